@@ -200,7 +200,8 @@ int main(int argc, char** argv) {
   double rowsPaint = 0;
   {
     AnalysisRows rows;
-    rowsPaint = Milliseconds(20, [&rows] { rows.Paint(); });
+    // A paint of 3 ms: the median, as for its reference, so that a preempted run does not count.
+    rowsPaint = bench::MedianMilliseconds(21, [&rows] { rows.Paint(); });
   }
   FillLines();
   ObjectLayer.fill(Qt::white);  // the composition clears the layer before the pass
@@ -227,7 +228,7 @@ int main(int argc, char** argv) {
     std::memcpy(undo.data(), bytes.constData(), std::size_t(bytes.size()));
     sink = char(snapshot.back() + undo.front());
   });
-  const double rowsReference = bench::ReferencePaintMilliseconds(QSize(737, 402), QImage::Format_ARGB32_Premultiplied, 20);
+  const double rowsReference = bench::ReferencePaintMilliseconds(QSize(737, 402), QImage::Format_ARGB32_Premultiplied, 20, 21);
   const double passReference = bench::ReferencePaintMilliseconds(ObjectLayer.size(), ObjectLayer.format(), 500);
   std::printf("references: read and split %.1f ms, written and synced %.1f ms, two copies %.1f ms, list paint %.2f ms, "
               "layer paint %.2f ms\n",

@@ -140,14 +140,7 @@ int main(int argc, char** argv) {
         rowsSinceClock = 0;
         return windowPoll();
       };
-      FillRotationValues(
-          input,
-          [](Extended x) -> std::optional<Extended> {
-            const Extended y = EvaluateFormula(kFirst, x, x);
-            if (FormulaError) return std::nullopt;
-            return y;
-          },
-          poll, table);
+      FillRotationFormulaValues(input, kFirst, poll, table);
       sink = table.lines.size();
     }));
   }

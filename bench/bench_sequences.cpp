@@ -11,6 +11,7 @@
 #include "bench_reference.h"
 #include "core/decimal_separator.h"
 #include "core/formula.h"
+#include "core/poll_clock.h"
 
 namespace {
 
@@ -36,14 +37,10 @@ void Sequence(int runs) {
       return base(term, x, undefined);
     };
     // The window's poll: pending events at most every 10 ms.
-    QElapsedTimer sincePoll;
-    sincePoll.start();
+    PollClock clock(10);
     int polls = 0;
     const SequencePoll poll = [&] {
-      if (sincePoll.hasExpired(10)) {
-        ++polls;
-        sincePoll.start();
-      }
+      if (clock.Due()) ++polls;
       return false;
     };
     SequenceResult result;

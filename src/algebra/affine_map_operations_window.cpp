@@ -17,12 +17,12 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
 
 #include "algebra/affine_map_window.h"
 #include "algebra/affine_maps.h"
+#include "algebra/algebra_window_parts.h"
 #include "algebra/equation_grid.h"
 #include "core/canvas_helpers.h"
 #include "core/display_settings.h"
@@ -32,7 +32,7 @@
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "core/window_picture.h"
+#include "frames/window_parts.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
@@ -54,9 +54,8 @@ struct ChainStep {
 
 }  // namespace
 
-TForm100::TForm100(QWidget* parent) : QWidget(parent) {
-  setObjectName(kAffineMapOperationsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Operations with affine maps"));
+TForm100::TForm100(QWidget* parent)
+    : AlgebraWindow(kAffineMapOperationsWindow.ObjectName(), QStringLiteral("Operations with affine maps"), parent) {
   SetFormHelpContext(this, kChainHelpContext);
   BuildControls();
   BuildMenus();
@@ -69,9 +68,7 @@ TForm100::TForm100(QWidget* parent) : QWidget(parent) {
 void TForm100::BuildControls() {
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QGridLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
 
@@ -166,53 +163,24 @@ void TForm100::BuildControls() {
   root->addWidget(Pan_Oben, 1);
 
   auto* buttons = new QHBoxLayout;
-  Image9 = new QToolButton(this);
-  Image9->setObjectName(QStringLiteral("Image9"));
-  Image9->setText(QStringLiteral("?"));
-  connect(Image9, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(Image9);
-  buttons->addStretch(1);
-  const auto button = [this, buttons](QPushButton*& target, const char* name, const char* caption,
-                                      std::function<void()> run) {
-    target = new QPushButton(QString::fromLatin1(caption), this);
-    target->setObjectName(QString::fromLatin1(name));
-    connect(target, &QPushButton::clicked, this, [run = std::move(run)] { run(); });
-    buttons->addWidget(target);
+  Image9 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image9"), [this] { Hilfe1Click(); });
+  const auto button = [this, buttons](const char* name, const char* caption, std::function<void()> run) {
+    return AddRowButton(buttons, this, this, QString::fromLatin1(name), QString::fromLatin1(caption), std::move(run));
   };
-  button(Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); });
-  button(Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); });
-  button(Btn_Trans, "Btn_Trans", "&T1*T2", [this] { Btn_TransClick(); });
-  button(Btn_Fertig, "Btn_Fertig", "&Close", [this] { close(); });
+  Btn_Loeschen = button("Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); });
+  Btn_Graph = button("Btn_Graph", "&Graph", [this] { Btn_GraphClick(); });
+  Btn_Trans = button("Btn_Trans", "&T1*T2", [this] { Btn_TransClick(); });
+  Btn_Fertig = button("Btn_Fertig", "&Close", [this] { close(); });
   root->addLayout(buttons);
 }
 
-QAction* TForm100::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                           std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* TForm100::Item(const QString& name) const { return items_.Find(name); }
-
 void TForm100::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, layout());
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });
-  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
-  examples->setObjectName(QStringLiteral("Beispiele1"));
-  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1 numerically"),
-          [this] { NumericExample(1); });
-  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 numerically"),
-          [this] { NumericExample(2); });
-  AddItem(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &3 numerically"),
-          [this] { NumericExample(3); });
-  examples->addSeparator();
-  const char* graphical[] = {"Beispiel1graphisch1", "Beispiel1graphisch2", "Beispiel3graphisch1", "cc1"};
-  for (int k = 0; k < 4; ++k) {
-    QAction* item = AddItem(examples, QString::fromLatin1(graphical[k]),
-                            QStringLiteral("Example &%1 graphically").arg(k + 1), {});
-    connect(item, &QAction::triggered, this, [this, item, k] { GraphicalExample(item, k + 1); });
-  }
+  AddAffineExamplesMenu(this, items_, bsSkinMainMenuBar1, QStringLiteral("&Examples"),
+                        {"Beispiel1graphisch1", "Beispiel1graphisch2", "Beispiel3graphisch1", "cc1"},
+                        [this](int number) { NumericExample(number); },
+                        [this](QAction* item, int number) { GraphicalExample(item, number); });
   QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
   print->setObjectName(QStringLiteral("Drucken1"));
   AddItem(print, QStringLiteral("DruckenTransformationen1"), QStringLiteral("Print &transformations"),
@@ -220,10 +188,7 @@ void TForm100::BuildMenus() {
   AddItem(print, QStringLiteral("DruckenTransformeionskoordinaten1"),
           QStringLiteral("Print transformation coordinates"), [this] { PrintProtocol(71); });
   print->addSeparator();
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { CopyFormImageToClipboard(this); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintWindowCommand(this); });
+  AddCopyAndPrintWindowItems(this, items_, print);
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
 }
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/named_actions.h"
+#include "algebra/algebra_window.h"
 
 class QAction;
 class QCheckBox;
@@ -23,7 +23,7 @@ namespace kv {
 
 class MaskEdit;
 
-class TForm100 : public QWidget {
+class TForm100 : public AlgebraWindow {
   Q_OBJECT
 
  public:
@@ -40,7 +40,6 @@ class TForm100 : public QWidget {
   void PrintProtocol(quint8 mode);
   void Hilfe1Click();
   void Chb_KonturClick();
-  QAction* Item(const QString& name) const;
 
   // T1's fields a11, a12, b1, a21, a22, b2, then T2's.
   QList<MaskEdit*> T1Edits() const;
@@ -75,7 +74,6 @@ class TForm100 : public QWidget {
   QPushButton* Btn_Trans = nullptr;
   QPushButton* Btn_Fertig = nullptr;
   QToolButton* Image9 = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,9 +84,7 @@ class TForm100 : public QWidget {
  private:
   void BuildControls();
   void BuildMenus();
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   void SetMaps(const QList<double>& t1, const QList<double>& t2);
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm100> Form100;

@@ -16,9 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <optional>
@@ -26,6 +24,7 @@
 
 #include "algebra/affine_map_operations_window.h"
 #include "algebra/affine_maps.h"
+#include "algebra/algebra_window_parts.h"
 #include "algebra/equation_grid.h"
 #include "core/canvas_helpers.h"
 #include "core/display_settings.h"
@@ -36,7 +35,7 @@
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "core/window_picture.h"
+#include "frames/window_parts.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
@@ -64,9 +63,8 @@ std::optional<double> FieldValue(const MaskEdit* edit) {
 
 }  // namespace
 
-TForm99::TForm99(QWidget* parent) : QWidget(parent) {
-  setObjectName(kAffineMapWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Affine maps"));
+TForm99::TForm99(QWidget* parent)
+    : AlgebraWindow(kAffineMapWindow.ObjectName(), QStringLiteral("Affine maps"), parent) {
   SetFormHelpContext(this, kAffineHelpContext);
   BuildControls();
   BuildMenus();
@@ -209,55 +207,26 @@ void TForm99::BuildControls() {
   root->addWidget(Pan_oben, 1);
 
   auto* buttons = new QHBoxLayout;
-  Image5 = new QToolButton(this);
-  Image5->setObjectName(QStringLiteral("Image5"));
-  Image5->setText(QStringLiteral("?"));
-  connect(Image5, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(Image5);
-  buttons->addStretch(1);
-  const auto button = [this, buttons](QPushButton*& target, const char* name, const char* caption,
-                                      std::function<void()> run) {
-    target = new QPushButton(QString::fromLatin1(caption), this);
-    target->setObjectName(QString::fromLatin1(name));
-    connect(target, &QPushButton::clicked, this, [run = std::move(run)] { run(); });
-    buttons->addWidget(target);
+  Image5 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image5"), [this] { Hilfe1Click(); });
+  const auto button = [this, buttons](const char* name, const char* caption, std::function<void()> run) {
+    return AddRowButton(buttons, this, this, QString::fromLatin1(name), QString::fromLatin1(caption), std::move(run));
   };
-  button(Btn_Mehrfach, "Btn_Mehrfach", "&Multiple transformation", [this] { Btn_MehrfachClick(); });
-  button(Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); });
-  button(Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); });
-  button(Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); });
-  button(Btn_Fertig, "Btn_Fertig", "&Cl&ose", [this] { close(); });
+  Btn_Mehrfach = button("Btn_Mehrfach", "&Multiple transformation", [this] { Btn_MehrfachClick(); });
+  Btn_Loeschen = button("Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); });
+  Btn_Graph = button("Btn_Graph", "&Graph", [this] { Btn_GraphClick(); });
+  Btn_Berechnen = button("Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); });
+  Btn_Fertig = button("Btn_Fertig", "&Cl&ose", [this] { close(); });
   root->addLayout(buttons);
 }
 
-QAction* TForm99::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* TForm99::Item(const QString& name) const { return items_.Find(name); }
-
 void TForm99::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, layout());
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });
-  QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples I"));
-  examples->setObjectName(QStringLiteral("Beispiele1"));
-  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1 numerically"),
-          [this] { NumericExample(1); });
-  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 numerically"),
-          [this] { NumericExample(2); });
-  AddItem(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &3 numerically"),
-          [this] { NumericExample(3); });
-  examples->addSeparator();
-  const char* graphical[] = {"Beispiel1graphisch1", "Beispiel1graphisch2", "Beispiel3graphisch1",
-                             "Beispiel4graphisch1"};
-  for (int k = 0; k < 4; ++k) {
-    QAction* item = AddItem(examples, QString::fromLatin1(graphical[k]),
-                            QStringLiteral("Example &%1 graphically").arg(k + 1), {});
-    connect(item, &QAction::triggered, this, [this, item, k] { GraphicalExample(item, k + 1); });
-  }
+  QMenu* examples = AddAffineExamplesMenu(
+      this, items_, bsSkinMainMenuBar1, QStringLiteral("&Examples I"),
+      {"Beispiel1graphisch1", "Beispiel1graphisch2", "Beispiel3graphisch1", "Beispiel4graphisch1"},
+      [this](int number) { NumericExample(number); },
+      [this](QAction* item, int number) { GraphicalExample(item, number); });
   examples->addSeparator();
   AddItem(examples, QStringLiteral("Beispiel1Mehrfachtransformation1"),
           QStringLiteral("Example 1 &Multiple transformation"), [this] { MultipleExample(1); });
@@ -283,10 +252,7 @@ void TForm99::BuildMenus() {
   print->setObjectName(QStringLiteral("Drucken12"));
   AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
   print->addSeparator();
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { CopyFormImageToClipboard(this); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintWindowCommand(this); });
+  AddCopyAndPrintWindowItems(this, items_, print);
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
 }
 

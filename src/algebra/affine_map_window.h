@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "core/named_actions.h"
+#include "algebra/algebra_window.h"
 
 class QAction;
 class QCheckBox;
@@ -27,7 +27,7 @@ namespace kv {
 
 class MaskEdit;
 
-class TForm99 : public QWidget {
+class TForm99 : public AlgebraWindow {
   Q_OBJECT
 
  public:
@@ -50,7 +50,6 @@ class TForm99 : public QWidget {
   void Hilfe1Click();
   void Chb_KonturClick();
   void Sp_PunktezahlChange();
-  QAction* Item(const QString& name) const;
 
   // The 24 point fields (x of A..L, then y of A..L), the six map fields a11, a12, a21, a22, b1, b2, and all 30.
   QList<MaskEdit*> PointEdits() const;
@@ -84,7 +83,6 @@ class TForm99 : public QWidget {
   QPushButton* Btn_Berechnen = nullptr;
   QPushButton* Btn_Fertig = nullptr;
   QToolButton* Image5 = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
   QStringList AffineFileLines;
 
  protected:
@@ -95,10 +93,8 @@ class TForm99 : public QWidget {
  private:
   void BuildControls();
   void BuildMenus();
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   void SetFieldTexts(const QList<std::pair<MaskEdit*, QString>>& texts);
   void SetPointCount(int count);
-  NamedActions items_{this};
   bool rotationMode_ = false;
 };
 

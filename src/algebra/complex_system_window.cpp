@@ -40,36 +40,15 @@ struct ComplexExample {
 
 }  // namespace
 
-TForm202::TForm202(QWidget* parent) : EquationGridWindow(ComplexSettings(), parent) {
-  Sp_Anz_Unbekannt = AddOrderSpin(QStringLiteral("Sp_Anz_Unbekannt"), QStringLiteral("Order:"), 2, 10, 3,
-                                  [this](int v) { OrderChanged(v); });
-  resize(766, 500);
-}
+TForm202::TForm202(QWidget* parent) : SquareSystemWindow(ComplexSettings(), 10, parent) { resize(766, 500); }
 
 void TForm202::FormCreate() {
-  order_ = 3;
-  SetSpinQuietly(Sp_Anz_Unbekannt, 3);
-  RebuildGrids();
+  StartWithOrder3();
   SetStatusPanelText(QStringLiteral(" Complex set of equations"));
 }
 
 QString TForm202::RowHeader(int row) const {
   return (row % 2 == 1 ? QStringLiteral("Re %1") : QStringLiteral("Im %1")).arg((row + 1) / 2);
-}
-
-void TForm202::OrderChanged(int value) {
-  if (value < 1 || value > 20) return;
-  order_ = value;
-  RebuildGrids();
-}
-
-void TForm202::ApplyFileCounts(const EquationFileContents& contents) {
-  SetSpinQuietly(Sp_Anz_Unbekannt, contents.columns);
-  order_ = Sp_Anz_Unbekannt->value();
-}
-
-QString TForm202::PrintOrderLine() const {
-  return QStringLiteral("Order of the system : %1").arg(Sp_Anz_Unbekannt->value());
 }
 
 void TForm202::Calculate() {
@@ -108,8 +87,7 @@ void TForm202::RunExample(int number) {
         {{2, 1}, {1, 2}, {1, 2}, {-3, 2}}},
        {{5, 0}, {1, 2}, {4, 2}, {-1, 2}}}};
   const ComplexExample& e = examples[number == 2 ? 1 : 0];
-  SetSpinQuietly(Sp_Anz_Unbekannt, e.order);
-  OrderChanged(e.order);
+  ShowOrder(e.order);
   QList<double> cells;
   QList<double> constants;
   for (int i = 0; i < e.order; ++i) {

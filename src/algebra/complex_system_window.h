@@ -4,14 +4,12 @@
 
 #include <QPointer>
 
-#include "algebra/equation_grid.h"
+#include "algebra/square_system_window.h"
 #include "core/number_text.h"
-
-class QSpinBox;
 
 namespace kv {
 
-class TForm202 : public EquationGridWindow {
+class TForm202 : public SquareSystemWindow {
   Q_OBJECT
 
  public:
@@ -20,22 +18,17 @@ class TForm202 : public EquationGridWindow {
 
   void Calculate() override;
   void RunExample(int number) override;
-  QString PrintOrderLine() const override;
   QString PrintTitle() const override { return QStringLiteral("COMPLEX SET OF EQUATIONS"); }
   QString ResultsCaption() const override { return QStringLiteral("Results - Complex set of equations"); }
   bool PrintFits() const override { return order_ <= 8; }
-  void OrderChanged(int value);
   int Order() const { return order_; }
 
-  QSpinBox* Sp_Anz_Unbekannt = nullptr;
-
  protected:
+  int SystemOrder() const override { return order_; }
+  void KeepOrder(int order) override { order_ = order; }
   int ValueRows() const override { return 2 * order_; }
-  int ValueCols() const override { return order_; }
   QString ColumnHeader(int col) const override { return IntegerText(col); }
   QString RowHeader(int row) const override;
-  QPair<int, int> FileCounts() const override { return {order_, order_}; }
-  void ApplyFileCounts(const EquationFileContents& contents) override;
 
  private:
   int order_ = 3;

@@ -19,12 +19,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/equation_grid.h"
 #include "algebra/matrix_operations.h"
 #include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "core/window_picture.h"
+#include "frames/window_parts.h"
 #include "platform/string_grid.h"
 #include "reports/listing_reports.h"
 #include "reports/listing_sources.h"
@@ -43,15 +44,12 @@ void AddDeterminantTextRow(ListingColumns& columns, const QString& text) {
 
 }  // namespace
 
-TForm82::TForm82(QWidget* parent) : QWidget(parent) {
-  setObjectName(kDeterminantWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Determinants"));
+TForm82::TForm82(QWidget* parent)
+    : AlgebraWindow(kDeterminantWindow.ObjectName(), QStringLiteral("Determinants"), parent) {
   SetFormHelpContext(this, kDeterminantsHelpContext);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   Gb_Links = new QGroupBox(QStringLiteral("Determinant A"), Pan_Oben);
@@ -95,25 +93,14 @@ TForm82::TForm82(QWidget* parent) : QWidget(parent) {
   top->addLayout(side);
   root->addWidget(Pan_Oben, 1);
   auto* buttons = new QHBoxLayout;
-  Image2 = new QToolButton(this);
-  Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setText(QStringLiteral("?"));
-  connect(Image2, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(Image2);
-  buttons->addStretch(1);
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  buttons->addWidget(Btn_Berechnen);
-  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
-  buttons->addWidget(Btn_Fertig);
+  Image2 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image2"), [this] { Hilfe1Click(); });
+  Btn_Berechnen = AddRowButton(buttons, this, this, QStringLiteral("Btn_Berechnen"), QStringLiteral("&Calculate"),
+                               [this] { Btn_BerechnenClick(); });
+  Btn_Fertig = AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"),
+                            [this] { close(); });
   root->addLayout(buttons);
 
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  root->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, root);
   AddItem(nullptr, QStringLiteral("Schlieen1"), QStringLiteral("&Close"), [this] { close(); });
   QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
   examples->setObjectName(QStringLiteral("Beispiele1"));
@@ -123,26 +110,12 @@ TForm82::TForm82(QWidget* parent) : QWidget(parent) {
   file->setObjectName(QStringLiteral("Datei1"));
   AddItem(file, QStringLiteral("Laden1"), QStringLiteral("&Load"), [this] { Laden1Click(); });
   AddItem(file, QStringLiteral("Speichern1"), QStringLiteral("Save"), [this] { Speichern1Click(); });
-  QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken2"));
-  AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
-  print->addSeparator();
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { CopyFormImageToClipboard(this); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintWindowCommand(this); });
+  AddAlgebraPrintMenu(this, items_, bsSkinMainMenuBar1, [this] { Drucken1Click(); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
   AdjustFormLayout(this, 0, 20, 0,
                    {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Gb_Links")});
   resize(662, 490);
 }
-
-QAction* TForm82::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* TForm82::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm82::FormCreate() {
   DeterminantFileLines.clear();
@@ -234,14 +207,6 @@ bool TForm82::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease && (watched == StGd_Det || watched == StGd_Det->viewport()))
     AlignNumberGrids({StGd_Det});
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm82::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 bool TForm82::event(QEvent* event) {

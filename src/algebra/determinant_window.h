@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/named_actions.h"
+#include "algebra/algebra_window.h"
 
 class QAction;
 class QFrame;
@@ -23,7 +23,7 @@ namespace kv {
 
 class StringGrid;
 
-class TForm82 : public QWidget {
+class TForm82 : public AlgebraWindow {
   Q_OBJECT
 
  public:
@@ -37,7 +37,6 @@ class TForm82 : public QWidget {
   void Speichern1Click();
   void Drucken1Click();
   void Hilfe1Click();
-  QAction* Item(const QString& name) const;
 
   QGroupBox* Gb_Links = nullptr;
   StringGrid* StGd_Det = nullptr;
@@ -51,20 +50,16 @@ class TForm82 : public QWidget {
   QPushButton* Btn_Fertig = nullptr;
   QToolButton* Image2 = nullptr;
   QFrame* Pan_Oben = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
 
   int DeterminantOrder = 3;
   QStringList DeterminantFileLines;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   void SetOrderAlways(int value);
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm82> Form82;

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/matrix_operations.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -32,7 +33,8 @@
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
-#include "core/window_picture.h"
+#include "core/window_keys.h"
+#include "frames/window_parts.h"
 #include "platform/file_dialogs.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
@@ -186,17 +188,13 @@ EquationGridWindow* OpenEquationWindow() { return OpenWindows().isEmpty() ? null
 // ---- The frame ---------------------------------------------------------------------------------------
 
 EquationGridWindow::EquationGridWindow(const EquationWindowSettings& settings, QWidget* parent)
-    : QWidget(parent), settings_(settings) {
+    : AlgebraWindow(settings.objectName, settings.caption, parent), settings_(settings) {
   OpenWindows() << this;
-  setObjectName(settings_.objectName);
-  setWindowTitle(settings_.caption);
   SetFormHelpContext(this, settings_.helpContext);
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
 
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
 
@@ -231,20 +229,11 @@ EquationGridWindow::EquationGridWindow(const EquationWindowSettings& settings, Q
   root->addWidget(Pan_Oben, 1);
 
   auto* buttons = new QHBoxLayout;
-  Image3 = new QToolButton(this);
-  Image3->setObjectName(QStringLiteral("Image3"));
-  Image3->setText(QStringLiteral("?"));
-  connect(Image3, &QToolButton::clicked, this, [this] { HelpClick(); });
-  buttons->addWidget(Image3);
-  buttons->addStretch(1);
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Calculate(); });
-  buttons->addWidget(Btn_Berechnen);
-  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
-  buttons->addWidget(Btn_Fertig);
+  Image3 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image3"), [this] { HelpClick(); });
+  Btn_Berechnen = AddRowButton(buttons, this, this, QStringLiteral("Btn_Berechnen"), QStringLiteral("&Calculate"),
+                               [this] { Calculate(); });
+  Btn_Fertig = AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"),
+                            [this] { close(); });
   root->addLayout(buttons);
 
   for (StringGrid* grid : {StGd_Links, StdG_Rechts}) {
@@ -257,31 +246,18 @@ EquationGridWindow::EquationGridWindow(const EquationWindowSettings& settings, Q
                     QStringLiteral("Gb_Rechts")});
 }
 
+EquationWindowSettings NamedEquationSettings(const WindowKey& window, const QString& caption) {
+  EquationWindowSettings s;
+  s.objectName = window.ObjectName();
+  s.caption = caption;
+  s.statusText = QLatin1Char(' ') + caption;
+  return s;
+}
+
 EquationGridWindow::~EquationGridWindow() { OpenWindows().removeAll(this); }
 
-QAction* EquationGridWindow::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                                     std::function<void()> run) {
-  auto* item = new QAction(caption, this);
-  item->setObjectName(name);
-  connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
-  if (menu)
-    menu->addAction(item);
-  else
-    bsSkinMainMenuBar1->addAction(item);
-  items_ << item;
-  return item;
-}
-
-QAction* EquationGridWindow::Item(const QString& name) const {
-  for (QAction* item : items_)
-    if (item->objectName() == name) return item;
-  return nullptr;
-}
-
 void EquationGridWindow::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, layout());
   AddItem(nullptr, QStringLiteral("Schlieen1"), QStringLiteral("&Close"), [this] { close(); });
   QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
   examples->setObjectName(QStringLiteral("Beispiele1"));
@@ -292,12 +268,7 @@ void EquationGridWindow::BuildMenus() {
   file->setObjectName(QStringLiteral("Datei1"));
   AddItem(file, QStringLiteral("Laden1"), settings_.loadCaption, [this] { LoadClick(); });
   AddItem(file, QStringLiteral("Speichern1"), settings_.saveCaption, [this] { SaveClick(); });
-  QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken2"));
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { CopyFormImageToClipboard(this); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintWindowCommand(this); });
+  AddAlgebraPrintMenu(this, items_, bsSkinMainMenuBar1);
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { HelpClick(); });
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "algebra/algebra_window.h"
 #include "algebra/equation_files.h"
 #include "algebra/equation_results.h"
 #include "core/number_text.h"
@@ -95,7 +96,11 @@ struct EquationWindowSettings {
   QString saveCaption = QStringLiteral("Save");
 };
 
-class EquationGridWindow : public QWidget {
+struct WindowKey;
+// Settings with the object name of `window`, `caption`, and the caption with a leading blank as status text.
+EquationWindowSettings NamedEquationSettings(const WindowKey& window, const QString& caption);
+
+class EquationGridWindow : public AlgebraWindow {
   Q_OBJECT
 
  public:
@@ -112,10 +117,7 @@ class EquationGridWindow : public QWidget {
   QPushButton* Btn_Fertig = nullptr;
   QToolButton* Image3 = nullptr;
   QFrame* Pan_Oben = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
   QStringList FileLines;  // the lines of the file last loaded or saved
-
-  QAction* Item(const QString& name) const;
 
   // The commands of the frame.
   void LoadClick();
@@ -165,12 +167,10 @@ class EquationGridWindow : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   void BuildMenus();
 
   EquationWindowSettings settings_;
   QHBoxLayout* options_ = nullptr;
-  QList<QAction*> items_;
   bool zeroed_ = false;
 };
 

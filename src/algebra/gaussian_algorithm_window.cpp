@@ -1,8 +1,6 @@
 // The window "Gaussian algorithm".
 #include "algebra/gaussian_algorithm_window.h"
 
-#include <QSpinBox>
-
 #include "algebra/gauss_steps.h"
 #include "algebra/gaussian_steps_view.h"
 #include "algebra/linear_system_window.h"
@@ -19,11 +17,8 @@ QPointer<TForm234> Form234;
 namespace {
 
 EquationWindowSettings GaussSettings() {
-  EquationWindowSettings s;
-  s.objectName = kGaussianAlgorithmWindow.ObjectName();
-  s.caption = QStringLiteral("Gaussian algorithm");
+  EquationWindowSettings s = NamedEquationSettings(kGaussianAlgorithmWindow, QStringLiteral("Gaussian algorithm"));
   s.optionsCaption = QStringLiteral("Options");
-  s.statusText = QStringLiteral(" Gaussian algorithm");
   s.helpContext = 7620;
   s.filePattern = QStringLiteral("*.lga");
   s.fileKind = EquationFileKind::Linear;
@@ -35,41 +30,18 @@ EquationWindowSettings GaussSettings() {
 
 }  // namespace
 
-TForm234::TForm234(QWidget* parent) : EquationGridWindow(GaussSettings(), parent) {
-  Sp_Anz_Unbekannt = AddOrderSpin(QStringLiteral("Sp_Anz_Unbekannt"), QStringLiteral("Order:"), 2, 8, 3,
-                                  [this](int v) { OrderChanged(v); });
-  resize(766, 500);
-}
+TForm234::TForm234(QWidget* parent) : SquareSystemWindow(GaussSettings(), 8, parent) { resize(766, 500); }
 
 // The step record lives as long as the window.
 TForm234::~TForm234() { GaussStepLines.clear(); }
 
 void TForm234::FormCreate() {
-  LinearSystemSize = 3;
   GaussStepLines.clear();
-  SetSpinQuietly(Sp_Anz_Unbekannt, 3);
-  RebuildGrids();
+  StartWithOrder3();
 }
 
-int TForm234::ValueRows() const { return LinearSystemSize; }
-int TForm234::ValueCols() const { return LinearSystemSize; }
-
-void TForm234::OrderChanged(int value) {
-  if (value < 1 || value > 20) return;
-  LinearSystemSize = value;
-  RebuildGrids();
-}
-
-QPair<int, int> TForm234::FileCounts() const { return {LinearSystemSize, LinearSystemSize}; }
-
-void TForm234::ApplyFileCounts(const EquationFileContents& contents) {
-  SetSpinQuietly(Sp_Anz_Unbekannt, contents.columns);
-  LinearSystemSize = Sp_Anz_Unbekannt->value();
-}
-
-QString TForm234::PrintOrderLine() const {
-  return QStringLiteral("Order of the system : %1").arg(Sp_Anz_Unbekannt->value());
-}
+int TForm234::SystemOrder() const { return LinearSystemSize; }
+void TForm234::KeepOrder(int order) { LinearSystemSize = order; }
 
 void TForm234::Calculate() {
   GaussOrder = quint8(LinearSystemSize);
@@ -101,8 +73,7 @@ void TForm234::RunExample(int number) {
   static const QList<double> constants[] = {{4, 0, 3}, {4, 3, 4, -5, 6}, {4, 3, 4, -5, 6, 1, -1, 4}};
   static const int orders[] = {3, 5, 8};
   const int k = std::clamp(number, 1, 3) - 1;
-  SetSpinQuietly(Sp_Anz_Unbekannt, orders[k]);
-  OrderChanged(orders[k]);
+  ShowOrder(orders[k]);
   WriteExampleCells(coefficients[k], constants[k]);
   Calculate();
 }

@@ -20,11 +20,12 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/equation_grid.h"
 #include "algebra/gauss_steps.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "core/window_picture.h"
+#include "frames/window_parts.h"
 #include "reports/listing_reports.h"
 #include "reports/listing_sources.h"
 
@@ -71,9 +72,8 @@ class TabbedLineDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TForm235::TForm235(QWidget* parent) : QWidget(parent) {
-  setObjectName(kGaussianStepsView.ObjectName());
-  setWindowTitle(QStringLiteral("Gaussian algorithm"));
+TForm235::TForm235(QWidget* parent)
+    : AlgebraWindow(kGaussianStepsView.ObjectName(), QStringLiteral("Gaussian algorithm"), parent) {
   SetFormHelpContext(this, kGaussHelpContext);
   auto* root = new QVBoxLayout(this);
   GroupBox2 = new QGroupBox(QStringLiteral("Creation of the trapezoidal form of matrix"), this);
@@ -100,24 +100,13 @@ TForm235::TForm235(QWidget* parent) : QWidget(parent) {
   root->addWidget(GroupBox2, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  Btn_Fertig = new QPushButton(QStringLiteral("&Close"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
-  buttons->addWidget(Btn_Fertig);
+  Btn_Fertig = AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("&Close"),
+                            [this] { close(); });
   root->addLayout(buttons);
 
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  root->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, root);
   AddItem(nullptr, QStringLiteral("Abbrechen1"), QStringLiteral("&Close"), [this] { close(); });
-  QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken2"));
-  AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
-  print->addSeparator();
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { CopyFormImageToClipboard(this); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintWindowCommand(this); });
+  AddAlgebraPrintMenu(this, items_, bsSkinMainMenuBar1, [this] { Drucken1Click(); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"),
           [this] { ShowAlgebraHelp(kGaussHelpContext, this); });
   AdjustFormLayout(this, 0, 20, 0, {QStringLiteral("Groupbox2")});
@@ -127,13 +116,6 @@ TForm235::TForm235(QWidget* parent) : QWidget(parent) {
 TForm235::~TForm235() {
   for (QStringList& column : GaussPrintColumns) column.clear();
 }
-
-QAction* TForm235::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                           std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* TForm235::Item(const QString& name) const { return items_.Find(name); }
 
 QString TForm235::RuleText() const {
   QFont bold = font();
@@ -162,14 +144,6 @@ void TForm235::showEvent(QShowEvent* event) {
   const QString rule = RuleText();
   for (int i = 0; i < ListBox1->count(); ++i)
     if (ListBox1->item(i)->text().startsWith(QLatin1String("--"))) ListBox1->item(i)->setText(rule);
-}
-
-void TForm235::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void TForm235::Drucken1Click() {

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/named_actions.h"
+#include "algebra/algebra_window.h"
 
 class QAction;
 class QGroupBox;
@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace kv {
 
-class TForm235 : public QWidget {
+class TForm235 : public AlgebraWindow {
   Q_OBJECT
 
  public:
@@ -27,7 +27,6 @@ class TForm235 : public QWidget {
   void FormCreate();
 
   void Drucken1Click();
-  QAction* Item(const QString& name) const;
   // The rule of hyphens one character wider than the list box, in the window's bold font.
   QString RuleText() const;
 
@@ -35,15 +34,9 @@ class TForm235 : public QWidget {
   QListWidget* ListBox1 = nullptr;
   QList<QLabel*> ColumnLabels;  // "x1" to "x8"
   QPushButton* Btn_Fertig = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
-
- private:
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm235> Form235;

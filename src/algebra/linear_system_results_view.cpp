@@ -14,10 +14,11 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/equation_grid.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "core/window_picture.h"
+#include "frames/window_parts.h"
 #include "reports/listing_reports.h"
 #include "reports/listing_sources.h"
 
@@ -25,17 +26,14 @@ namespace kv {
 
 QPointer<TForm16> Form16;
 
-TForm16::TForm16(QWidget* parent) : QWidget(parent) {
-  setObjectName(kLinearSystemResultsView.ObjectName());
-  setWindowTitle(QStringLiteral("Results linear set of equations"));
+TForm16::TForm16(QWidget* parent)
+    : AlgebraWindow(kLinearSystemResultsView.ObjectName(), QStringLiteral("Results linear set of equations"), parent) {
   SetFormHelpContext(this, [] {
     const EquationGridWindow* opener = OpenEquationWindow();
     return opener ? opener->Settings().helpContext : 0;
   });
   auto* root = new QVBoxLayout(this);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   GroupBox1 = new QGroupBox(QStringLiteral("Results"), Pan_Oben);
@@ -49,36 +47,17 @@ TForm16::TForm16(QWidget* parent) : QWidget(parent) {
   root->addWidget(Pan_Oben, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  Btn_Ok = new QPushButton(QStringLiteral("&Ok"), this);
-  Btn_Ok->setObjectName(QStringLiteral("Btn_Ok"));
-  connect(Btn_Ok, &QPushButton::clicked, this, [this] { close(); });
-  buttons->addWidget(Btn_Ok);
+  Btn_Ok = AddRowButton(buttons, this, this, QStringLiteral("Btn_Ok"), QStringLiteral("&Ok"), [this] { close(); });
   root->addLayout(buttons);
 
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  root->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, root);
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });
-  Drucken2 = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
-  Drucken2->setObjectName(QStringLiteral("Drucken2"));
-  AddItem(Drucken2, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
-  Drucken2->addSeparator();
-  AddItem(Drucken2, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { CopyFormImageToClipboard(this); });
-  AddItem(Drucken2, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintWindowCommand(this); });
+  Drucken2 = AddAlgebraPrintMenu(this, items_, bsSkinMainMenuBar1, [this] { Drucken1Click(); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
   AdjustFormLayout(this, 0, 20, 3,
                    {QStringLiteral("Groupbox1"), QStringLiteral("Lb_Varwerte"), QStringLiteral("Groupbox3"),
                     QStringLiteral("Groupbox4")});
 }
-
-QAction* TForm16::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* TForm16::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm16::FormCreate() {
   const EquationGridWindow* opener = OpenEquationWindow();
@@ -92,14 +71,6 @@ void TForm16::FormCreate() {
 void TForm16::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   SetListBoxScrollWidth(true, {Lb_Varwerte});
-}
-
-void TForm16::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void TForm16::Hilfe1Click() {

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/named_actions.h"
+#include "algebra/algebra_window.h"
 
 class QAction;
 class QFrame;
@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace kv {
 
-class TForm16 : public QWidget {
+class TForm16 : public AlgebraWindow {
   Q_OBJECT
 
  public:
@@ -27,22 +27,15 @@ class TForm16 : public QWidget {
 
   void Drucken1Click();
   void Hilfe1Click();
-  QAction* Item(const QString& name) const;
 
   QGroupBox* GroupBox1 = nullptr;
   QListWidget* Lb_Varwerte = nullptr;
   QPushButton* Btn_Ok = nullptr;
   QFrame* Pan_Oben = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
   QMenu* Drucken2 = nullptr;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
-
- private:
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm16> Form16;

@@ -1,7 +1,6 @@
 // The window "Linear set of equations".
 #include "algebra/linear_system_window.h"
 
-#include <QSpinBox>
 #include <algorithm>
 #include <vector>
 
@@ -18,11 +17,8 @@ QPointer<TForm15> Form15;
 namespace {
 
 EquationWindowSettings LinearSettings() {
-  EquationWindowSettings s;
-  s.objectName = kLinearSystemWindow.ObjectName();
-  s.caption = QStringLiteral("Linear set of equations");
+  EquationWindowSettings s = NamedEquationSettings(kLinearSystemWindow, QStringLiteral("Linear set of equations"));
   s.optionsCaption = QStringLiteral("Option");
-  s.statusText = QStringLiteral(" Linear set of equations");
   s.helpContext = 7600;
   s.filePattern = QStringLiteral("*.lga");
   s.fileKind = EquationFileKind::Linear;
@@ -41,39 +37,14 @@ void SolveGridSystem(const EquationGridWindow& window, int n) {
   SolveLinearSystem(n, LinearSystemMatrix, LinearSystemRightSide, LinearSystemSolution);
 }
 
-TForm15::TForm15(QWidget* parent) : EquationGridWindow(LinearSettings(), parent) {
-  Sp_Anz_Unbekannt = AddOrderSpin(QStringLiteral("Sp_Anz_Unbekannt"), QStringLiteral("Order:"), 2, 20, 3,
-                                  [this](int v) { OrderChanged(v); });
-  resize(766, 500);
-}
+TForm15::TForm15(QWidget* parent) : SquareSystemWindow(LinearSettings(), 20, parent) { resize(766, 500); }
 
-void TForm15::FormCreate() {
-  LinearSystemSize = 3;
-  SetSpinQuietly(Sp_Anz_Unbekannt, 3);
-  RebuildGrids();
-}
+void TForm15::FormCreate() { StartWithOrder3(); }
 
-int TForm15::ValueRows() const { return LinearSystemSize; }
-int TForm15::ValueCols() const { return LinearSystemSize; }
-
-void TForm15::OrderChanged(int value) {
-  if (value < 1 || value > 20) return;
-  LinearSystemSize = value;
-  RebuildGrids();
-}
-
-QPair<int, int> TForm15::FileCounts() const { return {LinearSystemSize, LinearSystemSize}; }
-
-void TForm15::ApplyFileCounts(const EquationFileContents& contents) {
-  SetSpinQuietly(Sp_Anz_Unbekannt, contents.columns);
-  LinearSystemSize = Sp_Anz_Unbekannt->value();
-}
+int TForm15::SystemOrder() const { return LinearSystemSize; }
+void TForm15::KeepOrder(int order) { LinearSystemSize = order; }
 
 bool TForm15::PrintFits() const { return LinearSystemSize <= 8; }
-
-QString TForm15::PrintOrderLine() const {
-  return QStringLiteral("Order of the system : %1").arg(Sp_Anz_Unbekannt->value());
-}
 
 void TForm15::Calculate() {
   AlignBothGrids();
@@ -90,12 +61,10 @@ void TForm15::Calculate() {
 
 void TForm15::RunExample(int number) {
   if (number == 1) {
-    SetSpinQuietly(Sp_Anz_Unbekannt, 3);
-    OrderChanged(3);
+    ShowOrder(3);
     WriteExampleCells({-3, -1, -4, 3, 3, 2, 4, 3, 5}, {4, 0, 3});
   } else {
-    SetSpinQuietly(Sp_Anz_Unbekannt, 2);
-    OrderChanged(2);
+    ShowOrder(2);
     WriteExampleCells({-4, -2, 1, 2}, {5, 1});
   }
   Calculate();

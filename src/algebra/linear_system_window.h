@@ -3,13 +3,11 @@
 
 #include <QPointer>
 
-#include "algebra/equation_grid.h"
-
-class QSpinBox;
+#include "algebra/square_system_window.h"
 
 namespace kv {
 
-class TForm15 : public EquationGridWindow {
+class TForm15 : public SquareSystemWindow {
   Q_OBJECT
 
  public:
@@ -18,19 +16,13 @@ class TForm15 : public EquationGridWindow {
 
   void Calculate() override;
   void RunExample(int number) override;
-  QString PrintOrderLine() const override;
   QString PrintTitle() const override { return QStringLiteral("LINEAR SET OF EQUATIONS"); }
   QString ResultsCaption() const override { return QStringLiteral("Results linear set of equations"); }
   bool PrintFits() const override;
-  void OrderChanged(int value);
-
-  QSpinBox* Sp_Anz_Unbekannt = nullptr;
 
  protected:
-  int ValueRows() const override;
-  int ValueCols() const override;
-  QPair<int, int> FileCounts() const override;
-  void ApplyFileCounts(const EquationFileContents& contents) override;
+  int SystemOrder() const override;
+  void KeepOrder(int order) override;
 };
 
 extern QPointer<TForm15> Form15;

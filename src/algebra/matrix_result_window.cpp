@@ -18,6 +18,7 @@
 #include <array>
 #include <utility>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/equation_grid.h"
 #include "algebra/matrix_window.h"
 #include "core/edit_masks.h"
@@ -26,7 +27,6 @@
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "core/window_picture.h"
 #include "platform/mask_edit.h"
 #include "platform/string_grid.h"
 #include "reports/listing_reports.h"
@@ -57,14 +57,11 @@ void AddMatrixRows(ListingColumns& columns, const StringGrid* grid, int n) {
 
 }  // namespace
 
-TForm34::TForm34(QWidget* parent) : QWidget(parent) {
-  setObjectName(kMatrixResultWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Matrices"));
+TForm34::TForm34(QWidget* parent)
+    : AlgebraWindow(kMatrixResultWindow.ObjectName(), QStringLiteral("Matrices"), parent) {
   SetFormHelpContext(this, kResultHelpContext);
   auto* root = new QVBoxLayout(this);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   GroupBox1 = new QGroupBox(QStringLiteral("Result Matrix C"), Pan_Oben);
@@ -106,18 +103,9 @@ TForm34::TForm34(QWidget* parent) : QWidget(parent) {
     close();
   });
 
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  root->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, root);
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });
-  QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken2"));
-  AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
-  print->addSeparator();
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { CopyFormImageToClipboard(this); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintWindowCommand(this); });
+  AddAlgebraPrintMenu(this, items_, bsSkinMainMenuBar1, [this] { Drucken1Click(); });
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"),
           [this] { ShowAlgebraHelp(kResultHelpContext, this); });
   AdjustFormLayout(this, 0, 20, 0,
@@ -125,13 +113,6 @@ TForm34::TForm34(QWidget* parent) : QWidget(parent) {
                     QStringLiteral("Groupbox4")});
   resize(592, 329);
 }
-
-QAction* TForm34::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* TForm34::Item(const QString& name) const { return items_.Find(name); }
 
 void TForm34::ShapeGrid(int n) {
   StGd_Ergebnis->SetRowCount(n + 1);
@@ -221,14 +202,6 @@ void TForm34::Drucken1Click() {
   AddMatrixRows(columns, StGd_Ergebnis, n);
   if (Form7) PreviewReport(Form7, &Form7->Rep2);
   for (QStringList& column : columns) column.clear();
-}
-
-void TForm34::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace kv

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/named_actions.h"
+#include "algebra/algebra_window.h"
 
 class QAction;
 class QFrame;
@@ -26,7 +26,7 @@ class StringGrid;
 enum class ResultWindowOutcome { None, Used, Cancelled };
 extern ResultWindowOutcome ResultWindowResult;
 
-class TForm34 : public QWidget {
+class TForm34 : public AlgebraWindow {
   Q_OBJECT
 
  public:
@@ -36,7 +36,6 @@ class TForm34 : public QWidget {
   void Btn_Invers_ResClick();
   void Btn_UebernehmenClick();
   void Drucken1Click();
-  QAction* Item(const QString& name) const;
   // Row and column counts and headers for order n; the data cells are kept.
   void ShapeGrid(int n);
   void RefreshDeterminant();
@@ -50,18 +49,12 @@ class TForm34 : public QWidget {
   QPushButton* Btn_Uebernehmen = nullptr;
   QPushButton* Btn_Fertig = nullptr;
   QFrame* Pan_Oben = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
 
   int ResultOrder = 0;
   QStringList OperationHistory;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
-
- private:
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm34> Form34;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/equation_grid.h"
 #include "algebra/matrix_result_window.h"
 #include "core/edit_masks.h"
@@ -27,7 +28,7 @@
 #include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "core/window_picture.h"
+#include "frames/window_parts.h"
 #include "platform/mask_edit.h"
 #include "platform/string_grid.h"
 
@@ -48,9 +49,7 @@ QString Header(int k) { return IntegerText(k); }
 
 }  // namespace
 
-TForm33::TForm33(QWidget* parent) : QWidget(parent) {
-  setObjectName(kMatrixWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Matrices"));
+TForm33::TForm33(QWidget* parent) : AlgebraWindow(kMatrixWindow.ObjectName(), QStringLiteral("Matrices"), parent) {
   SetFormHelpContext(this, kMatricesHelpContext);
   BuildControls();
   BuildMenus();
@@ -64,9 +63,7 @@ TForm33::TForm33(QWidget* parent) : QWidget(parent) {
 void TForm33::BuildControls() {
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   auto* matrices = new QHBoxLayout;
@@ -144,34 +141,16 @@ void TForm33::BuildControls() {
   root->addWidget(Pan_Oben, 1);
 
   auto* buttons = new QHBoxLayout;
-  Image3 = new QToolButton(this);
-  Image3->setObjectName(QStringLiteral("Image3"));
-  Image3->setText(QStringLiteral("?"));
-  connect(Image3, &QToolButton::clicked, this, [this] { Hilfe1Click(); });
-  buttons->addWidget(Image3);
-  buttons->addStretch(1);
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  buttons->addWidget(Btn_Berechnen);
-  Btn_Fertig = new QPushButton(QStringLiteral("Cl&ose"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
-  buttons->addWidget(Btn_Fertig);
+  Image3 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image3"), [this] { Hilfe1Click(); });
+  Btn_Berechnen = AddRowButton(buttons, this, this, QStringLiteral("Btn_Berechnen"), QStringLiteral("&Calculate"),
+                               [this] { Btn_BerechnenClick(); });
+  Btn_Fertig = AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"),
+                            [this] { close(); });
   root->addLayout(buttons);
 }
 
-QAction* TForm33::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
-}
-
-QAction* TForm33::Item(const QString& name) const { return items_.Find(name); }
-
 void TForm33::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewAlgebraMenuBar(this, layout());
   AddItem(nullptr, QStringLiteral("Schliee3n1"), QStringLiteral("&Close"), [this] { close(); });
   QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
   examples->setObjectName(QStringLiteral("Beispiele1"));
@@ -203,12 +182,7 @@ void TForm33::BuildMenus() {
           [this] { SaveMatrix(false); });
   AddItem(file, QStringLiteral("MatrixBspeichern1"), QStringLiteral("Save Matrix B"),
           [this] { SaveMatrix(true); });
-  QMenu* print = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Print"));
-  print->setObjectName(QStringLiteral("Drucken2"));
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { CopyFormImageToClipboard(this); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { PrintWindowCommand(this); });
+  AddAlgebraPrintMenu(this, items_, bsSkinMainMenuBar1);
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
 }
 

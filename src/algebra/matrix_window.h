@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "algebra/algebra_window.h"
 #include "algebra/matrix_operations.h"
-#include "core/named_actions.h"
 
 class QAction;
 class QComboBox;
@@ -27,7 +27,7 @@ namespace kv {
 class MaskEdit;
 class StringGrid;
 
-class TForm33 : public QWidget {
+class TForm33 : public AlgebraWindow {
   Q_OBJECT
 
  public:
@@ -46,7 +46,6 @@ class TForm33 : public QWidget {
   void LoadMatrix(bool intoB);
   void SaveMatrix(bool fromB);
   void Hilfe1Click();
-  QAction* Item(const QString& name) const;
 
   // det A, det B or det C into its label: "0" for order 1, else FormatResultNumber.
   void RefreshDeterminant(StringGrid* grid, QLabel* label);
@@ -73,7 +72,6 @@ class TForm33 : public QWidget {
   QPushButton* Btn_Fertig = nullptr;
   QToolButton* Image3 = nullptr;
   QFrame* Pan_Oben = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
 
   int MatrixOrder = 3;
   bool InverseFailed = false;
@@ -88,13 +86,11 @@ class TForm33 : public QWidget {
  private:
   void BuildControls();
   void BuildMenus();
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   void SetupMatrixGrids();
   void ZeroGrids(const QList<StringGrid*>& grids);
   void AlignBoth();
   void SetOrderAlways(int value);
   void ToggleTransposeCaption(QPushButton* button);
-  NamedActions items_{this};
   bool activated_ = false;
 };
 

@@ -18,11 +18,9 @@ QPointer<TForm232> Form232;
 namespace {
 
 EquationWindowSettings OverdeterminedSettings() {
-  EquationWindowSettings s;
-  s.objectName = kOverdeterminedSystemWindow.ObjectName();
-  s.caption = QStringLiteral("Overdetermined linear set of equations");
+  EquationWindowSettings s =
+      NamedEquationSettings(kOverdeterminedSystemWindow, QStringLiteral("Overdetermined linear set of equations"));
   s.optionsCaption = QStringLiteral("Options");
-  s.statusText = QStringLiteral(" Overdetermined linear set of equations");
   s.helpContext = 7630;
   s.filePattern = QStringLiteral("*.lue");
   s.fileKind = EquationFileKind::Overdetermined;

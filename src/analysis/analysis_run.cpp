@@ -1,14 +1,19 @@
 #include "analysis/analysis_run.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCursor>
+#include <QGridLayout>
 #include <QListWidget>
+#include <QRadioButton>
 
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/text_files.h"
 #include "platform/mask_edit.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 
@@ -56,6 +61,43 @@ MaskEdit* NewAnalysisField(QWidget* parent, const QString& name) {
   return field;
 }
 
+void NewFinenessButtons(QWidget* parent, QRadioButton*& coarse, QRadioButton*& medium, QRadioButton*& fine,
+                        QRadioButton*& veryFine) {
+  auto* group = new QButtonGroup(parent);
+  const auto radio = [parent, group](const char* name, const char* caption) {
+    auto* button = new QRadioButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    group->addButton(button);
+    return button;
+  };
+  coarse = radio("Rb_Grob", "Coarse");
+  medium = radio("Rb_Mittel", "Medium");
+  fine = radio("Rb_Fein", "Fine");
+  veryFine = radio("Rb_Sehrfein", "Very fine");
+}
+
+int CheckedFineness(const QRadioButton* medium, const QRadioButton* fine, const QRadioButton* veryFine) {
+  if (medium->isChecked()) return 1;
+  if (fine->isChecked()) return 2;
+  if (veryFine->isChecked()) return 3;
+  return 0;
+}
+
+QCheckBox* NewOptionBox(QWidget* parent, const char* name, const char* caption, bool checked) {
+  auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setChecked(checked);
+  return box;
+}
+
+void PlaceInTwoColumns(QGridLayout* grid, std::initializer_list<QWidget*> widgets) {
+  int at = 0;
+  for (QWidget* widget : widgets) {
+    grid->addWidget(widget, at / 2, at % 2);
+    ++at;
+  }
+}
+
 QListWidget* NewResultBox(QWidget* parent, const QString& name) {
   auto* box = new QListWidget(parent);
   box->setObjectName(name);
@@ -74,6 +116,13 @@ void MakeEquallyLong(std::initializer_list<QStringList*> lists) {
   for (const QStringList* list : lists) rows = std::max(rows, list->size());
   for (QStringList* list : lists)
     while (list->size() < rows) list->append(QString());
+}
+
+void ReportAnalysisBoxes(const QListWidget* zeros, const QListWidget* extrema, const QListWidget* inflection) {
+  ReportList2 = TrimmedBoxLines(zeros);
+  ReportList3 = TrimmedBoxLines(extrema);
+  ReportList4 = TrimmedBoxLines(inflection);
+  MakeEquallyLong({&ReportList2, &ReportList3, &ReportList4});
 }
 
 std::optional<Extended> RangeFieldValue(MaskEdit* field) {

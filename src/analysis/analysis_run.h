@@ -10,7 +10,10 @@
 
 #include "analysis/curve_analysis.h"
 
+class QCheckBox;
+class QGridLayout;
 class QListWidget;
+class QRadioButton;
 class QWidget;
 
 namespace kv {
@@ -35,10 +38,21 @@ void ShowAnalysisLines(const CurveAnalysisResult& result, QListWidget* zeros, QL
 // A number field and a result box of the analysis windows.
 MaskEdit* NewAnalysisField(QWidget* parent, const QString& name);
 QListWidget* NewResultBox(QWidget* parent, const QString& name);
+// A check box of the analysis windows, named, checked or not.
+QCheckBox* NewOptionBox(QWidget* parent, const char* name, const char* caption, bool checked = false);
+// Puts the widgets into `grid` two to a row, from row 0 on.
+void PlaceInTwoColumns(QGridLayout* grid, std::initializer_list<QWidget*> widgets);
+// The four fineness buttons "Coarse" to "Very fine" (Rb_Grob to Rb_Sehrfein) in `parent`, one exclusive group.
+void NewFinenessButtons(QWidget* parent, QRadioButton*& coarse, QRadioButton*& medium, QRadioButton*& fine,
+                        QRadioButton*& veryFine);
+// The fineness of the checked button, 0 for "Coarse" (or none) to 3 for "Very fine".
+int CheckedFineness(const QRadioButton* medium, const QRadioButton* fine, const QRadioButton* veryFine);
 // The lines of a result box without their surrounding blanks (for the reports).
 QStringList TrimmedBoxLines(const QListWidget* box);
 // Every list as long as the longest, with empty entries appended.
 void MakeEquallyLong(std::initializer_list<QStringList*> lists);
+// ReportList2 to ReportList4: the trimmed lines of the three boxes, equally long.
+void ReportAnalysisBoxes(const QListWidget* zeros, const QListWidget* extrema, const QListWidget* inflection);
 
 // The number of a range field (blanks removed); empty after the invalid-number message when its text
 // holds none, the field then focused with its text selected.

@@ -18,10 +18,7 @@ void RegisterDifferentiationValuesReport() {
   print.report = ReportKind::Rep_1;
   print.fill = [](TForm21&) {
     if (!Form111) return;
-    ReportList2 = TrimmedBoxLines(Form111->Lb_Nullstellen);
-    ReportList3 = TrimmedBoxLines(Form111->Lb_Hochpunkte);
-    ReportList4 = TrimmedBoxLines(Form111->Lb_Wendepunkte);
-    MakeEquallyLong({&ReportList2, &ReportList3, &ReportList4});
+    ReportAnalysisBoxes(Form111->Lb_Nullstellen, Form111->Lb_Hochpunkte, Form111->Lb_Wendepunkte);
   };
   print.rowCount = RowsOf(ReportList2);
   print.pageHeader = [](TForm21& form) {

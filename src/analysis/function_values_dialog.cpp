@@ -2,19 +2,14 @@
 #include "analysis/function_values_dialog.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -28,6 +23,7 @@
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/formula_window_frame.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
 #include "reports/table_reports.h"
@@ -35,9 +31,9 @@
 namespace kv {
 
 QPointer<TForm181> Form181;
-QStringList ValueTablePositions;
-QStringList ValueTableValues;
-QStringList ValueTableZValues;
+RowTexts<RotationRow> ValueTablePositions;
+RowTexts<RotationRow> ValueTableValues;
+RowTexts<RotationRow> ValueTableZValues;
 
 namespace {
 
@@ -46,9 +42,6 @@ FunctionValuesPollHook& ValuesPollHook() {
   return hook;
 }
 
-constexpr qint64 kValuesPollIntervalMs = 10;
-
-const char* const kValueStepWidths[] = {"0.5", "0.2", "0.1", "0.05", "0.02", "0.01", "0.005", "0.002", "0.001"};
 const char* const kValueDegreeSteps[] = {"1", "4", "6", "15", "30", "45", "60", "90", "180", "360"};
 
 QString ValuesLocaleNumber(const char* text) {
@@ -83,34 +76,14 @@ FunctionValuesPollHook SetFunctionValuesPollHook(FunctionValuesPollHook hook) {
   return std::exchange(ValuesPollHook(), std::move(hook));
 }
 
-// Sees the keys of the dialog before its controls: any key stops a running calculation.
-class TForm181::KeyWatch : public QObject {
- public:
-  explicit KeyWatch(TForm181* form) : QObject(form), form_(form) {
-    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
-  }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == form_)
-      form_->KeyPressed();
-    return false;
-  }
-
- private:
-  TForm181* form_;
-};
-
-TForm181::TForm181(QWidget* parent) : TopicWindowFrame(FunctionValuesTopicRow(), parent) {
+TForm181::TForm181(QWidget* parent) : FunctionValuesFrame(FunctionValuesTopicRow(), kFunctionValuesPrintMode, parent) {
   const quint8 kind = FunctionValuesKind;
   kind_ = kind == 2 ? RotationValueKind::Degrees : kind == 3 ? RotationValueKind::Radians : RotationValueKind::Radius;
-  setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
   BuildControls();
-  BuildMenus();
-  new KeyWatch(this);
+  AddValuesMenus(true);
 }
 
 TForm181::~TForm181() {
-  RestoreCursor();
   ValueTablePositions.clear();
   ValueTableValues.clear();
   ValueTableZValues.clear();
@@ -125,15 +98,7 @@ void TForm181::BuildControls() {
   Ed_Formel = new QLineEdit(Groupbox1);
   Ed_Formel->setObjectName(QStringLiteral("Ed_Formel"));
   Ed_Formel->setMinimumWidth(300);
-  connect(Ed_Formel, &QLineEdit::textEdited, this, [this](const QString& text) {
-    QString upper = text.toUpper();
-    if (!DecimalComma) upper.replace(u',', u'.');
-    if (upper != text) {
-      const int at = Ed_Formel->cursorPosition();
-      Ed_Formel->setText(upper);
-      Ed_Formel->setCursorPosition(at);
-    }
-  });
+  KeepCapitalLetters(Ed_Formel);
   fl->addWidget(Ed_Formel, 1);
   grid->addWidget(Groupbox1, 0, 0, 1, 2);
 
@@ -156,9 +121,7 @@ void TForm181::BuildControls() {
   Ed_Bis = new MaskEdit(Groupbox2);
   Ed_Bis->setObjectName(QStringLiteral("Ed_Bis"));
   Lbl_SW = label(Groupbox2, "Lbl_SW", QStringLiteral("Step width:"));
-  Cb_Schrittweite = new QComboBox(Groupbox2);
-  Cb_Schrittweite->setObjectName(QStringLiteral("Cb_Schrittweite"));
-  Cb_Schrittweite->setEditable(false);
+  NewStepWidthBox(Groupbox2);
   for (QWidget* w : std::initializer_list<QWidget*>{Lbl_Phi_Oben, Lbl_Klammer, Lbl_Von, Lbl_Phi1, Ed_Von, Lbl_Bis,
                                                     Lbl_Phi2, Ed_Bis, Lbl_SW, Cb_Schrittweite})
     al->addWidget(w);
@@ -200,16 +163,7 @@ void TForm181::BuildControls() {
   grid->addWidget(Groupbox4, 2, 0, 1, 2);
   Root()->addLayout(grid, 1);
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  buttons->addWidget(Btn_Berechnen);
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  QObject::disconnect(Btn_Fertig, nullptr, this, nullptr);
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
+  AddCalculateRow();
 
   NumberFieldRow fields;
   fields.fields = {Ed_Von, Ed_Bis, Ed_X};
@@ -225,29 +179,15 @@ void TForm181::BuildControls() {
   AddNumberFields(std::move(fields));
 }
 
-void TForm181::BuildMenus() {
-  AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] {
-    AbortRequested_ = true;
-    close();
-  });
-  QMenu* print = AddMenu(QStringLiteral("Drucken2"), QStringLiteral("&Print"));
-  AddItem(print, QStringLiteral("Drucken1"), QStringLiteral("Print preview"), [this] { Drucken1Click(); });
-  AddItem(print, QStringLiteral("InZwischenablagekopieren1"), QStringLiteral("Copy to clipboard"),
-          [this] { InZwischenablagekopieren1Click(); });
-  AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
-          [this] { Fensterausdrucken1Click(); });
-  AddHelpItem();
-}
-
 void TForm181::StartState() {
   Lb_Werte->clear();
-  Cb_Schrittweite->clear();
   const bool degrees = kind_ == RotationValueKind::Degrees;
   const bool radius = kind_ == RotationValueKind::Radius;
-  if (degrees)
+  FillStepWidths();
+  if (degrees) {
+    Cb_Schrittweite->clear();
     for (const char* s : kValueDegreeSteps) Cb_Schrittweite->addItem(QString::fromLatin1(s));
-  else
-    for (const char* s : kValueStepWidths) Cb_Schrittweite->addItem(ValuesLocaleNumber(s));
+  }
   Cb_Schrittweite->setCurrentIndex(degrees ? 2 : 2);  // "6" or "0,1"
   setWindowTitle(radius ? QStringLiteral("Values of function in explicit form at rotation by x-axis - Radius at pos. x")
                         : QStringLiteral(
@@ -300,7 +240,7 @@ void TForm181::StartState() {
   }
   Ed_X->SetText(QStringLiteral("1"));
   AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis, Ed_X});
-  Busy_ = AbortRequested_ = false;
+  ResetRun();
   ValueTablePositions.clear();
   ValueTableValues.clear();
   ValueTableZValues.clear();
@@ -308,33 +248,8 @@ void TForm181::StartState() {
   if (FunctionValuesAutoRun) Btn_BerechnenClick();
 }
 
-bool TForm181::eventFilter(QObject* watched, QEvent* event) { return TopicWindowFrame::eventFilter(watched, event); }
-
-void TForm181::KeyPressed() {
-  AbortRequested_ = true;
-  RestoreCursor();
-}
-
-void TForm181::SetBusyCursor() {
-  if (cursorSet_) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  cursorSet_ = true;
-}
-
-void TForm181::RestoreCursor() {
-  if (!cursorSet_) return;
-  QApplication::restoreOverrideCursor();
-  cursorSet_ = false;
-}
-
-void TForm181::FlushRows(const RotationValueTable& table) {
-  if (shownRows_ >= table.lines.size()) return;
-  Lb_Werte->addItems(table.lines.mid(shownRows_));
-  shownRows_ = int(table.lines.size());
-}
-
 void TForm181::Btn_BerechnenClick() {
-  if (Busy_) return;
+  if (CalculationRunning()) return;
   RotationValueInput input;
   input.kind = kind_;
   const bool rangeShown = kind_ != RotationValueKind::Degrees;
@@ -377,53 +292,25 @@ void TForm181::Btn_BerechnenClick() {
   ValueTableZValues.clear();
   Lb_Werte->clear();
   SetListTabWidth(Lb_Werte, 100);
-  shownRows_ = 0;
   if (kind_ == RotationValueKind::Radius &&
       !(RotationRadiusRowCount(input.from, input.to, input.step) <= kRotationValueRowLimit)) {
     ShowCatalogMessage(185, {}, MsgInformation);
     return;
   }
   SetBusyCursor();
-  Busy_ = true;
-  AbortRequested_ = false;
-  closeAfterRun_ = false;
+  BeginRun();
   const QPointer<TForm181> self(this);
   RotationValueTable table;
-  QElapsedTimer sinceMessages;
-  int sinceClock = 0;
-  const auto poll = [&]() -> bool {
-    // The clock is read every few rows; messages go through every 10 ms.
-    if (sinceMessages.isValid() && ++sinceClock < 32) return false;
-    sinceClock = 0;
-    if (sinceMessages.isValid() && sinceMessages.elapsed() < kValuesPollIntervalMs) return false;
-    FlushRows(table);
-    if (ValuesPollHook()) ValuesPollHook()();
-    QCoreApplication::processEvents();
-    sinceMessages.start();
-    return !self || AbortRequested_;
+  TableRun run(this, Lb_Werte, ValuesPollHook());
+  qsizetype handedRows = 0;
+  // The rows calculated since the run last showed its rows.
+  run.gather = [&] {
+    run.lines += table.lines.mid(handedRows);
+    handedRows = table.lines.size();
   };
-  const auto evaluate = [&term](Extended x) -> std::optional<Extended> {
-    const Extended y = EvaluateFormula(term, x, x);
-    if (FormulaError) return std::nullopt;
-    return y;
-  };
-  try {
-    FillRotationValues(input, evaluate, poll, table);
-  } catch (...) {
-    if (self) {
-      RestoreCursor();
-      Busy_ = false;
-    }
-    throw;
-  }
+  FillRotationFormulaValues(input, term, [&run] { return !run.Next(); }, table);
   if (!self) return;
-  Busy_ = false;
-  RestoreCursor();
-  if (table.aborted) {
-    Lb_Werte->clear();
-    Lb_Werte->addItem(QStringLiteral("Calculation aborted"));
-  } else {
-    FlushRows(table);
+  if (!table.aborted) {
     ValueTablePositions = table.positions;
     ValueTableValues = table.values;
     ValueTableZValues = table.zValues;
@@ -432,28 +319,7 @@ void TForm181::Btn_BerechnenClick() {
     else if (kind_ != RotationValueKind::Radius)
       Lbl_Rad->setText(table.radiusText);
   }
-  if (closeAfterRun_) close();
-}
-
-void TForm181::Btn_FertigClick() {
-  AbortRequested_ = true;
-  RestoreCursor();
-  if (!Busy_) close();
-}
-
-void TForm181::closeEvent(QCloseEvent* event) {
-  if (Busy_) {
-    AbortRequested_ = true;
-    closeAfterRun_ = true;
-    event->ignore();
-    return;
-  }
-  TopicWindowFrame::closeEvent(event);
-}
-
-void TForm181::Drucken1Click() {
-  if (Busy_) return;
-  PreviewPrintMode(kFunctionValuesPrintMode);
+  run.Finish(table.aborted);
 }
 
 // ---- Report ----------------------------------------------------------------------------------------
@@ -463,9 +329,9 @@ void RegisterFunctionValuesDialog() {
   print.mode = kFunctionValuesPrintMode;
   print.report = ReportKind::Rep_1;
   print.fill = [](TForm21&) {
-    ReportList1 = ValueTablePositions;
-    ReportList2 = ValueTableValues;
-    ReportList3 = ValueTableZValues;
+    ReportList1 = ValueTablePositions.Texts();
+    ReportList2 = ValueTableValues.Texts();
+    ReportList3 = ValueTableZValues.Texts();
   };
   print.rowCount = RowsOf(ReportList1);
   print.pageHeader = [](TForm21& form) {

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "analysis/rotation_values.h"
-#include "frames/topic_window_frame.h"
+#include "frames/function_values_frame.h"
 
 class QComboBox;
 class QGroupBox;
@@ -22,16 +22,16 @@ class MaskEdit;
 inline constexpr int kFunctionValuesPrintMode = 78;
 
 // The columns of the last table, for its report: positions or angles, radius or y-values, z-values.
-extern QStringList ValueTablePositions;
-extern QStringList ValueTableValues;
-extern QStringList ValueTableZValues;
+extern RowTexts<RotationRow> ValueTablePositions;
+extern RowTexts<RotationRow> ValueTableValues;
+extern RowTexts<RotationRow> ValueTableZValues;
 
 // What the dialog runs each time its calculation lets messages through, before it does (a test presses
 // a key there). Returns the hook it replaces.
 using FunctionValuesPollHook = std::function<void()>;
 FunctionValuesPollHook SetFunctionValuesPollHook(FunctionValuesPollHook hook);
 
-class TForm181 : public TopicWindowFrame {
+class TForm181 : public FunctionValuesFrame {
   Q_OBJECT
 
  public:
@@ -39,11 +39,9 @@ class TForm181 : public TopicWindowFrame {
   ~TForm181() override;
 
   RotationValueKind Kind() const { return kind_; }
-  bool Busy() const { return Busy_; }
+  bool Busy() const { return CalculationRunning(); }
 
-  void Btn_BerechnenClick();
-  void Btn_FertigClick();
-  void Drucken1Click() override;
+  void Btn_BerechnenClick() override;
 
   QGroupBox* Groupbox1 = nullptr;  // "Function"
   QLineEdit* Ed_Formel = nullptr;
@@ -57,7 +55,6 @@ class TForm181 : public TopicWindowFrame {
   MaskEdit* Ed_Von = nullptr;
   MaskEdit* Ed_Bis = nullptr;
   QLabel* Lbl_SW = nullptr;
-  QComboBox* Cb_Schrittweite = nullptr;
   QGroupBox* Groupbox3 = nullptr;  // "Values at position"
   MaskEdit* Ed_X = nullptr;
   QGroupBox* Groupbox4 = nullptr;  // "Results"
@@ -67,29 +64,14 @@ class TForm181 : public TopicWindowFrame {
   QListWidget* Lb_Werte = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Lbl_Rad = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
 
  protected:
   void StartState() override;
-  bool EscapeCloses() const override { return !Busy_; }
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
-  class KeyWatch;
   void BuildControls();
-  void BuildMenus();
-  void KeyPressed();
-  void SetBusyCursor();
-  void RestoreCursor();
-  void FlushRows(const RotationValueTable& table);
 
   RotationValueKind kind_ = RotationValueKind::Radius;
-  bool Busy_ = false;
-  bool AbortRequested_ = false;
-  bool closeAfterRun_ = false;
-  bool cursorSet_ = false;
-  int shownRows_ = 0;
 };
 
 extern QPointer<TForm181> Form181;

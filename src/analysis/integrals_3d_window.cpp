@@ -26,6 +26,7 @@
 #include <optional>
 #include <span>
 
+#include "analysis/analysis_run.h"
 #include "analysis/analysis_state.h"
 #include "analysis/function_values_dialog.h"
 #include "analysis/revolution_integrals.h"
@@ -39,6 +40,8 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "frames/formula_window_frame.h"
+#include "frames/integral_results_report.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
@@ -226,15 +229,7 @@ void TForm90::BuildControls() {
     field->setMinimumWidth(320);
     field->setContextMenuPolicy(Qt::CustomContextMenu);
     field->installEventFilter(this);
-    connect(field, &QLineEdit::textEdited, this, [field](const QString& text) {
-      QString upper = text.toUpper();
-      if (!DecimalComma) upper.replace(u',', u'.');
-      if (upper != text) {
-        const int at = field->cursorPosition();
-        field->setText(upper);
-        field->setCursorPosition(at);
-      }
-    });
+    KeepCapitalLetters(field);
     return field;
   };
   Ed_Oben = formulaField("Ed_Oben");
@@ -295,28 +290,15 @@ void TForm90::BuildControls() {
   Ed_Y_Von_Rot_X = numberField(type, "Ed_Y_Von_Rot_X");
   Ed_Y_Von = numberField(type, "Ed_Y_Von");
   Ed_Y_Bis = numberField(type, "Ed_Y_Bis");
-  Chb_Intervall = new QCheckBox(QStringLiteral("Display interval from x1 ="), type);
-  Chb_Intervall->setObjectName(QStringLiteral("Chb_Intervall"));
+  Chb_Intervall = NewOptionBox(type, "Chb_Intervall", "Display interval from x1 =");
   Lbl_Intervall = new QLabel(QStringLiteral("Representation interval from k1 ="), type);
   Lbl_Intervall->setObjectName(QStringLiteral("Lbl_Intervall"));
   Ed_X_Von = numberField(type, "Ed_X_Von");
   Lbl_X_Bis = new QLabel(type);
   Lbl_X_Bis->setObjectName(QStringLiteral("Lbl_X_Bis"));
   Ed_X_Bis = numberField(type, "Ed_X_Bis");
-  Chb_Fuellen = new QCheckBox(QStringLiteral("Fill surfaces"), type);
-  Chb_Fuellen->setObjectName(QStringLiteral("Chb_Fuellen"));
-  Chb_Fuellen->setChecked(true);
-  auto* resolution = new QButtonGroup(this);
-  const auto radio = [type](const char* name, const char* caption, QButtonGroup* group) {
-    auto* b = new QRadioButton(QString::fromLatin1(caption), type);
-    b->setObjectName(QString::fromLatin1(name));
-    group->addButton(b);
-    return b;
-  };
-  Rb_Grob = radio("Rb_Grob", "Coarse", resolution);
-  Rb_Mittel = radio("Rb_Mittel", "Medium", resolution);
-  Rb_Fein = radio("Rb_Fein", "Fine", resolution);
-  Rb_SehrFein = radio("Rb_Sehrfein", "Very fine", resolution);
+  Chb_Fuellen = NewOptionBox(type, "Chb_Fuellen", "Fill surfaces", true);
+  NewFinenessButtons(type, Rb_Grob, Rb_Mittel, Rb_Fein, Rb_SehrFein);
   Rb_Mittel->setChecked(true);
   tl->addWidget(Rb_X, 0, 0);
   tl->addWidget(Rb_Y, 0, 1);
@@ -930,19 +912,7 @@ PrintModeRow IntegralResultsPrintMode() {
     ReportList1 = heading + ReportList1;
   };
   print.rowCount = RowsOf(ReportList1);
-  print.pageHeader = [](TForm21& form) {
-    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 50;
-    if (ReportItem* label = form.Label(QStringLiteral("QRLabel1"))) {
-      label->alignToBand = true;
-      label->alignment = ReportAlignment::Center;
-      label->caption = QStringLiteral("Integrals");
-    }
-    if (ReportItem* heading = form.Label(QStringLiteral("QRLabel6"))) heading->caption.clear();
-    form.SetLabelsEnabled({"QRLabel4", "QRLabel5", "QRLabel10", "QRLabel7", "QRLabel8", "QRLabel9", "QRLabel31",
-                           "QRLabel32", "QRLabel33", "QRLabel34", "QRLabel35"},
-                          false);
-    form.SetLabelsEnabled({"QRLabel2", "QRLabel6"}, true);
-  };
+  print.pageHeader = IntegralResultsPageHeader;
   print.c1 = TabRemovedCell(ReportList1);
   return print;
 }

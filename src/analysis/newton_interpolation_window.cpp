@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "analysis/analysis_graph_rows.h"
 #include "analysis/newton_interpolation.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -80,7 +81,7 @@ QString LocalNumber(const char* text) { return DecimalToLocale(QString::fromLati
 
 }  // namespace
 
-TForm86::TForm86(QWidget* parent) : TopicWindowFrame(InterpolationRow(), parent) {
+TForm86::TForm86(QWidget* parent) : CurveAnalysisWindow(InterpolationRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -95,13 +96,6 @@ QList<MaskEdit*> TForm86::PairFields() const {
 }
 
 QList<MaskEdit*> TForm86::NumberFields() const { return PairFields() << Ed_Von << Ed_Bis; }
-
-int TForm86::Fineness() const {
-  if (Rb_Mittel->isChecked()) return 1;
-  if (Rb_Fein->isChecked()) return 2;
-  if (Rb_Sehrfein->isChecked()) return 3;
-  return 0;
-}
 
 QStringList TForm86::MemoLines() const {
   const QString text = Memo1->toPlainText();
@@ -158,41 +152,21 @@ void TForm86::BuildControls() {
   range->addWidget(Ed_Von, 0, 1);
   range->addWidget(toLabel, 0, 2);
   range->addWidget(Ed_Bis, 0, 3);
-  auto* fineness = new QButtonGroup(this);
-  Rb_Grob = new QRadioButton(QStringLiteral("Coarse"), rangeBox);
-  Rb_Mittel = new QRadioButton(QStringLiteral("Medium"), rangeBox);
-  Rb_Fein = new QRadioButton(QStringLiteral("Fine"), rangeBox);
-  Rb_Sehrfein = new QRadioButton(QStringLiteral("Very fine"), rangeBox);
+  NewFinenessButtons(rangeBox);
   int column = 0;
-  for (auto [button, name] : {std::pair{Rb_Grob, "Rb_Grob"}, std::pair{Rb_Mittel, "Rb_Mittel"},
-                              std::pair{Rb_Fein, "Rb_Fein"}, std::pair{Rb_Sehrfein, "Rb_Sehrfein"}}) {
-    button->setObjectName(QString::fromLatin1(name));
-    fineness->addButton(button);
-    range->addWidget(button, 1, column++);
-  }
-  Rb_Grob->setChecked(true);
+  for (QRadioButton* button : {Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein}) range->addWidget(button, 1, column++);
   right->addWidget(rangeBox);
 
   auto* displayBox = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   displayBox->setObjectName(QStringLiteral("GroupBox3"));
   auto* display = new QGridLayout(displayBox);
-  const auto check = [displayBox](const char* name, const char* caption) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), displayBox);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-  };
-  Chb_Punkte = check("Chb_Punkte", "Show data pairs");
-  Chb_Stellen = check("Chb_Stellen", "Mark data pairs");
-  Chb_Extrema = check("Chb_Extrema", "Show analysis points");
-  Chb_Pkt = check("Chb_Pkt", "Mark analysis points");
-  Chb_Mark = check("Chb_Mark", "Mark analysis range");
-  Chb_0 = check("Chb_0", "Mark analysis range brushed");
-  display->addWidget(Chb_Punkte, 0, 0);
-  display->addWidget(Chb_Stellen, 0, 1);
-  display->addWidget(Chb_Extrema, 1, 0);
-  display->addWidget(Chb_Pkt, 1, 1);
-  display->addWidget(Chb_Mark, 2, 0);
-  display->addWidget(Chb_0, 2, 1);
+  Chb_Punkte = NewOptionBox(displayBox, "Chb_Punkte", "Show data pairs");
+  Chb_Stellen = NewOptionBox(displayBox, "Chb_Stellen", "Mark data pairs");
+  Chb_Extrema = NewOptionBox(displayBox, "Chb_Extrema", "Show analysis points");
+  Chb_Pkt = NewOptionBox(displayBox, "Chb_Pkt", "Mark analysis points");
+  Chb_Mark = NewOptionBox(displayBox, "Chb_Mark", "Mark analysis range");
+  Chb_0 = NewOptionBox(displayBox, "Chb_0", "Mark analysis range brushed");
+  PlaceInTwoColumns(display, {Chb_Punkte, Chb_Stellen, Chb_Extrema, Chb_Pkt, Chb_Mark, Chb_0});
   auto* functionLabel = new QLabel(QStringLiteral("Function"), displayBox);
   functionLabel->setObjectName(QStringLiteral("Label3"));
   display->addWidget(functionLabel, 3, 0);
@@ -241,15 +215,9 @@ void TForm86::BuildControls() {
   Root()->addLayout(lists);
 
   auto* buttons = new QHBoxLayout;
-  const auto button = [this, buttons](const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    buttons->addWidget(b);
-    return b;
-  };
-  Btn_Berechnen = button("Btn_Berechnen", "&Calculate");
-  Btn_Graph = button("Btn_Graph", "&Graph");
-  Btn_Loeschen = button("Btn_Loeschen", "&Delete");
+  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
+  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
+  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
   buttons->addStretch(1);
   Image2 = NewHelpPicture(this, QStringLiteral("Image2"));
   buttons->addWidget(Image2);
@@ -318,22 +286,6 @@ void TForm86::StartState() {
   Sp_AnzxChange();
   Btn_Graph->setEnabled(false);
   calculated_ = false;
-}
-
-bool TForm86::EscapeCloses() const {
-  if (!run_.running) return true;
-  run_.stopRequested = true;
-  return false;
-}
-
-void TForm86::closeEvent(QCloseEvent* event) {
-  // A running analysis is stopped first; the window stays open until it has ended.
-  if (run_.running) {
-    run_.stopRequested = true;
-    event->ignore();
-    return;
-  }
-  TopicWindowFrame::closeEvent(event);
 }
 
 void TForm86::FocusTopPanel() {
@@ -588,24 +540,12 @@ bool InterpolationValue(Extended x, Extended& y) {
   return std::isfinite(y);
 }
 
-bool& InterpolationRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallInterpolationPainter() {
-  if (InterpolationRowsInstalled()) return;
-  InterpolationRowsInstalled() = true;
-  CurveSource source;
-  source.name = QStringLiteral("NewtonInterpolation");
-  source.applies = [](const PaintCall&) { return !Form86.isNull() && !FunctionTermsHandedOver; };
-  source.value = [](PaintCall&, TermState& s) {
-    s.undefined = !InterpolationValue(s.x, s.y);
-    return true;
-  };
-  source.valueAt = [](const PaintCall&, Extended x, Extended& y) { return InterpolationValue(x, y); };
-  AddCurveSource(std::move(source));
+  if (!FirstRowsInstall(kNewtonInterpolationWindow.ClassName())) return;
+  AddCurveValueSource(
+      QStringLiteral("NewtonInterpolation"),
+      [](const PaintCall&) { return !Form86.isNull() && !FunctionTermsHandedOver; },
+      [](const PaintCall&, Extended x, Extended& y) { return InterpolationValue(x, y); });
 
   PainterSection marks;
   marks.order = 12;
@@ -671,10 +611,7 @@ PrintModeRow InterpolationAnalysisPrintMode() {
   print.report = ReportKind::Rep_1;
   print.fill = [](TForm21&) {
     if (!Form86) return;
-    ReportList2 = TrimmedBoxLines(Form86->Lb_Nullstellen);
-    ReportList3 = TrimmedBoxLines(Form86->Lb_Hochpunkte);
-    ReportList4 = TrimmedBoxLines(Form86->Lb_Wendepunkte);
-    MakeEquallyLong({&ReportList2, &ReportList3, &ReportList4});
+    ReportAnalysisBoxes(Form86->Lb_Nullstellen, Form86->Lb_Hochpunkte, Form86->Lb_Wendepunkte);
   };
   print.rowCount = RowsOf(ReportList2);
   print.pageHeader = [](TForm21& form) {
@@ -744,32 +681,19 @@ void RegisterNewtonInterpolationWindow() {
                          return QStringLiteral("Representation of the function f(x) = ") + Form86->InterpolationPolynomialText;
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 13;
-  layout.windowClass = kNewtonInterpolationWindow.ClassName();
-  layout.current = [] { return Form86.data(); };
-  layout.section = QStringLiteral("U86");
-  layout.sectionIndex = kInterpolationSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form86) Form86->Beispiel2Click(sender);
-  };
-  layout.reloadCount = 1;
-  layout.presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"), QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
-                    QString::fromUtf8("1 Blue · A.LTGF. · ax Blue · eq"), QString::fromUtf8("1 Red · ASLTGFI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kNewtonInterpolationWindow.ClassName();
-  colours.current = [] { return Form86.data(); };
-  colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
-  colours.sectionIndex = kInterpolationSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterExampleLayoutRows(
+      kNewtonInterpolationWindow, Form86, &TForm86::Beispiel2Click,
+      {.position = 13,
+       .section = QStringLiteral("U86"),
+       .sectionIndex = kInterpolationSection,
+       .reloadCount = 1,
+       .presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"),
+                   QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
+                   QString::fromUtf8("1 Blue · A.LTGF. · ax Blue · eq"),
+                   QString::fromUtf8("1 Red · ASLTGFI · ax Black")},
+       .exampleItems = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")},
+       .colours = QStringLiteral("1 Blue"),
+       .solidTo = 1});
 }
 
 }  // namespace kv

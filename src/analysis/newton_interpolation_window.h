@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <array>
 
-#include "analysis/analysis_run.h"
 #include "analysis/curve_analysis.h"
+#include "analysis/curve_analysis_window.h"
 #include "frames/topic_window_frame.h"
 #include "graph2d/function_marks.h"
 
@@ -30,7 +30,7 @@ inline constexpr int kInterpolationHelp = 2710;
 inline constexpr int kInterpolationPrintMode = 8;
 inline constexpr int kInterpolationAnalysisPrintMode = 81;
 
-class TForm86 : public TopicWindowFrame {
+class TForm86 : public CurveAnalysisWindow {
   Q_OBJECT
 
  public:
@@ -41,9 +41,7 @@ class TForm86 : public TopicWindowFrame {
   MaskEdit* Ed_Y(int pair) const { return ys_[std::size_t(pair)]; }
   QList<MaskEdit*> PairFields() const;
   QList<MaskEdit*> NumberFields() const;  // the pairs and the range
-  int Fineness() const;
   bool Calculated() const { return calculated_; }
-  bool AnalysisRunning() const { return run_.running; }
   QStringList MemoLines() const;
 
   void Btn_BerechnenClick();
@@ -61,10 +59,6 @@ class TForm86 : public TopicWindowFrame {
   QSpinBox* Sp_Anz = nullptr;
   MaskEdit* Ed_Von = nullptr;
   MaskEdit* Ed_Bis = nullptr;
-  QRadioButton* Rb_Grob = nullptr;
-  QRadioButton* Rb_Mittel = nullptr;
-  QRadioButton* Rb_Fein = nullptr;
-  QRadioButton* Rb_Sehrfein = nullptr;
   QCheckBox* Chb_Punkte = nullptr;
   QCheckBox* Chb_Stellen = nullptr;
   QCheckBox* Chb_Extrema = nullptr;
@@ -93,8 +87,6 @@ class TForm86 : public TopicWindowFrame {
 
  protected:
   void StartState() override;
-  bool EscapeCloses() const override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
@@ -109,7 +101,6 @@ class TForm86 : public TopicWindowFrame {
   std::array<MaskEdit*, 6> xs_{};
   std::array<MaskEdit*, 6> ys_{};
   bool calculated_ = false;
-  mutable AnalysisRunState run_;
 };
 
 extern QPointer<TForm86> Form86;

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 #include <utility>
 
+#include "core/decimal_separator.h"
+#include "core/extended_register.h"
 #include "core/formula.h"
 #include "core/number_text.h"
 
@@ -60,6 +64,22 @@ SequenceEvaluator FormulaSequenceEvaluator() {
   };
 }
 
+QString SequenceRowText(const SequenceRow& row) {
+  const QChar tab = u'\t';
+  if (!row.defined) return IntegerText(row.k) + tab + QStringLiteral("not defined");
+  QString text;
+  text.reserve(48);
+  AppendInteger(text, row.k);
+  text.append(tab);
+  AppendFixedText(text, row.value, 4, 15);
+  text.append(tab);
+  AppendFixedText(text, row.sum, 4, 15);
+  return text;
+}
+
+QString SequencePointXText(const SequencePoint& point) { return IntegerText(point.k); }
+QString SequencePointYText(const SequencePoint& point) { return ShortText(point.value, 15); }
+
 int SequenceLimitIndex(int max) { return max >= 1000 ? max + 1000 : 1000; }
 
 namespace {
@@ -68,29 +88,34 @@ namespace {
 bool LimitRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll,
               SequenceResult& out) {
   const int last = out.lastIndex;
-  out.xTexts.reserve(std::max(0, last - in.start + 1));
-  out.yTexts.reserve(std::max(0, last - in.start + 1));
+  const auto points = std::make_shared<std::vector<SequencePoint>>();
+  points->reserve(std::size_t(std::max(0, last - in.start + 1)));
+  out.xTexts = RowTexts<SequencePoint>(points, SequencePointXText);
+  out.yTexts = RowTexts<SequencePoint>(points, SequencePointYText);
   Extended previous = 0, value = 0, partial = 0, diff = 0;
   bool undefined = false;
   for (int k = in.start; k <= last; ++k) {
     if (poll && poll()) return false;
     const Extended x = k;
-    QString term = in.term;
+    QString substituted;
     if (!in.recursive) {
       if (k > in.start) previous = value;
     } else {
       // The first listed term uses the start value, as does the evaluation at the start index.
       previous = k > in.start + 1 ? value : in.startValue;
-      term = SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, k > in.start ? previous : in.startValue);
+      substituted = SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, k > in.start ? previous : in.startValue);
     }
-    value = evaluate(term, x, undefined);
+    value = evaluate(in.recursive ? substituted : in.term, InRegister(x), undefined);
     if (undefined) value = 0;
     const bool listed = !in.recursive || k > in.start;
     if (listed && in.from <= k && k <= in.to) partial += value;
     if (k > in.start) diff = value - previous;
     if (!undefined && listed) {
-      out.xTexts.append(IntegerText(k));
-      out.yTexts.append(ShortText(value, 15));
+      // Written in place: a copy of the number through the stack costs as much as the evaluation.
+      SequencePoint& point = points->emplace_back();
+      point.k = k;
+      point.comma = DecimalComma;
+      point.value = value;
     }
     if (k == last) {
       previous = value;
@@ -112,28 +137,25 @@ void ListingRun(const SequenceInput& in, const SequenceEvaluator& evaluate, Sequ
   if (in.recursive) out.previousTerm = in.startValue;
   Extended sum = 0;
   bool undefined = false;
-  const QChar tab = u'\t';
-  out.rows.reserve(out.rows.size() + std::max(0, in.max - in.start + 1));
+  const auto rows = std::make_shared<std::vector<SequenceRow>>();
+  rows->reserve(std::size_t(std::max(0, in.max - in.start + 1)));
+  out.rows = RowTexts<SequenceRow>(rows, SequenceRowText);
   for (int k = in.start; k <= in.max; ++k) {
     const Extended x = k;
-    const QString term =
-        in.recursive ? SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, out.previousTerm) : in.term;
-    Extended value = evaluate(term, x, undefined);
+    const QString substituted =
+        in.recursive ? SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, out.previousTerm) : QString();
+    Extended value = evaluate(in.recursive ? substituted : in.term, InRegister(x), undefined);
     if (undefined) value = 0;
     if (in.recursive && k > in.start) out.previousTerm = value;
     if (in.recursive && k == in.start) continue;
-    if (undefined) {
-      out.rows << IntegerText(k) + tab + QStringLiteral("not defined");
-    } else {
+    SequenceRow& row = rows->emplace_back();
+    row.k = k;
+    row.comma = DecimalComma;
+    row.defined = !undefined;
+    if (!undefined) {
       sum += value;
-      QString row;
-      row.reserve(48);
-      AppendInteger(row, k);
-      row.append(tab);
-      AppendFixedText(row, value, 4, 15);
-      row.append(tab);
-      AppendFixedText(row, sum, 4, 15);
-      out.rows.append(std::move(row));
+      row.value = value;
+      row.sum = sum;
     }
   }
 }

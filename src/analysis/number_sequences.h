@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "core/row_texts.h"
 #include "core/types.h"
 
 namespace kv {
@@ -43,10 +44,30 @@ struct SequenceInput {
   int from = 1, to = 100;
 };
 
+// A listed term: its index, whether it is defined, its value and the running sum.
+struct SequenceRow {
+  int k = 0;
+  bool defined = true;
+  bool comma = false;
+  Extended value = 0, sum = 0;
+};
+// A graph point: the index and the value.
+struct SequencePoint {
+  int k = 0;
+  bool comma = false;
+  Extended value = 0;
+};
+
+// "k", tab, the value, tab, the running sum (four decimals); or "k", tab, "not defined".
+QString SequenceRowText(const SequenceRow& row);
+// The texts of a graph point: the index, and the value's shortest decimal text.
+QString SequencePointXText(const SequencePoint& point);
+QString SequencePointYText(const SequencePoint& point);
+
 struct SequenceResult {
   bool stopped = false;  // the poll stopped the limit run: rows holds "Calculation aborted" alone
-  QStringList rows;      // "k", tab, the value, tab, the running sum; or "k", tab, "not defined"
-  QStringList xTexts, yTexts;  // the graph points (shortest decimal texts)
+  RowTexts<SequenceRow> rows;
+  RowTexts<SequencePoint> xTexts, yTexts;  // the graph points
   Extended previousTerm = 0;   // the centre of the graph's band
   bool convergent = true;
   bool limitWritten = false;  // the limit run reached its last index: the two texts below are set

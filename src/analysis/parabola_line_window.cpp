@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/analysis_graph_rows.h"
+#include "analysis/analysis_run.h"
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -248,24 +250,11 @@ void WriteParabolaLegend(Canvas& canvas) {
   rows(IntersectionTexts, clRed);
 }
 
-bool& ParabolaRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallParabolaPainter() {
-  if (ParabolaRowsInstalled()) return;
-  ParabolaRowsInstalled() = true;
-  CurveSource source;
-  source.name = QStringLiteral("parabola");
-  source.applies = [](const PaintCall&) { return !Form80.isNull() && FunctionTermsHandedOver; };
-  source.value = [](PaintCall& call, TermState& s) {
-    s.undefined = !ParabolaValue(call.term, s.x, s.y);
-    return true;
-  };
-  source.valueAt = [](const PaintCall& call, Extended x, Extended& y) { return ParabolaValue(call.term, x, y); };
-  AddCurveSource(std::move(source));
+  if (!FirstRowsInstall(kParabolaLineWindow.ClassName())) return;
+  AddCurveValueSource(
+      QStringLiteral("parabola"), [](const PaintCall&) { return !Form80.isNull() && FunctionTermsHandedOver; },
+      [](const PaintCall& call, Extended x, Extended& y) { return ParabolaValue(call.term, x, y); });
 
   PainterSection marks;
   marks.order = 11;
@@ -408,16 +397,10 @@ void TForm80::BuildControls() {
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   display->setObjectName(QStringLiteral("GroupBox3"));
   auto* displayLayout = new QGridLayout(display);
-  const auto check = [display](const char* name, const char* caption, bool on) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), display);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setChecked(on);
-    return box;
-  };
-  Chb_SP = check("Chb_SP", "Mark points of intersection", true);
-  Chb_NP = check("Chb_NP", "Mark zeros", false);
-  Chb_Pkt = check("Chb_Pkt", "Sign points", true);
-  Chb_Werte = check("Chb_Werte", "Show values", false);
+  Chb_SP = NewOptionBox(display, "Chb_SP", "Mark points of intersection", true);
+  Chb_NP = NewOptionBox(display, "Chb_NP", "Mark zeros", false);
+  Chb_Pkt = NewOptionBox(display, "Chb_Pkt", "Sign points", true);
+  Chb_Werte = NewOptionBox(display, "Chb_Werte", "Show values", false);
   displayLayout->addWidget(Chb_SP, 0, 0);
   displayLayout->addWidget(Chb_NP, 1, 0);
   displayLayout->addWidget(Chb_Pkt, 2, 0);
@@ -696,34 +679,21 @@ void RegisterParabolaWindow() {
   };
   AddGraphCaptionRule(std::move(caption));
 
-  LayoutWindowRow layout;
-  layout.position = 10;
-  layout.windowClass = kParabolaLineWindow.ClassName();
-  layout.current = [] { return Form80.data(); };
-  layout.section = QStringLiteral("U80");
-  layout.sectionIndex = kParabolaSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form80) Form80->Beispiel4Click(sender);
-  };
-  layout.reloadCount = 2;
-  layout.presets = {QString::fromUtf8("1 Blue, 2 Green · A.LT.F. · ax Black"),
-                    QString::fromUtf8("1 Green, 2 Red · ASLT.FI · ax Black"),
-                    QString::fromUtf8("1–2 Blue · A.LTGF. · ax Blue · eq"),
-                    QString::fromUtf8("1 Blue, 2 Red · ASLTGF. · ax Green")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kParabolaLineWindow.ClassName();
-  colours.current = [] { return Form80.data(); };
-  for (const GraphicalExampleRow& e : kGraphicalExamples) colours.items << QString::fromLatin1(e.name);
-  colours.sectionIndex = kParabolaSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 2;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  QStringList examples;
+  for (const GraphicalExampleRow& e : kGraphicalExamples) examples << QString::fromLatin1(e.name);
+  RegisterExampleLayoutRows(
+      kParabolaLineWindow, Form80, &TForm80::Beispiel4Click,
+      {.position = 10,
+       .section = QStringLiteral("U80"),
+       .sectionIndex = kParabolaSection,
+       .reloadCount = 2,
+       .presets = {QString::fromUtf8("1 Blue, 2 Green · A.LT.F. · ax Black"),
+                   QString::fromUtf8("1 Green, 2 Red · ASLT.FI · ax Black"),
+                   QString::fromUtf8("1–2 Blue · A.LTGF. · ax Blue · eq"),
+                   QString::fromUtf8("1 Blue, 2 Red · ASLTGF. · ax Green")},
+       .exampleItems = std::move(examples),
+       .colours = QStringLiteral("1 Blue, 2 Green"),
+       .solidTo = 2});
 }
 
 }  // namespace kv

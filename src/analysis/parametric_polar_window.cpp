@@ -22,6 +22,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/analysis_graph_rows.h"
+#include "analysis/analysis_run.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
@@ -34,6 +36,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "frames/formula_window_frame.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
@@ -202,15 +205,7 @@ void TForm20::BuildControls() {
     field->setObjectName(QString::fromLatin1(name));
     field->setContextMenuPolicy(Qt::CustomContextMenu);
     field->installEventFilter(this);
-    connect(field, &QLineEdit::textEdited, this, [field](const QString& text) {
-      QString upper = text.toUpper();
-      if (!DecimalComma) upper.replace(u',', u'.');
-      if (upper != text) {
-        const int at = field->cursorPosition();
-        field->setText(upper);
-        field->setCursorPosition(at);
-      }
-    });
+    KeepCapitalLetters(field);
     return field;
   };
   Ed_X = formulaField("Ed_X");
@@ -263,40 +258,29 @@ void TForm20::BuildControls() {
   auto* displayBox = new QGroupBox(QStringLiteral("Display"), this);
   displayBox->setObjectName(QStringLiteral("GroupBox3"));
   auto* display = new QGridLayout(displayBox);
-  Chb_Funktion = new QCheckBox(QStringLiteral("Plot function"), displayBox);
-  Chb_Funktion->setObjectName(QStringLiteral("Chb_Funktion"));
-  Chb_Funktion->setChecked(true);
-  Chb_Ableit = new QCheckBox(QStringLiteral("Plot 1st derivative"), displayBox);
-  Chb_Ableit->setObjectName(QStringLiteral("Chb_Ableit"));
+  Chb_Funktion = NewOptionBox(displayBox, "Chb_Funktion", "Plot function", true);
+  Chb_Ableit = NewOptionBox(displayBox, "Chb_Ableit", "Plot 1st derivative");
   auto* image1 = new QLabel(displayBox);
   image1->setObjectName(QStringLiteral("Image1"));
   image1->setFixedSize(50, 16);
   auto* image2 = new QLabel(displayBox);
   image2->setObjectName(QStringLiteral("Image2"));
   image2->setFixedSize(50, 16);
-  display->addWidget(Chb_Funktion, 0, 0);
-  display->addWidget(image1, 0, 1);
-  display->addWidget(Chb_Ableit, 1, 0);
-  display->addWidget(image2, 1, 1);
-  auto* resolution = new QButtonGroup(this);
+  PlaceInTwoColumns(display, {Chb_Funktion, image1, Chb_Ableit, image2});
   display->addWidget(new QLabel(QStringLiteral("Resolution:"), displayBox), 2, 0);
+  NewFinenessButtons(displayBox, Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein);
+  Rb_Mittel->setChecked(true);
+  auto* resolutionRow = new QHBoxLayout;
+  for (QRadioButton* b : {Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein}) resolutionRow->addWidget(b);
+  display->addLayout(resolutionRow, 2, 1, 1, 3);
   const auto radio = [displayBox](const char* name, const char* caption, QButtonGroup* group) {
     auto* b = new QRadioButton(QString::fromLatin1(caption), displayBox);
     b->setObjectName(QString::fromLatin1(name));
     group->addButton(b);
     return b;
   };
-  Rb_Grob = radio("Rb_Grob", "Coarse", resolution);
-  Rb_Mittel = radio("Rb_Mittel", "Medium", resolution);
-  Rb_Fein = radio("Rb_Fein", "Fine", resolution);
-  Rb_Sehrfein = radio("Rb_Sehrfein", "Very fine", resolution);
-  Rb_Mittel->setChecked(true);
-  auto* resolutionRow = new QHBoxLayout;
-  for (QRadioButton* b : {Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein}) resolutionRow->addWidget(b);
-  display->addLayout(resolutionRow, 2, 1, 1, 3);
   auto* steps = new QButtonGroup(this);
-  Chb_Beschrift = new QCheckBox(QStringLiteral("Labeling with"), displayBox);
-  Chb_Beschrift->setObjectName(QStringLiteral("Chb_Beschrift"));
+  Chb_Beschrift = NewOptionBox(displayBox, "Chb_Beschrift", "Labeling with");
   Rb_1 = radio("Rb_1", "12", steps);
   Rb_2 = radio("Rb_2", "6", steps);
   Rb_3 = radio("Rb_3", "4", steps);
@@ -306,14 +290,12 @@ void TForm20::BuildControls() {
   for (QRadioButton* b : {Rb_1, Rb_2, Rb_3}) labelRow->addWidget(b);
   labelRow->addWidget(new QLabel(QStringLiteral("Steps"), displayBox));
   display->addLayout(labelRow, 3, 0, 1, 4);
-  Chb_Einzel = new QCheckBox(QStringLiteral("Mark at position k ="), displayBox);
-  Chb_Einzel->setObjectName(QStringLiteral("Chb_Einzel"));
+  Chb_Einzel = NewOptionBox(displayBox, "Chb_Einzel", "Mark at position k =");
   Ed_Einzel = new MaskEdit(displayBox);
   Ed_Einzel->setObjectName(QStringLiteral("Ed_Einzel"));
   display->addWidget(Chb_Einzel, 4, 0);
   display->addWidget(Ed_Einzel, 4, 1);
-  Chb_PunktLauf = new QCheckBox(QStringLiteral("Functional process"), displayBox);
-  Chb_PunktLauf->setObjectName(QStringLiteral("Chb_PunktLauf"));
+  Chb_PunktLauf = NewOptionBox(displayBox, "Chb_PunktLauf", "Functional process");
   display->addWidget(Chb_PunktLauf, 5, 0);
   display->addWidget(NewHelpPicture(displayBox, QStringLiteral("Image3")), 5, 3);
   top->addWidget(displayBox, 0, 1, 2, 1);
@@ -766,35 +748,22 @@ void RegisterCurveFormsWindow() {
                                                        : QStringLiteral("Saved formulae in parametric form");
       });
 
-  LayoutWindowRow layout;
-  layout.position = 3;
-  layout.windowClass = kParametricPolarWindow.ClassName();
-  layout.current = [] { return Form20.data(); };
-  layout.section = QStringLiteral("U20");
-  layout.sectionIndex = kCurveFormsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form20) Form20->Beispiel2Polarform1Click(sender);
-  };
-  layout.reloadCount = 2;
-  layout.presets = {QString::fromUtf8("1 Red · ..LT.F. · ax Blue"),
-                    QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
-                    QString::fromUtf8("1–2 Blue · ASLTGFI · ax Black"),
-                    QString::fromUtf8("1 Blue · ASLTGF. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kParametricPolarWindow.ClassName();
-  colours.current = [] { return Form20.data(); };
-  for (const CurveExample& e : kExamples) colours.items << QString::fromLatin1(e.name);
-  colours.items << QStringLiteral("BeispielFunktionsverlauf1");
-  colours.sectionIndex = kCurveFormsSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 2;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  QStringList examples;
+  for (const CurveExample& e : kExamples) examples << QString::fromLatin1(e.name);
+  examples << QStringLiteral("BeispielFunktionsverlauf1");
+  RegisterExampleLayoutRows(
+      kParametricPolarWindow, Form20, &TForm20::Beispiel2Polarform1Click,
+      {.position = 3,
+       .section = QStringLiteral("U20"),
+       .sectionIndex = kCurveFormsSection,
+       .reloadCount = 2,
+       .presets = {QString::fromUtf8("1 Red · ..LT.F. · ax Blue"),
+                   QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
+                   QString::fromUtf8("1–2 Blue · ASLTGFI · ax Black"),
+                   QString::fromUtf8("1 Blue · ASLTGF. · ax Black")},
+       .exampleItems = std::move(examples),
+       .colours = QStringLiteral("1 Blue, 2 Green"),
+       .solidTo = 2});
 
   RegisterLegendBlock({44, [] { return Form20 != nullptr; }, WriteCurveLegend});
 }

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "analysis/analysis_graph_rows.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
@@ -87,7 +88,7 @@ QLabel* NewPolynomialLabel(QWidget* parent, const QString& name, const QString& 
 
 }  // namespace
 
-TForm297::TForm297(QWidget* parent) : TopicWindowFrame(PolynomialsRow(), parent) {
+TForm297::TForm297(QWidget* parent) : CurveAnalysisWindow(PolynomialsRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -108,13 +109,6 @@ ConditionType TForm297::RowType(int row) const {
 bool TForm297::RowShown(int row) const { return !rows_[std::size_t(row - 1)]->isHidden(); }
 
 int TForm297::Order() const { return Spin_Grad->value(); }
-
-int TForm297::Fineness() const {
-  if (Rb_Mittel->isChecked()) return 1;
-  if (Rb_Fein->isChecked()) return 2;
-  if (Rb_Sehrfein->isChecked()) return 3;
-  return 0;
-}
 
 void TForm297::BuildControls() {
   Pan_Oben = new QFrame(this);
@@ -146,41 +140,21 @@ void TForm297::BuildControls() {
   options->addWidget(NewPolynomialLabel(optionsBox, QStringLiteral("Label27"), QStringLiteral("to x2 =")), 0, 2);
   Ed_Bis = NewAnalysisField(optionsBox, QStringLiteral("Ed_Bis"));
   options->addWidget(Ed_Bis, 0, 3);
-  auto* fineness = new QButtonGroup(this);
-  Rb_Grob = new QRadioButton(QStringLiteral("Coarse"), optionsBox);
-  Rb_Mittel = new QRadioButton(QStringLiteral("Medium"), optionsBox);
-  Rb_Fein = new QRadioButton(QStringLiteral("Fine"), optionsBox);
-  Rb_Sehrfein = new QRadioButton(QStringLiteral("Very fine"), optionsBox);
+  NewFinenessButtons(optionsBox);
   int column = 0;
-  for (auto [button, name] : {std::pair{Rb_Grob, "Rb_Grob"}, std::pair{Rb_Mittel, "Rb_Mittel"},
-                              std::pair{Rb_Fein, "Rb_Fein"}, std::pair{Rb_Sehrfein, "Rb_Sehrfein"}}) {
-    button->setObjectName(QString::fromLatin1(name));
-    fineness->addButton(button);
-    options->addWidget(button, 1, column++);
-  }
-  Rb_Grob->setChecked(true);
+  for (QRadioButton* button : {Rb_Grob, Rb_Mittel, Rb_Fein, Rb_Sehrfein}) options->addWidget(button, 1, column++);
   upper->addWidget(optionsBox);
 
   auto* displayBox = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   displayBox->setObjectName(QStringLiteral("GroupBox4"));
   auto* display = new QGridLayout(displayBox);
-  const auto check = [displayBox](const char* name, const char* caption) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), displayBox);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-  };
-  Chb_Ableit1 = check("Chb_Ableit1", "1st derivative");
-  Chb_Ableit2 = check("Chb_Ableit2", "2nd derivative");
-  Chb_0 = check("Chb_0", "Brush analysis range");
-  Chb_Mark = check("Chb_Mark", "Mark analysis range");
-  Chb_Pkt = check("Chb_Pkt", "Mark points");
-  Chb_Beding = check("Chb_Beding", "Condition point");
-  display->addWidget(Chb_Ableit1, 0, 0);
-  display->addWidget(Chb_Ableit2, 0, 1);
-  display->addWidget(Chb_0, 1, 0);
-  display->addWidget(Chb_Mark, 1, 1);
-  display->addWidget(Chb_Pkt, 2, 0);
-  display->addWidget(Chb_Beding, 2, 1);
+  Chb_Ableit1 = NewOptionBox(displayBox, "Chb_Ableit1", "1st derivative");
+  Chb_Ableit2 = NewOptionBox(displayBox, "Chb_Ableit2", "2nd derivative");
+  Chb_0 = NewOptionBox(displayBox, "Chb_0", "Brush analysis range");
+  Chb_Mark = NewOptionBox(displayBox, "Chb_Mark", "Mark analysis range");
+  Chb_Pkt = NewOptionBox(displayBox, "Chb_Pkt", "Mark points");
+  Chb_Beding = NewOptionBox(displayBox, "Chb_Beding", "Condition point");
+  PlaceInTwoColumns(display, {Chb_Ableit1, Chb_Ableit2, Chb_0, Chb_Mark, Chb_Pkt, Chb_Beding});
   auto* swatches = new QHBoxLayout;
   swatches->addWidget(NewPolynomialLabel(displayBox, QStringLiteral("Label28"), QStringLiteral("Function")));
   for (QLabel** image : {&Image1, &Image2, &Image3}) {
@@ -331,21 +305,6 @@ void TForm297::StartState() {
   Ed_Bis->SetText(QStringLiteral("5"));
   AlignMaskEditTextsOrZero(numbers);
   Spin_Grad_xChange();
-}
-
-bool TForm297::EscapeCloses() const {
-  if (!run_.running) return true;
-  run_.stopRequested = true;
-  return false;
-}
-
-void TForm297::closeEvent(QCloseEvent* event) {
-  if (run_.running) {
-    run_.stopRequested = true;
-    event->ignore();
-    return;
-  }
-  TopicWindowFrame::closeEvent(event);
 }
 
 void TForm297::FocusTopPanel() {
@@ -652,15 +611,8 @@ void DrawPolynomialMarks(Canvas& c) {
   DrawAnalysisPointMarks(c, w->PolynomialAnalysis, options);
 }
 
-bool& PolynomialRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallPolynomialPainter() {
-  if (PolynomialRowsInstalled()) return;
-  PolynomialRowsInstalled() = true;
+  if (!FirstRowsInstall(kPolynomialConditionsWindow.ClassName())) return;
   CurveSource source;
   source.name = QStringLiteral("PolynomialsI");
   source.applies = [](const PaintCall&) { return !Form297.isNull() && FunctionTermsHandedOver; };
@@ -763,34 +715,19 @@ void RegisterPolynomialsWindow() {
   RegisterPrintMode(PolynomialsPrintMode());
   RegisterLegendBlock({12, [] { return !Form297.isNull(); }, WritePolynomialLegend});
 
-  LayoutWindowRow layout;
-  layout.position = 8;
-  layout.windowClass = kPolynomialConditionsWindow.ClassName();
-  layout.current = [] { return Form297.data(); };
-  layout.section = QStringLiteral("U297");
-  layout.sectionIndex = kPolynomialsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form297) Form297->Beispiel4Click(sender);
-  };
-  layout.reloadCount = 3;
-  layout.presets = {QString::fromUtf8("1 Blue, 2 Green · A.LT.F. · ax Blue"),
-                    QString::fromUtf8("1 Green, 2 Red · ASLT.F. · ax Red · noval"),
-                    QString::fromUtf8("1–3 Blue · A.LTGF. · ax Blue · eq"),
-                    QString::fromUtf8("1 Blue, 2 Black d · -SLTGFI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kPolynomialConditionsWindow.ClassName();
-  colours.current = [] { return Form297.data(); };
-  colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
-  colours.sectionIndex = kPolynomialsSection;
-  colours.colours = QStringLiteral("1 Black, 2 Green, 3 Red");
-  colours.solidFrom = 1;
-  colours.solidTo = 3;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterExampleLayoutRows(
+      kPolynomialConditionsWindow, Form297, &TForm297::Beispiel4Click,
+      {.position = 8,
+       .section = QStringLiteral("U297"),
+       .sectionIndex = kPolynomialsSection,
+       .reloadCount = 3,
+       .presets = {QString::fromUtf8("1 Blue, 2 Green · A.LT.F. · ax Blue"),
+                   QString::fromUtf8("1 Green, 2 Red · ASLT.F. · ax Red · noval"),
+                   QString::fromUtf8("1–3 Blue · A.LTGF. · ax Blue · eq"),
+                   QString::fromUtf8("1 Blue, 2 Black d · -SLTGFI · ax Black")},
+       .exampleItems = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")},
+       .colours = QStringLiteral("1 Black, 2 Green, 3 Red"),
+       .solidTo = 3});
 }
 
 }  // namespace kv

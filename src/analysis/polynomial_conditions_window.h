@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <array>
 
-#include "analysis/analysis_run.h"
 #include "analysis/condition_polynomial.h"
+#include "analysis/curve_analysis_window.h"
 #include "frames/topic_window_frame.h"
 #include "graph2d/function_marks.h"
 
@@ -27,7 +27,7 @@ inline constexpr int kPolynomialsSection = 117;
 inline constexpr int kPolynomialsHelp = 20100;
 inline constexpr int kPolynomialsPrintMode = 108;
 
-class TForm297 : public TopicWindowFrame {
+class TForm297 : public CurveAnalysisWindow {
   Q_OBJECT
 
  public:
@@ -44,9 +44,7 @@ class TForm297 : public TopicWindowFrame {
   ConditionType RowType(int row) const;
   bool RowShown(int row) const;
   int Order() const;
-  int Fineness() const;
   bool Singular() const { return singular_; }
-  bool AnalysisRunning() const { return run_.running; }
 
   void Btn_BerechnenClick();
   void Btn_GraphClick(QObject* Sender);
@@ -61,10 +59,6 @@ class TForm297 : public TopicWindowFrame {
   QSpinBox* Spin_Grad = nullptr;
   MaskEdit* Ed_Von = nullptr;
   MaskEdit* Ed_Bis = nullptr;
-  QRadioButton* Rb_Grob = nullptr;
-  QRadioButton* Rb_Mittel = nullptr;
-  QRadioButton* Rb_Fein = nullptr;
-  QRadioButton* Rb_Sehrfein = nullptr;
   QCheckBox* Chb_Ableit1 = nullptr;
   QCheckBox* Chb_Ableit2 = nullptr;
   QCheckBox* Chb_0 = nullptr;
@@ -92,8 +86,6 @@ class TForm297 : public TopicWindowFrame {
 
  protected:
   void StartState() override;
-  bool EscapeCloses() const override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
@@ -111,7 +103,6 @@ class TForm297 : public TopicWindowFrame {
   std::array<QWidget*, 6> rows_{};
   std::array<QLabel*, 6> coefficientLabels_{};
   bool singular_ = false;
-  mutable AnalysisRunState run_;
 };
 
 extern QPointer<TForm297> Form297;

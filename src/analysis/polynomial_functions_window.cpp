@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "analysis/analysis_graph_rows.h"
+#include "analysis/analysis_run.h"
 #include "analysis/analysis_state.h"
 #include "analysis/polynomial_files.h"
 #include "core/decimal_separator.h"
@@ -178,8 +180,7 @@ void TForm87::BuildControls() {
   display->setObjectName(QStringLiteral("GroupBox3"));
   auto* displayGrid = new QGridLayout(display);
   for (int i = 0; i < kPolynomialCurveCount; ++i) {
-    auto* box = new QCheckBox(QString::fromLatin1(kDisplayCurveRows[i].caption), display);
-    box->setObjectName(QString::fromLatin1(kDisplayCurveRows[i].name));
+    QCheckBox* box = NewOptionBox(display, kDisplayCurveRows[i].name, kDisplayCurveRows[i].caption);
     boxes_[std::size_t(i)] = box;
     auto* swatch = new QLabel(display);
     swatch->setObjectName(QStringLiteral("Image%1").arg(i + 1));
@@ -505,12 +506,6 @@ bool PolynomialCurveValue(const QString& tag, Extended x, Extended& y) {
 
 QString ArithmeticTermTag(int term) { return term >= 0 && term < FunctionTerms.size() ? FunctionTerms[term].trimmed() : QString(); }
 
-bool& ArithmeticRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 QString ArithmeticLegendText(int slot) {
   switch (slot) {
     case 0: return QStringLiteral("Polynomial 1 f(x) = ") + Form87->LegendTextA;
@@ -524,19 +519,13 @@ QString ArithmeticLegendText(int slot) {
 }
 
 void InstallPolynomialRows() {
-  if (ArithmeticRowsInstalled()) return;
-  ArithmeticRowsInstalled() = true;
-  CurveSource source;
-  source.name = QStringLiteral("polynomial arithmetic");
-  source.applies = [](const PaintCall&) { return !Form87.isNull() && FunctionTermsHandedOver; };
-  source.value = [](PaintCall& call, TermState& s) {
-    s.undefined = !PolynomialCurveValue(ArithmeticTermTag(call.term), s.x, s.y);
-    return true;
-  };
-  source.valueAt = [](const PaintCall& call, Extended x, Extended& y) {
-    return PolynomialCurveValue(ArithmeticTermTag(call.term), x, y);
-  };
-  AddCurveSource(std::move(source));
+  if (!FirstRowsInstall(kPolynomialFunctionsWindow.ClassName())) return;
+  AddCurveValueSource(
+      QStringLiteral("polynomial arithmetic"),
+      [](const PaintCall&) { return !Form87.isNull() && FunctionTermsHandedOver; },
+      [](const PaintCall& call, Extended x, Extended& y) {
+        return PolynomialCurveValue(ArithmeticTermTag(call.term), x, y);
+      });
 }
 
 void SheetHeading(TForm21& form, const QString& name, const QString& caption) {
@@ -610,34 +599,19 @@ void RegisterPolynomialArithmeticWindow() {
                          }
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 12;
-  layout.windowClass = kPolynomialFunctionsWindow.ClassName();
-  layout.current = [] { return Form87.data(); };
-  layout.section = QStringLiteral("U87");
-  layout.sectionIndex = kPolynomialSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form87) Form87->Beispiel4Click(sender);
-  };
-  layout.reloadCount = 6;
-  layout.presets = {QString::fromUtf8("1 Blue, 2 Green, 3 Red · A.LT.F. · ax Black"),
-                    QString::fromUtf8("1 Green, 2 Black, 3 Red · ASLT.F. · ax Blue · noval"),
-                    QString::fromUtf8("1–5 Blue · A.LTGF. · ax Blue · eq"),
-                    QString::fromUtf8("1 Red, 2 Black, 3 Green b · ASLTGFI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kPolynomialFunctionsWindow.ClassName();
-  colours.current = [] { return Form87.data(); };
-  colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
-  colours.sectionIndex = kPolynomialSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Purple, 4 Fuchsia, 5 Gray, 6 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 6;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterExampleLayoutRows(
+      kPolynomialFunctionsWindow, Form87, &TForm87::Beispiel4Click,
+      {.position = 12,
+       .section = QStringLiteral("U87"),
+       .sectionIndex = kPolynomialSection,
+       .reloadCount = 6,
+       .presets = {QString::fromUtf8("1 Blue, 2 Green, 3 Red · A.LT.F. · ax Black"),
+                   QString::fromUtf8("1 Green, 2 Black, 3 Red · ASLT.F. · ax Blue · noval"),
+                   QString::fromUtf8("1–5 Blue · A.LTGF. · ax Blue · eq"),
+                   QString::fromUtf8("1 Red, 2 Black, 3 Green b · ASLTGFI · ax Black")},
+       .exampleItems = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")},
+       .colours = QStringLiteral("1 Blue, 2 Red, 3 Purple, 4 Fuchsia, 5 Gray, 6 Green"),
+       .solidTo = 6});
 }
 
 }  // namespace kv

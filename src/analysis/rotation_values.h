@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/row_texts.h"
 #include "core/types.h"
 
 namespace kv {
@@ -28,11 +29,26 @@ using RotationEvaluator = std::function<std::optional<Extended>(Extended x)>;
 // table filled so far may be read meanwhile.
 using RotationPoll = std::function<bool()>;
 
+// A row of the table: the radius |y| at the position x (y undefined or not), or the circle point
+// (r·cos φ, r·sin φ) at the angle φ = x with r = y, in degrees or in radians.
+struct RotationRow {
+  enum Kind : quint8 { Radius, Undefined, Degrees, Radians };
+  Extended x = 0, y = 0;
+  Kind kind = Radius;
+  bool comma = false;
+};
+
+// The texts of a row: its line, and its entries of the print lists.
+QString RotationLineText(const RotationRow& row);
+QString RotationPositionText(const RotationRow& row);
+QString RotationValueText(const RotationRow& row);
+QString RotationZValueText(const RotationRow& row);
+
 struct RotationValueTable {
-  QStringList lines;      // the rows of the list: blank, position or angle, tab, values separated by tabs
-  QStringList positions;  // the print lists
-  QStringList values;
-  QStringList zValues;
+  RowTexts<RotationRow> lines;      // the rows of the list: blank, position or angle, tab, values separated by tabs
+  RowTexts<RotationRow> positions;  // the print lists
+  RowTexts<RotationRow> values;
+  RowTexts<RotationRow> zValues;
   bool refused = false;         // more than 10000 rows asked for (radius)
   bool aborted = false;
   bool undefinedAtPosition = false;  // the local values: the function has no value at the position
@@ -51,5 +67,11 @@ QString SixDecimals(Extended value);
 // Fills `table` (emptied first) for the input.
 void FillRotationValues(const RotationValueInput& input, const RotationEvaluator& evaluate, const RotationPoll& poll,
                         RotationValueTable& table);
+// The value of the formula `term` at x (the position and the formula's X), nothing where the formula
+// engine reports an error.
+RotationEvaluator FormulaRotationEvaluator(const QString& term);
+// FillRotationValues with FormulaRotationEvaluator(term), the formula evaluated directly at each row.
+void FillRotationFormulaValues(const RotationValueInput& input, const QString& term, const RotationPoll& poll,
+                               RotationValueTable& table);
 
 }  // namespace kv

@@ -5,13 +5,23 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
+#include "core/display_settings.h"
+#include "core/formula.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
+#include "core/style_sections.h"
+#include "graph2d/content_painter.h"
+#include "graph2d/graph_handover.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/legend_painter.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "platform/mask_edit.h"
+#include "reports/print_modes.h"
+#include "reports/table_reports.h"
 
 namespace kv {
 
@@ -49,11 +59,9 @@ TermRunWatch::~TermRunWatch() {
 }
 
 bool TermRunWatch::Poll() {
-  if (!polled_ || sincePoll_.hasExpired(10)) {
-    polled_ = true;
+  if (poll_.Due()) {
     if (TermRunPollHook()) TermRunPollHook()();
     QCoreApplication::processEvents();
-    sincePoll_.start();
   }
   return stop_;
 }
@@ -101,6 +109,32 @@ void DrawEpsilonBand(Canvas& canvas, Extended upper, Extended lower) {
   canvas.Pen.Style = GdiPenStyle::Solid;
 }
 
+std::optional<TColor> TermPointColour(int section) {
+  if (SlotNumbers.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const int slot = SlotNumbers.first().toInt(&ok);
+  if (!ok || slot < 0 || slot > 23) return std::nullopt;
+  return SectionStyles[std::size_t(section)].Colours[std::size_t(slot + 1)];
+}
+
+void ShowTermPointsGraph() {
+  if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
+  SlotNumbers = {QStringLiteral("0")};
+  FunctionTermsHandedOver = 0;
+  RadianMode = 1;
+  ShowGraphWindowModally([] { SlotNumbers.clear(); });
+}
+
+void AddTermPointsSection(int order, const QString& name, std::function<bool()> open, std::function<void()> paint) {
+  PainterSection section;
+  section.order = order;
+  section.name = name;
+  section.outcome = SectionOutcome::Ends;
+  section.condition = [open = std::move(open)](const PaintCall& call) { return call.term == 0 && open(); };
+  section.run = [paint = std::move(paint)](PaintCall&) { paint(); };
+  AddPainterSection(std::move(section));
+}
+
 namespace {
 
 SequenceLegendTextProbe& LegendTextProbe() {
@@ -122,6 +156,34 @@ void DrawLegendDotKey(Canvas& canvas, int row) {
   canvas.Brush.Style = GdiBrushStyle::Solid;
   canvas.Ellipse(52, 15 * row + 15, 58, 15 * row + 21);
   canvas.Brush.Style = GdiBrushStyle::Clear;
+}
+
+void WriteTermLegendHead(Canvas& canvas, int section, const QString& term) {
+  const int slot = std::clamp(SlotNumbers.value(0).toInt(), 0, 23);
+  SetLegendSlotStyle(canvas, section, slot + 1);
+  DrawLegendDotKey(canvas, 0);
+  WriteSequenceLegendText(canvas, 65, LegendTextY(0), QStringLiteral("a(k) = ") + term);
+  canvas.FontColor = clBlack;
+}
+
+PrintModeRow TermTablePrintMode(int mode, std::function<QStringList()> rows) {
+  PrintModeRow print;
+  print.mode = mode;
+  print.report = ReportKind::Rep_1;
+  print.fill = [rows = std::move(rows)](TForm21&) {
+    for (const QString& line : rows()) {
+      ReportList1 << line;
+      const QStringList parts = TabCut(line, 3);
+      ReportList2 << parts.value(0);
+      ReportList3 << parts.value(1);
+      ReportList4 << parts.value(2);
+    }
+  };
+  print.rowCount = RowsOf(ReportList1);
+  print.c1 = ListCell(ReportList2);
+  print.c2 = ListCell(ReportList3);
+  print.c3 = ListCell(ReportList4);
+  return print;
 }
 
 }  // namespace kv

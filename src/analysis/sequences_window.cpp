@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "analysis/analysis_graph_rows.h"
+#include "analysis/analysis_run.h"
 #include "analysis/number_sequences.h"
 #include "analysis/sequence_windows.h"
 #include "core/decimal_separator.h"
@@ -139,8 +141,7 @@ void TForm124::BuildControls() {
   auto* terms = new QGridLayout(termsBox);
   Ed_Start = NewTermField(termsBox, QStringLiteral("Ed_Start"));
   Ed_Ausg_Max = NewTermField(termsBox, QStringLiteral("Ed_Ausg_Max"));
-  Chb_Part = new QCheckBox(QStringLiteral("Calculate partial sum"), termsBox);
-  Chb_Part->setObjectName(QStringLiteral("Chb_Part"));
+  Chb_Part = NewOptionBox(termsBox, "Chb_Part", "Calculate partial sum");
   Ed_Von = NewTermField(termsBox, QStringLiteral("Ed_Von"));
   Ed_Bis = NewTermField(termsBox, QStringLiteral("Ed_Bis"));
   terms->addWidget(NewTermLabel(termsBox, QStringLiteral("Label2"), QStringLiteral("1. term:")), 0, 0);
@@ -172,9 +173,7 @@ void TForm124::BuildControls() {
   display->addWidget(NewTermLabel(displayBox, QStringLiteral("Label6"), QString::fromUtf8("ε - zone:")), 0, 0);
   Ed_Eta = NewTermField(displayBox, QStringLiteral("Ed_Eta"));
   display->addWidget(Ed_Eta, 0, 1);
-  Chb_Fuell = new QCheckBox(QStringLiteral("Brush points"), displayBox);
-  Chb_Fuell->setObjectName(QStringLiteral("Chb_Fuell"));
-  Chb_Fuell->setChecked(true);
+  Chb_Fuell = NewOptionBox(displayBox, "Chb_Fuell", "Brush points", true);
   display->addWidget(Chb_Fuell, 1, 0, 1, 2);
   display->addWidget(NewTermLabel(displayBox, QStringLiteral("Label7"), QStringLiteral("Points")), 2, 0);
   Image1 = NewTermLabel(displayBox, QStringLiteral("Image1"), QString());
@@ -391,7 +390,7 @@ void TForm124::Btn_Ebene_BerechnenClick() {
   SequenceYTexts = result.yTexts;
   PreviousTerm = result.previousTerm;
   SequenceConvergent = result.convergent ? 1 : 0;
-  Lb_Folgen->addItems(result.rows);
+  Lb_Folgen->addItems(result.rows.Texts());
   // Long values widen the columns instead of running into the next one.
   FitListTabWidth(Lb_Folgen, kSequenceTabWidth);
   if (result.limitWritten) {
@@ -425,11 +424,7 @@ void TForm124::Btn_GraphClick() {
   const Extended eta = FieldNumber(Ed_Eta);
   EpsilonUpper = PreviousTerm + eta;
   EpsilonLower = PreviousTerm - eta;
-  if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
-  SlotNumbers = {QStringLiteral("0")};
-  FunctionTermsHandedOver = 0;
-  RadianMode = 1;
-  ShowGraphWindowModally([] { SlotNumbers.clear(); });
+  ShowTermPointsGraph();
 }
 
 void TForm124::Drucken1Click() {
@@ -494,22 +489,17 @@ void TForm124::Beispiel2graphisch1Click(QObject* Sender) { RunGraphicExample(Sen
 namespace {
 
 void PaintSequencePoints() {
-  if (!Form124 || SlotNumbers.isEmpty()) return;
-  bool ok = false;
-  const int slot = SlotNumbers.first().toInt(&ok);
-  if (!ok || slot < 0 || slot > 23) return;
+  if (!Form124) return;
+  const std::optional<TColor> colour = TermPointColour(kSequenceSection);
+  if (!colour) return;
   Canvas& canvas = GraphCanvas();
-  const TColor colour = SectionStyles[std::size_t(kSequenceSection)].Colours[std::size_t(slot + 1)];
-  DrawTermPoints(canvas, Form124->SequenceXTexts, Form124->SequenceYTexts, Form124->Chb_Fuell->isChecked(), colour, true);
+  DrawTermPoints(canvas, Form124->SequenceXTexts.Texts(), Form124->SequenceYTexts.Texts(), Form124->Chb_Fuell->isChecked(),
+                 *colour, true);
   if (Form124->SequenceConvergent) DrawEpsilonBand(canvas, Form124->EpsilonUpper, Form124->EpsilonLower);
 }
 
 void WriteSequenceLegend(Canvas& canvas) {
-  const int slot = std::clamp(SlotNumbers.value(0).toInt(), 0, 23);
-  SetLegendSlotStyle(canvas, kSequenceSection, slot + 1);
-  DrawLegendDotKey(canvas, 0);
-  WriteSequenceLegendText(canvas, 65, LegendTextY(0), QStringLiteral("a(k) = ") + Form124->Ed_Formel->text().trimmed());
-  canvas.FontColor = clBlack;
+  WriteTermLegendHead(canvas, kSequenceSection, Form124->Ed_Formel->text().trimmed());
   QStringList rows;
   if (Form124->Recursive()) rows << QStringLiteral("A(K-1) =") + Form124->Ed_A1->Text().trimmed();
   rows << QStringLiteral("1.Term =") + Form124->Ed_Start->Text().trimmed()
@@ -520,20 +510,7 @@ void WriteSequenceLegend(Canvas& canvas) {
 }
 
 PrintModeRow SequencesPrintMode() {
-  PrintModeRow print;
-  print.mode = kSequencePrintMode;
-  print.report = ReportKind::Rep_1;
-  print.fill = [](TForm21&) {
-    if (!Form124) return;
-    for (const QString& line : Form124->Rows()) {
-      ReportList1 << line;
-      const QStringList parts = TabCut(line, 3);
-      ReportList2 << parts.value(0);
-      ReportList3 << parts.value(1);
-      ReportList4 << parts.value(2);
-    }
-  };
-  print.rowCount = RowsOf(ReportList1);
+  PrintModeRow print = TermTablePrintMode(kSequencePrintMode, [] { return Form124 ? Form124->Rows() : QStringList(); });
   print.pageHeader = [](TForm21& form) {
     const bool recursive = RecursiveSequence != 0;
     if (ReportItem* title = form.Label(QStringLiteral("QRLabel1"))) {
@@ -559,61 +536,31 @@ PrintModeRow SequencesPrintMode() {
     form.SetLabelsEnabled({"QRLabel9", "QRLabel10", "QRLabel32", "QRLabel35"}, false);
     form.SetLabelsEnabled({"QRLabel33"}, recursive);
   };
-  print.c1 = ListCell(ReportList2);
-  print.c2 = ListCell(ReportList3);
-  print.c3 = ListCell(ReportList4);
   return print;
-}
-
-bool& SequenceRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
 }
 
 }  // namespace
 
 void RegisterSequencesWindow() {
   RegisterGraphTopicForm(kSequencesWindow.ClassName(), Form124);
-  if (!SequenceRowsInstalled()) {
-    SequenceRowsInstalled() = true;
-    PainterSection section;
-    section.order = 9;
-    section.name = QStringLiteral("number sequences");
-    section.outcome = SectionOutcome::Ends;
-    section.condition = [](const PaintCall& call) { return call.term == 0 && !Form124.isNull(); };
-    section.run = [](PaintCall&) { PaintSequencePoints(); };
-    AddPainterSection(std::move(section));
-  }
+  if (FirstRowsInstall(kSequencesWindow.ClassName()))
+    AddTermPointsSection(9, QStringLiteral("number sequences"), [] { return !Form124.isNull(); }, PaintSequencePoints);
   RegisterPrintMode(SequencesPrintMode());
   RegisterLegendBlock({16, [] { return !Form124.isNull(); }, WriteSequenceLegend});
 
-  LayoutWindowRow layout;
-  layout.position = 14;
-  layout.windowClass = kSequencesWindow.ClassName();
-  layout.current = [] { return Form124.data(); };
-  layout.section = QStringLiteral("U124");
-  layout.sectionIndex = kSequenceSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form124) Form124->Beispiel2graphisch1Click(sender);
-  };
-  layout.reloadCount = 1;
-  layout.presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"), QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
-                    QString::fromUtf8("1 Blue · A.LTGF. · ax Blue · eq"), QString::fromUtf8("1 Red · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kSequencesWindow.ClassName();
-  colours.current = [] { return Form124.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
-  colours.sectionIndex = kSequenceSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterExampleLayoutRows(
+      kSequencesWindow, Form124, &TForm124::Beispiel2graphisch1Click,
+      {.position = 14,
+       .section = QStringLiteral("U124"),
+       .sectionIndex = kSequenceSection,
+       .reloadCount = 1,
+       .presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"),
+                   QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
+                   QString::fromUtf8("1 Blue · A.LTGF. · ax Blue · eq"),
+                   QString::fromUtf8("1 Red · ASLT.FI · ax Black")},
+       .exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")},
+       .colours = QStringLiteral("1 Blue"),
+       .solidTo = 1});
 }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "analysis/number_sequences.h"
 #include "core/types.h"
 #include "frames/topic_window_frame.h"
 
@@ -70,7 +71,7 @@ class TForm124 : public TopicWindowFrame {
   bool StopRequested = false;
 
   // What the graph and the report read.
-  QStringList SequenceXTexts, SequenceYTexts;
+  RowTexts<SequencePoint> SequenceXTexts, SequenceYTexts;
   Extended PreviousTerm = 0;
   Extended EpsilonUpper = 0, EpsilonLower = 0;
   quint8 SequenceConvergent = 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/extended_register.h"
 #include "core/formula.h"
 #include "core/number_text.h"
 #include "core/root_search.h"
@@ -50,13 +51,18 @@ SeriesObjective FormulaSeriesObjective(const QString& term) {
 
 long long LastSeriesScanEvaluations() { return ScanEvaluations(); }
 
-QStringList ScanSeriesRoots(const SeriesObjective& objective) {
+namespace {
+
+// The scan over [-100, 100] with `evaluate(x, undefined)`, counted; the evaluator is a template argument
+// so that the formula's own one is called directly at each step.
+template <class Evaluate>
+QStringList ScanRoots(const Evaluate& evaluate) {
   long long& count = ScanEvaluations();
   count = 0;
   const auto value = [&](Extended x, bool& undefined) {
     ++count;
     undefined = false;
-    return objective(x, undefined);
+    return evaluate(x, undefined);
   };
   const RootFunction f = [&](Extended x) {
     bool undefined = false;
@@ -99,6 +105,19 @@ QStringList ScanSeriesRoots(const SeriesObjective& objective) {
     if (!listed) roots << ShortText(r, 15);
   }
   return roots;
+}
+
+}  // namespace
+
+QStringList ScanSeriesRoots(const SeriesObjective& objective) { return ScanRoots(objective); }
+
+QStringList ScanSeriesFormulaRoots(const QString& term) {
+  return ScanRoots([&term](Extended x, bool& undefined) {
+    BracketCountValid = 0;
+    const Extended y = EvaluateFormulaPrecise(term, 0, InRegister(x));
+    undefined = FormulaError;
+    return y;
+  });
 }
 
 QString SeriesRootTerm(int computedByScan, const SeriesGiven& given) {
@@ -235,8 +254,9 @@ std::vector<CaseRow> GeometricCases(const SeriesGiven& given, const std::functio
     rows.push_back({g, computed, false, compute});
   };
   const auto P = SeriesPower;
-  const auto scan = [&given, objectiveFor](int quantity, SeriesSolution& s) {
-    s.roots = ScanSeriesRoots(objectiveFor(SeriesRootTerm(quantity, given)));
+  const auto scan = [&given, &objectiveFor](int quantity, SeriesSolution& s) {
+    const QString term = SeriesRootTerm(quantity, given);
+    s.roots = objectiveFor ? ScanSeriesRoots(objectiveFor(term)) : ScanSeriesFormulaRoots(term);
     return ScanResult(s.roots);
   };
   add({kSeriesA1, kSeriesN, kSeriesAn}, {kSeriesDQ, kSeriesSn}, [P](Values& v, SeriesSolution&) {

@@ -49,14 +49,17 @@ Extended SeriesPower(Extended base, Extended exponent);
 using SeriesObjective = std::function<Extended(Extended x, bool& undefined)>;
 SeriesObjective FormulaSeriesObjective(const QString& term);
 QStringList ScanSeriesRoots(const SeriesObjective& objective);
+// The same scan over FormulaSeriesObjective(term), without a call through the objective at each step.
+QStringList ScanSeriesFormulaRoots(const QString& term);
 // How many objective evaluations the last scan made (benchmarks).
 long long LastSeriesScanEvaluations();
 
 // The objective texts of the three root-search cases, joined from the blank-free field texts.
 QString SeriesRootTerm(int computedByScan, const SeriesGiven& given);
 
+// Without `objectiveFor` the scans run over FormulaSeriesObjective.
 SeriesSolution SolveSeries(SeriesKind kind, const SeriesGiven& given,
-                           const std::function<SeriesObjective(const QString&)>& objectiveFor = FormulaSeriesObjective);
+                           const std::function<SeriesObjective(const QString&)>& objectiveFor = {});
 
 // "a(k) = …" in K from a1 and the difference or quotient, with FormatResultNumber texts.
 QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq);

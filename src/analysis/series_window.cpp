@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "analysis/analysis_graph_rows.h"
+#include "analysis/analysis_run.h"
 #include "analysis/sequence_windows.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -230,15 +232,12 @@ void TForm222::BuildControls() {
   Lb_Folgen->setMinimumSize(330, 180);
   Lb_Folgen->setUniformItemSizes(true);
   table->addWidget(Lb_Folgen, 1, 0, 1, 4);
-  Chb_Tabelle = new QCheckBox(QStringLiteral("List in table"), tableBox);
-  Chb_Tabelle->setObjectName(QStringLiteral("Chb_Tabelle"));
-  Chb_Tabelle->setChecked(true);
+  Chb_Tabelle = NewOptionBox(tableBox, "Chb_Tabelle", "List in table", true);
   table->addWidget(Chb_Tabelle, 2, 0);
   table->addWidget(NewTermLabel(tableBox, QStringLiteral("Label10"), QStringLiteral("up to no.")), 2, 1);
   Ed_Ausg_Max = NewTermField(tableBox, QStringLiteral("Ed_Ausg_Max"));
   table->addWidget(Ed_Ausg_Max, 2, 2);
-  Chb_Part = new QCheckBox(QStringLiteral("Partial sum from"), tableBox);
-  Chb_Part->setObjectName(QStringLiteral("Chb_Part"));
+  Chb_Part = NewOptionBox(tableBox, "Chb_Part", "Partial sum from");
   table->addWidget(Chb_Part, 3, 0);
   Ed_Von = NewTermField(tableBox, QStringLiteral("Ed_Von"));
   table->addWidget(Ed_Von, 3, 1);
@@ -257,9 +256,7 @@ void TForm222::BuildControls() {
   Image1 = NewTermLabel(displayBox, QStringLiteral("Image1"), QString());
   Image1->setFixedSize(50, 16);
   display->addWidget(Image1, 0, 1);
-  Chb_Fuell = new QCheckBox(QStringLiteral("Brush points"), displayBox);
-  Chb_Fuell->setObjectName(QStringLiteral("Chb_Fuell"));
-  Chb_Fuell->setChecked(true);
+  Chb_Fuell = NewOptionBox(displayBox, "Chb_Fuell", "Brush points", true);
   display->addWidget(Chb_Fuell, 1, 0, 1, 2);
   display->setRowStretch(2, 1);
   middle->addWidget(displayBox);
@@ -523,11 +520,7 @@ void TForm222::Btn_GraphClick() {
   LeaveFocusedField();
   Calculate(true);
   if (!Form222 || !FormulaShown()) return;
-  if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
-  SlotNumbers = {QStringLiteral("0")};
-  FunctionTermsHandedOver = 0;
-  RadianMode = 1;
-  ShowGraphWindowModally([] { SlotNumbers.clear(); });
+  ShowTermPointsGraph();
 }
 
 void TForm222::Drucken1Click() {
@@ -597,20 +590,14 @@ void TForm222::Beispiel2graphisch1Click(QObject* Sender) { RunGraphicExample(Sen
 namespace {
 
 void PaintSeriesPoints() {
-  if (!Form222 || SlotNumbers.isEmpty()) return;
-  bool ok = false;
-  const int slot = SlotNumbers.first().toInt(&ok);
-  if (!ok || slot < 0 || slot > 23) return;
-  const TColor colour = SectionStyles[std::size_t(kSeriesSection)].Colours[std::size_t(slot + 1)];
-  DrawTermPoints(GraphCanvas(), SeriesPointXs, SeriesPointYs, Form222->Chb_Fuell->isChecked(), colour, false);
+  if (!Form222) return;
+  const std::optional<TColor> colour = TermPointColour(kSeriesSection);
+  if (!colour) return;
+  DrawTermPoints(GraphCanvas(), SeriesPointXs, SeriesPointYs, Form222->Chb_Fuell->isChecked(), *colour, false);
 }
 
 void WriteSeriesLegend(Canvas& canvas) {
-  const int slot = std::clamp(SlotNumbers.value(0).toInt(), 0, 23);
-  SetLegendSlotStyle(canvas, kSeriesSection, slot + 1);
-  DrawLegendDotKey(canvas, 0);
-  WriteSequenceLegendText(canvas, 65, LegendTextY(0), QStringLiteral("a(k) = ") + Form222->Lbl_Gleichung->text().trimmed());
-  canvas.FontColor = clBlack;
+  WriteTermLegendHead(canvas, kSeriesSection, Form222->Lbl_Gleichung->text().trimmed());
   const bool arithmetic = Form222->Rb_1->isChecked();
   const auto fields = Form222->Fields(arithmetic ? SeriesKind::Arithmetic : SeriesKind::Geometric);
   const QString captions[] = {QStringLiteral("Term a(1) ="), QStringLiteral("Term a(n) ="), QStringLiteral("Count n = "),
@@ -621,20 +608,7 @@ void WriteSeriesLegend(Canvas& canvas) {
 }
 
 PrintModeRow SeriesPrintMode() {
-  PrintModeRow print;
-  print.mode = kSeriesPrintMode;
-  print.report = ReportKind::Rep_1;
-  print.fill = [](TForm21&) {
-    if (!Form222) return;
-    for (const QString& line : Form222->Rows()) {
-      ReportList1 << line;
-      const QStringList parts = TabCut(line, 3);
-      ReportList2 << parts.value(0);
-      ReportList3 << parts.value(1);
-      ReportList4 << parts.value(2);
-    }
-  };
-  print.rowCount = RowsOf(ReportList1);
+  PrintModeRow print = TermTablePrintMode(kSeriesPrintMode, [] { return Form222 ? Form222->Rows() : QStringList(); });
   print.pageHeader = [](TForm21& form) {
     const bool arithmetic = !Form222 || Form222->Rb_1->isChecked();
     if (ReportItem* title = form.Label(QStringLiteral("QRLabel1"))) {
@@ -672,61 +646,31 @@ PrintModeRow SeriesPrintMode() {
     form.SetLabelsEnabled({"QRLabel6", "QRLabel7", "QRLabel8"}, SeriesTableWasEmpty == 0);
     form.SetLabelsEnabled({"QRLabel9", "QRLabel10"}, false);
   };
-  print.c1 = ListCell(ReportList2);
-  print.c2 = ListCell(ReportList3);
-  print.c3 = ListCell(ReportList4);
   return print;
-}
-
-bool& SeriesRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
 }
 
 }  // namespace
 
 void RegisterSeriesWindow() {
   RegisterGraphTopicForm(kSeriesWindow.ClassName(), Form222);
-  if (!SeriesRowsInstalled()) {
-    SeriesRowsInstalled() = true;
-    PainterSection section;
-    section.order = 10;
-    section.name = QStringLiteral("series");
-    section.outcome = SectionOutcome::Ends;
-    section.condition = [](const PaintCall& call) { return call.term == 0 && !Form222.isNull(); };
-    section.run = [](PaintCall&) { PaintSeriesPoints(); };
-    AddPainterSection(std::move(section));
-  }
+  if (FirstRowsInstall(kSeriesWindow.ClassName()))
+    AddTermPointsSection(10, QStringLiteral("series"), [] { return !Form222.isNull(); }, PaintSeriesPoints);
   RegisterPrintMode(SeriesPrintMode());
   RegisterLegendBlock({17, [] { return !Form222.isNull(); }, WriteSeriesLegend});
 
-  LayoutWindowRow layout;
-  layout.position = 15;
-  layout.windowClass = kSeriesWindow.ClassName();
-  layout.current = [] { return Form222.data(); };
-  layout.section = QStringLiteral("U222");
-  layout.sectionIndex = kSeriesSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form222) Form222->Beispiel2graphisch1Click(sender);
-  };
-  layout.reloadCount = 1;
-  layout.presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"), QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
-                    QString::fromUtf8("1 Blue · A.LTGF. · ax Blue · eq"), QString::fromUtf8("1 Red · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kSeriesWindow.ClassName();
-  colours.current = [] { return Form222.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
-  colours.sectionIndex = kSeriesSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterExampleLayoutRows(
+      kSeriesWindow, Form222, &TForm222::Beispiel2graphisch1Click,
+      {.position = 15,
+       .section = QStringLiteral("U222"),
+       .sectionIndex = kSeriesSection,
+       .reloadCount = 1,
+       .presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"),
+                   QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),
+                   QString::fromUtf8("1 Blue · A.LTGF. · ax Blue · eq"),
+                   QString::fromUtf8("1 Red · ASLT.FI · ax Black")},
+       .exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")},
+       .colours = QStringLiteral("1 Blue"),
+       .solidTo = 1});
 }
 
 }  // namespace kv

@@ -25,6 +25,8 @@
 #include <utility>
 
 #include "calculus/calculus_fields.h"
+#include "calculus/calculus_graph_rows.h"
+#include "calculus/calculus_reports.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -119,19 +121,14 @@ void TForm111::BuildControls() {
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   display->setObjectName(QStringLiteral("GroupBox4"));
   auto* displayGrid = new QGridLayout(display);
-  const auto box = [display](QCheckBox*& b, const char* name, const char* caption, bool checked) {
-    b = new QCheckBox(QString::fromLatin1(caption), display);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setChecked(checked);
-  };
-  box(Chb_1, "Chb_1", "Points", true);
-  box(Chb_Pkt, "Chb_Pkt", "Mark points", true);
-  box(Chb_2, "Chb_2", "1st derivative", false);
-  box(Chb_3, "Chb_3", "2nd derivative", false);
-  box(Chb_4, "Chb_4", "3rd derivative", false);
-  box(Chb_Pole, "Chb_Pole", "Poles", false);
-  box(Chb_Mark, "Chb_Mark", "Mark analysis range", false);
-  box(Chb_0, "Chb_0", "Mark analysis range brushed", false);
+  Chb_1 = NewCheckBox(display, "Chb_1", "Points", true);
+  Chb_Pkt = NewCheckBox(display, "Chb_Pkt", "Mark points", true);
+  Chb_2 = NewCheckBox(display, "Chb_2", "1st derivative", false);
+  Chb_3 = NewCheckBox(display, "Chb_3", "2nd derivative", false);
+  Chb_4 = NewCheckBox(display, "Chb_4", "3rd derivative", false);
+  Chb_Pole = NewCheckBox(display, "Chb_Pole", "Poles", false);
+  Chb_Mark = NewCheckBox(display, "Chb_Mark", "Mark analysis range", false);
+  Chb_0 = NewCheckBox(display, "Chb_0", "Mark analysis range brushed", false);
   QLabel** images[] = {&Image1, &Image2, &Image3, &Image4, &Image5};
   for (int i = 0; i < 5; ++i) *images[i] = NewSwatch(display, QStringLiteral("Image%1").arg(i + 1));
   auto* functionLabel = new QLabel(QStringLiteral("Function f(x)"), display);
@@ -236,24 +233,18 @@ void TForm111::BuildMenus() {
                   save);
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
-  AddItem(examples, QStringLiteral("Beispiel1numerisch1"), QStringLiteral("Example &1 numerically"),
-          [this] { Beispiel1numerisch1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel2numerisch1"), QStringLiteral("Example &2 numerically"),
-          [this] { Beispiel2numerisch1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel3numerisch1"), QStringLiteral("Example &3 numerically"),
-          [this] { Beispiel3numerisch1Click(); });
-  examples->addSeparator();
-  AddSenderItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
-                [this](QObject* item) { Beispiel1graphisch1Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
-                [this](QObject* item) { Beispiel2graphisch1Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
-                [this](QObject* item) { Beispiel3graphisch1Click(item); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("Beispiel1Ableitung1"), QStringLiteral("Example 1 Derivative analytically"),
-          [this] { Beispiel1Ableitung1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel2Ableitung1"), QStringLiteral("Example 2 Derivative analytically"),
-          [this] { Beispiel2Ableitung1Click(); });
+  AddItemRows<TForm111>(examples, {
+      {"Beispiel1numerisch1", "Example &1 numerically", &TForm111::Beispiel1numerisch1Click},
+      {"Beispiel2numerisch1", "Example &2 numerically", &TForm111::Beispiel2numerisch1Click},
+      {"Beispiel3numerisch1", "Example &3 numerically", &TForm111::Beispiel3numerisch1Click},
+      {},
+      {"Beispiel1graphisch1", "Example &1 graphically", nullptr, &TForm111::Beispiel1graphisch1Click},
+      {"Beispiel2graphisch1", "Example &2 graphically", nullptr, &TForm111::Beispiel2graphisch1Click},
+      {"Beispiel3graphisch1", "Example &3 graphically", nullptr, &TForm111::Beispiel3graphisch1Click},
+      {},
+      {"Beispiel1Ableitung1", "Example 1 Derivative analytically", &TForm111::Beispiel1Ableitung1Click},
+      {"Beispiel2Ableitung1", "Example 2 Derivative analytically", &TForm111::Beispiel2Ableitung1Click},
+  });
   AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
 
   QMenu* print = AddPrintMenu(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken1"), {});
@@ -578,66 +569,35 @@ void TForm111::Beispiel1numerisch1Click() { RunExample(nullptr, {"COS(X+1)", "-4
 void TForm111::Beispiel2numerisch1Click() { RunExample(nullptr, {"X-0.2*X^2", "-1", "5", 2}); }
 void TForm111::Beispiel3numerisch1Click() { RunExample(nullptr, {"SIN(X/2)*3+0.8", "-8", "8", 3}); }
 
+void TForm111::RunGraphExample(QObject* Sender, const Example& example, bool withText,
+                               const std::array<bool, 6>& curves) {
+  if (calculating_) return;
+  SetExampleColours(Sender);
+  ExampleRunning = 1;
+  if (withText) ShowGraphText = 1;
+  FillExample(example);
+  Chb_0->setChecked(!withText);
+  Chb_Pkt->setChecked(withText);
+  const QPointer<TForm111> self(this);
+  Btn_BerechnenClick();
+  if (self) {
+    QCheckBox* const boxes[] = {Chb_1, Chb_2, Chb_3, Chb_4, Chb_Pole, Chb_Mark};
+    for (std::size_t i = 0; i < curves.size(); ++i) boxes[i]->setChecked(curves[i]);
+    Btn_GraphClick();
+  }
+  ExampleRunning = 0;
+  RestoreSectionStyles();
+  if (self) FocusTopPanel();
+}
+
 void TForm111::Beispiel1graphisch1Click(QObject* Sender) {
-  if (calculating_) return;
-  SetExampleColours(Sender);
-  ExampleRunning = 1;
-  FillExample({"COS(X+1)", "-4", "4"});
-  Chb_0->setChecked(true);
-  Chb_Pkt->setChecked(false);
-  const QPointer<TForm111> self(this);
-  Btn_BerechnenClick();
-  if (self) {
-    Chb_1->setChecked(true);
-    for (QCheckBox* b : {Chb_2, Chb_3, Chb_4, Chb_Pole, Chb_Mark}) b->setChecked(false);
-    Btn_GraphClick();
-  }
-  ExampleRunning = 0;
-  RestoreSectionStyles();
-  if (self) FocusTopPanel();
+  RunGraphExample(Sender, {"COS(X+1)", "-4", "4"}, false, {true, false, false, false, false, false});
 }
-
 void TForm111::Beispiel2graphisch1Click(QObject* Sender) {
-  if (calculating_) return;
-  SetExampleColours(Sender);
-  ExampleRunning = 1;
-  ShowGraphText = 1;
-  FillExample({"X-0.2*X^2", "-1", "5"});
-  Chb_0->setChecked(false);
-  Chb_Pkt->setChecked(true);
-  const QPointer<TForm111> self(this);
-  Btn_BerechnenClick();
-  if (self) {
-    Chb_1->setChecked(true);
-    Chb_2->setChecked(true);
-    for (QCheckBox* b : {Chb_3, Chb_4, Chb_Pole, Chb_Mark}) b->setChecked(false);
-    Btn_GraphClick();
-  }
-  ExampleRunning = 0;
-  RestoreSectionStyles();
-  if (self) FocusTopPanel();
+  RunGraphExample(Sender, {"X-0.2*X^2", "-1", "5"}, true, {true, true, false, false, false, false});
 }
-
 void TForm111::Beispiel3graphisch1Click(QObject* Sender) {
-  if (calculating_) return;
-  SetExampleColours(Sender);
-  ExampleRunning = 1;
-  ShowGraphText = 1;
-  FillExample({"SIN(X/2)*3+0.8", "-8", "8"});
-  Chb_0->setChecked(false);
-  Chb_Pkt->setChecked(true);
-  const QPointer<TForm111> self(this);
-  Btn_BerechnenClick();
-  if (self) {
-    Chb_1->setChecked(true);
-    Chb_2->setChecked(true);
-    for (QCheckBox* b : {Chb_3, Chb_4, Chb_Pole}) b->setChecked(false);
-    Chb_Mark->setChecked(true);
-    Btn_GraphClick();
-  }
-  ExampleRunning = 0;
-  RestoreSectionStyles();
-  if (self) FocusTopPanel();
+  RunGraphExample(Sender, {"SIN(X/2)*3+0.8", "-8", "8"}, true, {true, true, false, false, false, true});
 }
 
 void TForm111::Beispiel1Ableitung1Click() {
@@ -734,11 +694,7 @@ PrintModeRow PointAnalysisPrintMode() {
   print.mode = kDifferentiationPointPrintMode;
   print.report = ReportKind::Rep_3;
   print.pageHeader = [](TForm21& form) {
-    if (ReportItem* title = form.Label(QStringLiteral("QRLabel124"))) {
-      title->alignToBand = true;
-      title->alignment = ReportAlignment::Center;
-      title->caption = QStringLiteral("Differentiation - Individual value analysis");
-    }
+    SetCentredReportTitle(form, "QRLabel124", QStringLiteral("Differentiation - Individual value analysis"));
     const auto text = [](QLabel* label) { return label ? label->text() : QString(); };
     TForm111* w = Form111.data();
     if (ReportItem* f = form.Label(QStringLiteral("QRLabel129"))) {
@@ -806,25 +762,13 @@ void RegisterDifferentiationWindow() {
                                }});
 
   RegisterLegendBlock({27, [] { return !Form111.isNull(); }, [](Canvas& canvas) {
-                         canvas.FontColor = clBlack;
-                         WriteLegendText(canvas, 0,
-                                         QStringLiteral("Analysis range : ") + TForm111::RangeText(Form111->Ed_Von) +
-                                             QStringLiteral(" <= x <= ") + TForm111::RangeText(Form111->Ed_Bis));
                          const QString f = Form111->Ed_Formel->text().trimmed();
-                         for (int t = 0; t < SlotNumbers.size(); ++t) {
-                           const int s = SlotNumbers[t].toInt();
-                           WriteLegendCurveRow(canvas, t + 1, kDifferentiationSection, std::clamp(s, 0, 23) + 1,
-                                               DifferentiationLegendText(s, f));
-                         }
+                         WriteRangeLegend(canvas, Form111->Ed_Von, Form111->Ed_Bis, kDifferentiationSection,
+                                          [&f](int s) { return DifferentiationLegendText(s, f); });
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 7;
-  layout.windowClass = kDifferentiationWindow.ClassName();
-  layout.current = [] { return Form111.data(); };
-  layout.section = QStringLiteral("UKD");
-  layout.sectionIndex = kDifferentiationSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kDifferentiationWindow, [] { return Form111.data(); }, 7, QStringLiteral("UKD"), kDifferentiationSection);
   layout.run = [](int, QObject* sender) {
     if (Form111) Form111->Beispiel3graphisch1Click(sender);
   };
@@ -835,16 +779,11 @@ void RegisterDifferentiationWindow() {
                     QStringLiteral("1 Blue, 2 Black d · -SLTGFI · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kDifferentiationWindow.ClassName();
-  colours.current = [] { return Form111.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
-                   QStringLiteral("Beispiel3graphisch1")};
-  colours.sectionIndex = kDifferentiationSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia");
-  colours.solidFrom = 1;
-  colours.solidTo = 4;
-  colours.flags = QStringLiteral("ASL.G..");
+  ExampleColourRow colours = CalculusColourRow(
+      kDifferentiationWindow, [] { return Form111.data(); }, kDifferentiationSection,
+      {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
+       QStringLiteral("Beispiel3graphisch1")},
+      QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia"), 4);
   colours.extra = [] {
     TSectionStyle& style = SectionStyles[kDifferentiationSection];
     style.Styles[5] = 1;  // the pole lines dashed

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 #include "calculus/derivative_scan.h"
 #include "frames/calculus_window_frame.h"
@@ -103,6 +104,9 @@ class TForm111 : public CalculusWindowFrame {
   void BuildMenus();
   void RunExample(QObject* Sender, const Example& example);
   void FillExample(const Example& example);
+  // A graphical example: filled in and calculated, then drawn with the curves Chb_1 to Chb_4, Chb_Pole
+  // and Chb_Mark ticked as `curves` says; `withText` numbers the points instead of brushing the range.
+  void RunGraphExample(QObject* Sender, const Example& example, bool withText, const std::array<bool, 6>& curves);
   void AnalysePoint(QListWidget* list, int example);
   QList<QLabel*> PointLabels() const;
 

@@ -25,6 +25,8 @@
 #include <utility>
 
 #include "calculus/calculus_fields.h"
+#include "calculus/calculus_graph_rows.h"
+#include "calculus/calculus_reports.h"
 #include "calculus/root_scan.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -119,17 +121,12 @@ void TForm75::BuildControls() {
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   display->setObjectName(QStringLiteral("GroupBox4"));
   auto* displayGrid = new QGridLayout(display);
-  const auto box = [display](QCheckBox*& b, const char* name, const char* caption, bool checked) {
-    b = new QCheckBox(QString::fromLatin1(caption), display);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setChecked(checked);
-  };
-  box(Chb_Beide, "Chb_Beide", "Show both sides of the equation as 1 function", false);
-  box(Chb_Li, "Chb_Li", "Show left side of the equation as function", true);
-  box(Chb_Re, "Chb_Re", "Show right side of the equation as function", true);
-  box(Chb_SP, "Chb_SP", "Mark results", true);
-  box(Chb_Pkt, "Chb_Pkt", "Number results", false);
-  box(Chb_0, "Chb_0", "Mark analysis range", false);
+  Chb_Beide = NewCheckBox(display, "Chb_Beide", "Show both sides of the equation as 1 function", false);
+  Chb_Li = NewCheckBox(display, "Chb_Li", "Show left side of the equation as function", true);
+  Chb_Re = NewCheckBox(display, "Chb_Re", "Show right side of the equation as function", true);
+  Chb_SP = NewCheckBox(display, "Chb_SP", "Mark results", true);
+  Chb_Pkt = NewCheckBox(display, "Chb_Pkt", "Number results", false);
+  Chb_0 = NewCheckBox(display, "Chb_0", "Mark analysis range", false);
   QLabel** images[] = {&Image1, &Image2, &Image3};
   QCheckBox* curves[] = {Chb_Beide, Chb_Li, Chb_Re};
   for (int i = 0; i < 3; ++i) {
@@ -182,19 +179,15 @@ void TForm75::BuildMenus() {
                   save);
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
-  AddItem(examples, QStringLiteral("Beispiel1numerisch1"), QStringLiteral("Example &1 numerically"),
-          [this] { Beispiel1numerisch1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel2numerisch1"), QStringLiteral("Example &2 numerically"),
-          [this] { Beispiel2numerisch1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel3numerisch1"), QStringLiteral("Example &3 numerically"),
-          [this] { Beispiel3numerisch1Click(); });
-  examples->addSeparator();
-  AddSenderItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
-                [this](QObject* item) { Beispiel1graphisch1Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
-                [this](QObject* item) { Beispiel2graphisch1Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
-                [this](QObject* item) { Beispiel3graphisch1Click(item); });
+  AddItemRows<TForm75>(examples, {
+      {"Beispiel1numerisch1", "Example &1 numerically", &TForm75::Beispiel1numerisch1Click},
+      {"Beispiel2numerisch1", "Example &2 numerically", &TForm75::Beispiel2numerisch1Click},
+      {"Beispiel3numerisch1", "Example &3 numerically", &TForm75::Beispiel3numerisch1Click},
+      {},
+      {"Beispiel1graphisch1", "Example &1 graphically", nullptr, &TForm75::Beispiel1graphisch1Click},
+      {"Beispiel2graphisch1", "Example &2 graphically", nullptr, &TForm75::Beispiel2graphisch1Click},
+      {"Beispiel3graphisch1", "Example &3 graphically", nullptr, &TForm75::Beispiel3graphisch1Click},
+  });
   AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
 
   AddPrintHelpAndClose(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
@@ -547,8 +540,7 @@ PrintModeRow EquationsPrintMode() {
     for (int i = 0; i < Form75->Lb_Schnittpunkte->count(); ++i)
       ReportList1 << QStringLiteral("X") + IntegerText(i + 1) + QStringLiteral(" :  ") +
                          Form75->Lb_Schnittpunkte->item(i)->text();
-    const QString range = QStringLiteral("Analysis range : ") + TForm75::RangeText(Form75->Ed_Von) + QStringLiteral(" <= x <= ") +
-                          TForm75::RangeText(Form75->Ed_Bis);
+    const QString range = AnalysisRangeText(Form75->Ed_Von, Form75->Ed_Bis);
     QStringList head;
     if (left.size() + right.size() > 49)
       head = {QStringLiteral("Equation : ") + left + QStringLiteral(" = "), right, QString(), range, QString(),
@@ -560,12 +552,7 @@ PrintModeRow EquationsPrintMode() {
   };
   print.rowCount = RowsOf(ReportList1);
   print.pageHeader = [](TForm21& form) {
-    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 80;
-    if (ReportItem* label = form.Label(QStringLiteral("QRLabel1"))) {
-      label->alignToBand = true;
-      label->alignment = ReportAlignment::Center;
-      label->caption = QStringLiteral("Results of equations");
-    }
+    SetCentredReportTitle(form, "QRLabel1", QStringLiteral("Results of equations"), 80);
     form.SetLabelsEnabled({"QRLabel4", "QRLabel5", "QRLabel10", "QRLabel6", "QRLabel7", "QRLabel8", "QRLabel9",
                            "QRLabel31", "QRLabel32", "QRLabel33", "QRLabel34", "QRLabel35"},
                           false);
@@ -603,29 +590,19 @@ void RegisterEquationsWindow() {
                                }});
 
   RegisterLegendBlock({29, [] { return !Form75.isNull(); }, [](Canvas& canvas) {
-                         canvas.FontColor = clBlack;
-                         WriteLegendText(canvas, 0,
-                                         QStringLiteral("Analysis range : ") + TForm75::RangeText(Form75->Ed_Von) +
-                                             QStringLiteral(" <= x <= ") + TForm75::RangeText(Form75->Ed_Bis));
                          const QString l = Form75->Ed_Gl_Links->text().trimmed();
                          const QString r = Form75->Ed_Gl_Rechts->text().trimmed();
-                         for (int t = 0; t < SlotNumbers.size(); ++t) {
-                           const int s = SlotNumbers[t].toInt();
+                         WriteRangeLegend(canvas, Form75->Ed_Von, Form75->Ed_Bis, kEquationsSection, [&](int s) {
                            QString text;
                            if (s == 0) text = QStringLiteral("f(x) = ") + l + QStringLiteral("-(") + r + QStringLiteral(")");
                            if (s == 1) text = QStringLiteral("f(x) = ") + l;
                            if (s == 2) text = QStringLiteral("f(x) = ") + r;
-                           WriteLegendCurveRow(canvas, t + 1, kEquationsSection, std::clamp(s, 0, 23) + 1, text);
-                         }
+                           return text;
+                         });
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 34;
-  layout.windowClass = kEquationsWindow.ClassName();
-  layout.current = [] { return Form75.data(); };
-  layout.section = QStringLiteral("U75");
-  layout.sectionIndex = kEquationsSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kEquationsWindow, [] { return Form75.data(); }, 34, QStringLiteral("U75"), kEquationsSection);
   layout.run = [](int, QObject* sender) {
     if (Form75) Form75->Beispiel3graphisch1Click(sender);
   };
@@ -636,16 +613,11 @@ void RegisterEquationsWindow() {
                     QStringLiteral("1 Blue, 2 Black · -SLT.FI · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kEquationsWindow.ClassName();
-  colours.current = [] { return Form75.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
-                   QStringLiteral("Beispiel3graphisch1")};
-  colours.sectionIndex = kEquationsSection;
-  colours.colours = QStringLiteral("1 Purple, 2 Blue, 3 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 3;
-  colours.flags = QStringLiteral("ASL.G..");
+  ExampleColourRow colours = CalculusColourRow(
+      kEquationsWindow, [] { return Form75.data(); }, kEquationsSection,
+      {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
+       QStringLiteral("Beispiel3graphisch1")},
+      QStringLiteral("1 Purple, 2 Blue, 3 Green"), 3);
   RegisterExampleColourRow(std::move(colours));
 }
 

@@ -29,6 +29,8 @@
 #include <vector>
 
 #include "calculus/calculus_fields.h"
+#include "calculus/calculus_graph_rows.h"
+#include "calculus/calculus_reports.h"
 #include "calculus/integral_quantities.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -119,15 +121,9 @@ bool TForm108::ExplicitPage() const { return PageControl1->currentWidget() == Ta
 
 namespace {
 
-QScrollBar* IntegralStepBar(QWidget* parent, const char* name, int minimum) {
-  auto* bar = new QScrollBar(Qt::Horizontal, parent);
-  bar->setObjectName(QString::fromLatin1(name));
-  bar->setRange(minimum, 20000);
-  bar->setSingleStep(2);
-  bar->setPageStep(250);
-  bar->setValue(minimum);
-  bar->setMinimumWidth(220);
-  return bar;
+// The iteration steps from `minimum` to 20000.
+StepCountRow IntegralSteps(const char* countName, const char* barName, int minimum) {
+  return {"Iteration steps:", countName, 40, barName, minimum, 20000, 250, minimum, 220};
 }
 
 QListWidget* IntegralResultList(QWidget* parent, const char* name) { return NewResultList(parent, name, 180, 230); }
@@ -173,34 +169,17 @@ QWidget* TForm108::BuildExplicitPage() {
   Ed_Bis = NewNumberField(range, "Ed_Bis");
   Ed_Darst_Von = NewNumberField(range, "Ed_Darst_Von");
   Ed_Darst_Bis = NewNumberField(range, "Ed_Darst_Bis");
-  rangeGrid->addWidget(new QLabel(QStringLiteral("from x1 ="), range), 0, 0);
-  rangeGrid->addWidget(Ed_Von, 0, 1);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("to x2 ="), range), 0, 2);
-  rangeGrid->addWidget(Ed_Bis, 0, 3);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("Display from x ="), range), 1, 0);
-  rangeGrid->addWidget(Ed_Darst_Von, 1, 1);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("to x ="), range), 1, 2);
-  rangeGrid->addWidget(Ed_Darst_Bis, 1, 3);
-  auto* steps = new QHBoxLayout;
-  steps->addWidget(new QLabel(QStringLiteral("Iteration steps:"), range));
-  Lbl_Anz = new QLabel(QStringLiteral("250"), range);
-  Lbl_Anz->setObjectName(QStringLiteral("Lbl_Anz"));
-  Lbl_Anz->setMinimumWidth(40);
-  steps->addWidget(Lbl_Anz);
-  Scr_Bar_Int = IntegralStepBar(range, "Scr_Bar_Int", 250);
+  AddFieldPairRow(rangeGrid, 0, "from x1 =", Ed_Von, "to x2 =", Ed_Bis);
+  AddFieldPairRow(rangeGrid, 1, "Display from x =", Ed_Darst_Von, "to x =", Ed_Darst_Bis);
+  AddStepCountRow(rangeGrid, 2, range, IntegralSteps("Lbl_Anz", "Scr_Bar_Int", 250), Lbl_Anz, Scr_Bar_Int);
   connect(Scr_Bar_Int, &QScrollBar::valueChanged, this, [this](int v) { Lbl_Anz->setText(IntegerText(v)); });
-  steps->addWidget(Scr_Bar_Int, 1);
-  rangeGrid->addLayout(steps, 2, 0, 1, 4);
   middle->addWidget(range);
 
   auto* options = new QGroupBox(QStringLiteral("Options"), Pan_Oben);
   options->setObjectName(QStringLiteral("GroupBox3"));
   auto* optionsLayout = new QVBoxLayout(options);
-  Chb_0 = new QCheckBox(QStringLiteral("Mark integration interval"), options);
-  Chb_0->setObjectName(QStringLiteral("Chb_0"));
-  Chb_0->setChecked(true);
-  Chb_NurBereich = new QCheckBox(QStringLiteral("Only plot integration interval"), options);
-  Chb_NurBereich->setObjectName(QStringLiteral("Chb_NurBereich"));
+  Chb_0 = NewCheckBox(options, "Chb_0", "Mark integration interval", true);
+  Chb_NurBereich = NewCheckBox(options, "Chb_NurBereich", "Only plot integration interval", false);
   auto* rangeMode = new QButtonGroup(this);
   RadioButton1 = new QRadioButton(QStringLiteral("Range interval fix"), options);
   RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
@@ -248,30 +227,16 @@ QWidget* TForm108::BuildPolarPage() {
   Ed_Bis_Polar = NewNumberField(range, "Ed_Bis_Polar");
   Ed_Darst_Von_Polar = NewNumberField(range, "Ed_Darst_Von_Polar");
   Ed_Darst_Bis_Polar = NewNumberField(range, "Ed_Darst_Bis_Polar");
-  rangeGrid->addWidget(new QLabel(QStringLiteral("from w1 ="), range), 0, 0);
-  rangeGrid->addWidget(Ed_Von_Polar, 0, 1);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("to w2 ="), range), 0, 2);
-  rangeGrid->addWidget(Ed_Bis_Polar, 0, 3);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("Display from w ="), range), 1, 0);
-  rangeGrid->addWidget(Ed_Darst_Von_Polar, 1, 1);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("to w ="), range), 1, 2);
-  rangeGrid->addWidget(Ed_Darst_Bis_Polar, 1, 3);
-  auto* steps = new QHBoxLayout;
-  steps->addWidget(new QLabel(QStringLiteral("Iteration steps:"), range));
-  Lbl_Polar_Anz = new QLabel(QStringLiteral("500"), range);
-  Lbl_Polar_Anz->setObjectName(QStringLiteral("Lbl_Polar_Anz"));
-  Lbl_Polar_Anz->setMinimumWidth(40);
-  steps->addWidget(Lbl_Polar_Anz);
-  Scr_bar_Polar = IntegralStepBar(range, "Scr_bar_Polar", 500);
+  AddFieldPairRow(rangeGrid, 0, "from w1 =", Ed_Von_Polar, "to w2 =", Ed_Bis_Polar);
+  AddFieldPairRow(rangeGrid, 1, "Display from w =", Ed_Darst_Von_Polar, "to w =", Ed_Darst_Bis_Polar);
+  AddStepCountRow(rangeGrid, 2, range, IntegralSteps("Lbl_Polar_Anz", "Scr_bar_Polar", 500), Lbl_Polar_Anz,
+                  Scr_bar_Polar);
   connect(Scr_bar_Polar, &QScrollBar::valueChanged, this,
           [this](int v) { Lbl_Polar_Anz->setText(IntegerText(v)); });
-  steps->addWidget(Scr_bar_Polar, 1);
-  rangeGrid->addLayout(steps, 2, 0, 1, 4);
   middle->addWidget(range);
 
   QGroupBox* resolution = NewAccuracyGroup(page, QStringLiteral("GroupBox7"), QStringLiteral("Resolution:"), 1);
-  Chb_Linien = new QCheckBox(QStringLiteral("Show integration segments"), resolution);
-  Chb_Linien->setObjectName(QStringLiteral("Chb_Linien"));
+  Chb_Linien = NewCheckBox(resolution, "Chb_Linien", "Show integration segments", false);
   resolution->layout()->addWidget(Chb_Linien);
   middle->addWidget(resolution, 1);
   layout->addLayout(middle);
@@ -334,25 +299,24 @@ void TForm108::BuildMenus() {
   Items().Keep(QStringLiteral("Formel1"), formula->menuAction());
 
   QMenu* polarFormula = AddMenu(QStringLiteral("Formel2"), QStringLiteral("&Formula"));
-  AddItem(polarFormula, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"), [this] { Formelholen1Click(); });
-  AddItem(polarFormula, QStringLiteral("Formelspeichern3"), QStringLiteral("Save formula"),
-          [this] { Formelspeichern3Click(); });
-  AddItem(polarFormula, QStringLiteral("AlleFormeln2"), QStringLiteral("&All formulas"), [this] { AlleFormeln1Click(); });
+  AddItemRows<TForm108>(polarFormula, {
+      {"Formelholen2", "Get formula", &TForm108::Formelholen1Click},
+      {"Formelspeichern3", "Save formula", &TForm108::Formelspeichern3Click},
+      {"AlleFormeln2", "&All formulas", &TForm108::AlleFormeln1Click},
+  });
   Items().Keep(QStringLiteral("Formel2"), polarFormula->menuAction());
   polarFormula->menuAction()->setVisible(false);
 
   AddItem(nullptr, QStringLiteral("Stammfunktion1"), QStringLiteral("&Primitive"), [this] { Stammfunktion1Click(); });
 
   QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
-  AddItem(examples, QStringLiteral("Beispiel11"), QStringLiteral("Example &1 explicit numerically"),
-          [this] { Beispiel11Click(); });
-  AddSenderItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 explicit numerically"),
-                [this](QObject* item) { Beispiel21Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &3 explicit numerically"),
-                [this](QObject* item) { Beispiel31Click(item); });
-  examples->addSeparator();
-  AddSenderItem(examples, QStringLiteral("Beispiel1mitGraph1"), QStringLiteral("Example &1 explicit graphically"),
-                [this](QObject* item) { Beispiel1mitGraph1Click(item); });
+  AddItemRows<TForm108>(examples, {
+      {"Beispiel11", "Example &1 explicit numerically", &TForm108::Beispiel11Click},
+      {"Beispiel21", "Example &2 explicit numerically", nullptr, &TForm108::Beispiel21Click},
+      {"Beispiel31", "Example &3 explicit numerically", nullptr, &TForm108::Beispiel31Click},
+      {},
+      {"Beispiel1mitGraph1", "Example &1 explicit graphically", nullptr, &TForm108::Beispiel1mitGraph1Click},
+  });
   AddSenderItem(examples, QStringLiteral("Beispiel2mitGraph1"), QStringLiteral("Example &2 explicit graphically"),
                 [this](QObject* item) {
                   RadioButton1->setChecked(true);
@@ -360,16 +324,14 @@ void TForm108::BuildMenus() {
                   Beispiel21Click(item);
                   RestoreSectionStyles();
                 });
-  AddSenderItem(examples, QStringLiteral("Beispiel3mitGraph1"), QStringLiteral("Example &3 explicit graphically"),
-                [this](QObject* item) { Beispiel3mitGraph1Click(item); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("Beispiel4graphisch1"), QStringLiteral("Example &1 explicit graphically variable"),
-          [this] { Beispiel4graphisch1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel5graphisch1"), QStringLiteral("Example &2 explicit graphically variable"),
-          [this] { Beispiel5graphisch1Click(); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("BeispielStammfunktion1"), QStringLiteral("Example Primitive"),
-          [this] { BeispielStammfunktion1Click(); });
+  AddItemRows<TForm108>(examples, {
+      {"Beispiel3mitGraph1", "Example &3 explicit graphically", nullptr, &TForm108::Beispiel3mitGraph1Click},
+      {},
+      {"Beispiel4graphisch1", "Example &1 explicit graphically variable", &TForm108::Beispiel4graphisch1Click},
+      {"Beispiel5graphisch1", "Example &2 explicit graphically variable", &TForm108::Beispiel5graphisch1Click},
+      {},
+      {"BeispielStammfunktion1", "Example Primitive", &TForm108::BeispielStammfunktion1Click},
+  });
 
   QMenu* polar = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
   AddItem(polar, QStringLiteral("Beispiel1polar1"), QStringLiteral("Example &1 polar numerically"),
@@ -377,10 +339,10 @@ void TForm108::BuildMenus() {
   AddItem(polar, QStringLiteral("Beispiel2polar1"), QStringLiteral("Example &2 polar numerically"),
           [this] { BeispielPolar2Click(nullptr); });
   polar->addSeparator();
-  AddSenderItem(polar, QStringLiteral("Beispiel1mitGraph1_polar"), QStringLiteral("Example &1 polar graphically"),
-                [this](QObject* item) { BeispielPolar1Click(item); });
-  AddSenderItem(polar, QStringLiteral("Beispiel2mitGraph2_polar"), QStringLiteral("Example &2 polar graphically"),
-                [this](QObject* item) { BeispielPolar2Click(item); });
+  AddItemRows<TForm108>(polar, {
+      {"Beispiel1mitGraph1_polar", "Example &1 polar graphically", nullptr, &TForm108::BeispielPolar1Click},
+      {"Beispiel2mitGraph2_polar", "Example &2 polar graphically", nullptr, &TForm108::BeispielPolar2Click},
+  });
 
   AddLayoutItems(QStringLiteral("Exa&mples III"), QStringLiteral("BeispieleIII1"));
 
@@ -521,21 +483,11 @@ void TForm108::CalculateExplicit() {
   FunctionTermsHandedOver = two ? 1 : 0;
   RadianMode = 1;
   CurrentFunctionTerm = f1.isEmpty() ? f2 : f1;
-  abortRequested_ = false;
-  calculating_ = true;
-  const QPointer<TForm108> self(this);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   std::optional<ExplicitIntegrals> r;
-  try {
-    r = CalculateExplicitIntegrals(f1, f2, *x1, *x2, Scr_Bar_Int->value(), [this] { return PollStopped(RunCalculationStepHook); });
-  } catch (...) {
-    QApplication::restoreOverrideCursor();
-    if (self) calculating_ = false;
-    throw;
-  }
-  QApplication::restoreOverrideCursor();
-  if (!self) return;
-  calculating_ = false;
+  const auto work = [&](const std::function<bool()>& stopped) {
+    r = CalculateExplicitIntegrals(f1, f2, *x1, *x2, Scr_Bar_Int->value(), stopped);
+  };
+  if (!RunCalculation(work, RunCalculationStepHook)) return;
   Lb_Ausgabe->clear();
   if (!r)
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
@@ -562,25 +514,15 @@ void TForm108::CalculatePolar() {
     ShowCatalogMessage(74, {PolarCaption()}, MsgError);
     return;
   }
-  abortRequested_ = false;
-  calculating_ = true;
   BracketCountValid = 0;
   FunctionTermsHandedOver = 0;
   RadianMode = 1;
   CurrentFunctionTerm = text;
-  const QPointer<TForm108> self(this);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   std::optional<PolarIntegrals> r;
-  try {
-    r = CalculatePolarIntegrals(inX, *w1, *w2, Scr_bar_Polar->value(), [this] { return PollStopped(RunCalculationStepHook); });
-  } catch (...) {
-    QApplication::restoreOverrideCursor();
-    if (self) calculating_ = false;
-    throw;
-  }
-  QApplication::restoreOverrideCursor();
-  if (!self) return;
-  calculating_ = false;
+  const auto work = [&](const std::function<bool()>& stopped) {
+    r = CalculatePolarIntegrals(inX, *w1, *w2, Scr_bar_Polar->value(), stopped);
+  };
+  if (!RunCalculation(work, RunCalculationStepHook)) return;
   Lb_Polar->clear();
   if (!r)
     Lb_Polar->addItem(QStringLiteral(" Calculation aborted"));
@@ -1097,19 +1039,7 @@ PrintModeRow IntegralsPrintMode() {
     }
   };
   print.rowCount = RowsOf(ReportList1);
-  print.pageHeader = [](TForm21& form) {
-    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 50;
-    if (ReportItem* label = form.Label(QStringLiteral("QRLabel1"))) {
-      label->alignToBand = true;
-      label->alignment = ReportAlignment::Center;
-      label->caption = QStringLiteral("Integrals");
-    }
-    if (ReportItem* heading = form.Label(QStringLiteral("QRLabel6"))) heading->caption.clear();
-    form.SetLabelsEnabled({"QRLabel4", "QRLabel5", "QRLabel10", "QRLabel7", "QRLabel8", "QRLabel9", "QRLabel31",
-                           "QRLabel32", "QRLabel33", "QRLabel34", "QRLabel35"},
-                          false);
-    form.SetLabelsEnabled({"QRLabel2", "QRLabel6"}, true);
-  };
+  print.pageHeader = [](TForm21& form) { SetResultListReportHeader(form, QStringLiteral("Integrals")); };
   print.c1 = TabRemovedCell(ReportList1);
   return print;
 }
@@ -1182,13 +1112,8 @@ void RegisterIntegralsWindow() {
                                  return mode;
                                }});
 
-  LayoutWindowRow layout;
-  layout.position = 6;
-  layout.windowClass = kIntegralsWindow.ClassName();
-  layout.current = [] { return Form108.data(); };
-  layout.section = QStringLiteral("U108");
-  layout.sectionIndex = kIntegralsSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kIntegralsWindow, [] { return Form108.data(); }, 6, QStringLiteral("U108"), kIntegralsSection);
   layout.run = [](int n, QObject*) {
     if (!Form108) return;
     if (n == 4)
@@ -1203,17 +1128,12 @@ void RegisterIntegralsWindow() {
                     QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ...T... · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kIntegralsWindow.ClassName();
-  colours.current = [] { return Form108.data(); };
-  colours.items = {QStringLiteral("Beispiel1mitGraph1"),       QStringLiteral("Beispiel2mitGraph1"),
-                   QStringLiteral("Beispiel3mitGraph1"),       QStringLiteral("Beispiel4graphisch1"),
-                   QStringLiteral("Beispiel1mitGraph1_polar"), QStringLiteral("Beispiel2mitGraph2_polar")};
-  colours.sectionIndex = kIntegralsSection;
-  colours.colours = QStringLiteral("1 Black, 2 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 2;
-  colours.flags = QStringLiteral("ASL.G..");
+  ExampleColourRow colours = CalculusColourRow(
+      kIntegralsWindow, [] { return Form108.data(); }, kIntegralsSection,
+      {QStringLiteral("Beispiel1mitGraph1"), QStringLiteral("Beispiel2mitGraph1"), QStringLiteral("Beispiel3mitGraph1"),
+       QStringLiteral("Beispiel4graphisch1"), QStringLiteral("Beispiel1mitGraph1_polar"),
+       QStringLiteral("Beispiel2mitGraph2_polar")},
+      QStringLiteral("1 Black, 2 Blue"), 2);
   colours.extra = [] { FillColours[46] = GraphObjectColor = 12632256; };
   RegisterExampleColourRow(std::move(colours));
 }

@@ -29,6 +29,8 @@
 #include <utility>
 
 #include "calculus/calculus_fields.h"
+#include "calculus/calculus_graph_rows.h"
+#include "calculus/calculus_reports.h"
 #include "calculus/integral_quantities.h"
 #include "calculus/integrals_window.h"
 #include "calculus/strip_painter.h"
@@ -156,26 +158,10 @@ QWidget* TForm223::BuildFirstPage() {
   auto* rangeGrid = new QGridLayout(range);
   Ed_Darst_Von = NewNumberField(range, "Ed_Darst_Von");
   Ed_Darst_Bis = NewNumberField(range, "Ed_Darst_Bis");
-  rangeGrid->addWidget(new QLabel(QStringLiteral("from x1 ="), range), 0, 0);
-  rangeGrid->addWidget(Ed_Darst_Von, 0, 1);
-  rangeGrid->addWidget(new QLabel(QStringLiteral("to x2 ="), range), 0, 2);
-  rangeGrid->addWidget(Ed_Darst_Bis, 0, 3);
-  auto* steps = new QHBoxLayout;
-  steps->addWidget(new QLabel(QStringLiteral("Step count:"), range));
-  Lbl_Anz2 = new QLabel(QStringLiteral("10"), range);
-  Lbl_Anz2->setObjectName(QStringLiteral("Lbl_Anz2"));
-  Lbl_Anz2->setMinimumWidth(30);
-  steps->addWidget(Lbl_Anz2);
-  Scr_Stellen = new QScrollBar(Qt::Horizontal, range);
-  Scr_Stellen->setObjectName(QStringLiteral("Scr_Stellen"));
-  Scr_Stellen->setRange(2, 100);
-  Scr_Stellen->setSingleStep(2);
-  Scr_Stellen->setPageStep(10);
-  Scr_Stellen->setValue(10);
-  Scr_Stellen->setMinimumWidth(200);
+  AddFieldPairRow(rangeGrid, 0, "from x1 =", Ed_Darst_Von, "to x2 =", Ed_Darst_Bis);
+  AddStepCountRow(rangeGrid, 1, range, {"Step count:", "Lbl_Anz2", 30, "Scr_Stellen", 2, 100, 10, 10, 200}, Lbl_Anz2,
+                  Scr_Stellen);
   connect(Scr_Stellen, &QScrollBar::valueChanged, this, [this] { Scr_StellenChange(); });
-  steps->addWidget(Scr_Stellen, 1);
-  rangeGrid->addLayout(steps, 1, 0, 1, 4);
   middle->addWidget(range);
 
   auto* methods = new QGroupBox(QStringLiteral("Methods"), page);
@@ -199,8 +185,7 @@ QWidget* TForm223::BuildFirstPage() {
   Image2->setFixedSize(50, 14);
   brush->addWidget(Image2);
   methodsLayout->addLayout(brush);
-  Chb_Kontrolle = new QCheckBox(QStringLiteral("Analysing function"), methods);
-  Chb_Kontrolle->setObjectName(QStringLiteral("Chb_Kontrolle"));
+  Chb_Kontrolle = NewCheckBox(methods, "Chb_Kontrolle", "Analysing function", false);
   connect(Chb_Kontrolle, &QCheckBox::clicked, this, [this] { Chb_KontrolleClick(); });
   methodsLayout->addWidget(Chb_Kontrolle);
   middle->addWidget(methods);
@@ -391,21 +376,11 @@ void TForm223::Btn_BerechnenClick() {
 }
 
 bool TForm223::CheckRun(const QString& formula, double a, double b) {
-  abortRequested_ = false;
-  calculating_ = true;
-  const QPointer<TForm223> self(this);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   SimpsonResult check;
-  try {
-    check = SimpsonIntegral(formula, a, b, kCheckRunSteps, 4, [this] { return PollStopped(RunCalculationStepHook); });
-  } catch (...) {
-    QApplication::restoreOverrideCursor();
-    if (self) calculating_ = false;
-    throw;
-  }
-  QApplication::restoreOverrideCursor();
-  if (!self) return false;
-  calculating_ = false;
+  const auto work = [&](const std::function<bool()>& stopped) {
+    check = SimpsonIntegral(formula, a, b, kCheckRunSteps, 4, stopped);
+  };
+  if (!RunCalculation(work, RunCalculationStepHook)) return false;
   if (check.aborted) {
     Lb_Ausgabe->clear();
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
@@ -424,18 +399,11 @@ bool TForm223::CheckRun(const QString& formula, double a, double b) {
 }
 
 void TForm223::AppendMethodLines(const QString& formula, double a, double b) {
-  abortRequested_ = false;
-  calculating_ = true;
-  const QPointer<TForm223> self(this);
   std::optional<MethodValues> values;
-  try {
-    values = PageOneMethods(formula, a, b, Scr_Stellen->value(), [this] { return PollStopped(RunCalculationStepHook); });
-  } catch (...) {
-    if (self) calculating_ = false;
-    throw;
-  }
-  if (!self) return;
-  calculating_ = false;
+  const auto work = [&](const std::function<bool()>& stopped) {
+    values = PageOneMethods(formula, a, b, Scr_Stellen->value(), stopped);
+  };
+  if (!RunCalculation(work, RunCalculationStepHook, false)) return;
   if (!values) {
     Lb_Ausgabe->clear();
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
@@ -444,25 +412,31 @@ void TForm223::AppendMethodLines(const QString& formula, double a, double b) {
   Lb_Ausgabe->addItems(MethodResultLines(*values, referenceIntegral_));
 }
 
-void TForm223::CalculateFirstPage() {
-  Lb_Ausgabe->clear();
-  const QString f = Ed_Oben->text().trimmed();
+std::optional<TForm223::MethodInput> TForm223::ReadMethodInput(const QLineEdit* formula, MaskEdit* from, MaskEdit* to) {
+  const QString f = formula->text().trimmed();
   if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, f)) {
     ShowCatalogMessage(74, {QStringLiteral("Function f(x) ")}, MsgError);
-    return;
+    return std::nullopt;
   }
-  const std::optional<double> a = ReadFieldNumber(Ed_Darst_Von);
-  if (!a) return;
-  const std::optional<double> b = ReadFieldNumber(Ed_Darst_Bis);
-  if (!b) return;
+  const std::optional<double> a = ReadFieldNumber(from);
+  if (!a) return std::nullopt;
+  const std::optional<double> b = ReadFieldNumber(to);
+  if (!b) return std::nullopt;
   if (*a >= *b) {
     ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
-    return;
+    return std::nullopt;
   }
   RadianMode = 1;
+  return MethodInput{f, *a, *b};
+}
+
+void TForm223::CalculateFirstPage() {
+  Lb_Ausgabe->clear();
+  const std::optional<MethodInput> input = ReadMethodInput(Ed_Oben, Ed_Darst_Von, Ed_Darst_Bis);
+  if (!input) return;
   const QPointer<TForm223> self(this);
-  if (!CheckRun(f, *a, *b) || !self) return;
-  AppendMethodLines(f, *a, *b);
+  if (!CheckRun(input->formula, input->from, input->to) || !self) return;
+  AppendMethodLines(input->formula, input->from, input->to);
   if (self && closeAfterCalculation_) close();
 }
 
@@ -470,24 +444,12 @@ void TForm223::CalculateSecondPage() {
   MethodTableTexts.Clear();
   Lb_Links->clear();
   Lb_Rechts->clear();
-  const QString f = Ed_Verfahren->text().trimmed();
-  if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, f)) {
-    ShowCatalogMessage(74, {QStringLiteral("Function f(x) ")}, MsgError);
-    return;
-  }
-  const std::optional<double> a = ReadFieldNumber(Ed_Verfahren_Von);
-  if (!a) return;
-  const std::optional<double> b = ReadFieldNumber(Ed_Verfahren_Bis);
-  if (!b) return;
-  if (*a >= *b) {
-    ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
-    return;
-  }
-  RadianMode = 1;
+  const std::optional<MethodInput> input = ReadMethodInput(Ed_Verfahren, Ed_Verfahren_Von, Ed_Verfahren_Bis);
+  if (!input) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (auto [box, list] : {std::pair{Cbb_Links, Lb_Links}, std::pair{Cbb_Rechts, Lb_Rechts}}) {
     const int index = std::clamp(box->currentIndex(), 0, 3);
-    const MethodTable table = MethodTableFor(static_cast<TableMethod>(index), f, *a, *b);
+    const MethodTable table = MethodTableFor(static_cast<TableMethod>(index), input->formula, input->from, input->to);
     list->addItems(table.lines);
     QStringList& steps = MethodTableTexts.steps[std::size_t(index)];
     QStringList& values = MethodTableTexts.values[std::size_t(index)];
@@ -765,12 +727,7 @@ PrintModeRow MethodsPrintMode(int mode) {
   };
   print.rowCount = RowsOf(ReportList1);
   print.pageHeader = [mode](TForm21& form) {
-    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 145;
-    if (ReportItem* title = form.Label(QStringLiteral("QRLabel1"))) {
-      title->alignToBand = true;
-      title->alignment = ReportAlignment::Center;
-      title->caption = QStringLiteral("Integration methods");
-    }
+    SetCentredReportTitle(form, "QRLabel1", QStringLiteral("Integration methods"), 145);
     if (ReportItem* f = form.Label(QStringLiteral("QRLabel31"))) {
       f->font.setPointSize(12);
       f->caption = QStringLiteral("f(x) = ") + (Form223 ? Form223->Ed_Verfahren->text().trimmed() : QString());
@@ -851,13 +808,8 @@ void RegisterMethodsWindow() {
                                  return mode;
                                }});
 
-  LayoutWindowRow layout;
-  layout.position = 17;
-  layout.windowClass = kIntegrationMethodsWindow.ClassName();
-  layout.current = [] { return Form223.data(); };
-  layout.section = QStringLiteral("U223");
-  layout.sectionIndex = kMethodsSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kIntegrationMethodsWindow, [] { return Form223.data(); }, 17, QStringLiteral("U223"), kMethodsSection);
   layout.run = [](int, QObject*) {
     if (Form223) Form223->M_Beispiel3_GraphClick(Form223->Item(QStringLiteral("M_Beispiel3_Graph")));
   };
@@ -869,16 +821,10 @@ void RegisterMethodsWindow() {
                     QStringLiteral("1 Blue · ASLT..I · ax Black · F35 Blue")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kIntegrationMethodsWindow.ClassName();
-  colours.current = [] { return Form223.data(); };
-  colours.items = {QStringLiteral("M_Beispiel1_Graph"), QStringLiteral("M_Beispiel2_Graph"),
-                   QStringLiteral("M_Beispiel3_Graph")};
-  colours.sectionIndex = kMethodsSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
+  ExampleColourRow colours = CalculusColourRow(
+      kIntegrationMethodsWindow, [] { return Form223.data(); }, kMethodsSection,
+      {QStringLiteral("M_Beispiel1_Graph"), QStringLiteral("M_Beispiel2_Graph"), QStringLiteral("M_Beispiel3_Graph")},
+      QStringLiteral("1 Blue"), 1);
   RegisterExampleColourRow(std::move(colours));
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "calculus/strip_sums.h"
 #include "core/types.h"
@@ -104,6 +105,13 @@ class TForm223 : public CalculusWindowFrame {
   QWidget* BuildFirstPage();
   QWidget* BuildSecondPage();
   void BuildMenus();
+  // A page's function and range, read and checked with the messages of a refusal.
+  struct MethodInput {
+    QString formula;
+    double from;
+    double to;
+  };
+  std::optional<MethodInput> ReadMethodInput(const QLineEdit* formula, MaskEdit* from, MaskEdit* to);
   void CalculateFirstPage();
   void CalculateSecondPage();
   // The Simpson run with 5000 steps: false when it was aborted or the function is not integrable

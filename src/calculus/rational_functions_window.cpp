@@ -24,6 +24,9 @@
 #include <cmath>
 #include <utility>
 
+#include "calculus/calculus_fields.h"
+#include "calculus/calculus_graph_rows.h"
+#include "calculus/calculus_reports.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -151,21 +154,17 @@ void TForm22::BuildControls() {
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   display->setObjectName(QStringLiteral("GroupBox4"));
   auto* displayGrid = new QGridLayout(display);
-  const auto box = [display](QCheckBox*& b, const char* name, const char* caption) {
-    b = new QCheckBox(QString::fromLatin1(caption), display);
-    b->setObjectName(QString::fromLatin1(name));
-  };
-  box(Chb_Funktion, "Chb_Funktion", "Function f(x)");
-  box(Chb_Ab_1, "Chb_Ab_1", "1st derivative");
-  box(Chb_Ab_2, "Chb_Ab_2", "2nd derivative");
-  box(Chb_Asymp, "Chb_Asymp", "Asymptote");
-  box(Chb_Pol, "Chb_Pol", "Sign poles");
-  box(Chb_Oben, "Chb_Oben", "f1(x)");
-  box(Chb_Unten, "Chb_Unten", "f2(x)");
-  box(Chb_Punkte, "Chb_Punkte", "Points");
-  box(Chb_Pkt, "Chb_Pkt", "Mark points");
-  box(Chb_Mark, "Chb_Mark", "Mark analysis range");
-  box(Chb_0, "Chb_0", "Mark analysis range brushed");
+  Chb_Funktion = NewCheckBox(display, "Chb_Funktion", "Function f(x)", false);
+  Chb_Ab_1 = NewCheckBox(display, "Chb_Ab_1", "1st derivative", false);
+  Chb_Ab_2 = NewCheckBox(display, "Chb_Ab_2", "2nd derivative", false);
+  Chb_Asymp = NewCheckBox(display, "Chb_Asymp", "Asymptote", false);
+  Chb_Pol = NewCheckBox(display, "Chb_Pol", "Sign poles", false);
+  Chb_Oben = NewCheckBox(display, "Chb_Oben", "f1(x)", false);
+  Chb_Unten = NewCheckBox(display, "Chb_Unten", "f2(x)", false);
+  Chb_Punkte = NewCheckBox(display, "Chb_Punkte", "Points", false);
+  Chb_Pkt = NewCheckBox(display, "Chb_Pkt", "Mark points", false);
+  Chb_Mark = NewCheckBox(display, "Chb_Mark", "Mark analysis range", false);
+  Chb_0 = NewCheckBox(display, "Chb_0", "Mark analysis range brushed", false);
   QCheckBox* curves[] = {Chb_Funktion, Chb_Ab_1, Chb_Ab_2, Chb_Asymp, Chb_Pol, Chb_Oben, Chb_Unten};
   for (int i = 0; i < 7; ++i) {
     auto* image = NewSwatch(display, QStringLiteral("Image%1").arg(i + 1));
@@ -250,23 +249,23 @@ bool TForm22::IsCoefficientField(const MaskEdit* field) const {
 void TForm22::BuildMenus() {
   AddMenuBar();
   QMenu* file = AddMenu(QStringLiteral("Datei1"), QStringLiteral("Fil&e"));
-  AddItem(file, QStringLiteral("Oeffnen1"), QStringLiteral("&Open"), [this] { Oeffnen1Click(); });
-  AddItem(file, QStringLiteral("Speichern1"), QStringLiteral("&Save"), [this] { Speichern1Click(); });
+  AddItemRows<TForm22>(file, {
+      {"Oeffnen1", "&Open", &TForm22::Oeffnen1Click},
+      {"Speichern1", "&Save", &TForm22::Speichern1Click},
+  });
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
-  AddItem(examples, QStringLiteral("Beispiel11"), QStringLiteral("Example &1 numerically"), [this] { Beispiel11Click(); });
-  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 numerically"), [this] { Beispiel21Click(); });
-  AddItem(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &3 numerically"), [this] { Beispiel31Click(); });
-  examples->addSeparator();
-  AddSenderItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
-                [this](QObject* item) { Beispiel1graphisch1Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
-                [this](QObject* item) { Beispiel2graphisch1Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel3graphisch1"), QStringLiteral("Example &3 graphically"),
-                [this](QObject* item) { Beispiel3graphisch1Click(item); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("BeispielAbleitungen1"), QStringLiteral("Example derivatives"),
-          [this] { BeispielAbleitungen1Click(); });
+  AddItemRows<TForm22>(examples, {
+      {"Beispiel11", "Example &1 numerically", &TForm22::Beispiel11Click},
+      {"Beispiel21", "Example &2 numerically", &TForm22::Beispiel21Click},
+      {"Beispiel31", "Example &3 numerically", &TForm22::Beispiel31Click},
+      {},
+      {"Beispiel1graphisch1", "Example &1 graphically", nullptr, &TForm22::Beispiel1graphisch1Click},
+      {"Beispiel2graphisch1", "Example &2 graphically", nullptr, &TForm22::Beispiel2graphisch1Click},
+      {"Beispiel3graphisch1", "Example &3 graphically", nullptr, &TForm22::Beispiel3graphisch1Click},
+      {},
+      {"BeispielAbleitungen1", "Example derivatives", &TForm22::BeispielAbleitungen1Click},
+  });
   AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
   AddSenderItem(nullptr, QStringLiteral("Ableitungen1"), QStringLiteral("&Derivatives"),
                 [this](QObject* item) { Ableitungen1Click(item); });
@@ -738,11 +737,7 @@ PrintModeRow RationalPrintMode() {
   };
   print.rowCount = RowsOf(ReportList2);
   print.pageHeader = [](TForm21& form) {
-    if (ReportItem* title = form.Label(QStringLiteral("QRLabel124"))) {
-      title->alignToBand = true;
-      title->alignment = ReportAlignment::Center;
-      title->caption = QStringLiteral("Rational functions");
-    }
+    SetCentredReportTitle(form, "QRLabel124", QStringLiteral("Rational functions"));
     TForm22* w = Form22.data();
     if (ReportItem* f = form.Label(QStringLiteral("QRLabel129"))) {
       f->font.setPointSize(12);
@@ -803,24 +798,11 @@ void RegisterRationalFunctionsWindow() {
   RegisterPrintMode(RationalPrintMode());
 
   RegisterLegendBlock({10, [] { return !Form22.isNull(); }, [](Canvas& canvas) {
-                         canvas.FontColor = clBlack;
-                         WriteLegendText(canvas, 0,
-                                         QStringLiteral("Analysis range : ") + TForm22::RangeText(Form22->Ed_Von) +
-                                             QStringLiteral(" <= x <= ") + TForm22::RangeText(Form22->Ed_Bis));
-                         for (int t = 0; t < SlotNumbers.size(); ++t) {
-                           const int s = SlotNumbers[t].toInt();
-                           WriteLegendCurveRow(canvas, t + 1, kRationalSection, std::clamp(s, 0, 23) + 1,
-                                               RationalLegendText(s));
-                         }
+                         WriteRangeLegend(canvas, Form22->Ed_Von, Form22->Ed_Bis, kRationalSection, RationalLegendText);
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 11;
-  layout.windowClass = kRationalFunctionsWindow.ClassName();
-  layout.current = [] { return Form22.data(); };
-  layout.section = QStringLiteral("U22");
-  layout.sectionIndex = kRationalSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kRationalFunctionsWindow, [] { return Form22.data(); }, 11, QStringLiteral("U22"), kRationalSection);
   layout.run = [](int, QObject* sender) {
     if (Form22) Form22->Beispiel2graphisch1Click(sender);
   };
@@ -831,16 +813,11 @@ void RegisterRationalFunctionsWindow() {
                     QStringLiteral("1 Red, 4 Black b, 5 Green · ASLTGFI · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kRationalFunctionsWindow.ClassName();
-  colours.current = [] { return Form22.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
-                   QStringLiteral("Beispiel3graphisch1")};
-  colours.sectionIndex = kRationalSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Maroon, 7 Yellow");
-  colours.solidFrom = 1;
-  colours.solidTo = 7;
-  colours.flags = QStringLiteral("ASL.G..");
+  ExampleColourRow colours = CalculusColourRow(
+      kRationalFunctionsWindow, [] { return Form22.data(); }, kRationalSection,
+      {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
+       QStringLiteral("Beispiel3graphisch1")},
+      QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Maroon, 7 Yellow"), 7);
   RegisterExampleColourRow(std::move(colours));
 }
 

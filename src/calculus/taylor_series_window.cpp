@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calculus/calculus_fields.h"
+#include "calculus/calculus_graph_rows.h"
 #include "calculus/symbolic_library.h"
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
@@ -102,9 +104,7 @@ void TForm240::BuildControls() {
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
   display->setObjectName(QStringLiteral("Groupbox3"));
   auto* displayRow = new QHBoxLayout(display);
-  Chb_Alles = new QCheckBox(QStringLiteral("Show Taylor functions"), display);
-  Chb_Alles->setObjectName(QStringLiteral("Chb_Alles"));
-  Chb_Alles->setChecked(true);
+  Chb_Alles = NewCheckBox(display, "Chb_Alles", "Show Taylor functions", true);
   displayRow->addWidget(Chb_Alles);
   middle->addWidget(display, 1);
   top->addLayout(middle);
@@ -133,15 +133,13 @@ void TForm240::BuildControls() {
 void TForm240::BuildMenus() {
   AddMenuBar();
   QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
-  AddItem(examples, QStringLiteral("Beispiel1numerisch1"), QStringLiteral("Example &1 numerically"),
-          [this] { Beispiel1numerisch1Click(); });
-  AddItem(examples, QStringLiteral("Beispiel2numerisch1"), QStringLiteral("Example &2 numerically"),
-          [this] { Beispiel2numerisch1Click(); });
-  examples->addSeparator();
-  AddSenderItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &1 graphically"),
-                [this](QObject* item) { Beispiel1graphisch1Click(item); });
-  AddSenderItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &2 graphically"),
-                [this](QObject* item) { Beispiel2graphisch1Click(item); });
+  AddItemRows<TForm240>(examples, {
+      {"Beispiel1numerisch1", "Example &1 numerically", &TForm240::Beispiel1numerisch1Click},
+      {"Beispiel2numerisch1", "Example &2 numerically", &TForm240::Beispiel2numerisch1Click},
+      {},
+      {"Beispiel1graphisch1", "Example &1 graphically", nullptr, &TForm240::Beispiel1graphisch1Click},
+      {"Beispiel2graphisch1", "Example &2 graphically", nullptr, &TForm240::Beispiel2graphisch1Click},
+  });
   AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
   AddPrintHelpAndClose(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken1"), {}, [this] { Hilfe1Click(); },
                        [this] { close(); });
@@ -338,13 +336,8 @@ void RegisterTaylorWindow() {
   RegisterGraphTopicForm(kTaylorSeriesWindow.ClassName(), Form240);
   RegisterLegendBlock({15, [] { return !Form240.isNull(); }, WriteTaylorLegend});
 
-  LayoutWindowRow layout;
-  layout.position = 21;
-  layout.windowClass = kTaylorSeriesWindow.ClassName();
-  layout.current = [] { return Form240.data(); };
-  layout.section = QStringLiteral("U240");
-  layout.sectionIndex = kTaylorSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kTaylorSeriesWindow, [] { return Form240.data(); }, 21, QStringLiteral("U240"), kTaylorSection);
   layout.run = [](int, QObject*) {
     if (Form240) Form240->RunTaylorLayoutExample();
   };
@@ -353,15 +346,9 @@ void RegisterTaylorWindow() {
                     QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ASLTGF. · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kTaylorSeriesWindow.ClassName();
-  colours.current = [] { return Form240.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
-  colours.sectionIndex = kTaylorSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
+  ExampleColourRow colours = CalculusColourRow(
+      kTaylorSeriesWindow, [] { return Form240.data(); }, kTaylorSection,
+      {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")}, QStringLiteral("1 Blue"), 1);
   RegisterExampleColourRow(std::move(colours));
 }
 

@@ -27,6 +27,8 @@
 #include <utility>
 
 #include "calculus/calculus_fields.h"
+#include "calculus/calculus_graph_rows.h"
+#include "calculus/calculus_reports.h"
 #include "calculus/integral_quantities.h"
 #include "calculus/strip_painter.h"
 #include "calculus/strip_sums.h"
@@ -175,25 +177,10 @@ void TForm32::BuildControls() {
   auto* integrationGrid = new QGridLayout(integration);
   Ed_Von = NewNumberField(integration, "Ed_Von");
   Ed_Bis = NewNumberField(integration, "Ed_Bis");
-  integrationGrid->addWidget(new QLabel(QStringLiteral("Integration range from x1 ="), integration), 0, 0);
-  integrationGrid->addWidget(Ed_Von, 0, 1);
-  integrationGrid->addWidget(new QLabel(QStringLiteral("to x2 ="), integration), 0, 2);
-  integrationGrid->addWidget(Ed_Bis, 0, 3);
-  auto* iterations = new QHBoxLayout;
-  iterations->addWidget(new QLabel(QStringLiteral("Iteration steps:"), integration));
-  Lbl_Anz = new QLabel(QStringLiteral("250"), integration);
-  Lbl_Anz->setObjectName(QStringLiteral("Lbl_Anz"));
-  Lbl_Anz->setMinimumWidth(40);
-  iterations->addWidget(Lbl_Anz);
-  Scr_Bar_Int = new QScrollBar(Qt::Horizontal, integration);
-  Scr_Bar_Int->setObjectName(QStringLiteral("Scr_Bar_Int"));
-  Scr_Bar_Int->setRange(250, 20000);
-  Scr_Bar_Int->setSingleStep(2);
-  Scr_Bar_Int->setPageStep(250);
-  Scr_Bar_Int->setMinimumWidth(220);
+  AddFieldPairRow(integrationGrid, 0, "Integration range from x1 =", Ed_Von, "to x2 =", Ed_Bis);
+  AddStepCountRow(integrationGrid, 1, integration,
+                  {"Iteration steps:", "Lbl_Anz", 40, "Scr_Bar_Int", 250, 20000, 250, 250, 220}, Lbl_Anz, Scr_Bar_Int);
   connect(Scr_Bar_Int, &QScrollBar::valueChanged, this, [this](int v) { Lbl_Anz->setText(IntegerText(v)); });
-  iterations->addWidget(Scr_Bar_Int, 1);
-  integrationGrid->addLayout(iterations, 1, 0, 1, 4);
   top->addWidget(integration);
   root->addWidget(Pan_Oben);
 
@@ -266,18 +253,15 @@ void TForm32::BuildMenus() {
   UseFormulaPopup(Ed_Oben, true);
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
-  AddItem(examples, QStringLiteral("M_Beispiel1_Graph"), QStringLiteral("Example Upper sum graphically"),
-          [this] { M_Beispiel1_GraphClick(); });
-  AddItem(examples, QStringLiteral("M_Beispiel2_Graph"), QStringLiteral("Example Lower sum graphically"),
-          [this] { M_Beispiel2_GraphClick(); });
-  examples->addSeparator();
-  AddSenderItem(examples, QStringLiteral("M_Beispiel3_Num"), QStringLiteral("Example Upper and lower sum numerically"),
-                [this](QObject* item) { M_Beispiel3_GraphClick(item); });
-  AddSenderItem(examples, QStringLiteral("M_Beispiel3_Graph"), QStringLiteral("Example Upper and lower sum graphically"),
-                [this](QObject* item) { M_Beispiel3_GraphClick(item); });
-  examples->addSeparator();
-  AddItem(examples, QStringLiteral("M_Beispiel_Var"), QStringLiteral("Example Steps variable"),
-          [this] { M_Beispiel_VarClick(); });
+  AddItemRows<TForm32>(examples, {
+      {"M_Beispiel1_Graph", "Example Upper sum graphically", &TForm32::M_Beispiel1_GraphClick},
+      {"M_Beispiel2_Graph", "Example Lower sum graphically", &TForm32::M_Beispiel2_GraphClick},
+      {},
+      {"M_Beispiel3_Num", "Example Upper and lower sum numerically", nullptr, &TForm32::M_Beispiel3_GraphClick},
+      {"M_Beispiel3_Graph", "Example Upper and lower sum graphically", nullptr, &TForm32::M_Beispiel3_GraphClick},
+      {},
+      {"M_Beispiel_Var", "Example Steps variable", &TForm32::M_Beispiel_VarClick},
+  });
 
   AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
   AddPrintHelpAndClose(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken2"), [this] { Drucken1Click(); },
@@ -363,24 +347,14 @@ void TForm32::Btn_BerechnenClick() {
     ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
     return;
   }
-  abortRequested_ = false;
-  calculating_ = true;
   FunctionTermsHandedOver = 0;
   RadianMode = 1;
   CurrentFunctionTerm = f;
-  const QPointer<TForm32> self(this);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   SimpsonResult area;
-  try {
-    area = SimpsonIntegral(f, *values[0], *values[1], Scr_Bar_Int->value(), 3, [this] { return PollStopped(RunCalculationStepHook); });
-  } catch (...) {
-    QApplication::restoreOverrideCursor();
-    if (self) calculating_ = false;
-    throw;
-  }
-  QApplication::restoreOverrideCursor();
-  if (!self) return;
-  calculating_ = false;
+  const auto work = [&](const std::function<bool()>& stopped) {
+    area = SimpsonIntegral(f, *values[0], *values[1], Scr_Bar_Int->value(), 3, stopped);
+  };
+  if (!RunCalculation(work, RunCalculationStepHook)) return;
   if (area.aborted) {
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
   } else {
@@ -552,17 +526,7 @@ PrintModeRow SumsPrintMode() {
   };
   print.rowCount = RowsOf(ReportList1);
   print.pageHeader = [](TForm21& form) {
-    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 50;
-    if (ReportItem* label = form.Label(QStringLiteral("QRLabel1"))) {
-      label->alignToBand = true;
-      label->alignment = ReportAlignment::Center;
-      label->caption = QStringLiteral("Integrals - Upper and lower sums");
-    }
-    if (ReportItem* heading = form.Label(QStringLiteral("QRLabel6"))) heading->caption.clear();
-    form.SetLabelsEnabled({"QRLabel4", "QRLabel5", "QRLabel10", "QRLabel7", "QRLabel8", "QRLabel9", "QRLabel31",
-                           "QRLabel32", "QRLabel33", "QRLabel34", "QRLabel35"},
-                          false);
-    form.SetLabelsEnabled({"QRLabel2", "QRLabel6"}, true);
+    SetResultListReportHeader(form, QStringLiteral("Integrals - Upper and lower sums"));
   };
   print.c1 = TabRemovedCell(ReportList1);
   return print;
@@ -609,13 +573,8 @@ void RegisterSumsWindow() {
                                  return mode;
                                }});
 
-  LayoutWindowRow layout;
-  layout.position = 18;
-  layout.windowClass = kUpperLowerSumsWindow.ClassName();
-  layout.current = [] { return Form32.data(); };
-  layout.section = QStringLiteral("U32");
-  layout.sectionIndex = kSumsSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kUpperLowerSumsWindow, [] { return Form32.data(); }, 18, QStringLiteral("U32"), kSumsSection);
   layout.run = [](int, QObject*) {
     if (Form32) Form32->M_Beispiel3_GraphClick(Form32->Item(QStringLiteral("M_Beispiel3_Graph")));
   };

@@ -25,6 +25,8 @@
 #include <utility>
 
 #include "calculus/calculus_fields.h"
+#include "calculus/calculus_graph_rows.h"
+#include "calculus/calculus_reports.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -134,8 +136,7 @@ void TForm39::BuildControls() {
   valuesGrid->addWidget(Ed_Bis, 1, 1);
   valuesGrid->addWidget(new QLabel(QStringLiteral("Max. iteration steps:"), values), 2, 0);
   valuesGrid->addWidget(ED_Anzahl, 2, 1);
-  Chb_Bereich = new QCheckBox(QStringLiteral("Mark analysis range"), values);
-  Chb_Bereich->setObjectName(QStringLiteral("Chb_Bereich"));
+  Chb_Bereich = NewCheckBox(values, "Chb_Bereich", "Mark analysis range", false);
   valuesGrid->addWidget(Chb_Bereich, 3, 0, 1, 2);
   middle->addWidget(values);
 
@@ -218,16 +219,15 @@ void TForm39::BuildMenus() {
                   {QStringLiteral("P_normal2"), QStringLiteral("P_Parameterform2"), QStringLiteral("P_Polarform2")}, get, save);
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
-  AddItem(examples, QStringLiteral("Bsp1_Num"), QStringLiteral("Example &1 numerically"), [this] { Bsp1_NumClick(); });
-  AddItem(examples, QStringLiteral("Bsp2_Num"), QStringLiteral("Example &2 numerically"), [this] { Bsp2_NumClick(); });
-  AddItem(examples, QStringLiteral("Bsp3_Num"), QStringLiteral("Example &3 numerically"), [this] { Bsp3_NumClick(); });
-  examples->addSeparator();
-  AddSenderItem(examples, QStringLiteral("Bsp1_Graph"), QStringLiteral("Example &1 graphically"),
-                [this](QObject* item) { Bsp1_GraphClick(item); });
-  AddSenderItem(examples, QStringLiteral("Bsp2_Graph"), QStringLiteral("Example &2 graphically"),
-                [this](QObject* item) { Bsp2_GraphClick(item); });
-  AddSenderItem(examples, QStringLiteral("Bsp3_Graph"), QStringLiteral("Example &3 graphically"),
-                [this](QObject* item) { Bsp3_GraphClick(item); });
+  AddItemRows<TForm39>(examples, {
+      {"Bsp1_Num", "Example &1 numerically", &TForm39::Bsp1_NumClick},
+      {"Bsp2_Num", "Example &2 numerically", &TForm39::Bsp2_NumClick},
+      {"Bsp3_Num", "Example &3 numerically", &TForm39::Bsp3_NumClick},
+      {},
+      {"Bsp1_Graph", "Example &1 graphically", nullptr, &TForm39::Bsp1_GraphClick},
+      {"Bsp2_Graph", "Example &2 graphically", nullptr, &TForm39::Bsp2_GraphClick},
+      {"Bsp3_Graph", "Example &3 graphically", nullptr, &TForm39::Bsp3_GraphClick},
+  });
   AddLayoutItems(QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"));
 
   QMenu* print = AddPrintMenu(this, Items(), bsSkinMainMenuBar1, QStringLiteral("Drucken2"), {});
@@ -572,12 +572,7 @@ PrintModeRow ZerosPrintMode(int mode) {
   };
   print.rowCount = RowsOf(ReportList1);
   print.pageHeader = [first](TForm21& form) {
-    if (ReportBand* band = form.Band(QStringLiteral("QRBand1"))) band->height = 145;
-    if (ReportItem* title = form.Label(QStringLiteral("QRLabel1"))) {
-      title->alignToBand = true;
-      title->alignment = ReportAlignment::Center;
-      title->caption = QStringLiteral("Zeros");
-    }
+    SetCentredReportTitle(form, "QRLabel1", QStringLiteral("Zeros"), 145);
     if (ReportItem* f = form.Label(QStringLiteral("QRLabel31"))) {
       f->font.setPointSize(12);
       f->caption = QStringLiteral("f(x) = ") + (Form39 ? Form39->Ed_Formel->text().trimmed() : QString());
@@ -629,9 +624,7 @@ void RegisterZerosWindow() {
   RegisterLegendBlock({19, [] { return !Form39.isNull(); }, [](Canvas& canvas) {
                          // Black, not the colour the canvas kept from the last method row of the paint before.
                          canvas.FontColor = clBlack;
-                         WriteLegendText(canvas, 0,
-                                         QStringLiteral("Analysis range : ") + TForm39::RangeText(Form39->Ed_Von) +
-                                             QStringLiteral(" <= x <= ") + TForm39::RangeText(Form39->Ed_Bis));
+                         WriteLegendText(canvas, 0, AnalysisRangeText(Form39->Ed_Von, Form39->Ed_Bis));
                          const int slot = SlotNumbers.isEmpty() ? 0 : std::clamp(SlotNumbers[0].toInt(), 0, 23);
                          WriteLegendCurveRow(canvas, 1, kZerosSection, slot + 1,
                                              QStringLiteral("f(x) = ") + Form39->Ed_Formel->text().trimmed());
@@ -652,13 +645,8 @@ void RegisterZerosWindow() {
                          }
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 19;
-  layout.windowClass = kZeroCalculationWindow.ClassName();
-  layout.current = [] { return Form39.data(); };
-  layout.section = QStringLiteral("U39");
-  layout.sectionIndex = kZerosSection;
-  layout.items = CalculusWindowFrame::LayoutItemNames();
+  LayoutWindowRow layout = CalculusLayoutRow(
+      kZeroCalculationWindow, [] { return Form39.data(); }, 19, QStringLiteral("U39"), kZerosSection);
   layout.run = [](int, QObject* sender) {
     if (Form39) Form39->Bsp2_GraphClick(sender);
   };
@@ -667,15 +655,10 @@ void RegisterZerosWindow() {
                     QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ASLT.FI · ax Black")};
   RegisterLayoutWindow(std::move(layout));
 
-  ExampleColourRow colours;
-  colours.windowClass = kZeroCalculationWindow.ClassName();
-  colours.current = [] { return Form39.data(); };
-  colours.items = {QStringLiteral("Bsp1_Graph"), QStringLiteral("Bsp2_Graph"), QStringLiteral("Bsp3_Graph")};
-  colours.sectionIndex = kZerosSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
+  ExampleColourRow colours = CalculusColourRow(
+      kZeroCalculationWindow, [] { return Form39.data(); }, kZerosSection,
+      {QStringLiteral("Bsp1_Graph"), QStringLiteral("Bsp2_Graph"), QStringLiteral("Bsp3_Graph")},
+      QStringLiteral("1 Blue"), 1);
   RegisterExampleColourRow(std::move(colours));
 }
 

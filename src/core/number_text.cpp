@@ -356,6 +356,33 @@ void PutFixedText(TextBuffer& out, Extended x, int decimals, int precision) {
 
 void PutRoundedInteger(TextBuffer& out, Extended x) { out.PutSigned(static_cast<long long>(std::nearbyint(x))); }
 
+// `count` significant digits with the decimal exponent of the first, after a minus when `negative`: in the
+// exponent form when `scientific`, else in fixed notation with no trailing zeros after the separator.
+void PutDigitLayout(TextBuffer& out, bool negative, const char* digits, int count, int exponent, bool scientific) {
+  if (negative) out.Put('-');
+  if (scientific) {
+    out.Put(digits[0]);
+    if (count > 1) {
+      out.Put(DecimalSeparator());
+      out.Put(digits + 1, count - 1);
+    }
+    out.Put('E');
+    out.PutSigned(exponent);
+  } else if (exponent < 0) {
+    out.Put('0');
+    out.Put(DecimalSeparator());
+    out.Repeat('0', -exponent - 1);
+    out.Put(digits, count);
+  } else if (count <= exponent + 1) {
+    out.Put(digits, count);
+    out.Repeat('0', exponent + 1 - count);
+  } else {
+    out.Put(digits, exponent + 1);
+    out.Put(DecimalSeparator());
+    out.Put(digits + exponent + 1, count - exponent - 1);
+  }
+}
+
 // The shortest digits of a double that read back as it, laid out as ShortText lays out 17 digits.
 void PutShortestText(TextBuffer& out, double x) {
   if (!std::isfinite(x)) return PutNonFinite(out, x);
@@ -383,28 +410,7 @@ void PutShortestText(TextBuffer& out, double x) {
   int count = 0;
   for (const char* c = buffer; c != e; ++c)
     if (*c != '.') digits[count++] = *c;
-  if (x < 0) out.Put('-');
-  if (exponent + 1 > 17 || exponent < -5) {
-    out.Put(digits[0]);
-    if (count > 1) {
-      out.Put(DecimalSeparator());
-      out.Put(digits + 1, count - 1);
-    }
-    out.Put('E');
-    out.PutSigned(exponent);
-  } else if (exponent < 0) {
-    out.Put('0');
-    out.Put(DecimalSeparator());
-    out.Repeat('0', -exponent - 1);
-    out.Put(digits, count);
-  } else if (count <= exponent + 1) {
-    out.Put(digits, count);
-    out.Repeat('0', exponent + 1 - count);
-  } else {
-    out.Put(digits, exponent + 1);
-    out.Put(DecimalSeparator());
-    out.Put(digits + exponent + 1, count - exponent - 1);
-  }
+  PutDigitLayout(out, x < 0, digits, count, exponent, exponent + 1 > 17 || exponent < -5);
 }
 
 // printf's %G layout of |x| (finite, not 0) with `significant` digits, ties rounded to even as printf does.
@@ -418,28 +424,7 @@ void PutGeneralFormat(TextBuffer& out, Extended x, int significant) {
   for (const char* c = buffer; c != e; ++c)
     if (*c != '.') digits[count++] = *c;
   while (count > 1 && digits[count - 1] == '0') --count;
-  if (x < 0) out.Put('-');
-  if (exponent < -4 || exponent >= significant) {
-    out.Put(digits[0]);
-    if (count > 1) {
-      out.Put(DecimalSeparator());
-      out.Put(digits + 1, count - 1);
-    }
-    out.Put('E');
-    out.PutSigned(exponent);
-  } else if (exponent < 0) {
-    out.Put('0');
-    out.Put(DecimalSeparator());
-    out.Repeat('0', -exponent - 1);
-    out.Put(digits, count);
-  } else if (count <= exponent + 1) {
-    out.Put(digits, count);
-    out.Repeat('0', exponent + 1 - count);
-  } else {
-    out.Put(digits, exponent + 1);
-    out.Put(DecimalSeparator());
-    out.Put(digits + exponent + 1, count - exponent - 1);
-  }
+  PutDigitLayout(out, x < 0, digits, count, exponent, exponent < -4 || exponent >= significant);
 }
 
 bool IsDigits(QStringView s) {

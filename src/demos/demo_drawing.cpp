@@ -97,6 +97,25 @@ void LabelAt(Canvas& canvas, int sx, int sy, int dx, int dy, const QString& text
   if (DemoTextObserver()) DemoTextObserver()(sx + dx, sy + dy, text);
 }
 
+void SemicircleTriangleLabels(Canvas& canvas, const QWidget* panel, double r, double x0, double h, int cDy, int fDy) {
+  const int ax = DemoSx(-r), bx = DemoSx(r), cx = DemoSx(x0), axisY = DemoSy(0), cy = DemoSy(h);
+  switch (PointLabels(panel)) {
+    case PointLabelMode::None: break;
+    case PointLabelMode::Letters:
+      LabelAt(canvas, cx, cy, 10, -10, "C");
+      LabelAt(canvas, ax, axisY, -15, -15, "A");
+      LabelAt(canvas, bx, axisY, 10, -15, "B");
+      LabelAt(canvas, cx, axisY, 10, -15, "F");
+      break;
+    case PointLabelMode::Coordinates:
+      LabelAt(canvas, ax, axisY, -15, -15, "A");
+      LabelAt(canvas, bx, axisY, 10, -15, "B");
+      LabelAt(canvas, cx, cy, 10, cDy, PointCoordinateLabel("C", x0, h));
+      LabelAt(canvas, cx, axisY, 10, fDy, PointCoordinateLabel("F", x0, 0));
+      break;
+  }
+}
+
 std::optional<double> LawOfCosinesAngle(double opposite, double side1, double side2) {
   const double denominator = 2 * side1 * side2;
   if (denominator == 0 || !std::isfinite(denominator)) return std::nullopt;

@@ -62,6 +62,10 @@ enum class PointLabelMode { None, Letters, Coordinates };
 PointLabelMode PointLabels(const QWidget* panel);
 // A bold text at (sx + dx, sy + dy) with a clear brush.
 void LabelAt(Canvas& canvas, int sx, int sy, int dx, int dy, const QString& text);
+// The labels the panel asks for of A (-r/0) and B (r/0), of C (x0/h) on the semicircle over AB and of its
+// foot F (x0/0); `cDy` and `fDy` offset the coordinate labels of C and F.
+void SemicircleTriangleLabels(Canvas& canvas, const QWidget* panel, double r, double x0, double h, int cDy = -10,
+                              int fDy = 10);
 
 // A text with the top left at (x, y) and a clear brush in the canvas's font, seen by the observer below.
 void ChartText(Canvas& canvas, int x, int y, const QString& text);

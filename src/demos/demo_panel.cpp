@@ -132,6 +132,13 @@ QLabel* DemoPanel::AddLabel(const char* name, const QString& text, int row, int 
   return label;
 }
 
+void DemoPanel::AddBarRow(const BarRow& spec, int row, int column, QLabel*& caption, QScrollBar*& bar, QLabel*& value,
+                          const std::function<void(QObject*)>& changed) {
+  caption = AddLabel(spec.captionName, QString::fromUtf8(spec.caption), row, column);
+  bar = AddBar(spec.barName, spec.minimum, spec.maximum, spec.position, row, column + 1, changed);
+  value = AddLabel(spec.valueName, spec.valueText, row, column + 2);
+}
+
 void DemoPanel::Forward(QObject* sender) {
   if (!Form2) return;
   if (route_ == Route::Mouse) {

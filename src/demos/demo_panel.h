@@ -70,6 +70,17 @@ class DemoPanel : public QWidget {
   QScrollBar* AddBar(const char* name, int minimum, int maximum, int position, int row, int column,
                      std::function<void(QObject*)> changed);
   QLabel* AddLabel(const char* name, const QString& text, int row, int column);
+  // A bar row of Panel1 from (row, column): its caption, the bar and the label that shows its value.
+  struct BarRow {
+    const char* captionName;
+    const char* caption;
+    const char* barName;
+    int minimum, maximum, position;
+    const char* valueName;
+    QString valueText = {};  // until the first change
+  };
+  void AddBarRow(const BarRow& spec, int row, int column, QLabel*& caption, QScrollBar*& bar, QLabel*& value,
+                 const std::function<void(QObject*)>& changed);
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;

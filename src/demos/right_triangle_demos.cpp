@@ -125,22 +125,7 @@ void AngleLines(ValueLines& lines, int y) {
 
 // `cDy` and `fDy`: the offsets of the coordinate labels of C and F.
 void PointLabelsOf(Canvas& canvas, const QWidget* panel, const RightTriangle& t, int cDy, int fDy) {
-  const int ax = DemoSx(-t.r), bx = DemoSx(t.r), cx = DemoSx(t.x0), axisY = DemoSy(0), cy = DemoSy(t.h);
-  switch (PointLabels(panel)) {
-    case PointLabelMode::None: break;
-    case PointLabelMode::Letters:
-      LabelAt(canvas, cx, cy, 10, -10, "C");
-      LabelAt(canvas, ax, axisY, -15, -15, "A");
-      LabelAt(canvas, bx, axisY, 10, -15, "B");
-      LabelAt(canvas, cx, axisY, 10, -15, "F");
-      break;
-    case PointLabelMode::Coordinates:
-      LabelAt(canvas, ax, axisY, -15, -15, "A");
-      LabelAt(canvas, bx, axisY, 10, -15, "B");
-      LabelAt(canvas, cx, cy, 10, cDy, PointCoordinateLabel("C", t.x0, t.h));
-      LabelAt(canvas, cx, axisY, 10, fDy, PointCoordinateLabel("F", t.x0, 0));
-      break;
-  }
+  SemicircleTriangleLabels(canvas, panel, t.r, t.x0, t.h, cDy, fDy);
 }
 
 void MaroonLetter(Canvas& canvas, double x, double y, int dx, int dy, const QString& letter) {

@@ -60,22 +60,7 @@ void Markers(Canvas& canvas, const Semicircle& s) {
 }
 
 void PointLabelsOf(Canvas& canvas, const QWidget* panel, const Semicircle& s) {
-  const int ax = DemoSx(-s.r), bx = DemoSx(s.r), cx = DemoSx(s.x0), axisY = DemoSy(0), cy = DemoSy(s.h);
-  switch (PointLabels(panel)) {
-    case PointLabelMode::None: break;
-    case PointLabelMode::Letters:
-      LabelAt(canvas, cx, cy, 10, -10, "C");
-      LabelAt(canvas, ax, axisY, -15, -15, "A");
-      LabelAt(canvas, bx, axisY, 10, -15, "B");
-      LabelAt(canvas, cx, axisY, 10, -15, "F");
-      break;
-    case PointLabelMode::Coordinates:
-      LabelAt(canvas, ax, axisY, -15, -15, "A");
-      LabelAt(canvas, bx, axisY, 10, -15, "B");
-      LabelAt(canvas, cx, cy, 10, -10, PointCoordinateLabel("C", s.x0, s.h));
-      LabelAt(canvas, cx, axisY, 10, 10, PointCoordinateLabel("F", s.x0, 0));
-      break;
-  }
+  SemicircleTriangleLabels(canvas, panel, s.r, s.x0, s.h);
 }
 
 QString Centre(const char* name, double x, double y) {

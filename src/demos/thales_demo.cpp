@@ -92,22 +92,9 @@ void DrawThalesFigure() {
     }
   }
 
-  const int ax = DemoSx(-r), bx = DemoSx(r), cx = DemoSx(x0), axisY = DemoSy(0), cy = DemoSy(h);
-  switch (PointLabels(panel)) {
-    case PointLabelMode::None: break;
-    case PointLabelMode::Letters:
-      LabelAt(canvas, cx, cy, 10, -10, "C");
-      LabelAt(canvas, ax, axisY, -15, -15, "A");
-      LabelAt(canvas, bx, axisY, 10, -15, "B");
-      LabelAt(canvas, cx, axisY, 10, -15, "F");
-      break;
-    case PointLabelMode::Coordinates:
-      LabelAt(canvas, ax, axisY, -15, -15, "A");
-      LabelAt(canvas, bx, axisY, 10, -15, "B");
-      LabelAt(canvas, cx, cy, 10, -10, PointCoordinateLabel("C", x0, h));
-      LabelAt(canvas, cx, axisY, 10, 10, PointCoordinateLabel("F", x0, 0));
-      break;
-  }
+  SemicircleTriangleLabels(canvas, panel, r, x0, h);
+
+  const int cx = DemoSx(x0), axisY = DemoSy(0), cy = DemoSy(h);
 
   // The angles as sectors; one within about 1.8° of a multiple of 90° would degenerate and is left out.
   const auto drawable = [](double angle) {

@@ -81,6 +81,15 @@ QAction* CalculusWindowFrame::AddSenderItem(QMenu* menu, const QString& name, co
   return item;
 }
 
+MenuItemAdders CalculusWindowFrame::ItemAdders() {
+  return {[this](QMenu* menu, const QString& name, const QString& caption, std::function<void()> run) {
+            AddItem(menu, name, caption, std::move(run));
+          },
+          [this](QMenu* menu, const QString& name, const QString& caption, std::function<void(QObject*)> run) {
+            AddSenderItem(menu, name, caption, std::move(run));
+          }};
+}
+
 namespace {
 
 void AddSaveItems(CalculusWindowFrame* frame, NamedActions& items, QMenu* menu, const FormulaSaveItems& saves,
@@ -321,6 +330,25 @@ bool CalculusWindowFrame::PollStopped(const std::function<void()>& step) {
   if (step) step();
   QCoreApplication::processEvents();
   return !self || abortRequested_;
+}
+
+bool CalculusWindowFrame::RunCalculation(const std::function<void(const std::function<bool()>& stopped)>& work,
+                                         const std::function<void()>& step, bool waitCursor) {
+  abortRequested_ = false;
+  calculating_ = true;
+  const QPointer<CalculusWindowFrame> self(this);
+  if (waitCursor) QApplication::setOverrideCursor(Qt::WaitCursor);
+  try {
+    work([this, &step] { return PollStopped(step); });
+  } catch (...) {
+    if (waitCursor) QApplication::restoreOverrideCursor();
+    if (self) calculating_ = false;
+    throw;
+  }
+  if (waitCursor) QApplication::restoreOverrideCursor();
+  if (!self) return false;
+  calculating_ = false;
+  return true;
 }
 
 void CalculusWindowFrame::WatchKeys(CalculusKeyRow row) {

@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "core/named_actions.h"
+#include "frames/menu_item_rows.h"
 #include "frames/formula_list.h"  // FormulaForm
 
 class QAction;
@@ -129,6 +130,12 @@ class CalculusWindowFrame : public QWidget {
   // An item that runs `run` with itself as the sender.
   QAction* AddSenderItem(QMenu* menu, const QString& name, const QString& caption,
                          std::function<void(QObject* sender)> run);
+  // The items `rows` of `menu`: by AddItem, or by AddSenderItem where they run with their sender.
+  template <class Window>
+  void AddItemRows(QMenu* menu, std::initializer_list<MenuItemRow<Window>> rows) {
+    AddMenuItemRows(menu, static_cast<Window*>(this), rows, ItemAdders());
+  }
+  MenuItemAdders ItemAdders();
   // "&Formula" (Formel1): "Get formula" named `getItem`, "Save formula" (Formelspeichern1) with its
   // three items, a separator and AlleFormeln1 with `allCaption`.
   QMenu* AddFormulaMenu(const QString& getItem, const FormulaSaveItems& saves, const QString& allCaption,
@@ -179,6 +186,11 @@ class CalculusWindowFrame : public QWidget {
   // A running calculation's poll: `step` (when given), then the pending events; true once the
   // calculation is to stop or the window is gone.
   bool PollStopped(const std::function<void()>& step = {});
+  // Runs `work` as the window's calculation, under the wait cursor when `waitCursor`; `work` polls the
+  // stop it is given (PollStopped with `step`). False when the window went away meanwhile; what `work`
+  // throws passes on with the calculation ended.
+  bool RunCalculation(const std::function<void(const std::function<bool()>& stopped)>& work,
+                      const std::function<void()>& step = {}, bool waitCursor = true);
   // From now on the window's keys go through `row` (the window's controls must exist).
   void WatchKeys(CalculusKeyRow row);
   // The window's own steps at activation and when it closes.

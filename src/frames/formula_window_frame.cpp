@@ -25,7 +25,9 @@
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -57,6 +59,35 @@ QStringList Items(const QListWidget* box) {
 int CountOf(const QString& line, QStringView what) { return int(line.count(what)); }
 
 }  // namespace
+
+FormulaWindowMember NamedFormulaMember(const WindowKey& window, const QString& caption) {
+  FormulaWindowMember m;
+  m.windowClass = window.ClassName();
+  m.objectName = window.ObjectName();
+  m.caption = caption;
+  m.statusText = QLatin1Char(' ') + caption;
+  return m;
+}
+
+QGroupBox* NewRadioColumn(QWidget* parent, const char* name, const QString& title, std::initializer_list<RadioItem> items) {
+  auto* box = new QGroupBox(title, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  auto* column = new QVBoxLayout(box);
+  for (const RadioItem& item : items) {
+    *item.button = new QRadioButton(QString::fromLatin1(item.caption), box);
+    (*item.button)->setObjectName(QString::fromLatin1(item.name));
+  }
+  for (const RadioItem& item : items) column->addWidget(*item.button);
+  return box;
+}
+
+NumberFieldRow AligningFieldRow(QList<MaskEdit*> fields, const QString& mask) {
+  NumberFieldRow row;
+  row.fields = std::move(fields);
+  row.mask = mask;
+  row.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
+  return row;
+}
 
 bool ListedAsSurfaceFormula(const QString& line) {
   if (FormulaSyntaxOk({QStringLiteral("P")}, line) && CountOf(line, u"P") == CountOf(line, u"PI")) return true;
@@ -189,6 +220,34 @@ FormulaWindowFrame::FormulaWindowFrame(FormulaWindowMember member, QWidget* pare
 QString FormulaWindowFrame::SavedFile() const { return ProgramDir + u'/' + member_.savedFile; }
 QString FormulaWindowFrame::ExampleFile() const { return ProgramDir + u'/' + member_.exampleFile; }
 
+std::optional<double> FormulaWindowFrame::CoordinateRangeOrTwo(MaskEdit* field, const QString& mask) {
+  std::optional<double> range = MaskEditNumber(field);
+  if (!range) return std::nullopt;
+  if (*range == 0) {
+    SetDecimalEditMasks({field}, mask);
+    field->SetText(QStringLiteral("2"));
+    AlignMaskEditTexts({field});
+    range = 2;
+  }
+  return range;
+}
+
+bool FormulaWindowFrame::ReadTerms(std::array<QString, 3>& terms) const {
+  for (int i = 0; i < 3; ++i) terms[size_t(i)] = TermField(i)->text().trimmed();
+  for (const QString& t : terms)
+    if (t.isEmpty()) {
+      ShowCatalogMessage(162, {}, MsgError);
+      return false;
+    }
+  return true;
+}
+
+void FormulaWindowFrame::HandOverScene(double coordRange, qint32 scene) {
+  HandOverDisplaySettings(member_.display, PresetLayout, ExampleScaleText);
+  CoordRange = coordRange;
+  SceneCode = scene;
+}
+
 QLineEdit* FormulaWindowFrame::NewFormulaField(QWidget* parent, const char* name) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(QString::fromLatin1(name));
@@ -274,7 +333,7 @@ void FormulaWindowFrame::SaveTermWithVariable(const QString& term, QChar variabl
 
 QGroupBox* FormulaWindowFrame::AddTermChoice(QWidget* top, QGridLayout* grid, const QString& title,
                                              const QStringList& items, const std::array<const char*, 3>& fields,
-                                             QRadioButton* (&radios)[3], QLineEdit* (&terms)[3]) {
+                                             QRadioButton* (&radios)[3], const std::array<QLineEdit**, 3>& terms) {
   auto* heading = new QLabel(QStringLiteral("Functions"), top);
   heading->setObjectName(QStringLiteral("StaticText1"));
   grid->addWidget(heading, 0, 0, 1, 2);
@@ -285,10 +344,10 @@ QGroupBox* FormulaWindowFrame::AddTermChoice(QWidget* top, QGridLayout* grid, co
   for (int i = 0; i < 3; ++i) {
     radios[i] = termItems_[i] = new QRadioButton(items.value(i), box);
     group->addButton(radios[i], i);
-    terms[i] = termFields_[i] = NewFormulaField(box, fields[std::size_t(i)]);
-    WatchFormulaField(terms[i], radios[i], true);
+    QLineEdit* term = *terms[std::size_t(i)] = termFields_[i] = NewFormulaField(box, fields[std::size_t(i)]);
+    WatchFormulaField(term, radios[i], true);
     rl->addWidget(radios[i], i, 0);
-    rl->addWidget(terms[i], i, 1);
+    rl->addWidget(term, i, 1);
   }
   grid->addWidget(box, 1, 0, 1, 2);
   return box;
@@ -330,6 +389,14 @@ void FormulaWindowFrame::AddDeleteAndAllFormulaeItems(std::function<bool()> avai
     RefreshFormulaMenu();
     Item(QStringLiteral("AlleFormeln1"))->setEnabled(available());
   });
+}
+
+void FormulaWindowFrame::AddDeleteFormulaItems(bool all) {
+  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
+  if (all)
+    AddItem(Formeln1, QStringLiteral("AlleFormelnlschen1"), QStringLiteral("Delete all formulae"),
+            [this] { DeleteAllFormulae(); });
+  connect(Formeln1, &QMenu::aboutToShow, this, [this] { RefreshFormulaMenu(); });
 }
 
 QMenu* FormulaWindowFrame::AddLayoutPresetMenu(const std::function<void(int row)>& run, bool relativeRotation) {
@@ -392,6 +459,42 @@ QPushButton* FormulaWindowFrame::AddGraphRow(std::function<void()> graph, const 
   Root()->addLayout(row);
   connect(button, &QPushButton::clicked, this, std::move(graph));
   return button;
+}
+
+void FormulaWindowFrame::AddResolutionChoice(QGroupBox* box, QGridLayout* grid, int row, int columns,
+                                             std::initializer_list<RadioItem> items) {
+  grid->addWidget(new QLabel(QStringLiteral("Resolution:"), box), row, 0);
+  auto* group = new QButtonGroup(this);
+  int i = 0;
+  for (const RadioItem& item : items) {
+    auto* button = new QRadioButton(QString::fromLatin1(item.caption), box);
+    button->setObjectName(QString::fromLatin1(item.name));
+    group->addButton(button);
+    grid->addWidget(button, row + 1 + i / columns, i % columns);
+    *item.button = button;
+    ++i;
+  }
+}
+
+void FormulaWindowFrame::BuildSaveFormulaPopup(std::function<void()> save) {
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  AddItem(PopupMenu1, QStringLiteral("Formelspeichern2"), QStringLiteral("Save formula"), std::move(save));
+}
+
+QLabel* FormulaWindowFrame::AddFormulaGroup(QWidget* top, QGridLayout* grid, const QString& title,
+                                            const QString& caption, QLineEdit*& field) {
+  auto* function = new QGroupBox(title, top);
+  function->setObjectName(QStringLiteral("Groupbox1"));
+  auto* fl = new QHBoxLayout(function);
+  auto* label = new QLabel(caption, function);
+  label->setObjectName(QStringLiteral("Lbl_Oben"));
+  field = NewFormulaField(function, "Ed_Formel");
+  WatchFormulaField(field);
+  fl->addWidget(label);
+  fl->addWidget(field, 1);
+  grid->addWidget(function, 0, 0, 1, 2);
+  return label;
 }
 
 QMenu* FormulaWindowFrame::NewPiPopup(const QList<MaskEdit*>& fields) {

@@ -18,6 +18,7 @@
 
 class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -43,6 +44,10 @@ struct FormulaWindowMember {
   QStringList layoutNames;
 };
 
+// A member with the class and object name of `window`, `caption`, and the caption with a leading blank
+// as status text.
+FormulaWindowMember NamedFormulaMember(const WindowKey& window, const QString& caption);
+
 // The list rule of the windows of z = f(x, y): a line without variables whose every P belongs to PI,
 // or a line that is no formula of K, W or P alone and holds none of them.
 bool ListedAsSurfaceFormula(const QString& line);
@@ -63,6 +68,9 @@ DisplayPreset DisplayLayoutPreset(quint8 layout, TColor fillHigh, TColor fillLow
 // "Graph - &Simulation".
 DisplayPreset SimulationPreset();
 
+// The row of number fields on `mask` whose texts are aligned when the field is left.
+NumberFieldRow AligningFieldRow(QList<MaskEdit*> fields, const QString& mask = {});
+
 // A number field of the inputs at most `maxWidth` wide.
 MaskEdit* NewInputNumberField(QWidget* parent, const char* name, int maxWidth);
 
@@ -78,6 +86,16 @@ struct NumberGroupRow {
 // A group box of number fields at most `fieldWidth` wide, made in the order of `rows`.
 QGroupBox* NewNumberGroup(QWidget* parent, const char* name, const QString& title, int fieldWidth,
                           std::initializer_list<NumberGroupRow> rows);
+
+// A radio button of a choice: its member, object name and caption.
+struct RadioItem {
+  QRadioButton** button;
+  const char* name;
+  const char* caption;
+};
+
+// A group box named `name` of radio buttons one under the other.
+QGroupBox* NewRadioColumn(QWidget* parent, const char* name, const QString& title, std::initializer_list<RadioItem> items);
 
 using MenuItemMaker = std::function<QAction*(QMenu* menu, const QString& name, const QString& caption)>;
 // The popup "-2*Pi" … "2*Pi" of number fields: the chosen multiple of pi goes into the field with focus.
@@ -127,6 +145,14 @@ class FormulaWindowFrame : public TopicWindowFrame {
   // A field that turns letters into capitals and, without decimal comma, "," into ".".
   QLineEdit* NewFormulaField(QWidget* parent, const char* name);
 
+  // The number of a coordinate range field, where 0 becomes 2 (written back on `mask`); nothing after
+  // the message of an invalid number.
+  static std::optional<double> CoordinateRangeOrTwo(MaskEdit* field, const QString& mask);
+  // The three terms of the term group, trimmed; false after message 162 when one is empty.
+  bool ReadTerms(std::array<QString, 3>& terms) const;
+  // The window's display settings, the coordinate range and the scene, as the 3D viewer reads them.
+  void HandOverScene(double coordRange, qint32 scene);
+
   QGroupBox* Gb_AlleFormeln = nullptr;
   QListWidget* Lb_Formeln = nullptr;
   QMenu* Pop_Loeschen = nullptr;
@@ -148,21 +174,34 @@ class FormulaWindowFrame : public TopicWindowFrame {
   QWidget* NewInputPanel(QGridLayout*& grid);
   // The heading "Functions" and under it the group of three terms, each beside its radio button, across
   // rows 0 and 1 of `grid`: focus on a term or a click chooses it, Enter goes on to the next control.
+  // The term fields are named `fields` and go into the members `terms`.
   QGroupBox* AddTermChoice(QWidget* top, QGridLayout* grid, const QString& title, const QStringList& items,
                            const std::array<const char*, 3>& fields, QRadioButton* (&radios)[3],
-                           QLineEdit* (&terms)[3]);
+                           const std::array<QLineEdit**, 3>& terms);
   // The inputs beside the formula list (with its title when one is given).
   void PlaceBesideFormulaList(QWidget* inputs, const QString& listTitle = {});
   // The row "&Graph", help picture and close button under them.
   QPushButton* AddGraphRow(std::function<void()> graph, const QString& rowName = {});
   QMenu* NewPiPopup(const QList<MaskEdit*>& fields);
+  // The label "Resolution:" in row `row` of `grid` (the layout of `box`) and under it the radio buttons of
+  // one exclusive group, `columns` to a row.
+  void AddResolutionChoice(QGroupBox* box, QGridLayout* grid, int row, int columns,
+                           std::initializer_list<RadioItem> items);
   // "Save formula" in `formulae` with the items "in parametric form", "in normal form" and "in polar
   // form", and the formula fields' popup with "in current form", "in normal form" and "in polar form";
   // `save` gets 0, 1 or 2.
   void AddTermFormSaveMenu(QMenu* formulae, const std::function<void(int form)>& save);
   void BuildTermFormSavePopup(const std::function<void(int form)>& save);
+  // The formula field's popup PopupMenu1 with "Save formula".
+  void BuildSaveFormulaPopup(std::function<void()> save);
+  // The group "Groupbox1" titled `title` across rows 0 and 1 of `grid`: the label Lbl_Oben with `caption`
+  // and beside it the formula field Ed_Formel.
+  QLabel* AddFormulaGroup(QWidget* top, QGridLayout* grid, const QString& title, const QString& caption,
+                          QLineEdit*& field);
   // "Delete formula", a separator and "&All formulae", enabled when `available` says so at opening.
   void AddDeleteAndAllFormulaeItems(std::function<bool()> available, std::function<void()> showAll);
+  // "Delete formula" and, with `all`, "Delete all formulae", enabled at opening.
+  void AddDeleteFormulaItems(bool all);
   // "E&xamples II": "Graph - &Simulation" (row 8), with `relativeRotation` "Graph - &Rel. Rotation"
   // (row 9), and "Graph - Layout &1" … "&8" (rows 0 to 7).
   QMenu* AddLayoutPresetMenu(const std::function<void(int row)>& run, bool relativeRotation = false);

@@ -16,7 +16,6 @@ namespace kv {
 namespace {
 
 // Messages are let through at most this often while a table is calculated.
-constexpr qint64 kPollIntervalMs = 10;
 
 const char* const kStepWidths[] = {"0,5", "0,2", "0,1", "0,05", "0,02", "0,01", "0,005", "0,002", "0,001"};
 
@@ -75,7 +74,7 @@ void FunctionValuesFrame::AddCalculateRow() {
   connect(Btn_Fertig, &QPushButton::clicked, this, [this] { Btn_FertigClick(); });
 }
 
-void FunctionValuesFrame::AddValuesMenus() {
+void FunctionValuesFrame::AddValuesMenus(bool helpWhileRunning) {
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] {
     abortRequested_ = true;
     close();
@@ -86,8 +85,8 @@ void FunctionValuesFrame::AddValuesMenus() {
           [this] { InZwischenablagekopieren1Click(); });
   AddItem(print, QStringLiteral("Fensterausdrucken1"), QStringLiteral("Print window"),
           [this] { Fensterausdrucken1Click(); });
-  AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] {
-    if (!running_) Hilfe1Click();
+  AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this, helpWhileRunning] {
+    if (helpWhileRunning || !running_) Hilfe1Click();
   });
   new KeyWatch(this);
 }
@@ -140,23 +139,29 @@ FunctionValuesFrame::TableRun::TableRun(FunctionValuesFrame* form, QListWidget* 
                                         const std::function<void()>& pollHook)
     : form_(form), list_(list), pollHook_(pollHook) {}
 
+FunctionValuesFrame::TableRun::~TableRun() {
+  if (finished_ || !form_) return;
+  form_->running_ = false;
+  form_->RestoreCursor();
+}
+
 void FunctionValuesFrame::TableRun::Flush() {
+  if (gather) gather();
   if (!lines.isEmpty()) list_->addItems(lines);
   lines.clear();
 }
 
 bool FunctionValuesFrame::TableRun::Next() {
-  if (!sinceMessages_.isValid() || sinceMessages_.elapsed() >= kPollIntervalMs) {
-    if (pollHook_) pollHook_();
-    QCoreApplication::processEvents();
-    sinceMessages_.start();
-    if (!form_ || form_->abortRequested_) return false;
-  }
+  if (!clock_.Due()) return true;
+  // The rows so far are in the list before it is painted.
   Flush();
-  return true;
+  if (pollHook_) pollHook_();
+  QCoreApplication::processEvents();
+  return form_ && !form_->abortRequested_;
 }
 
 void FunctionValuesFrame::TableRun::Finish(bool aborted) {
+  finished_ = true;
   if (!form_) return;
   form_->running_ = false;
   form_->RestoreCursor();

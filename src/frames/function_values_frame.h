@@ -3,11 +3,11 @@
 // that any key of the window or the close commands stop.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
 
+#include "core/poll_clock.h"
 #include "frames/topic_window_frame.h"
 
 class QComboBox;
@@ -33,21 +33,27 @@ class FunctionValuesFrame : public TopicWindowFrame {
   QPushButton* Btn_Berechnen = nullptr;
 
  protected:
-  // One calculation that fills `list`: Next() comes before each row and says whether to go on,
-  // Finish() shows what is left, or "Calculation aborted", and closes a window asked to close meanwhile.
+  // One calculation that fills `list`: Next() comes before each row and says whether to go on; every
+  // 10 ms it moves the rows gathered in `lines` to the list and lets pending events through. Finish()
+  // shows what is left, or "Calculation aborted", and closes a window asked to close meanwhile.
   class TableRun {
    public:
     TableRun(FunctionValuesFrame* form, QListWidget* list, const std::function<void()>& pollHook);
+    // A run left by an exception ends here, so that the window can close again.
+    ~TableRun();
     bool Next();
     void Finish(bool aborted);
     QStringList lines;
+    // Called before the rows go to the list: a run that keeps its rows elsewhere adds them to `lines`.
+    std::function<void()> gather;
 
    private:
     void Flush();
     QPointer<FunctionValuesFrame> form_;
     QListWidget* list_;
     const std::function<void()>& pollHook_;
-    QElapsedTimer sinceMessages_;
+    PollClock clock_{10};
+    bool finished_ = false;
   };
 
   QComboBox* NewStepWidthBox(QWidget* parent);
@@ -55,8 +61,8 @@ class FunctionValuesFrame : public TopicWindowFrame {
   void FillStepWidths();
   // "&Calculate", a stretch and the close button, which only closes when no table is calculated.
   void AddCalculateRow();
-  // The menus and the key watch, after the controls.
-  void AddValuesMenus();
+  // The menus and the key watch, after the controls; "&Help" waits for the run unless helpWhileRunning.
+  void AddValuesMenus(bool helpWhileRunning = false);
   void ResetRun() { running_ = abortRequested_ = false; }
   void BeginRun();
   void SetBusyCursor();

@@ -42,6 +42,12 @@ TopicWindowRow NamedTopicWindowRow(const WindowKey& window, const QString& capti
   return row;
 }
 
+TopicWindowRow NamedTopicWindowRow(const WindowKey& window, const QString& caption, const QString& statusText) {
+  TopicWindowRow row = NamedTopicWindowRow(window, caption);
+  row.statusText = statusText;
+  return row;
+}
+
 // ---- Menu helpers ----------------------------------------------------------------------------------
 
 // ---- Formula fields --------------------------------------------------------------------------------

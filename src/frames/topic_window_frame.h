@@ -87,6 +87,8 @@ struct WindowKey;
 // A row with the class and object name of `window`, `caption`, and the caption with a leading blank as
 // status text.
 TopicWindowRow NamedTopicWindowRow(const WindowKey& window, const QString& caption);
+// The same with a status text of its own (empty: none).
+TopicWindowRow NamedTopicWindowRow(const WindowKey& window, const QString& caption, const QString& statusText);
 
 // ---- Number fields ---------------------------------------------------------------------------------
 

@@ -263,13 +263,13 @@ void TForm71::BuildControls() {
 
 void TForm71::BuildMenus() {
   BuildFigureMenus([this](QMenu* examples) {
-    AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &Triangle numerically"),
-            [this] { Beispiell11Click(); });
-    AddExampleItem(examples, QStringLiteral("BeispielDreieckgraphisch1"),
-                   QStringLiteral("Example &Triangle graphically"),
-                   [this](QObject* sender) { BeispielDreieckgraphisch1Click(sender); });
-    examples->addSeparator();
-    AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &Circle"), [this] { Beispiel21Click(); });
+    AddItemRows<TForm71>(examples, {
+        {"Beispiell11", "Example &Triangle numerically", &TForm71::Beispiell11Click},
+        {"BeispielDreieckgraphisch1", "Example &Triangle graphically", nullptr,
+         &TForm71::BeispielDreieckgraphisch1Click},
+        {},
+        {"Beispiel21", "Example &Circle", &TForm71::Beispiel21Click},
+    });
   });
 }
 

@@ -295,21 +295,17 @@ void TForm76::BuildControls() {
 
 void TForm76::BuildMenus() {
   BuildFigureMenus([this](QMenu* examples) {
-    AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &Circular section numerically"),
-            [this] { Beispiel1Click(); });
-    AddExampleItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example 1 Circular section graphically"),
-                   [this](QObject* sender) { Beispiel3Click(sender); });
-    AddExampleItem(examples, QStringLiteral("BeispielKreissegmentgraphisch1"),
-                   QStringLiteral("Example 2 Circular section graphically"),
-                   [this](QObject* sender) { BeispielKreissegmentgraphisch1Click(sender); });
-    examples->addSeparator();
-    AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &Circular segment numerically"),
-            [this] { Beispiel2Click(); });
-    AddExampleItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example 1 Circular segment graphically"),
-                   [this](QObject* sender) { Beispiel4Click(sender); });
-    AddExampleItem(examples, QStringLiteral("BeispielKreissegmentgraphisch2"),
-                   QStringLiteral("Example 2 Circular segment graphically"),
-                   [this](QObject* sender) { BeispielKreissegmentgraphisch2Click(sender); });
+    AddItemRows<TForm76>(examples, {
+        {"Beispiel1", "Example &Circular section numerically", &TForm76::Beispiel1Click},
+        {"Beispiel3", "Example 1 Circular section graphically", nullptr, &TForm76::Beispiel3Click},
+        {"BeispielKreissegmentgraphisch1", "Example 2 Circular section graphically", nullptr,
+         &TForm76::BeispielKreissegmentgraphisch1Click},
+        {},
+        {"Beispiel2", "Example &Circular segment numerically", &TForm76::Beispiel2Click},
+        {"Beispiel4", "Example 1 Circular segment graphically", nullptr, &TForm76::Beispiel4Click},
+        {"BeispielKreissegmentgraphisch2", "Example 2 Circular segment graphically", nullptr,
+         &TForm76::BeispielKreissegmentgraphisch2Click},
+    });
   });
 }
 
@@ -483,41 +479,23 @@ void TForm76::Beispiel2Click() {
   FocusTopPanel();
 }
 
-void TForm76::Beispiel3Click(QObject* Sender) {
-  RunGraphicalExample(Sender, [this] {
+// A graphical example: the numbers filled in with the graph text on, then the graph when it can be drawn.
+void TForm76::RunGraphicalFill(QObject* Sender, bool segment, const char* second, int graphicalBoxes) {
+  RunGraphicalExample(Sender, [this, segment, second, graphicalBoxes] {
     ShowGraphText = 1;
-    FillExample(false, "6", "30", 1);
+    FillExample(segment, "6", second, graphicalBoxes);
     if (Btn_Graph->isEnabled()) Btn_GraphClick();
   });
   FocusTopPanel();
 }
 
-void TForm76::BeispielKreissegmentgraphisch1Click(QObject* Sender) {
-  RunGraphicalExample(Sender, [this] {
-    ShowGraphText = 1;
-    FillExample(false, "6", "30", 0);
-    if (Btn_Graph->isEnabled()) Btn_GraphClick();
-  });
-  FocusTopPanel();
-}
+void TForm76::Beispiel3Click(QObject* Sender) { RunGraphicalFill(Sender, false, "30", 1); }
 
-void TForm76::Beispiel4Click(QObject* Sender) {
-  RunGraphicalExample(Sender, [this] {
-    ShowGraphText = 1;
-    FillExample(true, "6", "145", 1);
-    if (Btn_Graph->isEnabled()) Btn_GraphClick();
-  });
-  FocusTopPanel();
-}
+void TForm76::BeispielKreissegmentgraphisch1Click(QObject* Sender) { RunGraphicalFill(Sender, false, "30", 0); }
 
-void TForm76::BeispielKreissegmentgraphisch2Click(QObject* Sender) {
-  RunGraphicalExample(Sender, [this] {
-    ShowGraphText = 1;
-    FillExample(true, "6", "120", 0);
-    if (Btn_Graph->isEnabled()) Btn_GraphClick();
-  });
-  FocusTopPanel();
-}
+void TForm76::Beispiel4Click(QObject* Sender) { RunGraphicalFill(Sender, true, "145", 1); }
+
+void TForm76::BeispielKreissegmentgraphisch2Click(QObject* Sender) { RunGraphicalFill(Sender, true, "120", 0); }
 
 // ---- Listing ------------------------------------------------------------------------------------------
 

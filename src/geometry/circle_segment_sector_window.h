@@ -104,6 +104,7 @@ class TForm76 : public FigureWindowFrame {
   void ClearResults();
   void Refuse(int message);
   void FillExample(bool segment, const char* radius, const char* second, int graphicalBoxes);
+  void RunGraphicalFill(QObject* Sender, bool segment, const char* second, int graphicalBoxes);
 };
 
 extern QPointer<TForm76> Form76;

@@ -237,10 +237,10 @@ void TForm88::BuildControls() {
 
 void TForm88::BuildMenus() {
   const auto examples = [this](QMenu* menu) {
-    AddItem(menu, QStringLiteral("Beispiell11"), QStringLiteral("Example C&oordinates"),
-            [this] { Beispiell11Click(); });
-    AddItem(menu, QStringLiteral("Beispiel21"), QStringLiteral("Example Eulers' triangle"),
-            [this] { Beispiel21Click(); });
+    AddItemRows<TForm88>(menu, {
+        {"Beispiell11", "Example C&oordinates", &TForm88::Beispiell11Click},
+        {"Beispiel21", "Example Eulers' triangle", &TForm88::Beispiel21Click},
+    });
   };
   BuildFigureMenus(examples, QStringLiteral("Beispiele1"), QStringLiteral("&Examples"), false);
 }

@@ -368,21 +368,17 @@ void TForm70::BuildControls() {
 
 void TForm70::BuildMenus() {
   BuildFigureMenus([this](QMenu* examples) {
-    AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &Ellipse numerically"),
-            [this] { Beispiel1Click(); });
-    AddExampleItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example 1 &Ellipse graphically"),
-                   [this](QObject* sender) { Beispiel3Click(sender); });
-    AddExampleItem(examples, QStringLiteral("Beispiel2Ellipsegraphisch1"),
-                   QStringLiteral("Example 2 &Ellipse graphically"),
-                   [this](QObject* sender) { Beispiel2Ellipsegraphisch1Click(sender); });
-    examples->addSeparator();
-    AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &Polygon numerically"),
-            [this] { Beispiel2Click(); });
-    AddExampleItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example 1 &Polygon graphically"),
-                   [this](QObject* sender) { Beispiel4Click(sender); });
-    AddExampleItem(examples, QStringLiteral("Beispiel2Vieleckgraphisch1"),
-                   QStringLiteral("Example 2 &Polygon graphically"),
-                   [this](QObject* sender) { Beispiel2Vieleckgraphisch1Click(sender); });
+    AddItemRows<TForm70>(examples, {
+        {"Beispiel1", "Example &Ellipse numerically", &TForm70::Beispiel1Click},
+        {"Beispiel3", "Example 1 &Ellipse graphically", nullptr, &TForm70::Beispiel3Click},
+        {"Beispiel2Ellipsegraphisch1", "Example 2 &Ellipse graphically", nullptr,
+         &TForm70::Beispiel2Ellipsegraphisch1Click},
+        {},
+        {"Beispiel2", "Example &Polygon numerically", &TForm70::Beispiel2Click},
+        {"Beispiel4", "Example 1 &Polygon graphically", nullptr, &TForm70::Beispiel4Click},
+        {"Beispiel2Vieleckgraphisch1", "Example 2 &Polygon graphically", nullptr,
+         &TForm70::Beispiel2Vieleckgraphisch1Click},
+    });
   });
 }
 

@@ -141,56 +141,47 @@ EulerResult SolveSineRow(const SineRow& row, Parts p) {
   return result;
 }
 
+// A step of a uniquely fixed row: the part `target` from three others by one of the four rules.
+struct UniqueStep {
+  Extended (*rule)(Extended, Extended, Extended);
+  int target;
+  int args[3];
+};
+
+struct UniqueRow {
+  int row;
+  int given[3];
+  UniqueStep steps[3];
+};
+
+const UniqueRow kUniqueRows[] = {
+    // a, c, beta
+    {2, {0, 2, 4}, {{SideFromSides, 1, {0, 2, 4}}, {AngleFromSides, 3, {0, 1, 2}}, {AngleFromSides, 5, {2, 0, 1}}}},
+    // b, alpha, gamma
+    {8, {1, 3, 5}, {{AngleFromAngles, 4, {1, 3, 5}}, {SideFromAngles, 0, {3, 4, 5}}, {SideFromAngles, 2, {5, 3, 4}}}},
+    // a, b, c
+    {9, {0, 1, 2}, {{AngleFromSides, 3, {0, 1, 2}}, {AngleFromSides, 4, {1, 0, 2}}, {AngleFromSides, 5, {2, 0, 1}}}},
+    // a, b, gamma
+    {12, {0, 1, 5}, {{SideFromSides, 2, {0, 1, 5}}, {AngleFromSides, 3, {0, 1, 2}}, {AngleFromSides, 4, {1, 0, 2}}}},
+    // b, c, alpha
+    {13, {1, 2, 3}, {{SideFromSides, 0, {1, 2, 3}}, {AngleFromSides, 4, {1, 0, 2}}, {AngleFromSides, 5, {2, 0, 1}}}},
+    // c, alpha, beta
+    {16, {2, 3, 4}, {{AngleFromAngles, 5, {2, 3, 4}}, {SideFromAngles, 0, {3, 4, 5}}, {SideFromAngles, 1, {4, 3, 5}}}},
+    // alpha, beta, gamma
+    {18, {3, 4, 5}, {{SideFromAngles, 0, {3, 4, 5}}, {SideFromAngles, 1, {4, 3, 5}}, {SideFromAngles, 2, {5, 3, 4}}}},
+    // a, beta, gamma
+    {20, {0, 4, 5}, {{AngleFromAngles, 3, {0, 4, 5}}, {SideFromAngles, 1, {4, 3, 5}}, {SideFromAngles, 2, {5, 3, 4}}}},
+};
+
 // The rows the given parts fix uniquely. Returns the row number, 0 when the given parts are not one.
 int SolveUniqueRow(const std::array<bool, 6>& g, Parts& p) {
-  auto& [a, b, c, alpha, beta, gamma] = p;
-  if (AllGiven(g, {0, 2, 4})) {  // 2: a, c, beta
-    b = SideFromSides(a, c, beta);
-    alpha = AngleFromSides(a, b, c);
-    gamma = AngleFromSides(c, a, b);
-    return 2;
-  }
-  if (AllGiven(g, {1, 3, 5})) {  // 8: b, alpha, gamma
-    beta = AngleFromAngles(b, alpha, gamma);
-    a = SideFromAngles(alpha, beta, gamma);
-    c = SideFromAngles(gamma, alpha, beta);
-    return 8;
-  }
-  if (AllGiven(g, {0, 1, 2})) {  // 9
-    alpha = AngleFromSides(a, b, c);
-    beta = AngleFromSides(b, a, c);
-    gamma = AngleFromSides(c, a, b);
-    return 9;
-  }
-  if (AllGiven(g, {0, 1, 5})) {  // 12: a, b, gamma
-    c = SideFromSides(a, b, gamma);
-    alpha = AngleFromSides(a, b, c);
-    beta = AngleFromSides(b, a, c);
-    return 12;
-  }
-  if (AllGiven(g, {1, 2, 3})) {  // 13: b, c, alpha
-    a = SideFromSides(b, c, alpha);
-    beta = AngleFromSides(b, a, c);
-    gamma = AngleFromSides(c, a, b);
-    return 13;
-  }
-  if (AllGiven(g, {2, 3, 4})) {  // 16: c, alpha, beta
-    gamma = AngleFromAngles(c, alpha, beta);
-    a = SideFromAngles(alpha, beta, gamma);
-    b = SideFromAngles(beta, alpha, gamma);
-    return 16;
-  }
-  if (AllGiven(g, {3, 4, 5})) {  // 18
-    a = SideFromAngles(alpha, beta, gamma);
-    b = SideFromAngles(beta, alpha, gamma);
-    c = SideFromAngles(gamma, alpha, beta);
-    return 18;
-  }
-  if (AllGiven(g, {0, 4, 5})) {  // 20: a, beta, gamma
-    alpha = AngleFromAngles(a, beta, gamma);
-    b = SideFromAngles(beta, alpha, gamma);
-    c = SideFromAngles(gamma, alpha, beta);
-    return 20;
+  for (const UniqueRow& row : kUniqueRows) {
+    if (!AllGiven(g, {row.given[0], row.given[1], row.given[2]})) continue;
+    for (const UniqueStep& s : row.steps) {
+      const auto at = [&](int i) { return p[std::size_t(s.args[i])]; };
+      p[std::size_t(s.target)] = s.rule(at(0), at(1), at(2));
+    }
+    return row.row;
   }
   return 0;
 }

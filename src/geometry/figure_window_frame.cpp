@@ -115,6 +115,15 @@ QAction* FigureWindowFrame::AddExampleItem(QMenu* menu, const QString& name, con
   return AddItem(menu, name, caption, [this, name, run = std::move(run)] { run(Item(name)); });
 }
 
+MenuItemAdders FigureWindowFrame::ItemAdders() {
+  return {[this](QMenu* menu, const QString& name, const QString& caption, std::function<void()> run) {
+            AddItem(menu, name, caption, std::move(run));
+          },
+          [this](QMenu* menu, const QString& name, const QString& caption, std::function<void(QObject*)> run) {
+            AddExampleItem(menu, name, caption, std::move(run));
+          }};
+}
+
 void FigureWindowFrame::RunGraphicalExample(QObject* sender, const std::function<void()>& run) {
   ExampleRunning = 1;
   SetExampleColours(sender);

@@ -14,6 +14,7 @@
 
 #include "core/topic_forms.h"  // FormLookup
 #include "core/window_keys.h"
+#include "frames/menu_item_rows.h"
 #include "frames/topic_window_frame.h"
 #include "graph2d/example_presets.h"
 
@@ -73,6 +74,12 @@ class FigureWindowFrame : public TopicWindowFrame {
   // An example item that runs with itself as the sender.
   QAction* AddExampleItem(QMenu* menu, const QString& name, const QString& caption,
                           std::function<void(QObject* sender)> run);
+  // The items `rows` of `menu`: by AddItem, or by AddExampleItem where they run with their sender.
+  template <class Window>
+  void AddItemRows(QMenu* menu, std::initializer_list<MenuItemRow<Window>> rows) {
+    AddMenuItemRows(menu, static_cast<Window*>(this), rows, ItemAdders());
+  }
+  MenuItemAdders ItemAdders();
 
   // A graphical example: the example colours of `sender`, `run`, then the user's styles back.
   void RunGraphicalExample(QObject* sender, const std::function<void()>& run);

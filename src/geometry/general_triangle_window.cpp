@@ -289,19 +289,15 @@ void TForm69::BuildControls() {
 
 void TForm69::BuildMenus() {
   BuildFigureMenus([this](QMenu* examples) {
-    AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &1 numerically"),
-            [this] { Beispiel1Click(); });
-    AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &2 numerically"),
-            [this] { Beispiel2Click(); });
-    examples->addSeparator();
-    AddExampleItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example &1 graphically"),
-                   [this](QObject* sender) { Beispiel3Click(sender); });
-    AddExampleItem(examples, QStringLiteral("Beispiel5"), QStringLiteral("Example &2 graphically"),
-                   [this](QObject* sender) { Beispiel5Click(sender); });
-    AddExampleItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example &3 graphically"),
-                   [this](QObject* sender) { Beispiel4Click(sender); });
-    AddExampleItem(examples, QStringLiteral("Beispiel6"), QStringLiteral("Example &4 graphically"),
-                   [this](QObject* sender) { Beispiel6Click(sender); });
+    AddItemRows<TForm69>(examples, {
+        {"Beispiel1", "Example &1 numerically", &TForm69::Beispiel1Click},
+        {"Beispiel2", "Example &2 numerically", &TForm69::Beispiel2Click},
+        {},
+        {"Beispiel3", "Example &1 graphically", nullptr, &TForm69::Beispiel3Click},
+        {"Beispiel5", "Example &2 graphically", nullptr, &TForm69::Beispiel5Click},
+        {"Beispiel4", "Example &3 graphically", nullptr, &TForm69::Beispiel4Click},
+        {"Beispiel6", "Example &4 graphically", nullptr, &TForm69::Beispiel6Click},
+    });
   });
 }
 

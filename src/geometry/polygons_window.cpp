@@ -282,19 +282,19 @@ void TForm96::BuildControls() {
 void TForm96::BuildMenus() {
   const auto fileMenu = [this] {
     QMenu* file = AddMenu(QStringLiteral("Datei1"), QStringLiteral("&File"));
-    AddItem(file, QStringLiteral("ffnen1"), QStringLiteral("&Open"), [this] { ffnen1Click(); });
-    AddItem(file, QStringLiteral("Speichern1"), QStringLiteral("&Save"), [this] { Speichern1Click(); });
+    AddItemRows<TForm96>(file, {
+        {"ffnen1", "&Open", &TForm96::ffnen1Click},
+        {"Speichern1", "&Save", &TForm96::Speichern1Click},
+    });
   };
   const auto examples = [this](QMenu* menu) {
-    const auto example = [this, menu](const char* name, const char* caption, void (TForm96::*run)(QObject*)) {
-      AddExampleItem(menu, QString::fromLatin1(name), QString::fromLatin1(caption),
-                     [this, run](QObject* sender) { (this->*run)(sender); });
-    };
-    example("Beispiell11", "Example &1", &TForm96::Beispiell11Click);
-    example("Beispiel21", "Example &2", &TForm96::Beispiel21Click);
-    example("Beispiel31", "Example &3", &TForm96::Beispiel31Click);
-    example("Beispiel41", "Example &4", &TForm96::Beispiel41Click);
-    example("Beispiel51", "Example &5", &TForm96::Beispiel51Click);
+    AddItemRows<TForm96>(menu, {
+        {"Beispiell11", "Example &1", nullptr, &TForm96::Beispiell11Click},
+        {"Beispiel21", "Example &2", nullptr, &TForm96::Beispiel21Click},
+        {"Beispiel31", "Example &3", nullptr, &TForm96::Beispiel31Click},
+        {"Beispiel41", "Example &4", nullptr, &TForm96::Beispiel41Click},
+        {"Beispiel51", "Example &5", nullptr, &TForm96::Beispiel51Click},
+    });
   };
   BuildFigureMenus(examples, QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"), true, fileMenu);
 }

@@ -15,41 +15,39 @@ std::array<double, 4> QuadCornerX{}, QuadCornerY{};
 
 namespace {
 [[maybe_unused]] const bool quadStateResetRegistered = RegisterStateReset([] { ResetQuadState(); });
+
+// Each stored value beside its field of the record.
+struct QuadStateField {
+  double* stored;
+  double QuadValues::*field;
+};
+
+constexpr QuadStateField kQuadStateFields[] = {
+    {&QuadSideA, &QuadValues::a},
+    {&QuadSideB, &QuadValues::b},
+    {&QuadSideC, &QuadValues::c},
+    {&QuadSideD, &QuadValues::d},
+    {&QuadHeightA, &QuadValues::heightA},
+    {&QuadHeightB, &QuadValues::heightB},
+    {&QuadAlpha, &QuadValues::alpha},
+    {&QuadDiagE, &QuadValues::e},
+    {&QuadDiagF, &QuadValues::f},
+    {&QuadDiagAngle, &QuadValues::diagAngle},
+    {&QuadPerimeter, &QuadValues::perimeter},
+    {&QuadArea, &QuadValues::area},
+    {&QuadCoefP, &QuadValues::coefP},
+    {&QuadCoefQ, &QuadValues::coefQ},
+};
+
 }  // namespace
 
 void StoreQuadValues(const QuadValues& v) {
-  QuadSideA = v.a;
-  QuadSideB = v.b;
-  QuadSideC = v.c;
-  QuadSideD = v.d;
-  QuadHeightA = v.heightA;
-  QuadHeightB = v.heightB;
-  QuadAlpha = v.alpha;
-  QuadDiagE = v.e;
-  QuadDiagF = v.f;
-  QuadDiagAngle = v.diagAngle;
-  QuadPerimeter = v.perimeter;
-  QuadArea = v.area;
-  QuadCoefP = v.coefP;
-  QuadCoefQ = v.coefQ;
+  for (const QuadStateField& f : kQuadStateFields) *f.stored = v.*f.field;
 }
 
 QuadValues StoredQuadValues() {
   QuadValues v;
-  v.a = QuadSideA;
-  v.b = QuadSideB;
-  v.c = QuadSideC;
-  v.d = QuadSideD;
-  v.heightA = QuadHeightA;
-  v.heightB = QuadHeightB;
-  v.alpha = QuadAlpha;
-  v.e = QuadDiagE;
-  v.f = QuadDiagF;
-  v.diagAngle = QuadDiagAngle;
-  v.perimeter = QuadPerimeter;
-  v.area = QuadArea;
-  v.coefP = QuadCoefP;
-  v.coefQ = QuadCoefQ;
+  for (const QuadStateField& f : kQuadStateFields) v.*f.field = *f.stored;
   return v;
 }
 

@@ -30,6 +30,35 @@ QuadOutcome QuadRefused(int message, QStringList args = {}) {
   return outcome;
 }
 
+// A solved figure's values in extended precision, stored as the record's doubles.
+struct QuadExact {
+  Extended a = 0, b = 0, c = 0, d = 0;
+  Extended heightA = 0, heightB = 0;
+  Extended alpha = 0;
+  Extended e = 0, f = 0;
+  Extended diagAngle = 0;
+  Extended perimeter = 0, area = 0;
+  Extended coefP = 0, coefQ = 0;
+};
+
+QuadOutcome QuadSolved(const QuadExact& x) {
+  const QuadValues v{.a = double(x.a),
+                     .b = double(x.b),
+                     .c = double(x.c),
+                     .d = double(x.d),
+                     .heightA = double(x.heightA),
+                     .heightB = double(x.heightB),
+                     .alpha = double(x.alpha),
+                     .e = double(x.e),
+                     .f = double(x.f),
+                     .diagAngle = double(x.diagAngle),
+                     .perimeter = double(x.perimeter),
+                     .area = double(x.area),
+                     .coefP = double(x.coefP),
+                     .coefQ = double(x.coefQ)};
+  return {v, 0, {}};
+}
+
 bool QuadAllFinite(std::initializer_list<Extended> values) {
   for (Extended v : values)
     if (!std::isfinite(v)) return false;
@@ -98,13 +127,7 @@ QuadOutcome SolveRectangle(Extended a, Extended b) {
   const Extended e = std::sqrt(a * a + b * b);
   const Extended area = a * b, p = 2 * a + 2 * b;
   if (!QuadAllFinite({a, b, e, area, p})) return QuadRefused(105);
-  QuadValues v;
-  v.a = double(a);
-  v.b = double(b);
-  v.e = v.f = double(e);
-  v.area = double(area);
-  v.perimeter = double(p);
-  return {v, 0, {}};
+  return QuadSolved({.a = a, .b = b, .e = e, .f = e, .perimeter = p, .area = area});
 }
 
 QuadOutcome SolveParallelogram(const ParallelogramInput& input) {
@@ -209,20 +232,8 @@ QuadOutcome SolveParallelogram(const ParallelogramInput& input) {
   if (!QuadAllFinite({a, b, h, alpha, e, f, hb, area, phi, p, P, Q})) return QuadRefused(105);
   if (a <= 0 || b <= 0 || h <= 0 || e <= 0 || f <= 0) return QuadRefused(105);
 
-  QuadValues v;
-  v.a = double(a);
-  v.b = double(b);
-  v.heightA = double(h);
-  v.heightB = double(hb);
-  v.alpha = double(alpha);
-  v.e = double(e);
-  v.f = double(f);
-  v.diagAngle = double(phi);
-  v.perimeter = double(p);
-  v.area = double(area);
-  v.coefP = double(P);
-  v.coefQ = double(Q);
-  return {v, 0, {}};
+  return QuadSolved({.a = a, .b = b, .heightA = h, .heightB = hb, .alpha = alpha, .e = e, .f = f, .diagAngle = phi,
+                     .perimeter = p, .area = area, .coefP = P, .coefQ = Q});
 }
 
 QuadOutcome SolveTrapezoid(Extended a, Extended c, Extended h, Extended alpha) {
@@ -237,21 +248,8 @@ QuadOutcome SolveTrapezoid(Extended a, Extended c, Extended h, Extended alpha) {
   const Extended p = a + b + c + d;
   const Extended phi = QuadDiagonalAngle(area, e, f);
   if (!QuadAllFinite({a, b, c, d, h, x, y, e, f, area, p, phi})) return QuadRefused(105);
-  QuadValues v;
-  v.a = double(a);
-  v.b = double(b);
-  v.c = double(c);
-  v.d = double(d);
-  v.heightA = double(h);
-  v.alpha = double(alpha);
-  v.e = double(e);
-  v.f = double(f);
-  v.diagAngle = double(phi);
-  v.perimeter = double(p);
-  v.area = double(area);
-  v.coefP = double(x);
-  v.coefQ = double(y);
-  return {v, 0, {}};
+  return QuadSolved({.a = a, .b = b, .c = c, .d = d, .heightA = h, .alpha = alpha, .e = e, .f = f, .diagAngle = phi,
+                     .perimeter = p, .area = area, .coefP = x, .coefQ = y});
 }
 
 QuadOutcome SolveDeltoid(Extended a, Extended b, Extended alpha) {
@@ -262,16 +260,7 @@ QuadOutcome SolveDeltoid(Extended a, Extended b, Extended alpha) {
   const Extended p = 2 * a + 2 * b;
   const Extended area = e * f / 2;
   if (!QuadAllFinite({a, b, alpha, e, f, p, area})) return QuadRefused(105);
-  QuadValues v;
-  v.a = double(a);
-  v.b = double(b);
-  v.alpha = double(alpha);
-  v.e = double(e);
-  v.f = double(f);
-  v.diagAngle = 90;
-  v.perimeter = double(p);
-  v.area = double(area);
-  return {v, 0, {}};
+  return QuadSolved({.a = a, .b = b, .alpha = alpha, .e = e, .f = f, .diagAngle = 90, .perimeter = p, .area = area});
 }
 
 std::array<QPointF, 4> QuadCorners(QuadKind kind, const QuadValues& v) {

@@ -101,55 +101,20 @@ void SidesACGamma(TriangleElements& e) {
   e.b = ThirdSide(e.a, e.c, e.beta);
 }
 
-// One side and two angles: the third angle, then the law of sines.
-void FromA(TriangleElements& e) {
-  e.b = double(SinDegrees(e.beta) * e.a / SinDegrees(e.alpha));
-  e.c = double(SinDegrees(e.gamma) * e.b / SinDegrees(e.beta));
-}
-void FromB(TriangleElements& e) {
-  e.c = double(SinDegrees(e.gamma) * e.b / SinDegrees(e.beta));
-  e.a = double(SinDegrees(e.alpha) * e.b / SinDegrees(e.beta));
-}
-void FromC(TriangleElements& e) {
-  e.b = double(SinDegrees(e.beta) * e.c / SinDegrees(e.gamma));
-  e.a = double(SinDegrees(e.alpha) * e.b / SinDegrees(e.beta));
+// The side `target` from the side `known` by the law of sines.
+void SineRule(TriangleElements& e, int target, int known) {
+  ElementAt(e, target) =
+      double(SinDegrees(ElementAt(e, target + 3)) * ElementAt(e, known) / SinDegrees(ElementAt(e, known + 3)));
 }
 
-void SideAAlphaBeta(TriangleElements& e) {
-  e.gamma = 180.0 - e.alpha - e.beta;
-  FromA(e);
-}
-void SideAAlphaGamma(TriangleElements& e) {
-  e.beta = 180.0 - e.alpha - e.gamma;
-  FromA(e);
-}
-void SideABetaGamma(TriangleElements& e) {
-  e.alpha = 180.0 - e.beta - e.gamma;
-  FromA(e);
-}
-void SideBAlphaBeta(TriangleElements& e) {
-  e.gamma = 180.0 - e.beta - e.alpha;
-  FromB(e);
-}
-void SideBAlphaGamma(TriangleElements& e) {
-  e.beta = 180.0 - e.gamma - e.alpha;
-  FromB(e);
-}
-void SideBBetaGamma(TriangleElements& e) {
-  e.alpha = 180.0 - e.beta - e.gamma;
-  FromB(e);
-}
-void SideCAlphaBeta(TriangleElements& e) {
-  e.gamma = 180.0 - e.beta - e.alpha;
-  FromC(e);
-}
-void SideCAlphaGamma(TriangleElements& e) {
-  e.beta = 180.0 - e.alpha - e.gamma;
-  FromC(e);
-}
-void SideCBetaGamma(TriangleElements& e) {
-  e.alpha = 180.0 - e.beta - e.gamma;
-  FromC(e);
+// The two sides found from each given side, in their order.
+constexpr int kSineSteps[3][2][2] = {{{1, 0}, {2, 1}}, {{2, 1}, {0, 1}}, {{1, 2}, {0, 1}}};
+
+// One side and two angles: the angle `missing` is 180° less `first` and `second`, then the law of sines.
+template <int side, int missing, int first, int second>
+void SideAndTwoAngles(TriangleElements& e) {
+  ElementAt(e, missing) = 180.0 - ElementAt(e, first) - ElementAt(e, second);
+  for (const auto& step : kSineSteps[side]) SineRule(e, step[0], step[1]);
 }
 
 // Every side and angle a positive finite number, and the sides a triangle.
@@ -183,11 +148,11 @@ const QList<TriangleCase>& TriangleCaseTable() {
       {5, {1, 2, 3}, false, SidesBCAlpha},     {6, {1, 2, 4}, false, SidesBCBeta},
       {7, {1, 2, 5}, false, SidesBCGamma},     {8, {0, 2, 3}, false, SidesACAlpha},
       {9, {0, 2, 4}, false, SidesACBeta},      {10, {0, 2, 5}, false, SidesACGamma},
-      {11, {3, 4, 5}, true, nullptr},          {12, {0, 3, 4}, false, SideAAlphaBeta},
-      {13, {0, 3, 5}, false, SideAAlphaGamma}, {14, {0, 4, 5}, false, SideABetaGamma},
-      {15, {1, 3, 4}, false, SideBAlphaBeta},  {16, {1, 3, 5}, false, SideBAlphaGamma},
-      {17, {1, 4, 5}, false, SideBBetaGamma},  {18, {2, 3, 4}, false, SideCAlphaBeta},
-      {19, {2, 3, 5}, false, SideCAlphaGamma}, {20, {2, 4, 5}, false, SideCBetaGamma},
+      {11, {3, 4, 5}, true, nullptr},          {12, {0, 3, 4}, false, SideAndTwoAngles<0, 5, 3, 4>},
+      {13, {0, 3, 5}, false, SideAndTwoAngles<0, 4, 3, 5>}, {14, {0, 4, 5}, false, SideAndTwoAngles<0, 3, 4, 5>},
+      {15, {1, 3, 4}, false, SideAndTwoAngles<1, 5, 4, 3>},  {16, {1, 3, 5}, false, SideAndTwoAngles<1, 4, 5, 3>},
+      {17, {1, 4, 5}, false, SideAndTwoAngles<1, 3, 4, 5>},  {18, {2, 3, 4}, false, SideAndTwoAngles<2, 5, 4, 3>},
+      {19, {2, 3, 5}, false, SideAndTwoAngles<2, 4, 3, 5>}, {20, {2, 4, 5}, false, SideAndTwoAngles<2, 3, 4, 5>},
   };
   return table;
 }

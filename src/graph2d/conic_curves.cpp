@@ -57,55 +57,42 @@ namespace {
 
 
 // The values of one conic window, so TForm104 and TForm185 share the drawing.
+// Where a conic window keeps the values of its overlays.
+struct ConicOverlayState {
+  int index;  // ConicSectionIndex while the window's mode shows tangent overlays
+  const quint8& tangentsValid;
+  const quint8& tangentVertical;
+  const quint8& tangentsHorizontal;
+  const std::array<double, 6>& tangent;
+  const std::array<double, 6>& normal;
+  const double& normalLevel;
+  const quint8& lineShown;
+  const quint8& asymptotesShown;
+  const quint8& lineVertical;
+  const double& lineSlope;
+  const double& lineIntercept;
+  const std::array<double, 2>& slopes;
+  const std::array<double, 2>& shift;
+};
+
 struct ConicWindowValues {
   QString window;
   bool tangentsOn = false;  // the window's mode shows tangent overlays and its data are valid
-  bool tangentVertical = false;
-  bool tangentsHorizontal = false;
-  const std::array<double, 6>* tangent = nullptr;
-  const std::array<double, 6>* normal = nullptr;
-  double normalLevel = 0;
-  bool lineShown = false;
-  bool asymptotesShown = false;
-  bool lineVertical = false;
-  double lineSlope = 0, lineIntercept = 0;
-  std::array<double, 2> slopes{}, shift{};
+  const ConicOverlayState& state;
 };
 
 ConicWindowValues ValuesOf(const QString& window) {
-  ConicWindowValues v;
-  v.window = window;
-  const int index = ConicSectionIndex;  // 1: TForm104 in its midpoint-formula mode, 2: TForm185
-  if (window == kMidpointConicWindow.windowClass) {
-    v.tangentsOn = index == 1 && LineConicTangentsValid;
-    v.tangentVertical = LineConicTangentVertical;
-    v.tangentsHorizontal = LineConicTangentsHorizontal;
-    v.tangent = &LineConicTangentData;
-    v.normal = &LineConicNormalData;
-    v.normalLevel = LineConicNormalLevel;
-    v.lineShown = ConicLinesGraph;
-    v.asymptotesShown = LineConicAsymptotesShown;
-    v.lineVertical = LineConicLineVertical;
-    v.lineSlope = LineConicLineSlope;
-    v.lineIntercept = LineConicLineIntercept;
-    v.slopes = LineConicAsymptoteSlopes;
-    v.shift = LineConicAsymptoteShift;
-  } else {
-    v.tangentsOn = index == 2 && ConicTangentsValid;
-    v.tangentVertical = ConicTangentVertical;
-    v.tangentsHorizontal = ConicTangentsHorizontal;
-    v.tangent = &ConicTangentData;
-    v.normal = &ConicNormalData;
-    v.normalLevel = ConicNormalLevel;
-    v.lineShown = ConicSectionGraph;
-    v.asymptotesShown = ConicAsymptotesShown;
-    v.lineVertical = ConicLineVertical;
-    v.lineSlope = ConicLineSlope;
-    v.lineIntercept = ConicLineIntercept;
-    v.slopes = ConicAsymptoteSlopes;
-    v.shift = ConicAsymptoteShift;
-  }
-  return v;
+  // 1: TForm104 in its midpoint-formula mode, 2: TForm185
+  static const ConicOverlayState midpoint{1, LineConicTangentsValid, LineConicTangentVertical, LineConicTangentsHorizontal,
+                                          LineConicTangentData, LineConicNormalData, LineConicNormalLevel, ConicLinesGraph,
+                                          LineConicAsymptotesShown, LineConicLineVertical, LineConicLineSlope,
+                                          LineConicLineIntercept, LineConicAsymptoteSlopes, LineConicAsymptoteShift};
+  static const ConicOverlayState sections{2, ConicTangentsValid, ConicTangentVertical, ConicTangentsHorizontal,
+                                          ConicTangentData, ConicNormalData, ConicNormalLevel, ConicSectionGraph,
+                                          ConicAsymptotesShown, ConicLineVertical, ConicLineSlope, ConicLineIntercept,
+                                          ConicAsymptoteSlopes, ConicAsymptoteShift};
+  const ConicOverlayState& state = window == kMidpointConicWindow.windowClass ? midpoint : sections;
+  return {window, ConicSectionIndex == state.index && state.tangentsValid != 0, state};
 }
 
 void SetElementPen(Canvas& canvas, int element) {
@@ -178,18 +165,18 @@ void AnalysisPosition(Canvas& canvas, const QString& window) {
 
 void TangentOverlays(Canvas& canvas, const ConicWindowValues& v) {
   if (!v.tangentsOn) return;
-  const std::array<double, 6>& t = *v.tangent;
-  const std::array<double, 6>& n = *v.normal;
+  const std::array<double, 6>& t = v.state.tangent;
+  const std::array<double, 6>& n = v.state.normal;
   const bool tangents = TopicChecked(v.window, "Chb_Tang");
   const bool normals = TopicChecked(v.window, "Chb_Norm");
   const bool points = TopicChecked(v.window, "Chb_PunktText");
-  if (v.tangentVertical) {
+  if (v.state.tangentVertical) {
     if (points) RedDisc(canvas, t[0], t[2], "IP1");
     if (tangents) VerticalOverlay(canvas, clBlue, t[0]);
-    if (normals) HorizontalOverlay(canvas, clGreen, v.normalLevel);
+    if (normals) HorizontalOverlay(canvas, clGreen, v.state.normalLevel);
     return;
   }
-  if (v.tangentsHorizontal) {
+  if (v.state.tangentsHorizontal) {
     if (points) {
       RedDisc(canvas, t[0], t[2], "IP1");
       RedDisc(canvas, t[1], t[3], "IP2");
@@ -198,7 +185,7 @@ void TangentOverlays(Canvas& canvas, const ConicWindowValues& v) {
       HorizontalOverlay(canvas, clBlue, t[2]);
       HorizontalOverlay(canvas, clBlue, t[3]);
     }
-    if (normals) VerticalOverlay(canvas, clGreen, v.normalLevel);
+    if (normals) VerticalOverlay(canvas, clGreen, v.state.normalLevel);
     return;
   }
   if (tangents) Polyline3(canvas, clBlue, t);
@@ -243,10 +230,10 @@ void IntersectionPoints(Canvas& canvas, const ConicWindowValues& v) {
 }
 
 void StraightLines(Canvas& canvas, const ConicWindowValues& v) {
-  const std::vector<ConicLinePass> passes = ConicLinePasses(v.lineShown, v.asymptotesShown);
+  const std::vector<ConicLinePass> passes = ConicLinePasses(v.state.lineShown, v.state.asymptotesShown);
   for (const ConicLinePass pass : passes) {
     SetElementPen(canvas, pass == ConicLinePass::Line ? 2 : 3);
-    if (pass == ConicLinePass::Line && v.lineVertical) {
+    if (pass == ConicLinePass::Line && v.state.lineVertical) {
       const Extended x = TextToFloat(StripBlanks(TopicText(v.window, "Ed_P1X"))) / ScaleX + OriginX;
       Line(canvas, x, ScreenOffsetY, x, CurveBoxHeight());
       continue;
@@ -257,9 +244,9 @@ void StraightLines(Canvas& canvas, const ConicWindowValues& v) {
       const Extended x = c * Extended(ScaleX) + ViewXL;
       Extended y;
       if (pass == ConicLinePass::Line) {
-        y = v.lineSlope * x + v.lineIntercept;
+        y = v.state.lineSlope * x + v.state.lineIntercept;
       } else {
-        y = (x + v.shift[0]) * v.slopes[pass == ConicLinePass::FirstAsymptote ? 0 : 1] + v.shift[1];
+        y = (x + v.state.shift[0]) * v.state.slopes[pass == ConicLinePass::FirstAsymptote ? 0 : 1] + v.state.shift[1];
       }
       Extended row = (ViewYOCopy - y) / ScaleY;
       row = std::isnan(row) ? 0 : std::clamp<Extended>(row, -10000, 10000);

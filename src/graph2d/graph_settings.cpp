@@ -371,26 +371,25 @@ void DistributionBrushes(SettingsLayout& l) {
   if (OpenCaller(kMeasuredValuesWindow.windowClass)) l.objectEntry = 26;
 }
 
-QList<LayoutRule> LinearRules() {
+// The integrals rule of both dialogs.
+LayoutRule IntegralsRule() {
+  return {"integrals",
+          [] { return DemoIs(kDemoIntegration) || (OpenCaller(kIntegralsWindow.windowClass) && PageShown(kIntegralsWindow.windowClass, "PageControl1", "TabSheet1")); },
+          [](SettingsLayout& l) {
+            ShowLists(l);
+            ObjectBrush(l, 46);
+          }};
+}
+
+// The rules both dialogs share from "Fourier with Taylor" to demonstration 22; they name the points' brush
+// button differently.
+QList<LayoutRule> TopicBrushRules(const QString& pointsCaption) {
   return {
-      {"close for the topics without styles",
-       [] {
-         return OpenCaller(kIntegralsWindow.windowClass) || ConstructionWithAuxLines || ConstructionMode || OpenCaller(kMeasurementSeriesWindow.windowClass) ||
-                OpenCaller(kHarmonicSynthesisWindow.windowClass) || OpenCaller(kTaylorSeriesWindow.windowClass) ||
-                (DemonstrationRunning() && !CurrentDemonstrationHas(&DemonstrationRecord::linesInSettings));
-       },
-       CloseAll},
-      {"integrals", [] { return DemoIs(kDemoIntegration) || (OpenCaller(kIntegralsWindow.windowClass) && PageShown(kIntegralsWindow.windowClass, "PageControl1", "TabSheet1")); },
-       [](SettingsLayout& l) {
-         ShowLists(l);
-         ObjectBrush(l, 46);
-       }},
-      {"star curve", [] { return DemoIs(kDemoStarCurves); }, [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
       {"Fourier with Taylor", [] { return OpenCaller(kFourierSeriesWindow.windowClass) && OpenCaller(kTaylorSeriesWindow.windowClass); }, CloseAll},
       {"multi-coloured curve families", [] { return OpenCaller(kCurveFamiliesWindow.windowClass) && CheckedIn(kCurveFamiliesWindow.windowClass, "Chb_Farbig"); }, CloseAll},
       {"defined pairs", [] { return OpenCaller(kDefinedPairsWindow.windowClass); },
-       [](SettingsLayout& l) {
-         l.objectCaption = QStringLiteral("Brush color points");
+       [pointsCaption](SettingsLayout& l) {
+         l.objectCaption = pointsCaption;
          if (CheckedIn(kDefinedPairsWindow.windowClass, "Rb_1")) ObjectBrushAlone(l, 31);
          if (CheckedIn(kDefinedPairsWindow.windowClass, "Rb_6") || CheckedIn(kDefinedPairsWindow.windowClass, "Rb_10")) ObjectBrushAlone(l, 32);
        }},
@@ -425,12 +424,46 @@ QList<LayoutRule> LinearRules() {
                                : NoBrush(l);
        }},
       {"demonstration 22", [] { return DemoIs(kDemoCycloid); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
-      {"demonstrations 23 and 24", [] { return (DemoIs(kDemoHypocycloid) || DemoIs(kDemoEpicycloid)); },
-       [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, DemoIs(kDemoHypocycloid) ? 39 : 41); }},
+  };
+}
+
+// The filled triangle and quadrilateral drawn graphically.
+QList<LayoutRule> FilledFigureRules() {
+  return {
       {"triangle graphically", [] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically) && CheckedIn(kTrianglePanel.windowClass, "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 36); }},
       {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically) && CheckedIn(kQuadrilateralPanel.windowClass, "Chb_Fuell"); },
        [](SettingsLayout& l) { ObjectBrush(l, 37); }},
+  };
+}
+
+// The last rules of both dialogs.
+QList<LayoutRule> CurveAndSumRules() {
+  return {
+      {"curve families", [] { return OpenCaller(kCurveFamiliesWindow.windowClass); },
+       [](SettingsLayout& l) { l.colourList = l.colourTitle = !CheckedIn(kCurveFamiliesWindow.windowClass, "Chb_Farbig"); }},
+      {"sequences and sums", [] { return OpenCaller(kSequencesWindow.windowClass) || OpenCaller(kUpperLowerSumsWindow.windowClass) || OpenCaller(kSeriesWindow.windowClass); },
+       [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
+  };
+}
+
+QList<LayoutRule> LinearRules() {
+  QList<LayoutRule> rules = {
+      {"close for the topics without styles",
+       [] {
+         return OpenCaller(kIntegralsWindow.windowClass) || ConstructionWithAuxLines || ConstructionMode || OpenCaller(kMeasurementSeriesWindow.windowClass) ||
+                OpenCaller(kHarmonicSynthesisWindow.windowClass) || OpenCaller(kTaylorSeriesWindow.windowClass) ||
+                (DemonstrationRunning() && !CurrentDemonstrationHas(&DemonstrationRecord::linesInSettings));
+       },
+       CloseAll},
+      IntegralsRule(),
+      {"star curve", [] { return DemoIs(kDemoStarCurves); }, [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
+  };
+  rules << TopicBrushRules(QStringLiteral("Brush color points"));
+  rules.append({"demonstrations 23 and 24", [] { return (DemoIs(kDemoHypocycloid) || DemoIs(kDemoEpicycloid)); },
+                [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, DemoIs(kDemoHypocycloid) ? 39 : 41); }});
+  rules << FilledFigureRules();
+  rules << QList<LayoutRule>{
       {"demonstration 70", [] { return DemoIs(kDemoAffineMaps); },
        [](SettingsLayout& l) {
          ShowLists(l);
@@ -485,71 +518,26 @@ QList<LayoutRule> LinearRules() {
          }
          ShapeBrushes(l);
        }},
-      {"curve families", [] { return OpenCaller(kCurveFamiliesWindow.windowClass); },
-       [](SettingsLayout& l) { l.colourList = l.colourTitle = !CheckedIn(kCurveFamiliesWindow.windowClass, "Chb_Farbig"); }},
-      {"sequences and sums", [] { return OpenCaller(kSequencesWindow.windowClass) || OpenCaller(kUpperLowerSumsWindow.windowClass) || OpenCaller(kSeriesWindow.windowClass); },
-       [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
   };
+  rules << CurveAndSumRules();
+  return rules;
 }
 
 QList<LayoutRule> NonLinearRules() {
-  return {
+  QList<LayoutRule> rules = {
       {"close for the topics without styles",
        [] {
          return OpenCaller(kIntegralsWindow.windowClass) || OpenCaller(kMeasurementSeriesWindow.windowClass) || OpenCaller(kHarmonicSynthesisWindow.windowClass) || OpenCaller(kTaylorSeriesWindow.windowClass) ||
                 ConstructionWithAuxLines || ConstructionMode;
        },
        CloseAll},
-      {"integrals", [] { return DemoIs(kDemoIntegration) || (OpenCaller(kIntegralsWindow.windowClass) && PageShown(kIntegralsWindow.windowClass, "PageControl1", "TabSheet1")); },
-       [](SettingsLayout& l) {
-         ShowLists(l);
-         ObjectBrush(l, 46);
-       }},
-      {"Fourier with Taylor", [] { return OpenCaller(kFourierSeriesWindow.windowClass) && OpenCaller(kTaylorSeriesWindow.windowClass); }, CloseAll},
-      {"multi-coloured curve families", [] { return OpenCaller(kCurveFamiliesWindow.windowClass) && CheckedIn(kCurveFamiliesWindow.windowClass, "Chb_Farbig"); }, CloseAll},
-      {"defined pairs", [] { return OpenCaller(kDefinedPairsWindow.windowClass); },
-       [](SettingsLayout& l) {
-         l.objectCaption = QStringLiteral("Brush color of points");
-         if (CheckedIn(kDefinedPairsWindow.windowClass, "Rb_1")) ObjectBrushAlone(l, 31);
-         if (CheckedIn(kDefinedPairsWindow.windowClass, "Rb_6") || CheckedIn(kDefinedPairsWindow.windowClass, "Rb_10")) ObjectBrushAlone(l, 32);
-       }},
-      {"distributions without contour", [] { return NoContour(kBinomialWindow.windowClass) || NoContour(kPoissonWindow.windowClass) || NoContour(kHypergeometricWindow.windowClass); },
-       [](SettingsLayout& l) {
-         if (NoContour(kBinomialWindow.windowClass)) ObjectBrushAlone(l, 27);
-         if (NoContour(kPoissonWindow.windowClass)) ObjectBrushAlone(l, 28);
-         if (NoContour(kHypergeometricWindow.windowClass)) ObjectBrushAlone(l, 29);
-       }},
-      {"hypothesis test without contour", [] { return NoContour(kHypothesisTestWindow.windowClass); },
-       [](SettingsLayout& l) {
-         ObjectBrushAlone(l, 33);
-         l.fillBrush = true;
-         l.fillEntry = 34;
-       }},
-      {"polygons", [] { return OpenCaller(kPolygonsWindow.windowClass); },
-       [](SettingsLayout& l) {
-         if (FilledAny(kPolygonsWindow.windowClass) && CheckedIn(kPolygonsWindow.windowClass, "Chb_Linieobjekt")) HideLines(l);
-         if (!FilledAny(kPolygonsWindow.windowClass)) {
-           NoBrush(l);
-         } else {
-           FillChoice(l, Numbered("Origin", "Map ", PolygonMapCount), 19);
-         }
-       }},
-      {"affine maps", [] { return OpenCaller(kAffineMapWindow.windowClass) && !OpenCaller(kAffineMapOperationsWindow.windowClass); },
-       [](SettingsLayout& l) {
-         FilledAny(kAffineMapWindow.windowClass) ? FillChoice(l, {"Origin", "Transf. object"}, 6) : NoBrush(l);
-       }},
-      {"operations with affine maps", [] { return OpenCaller(kAffineMapOperationsWindow.windowClass); },
-       [](SettingsLayout& l) {
-         FilledAny(kAffineMapOperationsWindow.windowClass) ? FillChoice(l, Numbered("Origin", "Transf. object ", AffineTransformCount), 8)
-                               : NoBrush(l);
-       }},
-      {"demonstration 22", [] { return DemoIs(kDemoCycloid); }, [](SettingsLayout& l) { ObjectBrush(l, 38); }},
-      {"demonstration 23", [] { return DemoIs(kDemoHypocycloid); },
-       [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, 39); }},
-      {"triangle graphically", [] { return TopicGraphMode && DemoIs(kDemoTriangleGraphically) && CheckedIn(kTrianglePanel.windowClass, "Chb_Fuell"); },
-       [](SettingsLayout& l) { ObjectBrush(l, 36); }},
-      {"quadrilateral graphically", [] { return TopicGraphMode && DemoIs(kDemoQuadrilateralGraphically) && CheckedIn(kQuadrilateralPanel.windowClass, "Chb_Fuell"); },
-       [](SettingsLayout& l) { ObjectBrush(l, 37); }},
+      IntegralsRule(),
+  };
+  rules << TopicBrushRules(QStringLiteral("Brush color of points"));
+  rules.append({"demonstration 23", [] { return DemoIs(kDemoHypocycloid); },
+                [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, 39); }});
+  rules << FilledFigureRules();
+  rules.append(
       {"object colour block",
        [] {
          return OpenCaller(kGeneralTriangleWindow.windowClass) || OpenCaller(kRightTriangleWindow.windowClass) || OpenCaller(kEllipsePolygonWindow.windowClass) || OpenCaller(kCircleSegmentSectorWindow.windowClass) || OpenCaller(kQuadrilateralWindow.windowClass) ||
@@ -568,12 +556,9 @@ QList<LayoutRule> NonLinearRules() {
          }
          FigureBrushes(l);
          ShapeBrushes(l);
-       }},
-      {"curve families", [] { return OpenCaller(kCurveFamiliesWindow.windowClass); },
-       [](SettingsLayout& l) { l.colourList = l.colourTitle = !CheckedIn(kCurveFamiliesWindow.windowClass, "Chb_Farbig"); }},
-      {"sequences and sums", [] { return OpenCaller(kSequencesWindow.windowClass) || OpenCaller(kUpperLowerSumsWindow.windowClass) || OpenCaller(kSeriesWindow.windowClass); },
-       [](SettingsLayout& l) { l.typeList = l.typeTitle = false; }},
-  };
+       }});
+  rules << CurveAndSumRules();
+  return rules;
 }
 
 }  // namespace

@@ -18,46 +18,26 @@ QPointer<TForm314> Form314;
 namespace {
 
 PolyhedronWindowKind ArchimedeanKind() {
-  PolyhedronWindowKind k;
+  PolyhedronWindowKind k = PolyhedronKind(kArchimedeanSolidsWindow, QStringLiteral("Archimedean solids"),
+                                          kArchimedeanHelp, kArchimedeanPointsPrintMode, QStringLiteral("&Close"));
   k.special = false;
   k.groupCaption = QStringLiteral("Presentation");
-  TopicWindowRow& r = k.row;
-  r.windowClass = kArchimedeanSolidsWindow.ClassName();
-  r.objectName = kArchimedeanSolidsWindow.ObjectName();
-  r.caption = QStringLiteral("Archimedean solids");
-  r.statusMoments = 0;
-  r.helpContext = kArchimedeanHelp;
-  r.printMode = kArchimedeanPointsPrintMode;
-  r.closeCaption = QStringLiteral("&Close");
-  r.layoutShift = 20;
-  r.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox3")};
   k.exampleEntries = {8, 8, 12, 8, 11, 12};
   struct Row {
-    quint8 scaleText;
-    bool values;
-    TColor background, o2, o4, o6, frameFill, frameColour;
-    quint8 visible, axes, mode;
+    PolyhedronLayoutLook look;
+    TColor o2, o4, o6;
   };
-  const Row rows[8] = {{1, false, 8388608, 8388608, 12632256, 8421504, 8421504, 0, 1, 0, 3},
-                       {1, false, 8421504, 32768, 16711680, 8421504, 16777215, 0, 1, 0, 3},
-                       {1, false, 8388608, 8421504, 12632256, 255, 16711680, 0, 1, 0, 3},
-                       {1, false, 8388608, 16711680, 255, 16777215, 8388608, 0, 1, 0, 3},
-                       {0, false, 8388608, 255, 32768, 65535, 32768, 0, 1, 1, 3},
-                       {0, true, 8388608, 128, 65280, 255, 8388608, 16777215, 1, 0, 2},
-                       {0, false, 8388608, 8388608, 12632256, 8421504, 16711680, 0, 1, 1, 3},
-                       {0, false, 8388608, 8421504, 7358680, 8421504, 16711680, 0, 0, 0, 0}};
+  const Row rows[8] = {{{1, false, 8388608, 8421504, 8421504, 0, 1, 0, 3}, 8388608, 12632256, 8421504},
+                       {{1, false, 8421504, 16777215, 16777215, 0, 1, 0, 3}, 32768, 16711680, 8421504},
+                       {{1, false, 8388608, 16711680, 16711680, 0, 1, 0, 3}, 8421504, 12632256, 255},
+                       {{1, false, 8388608, 8388608, 8388608, 0, 1, 0, 3}, 16711680, 255, 16777215},
+                       {{0, false, 8388608, 32768, 32768, 0, 1, 1, 3}, 255, 32768, 65535},
+                       {{0, true, 8388608, 8388608, 8388608, 16777215, 1, 0, 2}, 128, 65280, 255},
+                       {{0, false, 8388608, 16711680, 16711680, 0, 1, 1, 3}, 8388608, 12632256, 8421504},
+                       {{0, false, 8388608, 16711680, 16711680, 0, 0, 0, 0}, 8421504, 7358680, 8421504}};
   for (int i = 0; i < 8; ++i) {
-    PolyhedronLayout& l = k.layouts[std::size_t(i)];
     const Row& w = rows[i];
-    l.showScaleText = w.scaleText;
-    l.showValues = w.values;
-    l.background = w.background;
-    l.objects = {16777215, w.o2, 16777215, w.o4, 16777215, w.o6};
-    l.frameFillHigh = l.frameFillLow = w.frameFill;
-    l.frameColour = w.frameColour;
-    l.frameVisible = w.visible;
-    l.showAxes = w.axes;
-    l.frameMode = w.mode;
+    k.layouts[std::size_t(i)] = MakePolyhedronLayout(w.look, {16777215, w.o2, 16777215, w.o4, 16777215, w.o6});
   }
   return k;
 }

@@ -30,6 +30,37 @@ TColor PolyhedronSectionColour(const char* key) {
 
 }  // namespace
 
+PolyhedronLayout MakePolyhedronLayout(const PolyhedronLayoutLook& look, const std::array<TColor, 6>& objects) {
+  PolyhedronLayout l;
+  l.showScaleText = look.showScaleText;
+  l.showValues = look.showValues;
+  l.background = look.background;
+  l.objects = objects;
+  l.frameFillHigh = look.frameFillHigh;
+  l.frameFillLow = look.frameFillLow;
+  l.frameColour = look.frameColour;
+  l.frameVisible = look.frameVisible;
+  l.showAxes = look.showAxes;
+  l.frameMode = look.frameMode;
+  return l;
+}
+
+PolyhedronWindowKind PolyhedronKind(const WindowKey& key, const QString& caption, int helpContext, int printMode,
+                                    const QString& closeCaption) {
+  PolyhedronWindowKind k;
+  TopicWindowRow& r = k.row;
+  r.windowClass = key.ClassName();
+  r.objectName = key.ObjectName();
+  r.caption = caption;
+  r.statusMoments = 0;
+  r.helpContext = helpContext;
+  r.printMode = printMode;
+  r.closeCaption = closeCaption;
+  r.layoutShift = 20;
+  r.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox3")};
+  return k;
+}
+
 QStringList PolyhedronVertexLines() {
   QStringList lines;
   for (int k = 0; k + 1 < int(PolyhedronVertexSegs.size()); ++k) {

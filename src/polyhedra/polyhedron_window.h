@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <array>
 
+#include "core/window_keys.h"
 #include "frames/topic_window_frame.h"
 #include "graph3d/graph3d_state.h"
 
@@ -30,6 +31,15 @@ struct PolyhedronLayout {
   quint8 frameVisible = 1, showAxes = 0, frameMode = 3;
 };
 
+// A row of a layout table: the display values of a layout but its object colours.
+struct PolyhedronLayoutLook {
+  quint8 showScaleText;
+  bool showValues;
+  TColor background, frameFillHigh, frameFillLow, frameColour;
+  quint8 frameVisible, showAxes, frameMode;
+};
+PolyhedronLayout MakePolyhedronLayout(const PolyhedronLayoutLook& look, const std::array<TColor, 6>& objects);
+
 // What differs between the two windows.
 struct PolyhedronWindowKind {
   bool special = false;
@@ -39,6 +49,10 @@ struct PolyhedronWindowKind {
   std::array<int, 6> exampleEntries{};
   std::array<PolyhedronLayout, 8> layouts{};
 };
+
+// A window of this kind: no status text, layout items Groupbox1 and Groupbox3.
+PolyhedronWindowKind PolyhedronKind(const WindowKey& key, const QString& caption, int helpContext, int printMode,
+                                    const QString& closeCaption);
 
 class PolyhedronWindow : public TopicWindowFrame {
   Q_OBJECT

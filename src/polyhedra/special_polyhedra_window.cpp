@@ -15,48 +15,25 @@ QPointer<TForm315> Form315;
 namespace {
 
 PolyhedronWindowKind SpecialKind() {
-  PolyhedronWindowKind k;
+  PolyhedronWindowKind k = PolyhedronKind(kSpecialPolyhedraWindow, QStringLiteral("Special Polyhedrons"),
+                                          kSpecialPolyhedraHelp, kSpecialPolyhedronPointsPrintMode,
+                                          QStringLiteral("&Cl&ose"));
   k.special = true;
   k.groupCaption = QStringLiteral("Special polyhedrons");
-  TopicWindowRow& r = k.row;
-  r.windowClass = kSpecialPolyhedraWindow.ClassName();
-  r.objectName = kSpecialPolyhedraWindow.ObjectName();
-  r.caption = QStringLiteral("Special Polyhedrons");
-  r.statusMoments = 0;
-  r.helpContext = kSpecialPolyhedraHelp;
-  r.printMode = kSpecialPolyhedronPointsPrintMode;
-  r.closeCaption = QStringLiteral("&Cl&ose");
-  r.layoutShift = 20;
-  r.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox3")};
   k.exampleEntries = {12, 8, 68, 34, 81, 68};
   const std::array<TColor, 6> standard{12615935, 12615808, 12632256, 12632256, 16777215, 8421504};
-  struct Row {
-    quint8 scaleText;
-    bool values;
-    TColor background, frameFillHigh, frameFillLow, frameColour;
-    quint8 visible, axes, mode;
-  };
-  const Row rows[8] = {{1, false, 8388608, 8421504, 8421504, 0, 1, 0, 3},
-                       {1, false, 8421504, 16777215, 16777215, 0, 1, 0, 3},
-                       {1, false, 8388608, 16711680, 16711680, 0, 1, 0, 3},
-                       {1, false, 8388608, 8421440, 8388608, 0, 1, 0, 3},
-                       {0, false, 8388608, 32768, 32768, 0, 1, 1, 3},
-                       {0, true, 8388608, 8388608, 8388608, 16777215, 1, 0, 2},
-                       {0, false, 8388608, 4210816, 16711680, 0, 1, 1, 3},
-                       {0, false, 8388608, 16711680, 16711680, 0, 0, 0, 0}};
+  const PolyhedronLayoutLook rows[8] = {{1, false, 8388608, 8421504, 8421504, 0, 1, 0, 3},
+                                        {1, false, 8421504, 16777215, 16777215, 0, 1, 0, 3},
+                                        {1, false, 8388608, 16711680, 16711680, 0, 1, 0, 3},
+                                        {1, false, 8388608, 8421440, 8388608, 0, 1, 0, 3},
+                                        {0, false, 8388608, 32768, 32768, 0, 1, 1, 3},
+                                        {0, true, 8388608, 8388608, 8388608, 16777215, 1, 0, 2},
+                                        {0, false, 8388608, 4210816, 16711680, 0, 1, 1, 3},
+                                        {0, false, 8388608, 16711680, 16711680, 0, 0, 0, 0}};
   for (int i = 0; i < 8; ++i) {
     PolyhedronLayout& l = k.layouts[std::size_t(i)];
-    const Row& w = rows[i];
-    l.showScaleText = w.scaleText;
-    l.showValues = w.values;
-    l.background = w.background;
-    l.objects = i == 2 ? std::array<TColor, 6>{12615680, 8421504, 16777215, 12632256, 16777215, 12615935} : standard;
-    l.frameFillHigh = w.frameFillHigh;
-    l.frameFillLow = w.frameFillLow;
-    l.frameColour = w.frameColour;
-    l.frameVisible = w.visible;
-    l.showAxes = w.axes;
-    l.frameMode = w.mode;
+    l = MakePolyhedronLayout(
+        rows[i], i == 2 ? std::array<TColor, 6>{12615680, 8421504, 16777215, 12632256, 16777215, 12615935} : standard);
     if (i == 6) l.highBackground1 = 255;
   }
   return k;

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -14,6 +13,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "space/column_widgets.h"
 #include "space/first_line_details_view.h"
 #include "space/line_details.h"
 #include "space/line_details_view.h"
@@ -24,41 +24,6 @@ namespace kv {
 namespace {
 
 constexpr int kLineDetailsHelpContext = 6750;
-
-// One of the tall brackets around a column vector.
-class ColumnBracket final : public QWidget {
- public:
-  ColumnBracket(bool left, QWidget* parent) : QWidget(parent), left_(left) { setFixedWidth(10); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
-    const int h = height() - 2, w = width() - 2;
-    const QRectF arc = left_ ? QRectF(2, 1, 2 * w, h) : QRectF(-w, 1, 2 * w - 2, h);
-    p.drawArc(arc, left_ ? 90 * 16 : -90 * 16, 180 * 16);
-  }
-
- private:
-  bool left_;
-};
-
-QLabel* FixedLabel(QWidget* parent, const QString& text, bool underline = false) {
-  auto* label = new QLabel(text, parent);
-  QFont f = label->font();
-  f.setBold(true);
-  f.setUnderline(underline);
-  label->setFont(f);
-  return label;
-}
-
-QGroupBox* NamedBox(QWidget* parent, const char* name, const QString& caption) {
-  auto* box = new QGroupBox(caption, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setStyleSheet(QStringLiteral("QGroupBox { color: navy; font-weight: bold; }"));
-  return box;
-}
 
 }  // namespace
 
@@ -101,19 +66,19 @@ void LineDetailsWindow::BuildControls() {
   auto* handOver = new QGridLayout(Panel1);
 
   const auto value = [this](QWidget* parent, const QString& name) {
-    auto* label = FixedLabel(parent, name);
+    auto* label = NewBoldLabel(parent, name);
     label->setObjectName(name);
     labels_.insert(name, label);
     return label;
   };
 
   // The point-direction form: s : (A) + λ * (v), each vector a column between two brackets.
-  QGroupBox* pd = NamedBox(Pan_Oben, "GroupBox2", QStringLiteral("Point-Direction-Form of this straight line"));
+  QGroupBox* pd = NewDetailsBox(Pan_Oben, "GroupBox2", QStringLiteral("Point-Direction-Form of this straight line"));
   {
     auto* row = new QHBoxLayout(pd);
-    row->addWidget(FixedLabel(pd, QStringLiteral("s :")));
+    row->addWidget(NewBoldLabel(pd, QStringLiteral("s :")));
     const auto column = [&](const char* const names[3]) {
-      row->addWidget(new ColumnBracket(true, pd));
+      row->addWidget(new ColumnBracket(ColumnBracket::Shape::Round, true, pd));
       auto* v = new QVBoxLayout;
       for (int i = 0; i < 3; ++i) {
         QLabel* l = value(pd, QString::fromLatin1(names[i]));
@@ -122,47 +87,47 @@ void LineDetailsWindow::BuildControls() {
         v->addWidget(l);
       }
       row->addLayout(v);
-      row->addWidget(new ColumnBracket(false, pd));
+      row->addWidget(new ColumnBracket(ColumnBracket::Shape::Round, false, pd));
     };
     static const char* const first[] = {"Lbl_X1", "Lbl_Y1", "Lbl_Z1"};
     static const char* const second[] = {"Lbl_X2", "Lbl_Y2", "Lbl_Z2"};
     column(first);
-    row->addWidget(FixedLabel(pd, QStringLiteral("+ λ *")));
+    row->addWidget(NewBoldLabel(pd, QStringLiteral("+ λ *")));
     column(second);
     row->addStretch(1);
   }
-  QGroupBox* twoPoint = NamedBox(Pan_Oben, "GroupBox1", QStringLiteral("Two-Point-Form of this straight line"));
+  QGroupBox* twoPoint = NewDetailsBox(Pan_Oben, "GroupBox1", QStringLiteral("Two-Point-Form of this straight line"));
   {
     auto* grid = new QGridLayout(twoPoint);
     static const char* const rows[2][3] = {{"Lbl_A_X", "Lbl_A_Y", "Lbl_A_Z"}, {"Lbl_B_X", "Lbl_B_Y", "Lbl_B_Z"}};
     for (int r = 0; r < 2; ++r) {
-      grid->addWidget(FixedLabel(twoPoint, r == 0 ? QStringLiteral("P1 (") : QStringLiteral("P2 (")), r, 0);
+      grid->addWidget(NewBoldLabel(twoPoint, r == 0 ? QStringLiteral("P1 (") : QStringLiteral("P2 (")), r, 0);
       for (int i = 0; i < 3; ++i) {
         grid->addWidget(value(twoPoint, QString::fromLatin1(rows[r][i])), r, 1 + 2 * i);
-        grid->addWidget(FixedLabel(twoPoint, i < 2 ? QStringLiteral("/") : QStringLiteral(")")), r, 2 + 2 * i);
+        grid->addWidget(NewBoldLabel(twoPoint, i < 2 ? QStringLiteral("/") : QStringLiteral(")")), r, 2 + 2 * i);
       }
     }
     grid->setColumnStretch(7, 1);
   }
-  QGroupBox* angles = NamedBox(Pan_Oben, "GroupBox3", QStringLiteral("Vector angle of this straight line"));
+  QGroupBox* angles = NewDetailsBox(Pan_Oben, "GroupBox3", QStringLiteral("Vector angle of this straight line"));
   {
     auto* grid = new QGridLayout(angles);
     static const char* const names[] = {"Lbl_Alpha", "Lbl_Beta", "Lbl_Gamma"};
     static const char16_t* const greek[] = {u"α :", u"β :", u"γ :"};
     for (int i = 0; i < 3; ++i) {
-      grid->addWidget(FixedLabel(angles, QStringLiteral("Vector angle "), true), i, 0);
-      grid->addWidget(FixedLabel(angles, QString::fromUtf16(greek[i])), i, 1);
+      grid->addWidget(NewBoldLabel(angles, QStringLiteral("Vector angle "), true), i, 0);
+      grid->addWidget(NewBoldLabel(angles, QString::fromUtf16(greek[i])), i, 1);
       grid->addWidget(value(angles, QString::fromLatin1(names[i])), i, 2);
     }
     grid->setColumnStretch(3, 1);
   }
-  QGroupBox* origin = NamedBox(Pan_Oben, "GroupBox5", QStringLiteral("Distance of this straight line from origin"));
+  QGroupBox* origin = NewDetailsBox(Pan_Oben, "GroupBox5", QStringLiteral("Distance of this straight line from origin"));
   {
     auto* v = new QVBoxLayout(origin);
-    v->addWidget(FixedLabel(origin, QStringLiteral("Distance of this straight line from origin:"), true));
+    v->addWidget(NewBoldLabel(origin, QStringLiteral("Distance of this straight line from origin:"), true));
     v->addWidget(value(origin, QStringLiteral("Lbl_Ursprung")));
   }
-  QGroupBox* traces = NamedBox(Pan_Oben, "GroupBox4", QStringLiteral("Points of intersection with the x-,y-,z-plane"));
+  QGroupBox* traces = NewDetailsBox(Pan_Oben, "GroupBox4", QStringLiteral("Points of intersection with the x-,y-,z-plane"));
   {
     auto* grid = new QGridLayout(traces);
     static const char* const names[] = {"Lbl_SX", "Lbl_SY", "Lbl_SZ"};
@@ -173,10 +138,10 @@ void LineDetailsWindow::BuildControls() {
     }
     grid->setColumnStretch(2, 1);
   }
-  QGroupBox* length = NamedBox(Pan_Oben, "GroupBox6", QStringLiteral("Length of straight line"));
+  QGroupBox* length = NewDetailsBox(Pan_Oben, "GroupBox6", QStringLiteral("Length of straight line"));
   {
     auto* v = new QVBoxLayout(length);
-    v->addWidget(FixedLabel(length, QStringLiteral("Length of straight line P1-P2:"), true));
+    v->addWidget(NewBoldLabel(length, QStringLiteral("Length of straight line P1-P2:"), true));
     v->addWidget(value(length, QStringLiteral("LbL_Strecke")));
   }
   columns->addWidget(pd, 0, 0);
@@ -210,14 +175,7 @@ void LineDetailsWindow::BuildControls() {
   }
   Root()->addWidget(Panel1);
 
-  Pan_Unten = new QFrame(this);
-  Pan_Unten->setObjectName(QStringLiteral("Pan_Unten"));
-  Pan_Unten->setFixedHeight(55);
-  Pan_Unten->setFocusPolicy(Qt::StrongFocus);
-  auto* bottom = new QHBoxLayout(Pan_Unten);
-  bottom->addStretch(1);
-  Btn_Fertig->setParent(Pan_Unten);
-  bottom->addWidget(Btn_Fertig);
+  Pan_Unten = NewDetailsFoot(this, Btn_Fertig);
   Root()->addWidget(Pan_Unten);
   Pan_Unten->setFocus(Qt::OtherFocusReason);
 }

@@ -25,6 +25,7 @@
 #include "platform/mask_edit.h"
 #include "space/operand_protocol.h"
 #include "space/operation_window.h"
+#include "space/section_display.h"
 #include "space/space_state.h"
 
 namespace kv {
@@ -49,6 +50,23 @@ QLabel* ResultLabel(QGroupBox* box, const char* name, int left, int top) {
 void MoveLeft(QLabel* l, int left) { l->setGeometry(left, l->y(), kResultWidth - left - 8, l->height()); }
 
 }  // namespace
+
+LineOperandDialogRow OperandLineDialogRow(const WindowKey& key, int printMode, int groupCount, int firstField) {
+  LineOperandDialogRow row;
+  row.frame.windowClass = key.ClassName();
+  row.frame.objectName = key.ObjectName();
+  row.frame.caption = key.ObjectName();
+  row.frame.statusMoments = 0;
+  row.frame.helpSource = OperandOpenerHelpContext;
+  row.frame.printMode = printMode;
+  row.frame.report = ReportKind::Rep_2;
+  row.frame.closeCaption = QStringLiteral("C&ancel");
+  row.frame.layoutShift = 20;
+  for (int i = 1; i <= groupCount; ++i) row.frame.layoutNames << QStringLiteral("Groupbox%1").arg(i);
+  for (int i = 0; i < 6; ++i) row.frame.layoutNames << QStringLiteral("Ed_%1").arg(firstField + i);
+  row.firstField = firstField;
+  return row;
+}
 
 LineOperandDialog::LineOperandDialog(LineOperandDialogRow row, QWidget* parent)
     : TopicWindowFrame(row.frame, parent) {
@@ -109,17 +127,7 @@ void LineOperandDialog::BuildControls(const LineOperandDialogRow& row) {
   for (QLabel* l : {Lbl_Ergebnis, Lbl_SP, Lbl_SW}) l->raise();
   top->addWidget(GroupBox3);
 
-  GroupBox4 = new QGroupBox(QStringLiteral("Graph - Options"), Pan_Oben);
-  GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-  auto* options = new QHBoxLayout(GroupBox4);
-  Chb_Hilfslinien = new QCheckBox(QStringLiteral("Auxiliary line"), GroupBox4);
-  Chb_Hilfslinien->setObjectName(QStringLiteral("Chb_Hilfslinien"));
-  Chb_Werte = new QCheckBox(QStringLiteral("Show values"), GroupBox4);
-  Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
-  Chb_Werte->setVisible(false);
-  options->addWidget(Chb_Hilfslinien);
-  options->addWidget(Chb_Werte);
-  options->addStretch(1);
+  GroupBox4 = NewGraphOptionsBox(Pan_Oben, QStringLiteral("GroupBox4"), Chb_Hilfslinien, Chb_Werte);
   top->addWidget(GroupBox4);
   Root()->addWidget(Pan_Oben);
 
@@ -257,6 +265,36 @@ std::optional<std::array<Extended, 9>> WindowNumbers(const char* windowClass, in
   return v;
 }
 
+const PlaneOpener* FindPlaneOpener(std::span<const PlaneOpener> openers, int code) {
+  for (const PlaneOpener& o : openers)
+    if (code == o.distanceCode || code == o.distanceCode + 2) return &o;
+  return nullptr;
+}
+
+std::optional<OpenerPlane> ReadOpenerPlane(const PlaneOpener* opener) {
+  if (!opener) return std::nullopt;
+  const auto v = WindowNumbers(opener->windowClass, 1, opener->fields);
+  if (!v) return std::nullopt;
+  const std::optional<PlaneOfForm> p = PlaneOfValues(opener->form, *v);
+  if (!p) return std::nullopt;
+  return OpenerPlane{opener, *v, *p};
+}
+
+QGroupBox* NewGraphOptionsBox(QWidget* parent, const QString& name, QCheckBox*& auxiliaryLine, QCheckBox*& values) {
+  auto* box = new QGroupBox(QStringLiteral("Graph - Options"), parent);
+  box->setObjectName(name);
+  auto* options = new QHBoxLayout(box);
+  auxiliaryLine = new QCheckBox(QStringLiteral("Auxiliary line"), box);
+  auxiliaryLine->setObjectName(QStringLiteral("Chb_Hilfslinien"));
+  values = new QCheckBox(QStringLiteral("Show values"), box);
+  values->setObjectName(QStringLiteral("Chb_Werte"));
+  values->setVisible(false);
+  options->addWidget(auxiliaryLine);
+  options->addWidget(values);
+  options->addStretch(1);
+  return box;
+}
+
 QString ResultPointText(const Vector3& p) {
   return "(" + FormatResultNumber(true, p[0]) + "/" + FormatResultNumber(true, p[1]) + "/" +
          FormatResultNumber(true, p[2]) + ")";
@@ -264,28 +302,7 @@ QString ResultPointText(const Vector3& p) {
 
 void ReadLineOperandSettings(const QString& section) {
   const bool plane = section == QLatin1String("Ebene_Gerade");
-  const auto number = [&section](const char* key) { return SceneKeyNumber(section, QString::fromLatin1(key)); };
-  const auto colour = [&number](const char* key, TColor& target) {
-    if (const auto v = number(key)) target = TColor(*v);
-  };
-  const auto flag = [&number](const char* key, quint8& target) { target = number(key).value_or(0) > 0; };
-  colour("RahmenColor", FrameColour);
-  colour("SkalColor", AxisColour);
-  colour("HintergrundColor1", BackgroundColour[1]);
-  colour("HintergrundColor2", BackgroundColour[2]);
-  colour("ObjektColor1", ObjectColour[1]);
-  colour("ObjektColor2", ObjectColour[2]);
-  colour("ObjektColor3", ObjectColour[3]);
-  if (!plane) colour("ObjektColor4", ObjectColour[4]);
-  colour("RahmenColor2", FrameColour2);
-  colour("RahmenFillColor", FrameFillColour);
-  colour("TextColor", TextColour);
-  flag("Textshow", ShowScaleText);
-  flag("HA", ShowMainAxes);
-  flag("Scal", ShowAxes);
-  if (const auto mode = number("Rahmenart")) FrameMode = quint8(*mode & 0xFF);
-  FrameVisible = FrameMode != 0;
-  if (plane) flag("Raster", PlaneGrid);
+  ReadSceneSection(section, plane ? 3 : 4, plane);
 }
 
 void ApplyOperandExampleLook() {

@@ -7,8 +7,11 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <span>
 
+#include "core/window_keys.h"
 #include "frames/topic_window_frame.h"
+#include "space/plane_forms.h"
 #include "space/vector_algebra.h"
 
 class QCheckBox;
@@ -26,6 +29,11 @@ struct LineOperandDialogRow {
   QString leftGroup, rightGroup;  // titles of the two field columns
   QString fieldsGroup;            // title of GroupBox2
 };
+
+// The row of an operand dialog of a line: captioned with its window variable's name, the help of its
+// opener, printed on the second report, closed by "C&ancel"; its layout items are Groupbox1 …
+// Groupbox<groupCount> and its six fields from Ed_<firstField> on.
+LineOperandDialogRow OperandLineDialogRow(const WindowKey& key, int printMode, int groupCount, int firstField);
 
 class LineOperandDialog : public TopicWindowFrame {
   Q_OBJECT
@@ -91,6 +99,30 @@ class LineOperandDialog : public TopicWindowFrame {
   QList<MaskEdit*> fields_;
   bool centred_ = false;
 };
+
+// A plane window that opens a line dialog: its form and number of fields, the operation code of the
+// distance (the intersection's is two more), 10·c of its scene codes and its message for a parallel line.
+struct PlaneOpener {
+  const char* windowClass;
+  PlaneForm form;
+  int fields;
+  int distanceCode;
+  int sceneBase;
+  const char* noIntersection = nullptr;
+};
+// The opener among `openers` of the distance or intersection `code`.
+const PlaneOpener* FindPlaneOpener(std::span<const PlaneOpener> openers, int code);
+
+struct OpenerPlane {
+  const PlaneOpener* opener;
+  std::array<Extended, 9> values;
+  PlaneOfForm plane;
+};
+// The plane in the opener's fields; nothing when a field is no number or they define no plane.
+std::optional<OpenerPlane> ReadOpenerPlane(const PlaneOpener* opener);
+
+// The "Graph - Options" box of the operand dialogs: "Auxiliary line" and the hidden "Show values".
+QGroupBox* NewGraphOptionsBox(QWidget* parent, const QString& name, QCheckBox*& auxiliaryLine, QCheckBox*& values);
 
 // The numbers of Ed_<first> … of an open window class, each with its blanks removed; nothing when the
 // window is missing or a field is no number.

@@ -27,18 +27,7 @@ QPointer<TForm52> Form52;
 namespace {
 
 LineOperandDialogRow PointDirectionLineRow() {
-  LineOperandDialogRow row;
-  row.frame.windowClass = kLinePlaneDialog.ClassName();
-  row.frame.objectName = kLinePlaneDialog.ObjectName();
-  row.frame.caption = kLinePlaneDialog.ObjectName();
-  row.frame.statusMoments = 0;
-  row.frame.helpSource = OperandOpenerHelpContext;
-  row.frame.printMode = kLinePlanePrintMode;
-  row.frame.report = ReportKind::Rep_2;
-  row.frame.closeCaption = QStringLiteral("C&ancel");
-  row.frame.layoutShift = 20;
-  row.frame.layoutNames = {"Groupbox1", "Groupbox2", "Groupbox3", "Ed_1", "Ed_2", "Ed_3", "Ed_4", "Ed_5", "Ed_6"};
-  row.firstField = 1;
+  LineOperandDialogRow row = OperandLineDialogRow(kLinePlaneDialog, kLinePlanePrintMode, 3, 1);
   row.definition = QStringLiteral("s:  r = r1 + λ · a   (P-D-Form)");
   row.fieldsGroup = QStringLiteral("Vector ordinates of the straight line");
   row.leftGroup = QStringLiteral("r1");
@@ -46,48 +35,19 @@ LineOperandDialogRow PointDirectionLineRow() {
   return row;
 }
 
-// The plane window of a plane code, with its form and the number of its fields.
-struct PdOpener {
-  const char* windowClass;
-  PlaneForm form;
-  int fields;
-  int distanceCode;
-  int sceneBase;  // 10·c of the scene codes
-  const char* noIntersection;
-};
-
-const PdOpener* PdOpenerOf(int code) {
-  static constexpr PdOpener openers[] = {
+// The plane windows that open this dialog.
+const PlaneOpener* PdOpenerOf(int code) {
+  static constexpr PlaneOpener openers[] = {
       {kPlanePointDirectionWindow.windowClass, PlaneForm::PointDirection, 9, 9, 160, "No intersection point. Straight line and plane sind parallel !"},
       {kPlaneThreePointWindow.windowClass, PlaneForm::ThreePoint, 9, 17, 190, "No intersection point. Straight line and plane parallel !"},
       {kPlaneNormalFormWindow.windowClass, PlaneForm::Normal, 6, 25, 230, "No intersection point. Straight line and plane are parallel !"},
       {kPlaneCoordinateFormWindow.windowClass, PlaneForm::Coordinate, 4, 37, 270, "No intersection point. Straight line and plane parallel !"}};
-  for (const PdOpener& o : openers)
-    if (code == o.distanceCode || code == o.distanceCode + 2) return &o;
-  return nullptr;
-}
-
-struct PdPlane {
-  const PdOpener* opener;
-  std::array<Extended, 9> values;
-  PlaneOfForm plane;
-};
-
-std::optional<PdPlane> PdPlaneOf(int code) {
-  const PdOpener* o = PdOpenerOf(code);
-  if (!o) return std::nullopt;
-  const auto v = WindowNumbers(o->windowClass, 1, o->fields);
-  if (!v) return std::nullopt;
-  const std::optional<PlaneOfForm> p = PlaneOfValues(o->form, *v);
-  if (!p) return std::nullopt;
-  return PdPlane{o, *v, *p};
+  return FindPlaneOpener(openers, code);
 }
 
 QString PdPointText(const Vector3& p) {
   return "(" + CoordinateNumberText(p[0]) + "/" + CoordinateNumberText(p[1]) + "/" + CoordinateNumberText(p[2]) + ")";
 }
-
-Vector3 PdSum(const Vector3& a, const Vector3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
 
 }  // namespace
 
@@ -104,7 +64,7 @@ void TForm52::FormActivate() {
   // An example's distance shows no intersection rows.
   bool hide = false;
   if (ExampleRunning || OperandExampleLook)
-    if (const PdOpener* o = PdOpenerOf(SubDialogOpCode))
+    if (const PlaneOpener* o = PdOpenerOf(SubDialogOpCode))
       hide = SubDialogOpCode == o->distanceCode && TopicFormExists(QString::fromLatin1(o->windowClass));
   for (QLabel* l : {Lbl_Links_SP, Lbl_SP, Lbl_Links_SW, Lbl_SW}) l->setVisible(!hide);
 }
@@ -132,7 +92,7 @@ void TForm52::Btn_BerechnenClick() {
   }
   ClearResultsOnActivate = false;
   const std::optional<std::array<Extended, 6>> own = OwnNumbers();
-  const std::optional<PdPlane> plane = PdPlaneOf(SubDialogOpCode);
+  const std::optional<OpenerPlane> plane = ReadOpenerPlane(PdOpenerOf(SubDialogOpCode));
   if (!own || !plane) return;
   const Vector3 L0{(*own)[0], (*own)[1], (*own)[2]}, a{(*own)[3], (*own)[4], (*own)[5]};
   const bool distanceCode = SubDialogOpCode == plane->opener->distanceCode;
@@ -172,7 +132,7 @@ void TForm52::Btn_GraphClick() {
   Btn_BerechnenClick();
   if (!LineValid) return;
   const std::optional<std::array<Extended, 6>> own = OwnNumbers();
-  const std::optional<PdPlane> plane = PdPlaneOf(SubDialogOpCode);
+  const std::optional<OpenerPlane> plane = ReadOpenerPlane(PdOpenerOf(SubDialogOpCode));
   if (!own || !plane) return;
   LinesIntersect = Lbl_SP->text().contains(u'(');
   if (LinesIntersect)
@@ -181,14 +141,14 @@ void TForm52::Btn_GraphClick() {
     LinePlaneParallel = 1;
   ClearResultsOnActivate = false;
 
-  const PdOpener& o = *plane->opener;
+  const PlaneOpener& o = *plane->opener;
   const std::array<Extended, 9>& v = plane->values;
   SceneCode = o.sceneBase + (SubDialogOpCode == o.distanceCode ? 1 : 2);
   if (o.form == PlaneForm::ThreePoint)
     for (std::size_t k = 0; k < 3; ++k)
       PlaneThreePoints[k] = {double(v[3 * k]), double(v[3 * k + 1]), double(v[3 * k + 2])};
   const Vector3 L0{(*own)[0], (*own)[1], (*own)[2]}, a{(*own)[3], (*own)[4], (*own)[5]};
-  const Vector3 L1 = PdSum(L0, a);
+  const Vector3 L1 = Plus(L0, a);
   LineEndPoints = {double(L0[0]), double(L0[1]), double(L0[2]), double(L1[0]), double(L1[1]), double(L1[2])};
   const Vector3& Q = plane->plane.r1;
   // Only a point this calculation found widens the display.
@@ -220,18 +180,7 @@ void TForm52::closeEvent(QCloseEvent* event) {
 }
 
 void RegisterPointDirectionLineDialog() {
-  RegisterGraphTopicForm(kLinePlaneDialog.ClassName(), Form52);
-  RegisterOperandDialog(kLinePlaneDialog.ClassName(), {[]() -> QWidget* {
-                                                      CreateFormOnce(Form52);
-                                                      return Form52.data();
-                                                    },
-                                                    [] {
-                                                      if (Form52) Form52->Btn_BerechnenClick();
-                                                    },
-                                                    [] {
-                                                      if (Form52) Form52->Btn_GraphClick();
-                                                    },
-                                                    [] { ShowForm(Form52, 1); }});
+  RegisterOperandDialogForm(kLinePlaneDialog, Form52);
 }
 
 }  // namespace kv

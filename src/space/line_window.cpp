@@ -51,14 +51,6 @@ OperationWindowRow LineWindowRow(LineWindowForm form) {
   return row;
 }
 
-MaskEdit* NumberField(QWidget* parent, const QString& name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(name);
-  field->setMinimumWidth(90);
-  field->setAlignment(Qt::AlignRight);
-  return field;
-}
-
 }  // namespace
 
 LineWindow::LineWindow(LineWindowForm form, QWidget* parent)
@@ -72,19 +64,11 @@ LineWindow::~LineWindow() = default;
 
 void LineWindow::BuildControls() {
   const bool twoPoint = TwoPoint(form_);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QGridLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
-  auto* formula = new QLabel(twoPoint ? QStringLiteral("s:  r = P1 + λ · (P2 − P1)")
-                                      : QStringLiteral("s:  r = r1 + λ · a"),
-                             Pan_Oben);
+  QGridLayout* top = NewUpperPanel();
+  auto* formula = NewFormulaLabel(twoPoint ? QStringLiteral("s:  r = P1 + λ · (P2 − P1)")
+                                           : QStringLiteral("s:  r = r1 + λ · a"),
+                                  Pan_Oben);
   formula->setObjectName(QStringLiteral("Lbl_Formel"));
-  QFont big = formula->font();
-  big.setBold(true);
-  big.setPixelSize(16);
-  formula->setFont(big);
   top->addWidget(formula, 0, 0, 1, 2);
   const QStringList& names = OperationRow().fieldNames;
   QList<MaskEdit*> fields;
@@ -93,77 +77,37 @@ void LineWindow::BuildControls() {
                                        : (g == 0 ? QStringLiteral("Position vector r1") : QStringLiteral("Direction vector a")),
                               Pan_Oben);
     box->setObjectName(QStringLiteral("Groupbox%1").arg(g + 1));
-    auto* grid = new QGridLayout(box);
-    for (int i = 0; i < 3; ++i) {
-      grid->addWidget(new QLabel(QString(QChar(u'x' + i)) + " =", box), i, 0);
-      MaskEdit* field = NumberField(box, names[g * 3 + i]);
-      grid->addWidget(field, i, 1);
-      fields << field;
-    }
+    fields << AddVectorColumns(new QGridLayout(box), box, {}, {names.mid(g * 3, 3)});
     top->addWidget(box, 1, g);
   }
   Root()->addWidget(Pan_Oben);
 
-  Pan_Unten = new QFrame(this);
-  Pan_Unten->setObjectName(QStringLiteral("Pan_Unten"));
-  auto* bottom = new QGridLayout(Pan_Unten);
-  bottom->setContentsMargins(0, 0, 0, 0);
-  auto* pointBox = new QGroupBox(QStringLiteral("Distance Point - Straight line"), Pan_Unten);
-  pointBox->setObjectName(QStringLiteral("Groupbox3"));
-  auto* pointLayout = new QVBoxLayout(pointBox);
-  Btn_Abst_P_G = new QPushButton(QStringLiteral("&Point"), pointBox);
-  Btn_Abst_P_G->setObjectName(QStringLiteral("Btn_Abst_P_G"));
-  pointLayout->addWidget(Btn_Abst_P_G);
-  pointLayout->addStretch(1);
-  bottom->addWidget(pointBox, 0, 0);
+  QGridLayout* bottom = NewLowerPanel();
+  bottom->addWidget(NewPointBox(Pan_Unten, QStringLiteral("Distance Point - Straight line"), "Btn_Abst_P_G", Btn_Abst_P_G),
+                    0, 0);
 
   auto* lineBox = new QGroupBox(QStringLiteral("Distance, intersection point, intersection angle of two straight lines"),
                                 Pan_Unten);
   lineBox->setObjectName(QStringLiteral("Groupbox4"));
   auto* lineLayout = new QHBoxLayout(lineBox);
-  Rg_Form = new QGroupBox(QStringLiteral("Type of second straight line"), lineBox);
-  Rg_Form->setObjectName(QStringLiteral("Rg_Form"));
-  auto* rg = new QVBoxLayout(Rg_Form);
-  Rg_Form0 = new QRadioButton(QStringLiteral("P-D-Form"), Rg_Form);
-  Rg_Form0->setObjectName(QStringLiteral("Rg_Form0"));
-  Rg_Form1 = new QRadioButton(QStringLiteral("2 P- Form"), Rg_Form);
-  Rg_Form1->setObjectName(QStringLiteral("Rg_Form1"));
-  Rg_Form0->setChecked(true);
-  rg->addWidget(Rg_Form0);
-  rg->addWidget(Rg_Form1);
+  Rg_Form = NewLineTypeGroup(lineBox, QStringLiteral("Type of second straight line"), QStringLiteral("Rg_Form"),
+                             Rg_Form0, Rg_Form1);
   lineLayout->addWidget(Rg_Form);
   Btn_Abst_G_G = new QPushButton(QStringLiteral("&2. Line"), lineBox);
   Btn_Abst_G_G->setObjectName(QStringLiteral("Btn_Abst_G_G"));
   lineLayout->addWidget(Btn_Abst_G_G, 0, Qt::AlignBottom);
   bottom->addWidget(lineBox, 0, 1);
 
-  auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Unten);
-  display->setObjectName(QStringLiteral("Groupbox5"));
-  auto* displayLayout = new QHBoxLayout(display);
-  Chb_Werte = new QCheckBox(QStringLiteral("Show values"), display);
-  Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
-  Chb_Vektoren = new QCheckBox(QStringLiteral("Vectors"), display);
-  Chb_Vektoren->setObjectName(QStringLiteral("Chb_Vektoren"));
-  displayLayout->addWidget(Chb_Werte);
-  displayLayout->addWidget(Chb_Vektoren);
-  displayLayout->addStretch(1);
-  Image3 = NewHelpPicture(display, QStringLiteral("Image3"));
-  displayLayout->addWidget(Image3);
+  QGroupBox* display = NewDisplayBox(Pan_Unten, QStringLiteral("Groupbox5"));
+  Chb_Werte = AddDisplayCheck(display, "Chb_Werte", "Show values");
+  Chb_Vektoren = AddDisplayCheck(display, "Chb_Vektoren", "Vectors");
+  Image3 = EndDisplayBox(display);
   bottom->addWidget(display, 1, 0, 1, 2);
   Root()->addWidget(Pan_Unten);
 
   auto* buttons = new QHBoxLayout;
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  Btn_Sonstiges = NewButton(buttons, "Btn_Sonstiges", "&Details");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
+  AddCommandRow(buttons, Btn_Graph, Btn_Sonstiges, "Btn_Sonstiges", "&Details");
   Root()->addLayout(buttons);
-
-  QWidget* previous = nullptr;
-  for (MaskEdit* f : fields) {
-    if (previous) setTabOrder(previous, f);
-    previous = f;
-  }
   AdoptFields(fields);
 
   connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });

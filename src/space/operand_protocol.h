@@ -9,6 +9,10 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/topic_forms.h"
+#include "core/window_helpers.h"
+#include "core/window_keys.h"
+
 namespace kv {
 
 // An operand dialog as its module registers it: create it once (hidden) and return it, run its
@@ -20,6 +24,23 @@ struct OperandDialogSlot {
 void RegisterOperandDialog(const QString& DialogClass, OperandDialogSlot Slot);
 void UnregisterOperandDialog(const QString& DialogClass);
 const OperandDialogSlot* OperandDialog(const QString& DialogClass);
+// The topic form and the operand slot of a dialog whose variable is `form`: created once, its
+// Btn_BerechnenClick and Btn_GraphClick while it exists, shown modally.
+template <typename T>
+void RegisterOperandDialogForm(const WindowKey& key, QPointer<T>& form) {
+  RegisterGraphTopicForm(key.ClassName(), form);
+  RegisterOperandDialog(key.ClassName(), {[&form]() -> QWidget* {
+                                            CreateFormOnce(form);
+                                            return form.data();
+                                          },
+                                          [&form] {
+                                            if (form) form->Btn_BerechnenClick();
+                                          },
+                                          [&form] {
+                                            if (form) form->Btn_GraphClick();
+                                          },
+                                          [&form] { ShowForm(form, 1); }});
+}
 
 // The details windows: of a plane, of a line, of a second line.
 enum class DetailsKind { Plane, Line, SecondLine };

@@ -1,8 +1,17 @@
 #include "space/operation_window.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "core/decimal_separator.h"
@@ -82,12 +91,68 @@ bool LoneSign(const MaskEdit* field) {
   return t == u"-" || t == u"+";
 }
 
+MaskEdit* OperationField(QWidget* parent, const QString& name, int width) {
+  auto* field = new MaskEdit(parent);
+  field->setObjectName(name);
+  field->setMinimumWidth(width);
+  field->setAlignment(Qt::AlignRight);
+  return field;
+}
+
 }  // namespace
 
 bool FieldHoldsLoneSign(const MaskEdit* field) { return LoneSign(field); }
 
 void WritePresetBackground() { WriteBackground(); }
 void WriteLayoutPreset(OperationWindow& w, TColor frameFill) { LayoutOne(w, frameFill); }
+
+void WriteSimulationPreset(bool planeGrid) {
+  Example3DActive = 1;
+  PresetGraphRequest = 1;
+  if (planeGrid) PlaneGrid = 1;
+  ShowMainAxes = 0;
+  ShowAxes = 1;
+  FrameMode = 3;
+  FrameVisible = 1;
+  SimulationRequest = 1;
+}
+
+void ResetSimulationPreset(bool planeGrid) {
+  SimulationRequest = 0;
+  if (planeGrid) PlaneGrid = 0;
+  PresetGraphRequest = 0;
+}
+
+void WriteDarkExamplePreset(OperationWindow& w, bool clearGrid) {
+  w.DarkBackground = 1;
+  Example3DActive = 1;
+  PresetGraphRequest = 1;
+  if (clearGrid) PlaneGrid = 0;
+  ShowMainAxes = 0;
+  ShowAxes = 0;
+  FrameMode = 3;
+  FrameVisible = 1;
+}
+
+void ResetDarkExamplePreset(OperationWindow& w) {
+  PresetGraphRequest = 0;
+  w.DarkBackground = 0;
+}
+
+void WriteFramelessPreset(OperationWindow& w) {
+  w.LayoutPresetActive = 1;
+  AxisColour = 0xFFFFFF;
+  WriteBackground();
+  ObjectColour[1] = 0xFFFFFF;
+  FrameFillColour = 0xFF0000;
+  FrameColour = 0;
+  FrameColour2 = 0;
+  TextColour = 0xFFFFFF;
+  FrameVisible = 0;
+  ShowMainAxes = 0;
+  ShowAxes = 0;
+  FrameMode = 0;
+}
 
 QList<PresetRow> LineWindowPresets(bool twoPointWindow) {
   const auto name = [twoPointWindow](const char* pd, const char* twoP) {
@@ -96,19 +161,8 @@ QList<PresetRow> LineWindowPresets(bool twoPointWindow) {
   QList<PresetRow> rows;
   rows << PresetRow{name("Simulation1", "GraphAutosimulation1"),
                     twoPointWindow ? QStringLiteral("Graph - &Simulation") : QStringLiteral("Graph - &Autosimulation"),
-                    [](OperationWindow&) {
-                      Example3DActive = 1;
-                      PresetGraphRequest = 1;
-                      ShowMainAxes = 0;
-                      ShowAxes = 1;
-                      FrameMode = 3;
-                      FrameVisible = 1;
-                      SimulationRequest = 1;
-                    },
-                    [](OperationWindow&) {
-                      SimulationRequest = 0;
-                      PresetGraphRequest = 0;
-                    }};
+                    [](OperationWindow&) { WriteSimulationPreset(false); },
+                    [](OperationWindow&) { ResetSimulationPreset(false); }};
   rows << PresetRow{name("Layout11", "GraphLayout11"), QStringLiteral("Graph - Layout &1"),
                     [](OperationWindow& w) { LayoutOne(w, 0x808080); }, ResetLayoutOne};
   rows << PresetRow{name("Layout12", "GraphLayout21"), QStringLiteral("Graph - Layout &2"),
@@ -119,21 +173,14 @@ QList<PresetRow> LineWindowPresets(bool twoPointWindow) {
                         LayoutOne(w, 0x808040);
                         return;
                       }
-                      w.DarkBackground = 1;
-                      Example3DActive = 1;
-                      PresetGraphRequest = 1;
-                      ShowMainAxes = 0;
-                      ShowAxes = 0;
-                      FrameMode = 3;
-                      FrameVisible = 1;
+                      WriteDarkExamplePreset(w, false);
                     },
                     [](OperationWindow& w) {
                       if (HighColour) {
                         ResetLayoutOne(w);
                         return;
                       }
-                      PresetGraphRequest = 0;
-                      w.DarkBackground = 0;
+                      ResetDarkExamplePreset(w);
                     }};
   rows << PresetRow{name("Layout16", "GraphLayout61"), QStringLiteral("Graph - Layout &4"),
                     [](OperationWindow& w) { LayoutOne(w, 0x800000); }, ResetLayoutOne};
@@ -170,18 +217,7 @@ QList<PresetRow> LineWindowPresets(bool twoPointWindow) {
   rows << PresetRow{QStringLiteral("GraphLayout101"), QStringLiteral("Graph - Layout &8"),
                     [](OperationWindow& w) {
                       ShowScaleText = 0;
-                      w.LayoutPresetActive = 1;
-                      AxisColour = 0xFFFFFF;
-                      WriteBackground();
-                      ObjectColour[1] = 0xFFFFFF;
-                      FrameFillColour = 0xFF0000;
-                      FrameColour = 0;
-                      FrameColour2 = 0;
-                      TextColour = 0xFFFFFF;
-                      FrameVisible = 0;
-                      ShowMainAxes = 0;
-                      ShowAxes = 0;
-                      FrameMode = 0;
+                      WriteFramelessPreset(w);
                     },
                     ResetLayout};
   return rows;
@@ -199,6 +235,7 @@ MaskEdit* OperationWindow::Field(const QString& name) const {
 }
 
 void OperationWindow::AdoptFields(const QList<MaskEdit*>& fields) {
+  for (qsizetype i = 1; i < fields.size(); ++i) setTabOrder(fields[i - 1], fields[i]);
   fields_ = fields;
   NumberFieldRow row;
   row.fields = fields;
@@ -211,6 +248,118 @@ void OperationWindow::AdoptFields(const QList<MaskEdit*>& fields) {
     return NextInTabOrder(field);
   };
   AddNumberFields(std::move(row));
+}
+
+QGridLayout* OperationWindow::NewUpperPanel() {
+  Pan_Oben = new QFrame(this);
+  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
+  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  auto* grid = new QGridLayout(Pan_Oben);
+  grid->setContentsMargins(0, 0, 0, 0);
+  return grid;
+}
+
+QGridLayout* OperationWindow::NewLowerPanel() {
+  Pan_Unten = new QFrame(this);
+  Pan_Unten->setObjectName(QStringLiteral("Pan_Unten"));
+  auto* grid = new QGridLayout(Pan_Unten);
+  grid->setContentsMargins(0, 0, 0, 0);
+  return grid;
+}
+
+QGroupBox* OperationWindow::NewPointBox(QWidget* parent, const QString& caption, const char* buttonName,
+                                        QPushButton*& button) {
+  auto* box = new QGroupBox(caption, parent);
+  box->setObjectName(QStringLiteral("Groupbox3"));
+  auto* layout = new QVBoxLayout(box);
+  button = new QPushButton(QStringLiteral("&Point"), box);
+  button->setObjectName(QString::fromLatin1(buttonName));
+  layout->addWidget(button);
+  layout->addStretch(1);
+  return box;
+}
+
+QLabel* OperationWindow::NewFormulaLabel(const QString& text, QWidget* parent, int pixelSize) {
+  auto* formula = new QLabel(text, parent);
+  QFont big = formula->font();
+  big.setBold(true);
+  big.setPixelSize(pixelSize);
+  formula->setFont(big);
+  return formula;
+}
+
+QList<MaskEdit*> OperationWindow::AddVectorColumns(QGridLayout* grid, QWidget* box, const QStringList& heads,
+                                                   const QList<QStringList>& columns, int fieldWidth) {
+  const int top = heads.isEmpty() ? 0 : 1;
+  for (int i = 0; i < 3; ++i) grid->addWidget(new QLabel(QString(QChar(u'x' + i)) + " =", box), i + top, 0);
+  QList<MaskEdit*> fields;
+  for (int g = 0; g < columns.size(); ++g) {
+    if (top) grid->addWidget(new QLabel(heads.value(g), box), 0, g + 1, Qt::AlignHCenter);
+    for (int i = 0; i < 3 && i < columns[g].size(); ++i) {
+      MaskEdit* field = OperationField(box, columns[g][i], fieldWidth);
+      grid->addWidget(field, i + top, g + 1);
+      fields << field;
+    }
+  }
+  return fields;
+}
+
+QList<MaskEdit*> OperationWindow::AddEquationFields(QHBoxLayout* row, QWidget* box, const QStringList& names,
+                                                    int fieldWidth) {
+  const char* after[] = {"* X +", "* Y +", "* Z =", ""};
+  QList<MaskEdit*> fields;
+  for (int i = 0; i < names.size() && i < 4; ++i) {
+    MaskEdit* field = OperationField(box, names[i], fieldWidth);
+    row->addWidget(field);
+    if (*after[i]) row->addWidget(new QLabel(QString::fromLatin1(after[i]), box));
+    fields << field;
+  }
+  return fields;
+}
+
+QGroupBox* OperationWindow::NewLineTypeGroup(QWidget* parent, const QString& caption, const QString& name,
+                                             QRadioButton*& pointDirection, QRadioButton*& twoPoint) {
+  auto* group = new QGroupBox(caption, parent);
+  group->setObjectName(name);
+  auto* layout = new QVBoxLayout(group);
+  pointDirection = new QRadioButton(QStringLiteral("P-D-Form"), group);
+  pointDirection->setObjectName(name + "0");
+  twoPoint = new QRadioButton(QStringLiteral("2 P- Form"), group);
+  twoPoint->setObjectName(name + "1");
+  pointDirection->setChecked(true);
+  layout->addWidget(pointDirection);
+  layout->addWidget(twoPoint);
+  return group;
+}
+
+QGroupBox* OperationWindow::NewDisplayBox(QWidget* parent, const QString& name) {
+  auto* display = new QGroupBox(QStringLiteral("Display"), parent);
+  display->setObjectName(name);
+  new QHBoxLayout(display);
+  return display;
+}
+
+QCheckBox* OperationWindow::AddDisplayCheck(QGroupBox* display, const char* name, const char* caption) {
+  auto* check = new QCheckBox(QString::fromUtf8(caption), display);
+  check->setObjectName(QString::fromLatin1(name));
+  display->layout()->addWidget(check);
+  return check;
+}
+
+QToolButton* OperationWindow::EndDisplayBox(QGroupBox* display) {
+  auto* row = static_cast<QHBoxLayout*>(display->layout());
+  row->addStretch(1);
+  QToolButton* picture = NewHelpPicture(display, QStringLiteral("Image3"));
+  row->addWidget(picture);
+  return picture;
+}
+
+void OperationWindow::AddCommandRow(QBoxLayout* row, QPushButton*& graph, QPushButton*& second, const char* name,
+                                    const char* caption) {
+  graph = NewButton(row, "Btn_Graph", "&Graph");
+  second = NewButton(row, name, caption);
+  row->addStretch(1);
+  row->addWidget(Btn_Fertig);
 }
 
 void OperationWindow::AlignFields() {

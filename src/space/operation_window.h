@@ -15,8 +15,16 @@
 #include "core/types.h"
 #include "frames/topic_window_frame.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QFrame;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
 
 namespace kv {
 
@@ -48,6 +56,17 @@ QList<PresetRow> LineWindowPresets(bool twoPointWindow);
 // background, the frame fill, a black frame, frame mode 3 without axes.
 void WritePresetBackground();
 void WriteLayoutPreset(OperationWindow& w, TColor frameFill);
+// Layout 8's look: white axes, object and texts on the preset background, a blue frame fill, no frame
+// and no axes; the scale text stays as it is.
+void WriteFramelessPreset(OperationWindow& w);
+// "Graph - &Simulation": the example look with axes in frame mode 3 while the viewer simulates, with
+// hatched planes when `planeGrid`; the reset takes back the request.
+void WriteSimulationPreset(bool planeGrid);
+void ResetSimulationPreset(bool planeGrid);
+// "Graph - Layout &3" without high colour: the example look on a black background without axes,
+// hatched planes off when `clearGrid`; the reset takes back the request and the background.
+void WriteDarkExamplePreset(OperationWindow& w, bool clearGrid);
+void ResetDarkExamplePreset(OperationWindow& w);
 
 // The field texts of an example (fill order as the row's fields).
 using ExampleTexts = QStringList;
@@ -83,8 +102,34 @@ class OperationWindow : public TopicWindowFrame {
   QFrame* Pan_Unten = nullptr;
 
  protected:
-  // The window's fields, created by the window, named by the row; gives them their number field row.
+  // The window's fields, created by the window, named by the row; gives them their number field row
+  // and their tab order.
   void AdoptFields(const QList<MaskEdit*>& fields);
+  // Pan_Oben, which takes the focus on a click, and Pan_Unten, each with its grid.
+  QGridLayout* NewUpperPanel();
+  QGridLayout* NewLowerPanel();
+  // The box of the "&Point" command, its button at the top.
+  static QGroupBox* NewPointBox(QWidget* parent, const QString& caption, const char* buttonName,
+                                QPushButton*& button);
+  // The bold equation of a definition box.
+  static QLabel* NewFormulaLabel(const QString& text, QWidget* parent, int pixelSize = 16);
+  // The x, y and z rows of vector columns in `grid`, the heads above them when there are any; the
+  // fields column by column.
+  static QList<MaskEdit*> AddVectorColumns(QGridLayout* grid, QWidget* box, const QStringList& heads,
+                                           const QList<QStringList>& columns, int fieldWidth = 90);
+  // "a * X + b * Y + c * Z = d" along `row`.
+  static QList<MaskEdit*> AddEquationFields(QHBoxLayout* row, QWidget* box, const QStringList& names,
+                                            int fieldWidth = 90);
+  // A line-type group: "P-D-Form" (<name>0, checked) above "2 P- Form" (<name>1).
+  static QGroupBox* NewLineTypeGroup(QWidget* parent, const QString& caption, const QString& name,
+                                     QRadioButton*& pointDirection, QRadioButton*& twoPoint);
+  // The "Display" box, its checks added with AddDisplayCheck and closed by the help picture.
+  static QGroupBox* NewDisplayBox(QWidget* parent, const QString& name);
+  static QCheckBox* AddDisplayCheck(QGroupBox* display, const char* name, const char* caption);
+  QToolButton* EndDisplayBox(QGroupBox* display);
+  // "&Graph" and the window's second command along `row`, the close button at its right end.
+  void AddCommandRow(QBoxLayout* row, QPushButton*& graph, QPushButton*& second, const char* name,
+                     const char* caption);
   QMenu* AddPresetMenu(const QList<PresetRow>& presets);
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

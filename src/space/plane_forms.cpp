@@ -15,8 +15,6 @@ namespace {
 
 bool Zero(const Vector3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
 
-Vector3 Plus(const Vector3& u, const Vector3& v) { return {u[0] + v[0], u[1] + v[1], u[2] + v[2]}; }
-
 PlaneOfForm Finish(PlaneOfForm p, Extended s) {
   p.d = Dot(p.n, p.r1);
   if (p.shownNormal == Vector3{}) p.shownNormal = p.n;

@@ -96,14 +96,6 @@ OperationWindowRow PlaneWindowRow(PlaneForm form) {
   return row;
 }
 
-MaskEdit* PlaneNumberField(QWidget* parent, const QString& name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(name);
-  field->setMinimumWidth(90);
-  field->setAlignment(Qt::AlignRight);
-  return field;
-}
-
 ExampleTexts ExampleOf(PlaneForm form) {
   switch (form) {
     case PlaneForm::Normal: return {"2", "-1", "12", "12", "-1", "4"};
@@ -127,22 +119,20 @@ QList<PresetRow> PlaneWindowPresets(PlaneForm form) {
   const auto keepText = [coordinate](quint8 value) {
     if (!coordinate) ShowScaleText = value;
   };
+  // Layouts 5 to 7: Layout 1's look under the scale text as it was, hatched planes, then `more`.
+  const auto textKeptLayout = [keepText](TColor frameFill, quint8 text, void (*more)()) {
+    return [keepText, frameFill, text, more](OperationWindow& w) {
+      const quint8 before = ShowScaleText;
+      WriteLayoutPreset(w, frameFill);
+      ShowScaleText = before;
+      keepText(text);
+      PlaneGrid = 1;
+      more();
+    };
+  };
   rows << PresetRow{QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"),
-                    [](OperationWindow&) {
-                      Example3DActive = 1;
-                      PresetGraphRequest = 1;
-                      PlaneGrid = 1;
-                      ShowMainAxes = 0;
-                      ShowAxes = 1;
-                      FrameMode = 3;
-                      FrameVisible = 1;
-                      SimulationRequest = 1;
-                    },
-                    [](OperationWindow&) {
-                      SimulationRequest = 0;
-                      PlaneGrid = 0;
-                      PresetGraphRequest = 0;
-                    }};
+                    [](OperationWindow&) { WriteSimulationPreset(true); },
+                    [](OperationWindow&) { ResetSimulationPreset(true); }};
   rows << PresetRow{QStringLiteral("GraphLayout11"), QStringLiteral("Graph - Layout &1"),
                     [form, coordinate](OperationWindow& w) {
                       WriteLayoutPreset(w, coordinate ? 0x800000 : 0x808080);
@@ -169,14 +159,7 @@ QList<PresetRow> PlaneWindowPresets(PlaneForm form) {
                         PlaneGrid = 1;
                         return;
                       }
-                      w.DarkBackground = 1;
-                      Example3DActive = 1;
-                      PresetGraphRequest = 1;
-                      PlaneGrid = 0;
-                      ShowMainAxes = 0;
-                      ShowAxes = 0;
-                      FrameMode = 3;
-                      FrameVisible = 1;
+                      WriteDarkExamplePreset(w, true);
                     },
                     [form](OperationWindow& w) {
                       if (HighColour) {
@@ -184,8 +167,7 @@ QList<PresetRow> PlaneWindowPresets(PlaneForm form) {
                         ShowScaleText = 0;
                         return;
                       }
-                      PresetGraphRequest = 0;
-                      w.DarkBackground = 0;
+                      ResetDarkExamplePreset(w);
                       if (form == PlaneForm::PointDirection) PlaneGrid = 0;
                     }};
   rows << PresetRow{QStringLiteral("GraphLayout61"), QStringLiteral("Graph - Layout &4"),
@@ -195,51 +177,22 @@ QList<PresetRow> PlaneWindowPresets(PlaneForm form) {
                     },
                     resetLayoutText};
   rows << PresetRow{QStringLiteral("GraphLayout71"), QStringLiteral("Graph - Layout &5"),
-                    [keepText](OperationWindow& w) {
-                      const quint8 before = ShowScaleText;
-                      WriteLayoutPreset(w, 0x8000);
-                      ShowScaleText = before;
-                      keepText(0);
-                      PlaneGrid = 1;
-                      ShowAxes = 1;
-                    },
+                    textKeptLayout(0x8000, 0, [] { ShowAxes = 1; }),
                     resetLayout};
   rows << PresetRow{QStringLiteral("GraphLayout81"), QStringLiteral("Graph - Layout &6"),
-                    [keepText](OperationWindow& w) {
-                      const quint8 before = ShowScaleText;
-                      WriteLayoutPreset(w, 0x800000);
-                      ShowScaleText = before;
-                      keepText(0);
-                      PlaneGrid = 1;
-                      FrameColour = 0xFFFFFF;
-                      FrameMode = 2;
-                    },
+                    textKeptLayout(0x800000, 0,
+                                   [] {
+                                     FrameColour = 0xFFFFFF;
+                                     FrameMode = 2;
+                                   }),
                     resetLayout};
   rows << PresetRow{QStringLiteral("GraphLayout91"), QStringLiteral("Graph - Layout &7"),
-                    [keepText](OperationWindow& w) {
-                      const quint8 before = ShowScaleText;
-                      WriteLayoutPreset(w, 0x808080);
-                      ShowScaleText = before;
-                      keepText(1);
-                      PlaneGrid = 1;
-                      ShowAxes = 1;
-                    },
+                    textKeptLayout(0x808080, 1, [] { ShowAxes = 1; }),
                     resetLayout};
   rows << PresetRow{QStringLiteral("GraphLayout101"), QStringLiteral("Graph - Layout &8"),
                     [keepText](OperationWindow& w) {
                       keepText(0);
-                      w.LayoutPresetActive = 1;
-                      AxisColour = 0xFFFFFF;
-                      WritePresetBackground();
-                      ObjectColour[1] = 0xFFFFFF;
-                      FrameFillColour = 0xFF0000;
-                      FrameColour = 0;
-                      FrameColour2 = 0;
-                      TextColour = 0xFFFFFF;
-                      FrameVisible = 0;
-                      ShowMainAxes = 0;
-                      ShowAxes = 0;
-                      FrameMode = 0;
+                      WriteFramelessPreset(w);
                       PlaneGrid = 1;
                     },
                     resetLayout};
@@ -259,20 +212,12 @@ PlaneWindow::~PlaneWindow() = default;
 
 void PlaneWindow::BuildControls() {
   const FormTexts& t = Texts(form_);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
-  auto* top = new QGridLayout(Pan_Oben);
-  top->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* top = NewUpperPanel();
   auto* definition = new QGroupBox(QStringLiteral("Definition"), Pan_Oben);
   definition->setObjectName(QStringLiteral("Groupbox1"));
   auto* defLayout = new QHBoxLayout(definition);
-  auto* formula = new QLabel(QString::fromUtf8(t.definition), definition);
+  auto* formula = NewFormulaLabel(QString::fromUtf8(t.definition), definition);
   formula->setObjectName(QStringLiteral("Lbl_Formel"));
-  QFont big = formula->font();
-  big.setBold(true);
-  big.setPixelSize(16);
-  formula->setFont(big);
   defLayout->addWidget(formula);
   defLayout->addWidget(new QLabel(QString::fromLatin1(t.note), definition));
   defLayout->addStretch(1);
@@ -283,50 +228,26 @@ void PlaneWindow::BuildControls() {
   if (form_ == PlaneForm::Coordinate) {
     auto* box = new QGroupBox(QStringLiteral("Equation of the plane"), Pan_Oben);
     box->setObjectName(QStringLiteral("Groupbox2"));
-    auto* row = new QHBoxLayout(box);
-    const char* after[] = {"* X +", "* Y +", "* Z =", ""};
-    for (int i = 0; i < 4; ++i) {
-      MaskEdit* field = PlaneNumberField(box, names[i]);
-      row->addWidget(field);
-      if (*after[i]) row->addWidget(new QLabel(QString::fromLatin1(after[i]), box));
-      fields << field;
-    }
+    fields = AddEquationFields(new QHBoxLayout(box), box, names);
     top->addWidget(box, 1, 0);
   } else {
     auto* box = new QGroupBox(form_ == PlaneForm::ThreePoint ? QStringLiteral("Points on plane")
                                                              : QStringLiteral("Vector ordinates of the plane"),
                               Pan_Oben);
     box->setObjectName(QStringLiteral("Groupbox2"));
-    auto* grid = new QGridLayout(box);
     QStringList heads;
     if (form_ == PlaneForm::Normal) heads = {QStringLiteral("n"), QStringLiteral("r1")};
     if (form_ == PlaneForm::PointDirection) heads = {QStringLiteral("r1"), QStringLiteral("a"), QStringLiteral("b")};
     if (form_ == PlaneForm::ThreePoint) heads = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")};
-    for (int i = 0; i < 3; ++i) grid->addWidget(new QLabel(QString(QChar(u'x' + i)) + " =", box), i + 1, 0);
-    for (int g = 0; g < heads.size(); ++g) {
-      grid->addWidget(new QLabel(heads[g], box), 0, g + 1, Qt::AlignHCenter);
-      for (int i = 0; i < 3; ++i) {
-        MaskEdit* field = PlaneNumberField(box, names[g * 3 + i]);
-        grid->addWidget(field, i + 1, g + 1);
-        fields << field;
-      }
-    }
+    QList<QStringList> columns;
+    for (int g = 0; g < heads.size(); ++g) columns << names.mid(g * 3, 3);
+    fields = AddVectorColumns(new QGridLayout(box), box, heads, columns);
     top->addWidget(box, 1, 0);
   }
   Root()->addWidget(Pan_Oben);
 
-  Pan_Unten = new QFrame(this);
-  Pan_Unten->setObjectName(QStringLiteral("Pan_Unten"));
-  auto* bottom = new QGridLayout(Pan_Unten);
-  bottom->setContentsMargins(0, 0, 0, 0);
-  auto* pointBox = new QGroupBox(QStringLiteral("Distance Point - Plane"), Pan_Unten);
-  pointBox->setObjectName(QStringLiteral("Groupbox3"));
-  auto* pointLayout = new QVBoxLayout(pointBox);
-  Btn_Abst_P_E = new QPushButton(QStringLiteral("&Point"), pointBox);
-  Btn_Abst_P_E->setObjectName(QStringLiteral("Btn_Abst_P_E"));
-  pointLayout->addWidget(Btn_Abst_P_E);
-  pointLayout->addStretch(1);
-  bottom->addWidget(pointBox, 0, 0);
+  QGridLayout* bottom = NewLowerPanel();
+  bottom->addWidget(NewPointBox(Pan_Unten, QStringLiteral("Distance Point - Plane"), "Btn_Abst_P_E", Btn_Abst_P_E), 0, 0);
 
   const auto lineGroup = [&](const char* groupName, const QString& caption, const char* rgName,
                              QRadioButton*& item0, QRadioButton*& item1, QPushButton*& button, const char* buttonName,
@@ -334,17 +255,8 @@ void PlaneWindow::BuildControls() {
     auto* box = new QGroupBox(caption, Pan_Unten);
     box->setObjectName(QString::fromLatin1(groupName));
     auto* layout = new QHBoxLayout(box);
-    auto* rg = new QGroupBox(QStringLiteral("Type of straight line"), box);
-    rg->setObjectName(QString::fromLatin1(rgName));
-    auto* rgLayout = new QVBoxLayout(rg);
-    item0 = new QRadioButton(QStringLiteral("P-D-Form"), rg);
-    item0->setObjectName(QString::fromLatin1(rgName) + "0");
-    item1 = new QRadioButton(QStringLiteral("2 P- Form"), rg);
-    item1->setObjectName(QString::fromLatin1(rgName) + "1");
-    item0->setChecked(true);
-    rgLayout->addWidget(item0);
-    rgLayout->addWidget(item1);
-    layout->addWidget(rg);
+    layout->addWidget(
+        NewLineTypeGroup(box, QStringLiteral("Type of straight line"), QString::fromLatin1(rgName), item0, item1));
     button = new QPushButton(buttonCaption, box);
     button->setObjectName(QString::fromLatin1(buttonName));
     layout->addWidget(button, 0, Qt::AlignBottom);
@@ -356,39 +268,20 @@ void PlaneWindow::BuildControls() {
   lineGroup("Groupbox5", QStringLiteral("Intersection point, intersection angle of plane and straight line"),
             "Rg_Form2", Rg_Form2_0, Rg_Form2_1, Btn_SP, "Btn_SP", QStringLiteral("&Line"), 2);
 
-  auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Unten);
-  display->setObjectName(QStringLiteral("Groupbox6"));
-  auto* displayLayout = new QHBoxLayout(display);
-  Chb_Werte = new QCheckBox(QStringLiteral("Show values"), display);
-  Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
-  Chb_Normvektor = new QCheckBox(QStringLiteral("Normal vector"), display);
-  Chb_Normvektor->setObjectName(QStringLiteral("Chb_Normvektor"));
-  displayLayout->addWidget(Chb_Werte);
-  displayLayout->addWidget(Chb_Normvektor);
+  QGroupBox* display = NewDisplayBox(Pan_Unten, QStringLiteral("Groupbox6"));
+  Chb_Werte = AddDisplayCheck(display, "Chb_Werte", "Show values");
+  Chb_Normvektor = AddDisplayCheck(display, "Chb_Normvektor", "Normal vector");
   if (form_ != PlaneForm::Coordinate) {
-    Chb_Vektoren = new QCheckBox(QStringLiteral("All vectors"), display);
-    Chb_Vektoren->setObjectName(QStringLiteral("Chb_Vektoren"));
-    displayLayout->addWidget(Chb_Vektoren);
+    Chb_Vektoren = AddDisplayCheck(display, "Chb_Vektoren", "All vectors");
     connect(Chb_Vektoren, &QCheckBox::clicked, this, [this] { Chb_VektorenClick(); });
   }
-  displayLayout->addStretch(1);
-  Image3 = NewHelpPicture(display, QStringLiteral("Image3"));
-  displayLayout->addWidget(Image3);
+  Image3 = EndDisplayBox(display);
   bottom->addWidget(display, 1, 0, 1, 3);
   Root()->addWidget(Pan_Unten);
 
   auto* buttons = new QHBoxLayout;
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  Btn_Sonstiges = NewButton(buttons, "Btn_Sonstiges", "&Details");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
+  AddCommandRow(buttons, Btn_Graph, Btn_Sonstiges, "Btn_Sonstiges", "&Details");
   Root()->addLayout(buttons);
-
-  QWidget* previous = nullptr;
-  for (MaskEdit* f : fields) {
-    if (previous) setTabOrder(previous, f);
-    previous = f;
-  }
   AdoptFields(fields);
 
   connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });

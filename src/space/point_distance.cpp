@@ -12,8 +12,6 @@ namespace kv {
 
 namespace {
 
-Vector3 PointSum(const Vector3& u, const Vector3& v) { return {u[0] + v[0], u[1] + v[1], u[2] + v[2]}; }
-
 Extended LargestAbs(std::initializer_list<Vector3> points) {
   Extended m = 0;
   for (const Vector3& p : points)
@@ -55,7 +53,7 @@ std::optional<PointOperandData> PointOperand(int code, const std::array<Extended
       A = f1, a = f2;
       d.first = A, d.second = a;
       d.lineEndPoints = LineEndPointsPD(A, a);
-      d.extent = LargestAbs({A, PointSum(A, a), P});
+      d.extent = LargestAbs({A, Plus(A, a), P});
     } else {
       A = f2, a = Minus(f3, f2);
       d.twoPoint = true;
@@ -80,7 +78,7 @@ std::optional<PointOperandData> PointOperand(int code, const std::array<Extended
     d.distance = PointPlaneDistance(d.n, d.r1, P);
     Extended m = 0;
     switch (code) {
-      case 8: m = LargestAbs({PointSum(f1, f2), PointSum(f1, f3), P}); break;
+      case 8: m = LargestAbs({Plus(f1, f2), Plus(f1, f3), P}); break;
       case 16:
         d.hasThreePoints = true;
         d.threePoints = {f1, f2, f3};

@@ -27,8 +27,10 @@
 #include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
 #include "space/cube_clipping.h"
+#include "space/line_operand_dialog.h"
 #include "space/operand_protocol.h"
 #include "space/operation_window.h"
+#include "space/section_display.h"
 #include "space/space_state.h"
 
 namespace kv {
@@ -82,30 +84,6 @@ void AlignPointFields(const QList<MaskEdit*>& fields) {
     if (!FieldHoldsLoneSign(field)) AlignMaskEditTexts({field});
 }
 
-// The display values of a point scene's section, as far as the section holds them.
-void ReadPointSceneSettings(const QString& section) {
-  const auto number = [&section](const char* key) { return SceneKeyNumber(section, QString::fromLatin1(key)); };
-  const auto colour = [&number](const char* key, TColor& target) {
-    if (const auto v = number(key)) target = TColor(*v);
-  };
-  const auto flag = [&number](const char* key, quint8& target) { target = number(key).value_or(0) > 0; };
-  colour("RahmenColor", FrameColour);
-  colour("SkalColor", AxisColour);
-  colour("HintergrundColor1", BackgroundColour[1]);
-  colour("HintergrundColor2", BackgroundColour[2]);
-  colour("ObjektColor1", ObjectColour[1]);
-  colour("ObjektColor2", ObjectColour[2]);
-  colour("RahmenColor2", FrameColour2);
-  colour("RahmenFillColor", FrameFillColour);
-  colour("TextColor", TextColour);
-  flag("Textshow", ShowScaleText);
-  flag("HA", ShowMainAxes);
-  flag("Scal", ShowAxes);
-  if (const auto mode = number("Rahmenart")) FrameMode = quint8(*mode & 0xFF);
-  FrameVisible = FrameMode != 0;
-  if (section == QLatin1String("Ebene_Pkt")) flag("Raster", PlaneGrid);
-}
-
 }  // namespace
 
 TForm45::TForm45(QWidget* parent) : TopicWindowFrame(PointDialogRow(), parent) {
@@ -155,17 +133,7 @@ void TForm45::BuildControls() {
   GroupBox2->setMinimumHeight(56);
   Root()->addWidget(GroupBox2);
 
-  GroupBox3 = new QGroupBox(QStringLiteral("Graph - Options"), this);
-  GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-  auto* options = new QHBoxLayout(GroupBox3);
-  Chb_Hilfslinien = new QCheckBox(QStringLiteral("Auxiliary line"), GroupBox3);
-  Chb_Hilfslinien->setObjectName(QStringLiteral("Chb_Hilfslinien"));
-  Chb_Werte = new QCheckBox(QStringLiteral("Show values"), GroupBox3);
-  Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
-  Chb_Werte->setVisible(false);
-  options->addWidget(Chb_Hilfslinien);
-  options->addWidget(Chb_Werte);
-  options->addStretch(1);
+  GroupBox3 = NewGraphOptionsBox(this, QStringLiteral("GroupBox3"), Chb_Hilfslinien, Chb_Werte);
   Root()->addWidget(GroupBox3);
 
   Pan_Unten = new QFrame(this);
@@ -295,7 +263,8 @@ void TForm45::Btn_GraphClick() {
     ClipPlaneToCube({double(n[0]), double(data->r1[0])}, {double(n[1]), double(data->r1[1])},
                     {double(n[2]), double(data->r1[2])});
   }
-  ReadPointSceneSettings(PointSceneSection(data->sceneCode));
+  const QString section = PointSceneSection(data->sceneCode);
+  ReadSceneSection(section, 2, section == QLatin1String("Ebene_Pkt"));
   CoordRange = CubeHalfSize;
   OpenViewer();
 }
@@ -311,18 +280,7 @@ void TForm45::showEvent(QShowEvent* event) {
 }
 
 void RegisterPointDialog() {
-  RegisterGraphTopicForm(kPointDistanceDialog.ClassName(), Form45);
-  RegisterOperandDialog(kPointDistanceDialog.ClassName(), {[]() -> QWidget* {
-                                                      CreateFormOnce(Form45);
-                                                      return Form45.data();
-                                                    },
-                                                    [] {
-                                                      if (Form45) Form45->Btn_BerechnenClick();
-                                                    },
-                                                    [] {
-                                                      if (Form45) Form45->Btn_GraphClick();
-                                                    },
-                                                    [] { ShowForm(Form45, 1); }});
+  RegisterOperandDialogForm(kPointDistanceDialog, Form45);
 }
 
 }  // namespace kv

@@ -25,19 +25,7 @@ QPointer<TForm50> Form50;
 namespace {
 
 LineOperandDialogRow SecondLineRow() {
-  LineOperandDialogRow row;
-  row.frame.windowClass = kSecondLineDialog.ClassName();
-  row.frame.objectName = kSecondLineDialog.ObjectName();
-  row.frame.caption = kSecondLineDialog.ObjectName();
-  row.frame.statusMoments = 0;
-  row.frame.helpSource = OperandOpenerHelpContext;
-  row.frame.printMode = kLineOperandPDPrintMode;
-  row.frame.report = ReportKind::Rep_2;
-  row.frame.closeCaption = QStringLiteral("C&ancel");
-  row.frame.layoutShift = 20;
-  row.frame.layoutNames = {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4", "Ed_1", "Ed_2", "Ed_3",
-                           "Ed_4", "Ed_5", "Ed_6"};
-  row.firstField = 1;
+  LineOperandDialogRow row = OperandLineDialogRow(kSecondLineDialog, kLineOperandPDPrintMode, 4, 1);
   row.definition = QStringLiteral("s2:  r = r2 + λ · a2");
   row.fieldsGroup = QStringLiteral("Second straight line");
   row.leftGroup = QStringLiteral("r2");
@@ -185,18 +173,7 @@ void TForm50::Btn_GraphClick() {
 }
 
 void RegisterSecondLineDialog() {
-  RegisterGraphTopicForm(kSecondLineDialog.ClassName(), Form50);
-  RegisterOperandDialog(kSecondLineDialog.ClassName(), {[]() -> QWidget* {
-                                                      CreateFormOnce(Form50);
-                                                      return Form50.data();
-                                                    },
-                                                    [] {
-                                                      if (Form50) Form50->Btn_BerechnenClick();
-                                                    },
-                                                    [] {
-                                                      if (Form50) Form50->Btn_GraphClick();
-                                                    },
-                                                    [] { ShowForm(Form50, 1); }});
+  RegisterOperandDialogForm(kSecondLineDialog, Form50);
 }
 
 }  // namespace kv

@@ -159,6 +159,35 @@ void UpperLine(QList<SheetLabelRow>& r, bool vectors, const char* windowClass, i
   FieldsColumn(r, kColumn2, 256, kTops192, windowClass, firstEdit + 3);
 }
 
+// The plane of a window in point-direction, three-point or normal form in the upper half, in columns
+// at 112, 256 and 408 below their names.
+void UpperPlane(QList<SheetLabelRow>& r, const char* cls, const char* caption) {
+  const QString form = QString::fromLatin1(cls);
+  const bool pd = form == kPlanePointDirectionWindow.ClassName(), three = form == kPlaneThreePointWindow.ClassName();
+  if (!three) {
+    r << SheetArrow("QRLabel52", 120, 104) << SheetArrow("QRLabel53", 266, 104);
+    if (pd) r << SheetArrow("QRLabel54", 410, 104);
+  }
+  if (three)
+    r << SheetText("QRLabel11", 120, 128, "P1") << SheetText("QRLabel13", 269, 128, "P2")
+      << SheetText("QRLabel14", 415, 128, "P3");
+  else if (pd)
+    r << SheetText("QRLabel11", 120, 128, "r1") << SheetText("QRLabel13", 269, 128, "a")
+      << SheetText("QRLabel14", 415, 128, "b");
+  else
+    r << SheetText("QRLabel11", 120, 128, "n") << SheetText("QRLabel13", 269, 128, "r1");
+  r << SheetText("QRLabel18", 24, 194, caption);
+  if (pd || three) {
+    FieldsColumn(r, kColumn1, 112, kTops162, cls, 1);
+    FieldsColumn(r, kColumn2, 256, kTops162, cls, 4);
+    FieldsColumn(r, kColumn3, 408, kTops162, cls, 7);
+  } else {
+    // The normal vector in the first column, the point vector in the second.
+    FieldsColumn(r, kColumn1, 112, kTops162, cls, 4);
+    FieldsColumn(r, kColumn2, 256, kTops162, cls, 1);
+  }
+}
+
 // The second line of the two-line layouts, below the first, as two points.
 void LowerPoints(QList<SheetLabelRow>& r, const char* windowClass, int nameTop, int captionTop, const int tops[3]) {
   r << SheetText("QRLabel12", 120, nameTop, "P1") << SheetText("QRLabel15", 264, nameTop, "P2")
@@ -208,28 +237,7 @@ SpaceSheet TwoPointLineOperandSheet() {
   else
     s.title = TitleByCode(25, "Distance of a line in 2P-form to a plane in N-form", 27,
                           "Intersection point of a line in 2P-form and a plane in N-form");
-  if (!three) {
-    r << SheetArrow("QRLabel52", 120, 104) << SheetArrow("QRLabel53", 266, 104);
-    if (pd) r << SheetArrow("QRLabel54", 410, 104);
-  }
-  if (three)
-    r << SheetText("QRLabel11", 120, 128, "P1") << SheetText("QRLabel13", 269, 128, "P2")
-      << SheetText("QRLabel14", 415, 128, "P3");
-  else if (pd)
-    r << SheetText("QRLabel11", 120, 128, "r1") << SheetText("QRLabel13", 269, 128, "a")
-      << SheetText("QRLabel14", 415, 128, "b");
-  else
-    r << SheetText("QRLabel11", 120, 128, "n") << SheetText("QRLabel13", 269, 128, "r1");
-  r << SheetText("QRLabel18", 24, 194, pd ? "Plane P:" : "Plane P: ");
-  if (pd || three) {
-    FieldsColumn(r, kColumn1, 112, kTops162, cls, 1);
-    FieldsColumn(r, kColumn2, 256, kTops162, cls, 4);
-    FieldsColumn(r, kColumn3, 408, kTops162, cls, 7);
-  } else {
-    // The normal vector in the first column, the point vector in the second.
-    FieldsColumn(r, kColumn1, 112, kTops162, cls, 4);
-    FieldsColumn(r, kColumn2, 256, kTops162, cls, 1);
-  }
+  UpperPlane(r, cls, pd ? "Plane P:" : "Plane P: ");
   LowerPoints(r, dialog, three ? 285 : 290, 346, kTops314);
   LineOperandResults(r, dialog, 450, false, form == kPlaneNormalFormWindow.ClassName());
   return s;
@@ -359,28 +367,7 @@ SpaceSheet LinePlaneSheet() {
   else
     s.title = TitleByCode(25, "Distance of a line in PD-form to a plane in N-form", 27,
                           "Intersection point of a line in PD-form and a plane in N-form");
-  if (!three) {
-    r << SheetArrow("QRLabel52", 120, 104) << SheetArrow("QRLabel53", 266, 104);
-    if (pd) r << SheetArrow("QRLabel54", 410, 104);
-  }
-  if (three)
-    r << SheetText("QRLabel11", 120, 128, "P1") << SheetText("QRLabel13", 269, 128, "P2")
-      << SheetText("QRLabel14", 415, 128, "P3");
-  else if (pd)
-    r << SheetText("QRLabel11", 120, 128, "r1") << SheetText("QRLabel13", 269, 128, "a")
-      << SheetText("QRLabel14", 415, 128, "b");
-  else
-    r << SheetText("QRLabel11", 120, 128, "n") << SheetText("QRLabel13", 269, 128, "r1");
-  r << SheetText("QRLabel18", 24, 194, "Plane P: ");
-  if (pd || three) {
-    FieldsColumn(r, kColumn1, 112, kTops162, cls, 1);
-    FieldsColumn(r, kColumn2, 256, kTops162, cls, 4);
-    FieldsColumn(r, kColumn3, 408, kTops162, cls, 7);
-  } else {
-    // The normal vector in the first column, the point vector in the second.
-    FieldsColumn(r, kColumn1, 112, kTops162, cls, 4);
-    FieldsColumn(r, kColumn2, 256, kTops162, cls, 1);
-  }
+  UpperPlane(r, cls, "Plane P: ");
   line(266, 290, 346, kTops314);
   LineDialogResults(r, 450, pd);
   return s;

@@ -30,19 +30,7 @@ QPointer<TForm49> Form49;
 namespace {
 
 LineOperandDialogRow TwoPointLineRow() {
-  LineOperandDialogRow row;
-  row.frame.windowClass = kSpaceTwoPointLineDialog.ClassName();
-  row.frame.objectName = kSpaceTwoPointLineDialog.ObjectName();
-  row.frame.caption = kSpaceTwoPointLineDialog.ObjectName();
-  row.frame.statusMoments = 0;
-  row.frame.helpSource = OperandOpenerHelpContext;
-  row.frame.printMode = kLineOperand2PPrintMode;
-  row.frame.report = ReportKind::Rep_2;
-  row.frame.closeCaption = QStringLiteral("C&ancel");
-  row.frame.layoutShift = 20;
-  row.frame.layoutNames = {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4", "Ed_4", "Ed_5", "Ed_6",
-                           "Ed_7", "Ed_8", "Ed_9"};
-  row.firstField = 4;
+  LineOperandDialogRow row = OperandLineDialogRow(kSpaceTwoPointLineDialog, kLineOperand2PPrintMode, 4, 4);
   row.definition = QStringLiteral("s:  r = r1 + λ · P1P2   (2-P-Form)");
   row.fieldsGroup = QStringLiteral("Points on straight line");
   row.leftGroup = QStringLiteral("P1");
@@ -51,28 +39,17 @@ LineOperandDialogRow TwoPointLineRow() {
 }
 
 Vector3 V(const std::array<Extended, 9>& v, std::size_t first) { return {v[first], v[first + 1], v[first + 2]}; }
-Vector3 Plus(const Vector3& a, const Vector3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
 std::array<double, 3> Plain(const Vector3& p) { return {double(p[0]), double(p[1]), double(p[2])}; }
 
 bool IsLineCode(int code) { return code == 4 || code == 6; }
 
-// The plane window of a plane code, with its form and the number of its fields.
-struct PlaneOpener {
-  const char* windowClass;
-  PlaneForm form;
-  int fields;
-  int distanceCode;
-  int sceneBase;  // 10·c of the scene codes
-};
-
+// The plane windows that open this dialog.
 const PlaneOpener* PlaneOpenerOf(int code) {
   static constexpr PlaneOpener openers[] = {{kPlanePointDirectionWindow.windowClass, PlaneForm::PointDirection, 9, 10, 150},
                                             {kPlaneThreePointWindow.windowClass, PlaneForm::ThreePoint, 9, 18, 200},
                                             {kPlaneNormalFormWindow.windowClass, PlaneForm::Normal, 6, 26, 240},
                                             {kPlaneCoordinateFormWindow.windowClass, PlaneForm::Coordinate, 4, 38, 280}};
-  for (const PlaneOpener& o : openers)
-    if (code == o.distanceCode || code == o.distanceCode + 2) return &o;
-  return nullptr;
+  return FindPlaneOpener(openers, code);
 }
 
 // The opener's line: code 4 point and direction, code 6 the two points (direction Q2 − Q1).
@@ -92,22 +69,6 @@ std::optional<OpenerLine> OpenerLineOf(int code) {
     return OpenerLine{V(*v, 0), Minus(V(*v, 3), V(*v, 0)), V(*v, 3)};
   }
   return std::nullopt;
-}
-
-struct OpenerPlane {
-  const PlaneOpener* opener;
-  std::array<Extended, 9> values;
-  PlaneOfForm plane;
-};
-
-std::optional<OpenerPlane> OpenerPlaneOf(int code) {
-  const PlaneOpener* o = PlaneOpenerOf(code);
-  if (!o) return std::nullopt;
-  const auto v = WindowNumbers(o->windowClass, 1, o->fields);
-  if (!v) return std::nullopt;
-  const std::optional<PlaneOfForm> p = PlaneOfValues(o->form, *v);
-  if (!p) return std::nullopt;
-  return OpenerPlane{o, *v, *p};
 }
 
 // The widening by a point: each coordinate beyond s takes its place.
@@ -197,7 +158,7 @@ void TForm49::LineAgainstLine(const Vector3& P1, const Vector3& d) {
 }
 
 void TForm49::LineAgainstPlaneBlock(const Vector3& P1, const Vector3& d) {
-  const std::optional<OpenerPlane> plane = OpenerPlaneOf(SubDialogOpCode);
+  const std::optional<OpenerPlane> plane = ReadOpenerPlane(PlaneOpenerOf(SubDialogOpCode));
   if (!plane) return;
   const bool distanceCode = SubDialogOpCode == plane->opener->distanceCode;
   const LinePlaneResult r = LineAgainstPlane(distanceCode ? LinePlaneAsk::Distance : LinePlaneAsk::Intersection, P1,
@@ -240,7 +201,7 @@ void TForm49::Btn_GraphClick() {
   const std::optional<std::array<Extended, 6>> own = OwnNumbers();
   if (!own) return;
   const Vector3 P1{(*own)[0], (*own)[1], (*own)[2]}, P2{(*own)[3], (*own)[4], (*own)[5]};
-  if (!IsLineCode(SubDialogOpCode) && !OpenerPlaneOf(SubDialogOpCode)) return;
+  if (!IsLineCode(SubDialogOpCode) && !ReadOpenerPlane(PlaneOpenerOf(SubDialogOpCode))) return;
   if (IsLineCode(SubDialogOpCode) && !OpenerLineOf(SubDialogOpCode)) return;
   LinePlaneParallel = 0;
   LinesIntersect = Lbl_SP->text().contains(u'(');
@@ -292,7 +253,7 @@ void TForm49::GraphLines(const Vector3& P1, const Vector3& P2) {
 }
 
 void TForm49::GraphPlane(const Vector3& P1, const Vector3& P2) {
-  const OpenerPlane plane = *OpenerPlaneOf(SubDialogOpCode);
+  const OpenerPlane plane = *ReadOpenerPlane(PlaneOpenerOf(SubDialogOpCode));
   const PlaneOpener& o = *plane.opener;
   SceneCode = o.sceneBase + (SubDialogOpCode == o.distanceCode ? 1 : 2);
   const std::array<Extended, 9>& v = plane.values;
@@ -312,18 +273,7 @@ void TForm49::GraphPlane(const Vector3& P1, const Vector3& P2) {
 }
 
 void RegisterTwoPointLineDialog() {
-  RegisterGraphTopicForm(kSpaceTwoPointLineDialog.ClassName(), Form49);
-  RegisterOperandDialog(kSpaceTwoPointLineDialog.ClassName(), {[]() -> QWidget* {
-                                                      CreateFormOnce(Form49);
-                                                      return Form49.data();
-                                                    },
-                                                    [] {
-                                                      if (Form49) Form49->Btn_BerechnenClick();
-                                                    },
-                                                    [] {
-                                                      if (Form49) Form49->Btn_GraphClick();
-                                                    },
-                                                    [] { ShowForm(Form49, 1); }});
+  RegisterOperandDialogForm(kSpaceTwoPointLineDialog, Form49);
 }
 
 }  // namespace kv

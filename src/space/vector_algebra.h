@@ -1,4 +1,4 @@
-// Dot product, cross product and length of vectors in space.
+// Dot product, cross product, length, sum and difference of vectors in space.
 #pragma once
 
 #include <array>
@@ -17,6 +17,8 @@ inline Vector3 Cross(const Vector3& u, const Vector3& v) {
 }
 
 inline Extended Length(const Vector3& v) { return std::sqrt(Dot(v, v)); }
+
+inline Vector3 Plus(const Vector3& u, const Vector3& v) { return {u[0] + v[0], u[1] + v[1], u[2] + v[2]}; }
 
 inline Vector3 Minus(const Vector3& u, const Vector3& v) { return {u[0] - v[0], u[1] - v[1], u[2] - v[2]}; }
 

@@ -6,7 +6,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "graph2d/example_presets.h"
+#include "frames/graph_preset_rows.h"
 #include "stochastics/continuous/distributions_window.h"
 #include "stochastics/continuous/normal_distribution_window.h"
 #include "stochastics/distributions/binomial_window.h"
@@ -53,129 +53,71 @@ StochasticsWindowFactory Factory(QPointer<T>& variable) {
 }
 
 void RegisterSeriesPresets() {
-  LayoutWindowRow layout;
-  layout.position = 42;
-  layout.windowClass = kMeasurementSeriesWindow.ClassName();
-  layout.current = [] { return Form179.data(); };
-  layout.section = QStringLiteral("U179");
-  layout.sectionIndex = kSeriesWindowSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 42;
+  rows.section = kSeriesWindowSection;
+  rows.run = [](int, QObject* sender) {
     if (Form179) Form179->RunGraphicalExample(2, sender);
   };
-  layout.reloadCount = 0;
-  layout.presets = {QStringLiteral("1 Blue · A.LT... · ax Blue"), QStringLiteral("1 Yellow · ASLT..I · ax Black"),
-                    QStringLiteral("1 Blue · A.LTG.. · ax Blue · eq"),
-                    QStringLiteral("1 Green b · ASLTG.. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kMeasurementSeriesWindow.ClassName();
-  colours.current = [] { return Form179.data(); };
-  colours.items = {QStringLiteral("Beispiel1numerisch2"), QStringLiteral("Beispiel1numerisch3")};
-  colours.sectionIndex = kSeriesWindowSection;
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 0;
+  rows.presets = {QStringLiteral("1 Blue · A.LT... · ax Blue"), QStringLiteral("1 Yellow · ASLT..I · ax Black"),
+                  QStringLiteral("1 Blue · A.LTG.. · ax Blue · eq"), QStringLiteral("1 Green b · ASLTG.. · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel1numerisch2"), QStringLiteral("Beispiel1numerisch3")};
+  RegisterGraphPresetRows(kMeasurementSeriesWindow, [] { return Form179.data(); }, std::move(rows));
 }
 
 void RegisterDefinedPairsPresets() {
-  LayoutWindowRow layout;
-  layout.position = 50;
-  layout.windowClass = kDefinedPairsWindow.ClassName();
-  layout.current = [] { return Form129.data(); };
-  layout.section = QStringLiteral("U129");
-  layout.sectionIndex = kDefinedPairsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 50;
+  rows.section = kDefinedPairsSection;
+  rows.run = [](int, QObject* sender) {
     if (Form129) Form129->RunExample(2, sender);
   };
-  layout.reloadCount = 2;
-  layout.fillKeys = {{QStringLiteral("Fill1"), 31}, {QStringLiteral("Fill2"), 32}};
-  layout.presets = {QStringLiteral("1 Red · ..LT... · ax Blue · F31 Red · F32 Yellow"),
-                    QStringLiteral("1 Yellow · ASLT... · ax Blue · F31 Green · F32 Aqua · noval"),
-                    QStringLiteral("1 Blue · A.LTG.. · ax Blue · F31 Green · F32 Yellow · eq"),
-                    QStringLiteral("1 Green b · ASLTG.. · ax Black · F31 Blue · F32 Red")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kDefinedPairsWindow.ClassName();
-  colours.current = [] { return Form129.data(); };
-  colours.items = {QStringLiteral("Beispiele11"), QStringLiteral("Beispiele21"), QStringLiteral("Beispiele31")};
-  colours.sectionIndex = kDefinedPairsSection;
-  colours.colours = QStringLiteral("1 Black, 2 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 2;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 2;
+  rows.fillKeys = {{QStringLiteral("Fill1"), 31}, {QStringLiteral("Fill2"), 32}};
+  rows.presets = {QStringLiteral("1 Red · ..LT... · ax Blue · F31 Red · F32 Yellow"),
+                  QStringLiteral("1 Yellow · ASLT... · ax Blue · F31 Green · F32 Aqua · noval"),
+                  QStringLiteral("1 Blue · A.LTG.. · ax Blue · F31 Green · F32 Yellow · eq"),
+                  QStringLiteral("1 Green b · ASLTG.. · ax Black · F31 Blue · F32 Red")};
+  rows.exampleItems = {QStringLiteral("Beispiele11"), QStringLiteral("Beispiele21"), QStringLiteral("Beispiele31")};
+  rows.colours = QStringLiteral("1 Black, 2 Blue");
+  rows.solidTo = 2;
+  RegisterGraphPresetRows(kDefinedPairsWindow, [] { return Form129.data(); }, std::move(rows));
 }
 
 // The layouts and example colours of the binomial, Poisson and hypergeometric windows.
 template <class T>
-void RegisterDistributionPresets(int position, const char* windowClass, QPointer<T>& variable, int section,
-                                 int fill, DistributionWindow::ExampleRun run, const std::array<QString, 4>& presets) {
-  LayoutWindowRow layout;
-  layout.position = position;
-  layout.windowClass = QString::fromLatin1(windowClass);
-  layout.current = [&variable]() -> QWidget* { return variable.data(); };
-  layout.section = QStringLiteral("U") + layout.windowClass.mid(5);
-  layout.sectionIndex = section;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [&variable, run](int, QObject* sender) {
+void RegisterDistributionPresets(int position, const WindowKey& window, QPointer<T>& variable, int section, int fill,
+                                 DistributionWindow::ExampleRun run, const std::array<QString, 4>& presets) {
+  GraphPresetRows rows;
+  rows.position = position;
+  rows.section = section;
+  rows.run = [&variable, run](int, QObject* sender) {
     if (variable) variable->RunExample(run, sender);
   };
-  layout.reloadCount = 1;
-  layout.fillKeys = {{QStringLiteral("Fill"), fill}};
-  layout.presets = presets;
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = QString::fromLatin1(windowClass);
-  colours.current = [&variable]() -> QWidget* { return variable.data(); };
-  colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21")};
-  colours.sectionIndex = section;
-  colours.colours = QStringLiteral("1 Black");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.fillKeys = {{QStringLiteral("Fill"), fill}};
+  rows.presets = presets;
+  rows.exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21")};
+  rows.colours = QStringLiteral("1 Black");
+  RegisterGraphPresetRows(window, [&variable]() -> QWidget* { return variable.data(); }, std::move(rows));
 }
 
 void RegisterHypothesisPresets() {
-  LayoutWindowRow layout;
-  layout.position = 49;
-  layout.windowClass = kHypothesisTestWindow.ClassName();
-  layout.current = [] { return Form220.data(); };
-  layout.section = QStringLiteral("U220");
-  layout.sectionIndex = kHypothesisSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
+  GraphPresetRows rows;
+  rows.position = 49;
+  rows.section = kHypothesisSection;
   // "Example Error first kind - left sided test graphically".
-  layout.run = [](int, QObject* sender) {
+  rows.run = [](int, QObject* sender) {
     if (Form220) Form220->RunExample(TestKind::Left, false, true, sender);
   };
-  layout.reloadCount = 1;
-  layout.fillKeys = {{QStringLiteral("Fill1"), 33}, {QStringLiteral("Fill2"), 34}};
-  layout.presets = {QStringLiteral("1 Blue · ..LT... · ax Blue · F33 Red · F34 Yellow"),
-                    QStringLiteral("1 Yellow · ASLT... · ax Blue · F33 Green · F34 Aqua · noval"),
-                    QStringLiteral("1 Blue · A.LTG.. · ax Blue · F33 Green · F34 Yellow · eq"),
-                    QStringLiteral("1 Green b · ASLTG.. · ax Black · F33 Blue · F34 Red")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kHypothesisTestWindow.ClassName();
-  colours.current = [] { return Form220.data(); };
-  colours.items = {QStringLiteral("Beispiel1"), QStringLiteral("Beispiel3")};
-  colours.sectionIndex = kHypothesisSection;
-  colours.colours = QStringLiteral("1 Black");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.fillKeys = {{QStringLiteral("Fill1"), 33}, {QStringLiteral("Fill2"), 34}};
+  rows.presets = {QStringLiteral("1 Blue · ..LT... · ax Blue · F33 Red · F34 Yellow"),
+                  QStringLiteral("1 Yellow · ASLT... · ax Blue · F33 Green · F34 Aqua · noval"),
+                  QStringLiteral("1 Blue · A.LTG.. · ax Blue · F33 Green · F34 Yellow · eq"),
+                  QStringLiteral("1 Green b · ASLTG.. · ax Black · F33 Blue · F34 Red")};
+  rows.exampleItems = {QStringLiteral("Beispiel1"), QStringLiteral("Beispiel3")};
+  rows.colours = QStringLiteral("1 Black");
+  RegisterGraphPresetRows(kHypothesisTestWindow, [] { return Form220.data(); }, std::move(rows));
 }
 
 void RegisterDiscreteDistributions(const StochasticsWindowRegistration& registerWindow) {
@@ -194,17 +136,17 @@ void RegisterDiscreteDistributions(const StochasticsWindowRegistration& register
   RegisterGraphTopicForm(kHypothesisTestWindow.ClassName(), Form220);
   RegisterHypothesisSections();
   RegisterHypothesisPresets();
-  RegisterDistributionPresets(43, kBinomialWindow.windowClass, Form26, kBinomialSection, 27, Run::Distribution,
+  RegisterDistributionPresets(43, kBinomialWindow, Form26, kBinomialSection, 27, Run::Distribution,
                               {QStringLiteral("1 Blue · ..LT... · ax Blue · F27 Red"),
                                QStringLiteral("1 Black · ASLT... · ax Blue · F27 Green · noval"),
                                QStringLiteral("1 Blue · A.LTG.. · ax Blue · F27 Green · eq"),
                                QStringLiteral("1 Green b · ASLTG.. · ax Black · F27 Blue")});
-  RegisterDistributionPresets(44, kPoissonWindow.windowClass, Form28, kPoissonSection, 28, Run::Density,
+  RegisterDistributionPresets(44, kPoissonWindow, Form28, kPoissonSection, 28, Run::Density,
                               {QStringLiteral("1 Blue · A.LT... · ax Blue · F28 Red"),
                                QStringLiteral("1 Black · ASLT... · ax Blue · F28 Green · noval"),
                                QStringLiteral("1 Black · A.LTG.. · ax Blue · F28 Blue · eq"),
                                QStringLiteral("1 Green b · ASLTG.. · ax Black · F28 Yellow")});
-  RegisterDistributionPresets(45, kHypergeometricWindow.windowClass, Form29, kHypergeometricSection, 29, Run::Density,
+  RegisterDistributionPresets(45, kHypergeometricWindow, Form29, kHypergeometricSection, 29, Run::Density,
                               {QStringLiteral("1 Blue · ..LT... · ax Blue · F29 Red"),
                                QStringLiteral("1 Black · ASLT... · ax Blue · F29 Green · noval"),
                                QStringLiteral("1 Blue · A.LTG.. · ax Blue · F29 Green · eq"),

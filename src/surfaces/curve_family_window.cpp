@@ -2,7 +2,6 @@
 #include "surfaces/curve_family_window.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,11 +49,8 @@ bool ListedAsFamilyTerm(const QString& line) {
 }
 
 FormulaWindowMember CurveFamilyMember() {
-  FormulaWindowMember m;
-  m.windowClass = kCurveFamilyWindow.ClassName();
-  m.objectName = kCurveFamilyWindow.ObjectName();
-  m.caption = QStringLiteral("3D - Curve families of parametric curves");
-  m.statusText = QStringLiteral(" 3D - Curve families of parametric curves");
+  FormulaWindowMember m =
+      NamedFormulaMember(kCurveFamilyWindow, QStringLiteral("3D - Curve families of parametric curves"));
   m.savedFile = QStringLiteral("Formulas/fornorm.fxx");
   m.exampleFile = QStringLiteral("Examples/fornorm.bsb");
   m.printMode = 0;
@@ -145,25 +141,16 @@ constexpr FamilyExample kFamilyExamples[] = {
 
 }  // namespace
 
-TForm221::TForm221(QWidget* parent) : FormulaWindowFrame(CurveFamilyMember(), parent) {
+TForm221::TForm221(QWidget* parent) : TermGroupWindow(CurveFamilyMember(), parent) {
   BuildControls();
   BuildMenus();
 }
-
-QLineEdit* TForm221::Term(int index) const { return TermField(index); }
-
-int TForm221::SelectedTerm() const { return ChosenTerm(); }
 
 void TForm221::BuildControls() {
   QGridLayout* grid = nullptr;
   QWidget* top = NewInputPanel(grid);
 
-  QLineEdit* made[3] = {};
-  Rg_Param = AddTermChoice(top, grid, {}, {"x = f(p,k) =", "y = f(p,k) =", "z = f(p,k) ="}, {"Ed_X", "Ed_Y", "Ed_z"},
-                           Rg_Items, made);
-  Ed_X = made[0];
-  Ed_Y = made[1];
-  Ed_z = made[2];
+  AddTermGroup(top, grid, {}, {"x = f(p,k) =", "y = f(p,k) =", "z = f(p,k) ="});
 
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox1"));
@@ -171,16 +158,7 @@ void TForm221::BuildControls() {
   dl->addWidget(new QLabel(QStringLiteral("Coordinate range:"), display), 0, 0);
   Ed_Faktor = NewInputNumberField(display, "Ed_Faktor", 110);
   dl->addWidget(Ed_Faktor, 0, 1);
-  dl->addWidget(new QLabel(QStringLiteral("Resolution:"), display), 1, 0);
-  auto* resolution = new QButtonGroup(this);
-  Rb_1 = new QRadioButton(QStringLiteral("Normal"), display);
-  Rb_1->setObjectName(QStringLiteral("Rb_1"));
-  Rb_2 = new QRadioButton(QStringLiteral("Fine"), display);
-  Rb_2->setObjectName(QStringLiteral("Rb_2"));
-  resolution->addButton(Rb_1);
-  resolution->addButton(Rb_2);
-  dl->addWidget(Rb_1, 2, 0);
-  dl->addWidget(Rb_2, 2, 1);
+  AddResolutionChoice(display, dl, 1, 2, {{&Rb_1, "Rb_1", "Normal"}, {&Rb_2, "Rb_2", "Fine"}});
   grid->addWidget(display, 2, 0);
 
   grid->addWidget(NewNumberGroup(top, "Groupbox2", QStringLiteral("Function parameter k"), 110,
@@ -197,16 +175,11 @@ void TForm221::BuildControls() {
   Btn_Graph = AddGraphRow([this] { Btn_GraphClick(); });
   PopupPi = NewPiPopup({Ed_Von, Ed_Bis});
 
-  const auto align = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
-  NumberFieldRow rangeAndK;
-  rangeAndK.fields = {Ed_Faktor, Ed_Von, Ed_Bis};
-  rangeAndK.leave = align;
+  NumberFieldRow rangeAndK = AligningFieldRow({Ed_Faktor, Ed_Von, Ed_Bis});
   rangeAndK.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_Bis ? Ed_X : nullptr; };
   AddNumberFields(std::move(rangeAndK));
   // The p fields have no Enter handling of their own.
-  NumberFieldRow pFields;
-  pFields.fields = {Ed_Von_Norm, Ed_Bis_Norm, Ed_SW};
-  pFields.leave = align;
+  NumberFieldRow pFields = AligningFieldRow({Ed_Von_Norm, Ed_Bis_Norm, Ed_SW});
   pFields.consumeEnter = false;
   AddNumberFields(std::move(pFields));
 }
@@ -257,22 +230,12 @@ void TForm221::StartState() {
   LoadSavedFormulaList();
 }
 
-QLineEdit* TForm221::UseTarget() { return Term(SelectedTerm()); }
-
 void TForm221::Btn_GraphClick() {
   BracketCountValid = 0;
-  std::optional<double> range = MaskEditNumber(Ed_Faktor);
+  const std::optional<double> range = CoordinateRangeOrTwo(Ed_Faktor, kFamilyRangeMask);
   if (!range) return;
-  if (*range == 0) {
-    SetDecimalEditMasks({Ed_Faktor}, kFamilyRangeMask);
-    Ed_Faktor->SetText(QStringLiteral("2"));
-    AlignMaskEditTexts({Ed_Faktor});
-    range = 2;
-  }
-  QString terms[3];
-  for (int i = 0; i < 3; ++i) terms[i] = Term(i)->text().trimmed();
-  for (const QString& t : terms)
-    if (t.isEmpty()) return ShowCatalogMessage(162, {}, MsgError);
+  std::array<QString, 3> terms;
+  if (!ReadTerms(terms)) return;
   for (int i = 0; i < 3; ++i)
     if (!FamilyTermOk(terms[i]))
       return ShowCatalogMessage(74, {QString::fromLatin1(kFamilyTermNames[i]), QString()}, MsgError);
@@ -289,9 +252,7 @@ void TForm221::Btn_GraphClick() {
   CurveFamilyRange = *range;
   CurveFamilyFromText = StripBlanks(Ed_Von->Text()).left(12);
   CurveFamilyToText = StripBlanks(Ed_Bis->Text()).left(12);
-  HandOverDisplaySettings(Member().display, PresetLayout, ExampleScaleText);
-  CoordRange = *range;
-  SceneCode = 102;
+  HandOverScene(*range, 102);
   OpenViewer();
 }
 

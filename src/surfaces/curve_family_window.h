@@ -6,7 +6,7 @@
 
 #include <QPointer>
 
-#include "frames/formula_window_frame.h"
+#include "surfaces/term_group_window.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -17,7 +17,7 @@ class MaskEdit;
 
 inline constexpr int kCurveFamilyWindowHelp = 5130;
 
-class TForm221 : public FormulaWindowFrame {
+class TForm221 : public TermGroupWindow {
   Q_OBJECT
 
  public:
@@ -33,16 +33,6 @@ class TForm221 : public FormulaWindowFrame {
   // 0 to 7 "Graph - Layout &1" … "&8", 8 "Graph - &Simulation".
   void RunPreset(int index);
 
-  QLineEdit* UseTarget() override;
-
-  QLineEdit* Term(int index) const;
-  int SelectedTerm() const;
-
-  QGroupBox* Rg_Param = nullptr;
-  QRadioButton* Rg_Items[3] = {};
-  QLineEdit* Ed_X = nullptr;
-  QLineEdit* Ed_Y = nullptr;
-  QLineEdit* Ed_z = nullptr;
   MaskEdit* Ed_Faktor = nullptr;
   QRadioButton* Rb_1 = nullptr;
   QRadioButton* Rb_2 = nullptr;

@@ -2,7 +2,6 @@
 #include "surfaces/explicit_surface_window.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -43,10 +42,7 @@ quint8 ValuesExampleRequest = 0;
 namespace {
 
 FormulaWindowMember SurfaceMember() {
-  FormulaWindowMember m;
-  m.windowClass = kExplicitSurfaceWindow.ClassName();
-  m.objectName = kExplicitSurfaceWindow.ObjectName();
-  m.caption = QStringLiteral("3D - Surfaces in explicit form");
+  FormulaWindowMember m = NamedFormulaMember(kExplicitSurfaceWindow, QStringLiteral("3D - Surfaces in explicit form"));
   m.statusText = QStringLiteral(" 3D - Surfaces in explicit form (lattice model)");
   m.savedFile = QStringLiteral("Files/forxy.fdd");
   m.exampleFile = QStringLiteral("Examples/forxy.bsb");
@@ -161,18 +157,9 @@ void TForm110::BuildControls() {
   Chb_ZweiEb = new QCheckBox(QStringLiteral("Show 2 surfaces"), display);
   Chb_ZweiEb->setObjectName(QStringLiteral("Chb_ZweiEb"));
   dl->addWidget(Chb_ZweiEb, 1, 0, 1, 2);
-  dl->addWidget(new QLabel(QStringLiteral("Resolution:"), display), 2, 0);
-  auto* resolution = new QButtonGroup(this);
-  Rb_Grob = new QRadioButton(QStringLiteral("Coarse"), display);
-  Rb_Grob->setObjectName(QStringLiteral("Rb_Grob"));
-  Rb_Mittel = new QRadioButton(QStringLiteral("Medium"), display);
-  Rb_Mittel->setObjectName(QStringLiteral("Rb_Mittel"));
-  Rb_Fein = new QRadioButton(QStringLiteral("Fine"), display);
-  Rb_Fein->setObjectName(QStringLiteral("Rb_Fein"));
-  for (QRadioButton* b : {Rb_Grob, Rb_Mittel, Rb_Fein}) resolution->addButton(b);
-  dl->addWidget(Rb_Grob, 3, 0);
-  dl->addWidget(Rb_Mittel, 3, 1);
-  dl->addWidget(Rb_Fein, 3, 2);
+  AddResolutionChoice(display, dl, 2, 3,
+                      {{&Rb_Grob, "Rb_Grob", "Coarse"}, {&Rb_Mittel, "Rb_Mittel", "Medium"},
+                       {&Rb_Fein, "Rb_Fein", "Fine"}});
   grid->addWidget(display, 1, 0);
 
   auto* segment = new QGroupBox(QStringLiteral("Segment"), top);
@@ -211,16 +198,10 @@ void TForm110::BuildControls() {
                                   {"Step width:", "Ed_Sw", &Ed_Sw, 1}}),
                   2, 0);
 
-  auto* options = new QGroupBox(QStringLiteral("Options"), top);
-  options->setObjectName(QStringLiteral("Groupbox5"));
-  auto* ol = new QVBoxLayout(options);
-  RadioButton1 = new QRadioButton(QStringLiteral("Without parameter"), options);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton2 = new QRadioButton(QStringLiteral("With parameter"), options);
-  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  ol->addWidget(RadioButton1);
-  ol->addWidget(RadioButton2);
-  grid->addWidget(options, 2, 1);
+  grid->addWidget(NewRadioColumn(top, "Groupbox5", QStringLiteral("Options"),
+                                 {{&RadioButton1, "RadioButton1", "Without parameter"},
+                                  {&RadioButton2, "RadioButton2", "With parameter"}}),
+                  2, 1);
 
   PlaceBesideFormulaList(top);
   Btn_Graph = AddGraphRow([this] { Btn_GraphClick(); }, QStringLiteral("Pan_Unten"));
@@ -254,10 +235,7 @@ void TForm110::BuildMenus() {
   AddCloseItem();
   Formeln1 = AddMenu(QStringLiteral("Formeln1"), QStringLiteral("&Formulae"));
   AddItem(Formeln1, QStringLiteral("Formelspeichern1"), QStringLiteral("Save formula"), [this] { Formelspeichern1Click(); });
-  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
-  AddItem(Formeln1, QStringLiteral("AlleFormelnlschen1"), QStringLiteral("Delete all formulae"),
-          [this] { DeleteAllFormulae(); });
-  connect(Formeln1, &QMenu::aboutToShow, this, [this] { RefreshFormulaMenu(); });
+  AddDeleteFormulaItems(true);
   M_Werte = AddItem(nullptr, QStringLiteral("M_Werte"), QStringLiteral("&Function values"), [this] { M_WerteClick(); });
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
@@ -297,9 +275,7 @@ void TForm110::BuildMenus() {
   AddPrintMenu();
   AddHelpItem();
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  AddItem(PopupMenu1, QStringLiteral("Formelspeichern2"), QStringLiteral("Save formula"), [this] { Formelspeichern1Click(); });
+  BuildSaveFormulaPopup([this] { Formelspeichern1Click(); });
 }
 
 void TForm110::StartState() {
@@ -478,9 +454,7 @@ void TForm110::Btn_GraphClick() {
   double* targets[6] = {&SegmentFromX, &SegmentToX, &SegmentFromY, &SegmentToY, &SegmentFromZ, &SegmentToZ};
   for (int i = 0; i < 6; ++i) *targets[i] = segment[i] == 0 ? 1e-6 : segment[i];
   SurfaceFunctionTerm = first;
-  HandOverDisplaySettings(Member().display, PresetLayout, ExampleScaleText);
-  CoordRange = *r;
-  SceneCode = 101;
+  HandOverScene(*r, 101);
   OpenViewer();
 }
 

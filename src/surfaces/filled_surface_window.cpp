@@ -32,10 +32,7 @@ qint32 PanelSavedLeft = 0, PanelSavedTop = 0;
 namespace filled_window_detail {
 
 FormulaWindowMember FilledMember() {
-  FormulaWindowMember m;
-  m.windowClass = kFilledSurfaceWindow.ClassName();
-  m.objectName = kFilledSurfaceWindow.ObjectName();
-  m.caption = QStringLiteral("3D- Surfaces in explicit form");
+  FormulaWindowMember m = NamedFormulaMember(kFilledSurfaceWindow, QStringLiteral("3D- Surfaces in explicit form"));
   m.statusText = QStringLiteral(" 3D- Surfaces in explicit form (filled)");
   m.savedFile = QStringLiteral("Files/forxy.fdd");
   m.exampleFile = QStringLiteral("Examples/forxy.bsb");
@@ -93,16 +90,7 @@ void TForm348::BuildControls() {
   QGridLayout* grid = nullptr;
   QWidget* top = NewInputPanel(grid);
 
-  auto* function = new QGroupBox(QStringLiteral("Function z = f(x,y)"), top);
-  function->setObjectName(QStringLiteral("Groupbox1"));
-  auto* fl = new QHBoxLayout(function);
-  auto* label = new QLabel(QStringLiteral("z = f(x,y) ="), function);
-  label->setObjectName(QStringLiteral("Lbl_Oben"));
-  Ed_Formel = NewFormulaField(function, "Ed_Formel");
-  WatchFormulaField(Ed_Formel);
-  fl->addWidget(label);
-  fl->addWidget(Ed_Formel, 1);
-  grid->addWidget(function, 0, 0, 1, 2);
+  AddFormulaGroup(top, grid, QStringLiteral("Function z = f(x,y)"), QStringLiteral("z = f(x,y) ="), Ed_Formel);
 
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox2"));
@@ -137,9 +125,7 @@ void TForm348::BuildMenus() {
   AddCloseItem();
   Formeln1 = AddMenu(QStringLiteral("Formeln1"), QStringLiteral("&Formulae"));
   AddItem(Formeln1, QStringLiteral("Formelspeichern1"), QStringLiteral("Save formula"), [this] { Formelspeichern1Click(); });
-  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
-  AddItem(Formeln1, QStringLiteral("AlleFormelnlschen1"), QStringLiteral("Delete all formulae"), [this] { DeleteAllFormulae(); });
-  connect(Formeln1, &QMenu::aboutToShow, this, [this] { RefreshFormulaMenu(); });
+  AddDeleteFormulaItems(true);
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
   const char* items[][2] = {{"Beispiel1", "Example &1"}, {"Beispiel3", "Example &2"}, {"Beispiel2", "Example &3"}};
@@ -160,9 +146,7 @@ void TForm348::BuildMenus() {
   AddPrintMenu();
   AddHelpItem();
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  AddItem(PopupMenu1, QStringLiteral("Formelspeichern2"), QStringLiteral("Save formula"), [this] { Formelspeichern1Click(); });
+  BuildSaveFormulaPopup([this] { Formelspeichern1Click(); });
 }
 
 void TForm348::StartState() {

@@ -40,11 +40,7 @@ QPointer<TForm112> Form112;
 namespace implicit_window_detail {
 
 FormulaWindowMember ImplicitMember() {
-  FormulaWindowMember m;
-  m.windowClass = kImplicitFunctionWindow.ClassName();
-  m.objectName = kImplicitFunctionWindow.ObjectName();
-  m.caption = QStringLiteral("3D - Implicit functions");
-  m.statusText = QStringLiteral(" 3D - Implicit functions");
+  FormulaWindowMember m = NamedFormulaMember(kImplicitFunctionWindow, QStringLiteral("3D - Implicit functions"));
   m.savedFile = QStringLiteral("Files/forxy.fdd");
   m.exampleFile = QStringLiteral("Examples/forxy.bsb");
   m.printMode = kImplicitFormulasPrintMode;
@@ -121,16 +117,8 @@ void TForm112::BuildControls() {
   QGridLayout* grid = nullptr;
   QWidget* top = NewInputPanel(grid);
 
-  auto* function = new QGroupBox(QStringLiteral("Implicit function z = f(x,y)"), top);
-  function->setObjectName(QStringLiteral("Groupbox1"));
-  auto* fl = new QHBoxLayout(function);
-  Lbl_Oben = new QLabel(QStringLiteral("z >= 0  = f(x,y) ="), function);
-  Lbl_Oben->setObjectName(QStringLiteral("Lbl_Oben"));
-  Ed_Formel = NewFormulaField(function, "Ed_Formel");
-  WatchFormulaField(Ed_Formel);
-  fl->addWidget(Lbl_Oben);
-  fl->addWidget(Ed_Formel, 1);
-  grid->addWidget(function, 0, 0, 1, 2);
+  Lbl_Oben = AddFormulaGroup(top, grid, QStringLiteral("Implicit function z = f(x,y)"),
+                             QStringLiteral("z >= 0  = f(x,y) ="), Ed_Formel);
 
   auto* type = new QGroupBox(QStringLiteral("Display type"), top);
   type->setObjectName(QStringLiteral("Groupbox2"));
@@ -147,19 +135,6 @@ void TForm112::BuildControls() {
   }
   grid->addWidget(type, 1, 0);
 
-  const auto resolutions = [this](QGroupBox* box, QGridLayout* l, int row, std::array<QRadioButton**, 4> buttons,
-                                   const char* names[4]) {
-    l->addWidget(new QLabel(QStringLiteral("Resolution:"), box), row, 0);
-    auto* group = new QButtonGroup(this);
-    const char* captions[] = {"Raw", "Middle", "Fine", "Very fine"};
-    for (int i = 0; i < 4; ++i) {
-      *buttons[std::size_t(i)] = new QRadioButton(QString::fromLatin1(captions[i]), box);
-      (*buttons[std::size_t(i)])->setObjectName(QString::fromLatin1(names[i]));
-      group->addButton(*buttons[std::size_t(i)]);
-      l->addWidget(*buttons[std::size_t(i)], row + 1 + i / 2, i % 2);
-    }
-  };
-
   // "Representation" and "Display" take the same place; the display type shows one of them.
   Representation = new QGroupBox(QStringLiteral("Representation"), top);
   Representation->setObjectName(QStringLiteral("Groupbox3"));
@@ -168,8 +143,9 @@ void TForm112::BuildControls() {
   Ed_1 = new MaskEdit(Representation);
   Ed_1->setObjectName(QStringLiteral("Ed_1"));
   rl->addWidget(Ed_1, 0, 1);
-  const char* latticeNames[] = {"Rb_1", "Rb_2", "Rb_3", "Rb_4"};
-  resolutions(Representation, rl, 1, {&Rb_1, &Rb_2, &Rb_3, &Rb_4}, latticeNames);
+  AddResolutionChoice(Representation, rl, 1, 2,
+                      {{&Rb_1, "Rb_1", "Raw"}, {&Rb_2, "Rb_2", "Middle"}, {&Rb_3, "Rb_3", "Fine"},
+                       {&Rb_4, "Rb_4", "Very fine"}});
   Chb_Einfach = new QCheckBox(QStringLiteral("Hatched one-sided"), Representation);
   Chb_Einfach->setObjectName(QStringLiteral("Chb_Einfach"));
   rl->addWidget(Chb_Einfach, 4, 0, 1, 2);
@@ -185,8 +161,9 @@ void TForm112::BuildControls() {
   dl->addWidget(Edit3, 0, 1);
   dl->addWidget(new QLabel(QStringLiteral("Coordinate range Y:"), Display), 1, 0);
   dl->addWidget(Edit2, 1, 1);
-  const char* filledNames[] = {"RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6"};
-  resolutions(Display, dl, 2, {&RadioButton3, &RadioButton4, &RadioButton5, &RadioButton6}, filledNames);
+  AddResolutionChoice(Display, dl, 2, 2,
+                      {{&RadioButton3, "RadioButton3", "Raw"}, {&RadioButton4, "RadioButton4", "Middle"},
+                       {&RadioButton5, "RadioButton5", "Fine"}, {&RadioButton6, "RadioButton6", "Very fine"}});
 
   grid->addWidget(Representation, 1, 1);
   grid->addWidget(Display, 1, 1);
@@ -213,19 +190,14 @@ void TForm112::BuildControls() {
   };
   lattice.next = [this](MaskEdit*) -> QWidget* { return Ed_Formel; };
   AddNumberFields(std::move(lattice));
-  NumberFieldRow filled;
-  filled.fields = {Edit3, Edit2};
-  filled.mask = kImplicitRangeMask;
-  filled.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
-  AddNumberFields(std::move(filled));
+  AddNumberFields(AligningFieldRow({Edit3, Edit2}, kImplicitRangeMask));
 }
 
 void TForm112::BuildMenus() {
   AddCloseItem();
   Formeln1 = AddMenu(QStringLiteral("Formeln1"), QStringLiteral("&Formulae"));
   AddItem(Formeln1, QStringLiteral("Formelspeichern1"), QStringLiteral("Save formula"), [this] { Formelspeichern1Click(); });
-  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
-  connect(Formeln1, &QMenu::aboutToShow, this, [this] { RefreshFormulaMenu(); });
+  AddDeleteFormulaItems(false);
 
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
   const char* lattice[][2] = {{"Beispiel1", "Example &1 Lattice model"},
@@ -252,9 +224,7 @@ void TForm112::BuildMenus() {
   AddPrintMenu();
   AddHelpItem();
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  AddItem(PopupMenu1, QStringLiteral("Formelspeichern2"), QStringLiteral("Save formula"), [this] { Formelspeichern1Click(); });
+  BuildSaveFormulaPopup([this] { Formelspeichern1Click(); });
 }
 
 void TForm112::StartState() {
@@ -302,9 +272,7 @@ void TForm112::Btn_GraphClick() {
   ImplicitRange = *range;
   CurrentFunctionTerm = formula;
   ImplicitFunctionTerm = formula;
-  HandOverDisplaySettings(Member().display, PresetLayout, ExampleScaleText);
-  CoordRange = *range;
-  SceneCode = kImplicitFunctionScene;
+  HandOverScene(*range, kImplicitFunctionScene);
   if (filled)
     ShowFilledSurfaceView(this);
   else

@@ -2,7 +2,6 @@
 #include "surfaces/parametric_curve_window.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -64,11 +63,7 @@ bool ListedAsCurveTerm(const QString& line) {
 }
 
 FormulaWindowMember ParamCurveMember() {
-  FormulaWindowMember m;
-  m.windowClass = kParametricCurveWindow.ClassName();
-  m.objectName = kParametricCurveWindow.ObjectName();
-  m.caption = QStringLiteral("3D - Parametric curves");
-  m.statusText = QStringLiteral(" 3D - Parametric curves");
+  FormulaWindowMember m = NamedFormulaMember(kParametricCurveWindow, QStringLiteral("3D - Parametric curves"));
   m.savedFile = QStringLiteral("Formulas/fornorm.fxx");
   m.exampleFile = QStringLiteral("Examples/fornorm.bsb");
   m.printMode = kParamCurveFormulasPrintMode;
@@ -146,14 +141,10 @@ const CurvePresetEntry& CurvePresetRow(int index) {
 void RegisterCurveValuesOpener(CurveValuesOpener opener) { ValuesOpener() = std::move(opener); }
 bool CurveValuesAvailable() { return bool(ValuesOpener()); }
 
-TForm118::TForm118(QWidget* parent) : FormulaWindowFrame(ParamCurveMember(), parent) {
+TForm118::TForm118(QWidget* parent) : TermGroupWindow(ParamCurveMember(), parent) {
   BuildControls();
   BuildMenus();
 }
-
-QLineEdit* TForm118::Term(int index) const { return TermField(index); }
-
-int TForm118::SelectedTerm() const { return ChosenTerm(); }
 
 bool TForm118::ParameterMode() const { return RadioButton2->isChecked(); }
 
@@ -161,11 +152,7 @@ void TForm118::BuildControls() {
   QGridLayout* grid = nullptr;
   QWidget* top = NewInputPanel(grid);
 
-  QLineEdit* made[3] = {};
-  Rg_Param = AddTermChoice(top, grid, {}, {}, {"Ed_X", "Ed_Y", "Ed_z"}, Rg_Items, made);
-  Ed_X = made[0];
-  Ed_Y = made[1];
-  Ed_z = made[2];
+  AddTermGroup(top, grid, {}, {});
 
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox1"));
@@ -173,36 +160,19 @@ void TForm118::BuildControls() {
   dl->addWidget(new QLabel(QStringLiteral("Coordinate range:"), display), 0, 0);
   Ed_Faktor = NewInputNumberField(display, "Ed_Faktor", 110);
   dl->addWidget(Ed_Faktor, 0, 1);
-  dl->addWidget(new QLabel(QStringLiteral("Resolution:"), display), 1, 0);
-  auto* resolution = new QButtonGroup(this);
-  const char* resolutions[][2] = {{"Rb_1", "Coarse"}, {"Rb_2", "Medium"}, {"Rb_3", "Fine"}, {"Rb_4", "Very fine"}};
-  QRadioButton* buttons[4] = {};
-  for (int i = 0; i < 4; ++i) {
-    buttons[i] = new QRadioButton(QString::fromLatin1(resolutions[i][1]), display);
-    buttons[i]->setObjectName(QString::fromLatin1(resolutions[i][0]));
-    resolution->addButton(buttons[i]);
-    dl->addWidget(buttons[i], 2 + i / 2, i % 2);
-  }
-  Rb_1 = buttons[0];
-  Rb_2 = buttons[1];
-  Rb_3 = buttons[2];
-  Rb_4 = buttons[3];
+  AddResolutionChoice(display, dl, 1, 2,
+                      {{&Rb_1, "Rb_1", "Coarse"}, {&Rb_2, "Rb_2", "Medium"}, {&Rb_3, "Rb_3", "Fine"},
+                       {&Rb_4, "Rb_4", "Very fine"}});
   grid->addWidget(display, 2, 0);
 
   grid->addWidget(NewNumberGroup(top, "Groupbox2", QStringLiteral("Parameter k"), 110,
                                  {{"Parameter from k =", "Ed_Von", &Ed_Von, 0}, {"to k =", "Ed_Bis", &Ed_Bis, 1}}),
                   2, 1);
 
-  auto* options = new QGroupBox(QStringLiteral("Options"), top);
-  options->setObjectName(QStringLiteral("Groupbox3"));
-  auto* ol = new QVBoxLayout(options);
-  RadioButton1 = new QRadioButton(QStringLiteral("Without function parameter"), options);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton2 = new QRadioButton(QStringLiteral("With function parameter"), options);
-  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  ol->addWidget(RadioButton1);
-  ol->addWidget(RadioButton2);
-  grid->addWidget(options, 3, 0);
+  grid->addWidget(NewRadioColumn(top, "Groupbox3", QStringLiteral("Options"),
+                                 {{&RadioButton1, "RadioButton1", "Without function parameter"},
+                                  {&RadioButton2, "RadioButton2", "With function parameter"}}),
+                  3, 0);
 
   grid->addWidget(NewNumberGroup(top, "Groupbox4", QStringLiteral("Function parameter p"), 110,
                                  {{"Parameter from p =", "Ed_Von_Par", &Ed_Von_Par, 0},
@@ -218,15 +188,8 @@ void TForm118::BuildControls() {
 
   PopupPi = NewPiPopup({Ed_Von, Ed_Bis});
 
-  NumberFieldRow kFields;
-  kFields.fields = {Ed_Von, Ed_Bis};
-  kFields.mask = kKMask;
-  kFields.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
-  AddNumberFields(std::move(kFields));
-  NumberFieldRow others;
-  others.fields = {Ed_Faktor, Ed_Von_Par, Ed_Bis_Par, Ed_Sw};
-  others.mask = kParamMask;
-  others.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
+  AddNumberFields(AligningFieldRow({Ed_Von, Ed_Bis}, kKMask));
+  NumberFieldRow others = AligningFieldRow({Ed_Faktor, Ed_Von_Par, Ed_Bis_Par, Ed_Sw}, kParamMask);
   others.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_Sw ? Ed_X : nullptr; };
   AddNumberFields(std::move(others));
 }
@@ -289,8 +252,6 @@ void TForm118::StartState() {
   RefreshValuesItems();
 }
 
-QLineEdit* TForm118::UseTarget() { return Term(SelectedTerm()); }
-
 void TForm118::BeforeExampleLibrary() { listingParameterLines = false; }
 
 void TForm118::RefreshValuesItems() {
@@ -320,18 +281,10 @@ void TForm118::SelectMode(bool parameter) {
 
 void TForm118::Btn_GraphClick() {
   BracketCountValid = 0;
-  std::optional<double> range = MaskEditNumber(Ed_Faktor);
+  const std::optional<double> range = CoordinateRangeOrTwo(Ed_Faktor, kParamMask);
   if (!range) return;
-  if (*range == 0) {
-    SetDecimalEditMasks({Ed_Faktor}, kParamMask);
-    Ed_Faktor->SetText(QStringLiteral("2"));
-    AlignMaskEditTexts({Ed_Faktor});
-    range = 2;
-  }
-  QString terms[3];
-  for (int i = 0; i < 3; ++i) terms[i] = Term(i)->text().trimmed();
-  for (const QString& t : terms)
-    if (t.isEmpty()) return ShowCatalogMessage(162, {}, MsgError);
+  std::array<QString, 3> terms;
+  if (!ReadTerms(terms)) return;
   const std::optional<double> kFrom = MaskEditNumber(Ed_Von);
   if (!kFrom) return;
   const std::optional<double> kTo = MaskEditNumber(Ed_Bis);
@@ -358,9 +311,7 @@ void TForm118::Btn_GraphClick() {
   ParamCurveRange = *range;
   ParamCurveFromText = StripBlanks(Ed_Von->Text()).left(12);
   ParamCurveToText = StripBlanks(Ed_Bis->Text()).left(12);
-  HandOverDisplaySettings(Member().display, PresetLayout, ExampleScaleText);
-  CoordRange = *range;
-  SceneCode = 102;
+  HandOverScene(*range, 102);
   OpenViewer();
 }
 

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "frames/formula_window_frame.h"
+#include "surfaces/term_group_window.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -28,7 +28,7 @@ using CurveValuesOpener = std::function<void(QWidget* parent)>;
 void RegisterCurveValuesOpener(CurveValuesOpener opener);
 bool CurveValuesAvailable();
 
-class TForm118 : public FormulaWindowFrame {
+class TForm118 : public TermGroupWindow {
   Q_OBJECT
 
  public:
@@ -48,18 +48,10 @@ class TForm118 : public FormulaWindowFrame {
   void RunPreset(int index);
   void ShowCurvesShowcase();
 
-  QLineEdit* UseTarget() override;
   void BeforeExampleLibrary() override;
 
-  QLineEdit* Term(int index) const;
-  int SelectedTerm() const;
   bool ParameterMode() const;
 
-  QGroupBox* Rg_Param = nullptr;
-  QRadioButton* Rg_Items[3] = {};
-  QLineEdit* Ed_X = nullptr;
-  QLineEdit* Ed_Y = nullptr;
-  QLineEdit* Ed_z = nullptr;
   MaskEdit* Ed_Faktor = nullptr;
   QRadioButton* Rb_1 = nullptr;
   QRadioButton* Rb_2 = nullptr;

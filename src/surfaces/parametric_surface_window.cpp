@@ -2,7 +2,6 @@
 #include "surfaces/parametric_surface_window.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -56,11 +55,8 @@ bool ListedAsParamSurfaceFormula(const QString& line) {
 }
 
 FormulaWindowMember ParamSurfaceMember() {
-  FormulaWindowMember m;
-  m.windowClass = kParametricSurfaceWindow.ClassName();
-  m.objectName = kParametricSurfaceWindow.ObjectName();
-  m.caption = QStringLiteral("3D - Surfaces in parametric form");
-  m.statusText = QStringLiteral(" 3D - Surfaces in parametric form");
+  FormulaWindowMember m =
+      NamedFormulaMember(kParametricSurfaceWindow, QStringLiteral("3D - Surfaces in parametric form"));
   m.savedFile = QStringLiteral("Formulas/forpar.fpd");
   m.exampleFile = QStringLiteral("Examples/forparam.bsb");
   m.printMode = kParamSurfaceFormulasPrintMode;
@@ -139,7 +135,7 @@ const ParamPresetEntry& ParamPresetRow(int index) {
 
 }  // namespace
 
-TForm201::TForm201(QWidget* parent) : FormulaWindowFrame(ParamSurfaceMember(), parent) {
+TForm201::TForm201(QWidget* parent) : TermGroupWindow(ParamSurfaceMember(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -152,12 +148,7 @@ void TForm201::BuildControls() {
   QGridLayout* grid = nullptr;
   QWidget* top = NewInputPanel(grid);
 
-  QLineEdit* made[3] = {};
-  Rg_Param = AddTermChoice(top, grid, QStringLiteral("---"), {"x = x(u,v) =", "y = y(u,v) =", "z = z(u,v) ="},
-                           {"Ed_X", "Ed_Y", "Ed_z"}, Rg_Items, made);
-  Ed_X = made[0];
-  Ed_Y = made[1];
-  Ed_z = made[2];
+  AddTermGroup(top, grid, QStringLiteral("---"), {"x = x(u,v) =", "y = y(u,v) =", "z = z(u,v) ="});
 
   grid->addWidget(NewNumberGroup(top, "Groupbox1", QStringLiteral("Function parameter u,v"), 100,
                                  {{"Parameter from u =", "Ed_VonA", &Ed_VonA, 0},
@@ -169,29 +160,15 @@ void TForm201::BuildControls() {
   auto* display = new QGroupBox(QStringLiteral("Display"), top);
   display->setObjectName(QStringLiteral("Groupbox2"));
   auto* dl = new QGridLayout(display);
-  dl->addWidget(new QLabel(QStringLiteral("Resolution:"), display), 0, 0);
-  auto* resolution = new QButtonGroup(this);
-  Rb_1 = new QRadioButton(QStringLiteral("Coarse"), display);
-  Rb_1->setObjectName(QStringLiteral("Rb_1"));
-  Rb_2 = new QRadioButton(QStringLiteral("Medium"), display);
-  Rb_2->setObjectName(QStringLiteral("Rb_2"));
-  Rb_3 = new QRadioButton(QStringLiteral("Fine"), display);
-  Rb_3->setObjectName(QStringLiteral("Rb_3"));
-  int row = 1;
-  for (QRadioButton* b : {Rb_1, Rb_2, Rb_3}) {
-    resolution->addButton(b);
-    dl->addWidget(b, row++, 0);
-  }
+  AddResolutionChoice(display, dl, 0, 1,
+                      {{&Rb_1, "Rb_1", "Coarse"}, {&Rb_2, "Rb_2", "Medium"}, {&Rb_3, "Rb_3", "Fine"}});
   grid->addWidget(display, 2, 1);
   grid->setRowStretch(3, 1);
 
   PlaceBesideFormulaList(top, QStringLiteral("Displayable functions"));
   Btn_Graph = AddGraphRow([this] { Btn_GraphClick(); });
 
-  NumberFieldRow rangeFields;
-  rangeFields.fields = {Ed_VonA, Ed_BisA, Ed_VonB, Ed_BisB};
-  rangeFields.mask = kRangeMask;
-  rangeFields.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
+  NumberFieldRow rangeFields = AligningFieldRow({Ed_VonA, Ed_BisA, Ed_VonB, Ed_BisB}, kRangeMask);
   rangeFields.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_BisA ? Ed_X : nullptr; };
   AddNumberFields(std::move(rangeFields));
 }
@@ -205,10 +182,7 @@ void TForm201::BuildMenus() {
           [this] { Formelspeichern1Click(false); });
   AddItem(save, QStringLiteral("inexpliziterForm1"), QStringLiteral("in explicit form"),
           [this] { Formelspeichern1Click(true); });
-  AddItem(Formeln1, QStringLiteral("Formellschen1"), QStringLiteral("Delete formula"), [this] { DeleteFormula(); });
-  AddItem(Formeln1, QStringLiteral("AlleFormelnlschen1"), QStringLiteral("Delete all formulae"),
-          [this] { DeleteAllFormulae(); });
-  connect(Formeln1, &QMenu::aboutToShow, this, [this] { RefreshFormulaMenu(); });
+  AddDeleteFormulaItems(true);
 
   QMenu* values = AddMenu(QStringLiteral("M_Werte"), QStringLiteral("F&unction values"));
   const char* valueItems[][2] = {{"M_Werte_X", "Function values x(u,v)"},
@@ -263,8 +237,6 @@ void TForm201::StartState() {
   LoadSavedFormulaList();
 }
 
-QLineEdit* TForm201::UseTarget() { return Component(SelectedComponent()); }
-
 void TForm201::BeforeExampleLibrary() { listingExampleLibrary = true; }
 
 void TForm201::Btn_GraphClick() {
@@ -295,9 +267,7 @@ void TForm201::Btn_GraphClick() {
   ParamSurfaceRangeU = LargerEndOf(*uFrom, *uTo);
   ParamSurfaceRangeV = LargerEndOf(*vFrom, *vTo);
   ParamSurfaceExtent = std::max(ParamSurfaceRangeU, ParamSurfaceRangeV);
-  HandOverDisplaySettings(Member().display, PresetLayout, ExampleScaleText);
-  CoordRange = ParamSurfaceRangeU > ParamSurfaceRangeV ? ParamSurfaceRangeU : ParamSurfaceRangeV;
-  SceneCode = 306;
+  HandOverScene(ParamSurfaceRangeU > ParamSurfaceRangeV ? ParamSurfaceRangeU : ParamSurfaceRangeV, 306);
   OpenViewer();
 }
 

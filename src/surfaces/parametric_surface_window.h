@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "frames/formula_window_frame.h"
+#include "surfaces/term_group_window.h"
 
 class QGroupBox;
 class QRadioButton;
@@ -20,7 +20,7 @@ inline constexpr int kParamSurfaceFormulasPrintMode = 94;
 // Set while "Example &Function values" opens the value table: the table is calculated at once.
 extern quint8 ParamValuesExampleRequest;
 
-class TForm201 : public FormulaWindowFrame {
+class TForm201 : public TermGroupWindow {
   Q_OBJECT
 
  public:
@@ -36,18 +36,12 @@ class TForm201 : public FormulaWindowFrame {
   void RunExample(int index);
   void RunPreset(int index);
 
-  QLineEdit* UseTarget() override;
   void BeforeExampleLibrary() override;
 
   // The component field of item 0, 1 or 2 of Rg_Param.
   QLineEdit* Component(int index) const;
   int SelectedComponent() const;
 
-  QGroupBox* Rg_Param = nullptr;
-  QRadioButton* Rg_Items[3] = {};
-  QLineEdit* Ed_X = nullptr;
-  QLineEdit* Ed_Y = nullptr;
-  QLineEdit* Ed_z = nullptr;
   MaskEdit* Ed_VonA = nullptr;
   MaskEdit* Ed_BisA = nullptr;
   MaskEdit* Ed_VonB = nullptr;

@@ -42,11 +42,7 @@ const QString kCoefficientMask = QStringLiteral("#99999,999;1; ");
 const QString kQuadricRangeMask = QStringLiteral("9999,999;1; ");
 
 TopicWindowRow QuadricRow() {
-  TopicWindowRow row;
-  row.windowClass = kQuadricSurfaceWindow.ClassName();
-  row.objectName = kQuadricSurfaceWindow.ObjectName();
-  row.caption = QStringLiteral("3D - Second order surfaces");
-  row.statusText = QStringLiteral(" 3D - Second order surfaces");
+  TopicWindowRow row = NamedTopicWindowRow(kQuadricSurfaceWindow, QStringLiteral("3D - Second order surfaces"));
   row.statusMoments = kStatusAtActivation;
   row.helpContext = kQuadricWindowHelp;
   row.closeCaption = QStringLiteral("Cl&ose");

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <stdexcept>
 
 #include "analysis/analysis_commands.h"
 #include "analysis/analysis_state.h"
@@ -21,6 +22,7 @@
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "graph3d/graph3d_state.h"
+#include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"
 #include "reports/table_reports.h"
@@ -247,6 +249,38 @@ TEST_F(FunctionValuesDialogTest, TheCloseButtonDuringACalculationOnlyStopsIt) {
   ASSERT_TRUE(Form181);
   EXPECT_TRUE(d->isVisible());
   EXPECT_EQ(Rows(), QStringList({"Calculation aborted"}));
+}
+
+TEST_F(FunctionValuesDialogTest, TheFormulaIsTypedInCapitalsWithThePoint) {
+  TForm181* d = Open(1);
+  d->Ed_Formel->clear();
+  QTest::keyClicks(d->Ed_Formel, QStringLiteral("sin(x)*0,5"));
+  EXPECT_EQ(d->Ed_Formel->text(), "SIN(X)*0.5");
+}
+
+TEST_F(FunctionValuesDialogTest, HelpOpensEvenDuringACalculation) {
+  Open(1);
+  std::vector<int> contexts;
+  const MissingHelpPageHandler before = SetMissingHelpPageHandler([&](int context) { contexts.push_back(context); });
+  int polls = 0;
+  SetFunctionValuesPollHook([&] {
+    if (++polls == 1) Form181->Item("Hilfe1")->trigger();
+  });
+  Calculate();
+  SetMissingHelpPageHandler(before);
+  EXPECT_EQ(contexts, std::vector<int>({kIntegralExplicitHelp}));
+  EXPECT_EQ(Rows().size(), 101);
+}
+
+TEST_F(FunctionValuesDialogTest, AnExceptionInTheCalculationLeavesTheDialogClosable) {
+  TForm181* d = Open(1);
+  SetFunctionValuesPollHook([] { throw std::runtime_error("poll"); });
+  EXPECT_THROW(d->Btn_BerechnenClick(), std::runtime_error);
+  EXPECT_FALSE(d->Busy());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  SetFunctionValuesPollHook({});
+  ClickThroughWindow(d->Btn_Fertig);
+  EXPECT_FALSE(d->isVisible());
 }
 
 TEST_F(FunctionValuesDialogTest, AutoRunFillsTheTableOnOpening) {

@@ -162,5 +162,34 @@ TEST_F(RotationValuesTest, ThePollStopsTheTable) {
   EXPECT_EQ(t.lines.size(), 3);
 }
 
+TEST_F(RotationValuesTest, TheDirectFormulaFillGivesTheTableOfTheFormulaEvaluator) {
+  struct Case {
+    const char* term;
+    RotationValueInput input;
+  };
+  const Case cases[] = {{"1/X", Radius(-1, 1, 0.1L)},       {"LN(X)", Radius(-2, 2, 0.25L)},
+                        {"SQRT(X)+X^2", Radius(-3, 3, 0.5L)}, {"X", Degrees(15)},
+                        {"LN(X)", Degrees(1)}};
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.term);
+      RotationValueTable direct, general;
+      FillRotationFormulaValues(c.input, c.term, {}, direct);
+      FillRotationValues(c.input, FormulaRotationEvaluator(c.term), {}, general);
+      EXPECT_EQ(direct.lines.Texts(), general.lines.Texts());
+      EXPECT_EQ(direct.positions.Texts(), general.positions.Texts());
+      EXPECT_EQ(direct.values.Texts(), general.values.Texts());
+      EXPECT_EQ(direct.zValues.Texts(), general.zValues.Texts());
+      EXPECT_EQ(direct.undefinedAtPosition, general.undefinedAtPosition);
+    }
+  }
+  // Undefined positions are rows of their own in both.
+  RotationValueTable t;
+  FillRotationFormulaValues(Radius(-1, 1, 1), "LN(X)", {}, t);
+  ASSERT_EQ(t.lines.size(), 3);
+  EXPECT_NE(t.lines.at(2), t.lines.at(0));
+}
+
 }  // namespace
 }  // namespace kv

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/differential/direction_field.h"
 #include "algebra/differential/equation_window_frame.h"
 #include "algebra/differential/formulae_window.h"
@@ -40,10 +41,8 @@ const QString kRangeMask = QStringLiteral("#99999,999;1; ");
 const QString kLengthMask = QStringLiteral("\\0,999;1; ");
 
 TopicWindowRow DirectionFieldRow() {
-  TopicWindowRow row;
-  row.windowClass = kDirectionFieldWindow.ClassName();
-  row.objectName = kDirectionFieldWindow.ObjectName();
-  row.caption = QStringLiteral("Direction fields of differential equations");
+  TopicWindowRow row =
+      NamedTopicWindowRow(kDirectionFieldWindow, QStringLiteral("Direction fields of differential equations"));
   row.statusText = QStringLiteral(" Direction fields of fifferential equations");
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kDirectionFieldSection;
@@ -65,9 +64,7 @@ TForm224::TForm224(QWidget* parent) : TopicWindowFrame(DirectionFieldRow(), pare
 }
 
 void TForm224::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QGridLayout(Pan_Oben);
 
   Ed_Formel = AddSlopeEquationBox(Pan_Oben, top);

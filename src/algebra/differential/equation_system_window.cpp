@@ -18,12 +18,10 @@
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
-#include "plotting/function_building_windows.h"
 
 namespace kv {
 
@@ -48,6 +46,7 @@ DEWindowRow DESystemRow() {
   row.curves = {QStringLiteral("Solution curve 1"), QStringLiteral("Solution curve 2"),
                 QStringLiteral("Solution curve 3")};
   row.formulaMenu = QStringLiteral("&Formulae");
+  row.formulaFile = QStringLiteral("Files/fordgl3.fdd");
   row.from = QStringLiteral("0");
   row.to = QStringLiteral("3");
   row.steps = QStringLiteral("11");
@@ -189,13 +188,9 @@ void TForm133::Formelspeichern1Click() {
     if (Rb[std::size_t(k)]->isChecked()) field = k;
   const QString formula = Ed_Formel[std::size_t(field)]->text().trimmed();
   // Checked as Calculate checks it: Y1 … Y3 and X are the only names.
-  if (formula.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, CheckCopy(formula))) {
-    ShowCatalogMessage(74, {QStringLiteral("Differential equation "), QString()}, MsgError);
-    calculationOk_ = false;
-    return;
-  }
-  const QString file = ProgramDir + QStringLiteral("/Files/fordgl3.fdd");
-  ReportFormulaSave(AppendFormulaLine(file, formula), file);
+  const bool checked = !formula.isEmpty() && FormulaSyntaxOk({QStringLiteral("X")}, CheckCopy(formula));
+  if (!checked) ShowCatalogMessage(74, {QStringLiteral("Differential equation "), QString()}, MsgError);
+  SaveFormula(checked, formula);
 }
 
 void TForm133::NumericExample(int number) {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/differential/de_row_list.h"
 #include "algebra/differential/formulae_window.h"
 #include "core/display_settings.h"
@@ -21,12 +22,14 @@
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/program_dir.h"
 #include "core/text_files.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
+#include "plotting/function_building_windows.h"
 
 namespace kv {
 
@@ -36,11 +39,7 @@ const QString kDEValueMask = QStringLiteral("#99999,999;1; ");
 const QString kDECountMask = QStringLiteral("9999;1; ");
 
 TopicWindowRow DETopicRow(const DEWindowRow& de) {
-  TopicWindowRow row;
-  row.windowClass = de.window.ClassName();
-  row.objectName = de.window.ObjectName();
-  row.caption = de.caption;
-  row.statusText = u' ' + de.caption;
+  TopicWindowRow row = NamedTopicWindowRow(de.window, de.caption);
   row.statusMoments = kStatusAtPaint;
   row.styleSection = de.section;
   row.helpContext = de.helpContext;
@@ -127,9 +126,7 @@ void RegisterDEGraphRows(DEGraphRows rows) {
 
 DEWindowFrame::DEWindowFrame(DEWindowRow row, QWidget* parent)
     : TopicWindowFrame(DETopicRow(row), parent), de_(std::move(row)) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   top_ = new QGridLayout(Pan_Oben);
 }
 
@@ -316,6 +313,15 @@ void DEWindowFrame::GraphicalExample(int number, QObject* sender) {
         Chb_Bereich->setChecked(number == de_.markedExample);
         Btn_GraphClick(true);
       });
+}
+
+void DEWindowFrame::SaveFormula(bool checked, const QString& formula) {
+  if (!checked) {
+    calculationOk_ = false;
+    return;
+  }
+  const QString file = ProgramDir + u'/' + de_.formulaFile;
+  ReportFormulaSave(AppendFormulaLine(file, formula), file);
 }
 
 void DEWindowFrame::ShowExample(const std::function<void()>& fill, const char* from, const char* to,

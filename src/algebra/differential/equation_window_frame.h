@@ -71,6 +71,7 @@ struct DEWindowRow {
   QStringList headings;  // the columns of the result list
   QStringList curves;    // the captions beside the line-style samples Image1, Image2, …
   QString formulaMenu;   // the caption of the formula menu
+  QString formulaFile;   // where "Save formula" appends, below the program folder: "Files/fordgl.fdd"
   QString from, to, steps;  // the range and count at the start
   int markedExample = 2;    // the graphical example that marks its range
   bool pointLimit = false;  // Calculate refuses more than kMaxDEPoints points
@@ -115,6 +116,9 @@ class DEWindowFrame : public TopicWindowFrame {
   QMenu* FormulaPopup() const { return popup_; }
   // A worked example: the window's `fill` of formulas and initial values between the shared steps.
   void ShowExample(const std::function<void()>& fill, const char* from, const char* to, const char* steps);
+  // "Save formula": the formula appended to the window's formula file, or, when `checked` is false (the
+  // check showed its message), the calculation marked as not done.
+  void SaveFormula(bool checked, const QString& formula);
 
   // The checks of Calculate: the number of equations, or 0 when refused (its message shown).
   virtual int CheckedEquations() = 0;

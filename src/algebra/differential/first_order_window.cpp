@@ -15,11 +15,9 @@
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
-#include "plotting/function_building_windows.h"
 
 namespace kv {
 
@@ -42,6 +40,7 @@ DEWindowRow FirstOrderRow() {
   row.headings = {QStringLiteral("Position X"), QStringLiteral("Y")};
   row.curves = {QStringLiteral("Solution curve")};
   row.formulaMenu = QStringLiteral("&Formula");
+  row.formulaFile = QStringLiteral("Files/fordgl.fdd");
   row.from = QStringLiteral("1");
   row.to = QStringLiteral("5");
   row.steps = QStringLiteral("10");
@@ -113,14 +112,7 @@ DEResult TForm116::Solve(int, Extended a, Extended b, int n, DERowList& rows, co
   });
 }
 
-void TForm116::Formelspeichern1Click() {
-  if (!FormulaChecked(true)) {
-    calculationOk_ = false;
-    return;
-  }
-  const QString file = ProgramDir + QStringLiteral("/Files/fordgl.fdd");
-  ReportFormulaSave(AppendFormulaLine(file, Ed_Formel->text().trimmed()), file);
-}
+void TForm116::Formelspeichern1Click() { SaveFormula(FormulaChecked(true), Ed_Formel->text().trimmed()); }
 
 void TForm116::NumericExample(int number) {
   const FirstOrderExample& e = kFirstOrderExamples[number == 2 ? 1 : 0];

@@ -17,11 +17,9 @@
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
-#include "plotting/function_building_windows.h"
 
 namespace kv {
 
@@ -46,6 +44,7 @@ DEWindowRow SecondOrderWindowRow() {
   row.headings = {QStringLiteral("Position X"), QStringLiteral("Y"), QStringLiteral("Y1")};
   row.curves = {QStringLiteral("Solution curve")};
   row.formulaMenu = QStringLiteral("&Formulae");
+  row.formulaFile = QStringLiteral("Files/fordgl2.fdd");
   row.from = QStringLiteral("0");
   row.to = QStringLiteral("5");
   row.steps = QStringLiteral("11");
@@ -130,14 +129,7 @@ DEResult TForm132::Solve(int, Extended a, Extended b, int n, DERowList& rows, co
   });
 }
 
-void TForm132::Formelspeichern1Click() {
-  if (!FormulaChecked()) {
-    calculationOk_ = false;
-    return;
-  }
-  const QString file = ProgramDir + QStringLiteral("/Files/fordgl2.fdd");
-  ReportFormulaSave(AppendFormulaLine(file, Ed_Formel1->text().trimmed()), file);
-}
+void TForm132::Formelspeichern1Click() { SaveFormula(FormulaChecked(), Ed_Formel1->text().trimmed()); }
 
 void TForm132::NumericExample(int number) {
   const SecondOrderExample& e = kSecondOrderExamples[number == 2 ? 1 : 0];

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/equations/equation_fields.h"
 #include "algebra/equations/equation_state.h"
 #include "core/canvas.h"
@@ -188,9 +189,7 @@ QList<QLabel*> TForm94::ResultLabels() const {
 }
 
 void TForm94::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
 

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/differential/formulae_window.h"
 #include "algebra/equations/nonlinear_system.h"
 #include "core/formula.h"
@@ -49,9 +50,7 @@ TForm233::TForm233(QWidget* parent) : TopicWindowFrame(SystemRow(), parent) {
 }
 
 void TForm233::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QVBoxLayout(Pan_Oben);
   auto* equations = new QGroupBox(QStringLiteral("Equations"), Pan_Oben);
   equations->setObjectName(QStringLiteral("Groupbox1"));

@@ -18,7 +18,9 @@
 #include <functional>
 #include <initializer_list>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/equations/special_equations.h"
+#include "algebra/numbers/number_window_parts.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
@@ -83,12 +85,6 @@ std::optional<QStringList> ReadFieldTexts(const QList<MaskEdit*>& fields, const 
   return texts;
 }
 
-QGroupBox* NewGroup(QWidget* parent, const char* name, const QString& caption) {
-  auto* box = new QGroupBox(caption, parent);
-  box->setObjectName(QString::fromLatin1(name));
-  return box;
-}
-
 }  // namespace
 
 TForm114::TForm114(QWidget* parent) : TopicWindowFrame(SpecialEquationsRow(), parent) {
@@ -97,9 +93,7 @@ TForm114::TForm114(QWidget* parent) : TopicWindowFrame(SpecialEquationsRow(), pa
 }
 
 void TForm114::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
 
@@ -122,7 +116,7 @@ void TForm114::BuildControls() {
   // A result box: the equation and solution labels in a row above the list.
   const auto resultBox = [](QWidget* parent, const char* name, QLabel*& equation, const char* equationName,
                             QLabel*& solution, const char* solutionName, QListWidget*& list, const char* listName) {
-    QGroupBox* box = NewGroup(parent, name, QStringLiteral("Result"));
+    QGroupBox* box = NewNamedGroup(parent, name, QStringLiteral("Result"));
     auto* layout = new QVBoxLayout(box);
     auto* caption = new QHBoxLayout;
     equation = new QLabel(box);
@@ -146,7 +140,7 @@ void TForm114::BuildControls() {
   Rb_1->setObjectName(QStringLiteral("Rb_1"));
   Rb_1->setChecked(true);
   left->addWidget(Rb_1);
-  QGroupBox* inputs = NewGroup(binomial, "Groupbox1", QStringLiteral("Inputs"));
+  QGroupBox* inputs = NewNamedGroup(binomial, "Groupbox1", QStringLiteral("Inputs"));
   left->addWidget(inputRow(inputs, {label(inputs, "("), Ed_A = field(inputs, "Ed_A", 80), label(inputs, "*"),
                                     label(inputs, "X"), label(inputs, "+"), Ed_B = field(inputs, "Ed_B", 80),
                                     label(inputs, "*"), label(inputs, "Y )"), label(inputs, "^"),
@@ -164,7 +158,7 @@ void TForm114::BuildControls() {
   Rb_2 = new QRadioButton(QStringLiteral("Diophantic equation of form a*x+b*y = c"), diophantine);
   Rb_2->setObjectName(QStringLiteral("Rb_2"));
   right->addWidget(Rb_2);
-  QGroupBox* dioInputs = NewGroup(diophantine, "Groupbox4", QStringLiteral("Inputs"));
+  QGroupBox* dioInputs = NewNamedGroup(diophantine, "Groupbox4", QStringLiteral("Inputs"));
   right->addWidget(inputRow(dioInputs, {Ed_AD = field(dioInputs, "Ed_AD", 64), label(dioInputs, "*"),
                                         label(dioInputs, "X"), label(dioInputs, "+"),
                                         Ed_BD = field(dioInputs, "Ed_BD", 64), label(dioInputs, "*"),

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/numbers/number_window_parts.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -52,9 +53,7 @@ TForm78::TForm78(QWidget* parent) : TopicWindowFrame(FractionsRow(), parent) {
 }
 
 void TForm78::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
 

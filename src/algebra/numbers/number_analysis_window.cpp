@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/numbers/number_analysis.h"
 #include "algebra/numbers/number_window_parts.h"
 #include "core/messages.h"
@@ -48,9 +49,7 @@ TForm81::TForm81(QWidget* parent) : TopicWindowFrame(NumberAnalysisRow(), parent
 }
 
 void TForm81::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   PageControl1 = new QTabWidget(Pan_Oben);

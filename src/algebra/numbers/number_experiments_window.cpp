@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <chrono>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/numbers/number_experiments.h"
 #include "algebra/numbers/number_window_parts.h"
 #include "core/decimal_separator.h"
@@ -99,9 +100,7 @@ void TForm237::ReseedFromClock() {
 }
 
 void TForm237::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
 

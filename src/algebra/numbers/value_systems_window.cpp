@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/numbers/number_window_parts.h"
 #include "core/window_keys.h"
 
@@ -59,9 +60,7 @@ Tform242::Tform242(QWidget* parent) : TopicWindowFrame(ValueSystemsRow(), parent
 }
 
 void Tform242::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
 

@@ -12,9 +12,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <array>
 #include <cmath>
 #include <optional>
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/vectors/vector_calculator_window.h"  // kVectorFieldMask
 #include "algebra/vectors/vector_products.h"
 #include "algebra/vectors/vector_text.h"
@@ -59,9 +61,7 @@ QLabel* NewResult(QWidget* parent, const char* name, bool hidden) {
 }  // namespace
 
 TForm17::TForm17(QWidget* parent) : TopicWindowFrame(AdditionRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* columns = new QHBoxLayout(Pan_Oben);
   auto addColumn = [&](const QString& name, const QString& title, const QString& factor,
                        const QList<MaskEdit**>& fields, const QList<int>& numbers) {
@@ -92,36 +92,33 @@ TForm17::TForm17(QWidget* parent) : TopicWindowFrame(AdditionRow(), parent) {
   setTabOrder(Ed_3, Cb_Addi);
   setTabOrder(Cb_Addi, Ed_8);
 
-  auto* result = new QGroupBox(QStringLiteral("c"), Pan_Oben);
-  result->setObjectName(QStringLiteral("Groupbox3"));
-  auto* grid = new QGridLayout(result);
-  Lbl_X = NewResult(result, "Lbl_X", false);
-  Lbl_Y = NewResult(result, "Lbl_Y", false);
-  Lbl_Z = NewResult(result, "Lbl_Z", false);
-  const QString axes[] = {QStringLiteral("x :"), QStringLiteral("y :"), QStringLiteral("z :")};
-  QLabel* components[] = {Lbl_X, Lbl_Y, Lbl_Z};
-  for (int i = 0; i < 3; ++i) {
-    grid->addWidget(new QLabel(axes[i], result), i, 0);
-    grid->addWidget(components[i], i, 1);
-  }
+  // A group of three results, each beside its caption.
+  const auto resultGroup = [](QWidget* parent, const QString& title, const char* name,
+                              const std::array<QString, 3>& captions, const std::array<const char*, 3>& names,
+                              const std::array<QLabel**, 3>& results, bool hidden) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    auto* grid = new QGridLayout(box);
+    for (int i = 0; i < 3; ++i) *results[size_t(i)] = NewResult(box, names[size_t(i)], hidden);
+    for (int i = 0; i < 3; ++i) {
+      grid->addWidget(new QLabel(captions[size_t(i)], box), i, 0);
+      grid->addWidget(*results[size_t(i)], i, 1);
+    }
+    return grid;
+  };
+  QGridLayout* grid = resultGroup(Pan_Oben, QStringLiteral("c"), "Groupbox3",
+                                  {QStringLiteral("x :"), QStringLiteral("y :"), QStringLiteral("z :")},
+                                  {"Lbl_X", "Lbl_Y", "Lbl_Z"}, {&Lbl_X, &Lbl_Y, &Lbl_Z}, false);
   grid->setColumnMinimumWidth(1, 120);
-  columns->addWidget(result);
+  columns->addWidget(grid->parentWidget());
   Root()->addWidget(Pan_Oben);
 
-  auto* lengths = new QGroupBox(QStringLiteral("Lengths"), this);
-  lengths->setObjectName(QStringLiteral("Groupbox4"));
-  auto* lengthGrid = new QGridLayout(lengths);
-  Lbl_Betrag1 = NewResult(lengths, "Lbl_Betrag1", true);
-  Lbl_Betrag2 = NewResult(lengths, "Lbl_Betrag2", true);
-  Lbl_BetragGes = NewResult(lengths, "Lbl_BetragGes", true);
-  const QString bars[] = {QStringLiteral("| a | ="), QStringLiteral("| b | ="), QStringLiteral("| c | =")};
-  QLabel* values[] = {Lbl_Betrag1, Lbl_Betrag2, Lbl_BetragGes};
-  for (int i = 0; i < 3; ++i) {
-    lengthGrid->addWidget(new QLabel(bars[i], lengths), i, 0);
-    lengthGrid->addWidget(values[i], i, 1);
-  }
+  QGridLayout* lengthGrid =
+      resultGroup(this, QStringLiteral("Lengths"), "Groupbox4",
+                  {QStringLiteral("| a | ="), QStringLiteral("| b | ="), QStringLiteral("| c | =")},
+                  {"Lbl_Betrag1", "Lbl_Betrag2", "Lbl_BetragGes"}, {&Lbl_Betrag1, &Lbl_Betrag2, &Lbl_BetragGes}, true);
   lengthGrid->setColumnStretch(1, 1);
-  Root()->addWidget(lengths);
+  Root()->addWidget(lengthGrid->parentWidget());
 
   auto* buttons = new QHBoxLayout;
   Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");

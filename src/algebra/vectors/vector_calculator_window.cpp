@@ -1,5 +1,6 @@
 #include "algebra/vectors/vector_calculator_window.h"
 
+#include "algebra/algebra_window_parts.h"
 #include "algebra/vectors/vector_text.h"
 
 #include <QEvent>
@@ -56,9 +57,7 @@ QList<VectorResultRow> CoordinateResults(const QString& suffix, const QString& x
 
 VectorCalculatorWindow::VectorCalculatorWindow(VectorCalculatorRow row, QWidget* parent)
     : TopicWindowFrame(row.frame, parent), calc_(std::move(row)) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* columns = new QHBoxLayout(Pan_Oben);
   const QString axes[3] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
   for (int k = 0; k < calc_.heads.size() && k < 3; ++k) {

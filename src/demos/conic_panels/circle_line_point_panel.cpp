@@ -19,12 +19,9 @@ TForm296::TForm296()
     : DemoPanel(kCircleLinePointPanel.windowClass, "Circle-Straight line-Point", Kind::Demonstration, Route::Mouse, {85, 205},
                 {672, 136}) {
   const auto change = [this](QObject* sender) { Scr_Radius_1Change(sender); };
-  Label118 = AddLabel("Label118", "Radius ", 0, 0);
-  Scr_Radius_1 = AddBar("Scr_Radius_1", 1, 2000, 400, 0, 1, change);
-  Label1 = AddLabel("Label1", QString(), 0, 2);
-  Label2 = AddLabel("Label2", "Radius 2", 1, 0);
-  Scr_Radius_2 = AddBar("Scr_Radius_2", 1, 2000, 200, 1, 1, change);
-  Label3 = AddLabel("Label3", QString(), 1, 2);
+  AddBarRow({"Label118", "Radius ", "Scr_Radius_1", 1, 2000, 400, "Label1"}, 0, 0, Label118, Scr_Radius_1, Label1,
+            change);
+  AddBarRow({"Label2", "Radius 2", "Scr_Radius_2", 1, 2000, 200, "Label3"}, 1, 0, Label2, Scr_Radius_2, Label3, change);
   for (QWidget* w : std::initializer_list<QWidget*>{Label2, Label3, Scr_Radius_2}) w->setVisible(false);
   Chb_Punkte = AddCheck("Chb_Punkte", "Points", true, 0, 3, change);
   Chb_Koord = AddCheck("Chb_Koord", "Coordinates", true, 1, 3, change);

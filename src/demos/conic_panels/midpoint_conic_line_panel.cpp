@@ -38,9 +38,7 @@ TForm308::TForm308()
     connect(radio, &QRadioButton::clicked, this, [this, radio] { Chb_PunkteClick(radio); });
   }
   Grid()->addWidget(Panel2, 1, 2, 2, 1);
-  Label3 = AddLabel("Label3", "m =", 3, 2);
-  Scr_Steigung = AddBar("Scr_Steigung", -100, 100, 10, 3, 3, change);
-  Label4 = AddLabel("Label4", QString(), 3, 4);
+  AddBarRow({"Label3", "m =", "Scr_Steigung", -100, 100, 10, "Label4"}, 3, 2, Label3, Scr_Steigung, Label4, change);
   for (QWidget* w : std::initializer_list<QWidget*>{Label3, Label4, Scr_Steigung}) w->setVisible(false);
   Grid()->addWidget(AddPointsButton("&Points", kFourPointsDialog.windowClass), 0, 3);
   Grid()->addWidget(bsSkinSpeedButton2, 1, 3);

@@ -15,12 +15,8 @@ QPointer<TForm306> Form306;
 TForm306::TForm306()
     : DemoPanel(kBellCurvePanel.windowClass, "Bell-shaped curve ", Kind::Demonstration, Route::Mouse, {82, 282}, {449, 141}) {
   const auto change = [this](QObject* sender) { Scr_AChange(sender); };
-  Label118 = AddLabel("Label118", "Parameter a:", 0, 0);
-  Scr_A = AddBar("Scr_A", -80, 80, 1, 0, 1, change);
-  Label1 = AddLabel("Label1", QString(), 0, 2);
-  Label3 = AddLabel("Label3", "Parameter b:", 1, 0);
-  Scr_B = AddBar("Scr_B", -80, 80, 60, 1, 1, change);
-  Label2 = AddLabel("Label2", QString(), 1, 2);
+  AddBarRow({"Label118", "Parameter a:", "Scr_A", -80, 80, 1, "Label1"}, 0, 0, Label118, Scr_A, Label1, change);
+  AddBarRow({"Label3", "Parameter b:", "Scr_B", -80, 80, 60, "Label2"}, 1, 0, Label3, Scr_B, Label2, change);
   Chb_Punkte = AddCheck("Chb_Punkte", "Points", false, 2, 1, change);
   Grid()->addWidget(bsSkinSpeedButton2, 2, 2);
 }

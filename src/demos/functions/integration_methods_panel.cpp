@@ -26,9 +26,8 @@ QRadioButton* WindowMethod(const QRadioButton* panelMethod) {
 TForm294::TForm294()
     : DemoPanel(kIntegrationMethodsPanel.windowClass, "Integration methods", Kind::Demonstration, Route::Change, {89, 324}, {569, 109}) {
   const auto change = [this](QObject* sender) { Scr_StellenChange(sender); };
-  Label157 = AddLabel("Label157", "Step count:", 0, 0);
-  Scr_Stellen = AddBar("Scr_Stellen", 2, 100, 10, 0, 1, change);
-  Label1 = AddLabel("Label1", QString(), 0, 2);
+  AddBarRow({"Label157", "Step count:", "Scr_Stellen", 2, 100, 10, "Label1"}, 0, 0, Label157, Scr_Stellen, Label1,
+            change);
   Rb_Trapez = AddRadio("Rb_Trapez", "Trapezoidal method", false, 0, 3, change);
   Rb_Simpson = AddRadio("Rb_Simpson", "Simpson's method", false, 1, 3, change);
   Rb_Rechteck = AddRadio("Rb_Rechteck", "Rectangular method", true, 2, 3, change);

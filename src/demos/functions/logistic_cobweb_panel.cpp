@@ -15,9 +15,8 @@ QPointer<TForm312> Form312;
 TForm312::TForm312()
     : DemoPanel(kLogisticCobwebPanel.windowClass, "Logistic equation I", Kind::Demonstration, Route::Mouse, {260, 267}, {449, 109}) {
   const auto change = [this](QObject* sender) { Scr_Param_RChange(sender); };
-  Label114 = AddLabel("Label114", "Number of iteration steps:", 0, 0);
-  Scr_Param_R = AddBar("Scr_Param_R", 1, 500, 20, 0, 1, change);
-  Label1 = AddLabel("Label1", QString(), 0, 2);
+  AddBarRow({"Label114", "Number of iteration steps:", "Scr_Param_R", 1, 500, 20, "Label1"}, 0, 0, Label114,
+            Scr_Param_R, Label1, change);
   Chb_Punkte = AddCheck("Chb_Punkte", "Mark point", false, 1, 1, change);
   Grid()->addWidget(AddPointsButton("&Point", kFourPointsDialog.windowClass), 2, 0);
   Grid()->addWidget(bsSkinSpeedButton2, 2, 1);

@@ -14,12 +14,10 @@ QPointer<TForm313> Form313;
 TForm313::TForm313()
     : DemoPanel(kLogisticSequencePanel.windowClass, "Logistic equation II", Kind::Demonstration, Route::Mouse, {113, 196}, {457, 94}) {
   const auto change = [this](QObject* sender) { Scr_Param_RChange(sender); };
-  Label114 = AddLabel("Label114", "Parameter p:", 0, 0);
-  Scr_Param_R = AddBar("Scr_Param_R", 100, 400, 310, 0, 1, change);
-  Label1 = AddLabel("Label1", QString(), 0, 2);
-  Label2 = AddLabel("Label2", "Initial value x0:", 1, 0);
-  Scr_Startwert = AddBar("Scr_Startwert", 1, 99, 5, 1, 1, change);
-  Label3 = AddLabel("Label3", QString(), 1, 2);
+  AddBarRow({"Label114", "Parameter p:", "Scr_Param_R", 100, 400, 310, "Label1"}, 0, 0, Label114, Scr_Param_R, Label1,
+            change);
+  AddBarRow({"Label2", "Initial value x0:", "Scr_Startwert", 1, 99, 5, "Label3"}, 1, 0, Label2, Scr_Startwert, Label3,
+            change);
   Grid()->addWidget(bsSkinSpeedButton2, 2, 1);
 }
 

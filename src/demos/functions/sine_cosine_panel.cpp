@@ -16,18 +16,14 @@ QPointer<TForm271> Form271;
 TForm271::TForm271()
     : DemoPanel(kSineCosinePanel.windowClass, "Parameters Sine - Cosine", Kind::Demonstration, Route::Change, {57, 242}, {595, 154}) {
   const auto change = [this](QObject* sender) { Scr_Param_aChange(sender); };
-  Label120 = AddLabel("Label120", "Parameter a:", 0, 0);
-  Scr_Param_a = AddBar("Scr_Param_a", -1000, 1000, 200, 0, 1, change);
-  Label1 = AddLabel("Label1", QString(), 0, 2);
-  Label122 = AddLabel("Label122", "Parameter b:", 1, 0);
-  Scr_Param_b = AddBar("Scr_Param_b", -500, 500, 200, 1, 1, change);
-  Label2 = AddLabel("Label2", QString(), 1, 2);
-  Label121 = AddLabel("Label121", "Parameter c:", 2, 0);
-  Scr_Param_c = AddBar("Scr_Param_c", -1000, 1000, 0, 2, 1, change);
-  Label3 = AddLabel("Label3", QString(), 2, 2);
-  Label123 = AddLabel("Label123", "Parameter d:", 3, 0);
-  Scr_Param_d = AddBar("Scr_Param_d", -1000, 1000, 0, 3, 1, change);
-  Label4 = AddLabel("Label4", QString(), 3, 2);
+  AddBarRow({"Label120", "Parameter a:", "Scr_Param_a", -1000, 1000, 200, "Label1"}, 0, 0, Label120, Scr_Param_a,
+            Label1, change);
+  AddBarRow({"Label122", "Parameter b:", "Scr_Param_b", -500, 500, 200, "Label2"}, 1, 0, Label122, Scr_Param_b,
+            Label2, change);
+  AddBarRow({"Label121", "Parameter c:", "Scr_Param_c", -1000, 1000, 0, "Label3"}, 2, 0, Label121, Scr_Param_c,
+            Label3, change);
+  AddBarRow({"Label123", "Parameter d:", "Scr_Param_d", -1000, 1000, 0, "Label4"}, 3, 0, Label123, Scr_Param_d,
+            Label4, change);
   Rb_Sinus = AddRadio("Rb_Sinus", "Sine", true, 0, 3, change);
   Rb_CoSinus = AddRadio("Rb_CoSinus", "Cosine", false, 1, 3, change);
   Rb_Beide = AddRadio("Rb_Beide", "Both", false, 2, 3, change);

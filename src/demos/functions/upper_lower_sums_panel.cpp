@@ -37,9 +37,8 @@ void RecomputeSums(int count) {
 TForm293::TForm293()
     : DemoPanel(kUpperLowerSumsPanel.windowClass, "Upper and lower sums", Kind::Demonstration, Route::Change, {109, 208}, {545, 109}) {
   const auto change = [this](QObject* sender) { Scr_SummenChange(sender); };
-  Label157 = AddLabel("Label157", "Step count:", 0, 0);
-  Scr_Summen = AddBar("Scr_Summen", 3, 100, 10, 0, 1, change);
-  Label1 = AddLabel("Label1", QString(), 0, 2);
+  AddBarRow({"Label157", "Step count:", "Scr_Summen", 3, 100, 10, "Label1"}, 0, 0, Label157, Scr_Summen, Label1,
+            change);
   Rb_Untersumme = AddRadio("Rb_Untersumme", "Lower sums", false, 0, 3, change);
   Rb_Beidesummen = AddRadio("Rb_Beidesummen", "Upper and lower sums", false, 1, 3, change);
   Rb_Obersumme = AddRadio("Rb_Obersumme", "Upper sums", true, 2, 3, change);

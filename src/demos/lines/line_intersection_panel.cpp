@@ -17,12 +17,10 @@ TForm253::TForm253()
     : DemoPanel(kLineIntersectionPanel.windowClass, "Intersection of two straight lines", Kind::Demonstration, Route::Mouse, {103, 225},
                 {641, 125}) {
   const auto change = [this](QObject* sender) { Scr_Parab_StreckChange(sender); };
-  Label118 = AddLabel("Label118", "Slope 1:", 0, 0);
-  Scr_Parab_Streck = AddBar("Scr_Parab_Streck", -500, 500, 10, 0, 1, change);
-  Label1 = AddLabel("Label1", QString(), 0, 2);
-  Label2 = AddLabel("Label2", "Slope 2:", 1, 0);
-  Scr_Parab_Streck2 = AddBar("Scr_Parab_Streck2", -500, 500, -20, 1, 1, change);
-  Label3 = AddLabel("Label3", QString(), 1, 2);
+  AddBarRow({"Label118", "Slope 1:", "Scr_Parab_Streck", -500, 500, 10, "Label1"}, 0, 0, Label118, Scr_Parab_Streck,
+            Label1, change);
+  AddBarRow({"Label2", "Slope 2:", "Scr_Parab_Streck2", -500, 500, -20, "Label3"}, 1, 0, Label2, Scr_Parab_Streck2,
+            Label3, change);
   for (QLabel* label : {Label118, Label1, Label2, Label3}) label->setVisible(false);
   Chb_Punkte = AddCheck("Chb_Punkte", "Points", false, 0, 3, change);
   Chb_Koord = AddCheck("Chb_Koord", "Coordinates", false, 1, 3, change);

@@ -16,9 +16,8 @@ QPointer<TForm298> Form298;
 TForm298::TForm298()
     : DemoPanel(kLinePointPanel.windowClass, "Straight line - Point", Kind::Demonstration, Route::Mouse, {70, 353}, {639, 101}) {
   const auto change = [this](QObject* sender) { Scr_Parab_StreckChange(sender); };
-  Label118 = AddLabel("Label118", "Slope 1", 0, 0);
-  Scr_Parab_Streck = AddBar("Scr_Parab_Streck", -500, 500, 10, 0, 1, change);
-  Label1 = AddLabel("Label1", QString(), 0, 2);
+  AddBarRow({"Label118", "Slope 1", "Scr_Parab_Streck", -500, 500, 10, "Label1"}, 0, 0, Label118, Scr_Parab_Streck,
+            Label1, change);
   Label118->setVisible(false);
   Label1->setVisible(false);
   Scr_Parab_Streck->setVisible(false);

@@ -37,9 +37,8 @@ void PaintNumberLabel(QLabel* label, TColor colour) {
 TForm277::TForm277()
     : DemoPanel(kIrrationalNumbersPanel.windowClass, "Irrational numbers", Kind::Demonstration, Route::Change, {258, 247}, {400, 110}) {
   const auto change = [this](QObject* sender) { Scr_BasisChange(sender); };
-  Label143 = AddLabel("Label143", "Base:", 0, 0);
-  Scr_Basis = AddBar("Scr_Basis", 0, 498, 0, 0, 1, change);
-  Label1 = AddLabel("Label1", QStringLiteral("2"), 0, 2);
+  AddBarRow({"Label143", "Base:", "Scr_Basis", 0, 498, 0, "Label1", QStringLiteral("2")}, 0, 0, Label143, Scr_Basis,
+            Label1, change);
   Chb_Koord = AddCheck("Chb_Koord", "Coordinates", false, 1, 0, change);
   Grid()->addWidget(bsSkinSpeedButton2, 1, 2);
 }
@@ -52,12 +51,10 @@ void TForm277::Scr_BasisChange(QObject* sender) {
 TForm276::TForm276()
     : DemoPanel(kAdditionSubtractionPanel.windowClass, "Addition - Subtraction", Kind::Demonstration, Route::Change, {122, 245}, {576, 117}) {
   const auto change = [this](QObject* sender) { Scr_Zahl_AChange(sender); };
-  Label146 = AddLabel("Label146", "Number A:", 0, 0);
-  Scr_Zahl_A = AddBar("Scr_Zahl_A", -50, 50, 15, 0, 1, change);
-  Label1 = AddLabel("Label1", FixedLabel(1.5, 1, 10), 0, 2);
-  Label148 = AddLabel("Label148", "Number B:", 1, 0);
-  Scr_Zahl_B = AddBar("Scr_Zahl_B", -50, 50, 9, 1, 1, change);
-  Label2 = AddLabel("Label2", FixedLabel(0.9, 1, 10), 1, 2);
+  AddBarRow({"Label146", "Number A:", "Scr_Zahl_A", -50, 50, 15, "Label1", FixedLabel(1.5, 1, 10)}, 0, 0, Label146,
+            Scr_Zahl_A, Label1, change);
+  AddBarRow({"Label148", "Number B:", "Scr_Zahl_B", -50, 50, 9, "Label2", FixedLabel(0.9, 1, 10)}, 1, 0, Label148,
+            Scr_Zahl_B, Label2, change);
   for (QLabel* label : {Label146, Label1}) PaintNumberLabel(label, clRed);
   for (QLabel* label : {Label148, Label2}) PaintNumberLabel(label, clGreen);
   Rb_Rational_alles = AddRadio("Rb_Rational_alles", "Addition and subtraction", true, 0, 3, change);
@@ -76,12 +73,10 @@ TForm299::TForm299()
     : DemoPanel(kInterestCompoundedInterestPanel.windowClass, "Interest - Compounded interest", Kind::Demonstration, Route::Change, {86, 256},
                 {608, 101}) {
   const auto change = [this](QObject* sender) { Scr_ZinssatzChange(sender); };
-  Label118 = AddLabel("Label118", "Interest rate:", 0, 0);
-  Scr_Zinssatz = AddBar("Scr_Zinssatz", 1, 200, 50, 0, 1, change);
-  Label1 = AddLabel("Label1", FixedLabel(5, 1) + " %", 0, 2);
-  Label3 = AddLabel("Label3", "Capital:", 1, 0);
-  Scr_Guthaben = AddBar("Scr_Guthaben", 0, 960, 10, 1, 1, change);
-  Lbl_Betrag = AddLabel("Lbl_Betrag", FixedLabel(1, 1), 1, 2);
+  AddBarRow({"Label118", "Interest rate:", "Scr_Zinssatz", 1, 200, 50, "Label1", FixedLabel(5, 1) + " %"}, 0, 0,
+            Label118, Scr_Zinssatz, Label1, change);
+  AddBarRow({"Label3", "Capital:", "Scr_Guthaben", 0, 960, 10, "Lbl_Betrag", FixedLabel(1, 1)}, 1, 0, Label3,
+            Scr_Guthaben, Lbl_Betrag, change);
   Label2 = AddLabel("Label2", "Range:", 0, 3);
   Scr_Skal = AddBar("Scr_Skal", -1, 1, 0, 0, 4, change);
   Grid()->addWidget(bsSkinSpeedButton2, 1, 4);
@@ -119,12 +114,10 @@ void TForm299::Scr_ZinssatzChange(QObject* sender) {
 TForm300::TForm300()
     : DemoPanel(kSquareRootsPanel.windowClass, "Square roots", Kind::Demonstration, Route::Change, {158, 223}, {416, 101}) {
   const auto change = [this](QObject* sender) { Scr_ZahlChange(sender); };
-  Label3 = AddLabel("Label3", "Root from:", 0, 0);
-  Scr_Wurzel = AddBar("Scr_Wurzel", 2, 99, 2, 0, 1, change);
-  Label4 = AddLabel("Label4", QStringLiteral("2"), 0, 2);
-  Label2 = AddLabel("Label2", "Interval:", 1, 0);
-  Scr_Zahl = AddBar("Scr_Zahl", 1, 12, 1, 1, 1, change);
-  Label1 = AddLabel("Label1", QStringLiteral("1"), 1, 2);
+  AddBarRow({"Label3", "Root from:", "Scr_Wurzel", 2, 99, 2, "Label4", QStringLiteral("2")}, 0, 0, Label3, Scr_Wurzel,
+            Label4, change);
+  AddBarRow({"Label2", "Interval:", "Scr_Zahl", 1, 12, 1, "Label1", QStringLiteral("1")}, 1, 0, Label2, Scr_Zahl,
+            Label1, change);
   Grid()->addWidget(bsSkinSpeedButton2, 2, 2);
 }
 
@@ -137,15 +130,12 @@ void TForm300::Scr_ZahlChange(QObject* sender) {
 TForm301::TForm301()
     : DemoPanel(kDecimalFractionPanel.windowClass, "Decimal fraction", Kind::Demonstration, Route::Change, {39, 281}, {424, 133}) {
   const auto change = [this](QObject* sender) { Scr_ZaehlerChange(sender); };
-  Label3 = AddLabel("Label3", "Numerator:", 0, 0);
-  Scr_Zaehler = AddBar("Scr_Zaehler", 1, 30, 1, 0, 1, change);
-  Label4 = AddLabel("Label4", QStringLiteral("1"), 0, 2);
-  Label6 = AddLabel("Label6", "Denominator:", 1, 0);
-  Scr_Nenner = AddBar("Scr_Nenner", 1, 50, 3, 1, 1, change);
-  Label5 = AddLabel("Label5", QStringLiteral("3"), 1, 2);
-  Label2 = AddLabel("Label2", "Interval:", 2, 0);
-  Scr_Zahl = AddBar("Scr_Zahl", 1, 12, 1, 2, 1, change);
-  Label1 = AddLabel("Label1", QStringLiteral("1"), 2, 2);
+  AddBarRow({"Label3", "Numerator:", "Scr_Zaehler", 1, 30, 1, "Label4", QStringLiteral("1")}, 0, 0, Label3,
+            Scr_Zaehler, Label4, change);
+  AddBarRow({"Label6", "Denominator:", "Scr_Nenner", 1, 50, 3, "Label5", QStringLiteral("3")}, 1, 0, Label6,
+            Scr_Nenner, Label5, change);
+  AddBarRow({"Label2", "Interval:", "Scr_Zahl", 1, 12, 1, "Label1", QStringLiteral("1")}, 2, 0, Label2, Scr_Zahl,
+            Label1, change);
   Grid()->addWidget(bsSkinSpeedButton2, 3, 2);
 }
 
@@ -159,9 +149,8 @@ void TForm301::Scr_ZaehlerChange(QObject* sender) {
 TForm302::TForm302()
     : DemoPanel(kComplexPrimitiveRootPanel.windowClass, "Complex primitive root", Kind::Demonstration, Route::Change, {188, 219}, {449, 109}) {
   const auto change = [this](QObject* sender) { Scr_ZahlChange(sender); };
-  Label2 = AddLabel("Label2", "Root exponent:", 0, 0);
-  Scr_Zahl = AddBar("Scr_Zahl", 1, 20, 2, 0, 1, change);
-  Label1 = AddLabel("Label1", QStringLiteral("2"), 0, 2);
+  AddBarRow({"Label2", "Root exponent:", "Scr_Zahl", 1, 20, 2, "Label1", QStringLiteral("2")}, 0, 0, Label2, Scr_Zahl,
+            Label1, change);
   Chb_Punkte = AddCheck("Chb_Punkte", "Text", false, 1, 0, change);
   Chb_Neck = AddCheck("Chb_Neck", "n edges", false, 1, 1, change);
   Grid()->addWidget(bsSkinSpeedButton2, 1, 2);

@@ -51,12 +51,10 @@ TForm289::TForm289()
     : DistributionPanel(kBinomialDistributionPanel.windowClass, "Binomial distribution", {76, 210}, {700, 101}, &BinomialBarStart, "Chb_Balken",
                         "Chb_Linie", "Chb_Text") {
   const auto change = [this](QObject* sender) { Scr_Wahr_BinomChange(sender); };
-  Label145 = AddLabel("Label145", "Probability p:", 0, 0);
-  Scr_Wahr_Binom = AddBar("Scr_Wahr_Binom", 1, 99, 20, 0, 1, change);
-  Label1 = AddLabel("Label1", QString(), 0, 2);
-  Label149 = AddLabel("Label149", "Parameter n:", 1, 0);
-  Scr_Par_Binom = AddBar("Scr_Par_Binom", 3, 12, 5, 1, 1, change);
-  Label2 = AddLabel("Label2", QString(), 1, 2);
+  AddBarRow({"Label145", "Probability p:", "Scr_Wahr_Binom", 1, 99, 20, "Label1"}, 0, 0, Label145, Scr_Wahr_Binom,
+            Label1, change);
+  AddBarRow({"Label149", "Parameter n:", "Scr_Par_Binom", 3, 12, 5, "Label2"}, 1, 0, Label149, Scr_Par_Binom, Label2,
+            change);
 }
 
 TForm290::TForm290()
@@ -75,18 +73,15 @@ TForm291::TForm291()
     : DistributionPanel(kHypergeometricDistributionPanel.windowClass, "Hypergeometric distribution", {69, 366}, {684, 101}, &HypergeometricBarStart,
                         "Chb_Balken_Hyper", "Chb_Linie_Hyper", "Chb_Text_Hyper") {
   const auto change = [this](QObject* sender) { Scr_HyperChange(sender); };
-  Label145 = AddLabel("Label145", "Parameter n:", 0, 0);
-  Scr_Hyper = AddBar("Scr_Hyper", 1, 200, 20, 0, 1, change);
-  Label2 = AddLabel("Label2", QString(), 0, 2);
+  AddBarRow({"Label145", "Parameter n:", "Scr_Hyper", 1, 200, 20, "Label2"}, 0, 0, Label145, Scr_Hyper, Label2, change);
 }
 
 TForm292::TForm292()
     : DemoPanel(kStatisticalAnalysisOfMeasuredValuesPanel.windowClass, "Statistical analysis of measured values", Kind::Demonstration, Route::Change,
                 {166, 232}, {425, 117}) {
   const auto change = [this](QObject* sender) { Scr_KlassenbreiteChange(sender); };
-  Label152 = AddLabel("Label152", "Class width:", 0, 0);
-  Scr_Klassenbreite = AddBar("Scr_Klassenbreite", 1, 999, 50, 0, 1, change);
-  Label1 = AddLabel("Label1", QString(), 0, 2);
+  AddBarRow({"Label152", "Class width:", "Scr_Klassenbreite", 1, 999, 50, "Label1"}, 0, 0, Label152,
+            Scr_Klassenbreite, Label1, change);
   Chb_Werte = AddCheck("Chb_Werte", "Mark bars", false, 1, 0, change);
   CheckBox1 = AddCheck("CheckBox1", "Show values", false, 1, 1, change);
   Grid()->addWidget(bsSkinSpeedButton2, 1, 2);

@@ -141,6 +141,18 @@ class Run {
   void AnalyseEllipseOrHyperbola(bool ellipse);
   void AnalyseParabola();
   void PointsStep(const char* notDefined, const char* after = "");
+  // The points at the heights ±s above the centre line, found; returns the two heights.
+  std::array<Extended, 2> FoundPoints(Extended s);
+  // A line through the point with its slope and its intercept about the centre, stored at `at`.
+  void StoreLine(size_t at, Extended slope, Extended centredIntercept);
+  // Tangent, normal, subtangent, subnormal, radius and centre of curvature at the point.
+  void WriteLengths(Extended t, Extended n, Extended st, Extended sn, Extended rho, Extended cx, Extended cy);
+  // The two tangents and two normals as equations, shown with the labels up to `lastLabel`.
+  void WriteLines(int lastLabel);
+  // The tangent and normal paths from the points to the centre line at f and foot.
+  void SetPaths(Extended f, Extended foot);
+  // The tangent at the point is vertical: one tangent, the horizontal normal and their lengths.
+  void WriteVerticalTangent();
   void Intersect();
   void IntersectVerticalLine(Extended x1);
   void IntersectHyperbola(Extended m, Extended n);
@@ -282,28 +294,16 @@ void Run::AnalyseEllipseOrHyperbola(bool ellipse) {
   const Extended a2 = c_.a2, b2 = c_.b2, x0 = x0_, u = x0_ - C_;
   const Extended sign = ellipse ? 1 : -1;  // a² ∓ b² and the mirrored formulas
   const Extended rad = ellipse ? Snapped(a2 - u * u, std::fabs(a2) + u * u) : Snapped(u * u - a2, std::fabs(a2) + u * u);
-  Extended v1 = 0, v2 = 0;  // the points' heights above the centre line
-  if (rad >= 0) {
-    const Extended s = Root(rad) * Root(b2) / Root(a2);
-    v1 = s;
-    v2 = -s;
-    y1_ = D_ + s;
-    y2_ = D_ - s;
-    found_ = true;
-  }
+  std::array<Extended, 2> vs{};  // the points' heights above the centre line
+  if (rad >= 0) vs = FoundPoints(Root(rad) * Root(b2) / Root(a2));
+  const Extended v1 = vs[0], v2 = vs[1];
   HideRange(36, 45);
   Hide({"Lbl_Punkt1", "Lbl_Punkt2"});
   if (found_ && !failed_) {
     s_.tangentVertical = s_.normalVertical = 0;
     std::array<double, 9>& lines = s_.pointLines;
-    const Extended vs[2] = {v1, v2};
-    // A line through the point (C + u, D + v) with its slope and its intercept about the centre.
-    const auto store = [&](size_t at, Extended slope, Extended centredIntercept) {
-      lines[at] = double(slope);
-      lines[at + 1] = double(D_ + centredIntercept - slope * C_);
-    };
     if (v1 != 0) {
-      for (size_t i = 0; i < 2; ++i) store(1 + 2 * i, sign * -u * b2 / (vs[i] * a2), sign * b2 / vs[i]);
+      for (size_t i = 0; i < 2; ++i) StoreLine(1 + 2 * i, sign * -u * b2 / (vs[i] * a2), sign * b2 / vs[i]);
     } else {
       s_.tangentVertical = 1;
       for (int i = 1; i <= 4; ++i) lines[size_t(i)] = 0;
@@ -311,7 +311,7 @@ void Run::AnalyseEllipseOrHyperbola(bool ellipse) {
     if (u != 0) {
       for (size_t i = 0; i < 2; ++i) {
         const Extended slope = sign * vs[i] * a2 / (u * b2);
-        store(5 + 2 * i, slope, vs[i] - u * slope);
+        StoreLine(5 + 2 * i, slope, vs[i] - u * slope);
       }
     } else {
       s_.normalVertical = ellipse ? 1 : 0;
@@ -333,12 +333,7 @@ void Run::AnalyseEllipseOrHyperbola(bool ellipse) {
     const Extended rho = n * n * n / (h * h);
     const Extended cx = C_ + u * u * u * (a2 - sign * b2) / (a2 * a2);
     const Extended cy = D_ + v2 * v2 * v2 * (a2 - sign * b2) / (b2 * b2);
-    Write("Label40", Num(t));
-    Write("Label41", Num(n));
-    Write("Label43", Num(st));
-    Write("Label42", Num(sn));
-    Write("Label44", Num(rho));
-    Write("Label45", Point("Cc (", cx, cy));
+    WriteLengths(t, n, st, sn, rho, cx, cy);
     const auto areaAndPerimeter = [&] {
       if (!ellipse) return;
       // The exact perimeter 4·L·E(ε) with the complete elliptic integral of the second kind.
@@ -348,29 +343,12 @@ void Run::AnalyseEllipseOrHyperbola(bool ellipse) {
       Write("Label47", Num(k <= 1 ? 4 * larger * std::comp_ellint_2(k) : Extended(NAN)));
     };
     if (!s_.tangentVertical && !s_.normalVertical) {
-      Write("Label36", Line(lines[1], lines[2]));
-      Write("Label37", Line(lines[3], lines[4]));
-      Write("Label38", Line(lines[5], lines[6]));
-      Write("Label39", Line(lines[7], lines[8]));
-      ShowRange(36, ellipse ? 47 : 45);
-      Show({"Lbl_Punkt1", "Lbl_Punkt2"});
+      WriteLines(ellipse ? 47 : 45);
       areaAndPerimeter();
-      const Extended f = ellipse == (u > 0) ? x0 + st : x0 - st;
-      const Extended foot = ellipse == (u > 0) ? x0 - sn : x0 + sn;
-      s_.tangentPath = {double(x0), double(f), double(y1_), double(D_), double(x0), double(y2_)};
-      s_.normalPath = {double(x0), double(foot), double(y1_), double(D_), double(x0), double(y2_)};
+      SetPaths(ellipse == (u > 0) ? x0 + st : x0 - st, ellipse == (u > 0) ? x0 - sn : x0 + sn);
     }
     if (s_.tangentVertical) {
-      s_.tangentPath[0] = double(x0);
-      s_.tangentPath[2] = double(y1_);
-      Hide({"Label37", "Label39", "Lbl_Punkt2"});
-      Write("Label36", QStringLiteral("X = ") + Num(x0));
-      Write("Label40", InfinityText());
-      Write("Label41", InfinityText());
-      Write("Label42", QStringLiteral("0"));
-      Write("Label43", QStringLiteral("0"));
-      Write("Label38", QStringLiteral("Y = ") + Num(D_));
-      lines[0] = double(D_);
+      WriteVerticalTangent();
       areaAndPerimeter();
       Show({"Label36", "Label40", "Label41", "Label42", "Label43", "Label38", "Label44", "Label45"});
       if (ellipse) Show({"Label46", "Label47"});
@@ -404,33 +382,22 @@ void Run::AnalyseParabola() {
   const Extended p = c_.p, x0 = x0_, u = x0_ - C_;
   Show({"Lbl_Param"});
   Write("Lbl_Param", Num(c_.param));
-  Extended v1 = 0, v2 = 0;
-  if (2 * p * u >= 0) {
-    const Extended s = Root(2 * p * u);
-    v1 = s;
-    v2 = -s;
-    y1_ = D_ + s;
-    y2_ = D_ - s;
-    found_ = true;
-  }
+  std::array<Extended, 2> vs{};
+  if (2 * p * u >= 0) vs = FoundPoints(Root(2 * p * u));
+  const Extended v1 = vs[0];
   HideRange(36, 45);
   Hide({"Lbl_Punkt1", "Lbl_Punkt2"});
   if (found_ && !failed_) {
     s_.tangentVertical = s_.normalVertical = 0;
     std::array<double, 9>& lines = s_.pointLines;
-    const Extended vs[2] = {v1, v2};
-    const auto store = [&](size_t at, Extended slope, Extended centredIntercept) {
-      lines[at] = double(slope);
-      lines[at + 1] = double(D_ + centredIntercept - slope * C_);
-    };
     if (v1 != 0) {
-      for (size_t i = 0; i < 2; ++i) store(1 + 2 * i, p / vs[i], p * u / vs[i]);
+      for (size_t i = 0; i < 2; ++i) StoreLine(1 + 2 * i, p / vs[i], p * u / vs[i]);
     } else {
       s_.tangentVertical = 1;
       for (int i = 1; i <= 4; ++i) lines[size_t(i)] = 0;
     }
     if (u != 0) {
-      for (size_t i = 0; i < 2; ++i) store(5 + 2 * i, -vs[i] / p, vs[i] + vs[i] * u / p);
+      for (size_t i = 0; i < 2; ++i) StoreLine(5 + 2 * i, -vs[i] / p, vs[i] + vs[i] * u / p);
     } else {
       lines[5] = 0;
       lines[6] = double(D_);
@@ -444,34 +411,12 @@ void Run::AnalyseParabola() {
     const Extended rho = n * n * n / (h * h);
     const Extended cx = C_ + p + 3 * u;
     const Extended cy = D_ - v1 * v1 * v1 / (p * p);
-    Write("Label40", Num(t));
-    Write("Label41", Num(n));
-    Write("Label43", Num(st));
-    Write("Label42", Num(sn));
-    Write("Label44", Num(rho));
-    Write("Label45", Point("Cc (", cx, cy));
+    WriteLengths(t, n, st, sn, rho, cx, cy);
     if (!s_.tangentVertical) {
-      Write("Label36", Line(lines[1], lines[2]));
-      Write("Label37", Line(lines[3], lines[4]));
-      Write("Label38", Line(lines[5], lines[6]));
-      Write("Label39", Line(lines[7], lines[8]));
-      ShowRange(36, 45);
-      Show({"Lbl_Punkt1", "Lbl_Punkt2"});
-      const Extended f = u > 0 ? x0 - st : x0 + st;
-      const Extended foot = u > 0 ? x0 + sn : x0 - sn;
-      s_.tangentPath = {double(x0), double(f), double(y1_), double(D_), double(x0), double(y2_)};
-      s_.normalPath = {double(x0), double(foot), double(y1_), double(D_), double(x0), double(y2_)};
+      WriteLines(45);
+      SetPaths(u > 0 ? x0 - st : x0 + st, u > 0 ? x0 + sn : x0 - sn);
     } else {
-      s_.tangentPath[0] = double(x0);
-      s_.tangentPath[2] = double(y1_);
-      Hide({"Label37", "Label39", "Lbl_Punkt2"});
-      Write("Label36", QStringLiteral("X = ") + Num(x0));
-      Write("Label40", InfinityText());
-      Write("Label41", InfinityText());
-      Write("Label42", QStringLiteral("0"));
-      Write("Label43", QStringLiteral("0"));
-      Write("Label38", QStringLiteral("Y = ") + Num(D_));
-      lines[0] = double(D_);
+      WriteVerticalTangent();
       Show({"Label36", "Label40", "Label41", "Label42", "Label43", "Label38", "Label44", "Label45", "Lbl_Punkt1"});
     }
   }
@@ -479,6 +424,55 @@ void Run::AnalyseParabola() {
     PointsStep("Function at pos. X = ", " not defined");
   else
     PointsStep("Function not defined at x = ");
+}
+
+std::array<Extended, 2> Run::FoundPoints(Extended s) {
+  y1_ = D_ + s;
+  y2_ = D_ - s;
+  found_ = true;
+  return {s, -s};
+}
+
+void Run::StoreLine(size_t at, Extended slope, Extended centredIntercept) {
+  s_.pointLines[at] = double(slope);
+  s_.pointLines[at + 1] = double(D_ + centredIntercept - slope * C_);
+}
+
+void Run::WriteLengths(Extended t, Extended n, Extended st, Extended sn, Extended rho, Extended cx, Extended cy) {
+  Write("Label40", Num(t));
+  Write("Label41", Num(n));
+  Write("Label43", Num(st));
+  Write("Label42", Num(sn));
+  Write("Label44", Num(rho));
+  Write("Label45", Point("Cc (", cx, cy));
+}
+
+void Run::WriteLines(int lastLabel) {
+  const std::array<double, 9>& lines = s_.pointLines;
+  Write("Label36", Line(lines[1], lines[2]));
+  Write("Label37", Line(lines[3], lines[4]));
+  Write("Label38", Line(lines[5], lines[6]));
+  Write("Label39", Line(lines[7], lines[8]));
+  ShowRange(36, lastLabel);
+  Show({"Lbl_Punkt1", "Lbl_Punkt2"});
+}
+
+void Run::SetPaths(Extended f, Extended foot) {
+  s_.tangentPath = {double(x0_), double(f), double(y1_), double(D_), double(x0_), double(y2_)};
+  s_.normalPath = {double(x0_), double(foot), double(y1_), double(D_), double(x0_), double(y2_)};
+}
+
+void Run::WriteVerticalTangent() {
+  s_.tangentPath[0] = double(x0_);
+  s_.tangentPath[2] = double(y1_);
+  Hide({"Label37", "Label39", "Lbl_Punkt2"});
+  Write("Label36", QStringLiteral("X = ") + Num(x0_));
+  Write("Label40", InfinityText());
+  Write("Label41", InfinityText());
+  Write("Label42", QStringLiteral("0"));
+  Write("Label43", QStringLiteral("0"));
+  Write("Label38", QStringLiteral("Y = ") + Num(D_));
+  s_.pointLines[0] = double(D_);
 }
 
 void Run::PointsStep(const char* notDefined, const char* after) {

@@ -230,15 +230,13 @@ void TForm68::BuildControls() {
 
 void TForm68::BuildMenus() {
   BuildFigureMenus([this](QMenu* examples) {
-    AddItem(examples, QStringLiteral("Beispiel1"), QStringLiteral("Example &1 numerically"),
-            [this] { Beispiel1Click(); });
-    AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &2 numerically"),
-            [this] { Beispiel2Click(); });
-    examples->addSeparator();
-    AddExampleItem(examples, QStringLiteral("Beispiel3"), QStringLiteral("Example &1 graphically"),
-                   [this](QObject* sender) { Beispiel3Click(sender); });
-    AddExampleItem(examples, QStringLiteral("Beispiel4"), QStringLiteral("Example &2 graphically"),
-                   [this](QObject* sender) { Beispiel4Click(sender); });
+    AddItemRows<TForm68>(examples, {
+        {"Beispiel1", "Example &1 numerically", &TForm68::Beispiel1Click},
+        {"Beispiel2", "Example &2 numerically", &TForm68::Beispiel2Click},
+        {},
+        {"Beispiel3", "Example &1 graphically", nullptr, &TForm68::Beispiel3Click},
+        {"Beispiel4", "Example &2 graphically", nullptr, &TForm68::Beispiel4Click},
+    });
   });
 }
 

@@ -125,30 +125,10 @@ void EllipseDetails(const AnalysisObject& o, AnalysisLines& out) {
 }  // namespace
 
 void InstallCirclePartAnalysis() {
-  ObjectAnalysis& sector = Capabilities(Kind::KRA).analysis;
-  sector.words = "Circular section";
-  sector.prefix = "CS";
-  sector.coordinates = SectorFigure;
-  sector.details = SectorDetails;
-
-  ObjectAnalysis& segment = Capabilities(Kind::KRS).analysis;
-  segment.words = "Circle segment";
-  segment.prefix = "CG";
-  segment.coordinates = SegmentFigure;
-  segment.details = SegmentDetails;
-
-  ObjectAnalysis& arc = Capabilities(Kind::KRB).analysis;
-  arc.words = "Circle arc";
-  arc.prefix = "CA";
-  arc.coordinates = SectorFigure;
-  arc.details = ArcDetails;
-
-  ObjectAnalysis& ellipse = Capabilities(Kind::ELL).analysis;
-  ellipse.words = "Ellipse";
-  ellipse.prefix = "E";
-  ellipse.coordinates = EllipseFigure;
-  ellipse.details = EllipseDetails;
-
+  SetAnalysisBlock(Kind::KRA, "Circular section", "CS", SectorFigure, SectorDetails);
+  SetAnalysisBlock(Kind::KRS, "Circle segment", "CG", SegmentFigure, SegmentDetails);
+  SetAnalysisBlock(Kind::KRB, "Circle arc", "CA", SectorFigure, ArcDetails);
+  SetAnalysisBlock(Kind::ELL, "Ellipse", "E", EllipseFigure, EllipseDetails);
   for (Kind kind : {Kind::KRA, Kind::KRS, Kind::KRB, Kind::ELL})
     Capabilities(kind).analysis.similarityAngle = "RotationAngle";
 }

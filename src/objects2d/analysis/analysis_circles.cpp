@@ -68,13 +68,9 @@ void InstallCircleAnalysis() {
               {Kind::KRV, "Circle (vect.)", "CV", "Circle perimater U = "},
               {Kind::KKO, "Circle (coord.)", "CC", "Circle perimeter p = "},
               {Kind::KDP, "Circle (3 Pt.)", "CP", "Circle perimeter p = "}};
-  for (const auto& row : rows) {
-    ObjectAnalysis& block = Capabilities(row.kind).analysis;
-    block.words = row.words;
-    block.prefix = row.prefix;
-    block.coordinates = CircleCoordinates(row.kind == Kind::KDP);
-    block.details = CircleDetails(row.perimeter, row.kind == Kind::KKO);
-  }
+  for (const auto& row : rows)
+    SetAnalysisBlock(row.kind, row.words, row.prefix, CircleCoordinates(row.kind == Kind::KDP),
+                     CircleDetails(row.perimeter, row.kind == Kind::KKO));
 }
 
 }  // namespace kv

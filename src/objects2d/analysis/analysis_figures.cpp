@@ -146,24 +146,10 @@ void RegularPolygonDetails(const AnalysisObject& o, AnalysisLines& out) {
 }  // namespace
 
 void InstallFigureAnalysis() {
-  ObjectAnalysis& triangle = Capabilities(Kind::DRE).analysis;
-  triangle.words = "Triangle";
-  triangle.prefix = "T";
-  triangle.coordinates = TriangleCoordinates;
-  triangle.details = TriangleDetails;
-
-  ObjectAnalysis& rectangle = Capabilities(Kind::REC).analysis;
-  rectangle.words = "Rectangle";
-  rectangle.prefix = "R";
-  rectangle.coordinates = RectangleCoordinates;
-  rectangle.details = RectangleDetails;
-
-  ObjectAnalysis& polygon = Capabilities(Kind::VIE).analysis;
-  polygon.words = "Polygon";
-  polygon.prefix = "PG";
-  polygon.coordinates = RegularPolygonCoordinates;
-  polygon.details = RegularPolygonDetails;
-  polygon.similarityAngle = "RotationAngle";
+  SetAnalysisBlock(Kind::DRE, "Triangle", "T", TriangleCoordinates, TriangleDetails);
+  SetAnalysisBlock(Kind::REC, "Rectangle", "R", RectangleCoordinates, RectangleDetails);
+  SetAnalysisBlock(Kind::VIE, "Polygon", "PG", RegularPolygonCoordinates, RegularPolygonDetails).similarityAngle =
+      "RotationAngle";
 }
 
 }  // namespace kv

@@ -46,14 +46,9 @@ struct PfeilFields {
 }  // namespace
 
 void InstallLineAnalysis() {
-  ObjectAnalysis& line = Capabilities(Kind::GSE).analysis;
-  line.words = "Line";
-  line.prefix = "L";
-  AddTwoPointBlock<GeradeFields>(line, {"P1 ", "   P2 ", "Length  a = P1-P2 = "});
+  AddTwoPointBlock<GeradeFields>(SetAnalysisBlock(Kind::GSE, "Line", "L"), {"P1 ", "   P2 ", "Length  a = P1-P2 = "});
 
-  ObjectAnalysis& segment = Capabilities(Kind::STR).analysis;
-  segment.words = "Line segment";
-  segment.prefix = "S";
+  ObjectAnalysis& segment = SetAnalysisBlock(Kind::STR, "Line segment", "S");
   segment.similarityAngleText = "  Rotation angle alpha= ";
   AddTwoPointBlock<PfeilFields>(segment, {"A ", "   B ", "Length straight line  a = A-B = "});
 
@@ -62,19 +57,13 @@ void InstallLineAnalysis() {
     const char* words;
     const char* prefix;
   } arrows[] = {{Kind::PFE, "Arrow", "AR"}, {Kind::PFD, "Double arrow", "DA"}};
-  for (const auto& row : arrows) {
-    ObjectAnalysis& arrow = Capabilities(row.kind).analysis;
-    arrow.words = row.words;
-    arrow.prefix = row.prefix;
-    AddTwoPointBlock<PfeilFields>(arrow, {"P1 ", "   P2 ", "Length straight line  a = P1-P2 = "});
-  }
+  for (const auto& row : arrows)
+    AddTwoPointBlock<PfeilFields>(SetAnalysisBlock(row.kind, row.words, row.prefix),
+                                  {"P1 ", "   P2 ", "Length straight line  a = P1-P2 = "});
 
-  ObjectAnalysis& point = Capabilities(Kind::PKT).analysis;
-  point.words = "Point";
-  point.prefix = "P";
-  point.coordinates = [](const AnalysisObject& o, AnalysisLines& out) {
+  SetAnalysisBlock(Kind::PKT, "Point", "P", [](const AnalysisObject& o, AnalysisLines& out) {
     out.Add(AnalysisLine() << "P " << At(o.record.Get(TPunkt::X), o.record.Get(TPunkt::Y)));
-  };
+  });
 }
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "objects2d/analysis/analysis_listing.h"
 
 #include <array>
+#include <utility>
 
 #include "objects2d/analysis/analysis_format.h"
 #include "objects2d/analysis/origin_chain.h"
@@ -115,6 +116,16 @@ QStringList AnalysisListing(Kind kind, qint32 index, bool followSources, bool de
     previous = &record;
   }
   return out.Lines();
+}
+
+ObjectAnalysis& SetAnalysisBlock(Kind kind, std::string_view words, std::string_view prefix,
+                                 AnalysisLineWriter coordinates, AnalysisLineWriter details) {
+  ObjectAnalysis& block = Capabilities(kind).analysis;
+  block.words = words;
+  block.prefix = prefix;
+  block.coordinates = std::move(coordinates);
+  block.details = std::move(details);
+  return block;
 }
 
 void InstallAnalysisBlocks() {

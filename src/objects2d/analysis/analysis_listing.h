@@ -39,6 +39,9 @@ QStringList AnalysisListing(Kind kind, qint32 index, bool followSources, bool de
 
 // Fills the analysis slot of every kind that has a block.
 void InstallAnalysisBlocks();
+// The kind's analysis slot with its header words, prefix and line writers set, for the rest to be added.
+ObjectAnalysis& SetAnalysisBlock(Kind kind, std::string_view words, std::string_view prefix,
+                                 AnalysisLineWriter coordinates = {}, AnalysisLineWriter details = {});
 void InstallFigureAnalysis();      // DRE REC VIE
 void InstallLineAnalysis();        // GSE STR PFE PFD PKT
 void InstallCircleAnalysis();      // KRE KRV KKO KDP

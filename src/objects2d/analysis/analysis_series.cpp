@@ -92,38 +92,13 @@ AnalysisLineWriter SeriesSegments(bool detailed) {
 }  // namespace
 
 void InstallSeriesAnalysis() {
-  ObjectAnalysis& polygon = Capabilities(Kind::PLY).analysis;
-  polygon.words = "Polygon";
-  polygon.prefix = "PO";
-  polygon.coordinates = PointLines(0);
-  polygon.details = PolygonSides;
-  polygon.detailsReplaceCoordinates = true;
-
-  ObjectAnalysis& polyline = Capabilities(Kind::POL).analysis;
-  polyline.words = "Polyline";
-  polyline.prefix = "PL";
-  polyline.coordinates = PointLines(1);
-  polyline.details = PolylineSegments;
-  polyline.detailsReplaceCoordinates = true;
-
-  const struct {
-    Kind kind;
-    const char* words;
-    const char* prefix;
-  } series[] = {{Kind::LFO, "Serie of lines", "SL"}, {Kind::PFO, "Serie of arrows", "SA"}};
-  for (const auto& row : series) {
-    ObjectAnalysis& block = Capabilities(row.kind).analysis;
-    block.words = row.words;
-    block.prefix = row.prefix;
-    block.coordinates = SeriesSegments(false);
-    block.details = SeriesSegments(true);
-    block.detailsReplaceCoordinates = true;
-  }
-
-  ObjectAnalysis& points = Capabilities(Kind::PUF).analysis;
-  points.words = "Serie of points";
-  points.prefix = "PS";
-  points.coordinates = PointLines(0);
+  SetAnalysisBlock(Kind::PLY, "Polygon", "PO", PointLines(0), PolygonSides).detailsReplaceCoordinates = true;
+  SetAnalysisBlock(Kind::POL, "Polyline", "PL", PointLines(1), PolylineSegments).detailsReplaceCoordinates = true;
+  SetAnalysisBlock(Kind::LFO, "Serie of lines", "SL", SeriesSegments(false), SeriesSegments(true))
+      .detailsReplaceCoordinates = true;
+  SetAnalysisBlock(Kind::PFO, "Serie of arrows", "SA", SeriesSegments(false), SeriesSegments(true))
+      .detailsReplaceCoordinates = true;
+  SetAnalysisBlock(Kind::PUF, "Serie of points", "PS", PointLines(0));
 }
 
 }  // namespace kv

@@ -6,17 +6,21 @@
 
 namespace kv {
 
-TColor GroupPenColor = clBlack;
-quint8 GroupPenStyle = 0;
-quint8 GroupPenWidthCode = 1;
-TColor GroupBrushColor = clBlue;
-quint8 GroupBrushStyle = 0;
-quint8 GroupFill = 0;
-quint8 GroupPointDiameter = 3;
-TColor GroupFontColor = clBlack;
-QString GroupFontName = QStringLiteral("Arial");
-quint8 GroupFontSize = 8;
-quint8 GroupFontStyle = 0;
+namespace {
+const GroupStyle kGroupStart;
+}  // namespace
+
+TColor GroupPenColor = kGroupStart.penColor;
+quint8 GroupPenStyle = kGroupStart.penStyle;
+quint8 GroupPenWidthCode = kGroupStart.penWidthCode;
+TColor GroupBrushColor = kGroupStart.brushColor;
+quint8 GroupBrushStyle = kGroupStart.brushStyle;
+quint8 GroupFill = kGroupStart.fill;
+quint8 GroupPointDiameter = kGroupStart.pointDiameter;
+TColor GroupFontColor = kGroupStart.fontColor;
+QString GroupFontName = kGroupStart.fontName;
+quint8 GroupFontSize = kGroupStart.fontSize;
+quint8 GroupFontStyle = kGroupStart.fontStyle;
 quint8 GroupPropertiesCancelled = 0;
 QString GroupKindCode;
 
@@ -90,39 +94,35 @@ void SetGroupDouble(ObjectRecord& r, std::string_view name, double value) {
   if (const FieldInfo* f = FindField(r.Type(), name); f && f->type == FieldType::Float64) r.Set(Field<double>{f->offset}, value);
 }
 
+// Calls `copy` with each group style value and its member of `s`.
+template <class Style, class Copy>
+void EachGroupValue(Style& s, Copy copy) {
+  copy(GroupPenColor, s.penColor);
+  copy(GroupPenStyle, s.penStyle);
+  copy(GroupPenWidthCode, s.penWidthCode);
+  copy(GroupBrushColor, s.brushColor);
+  copy(GroupBrushStyle, s.brushStyle);
+  copy(GroupFill, s.fill);
+  copy(GroupPointDiameter, s.pointDiameter);
+  copy(GroupFontColor, s.fontColor);
+  copy(GroupFontName, s.fontName);
+  copy(GroupFontSize, s.fontSize);
+  copy(GroupFontStyle, s.fontStyle);
+}
+
 }  // namespace
 
 GroupStyle CurrentGroupStyle() {
   GroupStyle s;
-  s.penColor = GroupPenColor;
-  s.penStyle = GroupPenStyle;
-  s.penWidthCode = GroupPenWidthCode;
-  s.brushColor = GroupBrushColor;
-  s.brushStyle = GroupBrushStyle;
-  s.fill = GroupFill;
-  s.pointDiameter = GroupPointDiameter;
-  s.fontColor = GroupFontColor;
-  s.fontName = GroupFontName;
-  s.fontSize = GroupFontSize;
-  s.fontStyle = GroupFontStyle;
+  EachGroupValue(s, [](const auto& value, auto& member) { member = value; });
   return s;
 }
 
 void SetGroupStyle(const GroupStyle& s) {
-  GroupPenColor = s.penColor;
-  GroupPenStyle = s.penStyle;
-  GroupPenWidthCode = s.penWidthCode;
-  GroupBrushColor = s.brushColor;
-  GroupBrushStyle = s.brushStyle;
-  GroupFill = s.fill;
-  GroupPointDiameter = s.pointDiameter;
-  GroupFontColor = s.fontColor;
-  GroupFontName = s.fontName;
-  GroupFontSize = s.fontSize;
-  GroupFontStyle = s.fontStyle;
+  EachGroupValue(s, [](auto& value, const auto& member) { value = member; });
 }
 
-void ResetGroupStyle() { SetGroupStyle(GroupStyle{}); }
+void ResetGroupStyle() { SetGroupStyle(kGroupStart); }
 
 GroupKindClass GroupClassOf(Kind kind) { return GroupRowOf(kind).kindClass; }
 

@@ -21,10 +21,7 @@ CirclePartDialog::CirclePartDialog(Kind kind, CirclePart part, const char* count
   Ed_D = NumberEdit("Ed_D");
   if (segment) Ed_E = NumberEdit("Ed_E");
   Ed_Dreh = NumberEdit("Ed_Dreh");
-  InputGrid->addWidget(InputLabel(centreLabel), 0, 0);
-  InputGrid->addWidget(Ed_A, 0, 1);
-  InputGrid->addWidget(InputLabel(";"), 0, 2);
-  InputGrid->addWidget(Ed_B, 0, 3);
+  AddPointRow(0, centreLabel, Ed_A, Ed_B);
   const QString angleText = QString::fromUtf8(angleLabel) + QStringLiteral(" \u03b3 :");
   if (segment) {
     Rb_Winkel = new QRadioButton(angleText, Groupbox1);

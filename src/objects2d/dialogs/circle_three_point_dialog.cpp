@@ -18,17 +18,7 @@ TForm151::TForm151(QWidget* parent) : ObjectDialog(Kind::KDP, "Quantity of circl
   Ed_By = NumberEdit("Ed_By");
   Ed_Cx = NumberEdit("Ed_Cx");
   Ed_Cy = NumberEdit("Ed_Cy");
-  const char* names[3] = {"P1", "P2", "P3"};
-  MaskEdit* xs[3] = {Ed_Ax, Ed_Bx, Ed_Cx};
-  MaskEdit* ys[3] = {Ed_Ay, Ed_By, Ed_Cy};
-  for (int i = 0; i < 3; ++i) {
-    InputGrid->addWidget(InputLabel(names[i]), i, 0);
-    InputGrid->addWidget(xs[i], i, 1);
-    InputGrid->addWidget(InputLabel(";"), i, 2);
-    InputGrid->addWidget(ys[i], i, 3);
-  }
-  for (MaskEdit* edit : {Ed_Ax, Ed_Ay, Ed_Bx, Ed_By, Ed_Cx, Ed_Cy}) AddGeometryInput(edit, kCoordinateMask);
-  SetEnterOrder({Ed_Ax, Ed_Ay, Ed_Bx, Ed_By, Ed_Cx, Ed_Cy});
+  AddNumberedPointRows({Ed_Ax, Ed_Ay, Ed_Bx, Ed_By, Ed_Cx, Ed_Cy});
 }
 
 void TForm151::ShowRecord(const ObjectRecord& record) {

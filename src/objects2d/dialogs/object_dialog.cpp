@@ -264,6 +264,19 @@ void ObjectDialog::AddPointRow(int row, const char* caption, MaskEdit* x, MaskEd
   InputGrid->addWidget(y, row, 3);
 }
 
+void ObjectDialog::AddNumberedPointRows(const QList<MaskEdit*>& fields) {
+  for (qsizetype k = 0; k + 1 < fields.size(); k += 2) {
+    const QByteArray caption = "P" + QByteArray::number(k / 2 + 1);
+    AddPointRow(int(k / 2), caption.constData(), fields[k], fields[k + 1]);
+  }
+  QList<QWidget*> order;
+  for (MaskEdit* edit : fields) {
+    AddGeometryInput(edit, kCoordinateMask);
+    order << edit;
+  }
+  SetEnterOrder(order);
+}
+
 void ObjectDialog::AddInputRow(int row, const char* caption, QWidget* input) {
   InputGrid->addWidget(InputLabel(caption), row, 0);
   InputGrid->addWidget(input, row, 1);

@@ -156,6 +156,9 @@ class ObjectDialog : public QDialog {
   QLabel* InputLabel(const char* text);
   // A point row of the input group: caption, x field, ";", y field.
   void AddPointRow(int row, const char* caption, MaskEdit* x, MaskEdit* y);
+  // The point rows "P1", "P2", ... from the top of the input group, one per x and y field in `fields`,
+  // as coordinate inputs in this Enter order.
+  void AddNumberedPointRows(const QList<MaskEdit*>& fields);
   // A row of the input group: caption, input.
   void AddInputRow(int row, const char* caption, QWidget* input);
   // The inputs the lock disables and the change test compares, in tab order, with their masks.

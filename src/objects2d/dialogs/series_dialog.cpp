@@ -50,20 +50,11 @@ SeriesDialog::SeriesDialog(Kind kind, QWidget* parent)
     Ed_D = NumberEdit("Ed_D");
     InputGrid->addWidget(InputLabel(kind == Kind::PFO ? "Arrow through points:" : "Line through points:"), row++, 0, 1,
                          4);
-    InputGrid->addWidget(InputLabel("Pa"), row, 0);
-    InputGrid->addWidget(Ed_A, row, 1);
-    InputGrid->addWidget(InputLabel(";"), row, 2);
-    InputGrid->addWidget(Ed_B, row++, 3);
-    InputGrid->addWidget(InputLabel("Pb"), row, 0);
-    InputGrid->addWidget(Ed_C, row, 1);
-    InputGrid->addWidget(InputLabel(";"), row, 2);
-    InputGrid->addWidget(Ed_D, row++, 3);
+    AddPointRow(row++, "Pa", Ed_A, Ed_B);
+    AddPointRow(row++, "Pb", Ed_C, Ed_D);
   } else {
     InputGrid->addWidget(InputLabel("Point:"), row++, 0, 1, 4);
-    InputGrid->addWidget(InputLabel("P"), row, 0);
-    InputGrid->addWidget(Ed_A, row, 1);
-    InputGrid->addWidget(InputLabel(";"), row, 2);
-    InputGrid->addWidget(Ed_B, row++, 3);
+    AddPointRow(row++, "P", Ed_A, Ed_B);
   }
   QList<QWidget*> order;
   for (MaskEdit* edit : Fields()) {

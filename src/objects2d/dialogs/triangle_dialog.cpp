@@ -18,16 +18,7 @@ TForm142::TForm142(QWidget* parent) : ObjectDialog(Kind::DRE, "Quantity of trian
   Ed_D = NumberEdit("Ed_D");
   Ed_E = NumberEdit("Ed_E");
   Ed_F = NumberEdit("Ed_F");
-  MaskEdit* rows[3][2] = {{Ed_A, Ed_B}, {Ed_C, Ed_D}, {Ed_E, Ed_F}};
-  const char* names[3] = {"P1", "P2", "P3"};
-  for (int k = 0; k < 3; ++k) {
-    InputGrid->addWidget(InputLabel(names[k]), k, 0);
-    InputGrid->addWidget(rows[k][0], k, 1);
-    InputGrid->addWidget(InputLabel(";"), k, 2);
-    InputGrid->addWidget(rows[k][1], k, 3);
-  }
-  for (MaskEdit* edit : {Ed_A, Ed_B, Ed_C, Ed_D, Ed_E, Ed_F}) AddGeometryInput(edit, kCoordinateMask);
-  SetEnterOrder({Ed_A, Ed_B, Ed_C, Ed_D, Ed_E, Ed_F});
+  AddNumberedPointRows({Ed_A, Ed_B, Ed_C, Ed_D, Ed_E, Ed_F});
 }
 
 TriangleInput TForm142::Input() const {

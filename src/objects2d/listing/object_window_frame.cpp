@@ -1,8 +1,10 @@
 #include "objects2d/listing/object_window_frame.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QWidget>
 
 #include "core/window_helpers.h"
@@ -34,6 +36,16 @@ ManagementMenu BuildManagementMenu(QWidget* form, std::function<void()> cancel, 
   QObject::connect(help, &QAction::triggered, form, [form, helpContext] { OpenHelpContext(helpContext(), form); });
   SetFormHelpContext(form, std::move(helpContext));
   return menu;
+}
+
+QPushButton* AddManagementButton(QBoxLayout* row, QWidget* parent, QObject* context, const char* name,
+                                 const char* caption, std::function<void()> run) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  row->addWidget(button);
+  QObject::connect(button, &QPushButton::clicked, context, std::move(run));
+  return button;
 }
 
 }  // namespace kv

@@ -1,7 +1,9 @@
-// What the object management windows share: the menu bar with "&Cancel", "&Print" and "&Help", and the
-// flat look of their panels.
+// What the object management windows share: the menu bar with "&Cancel", "&Print" and "&Help", the
+// buttons at their foot, and the flat look of their panels.
 #pragma once
 
+#include <QBoxLayout>
+#include <QPushButton>
 #include <QString>
 #include <functional>
 
@@ -20,5 +22,10 @@ struct ManagementMenu {
 // menus in between.
 ManagementMenu BuildManagementMenu(QWidget* form, std::function<void()> cancel, std::function<int()> helpContext,
                                    const std::function<void(QMenuBar*)>& insertBeforePrint = {});
+
+// A push button named `name` (a child of `parent`) added to `row`, never the default button; a click runs
+// `run` in `context`.
+QPushButton* AddManagementButton(QBoxLayout* row, QWidget* parent, QObject* context, const char* name,
+                                 const char* caption, std::function<void()> run);
 
 }  // namespace kv

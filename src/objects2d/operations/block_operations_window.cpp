@@ -97,16 +97,8 @@ TForm219::TForm219(QWidget* parent) : QWidget(parent) {
   auto* bottom = new QFrame(this);
   auto* lower = new QHBoxLayout(bottom);
   lower->addStretch(1);
-  Btn_Ok = new QPushButton(QStringLiteral("&OK"), bottom);
-  Btn_Ok->setObjectName(QStringLiteral("Btn_Ok"));
-  Btn_Abbruch = new QPushButton(QStringLiteral("C&ancel"), bottom);
-  Btn_Abbruch->setObjectName(QStringLiteral("Btn_Abbruch"));
-  for (QPushButton* b : {Btn_Ok, Btn_Abbruch}) {
-    b->setAutoDefault(false);
-    lower->addWidget(b);
-  }
-  connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
-  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
+  Btn_Ok = AddManagementButton(lower, bottom, this, "Btn_Ok", "&OK", [this] { Btn_OkClick(); });
+  Btn_Abbruch = AddManagementButton(lower, bottom, this, "Btn_Abbruch", "C&ancel", [this] { Btn_AbbruchClick(); });
   root->addWidget(bottom);
   resize(660, 364 + 20);
 }

@@ -78,22 +78,13 @@ TForm54::TForm54(QWidget* parent) : QWidget(parent) {
   auto* panel2 = new QFrame(this);
   panel2->setObjectName(QStringLiteral("Panel2"));
   auto* lower = new QHBoxLayout(panel2);
-  const auto button = [panel2, lower](const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), panel2);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    lower->addWidget(b);
-    return b;
-  };
-  Btn_AlleLoeschen = button("Btn_AlleLoeschen", "&Delete all");
-  Btn_AlleLoesen = button("Btn_AlleLoesen", "&Extract all");
+  Btn_AlleLoeschen =
+      AddManagementButton(lower, panel2, this, "Btn_AlleLoeschen", "&Delete all", [this] { Btn_AlleLoeschenClick(); });
+  Btn_AlleLoesen =
+      AddManagementButton(lower, panel2, this, "Btn_AlleLoesen", "&Extract all", [this] { Btn_AlleLoesenClick(); });
   lower->addStretch(1);
-  Btn_Loeschen = button("Btn_Loeschen", "&OK");
-  Btn_Abbruch = button("Btn_Abbruch", "C&ancel");
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
-  connect(Btn_AlleLoeschen, &QPushButton::clicked, this, [this] { Btn_AlleLoeschenClick(); });
-  connect(Btn_AlleLoesen, &QPushButton::clicked, this, [this] { Btn_AlleLoesenClick(); });
+  Btn_Loeschen = AddManagementButton(lower, panel2, this, "Btn_Loeschen", "&OK", [this] { Btn_LoeschenClick(); });
+  Btn_Abbruch = AddManagementButton(lower, panel2, this, "Btn_Abbruch", "C&ancel", [this] { Btn_AbbruchClick(); });
   root->addWidget(panel2);
   resize(517, 272 + 20);
 }

@@ -182,20 +182,10 @@ TForm168::TForm168(QWidget* parent) : QWidget(parent) {
   auto* bottom = new QFrame(this);
   bottom->setObjectName(QStringLiteral("Pan_Unten"));
   auto* lower = new QHBoxLayout(bottom);
-  const auto push = [bottom, lower](const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), bottom);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    lower->addWidget(b);
-    return b;
-  };
-  BitBtn1 = push("BitBtn1", "Select all objects");
+  BitBtn1 = AddManagementButton(lower, bottom, this, "BitBtn1", "Select all objects", [this] { BitBtn1Click(); });
   lower->addStretch(1);
-  Btn_Ok = push("Btn_Ok", "&OK");
-  Btn_Abbruch = push("Btn_Abbruch", "C&ancel");
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
-  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
+  Btn_Ok = AddManagementButton(lower, bottom, this, "Btn_Ok", "&OK", [this] { Btn_OkClick(); });
+  Btn_Abbruch = AddManagementButton(lower, bottom, this, "Btn_Abbruch", "C&ancel", [this] { Btn_AbbruchClick(); });
   root->addWidget(bottom);
   resize(725, 434 + 20);
 }

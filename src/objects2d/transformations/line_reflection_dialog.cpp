@@ -35,17 +35,9 @@ TForm170::TForm170(QWidget* parent) : TransformationWindow(kLineReflectionRow, p
   Label6 = InputLabel("Label6", "P2");
   Label7 = InputLabel("Label7", ";");
   InputGrid->addWidget(Label3, 0, 0, 1, 4);
-  InputGrid->addWidget(Label4, 1, 0);
-  InputGrid->addWidget(Ed_A, 1, 1);
-  InputGrid->addWidget(Label5, 1, 2);
-  InputGrid->addWidget(Ed_B, 1, 3);
-  InputGrid->addWidget(Label6, 2, 0);
-  InputGrid->addWidget(Ed_C, 2, 1);
-  InputGrid->addWidget(Label7, 2, 2);
-  InputGrid->addWidget(Ed_D, 2, 3);
-  setTabOrder(Ed_A, Ed_C);
-  setTabOrder(Ed_C, Ed_B);
-  setTabOrder(Ed_B, Ed_D);
+  AddPointRow(1, Label4, Ed_A, Label5, Ed_B);
+  AddPointRow(2, Label6, Ed_C, Label7, Ed_D);
+  SetTabChain({Ed_A, Ed_C, Ed_B, Ed_D});
   const MarkControls marks = HiddenMarkControls("Chb_GerPkt", "Mark points");
   Chb_GerPkt = marks.mark;
   Lbl_Text1 = marks.label;
@@ -64,15 +56,11 @@ TForm170::TForm170(QWidget* parent) : TransformationWindow(kLineReflectionRow, p
 }
 
 std::optional<MapStep> TForm170::ReadMapStep() {
-  const std::optional<double> x1 = FieldValue(Ed_A);
-  if (!x1) return std::nullopt;
-  const std::optional<double> y1 = FieldValue(Ed_B);
-  if (!y1) return std::nullopt;
-  const std::optional<double> x2 = FieldValue(Ed_C);
-  if (!x2) return std::nullopt;
-  const std::optional<double> y2 = FieldValue(Ed_D);
-  if (!y2) return std::nullopt;
-  std::optional<MapStep> step = LineReflectionStep({*x1, *y1}, {*x2, *y2});
+  const std::optional<PlanePoint> p1 = PointValue(Ed_A, Ed_B);
+  if (!p1) return std::nullopt;
+  const std::optional<PlanePoint> p2 = PointValue(Ed_C, Ed_D);
+  if (!p2) return std::nullopt;
+  std::optional<MapStep> step = LineReflectionStep(*p1, *p2);
   if (!step) {
     ShowCatalogMessage(174, {QStringLiteral("straight line")}, MsgError);
     return std::nullopt;
@@ -83,11 +71,6 @@ std::optional<MapStep> TForm170::ReadMapStep() {
   return step;
 }
 
-void RegisterLineReflectionWindow() {
-  RegisterTransformationWindow(PlaneMap::LineReflection, []() -> QWidget* {
-    CreateFormOnce(Form170, TransformationWindowParent());
-    return Form170;
-  });
-}
+void RegisterLineReflectionWindow() { RegisterTransformationForm(PlaneMap::LineReflection, Form170); }
 
 }  // namespace kv

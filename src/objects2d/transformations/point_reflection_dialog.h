@@ -11,23 +11,16 @@ class QLineEdit;
 
 namespace kv {
 
-class TForm169 : public TransformationWindow {
+class TForm169 : public CentredMapWindow {
   Q_OBJECT
 
  public:
   explicit TForm169(QWidget* parent = nullptr);
 
-  QLabel* Label3 = nullptr;
-  MaskEdit* Ed_A = nullptr;
-  QLabel* Label4 = nullptr;
-  MaskEdit* Ed_B = nullptr;
-  // Never shown: the step records them as they stand, unticked and empty.
-  QCheckBox* Chb_SpiegelPkt = nullptr;
-  QLabel* Lbl_Text = nullptr;
-  QLineEdit* Ed_Text = nullptr;
+  QCheckBox* Chb_SpiegelPkt = nullptr;  // never shown
 
  protected:
-  std::optional<MapStep> ReadMapStep() override;
+  std::optional<MapStep> StepAbout(PlanePoint p) override;
 };
 
 extern QPointer<TForm169> Form169;

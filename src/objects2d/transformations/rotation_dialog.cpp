@@ -1,10 +1,5 @@
 #include "objects2d/transformations/rotation_dialog.h"
 
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-
 #include "core/messages.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -21,26 +16,12 @@ constexpr TransformationWindowRow kRotationRow{
 
 }  // namespace
 
-TForm167::TForm167(QWidget* parent) : TransformationWindow(kRotationRow, parent) {
-  // The angle comes first in tab order; Enter there goes on to the point.
-  Ed_C = NumberEdit("Ed_C");
-  Ed_A = NumberEdit("Ed_A");
-  Ed_B = NumberEdit("Ed_B");
-  Label3 = InputLabel("Label3", "Rotation point P");
-  Label4 = InputLabel("Label4", ";");
-  Label5 = InputLabel("Label5", "Rotation angle");
-  Label6 = InputLabel("Label6", QStringLiteral("\u03B1"));
-  Label7 = InputLabel("Label7", ":");
-  AddPointRow(0, Label3, Ed_A, Label4, Ed_B);
-  InputGrid->addLayout(AngleCaption(Label5, Label6, Label7), 1, 0);
-  InputGrid->addWidget(Ed_C, 1, 1);
-  SetTabChain({Ed_C, Ed_A, Ed_B});
-  HiddenMarkControls("Chb_Drehpkt", "Mark rotation point", Chb_Drehpkt, Lbl_Text, Ed_Text);
+// Enter in the angle goes on to the point.
+TForm167::TForm167(QWidget* parent) : TurnMapWindow(kRotationRow, "Chb_Drehpkt", "Mark rotation point", parent) {
+  Chb_Drehpkt = CentreMark();
 }
 
-std::optional<MapStep> TForm167::ReadMapStep() {
-  const std::optional<PlanePoint> p = PointValue(Ed_A, Ed_B);
-  if (!p) return std::nullopt;
+std::optional<MapStep> TForm167::StepAbout(PlanePoint p) {
   const std::optional<double> alpha = FieldValue(Ed_C);
   if (!alpha) return std::nullopt;
   // Any angle up to a full turn, negative ones of every size included; 0 turns nothing.
@@ -48,14 +29,9 @@ std::optional<MapStep> TForm167::ReadMapStep() {
     ShowCatalogMessage(176, {QStringLiteral("absolute rotation angle")}, MsgError);
     return std::nullopt;
   }
-  return Marked(RotationStep(*p, *alpha), Chb_Drehpkt, Ed_Text);
+  return RotationStep(p, *alpha);
 }
 
-void RegisterRotationWindow() {
-  RegisterTransformationWindow(PlaneMap::Rotation, []() -> QWidget* {
-    CreateFormOnce(Form167, TransformationWindowParent());
-    return Form167;
-  });
-}
+void RegisterRotationWindow() { RegisterTransformationForm(PlaneMap::Rotation, Form167); }
 
 }  // namespace kv

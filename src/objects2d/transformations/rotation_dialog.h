@@ -11,27 +11,16 @@ class QLineEdit;
 
 namespace kv {
 
-class TForm167 : public TransformationWindow {
+class TForm167 : public TurnMapWindow {
   Q_OBJECT
 
  public:
   explicit TForm167(QWidget* parent = nullptr);
 
-  QLabel* Label3 = nullptr;
-  MaskEdit* Ed_A = nullptr;
-  QLabel* Label4 = nullptr;
-  MaskEdit* Ed_B = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;  // α
-  QLabel* Label7 = nullptr;
-  MaskEdit* Ed_C = nullptr;
-  // Never shown: the step records them as they stand, unticked and empty.
-  QCheckBox* Chb_Drehpkt = nullptr;
-  QLabel* Lbl_Text = nullptr;
-  QLineEdit* Ed_Text = nullptr;
+  QCheckBox* Chb_Drehpkt = nullptr;  // never shown
 
  protected:
-  std::optional<MapStep> ReadMapStep() override;
+  std::optional<MapStep> StepAbout(PlanePoint p) override;
 };
 
 extern QPointer<TForm167> Form167;

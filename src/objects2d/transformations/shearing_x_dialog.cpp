@@ -39,11 +39,6 @@ std::optional<MapStep> ShearingWindow::ReadMapStep() {
 
 TForm173::TForm173(QWidget* parent) : ShearingWindow(kShearingXRow, QStringLiteral("Factor:"), parent) {}
 
-void RegisterShearingXWindow() {
-  RegisterTransformationWindow(PlaneMap::ShearX, []() -> QWidget* {
-    CreateFormOnce(Form173, TransformationWindowParent());
-    return Form173;
-  });
-}
+void RegisterShearingXWindow() { RegisterTransformationForm(PlaneMap::ShearX, Form173); }
 
 }  // namespace kv

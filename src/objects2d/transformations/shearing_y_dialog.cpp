@@ -22,11 +22,6 @@ TForm174::TForm174(QWidget* parent) : ShearingWindow(kShearingYRow, QStringLiter
   Btn_Fuell->setObjectName(QStringLiteral("bsSkinSpeedButton2"));
 }
 
-void RegisterShearingYWindow() {
-  RegisterTransformationWindow(PlaneMap::ShearY, []() -> QWidget* {
-    CreateFormOnce(Form174, TransformationWindowParent());
-    return Form174;
-  });
-}
+void RegisterShearingYWindow() { RegisterTransformationForm(PlaneMap::ShearY, Form174); }
 
 }  // namespace kv

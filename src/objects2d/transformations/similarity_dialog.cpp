@@ -1,9 +1,7 @@
 #include "objects2d/transformations/similarity_dialog.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <cmath>
 
 #include "core/messages.h"
@@ -22,31 +20,18 @@ constexpr TransformationWindowRow kSimilarityRow{
 
 }  // namespace
 
-TForm172::TForm172(QWidget* parent) : TransformationWindow(kSimilarityRow, parent) {
-  // The angle comes first in tab order, then the point and the factor; Enter in the factor goes back
-  // to the point.
-  Ed_C = NumberEdit("Ed_C");
-  Ed_A = NumberEdit("Ed_A");
-  Ed_B = NumberEdit("Ed_B");
+TForm172::TForm172(QWidget* parent)
+    : TurnMapWindow(kSimilarityRow, "Chb_DrehStreckPkt", "Mark transformation point", parent) {
+  // The factor comes after the angle and the point; Enter there goes back to the point.
   Ed_D = NumberEdit("Ed_D");
-  Label3 = InputLabel("Label3", "Rotation point P");
-  Label4 = InputLabel("Label4", ";");
-  Label5 = InputLabel("Label5", "Rotation angle");
-  Label6 = InputLabel("Label6", QStringLiteral("\u03B1"));
-  Label7 = InputLabel("Label7", ":");
   Label8 = InputLabel("Label8", "Stretching factor:");
-  AddPointRow(0, Label3, Ed_A, Label4, Ed_B);
-  InputGrid->addLayout(AngleCaption(Label5, Label6, Label7), 1, 0);
-  InputGrid->addWidget(Ed_C, 1, 1);
   InputGrid->addWidget(Label8, 2, 0);
   InputGrid->addWidget(Ed_D, 2, 1);
-  SetTabChain({Ed_C, Ed_A, Ed_B, Ed_D});
-  HiddenMarkControls("Chb_DrehStreckPkt", "Mark transformation point", Chb_DrehStreckPkt, Lbl_Text, Ed_Text);
+  setTabOrder(Ed_B, Ed_D);
+  Chb_DrehStreckPkt = CentreMark();
 }
 
-std::optional<MapStep> TForm172::ReadMapStep() {
-  const std::optional<PlanePoint> p = PointValue(Ed_A, Ed_B);
-  if (!p) return std::nullopt;
+std::optional<MapStep> TForm172::StepAbout(PlanePoint p) {
   const std::optional<double> alpha = FieldValue(Ed_C);
   if (!alpha) return std::nullopt;
   const std::optional<double> k = FieldValue(Ed_D);
@@ -60,14 +45,9 @@ std::optional<MapStep> TForm172::ReadMapStep() {
     ShowCatalogMessage(176, {QStringLiteral("real stretching factor")}, MsgError);
     return std::nullopt;
   }
-  return Marked(SimilarityStep(*p, *alpha, *k), Chb_DrehStreckPkt, Ed_Text);
+  return SimilarityStep(p, *alpha, *k);
 }
 
-void RegisterSimilarityWindow() {
-  RegisterTransformationWindow(PlaneMap::Similarity, []() -> QWidget* {
-    CreateFormOnce(Form172, TransformationWindowParent());
-    return Form172;
-  });
-}
+void RegisterSimilarityWindow() { RegisterTransformationForm(PlaneMap::Similarity, Form172); }
 
 }  // namespace kv

@@ -12,29 +12,18 @@ class QLineEdit;
 
 namespace kv {
 
-class TForm172 : public TransformationWindow {
+class TForm172 : public TurnMapWindow {
   Q_OBJECT
 
  public:
   explicit TForm172(QWidget* parent = nullptr);
 
-  QLabel* Label3 = nullptr;
-  MaskEdit* Ed_A = nullptr;
-  QLabel* Label4 = nullptr;
-  MaskEdit* Ed_B = nullptr;
-  QLabel* Label5 = nullptr;
-  QLabel* Label6 = nullptr;  // α
-  QLabel* Label7 = nullptr;
-  MaskEdit* Ed_C = nullptr;
   QLabel* Label8 = nullptr;
   MaskEdit* Ed_D = nullptr;
-  // Never shown: the step records them as they stand, unticked and empty.
-  QCheckBox* Chb_DrehStreckPkt = nullptr;
-  QLabel* Lbl_Text = nullptr;
-  QLineEdit* Ed_Text = nullptr;
+  QCheckBox* Chb_DrehStreckPkt = nullptr;  // never shown
 
  protected:
-  std::optional<MapStep> ReadMapStep() override;
+  std::optional<MapStep> StepAbout(PlanePoint p) override;
 };
 
 extern QPointer<TForm172> Form172;

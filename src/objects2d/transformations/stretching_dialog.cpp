@@ -1,9 +1,7 @@
 #include "objects2d/transformations/stretching_dialog.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 
 #include "core/messages.h"
 #include "core/window_helpers.h"
@@ -21,24 +19,17 @@ constexpr TransformationWindowRow kStretchingRow{
 
 }  // namespace
 
-TForm171::TForm171(QWidget* parent) : TransformationWindow(kStretchingRow, parent) {
+TForm171::TForm171(QWidget* parent)
+    : CentredMapWindow(kStretchingRow, {"Stretch at point P", "Ed_C", "Chb_StreckPkt", "Mark stretching point"}, parent) {
   // The factor comes first in tab order; Enter there goes on to the point.
-  Ed_C = NumberEdit("Ed_C");
-  Ed_A = NumberEdit("Ed_A");
-  Ed_B = NumberEdit("Ed_B");
-  Label3 = InputLabel("Label3", "Stretch at point P");
-  Label4 = InputLabel("Label4", ";");
+  Ed_C = LeadField();
   Label5 = InputLabel("Label5", "Stretch factor:");
-  AddPointRow(0, Label3, Ed_A, Label4, Ed_B);
   InputGrid->addWidget(Label5, 1, 0);
   InputGrid->addWidget(Ed_C, 1, 1);
-  SetTabChain({Ed_C, Ed_A, Ed_B});
-  HiddenMarkControls("Chb_StreckPkt", "Mark stretching point", Chb_StreckPkt, Lbl_Text, Ed_Text);
+  Chb_StreckPkt = CentreMark();
 }
 
-std::optional<MapStep> TForm171::ReadMapStep() {
-  const std::optional<PlanePoint> p = PointValue(Ed_A, Ed_B);
-  if (!p) return std::nullopt;
+std::optional<MapStep> TForm171::StepAbout(PlanePoint p) {
   const std::optional<double> k = FieldValue(Ed_C);
   if (!k) return std::nullopt;
   // Every other factor stretches, a negative one through P to the far side; 1 makes copies in place.
@@ -46,14 +37,9 @@ std::optional<MapStep> TForm171::ReadMapStep() {
     ShowCatalogMessage(176, {QStringLiteral("stretching factor")}, MsgError);
     return std::nullopt;
   }
-  return Marked(StretchingStep(*p, *k), Chb_StreckPkt, Ed_Text);
+  return StretchingStep(p, *k);
 }
 
-void RegisterStretchingWindow() {
-  RegisterTransformationWindow(PlaneMap::Stretching, []() -> QWidget* {
-    CreateFormOnce(Form171, TransformationWindowParent());
-    return Form171;
-  });
-}
+void RegisterStretchingWindow() { RegisterTransformationForm(PlaneMap::Stretching, Form171); }
 
 }  // namespace kv

@@ -11,25 +11,18 @@ class QLineEdit;
 
 namespace kv {
 
-class TForm171 : public TransformationWindow {
+class TForm171 : public CentredMapWindow {
   Q_OBJECT
 
  public:
   explicit TForm171(QWidget* parent = nullptr);
 
-  QLabel* Label3 = nullptr;  // "Stretch at point P"
-  MaskEdit* Ed_A = nullptr;
-  QLabel* Label4 = nullptr;
-  MaskEdit* Ed_B = nullptr;
   QLabel* Label5 = nullptr;  // "Stretch factor:"
   MaskEdit* Ed_C = nullptr;
-  // Never shown: the step records them as they stand, unticked and empty.
-  QCheckBox* Chb_StreckPkt = nullptr;
-  QLabel* Lbl_Text = nullptr;
-  QLineEdit* Ed_Text = nullptr;
+  QCheckBox* Chb_StreckPkt = nullptr;  // never shown
 
  protected:
-  std::optional<MapStep> ReadMapStep() override;
+  std::optional<MapStep> StepAbout(PlanePoint p) override;
 };
 
 extern QPointer<TForm171> Form171;

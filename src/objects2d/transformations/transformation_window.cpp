@@ -232,6 +232,40 @@ MapStep TransformationWindow::Marked(MapStep step, const QCheckBox* mark, const 
   return step;
 }
 
+CentredMapWindow::CentredMapWindow(const TransformationWindowRow& row, const CentreRow& centre, QWidget* parent)
+    : TransformationWindow(row, parent) {
+  if (centre.leadField) lead_ = NumberEdit(centre.leadField);
+  Ed_A = NumberEdit("Ed_A");
+  Ed_B = NumberEdit("Ed_B");
+  Label3 = InputLabel("Label3", centre.caption);
+  Label4 = InputLabel("Label4", ";");
+  AddPointRow(0, Label3, Ed_A, Label4, Ed_B);
+  if (lead_)
+    SetTabChain({lead_, Ed_A, Ed_B});
+  else
+    setTabOrder(Ed_A, Ed_B);
+  HiddenMarkControls(centre.markName, centre.markText, mark_, Lbl_Text, Ed_Text);
+}
+
+std::optional<MapStep> CentredMapWindow::ReadMapStep() {
+  const std::optional<PlanePoint> p = PointValue(Ed_A, Ed_B);
+  if (!p) return std::nullopt;
+  const std::optional<MapStep> step = StepAbout(*p);
+  if (!step) return std::nullopt;
+  return Marked(*step, mark_, Ed_Text);
+}
+
+TurnMapWindow::TurnMapWindow(const TransformationWindowRow& row, const char* markName, const char* markText,
+                             QWidget* parent)
+    : CentredMapWindow(row, {"Rotation point P", "Ed_C", markName, markText}, parent) {
+  Ed_C = LeadField();
+  Label5 = InputLabel("Label5", "Rotation angle");
+  Label6 = InputLabel("Label6", QStringLiteral("\u03B1"));
+  Label7 = InputLabel("Label7", ":");
+  InputGrid->addLayout(AngleCaption(Label5, Label6, Label7), 1, 0);
+  InputGrid->addWidget(Ed_C, 1, 1);
+}
+
 void TransformationWindow::FormCreate() {
   const QString kind = CurrentKind.left(3);
   // 1. The uniform look; the swatches take the layout colour until a style is read.

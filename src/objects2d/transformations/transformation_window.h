@@ -5,10 +5,13 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <initializer_list>
 #include <optional>
 
+#include "core/window_helpers.h"
+#include "objects2d/operations/transformation_windows.h"
 #include "objects2d/transformations/apply_map.h"
 #include "objects2d/transformations/map_step.h"
 
@@ -143,8 +146,65 @@ class TransformationWindow : public QDialog {
   bool placed_ = false;
 };
 
+// A transformation about one point P (rotation, point reflection, stretching, similarity): the point's row
+// at the top of the input group, the values the map takes besides P, and the mark of P in "Options".
+class CentredMapWindow : public TransformationWindow {
+  Q_OBJECT
+
+ public:
+  struct CentreRow {
+    const char* caption;    // "Rotation point P"
+    const char* leadField;  // the value field made before the point, first in tab order; null: none
+    const char* markName;
+    const char* markText;
+  };
+  CentredMapWindow(const TransformationWindowRow& row, const CentreRow& centre, QWidget* parent);
+
+  QLabel* Label3 = nullptr;
+  MaskEdit* Ed_A = nullptr;
+  QLabel* Label4 = nullptr;
+  MaskEdit* Ed_B = nullptr;
+  // Never shown: the step records them as they stand, unticked and empty.
+  QLabel* Lbl_Text = nullptr;
+  QLineEdit* Ed_Text = nullptr;
+
+ protected:
+  // The map about P from the window's other values, or nothing (the message shown).
+  virtual std::optional<MapStep> StepAbout(PlanePoint p) = 0;
+  std::optional<MapStep> ReadMapStep() final;
+  MaskEdit* LeadField() const { return lead_; }
+  QCheckBox* CentreMark() const { return mark_; }
+
+ private:
+  MaskEdit* lead_ = nullptr;
+  QCheckBox* mark_ = nullptr;
+};
+
+// A turn about P (rotation, similarity): the row "Rotation angle α :" with its field Ed_C under the point,
+// first in tab order.
+class TurnMapWindow : public CentredMapWindow {
+  Q_OBJECT
+
+ public:
+  TurnMapWindow(const TransformationWindowRow& row, const char* markName, const char* markText, QWidget* parent);
+
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;  // α
+  QLabel* Label7 = nullptr;
+  MaskEdit* Ed_C = nullptr;
+};
+
 // The parent of a window opened over the graph window: the modal window in front (the graph window or
 // a window over it), or the graph window; none outside the graph window.
 QWidget* TransformationWindowParent();
+
+// Registers the map's window: created once over the graph window into `form`.
+template <class T>
+void RegisterTransformationForm(PlaneMap map, QPointer<T>& form) {
+  RegisterTransformationWindow(map, [&form]() -> QWidget* {
+    CreateFormOnce(form, TransformationWindowParent());
+    return form;
+  });
+}
 
 }  // namespace kv

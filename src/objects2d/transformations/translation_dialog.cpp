@@ -57,11 +57,6 @@ std::optional<MapStep> TForm166::ReadMapStep() {
   return TranslationStep(*dx, *dy);
 }
 
-void RegisterTranslationWindow() {
-  RegisterTransformationWindow(PlaneMap::Translation, []() -> QWidget* {
-    CreateFormOnce(Form166, TransformationWindowParent());
-    return Form166;
-  });
-}
+void RegisterTranslationWindow() { RegisterTransformationForm(PlaneMap::Translation, Form166); }
 
 }  // namespace kv

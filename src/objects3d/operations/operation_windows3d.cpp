@@ -59,6 +59,20 @@ QPushButton* OperationButton3D(const char* name, const QString& caption, QWidget
   return b;
 }
 
+void AddOkCancelRow3D(QVBoxLayout* root, QWidget* form, QPushButton*& ok, QPushButton*& cancel,
+                      const std::function<void()>& okRun, const std::function<void()>& cancelRun) {
+  auto* bottom = new QHBoxLayout;
+  ok = OperationButton3D("Btn_Ok", QStringLiteral("&OK"), form);
+  cancel = OperationButton3D("Btn_Abbruch", QStringLiteral("C&ancel"), form);
+  bottom->addStretch(1);
+  bottom->addWidget(ok);
+  bottom->addWidget(cancel);
+  bottom->addStretch(1);
+  root->addLayout(bottom);
+  QObject::connect(ok, &QPushButton::clicked, form, okRun);
+  QObject::connect(cancel, &QPushButton::clicked, form, cancelRun);
+}
+
 SelectionWindow3D::SelectionWindow3D(const QString& objectName, const QString& title, bool print, int helpContext,
                                      QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), helpContext_(helpContext) {
@@ -97,16 +111,7 @@ void SelectionWindow3D::BuildOperationFrame(const QString& listCaption,
   upper->addWidget(operations);
   root_->addLayout(upper, 1);
 
-  auto* bottom = new QHBoxLayout;
-  Btn_Ok = OperationButton3D("Btn_Ok", QStringLiteral("&OK"), this);
-  Btn_Abbruch = OperationButton3D("Btn_Abbruch", QStringLiteral("C&ancel"), this);
-  bottom->addStretch(1);
-  bottom->addWidget(Btn_Ok);
-  bottom->addWidget(Btn_Abbruch);
-  bottom->addStretch(1);
-  root_->addLayout(bottom);
-  connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
-  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { Btn_AbbruchClick(); });
+  AddOkCancelRow3D(root_, this, Btn_Ok, Btn_Abbruch, [this] { Btn_OkClick(); }, [this] { Btn_AbbruchClick(); });
 }
 
 void SelectionWindow3D::Btn_OkClick() {

@@ -23,6 +23,10 @@ namespace kv {
 QMenuBar* OperationMenu3D(QWidget* form, bool print, const std::function<void()>& cancel,
                           const std::function<void()>& help);
 QPushButton* OperationButton3D(const char* name, const QString& caption, QWidget* parent);
+// Btn_Ok and Btn_Abbruch of `form` side by side in the middle of a row added to `root`; their clicks run
+// `ok` and `cancel`.
+void AddOkCancelRow3D(QVBoxLayout* root, QWidget* form, QPushButton*& ok, QPushButton*& cancel,
+                      const std::function<void()>& okRun, const std::function<void()>& cancelRun);
 struct OperationCaption3D {
   Operation3D op;
   const char* name;

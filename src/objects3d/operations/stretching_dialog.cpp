@@ -10,11 +10,8 @@ const TransformationRow3D& StretchingRow3D() {
       kObjects3dStretchingDialog.windowClass,
       "Stretching",
       "Stretching",
-      {{"Ed_A", "Stretching point P:", "#9999,999;1; ", false},
-       {"Ed_B", ";", "#9999,999;1; ", false},
-       {"Ed_C", ";", "#9999,999;1; ", false},
-       // The factor has no sign place: lengths never turn negative.
-       {"Ed_D", "Stretching factor:", "999,999;1; ", false, true}},
+      // The factor has no sign place: lengths never turn negative.
+      PointEdits3D("Stretching point P:", {{"Ed_D", "Stretching factor:", "999,999;1; ", false, true}}),
       12005,
       241,
       false,

@@ -31,6 +31,31 @@ namespace kv {
 
 namespace {
 
+constexpr const char* kSpaceValueMask = "#9999,999;1; ";
+
+std::vector<TransformationEdit3D> Joined(std::initializer_list<TransformationEdit3D> first,
+                                         std::initializer_list<TransformationEdit3D> more) {
+  std::vector<TransformationEdit3D> edits(first);
+  edits.insert(edits.end(), more);
+  return edits;
+}
+
+}  // namespace
+
+std::vector<TransformationEdit3D> AngleEdits3D(std::initializer_list<TransformationEdit3D> more) {
+  return Joined({{"Ed_Alpha", "Rotation angle  \u03b1:", kSpaceValueMask, false},
+                 {"Ed_Beta", "\u03b2:", kSpaceValueMask, false},
+                 {"Ed_Gamma", "\u03b3:", kSpaceValueMask, false}},
+                more);
+}
+
+std::vector<TransformationEdit3D> PointEdits3D(const char* caption, std::initializer_list<TransformationEdit3D> more) {
+  return Joined({{"Ed_A", caption, kSpaceValueMask, false}, {"Ed_B", ";", kSpaceValueMask, false}, {"Ed_C", ";", kSpaceValueMask, false}},
+                more);
+}
+
+namespace {
+
 Field<qint32> ColourField(RecordType3D type) { return {FieldOffset3D(type, "Colour")}; }
 
 // The selection's entries that name a record: kind and index.
@@ -124,16 +149,7 @@ TransformationDialog3D::TransformationDialog3D(const TransformationRow3D& row, Q
   options->addWidget(Pan_Col);
   root->addWidget(GroupBox2);
 
-  auto* bottom = new QHBoxLayout;
-  Btn_Ok = OperationButton3D("Btn_Ok", QStringLiteral("&OK"), this);
-  Btn_Abbruch = OperationButton3D("Btn_Abbruch", QStringLiteral("C&ancel"), this);
-  bottom->addStretch(1);
-  bottom->addWidget(Btn_Ok);
-  bottom->addWidget(Btn_Abbruch);
-  bottom->addStretch(1);
-  root->addLayout(bottom);
-  connect(Btn_Ok, &QPushButton::clicked, this, [this] { Btn_OkClick(); });
-  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] { close(); });
+  AddOkCancelRow3D(root, this, Btn_Ok, Btn_Abbruch, [this] { Btn_OkClick(); }, [this] { close(); });
   SetFormHelpContext(this, row.help);
 }
 

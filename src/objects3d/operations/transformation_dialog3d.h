@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,11 @@ struct TransformationRow3D {
   // when they pass; `argument` is then unused.
   std::function<const char*(const std::vector<double>&)> refusal = nullptr;
 };
+
+// The edits of the angles α, β and γ of a turn about the origin, then `more`.
+std::vector<TransformationEdit3D> AngleEdits3D(std::initializer_list<TransformationEdit3D> more = {});
+// The edits Ed_A to Ed_C of a point, the first behind `caption`, then `more`.
+std::vector<TransformationEdit3D> PointEdits3D(const char* caption, std::initializer_list<TransformationEdit3D> more = {});
 
 // Step B.2 of the walk over SelectedKinds / SelectedIndices: in keep mode each object is copied first
 // (index Last + 1 of its kind, its key appended to ObjectOrder, every field copied but the colour, which

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -15,6 +14,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "space/column_widgets.h"
 #include "space/details/plane_detail_sources.h"
 #include "space/details/plane_details_view.h"
 #include "space/operand_protocol.h"
@@ -24,40 +24,6 @@
 namespace kv {
 
 namespace {
-
-// One of the tall brackets around a column vector.
-class PlaneColumnBracket final : public QWidget {
- public:
-  PlaneColumnBracket(bool left, QWidget* parent) : QWidget(parent), left_(left) { setFixedWidth(10); }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
-    const int h = height() - 2, w = width() - 2;
-    const QRectF arc = left_ ? QRectF(2, 1, 2 * w, h) : QRectF(-w, 1, 2 * w - 2, h);
-    p.drawArc(arc, left_ ? 90 * 16 : -90 * 16, 180 * 16);
-  }
-
- private:
-  bool left_;
-};
-
-QLabel* PlaneFixedLabel(QWidget* parent, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  QFont f = label->font();
-  f.setBold(true);
-  label->setFont(f);
-  return label;
-}
-
-QGroupBox* PlaneNamedBox(QWidget* parent, const QString& name, const QString& caption) {
-  auto* box = new QGroupBox(caption, parent);
-  box->setObjectName(name);
-  box->setStyleSheet(QStringLiteral("QGroupBox { color: navy; font-weight: bold; }"));
-  return box;
-}
 
 // The captions of the seven groups of one set: the display set and the second legend set in English,
 // the legend set as its panel names them.
@@ -116,7 +82,7 @@ QLabel* PlaneDetailsWindow::ValueLabel(const QString& name) const { return label
 
 void PlaneDetailsWindow::BuildControls() {
   const auto value = [this](QWidget* parent, const QString& name) {
-    auto* label = PlaneFixedLabel(parent, name);
+    auto* label = NewBoldLabel(parent, name);
     label->setObjectName(name);
     labels_.insert(name, label);
     return label;
@@ -125,12 +91,12 @@ void PlaneDetailsWindow::BuildControls() {
   const auto buildSet = [&](QWidget* parent, const PlaneGroupCaptions& captions, const QString& suffix,
                             QGridLayout* into) {
     const auto box = [&](int i) {
-      return PlaneNamedBox(parent, QStringLiteral("GroupBox%1").arg(captions.firstBox + i),
+      return NewDetailsBox(parent, QStringLiteral("GroupBox%1").arg(captions.firstBox + i),
                            QString::fromUtf16(captions.captions[i]));
     };
     const auto named = [&](QWidget* p, const char* name) { return value(p, QString::fromLatin1(name) + suffix); };
     const auto column = [&](QWidget* p, QHBoxLayout* row, const char* const names[3]) {
-      row->addWidget(new PlaneColumnBracket(true, p));
+      row->addWidget(new ColumnBracket(ColumnBracket::Shape::Round, true, p));
       auto* v = new QVBoxLayout;
       for (int i = 0; i < 3; ++i) {
         QLabel* l = named(p, names[i]);
@@ -139,7 +105,7 @@ void PlaneDetailsWindow::BuildControls() {
         v->addWidget(l);
       }
       row->addLayout(v);
-      row->addWidget(new PlaneColumnBracket(false, p));
+      row->addWidget(new ColumnBracket(ColumnBracket::Shape::Round, false, p));
     };
     QGroupBox* three = box(0);
     {
@@ -147,10 +113,10 @@ void PlaneDetailsWindow::BuildControls() {
       static const char* const rows[3][3] = {
           {"Lbl_A_X", "Lbl_A_Y", "Lbl_A_Z"}, {"Lbl_B_X", "Lbl_B_Y", "Lbl_B_Z"}, {"Lbl_C_X", "Lbl_C_Y", "Lbl_C_Z"}};
       for (int r = 0; r < 3; ++r) {
-        grid->addWidget(PlaneFixedLabel(three, QStringLiteral("P%1 (").arg(r + 1)), r, 0);
+        grid->addWidget(NewBoldLabel(three, QStringLiteral("P%1 (").arg(r + 1)), r, 0);
         for (int i = 0; i < 3; ++i) {
           grid->addWidget(named(three, rows[r][i]), r, 1 + 2 * i);
-          grid->addWidget(PlaneFixedLabel(three, i < 2 ? QStringLiteral("/") : QStringLiteral(")")), r, 2 + 2 * i);
+          grid->addWidget(NewBoldLabel(three, i < 2 ? QStringLiteral("/") : QStringLiteral(")")), r, 2 + 2 * i);
         }
       }
       grid->setColumnStretch(7, 1);
@@ -161,11 +127,11 @@ void PlaneDetailsWindow::BuildControls() {
       static const char* const r1[] = {"Lbl_X1", "Lbl_Y1", "Lbl_Z1"};
       static const char* const a[] = {"Lbl_X2", "Lbl_Y2", "Lbl_Z2"};
       static const char* const b[] = {"Lbl_X3", "Lbl_Y3", "Lbl_Z3"};
-      row->addWidget(PlaneFixedLabel(pd, QStringLiteral("P :")));
+      row->addWidget(NewBoldLabel(pd, QStringLiteral("P :")));
       column(pd, row, r1);
-      row->addWidget(PlaneFixedLabel(pd, QString::fromUtf16(u"+ λ *")));
+      row->addWidget(NewBoldLabel(pd, QString::fromUtf16(u"+ λ *")));
       column(pd, row, a);
-      row->addWidget(PlaneFixedLabel(pd, QString::fromUtf16(u"+ μ *")));
+      row->addWidget(NewBoldLabel(pd, QString::fromUtf16(u"+ μ *")));
       column(pd, row, b);
       row->addStretch(1);
     }
@@ -174,11 +140,11 @@ void PlaneDetailsWindow::BuildControls() {
       auto* row = new QHBoxLayout(normal);
       static const char* const n[] = {"Lbl_NX", "Lbl_NY", "Lbl_NZ"};
       static const char* const r[] = {"Lbl_RX", "Lbl_RY", "Lbl_RZ"};
-      row->addWidget(PlaneFixedLabel(normal, QStringLiteral("P :")));
+      row->addWidget(NewBoldLabel(normal, QStringLiteral("P :")));
       column(normal, row, n);
-      row->addWidget(PlaneFixedLabel(normal, QStringLiteral("*")));
+      row->addWidget(NewBoldLabel(normal, QStringLiteral("*")));
       column(normal, row, r);
-      row->addWidget(PlaneFixedLabel(normal, QStringLiteral("= 0")));
+      row->addWidget(NewBoldLabel(normal, QStringLiteral("= 0")));
       row->addStretch(1);
     }
     QGroupBox* axes = box(3);
@@ -194,14 +160,14 @@ void PlaneDetailsWindow::BuildControls() {
     QGroupBox* coordinate = box(4);
     {
       auto* row = new QHBoxLayout(coordinate);
-      row->addWidget(PlaneFixedLabel(coordinate, QStringLiteral("P:")));
+      row->addWidget(NewBoldLabel(coordinate, QStringLiteral("P:")));
       row->addWidget(named(coordinate, "Lbl_Formel"));
       row->addStretch(1);
     }
     QGroupBox* origin = box(5);
     {
       auto* row = new QHBoxLayout(origin);
-      row->addWidget(PlaneFixedLabel(origin, captions.firstBox == 8 ? QStringLiteral("Abstand der Ebene von Ursprung :")
+      row->addWidget(NewBoldLabel(origin, captions.firstBox == 8 ? QStringLiteral("Abstand der Ebene von Ursprung :")
                                                                      : QStringLiteral("Distance of the plane from origin:")));
       row->addWidget(named(origin, "Lbl_Ursprung"));
       row->addStretch(1);
@@ -213,16 +179,16 @@ void PlaneDetailsWindow::BuildControls() {
       // "n" under its vector arrow.
       auto* name = new QVBoxLayout;
       name->setSpacing(0);
-      QLabel* arrow = PlaneFixedLabel(vector, QString::fromUtf16(u"\u2192"));
+      QLabel* arrow = NewBoldLabel(vector, QString::fromUtf16(u"\u2192"));
       arrow->setContentsMargins(0, 0, 0, -6);
       name->addStretch(1);
       name->addWidget(arrow);
-      name->addWidget(PlaneFixedLabel(vector, QStringLiteral("n =")));
+      name->addWidget(NewBoldLabel(vector, QStringLiteral("n =")));
       name->addStretch(1);
       row->addLayout(name);
       column(vector, row, n);
       row->addSpacing(20);
-      row->addWidget(PlaneFixedLabel(vector, captions.firstBox == 8 ? QStringLiteral("Betrag Normalenvektor:")
+      row->addWidget(NewBoldLabel(vector, captions.firstBox == 8 ? QStringLiteral("Betrag Normalenvektor:")
                                                                      : QStringLiteral("Abs. value normal vector:")));
       row->addWidget(named(vector, "Lbl_Betrag_Norm"));
       row->addStretch(1);
@@ -255,14 +221,7 @@ void PlaneDetailsWindow::BuildControls() {
   Panel2->setVisible(false);
   upper->addWidget(Panel2, 4, 0, 1, 2);
 
-  Pan_Unten = new QFrame(this);
-  Pan_Unten->setObjectName(QStringLiteral("Pan_Unten"));
-  Pan_Unten->setFixedHeight(55);
-  Pan_Unten->setFocusPolicy(Qt::StrongFocus);
-  auto* bottom = new QHBoxLayout(Pan_Unten);
-  bottom->addStretch(1);
-  Btn_Fertig->setParent(Pan_Unten);
-  bottom->addWidget(Btn_Fertig);
+  Pan_Unten = NewDetailsFoot(this, Btn_Fertig);
   Root()->addWidget(Pan_Unten);
   Pan_Unten->setFocus(Qt::OtherFocusReason);
 }

@@ -20,6 +20,12 @@ constexpr std::array<TwoPlaneLayout, 8> kMixedLayouts{{
     {"GraphLayout101", "Graph - Layout &8", 1, 0, 1, kWhite, kKept, kKept, 0xFF0000, 0, 0, 0, 0, 2, false, true},
 }};
 
+}  // namespace
+
+const std::array<TwoPlaneLayout, 8>& MixedTwoPlaneLayouts() { return kMixedLayouts; }
+
+namespace {
+
 QString VectorCaption(int plane) { return QStringLiteral("Plane P%1 - Vector ordinates of this plane").arg(plane); }
 
 }  // namespace
@@ -81,8 +87,6 @@ bool NormalDefined(const TwoPlaneValues& values, int first) {
 bool DirectionsDefined(const TwoPlaneValues& values, int first) {
   return !NearlyParallel(TwoPlaneVector(values, first), TwoPlaneVector(values, first + 3));
 }
-
-Vector3 SumOf(const Vector3& u, const Vector3& v) { return {u[0] + v[0], u[1] + v[1], u[2] + v[2]}; }
 
 QStringList MixedPlaneTexts(const QString& windowClass, int first, int count) {
   QStringList texts;

@@ -14,6 +14,9 @@ PlaneBoxRow MixedPointDirectionBox(int plane, int first);
 // Plane `plane` as the equation a·X + b·Y + c·Z = d in Ed_<first> … Ed_<first + 3>.
 PlaneBoxRow MixedEquationBox(int plane, int first);
 
+// The one set of layouts of the mixed windows.
+const std::array<TwoPlaneLayout, 8>& MixedTwoPlaneLayouts();
+
 // The frame row of a mixed window: CommonTwoPlaneRow with the fields in tab order, the layout names
 // (the boxes and Ed_1 … Ed_<fieldCount>), the box, details items and presets of all three windows.
 TwoPlaneRow MixedTwoPlaneRow(const QString& windowClass, const QString& caption, int printMode, int sceneCode,
@@ -27,7 +30,6 @@ bool EquationDefined(const std::array<Extended, 4>& abcd);
 bool NormalDefined(const TwoPlaneValues& values, int first);
 // The directions in Ed_<first> … and Ed_<first + 3> … span a plane.
 bool DirectionsDefined(const TwoPlaneValues& values, int first);
-Vector3 SumOf(const Vector3& u, const Vector3& v);
 
 // The field texts Ed_<first> … Ed_<first + count - 1> of the open window `windowClass`.
 QStringList MixedPlaneTexts(const QString& windowClass, int first, int count);

@@ -36,7 +36,7 @@ TwoPlaneRow NormalPointDirectionTwoPlaneRow() {
   };
   row.cubeLists = [](const TwoPlaneValues& v, const Vector3& p, const Vector3& d) {
     const Vector3 r1 = TwoPlaneVector(v, 1), n = TwoPlaneVector(v, 4), r2 = TwoPlaneVector(v, 7);
-    const Vector3 a = SumOf(r2, TwoPlaneVector(v, 10)), b = SumOf(r2, TwoPlaneVector(v, 13));
+    const Vector3 a = Plus(r2, TwoPlaneVector(v, 10)), b = Plus(r2, TwoPlaneVector(v, 13));
     std::array<std::array<Extended, 6>, 3> rows{};
     for (std::size_t c = 0; c < 3; ++c) rows[c] = {r1[c], n[c], a[c], b[c], p[c], d[c]};
     return rows;

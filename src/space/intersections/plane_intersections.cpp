@@ -16,39 +16,34 @@
 
 namespace kv {
 
+namespace {
+
+// The chooser's pair of plane forms opens the window of this variable.
+template <typename T>
+void RegisterChooserWindow(ChooserForm formP1, ChooserForm formP2, QPointer<T>& form) {
+  RegisterTwoPlaneWindow(formP1, formP2, [&form]() -> QWidget* {
+    CreateFormOnce(form);
+    return form.data();
+  });
+}
+
+}  // namespace
+
 void RegisterPlaneIntersectionWindows() {
   RegisterGraphTopicForm(kTwoPlaneFormsWindow.ClassName(), Form53);
   RegisterGraphTopicForm(kIntersectionResultView.ClassName(), Form66);
   RegisterNormalFormTwoPlaneWindow();
-  RegisterTwoPlaneWindow(ChooserForm::Normal, ChooserForm::Normal, []() -> QWidget* {
-    CreateFormOnce(Form58);
-    return Form58.data();
-  });
+  RegisterChooserWindow(ChooserForm::Normal, ChooserForm::Normal, Form58);
   RegisterCoordinateFormTwoPlaneWindow();
-  RegisterTwoPlaneWindow(ChooserForm::Coordinate, ChooserForm::Coordinate, []() -> QWidget* {
-    CreateFormOnce(Form59);
-    return Form59.data();
-  });
+  RegisterChooserWindow(ChooserForm::Coordinate, ChooserForm::Coordinate, Form59);
   RegisterPointDirectionTwoPlaneWindow();
-  RegisterTwoPlaneWindow(ChooserForm::PointDirection, ChooserForm::PointDirection, []() -> QWidget* {
-    CreateFormOnce(Form60);
-    return Form60.data();
-  });
+  RegisterChooserWindow(ChooserForm::PointDirection, ChooserForm::PointDirection, Form60);
   RegisterNormalPointDirectionTwoPlaneWindow();
-  RegisterTwoPlaneWindow(ChooserForm::Normal, ChooserForm::PointDirection, []() -> QWidget* {
-    CreateFormOnce(Form61);
-    return Form61.data();
-  });
+  RegisterChooserWindow(ChooserForm::Normal, ChooserForm::PointDirection, Form61);
   RegisterNormalCoordinateTwoPlaneWindow();
-  RegisterTwoPlaneWindow(ChooserForm::Normal, ChooserForm::Coordinate, []() -> QWidget* {
-    CreateFormOnce(Form62);
-    return Form62.data();
-  });
+  RegisterChooserWindow(ChooserForm::Normal, ChooserForm::Coordinate, Form62);
   RegisterPointDirectionCoordinateTwoPlaneWindow();
-  RegisterTwoPlaneWindow(ChooserForm::PointDirection, ChooserForm::Coordinate, []() -> QWidget* {
-    CreateFormOnce(Form63);
-    return Form63.data();
-  });
+  RegisterChooserWindow(ChooserForm::PointDirection, ChooserForm::Coordinate, Form63);
   RegisterPlaneIntersectionSheets();
   InstallTwoPlaneScenes();
 }

@@ -43,7 +43,7 @@ TwoPlaneRow PointDirectionCoordinateTwoPlaneRow() {
   row.cubeLists = [planes = row.planes](const TwoPlaneValues& v, const Vector3& p, const Vector3& d) {
     const TwoPlanes t = planes(v);
     const Vector3 r1 = TwoPlaneVector(v, 1);
-    const Vector3 a = SumOf(r1, TwoPlaneVector(v, 4)), b = SumOf(r1, TwoPlaneVector(v, 7));
+    const Vector3 a = Plus(r1, TwoPlaneVector(v, 4)), b = Plus(r1, TwoPlaneVector(v, 7));
     std::array<std::array<Extended, 6>, 3> rows{};
     for (std::size_t c = 0; c < 3; ++c) rows[c] = {a[c], b[c], t.clipNormal[1][c], t.clipPoint[1][c], p[c], d[c]};
     return rows;

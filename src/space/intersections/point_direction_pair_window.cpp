@@ -5,6 +5,7 @@
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
 #include "space/details/plane_detail_sources.h"
+#include "space/intersections/mixed_two_plane_rows.h"
 
 namespace kv {
 
@@ -12,17 +13,12 @@ QPointer<TForm60> Form60;
 
 namespace {
 
-constexpr TColor kWhite60 = 0xFFFFFF, kKept60 = kColourUnchanged;
-constexpr std::array<TwoPlaneLayout, 8> kPointDirectionLayouts{{
-    {"GraphLayout11", "Graph - Layout &1", 5, 1, 0, kWhite60, kWhite60, 0xFFFF, 0x808080, 0, 1, 0, 3, 1, true, false},
-    {"GraphLayout21", "Graph - Layout &2", 6, 1, 1, kWhite60, kWhite60, 0xFFFF, 0x808080, 0, 1, 0, 3, 1, true, true},
-    {"GraphLayout51", "Graph - Layout &3", 2, 1, 0, kWhite60, kWhite60, 0xFFFF, 0x808040, 0, 1, 0, 3, 2, true, true},
-    {"GraphLayout161", "Graph - Layout &4", 2, 1, 0, kWhite60, kWhite60, 0xFFFF, 0x800000, 0, 1, 0, 3, 2, true, true},
-    {"GraphLayout71", "Graph - Layout &5", 3, 0, 0, kWhite60, kWhite60, 0xFFFF, 0x8000, 0, 1, 1, 3, 2, false, false},
-    {"GraphLayout81", "Graph - Layout &6", 4, 0, 1, kWhite60, kWhite60, kKept60, 0x800000, kWhite60, 1, 0, 2, 2, false, true},
-    {"GraphLayout91", "Graph - Layout &7", 5, 1, 0, kWhite60, kWhite60, kKept60, 0xFF0000, 0, 1, 1, 3, 2, false, false},
-    {"GraphLayout101", "Graph - Layout &8", 1, 0, 1, kWhite60, kKept60, kKept60, 0xFF0000, 0, 0, 0, 0, 2, false, true},
-}};
+// The layouts of the mixed windows; the fourth item has a name of its own here.
+std::array<TwoPlaneLayout, 8> PointDirectionLayouts() {
+  std::array<TwoPlaneLayout, 8> layouts = MixedTwoPlaneLayouts();
+  layouts[3].name = "GraphLayout161";
+  return layouts;
+}
 
 // Plane i (0, 1) has its point, first and second direction from Ed_1, Ed_4, Ed_7 (P1) or Ed_10, Ed_13,
 // Ed_16 (P2).
@@ -43,8 +39,6 @@ QStringList PointDirectionPlaneTexts(int first) {
   for (const QString& name : TwoPlaneFieldNames(first, 9)) texts << TopicText(kPointDirectionPairWindow.ClassName(), name);
   return texts;
 }
-
-Vector3 PlusVector(const Vector3& u, const Vector3& v) { return {u[0] + v[0], u[1] + v[1], u[2] + v[2]}; }
 
 }  // namespace
 
@@ -77,8 +71,8 @@ TwoPlaneRow PointDirectionTwoPlaneRow() {
     Vector3 ends[4];
     for (std::size_t i = 0; i < 2; ++i) {
       const Vector3 r = TwoPlaneVector(v, FirstField(i));
-      ends[2 * i] = PlusVector(r, TwoPlaneVector(v, FirstField(i) + 3));
-      ends[2 * i + 1] = PlusVector(r, TwoPlaneVector(v, FirstField(i) + 6));
+      ends[2 * i] = Plus(r, TwoPlaneVector(v, FirstField(i) + 3));
+      ends[2 * i + 1] = Plus(r, TwoPlaneVector(v, FirstField(i) + 6));
     }
     std::array<std::array<Extended, 6>, 3> rows{};
     for (std::size_t c = 0; c < 3; ++c)
@@ -91,7 +85,7 @@ TwoPlaneRow PointDirectionTwoPlaneRow() {
       ExampleTexts{"1", "2", "3", "2", "1", "1", "1", "3", "1", "2", "2", "1", "1", "1", "3", "1", "2", "2"},
       ExampleTexts{"1", "-4", "2", "3", "1", "-4", "0", "3", "0", "-5", "2", "1", "1", "0", "3", "0", "2", "2"}};
   row.undefinedFocus = {QStringLiteral("Ed_1"), QStringLiteral("Ed_10")};
-  row.presets = TwoPlanePresets(kPointDirectionLayouts, {false, false});
+  row.presets = TwoPlanePresets(PointDirectionLayouts(), {false, false});
   return row;
 }
 

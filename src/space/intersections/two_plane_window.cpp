@@ -31,14 +31,6 @@ namespace kv {
 
 namespace {
 
-MaskEdit* TwoPlaneField(QWidget* parent, const QString& name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(name);
-  field->setMinimumWidth(80);
-  field->setAlignment(Qt::AlignRight);
-  return field;
-}
-
 void WriteLayout(TwoPlaneWindow& w, const TwoPlaneLayout& v) {
   w.LayoutPresetActive = v.active;
   AxisColour = 0xFFFFFF;
@@ -105,21 +97,8 @@ Vector3 TwoPlaneVector(const TwoPlaneValues& values, int first) {
 QList<TwoPlanePreset> TwoPlanePresets(const std::array<TwoPlaneLayout, 8>& layouts, DarkLayoutGrid dark) {
   QList<TwoPlanePreset> rows;
   rows << TwoPlanePreset{QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), 1,
-                         [](TwoPlaneWindow&) {
-                           Example3DActive = 1;
-                           PresetGraphRequest = 1;
-                           PlaneGrid = 1;
-                           ShowMainAxes = 0;
-                           ShowAxes = 1;
-                           FrameMode = 3;
-                           FrameVisible = 1;
-                           SimulationRequest = 1;
-                         },
-                         [](TwoPlaneWindow&) {
-                           SimulationRequest = 0;
-                           PlaneGrid = 0;
-                           PresetGraphRequest = 0;
-                         }};
+                         [](TwoPlaneWindow&) { WriteSimulationPreset(true); },
+                         [](TwoPlaneWindow&) { ResetSimulationPreset(true); }};
   for (const TwoPlaneLayout& v : layouts) {
     const bool third = QByteArray(v.name) == "GraphLayout51";
     rows << TwoPlanePreset{
@@ -127,14 +106,7 @@ QList<TwoPlanePreset> TwoPlanePresets(const std::array<TwoPlaneLayout, 8>& layou
         [v, third, dark](TwoPlaneWindow& w) {
           if (third && !HighColour) {
             // Without high colour the example look on a black background, hatched planes off.
-            w.DarkBackground = 1;
-            Example3DActive = 1;
-            PresetGraphRequest = 1;
-            if (dark.clearBefore) PlaneGrid = 0;
-            ShowMainAxes = 0;
-            ShowAxes = 0;
-            FrameMode = 3;
-            FrameVisible = 1;
+            WriteDarkExamplePreset(w, dark.clearBefore);
             return;
           }
           WriteLayout(w, v);
@@ -142,8 +114,7 @@ QList<TwoPlanePreset> TwoPlanePresets(const std::array<TwoPlaneLayout, 8>& layou
         [v, third, dark](TwoPlaneWindow& w) {
           if (third && !HighColour) {
             if (dark.clearAfter) PlaneGrid = 0;
-            PresetGraphRequest = 0;
-            w.DarkBackground = 0;
+            ResetDarkExamplePreset(w);
             return;
           }
           w.LayoutPresetActive = 0;
@@ -177,12 +148,7 @@ void TwoPlaneWindow::BuildControls() {
   auto* defGrid = new QGridLayout(definition);
   for (int p = 0; p < 2; ++p) {
     const PlaneBoxRow& box = row_.boxes[std::size_t(p)];
-    auto* formula = new QLabel(QStringLiteral("P%1:  ").arg(p + 1) + box.definition, definition);
-    QFont big = formula->font();
-    big.setBold(true);
-    big.setPixelSize(15);
-    formula->setFont(big);
-    defGrid->addWidget(formula, p, 0);
+    defGrid->addWidget(NewFormulaLabel(QStringLiteral("P%1:  ").arg(p + 1) + box.definition, definition, 15), p, 0);
     defGrid->addWidget(new QLabel(box.note, definition), p, 1);
   }
   defGrid->setColumnStretch(2, 1);
@@ -193,40 +159,16 @@ void TwoPlaneWindow::BuildControls() {
     const PlaneBoxRow& b = row_.boxes[std::size_t(p)];
     auto* box = new QGroupBox(b.caption, Pan_Oben);
     box->setObjectName(QStringLiteral("Groupbox%1").arg(p + 2));
-    if (b.equation) {
-      auto* line = new QHBoxLayout(box);
-      const char* after[] = {"* X +", "* Y +", "* Z =", ""};
-      const QStringList& names = b.columns.value(0);
-      for (int i = 0; i < names.size() && i < 4; ++i) {
-        MaskEdit* field = TwoPlaneField(box, names[i]);
-        byName.insert(names[i], field);
-        line->addWidget(field);
-        if (*after[i]) line->addWidget(new QLabel(QString::fromLatin1(after[i]), box));
-      }
-    } else {
-      auto* grid = new QGridLayout(box);
-      for (int i = 0; i < 3; ++i) grid->addWidget(new QLabel(QString(QChar(u'x' + i)) + " =", box), i + 1, 0);
-      for (int g = 0; g < b.columns.size(); ++g) {
-        grid->addWidget(new QLabel(b.heads.value(g), box), 0, g + 1, Qt::AlignHCenter);
-        for (int i = 0; i < 3 && i < b.columns[g].size(); ++i) {
-          MaskEdit* field = TwoPlaneField(box, b.columns[g][i]);
-          byName.insert(b.columns[g][i], field);
-          grid->addWidget(field, i + 1, g + 1);
-        }
-      }
-    }
+    const QList<MaskEdit*> boxFields =
+        b.equation ? AddEquationFields(new QHBoxLayout(box), box, b.columns.value(0), 80)
+                   : AddVectorColumns(new QGridLayout(box), box, b.heads, b.columns, 80);
+    for (MaskEdit* field : boxFields) byName.insert(field->objectName(), field);
     middle->addWidget(box);
   }
 
-  auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
-  display->setObjectName(QStringLiteral("Groupbox6"));
-  auto* displayRow = new QHBoxLayout(display);
-  Chb_Werte = new QCheckBox(QStringLiteral("Show values"), display);
-  Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
-  displayRow->addWidget(Chb_Werte);
-  displayRow->addStretch(1);
-  Image3 = NewHelpPicture(display, QStringLiteral("Image3"));
-  displayRow->addWidget(Image3);
+  QGroupBox* display = NewDisplayBox(Pan_Oben, QStringLiteral("Groupbox6"));
+  Chb_Werte = AddDisplayCheck(display, "Chb_Werte", "Show values");
+  Image3 = EndDisplayBox(display);
   middle->addWidget(display);
   Root()->addWidget(Pan_Oben);
 
@@ -235,21 +177,12 @@ void TwoPlaneWindow::BuildControls() {
   Pan_Unten->setFocusPolicy(Qt::ClickFocus);
   auto* buttons = new QHBoxLayout(Pan_Unten);
   buttons->setContentsMargins(0, 0, 0, 0);
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
+  AddCommandRow(buttons, Btn_Graph, Btn_Berechnen, "Btn_Berechnen", "&Calculate");
   Root()->addWidget(Pan_Unten);
 
   QList<MaskEdit*> fields;
-  QWidget* previous = nullptr;
-  for (const QString& name : row_.op.fieldNames) {
-    MaskEdit* f = byName.value(name);
-    if (!f) continue;
-    fields << f;
-    if (previous) setTabOrder(previous, f);
-    previous = f;
-  }
+  for (const QString& name : row_.op.fieldNames)
+    if (MaskEdit* f = byName.value(name)) fields << f;
   AdoptFields(fields);
   connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
   connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });

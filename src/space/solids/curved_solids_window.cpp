@@ -34,6 +34,7 @@
 #include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
 #include "reports/figure_listings.h"
+#include "space/section_display.h"
 #include "space/solids/volume_problems.h"
 
 namespace kv {
@@ -604,21 +605,9 @@ struct FillColourGuard {
 
 DisplayPreset LayoutRow(int layout) {
   const TColor white = 16777215;
-  DisplayPreset p;
-  p.axisColour = white;
-  p.backgroundHigh1 = 16744448;
-  p.backgroundHigh2 = 0;
-  p.backgroundLow1 = 8388608;
-  p.backgroundLow2 = 8388608;
+  DisplayPreset p = LayoutLook();
   p.object1 = white;
   p.object2 = white;
-  p.textColour = white;
-  p.frameColour = 0;
-  p.frameColour2 = 0;
-  p.showMainAxes = 0;
-  p.frameVisible = 1;
-  p.frameMode = 3;
-  p.showAxes = 0;
   p.showScaleText = 0;
   switch (layout) {
     case 1: p.presetLayout = 2; p.frameFillHigh = p.frameFillLow = 8421504; break;

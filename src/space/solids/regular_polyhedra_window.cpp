@@ -27,6 +27,7 @@
 #include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
 #include "reports/figure_listings.h"
+#include "space/section_display.h"
 
 namespace kv {
 
@@ -319,11 +320,7 @@ void TForm77::TakeDisplayValues() {
   TextColour = colour("TextColor");
   ShowScaleText = flag("Textshow");
   if (Example3DActive != 1) {
-    AxisColour = colour("SkalColor");
-    BackgroundColour[1] = colour("HintergrundColor1");
-    BackgroundColour[2] = colour("HintergrundColor2");
-    for (int k = 1; k <= kPlatonicKinds; ++k)
-      ObjectColour[std::size_t(k)] = colour(QByteArray("ObjektColor" + QByteArray::number(k)).constData());
+    TakeSectionBackground(kPolySection, kPlatonicKinds);
   } else {
     static const TColor objects[kPlatonicKinds] = {16711935, 65535, 65280, 12632256, 16776960};
     FillLineColour = 0;
@@ -333,12 +330,7 @@ void TForm77::TakeDisplayValues() {
     FrameColour = 8421376;
     FrameColour2 = 0;
     TextColour = kPolyWhite;
-    if (PresetGraphRequest != 1) {
-      FrameVisible = 1;
-      ShowMainAxes = 0;
-      ShowAxes = 1;
-      FrameMode = 3;
-    }
+    ShowExampleFrame();
   }
   if (Example3DActive != 1 && PresetGraphRequest != 1) {
     ShowMainAxes = flag("HA");

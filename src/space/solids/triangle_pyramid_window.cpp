@@ -31,6 +31,7 @@
 #include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
 #include "reports/figure_listings.h"
+#include "space/section_display.h"
 #include "space/solids/solid_state.h"
 
 namespace kv {
@@ -142,21 +143,9 @@ struct FigureLayoutRow {
 };
 
 FigureLayoutRow FigureLayoutOf(int layout) {
-  DisplayPreset p;
-  p.axisColour = kFigureWhite;
+  DisplayPreset p = LayoutLook();
   p.object1 = kFigureWhite;
   p.object2 = kFigureWhite;
-  p.frameColour = 0;
-  p.frameColour2 = 0;
-  p.textColour = kFigureWhite;
-  p.backgroundHigh1 = 16744448;
-  p.backgroundHigh2 = 0;
-  p.backgroundLow1 = 8388608;
-  p.backgroundLow2 = 8388608;
-  p.frameVisible = 1;
-  p.showMainAxes = 0;
-  p.showAxes = 0;
-  p.frameMode = 3;
   p.showScaleText = 0;
   p.frameFillHigh = p.frameFillLow = 8421504;
   FigureLayoutRow row{16711680, kFigureWhite, p, SpaceFigure::Pyramid};
@@ -479,12 +468,7 @@ bool TForm98::SetRange() {
 
 void TForm98::TakeDisplayValues(GraphSource source) {
   const auto colour = [](const char* key) { return TColor(SectionNumber(kFigureSection, QString::fromLatin1(key))); };
-  const auto flag = [](const char* key) { return quint8(SectionNumber(kFigureSection, QString::fromLatin1(key)) > 0); };
-  FrameColour = colour("RahmenColor");
-  FrameColour2 = colour("RahmenColor2");
-  FrameFillColour = colour("RahmenFillColor");
-  TextColour = colour("TextColor");
-  ShowScaleText = flag("Textshow");
+  TakeSectionFrameColours(kFigureSection);
   if (Example3DActive == 1) {
     FillLineColour = kFigureWhite;
     FillColour = 16711680;
@@ -499,28 +483,14 @@ void TForm98::TakeDisplayValues(GraphSource source) {
     }
     FrameColour = FrameColour2 = 0;
     TextColour = kFigureWhite;
-    if (PresetGraphRequest != 1) {
-      FrameVisible = 1;
-      ShowMainAxes = 0;
-      ShowAxes = 1;
-      FrameMode = 3;
-    }
+    ShowExampleFrame();
   } else {
-    AxisColour = colour("SkalColor");
-    BackgroundColour[1] = colour("HintergrundColor1");
-    BackgroundColour[2] = colour("HintergrundColor2");
-    ObjectColour[1] = colour("ObjektColor1");
-    ObjectColour[2] = colour("ObjektColor2");
+    TakeSectionBackground(kFigureSection, 2);
     FillColour = colour("FillColor");
     FillLineColour = colour("FillColorLinie");
   }
   if (ExampleGraphRunning) ShowScaleText = 1;
-  if (Example3DActive != 1 && PresetGraphRequest != 1) {
-    ShowMainAxes = flag("HA");
-    ShowAxes = flag("Scal");
-    FrameMode = quint8(SectionNumber(kFigureSection, QStringLiteral("Rahmenart")) & 0xFF);
-    FrameVisible = FrameMode != 0;
-  }
+  if (Example3DActive != 1 && PresetGraphRequest != 1) TakeSectionAxes(kFigureSection);
 }
 
 void TForm98::Graph(GraphSource source) {

@@ -64,13 +64,8 @@ QString PointText(const char* name, const SpherePoint& p) {
 // The display values of the layouts 1, 2 and 4 to 8; the fill colours are set apart.
 DisplayPreset LineSphereLayoutRow(int layout) {
   const TColor white = 16777215;
-  DisplayPreset p;
+  DisplayPreset p = LayoutLook();
   p.presetLayout = layout <= 4 ? 2 : layout == 5 ? 3 : layout == 6 ? 4 : 1;
-  p.axisColour = white;
-  p.backgroundHigh1 = 16744448;
-  p.backgroundHigh2 = 0;
-  p.backgroundLow1 = 8388608;
-  p.backgroundLow2 = 8388608;
   p.object1 = layout >= 7 ? 16776960 : white;
   p.object2 = white;
   TColor frameFill = 8388608;
@@ -80,10 +75,7 @@ DisplayPreset LineSphereLayoutRow(int layout) {
   p.frameFillHigh = frameFill;
   p.frameFillLow = frameFill;
   p.frameColour = layout == 6 ? white : 0;
-  p.frameColour2 = 0;
-  p.textColour = white;
   p.frameVisible = layout == 8 ? 0 : 1;
-  p.showMainAxes = 0;
   p.showAxes = (layout == 1 || layout == 4 || layout == 6 || layout == 8) ? 0 : 1;
   p.frameMode = layout == 6 ? 2 : layout == 8 ? 0 : 3;
   // Only the layouts 1, 2 and 4 reset the scale texts afterwards; 7 switches them on for good.
@@ -521,12 +513,7 @@ void TForm119::Btn_GraphClick(int sender) {
         FrameMode = 3;
       }
     } else {
-      AxisColour = colour("SkalColor");
-      BackgroundColour[1] = colour("HintergrundColor1");
-      BackgroundColour[2] = colour("HintergrundColor2");
-      ObjectColour[1] = colour("ObjektColor1");
-      ObjectColour[2] = colour("ObjektColor2");
-      ObjectColour[3] = colour("ObjektColor3");
+      TakeSectionBackground(kLineSphereSection, 3);
       FillColour = colour("FillColor");
       FillLineColour = colour("FillColorLinie");
     }
@@ -570,17 +557,9 @@ void TForm119::GraphAutosimulation1Click() { RunGraphSimulation([this] { Beispie
 
 void TForm119::GraphLayoutClick(int layout) {
   if (layout == 3) {
-    DisplayPreset p;
-    p.example3D = true;
-    p.presetGraphRequest = true;
-    p.frameVisible = 1;
-    p.showMainAxes = 0;
-    p.showAxes = 1;
-    p.frameMode = 3;
     Chb_Werte->setChecked(false);
     ShowScaleText = 1;
-    quint8 untouched = 0;
-    RunDisplayPreset(p, HighColour, untouched, [this] { Beispiel1graphisch1Click(3); });
+    RunExampleLookLayout(1, nullptr, [this] { Beispiel1graphisch1Click(3); });
     return;
   }
   const FillColourGuard keep;
@@ -590,13 +569,12 @@ void TForm119::GraphLayoutClick(int layout) {
   FillLineColour = layout >= 7 ? 0 : 16777215;
   if (layout == 7) ShowScaleText = 1;
   if (layout == 5 || layout == 6 || layout == 8) ShowScaleText = 0;
-  RunDisplayPreset(LineSphereLayoutRow(layout), HighColour, LayoutPreset, [this, layout] {
+  RunLayoutRow(LineSphereLayoutRow(layout), [this, layout] {
     if (layout >= 5)
       Beispiel2graphisch1Click(layout);
     else
       Beispiel1graphisch1Click(layout);
   });
-  LayoutPreset = 0;
 }
 
 }  // namespace kv

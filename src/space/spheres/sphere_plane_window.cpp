@@ -104,13 +104,13 @@ void TForm101::BuildControls() {
                             v == 0 ? QStringLiteral("<b>→<br>n</b> =") : QStringLiteral("<b>→<br>r</b><sub>1</sub> ="));
     head->setTextFormat(Qt::RichText);
     plane->addWidget(head, 0, c, 3, 1);
-    plane->addWidget(new SphereBracket(SphereBracket::Shape::Square, true, GroupBox2), 0, c + 1, 3, 1);
+    plane->addWidget(new ColumnBracket(ColumnBracket::Shape::Square, true, GroupBox2), 0, c + 1, 3, 1);
     for (int k = 0; k < 3; ++k) {
       MaskEdit* field = NewSphereField(GroupBox2, QStringLiteral("Ed_Eb_Norm_%1").arg(3 * v + k + 1), 86);
       PlaneFields[std::size_t(3 * v + k)] = field;
       plane->addWidget(field, k, c + 2);
     }
-    plane->addWidget(new SphereBracket(SphereBracket::Shape::Square, false, GroupBox2), 0, c + 3, 3, 1);
+    plane->addWidget(new ColumnBracket(ColumnBracket::Shape::Square, false, GroupBox2), 0, c + 3, 3, 1);
   }
   Btn_Andere = new QPushButton(QStringLiteral("Ot&her plane forms"), GroupBox2);
   Btn_Andere->setObjectName(QStringLiteral("Btn_Andere"));
@@ -474,18 +474,9 @@ void TForm101::Btn_GraphClick(bool exampleTwo) {
       FrameColour2 = 0;
       TextColour = 16777215;
       PlaneGrid = 1;
-      if (PresetGraphRequest != 1) {
-        FrameVisible = 1;
-        ShowMainAxes = 0;
-        ShowAxes = 1;
-        FrameMode = 3;
-      }
+      ShowExampleFrame();
     } else {
-      AxisColour = colour("SkalColor");
-      BackgroundColour[1] = colour("HintergrundColor1");
-      BackgroundColour[2] = colour("HintergrundColor2");
-      for (int i = 1; i <= 5; ++i)
-        ObjectColour[std::size_t(i)] = TColor(SectionNumber(kPlaneSection, QStringLiteral("ObjektColor%1").arg(i)));
+      TakeSectionBackground(kPlaneSection, 5);
       FillColour = colour("FillColor");
       FillLineColour = colour("FillColorLinie");
     }
@@ -582,34 +573,13 @@ void TForm101::GraphAutosimulation1Click() {
 
 void TForm101::GraphLayoutClick(int layout) {
   if (layout == 3) {
-    struct DarkReset {
-      bool& dark;
-      ~DarkReset() { dark = false; }
-    } reset{DarkBackground};
-    DarkBackground = true;
-    DisplayPreset p;
-    p.example3D = true;
-    p.presetGraphRequest = true;
-    p.showMainAxes = 0;
-    p.showAxes = 0;
-    p.frameMode = 3;
-    p.frameVisible = 1;
-    quint8 untouched = 0;
-    RunDisplayPreset(p, HighColour, untouched, [this] { Beispiel1graphisch1Click(3); });
+    RunExampleLookLayout(0, &DarkBackground, [this] { Beispiel1graphisch1Click(3); });
     return;
   }
   const FillColourGuard keep;
   const TColor white = 16777215;
-  DisplayPreset p;
+  DisplayPreset p = LayoutLook();
   p.presetLayout = layout <= 4 ? 2 : layout == 5 ? 3 : layout == 6 ? 4 : 1;
-  p.backgroundHigh1 = 16744448;
-  p.backgroundHigh2 = 0;
-  p.backgroundLow1 = 8388608;
-  p.backgroundLow2 = 8388608;
-  p.axisColour = white;
-  p.frameColour2 = 0;
-  p.textColour = white;
-  p.showMainAxes = 0;
   p.object1 = white;
   p.object2 = white;
   p.frameVisible = layout == 8 ? 0 : 1;
@@ -630,13 +600,12 @@ void TForm101::GraphLayoutClick(int layout) {
   if (layout == 7) ShowScaleText = 1;
   Chb_Werte->setChecked(layout == 5 || layout == 7);
   const bool second = layout <= 4 || layout >= 7;
-  RunDisplayPreset(p, HighColour, LayoutPreset, [this, layout, second] {
+  RunLayoutRow(p, [this, layout, second] {
     if (second)
       Beispiel2graphisch1Click(layout);
     else
       Beispiel1graphisch1Click(layout);
   });
-  LayoutPreset = 0;
 }
 
 }  // namespace kv

@@ -62,20 +62,9 @@ struct SphereFillGuard {
 // The display values of the layouts 1, 2 and 4 to 8.
 DisplayPreset SphereLayoutRow(int layout) {
   const TColor white = 16777215;
-  DisplayPreset p;
+  DisplayPreset p = LayoutLook();
   p.presetLayout = layout <= 4 ? 2 : layout == 5 ? 3 : layout == 6 ? 4 : 1;
-  p.frameColour2 = 0;
-  p.textColour = white;
-  p.axisColour = white;
-  p.backgroundHigh1 = 16744448;
-  p.backgroundHigh2 = 0;
-  p.backgroundLow1 = 8388608;
-  p.backgroundLow2 = 8388608;
-  p.frameColour = 0;
-  p.frameVisible = 1;
-  p.showMainAxes = 0;
   p.showAxes = 1;
-  p.frameMode = 3;
   if (layout <= 6) {
     p.object1 = white;
     p.object2 = layout == 5 ? 65280 : white;
@@ -123,7 +112,7 @@ QGroupBox* TForm120::BuildSphereBox(const QString& name, const QString& caption,
   shape.fieldSuffix = "_" + n;
   shape.fieldWidth = 90;
   shape.pointFieldWidth = 90;
-  shape.bracketShape = SphereBracket::Shape::Round;
+  shape.bracketShape = ColumnBracket::Shape::Round;
   int row = 0;
   if (sphere == 1) {
     const std::array<MaskEdit*, 4> normal = BuildSphereForms(box, grid, shape);
@@ -408,18 +397,9 @@ void TForm120::Btn_GraphClick() {
       FrameColour2 = 0;
       TextColour = 16777215;
       PlaneGrid = 1;
-      if (PresetGraphRequest != 1) {
-        FrameVisible = 1;
-        ShowMainAxes = 0;
-        ShowAxes = 1;
-        FrameMode = 3;
-      }
+      ShowExampleFrame();
     } else {
-      AxisColour = colour("SkalColor");
-      BackgroundColour[1] = colour("HintergrundColor1");
-      BackgroundColour[2] = colour("HintergrundColor2");
-      ObjectColour[1] = colour("ObjektColor1");
-      ObjectColour[2] = colour("ObjektColor2");
+      TakeSectionBackground(kSphereSection, 2);
       FillColour = colour("FillColor");
       FillLineColour = colour("FillColorLinie");
       FillColour2 = colour("FillColor2");
@@ -494,20 +474,7 @@ void TForm120::GraphAutosimulation1Click() { RunGraphSimulation([this] { Beispie
 void TForm120::GraphLayoutClick(int layout) {
   const SphereFillGuard keep;
   if (layout == 3) {
-    struct DarkReset {
-      bool& dark;
-      ~DarkReset() { dark = false; }
-    } reset{DarkBackground};
-    DarkBackground = true;
-    DisplayPreset p;
-    p.example3D = true;
-    p.presetGraphRequest = true;
-    p.showMainAxes = 0;
-    p.showAxes = 1;
-    p.frameMode = 3;
-    p.frameVisible = 1;
-    quint8 untouched = 0;
-    RunDisplayPreset(p, HighColour, untouched, [this] { Beispiel1graphisch1Click(3); });
+    RunExampleLookLayout(1, &DarkBackground, [this] { Beispiel1graphisch1Click(3); });
     return;
   }
   FillColour = 32768;
@@ -515,13 +482,12 @@ void TForm120::GraphLayoutClick(int layout) {
   FillLineColour2 = 0;
   FillColour2 = layout == 8 ? 255 : 16711680;
   if (layout >= 7) PlaneGrid = 1;
-  RunDisplayPreset(SphereLayoutRow(layout), HighColour, LayoutPreset, [this, layout] {
+  RunLayoutRow(SphereLayoutRow(layout), [this, layout] {
     if (layout >= 7)
       Beispiel2graphisch1Click(layout);
     else
       Beispiel1graphisch1Click(layout);
   });
-  LayoutPreset = 0;
 }
 
 }  // namespace kv

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -28,27 +27,6 @@
 #include "platform/mask_edit.h"
 
 namespace kv {
-
-SphereBracket::SphereBracket(Shape shape, bool left, QWidget* parent) : QWidget(parent), shape_(shape), left_(left) {
-  setFixedWidth(10);
-}
-
-void SphereBracket::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  if (shape_ == Shape::Round) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 2));
-    const int h = height() - 2, w = width() - 2;
-    const QRectF arc = left_ ? QRectF(2, 1, 2 * w, h) : QRectF(-w, 1, 2 * w - 2, h);
-    p.drawArc(arc, left_ ? 90 * 16 : -90 * 16, 180 * 16);
-    return;
-  }
-  p.setPen(QPen(Qt::black, 2));
-  const int x = left_ ? 3 : width() - 3, tip = left_ ? 4 : -4, h = height() - 2;
-  p.drawLine(x, 1, x, h);
-  p.drawLine(x, 1, x + tip, 1);
-  p.drawLine(x, h, x + tip, h);
-}
 
 TopicWindowRow SphereWindowRow(const WindowKey& key, const QString& caption, int helpContext, quint8 printMode) {
   TopicWindowRow row;
@@ -92,9 +70,9 @@ std::array<MaskEdit*, 4> AddNormalForm(QGridLayout* grid, QWidget* box, int row,
   // The brackets take a column on either side of the centre.
   const int b = shape.brackets ? 1 : 0;
   grid->addWidget(NewSphereLabel(box, shape.labelNames[0], QStringLiteral("X -")), row + 1, 0);
-  if (shape.brackets) grid->addWidget(new SphereBracket(shape.bracketShape, true, box), row, 1, 3, 1);
+  if (shape.brackets) grid->addWidget(new ColumnBracket(shape.bracketShape, true, box), row, 1, 3, 1);
   for (int i = 0; i < 3; ++i) grid->addWidget(fields[std::size_t(i)], row + i, 1 + b);
-  if (shape.brackets) grid->addWidget(new SphereBracket(shape.bracketShape, false, box), row, 3, 3, 1);
+  if (shape.brackets) grid->addWidget(new ColumnBracket(shape.bracketShape, false, box), row, 3, 3, 1);
   grid->addWidget(NewSphereLabel(box, shape.labelNames[1], QStringLiteral("2")), row, 2 + 2 * b, Qt::AlignTop);
   grid->addWidget(NewSphereLabel(box, shape.labelNames[2], QStringLiteral("=")), row + 1, 3 + 2 * b);
   grid->addWidget(fields[3], row + 1, 4 + 2 * b);
@@ -113,23 +91,6 @@ bool ReadSphereNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values)
     values << Extended(*v);
   }
   return true;
-}
-
-void TakeSectionFrameColours(const QString& section) {
-  const auto number = [&section](const char* key) { return SectionNumber(section, QString::fromLatin1(key)); };
-  FrameColour = TColor(number("RahmenColor"));
-  FrameColour2 = TColor(number("RahmenColor2"));
-  FrameFillColour = TColor(number("RahmenFillColor"));
-  TextColour = TColor(number("TextColor"));
-  ShowScaleText = number("Textshow") > 0 ? 1 : 0;
-}
-
-void TakeSectionAxes(const QString& section) {
-  const auto number = [&section](const char* key) { return SectionNumber(section, QString::fromLatin1(key)); };
-  ShowMainAxes = number("HA") > 0 ? 1 : 0;
-  ShowAxes = number("Scal") > 0 ? 1 : 0;
-  FrameMode = quint8(number("Rahmenart") & 0xFF);
-  FrameVisible = FrameMode != 0 ? 1 : 0;
 }
 
 FillColourGuard::FillColourGuard() : fill_(FillColour), line_(FillLineColour) {}
@@ -263,17 +224,39 @@ void SphereWindowFrame::ZeroFourPointSphere(const std::array<MaskEdit*, 4>& visi
   AlignMaskEditTexts(QList<MaskEdit*>(visible.begin(), visible.end()));
 }
 
-void SphereWindowFrame::RunGraphSimulation(const std::function<void()>& example) {
+namespace {
+
+void RunExampleLook(bool simulation, quint8 showAxes, const std::function<void()>& example) {
   DisplayPreset p;
   p.example3D = true;
   p.presetGraphRequest = true;
-  p.simulationRequest = true;
+  p.simulationRequest = simulation;
   p.frameVisible = 1;
   p.showMainAxes = 0;
-  p.showAxes = 1;
+  p.showAxes = showAxes;
   p.frameMode = 3;
   quint8 untouched = 0;
   RunDisplayPreset(p, HighColour, untouched, example);
+}
+
+}  // namespace
+
+void SphereWindowFrame::RunGraphSimulation(const std::function<void()>& example) { RunExampleLook(true, 1, example); }
+
+void SphereWindowFrame::RunExampleLookLayout(quint8 showAxes, bool* dark, const std::function<void()>& example) {
+  struct DarkReset {
+    bool* dark;
+    ~DarkReset() {
+      if (dark) *dark = false;
+    }
+  } reset{dark};
+  if (dark) *dark = true;
+  RunExampleLook(false, showAxes, example);
+}
+
+void SphereWindowFrame::RunLayoutRow(const DisplayPreset& row, const std::function<void()>& example) {
+  RunDisplayPreset(row, HighColour, LayoutPreset, example);
+  LayoutPreset = 0;
 }
 
 QMenu* SphereWindowFrame::AddGraphLayoutMenu(const QString& caption, std::function<void()> simulation,

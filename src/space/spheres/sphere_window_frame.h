@@ -12,6 +12,8 @@
 #include "core/types.h"  // Extended
 #include "core/window_keys.h"
 #include "frames/topic_window_frame.h"
+#include "space/column_widgets.h"
+#include "space/section_display.h"
 
 class QCheckBox;
 class QFrame;
@@ -26,20 +28,6 @@ class QToolButton;
 
 namespace kv {
 
-// One of the tall brackets around a column vector: straight with short tips, or round.
-class SphereBracket final : public QWidget {
- public:
-  enum class Shape : quint8 { Square, Round };
-  SphereBracket(Shape shape, bool left, QWidget* parent);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  Shape shape_;
-  bool left_;
-};
-
 // How a window draws the normal form "X - (x; y; z)² = r² (r^2)".
 struct SphereFormShape {
   QString normalCaption = QStringLiteral("Normal-Form");
@@ -48,7 +36,7 @@ struct SphereFormShape {
   int fieldWidth = 86;
   int pointFieldWidth = 86;
   bool brackets = true;
-  SphereBracket::Shape bracketShape = SphereBracket::Shape::Square;
+  ColumnBracket::Shape bracketShape = ColumnBracket::Shape::Square;
   int Columns() const { return brackets ? 8 : 6; }
 };
 
@@ -67,10 +55,6 @@ std::array<MaskEdit*, 4> AddNormalForm(QGridLayout* grid, QWidget* box, int row,
 // that field selected.
 bool ReadSphereNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values);
 
-// From the window's Graph.ini section: the frame and text colours with the scale texts; the axes and
-// the frame kind.
-void TakeSectionFrameColours(const QString& section);
-void TakeSectionAxes(const QString& section);
 
 // Keeps FillColour and FillLineColour over a layout and gives them back, also when the viewer fails.
 class FillColourGuard {
@@ -83,6 +67,8 @@ class FillColourGuard {
  private:
   TColor fill_, line_;
 };
+
+struct DisplayPreset;
 
 class SphereWindowFrame : public TopicWindowFrame {
   Q_OBJECT
@@ -128,6 +114,11 @@ class SphereWindowFrame : public TopicWindowFrame {
   void ZeroFourPointSphere(const std::array<MaskEdit*, 4>& visible);
   // The simulation showcase: `example` under the simulation's display values.
   void RunGraphSimulation(const std::function<void()>& example);
+  // "Graph - Layout &3" without high colour: `example` in the example look of frame mode 3, its axes as
+  // `showAxes` says; `dark`, when given, is set while it runs.
+  void RunExampleLookLayout(quint8 showAxes, bool* dark, const std::function<void()>& example);
+  // A layout row over `example`; the layout is off again afterwards.
+  void RunLayoutRow(const DisplayPreset& row, const std::function<void()>& example);
   // "Graph - &Simulation" and "Graph - Layout &1" … "&8".
   QMenu* AddGraphLayoutMenu(const QString& caption, std::function<void()> simulation, std::function<void(int)> layout);
 

@@ -28,6 +28,7 @@
 #include "graph3d/topic_presets.h"
 #include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
+#include "space/section_display.h"
 
 namespace kv {
 
@@ -506,20 +507,9 @@ void TForm57::RunLayout(int layout) {
     return;
   }
   const TColor white = 16777215;
-  DisplayPreset p;
-  p.axisColour = white;
+  DisplayPreset p = LayoutLook();
   p.object1 = white;
   p.object2 = white;
-  p.frameColour = 0;
-  p.frameColour2 = 0;
-  p.textColour = white;
-  p.showMainAxes = 0;
-  p.backgroundHigh1 = 16744448;
-  p.backgroundHigh2 = 0;
-  p.backgroundLow1 = p.backgroundLow2 = 8388608;
-  p.frameVisible = 1;
-  p.showAxes = 0;
-  p.frameMode = 3;
   std::optional<quint8> gridDuring, gridAfter;
   bool scaleTextStays = false;
   const auto frameFill = [&p](TColor c) { p.frameFillHigh = p.frameFillLow = c; };

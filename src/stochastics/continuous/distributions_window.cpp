@@ -2,7 +2,6 @@
 #include "stochastics/continuous/distributions_window.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,8 +28,8 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "frames/number_window_frame.h"
-#include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
@@ -38,6 +37,8 @@
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/continuous/table_blocks.h"
+#include "stochastics/control_parts.h"
 
 namespace kv {
 
@@ -54,8 +55,7 @@ const QString kSmallMask = QStringLiteral("99,999;1; ");
 const QString kStepMask = QStringLiteral("999,999;1; ");
 const QString kStudentMask = QStringLiteral("9999;1; ");
 const QString kChiMask = QStringLiteral("99;1; ");
-constexpr qint64 kBlockMilliseconds = 50;
-constexpr long long kHookedBlockRows = 25;  // rows per block while a test drives the run
+constexpr int kHookedBlockRows = 25;  // rows per block while a test drives the run
 
 TableRunTick& TickHook() {
   static TableRunTick hook;
@@ -352,9 +352,7 @@ const TForm91::Page& TForm91::ActivePage() const {
 void TForm91::ShowPage(ContinuousKind kind) { Pg_Cont_1->setCurrentIndex(static_cast<int>(kind)); }
 
 QStringList TForm91::Lines(const QListWidget* list) {
-  QStringList lines;
-  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-  return lines;
+  return ListTexts(list);
 }
 
 void TForm91::PageChanged(int index) {
@@ -396,24 +394,16 @@ void TForm91::FillTable(const Page& page, QListWidget* list, const std::function
                         long long count) {
   LongCalculation run(*this);
   const TableRunTick& tick = TickHook();
-  QElapsedTimer block;
-  long long next = 0;
-  bool aborted = false;
-  while (next < count) {
-    QStringList lines;
-    block.start();
-    while (next < count) {
-      lines << row(next++);
-      if (tick ? lines.size() >= kHookedBlockRows : block.elapsed() >= kBlockMilliseconds) break;
-    }
-    list->addItems(lines);
-    if (tick) tick(*this);
-    if (!run.Step()) {
-      aborted = true;
-      break;
-    }
-  }
-  if (aborted || StopRequested()) {
+  QStringList lines;
+  const bool finished = RunTableBlocks(
+      count, tick ? kHookedBlockRows : 0, [&](long long next) { lines << row(next); },
+      [&] {
+        list->addItems(lines);
+        lines.clear();
+        if (tick) tick(*this);
+      },
+      [&run] { return run.Step(); });
+  if (!finished || StopRequested()) {
     if (page.formula) page.formula->hide();
     list->clear();
     list->addItem(QStringLiteral(" Calculation aborted"));
@@ -584,33 +574,17 @@ void PaintContinuousLegend(Canvas& canvas) {
 }
 
 void RegisterContinuousPresets() {
-  LayoutWindowRow layout;
-  layout.position = 47;
-  layout.windowClass = kDistributionsWindow.ClassName();
-  layout.current = [] { return Form91.data(); };
-  layout.section = QStringLiteral("U91");
-  layout.sectionIndex = kContinuousSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 47;
+  rows.section = kContinuousSection;
+  rows.run = [](int, QObject* sender) {
     if (Form91) Form91->RunExample(1, true, sender);
   };
-  layout.reloadCount = 1;
-  layout.presets = {QStringLiteral("1 Red · ASLT.F. · ax Blue"), QStringLiteral("1 Black · A.LT.F. · ax Blue · noval"),
-                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"),
-                    QStringLiteral("1 Black · ASLTGF. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kDistributionsWindow.ClassName();
-  colours.current = [] { return Form91.data(); };
-  colours.items = {QStringLiteral("Beispiel1grafisch1"), QStringLiteral("Beispiel2grafisch1")};
-  colours.sectionIndex = kContinuousSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.presets = {QStringLiteral("1 Red · ASLT.F. · ax Blue"), QStringLiteral("1 Black · A.LT.F. · ax Blue · noval"),
+                  QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Black · ASLTGF. · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel1grafisch1"), QStringLiteral("Beispiel2grafisch1")};
+  rows.colours = QStringLiteral("1 Blue");
+  RegisterGraphPresetRows(kDistributionsWindow, [] { return Form91.data(); }, std::move(rows));
 }
 
 // The list a table report of the window prints: the page's density list, or its quantile list when

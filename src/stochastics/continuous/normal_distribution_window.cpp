@@ -2,7 +2,6 @@
 #include "stochastics/continuous/normal_distribution_window.h"
 
 #include <QButtonGroup>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,9 +25,9 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "frames/number_window_frame.h"
 #include "graph2d/content_painter.h"
-#include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
@@ -37,6 +36,8 @@
 #include "reports/print_modes.h"
 #include "reports/table_reports.h"
 #include "stochastics/continuous/continuous_distributions.h"
+#include "stochastics/continuous/table_blocks.h"
+#include "stochastics/control_parts.h"
 
 namespace kv {
 
@@ -48,7 +49,6 @@ namespace {
 const QString kNormalValueMask = QStringLiteral("9999,99999;1; ");
 const QString kNormalPositiveMask = QStringLiteral("9999,999;1; ");
 const QString kNormalSignedMask = QStringLiteral("#9999,999;1; ");
-constexpr qint64 kNormalBlockMilliseconds = 50;
 constexpr int kNormalHookedRows = 5;
 
 NormalTableTick& NormalTickHook() {
@@ -80,12 +80,6 @@ QString NormalLocal(const char* pointText) { return DecimalToLocale(QString::fro
 
 double FieldNumber(const MaskEdit* field) { return NumberFromText(StripBlanks(field->Text())).value_or(0); }
 
-MaskEdit* NewNormalField(QWidget* parent, const char* name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  return field;
-}
-
 QString NormalRowText(double x, double value) {
   return QStringLiteral("  ") + FixedText(x, 3, 12) + QLatin1Char('\t') + FixedText(value, 5, 15);
 }
@@ -94,7 +88,7 @@ QString NormalRowText(double x, double value) {
 
 NormalTableTick SetNormalTableTickHook(NormalTableTick hook) { return std::exchange(NormalTickHook(), std::move(hook)); }
 
-TForm30::TForm30(QWidget* parent) : TopicWindowFrame(NormalRow(), parent) {
+TForm30::TForm30(QWidget* parent) : FootRowFrame(NormalRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -102,9 +96,7 @@ TForm30::TForm30(QWidget* parent) : TopicWindowFrame(NormalRow(), parent) {
 void TForm30::BuildControls() {
   tabs_ = new TabStopDelegate(this);
   tabs_->SetTabStops(80);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
 
   auto* table = new QGroupBox(QStringLiteral("Normal distribution"), Pan_Oben);
@@ -112,22 +104,18 @@ void TForm30::BuildControls() {
   auto* grid = new QGridLayout(table);
   Rb_Oben = new QRadioButton(table);
   Rb_Oben->setObjectName(QStringLiteral("Rb_Oben"));
-  Ed_My_Oben = NewNormalField(table, "Ed_My_Oben");
-  Ed_Sigma_Oben = NewNormalField(table, "Ed_Sigma_Oben");
-  Ed_Von_Oben = NewNormalField(table, "Ed_Von_Oben");
-  Ed_Bis_Oben = NewNormalField(table, "Ed_Bis_Oben");
-  Ed_Schrittweite = NewNormalField(table, "Ed_Schrittweite");
+  Ed_My_Oben = NewNamedField(table, "Ed_My_Oben");
+  Ed_Sigma_Oben = NewNamedField(table, "Ed_Sigma_Oben");
+  Ed_Von_Oben = NewNamedField(table, "Ed_Von_Oben");
+  Ed_Bis_Oben = NewNamedField(table, "Ed_Bis_Oben");
+  Ed_Schrittweite = NewNamedField(table, "Ed_Schrittweite");
   grid->addWidget(Rb_Oben, 0, 0);
-  const std::pair<const char*, MaskEdit*> tableFields[] = {{"Mean value  \u03BC:", Ed_My_Oben},
-                                                          {"Variance  \u03C3\u00B2:", Ed_Sigma_Oben},
-                                                          {"Interval from x =", Ed_Von_Oben},
-                                                          {"to x =", Ed_Bis_Oben},
-                                                          {"Step width:", Ed_Schrittweite}};
-  int row = 1;
-  for (const auto& [caption, field] : tableFields) {
-    grid->addWidget(new QLabel(QString::fromUtf8(caption), table), row, 0);
-    grid->addWidget(field, row++, 1);
-  }
+  int row = AddCaptionedRows(grid, 1,
+                             {{QStringLiteral("Mean value  \u03BC:"), Ed_My_Oben},
+                              {QStringLiteral("Variance  \u03C3\u00B2:"), Ed_Sigma_Oben},
+                              {QStringLiteral("Interval from x ="), Ed_Von_Oben},
+                              {QStringLiteral("to x ="), Ed_Bis_Oben},
+                              {QStringLiteral("Step width:"), Ed_Schrittweite}});
   Lb_Dichte_Gauss = new QListWidget(table);
   Lb_Dichte_Gauss->setObjectName(QStringLiteral("Lb_Dichte_Gauss"));
   Lb_Quartile_Gauss = new QListWidget(table);
@@ -147,20 +135,16 @@ void TForm30::BuildControls() {
   auto* singleGrid = new QGridLayout(single);
   Rb_Unten = new QRadioButton(single);
   Rb_Unten->setObjectName(QStringLiteral("Rb_Unten"));
-  Ed_Sigma = NewNormalField(single, "Ed_Sigma");
-  Ed_my = NewNormalField(single, "Ed_my");
-  Ed_Von = NewNormalField(single, "Ed_Von");
-  Ed_Bis = NewNormalField(single, "Ed_Bis");
+  Ed_Sigma = NewNamedField(single, "Ed_Sigma");
+  Ed_my = NewNamedField(single, "Ed_my");
+  Ed_Von = NewNamedField(single, "Ed_Von");
+  Ed_Bis = NewNamedField(single, "Ed_Bis");
   singleGrid->addWidget(Rb_Unten, 0, 0);
-  const std::pair<const char*, MaskEdit*> singleFields[] = {{"Standard dev.  \u03C3 :", Ed_Sigma},
-                                                           {"Mean value  \u03BC :", Ed_my},
-                                                           {"Minimum", Ed_Von},
-                                                           {"Maximum", Ed_Bis}};
-  row = 1;
-  for (const auto& [caption, field] : singleFields) {
-    singleGrid->addWidget(new QLabel(QString::fromUtf8(caption), single), row, 0);
-    singleGrid->addWidget(field, row++, 1);
-  }
+  row = AddCaptionedRows(singleGrid, 1,
+                         {{QStringLiteral("Standard dev.  \u03C3 :"), Ed_Sigma},
+                          {QStringLiteral("Mean value  \u03BC :"), Ed_my},
+                          {QStringLiteral("Minimum"), Ed_Von},
+                          {QStringLiteral("Maximum"), Ed_Bis}});
   GroupBoxResults = new QGroupBox(QStringLiteral("Results"), single);
   auto* results = new QGridLayout(GroupBoxResults);
   Lbl_1 = new QLabel(GroupBoxResults);
@@ -193,14 +177,8 @@ void TForm30::BuildControls() {
   displayRow->addStretch(1);
   Root()->addWidget(display);
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  Btn_Graph_Vert = NewButton(buttons, "Btn_Graph_Vert", "&Graph");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(Btn_Graph_Vert, &QPushButton::clicked, this, [this] { Btn_Graph_VertClick(); });
+  AddLeftFootRow({{&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }},
+                  {&Btn_Graph_Vert, "Btn_Graph_Vert", "&Graph", [this] { Btn_Graph_VertClick(); }}});
   // The two parts' buttons sit in different boxes: one group makes them exclusive.
   auto* modes = new QButtonGroup(this);
   modes->addButton(Rb_Oben);
@@ -275,9 +253,7 @@ void TForm30::SelectTableMode(bool table) { (table ? Rb_Oben : Rb_Unten)->setChe
 bool TForm30::TableMode() const { return Rb_Oben->isChecked(); }
 
 QStringList TForm30::Lines(const QListWidget* list) {
-  QStringList lines;
-  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
-  return lines;
+  return ListTexts(list);
 }
 
 bool TForm30::AnalyseValue(bool show) {
@@ -321,26 +297,26 @@ void TForm30::CalculateTable() {
   const std::vector<double> xs = TableAbscissae(from, to, step, true);
   LongCalculation run(*this);
   const NormalTableTick& tick = NormalTickHook();
-  QElapsedTimer block;
-  std::size_t next = 0;
-  while (next < xs.size()) {
-    QStringList density, distribution;
-    block.start();
-    while (next < xs.size()) {
-      const double x = xs[next++];
-      density << NormalRowText(x, NormalDensity(mean, variance, x));
-      distribution << NormalRowText(x, NormalCdf(mean, variance, x));
-      if (tick ? density.size() >= kNormalHookedRows : block.elapsed() >= kNormalBlockMilliseconds) break;
-    }
-    Lb_Dichte_Gauss->addItems(density);
-    Lb_Quartile_Gauss->addItems(distribution);
-    if (tick) tick(*this);
-    if (!run.Step()) {
-      for (QListWidget* list : {Lb_Dichte_Gauss, Lb_Quartile_Gauss}) {
-        list->clear();
-        list->addItem(QStringLiteral("Calculation aborted"));
-      }
-      return;
+  QStringList density, distribution;
+  const bool finished = RunTableBlocks(
+      static_cast<long long>(xs.size()), tick ? kNormalHookedRows : 0,
+      [&](long long next) {
+        const double x = xs[std::size_t(next)];
+        density << NormalRowText(x, NormalDensity(mean, variance, x));
+        distribution << NormalRowText(x, NormalCdf(mean, variance, x));
+      },
+      [&] {
+        Lb_Dichte_Gauss->addItems(density);
+        Lb_Quartile_Gauss->addItems(distribution);
+        density.clear();
+        distribution.clear();
+        if (tick) tick(*this);
+      },
+      [&run] { return run.Step(); });
+  if (!finished) {
+    for (QListWidget* list : {Lb_Dichte_Gauss, Lb_Quartile_Gauss}) {
+      list->clear();
+      list->addItem(QStringLiteral("Calculation aborted"));
     }
   }
 }
@@ -555,34 +531,21 @@ void PaintNormalLegend(Canvas& canvas) {
 }
 
 void RegisterNormalPresets() {
-  LayoutWindowRow layout;
-  layout.position = 46;
-  layout.windowClass = kNormalDistributionWindow.ClassName();
-  layout.current = [] { return Form30.data(); };
-  layout.section = QStringLiteral("U30");
-  layout.sectionIndex = kNormalSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 46;
+  rows.section = kNormalSection;
+  rows.run = [](int, QObject* sender) {
     if (Form30) Form30->RunExample(2, sender);
   };
-  layout.reloadCount = 2;
-  layout.presets = {QStringLiteral("1 Black, 2 Green · A.LT... · ax Blue"),
-                    QStringLiteral("1 Red, 2 Purple · ASLT..I · ax Black"),
-                    QStringLiteral("1–2 Blue · A.LTG.. · ax Blue · eq"),
-                    QStringLiteral("1 Blue b, 2 Green b · ASLTG.. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kNormalDistributionWindow.ClassName();
-  colours.current = [] { return Form30.data(); };
-  colours.items = {QStringLiteral("Beispiel21")};
-  colours.sectionIndex = kNormalSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 2;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 2;
+  rows.presets = {QStringLiteral("1 Black, 2 Green · A.LT... · ax Blue"),
+                  QStringLiteral("1 Red, 2 Purple · ASLT..I · ax Black"),
+                  QStringLiteral("1–2 Blue · A.LTG.. · ax Blue · eq"),
+                  QStringLiteral("1 Blue b, 2 Green b · ASLTG.. · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel21")};
+  rows.colours = QStringLiteral("1 Blue, 2 Green");
+  rows.solidTo = 2;
+  RegisterGraphPresetRows(kNormalDistributionWindow, [] { return Form30.data(); }, std::move(rows));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 
 class QFrame;
 class QGroupBox;
@@ -34,7 +34,7 @@ class TForm30;
 using NormalTableTick = std::function<void(TForm30&)>;
 NormalTableTick SetNormalTableTickHook(NormalTableTick hook);
 
-class TForm30 : public TopicWindowFrame {
+class TForm30 : public FootRowFrame {
   Q_OBJECT
 
  public:

@@ -55,11 +55,6 @@ void TForm26::StartState() {
   Ed_p->SetText(DecimalComma ? QStringLiteral("0,      ") : QStringLiteral("0.      "));
 }
 
-MaskEdit* TForm26::Field(int index) const {
-  const MaskEdit* const fields[3] = {Ed_n, Ed_p, Ed_x};
-  return index >= 0 && index < 3 ? const_cast<MaskEdit*>(fields[index]) : nullptr;
-}
-
 bool TForm26::ComputeTerms(DistributionTerms& terms, int& lastRow) {
   const QString xText = Ed_x->Text().trimmed(), nText = Ed_n->Text().trimmed();
   if (xText.isEmpty() || nText.isEmpty()) {

@@ -16,8 +16,6 @@ class TForm26 : public DistributionWindow {
   explicit TForm26(QWidget* parent = nullptr);
   ~TForm26() override;
 
-  MaskEdit* Field(int index) const override;  // n, p, x
-
   MaskEdit* Ed_n = nullptr;
   MaskEdit* Ed_p = nullptr;
   MaskEdit* Ed_x = nullptr;

@@ -16,6 +16,7 @@
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/distributions/results_view.h"
 
 namespace kv {
@@ -41,10 +42,8 @@ TopicWindowRow DistributionRow(const DistributionWindowSpec& spec) {
 }  // namespace
 
 DistributionWindow::DistributionWindow(const DistributionWindowSpec& spec, QWidget* parent)
-    : TopicWindowFrame(DistributionRow(spec), parent), spec_(spec) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+    : FootRowFrame(DistributionRow(spec), parent), spec_(spec) {
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* upper = new QHBoxLayout(Pan_Oben);
   upper->setContentsMargins(0, 0, 0, 0);
   auto* inputBox = new QGroupBox(QStringLiteral("Input"), Pan_Oben);
@@ -75,17 +74,12 @@ DistributionWindow::DistributionWindow(const DistributionWindowSpec& spec, QWidg
   upper->addWidget(display);
   Root()->addWidget(Pan_Oben, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image3")));
-  buttons->addStretch(1);
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  Btn_Graph_Vert = NewButton(buttons, "Btn_Graph_Vert", spec.densityCaption);
-  Btn_Graph_Dichte = NewButton(buttons, "Btn_Graph_Dichte", spec.distributionCaption);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(Btn_Graph_Vert, &QPushButton::clicked, this, [this] { Btn_Graph_VertClick(Btn_Graph_Vert); });
-  connect(Btn_Graph_Dichte, &QPushButton::clicked, this, [this] { Btn_Graph_VertClick(Btn_Graph_Dichte); });
+  AddFootRow({{&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }},
+              {&Btn_Graph_Vert, "Btn_Graph_Vert", spec.densityCaption,
+               [this] { Btn_Graph_VertClick(Btn_Graph_Vert); }},
+              {&Btn_Graph_Dichte, "Btn_Graph_Dichte", spec.distributionCaption,
+               [this] { Btn_Graph_VertClick(Btn_Graph_Dichte); }}},
+             QStringLiteral("Image3"));
 
   AddCloseItem();
   QMenu* examples = AddMenu(QStringLiteral("BeispieleI1"), QStringLiteral("&Examples I"));
@@ -110,6 +104,8 @@ MaskEdit* DistributionWindow::AddInput(int row, const QString& caption, const ch
   field->setMinimumWidth(110);
   InputGrid()->addWidget(new QLabel(caption, InputGrid()->parentWidget()), row, 0);
   InputGrid()->addWidget(field, row, 1);
+  if (fields_.size() <= row) fields_.resize(row + 1);
+  fields_[row] = field;
   return field;
 }
 

@@ -2,9 +2,10 @@
 // the calculation into the results window, the graph request with its bar diagram, and the examples.
 #pragma once
 
+#include <QList>
 #include <QStringList>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 #include "stochastics/distributions/discrete_distributions.h"
 #include "stochastics/distributions/distribution_bars.h"
 
@@ -34,7 +35,7 @@ struct DistributionWindowSpec {
   double* barStart;                 // the left edge of the first bar
 };
 
-class DistributionWindow : public TopicWindowFrame {
+class DistributionWindow : public FootRowFrame {
   Q_OBJECT
 
  public:
@@ -52,8 +53,8 @@ class DistributionWindow : public TopicWindowFrame {
 
   // The diagram the graph window draws from the lists and the check boxes.
   BarDiagram Diagram() const;
-  // The input fields in the order the results report prints them.
-  virtual MaskEdit* Field(int index) const = 0;
+  // The input fields in the order the results report prints them (their rows); null past the last.
+  MaskEdit* Field(int index) const { return fields_.value(index); }
 
   QStringList ProbabilityList;  // P(X = k) as texts
   QStringList CumulativeList;   // P(X <= k)
@@ -74,7 +75,7 @@ class DistributionWindow : public TopicWindowFrame {
 
   // The grid of the input group "Groupbox1", which the window fills.
   QGridLayout* InputGrid() const { return inputs_; }
-  // Adds a caption and a field to the input grid.
+  // Adds a caption and a field to the input grid: the window's field `row`.
   MaskEdit* AddInput(int row, const QString& caption, const char* name);
 
   // Reads the inputs and computes the terms and the number of result rows; false after its message.
@@ -86,6 +87,7 @@ class DistributionWindow : public TopicWindowFrame {
  private:
   const DistributionWindowSpec spec_;
   QGridLayout* inputs_ = nullptr;
+  QList<MaskEdit*> fields_;
 };
 
 }  // namespace kv

@@ -36,11 +36,6 @@ TForm29::TForm29(QWidget* parent) : DistributionWindow(kHypergeometricSpec, pare
 
 TForm29::~TForm29() = default;
 
-MaskEdit* TForm29::Field(int index) const {
-  const MaskEdit* const fields[3] = {Ed_Anz, Ed_d, Ed_n};
-  return index >= 0 && index < 3 ? const_cast<MaskEdit*>(fields[index]) : nullptr;
-}
-
 bool TForm29::ComputeTerms(DistributionTerms& terms, int& lastRow) {
   const QString total = Ed_Anz->Text().trimmed(), successes = Ed_d->Text().trimmed(),
                 sample = Ed_n->Text().trimmed();

@@ -16,8 +16,6 @@ class TForm29 : public DistributionWindow {
   explicit TForm29(QWidget* parent = nullptr);
   ~TForm29() override;
 
-  MaskEdit* Field(int index) const override;  // N, d, n
-
   MaskEdit* Ed_Anz = nullptr;
   MaskEdit* Ed_d = nullptr;
   MaskEdit* Ed_n = nullptr;

@@ -26,6 +26,7 @@
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"  // SymbolFontText
+#include "stochastics/control_parts.h"
 #include "stochastics/stochastics_state.h"
 
 namespace kv {
@@ -56,9 +57,7 @@ TopicWindowRow HypothesisRow() {
 QLabel* ValueLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
+  SetBoldFont(label);
   label->setMinimumWidth(60);
   return label;
 }
@@ -67,7 +66,7 @@ QString FieldNumberText(const MaskEdit* field) { return field->Text().trimmed();
 
 }  // namespace
 
-TForm220::TForm220(QWidget* parent) : TopicWindowFrame(HypothesisRow(), parent) {
+TForm220::TForm220(QWidget* parent) : FootRowFrame(HypothesisRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -75,9 +74,7 @@ TForm220::TForm220(QWidget* parent) : TopicWindowFrame(HypothesisRow(), parent) 
 TForm220::~TForm220() { HypothesisTestGraph = 0; }
 
 void TForm220::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* upper = new QVBoxLayout(Pan_Oben);
   upper->setContentsMargins(0, 0, 0, 0);
   PageControl1 = new QTabWidget(Pan_Oben);
@@ -183,21 +180,18 @@ void TForm220::BuildControls() {
   Lbl_Bis2 = ValueLabel(copies, "Lbl_Bis2");
   Lbl_Annahme2 = ValueLabel(copies, "Lbl_Annahme2");
   Lbl_Risiko = ValueLabel(copies, "Lbl_Risiko");
-  const QList<std::pair<QString, QLabel*>> rows = {
-      {QStringLiteral("n:"), Label24},
-      {QStringLiteral("k:"), Label27},
-      {QStringLiteral("p:"), Label26},
-      {SymbolFontText(QStringLiteral("a")) + QStringLiteral(" in %:"), Label28},
-      {QStringLiteral("Test:"), Lbl_Test},
-      {QStringLiteral("Range from:"), Lbl_Von2},
-      {QStringLiteral("to:"), Lbl_Bis2},
-      {QStringLiteral("Null hypothesis can"), Lbl_Annahme2},
-      {QStringLiteral("Error second kind:"), Lbl_Risiko},
-  };
-  for (int i = 0; i < rows.size(); ++i) {
-    copyGrid->addWidget(new QLabel(rows[i].first, copies), i, 0);
-    copyGrid->addWidget(rows[i].second, i, 1);
-  }
+  AddCaptionedRows(copyGrid, 0,
+                   {
+                       {QStringLiteral("n:"), Label24},
+                       {QStringLiteral("k:"), Label27},
+                       {QStringLiteral("p:"), Label26},
+                       {SymbolFontText(QStringLiteral("a")) + QStringLiteral(" in %:"), Label28},
+                       {QStringLiteral("Test:"), Lbl_Test},
+                       {QStringLiteral("Range from:"), Lbl_Von2},
+                       {QStringLiteral("to:"), Lbl_Bis2},
+                       {QStringLiteral("Null hypothesis can"), Lbl_Annahme2},
+                       {QStringLiteral("Error second kind:"), Lbl_Risiko},
+                   });
   page2->addWidget(copies, 0, 0);
   auto* table = new QGroupBox(QStringLiteral("Table"), TabSheet2);
   auto* tableRows = new QVBoxLayout(table);
@@ -212,15 +206,9 @@ void TForm220::BuildControls() {
   PageControl1->addTab(TabSheet2, QStringLiteral("Risk Second Kind"));
   connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) { PageChanged(index); });
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image4")));
-  buttons->addStretch(1);
-  Btn_Num = NewButton(buttons, "Btn_Num", "&Calculate");
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Num, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  AddFootRow({{&Btn_Num, "Btn_Num", "&Calculate", [this] { BitBtn1Click(); }},
+              {&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); }}},
+             QStringLiteral("Image4"));
 
   NumberFieldRow whole;
   whole.fields = {Ed_x, Ed_n};

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 #include "stochastics/distributions/discrete_distributions.h"
 #include "stochastics/distributions/distribution_bars.h"
 
@@ -24,7 +24,7 @@ class MaskEdit;
 inline constexpr int kHypothesisHelp = 5901;
 inline constexpr int kHypothesisSection = 47;
 
-class TForm220 : public TopicWindowFrame {
+class TForm220 : public FootRowFrame {
   Q_OBJECT
 
  public:

@@ -54,11 +54,6 @@ void TForm28::StartState() {
   Ed_my->SetText(DecimalComma ? QStringLiteral("    ,     ") : QStringLiteral("    .     "));
 }
 
-MaskEdit* TForm28::Field(int index) const {
-  const MaskEdit* const fields[2] = {Ed_my, Ed_x};
-  return index >= 0 && index < 2 ? const_cast<MaskEdit*>(fields[index]) : nullptr;
-}
-
 bool TForm28::ComputeTerms(DistributionTerms& terms, int& lastRow) {
   const QString xText = Ed_x->Text().trimmed();
   const QString mText = Ed_my->Text().remove(u' ');

@@ -18,8 +18,6 @@ class TForm28 : public DistributionWindow {
   explicit TForm28(QWidget* parent = nullptr);
   ~TForm28() override;
 
-  MaskEdit* Field(int index) const override;  // m, x
-
   MaskEdit* Ed_my = nullptr;
   MaskEdit* Ed_x = nullptr;
   // The inputs of the last calculation.

@@ -108,42 +108,41 @@ void TForm35::QRBand1BeforePrint() {
     if (ReportItem* item = Rep.Item(QString::fromLatin1(name))) item->enabled = shown;
   };
   for (const char* name : {"QRLabel13", "QRLabel16"}) show(name, true);
+  QString title;
+  QStringList captions;
+  const DistributionWindow* window = nullptr;
+  bool trimmed = false;
   switch (Mode) {
     case 0:
-      set("QRLabel3", QStringLiteral("Probabilities - Binomial distribution"));
-      set("QRLabel11", QStringLiteral("n :"));
-      set("QRLabel12", QStringLiteral("p :"));
-      set("QRLabel13", QStringLiteral("x :"));
-      if (Form26) {
-        set("QRLabel14", FieldText(Form26->Field(0), true));
-        set("QRLabel15", FieldText(Form26->Field(1), true));
-        set("QRLabel16", FieldText(Form26->Field(2), true));
-      }
+      title = QStringLiteral("Probabilities - Binomial distribution");
+      captions = {QStringLiteral("n :"), QStringLiteral("p :"), QStringLiteral("x :")};
+      window = Form26.data();
+      trimmed = true;
       break;
     case 1:
-      set("QRLabel3", QStringLiteral("Probabilities - Poisson distribution"));
-      set("QRLabel11", SymbolFontText(QStringLiteral("m")) + QStringLiteral(" :"));
-      set("QRLabel12", QStringLiteral("x :"));
-      show("QRLabel13", false);
-      show("QRLabel16", false);
-      if (Form28) {
-        set("QRLabel14", FieldText(Form28->Field(0), false));
-        set("QRLabel15", FieldText(Form28->Field(1), false));
-      }
+      title = QStringLiteral("Probabilities - Poisson distribution");
+      captions = {SymbolFontText(QStringLiteral("m")) + QStringLiteral(" :"), QStringLiteral("x :")};
+      window = Form28.data();
       break;
     case 2:
-      set("QRLabel3", QStringLiteral("Probabilities - Hypergeometric distribution"));
-      set("QRLabel11", QStringLiteral("N :"));
-      set("QRLabel12", QStringLiteral("d :"));
-      set("QRLabel13", QStringLiteral("n :"));
-      if (Form29) {
-        set("QRLabel14", FieldText(Form29->Field(0), false));
-        set("QRLabel15", FieldText(Form29->Field(1), false));
-        set("QRLabel16", FieldText(Form29->Field(2), false));
-      }
+      title = QStringLiteral("Probabilities - Hypergeometric distribution");
+      captions = {QStringLiteral("N :"), QStringLiteral("d :"), QStringLiteral("n :")};
+      window = Form29.data();
       break;
     default:
-      break;
+      return;
+  }
+  set("QRLabel3", title);
+  const char* const captionItems[3] = {"QRLabel11", "QRLabel12", "QRLabel13"};
+  const char* const valueItems[3] = {"QRLabel14", "QRLabel15", "QRLabel16"};
+  for (int i = 0; i < 3; ++i) {
+    if (i >= captions.size()) {
+      show(captionItems[i], false);
+      show(valueItems[i], false);
+      continue;
+    }
+    set(captionItems[i], captions[i]);
+    if (window) set(valueItems[i], FieldText(window->Field(i), trimmed));
   }
 }
 

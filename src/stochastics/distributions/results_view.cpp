@@ -5,14 +5,15 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/distributions/binomial_window.h"
 #include "stochastics/distributions/discrete_distributions.h"
 #include "stochastics/distributions/hypergeometric_window.h"
@@ -47,10 +48,8 @@ TopicWindowRow DistributionResultsRow() {
 
 }  // namespace
 
-TForm27::TForm27(QWidget* parent) : TopicWindowFrame(DistributionResultsRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+TForm27::TForm27(QWidget* parent) : FootRowFrame(DistributionResultsRow(), parent) {
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* upper = new QVBoxLayout(Pan_Oben);
   upper->setContentsMargins(0, 0, 0, 0);
   auto* box = new QGroupBox(QStringLiteral("Occurence probabilities p1 - p5"), Pan_Oben);
@@ -76,9 +75,7 @@ TForm27::TForm27(QWidget* parent) : TopicWindowFrame(DistributionResultsRow(), p
     list->setObjectName(QString::fromLatin1(l.name));
     list->setMinimumSize(345, 80);
     list->installEventFilter(this);
-    QFont font = list->font();
-    font.setBold(true);
-    list->setFont(font);
+    SetBoldFont(list);
     *l.list = list;
     if (l.list == &Lb_Genau) {
       // The "exactly" list stands on a navy panel, which frames it.
@@ -100,11 +97,7 @@ TForm27::TForm27(QWidget* parent) : TopicWindowFrame(DistributionResultsRow(), p
   upper->addWidget(box);
   Root()->addWidget(Pan_Oben, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
+  AddFootRow();
 
   AddCloseItem();
   AddPrintMenu();
@@ -136,7 +129,7 @@ void TForm27::Drucken1Click() {
 bool TForm27::eventFilter(QObject* watched, QEvent* event) {
   // No list keeps the focus: it goes on to the panel above them.
   if (event->type() == QEvent::FocusIn && qobject_cast<QListWidget*>(watched)) Pan_Oben->setFocus();
-  return TopicWindowFrame::eventFilter(watched, event);
+  return FootRowFrame::eventFilter(watched, event);
 }
 
 }  // namespace kv

@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 
 class QFrame;
 class QListWidget;
@@ -17,7 +17,7 @@ inline constexpr int kBinomialHelp = 5500;
 inline constexpr int kPoissonHelp = 5600;
 inline constexpr int kHypergeometricHelp = 5700;
 
-class TForm27 : public TopicWindowFrame {
+class TForm27 : public FootRowFrame {
   Q_OBJECT
 
  public:

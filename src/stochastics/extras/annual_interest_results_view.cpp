@@ -4,14 +4,15 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "core/window_keys.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/annual_interest_window.h"
 
 namespace kv {
@@ -36,10 +37,8 @@ TopicWindowRow ResultsRow() {
 
 }  // namespace
 
-TForm226::TForm226(QWidget* parent) : TopicWindowFrame(ResultsRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+TForm226::TForm226(QWidget* parent) : FootRowFrame(ResultsRow(), parent) {
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* upper = new QVBoxLayout(Pan_Oben);
   upper->setContentsMargins(0, 0, 0, 0);
   auto* box = new QGroupBox(QStringLiteral("Results"), Pan_Oben);
@@ -49,18 +48,13 @@ TForm226::TForm226(QWidget* parent) : TopicWindowFrame(ResultsRow(), parent) {
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setReadOnly(true);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  QFont bold = Memo1->font();
-  bold.setBold(true);
-  Memo1->setFont(bold);
+  SetBoldFont(Memo1);
   Memo1->installEventFilter(this);
   boxLayout->addWidget(Memo1);
   upper->addWidget(box);
   Root()->addWidget(Pan_Oben, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
+  AddLeftFootRow();
 
   AddCloseItem();
   AddPrintMenu();
@@ -79,7 +73,7 @@ QStringList TForm226::Lines() const { return Memo1->toPlainText().split(u'\n'); 
 bool TForm226::eventFilter(QObject* watched, QEvent* event) {
   // The memo only shows: the focus goes on to the panel above it.
   if (watched == Memo1 && event->type() == QEvent::FocusIn) Pan_Oben->setFocus();
-  return TopicWindowFrame::eventFilter(watched, event);
+  return FootRowFrame::eventFilter(watched, event);
 }
 
 void RegisterAnnualInterestReport() {

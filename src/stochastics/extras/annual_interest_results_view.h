@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 
 class QFrame;
 class QPlainTextEdit;
@@ -14,7 +14,7 @@ namespace kv {
 
 inline constexpr quint8 kAnnualInterestPrintMode = 98;
 
-class TForm226 : public TopicWindowFrame {
+class TForm226 : public FootRowFrame {
   Q_OBJECT
 
  public:

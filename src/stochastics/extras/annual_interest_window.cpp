@@ -18,12 +18,12 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/program_dir.h"
 #include "core/window_keys.h"
-#include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/annual_interest_results_view.h"
 #include "stochastics/extras/interest.h"
+#include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/measured_values_file.h"  // FileNotWrittenText
 
 namespace kv {
@@ -87,10 +87,8 @@ void EmptyField(MaskEdit* field) {
 
 }  // namespace
 
-TForm225::TForm225(QWidget* parent) : TopicWindowFrame(AnnualInterestRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+TForm225::TForm225(QWidget* parent) : FootRowFrame(AnnualInterestRow(), parent) {
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* upper = new QVBoxLayout(Pan_Oben);
   upper->setContentsMargins(0, 0, 0, 0);
 
@@ -106,12 +104,7 @@ TForm225::TForm225(QWidget* parent) : TopicWindowFrame(AnnualInterestRow(), pare
   rateRow->addWidget(new QLabel(QStringLiteral("%"), rateBox));
   rateRow->addSpacing(30);
   rateRow->addWidget(new QLabel(QStringLiteral("Interest per year:"), rateBox));
-  Lbl_Jahreszins = new QLabel(rateBox);
-  Lbl_Jahreszins->setObjectName(QStringLiteral("Lbl_Jahreszins"));
-  QFont bold = Lbl_Jahreszins->font();
-  bold.setBold(true);
-  Lbl_Jahreszins->setFont(bold);
-  Lbl_Jahreszins->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Lbl_Jahreszins = NewResultLabel(rateBox, "Lbl_Jahreszins");
   rateRow->addWidget(Lbl_Jahreszins);
   rateRow->addWidget(new QLabel(QStringLiteral("PDS"), rateBox));
   rateRow->addStretch(1);
@@ -155,15 +148,8 @@ TForm225::TForm225(QWidget* parent) : TopicWindowFrame(AnnualInterestRow(), pare
     previous = amounts_[std::size_t(i)];
   }
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  AddFootRow({{&Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); }},
+              {&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }}});
 
   AddCloseItem();
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
@@ -227,7 +213,7 @@ bool TForm225::eventFilter(QObject* watched, QEvent* event) {
     if (field && FieldTag(field) > 0 && FieldTag(field) < 100 && field->Text().trimmed() == QStringLiteral("."))
       EmptyField(field);
   }
-  return TopicWindowFrame::eventFilter(watched, event);
+  return FootRowFrame::eventFilter(watched, event);
 }
 
 void TForm225::Btn_LoeschenClick() {
@@ -325,26 +311,16 @@ bool TForm225::SaveInterestFile(const QString& fileName) {
 }
 
 void TForm225::ffnen1Click() {
-  FileDialogRequest request;
-  request.title = QStringLiteral("Open file");
-  request.filter = QStringLiteral("Files *.zin|*.zin");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  const QString name = RunFileDialog(request, this);
+  const QString name = OpenFromFilesFolder(this, QStringLiteral("Open file"), QStringLiteral("Files *.zin|*.zin"));
   if (name.isEmpty()) return;
   LoadInterestFile(name);
 }
 
 void TForm225::Speichern1Click() {
   LeaveFocusedField();
-  FileDialogRequest request;
-  request.save = true;
-  request.title = QStringLiteral("Save file");
-  request.filter = QStringLiteral("Files *.zin|*.zin");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  request.fileName = QStringLiteral("*.zin");
-  const QString name = RunFileDialog(request, this);
+  const QString name = SaveToFilesFolder(this, QStringLiteral("Save file"), QStringLiteral("Files *.zin|*.zin"),
+                                         QStringLiteral("*.zin"));
   if (name.isEmpty()) return;
-  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
   SaveInterestFile(name);
 }
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <array>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 #include "stochastics/extras/interest_file.h"
 
 class QFrame;
@@ -17,7 +17,7 @@ namespace kv {
 
 inline constexpr int kAnnualInterestHelp = 7810;
 
-class TForm225 : public TopicWindowFrame {
+class TForm225 : public FootRowFrame {
   Q_OBJECT
 
  public:

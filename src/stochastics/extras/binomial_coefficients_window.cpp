@@ -19,6 +19,7 @@
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/binomial_table.h"
 
 namespace kv {
@@ -26,6 +27,8 @@ namespace kv {
 QPointer<TForm338> Form338;
 
 namespace {
+
+constexpr int kBinomialFieldWidth = 80;
 
 const QString kBinomialMask = QStringLiteral("999;0; ");
 // A separate value at least this wide goes into the memo instead of the label.
@@ -44,13 +47,6 @@ TopicWindowRow BinomialCoefficientsRow() {
   return row;
 }
 
-MaskEdit* BinomialField(QWidget* parent, const char* name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  field->setMaximumWidth(80);
-  return field;
-}
-
 // The hourglass for the length of a calculation, also when it throws.
 struct WaitCursor {
   WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -61,12 +57,12 @@ struct WaitCursor {
 
 }  // namespace
 
-TForm338::TForm338(QWidget* parent) : TopicWindowFrame(BinomialCoefficientsRow(), parent) {
+TForm338::TForm338(QWidget* parent) : FootRowFrame(BinomialCoefficientsRow(), parent) {
   auto* columns = new QHBoxLayout;
   auto* table = new QGroupBox(QStringLiteral("Table"), this);
   table->setObjectName(QStringLiteral("Groupbox1"));
   auto* tableGrid = new QGridLayout(table);
-  Ed_n = BinomialField(table, "Ed_n");
+  Ed_n = NewNamedField(table, "Ed_n", kBinomialFieldWidth);
   tableGrid->addWidget(new QLabel(QStringLiteral("n ="), table), 0, 0);
   tableGrid->addWidget(Ed_n, 0, 1);
   Btn_Tabelle = new QPushButton(QStringLiteral("&Table"), table);
@@ -83,8 +79,8 @@ TForm338::TForm338(QWidget* parent) : TopicWindowFrame(BinomialCoefficientsRow()
   auto* single = new QGroupBox(QStringLiteral("Seperate values"), this);
   single->setObjectName(QStringLiteral("Groupbox2"));
   auto* singleGrid = new QGridLayout(single);
-  Ed_N_Einzel = BinomialField(single, "Ed_N_Einzel");
-  Ed_K = BinomialField(single, "Ed_K");
+  Ed_N_Einzel = NewNamedField(single, "Ed_N_Einzel", kBinomialFieldWidth);
+  Ed_K = NewNamedField(single, "Ed_K", kBinomialFieldWidth);
   singleGrid->addWidget(new QLabel(QStringLiteral("n ="), single), 0, 0);
   singleGrid->addWidget(Ed_N_Einzel, 0, 1);
   singleGrid->addWidget(new QLabel(QStringLiteral("k ="), single), 1, 0);
@@ -92,12 +88,7 @@ TForm338::TForm338(QWidget* parent) : TopicWindowFrame(BinomialCoefficientsRow()
   Btn_Einzelwert = new QPushButton(QStringLiteral("&Seperate value"), single);
   Btn_Einzelwert->setObjectName(QStringLiteral("Btn_Einzelwert"));
   singleGrid->addWidget(Btn_Einzelwert, 2, 0, 1, 2);
-  Lbl_Erg = new QLabel(single);
-  Lbl_Erg->setObjectName(QStringLiteral("Lbl_Erg"));
-  QFont bold = Lbl_Erg->font();
-  bold.setBold(true);
-  Lbl_Erg->setFont(bold);
-  Lbl_Erg->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Lbl_Erg = NewResultLabel(single, "Lbl_Erg");
   singleGrid->addWidget(Lbl_Erg, 3, 0, 1, 2);
   Memo1 = new QPlainTextEdit(single);
   Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -117,11 +108,7 @@ TForm338::TForm338(QWidget* parent) : TopicWindowFrame(BinomialCoefficientsRow()
   columns->addLayout(right, 1);
   Root()->addLayout(columns, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
+  AddFootRow();
   connect(Btn_Tabelle, &QPushButton::clicked, this, [this] { Btn_TabelleClick(); });
   connect(Btn_Einzelwert, &QPushButton::clicked, this, [this] { Btn_EinzelwertClick(); });
 
@@ -212,9 +199,7 @@ void RegisterBinomialCoefficientsReport() {
   // A coefficient wider than its column goes on in the rows below it.
   row.fill = [](TForm21& form) {
     if (!Form338) return;
-    QStringList lines;
-    for (int i = 0; i < Form338->ListBox1->count(); ++i) lines << Form338->ListBox1->item(i)->text();
-    FillWrappedNumberTableLists(lines, NumberTableCellDigits(form, QStringLiteral("QRLabel4")));
+    FillWrappedNumberTableLists(ListTexts(Form338->ListBox1), NumberTableCellDigits(form, QStringLiteral("QRLabel4")));
   };
   RegisterPrintMode(std::move(row));
 }

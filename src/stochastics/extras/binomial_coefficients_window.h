@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 
 class QLabel;
 class QListWidget;
@@ -16,7 +16,7 @@ namespace kv {
 inline constexpr int kBinomialCoefficientsHelp = 26810;
 inline constexpr quint8 kBinomialCoefficientsPrintMode = 115;
 
-class TForm338 : public TopicWindowFrame {
+class TForm338 : public FootRowFrame {
   Q_OBJECT
 
  public:

@@ -16,6 +16,7 @@
 #include "core/number_text.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/calendar_arithmetic.h"
 
 namespace kv {
@@ -40,19 +41,9 @@ TopicWindowRow CalendarRow() {
   return row;
 }
 
-QLabel* ResultLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  return label;
-}
-
 }  // namespace
 
-TForm229::TForm229(QWidget* parent) : TopicWindowFrame(CalendarRow(), parent) {
+TForm229::TForm229(QWidget* parent) : FootRowFrame(CalendarRow(), parent) {
   auto* columns = new QHBoxLayout;
   auto* calendarBox = new QGroupBox(QStringLiteral("Calendar"), this);
   calendarBox->setObjectName(QStringLiteral("Groupbox1"));
@@ -82,7 +73,7 @@ TForm229::TForm229(QWidget* parent) : TopicWindowFrame(CalendarRow(), parent) {
   days->addWidget(new QLabel(QStringLiteral("to"), daysBox), 0, 2);
   days->addWidget(Ed_Datum_Bis, 0, 3);
   days->addWidget(new QLabel(QStringLiteral("Count of days:"), daysBox), 1, 0, 1, 2);
-  Lbl_Tage = ResultLabel(daysBox, "Lbl_Tage");
+  Lbl_Tage = NewResultLabel(daysBox, "Lbl_Tage");
   days->addWidget(Lbl_Tage, 1, 2, 1, 2);
   right->addWidget(daysBox);
 
@@ -106,7 +97,7 @@ TForm229::TForm229(QWidget* parent) : TopicWindowFrame(CalendarRow(), parent) {
   const char* names[] = {"Lbl_Zeit1", "Lbl_Zeit2", "Lbl_Zeit3"};
   for (int i = 0; i < 3; ++i) {
     time->addWidget(new QLabel(QString::fromLatin1(captions[i]), timeBox), i + 1, 0, 1, 2);
-    *results[i] = ResultLabel(timeBox, names[i]);
+    *results[i] = NewResultLabel(timeBox, names[i]);
     time->addWidget(*results[i], i + 1, 2, 1, 2);
   }
   right->addWidget(timeBox);
@@ -114,13 +105,7 @@ TForm229::TForm229(QWidget* parent) : TopicWindowFrame(CalendarRow(), parent) {
   columns->addLayout(right);
   Root()->addLayout(columns, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  AddFootRow({{&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }}});
 
   AddCloseItem();
   AddPrintMenu();

@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 
 class QCalendarWidget;
 class QLabel;
@@ -15,7 +15,7 @@ namespace kv {
 
 inline constexpr int kCalendarHelp = 8100;
 
-class TForm229 : public TopicWindowFrame {
+class TForm229 : public FootRowFrame {
   Q_OBJECT
 
  public:

@@ -21,6 +21,7 @@
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/combinatorics.h"
 
 namespace kv {
@@ -28,6 +29,8 @@ namespace kv {
 QPointer<TForm92> Form92;
 
 namespace {
+
+constexpr int kCombinatoricsFieldWidth = 80;
 
 const QString kCombinatoricsMask = QStringLiteral("999;1; ");
 
@@ -47,29 +50,15 @@ TopicWindowRow CombinatoricsRow() {
 }
 
 QLabel* CombinatoricsLabel(QWidget* parent, const char* name) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QLabel* label = NewResultLabel(parent, name);
   label->setMinimumWidth(220);
   return label;
 }
 
-MaskEdit* CombinatoricsField(QWidget* parent, const char* name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
-  field->setMaximumWidth(80);
-  return field;
-}
-
 }  // namespace
 
-TForm92::TForm92(QWidget* parent) : TopicWindowFrame(CombinatoricsRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+TForm92::TForm92(QWidget* parent) : FootRowFrame(CombinatoricsRow(), parent) {
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* panel = new QGridLayout(Pan_Oben);
 
   Rb_Oben = new QRadioButton(Pan_Oben);
@@ -81,8 +70,8 @@ TForm92::TForm92(QWidget* parent) : TopicWindowFrame(CombinatoricsRow(), parent)
   auto* upper = new QGroupBox(QStringLiteral("Permutation / Variation / Combination"), Pan_Oben);
   upper->setObjectName(QStringLiteral("Groupbox1"));
   auto* upperGrid = new QGridLayout(upper);
-  Ed_N_Oben = CombinatoricsField(upper, "Ed_N_Oben");
-  Ed_K = CombinatoricsField(upper, "Ed_K");
+  Ed_N_Oben = NewNamedField(upper, "Ed_N_Oben", kCombinatoricsFieldWidth);
+  Ed_K = NewNamedField(upper, "Ed_K", kCombinatoricsFieldWidth);
   upperGrid->addWidget(new QLabel(QStringLiteral("n  (total number of elements) :"), upper), 0, 0);
   upperGrid->addWidget(Ed_N_Oben, 0, 1);
   upperGrid->addWidget(new QLabel(QStringLiteral("k (number of selected elements) :"), upper), 1, 0);
@@ -103,7 +92,7 @@ TForm92::TForm92(QWidget* parent) : TopicWindowFrame(CombinatoricsRow(), parent)
   auto* lower = new QGroupBox(QStringLiteral("Permutation with repitition"), Pan_Oben);
   lower->setObjectName(QStringLiteral("Groupbox2"));
   auto* lowerGrid = new QGridLayout(lower);
-  Ed_N_Unten = CombinatoricsField(lower, "Ed_N_Unten");
+  Ed_N_Unten = NewNamedField(lower, "Ed_N_Unten", kCombinatoricsFieldWidth);
   Ed_Gruppen = new QLineEdit(lower);
   Ed_Gruppen->setObjectName(QStringLiteral("Ed_Gruppen"));
   lowerGrid->addWidget(new QLabel(QStringLiteral("Total number of elements n:"), lower), 0, 0);
@@ -124,15 +113,8 @@ TForm92::TForm92(QWidget* parent) : TopicWindowFrame(CombinatoricsRow(), parent)
   panel->addWidget(lower, 1, 1);
   Root()->addWidget(Pan_Oben, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  AddFootRow({{&Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); }},
+              {&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }}});
   setTabOrder(Ed_N_Oben, Ed_K);
   setTabOrder(Ed_K, Ed_N_Unten);
   setTabOrder(Ed_N_Unten, Ed_Gruppen);
@@ -191,7 +173,7 @@ bool TForm92::eventFilter(QObject* watched, QEvent* event) {
       }
     }
   }
-  return TopicWindowFrame::eventFilter(watched, event);
+  return FootRowFrame::eventFilter(watched, event);
 }
 
 void TForm92::Btn_LoeschenClick() {

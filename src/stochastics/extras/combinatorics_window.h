@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 
 class QFrame;
 class QLabel;
@@ -17,7 +17,7 @@ namespace kv {
 inline constexpr int kCombinatoricsHelp = 5900;
 inline constexpr quint8 kCombinatoricsPrintMode = 28;
 
-class TForm92 : public TopicWindowFrame {
+class TForm92 : public FootRowFrame {
   Q_OBJECT
 
  public:

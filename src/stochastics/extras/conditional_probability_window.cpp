@@ -19,6 +19,7 @@
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/contingency.h"
 
 namespace kv {
@@ -43,20 +44,14 @@ TopicWindowRow ConditionalProbabilityRow() {
 QLabel* NamedLabel(QWidget* parent, const char* name, const char* text, bool bold = false) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
   label->setObjectName(QString::fromLatin1(name));
-  if (bold) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-  }
+  if (bold) SetBoldFont(label);
   return label;
 }
 
 }  // namespace
 
-TForm227::TForm227(QWidget* parent) : TopicWindowFrame(ConditionalProbabilityRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+TForm227::TForm227(QWidget* parent) : FootRowFrame(ConditionalProbabilityRow(), parent) {
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* columns = new QHBoxLayout(Pan_Oben);
 
   auto* events = new QGroupBox(QStringLiteral("Events"), Pan_Oben);
@@ -131,13 +126,7 @@ TForm227::TForm227(QWidget* parent) : TopicWindowFrame(ConditionalProbabilityRow
   columns->addWidget(probabilities, 1);
   Root()->addWidget(Pan_Oben, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  AddFootRow({{&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }}});
   setTabOrder(Ed_1, Ed_2);
   setTabOrder(Ed_2, Ed_3);
   setTabOrder(Ed_3, Ed_4);
@@ -206,9 +195,7 @@ void RegisterConditionalProbabilityReport() {
       kConditionalProbabilityPrintMode, [] { return 2; },
       [] {
         if (!Form227) return;
-        QStringList lines;
-        for (int i = 0; i < Form227->ListBox2->count(); ++i) lines << Form227->ListBox2->item(i)->text();
-        FillNumberTableLists(lines, 2);
+        FillNumberTableLists(ListTexts(Form227->ListBox2), 2);
       },
       [] {
         NumberTableHeader header;

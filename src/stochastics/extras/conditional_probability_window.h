@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 
 class QFrame;
 class QLabel;
@@ -16,7 +16,7 @@ namespace kv {
 inline constexpr int kConditionalProbabilityHelp = 5910;
 inline constexpr quint8 kConditionalProbabilityPrintMode = 99;
 
-class TForm227 : public TopicWindowFrame {
+class TForm227 : public FootRowFrame {
   Q_OBJECT
 
  public:

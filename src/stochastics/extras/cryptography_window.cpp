@@ -3,7 +3,6 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,15 +15,15 @@
 #include <QToolButton>
 
 #include "core/messages.h"
-#include "core/program_dir.h"
 #include "core/text_codec.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
-#include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/ciphers.h"
+#include "stochastics/files_folder_dialogs.h"
 
 namespace kv {
 
@@ -57,22 +56,10 @@ QPlainTextEdit* NewCipherMemo(QWidget* parent, const char* name) {
   return memo;
 }
 
-FileDialogRequest CipherFileRequest(bool save) {
-  FileDialogRequest request;
-  request.save = save;
-  request.title = save ? QStringLiteral("Save file") : QStringLiteral("Open file");
-  request.filter = QStringLiteral("Files *.txt|*.txt");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  if (save) request.fileName = QStringLiteral("*.txt");
-  return request;
-}
-
 }  // namespace
 
-TForm230::TForm230(QWidget* parent) : TopicWindowFrame(CryptographyRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+TForm230::TForm230(QWidget* parent) : FootRowFrame(CryptographyRow(), parent) {
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* upper = new QVBoxLayout(Pan_Oben);
   auto* top = new QHBoxLayout;
 
@@ -119,15 +106,8 @@ TForm230::TForm230(QWidget* parent) : TopicWindowFrame(CryptographyRow(), parent
   upper->addWidget(texts, 1);
   Root()->addWidget(Pan_Oben, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Encrypt");
-  BitBtn1 = NewButton(buttons, "BitBtn1", "&Decrypt");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  AddFootRow({{&Btn_Berechnen, "Btn_Berechnen", "&Encrypt", [this] { Btn_BerechnenClick(); }},
+              {&BitBtn1, "BitBtn1", "&Decrypt", [this] { BitBtn1Click(); }}});
 
   AddCloseItem();
   QMenu* file = AddMenu(QStringLiteral("Datei1"), QStringLiteral("&File"));
@@ -160,7 +140,7 @@ bool TForm230::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonRelease) Ed_CODE->selectAll();
   }
-  return TopicWindowFrame::eventFilter(watched, event);
+  return FootRowFrame::eventFilter(watched, event);
 }
 
 void TForm230::Rb_1Click() {
@@ -228,7 +208,7 @@ void TForm230::Beispiel31Click() {
 }
 
 void TForm230::ffnen2Click(bool encrypted) {
-  const QString name = RunFileDialog(CipherFileRequest(false), this);
+  const QString name = OpenFromFilesFolder(this, QStringLiteral("Open file"), QStringLiteral("Files *.txt|*.txt"));
   if (name.isEmpty()) return;
   // A text is prose: read as it stands, without turning commas into points.
   QStringList lines;
@@ -242,9 +222,9 @@ void TForm230::ffnen2Click(bool encrypted) {
 }
 
 void TForm230::Speichern1Click(bool encrypted) {
-  const QString name = RunFileDialog(CipherFileRequest(true), this);
+  const QString name =
+      SaveToFilesFolder(this, QStringLiteral("Save file"), QStringLiteral("Files *.txt|*.txt"), QStringLiteral("*.txt"));
   if (name.isEmpty()) return;
-  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
   if (!SaveTextLines(name, MemoLines(encrypted ? Memo2 : Memo1)))
     ShowPlainMessage(QStringLiteral("The file %1 could not be written.").arg(name), MsgError);
 }

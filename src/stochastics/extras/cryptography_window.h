@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 
 class QFrame;
 class QLabel;
@@ -18,7 +18,7 @@ namespace kv {
 inline constexpr int kCryptographyHelp = 8200;
 inline constexpr quint8 kCryptographyPrintMode = 106;
 
-class TForm230 : public TopicWindowFrame {
+class TForm230 : public FootRowFrame {
   Q_OBJECT
 
  public:

@@ -17,6 +17,7 @@
 #include "platform/tab_stop_list.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/term_list.h"
 
 namespace kv {
@@ -118,9 +119,7 @@ void TForm336::RadioButton1Click() {
 void TForm336::ListBox1Click() { Label4->setText(IntegerText(ListBox1->currentRow() + 1)); }
 
 QStringList TForm336::Lines() const {
-  QStringList lines;
-  for (int i = 0; i < ListBox1->count(); ++i) lines << ListBox1->item(i)->text();
-  return lines;
+  return ListTexts(ListBox1);
 }
 
 void RegisterTermsReport() {

@@ -22,6 +22,7 @@
 #include "platform/mask_edit.h"
 #include "reports/print_modes.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/interest.h"
 
 namespace kv {
@@ -50,20 +51,15 @@ TopicWindowRow InterestRow() {
 }
 
 MaskEdit* NewField(QWidget* parent, const char* name) {
-  auto* field = new MaskEdit(parent);
-  field->setObjectName(QString::fromLatin1(name));
+  MaskEdit* field = NewNamedField(parent, name);
   field->setFixedWidth(110);
   return field;
 }
 
 // A result label: hidden, its design caption its own name, until a calculation fills it.
 QLabel* NewResult(QWidget* parent, const char* name) {
-  auto* label = new QLabel(QString::fromLatin1(name), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QLabel* label = NewResultLabel(parent, name);
+  label->setText(QString::fromLatin1(name));
   return label;
 }
 
@@ -87,10 +83,8 @@ const QList<const char*> kMoneyFields = {"Ed_Kapital_Jahr", "Ed_Rate", "Ed_Kapit
 
 }  // namespace
 
-TForm89::TForm89(QWidget* parent) : TopicWindowFrame(InterestRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+TForm89::TForm89(QWidget* parent) : FootRowFrame(InterestRow(), parent) {
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* upper = new QHBoxLayout(Pan_Oben);
   upper->setContentsMargins(0, 0, 0, 0);
 
@@ -104,25 +98,18 @@ TForm89::TForm89(QWidget* parent) : TopicWindowFrame(InterestRow(), parent) {
   Ed_Zins_Jahr = NewField(yearBox, "Ed_Zins_Jahr");
   Ed_Jahre = NewField(yearBox, "Ed_Jahre");
   Ed_Rate = NewField(yearBox, "Ed_Rate");
-  const std::pair<const char*, MaskEdit*> yearFields[] = {{"Capital K (PDS):", Ed_Kapital_Jahr},
-                                                          {"Interest rate p (%):", Ed_Zins_Jahr},
-                                                          {"Years n:", Ed_Jahre},
-                                                          {"Rate R per year (PDS):", Ed_Rate}};
-  int r = 1;
-  for (const auto& [caption, field] : yearFields) {
-    year->addWidget(new QLabel(QString::fromLatin1(caption), yearBox), r, 0);
-    year->addWidget(field, r++, 1);
-  }
+  int r = AddCaptionedRows(year, 1,
+                           {{QStringLiteral("Capital K (PDS):"), Ed_Kapital_Jahr},
+                            {QStringLiteral("Interest rate p (%):"), Ed_Zins_Jahr},
+                            {QStringLiteral("Years n:"), Ed_Jahre},
+                            {QStringLiteral("Rate R per year (PDS):"), Ed_Rate}});
   Lbl_TilgungsrateVor = NewResult(yearBox, "Lbl_TilgungsrateVor");
   Lbl_TilgungsrateNach = NewResult(yearBox, "Lbl_TilgungsrateNach");
   Lbl_Jahreszins = NewResult(yearBox, "Lbl_Jahreszins");
-  const std::pair<const char*, QLabel*> yearResults[] = {{"Principle rate in advance:", Lbl_TilgungsrateVor},
-                                                         {"Principle rate in arrears:", Lbl_TilgungsrateNach},
-                                                         {"Rate per year:", Lbl_Jahreszins}};
-  for (const auto& [caption, label] : yearResults) {
-    year->addWidget(new QLabel(QString::fromLatin1(caption), yearBox), r, 0);
-    year->addWidget(label, r++, 1);
-  }
+  AddCaptionedRows(year, r,
+                   {{QStringLiteral("Principle rate in advance:"), Lbl_TilgungsrateVor},
+                    {QStringLiteral("Principle rate in arrears:"), Lbl_TilgungsrateNach},
+                    {QStringLiteral("Rate per year:"), Lbl_Jahreszins}});
   upper->addWidget(yearBox);
 
   auto* dayBox = new QGroupBox(QStringLiteral("Calculation rate per day"), Pan_Oben);
@@ -134,19 +121,15 @@ TForm89::TForm89(QWidget* parent) : TopicWindowFrame(InterestRow(), parent) {
   Ed_Kapital_Tag = NewField(dayBox, "Ed_Kapital_Tag");
   Ed_Zins_Tag = NewField(dayBox, "Ed_Zins_Tag");
   Ed_Tage = NewField(dayBox, "Ed_Tage");
-  const std::pair<const char*, MaskEdit*> dayFields[] = {
-      {"Capital (PDS):", Ed_Kapital_Tag}, {"Interest rate (%):", Ed_Zins_Tag}, {"Days:", Ed_Tage}};
-  r = 1;
-  for (const auto& [caption, field] : dayFields) {
-    day->addWidget(new QLabel(QString::fromLatin1(caption), dayBox), r, 0);
-    day->addWidget(field, r++, 1);
-  }
+  r = AddCaptionedRows(day, 1,
+                       {{QStringLiteral("Capital (PDS):"), Ed_Kapital_Tag},
+                        {QStringLiteral("Interest rate (%):"), Ed_Zins_Tag},
+                        {QStringLiteral("Days:"), Ed_Tage}});
   Lbl_Jahreszins_Tilg = NewResult(dayBox, "Lbl_Jahreszins_Tilg");
   Lbl_Tageszins = NewResult(dayBox, "Lbl_Tageszins");
-  day->addWidget(new QLabel(QStringLiteral("Rate per year:"), dayBox), r, 0);
-  day->addWidget(Lbl_Jahreszins_Tilg, r++, 1);
-  day->addWidget(new QLabel(QStringLiteral("Rate per day:"), dayBox), r, 0);
-  day->addWidget(Lbl_Tageszins, r++, 1);
+  r = AddCaptionedRows(day, r,
+                       {{QStringLiteral("Rate per year:"), Lbl_Jahreszins_Tilg},
+                        {QStringLiteral("Rate per day:"), Lbl_Tageszins}});
   day->setRowStretch(r, 1);
   upper->addWidget(dayBox);
   Root()->addWidget(Pan_Oben);
@@ -160,24 +143,15 @@ TForm89::TForm89(QWidget* parent) : TopicWindowFrame(InterestRow(), parent) {
   for (int c = 0; c < 6; ++c) table->addWidget(new QLabel(QString::fromLatin1(headers[c]), tableBox), 0, c);
   Lb_Zins = new QListWidget(tableBox);
   Lb_Zins->setObjectName(QStringLiteral("Lb_Zins"));
-  QFont bold = Lb_Zins->font();
-  bold.setBold(true);
-  Lb_Zins->setFont(bold);
+  SetBoldFont(Lb_Zins);
   tabs_ = new TabStopDelegate(Lb_Zins);
   tabs_->SetTabStops(kTableTabStops);
   Lb_Zins->setItemDelegate(tabs_);
   table->addWidget(Lb_Zins, 1, 0, 1, 6);
   Root()->addWidget(tableBox, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  AddFootRow({{&Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); }},
+              {&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }}});
 
   AddCloseItem();
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
@@ -246,9 +220,7 @@ void TForm89::StartState() {
 bool TForm89::PerDay() const { return Rb_Tag->isChecked(); }
 
 QStringList TForm89::TableLines() const {
-  QStringList lines;
-  for (int i = 0; i < Lb_Zins->count(); ++i) lines << Lb_Zins->item(i)->text();
-  return lines;
+  return ListTexts(Lb_Zins);
 }
 
 void TForm89::Btn_LoeschenClick() {

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 
 class QFrame;
 class QLabel;
@@ -20,7 +20,7 @@ class TabStopDelegate;
 inline constexpr int kInterestCalculationHelp = 7800;
 inline constexpr quint8 kInterestTablePrintMode = 54;
 
-class TForm89 : public TopicWindowFrame {
+class TForm89 : public FootRowFrame {
   Q_OBJECT
 
  public:

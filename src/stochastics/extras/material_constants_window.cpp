@@ -19,6 +19,7 @@
 #include "platform/tab_stop_list.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/material_constants.h"
 
 namespace kv {
@@ -44,7 +45,7 @@ TopicWindowRow MaterialConstantsRow() {
 
 }  // namespace
 
-TForm331::TForm331(QWidget* parent) : TopicWindowFrame(MaterialConstantsRow(), parent) {
+TForm331::TForm331(QWidget* parent) : FootRowFrame(MaterialConstantsRow(), parent) {
   auto* lists = new QHBoxLayout;
   auto* quantities = new QGroupBox(QStringLiteral("Physical quantity"), this);
   quantities->setObjectName(QStringLiteral("Groupbox1"));
@@ -88,15 +89,8 @@ TForm331::TForm331(QWidget* parent) : TopicWindowFrame(MaterialConstantsRow(), p
   form->addRow(QStringLiteral("Value:"), Ed_Wert);
   Root()->addWidget(option);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Uebernehmen = NewButton(buttons, "Btn_Uebernehmen", "&Add");
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Uebernehmen, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Button2Click(); });
+  AddFootRow({{&Btn_Uebernehmen, "Btn_Uebernehmen", "&Add", [this] { Button1Click(); }},
+              {&Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Button2Click(); }}});
 
   AddCloseItem();
   AddPrintMenu();
@@ -120,7 +114,7 @@ bool TForm331::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return TopicWindowFrame::eventFilter(watched, event);
+  return FootRowFrame::eventFilter(watched, event);
 }
 
 int TForm331::Section() const { return std::max(Lb_Links->currentRow(), 0) + 1; }
@@ -168,9 +162,7 @@ void TForm331::Button2Click() {
 }
 
 QStringList TForm331::Lines() const {
-  QStringList lines;
-  for (int i = 0; i < Lb_Rechts->count(); ++i) lines << Lb_Rechts->item(i)->text();
-  return lines;
+  return ListTexts(Lb_Rechts);
 }
 
 void RegisterMaterialConstantsReport() {

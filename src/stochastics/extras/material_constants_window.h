@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +17,7 @@ namespace kv {
 inline constexpr int kMaterialConstantsHelp = 26500;
 inline constexpr quint8 kMaterialConstantsPrintMode = 113;
 
-class TForm331 : public TopicWindowFrame {
+class TForm331 : public FootRowFrame {
   Q_OBJECT
 
  public:

@@ -16,6 +16,7 @@
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/window_keys.h"
+#include "stochastics/control_parts.h"
 #include "stochastics/extras/monte_carlo.h"
 
 namespace kv {
@@ -62,9 +63,7 @@ class PictureBox : public QWidget {
 QLabel* CountLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
-  QFont bold = label->font();
-  bold.setBold(true);
-  label->setFont(bold);
+  SetBoldFont(label);
   label->setMinimumWidth(140);
   return label;
 }
@@ -73,7 +72,7 @@ QLabel* CountLabel(QWidget* parent, const char* name) {
 
 MonteCarloTick SetMonteCarloTickHook(MonteCarloTick hook) { return std::exchange(TickHook(), std::move(hook)); }
 
-TForm238::TForm238(QWidget* parent) : TopicWindowFrame(MonteCarloRow(), parent) {
+TForm238::TForm238(QWidget* parent) : FootRowFrame(MonteCarloRow(), parent) {
   picture_ = EmptyMonteCarloPicture();
   auto* columns = new QHBoxLayout;
   auto* graph = new QGroupBox(QStringLiteral("Graph"), this);
@@ -99,15 +98,8 @@ TForm238::TForm238(QWidget* parent) : TopicWindowFrame(MonteCarloRow(), parent) 
   columns->addWidget(numbers, 1);
   Root()->addLayout(columns, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Neu = NewButton(buttons, "Btn_Neu", "&Reset");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Neu, &QPushButton::clicked, this, RunGuarded([this] { Btn_NeuClick(); }));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, RunGuarded([this] { Btn_BerechnenClick(); }));
+  AddFootRow({{&Btn_Neu, "Btn_Neu", "&Reset", RunGuarded([this] { Btn_NeuClick(); })},
+              {&Btn_Berechnen, "Btn_Berechnen", "&Calculate", RunGuarded([this] { Btn_BerechnenClick(); })}});
 
   AddCloseItem();
   AddPrintMenu();

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 
 class QLabel;
 class QPushButton;
@@ -20,7 +20,7 @@ inline constexpr int kMonteCarloStepPoints = 10000;
 inline constexpr int kMonteCarloMostPoints = 500000;
 inline constexpr int kMonteCarloBlock = 50000;
 
-class TForm238 : public TopicWindowFrame {
+class TForm238 : public FootRowFrame {
   Q_OBJECT
 
  public:

@@ -5,17 +5,18 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "core/messages.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
 
 namespace kv {
 
@@ -55,10 +56,8 @@ TopicWindowRow NumberTypesRow() {
 
 }  // namespace
 
-TForm84::TForm84(QWidget* parent) : TopicWindowFrame(NumberTypesRow(), parent) {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::ClickFocus);
+TForm84::TForm84(QWidget* parent) : FootRowFrame(NumberTypesRow(), parent) {
+  Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* upper = new QVBoxLayout(Pan_Oben);
   auto* box = new QGroupBox(QStringLiteral("Number types"), Pan_Oben);
   box->setObjectName(QStringLiteral("Groupbox1"));
@@ -86,13 +85,7 @@ TForm84::TForm84(QWidget* parent) : TopicWindowFrame(NumberTypesRow(), parent) {
   upper->addWidget(box);
   Root()->addWidget(Pan_Oben, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
+  AddFootRow({{&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }}});
 
   AddCloseItem();
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
@@ -120,7 +113,7 @@ bool TForm84::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) buttons_[std::size_t(i)]->setChecked(true);
     if (event->type() == QEvent::MouseButtonRelease) fields_[std::size_t(i)]->selectAll();
   }
-  return TopicWindowFrame::eventFilter(watched, event);
+  return FootRowFrame::eventFilter(watched, event);
 }
 
 void TForm84::Btn_BerechnenClick() {

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <array>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 #include "stochastics/extras/number_types.h"
 
 class QFrame;
@@ -17,7 +17,7 @@ namespace kv {
 inline constexpr int kNumberTypesHelp = 7700;
 inline constexpr quint8 kNumberTypesPrintMode = 26;
 
-class TForm84 : public TopicWindowFrame {
+class TForm84 : public FootRowFrame {
   Q_OBJECT
 
  public:

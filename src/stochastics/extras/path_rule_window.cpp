@@ -5,13 +5,13 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
@@ -80,7 +80,7 @@ class TreeBox : public QGroupBox {
 
 }  // namespace
 
-TForm228::TForm228(QWidget* parent) : TopicWindowFrame(PathRuleRow(), parent) {
+TForm228::TForm228(QWidget* parent) : FootRowFrame(PathRuleRow(), parent) {
   auto* settings = new QGroupBox(QStringLiteral("Settings"), this);
   settings->setObjectName(QStringLiteral("Groupbox1"));
   auto* grid = new QGridLayout(settings);
@@ -139,11 +139,7 @@ TForm228::TForm228(QWidget* parent) : TopicWindowFrame(PathRuleRow(), parent) {
   list->addWidget(ListBox1);
   Root()->addWidget(results);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(NewHelpPicture(this, QStringLiteral("Image1")));
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
+  AddFootRow();
 
   AddCloseItem();
   AddPrintMenu();

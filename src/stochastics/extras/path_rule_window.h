@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <array>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -17,7 +17,7 @@ namespace kv {
 
 inline constexpr int kPathRuleHelp = 5920;
 
-class TForm228 : public TopicWindowFrame {
+class TForm228 : public FootRowFrame {
   Q_OBJECT
 
  public:

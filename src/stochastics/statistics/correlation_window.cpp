@@ -22,7 +22,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
-#include "graph2d/example_presets.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
@@ -30,6 +30,8 @@
 #include "platform/message_box.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
+#include "stochastics/control_parts.h"
+#include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/correlation.h"
 #include "stochastics/statistics/measured_value_plots.h"
 #include "stochastics/statistics/measured_values_file.h"
@@ -99,9 +101,7 @@ TForm304::~TForm304() {
 }
 
 void TForm304::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
 
   auto* pairs = new QGroupBox(QStringLiteral("Measured values"), Pan_Oben);
@@ -238,14 +238,8 @@ void TForm304::Btn_UebernehmenClick() {
     ShowCatalogMessage(138, {QStringLiteral("1000")}, MsgError);
     return;
   }
-  const QString x = StripBlanks(Ed_X->Text());
-  const QString y = StripBlanks(Ed_Y->Text());
-  for (const QString& t : {x, y}) {
-    if (!NumberFromText(t)) {
-      ShowCatalogMessage(116, {t}, MsgError);
-      return;
-    }
-  }
+  QString x, y;
+  if (!ReadValuePair(Ed_X, Ed_Y, x, y)) return;
   SetEditing(true);
   AddPair(x, y, PairLine(x, y));
   Lb_Koord->setCurrentRow(Lb_Koord->count() - 1);
@@ -271,14 +265,8 @@ void TForm304::Btn_ErsetzenClick() {
   AlignEdits();
   const int index = Lb_Koord->currentRow();
   if (index < 0 || index >= xTexts_.size() || !Lb_Koord->item(index)->isSelected()) return;
-  const QString x = StripBlanks(Ed_X->Text());
-  const QString y = StripBlanks(Ed_Y->Text());
-  for (const QString& t : {x, y}) {
-    if (!NumberFromText(t)) {
-      ShowCatalogMessage(116, {t}, MsgError);
-      return;
-    }
-  }
+  QString x, y;
+  if (!ReadValuePair(Ed_X, Ed_Y, x, y)) return;
   Lb_Koord->item(index)->setText(PairLine(x, y));
   xTexts_[index] = x;
   yTexts_[index] = y;
@@ -316,7 +304,7 @@ bool TForm304::LoadPairsFile(const QString& fileName) {
 }
 
 void TForm304::ffnen1Click() {
-  const QString name = RunValuesFileDialog(this, QStringLiteral("Open file"), QStringLiteral("Files *.mwd|*.mwd"));
+  const QString name = OpenFromFilesFolder(this, QStringLiteral("Open file"), QStringLiteral("Files *.mwd|*.mwd"));
   if (!name.isEmpty() && !LoadPairsFile(name)) return;
   if (Lb_Koord->count() > 0) {
     SetEditing(true);
@@ -327,9 +315,9 @@ void TForm304::ffnen1Click() {
 }
 
 void TForm304::M_SpeichernClick() {
-  const QString name = RunValuesFileDialog(this, QStringLiteral("Save file"), QStringLiteral("Files *.mwd|*.mwd"),
-                                          QStringLiteral("*.mwd"));
-  if (name.isEmpty() || !OverwriteAllowed(name)) return;
+  const QString name = SaveToFilesFolder(this, QStringLiteral("Save file"), QStringLiteral("Files *.mwd|*.mwd"),
+                                         QStringLiteral("*.mwd"));
+  if (name.isEmpty()) return;
   WriteMeasuredValues(name, xTexts_, yTexts_);
 }
 
@@ -468,32 +456,17 @@ void PaintCorrelationLegend(Canvas& canvas) {
 }
 
 void RegisterCorrelationPresets() {
-  LayoutWindowRow layout;
-  layout.position = 9;
-  layout.windowClass = kCorrelationWindow.ClassName();
-  layout.current = [] { return Form304.data(); };
-  layout.section = QStringLiteral("U304");
-  layout.sectionIndex = kCorrelationSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 9;
+  rows.section = kCorrelationSection;
+  rows.run = [](int, QObject* sender) {
     if (Form304) Form304->RunExample(2, true, sender);
   };
-  layout.reloadCount = 1;
-  layout.presets = {QStringLiteral("1 Blue · A.LT.F. · ax Blue"), QStringLiteral("1 Green · ASLT.F. · ax Red · noval"),
-                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · -SLTGFI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kCorrelationWindow.ClassName();
-  colours.current = [] { return Form304.data(); };
-  colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
-  colours.sectionIndex = kCorrelationSection;
-  colours.colours = QStringLiteral("1 Black");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.presets = {QStringLiteral("1 Blue · A.LT.F. · ax Blue"), QStringLiteral("1 Green · ASLT.F. · ax Red · noval"),
+                  QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · -SLTGFI · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
+  rows.colours = QStringLiteral("1 Black");
+  RegisterGraphPresetRows(kCorrelationWindow, [] { return Form304.data(); }, std::move(rows));
 }
 
 }  // namespace
@@ -523,8 +496,8 @@ void RegisterCorrelationReport() {
           ReportList2 << cut.value(0);
           ReportList3 << cut.value(1);
         }
-        for (int i = 0; i < Form304->ListBox1->count(); ++i) ReportList4 << Form304->ListBox1->item(i)->text();
-        for (int i = 0; i < Form304->ListBox2->count(); ++i) ReportList5 << Form304->ListBox2->item(i)->text();
+        ReportList4 << ListTexts(Form304->ListBox1);
+        ReportList5 << ListTexts(Form304->ListBox2);
       },
       [] {
         NumberTableHeader header;

@@ -15,9 +15,7 @@
 
 #include "core/canvas.h"
 #include "core/edit_masks.h"
-#include "core/messages.h"
 #include "core/number_text.h"
-#include "core/program_dir.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -26,9 +24,8 @@
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/world_drawing.h"
-#include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"
-#include "platform/message_box.h"
+#include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/defined_pairs.h"
 #include "stochastics/statistics/measurement_painters.h"
 #include "stochastics/stochastics_state.h"
@@ -81,7 +78,7 @@ const PairsExample kPairsExamples[3] = {
 
 }  // namespace
 
-TForm129::TForm129(QWidget* parent) : TopicWindowFrame(PairsRow(), parent) {
+TForm129::TForm129(QWidget* parent) : FootRowFrame(PairsRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -143,14 +140,8 @@ void TForm129::BuildControls() {
   optionRow->addStretch(1);
   Root()->addWidget(options);
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  AddLeftFootRow({{&Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); }},
+                  {&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); }}});
 
   QWidget* previous = nullptr;
   for (MaskEdit* field : Fields()) {
@@ -312,23 +303,13 @@ bool TForm129::LoadDefinedPairs(const QString& fileName) {
 bool TForm129::SaveDefinedPairs(const QString& fileName) { return WritePairFile(fileName, FieldTexts()); }
 
 void TForm129::ffnen1Click() {
-  FileDialogRequest request;
-  request.title = QStringLiteral("Open file");
-  request.filter = QStringLiteral("Files *.paa|*.paa");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  const QString name = RunFileDialog(request, this);
+  const QString name = OpenFromFilesFolder(this, QStringLiteral("Open file"), QStringLiteral("Files *.paa|*.paa"));
   if (!name.isEmpty()) LoadDefinedPairs(name);
 }
 
 void TForm129::Speichern1Click() {
-  FileDialogRequest request;
-  request.save = true;
-  request.title = QStringLiteral("Save file");
-  request.filter = QStringLiteral("Files *.paa|*.paa");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  const QString name = RunFileDialog(request, this);
+  const QString name = SaveToFilesFolder(this, QStringLiteral("Save file"), QStringLiteral("Files *.paa|*.paa"));
   if (name.isEmpty()) return;
-  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
   SaveDefinedPairs(name);
 }
 

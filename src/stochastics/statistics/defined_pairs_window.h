@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <array>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 
 class QCheckBox;
 class QLabel;
@@ -20,7 +20,7 @@ struct DefinedPairsView;
 
 inline constexpr int kDefinedPairsHelp = 7720;
 
-class TForm129 : public TopicWindowFrame {
+class TForm129 : public FootRowFrame {
   Q_OBJECT
 
  public:

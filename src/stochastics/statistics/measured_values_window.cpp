@@ -22,7 +22,7 @@
 #include "core/text_files.h"
 #include "core/window_keys.h"
 #include "demos/blocks/histogram_demo.h"
-#include "graph2d/example_presets.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -31,6 +31,8 @@
 #include "platform/message_box.h"
 #include "reports/listing_modes.h"
 #include "reports/listing_reports.h"
+#include "stochastics/control_parts.h"
+#include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/series_statistics.h"
 #include "stochastics/statistics/value_list_frame.h"
 
@@ -107,9 +109,7 @@ void TForm11::BuildControls() {
   Ed_Eingabe->setObjectName(QStringLiteral("Ed_Eingabe"));
   Lb_Werte = new QListWidget(input);
   Lb_Werte->setObjectName(QStringLiteral("Lb_Werte"));
-  QFont bold = Lb_Werte->font();
-  bold.setBold(true);
-  Lb_Werte->setFont(bold);
+  SetBoldFont(Lb_Werte);
   Lbl_Anzahl = new QLabel(QStringLiteral("0"), input);
   Lbl_Anzahl->setObjectName(QStringLiteral("Lbl_Anzahl"));
   grid->addWidget(new QLabel(QStringLiteral("Measured value:"), input), 0, 0);
@@ -194,14 +194,16 @@ void TForm11::BuildMenus() {
   AddItem(file, QStringLiteral("Speichernunter1"), QStringLiteral("Save as ..."), [this] { Speichernunter1Click(); });
   recent_.Attach(this, file, [this](const QString& name) { OpenRecentFile(name); });
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
-  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1 numerically"),
-          [this] { RunNumericExample(1); });
-  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 numerically"),
-          [this] { RunNumericExample(2); });
-  AddItem(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &1 graphically"),
-          [this] { RunGraphicalExample(1, Item(QStringLiteral("Beispiel31"))); });
-  AddItem(examples, QStringLiteral("Beispiel41"), QStringLiteral("Example &2 graphically"),
-          [this] { RunGraphicalExample(2, Item(QStringLiteral("Beispiel41"))); });
+  static const ValueExampleItem items[] = {{"Beispiell11", "Example &1 numerically", 1, false},
+                                           {"Beispiel21", "Example &2 numerically", 2, false},
+                                           {"Beispiel31", "Example &1 graphically", 1, true},
+                                           {"Beispiel41", "Example &2 graphically", 2, true}};
+  AddExampleItems(examples, items, [this](int number, bool graph, QObject* item) {
+    if (graph)
+      RunGraphicalExample(number, item);
+    else
+      RunNumericExample(number);
+  });
   AddItem(examples, QStringLiteral("Beispiel51"), QStringLiteral("Example with variable class width"),
           [this] { RunVariableWidthExample(Item(QStringLiteral("Beispiel51"))); });
   AddExamplesII();
@@ -571,8 +573,8 @@ bool TForm11::LoadValuesFile(const QString& fileName) {
 
 void TForm11::ffnen1Click() {
   AskBeforeLeaving();
-  const QString name = RunValuesFileDialog(this, QStringLiteral("Open measured values file"),
-                                          QStringLiteral("Measured values file *.anf|*.anf"));
+  const QString name = OpenFromFilesFolder(this, QStringLiteral("Open measured values file"),
+                                           QStringLiteral("Measured values file *.anf|*.anf"));
   if (!name.isEmpty() && LoadValuesFile(name)) {
     fileName_ = name;
     SetFileCaption(name);
@@ -596,9 +598,9 @@ void TForm11::Speichern1Click() {
 }
 
 void TForm11::Speichernunter1Click() {
-  const QString name = RunValuesFileDialog(this, QStringLiteral("Save measured values file"),
-                                          QStringLiteral("Measured values file *.anf|*.anf"), QStringLiteral("*.anf"));
-  if (name.isEmpty() || !OverwriteAllowed(name)) return;
+  const QString name = SaveToFilesFolder(this, QStringLiteral("Save measured values file"),
+                                         QStringLiteral("Measured values file *.anf|*.anf"), QStringLiteral("*.anf"));
+  if (name.isEmpty()) return;
   if (!SaveValuesFile(name)) return;
   loadedTexts_ = valueTexts_;
   fileName_ = name;
@@ -612,9 +614,9 @@ void TForm11::M_NeuClick() {
   } else if (fileNamed_ && !fileName_.isEmpty()) {
     WriteBackValuesFile(fileName_);
   }
-  const QString name = RunValuesFileDialog(this, QStringLiteral("New measured values file"),
-                                          QStringLiteral("Measured values file *.anf|*.anf"), QStringLiteral("*.anf"));
-  if (!name.isEmpty() && OverwriteAllowed(name)) {
+  const QString name = SaveToFilesFolder(this, QStringLiteral("New measured values file"),
+                                         QStringLiteral("Measured values file *.anf|*.anf"), QStringLiteral("*.anf"));
+  if (!name.isEmpty()) {
     valueTexts_.clear();
     loadedTexts_.clear();
     Lb_Werte->clear();
@@ -656,45 +658,27 @@ void PaintStatisticsLegend(Canvas& canvas) {
 }
 
 void RegisterStatisticsPresets() {
-  LayoutWindowRow layout;
-  layout.position = 41;
-  layout.windowClass = kMeasuredValuesWindow.ClassName();
-  layout.current = [] { return Form11.data(); };
-  layout.section = QStringLiteral("U11");
-  layout.sectionIndex = kStatisticsSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 41;
+  rows.section = kStatisticsSection;
+  rows.run = [](int, QObject* sender) {
     if (Form11) Form11->RunGraphicalExample(1, sender);
   };
-  layout.reloadCount = 1;
-  layout.fillKeys = {{QStringLiteral("Fill"), 26}};
-  layout.presets = {QStringLiteral("1 Blue · A.LT... · ax Blue · F26 Red"),
-                    QStringLiteral("1 Green · ASLT... · ax Blue · F26 Green · noval"),
-                    QStringLiteral("1 Blue · A.LTG.. · ax Blue · F26 Green · eq"),
-                    QStringLiteral("1 Green b · ASLTG.. · ax Black · F26 Blue")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kMeasuredValuesWindow.ClassName();
-  colours.current = [] { return Form11.data(); };
-  colours.items = {QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41")};
-  colours.sectionIndex = kStatisticsSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.fillKeys = {{QStringLiteral("Fill"), 26}};
+  rows.presets = {QStringLiteral("1 Blue · A.LT... · ax Blue · F26 Red"),
+                  QStringLiteral("1 Green · ASLT... · ax Blue · F26 Green · noval"),
+                  QStringLiteral("1 Blue · A.LTG.. · ax Blue · F26 Green · eq"),
+                  QStringLiteral("1 Green b · ASLTG.. · ax Black · F26 Blue")};
+  rows.exampleItems = {QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41")};
+  rows.colours = QStringLiteral("1 Blue");
+  RegisterGraphPresetRows(kMeasuredValuesWindow, [] { return Form11.data(); }, std::move(rows));
 }
 
 }  // namespace
 
 void RegisterStatisticsWindow() {
   const auto lines = [](QListWidget* TForm11::*list) {
-    QStringList texts;
-    if (Form11)
-      for (int i = 0; i < (Form11->*list)->count(); ++i) texts << (Form11->*list)->item(i)->text().trimmed();
-    return texts;
+    return Form11 ? ListTexts(Form11->*list, true) : QStringList();
   };
   const auto add = [](quint8 mode, const char* title, std::function<QStringList()> rows) {
     ListingMode m;

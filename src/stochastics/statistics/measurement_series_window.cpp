@@ -1,7 +1,6 @@
 // The window "Series of measurements".
 #include "stochastics/statistics/measurement_series_window.h"
 
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <tuple>
 #include <vector>
 
 #include "core/decimal_separator.h"
@@ -20,17 +18,17 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
-#include "platform/file_dialogs.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "reports/listing_modes.h"
 #include "reports/listing_reports.h"
 #include "reports/listing_sources.h"
+#include "stochastics/control_parts.h"
+#include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/measured_values_file.h"
 #include "stochastics/statistics/series_statistics.h"
 
@@ -86,7 +84,7 @@ const std::vector<double> kExample2Y2{5.06,  1.03, 2.222, 5.103, 2.677, 1.85,  0
 
 }  // namespace
 
-TForm179::TForm179(QWidget* parent) : TopicWindowFrame(SeriesRow(), parent) {
+TForm179::TForm179(QWidget* parent) : ValueListFrame(SeriesRow(), parent) {
   BuildControls();
   BuildMenus();
 }
@@ -99,9 +97,7 @@ TForm179::~TForm179() {
 }
 
 void TForm179::BuildControls() {
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* top = new QHBoxLayout(Pan_Oben);
   Rb_1 = new QRadioButton(QStringLiteral("Series of measurements 1"), Pan_Oben);
   Rb_1->setObjectName(QStringLiteral("Rb_1"));
@@ -170,22 +166,7 @@ void TForm179::BuildControls() {
   Lb_Ergebnisse2->setObjectName(QStringLiteral("Lb_Ergebnisse2"));
   Lb_Ergebnisse2->hide();
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Uebernehmen = NewButton(buttons, "Btn_Uebernehmen", "&Add");
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Ersetzen = NewButton(buttons, "Btn_Ersetzen", "&Replace");
-  Btn_Alles_Loesch = NewButton(buttons, "Btn_Alles_Loesch", "D&elete all");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "Calcu&late");
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Uebernehmen, &QPushButton::clicked, this, [this] { Btn_UebernehmenClick(); });
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Ersetzen, &QPushButton::clicked, this, [this] { Btn_ErsetzenClick(); });
-  connect(Btn_Alles_Loesch, &QPushButton::clicked, this, [this] { Btn_Alles_LoeschClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+  BuildValueButtons("Calcu&late");
 
   NumberFieldRow fields;
   fields.fields = {Ed_A, Ed_B, Ed_C, Ed_D};
@@ -220,19 +201,16 @@ void TForm179::BuildMenus() {
   connect(file, &QMenu::aboutToShow, this,
           [this] { Item(QStringLiteral("M_Speichern"))->setEnabled(!XValues(SelectedSeries()).isEmpty()); });
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
-  AddItem(examples, QStringLiteral("Beispiel11"), QStringLiteral("Example &1 numerically"),
-          [this] { FillExample(1); });
-  AddItem(examples, QStringLiteral("Beispiel2"), QStringLiteral("Example &2 numerically"),
-          [this] { FillExample(2); });
-  for (const auto& [name, caption, number] :
-       {std::tuple{"Beispiel1numerisch2", "Example &1 graphically", 1},
-        std::tuple{"Beispiel1numerisch3", "Example &2 graphically", 2}}) {
-    const QString itemName = QString::fromLatin1(name);
-    const int n = number;
-    AddItem(examples, itemName, QString::fromLatin1(caption), [this, itemName, n] {
-      RunGraphicalExample(n, Item(itemName));
-    });
-  }
+  static constexpr ValueExampleItem exampleItems[] = {{"Beispiel11", "Example &1 numerically", 1, false},
+                                                      {"Beispiel2", "Example &2 numerically", 2, false},
+                                                      {"Beispiel1numerisch2", "Example &1 graphically", 1, true},
+                                                      {"Beispiel1numerisch3", "Example &2 graphically", 2, true}};
+  AddExampleItems(examples, exampleItems, [this](int number, bool graph, QObject* item) {
+    if (graph)
+      RunGraphicalExample(number, item);
+    else
+      FillExample(number);
+  });
   AddExamplesII();
   QMenu* print = AddPrintMenu();
   QAction* first = print->actions().value(0);
@@ -297,15 +275,9 @@ void TForm179::UpdateCommands(int series) {
 void TForm179::Btn_UebernehmenClick() {
   AlignEdits();
   const int s = SelectedSeries();
-  const QString x = StripBlanks(XEdit(s)->Text());
-  const QString y = StripBlanks(YEdit(s)->Text());
+  QString x, y;
   // A pair goes in only when both texts are numbers.
-  for (const QString& t : {x, y}) {
-    if (!NumberFromText(t)) {
-      ShowCatalogMessage(116, {t}, MsgError);
-      return;
-    }
-  }
+  if (!ReadValuePair(XEdit(s), YEdit(s), x, y)) return;
   List(s)->addItem(DisplayLine(x, y));
   XValues(s).append(x);
   YValues(s).append(y);
@@ -337,14 +309,8 @@ void TForm179::Btn_ErsetzenClick() {
   QListWidget* list = List(s);
   const int index = list->currentRow();
   if (index < 0 || index >= XValues(s).size() || !list->item(index)->isSelected()) return;
-  const QString x = StripBlanks(XEdit(s)->Text());
-  const QString y = StripBlanks(YEdit(s)->Text());
-  for (const QString& t : {x, y}) {
-    if (!NumberFromText(t)) {
-      ShowCatalogMessage(116, {t}, MsgError);
-      return;
-    }
-  }
+  QString x, y;
+  if (!ReadValuePair(XEdit(s), YEdit(s), x, y)) return;
   list->item(index)->setText(DisplayLine(x, y));
   XValues(s)[index] = x;
   YValues(s)[index] = y;
@@ -394,11 +360,8 @@ bool TForm179::SaveSeriesFile(const QString& fileName) {
 }
 
 void TForm179::ffnen1Click() {
-  FileDialogRequest request;
-  request.title = QStringLiteral("Open series of measurements file");
-  request.filter = QStringLiteral("Series of measurements files *.mwd|*.mwd");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  const QString name = RunFileDialog(request, this);
+  const QString name = OpenFromFilesFolder(this, QStringLiteral("Open series of measurements file"),
+                                           QStringLiteral("Series of measurements files *.mwd|*.mwd"));
   if (!name.isEmpty() && !LoadSeriesFile(name)) return;
   const int s = SelectedSeries();
   CountLabel(s)->setText(IntegerText(XValues(s).size()));
@@ -406,15 +369,10 @@ void TForm179::ffnen1Click() {
 }
 
 void TForm179::M_SpeichernClick() {
-  FileDialogRequest request;
-  request.save = true;
-  request.title = QStringLiteral("Save file");
-  request.filter = QStringLiteral("Series of measurements files *.mwd|*.mwd");
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  request.fileName = QStringLiteral("*.mwd");
-  const QString name = RunFileDialog(request, this);
+  const QString name = SaveToFilesFolder(this, QStringLiteral("Save file"),
+                                         QStringLiteral("Series of measurements files *.mwd|*.mwd"),
+                                         QStringLiteral("*.mwd"));
   if (name.isEmpty()) return;
-  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
   SaveSeriesFile(name);
 }
 
@@ -432,7 +390,7 @@ void TForm179::ShowBlock(int block, const ValueStatistics& stats) {
   lines->addItems(SeriesResultLines(static_cast<SeriesBlock>(block), stats));
 }
 
-void TForm179::Btn_BerechnenClick() {
+bool TForm179::Btn_BerechnenClick() {
   Lb_Ergebnisse->clear();
   Lb_Ergebnisse2->clear();
   for (int s = 0; s < 2; ++s) {
@@ -443,13 +401,14 @@ void TForm179::Btn_BerechnenClick() {
         const auto v = NumberFromText(t);
         if (!v) {
           ShowInvalidNumberMessage(t);
-          return;
+          return false;
         }
         values.push_back(*v);
       }
       ShowBlock(2 * s + axis, DescribeValues(values));
     }
   }
+  return true;
 }
 
 void TForm179::Btn_GraphClick() {
@@ -500,12 +459,7 @@ void TForm179::FillExample(int number) {
 }
 
 void RegisterSeriesListingModes() {
-  const auto lines = [](QListWidget* TForm179::*list) {
-    QStringList texts;
-    if (Form179)
-      for (int i = 0; i < (Form179->*list)->count(); ++i) texts << (Form179->*list)->item(i)->text();
-    return texts;
-  };
+  const auto lines = [](QListWidget* TForm179::*list) { return Form179 ? ListTexts(Form179->*list) : QStringList(); };
   const auto add = [](quint8 mode, const char* title, std::function<QStringList()> first,
                       std::function<QStringList()> second) {
     ListingMode m;

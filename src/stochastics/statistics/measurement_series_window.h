@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <array>
 
-#include "frames/topic_window_frame.h"
+#include "stochastics/statistics/value_list_frame.h"
 
 class QFrame;
 class QGroupBox;
@@ -28,21 +28,21 @@ inline constexpr quint8 kSeries2PrintMode = 74;
 inline constexpr quint8 kResults1PrintMode = 75;
 inline constexpr quint8 kResults2PrintMode = 76;
 
-class TForm179 : public TopicWindowFrame {
+class TForm179 : public ValueListFrame {
   Q_OBJECT
 
  public:
   explicit TForm179(QWidget* parent = nullptr);
   ~TForm179() override;
 
-  void Btn_UebernehmenClick();
-  void Btn_LoeschenClick();
-  void Btn_ErsetzenClick();
-  void Btn_Alles_LoeschClick();
+  void Btn_UebernehmenClick() override;
+  void Btn_LoeschenClick() override;
+  void Btn_ErsetzenClick() override;
+  void Btn_Alles_LoeschClick() override;
   void ffnen1Click();
   void M_SpeichernClick();
-  void Btn_BerechnenClick();
-  void Btn_GraphClick();
+  bool Btn_BerechnenClick() override;
+  void Btn_GraphClick() override;
   bool LoadSeriesFile(const QString& fileName);
   bool SaveSeriesFile(const QString& fileName);
   void FillExample(int number);
@@ -67,12 +67,6 @@ class TForm179 : public TopicWindowFrame {
   QListWidget* Lb_Ergebnisse2 = nullptr;
   QLabel* Lbl_Anz_Pkt = nullptr;
   QLabel* Lbl_Anz_Pkt2 = nullptr;
-  QPushButton* Btn_Uebernehmen = nullptr;
-  QPushButton* Btn_Loeschen = nullptr;
-  QPushButton* Btn_Ersetzen = nullptr;
-  QPushButton* Btn_Alles_Loesch = nullptr;
-  QPushButton* Btn_Berechnen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
   QFrame* Pan_Oben = nullptr;
   std::array<QGroupBox*, 4> ResultBoxes{};
   // The ten labels of each block (x 1, y 1, x 2, y 2), in the order of the statistics.

@@ -24,12 +24,14 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
-#include "graph2d/example_presets.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/graph_caption.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
+#include "stochastics/control_parts.h"
+#include "stochastics/files_folder_dialogs.h"
 #include "stochastics/statistics/value_list_frame.h"
 #include "stochastics/stochastics_state.h"
 
@@ -513,7 +515,7 @@ bool TForm37::LoadValuesFile(const QString& fileName) {
 void TForm37::ffnen1Click() {
   AskBeforeLeaving();
   const QString name =
-      RunValuesFileDialog(this, QStringLiteral("Open regression file"), QStringLiteral("Regression files *.rgf|*.rgf"));
+      OpenFromFilesFolder(this, QStringLiteral("Open regression file"), QStringLiteral("Regression files *.rgf|*.rgf"));
   if (name.isEmpty() || !LoadValuesFile(name)) return;
   fileName_ = name;
   SetFileCaption(name);
@@ -541,9 +543,9 @@ void TForm37::Speichernunter1Click() {
     ShowCatalogMessage(145, {}, MsgError);
     return;
   }
-  const QString name = RunValuesFileDialog(this, QStringLiteral("Save regression file"),
-                                          QStringLiteral("Regression file *.rgf|*.rgf"), QStringLiteral("*.rgf"));
-  if (name.isEmpty() || !OverwriteAllowed(name)) return;
+  const QString name = SaveToFilesFolder(this, QStringLiteral("Save regression file"),
+                                         QStringLiteral("Regression file *.rgf|*.rgf"), QStringLiteral("*.rgf"));
+  if (name.isEmpty()) return;
   if (!SaveValuesFile(name)) return;
   fileName_ = name;
   fileNamed_ = true;
@@ -552,9 +554,9 @@ void TForm37::Speichernunter1Click() {
 
 void TForm37::M_NeuClick() {
   AskBeforeLeaving();
-  const QString name = RunValuesFileDialog(this, QStringLiteral("New regression file"),
-                                          QStringLiteral("Regression file *.rgf|*.rgf"), QStringLiteral("*.rgf"));
-  if (!name.isEmpty() && OverwriteAllowed(name)) {
+  const QString name = SaveToFilesFolder(this, QStringLiteral("New regression file"),
+                                         QStringLiteral("Regression file *.rgf|*.rgf"), QStringLiteral("*.rgf"));
+  if (!name.isEmpty()) {
     FillLists({}, {});
     HideResults();
     if (SaveValuesFile(name)) {
@@ -587,36 +589,21 @@ void PaintRegressionLegend(Canvas& canvas) {
 }
 
 void RegisterRegressionPresets() {
-  LayoutWindowRow layout;
-  layout.position = 48;
-  layout.windowClass = kRegressionWindow.ClassName();
-  layout.current = [] { return Form37.data(); };
-  layout.section = QStringLiteral("U37");
-  layout.sectionIndex = kRegressionSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject*) {
+  GraphPresetRows rows;
+  rows.position = 48;
+  rows.section = kRegressionSection;
+  rows.run = [](int, QObject*) {
     if (Form37) Form37->RunExample(2, true, Form37->Item(QStringLiteral("Beispiel4graphisch1")));
   };
-  layout.reloadCount = 1;
-  layout.fillKeys = {{QStringLiteral("Fill"), 30}};
-  layout.presets = {QStringLiteral("1 Red · ASLT.F. · ax Blue · F30 Blue"),
-                    QStringLiteral("1 Black · ASLT.FI · ax Black · F30 Green"),
-                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · F30 Blue · eq"),
-                    QStringLiteral("1 Black · ASLTGF. · ax Black · F30 Yellow")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kRegressionWindow.ClassName();
-  colours.current = [] { return Form37.data(); };
-  colours.items = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel4graphisch1"),
-                   QStringLiteral("Beispiel6graphisch1")};
-  colours.sectionIndex = kRegressionSection;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.fillKeys = {{QStringLiteral("Fill"), 30}};
+  rows.presets = {QStringLiteral("1 Red · ASLT.F. · ax Blue · F30 Blue"),
+                  QStringLiteral("1 Black · ASLT.FI · ax Black · F30 Green"),
+                  QStringLiteral("1 Blue · A.LTGF. · ax Blue · F30 Blue · eq"),
+                  QStringLiteral("1 Black · ASLTGF. · ax Black · F30 Yellow")};
+  rows.exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel4graphisch1"),
+                       QStringLiteral("Beispiel6graphisch1")};
+  rows.colours = QStringLiteral("1 Blue");
+  RegisterGraphPresetRows(kRegressionWindow, [] { return Form37.data(); }, std::move(rows));
 }
 
 }  // namespace
@@ -675,8 +662,8 @@ void RegisterRegressionWindow() {
   report.report = ReportKind::Rep_3;
   report.fill = [](TForm21&) {
     if (!Form37) return;
-    for (int i = 0; i < Form37->Lb_XWerte->count(); ++i) ReportList2 << Form37->Lb_XWerte->item(i)->text().trimmed();
-    for (int i = 0; i < Form37->Lb_YWerte->count(); ++i) ReportList3 << Form37->Lb_YWerte->item(i)->text().trimmed();
+    ReportList2 << ListTexts(Form37->Lb_XWerte, true);
+    ReportList3 << ListTexts(Form37->Lb_YWerte, true);
   };
   report.rowCount = RowsOf(ReportList2);
   report.pageHeader = &RegressionReportHeader;

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -14,29 +13,19 @@
 #include "core/list_box_numbers.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/program_dir.h"
-#include "platform/file_dialogs.h"
+#include "core/text_files.h"
+#include "platform/mask_edit.h"
 #include "platform/message_box.h"
 
 namespace kv {
 
-void ValueListFrame::BuildValueButtons() {
-  auto* buttons = new QHBoxLayout;
-  Btn_Uebernehmen = NewButton(buttons, "Btn_Uebernehmen", "&Add");
-  Btn_Loeschen = NewButton(buttons, "Btn_Loeschen", "&Delete");
-  Btn_Ersetzen = NewButton(buttons, "Btn_Ersetzen", "&Replace");
-  Btn_Alles_Loesch = NewButton(buttons, "Btn_Alles_Loesch", "D&elete all");
-  Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
-  Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Fertig);
-  Root()->addLayout(buttons);
-  connect(Btn_Uebernehmen, &QPushButton::clicked, this, [this] { Btn_UebernehmenClick(); });
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  connect(Btn_Ersetzen, &QPushButton::clicked, this, [this] { Btn_ErsetzenClick(); });
-  connect(Btn_Alles_Loesch, &QPushButton::clicked, this, [this] { Btn_Alles_LoeschClick(); });
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  connect(Btn_Graph, &QPushButton::clicked, this, [this] { Btn_GraphClick(); });
+void ValueListFrame::BuildValueButtons(const char* calculateCaption) {
+  AddLeftFootRow({{&Btn_Uebernehmen, "Btn_Uebernehmen", "&Add", [this] { Btn_UebernehmenClick(); }},
+                  {&Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); }},
+                  {&Btn_Ersetzen, "Btn_Ersetzen", "&Replace", [this] { Btn_ErsetzenClick(); }},
+                  {&Btn_Alles_Loesch, "Btn_Alles_Loesch", "D&elete all", [this] { Btn_Alles_LoeschClick(); }},
+                  {&Btn_Berechnen, "Btn_Berechnen", calculateCaption, [this] { Btn_BerechnenClick(); }},
+                  {&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); }}});
 }
 
 void ValueListFrame::AddExampleItems(QMenu* menu, std::span<const ValueExampleItem> items,
@@ -109,20 +98,6 @@ void RecentFileItems::Build() {
   menu_->addActions(items_);
 }
 
-QString RunValuesFileDialog(QWidget* parent, const QString& title, const QString& filter, const QString& saveName) {
-  FileDialogRequest request;
-  request.save = !saveName.isEmpty();
-  request.title = title;
-  request.filter = filter;
-  request.folder = ProgramDir + QStringLiteral("/Files");
-  request.fileName = saveName;
-  return RunFileDialog(request, parent);
-}
-
-bool OverwriteAllowed(const QString& fileName) {
-  return !QFileInfo::exists(fileName) || AskCatalogMessage(26, {fileName}, MsgWarning, MbYes | MbNo) == MrYes;
-}
-
 QString FileCaption(const QString& caption, const QString& fileName) {
   return caption + QStringLiteral("   [ ") + QFileInfo(fileName).fileName() + QStringLiteral(" ]");
 }
@@ -141,6 +116,18 @@ QString ValueLineText(const QString& line) {
 }
 
 std::optional<double> ValueLineNumber(const QString& line) { return NumberFromText(ValueLineText(line)); }
+
+bool ReadValuePair(const MaskEdit* xField, const MaskEdit* yField, QString& x, QString& y) {
+  x = StripBlanks(xField->Text());
+  y = StripBlanks(yField->Text());
+  for (const QString& t : {x, y}) {
+    if (!NumberFromText(t)) {
+      ShowCatalogMessage(116, {t}, MsgError);
+      return false;
+    }
+  }
+  return true;
+}
 
 bool PutValueLine(QListWidget* box, std::uint8_t replace, const QString& text) {
   if (AddAlignedNumber(box, replace, text, 10, 6)) return true;

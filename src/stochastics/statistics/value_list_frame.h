@@ -1,6 +1,6 @@
 // The frame of the windows that collect measured values in lists (statistical analysis, regression,
-// correlation): the button row from "&Add" to "&Graph" with the close button, Enter anywhere in the
-// window, the recent files of the File menu, the dialogs of the values files and the value lines.
+// correlation, series of measurements): the button row from "&Add" to "&Graph" with the close button,
+// Enter anywhere in the window, the recent files of the File menu, the file captions and the value lines.
 #pragma once
 
 #include <QList>
@@ -11,7 +11,7 @@
 #include <optional>
 #include <span>
 
-#include "frames/topic_window_frame.h"
+#include "frames/foot_row_frame.h"
 #include "stochastics/statistics/value_files.h"
 
 class QAction;
@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace kv {
 
+class MaskEdit;
+
 // An item of "&Examples I": example `number`, numerically or graphically.
 struct ValueExampleItem {
   const char* name;
@@ -29,11 +31,11 @@ struct ValueExampleItem {
   bool graph;
 };
 
-class ValueListFrame : public TopicWindowFrame {
+class ValueListFrame : public FootRowFrame {
   Q_OBJECT
 
  public:
-  using TopicWindowFrame::TopicWindowFrame;
+  using FootRowFrame::FootRowFrame;
 
   virtual void Btn_UebernehmenClick() = 0;
   virtual void Btn_LoeschenClick() = 0;
@@ -51,7 +53,7 @@ class ValueListFrame : public TopicWindowFrame {
 
  protected:
   // The button row under the window's boxes, each button running its handler.
-  void BuildValueButtons();
+  void BuildValueButtons(const char* calculateCaption = "&Calculate");
   // The example items of `menu`; an item runs `run` with its number, its kind and itself.
   void AddExampleItems(QMenu* menu, std::span<const ValueExampleItem> items,
                        const std::function<void(int number, bool graph, QObject* item)>& run);
@@ -84,12 +86,6 @@ class RecentFileItems {
   QList<QAction*> items_;
 };
 
-// The file dialog of a values file in the program's Files folder; a save dialog when `saveName` (the
-// name it offers, "*.anf") is given. Empty when cancelled.
-QString RunValuesFileDialog(QWidget* parent, const QString& title, const QString& filter,
-                            const QString& saveName = QString());
-// True when `fileName` does not exist or question 26 allows overwriting it.
-bool OverwriteAllowed(const QString& fileName);
 // The window caption with the file's name: "caption   [ name ]".
 QString FileCaption(const QString& caption, const QString& fileName);
 
@@ -100,6 +96,9 @@ QString ZeroInputText();
 // The text of a value-list line: what follows its first blank, trimmed; and its number.
 QString ValueLineText(const QString& line);
 std::optional<double> ValueLineNumber(const QString& line);
+// The pair typed into `xField` and `yField`, blanks removed; false after message 116 when a text is no
+// number.
+bool ReadValuePair(const MaskEdit* xField, const MaskEdit* yField, QString& x, QString& y);
 // Adds (replace 0) or rewrites (1) the list line of a number text; a text without a separator, as a
 // file may hold, is written with six decimals first.
 bool PutValueLine(QListWidget* box, std::uint8_t replace, const QString& text);

@@ -4,13 +4,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "tools/calculators/library_dialog_frame.h"
+
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
 namespace kv {
 
-class TForm127 : public QWidget {
+class TForm127 : public LibraryDialogFrame {
   Q_OBJECT
 
  public:
@@ -21,9 +23,6 @@ class TForm127 : public QWidget {
   QLineEdit* Ed_Text = nullptr;
   QPushButton* Btn_Uebernehmen = nullptr;
   QPushButton* Btn_Fertig = nullptr;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern QPointer<TForm127> Form127;

@@ -1,13 +1,9 @@
 // The dialog "Options formula library".
 #include "tools/calculators/library_options_dialog.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -16,27 +12,15 @@
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
-#include "platform/help_viewer.h"
 #include "tools/calculators/formula_library_window.h"
 
 namespace kv {
 
 QPointer<TForm128> Form128;
 
-TForm128::TForm128(QWidget* parent) : QWidget(parent) {
-  setObjectName(kLibraryOptionsDialog.ObjectName());
-  setWindowTitle(QStringLiteral("Options formula library"));
-  SetFormHelpContext(this, 2830);
-  auto* root = new QVBoxLayout(this);
-  auto* menu = new QMenuBar(this);
-  menu->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  QAction* cancel = menu->addAction(QStringLiteral("&Cancel"));
-  cancel->setObjectName(QStringLiteral("Beenden1"));
-  connect(cancel, &QAction::triggered, this, [this] { close(); });
-  QAction* help = menu->addAction(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("Hilfe1"));
-  connect(help, &QAction::triggered, this, [this] { OpenHelpContext(2830, this); });
-  root->setMenuBar(menu);
+TForm128::TForm128(QWidget* parent)
+    : LibraryDialogFrame(kLibraryOptionsDialog, QStringLiteral("Options formula library"), parent) {
+  QVBoxLayout* root = Root();
 
   auto* heading = new QLabel(QStringLiteral("Show"), this);
   heading->setObjectName(QStringLiteral("StaticText1"));
@@ -59,20 +43,10 @@ TForm128::TForm128(QWidget* parent) : QWidget(parent) {
   }
   root->addWidget(Rg_Einstellung);
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Ok = new QPushButton(QStringLiteral("&OK"), this);
-  Btn_Ok->setObjectName(QStringLiteral("Btn_Ok"));
-  connect(Btn_Ok, &QPushButton::clicked, this, [this] {
+  AddButtonRow(Btn_Ok, "Btn_Ok", QStringLiteral("&OK"), Btn_Fertig, [this] {
     Btn_OkClick();
     close();
   });
-  Btn_Fertig = new QPushButton(QStringLiteral("&Cancel"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Ok);
-  buttons->addWidget(Btn_Fertig);
-  root->addLayout(buttons);
 }
 
 void TForm128::FormCreate() {
@@ -95,14 +69,6 @@ void TForm128::Btn_OkClick() {
   if (n < 0) return;
   if (Form125) Form125->ApplyLayout(n);
   IniWriteStr(GlobalIni, QStringLiteral("Formeleditor"), QStringLiteral("Darstellung"), QString::number(n));
-}
-
-void TForm128::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace kv

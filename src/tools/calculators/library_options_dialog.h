@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "tools/calculators/library_dialog_frame.h"
+
 class QButtonGroup;
 class QGroupBox;
 class QKeyEvent;
@@ -11,7 +13,7 @@ class QPushButton;
 
 namespace kv {
 
-class TForm128 : public QWidget {
+class TForm128 : public LibraryDialogFrame {
   Q_OBJECT
 
  public:
@@ -27,9 +29,6 @@ class TForm128 : public QWidget {
   QButtonGroup* options_ = nullptr;
   QPushButton* Btn_Ok = nullptr;
   QPushButton* Btn_Fertig = nullptr;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern QPointer<TForm128> Form128;

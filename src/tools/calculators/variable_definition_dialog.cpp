@@ -1,14 +1,11 @@
 // The dialog "Definition of variables".
 #include "tools/calculators/variable_definition_dialog.h"
 
-#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -19,7 +16,6 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "platform/fonts.h"
-#include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "tools/calculators/formula_library_window.h"
 
@@ -27,20 +23,9 @@ namespace kv {
 
 QPointer<TForm126> Form126;
 
-TForm126::TForm126(QWidget* parent) : QWidget(parent) {
-  setObjectName(kVariableDefinitionDialog.ObjectName());
-  setWindowTitle(QStringLiteral("Definition of variables"));
-  SetFormHelpContext(this, 2830);
-  auto* root = new QVBoxLayout(this);
-  auto* menu = new QMenuBar(this);
-  menu->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  QAction* cancel = menu->addAction(QStringLiteral("&Cancel"));
-  cancel->setObjectName(QStringLiteral("Beenden1"));
-  connect(cancel, &QAction::triggered, this, [this] { close(); });
-  QAction* help = menu->addAction(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("Hilfe1"));
-  connect(help, &QAction::triggered, this, [this] { OpenHelpContext(2830, this); });
-  root->setMenuBar(menu);
+TForm126::TForm126(QWidget* parent)
+    : LibraryDialogFrame(kVariableDefinitionDialog, QStringLiteral("Definition of variables"), parent) {
+  QVBoxLayout* root = Root();
 
   auto* group = new QGroupBox(QStringLiteral("Variable"), this);
   group->setObjectName(QStringLiteral("Groupbox1"));
@@ -62,17 +47,8 @@ TForm126::TForm126(QWidget* parent) : QWidget(parent) {
   for (QWidget* w : {static_cast<QWidget*>(Ed_Bez), static_cast<QWidget*>(Ed_Wert), static_cast<QWidget*>(Ed_Text)})
     w->installEventFilter(this);
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Uebernehmen = new QPushButton(QStringLiteral("&Use"), this);
-  Btn_Uebernehmen->setObjectName(QStringLiteral("Btn_Uebernehmen"));
-  connect(Btn_Uebernehmen, &QPushButton::clicked, this, [this] { Btn_UebernehmenClick(); });
-  Btn_Fertig = new QPushButton(QStringLiteral("&Cancel"), this);
-  Btn_Fertig->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(Btn_Fertig, &QPushButton::clicked, this, [this] { close(); });
-  buttons->addStretch(1);
-  buttons->addWidget(Btn_Uebernehmen);
-  buttons->addWidget(Btn_Fertig);
-  root->addLayout(buttons);
+  AddButtonRow(Btn_Uebernehmen, "Btn_Uebernehmen", QStringLiteral("&Use"), Btn_Fertig,
+               [this] { Btn_UebernehmenClick(); });
   resize(330, 190);
 }
 
@@ -159,14 +135,6 @@ bool TForm126::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut && watched == Ed_Wert) AlignMaskEditTexts({Ed_Wert});
   if (event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm126::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    if (!event->isAutoRepeat()) close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 }  // namespace kv

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "tools/calculators/library_dialog_frame.h"
+
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
@@ -14,7 +16,7 @@ namespace kv {
 
 class MaskEdit;
 
-class TForm126 : public QWidget {
+class TForm126 : public LibraryDialogFrame {
   Q_OBJECT
 
  public:
@@ -32,7 +34,6 @@ class TForm126 : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

@@ -89,9 +89,8 @@ QImage CheckerPicture(CheckerPiece kind) {
   return image;
 }
 
-TForm346::TForm346(QWidget* parent) : QWidget(parent) {
-  setObjectName(kCheckersWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Checker board"));
+TForm346::TForm346(QWidget* parent)
+    : GameWindow(kCheckersWindow, QStringLiteral("Checker board"), QStringLiteral(" Queens"), parent) {
   SetFormHelpContext(this, kCheckersHelp);
   auto* root = new QVBoxLayout(this);
   auto* boardGroup = new QGroupBox(QStringLiteral("Checker board"), this);
@@ -329,16 +328,6 @@ void TForm346::BoardEndDrag(QPoint at) {
     }
   }
   DrawBoard();
-}
-
-bool TForm346::event(QEvent* event) {
-  if (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate)
-    SetStatusPanelText(QStringLiteral(" Queens"));
-  return QWidget::event(event);
-}
-
-void TForm346::keyPressEvent(QKeyEvent* event) {
-  if (!HandleGameKey(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm346::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "tools/games/checkers.h"
+#include "tools/games/game_window.h"
 
 class QLabel;
 class QPushButton;
@@ -23,7 +24,7 @@ CheckerRandom SetCheckerRandom(CheckerRandom random);
 // The picture of a piece kind: 47 x 47 pixels on black.
 QImage CheckerPicture(CheckerPiece kind);
 
-class TForm346 : public QWidget {
+class TForm346 : public GameWindow {
   Q_OBJECT
 
  public:
@@ -63,8 +64,6 @@ class TForm346 : public QWidget {
   QTimer* PauseTimer = nullptr;
 
  protected:
-  bool event(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

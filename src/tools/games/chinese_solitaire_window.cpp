@@ -108,9 +108,9 @@ class HoppingPeg : public QWidget {
 
 }  // namespace
 
-TForm345::TForm345(QWidget* parent) : QWidget(parent) {
-  setObjectName(kChineseSolitaireWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Chinese Solitaire"));
+TForm345::TForm345(QWidget* parent)
+    : GameWindow(kChineseSolitaireWindow, QStringLiteral("Chinese Solitaire"), QStringLiteral(" Chinese Solitaire"),
+                 parent) {
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(MakeGameMenuBar(this, kSolitaireHelp, [this] { close(); }));
   auto* body = new QHBoxLayout;
@@ -419,16 +419,6 @@ void TForm345::DragDrop(QPoint cell) {
   if (!board_->HasAnyMove())
     ShowCatalogMessage(236, PegEndMessageArgs(board_->PegCount(), board_->Cell(5, 5) == kPegStone),
                        MsgInformation);
-}
-
-bool TForm345::event(QEvent* event) {
-  if (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate)
-    SetStatusPanelText(QStringLiteral(" Chinese Solitaire"));
-  return QWidget::event(event);
-}
-
-void TForm345::keyPressEvent(QKeyEvent* event) {
-  if (!HandleGameKey(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm345::closeEvent(QCloseEvent* event) {

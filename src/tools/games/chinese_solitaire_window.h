@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "tools/games/game_window.h"
 #include "tools/games/peg_board.h"
 
 class QButtonGroup;
@@ -21,7 +22,7 @@ class QTimer;
 
 namespace kv {
 
-class TForm345 : public QWidget {
+class TForm345 : public GameWindow {
   Q_OBJECT
 
  public:
@@ -62,8 +63,6 @@ class TForm345 : public QWidget {
   QTimer* ReplayTimer = nullptr;
 
  protected:
-  bool event(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -130,9 +130,8 @@ void TSliderBoard::EndFastMode() {
   PlaceTiles();
 }
 
-TForm343::TForm343(QWidget* parent) : QWidget(parent) {
-  setObjectName(kFifteenPuzzleWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Puzzle 15"));
+TForm343::TForm343(QWidget* parent)
+    : GameWindow(kFifteenPuzzleWindow, QStringLiteral("Puzzle 15"), QStringLiteral(" Puzzle 15"), parent) {
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(MakeGameMenuBar(this, kPuzzleHelp, [this] { close(); }));
   auto* body = new QHBoxLayout;
@@ -234,15 +233,5 @@ void TForm343::StopBtnClick() {
 }
 
 void TForm343::Hilfe1Click() { OpenHelpContext(kPuzzleHelp, this); }
-
-bool TForm343::event(QEvent* event) {
-  if (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate)
-    SetStatusPanelText(QStringLiteral(" Puzzle 15"));
-  return QWidget::event(event);
-}
-
-void TForm343::keyPressEvent(QKeyEvent* event) {
-  if (!HandleGameKey(this, event)) QWidget::keyPressEvent(event);
-}
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "tools/games/game_window.h"
 #include "tools/games/slider_board.h"
 
 class QButtonGroup;
@@ -59,7 +60,7 @@ class TSliderBoard : public QWidget {
   int slideSteps_ = 0;
 };
 
-class TForm343 : public QWidget {
+class TForm343 : public GameWindow {
   Q_OBJECT
 
  public:
@@ -82,10 +83,6 @@ class TForm343 : public QWidget {
   QPushButton* StopBtn = nullptr;
   QPushButton* Btn_Fertig = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
-
- protected:
-  bool event(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TSliderBoard* board_ = nullptr;

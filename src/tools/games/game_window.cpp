@@ -1,6 +1,7 @@
 #include "tools/games/game_window.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
@@ -35,6 +36,21 @@ bool HandleGameKey(QWidget* form, QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) return false;
   if (!event->isAutoRepeat()) form->close();
   return true;
+}
+
+GameWindow::GameWindow(const WindowKey& window, const QString& caption, const QString& statusText, QWidget* parent)
+    : QWidget(parent), statusText_(statusText) {
+  setObjectName(window.ObjectName());
+  setWindowTitle(caption);
+}
+
+bool GameWindow::event(QEvent* event) {
+  if (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate) SetStatusPanelText(statusText_);
+  return QWidget::event(event);
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+  if (!HandleGameKey(this, event)) QWidget::keyPressEvent(event);
 }
 
 }  // namespace kv

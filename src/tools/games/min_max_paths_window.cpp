@@ -81,9 +81,8 @@ class PathGrid : public QWidget {
 
 MinMaxDraw SetMinMaxDraw(MinMaxDraw draw) { return std::exchange(DrawHook(), std::move(draw)); }
 
-TForm344::TForm344(QWidget* parent) : QWidget(parent) {
-  setObjectName(kMinMaxPathsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Min-Max-Paths"));
+TForm344::TForm344(QWidget* parent)
+    : GameWindow(kMinMaxPathsWindow, QStringLiteral("Min-Max-Paths"), QStringLiteral(" Min - Max - Paths"), parent) {
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(MakeGameMenuBar(this, kMinMaxHelp, [this] { close(); }));
   auto* body = new QHBoxLayout;
@@ -319,16 +318,6 @@ void TForm344::BitBtn1Click() {
   ClearResults();
   field_.gridSize = 2 * speedbar->value() - 4;
   NewField();
-}
-
-bool TForm344::event(QEvent* event) {
-  if (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate)
-    SetStatusPanelText(QStringLiteral(" Min - Max - Paths"));
-  return QWidget::event(event);
-}
-
-void TForm344::keyPressEvent(QKeyEvent* event) {
-  if (!HandleGameKey(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm344::closeEvent(QCloseEvent* event) {

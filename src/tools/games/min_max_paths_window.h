@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "tools/games/game_window.h"
 #include "tools/games/min_max_paths.h"
 
 class QCheckBox;
@@ -24,7 +25,7 @@ namespace kv {
 using MinMaxDraw = std::function<int()>;
 MinMaxDraw SetMinMaxDraw(MinMaxDraw draw);
 
-class TForm344 : public QWidget {
+class TForm344 : public GameWindow {
   Q_OBJECT
 
  public:
@@ -67,8 +68,6 @@ class TForm344 : public QWidget {
   QTimer* AnimationTimer = nullptr;
 
  protected:
-  bool event(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -145,9 +145,8 @@ void tTangram::mouseMoveEvent(QMouseEvent* event) {
   if (field_.Move(event->position().toPoint())) update();
 }
 
-TForm340::TForm340(QWidget* parent) : QWidget(parent) {
-  setObjectName(kTangramWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Tangram"));
+TForm340::TForm340(QWidget* parent)
+    : GameWindow(kTangramWindow, QStringLiteral("Tangram"), QStringLiteral(" Tangram"), parent) {
   SetFormHelpContext(this, kTangramHelp);
   setFixedSize(675, 427);
   BottomPanel = new QWidget(this);
@@ -265,18 +264,12 @@ void TForm340::SolveBtnClick() {
   if (tangram_) tangram_->ShowSolution();
 }
 
-bool TForm340::event(QEvent* event) {
-  if (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate)
-    SetStatusPanelText(QStringLiteral(" Tangram"));
-  return QWidget::event(event);
-}
-
 void TForm340::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F && tangram_ && tangram_->SelectedPiece() >= 0) {
     tangram_->FlipPiece();
     return;
   }
-  if (!HandleGameKey(this, event)) QWidget::keyPressEvent(event);
+  GameWindow::keyPressEvent(event);
 }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "tools/games/game_window.h"
 #include "tools/games/tangram.h"
 
 class QButtonGroup;
@@ -46,7 +47,7 @@ class tTangram : public QWidget {
   TangramField field_;
 };
 
-class TForm340 : public QWidget {
+class TForm340 : public GameWindow {
   Q_OBJECT
 
  public:
@@ -75,7 +76,6 @@ class TForm340 : public QWidget {
   QWidget* BottomPanel = nullptr;
 
  protected:
-  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

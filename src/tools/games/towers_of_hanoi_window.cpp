@@ -47,9 +47,8 @@ class TowerBox : public QWidget {
 
 }  // namespace
 
-TForm342::TForm342(QWidget* parent) : QWidget(parent) {
-  setObjectName(kTowersOfHanoiWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Towers of Hanoi"));
+TForm342::TForm342(QWidget* parent)
+    : GameWindow(kTowersOfHanoiWindow, QStringLiteral("Towers of Hanoi"), QStringLiteral(" Towers of Hanoi"), parent) {
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(MakeGameMenuBar(this, kHanoiHelp, [this] { Btn_FertigClick(); }));
   auto* body = new QHBoxLayout;
@@ -149,12 +148,6 @@ void TForm342::FormCreate() {
   UpdateButtons();
 }
 
-bool TForm342::event(QEvent* event) {
-  if (event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate)
-    SetStatusPanelText(QStringLiteral(" Towers of Hanoi"));
-  return QWidget::event(event);
-}
-
 bool TForm342::Running() const { return MoveTimer->isActive(); }
 
 void TForm342::SetUp() {
@@ -236,10 +229,6 @@ void TForm342::PaintTowers() {
 }
 
 void TForm342::UpdateButtons() { Button1->setEnabled(!Running()); }
-
-void TForm342::keyPressEvent(QKeyEvent* event) {
-  if (!HandleGameKey(this, event)) QWidget::keyPressEvent(event);
-}
 
 void TForm342::closeEvent(QCloseEvent* event) {
   MoveTimer->stop();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "tools/games/game_window.h"
 #include "tools/games/hanoi.h"
 
 class QCheckBox;
@@ -17,7 +18,7 @@ class QTimer;
 
 namespace kv {
 
-class TForm342 : public QWidget {
+class TForm342 : public GameWindow {
   Q_OBJECT
 
  public:
@@ -51,8 +52,6 @@ class TForm342 : public QWidget {
   QTimer* MoveTimer = nullptr;
 
  protected:
-  bool event(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "tools/numbers/bit_rows.h"
 
 namespace kv {
 
@@ -20,12 +21,6 @@ namespace {
 
 // The help item opens the page on bits and bytes.
 constexpr int kBitsHelpContext = 26610;
-
-int ByteValue(const std::array<BitCell*, 8>& row) {
-  int value = 0;
-  for (int k = 0; k < 8; ++k) value += row[std::size_t(k)]->Value() ? 1 << (7 - k) : 0;
-  return value;
-}
 
 class SumBarPicture : public QWidget {
  public:
@@ -102,7 +97,7 @@ void TForm333::FormCreate() {
 }
 
 void TForm333::Recompute() {
-  const int high = ByteValue(high_), low = ByteValue(low_);
+  const int high = BitRowValue(high_), low = BitRowValue(low_);
   Lbl_ErgOben->setText(QStringLiteral(" 256*") + IntegerText(high));
   Lbl_ErgUnten->setText(QStringLiteral("   + ") + IntegerText(low));
   Lbl_ErgGes->setText(QStringLiteral(" = ") + IntegerText(256 * high + low));

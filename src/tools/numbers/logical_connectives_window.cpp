@@ -12,6 +12,7 @@
 #include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "tools/numbers/bit_rows.h"
 
 namespace kv {
 
@@ -20,12 +21,6 @@ QPointer<TForm332> Form332;
 namespace {
 
 constexpr int kConnectivesHelpContext = 26600;
-
-int ConnectiveRowValue(const std::array<BitCell*, 8>& row) {
-  int value = 0;
-  for (int k = 0; k < 8; ++k) value += row[std::size_t(k)]->Value() ? 1 << (7 - k) : 0;
-  return value;
-}
 
 // The picture under the cells: the double bar under Number 2 and an arrow down to each result bit.
 class ConnectivesPicture : public QWidget {
@@ -144,9 +139,9 @@ void TForm332::Recompute() {
   for (int k = 0; k < 8; ++k)
     result_[std::size_t(k)]->SetValue(
         ConnectBits(connective, number1_[std::size_t(k)]->Value(), number2_[std::size_t(k)]->Value()));
-  Lbl_ErgOben->setText(QStringLiteral("= ") + IntegerText(ConnectiveRowValue(number1_)));
-  Lbl_ErgUnten->setText(QStringLiteral("= ") + IntegerText(ConnectiveRowValue(number2_)));
-  Lbl_ErgGes->setText(QStringLiteral("= ") + IntegerText(ConnectiveRowValue(result_)));
+  Lbl_ErgOben->setText(QStringLiteral("= ") + IntegerText(BitRowValue(number1_)));
+  Lbl_ErgUnten->setText(QStringLiteral("= ") + IntegerText(BitRowValue(number2_)));
+  Lbl_ErgGes->setText(QStringLiteral("= ") + IntegerText(BitRowValue(result_)));
 }
 
 }  // namespace kv

@@ -28,6 +28,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "tools/school/angle_measure.h"
+#include "tools/school/school_button_row.h"
 
 namespace kv {
 
@@ -145,17 +146,8 @@ TForm73::TForm73(QWidget* parent)
   for (MaskEdit* edit : {Ed_Grad, Ed_Bogen}) edit->installEventFilter(this);
   setTabOrder(Ed_Grad, Ed_Bogen);
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  auto* closeButton = new QPushButton(QStringLiteral("Cl&ose"), this);
-  closeButton->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(closeButton, &QPushButton::clicked, this, [this] { this->close(); });
-  buttons->addWidget(Btn_Berechnen);
-  buttons->addStretch(1);
-  buttons->addWidget(closeButton);
-  root->addLayout(buttons);
+  AddSchoolButtonRow(this, root, {{&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }}},
+                     "Cl&ose");
 }
 
 void TForm73::FormCreate() {

@@ -205,6 +205,30 @@ void DrillWindow::LeaveNumberInput(MaskEdit* edit, const QString& fallback, int 
   AlignMaskEditTexts({edit});
 }
 
+void DrillWindow::RunDrillExample(int index, const std::function<void()>& typeValues,
+                                  const std::function<void()>& chooseSizes) {
+  if (index == 1 || index == 3) {
+    SelectSelfDefined(true);
+    typeValues();
+  } else {
+    if (chooseSizes) chooseSizes();
+    SelectSelfDefined(false);
+  }
+  NewTask();
+  if (index >= 2) ShowResult();
+}
+
+void DrillWindow::NumberInputEvent(QObject* watched, QEvent* event, const QList<MaskEdit*>& inputs,
+                                   const QString& clickMask, const std::function<void(MaskEdit*)>& leave) {
+  auto* edit = qobject_cast<MaskEdit*>(watched);
+  if (edit && event->type() == QEvent::MouseButtonRelease) {
+    SetDecimalEditMasks(inputs, clickMask);
+    SelectAllMaskEdit(edit);
+  } else if (edit && event->type() == QEvent::FocusOut) {
+    leave(edit);
+  }
+}
+
 std::optional<int> DrillWindow::InputNumber(const MaskEdit* edit) {
   const QString text = StripBlanks(edit->Text());
   bool ok = false;

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -94,6 +95,14 @@ class DrillWindow : public QWidget {
   // A whole number of a number input (blanks removed), or nothing.
   static std::optional<int> InputNumber(const MaskEdit* edit);
   virtual void RunExample(int index) = 0;
+  // An example: 1 and 3 self-defined with the values `typeValues` types, 2 and 4 randomized with the
+  // sizes `chooseSizes` picks (when given); then a new task, and from 2 on its result.
+  void RunDrillExample(int index, const std::function<void()>& typeValues,
+                       const std::function<void()>& chooseSizes = {});
+  // A number input's events: a click gives `inputs` the mask `clickMask` and selects the clicked one's
+  // text; leaving one runs `leave` on it.
+  static void NumberInputEvent(QObject* watched, QEvent* event, const QList<MaskEdit*>& inputs,
+                               const QString& clickMask, const std::function<void(MaskEdit*)>& leave);
 
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;

@@ -20,6 +20,7 @@
 #include "core/window_picture.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
+#include "tools/school/school_button_row.h"
 
 namespace kv {
 
@@ -124,21 +125,10 @@ TForm95::TForm95(QWidget* parent)
     previous = fields_[size_t(i)];
   }
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Loeschen = new QPushButton(QStringLiteral("&Delete"), this);
-  Btn_Loeschen->setObjectName(QStringLiteral("Btn_Loeschen"));
-  connect(Btn_Loeschen, &QPushButton::clicked, this, [this] { Btn_LoeschenClick(); });
-  Btn_Berechnen = new QPushButton(QStringLiteral("&Calculate"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Btn_BerechnenClick(); });
-  auto* closeButton = new QPushButton(QStringLiteral("Cl&ose"), this);
-  closeButton->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(closeButton, &QPushButton::clicked, this, [this] { this->close(); });
-  buttons->addWidget(Btn_Loeschen);
-  buttons->addWidget(Btn_Berechnen);
-  buttons->addStretch(1);
-  buttons->addWidget(closeButton);
-  root->addLayout(buttons);
+  AddSchoolButtonRow(this, root,
+                     {{&Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); }},
+                      {&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }}},
+                     "Cl&ose");
 }
 
 QList<MaskEdit*> TForm95::AllFields() const { return QList<MaskEdit*>(fields_.begin(), fields_.end()); }

@@ -18,6 +18,7 @@
 #include "core/window_picture.h"
 #include "platform/help_viewer.h"
 #include "tools/school/number_line.h"
+#include "tools/school/school_button_row.h"
 #include "tools/school/written_arithmetic.h"
 
 namespace kv {
@@ -134,21 +135,10 @@ TForm352::TForm352(QWidget* parent)
   resultRow->addWidget(Label1);
   root->addWidget(result);
 
-  auto* buttons = new QHBoxLayout;
-  Btn_Berechnen = new QPushButton(QStringLiteral("&New task"), this);
-  Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
-  connect(Btn_Berechnen, &QPushButton::clicked, this, [this] { Button1Click(); });
-  BitBtn1 = new QPushButton(QStringLiteral("&Repeat"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { Button2Click(); });
-  auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
-  closeButton->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(closeButton, &QPushButton::clicked, this, [this] { this->close(); });
-  buttons->addWidget(Btn_Berechnen);
-  buttons->addWidget(BitBtn1);
-  buttons->addStretch(1);
-  buttons->addWidget(closeButton);
-  root->addLayout(buttons);
+  AddSchoolButtonRow(this, root,
+                     {{&Btn_Berechnen, "Btn_Berechnen", "&New task", [this] { Button1Click(); }},
+                      {&BitBtn1, "BitBtn1", "&Repeat", [this] { Button2Click(); }}},
+                     "&Close");
 }
 
 void TForm352::FormCreate() {

@@ -22,6 +22,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "tools/school/roman_numerals.h"
+#include "tools/school/school_button_row.h"
 
 namespace kv {
 
@@ -88,17 +89,8 @@ TForm353::TForm353(QWidget* parent)
   root->addLayout(top);
 
   for (MaskEdit* edit : {ED_1, Ed_2}) edit->installEventFilter(this);
-  auto* buttons = new QHBoxLayout;
-  bsSkinButton1 = new QPushButton(QStringLiteral("&Calculate"), this);
-  bsSkinButton1->setObjectName(QStringLiteral("bsSkinButton1"));
-  connect(bsSkinButton1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
-  closeButton->setObjectName(QStringLiteral("Btn_Fertig"));
-  connect(closeButton, &QPushButton::clicked, this, [this] { this->close(); });
-  buttons->addWidget(bsSkinButton1);
-  buttons->addStretch(1);
-  buttons->addWidget(closeButton);
-  root->addLayout(buttons);
+  AddSchoolButtonRow(this, root, {{&bsSkinButton1, "bsSkinButton1", "&Calculate", [this] { Button1Click(); }}},
+                     "&Close");
 }
 
 void TForm353::FormCreate() {

@@ -204,27 +204,18 @@ void TForm354::ShowResult() {
 }
 
 void TForm354::RunExample(int index) {
-  const bool selfDefined = index == 1 || index == 3;
-  if (selfDefined) {
-    SelectSelfDefined(true);
-    Ed_Wert1->SetText(subtraction_ ? QStringLiteral("7763") : QStringLiteral("2345"));
-    Ed_Wert2->SetText(subtraction_ ? QStringLiteral("2311") : QStringLiteral("5689"));
-  } else {
-    sizes_[1]->setChecked(true);
-    SelectSelfDefined(false);
-  }
-  NewTask();
-  if (index >= 2) ShowResult();
+  RunDrillExample(
+      index,
+      [this] {
+        Ed_Wert1->SetText(subtraction_ ? QStringLiteral("7763") : QStringLiteral("2345"));
+        Ed_Wert2->SetText(subtraction_ ? QStringLiteral("2311") : QStringLiteral("5689"));
+      },
+      [this] { sizes_[1]->setChecked(true); });
 }
 
 bool TForm354::eventFilter(QObject* watched, QEvent* event) {
-  auto* edit = qobject_cast<MaskEdit*>(watched);
-  if (edit && event->type() == QEvent::MouseButtonRelease) {
-    SetDecimalEditMasks({Ed_Wert1, Ed_Wert2}, QStringLiteral("999999;1; "));
-    SelectAllMaskEdit(edit);
-  } else if (edit && event->type() == QEvent::FocusOut) {
-    LeaveNumberInput(edit, QStringLiteral("10"), 6);
-  }
+  NumberInputEvent(watched, event, {Ed_Wert1, Ed_Wert2}, QStringLiteral("999999;1; "),
+                   [this](MaskEdit* edit) { LeaveNumberInput(edit, QStringLiteral("10"), 6); });
   return DrillWindow::eventFilter(watched, event);
 }
 

@@ -308,28 +308,25 @@ void TForm355::ShowResult() {
 }
 
 void TForm355::RunExample(int index) {
-  if (index == 1 || index == 3) {
-    SelectSelfDefined(true);
-    Ed_Wert1->SetText(QStringLiteral("5689"));
-    Ed_Wert2->PlaceText(QStringLiteral("1211"));
-  } else {
-    divisorSizes_[0]->setChecked(true);
-    dividendSizes_[2]->setChecked(true);
-    SelectSelfDefined(false);
-  }
-  NewTask();
-  if (index >= 2) ShowResult();
+  RunDrillExample(
+      index,
+      [this] {
+        Ed_Wert1->SetText(QStringLiteral("5689"));
+        Ed_Wert2->PlaceText(QStringLiteral("1211"));
+      },
+      [this] {
+        divisorSizes_[0]->setChecked(true);
+        dividendSizes_[2]->setChecked(true);
+      });
 }
 
 bool TForm355::eventFilter(QObject* watched, QEvent* event) {
-  auto* edit = qobject_cast<MaskEdit*>(watched);
-  if (edit && event->type() == QEvent::MouseButtonRelease) {
-    SetDecimalEditMasks({Ed_Wert1, Ed_Wert2}, QStringLiteral("999999;1; "));
-    SelectAllMaskEdit(edit);
-  } else if (edit && event->type() == QEvent::FocusOut) {
-    if (edit == Ed_Wert1) LeaveNumberInput(edit, QStringLiteral("100"), 8);
-    else LeaveNumberInput(edit, QStringLiteral("10"), 4, QStringLiteral("999999;1; "));
-  }
+  NumberInputEvent(watched, event, {Ed_Wert1, Ed_Wert2}, QStringLiteral("999999;1; "), [this](MaskEdit* edit) {
+    if (edit == Ed_Wert1)
+      LeaveNumberInput(edit, QStringLiteral("100"), 8);
+    else
+      LeaveNumberInput(edit, QStringLiteral("10"), 4, QStringLiteral("999999;1; "));
+  });
   return DrillWindow::eventFilter(watched, event);
 }
 

@@ -165,25 +165,15 @@ void TForm357::ShowResult() {
 }
 
 void TForm357::RunExample(int index) {
-  if (index == 1 || index == 3) {
-    SelectSelfDefined(true);
+  RunDrillExample(index, [this] {
     Ed_Wert1->SetText(QStringLiteral("5"));
     Ed_Wert2->SetText(QStringLiteral("2"));
-  } else {
-    SelectSelfDefined(false);
-  }
-  NewTask();
-  if (index >= 2) ShowResult();
+  });
 }
 
 bool TForm357::eventFilter(QObject* watched, QEvent* event) {
-  auto* edit = qobject_cast<MaskEdit*>(watched);
-  if (edit && event->type() == QEvent::MouseButtonRelease) {
-    SetDecimalEditMasks({Ed_Wert1, Ed_Wert2}, QStringLiteral("99;1; "));
-    SelectAllMaskEdit(edit);
-  } else if (edit && event->type() == QEvent::FocusOut) {
-    LeaveNumberInput(edit, QStringLiteral("1"), 2);
-  }
+  NumberInputEvent(watched, event, {Ed_Wert1, Ed_Wert2}, QStringLiteral("99;1; "),
+                   [this](MaskEdit* edit) { LeaveNumberInput(edit, QStringLiteral("1"), 2); });
   return DrillWindow::eventFilter(watched, event);
 }
 

@@ -231,28 +231,23 @@ void TForm356::ShowResult() {
 }
 
 void TForm356::RunExample(int index) {
-  if (index == 1 || index == 3) {
-    SelectSelfDefined(true);
-    Ed_Wert1->SetText(QStringLiteral("5689"));
-    Ed_Wert2->SetText(QStringLiteral("1211"));
-  } else {
-    secondSizes_[1]->setChecked(true);
-    firstSizes_[2]->setChecked(true);
-    SelectSelfDefined(false);
-  }
-  NewTask();
-  if (index >= 2) ShowResult();
+  RunDrillExample(
+      index,
+      [this] {
+        Ed_Wert1->SetText(QStringLiteral("5689"));
+        Ed_Wert2->SetText(QStringLiteral("1211"));
+      },
+      [this] {
+        secondSizes_[1]->setChecked(true);
+        firstSizes_[2]->setChecked(true);
+      });
 }
 
 bool TForm356::eventFilter(QObject* watched, QEvent* event) {
-  auto* edit = qobject_cast<MaskEdit*>(watched);
-  if (edit && event->type() == QEvent::MouseButtonRelease) {
-    SetDecimalEditMasks({Ed_Wert1, Ed_Wert2}, QStringLiteral("9999;1; "));
-    SelectAllMaskEdit(edit);
-  } else if (edit && event->type() == QEvent::FocusOut) {
+  NumberInputEvent(watched, event, {Ed_Wert1, Ed_Wert2}, QStringLiteral("9999;1; "), [this](MaskEdit* edit) {
     LeaveNumberInput(edit, edit == Ed_Wert1 ? QStringLiteral("10") : QStringLiteral("20"), 4,
                      QStringLiteral("9999;1; "));
-  }
+  });
   return DrillWindow::eventFilter(watched, event);
 }
 

@@ -1,0 +1,32 @@
+// When a long run's poll lets pending events through: the first time, then once an interval has passed,
+// with the clock read only every few polls (a read costs as much as a step of a fast run).
+#pragma once
+
+#include <QElapsedTimer>
+
+namespace kv {
+
+class PollClock {
+ public:
+  explicit PollClock(int intervalMs, int pollsPerRead = 32) : intervalMs_(intervalMs), pollsPerRead_(pollsPerRead) {}
+
+  // True at the first call and whenever `intervalMs` have passed since the last true; the clock then
+  // starts again.
+  bool Due() {
+    if (since_.isValid()) {
+      if (++polls_ < pollsPerRead_) return false;
+      polls_ = 0;
+      if (since_.elapsed() < intervalMs_) return false;
+    }
+    since_.start();
+    return true;
+  }
+
+ private:
+  QElapsedTimer since_;
+  int intervalMs_;
+  int pollsPerRead_;
+  int polls_ = 0;
+};
+
+}  // namespace kv
