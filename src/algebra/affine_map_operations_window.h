@@ -8,20 +8,9 @@
 #include <functional>
 
 #include "algebra/algebra_window.h"
-
-class QAction;
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 class TForm100 : public AlgebraWindow {
   Q_OBJECT

@@ -10,22 +10,9 @@
 #include <functional>
 
 #include "algebra/algebra_window.h"
-
-class QAction;
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QSpinBox;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 class TForm99 : public AlgebraWindow {
   Q_OBJECT

@@ -7,10 +7,7 @@
 #include <functional>
 
 #include "core/named_actions.h"
-
-class QAction;
-class QMenu;
-class QMenuBar;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

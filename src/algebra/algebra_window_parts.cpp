@@ -2,7 +2,6 @@
 #include "algebra/algebra_window_parts.h"
 
 #include <QAction>
-#include <QFrame>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,13 +10,6 @@
 #include "core/window_picture.h"
 
 namespace kv {
-
-QFrame* NewTopPanel(QWidget* window, Qt::FocusPolicy focus) {
-  auto* panel = new QFrame(window);
-  panel->setObjectName(QStringLiteral("Pan_Oben"));
-  panel->setFocusPolicy(focus);
-  return panel;
-}
 
 QMenuBar* NewAlgebraMenuBar(QWidget* owner, QLayout* root) {
   auto* bar = new QMenuBar(owner);

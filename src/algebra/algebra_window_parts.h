@@ -6,19 +6,13 @@
 #include <array>
 #include <functional>
 
-class QAction;
-class QFrame;
-class QLayout;
-class QMenu;
-class QMenuBar;
-class QWidget;
+#include "frames/window_parts.h"
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
 class NamedActions;
 
-// The panel "Pan_Oben" of the window's inputs, taking the focus by `focus`.
-QFrame* NewTopPanel(QWidget* window, Qt::FocusPolicy focus);
 // The menu bar "bsSkinMainMenuBar1" of `owner` at the top of `root`.
 QMenuBar* NewAlgebraMenuBar(QWidget* owner, QLayout* root);
 // "&Print" (Drucken2): "Print preview" and a separator when `preview` is given, then the copy and print items.

@@ -8,20 +8,9 @@
 #include <functional>
 
 #include "algebra/algebra_window.h"
-
-class QAction;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QSpinBox;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class StringGrid;
 
 class TForm82 : public AlgebraWindow {
   Q_OBJECT

@@ -17,21 +17,9 @@
 #include "algebra/equation_results.h"
 #include "core/number_text.h"
 #include "core/types.h"
-
-class QAction;
-class QFrame;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QSpinBox;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class StringGrid;
 
 // "#999999,999999;1; ", with "." instead of "," without DecimalComma.
 QString NumberCellMask();

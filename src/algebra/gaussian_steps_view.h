@@ -7,14 +7,7 @@
 #include <functional>
 
 #include "algebra/algebra_window.h"
-
-class QAction;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -9,18 +9,9 @@
 #include <functional>
 
 #include "algebra/algebra_window.h"
-
-class QAction;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class StringGrid;
 
 // How the result window ended its last showing.
 enum class ResultWindowOutcome { None, Used, Cancelled };

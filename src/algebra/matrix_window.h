@@ -10,22 +10,9 @@
 
 #include "algebra/algebra_window.h"
 #include "algebra/matrix_operations.h"
-
-class QAction;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QSpinBox;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
-class StringGrid;
 
 class TForm33 : public AlgebraWindow {
   Q_OBJECT

@@ -9,16 +9,9 @@
 #include <optional>
 
 #include "analysis/curve_analysis.h"
-
-class QCheckBox;
-class QGridLayout;
-class QListWidget;
-class QRadioButton;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 // Called at every poll before the pending events are processed (tests send their key there).
 std::function<void()>& AnalysisPollHook();

@@ -7,17 +7,9 @@
 
 #include "analysis/rotation_values.h"
 #include "frames/function_values_frame.h"
-
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kFunctionValuesPrintMode = 78;
 

@@ -139,11 +139,8 @@ QStringList IntegralLetters(const char* letters) {
 
 TopicWindowRow IntegralTopicRow(int form) {
   const IntegralFormRow& f = IntegralFormOf(form);
-  TopicWindowRow row;
-  row.windowClass = kIntegrals3dWindow.ClassName();
-  row.objectName = kIntegrals3dWindow.ObjectName();
-  row.caption = QString::fromLatin1(f.caption);
-  row.statusText = QString::fromLatin1(f.status);
+  TopicWindowRow row =
+      NamedTopicWindowRow(kIntegrals3dWindow, QString::fromLatin1(f.caption), QString::fromLatin1(f.status));
   row.statusMoments = kStatusAtCreation;
   row.helpSource = [] { return Form90 && !Form90->Busy() ? IntegralFormOf(Form90->Form()).help : 0; };
   row.closeCaption = QStringLiteral("Cl&ose");

@@ -9,21 +9,9 @@
 
 #include "frames/formula_letters.h"
 #include "frames/topic_window_frame.h"
-
-class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kIntegralExplicitHelp = 5010;
 inline constexpr int kIntegralParametricHelp = 5020;

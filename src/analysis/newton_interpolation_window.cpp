@@ -58,11 +58,7 @@ const QString kPairMask = QStringLiteral("#9999,999;1; ");
 constexpr int kMemoWidth = 440;
 
 TopicWindowRow InterpolationRow() {
-  TopicWindowRow row;
-  row.windowClass = kNewtonInterpolationWindow.ClassName();
-  row.objectName = kNewtonInterpolationWindow.ObjectName();
-  row.caption = QStringLiteral("Newton interpolation");
-  row.statusText = QStringLiteral(" Newton interpolation");
+  TopicWindowRow row = NamedTopicWindowRow(kNewtonInterpolationWindow, QStringLiteral("Newton interpolation"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kInterpolationSection;
   row.helpContext = kInterpolationHelp;

@@ -10,20 +10,9 @@
 #include "analysis/curve_analysis_window.h"
 #include "frames/topic_window_frame.h"
 #include "graph2d/function_marks.h"
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kInterpolationSection = 9;
 inline constexpr int kInterpolationHelp = 2710;

@@ -132,11 +132,7 @@ QStringList LayoutNames() {
 }
 
 TopicWindowRow ParabolaRow() {
-  TopicWindowRow row;
-  row.windowClass = kParabolaLineWindow.ClassName();
-  row.objectName = kParabolaLineWindow.ObjectName();
-  row.caption = QStringLiteral("Parabola - Straight line");
-  row.statusText = QStringLiteral(" Parabola - Straight line");
+  TopicWindowRow row = NamedTopicWindowRow(kParabolaLineWindow, QStringLiteral("Parabola - Straight line"));
   row.statusMoments = kStatusAtActivation;
   // Created for a demonstration, the window keeps the demonstration's section.
   if (!DemonstrationRunning()) {

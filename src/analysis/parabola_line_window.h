@@ -10,19 +10,9 @@
 
 #include "analysis/parabola_analysis.h"
 #include "frames/topic_window_frame.h"
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kParabolaSection = 6;
 inline constexpr int kParabolaHelp = 2600;

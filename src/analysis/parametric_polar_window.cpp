@@ -95,11 +95,8 @@ constexpr CurveExample kExamples[] = {
 };
 
 TopicWindowRow CurveFormsRow() {
-  TopicWindowRow row;
-  row.windowClass = kParametricPolarWindow.ClassName();
-  row.objectName = kParametricPolarWindow.ObjectName();
-  row.caption = QStringLiteral("Functions in parametric and polar form");
-  row.statusText = QStringLiteral(" Functions in parametric and polar form");
+  TopicWindowRow row =
+      NamedTopicWindowRow(kParametricPolarWindow, QStringLiteral("Functions in parametric and polar form"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kCurveFormsSection;
   row.helpContext = kCurveFormsHelp;

@@ -8,19 +8,9 @@
 
 #include "frames/formula_letters.h"
 #include "frames/topic_window_frame.h"
-
-class QAction;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QPushButton;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kCurveFormsSection = 2;
 inline constexpr int kCurveFormsHelp = 2300;

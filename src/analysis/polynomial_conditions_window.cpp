@@ -59,11 +59,7 @@ constexpr int kEqualLabels[] = {1, 11, 14, 17, 20, 23};
 const char* const kCoefficientLetters[] = {"a", "b", "c", "d", "e", "f"};
 
 TopicWindowRow PolynomialsRow() {
-  TopicWindowRow row;
-  row.windowClass = kPolynomialConditionsWindow.ClassName();
-  row.objectName = kPolynomialConditionsWindow.ObjectName();
-  row.caption = QStringLiteral("Polynomials I");
-  row.statusText = QStringLiteral(" Polynomials I");
+  TopicWindowRow row = NamedTopicWindowRow(kPolynomialConditionsWindow, QStringLiteral("Polynomials I"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kPolynomialsSection;
   row.helpContext = kPolynomialsHelp;

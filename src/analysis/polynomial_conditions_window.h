@@ -9,19 +9,9 @@
 #include "analysis/curve_analysis_window.h"
 #include "frames/topic_window_frame.h"
 #include "graph2d/function_marks.h"
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kPolynomialsSection = 117;
 inline constexpr int kPolynomialsHelp = 20100;

@@ -72,11 +72,8 @@ constexpr PolynomialCurve kHandOverOrder[] = {kCurveA, kCurveB, kCurveSum, kCurv
                                               kCurveRemainder};
 
 TopicWindowRow PolynomialRow() {
-  TopicWindowRow row;
-  row.windowClass = kPolynomialFunctionsWindow.ClassName();
-  row.objectName = kPolynomialFunctionsWindow.ObjectName();
-  row.caption = QStringLiteral("Polynomial functions");
-  row.statusText = QStringLiteral(" Polynomials");
+  TopicWindowRow row = NamedTopicWindowRow(kPolynomialFunctionsWindow, QStringLiteral("Polynomial functions"),
+                                           QStringLiteral(" Polynomials"));
   row.statusMoments = kStatusAtActivation | kStatusAtPaint;
   row.styleSection = kPolynomialSection;
   row.helpContext = kPolynomialHelp;

@@ -9,17 +9,9 @@
 
 #include "analysis/polynomial_arithmetic.h"
 #include "frames/topic_window_frame.h"
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kPolynomialSection = 8;
 inline constexpr int kPolynomialHelp = 2700;

@@ -5,12 +5,7 @@
 #include <QPointer>
 
 #include "frames/topic_window_frame.h"
-
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

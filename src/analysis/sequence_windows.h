@@ -12,14 +12,10 @@
 #include "core/canvas.h"
 #include "core/poll_clock.h"
 #include "core/types.h"
+#include "platform/widget_declarations.h"
 #include "reports/print_modes.h"
 
-class QLabel;
-class QWidget;
-
 namespace kv {
-
-class MaskEdit;
 
 // A label and a right-aligned number field of the two windows, named.
 QLabel* NewTermLabel(QWidget* parent, const QString& name, const QString& caption);

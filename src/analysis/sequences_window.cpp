@@ -56,11 +56,10 @@ const QString kEtaMask = QStringLiteral("99999,999;1; ");
 constexpr int kSequenceTabWidth = 90;
 
 TopicWindowRow SequencesRow(bool recursive) {
-  TopicWindowRow row;
-  row.windowClass = kSequencesWindow.ClassName();
-  row.objectName = kSequencesWindow.ObjectName();
-  row.caption = recursive ? QStringLiteral("Recursive sequences of numbers") : QStringLiteral("Sequences of numbers");
-  row.statusText = recursive ? QStringLiteral(" Recursive number sequences") : QStringLiteral(" Sequences of numbers");
+  TopicWindowRow row = NamedTopicWindowRow(
+      kSequencesWindow,
+      recursive ? QStringLiteral("Recursive sequences of numbers") : QStringLiteral("Sequences of numbers"),
+      recursive ? QStringLiteral(" Recursive number sequences") : QStringLiteral(" Sequences of numbers"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kSequenceSection;
   row.helpContext = recursive ? kRecursiveSequenceHelp : kSequenceHelp;

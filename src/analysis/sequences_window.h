@@ -8,18 +8,9 @@
 #include "analysis/number_sequences.h"
 #include "core/types.h"
 #include "frames/topic_window_frame.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kSequenceSection = 12;
 inline constexpr int kSequenceHelp = 2800;

@@ -65,11 +65,7 @@ const QString kTableMask = QStringLiteral("#99999;1; ");
 const QString kDesignCaption = QStringLiteral("Lbl_Gleichung");
 
 TopicWindowRow SeriesRow() {
-  TopicWindowRow row;
-  row.windowClass = kSeriesWindow.ClassName();
-  row.objectName = kSeriesWindow.ObjectName();
-  row.caption = QStringLiteral("Arithmetic and geometric series");
-  row.statusText = QStringLiteral(" Arithmetic and geometric series");
+  TopicWindowRow row = NamedTopicWindowRow(kSeriesWindow, QStringLiteral("Arithmetic and geometric series"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kSeriesSection;
   row.helpContext = kSeriesHelp;

@@ -8,18 +8,9 @@
 
 #include "analysis/series_cases.h"
 #include "frames/topic_window_frame.h"
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kSeriesSection = 48;
 inline constexpr int kSeriesHelp = 2805;

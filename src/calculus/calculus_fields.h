@@ -5,17 +5,9 @@
 #include <QStringList>
 
 #include "core/edit_masks.h"
-
-class QCheckBox;
-class QGridLayout;
-class QLabel;
-class QListWidget;
-class QScrollBar;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 MaskEdit* NewNumberField(QWidget* parent, const char* name, int width = 100);
 // A result list with its tab stops `tabWidth` pixels apart.

@@ -9,11 +9,11 @@
 #include "core/topic_forms.h"  // FormLookup
 #include "core/window_keys.h"
 #include "graph2d/example_presets.h"
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
 class Canvas;
-class MaskEdit;
 
 // The layout row at `position` with the window's class, its open window, its Col.ini section and style
 // section, and the four layout items of the calculus frame.

@@ -11,11 +11,7 @@
 #include "calculus/derivative_scan.h"
 #include "frames/calculus_window_frame.h"
 #include "graph2d/function_marks.h"
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -8,11 +8,7 @@
 #include <functional>
 
 #include "frames/calculus_window_frame.h"
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

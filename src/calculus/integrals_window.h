@@ -10,19 +10,9 @@
 #include <functional>
 
 #include "frames/calculus_window_frame.h"
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QRadioButton;
-class QScrollBar;
-class QTabWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 // 1 while "Example Primitive" runs.
 extern quint8 PrimitiveExampleRunning;

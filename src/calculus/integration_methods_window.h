@@ -12,19 +12,9 @@
 #include "calculus/strip_sums.h"
 #include "core/types.h"
 #include "frames/calculus_window_frame.h"
-
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QRadioButton;
-class QScrollBar;
-class QTabWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
 
 inline constexpr int kMethodsPrintMode1 = 103;
 inline constexpr int kMethodsPrintMode2 = 104;

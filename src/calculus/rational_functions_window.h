@@ -11,10 +11,7 @@
 #include "calculus/rational_function.h"
 #include "frames/calculus_window_frame.h"
 #include "graph2d/function_marks.h"
-
-class QCheckBox;
-class QLabel;
-class QListWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -9,12 +9,7 @@
 #include <optional>
 
 #include "frames/calculus_window_frame.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

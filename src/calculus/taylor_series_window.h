@@ -6,13 +6,7 @@
 #include <QString>
 
 #include "frames/calculus_window_frame.h"
-
-class QCheckBox;
-class QKeyEvent;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -9,15 +9,9 @@
 
 #include "frames/calculus_window_frame.h"
 #include "graph2d/graph_state.h"
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QRadioButton;
-class QScrollBar;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
 
 inline constexpr int kSumsPrintMode = 83;
 inline constexpr int kSumsHelp = 2810;
@@ -51,7 +45,6 @@ class TForm32 : public CalculusWindowFrame {
 
   // Enables the items of windows and demonstrations of later modules once they are registered.
   void RefreshLaterItems();
-
 
   QLineEdit* Ed_Oben = nullptr;
   MaskEdit* Ed_Darst_Von = nullptr;

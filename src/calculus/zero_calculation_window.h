@@ -9,12 +9,7 @@
 
 #include "calculus/zero_methods.h"
 #include "frames/calculus_window_frame.h"
-
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
@@ -51,7 +46,6 @@ class TForm39 : public CalculusWindowFrame {
   void ED_AnzahlExit();
 
   void RefreshLaterItems();
-
 
   QLineEdit* Ed_Formel = nullptr;
   MaskEdit* ED_Anzahl = nullptr;

@@ -12,10 +12,7 @@
 #include <optional>
 
 #include "core/types.h"
-
-class QComboBox;
-class QLabel;
-class QPainter;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -8,14 +8,9 @@
 #include <optional>
 
 #include "core/types.h"
-
-class QLineEdit;
-class QObject;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
-class StringGrid;
 
 // The number text T with its separator in the same column and every place after it filled: blanks
 // taken out, leading zeros trimmed (TrimNumberText), blanks put back in front, blanks and missing places

@@ -7,8 +7,7 @@
 #include <QString>
 #include <functional>
 
-class QAction;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -19,10 +19,7 @@
 #include <type_traits>
 
 #include "core/types.h"
-
-class QAction;
-class QListWidget;
-class QMenu;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -12,15 +12,7 @@
 #include <functional>
 
 #include "graph2d/graph_registries.h"
-
-class QCheckBox;
-class QDialog;
-class QFrame;
-class QGridLayout;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

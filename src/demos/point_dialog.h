@@ -10,13 +10,9 @@
 #include <array>
 #include <functional>
 
-class QLabel;
-class QFrame;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 // The texts (without blanks) and numbers of the fields as OK reads them; index 1 .. rows.
 struct TypedPoints {

@@ -13,27 +13,11 @@
 #include <initializer_list>
 
 #include "core/named_actions.h"
-#include "frames/menu_item_rows.h"
 #include "frames/formula_list.h"  // FormulaForm
-
-class QAction;
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QHBoxLayout;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-class QVBoxLayout;
+#include "frames/menu_item_rows.h"
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 struct CalculusWindowRow {
   QString objectName;  // Form75

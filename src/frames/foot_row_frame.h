@@ -6,9 +6,7 @@
 #include <initializer_list>
 
 #include "frames/topic_window_frame.h"
-
-class QBoxLayout;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

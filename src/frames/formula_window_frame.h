@@ -15,19 +15,9 @@
 
 #include "frames/topic_window_frame.h"
 #include "graph3d/topic_presets.h"
-
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QPushButton;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 struct FormulaWindowMember {
   QString windowClass;  // TForm110

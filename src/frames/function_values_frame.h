@@ -9,10 +9,7 @@
 
 #include "core/poll_clock.h"
 #include "frames/topic_window_frame.h"
-
-class QComboBox;
-class QListWidget;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

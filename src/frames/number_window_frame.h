@@ -9,14 +9,7 @@
 #include <functional>
 
 #include "core/named_actions.h"
-
-class QAction;
-class QBoxLayout;
-class QHBoxLayout;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QVBoxLayout;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -14,20 +14,10 @@
 
 #include "core/named_actions.h"
 #include "core/window_helpers.h"  // HelpContextSource
+#include "platform/widget_declarations.h"
 #include "reports/print_modes.h"  // ReportKind
 
-class QAction;
-class QBoxLayout;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QToolButton;
-class QVBoxLayout;
-
 namespace kv {
-
-class MaskEdit;
 
 // ---- Menu helpers ----------------------------------------------------------------------------------
 

@@ -1,11 +1,19 @@
 #include "frames/window_parts.h"
 
 #include <QBoxLayout>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace kv {
+
+QFrame* NewTopPanel(QWidget* window, Qt::FocusPolicy focus) {
+  auto* panel = new QFrame(window);
+  panel->setObjectName(QStringLiteral("Pan_Oben"));
+  panel->setFocusPolicy(focus);
+  return panel;
+}
 
 QToolButton* AddRowHelpButton(QBoxLayout* row, QWidget* parent, QObject* context, const QString& name,
                               std::function<void()> help) {

@@ -1,18 +1,17 @@
-// Pieces of the windows that derive straight from QWidget: the row of buttons at the foot (a "?" help
-// button, a stretch, then push buttons) and closing by Escape.
+// Pieces of the windows that derive straight from QWidget: the panel of the inputs at the top, the row of
+// buttons at the foot (a "?" help button, a stretch, then push buttons) and closing by Escape.
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <functional>
 
-class QBoxLayout;
-class QKeyEvent;
-class QObject;
-class QPushButton;
-class QToolButton;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
+
+// The panel "Pan_Oben" at the top of `window`, which holds the inputs and takes the focus `focus` allows.
+QFrame* NewTopPanel(QWidget* window, Qt::FocusPolicy focus);
 
 // Adds the help button "?" named `name` (a child of `parent`) and a stretch to `row`; a click runs `help`
 // in `context`.

@@ -8,16 +8,9 @@
 #include <array>
 
 #include "geometry/figure_window_frame.h"
-
-class QFrame;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kAnglesInCircleSection = 20;
 inline constexpr int kAnglesInCircleHelp = 3200;

@@ -10,17 +10,9 @@
 #include "geometry/circle_line_point_figure.h"
 #include "geometry/circle_reports.h"
 #include "geometry/figure_window_frame.h"
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kCircleLinePointHelp = 4000;
 

@@ -7,17 +7,9 @@
 #include <QStringList>
 
 #include "geometry/figure_window_frame.h"
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kCirclePartsSection = 18;
 inline constexpr int kCirclePartsHelp = 3010;

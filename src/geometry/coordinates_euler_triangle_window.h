@@ -7,16 +7,9 @@
 #include <array>
 
 #include "geometry/figure_window_frame.h"
-
-class QButtonGroup;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kCoordinatesHelp = 4100;
 inline constexpr int kCoordinatesPrintMode = 19;

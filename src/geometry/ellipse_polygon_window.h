@@ -8,17 +8,9 @@
 #include <QStringList>
 
 #include "geometry/figure_window_frame.h"
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kEllipsePolygonSection = 17;
 inline constexpr int kEllipsePolygonHelp = 3000;

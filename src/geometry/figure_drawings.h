@@ -7,9 +7,9 @@
 #include <QRectF>
 #include <optional>
 
-namespace kv {
+#include "platform/widget_declarations.h"
 
-class MaskEdit;
+namespace kv {
 
 // Reads a number field: nothing when it holds no digit. A filled text that is no number shows the
 // invalid-number message and gives false.

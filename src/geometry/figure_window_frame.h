@@ -17,19 +17,9 @@
 #include "frames/menu_item_rows.h"
 #include "frames/topic_window_frame.h"
 #include "graph2d/example_presets.h"
-
-class QCheckBox;
-class QEvent;
-class QFrame;
-class QGridLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QMenu;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 // A quantity field: right-aligned, `width` pixels wide, with the Tag `tag` when it is not 0.
 MaskEdit* NewQuantityField(QWidget* parent, const QString& name, int width, int tag = 0);

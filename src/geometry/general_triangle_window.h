@@ -11,17 +11,9 @@
 
 #include "geometry/figure_window_frame.h"
 #include "geometry/triangle_results.h"
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kGeneralTriangleSection = 15;
 inline constexpr int kGeneralTriangleHelp = 2900;

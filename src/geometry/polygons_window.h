@@ -8,19 +8,9 @@
 
 #include "geometry/figure_window_frame.h"
 #include "geometry/polygon_state.h"
-
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QSpinBox;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kPolygonSection = 22;
 inline constexpr int kPolygonHelp = 3410;

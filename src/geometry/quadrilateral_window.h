@@ -9,19 +9,9 @@
 
 #include "geometry/figure_window_frame.h"
 #include "geometry/quadrilaterals.h"
-
-class QCheckBox;
-class QFrame;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kQuadrilateralSection = 19;
 inline constexpr int kQuadrilateralHelp = 3020;

@@ -10,15 +10,7 @@
 #include <optional>
 
 #include "core/types.h"
-
-class QCheckBox;
-class QCloseEvent;
-class QGroupBox;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

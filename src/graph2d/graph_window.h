@@ -11,15 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class QAbstractButton;
-class QAction;
-class QFrame;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QMouseEvent;
-class QScrollBar;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -4,11 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QButtonGroup;
-class QGroupBox;
-class QKeyEvent;
-class QLabel;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -13,20 +13,9 @@
 
 #include "core/style_sections.h"
 #include "graph2d/graph_settings.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QMenuBar;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-class QVBoxLayout;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 // Answers the colour dialogs of the settings windows instead of the user: the colour chosen, or
 // nothing for a cancelled dialog. Returns the hook it replaces; an empty hook shows the real dialog.

@@ -7,13 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-class QAbstractButton;
-class QCheckBox;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QScrollBar;
-class QTimer;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -6,11 +6,9 @@
 #include <QList>
 #include <QPointer>
 
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 class TForm329 : public QDialog {
  public:

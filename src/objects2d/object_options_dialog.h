@@ -7,14 +7,7 @@
 #include <QWidget>
 
 #include "objects2d/object_options.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QKeyEvent;
-class QLabel;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -5,8 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QToolButton;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -13,13 +13,8 @@
 #include <functional>
 #include <utility>
 
-class QKeyEvent;
-class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QTabWidget;
-class QTextBrowser;
-class QToolButton;
+#include "platform/widget_declarations.h"
+
 class QUrl;
 
 namespace kv {

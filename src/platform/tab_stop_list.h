@@ -6,8 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class QListWidget;
-class QPaintEvent;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

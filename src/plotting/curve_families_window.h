@@ -10,22 +10,11 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/widget_declarations.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plot_window_frame.h"
 
-class QAction;
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-
 namespace kv {
-
-class MaskEdit;
 
 class TForm25 : public PlotWindowFrame {
   Q_OBJECT

@@ -10,15 +10,8 @@
 #include <optional>
 
 #include "core/named_actions.h"
+#include "platform/widget_declarations.h"
 #include "plotting/formula_picker.h"
-
-class QAction;
-class QGroupBox;
-class QKeyEvent;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
 
 namespace kv {
 

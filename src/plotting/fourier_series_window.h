@@ -9,22 +9,11 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/widget_declarations.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plot_window_frame.h"
 
-class QAction;
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kFourierPrintMode = 11;
 

@@ -11,17 +11,9 @@
 #include "frames/formula_letters.h"
 #include "frames/formula_list.h"
 #include "frames/topic_window_frame.h"  // AddLayoutMenu, AddPrintMenu, AddHelpAndClose, ShowGraphWindowModally
-
-class QAction;
-class QEvent;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 // The menu bar "bsSkinMainMenuBar1" of `window`, set as its layout's menu bar.
 QMenuBar* NewPlotMenuBar(QWidget* window);

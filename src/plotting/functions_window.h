@@ -12,26 +12,10 @@
 #include <functional>
 
 #include "core/named_actions.h"
+#include "platform/widget_declarations.h"
 #include "plotting/mathematical_functions_window.h"
 
-class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QCloseEvent;
-class QGroupBox;
-class QFrame;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QToolButton;
-
 namespace kv {
-
-class MaskEdit;
 
 // P1 x, P1 y, P2 x, P2 y, written by the Graph command.
 extern std::array<double, 4> PointCoords;

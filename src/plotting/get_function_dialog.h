@@ -8,14 +8,7 @@
 #include <QWidget>
 #include <array>
 
-class QFrame;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QShowEvent;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

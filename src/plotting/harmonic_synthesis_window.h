@@ -11,21 +11,11 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/widget_declarations.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plot_window_frame.h"
 
-class QAction;
-class QFrame;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-class QToolButton;
-
 namespace kv {
-
-class MaskEdit;
 
 // In the mode "Single function(s):" the blank-free index text of each handed-over partial sum.
 extern QStringList SynthesisIndexTexts;

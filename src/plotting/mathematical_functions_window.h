@@ -11,22 +11,11 @@
 #include <optional>
 
 #include "core/named_actions.h"
+#include "platform/widget_declarations.h"
 #include "plotting/plot_window_frame.h"
-
-class QAction;
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QKeyEvent;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
 
 namespace kv {
 
-class MaskEdit;
 struct WindowKey;
 
 class MathematicalFunctionsWindow : public PlotWindowFrame {

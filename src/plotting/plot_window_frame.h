@@ -6,18 +6,8 @@
 #include <functional>
 
 #include "core/named_actions.h"
+#include "platform/widget_declarations.h"
 #include "plotting/function_building_windows.h"  // FormulaMenus
-
-class QAction;
-class QFrame;
-class QHBoxLayout;
-class QKeyEvent;
-class QMenu;
-class QMenuBar;
-class QObject;
-class QPushButton;
-class QToolButton;
-class QVBoxLayout;
 
 namespace kv {
 

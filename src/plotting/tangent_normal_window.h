@@ -15,26 +15,11 @@
 #include "core/named_actions.h"
 #include "core/types.h"
 #include "graph2d/content_painter.h"  // TangentExampleRunning
+#include "platform/widget_declarations.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plot_window_frame.h"
 
-class QAction;
-class QCheckBox;
-class QCloseEvent;
-class QFrame;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-
 namespace kv {
-
-class MaskEdit;
 
 // x0 as handed to the graph window (the point "T" of the graph).
 extern Extended TangentPointX;

@@ -16,26 +16,10 @@
 #include "core/display_settings.h"
 #include "core/named_actions.h"
 #include "graph2d/graph_state.h"
+#include "platform/widget_declarations.h"
 #include "plotting/mathematical_functions_window.h"
 
-class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QCloseEvent;
-class QFrame;
-class QGroupBox;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QToolButton;
-
 namespace kv {
-
-class MaskEdit;
 
 // 1 when none of the g curves and none of the combinations was handed over ("Get function" is then
 // offered in the graph window).

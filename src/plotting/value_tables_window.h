@@ -12,27 +12,11 @@
 #include <functional>
 
 #include "core/named_actions.h"
+#include "platform/widget_declarations.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plot_window_frame.h"
 
-class QAction;
-class QCheckBox;
-class QCloseEvent;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QToolButton;
-
 namespace kv {
-
-class MaskEdit;
 
 // The columns of the last calculation: x (k, w), the value and the second value (f'(x); y of a curve).
 extern QStringList TableXTexts;

@@ -9,13 +9,7 @@
 #include "core/window_keys.h"
 #include "frames/topic_window_frame.h"
 #include "graph3d/graph3d_state.h"
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QListWidget;
-class QRadioButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -6,11 +6,7 @@
 
 #include "frames/topic_window_frame.h"
 #include "graph3d/graph3d_state.h"
-
-class QCheckBox;
-class QGroupBox;
-class QListWidget;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -6,11 +6,8 @@
 #include <QImage>
 #include <map>
 
+#include "platform/widget_declarations.h"
 #include "reports/report_engine.h"
-
-class QAction;
-class QLabel;
-class QScrollArea;
 
 namespace kv {
 

@@ -4,9 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 
-class QFrame;
-class QLabel;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

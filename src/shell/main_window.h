@@ -12,19 +12,10 @@
 #include <QTime>
 #include <functional>
 
-class QAction;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QMenu;
+#include "platform/widget_declarations.h"
+
 class QPrinter;
-class QPushButton;
-class QStatusBar;
-class QTextBrowser;
 class QTextDocument;
-class QTimer;
-class QToolBar;
-class QToolButton;
 
 namespace kv {
 

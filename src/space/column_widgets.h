@@ -3,10 +3,7 @@
 
 #include <QWidget>
 
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

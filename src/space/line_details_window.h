@@ -9,9 +9,7 @@
 #include <QPointer>
 
 #include "frames/topic_window_frame.h"
-
-class QFrame;
-class QLabel;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

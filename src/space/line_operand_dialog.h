@@ -11,14 +11,9 @@
 
 #include "core/window_keys.h"
 #include "frames/topic_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "space/plane_forms.h"
 #include "space/vector_algebra.h"
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
 
 namespace kv {
 

@@ -5,15 +5,10 @@
 
 #include <QPointer>
 
+#include "platform/widget_declarations.h"
 #include "space/line_forms.h"
 #include "space/operand_protocol.h"
 #include "space/operation_window.h"
-
-class QCheckBox;
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 namespace kv {
 

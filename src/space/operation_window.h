@@ -14,21 +14,10 @@
 
 #include "core/types.h"
 #include "frames/topic_window_frame.h"
-
-class QBoxLayout;
-class QCheckBox;
-class QFrame;
-class QGridLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
-class MaskEdit;
 class OperationWindow;
 
 struct OperationWindowRow {

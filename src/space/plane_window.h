@@ -5,15 +5,10 @@
 
 #include <QPointer>
 
+#include "platform/widget_declarations.h"
 #include "space/operand_protocol.h"
 #include "space/operation_window.h"
 #include "space/plane_forms.h"
-
-class QCheckBox;
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 namespace kv {
 

@@ -7,13 +7,8 @@
 #include <optional>
 
 #include "frames/topic_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "space/point_distance.h"
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
 
 namespace kv {
 

@@ -1,7 +1,6 @@
 // Small pieces of the stochastics windows' controls.
 #include "stochastics/control_parts.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -9,13 +8,6 @@
 #include "platform/mask_edit.h"
 
 namespace kv {
-
-QFrame* NewTopPanel(QWidget* window, Qt::FocusPolicy focus) {
-  auto* panel = new QFrame(window);
-  panel->setObjectName(QStringLiteral("Pan_Oben"));
-  panel->setFocusPolicy(focus);
-  return panel;
-}
 
 MaskEdit* NewNamedField(QWidget* parent, const char* name, int maximumWidth) {
   auto* field = new MaskEdit(parent);

@@ -7,18 +7,11 @@
 #include <initializer_list>
 #include <utility>
 
-class QFrame;
-class QGridLayout;
-class QLabel;
-class QListWidget;
-class QWidget;
+#include "frames/window_parts.h"
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
-class MaskEdit;
-
-// The panel "Pan_Oben" at the top of `window`, which holds the inputs and takes the focus `focus` allows.
-QFrame* NewTopPanel(QWidget* window, Qt::FocusPolicy focus);
 // A number field named `name`, at most `maximumWidth` pixels wide when that is above 0.
 MaskEdit* NewNamedField(QWidget* parent, const char* name, int maximumWidth = 0);
 // Gives `widget` a bold font.

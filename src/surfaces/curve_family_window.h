@@ -6,14 +6,10 @@
 
 #include <QPointer>
 
+#include "platform/widget_declarations.h"
 #include "surfaces/term_group_window.h"
 
-class QGroupBox;
-class QRadioButton;
-
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kCurveFamilyWindowHelp = 5130;
 

@@ -9,15 +9,9 @@
 #include <functional>
 
 #include "frames/function_values_frame.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kCurveValuesPrintMode = 80;
 // The most parameter steps a table may have.

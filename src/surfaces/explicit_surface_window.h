@@ -6,14 +6,9 @@
 #include <QPointer>
 
 #include "frames/formula_window_frame.h"
-
-class QCheckBox;
-class QLabel;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kSurfaceWindowHelp = 5100;
 inline constexpr int kSurfaceFormulasPrintMode = 93;

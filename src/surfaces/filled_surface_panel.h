@@ -6,12 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QButtonGroup;
-class QCheckBox;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -9,9 +9,7 @@
 
 #include "core/window_keys.h"
 #include "graph3d/filled_surface_grid.h"
-
-class QMenu;
-class QTimer;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

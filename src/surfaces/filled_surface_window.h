@@ -6,12 +6,9 @@
 #include <QPointer>
 
 #include "frames/formula_window_frame.h"
-
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kFilledSurfaceWindowHelp = 27300;
 

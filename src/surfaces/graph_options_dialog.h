@@ -10,16 +10,9 @@
 #include <optional>
 
 #include "core/types.h"
+#include "platform/widget_declarations.h"
 
-class QCheckBox;
 class QColorDialog;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QMenuBar;
-class QAction;
-class QPushButton;
-class QRadioButton;
 
 namespace kv {
 

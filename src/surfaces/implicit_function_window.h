@@ -6,15 +6,9 @@
 #include <QPointer>
 
 #include "frames/formula_window_frame.h"
-
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kImplicitWindowHelp = 5210;
 inline constexpr int kImplicitFormulasPrintMode = 96;

@@ -7,14 +7,10 @@
 #include <QPointer>
 #include <functional>
 
+#include "platform/widget_declarations.h"
 #include "surfaces/term_group_window.h"
 
-class QGroupBox;
-class QRadioButton;
-
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kParamCurveWindowHelp = 5120;
 inline constexpr int kParamCurveFormulasPrintMode = 95;

@@ -5,14 +5,10 @@
 
 #include <QPointer>
 
+#include "platform/widget_declarations.h"
 #include "surfaces/term_group_window.h"
 
-class QGroupBox;
-class QRadioButton;
-
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kParamSurfaceWindowHelp = 5110;
 inline constexpr int kParamSurfaceFormulasPrintMode = 94;

@@ -6,15 +6,10 @@
 #include <QPointer>
 
 #include "frames/topic_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "surfaces/quadric_classification.h"
 
-class QCheckBox;
-class QLabel;
-class QRadioButton;
-
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kQuadricWindowHelp = 5200;
 

@@ -5,10 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QCheckBox;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

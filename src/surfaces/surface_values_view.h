@@ -8,15 +8,9 @@
 #include <functional>
 
 #include "frames/function_values_frame.h"
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kSurfaceValuesPrintMode = 79;
 // The most grid intervals a table may have.

@@ -3,9 +3,7 @@
 #pragma once
 
 #include "frames/formula_window_frame.h"
-
-class QGroupBox;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

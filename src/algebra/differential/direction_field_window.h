@@ -6,16 +6,9 @@
 #include <QPointer>
 
 #include "frames/topic_window_frame.h"
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QScrollBar;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kDirectionFieldHelp = 4540;
 

@@ -7,13 +7,9 @@
 #include <array>
 
 #include "algebra/differential/equation_window_frame.h"
-
-class QLineEdit;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kDESystemSection = 46;
 inline constexpr int kDESystemHelp = 4530;

@@ -12,23 +12,14 @@
 #include <functional>
 
 #include "algebra/differential/runge_kutta.h"  // DEResult, Extended
+#include "core/topic_forms.h"                  // FormLookup
 #include "core/window_keys.h"
-#include "core/topic_forms.h"  // FormLookup
 #include "frames/topic_window_frame.h"
-
-class QCheckBox;
-class QFrame;
-class QGridLayout;
-class QGroupBox;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
 class DERowList;
-class MaskEdit;
 
 // ---- Controls of the family ------------------------------------------------------------------------
 

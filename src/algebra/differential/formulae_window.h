@@ -7,12 +7,7 @@
 #include <QPointer>
 
 #include "frames/topic_window_frame.h"
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

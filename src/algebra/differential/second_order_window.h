@@ -5,12 +5,9 @@
 #include <QPointer>
 
 #include "algebra/differential/equation_window_frame.h"
-
-class QLineEdit;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kSecondOrderDESection = 45;
 inline constexpr int kSecondOrderDEHelp = 4520;

@@ -8,15 +8,9 @@
 
 #include "algebra/equations/cramer_rule.h"
 #include "frames/topic_window_frame.h"
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kCramerSection = 31;
 inline constexpr int kCramerHelp = 4500;

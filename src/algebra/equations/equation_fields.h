@@ -7,14 +7,10 @@
 #include <optional>
 
 #include "core/types.h"
-
-class QBoxLayout;
-class QPushButton;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
-class MaskEdit;
 struct NumberFieldRow;
 
 // The field's number: blanks removed; a field without a digit or sign is 0. A text that is no number

@@ -6,12 +6,7 @@
 #include <array>
 
 #include "frames/topic_window_frame.h"
-
-class QFrame;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

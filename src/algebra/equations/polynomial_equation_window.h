@@ -7,18 +7,9 @@
 #include <QString>
 
 #include "frames/topic_window_frame.h"
-
-class QCheckBox;
-class QEvent;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kHigherEquationSection = 29;
 inline constexpr int kHigherEquationHelp = 4410;

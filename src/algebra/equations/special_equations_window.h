@@ -6,16 +6,9 @@
 #include <QString>
 
 #include "frames/topic_window_frame.h"
-
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kSpecialEquationsHelp = 4300;
 inline constexpr int kSpecialEquationsPrintMode = 25;

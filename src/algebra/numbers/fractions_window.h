@@ -7,14 +7,9 @@
 
 #include "algebra/numbers/fractions.h"
 #include "frames/topic_window_frame.h"
-
-class QFrame;
-class QLabel;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kFractionsHelp = 4600;
 inline constexpr int kFractionsPrintMode = 45;

@@ -6,18 +6,9 @@
 #include <QString>
 
 #include "frames/topic_window_frame.h"
-
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kNumberAnalysisHelp = 4800;
 inline constexpr int kNumberAnalysisPrintMode = 24;

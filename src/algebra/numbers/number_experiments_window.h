@@ -10,19 +10,10 @@
 
 #include "algebra/numbers/buffon_needle.h"
 #include "frames/topic_window_frame.h"
-
-class QButtonGroup;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QSpinBox;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
-class MaskEdit;
 class TabStopDelegate;
 
 inline constexpr int kNumbersHelp = 4960;

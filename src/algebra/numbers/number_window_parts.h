@@ -6,12 +6,9 @@
 #include <QString>
 #include <optional>
 
-class QGroupBox;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 // A right-aligned masked field named `name`.
 MaskEdit* NewWholeNumberField(QWidget* parent, const char* name, const QString& mask, int width = 90);

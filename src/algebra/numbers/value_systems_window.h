@@ -7,12 +7,7 @@
 
 #include "algebra/numbers/value_calculator.h"
 #include "frames/topic_window_frame.h"
-
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QSpinBox;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -6,12 +6,8 @@
 #include <QPointer>
 
 #include "frames/topic_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "reports/vector_sheets.h"
-
-class QComboBox;
-class QFrame;
-class QLabel;
-class QPushButton;
 
 namespace kv {
 

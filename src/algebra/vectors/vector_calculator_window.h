@@ -13,13 +13,8 @@
 
 #include "algebra/vectors/vector_products.h"
 #include "frames/topic_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "reports/vector_sheets.h"
-
-class QFrame;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QPushButton;
 
 namespace kv {
 

@@ -7,13 +7,9 @@
 #include <QList>
 #include <QPointer>
 
-class QFrame;
-class QLabel;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 class TForm93 : public QDialog {
  public:

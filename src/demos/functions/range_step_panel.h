@@ -4,10 +4,9 @@
 #pragma once
 
 #include "demos/demo_panel.h"
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 // How often `step` is added to `start` until the sum is no longer below `end`; 0 when start ≥ end.
 int RangeStepCount(double start, double end, double step);

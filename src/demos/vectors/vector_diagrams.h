@@ -9,11 +9,7 @@
 
 #include "core/canvas.h"
 #include "graph2d/view_transform.h"
-
-class QLabel;
-class QObject;
-class QScrollBar;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

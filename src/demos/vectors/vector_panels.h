@@ -7,12 +7,9 @@
 #include <functional>
 
 #include "demos/demo_panel.h"
-
-class QGroupBox;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 class VectorPanel : public DemoPanel {
  public:

@@ -55,11 +55,9 @@ void ResetAxisParallel() {
 [[maybe_unused]] const bool axisParallelResetRegistered = RegisterStateReset(ResetAxisParallel);
 
 TopicWindowRow AxisParallelRow() {
-  TopicWindowRow row;
-  row.windowClass = kAxisParallelConicWindow.ClassName();
-  row.objectName = kAxisParallelConicWindow.ObjectName();
-  row.caption = QStringLiteral("Conic sections in axis-parallel position ");
-  row.statusText = QStringLiteral(" Conic sections with midpoint formula");
+  TopicWindowRow row =
+      NamedTopicWindowRow(kAxisParallelConicWindow, QStringLiteral("Conic sections in axis-parallel position "),
+                          QStringLiteral(" Conic sections with midpoint formula"));
   // A demonstration that uses the window as its calculator writes its own status text.
   row.statusMoments = DemonstrationRunning() ? 0 : kStatusAtCreation;
   row.styleSection = !DemonstrationRunning()                           ? kConicEntry

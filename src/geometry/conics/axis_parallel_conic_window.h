@@ -7,9 +7,7 @@
 
 #include "geometry/conics/conic_sections.h"
 #include "geometry/conics/conic_window.h"
-
-class QGroupBox;
-class QLabel;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -9,20 +9,9 @@
 #include <array>
 
 #include "frames/topic_window_frame.h"
-
-class QCheckBox;
-class QFrame;
-class QGridLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 class ConicWindowBase : public TopicWindowFrame {
   Q_OBJECT

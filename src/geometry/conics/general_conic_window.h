@@ -7,11 +7,7 @@
 
 #include "frames/topic_window_frame.h"
 #include "geometry/conics/general_conic.h"
-
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

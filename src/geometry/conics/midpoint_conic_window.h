@@ -8,10 +8,7 @@
 
 #include "geometry/conics/conic_sections.h"
 #include "geometry/conics/conic_window.h"
-
-class QGroupBox;
-class QLabel;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -11,16 +11,9 @@
 
 #include "geometry/figure_window_frame.h"
 #include "geometry/triangles/right_triangle_solver.h"
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kRightTriangleSection = 16;
 inline constexpr int kRightTriangleHelp = 2910;

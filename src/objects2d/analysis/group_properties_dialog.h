@@ -8,14 +8,7 @@
 
 #include "core/types.h"
 #include "objects2d/dialogs/object_dialog.h"
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QKeyEvent;
-class QLabel;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

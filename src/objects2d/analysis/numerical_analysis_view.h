@@ -6,11 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class QFrame;
-class QKeyEvent;
-class QListWidget;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -8,11 +8,7 @@
 #include <QWidget>
 
 #include "objects2d/model/object_snapshot.h"
-
-class QKeyEvent;
-class QListWidget;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

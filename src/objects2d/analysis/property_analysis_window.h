@@ -10,14 +10,7 @@
 #include "objects2d/analysis/group_state.h"
 #include "objects2d/model/object_kinds.h"
 #include "objects2d/model/object_snapshot.h"
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QKeyEvent;
-class QListWidget;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -18,22 +18,11 @@
 #include "core/types.h"
 #include "objects2d/model/object_kinds.h"
 #include "objects2d/model/object_records.h"
-
-class QAction;
-class QBoxLayout;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
 class ColourPanel;
-class MaskEdit;
 class StyleItemDelegate;
 
 inline constexpr int kObjectDialogHelpContext = 1990;

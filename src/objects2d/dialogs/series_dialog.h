@@ -7,10 +7,7 @@
 
 #include "objects2d/dialogs/object_dialog.h"
 #include "objects2d/dialogs/series_rows.h"
-
-class QListWidget;
-class QMenu;
-class QSpinBox;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -7,9 +7,7 @@
 #include <QString>
 #include <functional>
 
-class QMenu;
-class QMenuBar;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -6,13 +6,7 @@
 #include <QWidget>
 
 #include "objects2d/model/object_snapshot.h"
-
-class QGroupBox;
-class QKeyEvent;
-class QLabel;
-class QListWidget;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

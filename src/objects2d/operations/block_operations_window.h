@@ -8,13 +8,7 @@
 
 #include "objects2d/model/object_snapshot.h"
 #include "objects2d/operations/transformation_windows.h"
-
-class QAction;
-class QKeyEvent;
-class QListWidget;
-class QMenuBar;
-class QPushButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

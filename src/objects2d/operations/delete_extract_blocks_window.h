@@ -6,11 +6,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-class QGroupBox;
-class QKeyEvent;
-class QListWidget;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -8,14 +8,7 @@
 #include <array>
 
 #include "objects2d/operations/transformation_windows.h"
-
-class QAction;
-class QGroupBox;
-class QKeyEvent;
-class QListWidget;
-class QMenuBar;
-class QPushButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

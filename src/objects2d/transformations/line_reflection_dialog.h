@@ -4,10 +4,7 @@
 #include <QPointer>
 
 #include "objects2d/transformations/transformation_window.h"
-
-class QCheckBox;
-class QLabel;
-class QLineEdit;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

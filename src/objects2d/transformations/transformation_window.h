@@ -14,22 +14,11 @@
 #include "objects2d/operations/transformation_windows.h"
 #include "objects2d/transformations/apply_map.h"
 #include "objects2d/transformations/map_step.h"
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QLayout;
-class QLabel;
-class QLineEdit;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
 class ColourPanel;
-class MaskEdit;
 class StyleItemDelegate;
 
 struct TransformationWindowRow {

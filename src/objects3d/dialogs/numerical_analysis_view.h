@@ -6,9 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class QListWidget;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -14,21 +14,11 @@
 
 #include "core/types.h"
 #include "objects3d/model/object_kinds3d.h"
-
-class QAction;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
 class ColourPanel;
-class MaskEdit;
 class StyleItemDelegate;
 
 inline constexpr int kObjectDialogHelp3D = 11100;

@@ -8,10 +8,7 @@
 #include <QStringList>
 
 #include "objects3d/model/object_kinds3d.h"
-
-class QListWidget;
-class QPainter;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -7,10 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-class QListWidget;
-class QMenuBar;
-class QGroupBox;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -6,10 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class QGroupBox;
-class QListWidget;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -7,14 +7,7 @@
 #include <functional>
 
 #include "objects3d/operations/selection_rules3d.h"
-
-class QBoxLayout;
-class QGroupBox;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QVBoxLayout;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

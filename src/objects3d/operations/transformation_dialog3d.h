@@ -13,16 +13,11 @@
 
 #include "core/types.h"
 #include "objects3d/operations/space_maps.h"
-
-class QCheckBox;
-class QGroupBox;
-class QMenuBar;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
 class ColourPanel;
-class MaskEdit;
 
 struct TransformationEdit3D {
   const char* control;  // "Ed_A"

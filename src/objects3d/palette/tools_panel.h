@@ -5,8 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QPushButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -50,11 +50,7 @@ const QString kRangeMask = QStringLiteral("9999,99;1; ");
 const QString kStartCaption = QStringLiteral("3D - Selfbuild  I");
 
 TopicWindowRow SelfBuildWindowRow() {
-  TopicWindowRow row;
-  row.windowClass = kSelfBuildWindow.ClassName();
-  row.objectName = kSelfBuildWindow.ObjectName();
-  row.caption = kStartCaption;
-  row.statusText = QStringLiteral(" 3D - Selfbuild");
+  TopicWindowRow row = NamedTopicWindowRow(kSelfBuildWindow, kStartCaption, QStringLiteral(" 3D - Selfbuild"));
   row.statusMoments = kStatusAtActivation;
   row.helpContext = 5300;
   row.layoutShift = 20;

@@ -8,20 +8,9 @@
 #include "frames/topic_window_frame.h"
 #include "objects3d/selfbuild/self_build_examples.h"
 #include "objects3d/selfbuild/self_build_table.h"
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 class TForm3 : public TopicWindowFrame {
   Q_OBJECT

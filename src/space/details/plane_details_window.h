@@ -7,9 +7,7 @@
 #include <QHash>
 
 #include "frames/topic_window_frame.h"
-
-class QFrame;
-class QLabel;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

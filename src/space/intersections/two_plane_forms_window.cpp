@@ -36,11 +36,8 @@ QHash<int, std::function<QWidget*()>>& PairWindows() {
 }
 
 TopicWindowRow ChooserRow() {
-  TopicWindowRow row;
-  row.windowClass = kTwoPlaneFormsWindow.ClassName();
-  row.objectName = kTwoPlaneFormsWindow.ObjectName();
-  row.caption = QStringLiteral("Operations with two planes");
-  row.statusText = StatusText();
+  TopicWindowRow row =
+      NamedTopicWindowRow(kTwoPlaneFormsWindow, QStringLiteral("Operations with two planes"), StatusText());
   row.statusMoments = kStatusAtPaint;
   row.helpContext = 7300;
   row.closeCaption = QStringLiteral("&Cancel");

@@ -13,12 +13,9 @@
 #include <functional>
 #include <optional>
 
+#include "platform/widget_declarations.h"
 #include "space/intersections/plane_intersection.h"
 #include "space/operation_window.h"
-
-class QCheckBox;
-class QPushButton;
-class QToolButton;
 
 namespace kv {
 

@@ -46,11 +46,7 @@ namespace {
 const QString kFieldMask = QStringLiteral("999999,999;1; ");
 
 TopicWindowRow SolidsWindowRow() {
-  TopicWindowRow row;
-  row.windowClass = kCurvedSolidsWindow.ClassName();
-  row.objectName = kCurvedSolidsWindow.ObjectName();
-  row.caption = QStringLiteral("Cone - Sphere - Torus - Cylinder");
-  row.statusText = QStringLiteral(" Cone - Sphere - Torus - Cylinder");
+  TopicWindowRow row = NamedTopicWindowRow(kCurvedSolidsWindow, QStringLiteral("Cone - Sphere - Torus - Cylinder"));
   row.statusMoments = kStatusAtPaint;
   row.helpContext = kSolidsWindowHelp;
   row.printMode = kSolidsPrintMode;

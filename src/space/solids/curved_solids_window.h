@@ -6,17 +6,8 @@
 #include <array>
 
 #include "frames/topic_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "space/solids/curved_solid_measures.h"
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-class QTabWidget;
-class QWidget;
 
 namespace kv {
 

@@ -47,11 +47,7 @@ const char* const kPlatonicTypeLines[kPlatonicKinds] = {"Type:  Tetrahedron ", "
                                                 "Type:  Icosahedron: ", "Type:  Dodecahedron: "};
 
 TopicWindowRow RegularPolyhedraRow() {
-  TopicWindowRow row;
-  row.windowClass = kRegularPolyhedraWindow.ClassName();
-  row.objectName = kRegularPolyhedraWindow.ObjectName();
-  row.caption = QStringLiteral("Regular polyhedrons");
-  row.statusText = QStringLiteral(" Regular polyhedrons");
+  TopicWindowRow row = NamedTopicWindowRow(kRegularPolyhedraWindow, QStringLiteral("Regular polyhedrons"));
   row.statusMoments = kStatusAtActivation;
   row.helpContext = kRegularPolyhedraHelp;
   row.printMode = kRegularPolyhedraPrintMode;

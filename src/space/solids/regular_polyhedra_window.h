@@ -6,19 +6,10 @@
 #include <array>
 
 #include "frames/topic_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "space/solids/platonic_measures.h"
 
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kRegularPolyhedraHelp = 3500;
 inline constexpr quint8 kRegularPolyhedraPrintMode = 21;

@@ -99,11 +99,9 @@ const FigureExampleRow kFigureExamples[kSpaceFigureCount] = {
 };
 
 TopicWindowRow SpaceFiguresWindowRow() {
-  TopicWindowRow row;
-  row.windowClass = kTrianglePyramidWindow.ClassName();
-  row.objectName = kTrianglePyramidWindow.ObjectName();
-  row.caption = QStringLiteral("Triangle - Pyramid - Parallelepiped in space");
-  row.statusText = QStringLiteral("Triangle - Pyramid - Parallelepiped in space");
+  TopicWindowRow row =
+      NamedTopicWindowRow(kTrianglePyramidWindow, QStringLiteral("Triangle - Pyramid - Parallelepiped in space"),
+                          QStringLiteral("Triangle - Pyramid - Parallelepiped in space"));
   row.statusMoments = kStatusAtCreation;
   row.helpContext = kSpaceFiguresHelp;
   row.printMode = kSpaceFiguresPrintMode;

@@ -6,16 +6,8 @@
 #include <array>
 
 #include "frames/topic_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "space/solids/space_figures.h"
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 namespace kv {
 

@@ -29,11 +29,7 @@ namespace {
 const QString kPlaneFormMask = QStringLiteral("#99999,999;1; ");
 
 TopicWindowRow PlaneFormsRow() {
-  TopicWindowRow row;
-  row.windowClass = kPlaneFormsDialog.ClassName();
-  row.objectName = kPlaneFormsDialog.ObjectName();
-  row.caption = QStringLiteral("Other plane forms");
-  row.statusText = QStringLiteral(" Other plane forms");
+  TopicWindowRow row = NamedTopicWindowRow(kPlaneFormsDialog, QStringLiteral("Other plane forms"));
   row.statusMoments = kStatusAtPaint;
   row.helpContext = kSpherePlaneHelp;
   row.layoutShift = 20;

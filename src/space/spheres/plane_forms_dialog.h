@@ -7,10 +7,7 @@
 #include <array>
 
 #include "frames/topic_window_frame.h"
-
-class QFrame;
-class QRadioButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

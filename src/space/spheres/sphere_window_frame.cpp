@@ -29,11 +29,7 @@
 namespace kv {
 
 TopicWindowRow SphereWindowRow(const WindowKey& key, const QString& caption, int helpContext, quint8 printMode) {
-  TopicWindowRow row;
-  row.windowClass = key.ClassName();
-  row.objectName = key.ObjectName();
-  row.caption = caption;
-  row.statusText = u' ' + caption;
+  TopicWindowRow row = NamedTopicWindowRow(key, caption);
   row.statusMoments = kStatusAtPaint;
   row.helpContext = helpContext;
   row.printMode = printMode;

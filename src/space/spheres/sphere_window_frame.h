@@ -12,19 +12,9 @@
 #include "core/types.h"  // Extended
 #include "core/window_keys.h"
 #include "frames/topic_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "space/column_widgets.h"
 #include "space/section_display.h"
-
-class QCheckBox;
-class QFrame;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 namespace kv {
 
@@ -54,7 +44,6 @@ std::array<MaskEdit*, 4> AddNormalForm(QGridLayout* grid, QWidget* box, int row,
 // Reads the fields in order, blanks taken out; on the first that is no number, shows the message with
 // that field selected.
 bool ReadSphereNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values);
-
 
 // Keeps FillColour and FillLineColour over a layout and gives them back, also when the viewer fails.
 class FillColourGuard {

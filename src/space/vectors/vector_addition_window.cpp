@@ -41,11 +41,8 @@ constexpr int kVectorListColumn = 8;
 constexpr int kVectorListDecimals = 3;
 
 TopicWindowRow VectorAdditionRow() {
-  TopicWindowRow row;
-  row.windowClass = kSpaceVectorAdditionWindow.ClassName();
-  row.objectName = kSpaceVectorAdditionWindow.ObjectName();
-  row.caption = QStringLiteral("Graphical vector addition (3D)");
-  row.statusText = QStringLiteral(" Graphical vector addition (3D)");
+  TopicWindowRow row =
+      NamedTopicWindowRow(kSpaceVectorAdditionWindow, QStringLiteral("Graphical vector addition (3D)"));
   row.statusMoments = kStatusAtPaint;
   row.helpContext = kVectorAdditionHelp;
   row.printMode = kVectorChainPrintMode;

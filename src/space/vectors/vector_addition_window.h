@@ -8,15 +8,8 @@
 #include <array>
 
 #include "frames/topic_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "space/vectors/vector_chain.h"
-
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QToolButton;
 
 namespace kv {
 

@@ -63,11 +63,7 @@ TableRunTick& TickHook() {
 }
 
 TopicWindowRow ContinuousRow() {
-  TopicWindowRow row;
-  row.windowClass = kDistributionsWindow.ClassName();
-  row.objectName = kDistributionsWindow.ObjectName();
-  row.caption = QStringLiteral("Continuous distributions");
-  row.statusText = QStringLiteral(" Continuous distributions");
+  TopicWindowRow row = NamedTopicWindowRow(kDistributionsWindow, QStringLiteral("Continuous distributions"));
   row.statusMoments = kStatusAtCreation;
   row.styleSection = kContinuousSection;
   row.helpContext = kContinuousHelp;

@@ -10,18 +10,11 @@
 #include <optional>
 
 #include "frames/topic_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "stochastics/continuous/continuous_distributions.h"
-
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
 
 namespace kv {
 
-class MaskEdit;
 class TabStopDelegate;
 
 inline constexpr int kContinuousHelp = 5720;

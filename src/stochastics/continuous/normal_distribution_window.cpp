@@ -57,11 +57,7 @@ NormalTableTick& NormalTickHook() {
 }
 
 TopicWindowRow NormalRow() {
-  TopicWindowRow row;
-  row.windowClass = kNormalDistributionWindow.ClassName();
-  row.objectName = kNormalDistributionWindow.ObjectName();
-  row.caption = QStringLiteral("Normal distribution");
-  row.statusText = QStringLiteral(" Normal distribution");
+  TopicWindowRow row = NamedTopicWindowRow(kNormalDistributionWindow, QStringLiteral("Normal distribution"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kNormalSection;
   row.helpContext = kNormalHelp;

@@ -9,17 +9,10 @@
 #include <optional>
 
 #include "frames/foot_row_frame.h"
-
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
-class MaskEdit;
 class TabStopDelegate;
 
 inline constexpr int kNormalHelp = 5710;

@@ -6,18 +6,11 @@
 #include <QStringList>
 
 #include "frames/foot_row_frame.h"
+#include "platform/widget_declarations.h"
 #include "stochastics/distributions/discrete_distributions.h"
 #include "stochastics/distributions/distribution_bars.h"
 
-class QCheckBox;
-class QFrame;
-class QGridLayout;
-class QLabel;
-class QPushButton;
-
 namespace kv {
-
-class MaskEdit;
 
 struct DistributionWindowSpec {
   const char* windowClass;

@@ -39,11 +39,7 @@ const QString kHypothesisProbabilityMask = QStringLiteral("\\0,9999;1; ");
 const QString kSignificanceMask = QStringLiteral("99,999;1; ");
 
 TopicWindowRow HypothesisRow() {
-  TopicWindowRow row;
-  row.windowClass = kHypothesisTestWindow.ClassName();
-  row.objectName = kHypothesisTestWindow.ObjectName();
-  row.caption = QStringLiteral("Hypothesis test");
-  row.statusText = QStringLiteral(" Hypothesis test");
+  TopicWindowRow row = NamedTopicWindowRow(kHypothesisTestWindow, QStringLiteral("Hypothesis test"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kHypothesisSection;
   row.helpContext = kHypothesisHelp;

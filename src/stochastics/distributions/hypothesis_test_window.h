@@ -6,20 +6,11 @@
 #include <QStringList>
 
 #include "frames/foot_row_frame.h"
+#include "platform/widget_declarations.h"
 #include "stochastics/distributions/discrete_distributions.h"
 #include "stochastics/distributions/distribution_bars.h"
 
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kHypothesisHelp = 5901;
 inline constexpr int kHypothesisSection = 47;

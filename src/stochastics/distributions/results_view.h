@@ -5,9 +5,7 @@
 #include <QPointer>
 
 #include "frames/foot_row_frame.h"
-
-class QFrame;
-class QListWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

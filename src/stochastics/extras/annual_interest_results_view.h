@@ -6,9 +6,7 @@
 #include <QStringList>
 
 #include "frames/foot_row_frame.h"
-
-class QFrame;
-class QPlainTextEdit;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

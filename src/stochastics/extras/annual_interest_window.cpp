@@ -58,11 +58,7 @@ const std::vector<std::vector<ExampleRow>>& Examples() {
 }
 
 TopicWindowRow AnnualInterestRow() {
-  TopicWindowRow row;
-  row.windowClass = kAnnualInterestWindow.ClassName();
-  row.objectName = kAnnualInterestWindow.ObjectName();
-  row.caption = QStringLiteral("Annual interest calculation");
-  row.statusText = QStringLiteral(" Annual interest calculation");
+  TopicWindowRow row = NamedTopicWindowRow(kAnnualInterestWindow, QStringLiteral("Annual interest calculation"));
   row.helpContext = kAnnualInterestHelp;
   row.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3")};
   return row;

@@ -7,11 +7,8 @@
 #include <array>
 
 #include "frames/foot_row_frame.h"
+#include "platform/widget_declarations.h"
 #include "stochastics/extras/interest_file.h"
-
-class QFrame;
-class QLabel;
-class QPushButton;
 
 namespace kv {
 

@@ -35,11 +35,7 @@ const QString kBinomialMask = QStringLiteral("999;0; ");
 constexpr int kLabelWidth = 230;
 
 TopicWindowRow BinomialCoefficientsRow() {
-  TopicWindowRow row;
-  row.windowClass = kBinomialCoefficientsWindow.ClassName();
-  row.objectName = kBinomialCoefficientsWindow.ObjectName();
-  row.caption = QStringLiteral("Binomial coefficients");
-  row.statusText = QStringLiteral(" Binomial coefficients");
+  TopicWindowRow row = NamedTopicWindowRow(kBinomialCoefficientsWindow, QStringLiteral("Binomial coefficients"));
   row.helpContext = kBinomialCoefficientsHelp;
   row.printMode = kBinomialCoefficientsPrintMode;
   row.report = ReportKind::Rep_1;

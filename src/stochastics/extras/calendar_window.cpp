@@ -29,11 +29,7 @@ namespace {
 const QString kCalendarDateMask = QStringLiteral("!90.90.0000;1;_");
 
 TopicWindowRow CalendarRow() {
-  TopicWindowRow row;
-  row.windowClass = kCalendarWindow.ClassName();
-  row.objectName = kCalendarWindow.ObjectName();
-  row.caption = QStringLiteral("Calendar");
-  row.statusText = QStringLiteral(" Calendar");
+  TopicWindowRow row = NamedTopicWindowRow(kCalendarWindow, QStringLiteral("Calendar"));
   row.helpContext = kCalendarHelp;
   row.layoutNames = {QStringLiteral("Groupbox1"),       QStringLiteral("Groupbox2"),      QStringLiteral("Groupbox3"),
                      QStringLiteral("MonthCalendar1"),  QStringLiteral("Ed_Datum_Von"),   QStringLiteral("Ed_Datum_Bis"),

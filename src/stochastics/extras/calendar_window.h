@@ -5,11 +5,7 @@
 #include <QPointer>
 
 #include "frames/foot_row_frame.h"
-
-class QCalendarWidget;
-class QLabel;
-class QPushButton;
-class QTimeEdit;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

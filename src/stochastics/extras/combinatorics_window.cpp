@@ -35,11 +35,7 @@ constexpr int kCombinatoricsFieldWidth = 80;
 const QString kCombinatoricsMask = QStringLiteral("999;1; ");
 
 TopicWindowRow CombinatoricsRow() {
-  TopicWindowRow row;
-  row.windowClass = kCombinatoricsWindow.ClassName();
-  row.objectName = kCombinatoricsWindow.ObjectName();
-  row.caption = QStringLiteral("Combinatorial analysis");
-  row.statusText = QStringLiteral(" Combinatorial analysis");
+  TopicWindowRow row = NamedTopicWindowRow(kCombinatoricsWindow, QStringLiteral("Combinatorial analysis"));
   row.helpContext = kCombinatoricsHelp;
   row.printMode = kCombinatoricsPrintMode;
   row.report = ReportKind::Rep_1;

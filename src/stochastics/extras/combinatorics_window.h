@@ -5,12 +5,7 @@
 #include <QPointer>
 
 #include "frames/foot_row_frame.h"
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -29,11 +29,7 @@ QPointer<TForm227> Form227;
 namespace {
 
 TopicWindowRow ConditionalProbabilityRow() {
-  TopicWindowRow row;
-  row.windowClass = kConditionalProbabilityWindow.ClassName();
-  row.objectName = kConditionalProbabilityWindow.ObjectName();
-  row.caption = QStringLiteral("Conditional probability");
-  row.statusText = QStringLiteral(" Conditional probability");
+  TopicWindowRow row = NamedTopicWindowRow(kConditionalProbabilityWindow, QStringLiteral("Conditional probability"));
   row.helpContext = kConditionalProbabilityHelp;
   row.printMode = kConditionalProbabilityPrintMode;
   row.report = ReportKind::Rep_1;

@@ -5,11 +5,7 @@
 #include <QPointer>
 
 #include "frames/foot_row_frame.h"
-
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -32,11 +32,7 @@ QPointer<TForm230> Form230;
 namespace {
 
 TopicWindowRow CryptographyRow() {
-  TopicWindowRow row;
-  row.windowClass = kCryptographyWindow.ClassName();
-  row.objectName = kCryptographyWindow.ObjectName();
-  row.caption = QStringLiteral("Cryptography");
-  row.statusText = QStringLiteral(" Cryptography");
+  TopicWindowRow row = NamedTopicWindowRow(kCryptographyWindow, QStringLiteral("Cryptography"));
   row.helpContext = kCryptographyHelp;
   row.printMode = kCryptographyPrintMode;
   row.report = ReportKind::Rep_1;

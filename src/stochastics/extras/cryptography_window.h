@@ -6,12 +6,7 @@
 #include <QStringList>
 
 #include "frames/foot_row_frame.h"
-
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

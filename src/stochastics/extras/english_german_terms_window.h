@@ -6,10 +6,7 @@
 #include <QStringList>
 
 #include "frames/topic_window_frame.h"
-
-class QLabel;
-class QListWidget;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -34,11 +34,7 @@ namespace {
 constexpr int kTableTabStops = 70;  // dialog units
 
 TopicWindowRow InterestRow() {
-  TopicWindowRow row;
-  row.windowClass = kInterestCalculationWindow.ClassName();
-  row.objectName = kInterestCalculationWindow.ObjectName();
-  row.caption = QStringLiteral("Interest calculation");
-  row.statusText = QStringLiteral(" Interest calculation");
+  TopicWindowRow row = NamedTopicWindowRow(kInterestCalculationWindow, QStringLiteral("Interest calculation"));
   row.helpContext = kInterestCalculationHelp;
   row.printMode = kInterestTablePrintMode;
   row.report = ReportKind::Rep_3;

@@ -29,11 +29,8 @@ QPointer<TForm331> Form331;
 namespace {
 
 TopicWindowRow MaterialConstantsRow() {
-  TopicWindowRow row;
-  row.windowClass = kMaterialConstantsWindow.ClassName();
-  row.objectName = kMaterialConstantsWindow.ObjectName();
-  row.caption = QStringLiteral("Material constants");
-  row.statusText = QStringLiteral("Material constants");
+  TopicWindowRow row = NamedTopicWindowRow(kMaterialConstantsWindow, QStringLiteral("Material constants"),
+                                           QStringLiteral("Material constants"));
   row.statusMoments = kStatusAtCreation;
   row.helpContext = kMaterialConstantsHelp;
   row.printMode = kMaterialConstantsPrintMode;

@@ -6,11 +6,7 @@
 #include <QStringList>
 
 #include "frames/foot_row_frame.h"
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -32,11 +32,8 @@ MonteCarloTick& TickHook() {
 }
 
 TopicWindowRow MonteCarloRow() {
-  TopicWindowRow row;
-  row.windowClass = kMonteCarloPiWindow.ClassName();
-  row.objectName = kMonteCarloPiWindow.ObjectName();
-  row.caption = QStringLiteral("Calculation of Pi  (Monte-Carlo method)");
-  row.statusText = QStringLiteral(" Calculation of Pi  (Monte-Carlo method)");
+  TopicWindowRow row =
+      NamedTopicWindowRow(kMonteCarloPiWindow, QStringLiteral("Calculation of Pi  (Monte-Carlo method)"));
   row.helpContext = kMonteCarloHelp;
   row.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2")};
   row.longCalculation = true;

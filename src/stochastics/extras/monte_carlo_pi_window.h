@@ -9,9 +9,7 @@
 #include <optional>
 
 #include "frames/foot_row_frame.h"
-
-class QLabel;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

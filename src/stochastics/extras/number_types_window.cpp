@@ -42,11 +42,7 @@ constexpr NotationRow kNotations[] = {
 };
 
 TopicWindowRow NumberTypesRow() {
-  TopicWindowRow row;
-  row.windowClass = kNumberTypesWindow.ClassName();
-  row.objectName = kNumberTypesWindow.ObjectName();
-  row.caption = QStringLiteral("Conversion of number types");
-  row.statusText = QStringLiteral(" Conversion of number types");
+  TopicWindowRow row = NamedTopicWindowRow(kNumberTypesWindow, QStringLiteral("Conversion of number types"));
   row.helpContext = kNumberTypesHelp;
   row.printMode = kNumberTypesPrintMode;
   row.report = ReportKind::Rep_1;

@@ -6,11 +6,8 @@
 #include <array>
 
 #include "frames/foot_row_frame.h"
+#include "platform/widget_declarations.h"
 #include "stochastics/extras/number_types.h"
-
-class QFrame;
-class QPushButton;
-class QRadioButton;
 
 namespace kv {
 

@@ -34,11 +34,7 @@ constexpr int kNodeShift = 35;
 constexpr int kListTabWidth = 100;
 
 TopicWindowRow PathRuleRow() {
-  TopicWindowRow row;
-  row.windowClass = kPathRuleWindow.ClassName();
-  row.objectName = kPathRuleWindow.ObjectName();
-  row.caption = QStringLiteral("Path rule");
-  row.statusText = QStringLiteral(" Path rule");
+  TopicWindowRow row = NamedTopicWindowRow(kPathRuleWindow, QStringLiteral("Path rule"));
   row.helpContext = kPathRuleHelp;
   row.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3")};
   return row;

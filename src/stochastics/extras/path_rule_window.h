@@ -6,12 +6,7 @@
 #include <array>
 
 #include "frames/foot_row_frame.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QScrollBar;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -50,11 +50,7 @@ const QString kCorrelationMask = QStringLiteral("#9999,999;1; ");
 constexpr quint8 kCorrelationPrintMode = 109;
 
 TopicWindowRow CorrelationRow() {
-  TopicWindowRow row;
-  row.windowClass = kCorrelationWindow.ClassName();
-  row.objectName = kCorrelationWindow.ObjectName();
-  row.caption = QStringLiteral("Correlation between measured values");
-  row.statusText = QStringLiteral(" Correlation between measured values");
+  TopicWindowRow row = NamedTopicWindowRow(kCorrelationWindow, QStringLiteral("Correlation between measured values"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kCorrelationSection;
   row.helpContext = kCorrelationHelp;

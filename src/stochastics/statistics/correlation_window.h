@@ -5,18 +5,10 @@
 #include <QPointer>
 #include <QStringList>
 
+#include "platform/widget_declarations.h"
 #include "stochastics/statistics/value_list_frame.h"
 
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kCorrelationHelp = 25800;
 inline constexpr int kCorrelationLegendBlock = 4;

@@ -50,11 +50,8 @@ const char* const kModeCaptions[10] = {"Points",
                                        "Bars rel. mean value"};
 
 TopicWindowRow PairsRow() {
-  TopicWindowRow row;
-  row.windowClass = kDefinedPairsWindow.ClassName();
-  row.objectName = kDefinedPairsWindow.ObjectName();
-  row.caption = QStringLiteral("Defined pairs");
-  row.statusText = QStringLiteral(" Arranged pairs");
+  TopicWindowRow row =
+      NamedTopicWindowRow(kDefinedPairsWindow, QStringLiteral("Defined pairs"), QStringLiteral(" Arranged pairs"));
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kDefinedPairsSection;
   row.helpContext = kDefinedPairsHelp;

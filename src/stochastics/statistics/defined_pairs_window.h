@@ -7,15 +7,10 @@
 #include <array>
 
 #include "frames/foot_row_frame.h"
-
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
-class MaskEdit;
 struct DefinedPairsView;
 
 inline constexpr int kDefinedPairsHelp = 7720;

@@ -47,11 +47,8 @@ const QString kStatWidthMask = QStringLiteral("999,999;1; ");
 const QString kStatCaption = QStringLiteral(" Statistical analysis of measured values");
 
 TopicWindowRow StatisticsRow() {
-  TopicWindowRow row;
-  row.windowClass = kMeasuredValuesWindow.ClassName();
-  row.objectName = kMeasuredValuesWindow.ObjectName();
-  row.caption = QStringLiteral("Statistical analysis of measured values");
-  row.statusText = kStatCaption;
+  TopicWindowRow row = NamedTopicWindowRow(kMeasuredValuesWindow,
+                                           QStringLiteral("Statistical analysis of measured values"), kStatCaption);
   row.statusMoments = kStatusAtActivation;
   row.styleSection = kStatisticsSection;
   row.helpContext = kStatisticsHelp;

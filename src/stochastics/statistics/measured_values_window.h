@@ -7,17 +7,10 @@
 #include <array>
 #include <optional>
 
+#include "platform/widget_declarations.h"
 #include "stochastics/statistics/value_list_frame.h"
 
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QPushButton;
-
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kStatisticsHelp = 5310;
 inline constexpr int kStatisticsSection = 33;

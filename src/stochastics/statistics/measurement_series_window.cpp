@@ -42,11 +42,7 @@ const QString kTypedMask = QStringLiteral("#99999,999999;1; ");
 const QString kExampleMask = QStringLiteral("#99999999,999999;1; ");
 
 TopicWindowRow SeriesRow() {
-  TopicWindowRow row;
-  row.windowClass = kMeasurementSeriesWindow.ClassName();
-  row.objectName = kMeasurementSeriesWindow.ObjectName();
-  row.caption = QStringLiteral("Series of measurements");
-  row.statusText = QStringLiteral(" Series of measurements");
+  TopicWindowRow row = NamedTopicWindowRow(kMeasurementSeriesWindow, QStringLiteral("Series of measurements"));
   row.statusMoments = kStatusAtActivation;
   row.styleSection = kSeriesWindowSection;
   row.helpContext = kSeriesWindowHelp;

@@ -7,18 +7,11 @@
 #include <QStringList>
 #include <array>
 
+#include "platform/widget_declarations.h"
 #include "stochastics/statistics/value_list_frame.h"
-
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
 
 namespace kv {
 
-class MaskEdit;
 struct ValueStatistics;
 
 inline constexpr int kSeriesWindowHelp = 5400;

@@ -45,11 +45,7 @@ const QString kPairInputMask = QStringLiteral("#99999999,999999;1; ");
 const QString kRegressionCaption = QStringLiteral(" Regression");
 
 TopicWindowRow RegressionRow() {
-  TopicWindowRow row;
-  row.windowClass = kRegressionWindow.ClassName();
-  row.objectName = kRegressionWindow.ObjectName();
-  row.caption = kRegressionCaption;
-  row.statusText = kRegressionCaption;
+  TopicWindowRow row = NamedTopicWindowRow(kRegressionWindow, kRegressionCaption, kRegressionCaption);
   row.statusMoments = kStatusAtPaint | kStatusAtActivation;
   row.styleSection = kRegressionSection;
   row.helpContext = kRegressionHelp;

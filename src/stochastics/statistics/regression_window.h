@@ -8,18 +8,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/widget_declarations.h"
 #include "stochastics/statistics/regression.h"
 #include "stochastics/statistics/value_list_frame.h"
 
-class QLabel;
-class QListWidget;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-
 namespace kv {
-
-class MaskEdit;
 
 inline constexpr int kRegressionHelp = 5800;
 inline constexpr int kRegressionSection = 39;

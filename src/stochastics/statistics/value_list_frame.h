@@ -12,16 +12,10 @@
 #include <span>
 
 #include "frames/foot_row_frame.h"
+#include "platform/widget_declarations.h"
 #include "stochastics/statistics/value_files.h"
 
-class QAction;
-class QListWidget;
-class QMenu;
-class QPushButton;
-
 namespace kv {
-
-class MaskEdit;
 
 // An item of "&Examples I": example `number`, numerically or graphically.
 struct ValueExampleItem {

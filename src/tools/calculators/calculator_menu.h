@@ -3,9 +3,7 @@
 
 #include <functional>
 
-class QMenuBar;
-class QVBoxLayout;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -7,14 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/widget_declarations.h"
 #include "tools/calculators/complex_calculator.h"
-
-class QKeyEvent;
-class QLabel;
-class QMenuBar;
-class QPushButton;
-class QToolButton;
-class QAbstractButton;
 
 namespace kv {
 

@@ -4,11 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/widget_declarations.h"
 #include "tools/calculators/library_dialog_frame.h"
-
-class QKeyEvent;
-class QLineEdit;
-class QPushButton;
 
 namespace kv {
 

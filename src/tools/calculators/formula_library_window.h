@@ -11,23 +11,10 @@
 #include <functional>
 
 #include "core/named_actions.h"
+#include "platform/widget_declarations.h"
 #include "tools/calculators/formula_library.h"
 
-class QAction;
-class QCheckBox;
-class QGroupBox;
-class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QToolButton;
-
 namespace kv {
-
-class MaskEdit;
 
 // 1 while the variable dialog defines a new constant, 0 while it changes the selected one.
 extern quint8 DefineNewVariable;

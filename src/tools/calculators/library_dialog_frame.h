@@ -7,10 +7,7 @@
 #include <functional>
 
 #include "core/window_keys.h"
-
-class QKeyEvent;
-class QPushButton;
-class QVBoxLayout;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

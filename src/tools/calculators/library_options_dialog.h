@@ -4,12 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/widget_declarations.h"
 #include "tools/calculators/library_dialog_frame.h"
-
-class QButtonGroup;
-class QGroupBox;
-class QKeyEvent;
-class QPushButton;
 
 namespace kv {
 

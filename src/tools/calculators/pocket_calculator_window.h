@@ -7,14 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/widget_declarations.h"
 #include "tools/calculators/pocket_calculator.h"
-
-class QCheckBox;
-class QKeyEvent;
-class QLabel;
-class QMenuBar;
-class QPushButton;
-class QToolButton;
 
 namespace kv {
 

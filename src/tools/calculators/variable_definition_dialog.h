@@ -5,16 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/widget_declarations.h"
 #include "tools/calculators/library_dialog_frame.h"
 
-class QKeyEvent;
-class QLineEdit;
-class QPushButton;
-class QShowEvent;
-
 namespace kv {
-
-class MaskEdit;
 
 class TForm126 : public LibraryDialogFrame {
   Q_OBJECT

@@ -10,15 +10,8 @@
 #include <functional>
 
 #include "core/named_actions.h"
+#include "platform/widget_declarations.h"
 #include "tools/diagrams/chart_view.h"
-
-class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QMenuBar;
-class QPushButton;
-class QVBoxLayout;
 
 namespace kv {
 

@@ -5,16 +5,10 @@
 #include <QPointer>
 
 #include "frames/number_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "tools/diagrams/chart_view.h"
 
-class QGroupBox;
-class QLabel;
-class QPushButton;
-
 namespace kv {
-
-class MaskEdit;
-class StringGrid;
 
 class TForm134 : public NumberWindowFrame {
   Q_OBJECT

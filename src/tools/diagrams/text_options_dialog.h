@@ -8,15 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/widget_declarations.h"
 #include "tools/diagrams/chart_view.h"
-
-class QAction;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenuBar;
-class QPushButton;
 
 namespace kv {
 

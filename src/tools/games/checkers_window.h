@@ -8,13 +8,9 @@
 #include <QWidget>
 #include <optional>
 
+#include "platform/widget_declarations.h"
 #include "tools/games/checkers.h"
 #include "tools/games/game_window.h"
-
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QTimer;
 
 namespace kv {
 

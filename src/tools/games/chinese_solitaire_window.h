@@ -9,16 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/widget_declarations.h"
 #include "tools/games/game_window.h"
 #include "tools/games/peg_board.h"
-
-class QButtonGroup;
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QScrollBar;
-class QTimer;
 
 namespace kv {
 

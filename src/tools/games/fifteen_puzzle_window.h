@@ -6,15 +6,9 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/widget_declarations.h"
 #include "tools/games/game_window.h"
 #include "tools/games/slider_board.h"
-
-class QButtonGroup;
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTimer;
 
 namespace kv {
 

@@ -7,9 +7,7 @@
 #include <functional>
 
 #include "core/window_keys.h"
-
-class QKeyEvent;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -8,16 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "platform/widget_declarations.h"
 #include "tools/games/game_window.h"
 #include "tools/games/min_max_paths.h"
-
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QScrollBar;
-class QSlider;
-class QTimer;
 
 namespace kv {
 

@@ -5,14 +5,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/widget_declarations.h"
 #include "tools/games/game_window.h"
 #include "tools/games/tangram.h"
-
-class QButtonGroup;
-class QGroupBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace kv {
 

@@ -6,15 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/widget_declarations.h"
 #include "tools/games/game_window.h"
 #include "tools/games/hanoi.h"
-
-class QCheckBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QScrollBar;
-class QTimer;
 
 namespace kv {
 

@@ -5,9 +5,7 @@
 #include <array>
 
 #include "frames/number_window_frame.h"
-
-class QLabel;
-class QPushButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -7,12 +7,7 @@
 #include <QStringList>
 
 #include "frames/number_window_frame.h"
-
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QPushButton;
-class QScrollBar;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -7,16 +7,10 @@
 #include <QStringList>
 
 #include "frames/number_window_frame.h"
-
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 
-class MaskEdit;
 struct DecimalFraction;
 
 // A result picture of 417 by 49 pixels; it remembers the texts drawn into it, in drawing order.

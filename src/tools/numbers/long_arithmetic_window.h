@@ -6,11 +6,8 @@
 #include <array>
 
 #include "frames/number_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "tools/numbers/long_arithmetic.h"
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace kv {
 

@@ -11,17 +11,11 @@
 
 #include "frames/number_window_frame.h"
 #include "platform/busy_cursor.h"
+#include "platform/widget_declarations.h"
 #include "tools/numbers/prime_numbers.h"
-
-class QButtonGroup;
-class QLabel;
-class QListView;
-class QPushButton;
-class QRadioButton;
 
 namespace kv {
 
-class MaskEdit;
 class PrimeLinesModel;
 
 class TForm109 : public NumberWindowFrame {

@@ -5,12 +5,7 @@
 #include <array>
 
 #include "frames/number_window_frame.h"
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QFrame;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -7,12 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/widget_declarations.h"
 #include "tools/quantities/fractals.h"
-
-class QAction;
-class QMenu;
-class QMenuBar;
-class QToolButton;
 
 namespace kv {
 

@@ -5,16 +5,10 @@
 
 #include "core/types.h"
 #include "frames/number_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "tools/quantities/fractals.h"
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
 namespace kv {
-
-class MaskEdit;
 
 // Handed to the drawing window by "&Graph".
 extern quint8 FractalKind;       // 1 Mandelbrot set, 2 Julia set

@@ -5,15 +5,9 @@
 
 #include "core/types.h"
 #include "frames/number_window_frame.h"
-
-class QLabel;
-class QListWidget;
-class QPushButton;
-class QToolButton;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 class TForm79 : public NumberWindowFrame {
   Q_OBJECT

@@ -2,22 +2,14 @@
 // degrees, minutes and seconds, and shown on the unit circle with both conversion formulas.
 #pragma once
 
-#include "frames/number_window_frame.h"
-
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 
-class QButtonGroup;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
+#include "frames/number_window_frame.h"
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 class UnitCircleBox : public QWidget {
   Q_OBJECT

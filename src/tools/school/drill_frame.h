@@ -13,19 +13,9 @@
 #include <functional>
 #include <optional>
 
-class QAction;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
-class QVBoxLayout;
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 // An answer cell: shows one digit (or a number), bold, takes no typing; a click passes the focus on.
 class DisplayCell : public QLineEdit {

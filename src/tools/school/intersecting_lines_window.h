@@ -2,19 +2,15 @@
 // parallels, and fifteen segment fields of which the user fills two to get a third.
 #pragma once
 
-#include "frames/number_window_frame.h"
-
 #include <QPointer>
 #include <QWidget>
 #include <array>
 
+#include "frames/number_window_frame.h"
+#include "platform/widget_declarations.h"
 #include "tools/school/intersecting_lines.h"
 
-class QPushButton;
-
 namespace kv {
-
-class MaskEdit;
 
 // The figure: S at the left, three rays, two steep parallels, black lines and red point labels.
 class IntersectingLinesFigure : public QWidget {

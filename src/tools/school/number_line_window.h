@@ -1,8 +1,6 @@
 // The window "Number line": three numbered tiles to drag into three boxes in ascending order.
 #pragma once
 
-#include "frames/number_window_frame.h"
-
 #include <QFrame>
 #include <QLabel>
 #include <QPoint>
@@ -10,8 +8,8 @@
 #include <QWidget>
 #include <array>
 
-class QGroupBox;
-class QPushButton;
+#include "frames/number_window_frame.h"
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

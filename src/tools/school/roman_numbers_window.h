@@ -2,18 +2,13 @@
 // number of up to four digits written as a numeral.
 #pragma once
 
-#include "frames/number_window_frame.h"
-
 #include <QPointer>
 #include <QWidget>
 
-class QLabel;
-class QPushButton;
-class QRadioButton;
+#include "frames/number_window_frame.h"
+#include "platform/widget_declarations.h"
 
 namespace kv {
-
-class MaskEdit;
 
 class TForm353 : public NumberWindowFrame {
   Q_OBJECT

@@ -5,9 +5,7 @@
 #include <functional>
 #include <initializer_list>
 
-class QPushButton;
-class QVBoxLayout;
-class QWidget;
+#include "platform/widget_declarations.h"
 
 namespace kv {
 

@@ -5,11 +5,9 @@
 #include <QPointer>
 #include <array>
 
+#include "platform/widget_declarations.h"
 #include "tools/school/drill_frame.h"
 #include "tools/school/written_arithmetic.h"
-
-class QLabel;
-class QGroupBox;
 
 namespace kv {
 
