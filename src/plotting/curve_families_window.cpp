@@ -35,6 +35,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
+#include "frames/graph_preset_rows.h"
 #include "frames/window_parts.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -46,7 +47,6 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/curve_families.h"
-#include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 
 namespace kv {
@@ -668,22 +668,21 @@ void RegisterCurveFamilyWindow() {
   RegisterGraphTopicForm(kCurveFamiliesWindow.windowClass, Form25);
   RegisterLegendBlock({20, [] { return !DemonstrationRunning() && !Form25.isNull(); }, WriteCurveFamilyLegend});
 
-  RegisterPlotPresetRows(kCurveFamiliesWindow.ClassName(), [] { return Form25.data(); },
-                         {.position = 5,
-                          .section = QStringLiteral("U25"),
-                          .sectionIndex = 4,
-                          .showcase = [](QObject* sender) { if (Form25) Form25->Beispiell11Click(sender, true); },
-                          .reloadCount = 1,
-                          .presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"),
-                                      QStringLiteral("1 Green · ASLT.FI · ax Black"),
-                                      QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"),
-                                      QStringLiteral("1 Blue · ASLTGF. · ax Black")},
-                          .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"),
-                                           QStringLiteral("Beispiel31"), QStringLiteral("Beispiel2Parameterform1"),
-                                           QStringLiteral("Beispiel1Parameterform2"),
-                                           QStringLiteral("Beispiel2Polarform1")},
-                          .colours = QStringLiteral("1 Blue"),
-                          .solidTo = 1});
+  RegisterGraphPresetRows(kCurveFamiliesWindow, [] { return Form25.data(); },
+                          {.position = 5,
+                           .section = 4,
+                           .run = [](int, QObject* sender) { if (Form25) Form25->Beispiell11Click(sender, true); },
+                           .reloadCount = 1,
+                           .presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"),
+                                       QStringLiteral("1 Green · ASLT.FI · ax Black"),
+                                       QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"),
+                                       QStringLiteral("1 Blue · ASLTGF. · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"),
+                                            QStringLiteral("Beispiel31"), QStringLiteral("Beispiel2Parameterform1"),
+                                            QStringLiteral("Beispiel1Parameterform2"),
+                                            QStringLiteral("Beispiel2Polarform1")},
+                           .colours = QStringLiteral("1 Blue"),
+                           .solidTo = 1});
 }
 
 }  // namespace kv

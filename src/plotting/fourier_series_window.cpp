@@ -33,6 +33,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
+#include "frames/graph_preset_rows.h"
 #include "frames/window_parts.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
@@ -48,7 +49,6 @@
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
 #include "plotting/fourier.h"
-#include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/print_modes.h"
 #include "reports/table_reports.h"
@@ -467,20 +467,19 @@ void RegisterFourierWindow() {
                                          QStringLiteral("Count of abscissas  = ") + Form115->Ed_Absziss->Text().trimmed());
                        }});
 
-  RegisterPlotPresetRows(kFourierSeriesWindow.ClassName(), [] { return Form115.data(); },
-                         {.position = 20,
-                          .section = QStringLiteral("U115"),
-                          .sectionIndex = 11,
-                          .showcase = [](QObject* sender) { if (Form115) Form115->Beispiel21Click(sender); },
-                          .reloadCount = 2,
-                          .presets = {QStringLiteral("1 Red, 2 Green · ASLT.F. · ax Blue"),
-                                      QStringLiteral("1 Black, 2 Red · A.LT.F. · ax Blue · noval"),
-                                      QStringLiteral("1–2 Blue · A.LTGF. · ax Blue · eq"),
-                                      QStringLiteral("1 Black, 2 Purple b · ASLT.FI · ax Black")},
-                          .exampleItems = {QStringLiteral("Beispiel21"),
-                                           QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1")},
-                          .colours = QStringLiteral("1 Blue, 2 Green"),
-                          .solidTo = 2});
+  RegisterGraphPresetRows(kFourierSeriesWindow, [] { return Form115.data(); },
+                          {.position = 20,
+                           .section = 11,
+                           .run = [](int, QObject* sender) { if (Form115) Form115->Beispiel21Click(sender); },
+                           .reloadCount = 2,
+                           .presets = {QStringLiteral("1 Red, 2 Green · ASLT.F. · ax Blue"),
+                                       QStringLiteral("1 Black, 2 Red · A.LT.F. · ax Blue · noval"),
+                                       QStringLiteral("1–2 Blue · A.LTGF. · ax Blue · eq"),
+                                       QStringLiteral("1 Black, 2 Purple b · ASLT.FI · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiel21"),
+                                            QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1")},
+                           .colours = QStringLiteral("1 Blue, 2 Green"),
+                           .solidTo = 2});
 }
 
 }  // namespace kv

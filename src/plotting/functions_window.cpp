@@ -494,24 +494,23 @@ void TForm1::BeispielLayout1Click(QObject* Sender) {
 }
 
 void RegisterFunctionsIRows() {
-  RegisterPlotPresetRows(kFunctionsWindow.ClassName(), [] { return Form1.data(); },
-                         {.position = 1,
-                          .section = QStringLiteral("U1"),
-                          .sectionIndex = 0,
-                          .layoutItems = {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
-                                          QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")},
-                          .showcase = [](QObject* sender) { if (Form1) Form1->Beispiel51Click(sender); },
-                          .reloadCount = 8,
-                          .presets = {QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ..LT.F. · ax Blue"),
-                                      QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.F. · ax Blue · noval"),
-                                      QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
-                                      QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.FI · ax Black")},
-                          .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"),
-                                           QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41"),
-                                           QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")},
-                          .colours =
-                              QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Lime, 7 Gray, 8 Aqua"),
-                          .solidTo = 8});
+  RegisterGraphPresetRows(kFunctionsWindow, [] { return Form1.data(); },
+                          {.position = 1,
+                           .section = 0,
+                           .run = [](int, QObject* sender) { if (Form1) Form1->Beispiel51Click(sender); },
+                           .reloadCount = 8,
+                           .presets = {QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ..LT.F. · ax Blue"),
+                                       QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.F. · ax Blue · noval"),
+                                       QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
+                                       QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.FI · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"),
+                                            QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41"),
+                                            QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")},
+                           .colours =
+                               QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Lime, 7 Gray, 8 Aqua"),
+                           .solidTo = 8},
+                          {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
+                           QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")});
 
   // One row per handed-over curve, named after its field.
   RegisterLegendBlock({30, [] { return !Form1.isNull(); }, [](Canvas& canvas) {

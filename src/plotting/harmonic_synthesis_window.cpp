@@ -33,6 +33,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
+#include "frames/graph_preset_rows.h"
 #include "frames/window_parts.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
@@ -46,7 +47,6 @@
 #include "platform/mask_edit.h"
 #include "plotting/harmonic_synthesis.h"
 #include "plotting/planned_columns.h"
-#include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 
 namespace kv {
@@ -488,20 +488,19 @@ void RegisterSynthesisWindow() {
   InstallSynthesisPainter();
   RegisterLegendBlock({14, [] { return !Form241.isNull(); }, WriteSynthesisLegend});
 
-  RegisterPlotPresetRows(kHarmonicSynthesisWindow.ClassName(), [] { return Form241.data(); },
-                         {.position = 22,
-                          .section = QStringLiteral("U241"),
-                          .sectionIndex = 52,
-                          .showcase = [](QObject* sender) { if (Form241) Form241->Beispiel31Click(sender); },
-                          .reloadCount = 1,
-                          .presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"),
-                                      QStringLiteral("1 Green · ASLT.F. · ax Blue · noval"),
-                                      QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"),
-                                      QStringLiteral("1 Blue · ASLT.FI · ax Black")},
-                          .exampleItems = {QStringLiteral("Beispiel31"),
-                                           QStringLiteral("Beispiel1HarmonischeSynthese1")},
-                          .colours = QStringLiteral("1 Blue"),
-                          .solidTo = 1});
+  RegisterGraphPresetRows(kHarmonicSynthesisWindow, [] { return Form241.data(); },
+                          {.position = 22,
+                           .section = 52,
+                           .run = [](int, QObject* sender) { if (Form241) Form241->Beispiel31Click(sender); },
+                           .reloadCount = 1,
+                           .presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"),
+                                       QStringLiteral("1 Green · ASLT.F. · ax Blue · noval"),
+                                       QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"),
+                                       QStringLiteral("1 Blue · ASLT.FI · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiel31"),
+                                            QStringLiteral("Beispiel1HarmonischeSynthese1")},
+                           .colours = QStringLiteral("1 Blue"),
+                           .solidTo = 1});
 }
 
 }  // namespace kv

@@ -34,6 +34,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
+#include "frames/graph_preset_rows.h"
 #include "frames/window_parts.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/demonstration_table.h"
@@ -49,7 +50,6 @@
 #include "graph2d/world_drawing.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
-#include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 
 namespace kv {
@@ -493,19 +493,18 @@ void RegisterPiecewiseWindow() {
                          }
                        }});
 
-  RegisterPlotPresetRows(kPiecewiseFunctionsWindow.ClassName(), [] { return Form117.data(); },
-                         {.position = 4,
-                          .section = QStringLiteral("U117"),
-                          .sectionIndex = 3,
-                          .showcase = [](QObject* sender) { if (Form117) Form117->Beispiell11Click(sender); },
-                          .reloadCount = 5,
-                          .presets = {QStringLiteral("1–4 Blue b · ..LT.F. · ax Blue"),
-                                      QStringLiteral("1 Green, 2 Red, 3 Blue, 4 Black · ASLT.F. · ax Blue · noval"),
-                                      QStringLiteral("1–4 Blue · A.LTGF- · ax Blue"),
-                                      QStringLiteral("1 Blue, 2 Black d, 3 Fuchsia · ASLTGFI · ax Black")},
-                          .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21")},
-                          .colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia"),
-                          .solidTo = 2});
+  RegisterGraphPresetRows(kPiecewiseFunctionsWindow, [] { return Form117.data(); },
+                          {.position = 4,
+                           .section = 3,
+                           .run = [](int, QObject* sender) { if (Form117) Form117->Beispiell11Click(sender); },
+                           .reloadCount = 5,
+                           .presets = {QStringLiteral("1–4 Blue b · ..LT.F. · ax Blue"),
+                                       QStringLiteral("1 Green, 2 Red, 3 Blue, 4 Black · ASLT.F. · ax Blue · noval"),
+                                       QStringLiteral("1–4 Blue · A.LTGF- · ax Blue"),
+                                       QStringLiteral("1 Blue, 2 Black d, 3 Fuchsia · ASLTGFI · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21")},
+                           .colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia"),
+                           .solidTo = 2});
 }
 
 }  // namespace kv

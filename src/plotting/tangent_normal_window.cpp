@@ -851,22 +851,21 @@ void RegisterTangentWindow() {
   print.c1 = ListCell(ReportList1);
   RegisterPrintMode(std::move(print));
 
-  RegisterPlotPresetRows(kTangentNormalWindow.ClassName(), [] { return Form55.data(); },
-                         {.position = 16,
-                          .section = QStringLiteral("U55"),
-                          .sectionIndex = kTangentSection,
-                          .layoutItems = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout12"),
-                                          QStringLiteral("GraphLayout13"), QStringLiteral("GraphLayout14")},
-                          .showcase = [](QObject* sender) { if (Form55) Form55->Beispiel4Click(sender); },
-                          .reloadCount = 4,
-                          .presets = {QStringLiteral("1 Red, 2 Purple, 3 Green, 4 Black · ASLT.F. · ax Blue"),
-                                      QStringLiteral("1 Green, 2 Purple, 3 Green, 4 Black · A.LT.F. · ax Blue · noval"),
-                                      QStringLiteral("1–4 Blue · A.LTGF. · ax Blue"),
-                                      QStringLiteral("1 Blue b, 2 Green, 3 Red, 4 Black b · ASLT.FI · ax Black")},
-                          .exampleItems = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4"),
-                                           QStringLiteral("M_Verlauf")},
-                          .colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple"),
-                          .solidTo = 4});
+  RegisterGraphPresetRows(kTangentNormalWindow, [] { return Form55.data(); },
+                          {.position = 16,
+                           .section = kTangentSection,
+                           .run = [](int, QObject* sender) { if (Form55) Form55->Beispiel4Click(sender); },
+                           .reloadCount = 4,
+                           .presets = {QStringLiteral("1 Red, 2 Purple, 3 Green, 4 Black · ASLT.F. · ax Blue"),
+                                       QStringLiteral("1 Green, 2 Purple, 3 Green, 4 Black · A.LT.F. · ax Blue · noval"),
+                                       QStringLiteral("1–4 Blue · A.LTGF. · ax Blue"),
+                                       QStringLiteral("1 Blue b, 2 Green, 3 Red, 4 Black b · ASLT.FI · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4"),
+                                            QStringLiteral("M_Verlauf")},
+                           .colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple"),
+                           .solidTo = 4},
+                          {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout12"),
+                           QStringLiteral("GraphLayout13"), QStringLiteral("GraphLayout14")});
 
   RegisterLegendBlock({11,
                        [] { return Form55 && TangentSecantMode == 0 && !Form55->Chb_PunktLauf->isChecked(); },

@@ -857,26 +857,25 @@ void RegisterFunctionsIIWindow() {
   AddMarkingWindow({kTwoFunctionsWindow.ClassName(), true, {}});
   InstallFunctionsIIPainter();
 
-  RegisterPlotPresetRows(kTwoFunctionsWindow.ClassName(), [] { return Form10.data(); },
-                         {.position = 2,
-                          .section = QStringLiteral("U10"),
-                          .sectionIndex = 1,
-                          .layoutItems = {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
-                                          QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")},
-                          .showcase = [](QObject* sender) { if (Form10) Form10->Beispiel51Click(sender); },
-                          .reloadCount = 24,
-                          .presets = {QStringLiteral("1 Red b · ..LT.F. · ax Blue"),
-                                      QStringLiteral("1 Red b · ASLT.FI · ax Black"),
-                                      QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
-                                      QStringLiteral("1 Blue b, 3–4 Fuchsia, 11 Black d · A.LTGF. · ax Black")},
-                          .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"),
-                                           QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41"),
-                                           QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")},
-                          .colours = QStringLiteral(
-                              "1 Blue, 2 Green, 3 Purple, 4 Olive, 5 Maroon, 6 Gray, 7 Aqua, 8 Black, 9 Green, "
-                              "10 Blue, 11 Fuchsia, 12 Teal, 13 Lime, 14 Navy, 15 Yellow, 16 Red, 17 Blue, "
-                              "18 Fuchsia, 19 Blue, 20 Fuchsia, 21 Green, 22 Black, 23 Red, 24 Green"),
-                          .solidTo = 24});
+  RegisterGraphPresetRows(kTwoFunctionsWindow, [] { return Form10.data(); },
+                          {.position = 2,
+                           .section = 1,
+                           .run = [](int, QObject* sender) { if (Form10) Form10->Beispiel51Click(sender); },
+                           .reloadCount = 24,
+                           .presets = {QStringLiteral("1 Red b · ..LT.F. · ax Blue"),
+                                       QStringLiteral("1 Red b · ASLT.FI · ax Black"),
+                                       QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
+                                       QStringLiteral("1 Blue b, 3–4 Fuchsia, 11 Black d · A.LTGF. · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"),
+                                            QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41"),
+                                            QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")},
+                           .colours = QStringLiteral(
+                               "1 Blue, 2 Green, 3 Purple, 4 Olive, 5 Maroon, 6 Gray, 7 Aqua, 8 Black, 9 Green, "
+                               "10 Blue, 11 Fuchsia, 12 Teal, 13 Lime, 14 Navy, 15 Yellow, 16 Red, 17 Blue, "
+                               "18 Fuchsia, 19 Blue, 20 Fuchsia, 21 Green, 22 Black, 23 Red, 24 Green"),
+                           .solidTo = 24},
+                          {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
+                           QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")});
 
   RegisterLegendBlock({28, [] { return !Form10.isNull(); }, [](Canvas& canvas) {
                          const QString f = Form10->Ed_1->text().trimmed();

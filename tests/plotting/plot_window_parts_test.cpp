@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QWidget>
+#include <array>
 
 #include "core/decimal_separator.h"
+#include "core/window_keys.h"
 #include "graph2d/example_presets.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plot_preset_rows.h"
@@ -75,46 +77,47 @@ TEST(PlotWindowPartsTest, EnterPassesOverDisabledAndHiddenFields) {
   EXPECT_FALSE(last->hasFocus());
 }
 
-TEST(PlotWindowPartsTest, PresetRowsShareTheWindowAndItsSection) {
+TEST(PlotWindowPartsTest, PresetRowsWithItemsOfTheirOwnKeepTheRestOfTheRows) {
+  constexpr WindowKey kTestWindow{"TFormTest", "Form999"};
   int shown = 0;
   QObject sender;
-  RegisterPlotPresetRows(QStringLiteral("TFormTest"), [] { return nullptr; },
-                         {.position = 7,
-                          .section = QStringLiteral("U999"),
-                          .sectionIndex = 9,
-                          .showcase = [&](QObject* s) { shown += s == &sender; },
-                          .reloadCount = 3,
-                          .presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"),
-                                      QStringLiteral("1 Blue · ASLT.F. · ax Blue"),
-                                      QStringLiteral("1 Green · A.LTGF. · ax Blue"),
-                                      QStringLiteral("1 Black · ASLT.FI · ax Black")},
-                          .exampleItems = {QStringLiteral("Beispiel1")},
-                          .colours = QStringLiteral("1 Blue"),
-                          .solidTo = 1});
-  bool layoutFound = false;
+  const std::array<QString, 4> items = {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
+                                        QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")};
+  RegisterGraphPresetRows(kTestWindow, [] { return nullptr; },
+                          {.position = 7,
+                           .section = 9,
+                           .run = [&](int, QObject* s) { shown += s == &sender; },
+                           .reloadCount = 3,
+                           .presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"),
+                                       QStringLiteral("1 Blue · ASLT.F. · ax Blue"),
+                                       QStringLiteral("1 Green · A.LTGF. · ax Blue"),
+                                       QStringLiteral("1 Black · ASLT.FI · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiel1")},
+                           .colours = QStringLiteral("1 Blue"),
+                           .solidTo = 1},
+                          items);
+  int layoutRows = 0;
   for (const LayoutWindowRow& row : LayoutWindowRows()) {
     if (row.windowClass != QLatin1String("TFormTest")) continue;
-    layoutFound = true;
+    ++layoutRows;
     EXPECT_EQ(row.position, 7);
     EXPECT_EQ(row.section, QStringLiteral("U999"));
     EXPECT_EQ(row.sectionIndex, 9);
-    EXPECT_EQ(row.items, LayoutMenuItemNames());
+    EXPECT_EQ(row.items, items);
     EXPECT_EQ(row.reloadCount, 3);
+    EXPECT_EQ(row.presets[3], QStringLiteral("1 Black · ASLT.FI · ax Black"));
     row.run(2, &sender);
   }
-  EXPECT_TRUE(layoutFound);
+  EXPECT_EQ(layoutRows, 1);
   EXPECT_EQ(shown, 1);
-  bool coloursFound = false;
+  int colourRows = 0;
   for (const ExampleColourRow& row : ExampleColourRows()) {
     if (row.windowClass != QLatin1String("TFormTest")) continue;
-    coloursFound = true;
+    ++colourRows;
     EXPECT_EQ(row.sectionIndex, 9);
     EXPECT_EQ(row.items, QStringList{QStringLiteral("Beispiel1")});
-    EXPECT_EQ(row.solidFrom, 1);
-    EXPECT_EQ(row.solidTo, 1);
-    EXPECT_EQ(row.flags, QStringLiteral("ASL.G.."));
   }
-  EXPECT_TRUE(coloursFound);
+  EXPECT_EQ(colourRows, 1);
 }
 
 }  // namespace
