@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+#include "core/install_once.h"
 #include "core/topic_forms.h"
 #include "core/types.h"
 #include "core/window_keys.h"
@@ -16,10 +17,6 @@
 namespace kv {
 
 struct PaintCall;
-
-// True once for `name` until the enrolled tables are put back: the painter rows it guards keep their place
-// among the others when a window registers again.
-bool FirstRowsInstall(const QString& name);
 
 // y of the curve at x for the term of the call; false where the curve is undefined.
 using CurveValueAt = std::function<bool(const PaintCall& call, Extended x, Extended& y)>;
