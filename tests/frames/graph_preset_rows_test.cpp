@@ -1,14 +1,18 @@
-// The layout-run and example-colour rows the topic windows register through the graph preset rows, as they stand.
+// The layout-run and example-colour rows made from a window key, and those the topic windows register.
 #include <gtest/gtest.h>
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/example_presets.h"
 #include "shell/program_start.h"
 
@@ -258,6 +262,15 @@ const Row* RowOf(const QList<Row>& rows, const WindowKey& window) {
   return row == rows.end() ? nullptr : &*row;
 }
 
+class LayoutExampleForm : public QWidget {
+ public:
+  void Example(QObject* sender) { senders.push_back(sender); }
+  std::vector<QObject*> senders;
+};
+
+QPointer<LayoutExampleForm> LayoutExampleVariable;
+constexpr WindowKey kLayoutExampleKey{"LayoutExampleForm", "Case7"};
+
 TEST(GraphPresetRowsTest, LayoutRowsHoldTheirValuesInTheirOrder) {
   RegisterProgramModules();
   const QList<LayoutWindowRow> rows = LayoutWindowRows();
@@ -302,6 +315,59 @@ TEST(GraphPresetRowsTest, ColourRowsHoldTheirValuesInTheirOrder) {
     EXPECT_EQ(row->current(), nullptr);
   }
   EXPECT_EQ(ClassesInOrder(rows, ColourCases()), order);
+}
+
+TEST(GraphPresetRowsTest, LayoutAndColourRowsShareTheWindowAndItsSection) {
+  RegisterGraphPresetRows(kLayoutExampleKey, OpenForm(LayoutExampleVariable),
+                          {.position = 7,
+                           .section = QStringLiteral("U7"),
+                           .sectionIndex = 11,
+                           .run = SenderExample(LayoutExampleVariable, &LayoutExampleForm::Example),
+                           .reloadCount = 2,
+                           .presets = {QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3"),
+                                       QStringLiteral("p4")},
+                           .exampleItems = {QStringLiteral("Beispiel1")},
+                           .colours = QStringLiteral("1 Blue, 2 Red"),
+                           .solidTo = 2});
+  const QList<LayoutWindowRow> layouts = LayoutWindowRows();
+  const LayoutWindowRow* layout = RowOf(layouts, kLayoutExampleKey);
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(layout->position, 7);
+  EXPECT_EQ(layout->section, "U7");
+  EXPECT_EQ(layout->sectionIndex, 11);
+  EXPECT_EQ(layout->reloadCount, 2);
+  EXPECT_EQ(layout->items[0], "GraphLayout11");
+  EXPECT_EQ(layout->items[3], "GraphLayout41");
+  EXPECT_EQ(layout->presets[3], "p4");
+
+  const QList<ExampleColourRow> colourRows = ExampleColourRows();
+  const ExampleColourRow* colours = RowOf(colourRows, kLayoutExampleKey);
+  ASSERT_NE(colours, nullptr);
+  EXPECT_EQ(colours->items, QStringList({"Beispiel1"}));
+  EXPECT_EQ(colours->sectionIndex, 11);
+  EXPECT_EQ(colours->colours, "1 Blue, 2 Red");
+  EXPECT_EQ(colours->solidFrom, 1);
+  EXPECT_EQ(colours->solidTo, 2);
+  EXPECT_EQ(colours->flags, "ASL.G..");
+
+  // Without the window the rows find nothing and run nothing; with it, each layout runs its example.
+  QObject sender;
+  EXPECT_EQ(layout->current(), nullptr);
+  layout->run(1, &sender);
+  LayoutExampleForm form;
+  LayoutExampleVariable = &form;
+  EXPECT_EQ(layout->current(), &form);
+  EXPECT_EQ(colours->current(), &form);
+  layout->run(3, &sender);
+  EXPECT_EQ(form.senders, std::vector<QObject*>({&sender}));
+  LayoutExampleVariable = nullptr;
+}
+
+TEST(GraphPresetRowsTest, AnEmptySectionIsTheWindowsNumberAfterU) {
+  GraphPresetRows rows;
+  EXPECT_EQ(GraphLayoutRow(kLayoutExampleKey, {}, rows).section, QStringLiteral("U7"));
+  rows.section = QStringLiteral("UKD");
+  EXPECT_EQ(GraphLayoutRow(kLayoutExampleKey, {}, rows).section, QStringLiteral("UKD"));
 }
 
 }  // namespace
