@@ -681,7 +681,7 @@ void RegisterNewtonInterpolationWindow() {
   RegisterGraphPresetRows(
       kNewtonInterpolationWindow, OpenForm(Form86),
       {.position = 13,
-       .sectionIndex = kInterpolationSection,
+       .section = kInterpolationSection,
        .run = SenderExample(Form86, &TForm86::Beispiel2Click),
        .reloadCount = 1,
        .presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"),

@@ -681,7 +681,7 @@ void RegisterParabolaWindow() {
   RegisterGraphPresetRows(
       kParabolaLineWindow, OpenForm(Form80),
       {.position = 10,
-       .sectionIndex = kParabolaSection,
+       .section = kParabolaSection,
        .run = SenderExample(Form80, &TForm80::Beispiel4Click),
        .reloadCount = 2,
        .presets = {QString::fromUtf8("1 Blue, 2 Green · A.LT.F. · ax Black"),

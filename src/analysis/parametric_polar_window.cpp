@@ -751,7 +751,7 @@ void RegisterCurveFormsWindow() {
   RegisterGraphPresetRows(
       kParametricPolarWindow, OpenForm(Form20),
       {.position = 3,
-       .sectionIndex = kCurveFormsSection,
+       .section = kCurveFormsSection,
        .run = SenderExample(Form20, &TForm20::Beispiel2Polarform1Click),
        .reloadCount = 2,
        .presets = {QString::fromUtf8("1 Red · ..LT.F. · ax Blue"),

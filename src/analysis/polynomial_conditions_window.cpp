@@ -715,7 +715,7 @@ void RegisterPolynomialsWindow() {
   RegisterGraphPresetRows(
       kPolynomialConditionsWindow, OpenForm(Form297),
       {.position = 8,
-       .sectionIndex = kPolynomialsSection,
+       .section = kPolynomialsSection,
        .run = SenderExample(Form297, &TForm297::Beispiel4Click),
        .reloadCount = 3,
        .presets = {QString::fromUtf8("1 Blue, 2 Green · A.LT.F. · ax Blue"),

@@ -600,7 +600,7 @@ void RegisterPolynomialArithmeticWindow() {
   RegisterGraphPresetRows(
       kPolynomialFunctionsWindow, OpenForm(Form87),
       {.position = 12,
-       .sectionIndex = kPolynomialSection,
+       .section = kPolynomialSection,
        .run = SenderExample(Form87, &TForm87::Beispiel4Click),
        .reloadCount = 6,
        .presets = {QString::fromUtf8("1 Blue, 2 Green, 3 Red · A.LT.F. · ax Black"),

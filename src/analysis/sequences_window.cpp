@@ -551,7 +551,7 @@ void RegisterSequencesWindow() {
   RegisterGraphPresetRows(
       kSequencesWindow, OpenForm(Form124),
       {.position = 14,
-       .sectionIndex = kSequenceSection,
+       .section = kSequenceSection,
        .run = SenderExample(Form124, &TForm124::Beispiel2graphisch1Click),
        .reloadCount = 1,
        .presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"),

@@ -658,7 +658,7 @@ void RegisterSeriesWindow() {
   RegisterGraphPresetRows(
       kSeriesWindow, OpenForm(Form222),
       {.position = 15,
-       .sectionIndex = kSeriesSection,
+       .section = kSeriesSection,
        .run = SenderExample(Form222, &TForm222::Beispiel2graphisch1Click),
        .reloadCount = 1,
        .presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"),

@@ -770,8 +770,8 @@ void RegisterDifferentiationWindow() {
 
   GraphPresetRows rows;
   rows.position = 7;
-  rows.section = QStringLiteral("UKD");
-  rows.sectionIndex = kDifferentiationSection;
+  rows.iniSection = QStringLiteral("UKD");
+  rows.section = kDifferentiationSection;
   rows.run = [](int, QObject* sender) {
     if (Form111) Form111->Beispiel3graphisch1Click(sender);
   };

@@ -604,7 +604,7 @@ void RegisterEquationsWindow() {
 
   GraphPresetRows rows;
   rows.position = 34;
-  rows.sectionIndex = kEquationsSection;
+  rows.section = kEquationsSection;
   rows.run = [](int, QObject* sender) {
     if (Form75) Form75->Beispiel3graphisch1Click(sender);
   };

@@ -1114,7 +1114,7 @@ void RegisterIntegralsWindow() {
 
   GraphPresetRows rows;
   rows.position = 6;
-  rows.sectionIndex = kIntegralsSection;
+  rows.section = kIntegralsSection;
   rows.run = [](int n, QObject*) {
     if (!Form108) return;
     if (n == 4)

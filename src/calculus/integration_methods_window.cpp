@@ -810,7 +810,7 @@ void RegisterMethodsWindow() {
 
   GraphPresetRows rows;
   rows.position = 17;
-  rows.sectionIndex = kMethodsSection;
+  rows.section = kMethodsSection;
   rows.run = [](int, QObject*) {
     if (Form223) Form223->M_Beispiel3_GraphClick(Form223->Item(QStringLiteral("M_Beispiel3_Graph")));
   };

@@ -804,7 +804,7 @@ void RegisterRationalFunctionsWindow() {
 
   GraphPresetRows rows;
   rows.position = 11;
-  rows.sectionIndex = kRationalSection;
+  rows.section = kRationalSection;
   rows.run = [](int, QObject* sender) {
     if (Form22) Form22->Beispiel2graphisch1Click(sender);
   };

@@ -338,7 +338,7 @@ void RegisterTaylorWindow() {
 
   GraphPresetRows rows;
   rows.position = 21;
-  rows.sectionIndex = kTaylorSection;
+  rows.section = kTaylorSection;
   rows.run = [](int, QObject*) {
     if (Form240) Form240->RunTaylorLayoutExample();
   };

@@ -575,7 +575,7 @@ void RegisterSumsWindow() {
 
   GraphPresetRows rows;
   rows.position = 18;
-  rows.sectionIndex = kSumsSection;
+  rows.section = kSumsSection;
   rows.run = [](int, QObject*) {
     if (Form32) Form32->M_Beispiel3_GraphClick(Form32->Item(QStringLiteral("M_Beispiel3_Graph")));
   };

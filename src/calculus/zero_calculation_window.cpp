@@ -648,7 +648,7 @@ void RegisterZerosWindow() {
 
   GraphPresetRows rows;
   rows.position = 19;
-  rows.sectionIndex = kZerosSection;
+  rows.section = kZerosSection;
   rows.run = [](int, QObject* sender) {
     if (Form39) Form39->Bsp2_GraphClick(sender);
   };

@@ -10,8 +10,8 @@ LayoutWindowRow GraphLayoutRow(const WindowKey& window, FormLookup current, cons
   layout.position = rows.position;
   layout.windowClass = window.ClassName();
   layout.current = std::move(current);
-  layout.section = rows.section.isEmpty() ? QStringLiteral("U") + window.ObjectName().mid(4) : rows.section;
-  layout.sectionIndex = rows.sectionIndex;
+  layout.section = rows.iniSection.isEmpty() ? QStringLiteral("U") + window.ObjectName().mid(4) : rows.iniSection;
+  layout.sectionIndex = rows.section;
   layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
                   QStringLiteral("GraphLayout41")};
   layout.run = rows.run;
@@ -27,7 +27,7 @@ ExampleColourRow GraphColourRow(const WindowKey& window, FormLookup current, con
   colours.windowClass = window.ClassName();
   colours.current = std::move(current);
   colours.items = rows.exampleItems;
-  colours.sectionIndex = rows.sectionIndex;
+  colours.sectionIndex = rows.section;
   colours.colours = rows.colours;
   colours.solidFrom = 1;
   colours.solidTo = rows.solidTo;
@@ -36,7 +36,7 @@ ExampleColourRow GraphColourRow(const WindowKey& window, FormLookup current, con
   return colours;
 }
 
-void RegisterGraphPresetRows(const WindowKey& window, FormLookup current, const GraphPresetRows& rows) {
+void RegisterGraphPresetRows(const WindowKey& window, FormLookup current, GraphPresetRows rows) {
   RegisterLayoutWindow(GraphLayoutRow(window, current, rows));
   RegisterExampleColourRow(GraphColourRow(window, std::move(current), rows));
 }

@@ -18,9 +18,9 @@ namespace kv {
 // What a window's two rows hold of their own. Both rows share the style section; every row has the four
 // layout items "GraphLayout11" to "GraphLayout41" and example entries solid from 1.
 struct GraphPresetRows {
-  int position = 0;      // in the layout run
-  QString section;       // of Col.ini; empty: "U" and the window's number
-  int sectionIndex = 0;  // the window's entry of SectionStyles
+  int position = 0;    // in the layout run
+  QString iniSection;  // of Col.ini; empty: "U" and the window's number
+  int section = 0;     // the window's entry of SectionStyles
   std::function<void(int layout, QObject* sender)> run;
   int reloadCount = 1;
   QList<QPair<QString, int>> fillKeys;
@@ -38,7 +38,7 @@ LayoutWindowRow GraphLayoutRow(const WindowKey& window, FormLookup current, cons
 // The window's row of example colours.
 ExampleColourRow GraphColourRow(const WindowKey& window, FormLookup current, const GraphPresetRows& rows);
 // Registers the window's row of the layout run and its row of example colours.
-void RegisterGraphPresetRows(const WindowKey& window, FormLookup current, const GraphPresetRows& rows);
+void RegisterGraphPresetRows(const WindowKey& window, FormLookup current, GraphPresetRows rows);
 
 // The open window behind `variable`, for the rows' lookup.
 template <class Form>

@@ -439,7 +439,7 @@ void RegisterAnglesInCircleWindow() {
 
   GraphPresetRows rows;
   rows.position = 28;
-  rows.sectionIndex = kAnglesInCircleSection;
+  rows.section = kAnglesInCircleSection;
   rows.run = [](int, QObject* sender) {
     if (Form71) Form71->BeispielDreieckgraphisch1Click(sender);
   };

@@ -649,7 +649,7 @@ void RegisterCircleLinePointWindow() {
 
   GraphPresetRows rows;
   rows.position = 31;
-  rows.sectionIndex = kCircleLinePointSection;
+  rows.section = kCircleLinePointSection;
   rows.run = [](int, QObject*) {
     if (Form97) Form97->Beispiel3GClick(Form97->Item(QStringLiteral("Beispiel3G")));
   };

@@ -541,7 +541,7 @@ void RegisterCircularSegmentWindow() {
 
   GraphPresetRows rows;
   rows.position = 27;
-  rows.sectionIndex = kCirclePartsSection;
+  rows.section = kCirclePartsSection;
   rows.run = [](int, QObject* sender) {
     if (Form76) Form76->Beispiel3Click(sender);
   };

@@ -711,7 +711,7 @@ void RegisterEllipsePolygonWindow() {
 
   GraphPresetRows rows;
   rows.position = 25;
-  rows.sectionIndex = kEllipsePolygonSection;
+  rows.section = kEllipsePolygonSection;
   rows.run = [](int, QObject* sender) {
     if (Form70) Form70->Beispiel4Click(sender);
   };

@@ -694,7 +694,7 @@ void RegisterGeneralTriangleWindow() {
 
   GraphPresetRows rows;
   rows.position = 23;
-  rows.sectionIndex = kGeneralTriangleSection;
+  rows.section = kGeneralTriangleSection;
   rows.run = [](int, QObject*) {
     if (Form69) Form69->Beispiel3Click(Form69->Item(QStringLiteral("Beispiel3")));
   };

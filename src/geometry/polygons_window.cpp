@@ -733,7 +733,7 @@ void RegisterPolygonWindow() {
 
   GraphPresetRows rows;
   rows.position = 30;
-  rows.sectionIndex = kPolygonSection;
+  rows.section = kPolygonSection;
   rows.run = [](int, QObject* sender) {
     if (Form96) Form96->Beispiel21Click(sender);
   };

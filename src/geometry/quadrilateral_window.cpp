@@ -838,7 +838,7 @@ void RegisterQuadrilateralWindow() {
 
   GraphPresetRows rows;
   rows.position = 26;
-  rows.sectionIndex = kQuadrilateralSection;
+  rows.section = kQuadrilateralSection;
   rows.run = [](int, QObject* sender) {
     if (Form74) Form74->Beispiel2ParallGraphClick(sender);
   };

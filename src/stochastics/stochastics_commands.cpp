@@ -55,7 +55,7 @@ StochasticsWindowFactory Factory(QPointer<T>& variable) {
 void RegisterSeriesPresets() {
   GraphPresetRows rows;
   rows.position = 42;
-  rows.sectionIndex = kSeriesWindowSection;
+  rows.section = kSeriesWindowSection;
   rows.run = [](int, QObject* sender) {
     if (Form179) Form179->RunGraphicalExample(2, sender);
   };
@@ -63,13 +63,13 @@ void RegisterSeriesPresets() {
   rows.presets = {QStringLiteral("1 Blue · A.LT... · ax Blue"), QStringLiteral("1 Yellow · ASLT..I · ax Black"),
                   QStringLiteral("1 Blue · A.LTG.. · ax Blue · eq"), QStringLiteral("1 Green b · ASLTG.. · ax Black")};
   rows.exampleItems = {QStringLiteral("Beispiel1numerisch2"), QStringLiteral("Beispiel1numerisch3")};
-  RegisterGraphPresetRows(kMeasurementSeriesWindow, [] { return Form179.data(); }, rows);
+  RegisterGraphPresetRows(kMeasurementSeriesWindow, [] { return Form179.data(); }, std::move(rows));
 }
 
 void RegisterDefinedPairsPresets() {
   GraphPresetRows rows;
   rows.position = 50;
-  rows.sectionIndex = kDefinedPairsSection;
+  rows.section = kDefinedPairsSection;
   rows.run = [](int, QObject* sender) {
     if (Form129) Form129->RunExample(2, sender);
   };
@@ -82,7 +82,7 @@ void RegisterDefinedPairsPresets() {
   rows.exampleItems = {QStringLiteral("Beispiele11"), QStringLiteral("Beispiele21"), QStringLiteral("Beispiele31")};
   rows.colours = QStringLiteral("1 Black, 2 Blue");
   rows.solidTo = 2;
-  RegisterGraphPresetRows(kDefinedPairsWindow, [] { return Form129.data(); }, rows);
+  RegisterGraphPresetRows(kDefinedPairsWindow, [] { return Form129.data(); }, std::move(rows));
 }
 
 // The layouts and example colours of the binomial, Poisson and hypergeometric windows.
@@ -91,7 +91,7 @@ void RegisterDistributionPresets(int position, const WindowKey& window, QPointer
                                  DistributionWindow::ExampleRun run, const std::array<QString, 4>& presets) {
   GraphPresetRows rows;
   rows.position = position;
-  rows.sectionIndex = section;
+  rows.section = section;
   rows.run = [&variable, run](int, QObject* sender) {
     if (variable) variable->RunExample(run, sender);
   };
@@ -99,13 +99,13 @@ void RegisterDistributionPresets(int position, const WindowKey& window, QPointer
   rows.presets = presets;
   rows.exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21")};
   rows.colours = QStringLiteral("1 Black");
-  RegisterGraphPresetRows(window, [&variable]() -> QWidget* { return variable.data(); }, rows);
+  RegisterGraphPresetRows(window, [&variable]() -> QWidget* { return variable.data(); }, std::move(rows));
 }
 
 void RegisterHypothesisPresets() {
   GraphPresetRows rows;
   rows.position = 49;
-  rows.sectionIndex = kHypothesisSection;
+  rows.section = kHypothesisSection;
   // "Example Error first kind - left sided test graphically".
   rows.run = [](int, QObject* sender) {
     if (Form220) Form220->RunExample(TestKind::Left, false, true, sender);
@@ -117,7 +117,7 @@ void RegisterHypothesisPresets() {
                   QStringLiteral("1 Green b · ASLTG.. · ax Black · F33 Blue · F34 Red")};
   rows.exampleItems = {QStringLiteral("Beispiel1"), QStringLiteral("Beispiel3")};
   rows.colours = QStringLiteral("1 Black");
-  RegisterGraphPresetRows(kHypothesisTestWindow, [] { return Form220.data(); }, rows);
+  RegisterGraphPresetRows(kHypothesisTestWindow, [] { return Form220.data(); }, std::move(rows));
 }
 
 void RegisterDiscreteDistributions(const StochasticsWindowRegistration& registerWindow) {

@@ -320,8 +320,8 @@ TEST(GraphPresetRowsTest, ColourRowsHoldTheirValuesInTheirOrder) {
 TEST(GraphPresetRowsTest, LayoutAndColourRowsShareTheWindowAndItsSection) {
   RegisterGraphPresetRows(kLayoutExampleKey, OpenForm(LayoutExampleVariable),
                           {.position = 7,
-                           .section = QStringLiteral("U7"),
-                           .sectionIndex = 11,
+                           .iniSection = QStringLiteral("U7"),
+                           .section = 11,
                            .run = SenderExample(LayoutExampleVariable, &LayoutExampleForm::Example),
                            .reloadCount = 2,
                            .presets = {QStringLiteral("p1"), QStringLiteral("p2"), QStringLiteral("p3"),
@@ -366,7 +366,7 @@ TEST(GraphPresetRowsTest, LayoutAndColourRowsShareTheWindowAndItsSection) {
 TEST(GraphPresetRowsTest, AnEmptySectionIsTheWindowsNumberAfterU) {
   GraphPresetRows rows;
   EXPECT_EQ(GraphLayoutRow(kLayoutExampleKey, {}, rows).section, QStringLiteral("U7"));
-  rows.section = QStringLiteral("UKD");
+  rows.iniSection = QStringLiteral("UKD");
   EXPECT_EQ(GraphLayoutRow(kLayoutExampleKey, {}, rows).section, QStringLiteral("UKD"));
 }
 

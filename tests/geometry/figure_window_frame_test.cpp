@@ -127,7 +127,7 @@ TEST_F(FigureWindowFrameTest, RowsTakeTheWindowsKeyAndItsNumber) {
   EXPECT_EQ(row.objectName, QStringLiteral("Form74"));
   EXPECT_EQ(row.statusText, QStringLiteral(" Quadrilateral"));
 
-  const GraphPresetRows rows{.position = 31, .sectionIndex = 5};
+  const GraphPresetRows rows{.position = 31, .section = 5};
   const LayoutWindowRow layout = GraphLayoutRow(kCircleLinePointWindow, [] { return nullptr; }, rows);
   EXPECT_EQ(layout.windowClass, QStringLiteral("TForm97"));
   EXPECT_EQ(layout.section, QStringLiteral("U97"));

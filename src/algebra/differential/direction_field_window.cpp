@@ -232,7 +232,7 @@ void RegisterDirectionFieldWindow() {
   RegisterDirectionFieldPainter();
   RegisterGraphTopicForm(kDirectionFieldWindow.ClassName(), Form224);
   GraphPresetRows rows;
-  rows.sectionIndex = kDirectionFieldSection;
+  rows.section = kDirectionFieldSection;
   rows.position = 40;
   rows.run = [](int, QObject*) {
     if (Form224) Form224->M_Beispiel1Click(Form224->Item(QStringLiteral("M_Beispiel1")));

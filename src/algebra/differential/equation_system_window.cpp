@@ -210,7 +210,7 @@ void TForm133::NumericExample(int number) {
 void RegisterDESystemWindow() {
   RegisterGraphTopicForm(kEquationSystemWindow.ClassName(), Form133);
   GraphPresetRows rows;
-  rows.sectionIndex = kDESystemSection;
+  rows.section = kDESystemSection;
   rows.position = 39;
   rows.run = [](int, QObject*) {
     // The example runs with its own item, whose example colours replace the preset's.

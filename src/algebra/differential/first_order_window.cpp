@@ -129,7 +129,7 @@ void TForm116::NumericExample(int number) {
 void RegisterFirstOrderDEWindow() {
   RegisterGraphTopicForm(kFirstOrderWindow.ClassName(), Form116);
   GraphPresetRows rows;
-  rows.sectionIndex = kFirstOrderDESection;
+  rows.section = kFirstOrderDESection;
   rows.position = 37;
   rows.run = [](int, QObject* sender) {
     if (Form116) Form116->GraphicalExample(2, sender);

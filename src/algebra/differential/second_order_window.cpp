@@ -147,7 +147,7 @@ void TForm132::NumericExample(int number) {
 void RegisterSecondOrderDEWindow() {
   RegisterGraphTopicForm(kSecondOrderWindow.ClassName(), Form132);
   GraphPresetRows rows;
-  rows.sectionIndex = kSecondOrderDESection;
+  rows.section = kSecondOrderDESection;
   rows.position = 38;
   rows.run = [](int, QObject* sender) {
     // The first example runs with the second's item, whose example colours replace the preset's.

@@ -488,7 +488,7 @@ void RegisterRightTriangleWindow() {
 
   GraphPresetRows rows;
   rows.position = 24;
-  rows.sectionIndex = kRightTriangleSection;
+  rows.section = kRightTriangleSection;
   rows.run = [](int, QObject*) {
     if (Form68) Form68->Beispiel3Click(Form68->Item(QStringLiteral("Beispiel3")));
   };

@@ -572,7 +572,7 @@ void PaintContinuousLegend(Canvas& canvas) {
 void RegisterContinuousPresets() {
   GraphPresetRows rows;
   rows.position = 47;
-  rows.sectionIndex = kContinuousSection;
+  rows.section = kContinuousSection;
   rows.run = [](int, QObject* sender) {
     if (Form91) Form91->RunExample(1, true, sender);
   };
@@ -580,7 +580,7 @@ void RegisterContinuousPresets() {
                   QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Black · ASLTGF. · ax Black")};
   rows.exampleItems = {QStringLiteral("Beispiel1grafisch1"), QStringLiteral("Beispiel2grafisch1")};
   rows.colours = QStringLiteral("1 Blue");
-  RegisterGraphPresetRows(kDistributionsWindow, [] { return Form91.data(); }, rows);
+  RegisterGraphPresetRows(kDistributionsWindow, [] { return Form91.data(); }, std::move(rows));
 }
 
 // The list a table report of the window prints: the page's density list, or its quantile list when

@@ -529,7 +529,7 @@ void PaintNormalLegend(Canvas& canvas) {
 void RegisterNormalPresets() {
   GraphPresetRows rows;
   rows.position = 46;
-  rows.sectionIndex = kNormalSection;
+  rows.section = kNormalSection;
   rows.run = [](int, QObject* sender) {
     if (Form30) Form30->RunExample(2, sender);
   };
@@ -541,7 +541,7 @@ void RegisterNormalPresets() {
   rows.exampleItems = {QStringLiteral("Beispiel21")};
   rows.colours = QStringLiteral("1 Blue, 2 Green");
   rows.solidTo = 2;
-  RegisterGraphPresetRows(kNormalDistributionWindow, [] { return Form30.data(); }, rows);
+  RegisterGraphPresetRows(kNormalDistributionWindow, [] { return Form30.data(); }, std::move(rows));
 }
 
 }  // namespace

@@ -454,7 +454,7 @@ void PaintCorrelationLegend(Canvas& canvas) {
 void RegisterCorrelationPresets() {
   GraphPresetRows rows;
   rows.position = 9;
-  rows.sectionIndex = kCorrelationSection;
+  rows.section = kCorrelationSection;
   rows.run = [](int, QObject* sender) {
     if (Form304) Form304->RunExample(2, true, sender);
   };
@@ -462,7 +462,7 @@ void RegisterCorrelationPresets() {
                   QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · -SLTGFI · ax Black")};
   rows.exampleItems = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4")};
   rows.colours = QStringLiteral("1 Black");
-  RegisterGraphPresetRows(kCorrelationWindow, [] { return Form304.data(); }, rows);
+  RegisterGraphPresetRows(kCorrelationWindow, [] { return Form304.data(); }, std::move(rows));
 }
 
 }  // namespace

@@ -657,7 +657,7 @@ void PaintStatisticsLegend(Canvas& canvas) {
 void RegisterStatisticsPresets() {
   GraphPresetRows rows;
   rows.position = 41;
-  rows.sectionIndex = kStatisticsSection;
+  rows.section = kStatisticsSection;
   rows.run = [](int, QObject* sender) {
     if (Form11) Form11->RunGraphicalExample(1, sender);
   };
@@ -668,7 +668,7 @@ void RegisterStatisticsPresets() {
                   QStringLiteral("1 Green b · ASLTG.. · ax Black · F26 Blue")};
   rows.exampleItems = {QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41")};
   rows.colours = QStringLiteral("1 Blue");
-  RegisterGraphPresetRows(kMeasuredValuesWindow, [] { return Form11.data(); }, rows);
+  RegisterGraphPresetRows(kMeasuredValuesWindow, [] { return Form11.data(); }, std::move(rows));
 }
 
 }  // namespace

@@ -587,7 +587,7 @@ void PaintRegressionLegend(Canvas& canvas) {
 void RegisterRegressionPresets() {
   GraphPresetRows rows;
   rows.position = 48;
-  rows.sectionIndex = kRegressionSection;
+  rows.section = kRegressionSection;
   rows.run = [](int, QObject*) {
     if (Form37) Form37->RunExample(2, true, Form37->Item(QStringLiteral("Beispiel4graphisch1")));
   };
@@ -599,7 +599,7 @@ void RegisterRegressionPresets() {
   rows.exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel4graphisch1"),
                        QStringLiteral("Beispiel6graphisch1")};
   rows.colours = QStringLiteral("1 Blue");
-  RegisterGraphPresetRows(kRegressionWindow, [] { return Form37.data(); }, rows);
+  RegisterGraphPresetRows(kRegressionWindow, [] { return Form37.data(); }, std::move(rows));
 }
 
 }  // namespace
