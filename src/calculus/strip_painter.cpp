@@ -110,26 +110,9 @@ void DrawStripSums() {
     if (!s.leftDefined) continue;
     const Extended x0 = StripColumn(*a + j * h), x1 = StripColumn(*a + (j + 1) * h);
     const Extended axis = OriginY + ScreenOffsetY;
-    if (upper) {
-      UpperSumTotal += s.upper;
-      rectangle(colourA, x0, x1, axis, s.upper);
-    } else if (lower) {
-      LowerSumTotal += s.lower;
-      rectangle(colourA, x0, x1, axis, s.lower);
-    } else {
-      UpperSumTotal += s.upper;
-      LowerSumTotal += s.lower;
-      if (s.lower >= 0) {
-        rectangle(colourA, x0, x1, axis, s.upper);
-        rectangle(colourB, x0, x1, axis, s.lower);
-      } else if (s.upper <= 0) {
-        rectangle(colourA, x0, x1, axis, s.lower);
-        rectangle(colourB, x0, x1, axis, s.upper);
-      } else {
-        rectangle(colourA, x0, x1, axis, s.upper);
-        rectangle(colourA, x0, x1, axis, s.lower);
-      }
-    }
+    StripRectangles(s, upper, lower, UpperSumTotal, LowerSumTotal, [&](bool second, Extended height) {
+      rectangle(second ? colourB : colourA, x0, x1, axis, height);
+    });
   }
   c.Brush.Style = GdiBrushStyle::Clear;
   c.Pen = kept;

@@ -29,6 +29,28 @@ struct StripBound {
 std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended b, int n,
                                     const FormulaValues& values = {});
 
+// The rectangles of one strip in the sums picture, as rectangle(secondFill, height): the upper or the lower
+// sum alone, or both, the one farther from the axis first and the nearer in the second fill (a strip across
+// the axis gets both in the first). The strip's shown sums are added to the totals first.
+template <class Rectangle>
+void StripRectangles(const StripBound& s, bool upperOnly, bool lowerOnly, Extended& upperTotal,
+                     Extended& lowerTotal, const Rectangle& rectangle) {
+  if (!lowerOnly) upperTotal += s.upper;
+  if (!upperOnly) lowerTotal += s.lower;
+  if (upperOnly) return rectangle(false, s.upper);
+  if (lowerOnly) return rectangle(false, s.lower);
+  if (s.lower >= 0) {
+    rectangle(false, s.upper);
+    rectangle(true, s.lower);
+  } else if (s.upper <= 0) {
+    rectangle(false, s.lower);
+    rectangle(true, s.upper);
+  } else {
+    rectangle(false, s.upper);
+    rectangle(false, s.lower);
+  }
+}
+
 // ---- Upper and lower sums ------------------------------------------------------------------------
 
 struct StripSums {

@@ -35,6 +35,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
+#include "frames/graph_preset_rows.h"
 #include "frames/window_parts.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -90,10 +91,9 @@ struct TForm25::Example {
   const char* step;
 };
 
-TForm25::TForm25(QWidget* parent) : QWidget(parent) {
-  setObjectName(kCurveFamiliesWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Curve families - Functions with parameters"));
-  SetFormHelpContext(this, kCurveFamilyHelp);
+TForm25::TForm25(QWidget* parent)
+    : PlotWindowFrame(kCurveFamiliesWindow, QStringLiteral("Curve families - Functions with parameters"),
+                             kCurveFamilyHelp, parent) {
   BuildControls();
   BuildMenus();
 }
@@ -105,11 +105,7 @@ MaskEdit* TForm25::NumberEdit(const QString& name) const { return findChild<Mask
 QList<MaskEdit*> TForm25::NumberEdits() const { return {Ed_K_Von, Ed_K_Bis, Ed_Von_Norm, Ed_Bis_Norm, Ed_SW_Norm}; }
 
 void TForm25::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  QVBoxLayout* root = NewRootAndTopPanel();
   auto* forms = new QGridLayout(Pan_Oben);
   forms->setContentsMargins(0, 0, 0, 0);
   auto* modes = new QButtonGroup(this);
@@ -230,13 +226,7 @@ void TForm25::BuildControls() {
   lower->addWidget(selection, 1);
   root->addLayout(lower);
 
-  auto* buttons = new QHBoxLayout;
-  Image3 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image3"), [this] { Hilfe1Click(); });
-  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
-                           [this] { Btn_GraphClick(); });
-  Btn_Fertig =
-      AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("&Close"), [this] { close(); });
-  root->addLayout(buttons);
+  Image3 = AddFootRow(root, QStringLiteral("Image3"), [this] { Btn_GraphClick(); }, QStringLiteral("&Close"));
 
   QWidget* previous = Ed_Formel;
   for (QWidget* next : std::initializer_list<QWidget*>{Ed_X, Ed_Y, Ed_Polar, Ed_K_Von, Ed_K_Bis, Ed_Von_Norm,
@@ -247,33 +237,12 @@ void TForm25::BuildControls() {
 }
 
 void TForm25::BuildMenus() {
-  auto* bar = new QMenuBar(this);
-  bar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bar);
+  QMenuBar* bar = NewPlotMenuBar(this);
 
-  QMenu* formula = bar->addMenu(QStringLiteral("&Formula"));
-  formula->setObjectName(QStringLiteral("Formel1"));
-  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
-               [this] { Formelholen1Click(); });
-  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  connect(save, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  items_.Add(PopupMenu1, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"),
-               [this] { Formelholen1Click(); });
-  const struct {
-    QMenu* menu;
-    const char* name;
-  } saves[] = {{save, "M_normal1"},       {save, "M_Param1"},       {save, "M_polar1"},
-               {PopupMenu1, "M_normal2"}, {PopupMenu1, "M_Param2"}, {PopupMenu1, "M_Polar2"}};
-  for (const auto& s : saves) {
-    QAction* item = items_.Add(s.menu, QString::fromLatin1(s.name), QString(), {});
-    connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
-  }
-  formula->addSeparator();
-  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"),
-               [this] { AlleFormeln1Click(); });
+  // The form items are captioned after the formula the popup opened on.
+  const FormulaMenus formulae = AddFormulaMenus(bar, [this](QObject* item) { Btn_Form_SpeichernClick(item); }, false);
+  connect(formulae.save, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(); });
+  PopupMenu1 = formulae.popup;
   PopupMenu1Popup();
 
   const struct {
@@ -315,15 +284,13 @@ void TForm25::BuildMenus() {
                        [this] { close(); });
 
   RefreshLaterItems();
-  for (QMenu* menu : {formula, second, PopupMenu1}) connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
+  for (QMenu* menu : {formulae.formula, second, PopupMenu1})
+    connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
 }
 
 // Items of windows and demonstrations that other modules bring wait until those register.
 void TForm25::RefreshLaterItems() {
-  const bool picker = FormulaPickerAvailable();
-  Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
-  Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
+  RefreshFormulaItems(items_);
   const bool demo = DemonstrationAvailable(kParameterDemo);
   RadioButton2->setEnabled(demo);
   for (QAction* item : items_.All())
@@ -527,11 +494,7 @@ void TForm25::Beispiel2Polarform1Click(QObject* Sender, bool family) {
   RunExample(Sender, {&TForm25::Rb_Polar, "P/2*W^2-COS(W^2)", "", "P*W", "", "-3", "3", "1"}, family);
 }
 
-void TForm25::GraphLayout11Click(QObject* Sender) {
-  RadioButton1->setChecked(true);
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
+void TForm25::BeforeLayoutRun() { RadioButton1->setChecked(true); }
 
 // ---- Formulae -------------------------------------------------------------------------------------------
 
@@ -553,9 +516,9 @@ void TForm25::PopupMenu1Popup() {
 }
 
 void TForm25::Btn_Form_SpeichernClick(QObject* Sender) {
-  const QString name = Sender ? Sender->objectName() : QString();
-  const bool toParametric = name.startsWith(QLatin1String("M_Param"));
-  const bool toPolar = name.startsWith(QLatin1String("M_polar")) || name.startsWith(QLatin1String("M_Polar"));
+  const FormulaForm form = FormulaFormOfItem(Sender);
+  const bool toParametric = form == FormulaForm::Parametric;
+  const bool toPolar = form == FormulaForm::Polar;
   const QString cannot = QStringLiteral(". This formula cannot be saved");
   QString line;
   if (Rb_Normal->isChecked()) {
@@ -594,16 +557,6 @@ void TForm25::Btn_Form_SpeichernClick(QObject* Sender) {
   ReportFormulaSave(AppendFormulaLine(SavedFormulaFile(), line), SavedFormulaFile());
 }
 
-void TForm25::Formelholen1Click() {
-  if (FormulaPickerAvailable()) OpenFormulaPicker();
-}
-
-void TForm25::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
-}
-
-void TForm25::Hilfe1Click() { OpenHelpContext(kCurveFamilyHelp, this); }
-
 // ---- Keys and events --------------------------------------------------------------------------------
 
 bool TForm25::eventFilter(QObject* watched, QEvent* event) {
@@ -615,17 +568,10 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        QWidget* next = widget == Ed_SW_Norm ? Ed_Formel : widget->nextInFocusChain();
-        while (next && next != widget && (!next->isEnabled() || !next->isVisibleTo(this) ||
-                                          !(next->focusPolicy() & Qt::TabFocus)))
-          next = next->nextInFocusChain();
-        if (next) next->setFocus(Qt::TabFocusReason);
+        FocusOnAlongChain(widget, widget == Ed_SW_Norm ? Ed_Formel : widget->nextInFocusChain(), this);
         return true;
       }
-      if (isFormula && !DecimalComma && key->text() == QStringLiteral(",")) {
-        static_cast<QLineEdit*>(widget)->insert(QStringLiteral("."));
-        return true;
-      }
+      if (isFormula && TypedCommaAsPoint(static_cast<QLineEdit*>(widget), event)) return true;
       break;
     }
     case QEvent::FocusIn:
@@ -642,19 +588,13 @@ bool TForm25::eventFilter(QObject* watched, QEvent* event) {
       if (isFormula) focusedFormula_ = widget;
       break;
     case QEvent::MouseButtonRelease:
-      if (isNumber) SelectAllMaskEdit(watched);
-      break;
     case QEvent::FocusOut:
-      if (isNumber) AlignMaskEditTexts({static_cast<MaskEdit*>(watched)});
+      if (isNumber) NumberFieldMouseAndFocus(static_cast<MaskEdit*>(watched), event);
       break;
     default:
       break;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm25::keyPressEvent(QKeyEvent* event) {
-  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm25::closeEvent(QCloseEvent* event) {
@@ -728,34 +668,21 @@ void RegisterCurveFamilyWindow() {
   RegisterGraphTopicForm(kCurveFamiliesWindow.windowClass, Form25);
   RegisterLegendBlock({20, [] { return !DemonstrationRunning() && !Form25.isNull(); }, WriteCurveFamilyLegend});
 
-  LayoutWindowRow layout;
-  layout.position = 5;
-  layout.windowClass = kCurveFamiliesWindow.ClassName();
-  layout.current = [] { return Form25.data(); };
-  layout.section = QStringLiteral("U25");
-  layout.sectionIndex = 4;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form25) Form25->Beispiell11Click(sender, true);
-  };
-  layout.reloadCount = 1;
-  layout.presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"), QStringLiteral("1 Green · ASLT.FI · ax Black"),
-                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ASLTGF. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kCurveFamiliesWindow.ClassName();
-  colours.current = [] { return Form25.data(); };
-  colours.items = {QStringLiteral("Beispiell11"),          QStringLiteral("Beispiel21"),
-                   QStringLiteral("Beispiel31"),           QStringLiteral("Beispiel2Parameterform1"),
-                   QStringLiteral("Beispiel1Parameterform2"), QStringLiteral("Beispiel2Polarform1")};
-  colours.sectionIndex = 4;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterGraphPresetRows(kCurveFamiliesWindow, [] { return Form25.data(); },
+                          {.position = 5,
+                           .section = 4,
+                           .run = [](int, QObject* sender) { if (Form25) Form25->Beispiell11Click(sender, true); },
+                           .reloadCount = 1,
+                           .presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"),
+                                       QStringLiteral("1 Green · ASLT.FI · ax Black"),
+                                       QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"),
+                                       QStringLiteral("1 Blue · ASLTGF. · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"),
+                                            QStringLiteral("Beispiel31"), QStringLiteral("Beispiel2Parameterform1"),
+                                            QStringLiteral("Beispiel1Parameterform2"),
+                                            QStringLiteral("Beispiel2Polarform1")},
+                           .colours = QStringLiteral("1 Blue"),
+                           .solidTo = 1});
 }
 
 }  // namespace kv

@@ -12,10 +12,11 @@
 
 #include "platform/widget_declarations.h"
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_window_frame.h"
 
 namespace kv {
 
-class TForm25 : public QWidget {
+class TForm25 : public PlotWindowFrame {
   Q_OBJECT
 
  public:
@@ -26,10 +27,6 @@ class TForm25 : public QWidget {
   void Btn_GraphClick();
   void Btn_Form_SpeichernClick(QObject* Sender);
   void PopupMenu1Popup();
-  void Formelholen1Click();
-  void AlleFormeln1Click();
-  void GraphLayout11Click(QObject* Sender);
-  void Hilfe1Click();
 
   // The six examples; `family` runs the item of "&Examples I", else that of "E&xamples II".
   void Beispiell11Click(QObject* Sender, bool family = true);
@@ -39,7 +36,6 @@ class TForm25 : public QWidget {
   void Beispiel1Parameterform2Click(QObject* Sender, bool family = true);
   void Beispiel2Polarform1Click(QObject* Sender, bool family = true);
 
-  QAction* Item(const QString& name) const { return items_.Find(name); }
   MaskEdit* NumberEdit(const QString& name) const;
 
   QLineEdit* Ed_Formel = nullptr;
@@ -59,15 +55,13 @@ class TForm25 : public QWidget {
   QLabel* Image1 = nullptr;
   QRadioButton* RadioButton1 = nullptr;
   QRadioButton* RadioButton2 = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
   QToolButton* Image3 = nullptr;
-  QFrame* Pan_Oben = nullptr;
   QMenu* PopupMenu1 = nullptr;
 
  protected:
+  // The layout items show a curve family.
+  void BeforeLayoutRun() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 
@@ -79,7 +73,6 @@ class TForm25 : public QWidget {
   void RefreshLaterItems();
   QList<MaskEdit*> NumberEdits() const;
 
-  NamedActions items_{this};
   QWidget* focusedFormula_ = nullptr;  // the formula field "Save formula" takes
 };
 

@@ -27,6 +27,7 @@
 #include "frames/formula_list.h"
 #include "frames/window_parts.h"
 #include "platform/help_viewer.h"
+#include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/table_reports.h"
 
@@ -48,9 +49,7 @@ QAction* TForm113::Item(const QString& name) const { return items_.Find(name); }
 void TForm113::BuildControls() {
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(8, 4, 8, 8);
-  auto* menuBar = new QMenuBar(this);
-  menuBar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  root->setMenuBar(menuBar);
+  QMenuBar* menuBar = NewPlotMenuBar(this);
   const auto add = [this](QWidget* menu, const char* name, const char* caption, std::function<void()> run) {
     return items_.Add(menu, QString::fromLatin1(name), QString::fromLatin1(caption), std::move(run));
   };

@@ -33,6 +33,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
+#include "frames/graph_preset_rows.h"
 #include "frames/window_parts.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
@@ -72,10 +73,8 @@ FourierLoopStep& LoopStep() {
 
 FourierLoopStep SetFourierLoopStep(FourierLoopStep step) { return std::exchange(LoopStep(), std::move(step)); }
 
-TForm115::TForm115(QWidget* parent) : QWidget(parent) {
-  setObjectName(kFourierSeriesWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Fourier Series"));
-  SetFormHelpContext(this, [this] { return calculationRunning_ ? 0 : kFourierHelp; });
+TForm115::TForm115(QWidget* parent)
+    : PlotWindowFrame(kFourierSeriesWindow, QStringLiteral("Fourier Series"), kFourierHelp, parent) {
   BuildControls();
   BuildMenus();
 }
@@ -89,11 +88,7 @@ QStringList TForm115::Lines() const {
 }
 
 void TForm115::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  QVBoxLayout* root = NewRootAndTopPanel();
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   auto* function = new QGroupBox(QStringLiteral("Function"), Pan_Oben);
@@ -151,50 +146,21 @@ void TForm115::BuildControls() {
   top->addWidget(display);
   root->addWidget(Pan_Oben);
 
-  auto* buttons = new QHBoxLayout;
-  Image3 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image3"), [this] { Hilfe1Click(); });
-  Btn_Berechnen = AddRowButton(buttons, this, this, QStringLiteral("Btn_Berechnen"), QStringLiteral("&Calculate"),
-                               [this] { Button1Click(); });
-  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
-                           [this] { Btn_GraphClick(); });
-  Btn_Fertig = AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"), [this] {
+  const auto closeButton = [this] {
     abortRequested_ = true;
     if (!calculationRunning_) close();
-  });
-  root->addLayout(buttons);
+  };
+  Image3 = AddFootRow(root, QStringLiteral("Image3"), [this] { Btn_GraphClick(); }, QStringLiteral("Cl&ose"),
+                      closeButton, [this](QHBoxLayout* row) {
+                        Btn_Berechnen = AddRowButton(row, this, this, QStringLiteral("Btn_Berechnen"),
+                                                     QStringLiteral("&Calculate"), [this] { Button1Click(); });
+                      });
 }
 
 void TForm115::BuildMenus() {
-  auto* bar = new QMenuBar(this);
-  bar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bar);
-  QMenu* formula = bar->addMenu(QStringLiteral("&Formula"));
-  formula->setObjectName(QStringLiteral("Formel1"));
-  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
-               [this] { Formelholen1Click(); });
-  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  auto* popup = new QMenu(this);
-  popup->setObjectName(QStringLiteral("PopupMenu1"));
-  items_.Add(popup, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"),
-               [this] { Formelholen1Click(); });
-  const struct {
-    QMenu* menu;
-    const char* name;
-    const char* caption;
-  } saves[] = {{save, "M_normal1", "in current form"},   {save, "M_Param1", "in parametric form"},
-               {save, "M_polar1", "in polar form"},       {popup, "M_normal2", "in current form"},
-               {popup, "M_Param2", "in parametric form"}, {popup, "M_Polar2", "in polar form"}};
-  for (const auto& s : saves) {
-    QAction* item = items_.Add(s.menu, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
-    connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
-  }
-  formula->addSeparator();
-  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"),
-               [this] { AlleFormeln1Click(); });
-  Ed_Analyse->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Ed_Analyse, &QWidget::customContextMenuRequested, this,
-          [this, popup](const QPoint& at) { popup->exec(Ed_Analyse->mapToGlobal(at)); });
+  QMenuBar* bar = NewPlotMenuBar(this);
+  const FormulaMenus formulae = AddFormulaMenus(bar, [this](QObject* item) { Btn_Form_SpeichernClick(item); });
+  ShowPopupInFields(this, formulae.popup, {Ed_Analyse});
 
   QMenu* examples = bar->addMenu(QStringLiteral("&Examples I"));
   examples->setObjectName(QStringLiteral("BeispieleI1"));
@@ -217,16 +183,12 @@ void TForm115::BuildMenus() {
                          close();
                        });
   RefreshLaterItems();
-  for (QMenu* menu : {formula, popup}) connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
+  for (QMenu* menu : {formulae.formula, formulae.popup})
+    connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
 }
 
 // Items of windows that other modules bring wait until those register.
-void TForm115::RefreshLaterItems() {
-  const bool picker = FormulaPickerAvailable();
-  Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
-  Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
-}
+void TForm115::RefreshLaterItems() { RefreshFormulaItems(items_); }
 
 void TForm115::FormCreate() {
   ActiveSection = 11;
@@ -363,44 +325,14 @@ void TForm115::Beispiel3HarmonischeAnalysegraphisch1Click(QObject* Sender) {
   RunExample("X^2/50*(-X)", "4", true, Sender);
 }
 
-void TForm115::GraphLayout11Click(QObject* Sender) {
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
-
 // ---- Formulae, printing, help -------------------------------------------------------------------------
 
 void TForm115::Btn_Form_SpeichernClick(QObject* Sender) {
-  if (calculationRunning_) return;
-  const QString name = Sender ? Sender->objectName() : QString();
-  const FormulaForm form = name.startsWith(QLatin1String("M_Param"))
-                               ? FormulaForm::Parametric
-                               : (name.startsWith(QLatin1String("M_polar")) || name.startsWith(QLatin1String("M_Polar")))
-                                     ? FormulaForm::Polar
-                                     : FormulaForm::Current;
-  const QString f = Ed_Analyse->text().trimmed();
-  if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, f)) {
-    ShowCatalogMessage(74, {QStringLiteral("Function f(x)"), QStringLiteral(". This formula cannot be saved")}, MsgError);
-    return;
-  }
-  ReportFormulaSave(AppendFormulaLine(SavedFormulaFile(), FormulaInForm(f, form)), SavedFormulaFile());
-}
-
-void TForm115::Formelholen1Click() {
-  if (!calculationRunning_ && FormulaPickerAvailable()) OpenFormulaPicker();
-}
-
-void TForm115::AlleFormeln1Click() {
-  if (calculationRunning_) return;
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
+  if (!calculationRunning_) SaveFormulaOfItem(Sender, Ed_Analyse->text().trimmed(), QStringLiteral("Function f(x)"));
 }
 
 void TForm115::Drucken1Click() {
   if (!calculationRunning_) PreviewPrintMode(kFourierPrintMode);
-}
-
-void TForm115::Hilfe1Click() {
-  if (!calculationRunning_) OpenHelpContext(kFourierHelp, this);
 }
 
 // ---- Keys and events --------------------------------------------------------------------------------
@@ -409,10 +341,7 @@ bool TForm115::eventFilter(QObject* watched, QEvent* event) {
   if (watched != Ed_Analyse && watched != Ed_Absziss) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress:
-      if (watched == Ed_Analyse && !DecimalComma && static_cast<QKeyEvent*>(event)->text() == QStringLiteral(",")) {
-        Ed_Analyse->insert(QStringLiteral("."));
-        return true;
-      }
+      if (watched == Ed_Analyse && TypedCommaAsPoint(Ed_Analyse, event)) return true;
       break;
     case QEvent::MouseButtonRelease:
       Btn_Berechnen->setEnabled(true);
@@ -538,34 +467,19 @@ void RegisterFourierWindow() {
                                          QStringLiteral("Count of abscissas  = ") + Form115->Ed_Absziss->Text().trimmed());
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 20;
-  layout.windowClass = kFourierSeriesWindow.ClassName();
-  layout.current = [] { return Form115.data(); };
-  layout.section = QStringLiteral("U115");
-  layout.sectionIndex = 11;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form115) Form115->Beispiel21Click(sender);
-  };
-  layout.reloadCount = 2;
-  layout.presets = {QStringLiteral("1 Red, 2 Green · ASLT.F. · ax Blue"),
-                    QStringLiteral("1 Black, 2 Red · A.LT.F. · ax Blue · noval"),
-                    QStringLiteral("1–2 Blue · A.LTGF. · ax Blue · eq"),
-                    QStringLiteral("1 Black, 2 Purple b · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kFourierSeriesWindow.ClassName();
-  colours.current = [] { return Form115.data(); };
-  colours.items = {QStringLiteral("Beispiel21"), QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1")};
-  colours.sectionIndex = 11;
-  colours.colours = QStringLiteral("1 Blue, 2 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 2;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterGraphPresetRows(kFourierSeriesWindow, [] { return Form115.data(); },
+                          {.position = 20,
+                           .section = 11,
+                           .run = [](int, QObject* sender) { if (Form115) Form115->Beispiel21Click(sender); },
+                           .reloadCount = 2,
+                           .presets = {QStringLiteral("1 Red, 2 Green · ASLT.F. · ax Blue"),
+                                       QStringLiteral("1 Black, 2 Red · A.LT.F. · ax Blue · noval"),
+                                       QStringLiteral("1–2 Blue · A.LTGF. · ax Blue · eq"),
+                                       QStringLiteral("1 Black, 2 Purple b · ASLT.FI · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiel21"),
+                                            QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1")},
+                           .colours = QStringLiteral("1 Blue, 2 Green"),
+                           .solidTo = 2});
 }
 
 }  // namespace kv

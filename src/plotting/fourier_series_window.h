@@ -11,6 +11,7 @@
 
 #include "platform/widget_declarations.h"
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_window_frame.h"
 
 namespace kv {
 
@@ -21,7 +22,7 @@ inline constexpr int kFourierPrintMode = 11;
 using FourierLoopStep = std::function<void(int k)>;
 FourierLoopStep SetFourierLoopStep(FourierLoopStep step);
 
-class TForm115 : public QWidget {
+class TForm115 : public PlotWindowFrame {
   Q_OBJECT
 
  public:
@@ -33,18 +34,13 @@ class TForm115 : public QWidget {
   void Button1Click(bool graph = false);
   void Btn_GraphClick();
   void Btn_Form_SpeichernClick(QObject* Sender);
-  void Formelholen1Click();
-  void AlleFormeln1Click();
   void Drucken1Click();
-  void GraphLayout11Click(QObject* Sender);
-  void Hilfe1Click();
 
   void Beispiell11Click();
   void Beispiel12numerisch1Click();
   void Beispiel21Click(QObject* Sender);
   void Beispiel3HarmonischeAnalysegraphisch1Click(QObject* Sender);
 
-  QAction* Item(const QString& name) const { return items_.Find(name); }
   QStringList Lines() const;
   bool CalculationRunning() const { return calculationRunning_; }
 
@@ -57,12 +53,10 @@ class TForm115 : public QWidget {
   QLabel* Image2 = nullptr;
   QRadioButton* Rb_Analyse = nullptr;
   QPushButton* Btn_Berechnen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
   QToolButton* Image3 = nullptr;
-  QFrame* Pan_Oben = nullptr;
 
  protected:
+  bool CommandsWait() const override { return calculationRunning_; }
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -76,7 +70,6 @@ class TForm115 : public QWidget {
   bool CheckedInput(const QString& function, QString& f, int& n);
   void RunExample(const char* f, const char* n, bool section, QObject* graphSender);
 
-  NamedActions items_{this};
   bool calculationRunning_ = false;
   bool abortRequested_ = false;
 };

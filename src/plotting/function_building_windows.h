@@ -1,6 +1,6 @@
 // What the windows on how functions are built (curve families, piecewise functions, Fourier series,
-// harmonic synthesis) share: upper-case formula fields, the formula picker slot and the saving of a
-// formula line.
+// harmonic synthesis) share with the other plotting windows: the formula menus and field keys, the
+// formula picker slot and the saving of a formula line.
 #pragma once
 
 #include <QString>
@@ -14,6 +14,42 @@
 #include "platform/widget_declarations.h"
 
 namespace kv {
+
+// The menu bar "bsSkinMainMenuBar1" of `window`, set as its layout's menu bar.
+QMenuBar* NewPlotMenuBar(QWidget* window);
+
+// "&Formula" ("Get formula", "Save formula" with the three forms, a separator, "&All formulae") and the
+// popup "PopupMenu1" of the formula fields ("Get formula" and the three forms); a form item runs `save`
+// with itself. Without `captions` the form items are left for the window to caption.
+struct FormulaMenus {
+  QMenu* formula = nullptr;
+  QMenu* save = nullptr;
+  QMenu* popup = nullptr;
+};
+FormulaMenus AddFormulaMenus(QWidget* owner, NamedActions& items, QMenuBar* bar, std::function<void()> get,
+                             std::function<void(QObject* item)> save, std::function<void()> all, bool captions = true);
+// `popup` opens on a right click in each field.
+void ShowPopupInFields(QWidget* owner, QMenu* popup, const QList<QLineEdit*>& fields);
+// "Get formula" (Formelholen1, Formelholen2) waits for the formula picker, "&All formulae" for the listing.
+void RefreshFormulaItems(const NamedActions& items);
+// "&All formulae": the listing of the saved formulae.
+void ShowAllFormulae();
+
+// The form a save item stands for: M_Param… and …Parameterform… parametric, M_polar…, M_Polar… and
+// …Polarform… polar, any other current.
+FormulaForm FormulaFormOfItem(const QObject* item);
+// "Save formula" of a formula of x: message 74 naming `function` when it is empty or no formula of x,
+// else the formula in the item's form appended to the saved file.
+void SaveFormulaOfItem(const QObject* item, const QString& formula, const QString& function);
+
+// A "," typed in the formula field becomes "." without decimal comma; true when the key was used up.
+bool TypedCommaAsPoint(QLineEdit* field, const QEvent* event);
+// A click in the number field selects its text; leaving it aligns it.
+void NumberFieldMouseAndFocus(MaskEdit* field, const QEvent* event);
+// Enter: the focus goes on from `from` to `next` or, when that is disabled or takes no Tab (or, with
+// `window`, is hidden in it), along the focus chain.
+void FocusOnAlongChain(QWidget* from, QWidget* next, const QWidget* window = nullptr);
+
 
 // The print menu, then help and close.
 void AddPrintHelpAndClose(QWidget* owner, NamedActions& items, QMenuBar* bar, const QString& printName,

@@ -43,6 +43,7 @@
 #include "frames/formula_list.h"
 #include "frames/window_parts.h"
 #include "graph2d/example_presets.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
@@ -50,6 +51,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/formula_list_report.h"
 #include "reports/table_reports.h"
@@ -76,6 +78,9 @@ constexpr int kHelpContext = 2100;
 const char kNumberMask[] = "#99999,999;1; ";
 const char* const kNumberFields[] = {"Ed_Vert1", "Ed_Vert2", "Ed_Vert3", "Ed_Vert4", "Ed_P1X",  "Ed_P1Y",
                                      "Ed_P2X",   "Ed_P2Y",   "Ed_Hor1",  "Ed_Hor2",  "Ed_Hor3", "Ed_Hor4"};
+// The x marks take the first four number fields, the y marks the last four.
+constexpr MathematicalFunctionsWindow::MarkFields kMarkFields = {
+    {{0, -1}, {1, -1}, {2, 3}, {8, -1}, {9, -1}, {10, 11}}};
 const char* const kFieldNames[] = {"1st function", "2nd function", "3rd function", "4th function",
                                    "5th function", "6th function", "7th function", "8th function"};
 
@@ -105,22 +110,13 @@ struct TForm1::Example {
   bool withObjects = false;
 };
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-  setObjectName(kFunctionsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Mathematical functions I"));
-  SetFormHelpContext(this, kHelpContext);
+TForm1::TForm1(QWidget* parent)
+    : MathematicalFunctionsWindow(kFunctionsWindow, QStringLiteral("Mathematical functions I"), kHelpContext, parent) {
   BuildControls();
   BuildMenus();
 }
 
 TForm1::~TForm1() = default;
-
-QAction* TForm1::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                         std::function<void()> run) {
-  return items_.Add(menu, name, caption, std::move(run));
-}
-
-QAction* TForm1::Item(const QString& name) const { return items_.Find(name); }
 
 MaskEdit* TForm1::NumberEdit(const QString& name) const { return findChild<MaskEdit*>(name); }
 
@@ -133,12 +129,7 @@ void TForm1::BuildControls() {
   auto* top = new QHBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
 
-  Lb_Formeln = new QListWidget(Pan_Oben);
-  Lb_Formeln->setObjectName(QStringLiteral("Lb_Formeln"));
-  Lb_Formeln->setToolTip(QStringLiteral("Doubleclick to use formula"));
-  Lb_Formeln->setFixedWidth(230);
-  Lb_Formeln->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Lb_Formeln, &QListWidget::itemDoubleClicked, this, [this] { Lb_FormelnDblClick(); });
+  NewFormulaListBox(Pan_Oben, [this] { Lb_FormelnDblClick(); })->setFixedWidth(230);
   top->addWidget(Lb_Formeln);
 
   Rg_Auswahl = new QGroupBox(Pan_Oben);
@@ -151,21 +142,9 @@ void TForm1::BuildControls() {
     auto* radio = new QRadioButton(QStringLiteral("f%1(x) =").arg(i + 1), Rg_Auswahl);
     slotButtons_->addButton(radio, i);
     functions->addWidget(radio, i, 0);
-    auto* edit = new QLineEdit(Rg_Auswahl);
-    edit->setObjectName(QStringLiteral("Ed_%1").arg(i + 1));
+    QLineEdit* edit = NewFormulaField(Rg_Auswahl, QStringLiteral("Ed_%1").arg(i + 1));
     edit->setMinimumWidth(240);
-    connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-      const QString upper = text.toUpper();
-      if (upper == text) return;
-      const int cursor = edit->cursorPosition();
-      edit->setText(upper);
-      edit->setCursorPosition(cursor);
-    });
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& at) {
-      if (Pop_Speichern) Pop_Speichern->exec(edit->mapToGlobal(at));
-    });
-    edit->installEventFilter(this);
     functions->addWidget(edit, i, 1);
     formulaEdits_[std::size_t(i)] = edit;
     auto* image = new QLabel(line);
@@ -256,9 +235,7 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewPlotMenuBar(this);
 
   Formel1 = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
   Formel1->setObjectName(QStringLiteral("Formel1"));
@@ -321,16 +298,7 @@ void TForm1::BuildMenus() {
 
   AddHelpAndClose(items_, bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { close(); });
 
-  Pop_Loeschen = new QMenu(this);
-  Pop_Loeschen->setObjectName(QStringLiteral("Pop_Loeschen"));
-  popUse_ = AddItem(Pop_Loeschen, QStringLiteral("Formelverwenden1"), QStringLiteral("Use formula"),
-                    [this] { Lb_FormelnDblClick(); });
-  popSeparator_ = Pop_Loeschen->addSeparator();
-  popDelete_ = AddItem(Pop_Loeschen, QStringLiteral("Formellschen2"), QStringLiteral("Delete formula"),
-                       [this] { Formellschen1Click(); });
-  connect(Pop_Loeschen, &QMenu::aboutToShow, this, [this] { Pop_LoeschenPopup(); });
-  connect(Lb_Formeln, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { Pop_Loeschen->exec(Lb_Formeln->viewport()->mapToGlobal(at)); });
+  BuildListPopup(QStringLiteral("Formellschen2"), [this] { Lb_FormelnDblClick(); }, [this] { Formellschen1Click(); });
 }
 
 void TForm1::FormCreate() {
@@ -343,11 +311,9 @@ void TForm1::FormCreate() {
   exampleLibraryMode_ = 0;
   PointText1 = QStringLiteral("P1");
   PointText2 = QStringLiteral("P2");
-  ShowDisplayGroup(MFIShowAll);
+  ShowDisplayGroup(MFIShowAll, false);
   Chb_Werte->setEnabled(DemonstrationAvailable(68));  // the coordinate values are a demonstration
-  Lb_Formeln->clear();
-  Lb_Formeln->addItems(LoadFormulaListFile(SavedFormulaFile()));
-  SaveFormulaPopups();
+  LoadSavedFormulaList();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -363,7 +329,7 @@ void TForm1::FormActivate() {
 
 bool TForm1::DisplayGroupShown() const { return GroupBox1->isVisibleTo(this); }
 
-void TForm1::ShowDisplayGroup(bool shown) {
+void TForm1::ShowDisplayGroup(bool shown, bool) {
   Item(QStringLiteral("M_Darst"))->setText(shown ? HideCaption() : ShowCaption());
   GroupBox1->setVisible(shown);
   layout()->activate();
@@ -373,16 +339,8 @@ void TForm1::ShowDisplayGroup(bool shown) {
 void TForm1::M_DarstClick() { ToggleDisplayGroup(true); }
 
 void TForm1::ToggleDisplayGroup(bool storeSetting) {
-  if (!MFIShowAll) {
-    ShowDisplayGroup(true);
-    MFIShowAll = true;
-    if (storeSetting && !ExampleRunning) IniWriteBool(GlobalIni, "MFI", "All", true);
-    return;
-  }
-  ShowDisplayGroup(false);
-  MFIShowAll = false;
-  if (storeSetting && !ExampleRunning) IniWriteBool(GlobalIni, "MFI", "All", false);
-  for (QCheckBox* check : markBoxes_) check->setChecked(false);
+  FlipDisplayGroup(MFIShowAll, "MFI", storeSetting && !ExampleRunning);
+  if (MFIShowAll) return;
   Chb_P1->setChecked(false);
   Chb_P2->setChecked(false);
 }
@@ -418,19 +376,18 @@ void TForm1::Btn_DarstellenClick() {
   }
 
   // Every number is read before any state is written, so a field that is no number leaves it all.
-  std::array<std::optional<double>, 12> numbers;
+  QList<std::optional<double>> numbers(12);
   const auto read = [&](int field) {
-    numbers[std::size_t(field)] = PlotFieldNumber(NumberEdit(QString::fromLatin1(kNumberFields[field])));
-    return numbers[std::size_t(field)].has_value();
+    numbers[field] = PlotFieldNumber(NumberEdit(QString::fromLatin1(kNumberFields[field])));
+    return numbers[field].has_value();
   };
-  const QList<QPair<QCheckBox*, QList<int>>> wanted = {
-      {Chb_P1, {4, 5}},        {Chb_P2, {6, 7}},     {markBoxes_[0], {0}}, {markBoxes_[1], {1}},
-      {markBoxes_[2], {2, 3}}, {markBoxes_[3], {8}}, {markBoxes_[4], {9}}, {markBoxes_[5], {10, 11}}};
-  for (const auto& [check, fields] : wanted) {
+  const QList<QPair<QCheckBox*, QList<int>>> points = {{Chb_P1, {4, 5}}, {Chb_P2, {6, 7}}};
+  for (const auto& [check, fields] : points) {
     if (!check->isChecked()) continue;
     for (int f : fields)
       if (!read(f)) return;
   }
+  if (!ReadMarkNumbers(kMarkFields, numbers)) return;
 
   DemoNumber = 0;
   FunctionPlotMode = 1;
@@ -443,29 +400,8 @@ void TForm1::Btn_DarstellenClick() {
     ShowGraphText = 1;
   }
   for (int f = 4; f < 8; ++f)
-    if (numbers[std::size_t(f)]) PointCoords[std::size_t(f - 4)] = *numbers[std::size_t(f)];
-  struct Mark {
-    quint8& flag;
-    double* first;
-    double* second;
-    int firstField, secondField;
-  };
-  const Mark marks[] = {{MarkLineX1, &MarkLineX1Value, nullptr, 0, -1},
-                        {MarkLineX2, &MarkLineX2Value, nullptr, 1, -1},
-                        {MarkRangeX, &MarkRangeXFrom, &MarkRangeXTo, 2, 3},
-                        {MarkLineY1, &MarkLineY1Value, nullptr, 8, -1},
-                        {MarkLineY2, &MarkLineY2Value, nullptr, 9, -1},
-                        {MarkRangeY, &MarkRangeYFrom, &MarkRangeYTo, 10, 11}};
-  for (int i = 0; i < 6; ++i) {
-    const Mark& m = marks[i];
-    if (!markBoxes_[std::size_t(i)]->isChecked()) {
-      m.flag = 0;
-      continue;
-    }
-    m.flag = 1;
-    *m.first = *numbers[std::size_t(m.firstField)];
-    if (m.second) *m.second = *numbers[std::size_t(m.secondField)];
-  }
+    if (numbers[f]) PointCoords[std::size_t(f - 4)] = *numbers[f];
+  HandOverMarks(kMarkFields, numbers);
   SlotNumbers = slotTexts;
   FunctionTerms = terms;
   if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
@@ -481,14 +417,7 @@ void TForm1::Btn_DarstellenClick() {
     DemoMouseDriven = 0;
     ShowGraphText = 0;
   };
-  try {
-    CreateFormOnce(Form2);
-    ShowForm(Form2, 1);
-  } catch (...) {
-    cleanUp();
-    throw;
-  }
-  cleanUp();
+  ShowGraphWindowModally(cleanUp);
 }
 
 // ---- Examples ----------------------------------------------------------------------------------------
@@ -505,14 +434,7 @@ void TForm1::RunExample(QObject* Sender, const Example& example) {
   Chb_Werte->setChecked(example.checked.contains(Chb_Werte->objectName()) && DemonstrationAvailable(68));
   SetSelectedSlot(0);
   for (QLineEdit* edit : formulaEdits_) edit->clear();
-  SetDecimalEditMasks(numberEdits_, QString::fromLatin1(kNumberMask));
-  for (MaskEdit* edit : std::as_const(numberEdits_)) {
-    QString text = QStringLiteral("0");
-    for (const auto& [name, value] : example.fields)
-      if (name == edit->objectName()) text = value;
-    edit->SetText(text);
-  }
-  AlignMaskEditTextsOrZero(numberEdits_);
+  FillNumberFields(numberEdits_, QString::fromLatin1(kNumberMask), example.fields);
   for (qsizetype i = 0; i < example.formulas.size() && i < 8; ++i)
     formulaEdits_[std::size_t(i)]->setText(example.formulas[i]);
 
@@ -520,7 +442,7 @@ void TForm1::RunExample(QObject* Sender, const Example& example) {
 
   MFIShowAll = example.displayBefore;
   ToggleDisplayGroup(false);
-  if (Pan_Oben->focusPolicy() != Qt::NoFocus && Pan_Oben->isVisible()) Pan_Oben->setFocus();
+  FocusTopPanel();
   ExampleRunning = 0;
   if (example.withObjects) {
     ClearObjectsBeforePlot = 1;
@@ -572,35 +494,23 @@ void TForm1::BeispielLayout1Click(QObject* Sender) {
 }
 
 void RegisterFunctionsIRows() {
-  LayoutWindowRow layout;
-  layout.position = 1;
-  layout.windowClass = kFunctionsWindow.ClassName();
-  layout.current = [] { return Form1.data(); };
-  layout.section = QStringLiteral("U1");
-  layout.sectionIndex = 0;
-  layout.items = {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
-                  QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")};
-  layout.run = [](int, QObject* sender) {
-    if (Form1) Form1->Beispiel51Click(sender);
-  };
-  layout.reloadCount = 8;
-  layout.presets = {QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ..LT.F. · ax Blue"),
-                    QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.F. · ax Blue · noval"),
-                    QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
-                    QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kFunctionsWindow.ClassName();
-  colours.current = [] { return Form1.data(); };
-  colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"), QStringLiteral("Beispiel31"),
-                   QStringLiteral("Beispiel41"),  QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")};
-  colours.sectionIndex = 0;
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Lime, 7 Gray, 8 Aqua");
-  colours.solidFrom = 1;
-  colours.solidTo = 8;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterGraphPresetRows(kFunctionsWindow, [] { return Form1.data(); },
+                          {.position = 1,
+                           .section = 0,
+                           .run = [](int, QObject* sender) { if (Form1) Form1->Beispiel51Click(sender); },
+                           .reloadCount = 8,
+                           .presets = {QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ..LT.F. · ax Blue"),
+                                       QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.F. · ax Blue · noval"),
+                                       QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
+                                       QStringLiteral("1 Red b, 2 Blue, 3–4 Green · ASLT.FI · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"),
+                                            QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41"),
+                                            QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")},
+                           .colours =
+                               QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Lime, 7 Gray, 8 Aqua"),
+                           .solidTo = 8},
+                          {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
+                           QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")});
 
   // One row per handed-over curve, named after its field.
   RegisterLegendBlock({30, [] { return !Form1.isNull(); }, [](Canvas& canvas) {
@@ -615,15 +525,7 @@ void RegisterFunctionsIRows() {
 
 // ---- Saved formula list ------------------------------------------------------------------------------
 
-void TForm1::SaveFormulaPopups() {
-  for (QLineEdit* edit : formulaEdits_)
-    edit->setContextMenuPolicy(exampleLibraryMode_ ? Qt::DefaultContextMenu : Qt::CustomContextMenu);
-}
-
-void TForm1::FormulaEditEntered(int index) {
-  SetSelectedSlot(index);
-  SaveFormulaPopups();
-}
+QList<QLineEdit*> TForm1::FormulaFields() const { return {formulaEdits_.begin(), formulaEdits_.end()}; }
 
 void TForm1::Lb_FormelnDblClick() {
   if (Lb_Formeln->count() == 0) return;
@@ -636,44 +538,20 @@ void TForm1::Lb_FormelnDblClick() {
 void TForm1::Btn_Form_SpeichernClick(QObject* Sender) {
   const int slot = SelectedSlot();
   if (slot < 0) return;
-  const qsizetype which = saveItems_.indexOf(qobject_cast<QAction*>(Sender));
-  const FormulaForm form = which % 3 == 1   ? FormulaForm::Parametric
-                           : which % 3 == 2 ? FormulaForm::Polar
-                                            : FormulaForm::Current;
   const QString file = SavedFormulaFile();
   QString line;
-  switch (SaveFormulaLine(file, formulaEdits_[std::size_t(slot)]->text(), form, &line)) {
-    case FormulaSaveResult::Invalid:
-      ShowCatalogMessage(74, {QStringLiteral("Function"), QStringLiteral(". This formula cannot be saved")},
-                         MsgError);
-      return;
-    case FormulaSaveResult::Duplicate:
-      ShowCatalogMessage(75, {}, MsgInformation);
-      return;
-    case FormulaSaveResult::WriteFailed:
-      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      return;
-    case FormulaSaveResult::Saved:
-      break;
+  const FormulaSaveResult result =
+      SaveFormulaLine(file, formulaEdits_[std::size_t(slot)]->text(), FormulaFormOfItem(Sender), &line);
+  if (result == FormulaSaveResult::Invalid) {
+    ShowCatalogMessage(74, {QStringLiteral("Function"), QStringLiteral(". This formula cannot be saved")}, MsgError);
+    return;
   }
+  if (!ReportFormulaSave(result, file)) return;
   if (!line.contains(u'K') && !line.contains(u'W')) Lb_Formeln->addItem(line);
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(Lb_Formeln->count() - 1);
 }
 
-void TForm1::Btn_Form_LoeschenClick() {
-  QListWidgetItem* item = Lb_Formeln->currentItem();
-  if (!item) return;
-  const QString entry = item->text();
-  if (AskCatalogMessage(10, {QStringLiteral("[ ") + entry + QStringLiteral(" ]")}, MsgConfirmation,
-                        MbYes | MbNo) != MrYes)
-    return;
-  const QString file = SavedFormulaFile();
-  if (!DeleteLineFromFile(file, entry)) {
-    ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-    return;
-  }
-  delete Lb_Formeln->takeItem(Lb_Formeln->row(item));
-}
+void TForm1::Btn_Form_LoeschenClick() { DeleteSelectedFormula(); }
 
 void TForm1::Formellschen1Click() {
   Btn_Form_LoeschenClick();
@@ -685,61 +563,10 @@ void TForm1::Formel1Click() {
   Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
 }
 
-void TForm1::Pop_LoeschenPopup() {
-  const bool entries = Lb_Formeln->count() > 0;
-  if (exampleLibraryMode_) {
-    popSeparator_->setVisible(false);
-    popDelete_->setVisible(false);
-    return;
-  }
-  popUse_->setVisible(entries);
-  popSeparator_->setVisible(entries);
-  popDelete_->setVisible(entries);
-}
-
-void TForm1::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
-}
-
-void TForm1::FillSavedFormulaList() {
-  Lb_Formeln->clear();
-  Lb_Formeln->addItems(LoadFormulaListFile(ExampleFormulaFile()));
-  if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
-}
-
-void TForm1::BspBib_LadenClick(QObject* Sender) {
-  const bool load = Sender == BspBib_Laden;
-  const auto enterLibraryMode = [this] {
-    exampleLibraryMode_ = 1;
-    Formel1->menuAction()->setEnabled(false);
-    BspBib_Laden->setEnabled(false);
-    SaveFormulaPopups();
-  };
-  const auto copyLibrary = [this] {
-    exampleLibraryMode_ = 0;
-    Formel1->menuAction()->setEnabled(true);
-    SaveFormulaPopups();
-    if (!CopyExampleFormulaList(ExampleFormulaFile(), SavedFormulaFile()))
-      ShowPlainMessage(FormulaFileWriteFailedText(SavedFormulaFile()), MsgError);
-  };
-  if (load) {
-    if (Lb_Formeln->count() > 0 && AskCatalogMessage(160, {}, MsgConfirmation, MbYes | MbNo) != MrYes) return;
-    enterLibraryMode();
-    FillSavedFormulaList();
-    return;
-  }
-  // Replacing the saved file asks whenever it holds a formula, shown in this window or not.
-  const bool ask = Lb_Formeln->count() > 0 || FormulaFileHasLines(SavedFormulaFile());
-  if (ask && AskCatalogMessage(161, {}, MsgWarning, MbYes | MbNo) != MrYes) return;
-  FillSavedFormulaList();
-  copyLibrary();
-}
-
 // ---- Print, help, points -----------------------------------------------------------------------------
 
 void TForm1::Drucken1Click() { PreviewPrintMode(kFormulasIPrintMode); }
 
-void TForm1::Hilfe1Click() { OpenHelpContext(kHelpContext, this); }
 
 void TForm1::BitBtn1Click() {
   CreateFormOnce(Form13);
@@ -748,59 +575,11 @@ void TForm1::BitBtn1Click() {
 
 // ---- Keys and events ---------------------------------------------------------------------------------
 
-void TForm1::MoveFocusOn(QWidget* from) {
+QList<QWidget*> TForm1::FocusRing(QWidget*) const {
   QList<QWidget*> chain;
   for (QLineEdit* edit : formulaEdits_) chain << edit;
   for (MaskEdit* edit : std::as_const(numberEdits_)) chain << edit;
-  const qsizetype at = chain.indexOf(from);
-  if (at < 0) return;
-  for (qsizetype step = 1; step <= chain.size(); ++step) {
-    QWidget* next = chain[(at + step) % chain.size()];
-    if (next->isVisibleTo(this) && next->isEnabled()) {
-      next->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  const int formula =
-      int(std::find(formulaEdits_.begin(), formulaEdits_.end(), watched) - formulaEdits_.begin());
-  const bool isFormula = formula < 8;
-  const bool isNumber = numberEdits_.contains(qobject_cast<MaskEdit*>(watched));
-  if (!widget || (!isFormula && !isNumber)) return QWidget::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        MoveFocusOn(widget);
-        return true;
-      }
-      if (isFormula && !DecimalComma && key->text() == QStringLiteral(",")) {
-        formulaEdits_[std::size_t(formula)]->insert(QStringLiteral("."));
-        return true;
-      }
-      break;
-    }
-    case QEvent::FocusIn:
-    case QEvent::MouseButtonPress:
-      if (isFormula) FormulaEditEntered(formula);
-      break;
-    case QEvent::MouseButtonRelease:
-      if (isNumber) SelectAllMaskEdit(watched);
-      break;
-    case QEvent::FocusOut:
-      if (isNumber) AlignMaskEditTexts({static_cast<MaskEdit*>(watched)});
-      break;
-    default:
-      break;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::keyPressEvent(QKeyEvent* event) {
-  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
+  return chain;
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -13,6 +13,7 @@
 
 #include "core/named_actions.h"
 #include "platform/widget_declarations.h"
+#include "plotting/mathematical_functions_window.h"
 
 namespace kv {
 
@@ -26,7 +27,7 @@ extern quint8 ClearObjectsBeforePlot;
 
 inline constexpr int kPointTextLength = 20;
 
-class TForm1 : public QWidget {
+class TForm1 : public MathematicalFunctionsWindow {
   Q_OBJECT
 
  public:
@@ -58,51 +59,37 @@ class TForm1 : public QWidget {
   void Btn_Form_LoeschenClick();
   void Formellschen1Click();
   void Formel1Click();
-  void Pop_LoeschenPopup();
-  void BspBib_LadenClick(QObject* Sender);
-  void AlleFormeln1Click();
-  // Empties the list box and fills it from the example library.
-  void FillSavedFormulaList();
 
   // Print menu and help.
   void Drucken1Click();
-  void Hilfe1Click();
   void BitBtn1Click();
 
   // The slot index of Rg_Auswahl (0 to 7), -1 when none is checked.
   int SelectedSlot() const;
   void SetSelectedSlot(int index);
-  quint8 ExampleLibraryMode() const { return exampleLibraryMode_; }
   // The formula field of slot `index` (0 to 7).
   QLineEdit* FormulaEdit(int index) const { return formulaEdits_[std::size_t(index)]; }
   bool DisplayGroupShown() const;
-  QAction* Item(const QString& name) const;
 
   std::array<QLineEdit*, 8> formulaEdits_{};
   QButtonGroup* slotButtons_ = nullptr;
-  QGroupBox* Rg_Auswahl = nullptr;
-  QListWidget* Lb_Formeln = nullptr;
   std::array<QLabel*, 8> lineImages_{};
   QGroupBox* GroupBox1 = nullptr;
-  std::array<QCheckBox*, 6> markBoxes_{};  // Chb_Ger1 to Chb_Ger6
   QCheckBox* Chb_P1 = nullptr;
   QCheckBox* Chb_P2 = nullptr;
   QCheckBox* Chb_Werte = nullptr;
-  // Ed_Vert1 to Ed_Vert4, Ed_P1X, Ed_P1Y, Ed_P2X, Ed_P2Y, Ed_Hor1 to Ed_Hor4.
-  QList<MaskEdit*> numberEdits_;
+  // numberEdits_: Ed_Vert1 to Ed_Vert4, Ed_P1X, Ed_P1Y, Ed_P2X, Ed_P2Y, Ed_Hor1 to Ed_Hor4.
   QPushButton* BitBtn1 = nullptr;
-  QPushButton* Btn_Graph = nullptr;
   QPushButton* Btn_Abbruch = nullptr;
   QToolButton* Image9 = nullptr;
-  QFrame* Pan_Oben = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
   QMenu* Formel1 = nullptr;
-  QMenu* Pop_Speichern = nullptr;
-  QMenu* Pop_Loeschen = nullptr;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  QList<QLineEdit*> FormulaFields() const override;
+  QMenu* FormulaMenu() const override { return Formel1; }
+  void SelectFormula(int index) override { SetSelectedSlot(index); }
+  QList<QWidget*> FocusRing(QWidget* from) const override;
+  void ShowDisplayGroup(bool shown, bool afterHiding) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -110,27 +97,16 @@ class TForm1 : public QWidget {
  private:
   void BuildControls();
   void BuildMenus();
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   MaskEdit* NumberEdit(const QString& name) const;
-  void ShowDisplayGroup(bool shown);
   void ToggleDisplayGroup(bool storeSetting);
-  void FormulaEditEntered(int index);
-  void MoveFocusOn(QWidget* from);
-  void SaveFormulaPopups();
   void FormActivate();
   // The frame of every example: check boxes, fields, formulas, the Graph command, the display group.
   struct Example;
   void RunExample(QObject* Sender, const Example& example);
 
-  quint8 exampleLibraryMode_ = 0;
-  NamedActions items_{this};
   QAction* BspBib_Laden = nullptr;
   QAction* BspBib_Speichern = nullptr;
   QAction* Beispiel51 = nullptr;
-  QAction* popUse_ = nullptr;
-  QAction* popSeparator_ = nullptr;
-  QAction* popDelete_ = nullptr;
-  QList<QAction*> saveItems_;  // the three Formula menu items, then the three of Pop_Speichern
 };
 
 extern QPointer<TForm1> Form1;

@@ -33,6 +33,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
+#include "frames/graph_preset_rows.h"
 #include "frames/window_parts.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
@@ -45,6 +46,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "plotting/harmonic_synthesis.h"
+#include "plotting/planned_columns.h"
 #include "plotting/plotting_windows.h"
 
 namespace kv {
@@ -68,10 +70,8 @@ std::optional<int> IndexOf(MaskEdit* edit) {
 
 }  // namespace
 
-TForm241::TForm241(QWidget* parent) : QWidget(parent) {
-  setObjectName(kHarmonicSynthesisWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Harmonic synthesis"));
-  SetFormHelpContext(this, kSynthesisHelp);
+TForm241::TForm241(QWidget* parent)
+    : PlotWindowFrame(kHarmonicSynthesisWindow, QStringLiteral("Harmonic synthesis"), kSynthesisHelp, parent) {
   BuildControls();
   BuildMenus();
 }
@@ -79,11 +79,7 @@ TForm241::TForm241(QWidget* parent) : QWidget(parent) {
 TForm241::~TForm241() = default;
 
 void TForm241::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  QVBoxLayout* root = NewRootAndTopPanel();
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   auto* function = new QGroupBox(QStringLiteral("Function"), Pan_Oben);
@@ -145,13 +141,7 @@ void TForm241::BuildControls() {
   top->addWidget(display);
   root->addWidget(Pan_Oben);
 
-  auto* buttons = new QHBoxLayout;
-  Image3 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image3"), [this] { Hilfe1Click(); });
-  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
-                           [this] { Btn_GraphClick(); });
-  Btn_Fertig =
-      AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"), [this] { close(); });
-  root->addLayout(buttons);
+  Image3 = AddFootRow(root, QStringLiteral("Image3"), [this] { Btn_GraphClick(); }, QStringLiteral("Cl&ose"));
 
   QWidget* previous = Ed_Formel;
   for (QWidget* next : std::initializer_list<QWidget*>{Ed_Von, Ed_Bis, Ed[0], Ed[1], Ed[2], Ed[3], Ed[4]}) {
@@ -161,9 +151,7 @@ void TForm241::BuildControls() {
 }
 
 void TForm241::BuildMenus() {
-  auto* bar = new QMenuBar(this);
-  bar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bar);
+  QMenuBar* bar = NewPlotMenuBar(this);
   QMenu* formula = bar->addMenu(QStringLiteral("&Formula"));
   formula->setObjectName(QStringLiteral("Formel1"));
   items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
@@ -188,9 +176,7 @@ void TForm241::BuildMenus() {
   popupSaveMenu_ = popup->addMenu(QStringLiteral("Save formula"));
   popupSaveMenu_->setObjectName(QStringLiteral("Formelspeichern2"));
   for (const auto& s : saves) popupSaveMenu_->addAction(QString::fromLatin1(s.caption));  // no command of their own
-  Ed_Formel->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Ed_Formel, &QWidget::customContextMenuRequested, this,
-          [this, popup](const QPoint& at) { popup->exec(Ed_Formel->mapToGlobal(at)); });
+  ShowPopupInFields(this, popup, {Ed_Formel});
 
   QMenu* examples = bar->addMenu(QStringLiteral("&Examples I"));
   examples->setObjectName(QStringLiteral("BeispieleI1"));
@@ -207,12 +193,7 @@ void TForm241::BuildMenus() {
 }
 
 // Items of windows that other modules bring wait until those register.
-void TForm241::RefreshLaterItems() {
-  const bool picker = FormulaPickerAvailable();
-  Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
-  Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
-}
+void TForm241::RefreshLaterItems() { RefreshFormulaItems(items_); }
 
 void TForm241::FormCreate() {
   ActiveSection = 52;
@@ -338,11 +319,6 @@ void TForm241::Beispiel1HarmonischeSynthese1Click(QObject* Sender) {
   RunExample(Sender, "TAN(SIN(X-K+COS(X)))", {"1", "2", "3", "4"});
 }
 
-void TForm241::GraphLayout11Click(QObject* Sender) {
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
-
 // ---- Formulae -------------------------------------------------------------------------------------------
 
 void TForm241::M_normal2Click(QObject* Sender) {
@@ -356,16 +332,6 @@ void TForm241::M_normal2Click(QObject* Sender) {
   if (name == QLatin1String("M_Param2")) line.replace(u'X', u'K');
   ReportFormulaSave(AppendFormulaLine(SavedFormulaFile(), line), SavedFormulaFile());
 }
-
-void TForm241::Formelholen1Click() {
-  if (FormulaPickerAvailable()) OpenFormulaPicker();
-}
-
-void TForm241::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
-}
-
-void TForm241::Hilfe1Click() { OpenHelpContext(kSynthesisHelp, this); }
 
 // ---- Keys and events --------------------------------------------------------------------------------
 
@@ -389,16 +355,10 @@ bool TForm241::eventFilter(QObject* watched, QEvent* event) {
       auto* key = static_cast<QKeyEvent*>(event);
       Rb_Auswahl->setChecked(true);
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        QWidget* next = watched == Ed[4] ? static_cast<QWidget*>(Ed_Formel) : widget->nextInFocusChain();
-        while (next && next != widget && (!next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)))
-          next = next->nextInFocusChain();
-        if (next) next->setFocus(Qt::TabFocusReason);
+        FocusOnAlongChain(widget, watched == Ed[4] ? Ed_Formel : widget->nextInFocusChain());
         return true;
       }
-      if (watched == Ed_Formel && !DecimalComma && key->text() == QStringLiteral(",")) {
-        Ed_Formel->insert(QStringLiteral("."));
-        return true;
-      }
+      if (watched == Ed_Formel && TypedCommaAsPoint(Ed_Formel, event)) return true;
       break;
     }
     case QEvent::FocusIn:
@@ -413,10 +373,6 @@ bool TForm241::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm241::keyPressEvent(QKeyEvent* event) {
-  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm241::closeEvent(QCloseEvent* event) {
@@ -469,35 +425,21 @@ bool SynthesisDrawing() { return Form241 && FunctionTermsHandedOver; }
 
 // The columns of the sum being walked, computed by the long evaluator in one many-points call before its
 // walk: a sum of a hundred terms is longer than the standard evaluator takes between two brackets.
-struct PlannedSum {
-  int term = -1;
-  std::vector<Extended> columns, xs, ys;
-  std::vector<std::uint8_t> undefined;
-  size_t next = 0;
-};
-PlannedSum& PlannedSumColumns() {
-  static PlannedSum planned;
+PlannedTermColumns& PlannedSumColumns() {
+  static PlannedTermColumns planned;
   return planned;
 }
 
 void PlanSum(const PaintCall& call) {
-  PlannedSum& p = PlannedSumColumns();
+  PlannedTermColumns& p = PlannedSumColumns();
   p.term = -1;
   if (!SynthesisDrawing() || call.pass != 0 || SimulationActive || !(PlotStep > 0)) return;
-  p.columns.clear();
-  p.xs.clear();
-  const Extended limit = Extended(DrawWidth) + 2;
-  for (Extended column = 0; column <= limit; column += PlotStep) {
-    p.columns.push_back(column);
-    p.xs.push_back(column * ScaleX + ViewXL);
-  }
-  p.ys.resize(p.xs.size());
-  p.undefined.resize(p.xs.size());
+  p.PlanColumns(Extended(DrawWidth) + 2, PlotStep, [](Extended column) { return column * ScaleX + ViewXL; });
+  p.SizeValues();
   const bool errorBefore = FormulaError;
   EvaluateFormulaMany(FunctionTerms.value(call.term), 0, p.xs, p.ys, p.undefined, FormulaVariant::Long);
   FormulaError = errorBefore;
-  p.term = call.term;
-  p.next = 0;
+  p.Start(call.term);
 }
 
 bool& SynthesisRowsInstalled() {
@@ -513,14 +455,7 @@ void InstallSynthesisPainter() {
   sums.name = QStringLiteral("Harmonic synthesis");
   sums.applies = [](const PaintCall&) { return SynthesisDrawing(); };
   sums.value = [](PaintCall&, TermState& s) {
-    PlannedSum& p = PlannedSumColumns();
-    if (p.term == s.term && p.next < p.columns.size() && p.columns[p.next] == s.column && p.xs[p.next] == s.x) {
-      s.y = p.ys[p.next];
-      s.undefined = p.undefined[p.next] != 0;
-      ++p.next;
-      return true;
-    }
-    p.term = -1;
+    if (PlannedSumColumns().Take(s)) return true;
     const bool errorBefore = FormulaError;
     FormulaError = false;
     s.y = EvaluateFormulaLong(s.formula, 0, s.x);
@@ -553,32 +488,19 @@ void RegisterSynthesisWindow() {
   InstallSynthesisPainter();
   RegisterLegendBlock({14, [] { return !Form241.isNull(); }, WriteSynthesisLegend});
 
-  LayoutWindowRow layout;
-  layout.position = 22;
-  layout.windowClass = kHarmonicSynthesisWindow.ClassName();
-  layout.current = [] { return Form241.data(); };
-  layout.section = QStringLiteral("U241");
-  layout.sectionIndex = 52;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form241) Form241->Beispiel31Click(sender);
-  };
-  layout.reloadCount = 1;
-  layout.presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"), QStringLiteral("1 Green · ASLT.F. · ax Blue · noval"),
-                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kHarmonicSynthesisWindow.ClassName();
-  colours.current = [] { return Form241.data(); };
-  colours.items = {QStringLiteral("Beispiel31"), QStringLiteral("Beispiel1HarmonischeSynthese1")};
-  colours.sectionIndex = 52;
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterGraphPresetRows(kHarmonicSynthesisWindow, [] { return Form241.data(); },
+                          {.position = 22,
+                           .section = 52,
+                           .run = [](int, QObject* sender) { if (Form241) Form241->Beispiel31Click(sender); },
+                           .reloadCount = 1,
+                           .presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"),
+                                       QStringLiteral("1 Green · ASLT.F. · ax Blue · noval"),
+                                       QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"),
+                                       QStringLiteral("1 Blue · ASLT.FI · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiel31"),
+                                            QStringLiteral("Beispiel1HarmonischeSynthese1")},
+                           .colours = QStringLiteral("1 Blue"),
+                           .solidTo = 1});
 }
 
 }  // namespace kv

@@ -13,13 +13,14 @@
 
 #include "platform/widget_declarations.h"
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_window_frame.h"
 
 namespace kv {
 
 // In the mode "Single function(s):" the blank-free index text of each handed-over partial sum.
 extern QStringList SynthesisIndexTexts;
 
-class TForm241 : public QWidget {
+class TForm241 : public PlotWindowFrame {
   Q_OBJECT
 
  public:
@@ -30,14 +31,9 @@ class TForm241 : public QWidget {
   void Btn_GraphClick();
   void Sp_AnzChange();
   void M_normal2Click(QObject* Sender);
-  void Formelholen1Click();
-  void AlleFormeln1Click();
-  void GraphLayout11Click(QObject* Sender);
-  void Hilfe1Click();
   void Beispiel31Click(QObject* Sender);
   void Beispiel1HarmonischeSynthese1Click(QObject* Sender);
 
-  QAction* Item(const QString& name) const { return items_.Find(name); }
   // The "Save formula" submenus of the main menu and the popup.
   QMenu* SaveMenu() const { return saveMenu_; }
   QMenu* PopupSaveMenu() const { return popupSaveMenu_; }
@@ -50,14 +46,10 @@ class TForm241 : public QWidget {
   QSpinBox* Sp_Anz = nullptr;
   QRadioButton* Rb_Auswahl = nullptr;
   std::array<MaskEdit*, 5> Ed{};  // Ed_1 to Ed_5
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
   QToolButton* Image3 = nullptr;
-  QFrame* Pan_Oben = nullptr;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 
@@ -68,7 +60,6 @@ class TForm241 : public QWidget {
   void HideSaveMenus();
   void RunExample(QObject* Sender, const char* f, const QList<const char*>& indices);
 
-  NamedActions items_{this};
   QMenu* saveMenu_ = nullptr;
   QMenu* popupSaveMenu_ = nullptr;
 };

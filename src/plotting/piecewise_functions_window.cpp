@@ -34,6 +34,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
+#include "frames/graph_preset_rows.h"
 #include "frames/window_parts.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/demonstration_table.h"
@@ -82,10 +83,9 @@ struct TForm117::Example {
   std::array<std::array<const char*, 3>, 4> pieces;  // formula, from, to; empty formula ends
 };
 
-TForm117::TForm117(QWidget* parent) : QWidget(parent) {
-  setObjectName(kPiecewiseFunctionsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Piecewise defined functions"));
-  SetFormHelpContext(this, kPiecewiseHelp);
+TForm117::TForm117(QWidget* parent)
+    : PlotWindowFrame(kPiecewiseFunctionsWindow, QStringLiteral("Piecewise defined functions"), kPiecewiseHelp,
+                             parent) {
   BuildControls();
   BuildMenus();
 }
@@ -105,11 +105,7 @@ int TForm117::CurrentPiece() const {
 }
 
 void TForm117::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(8, 4, 8, 8);
-  Pan_Oben = new QFrame(this);
-  Pan_Oben->setObjectName(QStringLiteral("Pan_Oben"));
-  Pan_Oben->setFocusPolicy(Qt::StrongFocus);
+  QVBoxLayout* root = NewRootAndTopPanel();
   auto* top = new QVBoxLayout(Pan_Oben);
   top->setContentsMargins(0, 0, 0, 0);
   auto* pieces = new QGroupBox(QStringLiteral("Piecewise defined function f(x)"), Pan_Oben);
@@ -169,13 +165,7 @@ void TForm117::BuildControls() {
   lower->addWidget(selection);
   root->addLayout(lower);
 
-  auto* buttons = new QHBoxLayout;
-  Image6 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image6"), [this] { Hilfe1Click(); });
-  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
-                           [this] { Btn_GraphClick(); });
-  Btn_Fertig =
-      AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("&Close"), [this] { close(); });
-  root->addLayout(buttons);
+  Image6 = AddFootRow(root, QStringLiteral("Image6"), [this] { Btn_GraphClick(); }, QStringLiteral("&Close"));
 
   QWidget* previous = nullptr;
   for (int n = 0; n < 5; ++n)
@@ -186,39 +176,9 @@ void TForm117::BuildControls() {
 }
 
 void TForm117::BuildMenus() {
-  auto* bar = new QMenuBar(this);
-  bar->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bar);
-  QMenu* formula = bar->addMenu(QStringLiteral("&Formula"));
-  formula->setObjectName(QStringLiteral("Formel1"));
-  items_.Add(formula, QStringLiteral("Formelholen1"), QStringLiteral("Get formula"),
-               [this] { Formelholen1Click(); });
-  QMenu* save = formula->addMenu(QStringLiteral("Save formula"));
-  save->setObjectName(QStringLiteral("Formelspeichern1"));
-  auto* popup = new QMenu(this);
-  popup->setObjectName(QStringLiteral("PopupMenu1"));
-  items_.Add(popup, QStringLiteral("Formelholen2"), QStringLiteral("Get formula"),
-               [this] { Formelholen1Click(); });
-  const struct {
-    QMenu* menu;
-    const char* name;
-    const char* caption;
-  } saves[] = {{save, "M_normal1", "in current form"},   {save, "M_Param1", "in parametric form"},
-               {save, "M_polar1", "in polar form"},       {popup, "M_normal2", "in current form"},
-               {popup, "M_Param2", "in parametric form"}, {popup, "M_Polar2", "in polar form"}};
-  for (const auto& s : saves) {
-    QAction* item = items_.Add(s.menu, QString::fromLatin1(s.name), QString::fromLatin1(s.caption), {});
-    connect(item, &QAction::triggered, this, [this, item] { Btn_Form_SpeichernClick(item); });
-  }
-  formula->addSeparator();
-  items_.Add(formula, QStringLiteral("AlleFormeln1"), QStringLiteral("&All formulae"),
-               [this] { AlleFormeln1Click(); });
-  for (QLineEdit* edit : Ed_Formel) {
-    edit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edit, &QWidget::customContextMenuRequested, this, [edit, popup](const QPoint& at) {
-      popup->exec(edit->mapToGlobal(at));
-    });
-  }
+  QMenuBar* bar = NewPlotMenuBar(this);
+  const FormulaMenus formulae = AddFormulaMenus(bar, [this](QObject* item) { Btn_Form_SpeichernClick(item); });
+  ShowPopupInFields(this, formulae.popup, QList<QLineEdit*>(Ed_Formel.begin(), Ed_Formel.end()));
 
   QMenu* examples = bar->addMenu(QStringLiteral("&Examples I"));
   examples->setObjectName(QStringLiteral("BeispieleI1"));
@@ -242,15 +202,13 @@ void TForm117::BuildMenus() {
   AddPrintHelpAndClose(this, items_, bar, QStringLiteral("Drucken1"), {}, [this] { Hilfe1Click(); },
                        [this] { close(); });
   RefreshLaterItems();
-  for (QMenu* menu : {formula, examples, popup}) connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
+  for (QMenu* menu : {formulae.formula, examples, formulae.popup})
+    connect(menu, &QMenu::aboutToShow, this, [this] { RefreshLaterItems(); });
 }
 
 // Items of windows and demonstrations that other modules bring wait until those register.
 void TForm117::RefreshLaterItems() {
-  const bool picker = FormulaPickerAvailable();
-  Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
-  Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
+  RefreshFormulaItems(items_);
   const bool demo = DemonstrationAvailable(kPiecewiseDemo);
   Rb_Variabel->setEnabled(demo);
   Item(QStringLiteral("Beispiel1Bereichvernderbar1"))->setEnabled(demo);
@@ -386,40 +344,18 @@ void TForm117::Beispiel2Bereichvernderbar1Click(QObject* Sender) {
                       {{{"P*SIN(X-SIN((X^2)/45))", "0", "0"}, {"-P*X^2/10", "0", "0"}, {nullptr, nullptr, nullptr}}}});
 }
 
-void TForm117::GraphLayout11Click(QObject* Sender) {
+void TForm117::BeforeLayoutRun() {
   Rb_Variabel->setChecked(false);
   RB_Fix->setChecked(true);
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
 }
 
 // ---- Formulae -------------------------------------------------------------------------------------------
 
 void TForm117::Btn_Form_SpeichernClick(QObject* Sender) {
-  const QString name = Sender ? Sender->objectName() : QString();
-  const FormulaForm form = name.startsWith(QLatin1String("M_Param"))
-                               ? FormulaForm::Parametric
-                               : (name.startsWith(QLatin1String("M_polar")) || name.startsWith(QLatin1String("M_Polar")))
-                                     ? FormulaForm::Polar
-                                     : FormulaForm::Current;
   const int piece = CurrentPiece();
-  const QString f = piece >= 0 ? Ed_Formel[size_t(piece)]->text().trimmed() : QString();
-  if (f.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, f)) {
-    ShowCatalogMessage(74, {QStringLiteral("function segment"), QStringLiteral(". This formula cannot be saved")}, MsgError);
-    return;
-  }
-  ReportFormulaSave(AppendFormulaLine(SavedFormulaFile(), FormulaInForm(f, form)), SavedFormulaFile());
+  SaveFormulaOfItem(Sender, piece >= 0 ? Ed_Formel[size_t(piece)]->text().trimmed() : QString(),
+                    QStringLiteral("function segment"));
 }
-
-void TForm117::Formelholen1Click() {
-  if (FormulaPickerAvailable()) OpenFormulaPicker();
-}
-
-void TForm117::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
-}
-
-void TForm117::Hilfe1Click() { OpenHelpContext(kPiecewiseHelp, this); }
 
 // ---- Keys and events --------------------------------------------------------------------------------
 
@@ -433,16 +369,11 @@ bool TForm117::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        QWidget* next = watched == Ed_Re[4] ? static_cast<QWidget*>(Ed_Formel[0]) : widget->nextInFocusChain();
-        while (next && next != widget && (!next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus)))
-          next = next->nextInFocusChain();
-        if (next) next->setFocus(Qt::TabFocusReason);
+        // Enter in the last field goes back to the first formula.
+        FocusOnAlongChain(widget, watched == Ed_Re[4] ? Ed_Formel[0] : widget->nextInFocusChain());
         return true;
       }
-      if (isFormula && !DecimalComma && key->text() == QStringLiteral(",")) {
-        static_cast<QLineEdit*>(widget)->insert(QStringLiteral("."));
-        return true;
-      }
+      if (isFormula && TypedCommaAsPoint(static_cast<QLineEdit*>(widget), event)) return true;
       break;
     }
     case QEvent::FocusIn:
@@ -450,19 +381,13 @@ bool TForm117::eventFilter(QObject* watched, QEvent* event) {
       if (isFormula) Rb[size_t(formula)]->setChecked(true);
       break;
     case QEvent::MouseButtonRelease:
-      if (isRange) SelectAllMaskEdit(watched);
-      break;
     case QEvent::FocusOut:
-      if (isRange) AlignMaskEditTexts({static_cast<MaskEdit*>(watched)});
+      if (isRange) NumberFieldMouseAndFocus(static_cast<MaskEdit*>(watched), event);
       break;
     default:
       break;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm117::keyPressEvent(QKeyEvent* event) {
-  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 // ---- Rows of the frames ---------------------------------------------------------------------------------
@@ -568,34 +493,18 @@ void RegisterPiecewiseWindow() {
                          }
                        }});
 
-  LayoutWindowRow layout;
-  layout.position = 4;
-  layout.windowClass = kPiecewiseFunctionsWindow.ClassName();
-  layout.current = [] { return Form117.data(); };
-  layout.section = QStringLiteral("U117");
-  layout.sectionIndex = 3;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = [](int, QObject* sender) {
-    if (Form117) Form117->Beispiell11Click(sender);
-  };
-  layout.reloadCount = 5;
-  layout.presets = {QStringLiteral("1–4 Blue b · ..LT.F. · ax Blue"),
-                    QStringLiteral("1 Green, 2 Red, 3 Blue, 4 Black · ASLT.F. · ax Blue · noval"),
-                    QStringLiteral("1–4 Blue · A.LTGF- · ax Blue"),
-                    QStringLiteral("1 Blue, 2 Black d, 3 Fuchsia · ASLTGFI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kPiecewiseFunctionsWindow.ClassName();
-  colours.current = [] { return Form117.data(); };
-  colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21")};
-  colours.sectionIndex = 3;
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia");
-  colours.solidFrom = 1;
-  colours.solidTo = 2;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterGraphPresetRows(kPiecewiseFunctionsWindow, [] { return Form117.data(); },
+                          {.position = 4,
+                           .section = 3,
+                           .run = [](int, QObject* sender) { if (Form117) Form117->Beispiell11Click(sender); },
+                           .reloadCount = 5,
+                           .presets = {QStringLiteral("1–4 Blue b · ..LT.F. · ax Blue"),
+                                       QStringLiteral("1 Green, 2 Red, 3 Blue, 4 Black · ASLT.F. · ax Blue · noval"),
+                                       QStringLiteral("1–4 Blue · A.LTGF- · ax Blue"),
+                                       QStringLiteral("1 Blue, 2 Black d, 3 Fuchsia · ASLTGFI · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21")},
+                           .colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia"),
+                           .solidTo = 2});
 }
 
 }  // namespace kv

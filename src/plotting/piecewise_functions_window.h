@@ -12,13 +12,14 @@
 
 #include "platform/widget_declarations.h"
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_window_frame.h"
 
 namespace kv {
 
 // The from and to texts of the handed-over pieces (blanks removed), one entry per FunctionTerms entry.
 extern QStringList SegmentFromTexts, SegmentToTexts;
 
-class TForm117 : public QWidget {
+class TForm117 : public PlotWindowFrame {
   Q_OBJECT
 
  public:
@@ -28,17 +29,12 @@ class TForm117 : public QWidget {
   void FormCreate();
   void Btn_GraphClick();
   void Btn_Form_SpeichernClick(QObject* Sender);
-  void Formelholen1Click();
-  void AlleFormeln1Click();
-  void GraphLayout11Click(QObject* Sender);
-  void Hilfe1Click();
 
   void Beispiell11Click(QObject* Sender);
   void Beispiel21Click(QObject* Sender);
   void Beispiel1Bereichvernderbar1Click(QObject* Sender);
   void Beispiel2Bereichvernderbar1Click(QObject* Sender);
 
-  QAction* Item(const QString& name) const { return items_.Find(name); }
   // The checked piece (0 to 4), or -1.
   int CurrentPiece() const;
 
@@ -50,14 +46,12 @@ class TForm117 : public QWidget {
   QCheckBox* Chb_Markier = nullptr;
   QRadioButton* RB_Fix = nullptr;
   QRadioButton* Rb_Variabel = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
   QToolButton* Image6 = nullptr;
-  QFrame* Pan_Oben = nullptr;
 
  protected:
+  // The layout items show the pieces without parameter.
+  void BeforeLayoutRun() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct Example;
@@ -66,8 +60,6 @@ class TForm117 : public QWidget {
   void RunExample(QObject* Sender, const Example& example);
   void RefreshLaterItems();
   QList<MaskEdit*> RangeEdits() const;
-
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm117> Form117;

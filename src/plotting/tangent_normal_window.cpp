@@ -52,6 +52,7 @@
 #include "platform/mask_edit.h"
 #include "plotting/formula_picker.h"
 #include "plotting/function_building_windows.h"
+#include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 #include "plotting/tangent_normal.h"
 #include "reports/table_reports.h"
@@ -94,22 +95,14 @@ struct TForm55::Example {
   int showText = -1;  // ShowGraphText during the example; -1 leaves it
 };
 
-TForm55::TForm55(QWidget* parent) : QWidget(parent) {
-  setObjectName(kTangentNormalWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Tangent - Normal - Secant"));
-  SetFormHelpContext(this, kTangentHelp);
+TForm55::TForm55(QWidget* parent)
+    : PlotWindowFrame(kTangentNormalWindow, QStringLiteral("Tangent - Normal - Secant"), kTangentHelp, parent) {
   BuildControls();
   BuildMenus();
 }
 
 TForm55::~TForm55() = default;
 
-QAction* TForm55::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu, name, caption, std::move(run));
-}
-
-QAction* TForm55::Item(const QString& name) const { return items_.Find(name); }
 QCheckBox* TForm55::Box(const QString& name) const { return findChild<QCheckBox*>(name); }
 
 void TForm55::BuildControls() {
@@ -223,22 +216,16 @@ void TForm55::BuildControls() {
   resultsLayout->addWidget(Memo);
   root->addWidget(results, 1);
 
-  auto* buttons = new QHBoxLayout;
-  Image5 = AddRowHelpButton(buttons, this, this, QStringLiteral("Image5"), [this] { Hilfe1Click(); });
-  Btn_Berechnen = AddRowButton(buttons, this, this, QStringLiteral("Btn_Berechnen"), QStringLiteral("&Calculate"),
-                               [this] { Btn_OkClick(); });
-  Btn_Graph = AddRowButton(buttons, this, this, QStringLiteral("Btn_Graph"), QStringLiteral("&Graph"),
-                           [this] { Btn_GraphClick(); });
-  Btn_Fertig =
-      AddRowButton(buttons, this, this, QStringLiteral("Btn_Fertig"), QStringLiteral("Cl&ose"), [this] { close(); });
-  root->addLayout(buttons);
+  Image5 = AddFootRow(root, QStringLiteral("Image5"), [this] { Btn_GraphClick(); }, QStringLiteral("Cl&ose"), {},
+                      [this](QHBoxLayout* row) {
+                        Btn_Berechnen = AddRowButton(row, this, this, QStringLiteral("Btn_Berechnen"),
+                                                     QStringLiteral("&Calculate"), [this] { Btn_OkClick(); });
+                      });
   setTabOrder(Ed_Formel, Ed_X);
 }
 
 void TForm55::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewPlotMenuBar(this);
 
   QMenu* formula = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formula"));
   formula->setObjectName(QStringLiteral("Formel1"));
@@ -307,7 +294,7 @@ void TForm55::RefreshLaterItems() {
   Item(QStringLiteral("Ableitunganalytisch1"))->setEnabled(symbolic);
   Item(QStringLiteral("BeispielAbleitunganalytisch1"))->setEnabled(symbolic);
   Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
-  const bool picker = PlottingWindowRegistered(kFormulaLibraryDialog.ClassName());
+  const bool picker = FormulaPickerAvailable();
   Item(QStringLiteral("Formel2"))->setEnabled(picker);
   Item(QStringLiteral("P_Formel2"))->setEnabled(picker);
   const bool secant = DemonstrationAvailable(kSecantDemo);
@@ -582,42 +569,20 @@ void TForm55::Beispiel1TangenteSekante1Click() {
   RunExample(nullptr, {true, QStringLiteral("TAN(SIN(X-COS(X)))"), QStringLiteral("1"), {}, {}, Example::Graph, false, 1});
 }
 
-void TForm55::GraphLayout11Click(QObject* Sender) {
-  Rb_Tangente->setChecked(true);
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
-}
+void TForm55::BeforeLayoutRun() { Rb_Tangente->setChecked(true); }
 
 // ---- Formulas, later windows -----------------------------------------------------------------------------
 
 void TForm55::Btn_Form_SpeichernClick(QObject* Sender) {
-  const QString name = Sender ? Sender->objectName() : QString();
-  const FormulaForm form = name.contains(QLatin1String("Parameterform"))
-                               ? FormulaForm::Parametric
-                               : name.contains(QLatin1String("Polarform")) ? FormulaForm::Polar : FormulaForm::Current;
   const QString file = SavedFormulaFile();
-  switch (SaveFormulaLine(file, Ed_Formel->text(), form)) {
-    case FormulaSaveResult::Invalid:
-      ShowFunctionMessage74(QStringLiteral(". This formula cannot be saved"));
-      break;
-    case FormulaSaveResult::Duplicate:
-      ShowCatalogMessage(75, {}, MsgInformation);
-      break;
-    case FormulaSaveResult::WriteFailed:
-      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      break;
-    case FormulaSaveResult::Saved:
-      break;
-  }
+  const FormulaSaveResult result = SaveFormulaLine(file, Ed_Formel->text(), FormulaFormOfItem(Sender));
+  if (result == FormulaSaveResult::Invalid)
+    ShowFunctionMessage74(QStringLiteral(". This formula cannot be saved"));
+  else
+    ReportFormulaSave(result, file);
 }
 
-void TForm55::Formel2Click() {
-  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
-}
-
-void TForm55::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
-}
+void TForm55::Formel2Click() { OpenFormulaPicker(); }
 
 void TForm55::Ableitunganalytisch1Click() {
   QWidget* symbolic = CreatePlottingWindow(kSymbolicDifferentiationWindow.ClassName());
@@ -628,8 +593,6 @@ void TForm55::Ableitunganalytisch1Click() {
 }
 
 void TForm55::Drucken1Click() { PreviewPrintMode(kTangentPrintMode); }
-void TForm55::Hilfe1Click() { OpenHelpContext(kTangentHelp, this); }
-
 // ---- Keys and events ------------------------------------------------------------------------------------
 
 bool TForm55::eventFilter(QObject* watched, QEvent* event) {
@@ -645,26 +608,17 @@ bool TForm55::eventFilter(QObject* watched, QEvent* event) {
         (watched == Ed_Formel ? static_cast<QWidget*>(Ed_X) : Ed_Formel)->setFocus(Qt::TabFocusReason);
         return true;
       }
-      if (watched == Ed_Formel && !DecimalComma && key->text() == QStringLiteral(",")) {
-        Ed_Formel->insert(QStringLiteral("."));
-        return true;
-      }
+      if (watched == Ed_Formel && TypedCommaAsPoint(Ed_Formel, event)) return true;
       break;
     }
     case QEvent::MouseButtonRelease:
-      if (watched == Ed_X) SelectAllMaskEdit(watched);
-      break;
     case QEvent::FocusOut:
-      if (watched == Ed_X) AlignMaskEditTexts({Ed_X});
+      if (watched == Ed_X) NumberFieldMouseAndFocus(Ed_X, event);
       break;
     default:
       break;
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void TForm55::keyPressEvent(QKeyEvent* event) {
-  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
 }
 
 void TForm55::closeEvent(QCloseEvent* event) {
@@ -897,34 +851,21 @@ void RegisterTangentWindow() {
   print.c1 = ListCell(ReportList1);
   RegisterPrintMode(std::move(print));
 
-  LayoutWindowRow layout;
-  layout.position = 16;
-  layout.windowClass = kTangentNormalWindow.ClassName();
-  layout.current = [] { return Form55.data(); };
-  layout.section = QStringLiteral("U55");
-  layout.sectionIndex = kTangentSection;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout12"), QStringLiteral("GraphLayout13"),
-                  QStringLiteral("GraphLayout14")};
-  layout.run = [](int, QObject* sender) {
-    if (Form55) Form55->Beispiel4Click(sender);
-  };
-  layout.reloadCount = 4;
-  layout.presets = {QStringLiteral("1 Red, 2 Purple, 3 Green, 4 Black · ASLT.F. · ax Blue"),
-                    QStringLiteral("1 Green, 2 Purple, 3 Green, 4 Black · A.LT.F. · ax Blue · noval"),
-                    QStringLiteral("1–4 Blue · A.LTGF. · ax Blue"),
-                    QStringLiteral("1 Blue b, 2 Green, 3 Red, 4 Black b · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kTangentNormalWindow.ClassName();
-  colours.current = [] { return Form55.data(); };
-  colours.items = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4"), QStringLiteral("M_Verlauf")};
-  colours.sectionIndex = kTangentSection;
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple");
-  colours.solidFrom = 1;
-  colours.solidTo = 4;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterGraphPresetRows(kTangentNormalWindow, [] { return Form55.data(); },
+                          {.position = 16,
+                           .section = kTangentSection,
+                           .run = [](int, QObject* sender) { if (Form55) Form55->Beispiel4Click(sender); },
+                           .reloadCount = 4,
+                           .presets = {QStringLiteral("1 Red, 2 Purple, 3 Green, 4 Black · ASLT.F. · ax Blue"),
+                                       QStringLiteral("1 Green, 2 Purple, 3 Green, 4 Black · A.LT.F. · ax Blue · noval"),
+                                       QStringLiteral("1–4 Blue · A.LTGF. · ax Blue"),
+                                       QStringLiteral("1 Blue b, 2 Green, 3 Red, 4 Black b · ASLT.FI · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiel2"), QStringLiteral("Beispiel4"),
+                                            QStringLiteral("M_Verlauf")},
+                           .colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple"),
+                           .solidTo = 4},
+                          {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout12"),
+                           QStringLiteral("GraphLayout13"), QStringLiteral("GraphLayout14")});
 
   RegisterLegendBlock({11,
                        [] { return Form55 && TangentSecantMode == 0 && !Form55->Chb_PunktLauf->isChecked(); },

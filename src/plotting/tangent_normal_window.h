@@ -16,6 +16,8 @@
 #include "core/types.h"
 #include "graph2d/content_painter.h"  // TangentExampleRunning
 #include "platform/widget_declarations.h"
+#include "plotting/function_building_windows.h"
+#include "plotting/plot_window_frame.h"
 
 namespace kv {
 
@@ -34,7 +36,7 @@ extern QStringList TangentResultLines;
 inline constexpr int kTangentPrintMode = 4;
 inline constexpr int kTangentHelp = 2720;
 
-class TForm55 : public QWidget {
+class TForm55 : public PlotWindowFrame {
   Q_OBJECT
 
  public:
@@ -58,19 +60,15 @@ class TForm55 : public QWidget {
   void BeispielAbleitunganalytisch1Click();
   void BeispielTangenteSekante1graphisch1Click();
   void Beispiel1TangenteSekante1Click();
-  void GraphLayout11Click(QObject* Sender);
 
   void Btn_Form_SpeichernClick(QObject* Sender);
   void Formel2Click();
-  void AlleFormeln1Click();
   void Ableitunganalytisch1Click();
   void Drucken1Click();
-  void Hilfe1Click();
 
   // Enables the items of windows and panels of later modules once they are registered.
   void RefreshLaterItems();
 
-  QAction* Item(const QString& name) const;
   QCheckBox* Box(const QString& name) const;
   bool NormalDefined() const { return normalDefined_ != 0; }
   QString TangentTermText() const { return tangentTermText_; }
@@ -90,16 +88,14 @@ class TForm55 : public QWidget {
   QRadioButton* Rb_Tangente = nullptr;
   QRadioButton* Rb_Analyse = nullptr;
   QPushButton* Btn_Berechnen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
   QToolButton* Image5 = nullptr;
-  QFrame* Pan_Oben = nullptr;
   QMenuBar* bsSkinMainMenuBar1 = nullptr;
   QMenu* PopupMenu1 = nullptr;
 
  protected:
+  // The layout items show the tangent.
+  void BeforeLayoutRun() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 
@@ -107,14 +103,12 @@ class TForm55 : public QWidget {
   struct Example;
   void BuildControls();
   void BuildMenus();
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   void SetModeControlsEnabled(bool enabled);
   void RunExample(QObject* Sender, const Example& example);
   void FocusTopPanel();
 
   quint8 normalDefined_ = 0;
   QString tangentTermText_, normalTermText_;
-  NamedActions items_{this};
 };
 
 extern QPointer<TForm55> Form55;

@@ -44,6 +44,7 @@
 #include "frames/window_parts.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/function_marks.h"
+#include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
@@ -55,6 +56,8 @@
 #include "platform/mask_edit.h"
 #include "plotting/derived_curves.h"
 #include "plotting/function_building_windows.h"
+#include "plotting/planned_columns.h"
+#include "plotting/plot_preset_rows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/formula_list_report.h"
 #include "reports/table_reports.h"
@@ -76,6 +79,10 @@ constexpr int kFunctionsIIHelp = 2200;
 const char kFunctionsIIMask[] = "#99999,999;1; ";
 const char* const kFunctionsIIFields[] = {"Ed_Vert1", "Ed_Vert2", "Ed_Vert3", "Ed_Vert4",
                                           "Ed_Hor1",  "Ed_Hor2",  "Ed_Hor3",  "Ed_Hor4"};
+
+// The x marks take the first four number fields, the y marks the last four.
+constexpr MathematicalFunctionsWindow::MarkFields kFunctionsIIMarkFields = {
+    {{0, -1}, {1, -1}, {2, 3}, {4, -1}, {5, -1}, {6, 7}}};
 
 QString HideRangeCaption() { return QStringLiteral("Hide form range \"Display\""); }
 QString ShowRangeCaption() { return QStringLiteral("Show form range \"Display\""); }
@@ -139,22 +146,15 @@ struct TForm10::Example {
   bool displayBefore = true;  // DisplayRangeShownII before the toggle
 };
 
-TForm10::TForm10(QWidget* parent) : QWidget(parent) {
-  setObjectName(kTwoFunctionsWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Mathematical functions II"));
-  SetFormHelpContext(this, kFunctionsIIHelp);
+TForm10::TForm10(QWidget* parent)
+    : MathematicalFunctionsWindow(kTwoFunctionsWindow, QStringLiteral("Mathematical functions II"), kFunctionsIIHelp,
+                                  parent) {
   BuildControls();
   BuildMenus();
 }
 
 TForm10::~TForm10() = default;
 
-QAction* TForm10::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu, name, caption, std::move(run));
-}
-
-QAction* TForm10::Item(const QString& name) const { return items_.Find(name); }
 QCheckBox* TForm10::Box(const QString& name) const { return findChild<QCheckBox*>(name); }
 MaskEdit* TForm10::NumberEdit(const QString& name) const { return findChild<MaskEdit*>(name); }
 
@@ -168,12 +168,7 @@ void TForm10::BuildControls() {
   top->setContentsMargins(0, 0, 0, 0);
   auto* available = new QGroupBox(QStringLiteral("Available functions f(x)"), Pan_Oben);
   auto* availableLayout = new QVBoxLayout(available);
-  Lb_Formeln = new QListWidget(available);
-  Lb_Formeln->setObjectName(QStringLiteral("Lb_Formeln"));
-  Lb_Formeln->setToolTip(QStringLiteral("Doubleclick to use formula"));
-  Lb_Formeln->setFixedHeight(64);
-  Lb_Formeln->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(Lb_Formeln, &QListWidget::itemDoubleClicked, this, [this] { Lb_Formeln_oldDblClick(); });
+  NewFormulaListBox(available, [this] { Lb_Formeln_oldDblClick(); })->setFixedHeight(64);
   availableLayout->addWidget(Lb_Formeln);
   top->addWidget(available, 2);
 
@@ -186,20 +181,8 @@ void TForm10::BuildControls() {
     functionButtons_->addButton(radio, i);
     functions->addWidget(radio, i, 0);
     functions->addWidget(new QLabel(i == 0 ? QStringLiteral("f(x) =") : QStringLiteral("g(x) ="), Rg_Auswahl), i, 1);
-    auto* edit = new QLineEdit(Rg_Auswahl);
-    edit->setObjectName(QStringLiteral("Ed_%1").arg(i + 1));
+    QLineEdit* edit = NewFormulaField(Rg_Auswahl, QStringLiteral("Ed_%1").arg(i + 1));
     edit->setMinimumWidth(260);
-    connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
-      const QString upper = text.toUpper();
-      if (upper == text) return;
-      const int cursor = edit->cursorPosition();
-      edit->setText(upper);
-      edit->setCursorPosition(cursor);
-    });
-    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& at) {
-      if (Pop_Speichern) Pop_Speichern->exec(edit->mapToGlobal(at));
-    });
-    edit->installEventFilter(this);
     functions->addWidget(edit, i, 2);
     (i == 0 ? Ed_1 : Ed_2) = edit;
   }
@@ -294,9 +277,7 @@ void TForm10::BuildControls() {
 }
 
 void TForm10::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewPlotMenuBar(this);
 
   Formeln1 = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Formulae"));
   Formeln1->setObjectName(QStringLiteral("Formeln1"));
@@ -374,16 +355,8 @@ void TForm10::BuildMenus() {
 
   AddHelpAndClose(items_, bsSkinMainMenuBar1, [this] { Hilfe1Click(); }, [this] { close(); });
 
-  Pop_Loeschen = new QMenu(this);
-  Pop_Loeschen->setObjectName(QStringLiteral("Pop_Loeschen"));
-  popUse_ = AddItem(Pop_Loeschen, QStringLiteral("Formelverwenden1"), QStringLiteral("Use formula"),
-                    [this] { Lb_Formeln_oldDblClick(); });
-  popSeparator_ = Pop_Loeschen->addSeparator();
-  popDelete_ = AddItem(Pop_Loeschen, QStringLiteral("Formelloeschen2"), QStringLiteral("Delete formula"),
-                       [this] { Btn_Form_LoeschenClick(); });
-  connect(Pop_Loeschen, &QMenu::aboutToShow, this, [this] { Pop_LoeschenPopup(); });
-  connect(Lb_Formeln, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { Pop_Loeschen->exec(Lb_Formeln->viewport()->mapToGlobal(at)); });
+  BuildListPopup(QStringLiteral("Formelloeschen2"), [this] { Lb_Formeln_oldDblClick(); },
+                 [this] { Btn_Form_LoeschenClick(); });
 
   // Windows of later modules: their items wait until they register.
   const auto refresh = [this] {
@@ -404,11 +377,9 @@ void TForm10::FormCreate() {
   ActiveSection = 1;
   SaveSectionStyles();
   for (int i = 0; i < 24; ++i) DrawLineStyleSwatch(images_[std::size_t(i)], i + 1);
-  ShowDisplayGroup(DisplayRangeShownII);
+  ShowDisplayGroup(DisplayRangeShownII, false);
   exampleLibraryMode_ = 0;
-  Lb_Formeln->clear();
-  Lb_Formeln->addItems(LoadFormulaListFile(SavedFormulaFile()));
-  SaveFormulaPopups();
+  LoadSavedFormulaList();
 }
 
 bool TForm10::event(QEvent* event) {
@@ -434,18 +405,7 @@ void TForm10::ShowDisplayGroup(bool shown, bool afterHiding) {
 
 void TForm10::M_DarstClick() { ToggleDisplayGroup(true); }
 
-void TForm10::ToggleDisplayGroup(bool storeSetting) {
-  if (!DisplayRangeShownII) {
-    ShowDisplayGroup(true);
-    DisplayRangeShownII = true;
-    if (storeSetting) IniWriteBool(GlobalIni, "MFII", "All", true);
-    return;
-  }
-  ShowDisplayGroup(false, true);
-  DisplayRangeShownII = false;
-  if (storeSetting) IniWriteBool(GlobalIni, "MFII", "All", false);
-  for (QCheckBox* check : markBoxes_) check->setChecked(false);
-}
+void TForm10::ToggleDisplayGroup(bool storeSetting) { FlipDisplayGroup(DisplayRangeShownII, "MFII", storeSetting); }
 
 int TForm10::SelectedFunction() const { return functionButtons_->checkedId(); }
 
@@ -473,19 +433,8 @@ void TForm10::Btn_DarstellenClick() {
   }
 
   // Every marking number is read before any state is written, so a field that is no number leaves it all.
-  std::array<std::optional<double>, 8> numbers;
-  const QList<QList<int>> markFields = {{0}, {1}, {2, 3}, {4}, {5}, {6, 7}};
-  for (int i = 0; i < 6; ++i) {
-    if (!markBoxes_[std::size_t(i)]->isChecked()) continue;
-    for (int field : markFields[i]) {
-      const QString text = StripBlanks(numberEdits_[field]->Text());
-      numbers[std::size_t(field)] = NumberFromText(text);
-      if (!numbers[std::size_t(field)]) {
-        ShowInvalidNumberMessage(text, numberEdits_[field]);
-        return;
-      }
-    }
-  }
+  QList<std::optional<double>> numbers;
+  if (!ReadMarkNumbers(kFunctionsIIMarkFields, numbers)) return;
   const CurveHandOver handOver =
       HandOverCurves(f, g, [this](const char* box) { return Box(QString::fromLatin1(box))->isChecked(); });
   if (handOver.terms.isEmpty()) {
@@ -495,21 +444,7 @@ void TForm10::Btn_DarstellenClick() {
 
   NoGCurvesSelected = handOver.onlyFCurves ? 1 : 0;
   GInverseSelected = handOver.gInverse ? 1 : 0;
-  struct Mark {
-    quint8& flag;
-    double* first;
-    double* second;
-  };
-  const Mark marks[] = {{MarkLineX1, &MarkLineX1Value, nullptr},       {MarkLineX2, &MarkLineX2Value, nullptr},
-                        {MarkRangeX, &MarkRangeXFrom, &MarkRangeXTo}, {MarkLineY1, &MarkLineY1Value, nullptr},
-                        {MarkLineY2, &MarkLineY2Value, nullptr},       {MarkRangeY, &MarkRangeYFrom, &MarkRangeYTo}};
-  for (int i = 0; i < 6; ++i) {
-    const Mark& m = marks[i];
-    m.flag = markBoxes_[std::size_t(i)]->isChecked() ? 1 : 0;
-    if (!m.flag) continue;
-    *m.first = *numbers[std::size_t(markFields[i][0])];
-    if (m.second) *m.second = *numbers[std::size_t(markFields[i][1])];
-  }
+  HandOverMarks(kFunctionsIIMarkFields, numbers);
   FunctionTerms = handOver.terms;
   CurveOperations = handOver.operations;
   SlotNumbers = handOver.slotNumbers;
@@ -524,14 +459,7 @@ void TForm10::Btn_DarstellenClick() {
     SlotNumbers.clear();
     CurveDerivativeOrder = 0;  // the next window's curves start as functions
   };
-  try {
-    CreateFormOnce(Form2);
-    ShowForm(Form2, 1);
-  } catch (...) {
-    cleanUp();
-    throw;
-  }
-  cleanUp();
+  ShowGraphWindowModally(cleanUp);
 }
 
 // ---- Examples ----------------------------------------------------------------------------------------
@@ -541,14 +469,7 @@ void TForm10::RunExample(QObject* Sender, const Example& example) {
   if (example.showText) ShowGraphText = 1;
   for (QCheckBox* check : markBoxes_) check->setChecked(example.marks.contains(check->objectName()));
   SetExampleColours(Sender);
-  SetDecimalEditMasks(numberEdits_, QString::fromLatin1(kFunctionsIIMask));
-  for (MaskEdit* edit : std::as_const(numberEdits_)) {
-    QString text = QStringLiteral("0");
-    for (const auto& [name, value] : example.fields)
-      if (name == edit->objectName()) text = value;
-    edit->SetText(text);
-  }
-  AlignMaskEditTextsOrZero(numberEdits_);
+  FillNumberFields(numberEdits_, QString::fromLatin1(kFunctionsIIMask), example.fields);
   SetSelectedFunction(0);
   for (const CurveHandOverRow& row : CurveHandOverTable()) {
     if (row.function == 'c') continue;
@@ -562,7 +483,7 @@ void TForm10::RunExample(QObject* Sender, const Example& example) {
 
   DisplayRangeShownII = example.displayBefore;
   ToggleDisplayGroup(false);
-  if (Pan_Oben->focusPolicy() != Qt::NoFocus && Pan_Oben->isVisible()) Pan_Oben->setFocus();
+  FocusTopPanel();
   ExampleRunning = 0;
   RestoreSectionStyles();
 }
@@ -627,10 +548,7 @@ void TForm10::Ableitungalgebraisch1Click() {
 void TForm10::RunDerivativeExample(const QString& f) {
   AnalyticDerivativeExample = 1;
   for (int i = 0; i < 3; ++i) markBoxes_[std::size_t(i)]->setChecked(false);
-  const QList<MaskEdit*> xFields = numberEdits_.mid(0, 4);
-  SetDecimalEditMasks(xFields, QString::fromLatin1(kFunctionsIIMask));
-  for (MaskEdit* edit : xFields) edit->SetText(QStringLiteral("0"));
-  AlignMaskEditTextsOrZero(xFields);
+  FillNumberFields(numberEdits_.mid(0, 4), QString::fromLatin1(kFunctionsIIMask));
   SetSelectedFunction(0);
   for (const CurveHandOverRow& row : CurveHandOverTable()) {
     if (row.function == 'c' || QLatin1String(row.code) == QLatin1String("9") || QLatin1String(row.code) == QLatin1String("91"))
@@ -640,7 +558,7 @@ void TForm10::RunDerivativeExample(const QString& f) {
   ClearNamedControls(this, {Ed_1, Ed_2});
   Ed_1->setText(f);
   Ableitungalgebraisch1Click();
-  if (Pan_Oben->focusPolicy() != Qt::NoFocus && Pan_Oben->isVisible()) Pan_Oben->setFocus();
+  FocusTopPanel();
   AnalyticDerivativeExample = 0;
 }
 
@@ -652,11 +570,6 @@ void TForm10::Beispiel2Ableitungalgebraisch1Click() {
 
 // ---- Saved formula list ------------------------------------------------------------------------------
 
-void TForm10::SaveFormulaPopups() {
-  for (QLineEdit* edit : {Ed_1, Ed_2})
-    edit->setContextMenuPolicy(exampleLibraryMode_ ? Qt::DefaultContextMenu : Qt::CustomContextMenu);
-}
-
 void TForm10::Lb_Formeln_oldDblClick() {
   const QListWidgetItem* item = Lb_Formeln->currentItem();
   if (Lb_Formeln->count() == 0 || !item) return;
@@ -666,158 +579,45 @@ void TForm10::Lb_Formeln_oldDblClick() {
 void TForm10::Btn_Form_SpeichernClick(QObject* Sender) {
   const bool ofG = SelectedFunction() == 1;
   const qsizetype which = saveItems_.indexOf(qobject_cast<QAction*>(Sender));
-  const QString name = Sender ? Sender->objectName() : QString();
-  const FormulaForm form = name.contains(QLatin1String("Parameterform"))
-                               ? FormulaForm::Parametric
-                               : name.contains(QLatin1String("Polarform")) ? FormulaForm::Polar : FormulaForm::Current;
+  const FormulaForm form = FormulaFormOfItem(Sender);
   const QString file = SavedFormulaFile();
   QString line;
-  switch (SaveFormulaLine(file, (ofG ? Ed_2 : Ed_1)->text(), form, &line)) {
-    case FormulaSaveResult::Invalid:
-      ShowCatalogMessage(74,
-                         {ofG ? QStringLiteral("Function f2(x)") : QStringLiteral("Function f1(x)"),
-                          QStringLiteral(". This formula cannot be saved")},
-                         MsgError);
-      return;
-    case FormulaSaveResult::Duplicate:
-      ShowCatalogMessage(75, {}, MsgInformation);
-      break;
-    case FormulaSaveResult::WriteFailed:
-      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      return;
-    case FormulaSaveResult::Saved:
-      if (which >= 0 && form == FormulaForm::Current) Lb_Formeln->addItem(line);
-      break;
+  const FormulaSaveResult result = SaveFormulaLine(file, (ofG ? Ed_2 : Ed_1)->text(), form, &line);
+  if (result == FormulaSaveResult::Invalid) {
+    ShowCatalogMessage(74,
+                       {ofG ? QStringLiteral("Function f2(x)") : QStringLiteral("Function f1(x)"),
+                        QStringLiteral(". This formula cannot be saved")},
+                       MsgError);
+    return;
+  }
+  // After a duplicate the last line is selected too; a failed write leaves the list as it is.
+  if (ReportFormulaSave(result, file)) {
+    if (which >= 0 && form == FormulaForm::Current) Lb_Formeln->addItem(line);
+  } else if (result == FormulaSaveResult::WriteFailed) {
+    return;
   }
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(Lb_Formeln->count() - 1);
 }
 
 void TForm10::Btn_Form_LoeschenClick() {
-  if (QListWidgetItem* item = Lb_Formeln->currentItem()) {
-    const QString entry = item->text();
-    if (AskCatalogMessage(10, {QStringLiteral("[ ") + entry + QStringLiteral(" ]")}, MsgConfirmation, MbYes | MbNo) ==
-        MrYes) {
-      const QString file = SavedFormulaFile();
-      if (DeleteLineFromFile(file, entry)) {
-        delete Lb_Formeln->takeItem(Lb_Formeln->row(item));
-      } else {
-        ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      }
-    }
-  }
+  DeleteSelectedFormula();
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
 }
 
 void TForm10::Formeln1Click() { Item(QStringLiteral("Formelloeschen1"))->setEnabled(Lb_Formeln->count() > 0); }
 
-void TForm10::Pop_LoeschenPopup() {
-  const bool entries = Lb_Formeln->count() > 0;
-  if (exampleLibraryMode_) {
-    popSeparator_->setVisible(false);
-    popDelete_->setVisible(false);
-    return;
-  }
-  popUse_->setVisible(entries);
-  popSeparator_->setVisible(entries);
-  popDelete_->setVisible(entries);
-}
-
-void TForm10::AlleFormeln1Click() {
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
-}
-
-void TForm10::FillSavedFormulaList() {
-  Lb_Formeln->clear();
-  Lb_Formeln->addItems(LoadFormulaListFile(ExampleFormulaFile()));
-  if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
-}
-
-void TForm10::BspBib_LadenClick(QObject* Sender) {
-  QAction* loadItem = Item(QStringLiteral("BspBib_Laden"));
-  if (Sender == loadItem) {
-    if (Lb_Formeln->count() > 0 && AskCatalogMessage(160, {}, MsgConfirmation, MbYes | MbNo) != MrYes) return;
-    exampleLibraryMode_ = 1;
-    Formeln1->menuAction()->setEnabled(false);
-    loadItem->setEnabled(false);
-    SaveFormulaPopups();
-    FillSavedFormulaList();
-    return;
-  }
-  const bool ask = Lb_Formeln->count() > 0 || FormulaFileHasLines(SavedFormulaFile());
-  if (ask && AskCatalogMessage(161, {}, MsgWarning, MbYes | MbNo) != MrYes) return;
-  FillSavedFormulaList();
-  exampleLibraryMode_ = 0;
-  Formeln1->menuAction()->setEnabled(true);
-  SaveFormulaPopups();
-  if (!CopyExampleFormulaList(ExampleFormulaFile(), SavedFormulaFile()))
-    ShowPlainMessage(FormulaFileWriteFailedText(SavedFormulaFile()), MsgError);
-}
-
 // ---- Print, help ---------------------------------------------------------------------------------------
 
 void TForm10::Drucken1Click() { PreviewPrintMode(kFormulasIIPrintMode); }
-void TForm10::Hilfe1Click() { OpenHelpContext(kFunctionsIIHelp, this); }
 
 // ---- Keys and events ---------------------------------------------------------------------------------
 
-void TForm10::MoveFocusOn(QWidget* from) {
-  // The two formulas form one ring, the numeric fields another.
+// The two formulas form one ring, the numeric fields another.
+QList<QWidget*> TForm10::FocusRing(QWidget* from) const {
+  if (from == Ed_1 || from == Ed_2) return {Ed_1, Ed_2};
   QList<QWidget*> chain;
-  if (from == Ed_1 || from == Ed_2) {
-    chain = {Ed_1, Ed_2};
-  } else {
-    for (MaskEdit* edit : std::as_const(numberEdits_)) chain << edit;
-  }
-  const qsizetype at = chain.indexOf(from);
-  if (at < 0) return;
-  for (qsizetype step = 1; step <= chain.size(); ++step) {
-    QWidget* next = chain[(at + step) % chain.size()];
-    if (next->isVisibleTo(this) && next->isEnabled()) {
-      next->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
-}
-
-bool TForm10::eventFilter(QObject* watched, QEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  const bool isFormula = watched == Ed_1 || watched == Ed_2;
-  const bool isNumber = numberEdits_.contains(qobject_cast<MaskEdit*>(watched));
-  if (!widget || (!isFormula && !isNumber)) return QWidget::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        MoveFocusOn(widget);
-        return true;
-      }
-      if (isFormula && !DecimalComma && key->text() == QStringLiteral(",")) {
-        static_cast<QLineEdit*>(widget)->insert(QStringLiteral("."));
-        return true;
-      }
-      break;
-    }
-    case QEvent::FocusIn:
-    case QEvent::MouseButtonPress:
-      if (isFormula) {
-        SetSelectedFunction(watched == Ed_2 ? 1 : 0);
-        SaveFormulaPopups();
-      }
-      break;
-    case QEvent::MouseButtonRelease:
-      if (isNumber) SelectAllMaskEdit(watched);
-      break;
-    case QEvent::FocusOut:
-      if (isNumber) AlignMaskEditTexts({static_cast<MaskEdit*>(watched)});
-      break;
-    default:
-      break;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void TForm10::keyPressEvent(QKeyEvent* event) {
-  if (!CloseOnEscape(this, event)) QWidget::keyPressEvent(event);
+  for (MaskEdit* edit : std::as_const(numberEdits_)) chain << edit;
+  return chain;
 }
 
 void TForm10::showEvent(QShowEvent* event) {
@@ -888,12 +688,8 @@ void DrawAfterLoopCurve(const std::vector<CurvePathPoint>& path, const QString& 
 
 // The columns of the term being walked, computed in one many-points call before its walk (the first
 // pass only); the buffers stay for the next term.
-struct PlannedTerm {
-  int term = -1;
+struct PlannedTerm : PlannedTermColumns {
   bool recorded = false;  // an inverse or primitive, recorded into the lists already
-  std::vector<Extended> columns, xs, ys;
-  std::vector<std::uint8_t> undefined;
-  size_t next = 0;
 };
 PlannedTerm& PlannedColumns() {
   static PlannedTerm planned;
@@ -909,20 +705,12 @@ void PlanTerm(const PaintCall& call) {
       !(recorded || SourceCurve(op)))
     return;
   // The walk's own columns and world x.
-  p.columns.clear();
-  p.xs.clear();
-  const Extended limit = Extended(DrawWidth) + 2;
   const Extended scaleX = ScaleX, scaleY = ScaleY, viewXL = ViewXL, viewYU = ViewYU;
-  for (Extended column = 0; column <= limit; column += PlotStep) {
-    p.columns.push_back(column);
-    if (op == CurveOperation::Inverse) {
-      p.xs.push_back(column * scaleY + viewYU);
-    } else if (op == CurveOperation::Curvature) {
-      p.xs.push_back(column * scaleX + viewXL - kDerivedCurveStep);
-    } else {
-      p.xs.push_back(column * scaleX + viewXL);
-    }
-  }
+  p.PlanColumns(Extended(DrawWidth) + 2, PlotStep, [&](Extended column) {
+    if (op == CurveOperation::Inverse) return column * scaleY + viewYU;
+    if (op == CurveOperation::Curvature) return column * scaleX + viewXL - kDerivedCurveStep;
+    return column * scaleX + viewXL;
+  });
   const QString f = TermFormula(call.term);
   FunctionsIILists& lists = RecordedCurves();
   if (op == CurveOperation::Inverse) {
@@ -930,13 +718,11 @@ void PlanTerm(const PaintCall& call) {
   } else if (recorded) {
     (op == CurveOperation::PrimitiveG ? lists.primitiveG : lists.primitiveF).RecordColumns(f, p.xs, PlotStep * ScaleX);
   } else {
-    p.ys.resize(p.xs.size());
-    p.undefined.resize(p.xs.size());
+    p.SizeValues();
     DerivedCurveValues(op, f, p.xs, p.ys, p.undefined);
   }
   p.recorded = recorded;
-  p.term = call.term;
-  p.next = 0;
+  p.Start(call.term);
 }
 
 bool RecordColumn(PaintCall& /*call*/, TermState& s) {
@@ -955,15 +741,7 @@ bool RecordColumn(PaintCall& /*call*/, TermState& s) {
 // y of the column from the planned values, or false when the term was not planned or the walk left them.
 bool PlannedValue(TermState& s) {
   PlannedTerm& p = PlannedColumns();
-  if (p.term != s.term || p.recorded) return false;
-  if (p.next >= p.columns.size() || p.columns[p.next] != s.column || p.xs[p.next] != s.x) {
-    p.term = -1;
-    return false;
-  }
-  s.y = p.ys[p.next];
-  s.undefined = p.undefined[p.next] != 0;
-  ++p.next;
-  return true;
+  return !p.recorded && p.Take(s);
 }
 
 // Set while this module's rows are in the painter's tables (which tests put back after each case).
@@ -1079,38 +857,25 @@ void RegisterFunctionsIIWindow() {
   AddMarkingWindow({kTwoFunctionsWindow.ClassName(), true, {}});
   InstallFunctionsIIPainter();
 
-  LayoutWindowRow layout;
-  layout.position = 2;
-  layout.windowClass = kTwoFunctionsWindow.ClassName();
-  layout.current = [] { return Form10.data(); };
-  layout.section = QStringLiteral("U10");
-  layout.sectionIndex = 1;
-  layout.items = {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
-                  QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")};
-  layout.run = [](int, QObject* sender) {
-    if (Form10) Form10->Beispiel51Click(sender);
-  };
-  layout.reloadCount = 24;
-  layout.presets = {QStringLiteral("1 Red b · ..LT.F. · ax Blue"),
-                    QStringLiteral("1 Red b · ASLT.FI · ax Black"),
-                    QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
-                    QStringLiteral("1 Blue b, 3–4 Fuchsia, 11 Black d · A.LTGF. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = kTwoFunctionsWindow.ClassName();
-  colours.current = [] { return Form10.data(); };
-  colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"), QStringLiteral("Beispiel31"),
-                   QStringLiteral("Beispiel41"),  QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")};
-  colours.sectionIndex = 1;
-  colours.colours = QStringLiteral(
-      "1 Blue, 2 Green, 3 Purple, 4 Olive, 5 Maroon, 6 Gray, 7 Aqua, 8 Black, 9 Green, 10 Blue, 11 Fuchsia, "
-      "12 Teal, 13 Lime, 14 Navy, 15 Yellow, 16 Red, 17 Blue, 18 Fuchsia, 19 Blue, 20 Fuchsia, 21 Green, "
-      "22 Black, 23 Red, 24 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 24;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  RegisterGraphPresetRows(kTwoFunctionsWindow, [] { return Form10.data(); },
+                          {.position = 2,
+                           .section = 1,
+                           .run = [](int, QObject* sender) { if (Form10) Form10->Beispiel51Click(sender); },
+                           .reloadCount = 24,
+                           .presets = {QStringLiteral("1 Red b · ..LT.F. · ax Blue"),
+                                       QStringLiteral("1 Red b · ASLT.FI · ax Black"),
+                                       QStringLiteral("1–24 Blue · A.LTGF. · ax Blue · eq"),
+                                       QStringLiteral("1 Blue b, 3–4 Fuchsia, 11 Black d · A.LTGF. · ax Black")},
+                           .exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"),
+                                            QStringLiteral("Beispiel31"), QStringLiteral("Beispiel41"),
+                                            QStringLiteral("Beispiel51"), QStringLiteral("Beispiel61")},
+                           .colours = QStringLiteral(
+                               "1 Blue, 2 Green, 3 Purple, 4 Olive, 5 Maroon, 6 Gray, 7 Aqua, 8 Black, 9 Green, "
+                               "10 Blue, 11 Fuchsia, 12 Teal, 13 Lime, 14 Navy, 15 Yellow, 16 Red, 17 Blue, "
+                               "18 Fuchsia, 19 Blue, 20 Fuchsia, 21 Green, 22 Black, 23 Red, 24 Green"),
+                           .solidTo = 24},
+                          {QStringLiteral("BeispielLayout1"), QStringLiteral("BeispielLayout2"),
+                           QStringLiteral("BeispielLayout3"), QStringLiteral("BeispielLayout4")});
 
   RegisterLegendBlock({28, [] { return !Form10.isNull(); }, [](Canvas& canvas) {
                          const QString f = Form10->Ed_1->text().trimmed();

@@ -17,6 +17,7 @@
 #include "core/named_actions.h"
 #include "graph2d/graph_state.h"
 #include "platform/widget_declarations.h"
+#include "plotting/mathematical_functions_window.h"
 
 namespace kv {
 
@@ -50,7 +51,7 @@ struct CurveHandOver {
 };
 CurveHandOver HandOverCurves(const QString& f, const QString& g, const std::function<bool(const char* box)>& checked);
 
-class TForm10 : public QWidget {
+class TForm10 : public MathematicalFunctionsWindow {
   Q_OBJECT
 
  public:
@@ -82,44 +83,32 @@ class TForm10 : public QWidget {
   void Btn_Form_SpeichernClick(QObject* Sender);
   void Btn_Form_LoeschenClick();
   void Formeln1Click();
-  void Pop_LoeschenPopup();
-  void AlleFormeln1Click();
-  void BspBib_LadenClick(QObject* Sender);
-  void FillSavedFormulaList();
 
   void Drucken1Click();
-  void Hilfe1Click();
 
   // 0 for f, 1 for g.
   int SelectedFunction() const;
   void SetSelectedFunction(int index);
-  quint8 ExampleLibraryMode() const { return exampleLibraryMode_; }
   bool DisplayGroupShown() const;
-  QAction* Item(const QString& name) const;
   QCheckBox* Box(const QString& name) const;
   MaskEdit* NumberEdit(const QString& name) const;
 
   QLineEdit* Ed_1 = nullptr;
   QLineEdit* Ed_2 = nullptr;
-  QGroupBox* Rg_Auswahl = nullptr;
   QButtonGroup* functionButtons_ = nullptr;
-  QListWidget* Lb_Formeln = nullptr;
   std::array<QLabel*, 24> images_{};  // Image1 to Image24
   QGroupBox* GroupBox3 = nullptr;
-  std::array<QCheckBox*, 6> markBoxes_{};  // Chb_Ger1 to Chb_Ger6
-  QList<MaskEdit*> numberEdits_;            // Ed_Vert1 to Ed_Vert4, Ed_Hor1 to Ed_Hor4
-  QPushButton* Btn_Graph = nullptr;
+  // numberEdits_: Ed_Vert1 to Ed_Vert4, Ed_Hor1 to Ed_Hor4.
   QPushButton* bsSkinButton2 = nullptr;
   QToolButton* Image26 = nullptr;
-  QFrame* Pan_Oben = nullptr;
-  QMenuBar* bsSkinMainMenuBar1 = nullptr;
   QMenu* Formeln1 = nullptr;
-  QMenu* Pop_Speichern = nullptr;
-  QMenu* Pop_Loeschen = nullptr;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  QList<QLineEdit*> FormulaFields() const override { return {Ed_1, Ed_2}; }
+  QMenu* FormulaMenu() const override { return Formeln1; }
+  void SelectFormula(int index) override { SetSelectedFunction(index); }
+  QList<QWidget*> FocusRing(QWidget* from) const override;
+  void ShowDisplayGroup(bool shown, bool afterHiding) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -128,21 +117,10 @@ class TForm10 : public QWidget {
   struct Example;
   void BuildControls();
   void BuildMenus();
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
-  void ShowDisplayGroup(bool shown, bool afterHiding = false);
   void ToggleDisplayGroup(bool storeSetting);
-  void MoveFocusOn(QWidget* from);
-  void SaveFormulaPopups();
   void FormActivate();
   void RunExample(QObject* Sender, const Example& example);
   void RunDerivativeExample(const QString& f);
-
-  quint8 exampleLibraryMode_ = 0;
-  NamedActions items_{this};
-  QList<QAction*> saveItems_;  // the three Formulae items, then the three of Pop_Speichern
-  QAction* popUse_ = nullptr;
-  QAction* popSeparator_ = nullptr;
-  QAction* popDelete_ = nullptr;
 };
 
 extern QPointer<TForm10> Form10;

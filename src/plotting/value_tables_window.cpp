@@ -92,10 +92,8 @@ QString CannotBeSaved() { return QStringLiteral(". This formula cannot be saved"
 
 }  // namespace
 
-TForm67::TForm67(QWidget* parent) : QWidget(parent) {
-  setObjectName(kValueTablesWindow.ObjectName());
-  setWindowTitle(QStringLiteral("Value tables"));
-  SetFormHelpContext(this, [this] { return calculating_ ? 0 : kValueTableHelp; });
+TForm67::TForm67(QWidget* parent)
+    : PlotWindowFrame(kValueTablesWindow, QStringLiteral("Value tables"), kValueTableHelp, parent) {
   BuildControls();
   BuildMenus();
   qApp->installEventFilter(this);
@@ -103,12 +101,6 @@ TForm67::TForm67(QWidget* parent) : QWidget(parent) {
 
 TForm67::~TForm67() = default;
 
-QAction* TForm67::AddItem(QMenu* menu, const QString& name, const QString& caption,
-                          std::function<void()> run) {
-  return items_.Add(menu, name, caption, std::move(run));
-}
-
-QAction* TForm67::Item(const QString& name) const { return items_.Find(name); }
 MaskEdit* TForm67::NumberEdit(const QString& name) const { return findChild<MaskEdit*>(name); }
 int TForm67::ActivePage() const { return PageControl1->currentIndex(); }
 void TForm67::SetActivePage(int page) { PageControl1->setCurrentIndex(page); }
@@ -316,9 +308,7 @@ void TForm67::BuildControls() {
 }
 
 void TForm67::BuildMenus() {
-  bsSkinMainMenuBar1 = new QMenuBar(this);
-  bsSkinMainMenuBar1->setObjectName(QStringLiteral("bsSkinMainMenuBar1"));
-  layout()->setMenuBar(bsSkinMainMenuBar1);
+  bsSkinMainMenuBar1 = NewPlotMenuBar(this);
 
   QMenu* file = bsSkinMainMenuBar1->addMenu(QStringLiteral("Fil&e"));
   file->setObjectName(QStringLiteral("Datei1"));
@@ -360,10 +350,7 @@ void TForm67::BuildMenus() {
 }
 
 void TForm67::RefreshLaterItems() {
-  const bool picker = PlottingWindowRegistered(kFormulaLibraryDialog.ClassName());
-  Item(QStringLiteral("Formelholen1"))->setEnabled(picker);
-  Item(QStringLiteral("Formelholen2"))->setEnabled(picker);
-  Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
+  RefreshFormulaItems(items_);
   Btn_Graph->setEnabled(ActivePage() == 0 || PlottingWindowRegistered(kParametricPolarWindow.ClassName()));
 }
 
@@ -744,9 +731,9 @@ void TForm67::PopupMenu1Popup() {
 
 void TForm67::Btn_Form_SpeichernClick(QObject* Sender) {
   if (calculating_ || ActivePage() > 2) return;
-  const QString name = Sender ? Sender->objectName() : QString();
-  const bool param = name.startsWith(QLatin1String("M_Param"));
-  const bool polar = name.startsWith(QLatin1String("M_Polar"));
+  const FormulaForm form = FormulaFormOfItem(Sender);
+  const bool param = form == FormulaForm::Parametric;
+  const bool polar = form == FormulaForm::Polar;
   QString formula, what;
   std::function<bool(const QString&)> valid;
   std::function<QString(const QString&)> convert;
@@ -793,30 +780,14 @@ void TForm67::Btn_Form_SpeichernClick(QObject* Sender) {
       break;
   }
   const QString file = SavedFormulaFile();
-  switch (SaveFormulaLine(file, formula, valid, convert)) {
-    case FormulaSaveResult::Invalid:
-      Message74(what, CannotBeSaved());
-      break;
-    case FormulaSaveResult::Duplicate:
-      ShowCatalogMessage(75, {}, MsgInformation);
-      break;
-    case FormulaSaveResult::WriteFailed:
-      ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      break;
-    case FormulaSaveResult::Saved:
-      break;
-  }
+  const FormulaSaveResult result = SaveFormulaLine(file, formula, valid, convert);
+  if (result == FormulaSaveResult::Invalid)
+    Message74(what, CannotBeSaved());
+  else
+    ReportFormulaSave(result, file);
 }
 
-void TForm67::Formelholen2Click() {
-  if (calculating_) return;
-  if (QWidget* picker = CreatePlottingWindow(kFormulaLibraryDialog.ClassName())) ShowForm(picker, 1);
-}
-
-void TForm67::AlleFormeln1Click() {
-  if (calculating_) return;
-  if (QWidget* listing = CreatePlottingWindow(kSavedFormulaeWindow.ClassName())) ShowForm(listing, 1);
-}
+void TForm67::Formelholen2Click() { Formelholen1Click(); }
 
 // ---- Examples -------------------------------------------------------------------------------------------
 
@@ -842,24 +813,20 @@ void TForm67::Beispiel21Click() {
   SetActivePage(1);
   Ed_Formel_X->setText(QStringLiteral("COS(K+1)"));
   Ed_Formel_Y->setText(QStringLiteral("1+SIN(K-1)"));
-  const QList<MaskEdit*> range = {NumberEdit("Ed_PAramK_Von"), NumberEdit("Ed_PAramK_Bis")};
-  SetDecimalEditMasks(range, QString::fromLatin1(kCurveMask));
-  SetStep(stepLists_[1], 1);
-  range[0]->SetText(QStringLiteral("-") + LocaleNumber("3.141593"));
-  range[1]->PlaceText(LocaleNumber("3.141593"));
-  AlignMaskEditTextsOrZero(range);
-  Btn_OkClick();
-  FocusPanel(Pan_Oben);
-  PageControl1Change();
+  RunCurveExample(1, "Ed_PAramK_Von", "Ed_PAramK_Bis");
 }
 
 void TForm67::BeispielFunktioninPolarform1Click() {
   if (calculating_) return;
   SetActivePage(2);
   Ed_Formel_Polar->setText(QStringLiteral("W-COS(W)^2"));
-  const QList<MaskEdit*> range = {NumberEdit("Ed_PolarK_Von"), NumberEdit("Ed_PolarK_Bis")};
+  RunCurveExample(2, "Ed_PolarK_Von", "Ed_PolarK_Bis");
+}
+
+void TForm67::RunCurveExample(int page, const char* from, const char* to) {
+  const QList<MaskEdit*> range = {NumberEdit(from), NumberEdit(to)};
   SetDecimalEditMasks(range, QString::fromLatin1(kCurveMask));
-  SetStep(stepLists_[2], 1);
+  SetStep(stepLists_[page], 1);
   range[0]->SetText(QStringLiteral("-") + LocaleNumber("3.141593"));
   range[1]->PlaceText(LocaleNumber("3.141593"));
   AlignMaskEditTextsOrZero(range);
@@ -912,10 +879,6 @@ void TForm67::Speichern1Click() {
 void TForm67::Drucken1Click() {
   if (!calculating_) PreviewPrintMode(kValueTablePrintMode);
 }
-void TForm67::Hilfe1Click() {
-  if (!calculating_) OpenHelpContext(kValueTableHelp, this);
-}
-
 void TForm67::Btn_FertigClick() {
   abortRequested_ = true;
   QApplication::restoreOverrideCursor();
@@ -962,11 +925,9 @@ bool TForm67::eventFilter(QObject* watched, QEvent* event) {
       else focusNextChild();
       return true;
     }
-    if (!DecimalComma && key->text() == QStringLiteral(",") &&
-        (watched == Ed_Formel || watched == Ed_Formel_X || watched == Ed_Formel_Y || watched == Ed_Formel_Polar)) {
-      static_cast<QLineEdit*>(watched)->insert(QStringLiteral("."));
+    if ((watched == Ed_Formel || watched == Ed_Formel_X || watched == Ed_Formel_Y || watched == Ed_Formel_Polar) &&
+        TypedCommaAsPoint(static_cast<QLineEdit*>(watched), event))
       return true;
-    }
   }
   if (!inWindow) return QWidget::eventFilter(watched, event);
   auto* masked = qobject_cast<MaskEdit*>(watched);

@@ -13,6 +13,8 @@
 
 #include "core/named_actions.h"
 #include "platform/widget_declarations.h"
+#include "plotting/function_building_windows.h"
+#include "plotting/plot_window_frame.h"
 
 namespace kv {
 
@@ -24,7 +26,7 @@ extern QStringList TableSecondTexts;
 inline constexpr int kValueTablePrintMode = 5;
 inline constexpr int kValueTableHelp = 2840;
 
-class TForm67 : public QWidget {
+class TForm67 : public PlotWindowFrame {
   Q_OBJECT
 
  public:
@@ -41,14 +43,12 @@ class TForm67 : public QWidget {
   void Btn_Form_SpeichernClick(QObject* Sender);
   void PopupMenu1Popup();
   void Formelholen2Click();
-  void AlleFormeln1Click();
   void Beispiell11Click();
   void Beispiel21Click();
   void BeispielFunktioninPolarform1Click();
   void SpezielleFunktionen1Click();
   void Speichern1Click();
   void Drucken1Click();
-  void Hilfe1Click();
   void PageControl1Change();
   void Cbb_SonderfktChange();
   void Ed_NExit();
@@ -62,7 +62,6 @@ class TForm67 : public QWidget {
   bool AbortRequested() const { return abortRequested_; }
   int ActivePage() const;  // 0 f(x), 1 parametric, 2 polar, 3 special functions
   void SetActivePage(int page);
-  QAction* Item(const QString& name) const;
   MaskEdit* NumberEdit(const QString& name) const;
 
   QTabWidget* PageControl1 = nullptr;
@@ -80,14 +79,12 @@ class TForm67 : public QWidget {
   QLabel* Lbl_N = nullptr;
   std::array<QListWidget*, 4> lists_{};  // Lb_Werte, Lb_Werte_Param, Lb_Werte_Polar, Lb_Sonderfkt
   QPushButton* Btn_Berechnen = nullptr;
-  QPushButton* Btn_Graph = nullptr;
-  QPushButton* Btn_Fertig = nullptr;
-  QFrame* Pan_Oben = nullptr;
   QFrame* Pan_Unten = nullptr;
   QMenuBar* bsSkinMainMenuBar1 = nullptr;
   QMenu* PopupPi = nullptr;
 
  protected:
+  bool CommandsWait() const override { return calculating_; }
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
@@ -95,7 +92,6 @@ class TForm67 : public QWidget {
  private:
   void BuildControls();
   void BuildMenus();
-  QAction* AddItem(QMenu* menu, const QString& name, const QString& caption, std::function<void()> run);
   // The range of a tab read from its fields; false after the conversion message.
   bool ReadRange(MaskEdit* from, MaskEdit* to, QComboBox* stepList, long double& a, long double& b, long double& step);
   // The row loop of tabs 0 to 2: `row` computes row i into the text lists and gives its list row (empty:
@@ -108,13 +104,15 @@ class TForm67 : public QWidget {
   void FillStepLists();
   void SetStep(QComboBox* list, int index);
   void FocusPanel(QWidget* panel);
+  // The examples of the curve pages: the range fields `from` and `to` from -π to π with step 1, then the
+  // table.
+  void RunCurveExample(int page, const char* from, const char* to);
 
   bool calculating_ = false;
   bool abortRequested_ = false;
   bool withDerivative_ = false;
   bool closeAfterCalculation_ = false;
   int shownPage_ = 0;
-  NamedActions items_{this};
   QList<MaskEdit*> rangeEdits_;  // the eight range fields
   QPointer<MaskEdit> piTarget_;  // the field whose pop-up menu opened
 };

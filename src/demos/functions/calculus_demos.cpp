@@ -252,26 +252,8 @@ BlockResult DrawUpperLowerSums() {
       if (!s.leftDefined) continue;
       const int x0 = Px(Column(*a + i * h)), x1 = Px(Column(*a + (i + 1) * h));
       const int axis = Px(OriginY + ScreenOffsetY);
-      if (mode == Sums::Upper) {
-        UpperSumTotal += s.upper;
-        rectangle(fill1, x0, x1, axis, s.upper);
-      } else if (mode == Sums::Lower) {
-        LowerSumTotal += s.lower;
-        rectangle(fill1, x0, x1, axis, s.lower);
-      } else {
-        UpperSumTotal += s.upper;
-        LowerSumTotal += s.lower;
-        if (s.lower >= 0) {
-          rectangle(fill1, x0, x1, axis, s.upper);
-          rectangle(fill2, x0, x1, axis, s.lower);
-        } else if (s.upper <= 0) {
-          rectangle(fill1, x0, x1, axis, s.lower);
-          rectangle(fill2, x0, x1, axis, s.upper);
-        } else {
-          rectangle(fill1, x0, x1, axis, s.upper);
-          rectangle(fill1, x0, x1, axis, s.lower);
-        }
-      }
+      StripRectangles(s, mode == Sums::Upper, mode == Sums::Lower, UpperSumTotal, LowerSumTotal,
+                      [&](bool second, Extended height) { rectangle(second ? fill2 : fill1, x0, x1, axis, height); });
     }
     ScreenOffsetY = keptOffset;
   }
