@@ -41,12 +41,12 @@
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
 #include "frames/formula_window_frame.h"
-#include "frames/integral_results_report.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/mask_edit.h"
 #include "platform/tab_stop_list.h"
 #include "plotting/plotting_windows.h"
 #include "reports/formula_list_report.h"
+#include "reports/report_titles.h"
 #include "reports/table_reports.h"
 
 namespace kv {
@@ -909,7 +909,7 @@ PrintModeRow IntegralResultsPrintMode() {
     ReportList1 = heading + ReportList1;
   };
   print.rowCount = RowsOf(ReportList1);
-  print.pageHeader = IntegralResultsPageHeader;
+  print.pageHeader = [](TForm21& form) { SetResultListReportHeader(form, QStringLiteral("Integrals")); };
   print.c1 = TabRemovedCell(ReportList1);
   return print;
 }

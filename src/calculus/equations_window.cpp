@@ -26,7 +26,6 @@
 
 #include "calculus/calculus_fields.h"
 #include "calculus/calculus_graph_rows.h"
-#include "calculus/calculus_reports.h"
 #include "calculus/root_scan.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -57,6 +56,7 @@
 #include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/print_modes.h"
+#include "reports/report_titles.h"
 #include "reports/table_reports.h"
 
 namespace kv {

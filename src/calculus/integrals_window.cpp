@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "calculus/calculus_fields.h"
-#include "calculus/calculus_reports.h"
 #include "calculus/integral_quantities.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -67,6 +66,7 @@
 #include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/print_modes.h"
+#include "reports/report_titles.h"
 #include "reports/table_reports.h"
 
 namespace kv {

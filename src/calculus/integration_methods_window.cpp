@@ -29,7 +29,6 @@
 #include <utility>
 
 #include "calculus/calculus_fields.h"
-#include "calculus/calculus_reports.h"
 #include "calculus/integral_quantities.h"
 #include "calculus/integrals_window.h"
 #include "calculus/strip_painter.h"
@@ -62,6 +61,7 @@
 #include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/print_modes.h"
+#include "reports/report_titles.h"
 #include "reports/table_reports.h"
 
 namespace kv {

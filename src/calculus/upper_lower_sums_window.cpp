@@ -27,7 +27,6 @@
 #include <utility>
 
 #include "calculus/calculus_fields.h"
-#include "calculus/calculus_reports.h"
 #include "calculus/integral_quantities.h"
 #include "calculus/strip_painter.h"
 #include "calculus/strip_sums.h"
@@ -58,6 +57,7 @@
 #include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/print_modes.h"
+#include "reports/report_titles.h"
 #include "reports/table_reports.h"
 
 namespace kv {

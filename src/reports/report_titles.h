@@ -1,5 +1,4 @@
-// The page headers the calculus windows' reports share: the centred title and the header of a report
-// of result lists.
+// Page heads that reports share: a centred title, and the head of a report of result lists.
 #pragma once
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "calculus/calculus_reports.h"
+#include "reports/report_titles.h"
 
 #include "reports/report_engine.h"
 #include "reports/table_reports.h"
