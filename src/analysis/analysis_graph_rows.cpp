@@ -1,20 +1,9 @@
-// The rows that the analysis graph windows register with the graph window alike.
+// The curve source that the analysis graph windows register with the graph window alike.
 #include "analysis/analysis_graph_rows.h"
 
-#include <QSet>
-
-#include "core/shared_state.h"
 #include "graph2d/term_walk.h"
 
 namespace kv {
-
-bool FirstRowsInstall(const QString& name) {
-  static QSet<QString> installed;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  if (installed.contains(name)) return false;
-  installed.insert(name);
-  return true;
-}
 
 void AddCurveValueSource(const QString& name, std::function<bool(const PaintCall&)> applies, CurveValueAt value) {
   CurveSource source;

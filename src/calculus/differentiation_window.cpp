@@ -31,6 +31,7 @@
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
+#include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
@@ -663,15 +664,8 @@ quint8 DifferentiationOrder(int term) {
   }
 }
 
-bool& DifferentiationRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallDifferentiationPainter() {
-  if (DifferentiationRowsInstalled()) return;
-  DifferentiationRowsInstalled() = true;
+  if (!FirstRowsInstall(kDifferentiationWindow.ClassName())) return;
   PainterSection marks;
   marks.order = 12;
   marks.name = QStringLiteral("differentiation marks");

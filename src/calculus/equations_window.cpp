@@ -31,6 +31,7 @@
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
+#include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
@@ -513,15 +514,8 @@ void DrawEquationSolutions() {
   c.Pen.Color = kept;
 }
 
-bool& EquationRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallEquationPainter() {
-  if (EquationRowsInstalled()) return;
-  EquationRowsInstalled() = true;
+  if (!FirstRowsInstall(kEquationsWindow.ClassName())) return;
   PainterSection marks;
   marks.order = 11;
   marks.name = QStringLiteral("equation solutions");

@@ -35,6 +35,7 @@
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
+#include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
@@ -993,15 +994,8 @@ void SetAreaSteps(bool on) {
   }
 }
 
-bool& IntegralRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallIntegralPainter() {
-  if (IntegralRowsInstalled()) return;
-  IntegralRowsInstalled() = true;
+  if (!FirstRowsInstall(kIntegralsWindow.ClassName())) return;
   TermWalkSteps& hooks = TermWalkHooks();
   hooks.Integral = [] {
     TermWalkSteps::IntegralWindow w;

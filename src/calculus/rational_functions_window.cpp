@@ -30,6 +30,7 @@
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
+#include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/program_dir.h"
@@ -683,15 +684,8 @@ void DrawRationalMarks(const PaintCall& call) {
   DrawAnalysisPointMarks(GraphCanvas(), Form22->RationalAnalysis, options);
 }
 
-bool& RationalRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallRationalPainter() {
-  if (RationalRowsInstalled()) return;
-  RationalRowsInstalled() = true;
+  if (!FirstRowsInstall(kRationalFunctionsWindow.ClassName())) return;
   CurveSource source;
   source.name = QStringLiteral("RationalFunctions");
   source.applies = [](const PaintCall&) { return !Form22.isNull() && FunctionTermsHandedOver; };

@@ -10,8 +10,8 @@
 
 #include "calculus/integral_quantities.h"
 #include "calculus/strip_sums.h"
+#include "core/install_once.h"
 #include "core/number_text.h"
-#include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
@@ -228,12 +228,6 @@ void DrawMethodFigures() {
   MethodsCurvePen(c);
 }
 
-bool& StripPainterInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 }  // namespace
 
 bool ParabolaRow(const ScreenPoint& p0, const ScreenPoint& p1, const ScreenPoint& p2, Extended c, Extended& row) {
@@ -252,8 +246,7 @@ bool ParabolaRow(const ScreenPoint& p0, const ScreenPoint& p1, const ScreenPoint
 }
 
 void InstallStripPainter() {
-  if (StripPainterInstalled()) return;
-  StripPainterInstalled() = true;
+  if (!FirstRowsInstall(QStringLiteral("strip painter"))) return;
   PainterSection section;
   section.order = 14;
   section.name = QStringLiteral("integration strips");

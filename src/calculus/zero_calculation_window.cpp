@@ -30,6 +30,7 @@
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
+#include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/program_dir.h"
@@ -538,15 +539,8 @@ void DrawIterationPoints() {
   c.Pen.Color = kept;
 }
 
-bool& ZeroRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallZeroPainter() {
-  if (ZeroRowsInstalled()) return;
-  ZeroRowsInstalled() = true;
+  if (!FirstRowsInstall(kZeroCalculationWindow.ClassName())) return;
   PainterSection marks;
   marks.order = 11;
   marks.name = QStringLiteral("zero iteration points");

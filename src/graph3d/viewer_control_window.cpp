@@ -33,6 +33,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/picture_dialog.h"
@@ -933,10 +934,7 @@ void Rotationsparaboloid1Click() {
 
 void RegisterGraph3dCommands(const Graph3dHandlerSink& Handlers, const Graph3dFlagSink& Flags) {
   // The engine's rows go in once, however often the program's start runs.
-  static bool engineInstalled = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(engineInstalled);
-  if (!engineInstalled) InstallGraph3dEngine();
-  engineInstalled = true;
+  if (FirstRowsInstall(QStringLiteral("graph3d engine"))) InstallGraph3dEngine();
   SetTopicQuery(&ViewerTopicLookup());
   RegisterDetailBlocks();
   if (Handlers) Handlers(QStringLiteral("Rotationsparaboloid1Click"), Rotationsparaboloid1Click);

@@ -26,6 +26,7 @@
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
+#include "core/install_once.h"
 #include "core/messages.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
@@ -385,15 +386,8 @@ namespace {
 
 bool FourierDrawing() { return Form115 && FunctionTermsHandedOver && Form115->Rb_Analyse->isChecked(); }
 
-bool& FourierRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallFourierPainter() {
-  if (FourierRowsInstalled()) return;
-  FourierRowsInstalled() = true;
+  if (!FirstRowsInstall(kFourierSeriesWindow.ClassName())) return;
   CurveSource sum;
   sum.name = QStringLiteral("Fourier sum");
   sum.applies = [](const PaintCall& call) { return call.term == 0 && FourierDrawing(); };

@@ -25,6 +25,7 @@
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
+#include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
@@ -442,15 +443,8 @@ void PlanSum(const PaintCall& call) {
   p.Start(call.term);
 }
 
-bool& SynthesisRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallSynthesisPainter() {
-  if (SynthesisRowsInstalled()) return;
-  SynthesisRowsInstalled() = true;
+  if (!FirstRowsInstall(kHarmonicSynthesisWindow.ClassName())) return;
   CurveSource sums;
   sums.name = QStringLiteral("Harmonic synthesis");
   sums.applies = [](const PaintCall&) { return SynthesisDrawing(); };

@@ -26,6 +26,7 @@
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
+#include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
@@ -448,15 +449,8 @@ void DrawRangeBorders() {
   canvas.Pen.Color = kept;
 }
 
-bool& PiecewiseRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallPiecewisePainter() {
-  if (PiecewiseRowsInstalled()) return;
-  PiecewiseRowsInstalled() = true;
+  if (!FirstRowsInstall(kPiecewiseFunctionsWindow.ClassName())) return;
   TermWalkSteps& hooks = TermWalkHooks();
   hooks.BeforeTerms = [previous = hooks.BeforeTerms](PaintCall& call) {
     if (previous) previous(call);

@@ -28,6 +28,7 @@
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
+#include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
@@ -767,16 +768,8 @@ void DrawMovingMarker(Extended column, Extended row) {
   ShowCompositeOnSurface(4);
 }
 
-// Set while this module's rows are in the painter's tables (which tests put back after each case).
-bool& TangentRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallTangentPainter() {
-  if (TangentRowsInstalled()) return;
-  TangentRowsInstalled() = true;
+  if (!FirstRowsInstall(kTangentNormalWindow.ClassName())) return;
   CurveSource source;
   source.name = QStringLiteral("Tangent");
   source.applies = [](const PaintCall& call) { return TangentDrawing() && LineOperation(TermOperationOf(call.term)); };

@@ -31,6 +31,7 @@
 #include "core/edit_masks.h"
 #include "core/formula.h"
 #include "core/ini_access.h"
+#include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/settings.h"
@@ -744,16 +745,8 @@ bool PlannedValue(TermState& s) {
   return !p.recorded && p.Take(s);
 }
 
-// Set while this module's rows are in the painter's tables (which tests put back after each case).
-bool& PainterRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallFunctionsIIPainter() {
-  if (PainterRowsInstalled()) return;
-  PainterRowsInstalled() = true;
+  if (!FirstRowsInstall(kTwoFunctionsWindow.ClassName())) return;
   CurveSource source;
   source.name = QStringLiteral("FunctionsII");
   source.applies = [](const PaintCall& call) {

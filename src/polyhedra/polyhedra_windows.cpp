@@ -1,6 +1,6 @@
 #include "polyhedra/polyhedra_windows.h"
 
-#include "core/shared_state.h"
+#include "core/install_once.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -35,10 +35,7 @@ void RegisterPolyhedronWindows(const PolyhedronWindowRegistration& topicRegistra
   RegisterGraphTopicForm(kSpaceLatticeWindow.ClassName(), Form318);
   RegisterPointTableReports();
   // The scene's rows go in once, however often the program's start runs.
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  if (!installed) InstallPolyhedronScenes();
-  installed = true;
+  if (FirstRowsInstall(QStringLiteral("polyhedron scenes"))) InstallPolyhedronScenes();
 }
 
 }  // namespace kv

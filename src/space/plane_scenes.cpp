@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/install_once.h"
 #include "core/number_text.h"
-#include "core/shared_state.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
 #include "graph3d/line_plane_renderers.h"
@@ -92,10 +92,7 @@ void ReclipPlaneWindows() {
 }
 
 void InstallPlaneScenes() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  if (installed) return;
-  installed = true;
+  if (!FirstRowsInstall(QStringLiteral("plane scenes"))) return;
   RegisterSceneRow(13, PlaneSceneRow(false));
   RegisterSceneRow(17, PlaneSceneRow(true));
   RegisterSceneRow(21, PlaneSceneRow(false));

@@ -2,8 +2,8 @@
 // or a plane.
 #include <optional>
 
+#include "core/install_once.h"
 #include "core/number_text.h"
-#include "core/shared_state.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
 #include "graph3d/line_plane_builders.h"
@@ -230,10 +230,7 @@ void ReclipLineWindows() {
 }  // namespace
 
 void InstallLineScenes() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  if (installed) return;
-  installed = true;
+  if (!FirstRowsInstall(QStringLiteral("line scenes"))) return;
   RegisterSceneRow(5, LineSceneRow());
   RegisterSceneRow(9, LineSceneRow());
   RegisterSceneRow(6, PointLineSceneRow());

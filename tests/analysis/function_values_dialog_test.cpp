@@ -279,8 +279,9 @@ TEST_F(FunctionValuesDialogTest, AnExceptionInTheCalculationLeavesTheDialogClosa
   EXPECT_FALSE(d->Busy());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   SetFunctionValuesPollHook({});
+  const QPointer<TForm181> dialog(d);
   ClickThroughWindow(d->Btn_Fertig);
-  EXPECT_FALSE(d->isVisible());
+  EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
 }
 
 TEST_F(FunctionValuesDialogTest, AutoRunFillsTheTableOnOpening) {

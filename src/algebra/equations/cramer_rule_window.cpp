@@ -21,9 +21,9 @@
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
+#include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
@@ -135,15 +135,8 @@ void WriteCramerLegend(Canvas& canvas) {
     WriteLegendCurveRow(canvas, row++, kCramerSection, 2, QStringLiteral("X = ") + FormatResultNumber(true, Line2X));
 }
 
-bool& CramerRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallCramerPainter() {
-  if (CramerRowsInstalled()) return;
-  CramerRowsInstalled() = true;
+  if (!FirstRowsInstall(kCramerRuleWindow.ClassName())) return;
   CurveSource source;
   source.name = kCramerRuleWindow.ClassName();
   source.applies = [](const PaintCall&) { return !Form94.isNull() && FunctionTermsHandedOver; };

@@ -24,9 +24,9 @@
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
+#include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
@@ -129,15 +129,8 @@ void WriteHigherEquationLegend(Canvas& canvas) {
   }
 }
 
-bool& HigherEquationRowsInstalled() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  return installed;
-}
-
 void InstallHigherEquationPainter() {
-  if (HigherEquationRowsInstalled()) return;
-  HigherEquationRowsInstalled() = true;
+  if (!FirstRowsInstall(kPolynomialEquationWindow.ClassName())) return;
   CurveSource source;
   source.name = kPolynomialEquationWindow.ClassName();
   source.applies = [](const PaintCall&) { return !Form107.isNull() && !FunctionTermsHandedOver; };

@@ -1,5 +1,5 @@
 // The scene rows of the two-plane windows: both planes, and their line when they meet.
-#include "core/shared_state.h"
+#include "core/install_once.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/line_plane_builders.h"
 #include "graph3d/line_plane_renderers.h"
@@ -47,10 +47,7 @@ SceneRow TwoPlaneSceneRow() {
 }  // namespace
 
 void InstallTwoPlaneScenes() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  if (installed) return;
-  installed = true;
+  if (!FirstRowsInstall(QStringLiteral("two plane scenes"))) return;
   for (int code : {29, 30, 31, 32, 33, 34}) RegisterSceneRow(code, TwoPlaneSceneRow());
   RegisterTwoPlaneLegend();
 }

@@ -1,6 +1,6 @@
 #include "space/solids/figure_scenes.h"
 
-#include "core/shared_state.h"
+#include "core/install_once.h"
 #include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/figure_builders.h"
@@ -72,10 +72,7 @@ LegendStep WriteFigureLegend(LegendWriter& w) {
 }  // namespace
 
 void InstallSpaceFigureScenes() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  if (installed) return;
-  installed = true;
+  if (!FirstRowsInstall(QStringLiteral("space figure scenes"))) return;
   for (int code : {3, 4, 300, 301, 302}) RegisterSceneRow(code, FigureRow(code));
   RegisterFillRow({6, [] { return TopicOpen(kFigureWindow); },
                    [](Canvas& c, TColor, std::span<TSegment3D>, int) { DrawFilledFigure(c); }, false});

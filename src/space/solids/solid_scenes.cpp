@@ -1,7 +1,7 @@
 // The scene row of the solids window's 3D picture and its row of the fill dispatch.
 #include "space/solids/solid_scenes.h"
 
-#include "core/shared_state.h"
+#include "core/install_once.h"
 #include "core/window_keys.h"
 #include "graph3d/curved_solid_builder.h"
 #include "graph3d/fill_dispatch.h"
@@ -48,10 +48,7 @@ SceneRow CurvedSolidRow() {
 }  // namespace
 
 void InstallCurvedSolidScenes() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  if (installed) return;
-  installed = true;
+  if (!FirstRowsInstall(QStringLiteral("curved solid scenes"))) return;
   RegisterSceneRow(109, CurvedSolidRow());
   RegisterFillRow({5, [] { return TopicOpen(kCurvedSolidsWindow.ObjectName()); },
                    [](Canvas& c, TColor, std::span<TSegment3D>, int) { DrawCurvedSolidMesh(c); }, false});

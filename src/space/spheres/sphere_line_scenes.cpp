@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/install_once.h"
 #include "core/number_text.h"
-#include "core/shared_state.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
@@ -102,10 +102,7 @@ SphereParams SphereOfLineWindow() {
 }
 
 void InstallSphereLineScenes() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  if (installed) return;
-  installed = true;
+  if (!FirstRowsInstall(QStringLiteral("sphere line scenes"))) return;
   RegisterSceneRow(104, SphereLineSceneRow());
   RegisterLegendCheck({5, [](LegendWriter& w) {
                          if (LineWindowOpen()) DrawDetailBlock(w, DetailKind::dkLineSphere);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "core/install_once.h"
 #include "core/number_text.h"
-#include "core/shared_state.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
@@ -118,10 +118,7 @@ void ReclipSpherePlane() {
 }
 
 void InstallSpherePlaneScenes() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  if (installed) return;
-  installed = true;
+  if (!FirstRowsInstall(QStringLiteral("sphere plane scenes"))) return;
   RegisterSceneRow(103, SpherePlaneSceneRow());
   RegisterLegendCheck({6, [](LegendWriter& w) {
                          if (!PlaneWindowOpen()) return LegendStep::Continue;

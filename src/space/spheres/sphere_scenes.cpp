@@ -1,6 +1,6 @@
 #include "space/spheres/sphere_scenes.h"
 
-#include "core/shared_state.h"
+#include "core/install_once.h"
 #include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/fill_dispatch.h"
@@ -72,10 +72,7 @@ SphereParams SecondSphereOfWindow() {
 }
 
 void InstallSphereSphereScenes() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  if (installed) return;
-  installed = true;
+  if (!FirstRowsInstall(QStringLiteral("sphere sphere scenes"))) return;
   RegisterSceneRow(105, SphereSceneRow());
   RegisterLegendCheck({7, [](LegendWriter& w) {
                          if (SpheresWindowOpen()) DrawDetailBlock(w, DetailKind::dkSpheres);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "core/shared_state.h"
+#include "core/install_once.h"
 #include "core/window_keys.h"
 #include "graph3d/line_plane_renderers.h"
 #include "graph3d/scene_table.h"
@@ -50,10 +50,7 @@ SceneRow ChainRow(void (*build)(PaintBox&), SegmentArray& arrows) {
 }  // namespace
 
 void InstallVectorChainScenes() {
-  static bool installed = false;
-  [[maybe_unused]] static const bool enrolled = EnrolTable(installed);
-  if (installed) return;
-  installed = true;
+  if (!FirstRowsInstall(QStringLiteral("vector chain scenes"))) return;
   RegisterSceneRow(1, ChainRow(BuildVectorChain, VectorChainSegs));
   RegisterSceneRow(2, ChainRow(BuildVectorChainOrigin, VectorChainOriginSegs));
 }
