@@ -35,6 +35,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_caption.h"
@@ -677,11 +678,11 @@ void RegisterNewtonInterpolationWindow() {
                          return QStringLiteral("Representation of the function f(x) = ") + Form86->InterpolationPolynomialText;
                        }});
 
-  RegisterExampleLayoutRows(
-      kNewtonInterpolationWindow, Form86, &TForm86::Beispiel2Click,
+  RegisterGraphPresetRows(
+      kNewtonInterpolationWindow, OpenForm(Form86),
       {.position = 13,
-       .section = QStringLiteral("U86"),
-       .sectionIndex = kInterpolationSection,
+       .section = kInterpolationSection,
+       .run = SenderExample(Form86, &TForm86::Beispiel2Click),
        .reloadCount = 1,
        .presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"),
                    QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),

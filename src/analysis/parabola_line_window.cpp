@@ -31,6 +31,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
@@ -677,11 +678,11 @@ void RegisterParabolaWindow() {
 
   QStringList examples;
   for (const GraphicalExampleRow& e : kGraphicalExamples) examples << QString::fromLatin1(e.name);
-  RegisterExampleLayoutRows(
-      kParabolaLineWindow, Form80, &TForm80::Beispiel4Click,
+  RegisterGraphPresetRows(
+      kParabolaLineWindow, OpenForm(Form80),
       {.position = 10,
-       .section = QStringLiteral("U80"),
-       .sectionIndex = kParabolaSection,
+       .section = kParabolaSection,
+       .run = SenderExample(Form80, &TForm80::Beispiel4Click),
        .reloadCount = 2,
        .presets = {QString::fromUtf8("1 Blue, 2 Green · A.LT.F. · ax Black"),
                    QString::fromUtf8("1 Green, 2 Red · ASLT.FI · ax Black"),

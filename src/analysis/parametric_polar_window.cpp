@@ -22,7 +22,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "analysis/analysis_graph_rows.h"
 #include "analysis/analysis_run.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -37,6 +36,7 @@
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
 #include "frames/formula_window_frame.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
@@ -748,11 +748,11 @@ void RegisterCurveFormsWindow() {
   QStringList examples;
   for (const CurveExample& e : kExamples) examples << QString::fromLatin1(e.name);
   examples << QStringLiteral("BeispielFunktionsverlauf1");
-  RegisterExampleLayoutRows(
-      kParametricPolarWindow, Form20, &TForm20::Beispiel2Polarform1Click,
+  RegisterGraphPresetRows(
+      kParametricPolarWindow, OpenForm(Form20),
       {.position = 3,
-       .section = QStringLiteral("U20"),
-       .sectionIndex = kCurveFormsSection,
+       .section = kCurveFormsSection,
+       .run = SenderExample(Form20, &TForm20::Beispiel2Polarform1Click),
        .reloadCount = 2,
        .presets = {QString::fromUtf8("1 Red · ..LT.F. · ax Blue"),
                    QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),

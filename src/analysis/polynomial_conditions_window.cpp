@@ -31,6 +31,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -711,11 +712,11 @@ void RegisterPolynomialsWindow() {
   RegisterPrintMode(PolynomialsPrintMode());
   RegisterLegendBlock({12, [] { return !Form297.isNull(); }, WritePolynomialLegend});
 
-  RegisterExampleLayoutRows(
-      kPolynomialConditionsWindow, Form297, &TForm297::Beispiel4Click,
+  RegisterGraphPresetRows(
+      kPolynomialConditionsWindow, OpenForm(Form297),
       {.position = 8,
-       .section = QStringLiteral("U297"),
-       .sectionIndex = kPolynomialsSection,
+       .section = kPolynomialsSection,
+       .run = SenderExample(Form297, &TForm297::Beispiel4Click),
        .reloadCount = 3,
        .presets = {QString::fromUtf8("1 Blue, 2 Green · A.LT.F. · ax Blue"),
                    QString::fromUtf8("1 Green, 2 Red · ASLT.F. · ax Red · noval"),

@@ -33,6 +33,7 @@
 #include "core/topic_forms.h"
 #include "core/types.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -596,11 +597,11 @@ void RegisterPolynomialArithmeticWindow() {
                          }
                        }});
 
-  RegisterExampleLayoutRows(
-      kPolynomialFunctionsWindow, Form87, &TForm87::Beispiel4Click,
+  RegisterGraphPresetRows(
+      kPolynomialFunctionsWindow, OpenForm(Form87),
       {.position = 12,
-       .section = QStringLiteral("U87"),
-       .sectionIndex = kPolynomialSection,
+       .section = kPolynomialSection,
+       .run = SenderExample(Form87, &TForm87::Beispiel4Click),
        .reloadCount = 6,
        .presets = {QString::fromUtf8("1 Blue, 2 Green, 3 Red · A.LT.F. · ax Black"),
                    QString::fromUtf8("1 Green, 2 Black, 3 Red · ASLT.F. · ax Blue · noval"),

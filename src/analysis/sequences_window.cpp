@@ -32,6 +32,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -547,11 +548,11 @@ void RegisterSequencesWindow() {
   RegisterPrintMode(SequencesPrintMode());
   RegisterLegendBlock({16, [] { return !Form124.isNull(); }, WriteSequenceLegend});
 
-  RegisterExampleLayoutRows(
-      kSequencesWindow, Form124, &TForm124::Beispiel2graphisch1Click,
+  RegisterGraphPresetRows(
+      kSequencesWindow, OpenForm(Form124),
       {.position = 14,
-       .section = QStringLiteral("U124"),
-       .sectionIndex = kSequenceSection,
+       .section = kSequenceSection,
+       .run = SenderExample(Form124, &TForm124::Beispiel2graphisch1Click),
        .reloadCount = 1,
        .presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"),
                    QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),

@@ -34,6 +34,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -654,11 +655,11 @@ void RegisterSeriesWindow() {
   RegisterPrintMode(SeriesPrintMode());
   RegisterLegendBlock({17, [] { return !Form222.isNull(); }, WriteSeriesLegend});
 
-  RegisterExampleLayoutRows(
-      kSeriesWindow, Form222, &TForm222::Beispiel2graphisch1Click,
+  RegisterGraphPresetRows(
+      kSeriesWindow, OpenForm(Form222),
       {.position = 15,
-       .section = QStringLiteral("U222"),
-       .sectionIndex = kSeriesSection,
+       .section = kSeriesSection,
+       .run = SenderExample(Form222, &TForm222::Beispiel2graphisch1Click),
        .reloadCount = 1,
        .presets = {QString::fromUtf8("1 Blue · A.LT.F. · ax Black"),
                    QString::fromUtf8("1 Green · ASLT.F. · ax Blue · noval"),

@@ -40,6 +40,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/function_marks.h"
@@ -761,29 +762,28 @@ void RegisterDifferentiationWindow() {
                                           [&f](int s) { return DifferentiationLegendText(s, f); });
                        }});
 
-  LayoutWindowRow layout = CalculusLayoutRow(
-      kDifferentiationWindow, [] { return Form111.data(); }, 7, QStringLiteral("UKD"), kDifferentiationSection);
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 7;
+  rows.iniSection = QStringLiteral("UKD");
+  rows.section = kDifferentiationSection;
+  rows.run = [](int, QObject* sender) {
     if (Form111) Form111->Beispiel3graphisch1Click(sender);
   };
-  layout.reloadCount = 5;
-  layout.presets = {QStringLiteral("1 Blue, 2 Green · A.LT.F. · ax Blue"),
-                    QStringLiteral("1 Green, 2 Red · ASLT.F. · ax Blue · noval"),
-                    QStringLiteral("1–3 Blue · A.LTGF. · ax Blue · eq"),
-                    QStringLiteral("1 Blue, 2 Black d · -SLTGFI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = CalculusColourRow(
-      kDifferentiationWindow, [] { return Form111.data(); }, kDifferentiationSection,
-      {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
-       QStringLiteral("Beispiel3graphisch1")},
-      QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia"), 4);
-  colours.extra = [] {
+  rows.reloadCount = 5;
+  rows.presets = {QStringLiteral("1 Blue, 2 Green · A.LT.F. · ax Blue"),
+                  QStringLiteral("1 Green, 2 Red · ASLT.F. · ax Blue · noval"),
+                  QStringLiteral("1–3 Blue · A.LTGF. · ax Blue · eq"),
+                  QStringLiteral("1 Blue, 2 Black d · -SLTGFI · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
+                       QStringLiteral("Beispiel3graphisch1")};
+  rows.colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia");
+  rows.solidTo = 4;
+  rows.colourExtra = [] {
     TSectionStyle& style = SectionStyles[kDifferentiationSection];
     style.Styles[5] = 1;  // the pole lines dashed
     style.Bold[5] = false;
   };
-  RegisterExampleColourRow(std::move(colours));
+  RegisterGraphPresetRows(kDifferentiationWindow, OpenForm(Form111), rows);
 }
 
 }  // namespace kv

@@ -40,6 +40,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/function_marks.h"
@@ -595,24 +596,22 @@ void RegisterEquationsWindow() {
                          });
                        }});
 
-  LayoutWindowRow layout = CalculusLayoutRow(
-      kEquationsWindow, [] { return Form75.data(); }, 34, QStringLiteral("U75"), kEquationsSection);
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 34;
+  rows.section = kEquationsSection;
+  rows.run = [](int, QObject* sender) {
     if (Form75) Form75->Beispiel3graphisch1Click(sender);
   };
-  layout.reloadCount = 3;
-  layout.presets = {QStringLiteral("1 Blue, 2 Fuchsia · ..LT.F. · ax Blue"),
-                    QStringLiteral("1 Green, 2 Red · ASLT.F. · ax Blue · noval"),
-                    QStringLiteral("1–3 Blue · A.LTGF. · ax Blue · eq"),
-                    QStringLiteral("1 Blue, 2 Black · -SLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = CalculusColourRow(
-      kEquationsWindow, [] { return Form75.data(); }, kEquationsSection,
-      {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
-       QStringLiteral("Beispiel3graphisch1")},
-      QStringLiteral("1 Purple, 2 Blue, 3 Green"), 3);
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 3;
+  rows.presets = {QStringLiteral("1 Blue, 2 Fuchsia · ..LT.F. · ax Blue"),
+                  QStringLiteral("1 Green, 2 Red · ASLT.F. · ax Blue · noval"),
+                  QStringLiteral("1–3 Blue · A.LTGF. · ax Blue · eq"),
+                  QStringLiteral("1 Blue, 2 Black · -SLT.FI · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
+                       QStringLiteral("Beispiel3graphisch1")};
+  rows.colours = QStringLiteral("1 Purple, 2 Blue, 3 Green");
+  rows.solidTo = 3;
+  RegisterGraphPresetRows(kEquationsWindow, OpenForm(Form75), rows);
 }
 
 }  // namespace kv

@@ -29,7 +29,6 @@
 #include <vector>
 
 #include "calculus/calculus_fields.h"
-#include "calculus/calculus_graph_rows.h"
 #include "calculus/integral_quantities.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -45,6 +44,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
@@ -1106,30 +1106,28 @@ void RegisterIntegralsWindow() {
                                  return mode;
                                }});
 
-  LayoutWindowRow layout = CalculusLayoutRow(
-      kIntegralsWindow, [] { return Form108.data(); }, 6, QStringLiteral("U108"), kIntegralsSection);
-  layout.run = [](int n, QObject*) {
+  GraphPresetRows rows;
+  rows.position = 6;
+  rows.section = kIntegralsSection;
+  rows.run = [](int n, QObject*) {
     if (!Form108) return;
     if (n == 4)
       Form108->RunIntegralLayoutExample();
     else
       Form108->Beispiel21Click(Form108->Item(QStringLiteral("Beispiel2mitGraph1")));
   };
-  layout.reloadCount = 2;
-  layout.fillKeys = {{QStringLiteral("Fill"), 46}};
-  layout.extraReload = [] { GraphObjectColor = FillColours[46]; };
-  layout.presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"), QStringLiteral("1 Green · ASLT.FI · ax Black"),
-                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ...T... · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = CalculusColourRow(
-      kIntegralsWindow, [] { return Form108.data(); }, kIntegralsSection,
-      {QStringLiteral("Beispiel1mitGraph1"), QStringLiteral("Beispiel2mitGraph1"), QStringLiteral("Beispiel3mitGraph1"),
-       QStringLiteral("Beispiel4graphisch1"), QStringLiteral("Beispiel1mitGraph1_polar"),
-       QStringLiteral("Beispiel2mitGraph2_polar")},
-      QStringLiteral("1 Black, 2 Blue"), 2);
-  colours.extra = [] { FillColours[46] = GraphObjectColor = 12632256; };
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 2;
+  rows.fillKeys = {{QStringLiteral("Fill"), 46}};
+  rows.extraReload = [] { GraphObjectColor = FillColours[46]; };
+  rows.presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"), QStringLiteral("1 Green · ASLT.FI · ax Black"),
+                  QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ...T... · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel1mitGraph1"), QStringLiteral("Beispiel2mitGraph1"),
+                       QStringLiteral("Beispiel3mitGraph1"), QStringLiteral("Beispiel4graphisch1"),
+                       QStringLiteral("Beispiel1mitGraph1_polar"), QStringLiteral("Beispiel2mitGraph2_polar")};
+  rows.colours = QStringLiteral("1 Black, 2 Blue");
+  rows.solidTo = 2;
+  rows.colourExtra = [] { FillColours[46] = GraphObjectColor = 12632256; };
+  RegisterGraphPresetRows(kIntegralsWindow, OpenForm(Form108), rows);
 }
 
 }  // namespace kv

@@ -29,7 +29,6 @@
 #include <utility>
 
 #include "calculus/calculus_fields.h"
-#include "calculus/calculus_graph_rows.h"
 #include "calculus/integral_quantities.h"
 #include "calculus/integrals_window.h"
 #include "calculus/strip_painter.h"
@@ -47,6 +46,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -808,24 +808,23 @@ void RegisterMethodsWindow() {
                                  return mode;
                                }});
 
-  LayoutWindowRow layout = CalculusLayoutRow(
-      kIntegrationMethodsWindow, [] { return Form223.data(); }, 17, QStringLiteral("U223"), kMethodsSection);
-  layout.run = [](int, QObject*) {
+  GraphPresetRows rows;
+  rows.position = 17;
+  rows.section = kMethodsSection;
+  rows.run = [](int, QObject*) {
     if (Form223) Form223->M_Beispiel3_GraphClick(Form223->Item(QStringLiteral("M_Beispiel3_Graph")));
   };
-  layout.reloadCount = 1;
-  layout.fillKeys = {{QStringLiteral("Fill"), kMethodsFillColour}};
-  layout.presets = {QStringLiteral("1 Red · ASLT... · ax Blue · F35 Yellow"),
-                    QStringLiteral("1 Black · A.LT... · ax Blue · F35 Red · noval"),
-                    QStringLiteral("1 Blue · A.LTG.. · ax Blue · eq"),
-                    QStringLiteral("1 Blue · ASLT..I · ax Black · F35 Blue")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = CalculusColourRow(
-      kIntegrationMethodsWindow, [] { return Form223.data(); }, kMethodsSection,
-      {QStringLiteral("M_Beispiel1_Graph"), QStringLiteral("M_Beispiel2_Graph"), QStringLiteral("M_Beispiel3_Graph")},
-      QStringLiteral("1 Blue"), 1);
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 1;
+  rows.fillKeys = {{QStringLiteral("Fill"), kMethodsFillColour}};
+  rows.presets = {QStringLiteral("1 Red · ASLT... · ax Blue · F35 Yellow"),
+                  QStringLiteral("1 Black · A.LT... · ax Blue · F35 Red · noval"),
+                  QStringLiteral("1 Blue · A.LTG.. · ax Blue · eq"),
+                  QStringLiteral("1 Blue · ASLT..I · ax Black · F35 Blue")};
+  rows.exampleItems = {QStringLiteral("M_Beispiel1_Graph"), QStringLiteral("M_Beispiel2_Graph"),
+                       QStringLiteral("M_Beispiel3_Graph")};
+  rows.colours = QStringLiteral("1 Blue");
+  rows.solidTo = 1;
+  RegisterGraphPresetRows(kIntegrationMethodsWindow, OpenForm(Form223), rows);
 }
 
 }  // namespace kv

@@ -41,6 +41,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/function_marks.h"
@@ -795,24 +796,22 @@ void RegisterRationalFunctionsWindow() {
                          WriteRangeLegend(canvas, Form22->Ed_Von, Form22->Ed_Bis, kRationalSection, RationalLegendText);
                        }});
 
-  LayoutWindowRow layout = CalculusLayoutRow(
-      kRationalFunctionsWindow, [] { return Form22.data(); }, 11, QStringLiteral("U22"), kRationalSection);
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 11;
+  rows.section = kRationalSection;
+  rows.run = [](int, QObject* sender) {
     if (Form22) Form22->Beispiel2graphisch1Click(sender);
   };
-  layout.reloadCount = 7;
-  layout.presets = {QStringLiteral("1 Blue, 4 Green, 5 Lime · A.LT.F. · ax Black"),
-                    QStringLiteral("1 Green, 4 Red, 5 Yellow · ASLT.F. · ax Blue · noval"),
-                    QStringLiteral("1–5 Blue · A.LTGF. · ax Blue"),
-                    QStringLiteral("1 Red, 4 Black b, 5 Green · ASLTGFI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = CalculusColourRow(
-      kRationalFunctionsWindow, [] { return Form22.data(); }, kRationalSection,
-      {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
-       QStringLiteral("Beispiel3graphisch1")},
-      QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Maroon, 7 Yellow"), 7);
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 7;
+  rows.presets = {QStringLiteral("1 Blue, 4 Green, 5 Lime · A.LT.F. · ax Black"),
+                  QStringLiteral("1 Green, 4 Red, 5 Yellow · ASLT.F. · ax Blue · noval"),
+                  QStringLiteral("1–5 Blue · A.LTGF. · ax Blue"),
+                  QStringLiteral("1 Red, 4 Black b, 5 Green · ASLTGFI · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1"),
+                       QStringLiteral("Beispiel3graphisch1")};
+  rows.colours = QStringLiteral("1 Blue, 2 Red, 3 Green, 4 Purple, 5 Fuchsia, 6 Maroon, 7 Yellow");
+  rows.solidTo = 7;
+  RegisterGraphPresetRows(kRationalFunctionsWindow, OpenForm(Form22), rows);
 }
 
 }  // namespace kv

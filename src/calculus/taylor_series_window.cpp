@@ -20,7 +20,6 @@
 #include <algorithm>
 
 #include "calculus/calculus_fields.h"
-#include "calculus/calculus_graph_rows.h"
 #include "calculus/symbolic_library.h"
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
@@ -34,6 +33,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -336,20 +336,19 @@ void RegisterTaylorWindow() {
   RegisterGraphTopicForm(kTaylorSeriesWindow.ClassName(), Form240);
   RegisterLegendBlock({15, [] { return !Form240.isNull(); }, WriteTaylorLegend});
 
-  LayoutWindowRow layout = CalculusLayoutRow(
-      kTaylorSeriesWindow, [] { return Form240.data(); }, 21, QStringLiteral("U240"), kTaylorSection);
-  layout.run = [](int, QObject*) {
+  GraphPresetRows rows;
+  rows.position = 21;
+  rows.section = kTaylorSection;
+  rows.run = [](int, QObject*) {
     if (Form240) Form240->RunTaylorLayoutExample();
   };
-  layout.reloadCount = 1;
-  layout.presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"), QStringLiteral("1 Green · ASLT.F. · ax Blue · noval"),
-                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ASLTGF. · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = CalculusColourRow(
-      kTaylorSeriesWindow, [] { return Form240.data(); }, kTaylorSection,
-      {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")}, QStringLiteral("1 Blue"), 1);
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 1;
+  rows.presets = {QStringLiteral("1 Red · ..LT.F. · ax Blue"), QStringLiteral("1 Green · ASLT.F. · ax Blue · noval"),
+                  QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ASLTGF. · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
+  rows.colours = QStringLiteral("1 Blue");
+  rows.solidTo = 1;
+  RegisterGraphPresetRows(kTaylorSeriesWindow, OpenForm(Form240), rows);
 }
 
 }  // namespace kv

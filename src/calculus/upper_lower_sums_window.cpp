@@ -27,7 +27,6 @@
 #include <utility>
 
 #include "calculus/calculus_fields.h"
-#include "calculus/calculus_graph_rows.h"
 #include "calculus/integral_quantities.h"
 #include "calculus/strip_painter.h"
 #include "calculus/strip_sums.h"
@@ -43,6 +42,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -573,17 +573,18 @@ void RegisterSumsWindow() {
                                  return mode;
                                }});
 
-  LayoutWindowRow layout = CalculusLayoutRow(
-      kUpperLowerSumsWindow, [] { return Form32.data(); }, 18, QStringLiteral("U32"), kSumsSection);
-  layout.run = [](int, QObject*) {
+  GraphPresetRows rows;
+  rows.position = 18;
+  rows.section = kSumsSection;
+  rows.run = [](int, QObject*) {
     if (Form32) Form32->M_Beispiel3_GraphClick(Form32->Item(QStringLiteral("M_Beispiel3_Graph")));
   };
-  layout.reloadCount = 3;
-  layout.presets = {QStringLiteral("1 Red, 2 Green, 3 Red · ASLT.F. · ax Blue"),
-                    QStringLiteral("1 Black b, 2 Yellow, 3 Blue · A.LT.F. · ax Blue · noval"),
-                    QStringLiteral("1–3 Blue · A.LTGF. · ax Blue · eq"),
-                    QStringLiteral("1 Black, 2 Yellow, 3 Purple · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
+  rows.reloadCount = 3;
+  rows.presets = {QStringLiteral("1 Red, 2 Green, 3 Red · ASLT.F. · ax Blue"),
+                  QStringLiteral("1 Black b, 2 Yellow, 3 Blue · A.LT.F. · ax Blue · noval"),
+                  QStringLiteral("1–3 Blue · A.LTGF. · ax Blue · eq"),
+                  QStringLiteral("1 Black, 2 Yellow, 3 Purple · ASLT.FI · ax Black")};
+  RegisterLayoutWindow(GraphLayoutRow(kUpperLowerSumsWindow, OpenForm(Form32), rows));
 }
 
 }  // namespace kv

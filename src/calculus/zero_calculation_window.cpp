@@ -40,6 +40,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/function_marks.h"
@@ -639,21 +640,19 @@ void RegisterZerosWindow() {
                          }
                        }});
 
-  LayoutWindowRow layout = CalculusLayoutRow(
-      kZeroCalculationWindow, [] { return Form39.data(); }, 19, QStringLiteral("U39"), kZerosSection);
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 19;
+  rows.section = kZerosSection;
+  rows.run = [](int, QObject* sender) {
     if (Form39) Form39->Bsp2_GraphClick(sender);
   };
-  layout.reloadCount = 1;
-  layout.presets = {QStringLiteral("1 Red · ASLT.F. · ax Blue"), QStringLiteral("1 Black · A.LT.F. · ax Blue · noval"),
-                    QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = CalculusColourRow(
-      kZeroCalculationWindow, [] { return Form39.data(); }, kZerosSection,
-      {QStringLiteral("Bsp1_Graph"), QStringLiteral("Bsp2_Graph"), QStringLiteral("Bsp3_Graph")},
-      QStringLiteral("1 Blue"), 1);
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 1;
+  rows.presets = {QStringLiteral("1 Red · ASLT.F. · ax Blue"), QStringLiteral("1 Black · A.LT.F. · ax Blue · noval"),
+                  QStringLiteral("1 Blue · A.LTGF. · ax Blue · eq"), QStringLiteral("1 Blue · ASLT.FI · ax Black")};
+  rows.exampleItems = {QStringLiteral("Bsp1_Graph"), QStringLiteral("Bsp2_Graph"), QStringLiteral("Bsp3_Graph")};
+  rows.colours = QStringLiteral("1 Blue");
+  rows.solidTo = 1;
+  RegisterGraphPresetRows(kZeroCalculationWindow, OpenForm(Form39), rows);
 }
 
 }  // namespace kv

@@ -24,6 +24,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "geometry/angle_figure.h"
 #include "geometry/circle_angles.h"
 #include "graph2d/example_presets.h"
@@ -436,26 +437,20 @@ void RegisterAnglesInCircleWindow() {
   RegisterGraphTopicForm(kCircleAnglesWindow.ClassName(), Form71);
   RegisterAngleFigureSection();
 
-  LayoutWindowRow layout = FigureLayoutRow(
-      kCircleAnglesWindow, [] { return Form71.data(); }, 28, kAnglesInCircleSection);
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 28;
+  rows.section = kAnglesInCircleSection;
+  rows.run = [](int, QObject* sender) {
     if (Form71) Form71->BeispielDreieckgraphisch1Click(sender);
   };
-  layout.reloadCount = 1;
-  layout.presets = {QString::fromUtf8("1 Red · ..LT... · ax Blue"),
-                    QString::fromUtf8("1 Green · ASLT... · ax Blue · noval"),
-                    QString::fromUtf8("1 Blue · A.LTG.. · ax Blue · eq"),
-                    QString::fromUtf8("1 Blue · ASLT..I · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = FigureColourRow(
-      kCircleAnglesWindow, [] { return Form71.data(); }, kAnglesInCircleSection);
-  colours.items = {QStringLiteral("BeispielDreieckgraphisch1")};
-  colours.colours = QStringLiteral("1 Blue");
-  colours.solidFrom = 1;
-  colours.solidTo = 1;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 1;
+  rows.presets = {
+      QString::fromUtf8("1 Red · ..LT... · ax Blue"), QString::fromUtf8("1 Green · ASLT... · ax Blue · noval"),
+      QString::fromUtf8("1 Blue · A.LTG.. · ax Blue · eq"), QString::fromUtf8("1 Blue · ASLT..I · ax Black")};
+  rows.exampleItems = {QStringLiteral("BeispielDreieckgraphisch1")};
+  rows.colours = QStringLiteral("1 Blue");
+  rows.solidTo = 1;
+  RegisterGraphPresetRows(kCircleAnglesWindow, OpenForm(Form71), rows);
 }
 
 }  // namespace kv

@@ -26,6 +26,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
@@ -646,26 +647,22 @@ void RegisterCircleLinePointWindow() {
     return Form97->SheetFields();
   }));
 
-  LayoutWindowRow layout = FigureLayoutRow(
-      kCircleLinePointWindow, [] { return Form97.data(); }, 31, kCircleLinePointSection);
-  layout.run = [](int, QObject*) {
+  GraphPresetRows rows;
+  rows.position = 31;
+  rows.section = kCircleLinePointSection;
+  rows.run = [](int, QObject*) {
     if (Form97) Form97->Beispiel3GClick(Form97->Item(QStringLiteral("Beispiel3G")));
   };
-  layout.reloadCount = 5;
-  layout.presets = {QString::fromUtf8("1 Green, 2 Lime, 3 Black, 4 Red, 5 Gray · ASLT..I · ax Black"),
-                    QString::fromUtf8("1 Green b, 2 Black b, 3 Fuchsia, 4 Purple, 5 Yellow · ASLT... · ax Blue · noval"),
-                    QString::fromUtf8("1–5 Blue · A.LTG.. · ax Blue"),
-                    QString::fromUtf8("1 Blue, 2 Black d, 3 Fuchsia d, 4 Purple, 5 Green b · A.LTG.. · ax Red")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = FigureColourRow(
-      kCircleLinePointWindow, [] { return Form97.data(); }, kCircleLinePointSection);
-  colours.items = {QStringLiteral("Beispiel1G"), QStringLiteral("Beispiel2G"), QStringLiteral("Beispiel3G")};
-  colours.colours = QStringLiteral("1 Black, 2 Purple, 3 Green, 4 Blue, 5 Fuchsia");
-  colours.solidFrom = 1;
-  colours.solidTo = 5;
-  colours.flags = QStringLiteral("ASL....");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 5;
+  rows.presets = {QString::fromUtf8("1 Green, 2 Lime, 3 Black, 4 Red, 5 Gray · ASLT..I · ax Black"),
+                  QString::fromUtf8("1 Green b, 2 Black b, 3 Fuchsia, 4 Purple, 5 Yellow · ASLT... · ax Blue · noval"),
+                  QString::fromUtf8("1–5 Blue · A.LTG.. · ax Blue"),
+                  QString::fromUtf8("1 Blue, 2 Black d, 3 Fuchsia d, 4 Purple, 5 Green b · A.LTG.. · ax Red")};
+  rows.exampleItems = {QStringLiteral("Beispiel1G"), QStringLiteral("Beispiel2G"), QStringLiteral("Beispiel3G")};
+  rows.colours = QStringLiteral("1 Black, 2 Purple, 3 Green, 4 Blue, 5 Fuchsia");
+  rows.solidTo = 5;
+  rows.flags = QStringLiteral("ASL....");
+  RegisterGraphPresetRows(kCircleLinePointWindow, OpenForm(Form97), rows);
 }
 
 }  // namespace kv

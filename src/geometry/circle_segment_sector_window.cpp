@@ -26,6 +26,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "geometry/circle_parts.h"
 #include "geometry/figure_drawings.h"
 #include "graph2d/example_presets.h"
@@ -538,28 +539,24 @@ void RegisterCircularSegmentWindow() {
       kCirclePartsPrintMode, [] { return Form76 ? Form76->ListingTitle() : QString(); },
       [] { return Form76 ? Form76->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout = FigureLayoutRow(
-      kCircleSegmentSectorWindow, [] { return Form76.data(); }, 27, kCirclePartsSection);
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 27;
+  rows.section = kCirclePartsSection;
+  rows.run = [](int, QObject* sender) {
     if (Form76) Form76->Beispiel3Click(sender);
   };
-  layout.reloadCount = 3;
-  layout.fillKeys = {{QStringLiteral("Fill"), kCirclePartsFill}};
-  layout.presets = {QString::fromUtf8("1 Black, 3 Blue · A.LT... · ax Blue"),
-                    QString::fromUtf8("1 Red, 3 Red · ASLT... · ax Green · noval"),
-                    QString::fromUtf8("1–3 Blue · A.LTG.. · ax Blue · eq"),
-                    QString::fromUtf8("2 Green, 3 Blue · ASLT..I · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = FigureColourRow(
-      kCircleSegmentSectorWindow, [] { return Form76.data(); }, kCirclePartsSection);
-  colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4"),
-                   QStringLiteral("BeispielKreissegmentgraphisch1"), QStringLiteral("BeispielKreissegmentgraphisch2")};
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 3;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 3;
+  rows.fillKeys = {{QStringLiteral("Fill"), kCirclePartsFill}};
+  rows.presets = {QString::fromUtf8("1 Black, 3 Blue · A.LT... · ax Blue"),
+                  QString::fromUtf8("1 Red, 3 Red · ASLT... · ax Green · noval"),
+                  QString::fromUtf8("1–3 Blue · A.LTG.. · ax Blue · eq"),
+                  QString::fromUtf8("2 Green, 3 Blue · ASLT..I · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4"),
+                       QStringLiteral("BeispielKreissegmentgraphisch1"),
+                       QStringLiteral("BeispielKreissegmentgraphisch2")};
+  rows.colours = QStringLiteral("1 Blue, 2 Red, 3 Green");
+  rows.solidTo = 3;
+  RegisterGraphPresetRows(kCircleSegmentSectorWindow, OpenForm(Form76), rows);
 }
 
 }  // namespace kv

@@ -28,6 +28,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "geometry/ellipse_polygon.h"
 #include "geometry/figure_drawings.h"
 #include "graph2d/example_presets.h"
@@ -708,28 +709,23 @@ void RegisterEllipsePolygonWindow() {
       kEllipsePolygonPrintMode, [] { return Form70 ? Form70->ListingTitle() : QString(); },
       [] { return Form70 ? Form70->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout = FigureLayoutRow(
-      kEllipsePolygonWindow, [] { return Form70.data(); }, 25, kEllipsePolygonSection);
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 25;
+  rows.section = kEllipsePolygonSection;
+  rows.run = [](int, QObject* sender) {
     if (Form70) Form70->Beispiel4Click(sender);
   };
-  layout.reloadCount = 3;
-  layout.fillKeys = {{QStringLiteral("Fill1"), kEllipseFill}, {QStringLiteral("Fill2"), kRegularPolygonFill}};
-  layout.presets = {QString::fromUtf8("2 Black, 3 Blue · ..LT.F. · ax Blue"),
-                    QString::fromUtf8("2 Black, 3 Blue · ASLT.F. · ax Blue · noval"),
-                    QString::fromUtf8("1–3 Blue · A.LTGF. · ax Blue · eq"),
-                    QString::fromUtf8("2 Green, 3 Blue · ASLT.FI · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = FigureColourRow(
-      kEllipsePolygonWindow, [] { return Form70.data(); }, kEllipsePolygonSection);
-  colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4"),
-                   QStringLiteral("Beispiel2Ellipsegraphisch1"), QStringLiteral("Beispiel2Vieleckgraphisch1")};
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Green");
-  colours.solidFrom = 1;
-  colours.solidTo = 3;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 3;
+  rows.fillKeys = {{QStringLiteral("Fill1"), kEllipseFill}, {QStringLiteral("Fill2"), kRegularPolygonFill}};
+  rows.presets = {QString::fromUtf8("2 Black, 3 Blue · ..LT.F. · ax Blue"),
+                  QString::fromUtf8("2 Black, 3 Blue · ASLT.F. · ax Blue · noval"),
+                  QString::fromUtf8("1–3 Blue · A.LTGF. · ax Blue · eq"),
+                  QString::fromUtf8("2 Green, 3 Blue · ASLT.FI · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4"),
+                       QStringLiteral("Beispiel2Ellipsegraphisch1"), QStringLiteral("Beispiel2Vieleckgraphisch1")};
+  rows.colours = QStringLiteral("1 Blue, 2 Red, 3 Green");
+  rows.solidTo = 3;
+  RegisterGraphPresetRows(kEllipsePolygonWindow, OpenForm(Form70), rows);
 }
 
 }  // namespace kv

@@ -151,28 +151,6 @@ TopicWindowRow FigureWindowRow(const WindowKey& window, const QString& caption) 
   return row;
 }
 
-// ---- Rows with the graph window -------------------------------------------------------------------
-
-LayoutWindowRow FigureLayoutRow(const WindowKey& window, FormLookup current, int position, int section) {
-  LayoutWindowRow row;
-  row.position = position;
-  row.windowClass = window.ClassName();
-  row.current = std::move(current);
-  row.section = QStringLiteral("U") + window.ObjectName().mid(4);
-  row.sectionIndex = section;
-  row.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-               QStringLiteral("GraphLayout41")};
-  return row;
-}
-
-ExampleColourRow FigureColourRow(const WindowKey& window, FormLookup current, int section) {
-  ExampleColourRow row;
-  row.windowClass = window.ClassName();
-  row.current = std::move(current);
-  row.sectionIndex = section;
-  return row;
-}
-
 // ---- The triangle windows --------------------------------------------------------------------------
 
 namespace {

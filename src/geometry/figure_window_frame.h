@@ -87,14 +87,6 @@ class FigureWindowFrame : public TopicWindowFrame {
 // blank as its status text.
 TopicWindowRow FigureWindowRow(const WindowKey& window, const QString& caption);
 
-// ---- Rows with the graph window -------------------------------------------------------------------
-
-// A figure window's row of the layout run with what all of them fill alike: the window's class, its
-// open window, its style section, the four layout items and its Col.ini section ("U" and its number).
-LayoutWindowRow FigureLayoutRow(const WindowKey& window, FormLookup current, int position, int section);
-// Its row of example colours with its class, its open window and its style section.
-ExampleColourRow FigureColourRow(const WindowKey& window, FormLookup current, int section);
-
 // ---- The triangle windows --------------------------------------------------------------------------
 
 // The check boxes of the triangle's lines and circles: Chb_W, Chb_S, Chb_In, Chb_Um, Chb_H, Chb_M,

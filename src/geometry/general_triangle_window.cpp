@@ -25,6 +25,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "geometry/figure_window_frame.h"
 #include "geometry/triangle_legends.h"
 #include "geometry/triangle_painter.h"
@@ -691,28 +692,23 @@ void RegisterGeneralTriangleWindow() {
       kGeneralTrianglePrintMode, [] { return QStringLiteral("General triangle"); },
       [] { return Form69 ? Form69->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout = FigureLayoutRow(
-      kGeneralTriangleWindow, [] { return Form69.data(); }, 23, kGeneralTriangleSection);
-  layout.run = [](int, QObject*) {
+  GraphPresetRows rows;
+  rows.position = 23;
+  rows.section = kGeneralTriangleSection;
+  rows.run = [](int, QObject*) {
     if (Form69) Form69->Beispiel3Click(Form69->Item(QStringLiteral("Beispiel3")));
   };
-  layout.reloadCount = 7;
-  layout.fillKeys = {{QStringLiteral("Fill"), kGeneralTriangleFillEntry}};
-  layout.presets = {QStringLiteral("1 Red, 2 Black, 3 Fuchsia, 4 Purple, 5 Green, 6 Yellow · ..LT... · ax Blue"),
-                    QStringLiteral("1 Green b, 2 Black, 3 Fuchsia, 4 Purple, 5–6 Yellow · ASLT... · ax Blue · noval"),
-                    QStringLiteral("1–7 Blue · A.LTG.. · ax Blue"),
-                    QStringLiteral("1 Blue, 2 Black d, 3 Fuchsia, 4 Purple, 5 Green, 6 Yellow · ASLT..I · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = FigureColourRow(
-      kGeneralTriangleWindow, [] { return Form69.data(); }, kGeneralTriangleSection);
-  colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel5"), QStringLiteral("Beispiel6"),
-                   QStringLiteral("Beispiel4")};
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Purple, 4 Fuchsia, 5 Gray, 6 Green, 7 Maroon, 8 Olive");
-  colours.solidFrom = 1;
-  colours.solidTo = 7;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 7;
+  rows.fillKeys = {{QStringLiteral("Fill"), kGeneralTriangleFillEntry}};
+  rows.presets = {QStringLiteral("1 Red, 2 Black, 3 Fuchsia, 4 Purple, 5 Green, 6 Yellow · ..LT... · ax Blue"),
+                  QStringLiteral("1 Green b, 2 Black, 3 Fuchsia, 4 Purple, 5–6 Yellow · ASLT... · ax Blue · noval"),
+                  QStringLiteral("1–7 Blue · A.LTG.. · ax Blue"),
+                  QStringLiteral("1 Blue, 2 Black d, 3 Fuchsia, 4 Purple, 5 Green, 6 Yellow · ASLT..I · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel5"), QStringLiteral("Beispiel6"),
+                       QStringLiteral("Beispiel4")};
+  rows.colours = QStringLiteral("1 Blue, 2 Red, 3 Purple, 4 Fuchsia, 5 Gray, 6 Green, 7 Maroon, 8 Olive");
+  rows.solidTo = 7;
+  RegisterGraphPresetRows(kGeneralTriangleWindow, OpenForm(Form69), rows);
 }
 
 }  // namespace kv

@@ -28,6 +28,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "geometry/polygon_files.h"
 #include "geometry/polygon_graph.h"
 #include "geometry/polygon_state.h"
@@ -730,14 +731,15 @@ void RegisterPolygonWindow() {
   RegisterGraphTopicForm(kPolygonsWindow.ClassName(), Form96);
   RegisterPolygonGraphRows(SheetFields, LegendInput);
 
-  LayoutWindowRow layout = FigureLayoutRow(
-      kPolygonsWindow, [] { return Form96.data(); }, 30, kPolygonSection);
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 30;
+  rows.section = kPolygonSection;
+  rows.run = [](int, QObject* sender) {
     if (Form96) Form96->Beispiel21Click(sender);
   };
-  layout.reloadCount = 6;
-  for (int k = 1; k <= 5; ++k) layout.fillKeys << qMakePair(QStringLiteral("Fill%1").arg(k), 18 + k);
-  layout.presets = {
+  rows.reloadCount = 6;
+  for (int k = 1; k <= 5; ++k) rows.fillKeys << qMakePair(QStringLiteral("Fill%1").arg(k), 18 + k);
+  rows.presets = {
       QString::fromUtf8("1 Red, 2 Black, 3 Fuchsia, 4 Purple, 5 Green, 6 Yellow \u00b7 ..LT... \u00b7 ax Blue"),
       QString::fromUtf8("1 Green b, 2 Black, 3 Fuchsia, 4 Purple, 5\u20136 Yellow \u00b7 ASLT... \u00b7 ax Blue \u00b7 "
                         "F19 Blue \u00b7 F20 Green \u00b7 F21 Yellow \u00b7 F22 Purple \u00b7 F23 Gray \u00b7 noval"),
@@ -745,17 +747,11 @@ void RegisterPolygonWindow() {
                         "F22 Blue \u00b7 F23 Blue"),
       QString::fromUtf8("1 Blue, 2 Gray, 3 Fuchsia d, 4 Purple, 5 Green, 6 Yellow \u00b7 ASLT..I \u00b7 ax Black \u00b7 "
                         "F19 Yellow \u00b7 F20 Green \u00b7 F21 Green \u00b7 F22 Green \u00b7 F23 Green")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = FigureColourRow(
-      kPolygonsWindow, [] { return Form96.data(); }, kPolygonSection);
-  colours.items = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"), QStringLiteral("Beispiel31"),
-                   QStringLiteral("Beispiel41"), QStringLiteral("Beispiel51")};
-  colours.colours = QStringLiteral("1 Blue, 2 Black, 3 Fuchsia, 4 Green, 5 Gray, 6 Purple");
-  colours.solidFrom = 1;
-  colours.solidTo = 6;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.exampleItems = {QStringLiteral("Beispiell11"), QStringLiteral("Beispiel21"), QStringLiteral("Beispiel31"),
+                       QStringLiteral("Beispiel41"), QStringLiteral("Beispiel51")};
+  rows.colours = QStringLiteral("1 Blue, 2 Black, 3 Fuchsia, 4 Green, 5 Gray, 6 Purple");
+  rows.solidTo = 6;
+  RegisterGraphPresetRows(kPolygonsWindow, OpenForm(Form96), rows);
 }
 
 }  // namespace kv

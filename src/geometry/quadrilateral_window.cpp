@@ -26,6 +26,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "geometry/quad_figure.h"
 #include "geometry/quad_state.h"
 #include "graph2d/example_presets.h"
@@ -835,33 +836,28 @@ void RegisterQuadrilateralWindow() {
       kQuadrilateralPrintMode, [] { return Form74 ? Form74->ListingTitle() : QString(); },
       [] { return Form74 ? Form74->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout = FigureLayoutRow(
-      kQuadrilateralWindow, [] { return Form74.data(); }, 26, kQuadrilateralSection);
-  layout.run = [](int, QObject* sender) {
+  GraphPresetRows rows;
+  rows.position = 26;
+  rows.section = kQuadrilateralSection;
+  rows.run = [](int, QObject* sender) {
     if (Form74) Form74->Beispiel2ParallGraphClick(sender);
   };
-  layout.reloadCount = 3;
-  layout.presets = {QString::fromUtf8("1 Purple, 2 Black, 3 Blue · A.LT... · ax Blue"),
-                    QString::fromUtf8("1 Red b, 2–3 Red · ASLT... · ax Green · noval"),
-                    QString::fromUtf8("1–3 Blue · A.LTG.. · ax Blue · eq"),
-                    QString::fromUtf8("2 Green, 3 Blue · ASLT..I · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = FigureColourRow(
-      kQuadrilateralWindow, [] { return Form74.data(); }, kQuadrilateralSection);
-  colours.items = {QStringLiteral("Beispiel3"),
-                   QStringLiteral("Beispiel2Rechteckgraphisch1"),
-                   QStringLiteral("Beispiel4"),
-                   QStringLiteral("Beispiel2ParallGraph"),
-                   QStringLiteral("BeispielTrapezgraphisch1"),
-                   QStringLiteral("Beispiel2Trapezgraphisch1"),
-                   QStringLiteral("BeispielDrachenviereckgraphisch1"),
-                   QStringLiteral("Beispiel2Drachenviereckgraphisch1")};
-  colours.colours = QStringLiteral("1 Blue, 2 Green, 3 Purple");
-  colours.solidFrom = 1;
-  colours.solidTo = 3;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 3;
+  rows.presets = {QString::fromUtf8("1 Purple, 2 Black, 3 Blue · A.LT... · ax Blue"),
+                  QString::fromUtf8("1 Red b, 2–3 Red · ASLT... · ax Green · noval"),
+                  QString::fromUtf8("1–3 Blue · A.LTG.. · ax Blue · eq"),
+                  QString::fromUtf8("2 Green, 3 Blue · ASLT..I · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel3"),
+                       QStringLiteral("Beispiel2Rechteckgraphisch1"),
+                       QStringLiteral("Beispiel4"),
+                       QStringLiteral("Beispiel2ParallGraph"),
+                       QStringLiteral("BeispielTrapezgraphisch1"),
+                       QStringLiteral("Beispiel2Trapezgraphisch1"),
+                       QStringLiteral("BeispielDrachenviereckgraphisch1"),
+                       QStringLiteral("Beispiel2Drachenviereckgraphisch1")};
+  rows.colours = QStringLiteral("1 Blue, 2 Green, 3 Purple");
+  rows.solidTo = 3;
+  RegisterGraphPresetRows(kQuadrilateralWindow, OpenForm(Form74), rows);
 }
 
 }  // namespace kv

@@ -18,6 +18,7 @@
 #include <array>
 
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "platform/mask_edit.h"
 #include "support/program_folder.h"
 
@@ -126,8 +127,8 @@ TEST_F(FigureWindowFrameTest, RowsTakeTheWindowsKeyAndItsNumber) {
   EXPECT_EQ(row.objectName, QStringLiteral("Form74"));
   EXPECT_EQ(row.statusText, QStringLiteral(" Quadrilateral"));
 
-  const LayoutWindowRow layout = FigureLayoutRow(
-      kCircleLinePointWindow, [] { return nullptr; }, 31, 5);
+  const GraphPresetRows rows{.position = 31, .section = 5};
+  const LayoutWindowRow layout = GraphLayoutRow(kCircleLinePointWindow, [] { return nullptr; }, rows);
   EXPECT_EQ(layout.windowClass, QStringLiteral("TForm97"));
   EXPECT_EQ(layout.section, QStringLiteral("U97"));
   EXPECT_EQ(layout.position, 31);
@@ -135,8 +136,7 @@ TEST_F(FigureWindowFrameTest, RowsTakeTheWindowsKeyAndItsNumber) {
   EXPECT_EQ(layout.items[0], QStringLiteral("GraphLayout11"));
   EXPECT_EQ(layout.items[3], QStringLiteral("GraphLayout41"));
 
-  const ExampleColourRow colours = FigureColourRow(
-      kCircleLinePointWindow, [] { return nullptr; }, 5);
+  const ExampleColourRow colours = GraphColourRow(kCircleLinePointWindow, [] { return nullptr; }, rows);
   EXPECT_EQ(colours.windowClass, QStringLiteral("TForm97"));
   EXPECT_EQ(colours.sectionIndex, 5);
 }

@@ -25,7 +25,9 @@
 #include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/text_files.h"
+#include "core/topic_forms.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
@@ -228,11 +230,9 @@ void TForm224::M_Beispiel1Click(QObject* sender) {
 
 void RegisterDirectionFieldWindow() {
   RegisterDirectionFieldPainter();
-  DEGraphRows rows;
-  rows.window = kDirectionFieldWindow;
-  rows.section = QStringLiteral("U224");
-  rows.current = [] { return Form224.data(); };
-  rows.sectionIndex = kDirectionFieldSection;
+  RegisterGraphTopicForm(kDirectionFieldWindow.ClassName(), Form224);
+  GraphPresetRows rows;
+  rows.section = kDirectionFieldSection;
   rows.position = 40;
   rows.run = [](int, QObject*) {
     if (Form224) Form224->M_Beispiel1Click(Form224->Item(QStringLiteral("M_Beispiel1")));
@@ -245,7 +245,7 @@ void RegisterDirectionFieldWindow() {
   rows.exampleItems = {QStringLiteral("M_Beispiel1"), QStringLiteral("M_Beispiel2")};
   rows.colours = QStringLiteral("1 Black");
   rows.solidTo = 1;
-  RegisterDEGraphRows(std::move(rows));
+  RegisterGraphPresetRows(kDirectionFieldWindow, OpenForm(Form224), rows);
 }
 
 }  // namespace kv

@@ -19,7 +19,9 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "core/topic_forms.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
 
@@ -206,11 +208,9 @@ void TForm133::NumericExample(int number) {
 }
 
 void RegisterDESystemWindow() {
-  DEGraphRows rows;
-  rows.window = kEquationSystemWindow;
-  rows.section = QStringLiteral("U133");
-  rows.current = [] { return Form133.data(); };
-  rows.sectionIndex = kDESystemSection;
+  RegisterGraphTopicForm(kEquationSystemWindow.ClassName(), Form133);
+  GraphPresetRows rows;
+  rows.section = kDESystemSection;
   rows.position = 39;
   rows.run = [](int, QObject*) {
     // The example runs with its own item, whose example colours replace the preset's.
@@ -224,7 +224,7 @@ void RegisterDESystemWindow() {
   rows.exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
   rows.colours = QStringLiteral("1 Blue, 2 Red, 3 Green");
   rows.solidTo = 3;
-  RegisterDEGraphRows(std::move(rows));
+  RegisterGraphPresetRows(kEquationSystemWindow, OpenForm(Form133), rows);
 }
 
 }  // namespace kv

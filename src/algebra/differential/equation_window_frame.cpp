@@ -93,35 +93,6 @@ void AttachFormulaPopup(QLineEdit* edit, QMenu* popup, std::function<void()> ope
                    });
 }
 
-void RegisterDEGraphRows(DEGraphRows rows) {
-  const QString windowClass = rows.window.ClassName();
-  RegisterGraphTopicForm(windowClass, rows.current);
-
-  LayoutWindowRow layout;
-  layout.position = rows.position;
-  layout.windowClass = windowClass;
-  layout.current = rows.current;
-  layout.section = std::move(rows.section);
-  layout.sectionIndex = rows.sectionIndex;
-  layout.items = {QStringLiteral("GraphLayout11"), QStringLiteral("GraphLayout21"), QStringLiteral("GraphLayout31"),
-                  QStringLiteral("GraphLayout41")};
-  layout.run = std::move(rows.run);
-  layout.reloadCount = rows.reloadCount;
-  layout.presets = std::move(rows.presets);
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours;
-  colours.windowClass = windowClass;
-  colours.current = std::move(rows.current);
-  colours.items = std::move(rows.exampleItems);
-  colours.sectionIndex = rows.sectionIndex;
-  colours.colours = std::move(rows.colours);
-  colours.solidFrom = 1;
-  colours.solidTo = rows.solidTo;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
-}
-
 // ---- The frame -------------------------------------------------------------------------------------
 
 DEWindowFrame::DEWindowFrame(DEWindowRow row, QWidget* parent)

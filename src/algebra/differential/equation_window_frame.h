@@ -32,23 +32,6 @@ QMenu* NewFormulaPopup(TopicWindowFrame* window);
 // A right click into `edit` opens `popup`; `opening` runs first when given.
 void AttachFormulaPopup(QLineEdit* edit, QMenu* popup, std::function<void()> opening = {});
 
-// The graph rows a window of the family registers: its topic form, its row of the four layout items
-// and its example colours, entries solid from 1, flags "ASL.G..".
-struct DEGraphRows {
-  WindowKey window{};
-  QString section;  // of Col.ini, "U116"
-  FormLookup current;
-  int sectionIndex = 0;
-  int position = 0;  // in the layout run
-  std::function<void(int layout, QObject* sender)> run;
-  int reloadCount = 1;
-  std::array<QString, 4> presets;
-  QStringList exampleItems;
-  QString colours;
-  int solidTo = 1;
-};
-void RegisterDEGraphRows(DEGraphRows rows);
-
 // ---- The frame -------------------------------------------------------------------------------------
 
 struct DEWindowRow {

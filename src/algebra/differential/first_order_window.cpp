@@ -16,7 +16,9 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "core/topic_forms.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -125,11 +127,9 @@ void TForm116::NumericExample(int number) {
 }
 
 void RegisterFirstOrderDEWindow() {
-  DEGraphRows rows;
-  rows.window = kFirstOrderWindow;
-  rows.section = QStringLiteral("U116");
-  rows.current = [] { return Form116.data(); };
-  rows.sectionIndex = kFirstOrderDESection;
+  RegisterGraphTopicForm(kFirstOrderWindow.ClassName(), Form116);
+  GraphPresetRows rows;
+  rows.section = kFirstOrderDESection;
   rows.position = 37;
   rows.run = [](int, QObject* sender) {
     if (Form116) Form116->GraphicalExample(2, sender);
@@ -141,7 +141,7 @@ void RegisterFirstOrderDEWindow() {
   rows.exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
   rows.colours = QStringLiteral("1 Blue");
   rows.solidTo = 2;
-  RegisterDEGraphRows(std::move(rows));
+  RegisterGraphPresetRows(kFirstOrderWindow, OpenForm(Form116), rows);
 }
 
 }  // namespace kv

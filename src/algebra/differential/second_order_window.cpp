@@ -18,7 +18,9 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "core/topic_forms.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -143,11 +145,9 @@ void TForm132::NumericExample(int number) {
 }
 
 void RegisterSecondOrderDEWindow() {
-  DEGraphRows rows;
-  rows.window = kSecondOrderWindow;
-  rows.section = QStringLiteral("U132");
-  rows.current = [] { return Form132.data(); };
-  rows.sectionIndex = kSecondOrderDESection;
+  RegisterGraphTopicForm(kSecondOrderWindow.ClassName(), Form132);
+  GraphPresetRows rows;
+  rows.section = kSecondOrderDESection;
   rows.position = 38;
   rows.run = [](int, QObject* sender) {
     // The first example runs with the second's item, whose example colours replace the preset's.
@@ -162,7 +162,7 @@ void RegisterSecondOrderDEWindow() {
   rows.exampleItems = {QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Beispiel2graphisch1")};
   rows.colours = QStringLiteral("1 Blue, 2 Green");
   rows.solidTo = 2;
-  RegisterDEGraphRows(std::move(rows));
+  RegisterGraphPresetRows(kSecondOrderWindow, OpenForm(Form132), rows);
 }
 
 }  // namespace kv

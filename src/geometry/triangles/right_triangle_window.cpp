@@ -22,6 +22,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "frames/graph_preset_rows.h"
 #include "geometry/figure_window_frame.h"
 #include "geometry/triangle_legends.h"
 #include "geometry/triangle_painter.h"
@@ -485,27 +486,22 @@ void RegisterRightTriangleWindow() {
       kRightTrianglePrintMode, [] { return QStringLiteral("Right-angled triangle"); },
       [] { return Form68 ? Form68->ListingEntries() : QStringList(); });
 
-  LayoutWindowRow layout = FigureLayoutRow(
-      kRightTriangleWindow, [] { return Form68.data(); }, 24, kRightTriangleSection);
-  layout.run = [](int, QObject*) {
+  GraphPresetRows rows;
+  rows.position = 24;
+  rows.section = kRightTriangleSection;
+  rows.run = [](int, QObject*) {
     if (Form68) Form68->Beispiel3Click(Form68->Item(QStringLiteral("Beispiel3")));
   };
-  layout.reloadCount = 7;
-  layout.fillKeys = {{QStringLiteral("Fill"), kRightTriangleFillEntry}};
-  layout.presets = {QStringLiteral("1 Red, 2 Black, 3 Fuchsia, 4 Purple, 5 Green, 6 Yellow · ..LT... · ax Blue"),
-                    QStringLiteral("1 Green b, 2 Black, 3 Fuchsia, 4 Purple, 5–6 Yellow · ASLT... · ax Blue · noval"),
-                    QStringLiteral("1–7 Blue · A.LTG.. · ax Blue"),
-                    QStringLiteral("1 Blue, 2 Black d, 3 Fuchsia d, 4 Purple, 5 Green b, 6 Yellow · ASLT..I · ax Black")};
-  RegisterLayoutWindow(std::move(layout));
-
-  ExampleColourRow colours = FigureColourRow(
-      kRightTriangleWindow, [] { return Form68.data(); }, kRightTriangleSection);
-  colours.items = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4")};
-  colours.colours = QStringLiteral("1 Blue, 2 Red, 3 Purple, 4 Fuchsia, 5 Gray, 6 Green, 7 Maroon, 8 Olive");
-  colours.solidFrom = 1;
-  colours.solidTo = 7;
-  colours.flags = QStringLiteral("ASL.G..");
-  RegisterExampleColourRow(std::move(colours));
+  rows.reloadCount = 7;
+  rows.fillKeys = {{QStringLiteral("Fill"), kRightTriangleFillEntry}};
+  rows.presets = {QStringLiteral("1 Red, 2 Black, 3 Fuchsia, 4 Purple, 5 Green, 6 Yellow · ..LT... · ax Blue"),
+                  QStringLiteral("1 Green b, 2 Black, 3 Fuchsia, 4 Purple, 5–6 Yellow · ASLT... · ax Blue · noval"),
+                  QStringLiteral("1–7 Blue · A.LTG.. · ax Blue"),
+                  QStringLiteral("1 Blue, 2 Black d, 3 Fuchsia d, 4 Purple, 5 Green b, 6 Yellow · ASLT..I · ax Black")};
+  rows.exampleItems = {QStringLiteral("Beispiel3"), QStringLiteral("Beispiel4")};
+  rows.colours = QStringLiteral("1 Blue, 2 Red, 3 Purple, 4 Fuchsia, 5 Gray, 6 Green, 7 Maroon, 8 Olive");
+  rows.solidTo = 7;
+  RegisterGraphPresetRows(kRightTriangleWindow, OpenForm(Form68), rows);
 }
 
 }  // namespace kv
