@@ -27,7 +27,11 @@ constexpr int kMaxDigits = 18;
 struct TextBuffer {
   char c[64];
   int n = 0;
+  // Read once, before the digits: a char store may alias the setting, so each later read waited for
+  // the stores before it, which doubled the time in some memory layouts.
+  const char separator = DecimalSeparator();
   void Put(char ch) { c[n++] = ch; }
+  void PutSeparator() { c[n++] = separator; }
   void Put(const char* s, int count) {
     std::memcpy(c + n, s, std::size_t(count));
     n += count;
@@ -116,7 +120,7 @@ void JoinNumber(TextBuffer& out, bool negative, std::string_view integer, std::s
   if (negative && !zero) out.Put('-');
   out.Put(integer.data(), int(integer.size()));
   if (!decimals.empty()) {
-    out.Put(DecimalSeparator());
+    out.PutSeparator();
     out.Put(decimals.data(), int(decimals.size()));
   }
 }
@@ -240,7 +244,7 @@ void PutFixedDigits(TextBuffer& out, bool negative, std::uint64_t value, int dec
   if (negative && value != 0) out.Put('-');
   if (decimals >= 19) {  // value < 10^19: no integer digit
     out.Put('0');
-    out.Put(DecimalSeparator());
+    out.PutSeparator();
     out.Repeat('0', decimals - 19);
     out.PutDigits(value, 19);
     return;
@@ -248,7 +252,7 @@ void PutFixedDigits(TextBuffer& out, bool negative, std::uint64_t value, int dec
   const std::uint64_t unit = kPowers[std::size_t(decimals)];
   out.PutUnsigned(value / unit);
   if (decimals > 0) {
-    out.Put(DecimalSeparator());
+    out.PutSeparator();
     out.PutDigits(value % unit, decimals);
   }
 }
@@ -275,7 +279,7 @@ bool ScaledShortText(TextBuffer& out, Extended x, int precision) {
     const std::uint64_t unit = kPowers[std::size_t(digitCount - 1)];
     out.Put(char('0' + value / unit));
     if (digitCount > 1) {
-      out.Put(DecimalSeparator());
+      out.PutSeparator();
       out.PutDigits(value % unit, digitCount - 1);
     }
     out.Put('E');
@@ -322,7 +326,7 @@ bool ScaledFixedText(TextBuffer& out, Extended x, int decimals, int precision) {
       --shown;
     }
     PutFixedDigits(out, negative, significant, shown);
-    if (shown == 0) out.Put(DecimalSeparator());
+    if (shown == 0) out.PutSeparator();
     out.Repeat('0', decimals - shown);
     return true;
   }
@@ -363,14 +367,14 @@ void PutDigitLayout(TextBuffer& out, bool negative, const char* digits, int coun
   if (scientific) {
     out.Put(digits[0]);
     if (count > 1) {
-      out.Put(DecimalSeparator());
+      out.PutSeparator();
       out.Put(digits + 1, count - 1);
     }
     out.Put('E');
     out.PutSigned(exponent);
   } else if (exponent < 0) {
     out.Put('0');
-    out.Put(DecimalSeparator());
+    out.PutSeparator();
     out.Repeat('0', -exponent - 1);
     out.Put(digits, count);
   } else if (count <= exponent + 1) {
@@ -378,7 +382,7 @@ void PutDigitLayout(TextBuffer& out, bool negative, const char* digits, int coun
     out.Repeat('0', exponent + 1 - count);
   } else {
     out.Put(digits, exponent + 1);
-    out.Put(DecimalSeparator());
+    out.PutSeparator();
     out.Put(digits + exponent + 1, count - exponent - 1);
   }
 }
@@ -398,7 +402,7 @@ void PutShortestText(TextBuffer& out, double x) {
     if (integerDigits <= 17 && !belowFiveZeros) {
       if (x < 0) out.Put('-');
       out.Put(buffer, length);
-      if (point) out.c[out.n - length + integerDigits] = DecimalSeparator();
+      if (point) out.c[out.n - length + integerDigits] = out.separator;
       return;
     }
   }
