@@ -8,6 +8,7 @@
 #include <array>
 #include <span>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -114,8 +115,19 @@ int main(int argc, char** argv) {
   bench::PrintGoal("two_functions_20000", runCalc, bareCalc, 1.2);
 
   // The radius table at its cap: -500 to 500 with the step 0.1, 10001 rows.
-  std::vector<double> bareRows, rows;
+  std::vector<double> bareRows, blockRows, rows;
   for (int r = 0; r < runs; ++r) {
+    blockRows.push_back(Time([&] {
+      std::vector<Extended> x(10001), y(x.size());
+      std::vector<std::uint8_t> undefined(x.size());
+      long double at = -500;
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        if (i > 0) at += 0.1L;
+        x[i] = at;
+      }
+      EvaluateCurveFormulaMany(kFirst, x, y, undefined);
+      sink = y.back();
+    }));
     bareRows.push_back(Time([&] {
       long double x = -500, s = 0;
       for (int i = 0; i <= 10000; ++i) {
@@ -144,9 +156,10 @@ int main(int argc, char** argv) {
       sink = table.lines.size();
     }));
   }
-  const double bareTable = Median(bareRows), runTable = Median(rows);
-  std::printf("Radius table, 10001 rows: table %.1f ms, bare evaluations %.1f ms, ratio %.2f (goal at most 1.2)\n",
-              runTable, bareTable, runTable / bareTable);
+  const double bareTable = Median(bareRows), blockTable = Median(blockRows), runTable = Median(rows);
+  std::printf("Radius table, 10001 rows: table %.1f ms, bare evaluations %.1f ms, ratio %.2f (goal at most 1.2); "
+              "the same evaluations in one block %.1f ms, ratio %.2f\n",
+              runTable, bareTable, runTable / bareTable, blockTable, runTable / blockTable);
   bench::PrintGoal("radius_table_10001", runTable, bareTable, 1.2);
   return 0;
 }

@@ -1,8 +1,11 @@
 // Speed of the sequences and series windows' runs: the explicit sequence K/(K+1) listed to 1500 (its limit
 // run goes to 2500) and the geometric case a(1) = 2, n = 3, s(n) = 14 (the root scan over -100 … 100),
-// each beside the bare formula evaluations the run makes, counted in the same run. Prints the
-// milliseconds and the ratios; the goals are at most 1.3 for the sequence and 1.2 for the root scan.
+// each beside the bare formula evaluations the run makes (one call each), counted in the same run; the
+// sequence also beside the same evaluations in one block of the engine, as the run itself takes them.
+// Prints the milliseconds and the ratios; the goals are at most 1.3 for the sequence and 1.2 for the root
+// scan, against the single calls.
 #include <QElapsedTimer>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -26,16 +29,11 @@ void Sequence(int runs) {
   in.partial = true;
   in.from = 1;
   in.to = 1500;
-  std::vector<double> run, bare;
-  long long evaluations = 0;
+  // The limit run evaluates indices 1 … 2500, the listing 1 … 1500.
+  const long long evaluations = SequenceLimitIndex(in.max) + in.max;
+  std::vector<double> run, bare, blocks;
   volatile Extended sink = 0;
   for (int r = 0; r < runs; ++r) {
-    evaluations = 0;
-    const SequenceEvaluator base = FormulaSequenceEvaluator();
-    const SequenceEvaluator counted = [&](const QString& term, Extended x, bool& undefined) {
-      ++evaluations;
-      return base(term, x, undefined);
-    };
     // The window's poll: pending events at most every 10 ms.
     PollClock clock(10);
     int polls = 0;
@@ -45,23 +43,30 @@ void Sequence(int runs) {
     };
     SequenceResult result;
     ClearFormulaCache();
-    run.push_back(Milliseconds([&] { result = RunSequence(in, counted, poll); }));
+    run.push_back(Milliseconds([&] { result = RunSequence(in, poll); }));
     sink = result.previousTerm;
-    const long long count = evaluations;
     ClearFormulaCache();
     bare.push_back(Milliseconds([&] {
       Extended sum = 0;
-      for (long long i = 0; i < count; ++i) {
+      for (long long i = 0; i < evaluations; ++i) {
         const Extended x = Extended(1 + i % 2500);
         sum += EvaluateFormula(in.term, x, x);
       }
       sink = sum;
     }));
+    ClearFormulaCache();
+    blocks.push_back(Milliseconds([&] {
+      std::vector<Extended> x(static_cast<std::size_t>(evaluations)), y(x.size());
+      std::vector<std::uint8_t> undefined(x.size());
+      for (std::size_t i = 0; i < x.size(); ++i) x[i] = Extended(1 + i % 2500);
+      EvaluateCurveFormulaMany(in.term, x, y, undefined);
+      sink = y.back();
+    }));
   }
-  const double s = Median(run), b = Median(bare);
+  const double s = Median(run), b = Median(bare), k = Median(blocks);
   std::printf("Sequence K/(K+1) to 1500 (limit run to 2500): %lld evaluations; run %.2f ms, bare %.2f ms, "
-              "ratio %.2f (goal at most 1.3)\n",
-              evaluations, s, b, s / b);
+              "ratio %.2f (goal at most 1.3); the same evaluations in one block %.2f ms, ratio %.2f\n",
+              evaluations, s, b, s / b, k, s / k);
   bench::PrintGoal("sequence_k_over_k_plus_1", s, b, 1.3);
 }
 

@@ -1,10 +1,15 @@
 #include "analysis/number_sequences.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <exception>
 #include <memory>
-#include <vector>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "core/extended_register.h"
@@ -84,9 +89,160 @@ int SequenceLimitIndex(int max) { return max >= 1000 ? max + 1000 : 1000; }
 
 namespace {
 
-// The limit run: the points, the partial sum and the limit judged at the last index.
-bool LimitRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll,
-              SequenceResult& out) {
+constexpr int kSequenceBlock = 256;
+
+// The sums run on from `sum` over the values, each written to `sums` when given; returns the last. Out
+// of line on purpose: in a loop of its own the sum stays in a register, where inside a run's loop the
+// compiler keeps it in memory and each step waits for the store of the step before.
+[[gnu::noinline]] Extended RunningSum(Extended sum, const Extended* values, std::size_t n, Extended* sums) {
+  if (sums) {
+    for (std::size_t j = 0; j < n; ++j) sums[j] = sum += values[j];
+  } else {
+    for (std::size_t j = 0; j < n; ++j) sum += values[j];
+  }
+  return sum;
+}
+
+// Fills the values of an explicit term at the indices first … first + n - 1 (0 where it is undefined);
+// returns how many it filled, fewer when the evaluation failed at the next one (`fault` then holds the
+// failure).
+struct EngineBlocks {
+  const QString& term;
+  std::size_t operator()(int first, std::size_t n, Extended* values, std::uint8_t* undefined,
+                         std::exception_ptr&) const {
+    std::array<Extended, kSequenceBlock> x;
+    for (std::size_t i = 0; i < n; ++i) x[i] = Extended(first) + Extended(i);
+    EvaluateCurveFormulaMany(term, std::span<const Extended>(x.data(), n), std::span<Extended>(values, n),
+                             std::span<std::uint8_t>(undefined, n));
+    return n;
+  }
+};
+
+struct EvaluatorBlocks {
+  const QString& term;
+  const SequenceEvaluator& evaluate;
+  std::size_t operator()(int first, std::size_t n, Extended* values, std::uint8_t* undefined,
+                         std::exception_ptr& fault) const {
+    for (std::size_t i = 0; i < n; ++i) {
+      try {
+        bool u = false;
+        const Extended v = evaluate(term, InRegister(Extended(first) + Extended(i)), u);
+        values[i] = u ? 0 : v;
+        undefined[i] = u;
+      } catch (...) {
+        fault = std::current_exception();
+        return i;
+      }
+    }
+    return n;
+  }
+};
+
+// The limit run of an explicit term, a block of indices at a time: the poll is asked once per index
+// before the block is evaluated, then the block's share of the partial sum is taken and its points are
+// stored. Only the last two values decide the limit.
+template <class Fill>
+bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequencePoll& poll, SequenceResult& out) {
+  const int last = out.lastIndex;
+  const auto points = std::make_shared<std::vector<SequencePoint>>();
+  points->reserve(std::size_t(std::max(0, last - in.start + 1)));
+  out.xTexts = RowTexts<SequencePoint>(points, SequencePointXText);
+  out.yTexts = RowTexts<SequencePoint>(points, SequencePointYText);
+  std::array<Extended, kSequenceBlock> values;
+  std::array<std::uint8_t, kSequenceBlock> undefined;
+  Extended previous = 0, value = 0, partial = 0;
+  int end = in.start - 1;  // the last index taken
+  bool lastUndefined = false, stopped = false;
+  std::exception_ptr fault;
+  const bool comma = DecimalComma;
+  for (int first = in.start; first <= last && !stopped && !fault; first += kSequenceBlock) {
+    std::size_t n = std::size_t(std::min(kSequenceBlock, last - first + 1));
+    if (poll) {
+      for (std::size_t j = 0; j < n; ++j) {
+        if (poll()) {
+          n = j;
+          stopped = true;
+          break;
+        }
+      }
+    }
+    n = fill(first, n, values.data(), undefined.data(), fault);
+    if (n == 0) break;
+    // The indices of the block inside from … to.
+    const long lo = std::max<long>(0, long(in.from) - first), hi = std::min<long>(long(n), long(in.to) - first + 1);
+    if (lo < hi) partial = RunningSum(partial, values.data() + lo, std::size_t(hi - lo), nullptr);
+    // Zeroed in whole, then filled; the numbers are copied as bytes (a store of an extended number from
+    // the x87 registers takes several cycles).
+    const std::size_t defined = n - std::size_t(std::count(undefined.begin(), undefined.begin() + long(n), 1));
+    std::size_t at = points->size();
+    points->resize(at + defined);
+    for (std::size_t j = 0; j < n; ++j) {
+      if (undefined[j]) continue;
+      SequencePoint& point = (*points)[at++];
+      point.k = first + int(j);
+      point.comma = comma;
+      std::memcpy(&point.value, &values[j], sizeof(Extended));
+    }
+    previous = n > 1 ? values[n - 2] : value;
+    value = values[n - 1];
+    lastUndefined = undefined[n - 1] != 0;
+    end = first + int(n) - 1;
+  }
+  // Before the second index there is no previous value.
+  if (end <= in.start) previous = 0;
+  if (end == last) {
+    const Extended diff = end > in.start ? value - previous : Extended(0);
+    out.limitWritten = true;
+    out.partialText = in.partial ? FixedText(partial, 4, 12) : QString();
+    if (std::fabs(diff) > 0.01L || lastUndefined || !std::isfinite(value)) {
+      out.limitText = QStringLiteral("divergent");
+      out.convergent = false;
+    } else {
+      out.limitText = FixedText(value, 2, 15);
+    }
+    previous = value;
+  }
+  out.previousTerm = previous;
+  if (fault) std::rethrow_exception(fault);
+  return !stopped;
+}
+
+// The listing run of an explicit term, a block at a time, the running sums taken before the rows are
+// stored.
+template <class Fill>
+void ExplicitListingRun(const SequenceInput& in, const Fill& fill, SequenceResult& out) {
+  const auto rows = std::make_shared<std::vector<SequenceRow>>();
+  rows->reserve(std::size_t(std::max(0, in.max - in.start + 1)));
+  out.rows = RowTexts<SequenceRow>(rows, SequenceRowText);
+  std::array<Extended, kSequenceBlock> values, sums;
+  std::array<std::uint8_t, kSequenceBlock> undefined;
+  Extended sum = 0;
+  std::exception_ptr fault;
+  const bool comma = DecimalComma;
+  for (int first = in.start; first <= in.max && !fault; first += kSequenceBlock) {
+    const std::size_t n = fill(first, std::size_t(std::min(kSequenceBlock, in.max - first + 1)), values.data(),
+                               undefined.data(), fault);
+    // An undefined value is 0 and leaves the sum as it was.
+    sum = RunningSum(sum, values.data(), n, sums.data());
+    const std::size_t at = rows->size();
+    rows->resize(at + n);
+    for (std::size_t j = 0; j < n; ++j) {
+      SequenceRow& row = (*rows)[at + j];
+      row.k = first + int(j);
+      row.comma = comma;
+      row.defined = !undefined[j];
+      if (row.defined) {
+        std::memcpy(&row.value, &values[j], sizeof(Extended));
+        std::memcpy(&row.sum, &sums[j], sizeof(Extended));
+      }
+    }
+  }
+  if (fault) std::rethrow_exception(fault);
+}
+
+// The limit run of a recursive term, step by step: each step's text holds the previous value.
+bool RecursiveLimitRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll,
+                       SequenceResult& out) {
   const int last = out.lastIndex;
   const auto points = std::make_shared<std::vector<SequencePoint>>();
   points->reserve(std::size_t(std::max(0, last - in.start + 1)));
@@ -96,22 +252,16 @@ bool LimitRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const 
   bool undefined = false;
   for (int k = in.start; k <= last; ++k) {
     if (poll && poll()) return false;
-    const Extended x = k;
-    QString substituted;
-    if (!in.recursive) {
-      if (k > in.start) previous = value;
-    } else {
-      // The first listed term uses the start value, as does the evaluation at the start index.
-      previous = k > in.start + 1 ? value : in.startValue;
-      substituted = SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, k > in.start ? previous : in.startValue);
-    }
-    value = evaluate(in.recursive ? substituted : in.term, InRegister(x), undefined);
+    // The first listed term uses the start value, as does the evaluation at the start index.
+    previous = k > in.start + 1 ? value : in.startValue;
+    const QString substituted =
+        SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, k > in.start ? previous : in.startValue);
+    value = evaluate(substituted, InRegister(Extended(k)), undefined);
     if (undefined) value = 0;
-    const bool listed = !in.recursive || k > in.start;
+    const bool listed = k > in.start;
     if (listed && in.from <= k && k <= in.to) partial += value;
-    if (k > in.start) diff = value - previous;
+    if (listed) diff = value - previous;
     if (!undefined && listed) {
-      // Written in place: a copy of the number through the stack costs as much as the evaluation.
       SequencePoint& point = points->emplace_back();
       point.k = k;
       point.comma = DecimalComma;
@@ -133,21 +283,20 @@ bool LimitRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const 
   return true;
 }
 
-void ListingRun(const SequenceInput& in, const SequenceEvaluator& evaluate, SequenceResult& out) {
-  if (in.recursive) out.previousTerm = in.startValue;
+// The listing run of a recursive term: the start index gives the first previous value and is not listed.
+void RecursiveListingRun(const SequenceInput& in, const SequenceEvaluator& evaluate, SequenceResult& out) {
+  out.previousTerm = in.startValue;
   Extended sum = 0;
   bool undefined = false;
   const auto rows = std::make_shared<std::vector<SequenceRow>>();
   rows->reserve(std::size_t(std::max(0, in.max - in.start + 1)));
   out.rows = RowTexts<SequenceRow>(rows, SequenceRowText);
   for (int k = in.start; k <= in.max; ++k) {
-    const Extended x = k;
-    const QString substituted =
-        in.recursive ? SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, out.previousTerm) : QString();
-    Extended value = evaluate(in.recursive ? substituted : in.term, InRegister(x), undefined);
+    const QString substituted = SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, out.previousTerm);
+    Extended value = evaluate(substituted, InRegister(Extended(k)), undefined);
     if (undefined) value = 0;
-    if (in.recursive && k > in.start) out.previousTerm = value;
-    if (in.recursive && k == in.start) continue;
+    if (k == in.start) continue;
+    out.previousTerm = value;
     SequenceRow& row = rows->emplace_back();
     row.k = k;
     row.comma = DecimalComma;
@@ -160,13 +309,13 @@ void ListingRun(const SequenceInput& in, const SequenceEvaluator& evaluate, Sequ
   }
 }
 
-}  // namespace
-
-SequenceResult RunSequence(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll) {
+// Runs the limit run and then the listing run; `limit(out)` returns false when the poll stopped it.
+template <class Limit, class Listing>
+SequenceResult Run(const SequenceInput& in, Limit&& limit, Listing&& listing) {
   SequenceResult out;
   out.lastIndex = SequenceLimitIndex(in.max);
   try {
-    if (!LimitRun(in, evaluate, poll, out)) {
+    if (!limit(out)) {
       out.stopped = true;
       out.rows = QStringList{QStringLiteral("Calculation aborted")};
       return out;
@@ -175,11 +324,35 @@ SequenceResult RunSequence(const SequenceInput& in, const SequenceEvaluator& eva
     out.faulted = true;
   }
   try {
-    ListingRun(in, evaluate, out);
+    listing(out);
   } catch (...) {
     out.faulted = true;
   }
   return out;
+}
+
+// The run of a recursive term, or of an explicit one through `fill`.
+template <class Fill>
+SequenceResult RunWith(const SequenceInput& in, const SequenceEvaluator& evaluate, const Fill& fill,
+                       const SequencePoll& poll) {
+  if (in.recursive)
+    return Run(
+        in, [&](SequenceResult& out) { return RecursiveLimitRun(in, evaluate, poll, out); },
+        [&](SequenceResult& out) { RecursiveListingRun(in, evaluate, out); });
+  return Run(
+      in, [&](SequenceResult& out) { return ExplicitLimitRun(in, fill, poll, out); },
+      [&](SequenceResult& out) { ExplicitListingRun(in, fill, out); });
+}
+
+}  // namespace
+
+SequenceResult RunSequence(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll) {
+  return RunWith(in, evaluate, EvaluatorBlocks{in.term, evaluate}, poll);
+}
+
+SequenceResult RunSequence(const SequenceInput& in, const SequencePoll& poll) {
+  const SequenceEvaluator evaluate = FormulaSequenceEvaluator();
+  return RunWith(in, evaluate, EngineBlocks{in.term}, poll);
 }
 
 }  // namespace kv

@@ -44,18 +44,20 @@ struct SequenceInput {
   int from = 1, to = 100;
 };
 
-// A listed term: its index, whether it is defined, its value and the running sum.
+// A listed term: its index, whether it is defined, its value and the running sum. Plain aggregates
+// without member defaults, so that a run can make many at once zeroed in whole (member defaults
+// become a store of each extended number from the x87 registers, slow at every row).
 struct SequenceRow {
-  int k = 0;
-  bool defined = true;
-  bool comma = false;
-  Extended value = 0, sum = 0;
+  int k;
+  bool defined;
+  bool comma;
+  Extended value, sum;
 };
 // A graph point: the index and the value.
 struct SequencePoint {
-  int k = 0;
-  bool comma = false;
-  Extended value = 0;
+  int k;
+  bool comma;
+  Extended value;
 };
 
 // "k", tab, the value, tab, the running sum (four decimals); or "k", tab, "not defined".
@@ -82,5 +84,8 @@ int SequenceLimitIndex(int max);
 
 // Runs the limit run (polling at every step) and then the listing run.
 SequenceResult RunSequence(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll);
+// The same with the formula engine, as the window runs it: an explicit term is evaluated a block of
+// indices at a time (the values are those of single evaluations), a recursive one step by step.
+SequenceResult RunSequence(const SequenceInput& in, const SequencePoll& poll);
 
 }  // namespace kv

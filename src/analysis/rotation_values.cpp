@@ -1,13 +1,17 @@
 #include "analysis/rotation_values.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "core/decimal_separator.h"
-#include "core/extended_register.h"
 #include "core/formula.h"
 #include "core/number_text.h"
 
@@ -51,9 +55,15 @@ QString RotationLineText(const RotationRow& row) {
 
 namespace {
 
-// The evaluator is a template argument, so that the formula's own evaluation is called directly at each row.
-template <class Evaluate>
-void FillRadius(const RotationValueInput& input, const Evaluate& evaluate, const RotationPoll& poll,
+// Where a row's value stands: defined, undefined (the formula has no value there) or failed (the
+// evaluator threw; the row is left out).
+enum RadiusState : std::uint8_t { kRadiusDefined = 0, kRadiusUndefined = 1, kRadiusFailed = 2 };
+constexpr long kRadiusBlock = 256;
+
+// `fillValues(x, values, states)` gives the values of a block of positions; the formula engine evaluates
+// a block at once, at about a third of the cost of as many single evaluations.
+template <class FillValues>
+void FillRadius(const RotationValueInput& input, FillValues&& fillValues, const RotationPoll& poll,
                 RotationValueTable& table) {
   const Extended count = RotationRadiusRowCount(input.from, input.to, input.step);
   if (!(count <= kRotationValueRowLimit)) {
@@ -66,29 +76,45 @@ void FillRadius(const RotationValueInput& input, const Evaluate& evaluate, const
   table.lines = RowTexts<RotationRow>(rows, RotationLineText);
   table.positions = RowTexts<RotationRow>(rows, RotationPositionText);
   table.values = RowTexts<RotationRow>(rows, RotationValueText);
+  std::array<Extended, kRadiusBlock> positions{}, points{}, values{};
+  std::array<std::uint8_t, kRadiusBlock> states{};
   Extended x = input.from;
-  for (long i = 0; i <= n; ++i) {
-    if (poll && poll()) {
-      table.aborted = true;
-      return;
-    }
-    if (i > 0) x += input.step;
-    // Written in place (the store is reserved); the text of a position snapped to 0 is the text it had before.
-    RotationRow& row = rows->emplace_back();
-    row.x = x;
-    row.comma = DecimalComma;
-    try {
+  for (long first = 0; first <= n; first += kRadiusBlock) {
+    const std::size_t m = std::size_t(std::min(kRadiusBlock, n - first + 1));
+    for (std::size_t j = 0; j < m; ++j) {
+      if (first + long(j) > 0) x += input.step;
+      // A position snapped to 0 keeps the text it had before, and the steps go on from 0.
+      positions[j] = x;
       if (x > -1e-10L && x < 1e-10L) x = 0;
-      bool defined = true;
-      row.y = evaluate(InRegister(x), defined);
-      if (!defined) {
-        row.y = 0;
-        row.kind = RotationRow::Undefined;
-      }
-    } catch (...) {
-      // a failure inside one row skips that row
-      rows->pop_back();
+      points[j] = x;
     }
+    fillValues(std::span<const Extended>(points.data(), m), std::span<Extended>(values.data(), m),
+               std::span<std::uint8_t>(states.data(), m));
+    std::size_t taken = m;
+    if (poll) {
+      for (std::size_t j = 0; j < m; ++j) {
+        if (poll()) {
+          taken = j;
+          table.aborted = true;
+          break;
+        }
+      }
+    }
+    // Zeroed in whole, then filled; the numbers are copied as bytes (a store of an extended number from
+    // the x87 registers takes several cycles).
+    const std::size_t failed = std::size_t(std::count(states.begin(), states.begin() + long(taken), kRadiusFailed));
+    std::size_t at = rows->size();
+    rows->resize(at + taken - failed);
+    const bool comma = DecimalComma;
+    for (std::size_t j = 0; j < taken; ++j) {
+      if (states[j] == kRadiusFailed) continue;
+      RotationRow& row = (*rows)[at++];
+      std::memcpy(&row.x, &positions[j], sizeof(Extended));
+      row.comma = comma;
+      if (states[j] == kRadiusUndefined) row.kind = RotationRow::Undefined;
+      else std::memcpy(&row.y, &values[j], sizeof(Extended));
+    }
+    if (table.aborted) return;
   }
 }
 
@@ -135,10 +161,17 @@ void FillRotationValues(const RotationValueInput& input, const RotationEvaluator
   if (input.kind == RotationValueKind::Radius) {
     FillRadius(
         input,
-        [&evaluate](Extended x, bool& defined) {
-          const std::optional<Extended> y = evaluate(x);
-          defined = y.has_value();
-          return y.value_or(0);
+        [&evaluate](std::span<const Extended> x, std::span<Extended> values, std::span<std::uint8_t> states) {
+          for (std::size_t j = 0; j < x.size(); ++j) {
+            try {
+              const std::optional<Extended> y = evaluate(x[j]);
+              values[j] = y.value_or(0);
+              states[j] = y ? kRadiusDefined : kRadiusUndefined;
+            } catch (...) {
+              // a failure inside one row skips that row
+              states[j] = kRadiusFailed;
+            }
+          }
         },
         poll, table);
   } else {
@@ -153,10 +186,8 @@ void FillRotationFormulaValues(const RotationValueInput& input, const QString& t
   table = RotationValueTable();
   FillRadius(
       input,
-      [&term](Extended x, bool& defined) {
-        const Extended y = EvaluateFormula(term, x, x);
-        defined = !FormulaError;
-        return y;
+      [&term](std::span<const Extended> x, std::span<Extended> values, std::span<std::uint8_t> states) {
+        EvaluateCurveFormulaMany(term, x, values, states);
       },
       poll, table);
 }

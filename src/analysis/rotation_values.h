@@ -31,11 +31,13 @@ using RotationPoll = std::function<bool()>;
 
 // A row of the table: the radius |y| at the position x (y undefined or not), or the circle point
 // (r·cos φ, r·sin φ) at the angle φ = x with r = y, in degrees or in radians.
+// A plain aggregate without member defaults, so that a table can make many rows at once zeroed in
+// whole (a zeroed row is a radius row).
 struct RotationRow {
   enum Kind : quint8 { Radius, Undefined, Degrees, Radians };
-  Extended x = 0, y = 0;
-  Kind kind = Radius;
-  bool comma = false;
+  Extended x, y;
+  Kind kind;
+  bool comma;
 };
 
 // The texts of a row: its line, and its entries of the print lists.
@@ -70,7 +72,8 @@ void FillRotationValues(const RotationValueInput& input, const RotationEvaluator
 // The value of the formula `term` at x (the position and the formula's X), nothing where the formula
 // engine reports an error.
 RotationEvaluator FormulaRotationEvaluator(const QString& term);
-// FillRotationValues with FormulaRotationEvaluator(term), the formula evaluated directly at each row.
+// FillRotationValues with FormulaRotationEvaluator(term); the radius table evaluates the formula a block
+// of rows at a time (the values are those of single evaluations).
 void FillRotationFormulaValues(const RotationValueInput& input, const QString& term, const RotationPoll& poll,
                                RotationValueTable& table);
 

@@ -384,7 +384,7 @@ void TForm124::Btn_Ebene_BerechnenClick() {
   SequenceResult result;
   {
     TermRunWatch watch(this, Calculating, StopRequested);
-    result = RunSequence(input, FormulaSequenceEvaluator(), [&watch] { return watch.Poll(); });
+    result = RunSequence(input, [&watch] { return watch.Poll(); });
   }
   SequenceXTexts = result.xTexts;
   SequenceYTexts = result.yTexts;

@@ -1,7 +1,10 @@
 #include "analysis/series_cases.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include "core/extended_register.h"
 #include "core/formula.h"
@@ -54,9 +57,10 @@ long long LastSeriesScanEvaluations() { return ScanEvaluations(); }
 namespace {
 
 // The scan over [-100, 100] with `evaluate(x, undefined)`, counted; the evaluator is a template argument
-// so that the formula's own one is called directly at each step.
-template <class Evaluate>
-QStringList ScanRoots(const Evaluate& evaluate) {
+// so that the formula's own one is called directly at each step. `evaluateEnds(x, values, undefined)`
+// gives the values at all ends of the subintervals first (the formula engine takes them as one block).
+template <class Evaluate, class EvaluateEnds>
+QStringList ScanRoots(const Evaluate& evaluate, const EvaluateEnds& evaluateEnds) {
   long long& count = ScanEvaluations();
   count = 0;
   const auto value = [&](Extended x, bool& undefined) {
@@ -74,20 +78,27 @@ QStringList ScanRoots(const Evaluate& evaluate) {
   options.convergeOnBestValue = true;
   options.evaluateRoot = false;
 
-  QStringList roots;
+  // The ends: each is the one before plus the step (a subinterval's left end is computed as the
+  // previous right end was), up to the first beyond 100.
   const Extended h = 0.1L;
-  Extended left = -100, right = -100;
-  // Each subinterval's left end is computed as the previous right end was, so its value is reused.
-  bool haveEnd = false, rightUndefined = false;
-  Extended fRight = 0;
-  while (right <= 100) {
-    left = left + h;
-    right = left + h;
-    bool leftUndefined = rightUndefined;
-    Extended fLeft = fRight;
-    if (!haveEnd) fLeft = value(left, leftUndefined);
-    fRight = value(right, rightUndefined);
-    haveEnd = true;
+  std::vector<Extended> ends;
+  ends.reserve(2010);
+  Extended end = Extended(-100) + h;
+  ends.push_back(end);
+  while (end <= 100) {
+    end = end + h;
+    ends.push_back(end);
+  }
+  std::vector<Extended> endValues(ends.size());
+  std::vector<std::uint8_t> endUndefined(ends.size());
+  evaluateEnds(std::span<const Extended>(ends), std::span<Extended>(endValues), std::span<std::uint8_t>(endUndefined));
+  count += static_cast<long long>(ends.size());
+
+  QStringList roots;
+  for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+    const Extended left = ends[i], right = ends[i + 1];
+    const Extended fLeft = endValues[i], fRight = endValues[i + 1];
+    const bool leftUndefined = endUndefined[i] != 0, rightUndefined = endUndefined[i + 1] != 0;
     // The search itself would refuse these at once.
     if (leftUndefined || rightUndefined || (fLeft > 0 && fRight > 0) || (fLeft < 0 && fRight < 0)) continue;
     const RootSearchResult found = FindRootBrentFromEnds(f, left, fLeft, leftUndefined, right, fRight, rightUndefined,
@@ -109,15 +120,29 @@ QStringList ScanRoots(const Evaluate& evaluate) {
 
 }  // namespace
 
-QStringList ScanSeriesRoots(const SeriesObjective& objective) { return ScanRoots(objective); }
+QStringList ScanSeriesRoots(const SeriesObjective& objective) {
+  return ScanRoots(objective, [&objective](std::span<const Extended> x, std::span<Extended> values,
+                                           std::span<std::uint8_t> undefined) {
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      bool u = false;
+      values[i] = objective(x[i], u);
+      undefined[i] = u;
+    }
+  });
+}
 
 QStringList ScanSeriesFormulaRoots(const QString& term) {
-  return ScanRoots([&term](Extended x, bool& undefined) {
-    BracketCountValid = 0;
-    const Extended y = EvaluateFormulaPrecise(term, 0, InRegister(x));
-    undefined = FormulaError;
-    return y;
-  });
+  return ScanRoots(
+      [&term](Extended x, bool& undefined) {
+        BracketCountValid = 0;
+        const Extended y = EvaluateFormulaPrecise(term, 0, InRegister(x));
+        undefined = FormulaError;
+        return y;
+      },
+      [&term](std::span<const Extended> x, std::span<Extended> values, std::span<std::uint8_t> undefined) {
+        BracketCountValid = 0;
+        EvaluateFormulaMany(term, 0, x, values, undefined, FormulaVariant::Precise);
+      });
 }
 
 QString SeriesRootTerm(int computedByScan, const SeriesGiven& given) {

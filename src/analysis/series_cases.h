@@ -49,7 +49,7 @@ Extended SeriesPower(Extended base, Extended exponent);
 using SeriesObjective = std::function<Extended(Extended x, bool& undefined)>;
 SeriesObjective FormulaSeriesObjective(const QString& term);
 QStringList ScanSeriesRoots(const SeriesObjective& objective);
-// The same scan over FormulaSeriesObjective(term), without a call through the objective at each step.
+// The same scan over FormulaSeriesObjective(term); the ends of the subintervals are evaluated as one block.
 QStringList ScanSeriesFormulaRoots(const QString& term);
 // How many objective evaluations the last scan made (benchmarks).
 long long LastSeriesScanEvaluations();

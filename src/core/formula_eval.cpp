@@ -314,6 +314,9 @@ struct Program {
   // nothing for them. For programs that the many-points path runs one step over a block of points
   // at a time (kLanes values per level): the code in the forms of LaneOp.
   mutable bool manyPrepared = false;
+  mutable bool nativeTried = false;     // the machine code below was built, or could not be
+  mutable bool anglesMatter = false;    // a step of the code depends on the angle mode
+  mutable long long manyPoints = 0;     // points run by the many-points path before nativeTried
   mutable std::vector<Instr> laneCode;
   mutable std::vector<Extended> laneStack;
   // The stretches of laneCode that run as machine code, for degrees [0] and radians [1] (one plan
@@ -1468,23 +1471,32 @@ std::shared_ptr<const NativePlan> BuildNativePlan(const Program& p, bool radians
   return plan;
 }
 
-// The lane code and the machine code of a program, once. Where machine code is built, every formula
-// runs block-wise.
-void PrepareMany(const Program& p) {
-  if (p.manyPrepared) return;
-  p.manyPrepared = true;
-  p.laneCode = p.code;
-  for (Instr& in : p.laneCode) in.op = LaneOp(in.op);
-  bool angles = false;
-  for (const Instr& in : p.laneCode)
-    if ((BaseOp(in.op) == Op::Func || BaseOp(in.op) == Op::LoadXFunc) && DependsOnAngleMode(in.fn)) angles = true;
+// The lane code of a program, once, and its machine code once its many-points calls have asked for
+// native::MachineCodeAfterPoints points (`count` is this call's). Where machine code is built, every
+// formula runs block-wise.
+void PrepareMany(const Program& p, size_t count) {
+  if (!p.manyPrepared) {
+    p.manyPrepared = true;
+    p.laneCode = p.code;
+    for (Instr& in : p.laneCode) in.op = LaneOp(in.op);
+    for (const Instr& in : p.laneCode)
+      if ((BaseOp(in.op) == Op::Func || BaseOp(in.op) == Op::LoadXFunc) && DependsOnAngleMode(in.fn))
+        p.anglesMatter = true;
+  }
+  if (p.nativeTried) return;
+  p.manyPoints += static_cast<long long>(count);
+  if (p.manyPoints <= native::MachineCodeAfterPoints) return;
+  p.nativeTried = true;
   p.native[0] = BuildNativePlan(p, false);
-  p.native[1] = angles ? BuildNativePlan(p, true) : p.native[0];
+  p.native[1] = p.anglesMatter ? BuildNativePlan(p, true) : p.native[0];
   if (!p.native[0] && !p.native[1] && !p.preferLanes) {
     p.laneCode.clear();
     p.laneCode.shrink_to_fit();
   }
 }
+
+// Whether the many-points path runs the program block-wise (RunLanes) rather than in RunMany.
+bool RunsInLanes(const Program& p) { return p.native[0] || p.native[1] || p.preferLanes; }
 
 // The kernel between two machine-code stretches over the block's kernel room (see KernelRoom;
 // kLanes entries each): each value as fastmath's Sin, Cos, SinCos, Exp or Log makes it from the
@@ -1940,9 +1952,10 @@ bool EvaluateMany(const QString& formula, const Extended* ks, int kStride, std::
     FormulaError = !p->blank && count > 0;
     return !FormulaError;
   }
-  PrepareMany(*p);
+  PrepareMany(*p, count);
   bool any = false;
-  if (!p->splitConstants && p->laneCode.empty()) {
+  const bool lanes = RunsInLanes(*p);
+  if (!p->splitConstants && !lanes) {
     // Constants beyond the double range, which RunTwo does not load: point by point.
     for (size_t i = 0; i < count; ++i) {
       const Extended k = ks[i * size_t(kStride)];
@@ -1952,7 +1965,7 @@ bool EvaluateMany(const QString& formula, const Extended* ks, int kStride, std::
       undefined[i] = !ok;
       any |= !ok;
     }
-  } else if (p->laneCode.empty()) {
+  } else if (!lanes) {
     any = p->kernelPairs ? RunMany<true>(*p, ks, kStride, xs.data(), count, values.data(), undefined.data())
                          : RunMany<false>(*p, ks, kStride, xs.data(), count, values.data(), undefined.data());
   } else {

@@ -22,6 +22,7 @@
 namespace kv::native {
 
 bool MachineCodeEnabled = true;
+long long MachineCodeAfterPoints = 4096;
 
 static_assert(offsetof(Args, x) == 0 && offsetof(Args, top) == 8 && offsetof(Args, bad) == 16 &&
               offsetof(Args, stack) == 24 && offsetof(Args, k) == 32 && offsetof(Args, kStrideBytes) == 40 &&

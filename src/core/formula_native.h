@@ -52,6 +52,11 @@ struct KernelRoom {
 // Off: no machine code is built, and the portable loops of every other machine run; for the tests
 // that hold both ways to the same values. Read when a formula is compiled.
 extern bool MachineCodeEnabled;
+// The points a formula's many-points calls run through the portable loops before its machine code is
+// built: building it (a mapping of memory made executable) costs as much as a few thousand points save,
+// so a formula that is asked for fewer never pays for it. Read at each many-points call; tests of the
+// machine code set it to 0.
+extern long long MachineCodeAfterPoints;
 
 // bad[i] bits: a step met a non-finite operand; the point lies outside what the code computes (a
 // huge or non-finite argument of a kernel, a pole, TAN(0)), so its caller evaluates it again on its

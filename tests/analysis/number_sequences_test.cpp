@@ -27,7 +27,7 @@ class NumberSequencesTest : public testing::Test {
     in.start = start;
     in.max = max;
     in.startValue = startValue;
-    return RunSequence(in, FormulaSequenceEvaluator(), poll);
+    return RunSequence(in, poll);
   }
 };
 
@@ -120,12 +120,45 @@ TEST_F(NumberSequencesTest, AnUndefinedTermIsListedAsNotDefinedAndLeftOutOfTheSu
   in.partial = true;
   in.from = 1;
   in.to = 5;
-  const SequenceResult r = RunSequence(in, FormulaSequenceEvaluator(), {});
+  const SequenceResult r = RunSequence(in, {});
   ASSERT_EQ(r.rows.size(), 5);
   EXPECT_EQ(r.rows[2], "3\tnot defined");
   EXPECT_EQ(r.rows[3], "4\t1.0000\t-0.5000");
   EXPECT_EQ(r.partialText, "0.0000");
   EXPECT_FALSE(r.xTexts.contains("3"));
+}
+
+TEST_F(NumberSequencesTest, TheEngineRunInBlocksGivesWhatSingleEvaluationsGive) {
+  const struct {
+    const char* formula;
+    bool recursive;
+    int start, max;
+  } cases[] = {
+      {"K/(K+1)", false, 1, 1500},      // blocks beyond the first, a limit run to 2500
+      {"LN(K-300)+1/(K-700)", false, -5, 900},  // undefined stretches across block ends, a negative start
+      {"SIN(K)/K", false, 0, 10},       // undefined at the start index
+      {"A(K-1)/2+1", true, 1, 50},
+  };
+  for (const auto& c : cases) {
+    SequenceInput in;
+    in.term = CheckedSequenceTerm(QString::fromLatin1(c.formula), c.recursive);
+    in.recursive = c.recursive;
+    in.start = c.start;
+    in.max = c.max;
+    in.startValue = 3;
+    in.partial = true;
+    in.from = c.start;
+    in.to = c.max / 2;
+    const SequenceResult single = RunSequence(in, FormulaSequenceEvaluator(), {});
+    const SequenceResult blocks = RunSequence(in, {});
+    EXPECT_EQ(blocks.rows.Texts(), single.rows.Texts()) << c.formula;
+    EXPECT_EQ(blocks.xTexts.Texts(), single.xTexts.Texts()) << c.formula;
+    EXPECT_EQ(blocks.yTexts.Texts(), single.yTexts.Texts()) << c.formula;
+    EXPECT_EQ(blocks.limitText, single.limitText) << c.formula;
+    EXPECT_EQ(blocks.partialText, single.partialText) << c.formula;
+    EXPECT_EQ(blocks.previousTerm, single.previousTerm) << c.formula;
+    EXPECT_EQ(blocks.convergent, single.convergent) << c.formula;
+  }
 }
 
 TEST_F(NumberSequencesTest, AStopOrAFaultEndsTheRun) {

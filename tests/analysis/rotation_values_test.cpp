@@ -160,6 +160,10 @@ TEST_F(RotationValuesTest, ThePollStopsTheTable) {
   FillRotationValues(Radius(-5, 5, 0.1L), Formula("X"), [&] { return ++polls == 4; }, t);
   EXPECT_TRUE(t.aborted);
   EXPECT_EQ(t.lines.size(), 3);
+  polls = 0;
+  FillRotationFormulaValues(Radius(-50, 50, 0.1L), "X", [&] { return ++polls == 300; }, t);
+  EXPECT_TRUE(t.aborted);
+  EXPECT_EQ(t.lines.size(), 299) << "the rows evaluated ahead of the stop are not listed";
 }
 
 TEST_F(RotationValuesTest, TheDirectFormulaFillGivesTheTableOfTheFormulaEvaluator) {
@@ -169,7 +173,9 @@ TEST_F(RotationValuesTest, TheDirectFormulaFillGivesTheTableOfTheFormulaEvaluato
   };
   const Case cases[] = {{"1/X", Radius(-1, 1, 0.1L)},       {"LN(X)", Radius(-2, 2, 0.25L)},
                         {"SQRT(X)+X^2", Radius(-3, 3, 0.5L)}, {"X", Degrees(15)},
-                        {"LN(X)", Degrees(1)}};
+                        {"LN(X)", Degrees(1)},
+                        // more rows than a block, undefined across block ends, a position snapped to 0
+                        {"LN(X-10)+1/X", Radius(-40, 40, 0.1L)}};
   for (const bool comma : {false, true}) {
     DecimalComma = comma;
     for (const Case& c : cases) {

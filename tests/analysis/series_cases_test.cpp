@@ -151,6 +151,18 @@ TEST_F(SeriesCasesTest, TheRootScanTakesTheSecondRoot) {
             SeriesStatus::Refused);
 }
 
+TEST_F(SeriesCasesTest, TheFormulaScanFindsWhatTheScanOfItsObjectiveFinds) {
+  // The formula scan takes the ends of the subintervals as one block of the engine.
+  for (const char* term : {"2*((X^3-1)/(X-1))-14", "LN(X)-1", "1/(X-0.05)", "SQRT(X-50)-2", "SIN(X)"}) {
+    const QString t = QString::fromLatin1(term);
+    const QStringList block = ScanSeriesFormulaRoots(t);
+    const long long blockCount = LastSeriesScanEvaluations();
+    EXPECT_EQ(block, ScanSeriesRoots(FormulaSeriesObjective(t))) << term;
+    EXPECT_EQ(blockCount, LastSeriesScanEvaluations()) << term;
+  }
+  EXPECT_EQ(ScanSeriesFormulaRoots(QStringLiteral("SIN(X)")).size(), 63) << "every multiple of pi in [-100, 100]";
+}
+
 TEST_F(SeriesCasesTest, PowersFollowTheRunTimeLibrary) {
   EXPECT_EQ(double(SeriesPower(-2, 3)), -8);
   EXPECT_EQ(double(SeriesPower(2, -2)), 0.25);

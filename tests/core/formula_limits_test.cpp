@@ -43,11 +43,14 @@ class FormulaAgreement : public FormulaLimits, public ::testing::WithParamInterf
  protected:
   void SetUp() override {
     native::MachineCodeEnabled = GetParam();
+    // Machine code from the first many-points call on, as a formula asked for many points runs.
+    native::MachineCodeAfterPoints = 0;
     FormulaLimits::SetUp();
   }
   void TearDown() override {
     FormulaLimits::TearDown();
     native::MachineCodeEnabled = true;
+    native::MachineCodeAfterPoints = 4096;
   }
 };
 INSTANTIATE_TEST_SUITE_P(MachineCode, FormulaAgreement, ::testing::Bool());
@@ -153,6 +156,26 @@ TEST_P(FormulaAgreement, EveryWayOfEvaluatingGivesTheSameValues) {
   // The generator reaches both defined and undefined points.
   EXPECT_GT(undefinedPoints, 1000);
   EXPECT_GT(compared * 70 / 3 - undefinedPoints, 100000);
+}
+
+// A formula's machine code is built between two of its many-points calls, once they have asked for
+// enough points: the calls before, the call that builds it and the calls after give the same values.
+TEST_P(FormulaAgreement, TheValuesStayWhenTheMachineCodeIsBuiltBetweenCalls) {
+  native::MachineCodeAfterPoints = 100;
+  std::vector<Extended> xs(64), values(64);
+  std::vector<std::uint8_t> undefined(64);
+  for (const char* f : {"X/(X+1)", "SIN(X)*LN(X)", "SQRT(X-20)+E^(-X)", "1E4000*X"}) {
+    ClearFormulaCache();
+    for (int call = 0; call < 4; ++call) {
+      for (size_t i = 0; i < xs.size(); ++i) xs[i] = Extended(call * 64 + int(i)) * 0.37L - 3;
+      EvaluateCurveFormulaMany(f, xs, values, undefined);
+      for (size_t i = 0; i < xs.size(); ++i) {
+        const Extended single = EvaluateFormula(f, xs[i], xs[i]);
+        ASSERT_EQ(undefined[i], std::uint8_t(FormulaError)) << f << " call " << call << " at " << double(xs[i]);
+        ASSERT_TRUE(SameBits(values[i], single)) << f << " call " << call << " at " << double(xs[i]);
+      }
+    }
+  }
 }
 
 // The many-points kernels split their work by the kind of point (whole quarters in degrees, huge

@@ -1,6 +1,6 @@
 // Fuzz target of the formula engine: any text goes through the syntax check and every evaluator;
 // none may crash, and the single calls of the three variants and the many-points entry must agree bit
-// for bit, the sign of zero included (the points hold both zeros and bases whose powers underflow).
+// for bit (in machine code and in the portable loops), the sign of zero included (the points hold both zeros and bases whose powers underflow).
 // A formula the syntax check takes for the long variant evaluates with the standard one exactly when
 // the check does not find it too long for it.
 #include <QString>
@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "core/formula.h"
+#include "core/formula_native.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size > 100000) return 0;
   const QString text = QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size));
   kv::RadianMode = size % 2;
+  // Half the inputs build machine code at their first many-points call, the others run the portable
+  // loops that a formula asked for few points runs.
+  kv::native::MachineCodeAfterPoints = (size / 2) % 2 ? 0 : 4096;
   const QStringList letters = {"X", "Y", "K", "W", "?"};
   const bool accepted = kv::FormulaSyntaxOk(letters, text, kv::FormulaVariant::Long);
   const bool tooLong = kv::FormulaTooLong(text);
