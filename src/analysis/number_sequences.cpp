@@ -190,7 +190,7 @@ bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequenceP
   }
   // Before the second index there is no previous value.
   if (end <= in.start) previous = 0;
-  if (end == last) {
+  if (end == last && end >= in.start) {
     const Extended diff = end > in.start ? value - previous : Extended(0);
     out.limitWritten = true;
     out.partialText = in.partial ? FixedText(partial, 4, 12) : QString();

@@ -138,6 +138,7 @@ TEST_F(NumberSequencesTest, TheEngineRunInBlocksGivesWhatSingleEvaluationsGive) 
       {"LN(K-300)+1/(K-700)", false, -5, 900},  // undefined stretches across block ends, a negative start
       {"SIN(K)/K", false, 0, 10},       // undefined at the start index
       {"A(K-1)/2+1", true, 1, 50},
+      {"K", false, 1001, 100},  // a start just beyond the limit run's last index
   };
   for (const auto& c : cases) {
     SequenceInput in;
@@ -158,7 +159,12 @@ TEST_F(NumberSequencesTest, TheEngineRunInBlocksGivesWhatSingleEvaluationsGive) 
     EXPECT_EQ(blocks.partialText, single.partialText) << c.formula;
     EXPECT_EQ(blocks.previousTerm, single.previousTerm) << c.formula;
     EXPECT_EQ(blocks.convergent, single.convergent) << c.formula;
+    EXPECT_EQ(blocks.limitWritten, single.limitWritten) << c.formula;
   }
+  const SequenceResult none = Run("K", false, 1001, 100);
+  EXPECT_FALSE(none.limitWritten) << "no index to judge the limit at";
+  EXPECT_EQ(none.rows.size(), 0);
+  EXPECT_EQ(none.xTexts.size(), 0);
 }
 
 TEST_F(NumberSequencesTest, AStopOrAFaultEndsTheRun) {
