@@ -151,12 +151,12 @@ bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequenceP
   std::array<Extended, kSequenceBlock> values;
   std::array<std::uint8_t, kSequenceBlock> undefined;
   Extended previous = 0, value = 0, partial = 0;
-  int end = in.start - 1;  // the last index taken
+  long long end = in.start - 1LL;  // the last index taken
   bool lastUndefined = false, stopped = false;
   std::exception_ptr fault;
-  const bool comma = DecimalComma;
-  for (int first = in.start; first <= last && !stopped && !fault; first += kSequenceBlock) {
-    std::size_t n = std::size_t(std::min(kSequenceBlock, last - first + 1));
+  // The block's first index is wide: the step past the last block must not overflow.
+  for (long long first = in.start; first <= last && !stopped && !fault; first += kSequenceBlock) {
+    std::size_t n = std::size_t(std::min<long long>(kSequenceBlock, last - first + 1));
     if (poll) {
       for (std::size_t j = 0; j < n; ++j) {
         if (poll()) {
@@ -166,8 +166,9 @@ bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequenceP
         }
       }
     }
-    n = fill(first, n, values.data(), undefined.data(), fault);
+    n = fill(int(first), n, values.data(), undefined.data(), fault);
     if (n == 0) break;
+    const bool comma = DecimalComma;
     // The indices of the block inside from … to.
     const long lo = std::max<long>(0, long(in.from) - first), hi = std::min<long>(long(n), long(in.to) - first + 1);
     if (lo < hi) partial = RunningSum(partial, values.data() + lo, std::size_t(hi - lo), nullptr);
@@ -179,14 +180,14 @@ bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequenceP
     for (std::size_t j = 0; j < n; ++j) {
       if (undefined[j]) continue;
       SequencePoint& point = (*points)[at++];
-      point.k = first + int(j);
+      point.k = int(first + static_cast<long long>(j));
       point.comma = comma;
       std::memcpy(&point.value, &values[j], sizeof(Extended));
     }
     previous = n > 1 ? values[n - 2] : value;
     value = values[n - 1];
     lastUndefined = undefined[n - 1] != 0;
-    end = first + int(n) - 1;
+    end = first + static_cast<long long>(n) - 1;
   }
   // Before the second index there is no previous value.
   if (end <= in.start) previous = 0;
@@ -218,17 +219,17 @@ void ExplicitListingRun(const SequenceInput& in, const Fill& fill, SequenceResul
   std::array<std::uint8_t, kSequenceBlock> undefined;
   Extended sum = 0;
   std::exception_ptr fault;
-  const bool comma = DecimalComma;
-  for (int first = in.start; first <= in.max && !fault; first += kSequenceBlock) {
-    const std::size_t n = fill(first, std::size_t(std::min(kSequenceBlock, in.max - first + 1)), values.data(),
-                               undefined.data(), fault);
+  for (long long first = in.start; first <= in.max && !fault; first += kSequenceBlock) {
+    const std::size_t n = fill(int(first), std::size_t(std::min<long long>(kSequenceBlock, in.max - first + 1)),
+                               values.data(), undefined.data(), fault);
+    const bool comma = DecimalComma;
     // An undefined value is 0 and leaves the sum as it was.
     sum = RunningSum(sum, values.data(), n, sums.data());
     const std::size_t at = rows->size();
     rows->resize(at + n);
     for (std::size_t j = 0; j < n; ++j) {
       SequenceRow& row = (*rows)[at + j];
-      row.k = first + int(j);
+      row.k = int(first + static_cast<long long>(j));
       row.comma = comma;
       row.defined = !undefined[j];
       if (row.defined) {

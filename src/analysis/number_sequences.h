@@ -27,9 +27,10 @@ bool ContainsMarker(const QString& text, const QString& marker);
 // be there and the formula with a number in its place must pass the test).
 QString CheckedSequenceTerm(const QString& formula, bool recursive);
 
-// One formula evaluation: the value, and whether the formula is undefined there.
+// One formula evaluation: the value, and whether the formula is undefined there (set at every call).
 using SequenceEvaluator = std::function<Extended(const QString& term, Extended x, bool& undefined)>;
-// Asked once per step of the limit run; true stops the run.
+// Asked once per index of the limit run, before the index is evaluated (an explicit term's run asks for
+// a block of indices at a time, then evaluates them); true stops the run, keeping the indices before.
 using SequencePoll = std::function<bool()>;
 
 // The evaluator of the program: EvaluateFormula with FormulaError.

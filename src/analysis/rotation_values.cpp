@@ -88,8 +88,6 @@ void FillRadius(const RotationValueInput& input, FillValues&& fillValues, const 
       if (x > -1e-10L && x < 1e-10L) x = 0;
       points[j] = x;
     }
-    fillValues(std::span<const Extended>(points.data(), m), std::span<Extended>(values.data(), m),
-               std::span<std::uint8_t>(states.data(), m));
     std::size_t taken = m;
     if (poll) {
       for (std::size_t j = 0; j < m; ++j) {
@@ -100,6 +98,8 @@ void FillRadius(const RotationValueInput& input, FillValues&& fillValues, const 
         }
       }
     }
+    fillValues(std::span<const Extended>(points.data(), taken), std::span<Extended>(values.data(), taken),
+               std::span<std::uint8_t>(states.data(), taken));
     // Zeroed in whole, then filled; the numbers are copied as bytes (a store of an extended number from
     // the x87 registers takes several cycles).
     const std::size_t failed = std::size_t(std::count(states.begin(), states.begin() + long(taken), kRadiusFailed));

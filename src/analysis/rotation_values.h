@@ -25,8 +25,9 @@ struct RotationValueInput {
 
 // The value of the function at x; nothing where it is undefined.
 using RotationEvaluator = std::function<std::optional<Extended>(Extended x)>;
-// Asked before every row (the dialog processes its messages there); true stops the calculation. The
-// table filled so far may be read meanwhile.
+// Asked once per row before the row is evaluated (the dialog processes its messages there; the radius
+// table asks for a block of rows at a time, then evaluates them); true stops the calculation, keeping
+// the rows before. The table filled so far may be read meanwhile.
 using RotationPoll = std::function<bool()>;
 
 // A row of the table: the radius |y| at the position x (y undefined or not), or the circle point

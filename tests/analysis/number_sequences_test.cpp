@@ -188,6 +188,28 @@ TEST_F(NumberSequencesTest, AStopOrAFaultEndsTheRun) {
   EXPECT_TRUE(faulted.faulted);
   EXPECT_TRUE(faulted.limitWritten);
   EXPECT_EQ(faulted.rows.size(), 5) << "the rows written before the fault stay";
+
+  // The run takes its indices a block at a time: a stop at the first index of a later block, and a
+  // fault inside a later block of the limit run.
+  polls = 0;
+  const SequenceResult later = Run("K/(K+1)", false, 1, 100, 0, [&polls] { return ++polls == 257; });
+  EXPECT_TRUE(later.stopped);
+  EXPECT_EQ(later.xTexts.size(), 256);
+  EXPECT_EQ(later.previousTerm, Extended(255) / 256) << "the term before the last one taken";
+  calls = 0;
+  const SequenceEvaluator faultInLimitRun = [&calls](const QString&, Extended x, bool& undefined) -> Extended {
+    undefined = false;
+    if (++calls == 300) throw std::runtime_error("fault");
+    return x;
+  };
+  const SequenceResult limitFault = RunSequence(in, faultInLimitRun, {});
+  EXPECT_TRUE(limitFault.faulted);
+  EXPECT_FALSE(limitFault.limitWritten);
+  EXPECT_EQ(limitFault.xTexts.size(), 299);
+  EXPECT_EQ(limitFault.previousTerm, 298);
+  EXPECT_EQ(limitFault.rows.size(), 10) << "the listing runs after a faulted limit run";
+  // A term undefined at the limit run's last index has no limit.
+  EXPECT_EQ(Run("1/(K-1000)", false).limitText, "divergent");
 }
 
 }  // namespace
