@@ -320,7 +320,8 @@ struct Program {
   mutable std::vector<Instr> laneCode;
   mutable std::vector<Extended> laneStack;
   // The stretches of laneCode that run as machine code, for degrees [0] and radians [1] (one plan
-  // for both where no step depends on the angle mode); empty where no stretch could be built.
+  // for both where no step depends on the angle mode); empty where no stretch could be built, and
+  // until the many-points calls have asked for native::MachineCodeAfterPoints points.
   mutable std::shared_ptr<const struct NativePlan> native[2];
 };
 

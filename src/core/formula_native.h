@@ -7,7 +7,8 @@
 // The code does exactly the operations of the single-point runner in the same order, so the values
 // are the same bit for bit; points it does not cover are marked to be evaluated again on their own.
 // On machines other than x86-64 Linux, or where the system gives no executable memory, no code is
-// built and the step loops run instead.
+// built and the step loops run instead; they also run a formula's first few thousand points (see
+// MachineCodeAfterPoints).
 #pragma once
 
 #include <cstddef>
