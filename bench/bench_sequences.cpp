@@ -111,7 +111,7 @@ void RootScan(int runs) {
 int main() {
   DecimalComma = false;
   RadianMode = 1;
-  Sequence(31);
-  RootScan(101);
+  Sequence(101);
+  RootScan(201);
   return 0;
 }

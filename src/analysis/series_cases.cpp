@@ -56,6 +56,24 @@ long long LastSeriesScanEvaluations() { return ScanEvaluations(); }
 
 namespace {
 
+constexpr Extended kScanStep = 0.1L;
+// Room for the ends: 2,002 of them, rounding of the sums included.
+constexpr std::size_t kScanEndsRoom = 2100;
+
+// The ends of the scan's subintervals: -100 + h, each then the one before plus h, up to the first
+// beyond 100; returns their count. Out of line so that the running end stays in a register (in the
+// scan's own body the compiler keeps it in memory, and each step waits for the store of the one before).
+[[gnu::noinline]] std::size_t ScanEnds(Extended* ends) {
+  Extended end = Extended(-100) + kScanStep;
+  std::size_t n = 0;
+  ends[n++] = end;
+  while (end <= 100 && n < kScanEndsRoom) {
+    end = end + kScanStep;
+    ends[n++] = end;
+  }
+  return n;
+}
+
 // The scan over [-100, 100] with `evaluate(x, undefined)`, counted; the evaluator is a template argument
 // so that the formula's own one is called directly at each step. `evaluateEnds(x, values, undefined)`
 // gives the values at all ends of the subintervals first (the formula engine takes them as one block).
@@ -80,15 +98,8 @@ QStringList ScanRoots(const Evaluate& evaluate, const EvaluateEnds& evaluateEnds
 
   // The ends: each is the one before plus the step (a subinterval's left end is computed as the
   // previous right end was), up to the first beyond 100.
-  const Extended h = 0.1L;
-  std::vector<Extended> ends;
-  ends.reserve(2010);
-  Extended end = Extended(-100) + h;
-  ends.push_back(end);
-  while (end <= 100) {
-    end = end + h;
-    ends.push_back(end);
-  }
+  std::vector<Extended> ends(kScanEndsRoom);
+  ends.resize(ScanEnds(ends.data()));
   std::vector<Extended> endValues(ends.size());
   std::vector<std::uint8_t> endUndefined(ends.size());
   evaluateEnds(std::span<const Extended>(ends), std::span<Extended>(endValues), std::span<std::uint8_t>(endUndefined));
