@@ -103,6 +103,21 @@ constexpr int kSequenceBlock = 256;
   return sum;
 }
 
+// The limit judged at the limit run's last index, where the term is `value` and the last step `diff`:
+// divergent where the step exceeds 0.01 or the term is undefined or not finite; and the partial sum's
+// text where it was asked for.
+void WriteLimit(const SequenceInput& in, Extended partial, Extended diff, Extended value, bool undefined,
+                SequenceResult& out) {
+  out.limitWritten = true;
+  out.partialText = in.partial ? FixedText(partial, 4, 12) : QString();
+  if (std::fabs(diff) > 0.01L || undefined || !std::isfinite(value)) {
+    out.limitText = QStringLiteral("divergent");
+    out.convergent = false;
+  } else {
+    out.limitText = FixedText(value, 2, 15);
+  }
+}
+
 // Fills the values of an explicit term at the indices first … first + n - 1 (0 where it is undefined);
 // returns how many it filled, fewer when the evaluation failed at the next one (`fault` then holds the
 // failure).
@@ -192,15 +207,7 @@ bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequenceP
   // Before the second index there is no previous value.
   if (end <= in.start) previous = 0;
   if (end == last && end >= in.start) {
-    const Extended diff = end > in.start ? value - previous : Extended(0);
-    out.limitWritten = true;
-    out.partialText = in.partial ? FixedText(partial, 4, 12) : QString();
-    if (std::fabs(diff) > 0.01L || lastUndefined || !std::isfinite(value)) {
-      out.limitText = QStringLiteral("divergent");
-      out.convergent = false;
-    } else {
-      out.limitText = FixedText(value, 2, 15);
-    }
+    WriteLimit(in, partial, end > in.start ? value - previous : Extended(0), value, lastUndefined, out);
     previous = value;
   }
   out.previousTerm = previous;
@@ -270,14 +277,7 @@ bool RecursiveLimitRun(const SequenceInput& in, const SequenceEvaluator& evaluat
     }
     if (k == last) {
       previous = value;
-      out.limitWritten = true;
-      out.partialText = in.partial ? FixedText(partial, 4, 12) : QString();
-      if (std::fabs(diff) > 0.01L || undefined || !std::isfinite(value)) {
-        out.limitText = QStringLiteral("divergent");
-        out.convergent = false;
-      } else {
-        out.limitText = FixedText(value, 2, 15);
-      }
+      WriteLimit(in, partial, diff, value, undefined, out);
     }
     out.previousTerm = previous;
   }
