@@ -9,6 +9,7 @@
 #include "platform/string_grid.h"
 
 #include <QLineEdit>
+#include <QTableWidgetItem>
 #include <QObject>
 #include <algorithm>
 #include <cmath>
@@ -201,12 +202,32 @@ void FocusRefusedField(QLineEdit* Edit) {
 
 bool FocusingRefusedField(const QObject* Edit) { return Edit != nullptr && Edit == refusedFieldFocusing; }
 
-std::optional<double> ReadFieldNumber(MaskEdit* Edit) {
+std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank) {
+  if (Blank == BlankField::Zero && NumberFieldBlank(Edit)) return Extended(0);
   const QString text = StripBlanks(Edit->Text());
-  const std::optional<double> v = NumberFromText(text);
+  const std::optional<Extended> v = ExtendedFromText(text);
   if (!v) {
     ShowInvalidNumberMessage(text);
     FocusRefusedField(Edit);
+  }
+  return v;
+}
+
+std::optional<double> ReadFieldNumber(MaskEdit* Edit, BlankField Blank) {
+  const std::optional<Extended> v = ReadFieldExtended(Edit, Blank);
+  if (!v) return std::nullopt;
+  return static_cast<double>(*v);
+}
+
+std::optional<Extended> ReadCellNumber(StringGrid* Grid, int Col, int Row, BlankField Blank) {
+  const QString text = StripBlanks(Grid->Cells(Col, Row));
+  if (Blank == BlankField::Zero && (text.isEmpty() || text == u"." || text == u",")) return Extended(0);
+  const std::optional<Extended> v = ExtendedFromText(text);
+  if (!v) {
+    ShowInvalidNumberMessage(text);
+    Grid->setFocus(Qt::OtherFocusReason);
+    Grid->setCurrentCell(Row, Col);
+    if (QTableWidgetItem* item = Grid->item(Row, Col)) item->setSelected(true);
   }
   return v;
 }

@@ -58,9 +58,20 @@ void FocusRefusedField(QLineEdit* Edit);
 // True while FocusRefusedField gives Edit the focus, so that handlers of entering a field (a mask set on
 // entry) leave the refused text as it is.
 bool FocusingRefusedField(const QObject* Edit);
+// How a reader takes a field or cell that holds nothing the user typed (NumberFieldBlank, or a cell of
+// blanks, or of blanks and the separator alone): refused as any text without a number, or read as 0
+// where the window says beside the field that an empty one counts as 0. A lone sign is always refused.
+enum class BlankField { Refuse, Zero };
+
 // The number in Edit's text, blanks removed. When the text holds none: the invalid-number message and
 // FocusRefusedField, and nothing.
-std::optional<double> ReadFieldNumber(MaskEdit* Edit);
+std::optional<double> ReadFieldNumber(MaskEdit* Edit, BlankField Blank = BlankField::Refuse);
+// The same in extended precision.
+std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank = BlankField::Refuse);
+// The number in the grid cell (Col, Row), blanks removed. When it holds none: the invalid-number message,
+// and the cell becomes the grid's current cell, selected, with the focus in the grid; nothing.
+std::optional<Extended> ReadCellNumber(StringGrid* Grid, int Col, int Row,
+                                       BlankField Blank = BlankField::Refuse);
 
 // Click and enter handlers of number fields: select the whole text when Sender is a mask edit;
 // SelectAllNumberEdit first gives an emptied field the mask "999999,9999;1; " for the locale.

@@ -646,6 +646,19 @@ std::optional<double> NumberFromText(const QString& S) {
   return v;
 }
 
+std::optional<Extended> ExtendedFromText(const QString& S) {
+  const QString point = DecimalToPoint(S.trimmed());
+  const std::optional<double> checked = NumberFromText(S);
+  if (!checked) return std::nullopt;
+  // NumberFromText has taken the text; read its digits again into the wider type.
+  std::string ascii = point.toStdString();
+  if (!ascii.empty() && ascii.front() == '+') ascii.erase(0, 1);
+  Extended value = 0;
+  const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  if (error != std::errc() || end == ascii.data() || !std::isfinite(value)) return Extended(*checked);
+  return value;
+}
+
 QString DecimalToLocale(const QString& S) { return ReplaceFirstInCommaLocale(S, u'.', u','); }
 
 bool SortNumberList(QStringList& L) {

@@ -91,6 +91,8 @@ QString DecimalToLocale(const QString& S);
 // A typed number as the windows read their number fields: blanks around it allowed, the locale's
 // separator (a point is taken too); nothing for a text that is no finite number.
 std::optional<double> NumberFromText(const QString& S);
+// The same in extended precision: the texts NumberFromText takes, with all their digits.
+std::optional<Extended> ExtendedFromText(const QString& S);
 
 // Sorts number texts (locale separator, optional sign and exponent, blanks around allowed) ascending by
 // value with a Shell sort; texts move unchanged and two equal values are never swapped.

@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "platform/mask_edit.h"
 #include "platform/string_grid.h"
+#include "support/message_recorder.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -424,6 +425,57 @@ TEST_P(EditMasks, MaskFieldValueRoundsIntoTheMaskOrRefuses) {
     EXPECT_EQ(edit.Text(), L(c.shown)) << c.mask << " " << c.value;
     EXPECT_EQ(NumberFromText(edit.Text()), value);
   }
+}
+
+TEST_P(EditMasks, FieldReaderRefusesATextWithoutANumberAndTakesABlankOnlyWhenAsked) {
+  struct Case {
+    const char* typed;
+    bool zeroWhenBlank;
+    std::optional<Extended> value;  // nothing: refused
+  };
+  const Case cases[] = {
+      {"12,5", false, Extended(12.5)}, {"-0,25", false, Extended(-0.25)}, {"-", false, std::nullopt},
+      {"-", true, std::nullopt},       {"", false, std::nullopt},         {"", true, Extended(0)},
+      {",", true, Extended(0)},        {",", false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    testing_support::MessageRecorder messages;
+    auto edit = TypedField("#99999,999;1; ", c.typed);
+    const std::optional<Extended> v =
+        ReadFieldExtended(edit.get(), c.zeroWhenBlank ? BlankField::Zero : BlankField::Refuse);
+    EXPECT_EQ(v, c.value) << c.typed << " " << c.zeroWhenBlank;
+    EXPECT_EQ(messages.Requests().size(), c.value ? 0 : 1) << c.typed;
+  }
+}
+
+TEST_P(EditMasks, FieldReaderKeepsTheDigitsOfAnExtendedNumber) {
+  MaskEdit edit;
+  edit.SetText(L("0,1000000000000000000001"));
+  const std::optional<Extended> v = ReadFieldExtended(&edit);
+  ASSERT_TRUE(v);
+  EXPECT_EQ(*v, 0.1000000000000000000001L);
+  EXPECT_NE(*v, Extended(0.1));
+}
+
+TEST_P(EditMasks, CellReaderSelectsTheRefusedCell) {
+  StringGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.SetCells(1, 1, L("   2   ,500000"));
+  grid.SetCells(2, 1, QStringLiteral("-"));
+  grid.SetCells(1, 2, L("       ,      "));
+  testing_support::MessageRecorder messages;
+  EXPECT_EQ(ReadCellNumber(&grid, 1, 1), Extended(2.5));
+  EXPECT_EQ(ReadCellNumber(&grid, 1, 2, BlankField::Zero), Extended(0));
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  EXPECT_FALSE(ReadCellNumber(&grid, 1, 2));
+  EXPECT_FALSE(ReadCellNumber(&grid, 2, 1, BlankField::Zero));
+  ASSERT_EQ(messages.Requests().size(), 2);
+  EXPECT_EQ(messages.Texts().last(), QStringLiteral("'-' is not a valid floating point value"));
+  EXPECT_EQ(grid.currentColumn(), 2);
+  EXPECT_EQ(grid.currentRow(), 1);
+  ASSERT_NE(grid.item(1, 2), nullptr);
+  EXPECT_TRUE(grid.item(1, 2)->isSelected());
 }
 
 TEST_P(EditMasks, SetMaskedNumberLeavesANonFiniteValueUnwritten) {
