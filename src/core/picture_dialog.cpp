@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/shared_state.h"
+#include "platform/file_dialogs.h"
 
 namespace kv {
 
@@ -92,8 +93,9 @@ FileDialogHook SetGraphFileDialogHook(FileDialogHook hook) {
 }
 
 QString RunGraphFileDialog(const FileDialogRow& row, const QString& folder, int* filterIndex) {
-  if (DialogHook()) return DialogHook()(row, folder, filterIndex);
-  return DefaultFileDialog(row, folder, filterIndex);
+  const QString chosen =
+      DialogHook() ? DialogHook()(row, folder, filterIndex) : DefaultFileDialog(row, folder, filterIndex);
+  return row.save && !chosen.isEmpty() ? WithoutBlanksAroundName(chosen) : chosen;
 }
 
 FileDialogExecHook SetGraphFileDialogExecHook(FileDialogExecHook hook) {

@@ -26,12 +26,22 @@ QStringList NameFilters(const QString& filter) {
 
 }  // namespace
 
+QString WithoutBlanksAroundName(const QString& path) {
+  const qsizetype slash = path.lastIndexOf(u'/');
+  const QString name = path.mid(slash + 1).trimmed();
+  if (name.isEmpty()) return {};
+  return path.left(slash + 1).trimmed() + name;
+}
+
 FileDialogAnswer SetFileDialogHook(FileDialogAnswer hook) {
   return std::exchange(FileDialogHookSlot(), std::move(hook));
 }
 
 QString RunFileDialog(const FileDialogRequest& request, QWidget* parent) {
-  if (FileDialogHookSlot()) return FileDialogHookSlot()(request);
+  if (FileDialogHookSlot()) {
+    const QString answer = FileDialogHookSlot()(request);
+    return request.save && !answer.isEmpty() ? WithoutBlanksAroundName(answer) : answer;
+  }
   if (request.save) QDir().mkpath(request.folder);
   QFileDialog dialog(parent, request.title, request.folder);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -42,6 +52,8 @@ QString RunFileDialog(const FileDialogRequest& request, QWidget* parent) {
   if (!request.fileName.isEmpty() && !request.fileName.contains(u'*')) dialog.selectFile(request.fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   QString chosen = dialog.selectedFiles().first();
+  if (request.save) chosen = WithoutBlanksAroundName(chosen);
+  if (chosen.isEmpty()) return {};
   // A name typed without its extension gets the filter's.
   const QString pattern = request.filter.section(u'|', 1, 1);
   if (request.save && pattern.startsWith(QLatin1String("*.")) && QFileInfo(chosen).suffix().isEmpty())

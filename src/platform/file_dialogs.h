@@ -20,12 +20,18 @@ struct FileDialogRequest {
 // The chosen file, or the empty text when the dialog was cancelled.
 using FileDialogAnswer = std::function<QString(const FileDialogRequest& request)>;
 
+// The file name a save dialog gave without the blanks typed around it, the folder's path as chosen:
+// "Graphics/ a.blk " would otherwise be a second file beside "a.blk", which no guard of the caller
+// recognises. A name of blanks only gives the empty text.
+QString WithoutBlanksAroundName(const QString& path);
+
 // Installs a hook that answers instead of the dialog and returns the one it replaces; an empty hook
 // restores the real dialog.
 FileDialogAnswer SetFileDialogHook(FileDialogAnswer hook);
 
 // Shows the dialog (or asks the hook) above `parent`. A save dialog does not ask about an existing
-// file; its caller does.
+// file; its caller does. The name a save dialog gives back has no blanks around it (the folder's path
+// as chosen); a name of blanks only gives the empty text.
 QString RunFileDialog(const FileDialogRequest& request, QWidget* parent = nullptr);
 
 }  // namespace kv

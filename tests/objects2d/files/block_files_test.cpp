@@ -251,6 +251,19 @@ TEST_F(BlockFilesTest, SaveCommandGuardsTheExamplesAndAsksBeforeOverwriting) {
   EXPECT_FALSE(IsInBlock(Objects(Kind::KRE)[2]));
 }
 
+TEST_F(BlockFilesTest, SaveCommandTakesTheFileNameWithoutItsBlanks) {
+  AddCircles(1);
+  MessageRecorder messages;
+  // Blanks typed around an example's name still name the example.
+  answers_ = {DataPath("Graphics/") + " beispiel1.BLK ", QDir(ProgramDir).filePath(" Mine.blk  ")};
+  RunGraphCommand("M_BlockspeichernClick", nullptr);
+  EXPECT_EQ(messages.Indices(), QList<int>{203});
+  EXPECT_FALSE(QFileInfo::exists(DataPath("Graphics/") + " beispiel1.BLK "));
+  EXPECT_FALSE(QFileInfo::exists(DataPath("Graphics/") + " beispiel1.BLK"));
+  EXPECT_TRUE(QFileInfo::exists(QDir(ProgramDir).filePath("Mine.blk")));
+  EXPECT_EQ(QDir(ProgramDir).entryList({"*Mine*"}), QStringList{"Mine.blk"});
+}
+
 TEST_F(BlockFilesTest, ShippedExampleBlocksAreTheGeneratorsAndCarryTheirNames) {
   ASSERT_EQ(ExampleBlockFileNames().size(), 3);
   for (const QString& name : ExampleBlockFileNames()) {

@@ -231,7 +231,8 @@ TEST_F(ObjectFilesTest, SaveWritesTheConstructionAndClearsTheChangeFlag) {
 
 TEST_F(ObjectFilesTest, ExampleNamesAreRefusedAndTheDialogComesBack) {
   QDir(ProgramDir).mkpath("Graphics");
-  const QString example = "  " + DataPath("Graphics/EXAMPLE2.OBO") + " ";
+  // Blanks around the whole path and around the name itself still name the example.
+  const QString example = "  " + DataPath("Graphics/") + " EXAMPLE2.OBO ";
   const QString other = QDir(ProgramDir).filePath("mine.obo");
   answers_ = {example, other};
   QFile shipped(DataPath("Graphics/Example2.obo"));
