@@ -169,9 +169,14 @@ void AlignFilledMaskEditTexts(const QList<MaskEdit*>& Edits) {
     if (edit != nullptr && !edit->Text().isEmpty()) edit->SetText(AlignNumberText(edit->Text()));
 }
 
+namespace {
+// The text without any blank; unlike StripBlanks a lone sign stays, to be refused.
+QString WithoutBlanks(QString text) { return text.remove(u' '); }
+}  // namespace
+
 bool NumberFieldBlank(const MaskEdit* Edit) {
   if (Edit == nullptr) return true;
-  const QString text = StripBlanks(Edit->Text());
+  const QString text = WithoutBlanks(Edit->Text());
   return text.isEmpty() || (Edit->IsMasked() && (text == u"." || text == u","));
 }
 
@@ -204,7 +209,7 @@ bool FocusingRefusedField(const QObject* Edit) { return Edit != nullptr && Edit 
 
 std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank) {
   if (Blank == BlankField::Zero && NumberFieldBlank(Edit)) return Extended(0);
-  const QString text = StripBlanks(Edit->Text());
+  const QString text = WithoutBlanks(Edit->Text());
   const std::optional<Extended> v = ExtendedFromText(text);
   if (!v) {
     ShowInvalidNumberMessage(text);
@@ -220,7 +225,7 @@ std::optional<double> ReadFieldNumber(MaskEdit* Edit, BlankField Blank) {
 }
 
 std::optional<Extended> ReadCellNumber(StringGrid* Grid, int Col, int Row, BlankField Blank) {
-  const QString text = StripBlanks(Grid->Cells(Col, Row));
+  const QString text = WithoutBlanks(Grid->Cells(Col, Row));
   if (Blank == BlankField::Zero && (text.isEmpty() || text == u"." || text == u",")) return Extended(0);
   const std::optional<Extended> v = ExtendedFromText(text);
   if (!v) {

@@ -29,7 +29,8 @@ QStringList NameFilters(const QString& filter) {
 QString WithoutBlanksAroundName(const QString& path) {
   const qsizetype slash = path.lastIndexOf(u'/');
   const QString name = path.mid(slash + 1).trimmed();
-  if (name.isEmpty()) return {};
+  // A path without a name is left for the save to refuse with its message.
+  if (name.isEmpty()) return path;
   return path.left(slash + 1).trimmed() + name;
 }
 

@@ -22,7 +22,7 @@ using FileDialogAnswer = std::function<QString(const FileDialogRequest& request)
 
 // The file name a save dialog gave without the blanks typed around it, the folder's path as chosen:
 // "Graphics/ a.blk " would otherwise be a second file beside "a.blk", which no guard of the caller
-// recognises. A name of blanks only gives the empty text.
+// recognises. A path without a name (one that ends in "/") stays as it is, for the save to refuse.
 QString WithoutBlanksAroundName(const QString& path);
 
 // Installs a hook that answers instead of the dialog and returns the one it replaces; an empty hook

@@ -26,4 +26,10 @@ QFont ProgramFont(const QString& family, int pixelHeight, bool bold) {
   return font;
 }
 
+QFont SmoothProgramFont(const QString& family, int pixelHeight, bool bold) {
+  QFont font = ProgramFont(family, pixelHeight, bold);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
 }  // namespace kv

@@ -14,5 +14,8 @@ void InstallFontSubstitutions();
 // A font of `family` at `pixelHeight` pixels (the character height without internal leading, as the
 // program's texts give it), bold when asked.
 QFont ProgramFont(const QString& family, int pixelHeight, bool bold = false);
+// The same with smoothed edges, for the small bold texts of the object lists: the substitutes' bold faces
+// drawn without smoothing at 11 pixels double their strokes, so that "1.000" reads like "1.0000".
+QFont SmoothProgramFont(const QString& family, int pixelHeight, bool bold = false);
 
 }  // namespace kv

@@ -317,7 +317,7 @@ ListRowTexts DescribeObjectTexts(const QString& key, ListRowVariant variant) {
   return texts;
 }
 
-QFont ListRowFont() { return ProgramFont(QStringLiteral("MS Sans Serif"), 11, true); }
+QFont ListRowFont() { return SmoothProgramFont(QStringLiteral("MS Sans Serif"), 11, true); }
 
 namespace {
 
@@ -495,6 +495,8 @@ bool DrawKindOutlineIcon(Canvas& canvas, Kind kind, int left, int top) {
   const bool transparent = canvas.TransparentText;
   if (row->icon == RowIcon::Text) {
     canvas.Font.setBold(true);
+    // An icon keeps crisp edges: the same black pixels on a selected row as on a plain one.
+    canvas.Font.setStyleStrategy(QFont::NoAntialias);
     canvas.FontColor = clBlack;
     canvas.TransparentText = true;
   }

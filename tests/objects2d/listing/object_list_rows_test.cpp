@@ -191,5 +191,27 @@ TEST_F(ObjectListRowsTest, FilledRectangleIconIsFilledWithASolidPen) {
   }
 }
 
+// The row's texts are written in the bold row font with smoothed edges: without them the bold strokes
+// of the substitute font double and "1.000" reads like "1.0000".
+TEST_F(ObjectListRowsTest, RowTextsAreSmoothed) {
+  At(Kind::KRE, 0).Set(TKreis::CentreX, 1.0);
+  QImage image(600, 20, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    Canvas canvas(&image);
+    canvas.Brush.Color = 0xFFFFFF;
+    canvas.Brush.Style = GdiBrushStyle::Solid;
+    DescribeObject(canvas, QRect(0, 0, 600, 20), 0, "KRE-0", V::D);
+  }
+  int shades = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 100; x < image.width(); ++x) {
+      const int grey = qGray(image.pixel(x, y));
+      shades += grey > 40 && grey < 215;
+    }
+  EXPECT_GT(shades, 20);
+  EXPECT_TRUE(ListRowFont().bold());
+}
+
 }  // namespace
 }  // namespace kv
