@@ -100,8 +100,8 @@ struct SectionPlan {
   QString coneAngleText;                               // Lbl_Keg_Winkel; empty: keeps its text
   QPoint pixelP0, pixelP1;                             // the construction points' pixels
   SectionCuts cuts;
-  // The pyramid's cases drawn, "A", "B", "AB" or "C", or "point" for the apex alone; the cone's "ellipse", "segment", "hyperbola", or
-  // through its apex "point", "line" or "lines".
+  // The pyramid's cases drawn, "A", "B", "AB" or "C", or "point" for the apex alone; the cone's
+  // "ellipse", "segment", "hyperbola", or through its apex "point", "line" or "lines".
   QString cases;
 
   // The steps of a part, and how many there are.
