@@ -55,10 +55,15 @@ class Bridge {
         return ToGiac(n.args[0]) * ToGiac(n.args[1]);
       case SymbolicOp::Div:
         return ToGiac(n.args[0]) / ToGiac(n.args[1]);
-      case SymbolicOp::Pow:
+      case SymbolicOp::Pow: {
         // giac would keep exp(1)^u apart from exp(u).
         if (n.args[0].op == SymbolicOp::E) return giac::exp(ToGiac(n.args[1]), &ct_);
-        return giac::pow(ToGiac(n.args[0]), ToGiac(n.args[1]), &ct_);
+        const gen base = ToGiac(n.args[0]), exponent = ToGiac(n.args[1]);
+        // giac takes the complex root where the language takes the real one.
+        if (sampling_ && OddReciprocal(exponent)) return giac::sign(base, &ct_) * giac::pow(giac::abs(base, &ct_), exponent, &ct_);
+        if (OddRootOfNegative(base, exponent)) return -giac::pow(-base, exponent, &ct_);
+        return giac::pow(base, exponent, &ct_);
+      }
       case SymbolicOp::Factorial:
         return giac::_factorial(ToGiac(n.args[0]), &ct_);
       case SymbolicOp::Function:
@@ -104,24 +109,52 @@ class Bridge {
     bool holds = n.op == SymbolicOp::Variable;
     for (const SymbolicNode& a : n.args)
       if (HoldsX(a, nonReal)) holds = true;
-    if (!holds && !nonReal && !n.args.empty() && !OddRootOfNegative(n)) {
+    if (!holds && !nonReal && !n.args.empty()) {
       const gen value = giac::evalf(ToGiac(n), 1, &ct_);
       nonReal = value.type == giac::_CPLX || giac::is_undef(value);
     }
     return holds;
   }
 
-  // The language takes a negative base to the reciprocal of an odd number as the real root: (-8)^(1/3) is -2.
-  bool OddRootOfNegative(const SymbolicNode& n) {
-    if (n.op != SymbolicOp::Pow) return false;
-    const gen exponent = ToGiac(n.args[1]);
+  // 1/n or -1/n with an odd n.
+  static bool OddReciprocal(const gen& exponent) {
     if (exponent.type != giac::_FRAC || !IsInteger(exponent._FRACptr->num) || !IsInteger(exponent._FRACptr->den))
       return false;
     const gen& num = exponent._FRACptr->num;
     if (num != gen(1) && num != gen(-1)) return false;
-    if (giac::is_zero(exponent._FRACptr->den % gen(2))) return false;
-    const gen base = giac::evalf(ToGiac(n.args[0]), 1, &ct_);
-    return base.type == giac::_DOUBLE_ && std::isfinite(base._DOUBLE_val);
+    return !giac::is_zero(exponent._FRACptr->den % gen(2));
+  }
+
+  // The language takes a negative base to the reciprocal of an odd number as the real root: (-8)^(1/3) is -2.
+  bool OddRootOfNegative(const gen& base, const gen& exponent) {
+    if (!OddReciprocal(exponent)) return false;
+    const gen value = giac::evalf(base, 1, &ct_);
+    return value.type == giac::_DOUBLE_ && std::isfinite(value._DOUBLE_val) && value._DOUBLE_val < 0;
+  }
+
+  // Whether the formula has a real value at one X at least, as the language evaluates it (odd roots of
+  // negative numbers real): tried at 0, on a grid of sixteenths out to ±10 and in steps of 1 % beyond.
+  bool RealSomewhere(const SymbolicNode& f) {
+    sampling_ = true;
+    const gen sampled = ToGiac(f);
+    sampling_ = false;
+    if (!ContainsX(sampled)) return true;
+    static const std::vector<double> points = [] {
+      std::vector<double> p{0};
+      for (int k = 1; k <= 160; ++k) p.insert(p.end(), {k / 16.0, -k / 16.0});
+      // Not farther: there giac's floating values of some functions lose their imaginary part.
+      for (double x = 10.1; x < 1e10; x *= 1.01) p.insert(p.end(), {x, -x});
+      return p;
+    }();
+    for (const double x : points) {
+      try {
+        const gen value = giac::evalf(giac::subst(sampled, x_, gen(x), false, &ct_), 1, &ct_);
+        if (value.type == giac::_DOUBLE_ ? std::isfinite(value._DOUBLE_val) : IsRational(value)) return true;
+      } catch (const std::exception&) {
+        // no value at this point
+      }
+    }
+    return false;
   }
 
   bool ContainsX(const gen& g) const {
@@ -147,6 +180,8 @@ class Bridge {
     HoldsX(command.f, nonReal);
     if (command.kind == SymbolicCommand::Kind::Taylor) HoldsX(command.point, nonReal);
     if (nonReal) return {};
+    // Nor has one without a real value anywhere (LN(-1-X^2)).
+    if (!RealSomewhere(command.f)) return {};
     gen r;
     switch (command.kind) {
       case SymbolicCommand::Kind::Derivative: {
@@ -350,6 +385,8 @@ class Bridge {
 
   giac::context ct_;
   gen x_;
+  // Building the formula to be evaluated at sample points rather than worked on.
+  bool sampling_ = false;
 };
 
 }  // namespace

@@ -181,6 +181,27 @@ TEST_F(SymbolicWindowTest, TheCommaLocaleSendsPointsAndShowsCommas) {
   });
 }
 
+// A negative number to the reciprocal of an odd number is its real root, in a product as in a sum.
+TEST_F(SymbolicWindowTest, AnOddRootOfANegativeNumberIsReal) {
+  DecimalComma = false;
+  OpenWith("", [this](TForm184* form) {
+    const struct {
+      const char* formula;
+      const char* first;
+      const char* second;
+    } cases[] = {{"(-8)^(1/3)*X^2", "-4*X", "-4"}, {"X^2+(-8)^(1/3)", "2*X", "2"}, {"X/(-27)^(1/3)", "-1/3", "0"}};
+    for (const auto& c : cases) {
+      Calculate(form, c.formula);
+      EXPECT_EQ(MemoLines(form->Memo1), QStringList{c.first}) << c.formula;
+      EXPECT_EQ(MemoLines(form->Memo2), QStringList{c.second}) << c.formula;
+    }
+    // Not an odd root: no real value.
+    Calculate(form, "(-8)^(2/3)*X^2");
+    EXPECT_EQ(MemoLines(form->Memo1), QStringList{kSymbolicDerivativeRefusal});
+  });
+  EXPECT_TRUE(messages_.Texts().isEmpty());
+}
+
 TEST_F(SymbolicWindowTest, RefusedFormulasAndFailedAnswersWriteTheRefusalLines) {
   const QStringList refusal{kSymbolicDerivativeRefusal};
   OpenWith("", [&](TForm184* form) {
@@ -190,8 +211,8 @@ TEST_F(SymbolicWindowTest, RefusedFormulasAndFailedAnswersWriteTheRefusalLines) 
       EXPECT_EQ(MemoLines(form->Memo2), refusal) << f;
     }
     EXPECT_TRUE(sent_.isEmpty());
-    // Formulas without a value are sent and refused by the helper.
-    for (const char* f : {"X/0", "LN(0)*X"}) {
+    // Formulas without a value, or without a real one at any X, are sent and refused by the helper.
+    for (const char* f : {"X/0", "LN(0)*X", "LN(-1-X^2)", "SQRT(-2-SIN(X))"}) {
       Calculate(form, f);
       EXPECT_EQ(MemoLines(form->Memo1), refusal) << f;
       EXPECT_EQ(MemoLines(form->Memo2), refusal) << f;

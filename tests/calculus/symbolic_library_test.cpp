@@ -86,6 +86,9 @@ TEST_F(SymbolicLibraryTest, DerivativesPrimitivesAndTaylorPolynomialsMatchTheirC
                   },
                   -2, 2));
   }
+  // A negative number's odd root is real, as the language takes it.
+  EXPECT_TRUE(CloseTo("diff((-7)^(1/3)*X^2,x)", [](long double x) { return -2 * std::cbrt(7.0L) * x; }, -3, 3));
+  EXPECT_TRUE(CloseTo("int(X/(-5)^(1/5),x)", [](long double x) { return -x * x / (2 * std::pow(5.0L, 0.2L)); }, -3, 3));
   EXPECT_TRUE(CloseTo("TAYLOR(ATAN(X),x,1.5,2)",
                 [](long double x) {
                   const long double d = x - 1.5L;
@@ -157,6 +160,15 @@ TEST_F(SymbolicLibraryTest, AFormulaWithoutAValueIsRefusedAndOneUndefinedAtAPoin
       {"diff(X/(SIN(X)^2+COS(X)^2-1),x)", SymbolicStatus::OutsideLanguage},
       {"int(X/0,x)", SymbolicStatus::OutsideLanguage},
       {"TAYLOR(1/(1-1)*X,x,1,2)", SymbolicStatus::OutsideLanguage},
+      // No real value at any X.
+      {"diff(LN(-1-X^2),x)", SymbolicStatus::OutsideLanguage},
+      {"int(SQRT(-1-X^2),x)", SymbolicStatus::OutsideLanguage},
+      {"TAYLOR(ASIN(X^2+2),x,1,2)", SymbolicStatus::OutsideLanguage},
+      {"diff(LN(-E^X),x)", SymbolicStatus::OutsideLanguage},
+      {"diff(LN(1-X^2),x)", SymbolicStatus::Ok},
+      {"diff(SQRT(X-5000),x)", SymbolicStatus::Ok},
+      {"diff(ASIN(X-7.3),x)", SymbolicStatus::Ok},
+      {"diff((-1-X^2)^(1/3),x)", SymbolicStatus::Ok},
       {"diff(X/2,x)", SymbolicStatus::Ok},
       {"int(X/2,x)", SymbolicStatus::Ok},
       {"diff(SIN(X)/X,x)", SymbolicStatus::Ok},
@@ -193,6 +205,8 @@ TEST_F(SymbolicLibraryTest, AConstantWithoutARealValueIsRefused) {
       {"diff(ASIN(X),x)", SymbolicStatus::Ok},
       {"int(SQRT(2)*X,x)", SymbolicStatus::Ok},
       {"diff((-8)^(1/3)+X^2,x)", SymbolicStatus::Ok},  // the odd root is real
+      {"diff((-8)^(1/3)*X^2,x)", SymbolicStatus::Ok},
+      {"int((-8)^(-1/3)*X,x)", SymbolicStatus::Ok},
       {"diff(LN(-X),x)", SymbolicStatus::Ok},
   };
   for (const auto& c : cases) {

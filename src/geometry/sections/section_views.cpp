@@ -16,8 +16,7 @@ namespace {
 
 constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
 constexpr Extended kDegree = std::numbers::pi_v<Extended> / 180;
-// The walk stops here should its end test never hold.
-constexpr int kWalkLimit = 10000;
+constexpr int kHyperbolaSteps = 50;
 constexpr Extended kFarPixel = 1e12L;
 
 bool Finite(Extended v) { return std::isfinite(v); }
@@ -158,6 +157,11 @@ Extended PixelsBeside(const SectionView& v, SectionPoint p0, SectionPoint p1, Se
   return ((v.PixelX(q.x) - ax) * dy - (v.PixelY(q.y) - ay) * dx) / length;
 }
 
+// Whether the section line passes within a pixel of q.
+bool PassesThrough(const SectionView& v, SectionPoint p0, SectionPoint p1, SectionPoint q) {
+  return std::fabs(PixelsBeside(v, p0, p1, q)) <= 1;
+}
+
 // Whether the section line passes more than a pixel beside the front view's triangle, which both solids
 // share, with all three corners on one side: then it meets neither solid.
 bool MissesSolid(const SectionView& v, SectionPoint p0, SectionPoint p1) {
@@ -187,6 +191,10 @@ class PyramidPlanner {
     b_.Pen(3);
     b_.Line({-2, 3}, {-2, -3}, QStringLiteral("axis"));
     if (MissesSolid(view_, p0_, p1_)) return;
+    if (TouchesApexOnly()) {
+      ApexPoint();
+      return;
+    }
     if (R.y >= 0.5 && R.x >= -2) b_.Marker(R, QStringLiteral("marker R"));
     if (L.y >= 0.5 && L.x <= -2) b_.Marker(L, QStringLiteral("marker L"));
     if (!(L.y >= 0.5)) return;
@@ -201,6 +209,30 @@ class PyramidPlanner {
 
  private:
   static Extended HalfWidth(SectionPoint q) { return std::fabs(std::fabs(q.x) - 2); }
+
+  // A line through the apex no steeper than the slanted faces (which rise by 2.5) and not along one of
+  // them meets the pyramid in the apex alone.
+  bool TouchesApexOnly() const {
+    if (!PassesThrough(view_, p0_, p1_, {-2, 3})) return false;
+    if (PassesThrough(view_, p0_, p1_, {-1, 0.5}) || PassesThrough(view_, p0_, p1_, {-3, 0.5})) return false;
+    return std::fabs(p1_.y - p0_.y) < 2.5L * std::fabs(p1_.x - p0_.x);
+  }
+
+  void ApexPoint() {
+    const SectionPoint apex{-2, 3};
+    b_.Marker(apex, QStringLiteral("marker apex"));
+    WriteSectionTexts(plan_, p0_, p1_);
+    plan_.cases = QStringLiteral("point");
+    plan_.typeText = QStringLiteral("Point");
+    const Extended dApex = b_.D(apex), x0 = b_.X0();
+    b_.RotationArcAndVertical(apex, dApex, QStringLiteral("rotation"));
+    b_.Pen(4);
+    b_.Marker({-2, -1.5}, QStringLiteral("top view section"));
+    b_.Marker({x0 + dApex, -1.5}, QStringLiteral("true shape"));
+    b_.Pen(3);
+    b_.Construction(-3.5, -1.5, x0 + dApex, QStringLiteral("construction"));
+    b_.Solid();
+  }
 
   void Views() {
     const QString front = QStringLiteral("front view"), top = QStringLiteral("top view");
@@ -389,8 +421,7 @@ class ConePlanner {
     if (filled_) b_.FilledPolygon({{-3, 0.5}, {-1, 0.5}, {-2, 3}}, QStringLiteral("front view"));
   }
 
-  // Whether the section line passes within a pixel of q.
-  bool OnLine(SectionPoint q) const { return std::fabs(PixelsBeside(v_, p0_, p1_, q)) <= 1; }
+  bool OnLine(SectionPoint q) const { return PassesThrough(v_, p0_, p1_, q); }
 
   // A plane through the apex meets the cone in the apex alone, along one generator (the section line
   // is a slanted side), or along two generators (steeper than the sides). The cuts with the sides are
@@ -532,7 +563,7 @@ class ConePlanner {
     plan_.cases = QStringLiteral("hyperbola");
     const bool vertexL = L.x < -2;
     const SectionPoint vertex = vertexL ? L : R;
-    const QList<HyperbolaWalkPoint> walk = HyperbolaWalk(L, G, m_);
+    const QList<HyperbolaWalkPoint> walk = HyperbolaWalk(L, G);
     const Extended dEnd = walk.isEmpty() ? 0 : walk.last().d;
     const QString top = QStringLiteral("top view section"), shape = QStringLiteral("true shape");
     auto topHalf = [&](int sign) {
@@ -554,8 +585,9 @@ class ConePlanner {
     topHalf(-1);
     b_.Pen(3);
     b_.Projection(G, QStringLiteral("projection"));
+    // The true length of the section line per unit of height, which a vertical line has too.
     const Extended dV = b_.D(vertex), dG = b_.D(G);
-    const Extended q = (dV - dG) / (G.x - vertex.x);
+    const Extended q = (dV - dG) / (vertex.y - G.y);
     const Extended x0Pixel = std::nearbyint(b_.Px(b_.X0()));
     const auto centreRow = Rounded(b_.Py(-1.5));
     auto trueHalf = [&](int sign) {
@@ -568,7 +600,7 @@ class ConePlanner {
         const HyperbolaWalkPoint& p = walk[k];
         const Extended y = b_.Py(-1.5 + sign * p.y);
         if (!vertexL && Rounded(y) == centreRow) continue;
-        b_.LinePixel(x0Pixel + (dL_ - p.d * q) / v_.scaleX, y, shape);
+        b_.LinePixel(x0Pixel + (dL_ - p.s * q) / v_.scaleX, y, shape);
       }
     };
     trueHalf(-1);
@@ -641,7 +673,7 @@ QString ConeAngleText() { return FixedText(45.0L, 2, 5) + QChar(0x00b0); }
 Extended ConeGeneratorSteepness() { return std::tan(68.2L * kDegree); }
 
 Extended SectionSteepness(SectionPoint p0, SectionPoint p1) {
-  if (p1.x == p0.x) return 0;
+  if (p1.x == p0.x) return std::numeric_limits<Extended>::infinity();
   return std::fabs((p1.y - p0.y) / (p1.x - p0.x));
 }
 
@@ -651,17 +683,17 @@ Extended BaseHalfChord(Extended gx) {
   return square > 0 ? std::sqrt(square) : 0;
 }
 
-QList<HyperbolaWalkPoint> HyperbolaWalk(SectionPoint l, SectionPoint g, Extended m) {
+QList<HyperbolaWalkPoint> HyperbolaWalk(SectionPoint l, SectionPoint g) {
   QList<HyperbolaWalkPoint> walk;
   const Extended t = ConeGeneratorSteepness();
-  const Extended step = (l.y - 0.5L) / 50;
-  const Extended end = std::fabs(std::fabs(g.x) - std::fabs(l.x));
-  if (!(step > 0) || !Finite(step) || !(m > 0) || !Finite(m)) return walk;
+  const Extended height = l.y - 0.5L, step = height / kHyperbolaSteps;
+  const Extended run = (g.x - l.x) / height;
+  if (!(step > 0) || !Finite(step) || !Finite(run)) return walk;
   HyperbolaWalkPoint p;
-  while (std::fabs(p.d) < end && walk.size() < kWalkLimit) {
-    p.s += step;
+  for (int k = 1; k <= kHyperbolaSteps; ++k) {
+    p.s = k * step;
     p.rho = (std::fabs(l.x) - 2) + p.s / t;
-    p.d = p.s / m;
+    p.d = p.s * run;
     p.c = p.s / t + p.d;
     const Extended square = 2 * p.c * p.rho - p.c * p.c;
     p.y = square >= 0 ? std::sqrt(square) : 0;

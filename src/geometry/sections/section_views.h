@@ -55,18 +55,19 @@ QString ConeAngleText();
 
 // t = tan 68.2°, the steepness of the cone's generators as the kinds are told apart.
 Extended ConeGeneratorSteepness();
-// m = |(Y1 - Y0) / (X1 - X0)|; 0 for a vertical section line.
+// m = |(Y1 - Y0) / (X1 - X0)|; infinite for a vertical section line, which is steeper than any other.
 Extended SectionSteepness(SectionPoint p0, SectionPoint p1);
 // The half-chord of the base circle at the base cut's x: sqrt(2g - g^2), g = 1 - |1 - |1 - |x|||.
 Extended BaseHalfChord(Extended gx);
 
 // One point of the hyperbola walk down the section line from L: the height walked s, the horizontal run
-// d, the cone radius rho at that height, the distance c from the left generator and the half-width y.
+// d (signed, towards G), the cone radius rho at that height, the distance c from the left generator and
+// the half-width y.
 struct HyperbolaWalkPoint {
   Extended s = 0, d = 0, rho = 0, c = 0, y = 0;
 };
-// The walk in 50 equal height steps from L to the base (while |d| < ||G.x| - |L.x||).
-QList<HyperbolaWalkPoint> HyperbolaWalk(SectionPoint l, SectionPoint g, Extended m);
+// The walk in 50 equal height steps from L down the section line to its base cut G.
+QList<HyperbolaWalkPoint> HyperbolaWalk(SectionPoint l, SectionPoint g);
 
 // ---- Plans -----------------------------------------------------------------------------------------
 
@@ -99,8 +100,8 @@ struct SectionPlan {
   QString coneAngleText;                               // Lbl_Keg_Winkel; empty: keeps its text
   QPoint pixelP0, pixelP1;                             // the construction points' pixels
   SectionCuts cuts;
-  // The pyramid's cases drawn, "A", "B", "AB" or "C"; the cone's "ellipse", "segment", "hyperbola", or
-  // through its apex "point", "line" or "lines".
+  // The pyramid's cases drawn, "A", "B", "AB" or "C", or "point" for the apex alone; the cone's
+  // "ellipse", "segment", "hyperbola", or through its apex "point", "line" or "lines".
   QString cases;
 
   // The steps of a part, and how many there are.

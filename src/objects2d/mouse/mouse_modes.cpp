@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kLeft = int(Qt::LeftButton), kRight = int(Qt::RightButton);
 constexpr double kViewLimit = 1000000.0;
+// A band narrower than this on either side is a click, not a drag.
+constexpr int kMinBandPixels = 10;
 
 
 // The paint box ignores the mouse in these modes.
@@ -262,12 +264,24 @@ ViewEdges KeepBandShown(ViewEdges v, const ViewEdges& band, double shownX, doubl
   return v;
 }
 
+// Ends a release whose band gives no zoom with the view `v`.
+bool EndWithoutZoom(const ViewEdges& v) {
+  SetView(v);
+  RecomputeScales(DrawWidth, DrawHeight);
+  ViewYOCopy = ViewYO;
+  ZoomRectActive = 0;
+  Repaint();
+  GrabbedDemoPoint = 0;
+  UpdatePaintBox();
+  return false;
+}
+
 // Zoom to the band from the press to (x, y); false when the release ends here.
 bool ZoomToBand(int x, int y, const ViewEdges& remembered) {
   ViewEdges v = CurrentView();
   if (!EqualScaling) {
     const int dx = std::abs(RubberBandX1 - x), dy = std::abs(RubberBandY1 - y);
-    if (dx < 10 || dy < 10) {
+    if (dx < kMinBandPixels || dy < kMinBandPixels) {
       ZoomRectActive = 0;
       if (dx != 0 && dy != 0) Repaint();  // to wipe the band
       GrabbedDemoPoint = 0;
@@ -298,6 +312,13 @@ bool ZoomToBand(int x, int y, const ViewEdges& remembered) {
     v.YU = pressY - factor * side * ScaleY;
     v.XL = RubberBandX1 <= x ? pressX : pressX - shownX * width;
     v.XR = v.XL + width;
+    // Judged on the band as drawn: the rounding below would widen even a band of no size.
+    if (side < kMinBandPixels || v.XR - v.XL <= 0.01 || v.YO - v.YU <= 0.01) {
+      const ViewEdges creation{EqualViewXL, EqualViewXR, EqualViewYU, EqualViewYO};
+      SetEnabled({"Sp_Btn_Zoom_Groesser", "M_Zoom_Groesser"}, ZoomOutAllowed(creation));
+      DrawWidth = DrawHeight;
+      return EndWithoutZoom(creation);
+    }
     if (!MouseZoomExact) {
       const double bandLeft = RubberBandX1 <= x ? pressX : pressX - side * ScaleX;
       v = KeepBandShown(RoundZoomEdges(v), {bandLeft, bandLeft + side * ScaleX, pressY - side * ScaleY, pressY},
@@ -325,14 +346,7 @@ bool ZoomToBand(int x, int y, const ViewEdges& remembered) {
       v.XL = remembered.XL;
       v.XR = remembered.XR;
     }
-    SetView(v);
-    RecomputeScales(DrawWidth, DrawHeight);
-    ViewYOCopy = ViewYO;
-    ZoomRectActive = 0;
-    Repaint();
-    GrabbedDemoPoint = 0;
-    UpdatePaintBox();
-    return false;
+    return EndWithoutZoom(v);
   }
   Repaint();
   ZoomRectActive = 0;

@@ -1,5 +1,6 @@
 #include "space/details/plane_details.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/decimal_separator.h"
@@ -77,29 +78,30 @@ void WriteDistance(PlaneDetailSet& set, PlaneDetailPass pass, Extended distance)
 }
 
 // The point and the two directions of a coordinate form: the case follows a and c compared with zero.
-void WriteCoordinateCase(PlaneDetailSet& set, PlaneDetailPass pass) {
+PlanePointDirections WriteCoordinateCase(PlaneDetailSet& set, PlaneDetailPass pass) {
   const Extended a = set.a, b = set.b, c = set.c, d = set.d;
   const QString zero = PlaneZeroText(pass), one = PlaneOneText(pass);
   const auto n = [pass](Extended x) { return PlaneDetailNumber(pass, x); };
-  QString p[3], u[3], v[3];
+  PlanePointDirections pd{};
+  Extended* p = pd.data();
+  Extended* u = p + 3;
+  Extended* v = p + 6;
   if (a != 0) {
-    p[0] = n(d / a), p[1] = zero, p[2] = zero;
-    u[0] = n(-b / a), u[1] = one, u[2] = zero;
-    v[0] = n(-c / a), v[1] = zero, v[2] = one;
+    p[0] = d / a, u[0] = -b / a, u[1] = 1, v[0] = -c / a, v[2] = 1;
   } else if (c != 0) {
-    p[0] = zero, p[1] = zero, p[2] = n(d / c);
-    u[0] = one, u[1] = zero, u[2] = n(-a / c);
-    v[0] = zero, v[1] = one, v[2] = n(-b / c);
+    p[2] = d / c, u[0] = 1, u[2] = -a / c, v[1] = 1, v[2] = -b / c;
   } else {
-    p[0] = zero, p[1] = n(d / b), p[2] = zero;
-    u[0] = one, u[1] = n(-a / b), u[2] = zero;
-    v[0] = zero, v[1] = n(-c / b), v[2] = one;
+    p[1] = d / b, u[0] = 1, u[1] = -a / b, v[1] = -c / b, v[2] = 1;
   }
+  // The case computes one coordinate of each vector; the others are written as 0 and 1.
+  const int computed = a != 0 ? 0 : c != 0 ? 2 : 1;
+  const auto text = [&](Extended x, int i) { return i == computed ? n(x) : x == 1 ? one : zero; };
   for (int i = 0; i < 3; ++i) {
-    PutText(set, kPointLabels[i], p[i]);
-    PutText(set, kFirstLabels[i], u[i]);
-    PutText(set, kSecondLabels[i], v[i]);
+    PutText(set, kPointLabels[i], text(p[i], i));
+    PutText(set, kFirstLabels[i], text(u[i], i));
+    PutText(set, kSecondLabels[i], text(v[i], i));
   }
+  return pd;
 }
 
 std::array<double, 3> PlaneCross(const Extended u[3], const Extended v[3]) {
@@ -182,19 +184,21 @@ void EquationAndAxisTexts(PlaneDetailSet& set, PlaneDetailPass pass) {
   }
 }
 
-void DeriveThreePointsAndNormal(PlaneDetailSet& set, PlaneDetailPass pass, const QStringList* typedPoints) {
+void DeriveThreePointsAndNormal(PlaneDetailSet& set, PlaneDetailPass pass, const PlanePointDirections& pd,
+                                const QStringList* typedPoints) {
   const auto n = [pass](Extended x) { return PlaneDetailNumber(pass, x); };
   if (typedPoints) {
     for (int p = 0; p < 3; ++p)
       for (int i = 0; i < 3; ++i)
         PutText(set, kThreePointLabels[p][i], n(PlaneTextNumber(typedPoints->value(3 * p + i)).value_or(0)));
   } else {
+    // From the numbers, rounded once: the sum of two rounded texts can be off in the last digit.
     for (int i = 0; i < 3; ++i) {
-      const QString r = set.texts.value(QString::fromLatin1(kPointLabels[i]));
-      PutText(set, kThreePointLabels[0][i], pass == PlaneDetailPass::Display ? r.trimmed() : n(LabelNumber(set, kPointLabels[i])));
-      const Extended p1 = LabelNumber(set, kThreePointLabels[0][i]);
-      PutText(set, kThreePointLabels[1][i], n(LabelNumber(set, kFirstLabels[i]) + p1));
-      PutText(set, kThreePointLabels[2][i], n(LabelNumber(set, kSecondLabels[i]) + p1));
+      const Extended r = pd[size_t(i)];
+      const QString shown = set.texts.value(QString::fromLatin1(kPointLabels[i]));
+      PutText(set, kThreePointLabels[0][i], pass == PlaneDetailPass::Display ? shown.trimmed() : n(r));
+      PutText(set, kThreePointLabels[1][i], n(r + pd[size_t(3 + i)]));
+      PutText(set, kThreePointLabels[2][i], n(r + pd[size_t(6 + i)]));
     }
   }
   if (pass == PlaneDetailPass::SecondLegend) {
@@ -222,11 +226,11 @@ std::optional<PlaneDetailSet> NormalFormDetails(const QStringList& texts, PlaneD
   set.a = nv[0], set.b = nv[1], set.c = nv[2];
   set.d = double(r[0] * nv[0] + r[1] * nv[1] + r[2] * nv[2]);
   EquationAndAxisTexts(set, pass);
-  WriteCoordinateCase(set, pass);
+  const PlanePointDirections pd = WriteCoordinateCase(set, pass);
   const std::array<double, 3> n{double(nv[0]), double(nv[1]), double(nv[2])};
   const Extended length = std::sqrt(nv[0] * nv[0] + nv[1] * nv[1] + nv[2] * nv[2]);
   WriteDistance(set, pass, double(std::fabs(ProductSum(r, n)) / length));
-  DeriveThreePointsAndNormal(set, pass);
+  DeriveThreePointsAndNormal(set, pass, pd);
   return set;
 }
 
@@ -245,7 +249,9 @@ std::optional<PlaneDetailSet> PointDirectionDetails(const QStringList& texts, Pl
       PutText(set, groups[g][i], pass == PlaneDetailPass::Display ? texts[3 * g + i] : PlaneDetailNumber(pass, v[3 * g + i]));
   const QString shown[3] = {texts[0], texts[1], texts[2]};
   FinishWithNormal(set, pass, v, shown, n);
-  DeriveThreePointsAndNormal(set, pass);
+  PlanePointDirections pd;
+  std::copy(v, v + 9, pd.begin());
+  DeriveThreePointsAndNormal(set, pass, pd);
   return set;
 }
 
@@ -264,7 +270,7 @@ std::optional<PlaneDetailSet> ThreePointDetails(const QStringList& texts, PlaneD
   }
   const QString shown[3] = {texts[0], texts[1], texts[2]};
   FinishWithNormal(set, pass, v, shown, n);
-  DeriveThreePointsAndNormal(set, pass, &texts);
+  DeriveThreePointsAndNormal(set, pass, {v[0], v[1], v[2], u[0], u[1], u[2], w[0], w[1], w[2]}, &texts);
   return set;
 }
 
@@ -273,7 +279,7 @@ std::optional<PlaneDetailSet> CoordinateFormDetails(const std::array<Extended, 4
   PlaneDetailSet set;
   set.a = abcd[0], set.b = abcd[1], set.c = abcd[2], set.d = abcd[3];
   EquationAndAxisTexts(set, pass);
-  WriteCoordinateCase(set, pass);
+  const PlanePointDirections pd = WriteCoordinateCase(set, pass);
   // The normal form's vector is built from the directions as shown.
   Extended u[3], v[3], p[3];
   QString shownP[3];
@@ -289,7 +295,7 @@ std::optional<PlaneDetailSet> CoordinateFormDetails(const std::array<Extended, 4
   // The distance of the exact plane, not of its rounded point.
   const Extended length = std::sqrt(set.a * set.a + set.b * set.b + set.c * set.c);
   WriteDistance(set, pass, double(std::fabs(set.d) / length));
-  DeriveThreePointsAndNormal(set, pass);
+  DeriveThreePointsAndNormal(set, pass, pd);
   return set;
 }
 

@@ -50,9 +50,13 @@ std::optional<PlaneDetailSet> ThreePointDetails(const QStringList& texts, PlaneD
 
 // The coordinate equation and the three axis points of the set's a, b, c, d.
 void EquationAndAxisTexts(PlaneDetailSet& set, PlaneDetailPass pass);
-// The three points (from the point-direction texts, or from the nine typed texts of three points when
-// given) and the normal vector (with its length in the display pass).
-void DeriveThreePointsAndNormal(PlaneDetailSet& set, PlaneDetailPass pass, const QStringList* typedPoints = nullptr);
+// The point r and the directions u and v of a plane's point-direction form, in this order.
+using PlanePointDirections = std::array<Extended, 9>;
+
+// The three points (r, r + u and r + v of the point-direction form, each rounded once, or the nine typed
+// texts of three points when given) and the normal vector (with its length in the display pass).
+void DeriveThreePointsAndNormal(PlaneDetailSet& set, PlaneDetailPass pass, const PlanePointDirections& pointDirections,
+                                const QStringList* typedPoints = nullptr);
 
 // "No intersection point with x-axis" (axis 0, 1, 2 for x, y, z).
 QString NoAxisPointText(int axis);

@@ -194,15 +194,17 @@ TEST(SectionAngleTest, TheBaseHalfChordIsTheCirclesHalfChord) {
 // ---- Hyperbola walk ----------------------------------------------------------------------------------
 
 TEST(HyperbolaWalkTest, TheHalfWidthsAreTheConesChordsAtTheirHeights) {
-  // Vertex R (L above the apex) and vertex L.
-  for (const CutCase& c : {CutCase{{-1.2, 0}, {-1.4, 1}}, CutCase{{-2.3, 0}, {-2.5, 1}}}) {
+  // Vertex R (L above the apex) and vertex L, leaning either way going down, and vertical.
+  const CutCase cases[] = {{{-1.2, 0}, {-1.4, 1}}, {{-2.3, 0}, {-2.5, 1}}, {{-2.5, 0}, {-2.3, 3}},
+                           {{-1.7, 0}, {-1.5, 3}}, {{-2.5, 0}, {-2.5, 1}}, {{-1.5, 0}, {-1.5, 1}}};
+  for (const CutCase& c : cases) {
     SCOPED_TRACE(double(c.p0.x));
+    SCOPED_TRACE(double(c.p1.x));
     const SectionCuts cuts = CutSectionLine(c.p0, c.p1);
-    const Extended m = SectionSteepness(c.p0, c.p1);
-    ASSERT_GT(m, ConeGeneratorSteepness());
-    const QList<HyperbolaWalkPoint> walk = HyperbolaWalk(cuts.L.Point(), cuts.G.Point(), m);
-    ASSERT_GE(walk.size(), 50);
-    ASSERT_LE(walk.size(), 52);
+    ASSERT_GT(SectionSteepness(c.p0, c.p1), ConeGeneratorSteepness());
+    const QList<HyperbolaWalkPoint> walk = HyperbolaWalk(cuts.L.Point(), cuts.G.Point());
+    ASSERT_EQ(walk.size(), 50);
+    EXPECT_NEAR(double(cuts.L.x + walk.last().d), double(cuts.G.x), 1e-12) << "the walk ends at the base cut";
     int compared = 0;
     for (const HyperbolaWalkPoint& p : walk) {
       const Extended h = cuts.L.y - p.s, x = cuts.L.x + p.d;
@@ -217,7 +219,7 @@ TEST(HyperbolaWalkTest, TheHalfWidthsAreTheConesChordsAtTheirHeights) {
 }
 
 TEST(HyperbolaWalkTest, AWalkOfNoHeightHasNoPoints) {
-  EXPECT_TRUE(HyperbolaWalk({-2.5, 0.5}, {-1.5, 0.5}, 5).isEmpty());
+  EXPECT_TRUE(HyperbolaWalk({-2.5, 0.5}, {-1.5, 0.5}).isEmpty());
 }
 
 // ---- Plans -----------------------------------------------------------------------------------------
@@ -324,7 +326,7 @@ TEST_F(SectionPlanTest, ASteepLineThroughTheBaseIsCaseBAndAHyperbolaWithVertexR)
   EXPECT_EQ(PensOf(cone, "true shape"), QSet<int>{6});
   const int centreRow = int(std::nearbyint(Py(-1.5)));
   const QList<SectionStep> shape = cone.Part("true shape");
-  const QList<HyperbolaWalkPoint> walk = HyperbolaWalk(cuts.L.Point(), cuts.G.Point(), SectionSteepness(p0, p1));
+  const QList<HyperbolaWalkPoint> walk = HyperbolaWalk(cuts.L.Point(), cuts.G.Point());
   int lines = 0, zeroWidth = 0;
   for (const SectionStep& s : shape) {
     if (s.kind != SectionStepKind::LineTo) continue;
@@ -508,6 +510,74 @@ TEST_F(SectionPlanTest, ALineThatMissesTheSolidShowsNoSection) {
   EXPECT_EQ(ConeSectionPlan({0.5, 0}, {-2.004L, 3.01L}, view_, false).typeText, "Point");
 }
 
+// A line through the apex that is no steeper than the sides touches either solid at the apex alone.
+TEST_F(SectionPlanTest, ALineTouchingOnlyTheApexIsAPointOfBothSolids) {
+  const struct {
+    SectionPoint p0, p1;
+  } cases[] = {{{0.5, 0}, {-2, 3}}, {{-0.5, 0}, {-2, 3}}, {{-4, 1}, {-2, 3}}, {{0.5, 0}, {-2.004L, 3.01L}}};
+  for (bool pyramid : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(double(c.p0.x)) + (pyramid ? " (pyramid)" : " (cone)"));
+      const SectionPlan plan =
+          pyramid ? PyramidSectionPlan(c.p0, c.p1, view_, false) : ConeSectionPlan(c.p0, c.p1, view_, false);
+      EXPECT_EQ(plan.typeText, "Point");
+      EXPECT_EQ(plan.cases, "point");
+      EXPECT_EQ(plan.angleText, SectionAngleText(SectionAngle(c.p0, c.p1)));
+      EXPECT_EQ(plan.coneAngleText, QString::fromUtf8("45.00°"));
+      EXPECT_EQ(Markers(plan), (QSet<QString>{"marker apex", "top view section", "true shape"}));
+      // A dot in the top view and one in the true shape; of the construction lines the centre line only.
+      const QList<SectionStep> top = plan.Part("top view section"), shape = plan.Part("true shape");
+      ASSERT_EQ(top.size(), 1);
+      EXPECT_EQ(top[0].kind, SectionStepKind::Marker);
+      EXPECT_EQ(top[0].box.center(), QPoint(int(std::lround(Px(-2))), int(std::lround(Py(-1.5)))));
+      ASSERT_EQ(shape.size(), 1);
+      EXPECT_EQ(shape[0].kind, SectionStepKind::Marker);
+      EXPECT_EQ(plan.Part("construction").size(), 2);
+      EXPECT_TRUE(AllFinite(plan));
+    }
+  }
+}
+
+// A vertical section plane is parallel to the cone's axis: a hyperbola, whose top view is the chord at
+// the line's x; through the axis it is the pair of generators.
+TEST_F(SectionPlanTest, AVerticalLineCutsTheConeInAHyperbola) {
+  const struct {
+    Extended x;
+    const char* vertex;
+  } cases[] = {{-2.5, "marker L"}, {-1.5, "marker R"}, {-2.9L, "marker L"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(double(c.x));
+    const SectionPoint p0{c.x, 0}, p1{c.x, 2};
+    const SectionCuts cuts = CutSectionLine(p0, p1);
+    const SectionPlan plan = ConeSectionPlan(p0, p1, view_, false);
+    EXPECT_EQ(plan.typeText, "Hyperbola");
+    EXPECT_EQ(plan.cases, "hyperbola");
+    EXPECT_EQ(plan.angleText, QString::fromUtf8("89.99°"));
+    EXPECT_EQ(Markers(plan), (QSet<QString>{c.vertex, "marker G"}));
+    EXPECT_TRUE(AllFinite(plan));
+    const double yG = double(BaseHalfChord(c.x));
+    const QList<SectionStep> top = plan.Part("top view section");
+    ASSERT_GT(top.size(), 50);
+    for (const SectionStep& s : top) {
+      EXPECT_NEAR(s.at.x(), Px(c.x), 1e-6);
+      EXPECT_LE(std::fabs(s.at.y() - Py(-1.5)), yG / double(view_.scaleY) + 1e-6);
+    }
+    // The true shape from the vertex down to the base, at the distances of the cuts from P0.
+    const SectionPoint vertex = c.vertex == std::string("marker L") ? cuts.L.Point() : cuts.R.Point();
+    const QList<SectionStep> shape = plan.Part("true shape");
+    ASSERT_GT(shape.size(), 20);
+    double lowest = 1e300, highest = -1e300;
+    for (const SectionStep& s : shape) {
+      lowest = std::min(lowest, s.at.x());
+      highest = std::max(highest, s.at.x());
+    }
+    // The walk's pixels start from P0's rounded pixel.
+    EXPECT_NEAR(lowest, Px(c.x + 0.5L), 0.51) << "the base cut, 0.5 above P0";
+    EXPECT_NEAR(highest, Px(c.x + vertex.y), 0.51);
+  }
+  EXPECT_EQ(ConeSectionPlan({-2, 0}, {-2, 2}, view_, false).typeText, "Pair of straight lines");
+}
+
 TEST_F(SectionPlanTest, DegenerateLinesDrawWithoutFailing) {
   const struct {
     SectionPoint p0, p1;
@@ -515,7 +585,7 @@ TEST_F(SectionPlanTest, DegenerateLinesDrawWithoutFailing) {
     const char* type;  // of the pyramid
   } cases[] = {
       {{-1.5, 0}, {-1.5, 2}, "89.99°", "Trapezoid"},      // vertical
-      {{0.5, 0}, {-2, 3}, "50.19°", "Trapezoid"},         // through the apex: L = R
+      {{0.5, 0}, {-2, 3}, "50.19°", "Point"},             // through the apex: L = R
       {{-4, 0}, {-3, 2.5}, "None section", "None section"},  // parallel to the left edge
       {{0.5, 0}, {-0.5, 2.5}, "None section", "None section"},  // parallel to the right edge, beside it
       {{-1.5, 0}, {-2.5, 2.5}, "68.20°", "Trapezoid"},     // parallel to the right edge, through the base
@@ -530,8 +600,7 @@ TEST_F(SectionPlanTest, DegenerateLinesDrawWithoutFailing) {
     EXPECT_EQ(cone.angleText, QString::fromUtf8(c.angle));
     EXPECT_TRUE(AllFinite(cone));
   }
-  const SectionPlan vertical = ConeSectionPlan({-1.5, 0}, {-1.5, 2}, view_, false);
-  EXPECT_TRUE(vertical.typeText.startsWith("Ellipse")) << "a vertical line counts as steepness 0";
+  EXPECT_EQ(ConeSectionPlan({-1.5, 0}, {-1.5, 2}, view_, false).typeText, "Hyperbola") << "vertical";
   // Nothing is drawn from the missing cut R of a line parallel to the right edge.
   const SectionPlan parallel = PyramidSectionPlan({0.5, 0}, {-0.5, 2.5}, view_, false);
   EXPECT_FALSE(parallel.cuts.R.found);

@@ -338,6 +338,59 @@ TEST_F(MouseWindowTest, EqualScalingBandLiesInsideTheNewViewAtItsPressCorner) {
   }
 }
 
+// A press and release a few pixels apart is a click, not a drag: under equal scaling it gives the view
+// of the window's creation, otherwise it leaves the view; a real drag still zooms.
+TEST_F(MouseWindowTest, AClickOnEmptyPaperGivesNoTinyZoom) {
+  const QPoint offsets[] = {{0, 0}, {1, 1}, {3, 3}, {-3, 2}};
+  bool seen[2] = {false, false};
+  for (const quint8 type : {0, 1, 2, 3}) {
+    ScalingType = type;
+    RunConstruction("Beispiel11Click", "Konstruktion1", [&](TForm2& w) {
+      QWindow* window = w.windowHandle();
+      ASSERT_NE(window, nullptr);
+      auto at = [&w](QPoint p) { return w.Pb_PaintBox1->mapTo(&w, p); };
+      auto press = [&](QPoint from, QPoint to) {
+        QTest::mousePress(window, Qt::LeftButton, {}, at(from));
+        QTest::mouseMove(window, at(to));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(to));
+      };
+      const bool equal = EqualScaling;
+      seen[equal] = true;
+      const ViewEdges creation = equal ? ViewEdges{EqualViewXL, EqualViewXR, EqualViewYU, EqualViewYO} : CurrentView();
+      for (const bool exact : {false, true}) {
+        MouseZoomExact = exact;
+        for (const QPoint d : offsets) {
+          SCOPED_TRACE(testing::Message() << "type " << int(type) << " exact " << exact << " moved " << d.x() << ","
+                                          << d.y());
+          const QPoint from(300, 150);
+          // At the view of creation, then after a real zoom.
+          for (const bool zoomed : {false, true}) {
+            w.Sp_Btn_Zoom_UrsprungClick();
+            if (zoomed) {
+              const double width = ViewXR - ViewXL;
+              press({200, 100}, {360, 260});
+              ASSERT_LT(ViewXR - ViewXL, width / 2) << "a real drag zooms";
+            }
+            const ViewEdges before = CurrentView();
+            press(from, from + d);
+            const ViewEdges after = CurrentView();
+            const ViewEdges expected = equal ? creation : before;
+            EXPECT_NEAR(after.XL, expected.XL, 1e-9);
+            EXPECT_NEAR(after.XR, expected.XR, 1e-9);
+            EXPECT_NEAR(after.YU, expected.YU, 1e-9);
+            EXPECT_NEAR(after.YO, expected.YO, 1e-9);
+            EXPECT_EQ(ZoomRectActive, 0);
+            if (equal) {
+              EXPECT_NEAR(ScaleX, ScaleY, 1e-12 * ScaleX);
+            }
+          }
+        }
+      }
+    });
+  }
+  EXPECT_TRUE(seen[0] && seen[1]) << "both kinds of scaling";
+}
+
 TEST_F(MouseWindowTest, GripsAreDraggedAndReleasedThroughTheirSteps) {
   RunExample([](TForm2& w) {
     QWidget* box = w.Pb_PaintBox1;

@@ -153,6 +153,33 @@ TEST_F(PlaneDetails, CoordinateFormPlanes) {
   EXPECT_EQ(Of(*comma, {"Lbl_Y1", "Lbl_Y2", "Lbl_Ursprung"}), QStringList({"0,000", "1,000", "d = 1,069"}));
 }
 
+// P2 = r + u and P3 = r + v from the numbers, rounded once: 20/3 - 4/3 is 5.33333 (the sum of the
+// rounded texts 6.66667 and -1.33333 would be 5.33334).
+TEST_F(PlaneDetails, TheDerivedPointsAreRoundedOnce) {
+  const struct {
+    QStringList abcd;
+    PlaneDetailPass pass;
+    QStringList p1, p2, p3;
+  } cases[] = {
+      {{"6", "8", "0", "40"}, L, {"6.66667", "0", "0"}, {"5.33333", "1", "0"}, {"6.66667", "0", "1"}},
+      {{"6", "8", "0", "40"}, D, {"6.667", "0.000", "0.000"}, {"5.333", "1.000", "0.000"}, {"6.667", "0.000", "1.000"}},
+      {{"0", "1", "3", "2"}, L, {"0", "0", "0.66667"}, {"1", "0", "0.66667"}, {"0", "1", "0.33333"}},
+      {{"0", "6", "0", "5"}, D, {"0.000", "0.833", "0.000"}, {"1.000", "0.833", "0.000"}, {"0.000", "0.833", "1.000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.abcd.join(' ').toStdString() + (c.pass == L ? " legend" : " display"));
+    const auto s = CoordinateFormDetails(c.abcd, c.pass);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(Of(*s, {"Lbl_A_X", "Lbl_A_Y", "Lbl_A_Z"}), c.p1);
+    EXPECT_EQ(Of(*s, {"Lbl_B_X", "Lbl_B_Y", "Lbl_B_Z"}), c.p2);
+    EXPECT_EQ(Of(*s, {"Lbl_C_X", "Lbl_C_Y", "Lbl_C_Z"}), c.p3);
+  }
+  // The same from the normal form with the point (6.66666.../0/0): its rounded text is not summed either.
+  const auto normal = NormalFormDetails({"0", "5", "0", "6", "8", "0"}, L);
+  ASSERT_TRUE(normal);
+  EXPECT_EQ(Of(*normal, {"Lbl_B_X", "Lbl_B_Y", "Lbl_B_Z"}), QStringList({"5.33333", "1", "0"}));
+}
+
 TEST_F(PlaneDetails, ThreePoints) {
   const QStringList points{"1", "2", "-2", "-2", "-5", "2", "4", "-4", "0"};
   const auto s = ThreePointDetails(points, D);

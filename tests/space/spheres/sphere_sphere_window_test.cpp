@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/canvas.h"
 #include "core/decimal_separator.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
+#include "graph3d/caption_painter.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/viewer_control_window.h"
@@ -28,6 +30,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
+#include "support/scene_texts.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
@@ -123,6 +126,43 @@ TEST_F(SphereWindowTest, ExampleOneAsANewUserWould) {
   EXPECT_EQ(point, "11.000");
   EXPECT_TRUE(formula.contains("7.000 * Y")) << formula.toStdString();
   EXPECT_FALSE(Form65);
+}
+
+// The plane 6x + 8y = 40: P2 = (20/3 - 4/3 / 1 / 0) in the details window and in the picture's caption,
+// rounded once.
+TEST_F(SphereWindowTest, TheIntersectionPlanesPointsAreRoundedOnce) {
+  MessageRecorder messages;
+  TypeSpheres({"1", "2", "3", "9"}, {"4", "6", "3", "16"});
+  Calculate();
+  EXPECT_EQ(w->Lbl_Gleich->text(), "6 *X  + 8 *Y  = 40");
+
+  QStringList p2, p3;
+  ScopedModalHook details([&](QWidget* form) {
+    if (form != Form65.data()) return;
+    for (const char* name : {"Lbl_B_X", "Lbl_B_Y", "Lbl_B_Z"}) p2 << Form65->ValueLabel(name)->text().trimmed();
+    for (const char* name : {"Lbl_C_X", "Lbl_C_Y", "Lbl_C_Z"}) p3 << Form65->ValueLabel(name)->text().trimmed();
+    form->close();
+  });
+  ClickThroughWindow(w->Btn_Zeigen);
+  EXPECT_EQ(p2, QStringList({"5.333", "1.000", "0.000"}));
+  EXPECT_EQ(p3, QStringList({"6.667", "0.000", "1.000"}));
+
+  QStringList caption;
+  ScopedModalHook viewer([&](QWidget* form) {
+    if (form != Form42.data()) return;
+    QImage image(800, 600, QImage::Format_RGB32);
+    Canvas canvas(&image);
+    const auto texts = testing_support::WatchSceneTexts();
+    DrawLegend(canvas);
+    SceneTextObserver() = {};
+    for (const auto& t : *texts) caption << t.text;
+  });
+  testing_support::ClickOption(w->Chb_Werte);
+  ASSERT_TRUE(w->Chb_Werte->isChecked());
+  ClickThroughWindow(w->Btn_Graph);
+  const QString points = QStringLiteral("P:  P1 (6.66667/0/0)   P2 (5.33333/1/0)   P3 (6.66667/0/1)");
+  EXPECT_TRUE(caption.contains(points)) << caption.join('|').toStdString();
+  EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
 TEST_F(SphereWindowTest, ExampleTwoDoesNotCutButStaysValid) {
