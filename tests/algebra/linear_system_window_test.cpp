@@ -301,8 +301,9 @@ TEST_F(LinearWindowTest, SaveRefusesACellWithoutANumberAndOpenReadsBackWhatSaveW
     EXPECT_EQ(results_, withZero);
     dialogs_->Answer({file});
     w->Item(QStringLiteral("Speichern1"))->trigger();
-    EXPECT_TRUE(Bytes(QStringLiteral("Files/t.lga")).startsWith("3\r\n3\r\n-3.000000\r\n-1.000000\r\n\r\n3.000000\r\n"));
-    QStringList saved = GridValueCells(w->StGd_Links) + GridValueCells(w->StdG_Rechts);
+    EXPECT_TRUE(
+        Bytes(QStringLiteral("Files/t.lga")).startsWith("3\r\n3\r\n-3.000000\r\n-1.000000\r\n\r\n3.000000\r\n"));
+    const QStringList saved = GridValueCells(w->StGd_Links) + GridValueCells(w->StdG_Rechts);
 
     w->Sp_Anz_Unbekannt->setValue(5);
     messages_->Clear();
