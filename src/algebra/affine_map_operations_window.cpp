@@ -227,22 +227,27 @@ void TForm100::Btn_TransClick() {
   }
   // A field that is no number stops the step before it is counted.
   AffineRowTexts t1Rows, t2Rows;
+  std::array<double, 6> t1Values{}, t2Values{};
   const QList<MaskEdit*> e1 = T1Edits(), e2 = T2Edits();
+  for (int k = 0; k < 6; ++k) {
+    const std::optional<double> v = ReadFieldNumber(e2[k]);
+    if (!v) return;
+    t2Values[std::size_t(k)] = *v;
+  }
+  for (int k = 0; k < 6; ++k) {
+    const std::optional<double> v = ReadFieldNumber(e1[k]);
+    if (!v) return;
+    t1Values[std::size_t(k)] = *v;
+  }
   for (int k = 0; k < 6; ++k) {
     t1Rows[std::size_t(k)] = e1[k]->Text();
     t2Rows[std::size_t(k)] = e2[k]->Text();
   }
-  QString bad;
-  const auto t2 = AffineMapFromRows(t2Rows, &bad);
-  const auto t1 = t2 ? AffineMapFromRows(t1Rows, &bad) : std::nullopt;
-  if (!t1 || !t2) {
-    ShowInvalidNumberMessage(bad);
-    return;
-  }
+  const std::array<double, 6> t1 = AffineMapFromRows(t1Values), t2 = AffineMapFromRows(t2Values);
   const int n = PerformedSteps + 1;
   if (n == 1 && (!Form99 || !Form99->Btn_BerechnenClick())) return;
   QStringList maps, coords;
-  PerformAffineStep(t1Rows, *t1, t2Rows, *t2, maps, coords);
+  PerformAffineStep(t1Rows, t1, t2Rows, t2, maps, coords);
   Lbl_Temp->setText(IntegerText(n));
   Lbl_Trans_Nr->setText(IntegerText(n));
   Btn_Zurueck->setEnabled(n > 1);

@@ -57,10 +57,6 @@ struct ExampleFigure {
   int preset;
 };
 
-std::optional<double> FieldValue(const MaskEdit* edit) {
-  return NumberFromText(StripBlanks(edit->Text()));
-}
-
 }  // namespace
 
 TForm99::TForm99(QWidget* parent)
@@ -314,20 +310,18 @@ bool TForm99::Btn_BerechnenClick() {
   AffinePoints x{}, y{};
   const QList<MaskEdit*> map = MapEdits();
   for (int k = 0; k < 6; ++k) {
-    const auto v = FieldValue(map[k]);
+    const auto v = ReadFieldNumber(map[k]);
     if (!v) {
       AffineCalculationOk = false;
-      ShowInvalidNumberMessage(map[k]->Text(), map[k]);
       return false;
     }
     mapValues[std::size_t(k)] = *v;
   }
   for (int i = 0; i < kAffinePointMax; ++i) {
     for (MaskEdit* edit : {Ed_X[std::size_t(i)], Ed_Y[std::size_t(i)]}) {
-      const auto v = FieldValue(edit);
+      const auto v = ReadFieldNumber(edit);
       if (!v) {
         AffineCalculationOk = false;
-        ShowInvalidNumberMessage(edit->Text(), edit);
         return false;
       }
       (edit == Ed_X[std::size_t(i)] ? x : y)[std::size_t(i)] = *v;
@@ -485,13 +479,17 @@ void TForm99::Chb_KonturClick() {
 
 void TForm99::Speichern1Click() {
   AlignMaskEditTexts(PointEdits());
-  std::array<QString, 24> texts;
+  std::array<double, 24> points{};
   const QList<MaskEdit*> edits = PointEdits();
-  for (int k = 0; k < 24; ++k) texts[std::size_t(k)] = edits[k]->Text();
-  QString bad;
-  const auto lines = AffineFileText(texts, Sp_Punktezahl->value(), &bad);
+  for (int k = 0; k < 24; ++k) {
+    const std::optional<double> v = ReadFieldNumber(edits[k]);
+    if (!v) return;
+    points[std::size_t(k)] = *v;
+  }
+  int bad = 0;
+  const auto lines = AffineFileText(points, Sp_Punktezahl->value(), &bad);
   if (!lines) {
-    ShowInvalidNumberMessage(bad);
+    ShowInvalidNumberMessage(StripBlanks(edits[bad]->Text()), edits[bad]);
     return;
   }
   const QString name = ChooseEquationFileToSave(this, QStringLiteral("*.abb"), QStringLiteral("*.abb"));

@@ -135,19 +135,9 @@ std::array<double, 6> ComposeAffineMaps(const std::array<double, 6>& t1, const s
   return r;
 }
 
-std::optional<std::array<double, 6>> AffineMapFromRows(const AffineRowTexts& rows, QString* badText) {
-  std::array<double, 6> rowValues{};
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    const auto v = NumberFromText(StripBlanks(rows[k]));
-    if (!v) {
-      if (badText) *badText = rows[k];
-      return std::nullopt;
-    }
-    rowValues[k] = *v;
-  }
+std::array<double, 6> AffineMapFromRows(const std::array<double, 6>& rows) {
   // rows a11 a12 b1 a21 a22 b2 -> storage a11 a21 a12 a22 b1 b2
-  return std::array<double, 6>{rowValues[0], rowValues[3], rowValues[1], rowValues[4], rowValues[2],
-                               rowValues[5]};
+  return {rows[0], rows[3], rows[1], rows[4], rows[2], rows[5]};
 }
 
 void PerformAffineStep(const AffineRowTexts& t1Rows, const std::array<double, 6>& t1,
@@ -219,13 +209,12 @@ std::optional<double> AffineFieldValue(double value) {
   return rounded;
 }
 
-std::optional<QStringList> AffineFileText(const std::array<QString, 24>& points, int count, QString* badText) {
+std::optional<QStringList> AffineFileText(const std::array<double, 24>& points, int count, int* badPoint) {
   QStringList lines;
-  for (const QString& text : points) {
-    const auto number = NumberFromText(StripBlanks(text));
-    const auto v = number ? AffineFieldValue(*number) : std::nullopt;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const auto v = AffineFieldValue(points[k]);
     if (!v) {
-      if (badText) *badText = text;
+      if (badPoint) *badPoint = int(k);
       return std::nullopt;
     }
     lines << StripBlanks(ShortText(*v, 15));

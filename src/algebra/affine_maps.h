@@ -81,9 +81,8 @@ inline bool AffineStepAllowed() { return PerformedSteps < kAffineStepMax; }
 
 // The texts of one map's six fields in row order: a11, a12, b1, a21, a22, b2.
 using AffineRowTexts = std::array<QString, 6>;
-// Values a11, a21, a12, a22, b1, b2 of the row texts; nothing, with the text that failed, when one is no
-// number.
-std::optional<std::array<double, 6>> AffineMapFromRows(const AffineRowTexts& rows, QString* badText = nullptr);
+// Values a11, a21, a12, a22, b1, b2 of the six fields' values in row order.
+std::array<double, 6> AffineMapFromRows(const std::array<double, 6>& rows);
 
 // Performs the next step with T1 and T2 on the current figure: counts it, stores the product, the figure
 // after it and, at step 1, the figure as origin; appends its lines to the two lists. Needs
@@ -111,10 +110,9 @@ inline constexpr double kAffineFieldLowest = -99999.999, kAffineFieldHighest = 9
 // `value` rounded to the fields' three decimals, or nothing when the fields cannot hold it.
 std::optional<double> AffineFieldValue(double value);
 
-// The 25 lines of a figure file from the 24 point texts (x of A..L, then y of A..L) and the count; nothing,
-// with the text that failed, when a point text is no number the fields can hold.
-std::optional<QStringList> AffineFileText(const std::array<QString, 24>& points, int count,
-                                          QString* badText = nullptr);
+// The 25 lines of a figure file from the 24 point values (x of A..L, then y of A..L) and the count; nothing,
+// with the index of the point that failed, when a value is one the fields cannot hold.
+std::optional<QStringList> AffineFileText(const std::array<double, 24>& points, int count, int* badPoint = nullptr);
 
 struct AffineFigure {
   std::array<QString, 24> points;  // texts in the locale's separator

@@ -56,13 +56,18 @@ void TForm202::Calculate() {
   AlignBothGrids();
   ComplexSystem system;
   system.n = n;
+  // Row 2i - 1 holds the real parts of equation i, row 2i the imaginary ones.
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      system.reA[i][j] = GridCellValue(StGd_Links, j, 2 * i - 1);
-      system.imA[i][j] = GridCellValue(StGd_Links, j, 2 * i);
+    for (int part = 0; part < 2; ++part) {
+      for (int j = 1; j <= n; ++j) {
+        const std::optional<Extended> v = ReadGridCell(StGd_Links, j, 2 * i - 1 + part);
+        if (!v) return;
+        (part == 0 ? system.reA : system.imA)[i][j] = *v;
+      }
+      const std::optional<Extended> v = ReadGridCell(StdG_Rechts, 0, 2 * i - 1 + part);
+      if (!v) return;
+      (part == 0 ? system.reB : system.imB)[i] = *v;
     }
-    system.reB[i] = GridCellValue(StdG_Rechts, 0, 2 * i - 1);
-    system.imB[i] = GridCellValue(StdG_Rechts, 0, 2 * i);
   }
   RealFormMatrix R{};
   RealFormVector r{};

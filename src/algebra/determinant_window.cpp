@@ -60,6 +60,8 @@ TForm82::TForm82(QWidget* parent)
   StGd_Det->installEventFilter(this);
   StGd_Det->viewport()->installEventFilter(this);
   gridBox->addWidget(StGd_Det);
+  Lbl_EmptyCell = NewEmptyCellHint(Gb_Links);
+  gridBox->addWidget(Lbl_EmptyCell);
   top->addWidget(Gb_Links, 1);
   auto* side = new QVBoxLayout;
   GroupBox1 = new QGroupBox(QStringLiteral("Options"), Pan_Oben);
@@ -144,11 +146,15 @@ void TForm82::SetOrderAlways(int value) {
 }
 
 void TForm82::Btn_BerechnenClick() {
-  SetControlsVisible(true, {Lbl_Det_Text, Lbl_Det_Text_2, Lbl_Wert});
   AlignNumberGrids({StGd_Det});
   ExtendedMatrix a{};
   for (int r = 1; r <= DeterminantOrder; ++r)
-    for (int c = 1; c <= DeterminantOrder; ++c) a[r][c] = GridCellValue(StGd_Det, c, r);
+    for (int c = 1; c <= DeterminantOrder; ++c) {
+      const std::optional<Extended> v = ReadGridCell(StGd_Det, c, r);
+      if (!v) return;
+      a[r][c] = *v;
+    }
+  SetControlsVisible(true, {Lbl_Det_Text, Lbl_Det_Text_2, Lbl_Wert});
   Lbl_Wert->setText(ShortText(MatrixDeterminant(DeterminantOrder, a)));
 }
 
@@ -178,6 +184,8 @@ void TForm82::Laden1Click() {
 
 void TForm82::Speichern1Click() {
   AlignNumberGrids({StGd_Det});
+  // A cell that holds no number would give a line that Open refuses.
+  if (!GridCellsReadable({StGd_Det})) return;
   const QString name = ChooseEquationFileToSave(this, QStringLiteral("*.ldt"), QStringLiteral("*.txt"));
   if (name.isEmpty()) return;
   DeterminantFileLines = EquationFileLines(EquationFileKind::Matrix, DeterminantOrder, DeterminantOrder,

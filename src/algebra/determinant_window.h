@@ -29,6 +29,7 @@ class TForm82 : public AlgebraWindow {
 
   QGroupBox* Gb_Links = nullptr;
   StringGrid* StGd_Det = nullptr;
+  QLabel* Lbl_EmptyCell = nullptr;
   QGroupBox* GroupBox1 = nullptr;
   QSpinBox* Sp_Anz_Unbekannt = nullptr;
   QGroupBox* GroupBox2 = nullptr;

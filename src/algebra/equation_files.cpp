@@ -35,20 +35,26 @@ std::optional<int> CountLine(const QString& text) {
 
 }  // namespace
 
-Extended CellValue(const QString& cellText) {
-  const QString t = StripBlanks(DecimalToPoint(cellText));
-  if (t.isEmpty()) return 0;
-  return PointNumber(t).value_or(0);
+bool BlankCellText(const QString& cellText) {
+  const QString t = QString(cellText).remove(u' ');
+  return t.isEmpty() || t == u"." || t == u",";
+}
+
+std::optional<Extended> ShownCellNumber(const QString& cellText) {
+  if (BlankCellText(cellText)) return Extended(0);
+  return ExtendedFromText(QString(cellText).remove(u' '));
 }
 
 QString CellValueLine(const QString& cellText) {
+  if (BlankCellText(cellText)) return QString();
   QString t = cellText;
   t.remove(u' ');
   return DecimalToPoint(t);
 }
 
 QString LoadedCellText(const QString& line) {
-  QString t = DecimalToLocale(line.trimmed());
+  // A file line may have "," as its separator; the cell gets the locale's, so that it reads as a number.
+  QString t = DecimalToLocale(line.trimmed().replace(u',', u'.'));
   if (t.isEmpty()) return QString();
   const std::optional<Extended> v = PointNumber(t);
   // Only the length of the integer part counts: a value beyond 64 bits is clamped before it is converted.

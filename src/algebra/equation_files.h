@@ -19,14 +19,18 @@ enum class EquationFileKind {
   Matrix,          // n, n, n × n entries
 };
 
-// The value of a grid cell: the locale's separator read as ".", blanks removed; an empty cell, or one
-// that is no number, counts as 0.
-Extended CellValue(const QString& cellText);
+// Whether a cell holds nothing the user typed: blanks only, or blanks and the separator alone.
+bool BlankCellText(const QString& cellText);
+// The number a cell shows, for checks that ask the user nothing (is this the example, can the live
+// determinant be shown): blanks removed, the locale's separator; a blank cell is 0; nothing for a cell
+// that holds no number. Commands read their cells with ReadGridCell, which refuses such a cell.
+std::optional<Extended> ShownCellNumber(const QString& cellText);
 
-// The line a cell is saved as: the separator turned into ".", every blank removed.
+// The line a cell is saved as: the separator turned into ".", every blank removed; a blank cell gives
+// the empty line.
 QString CellValueLine(const QString& cellText);
 
-// The cell text of a loaded value line: the line with the locale's separator, trimmed, with blanks in
+// The cell text of a loaded value line: the line with the locale's separator (for "." or ","), trimmed, with blanks in
 // front so that the sign and integer part fill 7 characters and, for a plain decimal number, zeros
 // after it up to six decimal places (more places stay as they are). An empty line gives an empty cell.
 QString LoadedCellText(const QString& line);

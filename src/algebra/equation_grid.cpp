@@ -100,8 +100,22 @@ void ZeroNumberGrids(const QList<StringGrid*>& grids) {
   AlignGridNumbers(rows, cols, grids);
 }
 
-Extended GridCellValue(const StringGrid* grid, int col, int row) {
-  return grid ? CellValue(grid->Cells(col, row)) : 0;
+std::optional<Extended> ReadGridCell(StringGrid* grid, int col, int row) {
+  return ReadCellNumber(grid, col, row, BlankField::Zero);
+}
+
+bool GridCellsReadable(const QList<StringGrid*>& grids) {
+  for (StringGrid* grid : grids)
+    for (int r = 1; r < grid->RowCount(); ++r)
+      for (int c = FirstValueColumn(grid); c < grid->ColCount(); ++c)
+        if (!ReadGridCell(grid, c, r)) return false;
+  return true;
+}
+
+QLabel* NewEmptyCellHint(QWidget* parent) {
+  auto* hint = new QLabel(QStringLiteral("An empty cell counts as 0."), parent);
+  hint->setObjectName(QStringLiteral("Lbl_EmptyCell"));
+  return hint;
 }
 
 QStringList GridValueCells(const StringGrid* grid) {
@@ -226,6 +240,8 @@ EquationGridWindow::EquationGridWindow(const EquationWindowSettings& settings, Q
   right->addWidget(StdG_Rechts);
   system->addWidget(Gb_Rechts);
   top->addWidget(GroupBox2, 1);
+  Lbl_EmptyCell = NewEmptyCellHint(Pan_Oben);
+  top->addWidget(Lbl_EmptyCell);
   root->addWidget(Pan_Oben, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -334,6 +350,8 @@ void EquationGridWindow::LoadClick() {
 
 void EquationGridWindow::SaveClick() {
   AlignBothGrids();
+  // A cell that holds no number would give a line that Open refuses.
+  if (!GridCellsReadable(Grids())) return;
   const QString name = ChooseEquationFileToSave(this, settings_.filePattern, settings_.filePattern);
   if (name.isEmpty()) return;
   const QPair<int, int> counts = FileCounts();

@@ -37,8 +37,16 @@ void ShapeNumberGrid(StringGrid* grid, int valueRows, int valueCols,
 // Value cells from row 1 and from the first value column.
 void AlignNumberGrids(const QList<StringGrid*>& grids);
 void ZeroNumberGrids(const QList<StringGrid*>& grids);
-Extended GridCellValue(const StringGrid* grid, int col, int row);
 int FirstValueColumn(const StringGrid* grid);
+
+// The number in a value cell: an empty cell counts as 0, as the hint beside the grids says; a cell that
+// holds no number gives the invalid-number message and becomes the selected cell (ReadCellNumber).
+std::optional<Extended> ReadGridCell(StringGrid* grid, int col, int row);
+// True when every value cell of `grids` holds a number or nothing; else the first other one is refused
+// as ReadGridCell refuses it.
+bool GridCellsReadable(const QList<StringGrid*>& grids);
+// The hint "An empty cell counts as 0." for beside the grids.
+QLabel* NewEmptyCellHint(QWidget* parent);
 
 // The value cells row by row.
 QStringList GridValueCells(const StringGrid* grid);
@@ -101,6 +109,7 @@ class EquationGridWindow : public AlgebraWindow {
   QGroupBox* Gb_Links = nullptr;
   QGroupBox* Gb_Rechts = nullptr;
   QLabel* Lbl_Gleich = nullptr;
+  QLabel* Lbl_EmptyCell = nullptr;
   QPushButton* Btn_Berechnen = nullptr;
   QPushButton* Btn_Fertig = nullptr;
   QToolButton* Image3 = nullptr;

@@ -47,17 +47,25 @@ void TForm234::Calculate() {
   GaussOrder = quint8(LinearSystemSize);
   AlignBothGrids();
   const int n = LinearSystemSize;
-  SolveGridSystem(*this, n);
+  if (!SolveGridSystem(*this, n)) return;
   if (LinearSystemFailed) {
     ShowCatalogMessage(77, {QStringLiteral("linear")}, MsgError);
     return;
   }
-  GaussMatrix = {};
-  GaussRightSide = {};
+  GaussExtendedMatrix a{};
+  GaussExtendedVector b{};
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) GaussMatrix[i][j] = GridCellValue(StGd_Links, j, i);
-    GaussRightSide[i] = GridCellValue(StdG_Rechts, 0, i);
+    for (int j = 1; j <= n; ++j) {
+      const std::optional<Extended> v = ReadGridCell(StGd_Links, j, i);
+      if (!v) return;
+      a[i][j] = *v;
+    }
+    const std::optional<Extended> v = ReadGridCell(StdG_Rechts, 0, i);
+    if (!v) return;
+    b[i] = *v;
   }
+  GaussMatrix = a;
+  GaussRightSide = b;
   if (!BuildGaussSteps(n, GaussMatrix, GaussRightSide, GaussStepLines))
     ShowPlainMessage(QStringLiteral("error"));
   CreateFormOnce(Form235);

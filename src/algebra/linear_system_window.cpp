@@ -28,13 +28,24 @@ EquationWindowSettings LinearSettings() {
 
 }  // namespace
 
-void SolveGridSystem(const EquationGridWindow& window, int n) {
+bool SolveGridSystem(const EquationGridWindow& window, int n) {
   n = std::clamp(n, 0, MaxLinearSystemSize);
+  LinearMatrix a = LinearSystemMatrix;
+  LinearVector b = LinearSystemRightSide;
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) LinearSystemMatrix[i][j] = double(GridCellValue(window.StGd_Links, j, i));
-    LinearSystemRightSide[i] = double(GridCellValue(window.StdG_Rechts, 0, i));
+    for (int j = 1; j <= n; ++j) {
+      const std::optional<Extended> v = ReadGridCell(window.StGd_Links, j, i);
+      if (!v) return false;
+      a[i][j] = double(*v);
+    }
+    const std::optional<Extended> v = ReadGridCell(window.StdG_Rechts, 0, i);
+    if (!v) return false;
+    b[i] = double(*v);
   }
+  LinearSystemMatrix = a;
+  LinearSystemRightSide = b;
   SolveLinearSystem(n, LinearSystemMatrix, LinearSystemRightSide, LinearSystemSolution);
+  return true;
 }
 
 TForm15::TForm15(QWidget* parent) : SquareSystemWindow(LinearSettings(), 20, parent) { resize(766, 500); }
@@ -49,7 +60,7 @@ bool TForm15::PrintFits() const { return LinearSystemSize <= 8; }
 void TForm15::Calculate() {
   AlignBothGrids();
   const int n = LinearSystemSize;
-  SolveGridSystem(*this, n);
+  if (!SolveGridSystem(*this, n)) return;
   if (LinearSystemFailed) {
     ShowCatalogMessage(77, {QStringLiteral("linear")}, MsgError);
     return;

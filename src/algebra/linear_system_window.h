@@ -28,6 +28,7 @@ class TForm15 : public SquareSystemWindow {
 extern QPointer<TForm15> Form15;
 
 // Reads a square system of order n from the two grids into the solver's work area and solves it.
-void SolveGridSystem(const EquationGridWindow& window, int n);
+// False, with nothing read or solved, when a cell holds no number (ReadGridCell has refused it).
+bool SolveGridSystem(const EquationGridWindow& window, int n);
 
 }  // namespace kv

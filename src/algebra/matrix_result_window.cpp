@@ -155,9 +155,11 @@ void TForm34::Btn_Invers_ResClick() {
 void TForm34::Btn_UebernehmenClick() {
   if (!Form33) return;
   const int n = Form33->Order();
+  const std::optional<ExtendedMatrix> m = Form33->ReadGridMatrix(StGd_Ergebnis);
+  if (!m) return;
   for (int c = 1; c <= n; ++c)
     for (int r = 1; r <= n; ++r) {
-      const Extended v = CellValue(StGd_Ergebnis->Cells(c, r));
+      const Extended v = (*m)[r][c];
       if (v > 9999999 || v < -999999) {
         ShowCatalogMessage(46,
                            {QStringLiteral("in cell [%1/%2] ").arg(c).arg(r),
@@ -170,7 +172,7 @@ void TForm34::Btn_UebernehmenClick() {
     }
   for (int c = 1; c <= n; ++c)
     for (int r = 1; r <= n; ++r) {
-      const std::optional<QString> text = MatrixCellText(CellValue(StGd_Ergebnis->Cells(c, r)));
+      const std::optional<QString> text = MatrixCellText((*m)[r][c]);
       Form33->StGd_Oben->SetCells(c, r, text.value_or(QString()));
     }
   Form33->Btn_Trans1->setText(QStringLiteral("Transpose"));

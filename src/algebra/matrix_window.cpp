@@ -99,6 +99,8 @@ void TForm33::BuildControls() {
                         QStringLiteral("det B ="), StGd_Unten, Btn_Trans2, Btn_Invers_2, Lbl_Det_2,
                         QStringLiteral("2"));
   top->addLayout(matrices, 1);
+  Lbl_EmptyCell = NewEmptyCellHint(Pan_Oben);
+  top->addWidget(Lbl_EmptyCell);
   connect(Btn_Trans1, &QPushButton::clicked, this, [this] { Btn_Trans1Click(); });
   connect(Btn_Trans2, &QPushButton::clicked, this, [this] { Btn_Trans2Click(); });
   connect(Btn_Invers_1, &QPushButton::clicked, this, [this] { Btn_Invers_1Click(Btn_Invers_1); });
@@ -230,33 +232,49 @@ void TForm33::SetOrderAlways(int value) {
   OrderChanged(Sp_Anz_Unbekannt->value());
 }
 
-ExtendedMatrix TForm33::GridMatrix(const StringGrid* grid) const {
+std::optional<ExtendedMatrix> TForm33::ReadGridMatrix(StringGrid* grid) const {
   ExtendedMatrix m{};
   const int n = std::min(Order(), MaxMatrixOrder);
   for (int r = 1; r <= n; ++r)
-    for (int c = 1; c <= n; ++c) m[r][c] = GridCellValue(grid, c, r);
+    for (int c = 1; c <= n; ++c) {
+      const std::optional<Extended> v = ReadGridCell(grid, c, r);
+      if (!v) return std::nullopt;
+      m[r][c] = *v;
+    }
   return m;
 }
 
-void TForm33::RefreshDeterminant(StringGrid* grid, QLabel* label) {
+void TForm33::RefreshDeterminant(StringGrid* grid, QLabel* label, bool quiet) {
   if (!grid || !label) return;
   if (Order() == 1) {
     label->setText(QStringLiteral("0"));
     return;
   }
-  label->setText(FormatResultNumber(true, MatrixDeterminant(Order(), GridMatrix(grid))));
+  const int n = std::min(Order(), MaxMatrixOrder);
+  if (quiet)
+    for (int r = 1; r <= n; ++r)
+      for (int c = 1; c <= n; ++c)
+        if (!ShownCellNumber(grid->Cells(c, r))) return;
+  const std::optional<ExtendedMatrix> m = ReadGridMatrix(grid);
+  if (m) label->setText(FormatResultNumber(true, MatrixDeterminant(Order(), *m)));
 }
 
 void TForm33::Btn_BerechnenClick() {
   AlignBoth();
   AlignMaskEditTexts({Ed_Faktor1, Ed_Faktor2});
+  const std::optional<Extended> f1 = ReadFieldExtended(Ed_Faktor1);
+  if (!f1) return;
+  const std::optional<ExtendedMatrix> a = ReadGridMatrix(StGd_Oben);
+  if (!a) return;
+  const std::optional<Extended> f2 = ReadFieldExtended(Ed_Faktor2);
+  if (!f2) return;
+  const std::optional<ExtendedMatrix> b = ReadGridMatrix(StGd_Unten);
+  if (!b) return;
   CreateFormOnce(Form34);
   if (!Form34) return;
   const int n = Order();
-  const Extended f1 = CellValue(Ed_Faktor1->Text());
-  const Extended f2 = CellValue(Ed_Faktor2->Text());
   const MatrixOperation op = MatrixOperationOf(Cb_Operation->currentText()).value_or(MatrixOperation::Add);
-  const ExtendedMatrix C = CombineMatrices(n, f1, GridMatrix(StGd_Oben), op, f2, GridMatrix(StGd_Unten));
+  const ExtendedMatrix C = CombineMatrices(n, *f1, *a, op, *f2, *b);
   Form34->ShapeGrid(n);
   for (int p = 1; p <= n; ++p)
     for (int d = 1; d <= n; ++d) Form34->StGd_Ergebnis->SetCells(p, d, ResultCellText(C[d][p]));
@@ -287,8 +305,11 @@ void TForm33::Btn_Trans2Click() {
   TransposeGridCells(StGd_Unten);
   AlignBoth();
   ToggleTransposeCaption(Btn_Trans2);
-  Lbl_Det_2->setText(Order() == 1 ? QStringLiteral("0")
-                                  : ShortText(MatrixDeterminant(Order(), GridMatrix(StGd_Unten))));
+  if (Order() == 1) {
+    Lbl_Det_2->setText(QStringLiteral("0"));
+  } else if (const std::optional<ExtendedMatrix> b = ReadGridMatrix(StGd_Unten)) {
+    Lbl_Det_2->setText(ShortText(MatrixDeterminant(Order(), *b)));
+  }
 }
 
 bool TForm33::Btn_Invers_1Click(QObject* Sender) {
@@ -307,9 +328,11 @@ bool TForm33::Btn_Invers_1Click(QObject* Sender) {
   if (!grid) return false;
   InverseFailed = false;
   const int n = std::min(Order(), MaxMatrixOrder);
+  const std::optional<ExtendedMatrix> m = ReadGridMatrix(grid);
+  if (!m) return false;
   InverseInput = {};
   for (int c = 1; c <= n; ++c)
-    for (int r = 1; r <= n; ++r) InverseInput[c][r] = double(GridCellValue(grid, c, r));
+    for (int r = 1; r <= n; ++r) InverseInput[c][r] = double((*m)[r][c]);
   if (!InvertMatrix(n, InverseInput, InverseOutput)) {
     InverseFailed = true;
     ShowCatalogMessage(87, {}, MsgError);
@@ -352,8 +375,8 @@ void TForm33::ExamplesMenuOpening() {
   bool same = true;
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c)
-      same = same && GridCellValue(StGd_Oben, c + 1, r + 1) == kExampleA[r][c] &&
-             GridCellValue(StGd_Unten, c + 1, r + 1) == kExampleB[r][c];
+      same = same && ShownCellNumber(StGd_Oben->Cells(c + 1, r + 1)) == Extended(kExampleA[r][c]) &&
+             ShownCellNumber(StGd_Unten->Cells(c + 1, r + 1)) == Extended(kExampleB[r][c]);
   Item(QStringLiteral("Beispiell11"))->setEnabled(!same);
   for (const char* name : kExampleItems) Item(QString::fromLatin1(name))->setEnabled(same);
 }
@@ -373,6 +396,8 @@ void TForm33::LoadMatrix(bool intoB) {
 
 void TForm33::SaveMatrix(bool fromB) {
   AlignBoth();
+  // A cell that holds no number would give a line that Open refuses.
+  if (!GridCellsReadable({fromB ? StGd_Unten : StGd_Oben})) return;
   const QString name = ChooseEquationFileToSave(this, QStringLiteral("*.lma"), QStringLiteral("*.lma"));
   if (name.isEmpty()) return;
   MatrixFileLines = EquationFileLines(EquationFileKind::Matrix, MatrixOrder, MatrixOrder,
@@ -386,10 +411,10 @@ bool TForm33::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     if (watched == StGd_Oben || watched == StGd_Oben->viewport()) {
       AlignBoth();
-      RefreshDeterminant(StGd_Oben, Lbl_Det_1);
+      RefreshDeterminant(StGd_Oben, Lbl_Det_1, true);
     } else if (watched == StGd_Unten || watched == StGd_Unten->viewport()) {
       AlignBoth();
-      RefreshDeterminant(StGd_Unten, Lbl_Det_2);
+      RefreshDeterminant(StGd_Unten, Lbl_Det_2, true);
     } else if (watched == Ed_Faktor1 || watched == Ed_Faktor2) {
       SelectAllMaskEdit(watched);
     }

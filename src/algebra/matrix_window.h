@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "algebra/algebra_window.h"
 #include "algebra/matrix_operations.h"
@@ -34,11 +35,14 @@ class TForm33 : public AlgebraWindow {
   void SaveMatrix(bool fromB);
   void Hilfe1Click();
 
-  // det A, det B or det C into its label: "0" for order 1, else FormatResultNumber.
-  void RefreshDeterminant(StringGrid* grid, QLabel* label);
+  // det A, det B or det C into its label: "0" for order 1, else FormatResultNumber. A cell that holds no
+  // number is refused (ReadGridCell) and the label keeps its text; `quiet` skips the refresh instead,
+  // for a click into the grid while the user is still typing.
+  void RefreshDeterminant(StringGrid* grid, QLabel* label, bool quiet = false);
   int Order() const;
-  // The n × n data cells of a grid, cell (c, r) as entry [r][c].
-  ExtendedMatrix GridMatrix(const StringGrid* grid) const;
+  // The n × n data cells of a grid, cell (c, r) as entry [r][c]; nothing when a cell was refused.
+  std::optional<ExtendedMatrix> ReadGridMatrix(StringGrid* grid) const;
+  QLabel* Lbl_EmptyCell = nullptr;
 
   StringGrid* StGd_Oben = nullptr;   // A
   StringGrid* StGd_Unten = nullptr;  // B

@@ -86,12 +86,20 @@ void TForm232::Calculate() {
   AlignBothGrids();
   const int k = OverdeterminedUnknowns;
   const int m = OverdeterminedEquations;
-  OverdeterminedMatrix = {};
-  OverdeterminedRightSide = {};
+  LinearMatrix a{};
+  LinearVector b{};
   for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= k; ++j) OverdeterminedMatrix[i][j] = double(GridCellValue(StGd_Links, j, i));
-    OverdeterminedRightSide[i] = double(GridCellValue(StdG_Rechts, 0, i));
+    for (int j = 1; j <= k; ++j) {
+      const std::optional<Extended> v = ReadGridCell(StGd_Links, j, i);
+      if (!v) return;
+      a[i][j] = double(*v);
+    }
+    const std::optional<Extended> v = ReadGridCell(StdG_Rechts, 0, i);
+    if (!v) return;
+    b[i] = double(*v);
   }
+  OverdeterminedMatrix = a;
+  OverdeterminedRightSide = b;
   BuildNormalEquations(OverdeterminedMatrix, OverdeterminedRightSide, NormalMatrix, k, m, NormalRightSide);
   SolveOverdeterminedSystem(NormalMatrix, NormalRightSide, OverdeterminedSolution, OverdeterminedFailed, k);
   if (OverdeterminedFailed) {

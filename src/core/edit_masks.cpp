@@ -20,6 +20,12 @@ namespace kv {
 
 namespace {
 
+// Every blank removed; unlike StripBlanks, a lone sign stays, so that the readers refuse it.
+QString WithoutBlanks(QString text) {
+  text.remove(u' ');
+  return text;
+}
+
 QString TrimBlanks(const QString& text) {
   qsizetype from = 0;
   qsizetype to = text.size();

@@ -66,23 +66,28 @@ TEST_F(AffineMapsTest, RepeatedPointsCountOnlyWithinThePointCount) {
   EXPECT_EQ(AffineRepeatedPointArgument(0, 0), QStringLiteral("[0,000 / 0,000]"));
 }
 
-AffineRowTexts AffineRows(std::initializer_list<const char*> texts) {
-  AffineRowTexts rows;
-  std::size_t k = 0;
-  for (const char* t : texts) rows[k++] = QString::fromLatin1(t);
+// The row texts as the fields show them and the values read from them.
+struct TypedAffineMap {
+  AffineRowTexts texts;
+  std::array<double, 6> map{};
+};
+TypedAffineMap TypedMap(std::array<double, 6> values) {
+  TypedAffineMap rows;
+  for (std::size_t k = 0; k < 6; ++k) rows.texts[k] = QString::number(values[k]);
+  rows.map = AffineMapFromRows(values);
   return rows;
 }
 
 TEST_F(AffineMapsTest, ChainStepsComposeWithT2First) {
-  const AffineRowTexts t1 = AffineRows({"1", "0", "1", "0", "1", "0"});
-  const AffineRowTexts t2 = AffineRows({"1", "0", "1", "0", "1", "1"});
+  const TypedAffineMap t1 = TypedMap({1, 0, 1, 0, 1, 0});
+  const TypedAffineMap t2 = TypedMap({1, 0, 1, 0, 1, 1});
   AffinePointCount = 1;
   AffinePointX[0] = AffinePointY[0] = 0.5;
   QStringList maps, coords;
-  PerformAffineStep(t1, *AffineMapFromRows(t1), t2, *AffineMapFromRows(t2), maps, coords);
+  PerformAffineStep(t1.texts, t1.map, t2.texts, t2.map, maps, coords);
   EXPECT_DOUBLE_EQ(StepImageX[0][0], 2.5);
   EXPECT_DOUBLE_EQ(StepImageY[0][0], 1.5);
-  PerformAffineStep(t1, *AffineMapFromRows(t1), t2, *AffineMapFromRows(t2), maps, coords);
+  PerformAffineStep(t1.texts, t1.map, t2.texts, t2.map, maps, coords);
   EXPECT_DOUBLE_EQ(StepImageX[1][0], 4.5);
   EXPECT_DOUBLE_EQ(StepImageY[1][0], 2.5);
   EXPECT_DOUBLE_EQ(OriginalPointX[0], 0.5);
@@ -96,18 +101,15 @@ TEST_F(AffineMapsTest, ChainStepsComposeWithT2First) {
                                  "Coordinates after combination 2", "", "Point A (2.500/1.500) -> Point A\u00B4 (4.500/2.500)", ""}));
 
   // reflection at the x-axis after a shift by (0, 1): (0/0) goes to (0/-1)
-  const auto r = ComposeAffineMaps(*AffineMapFromRows(AffineRows({"1", "0", "0", "0", "-1", "0"})),
-                                   *AffineMapFromRows(AffineRows({"1", "0", "0", "0", "1", "1"})));
+  const auto r = ComposeAffineMaps(AffineMapFromRows({1, 0, 0, 0, -1, 0}), AffineMapFromRows({1, 0, 0, 0, 1, 1}));
   EXPECT_DOUBLE_EQ(r[4], 0);
   EXPECT_DOUBLE_EQ(r[5], -1);
-  QString bad;
-  EXPECT_FALSE(AffineMapFromRows(AffineRows({"1", "x", "0", "0", "1", "1"}), &bad));
-  EXPECT_EQ(bad, QStringLiteral("x"));
 }
 
 TEST_F(AffineMapsTest, StepsCountBackAndForwardUpToTen) {
-  const AffineRowTexts t = AffineRows({"1", "0", "1", "0", "1", "0"});
-  const auto v = *AffineMapFromRows(t);
+  const TypedAffineMap rows = TypedMap({1, 0, 1, 0, 1, 0});
+  const AffineRowTexts& t = rows.texts;
+  const std::array<double, 6>& v = rows.map;
   QStringList maps, coords;
   for (int k = 0; k < 3; ++k) PerformAffineStep(t, v, t, v, maps, coords);
   EXPECT_EQ(ShownStep, 3);
@@ -132,21 +134,19 @@ TEST_F(AffineMapsTest, StepsCountBackAndForwardUpToTen) {
   EXPECT_EQ(maps.size(), 180);
 }
 
-std::array<QString, 24> ExampleOnePoints(const char* zero = "0") {
-  std::array<QString, 24> p;
-  p.fill(QString::fromLatin1(zero));
-  const char* xs[] = {"0.5", "1.5", "1.5", "0.5"};
-  const char* ys[] = {"0.5", "0.75", "1.25", "1.5"};
+std::array<double, 24> ExampleOnePoints() {
+  std::array<double, 24> p{};
+  const double xs[] = {0.5, 1.5, 1.5, 0.5};
+  const double ys[] = {0.5, 0.75, 1.25, 1.5};
   for (std::size_t i = 0; i < 4; ++i) {
-    p[i] = QString::fromLatin1(xs[i]);
-    p[12 + i] = QString::fromLatin1(ys[i]);
+    p[i] = xs[i];
+    p[12 + i] = ys[i];
   }
   return p;
 }
 
 TEST_F(AffineMapsTest, FigureFilesWriteAndCheckTheirLines) {
-  auto points = ExampleOnePoints("     0.000");
-  points[0] = QStringLiteral("     0.500");
+  auto points = ExampleOnePoints();
   const auto lines = AffineFileText(points, 4);
   ASSERT_TRUE(lines);
   QStringList expected = {"0.5", "1.5", "1.5", "0.5"};
@@ -180,10 +180,10 @@ TEST_F(AffineMapsTest, FigureFilesWriteAndCheckTheirLines) {
   EXPECT_TRUE(broken([](QStringList& l) { l[3] = "a"; }));
   EXPECT_TRUE(broken([](QStringList& l) { l = {}; }));
   EXPECT_FALSE(broken([](QStringList& l) { l << ""; }));
-  points[5] = QStringLiteral("x");
-  QString bad;
+  points[5] = 1e7;
+  int bad = 0;
   EXPECT_FALSE(AffineFileText(points, 4, &bad));
-  EXPECT_EQ(bad, QStringLiteral("x"));
+  EXPECT_EQ(bad, 5);
 }
 
 }  // namespace

@@ -16,68 +16,55 @@ class CramerRuleTest : public testing::Test {
 };
 
 TEST_F(CramerRuleTest, ExampleOneGivesDeterminantsSolutionAndLines) {
-  const std::optional<CramerResult> r = SolveCramer({"2", "3", "2", "1", "4", "0"});
-  ASSERT_TRUE(r);
-  EXPECT_EQ(r->determinants, (std::array<QString, 3>{"= 5.00 ", "= 8.00 ", "= -2.00 "}));
-  EXPECT_EQ(r->solution, "Exactly (1.60 ; -0.40) ");
-  EXPECT_TRUE(r->unique);
-  EXPECT_DOUBLE_EQ(r->x, 1.6);
-  EXPECT_DOUBLE_EQ(r->y, -0.4);
-  EXPECT_EQ(r->line1.text, "Y = -0.67 *X+ 0.67 ");
-  EXPECT_EQ(r->line2.text, "Y = -0.25 *X");
-  EXPECT_EQ(r->line1.term, "-0.66667*X+0.66667");
-  EXPECT_EQ(r->line2.term, "-0.25*X");
-  EXPECT_TRUE(r->line1.slanted && r->line2.slanted);
-  EXPECT_EQ(r->matrix, (std::array<QString, 12>{"2.00 ", "1.00 ", "3.00 ", "4.00 ", "2.00 ", "0.00 ", "3.00 ", "4.00 ",
+  const CramerResult r = SolveCramer({2, 3, 2, 1, 4, 0});
+  EXPECT_EQ(r.determinants, (std::array<QString, 3>{"= 5.00 ", "= 8.00 ", "= -2.00 "}));
+  EXPECT_EQ(r.solution, "Exactly (1.60 ; -0.40) ");
+  EXPECT_TRUE(r.unique);
+  EXPECT_DOUBLE_EQ(r.x, 1.6);
+  EXPECT_DOUBLE_EQ(r.y, -0.4);
+  EXPECT_EQ(r.line1.text, "Y = -0.67 *X+ 0.67 ");
+  EXPECT_EQ(r.line2.text, "Y = -0.25 *X");
+  EXPECT_EQ(r.line1.term, "-0.66667*X+0.66667");
+  EXPECT_EQ(r.line2.term, "-0.25*X");
+  EXPECT_TRUE(r.line1.slanted && r.line2.slanted);
+  EXPECT_EQ(r.matrix, (std::array<QString, 12>{"2.00 ", "1.00 ", "3.00 ", "4.00 ", "2.00 ", "0.00 ", "3.00 ", "4.00 ",
                                                 "2.00 ", "1.00 ", "2.00 ", "0.00 "}));
 }
 
 TEST_F(CramerRuleTest, SingularSystemsTellTheirKind) {
   const struct {
-    std::array<QString, 6> texts;
+    std::array<double, 6> values;
     const char* solution;
   } rows[] = {
-      {{"1", "1", "1", "2", "2", "3"}, "No solution"},
-      {{"1", "1", "1", "2", "2", "2"}, "Infinitely many solutions"},
-      {{"", "", "", "", "", ""}, "Infinitely many solutions"},
-      {{"     .   ", "     .   ", "     .   ", "     .   ", "     .   ", "     .   "}, "Infinitely many solutions"},
+      {{1, 1, 1, 2, 2, 3}, "No solution"},
+      {{1, 1, 1, 2, 2, 2}, "Infinitely many solutions"},
+      {{0, 0, 0, 0, 0, 0}, "Infinitely many solutions"},
       // Exact determinants of the typed decimals.
-      {{"0.3", "0.1", "0.5", "0.9", "0.3", "1.5"}, "Infinitely many solutions"},
-      {{"0.7", "0.1", "0.2", "2.1", "0.3", "0.6"}, "Infinitely many solutions"},
-      {{"1.1", "2.2", "3.3", "3.3", "6.6", "9.9"}, "Infinitely many solutions"},
+      {{0.3, 0.1, 0.5, 0.9, 0.3, 1.5}, "Infinitely many solutions"},
+      {{0.7, 0.1, 0.2, 2.1, 0.3, 0.6}, "Infinitely many solutions"},
+      {{1.1, 2.2, 3.3, 3.3, 6.6, 9.9}, "Infinitely many solutions"},
   };
   for (const auto& row : rows) {
-    const std::optional<CramerResult> r = SolveCramer(row.texts);
-    ASSERT_TRUE(r);
-    EXPECT_EQ(r->solution, row.solution) << row.texts[0].toStdString();
-    EXPECT_FALSE(r->unique);
-    EXPECT_EQ(r->x, 0);
-    EXPECT_EQ(r->y, 0);
+    const CramerResult r = SolveCramer(row.values);
+    EXPECT_EQ(r.solution, row.solution) << row.values[0];
+    EXPECT_FALSE(r.unique);
+    EXPECT_EQ(r.x, 0);
+    EXPECT_EQ(r.y, 0);
   }
 }
 
 TEST_F(CramerRuleTest, AZeroYCoefficientGivesAVerticalLine) {
-  const std::optional<CramerResult> r = SolveCramer({"2", "0", "3", "1", "1", "1"});
-  ASSERT_TRUE(r);
-  EXPECT_EQ(r->line1.text, "-------");
-  EXPECT_FALSE(r->line1.slanted);
-  EXPECT_TRUE(r->line1.vertical);
-  EXPECT_DOUBLE_EQ(r->line1.verticalX, 1.5);
-  EXPECT_EQ(r->line1.term, "-2*X+3");
-  EXPECT_EQ(r->line2.text, "Y = -1.00 *X+ 1.00 ");
-  const std::optional<CramerResult> none = SolveCramer({"0", "0", "3", "1", "1", "-1"});
-  ASSERT_TRUE(none);
-  EXPECT_FALSE(none->line1.vertical);
-  EXPECT_EQ(none->line2.text, "Y = -1.00 *X -1.00 ");
-  EXPECT_EQ(none->line2.term, "-1*X-1");
-}
-
-TEST_F(CramerRuleTest, ATextThatIsNoNumberIsNamed) {
-  QString bad;
-  EXPECT_FALSE(SolveCramer({"1", "2", "-", "1", "1", "1"}, &bad));
-  EXPECT_EQ(bad, "-");
-  EXPECT_FALSE(SolveCramer({"1", "2", "3", "1-2", "1", "1"}, &bad));
-  EXPECT_EQ(bad, "1-2");
+  const CramerResult r = SolveCramer({2, 0, 3, 1, 1, 1});
+  EXPECT_EQ(r.line1.text, "-------");
+  EXPECT_FALSE(r.line1.slanted);
+  EXPECT_TRUE(r.line1.vertical);
+  EXPECT_DOUBLE_EQ(r.line1.verticalX, 1.5);
+  EXPECT_EQ(r.line1.term, "-2*X+3");
+  EXPECT_EQ(r.line2.text, "Y = -1.00 *X+ 1.00 ");
+  const CramerResult none = SolveCramer({0, 0, 3, 1, 1, -1});
+  EXPECT_FALSE(none.line1.vertical);
+  EXPECT_EQ(none.line2.text, "Y = -1.00 *X -1.00 ");
+  EXPECT_EQ(none.line2.term, "-1*X-1");
 }
 
 TEST_F(CramerRuleTest, UniqueSolutionsSatisfyBothEquations) {
@@ -86,19 +73,14 @@ TEST_F(CramerRuleTest, UniqueSolutionsSatisfyBothEquations) {
   int unique = 0;
   for (int trial = 0; trial < 2000; ++trial) {
     std::array<double, 6> v{};
-    std::array<QString, 6> texts;
-    for (std::size_t i = 0; i < 6; ++i) {
-      v[i] = thousandths(random) / 1000.0;
-      texts[i] = QString::number(v[i], 'f', 3);
-    }
-    const std::optional<CramerResult> r = SolveCramer(texts);
-    ASSERT_TRUE(r);
-    if (!r->unique) continue;
+    for (std::size_t i = 0; i < 6; ++i) v[i] = thousandths(random) / 1000.0;
+    const CramerResult r = SolveCramer(v);
+    if (!r.unique) continue;
     ++unique;
-    const double scale1 = std::fabs(v[0] * r->x) + std::fabs(v[1] * r->y) + std::fabs(v[2]) + 1e-300;
-    const double scale2 = std::fabs(v[3] * r->x) + std::fabs(v[4] * r->y) + std::fabs(v[5]) + 1e-300;
-    EXPECT_LT(std::fabs(v[0] * r->x + v[1] * r->y - v[2]) / scale1, 1e-12);
-    EXPECT_LT(std::fabs(v[3] * r->x + v[4] * r->y - v[5]) / scale2, 1e-12);
+    const double scale1 = std::fabs(v[0] * r.x) + std::fabs(v[1] * r.y) + std::fabs(v[2]) + 1e-300;
+    const double scale2 = std::fabs(v[3] * r.x) + std::fabs(v[4] * r.y) + std::fabs(v[5]) + 1e-300;
+    EXPECT_LT(std::fabs(v[0] * r.x + v[1] * r.y - v[2]) / scale1, 1e-12);
+    EXPECT_LT(std::fabs(v[3] * r.x + v[4] * r.y - v[5]) / scale2, 1e-12);
   }
   EXPECT_GT(unique, 1900);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -8,6 +10,7 @@
 #include "algebra/determinant_window.h"
 #include "reports/listing_sources.h"
 #include "support/algebra_window_test.h"
+#include "support/system_click.h"
 
 namespace kv {
 namespace {
@@ -61,6 +64,35 @@ TEST_F(DeterminantsWindowTest, FileOfTheSecondExample) {
   // Cancelled: nothing changes.
   w->Item(QStringLiteral("Laden1"))->trigger();
   EXPECT_EQ(Cell(w->StGd_Det, 2, 2), QStringLiteral("     -2,000000"));
+}
+
+TEST_F(DeterminantsWindowTest, ACellWithoutANumberIsRefusedByCalculateAndSave) {
+  TForm82* w = OpenDeterminants();
+  QApplication::setActiveWindow(w);
+  EXPECT_TRUE(w->Lbl_EmptyCell->isVisibleTo(w));
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  ASSERT_EQ(w->Lbl_Wert->text(), QStringLiteral("-8"));
+  TypeIntoCell(w->StGd_Det, 1, 1, QStringLiteral("-"));
+  messages_->Clear();
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  ASSERT_EQ(messages_->Texts().size(), 1);
+  EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("is not a valid floating point value")));
+  EXPECT_TRUE(IsRefusedCell(w->StGd_Det, 1, 1));
+  EXPECT_EQ(w->Lbl_Wert->text(), QStringLiteral("-8"));
+
+  messages_->Clear();
+  dialogs_->Answer({Home(QStringLiteral("Files/d.ldt"))});
+  w->Item(QStringLiteral("Speichern1"))->trigger();
+  EXPECT_EQ(messages_->Texts().size(), 1);
+  EXPECT_TRUE(IsRefusedCell(w->StGd_Det, 1, 1));
+  EXPECT_FALSE(QFile::exists(Home(QStringLiteral("Files/d.ldt"))));
+
+  // An emptied cell counts as 0: the first column then begins with 0.
+  TypeIntoCell(w->StGd_Det, 1, 1, QString());
+  messages_->Clear();
+  w->Btn_Berechnen->click();
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+  EXPECT_EQ(w->Lbl_Wert->text(), QStringLiteral("19"));
 }
 
 TEST_F(DeterminantsWindowTest, ReportShowsTheValueAndTheMatrix) {

@@ -22,6 +22,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "support/algebra_window_test.h"
+#include "support/refused_field.h"
 #include "support/type_into_field.h"
 
 namespace kv {
@@ -136,6 +137,24 @@ TEST_F(DirectionFieldWindowTest, WrongInputKeepsTheGraphClosed) {
     testing_support::TypeIntoField(w->Ed_Bis_Anz, QString::fromLatin1(c.y2), w->Ed_Von_Anz);
     QTest::mouseClick(w->Btn_Graph, Qt::LeftButton);
     EXPECT_EQ(messages_->Indices(), QList<int>{c.message}) << c.formula;
+  }
+  EXPECT_EQ(seen.shown, 0);
+}
+
+TEST_F(DirectionFieldWindowTest, ARangeWithoutANumberIsRefusedAndTheGraphStaysClosed) {
+  TForm224* w = OpenField();
+  GraphSeen seen;
+  WatchGraph(seen);
+  w->Ed_Formel->setText(QStringLiteral("X+Y"));
+  for (MaskEdit* field : {w->Ed_Von_Anz, w->Ed_Bis_Anz}) {
+    messages_->Clear();
+    testing_support::TypeIntoField(w->Ed_Von_Anz, QStringLiteral("-10"), w->Ed_Bis_Anz);
+    testing_support::TypeIntoField(w->Ed_Bis_Anz, QStringLiteral("10"), w->Ed_Von_Anz);
+    testing_support::TypeIntoField(field, QStringLiteral("-"), w->Ed_Hypo);
+    testing_support::ClickThroughWindow(w->Btn_Graph);
+    ASSERT_EQ(messages_->Texts().size(), 1) << field->objectName().toStdString();
+    EXPECT_TRUE(messages_->Texts()[0].contains(QStringLiteral("is not a valid floating point value")));
+    testing_support::ExpectRefusedField(field);
   }
   EXPECT_EQ(seen.shown, 0);
 }

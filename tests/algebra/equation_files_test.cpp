@@ -25,9 +25,14 @@ TEST_P(EquationFileTest, CellsLinesAndLoadedTexts) {
   const QString s = Sep();
   EXPECT_EQ(CellValueLine("     -3" + s + "000000"), QStringLiteral("-3.000000"));
   EXPECT_EQ(CellValueLine(QString()), QString());
-  EXPECT_EQ(double(CellValue("     -3" + s + "500000")), -3.5);
-  EXPECT_EQ(double(CellValue("   ")), 0);
-  EXPECT_EQ(double(CellValue("abc")), 0);
+  // A blank cell, also one that kept its separator, gives the empty line that Open takes back.
+  EXPECT_EQ(CellValueLine("       " + s + "      "), QString());
+  EXPECT_EQ(ShownCellNumber("     -3" + s + "500000"), Extended(-3.5));
+  EXPECT_EQ(ShownCellNumber("   "), Extended(0));
+  EXPECT_EQ(ShownCellNumber("       " + s + "      "), Extended(0));
+  // A cell that holds no number shows none.
+  for (const QString& text : {QStringLiteral("abc"), "-      " + s + "      ", QStringLiteral("-")})
+    EXPECT_FALSE(ShownCellNumber(text)) << text.toStdString();
   // The sign and integer part fill 7 characters, the decimals six places.
   const struct {
     const char* line;
@@ -46,6 +51,8 @@ TEST_P(EquationFileTest, CellsLinesAndLoadedTexts) {
                 {"-1e19", "-1e19"},
                 {"12345678901234567890.5", "12345678901234567890" + s + "500000"},
                 {"-99999999999999999999", "-99999999999999999999" + s + "000000"},
+                // A file line with "," reads in either locale.
+                {"1,5", "      1" + s + "500000"},
                 {"", QString()}};
   for (const auto& row : loaded) EXPECT_EQ(LoadedCellText(QString::fromLatin1(row.line)), row.cell) << row.line;
 }

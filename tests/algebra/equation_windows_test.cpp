@@ -37,6 +37,7 @@
 #include "support/algebra_window_test.h"
 #include "support/list_texts.h"
 #include "support/painter_checks.h"
+#include "support/refused_field.h"
 #include "support/shown_text.h"
 #include "support/topic_window_driver.h"
 
@@ -283,6 +284,26 @@ TEST_F(EquationWindowsTest, DependentDecimalEquationsHaveInfinitelyManySolutions
   EXPECT_EQ(w->Lbl_Erg1->text(), "= 0.00 ");
   EXPECT_EQ(w->Lbl_Gleichung1->text(), "Y = -3.00 *X+ 5.00 ");
   EXPECT_EQ(CramerSolutionX, 0);
+}
+
+TEST_F(EquationWindowsTest, ALoneSignIsRefusedAndAnEmptyCoefficientIsZero) {
+  auto* w = OpenWindow<TForm94>("TForm94");
+  EXPECT_TRUE(w->Lbl_EmptyField->isVisibleTo(w));
+  EXPECT_EQ(w->Lbl_EmptyField->text(), "An empty field counts as 0.");
+  w->Item("Beispiel1")->trigger();
+  ASSERT_EQ(w->Lbl_Loesung->text(), "Exactly (1.60 ; -0.40) ");
+  w->Ed_B_1->clear();
+  TypeInto(w->Ed_B_1, "-");
+  ClickThroughWindow(w->Btn_Berechnen);
+  ASSERT_EQ(messages_->Requests().size(), 1);
+  EXPECT_TRUE(messages_->Texts()[0].contains("is not a valid floating point value"));
+  testing_support::ExpectRefusedField(w->Ed_B_1);
+  EXPECT_EQ(w->Lbl_Loesung->text(), "Exactly (1.60 ; -0.40) ");
+  // 2X = 2, X + 4Y = 0 with the emptied Y coefficient.
+  w->Ed_B_1->clear();
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(messages_->Requests().size(), 1);
+  EXPECT_EQ(w->Lbl_Loesung->text(), "Exactly (1.00 ; -0.25) ");
 }
 
 TEST_F(EquationWindowsTest, TheFirstGraphicalExampleHandsOverBothLinesAndMarksTheSolution) {

@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
+#include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
@@ -23,6 +24,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/type_into_field.h"
 
 namespace kv {
@@ -102,6 +104,35 @@ TEST_F(FirstOrderWindowTest, RefusedInputComputesNothing) {
     EXPECT_TRUE(messages.Texts()[0].contains(QString::fromLatin1(c.message))) << messages.Texts()[0].toStdString();
     EXPECT_EQ(Rows(w), before);
   }
+}
+
+TEST_F(FirstOrderWindowTest, AFieldWithoutANumberIsRefusedAndTheRowsStay) {
+  TForm116* w = Open();
+  for (MaskEdit* field : {w->Ed_Start, w->Ed_Von_Anz, w->Ed_Bis_Anz}) {
+    for (const char* typed : {"-", ""}) {
+      w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();
+      const QStringList before = Rows(w);
+      testing_support::MessageRecorder messages;
+      testing_support::TypeIntoField(field, QString::fromLatin1(typed), w->Ed_Anz);
+      testing_support::ClickThroughWindow(w->Btn_Berechnen);
+      const std::string name = field->objectName().toStdString() + " '" + typed + "'";
+      ASSERT_EQ(messages.Texts().size(), 1) << name;
+      EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("is not a valid floating point value"))) << name;
+      testing_support::ExpectRefusedField(field);
+      EXPECT_EQ(Rows(w), before) << name;
+    }
+  }
+}
+
+TEST_F(FirstOrderWindowTest, ATypedNumberIsAlignedWhenTheFieldIsLeft) {
+  TForm116* w = Open();
+  for (MaskEdit* field : {w->Ed_Start, w->Ed_Von_Anz, w->Ed_Bis_Anz}) {
+    testing_support::TypeIntoField(field, QStringLiteral("1"), w->Ed_Anz);
+    EXPECT_EQ(field->Text(), QStringLiteral("     1.000")) << field->objectName().toStdString();
+  }
+  // A lone sign stays as typed, for Calculate to refuse.
+  testing_support::TypeIntoField(w->Ed_Start, QStringLiteral("-"), w->Ed_Anz);
+  EXPECT_EQ(StripBlanks(w->Ed_Start->Text()), QStringLiteral("-."));
 }
 
 TEST_F(FirstOrderWindowTest, EmptyOrZeroCountBecomesTen) {

@@ -17,6 +17,7 @@
 #include "core/decimal_separator.h"
 #include "core/linear_system.h"
 #include "support/algebra_window_test.h"
+#include "support/system_click.h"
 
 namespace kv {
 namespace {
@@ -243,6 +244,82 @@ TEST_F(LinearWindowTest, SavedFileLoadsBackAndBadFilesChangeNothing) {
     // Cancelling changes nothing.
     w->Item(QStringLiteral("Laden1"))->trigger();
     EXPECT_EQ(Cell(w->StGd_Links, 1, 1), QStringLiteral("      7") + sep + "000000");
+  }
+}
+
+TEST_F(LinearWindowTest, ACellWithoutANumberIsRefusedInEveryEquationWindow) {
+  for (const char* windowClass : {"TForm15", "TForm202", "TForm232", "TForm234"}) {
+    auto* w = qobject_cast<EquationGridWindow*>(Open(QString::fromLatin1(windowClass)));
+    ASSERT_NE(w, nullptr) << windowClass;
+    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(w->Lbl_EmptyCell->isVisibleTo(w)) << windowClass;
+    EXPECT_EQ(w->Lbl_EmptyCell->text(), QStringLiteral("An empty cell counts as 0."));
+    w->Item(QStringLiteral("Beispiel1"))->trigger();
+    ASSERT_EQ(shown_.size(), 1) << windowClass;
+    const QStringList results = results_;
+    shown_.clear();
+    messages_->Clear();
+    TypeIntoCell(w->StGd_Links, 2, 2, QStringLiteral("-"));
+    testing_support::ClickThroughWindow(w->Btn_Berechnen);
+    ASSERT_EQ(messages_->Texts().size(), 1) << windowClass;
+    EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("is not a valid floating point value")))
+        << messages_->Texts().first().toStdString();
+    EXPECT_TRUE(IsRefusedCell(w->StGd_Links, 2, 2)) << windowClass;
+    EXPECT_TRUE(shown_.isEmpty()) << windowClass;
+    EXPECT_EQ(results_, results) << windowClass;
+    delete w;
+  }
+}
+
+TEST_F(LinearWindowTest, SaveRefusesACellWithoutANumberAndOpenReadsBackWhatSaveWrote) {
+  for (const bool comma : {true, false}) {
+    DecimalComma = comma;
+    if (Form15) delete Form15.data();
+    TForm15* w = OpenLinear();
+    QApplication::setActiveWindow(w);
+    w->Item(QStringLiteral("Beispiel1"))->trigger();
+    const QString file = Home(QStringLiteral("Files/t.lga"));
+    QFile::remove(file);
+    TypeIntoCell(w->StGd_Links, 3, 1, QStringLiteral("-"));
+    messages_->Clear();
+    const qsizetype dialogs = dialogs_->Requests().size();
+    w->Item(QStringLiteral("Speichern1"))->trigger();
+    ASSERT_EQ(messages_->Texts().size(), 1);
+    EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("is not a valid floating point value")));
+    EXPECT_TRUE(IsRefusedCell(w->StGd_Links, 3, 1));
+    EXPECT_EQ(dialogs_->Requests().size(), dialogs);
+    EXPECT_FALSE(QFile::exists(file));
+
+    // An emptied cell counts as 0 and is saved as an empty line.
+    TypeIntoCell(w->StGd_Links, 3, 1, QStringLiteral("0"));
+    w->Btn_Berechnen->click();
+    const QStringList withZero = results_;
+    TypeIntoCell(w->StGd_Links, 3, 1, QString());
+    messages_->Clear();
+    w->Btn_Berechnen->click();
+    EXPECT_TRUE(messages_->Requests().isEmpty());
+    EXPECT_EQ(results_, withZero);
+    dialogs_->Answer({file});
+    w->Item(QStringLiteral("Speichern1"))->trigger();
+    EXPECT_TRUE(
+        Bytes(QStringLiteral("Files/t.lga")).startsWith("3\r\n3\r\n-3.000000\r\n-1.000000\r\n\r\n3.000000\r\n"));
+    const QStringList saved = GridValueCells(w->StGd_Links) + GridValueCells(w->StdG_Rechts);
+
+    w->Sp_Anz_Unbekannt->setValue(5);
+    messages_->Clear();
+    dialogs_->Answer({file});
+    w->Item(QStringLiteral("Laden1"))->trigger();
+    EXPECT_TRUE(messages_->Requests().isEmpty());
+    const QStringList loaded = GridValueCells(w->StGd_Links) + GridValueCells(w->StdG_Rechts);
+    ASSERT_EQ(loaded.size(), saved.size());
+    for (qsizetype i = 0; i < saved.size(); ++i) {
+      if (BlankCellText(saved[i]))
+        EXPECT_TRUE(BlankCellText(loaded[i])) << i;
+      else
+        EXPECT_EQ(loaded[i], saved[i]) << i;
+    }
+    w->Btn_Berechnen->click();
+    EXPECT_EQ(results_, withZero);
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include "platform/mask_edit.h"
 #include "reports/listing_sources.h"
 #include "support/algebra_window_test.h"
+#include "support/system_click.h"
 
 namespace kv {
 namespace {
@@ -151,6 +154,45 @@ TEST_F(MatricesWindowTest, UseRefusesValuesOutsideTheCellRange) {
   EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("in cell [1/1] too great")));
   EXPECT_EQ(Cell(w->StGd_Oben, 1, 1), QStringLiteral("9000000,000000"));
   EXPECT_EQ(Cell(w->StGd_Unten, 2, 1), QStringLiteral("      5,000000"));
+}
+
+TEST_F(MatricesWindowTest, ACellWithoutANumberIsRefusedByTheCommandsButNotByAClick) {
+  TForm33* w = OpenMatrices();
+  QApplication::setActiveWindow(w);
+  EXPECT_TRUE(w->Lbl_EmptyCell->isVisibleTo(w));
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  TypeIntoCell(w->StGd_Oben, 2, 3, QStringLiteral("-"));
+  const QStringList a = Rows(w->StGd_Oben, 3);
+  // A click into the grid while the user types asks nothing and keeps the determinant.
+  const QRect cell = w->StGd_Oben->visualItemRect(w->StGd_Oben->item(1, 1));
+  testing_support::ClickThroughWindow(w->StGd_Oben->viewport(), cell.center());
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+  EXPECT_EQ(w->Lbl_Det_1->text(), QStringLiteral("-8"));
+
+  const struct {
+    const char* command;
+    std::function<void()> run;
+  } commands[] = {
+      {"Calculate", [w] { testing_support::ClickThroughWindow(w->Btn_Berechnen); }},
+      {"Inverse", [w] { testing_support::ClickThroughWindow(w->Btn_Invers_1); }},
+      {"Save", [this, w] {
+         dialogs_->Answer({Home(QStringLiteral("Files/a.lma"))});
+         w->Item(QStringLiteral("MatrixAspeichern1"))->trigger();
+       }},
+  };
+  for (const auto& c : commands) {
+    messages_->Clear();
+    shown_.clear();
+    c.run();
+    ASSERT_EQ(messages_->Texts().size(), 1) << c.command;
+    EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("is not a valid floating point value")))
+        << c.command;
+    EXPECT_TRUE(IsRefusedCell(w->StGd_Oben, 2, 3)) << c.command;
+    EXPECT_TRUE(shown_.isEmpty()) << c.command;
+    EXPECT_EQ(Rows(w->StGd_Oben, 3), a) << c.command;
+    EXPECT_EQ(w->Lbl_Det_1->text(), QStringLiteral("-8")) << c.command;
+  }
+  EXPECT_FALSE(QFile::exists(Home(QStringLiteral("Files/a.lma"))));
 }
 
 TEST_F(MatricesWindowTest, ReportListsMatricesOperationAndHistory) {

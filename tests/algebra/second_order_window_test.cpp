@@ -24,6 +24,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/shown_text.h"
 #include "support/type_into_field.h"
 
@@ -117,6 +118,19 @@ TEST_F(SecondOrderWindowTest, RefusedInputComputesNothing) {
     EXPECT_TRUE(messages.Texts()[0].contains(QString::fromLatin1(c.message))) << messages.Texts()[0].toStdString();
     EXPECT_EQ(Rows(w), before);
   }
+}
+
+TEST_F(SecondOrderWindowTest, AnInitialSlopeWithoutANumberIsRefusedAndTheRowsStay) {
+  TForm132* w = Open();
+  w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();
+  const QStringList before = Rows(w);
+  testing_support::MessageRecorder messages;
+  testing_support::TypeIntoField(w->Ed_Start2, QStringLiteral("-"), w->Ed_Anz);
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  ASSERT_EQ(messages.Texts().size(), 1);
+  EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("is not a valid floating point value")));
+  testing_support::ExpectRefusedField(w->Ed_Start2);
+  EXPECT_EQ(Rows(w), before);
 }
 
 TEST_F(SecondOrderWindowTest, GraphHandsOverTheCurveWithoutTheFirstOrderFlag) {

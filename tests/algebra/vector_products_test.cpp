@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "algebra/matrix_operations.h"
-#include "algebra/vectors/vector_text.h"
+#include "core/number_text.h"
 
 namespace kv {
 namespace {

@@ -16,11 +16,14 @@
 #include "algebra/vectors/vector_product_window.h"
 #include "algebra/vectors/vector_projection_window.h"
 #include "core/decimal_separator.h"
+#include "core/edit_masks.h"
 #include "core/program_dir.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "support/algebra_window_test.h"
+#include "support/refused_field.h"
 #include "support/topic_window_driver.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -181,6 +184,31 @@ TEST_F(VectorWindowsTest, AFieldThatIsNoNumberChangesNothing) {
   w->Btn_Berechnen->click();
   EXPECT_EQ(messages_->Requests().size(), 1);
   EXPECT_EQ(Shown(w->Result("Lbl_X")), "7");
+}
+
+TEST_F(VectorWindowsTest, AnEmptiedFieldStaysEmptyAndIsRefused) {
+  VectorCalculatorWindow* w = OpenCalculator("TForm38");
+  ItemOf(w, "Beispiell11")->trigger();
+  testing_support::TypeIntoField(w->Field(4), QString(), w->Field(5));
+  EXPECT_TRUE(NumberFieldBlank(w->Field(4))) << w->Field(4)->Text().toStdString();
+  messages_->Clear();
+  ClickThroughWindow(w->Btn_Berechnen);
+  ASSERT_EQ(messages_->Requests().size(), 1);
+  EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("is not a valid floating point value")));
+  testing_support::ExpectRefusedField(w->Field(4));
+  EXPECT_EQ(Shown(w->Result("Lbl_X")), "-6");
+  delete w;
+
+  TForm17* addition = OpenAddition();
+  addition->Beispiell11Click();
+  const QString x = addition->Lbl_X->text();
+  testing_support::TypeIntoField(addition->Ed_7, QString(), addition->Ed_8);
+  EXPECT_TRUE(NumberFieldBlank(addition->Ed_7));
+  messages_->Clear();
+  ClickThroughWindow(addition->Btn_Berechnen);
+  ASSERT_EQ(messages_->Requests().size(), 1);
+  testing_support::ExpectRefusedField(addition->Ed_7);
+  EXPECT_EQ(addition->Lbl_X->text(), x);
 }
 
 TEST_F(VectorWindowsTest, ThePrintPreviewShowsTheSheet) {

@@ -10,10 +10,12 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "algebra/affine_maps.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
+#include "core/number_text.h"
 #include "core/text_files.h"
 #include "platform/mask_edit.h"
 
@@ -47,9 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int k = 0; k < 24; ++k) edits[k]->SetText(figure->points[std::size_t(k)]);
   kv::AlignMaskEditTexts(edits);
   kv::AlignMaskEditTexts(edits);  // Save lines the fields up once more
-  std::array<QString, 24> texts;
-  for (int k = 0; k < 24; ++k) texts[std::size_t(k)] = edits[k]->Text();
-  const auto written = kv::AffineFileText(texts, figure->count);
+  std::array<double, 24> points{};
+  for (int k = 0; k < 24; ++k) {
+    const std::optional<double> v = kv::NumberFromText(kv::StripBlanks(edits[k]->Text()));
+    if (!v) std::abort();
+    points[std::size_t(k)] = *v;
+  }
+  const auto written = kv::AffineFileText(points, figure->count);
   if (!written || !kv::SaveTextLines(saved, *written)) std::abort();
   QStringList again;
   if (!kv::LoadTextLinesQuiet(saved, again)) std::abort();

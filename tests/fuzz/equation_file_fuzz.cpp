@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "algebra/equation_files.h"
 #include "core/decimal_separator.h"
@@ -30,10 +31,16 @@ long double LineValue(const QString& line) {
   QString t = line.trimmed();
   if (t.isEmpty()) return 0;
   t.replace(u',', u'.');
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  if (!ok) std::abort();
-  return v;
+  const std::optional<kv::Extended> v = kv::ExtendedFromText(t);
+  if (!v) std::abort();
+  return *v;
+}
+
+// The number a cell shows; a cell filled from an accepted file always holds one.
+long double CellNumber(const QString& cell) {
+  const std::optional<kv::Extended> v = kv::ShownCellNumber(cell);
+  if (!v) std::abort();
+  return *v;
 }
 
 bool SameToSixDecimals(long double a, long double b) {
@@ -100,9 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QStringList left = Cells(grids.left), right = Cells(grids.right);
   if (left.size() != contents->coefficients.size() || right.size() != contents->constants.size()) std::abort();
   for (qsizetype i = 0; i < left.size(); ++i)
-    if (!SameToSixDecimals(kv::CellValue(left[i]), LineValue(contents->coefficients[i]))) std::abort();
+    if (!SameToSixDecimals(CellNumber(left[i]), LineValue(contents->coefficients[i]))) std::abort();
   for (qsizetype i = 0; i < right.size(); ++i)
-    if (!SameToSixDecimals(kv::CellValue(right[i]), LineValue(contents->constants[i]))) std::abort();
+    if (!SameToSixDecimals(CellNumber(right[i]), LineValue(contents->constants[i]))) std::abort();
 
   const QStringList first = SavedLines(kind, grids, *contents);
   if (!kv::SaveTextLines(saved, first)) std::abort();
@@ -112,9 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<kv::EquationFileContents> reopened = kv::ReadEquationFile(kind, again);
   if (!reopened || reopened->rows != contents->rows || reopened->columns != contents->columns) std::abort();
   for (qsizetype i = 0; i < left.size(); ++i)
-    if (LineValue(reopened->coefficients[i]) != kv::CellValue(left[i])) std::abort();
+    if (LineValue(reopened->coefficients[i]) != CellNumber(left[i])) std::abort();
   for (qsizetype i = 0; i < right.size(); ++i)
-    if (LineValue(reopened->constants[i]) != kv::CellValue(right[i])) std::abort();
+    if (LineValue(reopened->constants[i]) != CellNumber(right[i])) std::abort();
   Fill(grids, *reopened);
   if (!kv::SaveTextLines(saved, SavedLines(kind, grids, *reopened)) || kv::fuzz::FileBytes(saved) != firstBytes)
     std::abort();

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <QHash>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QStringList>
 #include <functional>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "algebra/algebra_commands.h"
 #include "core/window_helpers.h"
@@ -59,6 +64,38 @@ class AlgebraWindowTest : public ProgramFolderTest {
   }
 
   static QString Cell(const StringGrid* grid, int col, int row) { return grid->Cells(col, row); }
+
+  // Types `text` over the cell (col, row) through the grid's cell editor, as the user does, and commits it
+  // with Return.
+  static void TypeIntoCell(StringGrid* grid, int col, int row, const QString& text) {
+    grid->setFocus(Qt::MouseFocusReason);
+    grid->setCurrentCell(row, col);
+    // The editor opens as the cell becomes current; a cell that was current already is opened here.
+    if (!CellEditor(grid, col, row)) grid->editItem(grid->item(row, col));
+    QLineEdit* edit = CellEditor(grid, col, row);
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate commits the editor through a queued call
+    DeletePendingWindows();             // the closed editor goes
+  }
+  // The open editor over the cell (col, row), or null.
+  static QLineEdit* CellEditor(const StringGrid* grid, int col, int row) {
+    const QRect cell = grid->visualItemRect(grid->item(row, col));
+    for (QLineEdit* edit : grid->viewport()->findChildren<QLineEdit*>())
+      if (edit->isVisible() && edit->geometry().intersects(cell)) return edit;
+    return nullptr;
+  }
+  // Whether the grid shows (col, row) as its refused cell: current and selected, with the window's focus in
+  // the grid (its cell editor opens on the current cell).
+  static bool IsRefusedCell(const StringGrid* grid, int col, int row) {
+    const QTableWidgetItem* item = grid->item(row, col);
+    const QWidget* focus = grid->window()->focusWidget();
+    return grid->currentRow() == row && grid->currentColumn() == col && item && item->isSelected() &&
+           (focus == grid || grid->isAncestorOf(focus));
+  }
 
   // Every text the listing shows, in order.
   QStringList ListingTexts() const {

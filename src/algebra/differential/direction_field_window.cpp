@@ -175,14 +175,17 @@ bool TForm224::event(QEvent* event) {
 }
 
 bool TForm224::Btn_GraphClick() {
+  // Graph by its accelerator takes the field that has the focus as leaving it would.
+  LeaveFocusedField();
   const QString formula = Ed_Formel->text().trimmed();
   if (StripBlanks(formula).isEmpty() || !FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("Y")}, formula)) {
     ShowCatalogMessage(74, {QStringLiteral("differential equation dy"), QString()}, MsgError);
     return false;
   }
-  const double y1 = NumberFromText(StripBlanks(Ed_Von_Anz->Text())).value_or(0);
-  const double y2 = NumberFromText(StripBlanks(Ed_Bis_Anz->Text())).value_or(0);
-  if (y1 > y2) {
+  const std::optional<double> y1 = ReadFieldNumber(Ed_Von_Anz);
+  const std::optional<double> y2 = y1 ? ReadFieldNumber(Ed_Bis_Anz) : std::nullopt;
+  if (!y2 || !ReadFieldNumber(Ed_Hypo)) return false;
+  if (*y1 > *y2) {
     ShowCatalogMessage(126, {}, MsgError);
     return false;
   }

@@ -161,13 +161,13 @@ int TForm133::CheckedEquations() {
   return count;
 }
 
-DEResult TForm133::Solve(int equations, Extended a, Extended b, int n, DERowList& rows,
-                         const std::function<bool()>& step) {
+DEResult TForm133::Solve(int equations, Extended a, Extended b, int n, const QList<Extended>& starts,
+                         DERowList& rows, const std::function<bool()>& step) {
   std::array<QString, 3> formulas;
   std::array<Extended, 3> start{};
   for (int k = 0; k < 3; ++k) {
     formulas[std::size_t(k)] = Ed_Formel[std::size_t(k)]->text();
-    start[std::size_t(k)] = NumberFromText(StripBlanks(Ed_Start[std::size_t(k)]->Text())).value_or(0);
+    start[std::size_t(k)] = starts.value(k);
   }
   SystemEquationCount = std::uint8_t(equations);
   SystemXTexts.clear();

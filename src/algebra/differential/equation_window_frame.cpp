@@ -163,6 +163,7 @@ void DEWindowFrame::SetUpFields(const QList<MaskEdit*>& numbers, QLineEdit* firs
   NumberFieldRow fields;
   fields.fields = numbers;
   fields.mask = kDEValueMask;
+  fields.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
   AddNumberFields(fields);
   NumberFieldRow count;
   count.fields = {Ed_Anz};
@@ -216,12 +217,27 @@ bool DEWindowFrame::Btn_BerechnenClick() {
     calculationOk_ = false;
     return false;
   }
-  const Extended a = NumberFromText(StripBlanks(Ed_Von_Anz->Text())).value_or(0);
-  const Extended b = NumberFromText(StripBlanks(Ed_Bis_Anz->Text())).value_or(0);
-  if (b < a) {
+  // Every field is read before the list is emptied, so a field that holds no number keeps the old rows.
+  const std::optional<Extended> a = ReadFieldExtended(Ed_Von_Anz);
+  const std::optional<Extended> b = a ? ReadFieldExtended(Ed_Bis_Anz) : std::nullopt;
+  if (!b) {
+    calculationOk_ = false;
+    return false;
+  }
+  if (*b < *a) {
     ShowCatalogMessage(126, {}, MsgError);
     calculationOk_ = false;
     return false;
+  }
+  QList<Extended> starts;
+  for (MaskEdit* field : std::as_const(numberFields_)) {
+    if (field == Ed_Von_Anz || field == Ed_Bis_Anz) continue;
+    const std::optional<Extended> start = ReadFieldExtended(field);
+    if (!start) {
+      calculationOk_ = false;
+      return false;
+    }
+    starts << *start;
   }
   int n = StripBlanks(Ed_Anz->Text()).toInt();
   if (n <= 0) {
@@ -236,7 +252,7 @@ bool DEWindowFrame::Btn_BerechnenClick() {
   RadianMode = 1;
   Lb_Ausgabe->clear();
   DERowList rows(Lb_Ausgabe);
-  const DEResult result = Solve(equations, a, b, n, rows, [&calculation] { return calculation.Step(); });
+  const DEResult result = Solve(equations, *a, *b, n, starts, rows, [&calculation] { return calculation.Step(); });
   rows.Flush();
   switch (result.outcome) {
     case DEOutcome::Stopped:
@@ -258,8 +274,10 @@ void DEWindowFrame::Btn_GraphClick(bool calculated) {
   calculationOk_ = true;
   if (!calculated) calculationOk_ = Btn_BerechnenClick();
   if (!calculationOk_) return;
-  const double a = NumberFromText(StripBlanks(Ed_Von_Anz->Text())).value_or(0);
-  const double b = NumberFromText(StripBlanks(Ed_Bis_Anz->Text())).value_or(0);
+  const std::optional<double> from = ReadFieldNumber(Ed_Von_Anz);
+  const std::optional<double> to = from ? ReadFieldNumber(Ed_Bis_Anz) : std::nullopt;
+  if (!to) return;
+  const double a = *from, b = *to;
   HandOverToGraph(
       [] {
         if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;

@@ -96,9 +96,10 @@ class DEWindowFrame : public TopicWindowFrame {
 
   // The checks of Calculate: the number of equations, or 0 when refused (its message shown).
   virtual int CheckedEquations() = 0;
-  // Solves with the window's formulas and initial values; before each point `step` (false: stop).
-  virtual DEResult Solve(int equations, Extended a, Extended b, int n, DERowList& rows,
-                         const std::function<bool()>& step) = 0;
+  // Solves with the window's formulas and `starts`, the values of its initial value fields in the order
+  // SetUpFields got them; before each point `step` (false: stop).
+  virtual DEResult Solve(int equations, Extended a, Extended b, int n, const QList<Extended>& starts,
+                         DERowList& rows, const std::function<bool()>& step) = 0;
 
   void StartState() override;
   bool EscapeCloses() const override { return !CalculationRunning(); }

@@ -101,8 +101,9 @@ bool TForm116::FormulaChecked(bool forSave) {
 
 int TForm116::CheckedEquations() { return FormulaChecked(false) ? 1 : 0; }
 
-DEResult TForm116::Solve(int, Extended a, Extended b, int n, DERowList& rows, const std::function<bool()>& step) {
-  const Extended y0 = NumberFromText(StripBlanks(Ed_Start->Text())).value_or(0);
+DEResult TForm116::Solve(int, Extended a, Extended b, int n, const QList<Extended>& starts, DERowList& rows,
+                         const std::function<bool()>& step) {
+  const Extended y0 = starts.value(0);
   SolutionXTexts.clear();
   SolutionYTexts.clear();
   return SolveFirstOrder(Ed_Formel->text(), a, b, n, y0, [&](Extended x, std::span<const Extended> z) {

@@ -114,9 +114,10 @@ bool TForm132::FormulaChecked() {
 
 int TForm132::CheckedEquations() { return FormulaChecked() ? 1 : 0; }
 
-DEResult TForm132::Solve(int, Extended a, Extended b, int n, DERowList& rows, const std::function<bool()>& step) {
-  const Extended y0 = NumberFromText(StripBlanks(Ed_Start1->Text())).value_or(0);
-  const Extended dy0 = NumberFromText(StripBlanks(Ed_Start2->Text())).value_or(0);
+DEResult TForm132::Solve(int, Extended a, Extended b, int n, const QList<Extended>& starts, DERowList& rows,
+                         const std::function<bool()>& step) {
+  const Extended y0 = starts.value(0);
+  const Extended dy0 = starts.value(1);
   const bool derivative = PrepareDEFormula(Ed_Formel1->text()).contains(QLatin1Char('U'));
   SecondOrderXTexts.clear();
   SecondOrderYTexts.clear();

@@ -2,23 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "core/number_text.h"
-#include "core/text_files.h"
 
 namespace kv {
 
 namespace {
-
-// A field's number: blanks removed, nothing typed is 0.
-std::optional<double> CramerFieldValue(const QString& text) {
-  QString t = text;
-  t.remove(QLatin1Char(' '));
-  bool digit = false;
-  for (QChar c : t) digit = digit || c.isDigit();
-  if (!digit && !t.contains(QLatin1Char('-')) && !t.contains(QLatin1Char('+'))) return 0.0;
-  return NumberFromText(t);
-}
 
 // The value in thousandths when it has at most three decimals and stays small enough for exact
 // 64-bit products.
@@ -67,16 +57,7 @@ CramerLine CramerLineOf(double a, double b, double c) {
 
 QString TwoDecimals(double value) { return FixedText(value + 0.0, 2) + QLatin1Char(' '); }
 
-std::optional<CramerResult> SolveCramer(const std::array<QString, 6>& texts, QString* badText) {
-  std::array<double, 6> v{};
-  for (std::size_t i = 0; i < 6; ++i) {
-    const std::optional<double> value = CramerFieldValue(texts[i]);
-    if (!value) {
-      if (badText) *badText = StripBlanks(texts[i]).isEmpty() ? texts[i].trimmed() : StripBlanks(texts[i]);
-      return std::nullopt;
-    }
-    v[i] = *value;
-  }
+CramerResult SolveCramer(const std::array<double, 6>& v) {
   CramerResult r;
   r.a11 = v[0];
   r.a12 = v[1];

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <array>
-#include <optional>
 
 namespace kv {
 
@@ -31,9 +30,8 @@ struct CramerResult {
   CramerLine line1, line2;
 };
 
-// The six typed texts in the order a11, a12, b1, a21, a22, b2 (blanks ignored, an empty text is 0).
-// Without a value: the first text that is no number in `badText`.
-std::optional<CramerResult> SolveCramer(const std::array<QString, 6>& texts, QString* badText = nullptr);
+// The six values in the order a11, a12, b1, a21, a22, b2.
+CramerResult SolveCramer(const std::array<double, 6>& values);
 
 // "%f " of the system: two decimals and a blank.
 QString TwoDecimals(double value);

@@ -206,6 +206,8 @@ void TForm94::BuildControls() {
     grid->addWidget(new QLabel(QStringLiteral("* Y ="), system), r, 3);
     grid->addWidget(*places[r][2], r, 4);
   }
+  Lbl_EmptyField = NewEmptyFieldHint(system);
+  grid->addWidget(Lbl_EmptyField, 2, 0, 1, 5);
   top->addWidget(system, 1);
 
   auto* display = new QGroupBox(QStringLiteral("Display"), Pan_Oben);
@@ -310,27 +312,24 @@ void TForm94::FocusTopPanel() {
 
 bool TForm94::Btn_BerechnenClick() {
   AlignMaskEditTexts(Fields());
-  std::array<QString, 6> texts;
-  const QList<MaskEdit*> f = Fields();
-  for (int i = 0; i < 6; ++i) texts[std::size_t(i)] = f[i]->Text();
-  QString bad;
-  const std::optional<CramerResult> r = SolveCramer(texts, &bad);
-  if (!r) {
-    ShowInvalidNumberMessage(bad);
-    return false;
-  }
-  result_ = *r;
+  // An untouched or emptied coefficient is 0, as the hint under the equations says.
+  const std::optional<QList<Extended>> read = ReadNumberFields(Fields(), BlankField::Zero);
+  if (!read) return false;
+  std::array<double, 6> values{};
+  for (int i = 0; i < 6; ++i) values[std::size_t(i)] = double((*read)[i]);
+  result_ = SolveCramer(values);
+  const CramerResult& r = result_;
   const QList<QLabel*> labels = ResultLabels();
-  for (int i = 0; i < 12; ++i) labels[i]->setText(r->matrix[std::size_t(i)]);
-  for (int i = 0; i < 3; ++i) labels[12 + i]->setText(r->determinants[std::size_t(i)]);
-  Lbl_Loesung->setText(r->solution);
-  Lbl_Gleichung1->setText(r->line1.text);
-  Lbl_Gleichung2->setText(r->line2.text);
+  for (int i = 0; i < 12; ++i) labels[i]->setText(r.matrix[std::size_t(i)]);
+  for (int i = 0; i < 3; ++i) labels[12 + i]->setText(r.determinants[std::size_t(i)]);
+  Lbl_Loesung->setText(r.solution);
+  Lbl_Gleichung1->setText(r.line1.text);
+  Lbl_Gleichung2->setText(r.line2.text);
   for (QLabel* label : labels) label->show();
   CramerSolutionX = CramerSolutionY = 0;
   if (Lbl_Loesung->text().left(3).toUpper() == u"EXA") {
-    CramerSolutionX = r->x;
-    CramerSolutionY = r->y;
+    CramerSolutionX = r.x;
+    CramerSolutionY = r.y;
   }
   return true;
 }

@@ -48,6 +48,7 @@ class TForm94 : public TopicWindowFrame {
   MaskEdit* Ed_B_2 = nullptr;
   MaskEdit* Ed_C_2 = nullptr;
   QCheckBox* Chb_Punkt = nullptr;
+  QLabel* Lbl_EmptyField = nullptr;
   QLabel* Image7 = nullptr;
   QLabel* Image8 = nullptr;
   QLabel *Lbl_a11 = nullptr, *Lbl_a21 = nullptr, *Lbl_a12 = nullptr, *Lbl_a22 = nullptr;

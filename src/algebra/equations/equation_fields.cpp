@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -14,27 +15,20 @@
 
 namespace kv {
 
-std::optional<Extended> ReadNumberField(MaskEdit* field) {
-  QString text = field->Text();
-  text.remove(QLatin1Char(' '));
-  bool digit = false;
-  for (QChar c : text) digit = digit || c.isDigit();
-  if (!digit && !text.contains(QLatin1Char('-')) && !text.contains(QLatin1Char('+'))) return Extended(0);
-  if (!NumberFromText(text)) {
-    ShowInvalidNumberMessage(text, field);
-    return std::nullopt;
-  }
-  return TextToFloat(text);
-}
-
-std::optional<QList<Extended>> ReadNumberFields(const QList<MaskEdit*>& fields) {
+std::optional<QList<Extended>> ReadNumberFields(const QList<MaskEdit*>& fields, BlankField blank) {
   QList<Extended> values;
   for (MaskEdit* field : fields) {
-    const std::optional<Extended> v = ReadNumberField(field);
+    const std::optional<Extended> v = ReadFieldExtended(field, blank);
     if (!v) return std::nullopt;
     values << *v;
   }
   return values;
+}
+
+QLabel* NewEmptyFieldHint(QWidget* parent) {
+  auto* hint = new QLabel(QStringLiteral("An empty field counts as 0."), parent);
+  hint->setObjectName(QStringLiteral("Lbl_EmptyField"));
+  return hint;
 }
 
 GraphCalculateButtons AddGraphCalculateRow(QWidget* window, QBoxLayout* root, QPushButton* close,

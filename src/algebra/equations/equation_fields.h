@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/edit_masks.h"
 #include "core/types.h"
 #include "platform/widget_declarations.h"
 
@@ -13,11 +14,11 @@ namespace kv {
 
 struct NumberFieldRow;
 
-// The field's number: blanks removed; a field without a digit or sign is 0. A text that is no number
-// shows the invalid-number message and gives nothing.
-std::optional<Extended> ReadNumberField(MaskEdit* field);
-// All fields in order; nothing after the message of the first that holds no number.
-std::optional<QList<Extended>> ReadNumberFields(const QList<MaskEdit*>& fields);
+// The numbers of all fields in order (ReadFieldExtended); nothing after the refusal of the first that holds
+// no number.
+std::optional<QList<Extended>> ReadNumberFields(const QList<MaskEdit*>& fields, BlankField blank);
+// The hint "An empty field counts as 0." for beside fields read with BlankField::Zero.
+QLabel* NewEmptyFieldHint(QWidget* parent);
 
 // The buttons of the graphing equation windows.
 struct GraphCalculateButtons {

@@ -174,7 +174,9 @@ void TForm107::BuildControls() {
 
   auto* equation = new QGroupBox(QStringLiteral("Equation of form Y= a*X^4+b*X^3+c*X^2+d*X+e=0"), Pan_oben);
   equation->setObjectName(QStringLiteral("Groupbox1"));
-  auto* row = new QHBoxLayout(equation);
+  auto* rows = new QVBoxLayout(equation);
+  auto* row = new QHBoxLayout;
+  rows->addLayout(row);
   row->setSpacing(2);
   const auto field = [equation, row](const char* name) {
     auto* edit = new MaskEdit(equation);
@@ -195,6 +197,8 @@ void TForm107::BuildControls() {
   Ed_0 = field("Ed_0");
   row->addWidget(NewEquationLabel(equation, QStringLiteral("= 0")));
   row->addStretch(1);
+  Lbl_EmptyField = NewEmptyFieldHint(equation);
+  rows->addWidget(Lbl_EmptyField);
   top->addWidget(equation, 1);
   Root()->addWidget(Pan_oben);
 
@@ -299,8 +303,8 @@ QString TForm107::PolynomialOfFields() const {
 }
 
 void TForm107::Btn_BerechnenClick() {
-  // A field that holds no number changes nothing.
-  const std::optional<QList<Extended>> values = ReadNumberFields(Fields());
+  // A field that holds no number changes nothing; an untouched or emptied one is 0, as the hint says.
+  const std::optional<QList<Extended>> values = ReadNumberFields(Fields(), BlankField::Zero);
   if (!values) {
     calculated_ = false;
     return;

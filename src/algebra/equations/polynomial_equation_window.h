@@ -45,6 +45,7 @@ class TForm107 : public TopicWindowFrame {
   MaskEdit* Ed_1 = nullptr;
   MaskEdit* Ed_0 = nullptr;
   QLabel* Lbl_Gleichung = nullptr;
+  QLabel* Lbl_EmptyField = nullptr;
   QListWidget* Lb_Gleichung = nullptr;
   QCheckBox* Chb_Punkte = nullptr;
   QCheckBox* Chb_Pkt = nullptr;

@@ -147,6 +147,7 @@ QString PolynomialText(const std::array<QString, 5>& texts) {
   QString text;
   for (int i = 0; i < 5; ++i) {
     const QString t = texts[std::size_t(i)].trimmed();
+    // Only the equation's text: a blank coefficient is 0, as Calculate reads it, and drops out.
     const double v = NumberFromText(t).value_or(0);
     if (v == 0) continue;
     if (v > 0 && i > 0) text += QLatin1Char('+');

@@ -53,36 +53,28 @@ TopicWindowRow SpecialEquationsRow() {
   return row;
 }
 
-// A field's text without blanks; a lone sign is no number.
-enum class FieldText : quint8 { Missing, Invalid, Given };
-FieldText ReadFieldText(const MaskEdit* field, QString& text) {
-  text = field->Text();
-  text.remove(QLatin1Char(' '));
-  bool digit = false;
-  for (QChar c : text) digit = digit || c.isDigit();
-  if (text.isEmpty() || (!digit && text == QString(DecimalSeparatorChar()))) return FieldText::Missing;
-  return NumberFromText(text) ? FieldText::Given : FieldText::Invalid;
-}
-
-// The texts of the fields, or nothing after the message: 128 when one is missing (after `missing` ran),
-// the invalid-number message when one is no number (nothing else changes then).
-std::optional<QStringList> ReadFieldTexts(const QList<MaskEdit*>& fields, const std::function<void()>& missing) {
+// The fields' texts without blanks and their numbers.
+struct SpecialFields {
   QStringList texts;
+  QList<Extended> values;
+};
+
+// The fields in order, or nothing after a message: 128 when one is empty (after `missing` ran), the
+// shared reader's refusal when one holds no number (nothing else changes then).
+std::optional<SpecialFields> ReadSpecialFields(const QList<MaskEdit*>& fields, const std::function<void()>& missing) {
+  SpecialFields read;
   for (MaskEdit* f : fields) {
-    QString text;
-    switch (ReadFieldText(f, text)) {
-      case FieldText::Missing:
-        missing();
-        ShowCatalogMessage(128, {}, MsgError);
-        return std::nullopt;
-      case FieldText::Invalid:
-        ShowInvalidNumberMessage(text, f);
-        return std::nullopt;
-      case FieldText::Given:
-        texts << text;
+    if (NumberFieldBlank(f)) {
+      missing();
+      ShowCatalogMessage(128, {}, MsgError);
+      return std::nullopt;
     }
+    const std::optional<Extended> v = ReadFieldExtended(f);
+    if (!v) return std::nullopt;
+    read.texts << StripBlanks(f->Text());
+    read.values << *v;
   }
-  return texts;
+  return read;
 }
 
 }  // namespace
@@ -252,21 +244,21 @@ void TForm114::Btn_BerechnenClick() {
 }
 
 void TForm114::CalculateBinomial() {
-  const std::optional<QStringList> texts = ReadFieldTexts({Ed_A, Ed_B, Ed_N}, [this] { Lb_Ausgabe->clear(); });
-  if (!texts) return;
-  const QString& a = (*texts)[0];
-  const QString& b = (*texts)[1];
-  const int n = (*texts)[2].toInt();
-  if (n > kLargestBinomialExponent) {
+  const std::optional<SpecialFields> fields = ReadSpecialFields({Ed_A, Ed_B, Ed_N}, [this] { Lb_Ausgabe->clear(); });
+  if (!fields) return;
+  const QString& a = fields->texts[0];
+  const QString& b = fields->texts[1];
+  if (fields->values[2] > kLargestBinomialExponent) {
     Lb_Ausgabe->clear();
     ShowCatalogMessage(129, {}, MsgInformation);
     return;
   }
-  const Extended av = TextToFloat(a), bv = TextToFloat(b);
+  const int n = int(fields->values[2]);
+  const Extended av = fields->values[0], bv = fields->values[1];
   Lbl_Gleich->show();
   Lbl_Lsg->show();
   Lbl_Lsg->setText(QStringLiteral("(") + a + (bv < 0 ? QStringLiteral("*X") : QStringLiteral("*X+")) + b +
-                   QStringLiteral("*Y)^") + (*texts)[2]);
+                   QStringLiteral("*Y)^") + fields->texts[2]);
   Lbl_Gleich->setText(QStringLiteral("Result of equation  "));
   Lb_Ausgabe->clear();
   BinomialExpansion e;
@@ -282,19 +274,20 @@ void TForm114::CalculateBinomial() {
 }
 
 void TForm114::CalculateDiophantine() {
-  const std::optional<QStringList> texts = ReadFieldTexts({Ed_AD, Ed_BD, Ed_CD}, [this] {
+  const std::optional<SpecialFields> fields = ReadSpecialFields({Ed_AD, Ed_BD, Ed_CD}, [this] {
     Lbl_Gleich1->hide();
     Lbl_Lsg1->hide();
     Lb_Dio->clear();
   });
-  if (!texts) return;
-  const Extended a = (*texts)[0].toLongLong(), b = (*texts)[1].toLongLong(), c = (*texts)[2].toLongLong();
+  if (!fields) return;
+  const QStringList& texts = fields->texts;
+  const Extended a = fields->values[0], b = fields->values[1], c = fields->values[2];
   Lb_Dio->clear();
   Lbl_Gleich1->show();
   Lbl_Lsg1->show();
   Lbl_Gleich1->setText(QStringLiteral("Result of equation "));
-  Lbl_Lsg1->setText((*texts)[0] + (b < 0 ? QStringLiteral("*X") : QStringLiteral("*X+")) + (*texts)[1] +
-                    QStringLiteral("*Y = ") + (*texts)[2]);
+  Lbl_Lsg1->setText(texts[0] + (b < 0 ? QStringLiteral("*X") : QStringLiteral("*X+")) + texts[1] +
+                    QStringLiteral("*Y = ") + texts[2]);
   Lb_Dio->addItems(SolveDiophantine(a, b, c).lines);
 }
 

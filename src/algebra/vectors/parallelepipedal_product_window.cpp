@@ -1,7 +1,6 @@
 // The window "Parallelepipedial product".
 #include "algebra/vectors/parallelepipedal_product_window.h"
 
-#include "algebra/vectors/vector_text.h"
 #include "core/number_text.h"
 #include "core/window_keys.h"
 

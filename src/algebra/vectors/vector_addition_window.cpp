@@ -19,7 +19,6 @@
 #include "algebra/algebra_window_parts.h"
 #include "algebra/vectors/vector_calculator_window.h"  // kVectorFieldMask
 #include "algebra/vectors/vector_products.h"
-#include "algebra/vectors/vector_text.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -144,7 +143,7 @@ TForm17::TForm17(QWidget* parent) : TopicWindowFrame(AdditionRow(), parent) {
   NumberFieldRow fields;
   fields.fields = inputs_;
   fields.mask = QString::fromLatin1(kVectorFieldMask);
-  fields.leave = [](MaskEdit* field) { AlignVectorFields({field}); };
+  fields.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
   fields.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_6 ? Ed_7 : nullptr; };
   AddNumberFields(std::move(fields));
 }
@@ -154,7 +153,8 @@ TForm17::~TForm17() = default;
 void TForm17::StartState() {
   Ed_7->SetText(QStringLiteral("1"));
   Ed_8->SetText(QStringLiteral("1"));
-  AlignVectorFields({Ed_7, Ed_8});
+  // The coordinates start blank and show 0 from the first showing on.
+  AlignMaskEditTextsOrZero(inputs_);
   ClearNamedControls(this, {Lbl_X, Lbl_Y, Lbl_Z});
   // Nothing to carry over before the first calculation.
   Btn_Ergebnis->setEnabled(false);
@@ -170,24 +170,19 @@ bool TForm17::event(QEvent* event) {
       Cb_Addi->setCurrentIndex(0);
       activatedOnce_ = true;
     }
-    AlignVectorFields(inputs_);
+    AlignMaskEditTexts(inputs_);
   }
   return handled;
 }
 
 void TForm17::Btn_BerechnenClick() {
-  if (RefuseLoneSign(inputs_)) return;
-  AlignVectorFields(inputs_);
+  AlignMaskEditTexts(inputs_);
   const QString op = Cb_Addi->currentText().trimmed();
   double values[8] = {};
   MaskEdit* order[8] = {Ed_7, Ed_8, Ed_1, Ed_2, Ed_3, Ed_4, Ed_5, Ed_6};
   for (int i = 0; i < 8; ++i) {
-    const QString text = order[i]->Text().trimmed();
-    const std::optional<double> value = FieldNumber(text);
-    if (!value) {
-      ShowInvalidNumberMessage(text, order[i]);
-      return;
-    }
+    const std::optional<double> value = ReadFieldNumber(order[i]);
+    if (!value) return;
     values[i] = *value;
   }
   const Vector3 a = {values[2], values[3], values[4]};
@@ -208,7 +203,7 @@ void TForm17::Btn_ErgebnisClick() {
   double rounded[3] = {};
   for (int i = 0; i < 3; ++i) {
     const QString text = results[i]->text().trimmed();
-    const std::optional<double> value = FieldNumber(text);
+    const std::optional<double> value = NumberFromText(text);
     if (!value) {
       ShowInvalidNumberMessage(text);
       return;
@@ -228,7 +223,7 @@ void TForm17::Btn_ErgebnisClick() {
     }
   MaskEdit* a[] = {Ed_1, Ed_2, Ed_3};
   for (int i = 0; i < 3; ++i) SetMaskedNumber(a[i], rounded[i]);
-  AlignVectorFields({Ed_1, Ed_2, Ed_3});
+  AlignMaskEditTexts({Ed_1, Ed_2, Ed_3});
   Btn_Ergebnis->setEnabled(false);
   for (QLabel* label : results) label->clear();
 }
@@ -251,7 +246,7 @@ void TForm17::Btn_Alles_LoeschClick() {
   Ed_7->SetText(QStringLiteral("1"));
   Ed_8->SetText(QStringLiteral("1"));
   for (MaskEdit* field : {Ed_1, Ed_2, Ed_3, Ed_4, Ed_5, Ed_6}) field->SetText(QStringLiteral("0"));
-  AlignVectorFields(inputs_);
+  AlignMaskEditTexts(inputs_);
   for (QLabel* label : {Lbl_X, Lbl_Y, Lbl_Z}) label->setText(QStringLiteral("0"));
   Btn_Ergebnis->setEnabled(false);
 }
@@ -266,7 +261,7 @@ void TForm17::RunExample(int index) {
     Ed_7->SetText(QStringLiteral("5"));
     Ed_8->SetText(QStringLiteral("1"));
   }
-  AlignVectorFields(inputs_);
+  AlignMaskEditTexts(inputs_);
   Btn_BerechnenClick();
   if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus(Qt::OtherFocusReason);
 }

@@ -1,7 +1,6 @@
 #include "algebra/vectors/vector_calculator_window.h"
 
 #include "algebra/algebra_window_parts.h"
-#include "algebra/vectors/vector_text.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -16,7 +15,6 @@
 
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
-#include "core/messages.h"
 #include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -115,7 +113,7 @@ VectorCalculatorWindow::VectorCalculatorWindow(VectorCalculatorRow row, QWidget*
   NumberFieldRow fields;
   fields.fields = inputs_;
   fields.mask = QString::fromLatin1(kVectorFieldMask);
-  fields.leave = [](MaskEdit* field) { AlignVectorFields({field}); };
+  fields.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
   MaskEdit* first = inputs_.value(0);
   MaskEdit* last = inputs_.value(inputs_.size() - 1);
   fields.next = [first, last](MaskEdit* field) -> QWidget* { return field == last ? first : nullptr; };
@@ -136,14 +134,15 @@ void VectorCalculatorWindow::StartState() {
   if (calc_.factors) {
     Field(7)->SetText(QStringLiteral("1"));
     Field(8)->SetText(QStringLiteral("1"));
-    AlignVectorFields({Field(7), Field(8)});
   }
+  // The fields start blank and show 0 from the first showing on.
+  AlignMaskEditTextsOrZero(inputs_);
 }
 
 bool VectorCalculatorWindow::event(QEvent* event) {
   const bool handled = TopicWindowFrame::event(event);
   if (event->type() == QEvent::WindowActivate) {
-    AlignVectorFields(inputs_);
+    AlignMaskEditTexts(inputs_);
     if (calc_.selectFirstOnActivation && Field(1)) SelectAllMaskEdit(Field(1));
   }
   return handled;
@@ -151,21 +150,12 @@ bool VectorCalculatorWindow::event(QEvent* event) {
 
 std::optional<VectorInputs> VectorCalculatorWindow::ReadInputs() {
   VectorInputs in;
-  auto read = [](MaskEdit* field, double& into) {
-    const QString text = field->Text().trimmed();
-    const std::optional<double> value = FieldNumber(text);
-    if (!value) {
-      ShowInvalidNumberMessage(text, field);
-      return false;
-    }
-    into = *value;
-    return true;
-  };
   // Fields in tab order, so the first faulty one the user meets is the one named.
   for (MaskEdit* field : inputs_) {
     const int number = fields_.key(field);
-    double value = 0;
-    if (!read(field, value)) return std::nullopt;
+    const std::optional<double> read = ReadFieldNumber(field);
+    if (!read) return std::nullopt;
+    const double value = *read;
     if (number == 7) {
       in.lambda1 = value;
     } else if (number == 8) {
@@ -180,8 +170,7 @@ std::optional<VectorInputs> VectorCalculatorWindow::ReadInputs() {
 }
 
 void VectorCalculatorWindow::Calculate() {
-  if (RefuseLoneSign(inputs_)) return;
-  if (calc_.alignBeforeReading) AlignVectorFields(inputs_);
+  if (calc_.alignBeforeReading) AlignMaskEditTexts(inputs_);
   const std::optional<VectorInputs> in = ReadInputs();
   if (!in || !calc_.compute) return;
   const QStringList texts = calc_.compute(*in);
@@ -201,7 +190,7 @@ void VectorCalculatorWindow::RunExample(int index) {
   if (calc_.factors) order << 7 << 8;
   for (int i = 0; i < order.size() && i < texts.size(); ++i)
     if (MaskEdit* field = Field(order[i])) field->PlaceText(DecimalToLocale(texts[i]));
-  AlignVectorFields(inputs_);
+  AlignMaskEditTexts(inputs_);
   Calculate();
   if (Pan_Oben->isEnabled() && Pan_Oben->isVisible()) Pan_Oben->setFocus(Qt::OtherFocusReason);
 }

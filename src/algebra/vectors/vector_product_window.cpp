@@ -1,7 +1,6 @@
 // The window "Vector product".
 #include "algebra/vectors/vector_product_window.h"
 
-#include "algebra/vectors/vector_text.h"
 #include "core/number_text.h"
 #include "core/window_keys.h"
 

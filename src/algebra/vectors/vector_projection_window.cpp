@@ -1,7 +1,6 @@
 // The window "Vector projection".
 #include "algebra/vectors/vector_projection_window.h"
 
-#include "algebra/vectors/vector_text.h"
 #include "core/number_text.h"
 #include "core/window_keys.h"
 
