@@ -175,11 +175,6 @@ void AlignFilledMaskEditTexts(const QList<MaskEdit*>& Edits) {
     if (edit != nullptr && !edit->Text().isEmpty()) edit->SetText(AlignNumberText(edit->Text()));
 }
 
-namespace {
-// The text without any blank; unlike StripBlanks a lone sign stays, to be refused.
-QString WithoutBlanks(QString text) { return text.remove(u' '); }
-}  // namespace
-
 bool NumberFieldBlank(const MaskEdit* Edit) {
   if (Edit == nullptr) return true;
   const QString text = WithoutBlanks(Edit->Text());
