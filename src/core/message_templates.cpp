@@ -163,7 +163,7 @@ const std::array<const char16_t*, kCatalogueSize>& MessageTemplates() {
     t[152] = u"A variable with this description [ %s ] was already defined !";
     t[153] = u"Logic function is defined incorrectly !";
     t[154] = u"All settings for 3D-representations will be reset to installation condition.\n\rDo you want to execute this ? ";
-    t[155] = u"All settings for 3D-representations will be reset to installation condition.\n\rThese settings become active only after program restart.\n\rDo you want to execute this ? ";
+    t[155] = u"All settings for 2D-representations (graph window) will be reset to installation condition.\n\rThese settings become active only after program restart.\n\rDo you want to execute this ? ";
     t[156] = u"A file with this name does not exist !";
     t[157] = u"Value too big for this operation !";
     t[158] = u"Total summation range must not be > 100 !";
