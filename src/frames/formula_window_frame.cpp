@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -292,9 +293,10 @@ void FormulaWindowFrame::AddExampleLibraryItems(QMenu* menu) {
 void FormulaWindowFrame::LoadSavedFormulaList() {
   Lb_Formeln->clear();
   QStringList lines;
-  if (!LoadTextLines(SavedFile(), lines)) {
-    SaveTextLines(SavedFile(), Items(Lb_Formeln));
-    lines.clear();
+  // A saved file that exists but cannot be read stays as it is; only a missing one is created, empty.
+  if (!LoadTextLines(SavedFile(), lines) && !QFileInfo::exists(SavedFile())) {
+    QDir().mkpath(QFileInfo(SavedFile()).absolutePath());
+    SaveTextLines(SavedFile(), {});
   }
   for (const QString& line : std::as_const(lines))
     if (member_.listed && member_.listed(line)) Lb_Formeln->addItem(line);
