@@ -111,13 +111,6 @@ void KeepCapitalLetters(QLineEdit* field) {
   });
 }
 
-std::optional<double> MaskEditNumber(MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, field);
-  return value;
-}
-
 QString ExampleNumberText(const char* text) {
   QString t = QString::fromLatin1(text);
   if (!DecimalComma) t.replace(u',', u'.');
@@ -222,7 +215,7 @@ QString FormulaWindowFrame::SavedFile() const { return ProgramDir + u'/' + membe
 QString FormulaWindowFrame::ExampleFile() const { return ProgramDir + u'/' + member_.exampleFile; }
 
 std::optional<double> FormulaWindowFrame::CoordinateRangeOrTwo(MaskEdit* field, const QString& mask) {
-  std::optional<double> range = MaskEditNumber(field);
+  std::optional<double> range = ReadFieldNumber(field);
   if (!range) return std::nullopt;
   if (*range == 0) {
     SetDecimalEditMasks({field}, mask);

@@ -44,8 +44,6 @@ bool ListedAsSurfaceFormula(const QString& line);
 
 // Letters typed into the field become capitals and, without decimal comma, "," becomes ".".
 void KeepCapitalLetters(QLineEdit* field);
-// The number in the field, or nothing after the message of an invalid number.
-std::optional<double> MaskEditNumber(MaskEdit* field);
 // A number of an example written with "," as it shows without decimal comma.
 QString ExampleNumberText(const char* text);
 // Whether the line holds a P that does not begin PI (a function parameter), and every such P as X.
