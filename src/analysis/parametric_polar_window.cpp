@@ -685,9 +685,13 @@ void TForm20::BspBib_LadenClick(QObject* Sender) {
   if (!load) {
     // The saved formulas are replaced only by a library that could be read.
     if (!CopyExampleFormulaList(ExampleFormulaFile(), SavedFormulaFile())) {
-      ShowPlainMessage(QStringLiteral("File ") + ExampleFormulaFile().toUpper() +
-                           QStringLiteral(" is missed oder defect ! The saved formulae are kept."),
-                       MsgError);
+      QStringList library;
+      if (LoadTextLinesQuiet(ExampleFormulaFile(), library))
+        ShowPlainMessage(FormulaFileWriteFailedText(SavedFormulaFile()), MsgError);
+      else
+        ShowPlainMessage(QStringLiteral("File ") + ExampleFormulaFile().toUpper() +
+                             QStringLiteral(" is missed oder defect ! The saved formulae are kept."),
+                         MsgError);
       return;
     }
   }

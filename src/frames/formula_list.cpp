@@ -112,8 +112,10 @@ FormulaSaveResult SaveFormulaLine(const QString& fileName, const QString& formul
 }
 
 bool CopyExampleFormulaList(const QString& exampleFile, const QString& savedFile) {
-  QStringList lines;
+  QStringList lines, saved;
   if (!LoadTextLinesQuiet(exampleFile, lines)) return false;
+  // Formulas that could not be read are not replaced unseen.
+  if (!LoadTextLinesQuiet(savedFile, saved) && QFileInfo::exists(savedFile)) return false;
   QDir().mkpath(QFileInfo(savedFile).absolutePath());
   return SaveTextLines(savedFile, lines);
 }

@@ -56,7 +56,8 @@ FormulaSaveResult SaveFormulaLine(const QString& fileName, const QString& formul
                                   const std::function<QString(const QString&)>& convert, QString* stored = nullptr);
 
 // Rewrites the saved file with every line of the example library, unfiltered. False, with the saved
-// file unchanged, when the library cannot be read or the saved file cannot be written.
+// file unchanged, when the library cannot be read, or the saved file exists but cannot be read or
+// cannot be written.
 bool CopyExampleFormulaList(const QString& exampleFile, const QString& savedFile);
 
 // The message for a list file that could not be written.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -110,13 +111,6 @@ void KeepCapitalLetters(QLineEdit* field) {
   });
 }
 
-std::optional<double> MaskEditNumber(MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, field);
-  return value;
-}
-
 QString ExampleNumberText(const char* text) {
   QString t = QString::fromLatin1(text);
   if (!DecimalComma) t.replace(u',', u'.');
@@ -221,7 +215,7 @@ QString FormulaWindowFrame::SavedFile() const { return ProgramDir + u'/' + membe
 QString FormulaWindowFrame::ExampleFile() const { return ProgramDir + u'/' + member_.exampleFile; }
 
 std::optional<double> FormulaWindowFrame::CoordinateRangeOrTwo(MaskEdit* field, const QString& mask) {
-  std::optional<double> range = MaskEditNumber(field);
+  std::optional<double> range = ReadFieldNumber(field);
   if (!range) return std::nullopt;
   if (*range == 0) {
     SetDecimalEditMasks({field}, mask);
@@ -292,9 +286,10 @@ void FormulaWindowFrame::AddExampleLibraryItems(QMenu* menu) {
 void FormulaWindowFrame::LoadSavedFormulaList() {
   Lb_Formeln->clear();
   QStringList lines;
-  if (!LoadTextLines(SavedFile(), lines)) {
-    SaveTextLines(SavedFile(), Items(Lb_Formeln));
-    lines.clear();
+  // A saved file that exists but cannot be read stays as it is; only a missing one is created, empty.
+  if (!LoadTextLines(SavedFile(), lines) && !QFileInfo::exists(SavedFile())) {
+    QDir().mkpath(QFileInfo(SavedFile()).absolutePath());
+    SaveTextLines(SavedFile(), {});
   }
   for (const QString& line : std::as_const(lines))
     if (member_.listed && member_.listed(line)) Lb_Formeln->addItem(line);

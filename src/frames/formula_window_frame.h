@@ -44,8 +44,6 @@ bool ListedAsSurfaceFormula(const QString& line);
 
 // Letters typed into the field become capitals and, without decimal comma, "," becomes ".".
 void KeepCapitalLetters(QLineEdit* field);
-// The number in the field, or nothing after the message of an invalid number.
-std::optional<double> MaskEditNumber(MaskEdit* field);
 // A number of an example written with "," as it shows without decimal comma.
 QString ExampleNumberText(const char* text);
 // Whether the line holds a P that does not begin PI (a function parameter), and every such P as X.
@@ -101,8 +99,9 @@ class FormulaWindowFrame : public TopicWindowFrame {
   QString SavedFile() const;
   QString ExampleFile() const;
 
-  // Algorithm of the list at creation: read the saved file (written anew, empty, when it cannot be
-  // read) and list the lines that pass the window's rule; the first item is selected.
+  // Algorithm of the list at creation: read the saved file (created empty when it is missing; one that
+  // exists but cannot be read is reported and left as it is) and list the lines that pass the window's
+  // rule; the first item is selected.
   void LoadSavedFormulaList();
   // Appends the formula as a line of the saved file and of the list; `name` is the formula's name in
   // message 74. A duplicate shows message 75.

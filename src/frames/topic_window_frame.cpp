@@ -116,11 +116,8 @@ bool IsEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || k
 bool NumberFieldFilled(const MaskEdit* field) { return field && !NumberFieldBlank(field); }
 
 bool RefuseFilledNonNumber(const QList<MaskEdit*>& fields) {
-  for (MaskEdit* field : fields) {
-    if (!NumberFieldFilled(field) || NumberFromText(StripBlanks(field->Text()))) continue;
-    ShowInvalidNumberMessage(field->Text(), field);
-    return true;
-  }
+  for (MaskEdit* field : fields)
+    if (NumberFieldFilled(field) && !ReadFieldNumber(field)) return true;
   return false;
 }
 

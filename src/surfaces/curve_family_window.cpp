@@ -239,15 +239,15 @@ void TForm221::Btn_GraphClick() {
   for (int i = 0; i < 3; ++i)
     if (!FamilyTermOk(terms[i]))
       return ShowCatalogMessage(74, {QString::fromLatin1(kFamilyTermNames[i]), QString()}, MsgError);
-  const std::optional<double> pFrom = MaskEditNumber(Ed_Von_Norm);
+  const std::optional<double> pFrom = ReadFieldNumber(Ed_Von_Norm);
   if (!pFrom) return;
-  const std::optional<double> pTo = MaskEditNumber(Ed_Bis_Norm);
+  const std::optional<double> pTo = ReadFieldNumber(Ed_Bis_Norm);
   if (!pTo) return;
-  const std::optional<double> pStep = MaskEditNumber(Ed_SW);
+  const std::optional<double> pStep = ReadFieldNumber(Ed_SW);
   if (!pStep) return;
   if (CurveFamilyValues(*pFrom, *pTo, *pStep).tooMany) return ShowCatalogMessage(208, {}, MsgError);
   // The k range is not checked (a start above the end draws nothing), but it must be numbers.
-  if (!MaskEditNumber(Ed_Von) || !MaskEditNumber(Ed_Bis)) return;
+  if (!ReadFieldNumber(Ed_Von) || !ReadFieldNumber(Ed_Bis)) return;
   CurveResolution = Rb_2->isChecked() ? 2 : 1;
   CurveFamilyRange = *range;
   CurveFamilyFromText = StripBlanks(Ed_Von->Text()).left(12);

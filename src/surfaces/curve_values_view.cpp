@@ -252,10 +252,6 @@ void TForm183::StartState() {
 
 void TForm183::Btn_BerechnenClick() {
   if (CalculationRunning()) return;
-  ValueColumnK.clear();
-  ValueColumnX.clear();
-  ValueColumnY.clear();
-  ValueColumnZ.clear();
   const QString x = Ed_X->text().trimmed(), y = Ed_Y->text().trimmed(), z = Ed_Z->text().trimmed();
   // The message of a term that failed its check: too long for the evaluator, or malformed.
   const auto refuse = [](const char* name, const QString& checked = {}) {
@@ -277,15 +273,19 @@ void TForm183::Btn_BerechnenClick() {
     if (!y.isEmpty() && !CurveValuesTermOk(y)) return refuse("Function y = f(k)", y);
     if (source_ == CurveValuesSource::Curves && !CurveValuesTermOk(z)) return refuse("Function z = f(k)", z);
   }
-  const std::optional<double> from = MaskEditNumber(Ed_Von_X);
+  const std::optional<double> from = ReadFieldNumber(Ed_Von_X);
   if (!from) return;
-  const std::optional<double> to = MaskEditNumber(Ed_Bis_X);
+  const std::optional<double> to = ReadFieldNumber(Ed_Bis_X);
   if (!to) return;
   if (!(*to > *from)) return ShowCatalogMessage(85, {QStringLiteral("k"), QStringLiteral("k")}, MsgError);
   BracketCountValid = 0;
   RadianMode = 1;
   SetBusyCursor();
   Lb_Werte_Param->clear();
+  ValueColumnK.clear();
+  ValueColumnX.clear();
+  ValueColumnY.clear();
+  ValueColumnZ.clear();
   const std::optional<double> stepValue = NumberFromText(Cb_Schrittweite->currentText());
   const Extended step = stepValue.value_or(0.1);
   // Rounded to the nearest integer, halves to the even neighbour.

@@ -416,11 +416,11 @@ void TForm110::Btn_GraphClick() {
     if (!RadioButton2->isChecked()) {
       if (!SurfaceFormulaOk(first)) return Refuse74("Function z = f(x,y)");
     } else {
-      const std::optional<double> s = MaskEditNumber(Ed_Sw);
+      const std::optional<double> s = ReadFieldNumber(Ed_Sw);
       if (!s) return;
-      const std::optional<double> pA = MaskEditNumber(Ed_Von_Par);
+      const std::optional<double> pA = ReadFieldNumber(Ed_Von_Par);
       if (!pA) return;
-      const std::optional<double> pB = MaskEditNumber(Ed_Bis_Par);
+      const std::optional<double> pB = ReadFieldNumber(Ed_Bis_Par);
       if (!pB) return;
       // The viewer steps p by the step width: one of 0 or below would never reach the end.
       if (*s <= 0) return ShowCatalogMessage(84, {}, MsgError);
@@ -429,12 +429,12 @@ void TForm110::Btn_GraphClick() {
       if (!SurfaceFormulaOk(ParameterPAsX(first))) return Refuse74("Function z = f(p,x,y)");
     }
   }
-  const std::optional<double> r = MaskEditNumber(Ed_1);
+  const std::optional<double> r = ReadFieldNumber(Ed_1);
   if (!r) return;
   MaskEdit* const segmentFields[6] = {Ed_X_Von, Ed_X_Bis, Ed_Y_Von, Ed_Y_Bis, Ed_Z_Von, Ed_Z_Bis};
   double segment[6];
   for (int i = 0; i < 6; ++i) {
-    const std::optional<double> v = MaskEditNumber(segmentFields[i]);
+    const std::optional<double> v = ReadFieldNumber(segmentFields[i]);
     if (!v) return;
     segment[i] = *v;
   }

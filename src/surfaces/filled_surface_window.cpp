@@ -52,13 +52,8 @@ const QString kFilledRangeMask = QStringLiteral("9999,999;1; ");
 using namespace filled_window_detail;
 
 bool FilledRangesValid(MaskEdit* rangeX, MaskEdit* rangeY) {
-  for (MaskEdit* field : {rangeX, rangeY}) {
-    const QString text = StripBlanks(field->Text());
-    if (!NumberFromText(text)) {
-      ShowInvalidNumberMessage(text, field);
-      return false;
-    }
-  }
+  for (MaskEdit* field : {rangeX, rangeY})
+    if (!ReadFieldNumber(field)) return false;
   return true;
 }
 

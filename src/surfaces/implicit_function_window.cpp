@@ -262,7 +262,7 @@ void TForm112::Btn_GraphClick() {
     ShowCatalogMessage(74, {QStringLiteral("Function z = f(x,y)"), QString()}, MsgError);
     return;
   }
-  const std::optional<double> range = MaskEditNumber(Ed_1);
+  const std::optional<double> range = ReadFieldNumber(Ed_1);
   if (!range) return;
   const bool filled = RadioButton1->isChecked();
   // The filled view reads its two ranges when it samples: a field without a number is refused here.

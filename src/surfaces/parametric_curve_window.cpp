@@ -285,20 +285,20 @@ void TForm118::Btn_GraphClick() {
   if (!range) return;
   std::array<QString, 3> terms;
   if (!ReadTerms(terms)) return;
-  const std::optional<double> kFrom = MaskEditNumber(Ed_Von);
+  const std::optional<double> kFrom = ReadFieldNumber(Ed_Von);
   if (!kFrom) return;
-  const std::optional<double> kTo = MaskEditNumber(Ed_Bis);
+  const std::optional<double> kTo = ReadFieldNumber(Ed_Bis);
   if (!kTo) return;
   if (!ParameterMode()) {
     for (int i = 0; i < 3; ++i)
       if (!CurveTermOk(terms[i])) return RefuseCurveTerm(terms[i], QString::fromLatin1(kPlainTermNames[i]));
     if (!(*kFrom < *kTo)) return ShowCatalogMessage(85, {QStringLiteral("k"), QStringLiteral("k")}, MsgError);
   } else {
-    const std::optional<double> step = MaskEditNumber(Ed_Sw);
+    const std::optional<double> step = ReadFieldNumber(Ed_Sw);
     if (!step) return;
-    const std::optional<double> pFrom = MaskEditNumber(Ed_Von_Par);
+    const std::optional<double> pFrom = ReadFieldNumber(Ed_Von_Par);
     if (!pFrom) return;
-    const std::optional<double> pTo = MaskEditNumber(Ed_Bis_Par);
+    const std::optional<double> pTo = ReadFieldNumber(Ed_Bis_Par);
     if (!pTo) return;
     // The viewer steps p by the step width: one of 0 or below would never reach the end.
     if (*step <= 0) return ShowCatalogMessage(84, {}, MsgError);
@@ -337,9 +337,9 @@ void TForm118::M_WerteClick() {
   for (int i = 0; i < 3; ++i)
     if (const QString term = Term(i)->text().trimmed(); !CurveTermOk(term))
       return RefuseCurveTerm(term, QString::fromLatin1(kPlainTermNames[i]));
-  const std::optional<double> kFrom = MaskEditNumber(Ed_Von);
+  const std::optional<double> kFrom = ReadFieldNumber(Ed_Von);
   if (!kFrom) return;
-  const std::optional<double> kTo = MaskEditNumber(Ed_Bis);
+  const std::optional<double> kTo = ReadFieldNumber(Ed_Bis);
   if (!kTo) return;
   if (!(*kFrom < *kTo)) return ShowCatalogMessage(85, {QStringLiteral("k"), QStringLiteral("k")}, MsgError);
   if (const CurveValuesOpener& open = ValuesOpener()) open(this);

@@ -248,13 +248,13 @@ void TForm201::Btn_GraphClick() {
     if (terms[i].isEmpty()) return refuse(i);
   for (int i = 0; i < 3; ++i)
     if (HoldsXOrY(terms[i])) return refuse(i);
-  const std::optional<double> uFrom = MaskEditNumber(Ed_VonA);
+  const std::optional<double> uFrom = ReadFieldNumber(Ed_VonA);
   if (!uFrom) return;
-  const std::optional<double> uTo = MaskEditNumber(Ed_BisA);
+  const std::optional<double> uTo = ReadFieldNumber(Ed_BisA);
   if (!uTo) return;
-  const std::optional<double> vFrom = MaskEditNumber(Ed_VonB);
+  const std::optional<double> vFrom = ReadFieldNumber(Ed_VonB);
   if (!vFrom) return;
-  const std::optional<double> vTo = MaskEditNumber(Ed_BisB);
+  const std::optional<double> vTo = ReadFieldNumber(Ed_BisB);
   if (!vTo) return;
   if (!(*uFrom < *uTo)) return ShowCatalogMessage(85, {QStringLiteral("u"), QStringLiteral("u")}, MsgError);
   if (!(*vFrom < *vTo)) return ShowCatalogMessage(85, {QStringLiteral("v"), QStringLiteral("v")}, MsgError);

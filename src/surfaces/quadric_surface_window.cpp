@@ -55,14 +55,9 @@ TopicWindowRow QuadricRow() {
 // The display section of the window and its example colours.
 DisplaySection QuadricDisplay() { return {QStringLiteral("FlaechOrd"), false, 16777215, 12615680, 8421504, 1, 3}; }
 
-// A coefficient field counts as empty when nothing but blanks is in it, or when it holds its mask and
-// no digit (the separator of the mask is no number typed).
-bool CoefficientEmpty(const MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  if (text.isEmpty()) return true;
-  if (!field->IsMasked()) return false;
-  return std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-}
+// An empty coefficient field is a missing term, as the fields of terms of value 0 are emptied: blanks
+// only, or the mask's separator alone. A lone sign is no empty field; reading it refuses it.
+bool CoefficientEmpty(const MaskEdit* field) { return NumberFieldBlank(field); }
 
 struct QuadricPresetEntry {
   DisplayPreset preset;
@@ -251,7 +246,7 @@ void TForm36::BuildControls() {
       if (entering.contains(f)) form->setChecked(true);
     };
     row.leave = [](MaskEdit* f) {
-      if (StripBlanks(f->Text()).isEmpty() || CoefficientEmpty(f)) {
+      if (CoefficientEmpty(f)) {
         SetDecimalEditMasks({f}, QString());
         f->SetText(QString());
         return;
@@ -317,15 +312,12 @@ bool TForm36::Btn_BerechnenClick() {
   const QList<MaskEdit*> fields = CoefficientFields();
   std::array<double, 8> values{};
   for (int i = 0; i < 8; ++i) {
-    if (CoefficientEmpty(fields[i])) continue;
-    const QString text = StripBlanks(fields[i]->Text());
-    const std::optional<double> v = NumberFromText(text);
-    if (!v) {
-      ShowInvalidNumberMessage(text, fields[i]);
-      return false;
-    }
+    // An empty field is a missing term (CoefficientEmpty).
+    const std::optional<double> v = ReadFieldNumber(fields[i], BlankField::Zero);
+    if (!v) return false;
     values[std::size_t(i)] = *v;
   }
+  coefficients_ = values;
   // An empty right side of the selected form is the right side 0.
   MaskEdit* right = FirstForm() ? Ed_Num_1 : Ed_Num_2;
   if (CoefficientEmpty(right)) {
@@ -356,18 +348,14 @@ void TForm36::Btn_GraphClick() {
   LeaveFocusedField();
   if (!Btn_BerechnenClick()) return;
   if (SurfaceDrawable == 0) return ShowCatalogMessage(140, {}, MsgError);
-  const std::optional<double> range = NumberFromText(StripBlanks(Ed_Auslenk->Text()));
-  if (!range) return ShowInvalidNumberMessage(StripBlanks(Ed_Auslenk->Text()), Ed_Auslenk);
+  const std::optional<double> range = ReadFieldNumber(Ed_Auslenk);
+  if (!range) return;
   CubeHalfSize = 0;
   CubeScale = 2;
   PointScale = CubeScale;
   double* handOver[] = {&QuadricCoefX1, &QuadricCoefY1, &QuadricCoefZ1, &QuadricRight1,
                      &QuadricCoefX2, &QuadricCoefY2, &QuadricCoefZ2, &QuadricRight2};
-  const QList<MaskEdit*> fields = CoefficientFields();
-  for (int i = 0; i < 8; ++i) {
-    *handOver[i] = 0;
-    if (!CoefficientEmpty(fields[i])) *handOver[i] = NumberFromText(StripBlanks(fields[i]->Text())).value_or(0);
-  }
+  for (int i = 0; i < 8; ++i) *handOver[i] = coefficients_[std::size_t(i)];
   // The cylinder over X and Z with a negative Z denominator is drawn from the other signs of the form.
   if (!CoefficientEmpty(Ed_Z_1) && QuadricCoefZ1 < 0 && QuadricKind == 3) {
     QuadricCoefY1 = -QuadricCoefY1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <array>
 
 #include "frames/topic_window_frame.h"
 #include "platform/widget_declarations.h"
@@ -59,6 +60,9 @@ class TForm36 : public TopicWindowFrame {
  private:
   void BuildControls();
   void BuildMenus();
+
+  // The eight coefficients of the last classification, in the order of CoefficientFields.
+  std::array<double, 8> coefficients_{};
 };
 
 extern QPointer<TForm36> Form36;

@@ -244,13 +244,13 @@ void TForm182::Btn_BerechnenClick() {
     ShowCatalogMessage(74, {QStringLiteral("Function z = f(x,y)"), QString()}, MsgError);
     return;
   }
-  const std::optional<double> a = MaskEditNumber(Ed_Von_X);
+  const std::optional<double> a = ReadFieldNumber(Ed_Von_X);
   if (!a) return;
-  const std::optional<double> b = MaskEditNumber(Ed_Bis_X);
+  const std::optional<double> b = ReadFieldNumber(Ed_Bis_X);
   if (!b) return;
-  const std::optional<double> c = MaskEditNumber(Ed_Von_Y);
+  const std::optional<double> c = ReadFieldNumber(Ed_Von_Y);
   if (!c) return;
-  const std::optional<double> d = MaskEditNumber(Ed_Bis_Y);
+  const std::optional<double> d = ReadFieldNumber(Ed_Bis_Y);
   if (!d) return;
   const QString first = parametric ? QStringLiteral("u") : QStringLiteral("x");
   const QString second = parametric ? QStringLiteral("v") : QStringLiteral("y");

@@ -283,6 +283,16 @@ TEST_F(CurveFormsWindowTest, MissingLibraryKeepsTheSavedFormulas) {
   EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"TAN(K)"}));
 }
 
+TEST_F(CurveFormsWindowTest, SavedFormulasThatCannotBeReadAreNotReplacedByTheLibrary) {
+  const QByteArray damaged = QByteArray("TAN(K)\r\nSIN(W)") + '\0' + "\r\n";
+  Put("Formulas/fornorm.fxx", damaged);
+  TForm20* w = Open();
+  messages_.Clear();
+  w->Item("BspBib_Speichern")->trigger();
+  EXPECT_EQ(messages_.Texts(), QStringList({"File " + SavedFormulaFile().toUpper() + " could not be written !"}));
+  EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), damaged);
+}
+
 TEST_F(CurveFormsWindowTest, FunctionalProcessExcludesTheDerivativeAndExamplesClearIt) {
   TForm20* w = Open();
   w->Chb_Ableit->setChecked(true);

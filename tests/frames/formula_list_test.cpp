@@ -53,13 +53,16 @@ TEST_F(FormulaListTest, MissingFileIsReportedAndCreatedEmpty) {
 }
 
 TEST_F(FormulaListTest, FileThatCannotBeReadIsNotReplaced) {
-  QFile::remove(saved());
-  ASSERT_TRUE(QDir().mkpath(saved()));  // exists, but is no readable file
+  const QByteArray damaged = QByteArray("SIN(X)\r\nCOS(X)") + '\0' + "\r\n";
+  Put("Formulas/fornorm.fxx", damaged);
+  Put("Examples/fornorm.bsb", "TAN(X)\r\n");
   EXPECT_TRUE(LoadFormulaListFile(saved()).isEmpty());
   EXPECT_EQ(messages_.Requests().size(), 1);
-  EXPECT_TRUE(QFileInfo(saved()).isDir());
+  EXPECT_TRUE(LoadAllFormulas(saved()).isEmpty());
   EXPECT_EQ(SaveFormulaLine(saved(), "SIN(X)", FormulaForm::Current), FormulaSaveResult::WriteFailed);
-  EXPECT_TRUE(QFileInfo(saved()).isDir());
+  EXPECT_FALSE(CopyExampleFormulaList(ExampleFormulaFile(), saved()));
+  EXPECT_FALSE(DeleteFormulaLines(saved(), {"SIN(X)"}));
+  EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), damaged);
 }
 
 TEST_F(FormulaListTest, SavingAppendsInTheChosenForm) {

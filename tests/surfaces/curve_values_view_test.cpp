@@ -27,6 +27,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/type_into_field.h"
@@ -110,6 +111,27 @@ TEST_F(CurveValuesDialogTest, DefaultsGiveSixtyFourRowsBeyondTheEnd) {
   EXPECT_EQ(ValueColumnK.size(), 64);
   EXPECT_EQ(ValueColumnK.last(), "3.158407");
   EXPECT_EQ(ValueColumnZ.size(), 64);
+}
+
+TEST_F(CurveValuesDialogTest, ARangeWithoutANumberIsRefusedAndTheTableKept) {
+  TForm183* t = OpenForCurve();
+  ClickThroughWindow(t->Btn_Berechnen);
+  ASSERT_EQ(t->Lb_Werte_Param->count(), 64);
+  for (MaskEdit* field : {t->Ed_Von_X, t->Ed_Bis_X}) {
+    for (const char* typed : {"-", ""}) {
+      SCOPED_TRACE(field->objectName().toStdString() + " '" + typed + "'");
+      const QString old = field->Text();
+      testing_support::TypeIntoField(field, typed, field == t->Ed_Von_X ? t->Ed_Bis_X : t->Ed_Von_X);
+      messages_.Clear();
+      ClickThroughWindow(t->Btn_Berechnen);
+      ASSERT_EQ(messages_.Texts().size(), 1);
+      EXPECT_TRUE(messages_.Texts()[0].endsWith("' is not a valid floating point value"));
+      testing_support::ExpectRefusedField(field);
+      EXPECT_EQ(t->Lb_Werte_Param->count(), 64);
+      EXPECT_EQ(ValueColumnK.size(), 64);
+      field->SetText(old);
+    }
+  }
 }
 
 TEST_F(CurveValuesDialogTest, RowCountsAndUndefinedPoints) {

@@ -33,6 +33,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/type_into_field.h"
@@ -467,6 +468,27 @@ TEST_F(SurfaceValuesTest, DefaultsGiveTheFullTable) {
   EXPECT_EQ(ValueListZ.size(), 441);
   EXPECT_EQ(ValueListX[220], "0.000000");
   EXPECT_EQ(ValueListZ[220], "0.000000");
+}
+
+TEST_F(SurfaceValuesTest, ARangeWithoutANumberIsRefusedAndTheTableKept) {
+  TForm182* t = OpenValues("X+Y");
+  ClickThroughWindow(t->Btn_Berechnen);
+  ASSERT_EQ(t->Lb_Werte->count(), 441);
+  for (MaskEdit* field : {t->Ed_Von_X, t->Ed_Bis_Y}) {
+    for (const char* typed : {"-", ""}) {
+      SCOPED_TRACE(field->objectName().toStdString() + " '" + typed + "'");
+      const QString old = field->Text();
+      testing_support::TypeIntoField(field, typed, field == t->Ed_Von_X ? t->Ed_Bis_X : t->Ed_Von_X);
+      messages_.Clear();
+      ClickThroughWindow(t->Btn_Berechnen);
+      ASSERT_EQ(messages_.Texts().size(), 1);
+      EXPECT_TRUE(messages_.Texts()[0].endsWith("' is not a valid floating point value"));
+      testing_support::ExpectRefusedField(field);
+      EXPECT_EQ(t->Lb_Werte->count(), 441);
+      EXPECT_EQ(ValueListZ.size(), 441);
+      field->SetText(old);
+    }
+  }
 }
 
 TEST_F(SurfaceValuesTest, UndefinedPointsAndOneColumn) {

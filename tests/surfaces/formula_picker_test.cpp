@@ -195,11 +195,14 @@ TEST_F(FormulaPickerTest, MissingListFileIsCreatedEmptyAndAnUnreadableOneIsLeftA
   EXPECT_TRUE(QFile::exists(Home("Files/forxy.fdd")));
   EXPECT_TRUE(Listed(*Form324).isEmpty());
   delete Form324.data();
-  // A folder in place of the file cannot be read; nothing is written in its place.
-  QFile::remove(Home("Files/forxy.fdd"));
-  QDir().mkpath(Home("Files/forxy.fdd"));
+  // A stray zero byte makes the file unreadable; it is reported and stays as it was.
+  const QByteArray damaged = QByteArray("X*Y\r\nX+Y") + '\0' + "\r\n";
+  Put("Files/forxy.fdd", damaged);
+  messages.Clear();
   OpenPicker();
-  EXPECT_TRUE(QFileInfo(Home("Files/forxy.fdd")).isDir());
+  EXPECT_EQ(messages.Texts(), QStringList({"File " + Home("Files/forxy.fdd").toUpper() + " is missed oder defect !"}));
+  EXPECT_TRUE(Listed(*Form324).isEmpty());
+  EXPECT_EQ(Bytes("Files/forxy.fdd"), damaged);
 }
 
 TEST_F(FormulaPickerTest, ClickingThroughTheSurfaceFormulasRedrawsEachAndCancelBringsTheFirstBack) {

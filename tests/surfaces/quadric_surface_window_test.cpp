@@ -135,6 +135,17 @@ TEST_F(QuadricWindowTest, TextThatIsNoNumberKeepsTheLabel) {
   EXPECT_EQ(w->Lbl_Typ->text(), "Two-sheeted hyperboloid");
   EXPECT_EQ(QuadricKind, 0);
   EXPECT_FALSE(Opens([w] { ClickThroughWindow(w->Btn_Graph); }));
+
+  // A lone sign typed is kept when the field is left, and refused: no missing term.
+  TypeForm(w, true, "1", "2", "-1", "-2");
+  ClickThroughWindow(w->Btn_Berechnen);
+  messages_.Clear();
+  testing_support::TypeIntoField(w->Ed_Y_1, "-", w->Ed_Num_1);
+  EXPECT_EQ(Stripped(w->Ed_Y_1), "-.");
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(messages_.Texts(), QStringList({"'-.' is not a valid floating point value"}));
+  EXPECT_TRUE(w->Ed_Y_1->hasFocus());
+  EXPECT_EQ(w->Lbl_Typ->text(), "Two-sheeted hyperboloid");
 }
 
 TEST_F(QuadricWindowTest, GraphRefusesWhatCannotBeDrawn) {

@@ -1,8 +1,6 @@
 #include "tools/calculators/formula_constants.h"
 
-#include <charconv>
-#include <string>
-
+#include "core/decimal_separator.h"
 #include "core/formula.h"
 #include "core/number_text.h"
 
@@ -83,14 +81,8 @@ ConstantScan ScanFormulaConstants(const QString& formula, const QStringList& nam
 }
 
 std::optional<Extended> ConstantValue(const QString& text) {
-  std::string plain = text.trimmed().toStdString();
-  for (char& c : plain)
-    if (c == ',') c = '.';
-  if (plain.empty() || plain.front() == '+') return std::nullopt;
-  Extended value = 0;
-  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
+  // Without decimal comma a comma still reads as the separator, as the library files are read.
+  return ExtendedFromText(DecimalComma ? text : QString(text).replace(u',', u'.'));
 }
 
 FormulaCalculation CalculateLibraryFormula(const QString& formula, const QStringList& names, const QStringList& values,

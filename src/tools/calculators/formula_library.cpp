@@ -12,9 +12,11 @@
 #include <system_error>
 #include <vector>
 
+#include "core/messages.h"
 #include "core/text_codec.h"
 #include "core/text_files.h"
 #include "platform/atomic_write.h"
+#include "tools/calculators/formula_constants.h"
 
 namespace kv {
 
@@ -128,15 +130,58 @@ QList<int> ReadLibraryFiles(const QString& path, FormulaLibraryData& library) {
   return failed;
 }
 
-void ReadLibraryFilesCreatingMissing(const QString& path, FormulaLibraryData& library, bool* createFailed) {
+bool IsConstantName(const QString& name) {
+  if (name.isEmpty() || name.size() > 8 || name == u"E" || name == u"PI") return false;
+  return std::all_of(name.begin(), name.end(), [](QChar c) { return c.isLetter() && c.toUpper() == c; });
+}
+
+bool IsStoredConstantValue(const QString& value) {
+  const QString text = QString(value).remove(u' ').trimmed();
+  return text.isEmpty() || text == u"," || text == u"." || ConstantValue(value);
+}
+
+int LibraryDefect(const FormulaLibraryData& library) {
+  QStringList names = library.names;
+  if (!std::all_of(names.begin(), names.end(), IsConstantName) || names.removeDuplicates() > 0) return kConstantNames;
+  if (!std::all_of(library.values.begin(), library.values.end(), IsStoredConstantValue)) return kConstantValues;
+  return -1;
+}
+
+namespace {
+
+bool ReadCheckedLibrary(const QString& path, FormulaLibraryData& library, bool creatingMissing, bool* createFailed) {
   ClearSaveLeftovers(path);
+  FormulaLibraryData read;
+  bool whole = true;
   bool failed = false;
-  for (int list = 0; list < kLibraryListCount; ++list) {
+  for (int list = 0; list < kLibraryListCount && (whole || creatingMissing); ++list) {
     const QString file = LibraryFilePath(path, list);
     const bool existed = QFileInfo::exists(file);
-    if (!LoadTextLines(file, library.List(list)) && !existed && !SaveTextLines(file, {})) failed = true;
+    if (LoadTextLines(file, read.List(list))) continue;
+    if (existed || (list == kConstantNames && !creatingMissing))
+      whole = false;
+    else if (creatingMissing && !SaveTextLines(file, {}))
+      failed = true;
   }
   if (createFailed) *createFailed = failed;
+  if (!whole) return false;
+  read.Repair();
+  if (const int defect = LibraryDefect(read); defect >= 0) {
+    ShowPlainMessage("File " + LibraryFilePath(path, defect).toUpper() + " is missed oder defect !");
+    return false;
+  }
+  library = read;
+  return true;
+}
+
+}  // namespace
+
+bool ReadLibrary(const QString& path, FormulaLibraryData& library) {
+  return ReadCheckedLibrary(path, library, false, nullptr);
+}
+
+bool ReadLibraryFilesCreatingMissing(const QString& path, FormulaLibraryData& library, bool* createFailed) {
+  return ReadCheckedLibrary(path, library, true, createFailed);
 }
 
 namespace {

@@ -54,14 +54,30 @@ QString MakeFormulaEntry(const QString& name, const QString& formula);
 QString FormulaNamePart(const QString& entry);
 QString FormulaTextPart(const QString& entry);
 
+// A constant name as the variable dialog takes it: one to eight letters, in capitals, neither E nor PI.
+bool IsConstantName(const QString& name);
+// A constant's value as a library stores it: a number, or nothing (blanks, or the separator alone) where
+// none was given.
+bool IsStoredConstantValue(const QString& value);
+// The list that keeps the lists from being a library: the names list when a name is no constant name
+// (IsConstantName) or is given twice, the values list when a value is none (IsStoredConstantValue); -1
+// when there is none.
+int LibraryDefect(const FormulaLibraryData& library);
+
 // Reads the lists of the library `path`, each through LoadTextLines (a file that cannot be read is
 // reported by its message and reads as an empty list). Returns the lists that could not be read.
 QList<int> ReadLibraryFiles(const QString& path, FormulaLibraryData& library);
 
-// Reads the library the library window opens with: a file that is missing is reported and created
-// empty; a file that exists but cannot be read is reported and left alone. `createFailed` tells
-// whether creating a missing file failed.
-void ReadLibraryFilesCreatingMissing(const QString& path, FormulaLibraryData& library, bool* createFailed);
+// Reads the library `path` whole for the library window: every file through LoadTextLines, the lists
+// repaired (Repair) and checked (LibraryDefect). True when it is a library; `library` then holds it.
+// Otherwise the file message of the file at fault is shown ("File PATH is missed oder defect !") and
+// `library` and the files are left as they were. A missing names file fails the reading; another
+// missing file is reported and reads as an empty list.
+bool ReadLibrary(const QString& path, FormulaLibraryData& library);
+
+// ReadLibrary for the library the library window opens with: every file is read, and each one that is
+// missing is reported and created empty. `createFailed` tells whether creating one failed.
+bool ReadLibraryFilesCreatingMissing(const QString& path, FormulaLibraryData& library, bool* createFailed);
 
 // Writes the given lists (all five when `lists` is empty) as the files of `path`: all of them, or none,
 // the old files then staying as they were. False when any of them could not be written.

@@ -369,9 +369,8 @@ void TForm125::FormCreate() {
   FormulaLibraryFile = path.trimmed().isEmpty() ? DataPath(QStringLiteral("Formulas/Formbibl.fmv")) : path;
   SetCaptionFor(FormulaLibraryFile);
   bool createFailed = false;
-  ReadLibraryFilesCreatingMissing(FormulaLibraryFile, library_, &createFailed);
+  openLibraryUnread_ = !ReadLibraryFilesCreatingMissing(FormulaLibraryFile, library_, &createFailed);
   if (createFailed) ShowCatalogMessage(187, {QStringLiteral("writing"), QStringLiteral("written")}, MsgError);
-  library_.Repair();
   FillLists();
   BuildRecentFileMenu();
   QString layoutText;
@@ -551,10 +550,7 @@ bool TForm125::ReadFormulaLibrary(const QString& Path) {
   FillLists();
   const auto readFrom = [this](const QString& path) {
     FormulaLibraryData read;
-    if (!LoadTextLines(LibraryFilePath(path, kConstantNames), read.names)) return false;
-    for (int list = kConstantValues; list < kLibraryListCount; ++list)
-      LoadTextLines(LibraryFilePath(path, list), read.List(list));
-    read.Repair();
+    if (!ReadLibrary(path, read)) return false;
     library_ = read;
     FillLists();
     PushRecentFile(path);
@@ -563,12 +559,23 @@ bool TForm125::ReadFormulaLibrary(const QString& Path) {
     UpdateScrollExtents();
     return true;
   };
-  if (readFrom(Path)) return true;
-  readFrom(FormulaLibraryFile);
+  if (readFrom(Path)) {
+    openLibraryUnread_ = false;
+    return true;
+  }
+  openLibraryUnread_ = !readFrom(FormulaLibraryFile);
   return false;
 }
 
 bool TForm125::SaveFormulaLibrary(const QString& Path) {
+  if (openLibraryUnread_ && Path == FormulaLibraryFile) {
+    ShowCatalogMessage(187, {QStringLiteral("writing"), QStringLiteral("written")}, MsgError);
+    return false;
+  }
+  return WriteFormulaLibrary(Path);
+}
+
+bool TForm125::WriteFormulaLibrary(const QString& Path) {
   const bool ok = WriteLibraryFiles(Path, library_);
   if (ok) PushRecentFile(Path);
   if (QAction* item = Item("M_Neu")) item->setEnabled(true);
@@ -841,9 +848,10 @@ void TForm125::M_NeuClick() {
     // The open library stays when the new one cannot be written: its files would get the emptied lists.
     const FormulaLibraryData open = library_;
     ClearFormulaLibrary();
-    if (SaveFormulaLibrary(path)) {
+    if (WriteFormulaLibrary(path)) {
       FillLists();
       FormulaLibraryFile = path;
+      openLibraryUnread_ = false;
       SetCaptionFor(path);
     } else {
       library_ = open;
@@ -883,8 +891,9 @@ void TForm125::Speichernunter1Click() {
   request.filter = LibraryFilter();
   request.folder = DataPath(QStringLiteral("Formulas"));
   const QString path = RunFileDialog(request, this);
-  if (path.isEmpty() || !MayOverwrite(path) || !SaveFormulaLibrary(path)) return;
+  if (path.isEmpty() || !MayOverwrite(path) || !WriteFormulaLibrary(path)) return;
   FormulaLibraryFile = path;
+  openLibraryUnread_ = false;
   SetCaptionFor(path);
 }
 

@@ -39,7 +39,8 @@ class TForm125 : public QWidget {
 
   // Library reading and writing, and the recent libraries.
   bool ReadFormulaLibrary(const QString& Path);
-  // Writes the five files; a failure is reported once (message 187).
+  // Writes the five files; a failure is reported once (message 187). The open library is not written
+  // while it could not be read: only New and Save as, naming it, write over it.
   bool SaveFormulaLibrary(const QString& Path);
   void ClearFormulaLibrary();
   void BuildRecentFileMenu();
@@ -159,8 +160,11 @@ class TForm125 : public QWidget {
   void ShowDialog(QWidget* dialog);
   // Asks message 26 for an existing file; true when it may be written.
   bool MayOverwrite(const QString& path);
+  bool WriteFormulaLibrary(const QString& Path);
 
   FormulaLibraryData library_;
+  // The lists do not hold the open library FormulaLibraryFile: it could not be read.
+  bool openLibraryUnread_ = false;
   RecentLibraries recentFiles_;
   NamedActions items_{this};
   QList<QAction*> recentItems_;  // behind the four fixed File items

@@ -102,7 +102,6 @@ void TForm126::Btn_UebernehmenClick() {
   }
   if (!Form125) return;
   AlignMaskEditTexts({Ed_Wert});
-  const QString value = StripBlanks(Ed_Wert->Text());
   if (DefineNewVariable == 1) {
     if (Form125->Library().names.contains(name)) {
       ShowCatalogMessage(152, {name}, MsgInformation);
@@ -112,6 +111,10 @@ void TForm126::Btn_UebernehmenClick() {
       Ed_Bez->setFocus(Qt::OtherFocusReason);
       return;
     }
+  }
+  if (!ReadFieldExtended(Ed_Wert)) return;
+  const QString value = StripBlanks(Ed_Wert->Text());
+  if (DefineNewVariable == 1) {
     Form125->DefineConstant(name, value, Ed_Text->text());
   } else {
     Form125->ChangeSelectedConstant(value, Ed_Text->text().trimmed());

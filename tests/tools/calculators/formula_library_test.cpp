@@ -81,28 +81,72 @@ TEST_F(FormulaLibraryTest, MissingFileIsReportedOnceAndCreatedEmpty) {
   ASSERT_TRUE(QFile::remove(LibraryFilePath(path, kConstantTexts)));
   FormulaLibraryData read;
   bool failed = true;
-  ReadLibraryFilesCreatingMissing(path, read, &failed);
+  EXPECT_TRUE(ReadLibraryFilesCreatingMissing(path, read, &failed));
   EXPECT_FALSE(failed);
   ASSERT_EQ(messages_.Requests().size(), 1);
   EXPECT_TRUE(messages_.Texts()[0].contains(LibraryFilePath(path, kConstantTexts).toUpper()));
   EXPECT_EQ(FileBytes(path, kConstantTexts), QByteArray());
   EXPECT_EQ(read.names.size(), 9);
-  EXPECT_TRUE(read.texts.isEmpty());
-  read.Repair();
   EXPECT_EQ(read.texts, QStringList(9, QString()));
 }
 
 TEST_F(FormulaLibraryTest, FileThatCannotBeReadIsNeverReplaced) {
   const QString path = Library("Mathe");
   ASSERT_TRUE(WriteLibraryFiles(path, MathematicsExample(true)));
-  const QString values = LibraryFilePath(path, kConstantValues);
-  ASSERT_TRUE(QFile::remove(values));
-  ASSERT_TRUE(QDir().mkpath(values));
-  FormulaLibraryData read;
-  ReadLibraryFilesCreatingMissing(path, read, nullptr);
-  EXPECT_EQ(messages_.Requests().size(), 1);
-  EXPECT_TRUE(QFileInfo(values).isDir());
-  EXPECT_TRUE(read.values.isEmpty());
+  const QByteArray damaged = QByteArray("5\r\n10") + '\0' + "\r\n";
+  Put("Formulas/Mathe.fmw", damaged);
+  for (const bool creating : {true, false}) {
+    messages_.Clear();
+    FormulaLibraryData read = PhysicsExample(true);
+    EXPECT_FALSE(creating ? ReadLibraryFilesCreatingMissing(path, read, nullptr) : ReadLibrary(path, read));
+    EXPECT_EQ(messages_.Texts(), QStringList({"File " + LibraryFilePath(path, kConstantValues).toUpper() +
+                                              " is missed oder defect !"}));
+    EXPECT_EQ(Bytes("Formulas/Mathe.fmw"), damaged);
+    EXPECT_EQ(read, PhysicsExample(true));
+  }
+}
+
+TEST_F(FormulaLibraryTest, LibraryWhoseNamesAreNoNamesOrWhoseValuesAreNoNumbersIsRefusedAndKept) {
+  DecimalComma = true;
+  const struct {
+    QByteArray names;
+    QByteArray values;
+    int refused;  // the list whose file is reported; -1: read
+  } cases[] = {
+      {"\x8F\x13\xA7G\x99z\x05\xE3\x7F\xB2\x1C\xD4k\x90\x02\xF1^\xA0" "3\xC8", "30\r\n700\r\n", kConstantNames},
+      {"ALPHA\r\nG\r\n", "30\r\nx9.81\r\n", kConstantValues},
+      {"ALPHA\r\n", "30\r\n9,81\r\n", kConstantNames},  // a value without a name
+      {"alpha\r\n", "30\r\n", kConstantNames},
+      {"ALPHABETA\r\n", "30\r\n", kConstantNames},
+      {"A1\r\n", "30\r\n", kConstantNames},
+      {"PI\r\n", "3\r\n", kConstantNames},
+      {"A\r\nA\r\n", "1\r\n2\r\n", kConstantNames},
+      {"A\r\n", "-\r\n", kConstantValues},
+      {"A\r\n", "9,81 m\r\n", kConstantValues},
+      // Values the window wrote: none given, an emptied field, six decimals, the point of the other locale.
+      {"A\r\nB\r\nC\r\nD\r\nE\xC4\r\n", "\r\n,\r\n9,810000\r\n-12.5\r\n", -1},
+  };
+  const QString path = Library("Mine");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.names.toStdString() + " | " + c.values.toStdString());
+    Put("Formulas/Mine.fmv", c.names);
+    Put("Formulas/Mine.fmw", c.values);
+    for (const char* other : {"Formulas/Mine.fmt", "Formulas/Mine.fmf", "Formulas/Mine.fmk"}) Put(other, "");
+    messages_.Clear();
+    FormulaLibraryData read = MathematicsExample(true);
+    EXPECT_EQ(ReadLibrary(path, read), c.refused < 0);
+    if (c.refused < 0) {
+      EXPECT_TRUE(messages_.Requests().isEmpty());
+      EXPECT_EQ(read.names, QStringList({"A", "B", "C", "D", QString::fromUtf8("E\u00C4")}));
+      EXPECT_EQ(read.values, QStringList({"", ",", "9,810000", "-12.5", ""}));
+      continue;
+    }
+    EXPECT_EQ(messages_.Texts(),
+              QStringList({"File " + LibraryFilePath(path, c.refused).toUpper() + " is missed oder defect !"}));
+    EXPECT_EQ(read, MathematicsExample(true));
+    EXPECT_EQ(Bytes("Formulas/Mine.fmv"), c.names);
+    EXPECT_EQ(Bytes("Formulas/Mine.fmw"), c.values);
+  }
 }
 
 TEST_F(FormulaLibraryTest, DiskFullWhileAnyFileIsWrittenKeepsTheWholeOldLibrary) {

@@ -30,6 +30,8 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
+#include "support/system_click.h"
 #include "support/report_preview_hook.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
@@ -173,14 +175,25 @@ TEST_F(FormulaLibraryWindowTest, VariableDialogRefusesReservedAndTakenNames) {
     }
     dialog->Ed_Bez->SetText("beta");
     testing_support::ActivateWindow(dialog);
+    // A value field without a number is refused, and nothing is defined.
+    for (const char* value : {"-", ""}) {
+      testing_support::TypeIntoField(dialog->Ed_Wert, value, dialog->Ed_Text);
+      testing_support::ClickThroughWindow(dialog->Btn_Uebernehmen);
+      seen << (Form126 && Form126->isVisible() ? "open" : "closed");
+      testing_support::ExpectRefusedField(dialog->Ed_Wert);
+      EXPECT_EQ(w->Library().names.size(), 9);
+    }
     testing_support::TypeIntoField(dialog->Ed_Wert, "45", dialog->Ed_Text);
     dialog->Ed_Text->setText("Angle 2");
     dialog->Btn_Uebernehmen->click();
   });
   w->Btn_Def->click();
-  EXPECT_EQ(seen, QStringList({"open", "open", "open"}));
-  EXPECT_EQ(messages_.Indices(), QList<int>({149, 152}));
+  EXPECT_EQ(seen, QStringList({"open", "open", "open", "open", "open"}));
+  EXPECT_EQ(messages_.Indices(), QList<int>({149, 152, -1, -1}));
   EXPECT_TRUE(messages_.Texts()[1].contains("[ ALPHA ]"));
+  const QString separator(DecimalSeparatorChar());
+  EXPECT_EQ(messages_.Texts().mid(2), QStringList({"'-" + separator + "' is not a valid floating point value",
+                                                   "'" + separator + "' is not a valid floating point value"}));
   EXPECT_EQ(ItemsOf(w->Lb_Variable).mid(0, 3), QStringList({"ALPHA", "BETA", "F"}));
   const QString value = Local("45,000000");
   EXPECT_EQ(ItemsOf(w->Lb_Wert).mid(0, 3), QStringList({"30", value, "700"}));
@@ -332,6 +345,74 @@ TEST_F(FormulaLibraryWindowTest, MissingFileOfTheOpenLibraryIsCreated) {
   EXPECT_TRUE(messages_.Texts()[0].contains("FORMBIBL.FMT"));
   EXPECT_EQ(Bytes("Formulas/Formbibl.fmt"), QByteArray());
   EXPECT_TRUE(w->windowTitle().endsWith("[ Formbibl.fmv ]"));
+}
+
+TEST_F(FormulaLibraryWindowTest, OpenLibraryThatIsNoLibraryIsReportedAndNeverWritten) {
+  const struct {
+    QByteArray names;
+    QByteArray values;
+    const char* reported;
+  } cases[] = {
+      {"\x8F\x13\xA7G\x99z\x05\xE3\x7F\xB2\x1C\xD4k\x90\x02\xF1^\xA0" "3\xC8", "30\r\n700\r\n9.81\r\n", "FMV"},
+      {"ALPHA\r\n", "x9.81\r\n", "FMW"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reported);
+    Put("Formulas/Formbibl.fmv", c.names);
+    Put("Formulas/Formbibl.fmw", c.values);
+    messages_.Clear();
+    TForm125* w = Open();
+    w->show();
+    EXPECT_EQ(messages_.Texts(), QStringList({"File " + Home("Formulas/Formbibl.").toUpper() + c.reported +
+                                              " is missed oder defect !"}));
+    EXPECT_EQ(w->Lb_Variable->count(), 0);
+    EXPECT_EQ(w->Lb_Wert->count(), 0);
+
+    // A constant defined now is shown, but the library that could not be read is not written over.
+    messages_.Clear();
+    ScopedModalHook modal([&](QWidget* shown) {
+      auto* dialog = qobject_cast<TForm126*>(shown);
+      ASSERT_NE(dialog, nullptr);
+      testing_support::ActivateWindow(dialog);
+      testing_support::TypeIntoField(dialog->Ed_Bez, "beta", dialog->Ed_Wert);
+      testing_support::TypeIntoField(dialog->Ed_Wert, "45", dialog->Ed_Text);
+      testing_support::ClickThroughWindow(dialog->Btn_Uebernehmen);
+    });
+    testing_support::ClickThroughWindow(w->Btn_Def);
+    EXPECT_EQ(messages_.Indices(), QList<int>({187}));
+    EXPECT_EQ(ItemsOf(w->Lb_Variable), QStringList({"BETA"}));
+    EXPECT_EQ(LibraryFile("Formbibl.fmv"), c.names);
+    EXPECT_EQ(LibraryFile("Formbibl.fmw"), c.values);
+
+    // Save as names a library, and writes it.
+    chosen_ = Home("Formulas/Mine.fmv");
+    messages_.Clear();
+    w->Speichernunter1Click();
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    EXPECT_EQ(LibraryFile("Mine.fmv"), "BETA\r\n");
+    EXPECT_EQ(FormulaLibraryFile, chosen_);
+    EXPECT_EQ(LibraryFile("Formbibl.fmv"), c.names);
+    delete w;
+    for (const char* ext : {"fmv", "fmw", "fmt", "fmf", "fmk"}) QFile::remove(Home(QStringLiteral("Formulas/Mine.") + ext));
+    IniWriteStr(GlobalIni, "Formelbibliothek", "Datei 1", Home("Formulas/Formbibl.fmv"));
+  }
+}
+
+TEST_F(FormulaLibraryWindowTest, OpeningALibraryWhoseValueIsNoNumberKeepsTheOpenOne) {
+  TForm125* w = OpenPhysics();
+  const QByteArray names = "ALPHA\r\nG\r\n", values = "30\r\nx9.81\r\n";
+  Put("Formulas/Mine.fmv", names);
+  Put("Formulas/Mine.fmw", values);
+  for (const char* ext : {"fmt", "fmf", "fmk"}) Put(QStringLiteral("Formulas/Mine.") + ext, "");
+  chosen_ = Home("Formulas/Mine.fmv");
+  messages_.Clear();
+  w->ffnen1Click();
+  EXPECT_EQ(messages_.Texts(), QStringList({"File " + Home("Formulas/Mine.FMW").toUpper() + " is missed oder defect !"}));
+  EXPECT_EQ(FormulaLibraryFile, Home("Formulas/Physik.fmv"));
+  EXPECT_TRUE(w->windowTitle().endsWith("[ Physik.fmv ]"));
+  EXPECT_EQ(w->Lb_Variable->count(), 9);
+  EXPECT_EQ(LibraryFile("Mine.fmv"), names);
+  EXPECT_EQ(LibraryFile("Mine.fmw"), values);
 }
 
 TEST_F(FormulaLibraryWindowTest, WriteFailureIsReportedOnceAndListsStay) {
