@@ -22,7 +22,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -51,6 +53,7 @@
 #include "shell/special_commands.h"
 #include "shell/topic_commands.h"
 #include "support/full_disk.h"
+#include "support/killed_save.h"
 #include "support/key_events.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
@@ -724,6 +727,33 @@ TEST_F(MainWindowTest, FullDiskAtTheFirstStartSaysSoAndTheNextStartFinishesTheCo
   EXPECT_TRUE(messages_.Requests().isEmpty());
   EXPECT_EQ(QFileInfo(picture).size(), shipped);
   EXPECT_FALSE(QFileInfo::exists(DataCopyRecordPath(home_.path())));
+}
+
+TEST_F(MainWindowTest, AKilledSettingsSaveLeavesNothingBesideGlobalIniAfterTheNextStart) {
+  Create();
+  ASSERT_TRUE(testing_support::KillSaveAt(FileWriteStep::Rename,
+                                          [] { IniWriteBool(GlobalIni, "Image", "Show", true); }));
+  const QDir folder(Home("IniFiles"));
+  ASSERT_EQ(folder.entryList({"Global.ini.kvsave-*"}, QDir::Files).size(), 1);
+  const QByteArray global = Bytes("IniFiles/Global.ini");
+  delete Form106.data();
+  Create();
+  EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList({"Col.ini", "Global.ini", "Graph.ini"}));
+  EXPECT_EQ(Bytes("IniFiles/Global.ini"), global);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(MainWindowTest, AProgramFolderThatCannotBeCreatedGetsTheMessageOfOneThatCannotBeWritten) {
+  Put("file", "a file stands where the folder is to be");
+  const QString folder = Home("file/kalvenor");
+  qputenv("KALVENOR_HOME", folder.toUtf8());
+  Create();
+  ASSERT_FALSE(messages_.Requests().isEmpty());
+  EXPECT_EQ(messages_.Texts()[0], "The program's data files could not all be copied into " + folder + " (" +
+                                      QString::fromLocal8Bit(std::strerror(ENOTDIR)) +
+                                      "). The next start copies the missing files again.");
+  EXPECT_EQ(messages_.Requests()[0].type, MsgError);
+  EXPECT_EQ(messages_.Texts().filter("could not all be copied").size(), 1);
 }
 
 TEST_F(MainWindowTest, NarrowScreenEndsWithTheMessage) {
