@@ -52,6 +52,7 @@
 #include "shell/program_start.h"
 #include "shell/special_commands.h"
 #include "shell/topic_commands.h"
+#include "support/failing_disk.h"
 #include "support/full_disk.h"
 #include "support/killed_save.h"
 #include "support/key_events.h"
@@ -727,6 +728,26 @@ TEST_F(MainWindowTest, FullDiskAtTheFirstStartSaysSoAndTheNextStartFinishesTheCo
   EXPECT_TRUE(messages_.Requests().isEmpty());
   EXPECT_EQ(QFileInfo(picture).size(), shipped);
   EXPECT_FALSE(QFileInfo::exists(DataCopyRecordPath(home_.path())));
+}
+
+TEST_F(MainWindowTest, AReadOnlyConfigFolderKeepsTheSettingsOverTwoStartsAndSaysSoAtEach) {
+  // Settings of an earlier version, whose record cannot be renewed.
+  Put("VersionRecord.ini", "[Version]\nVersionUp=3.20\n");
+  Put("IniFiles/Global.ini", "[Image]\nShow=0\n");
+  testing_support::ScopedReadOnlyFolder readOnly(QFileInfo(VersionRecordPath()).path());
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    messages_.Clear();
+    CreateShown();
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_TRUE(messages_.Texts()[0].startsWith("The program's version record ")) << messages_.Texts()[0].toStdString();
+    EXPECT_EQ(Form106->BackgroundShown(), start == 2);
+    if (start == 1) Form106->M_Hintergrund->trigger();  // the user's change, stored at once
+    delete Form106.data();
+  }
+  const IniFile global(Home("IniFiles/Global.ini"));
+  EXPECT_EQ(global.Sections(), QStringList{"Image"});  // not renewed to the defaults
+  EXPECT_EQ(global.ReadString("Image", "Show", ""), "1");
 }
 
 TEST_F(MainWindowTest, AKilledSettingsSaveLeavesNothingBesideGlobalIniAfterTheNextStart) {
