@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include "core/display_settings.h"
 #include "core/ini_access.h"
 #include "core/messages.h"
+#include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
@@ -25,6 +27,7 @@
 #include "graph2d/pen_style_dialog.h"
 #include "graph2d/scaling_dialog.h"
 #include "platform/help_viewer.h"
+#include "platform/message_box.h"
 
 namespace kv {
 
@@ -213,7 +216,13 @@ void TForm121::Button5Click() {
 }
 
 void TForm121::BtnOKClick() {
-  WriteGlobalGraphSettings(Ed_X->text(), Ed_Y->text(), Chb_Text->isChecked());
+  if (!WriteGlobalGraphSettings(Ed_X->text(), Ed_Y->text(), Chb_Text->isChecked())) {
+    // Message 187 fills its two places with the operation words; the file name follows on its own line.
+    const QString file = GlobalIni ? GlobalIni->FileName() : DataPath(QStringLiteral("IniFiles/Global.ini"));
+    const QString text =
+        ComposeCatalogMessage(CatalogueTemplate(187), {QStringLiteral(" Save "), QStringLiteral(" saved ")});
+    ShowMessageBox({text + u'\n' + u' ' + QDir::toNativeSeparators(file) + u' ', MsgError, MbOK, 187});
+  }
   done_ = true;
   close();
 }

@@ -1126,7 +1126,7 @@ void WriteStandardScaling() {
 
 }  // namespace
 
-void WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool bold) {
+bool WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool bold) {
   if (GlobalIni) GlobalIni->BeginBatch();
   IniWriteStr(GlobalIni, "Graph", "Fontsize", QString::number(GraphFontSize));
   IniWriteStr(GlobalIni, "Graph", "Fontname", GraphFontName);
@@ -1165,8 +1165,9 @@ void WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool b
   } else if (type == QLatin1String("STANDARD")) {
     WriteStandardScaling();
   }
-  if (GlobalIni) GlobalIni->EndBatch();
+  const bool saved = GlobalIni && GlobalIni->EndBatch();
   EqualScaling = (ScalingType == 1 || ScalingType == 2) ? 1 : 0;
+  return saved;
 }
 
 // ---- Reset -----------------------------------------------------------------------------------------
