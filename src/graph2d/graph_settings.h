@@ -179,8 +179,9 @@ bool WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool b
 QList<QPair<QString, QString>> StandardScalingKeys();
 
 // "Original state": the default Global.ini keys, the default style sections of Col.ini and the graph
-// settings in memory (the style tables in memory stay until the next start).
-void ResetGraphSettings();
+// settings in memory (the style tables in memory stay until the next start). Each file's keys are saved
+// together; the files whose save failed (they keep what they held) are returned.
+QStringList ResetGraphSettings();
 
 // ---- Pick range ------------------------------------------------------------------------------------
 

@@ -196,6 +196,41 @@ TEST_F(GlobalSettingsTest, OriginalStateAsksFirst) {
   }
 }
 
+TEST_F(GlobalSettingsTest, OriginalStateOnAFailingDiskNamesTheFilesThatKeptTheirContents) {
+  struct Setting {
+    IniFile* ini;
+    const char* section;
+    const char* key;
+    const char* mine;
+    const char* standard;
+  };
+  const Setting settings[] = {{GlobalIni, "Graph", "XL-Koord", "-7", "-30,000"}, {ColIni, "BF22", "Color2", "77", "0"}};
+  for (const testing_support::DiskFailure failure : testing_support::AllDiskFailures()) {
+    SCOPED_TRACE(testing_support::DiskFailureName(failure));
+    QList<QByteArray> before;
+    for (const Setting& s : settings) {
+      ASSERT_TRUE(s.ini->WriteString(s.section, s.key, s.mine));
+      before << Bytes("IniFiles/" + QFileInfo(s.ini->FileName()).fileName());
+    }
+    testing_support::MessageRecorder messages(MrYes);
+    {
+      // A full disk has room for Global.ini, not for Col.ini.
+      testing_support::ScopedDiskFailure disk(failure, before[1].size());
+      ASSERT_TRUE(disk.Active());
+      Show([](TForm121* f) { testing_support::ClickThroughWindow(f->Btn_Urzustand); });
+    }
+    ASSERT_EQ(messages.Indices(), QList<int>({155, 187}));
+    const QString text = messages.Texts()[1];
+    EXPECT_TRUE(text.contains("Error while  Save  file. File could not be  saved  !"));
+    for (qsizetype i = 0; i < 2; ++i) {
+      const Setting& s = settings[i];
+      const bool kept = Bytes("IniFiles/" + QFileInfo(s.ini->FileName()).fileName()) == before[i];
+      EXPECT_EQ(text.contains("\n " + s.ini->FileName() + " "), kept) << s.ini->FileName().toStdString();
+      EXPECT_EQ(IniFile(s.ini->FileName()).ReadString(s.section, s.key, ""), kept ? s.mine : s.standard);
+    }
+  }
+}
+
 TEST_F(GlobalSettingsTest, PenStyleWindowOpensOnTheCurrentStyle) {
   for (int style = 0; style < 4; ++style) {
     SCOPED_TRACE(style);
