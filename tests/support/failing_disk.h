@@ -47,19 +47,19 @@ class ScopedDiskFailure {
         full_ = std::make_unique<ScopedFullDisk>(rlim_t(newSize / 2));
         return;
       case DiskFailure::WriteError:
-        SetFileWriteFault(FileWriteFault{FileWriteStep::Write, EIO, 0});
+        SetFileWriteFault(FileWriteFault{FileWriteStep::Write, EIO, 0, {}});
         return;
       case DiskFailure::ShortWrite:
-        SetFileWriteFault(FileWriteFault{FileWriteStep::Write, ENOSPC, newSize / 2});
+        SetFileWriteFault(FileWriteFault{FileWriteStep::Write, ENOSPC, newSize / 2, {}});
         return;
       case DiskFailure::NoSpaceAtCreate:
-        SetFileWriteFault(FileWriteFault{FileWriteStep::Create, ENOSPC, 0});
+        SetFileWriteFault(FileWriteFault{FileWriteStep::Create, ENOSPC, 0, {}});
         return;
       case DiskFailure::SyncError:
-        SetFileWriteFault(FileWriteFault{FileWriteStep::Sync, EIO, 0});
+        SetFileWriteFault(FileWriteFault{FileWriteStep::Sync, EIO, 0, {}});
         return;
       case DiskFailure::RenameError:
-        SetFileWriteFault(FileWriteFault{FileWriteStep::Rename, EIO, 0});
+        SetFileWriteFault(FileWriteFault{FileWriteStep::Rename, EIO, 0, {}});
         return;
     }
   }
