@@ -27,10 +27,10 @@ QString DataPath(const QString& relative);
 QString InstalledDataDir();
 
 // Copies every file of `from` that `to` lacks, folders included; nothing is overwritten and links
-// are not followed. The copies get the default permissions, their owner may write them whatever the
-// installed files' permissions are. The files are synced once, together. A copy cut short (power loss, a failed write)
-// leaves the list of its files in DataCopyRecordPath(to); the next call copies those again, whatever
-// they hold. A failed write removes its file, stops the copy and sets `error`. Returns the number of
+// are not followed. The copies get the default permissions, with read and write for their owner
+// whatever the installed files' permissions are. The files are synced once, together. A copy cut
+// short (power loss, a failed write) leaves the list of its files in DataCopyRecordPath(to); the next
+// call copies those again, whatever they hold. A failed write removes its file, stops the copy and sets `error`. Returns the number of
 // files copied.
 int CopyMissingFiles(const QString& from, const QString& to, QString* error = nullptr);
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <QFont>
-#include <QStringList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
