@@ -8,8 +8,12 @@
 #include <QSet>
 #include <QStandardPaths>
 
-#include "platform/atomic_write.h"
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
+#include "platform/atomic_write.h"
 
 namespace kv {
 
@@ -100,7 +104,13 @@ QString ChosenProgramDir() {
 bool InitProgramDir(QString* copyError) {
   const QString dir = ChosenProgramDir();
   ProgramDir = dir;
-  if (!QDir().mkpath(dir)) return false;
+  std::error_code made;
+  std::filesystem::create_directories(QFile::encodeName(dir).toStdString(), made);
+  if (made || !QFileInfo(dir).isDir()) {
+    if (copyError) *copyError = QString::fromLocal8Bit(made ? made.message() : std::strerror(ENOTDIR));
+    return false;
+  }
+  RemoveSaveLeftoversIn(dir);
   QString error;
   CopyMissingFiles(InstalledDataDir(), dir, &error);
   if (copyError) *copyError = error;

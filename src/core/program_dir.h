@@ -9,9 +9,10 @@ namespace kv {
 extern QString ProgramDir;
 
 // Decides ProgramDir: the folder named by the environment variable KALVENOR_HOME, else the user's
-// data folder ($XDG_DATA_HOME/kalvenor). Creates it when missing and fills it from the installed
-// data folder without overwriting files that are already there. Returns false when the folder
-// cannot be created; a copy that fails (a full disk) sets `copyError` and is finished by the next start.
+// data folder ($XDG_DATA_HOME/kalvenor). Creates it when missing, removes what killed saves left in it
+// and fills it from the installed data folder without overwriting files that are already there.
+// Returns false when the folder cannot be created, with the reason in `copyError`; a copy that fails
+// (a full disk) sets `copyError` and is finished by the next start.
 bool InitProgramDir(QString* copyError = nullptr);
 
 // The folder InitProgramDir decides on, without creating or filling it.
@@ -26,9 +27,10 @@ QString DataPath(const QString& relative);
 QString InstalledDataDir();
 
 // Copies every file of `from` that `to` lacks, folders included; nothing is overwritten and links
-// are not followed. The files are synced once, together. A copy cut short (power loss, a failed write)
-// leaves the list of its files in DataCopyRecordPath(to); the next call copies those again, whatever
-// they hold. A failed write removes its file, stops the copy and sets `error`. Returns the number of
+// are not followed. The copies get the default permissions, with read and write for their owner
+// whatever the installed files' permissions are. The files are synced once, together. A copy cut
+// short (power loss, a failed write) leaves the list of its files in DataCopyRecordPath(to); the next
+// call copies those again, whatever they hold. A failed write removes its file, stops the copy and sets `error`. Returns the number of
 // files copied.
 int CopyMissingFiles(const QString& from, const QString& to, QString* error = nullptr);
 

@@ -10,6 +10,7 @@
 #include "core/program_dir.h"
 #include "core/settings_defaults.h"
 #include "core/shared_state.h"
+#include "platform/atomic_write.h"
 #include "platform/screen_info.h"
 
 namespace kv {
@@ -35,14 +36,18 @@ bool WriteDefaults(IniFile& ini, const QList<IniDefault>& defaults) {
   return ini.EndBatch();
 }
 
-// True when the recorded version differs from this program's (the record is then renewed).
-bool VersionChanged() {
-  IniFile record(VersionRecordPath());
+enum class VersionRecord { Same, Renewed, NotWritten };
+
+// The recorded version against this program's: a record that differs is renewed.
+VersionRecord VersionChanged() {
+  const QString path = VersionRecordPath();
+  RemoveSaveLeftovers(path);
+  IniFile record(path);
   const QString recorded = record.ReadString("Version", "VersionUp", QString()).trimmed();
-  if (recorded == QLatin1String(ProgramVersion)) return false;
-  QDir().mkpath(QFileInfo(record.FileName()).path());
-  record.WriteString("Version", "VersionUp", QString::fromLatin1(ProgramVersion));
-  return true;
+  if (recorded == QLatin1String(ProgramVersion)) return VersionRecord::Same;
+  QDir().mkpath(QFileInfo(path).path());
+  const bool written = record.WriteString("Version", "VersionUp", QString::fromLatin1(ProgramVersion));
+  return written ? VersionRecord::Renewed : VersionRecord::NotWritten;
 }
 
 void RemoveOldSettings(const QString& iniDir) {
@@ -106,7 +111,9 @@ void InitGlobalSettings() {
   HighColour = ScreenBitsPerPixel() > 16;
 
   const QString iniDir = DataPath("IniFiles");
-  if (VersionChanged()) RemoveOldSettings(iniDir);
+  // Settings are renewed only once the record says so: else every start would renew them again.
+  const VersionRecord version = VersionChanged();
+  if (version == VersionRecord::Renewed) RemoveOldSettings(iniDir);
 
   // Each file on its own: one that cannot be written leaves the others their defaults.
   QDir().mkpath(iniDir);
@@ -130,6 +137,11 @@ void InitGlobalSettings() {
     if (!QFileInfo::exists(DataPath(file))) CreateEmptyFile(DataPath(file));
 
   BuildMessageCatalogue();
+  if (version == VersionRecord::NotWritten)
+    ShowPlainMessage(QStringLiteral("The program's version record %1 could not be written. Your settings in %2 are "
+                                    "kept as they are; the next start tries again to write the record.")
+                         .arg(QDir::toNativeSeparators(VersionRecordPath()), QDir::toNativeSeparators(iniDir)),
+                     MsgWarning);
 }
 
 void CloseGlobalSettings() {

@@ -34,7 +34,8 @@ const QStringList& EmptyDataFiles();
 // version record, renews the settings files after a version change, opens them (writing defaults
 // for missing ones), adapts the 3D background colours to a changed colour depth, creates the data
 // folders and files, and builds the message catalogue. A failure in one step never stops the later
-// ones.
+// ones. A version record that cannot be renewed leaves the settings files as they are, and a message
+// says so.
 void InitGlobalSettings();
 
 // Closes the settings files (the end of the run, and tests).

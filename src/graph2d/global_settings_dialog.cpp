@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include "core/display_settings.h"
 #include "core/ini_access.h"
 #include "core/messages.h"
+#include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
@@ -25,6 +27,7 @@
 #include "graph2d/pen_style_dialog.h"
 #include "graph2d/scaling_dialog.h"
 #include "platform/help_viewer.h"
+#include "platform/message_box.h"
 
 namespace kv {
 
@@ -212,8 +215,17 @@ void TForm121::Button5Click() {
   ShowPenStyleSample();
 }
 
+void TForm121::ShowNotSaved(const QStringList& files) {
+  if (files.isEmpty()) return;
+  // Message 187 fills its two places with the operation words; each file name follows on its own line.
+  QString text = ComposeCatalogMessage(CatalogueTemplate(187), {QStringLiteral(" Save "), QStringLiteral(" saved ")});
+  for (const QString& file : files) text += QStringLiteral("\n ") + QDir::toNativeSeparators(file) + u' ';
+  ShowMessageBox({text, MsgError, MbOK, 187});
+}
+
 void TForm121::BtnOKClick() {
-  WriteGlobalGraphSettings(Ed_X->text(), Ed_Y->text(), Chb_Text->isChecked());
+  if (!WriteGlobalGraphSettings(Ed_X->text(), Ed_Y->text(), Chb_Text->isChecked()))
+    ShowNotSaved({GlobalIni ? GlobalIni->FileName() : DataPath(QStringLiteral("IniFiles/Global.ini"))});
   done_ = true;
   close();
 }
@@ -233,7 +245,7 @@ void TForm121::Btn_AbbruchClick() { close(); }
 
 void TForm121::Btn_UrzustandClick() {
   if (AskCatalogMessage(155, {QString()}, MsgWarning, MbYes | MbNo) == MrYes) {
-    ResetGraphSettings();
+    ShowNotSaved(ResetGraphSettings());
     done_ = true;
   }
   close();

@@ -1126,7 +1126,7 @@ void WriteStandardScaling() {
 
 }  // namespace
 
-void WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool bold) {
+bool WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool bold) {
   if (GlobalIni) GlobalIni->BeginBatch();
   IniWriteStr(GlobalIni, "Graph", "Fontsize", QString::number(GraphFontSize));
   IniWriteStr(GlobalIni, "Graph", "Fontname", GraphFontName);
@@ -1165,8 +1165,9 @@ void WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool b
   } else if (type == QLatin1String("STANDARD")) {
     WriteStandardScaling();
   }
-  if (GlobalIni) GlobalIni->EndBatch();
+  const bool saved = GlobalIni && GlobalIni->EndBatch();
   EqualScaling = (ScalingType == 1 || ScalingType == 2) ? 1 : 0;
+  return saved;
 }
 
 // ---- Reset -----------------------------------------------------------------------------------------
@@ -1290,7 +1291,8 @@ void WriteDefaultSection(IniFile* col, const QString& name, const DefaultSection
 
 }  // namespace
 
-void ResetGraphSettings() {
+QStringList ResetGraphSettings() {
+  QStringList notSaved;
   IniFile* g = GlobalIni;
   if (g) g->BeginBatch();
   IniWriteStr(g, "Objekt", "HelplineCol", "0");
@@ -1321,15 +1323,16 @@ void ResetGraphSettings() {
   IniWriteStr(g, "Graph", "YText", "Y");
   IniWriteStr(g, "Anfasser", "Art", "RE");
   if (g) g->WriteBool("Anfasser", "Fill", false);
-  if (g) g->EndBatch();
+  if (g && !g->EndBatch()) notSaved << g->FileName();
 
   IniFile* col = ColIni;
   if (col) col->BeginBatch();
   const DefaultSection demo = StyledDefault("BF", {0, 16711680, 32768}, kNoGridFlags);
   for (int n = 1; n <= 62; ++n) WriteDefaultSection(col, QStringLiteral("BF%1").arg(n), demo);
   for (const DefaultSection& row : DefaultSections()) WriteDefaultSection(col, QString::fromLatin1(row.name), row);
-  if (col) col->EndBatch();
+  if (col && !col->EndBatch()) notSaved << col->FileName();
   EqualScaling = 0;
+  return notSaved;
 }
 
 // ---- Pick range ------------------------------------------------------------------------------------

@@ -171,15 +171,17 @@ int PenStyleItem(int penStyle);  // -1 for a style outside 0 to 3
 // The global settings' OK: writes "Graph" fonts, pens, colours and axis texts, "Text" "Bold", sets
 // AxisNameX/Y and GraphTextBold, then the scaling keys of the stored type from the stored edges; a
 // pair of them that is no number or not ascending takes the standard values. Sets ScalingType (for
-// a known type), ShowAxes2D with the standard type, and EqualScaling.
-void WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool bold);
+// a known type), ShowAxes2D with the standard type, and EqualScaling. The keys are saved together:
+// false when that save failed (Global.ini keeps what it held) or there is no Global.ini to save them in.
+bool WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool bold);
 
 // The standard scaling keys of the reset, in the locale's decimal separator.
 QList<QPair<QString, QString>> StandardScalingKeys();
 
 // "Original state": the default Global.ini keys, the default style sections of Col.ini and the graph
-// settings in memory (the style tables in memory stay until the next start).
-void ResetGraphSettings();
+// settings in memory (the style tables in memory stay until the next start). Each file's keys are saved
+// together; the files whose save failed (they keep what they held) are returned.
+QStringList ResetGraphSettings();
 
 // ---- Pick range ------------------------------------------------------------------------------------
 

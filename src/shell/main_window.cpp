@@ -35,7 +35,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
-#include <cstdio>
 #include <future>
 #include <memory>
 #include <utility>
@@ -415,10 +414,10 @@ void TForm106::FormCreate() {
     ShowMessageBox(warning);
   }
   PlaceTitles();
+  // A folder that cannot be made gets the message of one that cannot be written: the data is missing either way.
   QString copyError;
-  if (!InitProgramDir(&copyError))
-    std::fprintf(stderr, "The program folder %s cannot be created.\n", qPrintable(ProgramDir));
-  else if (!copyError.isEmpty())
+  InitProgramDir(&copyError);
+  if (!copyError.isEmpty())
     ShowPlainMessage(QStringLiteral("The program's data files could not all be copied into %1 (%2). The next start "
                                     "copies the missing files again.")
                          .arg(QDir::toNativeSeparators(ProgramDir), copyError),

@@ -9,8 +9,15 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/atomic_write.h"
 #include "support/failing_disk.h"
 #include "support/full_disk.h"
+#include "support/killed_save.h"
 
 namespace kv {
 namespace {
@@ -184,6 +191,55 @@ TEST_F(ProgramDirTest, FailingDiskGivesAnErrorAndTheNextStartFinishes) {
     Start();
     EXPECT_TRUE(Complete());
   }
+}
+
+TEST_F(ProgramDirTest, CopiesMayBeWrittenByTheirOwnerWhateverTheInstalledModeAndTheUmask) {
+  QTemporaryDir installed;
+  ASSERT_TRUE(installed.isValid());
+  for (const char* name : {"a.txt", "b.ini"}) {
+    QFile f(installed.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("shipped") == 7);
+    ASSERT_EQ(::chmod(QFile::encodeName(f.fileName()).constData(), 0444), 0);
+  }
+  const mode_t oldMask = ::umask(0277);
+  const int copied = CopyMissingFiles(installed.path(), home_.path());
+  ::umask(oldMask);
+  ASSERT_EQ(copied, 2);
+  for (const char* name : {"a.txt", "b.ini"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(Home(name)).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0700, mode_t(0600)) << name;
+    EXPECT_TRUE(WriteFileAtomically(Home(name), "changed")) << name;
+    EXPECT_EQ(Bytes(Home(name)), "changed");
+  }
+  // Only a file its user made read-only is refused.
+  ASSERT_EQ(::chmod(QFile::encodeName(Home("a.txt")).constData(), 0444), 0);
+  EXPECT_FALSE(WriteFileAtomically(Home("a.txt"), "again"));
+  EXPECT_EQ(Bytes(Home("a.txt")), "changed");
+}
+
+TEST_F(ProgramDirTest, AStartRemovesWhatAKilledCopyOrSaveLeft) {
+  ASSERT_TRUE(testing_support::KillSaveAt(FileWriteStep::Rename, [this] { CopyMissingFiles(source_, home_.path()); }));
+  const QString record = QFileInfo(DataCopyRecordPath(home_.path())).fileName();
+  ASSERT_EQ(QDir(home_.path()).entryList({record + ".kvsave-*"}, QDir::Files | QDir::Hidden).size(), 1);
+  Start();
+  ASSERT_TRUE(Complete());
+  const QString settings = "IniFiles/Global.ini";
+  Put(settings, "[Graph]\nSW=3\n");
+  ASSERT_TRUE(testing_support::KillSaveAt(FileWriteStep::Sync, [&] { WriteFileAtomically(Home(settings), "x"); }));
+  ASSERT_EQ(QDir(Home("IniFiles")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+  Start();
+  EXPECT_EQ(QDir(Home("IniFiles")).entryList(QDir::Files | QDir::Hidden), QStringList{"Global.ini"});
+  EXPECT_EQ(Bytes(Home(settings)), "[Graph]\nSW=3\n");
+}
+
+TEST_F(ProgramDirTest, AFolderThatCannotBeCreatedGivesTheReason) {
+  Put("file", "a file stands where a folder is needed");
+  qputenv("KALVENOR_HOME", Home("file/kalvenor").toUtf8());
+  QString error;
+  EXPECT_FALSE(InitProgramDir(&error));
+  EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+  EXPECT_EQ(ProgramDir, Home("file/kalvenor"));
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "platform/screen_info.h"
+#include "support/failing_disk.h"
+#include "support/killed_save.h"
+#include "support/message_recorder.h"
 #include "support/program_folder.h"
 #include "support/qt_print.h"
 
@@ -222,11 +225,55 @@ TEST_F(SettingsTest, ExistingDataFilesAreLeftAlone) {
   EXPECT_EQ(Bytes("Files/forxy.fdd"), "");
 }
 
+TEST_F(SettingsTest, AVersionRecordThatCannotBeWrittenKeepsTheSettingsAndSaysSoAtEachStart) {
+  // A record of an earlier version, and none at all; the record's folder is read-only (or full).
+  for (const char* recorded : {"3.20", ""}) {
+    SCOPED_TRACE(recorded);
+    ResetSharedState();
+    QFile::remove(VersionRecordPath());
+    if (*recorded) RecordVersion(recorded);
+    Put("IniFiles/Global.ini", "[Graph]\nSW=9\n");
+    Put("IniFiles/Col.ini", "[U1]\nColor1=7\n");
+    Put("IniFiles/Graph.ini", "[Krumm]\nHA=1\n");
+    testing_support::ScopedReadOnlyFolder readOnly(QFileInfo(VersionRecordPath()).path());
+    for (int start = 1; start <= 2; ++start) {
+      SCOPED_TRACE(start);
+      testing_support::MessageRecorder messages;
+      InitGlobalSettings();
+      ASSERT_EQ(messages.Texts().size(), 1);
+      EXPECT_EQ(messages.Texts()[0], "The program's version record " + VersionRecordPath() +
+                                         " could not be written. Your settings in " + Home("IniFiles") +
+                                         " are kept as they are; the next start tries again to write the record.");
+      EXPECT_EQ(Value(GlobalIni, "Graph", "SW"), start == 1 ? "9" : "5");
+      EXPECT_EQ(Value(ColIni, "U1", "Color1"), "7");
+      EXPECT_EQ(Value(GraphIni, "Krumm", "HA"), "1");
+      EXPECT_EQ(MessageCatalogue().size(), 244);
+      ASSERT_TRUE(GlobalIni->WriteString("Graph", "SW", "5"));  // a setting changed in the run
+      CloseGlobalSettings();
+    }
+    EXPECT_EQ(IniFile(VersionRecordPath()).ReadString("Version", "VersionUp", "<none>"), *recorded ? recorded : "<none>");
+  }
+}
+
+TEST_F(SettingsTest, TheStartRemovesWhatAKilledSaveOfTheVersionRecordLeft) {
+  RecordVersion("3.20");
+  const QDir folder(QFileInfo(VersionRecordPath()).path());
+  const auto leftovers = [&] { return folder.entryList({"VersionRecord.ini.kvsave-*"}, QDir::Files | QDir::Hidden); };
+  ASSERT_TRUE(testing_support::KillSaveAt(FileWriteStep::Rename, [] { InitGlobalSettings(); }));
+  ASSERT_EQ(leftovers().size(), 1);
+  // The record holds the version now, so this start does not write it.
+  Put(QFileInfo(VersionRecordPath()).fileName(), "[Version]\nVersionUp=4.00\n");
+  InitGlobalSettings();
+  EXPECT_TRUE(leftovers().isEmpty());
+}
+
 TEST_F(SettingsTest, FailuresInOneStepDoNotStopTheOthers) {
   // The record and Global.ini cannot be written: folders stand where the files should be.
   ASSERT_TRUE(QDir().mkpath(VersionRecordPath()));
   ASSERT_TRUE(QDir().mkpath(Home("IniFiles/Global.ini")));
+  testing_support::MessageRecorder messages;
   InitGlobalSettings();
+  EXPECT_EQ(messages.Texts().size(), 1);
   EXPECT_EQ(Value(GlobalIni, "Graph", "SW"), "<missing>");
   EXPECT_EQ(Value(GraphIni, "Krumm", "HA"), "0");
   EXPECT_EQ(Value(ColIni, "U1", "Color1"), "16711680");

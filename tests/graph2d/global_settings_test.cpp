@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,10 +9,12 @@
 #include <QTest>
 #include <functional>
 
+#include "../support/failing_disk.h"
 #include "../support/message_recorder.h"
 #include "../support/modal_hook.h"
 #include "../support/program_folder.h"
 #include "../support/qt_print.h"
+#include "../support/system_click.h"
 #include "core/display_settings.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
@@ -87,7 +90,7 @@ TEST_F(GlobalSettingsTest, GridColourAndPenStyleAreWrittenByOk) {
 }
 
 TEST_F(GlobalSettingsTest, EveryCancelPutsTheValuesBack) {
-  const QByteArray before = Bytes("Global.ini");
+  const QByteArray before = Bytes("IniFiles/Global.ini");
   const QList<std::function<void(TForm121*)>> ways = {
       [](TForm121* f) { f->Btn_Abbruch->click(); },
       [](TForm121* f) { f->findChild<QAction*>("Beenden1")->trigger(); },
@@ -109,8 +112,50 @@ TEST_F(GlobalSettingsTest, EveryCancelPutsTheValuesBack) {
     });
     EXPECT_EQ(GraphBackColor, 16777215);
     EXPECT_EQ(GraphGridPenStyle, 0);
-    EXPECT_EQ(Bytes("Global.ini"), before);
+    EXPECT_EQ(Bytes("IniFiles/Global.ini"), before);
   }
+}
+
+TEST_F(GlobalSettingsTest, OkOnAFailingDiskSaysTheSettingsCouldNotBeSaved) {
+  using testing_support::DiskFailure;
+  const QString file = Home("IniFiles/Global.ini");
+  const auto typeAndOk = [](TForm121* f) {
+    f->Ed_X->setFocus();
+    f->Ed_X->selectAll();
+    QTest::keyClicks(f->Ed_X, "Time");
+    testing_support::ClickThroughWindow(f->BtnOK);
+  };
+  // The settings file as it is, and grown to 100 KB, which reaches the disk in several writes.
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    if (large) {
+      GlobalIni->BeginBatch();
+      for (int i = 0; i < 3000; ++i) GlobalIni->WriteString("Notes", QString("Note%1").arg(i), QString(30, u'n'));
+      ASSERT_TRUE(GlobalIni->EndBatch());
+    }
+    const QByteArray before = Bytes("IniFiles/Global.ini");
+    ASSERT_GT(before.size(), large ? 100000 : 500);
+    for (const DiskFailure failure : testing_support::AllDiskFailures()) {
+      SCOPED_TRACE(testing_support::DiskFailureName(failure));
+      testing_support::MessageRecorder messages;
+      {
+        testing_support::ScopedDiskFailure disk(failure, before.size());
+        ASSERT_TRUE(disk.Active());
+        Show(typeAndOk);
+      }
+      ASSERT_EQ(messages.Requests().size(), 1);
+      EXPECT_EQ(messages.Requests()[0].catalogueIndex, 187);
+      EXPECT_EQ(messages.Requests()[0].type, MsgError);
+      EXPECT_TRUE(messages.Texts()[0].contains("Error while  Save  file. File could not be  saved  !"));
+      EXPECT_TRUE(messages.Texts()[0].endsWith("\n " + file + " ")) << messages.Texts()[0].toStdString();
+      EXPECT_EQ(Bytes("IniFiles/Global.ini"), before);
+      EXPECT_EQ(QDir(Home("IniFiles")).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    }
+  }
+  testing_support::MessageRecorder messages;
+  Show(typeAndOk);
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  EXPECT_EQ(IniFile(file).ReadString("Graph", "XText", ""), "Time");
 }
 
 TEST_F(GlobalSettingsTest, TextFontComesFromTheFontDialog) {
@@ -131,14 +176,14 @@ TEST_F(GlobalSettingsTest, OriginalStateAsksFirst) {
   for (int answer : {MrNo, MrYes}) {
     SCOPED_TRACE(answer);
     testing_support::MessageRecorder messages(answer);
-    const QByteArray global = Bytes("Global.ini"), col = Bytes("Col.ini");
+    const QByteArray global = Bytes("IniFiles/Global.ini"), col = Bytes("IniFiles/Col.ini");
     GraphGridPenColor = 255;
     EqualScaling = 1;
     Show([](TForm121* f) { f->Btn_Urzustand->click(); });
     EXPECT_EQ(messages.Indices(), QList<int>{155});
     if (answer == MrNo) {
-      EXPECT_EQ(Bytes("Global.ini"), global);
-      EXPECT_EQ(Bytes("Col.ini"), col);
+      EXPECT_EQ(Bytes("IniFiles/Global.ini"), global);
+      EXPECT_EQ(Bytes("IniFiles/Col.ini"), col);
       EXPECT_EQ(EqualScaling, 1);
       continue;
     }
@@ -148,6 +193,41 @@ TEST_F(GlobalSettingsTest, OriginalStateAsksFirst) {
     EXPECT_EQ(GlobalIni->ReadString("Graph", "SW", ""), "3");
     EXPECT_EQ(GraphGridPenColor, 8421504);
     EXPECT_EQ(EqualScaling, 0);
+  }
+}
+
+TEST_F(GlobalSettingsTest, OriginalStateOnAFailingDiskNamesTheFilesThatKeptTheirContents) {
+  struct Setting {
+    IniFile* ini;
+    const char* section;
+    const char* key;
+    const char* mine;
+    const char* standard;
+  };
+  const Setting settings[] = {{GlobalIni, "Graph", "XL-Koord", "-7", "-30,000"}, {ColIni, "BF22", "Color2", "77", "0"}};
+  for (const testing_support::DiskFailure failure : testing_support::AllDiskFailures()) {
+    SCOPED_TRACE(testing_support::DiskFailureName(failure));
+    QList<QByteArray> before;
+    for (const Setting& s : settings) {
+      ASSERT_TRUE(s.ini->WriteString(s.section, s.key, s.mine));
+      before << Bytes("IniFiles/" + QFileInfo(s.ini->FileName()).fileName());
+    }
+    testing_support::MessageRecorder messages(MrYes);
+    {
+      // A full disk has room for Global.ini, not for Col.ini.
+      testing_support::ScopedDiskFailure disk(failure, before[1].size());
+      ASSERT_TRUE(disk.Active());
+      Show([](TForm121* f) { testing_support::ClickThroughWindow(f->Btn_Urzustand); });
+    }
+    ASSERT_EQ(messages.Indices(), QList<int>({155, 187}));
+    const QString text = messages.Texts()[1];
+    EXPECT_TRUE(text.contains("Error while  Save  file. File could not be  saved  !"));
+    for (qsizetype i = 0; i < 2; ++i) {
+      const Setting& s = settings[i];
+      const bool kept = Bytes("IniFiles/" + QFileInfo(s.ini->FileName()).fileName()) == before[i];
+      EXPECT_EQ(text.contains("\n " + s.ini->FileName() + " "), kept) << s.ini->FileName().toStdString();
+      EXPECT_EQ(IniFile(s.ini->FileName()).ReadString(s.section, s.key, ""), kept ? s.mine : s.standard);
+    }
   }
 }
 

@@ -22,7 +22,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -50,7 +52,9 @@
 #include "shell/program_start.h"
 #include "shell/special_commands.h"
 #include "shell/topic_commands.h"
+#include "support/failing_disk.h"
 #include "support/full_disk.h"
+#include "support/killed_save.h"
 #include "support/key_events.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
@@ -724,6 +728,53 @@ TEST_F(MainWindowTest, FullDiskAtTheFirstStartSaysSoAndTheNextStartFinishesTheCo
   EXPECT_TRUE(messages_.Requests().isEmpty());
   EXPECT_EQ(QFileInfo(picture).size(), shipped);
   EXPECT_FALSE(QFileInfo::exists(DataCopyRecordPath(home_.path())));
+}
+
+TEST_F(MainWindowTest, AReadOnlyConfigFolderKeepsTheSettingsOverTwoStartsAndSaysSoAtEach) {
+  // Settings of an earlier version, whose record cannot be renewed.
+  Put("VersionRecord.ini", "[Version]\nVersionUp=3.20\n");
+  Put("IniFiles/Global.ini", "[Image]\nShow=0\n");
+  testing_support::ScopedReadOnlyFolder readOnly(QFileInfo(VersionRecordPath()).path());
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    messages_.Clear();
+    CreateShown();
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_TRUE(messages_.Texts()[0].startsWith("The program's version record ")) << messages_.Texts()[0].toStdString();
+    EXPECT_EQ(Form106->BackgroundShown(), start == 2);
+    if (start == 1) Form106->M_Hintergrund->trigger();  // the user's change, stored at once
+    delete Form106.data();
+  }
+  const IniFile global(Home("IniFiles/Global.ini"));
+  EXPECT_EQ(global.Sections(), QStringList{"Image"});  // not renewed to the defaults
+  EXPECT_EQ(global.ReadString("Image", "Show", ""), "1");
+}
+
+TEST_F(MainWindowTest, AKilledSettingsSaveLeavesNothingBesideGlobalIniAfterTheNextStart) {
+  Create();
+  ASSERT_TRUE(testing_support::KillSaveAt(FileWriteStep::Rename,
+                                          [] { IniWriteBool(GlobalIni, "Image", "Show", true); }));
+  const QDir folder(Home("IniFiles"));
+  ASSERT_EQ(folder.entryList({"Global.ini.kvsave-*"}, QDir::Files).size(), 1);
+  const QByteArray global = Bytes("IniFiles/Global.ini");
+  delete Form106.data();
+  Create();
+  EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList({"Col.ini", "Global.ini", "Graph.ini"}));
+  EXPECT_EQ(Bytes("IniFiles/Global.ini"), global);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(MainWindowTest, AProgramFolderThatCannotBeCreatedGetsTheMessageOfOneThatCannotBeWritten) {
+  Put("file", "a file stands where the folder is to be");
+  const QString folder = Home("file/kalvenor");
+  qputenv("KALVENOR_HOME", folder.toUtf8());
+  Create();
+  ASSERT_FALSE(messages_.Requests().isEmpty());
+  EXPECT_EQ(messages_.Texts()[0], "The program's data files could not all be copied into " + folder + " (" +
+                                      QString::fromLocal8Bit(std::strerror(ENOTDIR)) +
+                                      "). The next start copies the missing files again.");
+  EXPECT_EQ(messages_.Requests()[0].type, MsgError);
+  EXPECT_EQ(messages_.Texts().filter("could not all be copied").size(), 1);
 }
 
 TEST_F(MainWindowTest, NarrowScreenEndsWithTheMessage) {

@@ -1,5 +1,6 @@
 // Every kind of file the program saves, saved onto a disk that fails in each way: the save reports the
-// failure and the old file stays as it was, with nothing left beside it.
+// failure and the old file stays as it was, with nothing left beside it. A save killed on its way keeps
+// the old file too, and the next save clears what it left.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -29,6 +30,7 @@
 #include "stochastics/statistics/measured_values_file.h"
 #include "stochastics/statistics/value_files.h"
 #include "support/failing_disk.h"
+#include "support/killed_save.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 #include "tools/calculators/formula_library.h"
@@ -149,6 +151,51 @@ TEST_F(SaveFailuresTest, EverySaveKeepsTheOldFileWhenTheDiskFails) {
     bool changed = false;
     for (const QString& file : kind.files) changed = changed || Read(folder.filePath(file)) != kOldBytes;
     EXPECT_TRUE(changed);
+  }
+}
+
+TEST_F(SaveFailuresTest, EverySaveRefusesAFileItsOwnerMadeReadOnly) {
+  const auto setMode = [](const QDir& folder, const QStringList& files, QFileDevice::Permissions mode) {
+    for (const QString& file : files) ASSERT_TRUE(QFile::setPermissions(folder.filePath(file), mode));
+  };
+  const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  int folderNumber = 0;
+  for (const SaveKind& kind : SaveKinds()) {
+    SCOPED_TRACE(kind.name);
+    const QString path = Home(QString("read-only/%1").arg(folderNumber++));
+    ASSERT_TRUE(QDir().mkpath(path));
+    const QDir folder(path);
+    for (const QString& file : kind.files) {
+      QFile f(folder.filePath(file));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(kOldBytes) == kOldBytes.size());
+    }
+    const QStringList before = folder.entryList(QDir::Files | QDir::Hidden);
+    setMode(folder, kind.files, readOnly);
+    const bool saved = kind.save(folder);
+    setMode(folder, kind.files, readOnly | QFileDevice::WriteOwner);
+    EXPECT_FALSE(saved);
+    for (const QString& file : kind.files) EXPECT_EQ(Read(folder.filePath(file)), kOldBytes) << file.toStdString();
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), before);
+  }
+}
+
+TEST_F(SaveFailuresTest, TheNextSaveClearsWhatAKilledSaveLeft) {
+  int folderNumber = 0;
+  for (const SaveKind& kind : SaveKinds()) {
+    SCOPED_TRACE(kind.name);
+    const QString path = Home(QString("killed/%1").arg(folderNumber++));
+    ASSERT_TRUE(QDir().mkpath(path));
+    const QDir folder(path);
+    for (const QString& file : kind.files) {
+      QFile f(folder.filePath(file));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(kOldBytes) == kOldBytes.size());
+    }
+    const QStringList before = folder.entryList(QDir::Files | QDir::Hidden);
+    ASSERT_TRUE(testing_support::KillSaveAt(FileWriteStep::Rename, [&] { kind.save(folder); }));
+    for (const QString& file : kind.files) EXPECT_EQ(Read(folder.filePath(file)), kOldBytes) << file.toStdString();
+    ASSERT_NE(folder.entryList(QDir::Files | QDir::Hidden), before);  // the kill left the new contents
+    ASSERT_TRUE(kind.save(folder));
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), before);
   }
 }
 

@@ -3,7 +3,11 @@
 // size limit, which no privilege lifts.
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
+
+#include <cerrno>
 
 #include <memory>
 #include <vector>
@@ -43,19 +47,19 @@ class ScopedDiskFailure {
         full_ = std::make_unique<ScopedFullDisk>(rlim_t(newSize / 2));
         return;
       case DiskFailure::WriteError:
-        SetFileWriteFault(FileWriteFault{FileWriteStep::Write, EIO, 0});
+        SetFileWriteFault(FileWriteFault{FileWriteStep::Write, EIO, 0, {}});
         return;
       case DiskFailure::ShortWrite:
-        SetFileWriteFault(FileWriteFault{FileWriteStep::Write, ENOSPC, newSize / 2});
+        SetFileWriteFault(FileWriteFault{FileWriteStep::Write, ENOSPC, newSize / 2, {}});
         return;
       case DiskFailure::NoSpaceAtCreate:
-        SetFileWriteFault(FileWriteFault{FileWriteStep::Create, ENOSPC, 0});
+        SetFileWriteFault(FileWriteFault{FileWriteStep::Create, ENOSPC, 0, {}});
         return;
       case DiskFailure::SyncError:
-        SetFileWriteFault(FileWriteFault{FileWriteStep::Sync, EIO, 0});
+        SetFileWriteFault(FileWriteFault{FileWriteStep::Sync, EIO, 0, {}});
         return;
       case DiskFailure::RenameError:
-        SetFileWriteFault(FileWriteFault{FileWriteStep::Rename, EIO, 0});
+        SetFileWriteFault(FileWriteFault{FileWriteStep::Rename, EIO, 0, {}});
         return;
     }
   }
@@ -68,6 +72,19 @@ class ScopedDiskFailure {
 
  private:
   std::unique_ptr<ScopedFullDisk> full_;
+};
+
+// A folder whose files cannot be written while the object lives, as a read-only folder is for its user:
+// every whole-file write of a file directly in it fails at its creation with EACCES. Holds for root too.
+class ScopedReadOnlyFolder {
+ public:
+  explicit ScopedReadOnlyFolder(const QString& folder) {
+    SetFileWriteFault(
+        FileWriteFault{FileWriteStep::Create, EACCES, 0, QDir::cleanPath(QFileInfo(folder).absoluteFilePath())});
+  }
+  ~ScopedReadOnlyFolder() { SetFileWriteFault(std::nullopt); }
+  ScopedReadOnlyFolder(const ScopedReadOnlyFolder&) = delete;
+  ScopedReadOnlyFolder& operator=(const ScopedReadOnlyFolder&) = delete;
 };
 
 }  // namespace kv::testing_support

@@ -285,7 +285,8 @@ bool WriteLibraryFiles(const QString& path, const FormulaLibraryData& library, c
     if (!lists.isEmpty() && !lists.contains(list)) continue;
     Replacement r{SaveTarget(path, list), {}, {}};
     const QFileInfo info(r.target);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
+    // The owner's permission is asked apart, as root may write what its owner made read-only.
+    if (info.exists() && (!info.isFile() || !info.isWritable() || !info.permission(QFile::WriteOwner)))
       ok = false;
     else if ((r.fresh = WriteBeside(r.target, TextFileBytes(library.List(list)))).isEmpty())
       ok = false;
