@@ -20,6 +20,9 @@ namespace kv {
 
 namespace {
 
+// Every blank taken out; unlike StripBlanks, a lone sign stays, so that a reader refuses it by name.
+QString WithoutBlanks(QString text) { return text.remove(u' '); }
+
 QString TrimBlanks(const QString& text) {
   qsizetype from = 0;
   qsizetype to = text.size();
@@ -171,7 +174,7 @@ void AlignFilledMaskEditTexts(const QList<MaskEdit*>& Edits) {
 
 bool NumberFieldBlank(const MaskEdit* Edit) {
   if (Edit == nullptr) return true;
-  const QString text = StripBlanks(Edit->Text());
+  const QString text = WithoutBlanks(Edit->Text());
   return text.isEmpty() || (Edit->IsMasked() && (text == u"." || text == u","));
 }
 
@@ -204,7 +207,7 @@ bool FocusingRefusedField(const QObject* Edit) { return Edit != nullptr && Edit 
 
 std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank) {
   if (Blank == BlankField::Zero && NumberFieldBlank(Edit)) return Extended(0);
-  const QString text = StripBlanks(Edit->Text());
+  const QString text = WithoutBlanks(Edit->Text());
   const std::optional<Extended> v = ExtendedFromText(text);
   if (!v) {
     ShowInvalidNumberMessage(text);
@@ -220,7 +223,7 @@ std::optional<double> ReadFieldNumber(MaskEdit* Edit, BlankField Blank) {
 }
 
 std::optional<Extended> ReadCellNumber(StringGrid* Grid, int Col, int Row, BlankField Blank) {
-  const QString text = StripBlanks(Grid->Cells(Col, Row));
+  const QString text = WithoutBlanks(Grid->Cells(Col, Row));
   if (Blank == BlankField::Zero && (text.isEmpty() || text == u"." || text == u",")) return Extended(0);
   const std::optional<Extended> v = ExtendedFromText(text);
   if (!v) {
