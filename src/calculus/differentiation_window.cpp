@@ -305,9 +305,6 @@ void TForm111::FormCreate() {
 
 void TForm111::Btn_BerechnenClick(int example) {
   if (calculating_) return;
-  SetControlsVisible(false, {Lbl_Koord, Lbl_Kruemm, Lbl_Kruemm_art, Lbl_MP, Lbl_Steig, Lbl_Tang, Lbl_Art});
-  for (QLabel* label : PointLabels()) label->clear();
-  Lbl_Eigenschaft->clear();
   const QString formula = Ed_Formel->text().trimmed();
   if (formula.isEmpty()) {
     ShowCatalogMessage(76, {QString()}, MsgError);
@@ -323,6 +320,10 @@ void TForm111::Btn_BerechnenClick(int example) {
     ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
     return;
   }
+  // A refused input keeps the analysis shown; a calculation replaces it.
+  SetControlsVisible(false, {Lbl_Koord, Lbl_Kruemm, Lbl_Kruemm_art, Lbl_MP, Lbl_Steig, Lbl_Tang, Lbl_Art});
+  for (QLabel* label : PointLabels()) label->clear();
+  Lbl_Eigenschaft->clear();
   abortRequested_ = false;
   calculating_ = true;
   Chb_1->setEnabled(true);

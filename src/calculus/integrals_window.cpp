@@ -498,7 +498,6 @@ void TForm108::CalculateExplicit() {
 }
 
 void TForm108::CalculatePolar() {
-  Lb_Polar->clear();
   const std::optional<double> w1 = ReadFieldNumber(Ed_Von_Polar);
   if (!w1) return;
   const std::optional<double> w2 = ReadFieldNumber(Ed_Bis_Polar);

@@ -431,9 +431,9 @@ std::optional<TForm223::MethodInput> TForm223::ReadMethodInput(const QLineEdit* 
 }
 
 void TForm223::CalculateFirstPage() {
-  Lb_Ausgabe->clear();
   const std::optional<MethodInput> input = ReadMethodInput(Ed_Oben, Ed_Darst_Von, Ed_Darst_Bis);
   if (!input) return;
+  Lb_Ausgabe->clear();
   const QPointer<TForm223> self(this);
   if (!CheckRun(input->formula, input->from, input->to) || !self) return;
   AppendMethodLines(input->formula, input->from, input->to);
@@ -441,11 +441,11 @@ void TForm223::CalculateFirstPage() {
 }
 
 void TForm223::CalculateSecondPage() {
+  const std::optional<MethodInput> input = ReadMethodInput(Ed_Verfahren, Ed_Verfahren_Von, Ed_Verfahren_Bis);
+  if (!input) return;
   MethodTableTexts.Clear();
   Lb_Links->clear();
   Lb_Rechts->clear();
-  const std::optional<MethodInput> input = ReadMethodInput(Ed_Verfahren, Ed_Verfahren_Von, Ed_Verfahren_Bis);
-  if (!input) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (auto [box, list] : {std::pair{Cbb_Links, Lb_Links}, std::pair{Cbb_Rechts, Lb_Rechts}}) {
     const int index = std::clamp(box->currentIndex(), 0, 3);

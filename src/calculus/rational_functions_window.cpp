@@ -88,8 +88,9 @@ const char* const kCoefficientTypingMask = kRationalCoefficientMask;
 const char kCoefficientFilledMask[] = "#99999,99;1; ";
 
 // A coefficient field's number text; empty for a field that holds blanks or its separator alone.
+// A lone sign stays, so that it is refused rather than emptied as a 0.
 QString CoefficientFieldText(const MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
+  const QString text = QString(field->Text()).remove(u' ');
   return text == QString(DecimalSeparatorChar()) ? QString() : text;
 }
 
@@ -131,7 +132,7 @@ void TForm22::BuildControls() {
   QVBoxLayout* root = Root();
   QVBoxLayout* top = NewTopPanel();
 
-  auto* function = new QGroupBox(QStringLiteral("f(x) = f1(x) / f2(x)"), Pan_Oben);
+  auto* function = new QGroupBox(QStringLiteral("f(x) = f1(x) / f2(x)   (an empty field counts as 0)"), Pan_Oben);
   function->setObjectName(QStringLiteral("GroupBox1"));
   auto* grid = new QGridLayout(function);
   static const char* const kPowers[] = {"*x^5 +", "*x^4 +", "*x^3 +", "*x^2 +", "*x +", ""};
@@ -328,15 +329,8 @@ void TForm22::CoefficientFieldLeft(MaskEdit* field) {
 bool TForm22::ReadCoefficients(std::array<Extended, 12>& values) {
   const std::array<MaskEdit*, 12> fields = CoefficientFields();
   for (std::size_t i = 0; i < 12; ++i) {
-    const QString text = CoefficientFieldText(fields[i]);
-    values[i] = 0;
-    if (text.isEmpty()) continue;
-    const std::optional<double> v = NumberFromText(text);
-    if (!v) {
-      ShowInvalidNumberMessage(text);
-      FocusRefusedField(fields[i]);
-      return false;
-    }
+    const std::optional<double> v = ReadFieldNumber(fields[i], BlankField::Zero);
+    if (!v) return false;
     values[i] = *v;
   }
   return true;

@@ -157,7 +157,7 @@ void TForm240::FormCreate() {
 // ---- Calculate and Graph --------------------------------------------------------------------------------
 
 void TForm240::Btn_BerechnenClick() {
-  Memo1->clear();
+  // A refused formula or start keeps the series shown; what the calculation finds replaces them.
   calculationOk_ = true;
   const QString formula = Ed_Formel->text().trimmed();
   if (formula.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, formula)) {
@@ -167,6 +167,7 @@ void TForm240::Btn_BerechnenClick() {
   }
   for (const char* refused : {"SEC", "CSC", "SQR", "LD"}) {
     if (formula.contains(QLatin1String(refused))) {
+      Memo1->clear();
       Memo1->appendPlainText(QString::fromLatin1(kTaylorRefusal));
       calculationOk_ = false;
       return;
@@ -175,13 +176,12 @@ void TForm240::Btn_BerechnenClick() {
   QString working = formula.toUpper();
   working.replace(u',', u'.');
   working = MapSymbolicNames(working, SymbolicNames::Outbound);
-  const QString start = StripBlanks(Ed_Start->Text());
-  if (!NumberFromText(start)) {
-    ShowInvalidNumberMessage(start);
-    FocusRefusedField(Ed_Start);
+  if (!ReadFieldNumber(Ed_Start)) {
     calculationOk_ = false;
     return;
   }
+  Memo1->clear();
+  const QString start = StripBlanks(Ed_Start->Text());
   // The aligned field reads "0,000": the number is sent without the places the mask filled in.
   const QString x0 = TrimDecimals(start).replace(u',', u'.');
   for (int n = 1; n <= kTaylorDegrees; ++n) {

@@ -327,9 +327,6 @@ void TForm32::LeaveCountField() {
 void TForm32::Btn_BerechnenClick() {
   if (calculating_) return;
   BracketCountValid = 0;
-  Lb_Ausgabe->clear();
-  Lb_Oben->clear();
-  SumsResultLines.clear();
   const QString f = Ed_Oben->text().trimmed();
   if (f.isEmpty()) {
     ShowCatalogMessage(76, {QString()}, MsgError);
@@ -339,27 +336,32 @@ void TForm32::Btn_BerechnenClick() {
     ShowCatalogMessage(74, {SumsFunctionCaption(), QString()}, MsgError);
     return;
   }
+  // The sums range first: leaving it copies it into the integration range.
   std::optional<double> values[4];
-  MaskEdit* fields[4] = {Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis};
+  MaskEdit* fields[4] = {Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis};
   for (int i = 0; i < 4; ++i)
     if (!(values[i] = ReadFieldNumber(fields[i]))) return;
-  if (*values[1] <= *values[0] || *values[3] <= *values[2]) {
+  if (*values[3] <= *values[2] || *values[1] <= *values[0]) {
     ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
     return;
   }
+  // A refused input keeps the results shown; only a calculation replaces them.
+  Lb_Ausgabe->clear();
+  Lb_Oben->clear();
+  SumsResultLines.clear();
   FunctionTermsHandedOver = 0;
   RadianMode = 1;
   CurrentFunctionTerm = f;
   SimpsonResult area;
   const auto work = [&](const std::function<bool()>& stopped) {
-    area = SimpsonIntegral(f, *values[0], *values[1], Scr_Bar_Int->value(), 3, stopped);
+    area = SimpsonIntegral(f, *values[2], *values[3], Scr_Bar_Int->value(), 3, stopped);
   };
   if (!RunCalculation(work, RunCalculationStepHook)) return;
   if (area.aborted) {
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
   } else {
     Lb_Ausgabe->addItem(OrientedAreaLine(area.value));
-    const StripSums sums = UpperLowerSums(f, *values[2], *values[3], SumsStripCountOf(Ed_Anzahl));
+    const StripSums sums = UpperLowerSums(f, *values[0], *values[1], SumsStripCountOf(Ed_Anzahl));
     Lb_Oben->addItems(StripSumListLines(sums));
     SumsResultLines = StripSumResultTexts(sums);
   }
@@ -398,11 +400,12 @@ void TForm32::FixedGraph() {
     ShowCatalogMessage(76, {QString()}, MsgError);
     return;
   }
+  // The sums range first: leaving it copies it into the integration range.
   std::optional<double> values[4];
-  MaskEdit* fields[4] = {Ed_Von, Ed_Bis, Ed_Darst_Von, Ed_Darst_Bis};
+  MaskEdit* fields[4] = {Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis};
   for (int i = 0; i < 4; ++i)
     if (!(values[i] = ReadFieldNumber(fields[i]))) return;
-  if (*values[1] <= *values[0] || *values[3] <= *values[2]) {
+  if (*values[3] <= *values[2] || *values[1] <= *values[0]) {
     ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
     return;
   }

@@ -199,12 +199,8 @@ void PointCoordinateDialog::BtnOKClick() {
     const bool hidden = i / 2 >= visibleRows_;
     double value = openedValues_.value(i);
     if (!hidden && field->isEnabled() && field->Text() != openedTexts_.value(i)) {
-      const std::optional<double> number = NumberFromText(text);
-      if (!number) {
-        ShowInvalidNumberMessage(field->Text().trimmed());
-        FocusRefusedField(field);
-        return;
-      }
+      const std::optional<double> number = ReadFieldNumber(field);
+      if (!number) return;
       value = *number;
     }
     const int point = i / 2 + 1;

@@ -351,6 +351,7 @@ void RegisterDetailBlocks() {
   RegisterDetailBlock(DetailKind::dkPlaneSphere, [](LegendWriter& l) {
     RunBlock(l, [](BlockWriter& w) {
       WritePlaneBlock(w);
+      // The window has read the plane's fields before it opened the viewer.
       const auto n = [](const char* e) { return NumberFromText(RawL(kSpherePlaneWindow.objectName, e).trimmed()).value_or(0); };
       if (NotAllZero({n("Ed_Eb_Norm_1"), n("Ed_Eb_Norm_2"), n("Ed_Eb_Norm_3")})) WritePlaneSphereBlock(w);
     });

@@ -157,6 +157,7 @@ void BuildSurfaceGrid(int N, int FirstLength, const QString& Caption, const Expl
   CubeHalfSize = SurfaceRange;
   const bool segmentMode = Input.SegmentMode;
   if (!segmentMode) {
+    // The window has refused a range that is no number before it opened the viewer.
     RangeInput = NumberFromText(StripBlanks(Input.RangeText)).value_or(0.0);
     const Extended t = Extended(Input.StretchPosition) / 100;
     CubeHalfSize = SurfaceRange = CoordRange = double(t * RangeInput);

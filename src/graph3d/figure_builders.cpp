@@ -14,7 +14,7 @@ namespace {
 
 const QString kFigureForm = kTrianglePyramidWindow.ObjectName();
 
-// The field's number as typed; a field that is no number counts as 0.
+// The field's number as typed; the window has refused a field that is no number before the build.
 double FigureField(const char* name) {
   return NumberFromText(Topics().Text(kFigureForm, QString::fromLatin1(name)).trimmed()).value_or(0);
 }

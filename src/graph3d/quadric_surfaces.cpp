@@ -86,6 +86,7 @@ int BuildQuadricSurface(QuadricMember Member, const QuadricInput& Input, PaintBo
   namespace qd = quadric_detail;
   const qd::MemberRow& row = qd::kMembers[Member == QuadricMember::Fine ? 1 : 0];
   BeginSceneBuild();
+  // The window has refused a range that is no number before it opened the viewer.
   RangeInput = NumberFromText(StripBlanks(Input.RangeText)).value_or(0);
   const double s = double(Extended(Input.StretchPosition) / 100 * RangeInput);
   CubeHalfSize = QuadricRange = CoordRange = s;

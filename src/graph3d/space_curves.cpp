@@ -147,6 +147,7 @@ ParamCurveStats BuildParamCurves(const ParamCurveInput& Input, PaintBox& Box) {
     CoordRange = R;
     ParamCurveRange = R;
   } else {
+    // The window has refused a range that is no number before it opened the viewer.
     RangeInput = double(param_curve_detail::NumberOf(Input.RangeText).value_or(0));
     const Extended f = Extended(Input.StretchPosition) / 100;
     R = double(f * RangeInput);

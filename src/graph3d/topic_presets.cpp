@@ -9,7 +9,7 @@
 namespace kv {
 
 qint64 SectionNumber(const QString& section, const QString& key) {
-  return SceneKeyNumber(section, key).value_or(0);
+  return SceneKeyNumber(section, key).value_or(0);  // a setting not stored yet reads as 0, as the ini reader's default
 }
 
 namespace {

@@ -372,7 +372,7 @@ void SingleBar(PanelSetup& p) {
 double EditNumber(const char* form, const char* control) {
   const std::optional<double> v =
       NumberFromText(StripBlanks(Topics().Text(QString::fromLatin1(form), QString::fromLatin1(control))));
-  return v.value_or(0.0);
+  return v.value_or(0.0);  // the window has read these fields before it opened the viewer
 }
 
 void FamilyBar(PanelSetup& p, const char* form) {

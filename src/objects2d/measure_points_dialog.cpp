@@ -87,11 +87,8 @@ void TForm329::BtnOKClick() {
   const QList<MaskEdit*> fields = Fields();
   for (int i = 0; i < 4; ++i) {
     texts[i] = StripBlanks(fields[i]->Text());
-    const std::optional<double> number = NumberFromText(texts[i]);
-    if (!number) {
-      ShowInvalidNumberMessage(fields[i]->Text().trimmed(), fields[i]);
-      return;
-    }
+    const std::optional<double> number = ReadFieldNumber(fields[i]);
+    if (!number) return;
     values[i] = *number;
   }
   if (texts[0] == texts[2] && texts[1] == texts[3]) {

@@ -68,13 +68,10 @@ QString DecimalText(const char* withPoint) {
   return text;
 }
 
+// The field's number as the family's double fields hold it.
 std::optional<Extended> FieldNumber(MaskEdit* edit) {
-  const QString text = StripBlanks(edit->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) {
-    ShowInvalidNumberMessage(text, edit);
-    return std::nullopt;
-  }
+  const std::optional<double> value = ReadFieldNumber(edit);
+  if (!value) return std::nullopt;
   return Extended(*value);
 }
 

@@ -92,14 +92,6 @@ void ClearObjects() {
   if (clear) clear();
 }
 
-// A field's number with its blanks removed; shows the conversion's error message otherwise.
-std::optional<double> PlotFieldNumber(MaskEdit* edit) {
-  const QString text = StripBlanks(edit ? edit->Text() : QString());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, edit);
-  return value;
-}
-
 }  // namespace
 
 struct TForm1::Example {
@@ -378,7 +370,7 @@ void TForm1::Btn_DarstellenClick() {
   // Every number is read before any state is written, so a field that is no number leaves it all.
   QList<std::optional<double>> numbers(12);
   const auto read = [&](int field) {
-    numbers[field] = PlotFieldNumber(NumberEdit(QString::fromLatin1(kNumberFields[field])));
+    numbers[field] = ReadFieldNumber(NumberEdit(QString::fromLatin1(kNumberFields[field])));
     return numbers[field].has_value();
   };
   const QList<QPair<QCheckBox*, QList<int>>> points = {{Chb_P1, {4, 5}}, {Chb_P2, {6, 7}}};

@@ -162,12 +162,8 @@ bool MathematicalFunctionsWindow::ReadMarkNumbers(const MarkFields& fields,
     if (!markBoxes_[mark]->isChecked()) continue;
     for (const int field : fields[mark]) {
       if (field < 0) continue;
-      const QString text = StripBlanks(numberEdits_[field]->Text());
-      numbers[field] = NumberFromText(text);
-      if (!numbers[field]) {
-        ShowInvalidNumberMessage(text, numberEdits_[field]);
-        return false;
-      }
+      numbers[field] = ReadFieldNumber(numberEdits_[field]);
+      if (!numbers[field]) return false;
     }
   }
   return true;

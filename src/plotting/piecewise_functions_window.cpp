@@ -251,14 +251,8 @@ void TForm117::Btn_GraphClick() {
       if (Ed_Formel[size_t(n)]->text().trimmed().isEmpty()) continue;
       std::optional<double> ends[2];
       MaskEdit* const fields[2] = {Ed_Li[size_t(n)], Ed_Re[size_t(n)]};
-      for (int side = 0; side < 2; ++side) {
-        const QString text = StripBlanks(fields[side]->Text());
-        ends[side] = NumberFromText(text);
-        if (!ends[side]) {
-          ShowInvalidNumberMessage(text, fields[side]);
-          return;
-        }
-      }
+      for (int side = 0; side < 2; ++side)
+        if (!(ends[side] = ReadFieldNumber(fields[side]))) return;
       if (*ends[0] >= *ends[1]) {
         ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
         return;

@@ -438,12 +438,8 @@ void TForm67::Ed_NExit() {
 bool TForm67::ReadRange(MaskEdit* from, MaskEdit* to, QComboBox* stepList, long double& a, long double& b,
                         long double& step) {
   for (auto [edit, value] : {std::pair{from, &a}, std::pair{to, &b}}) {
-    const QString text = StripBlanks(edit->Text());
-    const std::optional<double> v = NumberFromText(text);
-    if (!v) {
-      ShowInvalidNumberMessage(text, edit);
-      return false;
-    }
+    const std::optional<double> v = ReadFieldNumber(edit);
+    if (!v) return false;
     *value = *v;
   }
   const std::optional<double> s = NumberFromText(stepList->currentText());
@@ -644,9 +640,9 @@ void TForm67::CalculatePolar() {
 
 void TForm67::CalculateSpecial() {
   Ed_NExit();  // order 0 never reaches the functions of order n
-  lists_[3]->clear();
   long double from = 0, to = 0, step = 0;
   if (!ReadRange(NumberEdit("Ed_Sonder_Von"), NumberEdit("Ed_Sonder_Bis"), stepLists_[3], from, to, step)) return;
+  lists_[3]->clear();
   const std::optional<long long> count = CheckedCount(from, to, step);
   if (!count || *count < 0) return;
   const int entry = std::max(0, Cbb_Sonderfkt->currentIndex());

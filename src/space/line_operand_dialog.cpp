@@ -234,13 +234,8 @@ void LineOperandDialog::EmptyRow(QLabel* caption, QLabel* value) {
 std::optional<std::array<Extended, 6>> LineOperandDialog::OwnNumbers() {
   std::array<Extended, 6> v{};
   for (int i = 0; i < 6; ++i) {
-    MaskEdit* field = fields_[i];
-    const std::optional<double> x =
-        FieldHoldsLoneSign(field) ? std::nullopt : NumberFromText(StripBlanks(field->Text()));
-    if (!x || !std::isfinite(*x)) {
-      ShowInvalidNumberMessage(field->Text().trimmed(), field);
-      return std::nullopt;
-    }
+    const std::optional<double> x = ReadFieldNumber(fields_[i]);
+    if (!x) return std::nullopt;
     v[std::size_t(i)] = *x;
   }
   return v;

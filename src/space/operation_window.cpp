@@ -371,12 +371,8 @@ std::optional<QList<Extended>> OperationWindow::ReadFields() {
   QList<Extended> values;
   AlignFields();
   for (MaskEdit* field : fields_) {
-    const std::optional<double> v =
-        LoneSign(field) ? std::nullopt : NumberFromText(StripBlanks(field->Text()));
-    if (!v || !std::isfinite(*v)) {
-      ShowInvalidNumberMessage(field->Text().trimmed(), field);
-      return std::nullopt;
-    }
+    const std::optional<double> v = ReadFieldNumber(field);
+    if (!v) return std::nullopt;
     values << Extended(*v);
   }
   return values;

@@ -213,12 +213,8 @@ std::optional<PointOperandData> TForm45::Calculate(Vector3& point) {
   if (!caller) return std::nullopt;
   std::size_t i = 0;
   for (MaskEdit* field : {Ed_1, Ed_2, Ed_3}) {
-    const std::optional<double> x =
-        FieldHoldsLoneSign(field) ? std::nullopt : NumberFromText(StripBlanks(field->Text()));
-    if (!x || !std::isfinite(*x)) {
-      ShowInvalidNumberMessage(field->Text().trimmed(), field);
-      return std::nullopt;
-    }
+    const std::optional<double> x = ReadFieldNumber(field);
+    if (!x) return std::nullopt;
     point[i++] = *x;
   }
   const std::optional<std::array<Extended, 9>> values = CallerValues(QString::fromLatin1(caller->windowClass));

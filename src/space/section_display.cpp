@@ -63,6 +63,7 @@ void ReadSceneSection(const QString& section, int objectColours, bool planeGrid)
   const auto colour = [&number](const QString& key, TColor& target) {
     if (const auto v = number(key)) target = TColor(*v);
   };
+  // A flag not stored yet is off, as the ini reader's default.
   const auto flag = [&number](const QString& key, quint8& target) { target = number(key).value_or(0) > 0; };
   colour(QStringLiteral("RahmenColor"), FrameColour);
   colour(QStringLiteral("SkalColor"), AxisColour);

@@ -288,11 +288,14 @@ TEST_F(DifferentiationWindowTest, ARangeFieldThatIsNoNumberShowsTheMessageAndNot
   Form111->Item("Beispiel1numerisch1")->trigger();
   const QStringList zeros = ListTexts(Form111->Lb_Nullstellen);
   ASSERT_EQ(zeros.size(), 3);
+  const QString property = Form111->Lbl_Eigenschaft->text();
+  ASSERT_FALSE(property.isEmpty());
   testing_support::TypeIntoField(Form111->Ed_Von, "-", Form111->Btn_Berechnen);
   ASSERT_EQ(messages_.Texts().size(), 1);
   EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
   testing_support::ExpectRefusedField(Form111->Ed_Von);
   EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), zeros);
+  EXPECT_EQ(Form111->Lbl_Eigenschaft->text(), property);
   EXPECT_EQ(Form111->DiffZerosPolesX.size(), 3);
   messages_.Clear();
   EXPECT_EQ(PressGraph(), 0);

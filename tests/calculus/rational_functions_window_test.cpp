@@ -45,6 +45,7 @@
 #include "support/painter_checks.h"
 #include "support/program_folder.h"
 #include "support/qt_print.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/symbolic_stand_in.h"
@@ -282,6 +283,28 @@ TEST_F(RationalWindowTest, AFieldOrRangeThatIsNoNumberShowsTheMessageAndNothingI
     EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), zeros);
     field->SetText(before);
   }
+}
+
+TEST_F(RationalWindowTest, ALoneSignTypedIntoAnEmptyCoefficientIsRefusedNotTakenAsZero) {
+  Open();
+  Form22->Item("Beispiel21")->trigger();
+  const QStringList zeros = ListTexts(Form22->Lb_Nullstellen);
+  ASSERT_FALSE(zeros.isEmpty());
+  messages_.Clear();
+  // Reached with Tab, an empty coefficient field has no mask yet.
+  MaskEdit* field = Form22->Ed_B[1];
+  ASSERT_TRUE(StripBlanks(field->Text()).isEmpty());
+  ClickThroughWindow(Form22->Ed_B[0]);
+  QTest::keyClick(Form22->Ed_B[0], Qt::Key_Tab);
+  ASSERT_TRUE(field->hasFocus());
+  QTest::keyClicks(field, "-");
+  QTest::keyClick(field, Qt::Key_Tab);
+  EXPECT_EQ(StripBlanks(field->Text()).left(1), "-");
+  ClickThroughWindow(Form22->Btn_Berechnen);
+  EXPECT_EQ(messages_.Texts(),
+            QStringList({QStringLiteral("'-%1' is not a valid floating point value").arg(DecimalSeparatorChar())}));
+  testing_support::ExpectRefusedField(field);
+  EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), zeros);
 }
 
 TEST_F(RationalWindowTest, TheFunctionTextsKeepTheCommaAndLoseTheirBlanksWhileTheSymbolicWindowIsOpen) {

@@ -1,5 +1,5 @@
 // A range field left without a number, in the integration windows: the button names it, gives it the
-// focus with its text selected, and computes and draws nothing.
+// focus with its text selected, computes and draws nothing, and leaves the results shown before.
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -31,7 +31,6 @@ struct RefusalCase {
   std::function<QPushButton*()> calculate;
   std::function<QPushButton*()> graph;
   std::function<QStringList()> results;
-  bool keepsResults = false;  // the results are cleared only once the fields are read
 };
 
 // The range fields and the drawing range they hand on to when left.
@@ -74,17 +73,19 @@ void MethodsSecondPage() {
 const RefusalCase kCases[] = {
     {"integrals, from x1", &IntegralsExplicit,
      [] { return Form108->Ed_Von; }, [] { return Form108->Btn_Berechnen; }, [] { return Form108->Btn_Graph; },
-     [] { return W::Lines(Form108->Lb_Ausgabe); }, true},
+     [] { return W::Lines(Form108->Lb_Ausgabe); }},
     {"integrals, to x2", &IntegralsExplicit,
      [] { return Form108->Ed_Bis; }, [] { return Form108->Btn_Berechnen; }, [] { return Form108->Btn_Graph; },
-     [] { return W::Lines(Form108->Lb_Ausgabe); }, true},
+     [] { return W::Lines(Form108->Lb_Ausgabe); }},
     {"integrals, polar w2", &IntegralsPolar, [] { return Form108->Ed_Bis_Polar; },
      [] { return Form108->Btn_Berechnen; }, [] { return Form108->Btn_Graph; },
      [] { return W::Lines(Form108->Lb_Polar); }},
+    {"sums, range from", &Sums, [] { return Form32->Ed_Darst_Von; }, [] { return Form32->Btn_Berechnen; },
+     [] { return Form32->Btn_Graph; }, [] { return W::Lines(Form32->Lb_Oben) + W::Lines(Form32->Lb_Ausgabe); }},
     {"sums, from", &Sums, [] { return Form32->Ed_Von; }, [] { return Form32->Btn_Berechnen; },
-     [] { return Form32->Btn_Graph; }, [] { return W::Lines(Form32->Lb_Oben); }},
+     [] { return Form32->Btn_Graph; }, [] { return W::Lines(Form32->Lb_Oben) + W::Lines(Form32->Lb_Ausgabe); }},
     {"sums, to", &Sums, [] { return Form32->Ed_Bis; }, [] { return Form32->Btn_Berechnen; },
-     [] { return Form32->Btn_Graph; }, [] { return W::Lines(Form32->Lb_Oben); }},
+     [] { return Form32->Btn_Graph; }, [] { return W::Lines(Form32->Lb_Oben) + W::Lines(Form32->Lb_Ausgabe); }},
     {"methods I, from", &MethodsFirstPage, [] { return Form223->Ed_Darst_Von; },
      [] { return Form223->Btn_Berechnen; }, [] { return Form223->Btn_Graph; },
      [] { return W::Lines(Form223->Lb_Ausgabe); }},
@@ -93,10 +94,10 @@ const RefusalCase kCases[] = {
      [] { return W::Lines(Form223->Lb_Ausgabe); }},
     {"methods II, from", &MethodsSecondPage, [] { return Form223->Ed_Verfahren_Von; },
      [] { return Form223->Btn_Berechnen; }, [] { return Form223->Btn_Graph; },
-     [] { return W::Lines(Form223->Lb_Links); }},
+     [] { return W::Lines(Form223->Lb_Links) + W::Lines(Form223->Lb_Rechts); }},
     {"methods II, to", &MethodsSecondPage, [] { return Form223->Ed_Verfahren_Bis; },
      [] { return Form223->Btn_Berechnen; }, [] { return Form223->Btn_Graph; },
-     [] { return W::Lines(Form223->Lb_Links); }},
+     [] { return W::Lines(Form223->Lb_Links) + W::Lines(Form223->Lb_Rechts); }},
 };
 
 TEST_F(RefusedRangeFieldsTest, TheButtonsRefuseAFieldWithoutANumberAndSelectIt) {
@@ -115,7 +116,7 @@ TEST_F(RefusedRangeFieldsTest, TheButtonsRefuseAFieldWithoutANumberAndSelectIt) 
       ASSERT_EQ(messages_.Texts().size(), 1);
       EXPECT_TRUE(messages_.Texts()[0].endsWith("is not a valid floating point value"));
       testing_support::ExpectRefusedField(c.field());
-      EXPECT_EQ(c.results(), c.keepsResults ? results : QStringList());
+      EXPECT_EQ(c.results(), results);
       messages_.Clear();
       // The click gives the button the focus before the graph command takes it back to the field.
       EXPECT_EQ(WithGraph([&] { ClickThroughWindow(c.graph()); }), 0);

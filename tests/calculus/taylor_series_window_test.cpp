@@ -185,15 +185,15 @@ TEST_F(TaylorWindowTest, TheExpansionPointAndTheNamesGoThroughTheMapping) {
     const long double d = x - 2;
     return std::exp(2.0L) * (1 + d + d * d / 2);
   });
-  // A point that is no number: the message, nothing asked.
+  // A point that is no number: the message, nothing asked, the series of E^X still shown.
   sent_.clear();
-  Form240->Memo1->setPlainText("old");
+  const QStringList shown = MemoLines(Form240->Memo1);
   testing_support::TypeIntoField(Form240->Ed_Start, "-", Form240->Btn_Berechnen);
   testing_support::ExpectRefusedField(Form240->Ed_Start);
   EXPECT_TRUE(sent_.isEmpty());
   EXPECT_FALSE(Form240->CalculationOk());
-  EXPECT_EQ(messages_.Texts().size(), 1);
-  EXPECT_TRUE(MemoLines(Form240->Memo1).isEmpty());
+  EXPECT_EQ(messages_.Texts(), QStringList({QStringLiteral("'-,' is not a valid floating point value")}));
+  EXPECT_EQ(MemoLines(Form240->Memo1), shown);
 }
 
 TEST_F(TaylorWindowTest, GraphHandsOverTheFunctionAndItsPolynomials) {

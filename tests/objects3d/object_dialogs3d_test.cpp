@@ -13,6 +13,7 @@
 #include "objects3d/dialogs/object_list_window.h"
 #include "objects3d/object_editor_fixture.h"
 #include "platform/help_viewer.h"
+#include "support/accelerator.h"
 #include "support/message_recorder.h"
 #include "support/type_into_field.h"
 
@@ -172,6 +173,48 @@ TEST_F(ObjectDialogs3DTest, AcceptedLimitsAndShapes) {
     ASSERT_TRUE(d);
     EXPECT_EQ(Labels(d), (QList<QString>{"1", "LIN-1", "6"}));
     d->close();
+  });
+}
+
+TEST_F(ObjectDialogs3DTest, OkByItsAcceleratorTakesTheNumberOfTheFieldStillBeingTyped) {
+  struct Case {
+    const char* kind;
+    QPushButton* TForm186::*button;
+    std::vector<std::pair<const char*, const char*>> left;  // typed and left before
+    const char* field;  // typed last, still holding the focus when Alt+O is pressed
+    const char* text;
+    Kind3D store;
+    const char* recordField;
+    double value;
+  };
+  const Case cases[] = {
+      {"sphere radius", &TForm186::BitBtn4, {}, "Ed_Radius", "1.5", Kind3D::KUG, "Radius", 1.5},
+      {"cone height", &TForm186::BitBtn9, {{"Ed_Radius", "1"}}, "Ed_Hoehe", "12.25", Kind3D::KEG, "Height", 12.25},
+      {"point z", &TForm186::BitBtn5, {}, "Ed_z", "-0.5", Kind3D::PKT, "Z", -0.5},
+      {"ellipse angle", &TForm186::BitBtn2, {{"Ed_A", "2"}, {"Ed_B", "1"}}, "Ed_Gamma", "-7.5", Kind3D::ELL, "Gamma", -7.5},
+  };
+  Run([&](TForm186& p) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.kind);
+      MessageRecorder messages;
+      ObjectDialog3D* d = Open(p.*c.button);
+      ASSERT_TRUE(d);
+      for (const auto& [field, text] : c.left) Type(d, field, QString::fromLatin1(text));
+      MaskEdit* edit = d->Edit(QString::fromLatin1(c.field));
+      ASSERT_TRUE(edit);
+      ClickThroughWindow(edit);
+      edit->selectAll();
+      QTest::keyClicks(edit, QString::fromLatin1(c.text).replace(u'.', DecimalSeparatorChar()));
+      ASSERT_TRUE(edit->hasFocus());
+      testing_support::PressAccelerator(d, Qt::Key_O);
+      Settle();
+      EXPECT_TRUE(messages.Requests().isEmpty()) << messages.Texts().join('\n').toStdString();
+      EXPECT_FALSE(OpenDialog3D());
+      ASSERT_EQ(StoreOf(c.store).last, 0);
+      EXPECT_EQ(Value(c.store, 0, c.recordField), c.value);
+      if (OpenDialog3D()) OpenDialog3D()->close();
+      Settle();
+    }
   });
 }
 

@@ -45,6 +45,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/type_into_field.h"
@@ -316,6 +317,40 @@ TEST_F(ValueTableWindowTest, AllFourTabsAreInSightAndEveryTableStandsUnderItsHea
     ASSERT_EQ(columns.headings.size(), c.columns);
     ASSERT_EQ(columns.row.size(), c.columns);
     for (qsizetype k = 0; k < c.columns; ++k) EXPECT_NEAR(columns.row[k], columns.headings[k], 5) << k;
+  }
+}
+
+TEST_F(ValueTableWindowTest, ARangeFieldWithoutANumberIsRefusedAndEveryTabKeepsItsTable) {
+  Open();
+  QTabBar* tabs = Form67->PageControl1->tabBar();
+  const struct {
+    int page;
+    const char* from;
+    const char* to;
+    std::function<void()> input;
+  } cases[] = {{0, "Ed_Von", "Ed_Bis", [] { Form67->Ed_Formel->setText("X^2"); }},
+               {1, "Ed_PAramK_Von", "Ed_PAramK_Bis", [] { Form67->Ed_Formel_X->setText("COS(K)"); }},
+               {2, "Ed_PolarK_Von", "Ed_PolarK_Bis", [] { Form67->Ed_Formel_Polar->setText("W"); }},
+               {3, "Ed_Sonder_Von", "Ed_Sonder_Bis", [] { Form67->Cbb_Sonderfkt->setCurrentIndex(1); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    ClickThroughWindow(tabs, tabs->tabRect(c.page).center());
+    ASSERT_EQ(Form67->ActivePage(), c.page);
+    c.input();
+    Range(c.from, c.to, "1", "2");
+    Form67->stepLists_[std::size_t(c.page)]->setCurrentIndex(0);
+    ClickThroughWindow(Form67->Btn_Berechnen);
+    const QStringList rows = Rows(c.page);
+    ASSERT_GE(rows.size(), 2);
+    for (const char* typed : {"", "-"}) {
+      SCOPED_TRACE(typed);
+      messages_.Clear();
+      testing_support::TypeIntoField(Form67->NumberEdit(c.from), typed, Form67->Btn_Berechnen);
+      ASSERT_EQ(messages_.Texts().size(), 1);
+      EXPECT_TRUE(messages_.Texts()[0].endsWith("is not a valid floating point value"));
+      testing_support::ExpectRefusedField(Form67->NumberEdit(c.from));
+      EXPECT_EQ(Rows(c.page), rows);
+    }
   }
 }
 

@@ -126,12 +126,8 @@ void TForm93::Btn_FertigClick() {
   for (int i = 0; i < fields.size(); ++i) {
     double value = openedValues_.value(i);
     if (fields[i]->Text() != openedTexts_.value(i)) {
-      const std::optional<double> number = NumberFromText(StripBlanks(fields[i]->Text()));
-      if (!number) {
-        ShowInvalidNumberMessage(fields[i]->Text().trimmed());
-        FocusRefusedField(fields[i]);
-        return;
-      }
+      const std::optional<double> number = ReadFieldNumber(fields[i]);
+      if (!number) return;
       value = *number;
     }
     values << value;

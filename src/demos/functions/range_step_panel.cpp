@@ -98,15 +98,11 @@ void RangeStepPanel::Ed_VonExit(MaskEdit* field) {
 
 bool RangeStepPanel::RecalculateRange() {
   AlignMaskEditTexts(Fields());
-  for (MaskEdit* f : Fields()) {
-    if (!NumberFromText(RangeFieldText(f))) {
-      ShowInvalidNumberMessage(RangeFieldText(f));
-      return false;
-    }
-  }
-  double step = *NumberFromText(RangeFieldText(Ed_SW));
-  const double start = *NumberFromText(RangeFieldText(Ed_Von));
-  const double end = *NumberFromText(RangeFieldText(Ed_Bis));
+  std::optional<double> numbers[3];
+  for (int i = 0; i < 3; ++i)
+    if (!(numbers[i] = ReadFieldNumber(Fields()[i]))) return false;
+  const double start = *numbers[0], end = *numbers[1];
+  double step = *numbers[2];
   if (step <= 0) step = 1;
   globals_.step = step;
   globals_.end = end;
@@ -129,13 +125,8 @@ void RangeStepPanel::ScrollBar1Enter() {
 
 void RangeStepPanel::ScrollBar1Change(QObject* sender) {
   std::optional<double> numbers[3];
-  for (int i = 0; i < 3; ++i) {
-    numbers[i] = NumberFromText(RangeFieldText(Fields()[i]));
-    if (!numbers[i]) {
-      ShowInvalidNumberMessage(RangeFieldText(Fields()[i]));
-      return;
-    }
-  }
+  for (int i = 0; i < 3; ++i)
+    if (!(numbers[i] = ReadFieldNumber(Fields()[i]))) return;
   if (*numbers[2] > std::fabs(*numbers[0] - *numbers[1])) {
     ShowCatalogMessage(86);
     return;

@@ -428,29 +428,18 @@ void ObjectDialog::RepaintStyleCombos() {
   if (CbBoxBer) CbBoxBer->update();
 }
 
-std::optional<double> ObjectDialog::NumberOrMessage(const QString& text) {
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text);
-  return value;
-}
-
-double ObjectDialog::Value(const MaskEdit* edit) const {
-  const QString text = stripsBlanks_ ? StripBlanks(edit->Text()) : edit->Text().trimmed();
-  return NumberFromText(text).value_or(0.0);
-}
+double ObjectDialog::Value(const MaskEdit* edit) const { return values_.value(edit); }
 
 void ObjectDialog::ShowValue(MaskEdit* edit, double value, int decimals) {
   edit->PlaceText(FixedText(Extended(value), decimals, 12));
 }
 
 bool ObjectDialog::NumbersValid() {
+  values_.clear();
   for (const auto& entry : std::as_const(masks_)) {
-    MaskEdit* edit = entry.first;
-    const QString text = stripsBlanks_ ? StripBlanks(edit->Text()) : edit->Text().trimmed();
-    if (!NumberOrMessage(text)) {
-      if (edit->isEnabled()) edit->setFocus();
-      return false;
-    }
+    const std::optional<double> value = ReadFieldNumber(entry.first);
+    if (!value) return false;
+    values_.insert(entry.first, *value);
   }
   return true;
 }

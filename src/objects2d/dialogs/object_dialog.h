@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -154,17 +155,14 @@ class ObjectDialog : public QDialog {
   void AddGeometryInput(QWidget* input, const char* mask = nullptr);
   // Enter moves from each of these to the next and from the last back to the first.
   void SetEnterOrder(const QList<QWidget*>& order) { enterOrder_ = order; }
-  // The trimmed text of a numeric field as a number (0 where it is none; OK checks first).
+  // The number OK has read from a numeric field before it checks and stores the inputs.
   double Value(const MaskEdit* edit) const;
-  // The number converted from `text`, or the invalid-number message.
-  static std::optional<double> NumberOrMessage(const QString& text);
   // A value into a field: fixed notation, 12 significant digits, `decimals` decimals.
   static void ShowValue(MaskEdit* edit, double value, int decimals = 4);
 
   // Behaviour the family Parts change.
   bool locksInputs_ = true;     // the lock of objects others depend on
   bool reportsChanges_ = true;  // OK sets ObjectDialogAccepted
-  bool stripsBlanks_ = false;   // numbers read without any blank instead of trimmed
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -185,6 +183,7 @@ class ObjectDialog : public QDialog {
   StyleItemDelegate* brushDelegate_ = nullptr;
   QList<QWidget*> geometry_;
   QList<QPair<MaskEdit*, QString>> masks_;
+  QHash<const MaskEdit*, double> values_;
   QList<QWidget*> enterOrder_;
   QStringList openingTexts_;
   ObjectRecord kept_;

@@ -48,12 +48,13 @@ SeriesDialog::SeriesDialog(Kind kind, QWidget* parent)
   if (member_.segmentRows) {
     Ed_C = NumberEdit("Ed_C");
     Ed_D = NumberEdit("Ed_D");
-    InputGrid->addWidget(InputLabel(kind == Kind::PFO ? "Arrow through points:" : "Line through points:"), row++, 0, 1,
+    InputGrid->addWidget(InputLabel(kind == Kind::PFO ? "Arrow through points (an empty field counts as 0):"
+                                                      : "Line through points (an empty field counts as 0):"), row++, 0, 1,
                          4);
     AddPointRow(row++, "Pa", Ed_A, Ed_B);
     AddPointRow(row++, "Pb", Ed_C, Ed_D);
   } else {
-    InputGrid->addWidget(InputLabel("Point:"), row++, 0, 1, 4);
+    InputGrid->addWidget(InputLabel("Point (an empty field counts as 0):"), row++, 0, 1, 4);
     AddPointRow(row++, "P", Ed_A, Ed_B);
   }
   QList<QWidget*> order;
@@ -157,8 +158,19 @@ bool SeriesDialog::event(QEvent* e) {
   return ObjectDialog::event(e);
 }
 
-QStringList SeriesDialog::FieldTexts() {
-  AlignMaskEditTextsOrZero(Fields());
+void SeriesDialog::AlignFields() {
+  for (MaskEdit* edit : Fields()) {
+    if (NumberFieldBlank(edit))
+      AlignMaskEditTextsOrZero({edit});
+    else
+      AlignMaskEditTexts({edit});
+  }
+}
+
+std::optional<QStringList> SeriesDialog::FieldTexts() {
+  for (MaskEdit* edit : Fields())
+    if (!ReadFieldNumber(edit, BlankField::Zero)) return std::nullopt;
+  AlignFields();
   QStringList texts;
   for (MaskEdit* edit : Fields()) texts << StripBlanks(edit->Text());
   return texts;
@@ -179,25 +191,27 @@ void SeriesDialog::SyncCommands() {
 }
 
 void SeriesDialog::Btn_UebernehmenClick() {
-  if (ShowInputRefusal(rows_.Add(FieldTexts()))) return;
+  const std::optional<QStringList> texts = FieldTexts();
+  if (!texts || ShowInputRefusal(rows_.Add(*texts))) return;
   ShowRows(rows_.Count() - 1);
 }
 
 void SeriesDialog::Btn_ErsetzenClick() {
   const int row = Lb_Koord->currentRow();
-  if (ShowInputRefusal(rows_.Replace(row, FieldTexts()))) return;
+  const std::optional<QStringList> texts = FieldTexts();
+  if (!texts || ShowInputRefusal(rows_.Replace(row, *texts))) return;
   if (row >= 0 && row < rows_.Count()) ShowRows(row);
 }
 
 void SeriesDialog::Btn_LoeschenClick() {
   const int row = Lb_Koord->currentRow();
-  AlignMaskEditTextsOrZero(Fields());
+  AlignFields();
   if (row < 0 || row >= rows_.Count()) return;
   ShowRows(rows_.Delete(row));
 }
 
 void SeriesDialog::Btn_Alles_LoeschClick() {
-  AlignMaskEditTextsOrZero(Fields());
+  AlignFields();
   rows_.Clear();
   ShowRows(-1);
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 #include "objects2d/dialogs/object_dialog.h"
 #include "objects2d/dialogs/series_rows.h"
@@ -57,8 +58,11 @@ class SeriesDialog : public ObjectDialog {
 
  private:
   QList<MaskEdit*> Fields() const;
-  // The fields aligned to their masks, then their texts without blanks.
-  QStringList FieldTexts();
+  // Aligns the fields to their masks; an empty one shows 0, a text without a number stays as typed.
+  void AlignFields();
+  // The fields aligned to their masks, an empty one as 0, then their texts without blanks; nothing, after
+  // the invalid-number message, when a field holds a text that is no number.
+  std::optional<QStringList> FieldTexts();
   void ShowRows(int select);
   void SyncCommands();
 

@@ -13,7 +13,6 @@ QPointer<TForm139> Form139;
 
 TForm139::TForm139(QWidget* parent) : ObjectDialog(Kind::GTE, "Quantity of str. lines in slope form:", parent) {
   reportsChanges_ = false;
-  stripsBlanks_ = true;
   Groupbox1->setTitle("Straight line in slope form y =m*x + b");
   Ed_A = NumberEdit("Ed_A");
   Ed_B = NumberEdit("Ed_B");

@@ -400,12 +400,8 @@ void ObjectDialog3D::Btn_OkClick() {
   // Every field converts before anything is checked or stored.
   std::vector<double> values(edits_.size());
   for (size_t i = 0; i < edits_.size(); ++i) {
-    const QString text = angle_[i] ? StripBlanks(edits_[i]->Text()) : edits_[i]->Text().trimmed();
-    const std::optional<double> value = NumberFromText(text);
-    if (!value || !std::isfinite(*value)) {
-      ShowInvalidNumberMessage(text, edits_[i]);
-      return;
-    }
+    const std::optional<double> value = ReadFieldNumber(edits_[i]);
+    if (!value) return;
     values[i] = *value;
   }
   for (size_t i = 0; i < edits_.size(); ++i)

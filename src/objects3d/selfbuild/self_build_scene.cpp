@@ -19,6 +19,7 @@ bool LinesShown() { return Topics().Checked(kSelfBuildWindow.ObjectName(), QStri
 // The number of entry i, column c: from SelfBuildValues when it is parallel to the lists, else converted.
 double Value(const TextColumn& list, int i, int c, bool parallel) {
   if (parallel) return SelfBuildValues[std::size_t(i)][std::size_t(c)];
+  // The graph command has refused lists with an entry that is no number before any scene is built.
   return NumberFromText(list.value(i)).value_or(0.0);
 }
 

@@ -377,27 +377,11 @@ bool TForm3::event(QEvent* event) {
 
 std::optional<SelfBuildEntry> TForm3::ReadEntry() {
   const QList<MaskEdit*> fields = CoordinateFields();
-  // A field without a digit ("", "-", ",") is no number: alignment would make a 0 of it.
-  const auto refuse = [](MaskEdit* field, const QString& text) {
-    ShowInvalidNumberMessage(text, field);
-  };
-  for (MaskEdit* field : fields) {
-    const QString text = StripBlanks(field->Text());
-    if (!std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) {
-      refuse(field, text);
-      return std::nullopt;
-    }
-  }
+  for (MaskEdit* field : fields)
+    if (!ReadFieldNumber(field)) return std::nullopt;
   AlignMaskEditTexts({Ed_X_1, Ed_Y_1, Ed_Z_1, Ed_X_2, Ed_Y_2, Ed_Z_2});
   std::array<QString, 6> texts;
-  for (qsizetype i = 0; i < fields.size(); ++i) {
-    const QString text = StripBlanks(fields[i]->Text());
-    if (!NumberFromText(text)) {
-      refuse(fields[i], text);
-      return std::nullopt;
-    }
-    texts[std::size_t(i)] = text;
-  }
+  for (qsizetype i = 0; i < fields.size(); ++i) texts[std::size_t(i)] = StripBlanks(fields[i]->Text());
   SelfBuildEntry entry = MakeSelfBuildEntry(texts);
   if (PointsMode())
     for (std::size_t c = 3; c < 6; ++c) entry.values[c] = 0;
@@ -514,14 +498,7 @@ void TForm3::Btn_GraphClick() {
     return;
   }
   std::optional<double> field;
-  if (Chb_Koord_Selbstdef->isChecked()) {
-    const QString text = StripBlanks(Ed_Koordmax->Text());
-    field = NumberFromText(text);
-    if (!field) {
-      ShowInvalidNumberMessage(text, Ed_Koordmax);
-      return;
-    }
-  }
+  if (Chb_Koord_Selbstdef->isChecked() && !(field = ReadFieldNumber(Ed_Koordmax))) return;
   const SelfBuildRange range = SelfBuildRangeOf(SelfBuildLargestValue(PointsMode()), field);
   if (range.fieldText) {
     Ed_Koordmax->PlaceText(*range.fieldText);
@@ -562,6 +539,7 @@ void TForm3::RunExample(SelfBuildExample example) {
   ShowLines();
   ResetFields(s.rangeText, PointsMode());
   if (cone) {
+    // The example has just written its range into the field.
     const double range = NumberFromText(StripBlanks(Ed_Koordmax->Text())).value_or(0.0);
     HandOverSelfBuildFrame(range, 108);
     CoordRange = RangeInput;

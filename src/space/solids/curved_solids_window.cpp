@@ -736,12 +736,8 @@ void TForm72::CalculateCurvedSolid() {
   const CurvedSolid solid = CurvedSolid(KoerperIndex());
   std::array<double, 4> inputs{};
   for (int i = 0; i < SolidInputCount(solid); ++i) {
-    MaskEdit* field = Ed[std::size_t(i)];
-    const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
-    if (!value) {
-      ShowInvalidNumberMessage(StripBlanks(field->Text()), field);
-      return;
-    }
+    const std::optional<double> value = ReadFieldNumber(Ed[std::size_t(i)]);
+    if (!value) return;
     inputs[std::size_t(i)] = *value;
   }
   const SolidMeasureResult result = SolidMeasures(solid, inputs);
@@ -845,12 +841,8 @@ void TForm72::CalculateVolumeProblem() {
   for (int k = 0; k < kVolumeRows; ++k) {
     MaskEdit* field = Ed_Extra[std::size_t(k)];
     if (!NumberFieldFilled(field)) continue;
-    const QString text = StripBlanks(field->Text());
-    const std::optional<double> value = NumberFromText(text);
-    if (!value) {
-      ShowInvalidNumberMessage(text, field);
-      return;
-    }
+    const std::optional<double> value = ReadFieldNumber(field);
+    if (!value) return;
     given[std::size_t(k)] = *value;
   }
   const VolumeProblemResult result = SolveVolumeProblem(solid, Sp_Ecken->value(), given);

@@ -412,23 +412,32 @@ void TForm98::Btn_LoeschenClick() {
 
 void TForm98::Btn_BerechnenClick() {
   LeaveFocusedField();
+  // A field that is no number keeps the results shown, but the graph waits for a calculation.
+  const auto refuse = [this] {
+    ResultsValid = false;
+    Btn_Graph->setEnabled(false);
+  };
+  for (int column = 0; column < 3; ++column)
+    for (int row = 0; row < 4; ++row) {
+      MaskEdit* field = Fields[std::size_t(row * 3 + column)];
+      if (field->isVisible() && !ReadFieldNumber(field)) return refuse();
+    }
+  FigureTexts texts;
+  for (int k = 0; k < kFigureFields; ++k) texts[std::size_t(k)] = Fields[std::size_t(k)]->Text();
+  const FigureMeasures m = MeasureFigure(Mode(), texts);
+  using Outcome = FigureMeasures::Outcome;
+  if (m.outcome == Outcome::InvalidNumber) {
+    ShowInvalidNumberMessage(StripBlanks(Fields[std::size_t(m.badField)]->Text()));
+    return refuse();
+  }
   SolidLegendLines.clear();
   Memo1->clear();
   ResultsValid = true;
   Memo_Ausgabe->clear();
   Btn_Graph->setEnabled(true);
-  FigureTexts texts;
-  for (int k = 0; k < kFigureFields; ++k) texts[std::size_t(k)] = Fields[std::size_t(k)]->Text();
-  const FigureMeasures m = MeasureFigure(Mode(), texts);
-  using Outcome = FigureMeasures::Outcome;
   if (m.outcome != Outcome::Accepted) {
     ResultsValid = false;
     Btn_Graph->setEnabled(false);
-  }
-  if (m.outcome == Outcome::InvalidNumber) {
-    MaskEdit* field = Fields[std::size_t(m.badField)];
-    ShowInvalidNumberMessage(StripBlanks(field->Text()), field->isVisible() ? field : nullptr);
-    return;
   }
   if (m.outcome == Outcome::Rejected) {
     ShowCatalogMessage(121, {m.argument}, MsgError);

@@ -19,6 +19,7 @@
 #include "platform/mask_edit.h"
 #include "space/spheres/sphere_plane.h"
 #include "space/spheres/sphere_plane_window.h"
+#include "space/spheres/sphere_window_frame.h"
 
 namespace kv {
 
@@ -57,20 +58,6 @@ QFrame* FormPanel(QWidget* parent, const char* name) {
   panel->setObjectName(QString::fromLatin1(name));
   panel->setFrameShape(QFrame::Box);
   return panel;
-}
-
-// Reads the fields in order; on the first that is no number, shows the message with it selected.
-bool ReadFormNumbers(const QList<MaskEdit*>& fields, QList<Extended>& values) {
-  values.clear();
-  for (MaskEdit* field : fields) {
-    const std::optional<double> v = NumberFromText(StripBlanks(field->text()));
-    if (!v) {
-      ShowInvalidNumberMessage(field->text().trimmed(), field);
-      return false;
-    }
-    values << Extended(*v);
-  }
-  return true;
 }
 
 SpherePoint Three(const QList<Extended>& v, int from) { return {v[from], v[from + 1], v[from + 2]}; }
@@ -212,21 +199,21 @@ bool TForm102::Btn_UebernehmenClick() {
   std::optional<std::array<Extended, 4>> coefficients;
   QList<Extended> v;
   if (Rb_PR->isChecked()) {
-    if (!ReadFormNumbers(QList<MaskEdit*>(Fields.begin(), Fields.begin() + 9), v)) return false;
+    if (!ReadSphereFields(QList<MaskEdit*>(Fields.begin(), Fields.begin() + 9), v)) return false;
     plane = PlaneOfPointDirection(Three(v, 0), Three(v, 3), Three(v, 6));
     if (!plane) {
       Refuse(Fields[0]);
       return false;
     }
   } else if (Rb_3P->isChecked()) {
-    if (!ReadFormNumbers(QList<MaskEdit*>(Fields.begin() + 9, Fields.end()), v)) return false;
+    if (!ReadSphereFields(QList<MaskEdit*>(Fields.begin() + 9, Fields.end()), v)) return false;
     plane = PlaneOfThreePoints(Three(v, 0), Three(v, 3), Three(v, 6));
     if (!plane) {
       Refuse(Fields[9]);
       return false;
     }
   } else {
-    if (!ReadFormNumbers({Ed_X, Ed_Y, Ed_Z, Ed_Zahl}, v)) return false;
+    if (!ReadSphereFields({Ed_X, Ed_Y, Ed_Z, Ed_Zahl}, v)) return false;
     plane = PlaneOfCoordinates(v[0], v[1], v[2], v[3]);
     if (!plane) {
       Refuse(Ed_X);

@@ -50,8 +50,8 @@ TopicWindowRow SphereLineRow() {
 }
 
 template <std::size_t N>
-QList<QLineEdit*> AsLineEdits(const std::array<MaskEdit*, N>& fields, std::size_t from = 0, std::size_t count = N) {
-  QList<QLineEdit*> list;
+QList<MaskEdit*> FieldList(const std::array<MaskEdit*, N>& fields, std::size_t from = 0, std::size_t count = N) {
+  QList<MaskEdit*> list;
   for (std::size_t i = from; i < from + count; ++i) list << fields[i];
   return list;
 }
@@ -308,7 +308,7 @@ void TForm119::Reject(int message) {
 void TForm119::NoSphere() {
   SetControlsVisible(false, {Lbl_SP1, Lbl_SP2, Lbl_Sehne});
   for (MaskEdit* f : {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}) f->SetText(QStringLiteral("0"));
-  for (QLineEdit* f : {EX, EY, EZ, ERAD}) f->setText(QStringLiteral("0"));
+  for (MaskEdit* f : {EX, EY, EZ, ERAD}) f->setText(QStringLiteral("0"));
   AlignMaskEditTexts({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
   CalculationOk = 0;
   SphereLineValid = 0;
@@ -328,9 +328,9 @@ bool TForm119::Btn_Ebene_BerechnenClick() {
   const bool twoPoint = Chb_2P->isChecked();
   // Every text is read before anything changes: a field that is no number changes nothing.
   QList<Extended> sphere, points, line;
-  if (!fourPoints && !ReadSphereNumbers({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}, sphere)) return false;
-  if (fourPoints && !ReadSphereNumbers(AsLineEdits(PointFields), points)) return false;
-  if (!ReadSphereNumbers(twoPoint ? AsLineEdits(TwoPointFields) : AsLineEdits(Ed_Eb_Norm), line)) return false;
+  if (!fourPoints && !ReadSphereFields({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}, sphere)) return false;
+  if (fourPoints && !ReadSphereFields(FieldList(PointFields), points)) return false;
+  if (!ReadSphereFields(twoPoint ? FieldList(TwoPointFields) : FieldList(Ed_Eb_Norm), line)) return false;
 
   IntersectionPoints = {};
   SphereLineValid = 1;
@@ -359,7 +359,7 @@ bool TForm119::Btn_Ebene_BerechnenClick() {
     }
     ShowFourPointSphere({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}, s->centre, s->radiusSquared);
     QList<Extended> read;
-    if (!ReadSphereNumbers({EX, EY, EZ, ERAD}, read)) return false;
+    if (!ReadSphereFields({EX, EY, EZ, ERAD}, read)) return false;
     M = {read[0], read[1], read[2]};
     q = read[3];
   } else {
@@ -434,7 +434,7 @@ void TForm119::GeradeDetails1Click() {
   if (!Chb_PR->isChecked() && !Chb_2P->isChecked()) Chb_PR->setChecked(true);
   const bool twoPoint = Chb_2P->isChecked();
   QList<Extended> line;
-  if (!ReadSphereNumbers(twoPoint ? AsLineEdits(TwoPointFields) : AsLineEdits(Ed_Eb_Norm), line)) return;
+  if (!ReadSphereFields(twoPoint ? FieldList(TwoPointFields) : FieldList(Ed_Eb_Norm), line)) return;
   const bool noLine = twoPoint ? (line[0] == line[3] && line[1] == line[4] && line[2] == line[5])
                                : !NotAllZero({double(line[3]), double(line[4]), double(line[5])});
   if (noLine) {
@@ -450,11 +450,11 @@ void TForm119::Btn_GraphClick(int sender) {
   const bool fourPoints = Rb_Punkteform->isChecked();
   const bool twoPoint = Chb_2P->isChecked();
   QList<Extended> sphere, points, line;
-  if (!ReadSphereNumbers(fourPoints ? QList<QLineEdit*>{EX, EY, EZ, ERAD}
-                                        : QList<QLineEdit*>{Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad},
+  if (!ReadSphereFields(fourPoints ? QList<MaskEdit*>{EX, EY, EZ, ERAD}
+                                        : QList<MaskEdit*>{Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad},
                              sphere) ||
-      !ReadSphereNumbers(AsLineEdits(PointFields), points) ||
-      !ReadSphereNumbers(twoPoint ? AsLineEdits(TwoPointFields) : AsLineEdits(Ed_Eb_Norm), line))
+      !ReadSphereFields(FieldList(PointFields), points) ||
+      !ReadSphereFields(twoPoint ? FieldList(TwoPointFields) : FieldList(Ed_Eb_Norm), line))
     return;
   ShowValues = Chb_Werte->isChecked() ? 1 : 0;
   // The legend reads the line's forms from the hidden details window while the viewer is open.

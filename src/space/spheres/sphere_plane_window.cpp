@@ -262,7 +262,7 @@ QList<QWidget*> TForm101::ResultLabels() const {
           Lbl_Lot_Erg,   Lbl_Schnitt_Erg, Lbl_Pol_Tang, Lbl_Punkt};
 }
 
-std::array<QLineEdit*, 4> TForm101::SphereFields() const {
+std::array<MaskEdit*, 4> TForm101::SphereFields() const {
   if (Rb_Punkteform->isChecked()) return {EX, EY, EZ, ERAD};
   return {Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad};
 }
@@ -310,10 +310,10 @@ bool TForm101::Btn_Ebene_BerechnenClick() {
   const bool fourPoints = Rb_Punkteform->isChecked();
   // Every text is read before anything changes: a field that is no number changes nothing.
   QList<Extended> normal, points, P, plane;
-  if (!fourPoints && !ReadSphereNumbers({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}, normal)) return false;
-  if (fourPoints && !ReadSphereNumbers(QList<QLineEdit*>(PointFields.begin(), PointFields.end()), points)) return false;
-  if (!ReadSphereNumbers({Ed_Pkt_X, Ed_Pkt_Y, Ed_Pkt_Z}, P)) return false;
-  if (!ReadSphereNumbers(QList<QLineEdit*>(PlaneFields.begin(), PlaneFields.end()), plane)) return false;
+  if (!fourPoints && !ReadSphereFields({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad}, normal)) return false;
+  if (fourPoints && !ReadSphereFields(QList<MaskEdit*>(PointFields.begin(), PointFields.end()), points)) return false;
+  if (!ReadSphereFields({Ed_Pkt_X, Ed_Pkt_Y, Ed_Pkt_Z}, P)) return false;
+  if (!ReadSphereFields(QList<MaskEdit*>(PlaneFields.begin(), PlaneFields.end()), plane)) return false;
 
   Foot = {};
   QPalette black = Lbl_Schnitt->palette();
@@ -398,7 +398,7 @@ void TForm101::Btn_AndereClick() {
 
 void TForm101::DetailsEbene1Click() {
   QList<Extended> n;
-  if (!ReadSphereNumbers({PlaneFields[0], PlaneFields[1], PlaneFields[2]}, n)) return;
+  if (!ReadSphereFields({PlaneFields[0], PlaneFields[1], PlaneFields[2]}, n)) return;
   if (!NotAllZero({double(n[0]), double(n[1]), double(n[2])})) {
     ShowCatalogMessage(61, {}, MsgError);
     return;
@@ -412,12 +412,12 @@ void TForm101::DetailsEbene1Click() {
 
 void TForm101::Btn_GraphClick(bool exampleTwo) {
   if (!Btn_Ebene_BerechnenClick() || !CalculationValid) return;
-  const std::array<QLineEdit*, 4> s = SphereFields();
+  const std::array<MaskEdit*, 4> s = SphereFields();
   QList<Extended> sphere, points, P, plane;
-  if (!ReadSphereNumbers({s[0], s[1], s[2], s[3]}, sphere) ||
-      !ReadSphereNumbers(QList<QLineEdit*>(PointFields.begin(), PointFields.end()), points) ||
-      !ReadSphereNumbers({Ed_Pkt_X, Ed_Pkt_Y, Ed_Pkt_Z}, P) ||
-      !ReadSphereNumbers(QList<QLineEdit*>(PlaneFields.begin(), PlaneFields.end()), plane))
+  if (!ReadSphereFields({s[0], s[1], s[2], s[3]}, sphere) ||
+      !ReadSphereFields(QList<MaskEdit*>(PointFields.begin(), PointFields.end()), points) ||
+      !ReadSphereFields({Ed_Pkt_X, Ed_Pkt_Y, Ed_Pkt_Z}, P) ||
+      !ReadSphereFields(QList<MaskEdit*>(PlaneFields.begin(), PlaneFields.end()), plane))
     return;
   ShowValues = Chb_Werte->isChecked() ? 1 : 0;
   // The caption painter takes the plane's forms from the hidden details window.

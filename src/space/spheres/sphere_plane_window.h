@@ -42,7 +42,7 @@ class TForm101 : public SphereWindowFrame {
 
   // The sphere as the Graph command and the picture take it: the normal-form fields, or the hidden
   // fields of the four-point result.
-  std::array<QLineEdit*, 4> SphereFields() const;
+  std::array<MaskEdit*, 4> SphereFields() const;
   // The 25 fields in the order of the calculation: centre, r², the points, P, n and r1.
   QList<MaskEdit*> InputFields() const;
 

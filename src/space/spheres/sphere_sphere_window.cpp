@@ -278,18 +278,18 @@ bool TForm120::Btn_Ebene_BerechnenClick() {
   const bool fourPoints = Rb_Punkteform->isChecked();
   // Every text is read before anything changes: a field that is no number changes nothing.
   QList<Extended> second, first, points, radius2, radius1;
-  if (!ReadSphereNumbers({Ed_Norm_Rad_2}, radius2)) return false;
+  if (!ReadSphereFields({Ed_Norm_Rad_2}, radius2)) return false;
   const bool noSecond = radius2[0] == 0;
   bool noFirst = false;
   if (!noSecond) {
     if (!fourPoints) {
-      if (!ReadSphereNumbers({Ed_Norm_Rad_1}, radius1)) return false;
+      if (!ReadSphereFields({Ed_Norm_Rad_1}, radius1)) return false;
       noFirst = radius1[0] == 0;
-      if (!noFirst && !ReadSphereNumbers({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1}, first)) return false;
-    } else if (!ReadSphereNumbers(QList<QLineEdit*>(PointFields.begin(), PointFields.end()), points)) {
+      if (!noFirst && !ReadSphereFields({Ed_Norm_X_1, Ed_Norm_Y_1, Ed_Norm_Z_1, Ed_Norm_Rad_1}, first)) return false;
+    } else if (!ReadSphereFields(QList<MaskEdit*>(PointFields.begin(), PointFields.end()), points)) {
       return false;
     }
-    if (!noFirst && !ReadSphereNumbers({Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2, Ed_Norm_Rad_2}, second)) return false;
+    if (!noFirst && !ReadSphereFields({Ed_Norm_X_2, Ed_Norm_Y_2, Ed_Norm_Z_2, Ed_Norm_Rad_2}, second)) return false;
   }
 
   SphereIntersectionPlane = {};
@@ -357,7 +357,7 @@ void TForm120::Btn_GraphClick() {
   if (!Btn_Ebene_BerechnenClick() || !CalculationValid) return;
   const SphereTexts s1 = FirstSphereFields(), s2 = SecondSphereFields();
   QList<Extended> a, b;
-  if (!ReadSphereNumbers({s1.x, s1.y, s1.z, s1.q}, a) || !ReadSphereNumbers({s2.x, s2.y, s2.z, s2.q}, b)) return;
+  if (!ReadSphereFields({s1.x, s1.y, s1.z, s1.q}, a) || !ReadSphereFields({s2.x, s2.y, s2.z, s2.q}, b)) return;
   ShowValues = Chb_Werte->isChecked() ? 1 : 0;
   // The caption painter takes the plane's forms from the hidden details window; equal centres have no
   // plane, and the picture then shows the two spheres alone.

@@ -39,10 +39,10 @@ class TForm120 : public SphereWindowFrame {
   // Sphere 1 as the calculation, the Graph command and the legend take it: the normal-form fields, or
   // the hidden fields of the four-point result. None when a text is no number.
   struct SphereTexts {
-    QLineEdit* x;
-    QLineEdit* y;
-    QLineEdit* z;
-    QLineEdit* q;
+    MaskEdit* x;
+    MaskEdit* y;
+    MaskEdit* z;
+    MaskEdit* q;
   };
   SphereTexts FirstSphereFields() const;
   SphereTexts SecondSphereFields() const;

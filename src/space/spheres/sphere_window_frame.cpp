@@ -76,14 +76,11 @@ std::array<MaskEdit*, 4> AddNormalForm(QGridLayout* grid, QWidget* box, int row,
   return fields;
 }
 
-bool ReadSphereNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values) {
+bool ReadSphereFields(const QList<MaskEdit*>& fields, QList<Extended>& values) {
   values.clear();
-  for (QLineEdit* field : fields) {
-    const std::optional<double> v = NumberFromText(StripBlanks(field->text()));
-    if (!v) {
-      ShowInvalidNumberMessage(field->text().trimmed(), field);
-      return false;
-    }
+  for (MaskEdit* field : fields) {
+    const std::optional<double> v = ReadFieldNumber(field);
+    if (!v) return false;
     values << Extended(*v);
   }
   return true;
@@ -133,9 +130,10 @@ std::array<MaskEdit*, 4> SphereWindowFrame::BuildSphereForms(QGroupBox* box, QGr
 
 void SphereWindowFrame::AddHiddenSphereFields(QWidget* parent) {
   const char* const hidden[4] = {"EX", "EY", "EZ", "ERAD"};
-  QLineEdit** targets[4] = {&EX, &EY, &EZ, &ERAD};
+  MaskEdit** targets[4] = {&EX, &EY, &EZ, &ERAD};
   for (int i = 0; i < 4; ++i) {
-    auto* e = new QLineEdit(QString::fromLatin1(hidden[i]), parent);
+    auto* e = new MaskEdit(parent);
+    e->setText(QString::fromLatin1(hidden[i]));
     e->setObjectName(QString::fromLatin1(hidden[i]));
     e->hide();
     *targets[i] = e;
@@ -206,7 +204,7 @@ void SphereWindowFrame::ShowFourPointSphere(const std::array<MaskEdit*, 4>& visi
   const Extended shown[4] = {centre[0], centre[1], centre[2], radiusSquared};
   const bool tooLarge = std::fabs(shown[0]) >= 100000 || std::fabs(shown[1]) >= 100000 ||
                         std::fabs(shown[2]) >= 100000 || std::fabs(shown[3]) >= 100000;
-  QLineEdit* hidden[4] = {EX, EY, EZ, ERAD};
+  MaskEdit* hidden[4] = {EX, EY, EZ, ERAD};
   for (int i = 0; i < 4; ++i) {
     visible[std::size_t(i)]->PlaceText(ShortText(tooLarge ? 0 : shown[i]));
     hidden[i]->setText(ShortText(shown[i]));
@@ -216,7 +214,7 @@ void SphereWindowFrame::ShowFourPointSphere(const std::array<MaskEdit*, 4>& visi
 
 void SphereWindowFrame::ZeroFourPointSphere(const std::array<MaskEdit*, 4>& visible) {
   for (MaskEdit* m : visible) m->PlaceText(ShortText(0));
-  for (QLineEdit* e : {EX, EY, EZ, ERAD}) e->setText(ShortText(0));
+  for (MaskEdit* e : {EX, EY, EZ, ERAD}) e->setText(ShortText(0));
   AlignMaskEditTexts(QList<MaskEdit*>(visible.begin(), visible.end()));
 }
 

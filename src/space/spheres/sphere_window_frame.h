@@ -41,9 +41,8 @@ MaskEdit* NewSphereField(QWidget* parent, const QString& name, int width);
 // The normal form in three rows of `grid` from `row`: the centre as a column, r² beside it.
 std::array<MaskEdit*, 4> AddNormalForm(QGridLayout* grid, QWidget* box, int row, const SphereFormShape& shape);
 
-// Reads the fields in order, blanks taken out; on the first that is no number, shows the message with
-// that field selected.
-bool ReadSphereNumbers(const QList<QLineEdit*>& fields, QList<Extended>& values);
+// Reads the fields in order through the field reader; false after the first that holds no number.
+bool ReadSphereFields(const QList<MaskEdit*>& fields, QList<Extended>& values);
 
 // Keeps FillColour and FillLineColour over a layout and gives them back, also when the viewer fails.
 class FillColourGuard {
@@ -70,10 +69,10 @@ class SphereWindowFrame : public TopicWindowFrame {
 
   QFrame* Pan_Oben = nullptr;
   QFrame* Pan_Unten = nullptr;
-  QLineEdit* EX = nullptr;
-  QLineEdit* EY = nullptr;
-  QLineEdit* EZ = nullptr;
-  QLineEdit* ERAD = nullptr;
+  MaskEdit* EX = nullptr;
+  MaskEdit* EY = nullptr;
+  MaskEdit* EZ = nullptr;
+  MaskEdit* ERAD = nullptr;
   QRadioButton* Rb_Normal = nullptr;
   QRadioButton* Rb_Punkteform = nullptr;
   QCheckBox* Chb_Fuellen = nullptr;

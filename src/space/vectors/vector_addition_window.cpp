@@ -351,13 +351,9 @@ void TForm57::Btn_UebernehmenClick() {
   QStringList texts;
   double values[3] = {};
   for (int i = 0; i < 3; ++i) {
-    const QString text = fields[i]->Text().trimmed();
-    const std::optional<double> value = NumberFromText(text);
-    if (!value) {
-      ShowInvalidNumberMessage(text, fields[i]);
-      return;
-    }
-    texts << text;
+    const std::optional<double> value = ReadFieldNumber(fields[i]);
+    if (!value) return;
+    texts << fields[i]->Text().trimmed();
     values[i] = *value;
   }
   const ChainAdd added = chain_.Add({values[0], values[1], values[2]});

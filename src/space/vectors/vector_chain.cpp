@@ -11,13 +11,10 @@ namespace kv {
 
 namespace {
 
-
 QString AngleText(Extended c, Extended a, Extended b) {
   const Extended degrees = std::atan2(c, std::sqrt(a * a + b * b)) * 180 / std::numbers::pi_v<Extended>;
   return CoordinateNumberText(degrees) + QStringLiteral(" °");
 }
-
-double PointNumber(const QString& text) { return NumberFromText(text).value_or(0.0); }
 
 }  // namespace
 
@@ -43,6 +40,7 @@ ChainAdd VectorChain::Add(const ChainVector& v) {
     x_ = {ShortText(0)};
     y_ = {ShortText(0)};
     z_ = {ShortText(0)};
+    points_ = {ChainVector{}};
     tip_ = {};
     sum_ = {};
   }
@@ -51,6 +49,7 @@ ChainAdd VectorChain::Add(const ChainVector& v) {
   x_ << ShortText(tip_.X);
   y_ << ShortText(tip_.Y);
   z_ << ShortText(tip_.Z);
+  points_ << tip_;
   sum_ = {sum_.X + v.X, sum_.Y + v.Y, sum_.Z + v.Z};
   results_ << TextsOf(tip_);
   return ChainAdd::Added;
@@ -65,6 +64,7 @@ void VectorChain::DeleteLast() {
   x_.removeLast();
   y_.removeLast();
   z_.removeLast();
+  points_.removeLast();
   results_.removeLast();
   --count_;
   tip_ = sum_ = Point(count_);
@@ -75,14 +75,12 @@ void VectorChain::Clear() {
   x_.clear();
   y_.clear();
   z_.clear();
+  points_.clear();
   results_.clear();
   tip_ = sum_ = {};
 }
 
-ChainVector VectorChain::Point(int i) const {
-  const auto k = qsizetype(i);
-  return {PointNumber(x_[k]), PointNumber(y_[k]), PointNumber(z_[k])};
-}
+ChainVector VectorChain::Point(int i) const { return points_[qsizetype(i)]; }
 
 ChainResultTexts VectorChain::ResultTexts() const { return results_.isEmpty() ? ChainResultTexts{} : results_.last(); }
 

@@ -58,6 +58,7 @@ class VectorChain {
 
   int count_ = 0;
   QStringList x_, y_, z_;
+  QList<ChainVector> points_;
   ChainVector tip_, sum_;
   QList<ChainResultTexts> results_;
 };

@@ -49,6 +49,8 @@
 #include "support/construction_window.h"
 #include "support/message_recorder.h"
 #include "support/painter_checks.h"
+#include "support/refused_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -442,6 +444,22 @@ TEST_F(CalculusPanelsTest, RangePanelsCountTheirStepsAndRefuseWrongRanges) {
   q.Ed_VonExit(q.Ed_Bis);
   QApplication::sendEvent(q.ScrollBar1, &enter);
   EXPECT_EQ(q.ScrollBar1->value(), 0);
+}
+
+TEST_F(CalculusPanelsTest, ARangeFieldWithoutANumberIsNamedAndSelectedWhenTheMouseReachesTheBar) {
+  Form319 = new TForm319();
+  TForm319& p = *Form319;
+  p.show();
+  testing_support::ActivateWindow(&p);
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(p.ScrollBar1, &enter);
+  const int maximum = p.ScrollBar1->maximum();
+  testing_support::MessageRecorder messages;
+  testing_support::TypeIntoField(p.Ed_Von, "-", p.Ed_Bis);
+  QTest::mouseMove(p.windowHandle(), p.ScrollBar1->mapTo(&p, p.ScrollBar1->rect().center()));
+  EXPECT_EQ(messages.Texts(), QStringList({"'-.' is not a valid floating point value"}));
+  testing_support::ExpectRefusedField(p.Ed_Von);
+  EXPECT_EQ(p.ScrollBar1->maximum(), maximum);
 }
 
 }  // namespace

@@ -170,6 +170,11 @@ TEST_F(ObjectDialogFrameTest, RefusedInputKeepsTheDialogOpenAndTheRecordUnchange
       QTest::keyClicks(radius, QString::fromLatin1(c.radius));  // still in the field
       Press(&d, "Btn_Ok");
       EXPECT_EQ(Objects(Kind::KRE)[0].Get(TKreis::CentreX), 0);
+      if (c.catalogue < 0) {
+        // The refused text is selected, for the user to type over.
+        EXPECT_EQ(d.focusWidget(), radius);
+        EXPECT_EQ(radius->selectedText(), radius->text());
+      }
     });
     OpenNewObjectDialog(Kind::KRE);
     EXPECT_TRUE(hand.StillOpen()) << c.radius;

@@ -16,6 +16,7 @@
 #include "core/decimal_separator.h"
 #include "core/program_dir.h"
 #include "core/shared_state.h"
+#include "core/text_files.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/dialogs/object_dialog_protocol.h"
 #include "objects2d/dialogs/series_dialog.h"
@@ -24,6 +25,9 @@
 #include "support/file_dialog_hook.h"
 #include "support/message_recorder.h"
 #include "support/object_dialog_driver.h"
+#include "support/refused_field.h"
+#include "support/system_click.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -192,6 +196,54 @@ TEST_F(SeriesDialogsTest, LinesWithEqualEndsAndTheDefaultsOfTheMembers) {
   EXPECT_EQ(points.Get(TPunktFolge::Diameter), 3.0);
   EXPECT_EQ(points.Get(TPunktFolge::Filled), 1);
   EXPECT_EQ(points.Get(TPunktFolge::PointCount), 1);
+}
+
+TEST_F(SeriesDialogsTest, AddAndReplaceTakeAnEmptyFieldAsTheZeroTheyNameAndRefuseALoneSign) {
+  struct Case {
+    Kind kind;
+    const char* first;  // the first row, from the fields "1", "", and for segments "2", ""
+    const char* caption;
+  };
+  const Case cases[] = {
+      {Kind::LFO, "Line from P0 : (1.000 | 0.000)\t   to P1:  (2.000 | 0.000)",
+       "Line through points (an empty field counts as 0):"},
+      {Kind::PFO, "Arrow from P0 : (1.000 | 0.000)\t   to P1:  (2.000 | 0.000)",
+       "Arrow through points (an empty field counts as 0):"},
+      {Kind::POL, " P0 : (1.000 | 0.000)", "Point (an empty field counts as 0):"},
+      {Kind::PLY, " P0 : (1.000 | 0.000)", "Point (an empty field counts as 0):"},
+      {Kind::PUF, " P0 : (1.000 | 0.000)", "Point (an empty field counts as 0):"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    InDialog(c.kind, [&](SeriesDialog& d) {
+      QStringList captions;
+      for (const QLabel* label : d.findChildren<QLabel*>()) captions << label->text();
+      EXPECT_TRUE(captions.contains(QString::fromLatin1(c.caption))) << captions.join('|').toStdString();
+      const bool segments = d.Ed_C != nullptr;
+      QList<MaskEdit*> fields{d.Ed_A, d.Ed_B};
+      QStringList typed{"1", ""};
+      if (segments) {
+        fields << d.Ed_C << d.Ed_D;
+        typed << "2" << "";
+      }
+      testing_support::ActivateWindow(&d);
+      testing_support::TypeIntoFields(fields, typed);
+      MessageRecorder messages;
+      testing_support::ClickThroughWindow(d.Btn_Uebernehmen);
+      EXPECT_TRUE(messages.Requests().isEmpty()) << messages.Texts().join('\n').toStdString();
+      EXPECT_EQ(Shown(d), QStringList{QString::fromLatin1(c.first)});
+      EXPECT_EQ(StripBlanks(d.Ed_B->Text()), "0.000");
+      for (QPushButton* command : {d.Btn_Uebernehmen, d.Btn_Ersetzen}) {
+        SCOPED_TRACE(command->objectName().toStdString());
+        messages.Clear();
+        testing_support::TypeIntoField(d.Ed_B, "-", command);
+        EXPECT_EQ(messages.Texts(), QStringList{"'-.' is not a valid floating point value"});
+        testing_support::ExpectRefusedField(d.Ed_B);
+        EXPECT_EQ(Shown(d), QStringList{QString::fromLatin1(c.first)});
+      }
+      Press(&d, "Btn_Abbruch");
+    });
+  }
 }
 
 TEST_F(SeriesDialogsTest, ALockedObjectKeepsItsPoints) {

@@ -25,6 +25,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
@@ -223,19 +224,31 @@ TEST_F(SpaceFiguresWindowTest, RefusedAndFailedFigures) {
   EXPECT_TRUE(messages.Texts().last().contains("With these input values  no triangle is defined !"));
 }
 
-TEST_F(SpaceFiguresWindowTest, AFieldThatIsNoNumberStopsEverything) {
+TEST_F(SpaceFiguresWindowTest, AFieldThatIsNoNumberIsRefusedKeepsTheResultsAndOpensNoGraph) {
   MessageRecorder messages;
   w->Item("Beispiel1")->trigger();
-  ASSERT_EQ(Results().size(), 44);
+  const QStringList results = Results();
+  ASSERT_EQ(results.size(), 44);
+  const QStringList legend = SolidLegendLines;
+  for (const char* typed : {"-", ""}) {
+    SCOPED_TRACE(typed);
+    messages.Clear();
+    testing_support::TypeIntoField(Field(4), QString::fromLatin1(typed), w->Btn_Berechnen);
+    ASSERT_EQ(messages.Requests().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].endsWith("is not a valid floating point value"));
+    testing_support::ExpectRefusedField(Field(4));
+    EXPECT_EQ(Results(), results);
+    EXPECT_EQ(SolidLegendLines, legend);
+    EXPECT_FALSE(w->ResultsValid);
+    EXPECT_FALSE(w->Btn_Graph->isEnabled());
+  }
+  // A text no field mask would let through, the same.
+  messages.Clear();
   Field(4)->SetEditMask(QString());
   Field(4)->SetText(QStringLiteral("3..5"));
-  EXPECT_EQ(WhileViewerShown([&] { ClickThroughWindow(w->Btn_Graph); }), 0);
-  ASSERT_EQ(messages.Requests().size(), 1);
-  EXPECT_TRUE(messages.Texts()[0].contains("is not a valid floating point value"));
-  EXPECT_TRUE(Results().isEmpty());
-  EXPECT_TRUE(SolidLegendLines.isEmpty());
-  EXPECT_FALSE(w->ResultsValid);
-  EXPECT_FALSE(w->Btn_Graph->isEnabled());
+  EXPECT_EQ(WhileViewerShown([&] { w->Btn_GraphClick(); }), 0);
+  EXPECT_EQ(messages.Texts(), QStringList({"'3..5' is not a valid floating point value"}));
+  EXPECT_EQ(Results(), results);
   EXPECT_EQ(QApplication::focusWidget(), Field(4));
 }
 
