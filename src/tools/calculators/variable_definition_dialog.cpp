@@ -102,6 +102,8 @@ void TForm126::Btn_UebernehmenClick() {
   }
   if (!Form125) return;
   AlignMaskEditTexts({Ed_Wert});
+  // The library keeps the value as its text, which must be a number.
+  if (!ReadFieldNumber(Ed_Wert)) return;
   const QString value = StripBlanks(Ed_Wert->Text());
   if (DefineNewVariable == 1) {
     if (Form125->Library().names.contains(name)) {
