@@ -280,7 +280,7 @@ namespace {
 constexpr Extended kFieldLimit = 99999.999L;  // "#99999,999": five places before the separator
 constexpr Extended kRadiusLimit = 100000;     // "99999,999" for the squared radii
 
-// The three-decimal value a field shows after a value was written into it.
+// The three-decimal value a field shows after a value was written into it (the callers pass finite values).
 Extended Shown(Extended v) { return NumberFromText(FixedText(v, 3, 12)).value_or(0); }
 
 bool FitsField(Extended v) { return std::isfinite(v) && std::fabs(Shown(v)) <= kFieldLimit; }
