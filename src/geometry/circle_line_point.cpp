@@ -280,11 +280,7 @@ namespace {
 constexpr Extended kFieldLimit = 99999.999L;  // "#99999,999": five places before the separator
 constexpr Extended kRadiusLimit = 100000;     // "99999,999" for the squared radii
 
-bool HasDigit(const QString& text) {
-  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-}
-
-// The three-decimal value a field shows after a value was written into it.
+// The three-decimal value a field shows after a value was written into it (the callers pass finite values).
 Extended Shown(Extended v) { return NumberFromText(FixedText(v, 3, 12)).value_or(0); }
 
 bool FitsField(Extended v) { return std::isfinite(v) && std::fabs(Shown(v)) <= kFieldLimit; }
@@ -292,17 +288,7 @@ bool FitsRadiusField(Extended v) { return std::isfinite(v) && Shown(v) < kRadius
 
 class Calculation {
  public:
-  explicit Calculation(const CircleLinePointInput& input) : in_(input) {
-    for (std::size_t f = 0; f < kCircleFieldCount; ++f) {
-      const QString& text = in_.texts[f];
-      if (!HasDigit(text)) {
-        values_[f] = 0;  // an empty field, or one that holds its mask alone, counts as 0
-        continue;
-      }
-      const std::optional<double> v = NumberFromText(text);
-      if (v) values_[f] = *v;
-    }
-  }
+  explicit Calculation(const CircleLinePointInput& input) : in_(input) {}
 
   CircleLinePointOutcome Run() {
     for (const CirclePointLabel l : {CirclePointLabel::Lbl_Punkt, CirclePointLabel::Lbl_Tangenten1, CirclePointLabel::Lbl_Tangenten2,
@@ -321,14 +307,15 @@ class Calculation {
  private:
   using F = CirclePointField;
 
-  // The value of a field as the step reads it; a field that is no number ends the calculation.
+  // The value of a field as the step reads it, once: the value written into it, else the window's number
+  // of the field; a field that holds none ends the calculation.
   std::optional<Extended> Read(F f) {
-    const std::optional<Extended>& v = values_[Slot(f)];
-    if (!v && !out_.invalidText) {
-      out_.invalidText = in_.texts[Slot(f)].trimmed();
-      out_.invalidField = f;
+    if (!values_[Slot(f)]) {
+      if (out_.refusedField) return std::nullopt;
+      values_[Slot(f)] = in_.read ? in_.read(f) : std::nullopt;
+      if (!values_[Slot(f)]) out_.refusedField = f;
     }
-    return v;
+    return values_[Slot(f)];
   }
   bool ReadAll(std::initializer_list<F> fields, Extended* into) {
     for (const F f : fields) {
@@ -354,17 +341,18 @@ class Calculation {
   void Hide(std::initializer_list<CirclePointLabel> labels) {
     for (const CirclePointLabel l : labels) out_.visible[Slot(l)] = false;
   }
-  Extended Value(F f) const { return values_[Slot(f)].value_or(0); }
+  // A field already read or written.
+  Extended Value(F f) const { return *values_[Slot(f)]; }
 
   bool Steps() {
     if (in_.form == CircleForm::ThreePoints && !ThreePointForm()) return false;
     if (in_.form == CircleForm::Cartesic && !CartesicToVectorial()) return false;
     if (in_.form == CircleForm::Vectorial && !VectorialToCartesic()) return false;
     if (!Validate()) return false;
-    KeepCircle();
+    if (!KeepCircle()) return false;
     if (clp::PointShown) Tangents();
     if (clp::LineShown && !StraightLine()) return false;
-    if (clp::Circle2Shown) SecondCircle();
+    if (clp::Circle2Shown && !SecondCircle()) return false;
     return true;
   }
 
@@ -424,13 +412,19 @@ class Calculation {
     return true;
   }
 
-  void KeepCircle() {
+  // The circle's kept values, and P's when the point is shown (only then are its fields read).
+  bool KeepCircle() {
     clp::CircleCentreX = Value(F::Ed_Koord_X);
     clp::CircleCentreY = Value(F::Ed_Koord_Y);
     clp::CircleRadius = std::sqrt(std::fabs(Value(F::Ed_Koord_Rad)));
-    clp::PointPX = Value(F::Ed_Punkt_X);
-    clp::PointPY = Value(F::Ed_Punkt_Y);
+    if (clp::PointShown) {
+      Extended p[2];
+      if (!ReadAll({F::Ed_Punkt_X, F::Ed_Punkt_Y}, p)) return false;
+      clp::PointPX = p[0];
+      clp::PointPY = p[1];
+    }
     clp::PointCentreDistance = std::hypot(clp::CircleCentreY - clp::PointPY, clp::CircleCentreX - clp::PointPX);
+    return true;
   }
 
   void Tangents() {
@@ -486,9 +480,11 @@ class Calculation {
     return true;
   }
 
-  void SecondCircle() {
-    clp::Circle2CentreX = Value(F::Ed_Kreis_X);
-    clp::Circle2CentreY = Value(F::Ed_Kreis_Y);
+  bool SecondCircle() {
+    Extended centre[2];
+    if (!ReadAll({F::Ed_Kreis_X, F::Ed_Kreis_Y}, centre)) return false;
+    clp::Circle2CentreX = centre[0];
+    clp::Circle2CentreY = centre[1];
     clp::Circle2Radius = std::sqrt(std::fabs(Value(F::Ed_Kreis_Rad)));
     const Extended x1 = Value(F::Ed_Koord_X), y1 = Value(F::Ed_Koord_Y), r1 = Value(F::Ed_Koord_Rad);
     const Extended x2 = clp::Circle2CentreX, y2 = clp::Circle2CentreY, r2 = Value(F::Ed_Kreis_Rad);
@@ -497,13 +493,13 @@ class Calculation {
     if (x1 == x2 && y1 == y2 && r1 == r2) {
       clp::CircleCutXFailed = clp::CircleCutYFailed = 1;
       Show(CirclePointLabel::Lbl_SP_KK, QStringLiteral("Circles are congruent"));
-      return;
+      return true;
     }
     const std::optional<ChordalePoints> chordale = ChordaleOf(x1, y1, r1, x2, y2, r2);
     if (!chordale) {
       clp::CircleCutXFailed = clp::CircleCutYFailed = 1;
       Show(CirclePointLabel::Lbl_SP_KK, kNoIntersection);
-      return;
+      return true;
     }
     clp::ChordalePoint1X = chordale->x1;
     clp::ChordalePoint1Y = chordale->y1;
@@ -519,6 +515,7 @@ class Calculation {
     clp::CircleCutYFailed = cut.yFailed;
     if (r.candidate) clp::CutPointDistance = r.candidateDistance;
     Show(CirclePointLabel::Lbl_SP_KK, r.text);
+    return true;
   }
 
   const CircleLinePointInput& in_;

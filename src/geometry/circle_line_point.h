@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "core/types.h"
@@ -142,7 +143,8 @@ enum class CircleForm : quint8 { Vectorial, Cartesic, ThreePoints };
 
 struct CircleLinePointInput {
   CircleForm form = CircleForm::Vectorial;
-  std::array<QString, kCircleFieldCount> texts;  // the fields as they read
+  // The number of a field, read when a step needs it; nothing (after the window's message) ends the run.
+  std::function<std::optional<Extended>(CirclePointField)> read;
   bool point = false, lineDirection = false, lineTwoPoints = false, circle2 = false;
 };
 
@@ -153,8 +155,7 @@ struct CircleLinePointOutcome {
   std::array<std::optional<bool>, kCircleLabelCount> visible;
   int message = 0;              // 101 or 121 when refused
   QString messageArgument;      // "no circle", "no straight line"
-  std::optional<QString> invalidText;  // a field read that is no number
-  std::optional<CirclePointField> invalidField;  // the field of that text
+  std::optional<CirclePointField> refusedField;  // a field read that held no number
 };
 
 // The calculation of the window: reads the fields as the steps need them (each value written into a

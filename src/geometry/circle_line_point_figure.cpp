@@ -306,9 +306,9 @@ class DemoFigure {
 
 using conic_text::Trimmed;
 
+// A coefficient joined to the term before it: its own minus, or a "+".
 QString Signed(const QString& text) {
-  const Extended v = NumberFromText(text.trimmed()).value_or(0);
-  return v >= 0 ? QLatin1Char('+') + Trimmed(text) : Trimmed(text);
+  return text.trimmed().startsWith(u'-') ? Trimmed(text) : QLatin1Char('+') + Trimmed(text);
 }
 
 }  // namespace

@@ -438,7 +438,11 @@ void TForm97::Btn_BerechnenClick() {
   input.form = Rb_3Punkte->isChecked() ? CircleForm::ThreePoints
                : Rb_Koord->isChecked() ? CircleForm::Cartesic
                                        : CircleForm::Vectorial;
-  for (std::size_t f = 0; f < kCircleFieldCount; ++f) input.texts[f] = fields_[f]->Text();
+  input.read = [this](CirclePointField f) -> std::optional<Extended> {
+    const std::optional<double> value = ReadFieldNumber(Field(f));
+    if (!value) return std::nullopt;
+    return Extended(*value);
+  };
   input.point = Chb_OP_Punkt->isChecked();
   input.lineDirection = Chb_OP_Gerade->isChecked();
   input.lineTwoPoints = Chb_2Punkte->isChecked();
@@ -466,10 +470,8 @@ void TForm97::Btn_BerechnenClick() {
     if (out.captions[l]) labels_[l]->setText(*out.captions[l]);
     if (out.visible[l]) labels_[l]->setVisible(*out.visible[l]);
   }
-  if (out.invalidText) {
-    ShowInvalidNumberMessage(*out.invalidText, out.invalidField ? Field(*out.invalidField) : nullptr);
-    return;
-  }
+  // The refused field has had its message and the focus.
+  if (out.refusedField) return;
   if (out.message == 101) ShowCatalogMessage(101, {QString()}, MsgInformation);
   if (out.message == 121) ShowCatalogMessage(121, {out.messageArgument}, MsgError);
 }

@@ -102,12 +102,6 @@ QLabel* NewCaption(const QString& text, QWidget* parent) {
   return label;
 }
 
-// The field's number: blank, or a lone separator, reads 0.
-Extended FieldValue(const MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  if (text.isEmpty() || text == DecimalSeparator()) return 0;
-  return NumberFromText(text).value_or(0);
-}
 
 }  // namespace
 
@@ -149,6 +143,7 @@ void TForm88::BuildControls() {
   for (int n = 1; n <= 9; ++n) {
     const int row = RowOfField(n), column = (n - 1) / 3;
     coordinates_[std::size_t(n - 1)] = NewField(grid, QStringLiteral("Ed_%1").arg(n), 0);
+    coordinates_[std::size_t(n - 1)]->setToolTip(QStringLiteral("An empty field counts as 0"));
     gridLayout->addWidget(NewCaption(captions[n - 1], grid), row, 1 + 2 * column);
     gridLayout->addWidget(Ed(n), row, 2 + 2 * column);
   }
@@ -305,8 +300,14 @@ void TForm88::ConvertCoordinates() {
   SetDecimalEditMasks(CoordinateFields(), kCoordinateMask);
   const int row = KoordIndex();
   if (row >= 0) {
-    // The row's fields: Ed_(row+1), Ed_(row+4), Ed_(row+7).
-    const Extended u = FieldValue(Ed(row + 1)), v = FieldValue(Ed(row + 4)), w = FieldValue(Ed(row + 7));
+    // The row's fields: Ed_(row+1), Ed_(row+4), Ed_(row+7); an empty one counts as 0.
+    std::array<Extended, 3> read{};
+    for (int k = 0; k < 3; ++k) {
+      const std::optional<double> value = ReadFieldNumber(Ed(row + 1 + 3 * k), BlankField::Zero);
+      if (!value) return;
+      read[std::size_t(k)] = *value;
+    }
+    const Extended u = read[0], v = read[1], w = read[2];
     const CoordinateValues c = row == 0 ? FromCartesian(u, v, w) : row == 1 ? FromPolar(u, v, w) : FromCylindrical(u, v, w);
     const Extended values[9] = {c.x, c.r, c.rho, c.y, c.alpha, c.cylAlpha, c.z, c.beta, c.cylZ};
     for (int n = 1; n <= 9; ++n)
@@ -318,8 +319,14 @@ void TForm88::ConvertCoordinates() {
 void TForm88::SolveTriangle() {
   const int filled = CountFilledTriangleFields();
   if (filled < 3 ? RefuseByCount(filled, CountLimit::Exactly, 3) : RefuseByCount(filled, CountLimit::AtMost, 3)) return;
+  // A blank part is not given; the alignment below empties it.
   std::array<double, 6> parts{};
-  for (std::size_t i = 0; i < 6; ++i) parts[i] = double(FieldValue(triangle_[i]));
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (NumberFieldBlank(triangle_[i])) continue;
+    const std::optional<double> value = ReadFieldNumber(triangle_[i]);
+    if (!value) return;
+    parts[i] = *value;
+  }
   AlignMaskEditTextsBlankZero(TriangleFields());
   std::array<bool, 6> given{};
   for (std::size_t i = 0; i < 6; ++i) given[i] = !triangle_[i]->Text().isEmpty();

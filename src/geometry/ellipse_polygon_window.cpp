@@ -528,13 +528,11 @@ void TForm70::Btn_VieleckClick() {
     RefuseFigure(95);
     return;
   }
-  const std::optional<double> n = NumberFromText(Ed_Ecken_n->Text().trimmed());
-  const std::optional<double> R = NumberFromText(StripBlanks(Ed_Ru->Text()));
+  const std::optional<double> n = ReadFieldNumber(Ed_Ecken_n);
+  const std::optional<double> R = n ? ReadFieldNumber(Ed_Ru) : std::nullopt;
   if (!n || !R) {
     Btn_Graph->setEnabled(false);
     FigureCalculated = 0;
-    ShowInvalidNumberMessage((n ? Ed_Ru : Ed_Ecken_n)->Text().trimmed());
-    FocusRefusedField(n ? Ed_Ru : Ed_Ecken_n);
     return;
   }
   const RegularPolygon polygon = RegularPolygonValues(*n, *R);

@@ -50,11 +50,8 @@ int FigurePixel(double v) { return NearestClamped(v); }
 bool ReadFigureField(MaskEdit* field, std::optional<double>& value) {
   value.reset();
   if (!NumberFieldFilled(field)) return true;
-  value = NumberFromText(StripBlanks(field->Text()));
-  if (value) return true;
-  ShowInvalidNumberMessage(field->Text().trimmed());
-  FocusRefusedField(field);
-  return false;
+  value = ReadFieldNumber(field);
+  return value.has_value();
 }
 
 CirclePartPixels CirclePartPlaces(double radius, double alphaDegrees) {

@@ -364,12 +364,8 @@ bool TForm69::ReadFields(const QList<MaskEdit*>& fields, QList<std::optional<dou
       values << std::nullopt;
       continue;
     }
-    const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
-    if (!value) {
-      ShowInvalidNumberMessage(field->Text());
-      FocusRefusedField(field);
-      return false;
-    }
+    const std::optional<double> value = ReadFieldNumber(field);
+    if (!value) return false;
     values << value;
   }
   return true;
@@ -426,9 +422,11 @@ void TForm69::Btn_PunkteClick() {
   }
   QList<std::optional<double>> read;
   if (!ReadFields(CoordinateFields(), read)) return;
+  // Every coordinate field holds a number now: an unfilled one was given 0 above.
   const std::array<TrianglePoint, 3> points = {TrianglePoint{read[0].value_or(0), read[3].value_or(0)},
                                                TrianglePoint{read[1].value_or(0), read[4].value_or(0)},
                                                TrianglePoint{read[2].value_or(0), read[5].value_or(0)}};
+  readPoints_ = points;
   const TriangleSolution solution = SolveFromPoints(points);
   std::optional<TriangleResults> results;
   if (solution.outcome == TriangleOutcome::Solved) results = ComputeTriangleResults(solution.elements, points);
@@ -501,14 +499,7 @@ std::optional<std::array<TrianglePoint, 3>> TForm69::GraphVertices() const {
     return std::array<TrianglePoint, 3>{TrianglePoint{0, 0}, TrianglePoint{TriangleVertexX[0], TriangleVertexY[0]},
                                         TrianglePoint{TriangleVertexX[1], TriangleVertexY[1]}};
   }
-  std::array<double, 6> v{};
-  const MaskEdit* fields[6] = {Ed_A_X, Ed_A_Y, Ed_B_X, Ed_B_Y, Ed_C_X, Ed_C_Y};
-  for (std::size_t i = 0; i < 6; ++i) {
-    const std::optional<double> value = NumberFromText(StripBlanks(fields[i]->Text()));
-    if (!value) return std::nullopt;
-    v[i] = *value;
-  }
-  return std::array<TrianglePoint, 3>{TrianglePoint{v[0], v[1]}, TrianglePoint{v[2], v[3]}, TrianglePoint{v[4], v[5]}};
+  return readPoints_;
 }
 
 void TForm69::Btn_GraphClick(QObject* Sender) {

@@ -56,7 +56,7 @@ class TForm69 : public FigureWindowFrame {
   int CountFilledElementFields() const;
   // The rows of print mode 14: the given elements or points, then the results.
   QStringList ListingEntries() const;
-  // The three corners as the graph window starts with them: A, B, C.
+  // The three corners as the graph window starts with them: A, B, C (in the points mode as last read).
   std::optional<std::array<TrianglePoint, 3>> GraphVertices() const;
 
   QFrame* Pan_Oben = nullptr;
@@ -105,6 +105,7 @@ class TForm69 : public FigureWindowFrame {
   TriangleElements values_;
   std::optional<TriangleResults> results_;
   bool triangleSolved_ = false;
+  std::optional<std::array<TrianglePoint, 3>> readPoints_;  // the vertices the points mode read last
 };
 
 extern QPointer<TForm69> Form69;

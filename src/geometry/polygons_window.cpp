@@ -102,8 +102,6 @@ QCheckBox* NewPolygonBox(QWidget* parent, const char* name, const char* caption)
 }
 
 // The field's number, or nothing for a text that is no number.
-std::optional<double> PolygonFieldNumber(const MaskEdit* field) { return NumberFromText(field->Text().trimmed()); }
-double PolygonFieldValue(const MaskEdit* field) { return PolygonFieldNumber(field).value_or(0); }
 
 }  // namespace
 
@@ -379,11 +377,11 @@ QList<MaskEdit*> TForm96::ReadFields() const {
 void TForm96::Btn_GraphClick(QObject* Sender) {
   LeaveFocusedField();
   inputAccepted_ = 0;
+  read_.clear();
   for (MaskEdit* field : ReadFields()) {
-    if (!PolygonFieldNumber(field)) {
-      ShowInvalidNumberMessage(field->Text().trimmed(), field);
-      return;
-    }
+    const std::optional<double> value = ReadFieldNumber(field);
+    if (!value) return;
+    read_.insert(field, *value);
   }
   // The maps apply from the top down without a gap.
   bool gap = false;
@@ -398,9 +396,9 @@ void TForm96::Btn_GraphClick(QObject* Sender) {
   for (int r = 1; r <= 4; ++r) {
     if (!Chb(r)->isChecked()) continue;
     const int kind = Combo(r)->currentIndex();
-    const bool zero = ((kind == 6 || kind == 7) && PolygonFieldValue(MapField(r, Li)) == 0) ||
-                      (kind == 3 && PolygonFieldValue(MapField(r, Mi)) == 0) ||
-                      (kind == 5 && PolygonFieldValue(MapField(r, Re)) == 0);
+    const bool zero = ((kind == 6 || kind == 7) && Read(MapField(r, Li)) == 0) ||
+                      (kind == 3 && Read(MapField(r, Mi)) == 0) ||
+                      (kind == 5 && Read(MapField(r, Re)) == 0);
     if (zero) {
       ShowCatalogMessage(119, {}, MsgInformation);
       return;
@@ -413,8 +411,8 @@ void TForm96::Btn_GraphClick(QObject* Sender) {
     const int kind = Combo(r)->currentIndex();
     if (kind < 0) continue;
     const auto m = std::size_t(r - 1);
-    const double li = PolygonFieldValue(MapField(r, Li)), li2 = PolygonFieldValue(MapField(r, Li2));
-    const double mi = PolygonFieldValue(MapField(r, Mi)), re = PolygonFieldValue(MapField(r, Re));
+    const double li = Read(MapField(r, Li)), li2 = Read(MapField(r, Li2));
+    const double mi = Read(MapField(r, Mi)), re = Read(MapField(r, Re));
     switch (kind) {
       case 0:
         PolygonMapX[m] = li;
@@ -457,16 +455,16 @@ void TForm96::Btn_GraphClick(QObject* Sender) {
     const bool sameTexts = MapField(r, Li)->Text().trimmed() == MapField(r, Mi)->Text().trimmed() &&
                            MapField(r, Li2)->Text().trimmed() == MapField(r, Re)->Text().trimmed();
     // Texts that differ but give the same point define no line either.
-    const bool samePoint = PolygonFieldValue(MapField(r, Li)) == PolygonFieldValue(MapField(r, Mi)) &&
-                           PolygonFieldValue(MapField(r, Li2)) == PolygonFieldValue(MapField(r, Re));
+    const bool samePoint = Read(MapField(r, Li)) == Read(MapField(r, Mi)) &&
+                           Read(MapField(r, Li2)) == Read(MapField(r, Re));
     if (sameTexts || samePoint) {
       ShowCatalogMessage(120, {}, MsgInformation);
       return;
     }
   }
   for (int i = 1; i <= 12; ++i) {
-    PolygonX[std::size_t(i - 1)] = PolygonFieldValue(Ed_X(i));
-    PolygonY[std::size_t(i - 1)] = PolygonFieldValue(Ed_Y(i));
+    PolygonX[std::size_t(i - 1)] = Read(Ed_X(i));
+    PolygonY[std::size_t(i - 1)] = Read(Ed_Y(i));
   }
   const int n = PointCount();
   for (int i = 0; i < 12; ++i) {
@@ -530,8 +528,8 @@ void TForm96::Btn_BerechnenClick() {
 void TForm96::CalculatePolygonMaps() {
   ShowPolygonResults(CalculatePolygonState());
   for (int i = 1; i <= 12; ++i) {
-    PolygonX[std::size_t(i - 1)] = PolygonFieldValue(Ed_X(i));
-    PolygonY[std::size_t(i - 1)] = PolygonFieldValue(Ed_Y(i));
+    PolygonX[std::size_t(i - 1)] = Read(Ed_X(i));
+    PolygonY[std::size_t(i - 1)] = Read(Ed_Y(i));
   }
   SetListBoxScrollWidth(true, {Lb_Koord});
 }
@@ -576,11 +574,8 @@ void TForm96::Speichern1Click() {
   AlignMaskEditTexts(fields);
   std::array<double, 24> values{};
   for (int i = 0; i < 24; ++i) {
-    const std::optional<double> value = PolygonFieldNumber(fields[i]);
-    if (!value) {
-      ShowInvalidNumberMessage(fields[i]->Text().trimmed(), fields[i]);
-      return;
-    }
+    const std::optional<double> value = ReadFieldNumber(fields[i]);
+    if (!value) return;
     values[std::size_t(i)] = *value;
   }
   FileDialogRequest request;

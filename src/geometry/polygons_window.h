@@ -2,6 +2,7 @@
 // their coordinates, perimeter, area and vertex mean, the graph, the polygon files and the sheet.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <array>
@@ -92,6 +93,9 @@ class TForm96 : public FigureWindowFrame {
   std::array<MaskEdit*, 12> x_{}, y_{};
   std::array<MapRow, 4> maps_{};
   quint8 inputAccepted_ = 0;
+  // The numbers of the fields "&Graph" read last (ReadFields); a field hidden then is not read.
+  QHash<const MaskEdit*, double> read_;
+  double Read(const MaskEdit* field) const { return read_.value(field); }
 };
 
 extern QPointer<TForm96> Form96;

@@ -594,13 +594,8 @@ void TForm74::Btn_LoeschenClick() {
 bool TForm74::ReadField(MaskEdit* field, std::optional<Extended>& value) {
   value.reset();
   if (!NumberFieldFilled(field)) return true;
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> number = NumberFromText(text);
-  if (!number) {
-    ShowInvalidNumberMessage(text);
-    FocusRefusedField(field);
-    return false;
-  }
+  const std::optional<double> number = ReadFieldNumber(field);
+  if (!number) return false;
   value = Extended(*number);
   return true;
 }

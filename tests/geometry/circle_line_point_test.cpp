@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 
 #include "core/decimal_separator.h"
@@ -23,11 +24,29 @@ class CircleLinePointTest : public ::testing::Test {
     ResetCircleLinePointState();
   }
 
+  // The fields hold the texts given, every other field 0.
   static CircleLinePointInput Input(CircleForm form, std::initializer_list<std::pair<F, const char*>> values) {
     CircleLinePointInput in;
     in.form = form;
-    for (const auto& [f, text] : values) in.texts[Slot(f)] = QString::fromLatin1(text);
+    auto texts = std::make_shared<std::array<QString, kCircleFieldCount>>();
+    texts->fill(QStringLiteral("0"));
+    for (const auto& [f, text] : values) (*texts)[Slot(f)] = QString::fromLatin1(text);
+    in.read = [texts](F f) -> std::optional<Extended> {
+      const std::optional<double> v = NumberFromText((*texts)[Slot(f)]);
+      if (!v) return std::nullopt;
+      return Extended(*v);
+    };
     return in;
+  }
+  static void Set(CircleLinePointInput& in, F field, const char* text) {
+    const auto read = in.read;
+    const QString typed = QString::fromLatin1(text);
+    in.read = [read, field, typed](F f) -> std::optional<Extended> {
+      if (f != field) return read(f);
+      const std::optional<double> v = NumberFromText(typed);
+      if (!v) return std::nullopt;
+      return Extended(*v);
+    };
   }
   // The last value written into the field, as its three decimals.
   static QString Written(const CircleLinePointOutcome& o, F f) {
@@ -110,7 +129,7 @@ TEST_F(CircleLinePointTest, InputsThatDefineNoCircleOrLineAreRefused) {
   EXPECT_EQ(noLine.messageArgument, "no straight line");
   line.lineDirection = false;
   line.lineTwoPoints = true;
-  line.texts[Slot(F::Ed_Ger_X_R)] = "1";
+  Set(line, F::Ed_Ger_X_R, "1");
   EXPECT_EQ(CalculateCircleLinePoint(line).messageArgument, "no straight line");
 
   // A value that does not fit its field: message 101 and no field changed.
@@ -126,8 +145,7 @@ TEST_F(CircleLinePointTest, InputsThatDefineNoCircleOrLineAreRefused) {
   // A field that is no number.
   const CircleLinePointOutcome invalid = CalculateCircleLinePoint(
       Input(CircleForm::Vectorial, {{F::Ed_Koord_X, "1.2.3"}, {F::Ed_Koord_Rad, "4"}}));
-  ASSERT_TRUE(invalid.invalidText);
-  EXPECT_EQ(*invalid.invalidText, "1.2.3");
+  EXPECT_EQ(invalid.refusedField, F::Ed_Koord_X);
   EXPECT_EQ(clp::CalculationValid, 0);
 }
 

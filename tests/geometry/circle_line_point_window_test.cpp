@@ -34,8 +34,10 @@
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -179,6 +181,39 @@ TEST_F(CircleLinePointWindowTest, TheCartesicCircleWithAPointGivesTangentsAndTou
   EXPECT_FALSE(Lbl(L::Lbl_Punkt)->isVisible());
   EXPECT_TRUE(Form97->Chb_OP_Punkt->isChecked());
   EXPECT_TRUE(Form97->Rb_Koord->isChecked());
+}
+
+// A field the calculation reads that is emptied or holds a sign alone is refused, with its message and the
+// focus; nothing is kept for the graph, which does not open.
+TEST_F(CircleLinePointWindowTest, AnEmptiedOrSignOnlyFieldIsRefused) {
+  const struct {
+    QCheckBox* TForm97::*box;
+    F other, field;
+    const char* typed;
+  } cases[] = {{&TForm97::Chb_OP_Punkt, F::Ed_Punkt_Y, F::Ed_Punkt_X, "-"},
+               {&TForm97::Chb_OP_Punkt, F::Ed_Punkt_X, F::Ed_Punkt_Y, ""},
+               {&TForm97::Chb_OP_Kreis, F::Ed_Kreis_Rad, F::Ed_Kreis_Y, "-"},
+               {nullptr, F::Ed_Koord_Y, F::Ed_Koord_X, ""}};
+  for (const auto& c : cases) {
+    Open();
+    SCOPED_TRACE(Ed(c.field)->objectName().toStdString() + " '" + c.typed + "'");
+    Type(F::Ed_Koord_X, "4");
+    Type(F::Ed_Koord_Y, "4");
+    Type(F::Ed_Koord_Rad, "16");
+    if (c.box) ClickThroughWindow(Form97->*c.box);
+    Type(c.other, "1");
+    if (c.box == &TForm97::Chb_OP_Kreis) Type(F::Ed_Kreis_X, "1");
+    messages_.Clear();
+    testing_support::TypeIntoField(Ed(c.field), QString::fromLatin1(c.typed), Form97->Btn_Berechnen);
+    ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('|').toStdString();
+    EXPECT_TRUE(messages_.Texts().first().endsWith(QStringLiteral("is not a valid floating point value")));
+    testing_support::ExpectRefusedField(Ed(c.field));
+    EXPECT_EQ(clp::CalculationValid, 0);
+    messages_.Clear();
+    EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form97->Btn_Graph); }), 0);
+    EXPECT_EQ(messages_.Texts().size(), 1);
+    delete Form97.data();
+  }
 }
 
 TEST_F(CircleLinePointWindowTest, TheExamplesGiveTheirResults) {

@@ -160,12 +160,12 @@ TEST_F(ContinuousDistributionsTest, CorrectionsAndFormulaTexts) {
   EXPECT_FALSE(weibull.bChanged);
 
   DecimalComma = false;
-  EXPECT_EQ(FormulaText(K::Exponential, "0.400"), "0.4*E^(-0.4*X)");
-  EXPECT_EQ(FormulaText(K::Gaussian, "0.2"), "1/((2*PI*0.2)^0.5)*E^(-X^2/(2*0.2))");
-  EXPECT_EQ(FormulaText(K::ChiSquare, "3"), "(X^((3/2)-1)*E^(-X/2))/((2^(3/2))*0.886227)");
-  EXPECT_EQ(FormulaText(K::StudentT, "3"), "0.3676*((1+X^2/3))^(-(3+1)/2)");
+  EXPECT_EQ(FormulaText(K::Exponential, {0.4, 1}, "0.400"), "0.4*E^(-0.4*X)");
+  EXPECT_EQ(FormulaText(K::Gaussian, {0.2, 1}, "0.2"), "1/((2*PI*0.2)^0.5)*E^(-X^2/(2*0.2))");
+  EXPECT_EQ(FormulaText(K::ChiSquare, {3, 1}, "3"), "(X^((3/2)-1)*E^(-X/2))/((2^(3/2))*0.886227)");
+  EXPECT_EQ(FormulaText(K::StudentT, {3, 1}, "3"), "0.3676*((1+X^2/3))^(-(3+1)/2)");
   DecimalComma = true;
-  EXPECT_EQ(FormulaText(K::Gaussian, "0,2"), "1/((2*PI*0,2)^0,5)*E^(-X^2/(2*0,2))");
+  EXPECT_EQ(FormulaText(K::Gaussian, {0.2, 1}, "0,2"), "1/((2*PI*0,2)^0,5)*E^(-X^2/(2*0,2))");
 }
 
 TEST_F(ContinuousDistributionsTest, NormalDistribution) {

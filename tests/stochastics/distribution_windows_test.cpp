@@ -13,6 +13,7 @@
 #include "core/decimal_separator.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/text_files.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/legend_painter.h"
@@ -28,8 +29,10 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
+#include "support/system_click.h"
 #include "support/type_number.h"
 
 namespace kv {
@@ -162,11 +165,43 @@ TEST_F(DistributionWindowsTest, BinomialRefusesMissingAndTooLargeCounts) {
   // n 0, x 0: one line in each list; a fresh results window each time.
   Type(w->Ed_n, "0");
   Type(w->Ed_x, "0");
+  Type(w->Ed_p, "0.0");
   std::vector<Shown> shown = Run([&] { w->Btn_Berechnen->click(); });
   shown = Run([&] { w->Btn_Berechnen->click(); });
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].exactly, QStringList({"G(0) =             1.00000000"}));
   EXPECT_EQ(shown[0].less, QStringList({QString()}));
+}
+
+// A field emptied by the user is missing, not 0: the message, the field gets the focus and keeps its blank
+// places, and no results window opens.
+TEST_F(DistributionWindowsTest, AnEmptiedFieldIsMissing) {
+  struct Case {
+    std::function<DistributionWindow*()> open;
+    QStringList texts;  // typed into the window's fields in their order; "" empties one
+    int emptied;        // the field left empty
+  };
+  const Case cases[] = {
+      {[this] { return Open(Form26); }, {"5", "", "2"}, 1},  // binomial n, p, x
+      {[this] { return Open(Form28); }, {"", "2"}, 0},  // Poisson mu, x
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texts.join('|').toStdString());
+    DistributionWindow* w = c.open();
+    for (int i = 0; i < c.texts.size(); ++i) Type(w->Field(i), c.texts[i]);
+    MessageRecorder messages;
+    int graphs = 0;
+    for (QPushButton* button : {w->Btn_Berechnen, w->Btn_Graph_Vert}) {
+      messages.Clear();
+      EXPECT_TRUE(Run([&] { testing_support::ClickThroughWindow(button); }, &graphs).empty());
+      EXPECT_EQ(messages.Indices(), QList<int>{79});
+      testing_support::ExpectRefusedField(w->Field(c.emptied));
+      const QString shown = StripBlanks(w->Field(c.emptied)->Text());
+      EXPECT_TRUE(shown == "0." || shown == ".") << shown.toStdString();
+    }
+    EXPECT_EQ(graphs, 0);
+    delete w;
+  }
 }
 
 TEST_F(DistributionWindowsTest, GraphRequestHandsOverItsListsAndClearsTheFlags) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,6 +101,21 @@ TEST_F(StatisticsWindowTest, EnterAddsAndTheStatisticsAreShown) {
   // Editing hides the results again.
   Type(w, "5");
   EXPECT_FALSE(w->ResultLabels[0]->isVisible());
+}
+
+// An input emptied before "&Delete" stays empty: it does not become a 0 that "&Add" would take.
+TEST_F(StatisticsWindowTest, DeleteLeavesAnEmptiedInputEmpty) {
+  testing_support::MessageRecorder messages;
+  TForm11* w = Open();
+  for (const char* v : {"1", "2", "3"}) Type(w, QString::fromLatin1(v));
+  testing_support::TypeIntoField(w->Ed_Eingabe, QString(), w->Btn_Loeschen);
+  EXPECT_EQ(w->Lb_Werte->count(), 2);
+  EXPECT_FALSE(w->Ed_Eingabe->Text().contains(QRegularExpression(QStringLiteral("[0-9]"))))
+      << w->Ed_Eingabe->Text().toStdString();
+  testing_support::ClickThroughWindow(w->Btn_Uebernehmen);
+  EXPECT_EQ(w->Lb_Werte->count(), 2);
+  EXPECT_EQ(messages.Indices(), QList<int>{116});
+  EXPECT_EQ(w->ValueTexts(), (QStringList{"1.000000", "2.000000"}));
 }
 
 TEST_F(StatisticsWindowTest, TheThousandAndFirstValueIsRefused) {

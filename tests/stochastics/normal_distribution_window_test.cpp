@@ -36,9 +36,11 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 #include "support/type_number.h"
 
 namespace kv {
@@ -151,6 +153,45 @@ TEST_F(NormalWindowTest, IndividualValueSharesAddUpToOne) {
     }
     EXPECT_EQ(messages.Indices(), QList<int>{c.message});
     EXPECT_EQ(QApplication::focusWidget(), W()->*c.focus) << c.message;
+  }
+}
+
+// A mean or a bound emptied, or left with its sign alone, is refused with the field's message and focus,
+// and the results of the example stay; the graph, which takes the mean, does not open for it.
+TEST_F(NormalWindowTest, AnEmptiedOrSignOnlyFieldIsRefusedAndKeepsTheResults) {
+  const struct {
+    const char* example;
+    MaskEdit* TForm30::*field;
+    const char* typed;
+  } cases[] = {{"Beispiell11", &TForm30::Ed_My_Oben, ""},   {"Beispiell11", &TForm30::Ed_My_Oben, "-"},
+               {"Beispiell11", &TForm30::Ed_Von_Oben, "-"}, {"Beispiell11", &TForm30::Ed_Bis_Oben, ""},
+               {"BeispielDichte1", &TForm30::Ed_my, ""},    {"BeispielDichte1", &TForm30::Ed_Von, ""}};
+  for (const auto& c : cases) {
+    MaskEdit* field = W()->*c.field;
+    SCOPED_TRACE(field->objectName().toStdString() + " '" + c.typed + "'");
+    W()->Item(c.example)->trigger();
+    const QStringList density = TForm30::Lines(W()->Lb_Dichte_Gauss);
+    const QString share = W()->Lbl_3->text();
+    testing_support::MessageRecorder messages;
+    int graphs = 0;
+    testing_support::ScopedModalHook hook([&](QWidget* form) { graphs += form == Form2.data(); });
+    const auto expectRefused = [&] {
+      ASSERT_EQ(messages.Texts().size(), 1) << messages.Texts().join('|').toStdString();
+      EXPECT_TRUE(messages.Texts().first().endsWith(QStringLiteral("is not a valid floating point value")));
+      testing_support::ExpectRefusedField(field);
+      EXPECT_EQ(TForm30::Lines(W()->Lb_Dichte_Gauss), density);
+      EXPECT_EQ(W()->Lbl_3->text(), share);
+      messages.Clear();
+    };
+    // Typed, then "&Calculate" pressed.
+    testing_support::ActivateWindow(W());
+    testing_support::TypeIntoField(field, QString::fromLatin1(c.typed), W()->Btn_Berechnen);
+    expectRefused();
+    if (field == W()->Ed_My_Oben) {
+      testing_support::ClickThroughWindow(W()->Btn_Graph_Vert);
+      expectRefused();
+    }
+    EXPECT_EQ(graphs, 0);
   }
 }
 

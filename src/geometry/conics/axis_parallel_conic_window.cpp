@@ -310,24 +310,35 @@ void TForm185::StartState() {
   setFixedSize(sizeHint().expandedTo(QSize(std::max(750, tabs), 519)));
 }
 
-ConicInput TForm185::CalculationInput() const {
+std::optional<ConicInput> TForm185::CalculationInput() {
   ConicInput in;
   in.mode = 1;
   in.axisParallel = true;
   in.sheet = Sheet();
   in.orientation = Orientation();
-  in.fields.a = Ed_A->Text();
-  in.fields.b = Ed_B->Text();
-  in.fields.zahl = Ed_Zahl->Text();
-  in.fields.p1x = Ed_P1X->Text();
-  in.fields.c = Ed_C->Text();
-  in.fields.d = Ed_D->Text();
   if (DemonstrationRunning()) {
     in.demo.number = DemoNumber;
     ConicDemoPoints(in.demo.x, in.demo.y);
     in.demo.parabola = TopicChecked(kAxisParallelConicPanel.ClassName(), QStringLiteral("Rb_Parabel"));
   }
+  if (!ReadConicFields(in)) return std::nullopt;
   return in;
+}
+
+bool TForm185::ReadConicFields(ConicInput& in) {
+  using F = ConicFieldValues;
+  const std::initializer_list<std::pair<ConicField, MaskEdit*>> fields = {
+      {&F::a, Ed_A}, {&F::b, Ed_B}, {&F::zahl, Ed_Zahl}, {&F::p1x, Ed_P1X}, {&F::c, Ed_C}, {&F::d, Ed_D}};
+  for (const ConicField member : ConicFieldsRead(in))
+    for (const auto& [field, edit] : fields)
+      if (field == member) {
+        const std::optional<double> value = ReadFieldNumber(edit);
+        if (!value) return false;
+        in.fields.*member = *value;
+      }
+  in.fields.p1xText = StripBlanks(Ed_P1X->Text());
+  readFields_ = in.fields;
+  return true;
 }
 
 void TForm185::ApplyResult(const ConicResult& result) {
@@ -342,20 +353,19 @@ void TForm185::ApplyResult(const ConicResult& result) {
 }
 
 void TForm185::Btn_BerechnenClick() {
-  const ConicResult result = CalculateConic(CalculationInput(), AxisParallel);
+  const std::optional<ConicInput> input = CalculationInput();
+  if (!input) {
+    // The refused field has its message and the focus; the shown values stay.
+    AxisParallel.inputRejected = 1;
+    HandOverAxisParallel();
+    return;
+  }
+  const ConicResult result = CalculateConic(*input, AxisParallel);
   ApplyResult(result);
   HandOverAxisParallel();
   // A demonstration running the window as its calculator sees no message.
   if (DemonstrationRunning()) return;
-  if (result.rejected && result.message == 0) {
-    MaskEdit* refused = nullptr;
-    for (const auto& [member, edit] : std::initializer_list<std::pair<QString ConicFieldTexts::*, MaskEdit*>>{
-        {&ConicFieldTexts::a, Ed_A}, {&ConicFieldTexts::b, Ed_B}, {&ConicFieldTexts::zahl, Ed_Zahl},
-        {&ConicFieldTexts::p1x, Ed_P1X}, {&ConicFieldTexts::c, Ed_C}, {&ConicFieldTexts::d, Ed_D}})
-      if (member == result.invalidField) refused = edit;
-    ShowInvalidNumberMessage(result.invalidText, refused);
-  } else if (result.message)
-    ShowCatalogMessage(result.message, {result.messageArg}, MsgError);
+  if (result.message) ShowCatalogMessage(result.message, {result.messageArg}, MsgError);
 }
 
 void TForm185::Btn_GraphClick(QObject*) {
@@ -377,9 +387,11 @@ void TForm185::Btn_GraphClick(QObject*) {
   terms.orientation = Orientation();
   terms.halfA = AxisParallel.halfAxisA;
   terms.halfB = AxisParallel.halfAxisB;
-  terms.p = NumberFromText(StripBlanks(Ed_Zahl->Text())).value_or(0);
+  terms.p = readFields_.zahl;
   terms.tText = Ed_B->Text();
   terms.axisParallel = true;
+  terms.c = readFields_.c;
+  terms.d = readFields_.d;
   terms.cText = Ed_C->Text();
   terms.dText = Ed_D->Text();
   FunctionTerms = ConicGraphTerms(terms);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPointer>
+#include <optional>
 
 #include "geometry/conics/conic_sections.h"
 #include "geometry/conics/conic_window.h"
@@ -25,8 +26,9 @@ class TForm185 : public ConicWindowBase {
   void Btn_BerechnenClick() override;
   void Btn_GraphClick(QObject* Sender) override;
 
-  // What the calculation reads: page, orientation, fields and, while a demonstration runs, its points.
-  ConicInput CalculationInput() const;
+  // What the calculation reads: page, orientation, fields and, while a demonstration runs, its points;
+  // nothing after the message of a field that holds no number.
+  std::optional<ConicInput> CalculationInput();
 
   QGroupBox* GroupBox1 = nullptr;  // the analysis position
   MaskEdit* Ed_C = nullptr;
@@ -51,6 +53,9 @@ class TForm185 : public ConicWindowBase {
   void BuildMenus();
   void ApplyResult(const ConicResult& result);
   QList<MaskEdit*> CentreFields() const { return {Ed_C, Ed_D}; }
+  // Reads the fields `in` takes its numbers from; false after a field's refusal.
+  bool ReadConicFields(ConicInput& in);
+  ConicFieldValues readFields_;  // the numbers of the last run that read its fields
 };
 
 extern QPointer<TForm185> Form185;

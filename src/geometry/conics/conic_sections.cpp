@@ -22,25 +22,6 @@ Extended Snapped(Extended value, Extended termMagnitudes) {
 const char* const kCharacteristicLabels[] = {"Lbl_Halb_a", "Lbl_Halb_b", "Lbl_Param",   "Lbl_Exz",
                                               "Lbl_Num_Exz", "Lbl_Asympt_1", "Lbl_Asympt_2"};
 
-// Reads field texts as numbers; the first one that is none is kept.
-class FieldReader {
- public:
-  Extended operator()(const QString& text) {
-    const std::optional<double> value = NumberFromText(StripBlanks(text));
-    if (!value && !invalid_) {
-      invalid_ = text;
-      source_ = &text;
-    }
-    return value.value_or(0);
-  }
-  const std::optional<QString>& Invalid() const { return invalid_; }
-  const QString* Source() const { return source_; }
-
- private:
-  std::optional<QString> invalid_;
-  const QString* source_ = nullptr;
-};
-
 bool Demo(const ConicInput& in) { return in.demo.number != 0; }
 
 // A refused conic shows none of the values of the one before: characteristics, cuts and the analysis.
@@ -56,13 +37,13 @@ void ClearAllResults(QList<ConicLabelWrite>& writes) {
 }
 
 // p of the parabola from the fields, signed by the orientation.
-Extended ParabolaFromFields(const ConicInput& in, FieldReader& read, Extended* t) {
+Extended ParabolaFromFields(const ConicInput& in, Extended* t) {
   Extended p;
   if (in.sheet == kParabolaParametricSheet) {
-    *t = read(in.fields.b);
+    *t = in.fields.b;
     p = *t * *t / 2;
   } else {
-    p = read(in.fields.zahl);
+    p = in.fields.zahl;
   }
   return in.orientation == 2 || in.orientation == 4 ? -p : p;
 }
@@ -261,13 +242,12 @@ void Run::Analyse() {
       C_ = in_.demo.x[centre];
       D_ = in_.demo.y[centre];
     } else {
-      x0_ = NumberFromText(StripBlanks(in_.fields.p1x)).value_or(0);
-      C_ = NumberFromText(StripBlanks(in_.fields.c)).value_or(0);
-      D_ = NumberFromText(StripBlanks(in_.fields.d)).value_or(0);
+      x0_ = in_.fields.p1x;
+      C_ = in_.fields.c;
+      D_ = in_.fields.d;
     }
   } else {
-    x0_ = Demo(in_) ? Extended(in_.demo.parabola ? in_.demo.x[1] : in_.demo.x[2])
-                    : Extended(NumberFromText(StripBlanks(in_.fields.p1x)).value_or(0));
+    x0_ = Demo(in_) ? Extended(in_.demo.parabola ? in_.demo.x[1] : in_.demo.x[2]) : in_.fields.p1x;
   }
   found_ = false;
   Hide({"Lbl_Schnittp_1", "Lbl_Schnittp_2"});
@@ -488,7 +468,7 @@ void Run::PointsStep(const char* notDefined, const char* after) {
     Show({"Lbl_Punkt1"});
   } else {
     s_.analysisDefined = 0;
-    const QString typed = Demo(in_) ? ShortText(x0_, 15) : StripBlanks(in_.fields.p1x);
+    const QString typed = Demo(in_) ? ShortText(x0_, 15) : in_.fields.p1xText;
     Write("Lbl_Punkt1", QString::fromLatin1(notDefined) + typed + QString::fromLatin1(after));
     Show({"Lbl_Punkt1"});
     Hide({"Lbl_Punkt2", "Label50", "Label46", "Label47"});
@@ -511,7 +491,6 @@ void Run::TakeDemoParabola() {
 void Run::Intersect() {
   s_.verticalLine = 0;
   s_.inputRejected = 0;
-  FieldReader read;  // the fields were checked when the conic was read
   const bool demo = Demo(in_);
   const bool throughFirst = in_.demo.parabola || in_.demo.parabolaVertical;
   if (demo) {
@@ -521,10 +500,10 @@ void Run::Intersect() {
     x2_ = in_.demo.x[i + 1];
     y2Line_ = in_.demo.y[i + 1];
   } else if (in_.twoPoint) {
-    x1_ = read(in_.fields.p1x);
-    y1Line_ = read(in_.fields.p1y);
-    x2_ = read(in_.fields.p2x);
-    y2Line_ = read(in_.fields.p2y);
+    x1_ = in_.fields.p1x;
+    y1Line_ = in_.fields.p1y;
+    x2_ = in_.fields.p2x;
+    y2Line_ = in_.fields.p2y;
     if (x1_ == x2_ && y1Line_ == y2Line_) {
       r_.message = 121;
       r_.messageArg = QStringLiteral("no straight line");
@@ -548,8 +527,8 @@ void Run::Intersect() {
     m_ = in_.demo.slopePosition / Extended(100);
     n_ = in_.demo.y[i] - m_ * in_.demo.x[i];
   } else {
-    m_ = read(in_.fields.slope);
-    n_ = read(in_.fields.intercept);
+    m_ = in_.fields.slope;
+    n_ = in_.fields.intercept;
   }
   s_.slope = double(m_);
   s_.intercept = double(n_);
@@ -796,14 +775,34 @@ QString PointText(const QString& prefix, Extended x, Extended y) {
   return prefix + FormatResultNumber(true, x) + u'/' + FormatResultNumber(true, y) + u')';
 }
 
-std::optional<ConicValues> ReadConic(const ConicInput& input, QString* invalid, QString ConicFieldTexts::** field) {
+QList<ConicField> ConicFieldsRead(const ConicInput& input) {
+  if (Demo(input)) return {};
+  QList<ConicField> fields;
+  using F = ConicFieldValues;
+  if (KindOfSheet(input.sheet) == ConicKind::Parabola)
+    fields << (input.sheet == kParabolaParametricSheet ? &F::b : &F::zahl);
+  else if (ParametricSheet(input.sheet))
+    fields << &F::a << &F::b;
+  else
+    fields << &F::a << &F::b << &F::zahl;
+  if (input.axisParallel)
+    fields << &F::p1x << &F::c << &F::d;
+  else if (input.mode == 1)
+    fields << &F::p1x;
+  else if (input.twoPoint)
+    fields << &F::p1x << &F::p1y << &F::p2x << &F::p2y;
+  else
+    fields << &F::slope << &F::intercept;
+  return fields;
+}
+
+ConicValues ReadConic(const ConicInput& input) {
   ConicValues c;
   c.kind = KindOfSheet(input.sheet);
-  FieldReader read;
   const bool demo = Demo(input);
   if (c.kind == ConicKind::Parabola) {
     c.vertical = input.orientation == 3 || input.orientation == 4;
-    c.p = ParabolaFromFields(input, read, &c.t);
+    c.p = ParabolaFromFields(input, &c.t);
     c.param = std::fabs(2 * c.p);
   } else {
     if (demo && input.axisParallel) {
@@ -821,15 +820,15 @@ std::optional<ConicValues> ReadConic(const ConicInput& input, QString* invalid, 
       c.fieldA = std::sqrt(c.A);
       c.fieldB = std::sqrt(c.B);
     } else if (ParametricSheet(input.sheet)) {
-      c.fieldA = read(input.fields.a);
-      c.fieldB = read(input.fields.b);
+      c.fieldA = input.fields.a;
+      c.fieldB = input.fields.b;
       c.A = c.fieldA * c.fieldA;
       c.B = c.fieldB * c.fieldB;
       c.Z = 1;
     } else {
-      c.A = read(input.fields.a);
-      c.B = read(input.fields.b);
-      c.Z = read(input.fields.zahl);
+      c.A = input.fields.a;
+      c.B = input.fields.b;
+      c.Z = input.fields.zahl;
     }
     if (c.Z != 0) {
       // X²/A ∓ Y²/B = Z is X²/(A·Z) ∓ Y²/(B·Z) = 1; the half-axes carry the sign of Z.
@@ -851,68 +850,36 @@ std::optional<ConicValues> ReadConic(const ConicInput& input, QString* invalid, 
       }
     }
   }
-  // The straight line's and the analysis position's fields.
-  if (!demo) {
-    if (input.axisParallel) {
-      for (const QString* f : {&input.fields.p1x, &input.fields.c, &input.fields.d}) read(*f);
-    } else if (input.mode == 1) {
-      read(input.fields.p1x);
-    } else if (input.twoPoint) {
-      for (const QString* f : {&input.fields.p1x, &input.fields.p1y, &input.fields.p2x, &input.fields.p2y}) read(*f);
-    } else {
-      read(input.fields.slope);
-      read(input.fields.intercept);
-    }
-  }
-  if (read.Invalid()) {
-    if (invalid) *invalid = *read.Invalid();
-    if (field) {
-      for (QString ConicFieldTexts::*member :
-           {&ConicFieldTexts::a, &ConicFieldTexts::b, &ConicFieldTexts::zahl, &ConicFieldTexts::slope,
-            &ConicFieldTexts::intercept, &ConicFieldTexts::p1x, &ConicFieldTexts::p1y, &ConicFieldTexts::p2x,
-            &ConicFieldTexts::p2y, &ConicFieldTexts::c, &ConicFieldTexts::d})
-        if (&(input.fields.*member) == read.Source()) *field = member;
-    }
-    return std::nullopt;
-  }
   return c;
 }
 
 ConicResult CalculateConic(const ConicInput& input, ConicLinesState& state) {
   ConicResult result;
-  QString invalid;
-  const std::optional<ConicValues> values = ReadConic(input, &invalid, &result.invalidField);
-  if (!values) {
-    result.rejected = true;
-    result.invalidText = invalid;
-    state.inputRejected = 1;
-    return result;
-  }
-  result.values = *values;
+  const ConicValues values = ReadConic(input);
+  result.values = values;
   ConicLinesState work = state;
-  Run run(input, *values, work, result);
+  Run run(input, values, work, result);
   if (!run.Go()) {
     result = ConicResult();
     ClearAllResults(result.writes);
-    result.values = *values;
+    result.values = values;
     result.rejected = true;
     result.message = 121;
-    result.messageArg = NoConicText(values->kind);
+    result.messageArg = NoConicText(values.kind);
     state.inputRejected = 1;
     return result;
   }
   state = work;
   if (!result.rejected) {
-    state.halfAxisA = double(values->halfA);
-    state.halfAxisB = double(values->halfB);
+    state.halfAxisA = double(values.halfA);
+    state.halfAxisB = double(values.halfB);
   }
   return result;
 }
 
 QString GraphNumberText(Extended x) { return FixedText(x, 5, 10).left(8); }
 
-QString JoinedOffset(const QString& text) {
-  const double value = NumberFromText(StripBlanks(text)).value_or(0);
+QString JoinedOffset(Extended value, const QString& text) {
   if (value > 0) return u'+' + text.trimmed();
   if (value < 0) return text.trimmed();
   return {};
@@ -956,7 +923,7 @@ QStringList PlainGraphTerms(const ConicGraphInput& in) {
 QStringList ConicGraphTerms(const ConicGraphInput& in) {
   QStringList terms = PlainGraphTerms(in);
   if (in.axisParallel) {
-    const QString c = JoinedOffset(in.cText), d = JoinedOffset(in.dText);
+    const QString c = JoinedOffset(in.c, in.cText), d = JoinedOffset(in.d, in.dText);
     for (qsizetype i = 0; i < terms.size(); ++i) terms[i] += i % 2 == 0 ? c : d;
   }
   return terms;

@@ -30,13 +30,15 @@ bool ParametricSheet(int sheet);
 // "no hyperbola", "no ellipse", "no parabola": the argument of message 121.
 QString NoConicText(ConicKind kind);
 
-// The texts of the window's number fields.
-struct ConicFieldTexts {
-  QString a, b, zahl;              // Ed_A, Ed_B, Ed_Zahl
-  QString slope, intercept;        // Ed_Ger_X, Ed_Ger_B
-  QString p1x, p1y, p2x, p2y;      // Ed_P1X (also the analysis position), Ed_P1Y, Ed_P2X, Ed_P2Y
-  QString c, d;                    // Ed_C, Ed_D: the centre or vertex in axis-parallel position
+// The numbers of the window's fields, as the window read them.
+struct ConicFieldValues {
+  Extended a = 0, b = 0, zahl = 0;                // Ed_A, Ed_B, Ed_Zahl
+  Extended slope = 0, intercept = 0;              // Ed_Ger_X, Ed_Ger_B
+  Extended p1x = 0, p1y = 0, p2x = 0, p2y = 0;    // Ed_P1X (also the analysis position), Ed_P1Y, Ed_P2X, Ed_P2Y
+  Extended c = 0, d = 0;                          // Ed_C, Ed_D: the centre or vertex in axis-parallel position
+  QString p1xText;                                // Ed_P1X as typed, blanks removed: named when it has no point
 };
+using ConicField = Extended ConicFieldValues::*;
 
 // What a running demonstration gives instead of the fields.
 struct ConicDemoValues {
@@ -52,7 +54,7 @@ struct ConicInput {
   int sheet = kHyperbolaExplicitSheet;
   int orientation = 1;  // the checked parabola button Rb_Parab1 … Rb_Parab4
   bool twoPoint = false;  // the straight line by two points (Rb_Zweipkt), else by slope and intercept
-  ConicFieldTexts fields;
+  ConicFieldValues fields;
   ConicDemoValues demo;
   // The conic in axis-parallel position: its centre or vertex is (Ed_C, Ed_D), and the analysis runs
   // at u = x0 - C with the feet on the centre line y = D (mode 1 only).
@@ -102,8 +104,6 @@ struct ConicResult {
   bool rejected = false;
   int message = 0;        // a catalogue message to show (121), 0 none
   QString messageArg;
-  QString invalidText;    // a field text that is no number (shown as such), empty when all were numbers
-  QString ConicFieldTexts::*invalidField = nullptr;  // the field that text came from
   ConicValues values;
   QList<ConicLabelWrite> writes;
 
@@ -122,9 +122,11 @@ QString LineEquationText(Extended k, Extended d);
 // prefix, x, "/", y, ")".
 QString PointText(const QString& prefix, Extended x, Extended y);
 
-// Reads the conic of the active page; nothing with `invalid` set to the text of a field that is no number.
-std::optional<ConicValues> ReadConic(const ConicInput& input, QString* invalid,
-                                     QString ConicFieldTexts::** field = nullptr);
+// The fields a run of `input` takes its numbers from, in the order the window reads them; none while a
+// demonstration gives the numbers.
+QList<ConicField> ConicFieldsRead(const ConicInput& input);
+// The conic of the active page.
+ConicValues ReadConic(const ConicInput& input);
 
 // The whole run of "&Calculate": the input checks, then mode 1 (the analysis position) or mode 0 (the
 // intersection with the straight line). `state` is changed as the run goes; a run that is rejected for a value with no
@@ -141,15 +143,16 @@ struct ConicGraphInput {
   double halfA = 0, halfB = 0;  // the half-axes of the last run
   Extended p = 0;               // the number in Ed_Zahl
   QString tText;                // the text of Ed_B
-  // The window in axis-parallel position: the centre's offsets (the texts of Ed_C and Ed_D) are joined
-  // to the terms, and its explicit parabola opens by the sign of p.
+  // The window in axis-parallel position: the centre's offsets (the numbers of Ed_C and Ed_D, written as
+  // their texts) are joined to the terms, and its explicit parabola opens by the sign of p.
   bool axisParallel = false;
+  Extended c = 0, d = 0;
   QString cText, dText;
 };
 
 // An offset joined to a term: "+" and the trimmed text for a positive value, the trimmed text for a
-// negative one, nothing for 0 (or a text that is no number).
-QString JoinedOffset(const QString& text);
+// negative one, nothing for 0.
+QString JoinedOffset(Extended value, const QString& text);
 
 // A number of a term: 5 fixed decimals of at most 10 digits, cut to 8 characters.
 QString GraphNumberText(Extended x);

@@ -170,11 +170,10 @@ void TForm105::Btn_BerechnenClick() {
   std::array<Extended, 6> values{};
   const QList<MaskEdit*> fields = Fields();
   for (qsizetype i = 0; i < fields.size(); ++i) {
-    const std::optional<double> value = NumberFromText(StripBlanks(fields[i]->Text()));
+    const std::optional<double> value = ReadFieldNumber(fields[i]);
     if (!value) {
       // A field that is no number changes nothing.
       GeneralConicValid = 0;
-      ShowInvalidNumberMessage(fields[i]->Text(), fields[i]);
       return;
     }
     values[size_t(i)] = *value;

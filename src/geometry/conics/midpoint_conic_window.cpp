@@ -294,14 +294,12 @@ void TForm104::StartState() {
   setFixedSize(sizeHint().expandedTo(QSize(std::max(749, tabs), 516)));
 }
 
-ConicInput TForm104::CalculationInput() const {
+std::optional<ConicInput> TForm104::CalculationInput() {
   ConicInput in;
   in.mode = mode_;
   in.sheet = Sheet();
   in.orientation = Orientation();
   in.twoPoint = Rb_Zweipkt->isChecked();
-  in.fields = {Ed_A->Text(),   Ed_B->Text(),   Ed_Zahl->Text(), Ed_Ger_X->Text(), Ed_Ger_B->Text(),
-               Ed_P1X->Text(), Ed_P1Y->Text(), Ed_P2X->Text(),  Ed_P2Y->Text()};
   if (DemonstrationRunning()) {
     in.demo.number = DemoNumber;
     if (DemoPoints) DemoPoints(in.demo.x, in.demo.y);
@@ -313,7 +311,25 @@ ConicInput TForm104::CalculationInput() const {
       if (auto* slope = TopicControl<QAbstractSlider>(panel, QStringLiteral("Scr_Steigung")))
         in.demo.slopePosition = slope->value();
   }
+  if (!ReadConicFields(in)) return std::nullopt;
   return in;
+}
+
+bool TForm104::ReadConicFields(ConicInput& in) {
+  using F = ConicFieldValues;
+  const std::initializer_list<std::pair<ConicField, MaskEdit*>> fields = {
+      {&F::a, Ed_A}, {&F::b, Ed_B}, {&F::zahl, Ed_Zahl}, {&F::slope, Ed_Ger_X}, {&F::intercept, Ed_Ger_B},
+      {&F::p1x, Ed_P1X}, {&F::p1y, Ed_P1Y}, {&F::p2x, Ed_P2X}, {&F::p2y, Ed_P2Y}};
+  for (const ConicField member : ConicFieldsRead(in))
+    for (const auto& [field, edit] : fields)
+      if (field == member) {
+        const std::optional<double> value = ReadFieldNumber(edit);
+        if (!value) return false;
+        in.fields.*member = *value;
+      }
+  in.fields.p1xText = StripBlanks(Ed_P1X->Text());
+  readFields_ = in.fields;
+  return true;
 }
 
 void TForm104::ApplyResult(const ConicResult& result) {
@@ -330,21 +346,19 @@ void TForm104::ApplyResult(const ConicResult& result) {
 }
 
 void TForm104::Btn_BerechnenClick() {
-  const ConicResult result = CalculateConic(CalculationInput(), ConicLines);
+  const std::optional<ConicInput> input = CalculationInput();
+  if (!input) {
+    // The refused field has its message and the focus; the shown values stay.
+    ConicLines.inputRejected = 1;
+    HandOverConicLines();
+    return;
+  }
+  const ConicResult result = CalculateConic(*input, ConicLines);
   ApplyResult(result);
   HandOverConicLines();
   // A demonstration running the window as its calculator sees no message.
   if (DemonstrationRunning()) return;
-  if (result.rejected && result.message == 0) {
-    MaskEdit* refused = nullptr;
-    for (const auto& [member, edit] : std::initializer_list<std::pair<QString ConicFieldTexts::*, MaskEdit*>>{
-        {&ConicFieldTexts::a, Ed_A}, {&ConicFieldTexts::b, Ed_B}, {&ConicFieldTexts::zahl, Ed_Zahl},
-        {&ConicFieldTexts::slope, Ed_Ger_X}, {&ConicFieldTexts::intercept, Ed_Ger_B}, {&ConicFieldTexts::p1x, Ed_P1X},
-        {&ConicFieldTexts::p1y, Ed_P1Y}, {&ConicFieldTexts::p2x, Ed_P2X}, {&ConicFieldTexts::p2y, Ed_P2Y}})
-      if (member == result.invalidField) refused = edit;
-    ShowInvalidNumberMessage(result.invalidText, refused);
-  } else if (result.message)
-    ShowCatalogMessage(result.message, {result.messageArg}, MsgError);
+  if (result.message) ShowCatalogMessage(result.message, {result.messageArg}, MsgError);
 }
 
 void TForm104::Btn_GraphClick(QObject*) {
@@ -365,7 +379,7 @@ void TForm104::Btn_GraphClick(QObject*) {
   terms.orientation = Orientation();
   terms.halfA = ConicLines.halfAxisA;
   terms.halfB = ConicLines.halfAxisB;
-  terms.p = NumberFromText(StripBlanks(Ed_Zahl->Text())).value_or(0);
+  terms.p = readFields_.zahl;
   terms.tText = Ed_B->Text();
   FunctionTerms = ConicGraphTerms(terms);
   RadianMode = 1;

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "geometry/conics/conic_sections.h"
 #include "geometry/conics/conic_window.h"
@@ -29,8 +30,9 @@ class TForm104 : public ConicWindowBase {
   void Btn_BerechnenClick() override;
   void Btn_GraphClick(QObject* Sender) override;
 
-  // What the calculation reads: page, orientation, fields and, while a demonstration runs, its points.
-  ConicInput CalculationInput() const;
+  // What the calculation reads: page, orientation, fields and, while a demonstration runs, its points;
+  // nothing after the message of a field that holds no number.
+  std::optional<ConicInput> CalculationInput();
 
   QGroupBox* GroupBox1 = nullptr;  // straight line by slope and intercept
   QGroupBox* GroupBox5 = nullptr;  // intersection points
@@ -54,6 +56,9 @@ class TForm104 : public ConicWindowBase {
  private:
   void BuildLineGroups();
   QList<MaskEdit*> LineFields() const { return {Ed_Ger_X, Ed_Ger_B, Ed_P1X, Ed_P1Y, Ed_P2X, Ed_P2Y}; }
+  // Reads the fields `in` takes its numbers from; false after a field's refusal.
+  bool ReadConicFields(ConicInput& in);
+  ConicFieldValues readFields_;  // the numbers of the last run that read its fields
   void ApplyResult(const ConicResult& result);
 
   int mode_ = 0;

@@ -299,15 +299,13 @@ void TForm68::Btn_BerechnenClick() {
   }
   std::array<std::optional<double>, kRightTriangleQuantities> given;
   for (int i = 0; i < kRightTriangleQuantities; ++i) {
-    const MaskEdit* field = fields_[std::size_t(i)];
+    MaskEdit* field = fields_[std::size_t(i)];
     if (!NumberFieldFilled(field)) continue;
-    const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
+    const std::optional<double> value = ReadFieldNumber(field);
     if (!value) {
       // The fields stay as typed; the cleared results leave nothing to draw.
       Btn_Graph->setEnabled(false);
       results_.reset();
-      ShowInvalidNumberMessage(field->Text());
-      FocusRefusedField(fields_[std::size_t(i)]);
       return;
     }
     given[std::size_t(i)] = value;

@@ -286,7 +286,7 @@ QString QuantileRow(ContinuousKind kind, const ContinuousParameters& p, int row)
   return QStringLiteral(" ") + ShortText(MistakeProbability(row), 10) + QLatin1Char('\t') + text;
 }
 
-QString FormulaText(ContinuousKind kind, const QString& a, const QString& b) {
+QString FormulaText(ContinuousKind kind, const ContinuousParameters& values, const QString& a, const QString& b) {
   const QString pa = TrimDecimals(a);
   const QString pb = TrimDecimals(b);
   switch (kind) {
@@ -299,12 +299,12 @@ QString FormulaText(ContinuousKind kind, const QString& a, const QString& b) {
     case ContinuousKind::Gaussian:
       return QStringLiteral("1/((2*PI*%1)^0%2").arg(pa, DecimalSeparatorChar()) + QStringLiteral("5)*E^(-X^2/(2*%1))").arg(pa);
     case ContinuousKind::ChiSquare: {
-      const double n = NumberFromText(a).value_or(0);
+      const double n = values.a;
       const QString gamma = TrimDecimals(FixedText(std::tgamma(n / 2.0), 6, 10));
       return QStringLiteral("(X^((%1/2)-1)*E^(-X/2))/((2^(%1/2))*%2)").arg(pa, gamma);
     }
     case ContinuousKind::StudentT: {
-      const double n = NumberFromText(a).value_or(0);
+      const double n = values.a;
       const double c =
           std::exp(std::lgamma((n + 1.0) / 2.0) - std::lgamma(n / 2.0)) / std::sqrt(n * std::numbers::pi);
       return QStringLiteral("%1*((1+X^2/%2))^(-(%2+1)/2)").arg(TrimDecimals(FixedText(c, 4, 12)), pa);
@@ -317,6 +317,7 @@ QString FormulaText(ContinuousKind kind, const QString& a, const QString& b) {
 
 CorrectedParameters CorrectParameters(ContinuousKind kind, std::optional<double> a, std::optional<double> b) {
   CorrectedParameters result;
+  // An empty degree of freedom is one too small: it is corrected as 0 would be.
   double va = a.value_or(0);
   double vb = b.value_or(0);
   auto fixA = [&](bool wrong, double to) {

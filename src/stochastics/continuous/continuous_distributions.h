@@ -59,8 +59,8 @@ double MistakeQuantile(ContinuousKind kind, const ContinuousParameters& p, int r
 QString QuantileRow(ContinuousKind kind, const ContinuousParameters& p, int row);
 
 // The density formula text of a page (the text of the formula label and of the graph legend). `a` and
-// `b` are the field texts, blanks removed; F has none.
-QString FormulaText(ContinuousKind kind, const QString& a, const QString& b = {});
+// `b` are the field texts, blanks removed, of the parameters `values`; F has none.
+QString FormulaText(ContinuousKind kind, const ContinuousParameters& values, const QString& a, const QString& b = {});
 
 // The parameter corrections of a page before a table: the corrected values and whether a field changes.
 struct CorrectedParameters {

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -81,12 +82,15 @@ TopicWindowRow ContinuousRow() {
 QString StepDefault() { return DecimalComma ? QStringLiteral("0,1") : QStringLiteral("0.1"); }
 QString Local(const char* pointText) { return DecimalToLocale(QString::fromLatin1(pointText)); }
 
-std::optional<double> FieldValue(const MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  if (text.isEmpty()) return std::nullopt;
-  return NumberFromText(text);
+// Whether a field left by the user holds a number above `limit`; the calculation refuses what is none.
+bool TypedAbove(const MaskEdit* field, double limit) {
+  const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
+  return value && *value > limit;
 }
-double FieldOrZero(const MaskEdit* field) { return FieldValue(field).value_or(0); }
+
+bool DegreeField(ContinuousKind kind) {
+  return kind == ContinuousKind::ChiSquare || kind == ContinuousKind::StudentT || kind == ContinuousKind::F;
+}
 
 MaskEdit* NewField(QWidget* parent, const QString& name) {
   auto* field = new MaskEdit(parent);
@@ -155,11 +159,11 @@ void TForm91::BuildControls() {
       const bool degree = degrees.contains(field);
       if (field == Ed_Param_a_F || field == Ed_Param_b_F) row.click = [](MaskEdit*) {};
       row.leave = [this, field, degree](MaskEdit*) {
-        if (field == Ed_Param_B_Weib && FieldOrZero(field) > 10) field->SetText(QStringLiteral("10"));
+        if (field == Ed_Param_B_Weib && TypedAbove(field, 10)) field->SetText(QStringLiteral("10"));
         if (field == Ed_Freiheit_Stu) {
           if (StripBlanks(field->Text()).isEmpty())
             field->SetText(QStringLiteral("3"));
-          else if (FieldOrZero(field) > 2500)
+          else if (TypedAbove(field, 2500))
             field->SetText(QStringLiteral("2500"));
         }
         if (!degree) AlignMaskEditTexts({field});
@@ -209,8 +213,13 @@ void TForm91::BuildPage(ContinuousKind kind, const QString& caption) {
   page.from = NewField(inputs, QStringLiteral("Ed_Von_%1").arg(number));
   page.to = NewField(inputs, QStringLiteral("Ed_Bis_%1").arg(number));
   page.step = NewField(inputs, number == 4 ? QStringLiteral("ED_SW_4") : QStringLiteral("Ed_SW_%1").arg(number));
-  grid->addWidget(new QLabel(QStringLiteral("from x ="), inputs), row, 0);
+  auto* fromLabel = new QLabel(QStringLiteral("from x ="), inputs);
+  grid->addWidget(fromLabel, row, 0);
   grid->addWidget(page.from, row++, 1);
+  // The Maxwell range starts empty, which counts as 0.
+  if (kind == ContinuousKind::Maxwell)
+    for (QWidget* named : {static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(page.from)})
+      named->setToolTip(QStringLiteral("An empty field counts as 0"));
   grid->addWidget(new QLabel(QStringLiteral("to x ="), inputs), row, 0);
   grid->addWidget(page.to, row++, 1);
   grid->addWidget(new QLabel(QStringLiteral("Step width:"), inputs), row, 0);
@@ -364,9 +373,20 @@ void TForm91::PageChanged(int index) {
   if (isVisible()) Pan_Unten->setFocus();
 }
 
-void TForm91::ParametersFor(const Page& page, bool quantiles, ContinuousParameters& values) {
-  std::optional<double> a = FieldValue(page.paramA);
-  std::optional<double> b = page.paramB ? FieldValue(page.paramB) : std::nullopt;
+bool TForm91::ReadParameters(const Page& page, PageParameters& read) {
+  // An empty degree of freedom is corrected as one too small; every other parameter needs its number.
+  const bool degree = DegreeField(page.kind);
+  for (auto [field, value] : {std::pair{page.paramA, &read.a}, std::pair{page.paramB, &read.b}}) {
+    if (!field) continue;
+    if (degree && NumberFieldBlank(field)) continue;
+    *value = ReadFieldNumber(field);
+    if (!*value) return false;
+  }
+  return true;
+}
+
+void TForm91::ParametersFor(const Page& page, bool quantiles, PageParameters read, ContinuousParameters& values) {
+  std::optional<double> a = read.a, b = read.b;
   if (quantiles && page.kind == ContinuousKind::F) {
     // The quantile search needs three degrees of freedom at least on either side.
     if (!a || *a < 3) a = 3, page.paramA->SetText(QStringLiteral("3"));
@@ -375,8 +395,7 @@ void TForm91::ParametersFor(const Page& page, bool quantiles, ContinuousParamete
     return;
   }
   const CorrectedParameters corrected = CorrectParameters(page.kind, a, b);
-  const bool degree = page.kind == ContinuousKind::ChiSquare || page.kind == ContinuousKind::StudentT ||
-                      page.kind == ContinuousKind::F;
+  const bool degree = DegreeField(page.kind);
   const auto write = [degree](MaskEdit* field, double value) {
     field->PlaceText(ShortText(value));
     if (!degree) AlignMaskEditTexts({field});
@@ -420,8 +439,19 @@ void TForm91::Btn_BerechnenClick() {
   AlignMaskEditTexts(aligned);
   const bool quantiles = page.rbQuantile && page.rbQuantile->isChecked();
   QListWidget* list = quantiles ? page.quantile : page.density;
+  // A refused field keeps the table as it was.
+  std::array<double, 3> range{};
+  const std::array<MaskEdit*, 3> rangeFields = {page.from, page.to, page.step};
+  for (std::size_t i = 0; i < rangeFields.size(); ++i) {
+    const BlankField blank = page.kind == ContinuousKind::Maxwell && i == 0 ? BlankField::Zero : BlankField::Refuse;
+    const std::optional<double> value = ReadFieldNumber(rangeFields[i], blank);
+    if (!value) return;
+    range[i] = *value;
+  }
+  PageParameters read;
+  if (!ReadParameters(page, read)) return;
   list->clear();
-  const double from = FieldOrZero(page.from), to = FieldOrZero(page.to), step = FieldOrZero(page.step);
+  const double from = range[0], to = range[1], step = range[2];
   if (const std::optional<int> refusal = RangeRefusal(from, to, step)) {
     if (*refusal == 85)
       ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
@@ -430,9 +460,9 @@ void TForm91::Btn_BerechnenClick() {
     return;
   }
   ContinuousParameters values;
-  ParametersFor(page, quantiles, values);
+  ParametersFor(page, quantiles, read, values);
   if (page.formula)
-    page.formula->setText(FormulaText(page.kind, StripBlanks(page.paramA->Text()),
+    page.formula->setText(FormulaText(page.kind, values, StripBlanks(page.paramA->Text()),
                                       page.paramB ? StripBlanks(page.paramB->Text()) : QString()));
   const ContinuousKind kind = page.kind;
   if (quantiles) {
@@ -451,9 +481,11 @@ void TForm91::Btn_GraphClick() {
   const Page& page = ActivePage();
   if (page.kind == ContinuousKind::F) return;
   // The curve is drawn with the parameters a table would use: the corrections are written first.
+  PageParameters read;
+  if (!ReadParameters(page, read)) return;
   ContinuousParameters values;
-  ParametersFor(page, false, values);
-  const QString formula = FormulaText(page.kind, StripBlanks(page.paramA->Text()),
+  ParametersFor(page, false, read, values);
+  const QString formula = FormulaText(page.kind, values, StripBlanks(page.paramA->Text()),
                                       page.paramB ? StripBlanks(page.paramB->Text()) : QString());
   HandOverToGraph(
       [] {

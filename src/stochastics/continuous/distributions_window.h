@@ -89,7 +89,13 @@ class TForm91 : public TopicWindowFrame {
   void PageChanged(int index);
   void FillTable(const Page& page, QListWidget* list, const std::function<QString(long long)>& row,
                  long long count);
-  void ParametersFor(const Page& page, bool quantiles, ContinuousParameters& values);
+  // The parameters as typed: an empty degree of freedom stays unset; false after a field's refusal.
+  struct PageParameters {
+    std::optional<double> a, b;
+  };
+  bool ReadParameters(const Page& page, PageParameters& read);
+  // The parameters after the corrections of a table, which are written into their fields.
+  void ParametersFor(const Page& page, bool quantiles, PageParameters read, ContinuousParameters& values);
 
   std::array<Page, 7> pages_{};
   QList<MaskEdit*> stepFields_;

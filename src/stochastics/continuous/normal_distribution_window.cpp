@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -73,8 +74,6 @@ TopicWindowRow NormalRow() {
 }
 
 QString NormalLocal(const char* pointText) { return DecimalToLocale(QString::fromLatin1(pointText)); }
-
-double FieldNumber(const MaskEdit* field) { return NumberFromText(StripBlanks(field->Text())).value_or(0); }
 
 QString NormalRowText(double x, double value) {
   return QStringLiteral("  ") + FixedText(x, 3, 12) + QLatin1Char('\t') + FixedText(value, 5, 15);
@@ -253,7 +252,15 @@ QStringList TForm30::Lines(const QListWidget* list) {
 }
 
 bool TForm30::AnalyseValue(bool show) {
-  const double low = FieldNumber(Ed_Von), high = FieldNumber(Ed_Bis), m = FieldNumber(Ed_my), s = FieldNumber(Ed_Sigma);
+  const std::optional<double> lowField = ReadFieldNumber(Ed_Von);
+  if (!lowField) return false;
+  const std::optional<double> highField = ReadFieldNumber(Ed_Bis);
+  if (!highField) return false;
+  const std::optional<double> mField = ReadFieldNumber(Ed_my);
+  if (!mField) return false;
+  const std::optional<double> sField = ReadFieldNumber(Ed_Sigma);
+  if (!sField) return false;
+  const double low = *lowField, high = *highField, m = *mField, s = *sField;
   const auto refuse = [](int message, MaskEdit* field) {
     ShowCatalogMessage(message, {}, MsgError);
     field->setFocus();
@@ -274,14 +281,21 @@ bool TForm30::AnalyseValue(bool show) {
 }
 
 void TForm30::CalculateTable() {
+  // A refused field keeps the last table.
+  std::array<double, 5> read{};
+  const std::array<MaskEdit*, 5> fields = {Ed_My_Oben, Ed_Sigma_Oben, Ed_Von_Oben, Ed_Bis_Oben, Ed_Schrittweite};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::optional<double> value = ReadFieldNumber(fields[i]);
+    if (!value) return;
+    read[i] = *value;
+  }
+  const double mean = read[0], variance = read[1], from = read[2], to = read[3], step = read[4];
   Lb_Dichte_Gauss->clear();
   Lb_Quartile_Gauss->clear();
-  const double variance = FieldNumber(Ed_Sigma_Oben);
   if (!(variance > 0)) {
     ShowCatalogMessage(83, {}, MsgError);
     return;
   }
-  const double from = FieldNumber(Ed_Von_Oben), to = FieldNumber(Ed_Bis_Oben), step = FieldNumber(Ed_Schrittweite);
   if (const std::optional<int> refusal = RangeRefusal(from, to, step, true)) {
     if (*refusal == 85)
       ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
@@ -289,7 +303,6 @@ void TForm30::CalculateTable() {
       ShowCatalogMessage(*refusal, {}, MsgError);
     return;
   }
-  const double mean = FieldNumber(Ed_My_Oben);
   const std::vector<double> xs = TableAbscissae(from, to, step, true);
   LongCalculation run(*this);
   const NormalTableTick& tick = NormalTickHook();
@@ -330,8 +343,12 @@ void TForm30::Btn_Graph_VertClick() {
   BracketCountValid = 0;
   const bool table = TableMode();
   if (!table && !AnalyseValue(false)) return;
-  const double mean = table ? FieldNumber(Ed_My_Oben) : FieldNumber(Ed_my);
-  const double variance = table ? FieldNumber(Ed_Sigma_Oben) : FieldNumber(Ed_Sigma) * FieldNumber(Ed_Sigma);
+  const std::optional<double> meanField = ReadFieldNumber(table ? Ed_My_Oben : Ed_my);
+  if (!meanField) return;
+  const std::optional<double> spread = ReadFieldNumber(table ? Ed_Sigma_Oben : Ed_Sigma);
+  if (!spread) return;
+  const double mean = *meanField;
+  const double variance = table ? *spread : *spread * *spread;
   if (!(variance > 0)) {
     ShowCatalogMessage(table ? 83 : 54, {}, MsgError);
     return;

@@ -4,7 +4,6 @@
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
-#include "core/number_text.h"
 #include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
@@ -40,11 +39,14 @@ TForm26::TForm26(QWidget* parent) : DistributionWindow(kBinomialSpec, parent) {
   NumberFieldRow probability;
   probability.fields = {Ed_p};
   probability.mask = kProbabilityMask;
+  // An emptied p keeps its blank places, so that the calculation refuses it instead of reading 0.
   probability.click = [](MaskEdit* field) {
-    AlignMaskEditTexts({field});
+    if (!ProbabilityFieldBlank(field)) AlignMaskEditTexts({field});
     field->selectAll();
   };
-  probability.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
+  probability.leave = [](MaskEdit* field) {
+    if (!ProbabilityFieldBlank(field)) AlignMaskEditTexts({field});
+  };
   AddNumberFields(std::move(probability));
 }
 
@@ -56,19 +58,21 @@ void TForm26::StartState() {
 }
 
 bool TForm26::ComputeTerms(DistributionTerms& terms, int& lastRow) {
-  const QString xText = Ed_x->Text().trimmed(), nText = Ed_n->Text().trimmed();
-  if (xText.isEmpty() || nText.isEmpty()) {
-    ShowCatalogMessage(79, {}, MsgError);
-    return false;
-  }
-  const int x = xText.toInt(), n = nText.toInt();
+  const std::optional<double> nValue = ReadDistributionInput(Ed_n);
+  if (!nValue) return false;
+  const std::optional<double> xValue = ReadDistributionInput(Ed_x);
+  if (!xValue) return false;
+  const int x = int(*xValue), n = int(*nValue);
   if (x > n) {
     if (Ed_x->isEnabled()) Ed_x->setFocus();
     ShowCatalogMessage(80, {}, MsgError);
     return false;
   }
+  const std::optional<double> pValue = ReadDistributionInput(Ed_p);
+  if (!pValue) return false;
   AlignMaskEditTexts({Ed_p});
-  const double p = NumberFromText(Ed_p->Text().trimmed()).value_or(0);
+  const double p = *pValue;
+  readP_ = p;
   terms = BinomialTerms(n, p);
   lastRow = x;
   return true;

@@ -20,10 +20,16 @@ class TForm26 : public DistributionWindow {
   MaskEdit* Ed_p = nullptr;
   MaskEdit* Ed_x = nullptr;
 
+  // The p of the last calculation.
+  double ReadP() const { return readP_; }
+
  protected:
   bool ComputeTerms(DistributionTerms& terms, int& lastRow) override;
   void FillExample() override;
   void StartState() override;
+
+ private:
+  double readP_ = 0;
 };
 
 extern QPointer<TForm26> Form26;

@@ -44,6 +44,7 @@ void ContourPen(Canvas& canvas, int section) {
 void PaintDistributionBars(Canvas& canvas, const BarDiagram& d) {
   std::vector<double> v;
   v.reserve(std::size_t(d.values.size()));
+  // The values are the calculation's own texts of its probabilities, never typed ones.
   for (const QString& text : d.values) v.push_back(NumberFromText(text).value_or(0));
   if (v.empty()) return;
   const int last = int(v.size()) - 1;

@@ -35,8 +35,7 @@ void PaintBinomialLegend(Canvas& canvas) {
   WriteLegendText(canvas, 1, QStringLiteral("n = ") + LegendStripped(w->Ed_n));
   WriteLegendText(canvas, 2, QStringLiteral("p = ") + LegendStrippedTrimmed(w->Ed_p));
   // Row 3 names q = 1 - p, the probability of the opposite event.
-  if (const std::optional<double> p = NumberFromText(LegendStripped(w->Ed_p)))
-    WriteLegendText(canvas, 3, QStringLiteral("q = ") + TrimDecimals(FixedText(1.0 - *p, 6)));
+  WriteLegendText(canvas, 3, QStringLiteral("q = ") + TrimDecimals(FixedText(1.0 - w->ReadP(), 6)));
 }
 
 void PaintPoissonLegend(Canvas& canvas) {

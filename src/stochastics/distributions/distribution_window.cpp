@@ -10,16 +10,33 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "core/edit_masks.h"
 #include "core/formula.h"  // RadianMode
 #include "core/messages.h"
 #include "core/style_sections.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
+#include "core/text_files.h"
 #include "platform/mask_edit.h"
 #include "stochastics/control_parts.h"
 #include "stochastics/distributions/results_view.h"
 
 namespace kv {
+
+bool ProbabilityFieldBlank(const MaskEdit* field) {
+  if (!field->EditMask().startsWith(u"\\0")) return false;
+  const QString text = StripBlanks(field->Text());
+  return text == u"0," || text == u"0.";
+}
+
+std::optional<double> ReadDistributionInput(MaskEdit* field) {
+  if (NumberFieldBlank(field) || ProbabilityFieldBlank(field)) {
+    ShowCatalogMessage(79, {}, MsgError);
+    FocusRefusedField(field);
+    return std::nullopt;
+  }
+  return ReadFieldNumber(field);
+}
 
 namespace {
 

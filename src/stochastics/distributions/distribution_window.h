@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 #include "frames/foot_row_frame.h"
 #include "platform/widget_declarations.h"
@@ -27,6 +28,12 @@ struct DistributionWindowSpec {
   quint8* graphFlag;                // 1 while the window's graph request runs
   double* barStart;                 // the left edge of the first bar
 };
+
+// A probability field whose mask puts a fixed "0," in front holds nothing while no digit follows it.
+bool ProbabilityFieldBlank(const MaskEdit* field);
+// The number of one of the distribution windows' input fields. A field that holds nothing gives message 79
+// ("input values are missing") and the focus, one without a number the invalid-number message; then nothing.
+std::optional<double> ReadDistributionInput(MaskEdit* field);
 
 class DistributionWindow : public FootRowFrame {
   Q_OBJECT

@@ -1,6 +1,8 @@
 // The window "Discrete distributions - Hypergeometrical distribution".
 #include "stochastics/distributions/hypergeometric_window.h"
 
+#include <array>
+
 #include "core/messages.h"
 #include "core/window_keys.h"
 #include "graph2d/graph_state.h"
@@ -37,13 +39,14 @@ TForm29::TForm29(QWidget* parent) : DistributionWindow(kHypergeometricSpec, pare
 TForm29::~TForm29() = default;
 
 bool TForm29::ComputeTerms(DistributionTerms& terms, int& lastRow) {
-  const QString total = Ed_Anz->Text().trimmed(), successes = Ed_d->Text().trimmed(),
-                sample = Ed_n->Text().trimmed();
-  if (total.isEmpty() || successes.isEmpty() || sample.isEmpty()) {
-    ShowCatalogMessage(79, {}, MsgError);
-    return false;
+  std::array<int, 3> counts{};
+  const std::array<MaskEdit*, 3> fields = {Ed_Anz, Ed_d, Ed_n};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::optional<double> count = ReadDistributionInput(fields[i]);
+    if (!count) return false;
+    counts[i] = int(*count);
   }
-  const int N = total.toInt(), d = successes.toInt(), n = sample.toInt();
+  const int N = counts[0], d = counts[1], n = counts[2];
   if (!(d < N && n < N)) {
     ShowCatalogMessage(48, {}, MsgError);
     return false;

@@ -58,8 +58,6 @@ QLabel* ValueLabel(QWidget* parent, const char* name) {
   return label;
 }
 
-QString FieldNumberText(const MaskEdit* field) { return field->Text().trimmed(); }
-
 }  // namespace
 
 TForm220::TForm220(QWidget* parent) : FootRowFrame(HypothesisRow(), parent) {
@@ -279,29 +277,42 @@ int TForm220::ShownTo() const { return Lbl_Bis->text().trimmed().toInt(); }
 void TForm220::Btn_BerechnenClick() {
   CalculationOk = 1;
   AlignMaskEditTexts({Ed_p});
-  const int n = FieldNumberText(Ed_n).toInt();
-  const double p = NumberFromText(FieldNumberText(Ed_p)).value_or(0);
-  const DistributionTerms terms = BinomialTerms(n, p);
+  const DistributionTerms terms = BinomialTerms(inputs_.n, inputs_.p);
   ProbabilityList = GraphListTexts(terms.probabilities);
   CumulativeList = GraphListTexts(terms.sums);
 }
 
 bool TForm220::InputsValid(bool messages) {
-  const double p = NumberFromText(FieldNumberText(Ed_p)).value_or(0);
-  const double alpha = NumberFromText(FieldNumberText(Ed_Signifikanz)).value_or(0);
-  if (p == 0 || alpha == 0 || FieldNumberText(Ed_x).isEmpty() || FieldNumberText(Ed_n).isEmpty()) {
-    CalculationOk = 0;
-    if (messages) ShowCatalogMessage(79, {}, MsgError);
-    return false;
+  // The table and the risk of the second kind follow a calculation, whose inputs they take.
+  if (!messages) {
+    if (!inputsRead_) CalculationOk = 0;
+    return inputsRead_;
   }
-  if (FieldNumberText(Ed_n).toInt() < FieldNumberText(Ed_x).toInt()) {
-    CalculationOk = 0;
-    if (messages) {
-      if (Ed_x->isEnabled() && Ed_x->isVisible()) Ed_x->setFocus();
-      ShowCatalogMessage(80, {}, MsgError);
+  inputsRead_ = false;
+  std::array<double, 4> read{};
+  const std::array<MaskEdit*, 4> fields = {Ed_x, Ed_n, Ed_p, Ed_Signifikanz};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::optional<double> value = ReadDistributionInput(fields[i]);
+    if (!value) {
+      CalculationOk = 0;
+      return false;
     }
+    read[i] = *value;
+  }
+  HypothesisInputs inputs{int(read[1]), int(read[0]), read[2], read[3]};
+  if (inputs.p == 0 || inputs.alphaPercent == 0) {
+    CalculationOk = 0;
+    ShowCatalogMessage(79, {}, MsgError);
     return false;
   }
+  if (inputs.n < inputs.k) {
+    CalculationOk = 0;
+    if (Ed_x->isEnabled() && Ed_x->isVisible()) Ed_x->setFocus();
+    ShowCatalogMessage(80, {}, MsgError);
+    return false;
+  }
+  inputs_ = inputs;
+  inputsRead_ = true;
   return true;
 }
 
@@ -310,9 +321,9 @@ void TForm220::BitBtn1Click() {
   if (!InputsValid(true)) return;
   Btn_BerechnenClick();
   AcceptFrom = AcceptTo = 0;
-  const int n = FieldNumberText(Ed_n).toInt(), k = FieldNumberText(Ed_x).toInt();
-  const double p = NumberFromText(FieldNumberText(Ed_p)).value_or(0);
-  const double alpha = NumberFromText(FieldNumberText(Ed_Signifikanz)).value_or(0) / 100;
+  const int n = inputs_.n, k = inputs_.k;
+  const double p = inputs_.p;
+  const double alpha = inputs_.alphaPercent / 100;
   const TestKind kind = Kind();
   const HypothesisLimits limits = FindHypothesisLimits(kind, n, p, alpha);
   for (QLabel* l : {Lbl_Von, Lbl_Bis, Lbl_Annahme}) l->show();
@@ -328,18 +339,15 @@ void TForm220::Button1Click() {
   if (!InputsValid(false)) return;
   Lb_Werte->clear();
   AlignMaskEditTexts({Ed_p});
-  const int n = FieldNumberText(Ed_n).toInt();
   QStringList lines;
-  for (const SecondKindRow& row : SecondKindTable(Kind(), ShownFrom(), ShownTo(), n))
+  for (const SecondKindRow& row : SecondKindTable(Kind(), ShownFrom(), ShownTo(), inputs_.n))
     lines << FormatResultNumber(true, row.p1) + QStringLiteral("\t") + FixedText(row.risk, 5, 12);
   Lb_Werte->addItems(lines);
 }
 
 void TForm220::SecondKindRiskClick() {
   if (!InputsValid(false)) return;
-  const int n = FieldNumberText(Ed_n).toInt();
-  const double p = NumberFromText(FieldNumberText(Ed_p)).value_or(0);
-  const Extended beta = SecondKindRisk(Kind(), ShownFrom(), ShownTo(), n, p);
+  const Extended beta = SecondKindRisk(Kind(), ShownFrom(), ShownTo(), inputs_.n, inputs_.p);
   Lbl_Risiko->setText(FormatResultNumber(true, 100 * beta) + QStringLiteral(" %"));
 }
 
@@ -347,13 +355,10 @@ void TForm220::CopyToSecondPage() {
   Lbl_Annahme2->setText(Lbl_Annahme->text());
   Lbl_Von2->setText(Lbl_Von->text());
   Lbl_Bis2->setText(Lbl_Bis->text());
-  const auto copy = [](QLabel* label, const MaskEdit* field) {
-    label->setText(FormatResultNumber(true, NumberFromText(FieldNumberText(field)).value_or(0)));
-  };
-  copy(Label24, Ed_n);
-  copy(Label27, Ed_x);
-  copy(Label26, Ed_p);
-  copy(Label28, Ed_Signifikanz);
+  Label24->setText(FormatResultNumber(true, inputs_.n));
+  Label27->setText(FormatResultNumber(true, inputs_.k));
+  Label26->setText(FormatResultNumber(true, inputs_.p));
+  Label28->setText(FormatResultNumber(true, inputs_.alphaPercent));
 }
 
 void TForm220::PageChanged(int index) {

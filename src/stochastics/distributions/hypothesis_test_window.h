@@ -15,6 +15,14 @@ namespace kv {
 inline constexpr int kHypothesisHelp = 5901;
 inline constexpr int kHypothesisSection = 47;
 
+// The inputs of a calculation that passed the checks of "&Calculate".
+struct HypothesisInputs {
+  int n = 0;  // the extent of the sample
+  int k = 0;  // the objects with the characteristic
+  double p = 0;
+  double alphaPercent = 0;
+};
+
 class TForm220 : public FootRowFrame {
   Q_OBJECT
 
@@ -41,6 +49,7 @@ class TForm220 : public FootRowFrame {
   int ShownTo() const;
   // The first page's bars: rejected counts in their own colour.
   BarDiagram Diagram() const;
+  const HypothesisInputs& Inputs() const { return inputs_; }
 
   QStringList ProbabilityList, CumulativeList;
   quint8 CalculationOk = 0;
@@ -88,6 +97,8 @@ class TForm220 : public FootRowFrame {
   void CopyToSecondPage();
   void FillExample(TestKind kind);
   int shownPage_ = 0;
+  HypothesisInputs inputs_;
+  bool inputsRead_ = false;
 };
 
 extern QPointer<TForm220> Form220;

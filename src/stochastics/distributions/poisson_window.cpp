@@ -55,16 +55,13 @@ void TForm28::StartState() {
 }
 
 bool TForm28::ComputeTerms(DistributionTerms& terms, int& lastRow) {
-  const QString xText = Ed_x->Text().trimmed();
-  const QString mText = Ed_my->Text().remove(u' ');
-  // A mean field holding only its separator is empty.
-  if (xText.isEmpty() || mText.isEmpty() || mText == QStringLiteral(",") || mText == QStringLiteral(".")) {
-    ShowCatalogMessage(79, {}, MsgError);
-    return false;
-  }
+  const std::optional<double> mean = ReadDistributionInput(Ed_my);
+  if (!mean) return false;
+  const std::optional<double> events = ReadDistributionInput(Ed_x);
+  if (!events) return false;
   AlignMaskEditTexts({Ed_my});
-  PoissonX = xText.toInt();
-  PoissonMu = NumberFromText(Ed_my->Text().trimmed()).value_or(0);
+  PoissonX = int(*events);
+  PoissonMu = *mean;
   terms = PoissonTerms(PoissonMu, kPoissonGraphLast);
   lastRow = PoissonX;
   return true;

@@ -97,11 +97,11 @@ void RegisterHypothesisSections() {
     }
     DrawRiskHeading();
     RiskCurveInput in;
-    in.n = w->Ed_n->Text().trimmed().toInt();
+    in.n = w->Inputs().n;
     in.kind = w->Kind();
     in.from = w->ShownFrom();
     in.to = w->ShownTo();
-    in.p0 = NumberFromText(w->Ed_p->Text().trimmed()).value_or(0);
+    in.p0 = w->Inputs().p;
     PlotStep = 1.0;
     PaintRiskCurve(GraphCanvas(), in, [] { return EscapeKeyState(); });
     // The curve is drawn on the paint box itself: presented as it stands, never composed with the layers.

@@ -11,7 +11,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+#include <array>
+#include <cmath>
 
+#include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/window_helpers.h"
@@ -150,11 +153,18 @@ void TForm227::Btn_BerechnenClick() {
   ListBox2->clear();
   for (MaskEdit* field : {Ed_1, Ed_2, Ed_3, Ed_4})
     if (field->Text().trimmed().isEmpty()) field->SetText(QStringLiteral("0"));
+  std::array<qint64, 4> counts{};
+  const std::array<MaskEdit*, 4> fields = {Ed_1, Ed_2, Ed_3, Ed_4};
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::optional<double> count = ReadFieldNumber(fields[i]);
+    if (!count) return;
+    counts[i] = qint64(std::llround(*count));
+  }
   ContingencyCells cells;
-  cells.aB = Ed_1->Text().trimmed().toLongLong();
-  cells.notAB = Ed_2->Text().trimmed().toLongLong();
-  cells.aNotB = Ed_3->Text().trimmed().toLongLong();
-  cells.notANotB = Ed_4->Text().trimmed().toLongLong();
+  cells.aB = counts[0];
+  cells.notAB = counts[1];
+  cells.aNotB = counts[2];
+  cells.notANotB = counts[3];
   const ContingencySums sums = SumsOf(cells);
   Lbl_1->setText(IntegerText(sums.a));
   Lbl_2->setText(IntegerText(sums.notA));

@@ -64,15 +64,6 @@ QString Pds(const std::optional<Extended>& value) { return value ? Pds(*value) :
 
 QString Trimmed(const MaskEdit* field) { return field->Text().trimmed(); }
 
-// The number of a field as the calculation reads it; nothing (with message 116 naming the field) when it
-// holds no number.
-std::optional<double> FieldValue(const MaskEdit* field, const char* what) {
-  QString text = field->Text();
-  text.remove(u' ');
-  if (std::optional<double> v = NumberFromText(text)) return v;
-  ShowCatalogMessage(116, {QString::fromLatin1(what)}, MsgError);
-  return std::nullopt;
-}
 
 const QList<const char*> kMoneyFields = {"Ed_Kapital_Jahr", "Ed_Rate", "Ed_Kapital_Tag", "Ed_Zins_Jahr",
                                          "Ed_Zins_Tag"};
@@ -94,6 +85,8 @@ TForm89::TForm89(QWidget* parent) : FootRowFrame(InterestRow(), parent) {
   Ed_Zins_Jahr = NewField(yearBox, "Ed_Zins_Jahr");
   Ed_Jahre = NewField(yearBox, "Ed_Jahre");
   Ed_Rate = NewField(yearBox, "Ed_Rate");
+  for (MaskEdit* field : {Ed_Kapital_Jahr, Ed_Zins_Jahr, Ed_Rate})
+    field->setToolTip(QStringLiteral("An empty field counts as 0"));
   int r = AddCaptionedRows(year, 1,
                            {{QStringLiteral("Capital K (PDS):"), Ed_Kapital_Jahr},
                             {QStringLiteral("Interest rate p (%):"), Ed_Zins_Jahr},
@@ -277,20 +270,19 @@ void TForm89::Btn_BerechnenClick() {
 }
 
 void TForm89::CalculatePerYear() {
+  // A field without any text keeps its 0, as its hint says; one that holds something must be a number.
   double K = 0, p = 0, n = 1, R = 0;
-  const std::pair<MaskEdit*, std::pair<double*, const char*>> reads[] = {{Ed_Kapital_Jahr, {&K, "capital"}},
-                                                                        {Ed_Zins_Jahr, {&p, "interest rate"}},
-                                                                        {Ed_Rate, {&R, "rate"}}};
+  const std::pair<MaskEdit*, double*> reads[] = {{Ed_Kapital_Jahr, &K}, {Ed_Zins_Jahr, &p}, {Ed_Rate, &R}};
   for (const auto& [field, target] : reads) {
     if (field->Text().isEmpty()) continue;
-    const std::optional<double> v = FieldValue(field, target.second);
+    const std::optional<double> v = ReadFieldNumber(field);
     if (!v) return;
-    *target.first = *v;
+    *target = *v;
   }
   if (Trimmed(Ed_Jahre).isEmpty()) {
     Ed_Jahre->SetText(QStringLiteral("1"));
   } else {
-    const std::optional<double> v = FieldValue(Ed_Jahre, "years");
+    const std::optional<double> v = ReadFieldNumber(Ed_Jahre);
     if (!v) return;
     n = *v;
   }
@@ -304,13 +296,13 @@ void TForm89::CalculatePerYear() {
 }
 
 void TForm89::CalculatePerDay() {
-  const std::optional<double> capital = FieldValue(Ed_Kapital_Tag, "capital");
+  const std::optional<double> capital = ReadFieldNumber(Ed_Kapital_Tag);
   if (!capital) return;
-  const std::optional<double> rate = FieldValue(Ed_Zins_Tag, "interest rate");
+  const std::optional<double> rate = ReadFieldNumber(Ed_Zins_Tag);
   if (!rate) return;
   std::optional<double> days;
   if (!Trimmed(Ed_Tage).isEmpty()) {
-    days = FieldValue(Ed_Tage, "days");
+    days = ReadFieldNumber(Ed_Tage);
     if (!days) return;
   }
   if (!days || (*capital == 0 && (*rate == 0 || *days == 0))) {

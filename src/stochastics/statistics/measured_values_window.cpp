@@ -289,7 +289,7 @@ void TForm11::Btn_UebernehmenClick() {
 }
 
 void TForm11::Btn_LoeschenClick() {
-  AlignMaskEditTextsOrZero({Ed_Eingabe});
+  AlignMaskEditTexts({Ed_Eingabe});
   const int index = Lb_Werte->currentRow();
   if (index < 0 || index >= valueTexts_.size()) return;
   Changed();

@@ -88,17 +88,14 @@ QString KindText(const TForm220* w) {
   return QStringLiteral("Kind: two-sided test");
 }
 
-QString ResultForm(const MaskEdit* field) {
-  return FormatResultNumber(true, NumberFromText(StripBlanks(field->Text())).value_or(0));
-}
-
 void PaintHypothesisLegend(Canvas& canvas) {
   TForm220* w = Form220.data();
   const QString inputs[4] = {
       QStringLiteral("Extend of the sample: ") + StripBlanks(w->Ed_n->Text()),
       QStringLiteral("Number of objects with the characteristic: ") + StripBlanks(w->Ed_x->Text()),
-      QStringLiteral("Probability po = ") + ResultForm(w->Ed_p),
-      QStringLiteral("Probability of mistake: ") + ResultForm(w->Ed_Signifikanz) + QStringLiteral(" %")};
+      QStringLiteral("Probability po = ") + FormatResultNumber(true, w->Inputs().p),
+      QStringLiteral("Probability of mistake: ") + FormatResultNumber(true, w->Inputs().alphaPercent) +
+          QStringLiteral(" %")};
   if (w->PageControl1->currentWidget() == w->TabSheet2) {
     // The second page: no keys, five pixels below the row grid, in the canvas's font colour.
     canvas.TextOut(55, 32, KindText(w));

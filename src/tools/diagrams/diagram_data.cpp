@@ -36,42 +36,30 @@ void ResetDiagramData() {
   PieDiagramMode = 0;
 }
 
-std::optional<int> DiagramCount(const QString& text) {
-  const std::optional<double> value = NumberFromText(StripBlanks(text));
-  if (!value) return std::nullopt;
-  const double n = std::nearbyint(*value);
+int DiagramCount(double value) {
+  const double n = std::nearbyint(value);
   if (n > kDiagramLimit) return kDiagramLimit;
   if (n < 1) return 1;
   return int(n);
 }
 
-bool ReadDiagramTable(const DiagramTableSource& source, QString* badText) {
-  const std::optional<int> columns = DiagramCount(source.columnsText);
-  const std::optional<int> rows = DiagramCount(source.rowsText);
-  if (!columns || !rows) {
-    if (badText) *badText = StripBlanks(!columns ? source.columnsText : source.rowsText);
-    return false;
-  }
+bool ReadDiagramTable(const DiagramTableSource& source) {
+  const int rows = std::clamp(source.rows, 1, kDiagramLimit), columns = std::clamp(source.columns, 1, kDiagramLimit);
   std::array<std::array<double, kDiagramLimit + 1>, kDiagramLimit + 1> values{};
-  for (int r = 0; r < *rows; ++r) {
-    for (int c = 0; c < *columns; ++c) {
-      const QString text = source.cell ? source.cell(c, r) : QString();
-      if (text.trimmed().isEmpty()) continue;
-      const std::optional<double> value = NumberFromText(StripBlanks(text));
-      if (!value) {
-        if (badText) *badText = StripBlanks(text);
-        return false;
-      }
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const std::optional<double> value = source.cell ? source.cell(c, r) : std::optional<double>(0);
+      if (!value) return false;
       values[std::size_t(r)][std::size_t(c)] = *value;
     }
   }
-  DiagramRowCount = *rows;
-  DiagramColCount = *columns;
-  for (int r = 0; r < *rows; ++r) {
+  DiagramRowCount = rows;
+  DiagramColCount = columns;
+  for (int r = 0; r < rows; ++r) {
     DiagramValues[std::size_t(r)] = values[std::size_t(r)];
     DiagramRowLabels[std::size_t(r)] = source.rowLabel ? source.rowLabel(r) : QString();
   }
-  for (int c = 0; c < *columns; ++c) DiagramColLabels[std::size_t(c)] = source.colLabel ? source.colLabel(c) : QString();
+  for (int c = 0; c < columns; ++c) DiagramColLabels[std::size_t(c)] = source.colLabel ? source.colLabel(c) : QString();
   return true;
 }
 

@@ -29,21 +29,21 @@ extern quint8 PieDiagramMode;
 
 void ResetDiagramData();
 
-// A count field's number brought into 1 to 100; nullopt when the text does not convert.
-std::optional<int> DiagramCount(const QString& text);
+// A count field's number, rounded, brought into 1 to 100.
+int DiagramCount(double value);
 
 // The data window's table as the reading sees it.
 struct DiagramTableSource {
-  QString rowsText;     // the "Rows:" field
-  QString columnsText;  // the "Columns:" field
-  std::function<QString(int col, int row)> cell;
+  int rows = 1, columns = 1;  // the "Rows:" and "Columns:" counts
+  // The number of a value cell; nothing (after the window's message) when it holds none.
+  std::function<std::optional<double>(int col, int row)> cell;
   std::function<QString(int row)> rowLabel;
   std::function<QString(int col)> colLabel;
 };
 
-// Reads the table into the shared data. The shared data changes only when every count and every value
-// cell converts; otherwise it stays as it was and `badText` holds the text that did not convert.
-bool ReadDiagramTable(const DiagramTableSource& source, QString* badText = nullptr);
+// Reads the table into the shared data. The shared data changes only when every value cell gives its
+// number; otherwise it stays as it was and the result is false.
+bool ReadDiagramTable(const DiagramTableSource& source);
 
 // The chart of a chart window built from the shared data: bars (one series per table column, the last
 // column first), a pie (the first row), or points, areas, lines and horizontal bars (one series per table

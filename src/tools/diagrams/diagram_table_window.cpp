@@ -106,6 +106,7 @@ TForm134::TForm134(QWidget* parent)
   auto* values = new QGroupBox(QStringLiteral("Values"), data);
   values->setObjectName(QStringLiteral("GroupBox2"));
   Stringgrid1 = NewGrid(values, "Stringgrid1", 80);
+  Stringgrid1->setToolTip(QStringLiteral("An empty cell counts as 0"));
   Stringgrid1->SetEditMask(DecimalComma ? QStringLiteral("#999999,999;1; ") : QStringLiteral("#999999.999;1; "));
   (new QVBoxLayout(values))->addWidget(Stringgrid1);
   GroupBox3 = new QGroupBox(pie_ ? QStringLiteral("Designation") : QStringLiteral("Row designation"), data);
@@ -206,23 +207,30 @@ void TForm134::SizeGrids(int rows, int columns) {
   StringGrid2->SetRowCount(rows);
 }
 
+std::optional<std::pair<int, int>> TForm134::ReadCounts() {
+  const std::optional<double> rows = ReadFieldNumber(Ed_Zeile);
+  if (!rows) return std::nullopt;
+  const std::optional<double> columns = ReadFieldNumber(Ed_Spalte);
+  if (!columns) return std::nullopt;
+  return std::pair{DiagramCount(*rows), DiagramCount(*columns)};
+}
+
 void TForm134::Ed_ZeileExit() {
-  const std::optional<int> rows = DiagramCount(Ed_Zeile->Text());
-  const std::optional<int> columns = DiagramCount(Ed_Spalte->Text());
-  if (!rows || !columns) {
-    ShowInvalidNumberMessage(StripBlanks(!rows ? Ed_Zeile->Text() : Ed_Spalte->Text()));
+  const std::optional<std::pair<int, int>> counts = ReadCounts();
+  if (!counts) {
     Ed_Zeile->SetText(lastRows_);
     Ed_Spalte->SetText(lastColumns_);
     return;
   }
-  lastRows_ = IntegerText(*rows);
-  lastColumns_ = IntegerText(*columns);
+  const auto [rows, columns] = *counts;
+  lastRows_ = IntegerText(rows);
+  lastColumns_ = IntegerText(columns);
   Ed_Zeile->SetText(lastRows_);
   Ed_Spalte->SetText(lastColumns_);
   // Cells the table grows into start as zero.
   const int oldRows = Stringgrid1->RowCount();
   const int oldColumns = Stringgrid1->ColCount();
-  SizeGrids(*rows, *columns);
+  SizeGrids(rows, columns);
   for (int r = 0; r < Stringgrid1->RowCount(); ++r)
     for (int c = 0; c < Stringgrid1->ColCount(); ++c)
       if ((r >= oldRows || c >= oldColumns) && Stringgrid1->Cells(c, r).isEmpty())
@@ -239,17 +247,20 @@ void TForm134::Btn_LoeschenClick() {
 }
 
 void TForm134::Button3Click(SeriesKind kind) {
+  const std::optional<std::pair<int, int>> counts = ReadCounts();
+  if (!counts) return;
   DiagramTableSource source;
-  source.rowsText = Ed_Zeile->Text();
-  source.columnsText = Ed_Spalte->Text();
-  source.cell = [this](int c, int r) { return Stringgrid1->Cells(c, r); };
+  source.rows = counts->first;
+  source.columns = counts->second;
+  // A cell left without any text counts as 0; one that holds something must be a number.
+  source.cell = [this](int c, int r) {
+    const bool empty = Stringgrid1->Cells(c, r).trimmed().isEmpty();
+    const std::optional<Extended> v = ReadCellNumber(Stringgrid1, c, r, empty ? BlankField::Zero : BlankField::Refuse);
+    return v ? std::optional<double>(double(*v)) : std::nullopt;
+  };
   source.rowLabel = [this](int r) { return StringGrid2->Cells(0, r); };
   source.colLabel = [this](int c) { return StringGrid3->Cells(c, 0); };
-  QString bad;
-  if (!ReadDiagramTable(source, &bad)) {
-    ShowInvalidNumberMessage(bad);
-    return;
-  }
+  if (!ReadDiagramTable(source)) return;
   switch (kind) {
     case SeriesKind::Pie: OpenChartWindow(Form204); break;
     case SeriesKind::Bar: OpenChartWindow(Form203); break;

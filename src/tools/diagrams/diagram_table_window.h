@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QPointer>
+#include <optional>
+#include <utility>
 
 #include "frames/number_window_frame.h"
 #include "platform/widget_declarations.h"
@@ -41,6 +43,8 @@ class TForm134 : public NumberWindowFrame {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The "Rows:" and "Columns:" counts; nothing after a field's refusal.
+  std::optional<std::pair<int, int>> ReadCounts();
   void AlignValues();
   void SizeGrids(int rows, int columns);
 

@@ -266,11 +266,7 @@ void TForm131::DrawPicture() {
     if (settings.kind == kJuliaKind) {
       const std::optional<Extended> re = Form130->JuliaStartReal();
       const std::optional<Extended> im = Form130->JuliaStartImaginary();
-      if (!re || !im) {
-        MaskEdit* refused = !re ? Form130->Ed_Grenz_Jul_Unt : Form130->Ed_Grenz_Jul_Ob;
-        ShowInvalidNumberMessage(StripBlanks(refused->Text()), refused);
-        return;
-      }
+      if (!re || !im) return;  // "&Graph" has refused the start value
       settings.juliaRe = *re;
       settings.juliaIm = *im;
     }

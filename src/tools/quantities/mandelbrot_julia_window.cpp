@@ -42,8 +42,6 @@ constexpr int kFractalHelpContext = 8000;
   FractalLimit = 4;
 });
 
-std::optional<double> FractalFieldNumber(const MaskEdit* field) { return NumberFromText(StripBlanks(field->Text())); }
-
 // The decimal text in the locale's notation ("-0,8" or "-0.8").
 QString LocaleText(const char* pointText) { return DecimalToLocale(QString::fromLatin1(pointText)); }
 
@@ -152,23 +150,31 @@ void TForm130::Rb_JuliaClick() {
 
 void TForm130::Chb_FarbigClick() { Chb_SW->setEnabled(!Chb_Farbig->isChecked()); }
 
-std::optional<double> TForm130::Resolution() const { return FractalFieldNumber(Ed_Aufloes); }
-std::optional<Extended> TForm130::JuliaStartReal() const { return FractalFieldNumber(Ed_Grenz_Jul_Unt); }
-std::optional<Extended> TForm130::JuliaStartImaginary() const { return FractalFieldNumber(Ed_Grenz_Jul_Ob); }
+std::optional<double> TForm130::Resolution() const { return resolution_; }
+std::optional<Extended> TForm130::JuliaStartReal() const { return juliaRe_; }
+std::optional<Extended> TForm130::JuliaStartImaginary() const { return juliaIm_; }
 bool TForm130::BlackWhite() const { return Chb_Farbig->isChecked(); }
 bool TForm130::CentralBodyBlack() const { return Chb_SW->isChecked(); }
 
 void TForm130::Btn_GraphClick() {
   // Every field that the picture needs converts before the drawing window opens.
-  for (MaskEdit* field : {Ed_Iter, Ed_Grenzwert, Ed_Aufloes}) {
-    if (!FractalFieldNumber(field)) {
-      ShowInvalidNumberMessage(StripBlanks(field->Text()), field);
-      return;
-    }
+  const bool julia = Rb_Julia->isChecked();
+  QList<MaskEdit*> fields = {Ed_Iter, Ed_Grenzwert, Ed_Aufloes};
+  if (julia) fields << Ed_Grenz_Jul_Unt << Ed_Grenz_Jul_Ob;
+  QList<double> read;
+  for (MaskEdit* field : fields) {
+    const std::optional<double> value = ReadFieldNumber(field);
+    if (!value) return;
+    read << *value;
   }
-  FractalKind = Rb_Julia->isChecked() ? kJuliaKind : kMandelbrotKind;
-  FractalIterations = int(std::nearbyint(*FractalFieldNumber(Ed_Iter)));
-  FractalLimit = *FractalFieldNumber(Ed_Grenzwert);
+  resolution_ = read[2];
+  if (julia) {
+    juliaRe_ = read[3];
+    juliaIm_ = read[4];
+  }
+  FractalKind = julia ? kJuliaKind : kMandelbrotKind;
+  FractalIterations = int(std::nearbyint(read[0]));
+  FractalLimit = read[1];
   CreateFormOnce(Form131);
   ShowForm(Form131, 1);
 }
@@ -199,7 +205,7 @@ void TForm130::FieldLeft(MaskEdit* field) {
     return;
   }
   if (field == Ed_Aufloes) {
-    const std::optional<double> value = FractalFieldNumber(field);
+    const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
     if (value && *value == 0) field->SetText(QStringLiteral("2"));
   }
   AlignMaskEditTexts({field});

@@ -27,7 +27,7 @@ class TForm130 : public NumberWindowFrame {
   void Chb_FarbigClick();
   void RunExample(int number);  // 1 to 4
 
-  // What the drawing window reads whenever it draws; nullopt when the field does not convert.
+  // What the drawing window reads whenever it draws: the fields as "&Graph" read them last.
   std::optional<double> Resolution() const;
   std::optional<Extended> JuliaStartReal() const;
   std::optional<Extended> JuliaStartImaginary() const;
@@ -54,6 +54,9 @@ class TForm130 : public NumberWindowFrame {
 
  private:
   void FieldLeft(MaskEdit* field);
+
+  std::optional<double> resolution_;
+  std::optional<Extended> juliaRe_, juliaIm_;
 };
 
 extern QPointer<TForm130> Form130;

@@ -125,7 +125,7 @@ TForm79::TForm79(QWidget* parent)
   connect(Ed_Faktor, &QLineEdit::editingFinished, this, [this] {
     const bool was = updating_;
     updating_ = true;
-    AlignMaskEditTextsOrZero({Ed_Faktor});
+    AlignMaskEditTexts({Ed_Faktor});
     updating_ = was;
   });
   topLayout->addWidget(conversion);
@@ -161,14 +161,19 @@ QToolButton* TForm79::KindButton(int kind) const {
 }
 
 bool TForm79::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
+  // A later activation (a message box or the print preview closing) keeps the shown ratios and the focus,
+  // so that a refused field keeps it.
+  if (event->type() == QEvent::WindowActivate && !activatedOnce_) {
+    activatedOnce_ = true;
+    FormActivate();
+  }
   return NumberWindowFrame::event(event);
 }
 
 void TForm79::FormActivate() {
   updating_ = true;
   SetDecimalEditMasks({Ed_Faktor}, kFactorMask);
-  AlignMaskEditTextsOrZero({Ed_Faktor});
+  AlignMaskEditTexts({Ed_Faktor});
   updating_ = false;
   if (QWidget* top = findChild<QWidget*>(QStringLiteral("Pan_Oben"))) top->setFocus();
   StaticText1->hide();
@@ -199,28 +204,20 @@ Extended TForm79::ConvertQuantity() const {
 
 void TForm79::Lb_LinksClick() {
   if (quantityKind_ == 0) return;
+  // A field that does not convert keeps both texts as they were, so that they still belong together.
+  const std::optional<double> value = ReadFieldNumber(Ed_Faktor);
+  if (!value) return;
   const bool bothSelected = Lb_Links->currentRow() >= 0 && Lb_Rechts->currentRow() >= 0;
   numericValue_ = 1;
   if (bothSelected) StaticText1->show(), StaticText2->show();
   StaticText1->setText(QStringLiteral("1 : ") + ConversionNumberText(ConvertQuantity()));
-  // A field that does not convert keeps the relation text as it was.
-  const QString typed = StripBlanks(Ed_Faktor->Text());
-  const std::optional<double> value = NumberFromText(typed);
-  if (!value) {
-    ShowInvalidNumberMessage(typed);
-    return;
-  }
   numericValue_ = *value;
   StaticText2->setText(ConversionNumberText(ConvertQuantity()) + QStringLiteral(" : 1"));
 }
 
 void TForm79::Ed_FaktorChange() {
-  const QString typed = StripBlanks(Ed_Faktor->Text());
-  const std::optional<double> value = NumberFromText(typed);
-  if (!value) {
-    ShowInvalidNumberMessage(typed);
-    return;
-  }
+  const std::optional<double> value = ReadFieldNumber(Ed_Faktor);
+  if (!value) return;
   numericValue_ = *value;
   Lb_LinksClick();
 }
@@ -229,7 +226,7 @@ void TForm79::RunExample(int kind, int left, int right) {
   updating_ = true;
   SetDecimalEditMasks({Ed_Faktor}, kFactorMask);
   Ed_Faktor->SetText(QStringLiteral("1"));
-  AlignMaskEditTextsOrZero({Ed_Faktor});
+  AlignMaskEditTexts({Ed_Faktor});
   updating_ = false;
   ChooseKind(kind);
   updating_ = true;

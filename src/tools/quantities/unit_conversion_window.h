@@ -45,6 +45,7 @@ class TForm79 : public NumberWindowFrame {
   int quantityKind_ = 0;
   Extended numericValue_ = 1;
   bool updating_ = false;
+  bool activatedOnce_ = false;
   QList<QToolButton*> kindButtons_;
 };
 

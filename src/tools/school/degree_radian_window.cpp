@@ -41,13 +41,6 @@ constexpr long double kFullPi = 3.14159265358979323846264338327950288L;
 const QString kAngleMask = QStringLiteral("#999999,9999;1; ");
 const QColor kCircleColour(0xDE, 0xDF, 0xDE);
 
-// The number of a field, or nothing for a text that is no number (a blank between digits included).
-std::optional<double> FieldNumber(const MaskEdit* edit) {
-  const QString text = edit->Text().trimmed();
-  if (text.contains(u' ')) return std::nullopt;
-  return NumberFromText(text);
-}
-
 QLabel* FormulaLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(QLatin1String(name));
@@ -174,11 +167,8 @@ void TForm73::Rg_WinkelClick() {
 
 void TForm73::Btn_BerechnenClick() {
   MaskEdit* given = Direction() == 0 ? Ed_Grad : Ed_Bogen;
-  const std::optional<double> value = FieldNumber(given);
-  if (!value) {
-    ShowInvalidNumberMessage(given->Text().trimmed(), given);
-    return;
-  }
+  const std::optional<double> value = ReadFieldNumber(given);
+  if (!value) return;
   const QString zeroText = QStringLiteral("0") + DecimalSeparatorChar() + QStringLiteral("000");
   if (*value == 0) {
     Ed_Grad_Minuten->setText(ZeroAngleText());
@@ -189,18 +179,21 @@ void TForm73::Btn_BerechnenClick() {
     AlignFilledMaskEditTexts({Ed_Bogen, Ed_Grad});
     return;
   }
+  double degrees = *value;
   if (Direction() == 0) {
     const QString dms = DegreeMinuteSecondText(Ed_Grad->Text());
     SetDecimalEditMasks({Ed_Bogen}, kAngleMask);
     Ed_Bogen->SetText(CutToFourDecimals(double(*value * kFullPi / 180)));
     Ed_Grad_Minuten->setText(dms);
   } else {
+    // The unit circle shows the degrees as the field does, cut to four decimals.
+    const QString shown = CutToFourDecimals(double(*value * 180 / kFullPi));
+    degrees = NumberFromText(shown).value_or(degrees);
     SetDecimalEditMasks({Ed_Grad}, kAngleMask);
-    Ed_Grad->SetText(CutToFourDecimals(double(*value * 180 / kFullPi)));
+    Ed_Grad->SetText(shown);
     Ed_Grad_Minuten->setText(DegreeMinuteSecondText(Ed_Grad->Text()));
   }
   AlignFilledMaskEditTexts({Ed_Grad, Ed_Bogen});
-  const double degrees = NumberFromText(StripBlanks(Ed_Grad->Text())).value_or(0);
   ScrollBar1->setValue(UnitCirclePosition(degrees));
   ScrollBar1Change();
 }

@@ -229,12 +229,11 @@ void DrillWindow::NumberInputEvent(QObject* watched, QEvent* event, const QList<
   }
 }
 
-std::optional<int> DrillWindow::InputNumber(const MaskEdit* edit) {
-  const QString text = StripBlanks(edit->Text());
-  bool ok = false;
-  const int v = text.toInt(&ok);
-  if (!ok) return std::nullopt;
-  return v;
+std::optional<int> DrillWindow::InputNumber(MaskEdit* edit) {
+  // The masks hold whole numbers of at most four digits.
+  const std::optional<double> v = ReadFieldNumber(edit);
+  if (!v) return std::nullopt;
+  return int(*v);
 }
 
 void DrillWindow::keyPressEvent(QKeyEvent* event) {

@@ -82,8 +82,8 @@ class DrillWindow : public QWidget {
   // Leaving a number input: blanks out, empty takes `fallback`, leading zeros cut, zero becomes "1";
   // the mask gets as many places as the number has digits (at most maxDigits, else `longMask`).
   void LeaveNumberInput(MaskEdit* edit, const QString& fallback, int maxDigits, const QString& longMask = {});
-  // A whole number of a number input (blanks removed), or nothing.
-  static std::optional<int> InputNumber(const MaskEdit* edit);
+  // The whole number of a number input (the field reader), or nothing after its message.
+  static std::optional<int> InputNumber(MaskEdit* edit);
   virtual void RunExample(int index) = 0;
   // An example: 1 and 3 self-defined with the values `typeValues` types, 2 and 4 randomized with the
   // sizes `chooseSizes` picks (when given); then a new task, and from 2 on its result.

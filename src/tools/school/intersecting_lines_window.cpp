@@ -31,13 +31,12 @@ namespace {
 constexpr int kIntersectingHelpContext = 3300;
 const QString kSegmentMask = QStringLiteral("99999,999;1; ");
 
-// A field's number: nothing for an empty field; false in `ok` for a text that is no number (a blank
-// between digits included).
-std::optional<double> FieldLength(const MaskEdit* edit, bool& ok) {
+// A field's number: nothing for an empty field, which is not given; false in `ok` after the message of a
+// text that is no number.
+std::optional<double> FieldLength(MaskEdit* edit, bool& ok) {
   ok = true;
-  const QString text = edit->Text().trimmed();
-  if (text.isEmpty()) return std::nullopt;
-  const std::optional<double> v = text.contains(u' ') ? std::nullopt : NumberFromText(text);
+  if (edit->Text().trimmed().isEmpty()) return std::nullopt;
+  const std::optional<double> v = ReadFieldNumber(edit);
   if (!v) ok = false;
   return v;
 }
@@ -152,10 +151,7 @@ void TForm95::Btn_BerechnenClick() {
   for (int i = 0; i < kSegmentCount; ++i) {
     bool ok = true;
     lengths[size_t(i)] = FieldLength(fields_[size_t(i)], ok);
-    if (!ok) {
-      ShowInvalidNumberMessage(fields_[size_t(i)]->Text().trimmed(), fields_[size_t(i)]);
-      return;
-    }
+    if (!ok) return;
   }
   const IntersectingResult r = ComputeIntersectingLines(lengths);
   switch (r.kind) {

@@ -143,8 +143,11 @@ void TForm354::ChoiceChanged(bool selfDefined) {
 void TForm354::NewTask() {
   WrittenSumTask task;
   if (SelfDefined()) {
-    const int upper = InputNumber(Ed_Wert1).value_or(0);
-    const int lower = InputNumber(Ed_Wert2).value_or(0);
+    const std::optional<int> upperField = InputNumber(Ed_Wert1);
+    if (!upperField) return;
+    const std::optional<int> lowerField = InputNumber(Ed_Wert2);
+    if (!lowerField) return;
+    const int upper = *upperField, lower = *lowerField;
     if (subtraction_ && upper < lower) {
       ShowCatalogMessage(240, {QString()}, MsgInformation);
       return;

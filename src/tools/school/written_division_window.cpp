@@ -158,8 +158,12 @@ void TForm355::ChoiceChanged(bool selfDefined) {
 }
 
 bool TForm355::ReadSelfDefined(WrittenDivisionTask& task) {
-  task.dividend = InputNumber(Ed_Wert1).value_or(0);
-  task.divisor = InputNumber(Ed_Wert2).value_or(0);
+  const std::optional<int> dividend = InputNumber(Ed_Wert1);
+  if (!dividend) return false;
+  const std::optional<int> divisor = InputNumber(Ed_Wert2);
+  if (!divisor) return false;
+  task.dividend = *dividend;
+  task.divisor = *divisor;
   if (task.divisor > task.dividend || task.divisor <= 0) {
     ShowCatalogMessage(241, {QString()}, MsgInformation);
     return false;
@@ -291,8 +295,12 @@ void TForm355::ShowSolved() {
 void TForm355::ShowResult() {
   if (SelfDefined()) {
     WrittenDivisionTask typed;
-    typed.dividend = InputNumber(Ed_Wert1).value_or(0);
-    typed.divisor = InputNumber(Ed_Wert2).value_or(0);
+    const std::optional<int> dividend = InputNumber(Ed_Wert1);
+    if (!dividend) return;
+    const std::optional<int> divisor = InputNumber(Ed_Wert2);
+    if (!divisor) return;
+    typed.dividend = *dividend;
+    typed.divisor = *divisor;
     if (typed.divisor > typed.dividend || typed.divisor <= 0) {
       Label20->clear();
       Label7->clear();

@@ -111,19 +111,19 @@ void TForm357::NewTask() {
   WrittenPowerTask task{RandomBelow(13), RandomBelow(13)};
   if (SelfDefined()) {
     const std::optional<int> base = InputNumber(Ed_Wert1);
-    if (base && *base > kMaxTyped) {
+    if (!base) return;
+    if (*base > kMaxTyped) {
       ShowCatalogMessage(243, {QString()}, MsgInformation);
       return;
     }
-    if (base) {
-      task.base = *base;
-      const std::optional<int> exponent = InputNumber(Ed_Wert2);
-      if (exponent && *exponent > kMaxTyped) {
-        ShowCatalogMessage(243, {QString()}, MsgInformation);
-        return;
-      }
-      if (exponent) task.exponent = *exponent;
+    task.base = *base;
+    const std::optional<int> exponent = InputNumber(Ed_Wert2);
+    if (!exponent) return;
+    if (*exponent > kMaxTyped) {
+      ShowCatalogMessage(243, {QString()}, MsgInformation);
+      return;
     }
+    task.exponent = *exponent;
   }
   task_ = task;
   Label18->setText(IntegerText(task_.base));

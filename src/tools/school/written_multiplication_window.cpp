@@ -170,7 +170,11 @@ void TForm356::NewTask() {
     if (secondSizes_[size_t(i)]->isChecked()) size2 = i + 2;
   }
   if (SelfDefined()) {
-    const int a = InputNumber(Ed_Wert1).value_or(0), b = InputNumber(Ed_Wert2).value_or(0);
+    const std::optional<int> first = InputNumber(Ed_Wert1);
+    if (!first) return;
+    const std::optional<int> second = InputNumber(Ed_Wert2);
+    if (!second) return;
+    const int a = *first, b = *second;
     if (a < 10 || b < 10) {
       ShowCatalogMessage(242, {QString()}, MsgInformation);
       return;
@@ -220,8 +224,11 @@ void TForm356::DigitPressed(int digit) {
 
 void TForm356::ShowResult() {
   if (SelfDefined()) {
-    const int a = InputNumber(Ed_Wert1).value_or(0), b = InputNumber(Ed_Wert2).value_or(0);
-    if (a < 10 || b < 10) {
+    const std::optional<int> first = InputNumber(Ed_Wert1);
+    if (!first) return;
+    const std::optional<int> second = InputNumber(Ed_Wert2);
+    if (!second) return;
+    if (*first < 10 || *second < 10) {
       for (QLabel* l : {Label20, Label21, Label16}) l->clear();
       ShowCatalogMessage(242, {QString()}, MsgInformation);
       return;

@@ -41,9 +41,11 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/type_number.h"
 #include "support/type_into_field.h"
 #include "support/window_test_fixture.h"
 
@@ -218,6 +220,62 @@ TEST_F(AxisParallelWindowTest, GraphHandsOverTheShiftedTerms) {
   EXPECT_EQ(ConicAsymptotesShown, 0);
   EXPECT_TRUE(FunctionTerms.isEmpty());
   EXPECT_TRUE(SlotNumbers.isEmpty());
+}
+
+// In both conic windows a number field emptied, or left with its sign alone, is refused by "&Calculate" and
+// "&Graph" with the field's message and focus; the results of the last conic stay and no graph opens.
+TEST_F(AxisParallelWindowTest, AnEmptiedOrSignOnlyFieldOfEitherWindowIsRefused) {
+  const struct {
+    bool axisParallel;
+    int sheet;
+    const char* field;
+    const char* typed;
+  } cases[] = {{false, kParabolaExplicitSheet, "Ed_Zahl", ""}, {false, kParabolaExplicitSheet, "Ed_Zahl", "-"},
+               {false, kEllipseExplicitSheet, "Ed_A", "-"},    {false, kEllipseExplicitSheet, "Ed_P1X", ""},
+               {true, kParabolaExplicitSheet, "Ed_Zahl", ""},  {true, kParabolaExplicitSheet, "Ed_Zahl", "-"},
+               {true, kEllipseExplicitSheet, "Ed_C", "-"},     {true, kEllipseExplicitSheet, "Ed_D", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.axisParallel ? "axis-parallel " : "midpoint ") + c.field + " '" + c.typed + "'");
+    ConicWindowBase* window = nullptr;
+    if (c.axisParallel) {
+      window = Open();
+    } else {
+      ConicSectionIndex = 1;
+      CreateFormOnce(Form104);
+      Form104->show();
+      window = Form104.data();
+    }
+    testing_support::ActivateWindow(window);
+    window->PageControl1->setCurrentWidget(window->TabSheets[size_t(c.sheet)]);
+    const auto field = [window](const char* name) { return window->findChild<MaskEdit*>(QString::fromLatin1(name)); };
+    const bool parabola = c.sheet == kParabolaExplicitSheet;
+    const QList<std::pair<const char*, const char*>> given =
+        parabola ? QList<std::pair<const char*, const char*>>{{"Ed_Zahl", "2"}, {"Ed_P1X", "1"}}
+                 : QList<std::pair<const char*, const char*>>{{"Ed_A", "4"}, {"Ed_B", "1"}, {"Ed_Zahl", "1"}, {"Ed_P1X", "1"}};
+    for (qsizetype i = 0; i < given.size(); ++i) {
+      QWidget* next = i + 1 < given.size() ? static_cast<QWidget*>(field(given[i + 1].first)) : window->Btn_Berechnen;
+      testing_support::TypeIntoField(field(given[i].first), QString::fromLatin1(given[i].second), next);
+    }
+    const char* result = parabola ? "Lbl_Param" : "Lbl_Halb_a";
+    const QString shown = Shown(window, result), point = Shown(window, "Lbl_Punkt1");
+    ASSERT_NE(shown, "<hidden>");
+    ASSERT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join('|').toStdString();
+
+    MaskEdit* refused = field(c.field);
+    testing_support::TypeIntoField(refused, QString::fromLatin1(c.typed), window->Btn_Berechnen);
+    for (int press = 0; press < 2; ++press) {
+      ASSERT_EQ(messages_.Texts().size(), 1) << press;
+      EXPECT_TRUE(messages_.Texts().first().endsWith(QStringLiteral("is not a valid floating point value")));
+      testing_support::ExpectRefusedField(refused);
+      EXPECT_EQ(Shown(window, result), shown);
+      EXPECT_EQ(Shown(window, "Lbl_Punkt1"), point);
+      messages_.Clear();
+      if (press == 0) {
+        EXPECT_EQ(WhileGraphShown([window] { Click(window->Btn_Graph); }), 0);
+      }
+    }
+    delete window;
+  }
 }
 
 TEST_F(AxisParallelWindowTest, RefusedInputOpensNoGraph) {

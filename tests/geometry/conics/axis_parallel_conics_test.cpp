@@ -17,7 +17,6 @@ class AxisParallelConicsTest : public testing::Test {
  protected:
   void SetUp() override { DecimalComma = false; }
 
-  static QString Str(double x) { return ShortText(x, 17); }
 
   // A page of the window with its fields: A, B, Z (or a, b, or t in Ed_B, or p in Ed_Zahl), the centre
   // and the analysis position.
@@ -27,13 +26,13 @@ class AxisParallelConicsTest : public testing::Test {
     in.axisParallel = true;
     in.sheet = sheet;
     in.orientation = orientation;
-    in.fields.a = Str(a);
-    in.fields.b = Str(b);
-    in.fields.zahl = Str(z);
-    in.fields.c = Str(c);
-    in.fields.d = Str(d);
-    in.fields.p1x = Str(x0);
-    in.fields.slope = in.fields.intercept = in.fields.p1y = in.fields.p2x = in.fields.p2y = QStringLiteral("0");
+    in.fields.a = a;
+    in.fields.b = b;
+    in.fields.zahl = z;
+    in.fields.c = c;
+    in.fields.d = d;
+    in.fields.p1x = x0;
+    in.fields.p1xText = ShortText(x0, 17);
     return in;
   }
   ConicResult Calc(const ConicInput& in) { return CalculateConic(in, state_); }
@@ -258,13 +257,6 @@ TEST_F(AxisParallelConicsTest, RejectedInputs) {
     EXPECT_EQ(r.messageArg, QString::fromLatin1(c.arg));
     EXPECT_EQ(state_.inputRejected, 1);
   }
-  // A centre that is no number is refused as such.
-  ConicInput in = Page(kEllipseExplicitSheet, 1, 1, 1, 0, 0, 0);
-  in.fields.c = QStringLiteral(" . ");
-  const ConicResult r = Calc(in);
-  EXPECT_TRUE(r.rejected);
-  EXPECT_EQ(r.message, 0);
-  EXPECT_EQ(r.invalidText, QStringLiteral(" . "));
 }
 
 TEST_F(AxisParallelConicsTest, DemonstrationInputs) {

@@ -17,42 +17,41 @@ class ConicSectionsTest : public testing::Test {
  protected:
   void SetUp() override { DecimalComma = false; }
 
-  static QString Str(double x) { return ShortText(x, 17); }
 
   // An ellipse or hyperbola page with A, B, Z (explicit) or a, b (parametric).
   static ConicInput Conic(int mode, int sheet, double a, double b, double z = 1) {
     ConicInput in;
     in.mode = mode;
     in.sheet = sheet;
-    in.fields.a = Str(a);
-    in.fields.b = Str(b);
-    in.fields.zahl = Str(z);
-    in.fields.slope = in.fields.intercept = in.fields.p1x = in.fields.p1y = in.fields.p2x = in.fields.p2y =
-        QStringLiteral("0");
+    in.fields.a = a;
+    in.fields.b = b;
+    in.fields.zahl = z;
+    in.fields.p1xText = QStringLiteral("0");
     return in;
   }
   static ConicInput Parabola(int mode, int sheet, double value, int orientation = 1) {
     ConicInput in = Conic(mode, sheet, 0, 0, 0);
     in.orientation = orientation;
-    (sheet == kParabolaExplicitSheet ? in.fields.zahl : in.fields.b) = Str(value);
+    (sheet == kParabolaExplicitSheet ? in.fields.zahl : in.fields.b) = value;
     return in;
   }
   static ConicInput& At(ConicInput& in, double x0) {
-    in.fields.p1x = Str(x0);
+    in.fields.p1x = x0;
+    in.fields.p1xText = ShortText(x0, 17);
     return in;
   }
   static ConicInput& WithSlope(ConicInput& in, double m, double n) {
     in.twoPoint = false;
-    in.fields.slope = Str(m);
-    in.fields.intercept = Str(n);
+    in.fields.slope = m;
+    in.fields.intercept = n;
     return in;
   }
   static ConicInput& Through(ConicInput& in, double x1, double y1, double x2, double y2) {
     in.twoPoint = true;
-    in.fields.p1x = Str(x1);
-    in.fields.p1y = Str(y1);
-    in.fields.p2x = Str(x2);
-    in.fields.p2y = Str(y2);
+    in.fields.p1x = x1;
+    in.fields.p1y = y1;
+    in.fields.p2x = x2;
+    in.fields.p2y = y2;
     return in;
   }
   ConicResult Calc(const ConicInput& in) { return CalculateConic(in, state_); }
@@ -313,15 +312,6 @@ TEST_F(ConicSectionsTest, RefusedRunsLeaveNoNumbers) {
     EXPECT_EQ(state_.pointsX, QStringList({"7"}));
     EXPECT_EQ(state_.inputRejected, 1);
   }
-  {  // A field that is no number.
-    ConicInput in = Conic(0, kEllipseExplicitSheet, 2, 3, 0.1);
-    in.fields.b = QStringLiteral("     .   ");
-    const ConicResult r = Calc(in);
-    EXPECT_TRUE(r.rejected);
-    EXPECT_EQ(r.invalidText, "     .   ");
-    EXPECT_EQ(r.message, 0);
-    EXPECT_TRUE(r.writes.isEmpty());
-  }
 }
 
 TEST_F(ConicSectionsTest, DemonstrationInputs) {
@@ -382,7 +372,7 @@ TEST_F(RandomConics, PointsLieOnConicAndLine) {
     const ConicResult r = Calc(in);
     ASSERT_FALSE(r.rejected);
     const ConicValues& c = r.values;
-    const double m = TextToFloat(in.fields.slope), n = TextToFloat(in.fields.intercept);
+    const double m = double(in.fields.slope), n = double(in.fields.intercept);
     for (qsizetype k = 0; k < state_.pointsX.size(); ++k) {
       const double x = TextToFloat(state_.pointsX[k]), y = TextToFloat(state_.pointsY[k]);
       SCOPED_TRACE(testing::Message() << "sheet " << sheet << " x " << x << " y " << y);
@@ -521,19 +511,22 @@ TEST(ConicGraphTerms, TheAxisParallelWindowJoinsItsOffsets) {
   in.sheet = kHyperbolaExplicitSheet;
   in.halfA = 2;
   in.halfB = 1;
+  in.c = -1;
+  in.d = 1;
   in.cText = QStringLiteral("   -1.000");
   in.dText = QStringLiteral("    1.000");
   EXPECT_EQ(ConicGraphTerms(in), QStringList({"2.00000*(-COSH(K))-1.000", "1.00000*SINH(K)+1.000",
                                               "2.00000*COSH(K)-1.000", "1.00000*SINH(K)+1.000"}));
+  in.c = in.d = 0;
   in.cText = in.dText = QStringLiteral("    0.000");
   in.sheet = kEllipseParametricSheet;
   EXPECT_EQ(ConicGraphTerms(in), QStringList({"2.00000*COS(K)", "1.00000*SIN(K)"}));
   in.sheet = kParabolaExplicitSheet;
   in.p = -2;
   in.orientation = 3;  // the explicit parabola of this window opens by the sign of p alone
+  in.d = 2.5;
   in.dText = QStringLiteral(" 2.5");
   EXPECT_EQ(ConicGraphTerms(in), QStringList({"-K^2", "2.00000*K+2.5"}));
-  EXPECT_EQ(JoinedOffset(QStringLiteral("  .  ")), "");
 }
 
 }  // namespace

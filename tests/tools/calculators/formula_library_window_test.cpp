@@ -224,6 +224,35 @@ TEST_F(FormulaLibraryWindowTest, ChangingAConstantKeepsItsName) {
   EXPECT_EQ(Result(), "Y = 1020");
 }
 
+// A value emptied, or left with its sign alone, is no number: the dialog refuses it and stays open, and
+// the library keeps the constant's value.
+TEST_F(FormulaLibraryWindowTest, ChangingAConstantRefusesAValueThatIsNoNumber) {
+  for (const char* typed : {"", "-"}) {
+    SCOPED_TRACE(typed);
+    TForm125* w = OpenPhysics();
+    w->Lb_Variable->setCurrentRow(1);  // F
+    messages_.Clear();
+    bool stayed = false;
+    ScopedModalHook modal([&](QWidget* shown) {
+      auto* dialog = qobject_cast<TForm126*>(shown);
+      ASSERT_NE(dialog, nullptr);
+      testing_support::ActivateWindow(dialog);
+      testing_support::TypeIntoField(dialog->Ed_Wert, typed, dialog->Btn_Uebernehmen);
+      stayed = Form126 && Form126->isVisible();
+      ASSERT_EQ(messages_.Texts().size(), 1);
+      EXPECT_TRUE(messages_.Texts().first().endsWith("is not a valid floating point value"));
+      EXPECT_TRUE(dialog->Ed_Wert->hasFocus());
+      dialog->close();
+    });
+    w->Btn_Aendern->click();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(w->Library().values[1], "700");
+    EXPECT_TRUE(LibraryFile("Physik.fmw").startsWith("30\r\n700\r\n"));
+    delete w;
+    testing_support::DeletePendingWindows();
+  }
+}
+
 TEST_F(FormulaLibraryWindowTest, DeletingAConstantAsksAboutItsFormulas) {
   TForm125* w = OpenPhysics();
   w->Lb_Variable->setCurrentRow(w->Library().names.indexOf("R"));

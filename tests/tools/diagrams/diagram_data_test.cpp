@@ -24,17 +24,17 @@ class DiagramDataTest : public ::testing::Test {
 
 TEST_F(DiagramDataTest, CountsAreBroughtIntoRange) {
   const struct {
-    const char* text;
-    std::optional<int> count;
-  } cases[] = {{"0", 1}, {"150", 100}, {"5", 5}, {"  7 ", 7}, {"100", 100}, {"", std::nullopt}, {"1 2", 12}};
-  for (const auto& c : cases) EXPECT_EQ(DiagramCount(QString::fromLatin1(c.text)), c.count) << c.text;
+    double value;
+    int count;
+  } cases[] = {{0, 1}, {150, 100}, {5, 5}, {7.4, 7}, {100, 100}, {-3, 1}};
+  for (const auto& c : cases) EXPECT_EQ(DiagramCount(c.value), c.count) << c.value;
 }
 
 TEST_F(DiagramDataTest, TableIsReadWholeOrNotAtAll) {
-  QString cells[3][2] = {{"   1   ,500", ""}, {"   0   ,000", "  -2,25"}, {"7", "8"}};
+  std::optional<double> cells[3][2] = {{1.5, 0}, {0, -2.25}, {7, 8}};
   DiagramTableSource source;
-  source.rowsText = "3";
-  source.columnsText = "2";
+  source.rows = 3;
+  source.columns = 2;
   source.cell = [&cells](int c, int r) { return cells[r][c]; };
   source.rowLabel = [](int r) { return r == 1 ? QString() : QStringLiteral(" Row %1 ").arg(r); };
   source.colLabel = [](int c) { return QStringLiteral("Col %1").arg(c); };
@@ -42,23 +42,24 @@ TEST_F(DiagramDataTest, TableIsReadWholeOrNotAtAll) {
   EXPECT_EQ(DiagramRowCount, 3);
   EXPECT_EQ(DiagramColCount, 2);
   EXPECT_EQ(DiagramValues[0][0], 1.5);
-  EXPECT_EQ(DiagramValues[0][1], 0);  // empty counts 0
+  EXPECT_EQ(DiagramValues[0][1], 0);
   EXPECT_EQ(DiagramValues[1][0], 0);
   EXPECT_EQ(DiagramValues[1][1], -2.25);
   EXPECT_EQ(DiagramRowLabels[0], " Row 0 ");  // as typed
   EXPECT_EQ(DiagramRowLabels[1], "");
   EXPECT_EQ(DiagramColLabels[1], "Col 1");
 
-  // A bad cell leaves every shared entry as it was.
-  cells[0][0] = "   9   ,000";
-  cells[2][1] = "  ,  ";
-  QString bad;
-  EXPECT_FALSE(ReadDiagramTable(source, &bad));
-  EXPECT_EQ(bad, ",");
-  EXPECT_EQ(DiagramValues[0][0], 1.5);
-  source.rowsText = "";
-  EXPECT_FALSE(ReadDiagramTable(source, &bad));
-  EXPECT_EQ(DiagramRowCount, 3);
+  // A refused cell leaves every shared entry as it was.
+  cells[0][0] = 9;
+  cells[2][1] = std::nullopt;
+  source.rows = 2;
+  EXPECT_TRUE(ReadDiagramTable(source));
+  EXPECT_EQ(DiagramRowCount, 2);
+  source.rows = 3;
+  cells[0][0] = 4;
+  EXPECT_FALSE(ReadDiagramTable(source));
+  EXPECT_EQ(DiagramRowCount, 2);
+  EXPECT_EQ(DiagramValues[0][0], 9);
 }
 
 TEST_F(DiagramDataTest, ChartsOfTheExampleTable) {

@@ -142,6 +142,10 @@ TEST_F(DiagramWindowTest, BadCellGivesTheMessageAndNoChart) {
   ASSERT_EQ(messages.Requests().size(), 1);
   EXPECT_TRUE(messages.Texts().first().contains("is not a valid floating point value"));
   EXPECT_EQ(DiagramRowCount, 7);
+  // The refused cell is the grid's selected cell.
+  EXPECT_EQ(Form134->Stringgrid1->currentRow(), 3);
+  EXPECT_EQ(Form134->Stringgrid1->currentColumn(), 2);
+  EXPECT_TRUE(Form134->Stringgrid1->item(3, 2)->isSelected());
 
   Form134->Stringgrid1->SetCells(2, 3, QString());
   Form134->findChild<QPushButton*>("Button4")->click();

@@ -8,11 +8,14 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "core/number_text.h"
 #include "core/window_helpers.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
+#include "support/system_click.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
 #include "tools/quantities/unit_conversion_window.h"
@@ -115,14 +118,43 @@ TEST_F(QuantityWindowTest, ArrowKeysMoveThroughAClickedList) {
   EXPECT_TRUE(Form79->StaticText1->isVisible());
 }
 
-TEST_F(QuantityWindowTest, UnconvertibleFieldKeepsTheRelation) {
-  testing_support::MessageRecorder messages;
-  Form79->Item(QStringLiteral("BeispielMasse1"))->trigger();
-  testing_support::TypeAndPress(Form79->Ed_Faktor, QStringLiteral(","), Qt::Key_Tab);
-  ASSERT_FALSE(messages.Requests().isEmpty());
-  EXPECT_TRUE(messages.Texts().last().contains(QStringLiteral("is not a valid floating point value")));
-  EXPECT_EQ(Relation(), "1000 : 1");
-  EXPECT_EQ(Factor(), "1 : 1000");
+// An emptied field, or one left with the separator alone, stays so; every unit click refuses it and keeps
+// both ratios of the last pair that converted, also after the window is activated again.
+TEST_F(QuantityWindowTest, UnconvertibleFieldIsRefusedAndKeepsTheRatios) {
+  for (const QString& typed : {QString(), QStringLiteral(",")}) {
+    SCOPED_TRACE(typed.toStdString());
+    testing_support::MessageRecorder messages;
+    testing_support::ActivateWindow(Form79);
+    Form79->Item(QStringLiteral("BeispielMasse1"))->trigger();
+    testing_support::TypeAndPress(Form79->Ed_Faktor, typed, Qt::Key_Tab);
+    ASSERT_FALSE(messages.Requests().isEmpty());
+    EXPECT_EQ(messages.Texts().last(), "',' is not a valid floating point value");
+    EXPECT_EQ(StripBlanks(Form79->Ed_Faktor->Text()), ",");
+    for (int row : {2, 5}) {
+      messages.Clear();
+      QListWidget* list = Form79->Lb_Rechts;
+      testing_support::ClickThroughWindow(list->viewport(), list->visualItemRect(list->item(row)).center());
+      ASSERT_EQ(list->currentRow(), row);
+      EXPECT_EQ(messages.Texts(), QStringList{"',' is not a valid floating point value"});
+      testing_support::ExpectRefusedField(Form79->Ed_Faktor);
+      EXPECT_EQ(Factor(), "1 : 1000");
+      EXPECT_EQ(Relation(), "1000 : 1");
+      EXPECT_TRUE(Form79->StaticText1->isVisible());
+      EXPECT_TRUE(Form79->StaticText2->isVisible());
+      // As when the message box closes.
+      QWidget other;
+      other.show();
+      QApplication::setActiveWindow(&other);
+      testing_support::ActivateWindow(Form79);
+      EXPECT_EQ(StripBlanks(Form79->Ed_Faktor->Text()), ",");
+      EXPECT_TRUE(Form79->StaticText2->isVisible());
+      EXPECT_TRUE(Form79->Ed_Faktor->hasFocus());
+    }
+    testing_support::TypeAndPress(Form79->Ed_Faktor, QStringLiteral("2"), Qt::Key_Tab);
+    QListWidget* list = Form79->Lb_Rechts;
+    testing_support::ClickThroughWindow(list->viewport(), list->visualItemRect(list->item(11)).center());
+    EXPECT_EQ(Relation(), "2000 : 1");
+  }
 }
 
 TEST_F(QuantityWindowTest, HelpStatusAndRegistration) {
