@@ -204,10 +204,10 @@ bool FocusingRefusedField(const QObject* Edit) { return Edit != nullptr && Edit 
 
 std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank) {
   if (Blank == BlankField::Zero && NumberFieldBlank(Edit)) return Extended(0);
-  const QString text = StripBlanks(Edit->Text());
-  const std::optional<Extended> v = ExtendedFromText(text);
+  const std::optional<Extended> v = ExtendedFromText(StripBlanks(Edit->Text()));
   if (!v) {
-    ShowInvalidNumberMessage(text);
+    // The message trims the text itself; StripBlanks would drop a lone sign from it.
+    ShowInvalidNumberMessage(Edit->Text());
     FocusRefusedField(Edit);
   }
   return v;
