@@ -152,13 +152,6 @@ TopicWindowRow IntegralTopicRow(int form) {
   return row;
 }
 
-std::optional<Extended> IntegralFieldNumber(MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, field);
-  return value;
-}
-
 QStringList IntegralListLines(const QListWidget* box) {
   QStringList lines;
   for (int i = 0; i < box->count(); ++i) lines << box->item(i)->text();
@@ -645,9 +638,9 @@ bool TForm90::Poll() {
 void TForm90::Btn_BerechnenClick() {
   if (Busy_) return;
   const IntegralFormRow& f = IntegralFormOf(form_);
-  const std::optional<Extended> a = IntegralFieldNumber(Ed_Von);
+  const std::optional<double> a = ReadFieldNumber(Ed_Von);
   if (!a) return;
-  const std::optional<Extended> b = IntegralFieldNumber(Ed_Bis);
+  const std::optional<double> b = ReadFieldNumber(Ed_Bis);
   if (!b) return;
   BracketCountValid = 0;
   Lb_Ausgabe->clear();
