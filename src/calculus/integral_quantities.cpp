@@ -81,40 +81,45 @@ int EndNodes(int m) {
   return e >= 2 ? e : m / 2;
 }
 
-// The signed and the absolute integrals of K integrands over [p, q] by the double-exponential (tanh-sinh)
-// rule: no point lies on an end and they crowd towards both, so an integrand that grows without bound at
-// an end, as the length beside an infinite slope, is integrated as exactly as a smooth one. The step of the
-// rule is halved until no integral changes by more than `tolerance`. `integrands` gives the K values at
-// each of many points.
+// The signed and the absolute integrals of K integrands over the first and the last `EndNodes` steps of the
+// grid by the double-exponential (tanh-sinh) rule: no point lies on an end and they crowd towards both ends
+// of each piece, so an integrand that grows without bound at an end, as the length beside an infinite
+// slope, is integrated as exactly as a smooth one. The step of the rule is halved until no integral changes
+// by more than `tolerance`. `integrands` gives the K values at each of many points.
 template <std::size_t K>
 using IntegrandsAt = std::function<void(std::span<const Extended> x, std::vector<std::array<Extended, K>>& out)>;
 template <std::size_t K>
-void AddEndPiece(Extended p, Extended q, const IntegrandsAt<K>& integrands, Extended tolerance,
-                 std::array<Extended, K>& signedSum, std::array<Extended, K>& absoluteSum) {
+void AddEndPieces(const Grid& grid, const IntegrandsAt<K>& integrands, Extended tolerance,
+                  std::array<Extended, K>& signedSum, std::array<Extended, K>& absoluteSum) {
   constexpr Extended kLastT = 3.25L;  // where the points come within 1e-17 of the piece's width of its ends
   constexpr int kRefinements = 6;
-  const Extended half = (q - p) / 2;
+  const int e = EndNodes(grid.m);
+  const auto node = [&grid](int i) { return grid.x[std::size_t(i)]; };
+  const std::array<std::pair<Extended, Extended>, 2> pieces = {{{node(0), node(e)}, {node(grid.m - e), node(grid.m)}}};
   std::vector<Extended> points, weights;
   std::vector<std::array<Extended, K>> values;
   std::array<Extended, K> sumSigned{}, sumAbsolute{};  // the rule's sums before the factor of its step
-  Extended step = 0.25L;
+  Extended step = 0.5L;
   for (int level = 0; level <= kRefinements; ++level) {
     // The first level takes every multiple of its step, a later one the odd multiples of the halved step.
     step /= 2;
     points.clear();
     weights.clear();
-    for (int k = level == 0 ? 0 : 1; k * step <= kLastT; k += level == 0 ? 1 : 2) {
-      for (const int sign : {-1, 1}) {
-        if (k == 0 && sign > 0) continue;
-        const Extended t = sign * k * step;
-        const Extended u = kPi / 2 * std::sinh(std::fabs(t));
-        // The distance to the nearer end, half (1 - tanh u), without the cancellation.
-        const Extended apart = 2 * half / (std::exp(2 * u) + 1);
-        const Extended x = t < 0 ? p + apart : q - apart;
-        if (!(x > p && x < q)) continue;
-        const Extended c = std::cosh(u);
-        points.push_back(x);
-        weights.push_back(half * kPi / 2 * std::cosh(t) / (c * c));
+    for (const auto& [p, q] : pieces) {
+      const Extended half = (q - p) / 2;
+      for (int k = level == 0 ? 0 : 1; k * step <= kLastT; k += level == 0 ? 1 : 2) {
+        for (const int sign : {-1, 1}) {
+          if (k == 0 && sign > 0) continue;
+          const Extended t = sign * k * step;
+          const Extended u = kPi / 2 * std::sinh(std::fabs(t));
+          // The distance to the nearer end, half (1 - tanh u), without the cancellation.
+          const Extended apart = 2 * half / (std::exp(2 * u) + 1);
+          const Extended x = t < 0 ? p + apart : q - apart;
+          if (!(x > p && x < q)) continue;
+          const Extended c = std::cosh(u);
+          points.push_back(x);
+          weights.push_back(half * kPi / 2 * std::cosh(t) / (c * c));
+        }
       }
     }
     values.resize(points.size());
@@ -138,16 +143,6 @@ void AddEndPiece(Extended p, Extended q, const IntegrandsAt<K>& integrands, Exte
   }
 }
 
-// Both end pieces of the grid.
-template <std::size_t K>
-void AddEndPieces(const Grid& grid, const IntegrandsAt<K>& integrands, Extended tolerance,
-                  std::array<Extended, K>& signedSum, std::array<Extended, K>& absoluteSum) {
-  const int e = EndNodes(grid.m);
-  const auto node = [&grid](int i) { return grid.x[std::size_t(i)]; };
-  AddEndPiece<K>(node(0), node(e), integrands, tolerance, signedSum, absoluteSum);
-  AddEndPiece<K>(node(grid.m - e), node(grid.m), integrands, tolerance, signedSum, absoluteSum);
-}
-
 // The values of one formula, polled between chunks; false when the poll stopped it.
 bool Evaluate(const FormulaValues& values, const QString& formula, std::span<const Extended> x,
               std::span<Extended> y, std::span<std::uint8_t> undefined, const CalculationPoll& poll) {
@@ -167,8 +162,10 @@ struct TermNodes {
 
 // Buffers that the evaluations of one calculation share, one or two chunks long.
 struct NodeWork {
-  std::vector<Extended> shifted, below;
+  std::vector<Extended> shifted, below, nearSlopes;
   std::vector<std::uint8_t> scratch;
+  std::vector<std::size_t> nearEnd;  // the chunk's nodes beside an end
+  std::size_t nearCount = 0;         // how many nodes at each end may lie beside it
 };
 
 // One or two formulas, chunk by chunk, so that the shifted nodes and the values below stay in the cache
@@ -184,6 +181,9 @@ bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formula
   }
   work.shifted.resize(2 * kChunk);
   work.below.resize(kChunk);
+  // The nodes closer to an end than 256 kDerivativeStep (SlopeSteps), with one to spare for the rounding.
+  work.nearCount = grid.h > 0 ? std::size_t(std::min<Extended>(Extended(count), 256 * kDerivativeStep / grid.h + 2))
+                              : count;
   work.scratch.resize(kChunk);
   for (std::size_t start = 0; start < count; start += kChunk) {
     if (poll && poll()) return false;
@@ -192,13 +192,24 @@ bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formula
     const std::span<Extended> above = std::span<Extended>(work.shifted).first(size);
     const std::span<Extended> under = std::span<Extended>(work.shifted).subspan(kChunk, size);
     const std::span<std::uint8_t> scratch = std::span<std::uint8_t>(work.scratch).first(size);
-    bool nearEnd = false;
     for (std::size_t i = 0; i < size; ++i) {
-      const Extended step = slopeSteps.At(x[i]);
-      nearEnd = nearEnd || step != kDerivativeStep;
-      above[i] = x[i] + step;
-      under[i] = x[i] - step;
+      above[i] = x[i] + kDerivativeStep;
+      under[i] = x[i] - kDerivativeStep;
     }
+    // The few nodes beside an end take the narrower difference of SlopeSteps.
+    work.nearEnd.clear();
+    const auto narrow = [&](std::size_t from, std::size_t to) {  // the nodes from .. to - 1 of the grid
+      for (std::size_t node = std::max(from, start); node < std::min(to, start + size); ++node) {
+        const std::size_t i = node - start;
+        const Extended step = slopeSteps.At(x[i]);
+        if (step == kDerivativeStep) continue;
+        above[i] = x[i] + step;
+        under[i] = x[i] - step;
+        work.nearEnd.push_back(i);
+      }
+    };
+    narrow(0, work.nearCount);
+    narrow(std::max(work.nearCount, count - work.nearCount), count);
     for (std::size_t k = 0; k < formulas.size(); ++k) {
       TermNodes& t = *out[k];
       const std::span<Extended> d = std::span<Extended>(t.d).subspan(start, size);
@@ -206,11 +217,13 @@ bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formula
              std::span<std::uint8_t>(t.undefined).subspan(start, size));
       values(formulas[k], above, d, scratch);
       values(formulas[k], under, std::span<Extended>(work.below).first(size), scratch);
-      if (!nearEnd) {
-        for (std::size_t i = 0; i < size; ++i) d[i] = (d[i] - work.below[i]) * kSlopeFactor;
-      } else {
-        for (std::size_t i = 0; i < size; ++i) d[i] = (d[i] - work.below[i]) / (above[i] - under[i]);
+      work.nearSlopes.resize(work.nearEnd.size());
+      for (std::size_t j = 0; j < work.nearEnd.size(); ++j) {
+        const std::size_t i = work.nearEnd[j];
+        work.nearSlopes[j] = (d[i] - work.below[i]) / (above[i] - under[i]);
       }
+      for (std::size_t i = 0; i < size; ++i) d[i] = (d[i] - work.below[i]) * kSlopeFactor;
+      for (std::size_t j = 0; j < work.nearEnd.size(); ++j) d[work.nearEnd[j]] = work.nearSlopes[j];
     }
   }
   return true;
@@ -545,16 +558,26 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
     std::array<double*, kExplicitIntegrands> g;
     for (std::size_t k = 0; k < g.size(); ++k) g[k] = smooth[k].data();
     const Extended *x = grid.x.data(), *y1 = t1.y.data(), *d1 = t1.d.data();
+    // The integrands of ExplicitIntegrands, written out: this loop runs over every node of every doubling.
     if (!r.twoFunctions) {
       for (std::size_t i = 0; i < count; ++i) {
-        const auto v = ExplicitIntegrands(false, x[i], y1[i], d1[i], 0, 0);
-        for (std::size_t k = 0; k < kExplicitIntegrands; ++k) g[k][i] = double(v[k]);
+        const Extended length = std::sqrt(1 + d1[i] * d1[i]);
+        g[0][i] = y1[i];
+        g[1][i] = kPi * y1[i] * y1[i];
+        g[2][i] = kPi * x[i] * x[i] * d1[i];
+        g[3][i] = length;
+        g[4][i] = 2 * kPi * y1[i] * length;
+        g[5][i] = x[i] * y1[i];
       }
     } else {
       const Extended *y2 = t2.y.data(), *d2 = t2.d.data();
       for (std::size_t i = 0; i < count; ++i) {
-        const auto v = ExplicitIntegrands(true, x[i], y1[i], d1[i], y2[i], d2[i]);
-        for (std::size_t k = 0; k < kExplicitIntegrands; ++k) g[k][i] = double(v[k]);
+        g[0][i] = y1[i] - y2[i];
+        g[1][i] = kPi * (y2[i] * y2[i] - y1[i] * y1[i]);
+        g[2][i] = kPi * x[i] * x[i] * (d1[i] - d2[i]);
+        g[3][i] = std::sqrt(1 + d1[i] * d1[i]);
+        g[4][i] = std::sqrt(1 + d2[i] * d2[i]);
+        g[5][i] = x[i] * (y1[i] - y2[i]);
       }
     }
     r.steps = m;
