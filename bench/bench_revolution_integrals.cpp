@@ -1,12 +1,11 @@
-// Speed of the 3D integrals: the two-function calculation at 20000 steps ("SIN(X)+2" and "X^2", 80004
-// evaluations) and the radius table of the "Function values" dialog at its cap (10001 rows of
-// "SIN(X)+2"), each beside its bare evaluations in the same run. Prints the milliseconds and the ratios;
-// the goal for each is at most 1.2.
+// Speed of the 3D integrals: the two-function calculation at 20000 steps ("SIN(X)+2" and "X^2", each at
+// every node and at both sides of its centred slope: 120006 evaluations) and the radius table of the
+// "Function values" dialog at its cap (10001 rows of "SIN(X)+2"), each beside its bare evaluations in the
+// same run. Prints the milliseconds and the ratios; the goal for each is at most 1.2.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <array>
-#include <span>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -34,7 +33,7 @@ double Time(const std::function<void()>& run) { return bench::Milliseconds(run);
 volatile long double sink = 0;
 
 // The window's poll: messages let through every 10 ms.
-RevolutionPoll WindowLikePoll(QElapsedTimer& timer, int& count) {
+CalculationPoll WindowLikePoll(QElapsedTimer& timer, int& count) {
   return [&timer, &count] {
     ++count;
     if (timer.isValid() && timer.elapsed() < 10) return false;
@@ -53,65 +52,53 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
   const QStringList terms{kFirst, kSecond};
 
-  // The calculation: points 0 to 20000, two functions, each at the point and 0.005 further.
+  // The calculation: nodes 0 to 20000, two functions, each at the node and at both sides of its slope.
+  std::vector<std::vector<Extended>> nodes;
+  for (const Extended shift : {Extended(0), kDerivativeStep, -kDerivativeStep}) {
+    std::vector<Extended>& x = nodes.emplace_back(20001);
+    for (int i = 0; i <= 20000; ++i) x[std::size_t(i)] = i * (1.0L / 20000) + shift;
+  }
+  std::vector<Extended> y(20001);
+  std::vector<std::uint8_t> undefined(y.size());
   std::vector<double> bare, batch, calc;
+  int stepsUsed = 0;
   for (int r = 0; r < runs; ++r) {
     batch.push_back(Time([&] {
-      // The same points through the batch evaluator the calculation uses, in its blocks.
-      std::array<Extended, kRevolutionBlock> t{}, values{};
-      std::array<std::uint8_t, kRevolutionBlock> undefined{};
-      const long double h = 1.0L / 20000;
-      long double x = 0, s = 0;
-      for (int first = 0; first <= 20000; first += kRevolutionBlock) {
-        const int count = std::min(kRevolutionBlock, 20001 - first);
-        for (const Extended shift : {0.0L, 0.005L}) {
-          long double at = x;
-          for (int k = 0; k < count; ++k) {
-            if (first + k > 0) at += h;
-            t[std::size_t(k)] = at + shift;
-          }
-          for (const QString& term : terms) {
-            EvaluateCurveFormulaMany(term, std::span<const Extended>(t.data(), std::size_t(count)),
-                                     std::span<Extended>(values.data(), std::size_t(count)),
-                                     std::span<std::uint8_t>(undefined.data(), std::size_t(count)));
-            s += values[0];
-          }
+      // The same points through the batch evaluator the calculation uses.
+      long double s = 0;
+      for (const QString& term : terms)
+        for (const std::vector<Extended>& x : nodes) {
+          EvaluateFormulaMany(term, 0, x, y, undefined);
+          s += y[0];
         }
-        x = t[std::size_t(count - 1)] - 0.005L;
-      }
       sink = s;
     }));
     bare.push_back(Time([&] {
-      const long double h = 1.0L / 20000;
-      long double t = 0, s = 0;
-      for (int i = 0; i <= 20000; ++i) {
-        if (i > 0) t += h;
-        for (const QString& term : terms) s += EvaluateFormula(term, t, t) + EvaluateFormula(term, t + 0.005L, t + 0.005L);
-      }
+      long double s = 0;
+      for (const std::vector<Extended>& x : nodes)
+        for (const long double t : x)
+          for (const QString& term : terms) s += EvaluateFormula(term, t, t);
       sink = s;
     }));
     calc.push_back(Time([&] {
       RevolutionInput input;
       input.mode = RevolutionMode::TwoFunctions;
+      input.first = kFirst;
+      input.second = kSecond;
       input.a = 0;
       input.b = 1;
       input.scrollPosition = 20000;
       QElapsedTimer timer;
       int count = 0;
-      std::array<std::uint8_t, kRevolutionBlock> undefined{};
-      const RevolutionResult result = CalculateRevolution(
-          input,
-          [&](int term, std::span<const Extended> t, std::span<Extended> values) {
-            EvaluateCurveFormulaMany(terms[term], t, values, std::span<std::uint8_t>(undefined.data(), t.size()));
-          },
-          WindowLikePoll(timer, count));
+      const RevolutionResult result = CalculateRevolution(input, WindowLikePoll(timer, count));
+      stepsUsed = result.steps;
       sink = result.volumeX;
     }));
   }
   const double bareCalc = Median(bare), batchCalc = Median(batch), runCalc = Median(calc);
-  std::printf("Two functions, 20000 steps (80004 evaluations): calculation %.1f ms, bare evaluations %.1f ms, "
-              "ratio %.2f (goal at most 1.2); the same evaluations in blocks %.1f ms, ratio %.2f\n",
-              runCalc, bareCalc, runCalc / bareCalc, batchCalc, runCalc / batchCalc);
+  std::printf("Two functions, 20000 steps (%d used, 120006 evaluations): calculation %.1f ms, bare evaluations "
+              "%.1f ms, ratio %.2f (goal at most 1.2); the same evaluations in batches %.1f ms, ratio %.2f\n",
+              stepsUsed, runCalc, bareCalc, runCalc / bareCalc, batchCalc, runCalc / batchCalc);
   bench::PrintGoal("two_functions_20000", runCalc, bareCalc, 1.2);
 
   // The radius table at its cap: -500 to 500 with the step 0.1, 10001 rows.
@@ -145,9 +132,9 @@ int main(int argc, char** argv) {
       QElapsedTimer timer;
       int count = 0;
       // The dialog reads the clock every 32 rows.
-      const RevolutionPoll windowPoll = WindowLikePoll(timer, count);
+      const CalculationPoll windowPoll = WindowLikePoll(timer, count);
       int rowsSinceClock = 0;
-      const RevolutionPoll poll = [&] {
+      const CalculationPoll poll = [&] {
         if (timer.isValid() && ++rowsSinceClock < 32) return false;
         rowsSinceClock = 0;
         return windowPoll();

@@ -7,7 +7,11 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
 
+#include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
@@ -125,11 +129,15 @@ void ReportAnalysisBoxes(const QListWidget* zeros, const QListWidget* extrema, c
   MakeEquallyLong({&ReportList2, &ReportList3, &ReportList4});
 }
 
-std::optional<Extended> RangeFieldValue(MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, field);
-  return value;
+std::optional<int> ReadWholeField(MaskEdit* field) {
+  const std::optional<Extended> value = ReadFieldExtended(field);
+  if (!value) return std::nullopt;
+  return int(std::clamp<Extended>(std::trunc(*value), -1e9L, 1e9L));
+}
+
+void HintEmptyCountsAsZero(std::initializer_list<QWidget*> widgets) {
+  for (QWidget* widget : widgets)
+    if (widget != nullptr) widget->setToolTip(QString::fromLatin1(kEmptyCountsAsZeroHint));
 }
 
 }  // namespace kv

@@ -47,8 +47,12 @@ void MakeEquallyLong(std::initializer_list<QStringList*> lists);
 // ReportList2 to ReportList4: the trimmed lines of the three boxes, equally long.
 void ReportAnalysisBoxes(const QListWidget* zeros, const QListWidget* extrema, const QListWidget* inflection);
 
-// The number of a range field (blanks removed); empty after the invalid-number message when its text
-// holds none, the field then focused with its text selected.
-std::optional<Extended> RangeFieldValue(MaskEdit* field);
+// The whole number in a count field (its mask takes digits and a sign only), read by ReadFieldExtended.
+std::optional<int> ReadWholeField(MaskEdit* field);
+
+// The hint of the number fields that a window reads as 0 while they are empty (BlankField::Zero), and of
+// the labels that name them.
+inline constexpr char kEmptyCountsAsZeroHint[] = "An empty field counts as 0";
+void HintEmptyCountsAsZero(std::initializer_list<QWidget*> widgets);
 
 }  // namespace kv

@@ -63,13 +63,6 @@ TopicWindowRow FunctionValuesTopicRow() {
   return row;
 }
 
-std::optional<Extended> ValuesFieldNumber(MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, field);
-  return value;
-}
-
 }  // namespace
 
 FunctionValuesPollHook SetFunctionValuesPollHook(FunctionValuesPollHook hook) {
@@ -254,15 +247,15 @@ void TForm181::Btn_BerechnenClick() {
   input.kind = kind_;
   const bool rangeShown = kind_ != RotationValueKind::Degrees;
   if (rangeShown) {
-    const std::optional<Extended> from = ValuesFieldNumber(Ed_Von);
+    const std::optional<double> from = ReadFieldNumber(Ed_Von);
     if (!from) return;
-    const std::optional<Extended> to = ValuesFieldNumber(Ed_Bis);
+    const std::optional<double> to = ReadFieldNumber(Ed_Bis);
     if (!to) return;
     input.from = *from;
     input.to = *to;
   }
   if (kind_ != RotationValueKind::Radius) {
-    const std::optional<Extended> x = ValuesFieldNumber(Ed_X);
+    const std::optional<double> x = ReadFieldNumber(Ed_X);
     if (!x) return;
     input.position = *x;
   }

@@ -152,13 +152,6 @@ TopicWindowRow IntegralTopicRow(int form) {
   return row;
 }
 
-std::optional<Extended> IntegralFieldNumber(MaskEdit* field) {
-  const QString text = StripBlanks(field->Text());
-  const std::optional<double> value = NumberFromText(text);
-  if (!value) ShowInvalidNumberMessage(text, field);
-  return value;
-}
-
 QStringList IntegralListLines(const QListWidget* box) {
   QStringList lines;
   for (int i = 0; i < box->count(); ++i) lines << box->item(i)->text();
@@ -645,9 +638,9 @@ bool TForm90::Poll() {
 void TForm90::Btn_BerechnenClick() {
   if (Busy_) return;
   const IntegralFormRow& f = IntegralFormOf(form_);
-  const std::optional<Extended> a = IntegralFieldNumber(Ed_Von);
+  const std::optional<double> a = ReadFieldNumber(Ed_Von);
   if (!a) return;
-  const std::optional<Extended> b = IntegralFieldNumber(Ed_Bis);
+  const std::optional<double> b = ReadFieldNumber(Ed_Bis);
   if (!b) return;
   BracketCountValid = 0;
   Lb_Ausgabe->clear();
@@ -660,17 +653,17 @@ void TForm90::Btn_BerechnenClick() {
   QString second = Ed_Unten->text().trimmed();
   const auto refuse = [](const char* name) { ShowCatalogMessage(74, {QString::fromLatin1(name), QString()}, MsgError); };
   RevolutionInput input;
-  QStringList terms;
   if (!Parametric()) {
     if (first.isEmpty() && second.isEmpty()) return refuse(f.field0);
     if (!first.isEmpty() && !FormulaOk(first)) return refuse(f.field0);
     if (!second.isEmpty() && !FormulaOk(second)) return refuse(f.field1);
     if (!first.isEmpty() && !second.isEmpty()) {
       input.mode = RevolutionMode::TwoFunctions;
-      terms << first << second;
+      input.first = first;
+      input.second = second;
     } else {
       input.mode = RevolutionMode::OneFunction;
-      terms << (first.isEmpty() ? second : first);
+      input.first = first.isEmpty() ? second : first;
     }
   } else {
     if (first.isEmpty() && second.isEmpty()) return refuse(f.field0);
@@ -679,7 +672,8 @@ void TForm90::Btn_BerechnenClick() {
     if (!FormulaOk(first)) return refuse(f.field0);
     if (!FormulaOk(second)) return refuse(f.field1);
     input.mode = RevolutionMode::Parametric;
-    terms << first.replace(u'K', u'X') << second.replace(u'K', u'X');
+    input.first = first.replace(u'K', u'X');
+    input.second = second.replace(u'K', u'X');
   }
   input.a = *a;
   input.b = *b;
@@ -700,13 +694,9 @@ void TForm90::Btn_BerechnenClick() {
     sinceMessages.start();
     return stop || !self;
   };
-  std::array<std::uint8_t, kRevolutionBlock> undefined{};
-  const auto evaluate = [&terms, &undefined](int term, std::span<const Extended> t, std::span<Extended> values) {
-    EvaluateCurveFormulaMany(terms[term], t, values, std::span<std::uint8_t>(undefined.data(), t.size()));
-  };
   RevolutionResult result;
   try {
-    result = CalculateRevolution(input, evaluate, poll);
+    result = CalculateRevolution(input, poll);
   } catch (...) {
     if (self) {
       RestoreCursor();

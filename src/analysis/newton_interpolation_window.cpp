@@ -128,6 +128,7 @@ void TForm86::BuildControls() {
     yLabel->setObjectName(QStringLiteral("Lbl_Y_%1").arg(i));
     xs_[std::size_t(i)] = NewAnalysisField(pairsBox, QStringLiteral("Ed_X_%1").arg(i));
     ys_[std::size_t(i)] = NewAnalysisField(pairsBox, QStringLiteral("Ed_Y_%1").arg(i));
+    HintEmptyCountsAsZero({xLabel, yLabel, xs_[std::size_t(i)], ys_[std::size_t(i)]});
     pairs->addWidget(xLabel, row, 0);
     pairs->addWidget(xs_[std::size_t(i)], row, 1);
     pairs->addWidget(yLabel, row, 2);
@@ -333,25 +334,26 @@ void TForm86::FailurePath(bool withMessage) {
 
 bool TForm86::Calculate() {
   LeaveFocusedField();
-  calculated_ = true;
-  Memo1->clear();
-  coefficients = {};
-  const QList<MaskEdit*> pairFields = PairFields();
-  AlignMaskEditTextsOrZero(pairFields);
+  // The pairs are read before anything is shown: a refused one leaves the last results.
+  const int n = std::clamp(PairCount, 2, kMaxInterpolationPairs);
   std::array<Extended, 6> x{}, y{};
-  for (int i = 0; i < 6; ++i) {
+  QList<MaskEdit*> usedFields;
+  for (int i = 0; i < n; ++i) {
     for (auto [field, value] : {std::pair{Ed_X(i), &x[std::size_t(i)]}, std::pair{Ed_Y(i), &y[std::size_t(i)]}}) {
-      const QString text = field->Text().trimmed();
-      const std::optional<double> number = text.isEmpty() ? std::optional<double>(0) : NumberFromText(text);
+      const std::optional<double> number = ReadFieldNumber(field, BlankField::Zero);
       if (!number) {
         calculated_ = false;
-        ShowInvalidNumberMessage(text, field);
         return false;
       }
       *value = *number;
+      usedFields << field;
     }
   }
-  const int n = std::clamp(PairCount, 2, kMaxInterpolationPairs);
+  calculated_ = true;
+  Memo1->clear();
+  coefficients = {};
+  // An empty pair field was read as 0 and shows it now.
+  AlignMaskEditTextsOrZero(usedFields);
   InterpolationXTexts.clear();
   InterpolationYTexts.clear();
   for (int i = 0; i < n; ++i) {
@@ -389,10 +391,12 @@ bool TForm86::Calculate() {
   Lb_Wendepunkte->clear();
   InterpolationAnalysis.Clear();
   ZeroAbscissaList.clear();
-  const std::optional<Extended> from = RangeFieldValue(Ed_Von);
+  const std::optional<double> from = ReadFieldNumber(Ed_Von);
   if (!from) return false;
-  const std::optional<Extended> to = RangeFieldValue(Ed_Bis);
+  const std::optional<double> to = ReadFieldNumber(Ed_Bis);
   if (!to) return false;
+  analysisFrom_ = *from;
+  analysisTo_ = *to;
   RadianMode = 1;
   CurveAnalysisInput input;
   input.member = CurveAnalysisMember::Interpolation;
@@ -412,15 +416,15 @@ void TForm86::Btn_GraphClick() {
   if (!Calculate() || !calculated_) return;
   MarkRangeX = Chb_0->isChecked() ? 1 : 0;
   if (MarkRangeX) {
-    MarkRangeXFrom = NumberFromText(StripBlanks(Ed_Von->Text())).value_or(0);
-    MarkRangeXTo = NumberFromText(StripBlanks(Ed_Bis->Text())).value_or(0);
+    MarkRangeXFrom = double(analysisFrom_);
+    MarkRangeXTo = double(analysisTo_);
   }
   const quint8 lines = Chb_Mark->isChecked() ? 1 : 0;
   MarkLineX1 = lines;
   MarkLineX2 = lines;
   if (lines) {
-    MarkLineX1Value = NumberFromText(StripBlanks(Ed_Von->Text())).value_or(0);
-    MarkLineX2Value = NumberFromText(StripBlanks(Ed_Bis->Text())).value_or(0);
+    MarkLineX1Value = double(analysisFrom_);
+    MarkLineX2Value = double(analysisTo_);
   }
   FunctionTermsHandedOver = 0;
   RadianMode = 1;

@@ -90,6 +90,7 @@ class TForm86 : public CurveAnalysisWindow {
   std::array<MaskEdit*, 6> xs_{};
   std::array<MaskEdit*, 6> ys_{};
   bool calculated_ = false;
+  Extended analysisFrom_ = 0, analysisTo_ = 0;  // the analysis range the last calculation read
 };
 
 extern QPointer<TForm86> Form86;

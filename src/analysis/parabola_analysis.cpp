@@ -260,6 +260,7 @@ struct FieldNumber {
 
 FieldNumber ReadField(const QString& fieldText) {
   const QString trimmed = fieldText.trimmed();
+  // For the equation's text as typed only; the window's field reader refuses such a field as a coefficient.
   return {TrimDecimals(trimmed), NumberFromText(trimmed).value_or(0)};
 }
 

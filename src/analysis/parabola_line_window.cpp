@@ -524,18 +524,12 @@ void TForm80::FocusTopPanel() {
 bool TForm80::ReadCoefficients(ParabolaCoefficients& into) {
   for (int function : {1, 2}) {
     const std::array<MaskEdit*, 3> f = Fields(function);
-    QString bad;
-    const auto k = QuadraticCoefficients(FormOf(function), f[0]->Text(), f[1]->Text(), f[2]->Text(), &bad);
-    if (!k) {
-      ShowInvalidNumberMessage(bad);
-      for (std::size_t i = FormOf(function) == QuadraticForm::General ? 0 : 1; i < f.size(); ++i) {
-        if (!NumberFromText(f[i]->Text().trimmed())) {
-          FocusRefusedField(f[i]);
-          break;
-        }
-      }
-      return false;
-    }
+    // The normal and the vertex form have no a to read.
+    for (std::size_t i = FormOf(function) == QuadraticForm::General ? 0 : 1; i < f.size(); ++i)
+      if (!ReadFieldNumber(f[i])) return false;
+    const auto k = QuadraticCoefficients(FormOf(function), StripBlanks(f[0]->Text()), StripBlanks(f[1]->Text()),
+                                         StripBlanks(f[2]->Text()));
+    if (!k) return false;
     std::copy(k->begin(), k->end(), into.begin() + (function == 1 ? 0 : 3));
   }
   return true;

@@ -532,7 +532,10 @@ void TForm20::RangeFieldLeft() {
                        StripBlanks(Ed_Bis->Text()) == QStringLiteral("3") + point + QStringLiteral("14159");
   if (!piRange) Chb_Beschrift->setChecked(false);
   Chb_Beschrift->setEnabled(piRange);
-  if (TextToFloat(Ed_Bis->Text()) <= TextToFloat(Ed_Von->Text())) Ed_Von->setFocus();
+  // Only two numbers can stand the wrong way round; Graph refuses a field that holds none.
+  const std::optional<Extended> from = ExtendedFromText(StripBlanks(Ed_Von->Text()));
+  const std::optional<Extended> to = ExtendedFromText(StripBlanks(Ed_Bis->Text()));
+  if (from && to && *to <= *from) Ed_Von->setFocus();
 }
 
 bool TForm20::CheckedFormula(const QString& text, const QString& letters) const {

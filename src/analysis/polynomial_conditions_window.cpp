@@ -208,6 +208,7 @@ void TForm297::BuildControls() {
     rowLayout->addWidget(NewPolynomialLabel(row, QStringLiteral("Label%1").arg(kEqualLabels[k - 1]), QStringLiteral("=")), 2, 3);
     fields_[std::size_t(2 * k - 1)] = NewAnalysisField(row, QStringLiteral("Ed_%1").arg(2 * k));
     rowLayout->addWidget(fields_[std::size_t(2 * k - 1)], 2, 4);
+    HintEmptyCountsAsZero({rowLabels_[std::size_t(k - 1)], fields_[std::size_t(2 * k - 2)], fields_[std::size_t(2 * k - 1)]});
     conditions->addWidget(row, (k - 1) % 2, (k - 1) / 2);
   }
   top->addWidget(conditionsBox);
@@ -370,23 +371,26 @@ void TForm297::Btn_BerechnenClick() {
 
 bool TForm297::Calculate() {
   LeaveFocusedField();
+  // The conditions are read before anything is shown: a refused one leaves the last results. The rows past
+  // the order are hidden and not used.
+  const int rowsUsed = Order() + 1;
+  QList<MaskEdit*> read;
+  std::array<double, kConditionRows> x = ConditionX, y = ConditionY;
+  for (int k = 1; k <= rowsUsed; ++k) {
+    for (auto [field, value] : {std::pair{Ed(2 * k - 1), &x[std::size_t(k - 1)]}, std::pair{Ed(2 * k), &y[std::size_t(k - 1)]}}) {
+      const std::optional<double> number = ReadFieldNumber(field, BlankField::Zero);
+      if (!number) return false;
+      *value = *number;
+      read << field;
+    }
+  }
+  ConditionX = x;
+  ConditionY = y;
   Lbl_Funktion->clear();
   for (QLabel* label : coefficientLabels_) label->hide();
   PolynomialCoefficients = {};
-  const QList<MaskEdit*> numbers = NumberFields();
-  AlignMaskEditTextsOrZero(numbers);
-  for (int k = 1; k <= 6; ++k) {
-    for (auto [field, value] : {std::pair{Ed(2 * k - 1), &ConditionX[std::size_t(k - 1)]},
-                                std::pair{Ed(2 * k), &ConditionY[std::size_t(k - 1)]}}) {
-      const QString text = StripBlanks(field->Text());
-      const std::optional<double> number = text.isEmpty() ? std::optional<double>(0) : NumberFromText(text);
-      if (!number) {
-        ShowInvalidNumberMessage(text, field);
-        return false;
-      }
-      *value = *number;
-    }
-  }
+  // An empty condition field was read as 0 and shows it now.
+  AlignMaskEditTextsOrZero(read);
   const int order = Order();
   const int n = order + 1;
   std::array<ConditionType, kConditionRows> types{};
@@ -407,15 +411,17 @@ bool TForm297::Calculate() {
   }
   Lbl_Funktion->setText(ConditionEquationText(order, PolynomialCoefficients));
 
-  const std::optional<Extended> from = RangeFieldValue(Ed_Von);
+  const std::optional<double> from = ReadFieldNumber(Ed_Von);
   if (!from) return false;
-  const std::optional<Extended> to = RangeFieldValue(Ed_Bis);
+  const std::optional<double> to = ReadFieldNumber(Ed_Bis);
   if (!to) return false;
+  analysisFrom_ = *from;
+  analysisTo_ = *to;
   CurveAnalysisInput input;
   input.member = CurveAnalysisMember::Polynomial;
   for (int i = 0; i < n; ++i) input.numerator[std::size_t(5 - (n - 1 - i))] = PolynomialCoefficients[std::size_t(i)];
-  input.from = *from;
-  input.to = *to;
+  input.from = analysisFrom_;
+  input.to = analysisTo_;
   input.fineness = Fineness();
   RadianMode = 1;
   const CurveAnalysisResult result = RunWindowAnalysis(input, run_);
@@ -550,8 +556,6 @@ bool PolynomialCurveValue(int derivative, Extended x, Extended& y) {
 int TermDerivative(int term) { return std::clamp(CurveOperations.value(term).toInt(), 0, 2); }
 
 
-Extended RangeValue(const MaskEdit* field) { return NumberFromText(StripBlanks(field->Text())).value_or(0); }
-
 // Range lines, brushed range and condition points before the analysis marks.
 void DrawPolynomialMarks(Canvas& c) {
   TForm297* w = Form297.data();
@@ -560,7 +564,7 @@ void DrawPolynomialMarks(Canvas& c) {
   const int height = Form2 && Form2->Pb_PaintBox2 ? Form2->Pb_PaintBox2->height() : PaintBox2Rect.height();
   c.Brush.Style = GdiBrushStyle::Clear;
   c.Pen.Color = clBlack;
-  const int x1 = WorldToPixelX(RangeValue(w->Ed_Von), 32767), x2 = WorldToPixelX(RangeValue(w->Ed_Bis), 32767);
+  const int x1 = WorldToPixelX(w->AnalysisFrom(), 32767), x2 = WorldToPixelX(w->AnalysisTo(), 32767);
   if (w->Chb_Mark->isChecked()) {
     c.Pen.Style = GdiPenStyle::Dash;
     c.MoveTo(x1, ScreenOffsetY);

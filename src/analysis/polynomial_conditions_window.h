@@ -35,6 +35,9 @@ class TForm297 : public CurveAnalysisWindow {
   bool RowShown(int row) const;
   int Order() const;
   bool Singular() const { return singular_; }
+  // The analysis range the last calculation read.
+  Extended AnalysisFrom() const { return analysisFrom_; }
+  Extended AnalysisTo() const { return analysisTo_; }
 
   void Btn_BerechnenClick();
   void Btn_GraphClick(QObject* Sender);
@@ -93,6 +96,7 @@ class TForm297 : public CurveAnalysisWindow {
   std::array<QWidget*, 6> rows_{};
   std::array<QLabel*, 6> coefficientLabels_{};
   bool singular_ = false;
+  Extended analysisFrom_ = 0, analysisTo_ = 0;
 };
 
 extern QPointer<TForm297> Form297;

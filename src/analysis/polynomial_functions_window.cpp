@@ -132,14 +132,18 @@ void TForm87::BuildControls() {
     grid->addWidget(label(coefficients, QStringLiteral("a%1").arg(k)), 0, 9 - k, Qt::AlignCenter);
     grid->addWidget(label(coefficients, QStringLiteral("b%1").arg(k)), 2, 9 - k, Qt::AlignCenter);
   }
-  grid->addWidget(label(coefficients, QStringLiteral("Polynomial 1: A(x) =")), 1, 0);
-  grid->addWidget(label(coefficients, QStringLiteral("Polynomial 2: B(x) =")), 3, 0);
+  QLabel* firstName = label(coefficients, QStringLiteral("Polynomial 1: A(x) ="));
+  QLabel* secondName = label(coefficients, QStringLiteral("Polynomial 2: B(x) ="));
+  HintEmptyCountsAsZero({firstName, secondName});
+  grid->addWidget(firstName, 1, 0);
+  grid->addWidget(secondName, 3, 0);
   for (int k = 8; k >= 0; --k) {
     for (const bool second : {false, true}) {
       auto* field = new MaskEdit(coefficients);
       field->setObjectName(QStringLiteral("Ed_%1_%2").arg(second ? u'B' : u'A').arg(k));
       field->setFixedWidth(64);
       field->setAlignment(Qt::AlignRight);
+      HintEmptyCountsAsZero({field});
       SetFieldTag(field, (second ? 18 : 9) - k);
       (second ? b_ : a_)[std::size_t(k)] = field;
       grid->addWidget(field, second ? 3 : 1, 9 - k);
@@ -215,7 +219,7 @@ void TForm87::BuildControls() {
   NumberFieldRow row;
   row.fields = fields;
   row.mask = kArithmeticFieldMask;
-  row.leave = [](MaskEdit* field) { AlignMaskEditTextsOrZero({field}); };
+  row.leave = [](MaskEdit* field) { AlignMaskEditTexts({field}); };
   row.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_B(0) ? Ed_A(8) : nullptr; };
   AddNumberFields(std::move(row));
 }
@@ -268,13 +272,8 @@ void TForm87::BitBtn1Click() {
 std::optional<PolynomialCoeffs> TForm87::ReadCoefficients(bool second) const {
   PolynomialCoeffs c{};
   for (int k = 0; k < 9; ++k) {
-    MaskEdit* field = second ? Ed_B(k) : Ed_A(k);
-    const QString text = field->Text().trimmed();
-    const std::optional<double> value = text.isEmpty() ? std::optional<double>(0) : NumberFromText(text);
-    if (!value) {
-      ShowInvalidNumberMessage(text, field);
-      return std::nullopt;
-    }
+    const std::optional<double> value = ReadFieldNumber(second ? Ed_B(k) : Ed_A(k), BlankField::Zero);
+    if (!value) return std::nullopt;
     c[std::size_t(k)] = *value;
   }
   return c;
@@ -284,13 +283,14 @@ void TForm87::ShowMemo(QPlainTextEdit* memo, const QStringList& lines) { memo->s
 
 bool TForm87::Btn_BerechnenClick() {
   LeaveFocusedField();
-  for (QCheckBox* box : boxes_) box->setEnabled(true);
-  AlignMaskEditTextsOrZero(CoefficientFields());
-  Btn_Graph->setEnabled(true);
   const std::optional<PolynomialCoeffs> a = ReadCoefficients(false);
   if (!a) return false;
   const std::optional<PolynomialCoeffs> b = ReadCoefficients(true);
   if (!b) return false;
+  for (QCheckBox* box : boxes_) box->setEnabled(true);
+  // An empty coefficient was read as 0 and shows it now.
+  AlignMaskEditTextsOrZero(CoefficientFields());
+  Btn_Graph->setEnabled(true);
 
   QFont bold = font();
   bold.setBold(true);
@@ -381,11 +381,11 @@ void TForm87::ffnen1Click() {
 
 void TForm87::Speichern1Click() {
   LeaveFocusedField();
-  AlignMaskEditTextsOrZero(CoefficientFields());
   const std::optional<PolynomialCoeffs> a = ReadCoefficients(false);
   if (!a) return;
   const std::optional<PolynomialCoeffs> b = ReadCoefficients(true);
   if (!b) return;
+  AlignMaskEditTextsOrZero(CoefficientFields());
   FileDialogRequest request;
   request.save = true;
   request.title = QStringLiteral("Save file");

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -415,12 +416,6 @@ void ValuesExample(TForm90& w, const char* item) {
 
 // ---- "&Graph" ---------------------------------------------------------------------------------------
 
-std::optional<Extended> FieldValue(const MaskEdit* field) {
-  const std::optional<double> v = NumberFromText(StripBlanks(field->Text()));
-  if (!v) return std::nullopt;
-  return Extended(*v);
-}
-
 void Refuse74(const char* name) { ShowCatalogMessage(74, {QString::fromLatin1(name), QString()}, MsgError); }
 
 void Refuse85(const char* letter) {
@@ -502,13 +497,13 @@ void RevolutionGraph(TForm90& w) {
   // The ranges it reads must hold numbers before anything is handed over.
   QList<MaskEdit*> read = {w.Ed_Y_Von_Rot_X, w.Ed_X_Von, w.Ed_X_Bis};
   if (aboutY) read << w.Ed_Y_Von << w.Ed_Y_Bis;
+  QHash<const MaskEdit*, Extended> value;
   for (MaskEdit* field : read) {
-    if (!FieldValue(field)) {
-      ShowInvalidNumberMessage(StripBlanks(field->Text()), field);
-      return;
-    }
+    const std::optional<double> v = ReadFieldNumber(field);
+    if (!v) return;
+    value[field] = *v;
   }
-  const Extended xFrom = *FieldValue(w.Ed_X_Von), xTo = *FieldValue(w.Ed_X_Bis);
+  const Extended xFrom = value[w.Ed_X_Von], xTo = value[w.Ed_X_Bis];
   if (parametric && std::fabs(xFrom) + std::fabs(xTo) > 6.483185307179586L) {
     ShowCatalogMessage(186, {QStringLiteral("k")}, MsgInformation);
     return;
@@ -538,7 +533,7 @@ void RevolutionGraph(TForm90& w) {
     if (!aboutY) {
       if (!first.isEmpty() && xTo <= xFrom) return Refuse85("x");
     } else {
-      const Extended yFrom = *FieldValue(w.Ed_Y_Von), yTo = *FieldValue(w.Ed_Y_Bis);
+      const Extended yFrom = value[w.Ed_Y_Von], yTo = value[w.Ed_Y_Bis];
       const bool shown[2] = {(one || both) && !first.isEmpty(), (two || both) && !second.isEmpty()};
       for (bool function : shown) {
         if (!function) continue;
@@ -552,9 +547,9 @@ void RevolutionGraph(TForm90& w) {
   IntegralResolution = quint8(CheckedResolution(w));
   IntegralBothFunctions = w.Rb_3->isChecked() ? 1 : 0;
   if (aboutY)
-    CoordRange = double(std::max(std::fabs(*FieldValue(w.Ed_Y_Von)), std::fabs(*FieldValue(w.Ed_Y_Bis))));
+    CoordRange = double(std::max(std::fabs(value[w.Ed_Y_Von]), std::fabs(value[w.Ed_Y_Bis])));
   else
-    CoordRange = double(*FieldValue(w.Ed_Y_Von_Rot_X));
+    CoordRange = double(value[w.Ed_Y_Von_Rot_X]);
   if (parametric) {
     IntegralTerm1 = QString(first).replace(u'K', u'X');
     IntegralTerm2 = QString(second).replace(u'K', u'X');

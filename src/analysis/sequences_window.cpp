@@ -78,14 +78,11 @@ TopicWindowRow SequencesRow(bool recursive) {
   return row;
 }
 
-// The whole number of an index field; none for a text that holds none.
-std::optional<int> IndexValue(const MaskEdit* field) {
-  bool ok = false;
-  const int value = StripBlanks(field->Text()).toInt(&ok);
-  return ok ? std::optional<int>(value) : std::nullopt;
+// Whether the ε field holds no number but 0: leaving it or the graph then gives it its start text again.
+bool EtaUnset(const MaskEdit* field) {
+  const std::optional<Extended> value = ExtendedFromText(StripBlanks(field->Text()));
+  return !value || *value == 0;
 }
-
-Extended FieldNumber(const MaskEdit* field) { return NumberFromText(StripBlanks(field->Text())).value_or(0); }
 
 }  // namespace
 
@@ -306,7 +303,7 @@ void TForm124::LeaveIndexField(MaskEdit* field) {
 
 void TForm124::LeaveEta() {
   AlignMaskEditTexts({Ed_Eta});
-  if (FieldNumber(Ed_Eta) == 0) {
+  if (EtaUnset(Ed_Eta)) {
     SetDecimalEditMasks({Ed_Eta}, kEtaMask);
     Ed_Eta->SetText(EtaStartText());
   }
@@ -332,12 +329,15 @@ void TForm124::Btn_Ebene_BerechnenClick() {
   std::array<int, 4> index{};
   const QList<MaskEdit*> fields = IndexFields();
   for (int i = 0; i < 4; ++i) {
-    const std::optional<int> value = IndexValue(fields[i]);
-    if (!value) {
-      ShowInvalidNumberMessage(fields[i]->Text().trimmed(), fields[i]);
-      return;
-    }
+    const std::optional<int> value = ReadWholeField(fields[i]);
+    if (!value) return;
     index[std::size_t(i)] = *value;
+  }
+  Extended startValue = 0;  // a recursive sequence's a(k-1) before its first term; the explicit form has none
+  if (recursive_) {
+    const std::optional<double> value = ReadFieldNumber(Ed_A1);
+    if (!value) return;
+    startValue = *value;
   }
   auto& [start, max, from, to] = index;
   if (max < start) {
@@ -375,7 +375,7 @@ void TForm124::Btn_Ebene_BerechnenClick() {
   SequenceInput input;
   input.term = term;
   input.recursive = recursive_;
-  input.startValue = FieldNumber(Ed_A1);
+  input.startValue = startValue;
   input.start = start;
   input.max = max;
   input.partial = Chb_Part->isChecked();
@@ -407,7 +407,7 @@ void TForm124::Btn_Ebene_BerechnenClick() {
 void TForm124::Btn_GraphClick() {
   if (Calculating) return;
   LeaveFocusedField();
-  if (FieldNumber(Ed_Eta) == 0) {
+  if (EtaUnset(Ed_Eta)) {
     SetDecimalEditMasks({Ed_Eta}, kEtaMask);
     Ed_Eta->SetText(EtaStartText());
   }
@@ -421,9 +421,10 @@ void TForm124::Btn_GraphClick() {
     ShowCatalogMessage(74, {QStringLiteral("Function a(k)"), QString()});
     return;
   }
-  const Extended eta = FieldNumber(Ed_Eta);
-  EpsilonUpper = PreviousTerm + eta;
-  EpsilonLower = PreviousTerm - eta;
+  const std::optional<double> eta = ReadFieldNumber(Ed_Eta);
+  if (!eta) return;
+  EpsilonUpper = PreviousTerm + *eta;
+  EpsilonLower = PreviousTerm - *eta;
   ShowTermPointsGraph();
 }
 

@@ -82,12 +82,6 @@ TopicWindowRow SeriesRow() {
   return row;
 }
 
-std::optional<int> WholeFieldValue(const MaskEdit* field) {
-  bool ok = false;
-  const int value = StripBlanks(field->Text()).toInt(&ok);
-  return ok ? std::optional<int>(value) : std::nullopt;
-}
-
 // A computed value in its field: a count as a whole number; another value as its shortest text with
 // the decimals the mask has room for (cut, not rounded). A value too long for the mask is written in
 // full without the mask.
@@ -430,16 +424,20 @@ void TForm222::Calculate(bool fromGraph) {
   const auto fields = Fields(kind);
   SeriesGiven given;
   for (int q = 0; q < kSeriesQuantities; ++q) {
-    const QString text = StripBlanks(fields[std::size_t(q)]->Text());
-    given.texts[std::size_t(q)] = text;
-    if (text.isEmpty()) continue;
-    const std::optional<double> value = NumberFromText(text);
-    if (!value) {
-      ShowInvalidNumberMessage(text);
-      FocusRefusedField(fields[std::size_t(q)]);
-      return;
-    }
+    MaskEdit* field = fields[std::size_t(q)];
+    // An empty field is a quantity to compute.
+    if (NumberFieldBlank(field)) continue;
+    const std::optional<double> value = ReadFieldNumber(field);
+    if (!value) return;
+    given.texts[std::size_t(q)] = StripBlanks(field->Text());
     given.values[std::size_t(q)] = *value;
+  }
+  std::optional<int> lines, from, to;
+  if (Chb_Tabelle->isChecked()) {
+    lines = ReadWholeField(Ed_Ausg_Max);
+    if (lines) from = ReadWholeField(Ed_Von);
+    if (from) to = ReadWholeField(Ed_Bis);
+    if (!to) return;
   }
   RadianMode = 1;
   const SeriesSolution solution = SolveSeries(kind, given);
@@ -477,12 +475,6 @@ void TForm222::Calculate(bool fromGraph) {
   }
 
   if (Chb_Tabelle->isChecked()) {
-    const std::optional<int> lines = WholeFieldValue(Ed_Ausg_Max), from = WholeFieldValue(Ed_Von),
-                             to = WholeFieldValue(Ed_Bis);
-    if (!lines || !from || !to) {
-      Refuse(solution, solution.quadratic);
-      return;
-    }
     SeriesTableInput input;
     input.term = Lbl_Gleichung->text().trimmed().replace(QLatin1Char('K'), QLatin1Char('X'));
     CurrentFunctionTerm = input.term;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,27 @@ constexpr std::array<Extended, 5> kGaussW = {0.236926885056189087514264040719917
 
 Extended Tolerance(int decimals) { return 0.25L * std::pow(10.0L, -decimals); }
 
+// Half the width of the centred difference at x: kDerivativeStep, or 1/256 of the distance to the nearer
+// end of the range where that is less, so that no slope reaches beyond the range (where the formula may be
+// undefined) and a slope that grows without bound towards an end is still right to 2e-6 of itself. The ends
+// themselves get the full step: no sum reads a slope there. Near an end the quotient divides by the width
+// of the rounded arguments.
+class SlopeSteps {
+ public:
+  SlopeSteps() = default;
+  SlopeSteps(Extended from, Extended to) : low_(std::min(from, to)), high_(std::max(from, to)) {}
+  Extended At(Extended x) const {
+    const Extended distance = std::min(x - low_, high_ - x);
+    if (!(distance > 0) || distance >= 256 * kDerivativeStep) return kDerivativeStep;
+    // Wide enough for x plus and minus it to differ; beside an end that lets a slope reach a hair past it.
+    const Extended least = 64 * std::numeric_limits<Extended>::epsilon() * std::max<Extended>(1, std::fabs(x));
+    return std::max(distance / 256, least);
+  }
+
+ private:
+  Extended low_ = 0, high_ = 0;
+};
+
 // The nodes a + i h, i = 0 .. m, computed fresh so that no rounding accumulates.
 struct Grid {
   Extended a = 0, h = 0;
@@ -51,6 +73,75 @@ struct Grid {
     for (int i = 0; i <= m; ++i) x[std::size_t(i)] = a + i * h;
   }
 };
+
+// The nodes at each end that the end pieces cover instead of Simpson's rule: 16, fewer for a few steps;
+// there Simpson's rule would need values at the end itself and, beside an infinite slope, converge slowly.
+int EndNodes(int m) {
+  const int e = std::min(16, m / 4 / 2 * 2);
+  return e >= 2 ? e : m / 2;
+}
+
+// The signed and the absolute integrals of K integrands over the first and the last `EndNodes` steps of the
+// grid by the double-exponential (tanh-sinh) rule: no point lies on an end and they crowd towards both ends
+// of each piece, so an integrand that grows without bound at an end, as the length beside an infinite
+// slope, is integrated as exactly as a smooth one. The step of the rule is halved until no integral changes
+// by more than `tolerance`. `integrands` gives the K values at each of many points.
+template <std::size_t K>
+using IntegrandsAt = std::function<void(std::span<const Extended> x, std::vector<std::array<Extended, K>>& out)>;
+template <std::size_t K>
+void AddEndPieces(const Grid& grid, const IntegrandsAt<K>& integrands, Extended tolerance,
+                  std::array<Extended, K>& signedSum, std::array<Extended, K>& absoluteSum) {
+  constexpr Extended kLastT = 3.25L;  // where the points come within 1e-17 of the piece's width of its ends
+  constexpr int kRefinements = 6;
+  const int e = EndNodes(grid.m);
+  const auto node = [&grid](int i) { return grid.x[std::size_t(i)]; };
+  const std::array<std::pair<Extended, Extended>, 2> pieces = {{{node(0), node(e)}, {node(grid.m - e), node(grid.m)}}};
+  std::vector<Extended> points, weights;
+  std::vector<std::array<Extended, K>> values;
+  std::array<Extended, K> sumSigned{}, sumAbsolute{};  // the rule's sums before the factor of its step
+  Extended step = 0.5L;
+  for (int level = 0; level <= kRefinements; ++level) {
+    // The first level takes every multiple of its step, a later one the odd multiples of the halved step.
+    step /= 2;
+    points.clear();
+    weights.clear();
+    for (const auto& [p, q] : pieces) {
+      const Extended half = (q - p) / 2;
+      for (int k = level == 0 ? 0 : 1; k * step <= kLastT; k += level == 0 ? 1 : 2) {
+        for (const int sign : {-1, 1}) {
+          if (k == 0 && sign > 0) continue;
+          const Extended t = sign * k * step;
+          const Extended u = kPi / 2 * std::sinh(std::fabs(t));
+          // The distance to the nearer end, half (1 - tanh u), without the cancellation.
+          const Extended apart = 2 * half / (std::exp(2 * u) + 1);
+          const Extended x = t < 0 ? p + apart : q - apart;
+          if (!(x > p && x < q)) continue;
+          const Extended c = std::cosh(u);
+          points.push_back(x);
+          weights.push_back(half * kPi / 2 * std::cosh(t) / (c * c));
+        }
+      }
+    }
+    values.resize(points.size());
+    integrands(points, values);
+    bool settled = level > 0;
+    for (std::size_t k = 0; k < K; ++k) {
+      const Extended before = sumSigned[k] * 2 * step, beforeAbsolute = sumAbsolute[k] * 2 * step;
+      for (std::size_t j = 0; j < points.size(); ++j) {
+        sumSigned[k] += weights[j] * values[j][k];
+        sumAbsolute[k] += weights[j] * std::fabs(values[j][k]);
+      }
+      settled = settled && std::fabs(sumSigned[k] * step - before) <= tolerance &&
+                std::fabs(sumAbsolute[k] * step - beforeAbsolute) <= tolerance;
+    }
+    const bool finite = std::all_of(sumAbsolute.begin(), sumAbsolute.end(), [](Extended v) { return std::isfinite(v); });
+    if (settled || !finite) break;
+  }
+  for (std::size_t k = 0; k < K; ++k) {
+    signedSum[k] += sumSigned[k] * step;
+    absoluteSum[k] += sumAbsolute[k] * step;
+  }
+}
 
 // The values of one formula, polled between chunks; false when the poll stopped it.
 bool Evaluate(const FormulaValues& values, const QString& formula, std::span<const Extended> x,
@@ -71,14 +162,17 @@ struct TermNodes {
 
 // Buffers that the evaluations of one calculation share, one or two chunks long.
 struct NodeWork {
-  std::vector<Extended> shifted, below;
+  std::vector<Extended> shifted, below, nearSlopes;
   std::vector<std::uint8_t> scratch;
+  std::vector<std::size_t> nearEnd;  // the chunk's nodes beside an end
+  std::size_t nearCount = 0;         // how many nodes at each end may lie beside it
 };
 
 // One or two formulas, chunk by chunk, so that the shifted nodes and the values below stay in the cache
 // and both formulas share them; the evaluator writes every value and flag, so the buffers are only sized.
 bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formulas, const Grid& grid,
-                   std::span<TermNodes* const> out, NodeWork& work, const CalculationPoll& poll) {
+                   const SlopeSteps& slopeSteps, std::span<TermNodes* const> out, NodeWork& work,
+                   const CalculationPoll& poll) {
   const std::size_t count = grid.x.size();
   for (TermNodes* t : out) {
     t->y.resize(count);
@@ -87,6 +181,9 @@ bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formula
   }
   work.shifted.resize(2 * kChunk);
   work.below.resize(kChunk);
+  // The nodes closer to an end than 256 kDerivativeStep (SlopeSteps), with one to spare for the rounding.
+  work.nearCount = grid.h > 0 ? std::size_t(std::min<Extended>(Extended(count), 256 * kDerivativeStep / grid.h + 2))
+                              : count;
   work.scratch.resize(kChunk);
   for (std::size_t start = 0; start < count; start += kChunk) {
     if (poll && poll()) return false;
@@ -99,6 +196,20 @@ bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formula
       above[i] = x[i] + kDerivativeStep;
       under[i] = x[i] - kDerivativeStep;
     }
+    // The few nodes beside an end take the narrower difference of SlopeSteps.
+    work.nearEnd.clear();
+    const auto narrow = [&](std::size_t from, std::size_t to) {  // the nodes from .. to - 1 of the grid
+      for (std::size_t node = std::max(from, start); node < std::min(to, start + size); ++node) {
+        const std::size_t i = node - start;
+        const Extended step = slopeSteps.At(x[i]);
+        if (step == kDerivativeStep) continue;
+        above[i] = x[i] + step;
+        under[i] = x[i] - step;
+        work.nearEnd.push_back(i);
+      }
+    };
+    narrow(0, work.nearCount);
+    narrow(std::max(work.nearCount, count - work.nearCount), count);
     for (std::size_t k = 0; k < formulas.size(); ++k) {
       TermNodes& t = *out[k];
       const std::span<Extended> d = std::span<Extended>(t.d).subspan(start, size);
@@ -106,7 +217,13 @@ bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formula
              std::span<std::uint8_t>(t.undefined).subspan(start, size));
       values(formulas[k], above, d, scratch);
       values(formulas[k], under, std::span<Extended>(work.below).first(size), scratch);
+      work.nearSlopes.resize(work.nearEnd.size());
+      for (std::size_t j = 0; j < work.nearEnd.size(); ++j) {
+        const std::size_t i = work.nearEnd[j];
+        work.nearSlopes[j] = (d[i] - work.below[i]) / (above[i] - under[i]);
+      }
       for (std::size_t i = 0; i < size; ++i) d[i] = (d[i] - work.below[i]) * kSlopeFactor;
+      for (std::size_t j = 0; j < work.nearEnd.size(); ++j) d[work.nearEnd[j]] = work.nearSlopes[j];
     }
   }
   return true;
@@ -116,6 +233,7 @@ bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formula
 struct GaussWork {
   std::vector<Extended> points, weights, values;
 };
+
 
 // The buffers of one explicit calculation.
 struct ExplicitWork {
@@ -134,6 +252,7 @@ struct ExplicitWork {
 struct PointTerm {
   const FormulaValues* values;
   QString formula;
+  SlopeSteps steps;
   Extended Value(Extended x) const {
     Extended y = 0;
     std::uint8_t undefined = 0;
@@ -141,7 +260,10 @@ struct PointTerm {
               std::span<std::uint8_t>(&undefined, 1));
     return y;
   }
-  Extended Slope(Extended x) const { return (Value(x + kDerivativeStep) - Value(x - kDerivativeStep)) / (2 * kDerivativeStep); }
+  Extended Slope(Extended x) const {
+    const Extended step = steps.At(x), above = x + step, below = x - step;
+    return (Value(above) - Value(below)) / (above - below);
+  }
 
   // The values at x kept in y and, with slopes, those at both sides of the centred difference in above
   // and below.
@@ -151,68 +273,76 @@ struct PointTerm {
     above.resize(count);
     below.resize(count);
     shifted.resize(count);
+    step.resize(count);
+    width.resize(count);
     undefined.resize(count);
     (*values)(formula, x, y, undefined);
     if (!slopes) return;
-    for (std::size_t i = 0; i < count; ++i) shifted[i] = x[i] + kDerivativeStep;
+    for (std::size_t i = 0; i < count; ++i) step[i] = steps.At(x[i]);
+    for (std::size_t i = 0; i < count; ++i) shifted[i] = x[i] + step[i];
     (*values)(formula, shifted, above, undefined);
-    for (std::size_t i = 0; i < count; ++i) shifted[i] = x[i] - kDerivativeStep;
+    for (std::size_t i = 0; i < count; ++i) {
+      const Extended up = shifted[i];
+      shifted[i] = x[i] - step[i];
+      width[i] = up - shifted[i];
+    }
     (*values)(formula, shifted, below, undefined);
   }
-  Extended SampledSlope(std::size_t i) const { return (above[i] - below[i]) / (2 * kDerivativeStep); }
-  mutable std::vector<Extended> y, above, below, shifted;
+  Extended SampledSlope(std::size_t i) const { return (above[i] - below[i]) / width[i]; }
+  mutable std::vector<Extended> y, above, below, shifted, step, width;
   mutable std::vector<std::uint8_t> undefined;
 };
 
-// Weight 1, 4, 2, ..., 4, 1 of node i of m.
-int SimpsonWeight(int i, int m) { return i == 0 || i == m ? 1 : (i % 2 ? 4 : 2); }
-
-// Simpson over the nodes 0 .. m with step h; a dropped node adds nothing.
+// Simpson over the nodes first .. last (an even count of steps) with step h; a dropped node adds nothing.
 template <typename Value>
-Extended Simpson(std::span<const Value> g, const std::vector<std::uint8_t>& dropped, int m, Extended h, int stride = 1) {
+Extended Simpson(std::span<const Value> g, const std::vector<std::uint8_t>& dropped, int first, int last, Extended h) {
+  if (last <= first) return 0;
   Extended sum = 0;
-  for (int i = 0; i <= m; ++i) {
-    const std::size_t node = std::size_t(i) * std::size_t(stride);
-    if (!dropped[node]) sum += SimpsonWeight(i, m) * Extended(g[node]);
+  for (int i = first; i <= last; ++i) {
+    const std::size_t node = std::size_t(i);
+    if (dropped[node]) continue;
+    sum += (i == first || i == last ? 1 : ((i - first) % 2 ? 4 : 2)) * Extended(g[node]);
   }
   return h * sum / 3;
 }
 
-// Simpson on nodes 0 .. m (m a multiple of 4) over all nodes and over every second one, from the sums of
-// the ends, the odd nodes and the even nodes at 2 and at 0 modulo 4.
+// Simpson on the nodes first .. first + count (count a multiple of 4) over all nodes and over every second
+// one, from the sums of the ends, the odd nodes and the even nodes at 2 and at 0 modulo 4.
 template <typename Value>
-std::pair<Extended, Extended> SimpsonBoth(std::span<const Value> g, const std::vector<std::uint8_t>& dropped, int m,
-                                          Extended h) {
+std::pair<Extended, Extended> SimpsonBoth(std::span<const Value> g, const std::vector<std::uint8_t>& dropped, int first,
+                                          int count, Extended h) {
   const auto v = [&](std::size_t i) { return dropped[i] ? Extended(0) : Extended(g[i]); };
-  const std::size_t last = std::size_t(m);
-  const Extended ends = v(0) + v(last);
+  const std::size_t start = std::size_t(first), last = start + std::size_t(count);
+  const Extended ends = v(start) + v(last);
   Extended odd = 0, twos = 0, fours = 0;
-  for (std::size_t i = 0; i < last; i += 4) {
-    if (i > 0) fours += v(i);
+  for (std::size_t i = start; i < last; i += 4) {
+    if (i > start) fours += v(i);
     odd += v(i + 1) + v(i + 3);
     twos += v(i + 2);
   }
   return {h * (ends + 4 * odd + 2 * (twos + fours)) / 3, 2 * h * (ends + 4 * twos + 2 * fours) / 3};
 }
 
-// Simpson on all nodes and on every second node agree to the tolerance for every integrand. An odd half
-// count compares the part that both rules cover. When they agree on all nodes, sums gets the Simpson
-// value of each integrand (left empty otherwise).
+// Simpson on all nodes and on every second node agree to the tolerance for every integrand, over the nodes
+// between the `ends` nodes left at each end. An odd half count compares the part that both rules cover.
+// When they agree on all those nodes, sums gets the Simpson value of each integrand there (left empty
+// otherwise).
 template <typename Value>
 bool Converged(const std::vector<std::vector<Value>>& integrands, const std::vector<std::uint8_t>& dropped, int m,
-               Extended h, Extended tolerance, std::vector<Extended>& sums) {
+               Extended h, Extended tolerance, std::vector<Extended>& sums, int ends = 0) {
   sums.clear();
-  const int covered = m / 4 * 4;
+  const int inner = m - 2 * ends;
+  const int covered = inner / 4 * 4;
   if (covered < 4) return false;
   std::vector<Extended> all;
   all.reserve(integrands.size());
   for (const std::vector<Value>& g : integrands) {
-    const auto [whole, half] = SimpsonBoth(std::span<const Value>(g), dropped, covered, h);
+    const auto [whole, half] = SimpsonBoth(std::span<const Value>(g), dropped, ends, covered, h);
     all.push_back(whole);
     if (!std::isfinite(whole) || !std::isfinite(half)) return true;  // shown as OVERFLOW whatever the count
     if (std::fabs(whole - half) > tolerance) return false;
   }
-  if (covered == m) sums = std::move(all);
+  if (covered == inner) sums = std::move(all);
   return true;
 }
 
@@ -227,15 +357,16 @@ void AddGaussPoints(GaussWork& work, Extended a, Extended b) {
   }
 }
 
-// The integral of |G| over the nodes: Simpson on double strips where G keeps its sign (or a node was
-// dropped), 5-point Gauss-Legendre on the pieces between the zeros elsewhere.
+// The integral of |G| over the nodes first .. last: Simpson on double strips where G keeps its sign (or a
+// node was dropped), 5-point Gauss-Legendre on the pieces between the zeros elsewhere.
 template <typename Value>
 Extended AbsIntegral(std::span<const Value> g, const std::function<Extended(Extended)>& G, const ManyValues& many,
-                     const std::vector<std::uint8_t>& dropped, const Grid& grid, GaussWork& work) {
+                     const std::vector<std::uint8_t>& dropped, const Grid& grid, GaussWork& work, int first,
+                     int last) {
   Extended simpson = 0;  // the weighted node sum of the Simpson strips, times h / 3 at the end
   work.points.clear();
   work.weights.clear();
-  for (int k = 0; k + 2 <= grid.m; k += 2) {
+  for (int k = first; k + 2 <= last; k += 2) {
     const std::size_t i = std::size_t(k);
     const bool anyDropped = dropped[i] || dropped[i + 1] || dropped[i + 2];
     const bool nonNegative = g[i] >= 0 && g[i + 1] >= 0 && g[i + 2] >= 0;
@@ -363,7 +494,7 @@ SimpsonResult SimpsonIntegral(const QString& formula, Extended from, Extended to
     }
     std::vector<std::uint8_t> dropped(grid.x.size());
     MarkJumps(y, dropped);
-    result.value = Simpson(std::span<const Extended>(y), dropped, m, grid.h);
+    result.value = Simpson(std::span<const Extended>(y), dropped, 0, m, grid.h);
     result.steps = m;
     std::vector<Extended> sums;
     if (m >= kMaxDoublings * n || Converged<Extended>({y}, dropped, m, grid.h, tolerance, sums)) break;
@@ -372,6 +503,21 @@ SimpsonResult SimpsonIntegral(const QString& formula, Extended from, Extended to
 }
 
 // ---- Functions of x ------------------------------------------------------------------------------
+
+// Area, volume about x, volume about y, length of f1, surface (one function) or length of f2 (two), moment
+// about y at one point, from the values and slopes of the functions there. The moment about x is the
+// oriented volume about x over 2 pi (its negative for two functions): with a proportional integrand it
+// needs no nodes and no check of its own.
+constexpr std::size_t kExplicitIntegrands = 6;
+std::array<Extended, kExplicitIntegrands> ExplicitIntegrands(bool twoFunctions, Extended x, Extended y1, Extended d1,
+                                                             Extended y2, Extended d2) {
+  if (!twoFunctions) {
+    const Extended length = std::sqrt(1 + d1 * d1);
+    return {y1, kPi * y1 * y1, kPi * x * x * d1, length, 2 * kPi * y1 * length, x * y1};
+  }
+  return {y1 - y2, kPi * (y2 * y2 - y1 * y1), kPi * x * x * (d1 - d2), std::sqrt(1 + d1 * d1), std::sqrt(1 + d2 * d2),
+          x * (y1 - y2)};
+}
 
 std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In, const QString& f2In, Extended from,
                                                             Extended to, int steps, const CalculationPoll& poll,
@@ -383,7 +529,9 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
   const QString f2 = f2In.trimmed();
   const int n = EvenSteps(steps);
   const Extended tolerance = Tolerance(3);
-  const PointTerm p1{&values, f1}, p2{&values, f2};
+  // The nodes run from `from` upwards, whichever limit is the larger.
+  const SlopeSteps slopeSteps(from, from + std::fabs(to - from));
+  const PointTerm p1{&values, f1, slopeSteps}, p2{&values, f2, slopeSteps};
 
   PooledWork<ExplicitWork> pooled;
   Grid& grid = pooled->grid;
@@ -391,18 +539,15 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
   NodeWork& work = pooled->nodes;
   std::vector<std::uint8_t>& dropped = pooled->dropped;
   std::vector<std::vector<double>>& smooth = pooled->smooth;
-  // Area, volume about x, volume about y, length of f1, surface or length of f2, moment about y. The
-  // moment about x is the oriented volume about x over 2 pi (its negative for two functions): with a
-  // proportional integrand it needs no nodes and no check of its own.
-  smooth.resize(6);
+  smooth.resize(kExplicitIntegrands);
   std::vector<Extended> sums;
   for (int m = n;; m *= 2) {
     grid.Set(from, to, m);
     const std::array<QString, 2> formulas{f1, f2};
     const std::array<TermNodes*, 2> terms{&t1, &t2};
     const std::size_t termCount = r.twoFunctions ? 2 : 1;
-    if (!EvaluateTerms(values, std::span(formulas).first(termCount), grid, std::span(terms).first(termCount), work,
-                       poll))
+    if (!EvaluateTerms(values, std::span(formulas).first(termCount), grid, slopeSteps,
+                       std::span(terms).first(termCount), work, poll))
       return std::nullopt;
     const std::size_t count = grid.x.size();
     dropped.assign(count, 0);
@@ -410,9 +555,10 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
     if (r.twoFunctions) MarkJumps(t2.y, dropped);
     for (std::vector<double>& g : smooth) g.resize(count);
     // Plain pointers, so that the stores need not reload the buffers' addresses.
-    std::array<double*, 6> g;
+    std::array<double*, kExplicitIntegrands> g;
     for (std::size_t k = 0; k < g.size(); ++k) g[k] = smooth[k].data();
     const Extended *x = grid.x.data(), *y1 = t1.y.data(), *d1 = t1.d.data();
+    // The integrands of ExplicitIntegrands, written out: this loop runs over every node of every doubling.
     if (!r.twoFunctions) {
       for (std::size_t i = 0; i < count; ++i) {
         const Extended length = std::sqrt(1 + d1[i] * d1[i]);
@@ -435,17 +581,32 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
       }
     }
     r.steps = m;
-    if (m >= kMaxDoublings * n || Converged(smooth, dropped, m, grid.h, tolerance, sums)) break;
+    if (m >= kMaxDoublings * n || Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m))) break;
   }
   if (poll && poll()) return std::nullopt;
 
+  std::array<Extended, kExplicitIntegrands> endSigned{}, endAbsolute{};
+  AddEndPieces<kExplicitIntegrands>(
+      grid,
+      [&](std::span<const Extended> x, std::vector<std::array<Extended, kExplicitIntegrands>>& out) {
+        p1.Sample(x, true);
+        if (r.twoFunctions) p2.Sample(x, true);
+        for (std::size_t j = 0; j < x.size(); ++j)
+          out[j] = ExplicitIntegrands(r.twoFunctions, x[j], p1.y[j], p1.SampledSlope(j), r.twoFunctions ? p2.y[j] : 0,
+                                      r.twoFunctions ? p2.SampledSlope(j) : 0);
+      },
+      tolerance / 16, endSigned, endAbsolute);
+  const int first = EndNodes(grid.m), last = grid.m - first;
   const auto S = [&](int k) {
-    return sums.empty() ? Simpson(std::span<const double>(smooth[std::size_t(k)]), dropped, grid.m, grid.h)
-                        : sums[std::size_t(k)];
+    const std::size_t i = std::size_t(k);
+    return (sums.empty() ? Simpson(std::span<const double>(smooth[i]), dropped, first, last, grid.h) : sums[i]) +
+           endSigned[i];
   };
   GaussWork& gauss = pooled->gauss;
   const auto abs = [&](int k, const std::function<Extended(Extended)>& G, const ManyValues& many) {
-    return AbsIntegral(std::span<const double>(smooth[std::size_t(k)]), G, many, dropped, grid, gauss);
+    const std::size_t i = std::size_t(k);
+    return AbsIntegral(std::span<const double>(smooth[i]), G, many, dropped, grid, gauss, first, last) +
+           endAbsolute[i];
   };
   bool signChange = ChangesSign(t1.y);
   if (!r.twoFunctions) {
@@ -569,104 +730,186 @@ QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromT
   return lines;
 }
 
-// ---- Polar curves --------------------------------------------------------------------------------
+// ---- Plane curves ---------------------------------------------------------------------------------
+
+namespace {
+
+// A plane curve at many parameters: its points and their centred slopes.
+struct CurveSample {
+  std::vector<Extended> x, y, dx, dy;
+  void Resize(std::size_t count) {
+    for (std::vector<Extended>* v : {&x, &y, &dx, &dy}) v->resize(count);
+  }
+};
+// Fills `out` for the parameters t, polling between chunks; false when the poll stopped it.
+using CurveSampler =
+    std::function<bool(std::span<const Extended> t, CurveSample& out, const CalculationPoll& poll)>;
+
+// The parameters t and both sides of their centred differences.
+struct ShiftedParameters {
+  std::vector<Extended> above, below, width;
+  ShiftedParameters(std::span<const Extended> t, const SlopeSteps& steps)
+      : above(t.size()), below(t.size()), width(t.size()) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      const Extended step = steps.At(t[i]);
+      above[i] = t[i] + step;
+      below[i] = t[i] - step;
+      width[i] = above[i] - below[i];
+    }
+  }
+};
+
+// r = f(w): x = r cos w, y = r sin w.
+CurveSampler PolarSampler(const FormulaValues& values, const QString& formula, const SlopeSteps& steps) {
+  return [values, formula, steps](std::span<const Extended> t, CurveSample& out, const CalculationPoll& poll) {
+    const std::size_t count = t.size();
+    const ShiftedParameters shifted(t, steps);
+    std::vector<Extended> r(count), ra(count), rb(count);
+    std::vector<std::uint8_t> undefined(count);
+    if (!Evaluate(values, formula, t, r, undefined, poll) ||
+        !Evaluate(values, formula, shifted.above, ra, undefined, poll) ||
+        !Evaluate(values, formula, shifted.below, rb, undefined, poll))
+      return false;
+    out.Resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const Extended w = t[i], wa = shifted.above[i], wb = shifted.below[i];
+      out.x[i] = r[i] * std::cos(w);
+      out.y[i] = r[i] * std::sin(w);
+      out.dx[i] = (ra[i] * std::cos(wa) - rb[i] * std::cos(wb)) / shifted.width[i];
+      out.dy[i] = (ra[i] * std::sin(wa) - rb[i] * std::sin(wb)) / shifted.width[i];
+    }
+    return true;
+  };
+}
+
+// x = fx(t), y = fy(t).
+CurveSampler ParametricSampler(const FormulaValues& values, const QString& fx, const QString& fy,
+                               const SlopeSteps& steps) {
+  return [values, fx, fy, steps](std::span<const Extended> t, CurveSample& out, const CalculationPoll& poll) {
+    const std::size_t count = t.size();
+    const ShiftedParameters shifted(t, steps);
+    std::vector<Extended> above(count), below(count);
+    std::vector<std::uint8_t> undefined(count);
+    out.Resize(count);
+    for (auto [formula, value, slope] : {std::tuple{&fx, &out.x, &out.dx}, std::tuple{&fy, &out.y, &out.dy}}) {
+      if (!Evaluate(values, *formula, t, *value, undefined, poll) ||
+          !Evaluate(values, *formula, shifted.above, above, undefined, poll) ||
+          !Evaluate(values, *formula, shifted.below, below, undefined, poll))
+        return false;
+      for (std::size_t i = 0; i < count; ++i) (*slope)[i] = (above[i] - below[i]) / shifted.width[i];
+    }
+    return true;
+  };
+}
+
+// Sector area (polar curves), volume about x, volume about y, length and surface at one point.
+constexpr std::size_t kCurveIntegrands = 5;
+std::array<Extended, kCurveIntegrands> CurveIntegrands(Extended x, Extended y, Extended dx, Extended dy) {
+  const Extended speed = std::sqrt(dx * dx + dy * dy);
+  return {(x * x + y * y) / 2, kPi * y * y * dx, kPi * x * x * dy, speed, 2 * kPi * y * speed};
+}
+
+struct CurveTotals {
+  Extended area = 0, volumeX = 0, volumeY = 0, length = 0, surface = 0;
+  int steps = 0;
+};
+
+// The integrals of a plane curve by the rule of the functions of x.
+std::optional<CurveTotals> CurveIntegrals(const CurveSampler& sample, Extended from, Extended to, int steps,
+                                          const CalculationPoll& poll) {
+  CurveTotals r;
+  const int n = EvenSteps(steps);
+  const Extended tolerance = Tolerance(3);
+  CurveSample nodes;
+  std::vector<std::uint8_t> dropped;
+  std::vector<std::vector<Extended>> smooth(kCurveIntegrands);
+  std::vector<Extended> sums;
+  Grid grid;
+  for (int m = n;; m *= 2) {
+    grid.Set(from, to, m);
+    if (!sample(grid.x, nodes, poll)) return std::nullopt;
+    const std::size_t count = grid.x.size();
+    for (std::vector<Extended>& g : smooth) g.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto v = CurveIntegrands(nodes.x[i], nodes.y[i], nodes.dx[i], nodes.dy[i]);
+      for (std::size_t k = 0; k < kCurveIntegrands; ++k) smooth[k][i] = v[k];
+    }
+    dropped.assign(count, 0);
+    MarkJumps(nodes.x, dropped);
+    MarkJumps(nodes.y, dropped);
+    r.steps = m;
+    if (m >= kMaxDoublings * n || Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m))) break;
+  }
+  if (poll && poll()) return std::nullopt;
+
+  std::array<Extended, kCurveIntegrands> endSigned{}, endAbsolute{};
+  CurveSample at;
+  AddEndPieces<kCurveIntegrands>(
+      grid,
+      [&](std::span<const Extended> t, std::vector<std::array<Extended, kCurveIntegrands>>& out) {
+        sample(t, at, {});
+        for (std::size_t j = 0; j < t.size(); ++j) out[j] = CurveIntegrands(at.x[j], at.y[j], at.dx[j], at.dy[j]);
+      },
+      tolerance / 16, endSigned, endAbsolute);
+  const int first = EndNodes(grid.m), last = grid.m - first;
+  const auto S = [&](std::size_t k) {
+    return (sums.empty() ? Simpson(std::span<const Extended>(smooth[k]), dropped, first, last, grid.h) : sums[k]) +
+           endSigned[k];
+  };
+  GaussWork gauss;
+  const auto abs = [&](std::size_t k) {
+    CurveSample one;
+    const auto single = [&](Extended t) {
+      sample(std::span<const Extended>(&t, 1), one, {});
+      return CurveIntegrands(one.x[0], one.y[0], one.dx[0], one.dy[0])[k];
+    };
+    const auto many = [&](std::span<const Extended> t, std::vector<Extended>& out) {
+      sample(t, one, {});
+      for (std::size_t i = 0; i < t.size(); ++i) out[i] = CurveIntegrands(one.x[i], one.y[i], one.dx[i], one.dy[i])[k];
+    };
+    return AbsIntegral(std::span<const Extended>(smooth[k]), single, many, dropped, grid, gauss, first, last) +
+           endAbsolute[k];
+  };
+  r.area = S(0);
+  r.volumeX = abs(1);
+  r.volumeY = abs(2);
+  r.length = S(3);
+  r.surface = abs(4);
+  return r;
+}
+
+}  // namespace
 
 std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& formula, Extended from, Extended to, int steps,
                                                       const CalculationPoll& poll, const FormulaValues& valuesIn) {
   const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
+  const std::optional<CurveTotals> t = CurveIntegrals(
+      PolarSampler(values, formula.trimmed(), SlopeSteps(from, from + std::fabs(to - from))), from, to, steps, poll);
+  if (!t) return std::nullopt;
   PolarIntegrals r;
-  const int n = EvenSteps(steps);
-  const Extended tolerance = Tolerance(3);
-  const QString f = formula.trimmed();
-  const PointTerm radius{&values, f};
-  // x and y of the curve at w, with their centred slopes.
-  struct Point {
-    Extended x, y, dx, dy;
-  };
-  const auto at = [&radius](Extended w) {
-    const auto xy = [&radius](Extended v, Extended& x, Extended& y) {
-      const Extended rv = radius.Value(v);
-      x = rv * std::cos(v);
-      y = rv * std::sin(v);
-    };
-    Point p{};
-    Extended xa, ya, xb, yb;
-    xy(w, p.x, p.y);
-    xy(w + kDerivativeStep, xa, ya);
-    xy(w - kDerivativeStep, xb, yb);
-    p.dx = (xa - xb) / (2 * kDerivativeStep);
-    p.dy = (ya - yb) / (2 * kDerivativeStep);
-    return p;
-  };
+  r.area = t->area;
+  r.volumeX = t->volumeX;
+  r.volumeY = t->volumeY;
+  r.length = t->length;
+  r.surface = t->surface;
+  r.steps = t->steps;
+  return r;
+}
 
-  TermNodes t;
-  std::vector<Extended> xs, ys;
-  std::vector<std::uint8_t> dropped;
-  std::vector<std::vector<Extended>> smooth;
-  std::vector<Extended> sums;
-  Grid grid(from, to, n);
-  for (int m = n;; m *= 2) {
-    grid.Set(from, to, m);
-    const std::size_t count = grid.x.size();
-    std::vector<Extended> ra(count), rb(count), shifted(count);
-    std::vector<std::uint8_t> scratch(count);
-    t.y.assign(count, 0);
-    t.undefined.assign(count, 0);
-    if (!Evaluate(values, f, grid.x, t.y, t.undefined, poll)) return std::nullopt;
-    for (std::size_t i = 0; i < count; ++i) shifted[i] = grid.x[i] + kDerivativeStep;
-    if (!Evaluate(values, f, shifted, ra, scratch, poll)) return std::nullopt;
-    for (std::size_t i = 0; i < count; ++i) shifted[i] = grid.x[i] - kDerivativeStep;
-    if (!Evaluate(values, f, shifted, rb, scratch, poll)) return std::nullopt;
-    xs.assign(count, 0);
-    ys.assign(count, 0);
-    smooth.assign(5, std::vector<Extended>(count));
-    for (std::size_t i = 0; i < count; ++i) {
-      const Extended w = grid.x[i], wa = w + kDerivativeStep, wb = w - kDerivativeStep;
-      xs[i] = t.y[i] * std::cos(w);
-      ys[i] = t.y[i] * std::sin(w);
-      const Extended dx = (ra[i] * std::cos(wa) - rb[i] * std::cos(wb)) * kSlopeFactor;
-      const Extended dy = (ra[i] * std::sin(wa) - rb[i] * std::sin(wb)) * kSlopeFactor;
-      const Extended speed = std::sqrt(dx * dx + dy * dy);
-      smooth[0][i] = (xs[i] * xs[i] + ys[i] * ys[i]) / 2;
-      smooth[1][i] = kPi * ys[i] * ys[i] * dx;
-      smooth[2][i] = kPi * xs[i] * xs[i] * dy;
-      smooth[3][i] = speed;
-      smooth[4][i] = 2 * kPi * ys[i] * speed;
-    }
-    dropped.assign(count, 0);
-    MarkJumps(xs, dropped);
-    MarkJumps(ys, dropped);
-    r.steps = m;
-    if (m >= kMaxDoublings * n || Converged(smooth, dropped, m, grid.h, tolerance, sums)) break;
-  }
-  if (poll && poll()) return std::nullopt;
-  const auto S = [&](int k) {
-    return sums.empty() ? Simpson(std::span<const Extended>(smooth[std::size_t(k)]), dropped, grid.m, grid.h)
-                        : sums[std::size_t(k)];
-  };
-  r.area = S(0);
-  // The curve's point at the i-th of the sampled angles w.
-  const auto sampled = [&radius](std::size_t i, Extended w) {
-    const Extended wa = w + kDerivativeStep, wb = w - kDerivativeStep;
-    const Extended ra = radius.above[i], rb = radius.below[i];
-    return Point{radius.y[i] * std::cos(w), radius.y[i] * std::sin(w),
-                 (ra * std::cos(wa) - rb * std::cos(wb)) / (2 * kDerivativeStep),
-                 (ra * std::sin(wa) - rb * std::sin(wb)) / (2 * kDerivativeStep)};
-  };
-  GaussWork gauss;
-  const auto abs = [&](int k, const std::function<Extended(const Point&)>& integrand) {
-    return AbsIntegral(
-        std::span<const Extended>(smooth[std::size_t(k)]), [&](Extended w) { return integrand(at(w)); },
-        [&](std::span<const Extended> w, std::vector<Extended>& out) {
-          radius.Sample(w, true);
-          for (std::size_t i = 0; i < w.size(); ++i) out[i] = integrand(sampled(i, w[i]));
-        },
-        dropped, grid, gauss);
-  };
-  r.volumeX = abs(1, [](const Point& p) { return kPi * p.y * p.y * p.dx; });
-  r.volumeY = abs(2, [](const Point& p) { return kPi * p.x * p.x * p.dy; });
-  r.length = S(3);
-  r.surface = abs(4, [](const Point& p) { return 2 * kPi * p.y * std::sqrt(p.dx * p.dx + p.dy * p.dy); });
+std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& fx, const QString& fy, Extended from,
+                                                                Extended to, int steps, const CalculationPoll& poll,
+                                                                const FormulaValues& valuesIn) {
+  const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
+  const std::optional<CurveTotals> t =
+      CurveIntegrals(ParametricSampler(values, fx.trimmed(), fy.trimmed(), SlopeSteps(from, from + std::fabs(to - from))),
+                     from, to, steps, poll);
+  if (!t) return std::nullopt;
+  ParametricIntegrals r;
+  r.volumeX = t->volumeX;
+  r.volumeY = t->volumeY;
+  r.length = t->length;
+  r.surface = t->surface;
+  r.steps = t->steps;
   return r;
 }
 

@@ -1,12 +1,16 @@
 // The integral quantities of "Integrals": areas, volumes of rotation, curve lengths, surface area, first
 // moments and centre of mass of one function, of the region between two functions and of a polar curve;
-// the Simpson frame the sums and the integration methods share; and the lines of the result lists.
+// the same quantities of a parametric curve (the 3D integrals window); the Simpson frame the sums and the
+// integration methods share; and the lines of the result lists.
 //
 // Every integral is right to the decimals shown: the composite Simpson rule starts at the step count
 // asked for and doubles it (up to 16 times) while Simpson on all nodes and on every second node still
 // differ by more than a quarter unit of the last decimal. Integrands with an absolute value are taken
 // piece by piece: a double strip where the inner expression changes sign is split at its zeros and
-// each piece is integrated by 5-point Gauss-Legendre. Derivatives are centred differences.
+// each piece is integrated by 5-point Gauss-Legendre. The 16 steps at each end are integrated by the
+// double-exponential rule, which reads no value at the end itself, so that a slope that is infinite at
+// an end (SQRT(X) at 0) gives the right length, surface and volume. Derivatives are centred differences
+// that stay inside the range.
 #pragma once
 
 #include <QString>
@@ -103,6 +107,20 @@ std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& r, Extended
                                                       const CalculationPoll& poll = {},
                                                       const FormulaValues& values = {});
 QStringList PolarResultLines(const PolarIntegrals& r, const QString& fromText, const QString& toText);
+
+// ---- Integrals of a parametric curve -------------------------------------------------------------
+
+struct ParametricIntegrals {
+  Extended volumeX = 0, volumeY = 0;  // π ∫ y² |x'|, π ∫ x² |y'|
+  Extended length = 0;                // ∫ √(x'² + y'²)
+  Extended surface = 0;               // 2π ∫ |y| √(x'² + y'²)
+  int steps = 0;
+};
+
+// x = fx(t) and y = fy(t) given with the letter X, t from `from` to `to`.
+std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& fx, const QString& fy, Extended from,
+                                                                Extended to, int steps, const CalculationPoll& poll = {},
+                                                                const FormulaValues& values = {});
 
 // A value after its label: the fixed text with 3 decimals, or "OVERFLOW" when |v| reaches `limit`.
 QString IntegralValueText(Extended v, Extended limit);

@@ -213,7 +213,8 @@ std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank) {
   const QString text = WithoutBlanks(Edit->Text());
   const std::optional<Extended> v = ExtendedFromText(text);
   if (!v) {
-    ShowInvalidNumberMessage(text);
+    // The message trims the field's text itself.
+    ShowInvalidNumberMessage(Edit->Text());
     FocusRefusedField(Edit);
   }
   return v;

@@ -198,6 +198,38 @@ TEST_F(IntegralWindowTest, CalculateListsTheQuantitiesOfOneFunction) {
   EXPECT_FALSE(w->Busy());
 }
 
+TEST_F(IntegralWindowTest, ASlopeThatIsInfiniteAtAnEndGivesTheDigitsOfTheIntegrals) {
+  // y = √x on [0, 4]: s = 4.64678, A(x) = 36.17690, V(x) = 8π, V(y) = 32π/5, in every form of the window.
+  struct Case {
+    quint8 form;
+    const char* upper;
+    const char* lower;
+    const char* length;
+    const char* surface;
+  };
+  const Case cases[] = {
+      {1, "SQRT(X)", "", " Length of curve of function s: ", " Surface area of bodies A(x): "},
+      {1, "SQRT(X)", "0", " Length of curve of function f1(x) s1: ", nullptr},
+      {2, "K", "SQRT(K)", " Length of curve of function s: ", " Surface area of bodies A(x): "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.upper) + " / " + c.lower);
+    TForm90* w = Open(c.form);
+    ClearAndType(w->Ed_Oben, c.upper);
+    ClearAndType(w->Ed_Unten, c.lower);
+    Limits("0", "4");
+    Calculate();
+    EXPECT_EQ(Value(c.length), "4.647");
+    if (c.surface) {
+      EXPECT_EQ(Value(c.surface), "36.177");
+    }
+    EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), "25.133");
+    EXPECT_EQ(Value(" Vol. of rotation around y-axis V(y): "), "20.106");
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    delete w;
+  }
+}
+
 TEST_F(IntegralWindowTest, TheLocaleSeparatorIsUsedInTheResults) {
   DecimalComma = true;
   TForm90* w = Open();

@@ -23,6 +23,7 @@
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
+#include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_caption.h"
@@ -197,6 +198,45 @@ TEST_F(InterpolationWindowTest, AnEmptyRangeShowsThePolynomialAndAClearMessage) 
   EXPECT_TRUE(ListTexts(Form86->Lb_Nullstellen).isEmpty());
   EXPECT_TRUE(ListTexts(Form86->Lb_Hochpunkte).isEmpty());
   EXPECT_EQ(WhileGraphShown([] { Form86->Btn_GraphClick(); }), 0);
+}
+
+TEST_F(InterpolationWindowTest, AnEmptyPairCountsAsZeroAndTheWindowSaysSo) {
+  Open();
+  TypePairs({{"-1", "1"}, {"0", ""}, {"1", "1"}});
+  messages_.Clear();
+  ClickThroughWindow(Form86->Btn_Berechnen);
+  EXPECT_TRUE(messages_.Texts().isEmpty());
+  EXPECT_EQ(Form86->MemoLines(), QStringList{"1*X^2"});
+  EXPECT_EQ(StripBlanks(Form86->Ed_Y(1)->Text()), "0.000");
+  for (QWidget* named : {static_cast<QWidget*>(Form86->Ed_Y(1)), static_cast<QWidget*>(Form86->findChild<QLabel*>("Lbl_Y_1"))})
+    EXPECT_EQ(named->toolTip(), QString::fromLatin1(kEmptyCountsAsZeroHint));
+}
+
+TEST_F(InterpolationWindowTest, TheMarkedRangeIsTheRangeTheAnalysisRead) {
+  Open();
+  TypePairs({{"-1", "1"}, {"0", "0"}, {"1", "1"}});
+  testing_support::TypeIntoField(Form86->Ed_Von, "-100", Form86->Ed_Bis);
+  testing_support::TypeIntoField(Form86->Ed_Bis, "100", Form86->Ed_Von);
+  ClickOption(Form86->Rb_Sehrfein);
+  ClickOption(Form86->Chb_Mark);
+  ClickOption(Form86->Chb_0);
+  ClickThroughWindow(Form86->Btn_Berechnen);
+  ASSERT_TRUE(Form86->Btn_Graph->isEnabled());
+  // While the analysis of Graph runs and lets events through, the user types a sign alone over the range's end.
+  bool typed = false;
+  AnalysisPollHook() = [&] {
+    if (typed) return;
+    typed = true;
+    Form86->Ed_Bis->selectAll();
+    QTest::keyClick(Form86->Ed_Bis, Qt::Key_Backspace);
+    QTest::keyClicks(Form86->Ed_Bis, "-");
+  };
+  EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form86->Btn_Graph); }), 1);
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(MarkLineX1Value, -100);
+  EXPECT_EQ(MarkLineX2Value, 100);
+  EXPECT_EQ(MarkRangeXFrom, -100);
+  EXPECT_EQ(MarkRangeXTo, 100);
 }
 
 TEST_F(InterpolationWindowTest, EscapeStopsALongAnalysisAndKeepsTheWindowOpen) {

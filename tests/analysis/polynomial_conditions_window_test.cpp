@@ -320,6 +320,35 @@ TEST_F(PolynomialsWindowTest, TheAnalysisRangeIsMarkedAndBrushed) {
             1);
 }
 
+TEST_F(PolynomialsWindowTest, TheBrushedRangeIsTheRangeTheAnalysisRead) {
+  InstallContentPainter();
+  TSectionStyle& style = SectionStyles[std::size_t(kPolynomialsSection)];
+  style.RasterZeig = style.KoordZeig = style.KoordSkal = false;
+  Open();
+  Form297->Item("Beispiel1")->trigger();
+  testing_support::TypeIntoField(Form297->Ed_Von, "-50", Form297->Ed_Bis);
+  testing_support::TypeIntoField(Form297->Ed_Bis, "50", Form297->Ed_Von);
+  ClickOption(Form297->Rb_Sehrfein);
+  ClickOption(Form297->Chb_0);
+  // While the analysis of Graph runs and lets events through, the user types a sign alone over the range's end.
+  bool typed = false;
+  AnalysisPollHook() = [&] {
+    if (typed) return;
+    typed = true;
+    Form297->Ed_Bis->selectAll();
+    QTest::keyClick(Form297->Ed_Bis, Qt::Key_Backspace);
+    QTest::keyClicks(Form297->Ed_Bis, "-");
+  };
+  EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form297->Btn_Graph); },
+                            [&] {
+                              const int left = CurvePixel(1, 0).x(), right = CurvePixel(3, 0).x();
+                              const QRect band(left, PaintBox2Origin().y() + 10, right - left, 200);
+                              EXPECT_GT(testing_support::ColourCount(PaintBoxSurface, band, clGreen), 100);
+                            }),
+            1);
+  EXPECT_TRUE(typed);
+}
+
 TEST_F(PolynomialsWindowTest, TheLegendListsTheFunctionAndTheConditionsOnTheirRows) {
   InstallContentPainter();
   InstallLegendPainter();

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -192,6 +193,26 @@ TEST_F(PolynomialFunctionsWindowTest, AFieldThatIsNoNumberStopsTheCommands) {
   EXPECT_FALSE(QFile::exists(Home("Files/bad.pnm")));
   EXPECT_EQ(WhileGraphShown([] { Form87->Btn_GraphClick(); }), 0);
   EXPECT_EQ(messages_.Texts().size(), 3);
+}
+
+TEST_F(PolynomialFunctionsWindowTest, ALeftFieldShowsWhatWasTypedAndOnlyAnEmptyOneCountsAsZero) {
+  Open();
+  Form87->Item("Beispiel1")->trigger();
+  // Leaving a field aligns what was typed: a sign alone stays a sign, an emptied field stays empty.
+  testing_support::TypeIntoField(Form87->Ed_A(0), "-", Form87->Ed_A(1));
+  EXPECT_EQ(StripBlanks(Form87->Ed_A(0)->Text()), "-.");
+  testing_support::TypeIntoField(Form87->Ed_A(1), "", Form87->Ed_A(2));
+  EXPECT_EQ(StripBlanks(Form87->Ed_A(1)->Text()), ".");
+  messages_.Clear();
+  ClickThroughWindow(Form87->Btn_Berechnen);
+  EXPECT_EQ(messages_.Texts(), QStringList{"'-.' is not a valid floating point value"});
+  // The window says where it names the fields that an empty one counts as 0, and reads it so.
+  EXPECT_EQ(Form87->Ed_A(1)->toolTip(), QString::fromLatin1(kEmptyCountsAsZeroHint));
+  EXPECT_EQ(Form87->findChild<QLabel*>("Label19")->toolTip(), QString::fromLatin1(kEmptyCountsAsZeroHint));
+  testing_support::TypeIntoField(Form87->Ed_A(0), "1", Form87->Btn_Berechnen);
+  EXPECT_EQ(messages_.Texts().size(), 1);
+  EXPECT_EQ(Shown(Form87->Memo5), "-4*X^4+5*X^3+4*X^2-5*X-1");  // a1 read as 0
+  EXPECT_EQ(StripBlanks(Form87->Ed_A(1)->Text()), "0.000");
 }
 
 TEST_F(PolynomialFunctionsWindowTest, GraphTicksTheFirstPolynomialThatCanBeDrawnAndDrawsTheProduct) {

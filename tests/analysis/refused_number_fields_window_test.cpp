@@ -1,9 +1,11 @@
-// The integral and function value windows: a command that refuses the text of a number field shows the invalid-number
-// message, leaves the refused field focused with its text selected and computes nothing.
+// The analysis windows: a command that refuses the text of a number field shows the invalid-number message, leaves the
+// refused field focused with its text selected and computes nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
 
@@ -11,9 +13,15 @@
 #include "analysis/analysis_state.h"
 #include "analysis/function_values_dialog.h"
 #include "analysis/integrals_3d_window.h"
+#include "analysis/newton_interpolation_window.h"
+#include "analysis/polynomial_conditions_window.h"
+#include "analysis/polynomial_functions_window.h"
+#include "analysis/sequences_window.h"
+#include "analysis/series_window.h"
 #include "core/display_settings.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
@@ -44,14 +52,21 @@ class RefusedAnalysisFieldsTest : public testing_support::ProgramFolderTest {
     Put("Formulas/fornorm.fxx", "");
   }
   void TearDown() override {
-    for (QObject* w : {static_cast<QObject*>(Form181.data()), static_cast<QObject*>(Form90.data()),
-                       static_cast<QObject*>(Form21.data()), static_cast<QObject*>(Form2.data())})
-      delete w;
+    DeleteWindows();
+    RecursiveSequence = 0;
     testing_support::DeletePendingWindows();
     GraphSteps() = {};
     ResetGraphCanvases();
     CloseGlobalSettings();
     ProgramFolderTest::TearDown();
+  }
+
+  static void DeleteWindows() {
+    for (QObject* w : std::initializer_list<QObject*>{Form181.data(), Form90.data(), Form21.data(), Form2.data(),
+                                                      Form86.data(), Form297.data(), Form87.data(), Form124.data(),
+                                                      Form222.data()})
+      delete w;
+    testing_support::DeletePendingWindows();
   }
 
   testing_support::MessageRecorder messages_;
@@ -113,6 +128,63 @@ TEST_F(RefusedAnalysisFieldsTest, TheRefusedFieldIsFocusedAndNothingIsComputed) 
       EXPECT_EQ(c.result(), before);
       EXPECT_FALSE(Form2);
       for (QWidget* w : {static_cast<QWidget*>(Form181.data()), static_cast<QWidget*>(Form90.data())}) delete w;
+    }
+  }
+}
+
+QString MemoTexts(std::initializer_list<const QPlainTextEdit*> memos) {
+  QStringList texts;
+  for (const QPlainTextEdit* memo : memos) texts << memo->toPlainText();
+  return texts.join('\n');
+}
+
+// The topic windows, each after a calculation: a refused field keeps its results, and a lone sign or an emptied
+// field is refused wherever the window does not say that an empty field counts as 0.
+TEST_F(RefusedAnalysisFieldsTest, TheTopicWindowsKeepTheirResults) {
+  const RefusedCase cases[] = {
+      {"recursive sequence a(k-1)", [] {
+         RecursiveSequence = 1;
+         Show(Form124)->Item("M_Bsp1_Num")->trigger();
+         return Form124->Ed_A1;
+       }, {"-", ""}, [] { return Form124->Btn_Ebene_Berechnen; }, [] { return Rows(Form124->Lb_Folgen); }},
+      {"Newton interpolation pair", [] {
+         Show(Form86)->Item("Beispiel1")->trigger();
+         return Form86->Ed_X(0);
+       }, {"-"}, [] { return Form86->Btn_Berechnen; },
+       [] { return Form86->Memo1->toPlainText() + '\n' + Rows(Form86->Lb_Nullstellen); }},
+      {"Polynomials I condition", [] {
+         Show(Form297)->Item("Beispiel1")->trigger();
+         return Form297->Ed(2);
+       }, {"-"}, [] { return Form297->Btn_Berechnen; },
+       [] { return Form297->Lbl_Funktion->text() + '\n' + Rows(Form297->Lb_Nullstellen); }},
+      {"polynomial coefficient", [] {
+         Show(Form87)->Item("Beispiel1")->trigger();
+         return Form87->Ed_A(0);
+       }, {"-"}, [] { return Form87->Btn_Berechnen; },
+       [] { return MemoTexts({Form87->Memo5, Form87->Memo6, Form87->Memo7, Form87->Memo8}); }},
+      {"series table range", [] {
+         Show(Form222)->Item("M_Bsp1_Num")->trigger();
+         return Form222->Ed_Von;
+       }, {"-"}, [] { return Form222->Btn_Ebene_Berechnen; },
+       [] { return Form222->Lbl_Gleichung->text() + '\n' + Rows(Form222->Lb_Folgen); }},
+  };
+  for (const RefusedCase& c : cases) {
+    for (const char* typed : c.typed) {
+      SCOPED_TRACE(std::string(c.name) + " '" + typed + "'");
+      MaskEdit* refused = c.open();
+      const QString before = c.result();
+      ASSERT_FALSE(before.trimmed().isEmpty());
+      messages_.Clear();
+      // Typed, then the button pressed through the window system, which takes the focus from the field.
+      testing_support::TypeIntoField(refused, typed, c.button());
+      // The field keeps what was typed, with its mask's separator where it has one.
+      const QString shown = QString(typed) + (refused->EditMask().contains('.') ? "." : "");
+      EXPECT_EQ(messages_.Texts(), QStringList{QStringLiteral("'%1' is not a valid floating point value").arg(shown)});
+      EXPECT_EQ(refused->Text().trimmed().remove(' '), shown);
+      testing_support::ExpectRefusedField(refused);
+      EXPECT_EQ(c.result(), before);
+      DeleteWindows();
+      RecursiveSequence = 0;
     }
   }
 }

@@ -1,7 +1,10 @@
 // The Simpson sums of the solids of revolution and their result lines.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <numbers>
+#include <string>
 
 #include "analysis/revolution_integrals.h"
 #include "core/decimal_separator.h"
@@ -10,26 +13,25 @@
 namespace kv {
 namespace {
 
-RevolutionEvaluator Terms(QStringList terms) {
-  return [terms](int term, std::span<const Extended> t, std::span<Extended> values) {
-    for (std::size_t i = 0; i < t.size(); ++i) values[i] = EvaluateFormula(terms[term], t[i], t[i]);
-  };
-}
-
-RevolutionResult Revolve(RevolutionMode mode, QStringList terms, Extended a, Extended b, int position = 250) {
+RevolutionResult Revolve(RevolutionMode mode, const QString& first, const QString& second, Extended a, Extended b,
+                         int position = 250) {
   RadianMode = 1;
   RevolutionInput input;
   input.mode = mode;
+  input.first = first;
+  input.second = second;
   input.a = a;
   input.b = b;
   input.scrollPosition = position;
-  return CalculateRevolution(input, Terms(std::move(terms)), {});
+  return CalculateRevolution(input);
 }
 
 class RevolutionIntegralsTest : public ::testing::Test {
  protected:
   void SetUp() override { DecimalComma = false; }
 };
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
 
 TEST_F(RevolutionIntegralsTest, OneFunctionQuantities) {
   struct Case {
@@ -48,7 +50,7 @@ TEST_F(RevolutionIntegralsTest, OneFunctionQuantities) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.f);
-    const RevolutionResult r = Revolve(RevolutionMode::OneFunction, {c.f}, 0, 1);
+    const RevolutionResult r = Revolve(RevolutionMode::OneFunction, c.f, "", 0, 1);
     EXPECT_FALSE(r.aborted);
     EXPECT_EQ(RevolutionValueText(r.volumeX), c.vx);
     EXPECT_EQ(RevolutionValueText(r.volumeY), c.vy);
@@ -59,97 +61,129 @@ TEST_F(RevolutionIntegralsTest, OneFunctionQuantities) {
   }
 }
 
+// References computed apart from the program: closed forms, or the double-exponential rule in 45-digit
+// decimal arithmetic on the exact integrands (exact derivatives, split at every zero under an absolute
+// value). Every value is within 1e-5 of its reference and shows its reference's three decimals.
+TEST_F(RevolutionIntegralsTest, AgreeWithIndependentReferences) {
+  struct Case {
+    RevolutionMode mode;
+    const char* first;
+    const char* second;
+    long double a, b;
+    // V(x), V(y), s or s1, A(x) or s2, M(x), M(y) (the parametric form has no moments)
+    std::array<long double, 6> want;
+  };
+  using M = RevolutionMode;
+  const Case cases[] = {
+      // Slopes infinite at an end: the two shown wrong in the third digit before.
+      {M::OneFunction, "SQRT(X)", "", 0, 4,
+       {8 * kPi, 32 * kPi / 5, 4.646783762432936L, 36.17690319741141L, 4, 12.8L}},
+      {M::OneFunction, "SQRT(4-X^2)", "", -2, 2, {32 * kPi / 3, 32 * kPi / 3, 2 * kPi, 16 * kPi, 16.0L / 3, 0}},
+      {M::OneFunction, "X^2", "", -1, 2,
+       {6.6L * kPi, 8.5L * kPi, 6.125726619978L, 57.035694948012L, 3.3L, 3.75L}},
+      {M::OneFunction, "SIN(X)", "", -2, 3,
+       {8.667825342954L, 20.947234459945L, 5.971978052613L, 24.235045122753L, 1.379527249188L, 4.852688597781L}},
+      {M::OneFunction, "1/X", "", 1, 3, {2 * kPi / 3, 2 * kPi, 2.146622208938L, 7.603062807809L, 1.0L / 3, 2}},
+      {M::OneFunction, "LN(X)", "", 0.5L, 2,
+       {0.800928997632L, 5.890486225481L, 2.080457638869L, 4.661778801023L, 0.127471809039L, 0.535437758690L}},
+      {M::TwoFunctions, "X", "X^2", 0, 2,
+       {4 * kPi, 16.820610666095L, 2 * std::sqrt(2.0L), 4.646783762433L, -28.0L / 15, -4.0L / 3}},
+      {M::TwoFunctions, "SIN(X)+2", "X^2", 0, 1,
+       {18.571419476452L, 0.870107529884L, 1.311442498216L, 1.478942857545L, 2.955733209911L, 1.051168678940L}},
+      {M::TwoFunctions, "SQRT(X)", "X", 0, 1,
+       {kPi / 6, 0.425424005174L, 1.478942857545L, std::sqrt(2.0L), 1.0L / 12, 1.0L / 15}},
+      {M::Parametric, "COS(X)", "SIN(X)", 0, kPi, {4 * kPi / 3, 4 * kPi / 3, kPi, 4 * kPi, 0, 0}},
+      // The cycloid: the speed is 0 at both ends.
+      {M::Parametric, "X-SIN(X)", "1-COS(X)", 0, 2 * kPi, {5 * kPi * kPi, 200.288775942953L, 8, 64 * kPi / 3, 0, 0}},
+      {M::Parametric, "SQRT(X)", "X", 0, 1, {kPi / 5, kPi / 2, 1.478942857545L, 3.809729704858L, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    for (const int position : {250, 20000}) {
+      SCOPED_TRACE(std::string(c.first) + " " + c.second + " at " + std::to_string(position));
+      const RevolutionResult r = Revolve(c.mode, c.first, c.second, c.a, c.b, position);
+      ASSERT_FALSE(r.aborted);
+      const bool two = c.mode == M::TwoFunctions, parametric = c.mode == M::Parametric;
+      const std::array<long double, 6> got = {r.volumeX, r.volumeY, r.length1, two ? r.length2 : r.area,
+                                              r.momentX, r.momentY};
+      for (std::size_t k = 0; k < (parametric ? 4u : 6u); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(double(got[k]), double(c.want[k]), 1e-5);
+        EXPECT_EQ(RevolutionValueText(got[k]), RevolutionValueText(c.want[k]));
+      }
+    }
+  }
+}
+
 TEST_F(RevolutionIntegralsTest, AnOddScrollPositionGivesTheEvenStepCountBelowIt) {
-  // Simpson's rule is exact for a cubic only with the end weights at the first and last point.
-  const RevolutionResult r = Revolve(RevolutionMode::OneFunction, {"X^3"}, 0, 2, 251);
+  const RevolutionResult r = Revolve(RevolutionMode::OneFunction, "X^3", "", 0, 2, 251);
   EXPECT_EQ(r.steps, 250);
-  EXPECT_NEAR(static_cast<double>(r.h), 2.0 / 250, 1e-15);
   EXPECT_NEAR(static_cast<double>(r.momentY), 32.0 / 5, 1e-8);  // integral of x^4 over [0, 2]
 }
 
 TEST_F(RevolutionIntegralsTest, TwoFunctionsTakeTheRegionBetweenThem) {
-  const RevolutionResult r = Revolve(RevolutionMode::TwoFunctions, {"2", "1"}, 0, 1);
+  const RevolutionResult r = Revolve(RevolutionMode::TwoFunctions, "2", "1", 0, 1);
   EXPECT_NEAR(static_cast<double>(r.volumeX), 3 * M_PI, 1e-12);  // pi (4 - 1)
   EXPECT_NEAR(static_cast<double>(r.volumeY), 0, 1e-12);
   EXPECT_NEAR(static_cast<double>(r.length1), 1, 1e-12);
   EXPECT_NEAR(static_cast<double>(r.length2), 1, 1e-12);
   EXPECT_NEAR(static_cast<double>(r.momentX), 1.5, 1e-12);  // 0.5 (4 - 1)
   EXPECT_NEAR(static_cast<double>(r.momentY), 0.5, 1e-12);  // 1 - 0.5
+  EXPECT_EQ(r.area, 0);
   // Which function is the larger one does not change the volumes.
-  const RevolutionResult swapped = Revolve(RevolutionMode::TwoFunctions, {"1", "X"}, 0, 1);
+  const RevolutionResult swapped = Revolve(RevolutionMode::TwoFunctions, "1", "X", 0, 1);
   EXPECT_NEAR(static_cast<double>(swapped.volumeX), M_PI * 2 / 3, 1e-9);  // pi (1 - 1/3)
   EXPECT_NEAR(static_cast<double>(swapped.volumeY), M_PI / 3, 1e-9);      // pi x^2 |0 - 1|
 }
 
-TEST_F(RevolutionIntegralsTest, ParametricCircleGivesTheSphere) {
-  // The upper half of the unit circle from k = 0 to pi: the sphere of radius 1 (the forward difference
-  // quotients are right to about their step).
-  const RevolutionResult r = Revolve(RevolutionMode::Parametric, {"COS(X)", "SIN(X)"}, 0, M_PI, 20000);
-  EXPECT_NEAR(static_cast<double>(r.volumeX), 4 * M_PI / 3, 0.01);
-  EXPECT_NEAR(static_cast<double>(r.volumeY), 4 * M_PI / 3, 0.01);  // the same sphere about the y-axis
-  EXPECT_NEAR(static_cast<double>(r.length1), M_PI, 0.01);
-  EXPECT_NEAR(static_cast<double>(r.area), 4 * M_PI, 0.01);
-  EXPECT_EQ(r.momentX, 0);
+TEST_F(RevolutionIntegralsTest, AZeroCrossingBesideASamplePointLeavesNothingOut) {
+  // h = 0.004: the zero lies 1e-7 beside x = 0.5; leaving the two points there out cost 0.011 of s.
+  const RevolutionResult r = Revolve(RevolutionMode::OneFunction, "X-0.5000001", "", 0, 1);
+  EXPECT_EQ(RevolutionValueText(r.length1), "1.414");
+  const long double c = 0.5000001L;
+  EXPECT_NEAR(double(r.volumeX), double(kPi * (std::pow(1 - c, 3) + std::pow(c, 3)) / 3), 1e-9);
 }
 
-TEST_F(RevolutionIntegralsTest, AZeroCrossingBesideASamplePointLeavesThatPointAndTheNextOut) {
-  // h = 0.004: point 125 is x = 0.5, the zero lies 1e-7 beside it.
-  const RevolutionResult r = Revolve(RevolutionMode::OneFunction, {"X-0.5000001"}, 0, 1);
-  EXPECT_EQ(r.leftOut, std::vector<int>({125, 126}));
-  // A function far from zero leaves no point out.
-  EXPECT_TRUE(Revolve(RevolutionMode::OneFunction, {"X+2"}, 0, 1).leftOut.empty());
-}
-
-TEST_F(RevolutionIntegralsTest, TheJumpTestReadsThePreviousValueEvenWhenItWasLeftOut) {
-  // Values 1, 1e-6, 1e-12, 1e-12, ...: every step from 1 down by a factor above 1000 leaves a point out,
-  // and once the values stay equal none is.
-  const QStringList values{"1", "1E-6", "1E-12", "1E-12", "1E-12"};
+TEST_F(RevolutionIntegralsTest, APollThatAsksToStopEndsTheCalculation) {
   RevolutionInput input;
-  input.a = 0;
-  input.b = 4;
-  input.scrollPosition = 4;
-  const RevolutionResult r = CalculateRevolution(
-      input,
-      [&](int, std::span<const Extended> t, std::span<Extended> out) {
-        for (std::size_t i = 0; i < t.size(); ++i) out[i] = EvaluateFormula(values[int(std::lround(double(t[i])))], 0, 0);
-      },
-      {});
-  EXPECT_EQ(r.leftOut, std::vector<int>({1, 2}));
-}
-
-TEST_F(RevolutionIntegralsTest, ThePollIsAskedBeforeEveryBlockOfPoints) {
-  RevolutionInput input;
-  input.scrollPosition = 1000;  // 1001 points: 8 blocks
+  input.first = "X";
   int polls = 0;
-  EXPECT_FALSE(CalculateRevolution(input, Terms({"X"}), [&polls] { return ++polls > 99; }).aborted);
-  EXPECT_EQ(polls, 8);
-  polls = 0;
-  const RevolutionResult r = CalculateRevolution(input, Terms({"X"}), [&polls] { return ++polls == 3; });
-  EXPECT_TRUE(r.aborted);
-  EXPECT_EQ(polls, 3);
+  EXPECT_FALSE(CalculateRevolution(input, [&polls] { return ++polls > 99; }).aborted);
+  EXPECT_GE(polls, 1);
+  for (const RevolutionMode mode : {RevolutionMode::OneFunction, RevolutionMode::Parametric}) {
+    input.mode = mode;
+    input.second = "X";
+    polls = 0;
+    const RevolutionResult r = CalculateRevolution(input, [&polls] { return ++polls == 1; });
+    EXPECT_TRUE(r.aborted);
+    EXPECT_EQ(polls, 1);
+  }
 }
 
-TEST_F(RevolutionIntegralsTest, BlocksGiveTheSameSumsAsSinglePoints) {
-  // The batch evaluator of the window against one evaluation per point.
+TEST_F(RevolutionIntegralsTest, AnEvaluatorOfOnePointAtATimeGivesTheSameSums) {
   RadianMode = 1;
   RevolutionInput input;
   input.mode = RevolutionMode::TwoFunctions;
+  input.first = "SIN(X)+2";
+  input.second = "1/X";
   input.a = -1;
   input.b = 2;
   input.scrollPosition = 999;
-  const QStringList terms{"SIN(X)+2", "1/X"};
-  std::vector<std::uint8_t> undefined(kRevolutionBlock);
-  const RevolutionResult batch = CalculateRevolution(
-      input,
-      [&](int term, std::span<const Extended> t, std::span<Extended> values) {
-        EvaluateCurveFormulaMany(terms[term], t, values, std::span<std::uint8_t>(undefined.data(), t.size()));
-      },
-      {});
-  const RevolutionResult single = CalculateRevolution(input, Terms(terms), {});
-  EXPECT_EQ(batch.volumeX, single.volumeX);
-  EXPECT_EQ(batch.volumeY, single.volumeY);
-  EXPECT_EQ(batch.momentY, single.momentY);
-  EXPECT_EQ(batch.leftOut, single.leftOut);
+  const FormulaValues single = [](const QString& formula, std::span<const Extended> x, std::span<Extended> y,
+                                  std::span<std::uint8_t> undefined) {
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      FormulaError = false;
+      y[i] = EvaluateFormula(formula, 0, x[i]);
+      undefined[i] = FormulaError ? 1 : 0;
+      if (FormulaError) y[i] = 0;
+    }
+    FormulaError = false;
+  };
+  const RevolutionResult batch = CalculateRevolution(input);
+  const RevolutionResult one = CalculateRevolution(input, {}, single);
+  EXPECT_EQ(batch.steps, one.steps);
+  EXPECT_EQ(batch.volumeX, one.volumeX);
+  EXPECT_EQ(batch.volumeY, one.volumeY);
+  EXPECT_EQ(batch.momentY, one.momentY);
 }
 
 TEST_F(RevolutionIntegralsTest, ValueTexts) {

@@ -129,6 +129,57 @@ TEST_F(IntegralQuantitiesTest, APolarCurveGivesItsSectorAreaAndLength) {
   EXPECT_EQ(lines[9], " Length of curve of function s: \t11.835");
 }
 
+TEST_F(IntegralQuantitiesTest, ASlopeThatIsInfiniteAtAnEndIsIntegratedToTheDigitsShown) {
+  // Closed forms: SQRT(X) on [0, 4] has s = √17 + ln(2 + √4.25) / 4 + ln 2 / 4, A(x) = 4π/3 (4.25^1.5 - 1/8),
+  // V(y) = 32π/5; the half circle SQRT(4-X^2) gives the sphere of radius 2.
+  const long double s = std::sqrt(17.0L) + (std::log(2 + std::sqrt(4.25L)) + std::log(2.0L)) / 4;
+  const struct {
+    const char* f;
+    long double from, to, length, surface, volumeY;
+  } cases[] = {
+      {"SQRT(X)", 0, 4, s, 4 * kPiL / 3 * (std::pow(4.25L, 1.5L) - 0.125L), 32 * kPiL / 5},
+      {"SQRT(4-X^2)", -2, 2, 2 * kPiL, 16 * kPiL, 32 * kPiL / 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const auto r = CalculateExplicitIntegrals(c.f, "", c.from, c.to, 250);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(double(r->length1), double(c.length), 1e-5);
+    EXPECT_NEAR(double(r->surface), double(c.surface), 1e-5);
+    EXPECT_NEAR(double(r->volumeY), double(c.volumeY), 1e-5);
+    EXPECT_EQ(r->steps, 250);  // settled without doubling
+  }
+  EXPECT_EQ(Shown(CalculateExplicitIntegrals("SQRT(X)", "", 0, 4, 250)->length1), "4.647");
+  // r = √w on [0, 2] (the references by the double-exponential rule in 45-digit decimals on the exact
+  // integrands, split at the zeros of x' and y').
+  const auto polar = CalculatePolarIntegrals("SQRT(X)", 0, 2, 500);
+  ASSERT_TRUE(polar);
+  const struct {
+    const char* name;
+    long double got, want;
+  } rows[] = {{"A", polar->area, 1},
+              {"V(x)", polar->volumeX, 5.374799050836L},
+              {"V(y)", polar->volumeY, 1.073970767775L},
+              {"s", polar->length, 2.583403660059L},
+              {"A(x)", polar->surface, 11.977667703239L}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_NEAR(double(row.got), double(row.want), 1e-5);
+  }
+}
+
+TEST_F(IntegralQuantitiesTest, AParametricCurveGivesItsSolidsOfRevolution) {
+  // One arch of the cycloid, whose speed is 0 at both ends: V(x) = 5π², s = 8, A(x) = 64π/3; V(y) by the
+  // double-exponential rule in 45-digit decimals.
+  const auto r = CalculateParametricIntegrals("X-SIN(X)", "1-COS(X)", 0, 2 * kPiL, 250);
+  ASSERT_TRUE(r);
+  EXPECT_NEAR(double(r->volumeX), double(5 * kPiL * kPiL), 1e-6);
+  EXPECT_NEAR(double(r->volumeY), 200.288775942953, 1e-6);
+  EXPECT_NEAR(double(r->length), 8, 1e-6);
+  EXPECT_NEAR(double(r->surface), double(64 * kPiL / 3), 1e-6);
+  EXPECT_EQ(r->steps, 250);
+}
+
 TEST_F(IntegralQuantitiesTest, AnOddStepCountIsLoweredAndTheLinesFollowTheLayout) {
   const auto even = CalculateExplicitIntegrals("3*SIN(X)", "", -3, 3, 250);
   const auto odd = CalculateExplicitIntegrals("3*SIN(X)", "", -3, 3, 251);
@@ -217,6 +268,8 @@ TEST_F(IntegralQuantitiesTest, APollThatAsksToStopEndsTheCalculation) {
   EXPECT_FALSE(CalculateExplicitIntegrals("3*SIN(X)", "", -3, 3, 250, stopSecond));
   polls = 0;
   EXPECT_FALSE(CalculatePolarIntegrals("2*(1+COS(X))", -1, 3, 500, stopSecond));
+  polls = 0;
+  EXPECT_FALSE(CalculateParametricIntegrals("COS(X)", "SIN(X)", 0, 3, 500, stopSecond));
   EXPECT_TRUE(SimpsonIntegral("X", 0, 1, 250, 3, [] { return true; }).aborted);
 }
 
