@@ -114,6 +114,7 @@ void WriteLineVectorLabels(QWidget* panel, QObject* sender) {
     SetPanelLabel(panel, "Lbl_Cy", ResultNumberText(in.m * in.xc + in.b));
   }
   // The components of b follow from the labels of c and a as they now stand.
+  // The labels hold numbers the panel itself wrote, never a user's text.
   const auto value = [panel](const char* label) {
     QLabel* l = PanelLabel(panel, label);
     return l ? NumberFromText(l->text().trimmed()).value_or(0) : 0.0;

@@ -376,6 +376,7 @@ void Chb_Lin_AuswahlClick() {
   SetPanelLabel(panel, "Lbl_Scr_S_2", QStringLiteral("μ ="));
   SetPanelLabel(panel, "Lbl_Scr_S_3", FixedText(LinearCombinationFactors[1], 1));
   const bool given = PanelChecked(panel, "Chb_Lin_Auswahl");
+  // The labels hold numbers the panel itself wrote, never a user's text.
   const auto number = [panel](const char* label) {
     QLabel* l = PanelLabel(panel, label);
     return l ? NumberFromText(l->text().trimmed()).value_or(0) : 0.0;
