@@ -237,6 +237,12 @@ TEST_F(SchoolWindowsTest, MultiplicationRowsAndTheFactorCheck) {
   EXPECT_EQ(w->signs[3]->text(), "=");
   EXPECT_EQ(w->Cell(43)->text(), "2");
   EXPECT_EQ(w->Cell(40)->text(), "1");
+  // The "*" ends where the second factor's first digit begins, so its box hides none of the "3".
+  const QLabel* times = w->findChild<QLabel*>("Label44");
+  const QLabel* firstDigit = w->findChild<QLabel*>("Label6");
+  EXPECT_EQ(times->text(), "*");
+  EXPECT_EQ(firstDigit->text(), "3");
+  EXPECT_LT(times->geometry().right(), firstDigit->x());
 
   messages.Clear();
   Type(w->Ed_Wert1, "5");
