@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "core/canvas.h"
@@ -64,6 +65,24 @@ void ValueLines::At(int y, const QString& text) {
   canvas_.Brush.Style = GdiBrushStyle::Clear;
   canvas_.TextOut(x_, y, text);
   if (DemoTextObserver()) DemoTextObserver()(x_, y, text);
+}
+
+QRect ValueLinesArea(Canvas& canvas, const QList<ValueLine>& lines, int x) {
+  QRect area;
+  if (!ShowGraphText) return area;
+  const bool wasBold = canvas.Font.bold();
+  canvas.Font.setBold(true);
+  for (const ValueLine& line : lines) area |= QRect(x, line.y, canvas.TextWidth(line.text), canvas.TextHeight());
+  canvas.Font.setBold(wasBold);
+  return area;
+}
+
+void LineBesideValues(Canvas& canvas, double y, const QRect& area) {
+  constexpr int kGap = 8;
+  const int row = DemoSy(y), left = DemoSx(ViewXL), right = DemoSx(ViewXR);
+  const bool beside = !area.isEmpty() && row >= area.top() - kGap && row <= area.bottom() + kGap;
+  canvas.MoveTo(beside ? std::max(left, area.right() + kGap) : left, row);
+  canvas.LineTo(right, row);
 }
 
 void ChartText(Canvas& canvas, int x, int y, const QString& text) {

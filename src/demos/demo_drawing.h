@@ -2,6 +2,8 @@
 // figures, the value lines at the left edge, point labels and the number texts.
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -55,6 +57,15 @@ class ValueLines {
   bool shown_;
   bool wasBold_;
 };
+
+struct ValueLine {
+  int y;
+  QString text;
+};
+// The rectangle the value lines take at x in the canvas's font made bold; empty while ShowGraphText is not set.
+QRect ValueLinesArea(Canvas& canvas, const QList<ValueLine>& lines, int x = 20);
+// A line at world y across the view; where its row passes the value texts in `area` it begins right of them.
+void LineBesideValues(Canvas& canvas, double y, const QRect& area);
 
 // What the panel's "Mark points" (Chb_Punkte) and coordinates (Chb_Koord) boxes ask for; a closed
 // panel or a missing box counts as unchecked.

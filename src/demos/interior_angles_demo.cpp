@@ -53,12 +53,28 @@ void DrawInteriorAngles() {
   Angles(r, x0, y0);
   const DemoAngleValues& angles = DemoAngles();
   const double alpha = angles.alpha * M_PI / 180, beta = angles.beta * M_PI / 180;
+  const QList<ValueLine> values = {
+      {20, "Angle alpha = " + TableNumberText(angles.alpha) + "°"},
+      {40, "Angle beta = " + TableNumberText(angles.beta) + "°"},
+      {60, "Angle gamma = " + TableNumberText(angles.gamma) + "°"},
+      {90, "Angle sum: "},
+      {110, "  " + TableNumberText(angles.alpha) + "° + " + "  " + TableNumberText(angles.gamma) + "° + " + "  " +
+                TableNumberText(angles.beta) + "°"},
+      {130, " = 180°"},
+      {170, PointValueText("A", -r, 0)},
+      {190, PointValueText("B", r, 0)},
+      {210, PointValueText("C", x0, y0)},
+      {260, "Line segm. BC = a = " + TableNumberText(std::hypot(x0 - r, y0))},
+      {280, "Line segm. AC = b = " + TableNumberText(std::hypot(x0 + r, y0))},
+      {300, "Line segm. AB = c = " + TableNumberText(2 * r)},
+      {340, "Area ABC = " + TableNumberText(r * y0) + " SU"},
+  };
 
   if (y0 >= 0) {
     canvas.MoveTo(DemoSx(-r), DemoSy(0));
     canvas.LineTo(DemoSx(x0), DemoSy(y0));
     canvas.LineTo(DemoSx(r), DemoSy(0));
-    DemoLine(canvas, ViewXL, y0, ViewXR, y0);
+    LineBesideValues(canvas, y0, ValueLinesArea(canvas, values));
     const QPointF c(x0, y0);
     for (const QPointF base : {QPointF(-r, 0), QPointF(r, 0)}) {
       const QPointF end = c + kAnglesExtension * SideDirection(base, c);
@@ -76,22 +92,7 @@ void DrawInteriorAngles() {
   PointMarker(canvas, DemoSx(r), DemoSy(0));
   {
     ValueLines lines(canvas);
-    if (lines.Shown()) {
-      lines.At(20, "Angle alpha = " + TableNumberText(angles.alpha) + "°");
-      lines.At(40, "Angle beta = " + TableNumberText(angles.beta) + "°");
-      lines.At(60, "Angle gamma = " + TableNumberText(angles.gamma) + "°");
-      lines.At(90, "Angle sum: ");
-      lines.At(110, "  " + TableNumberText(angles.alpha) + "° + " + "  " + TableNumberText(angles.gamma) + "° + " + "  " +
-                        TableNumberText(angles.beta) + "°");
-      lines.At(130, " = 180°");
-      lines.At(170, PointValueText("A", -r, 0));
-      lines.At(190, PointValueText("B", r, 0));
-      lines.At(210, PointValueText("C", x0, y0));
-      lines.At(260, "Line segm. BC = a = " + TableNumberText(std::hypot(x0 - r, y0)));
-      lines.At(280, "Line segm. AC = b = " + TableNumberText(std::hypot(x0 + r, y0)));
-      lines.At(300, "Line segm. AB = c = " + TableNumberText(2 * r));
-      lines.At(340, "Area ABC = " + TableNumberText(r * y0) + " SU");
-    }
+    for (const ValueLine& line : values) lines.At(line.y, line.text);
   }
   const int ax = DemoSx(-r), bx = DemoSx(r), axisY = DemoSy(0);
   switch (PointLabels(panel)) {

@@ -67,6 +67,28 @@ void DrawParallels() {
   }
   const double alpha = angles.alpha * M_PI / 180, phi = M_PI - angles.beta * M_PI / 180;
   const Transversal shown = Selected(panel);
+  double first = angles.alpha, second = angles.beta;
+  TColor key1 = clRed, key2 = clFuchsia;
+  if (shown == Transversal::AC) {
+    second = 180 - angles.alpha;
+    key2 = clBlue;
+  } else if (shown == Transversal::BC) {
+    first = angles.beta;
+    second = 180 - angles.beta;
+    key1 = clFuchsia;
+    key2 = clYellow;
+  }
+  const QList<ValueLine> values = {
+      {20, "Line segm. BC = a = " + TableNumberText(a)},
+      {40, "Line segm. AC = b = " + TableNumberText(b)},
+      {60, "Line segm. AB = c = " + TableNumberText(c)},
+      {100, PointValueText("A", -kHalfBase, 0)},
+      {120, PointValueText("B", kHalfBase, 0)},
+      {140, PointValueText("C", x0, r)},
+      {200, "Angle       " + TableNumberText(first) + "°"},
+      {220, "Angle       " + TableNumberText(second) + "°"},
+      {280, "Area ABC = " + TableNumberText(c * r / 2) + " SU"},
+  };
   if (shown != Transversal::BC) {
     for (const QPointF at : {QPointF(-kHalfBase, 0), QPointF((x0 - kHalfBase) / 2, r / 2), QPointF(x0, r)}) {
       Sector(canvas, at.x(), at.y(), 0, alpha, clRed);
@@ -91,7 +113,8 @@ void DrawParallels() {
   canvas.MoveTo(DemoSx(-kHalfBase), DemoSy(0));
   canvas.LineTo(DemoSx(x0), DemoSy(r));
   canvas.LineTo(DemoSx(kHalfBase), DemoSy(0));
-  for (const double y : {r, 4.0, 0.0}) DemoLine(canvas, ViewXL, y, ViewXR, y);
+  const QRect column = ValueLinesArea(canvas, values);
+  for (const double y : {r, 4.0, 0.0}) LineBesideValues(canvas, y, column);
   PointMarker(canvas, DemoSx(-kHalfBase), DemoSy(0));
   PointMarker(canvas, DemoSx(kHalfBase), DemoSy(0));
 
@@ -105,28 +128,9 @@ void DrawParallels() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Line segm. BC = a = " + TableNumberText(a));
-      lines.At(40, "Line segm. AC = b = " + TableNumberText(b));
-      lines.At(60, "Line segm. AB = c = " + TableNumberText(c));
-      lines.At(100, PointValueText("A", -kHalfBase, 0));
-      lines.At(120, PointValueText("B", kHalfBase, 0));
-      lines.At(140, PointValueText("C", x0, r));
-      double first = angles.alpha, second = angles.beta;
-      TColor key1 = clRed, key2 = clFuchsia;
-      if (shown == Transversal::AC) {
-        second = 180 - angles.alpha;
-        key2 = clBlue;
-      } else if (shown == Transversal::BC) {
-        first = angles.beta;
-        second = 180 - angles.beta;
-        key1 = clFuchsia;
-        key2 = clYellow;
-      }
       Key(canvas, 201, key1);
       Key(canvas, 221, key2);
-      lines.At(200, "Angle       " + TableNumberText(first) + "°");
-      lines.At(220, "Angle       " + TableNumberText(second) + "°");
-      lines.At(280, "Area ABC = " + TableNumberText(c * r / 2) + " SU");
+      for (const ValueLine& line : values) lines.At(line.y, line.text);
     }
   }
   const int ax = DemoSx(-kHalfBase), bx = DemoSx(kHalfBase), axisY = DemoSy(0);

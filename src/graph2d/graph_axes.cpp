@@ -98,7 +98,7 @@ class CoordinateSystemPainter {
     c_.Font.setBold(true);
     int x = 0, y = 0;
     const bool ok = Pixel(OriginX - 8, x) && Pixel(Y - c_.TextHeight() / 2.0L, y);
-    if (ok) c_.TextOut(x + LabelShiftX - 4, y + shift, text);
+    if (ok) c_.TextOut(InsideYValueColumn(c_, x + LabelShiftX - 4, y + shift), y + shift, text);
     c_.Font.setBold(false);
     return ok;
   }
@@ -283,6 +283,20 @@ bool IsZeroTickText(const QString& text) {
   return text == zero || text == u'-' + zero || text == QLatin1String("0") || text == QLatin1String("-0");
 }
 
+int InsideYValueColumn(Canvas& canvas, int left, int top) {
+  if (left >= 45 || !std::isfinite(OriginX) || std::fabs(OriginX) > kPixelLimit) return left;
+  const int axis = int(std::nearbyint(OriginX)) + 45;
+  // The axis name stands at (axis + 8, 10), a line high, in bold.
+  if (ShowAxes2D && ShowAxisLabels && top < 10 + canvas.TextHeight() && top + canvas.TextHeight() > 10) {
+    const bool bold = canvas.Font.bold();
+    canvas.Font.setBold(true);
+    const int nameEnd = axis + 8 + canvas.TextWidth(AxisNameY);
+    canvas.Font.setBold(bold);
+    return nameEnd + 4;
+  }
+  return axis + 13;
+}
+
 int EqualScalingRows(QSize s, bool fixedDrawingSize) {
   int o = 12;
   if (s.width() == 1024 || IsScreen(s, 1152, 864) || IsScreen(s, 1280, 960) || IsScreen(s, 1600, 1200)) {
@@ -367,7 +381,7 @@ void DrawAxes(Canvas& c) {
     c.Font.setBold(false);
   };
 
-  if (OriginX >= 45 && OriginX <= DrawWidth) {
+  if (OriginX >= 0 && OriginX <= DrawWidth) {
     const Extended column = OriginX + 45;
     const int bottom = (EqualScaling ? BottomLineY : DrawHeight) + 5 - d;
     const int a = NearestClamped(OriginX + 45);

@@ -38,6 +38,9 @@ QString InsideTickText(Extended v);
 // True for the texts of a zero value ("0.000", "-0.000", "0", "-0", with the locale's separator), which
 // are not written inside.
 bool IsZeroTickText(const QString& text);
+// The column of an inside y value that would begin at `left` with its top at `top`: `left`, or, when that
+// lies left of the plot (an axis on or near its left edge), right of the axis's tick and of its name.
+int InsideYValueColumn(Canvas& canvas, int left, int top);
 // Horizontal divisions with equal scaling for the screen (one less with FixedDrawingSize).
 int EqualScalingRows(QSize screen, bool fixedDrawingSize);
 // What DrawAxes adds to OriginY for the screen (+0.03 net for most sizes).

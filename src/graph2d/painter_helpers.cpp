@@ -125,7 +125,7 @@ void DrawCoordinateAxes(Canvas& c) {
   c.Pen.Width = 1;
   const int bottom = FrameBottomY;
 
-  if (OriginX >= 45 && OriginX <= DrawWidth) {
+  if (OriginX >= 0 && OriginX <= DrawWidth) {
     const Extended x = Extended(OriginX) + 45;
     const int r = NearestClamped(x);
     auto labels = [&] {

@@ -158,7 +158,8 @@ class FramePainter {
                       : IsZeroWithDecimals(trimmed, 3))
       return;
     Bold(true);
-    RowText(shortened, Rnd(OriginX - 8) - 4 + shift, py, down);
+    const int top = Rnd(py - c_.TextHeight() / 2.0L) + down;
+    c_.TextOut(InsideYValueColumn(c_, Rnd(OriginX - 8) - 4 + shift, top), top, shortened);
     Bold(false);
   }
   void InsideXText(Extended x, Extended px, int left) {

@@ -190,5 +190,35 @@ TEST_F(TriangleAngleTest, ParallelsWithCAboveA) {
   EXPECT_GE(ColourCount(ObjectLayer, belowA, clBlack), belowA.height() - 2);
 }
 
+// The parallel through C stops at the value column instead of crossing between its texts; the figure's
+// lines below the column and all lines with the texts hidden run across the whole view.
+TEST_F(TriangleAngleTest, TheParallelsStopAtTheValueColumn) {
+  const struct {
+    int demo;
+    double originY, cY;
+  } cases[] = {
+      {kInteriorAnglesDemo, 300, 7.5},  // row 155, between " = 180°" and "Point A"
+      {kParallelsDemo, 320, 8},         // row 165, between "Point C" and the first "Angle"
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.demo);
+    delete Form262.data();
+    if (c.demo == kInteriorAnglesDemo)
+      Form262 = new TForm262();
+    else
+      Form263 = new TForm263();
+    OriginY = c.originY;
+    Place(1, 0, c.cY);
+    for (const bool texts : {true, false}) {
+      ShowGraphText = texts;
+      Draw(c.demo);
+      const int row = DemoSy(c.cY);
+      EXPECT_EQ(ColourCount(ObjectLayer, QRect(0, row, 150, 1), clBlack), texts ? 0 : 150) << texts;
+      EXPECT_EQ(ObjectLayer.pixel(590, row), qRgb(0, 0, 0)) << "the line goes on right of the column";
+    }
+  }
+  EXPECT_EQ(ColourCount(ObjectLayer, QRect(0, DemoSy(0), 10, 1), clBlack), 10) << "the base line below the texts";
+}
+
 }  // namespace
 }  // namespace kv

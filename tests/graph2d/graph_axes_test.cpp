@@ -190,7 +190,7 @@ TEST_F(GraphAxesTest, GridLinesWithAndWithoutEqualScaling) {
 
 TEST_F(GraphAxesTest, TicksStandAtTheOriginEvenOutsideThePlot) {
   SectionStyles[ActiveSection].KoordSkal = true;
-  View(-1, 19, -2, 8, 200, 100);  // OriginX 10, left of plot column 45
+  View(-1, 19, -2, 8, 200, 100);  // OriginX 10: the y axis on plot column 55, near the left edge
   ASSERT_TRUE(DrawCoordinateSystem());
   EndGraphCanvases();
   EXPECT_EQ(CompositeLayer.pixel(50, 51), kBlueRgb);  // y tick across column OriginX + 45 at row 51
@@ -201,8 +201,46 @@ TEST_F(GraphAxesTest, TicksStandAtTheOriginEvenOutsideThePlot) {
     Canvas canvas(&axes);
     DrawAxes(canvas);
   }
-  EXPECT_EQ(CountInColumn(axes, 55, kBlueRgb), 1);  // no y axis: only the x axis crosses
-  EXPECT_EQ(CountInRow(axes, 85, kBlueRgb), 200);   // x axis at OriginY + 4 (81.03 + 4)
+  EXPECT_EQ(CountInColumn(axes, 55, kBlueRgb), 100);  // the y axis from row 5 to 104
+  EXPECT_EQ(CountInRow(axes, 85, kBlueRgb), 200);     // x axis at OriginY + 4 (81.03 + 4)
+
+  View(1, 21, -2, 8, 200, 100);  // OriginX −10, left of the plot: ticks at column 35, no y axis
+  ASSERT_TRUE(DrawCoordinateSystem());
+  EndGraphCanvases();
+  EXPECT_EQ(CompositeLayer.pixel(40, 51), kBlueRgb);
+  axes.fill(Qt::white);
+  {
+    Canvas canvas(&axes);
+    DrawAxes(canvas);
+  }
+  EXPECT_EQ(CountInColumn(axes, 35, kBlueRgb), 0);
+}
+
+// A y axis on the plot's left edge (a view from x = 0) is drawn, and its inside values stand right of it
+// in the plot instead of left of it, cut at the layer's edge.
+TEST_F(GraphAxesTest, InsideValuesOfAnAxisOnTheLeftEdgeStandRightOfIt) {
+  SectionStyles[ActiveSection].Koordinnen = true;
+  SectionStyles[ActiveSection].KoordSkal = true;
+  ShowScaleValues = 1;
+  View(0, 10, -3, 3, 400, 200);  // OriginX 0: the y axis on column 45; y values every 20 rows from row 1
+  ASSERT_TRUE(DrawCoordinateSystem());
+  EndGraphCanvases();
+  auto ink = [](const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) n += CompositeLayer.pixel(x, y) == kBlackRgb;
+    return n;
+  };
+  EXPECT_EQ(ink(QRect(0, 0, 45, 210)), 0) << "nothing left of the axis";
+  EXPECT_GT(ink(QRect(58, 32, 60, 18)), 0) << "1.8 right of the tick";
+  EXPECT_GT(ink(QRect(58, 152, 60, 18)), 0) << "-1.8";
+  QImage axes(500, 260, kLayerFormat);
+  axes.fill(Qt::white);
+  {
+    Canvas canvas(&axes);
+    DrawAxes(canvas);
+  }
+  EXPECT_EQ(CountInColumn(axes, 45, kBlueRgb), 200);
 }
 
 TEST_F(GraphAxesTest, XAxisRowFollowsTheOriginOrTheMiddleOfASymmetricView) {

@@ -11,6 +11,7 @@
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
+#include "graph2d/painter_helpers.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "platform/fonts.h"
@@ -182,6 +183,37 @@ TEST_F(ScaleFrameTest, InsideValuesNextToTheAxesWithoutZero) {
   EXPECT_NEAR(one.left(), 203, 2);
   // Nothing in the left margin (the inside value −10 is centred on column 45).
   EXPECT_TRUE(Ink(image_, QRect(0, 0, 30, 260), kBlackRgb).isEmpty());
+}
+
+// A y axis on the frame's left edge (a view from x = 0) is drawn, and its inside values stand right of it
+// in the frame instead of left of it, cut at the layer's edge.
+TEST_F(ScaleFrameTest, InsideValuesOfAnAxisOnTheLeftEdgeStandRightOfIt) {
+  ShowScaleValues = 1;
+  AxisTextInside = 1;
+  ShowAxes2D = ShowAxisLabels = 1;
+  AxisNameY = QStringLiteral("yy");
+  View(0, 10, -3, 3, 400, 200);  // OriginX 0: the y axis on column 45; y values every 20 rows from row 1
+  Draw();
+  EXPECT_TRUE(Ink(image_, QRect(0, 0, 45, 210), kBlackRgb).isEmpty()) << "nothing left of the axis";
+  const QRect value = Ink(image_, QRect(46, 32, 60, 18), kBlackRgb);  // 1.8, centred on row 41
+  ASSERT_FALSE(value.isEmpty());
+  EXPECT_GT(value.left(), 55) << "right of the tick";
+  // The top value 3 meets the rows of the axis name (at column 53, row 10) and stands right of it.
+  Canvas probe(&image_);
+  probe.Font = ProgramFont(QStringLiteral("Arial"), 11);
+  probe.Font.setBold(true);
+  const QRect top = Ink(image_, QRect(46, 0, 80, 14), kBlackRgb);
+  ASSERT_FALSE(top.isEmpty());
+  EXPECT_GT(top.left(), 53 + probe.TextWidth(AxisNameY));
+  QImage axes(500, 260, kLayerFormat);
+  axes.fill(Qt::white);
+  {
+    Canvas canvas(&axes);
+    DrawCoordinateAxes(canvas);
+  }
+  EXPECT_GE(CountInColumn(axes, 45, kBlueRgb), 200);
+  ShowAxes2D = ShowAxisLabels = 0;
+  AxisNameY.clear();
 }
 
 TEST_F(ScaleFrameTest, EqualScalingRowsDependOnTheScreenAndTheReducedFrame) {

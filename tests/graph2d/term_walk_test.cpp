@@ -441,10 +441,10 @@ TEST_F(AxisPainterTest, AxesThroughTheOriginOrNotAtAll) {
 
   ClearLayer(PaintBoxSurface, clWhite);
   DemoActive = 1;
-  OriginX = 44;  // too near the left edge for a y axis
+  OriginX = -1;  // left of the frame: no y axis
   ViewYU = -5;   // not symmetric: the axis row follows OriginY
   DrawCoordinateAxes(PaintBox1Canvas());
-  EXPECT_EQ(Count(QRect(89, 0, 1, 140)), 0);
+  EXPECT_EQ(Count(QRect(44, 0, 1, 140)), 0);
   EXPECT_GE(AxisPixelsInRow(150 + 4 - 4),
             400);  // 4 pixels higher during a demonstration
   SetScreenInfoSource(screen);

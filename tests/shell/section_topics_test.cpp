@@ -224,6 +224,30 @@ TEST_F(SectionTopicsTest, ALineThroughTheApexShowsAPointALineOrAPairOfLines) {
   });
 }
 
+TEST_F(SectionTopicsTest, ASteepLineThroughTheApexCutsThePyramidInATriangle) {
+  Choose("Pyramid section graphically", [](TForm2& f) {
+    DragPoint(f, 2, MouseAt(Pixel(-2, 3)));
+    EXPECT_EQ(Label(f, "Lbl_Art"), "Point");
+    // Steeper than the faces, along the right face, and flatter again.
+    const struct {
+      double x0;
+      const char* type;
+    } lower[] = {{-1.5, "Triangle"}, {-0.8, "Triangle"}, {0, "Point"}, {-1.7, "Triangle"}};
+    for (const auto& c : lower) {
+      DragPoint(f, 1, MouseAt(Pixel(c.x0, 0)));
+      EXPECT_EQ(Label(f, "Lbl_Art"), c.type) << c.x0;
+    }
+    // The triangle once, in pen 4, in the top view and in the true shape right of the views.
+    const QRect top(OnSurface(Pixel(-3, -0.4)), OnSurface(Pixel(-1, -2.6)));
+    const QRect shape(OnSurface(Pixel(-0.9, -0.4)), OnSurface(Pixel(6.5, -2.6)));
+    EXPECT_GT(ColourCount(PaintBoxSurface, top, kSlot[4]), 10);
+    EXPECT_GT(ColourCount(PaintBoxSurface, shape, kSlot[4]), 10);
+    EXPECT_EQ(ColourCount(PaintBoxSurface, top, kSlot[5]) + ColourCount(PaintBoxSurface, shape, kSlot[5]), 0);
+    DragPoint(f, 2, MouseAt(Pixel(-2, 2.5)));
+    EXPECT_EQ(Label(f, "Lbl_Art"), "Trapezoid");
+  });
+}
+
 TEST_F(SectionTopicsTest, ALineAboveTheApexCutsNeitherSolid) {
   const struct {
     const char* item;

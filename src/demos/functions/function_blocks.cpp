@@ -331,8 +331,9 @@ BlockResult DrawLogarithm() {
         lines.At(20, texts[0]);
       } else {
         lines.At(20, texts[0]);
-        ChartText(canvas, 62, 28, texts[1]);
-        ChartText(canvas, 90, 20, texts[2]);
+        const int baseX = 20 + canvas.TextWidth(texts[0]) + 1;
+        ChartText(canvas, baseX, 20 + canvas.TextHeight() / 3, texts[1]);
+        ChartText(canvas, baseX + canvas.TextWidth(texts[1]) + 1, 20, texts[2]);
         lines.At(50, texts[3]);
       }
     }

@@ -195,6 +195,10 @@ class PyramidPlanner {
       ApexPoint();
       return;
     }
+    if (PassesThrough(view_, p0_, p1_, {-2, 3}) && plan_.cuts.G.found) {
+      ApexTriangle();
+      return;
+    }
     if (R.y >= 0.5 && R.x >= -2) b_.Marker(R, QStringLiteral("marker R"));
     if (L.y >= 0.5 && L.x <= -2) b_.Marker(L, QStringLiteral("marker L"));
     if (!(L.y >= 0.5)) return;
@@ -231,6 +235,34 @@ class PyramidPlanner {
     b_.Marker({x0 + dApex, -1.5}, QStringLiteral("true shape"));
     b_.Pen(3);
     b_.Construction(-3.5, -1.5, x0 + dApex, QStringLiteral("construction"));
+    b_.Solid();
+  }
+
+  // Through the apex, as steep as a face or steeper: a full-depth base side and the apex, a triangle.
+  void ApexTriangle() {
+    plan_.cases = QStringLiteral("triangle");
+    const SectionPoint apex{-2, 3}, base{std::clamp<Extended>(G.x, -3, -1), 0.5};
+    b_.Marker(apex, QStringLiteral("marker apex"));
+    b_.Marker(base, QStringLiteral("marker G"));
+    WriteSectionTexts(plan_, p0_, p1_);
+    plan_.typeText = QStringLiteral("Triangle");
+    const Extended dA = b_.D(apex), dG = b_.D(base), x0 = b_.X0(), far = x0 + dA;
+    const QString arcs = QStringLiteral("rotation"), projections = QStringLiteral("projection");
+    b_.Pen(3);
+    b_.Projection(apex, projections);
+    b_.Projection(base, projections);
+    b_.Pen(4);
+    b_.Path({{base.x, -0.5}, {base.x, -2.5}, {-2, -1.5}, {base.x, -0.5}}, QStringLiteral("top view section"));
+    b_.Pen(3);
+    b_.RotationArcAndVertical(base, dG, arcs);
+    b_.RotationArcAndVertical(apex, dA, arcs);
+    b_.Pen(4);
+    b_.Path({{x0 + dG, -0.5}, {x0 + dG, -2.5}, {far, -1.5}, {x0 + dG, -0.5}}, QStringLiteral("true shape"));
+    const QString construction = QStringLiteral("construction");
+    b_.Pen(3);
+    b_.Construction(-3.5, -1.5, far, construction);
+    b_.Construction(base.x, -0.5, far, construction);
+    b_.Construction(base.x, -2.5, far, construction);
     b_.Solid();
   }
 

@@ -100,7 +100,7 @@ struct SectionPlan {
   QString coneAngleText;                               // Lbl_Keg_Winkel; empty: keeps its text
   QPoint pixelP0, pixelP1;                             // the construction points' pixels
   SectionCuts cuts;
-  // The pyramid's cases drawn, "A", "B", "AB" or "C", or "point" for the apex alone; the cone's
+  // The pyramid's cases drawn, "A", "B", "AB" or "C", or through its apex "point" or "triangle"; the cone's
   // "ellipse", "segment", "hyperbola", or through its apex "point", "line" or "lines".
   QString cases;
 

@@ -138,8 +138,12 @@ TForm344::TForm344(QWidget* parent)
   Label3->setObjectName(QStringLiteral("Label3"));
   Label4 = new QLabel(results);
   Label4->setObjectName(QStringLiteral("Label4"));
-  Label3->setWordWrap(true);
-  Label4->setWordWrap(true);
+  // Room for the longest path of the largest board, all cells 24, so that a path stays on one line.
+  const int largest = MakeMinMaxField(2 * speedbar->maximum() - 4, [] { return 24; }).gridSize;
+  QList<int> widest(largest + 1, 24);
+  widest[largest] = 24 * (largest - 2);
+  const QString widestText = MinMaxPathText(widest, largest);
+  for (QLabel* path : {Label3, Label4}) path->setMinimumWidth(path->fontMetrics().horizontalAdvance(widestText));
   rgrid->addWidget(Label1, 0, 1);
   rgrid->addWidget(Label3, 1, 1);
   rgrid->addWidget(Label4, 2, 1);

@@ -136,7 +136,24 @@ void TForm231::DrawSection(int section) {
         painter.drawLine(x + 59, y + 3, x + 2, y + 29);
       }
       const QString text = cell.prime || !crossedShown ? IntegerText(cell.number) : cell.divisor;
-      painter.drawText(QRect(x + 7, y + 10, 52, 18), Qt::AlignLeft | Qt::AlignTop, text);
+      if (painter.fontMetrics().horizontalAdvance(text) <= 52) {
+        painter.drawText(QRect(x + 7, y + 10, 52, 18), Qt::AlignLeft | Qt::AlignTop, text);
+      } else {
+        // Wider than its box (only "1000000"): centred in the cell, and smaller until it fits there.
+        const QRect inside(x + 3, y + 10, 56, 18);
+        QFont small = font;
+        while (QFontMetrics(small).horizontalAdvance(text) > inside.width() - 6) {
+          if (small.pixelSize() > 6)
+            small.setPixelSize(small.pixelSize() - 1);
+          else if (small.pointSizeF() > 4)
+            small.setPointSizeF(small.pointSizeF() - 0.5);
+          else
+            break;
+        }
+        painter.setFont(small);
+        painter.drawText(inside, Qt::AlignHCenter | Qt::AlignTop, text);
+        painter.setFont(font);
+      }
       cellTexts_ << text;
     }
   }

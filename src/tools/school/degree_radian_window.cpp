@@ -220,7 +220,7 @@ void TForm73::ScrollBar1Change() {
   p.drawEllipse(QRect(30, 30, 140, 140));
   p.setPen(Qt::black);
   p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QRect(0, 0, 200, 200));
+  p.drawEllipse(QRect(0, 0, 199, 199));  // a 1-pixel outline reaches one pixel past the width and height
   p.setBrush(Qt::red);
   const int position = ScrollBar1->value();
   if (position >= 360 || position == 0) {

@@ -58,7 +58,9 @@ TForm356::TForm356(QWidget* parent) : DrillWindow(parent) {
     firstDigits_[size_t(i)] = DrillDigitLabel(taskGroup, QLatin1String(firstNames[i]), firstLefts[i], 24);
     secondDigits_[size_t(i)] = DrillDigitLabel(taskGroup, QLatin1String(secondNames[i]), secondLefts[i], 24);
   }
-  DrillDigitLabel(taskGroup, QStringLiteral("Label44"), 184, 24)->setText(QStringLiteral("*"));
+  QLabel* times = DrillDigitLabel(taskGroup, QStringLiteral("Label44"), 184, 24);
+  times->setText(QStringLiteral("*"));
+  times->resize(secondLefts[0] - times->x(), times->height());  // clear of the second factor's first digit
   const char* const signNames[4] = {"Label10", "Label13", "Label14", "Label15"};
   const int signTops[4] = {96, 128, 160, 208};
   for (int i = 0; i < 4; ++i) signs[size_t(i)] = DrillDigitLabel(taskGroup, QLatin1String(signNames[i]), 8, signTops[i]);

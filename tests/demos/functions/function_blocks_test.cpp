@@ -166,9 +166,39 @@ TEST_F(FunctionBlocksTest, LogarithmAtStartAndWithBaseOne) {
   TForm272* panel = Open(Form272, kLogarithmDemo);
   Draw();
   EXPECT_EQ(At(20), "Y = log");
-  EXPECT_EQ(At(28, 62), "0.20");
-  EXPECT_EQ(At(20, 90), "(0.10*X)+0.10");
   EXPECT_EQ(At(50), "Definition range: X > 0");
+  // The base is set as a subscript after "log", clear of its "g", and the argument follows it.
+  ASSERT_EQ(written_.size(), 4u);
+  const Written &base = written_[1], &argument = written_[2];
+  EXPECT_EQ(base.text, "0.20");
+  EXPECT_EQ(argument.text, "(0.10*X)+0.10");
+  QImage log(200, 60, QImage::Format_RGB32), subscript(200, 60, QImage::Format_RGB32);
+  int baseWidth = 0;
+  for (QImage* image : {&log, &subscript}) {
+    image->fill(Qt::white);
+    Canvas canvas(image);
+    canvas.Font.setBold(true);
+    canvas.Brush.Style = GdiBrushStyle::Clear;
+    if (image == &log) {
+      canvas.TextOut(20, 20, "Y = log");
+    } else {
+      canvas.TextOut(base.x, base.y, base.text);
+      baseWidth = canvas.TextWidth(base.text);
+    }
+  }
+  EXPECT_GT(base.y, 20);
+  const auto inked = [](const QImage& image, int x, int y) { return image.pixel(x, y) != qRgb(255, 255, 255); };
+  int touching = 0;
+  for (int y = 1; y < 59; ++y) {
+    for (int x = 1; x < 199; ++x) {
+      if (!inked(subscript, x, y)) continue;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) touching += inked(log, x + dx, y + dy);
+    }
+  }
+  EXPECT_EQ(touching, 0) << "the base touches \"log\"";
+  EXPECT_GE(argument.x, base.x + baseWidth);
+  EXPECT_EQ(argument.y, 20);
   EXPECT_EQ(panel->Label127->text(), "0.20");
   // log_0.2(0.1·x) + 0.1 at x = 10 is 0.1; nothing left of the y-axis.
   EXPECT_TRUE(Near(10, 0.1, kFirst));

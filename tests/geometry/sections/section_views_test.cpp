@@ -538,6 +538,52 @@ TEST_F(SectionPlanTest, ALineTouchingOnlyTheApexIsAPointOfBothSolids) {
   }
 }
 
+// A line through the apex as steep as a face or steeper cuts the pyramid in a triangle: a full-depth
+// side on the base and the apex, drawn once.
+TEST_F(SectionPlanTest, ASteepLineThroughTheApexCutsThePyramidInATriangle) {
+  const struct {
+    SectionPoint p0, p1;
+    Extended gx;
+  } cases[] = {
+      {{-1.5, 0}, {-2, 3}, -1.5 - 0.5 / 6},  // steeper than the faces
+      {{-2, 0}, {-2, 3}, -2},                // vertical, through the axis
+      {{-0.8L, 0}, {-2, 3}, -1},             // along the right face
+      {{-3.2L, 0}, {-2, 3}, -3},             // along the left face
+      {{-1.5, 0}, {-2.004L, 3.01L}, -1.5 - 0.5 / 6},  // within a pixel of the apex
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(double(c.p0.x));
+    const SectionPlan plan = PyramidSectionPlan(c.p0, c.p1, view_, false);
+    EXPECT_EQ(plan.typeText, "Triangle");
+    EXPECT_EQ(plan.cases, "triangle");
+    EXPECT_EQ(plan.angleText, SectionAngleText(SectionAngle(c.p0, c.p1)));
+    EXPECT_EQ(plan.coneAngleText, QString::fromUtf8("45.00°"));
+    EXPECT_EQ(Markers(plan), (QSet<QString>{"marker apex", "marker G"}));
+    EXPECT_TRUE(AllFinite(plan));
+    EXPECT_EQ(PensOf(plan, "top view section"), QSet<int>{4});
+    EXPECT_EQ(PensOf(plan, "true shape"), QSet<int>{4});
+    // The top view: the base side across the full depth at G's x, closed to the apex on the axis.
+    const QList<SectionStep> top = plan.Part("top view section");
+    ASSERT_EQ(top.size(), 4);
+    EXPECT_NEAR(top[0].at.x(), Px(c.gx), 1.01);
+    EXPECT_DOUBLE_EQ(top[0].at.y(), Py(-0.5));
+    EXPECT_DOUBLE_EQ(top[1].at.y(), Py(-2.5));
+    EXPECT_DOUBLE_EQ(top[2].at.x(), Px(-2));
+    EXPECT_DOUBLE_EQ(top[2].at.y(), Py(-1.5));
+    EXPECT_EQ(top[3].at, top[0].at);
+    // The true shape: the same triangle at the distances of G and the apex from P0.
+    const QList<SectionStep> shape = plan.Part("true shape");
+    ASSERT_EQ(shape.size(), 4);
+    const Extended dApex = std::hypot(-2 - c.p0.x, 3 - c.p0.y);
+    EXPECT_NEAR(shape[2].at.x(), Px(c.p0.x + dApex), 1e-6);
+    EXPECT_DOUBLE_EQ(shape[2].at.y(), Py(-1.5));
+    EXPECT_DOUBLE_EQ(shape[0].at.x(), shape[1].at.x());
+    EXPECT_NEAR(shape[1].at.y() - shape[0].at.y(), 2 / double(view_.scaleY), 1e-6) << "the full depth";
+  }
+  // Just off the apex the steep line leaves through an edge below it: a trapezoid again.
+  EXPECT_EQ(PyramidSectionPlan({-1.5, 0}, {-2, 2.9L}, view_, false).typeText, "Trapezoid");
+}
+
 // A vertical section plane is parallel to the cone's axis: a hyperbola, whose top view is the chord at
 // the line's x; through the axis it is the pair of generators.
 TEST_F(SectionPlanTest, AVerticalLineCutsTheConeInAHyperbola) {

@@ -72,9 +72,24 @@ TEST_F(MinMaxWindowTest, EqualSumsShowTheFirstPathAsBoth) {
   EXPECT_EQ(Form344->Label4->text(), " 5 5 5 (Sum = 15)");
 }
 
+// The longest paths, on the largest board with every cell 24, each stand on one line in full.
+TEST_F(MinMaxWindowTest, ThePathsOfTheLargestBoardStayOnOneLine) {
+  SetMinMaxDraw([] { return 24; });
+  Form344->speedbar->setValue(Form344->speedbar->maximum());
+  ASSERT_EQ(Form344->GridSize(), 15);
+  Calculate();
+  Form344->layout()->activate();
+  for (QLabel* path : {Form344->Label3, Form344->Label4}) {
+    SCOPED_TRACE(path->objectName().toStdString());
+    EXPECT_TRUE(path->text().endsWith(" 24 (Sum = 312)")) << path->text().toStdString();
+    EXPECT_GE(path->width(), path->fontMetrics().horizontalAdvance(path->text())) << "no wrapping";
+    EXPECT_TRUE(path->parentWidget()->rect().contains(path->geometry()));
+  }
+}
+
 TEST_F(MinMaxWindowTest, ShowPathsAnimatesUntilStop) {
   Form344->speedbar->setValue(4);
-  QTest::mouseClick(Form344->CheckBox1, Qt::LeftButton);
+  QTest::mouseClick(Form344->CheckBox1, Qt::LeftButton, {}, QPoint(8, Form344->CheckBox1->height() / 2));
   EXPECT_TRUE(Form344->AnimatePaths());
   EXPECT_TRUE(Form344->animatebtn->isVisibleTo(Form344));
   EXPECT_EQ(Form344->animatebtn->text(), "Stop");
@@ -96,7 +111,7 @@ TEST_F(MinMaxWindowTest, ShowPathsAnimatesUntilStop) {
 
 TEST_F(MinMaxWindowTest, AnAnimatedRunToTheEndTurnsTheAnimationOff) {
   Form344->speedbar->setValue(4);
-  QTest::mouseClick(Form344->CheckBox1, Qt::LeftButton);
+  QTest::mouseClick(Form344->CheckBox1, Qt::LeftButton, {}, QPoint(8, Form344->CheckBox1->height() / 2));
   Calculate();
   for (int i = 0; i < 1000 && Form344->Searching(); ++i) Form344->AnimationTick();
   EXPECT_FALSE(Form344->Searching());

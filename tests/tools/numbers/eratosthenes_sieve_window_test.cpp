@@ -49,6 +49,17 @@ TEST_F(SieveWindowTest, ScrollBarWalksTheSectionsToTheMillion) {
   Form231->ScrollBar1->setValue(9999);
   EXPECT_EQ(Form231->Lbl_Scroll->text(), "999901 - 1000000");
   EXPECT_EQ(Form231->CellTexts().value(99), "1000000");
+  // Its last digit is whole: the number ends clear of the cell's right edge (x 598) instead of being cut
+  // there; the rows between the crossing lines hold only text.
+  const QImage& picture = Form231->SectionBitmap();
+  const auto dark = [&picture](QRect area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) n += qGray(picture.pixel(x, y)) < 128;
+    return n;
+  };
+  EXPECT_GT(dark(QRect(540 + 4, 270 + 10, 10, 14)), 0) << "the text begins";
+  EXPECT_EQ(dark(QRect(540 + 56, 270 + 10, 3, 14)), 0);
   Form231->ScrollBar1->setValue(1);
   EXPECT_EQ(Form231->Lbl_Scroll->text(), "101 - 200");
   EXPECT_EQ(Form231->Lbl_Anz->text(), "21");

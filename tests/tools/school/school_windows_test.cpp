@@ -237,6 +237,12 @@ TEST_F(SchoolWindowsTest, MultiplicationRowsAndTheFactorCheck) {
   EXPECT_EQ(w->signs[3]->text(), "=");
   EXPECT_EQ(w->Cell(43)->text(), "2");
   EXPECT_EQ(w->Cell(40)->text(), "1");
+  // The "*" ends where the second factor's first digit begins, so its box hides none of the "3".
+  const QLabel* times = w->findChild<QLabel*>("Label44");
+  const QLabel* firstDigit = w->findChild<QLabel*>("Label6");
+  EXPECT_EQ(times->text(), "*");
+  EXPECT_EQ(firstDigit->text(), "3");
+  EXPECT_LT(times->geometry().right(), firstDigit->x());
 
   messages.Clear();
   Type(w->Ed_Wert1, "5");
@@ -308,6 +314,18 @@ TEST_F(SchoolWindowsTest, DegreesBecomeRadiansAndTheCircleShowsTheAngle) {
   const QImage& circle = w->PaintBox1->image;
   EXPECT_EQ(circle.pixelColor(100 + 50, 100 - 10), QColor(Qt::red));
   EXPECT_NE(circle.pixelColor(100 - 50, 100 + 10), QColor(Qt::red));
+  // The outer circle is whole in its 200 x 200 box: its last column and row carry as much ink as its first
+  // (leaving out row 100, where the zero line reaches the right edge).
+  const auto ink = [&circle](QRect area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) n += y != 100 && circle.pixelColor(x, y) == QColor(Qt::black);
+    return n;
+  };
+  ASSERT_EQ(circle.size(), QSize(200, 200));
+  EXPECT_GT(ink(QRect(0, 0, 1, 200)), 10);
+  EXPECT_EQ(ink(QRect(199, 0, 1, 200)), ink(QRect(0, 0, 1, 200)));
+  EXPECT_EQ(ink(QRect(0, 199, 200, 1)), ink(QRect(0, 0, 200, 1)));
   w->SetDirection(1);
   EXPECT_TRUE(StripBlanks(w->Ed_Grad->Text()).remove(DecimalSeparatorChar()).isEmpty());
   Press(w->Ed_Bogen, "1", w->Btn_Berechnen);
