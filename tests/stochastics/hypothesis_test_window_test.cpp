@@ -227,7 +227,14 @@ TEST_F(RiskCurveWindowTest, CurveLiesOnThePercentRowsOfItsFrame) {
       shown = true;
       const QImage picture = Form2->Pb_PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
       // The frame: its rows of 100 %, 90 %, ... (the curve may hide the lowest ones), p = 0 and p = 1.
-      const QList<int> rows = GridLines(picture, true), columns = GridLines(picture, false);
+      const QList<int> rows = GridLines(picture, true);
+      QList<int> columns = GridLines(picture, false);
+      // Axes in front: the y axis lies on the frame's left edge (p = 0) and covers its grid line.
+      for (int x = 0; c.axesInFront && !columns.isEmpty() && x < columns.first(); ++x)
+        if (testing_support::CountInColumn(picture, x, qRgb(0, 0, 0)) > 100) {
+          columns.prepend(x);
+          break;
+        }
       ASSERT_GE(rows.size(), 8);
       ASSERT_GE(columns.size(), 2);
       const int row100 = rows.first();
@@ -239,7 +246,8 @@ TEST_F(RiskCurveWindowTest, CurveLiesOnThePercentRowsOfItsFrame) {
       };
 
       // The first filled column shows the risk at p = 0, from the 0 % row up.
-      const auto [top, bottom] = YellowSpan(picture, columns.first() + 1);
+      // (Right of the y axis's arrow head when the axes are in front.)
+      const auto [top, bottom] = YellowSpan(picture, columns.first() + (c.axesInFront ? 6 : 1));
       if (c.riskAtZero > 0) {
         EXPECT_NEAR(top, row(c.riskAtZero), 1.5);
         EXPECT_NEAR(bottom, row0, 1);
