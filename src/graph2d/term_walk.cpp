@@ -711,6 +711,9 @@ void WalkTerm(PaintCall& call) {
       if (EscapeKeyState()) break;
       if (SimulationEndRequested) {
         call.leaveNow = true;
+        // Terminated (not the window closing): the graph is drawn anew, without the moving point, once
+        // this call has returned.
+        if (!SimulationActive) PaintContent();
         return;
       }
       if (SimulationPaused) continue;

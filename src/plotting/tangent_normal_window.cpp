@@ -766,6 +766,7 @@ void DrawMovingMarker(Extended column, Extended row) {
   CopyLayer(CompositeLayer, QPoint(PaintBox2Rect.left() - CompositeOffsetX, PaintBox2Rect.top() - 48), SavedLayer,
             QPoint(0, 0), PaintBox2Rect.size());
   ShowCompositeOnSurface(4);
+  ShowPaintBoxSurfaceNow();
 }
 
 void InstallTangentPainter() {

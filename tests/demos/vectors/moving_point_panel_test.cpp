@@ -2,10 +2,16 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
+#include <cmath>
 
 #include "core/display_settings.h"
 #include "core/topic_forms.h"
@@ -21,9 +27,41 @@
 #include "support/construction_window.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
+#include "support/painter_checks.h"
 
 namespace kv {
 namespace {
+
+using testing_support::ColourCount;
+using testing_support::ColourNear;
+using testing_support::CurvePixel;
+
+// What the window system shows of the widget: the picture its last repaint put on the screen (a grab of
+// the widget itself would paint it anew).
+QImage ShownOnScreen(const QWidget* widget) {
+  const QWidget* window = widget->window();
+  const QPoint at = widget->mapTo(window, QPoint(0, 0));
+  return window->windowHandle()
+      ->screen()
+      ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+  return count;
+}
+
+// Black pixels on the row and the column of the axes.
+int AxisInk(const QImage& picture) {
+  const QPoint origin = CurvePixel(0, 0);
+  return ColourCount(picture, QRect(0, origin.y(), picture.width(), 1), clBlack) +
+         ColourCount(picture, QRect(origin.x(), 0, 1, picture.height()), clBlack);
+}
 
 class MovingPointPanelTest : public testing_support::ConstructionWindowFixture {
  protected:
@@ -45,12 +83,12 @@ class MovingPointPanelTest : public testing_support::ConstructionWindowFixture {
   }
 
   // The tangent window's graph with the moving point; `during` runs while the graph window is shown.
-  void TangentGraph(const std::function<void(TForm2&)>& during) {
+  void TangentGraph(const std::function<void(TForm2&)>& during, const QString& formula = QStringLiteral("X*X")) {
     CreateFormOnce(Form55);
     Form55->show();
     Form55->RefreshLaterItems();
     ASSERT_TRUE(Form55->Chb_PunktLauf->isEnabled()) << "enabled once the moving-point panel exists";
-    Form55->Ed_Formel->setText(QStringLiteral("X*X"));
+    Form55->Ed_Formel->setText(formula);
     Form55->Ed_X->SetText(QStringLiteral("1"));
     Form55->Chb_PunktLauf->setChecked(true);
     bool ran = false;
@@ -114,6 +152,51 @@ TEST_F(MovingPointPanelTest, StartPauseContinueTerminate) {
     Form250->SpeedButton9->click();
     EXPECT_FALSE(window.isVisible());
   });
+}
+
+TEST_F(MovingPointPanelTest, EveryStepOfTheMovingTangentReachesTheScreenAndTerminateGivesTheGraphBack) {
+  TangentGraph(
+      [](TForm2& window) {
+        ASSERT_TRUE(Form250);
+        QCoreApplication::processEvents();
+        const QImage fresh = ShownOnScreen(window.Pb_PaintBox1);
+        double markedX = NAN;  // world x of the last marker drawn
+        TermWalkSteps& hooks = TermWalkHooks();
+        const auto marker = hooks.MovingMarker;
+        hooks.MovingMarker = [&](Extended column, Extended row) {
+          marker(column, row);
+          markedX = double(column * ScaleX + ViewXL);
+        };
+        bool looked = false;
+        int pauses = 0;
+        SetSlowPassPause([&](int) {
+          QCoreApplication::processEvents();  // as the pause between two steps does, without its sleep
+          if (++pauses == 1) {
+            EXPECT_TRUE(std::isnan(markedX));
+            // With the moving point the curve takes every pixel column: only the axes are compared.
+            const QImage shown = ShownOnScreen(window.Pb_PaintBox1);
+            EXPECT_EQ(AxisInk(shown), AxisInk(fresh)) << "the axes before the marker shows";
+            EXPECT_GT(AxisInk(fresh), 500);
+          }
+          if (looked || !(markedX >= -2)) return;
+          looked = true;
+          const QImage shown = ShownOnScreen(window.Pb_PaintBox1);
+          const double x0 = markedX, y0 = x0 * x0 / 4, m = x0 / 2;
+          const QPoint point = CurvePixel(x0, y0);
+          EXPECT_GE(ColourCount(shown, QRect(point - QPoint(3, 3), QSize(7, 7)), clRed), 8) << "the marker";
+          for (double dx : {2.0, 3.0, 4.0}) {
+            EXPECT_TRUE(ColourNear(shown, CurvePixel(x0 + dx, y0 + m * dx), clBlue, 2)) << "the tangent at " << dx;
+            EXPECT_TRUE(ColourNear(shown, CurvePixel(x0 + dx, y0 - dx / m), clGreen, 2)) << "the normal at " << dx;
+          }
+          Form250->Btn_SimEnde->click();
+        });
+        Form250->Btn_NeuStart->click();
+        hooks.MovingMarker = marker;
+        EXPECT_TRUE(looked);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(DifferingPixels(ShownOnScreen(window.Pb_PaintBox1), fresh), 0) << "the graph as Graph drew it";
+      },
+      QStringLiteral("X^2/4"));
 }
 
 TEST_F(MovingPointPanelTest, EscapeClosesTheGraphWindow) {
