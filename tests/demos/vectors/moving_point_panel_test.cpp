@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLineF>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -12,7 +14,10 @@
 #include <QToolButton>
 #include <QWindow>
 #include <cmath>
+#include <vector>
 
+#include "analysis/analysis_commands.h"
+#include "analysis/parametric_polar_window.h"
 #include "core/display_settings.h"
 #include "core/topic_forms.h"
 #include "demos/demo_modules.h"
@@ -20,6 +25,7 @@
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
+#include "graph2d/parametric_painter.h"
 #include "graph2d/term_walk.h"
 #include "platform/mask_edit.h"
 #include "plotting/plotting_commands.h"
@@ -28,6 +34,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
+#include "support/system_click.h"
 
 namespace kv {
 namespace {
@@ -78,6 +85,7 @@ class MovingPointPanelTest : public testing_support::ConstructionWindowFixture {
     SetContentEscapePoll({});
     if (Form2) delete Form2.data();
     if (Form55) delete Form55.data();
+    if (Form20) delete Form20.data();
     SimulationActive = SimulationPaused = SimulationStepping = SimulationEndRequested = 0;
     ConstructionWindowFixture::TearDown();
   }
@@ -197,6 +205,57 @@ TEST_F(MovingPointPanelTest, EveryStepOfTheMovingTangentReachesTheScreenAndTermi
         EXPECT_EQ(DifferingPixels(ShownOnScreen(window.Pb_PaintBox1), fresh), 0) << "the graph as Graph drew it";
       },
       QStringLiteral("X^2/4"));
+}
+
+TEST_F(MovingPointPanelTest, TheFunctionalProcessRunsItsPointAlongTheCurveAndTerminateGivesTheGraphBack) {
+  RegisterAnalysisCommands({}, {});
+  InstallParametricPainter();
+  CreateFormOnce(Form20);
+  Form20->show();
+  QApplication::setActiveWindow(Form20);
+  Form20->Ed_X->setText(QStringLiteral("3*COS(K)"));
+  Form20->Ed_Y->setText(QStringLiteral("2*SIN(K)"));
+  testing_support::ClickThroughWindow(Form20->Chb_PunktLauf);
+  ASSERT_TRUE(Form20->Chb_PunktLauf->isChecked());
+  bool ran = false;
+  testing_support::ScopedModalHook hook([&](QWidget* w) {
+    if (w != Form2.data() || ran) return;
+    ran = true;
+    ASSERT_TRUE(Form250);
+    EXPECT_EQ(Form250->windowTitle(), QStringLiteral("Functional process"));
+    QCoreApplication::processEvents();  // the topic window gives up the activation
+    const QImage fresh = ShownOnScreen(Form2->Pb_PaintBox1);
+    // Where the red point stands on the screen; it lies on the ellipse (x/3)² + (y/2)² = 1.
+    const auto point = [](const QImage& shown) {
+      const QRect box(PaintBox2Origin(), PaintBox2Rect.size());
+      QPoint sum;
+      int count = 0;
+      for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+          if (shown.pixel(x, y) == ToQColor(clRed).rgb()) sum += QPoint(x, y), ++count;
+      return count < 8 ? QPointF(NAN, NAN) : QPointF(sum) / count;
+    };
+    std::vector<QPointF> points;
+    int steps = 0;
+    SetSlowPassPause([&](int) {
+      QCoreApplication::processEvents();  // as the pause between two steps does, without its sleep
+      if (++steps % 40 != 0) return;
+      const QPointF at = point(ShownOnScreen(Form2->Pb_PaintBox1)) - PaintBox2Origin();
+      const double x = (at.x() - OriginX) * ScaleX, y = (OriginY - at.y()) * ScaleY;
+      EXPECT_NEAR(x * x / 9 + y * y / 4, 1, 0.15) << "the point at step " << steps << ": " << x << ", " << y;
+      points.push_back(at);
+      if (points.size() == 3) Form250->Btn_SimEnde->click();
+    });
+    testing_support::ClickThroughWindow(Form250->Btn_NeuStart);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_GT(QLineF(points[0], points[1]).length(), 10) << "the point moves";
+    EXPECT_GT(QLineF(points[1], points[2]).length(), 10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DifferingPixels(ShownOnScreen(Form2->Pb_PaintBox1), fresh), 0) << "the graph as Graph drew it";
+    Form2->close();
+  });
+  testing_support::ClickThroughWindow(Form20->Btn_Darstellen);
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(MovingPointPanelTest, EscapeClosesTheGraphWindow) {
