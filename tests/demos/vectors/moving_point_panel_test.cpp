@@ -196,9 +196,9 @@ TEST_F(MovingPointPanelTest, EveryStepOfTheMovingTangentReachesTheScreenAndTermi
             EXPECT_TRUE(ColourNear(shown, CurvePixel(x0 + dx, y0 + m * dx), clBlue, 2)) << "the tangent at " << dx;
             EXPECT_TRUE(ColourNear(shown, CurvePixel(x0 + dx, y0 - dx / m), clGreen, 2)) << "the normal at " << dx;
           }
-          Form250->Btn_SimEnde->click();
+          testing_support::ClickThroughWindow(Form250->Btn_SimEnde);
         });
-        Form250->Btn_NeuStart->click();
+        testing_support::ClickThroughWindow(Form250->Btn_NeuStart);
         hooks.MovingMarker = marker;
         EXPECT_TRUE(looked);
         QCoreApplication::processEvents();
@@ -244,7 +244,7 @@ TEST_F(MovingPointPanelTest, TheFunctionalProcessRunsItsPointAlongTheCurveAndTer
       const double x = (at.x() - OriginX) * ScaleX, y = (OriginY - at.y()) * ScaleY;
       EXPECT_NEAR(x * x / 9 + y * y / 4, 1, 0.15) << "the point at step " << steps << ": " << x << ", " << y;
       points.push_back(at);
-      if (points.size() == 3) Form250->Btn_SimEnde->click();
+      if (points.size() == 3) testing_support::ClickThroughWindow(Form250->Btn_SimEnde);
     });
     testing_support::ClickThroughWindow(Form250->Btn_NeuStart);
     ASSERT_EQ(points.size(), 3u);
