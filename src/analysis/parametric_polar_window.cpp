@@ -411,7 +411,8 @@ void TForm20::StartState() {
 
 bool TForm20::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
-  if (event->type() == QEvent::WindowDeactivate) ParametricTerms = 0;
+  // The graph window opened over it repaints the handed terms while it is shown.
+  if (event->type() == QEvent::WindowDeactivate && !graphShown_) ParametricTerms = 0;
   return TopicWindowFrame::event(event);
 }
 
@@ -612,7 +613,9 @@ void TForm20::Btn_DarstellenClick() {
   if (Chb_Ableit->isChecked()) SlotNumbers << QStringLiteral("1");
   RadianMode = 1;
   if (ScalingType == 1 || ScalingType == 3) EqualScaling = 1;
-  ShowGraphWindowModally([] {
+  graphShown_ = true;
+  ShowGraphWindowModally([this] {
+    graphShown_ = false;
     FunctionTerms.clear();
     SlotNumbers.clear();
     ParametricTerms = 0;

@@ -93,6 +93,7 @@ class TForm20 : public TopicWindowFrame {
   void SetRangeText(MaskEdit* field, double value);
 
   bool exampleLibraryShown_ = false;
+  bool graphShown_ = false;  // its graph window is open
   QLineEdit* activeFormulaField_ = nullptr;
   QAction* popUse_ = nullptr;
   QAction* popSeparator_ = nullptr;

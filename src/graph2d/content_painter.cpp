@@ -156,8 +156,10 @@ PassEnd RunPass(PaintCall& call, BusyCursor& cursor) {
   // The frame is shown on the paint box before the axes and the curves are drawn over it. Before the axes,
   // the frame's copy into AuxLayer comes in the same pass: the axes draw on the paint box only.
   bool shown = false;
-  auto show = [&shown, background](bool withAux) {
-    if (shown) return;
+  // The slow pass draws its frame over the finished picture: the screen keeps that picture until the
+  // moving point shows.
+  auto show = [&shown, background, slowPass = call.pass != 0](bool withAux) {
+    if (shown || slowPass) return;
     EndGraphCanvases();
     if (withAux) {
       ShowCompositeOnSurfaceWithAux(CompositeTopOnSurface(), background, QPoint(0, 4), PaintBox1Rect.size());

@@ -1369,6 +1369,12 @@ void TForm2::FormResize() {
   PlaceScrollBars();
 }
 
+void ShowPaintBoxSurfaceNow() {
+  if (!Form2 || !Form2->Pb_PaintBox1 || !Form2->isVisible()) return;
+  EndGraphCanvases();  // the paint box draws the surface
+  Form2->Pb_PaintBox1->repaint();
+}
+
 void TForm2::FormPaint() {
   ShowCompositeOnSurface(Pb_PaintBox1->y() - 20 - CompositeOffsetY);
   Pb_PaintBox1->update();

@@ -144,4 +144,8 @@ class TForm2 : public QWidget {
 
 extern QPointer<TForm2> Form2;
 
+// Repaints the graph window's paint box from PaintBoxSurface at once, so that a painter still running
+// (the slow simulation pass) shows the step it has just composed.
+void ShowPaintBoxSurfaceNow();
+
 }  // namespace kv

@@ -1,12 +1,10 @@
 #include "graph2d/parametric_painter.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +28,7 @@
 #include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/pi_marks.h"
+#include "graph2d/term_walk.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
 #include "platform/busy_cursor.h"
@@ -326,7 +325,7 @@ void AnimationFrame(const PassSetup& s, const CurveSpec& c, Extended p, Extended
   AndLayer(ContentLayer, QPoint(-45, 0), CompositeLayer, QPoint(0, 0), CompositeLayer.size());
   AndLayer(ContentLayer, QPoint(0, 0), ObjectLayer, QPoint(0, 0), ObjectLayer.size());
   CopyLayer(PaintBoxSurface, QPoint(0, 4), ContentLayer, QPoint(-45, 0), PaintBoxSurface.size());
-  UpdateWindow();
+  ShowPaintBoxSurfaceNow();
 }
 
 // The wait before an animation step; false when the painter is to end at once. `escape` tells that
@@ -336,15 +335,13 @@ bool AnimationWait(BusyCursor& cursor, bool& escape, int generation) {
   cursor.Set(Qt::ArrowCursor);
   for (;;) {
     const int delay = AnimationDelay();
-    if (delay > 0) QThread::msleep(ulong(delay));
-    QCoreApplication::processEvents();
+    SlowPassWait(SimulationPaused ? std::max(delay, 10) : delay);
     if (SimulationStopped || generation != paintGeneration) return false;
     if (CurveEscapePressed()) {
       escape = true;
       return true;
     }
     if (!SimulationPaused) return true;
-    if (delay <= 0) QThread::msleep(10);
   }
 }
 
@@ -654,7 +651,10 @@ void PaintParametricGraph() {
   const int generation = ++paintGeneration;
   const bool animate = SimulationActive;
   for (int pass = 0; pass < (animate ? 2 : 1); ++pass) {
-    if (!RunPass(pass, cursor, generation)) return;
+    if (RunPass(pass, cursor, generation)) continue;
+    // Terminated (not started again, nor the window closing): the graph is drawn anew without the point.
+    if (generation == paintGeneration && !SimulationActive) PaintParametricGraph();
+    return;
   }
   if (SimulationActive) {
     EnablePanelButton("Btn_NeuStart", true);

@@ -554,6 +554,14 @@ SlowPassPause SetSlowPassPause(SlowPassPause pause) {
   return previous;
 }
 
+void SlowPassWait(int milliseconds) {
+  if (Pause()) {
+    Pause()(milliseconds);
+  } else {
+    DefaultPause(milliseconds);
+  }
+}
+
 void WalkTerm(PaintCall& call) {
   TermState& s = CurrentTermState();
   const TermWalkSteps& hooks = TermWalkHooks();
@@ -703,14 +711,13 @@ void WalkTerm(PaintCall& call) {
         QGuiApplication::changeOverrideCursor(Qt::ArrowCursor);
       const int ms = SimulationPaused ? std::max(SleepPosition(), 10) : SleepPosition();
       path.Flush();
-      if (Pause()) {
-        Pause()(ms);
-      } else {
-        DefaultPause(ms);
-      }
+      SlowPassWait(ms);
       if (EscapeKeyState()) break;
       if (SimulationEndRequested) {
         call.leaveNow = true;
+        // Terminated (not the window closing): the graph is drawn anew, without the moving point, once
+        // this call has returned.
+        if (!SimulationActive) PaintContent();
         return;
       }
       if (SimulationPaused) continue;

@@ -104,5 +104,8 @@ void WalkTerm(PaintCall& call);
 // Sets the painter's pause between columns of the slow pass and the message processing (tests).
 using SlowPassPause = std::function<void(int milliseconds)>;
 SlowPassPause SetSlowPassPause(SlowPassPause pause);
+// The wait between two steps of a moving point (both painters): the pause set above, else a sleep of
+// `milliseconds` and the processing of pending messages.
+void SlowPassWait(int milliseconds);
 
 }  // namespace kv

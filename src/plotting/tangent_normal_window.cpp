@@ -369,30 +369,29 @@ void TForm55::Chb_PunktLaufClick() {
 
 // ---- Calculate ------------------------------------------------------------------------------------------
 
-void TForm55::Btn_OkClick() {
+void TForm55::Btn_OkClick() { Calculate(); }
+
+std::optional<double> TForm55::Calculate() {
   TangentResultLines.clear();
   const QString formula = Ed_Formel->text().trimmed();
   if (formula.isEmpty()) {
     ShowCatalogMessage(74, {QStringLiteral("Function f(x) ")}, MsgError);
-    return;
+    return std::nullopt;
   }
   if (!FormulaSyntaxOk({QStringLiteral("X")}, formula)) {
     Btn_Graph->setEnabled(false);
     ShowFunctionMessage74(QString());
-    return;
+    return std::nullopt;
   }
-  normalDefined_ = 1;
-  Memo->clear();
   Btn_Graph->setEnabled(true);
   RadianMode = 1;
   CurrentFunctionTerm = formula;
+  // A refused position leaves the results of the last calculation as they are.
+  const std::optional<double> x0 = ReadFieldNumber(Ed_X);
+  if (!x0) return std::nullopt;
   const QString xText = StripBlanks(Ed_X->Text());
-  const std::optional<double> x0 = NumberFromText(xText);
-  if (!x0) {
-    normalDefined_ = 0;
-    ShowInvalidNumberMessage(xText, Ed_X);
-    return;
-  }
+  normalDefined_ = 1;
+  Memo->clear();
   TangentDerivativeValue = 0;
   const TangentCalculation r = CalculateTangent(formula, *x0, xText);
   TangentDerivativeValue = r.derivative;
@@ -402,7 +401,7 @@ void TForm55::Btn_OkClick() {
     normalDefined_ = 0;
     tangentTermText_.clear();
     normalTermText_.clear();
-    return;
+    return x0;
   }
   TangentSlope = r.tangentSlope;
   TangentIntercept = r.tangentIntercept;
@@ -412,6 +411,7 @@ void TForm55::Btn_OkClick() {
   normalTermText_ = r.normalTerm;
   TangentResultLines = r.resultLines;
   if (!r.normalDefined) normalDefined_ = 0;
+  return x0;
 }
 
 // ---- Graph ----------------------------------------------------------------------------------------------
@@ -443,8 +443,7 @@ void TForm55::Btn_GraphClick() {
     ShowFunctionMessage74(QString());
     return;
   }
-  Btn_OkClick();
-  const std::optional<double> x0 = NumberFromText(StripBlanks(Ed_X->Text()));
+  const std::optional<double> x0 = Calculate();
   if (!x0) return;  // Calculate showed the message
 
   if (SimulationActive) {
@@ -654,16 +653,14 @@ void DrawAnalysisMarks() {
   Canvas& c = GraphCanvas();
   const TColor kept = c.Pen.Color;
   if (Form55->Chb_Stelle_X->isChecked()) {
-    if (const std::optional<double> v = NumberFromText(StripBlanks(Form55->Ed_X->Text()))) {
-      c.Pen.Color = clBlack;
-      c.Pen.Width = 1;
-      c.Pen.Style = GdiPenStyle::Dash;
-      const Extended column = Round(*v / ScaleX + OriginX);
-      const int height = PaintBox2Rect.height() > 0 ? PaintBox2Rect.height() : DrawHeight + 5;
-      MovetoLn(column, 5);
-      LinetoLn(column, height);
-      c.Pen.Style = GdiPenStyle::Solid;
-    }
+    c.Pen.Color = clBlack;
+    c.Pen.Width = 1;
+    c.Pen.Style = GdiPenStyle::Dash;
+    const Extended column = Round(TangentPointX / ScaleX + OriginX);
+    const int height = PaintBox2Rect.height() > 0 ? PaintBox2Rect.height() : DrawHeight + 5;
+    MovetoLn(column, 5);
+    LinetoLn(column, height);
+    c.Pen.Style = GdiPenStyle::Solid;
   }
   if (Form55->Chb_Pkt->isChecked()) {
     c.Pen.Color = clRed;
@@ -766,6 +763,7 @@ void DrawMovingMarker(Extended column, Extended row) {
   CopyLayer(CompositeLayer, QPoint(PaintBox2Rect.left() - CompositeOffsetX, PaintBox2Rect.top() - 48), SavedLayer,
             QPoint(0, 0), PaintBox2Rect.size());
   ShowCompositeOnSurface(4);
+  ShowPaintBoxSurfaceNow();
 }
 
 void InstallTangentPainter() {

@@ -11,6 +11,7 @@
 #include <QtGlobal>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "core/named_actions.h"
 #include "core/types.h"
@@ -106,6 +107,8 @@ class TForm55 : public PlotWindowFrame {
   void SetModeControlsEnabled(bool enabled);
   void RunExample(QObject* Sender, const Example& example);
   void FocusTopPanel();
+  // Calculate; the position read from Ed_X, or nothing when the formula or the position was refused.
+  std::optional<double> Calculate();
 
   quint8 normalDefined_ = 0;
   QString tangentTermText_, normalTermText_;

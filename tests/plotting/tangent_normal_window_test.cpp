@@ -138,21 +138,23 @@ TEST_F(TangentWindowTest, TheSecondNumericalExampleReadsItsPositionInTheLocale) 
   }
 }
 
-TEST_F(TangentWindowTest, ARefusedPositionIsFocusedAndNothingIsCalculated) {
+TEST_F(TangentWindowTest, ARefusedPositionIsFocusedAndKeepsTheResultsShown) {
   DecimalComma = false;
   for (const char* typed : {"-", ""}) {
     SCOPED_TRACE(typed);
     Open();
     Enter("X^2", "1");
+    testing_support::ClickThroughWindow(Form55->Btn_Berechnen);
+    const QString results = Form55->Memo->toPlainText();
+    ASSERT_TRUE(results.contains(" Equation of the tangent: Y = 2.000000*X-1.000000"));
     testing_support::TypeIntoField(Form55->Ed_X, typed, Form55->Btn_Berechnen);
-    messages_.Clear();
     for (QPushButton* button : {Form55->Btn_Berechnen, Form55->Btn_Graph}) {
       messages_.Clear();
       EXPECT_EQ(WhileGraphShown([button] { testing_support::ClickThroughWindow(button); }), 0);
       ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('\n').toStdString();
       EXPECT_TRUE(messages_.Texts()[0].endsWith("' is not a valid floating point value"));
       testing_support::ExpectRefusedField(Form55->Ed_X);
-      EXPECT_FALSE(Form55->Memo->toPlainText().contains("tangent"));
+      EXPECT_EQ(Form55->Memo->toPlainText(), results);
     }
     delete Form55.data();
   }

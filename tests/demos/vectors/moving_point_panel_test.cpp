@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLineF>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
+#include <cmath>
+#include <vector>
 
+#include "analysis/analysis_commands.h"
+#include "analysis/parametric_polar_window.h"
 #include "core/display_settings.h"
 #include "core/topic_forms.h"
 #include "demos/demo_modules.h"
@@ -14,6 +25,7 @@
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
+#include "graph2d/parametric_painter.h"
 #include "graph2d/term_walk.h"
 #include "platform/mask_edit.h"
 #include "plotting/plotting_commands.h"
@@ -21,9 +33,42 @@
 #include "support/construction_window.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
+#include "support/painter_checks.h"
+#include "support/system_click.h"
 
 namespace kv {
 namespace {
+
+using testing_support::ColourCount;
+using testing_support::ColourNear;
+using testing_support::CurvePixel;
+
+// What the window system shows of the widget: the picture its last repaint put on the screen (a grab of
+// the widget itself would paint it anew).
+QImage ShownOnScreen(const QWidget* widget) {
+  const QWidget* window = widget->window();
+  const QPoint at = widget->mapTo(window, QPoint(0, 0));
+  return window->windowHandle()
+      ->screen()
+      ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  int count = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+  return count;
+}
+
+// Black pixels on the row and the column of the axes.
+int AxisInk(const QImage& picture) {
+  const QPoint origin = CurvePixel(0, 0);
+  return ColourCount(picture, QRect(0, origin.y(), picture.width(), 1), clBlack) +
+         ColourCount(picture, QRect(origin.x(), 0, 1, picture.height()), clBlack);
+}
 
 class MovingPointPanelTest : public testing_support::ConstructionWindowFixture {
  protected:
@@ -40,17 +85,18 @@ class MovingPointPanelTest : public testing_support::ConstructionWindowFixture {
     SetContentEscapePoll({});
     if (Form2) delete Form2.data();
     if (Form55) delete Form55.data();
+    if (Form20) delete Form20.data();
     SimulationActive = SimulationPaused = SimulationStepping = SimulationEndRequested = 0;
     ConstructionWindowFixture::TearDown();
   }
 
   // The tangent window's graph with the moving point; `during` runs while the graph window is shown.
-  void TangentGraph(const std::function<void(TForm2&)>& during) {
+  void TangentGraph(const std::function<void(TForm2&)>& during, const QString& formula = QStringLiteral("X*X")) {
     CreateFormOnce(Form55);
     Form55->show();
     Form55->RefreshLaterItems();
     ASSERT_TRUE(Form55->Chb_PunktLauf->isEnabled()) << "enabled once the moving-point panel exists";
-    Form55->Ed_Formel->setText(QStringLiteral("X*X"));
+    Form55->Ed_Formel->setText(formula);
     Form55->Ed_X->SetText(QStringLiteral("1"));
     Form55->Chb_PunktLauf->setChecked(true);
     bool ran = false;
@@ -114,6 +160,102 @@ TEST_F(MovingPointPanelTest, StartPauseContinueTerminate) {
     Form250->SpeedButton9->click();
     EXPECT_FALSE(window.isVisible());
   });
+}
+
+TEST_F(MovingPointPanelTest, EveryStepOfTheMovingTangentReachesTheScreenAndTerminateGivesTheGraphBack) {
+  TangentGraph(
+      [](TForm2& window) {
+        ASSERT_TRUE(Form250);
+        QCoreApplication::processEvents();
+        const QImage fresh = ShownOnScreen(window.Pb_PaintBox1);
+        double markedX = NAN;  // world x of the last marker drawn
+        TermWalkSteps& hooks = TermWalkHooks();
+        const auto marker = hooks.MovingMarker;
+        hooks.MovingMarker = [&](Extended column, Extended row) {
+          marker(column, row);
+          markedX = double(column * ScaleX + ViewXL);
+        };
+        bool looked = false;
+        int pauses = 0;
+        SetSlowPassPause([&](int) {
+          QCoreApplication::processEvents();  // as the pause between two steps does, without its sleep
+          if (++pauses == 1) {
+            EXPECT_TRUE(std::isnan(markedX));
+            // With the moving point the curve takes every pixel column: only the axes are compared.
+            const QImage shown = ShownOnScreen(window.Pb_PaintBox1);
+            EXPECT_EQ(AxisInk(shown), AxisInk(fresh)) << "the axes before the marker shows";
+            EXPECT_GT(AxisInk(fresh), 500);
+          }
+          if (looked || !(markedX >= -2)) return;
+          looked = true;
+          const QImage shown = ShownOnScreen(window.Pb_PaintBox1);
+          const double x0 = markedX, y0 = x0 * x0 / 4, m = x0 / 2;
+          const QPoint point = CurvePixel(x0, y0);
+          EXPECT_GE(ColourCount(shown, QRect(point - QPoint(3, 3), QSize(7, 7)), clRed), 8) << "the marker";
+          for (double dx : {2.0, 3.0, 4.0}) {
+            EXPECT_TRUE(ColourNear(shown, CurvePixel(x0 + dx, y0 + m * dx), clBlue, 2)) << "the tangent at " << dx;
+            EXPECT_TRUE(ColourNear(shown, CurvePixel(x0 + dx, y0 - dx / m), clGreen, 2)) << "the normal at " << dx;
+          }
+          testing_support::ClickThroughWindow(Form250->Btn_SimEnde);
+        });
+        testing_support::ClickThroughWindow(Form250->Btn_NeuStart);
+        hooks.MovingMarker = marker;
+        EXPECT_TRUE(looked);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(DifferingPixels(ShownOnScreen(window.Pb_PaintBox1), fresh), 0) << "the graph as Graph drew it";
+      },
+      QStringLiteral("X^2/4"));
+}
+
+TEST_F(MovingPointPanelTest, TheFunctionalProcessRunsItsPointAlongTheCurveAndTerminateGivesTheGraphBack) {
+  RegisterAnalysisCommands({}, {});
+  InstallParametricPainter();
+  CreateFormOnce(Form20);
+  Form20->show();
+  QApplication::setActiveWindow(Form20);
+  Form20->Ed_X->setText(QStringLiteral("3*COS(K)"));
+  Form20->Ed_Y->setText(QStringLiteral("2*SIN(K)"));
+  testing_support::ClickThroughWindow(Form20->Chb_PunktLauf);
+  ASSERT_TRUE(Form20->Chb_PunktLauf->isChecked());
+  bool ran = false;
+  testing_support::ScopedModalHook hook([&](QWidget* w) {
+    if (w != Form2.data() || ran) return;
+    ran = true;
+    ASSERT_TRUE(Form250);
+    EXPECT_EQ(Form250->windowTitle(), QStringLiteral("Functional process"));
+    QCoreApplication::processEvents();  // the topic window gives up the activation
+    const QImage fresh = ShownOnScreen(Form2->Pb_PaintBox1);
+    // Where the red point stands on the screen; it lies on the ellipse (x/3)² + (y/2)² = 1.
+    const auto point = [](const QImage& shown) {
+      const QRect box(PaintBox2Origin(), PaintBox2Rect.size());
+      QPoint sum;
+      int count = 0;
+      for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+          if (shown.pixel(x, y) == ToQColor(clRed).rgb()) sum += QPoint(x, y), ++count;
+      return count < 8 ? QPointF(NAN, NAN) : QPointF(sum) / count;
+    };
+    std::vector<QPointF> points;
+    int steps = 0;
+    SetSlowPassPause([&](int) {
+      QCoreApplication::processEvents();  // as the pause between two steps does, without its sleep
+      if (++steps % 40 != 0) return;
+      const QPointF at = point(ShownOnScreen(Form2->Pb_PaintBox1)) - PaintBox2Origin();
+      const double x = (at.x() - OriginX) * ScaleX, y = (OriginY - at.y()) * ScaleY;
+      EXPECT_NEAR(x * x / 9 + y * y / 4, 1, 0.15) << "the point at step " << steps << ": " << x << ", " << y;
+      points.push_back(at);
+      if (points.size() == 3) testing_support::ClickThroughWindow(Form250->Btn_SimEnde);
+    });
+    testing_support::ClickThroughWindow(Form250->Btn_NeuStart);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_GT(QLineF(points[0], points[1]).length(), 10) << "the point moves";
+    EXPECT_GT(QLineF(points[1], points[2]).length(), 10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DifferingPixels(ShownOnScreen(Form2->Pb_PaintBox1), fresh), 0) << "the graph as Graph drew it";
+    Form2->close();
+  });
+  testing_support::ClickThroughWindow(Form20->Btn_Darstellen);
+  EXPECT_TRUE(ran);
 }
 
 TEST_F(MovingPointPanelTest, EscapeClosesTheGraphWindow) {
