@@ -30,6 +30,11 @@ int RangeStepCount(double start, double end, double step) {
   return n;
 }
 
+RangeStepPanel::~RangeStepPanel() {
+  for (MaskEdit* edit : Fields())
+    if (edit) disconnect(edit, nullptr, this, nullptr);
+}
+
 RangeStepPanel::RangeStepPanel(const QString& windowClass, const QString& caption, QPoint at, QSize client,
                                RangeGlobals globals, bool keepsPosition, const char* endCaption,
                                const char* parameterCaption)

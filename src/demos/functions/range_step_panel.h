@@ -23,6 +23,8 @@ class RangeStepPanel : public DemoPanel {
   // `keepsPosition`: the scroll bar keeps its position until a range field is edited.
   RangeStepPanel(const QString& windowClass, const QString& caption, QPoint at, QSize client, RangeGlobals globals,
                  bool keepsPosition, const char* endCaption, const char* parameterCaption);
+  // The fields lose the focus as the panel goes: their leave handler must not run on a panel half gone.
+  ~RangeStepPanel() override;
 
   // The mouse enters the scroll bar: the range anew, and the start in the value label.
   void ScrollBar1Enter();
