@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -695,7 +696,7 @@ void TForm20::BspBib_LadenClick(QObject* Sender) {
       if (LoadTextLinesQuiet(ExampleFormulaFile(), library))
         ShowPlainMessage(FormulaFileWriteFailedText(SavedFormulaFile()), MsgError);
       else
-        ShowPlainMessage(QStringLiteral("File ") + ExampleFormulaFile().toUpper() +
+        ShowPlainMessage(QStringLiteral("File ") + QDir::toNativeSeparators(ExampleFormulaFile()) +
                              QStringLiteral(" is missed oder defect ! The saved formulae are kept."),
                          MsgError);
       return;

@@ -1,6 +1,8 @@
 // The line scrambler of the shipped data lists and the encoded list files.
 #include "core/scrambler.h"
 
+#include <QDir>
+
 #include "core/decimal_separator.h"
 #include "core/messages.h"
 #include "core/text_codec.h"
@@ -41,7 +43,7 @@ bool LoadScrambledLines(const QString& fileName, QStringList& lines, bool report
   lines.clear();
   QByteArray bytes;
   if (!ReadTextFileBytes(fileName, bytes)) {
-    if (report) ShowPlainMessage("File " + fileName.toUpper() + " is missed oder defect !");
+    if (report) ShowPlainMessage("File " + QDir::toNativeSeparators(fileName) + " is missed oder defect !");
     return false;
   }
   lines = DecodeScrambledList(bytes);

@@ -1,6 +1,8 @@
 // Text list files, column list files and value table files; number text parsing.
 #include "core/text_files.h"
 
+#include <QDir>
+
 #include <charconv>
 #include <string>
 
@@ -13,7 +15,7 @@ namespace kv {
 namespace {
 
 void ReportUnreadable(const QString& fileName) {
-  ShowPlainMessage("File " + fileName.toUpper() + " is missed oder defect !");
+  ShowPlainMessage("File " + QDir::toNativeSeparators(fileName) + " is missed oder defect !");
 }
 
 bool LoadPlainLines(const QString& fileName, QStringList& lines, bool report) {
@@ -106,7 +108,7 @@ bool LoadWholeText(const QString& fileName, QString& text) {
 bool LoadColumnLists(const QString& fileName, QList<QStringList>& columns) {
   QStringList lines;
   if (!ReadTextFile(fileName, lines)) {
-    ShowPlainMessage("Die Datei " + fileName.toUpper() + " ist beschädigt oder nicht vorhanden !");
+    ShowPlainMessage("Die Datei " + QDir::toNativeSeparators(fileName) + " ist beschädigt oder nicht vorhanden !");
     return false;
   }
   PointsForCommas(lines);

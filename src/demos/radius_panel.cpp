@@ -18,7 +18,7 @@ const RadiusPanelBox kSides{"Chb_Seiten", "Sides", true};
 const QList<RadiusPanelRow>& RadiusPanelRows() {
   static const QList<RadiusPanelRow> rows = {
       {kThalesPanel.windowClass, "Thales's theorem", 1, {408, 196}, {167, 227}, "Radius:", 30, 300, 80,
-       {kPoints, {"Chb_Koord", "Show coordiantes", false}}, "r = ", 1},
+       {kPoints, {"Chb_Koord", "Show coordinates", false}}, "r = ", 1},
       {kPythagorasPanel.windowClass, "Theorem of Pythagoras", 2, {437, 180}, {175, 252}, "Line segment:", 30, 300, 50,
        {kPoints, kCoordinates, kSides}, "AB = ", 2},
       {kArbelosPanel.windowClass, "Arbelos' theorem", 3, {268, 172}, {175, 227}, "Radius:", 30, 300, 80,

@@ -49,7 +49,7 @@ TForm245::TForm245()
   Image12 = Swatch(*this, grid, "Image12", 2, 1);
   Chb_WH = AddCheck("Chb_WH", "Angle bisectors", false, 2, 0, click);
   Image13 = Swatch(*this, grid, "Image13", 3, 2);
-  Chb_Kreise = AddCheck("Chb_Kreise", "Circumcicle", false, 3, 0, click);
+  Chb_Kreise = AddCheck("Chb_Kreise", "Circumcircle", false, 3, 0, click);
   Image14 = Swatch(*this, grid, "Image14", 4, 3);
   Chb_Hoehen = AddCheck("Chb_Hoehen", "Altitudes", false, 4, 0, click);
   Image15 = Swatch(*this, grid, "Image15", 5, 4);

@@ -121,7 +121,7 @@ bool CopyExampleFormulaList(const QString& exampleFile, const QString& savedFile
 }
 
 QString FormulaFileWriteFailedText(const QString& fileName) {
-  return QStringLiteral("File ") + fileName.toUpper() + QStringLiteral(" could not be written !");
+  return QStringLiteral("File ") + QDir::toNativeSeparators(fileName) + QStringLiteral(" could not be written !");
 }
 
 bool FormulaPiRuleOk(const QString& line) { return WithoutBareP(line); }

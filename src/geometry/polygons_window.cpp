@@ -178,10 +178,7 @@ void TForm96::BuildControls() {
     row.combo = new QComboBox(operations);
     row.combo->setObjectName(QStringLiteral("Combo_%1").arg(r));
     row.combo->addItems(kinds);
-    if (r == 1)
-      row.combo->addItems({QStringLiteral("Shearing at x-axis"), QStringLiteral("Shearing at y-axis")});
-    else
-      row.combo->addItems({QStringLiteral("Shearing x-axis"), QStringLiteral("Shearing y-axis")});
+    row.combo->addItems({QStringLiteral("Shearing x-axis"), QStringLiteral("Shearing y-axis")});
     row.combo->setCurrentIndex(-1);
     row.combo->setFixedWidth(158);
     mapGrid->addWidget(row.combo, gridRow, 1);

@@ -275,7 +275,7 @@ const std::vector<MenuRow>& PopupRows() {
       {1, "Point reflection", "PopMenu13", "", ""},
       {1, "Line reflection", "PopMenu14", "", ""},
       {1, "Stretching", "PopMenu15", "", ""},
-      {1, "Similitary transformation", "PopMenu16", "", ""},
+      {1, "Similarity transformation", "PopMenu16", "", ""},
       {1, "Shearing x-axis", "PopMenu17", "", ""},
       {1, "Shearing y-axis", "PopMenu18", "", ""},
       {0, "-", "", "", ""},

@@ -583,7 +583,7 @@ QString IntegralCaption(const QString& current) {
 
 QString CurvedSolidCaption(const QString& current) {
   static const char* const first[] = {"Sphere", "Sphere segment", "Sphere sector", "Sphere cap", "Cylinder",
-                                      "Hollow cylinder", "Cone", "Frustom of cone", "Torus",
+                                      "Hollow cylinder", "Cone", "Frustum of cone", "Torus",
                                       "Elliptical cylinder"};
   static const char* const second[] = {"Prism", "Cylinder", "Pyramid", "Cone", "Sphere"};
   const QString form = kCurvedSolidsWindow.ObjectName();

@@ -163,7 +163,7 @@ QList<DemonstrationCommand> BuildCommands() {
                  kAxisParallelConicWindow.windowClass, H::EllipseParametricPage),
       WithSection(Demo("BewegungeninderEbene1Click", 1, " Translation in the plane", {"1"}), 22),
       WithSection(Demo("VektoradditioninderEbene1Click", 1, " Vector addition in plane"), 119),
-      WithSection(Demo("Resultierende1Click", 1, " Resultand"), 121),
+      WithSection(Demo("Resultierende1Click", 1, " Resultant"), 121),
 
       Mode("M34Click", GraphMode::ConeSection, " Conic section graphically", {"0", "1", "2", "3", "4", "5"},
            25),

@@ -279,6 +279,8 @@ TEST_F(CurveFormsWindowTest, MissingLibraryKeepsTheSavedFormulas) {
   TForm20* w = Open();
   w->Item("BspBib_Speichern")->trigger();
   EXPECT_EQ(messages_.Indices().size(), 2);  // the warning, then that the library is missing
+  EXPECT_EQ(messages_.Texts().value(1), "File " + QDir::toNativeSeparators(ExampleFormulaFile()) +
+                                            " is missed oder defect ! The saved formulae are kept.");
   EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("TAN(K)\r\n"));
   EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"TAN(K)"}));
 }
@@ -289,7 +291,7 @@ TEST_F(CurveFormsWindowTest, SavedFormulasThatCannotBeReadAreNotReplacedByTheLib
   TForm20* w = Open();
   messages_.Clear();
   w->Item("BspBib_Speichern")->trigger();
-  EXPECT_EQ(messages_.Texts(), QStringList({"File " + SavedFormulaFile().toUpper() + " could not be written !"}));
+  EXPECT_EQ(messages_.Texts(), QStringList({"File " + QDir::toNativeSeparators(SavedFormulaFile()) + " could not be written !"}));
   EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), damaged);
 }
 

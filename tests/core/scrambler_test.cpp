@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
@@ -205,7 +206,7 @@ TEST_F(ScramblerFilesTest, MissingFilesAreReportedOnlyByTheLoudReader) {
   EXPECT_FALSE(LoadScrambledLines(path, lines));
   EXPECT_TRUE(lines.isEmpty());
   ASSERT_EQ(Messages().size(), 1);
-  EXPECT_EQ(Messages()[0], "File " + path.toUpper() + " is missed oder defect !");
+  EXPECT_EQ(Messages()[0], "File " + QDir::toNativeSeparators(path) + " is missed oder defect !");
 
   lines = {"old"};
   EXPECT_FALSE(LoadScrambledLinesQuiet(path, lines));

@@ -29,13 +29,13 @@ std::vector<Lines> S(const QList<QStringList>& lists) {
 
 using TextFilesTest = testing_support::TempFilesTest;
 
-TEST_F(TextFilesTest, MissingFileEmptiesTheListAndIsReportedWithItsNameInCapitals) {
+TEST_F(TextFilesTest, MissingFileEmptiesTheListAndIsReportedWithItsPathAsItIs) {
   const QString path = Path("Lists/Formulas.txt");
   QStringList lines = {"old"};
   EXPECT_FALSE(LoadTextLines(path, lines));
   EXPECT_TRUE(lines.isEmpty());
   ASSERT_EQ(Messages().size(), 1);
-  EXPECT_EQ(Messages()[0].toStdString(), "File " + path.toUpper().toStdString() + " is missed oder defect !");
+  EXPECT_EQ(Messages()[0].toStdString(), "File " + QDir::toNativeSeparators(path).toStdString() + " is missed oder defect !");
 
   lines = {"old"};
   EXPECT_FALSE(LoadTextLinesQuiet(path, lines));
@@ -162,7 +162,7 @@ TEST_F(TextFilesTest, ColumnReadingAppendsConvertsCommasAndReportsMissingFiles) 
   EXPECT_EQ(columns.size(), 2);
   EXPECT_EQ(columns[0].size(), 3);
   ASSERT_EQ(Messages().size(), 1);
-  EXPECT_EQ(Messages()[0], "Die Datei " + missing.toUpper() + " ist beschädigt oder nicht vorhanden !");
+  EXPECT_EQ(Messages()[0], "Die Datei " + QDir::toNativeSeparators(missing) + " ist beschädigt oder nicht vorhanden !");
 }
 
 QList<QStringList> Columns(int count) {

@@ -163,6 +163,7 @@ TEST_F(DemoPainterTest, TextSwitchAndPanelBoxesDecideWhatIsWritten) {
   TForm254& panel = OpenPanel();
   QCheckBox* points = panel.Box("Chb_Punkte");
   QCheckBox* coordinates = panel.Box("Chb_Koord");
+  EXPECT_EQ(coordinates->text(), "Show coordinates");
   struct Case {
     bool text, points, coordinates;
     int values;

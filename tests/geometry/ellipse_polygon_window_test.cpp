@@ -357,8 +357,8 @@ TEST_F(EllipsePolygonWindowTest, ThePrintPreviewListsTheChosenFigure) {
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[0], "Polygon");
   EXPECT_EQ(lines[1], " Count of edges n: 2");
-  EXPECT_EQ(lines[5], " Central angle phi: ");
-  EXPECT_EQ(lines[8], " Sum of diagonlas nd: ");
+  EXPECT_EQ(lines[5], QString::fromUtf8(" Central angle ρ: "));
+  EXPECT_EQ(lines[8], " Sum of diagonals nd: ");
 }
 
 }  // namespace

@@ -143,8 +143,10 @@ TEST_F(PolygonsWindowTest, ItOpensWithEveryFieldAtZero) {
     EXPECT_FALSE(Form96->MapField(r, 3)->isVisibleTo(Form96));
     EXPECT_EQ(Form96->MapLabel(r, 0)->text(), "");
   }
-  EXPECT_EQ(Form96->Combo(1)->itemText(6), "Shearing at x-axis");
-  EXPECT_EQ(Form96->Combo(2)->itemText(7), "Shearing y-axis");
+  for (int r = 1; r <= 4; ++r) {
+    EXPECT_EQ(Form96->Combo(r)->itemText(6), "Shearing x-axis") << r;
+    EXPECT_EQ(Form96->Combo(r)->itemText(7), "Shearing y-axis") << r;
+  }
   EXPECT_TRUE(Form96->Chb_Nummer->isChecked() && Form96->Chb_Kontur->isChecked() && Form96->Chb_Hilfslinien->isChecked());
   EXPECT_FALSE(Form96->Chb_Fuell->isChecked() || Form96->Chb_Werte->isChecked() || Form96->Chb_Beschrift->isChecked());
   EXPECT_EQ(Form96->Btn_Fertig->text(), "&Cl&ose");

@@ -251,7 +251,7 @@ TEST(ViewerModel, IntegralAndCurvedSolidCaptions) {
   EXPECT_EQ(ControlCaption(" Redadi-Doriz"), "3D-Integrals");
   SceneCode = 109;
   topics.SetPage("Form72", "PageControl1", 0).SetItem("Form72", "Rg_Koerper", 7);
-  EXPECT_EQ(DrawingCaption("kept"), "3D - Curve faced solids - Frustom of cone");
+  EXPECT_EQ(DrawingCaption("kept"), "3D - Curve faced solids - Frustum of cone");
   EXPECT_EQ(ControlCaption(" Redadi-Doriz"), "Curve faced solids");
   topics.SetPage("Form72", "PageControl1", 1).SetItem("Form72", "Rg_Extra", 4);
   EXPECT_EQ(DrawingCaption("kept"), "3D - Volumes - Sphere");

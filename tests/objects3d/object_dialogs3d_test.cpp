@@ -173,6 +173,13 @@ TEST_F(ObjectDialogs3DTest, AcceptedLimitsAndShapes) {
     ASSERT_TRUE(d);
     EXPECT_EQ(Labels(d), (QList<QString>{"1", "LIN-1", "6"}));
     d->close();
+    Settle();
+    ObjectDialog3D* cuboid = Open(p.bsSkinSpeedButton1);
+    ASSERT_TRUE(cuboid);
+    QStringList captions;
+    for (const QLabel* label : cuboid->Groupbox1->findChildren<QLabel*>()) captions << label->text();
+    EXPECT_TRUE(captions.contains("Length/Width/Height")) << captions.join('|').toStdString();
+    cuboid->close();
   });
 }
 

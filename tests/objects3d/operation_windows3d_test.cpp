@@ -665,10 +665,11 @@ TEST_F(OperationWindows3DTest, TheSimilarityChecksTheAnglesFirstAndKeepsRadiiPos
       ++dialogs;
       EXPECT_EQ(d->parentWidget(), &f);
       EXPECT_NE(d->windowModality(), Qt::NonModal);
-      EXPECT_EQ(d->windowTitle(), "Similitary transformation");
+      EXPECT_EQ(d->windowTitle(), "Similarity transformation");
       ExpectEnterRound(d);
       QTest::keyClick(d->windowHandle(), Qt::Key_F1);
-      EXPECT_TRUE(HelpWindow() && HelpWindow()->CurrentContext() == 12003);
+      ASSERT_TRUE(HelpWindow() && HelpWindow()->CurrentContext() == 12003);
+      EXPECT_EQ(HelpWindow()->windowTitle(), "Kalvenor Help - Similarity transformation");
       delete HelpWindow();
       ClickThroughWindow(d->Btn_Ok);
       Type(d, "Ed_Gamma", "90");
@@ -707,6 +708,7 @@ TEST_F(OperationWindows3DTest, TheSimilarityChecksTheAnglesFirstAndKeepsRadiiPos
       Click(d, "Btn_Ok");
     };
     ASSERT_TRUE(b.Btn_DrehStreck->isEnabled());
+    EXPECT_EQ(b.Btn_DrehStreck->text(), "&Similarity transform.");
     ClickThroughWindow(b.Btn_DrehStreck);
     EXPECT_EQ(LineObjects().last, 0);
     EXPECT_EQ(Value(K::STR, 0, "X1"), 0);

@@ -160,6 +160,7 @@ TEST_F(ToolsPaletteTest, LoadingAsksFirstAndADamagedFileKeepsTheScene) {
     MessageRecorder messages(MrNo);
     answers_ << Graph3d("room.ddo");
     ClickThroughWindow(p.SpeedButton1);
+    EXPECT_EQ(requests_.value(0).title, "Open 3D-Object file");
     EXPECT_EQ(messages.Indices(), QList<int>{188});
     EXPECT_EQ(ObjectOrder, example);
     messages.Clear();

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -201,7 +202,8 @@ TEST_F(ReferenceWindowsTest, CryptographySavesAndLoadsTexts) {
   messages.Clear();
   dialogs.Answer({Home("Files/missing.txt")});
   w->Item("ffnen2")->trigger();
-  EXPECT_EQ(messages.Texts().size(), 1);
+  EXPECT_EQ(messages.Texts(),
+            QStringList{"File " + QDir::toNativeSeparators(Home("Files/missing.txt")) + " is missed oder defect !"});
   EXPECT_EQ(w->Memo1->toPlainText(), encrypted);
 }
 
@@ -270,7 +272,7 @@ TEST_F(ReferenceWindowsTest, TermWindowNamesAMissingList) {
   testing_support::MessageRecorder messages;
   ClickThroughWindow(w->RadioButton1);
   ASSERT_EQ(messages.Texts().size(), 1);
-  EXPECT_TRUE(messages.Texts()[0].contains("GERMAN.EMS")) << messages.Texts()[0].toStdString();
+  EXPECT_EQ(messages.Texts()[0], "File " + QDir::toNativeSeparators(Home("Lists/German.ems")) + " is missed oder defect !");
   EXPECT_EQ(w->ListBox1->count(), 0);
   EXPECT_EQ(w->Label2->text(), "0");
 }
@@ -359,7 +361,8 @@ TEST_F(ReferenceWindowsTest, MaterialConstantsRefuseAndDelete) {
   w->Edit1->setText("Test");
   testing_support::ActivateWindow(w);
   testing_support::TypeIntoField(w->Ed_Wert, "1", w->Btn_Uebernehmen);
-  EXPECT_EQ(messages.Texts().size(), 1);
+  EXPECT_EQ(messages.Texts(),
+            QStringList{"File " + QDir::toNativeSeparators(Home("Lists/Matconst.emm")) + " is missed oder defect !"});
   EXPECT_EQ(Bytes(QStringLiteral("Lists/Matconst.emm")), broken);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QListWidget>
 #include <QMap>
 
@@ -70,13 +71,13 @@ TEST_F(UnreadableFormulaFileTest, OpeningAndInstallingTheExamplesLeaveTheFileAsI
     FormulaWindowFrame* w = Open(c.windowClass);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(messages.Texts().size(), 1) << messages.Texts().join('\n').toStdString();
-    EXPECT_EQ(messages.Texts()[0], "File " + Home(c.file).toUpper() + " is missed oder defect !");
+    EXPECT_EQ(messages.Texts()[0], "File " + QDir::toNativeSeparators(Home(c.file)) + " is missed oder defect !");
     EXPECT_EQ(w->Lb_Formeln->count(), 0);
     EXPECT_EQ(Bytes(c.file), damaged);
 
     messages.Clear();
     w->Item("BspBib_Speichern")->trigger();
-    EXPECT_EQ(messages.Texts(), QStringList({"File " + Home(c.file).toUpper() + " could not be written !"}));
+    EXPECT_EQ(messages.Texts(), QStringList({"File " + QDir::toNativeSeparators(Home(c.file)) + " could not be written !"}));
     EXPECT_EQ(Bytes(c.file), damaged);
     delete w;
   }

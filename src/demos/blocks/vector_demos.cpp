@@ -125,7 +125,7 @@ void DrawChain() {
     for (const VectorTextLine& line : ChainLines(points)) {
       ChartText(canvas, 20, line.y, line.text);
       const bool vector = line.text == QLatin1StringView("Vector:");
-      if (vector || line.text == QLatin1StringView("Resultand:")) {
+      if (vector || line.text == QLatin1StringView("Resultant:")) {
         VecPen(canvas, vector ? clBlue : clRed, 2);
         canvas.MoveTo(115, line.y + 8);
         canvas.LineTo(175, line.y + 8);
@@ -173,7 +173,7 @@ void DrawResultant() {
   canvas.LineTo(40, 45);
   VecPen(canvas);
   ChartText(canvas, 45, 20, "Vectors");
-  ChartText(canvas, 45, 40, "Resultand");
+  ChartText(canvas, 45, 40, "Resultant");
   if (ShowGraphText)
     for (const VectorTextLine& line : ResultantTexts(p1, p2)) ChartText(canvas, 20, line.y, line.text);
   canvas.Font.setBold(bold);
@@ -235,10 +235,10 @@ std::vector<VectorTextLine> ChainLines(std::span<const QPointF> points) {
   }
   if (n > 2) {
     const QPointF p = points[0], q = points[size_t(n - 1)];
-    line(1, "Angle resultand: " + TableNumberText(VectorDirectionAngle(p, q)) + QStringLiteral(" °"));
-    line(1, "Abs. value resultand: " + TableNumberText(std::hypot(q.x() - p.x(), q.y() - p.y())));
+    line(1, "Angle resultant: " + TableNumberText(VectorDirectionAngle(p, q)) + QStringLiteral(" °"));
+    line(1, "Abs. value resultant: " + TableNumberText(std::hypot(q.x() - p.x(), q.y() - p.y())));
     line(2, QStringLiteral("Vector:"));
-    line(1, QStringLiteral("Resultand:"));
+    line(1, QStringLiteral("Resultant:"));
   }
   return lines;
 }
@@ -250,7 +250,7 @@ std::vector<VectorTextLine> ResultantTexts(QPointF p1, QPointF p2) {
           {100, VecCoordinates("Point S (", s)},
           {120, "Line segm. 0P1 (1. vector) : " + TableNumberText(std::hypot(p1.x(), p1.y()))},
           {140, "Line segm. 0P2 (2. vector) : " + TableNumberText(std::hypot(p2.x(), p2.y()))},
-          {160, "Abs. value of resultand : " + TableNumberText(std::hypot(s.x(), s.y()))}};
+          {160, "Abs. value of resultant : " + TableNumberText(std::hypot(s.x(), s.y()))}};
 }
 
 void RegisterVectorDemonstrations() {

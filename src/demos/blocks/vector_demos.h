@@ -31,7 +31,7 @@ bool RelationArrowRaised(QPointF a, QPointF t, QPointF b);
 // up 90, left 180); 0 for a vector whose length reads 0.000.
 double VectorDirectionAngle(QPointF p, QPointF q);
 // The value lines of 73 for the chain P1 → P2 → ... → Pn: per vector its angle and length, then for
-// more than two points the resultant P1 → Pn and the key lines "Vector:" and "Resultand:".
+// more than two points the resultant P1 → Pn and the key lines "Vector:" and "Resultant:".
 std::vector<VectorTextLine> ChainLines(std::span<const QPointF> points);
 // The value lines of 75 (y = 60 ... 160): P1, P2, S = P1 + P2 and the three lengths.
 std::vector<VectorTextLine> ResultantTexts(QPointF p1, QPointF p2);

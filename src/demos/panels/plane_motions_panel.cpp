@@ -130,7 +130,7 @@ QString MotionValueText(int position) { return FixedLabel(position / 100.0, 2, 1
 TForm320::TForm320()
     : DemoPanel(kPlaneMotionsPanel.windowClass, "Motions in the plane", Kind::Demonstration, Route::Mouse, {96, 560}, {660, 196}) {
   const auto kind = [this](MotionKind k) { return [this, k](QObject*) { KindClick(k); }; };
-  Rb_Drehstreckung = AddRadio("Rb_Drehstreckung", "Similitary transform.", true, 0, 0, kind(MotionKind::Similarity));
+  Rb_Drehstreckung = AddRadio("Rb_Drehstreckung", "Similarity transform.", true, 0, 0, kind(MotionKind::Similarity));
   Rb_Drehung = AddRadio("Rb_Drehung", "Rotation", false, 0, 1, kind(MotionKind::Rotation));
   Rb_Verschiebung = AddRadio("Rb_Verschiebung", "Translation", false, 1, 0, kind(MotionKind::Translation));
   Rb_VerschiebStreck =

@@ -237,19 +237,18 @@ QList<ConicExampleItem> ConicExampleItems(bool axisParallel) {
       "Beispiel1", "Beispiel2", "Beispiel3", "Beispiel4", "Beispiel5", "Beispiel6", "Beispiel7", "Beispiel8",
       "Beispiel9", "Beispiel10", "BeispielParabelinMittelpunktformgraphisch1",
       "BeispielParabelinParameterformgraphisch1"};
-  const char* const parabola = axisParallel ? "Pararbola" : "Parabola";
   const QString captions[] = {
       QStringLiteral("Example &1 Hyperbola numerically"),
       QStringLiteral("Example &2 Hyperbola in parametric form numerically"),
       QStringLiteral("Example &3 Ellipse numerically"),
       QStringLiteral("Example &4 Ellipse in parametric form numerically"),
-      QStringLiteral("Example &5 %1 numerically").arg(QString::fromLatin1(parabola)),
+      QStringLiteral("Example &5 Parabola numerically"),
       QStringLiteral("Example &6 Parabola in parametric form numerically"),
       QStringLiteral("Example &7 Hyperbola graphically"),
       QStringLiteral("Example &8 Hyperbola in parametric form graphically"),
       QStringLiteral("Example &9 Ellipse graphically"),
       QStringLiteral("Example &10 Ellipse in parametric form graphically"),
-      QStringLiteral("Example &11 %1 graphically").arg(QString::fromLatin1(parabola)),
+      QStringLiteral("Example &11 Parabola graphically"),
       QStringLiteral("Example &12 Parabola in parametric form graphically"),
   };
   QList<ConicExampleItem> items;

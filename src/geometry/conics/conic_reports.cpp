@@ -91,7 +91,7 @@ void WriteAnalysisSheet(TForm21& form, const ConicLegendInput& in, bool axisPara
   const bool parabola = kind == ConicKind::Parabola;
   switch (kind) {
     case ConicKind::Hyperbola:
-      w.Set("QRLabel108", axisParallel ? QStringLiteral("Type : HYPERBBOLA") : QStringLiteral("Type : HYPERBOLA"));
+      w.Set("QRLabel108", QStringLiteral("Type : HYPERBOLA"));
       break;
     case ConicKind::Ellipse:
       w.Set("QRLabel108", QStringLiteral("Type : ELLIPSE"));

@@ -1,5 +1,6 @@
 #include "objects2d/files/point_list_files.h"
 
+#include <QDir>
 #include <cmath>
 
 #include "core/decimal_separator.h"
@@ -48,7 +49,7 @@ bool ReadPointListFile(const QString& fileName, int columnCount, bool segmentRow
   };
   QStringList lines;
   if (!ReadTextFile(fileName, lines))
-    return refuse("Die Datei " + fileName.toUpper() + " ist beschädigt oder nicht vorhanden !");
+    return refuse("Die Datei " + QDir::toNativeSeparators(fileName) + " ist beschädigt oder nicht vorhanden !");
   QList<QStringList> read(columnCount);
   const QChar separator = DecimalSeparatorChar();
   for (qsizetype n = 0; n < lines.size(); ++n) {

@@ -49,7 +49,7 @@ constexpr OperationControl kOperationControls[kPlaneMapCount] = {
     {PlaneMap::PointReflection, "Btn_PunktSpiegel", "&Point reflection", "Punktspiegelung1", "Point reflection", 0, 1},
     {PlaneMap::LineReflection, "Btn_Ger_Spiegel", "&Line reflection", "Geradenspiegelung1", "Line reflection", 1, 1},
     {PlaneMap::Stretching, "Btn_Streck", "&Stretching", "Streckung1", "Stretching", 0, 2},
-    {PlaneMap::Similarity, "Btn_DrehStreck", "Si&milarity transf.", "Drehstreckung1", "Similitary transformation", 1, 2},
+    {PlaneMap::Similarity, "Btn_DrehStreck", "Si&milarity transf.", "Drehstreckung1", "Similarity transformation", 1, 2},
     {PlaneMap::ShearX, "Btn_ScherX", "Shearing &x-axis", "ScherungXAchse1", "Shearing x-axis", 0, 3},
     {PlaneMap::ShearY, "Btn_ScherY", "Shearing &y-axis", "ScherungYAchse1", "Shearing y-axis", 1, 3},
 };

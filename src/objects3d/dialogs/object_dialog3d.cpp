@@ -102,7 +102,7 @@ const std::vector<DialogRow3D>& DialogRows3D() {
       {Kind3D::QUA, kParallelepipedDialog.windowClass, "Parallelepiped", "Parallelepiped -  Coordinates", "Line", "Display",
        "Count of parallelepipeds", "C&ancel",
        {CentreLine3D(),
-        {"Lenght/Width/Height",
+        {"Length/Width/Height",
          {{"Ed_Deltax", "l =", kSi, "DX"}, {"Ed_Deltay", "b =", kSi, "DY"}, {"Ed_Deltaz", "h =", kSi, "DZ"}}},
         AngleLine3D("Angle of inters.")},
        C::NonZero, {"DX", "DY", "DZ"}, "no parallelepiped"},

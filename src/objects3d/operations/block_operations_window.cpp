@@ -38,7 +38,7 @@ TForm218::TForm218(QWidget* parent)
       },
       {{{Operation3D::Translation, "Btn_Verschieb", "&Translation"},
         {Operation3D::PointReflection, "Btn_PunktSpiegel", "&Point reflection"},
-        {Operation3D::Similarity, "Btn_DrehStreck", "&Similitary transform."},
+        {Operation3D::Similarity, "Btn_DrehStreck", "&Similarity transform."},
         {Operation3D::Rotation, "Btn_Drehung", "&Rotation around origin"},
         {Operation3D::Stretching, "Btn_Streck", "Stretc&hing"}}},
       [this](Operation3D op) { Btn_VerschiebClick(op); });

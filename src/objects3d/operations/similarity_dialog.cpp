@@ -10,8 +10,8 @@ QPointer<TransformationDialog3D> Form216;
 const TransformationRow3D& SimilarityRow3D() {
   static const TransformationRow3D row = {
       kObjects3dSimilarityDialog.windowClass,
-      "Similitary transformation",
-      "Similitary transformation around origin",
+      "Similarity transformation",
+      "Similarity transformation around origin",
       AngleEdits3D({{"Ed_D", "Stretching factor:", "#9999,999;1; ", false, true}}),
       12003,
       249,

@@ -1,4 +1,4 @@
-// "Similitary transformation": turns the chosen objects, or copies of them, about the origin and
+// "Similarity transformation": turns the chosen objects, or copies of them, about the origin and
 // stretches them from it by a factor, in one step.
 #pragma once
 

@@ -234,7 +234,7 @@ bool TForm186::ObjekteLaden(const QString& path) {
 
 void TForm186::SpeedButton1Click() {
   if (StoreChangeBlocked()) return;
-  const QString name = RunFileDialog({false, QStringLiteral("Open 3D selfbuild file"),
+  const QString name = RunFileDialog({false, QStringLiteral("Open 3D-Object file"),
                                       QStringLiteral("3D selfbuild file *.ddo|*.ddo"), Graph3dFolder(), QString()},
                                      this);
   if (name.isEmpty()) return;

@@ -19,7 +19,7 @@ TopicWindowRow ResultRow() {
   TopicWindowRow row;
   row.windowClass = kIntersectionResultView.ClassName();
   row.objectName = kIntersectionResultView.ObjectName();
-  row.caption = QStringLiteral("Angle of intersetion / Line of intersection of two planes");
+  row.caption = QStringLiteral("Angle of intersection / Line of intersection of two planes");
   row.statusMoments = 0;
   row.helpContext = 7300;
   row.closeCaption = QStringLiteral("&OK");

@@ -1,4 +1,4 @@
-// The window "Angle of intersetion / Line of intersection of two planes": the line in point-direction
+// The window "Angle of intersection / Line of intersection of two planes": the line in point-direction
 // form and the angle of the last two-plane calculation. Shown after "&Calculate"; kept hidden while a
 // two-plane picture is shown, so that its legend reads the labels.
 #pragma once

@@ -930,7 +930,7 @@ QStringList TForm72::ListingEntries() const {
       {{"Cone: ", -1}, {"Radius r1: ", 0}, {"Height h: ", 1}, {"Volume V: ", R + kVolume},
        {"Surface O: ", R + kSurface}, {"Lateral surface M: ", R + kLateral},
        {"Angle of inclination : ", R + kInclination}},
-      {{"Frustom of cone: ", -1}, {"Radius r1: ", 0}, {"Height h: ", 1}, {"Radius r2: ", 2},
+      {{"Frustum of cone: ", -1}, {"Radius r1: ", 0}, {"Height h: ", 1}, {"Radius r2: ", 2},
        {"Volume V: ", R + kVolume}, {"Surface area O: ", R + kSurface}, {"Lateral surface M: ", R + kLateral},
        {"Slant height : ", R + kCircleOrSide}, {"Angle of inclination : ", R + kInclination}},
       {{"Torus: ", -1}, {"Radius r1: ", 0}, {"Radius r2: ", 1}, {"Volume V: ", R + kVolume},

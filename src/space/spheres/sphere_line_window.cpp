@@ -98,12 +98,10 @@ QGroupBox* TForm119::BuildSphereBox() {
   box->setObjectName(QStringLiteral("GroupBox1"));
   auto* grid = new QGridLayout(box);
   SphereFormShape shape;
-  shape.normalCaption = QStringLiteral("Normal Form");
   shape.labelNames = {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
                       QStringLiteral("Label4")};
   shape.fieldWidth = 84;
   shape.pointFieldWidth = 84;
-  shape.brackets = false;
   const std::array<MaskEdit*, 4> normal = BuildSphereForms(box, grid, shape);
   Ed_Norm_X = normal[0];
   Ed_Norm_Y = normal[1];

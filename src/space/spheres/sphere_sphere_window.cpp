@@ -112,7 +112,6 @@ QGroupBox* TForm120::BuildSphereBox(const QString& name, const QString& caption,
   shape.fieldSuffix = "_" + n;
   shape.fieldWidth = 90;
   shape.pointFieldWidth = 90;
-  shape.bracketShape = ColumnBracket::Shape::Round;
   int row = 0;
   if (sphere == 1) {
     const std::array<MaskEdit*, 4> normal = BuildSphereForms(box, grid, shape);

@@ -28,6 +28,9 @@
 
 namespace kv {
 
+// "X -", the two brackets, the centre column, "2", "=", r² and "(r^2)".
+constexpr int kNormalFormColumns = 8;
+
 TopicWindowRow SphereWindowRow(const WindowKey& key, const QString& caption, int helpContext, quint8 printMode) {
   TopicWindowRow row = NamedTopicWindowRow(key, caption);
   row.statusMoments = kStatusAtPaint;
@@ -63,16 +66,14 @@ std::array<MaskEdit*, 4> AddNormalForm(QGridLayout* grid, QWidget* box, int row,
   const char* const names[4] = {"Ed_Norm_X", "Ed_Norm_Y", "Ed_Norm_Z", "Ed_Norm_Rad"};
   for (int i = 0; i < 4; ++i)
     fields[std::size_t(i)] = NewSphereField(box, QString::fromLatin1(names[i]) + shape.fieldSuffix, shape.fieldWidth);
-  // The brackets take a column on either side of the centre.
-  const int b = shape.brackets ? 1 : 0;
   grid->addWidget(NewSphereLabel(box, shape.labelNames[0], QStringLiteral("X -")), row + 1, 0);
-  if (shape.brackets) grid->addWidget(new ColumnBracket(shape.bracketShape, true, box), row, 1, 3, 1);
-  for (int i = 0; i < 3; ++i) grid->addWidget(fields[std::size_t(i)], row + i, 1 + b);
-  if (shape.brackets) grid->addWidget(new ColumnBracket(shape.bracketShape, false, box), row, 3, 3, 1);
-  grid->addWidget(NewSphereLabel(box, shape.labelNames[1], QStringLiteral("2")), row, 2 + 2 * b, Qt::AlignTop);
-  grid->addWidget(NewSphereLabel(box, shape.labelNames[2], QStringLiteral("=")), row + 1, 3 + 2 * b);
-  grid->addWidget(fields[3], row + 1, 4 + 2 * b);
-  grid->addWidget(NewSphereLabel(box, shape.labelNames[3], QStringLiteral("(r^2)")), row + 1, 5 + 2 * b);
+  grid->addWidget(new ColumnBracket(ColumnBracket::Shape::Square, true, box), row, 1, 3, 1);
+  for (int i = 0; i < 3; ++i) grid->addWidget(fields[std::size_t(i)], row + i, 2);
+  grid->addWidget(new ColumnBracket(ColumnBracket::Shape::Square, false, box), row, 3, 3, 1);
+  grid->addWidget(NewSphereLabel(box, shape.labelNames[1], QStringLiteral("2")), row, 4, Qt::AlignTop);
+  grid->addWidget(NewSphereLabel(box, shape.labelNames[2], QStringLiteral("=")), row + 1, 5);
+  grid->addWidget(fields[3], row + 1, 6);
+  grid->addWidget(NewSphereLabel(box, shape.labelNames[3], QStringLiteral("(r^2)")), row + 1, 7);
   return fields;
 }
 
@@ -103,8 +104,8 @@ QGridLayout* SphereWindowFrame::BuildUpperPanel() {
 
 std::array<MaskEdit*, 4> SphereWindowFrame::BuildSphereForms(QGroupBox* box, QGridLayout* grid,
                                                              const SphereFormShape& shape) {
-  const int span = shape.Columns();
-  Rb_Normal = new QRadioButton(shape.normalCaption, box);
+  const int span = kNormalFormColumns;
+  Rb_Normal = new QRadioButton(QStringLiteral("Normal-Form"), box);
   Rb_Normal->setObjectName(QStringLiteral("Rb_Normal"));
   grid->addWidget(Rb_Normal, 0, 0, 1, span);
   const std::array<MaskEdit*, 4> normal = AddNormalForm(grid, box, 1, shape);

@@ -18,16 +18,13 @@
 
 namespace kv {
 
-// How a window draws the normal form "X - (x; y; z)² = r² (r^2)".
+// The names and widths of a window's normal form "X - [x; y; z]² = r² (r^2)", which every sphere
+// window draws alike under "Normal-Form".
 struct SphereFormShape {
-  QString normalCaption = QStringLiteral("Normal-Form");
   std::array<QString, 4> labelNames;  // the labels "X -", "2", "=" and "(r^2)"
   QString fieldSuffix;                // after Ed_Norm_X … and, for the points, Ed_Ax …
   int fieldWidth = 86;
   int pointFieldWidth = 86;
-  bool brackets = true;
-  ColumnBracket::Shape bracketShape = ColumnBracket::Shape::Square;
-  int Columns() const { return brackets ? 8 : 6; }
 };
 
 // The row of a sphere window: its status text is the caption with a leading blank, written when it is

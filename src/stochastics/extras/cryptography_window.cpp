@@ -1,6 +1,7 @@
 // The window "Cryptography".
 #include "stochastics/extras/cryptography_window.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -209,7 +210,7 @@ void TForm230::ffnen2Click(bool encrypted) {
   // A text is prose: read as it stands, without turning commas into points.
   QStringList lines;
   if (!ReadTextFile(name, lines)) {
-    ShowPlainMessage("File " + name.toUpper() + " is missed oder defect !");
+    ShowPlainMessage("File " + QDir::toNativeSeparators(name) + " is missed oder defect !");
     return;
   }
   Memo1->clear();

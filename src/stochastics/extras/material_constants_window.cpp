@@ -1,6 +1,7 @@
 // The window "Material constants".
 #include "stochastics/extras/material_constants_window.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -126,7 +127,7 @@ void TForm331::Lb_LinksClick() {
 
 bool TForm331::ReadWholeList(QStringList& lines) const {
   if (ReadMaterialList(ListFilePath, lines)) return true;
-  ShowPlainMessage("File " + ListFilePath.toUpper() + " is missed oder defect !");
+  ShowPlainMessage("File " + QDir::toNativeSeparators(ListFilePath) + " is missed oder defect !");
   return false;
 }
 

@@ -438,7 +438,7 @@ constexpr QuantityUnit kAmperage[] = {
 
 const QuantityKindTable kKinds[] = {
     {1, "SpeedButton15", "Mass", kMass},
-    {2, "SpeedButton16", "Lenghts", kLength},
+    {2, "SpeedButton16", "Lengths", kLength},
     {3, "SpeedButton17", "Time", kTime},
     {4, "SpeedButton18", "Surface", kSurface},
     {5, "SpeedButton19", "Energy", kEnergy},

@@ -39,7 +39,7 @@ TForm79::TForm79(QWidget* parent)
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("&Close"), [this] { close(); });
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
   AddItem(examples, QStringLiteral("BeispielMasse1"), QStringLiteral("Example &Mass"), [this] { BeispielMasse1Click(); });
-  AddItem(examples, QStringLiteral("BeispielLnge1"), QStringLiteral("Example &Lenghts"), [this] { BeispielLnge1Click(); });
+  AddItem(examples, QStringLiteral("BeispielLnge1"), QStringLiteral("Example &Lengths"), [this] { BeispielLnge1Click(); });
   AddItem(examples, QStringLiteral("BeispielWinkel1"), QStringLiteral("Example Velocity"),
           [this] { BeispielWinkel1Click(); });
   AddPrintMenu({});

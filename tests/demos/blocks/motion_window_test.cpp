@@ -101,7 +101,7 @@ TEST_F(MotionWindowTest, PanelSteersTheFigureAndKeepsDraggedPoints) {
     EXPECT_TRUE(Form320->isVisible());
     EXPECT_EQ(Form320->parentWidget(), &f);
     EXPECT_TRUE(Form320->Rb_Drehstreckung->isChecked());
-    EXPECT_EQ(Form320->Rb_Drehstreckung->text(), "Similitary transform.");
+    EXPECT_EQ(Form320->Rb_Drehstreckung->text(), "Similarity transform.");
     EXPECT_EQ(Form320->Label1->text(), "90 °");
     EXPECT_EQ(Form320->Label4->text(), FixedLabel(1.5, 2, 10));
     EXPECT_FALSE(Form320->Scr_Streck->isVisible());
@@ -186,8 +186,8 @@ TEST_F(MotionWindowTest, VectorDemonstrationsOpenFromTheirMenuItems) {
   };
   const Case cases[] = {
       {"VektoriellesTeilverhltnis1Click", "TForm270", 30055, "Vectorial relation", "Ratio"},
-      {"VektoradditioninderEbene1Click", "TForm330", 30065, "Vector addition in the plane", "Angle resultand"},
-      {"Resultierende1Click", "TForm351", 30067, "Resultant", "Abs. value of resultand"},
+      {"VektoradditioninderEbene1Click", "TForm330", 30065, "Vector addition in the plane", "Angle resultant"},
+      {"Resultierende1Click", "TForm351", 30067, "Resultant", "Abs. value of resultant"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.handler);

@@ -212,6 +212,7 @@ TEST_F(FigureDemoTest, DegenerateTrianglesShowTheirOutlineOnly) {
 
 TEST_F(FigureDemoTest, ObtuseTriangleAltitudeAndCircumcentreLieOutside) {
   Triangle({-8, 0}, {8, 0}, {0, 2});
+  EXPECT_EQ(Form245->Chb_Kreise->text(), "Circumcircle");
   Tick({Form245->Chb_Hoehen, Form245->Chb_Kreise});
   Draw();
   const TriangleFigureValues f = TriangleFigure({-8, 0}, {8, 0}, {0, 2});

@@ -110,8 +110,8 @@ TEST(ChainLinesTest, TwoVectorsAndTheirResultant) {
   const std::vector<VectorTextLine> expected{
       {20, "Angle vector P1 - P2:  53.130 °"}, {35, "Abs. value vector P1 - P2:  5.000"},
       {65, "Angle vector P2 - P3:  270.000 °"}, {80, "Abs. value vector P2 - P3:  4.000"},
-      {110, "Angle resultand: 360.000 °"},      {125, "Abs. value resultand: 3.000"},
-      {155, "Vector:"},                         {170, "Resultand:"}};
+      {110, "Angle resultant: 360.000 °"},      {125, "Abs. value resultant: 3.000"},
+      {155, "Vector:"},                         {170, "Resultant:"}};
   EXPECT_EQ(ChainLines(points), expected);
 }
 
@@ -222,7 +222,7 @@ TEST(ResultantTextsTest, PointsAndLengths) {
                                              {100, "Point S (4.000 / 3.000)"},
                                              {120, "Line segm. 0P1 (1. vector) : 3.162"},
                                              {140, "Line segm. 0P2 (2. vector) : 2.236"},
-                                             {160, "Abs. value of resultand : 5.000"}};
+                                             {160, "Abs. value of resultant : 5.000"}};
   EXPECT_EQ(ResultantTexts({3, 1}, {1, 2}), expected);
 }
 
@@ -232,9 +232,9 @@ TEST_F(VectorDemosTest, ResultantKeepsItsLegendWithoutValueTexts) {
   SetPoints({{3, 1}, {1, 2}});
   Draw();
   EXPECT_EQ(TextAt(45, 20), "Vectors");
-  EXPECT_EQ(TextAt(45, 40), "Resultand");
+  EXPECT_EQ(TextAt(45, 40), "Resultant");
   EXPECT_EQ(TextAt(20, 100), "Point S (4.000 / 3.000)");
-  EXPECT_EQ(TextAt(20, 160), "Abs. value of resultand : 5.000");
+  EXPECT_EQ(TextAt(20, 160), "Abs. value of resultant : 5.000");
   EXPECT_EQ(TextAt(DemoSx(4) + 15, DemoSy(3) - 5), "S(4.000 / 3.000)");
   EXPECT_EQ(TextAt(DemoSx(0) + 5, DemoSy(0) - 5), "O");
   EXPECT_EQ(TextAt(DemoSx(3) + 15, DemoSy(1) - 5), "P1 (3.000 / 1.000)");
@@ -247,7 +247,7 @@ TEST_F(VectorDemosTest, ResultantKeepsItsLegendWithoutValueTexts) {
   Draw();
   EXPECT_TRUE(Texts().isEmpty());
   EXPECT_EQ(TextAt(45, 20), "Vectors");
-  EXPECT_EQ(TextAt(45, 40), "Resultand");
+  EXPECT_EQ(TextAt(45, 40), "Resultant");
   EXPECT_EQ(TextAt(DemoSx(4) + 15, DemoSy(3) - 5), "S");
   EXPECT_TRUE(Ink(QPoint(30, 25), clBlue));
   EXPECT_TRUE(Ink(QPoint(30, 45), clRed));

@@ -347,7 +347,7 @@ TEST(VectorPanelDefaultsTest, BoxesStartAsDesigned) {
   EXPECT_TRUE(resultant.Chb_Punkte->isChecked());
   EXPECT_TRUE(resultant.Chb_Koord->isChecked());
   EXPECT_EQ(resultant.DesignPosition(), QPoint(88, 110));
-  EXPECT_EQ(resultant.windowTitle(), "Resultand");
+  EXPECT_EQ(resultant.windowTitle(), "Resultant");
 }
 
 }  // namespace

@@ -515,7 +515,7 @@ TEST_F(ConicSheetTest, TheAnalysisLayouts) {
   in.captions["Label36"] = QStringLiteral("Y = 1*X");
   QMap<QString, QString> p = Print(ConicSheetLayout::AxisParallel, in);
   EXPECT_EQ(p["QRLabel21"], "Conic sections in x-parallel position");
-  EXPECT_EQ(p["QRLabel108"], "Type : HYPERBBOLA");
+  EXPECT_EQ(p["QRLabel108"], "Type : HYPERBOLA");
   EXPECT_EQ(p["QRLabel74"], "(X-2)^2/9-(Y+1)^2/4 = 1");
   EXPECT_EQ(p["QRLabel75"], "Analysed pos. : X = 5");
   EXPECT_EQ(p["QRLabel17"], "Point1 : " + QStringLiteral("  Point2 : "));

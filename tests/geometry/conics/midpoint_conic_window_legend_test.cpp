@@ -330,7 +330,7 @@ TEST_F(ConicLegendWindowTest, TheAxisParallelWindowsLegendAndSheet) {
   Form185->Item(QStringLiteral("Beispiel1"))->trigger();
   QMap<QString, QString> sheet = Sheet();
   EXPECT_EQ(sheet.value("QRLabel21"), "Conic sections in x-parallel position");
-  EXPECT_EQ(sheet.value("QRLabel108"), "Type : HYPERBBOLA");
+  EXPECT_EQ(sheet.value("QRLabel108"), "Type : HYPERBOLA");
   EXPECT_EQ(sheet.value("QRLabel74"), "(X+1)^2/2-(Y-1)^2/1 = 0.5");
   EXPECT_EQ(sheet.value("QRLabel75"), "Analysed pos. : X = 5");
   EXPECT_EQ(sheet.value("QRLabel71"), "Centre of curv: Cc (323/-438.24651)");

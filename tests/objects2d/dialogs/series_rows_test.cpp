@@ -190,7 +190,8 @@ TEST_F(SeriesRowsTest, MalformedFilesAreRefusedWhole) {
   QString error;
   QList<QStringList> read;
   EXPECT_FALSE(ReadPointListFile(Home("Objects/missing.obn"), 2, false, read, &error));
-  EXPECT_TRUE(error.startsWith("Die Datei ")) << error.toStdString();
+  EXPECT_EQ(error, QString::fromUtf8("Die Datei ") + QDir::toNativeSeparators(Home("Objects/missing.obn")) +
+                       QString::fromUtf8(" ist beschädigt oder nicht vorhanden !"));
 }
 
 TEST_F(SeriesRowsTest, AFailedSaveIsReported) {

@@ -122,6 +122,7 @@ TEST_F(OperationsWindowTest, ButtonsWaitForTheirWindowsAndTheMenuStaysEnabled) {
     EXPECT_FALSE(form.OperationButton(PlaneMap::ShearX)->isEnabled());
     EXPECT_FALSE(form.OperationItem(PlaneMap::ShearX)->isEnabled());
     EXPECT_TRUE(form.OperationButton(PlaneMap::ShearY)->isEnabled());
+    EXPECT_EQ(form.OperationItem(PlaneMap::Similarity)->text(), "Similarity transformation");
   });
   // A circle disables the shearing buttons, not the menu items.
   ResetSharedState();

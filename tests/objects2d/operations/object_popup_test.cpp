@@ -117,6 +117,7 @@ TEST_F(ObjectPopupTest, ACircleOffersItsCommandsAndDeletingRenumbersTheRest) {
                              "PopMenu10", "PopMenu21", "PopMenu22"})
       EXPECT_TRUE(Shown(window, item)) << item;
     EXPECT_TRUE(Shown(window, "PopMenu16"));
+    EXPECT_EQ(window.Item("PopMenu16")->text(), "Similarity transformation");
     EXPECT_FALSE(Shown(window, "PopMenu17"));
     EXPECT_FALSE(Shown(window, "PopMenu26"));
     EXPECT_TRUE(window.Item("PopMenu2")->isEnabled());    // the analysis window is built

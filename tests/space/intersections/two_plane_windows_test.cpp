@@ -118,11 +118,15 @@ TEST_F(TwoPlaneWindowsTest, TheChooserOpensThePairsThatHaveAWindow) {
 TEST_F(TwoPlaneWindowsTest, ExampleOneNumericallyShowsTheLineAndTheAngle) {
   TForm58* w = Open();
   QStringList shown;
+  QString title;
   ScopedModalHook hook([&](QWidget* form) {
-    if (form == Form66.data()) shown = ResultLabels();
+    if (form != Form66.data()) return;
+    shown = ResultLabels();
+    title = form->windowTitle();
   });
   w->Item("Beispiel1")->trigger();
   EXPECT_EQ(shown, (QStringList{"0.000", "2.250", "6.000", "4.000", "6.000", "16.000", QString::fromUtf8("111.745 °")}));
+  EXPECT_EQ(title, "Angle of intersection / Line of intersection of two planes");
   EXPECT_TRUE(Form66.isNull()) << "released when closed";
   EXPECT_EQ(CutPointTextY, "2.250");
   EXPECT_EQ(CutDirectionTextZ, "16.000");

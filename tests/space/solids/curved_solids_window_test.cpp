@@ -342,7 +342,7 @@ TEST_F(SolidsWindowTest, PrintPreviewListsTheFrustum) {
   // Each row is printed after one blank.
   ASSERT_EQ(sheet.size(), 11u);
   EXPECT_EQ(sheet[0], "Curve faced solids");
-  EXPECT_EQ(sheet[1], " Frustom of cone: ");
+  EXPECT_EQ(sheet[1], " Frustum of cone: ");
   EXPECT_EQ(sheet[2], " ");
   EXPECT_EQ(sheet[3], " Radius r1: 5.000");
   EXPECT_EQ(sheet[6], " Volume V: 163.36282");

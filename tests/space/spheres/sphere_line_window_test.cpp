@@ -279,7 +279,7 @@ TEST_F(SphereLineWindowTest, FormChoicesFieldsAndDelete) {
   ClickThroughWindow(w->Ed_Eb_Norm[0]);
   EXPECT_TRUE(w->Chb_PR->isChecked());
   EXPECT_FALSE(w->Chb_2P->isChecked());
-  // The four points allow showing them; "Normal Form" clears and disables the box.
+  // The four points allow showing them; "Normal-Form" clears and disables the box.
   ClickThroughWindow(w->PointFields[7]);
   EXPECT_TRUE(w->Rb_Punkteform->isChecked());
   EXPECT_TRUE(w->Chb_Punkte->isEnabled());

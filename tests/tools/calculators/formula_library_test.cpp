@@ -84,7 +84,7 @@ TEST_F(FormulaLibraryTest, MissingFileIsReportedOnceAndCreatedEmpty) {
   EXPECT_TRUE(ReadLibraryFilesCreatingMissing(path, read, &failed));
   EXPECT_FALSE(failed);
   ASSERT_EQ(messages_.Requests().size(), 1);
-  EXPECT_TRUE(messages_.Texts()[0].contains(LibraryFilePath(path, kConstantTexts).toUpper()));
+  EXPECT_TRUE(messages_.Texts()[0].contains(QDir::toNativeSeparators(LibraryFilePath(path, kConstantTexts))));
   EXPECT_EQ(FileBytes(path, kConstantTexts), QByteArray());
   EXPECT_EQ(read.names.size(), 9);
   EXPECT_EQ(read.texts, QStringList(9, QString()));
@@ -99,7 +99,7 @@ TEST_F(FormulaLibraryTest, FileThatCannotBeReadIsNeverReplaced) {
     messages_.Clear();
     FormulaLibraryData read = PhysicsExample(true);
     EXPECT_FALSE(creating ? ReadLibraryFilesCreatingMissing(path, read, nullptr) : ReadLibrary(path, read));
-    EXPECT_EQ(messages_.Texts(), QStringList({"File " + LibraryFilePath(path, kConstantValues).toUpper() +
+    EXPECT_EQ(messages_.Texts(), QStringList({"File " + QDir::toNativeSeparators(LibraryFilePath(path, kConstantValues)) +
                                               " is missed oder defect !"}));
     EXPECT_EQ(Bytes("Formulas/Mathe.fmw"), damaged);
     EXPECT_EQ(read, PhysicsExample(true));
@@ -142,7 +142,7 @@ TEST_F(FormulaLibraryTest, LibraryWhoseNamesAreNoNamesOrWhoseValuesAreNoNumbersI
       continue;
     }
     EXPECT_EQ(messages_.Texts(),
-              QStringList({"File " + LibraryFilePath(path, c.refused).toUpper() + " is missed oder defect !"}));
+              QStringList({"File " + QDir::toNativeSeparators(LibraryFilePath(path, c.refused)) + " is missed oder defect !"}));
     EXPECT_EQ(read, MathematicsExample(true));
     EXPECT_EQ(Bytes("Formulas/Mine.fmv"), c.names);
     EXPECT_EQ(Bytes("Formulas/Mine.fmw"), c.values);

@@ -371,7 +371,7 @@ TEST_F(FormulaLibraryWindowTest, MissingFileOfTheOpenLibraryIsCreated) {
   ASSERT_TRUE(QFile::remove(Home("Formulas/Formbibl.fmt")));
   TForm125* w = Open();
   ASSERT_EQ(messages_.Requests().size(), 1);
-  EXPECT_TRUE(messages_.Texts()[0].contains("FORMBIBL.FMT"));
+  EXPECT_EQ(messages_.Texts()[0], "File " + QDir::toNativeSeparators(Home("Formulas/Formbibl.fmt")) + " is missed oder defect !");
   EXPECT_EQ(Bytes("Formulas/Formbibl.fmt"), QByteArray());
   EXPECT_TRUE(w->windowTitle().endsWith("[ Formbibl.fmv ]"));
 }
@@ -382,8 +382,8 @@ TEST_F(FormulaLibraryWindowTest, OpenLibraryThatIsNoLibraryIsReportedAndNeverWri
     QByteArray values;
     const char* reported;
   } cases[] = {
-      {"\x8F\x13\xA7G\x99z\x05\xE3\x7F\xB2\x1C\xD4k\x90\x02\xF1^\xA0" "3\xC8", "30\r\n700\r\n9.81\r\n", "FMV"},
-      {"ALPHA\r\n", "x9.81\r\n", "FMW"},
+      {"\x8F\x13\xA7G\x99z\x05\xE3\x7F\xB2\x1C\xD4k\x90\x02\xF1^\xA0" "3\xC8", "30\r\n700\r\n9.81\r\n", "fmv"},
+      {"ALPHA\r\n", "x9.81\r\n", "fmw"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reported);
@@ -392,7 +392,7 @@ TEST_F(FormulaLibraryWindowTest, OpenLibraryThatIsNoLibraryIsReportedAndNeverWri
     messages_.Clear();
     TForm125* w = Open();
     w->show();
-    EXPECT_EQ(messages_.Texts(), QStringList({"File " + Home("Formulas/Formbibl.").toUpper() + c.reported +
+    EXPECT_EQ(messages_.Texts(), QStringList({"File " + QDir::toNativeSeparators(Home("Formulas/Formbibl.")) + c.reported +
                                               " is missed oder defect !"}));
     EXPECT_EQ(w->Lb_Variable->count(), 0);
     EXPECT_EQ(w->Lb_Wert->count(), 0);
@@ -436,7 +436,7 @@ TEST_F(FormulaLibraryWindowTest, OpeningALibraryWhoseValueIsNoNumberKeepsTheOpen
   chosen_ = Home("Formulas/Mine.fmv");
   messages_.Clear();
   w->ffnen1Click();
-  EXPECT_EQ(messages_.Texts(), QStringList({"File " + Home("Formulas/Mine.FMW").toUpper() + " is missed oder defect !"}));
+  EXPECT_EQ(messages_.Texts(), QStringList({"File " + QDir::toNativeSeparators(Home("Formulas/Mine.fmw")) + " is missed oder defect !"}));
   EXPECT_EQ(FormulaLibraryFile, Home("Formulas/Physik.fmv"));
   EXPECT_TRUE(w->windowTitle().endsWith("[ Physik.fmv ]"));
   EXPECT_EQ(w->Lb_Variable->count(), 9);

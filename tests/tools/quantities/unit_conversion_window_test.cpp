@@ -54,15 +54,17 @@ class QuantityWindowTest : public testing_support::ProgramFolderTest {
 TEST_F(QuantityWindowTest, ExamplesShowTheirRatios) {
   const struct {
     const char* item;
+    const char* caption;
     int kind;
     const char* factor;
     const char* relation;
   } cases[] = {
-      {"BeispielMasse1", 1, "1 : 1000", "1000 : 1"},
-      {"BeispielLnge1", 2, "1 : 10", "10 : 1"},
-      {"BeispielWinkel1", 10, "1 : 0,508", "0,508 : 1"},
+      {"BeispielMasse1", "Example &Mass", 1, "1 : 1000", "1000 : 1"},
+      {"BeispielLnge1", "Example &Lengths", 2, "1 : 10", "10 : 1"},
+      {"BeispielWinkel1", "Example Velocity", 10, "1 : 0,508", "0,508 : 1"},
   };
   for (const auto& c : cases) {
+    EXPECT_EQ(Form79->Item(QString::fromLatin1(c.item))->text(), c.caption);
     Form79->Item(QString::fromLatin1(c.item))->trigger();
     EXPECT_EQ(Form79->QuantityKind(), c.kind);
     EXPECT_EQ(Factor(), c.factor) << c.item;
@@ -73,6 +75,7 @@ TEST_F(QuantityWindowTest, ExamplesShowTheirRatios) {
 }
 
 TEST_F(QuantityWindowTest, KindButtonsListsAndTypedNumber) {
+  EXPECT_EQ(Form79->KindButton(2)->text(), "Lengths");
   Form79->KindButton(2)->click();
   ASSERT_EQ(Form79->Lb_Links->count(), 57);
   EXPECT_EQ(Form79->Lb_Rechts->item(1)->text(), "Angstrom");
