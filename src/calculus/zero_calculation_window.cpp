@@ -55,6 +55,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
+#include "platform/tab_stop_list.h"
 #include "plotting/formula_picker.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
@@ -72,6 +73,9 @@ namespace {
 [[maybe_unused]] const bool unit39ResetRegistered = RegisterStateReset([] {
   for (QStringList& list : ZeroIterationTexts) list.clear();
 });
+
+// Number, x and y in columns one stop apart: y stands 100 dialog units in, widened for long values.
+constexpr int kZeroListTabWidth = 50;
 
 const char kStartMask[] = "#99999,999;1; ";
 const char kStepsMask[] = "999;1; ";
@@ -167,10 +171,12 @@ void TForm39::BuildControls() {
     list = new QListWidget(box);
     list->setObjectName(QString::fromLatin1(listName));
     list->setMinimumSize(300, 220);
+    SetListTabWidth(list, kZeroListTabWidth);
     grid->addWidget(combo, 0, 0, 1, 2);
     grid->addWidget(points, 1, 0);
     grid->addWidget(text, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("No\tx-value\ty-value"), box), 2, 0, 1, 2);
+    const QStringList headings = {QStringLiteral("No"), QStringLiteral("x-value"), QStringLiteral("y-value")};
+    grid->addWidget(new ListColumnHeadings(list, headings, box), 2, 0, 1, 2);
     grid->addWidget(list, 3, 0, 1, 2);
     return box;
   };
@@ -332,6 +338,7 @@ void TForm39::Btn_BerechnenClick() {
     lists[side]->clear();
     runs_[side] = RunZeroMethod(ZeroMethod(m), f, x1, x2, MaxSteps());
     lists[side]->addItems(runs_[side].lines);
+    FitListTabWidth(lists[side], kZeroListTabWidth);
     ZeroIterationTexts[std::size_t(2 * m)] += runs_[side].xTexts;
     ZeroIterationTexts[std::size_t(2 * m + 1)] += runs_[side].yTexts;
   }
@@ -560,9 +567,11 @@ PrintModeRow ZerosPrintMode(int mode) {
     for (int i = 0; i < list->count(); ++i) {
       const QString line = list->item(i)->text();
       ReportList1 << line;
-      const QStringList parts = TabCut(line, 2);
-      ReportList2 << parts.value(0);
-      ReportList3 << parts.value(1);
+      // The number and x share the first column; a note goes whole into the second.
+      const QStringList parts = TabCut(line, 3);
+      const bool numbered = !parts.value(1).isEmpty();
+      ReportList2 << (numbered ? parts.value(0) + QStringLiteral("          ") + parts.value(1) : QString());
+      ReportList3 << parts.value(2);
     }
   };
   print.rowCount = RowsOf(ReportList1);

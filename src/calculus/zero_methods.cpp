@@ -33,7 +33,7 @@ class IterateList {
   }
   void Note(const QString& text) { lines_ << text; }
   static QString Numbered(int number, const QString& xt, const QString& yt) {
-    return IntegerText(number) + QStringLiteral("          ") + xt + QLatin1Char('\t') + yt;
+    return IntegerText(number) + QLatin1Char('\t') + xt + QLatin1Char('\t') + yt;
   }
   int size() const { return int(lines_.size()); }
   Extended LastListedY() const { return lastListedY_; }

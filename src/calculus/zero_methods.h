@@ -21,7 +21,7 @@ QStringList ZeroMethodCaptions();
 using ZeroFunction = std::function<Extended(Extended x)>;
 
 struct ZeroMethodRun {
-  QStringList lines;           // the list's lines: "k" + 10 blanks + x text + tab + y text, and notes
+  QStringList lines;           // the list's lines: "k" + tab + x text + tab + y text, and notes
   QStringList xTexts, yTexts;  // every listed iterate
 };
 

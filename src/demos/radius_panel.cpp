@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/window_keys.h"
+#include "graph2d/demonstration_table.h"
 
 namespace kv {
 
@@ -13,25 +14,31 @@ const RadiusPanelBox kPoints{"Chb_Punkte", "Mark points", true};
 const RadiusPanelBox kCoordinates{"Chb_Koord", "Coordinates", false};
 const RadiusPanelBox kSides{"Chb_Seiten", "Sides", true};
 
+QString PanelCaption(const QString& windowClass) {
+  for (const DemonstrationRecord& record : DemonstrationTable())
+    if (record.panelClass.compare(windowClass, Qt::CaseInsensitive) == 0) return record.panelCaption;
+  return QString();
+}
+
 }  // namespace
 
 const QList<RadiusPanelRow>& RadiusPanelRows() {
   static const QList<RadiusPanelRow> rows = {
-      {kThalesPanel.windowClass, "Thales's theorem", 1, {408, 196}, {167, 227}, "Radius:", 30, 300, 80,
+      {kThalesPanel.windowClass, {408, 196}, {167, 227}, "Radius:", 30, 300, 80,
        {kPoints, {"Chb_Koord", "Show coordinates", false}}, "r = ", 1},
-      {kPythagorasPanel.windowClass, "Theorem of Pythagoras", 2, {437, 180}, {175, 252}, "Line segment:", 30, 300, 50,
+      {kPythagorasPanel.windowClass, {437, 180}, {175, 252}, "Line segment:", 30, 300, 50,
        {kPoints, kCoordinates, kSides}, "AB = ", 2},
-      {kArbelosPanel.windowClass, "Arbelos' theorem", 3, {268, 172}, {175, 227}, "Radius:", 30, 300, 80,
+      {kArbelosPanel.windowClass, {268, 172}, {175, 227}, "Radius:", 30, 300, 80,
        {kPoints, kCoordinates}, "r = ", 1},
-      {kHeightFormulaPanel.windowClass, "Height formula", 4, {306, 199}, {166, 251}, "Line segment:", 10, 300, 80,
+      {kHeightFormulaPanel.windowClass, {306, 199}, {166, 251}, "Line segment:", 10, 300, 80,
        {kPoints, kCoordinates, kSides}, "AB = ", 2},
-      {kEuclidPanel.windowClass, "Euclid's theorem", 5, {304, 116}, {166, 251}, "Line segment:", 10, 300, 50,
+      {kEuclidPanel.windowClass, {304, 116}, {166, 251}, "Line segment:", 10, 300, 50,
        {kPoints, kCoordinates, kSides}, "AB = ", 2},
-      {kArchimedesCirclesPanel.windowClass, "Archimedes' circles", 6, {432, 170}, {167, 256}, "Line segment:", 10, 300, 80,
+      {kArchimedesCirclesPanel.windowClass, {432, 170}, {167, 256}, "Line segment:", 10, 300, 80,
        {kPoints, kCoordinates, {"Chb_MP", "Center points", true}}, "AB = ", 2},
-      {kHippocratesLunePanel.windowClass, "Lune of Hippocrates", 7, {393, 152}, {166, 235}, "Line segment:", 10, 300, 80,
+      {kHippocratesLunePanel.windowClass, {393, 152}, {166, 235}, "Line segment:", 10, 300, 80,
        {kPoints, kCoordinates}, "AB = ", 2},
-      {kInteriorAnglesPanel.windowClass, "Interior angles of a triangle", 9, {327, 125}, {167, 236}, "Line segment:", 10, 300, 60,
+      {kInteriorAnglesPanel.windowClass, {327, 125}, {167, 236}, "Line segment:", 10, 300, 60,
        {kPoints, kCoordinates}, "AB = ", 2},
   };
   return rows;
@@ -44,7 +51,7 @@ const RadiusPanelRow* FindRadiusPanelRow(const QString& windowClass) {
 }
 
 RadiusPanel::RadiusPanel(const QString& windowClass)
-    : DemoPanel(windowClass, QString::fromUtf8(FindRadiusPanelRow(windowClass)->caption), Kind::Demonstration,
+    : DemoPanel(windowClass, PanelCaption(windowClass), Kind::Demonstration,
                 Route::Mouse, FindRadiusPanelRow(windowClass)->at, FindRadiusPanelRow(windowClass)->client),
       row_(*FindRadiusPanelRow(windowClass)) {
   QGridLayout* grid = Grid();

@@ -17,10 +17,9 @@ struct RadiusPanelBox {
   bool checked;
 };
 
+// The layout of one panel; its caption and demonstration are those of the record naming its class.
 struct RadiusPanelRow {
   const char* windowClass;
-  const char* caption;
-  int demoNumber;
   QPoint at;
   QSize client;
   const char* label1;

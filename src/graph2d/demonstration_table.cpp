@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/col_ini_table.h"
 #include "core/window_keys.h"
 #include "graph2d/graph_state.h"
 
@@ -392,6 +393,14 @@ const QList<DemonstrationRecord>& DemonstrationTable() {
        .startsWithPoints = true, .startPointCount = 2, .startPoints = {{3, 9}, {-9, -7}}},
   };
   return rows;
+}
+
+int DemonstrationStyleEntry(const DemonstrationRecord& record) {
+  const QString name =
+      record.styleSection.isEmpty() ? QStringLiteral("BF%1").arg(record.number) : record.styleSection;
+  for (const ColSectionDef& def : ColSectionDefs())
+    if (name.compare(QLatin1StringView(def.name), Qt::CaseInsensitive) == 0) return def.entry;
+  return kUnsavedStyleEntry;
 }
 
 const DemonstrationRecord* FindDemonstration(int number) {

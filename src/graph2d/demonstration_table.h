@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/style_sections.h"
+
 namespace kv {
 
 inline constexpr int kNoDemonstration = 0;
@@ -97,6 +99,13 @@ struct DemonstrationRecord {
   QList<QPointF> startPoints;     // world points 1, 2, ...
   QList<QPointF> exampleStartPoints;  // replace startPoints while ExampleRunning is set; empty: none
 };
+
+// The style entry past the Col.ini sections (never loaded, never saved): the one a demonstration
+// without a Col.ini section of its own draws with, so it shares no other window's flags.
+inline constexpr int kUnsavedStyleEntry = kLoadedSectionCount;
+// The SectionStyles entry of the record's Col.ini section: that of styleSection, else that of "BF"
+// followed by its number where Col.ini has it, else kUnsavedStyleEntry.
+int DemonstrationStyleEntry(const DemonstrationRecord& record);
 
 // All records, by number.
 const QList<DemonstrationRecord>& DemonstrationTable();

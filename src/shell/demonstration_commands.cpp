@@ -29,8 +29,8 @@ namespace {
 
 [[maybe_unused]] const bool demonstrationCommandsResetRegistered = RegisterStateReset(ResetDemonstrationState);
 
-// The demonstration whose record names `handler`, with the usual section 52 + n, one slot "0" and one
-// placeholder "(X)".
+// The demonstration whose record names `handler`, with the style entry of its record, one slot "0" and
+// one placeholder "(X)".
 DemonstrationCommand Demo(const char* handler, quint8 mouse, const char* status,
                           QStringList slotNumbers = {QStringLiteral("0")}) {
   DemonstrationCommand row;
@@ -38,7 +38,7 @@ DemonstrationCommand Demo(const char* handler, quint8 mouse, const char* status,
   const DemonstrationRecord* record = FindDemonstrationByHandler(row.handler);
   const quint8 n = record ? static_cast<quint8>(record->number) : quint8(kNoDemonstration);
   row.demoNumber = n;
-  row.section = static_cast<quint8>(52 + n);
+  row.section = static_cast<quint8>(record ? DemonstrationStyleEntry(*record) : 0);
   row.mouseDriven = mouse;
   row.slotNumbers = std::move(slotNumbers);
   row.statusText = QString::fromLatin1(status);

@@ -37,6 +37,7 @@
 #include "platform/message_box.h"
 #include "reports/table_reports.h"
 #include "support/file_dialog_hook.h"
+#include "support/ink_columns.h"
 #include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
@@ -104,16 +105,27 @@ TEST_F(ZerosWindowTest, TheFirstExampleComparesBrentWithBisection) {
   Form39->Item("Bsp1_Num")->trigger();
   const QStringList brent = ListTexts(Form39->Lb_Links), bisection = ListTexts(Form39->Lb_Rechts);
   ASSERT_FALSE(brent.isEmpty());
-  EXPECT_TRUE(brent.last().endsWith(QString::number(brent.size()) + "          -1.414214\t0.000000") ||
-              brent.last().contains("          -1.414214\t"));
+  EXPECT_TRUE(brent.last().startsWith(QString::number(brent.size()) + "\t-1.414214\t"));
   EXPECT_GT(bisection.size(), brent.size() + 5);
-  EXPECT_EQ(bisection[0], "1          -2.000000\t2.000000");
-  EXPECT_NEAR(bisection.last().section('\t', 0, 0).section("          ", 1).toDouble(), -std::sqrt(2.0), 1e-6);
+  EXPECT_EQ(bisection[0], "1\t-2.000000\t2.000000");
+  EXPECT_NEAR(bisection.last().section('\t', 1, 1).toDouble(), -std::sqrt(2.0), 1e-6);
   EXPECT_EQ(ZeroIterationTexts[2 * 4].size(), brent.size());  // Brent's x texts
   EXPECT_EQ(ZeroIterationTexts[2 * 1].size(), bisection.size() - 1);
   EXPECT_TRUE(Form39->Chb_Bereich->isChecked());
   EXPECT_TRUE(Form39->Chb_Pkt_Zeigen1->isChecked());
   EXPECT_FALSE(Form39->Chb_Pkt_Zeigen2->isChecked());
+}
+
+TEST_F(ZerosWindowTest, TheColumnsStandUnderTheirHeadingsFromTheFirstRowToPastTheNinth) {
+  Open();
+  Form39->Item("Bsp1_Num")->trigger();
+  QListWidget* bisection = Form39->Lb_Rechts;
+  ASSERT_GT(bisection->count(), 12);
+  for (const int row : {0, 8, 9, 12}) {
+    SCOPED_TRACE(row);
+    bisection->scrollToItem(bisection->item(row));
+    EXPECT_TRUE(testing_support::ColumnsStandUnderHeadings(Form39, bisection, row, 3));
+  }
 }
 
 TEST_F(ZerosWindowTest, NoSignChangeOrBadStartValuesListNothing) {

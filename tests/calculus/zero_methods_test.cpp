@@ -44,7 +44,7 @@ class ZeroMethodsTest : public ::testing::Test {
 };
 
 // The x of a numbered line: number, ten blanks, x, tab, y.
-double LineX(const QString& line) { return line.section('\t', 0, 0).section("          ", 1).toDouble(); }
+double LineX(const QString& line) { return line.section('\t', 1, 1).toDouble(); }
 
 // The last iterate: for bisection the line of the last midpoint, which ends its list.
 double LastX(const ZeroMethodRun& run, ZeroMethod method) {
@@ -76,10 +76,10 @@ TEST_F(ZeroMethodsTest, BrentEndsAtTheSixDecimalsOfTheClosedFormsAndBisectionNee
   const ZeroMethodRun brent = RunZeroMethod(ZeroMethod::Brent, ZeroFormula("X^2-2"), -2, -0.5L, 100);
   const ZeroMethodRun bisection = RunZeroMethod(ZeroMethod::Bisection, ZeroFormula("X^2-2"), -2, -0.5L, 100);
   EXPECT_EQ(brent.xTexts.last(), "-1.414214");  // six significant digits would read -1.414210
-  EXPECT_TRUE(brent.lines.last().startsWith(QString::number(brent.lines.size()) + "          -1.414214\t"));
+  EXPECT_TRUE(brent.lines.last().startsWith(QString::number(brent.lines.size()) + "\t-1.414214\t"));
   EXPECT_GT(bisection.lines.size(), brent.lines.size() + 5);
-  EXPECT_EQ(bisection.lines[0], "1          -2.000000\t2.000000");
-  EXPECT_EQ(bisection.lines[1], "2          -1.250000\t-0.437500");
+  EXPECT_EQ(bisection.lines[0], "1\t-2.000000\t2.000000");
+  EXPECT_EQ(bisection.lines[1], "2\t-1.250000\t-0.437500");
   const ZeroMethodRun newton = RunZeroMethod(ZeroMethod::Newton, ZeroFormula("3*SIN(X)-0.3"), -1, 1, 100);
   EXPECT_EQ(newton.xTexts.last(), "0.100167");  // arcsin 0.1
   const ZeroMethodRun secant = RunZeroMethod(ZeroMethod::Brent, ZeroFormula("2+LN(0.1*X)-1"), 0.5L, 6, 100);
@@ -106,21 +106,21 @@ TEST_F(ZeroMethodsTest, EndsWithoutASignChangeOrWhereFIsUndefinedListANoteOnly) 
 
 TEST_F(ZeroMethodsTest, NewtonStopsAtAFlatStartWithALargeValue) {
   const ZeroMethodRun flat = RunZeroMethod(ZeroMethod::Newton, ZeroFormula("X^2-1"), 0, 2, 100);
-  EXPECT_EQ(flat.lines, QStringList({"1          0.000000\t-1.000000", "Calculation aborted",
+  EXPECT_EQ(flat.lines, QStringList({"1\t0.000000\t-1.000000", "Calculation aborted",
                                      QString::fromUtf8("Derivation f\u00b4(x)= 0")}));
   // A start value whose text reads zero is the zero already; the same text is listed once.
   const ZeroMethodRun zero = RunZeroMethod(ZeroMethod::Newton, ZeroFormula("X^3"), -0.001L, 1, 100);
-  EXPECT_EQ(zero.lines, QStringList({"1          -0.001000\t0.000000"}));
+  EXPECT_EQ(zero.lines, QStringList({"1\t-0.001000\t0.000000"}));
 }
 
 TEST_F(ZeroMethodsTest, TheCopyLimitCutsALongListWithCalculationAborted) {
   const ZeroMethodRun run = RunZeroMethod(ZeroMethod::Bisection, ZeroFormula("X^2-2"), -2, -0.5L, 5);
   ASSERT_EQ(run.lines.size(), 8);
-  for (int i = 0; i < 6; ++i) EXPECT_TRUE(run.lines[i].startsWith(QString::number(i + 1) + "          "));
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(run.lines[i].startsWith(QString::number(i + 1) + "\t"));
   EXPECT_EQ(run.lines[6], "Calculation aborted");
   // The last midpoint, numbered after all work lines.
   EXPECT_NEAR(LineX(run.lines[7]), -std::sqrt(2.0), 1e-6);
-  EXPECT_GT(run.lines[7].section("          ", 0, 0).toInt(), 8);
+  EXPECT_GT(run.lines[7].section('\t', 0, 0).toInt(), 8);
   const ZeroMethodRun newton = RunZeroMethod(ZeroMethod::Newton, ZeroFormula("X^3-X-1"), 1, 2, 2);
   EXPECT_EQ(newton.lines.last(), "Iteration method does not converge ");
 }

@@ -5,8 +5,11 @@
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
+#include "demos/radius_panel.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/panel_visibility.h"
 
@@ -70,6 +73,18 @@ TEST(DemoPanels, HidingReportsWhetherOneWasVisibleAndShowingBringsBackOnlyThose)
   visible->hide();
   ShowDemoPanels(true);
   EXPECT_FALSE(visible->isVisible());
+}
+
+TEST(DemoPanels, RadiusPanelsTakeTheirCaptionFromTheirRecord) {
+  for (const RadiusPanelRow& row : RadiusPanelRows()) {
+    const QString windowClass = QString::fromLatin1(row.windowClass);
+    SCOPED_TRACE(windowClass.toStdString());
+    const auto record = std::find_if(DemonstrationTable().begin(), DemonstrationTable().end(),
+                                     [&](const DemonstrationRecord& r) { return r.panelClass == windowClass; });
+    ASSERT_NE(record, DemonstrationTable().end());
+    const RadiusPanel panel(windowClass);
+    EXPECT_EQ(panel.windowTitle(), record->panelCaption);
+  }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QSet>
 
+#include "core/col_ini_table.h"
 #include "demos/demo_modules.h"
 #include "demos/demonstration_painter.h"
 #include "graph2d/graph_registries.h"
@@ -104,6 +106,51 @@ TEST_F(DemonstrationTableTest, PainterPlacesAreUniqueWithinAPass) {
     EXPECT_FALSE(places.contains(place)) << record.number;
     places << place;
   }
+}
+
+// The name of Col.ini's section for style entry `entry`; empty past the sections.
+QString ColSectionName(int entry) {
+  for (const ColSectionDef& def : ColSectionDefs())
+    if (def.entry == entry) return QString::fromLatin1(def.name);
+  return QString();
+}
+
+TEST_F(DemonstrationTableTest, EveryCommandDrawsWithTheStyleSectionOfItsRecord) {
+  for (const DemonstrationRecord& record : DemonstrationTable()) {
+    if (!record.styleSection.isEmpty()) {
+      EXPECT_FALSE(ColSectionName(DemonstrationStyleEntry(record)).isEmpty()) << record.number;
+    }
+  }
+  // The commands that draw with the section of a topic window instead of their own.
+  const QHash<int, QString> topicSections = {{38, "U26"}, {39, "U28"}, {40, "U29"},
+                                             {45, "UD"},  {46, "UV"},  {69, "U96"}};
+  int commands = 0;
+  for (const DemonstrationCommand& command : DemonstrationCommands()) {
+    if (command.mode != GraphMode::Demonstration) continue;
+    ++commands;
+    SCOPED_TRACE(int(command.demoNumber));
+    const DemonstrationRecord* record = FindDemonstration(command.demoNumber);
+    ASSERT_NE(record, nullptr);
+    const QString section = ColSectionName(command.section);
+    if (topicSections.contains(record->number)) {
+      EXPECT_EQ(section, topicSections.value(record->number));
+      continue;
+    }
+    EXPECT_EQ(command.section, DemonstrationStyleEntry(*record));
+    // Never the section of another demonstration.
+    const QString own = record->styleSection.isEmpty() ? QStringLiteral("BF%1").arg(record->number) : record->styleSection;
+    if (section.startsWith(QStringLiteral("BF"))) {
+      EXPECT_EQ(section, own);
+    }
+  }
+  EXPECT_EQ(commands, 47);
+  struct Case {
+    int number;
+    int entry;
+  };
+  for (const Case& c : {Case{1, 53}, Case{36, 88}, Case{62, 114}, Case{63, kUnsavedStyleEntry},
+                        Case{64, kUnsavedStyleEntry}, Case{65, 115}, Case{73, 119}, Case{75, 121}})
+    EXPECT_EQ(DemonstrationStyleEntry(*FindDemonstration(c.number)), c.entry) << c.number;
 }
 
 }  // namespace

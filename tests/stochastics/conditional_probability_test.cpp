@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -136,6 +137,31 @@ TEST_F(ConditionalProbabilityTest, ExamplePrintsTheGridAboveTheRows) {
   // The title band grows to 213: the detail band starts at 251 under a band top of 38, and both bands
   // place their labels 8 below their tops.
   EXPECT_EQ(page.Find("QRLabel2")->rect.top() - page.Find("QRLabel1")->rect.top(), 251 - 38);
+}
+
+TEST_F(ConditionalProbabilityTest, CaptionsAndCellsStandClearOfTheRules) {
+  w->Item("Beispiel11")->trigger();
+  QApplication::processEvents();
+  QList<QFrame*> rules;
+  for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4"}) {
+    auto* rule = w->findChild<QFrame*>(QString::fromLatin1(name));
+    ASSERT_TRUE(rule) << name;
+    rules << rule;
+  }
+  const QList<QWidget*> cells = {w->Label1, w->Label2, w->Label6, w->Label7, w->Label8, w->Label9,
+                                 w->Label10, w->Label11, w->Lbl_1, w->Lbl_2, w->Lbl_3, w->Lbl_4,
+                                 w->Lbl_5, w->Ed_1, w->Ed_2, w->Ed_3, w->Ed_4};
+  for (QWidget* cell : cells) {
+    // Each caption has the room of its whole text.
+    if (auto* label = qobject_cast<QLabel*>(cell)) {
+      const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+      EXPECT_GE(label->width(), text.width()) << label->text().toStdString();
+      EXPECT_GE(label->height(), text.height()) << label->text().toStdString();
+    }
+    for (const QFrame* rule : rules)
+      EXPECT_FALSE(cell->geometry().intersects(rule->geometry()))
+          << cell->objectName().toStdString() << " runs onto " << rule->objectName().toStdString();
+  }
 }
 
 TEST_F(ConditionalProbabilityTest, F1OpensItsHelpPage) {

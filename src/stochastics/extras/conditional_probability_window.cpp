@@ -65,18 +65,19 @@ TForm227::TForm227(QWidget* parent) : FootRowFrame(ConditionalProbabilityRow(), 
   Label7 = NamedLabel(events, "Label7", "Contra event", true);
   Label1 = NamedLabel(events, "Label1", "on B (~B)", true);
   Label11 = NamedLabel(events, "Label11", "Sum", true);
+  // The rules have rows 1, 4 and columns 1, 4 of their own, so no caption or cell runs onto them.
   auto* contra = new QVBoxLayout;
   contra->addWidget(Label9);
   contra->addWidget(Label2);
-  grid->addWidget(Label8, 0, 1);
-  grid->addLayout(contra, 0, 2);
-  grid->addWidget(Label10, 0, 3);
+  grid->addWidget(Label8, 0, 2);
+  grid->addLayout(contra, 0, 3);
+  grid->addWidget(Label10, 0, 5);
   auto* contraB = new QVBoxLayout;
   contraB->addWidget(Label7);
   contraB->addWidget(Label1);
-  grid->addWidget(Label6, 1, 0);
-  grid->addLayout(contraB, 2, 0);
-  grid->addWidget(Label11, 3, 0);
+  grid->addWidget(Label6, 2, 0);
+  grid->addLayout(contraB, 3, 0);
+  grid->addWidget(Label11, 5, 0);
   MaskEdit** fields[] = {&Ed_1, &Ed_2, &Ed_3, &Ed_4};
   const char* names[] = {"Ed_1", "Ed_2", "Ed_3", "Ed_4"};
   for (int i = 0; i < 4; ++i) {
@@ -84,28 +85,26 @@ TForm227::TForm227(QWidget* parent) : FootRowFrame(ConditionalProbabilityRow(), 
     field->setObjectName(QString::fromLatin1(names[i]));
     field->setMaximumWidth(90);
     *fields[i] = field;
-    grid->addWidget(field, 1 + i / 2, 1 + i % 2);
+    grid->addWidget(field, 2 + i / 2, 2 + i % 2);
   }
   Lbl_5 = NamedLabel(events, "Lbl_5", "", true);
   Lbl_4 = NamedLabel(events, "Lbl_4", "", true);
   Lbl_1 = NamedLabel(events, "Lbl_1", "", true);
   Lbl_2 = NamedLabel(events, "Lbl_2", "", true);
   Lbl_3 = NamedLabel(events, "Lbl_3", "", true);
-  grid->addWidget(Lbl_5, 1, 3);
-  grid->addWidget(Lbl_4, 2, 3);
-  grid->addWidget(Lbl_1, 3, 1);
-  grid->addWidget(Lbl_2, 3, 2);
-  grid->addWidget(Lbl_3, 3, 3);
+  grid->addWidget(Lbl_5, 2, 5);
+  grid->addWidget(Lbl_4, 3, 5);
+  grid->addWidget(Lbl_1, 5, 2);
+  grid->addWidget(Lbl_2, 5, 3);
+  grid->addWidget(Lbl_3, 5, 5);
   // The rules of the table.
   for (int i = 0; i < 4; ++i) {
     auto* rule = new QFrame(events);
     rule->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
     rule->setFrameShape(i < 2 ? QFrame::HLine : QFrame::VLine);
     rule->setStyleSheet(QStringLiteral("color: black; background: black;"));
-    if (i == 0) grid->addWidget(rule, 0, 0, 1, 4, Qt::AlignBottom);
-    if (i == 1) grid->addWidget(rule, 2, 0, 1, 4, Qt::AlignBottom);
-    if (i == 2) grid->addWidget(rule, 0, 0, 4, 1, Qt::AlignRight);
-    if (i == 3) grid->addWidget(rule, 0, 2, 4, 1, Qt::AlignRight);
+    if (i < 2) grid->addWidget(rule, i == 0 ? 1 : 4, 0, 1, 6);
+    else grid->addWidget(rule, 0, i == 2 ? 1 : 4, 6, 1);
   }
   columns->addWidget(events);
 
