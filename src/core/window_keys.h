@@ -351,7 +351,7 @@ inline constexpr WindowKey kParabolaThroughThreePointsPanel{"TForm347", "Form347
 inline constexpr WindowKey kFilledSurfaceWindow{"TForm348", "Form348"};
 inline constexpr WindowKey kFilledSurfaceView{"TForm349", "form349"};
 inline constexpr WindowKey kFilledSurfacePanel{"TForm350", "Form350"};
-inline constexpr WindowKey kResultandPanel{"TForm351", "Form351"};
+inline constexpr WindowKey kResultantPanel{"TForm351", "Form351"};
 inline constexpr WindowKey kNumberLineWindow{"TForm352", "Form352"};
 inline constexpr WindowKey kRomanNumbersWindow{"TForm353", "Form353"};
 inline constexpr WindowKey kWrittenAdditionWindow{"TForm354", "Form354"};

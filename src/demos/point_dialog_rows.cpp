@@ -128,7 +128,7 @@ QList<PointDialogPanel> BuildPanels() {
                            QStringLiteral("9,999;1; ")};
   rows << PointDialogPanel{kIntegrationPanel.windowClass, Rows(2), {}, Fixed({{1, true, 0}, {2, true, 0}}),
                            [](const QWidget*, const TypedPoints& p) { return p.x[1] >= p.x[2] ? 1 : 0; }};
-  rows << PointDialogPanel{kResultandPanel.windowClass, Rows(2), {}, {}, {}, {}, 184};
+  rows << PointDialogPanel{kResultantPanel.windowClass, Rows(2), {}, {}, {}, {}, 184};
   return rows;
 }
 

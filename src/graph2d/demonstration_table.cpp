@@ -387,7 +387,7 @@ const QList<DemonstrationRecord>& DemonstrationTable() {
        .panelCaption = "Parabola through three points", .linesInSettings = true, .fixedDrawingSize = true,
        .operationFormButton = true, .pointsFromPixels = true, .handOffConvertsPoints = true},
       {.number = 75, .handler = "Resultierende1Click", .caption = "Resultant", .helpContext = 30067, .helpRow = 64,
-       .panelClass = kResultandPanel.windowClass, .panelCaption = "Resultant", .styleSection = "BF68", .fixedDrawingSize = true,
+       .panelClass = kResultantPanel.windowClass, .panelCaption = "Resultant", .styleSection = "BF68", .fixedDrawingSize = true,
        .operationFormButton = true, .pointsFromPixels = true, .handOffConvertsPoints = true,
        .painterPass = DemonstrationPass::BeforeObjectPass, .painterOrder = 32,
        .startsWithPoints = true, .startPointCount = 2, .startPoints = {{3, 9}, {-9, -7}}},

@@ -34,7 +34,7 @@ TForm330::TForm330()
 
 void TForm330::Chb_PunkteClick(QObject*) { Forward(Form2 ? Form2->Pb_PaintBox2 : nullptr); }
 
-TForm351::TForm351() : DemoPanel(kResultandPanel.windowClass, "Resultant", Kind::Demonstration, Route::Mouse, {88, 110}, {171, 167}) {
+TForm351::TForm351() : DemoPanel(kResultantPanel.windowClass, "Resultant", Kind::Demonstration, Route::Mouse, {88, 110}, {171, 167}) {
   const auto click = [this](QObject* sender) { Chb_PunkteClick(sender); };
   Chb_Punkte = AddCheck("Chb_Punkte", "Mark points", true, 0, 0, click);
   Chb_Koord = AddCheck("Chb_Koord", "Coordinates", true, 1, 0, click);
@@ -45,7 +45,7 @@ TForm351::TForm351() : DemoPanel(kResultandPanel.windowClass, "Resultant", Kind:
 void InstallVectorPanels() {
   RegisterDemonstrationPanel(kVectorialRelationPanel.ClassName(), Form270);
   RegisterDemonstrationPanel(kVectorAddition2dPanel.ClassName(), Form330);
-  RegisterDemonstrationPanel(kResultandPanel.ClassName(), Form351);
+  RegisterDemonstrationPanel(kResultantPanel.ClassName(), Form351);
 }
 
 }  // namespace kv
