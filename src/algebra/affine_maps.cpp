@@ -63,7 +63,7 @@ const std::array<AffinePreset, 11>& AffinePresets() {
       {QStringLiteral("Translation in x direction"), {"1", "0", "0", "1", "2", "0"}},
       {QStringLiteral("Translation in y direction"), {"1", "0", "0", "1", "0", "2"}},
       {QStringLiteral("Translation in x/y direction"), {"1", "0", "0", "1", "1", "1"}},
-      {QStringLiteral("Identifical transformation"), {"1", "0", "0", "1", "0", "0"}},
+      {QStringLiteral("Identical transformation"), {"1", "0", "0", "1", "0", "0"}},
       {QStringLiteral("Scaling in x direction"), {"3", "0", "0", "1", "0", "0"}},
       {QStringLiteral("Scaling in y direction"), {"1", "0", "0", "3", "0", "0"}},
       {QStringLiteral("Scaling in x/y direction"), {"2", "0", "0", "3", "0", "0"}},

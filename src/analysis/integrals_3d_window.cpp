@@ -275,7 +275,7 @@ void TForm90::BuildControls() {
   Rb_Y->setObjectName(QStringLiteral("Rb_Y"));
   axes->addButton(Rb_X);
   axes->addButton(Rb_Y);
-  Lbl_Bereich = new QLabel(QStringLiteral("Abolute coordinate range"), type);
+  Lbl_Bereich = new QLabel(QStringLiteral("Absolute coordinate range"), type);
   Lbl_Bereich->setObjectName(QStringLiteral("Lbl_Bereich"));
   Ed_Y_Von_Rot_X = numberField(type, "Ed_Y_Von_Rot_X");
   Ed_Y_Von = numberField(type, "Ed_Y_Von");

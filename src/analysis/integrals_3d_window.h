@@ -83,7 +83,7 @@ class TForm90 : public TopicWindowFrame {
   QLabel* Lbl_Anz = nullptr;
   QListWidget* Lb_Ausgabe = nullptr;
   QListWidget* Lb_Formeln = nullptr;
-  QLabel* Lbl_Bereich = nullptr;  // "Abolute coordinate range"
+  QLabel* Lbl_Bereich = nullptr;  // "Absolute coordinate range"
   MaskEdit* Ed_Y_Von_Rot_X = nullptr;
   QCheckBox* Chb_Intervall = nullptr;
   QLabel* Lbl_Intervall = nullptr;  // the parametric form's label in place of Chb_Intervall

@@ -420,7 +420,7 @@ void TForm222::Calculate(bool fromGraph) {
   Lbl_ZweitLsg_Ausg->hide();
   if (!fromGraph) Lbl_Part->hide();
   const SeriesKind kind = Kind();
-  Lbl_Folge->setText(kind == SeriesKind::Arithmetic ? QStringLiteral("Artihm. series") : QStringLiteral("Geom. series"));
+  Lbl_Folge->setText(kind == SeriesKind::Arithmetic ? QStringLiteral("Arithm. series") : QStringLiteral("Geom. series"));
   const auto fields = Fields(kind);
   SeriesGiven given;
   for (int q = 0; q < kSeriesQuantities; ++q) {

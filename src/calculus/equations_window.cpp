@@ -316,7 +316,7 @@ void TForm75::Btn_BerechnenClick() {
     Lb_Schnittpunkte->addItem(QStringLiteral("Calculation aborted"));
   } else {
     Lb_Schnittpunkte->addItems(lines);
-    if (Lb_Schnittpunkte->count() == 0) Lb_Schnittpunkte->addItem(QStringLiteral("None resluts"));
+    if (Lb_Schnittpunkte->count() == 0) Lb_Schnittpunkte->addItem(QStringLiteral("No results"));
   }
   SetListBoxScrollWidth(true, {Lb_Schnittpunkte});
   if (closeAfterCalculation_) close();

@@ -121,7 +121,7 @@ std::optional<CircleByCentre> CircleThroughThreePoints(Extended ax, Extended ay,
 // The number fields of the window, in the order of the field table.
 enum class CirclePointField : int {
   Ed_Koord_X, Ed_Koord_Y, Ed_Koord_Rad,  // vectorial form: centre and squared radius
-  Ed_Vek_X, Ed_Vek_Y, Ed_Vek_Zahl,       // Cartesic form: X^2 + Y^2 + A X + B Y + C = 0
+  Ed_Vek_X, Ed_Vek_Y, Ed_Vek_Zahl,       // Cartesian form: X^2 + Y^2 + A X + B Y + C = 0
   Ed_AX, Ed_AY, Ed_BX, Ed_BY, Ed_CX, Ed_CY,
   Ed_Punkt_X, Ed_Punkt_Y,
   Ed_Ger_X_L, Ed_Ger_Y_L, Ed_Ger_X_R, Ed_Ger_Y_R,

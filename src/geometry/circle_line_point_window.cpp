@@ -143,7 +143,7 @@ void TForm97::BuildControls() {
   auto* forms = new QButtonGroup(this);
   Rb_Vektorform = new QRadioButton(QStringLiteral("Vectorial form"), circle);
   Rb_Vektorform->setObjectName(QStringLiteral("Rb_Vektorform"));
-  Rb_Koord = new QRadioButton(QStringLiteral("Cartesic form"), circle);
+  Rb_Koord = new QRadioButton(QStringLiteral("Cartesian form"), circle);
   Rb_Koord->setObjectName(QStringLiteral("Rb_Koord"));
   Rb_3Punkte = new QRadioButton(QStringLiteral("3 point form"), circle);
   Rb_3Punkte->setObjectName(QStringLiteral("Rb_3Punkte"));

@@ -19,7 +19,7 @@ QString Coefficient(const QString& text) {
 }  // namespace
 
 QString CartesicSheetLine(const QString& d, const QString& e, const QString& f) {
-  return QStringLiteral("Cartesic form :   X^2 + Y^2 ") + Coefficient(d) + QStringLiteral("*X ") + Coefficient(e) +
+  return QStringLiteral("Cartesian form :   X^2 + Y^2 ") + Coefficient(d) + QStringLiteral("*X ") + Coefficient(e) +
          QStringLiteral("*Y ") + Coefficient(f) + QStringLiteral(" = 0");
 }
 

@@ -129,7 +129,7 @@ void TForm88::BuildControls() {
   grid->setObjectName(QStringLiteral("GroupBox1"));
   auto* gridLayout = new QGridLayout(grid);
   Rg_Koord = new QButtonGroup(this);
-  const char* rows[] = {"Cartesian", "Polar", "Cylindrial"};
+  const char* rows[] = {"Cartesian", "Polar", "Cylindrical"};
   const QString alpha(QChar(0x03b1)), beta(QChar(0x03b2));
   const QString captions[9] = {QStringLiteral("x:"), QStringLiteral("r:"), QStringLiteral("r:"),
                                QStringLiteral("y:"), alpha + u':',        alpha + u':',
@@ -403,7 +403,7 @@ QStringList TForm88::ListingEntries() const {
           QStringLiteral("alpha: ") + TrimmedFieldText(Ed(5)) + degree,
           QStringLiteral("beta: ") + TrimmedFieldText(Ed(8)) + degree,
           QString(),
-          QStringLiteral("Cylindrial coordinates: "),
+          QStringLiteral("Cylindrical coordinates: "),
           QStringLiteral("r: ") + TrimmedFieldText(Ed(3)),
           QStringLiteral("alpha: ") + TrimmedFieldText(Ed(6)) + degree,
           QStringLiteral("z: ") + TrimmedFieldText(Ed(9))};

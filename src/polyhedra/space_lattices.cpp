@@ -115,8 +115,8 @@ std::array<LatticeCell, kLatticeKindCount> MakeCells() {
 
 const char* const kLatticeNames[kLatticeKindCount] = {
     "Hexagonal",          "Face centered cubic",       "Body centered cubic",       "Primitive cubic",
-    "B-Face-centered monoclinic", "Simple monoclinic", "Face centered orthorombic", "Primitive rhombohedral",
-    "Face centered orthorombic", "Body centered orthorombic", "Primitive orthorombic", "Body centered tetragonal",
+    "B-Face-centered monoclinic", "Simple monoclinic", "Face centered orthorhombic", "Primitive rhombohedral",
+    "Face centered orthorhombic", "Body centered orthorhombic", "Primitive orthorhombic", "Body centered tetragonal",
     "Primitive tetragonal", "Triclinic"};
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(SeriesWindowTest, TheArithmeticExampleFillsTheFieldsTheFormulaAndTheTable
   EXPECT_EQ(Shown(Form222->Ed_Sn), "11.000");
   EXPECT_EQ(Shown(Form222->Ed_d), "0.238") << "cut to the mask's decimals";
   EXPECT_EQ(Shown(Form222->Ed_n), "22");
-  EXPECT_EQ(Form222->Lbl_Folge->text(), "Artihm. series");
+  EXPECT_EQ(Form222->Lbl_Folge->text(), "Arithm. series");
   EXPECT_EQ(Form222->Lbl_Gleichung->text(), "-2.2381+0.2381*K");
   EXPECT_TRUE(Form222->Lbl_Gleichung->isVisible());
   const QStringList rows = Form222->Rows();

@@ -140,11 +140,11 @@ TEST_F(EquationsWindowTest, TheSolutionsInsideTheRangeAreListedOnce) {
     QStringList rows;
   } cases[] = {
       {"X^2-3", "1", "-10", "10", {"x1 = -2", "x2 = 2"}},
-      {"1/X", "0", "-10", "10", {"None resluts"}},
+      {"1/X", "0", "-10", "10", {"No results"}},
       {"X", "1", "1", "10", {"x1 = 1"}},      // a solution at the start of the range
       {"X", "3", "-10", "3", {"x1 = 3"}},     // and at its end
-      {"X", "0.99", "1", "3", {"None resluts"}},
-      {"X", "3.01", "1", "3", {"None resluts"}},
+      {"X", "0.99", "1", "3", {"No results"}},
+      {"X", "3.01", "1", "3", {"No results"}},
       {"", "X^2-1", "-10", "10", {"x1 = -1", "x2 = 1"}},  // the empty side counts as 0
   };
   Open();

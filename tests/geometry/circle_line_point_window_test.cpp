@@ -408,7 +408,7 @@ TEST_F(CircleLinePointWindowTest, TheSheetPrintsItsSectionsAndTheResults) {
   Form97->Item("Beispiel1N")->trigger();
   sheet = Sheet();
   EXPECT_EQ(sheet.value("QRLabel18"), "3-Point-Form :   A (0.000/0.000)  B (-2.000/0.000)  C (2.000/-1.000)");
-  EXPECT_EQ(sheet.value("QRLabel19"), "Cartesic form :   X^2 + Y^2 +2.000*X +9.000*Y +0.000 = 0");
+  EXPECT_EQ(sheet.value("QRLabel19"), "Cartesian form :   X^2 + Y^2 +2.000*X +9.000*Y +0.000 = 0");
   EXPECT_EQ(sheet.value("QRLabel58"), "Point lies extern");
   EXPECT_TRUE(sheet.value("QRLabel59").startsWith("Tangents through P :   "));
 

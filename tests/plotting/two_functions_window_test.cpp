@@ -679,7 +679,7 @@ TEST_F(FunctionsIIWindowTest, TheLegendNamesEachCurveByItsKind) {
               {3, "Inverse function of f(x) = X"},
               {22, "Primitive F(x) of f(x) = X"},
               {10, "1st derivative of g(x) = X^2"},
-              {13, "Curvatue function of g(x) = X^2"},
+              {13, "Curvature function of g(x) = X^2"},
               {18, "f(x)+g(x) = (X)+(X^2)"}};
   TColor colour = 1;
   for (const auto& r : rows) SectionStyles[1].Colours[size_t(r.slot + 1)] = colour++;

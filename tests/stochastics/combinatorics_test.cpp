@@ -78,7 +78,7 @@ TEST(CombinatoricsTest, GroupsAndPermutationsWithRepetition) {
     const char* groups;
     unsigned long n;
     GroupsParse::Fault fault;
-    const char* expected;  // empty: not definitable
+    const char* expected;  // empty: not definable
   };
   const Case cases[] = {
       {"2;3;4", 8, GroupsParse::Fault::None, "140"},
@@ -186,7 +186,7 @@ TEST_F(CombinatoricsWindowTest, GroupFaultsAreNamed) {
     QString result;
   };
   const Case cases[] = {
-      {"4", "3;3", QString(), QStringLiteral("not definitable")},
+      {"4", "3;3", QString(), QStringLiteral("not definable")},
       {"5", ";2", QStringLiteral("Error in input format  !"), QString()},
       {"5", "2;x", QStringLiteral("Error in input format or overflow !"), QString()},
       {"5", "2;;3", QString(), QStringLiteral("10")},
@@ -209,9 +209,9 @@ TEST_F(CombinatoricsWindowTest, ExamplesAndTheirPrints) {
   QString heading;
   EXPECT_EQ(PrintedRows(w->Item("Drucken1"), &heading),
             QStringList({"Total number of elements n: 8", "Number of selected elements k: 5", "",
-                         "Permutation n!: 40320", "Variation without repitition : 6720",
-                         "Variation with repitition : 32768", "Combination without repitition : 56",
-                         "Combination with repitition : 792"}));
+                         "Permutation n!: 40320", "Variation without repetition : 6720",
+                         "Variation with repetition : 32768", "Combination without repetition : 56",
+                         "Combination with repetition : 792"}));
   EXPECT_EQ(heading.trimmed(), "Permutation / Variation / Combination");
 
   w->Item("Beispiel2PermutationmitWiederholung1")->trigger();
@@ -220,8 +220,8 @@ TEST_F(CombinatoricsWindowTest, ExamplesAndTheirPrints) {
   EXPECT_EQ(w->Lbl_Per_Unten->text(), "140");
   EXPECT_EQ(PrintedRows(w->Item("Drucken1"), &heading),
             QStringList({"Total number of elements n: 8", "Groups of same elements : 2;3;4", "",
-                         "Permutation with repitition: 140"}));
-  EXPECT_EQ(heading.trimmed(), "Permutation with repitition");
+                         "Permutation with repetition: 140"}));
+  EXPECT_EQ(heading.trimmed(), "Permutation with repetition");
   w->Item("Beispiel11")->trigger();
   EXPECT_TRUE(w->Rb_Oben->isChecked());
   EXPECT_EQ(Results(), QStringList({"120", "60", "125", "10", "35"}));

@@ -45,7 +45,7 @@ const QString kLengthMask = QStringLiteral("\\0,999;1; ");
 TopicWindowRow DirectionFieldRow() {
   TopicWindowRow row =
       NamedTopicWindowRow(kDirectionFieldWindow, QStringLiteral("Direction fields of differential equations"));
-  row.statusText = QStringLiteral(" Direction fields of fifferential equations");
+  row.statusText = QStringLiteral(" Direction fields of differential equations");
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kDirectionFieldSection;
   row.helpContext = kDirectionFieldHelp;

@@ -147,7 +147,7 @@ void TForm114::BuildControls() {
   auto* diophantine = new QWidget(Pan_Oben);
   auto* right = new QVBoxLayout(diophantine);
   right->setContentsMargins(0, 0, 0, 0);
-  Rb_2 = new QRadioButton(QStringLiteral("Diophantic equation of form a*x+b*y = c"), diophantine);
+  Rb_2 = new QRadioButton(QStringLiteral("Diophantine equation of form a*x+b*y = c"), diophantine);
   Rb_2->setObjectName(QStringLiteral("Rb_2"));
   right->addWidget(Rb_2);
   QGroupBox* dioInputs = NewNamedGroup(diophantine, "Groupbox4", QStringLiteral("Inputs"));
@@ -212,9 +212,9 @@ void TForm114::BuildMenus() {
   AddItem(examples, QStringLiteral("Beispiel2Binom1"), QStringLiteral("Example &2 Binomial equation"),
           RunGuarded([this] { BinomialExample(2); }));
   examples->addSeparator();
-  AddItem(examples, QStringLiteral("Beispiel1Dio1"), QStringLiteral("Example &1 Diophantic equation"),
+  AddItem(examples, QStringLiteral("Beispiel1Dio1"), QStringLiteral("Example &1 Diophantine equation"),
           RunGuarded([this] { DiophantineExample(1); }));
-  AddItem(examples, QStringLiteral("Beispiel2Dio1"), QStringLiteral("Example &2 Diophantic equation"),
+  AddItem(examples, QStringLiteral("Beispiel2Dio1"), QStringLiteral("Example &2 Diophantine equation"),
           RunGuarded([this] { DiophantineExample(2); }));
   AddPrintMenu();
   AddHelpItem();

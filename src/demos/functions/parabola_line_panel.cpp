@@ -16,9 +16,9 @@ QPointer<TForm295> Form295;
 TForm295::TForm295()
     : DemoPanel(kParabolaLinePanel.windowClass, "Parabola - Straight line", Kind::Demonstration, Route::Mouse, {71, 255}, {665, 149}) {
   const auto change = [this](QObject* sender) { Scr_Parab_Streck_xChange(sender); };
-  AddBarRow({"Label118", "Stetching 1:", "Scr_Parab_Streck", -500, 500, 10, "Label1"}, 0, 0, Label118,
+  AddBarRow({"Label118", "Stretching 1:", "Scr_Parab_Streck", -500, 500, 10, "Label1"}, 0, 0, Label118,
             Scr_Parab_Streck, Label1, change);
-  AddBarRow({"Label2", "Stetching 2:", "Scr_Parab_Streck2", -500, 500, -20, "Label3"}, 1, 0, Label2,
+  AddBarRow({"Label2", "Stretching 2:", "Scr_Parab_Streck2", -500, 500, -20, "Label3"}, 1, 0, Label2,
             Scr_Parab_Streck2, Label3, change);
   Chb_Punkte = AddCheck("Chb_Punkte", "Points", false, 0, 3, change);
   Chb_Koord = AddCheck("Chb_Koord", "Coordinates", false, 1, 3, change);

@@ -72,7 +72,7 @@ TForm338::TForm338(QWidget* parent) : FootRowFrame(BinomialCoefficientsRow(), pa
   columns->addWidget(table, 1);
 
   auto* right = new QVBoxLayout;
-  auto* single = new QGroupBox(QStringLiteral("Seperate values"), this);
+  auto* single = new QGroupBox(QStringLiteral("Separate values"), this);
   single->setObjectName(QStringLiteral("Groupbox2"));
   auto* singleGrid = new QGridLayout(single);
   Ed_N_Einzel = NewNamedField(single, "Ed_N_Einzel", kBinomialFieldWidth);
@@ -81,7 +81,7 @@ TForm338::TForm338(QWidget* parent) : FootRowFrame(BinomialCoefficientsRow(), pa
   singleGrid->addWidget(Ed_N_Einzel, 0, 1);
   singleGrid->addWidget(new QLabel(QStringLiteral("k ="), single), 1, 0);
   singleGrid->addWidget(Ed_K, 1, 1);
-  Btn_Einzelwert = new QPushButton(QStringLiteral("&Seperate value"), single);
+  Btn_Einzelwert = new QPushButton(QStringLiteral("&Separate value"), single);
   Btn_Einzelwert->setObjectName(QStringLiteral("Btn_Einzelwert"));
   singleGrid->addWidget(Btn_Einzelwert, 2, 0, 1, 2);
   Lbl_Erg = NewResultLabel(single, "Lbl_Erg");
@@ -111,7 +111,7 @@ TForm338::TForm338(QWidget* parent) : FootRowFrame(BinomialCoefficientsRow(), pa
   AddCloseItem();
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
   AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &Table"), [this] { Beispiell11Click(); });
-  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &Seperate value"),
+  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &Separate value"),
           [this] { Beispiel21Click(); });
   AddPrintMenu();
   AddHelpItem();

@@ -36,7 +36,7 @@ GroupsParse ParseGroups(const QString& text) {
     if (piece.isEmpty()) continue;
     bool ok = false;
     const qulonglong value = piece.toULongLong(&ok);
-    // Far beyond any n the field admits; such a group only ever gives "not definitable".
+    // Far beyond any n the field admits; such a group only ever gives "not definable".
     if (!ok || value > 1000000000ULL) {
       result.fault = GroupsParse::Fault::NotWhole;
       result.groups.clear();

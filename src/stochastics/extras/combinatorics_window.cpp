@@ -74,8 +74,8 @@ TForm92::TForm92(QWidget* parent) : FootRowFrame(CombinatoricsRow(), parent) {
   upperGrid->addWidget(Ed_K, 1, 1);
   auto* results = new QGroupBox(QStringLiteral("Results"), upper);
   auto* resultGrid = new QGridLayout(results);
-  const char* captions[] = {"Permutation n! :", "Variation without repitition :", "Variation with repitition :",
-                            "Combination without repitition:", "Combination with repitition :"};
+  const char* captions[] = {"Permutation n! :", "Variation without repetition :", "Variation with repetition :",
+                            "Combination without repetition:", "Combination with repetition :"};
   const char* names[] = {"Lbl_Fak", "Lbl_Var_Ohne", "Lbl_Var_Mit", "Lbl_Kom_Ohne", "Lbl_Kom_Mit"};
   QLabel** labels[] = {&Lbl_Fak, &Lbl_Var_Ohne, &Lbl_Var_Mit, &Lbl_Kom_Ohne, &Lbl_Kom_Mit};
   for (int i = 0; i < 5; ++i) {
@@ -85,7 +85,7 @@ TForm92::TForm92(QWidget* parent) : FootRowFrame(CombinatoricsRow(), parent) {
   }
   upperGrid->addWidget(results, 2, 0, 1, 2);
 
-  auto* lower = new QGroupBox(QStringLiteral("Permutation with repitition"), Pan_Oben);
+  auto* lower = new QGroupBox(QStringLiteral("Permutation with repetition"), Pan_Oben);
   lower->setObjectName(QStringLiteral("Groupbox2"));
   auto* lowerGrid = new QGridLayout(lower);
   Ed_N_Unten = NewNamedField(lower, "Ed_N_Unten", kCombinatoricsFieldWidth);
@@ -95,10 +95,10 @@ TForm92::TForm92(QWidget* parent) : FootRowFrame(CombinatoricsRow(), parent) {
   lowerGrid->addWidget(Ed_N_Unten, 0, 1);
   lowerGrid->addWidget(new QLabel(QStringLiteral("Groups of same elements:"), lower), 1, 0);
   lowerGrid->addWidget(Ed_Gruppen, 1, 1);
-  lowerGrid->addWidget(new QLabel(QStringLiteral("(Seperate values with semicola)"), lower), 2, 1);
+  lowerGrid->addWidget(new QLabel(QStringLiteral("(Separate values with semicolons)"), lower), 2, 1);
   auto* result = new QGroupBox(QStringLiteral("Result"), lower);
   auto* resultRow = new QHBoxLayout(result);
-  resultRow->addWidget(new QLabel(QStringLiteral("Permutation with repitition :"), result));
+  resultRow->addWidget(new QLabel(QStringLiteral("Permutation with repetition :"), result));
   Lbl_Per_Unten = CombinatoricsLabel(result, "Lbl_Per_Unten");
   resultRow->addWidget(Lbl_Per_Unten, 1);
   lowerGrid->addWidget(result, 3, 0, 1, 2);
@@ -122,10 +122,10 @@ TForm92::TForm92(QWidget* parent) : FootRowFrame(CombinatoricsRow(), parent) {
   AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2 Permutation / Variation / Combination"),
           [this] { Beispiel21Click(); });
   AddItem(examples, QStringLiteral("Beispiel1PermutationmitWiederholung1"),
-          QStringLiteral("Example 1 &Permutation with repitition"),
+          QStringLiteral("Example 1 &Permutation with repetition"),
           [this] { Beispiel1PermutationmitWiederholung1Click(); });
   AddItem(examples, QStringLiteral("Beispiel2PermutationmitWiederholung1"),
-          QStringLiteral("Example 2 &Permutation with repitition"),
+          QStringLiteral("Example 2 &Permutation with repetition"),
           [this] { Beispiel2PermutationmitWiederholung1Click(); });
   AddPrintMenu();
   AddHelpItem();
@@ -217,7 +217,7 @@ void TForm92::CalculateLower() {
   }
   const unsigned long n = Ed_N_Unten->Text().trimmed().toULong();
   const std::optional<mpz_class> count = PermutationsWithRepetition(n, parsed.groups);
-  Lbl_Per_Unten->setText(count ? CountText(*count) : QStringLiteral("not definitable"));
+  Lbl_Per_Unten->setText(count ? CountText(*count) : QStringLiteral("not definable"));
 }
 
 void TForm92::RunUpperExample(const char* n, const char* k) {
@@ -247,14 +247,14 @@ QStringList TForm92::PrintLines() const {
             QStringLiteral("Number of selected elements k: ") + Ed_K->Text().trimmed(),
             QString(),
             QStringLiteral("Permutation n!: ") + Lbl_Fak->text(),
-            QStringLiteral("Variation without repitition : ") + Lbl_Var_Ohne->text(),
-            QStringLiteral("Variation with repitition : ") + Lbl_Var_Mit->text(),
-            QStringLiteral("Combination without repitition : ") + Lbl_Kom_Ohne->text(),
-            QStringLiteral("Combination with repitition : ") + Lbl_Kom_Mit->text()};
+            QStringLiteral("Variation without repetition : ") + Lbl_Var_Ohne->text(),
+            QStringLiteral("Variation with repetition : ") + Lbl_Var_Mit->text(),
+            QStringLiteral("Combination without repetition : ") + Lbl_Kom_Ohne->text(),
+            QStringLiteral("Combination with repetition : ") + Lbl_Kom_Mit->text()};
   return {QStringLiteral("Total number of elements n: ") + Ed_N_Unten->Text().trimmed(),
           QStringLiteral("Groups of same elements : ") + Ed_Gruppen->text().trimmed(),
           QString(),
-          QStringLiteral("Permutation with repitition: ") + Lbl_Per_Unten->text()};
+          QStringLiteral("Permutation with repetition: ") + Lbl_Per_Unten->text()};
 }
 
 void RegisterCombinatoricsReport() {
@@ -268,7 +268,7 @@ void RegisterCombinatoricsReport() {
         header.title = QStringLiteral("Combinatorial analysis");
         const bool upper = !Form92 || Form92->UpperSelected();
         header.captions = {{QStringLiteral("QRLabel6"), upper ? QStringLiteral("Permutation / Variation / Combination")
-                                                               : QStringLiteral("Permutation with repitition")}};
+                                                               : QStringLiteral("Permutation with repetition")}};
         header.shown = {QStringLiteral("QRLabel2"), QStringLiteral("QRLabel6")};
         return header;
       }));

@@ -187,7 +187,7 @@ TForm337::TForm337(QWidget* parent)
   g3->addWidget(Edit4, 0, 1);
   BitBtn4 = button(back, "BitBtn4", "&Continued fraction ->Decimal number", &TForm337::Button4Click);
   g3->addWidget(BitBtn4, 0, 2);
-  g3->addWidget(new QLabel(QStringLiteral("(seperate values with semicola)"), back), 1, 1);
+  g3->addWidget(new QLabel(QStringLiteral("(separate values with semicolons)"), back), 1, 1);
   g3->addWidget(new QLabel(QStringLiteral("Decimal number:"), back), 2, 0);
   Image2 = new FractionPicture(QStringLiteral("Image2"), back);
   g3->addWidget(Image2, 2, 1, 1, 2, Qt::AlignLeft);

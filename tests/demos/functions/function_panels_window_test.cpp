@@ -173,7 +173,7 @@ TEST_F(FunctionPanelsWindowTest, DraggingAVertexMovesTheAreasAndTheIntersectionP
   RunConstruction("QuadratischeFkt1Click", "", [this](TForm2& f) {
     ASSERT_TRUE(Form295);
     EXPECT_FALSE(Form80->isVisible());
-    EXPECT_EQ(Form295->Label118->text(), "Stetching 1:");
+    EXPECT_EQ(Form295->Label118->text(), "Stretching 1:");
     const QString area = Line("Area between x-axis and parabola 1");
     const QString crossing = Line("Intersection");
     EXPECT_FALSE(area.isEmpty());
