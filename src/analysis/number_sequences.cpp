@@ -69,6 +69,20 @@ SequenceEvaluator FormulaSequenceEvaluator() {
   };
 }
 
+namespace {
+
+constexpr Extended kExponentFormFrom = 1E10L;
+
+// Longer fixed texts would push the following columns of the list past their tab stops.
+void AppendListedNumber(QString& text, Extended x) {
+  if (std::fabs(x) >= kExponentFormFrom)
+    AppendShortText(text, x, 10);
+  else
+    AppendFixedText(text, x, 4, 15);
+}
+
+}  // namespace
+
 QString SequenceRowText(const SequenceRow& row) {
   const QChar tab = u'\t';
   if (!row.defined) return IntegerText(row.k) + tab + QStringLiteral("not defined");
@@ -76,9 +90,9 @@ QString SequenceRowText(const SequenceRow& row) {
   text.reserve(48);
   AppendInteger(text, row.k);
   text.append(tab);
-  AppendFixedText(text, row.value, 4, 15);
+  AppendListedNumber(text, row.value);
   text.append(tab);
-  AppendFixedText(text, row.sum, 4, 15);
+  AppendListedNumber(text, row.sum);
   return text;
 }
 

@@ -61,7 +61,8 @@ struct SequencePoint {
   Extended value;
 };
 
-// "k", tab, the value, tab, the running sum (four decimals); or "k", tab, "not defined".
+// "k", tab, the value, tab, the running sum (four decimals; from 1E10 in magnitude ShortText with 10
+// digits, such as 1E14); or "k", tab, "not defined".
 QString SequenceRowText(const SequenceRow& row);
 // The texts of a graph point: the index, and the value's shortest decimal text.
 QString SequencePointXText(const SequencePoint& point);

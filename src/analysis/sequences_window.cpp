@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "analysis/analysis_graph_rows.h"
 #include "analysis/analysis_run.h"
@@ -155,8 +156,9 @@ void TForm124::BuildControls() {
   auto* listColumn = new QVBoxLayout;
   Lb_Folgen = new QListWidget(this);
   Lb_Folgen->setObjectName(QStringLiteral("Lb_Folgen"));
-  Lb_Folgen->setMinimumSize(330, 200);
   SetListTabWidth(Lb_Folgen, kSequenceTabWidth);
+  // Room for the three columns beside the scroll bar, so that the partial sums are in view.
+  Lb_Folgen->setMinimumSize(std::max(330, ListColumnX(Lb_Folgen, 3) + 2 * Lb_Folgen->frameWidth() + 20), 200);
   listColumn->addWidget(
       new ListColumnHeadings(Lb_Folgen, {QStringLiteral("Term"), QStringLiteral("Value"), QStringLiteral("Partial sum")},
                              this));

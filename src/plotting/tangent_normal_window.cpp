@@ -632,6 +632,10 @@ void TForm55::closeEvent(QCloseEvent* event) {
 namespace {
 
 constexpr Extended kDegrees = 180.0L / 3.14159265358979323846264338327950288L;
+// The moving lines keep their own colours, apart from the curve's and the red marker's; their legend
+// keys show the same.
+constexpr TColor kMovingTangentColour = clBlue;
+constexpr TColor kMovingNormalColour = clGreen;
 
 bool TangentDrawing() { return Form55 && FunctionTermsHandedOver; }
 
@@ -709,10 +713,11 @@ void DrawMovingTangent(Canvas& c, Extended column) {
     NormalSlope = q;
     NormalIntercept = y0 - q * x0;
     n = std::atan(q) * kDegrees;
-    DrawClippedLine(c, clBlue, 0, 1, TangentSlope, TangentIntercept, x0, y0);
+    DrawClippedLine(c, kMovingTangentColour, 0, 1, TangentSlope, TangentIntercept, x0, y0);
     if (std::fabs(m) > kNormalSlopeLimit) {
-      DrawClippedLine(c, clGreen, 0, 1, NormalSlope, NormalIntercept, x0, y0);
+      DrawClippedLine(c, kMovingNormalColour, 0, 1, NormalSlope, NormalIntercept, x0, y0);
     } else {
+      c.Pen.Color = kMovingNormalColour;
       const int x = Round(x0 / ScaleX + OriginX);
       c.MoveTo(x, Round(OriginY - ViewYO / ScaleY + ScreenOffsetY));
       c.LineTo(x, Round(OriginY - ViewYU / ScaleY + ScreenOffsetY));
@@ -724,13 +729,12 @@ void DrawMovingTangent(Canvas& c, Extended column) {
   c.FontColor = clBlack;
   c.Pen.Color = clBlack;
   c.TextOut(20, 20, QStringLiteral("f(x) = ") + f);
-  const TSectionStyle& style = SectionStyles[std::size_t(kTangentSection)];
   c.Pen.Style = GdiPenStyle::Solid;
-  c.Pen.Color = style.Colours[1];
+  c.Pen.Color = kMovingTangentColour;
   c.MoveTo(20, 45);
   c.LineTo(50, 45);
   c.TextOut(60, 40, QStringLiteral("Tangent"));
-  c.Pen.Color = style.Colours[2];
+  c.Pen.Color = kMovingNormalColour;
   c.MoveTo(20, 65);
   c.LineTo(50, 65);
   c.TextOut(60, 60, QStringLiteral("Normal"));

@@ -78,6 +78,35 @@ TEST_F(NumberSequencesTest, ExplicitSequencesListTheirTermsAndFindTheirLimits) {
   EXPECT_FALSE(growing.convergent);
 }
 
+TEST_F(NumberSequencesTest, ValuesFrom1E10OnAreListedInExponentForm) {
+  const struct {
+    Extended value;
+    const char* text;
+  } cases[] = {
+      {9999999999.5L, "9999999999.5000"},
+      {-9999999999.25L, "-9999999999.2500"},
+      {1E10L, "1E10"},
+      {-1E14L, "-1E14"},
+      {111111111111110.0L, "1.111111111E14"},
+      {-1.2345678901234E20L, "-1.23456789E20"},
+      {1E-12L, "0.0000"},
+  };
+  for (const auto& c : cases) {
+    for (const bool comma : {false, true}) {
+      DecimalComma = comma;
+      QString text = QString::fromLatin1(c.text);
+      if (comma) text.replace(u'.', u',');
+      EXPECT_EQ(SequenceRowText(SequenceRow{3, true, comma, c.value, c.value}), "3\t" + text + "\t" + text);
+    }
+  }
+  DecimalComma = false;
+  const SequenceResult powers = Run("10^K", false, 1, 15);
+  ASSERT_EQ(powers.rows.size(), 15);
+  EXPECT_EQ(powers.rows[8], "9\t1000000000.0000\t1111111110.0000");
+  EXPECT_EQ(powers.rows[9], "10\t1E10\t1.111111111E10");
+  EXPECT_EQ(powers.rows.last(), "15\t1E15\t1.111111111E15");
+}
+
 TEST_F(NumberSequencesTest, TheLimitRunReachesAThousandBeyondALongList) {
   EXPECT_EQ(SequenceLimitIndex(999), 1000);
   EXPECT_EQ(SequenceLimitIndex(1000), 2000);

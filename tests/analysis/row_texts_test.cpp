@@ -22,6 +22,9 @@ constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
 const std::vector<Extended> kValues{0.5L, -0.0L, 0.0L, -1.23456789L, 1e14L, -98765.43215L, 2.5e-5L,
                                     123456789012.345678L, kInf, -kInf, 7.00005L, -0.00004L};
 
+// A listed sequence value as the listing writes it.
+QString ListedText(Extended v) { return std::fabs(v) >= 1E10L ? ShortText(v, 10) : FixedText(v, 4, 15); }
+
 class RowTextsTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override { DecimalComma = GetParam(); }
@@ -47,7 +50,7 @@ TEST_P(RowTextsTest, TheSequenceRowsAndPointsReadAsTheyWereWritten) {
       continue;
     }
     sum += v;
-    rows << IntegerText(k) + "\t" + FixedText(v, 4, 15) + "\t" + FixedText(sum, 4, 15);
+    rows << IntegerText(k) + "\t" + ListedText(v) + "\t" + ListedText(sum);
   }
   for (int k = 1; k <= r.lastIndex; ++k) {
     if (k == 3) continue;
@@ -125,7 +128,7 @@ TEST_P(RowTextsTest, NaNAndInfiniteValuesReadAsTheirFixedTexts) {
     const RotationRow radius{0, v, RotationRow::Radius, DecimalComma};
     EXPECT_EQ(RotationValueText(radius), SixDecimals(std::fabs(v)));
     const SequenceRow row{4, true, DecimalComma, v, v};
-    EXPECT_EQ(SequenceRowText(row), "4\t" + FixedText(v, 4, 15) + "\t" + FixedText(v, 4, 15));
+    EXPECT_EQ(SequenceRowText(row), "4\t" + ListedText(v) + "\t" + ListedText(v));
     EXPECT_EQ(SequencePointYText(SequencePoint{1, DecimalComma, v}), ShortText(v, 15));
   }
 }

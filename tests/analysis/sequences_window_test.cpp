@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -40,6 +41,7 @@
 #include "platform/tab_stop_list.h"
 #include "reports/report_engine.h"
 #include "reports/table_reports.h"
+#include "support/ink_columns.h"
 #include "support/message_recorder.h"
 #include "support/painter_checks.h"
 #include "support/program_folder.h"
@@ -99,14 +101,14 @@ class SequencesWindowTest : public testing_support::GraphTopicWindowTest {
   testing_support::MessageRecorder messages_;
 };
 
-TEST_F(SequencesWindowTest, LongValuesWidenTheColumnsUnderTheirHeadings) {
+TEST_F(SequencesWindowTest, LongValuesKeepToTheirColumnsUnderTheirHeadings) {
   Open();
   TypeFormula("10^K");
   Form124->Ed_Ausg_Max->SetText("14");
   Calculate();
   const QStringList rows = Form124->Rows();
   ASSERT_EQ(rows.size(), 14);
-  ASSERT_EQ(rows.last(), "14\t100000000000000.0000\t111111111111110.0000");
+  ASSERT_EQ(rows.last(), "14\t1E14\t1.111111111E14");
   QListWidget* list = Form124->Lb_Folgen;
   const QFontMetrics metrics(list->font());
   for (const QString& row : rows) {
@@ -123,6 +125,47 @@ TEST_F(SequencesWindowTest, LongValuesWidenTheColumnsUnderTheirHeadings) {
   const int viewportLeft =
       list->viewport()->mapTo(Form124.data(), QPoint()).x() - headings->mapTo(Form124.data(), QPoint()).x();
   for (int c = 0; c < 3; ++c) EXPECT_EQ(headings->HeadingX(c), viewportLeft + ListColumnX(list, c));
+}
+
+// Typed and calculated as the user does: the headings and every column of the first rows lie inside the
+// list's viewport, each column under its heading; an ordinary sequence keeps the tab stops of 90.
+TEST_F(SequencesWindowTest, TheFirstRowsStandInViewUnderTheirHeadings) {
+  struct Case {
+    const char* formula;
+    const char* max;
+    bool ordinary;
+  };
+  for (const Case& c : {Case{"10^K", "15", false}, Case{"K/(K+1)", "20", true}}) {
+    SCOPED_TRACE(c.formula);
+    Open();
+    TypeFormula(c.formula);
+    testing_support::TypeIntoField(Form124->Ed_Ausg_Max, c.max, Form124->Ed_Start);
+    Calculate();
+    QListWidget* list = Form124->Lb_Folgen;
+    ASSERT_EQ(list->count(), QString::fromLatin1(c.max).toInt());
+    const ListColumnHeadings* headings = nullptr;
+    for (QWidget* child : Form124->findChildren<QWidget*>())
+      if (auto* found = dynamic_cast<ListColumnHeadings*>(child)) headings = found;
+    ASSERT_NE(headings, nullptr);
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+    EXPECT_LE(headings->HeadingX(2) + headings->fontMetrics().horizontalAdvance(headings->Headings().last()),
+              headings->width())
+        << "\"Partial sum\" whole in view";
+    const int viewportWidth = list->viewport()->width();
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < 3; ++row) {
+      const QStringList parts = list->item(row)->text().split(u'\t');
+      ASSERT_EQ(parts.size(), 3);
+      EXPECT_LE(ListColumnX(list, 2) + metrics.horizontalAdvance(parts[2]), viewportWidth) << "row " << row;
+      const int width = Form124->width();
+      EXPECT_TRUE(testing_support::ColumnsStandUnderHeadings(Form124, list, row, 3)) << "row " << row;
+      Form124->resize(width, Form124->height());
+    }
+    if (c.ordinary) {
+      EXPECT_EQ(ListTabWidth(list), 90);
+    }
+    delete Form124.data();
+  }
 }
 
 TEST_F(SequencesWindowTest, TheExplicitExamplesListTheirTermsAndLimits) {

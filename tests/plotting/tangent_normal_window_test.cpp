@@ -467,8 +467,9 @@ TEST_F(MovingTangentTest, AHorizontalTangentCarriesAVerticalNormal) {
   const int column = int(std::nearbyint(OriginX));
   const int top = int(std::nearbyint(OriginY - ViewYO / ScaleY + ScreenOffsetY));
   const int bottom = int(std::nearbyint(OriginY - ViewYU / ScaleY + ScreenOffsetY));
-  EXPECT_GE(ColourCount(ObjectLayer, QRect(column, top, 1, bottom - top), clBlue), (bottom - top) * 9 / 10);
-  EXPECT_EQ(ColourCount(ObjectLayer, ObjectLayer.rect(), clGreen), 0);
+  // The vertical line is the normal: in the colour of the key beside "Normal", not in the tangent's.
+  EXPECT_GE(ColourCount(ObjectLayer, QRect(20, 65, 31, 1), clGreen), 28);
+  EXPECT_GE(ColourCount(ObjectLayer, QRect(column, top, 1, bottom - top), clGreen), (bottom - top) * 9 / 10);
   EXPECT_LT(double(NormalSlope), -1e6);
 }
 

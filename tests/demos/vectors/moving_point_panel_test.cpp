@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineF>
+#include <QMap>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -13,12 +14,14 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "analysis/analysis_commands.h"
 #include "analysis/parametric_polar_window.h"
 #include "core/display_settings.h"
+#include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "demos/demo_modules.h"
 #include "demos/vectors/vector_panels.h"
@@ -205,6 +208,57 @@ TEST_F(MovingPointPanelTest, EveryStepOfTheMovingTangentReachesTheScreenAndTermi
         EXPECT_EQ(DifferingPixels(ShownOnScreen(window.Pb_PaintBox1), fresh), 0) << "the graph as Graph drew it";
       },
       QStringLiteral("X^2/4"));
+}
+
+// The colour most of the short line's pixels show, from (left, y) to (left + 30, y).
+QRgb SwatchColour(const QImage& shown, int left, int y) {
+  QMap<QRgb, int> counts;
+  for (int x = left + 2; x <= left + 28; ++x) ++counts[shown.pixel(x, y)];
+  return std::max_element(counts.begin(), counts.end()).key();
+}
+
+// Whatever colours the tangent window's section holds, the keys beside "Tangent" and "Normal" show the
+// colours of the moving lines they name.
+TEST_F(MovingPointPanelTest, TheMovingTangentsLegendKeysShowTheColoursOfItsLines) {
+  TSectionStyle& style = SectionStyles[10];  // the tangent window's section
+  const TSectionStyle kept = style;
+  style.Colours[1] = clPurple;  // the function's colour, as a layout may set it
+  TangentGraph(
+      [](TForm2& window) {
+        ASSERT_TRUE(Form250);
+        QCoreApplication::processEvents();
+        double markedX = NAN;
+        TermWalkSteps& hooks = TermWalkHooks();
+        const auto marker = hooks.MovingMarker;
+        hooks.MovingMarker = [&](Extended column, Extended row) {
+          marker(column, row);
+          markedX = double(column * ScaleX + ViewXL);
+        };
+        bool looked = false;
+        SetSlowPassPause([&](int) {
+          QCoreApplication::processEvents();  // as the pause between two steps does, without its sleep
+          if (looked || !(markedX >= -3)) return;
+          looked = true;
+          const QImage shown = ShownOnScreen(window.Pb_PaintBox1);
+          const QPoint legend = PaintBox2Origin();
+          const QRgb tangentKey = SwatchColour(shown, legend.x() + 20, legend.y() + 45);
+          const QRgb normalKey = SwatchColour(shown, legend.x() + 20, legend.y() + 65);
+          EXPECT_NE(tangentKey, normalKey);
+          const double x0 = markedX, y0 = x0 * x0 / 4, m = x0 / 2;
+          for (double dx : {2.0, 3.0, 4.0}) {
+            EXPECT_TRUE(ColourNear(shown, CurvePixel(x0 + dx, y0 + m * dx), FromQColor(QColor(tangentKey)), 2))
+                << "the tangent at " << dx << " in the colour of its key " << QColor(tangentKey).name().toStdString();
+            EXPECT_TRUE(ColourNear(shown, CurvePixel(x0 + dx, y0 - dx / m), FromQColor(QColor(normalKey)), 2))
+                << "the normal at " << dx << " in the colour of its key " << QColor(normalKey).name().toStdString();
+          }
+          testing_support::ClickThroughWindow(Form250->Btn_SimEnde);
+        });
+        testing_support::ClickThroughWindow(Form250->Btn_NeuStart);
+        hooks.MovingMarker = marker;
+        EXPECT_TRUE(looked);
+      },
+      QStringLiteral("X^2/4"));
+  style = kept;
 }
 
 TEST_F(MovingPointPanelTest, TheFunctionalProcessRunsItsPointAlongTheCurveAndTerminateGivesTheGraphBack) {
