@@ -75,7 +75,7 @@ void SetUpThales() {
 
 void SetUpPolygon() {
   SetUpLayers();
-  DemoNumber = kPolygonDemo;
+  DemoNumber = kDemoPolygons;
   DemoPointCount = 1;
   DemoPointX[1] = DemoPointY[1] = 0;
   GrabbedDemoPoint = 1;
@@ -87,7 +87,7 @@ void SetUpPolygon() {
 
 void SetUpTriangle() {
   SetUpLayers();
-  DemoNumber = kTriangleDemonstration;
+  DemoNumber = kDemoTriangleGraphically;
   DemoPointCount = 3;
   const double corners[][2] = {{-9, -8}, {4, 4}, {-8, 8}};
   for (size_t k = 0; k < 3; ++k) {
@@ -122,7 +122,7 @@ void SetUpHistogram() {
   ScaleY = 20.0 / 1080;
   OriginX = 0;
   OriginY = 1000;
-  DemoNumber = kHistogramDemo;
+  DemoNumber = kDemoMeasuredValues;
   DemoPointCount = 0;
   if (!statistics) {
     statistics = new QWidget;
@@ -154,7 +154,7 @@ void SetUpIntegralRange() {
 
 void SetUpSums() {
   SetUpLayers();
-  DemoNumber = kSumsDemo;
+  DemoNumber = kDemoUpperLowerSums;
   FunctionTermsHandedOver = 0;
   FunctionTerms.clear();
   CurrentFunctionTerm = "SIN(X)*X";

@@ -380,7 +380,7 @@ void TForm108::RefreshLaterItems() {
   const bool symbolic = PlottingWindowRegistered(kSymbolicDifferentiationWindow.ClassName());
   Item(QStringLiteral("Stammfunktion1"))->setEnabled(symbolic);
   Item(QStringLiteral("BeispielStammfunktion1"))->setEnabled(symbolic);
-  const bool variable = DemonstrationAvailable(kIntegralsDemo);
+  const bool variable = DemonstrationAvailable(kDemoIntegration);
   if (!variable && RadioButton2->isChecked()) RadioButton1->setChecked(true);
   RadioButton2->setEnabled(variable);
   Item(QStringLiteral("Beispiel4graphisch1"))->setEnabled(variable);
@@ -535,7 +535,7 @@ void TForm108::CalculatePolar() {
 
 void TForm108::Btn_GraphClick() {
   if (RadioButton2->isChecked()) {
-    DemoNumber = kIntegralsDemo;
+    DemoNumber = kDemoIntegration;
     DemoActive = 1;
     DemoMouseDriven = 0;
     ShowGraphText = 1;
@@ -591,7 +591,7 @@ void TForm108::GraphExplicit() {
   IntegralIntervalOnly = Chb_NurBereich->isChecked() ? 1 : 0;
   IntegralGraph = 1;
   RadianMode = 1;
-  if (DemoNumber == kIntegralsDemo) EqualScaling = 1;
+  if (DemoNumber == kDemoIntegration) EqualScaling = 1;
   if (!f1.isEmpty() && !f2.isEmpty()) {
     FunctionTermsHandedOver = 1;
     FunctionTerms = {f1, f2};
@@ -637,7 +637,7 @@ void TForm108::GraphPolar() {
   FunctionTerms = {QStringLiteral("(") + *inK + QStringLiteral(")"), QString()};
   SlotNumbers = {QStringLiteral("0"), QStringLiteral("1")};
   RadianMode = 1;
-  if (ScalingType == 1 || ScalingType == 3 || DemoNumber == kIntegralsDemo) EqualScaling = 1;
+  if (ScalingType == 1 || ScalingType == 3 || DemoNumber == kDemoIntegration) EqualScaling = 1;
   ShowGraphWindowModally([] {
     FunctionTerms.clear();
     SlotNumbers.clear();
@@ -787,12 +787,12 @@ void TForm108::Beispiel3mitGraph1Click(QObject* Sender) {
 }
 
 void TForm108::Beispiel4graphisch1Click() {
-  if (!DemonstrationAvailable(kIntegralsDemo)) return;
+  if (!DemonstrationAvailable(kDemoIntegration)) return;
   RunExplicitExample({true, "3*SIN(X)+X", "", "-3", "3", "-4", "4", true, true, true}, nullptr);
 }
 
 void TForm108::Beispiel5graphisch1Click() {
-  if (!DemonstrationAvailable(kIntegralsDemo)) return;
+  if (!DemonstrationAvailable(kDemoIntegration)) return;
   RunExplicitExample({true, "X^2/5", "2", "-5", "5", "-6", "6", true, false, true}, nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "frames/calculus_window_frame.h"
+#include "graph2d/demonstration_table.h"
 #include "platform/widget_declarations.h"
 
 namespace kv {
@@ -20,7 +21,6 @@ extern quint8 PrimitiveExampleRunning;
 inline constexpr int kIntegralsPrintMode = 3;
 inline constexpr int kIntegralsHelp = 2400;
 inline constexpr int kIntegralsSection = 41;
-inline constexpr int kIntegralsDemo = 72;
 
 class TForm108 : public CalculusWindowFrame {
   Q_OBJECT

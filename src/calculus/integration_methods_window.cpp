@@ -310,7 +310,7 @@ void TForm223::BuildMenus() {
 void TForm223::RefreshLaterItems() {
   Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
   Item(QStringLiteral("Formelholen1"))->setEnabled(FormulaPickerAvailable());
-  const bool variable = DemonstrationAvailable(kMethodsDemo);
+  const bool variable = DemonstrationAvailable(kDemoIntegrationMethods);
   if (!variable && Rb_Var->isChecked()) Rb_Fix->setChecked(true);
   Rb_Var->setEnabled(variable);
   Item(QStringLiteral("Beispiel1Variabel1"))->setEnabled(variable);
@@ -473,14 +473,14 @@ void TForm223::Btn_GraphClick(QObject* Sender) {
     Rb_Fix->setChecked(true);
     return;
   }
-  if (!DemonstrationAvailable(kMethodsDemo)) return;
+  if (!DemonstrationAvailable(kDemoIntegrationMethods)) return;
   Chb_Kontrolle->setChecked(false);
   TopicGraphMode = 1;
   FunctionPlotMode = 1;
   ShowGraphText = 0;
   DemoMouseDriven = 0;
   DemoActive = 1;
-  DemoNumber = kMethodsDemo;
+  DemoNumber = kDemoIntegrationMethods;
   FixedGraph();
   DemoNumber = 0;
 }
@@ -659,7 +659,7 @@ void TForm223::M_Beispiel3_GraphClick(QObject* Sender) {
 }
 
 void TForm223::Beispiel1Variabel1Click() {
-  if (calculating_ || !DemonstrationAvailable(kMethodsDemo)) return;
+  if (calculating_ || !DemonstrationAvailable(kDemoIntegrationMethods)) return;
   Rb_Var->setChecked(true);
   SetExampleColours(Item(QStringLiteral("Beispiel1Variabel1")));
   ExampleRunning = 1;

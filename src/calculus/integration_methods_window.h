@@ -12,6 +12,7 @@
 #include "calculus/strip_sums.h"
 #include "core/types.h"
 #include "frames/calculus_window_frame.h"
+#include "graph2d/demonstration_table.h"
 #include "platform/widget_declarations.h"
 
 namespace kv {
@@ -20,7 +21,6 @@ inline constexpr int kMethodsPrintMode1 = 103;
 inline constexpr int kMethodsPrintMode2 = 104;
 inline constexpr int kMethodsHelp = 2850;
 inline constexpr int kMethodsSection = 49;
-inline constexpr int kMethodsDemo = 43;
 inline constexpr int kMethodsFillColour = 35;
 
 // The step and value texts of the page II tables, one pair per method (in the order of TableMethod),

@@ -274,7 +274,7 @@ void TForm32::BuildMenus() {
 void TForm32::RefreshLaterItems() {
   Item(QStringLiteral("AlleFormeln1"))->setEnabled(PlottingWindowRegistered(kSavedFormulaeWindow.ClassName()));
   Item(QStringLiteral("Formelholen1"))->setEnabled(FormulaPickerAvailable());
-  const bool variable = DemonstrationAvailable(kSumsDemo);
+  const bool variable = DemonstrationAvailable(kDemoUpperLowerSums);
   if (!variable && Rb_Var->isChecked()) Rb_Fix->setChecked(true);
   Rb_Var->setEnabled(variable);
   Item(QStringLiteral("M_Beispiel_Var"))->setEnabled(variable);
@@ -380,14 +380,14 @@ void TForm32::Btn_GraphClick(QObject* Sender) {
     Rb_Fix->setChecked(true);
     return;
   }
-  if (!DemonstrationAvailable(kSumsDemo)) return;
+  if (!DemonstrationAvailable(kDemoUpperLowerSums)) return;
   SumStepCount = SumsStripCountOf(Ed_Anzahl);
   TopicGraphMode = 1;
   FunctionPlotMode = 1;
   ShowGraphText = 0;
   DemoMouseDriven = 0;
   DemoActive = 1;
-  DemoNumber = kSumsDemo;
+  DemoNumber = kDemoUpperLowerSums;
   FixedGraph();
   DemoNumber = 0;
 }
@@ -497,7 +497,7 @@ void TForm32::M_Beispiel3_GraphClick(QObject* Sender) {
 }
 
 void TForm32::M_Beispiel_VarClick() {
-  if (!DemonstrationAvailable(kSumsDemo)) return;
+  if (!DemonstrationAvailable(kDemoUpperLowerSums)) return;
   RunExample({true, Rb_Beide, QStringLiteral("SIN(X)*X"), true, false}, Item(QStringLiteral("M_Beispiel_Var")));
 }
 

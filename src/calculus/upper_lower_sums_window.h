@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "frames/calculus_window_frame.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_state.h"
 #include "platform/widget_declarations.h"
 
@@ -16,7 +17,6 @@ namespace kv {
 inline constexpr int kSumsPrintMode = 83;
 inline constexpr int kSumsHelp = 2810;
 inline constexpr int kSumsSection = 13;
-inline constexpr int kSumsDemo = 44;
 
 // The four result lines of the last calculation (label and value), for the demonstration.
 extern QStringList SumsResultLines;

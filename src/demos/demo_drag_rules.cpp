@@ -212,32 +212,32 @@ void InstallDemoDragRules() {
       RegisterDemoPointRule(record.number,
                             {[](int g, int x, int y) { DiameterRule(g, x, y, OriginY + ScreenOffsetY); },
                              [](int g, int x, int y) { DiameterRule(g, x, y, OriginY); }});
-  RegisterDemoPointRule(9, {[](int g, int, int y) {
+  RegisterDemoPointRule(kDemoInteriorAngles, {[](int g, int, int y) {
                               if (y > OriginY + ScreenOffsetY) Pixel(g).setY(AxisRow());
                             },
                             {}});
-  RegisterDemoPointRule(12, {[](int g, int, int) { Pixel(g).setY(RowOf(8)); }, {}});
-  RegisterDemoPointRule(13, {EllipseRule, {}});
-  RegisterDemoPointRule(26, {[](int g, int, int y) {
+  RegisterDemoPointRule(kDemoAnglesAndParallels, {[](int g, int, int) { Pixel(g).setY(RowOf(8)); }, {}});
+  RegisterDemoPointRule(kDemoEllipse, {EllipseRule, {}});
+  RegisterDemoPointRule(kDemoVectorialRelation, {[](int g, int, int y) {
                                if (g <= 3) PinToAxisRow(g, y, OriginY + ScreenOffsetY);
                              },
                              {}});
-  RegisterDemoPointRule(30, {[](int g, int, int y) {
+  RegisterDemoPointRule(kDemoSlopeInterceptForm, {[](int g, int, int y) {
                                if (g == 1) PinToAxisRow(g, y, OriginY + ScreenOffsetY);
                                if (g == 2) PinToAxisColumn(g);
                              },
                              {}});
-  RegisterDemoPointRule(52, {[](int g, int x, int) {
+  RegisterDemoPointRule(kDemoInterest, {[](int g, int x, int) {
                                if (x != 45) Pixel(g).setX(0);
                              },
                              {}});
-  RegisterDemoPointRule(59, {[](int g, int, int y) { ConicMidpointRule(kMidpointConicLinePanel.windowClass, true, g, y); }, {}});
-  RegisterDemoPointRule(60, {[](int g, int, int y) { ConicMidpointRule(kMidpointConicPanel.windowClass, false, g, y); }, {}});
-  RegisterDemoPointRule(61, {[](int g, int, int) { AxisParallelConicRule(g); }, {}});
-  RegisterDemoPointRule(63, {[](int g, int, int y) { LogisticRule(g, y); }, {}});
-  RegisterDemoPointRule(68, {[](int g, int, int y) { PinToAxisRow(g, y, OriginY + ScreenOffsetY); }, {}});
-  RegisterDemoPointRule(71, {PairRule, {}});
-  RegisterDemoPointRule(72, {[](int g, int x, int y) {
+  RegisterDemoPointRule(kDemoMidpointConicLine, {[](int g, int, int y) { ConicMidpointRule(kMidpointConicLinePanel.windowClass, true, g, y); }, {}});
+  RegisterDemoPointRule(kDemoMidpointConic, {[](int g, int, int y) { ConicMidpointRule(kMidpointConicPanel.windowClass, false, g, y); }, {}});
+  RegisterDemoPointRule(kDemoAxisParallelConic, {[](int g, int, int) { AxisParallelConicRule(g); }, {}});
+  RegisterDemoPointRule(kDemoLogisticI, {[](int g, int, int y) { LogisticRule(g, y); }, {}});
+  RegisterDemoPointRule(kDemoFunctions, {[](int g, int, int y) { PinToAxisRow(g, y, OriginY + ScreenOffsetY); }, {}});
+  RegisterDemoPointRule(kDemoPiecewiseFunctions, {PairRule, {}});
+  RegisterDemoPointRule(kDemoIntegration, {[](int g, int x, int y) {
                                if (g <= 2) {
                                  PairRule(g, x, y);
                                } else {

@@ -15,9 +15,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kPiecewiseStartDemo = 71;
-constexpr int kEllipseDemo = 13;
-
 const QList<QPointF> kDefaults = {{0.5, 0}, {-3.5, 1}, {4, 4}, {-4, -3}, {5, 1}};
 
 }  // namespace
@@ -37,8 +34,8 @@ void PlaceDemonstrationPoints() {
     }
     if (row->startPointCount >= 0) DemoPointCount = quint8(row->startPointCount);
   }
-  if (DemoNumber == kPiecewiseStartDemo) DemoPointCount = quint8(2 * std::min<int>(int(FunctionTerms.size()), 5));
-  if (DemoNumber == kEllipseDemo) {
+  if (DemoNumber == kDemoPiecewiseFunctions) DemoPointCount = quint8(2 * std::min<int>(int(FunctionTerms.size()), 5));
+  if (DemoNumber == kDemoEllipse) {
     FigureRefWidth = 16;
     FigureRefHeight = 12;
     FigureWidth = FigureHeight = FigureShiftX = FigureShiftY = 0;

@@ -97,11 +97,11 @@ BlockResult SharedFigure(QObject* sender) {
   if (x0 < -r || x0 > r) return BlockResult::Continue;  // a radius that is not a number
   const double h = std::sqrt(r * r - x0 * x0);
   Canvas& canvas = DemoCanvas();
-  if (number != kTwinCirclesDemo) {
+  if (number != kDemoArchimedeanCircles) {
     canvas.MoveTo(DemoSx(x0), DemoSy(0));
     canvas.LineTo(DemoSx(x0), DemoSy(h));
   }
-  if (number != kTwinCirclesDemo && number != kLuneDemo) {
+  if (number != kDemoArchimedeanCircles && number != kDemoLuneOfHippocrates) {
     canvas.MoveTo(DemoSx(-r), DemoSy(0));
     canvas.LineTo(DemoSx(x0), DemoSy(h));
     canvas.MoveTo(DemoSx(r), DemoSy(0));

@@ -121,7 +121,7 @@ QPointF SideDirection(QPointF base, QPointF apex) {
 }
 
 void InstallInteriorAnglesDemonstration() {
-  RegisterDemonstration(kInteriorAnglesDemo, [](QObject*) {
+  RegisterDemonstration(kDemoInteriorAngles, [](QObject*) {
     DrawInteriorAngles();
     return BlockResult::Continue;
   });

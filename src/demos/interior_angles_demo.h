@@ -4,9 +4,9 @@
 
 #include <QPointF>
 
-namespace kv {
+#include "graph2d/demonstration_table.h"
 
-inline constexpr int kInteriorAnglesDemo = 9;
+namespace kv {
 
 // The unit direction of the side from the base corner `base` to the corner `apex` as the slope's arc
 // tangent gives it, turned to point away from the base (upwards); a vertical side has the slope 10000.

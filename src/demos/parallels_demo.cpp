@@ -152,7 +152,7 @@ void DrawParallels() {
 }  // namespace
 
 void InstallParallelsDemonstration() {
-  RegisterDemonstration(kParallelsDemo, [](QObject*) {
+  RegisterDemonstration(kDemoAnglesAndParallels, [](QObject*) {
     DrawParallels();
     return BlockResult::Continue;
   });

@@ -1,9 +1,9 @@
 // Demonstration 12, angles and parallels: the angles the sides AC and BC make with three parallels.
 #pragma once
 
-namespace kv {
+#include "graph2d/demonstration_table.h"
 
-inline constexpr int kParallelsDemo = 12;
+namespace kv {
 
 void InstallParallelsDemonstration();
 

@@ -292,12 +292,12 @@ void DrawSideLetters(Canvas& canvas, const QWidget* panel, double r, double x0, 
 }
 
 void InstallRightTriangleDemonstrations() {
-  RegisterDemonstration(kPythagorasDemo, [](QObject*) {
+  RegisterDemonstration(kDemoPythagorasTheorem, [](QObject*) {
     DrawPythagoras();
     return BlockResult::Continue;
   });
-  RegisterSharedFigureStep(kHeightFormulaDemo, [](QObject*) { DrawHeightFormula(); });
-  RegisterDemonstration(kEuclidDemo, [](QObject*) {
+  RegisterSharedFigureStep(kDemoHeightFormula, [](QObject*) { DrawHeightFormula(); });
+  RegisterDemonstration(kDemoEuclidTheorem, [](QObject*) {
     DrawEuclid();
     return BlockResult::Continue;
   });

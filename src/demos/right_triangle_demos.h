@@ -2,15 +2,13 @@
 // and Euclid's theorem (5).
 #pragma once
 
+#include "graph2d/demonstration_table.h"
+
 class QWidget;
 
 namespace kv {
 
 class Canvas;
-
-inline constexpr int kPythagorasDemo = 2;
-inline constexpr int kHeightFormulaDemo = 4;
-inline constexpr int kEuclidDemo = 5;
 
 // The maroon letters a, b, h, q and p at the middles of BC, AC, FC, AF and FB, when the panel's
 // "Sides" box is checked.

@@ -255,10 +255,10 @@ Lunes LuneAreas(double r, double x0) {
 }
 
 void InstallSemicircleDemonstrations() {
-  for (const int number : {kArbelosDemo, kTwinCirclesDemo, kLuneDemo}) {
+  for (const int number : {kDemoArbelosTheorem, kDemoArchimedeanCircles, kDemoLuneOfHippocrates}) {
     RegisterDemonstration(number, [number](QObject*) {
-      if (number == kArbelosDemo) DrawArbelos();
-      else if (number == kTwinCirclesDemo) DrawTwinCircles();
+      if (number == kDemoArbelosTheorem) DrawArbelos();
+      else if (number == kDemoArchimedeanCircles) DrawTwinCircles();
       else DrawLunes();
       return BlockResult::Continue;
     });

@@ -4,11 +4,9 @@
 
 #include <QPointF>
 
-namespace kv {
+#include "graph2d/demonstration_table.h"
 
-inline constexpr int kArbelosDemo = 3;
-inline constexpr int kTwinCirclesDemo = 6;
-inline constexpr int kLuneDemo = 7;
+namespace kv {
 
 // The two equal circles either side of the altitude at x0 in the semicircle of radius r: their radius
 // and centres (left, right).

@@ -101,7 +101,7 @@ SoddyRadii SoddyCircleRadii(double d12, double d13, double d23) {
 }
 
 void InstallSoddyDemonstration() {
-  RegisterDemonstration(kSoddyDemo, [](QObject*) {
+  RegisterDemonstration(kDemoSoddyCircles, [](QObject*) {
     DrawSoddyCircles();
     return BlockResult::Continue;
   });

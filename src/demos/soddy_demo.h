@@ -1,9 +1,9 @@
 // Demonstration 8, Soddy circles: three circles about P1, P2 and P3 touching each other in pairs.
 #pragma once
 
-namespace kv {
+#include "graph2d/demonstration_table.h"
 
-inline constexpr int kSoddyDemo = 8;
+namespace kv {
 
 // The radii of the three mutually touching circles about the corners with the side lengths d12, d13
 // and d23: r1 + r2 = d12, r1 + r3 = d13, r2 + r3 = d23.

@@ -113,7 +113,7 @@ void DrawThalesFigure() {
 }
 
 void InstallThalesDemonstration() {
-  RegisterSharedFigureStep(kThalesDemo, [](QObject*) { DrawThalesFigure(); });
+  RegisterSharedFigureStep(kDemoThalesTheorem, [](QObject*) { DrawThalesFigure(); });
 }
 
 }  // namespace kv

@@ -230,12 +230,12 @@ ZoomOutcome ZoomOut() {
 bool ScrollingLocked(bool modeFlagSet, int demoNumber) {
   if (modeFlagSet) return true;
   switch (demoNumber) {
-    case 37:
-    case 52:
-    case 53:
-    case 54:
-    case 63:
-    case 64:
+    case kDemoAdditionSubtraction:
+    case kDemoInterest:
+    case kDemoSquareRoots:
+    case kDemoDecimalFraction:
+    case kDemoLogisticI:
+    case kDemoLogisticII:
       return true;
     default:
       return false;

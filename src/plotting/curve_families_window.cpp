@@ -56,7 +56,6 @@ QPointer<TForm25> Form25;
 namespace {
 
 constexpr int kCurveFamilyHelp = 2320;
-constexpr int kParameterDemo = 67;
 constexpr Extended kFamilyPi = 3.14159265358979323846264338327950288L;
 const char kFamilyPMask[] = "#99999,999;1; ";
 const char kFamilyKMask[] = "#99999,99999;1; ";
@@ -288,7 +287,7 @@ void TForm25::BuildMenus() {
 // Items of windows and demonstrations that other modules bring wait until those register.
 void TForm25::RefreshLaterItems() {
   RefreshFormulaItems(items_);
-  const bool demo = DemonstrationAvailable(kParameterDemo);
+  const bool demo = DemonstrationAvailable(kDemoFunctionParameters);
   RadioButton2->setEnabled(demo);
   for (QAction* item : items_.All())
     if (item->objectName().endsWith(QLatin1String("_II"))) item->setEnabled(demo);
@@ -370,7 +369,7 @@ void TForm25::Btn_GraphClick() {
   }
 
   DemoActive = family ? 0 : 1;
-  DemoNumber = family ? 0 : kParameterDemo;
+  DemoNumber = family ? 0 : kDemoFunctionParameters;
   DemoMouseDriven = 0;
   ShowGraphText = family ? 0 : 1;
   BracketCountValid = 0;

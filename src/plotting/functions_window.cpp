@@ -42,6 +42,7 @@
 #include "core/window_picture.h"
 #include "frames/formula_list.h"
 #include "frames/window_parts.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_registries.h"
@@ -304,7 +305,7 @@ void TForm1::FormCreate() {
   PointText1 = QStringLiteral("P1");
   PointText2 = QStringLiteral("P2");
   ShowDisplayGroup(MFIShowAll, false);
-  Chb_Werte->setEnabled(DemonstrationAvailable(68));  // the coordinate values are a demonstration
+  Chb_Werte->setEnabled(DemonstrationAvailable(kDemoFunctions));  // the coordinate values are a demonstration
   LoadSavedFormulaList();
 }
 
@@ -315,7 +316,7 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::FormActivate() {
-  Chb_Werte->setEnabled(DemonstrationAvailable(68));
+  Chb_Werte->setEnabled(DemonstrationAvailable(kDemoFunctions));
   if (Lb_Formeln->count() > 0) Lb_Formeln->setCurrentRow(0);
 }
 
@@ -385,8 +386,8 @@ void TForm1::Btn_DarstellenClick() {
   FunctionPlotMode = 1;
   DemoMouseDriven = 0;
   ShowGraphText = 0;
-  if (Chb_Werte->isChecked() && DemonstrationAvailable(68)) {
-    DemoNumber = 68;
+  if (Chb_Werte->isChecked() && DemonstrationAvailable(kDemoFunctions)) {
+    DemoNumber = kDemoFunctions;
     FunctionPlotMode = 1;
     DemoMouseDriven = 1;
     ShowGraphText = 1;
@@ -423,7 +424,7 @@ void TForm1::RunExample(QObject* Sender, const Example& example) {
 
   for (QCheckBox* check : markBoxes_) check->setChecked(example.checked.contains(check->objectName()));
   for (QCheckBox* check : {Chb_P1, Chb_P2}) check->setChecked(example.checked.contains(check->objectName()));
-  Chb_Werte->setChecked(example.checked.contains(Chb_Werte->objectName()) && DemonstrationAvailable(68));
+  Chb_Werte->setChecked(example.checked.contains(Chb_Werte->objectName()) && DemonstrationAvailable(kDemoFunctions));
   SetSelectedSlot(0);
   for (QLineEdit* edit : formulaEdits_) edit->clear();
   FillNumberFields(numberEdits_, QString::fromLatin1(kNumberMask), example.fields);

@@ -66,7 +66,6 @@ namespace {
 });
 
 constexpr int kPiecewiseHelp = 2310;
-constexpr int kPiecewiseDemo = 71;
 const char kRangeMask[] = "#99999,999;1; ";
 
 QString PieceText(const char* withPoint) {
@@ -210,7 +209,7 @@ void TForm117::BuildMenus() {
 // Items of windows and demonstrations that other modules bring wait until those register.
 void TForm117::RefreshLaterItems() {
   RefreshFormulaItems(items_);
-  const bool demo = DemonstrationAvailable(kPiecewiseDemo);
+  const bool demo = DemonstrationAvailable(kDemoPiecewiseFunctions);
   Rb_Variabel->setEnabled(demo);
   Item(QStringLiteral("Beispiel1Bereichvernderbar1"))->setEnabled(demo);
   Item(QStringLiteral("Beispiel2Bereichvernderbar1"))->setEnabled(demo);
@@ -275,7 +274,7 @@ void TForm117::Btn_GraphClick() {
   if (withParameter) {
     EqualScaling = 1;
     DemoActive = 1;
-    DemoNumber = kPiecewiseDemo;
+    DemoNumber = kDemoPiecewiseFunctions;
     ShowGraphText = 1;
   } else {
     DemoActive = 0;

@@ -39,6 +39,7 @@
 #include "core/window_picture.h"
 #include "frames/formula_list.h"
 #include "frames/window_parts.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"
@@ -79,7 +80,6 @@ namespace {
 
 const char kTangentMask[] = "#99999,999;1; ";
 constexpr int kTangentSection = 10;
-constexpr int kSecantDemo = 49;
 
 void ShowFunctionMessage74(const QString& second) {
   ShowCatalogMessage(74, {QStringLiteral("Function f(x)"), second}, MsgError);
@@ -298,7 +298,7 @@ void TForm55::RefreshLaterItems() {
   const bool picker = FormulaPickerAvailable();
   Item(QStringLiteral("Formel2"))->setEnabled(picker);
   Item(QStringLiteral("P_Formel2"))->setEnabled(picker);
-  const bool secant = DemonstrationAvailable(kSecantDemo);
+  const bool secant = DemonstrationAvailable(kDemoTangentSecant);
   Item(QStringLiteral("BeispielTangenteSekante1graphisch1"))->setEnabled(secant);
   Item(QStringLiteral("Beispiel1TangenteSekante1"))->setEnabled(secant);
   Rb_Analyse->setEnabled(secant && Rb_Tangente->isEnabled());
@@ -421,7 +421,7 @@ void TForm55::Btn_GraphClick() {
   DemoNumber = 0;
   const bool secant = Rb_Analyse->isChecked();
   if (secant) {
-    DemoNumber = kSecantDemo;
+    DemoNumber = kDemoTangentSecant;
     TangentSecantMode = 1;
     for (QCheckBox* box : {Cb_Tangente, Cb_Normale, Chb_Werte, Chb_Ableit, Chb_PunktLauf, Chb_Pkt, Chb_Stelle_X})
       box->setChecked(false);
@@ -558,14 +558,14 @@ void TForm55::BeispielAbleitunganalytisch1Click() {
 }
 
 void TForm55::BeispielTangenteSekante1graphisch1Click() {
-  if (!DemonstrationAvailable(kSecantDemo)) return;
+  if (!DemonstrationAvailable(kDemoTangentSecant)) return;
   TangentExampleRunning = 1;
   RunExample(nullptr, {true, QStringLiteral("SIN(X)"), QStringLiteral("1"), {}, {}, Example::Graph, false, 1});
   TangentExampleRunning = 0;
 }
 
 void TForm55::Beispiel1TangenteSekante1Click() {
-  if (!DemonstrationAvailable(kSecantDemo)) return;
+  if (!DemonstrationAvailable(kDemoTangentSecant)) return;
   RunExample(nullptr, {true, QStringLiteral("TAN(SIN(X-COS(X)))"), QStringLiteral("1"), {}, {}, Example::Graph, false, 1});
 }
 

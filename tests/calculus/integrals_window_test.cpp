@@ -185,7 +185,7 @@ TEST_F(IntegralsWindowTest, TheVariableRangeWaitsForItsDemonstrationAndThePolarP
   OpenIntegrals();
   EXPECT_FALSE(Form108->RadioButton2->isEnabled());
   EXPECT_FALSE(Form108->Item("Beispiel4graphisch1")->isEnabled());
-  SetDemonstrationAvailable(kIntegralsDemo, true);
+  SetDemonstrationAvailable(kDemoIntegration, true);
   Form108->RefreshLaterItems();
   ASSERT_TRUE(Form108->RadioButton2->isEnabled());
   EXPECT_TRUE(Form108->Item("Beispiel5graphisch1")->isEnabled());
@@ -203,7 +203,7 @@ TEST_F(IntegralsWindowTest, TheVariableRangeWaitsForItsDemonstrationAndThePolarP
   EXPECT_EQ(Form108->PageControl1->currentWidget(), Form108->TabSheet2);
   EXPECT_TRUE(Form108->RadioButton1->isChecked());
   EXPECT_TRUE(Form108->Chb_0->isEnabled());
-  SetDemonstrationAvailable(kIntegralsDemo, false);
+  SetDemonstrationAvailable(kDemoIntegration, false);
 }
 
 TEST_F(IntegralsWindowTest, APolarRangeBeyondTheDisplayAsksFirst) {

@@ -275,10 +275,10 @@ TEST_F(MethodsWindowTest, VariableStepsWaitForTheirDemonstration) {
   OpenMethods();
   EXPECT_FALSE(Form223->Rb_Var->isEnabled());
   EXPECT_FALSE(Form223->Item("Beispiel1Variabel1")->isEnabled());
-  SetDemonstrationAvailable(kMethodsDemo, true);
+  SetDemonstrationAvailable(kDemoIntegrationMethods, true);
   Form223->RefreshLaterItems();
   EXPECT_TRUE(Form223->Rb_Var->isEnabled());
-  SetDemonstrationAvailable(kMethodsDemo, false);
+  SetDemonstrationAvailable(kDemoIntegrationMethods, false);
 }
 
 }  // namespace

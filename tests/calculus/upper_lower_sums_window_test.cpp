@@ -221,11 +221,11 @@ TEST_F(SumsWindowTest, VariableStepsWaitForTheirDemonstration) {
   OpenSums();
   EXPECT_FALSE(Form32->Rb_Var->isEnabled());
   EXPECT_FALSE(Form32->Item("M_Beispiel_Var")->isEnabled());
-  SetDemonstrationAvailable(kSumsDemo, true);
+  SetDemonstrationAvailable(kDemoUpperLowerSums, true);
   Form32->RefreshLaterItems();
   EXPECT_TRUE(Form32->Rb_Var->isEnabled());
   EXPECT_TRUE(Form32->Item("M_Beispiel_Var")->isEnabled());
-  SetDemonstrationAvailable(kSumsDemo, false);
+  SetDemonstrationAvailable(kDemoUpperLowerSums, false);
 }
 
 TEST_F(SumsWindowTest, TheExampleRunsAndShowsItsGraph) {

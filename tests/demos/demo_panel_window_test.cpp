@@ -131,7 +131,7 @@ TEST_F(DemoPanelWindowTest, HideAndShowOperationFormKeepThePanelsState) {
     EXPECT_TRUE(Form254->isVisible());
     EXPECT_TRUE(Form254->Box("Chb_Koord")->isChecked());
     EXPECT_FALSE(OperationForm(window)->isEnabled());
-    EXPECT_EQ(DemoNumber, kThalesDemo);
+    EXPECT_EQ(DemoNumber, kDemoThalesTheorem);
     window.close();
   });
 }

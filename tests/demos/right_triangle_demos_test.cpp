@@ -54,17 +54,17 @@ class RightTriangleTest : public ::testing::Test {
     delete Form255.data();
     delete Form257.data();
     delete Form258.data();
-    RegisterDemonstration(kPythagorasDemo, {});
-    RegisterSharedFigureStep(kHeightFormulaDemo, {});
-    RegisterDemonstration(kEuclidDemo, {});
+    RegisterDemonstration(kDemoPythagorasTheorem, {});
+    RegisterSharedFigureStep(kDemoHeightFormula, {});
+    RegisterDemonstration(kDemoEuclidTheorem, {});
     ResetSharedState();
   }
 
   // Opens the panel of `number` and draws with C at x0.
   RadiusPanel& Open(int number) {
     DemoNumber = quint8(number);
-    if (number == kPythagorasDemo) return *(Form255 = new TForm255());
-    if (number == kHeightFormulaDemo) return *(Form257 = new TForm257());
+    if (number == kDemoPythagorasTheorem) return *(Form255 = new TForm255());
+    if (number == kDemoHeightFormula) return *(Form257 = new TForm257());
     return *(Form258 = new TForm258());
   }
   // The figure alone: no texts, letters or labels over the filled shapes.
@@ -102,7 +102,7 @@ class RightTriangleTest : public ::testing::Test {
 };
 
 TEST_F(RightTriangleTest, PythagorasSquaresAreTheSquaresOfTheSides) {
-  RadiusPanel& panel = Open(kPythagorasDemo);
+  RadiusPanel& panel = Open(kDemoPythagorasTheorem);
   Draw(2);  // R 5
   EXPECT_EQ(panel.Label2->text(), "AB = 10.0");
   EXPECT_EQ(Lines().mid(0, 3), QStringList({"Line segm. BC = a = 5.477", "Line segm. AC = b = 8.367",
@@ -131,7 +131,7 @@ TEST_F(RightTriangleTest, PythagorasSquaresAreTheSquaresOfTheSides) {
 }
 
 TEST_F(RightTriangleTest, TopOfTheCircleAndCloseToB) {
-  Open(kPythagorasDemo);
+  Open(kDemoPythagorasTheorem);
   Draw(0);
   EXPECT_TRUE(Has("= 50.000"));
   EXPECT_TRUE(Has("= 100.000"));
@@ -143,7 +143,7 @@ TEST_F(RightTriangleTest, TopOfTheCircleAndCloseToB) {
 }
 
 TEST_F(RightTriangleTest, HeightFormulaSquareAndRectangleAgree) {
-  RadiusPanel& panel = Open(kHeightFormulaDemo);
+  RadiusPanel& panel = Open(kDemoHeightFormula);
   Draw(2);  // R 8
   EXPECT_EQ(Lines().mid(0, 6),
             QStringList({"Height CF = h = 7.746", "Hypotenuse segm. AF = q = 10.000",
@@ -163,7 +163,7 @@ TEST_F(RightTriangleTest, HeightFormulaSquareAndRectangleAgree) {
 }
 
 TEST_F(RightTriangleTest, EuclidRectangleIsTheSquareOnTheLeg) {
-  RadiusPanel& panel = Open(kEuclidDemo);
+  RadiusPanel& panel = Open(kDemoEuclidTheorem);
   Draw(2);  // R 5
   EXPECT_EQ(Lines().mid(0, 4), QStringList({"Cathetus BC = a = 5.477", "Hypotenuse AB = c = 10.000",
                                             "Hypotenuse segm. AF = q = 7.000", "Hypotenuse segm. FB = p = 3.000"}));
@@ -184,11 +184,11 @@ TEST_F(RightTriangleTest, EuclidRectangleIsTheSquareOnTheLeg) {
 }
 
 TEST_F(RightTriangleTest, SidesBoxRemovesOnlyTheMaroonLetters) {
-  for (const int number : {kPythagorasDemo, kHeightFormulaDemo, kEuclidDemo}) {
+  for (const int number : {kDemoPythagorasTheorem, kDemoHeightFormula, kDemoEuclidTheorem}) {
     SCOPED_TRACE(number);
     RadiusPanel& panel = Open(number);
     Draw(2);
-    const QStringList letters = number == kEuclidDemo ? QStringList({"a", "b", "h", "q", "p", "c"})
+    const QStringList letters = number == kDemoEuclidTheorem ? QStringList({"a", "b", "h", "q", "p", "c"})
                                                       : QStringList({"a", "b", "h", "q", "p"});
     QStringList seen;
     for (const Written& w : written_)
@@ -209,7 +209,7 @@ TEST_F(RightTriangleTest, SidesBoxRemovesOnlyTheMaroonLetters) {
 }
 
 TEST_F(RightTriangleTest, PointLabelsFollowTheBoxes) {
-  RadiusPanel& panel = Open(kHeightFormulaDemo);
+  RadiusPanel& panel = Open(kDemoHeightFormula);
   panel.Box("Chb_Seiten")->setChecked(false);
   panel.Box("Chb_Koord")->setChecked(true);
   Draw(2);
@@ -224,9 +224,9 @@ TEST_F(RightTriangleTest, PointLabelsFollowTheBoxes) {
 }
 
 TEST_F(RightTriangleTest, TheThreeNumbersAreAvailable) {
-  EXPECT_TRUE(DemonstrationAvailable(kPythagorasDemo));
-  EXPECT_TRUE(DemonstrationAvailable(kHeightFormulaDemo));
-  EXPECT_TRUE(DemonstrationAvailable(kEuclidDemo));
+  EXPECT_TRUE(DemonstrationAvailable(kDemoPythagorasTheorem));
+  EXPECT_TRUE(DemonstrationAvailable(kDemoHeightFormula));
+  EXPECT_TRUE(DemonstrationAvailable(kDemoEuclidTheorem));
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ class SemicircleTest : public ::testing::Test {
     delete Form256.data();
     delete Form259.data();
     delete Form260.data();
-    for (const int n : {kArbelosDemo, kTwinCirclesDemo, kLuneDemo}) RegisterDemonstration(n, {});
+    for (const int n : {kDemoArbelosTheorem, kDemoArchimedeanCircles, kDemoLuneOfHippocrates}) RegisterDemonstration(n, {});
     ResetSharedState();
   }
   void Draw(int number, double x0) {
@@ -116,7 +116,7 @@ class SemicircleTest : public ::testing::Test {
 
 TEST_F(SemicircleTest, ArbelosHasTheAreaOfTheCircleOnFC) {
   Form256 = new TForm256();
-  Draw(kArbelosDemo, 2);
+  Draw(kDemoArbelosTheorem, 2);
   EXPECT_EQ(Form256->Label2->text(), "r = 8.0");
   for (const char* line : {"Surface area (blue) A = 47.124 SU", "MP1 (-3.000 / 0.000)", "Radius r = 5.000",
                            "MP2 (5.000 / 0.000)", "Radius r = 3.000", "MP3 (2.000 / 3.873)", "Radius r = 3.873"})
@@ -126,11 +126,11 @@ TEST_F(SemicircleTest, ArbelosHasTheAreaOfTheCircleOnFC) {
   // The arbelos in blue, with the hatched circle on FC in it: blue and the red hatch lines together
   // cover 47.124 square units at 400 pixels each (and the three markers).
   PlainFigure(*Form256);
-  Draw(kArbelosDemo, 2);
+  Draw(kDemoArbelosTheorem, 2);
   EXPECT_NEAR(Colour(clBlue) + Colour(clRed), 47.124 * 400, 47.124 * 400 * 0.05);
   EXPECT_GT(Colour(clRed), 200);  // the hatch and the markers
   ShowGraphText = 1;
-  Draw(kArbelosDemo, -8);
+  Draw(kDemoArbelosTheorem, -8);
   EXPECT_DOUBLE_EQ(DemoPointX[1], -7.999);
   const double h = std::sqrt(64 - 7.999 * 7.999);
   EXPECT_TRUE(written_.contains("Surface area (blue) A = " + TableNumberText(M_PI * h * h / 4) + " SU"));
@@ -139,7 +139,7 @@ TEST_F(SemicircleTest, ArbelosHasTheAreaOfTheCircleOnFC) {
 
 TEST_F(SemicircleTest, TwinCirclesAndTheirCentres) {
   Form259 = new TForm259();
-  Draw(kTwinCirclesDemo, 2);
+  Draw(kDemoArchimedeanCircles, 2);
   EXPECT_EQ(Form259->Label2->text(), "AB = 16.0");
   EXPECT_TRUE(written_.contains("Radius C1 and C2  r = 1.875"));
   EXPECT_TRUE(written_.contains("Centre point MP3 (0.125 / 6.124)"));
@@ -147,30 +147,30 @@ TEST_F(SemicircleTest, TwinCirclesAndTheirCentres) {
   EXPECT_TRUE(written_.contains("MP4"));
   EXPECT_GT(Colour(clYellow), 4 * 30);
   Form259->Box("Chb_MP")->setChecked(false);
-  Draw(kTwinCirclesDemo, 2);
+  Draw(kDemoArchimedeanCircles, 2);
   EXPECT_EQ(Colour(clYellow), 0);
   EXPECT_FALSE(written_.contains("MP4"));
   PlainFigure(*Form259);
-  Draw(kTwinCirclesDemo, 2);
+  Draw(kDemoArchimedeanCircles, 2);
   const double twinArea = 2 * M_PI * 1.875 * 1.875 * 400;
   EXPECT_NEAR(Colour(clLime), twinArea, twinArea * 0.05);
 }
 
 TEST_F(SemicircleTest, LunesAddUpToTheTriangle) {
   Form260 = new TForm260();
-  Draw(kLuneDemo, 2);
+  Draw(kDemoLuneOfHippocrates, 2);
   EXPECT_EQ(written_.mid(0, 3),
             QStringList({"Area triangle = 61.968 SU", "Area lune AC = 35.464 SU", "Area lune BC = 26.503 SU"}));
   EXPECT_TRUE(written_.contains("Angle gamma = 90.000°"));
   PlainFigure(*Form260);
-  Draw(kLuneDemo, 2);
+  Draw(kDemoLuneOfHippocrates, 2);
   // Yellow: the two lunes; blue: the triangle.
   EXPECT_NEAR(Colour(clYellow), 61.968 * 400, 61.968 * 400 * 0.06);
   EXPECT_NEAR(Colour(clBlue), 61.968 * 400, 61.968 * 400 * 0.06);
 }
 
 TEST_F(SemicircleTest, TheThreeNumbersAreAvailable) {
-  for (const int n : {kArbelosDemo, kTwinCirclesDemo, kLuneDemo}) EXPECT_TRUE(DemonstrationAvailable(n));
+  for (const int n : {kDemoArbelosTheorem, kDemoArchimedeanCircles, kDemoLuneOfHippocrates}) EXPECT_TRUE(DemonstrationAvailable(n));
 }
 
 }  // namespace

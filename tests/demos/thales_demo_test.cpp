@@ -49,7 +49,7 @@ class DemoPainterTest : public ::testing::Test {
     ObjectLayer = QImage(600, 420, QImage::Format_RGB32);
     ObjectLayer.fill(Qt::white);
     ShowGraphText = 1;
-    DemoNumber = kThalesDemo;
+    DemoNumber = kDemoThalesTheorem;
     InstallThalesDemonstration();
     InstallForm254();
     InstallForm255();
@@ -59,7 +59,7 @@ class DemoPainterTest : public ::testing::Test {
     DemoTextObserver() = {};
     delete Form254.data();
     delete Form255.data();
-    RegisterSharedFigureStep(kThalesDemo, {});
+    RegisterSharedFigureStep(kDemoThalesTheorem, {});
     ResetSharedState();
   }
 

@@ -57,7 +57,7 @@ class TriangleAngleTest : public ::testing::Test {
     delete Form261.data();
     delete Form262.data();
     delete Form263.data();
-    for (const int n : {kSoddyDemo, kInteriorAnglesDemo, kParallelsDemo}) RegisterDemonstration(n, {});
+    for (const int n : {kDemoSoddyCircles, kDemoInteriorAngles, kDemoAnglesAndParallels}) RegisterDemonstration(n, {});
     ResetSharedState();
   }
   void Draw(int number) {
@@ -81,7 +81,7 @@ TEST_F(TriangleAngleTest, SoddyCirclesTouchInPairs) {
   Place(1, 0.5, 0);
   Place(2, -3.5, 1);
   Place(3, 4, 4);
-  Draw(kSoddyDemo);
+  Draw(kDemoSoddyCircles);
   for (const char* line : {"Radius Circle 1 r1 = 0.680", "Radius Circle 2 r2  = 3.443", "Radius Circle 3 r3  = 4.635",
                            "Line segm. P1-P2 = 4.123", "Line segm P1-P3 = 5.315", "Line segm P2-P3 = 8.078",
                            "Angle P3-P1-P2 = 117.150°", "Angle P1-P2-P3 = 35.838°", "Angle P1-P3-P2 = 27.013°",
@@ -96,7 +96,7 @@ TEST_F(TriangleAngleTest, SoddyCirclesTouchInPairs) {
   const int filledBlue = Colour(clBlue);
   EXPECT_NEAR(filledBlue, M_PI * 4.635 * 4.635 * 400, M_PI * 4.635 * 4.635 * 400 * 0.08);
   Form261->Chb_Fuellen->setChecked(false);
-  Draw(kSoddyDemo);
+  Draw(kDemoSoddyCircles);
   EXPECT_LT(Colour(clBlue), filledBlue / 20);  // outlines in the black pen: only the text keys could be blue
   EXPECT_EQ(Colour(clYellow), 0);
 }
@@ -106,16 +106,16 @@ TEST_F(TriangleAngleTest, SoddyDegenerateTriangles) {
   Place(1, 0, 0);
   Place(2, 2, 0);
   Place(3, 5, 0);
-  Draw(kSoddyDemo);
+  Draw(kDemoSoddyCircles);
   EXPECT_TRUE(Has("Radius Circle 2 r2  = 0.000"));
   EXPECT_TRUE(Has("Area triangle = 0.000 SU"));
   // P1 = P2 after an earlier triangle: no angle is left over from it.
   Place(1, 0.5, 0);
   Place(2, -3.5, 1);
   Place(3, 4, 4);
-  Draw(kSoddyDemo);
+  Draw(kDemoSoddyCircles);
   Place(2, 0.5, 0);
-  Draw(kSoddyDemo);
+  Draw(kDemoSoddyCircles);
   for (const char* line : {"Angle P3-P1-P2 = 0.000°", "Angle P1-P2-P3 = 0.000°", "Angle P1-P3-P2 = 0.000°",
                            "Area triangle = 0.000 SU", "Radius Circle 1 r1 = 0.000"})
     EXPECT_TRUE(Has(line)) << line;
@@ -124,7 +124,7 @@ TEST_F(TriangleAngleTest, SoddyDegenerateTriangles) {
 TEST_F(TriangleAngleTest, InteriorAnglesAddUpToAStraightAngle) {
   Form262 = new TForm262();  // R 6
   Place(1, 0, 8);
-  Draw(kInteriorAnglesDemo);
+  Draw(kDemoInteriorAngles);
   for (const char* line : {"Angle alpha = 53.130°", "Angle beta = 53.130°", "Angle gamma = 73.740°",
                            "Line segm. BC = a = 10.000", "Line segm. AC = b = 10.000", "Area ABC = 48.000 SU",
                            "  53.130° +   73.740° +   53.130°", " = 180°"})
@@ -140,12 +140,12 @@ TEST_F(TriangleAngleTest, InteriorAnglesKeepCAboveTheBase) {
   ViewXL = -10;
   ViewXR = 10;  // a view 20 wide
   Place(1, 1, -3);
-  Draw(kInteriorAnglesDemo);
+  Draw(kDemoInteriorAngles);
   EXPECT_DOUBLE_EQ(DemoPointY[1], 0.5);
   EXPECT_TRUE(Has("Point C (1.000 / 0.500)"));
   // C straight above A: the extension of AC goes straight up from C.
   Place(1, -6, 5);
-  Draw(kInteriorAnglesDemo);
+  Draw(kDemoInteriorAngles);
   const QRect above(DemoSx(-6), DemoSy(8.8), 1, DemoSy(5.2) - DemoSy(8.8));
   EXPECT_GE(ColourCount(ObjectLayer, above, clBlack), above.height() - 2);
   const QPointF up = SideDirection({-6, 0}, {-6, 5});
@@ -157,7 +157,7 @@ TEST_F(TriangleAngleTest, ParallelsShowTheChosenAngles) {
   Form263 = new TForm263();
   Place(1, 0, 3);
   Form263->RadioButton1->setChecked(true);
-  Draw(kParallelsDemo);
+  Draw(kDemoAnglesAndParallels);
   EXPECT_DOUBLE_EQ(DemoPointY[1], 8);  // held at R
   for (const char* line : {"Angle       53.130°", "Angle       126.870°", "Area ABC = 48.000 SU",
                            "Point C (0.000 / 8.000)"})
@@ -167,7 +167,7 @@ TEST_F(TriangleAngleTest, ParallelsShowTheChosenAngles) {
   EXPECT_GT(Colour(clBlue), 500);
   EXPECT_EQ(Colour(clFuchsia), 0);
   Form263->RadioButton2->setChecked(true);
-  Draw(kParallelsDemo);
+  Draw(kDemoAnglesAndParallels);
   EXPECT_GT(Colour(clYellow), 500);
   EXPECT_GT(Colour(clFuchsia), 500);
   EXPECT_EQ(Colour(clBlue), 0);
@@ -177,7 +177,7 @@ TEST_F(TriangleAngleTest, ParallelsWithCAboveA) {
   Form263 = new TForm263();
   Form263->RadioButton3->setChecked(true);
   Place(1, -6, 8);
-  Draw(kParallelsDemo);
+  Draw(kDemoAnglesAndParallels);
   EXPECT_TRUE(Has("Angle       90.000°"));
   EXPECT_GT(Colour(clRed), 500);
   EXPECT_GT(Colour(clFuchsia), 500);
@@ -197,13 +197,13 @@ TEST_F(TriangleAngleTest, TheParallelsStopAtTheValueColumn) {
     int demo;
     double originY, cY;
   } cases[] = {
-      {kInteriorAnglesDemo, 300, 7.5},  // row 155, between " = 180°" and "Point A"
-      {kParallelsDemo, 320, 8},         // row 165, between "Point C" and the first "Angle"
+      {kDemoInteriorAngles, 300, 7.5},  // row 155, between " = 180°" and "Point A"
+      {kDemoAnglesAndParallels, 320, 8},         // row 165, between "Point C" and the first "Angle"
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.demo);
     delete Form262.data();
-    if (c.demo == kInteriorAnglesDemo)
+    if (c.demo == kDemoInteriorAngles)
       Form262 = new TForm262();
     else
       Form263 = new TForm263();

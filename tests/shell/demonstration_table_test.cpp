@@ -153,5 +153,112 @@ TEST_F(DemonstrationTableTest, EveryCommandDrawsWithTheStyleSectionOfItsRecord) 
     EXPECT_EQ(DemonstrationStyleEntry(*FindDemonstration(c.number)), c.entry) << c.number;
 }
 
+// The record of the demonstration whose caption, else panel caption, is `text`; null for none.
+const DemonstrationRecord* RecordCaptioned(const QString& text) {
+  for (const DemonstrationRecord& record : DemonstrationTable())
+    if ((record.caption.isEmpty() ? record.panelCaption : record.caption) == text) return &record;
+  return nullptr;
+}
+
+TEST_F(DemonstrationTableTest, EachNamedNumberIsThatOfTheRecordItNames) {
+  struct Named {
+    int number;
+    const char* caption;
+  };
+  const Named named[] = {
+      {kDemoThalesTheorem, "Thales`s theorem"},
+      {kDemoPythagorasTheorem, "Theorem of Pythagoras"},
+      {kDemoArbelosTheorem, "Arbelos` theorem"},
+      {kDemoHeightFormula, "Height formula"},
+      {kDemoEuclidTheorem, "Euclid`s theorem"},
+      {kDemoArchimedeanCircles, "Archimedean circles"},
+      {kDemoLuneOfHippocrates, "Lune of Hippocrates"},
+      {kDemoSoddyCircles, "Soddy circles"},
+      {kDemoInteriorAngles, "Interior angles of a triangle"},
+      {kDemoIntersectingLines, "Theorem of intersecting lines"},
+      {kDemoPolygons, "Polygons"},
+      {kDemoAnglesAndParallels, "Angles and parallels"},
+      {kDemoEllipse, "Ellipse"},
+      {kDemoTrapezoid, "Trapezoid"},
+      {kDemoParallelogram, "Parallelogram"},
+      {kDemoDeltoid, "Deltoid"},
+      {kDemoRectangle, "Rectangle"},
+      {kDemoCircleSegment, "Circle segment"},
+      {kDemoCircleSector, "Circle sector"},
+      {kDemoPerpendicularForm, "Straight line - Perpendicular form"},
+      {kDemoVarignonParallelogram, "Varignon parallelogram"},
+      {kDemoCycloid, "Cycloids"},
+      {kDemoHypocycloid, "Hypocycloid"},
+      {kDemoEpicycloid, "Epicycloid"},
+      {kDemoCircleInVectorForm, "Circle in vector form"},
+      {kDemoVectorialRelation, "Vectorial relation"},
+      {kDemoParabolaLine, "Parabola - Straight line"},
+      {kDemoSineCosineParameters, "Parameters Sine - Cosine"},
+      {kDemoLogarithmicFunction, "Logrithmic function"},
+      {kDemoSlopeInterceptForm, "Straight line - Slope intersection form"},
+      {kDemoPointSlopeForm, "Straight line - Point slope form"},
+      {kDemoTwoPointForm, "Straight line - Two point form"},
+      {kDemoRectangleShearing, "Shearing of a rectangle"},
+      {kDemoAnglesInCircle, "Angles in a circle"},
+      {kDemoConicSections, "Conic sections"},
+      {kDemoIrrationalNumbers, "Irrational numbers"},
+      {kDemoAdditionSubtraction, "Addition - Subtraction"},
+      {kDemoBinomialDistribution, "Binomial distribution"},
+      {kDemoPoissonDistribution, "Poisson distribution"},
+      {kDemoHypergeometricDistribution, "Hypergeometric distribution"},
+      {kDemoMeasuredValues, "Statistical analysis of measured values"},
+      {kDemoNormalDistribution, "Normal distribution"},
+      {kDemoIntegrationMethods, "Integration methods"},
+      {kDemoUpperLowerSums, "Upper and lower sums"},
+      {kDemoTriangleGraphically, "Triangle graphically"},
+      {kDemoQuadrilateralGraphically, "Quadrilateral graphically"},
+      {kDemoCircleLinePoint, "Circle -  Straight line - Point"},
+      {kDemoTangentSecant, "Tangent - Secant"},
+      {kDemoLineIntersection, "Intersection of two straight lines"},
+      {kDemoLinePoint, "Straight line - Point"},
+      {kDemoInterest, "Interest calculation graphically"},
+      {kDemoSquareRoots, "Square roots"},
+      {kDemoDecimalFraction, "Decimal fraction"},
+      {kDemoPrimitiveRoot, "Complex numbers - Primitive root"},
+      {kDemoComplexDisplayFormats, "Display formats of complex numbers"},
+      {kDemoBellCurve, "Bell-shaped curve "},
+      {kDemoPolynomialsII, "Polynomials II"},
+      {kDemoMidpointConicLine, "Conic sections with midpoint formula - Straight line"},
+      {kDemoMidpointConic, "Conic sections with midpoint formula"},
+      {kDemoAxisParallelConic, "Conic sections in axis-parallel position"},
+      {kDemoCircleCoordinates, "Circle coordinates"},
+      {kDemoLogisticI, "Logistic equation I"},
+      {kDemoLogisticII, "Logistic equation II"},
+      {kDemoStarCurves, "Star curves"},
+      {kDemoCircleTangents, "Circles - Tangents"},
+      {kDemoFunctionParameters, "Function parameters"},
+      {kDemoMotions, "Motions in the plane"},
+      {kDemoAffineMaps, "Affine maps"},
+      {kDemoPiecewiseFunctions, "Piecewise defined functions"},
+      {kDemoIntegration, "Integration"},
+      {kDemoVectorAddition, "Vector addition in plane"},
+      {kDemoThreePointParabola, "Parabola through three points"},
+      {kDemoResultant, "Resultant"},
+  };
+  QSet<int> numbers;
+  for (const Named& n : named) {
+    SCOPED_TRACE(n.caption);
+    const DemonstrationRecord* record = RecordCaptioned(QString::fromUtf8(n.caption));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->number, n.number);
+    numbers << n.number;
+  }
+  // The two without a caption of either kind.
+  const DemonstrationRecord* construction = FindDemonstration(kDemoConstruction);
+  ASSERT_NE(construction, nullptr);
+  EXPECT_TRUE(construction->caption.isEmpty() && construction->panelClass.isEmpty());
+  EXPECT_EQ(construction->styleSection, QStringLiteral("BF48"));
+  const DemonstrationRecord* functions = FindDemonstration(kDemoFunctions);
+  ASSERT_NE(functions, nullptr);
+  EXPECT_TRUE(functions->caption.isEmpty() && functions->panelClass.isEmpty() && functions->composesLegend);
+  numbers << kDemoConstruction << kDemoFunctions;
+  EXPECT_EQ(numbers.size(), DemonstrationTable().size());
+}
+
 }  // namespace
 }  // namespace kv

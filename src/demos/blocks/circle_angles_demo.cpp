@@ -169,7 +169,7 @@ void DrawCircleAnglesDemonstration() {
 }
 
 void InstallCircleAnglesDemonstration() {
-  RegisterDemonstration(kCircleAnglesDemo, [](QObject*) {
+  RegisterDemonstration(kDemoAnglesInCircle, [](QObject*) {
     DrawCircleAnglesDemonstration();
     return BlockResult::Continue;
   });

@@ -2,9 +2,10 @@
 // inscribed angles over the chord AD, the central angle, the chord-tangent angle at A and the base angle.
 #pragma once
 
+#include "graph2d/demonstration_table.h"
+
 namespace kv {
 
-inline constexpr int kCircleAnglesDemo = 34;
 inline constexpr int kCircleAnglesHelpContext = 30022;
 
 // The angles of the figure in degrees; a computation that fails keeps the value it had.

@@ -35,11 +35,11 @@ struct DistributionRow {
 };
 
 const DistributionRow kRows[] = {
-    {DistributionKind::Binomial, kBinomialDemo, kBinomialDistributionPanel.windowClass, "Chb_Balken", "Chb_Linie", "Chb_Text", 27, 34,
+    {DistributionKind::Binomial, kDemoBinomialDistribution, kBinomialDistributionPanel.windowClass, "Chb_Balken", "Chb_Linie", "Chb_Text", 27, 34,
      "Binomial distribution", &BinomialBarStart},
-    {DistributionKind::Poisson, kPoissonDemo, kPoissonDistributionPanel.windowClass, "Chb_Balken_Poisson", "Chb_Linie_Poisson",
+    {DistributionKind::Poisson, kDemoPoissonDistribution, kPoissonDistributionPanel.windowClass, "Chb_Balken_Poisson", "Chb_Linie_Poisson",
      "Chb_Text_Poisson", 28, 35, "Poisson distribution", &PoissonBarStart},
-    {DistributionKind::Hypergeometric, kHypergeometricDemo, kHypergeometricDistributionPanel.windowClass, "Chb_Balken_Hyper", "Chb_Linie_Hyper",
+    {DistributionKind::Hypergeometric, kDemoHypergeometricDistribution, kHypergeometricDistributionPanel.windowClass, "Chb_Balken_Hyper", "Chb_Linie_Hyper",
      "Chb_Text_Hyper", 29, 36, "Hypergeometric distribution", &HypergeometricBarStart},
 };
 

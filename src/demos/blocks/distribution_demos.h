@@ -5,13 +5,12 @@
 #include <QString>
 #include <vector>
 
+#include "graph2d/demonstration_table.h"
+
 namespace kv {
 
 enum class DistributionKind { Binomial, Poisson, Hypergeometric };
 
-inline constexpr int kBinomialDemo = 38;
-inline constexpr int kPoissonDemo = 39;
-inline constexpr int kHypergeometricDemo = 40;
 inline constexpr int kHypergeometricPopulation = 200;  // N
 inline constexpr int kPoissonLastValue = 100;
 

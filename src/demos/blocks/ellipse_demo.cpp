@@ -145,7 +145,7 @@ void DrawEllipseDemonstration() {
 }
 
 void InstallEllipseDemonstration() {
-  RegisterDemonstration(kEllipseDemonstration, [](QObject*) {
+  RegisterDemonstration(kDemoEllipse, [](QObject*) {
     DrawEllipseDemonstration();
     return BlockResult::Continue;
   });

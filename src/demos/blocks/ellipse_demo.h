@@ -4,9 +4,10 @@
 
 #include <QString>
 
+#include "graph2d/demonstration_table.h"
+
 namespace kv {
 
-inline constexpr int kEllipseDemonstration = 13;
 inline constexpr int kEllipseHelpContext = 30008;
 
 struct EllipseValues {

@@ -158,7 +158,7 @@ void DrawHistogramDemonstration() {
 }
 
 void InstallHistogramDemonstration() {
-  RegisterDemonstration(kHistogramDemo, [](QObject*) {
+  RegisterDemonstration(kDemoMeasuredValues, [](QObject*) {
     DrawHistogramDemonstration();
     return BlockResult::Continue;
   });

@@ -4,9 +4,10 @@
 
 #include <QList>
 
+#include "graph2d/demonstration_table.h"
+
 namespace kv {
 
-inline constexpr int kHistogramDemo = 41;
 inline constexpr int kMostHistogramClasses = 10000;
 
 struct HistogramClassList {

@@ -319,7 +319,7 @@ bool AxesParallel(double a, double b) {
 
 void RegisterMotionDemonstration() {
   InstallForm320();
-  RegisterDemonstration(kMotionDemo, [](QObject*) { return DrawMotion(); });
+  RegisterDemonstration(kDemoMotions, [](QObject*) { return DrawMotion(); });
 }
 
 }  // namespace kv

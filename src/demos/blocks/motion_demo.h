@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "demos/panels/plane_motions_panel.h"
+#include "graph2d/demonstration_table.h"
 
 namespace kv {
-
-inline constexpr int kMotionDemo = 69;
 
 // The bar positions: an angle in degrees or a factor or translation times 100.
 struct MotionParameters {

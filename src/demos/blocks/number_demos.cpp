@@ -451,12 +451,12 @@ void RegisterNumberDemonstrations() {
       return BlockResult::Continue;
     };
   };
-  RegisterDemonstration(kSpiralDemo, block(&DrawSpiral));
-  RegisterDemonstration(kNumberLineDemo, block(&DrawNumberLine));
-  RegisterDemonstration(kInterestDemo, block(&DrawInterest));
-  RegisterDemonstration(kSquareRootZoomDemo, block([] { DrawDigitZoom(false); }));
-  RegisterDemonstration(kFractionZoomDemo, block([] { DrawDigitZoom(true); }));
-  RegisterDemonstration(kUnitRootsDemo, block(&DrawUnitRoots));
+  RegisterDemonstration(kDemoIrrationalNumbers, block(&DrawSpiral));
+  RegisterDemonstration(kDemoAdditionSubtraction, block(&DrawNumberLine));
+  RegisterDemonstration(kDemoInterest, block(&DrawInterest));
+  RegisterDemonstration(kDemoSquareRoots, block([] { DrawDigitZoom(false); }));
+  RegisterDemonstration(kDemoDecimalFraction, block([] { DrawDigitZoom(true); }));
+  RegisterDemonstration(kDemoPrimitiveRoot, block(&DrawUnitRoots));
 }
 
 }  // namespace kv

@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "core/types.h"
+#include "graph2d/demonstration_table.h"
 
 namespace kv {
-
-inline constexpr int kSpiralDemo = 36;
-inline constexpr int kNumberLineDemo = 37;
-inline constexpr int kInterestDemo = 52;
-inline constexpr int kSquareRootZoomDemo = 53;
-inline constexpr int kFractionZoomDemo = 54;
-inline constexpr int kUnitRootsDemo = 55;
 
 // The outer corners P1 .. Pn of the spiral's triangles: Pk lies at the distance √(k + 2) from the
 // origin, its triangle's angle at the origin added to those before, starting at 45°.

@@ -99,7 +99,7 @@ void DrawPolygonDemonstration() {
 }
 
 void InstallPolygonDemonstration() {
-  RegisterDemonstration(kPolygonDemo, [](QObject*) {
+  RegisterDemonstration(kDemoPolygons, [](QObject*) {
     DrawPolygonDemonstration();
     return BlockResult::Continue;
   });

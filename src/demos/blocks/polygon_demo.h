@@ -2,9 +2,10 @@
 // by how much the circle's area falls short of the polygon's.
 #pragma once
 
+#include "graph2d/demonstration_table.h"
+
 namespace kv {
 
-inline constexpr int kPolygonDemo = 11;
 inline constexpr int kPolygonHelpContext = 30009;
 
 struct PolygonValues {

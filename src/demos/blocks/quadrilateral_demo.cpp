@@ -163,7 +163,7 @@ void DrawQuadrilateralDemonstration() {
 }
 
 void InstallQuadrilateralDemonstration() {
-  RegisterDemonstration(kQuadrilateralDemonstration, [](QObject*) {
+  RegisterDemonstration(kDemoQuadrilateralGraphically, [](QObject*) {
     DrawQuadrilateralDemonstration();
     return BlockResult::Continue;
   });

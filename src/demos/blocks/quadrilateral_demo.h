@@ -3,10 +3,9 @@
 #pragma once
 
 #include "demos/blocks/triangle_demo.h"
+#include "graph2d/demonstration_table.h"
 
 namespace kv {
-
-inline constexpr int kQuadrilateralDemonstration = 46;
 
 // Sides d = |AB|, a = |BC|, b = |CD|, c = |DA|, diagonals e = |AC|, f = |BD|, the interior angles in
 // degrees and the area. A reflex corner of a concave quadrilateral is 360° less the law-of-cosines

@@ -296,7 +296,7 @@ void DrawTriangleDemonstration() {
 }
 
 void InstallTriangleDemonstration() {
-  RegisterDemonstration(kTriangleDemonstration, [](QObject*) {
+  RegisterDemonstration(kDemoTriangleGraphically, [](QObject*) {
     DrawTriangleDemonstration();
     return BlockResult::EndsPainter;
   });

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "graph2d/demonstration_table.h"
+
 namespace kv {
 
 class Canvas;
-
-inline constexpr int kTriangleDemonstration = 45;
 
 struct FigurePoint {
   double x = 0, y = 0;

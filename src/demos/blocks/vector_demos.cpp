@@ -260,9 +260,9 @@ void RegisterVectorDemonstrations() {
       return BlockResult::Continue;
     };
   };
-  RegisterDemonstration(kVectorRelationDemo, block(&DrawRelation));
-  RegisterDemonstration(kVectorChainDemo, block(&DrawChain));
-  RegisterDemonstration(kResultantDemo, block(&DrawResultant));
+  RegisterDemonstration(kDemoVectorialRelation, block(&DrawRelation));
+  RegisterDemonstration(kDemoVectorAddition, block(&DrawChain));
+  RegisterDemonstration(kDemoResultant, block(&DrawResultant));
 }
 
 }  // namespace kv

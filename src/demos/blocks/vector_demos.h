@@ -8,11 +8,9 @@
 #include <span>
 #include <vector>
 
-namespace kv {
+#include "graph2d/demonstration_table.h"
 
-inline constexpr int kVectorRelationDemo = 26;
-inline constexpr int kVectorChainDemo = 73;
-inline constexpr int kResultantDemo = 75;
+namespace kv {
 
 // One value text of a block: its top at y in the value column.
 struct VectorTextLine {

@@ -296,7 +296,7 @@ QList<CircleDemoLegendRow> CircleLegendRows(const CircleDemoSetup& s, const Demo
 }
 
 void RegisterCircleDemonstration() {
-  RegisterDemonstration(kCircleLinePointDemo, [](QObject*) { return DrawCircleLinePoint(); });
+  RegisterDemonstration(kDemoCircleLinePoint, [](QObject*) { return DrawCircleLinePoint(); });
 }
 
 }  // namespace kv

@@ -7,10 +7,9 @@
 #include <QString>
 
 #include "geometry/circle_line_point.h"
+#include "graph2d/demonstration_table.h"
 
 namespace kv {
-
-inline constexpr int kCircleLinePointDemo = 47;
 
 // What the panel asks for.
 enum class CircleDemoMode { CirclePoint, CircleCircle, LineTwoPoints, LineSlope, ShowAll };

@@ -606,9 +606,9 @@ QString ParabolaVertexForm(double p, double x0, double y0, const QString& parame
 }
 
 void RegisterConicDemonstrations() {
-  RegisterDemonstration(kConicLineDemo, [](QObject*) { return DrawConicAndLine(); });
-  RegisterDemonstration(kConicTangentDemo, [](QObject*) { return DrawConicTangent(); });
-  RegisterDemonstration(kAxisParallelConicDemo, [](QObject*) { return DrawAxisParallelConic(); });
+  RegisterDemonstration(kDemoMidpointConicLine, [](QObject*) { return DrawConicAndLine(); });
+  RegisterDemonstration(kDemoMidpointConic, [](QObject*) { return DrawConicTangent(); });
+  RegisterDemonstration(kDemoAxisParallelConic, [](QObject*) { return DrawAxisParallelConic(); });
 }
 
 }  // namespace kv

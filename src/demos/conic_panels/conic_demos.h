@@ -9,11 +9,9 @@
 #include <QString>
 #include <vector>
 
-namespace kv {
+#include "graph2d/demonstration_table.h"
 
-inline constexpr int kConicLineDemo = 59;
-inline constexpr int kConicTangentDemo = 60;
-inline constexpr int kAxisParallelConicDemo = 61;
+namespace kv {
 
 enum class DemoConic { Ellipse, Hyperbola, ParabolaHorizontal, ParabolaVertical };
 

@@ -331,8 +331,8 @@ std::vector<StripNode> SimpsonNodes(const QString& formula, Extended a, Extended
 }
 
 void RegisterCalculusDemonstrations() {
-  RegisterDemonstration(kMethodsDemo, [](QObject*) { return DrawIntegrationMethods(); });
-  RegisterDemonstration(kSumsDemo, [](QObject*) { return DrawUpperLowerSums(); });
+  RegisterDemonstration(kDemoIntegrationMethods, [](QObject*) { return DrawIntegrationMethods(); });
+  RegisterDemonstration(kDemoUpperLowerSums, [](QObject*) { return DrawUpperLowerSums(); });
 }
 
 }  // namespace kv

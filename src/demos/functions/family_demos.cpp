@@ -22,6 +22,7 @@
 #include "demos/functions/function_parameters_panel.h"
 #include "demos/functions/piecewise_functions_panel.h"
 #include "graph2d/content_painter.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/parametric_painter.h"
@@ -34,8 +35,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kFamilyDemo = 67;
-constexpr int kCoordinateValuesDemo = 68;
 constexpr int kFamilySection = 4;
 constexpr int kMarkerSection = 0;
 constexpr double kPi = std::numbers::pi;
@@ -171,7 +170,6 @@ BlockResult DrawCoordinateValues() {
 
 // ---- 71: piecewise functions ------------------------------------------------------------------------------
 
-constexpr int kPiecewiseDemo = 71;
 constexpr int kPieceSection = 3;
 constexpr int kPieceLimit = 5;
 
@@ -259,13 +257,13 @@ Extended FamilyParameter(int position, double step, double start) {
 }
 
 void RegisterFamilyDemonstrations() {
-  RegisterDemonstration(kFamilyDemo, [](QObject*) { return DrawCurveFamily(); });
-  RegisterDemonstration(kCoordinateValuesDemo, [](QObject*) { return DrawCoordinateValues(); });
-  RegisterDemonstration(kPiecewiseDemo, [](QObject*) { return DrawPiecewise(); });
+  RegisterDemonstration(kDemoFunctionParameters, [](QObject*) { return DrawCurveFamily(); });
+  RegisterDemonstration(kDemoFunctions, [](QObject*) { return DrawCoordinateValues(); });
+  RegisterDemonstration(kDemoPiecewiseFunctions, [](QObject*) { return DrawPiecewise(); });
   // While the family demonstration runs it draws the curve itself: the handed-over term (still holding
   // the letter P) draws nothing in the content walk.
   AddCurveSource({QStringLiteral("demonstration 67"),
-                  [](const PaintCall& call) { return DemoNumber == kFamilyDemo && call.term == 0; },
+                  [](const PaintCall& call) { return DemoNumber == kDemoFunctionParameters && call.term == 0; },
                   [](PaintCall&, TermState& state) {
                     state.y = 0;
                     state.undefined = true;

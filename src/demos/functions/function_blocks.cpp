@@ -511,13 +511,13 @@ BlockResult DrawLogisticSequence() {
 }  // namespace
 
 void RegisterFunctionBlocks() {
-  RegisterDemonstration(kParabolaLineDemo, [](QObject*) { return DrawParabolaLine(); });
-  RegisterDemonstration(kSineParametersDemo, [](QObject*) { return DrawSineParameters(); });
-  RegisterDemonstration(kLogarithmDemo, [](QObject*) { return DrawLogarithm(); });
-  RegisterDemonstration(kBellCurveDemo, [](QObject*) { return DrawBellCurve(); });
-  RegisterDemonstration(kPolynomialPointsDemo, [](QObject*) { return DrawPolynomialThroughPoints(); });
-  RegisterDemonstration(kCobwebDemo, [](QObject*) { return DrawCobweb(); });
-  RegisterDemonstration(kLogisticSequenceDemo, [](QObject*) { return DrawLogisticSequence(); });
+  RegisterDemonstration(kDemoParabolaLine, [](QObject*) { return DrawParabolaLine(); });
+  RegisterDemonstration(kDemoSineCosineParameters, [](QObject*) { return DrawSineParameters(); });
+  RegisterDemonstration(kDemoLogarithmicFunction, [](QObject*) { return DrawLogarithm(); });
+  RegisterDemonstration(kDemoBellCurve, [](QObject*) { return DrawBellCurve(); });
+  RegisterDemonstration(kDemoPolynomialsII, [](QObject*) { return DrawPolynomialThroughPoints(); });
+  RegisterDemonstration(kDemoLogisticI, [](QObject*) { return DrawCobweb(); });
+  RegisterDemonstration(kDemoLogisticII, [](QObject*) { return DrawLogisticSequence(); });
 }
 
 }  // namespace kv

@@ -13,16 +13,9 @@
 #include <vector>
 
 #include "core/types.h"
+#include "graph2d/demonstration_table.h"
 
 namespace kv {
-
-inline constexpr int kParabolaLineDemo = 27;
-inline constexpr int kSineParametersDemo = 28;
-inline constexpr int kLogarithmDemo = 29;
-inline constexpr int kBellCurveDemo = 57;
-inline constexpr int kPolynomialPointsDemo = 58;
-inline constexpr int kCobwebDemo = 63;
-inline constexpr int kLogisticSequenceDemo = 64;
 
 // y = A·x² + B·x + C.
 struct QuadraticCoeffs {

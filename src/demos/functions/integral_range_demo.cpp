@@ -196,7 +196,7 @@ std::vector<RangeColumn> RangeColumns(const QString& f1, const QString& f2, doub
 }
 
 void RegisterIntegralRangeDemonstration() {
-  RegisterDemonstration(kIntegralsDemo, [](QObject*) { return DrawIntegralRange(); });
+  RegisterDemonstration(kDemoIntegration, [](QObject*) { return DrawIntegralRange(); });
 }
 
 }  // namespace kv

@@ -199,8 +199,8 @@ void DrawHypocycloid() {
 void RegisterRollingCurves() {
   GraphSteps().DrawCycloid = DrawCycloid;
   GraphSteps().DrawHypocycloid = DrawHypocycloid;
-  RegisterDemonstrationFigure(kCycloidDemo);
-  RegisterDemonstrationFigure(kHypocycloidDemo);
+  RegisterDemonstrationFigure(kDemoCycloid);
+  RegisterDemonstrationFigure(kDemoHypocycloid);
 }
 
 }  // namespace kv

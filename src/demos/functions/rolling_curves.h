@@ -4,10 +4,9 @@
 
 #include <QPointF>
 
-namespace kv {
+#include "graph2d/demonstration_table.h"
 
-inline constexpr int kCycloidDemo = 22;
-inline constexpr int kHypocycloidDemo = 23;
+namespace kv {
 
 enum class RollingCurve { Cycloid, Hypocycloid };
 

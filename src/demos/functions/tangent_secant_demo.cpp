@@ -13,6 +13,7 @@
 #include "demos/demo_drawing.h"
 #include "demos/demonstration_painter.h"
 #include "demos/functions/tangent_secant_panel.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
@@ -24,7 +25,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kTangentSecantDemo = 49;
 constexpr long double kDegreesPerRadian = 180.0L / 3.14159265358979323846264338327950288L;
 
 std::optional<Extended> GuardedValue(const QString& f, Extended x) {
@@ -166,7 +166,7 @@ QString LineEquation(long double m, long double n) {
 }
 
 void RegisterTangentSecantDemonstration() {
-  RegisterDemonstration(kTangentSecantDemo, [](QObject*) { return DrawTangentSecant(); });
+  RegisterDemonstration(kDemoTangentSecant, [](QObject*) { return DrawTangentSecant(); });
   // The panel's bars and boxes reach the graph window's change redraw through this command.
   RegisterGraphCommand(QStringLiteral("Scr_ZyklBewegungChangeChange"),
                        [](QObject* sender) { Scr_ZyklBewegungChangeChange(sender); });

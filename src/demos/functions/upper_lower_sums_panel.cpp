@@ -13,6 +13,7 @@
 #include "core/number_text.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_state.h"
 
 namespace kv {
@@ -20,8 +21,6 @@ namespace kv {
 QPointer<TForm293> Form293;
 
 namespace {
-
-constexpr int kSumsDemonstration = 44;
 
 // The strip count into the sums window's field and its calculation.
 void RecomputeSums(int count) {
@@ -45,7 +44,7 @@ TForm293::TForm293()
   Grid()->addWidget(bsSkinSpeedButton2, 2, 1);
   // Opened by the sums window's Graph: start at that window's strip count (within the bar's range) and
   // let the window calculate for it, so the first picture, its step count and the window's results agree.
-  if (DemoNumber == kSumsDemonstration && TopicFormExists(kUpperLowerSumsWindow.ClassName())) {
+  if (DemoNumber == kDemoUpperLowerSums && TopicFormExists(kUpperLowerSumsWindow.ClassName())) {
     {
       const QSignalBlocker quiet(Scr_Summen);
       Scr_Summen->setValue(std::clamp<int>(SumsStripCount, Scr_Summen->minimum(), Scr_Summen->maximum()));

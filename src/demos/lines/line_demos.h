@@ -6,14 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-namespace kv {
+#include "graph2d/demonstration_table.h"
 
-inline constexpr int kPerpendicularFormDemo = 20;
-inline constexpr int kSlopeInterceptDemo = 30;
-inline constexpr int kPointSlopeDemo = 31;
-inline constexpr int kTwoPointFormDemo = 32;
-inline constexpr int kLineIntersectionDemo = 50;
-inline constexpr int kLinePointDemo = 51;
+namespace kv {
 
 // A near-vertical slope that stands for a vertical line in the arithmetic and drawing.
 inline constexpr double kVerticalSlope = 10000;

@@ -91,7 +91,7 @@ QString FormTermSign(double v) { return v < -1e-4 ? QString() : QStringLiteral("
 
 BlockResult DrawTwoPointLine(int number) {
   Canvas& canvas = DemoCanvas();
-  const QWidget* panel = number == kSlopeInterceptDemo ? static_cast<QWidget*>(Form273.data())
+  const QWidget* panel = number == kDemoSlopeInterceptForm ? static_cast<QWidget*>(Form273.data())
                                                        : static_cast<QWidget*>(Form275.data());
   const double ax = FormPx(1), ay = FormPy(1), bx = FormPx(2), by = FormPy(2);
   if (std::fabs(ax - bx) < 0.001 && std::fabs(ay - by) < 0.001) {
@@ -115,7 +115,7 @@ BlockResult DrawTwoPointLine(int number) {
     FormVerticalLine(canvas, ax);
   }
   const bool vertical = std::fabs(ax - bx) <= 0.001;
-  if (number == kSlopeInterceptDemo) {
+  if (number == kDemoSlopeInterceptForm) {
     Pfeil(true, false, canvas, 0, ax, -2, -2, 5, 15, clBlue, clBlack, 1, true, true, 0);
     canvas.Pen.Color = clBlack;
     canvas.Pen.Style = GdiPenStyle::Solid;
@@ -144,7 +144,7 @@ BlockResult DrawTwoPointLine(int number) {
         lines.At(80, QStringLiteral("Slope : infinitely "));
       else
         FormSlopeFraction(canvas, m);
-      if (number == kSlopeInterceptDemo) {
+      if (number == kDemoSlopeInterceptForm) {
         lines.At(110, vertical ? QStringLiteral("Equation: X = 0") : "Equation: " + equation);
         lines.At(140, "X-axis intercept a = " + TableNumberText(ax));
         lines.At(170, "Y-axis intercept b = " + TableNumberText(by));
@@ -186,11 +186,11 @@ BlockResult DrawTwoPointLine(int number) {
       break;
     case PointLabelMode::Coordinates:
       LabelAt(canvas, sax, say, -3, 10, PointCoordinateLabel("A", ax, ay));
-      if (number == kSlopeInterceptDemo && by < 0)
+      if (number == kDemoSlopeInterceptForm && by < 0)
         LabelAt(canvas, sbx, sby, 15, 6, PointCoordinateLabel("B", bx, by));
       else
         LabelAt(canvas, sbx, sby, 15, -15, PointCoordinateLabel("B", bx, by));
-      if (number == kSlopeInterceptDemo) {
+      if (number == kDemoSlopeInterceptForm) {
         LabelAt(canvas, DemoSx(ax / 2) - 20, DemoSy(-2) + 8, 0, 0, "a=" + TableNumberText(ax));
         LabelAt(canvas, DemoSx(2) + 10, DemoSy(by / 2) - 5, 0, 0, "b=" + TableNumberText(by));
       }
@@ -246,10 +246,10 @@ BlockResult DrawPointSlopeForm() {
 }  // namespace
 
 void RegisterLineFormBlocks() {
-  RegisterDemonstration(kPerpendicularFormDemo, [](QObject*) { return DrawPerpendicularForm(); });
-  RegisterDemonstration(kSlopeInterceptDemo, [](QObject*) { return DrawTwoPointLine(kSlopeInterceptDemo); });
-  RegisterDemonstration(kPointSlopeDemo, [](QObject*) { return DrawPointSlopeForm(); });
-  RegisterDemonstration(kTwoPointFormDemo, [](QObject*) { return DrawTwoPointLine(kTwoPointFormDemo); });
+  RegisterDemonstration(kDemoPerpendicularForm, [](QObject*) { return DrawPerpendicularForm(); });
+  RegisterDemonstration(kDemoSlopeInterceptForm, [](QObject*) { return DrawTwoPointLine(kDemoSlopeInterceptForm); });
+  RegisterDemonstration(kDemoPointSlopeForm, [](QObject*) { return DrawPointSlopeForm(); });
+  RegisterDemonstration(kDemoTwoPointForm, [](QObject*) { return DrawTwoPointLine(kDemoTwoPointForm); });
 }
 
 }  // namespace kv

@@ -331,8 +331,8 @@ BlockResult DrawLineAndPoint() {
 }  // namespace
 
 void RegisterLineIntersectionBlocks() {
-  RegisterDemonstration(kLineIntersectionDemo, [](QObject*) { return DrawLineIntersection(); });
-  RegisterDemonstration(kLinePointDemo, [](QObject*) { return DrawLineAndPoint(); });
+  RegisterDemonstration(kDemoLineIntersection, [](QObject*) { return DrawLineIntersection(); });
+  RegisterDemonstration(kDemoLinePoint, [](QObject*) { return DrawLineAndPoint(); });
 }
 
 }  // namespace kv

@@ -84,7 +84,7 @@ QString StatResult(const std::optional<double>& v) {
 }
 
 bool VariableWidthAvailable() {
-  return DemonstrationAvailable(kHistogramDemo) && PanelWindowRegistered(kStatisticalAnalysisOfMeasuredValuesPanel.ClassName());
+  return DemonstrationAvailable(kDemoMeasuredValues) && PanelWindowRegistered(kStatisticalAnalysisOfMeasuredValuesPanel.ClassName());
 }
 
 }  // namespace
@@ -423,7 +423,7 @@ void TForm11::Btn_GraphClick(bool variableWidth) {
         RadianMode = 1;
         SlotNumbers = {QStringLiteral("0")};
         if (demonstration) {
-          DemoNumber = kHistogramDemo;
+          DemoNumber = kDemoMeasuredValues;
           ShowGraphText = 0;
           DemoMouseDriven = 0;
           DemoActive = 1;

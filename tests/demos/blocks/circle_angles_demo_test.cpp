@@ -14,14 +14,14 @@ class CircleAnglesDemoTest : public testing_support::BlockTest {
  protected:
   void SetUp() override {
     BlockTest::SetUp();
-    DemoNumber = kCircleAnglesDemo;
+    DemoNumber = kDemoAnglesInCircle;
     InstallCircleAnglesDemonstration();
     InstallForm287();
     Form287 = new TForm287();
   }
   void TearDown() override {
     delete Form287.data();
-    RegisterDemonstration(kCircleAnglesDemo, {});
+    RegisterDemonstration(kDemoAnglesInCircle, {});
     BlockTest::TearDown();
   }
   // Moves the bars one after the other, with a repaint after each, as the panel does.

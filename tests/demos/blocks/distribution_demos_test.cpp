@@ -63,7 +63,7 @@ class DistributionDemoTest : public testing_support::BlockTest {
   }
   void TearDown() override {
     for (const char* cls : {"TForm289", "TForm290", "TForm291"}) UnregisterPanelWindow(cls);
-    for (const int n : {kBinomialDemo, kPoissonDemo, kHypergeometricDemo}) RegisterDemonstration(n, {});
+    for (const int n : {kDemoBinomialDistribution, kDemoPoissonDistribution, kDemoHypergeometricDistribution}) RegisterDemonstration(n, {});
     panel_.reset();
     BlockTest::TearDown();
   }
@@ -73,7 +73,7 @@ class DistributionDemoTest : public testing_support::BlockTest {
                                              {"Scr_Wahr_Binom", 1, 99, p}, {"Scr_Par_Binom", 3, 12, n}});
     DistributionStub* stub = panel_.get();
     RegisterPanelWindow("TForm289", PanelWindow{[] {}, [stub]() -> QWidget* { return stub; }});
-    DemoNumber = kBinomialDemo;
+    DemoNumber = kDemoBinomialDistribution;
     return *panel_;
   }
   // The labels written above the bars (not the ticks' numbers below the axis).
@@ -188,7 +188,7 @@ TEST_F(DistributionDemoTest, PoissonLabelsStopAtZeroAndHyperGeometricOfOne) {
   DistributionStub poisson({"Chb_Balken_Poisson", "Chb_Linie_Poisson", "Chb_Text_Poisson"},
                     {{"Scr_Poisson_My", 1, 99, 20}});
   RegisterPanelWindow("TForm290", PanelWindow{[] {}, [&poisson]() -> QWidget* { return &poisson; }});
-  DemoNumber = kPoissonDemo;
+  DemoNumber = kDemoPoissonDistribution;
   Draw();
   EXPECT_EQ(BarLabels(), QStringList({"0.8187", "0.1637", "0.0164", "0.0011", "0.0001"}));
   int ticks = 0;
@@ -199,7 +199,7 @@ TEST_F(DistributionDemoTest, PoissonLabelsStopAtZeroAndHyperGeometricOfOne) {
 
   DistributionStub hyper({"Chb_Balken_Hyper", "Chb_Linie_Hyper", "Chb_Text_Hyper"}, {{"Scr_Hyper", 1, 200, 1}});
   RegisterPanelWindow("TForm291", PanelWindow{[] {}, [&hyper]() -> QWidget* { return &hyper; }});
-  DemoNumber = kHypergeometricDemo;
+  DemoNumber = kDemoHypergeometricDistribution;
   Draw();
   EXPECT_EQ(BarLabels(), QStringList({"1.0000"}));
   EXPECT_EQ(Texts(), QStringList({"Hypergeometric distribution - Distribution", "Parameter n = 1",

@@ -13,7 +13,7 @@ class EllipseDemoTest : public testing_support::BlockTest {
  protected:
   void SetUp() override {
     BlockTest::SetUp();
-    DemoNumber = kEllipseDemonstration;
+    DemoNumber = kDemoEllipse;
     DemoPointCount = 4;
     Vertices(8, 6);
     InstallEllipseDemonstration();
@@ -22,7 +22,7 @@ class EllipseDemoTest : public testing_support::BlockTest {
   }
   void TearDown() override {
     delete Form280.data();
-    RegisterDemonstration(kEllipseDemonstration, {});
+    RegisterDemonstration(kDemoEllipse, {});
     BlockTest::TearDown();
   }
   static void Vertices(double a, double b) {

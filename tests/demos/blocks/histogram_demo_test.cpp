@@ -41,7 +41,7 @@ class HistogramDemoTest : public testing_support::BlockTest {
   void SetUp() override {
     BlockTest::SetUp();
     InstallHistogramDemonstration();
-    DemoNumber = kHistogramDemo;
+    DemoNumber = kDemoMeasuredValues;
     ScaleX = 0.025;  // 40 pixels a unit
     ScaleY = 0.05;
     OriginX = 100;
@@ -76,7 +76,7 @@ class HistogramDemoTest : public testing_support::BlockTest {
   void TearDown() override {
     RegisterGraphTopicForm("TForm11", FormLookup{});
     UnregisterPanelWindow("TForm292");
-    RegisterDemonstration(kHistogramDemo, {});
+    RegisterDemonstration(kDemoMeasuredValues, {});
     BlockTest::TearDown();
   }
   QWidget statistics_, panel_;

@@ -155,7 +155,7 @@ class MotionDemoTest : public testing_support::BlockTest {
   void SetUp() override {
     BlockTest::SetUp();
     RegisterMotionDemonstration();
-    DemoNumber = kMotionDemo;
+    DemoNumber = kDemoMotions;
     Form320 = new TForm320();
     SectionStyles[22].Colours[2] = kAux;
     FillColours[19] = kGivenFill;
@@ -165,7 +165,7 @@ class MotionDemoTest : public testing_support::BlockTest {
   void TearDown() override {
     RegisterObjectPass({});
     delete Form320.data();
-    RegisterDemonstration(kMotionDemo, {});
+    RegisterDemonstration(kDemoMotions, {});
     BlockTest::TearDown();
   }
   // The kind's button clicked, as the user does.

@@ -16,7 +16,7 @@ class PolygonDemoTest : public testing_support::BlockTest {
  protected:
   void SetUp() override {
     BlockTest::SetUp();
-    DemoNumber = kPolygonDemo;
+    DemoNumber = kDemoPolygons;
     DemoPointCount = 1;
     DemoPointX[1] = DemoPointY[1] = 0;
     InstallPolygonDemonstration();
@@ -25,7 +25,7 @@ class PolygonDemoTest : public testing_support::BlockTest {
   }
   void TearDown() override {
     delete Form279.data();
-    RegisterDemonstration(kPolygonDemo, {});
+    RegisterDemonstration(kDemoPolygons, {});
     BlockTest::TearDown();
   }
 };

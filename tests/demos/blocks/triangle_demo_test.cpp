@@ -43,12 +43,12 @@ class FigureDemoTest : public testing_support::BlockTest {
   void TearDown() override {
     delete Form245.data();
     delete Form246.data();
-    RegisterDemonstration(kTriangleDemonstration, {});
-    RegisterDemonstration(kQuadrilateralDemonstration, {});
+    RegisterDemonstration(kDemoTriangleGraphically, {});
+    RegisterDemonstration(kDemoQuadrilateralGraphically, {});
     BlockTest::TearDown();
   }
   void Triangle(FigurePoint a, FigurePoint b, FigurePoint c) {
-    DemoNumber = kTriangleDemonstration;
+    DemoNumber = kDemoTriangleGraphically;
     DemoPointCount = 3;
     const FigurePoint p[] = {a, b, c};
     for (size_t k = 0; k < 3; ++k) {
@@ -57,7 +57,7 @@ class FigureDemoTest : public testing_support::BlockTest {
     }
   }
   void Quadrilateral(FigurePoint a, FigurePoint b, FigurePoint c, FigurePoint d) {
-    DemoNumber = kQuadrilateralDemonstration;
+    DemoNumber = kDemoQuadrilateralGraphically;
     DemoPointCount = 4;
     const FigurePoint p[] = {a, b, c, d};
     for (size_t k = 0; k < 4; ++k) {

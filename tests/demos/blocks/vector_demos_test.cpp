@@ -17,7 +17,7 @@ class VectorDemosTest : public testing_support::BlockTest {
   }
   void TearDown() override {
     for (QWidget* panel : std::initializer_list<QWidget*>{Form270, Form330, Form351}) delete panel;
-    for (int number : {kVectorRelationDemo, kVectorChainDemo, kResultantDemo}) RegisterDemonstration(number, {});
+    for (int number : {kDemoVectorialRelation, kDemoVectorAddition, kDemoResultant}) RegisterDemonstration(number, {});
     BlockTest::TearDown();
   }
   static void SetPoints(std::initializer_list<QPointF> points) {
@@ -73,7 +73,7 @@ TEST(RelationTextsTest, PositionVectorsVectorsAndRatio) {
 }
 
 TEST_F(VectorDemosTest, RelationWritesItsLinesAndLiftsTheArrowOutsideTheSegment) {
-  DemoNumber = kVectorRelationDemo;
+  DemoNumber = kDemoVectorialRelation;
   Form270 = new TForm270();
   SetPoints({{-2, 0}, {1, 0}, {4, 0}, {1, 5}});
   Draw();
@@ -136,7 +136,7 @@ TEST(ChainLinesTest, DirectionAnglesAroundTheCircle) {
 }
 
 TEST_F(VectorDemosTest, ChainOfOneTwoAndThreePoints) {
-  DemoNumber = kVectorChainDemo;
+  DemoNumber = kDemoVectorAddition;
   Form330 = new TForm330();
   Form330->Chb_Punkte->setChecked(true);
 
@@ -187,10 +187,10 @@ TEST_F(VectorDemosTest, TheResultantsShaftIsRedLikeItsHead) {
     std::vector<QPointF> points;
     QPointF from, to;
   };
-  const Case cases[] = {{kVectorChainDemo, {{0, 0}, {3, 4}, {3, 0}}, {0, 0}, {3, 0}},
-                        {kVectorChainDemo, {{-4, -2}, {1, 5}, {6, 3}, {7, -4}}, {-4, -2}, {7, -4}},
-                        {kResultantDemo, {{3, 1}, {1, 2}}, {0, 0}, {4, 3}},
-                        {kResultantDemo, {{3, 9}, {-9, -7}}, {0, 0}, {-6, 2}}};
+  const Case cases[] = {{kDemoVectorAddition, {{0, 0}, {3, 4}, {3, 0}}, {0, 0}, {3, 0}},
+                        {kDemoVectorAddition, {{-4, -2}, {1, 5}, {6, 3}, {7, -4}}, {-4, -2}, {7, -4}},
+                        {kDemoResultant, {{3, 1}, {1, 2}}, {0, 0}, {4, 3}},
+                        {kDemoResultant, {{3, 9}, {-9, -7}}, {0, 0}, {-6, 2}}};
   Form330 = new TForm330();
   Form351 = new TForm351();
   for (const Case& c : cases) {
@@ -209,7 +209,7 @@ TEST_F(VectorDemosTest, TheResultantsShaftIsRedLikeItsHead) {
       EXPECT_FALSE(Ink(at, clBlack, 0)) << t;
     }
     // The other vectors keep their black shafts.
-    const QPointF side = c.demo == kResultantDemo ? 0.5 * c.points[0] : 0.5 * (c.points[0] + c.points[1]);
+    const QPointF side = c.demo == kDemoResultant ? 0.5 * c.points[0] : 0.5 * (c.points[0] + c.points[1]);
     EXPECT_TRUE(Ink(QPoint(DemoSx(side.x()), DemoSy(side.y())), clBlack));
   }
 }
@@ -227,7 +227,7 @@ TEST(ResultantTextsTest, PointsAndLengths) {
 }
 
 TEST_F(VectorDemosTest, ResultantKeepsItsLegendWithoutValueTexts) {
-  DemoNumber = kResultantDemo;
+  DemoNumber = kDemoResultant;
   Form351 = new TForm351();
   SetPoints({{3, 1}, {1, 2}});
   Draw();

@@ -21,13 +21,13 @@ class CircleLineDemoTest : public testing_support::BlockTest {
     BlockTest::SetUp();
     RegisterCircleDemonstration();
     CreateFormOnce(Form97);
-    DemoNumber = kCircleLinePointDemo;
+    DemoNumber = kDemoCircleLinePoint;
     Form296 = new TForm296();
   }
   void TearDown() override {
     delete Form296.data();
     delete Form97.data();
-    RegisterDemonstration(kCircleLinePointDemo, {});
+    RegisterDemonstration(kDemoCircleLinePoint, {});
     BlockTest::TearDown();
   }
   static void Points(std::initializer_list<QPointF> points) {

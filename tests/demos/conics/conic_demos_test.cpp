@@ -44,7 +44,7 @@ class ConicDemosTest : public testing_support::BlockTest {
   void TearDown() override {
     for (QWidget* w : std::initializer_list<QWidget*>{Form308, Form309, Form310, Form104, Form185}) delete w;
     SetConicDemoPointSource({});
-    for (int n : {kConicLineDemo, kConicTangentDemo, kAxisParallelConicDemo}) RegisterDemonstration(n, {});
+    for (int n : {kDemoMidpointConicLine, kDemoMidpointConic, kDemoAxisParallelConic}) RegisterDemonstration(n, {});
     BlockTest::TearDown();
   }
   // The demonstration with its window (in the mode its menu command gives it) and panel, at the
@@ -52,8 +52,8 @@ class ConicDemosTest : public testing_support::BlockTest {
   template <class Panel>
   Panel* Open(int demo, QPointer<Panel>& panel) {
     DemoNumber = quint8(demo);
-    ConicSectionIndex = quint8(demo - kConicLineDemo);
-    if (demo == kAxisParallelConicDemo)
+    ConicSectionIndex = quint8(demo - kDemoMidpointConicLine);
+    if (demo == kDemoAxisParallelConic)
       CreateFormOnce(Form185);
     else
       CreateFormOnce(Form104);
@@ -90,7 +90,7 @@ class ConicDemosTest : public testing_support::BlockTest {
 };
 
 TEST_F(ConicDemosTest, EllipseAndTwoPointLineGiveTheCutPointsAndFoci) {
-  TForm308* panel = Open(kConicLineDemo, Form308);
+  TForm308* panel = Open(kDemoMidpointConicLine, Form308);
   panel->Chb_Brennpunkte->setChecked(true);
   EXPECT_EQ(DemoPointCount, 4);
   Points({{0, 5}, {-4, 0}, {-4, -3}, {4, 4}});
@@ -132,7 +132,7 @@ TEST_F(ConicDemosTest, EllipseAndTwoPointLineGiveTheCutPointsAndFoci) {
 }
 
 TEST_F(ConicDemosTest, HyperbolaFociAsymptotesAndTheCircleWithoutFoci) {
-  TForm308* panel = Open(kConicLineDemo, Form308);
+  TForm308* panel = Open(kDemoMidpointConicLine, Form308);
   panel->Rb_Hyperbel->click();
   EXPECT_TRUE(panel->Chb_Asymptoten->isVisibleTo(panel));
   panel->Chb_Brennpunkte->setChecked(true);
@@ -154,7 +154,7 @@ TEST_F(ConicDemosTest, HyperbolaFociAsymptotesAndTheCircleWithoutFoci) {
 }
 
 TEST_F(ConicDemosTest, VerticalParabolaMissedByTheLine) {
-  TForm308* panel = Open(kConicLineDemo, Form308);
+  TForm308* panel = Open(kDemoMidpointConicLine, Form308);
   panel->Rb_Parabel_Vert->click();
   panel->Chb_Brennpunkte->setChecked(true);
   EXPECT_EQ(DemoPointCount, 3);
@@ -176,7 +176,7 @@ TEST_F(ConicDemosTest, VerticalParabolaMissedByTheLine) {
 }
 
 TEST_F(ConicDemosTest, SlopeFormAndADegenerateHalfAxis) {
-  TForm308* panel = Open(kConicLineDemo, Form308);
+  TForm308* panel = Open(kDemoMidpointConicLine, Form308);
   panel->Rb_PR->click();
   EXPECT_EQ(DemoPointCount, 3);
   Points({{0, 5}, {-4, 0}, {-4, -3}});
@@ -194,7 +194,7 @@ TEST_F(ConicDemosTest, SlopeFormAndADegenerateHalfAxis) {
 }
 
 TEST_F(ConicDemosTest, TangentAndNormalAtTheAnalysedPositionOfAnEllipse) {
-  Open(kConicTangentDemo, Form309);
+  Open(kDemoMidpointConic, Form309);
   EXPECT_EQ(DemoPointCount, 3);
   Points({{0, 5}, {-4, 0}, {-2, -3}});
   Draw();
@@ -239,7 +239,7 @@ TEST_F(ConicDemosTest, TangentAndNormalAtTheAnalysedPositionOfAnEllipse) {
 }
 
 TEST_F(ConicDemosTest, SpecialAnalysedPositions) {
-  TForm309* panel = Open(kConicTangentDemo, Form309);
+  TForm309* panel = Open(kDemoMidpointConic, Form309);
   // At the centre: the horizontal tangents at ±b and the vertical normal instead of the paths.
   Points({{0, 5}, {-4, 0}, {0, -3}});
   Draw();
@@ -274,7 +274,7 @@ TEST_F(ConicDemosTest, SpecialAnalysedPositions) {
 }
 
 TEST_F(ConicDemosTest, AxisParallelEllipseAndHyperbola) {
-  TForm310* panel = Open(kAxisParallelConicDemo, Form310);
+  TForm310* panel = Open(kDemoAxisParallelConic, Form310);
   EXPECT_EQ(DemoPointCount, 4);
   Draw();
   EXPECT_EQ(At(30), "X = 4*COS(K)   Y = 5*SIN(K)");
@@ -309,7 +309,7 @@ TEST_F(ConicDemosTest, AxisParallelEllipseAndHyperbola) {
 }
 
 TEST_F(ConicDemosTest, AxisParallelParabolaOpeningToTheLeft) {
-  TForm310* panel = Open(kAxisParallelConicDemo, Form310);
+  TForm310* panel = Open(kDemoAxisParallelConic, Form310);
   panel->Rb_Parabel->click();
   panel->Chb_Brennpunkte->setChecked(true);
   EXPECT_EQ(DemoPointCount, 3);

@@ -43,7 +43,7 @@ class CalculusDemosTest : public testing_support::BlockTest {
   }
   void TearDown() override {
     for (QWidget* w : std::initializer_list<QWidget*>{Form293, Form294, Form32, Form223}) delete w;
-    for (int n : {kMethodsDemo, kSumsDemo}) RegisterDemonstration(n, {});
+    for (int n : {kDemoIntegrationMethods, kDemoUpperLowerSums}) RegisterDemonstration(n, {});
     BlockTest::TearDown();
   }
   static void Range(MaskEdit* from, MaskEdit* to, const QString& a, const QString& b) {
@@ -53,7 +53,7 @@ class CalculusDemosTest : public testing_support::BlockTest {
   }
   // "Upper and lower sums" with f on [a, b] and its panel at n strips.
   void Sums(const QString& f, const QString& a, const QString& b, int n, QRadioButton* TForm293::*mode) {
-    DemoNumber = kSumsDemo;
+    DemoNumber = kDemoUpperLowerSums;
     if (!Form32) Form32 = new TForm32();
     Form32->Ed_Oben->setText(f);
     Range(Form32->Ed_Darst_Von, Form32->Ed_Darst_Bis, a, b);
@@ -66,7 +66,7 @@ class CalculusDemosTest : public testing_support::BlockTest {
   }
   // "Integration methods" with f on [0, 2] and its panel at n steps.
   void Methods(const QString& f, int n, QRadioButton* TForm294::*method) {
-    DemoNumber = kMethodsDemo;
+    DemoNumber = kDemoIntegrationMethods;
     if (!Form223) Form223 = new TForm223();
     Form223->Ed_Oben->setText(f);
     Range(Form223->Ed_Darst_Von, Form223->Ed_Darst_Bis, "0", "2");
@@ -237,7 +237,7 @@ TEST_F(CalculusDemosTest, WithoutItsPanelTheDemonstrationTakesTheWindowsCountAnd
   Form32->Rb_Unten->setChecked(true);
   SlotNumbers = {"0", "2"};
   SumsStripCount = 1;
-  DemoNumber = kSumsDemo;
+  DemoNumber = kDemoUpperLowerSums;
   Form32->Ed_Oben->setText("-X^2");
   Range(Form32->Ed_Darst_Von, Form32->Ed_Darst_Bis, "-1", "1");
   CurrentFunctionTerm = "-X^2";
@@ -250,8 +250,8 @@ TEST_F(CalculusDemosTest, WithoutItsPanelTheDemonstrationTakesTheWindowsCountAnd
 }
 
 TEST_F(CalculusDemosTest, TheWaitingVariableModesAreEnabled) {
-  EXPECT_TRUE(DemonstrationAvailable(kMethodsDemo));
-  EXPECT_TRUE(DemonstrationAvailable(kSumsDemo));
+  EXPECT_TRUE(DemonstrationAvailable(kDemoIntegrationMethods));
+  EXPECT_TRUE(DemonstrationAvailable(kDemoUpperLowerSums));
   Form32 = new TForm32();
   Form223 = new TForm223();
   EXPECT_TRUE(Form32->Rb_Var->isEnabled());

@@ -81,14 +81,14 @@ class FunctionBlocksTest : public testing_support::BlockTest {
   void DrawRolling() {
     written_.clear();
     ObjectLayer.fill(Qt::white);
-    if (DemoNumber == kCycloidDemo) GraphSteps().DrawCycloid();
-    if (DemoNumber == kHypocycloidDemo) GraphSteps().DrawHypocycloid();
+    if (DemoNumber == kDemoCycloid) GraphSteps().DrawCycloid();
+    if (DemoNumber == kDemoHypocycloid) GraphSteps().DrawHypocycloid();
   }
 };
 
 TEST_F(FunctionBlocksTest, TwoParabolasShowEquationsAreasZerosAndIntersections) {
   CreateFormOnce(Form80);
-  TForm295* panel = Open(Form295, kParabolaLineDemo);
+  TForm295* panel = Open(Form295, kDemoParabolaLine);
   Points({{0, -1.6}, {0, 0.8}, {-4, 4}, {-3, -3}});
   Draw();
   EXPECT_EQ(DemoPointCount, 2);
@@ -119,7 +119,7 @@ TEST_F(FunctionBlocksTest, TwoParabolasShowEquationsAreasZerosAndIntersections) 
 
 TEST_F(FunctionBlocksTest, FlatParabolaAndVerticalTwoPointLine) {
   CreateFormOnce(Form80);
-  TForm295* panel = Open(Form295, kParabolaLineDemo);
+  TForm295* panel = Open(Form295, kDemoParabolaLine);
   Points({{1, 2}, {0, 0.8}, {-4, 4}, {-3, -3}});
   panel->Scr_Parab_Streck->setValue(0);
   Draw();
@@ -137,7 +137,7 @@ TEST_F(FunctionBlocksTest, FlatParabolaAndVerticalTwoPointLine) {
 }
 
 TEST_F(FunctionBlocksTest, SineParametersAtStartAndWithBothCurves) {
-  TForm271* panel = Open(Form271, kSineParametersDemo);
+  TForm271* panel = Open(Form271, kDemoSineCosineParameters);
   Draw();
   EXPECT_EQ(Texts(), QStringList({"Y = a*sin(b*x+c)+d", "Y = 2.00*SIN(2.00*X+0.00)+0.00", "Value range [ -2.00;2.00]",
                                   "Period (gradient) = 180.00 °", "Period (radian) = 3.14 = 1.00*PI"}));
@@ -163,7 +163,7 @@ TEST_F(FunctionBlocksTest, SineParametersAtStartAndWithBothCurves) {
 }
 
 TEST_F(FunctionBlocksTest, LogarithmAtStartAndWithBaseOne) {
-  TForm272* panel = Open(Form272, kLogarithmDemo);
+  TForm272* panel = Open(Form272, kDemoLogarithmicFunction);
   Draw();
   EXPECT_EQ(At(20), "Y = log");
   EXPECT_EQ(At(50), "Definition range: X > 0");
@@ -211,7 +211,7 @@ TEST_F(FunctionBlocksTest, LogarithmAtStartAndWithBaseOne) {
 }
 
 TEST_F(FunctionBlocksTest, BellCurveMarksItsExtremumAndInflectionPoints) {
-  TForm306* panel = Open(Form306, kBellCurveDemo);
+  TForm306* panel = Open(Form306, kDemoBellCurve);
   panel->Chb_Punkte->setChecked(true);
   Draw();
   EXPECT_EQ(At(20), "Bell-shaped curve");
@@ -233,7 +233,7 @@ TEST_F(FunctionBlocksTest, BellCurveMarksItsExtremumAndInflectionPoints) {
 }
 
 TEST_F(FunctionBlocksTest, PolynomialThroughTheDraggedPoints) {
-  TForm307* panel = Open(Form307, kPolynomialPointsDemo);
+  TForm307* panel = Open(Form307, kDemoPolynomialsII);
   struct Case {
     int degree;
     std::initializer_list<QPointF> points;
@@ -259,7 +259,7 @@ TEST_F(FunctionBlocksTest, PolynomialThroughTheDraggedPoints) {
 }
 
 TEST_F(FunctionBlocksTest, CobwebAndSequenceOfTheLogisticEquation) {
-  TForm312* cobweb = Open(Form312, kCobwebDemo);
+  TForm312* cobweb = Open(Form312, kDemoLogisticI);
   DemoPointCount = 1;
   Points({{0.5, 3.2}});
   cobweb->Scr_Param_R->setValue(1);
@@ -273,7 +273,7 @@ TEST_F(FunctionBlocksTest, CobwebAndSequenceOfTheLogisticEquation) {
   EXPECT_EQ(cobweb->Label1->text(), "20");
   delete Form312.data();
 
-  TForm313* sequence = Open(Form313, kLogisticSequenceDemo);
+  TForm313* sequence = Open(Form313, kDemoLogisticII);
   Draw();
   EXPECT_EQ(At(40), "Parameter p = 3.10");
   EXPECT_EQ(At(60), "Initial value xo = 0.05");
@@ -283,7 +283,7 @@ TEST_F(FunctionBlocksTest, CobwebAndSequenceOfTheLogisticEquation) {
 
 TEST_F(FunctionBlocksTest, CycloidRollsFromItsStartAngle) {
   RegisterRollingCurves();
-  TForm266* panel = Open(Form266, kCycloidDemo);
+  TForm266* panel = Open(Form266, kDemoCycloid);
   ScaleX = ScaleY = 0.1;
   DrawRolling();
   EXPECT_EQ(At(250), "P (-18.850 / 0.000)");
@@ -305,7 +305,7 @@ TEST_F(FunctionBlocksTest, CycloidRollsFromItsStartAngle) {
 
 TEST_F(FunctionBlocksTest, HypocycloidCuspsAndTheHiddenCircles) {
   RegisterRollingCurves();
-  TForm267* panel = Open(Form267, kHypocycloidDemo);
+  TForm267* panel = Open(Form267, kDemoHypocycloid);
   panel->Chb_Kreiszeigen->setChecked(false);
   for (int degrees : {0, 120, -120}) {
     panel->Scr_ZyklBewegung->setValue(degrees);

@@ -26,8 +26,8 @@ class LineFormTest : public testing_support::BlockTest {
     delete Form273.data();
     delete Form274.data();
     delete Form275.data();
-    for (int n : {kPerpendicularFormDemo, kSlopeInterceptDemo, kPointSlopeDemo, kTwoPointFormDemo, kLineIntersectionDemo,
-                  kLinePointDemo})
+    for (int n : {kDemoPerpendicularForm, kDemoSlopeInterceptForm, kDemoPointSlopeForm, kDemoTwoPointForm, kDemoLineIntersection,
+                  kDemoLinePoint})
       RegisterDemonstration(n, {});
     BlockTest::TearDown();
   }
@@ -47,7 +47,7 @@ class LineFormTest : public testing_support::BlockTest {
 };
 
 TEST_F(LineFormTest, PerpendicularFormDrawsTheLineAndTheAngleSector) {
-  DemoNumber = kPerpendicularFormDemo;
+  DemoNumber = kDemoPerpendicularForm;
   Form264 = new TForm264();
   Points({{3, 4}});
   Draw();
@@ -75,7 +75,7 @@ TEST_F(LineFormTest, PerpendicularFormDrawsTheLineAndTheAngleSector) {
 }
 
 TEST_F(LineFormTest, SlopeInterceptFormOfTheAxisPoints) {
-  DemoNumber = kSlopeInterceptDemo;
+  DemoNumber = kDemoSlopeInterceptForm;
   Form273 = new TForm273();
   Points({{4, 0}, {0, 3}});
   Draw();
@@ -108,7 +108,7 @@ TEST_F(LineFormTest, SlopeInterceptFormOfTheAxisPoints) {
 }
 
 TEST_F(LineFormTest, PointSlopeFormFollowsTheBar) {
-  DemoNumber = kPointSlopeDemo;
+  DemoNumber = kDemoPointSlopeForm;
   Form274 = new TForm274();
   EXPECT_EQ(Form274->Label1->text(), "1.00");
   Points({{2, 1}});
@@ -128,7 +128,7 @@ TEST_F(LineFormTest, PointSlopeFormFollowsTheBar) {
 }
 
 TEST_F(LineFormTest, TwoPointFormAndItsDegenerateCases) {
-  DemoNumber = kTwoPointFormDemo;
+  DemoNumber = kDemoTwoPointForm;
   Form275 = new TForm275();
   Points({{-1, 1}, {3, 3}});
   Draw();

@@ -28,7 +28,7 @@ class LineCrossingTest : public testing_support::BlockTest {
     delete Form253.data();
     delete Form298.data();
     delete Form80.data();
-    for (int n : {kLineIntersectionDemo, kLinePointDemo}) RegisterDemonstration(n, {});
+    for (int n : {kDemoLineIntersection, kDemoLinePoint}) RegisterDemonstration(n, {});
     BlockTest::TearDown();
   }
   void Points(std::initializer_list<QPointF> points) {
@@ -40,7 +40,7 @@ class LineCrossingTest : public testing_support::BlockTest {
     }
   }
   TForm253* Crossing(QRadioButton* TForm253::*mode = nullptr) {
-    DemoNumber = kLineIntersectionDemo;
+    DemoNumber = kDemoLineIntersection;
     Form253 = new TForm253();
     if (mode) (Form253->*mode)->setChecked(true);
     return Form253.data();
@@ -146,7 +146,7 @@ TEST_F(LineCrossingTest, CoincidingPointsEndThePainterWithTheMessage) {
 class LinePointTest : public LineCrossingTest {
  protected:
   TForm298* Panel() {
-    DemoNumber = kLinePointDemo;
+    DemoNumber = kDemoLinePoint;
     Form298 = new TForm298();
     return Form298.data();
   }

@@ -22,8 +22,8 @@ class NumberDemosTest : public testing_support::BlockTest {
   void TearDown() override {
     for (QWidget* panel : std::initializer_list<QWidget*>{Form277, Form276, Form299, Form300, Form301, Form302})
       delete panel;
-    for (int number : {kSpiralDemo, kNumberLineDemo, kInterestDemo, kSquareRootZoomDemo, kFractionZoomDemo,
-                       kUnitRootsDemo})
+    for (int number : {kDemoIrrationalNumbers, kDemoAdditionSubtraction, kDemoInterest, kDemoSquareRoots, kDemoDecimalFraction,
+                       kDemoPrimitiveRoot})
       RegisterDemonstration(number, {});
     BlockTest::TearDown();
   }
@@ -58,7 +58,7 @@ TEST(SpiralPointsTest, CornersLieAtTheRootDistances) {
 }
 
 TEST_F(NumberDemosTest, SpiralStartsWithTheBaseTriangle) {
-  DemoNumber = kSpiralDemo;
+  DemoNumber = kDemoIrrationalNumbers;
   Form277 = new TForm277();
   Form277->Chb_Koord->setChecked(true);
   Draw();
@@ -72,7 +72,7 @@ TEST_F(NumberDemosTest, SpiralStartsWithTheBaseTriangle) {
 }
 
 TEST_F(NumberDemosTest, SpiralOfOneStepShowsItsCorner) {
-  DemoNumber = kSpiralDemo;
+  DemoNumber = kDemoIrrationalNumbers;
   Form277 = new TForm277();
   Form277->Scr_Basis->setValue(1);
   Form277->Chb_Koord->setChecked(true);
@@ -84,7 +84,7 @@ TEST_F(NumberDemosTest, SpiralOfOneStepShowsItsCorner) {
 }
 
 TEST_F(NumberDemosTest, OnlyTheLastTriangleIsBlue) {
-  DemoNumber = kSpiralDemo;
+  DemoNumber = kDemoIrrationalNumbers;
   Form277 = new TForm277();
   Form277->Scr_Basis->setValue(3);
   Draw();
@@ -101,7 +101,7 @@ TEST_F(NumberDemosTest, OnlyTheLastTriangleIsBlue) {
 }
 
 TEST_F(NumberDemosTest, SpiralReachesFiveHundred) {
-  DemoNumber = kSpiralDemo;
+  DemoNumber = kDemoIrrationalNumbers;
   ScaleX = ScaleY = 0.12;
   Form277 = new TForm277();
   Form277->Scr_Basis->setValue(498);
@@ -115,7 +115,7 @@ TEST_F(NumberDemosTest, SpiralReachesFiveHundred) {
 // ---- Number line -----------------------------------------------------------------------------------
 
 TEST_F(NumberDemosTest, StartNumbersWriteBothEquations) {
-  DemoNumber = kNumberLineDemo;
+  DemoNumber = kDemoAdditionSubtraction;
   Form276 = new TForm276();
   Draw();
   EXPECT_EQ(TextAt(20, 110), "1.5+(0.9) = 2.4");
@@ -128,7 +128,7 @@ TEST_F(NumberDemosTest, StartNumbersWriteBothEquations) {
 }
 
 TEST_F(NumberDemosTest, ZeroLengthsDrawNoArrow) {
-  DemoNumber = kNumberLineDemo;
+  DemoNumber = kDemoAdditionSubtraction;
   Form276 = new TForm276();
   Form276->Rb_Rational_add->setChecked(true);
   Form276->Scr_Zahl_A->setValue(0);
@@ -145,7 +145,7 @@ TEST_F(NumberDemosTest, ZeroLengthsDrawNoArrow) {
 }
 
 TEST_F(NumberDemosTest, LabelOfBZeroStandsByTheMode) {
-  DemoNumber = kNumberLineDemo;
+  DemoNumber = kDemoAdditionSubtraction;
   Form276 = new TForm276();
   Form276->Scr_Zahl_B->setValue(0);
   Draw();
@@ -168,7 +168,7 @@ TEST(InterestValuesTest, SimpleAndCompound) {
 }
 
 TEST_F(NumberDemosTest, InterestOverTenYears) {
-  DemoNumber = kInterestDemo;
+  DemoNumber = kDemoInterest;
   ViewXR = 10;
   OriginTopY = ViewYO;
   DrawWidth = 600;
@@ -186,7 +186,7 @@ TEST_F(NumberDemosTest, InterestOverTenYears) {
 }
 
 TEST_F(NumberDemosTest, NoCapitalKeepsBothGraphsOnTheAxis) {
-  DemoNumber = kInterestDemo;
+  DemoNumber = kDemoInterest;
   ViewXR = 10;
   OriginTopY = ViewYO;
   DrawWidth = 600;
@@ -229,7 +229,7 @@ TEST(DigitZoomRowsTest, ExactRootsFractionsAndTheSeparator) {
 }
 
 TEST_F(NumberDemosTest, SquareRootScalesShowTheDecimals) {
-  DemoNumber = kSquareRootZoomDemo;
+  DemoNumber = kDemoSquareRoots;
   Form300 = new TForm300();
   Draw();
   EXPECT_EQ(TextAt(230, 23), "2 = 1.4142135623730950");
@@ -245,7 +245,7 @@ TEST_F(NumberDemosTest, SquareRootScalesShowTheDecimals) {
 }
 
 TEST_F(NumberDemosTest, FractionTitle) {
-  DemoNumber = kFractionZoomDemo;
+  DemoNumber = kDemoDecimalFraction;
   Form301 = new TForm301();
   Draw();
   EXPECT_EQ(TextAt(230, 23), "1 / 3 = 0.3333333333333333");
@@ -262,7 +262,7 @@ TEST(UnitRootLinesTest, ImaginaryPartsThatReadZeroAreLeftOut) {
 }
 
 TEST_F(NumberDemosTest, PentagonWithItsValues) {
-  DemoNumber = kUnitRootsDemo;
+  DemoNumber = kDemoPrimitiveRoot;
   ScaleX = ScaleY = 0.01;
   Form302 = new TForm302();
   Form302->Scr_Zahl->setValue(5);
