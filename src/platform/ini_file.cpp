@@ -171,10 +171,16 @@ void IniFile::ReloadIfChanged() const {
   if (stamp == loaded_) return;
   store_->ini.Reset();
   loaded_ = stamp;
+  unreadable_ = false;
   if (!exists) return;
   QFile file(fileName_);
-  if (!file.open(QIODevice::ReadOnly)) return;
-  const QByteArray data = ReadableLines(file.readAll());
+  QByteArray bytes;
+  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    unreadable_ = true;
+    return;
+  }
+  const QByteArray data = ReadableLines(bytes);
   store_->ini.LoadData(data.constData(), size_t(data.size()));
 }
 
@@ -229,7 +235,7 @@ bool IniFile::Commit() {
   // The unnamed section has no line of its own: without keys it would leave only blank lines.
   if (store_->ini.GetSectionSize("") == 0) store_->ini.Delete("", nullptr);
   std::string data;
-  bool ok = store_->ini.Save(data, false) >= 0;
+  bool ok = !unreadable_ && store_->ini.Save(data, false) >= 0;
   // A first name that begins with U+FEFF keeps it behind a byte order mark of the file.
   if (ok && data.starts_with("\xEF\xBB\xBF")) data.insert(0, "\xEF\xBB\xBF");
   if (ok) {

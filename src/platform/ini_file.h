@@ -31,7 +31,8 @@ class IniFile {
   QStringList Sections() const;
   QStringList Keys(const QString& section) const;
 
-  // Each returns false when the file could not be written; the file then keeps its old content and
+  // Each returns false when the file could not be written, or when it is there and could not be read
+  // (it is never written over then); the file then keeps its old content and
   // the object forgets the change. A write is refused the same way when the file could not give it
   // back as it was given: a zero byte anywhere, "]" in a section name, "=" in a key or a key that
   // begins with "[", ";" or "#". Line breaks in names and values become blanks; blanks around a name
@@ -67,6 +68,8 @@ class IniFile {
     bool operator==(const FileStamp&) const = default;
   };
   mutable FileStamp loaded_;
+  // The file is there but could not be read: writing it would lose what it holds.
+  mutable bool unreadable_ = false;
   int batchDepth_ = 0;
   mutable int readHolds_ = 0;
 };

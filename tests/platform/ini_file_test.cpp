@@ -7,6 +7,10 @@
 #include <QFileDevice>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "support/failing_disk.h"
 
 namespace kv {
@@ -27,6 +31,28 @@ class IniFileTest : public ::testing::Test {
   }
   QTemporaryDir dir_;
 };
+
+// A settings file that is there but cannot be read (no read permission for this user) is never
+// written over: the write fails and the file keeps what it holds. The user who cannot read it is made
+// in a child process, which gives up root's rights first.
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNotWrittenOver) {
+  Put("[Keep]\nValue=1\n");
+  ASSERT_EQ(::chmod(QFile::encodeName(dir_.path()).constData(), 0777), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(Path()).constData(), 0222), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    IniFile ini(Path());
+    const bool written = ini.WriteString("Other", "Key", "2");
+    ::_exit(written ? 1 : 0);
+  }
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write replaced the file; 3: no other user";
+  ASSERT_EQ(::chmod(QFile::encodeName(Path()).constData(), 0644), 0);
+  EXPECT_EQ(Bytes(), QByteArray("[Keep]\nValue=1\n"));
+}
 
 TEST_F(IniFileTest, CreatingDoesNotMakeTheFileTheFirstWriteDoes) {
   IniFile ini(Path());
