@@ -25,6 +25,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "geometry/conics/conic_field_reader.h"
 #include "geometry/conics/conic_examples.h"
 #include "geometry/conics/midpoint_conic_window.h"  // the demonstration points
 #include "graph2d/conic_curves.h"
@@ -329,14 +330,7 @@ bool TForm185::ReadConicFields(ConicInput& in) {
   using F = ConicFieldValues;
   const std::initializer_list<std::pair<ConicField, MaskEdit*>> fields = {
       {&F::a, Ed_A}, {&F::b, Ed_B}, {&F::zahl, Ed_Zahl}, {&F::p1x, Ed_P1X}, {&F::c, Ed_C}, {&F::d, Ed_D}};
-  for (const ConicField member : ConicFieldsRead(in))
-    for (const auto& [field, edit] : fields)
-      if (field == member) {
-        const std::optional<double> value = ReadFieldNumber(edit);
-        if (!value) return false;
-        in.fields.*member = *value;
-      }
-  in.fields.p1xText = StripBlanks(Ed_P1X->Text());
+  if (!ReadNeededConicFields(in, fields, Ed_P1X)) return false;
   readFields_ = in.fields;
   return true;
 }

@@ -27,6 +27,7 @@
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "geometry/conics/conic_field_reader.h"
 #include "geometry/conics/conic_examples.h"
 #include "graph2d/conic_curves.h"
 #include "graph2d/demonstration_table.h"
@@ -320,14 +321,7 @@ bool TForm104::ReadConicFields(ConicInput& in) {
   const std::initializer_list<std::pair<ConicField, MaskEdit*>> fields = {
       {&F::a, Ed_A}, {&F::b, Ed_B}, {&F::zahl, Ed_Zahl}, {&F::slope, Ed_Ger_X}, {&F::intercept, Ed_Ger_B},
       {&F::p1x, Ed_P1X}, {&F::p1y, Ed_P1Y}, {&F::p2x, Ed_P2X}, {&F::p2y, Ed_P2Y}};
-  for (const ConicField member : ConicFieldsRead(in))
-    for (const auto& [field, edit] : fields)
-      if (field == member) {
-        const std::optional<double> value = ReadFieldNumber(edit);
-        if (!value) return false;
-        in.fields.*member = *value;
-      }
-  in.fields.p1xText = StripBlanks(Ed_P1X->Text());
+  if (!ReadNeededConicFields(in, fields, Ed_P1X)) return false;
   readFields_ = in.fields;
   return true;
 }
