@@ -215,17 +215,9 @@ void TForm121::Button5Click() {
   ShowPenStyleSample();
 }
 
-void TForm121::ShowNotSaved(const QStringList& files) {
-  if (files.isEmpty()) return;
-  // Message 187 fills its two places with the operation words; each file name follows on its own line.
-  QString text = ComposeCatalogMessage(CatalogueTemplate(187), {QStringLiteral(" Save "), QStringLiteral(" saved ")});
-  for (const QString& file : files) text += QStringLiteral("\n ") + QDir::toNativeSeparators(file) + u' ';
-  ShowMessageBox({text, MsgError, MbOK, 187});
-}
-
 void TForm121::BtnOKClick() {
   if (!WriteGlobalGraphSettings(Ed_X->text(), Ed_Y->text(), Chb_Text->isChecked()))
-    ShowNotSaved({GlobalIni ? GlobalIni->FileName() : DataPath(QStringLiteral("IniFiles/Global.ini"))});
+    ShowSettingsNotSaved({GlobalIni ? GlobalIni->FileName() : DataPath(QStringLiteral("IniFiles/Global.ini"))});
   done_ = true;
   close();
 }
@@ -245,7 +237,7 @@ void TForm121::Btn_AbbruchClick() { close(); }
 
 void TForm121::Btn_UrzustandClick() {
   if (AskCatalogMessage(155, {QString()}, MsgWarning, MbYes | MbNo) == MrYes) {
-    ShowNotSaved(ResetGraphSettings());
+    ShowSettingsNotSaved(ResetGraphSettings());
     done_ = true;
   }
   close();

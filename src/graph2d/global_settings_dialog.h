@@ -68,8 +68,6 @@ class TForm121 : public QWidget {
     bool textBold = false;
   };
   void Restore();
-  // The save-failure message for the settings files that kept their old contents.
-  static void ShowNotSaved(const QStringList& files);
 
   Kept kept_;
   bool done_ = false;  // OK or the reset ended the window: nothing is put back

@@ -1,6 +1,7 @@
 #include "graph2d/graph_settings.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QMap>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/ini_access.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -22,6 +24,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
+#include "platform/message_box.h"
 
 namespace kv {
 
@@ -799,7 +802,7 @@ const QList<StyleSectionRow>& StyleSectionRows(ScalingDialog dialog) {
   return dialog == ScalingDialog::Linear ? linear : nonLinear;
 }
 
-QStringList WriteStyleSections(IniFile* ini, ScalingDialog dialog, const TSectionStyle& style,
+StyleSectionsWritten WriteStyleSections(IniFile* ini, ScalingDialog dialog, const TSectionStyle& style,
                                const std::array<TColor, kFillColourCount>& fills, bool savePermanently) {
   QStringList written;
   if (ini) ini->BeginBatch();
@@ -832,8 +835,8 @@ QStringList WriteStyleSections(IniFile* ini, ScalingDialog dialog, const TSectio
     }
     written << name;
   }
-  if (ini) ini->EndBatch();
-  return written;
+  const bool saved = ini && ini->EndBatch();
+  return {written, saved};
 }
 
 // ---- Samples ---------------------------------------------------------------------------------------
@@ -1168,6 +1171,14 @@ bool WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool b
   const bool saved = GlobalIni && GlobalIni->EndBatch();
   EqualScaling = (ScalingType == 1 || ScalingType == 2) ? 1 : 0;
   return saved;
+}
+
+void ShowSettingsNotSaved(const QStringList& files) {
+  if (files.isEmpty()) return;
+  // Message 187 fills its two places with the operation words.
+  QString text = ComposeCatalogMessage(CatalogueTemplate(187), {QStringLiteral(" Save "), QStringLiteral(" saved ")});
+  for (const QString& file : files) text += QStringLiteral("\n ") + QDir::toNativeSeparators(file) + u' ';
+  ShowMessageBox({text, MsgError, MbOK, 187});
 }
 
 // ---- Reset -----------------------------------------------------------------------------------------

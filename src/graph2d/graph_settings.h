@@ -111,8 +111,13 @@ struct StyleSectionRow {
 const QList<StyleSectionRow>& StyleSectionRows(ScalingDialog dialog);
 
 // Writes every applying row from `style` and `fills` in one save: styled rows only when
-// `savePermanently`, rows marked fillsAlways in any case. Returns the sections written, in order.
-QStringList WriteStyleSections(IniFile* ini, ScalingDialog dialog, const TSectionStyle& style,
+// `savePermanently`, rows marked fillsAlways in any case. Gives the sections written, in order, and
+// whether the save reached the file.
+struct StyleSectionsWritten {
+  QStringList sections;
+  bool saved = false;
+};
+StyleSectionsWritten WriteStyleSections(IniFile* ini, ScalingDialog dialog, const TSectionStyle& style,
                                const std::array<TColor, kFillColourCount>& fills, bool savePermanently);
 
 // ---- Samples ---------------------------------------------------------------------------------------
@@ -174,6 +179,9 @@ int PenStyleItem(int penStyle);  // -1 for a style outside 0 to 3
 // a known type), ShowAxes2D with the standard type, and EqualScaling. The keys are saved together:
 // false when that save failed (Global.ini keeps what it held) or there is no Global.ini to save them in.
 bool WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool bold);
+
+// Message 187 for settings files that kept their old contents, each file named on its own line.
+void ShowSettingsNotSaved(const QStringList& files);
 
 // The standard scaling keys of the reset, in the locale's decimal separator.
 QList<QPair<QString, QString>> StandardScalingKeys();

@@ -19,6 +19,7 @@
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
+#include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/window_helpers.h"
@@ -29,6 +30,7 @@
 #include "graph2d/graph_window.h"
 #include "platform/gdi_canvas.h"
 #include "platform/help_viewer.h"
+#include "platform/ini_file.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -536,7 +538,8 @@ void ScalingSettingsDialog::Btn_OkClick() {
   if (graphObjectColour_) GraphObjectColor = *graphObjectColour_;
   RedrawCallerSamples();
   SaveSectionStyles();
-  WriteStyleSections(ColIni, kind_, edited_, FillColours, Chb_Speichern->isChecked());
+  if (!WriteStyleSections(ColIni, kind_, edited_, FillColours, Chb_Speichern->isChecked()).saved)
+    ShowSettingsNotSaved({ColIni ? ColIni->FileName() : DataPath(QStringLiteral("IniFiles/Col.ini"))});
   ApplyView();
   if (Form2) {
     if (QWidget* reset = Form2->Control("Sp_Btn_Zoom_Ursprung")) reset->setEnabled(true);

@@ -87,17 +87,25 @@ int RestoredObjectColours(const QString& section) {
 
 QString ObjectKey(int i) { return QStringLiteral("ObjektColor%1").arg(i); }
 
-// The writes of one command, saved together.
+// The writes of one command, saved together by End (or at the end of the scope).
 class GraphBatch {
  public:
   GraphBatch() {
     if (GraphIni) GraphIni->BeginBatch();
   }
-  ~GraphBatch() {
-    if (GraphIni) GraphIni->EndBatch();
+  ~GraphBatch() { End(); }
+  bool End() {
+    if (ended_) return saved_;
+    ended_ = true;
+    saved_ = GraphIni && GraphIni->EndBatch();
+    return saved_;
   }
   GraphBatch(const GraphBatch&) = delete;
   GraphBatch& operator=(const GraphBatch&) = delete;
+
+ private:
+  bool ended_ = false;
+  bool saved_ = false;
 };
 
 void WriteColour(const QString& section, const QString& key, TColor colour) {
@@ -328,17 +336,18 @@ std::optional<qint64> SceneKeyNumber(const QString& Section, const QString& Key)
   return StartupDefault(Section, Key);
 }
 
-void WriteIntegralFillColours() {
-  if (!TopicOpen(kIntegrals3dWindow.objectName) || !FillSolids) return;
-  const GraphBatch batch;
+bool WriteIntegralFillColours() {
+  if (!TopicOpen(kIntegrals3dWindow.objectName) || !FillSolids) return true;
+  GraphBatch batch;
   WriteColour("Integ", "FillColor", FillColour);
   WriteColour("Integ", "FillColorLinie", FillLineColour);
+  return batch.End();
 }
 
-void WriteSceneSection(int Code) {
+bool WriteSceneSection(int Code) {
   const QString s = SceneSectionName(Code);
-  if (s.isEmpty()) return;
-  const GraphBatch batch;
+  if (s.isEmpty()) return true;
+  GraphBatch batch;
   WriteIntegralFillColours();
   WriteFlag(s, "HA", ShowMainAxes);
   WriteFlag(s, "Scal", ShowAxes);
@@ -372,6 +381,7 @@ void WriteSceneSection(int Code) {
     WriteFlag(s, "Raster", PlaneGrid);
   if (OneOf(Code, {13, 17, 21, 25, 103}) || PlaneCutCode(Code) || PlaneLineCode(Code))
     WriteFlag("Ebene_Pkt", "Raster", PlaneGrid);
+  return batch.End();
 }
 
 void ReadSceneSection(const QString& Section) {
@@ -410,21 +420,25 @@ void ReadOpenTopicSections() {
     if (t.holds()) ReadSceneSection(QString::fromLatin1(t.section));
 }
 
-void WriteGlobalBaseOptions() {
-  const GraphBatch batch;
+bool WriteGlobalBaseOptions() {
+  GraphBatch batch;
   for (const BaseSection& s : kGlobalSet) WriteValues(QString::fromLatin1(s.section), BaseValues(s, true));
+  return batch.End();
 }
 
-void WriteLocalBaseOptions() {
+bool WriteLocalBaseOptions() {
+  bool saved = true;
   for (const TopicTest& t : TopicTests()) {
     if (!t.holds()) continue;
     const QString section = QString::fromLatin1(t.section);
     {
-      const GraphBatch batch;
+      GraphBatch batch;
       WriteValues(section, LocalValues(section, QString::fromLatin1(t.form)));
+      saved = batch.End() && saved;
     }
     ReadSceneSection(section);
   }
+  return saved;
 }
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 // The display settings of the 3D scenes in Graph.ini: the section of each scene, the keys a scene
 // stores and a section restores, the reading of the open topic window's section and the two built-in
 // sets of base options. Every command that writes does so in one batch, so a section is stored whole
-// or not at all; write failures are ignored (these are settings, not the user's data).
+// or not at all; each returns false when its save did not reach the file.
 #pragma once
 
 #include <QString>
@@ -17,10 +17,10 @@ QString SceneSectionName(int Code);
 std::optional<qint64> SceneKeyNumber(const QString& Section, const QString& Key);
 
 // Stores the present display values of scene Code in its section (nothing for a code without one).
-void WriteSceneSection(int Code);
+bool WriteSceneSection(int Code);
 
 // While the integral window is open with filled solids: its fill colours into section "Integ".
-void WriteIntegralFillColours();
+bool WriteIntegralFillColours();
 
 // Loads the display values from one section. Each key is read on its own: a colour or frame mode
 // that is missing, no number or (for the frame mode) outside 0..3 takes its start-up default, else
@@ -31,10 +31,10 @@ void ReadSceneSection(const QString& Section);
 void ReadOpenTopicSections();
 
 // Writes the global base options into their 21 sections; reads nothing.
-void WriteGlobalBaseOptions();
+bool WriteGlobalBaseOptions();
 
 // For the open topic window (same tests and order as ReadOpenTopicSections) writes the local base
 // options of its section and reads that section back.
-void WriteLocalBaseOptions();
+bool WriteLocalBaseOptions();
 
 }  // namespace kv

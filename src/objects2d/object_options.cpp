@@ -5,6 +5,7 @@
 #include "core/display_settings.h"
 #include "core/ini_access.h"
 #include "core/style_sections.h"
+#include "platform/ini_file.h"
 
 namespace kv {
 
@@ -64,13 +65,16 @@ void LineStyleOfItem(int item, std::uint8_t& style, int& width) {
   }
 }
 
-void WriteObjectOptions(IniFile* ini, const ObjectOptions& o) {
+bool WriteObjectOptions(IniFile* ini, const ObjectOptions& o) {
+  if (!ini) return false;
+  ini->BeginBatch();
   WriteLine(ini, "HelplineCol", "HelplineStyle", "HelplineBold", o.auxColour, o.auxStyle, o.auxWidth);
   WriteLine(ini, "HelpMirrCol", "HelpMirrStyle", "HelpMirrBold", o.mirrorColour, o.mirrorStyle, o.mirrorWidth);
   IniWriteBool(ini, kObjektSection, QStringLiteral("Refpkt"), o.referencePoints);
   IniWriteStr(ini, kObjektSection, QStringLiteral("RefpktCol"), QString::number(o.refPointColour));
+  return ini->EndBatch();
 }
 
-void WriteDefaultObjectOptions(IniFile* ini) { WriteObjectOptions(ini, ObjectOptions{}); }
+bool WriteDefaultObjectOptions(IniFile* ini) { return WriteObjectOptions(ini, ObjectOptions{}); }
 
 }  // namespace kv

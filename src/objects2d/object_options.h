@@ -33,9 +33,9 @@ int LineStyleItem(std::uint8_t style, int width);
 void LineStyleOfItem(int item, std::uint8_t& style, int& width);
 
 // Writes the options to [Objekt] in the order the options window saves them; a style outside 0 to 3
-// writes no style key.
-void WriteObjectOptions(IniFile* ini, const ObjectOptions& options);
-// Writes the eight defaults of a new settings file.
-void WriteDefaultObjectOptions(IniFile* ini);
+// writes no style key. All are saved together; false when the save did not reach the file.
+bool WriteObjectOptions(IniFile* ini, const ObjectOptions& options);
+// Writes the eight defaults of a new settings file, as WriteObjectOptions does.
+bool WriteDefaultObjectOptions(IniFile* ini);
 
 }  // namespace kv

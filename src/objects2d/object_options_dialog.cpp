@@ -14,10 +14,12 @@
 
 #include "core/canvas_helpers.h"
 #include "core/display_settings.h"
+#include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "graph2d/graph_settings.h"
 #include "graph2d/scaling_dialog.h"
 #include "objects2d/listing/object_window_frame.h"
 #include "objects2d/model/object_state.h"
@@ -179,9 +181,13 @@ void TForm175::BitBtn2Click() {
 }
 void TForm175::BitBtn3Click() { PickInto(working_.refPointColour, Pan_Hilfspkt); }
 
+void TForm175::ShowGlobalIniNotSaved() {
+  ShowSettingsNotSaved({GlobalIni ? GlobalIni->FileName() : DataPath(QStringLiteral("IniFiles/Global.ini"))});
+}
+
 void TForm175::Btn_OkClick() {
   working_.referencePoints = Chb_Refpkt->isChecked();
-  if (Chb_Speichern->isChecked()) WriteObjectOptions(GlobalIni, working_);
+  if (Chb_Speichern->isChecked() && !WriteObjectOptions(GlobalIni, working_)) ShowGlobalIniNotSaved();
   ApplyObjectOptions(working_);
   close();
 }
@@ -192,7 +198,7 @@ void TForm175::Btn_AbbruchClick() {
 }
 
 void TForm175::Btn_UrzustandClick() {
-  WriteDefaultObjectOptions(GlobalIni);
+  if (!WriteDefaultObjectOptions(GlobalIni)) ShowGlobalIniNotSaved();
   ObjectOptions defaults;
   defaults.referencePoints = ReferencePointsVisible;  // the stored flag takes effect at the next start
   ApplyObjectOptions(defaults);

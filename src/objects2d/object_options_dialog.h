@@ -57,6 +57,7 @@ class TForm175 : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  static void ShowGlobalIniNotSaved();
   bool PickInto(TColor& colour, ColourPanel* panel);
   void RepaintCombos();
 

@@ -17,9 +17,11 @@
 #include <utility>
 
 #include "core/messages.h"
+#include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "graph2d/graph_settings.h"
 #include "graph2d/graph_state.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/scene_settings.h"
@@ -28,6 +30,7 @@
 #include "graph3d/viewer_model.h"
 #include "graph3d/viewer_picture_window.h"
 #include "platform/help_viewer.h"
+#include "platform/ini_file.h"
 #include "platform/message_box.h"
 
 namespace kv {
@@ -765,12 +768,16 @@ void TForm6::RestorePicture() {
   if (Form41) Form41->update();
 }
 
+void TForm6::ShowGraphIniNotSaved() {
+  ShowSettingsNotSaved({GraphIni ? GraphIni->FileName() : DataPath(QStringLiteral("IniFiles/Graph.ini"))});
+}
+
 void TForm6::Button1Click() {
   TakeFrameMode();
   ShowMainAxes = Chb_Haupt->isChecked();
   ShowAxes = Chb_Scal->isChecked();
   ShowScaleText = Chb_text->isChecked();
-  WriteIntegralFillColours();
+  if (!WriteIntegralFillColours()) ShowGraphIniNotSaved();
   PlaneGrid = Rb_EbeneMit->isChecked();
   if (Form42) {
     Form42->SetSceneCaptions();
@@ -782,7 +789,7 @@ void TForm6::Button1Click() {
 void TForm6::Btn_SpeichernClick() {
   if (Example3DActive || ExampleRunning) ShowCatalogMessage(226, {}, MsgInformation);
   TakeFrameMode();
-  WriteSceneSection(SceneCode);
+  if (!WriteSceneSection(SceneCode)) ShowGraphIniNotSaved();
   ShowMainAxes = Chb_Haupt->isChecked();
   ShowAxes = Chb_Scal->isChecked();
   PlaneGrid = Rb_EbeneMit->isChecked();
@@ -821,14 +828,15 @@ void TForm6::Btn_AbbruchClick() {
 }
 
 void TForm6::GlobaleEinstellungenClick() {
-  if (AskCatalogMessage(154, {}, MsgWarning, MbYes | MbNo) == MrYes) WriteGlobalBaseOptions();
+  if (AskCatalogMessage(154, {}, MsgWarning, MbYes | MbNo) == MrYes && !WriteGlobalBaseOptions())
+    ShowGraphIniNotSaved();
   ReadOpenTopicSections();
   Redraw();
   close();
 }
 
 void TForm6::LokaleEinstellungenClick() {
-  WriteLocalBaseOptions();
+  if (!WriteLocalBaseOptions()) ShowGraphIniNotSaved();
   Redraw();
   close();
 }

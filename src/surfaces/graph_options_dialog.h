@@ -56,6 +56,7 @@ class TForm6 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static void ShowGraphIniNotSaved();
   struct DisplayValues;
   void BuildControls();
   void LayoutObjectGroup();

@@ -110,7 +110,7 @@ TEST_F(GraphSettingsTest, SectionsWrittenByCaller) {
     CloseStands();
     c.set();
     const TSectionStyle style = SampleStyle();
-    EXPECT_EQ(WriteStyleSections(ColIni, c.dialog, style, FillColours, c.save), c.sections);
+    EXPECT_EQ(WriteStyleSections(ColIni, c.dialog, style, FillColours, c.save).sections, c.sections);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,10 +13,12 @@
 #include <functional>
 #include <memory>
 
+#include "../support/failing_disk.h"
 #include "../support/message_recorder.h"
 #include "../support/modal_hook.h"
 #include "../support/program_folder.h"
 #include "../support/qt_print.h"
+#include "../support/system_click.h"
 #include "core/display_settings.h"
 #include "core/messages.h"
 #include "core/settings.h"
@@ -333,6 +336,50 @@ TEST_F(ScalingDialogsTest, DemonstrationFillsAreWrittenUnsaved) {
   });
   EXPECT_EQ(ColIni->ReadString("BF22", "Fill", ""), QString::number(clBlue));
   EXPECT_EQ(FillColours[38], clBlue);
+}
+
+TEST_F(ScalingDialogsTest, OkOnAFailingDiskSaysTheStylesCouldNotBeSaved) {
+  using testing_support::DiskFailure;
+  FunctionsWindow();
+  SlotNumbers = {"0", "2", "3"};
+  const QString file = QDir::toNativeSeparators(ColIni->FileName());
+  const auto redAndOk = [&](ScalingSettingsDialog* d) {
+    ClickRow(d->Lb_Linie, 1);
+    ClickRow(d->ListBox1, 12);  // red
+    d->Chb_Speichern->setChecked(true);
+    testing_support::ClickThroughWindow(d->Btn_Ok);
+  };
+  // The colour file as it is, and grown to 100 KB, which reaches the disk in several writes.
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    if (large) {
+      ColIni->BeginBatch();
+      for (int i = 0; i < 3000; ++i) ColIni->WriteString("Notes", QString("Note%1").arg(i), QString(30, u'n'));
+      ASSERT_TRUE(ColIni->EndBatch());
+    }
+    const QByteArray before = Bytes("IniFiles/Col.ini");
+    ASSERT_GT(before.size(), large ? 100000 : 200);
+    for (const DiskFailure failure : testing_support::AllDiskFailures()) {
+      SCOPED_TRACE(testing_support::DiskFailureName(failure));
+      testing_support::MessageRecorder messages;
+      {
+        testing_support::ScopedDiskFailure disk(failure, before.size());
+        ASSERT_TRUE(disk.Active());
+        Options(redAndOk);
+      }
+      ASSERT_EQ(messages.Requests().size(), 1);
+      EXPECT_EQ(messages.Requests()[0].catalogueIndex, 187);
+      EXPECT_EQ(messages.Requests()[0].type, MsgError);
+      EXPECT_TRUE(messages.Texts()[0].contains("Error while  Save  file. File could not be  saved  !"));
+      EXPECT_TRUE(messages.Texts()[0].endsWith("\n " + file + " ")) << messages.Texts()[0].toStdString();
+      EXPECT_EQ(Bytes("IniFiles/Col.ini"), before);
+      EXPECT_EQ(QDir(Home("IniFiles")).entryList(QDir::Files | QDir::Hidden).size(), 3);
+    }
+  }
+  testing_support::MessageRecorder messages;
+  Options(redAndOk);
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  EXPECT_EQ(IniFile(ColIni->FileName()).ReadString("U1", "Color3", ""), "255");
 }
 
 TEST_F(ScalingDialogsTest, EverySettingsWindowHasItsHelpPage) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,8 +22,11 @@
 #include "objects2d/object_options_dialog.h"
 #include "objects2d/operations/object_operation_commands.h"
 #include "objects2d/operations/transformation_windows.h"
+#include "support/failing_disk.h"
+#include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/system_click.h"
 
 namespace kv {
 namespace {
@@ -108,6 +112,51 @@ TEST_F(ObjectOptionsWindowTest, DottedAndSavedComesBackAfterARestart) {
   });
   EXPECT_EQ(MirrorLineWidth, 2);
   EXPECT_EQ(StoredObjektValue("HelpMirrBold"), QStringLiteral("0"));
+}
+
+TEST_F(ObjectOptionsWindowTest, SavingOnAFailingDiskSaysTheOptionsCouldNotBeSaved) {
+  using testing_support::DiskFailure;
+  const QString file = QDir::toNativeSeparators(GlobalIni->FileName());
+  const std::pair<const char*, std::function<void(TForm175&)>> ways[] = {
+      {"OK, saved",
+       [](TForm175& form) {
+         form.Combo1->setCurrentIndex(3);
+         form.Chb_Speichern->setChecked(true);
+         testing_support::ClickThroughWindow(form.Btn_Ok);
+       }},
+      {"Original state", [](TForm175& form) { testing_support::ClickThroughWindow(form.Btn_Urzustand); }},
+  };
+  IniWriteStr(GlobalIni, "Objekt", "HelplineStyle", "1");
+  // The settings file as it is, and grown to 100 KB, which reaches the disk in several writes.
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    if (large) {
+      GlobalIni->BeginBatch();
+      for (int i = 0; i < 3000; ++i) GlobalIni->WriteString("Notes", QString("Note%1").arg(i), QString(30, u'n'));
+      ASSERT_TRUE(GlobalIni->EndBatch());
+    }
+    const QByteArray before = Bytes("IniFiles/Global.ini");
+    for (const auto& [name, way] : ways) {
+      SCOPED_TRACE(name);
+      for (const DiskFailure failure : testing_support::AllDiskFailures()) {
+        SCOPED_TRACE(testing_support::DiskFailureName(failure));
+        testing_support::MessageRecorder messages;
+        {
+          testing_support::ScopedDiskFailure disk(failure, before.size());
+          ASSERT_TRUE(disk.Active());
+          RunOptions(way);
+        }
+        ASSERT_EQ(messages.Indices(), QList<int>{187});
+        EXPECT_EQ(messages.Requests()[0].type, MsgError);
+        EXPECT_TRUE(messages.Texts()[0].endsWith("\n " + file + " ")) << messages.Texts()[0].toStdString();
+        EXPECT_EQ(Bytes("IniFiles/Global.ini"), before);
+      }
+    }
+  }
+  testing_support::MessageRecorder messages;
+  RunOptions(ways[0].second);
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  EXPECT_EQ(StoredObjektValue("HelplineStyle"), QStringLiteral("3"));
 }
 
 TEST_F(ObjectOptionsWindowTest, ThickIsStoredAsSolidWithBold) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,10 +23,12 @@
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/viewer_model.h"
 #include "platform/ini_file.h"
+#include "support/failing_disk.h"
 #include "support/fake_topics.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/system_click.h"
 #include "surfaces/graph_options_dialog.h"
 #include "surfaces/surface_windows.h"
 
@@ -358,6 +361,58 @@ TEST_F(DisplayOptionsWindowTest, GlobalBaseOptionsAnsweredNoStillReadsTheSection
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Form6);
   }
+}
+
+TEST_F(DisplayOptionsWindowTest, SavingOnAFailingDiskSaysTheOptionsCouldNotBeSaved) {
+  using testing_support::DiskFailure;
+  struct Way {
+    const char* name;
+    std::function<void(TForm6&)> save;
+    QList<int> messages;
+  };
+  const QList<Way> ways = {
+      {"Save", [](TForm6& w) { testing_support::ClickThroughWindow(w.Btn_Speichern); }, {187}},
+      {"Get global base options", [](TForm6& w) { w.GlobaleEinstellungen->trigger(); }, {154, 187}},
+  };
+  const QString file = QDir::toNativeSeparators(ini_->FileName());
+  ASSERT_TRUE(ini_->WriteString("IntPrinzip", "Rahmenart", "3"));
+  // The options file as it is, and grown to 100 KB, which reaches the disk in several writes.
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    if (large) {
+      ini_->BeginBatch();
+      for (int i = 0; i < 3000; ++i) ini_->WriteString("Notes", QString("Note%1").arg(i), QString(30, u'n'));
+      ASSERT_TRUE(ini_->EndBatch());
+    }
+    const QByteArray before = Bytes("Graph.ini");
+    for (const Way& way : ways) {
+      SCOPED_TRACE(way.name);
+      for (const DiskFailure failure : testing_support::AllDiskFailures()) {
+        SCOPED_TRACE(testing_support::DiskFailureName(failure));
+        TForm6& w = OpenFor(114);
+        w.Rb_1->click();
+        MessageRecorder messages(MrYes);
+        {
+          testing_support::ScopedDiskFailure disk(failure, before.size());
+          ASSERT_TRUE(disk.Active());
+          way.save(w);
+        }
+        ASSERT_EQ(messages.Indices(), way.messages);
+        EXPECT_EQ(messages.Requests().last().type, MsgError);
+        EXPECT_TRUE(messages.Texts().last().contains("Error while  Save  file. File could not be  saved  !"));
+        EXPECT_TRUE(messages.Texts().last().endsWith("\n " + file + " ")) << messages.Texts().last().toStdString();
+        EXPECT_EQ(Bytes("Graph.ini"), before);
+        EXPECT_EQ(QDir(Home(".")).entryList({"Graph.ini*", ".Graph.ini*"}, QDir::Files | QDir::Hidden).size(), 1);
+        Close();
+      }
+    }
+  }
+  TForm6& w = OpenFor(114);
+  w.Rb_1->click();
+  MessageRecorder messages;
+  testing_support::ClickThroughWindow(w.Btn_Speichern);
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  EXPECT_EQ(IniFile(ini_->FileName()).ReadString("IntPrinzip", "Rahmenart", ""), "1");
 }
 
 TEST_F(DisplayOptionsWindowTest, LocalBaseOptionsOfTheParaboloid) {

@@ -9,9 +9,11 @@
 #include <QVBoxLayout>
 
 #include "core/ini_access.h"
+#include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
+#include "graph2d/graph_settings.h"
 #include "tools/calculators/formula_library_window.h"
 
 namespace kv {
@@ -68,7 +70,8 @@ void TForm128::Btn_OkClick() {
   const int n = SelectedOption();
   if (n < 0) return;
   if (Form125) Form125->ApplyLayout(n);
-  IniWriteStr(GlobalIni, QStringLiteral("Formeleditor"), QStringLiteral("Darstellung"), QString::number(n));
+  if (!GlobalIni || !GlobalIni->WriteString(QStringLiteral("Formeleditor"), QStringLiteral("Darstellung"), QString::number(n)))
+    ShowSettingsNotSaved({GlobalIni ? GlobalIni->FileName() : DataPath(QStringLiteral("IniFiles/Global.ini"))});
 }
 
 }  // namespace kv

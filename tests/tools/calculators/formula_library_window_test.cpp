@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include "platform/mask_edit.h"
 #include "reports/listing_reports.h"
+#include "support/failing_disk.h"
 #include "support/full_disk.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
@@ -320,6 +321,46 @@ TEST_F(FormulaLibraryWindowTest, DesignationDialog) {
   text = " ";
   w->Btn_Formel_Text->click();
   EXPECT_EQ(w->Lbl_Text_Unten->text(), "Designation:  ------------");
+}
+
+TEST_F(FormulaLibraryWindowTest, OptionsOkOnAFailingDiskSaysTheLayoutCouldNotBeSaved) {
+  using testing_support::DiskFailure;
+  TForm125* w = Open();
+  const QString file = QDir::toNativeSeparators(GlobalIni->FileName());
+  ScopedModalHook modal([](QWidget* shown) {
+    auto* dialog = qobject_cast<TForm128*>(shown);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SelectOption(0);
+    testing_support::ClickThroughWindow(dialog->Btn_Ok);
+  });
+  // The settings file as it is, and grown to 100 KB, which reaches the disk in several writes.
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    if (large) {
+      GlobalIni->BeginBatch();
+      for (int i = 0; i < 3000; ++i) GlobalIni->WriteString("Notes", QString("Note%1").arg(i), QString(30, u'n'));
+      ASSERT_TRUE(GlobalIni->EndBatch());
+    }
+    const QByteArray before = Bytes("IniFiles/Global.ini");
+    for (const DiskFailure failure : testing_support::AllDiskFailures()) {
+      SCOPED_TRACE(testing_support::DiskFailureName(failure));
+      MessageRecorder messages;
+      {
+        testing_support::ScopedDiskFailure disk(failure, before.size());
+        ASSERT_TRUE(disk.Active());
+        w->Einstellungen1Click();
+      }
+      ASSERT_EQ(messages.Indices(), QList<int>{187});
+      EXPECT_EQ(messages.Requests()[0].type, MsgError);
+      EXPECT_TRUE(messages.Texts()[0].contains("Error while  Save  file. File could not be  saved  !"));
+      EXPECT_TRUE(messages.Texts()[0].endsWith("\n " + file + " ")) << messages.Texts()[0].toStdString();
+      EXPECT_EQ(Bytes("IniFiles/Global.ini"), before);
+    }
+  }
+  MessageRecorder messages;
+  w->Einstellungen1Click();
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  EXPECT_EQ(IniFile(GlobalIni->FileName()).ReadString("Formeleditor", "Darstellung", ""), "0");
 }
 
 TEST_F(FormulaLibraryWindowTest, OptionsChooseTheLayout) {
