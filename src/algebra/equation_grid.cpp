@@ -113,7 +113,7 @@ bool GridCellsReadable(const QList<StringGrid*>& grids) {
 }
 
 QLabel* NewEmptyCellHint(QWidget* parent) {
-  auto* hint = new QLabel(QStringLiteral("An empty cell counts as 0."), parent);
+  auto* hint = new QLabel(QString::fromLatin1(kEmptyCellCountsAsZero), parent);
   hint->setObjectName(QStringLiteral("Lbl_EmptyCell"));
   return hint;
 }

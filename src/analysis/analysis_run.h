@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "analysis/curve_analysis.h"
+#include "core/edit_masks.h"
 #include "platform/widget_declarations.h"
 
 namespace kv {
@@ -52,7 +53,7 @@ std::optional<int> ReadWholeField(MaskEdit* field);
 
 // The hint of the number fields that a window reads as 0 while they are empty (BlankField::Zero), and of
 // the labels that name them.
-inline constexpr char kEmptyCountsAsZeroHint[] = "An empty field counts as 0";
+inline constexpr const char* kEmptyCountsAsZeroHint = kEmptyFieldCountsAsZero;
 void HintEmptyCountsAsZero(std::initializer_list<QWidget*> widgets);
 
 }  // namespace kv

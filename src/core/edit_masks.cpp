@@ -220,6 +220,16 @@ std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank) {
   return v;
 }
 
+std::optional<QList<Extended>> ReadFieldNumbers(const QList<MaskEdit*>& Edits, BlankField Blank) {
+  QList<Extended> values;
+  for (MaskEdit* edit : Edits) {
+    const std::optional<Extended> v = ReadFieldExtended(edit, Blank);
+    if (!v) return std::nullopt;
+    values << *v;
+  }
+  return values;
+}
+
 std::optional<double> ReadFieldNumber(MaskEdit* Edit, BlankField Blank) {
   const std::optional<Extended> v = ReadFieldExtended(Edit, Blank);
   if (!v) return std::nullopt;

@@ -68,6 +68,11 @@ enum class BlankField { Refuse, Zero };
 std::optional<double> ReadFieldNumber(MaskEdit* Edit, BlankField Blank = BlankField::Refuse);
 // The same in extended precision.
 std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank = BlankField::Refuse);
+// The numbers of the fields in order, each read as ReadFieldExtended; nothing at the first refused one.
+std::optional<QList<Extended>> ReadFieldNumbers(const QList<MaskEdit*>& Edits, BlankField Blank = BlankField::Refuse);
+// The words a window shows where it names a field or grid that it reads with BlankField::Zero.
+inline constexpr char kEmptyFieldCountsAsZero[] = "An empty field counts as 0.";
+inline constexpr char kEmptyCellCountsAsZero[] = "An empty cell counts as 0.";
 // The number in the grid cell (Col, Row), blanks removed. When it holds none: the invalid-number message,
 // and the cell becomes the grid's current cell, selected, with the focus in the grid; nothing.
 std::optional<Extended> ReadCellNumber(StringGrid* Grid, int Col, int Row,

@@ -143,7 +143,7 @@ void TForm88::BuildControls() {
   for (int n = 1; n <= 9; ++n) {
     const int row = RowOfField(n), column = (n - 1) / 3;
     coordinates_[std::size_t(n - 1)] = NewField(grid, QStringLiteral("Ed_%1").arg(n), 0);
-    coordinates_[std::size_t(n - 1)]->setToolTip(QStringLiteral("An empty field counts as 0"));
+    coordinates_[std::size_t(n - 1)]->setToolTip(QString::fromLatin1(kEmptyFieldCountsAsZero));
     gridLayout->addWidget(NewCaption(captions[n - 1], grid), row, 1 + 2 * column);
     gridLayout->addWidget(Ed(n), row, 2 + 2 * column);
   }

@@ -313,7 +313,7 @@ void TForm94::FocusTopPanel() {
 bool TForm94::Btn_BerechnenClick() {
   AlignMaskEditTexts(Fields());
   // An untouched or emptied coefficient is 0, as the hint under the equations says.
-  const std::optional<QList<Extended>> read = ReadNumberFields(Fields(), BlankField::Zero);
+  const std::optional<QList<Extended>> read = ReadFieldNumbers(Fields(), BlankField::Zero);
   if (!read) return false;
   std::array<double, 6> values{};
   for (int i = 0; i < 6; ++i) values[std::size_t(i)] = double((*read)[i]);

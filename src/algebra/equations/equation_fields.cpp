@@ -15,18 +15,8 @@
 
 namespace kv {
 
-std::optional<QList<Extended>> ReadNumberFields(const QList<MaskEdit*>& fields, BlankField blank) {
-  QList<Extended> values;
-  for (MaskEdit* field : fields) {
-    const std::optional<Extended> v = ReadFieldExtended(field, blank);
-    if (!v) return std::nullopt;
-    values << *v;
-  }
-  return values;
-}
-
 QLabel* NewEmptyFieldHint(QWidget* parent) {
-  auto* hint = new QLabel(QStringLiteral("An empty field counts as 0."), parent);
+  auto* hint = new QLabel(QString::fromLatin1(kEmptyFieldCountsAsZero), parent);
   hint->setObjectName(QStringLiteral("Lbl_EmptyField"));
   return hint;
 }

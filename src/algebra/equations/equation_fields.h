@@ -14,9 +14,6 @@ namespace kv {
 
 struct NumberFieldRow;
 
-// The numbers of all fields in order (ReadFieldExtended); nothing after the refusal of the first that holds
-// no number.
-std::optional<QList<Extended>> ReadNumberFields(const QList<MaskEdit*>& fields, BlankField blank);
 // The hint "An empty field counts as 0." for beside fields read with BlankField::Zero.
 QLabel* NewEmptyFieldHint(QWidget* parent);
 

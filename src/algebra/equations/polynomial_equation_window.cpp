@@ -304,7 +304,7 @@ QString TForm107::PolynomialOfFields() const {
 
 void TForm107::Btn_BerechnenClick() {
   // A field that holds no number changes nothing; an untouched or emptied one is 0, as the hint says.
-  const std::optional<QList<Extended>> values = ReadNumberFields(Fields(), BlankField::Zero);
+  const std::optional<QList<Extended>> values = ReadFieldNumbers(Fields(), BlankField::Zero);
   if (!values) {
     calculated_ = false;
     return;

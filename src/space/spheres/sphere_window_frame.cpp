@@ -78,13 +78,9 @@ std::array<MaskEdit*, 4> AddNormalForm(QGridLayout* grid, QWidget* box, int row,
 }
 
 bool ReadSphereFields(const QList<MaskEdit*>& fields, QList<Extended>& values) {
-  values.clear();
-  for (MaskEdit* field : fields) {
-    const std::optional<double> v = ReadFieldNumber(field);
-    if (!v) return false;
-    values << Extended(*v);
-  }
-  return true;
+  const std::optional<QList<Extended>> read = ReadFieldNumbers(fields);
+  values = read.value_or(QList<Extended>());
+  return read.has_value();
 }
 
 FillColourGuard::FillColourGuard() : fill_(FillColour), line_(FillLineColour) {}

@@ -219,7 +219,7 @@ void TForm91::BuildPage(ContinuousKind kind, const QString& caption) {
   // The Maxwell range starts empty, which counts as 0.
   if (kind == ContinuousKind::Maxwell)
     for (QWidget* named : {static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(page.from)})
-      named->setToolTip(QStringLiteral("An empty field counts as 0"));
+      named->setToolTip(QString::fromLatin1(kEmptyFieldCountsAsZero));
   grid->addWidget(new QLabel(QStringLiteral("to x ="), inputs), row, 0);
   grid->addWidget(page.to, row++, 1);
   grid->addWidget(new QLabel(QStringLiteral("Step width:"), inputs), row, 0);

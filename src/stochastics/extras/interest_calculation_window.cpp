@@ -86,7 +86,7 @@ TForm89::TForm89(QWidget* parent) : FootRowFrame(InterestRow(), parent) {
   Ed_Jahre = NewField(yearBox, "Ed_Jahre");
   Ed_Rate = NewField(yearBox, "Ed_Rate");
   for (MaskEdit* field : {Ed_Kapital_Jahr, Ed_Zins_Jahr, Ed_Rate})
-    field->setToolTip(QStringLiteral("An empty field counts as 0"));
+    field->setToolTip(QString::fromLatin1(kEmptyFieldCountsAsZero));
   int r = AddCaptionedRows(year, 1,
                            {{QStringLiteral("Capital K (PDS):"), Ed_Kapital_Jahr},
                             {QStringLiteral("Interest rate p (%):"), Ed_Zins_Jahr},

@@ -106,7 +106,7 @@ TForm134::TForm134(QWidget* parent)
   auto* values = new QGroupBox(QStringLiteral("Values"), data);
   values->setObjectName(QStringLiteral("GroupBox2"));
   Stringgrid1 = NewGrid(values, "Stringgrid1", 80);
-  Stringgrid1->setToolTip(QStringLiteral("An empty cell counts as 0"));
+  Stringgrid1->setToolTip(QString::fromLatin1(kEmptyCellCountsAsZero));
   Stringgrid1->SetEditMask(DecimalComma ? QStringLiteral("#999999,999;1; ") : QStringLiteral("#999999.999;1; "));
   (new QVBoxLayout(values))->addWidget(Stringgrid1);
   GroupBox3 = new QGroupBox(pie_ ? QStringLiteral("Designation") : QStringLiteral("Row designation"), data);
