@@ -286,5 +286,82 @@ TEST_F(DefinedPairsWindowTest, FileValuesAreRoundedIntoTheFieldsOrTheFileIsRefus
   }
 }
 
+// A field holding a sign alone is refused at Save with its name and the rule, before a file is chosen,
+// and nothing is written; a file that earlier versions saved with such a field ("-.") opens with the
+// valid pairs and that field left empty, and says so.
+TEST_F(DefinedPairsWindowTest, ALoneSignIsRefusedAtSaveAndOldFilesWithOneStillOpen) {
+  testing_support::MessageRecorder messages;
+  TForm129* w = Open();
+  Type(w->Ed_X[0], "1");
+  Type(w->Ed_Y[0], "2");
+  Type(w->Ed_X[1], "-");
+  Type(w->Ed_Y[1], "-");
+  w->Ed_X[2]->setFocus();
+  {
+    testing_support::ScopedFileDialogHook dialogs({Home("Files/signs.paa")});
+    w->Item("Speichern1")->trigger();
+    EXPECT_TRUE(dialogs.Requests().isEmpty());
+  }
+  EXPECT_FALSE(QFile::exists(Home("Files/signs.paa")));
+  ASSERT_EQ(messages.Texts().size(), 1);
+  EXPECT_TRUE(messages.Texts()[0].startsWith("The field X2 holds \"-.\", which is no number, so the pairs were "
+                                              "not saved."))
+      << messages.Texts()[0].toStdString();
+  EXPECT_TRUE(messages.Texts()[0].contains("at most 6 digits before the separator (5 after a minus sign) and 3 "
+                                           "decimals, or nothing"));
+  EXPECT_EQ(QApplication::focusWidget(), w->Ed_X[1]);
+
+  QByteArray old = "1.000\r\n2.000\r\n-.\r\n-.\r\n";
+  for (int i = 4; i < 40; ++i) old += " \r\n";
+  Put("Files/old.paa", old);
+  QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
+  messages.Clear();
+  {
+    testing_support::ScopedFileDialogHook dialogs({Home("Files/old.paa")});
+    w->Item("ffnen1")->trigger();
+  }
+  EXPECT_EQ(messages.Texts(),
+            QStringList{"The file old.paa held a sign without a number in the fields X2, Y2; they are left empty."});
+  EXPECT_EQ(Trimmed(w->Ed_X[0]), "1.000");
+  EXPECT_EQ(Trimmed(w->Ed_Y[0]), "2.000");
+  EXPECT_TRUE(w->Ed_X[1]->Text().isEmpty());
+  EXPECT_TRUE(w->Ed_Y[1]->Text().isEmpty());
+}
+
+// What the fields take at their edges, typed, saved through the window and opened through it again:
+// the same entries in both locales.
+TEST_F(DefinedPairsWindowTest, TypedPairsAtTheMasksEdgesOpenAgainAsSaved) {
+  testing_support::MessageRecorder messages;
+  const char* const typed[][2] = {{"999999.999", "-99999.999"}, {"0.001", "-0.5"}, {"-1", "123456"}};
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    const QString sep(DecimalSeparatorChar());
+    TForm129* w = Open();
+    QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
+    for (int k = 0; k < 3; ++k)
+      for (int goal = 0; goal < 2; ++goal)
+        Type((goal ? w->Ed_Y : w->Ed_X)[size_t(2 * k + 1)], QString::fromLatin1(typed[k][goal]).replace(u'.', sep));
+    Type(w->Ed_X[19], "7");  // then emptied again
+    w->Ed_Y[19]->setFocus();
+    QTest::mouseClick(w->Ed_X[19], Qt::LeftButton);
+    QTest::keyClick(w->Ed_X[19], Qt::Key_Delete);
+    w->Chb_Text->setFocus();
+    const QStringList before = w->FieldTexts();
+    QFile::remove(Home("Files/edges.paa"));
+    testing_support::ScopedFileDialogHook dialogs({Home("Files/edges.paa")});
+    w->Item("Speichern1")->trigger();
+    QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
+    dialogs.Answer({Home("Files/edges.paa")});
+    w->Item("ffnen1")->trigger();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+    const QStringList after = w->FieldTexts();
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(after[i].trimmed(), before[i].trimmed()) << i << (comma ? " comma" : "");
+    EXPECT_EQ(Trimmed(w->Ed_X[1]), "999999" + sep + "999");
+    EXPECT_EQ(Trimmed(w->Ed_Y[1]), "-99999" + sep + "999");
+    EXPECT_EQ(Trimmed(w->Ed_Y[5]), "123456" + sep + "000");
+    delete Form129.data();
+  }
+}
+
 }  // namespace
 }  // namespace kv

@@ -1,5 +1,8 @@
 #include "stochastics/statistics/defined_pairs.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
@@ -48,7 +51,50 @@ std::optional<CollectedPairs> CollectPairs(const QStringList& fields) {
   return pairs;
 }
 
+namespace {
+
+const QString kPairFieldMask = QString::fromLatin1(kDefinedPairMask);
+
+// The value a pair file line or field text stands for in a field, or nothing.
+std::optional<double> StoredPairValue(const QString& text) {
+  const std::optional<double> number = NumberFromText(text);
+  return number ? MaskFieldValue(kPairFieldMask, *number) : std::nullopt;
+}
+
+// What earlier versions saved for a field that held a sign alone.
+bool LoneSign(const QString& line) {
+  static const QRegularExpression sign(QStringLiteral("^[-+][.,]?$"));
+  return sign.match(line).hasMatch();
+}
+
+}  // namespace
+
+QString PairFieldName(int index) {
+  return (index % 2 == 0 ? QStringLiteral("X") : QStringLiteral("Y")) + IntegerText(index / 2 + 1);
+}
+
+bool PairFieldStorable(const QString& text) {
+  return PairFieldEmpty(text) || StoredPairValue(QString(text).remove(u' ')).has_value();
+}
+
+int FirstUnstorablePairField(const QStringList& fields) {
+  for (int i = 0; i < kDefinedPairLines; ++i)
+    if (!PairFieldStorable(fields.value(i))) return i;
+  return -1;
+}
+
+QString UnstorablePairFieldText(int index, const QString& text) {
+  return QStringLiteral("The field %1 holds \"%2\", which is no number, so the pairs were not saved.\n"
+                        "A pair field holds a number with at most 6 digits before the separator (5 after a "
+                        "minus sign) and 3 decimals, or nothing.")
+      .arg(PairFieldName(index), QString(text).remove(u' '));
+}
+
 bool WritePairFile(const QString& fileName, const QStringList& fields) {
+  if (const int bad = FirstUnstorablePairField(fields); bad >= 0) {
+    ShowPlainMessage(UnstorablePairFieldText(bad, fields.value(bad)), MsgError);
+    return false;
+  }
   QStringList lines;
   for (int i = 0; i < kDefinedPairLines; ++i) {
     const QString text = fields.value(i);
@@ -63,21 +109,25 @@ std::optional<QStringList> ReadPairFile(const QString& fileName) {
   QStringList lines;
   if (!LoadTextLines(fileName, lines)) return std::nullopt;
   QStringList fields;
+  QStringList emptied;
   for (int i = 0; i < kDefinedPairLines; ++i) {
     const QString line = lines.value(i).trimmed();
-    if (line.isEmpty()) {
+    if (line.isEmpty() || LoneSign(line)) {
+      if (!line.isEmpty()) emptied << PairFieldName(i);
       fields.append(QString());
       continue;
     }
-    const std::optional<double> number = NumberFromText(line);
-    const QString mask = QString::fromLatin1(kDefinedPairMask);
-    const std::optional<double> value = number ? MaskFieldValue(mask, *number) : std::nullopt;
+    const std::optional<double> value = StoredPairValue(line);
     if (!value) {
       ShowCatalogMessage(116, {line}, MsgError);
       return std::nullopt;
     }
-    fields.append(MaskFieldText(mask, *value));
+    fields.append(MaskFieldText(kPairFieldMask, *value));
   }
+  if (!emptied.isEmpty())
+    ShowPlainMessage(QStringLiteral("The file %1 held a sign without a number in the fields %2; they are left empty.")
+                         .arg(QFileInfo(fileName).fileName(), emptied.join(QStringLiteral(", "))),
+                     MsgWarning);
   return fields;
 }
 

@@ -28,14 +28,29 @@ bool PairFieldEmpty(const QString& text);
 // nothing; otherwise the pairs and the mean of their y values.
 std::optional<CollectedPairs> CollectPairs(const QStringList& fields);
 
-// Writes the 40 lines: each field without blanks, or " " for an empty one. A failed write keeps the
+// The name of field `index` of the 40 ("X1", "Y1", "X2", ... "Y20").
+QString PairFieldName(int index);
+
+// Whether a field text can be stored: empty (PairFieldEmpty), or a number that the pair fields hold once
+// rounded to their three decimals. The pair file's reader takes exactly these.
+bool PairFieldStorable(const QString& text);
+
+// The index of the first field of the 40 that cannot be stored, or -1.
+int FirstUnstorablePairField(const QStringList& fields);
+// The message that field `index`, holding `text`, cannot be saved, with the rule of a pair field.
+QString UnstorablePairFieldText(int index, const QString& text);
+
+// Writes the 40 lines: each field without blanks, or " " for an empty one. A field that cannot be stored
+// writes nothing and shows UnstorablePairFieldText for the first such field. A failed write keeps the
 // old file and shows the message of a file not written.
 bool WritePairFile(const QString& fileName, const QStringList& fields);
 
 // Reads a pair file, whole or not at all: up to 40 lines, each " " or a number that the pair fields can
 // hold once rounded to their three decimals (surplus lines are ignored); each field's text as the field
-// shows it. A shorter file gives the fields it holds, the others empty. A file that cannot be read shows
-// the core's message; a line that is no such number shows message 116. Either gives nothing.
+// shows it. A shorter file gives the fields it holds, the others empty. A line without a digit (a lone
+// sign, with or without the separator, which earlier versions saved for a field typed half) leaves its
+// field empty, and one message names those fields. A file that cannot be read shows the core's message;
+// another line that is no such number shows message 116. Either gives nothing.
 std::optional<QStringList> ReadPairFile(const QString& fileName);
 
 }  // namespace kv

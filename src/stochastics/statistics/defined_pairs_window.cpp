@@ -15,6 +15,7 @@
 
 #include "core/canvas.h"
 #include "core/edit_masks.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
@@ -305,6 +306,12 @@ void TForm129::ffnen1Click() {
 }
 
 void TForm129::Speichern1Click() {
+  const QStringList texts = FieldTexts();
+  if (const int bad = FirstUnstorablePairField(texts); bad >= 0) {
+    ShowPlainMessage(UnstorablePairFieldText(bad, texts[bad]), MsgError);
+    FocusRefusedField(Fields()[bad]);
+    return;
+  }
   const QString name = SaveToFilesFolder(this, QStringLiteral("Save file"), QStringLiteral("Files *.paa|*.paa"));
   if (name.isEmpty()) return;
   SaveDefinedPairs(name);
