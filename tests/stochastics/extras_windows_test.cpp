@@ -213,6 +213,84 @@ TEST_F(ExtrasWindowsTest, AnnualInterestFilesRoundTripAndBadFilesChangeNothing) 
   }
 }
 
+// Save takes what Open takes back: the longest capital the field holds saves and opens again as typed;
+// a day the year lacks, a date typed half and a lone sign are refused at Save with the field named and
+// the rule, before a file is chosen; a file an earlier version saved with such entries opens with them
+// left empty and says which.
+TEST_F(ExtrasWindowsTest, AnnualInterestSavesWhatItOpensAndOpensWhatEarlierVersionsSaved) {
+  TForm225* w = Open(Form225);
+  testing_support::MessageRecorder messages;
+  Type(w->DateField(1), "0103");
+  Type(w->AmountField(1), "999999");
+  Type(w->DateField(2), "2802");
+  Type(w->AmountField(2), "-99999.5");
+  Type(w->DateField(3), "3112");
+  Type(w->AmountField(3), ".25");
+  const QString file = Home("Files/edges.zin");
+  const struct {
+    int row;
+    bool date;
+    const char* typed;
+    const char* message;
+  } refused[] = {
+      {2, true, "3102", "The date of row 2 holds \"31.02\", so the rows were not saved.\nA date is a day of the year "
+                        "1999 written dd.mm, such as 28.02."},
+      {2, true, "2902", "The date of row 2 holds \"29.02\""},
+      {3, true, "1", "The date of row 3 holds \"1.\""},
+      {3, false, "-", "The capital of row 3 holds \"-.\", so the rows were not saved.\nA capital has at most 6 digits "
+                      "before the separator (5 after a minus sign) and 2 decimals."},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.typed);
+    MaskEdit* field = c.date ? w->DateField(c.row) : w->AmountField(c.row);
+    const QString before = field->Text();
+    QApplication::setActiveWindow(w);
+    Type(field, c.typed);
+    messages.Clear();
+    testing_support::ScopedFileDialogHook dialogs({file});
+    w->Item("Speichern1")->trigger();
+    EXPECT_TRUE(dialogs.Requests().isEmpty());
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].startsWith(QString::fromLatin1(c.message))) << messages.Texts()[0].toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    QApplication::setActiveWindow(w);
+    Type(field, c.date ? (c.row == 2 ? "2802" : "3112") : ".25");
+  }
+  messages.Clear();
+  const QStringList typed = {w->DateField(1)->Text(), w->AmountField(1)->Text(), w->DateField(2)->Text(),
+                             w->AmountField(2)->Text(), w->DateField(3)->Text(), w->AmountField(3)->Text()};
+  EXPECT_EQ(typed, (QStringList{"01.03", "999999.00", "28.02", "-99999.50", "31.12", "     0.25"}));
+  {
+    testing_support::ScopedFileDialogHook dialogs({file, file});
+    w->Item("Speichern1")->trigger();
+    QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
+    w->Item("ffnen1")->trigger();
+  }
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+  const QStringList opened = {w->DateField(1)->Text(), w->AmountField(1)->Text(), w->DateField(2)->Text(),
+                              w->AmountField(2)->Text(), w->DateField(3)->Text(), w->AmountField(3)->Text()};
+  EXPECT_EQ(opened, typed);
+
+  // What an earlier version saved from such fields.
+  QByteArray old = "01.03\r\n999999.00\r\n31.02\r\n50.00\r\n1.\r\n-.\r\n29.02\r\n\r\n";
+  for (int i = 8; i < 60; ++i) old += " \r\n";
+  Put("Files/old.zin", old);
+  {
+    testing_support::ScopedFileDialogHook dialogs({Home("Files/old.zin")});
+    w->Item("ffnen1")->trigger();
+  }
+  EXPECT_EQ(messages.Texts(),
+            QStringList{"The file old.zin held entries that are no date or capital; they are left empty: the date of "
+                        "row 2 (\"31.02\"), the date of row 3 (\"1.\"), the capital of row 3 (\"-.\"), the date of "
+                        "row 4 (\"29.02\")."});
+  EXPECT_EQ(w->DateField(1)->Text(), "01.03");
+  EXPECT_EQ(w->AmountField(1)->Text(), "999999.00");
+  EXPECT_TRUE(w->DateField(2)->Text().isEmpty());
+  EXPECT_EQ(w->AmountField(2)->Text().trimmed(), "50.00");
+  for (MaskEdit* f : {w->DateField(3), w->AmountField(3), w->DateField(4)}) EXPECT_TRUE(f->Text().isEmpty());
+}
+
 TEST_F(ExtrasWindowsTest, InterestCalculationTablesAndPrint) {
   TForm89* w = Open(Form89);
   // Before any calculation the sheet has the rate lines alone.

@@ -285,17 +285,37 @@ void TForm225::FillFromFileLines(const QStringList& lines) {
 }
 
 bool TForm225::LoadInterestFile(const QString& fileName) {
-  const std::optional<QStringList> lines = ReadInterestFile(fileName);
-  if (!lines) {
+  const std::optional<InterestFileContents> contents = ReadInterestFile(fileName);
+  if (!contents) {
     ShowCatalogMessage(116, {QFileInfo(fileName).fileName()}, MsgError);
     return false;
   }
-  InterestFileLines = *lines;
+  InterestFileLines = contents->lines;
   FillFromFileLines(InterestFileLines);
+  if (!contents->emptied.isEmpty()) ShowPlainMessage(EmptiedInterestEntriesText(fileName, contents->emptied), MsgWarning);
   return true;
 }
 
+QStringList TForm225::RowLines() const {
+  QStringList dates, amounts;
+  for (int row = 1; row <= kInterestRows; ++row) {
+    dates << DateField(row)->Text();
+    amounts << AmountField(row)->Text();
+  }
+  return ::kv::InterestFileLines(dates, amounts);
+}
+
+bool TForm225::RowsStorable() {
+  const QStringList lines = RowLines();
+  const int bad = FirstUnstorableInterestEntry(lines);
+  if (bad < 0) return true;
+  ShowPlainMessage(UnstorableInterestEntryText(bad, lines[bad]), MsgError);
+  FocusRefusedField(bad % 2 == 0 ? DateField(bad / 2 + 1) : AmountField(bad / 2 + 1));
+  return false;
+}
+
 bool TForm225::SaveInterestFile(const QString& fileName) {
+  if (!RowsStorable()) return false;
   QStringList dates, amounts;
   for (int row = 1; row <= kInterestRows; ++row) {
     dates << DateField(row)->Text();
@@ -314,6 +334,7 @@ void TForm225::ffnen1Click() {
 
 void TForm225::Speichern1Click() {
   LeaveFocusedField();
+  if (!RowsStorable()) return;
   const QString name = SaveToFilesFolder(this, QStringLiteral("Save file"), QStringLiteral("Files *.zin|*.zin"),
                                          QStringLiteral("*.zin"));
   if (name.isEmpty()) return;

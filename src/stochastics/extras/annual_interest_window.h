@@ -50,6 +50,10 @@ class TForm225 : public FootRowFrame {
 
  private:
   void FillFromFileLines(const QStringList& lines);
+  // The 60 file lines of the rows as they stand.
+  QStringList RowLines() const;
+  // Whether every row field can be stored; else its message, the field refused, and false.
+  bool RowsStorable();
 
   std::array<MaskEdit*, kInterestRows> dates_{};
   std::array<MaskEdit*, kInterestRows> amounts_{};

@@ -14,12 +14,36 @@ inline constexpr int kInterestRows = 30;
 // separator, is written " ".
 QStringList InterestFileLines(const QStringList& dates, const QStringList& amounts);
 
-// The file's 60 entries, each trimmed (a blank line is the empty text), when the file can be read and
-// every entry fits its field: a date "dd.mm" of the year 1999 on the date lines, a number with at most
-// five integer digits and two decimals on the amount lines. Nothing otherwise.
-std::optional<QStringList> ReadInterestFile(const QString& fileName);
+// Entry `index` of the 60 (even: the date of row index / 2 + 1, odd: its capital) as the window names it,
+// "the date of row 3", "the capital of row 3".
+QString InterestEntryName(int index);
 
-// Writes the file whole, or leaves the old one as it was and gives false.
+// Whether a blank-free entry can be stored and read back: empty, a day of the year 1999 as "dd.mm" on a
+// date line, a capital the field holds (at most 6 digits before the separator, 5 after a sign, and
+// 2 decimals) on an amount line. Save and the reader share this rule.
+bool InterestEntryStorable(int index, const QString& entry);
+
+// The index of the first of the 60 lines that cannot be stored, or -1.
+int FirstUnstorableInterestEntry(const QStringList& lines);
+// The message that entry `index`, holding `entry`, cannot be saved, with the rule it breaks.
+QString UnstorableInterestEntryText(int index, const QString& entry);
+
+struct InterestFileContents {
+  QStringList lines;    // the 60 entries, each trimmed, the empty text for an empty field
+  QStringList emptied;  // entries left empty, each named with the text the file held
+};
+
+// The file's 60 entries when the file can be read and every entry is storable (InterestEntryStorable) or
+// one that an earlier version saved from a field typed half or with a day the year does not have: such
+// an entry (digits and at most one point on a date line, a sign, digits and one separator on an amount
+// line) is left empty and named in `emptied`. Nothing for a file of another line count or another entry.
+std::optional<InterestFileContents> ReadInterestFile(const QString& fileName);
+
+// The message that names the entries ReadInterestFile left empty.
+QString EmptiedInterestEntriesText(const QString& fileName, const QStringList& emptied);
+
+// Writes the file whole, or leaves the old one as it was and gives false: also when an entry cannot be
+// stored (the caller names it with UnstorableInterestEntryText).
 bool WriteInterestFile(const QString& fileName, const QStringList& dates, const QStringList& amounts);
 
 }  // namespace kv
