@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -220,6 +222,75 @@ TEST_F(RegressionWindowTest, FilesAndRecentFiles) {
   EXPECT_EQ(w->RecentFileNames().first(), dir_.filePath("e.rgf"));
   EXPECT_EQ(w->RecentFileNames().size(), 4);
   EXPECT_FALSE(w->RecentFileNames().contains(a));
+}
+
+// Unequal lists cannot be saved, so Close, Open and New ask before they drop them: "No" keeps the window
+// and its values as they were, "Yes" goes on.
+TEST_F(RegressionWindowTest, UnequalListsAreDroppedOnlyWhenTheUserSaysSo) {
+  testing_support::MessageRecorder messages(MrNo);
+  TForm37* w = Open();
+  Pairs(w, {"1", "2", "3"}, {"2", "4"});
+  const QString question =
+      "The values cannot be saved: there are 3 x-values and 2 y-values, and values can be stored only if the "
+      "quantity of x-values is equal to the quantity of y-values.\nDo you want to discard them?";
+  QFile other(dir_.filePath("other.rgf"));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write(" 7 8 \r\n");
+  other.close();
+  const std::function<void()> leaving[] = {
+      [&] { w->findChild<QAction*>("CloseItem")->trigger(); },
+      [&] { w->Item("ffnen1")->trigger(); },
+      [&] { w->OpenRecentFile(other.fileName()); },
+  };
+  for (const auto& leave : leaving) {
+    messages.Clear();
+    testing_support::ScopedFileDialogHook dialogs({other.fileName()});
+    leave();
+    ASSERT_EQ(messages.Requests().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], question);
+    EXPECT_EQ(messages.Requests()[0].buttons, unsigned(MbYes | MbNo));
+    EXPECT_TRUE(dialogs.Requests().isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->XValueTexts(), (QStringList{"1.000000", "2.000000", "3.000000"}));
+    EXPECT_EQ(w->YValueTexts(), (QStringList{"2.000000", "4.000000"}));
+  }
+  messages.Clear();
+  messages.Answer({MrYes});
+  {
+    testing_support::ScopedFileDialogHook dialogs({other.fileName()});
+    w->Item("ffnen1")->trigger();
+  }
+  EXPECT_EQ(messages.Texts(), QStringList{question});
+  EXPECT_EQ(w->XValueTexts(), QStringList{"7"});
+  // New, which a file opened enables.
+  Type(w, 0, "5");
+  messages.Clear();
+  {
+    testing_support::ScopedFileDialogHook dialogs({dir_.filePath("new.rgf")});
+    w->Item("M_Neu")->trigger();
+    EXPECT_TRUE(dialogs.Requests().isEmpty());
+  }
+  EXPECT_EQ(messages.Texts().size(), 1);
+  EXPECT_TRUE(messages.Texts().value(0).startsWith("The values cannot be saved: there are 2 x-values and 1 y-values"));
+  EXPECT_EQ(w->XValueTexts(), (QStringList{"7", "5.000000"}));
+  messages.Clear();
+  messages.Answer({MrYes});
+  w->findChild<QAction*>("CloseItem")->trigger();
+  EXPECT_EQ(messages.Texts().size(), 1);
+  EXPECT_FALSE(w->isVisible());
+}
+
+// "Yes, save" on Close followed by a cancelled save dialog keeps the window and the values.
+TEST_F(RegressionWindowTest, ACancelledSaveOnCloseKeepsTheValues) {
+  testing_support::MessageRecorder messages(MrYes);
+  TForm37* w = Open();
+  Pairs(w, {"1", "2"}, {"2", "4"});
+  testing_support::ScopedFileDialogHook cancelled;
+  w->findChild<QAction*>("CloseItem")->trigger();
+  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  EXPECT_EQ(cancelled.Requests().size(), 1);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->XValueTexts().size(), 2);
 }
 
 class RegressionPointsTest : public ::testing::Test {

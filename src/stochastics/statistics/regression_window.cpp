@@ -217,14 +217,10 @@ bool TForm37::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm37::closeEvent(QCloseEvent* event) {
-  if (changed_ && xTexts_.size() == yTexts_.size()) {
-    if (fileNamed_ && !fileName_.isEmpty()) {
-      if (AskCatalogMessage(143, {fileName_}, MsgConfirmation, MbYes | MbNo) == MrYes) Speichern1Click();
-    } else if (!xTexts_.isEmpty()) {
-      if (AskCatalogMessage(144, {}, MsgConfirmation, MbYes | MbNo) == MrYes) Speichern1Click();
-    }
+  if (!AskBeforeLeaving()) {
+    event->ignore();
+    return;
   }
-  changed_ = false;
   recent_.Save();
   TopicWindowFrame::closeEvent(event);
 }
@@ -472,16 +468,36 @@ bool TForm37::SaveValuesFile(const QString& fileName) {
   return true;
 }
 
-void TForm37::AskBeforeLeaving() {
-  if (!changed_ || xTexts_.size() != yTexts_.size()) return;
-  if (fileNamed_ && !fileName_.isEmpty()) {
-    // "No" leaves the file as it was loaded: nothing is written.
-    if (AskCatalogMessage(143, {fileName_}, MsgConfirmation, MbYes | MbNo) == MrYes) SaveValuesFile(fileName_);
-    changed_ = false;
+namespace {
+
+QString UnequalListsQuestion(qsizetype xCount, qsizetype yCount) {
+  return QStringLiteral("The values cannot be saved: there are %1 x-values and %2 y-values, and values can be stored "
+                        "only if the quantity of x-values is equal to the quantity of y-values.\n"
+                        "Do you want to discard them?")
+      .arg(IntegerText(xCount), IntegerText(yCount));
+}
+
+}  // namespace
+
+bool TForm37::AskBeforeLeaving() {
+  if (!changed_) return true;
+  if (xTexts_.size() != yTexts_.size()) {
+    // They cannot be saved: "No" keeps them in the window.
+    const MessageBoxRequest question{UnequalListsQuestion(xTexts_.size(), yTexts_.size()), MsgConfirmation,
+                                     MbYes | MbNo};
+    if (ShowMessageBox(question) != MrYes) return false;
+  } else if (fileNamed_ && !fileName_.isEmpty()) {
+    // "No" leaves the file as it was loaded: nothing is written. A save that failed keeps the values.
+    if (AskCatalogMessage(143, {fileName_}, MsgConfirmation, MbYes | MbNo) == MrYes && !SaveValuesFile(fileName_))
+      return false;
   } else if (!xTexts_.isEmpty() || !yTexts_.isEmpty()) {
-    if (AskCatalogMessage(144, {}, MsgConfirmation, MbYes | MbNo) == MrYes) Speichernunter1Click();
-    changed_ = false;
+    if (AskCatalogMessage(144, {}, MsgConfirmation, MbYes | MbNo) == MrYes) {
+      Speichernunter1Click();
+      if (changed_) return false;  // not saved: the save was cancelled or failed
+    }
   }
+  changed_ = false;
+  return true;
 }
 
 bool TForm37::LoadValuesFile(const QString& fileName) {
@@ -509,7 +525,7 @@ bool TForm37::LoadValuesFile(const QString& fileName) {
 }
 
 void TForm37::ffnen1Click() {
-  AskBeforeLeaving();
+  if (!AskBeforeLeaving()) return;
   const QString name =
       OpenFromFilesFolder(this, QStringLiteral("Open regression file"), QStringLiteral("Regression files *.rgf|*.rgf"));
   if (name.isEmpty() || !LoadValuesFile(name)) return;
@@ -518,7 +534,7 @@ void TForm37::ffnen1Click() {
 }
 
 void TForm37::OpenRecentFile(const QString& fileName) {
-  AskBeforeLeaving();
+  if (!AskBeforeLeaving()) return;
   if (!LoadValuesFile(fileName)) return;
   fileName_ = fileName;
   SetFileCaption(fileName);
@@ -549,7 +565,7 @@ void TForm37::Speichernunter1Click() {
 }
 
 void TForm37::M_NeuClick() {
-  AskBeforeLeaving();
+  if (!AskBeforeLeaving()) return;
   const QString name = SaveToFilesFolder(this, QStringLiteral("New regression file"),
                                          QStringLiteral("Regression file *.rgf|*.rgf"), QStringLiteral("*.rgf"));
   if (!name.isEmpty()) {

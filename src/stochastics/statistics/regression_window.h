@@ -83,7 +83,9 @@ class TForm37 : public ValueListFrame {
   void UpdateCalcButtons();
   void HideResults();
   void SetFileCaption(const QString& fileName);
-  void AskBeforeLeaving();
+  // Before the lists are left for a file or closed: asks to save changed values, or, when they cannot be
+  // saved (unequal counts), whether to discard them. False when the values are to stay.
+  bool AskBeforeLeaving();
   bool SaveValuesFile(const QString& fileName);
   void FillLists(const QStringList& x, const QStringList& y);
   std::optional<std::vector<double>> ListValues(int side) const;
