@@ -224,6 +224,29 @@ TEST_F(RegressionWindowTest, FilesAndRecentFiles) {
   EXPECT_FALSE(w->RecentFileNames().contains(a));
 }
 
+// Large x close together, typed: every type shows the fit of the pairs to its 10 significant digits
+// (references from least squares with 60 digits), and the reciprocal fit, which the pairs have, is shown.
+TEST_F(RegressionWindowTest, LargeXCloseTogetherKeepTheirDigits) {
+  testing_support::MessageRecorder messages;
+  TForm37* w = Open();
+  Pairs(w, {"1000000", "1000001", "1000002", "1000003", "1000004"}, {"1", "2.1", "2.9", "4.2", "4.8"});
+  const char* const shown[kRegressionTypeCount][2] = {
+      {"Y = 0.970000*X-969998.940000", "0.995199"},
+      {"Y = 970001.965000*LN(X)-13401071.330000", "0.995199"},
+      {"Y = 0.000000*X^(383038.726200)", "0.964794"},
+      {"Y = -9.7000393E11/X+970004.990000", "-0.995199"},
+      {"Y = 0.000000*1.466734^X", "0.964793"},
+      {"Y = -0.140754*SIN(X)+3.035051", "-0.058231"},
+  };
+  for (int type = 0; type < kRegressionTypeCount; ++type) {
+    w->Lb_Regress_Art->setCurrentRow(type);
+    QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+    EXPECT_EQ(w->Lbl_Regress->text().toStdString(), shown[type][0]) << type;
+    EXPECT_EQ(w->Lbl_Koeff->text().toStdString(), shown[type][1]) << type;
+  }
+  EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
 // Unequal lists cannot be saved, so Close, Open and New ask before they drop them: "No" keeps the window
 // and its values as they were, "Yes" goes on.
 TEST_F(RegressionWindowTest, UnequalListsAreDroppedOnlyWhenTheUserSaysSo) {

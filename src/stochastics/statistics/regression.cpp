@@ -1,6 +1,9 @@
 #include "stochastics/statistics/regression.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "core/number_text.h"
 
@@ -26,6 +29,54 @@ QString AddedTerm(double v, int decimals) {
 
 }  // namespace
 
+namespace {
+
+// Transformed values as a base plus offsets computed without cancellation, so that values far from 0
+// but close together keep their digits: x - c, ln x - ln c = ln(1 + (x - c) / c), 1/x - 1/c = (c - x) / (x c).
+struct Shifted {
+  long double base = 0;
+  std::vector<long double> offsets;
+};
+
+long double Mean(std::span<const double> values) {
+  long double sum = 0;
+  for (double v : values) sum += v;
+  return sum / values.size();
+}
+
+Shifted Plain(std::span<const double> values) {
+  Shifted s;
+  s.base = Mean(values);
+  for (double v : values) s.offsets.push_back(v - s.base);
+  return s;
+}
+
+// For positive values only.
+Shifted Logarithms(std::span<const double> values) {
+  Shifted s;
+  const long double c = Mean(values);
+  s.base = std::log(c);
+  for (double v : values) s.offsets.push_back(std::log1p((v - c) / c));
+  return s;
+}
+
+// For values other than 0.
+Shifted Reciprocals(std::span<const double> values) {
+  Shifted s;
+  const long double c = values[0];
+  s.base = 1 / c;
+  for (double v : values) s.offsets.push_back((c - v) / (v * c));
+  return s;
+}
+
+Shifted Sines(std::span<const double> values) {
+  Shifted s;
+  for (double v : values) s.offsets.push_back(std::sin(static_cast<long double>(v)));
+  return s;
+}
+
+}  // namespace
+
 RegressionFit FitRegression(int type, std::span<const double> x, std::span<const double> y) {
   RegressionFit fit;
   const size_t count = x.size();
@@ -33,56 +84,45 @@ RegressionFit FitRegression(int type, std::span<const double> x, std::span<const
     fit.failure = 56;
     return fit;
   }
-  long double sx = 0, sy = 0, sxy = 0, sxx = 0, syy = 0;
   for (size_t i = 0; i < count; ++i) {
-    long double u = x[i], v = y[i];
-    switch (type) {
-      case kLogarithmicRegression:
-        if (!(x[i] > 0)) return {88};
-        u = std::log(x[i]);
-        break;
-      case kGeometricRegression:
-        if (!(x[i] > 0) || !(y[i] > 0)) return {89};
-        u = std::log(x[i]);
-        v = std::log(y[i]);
-        break;
-      case kReciprocalRegression:
-        if (x[i] == 0) return {90};
-        u = 1.0L / x[i];
-        break;
-      case kExponentialRegression:
-        if (!(y[i] > 0)) return {91};
-        v = std::log(y[i]);
-        break;
-      case kTrigonometricRegression:
-        u = std::sin(x[i]);
-        break;
-      default:
-        break;
-    }
-    sx += u;
-    sy += v;
-    sxy += u * v;
-    sxx += u * u;
-    syy += v * v;
+    if (type == kLogarithmicRegression && !(x[i] > 0)) return {88};
+    if (type == kGeometricRegression && (!(x[i] > 0) || !(y[i] > 0))) return {89};
+    if (type == kReciprocalRegression && x[i] == 0) return {90};
+    if (type == kExponentialRegression && !(y[i] > 0)) return {91};
   }
-  const long double n = count;
-  const long double d = n * sxx - sx * sx;
-  const long double qx = sxx - sx * sx / n;
-  const long double qy = syy - sy * sy / n;
-  const long double qxy = sxy - sx * sy / n;
-  // Equal x (after the transformation) leave no line; rounding may leave a tiny D for equal values.
-  if (!(d > 0) || !(qx > 0) || !std::isfinite(double(d)) ||
-      qx <= 1e-15L * std::max(1.0L, sxx / n)) {
+  const bool logX = type == kLogarithmicRegression || type == kGeometricRegression;
+  const bool logY = type == kGeometricRegression || type == kExponentialRegression;
+  const Shifted u = logX                              ? Logarithms(x)
+                    : type == kReciprocalRegression   ? Reciprocals(x)
+                    : type == kTrigonometricRegression ? Sines(x)
+                                                      : Plain(x);
+  const Shifted v = logY ? Logarithms(y) : Plain(y);
+  // Centred sums of the offsets.
+  long double uMean = 0, vMean = 0;
+  for (size_t i = 0; i < count; ++i) {
+    uMean += u.offsets[i];
+    vMean += v.offsets[i];
+  }
+  uMean /= count;
+  vMean /= count;
+  long double qx = 0, qy = 0, qxy = 0, noise = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const long double du = u.offsets[i] - uMean, dv = v.offsets[i] - vMean;
+    qx += du * du;
+    qy += dv * dv;
+    qxy += du * dv;
+    // The sine of an x rounded to a double may differ from the sine meant by as much as x's rounding.
+    if (type == kTrigonometricRegression) noise = std::max(noise, 4 * DBL_EPSILON * std::fabs(x[i]) + LDBL_EPSILON);
+  }
+  // Equal x (after the transformation) leave no line.
+  if (!(qx > noise * noise * count) || !std::isfinite(qx) || !std::isfinite(qxy)) {
     fit.failure = 92;
     return fit;
   }
-  long double m = (n * sxy - sx * sy) / d;
-  long double b = (sxx * sy - sx * sxy) / d;
-  if (qy > 1e-15L * std::max(1.0L, syy / n)) {
-    const long double slope = qxy / qx;
-    long double r = std::sqrt(std::fabs(slope * slope * qx / qy));
-    if (slope < 0) r = -r;
+  long double m = qxy / qx;
+  long double b = (v.base + vMean) - m * (u.base + uMean);
+  if (qy > 0 && std::isfinite(qy)) {
+    const long double r = qxy / std::sqrt(qx * qy);
     fit.r = double(std::min(1.0L, std::max(-1.0L, r)));
   }
   if (type == kGeometricRegression) b = std::exp(b);
@@ -90,13 +130,16 @@ RegressionFit FitRegression(int type, std::span<const double> x, std::span<const
     m = std::exp(m);
     b = std::exp(b);
   }
-  if (!std::isfinite(double(m)) || !std::isfinite(double(b))) {
+  if (!std::isfinite(m) || !std::isfinite(b)) {
     fit.failure = 92;
     fit.r.reset();
     return fit;
   }
   fit.m = double(m);
   fit.n = double(b);
+  if (!std::isfinite(fit.m) || !std::isfinite(fit.n)) {
+    fit = RegressionFit{92};
+  }
   return fit;
 }
 
