@@ -247,6 +247,55 @@ TEST_F(RegressionWindowTest, LargeXCloseTogetherKeepTheirDigits) {
   EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
+// What the input fields take at their edges (the longest value, negatives, the smallest decimal), typed,
+// saved through Save as and opened again through Open: the same lists in both locales.
+TEST_F(RegressionWindowTest, TypedValuesAtTheMasksEdgesOpenAgainAsSaved) {
+  testing_support::MessageRecorder messages(MrNo);
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    const QString sep(DecimalSeparatorChar());
+    const auto local = [&](QStringList texts) {
+      for (QString& t : texts) t.replace(u'.', sep);
+      return texts;
+    };
+    TForm37* w = Open();
+    Pairs(w, local({"99999999.999999", "-9999999.999999", "0.000001", "-0.5"}),
+          local({"-1", "12345678.5", "0", "100000000"}));
+    const QStringList x = w->XValueTexts(), y = w->YValueTexts();
+    QStringList xLines, yLines;
+    for (int i = 0; i < w->Lb_XWerte->count(); ++i) {
+      xLines << w->Lb_XWerte->item(i)->text();
+      yLines << w->Lb_YWerte->item(i)->text();
+    }
+    ASSERT_EQ(x.size(), 4);
+    const QString file = dir_.filePath(comma ? "comma.rgf" : "point.rgf");
+    {
+      testing_support::ScopedFileDialogHook dialogs({file});
+      w->Speichernunter1Click();
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+    QTest::mouseClick(w->Btn_Alles_Loesch, Qt::LeftButton);
+    ASSERT_EQ(w->Lb_XWerte->count(), 0);
+    {
+      testing_support::ScopedFileDialogHook dialogs({file});
+      w->ffnen1Click();  // "No" to saving the emptied lists
+    }
+    EXPECT_EQ(messages.Indices(), QList<int>{143});
+    messages.Clear();
+    EXPECT_EQ(w->XValueTexts(), x);
+    EXPECT_EQ(w->YValueTexts(), y);
+    QStringList xAgain, yAgain;
+    for (int i = 0; i < w->Lb_XWerte->count(); ++i) {
+      xAgain << w->Lb_XWerte->item(i)->text();
+      yAgain << w->Lb_YWerte->item(i)->text();
+    }
+    EXPECT_EQ(xAgain, xLines);
+    EXPECT_EQ(yAgain, yLines);
+    EXPECT_EQ(x.first(), "99999999" + sep + "999999");
+    delete Form37.data();
+  }
+}
+
 // Unequal lists cannot be saved, so Close, Open and New ask before they drop them: "No" keeps the window
 // and its values as they were, "Yes" goes on.
 TEST_F(RegressionWindowTest, UnequalListsAreDroppedOnlyWhenTheUserSaysSo) {
