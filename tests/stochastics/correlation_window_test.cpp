@@ -28,6 +28,7 @@
 #include "stochastics/statistics/correlation_window.h"
 #include "stochastics/statistics/measured_value_plots.h"
 #include "stochastics/stochastics_state.h"
+#include "support/file_dialog_hook.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -152,6 +153,43 @@ TEST_F(CorrelationWindowTest, RefusalsAndGaps) {
   }
   EXPECT_EQ(graphs, 2);
   EXPECT_EQ(messages.Requests().size(), 0);
+}
+
+// Pairs at the edges of the fields' mask (the longest value, negatives, the smallest decimal), typed,
+// saved and opened again through the window: the same pairs in both locales.
+TEST_F(CorrelationWindowTest, TypedPairsAtTheMasksEdgesOpenAgainAsSaved) {
+  testing_support::MessageRecorder messages;
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    const QString sep(DecimalSeparatorChar());
+    TForm304* w = Open();
+    const char* const typed[][2] = {{"99999.999", "-9999.999"}, {"0.001", "-0.5"}, {"-1", "12345"}};
+    for (const auto& pair : typed)
+      Add(w, QString::fromLatin1(pair[0]).replace(u'.', sep), QString::fromLatin1(pair[1]).replace(u'.', sep));
+    ASSERT_EQ(w->PairXValues().size(), 3);
+    const QStringList x = w->PairXValues(), y = w->PairYValues();
+    const QString file = Home(comma ? "Files/comma.mwd" : "Files/point.mwd");
+    {
+      // Save is enabled by Open, also by a cancelled one.
+      testing_support::ScopedFileDialogHook dialogs({QString(), file});
+      w->Item("ffnen1")->trigger();
+      ASSERT_TRUE(w->Item("M_Speichern")->isEnabled());
+      w->Item("M_Speichern")->trigger();
+    }
+    QTest::mouseClick(w->Btn_Alles_Loesch, Qt::LeftButton);
+    ASSERT_EQ(w->Lb_Koord->count(), 0);
+    {
+      testing_support::ScopedFileDialogHook dialogs({file});
+      w->Item("ffnen1")->trigger();
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+    EXPECT_EQ(w->PairXValues(), x);
+    EXPECT_EQ(w->PairYValues(), y);
+    // A pair read from a file is listed with six decimals.
+    EXPECT_EQ(w->Lb_Koord->item(0)->text(), " 99999" + sep + "999000\t-9999" + sep + "999000");
+    EXPECT_EQ(x.first().trimmed(), "99999" + sep + "999");
+    delete Form304.data();
+  }
 }
 
 TEST_F(CorrelationWindowTest, PrintPreviewCalculatesFirstAndPrintsOnlyCurrentValues) {
