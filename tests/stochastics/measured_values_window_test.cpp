@@ -274,6 +274,44 @@ TEST_F(StatisticsWindowTest, AnsweringNoKeepsTheFileAndRecentFilesFollowTheOpeni
   EXPECT_EQ(Form11->RecentFileNames().first(), File("e.anf"));
 }
 
+// Values at the edges of the input mask (the longest value, negatives, the smallest decimal), typed,
+// saved through Save as and opened again through Open: the same values and list lines in both locales.
+TEST_F(StatisticsWindowTest, TypedValuesAtTheMasksEdgesOpenAgainAsSaved) {
+  testing_support::MessageRecorder messages(MrNo);
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    const QString sep(DecimalSeparatorChar());
+    TForm11* w = Open();
+    for (const char* typed : {"99999999.999999", "-9999999.999999", "0.000001", "-0.5", "0"})
+      Type(w, QString::fromLatin1(typed).replace(u'.', sep));
+    const QStringList values = w->ValueTexts();
+    QStringList lines;
+    for (int i = 0; i < w->Lb_Werte->count(); ++i) lines << w->Lb_Werte->item(i)->text();
+    ASSERT_EQ(values.size(), 5);
+    const QString file = File(comma ? "comma.anf" : "point.anf");
+    {
+      testing_support::ScopedFileDialogHook dialogs({file});
+      w->Speichernunter1Click();
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+    QTest::mouseClick(w->Btn_Alles_Loesch, Qt::LeftButton);
+    ASSERT_EQ(w->Lb_Werte->count(), 0);
+    messages.Clear();
+    {
+      testing_support::ScopedFileDialogHook dialogs({file});
+      w->ffnen1Click();
+    }
+    EXPECT_EQ(messages.Indices(), QList<int>{143});  // "No" to saving the emptied list
+    messages.Clear();
+    EXPECT_EQ(w->ValueTexts(), values);
+    QStringList again;
+    for (int i = 0; i < w->Lb_Werte->count(); ++i) again << w->Lb_Werte->item(i)->text();
+    EXPECT_EQ(again, lines);
+    EXPECT_EQ(values.first(), "99999999" + sep + "999999");
+    delete Form11.data();
+  }
+}
+
 TEST_F(StatisticsWindowTest, ListingModesPrintValuesAndResults) {
   TForm11* w = Open();
   w->RunNumericExample(2);
