@@ -175,6 +175,45 @@ TEST_F(SeriesWindowTest, SaveDeleteAllOpenAndABadFile) {
 namespace kv {
 namespace {
 
+// Pairs at the edges of the typed mask (the longest value, negatives, the smallest decimal), typed into
+// the second series, saved and opened again through the window: the same pairs and lines in both locales.
+TEST_F(SeriesWindowTest, TypedPairsAtTheMasksEdgesOpenAgainAsSaved) {
+  testing_support::MessageRecorder messages;
+  QTemporaryDir dir;
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    const QString sep(DecimalSeparatorChar());
+    TForm179* w = Open();
+    QTest::mouseClick(w->Rb_2, Qt::LeftButton);
+    const char* const typed[][2] = {{"999999.999999", "-99999.999999"}, {"0.000001", "-0.5"}, {"-1", "123456"}};
+    for (const auto& pair : typed)
+      Add(w, QString::fromLatin1(pair[0]).replace(u'.', sep), QString::fromLatin1(pair[1]).replace(u'.', sep));
+    const QStringList x = Series2XValues, y = Series2YValues;
+    QStringList lines;
+    for (int i = 0; i < w->Lb_Koord2->count(); ++i) lines << w->Lb_Koord2->item(i)->text();
+    ASSERT_EQ(x.size(), 3);
+    const QString file = dir.filePath(comma ? "comma.mwd" : "point.mwd");
+    {
+      testing_support::ScopedFileDialogHook dialogs({file});
+      w->Item("M_Speichern")->trigger();
+    }
+    QTest::mouseClick(w->Btn_Alles_Loesch, Qt::LeftButton);
+    ASSERT_TRUE(Series2XValues.isEmpty());
+    {
+      testing_support::ScopedFileDialogHook dialogs({file});
+      w->Item("ffnen1")->trigger();
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+    EXPECT_EQ(Series2XValues, x);
+    EXPECT_EQ(Series2YValues, y);
+    QStringList again;
+    for (int i = 0; i < w->Lb_Koord2->count(); ++i) again << w->Lb_Koord2->item(i)->text();
+    EXPECT_EQ(again, lines);
+    EXPECT_EQ(x.first(), "999999" + sep + "999999");
+    delete Form179.data();
+  }
+}
+
 TEST_F(SeriesWindowTest, PrintsTheSeriesAndTheirResults) {
   RegisterSeriesListingModes();
   TForm179* w = Open();
