@@ -207,6 +207,38 @@ TEST_F(ReferenceWindowsTest, CryptographySavesAndLoadsTexts) {
   EXPECT_EQ(w->Memo1->toPlainText(), encrypted);
 }
 
+// A typed text with letters outside Windows-1252, commas, separators, blanks at both ends, an empty line
+// and a tab, saved and opened again through the window: the same text, in either memo.
+TEST_F(ReferenceWindowsTest, CryptographyTypedTextsOpenAgainAsSaved) {
+  TForm230* w = Open(Form230);
+  const QString text = QString::fromUtf8("  αβγ, ő; €1.000,50 | \"x\"\n\n\tlast line  ");
+  for (const bool encrypted : {false, true}) {
+    SCOPED_TRACE(encrypted ? "encrypted" : "decrypted");
+    QPlainTextEdit* memo = encrypted ? w->Memo2 : w->Memo1;
+    memo->clear();
+    memo->setFocus();
+    // Each character as a key that brings its text (QTest's keys are ASCII only), Return for a new line.
+    for (QChar c : text) {
+      if (c == u'\n') {
+        QTest::keyClick(memo, Qt::Key_Return);
+      } else if (c == u'\t') {
+        QTest::keyClick(memo, Qt::Key_Tab);
+      } else {
+        QTest::sendKeyEvent(QTest::Press, memo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, memo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
+    }
+    ASSERT_EQ(memo->toPlainText(), text);
+    const QString file = Home(encrypted ? "Files/encrypted.txt" : "Files/decrypted.txt");
+    testing_support::ScopedFileDialogHook dialogs({file});
+    w->Item(encrypted ? "Speichern2" : "Speichern1")->trigger();
+    memo->setPlainText("something else");
+    dialogs.Answer({file});
+    w->Item(encrypted ? "ffnen3" : "ffnen2")->trigger();
+    EXPECT_EQ(memo->toPlainText(), text);
+  }
+}
+
 TEST_F(ReferenceWindowsTest, CryptographyPrintsMethodKeyAndBothTexts) {
   TForm230* w = Open(Form230);
   w->Item("Beispiel31")->trigger();
