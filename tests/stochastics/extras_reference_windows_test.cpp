@@ -75,6 +75,20 @@ class ReferenceWindowsTest : public testing_support::ProgramFolderTest {
     ClickThroughWindow(field);
     QTest::keyClicks(field, text);
   }
+  // Types each character as a key that brings its text (QTest's own keys are ASCII only); Return for a
+  // new line, Tab for a tab.
+  static void TypeText(QWidget* field, const QString& text) {
+    for (QChar c : text) {
+      if (c == u'\n') {
+        QTest::keyClick(field, Qt::Key_Return);
+      } else if (c == u'\t') {
+        QTest::keyClick(field, Qt::Key_Tab);
+      } else {
+        QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      }
+    }
+  }
   static std::vector<ReportDocument> Preview(QAction* item) {
     std::vector<ReportDocument> documents;
     testing_support::ScopedPreviewHook hook([&](Report& report) { documents.push_back(report.Run()); });
@@ -217,17 +231,7 @@ TEST_F(ReferenceWindowsTest, CryptographyTypedTextsOpenAgainAsSaved) {
     QPlainTextEdit* memo = encrypted ? w->Memo2 : w->Memo1;
     memo->clear();
     memo->setFocus();
-    // Each character as a key that brings its text (QTest's keys are ASCII only), Return for a new line.
-    for (QChar c : text) {
-      if (c == u'\n') {
-        QTest::keyClick(memo, Qt::Key_Return);
-      } else if (c == u'\t') {
-        QTest::keyClick(memo, Qt::Key_Tab);
-      } else {
-        QTest::sendKeyEvent(QTest::Press, memo, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, memo, Qt::Key_unknown, QString(c), Qt::NoModifier);
-      }
-    }
+    TypeText(memo, text);
     ASSERT_EQ(memo->toPlainText(), text);
     const QString file = Home(encrypted ? "Files/encrypted.txt" : "Files/decrypted.txt");
     testing_support::ScopedFileDialogHook dialogs({file});
@@ -350,6 +354,35 @@ TEST_F(ReferenceWindowsTest, MaterialConstantsShowAddAndKeepEntries) {
   EXPECT_EQ(StoredMaterials().mid(StoredMaterials().size() - 2), QStringList({"Rubidium", "2.16"}));
   EXPECT_TRUE(w->Lines().contains("Rubidium\t2.16"));
   Help(w, kMaterialConstantsHelp);
+}
+
+// Entries with letters outside Windows-1252, commas, separators, a sign and an exponent, typed and added,
+// are in the list again when the window is opened anew, and Delete finds them there.
+TEST_F(ReferenceWindowsTest, MaterialConstantsTypedEntriesComeBackAsAdded) {
+  const QByteArray original = Bytes(QStringLiteral("Lists/Matconst.emm"));
+  TForm331* w = Open(Form331);
+  const QString entries[][2] = {{QString::fromUtf8("α-Eisen, rein; ő"), QStringLiteral("-7,874E3")},
+                                {QString::fromUtf8("Wasser (4 °C) | \"rein\""), QString::fromUtf8("1.000,0 ± 0,1")}};
+  ClickRow(w->Lb_Links, 9);
+  for (const auto& entry : entries) {
+    ClickThroughWindow(w->Edit1);
+    w->Edit1->clear();
+    TypeText(w->Edit1, entry[0]);
+    ClickThroughWindow(w->Ed_Wert);
+    w->Ed_Wert->clear();
+    TypeText(w->Ed_Wert, entry[1]);
+    ClickThroughWindow(w->Btn_Uebernehmen);
+  }
+  delete Form331;
+  w = Open(Form331);
+  ClickRow(w->Lb_Links, 9);
+  for (const auto& entry : entries) {
+    const int row = Row(w->Lb_Rechts, entry[0] + u'\t' + entry[1]);
+    ASSERT_GE(row, 0) << entry[0].toStdString();
+    ClickRow(w->Lb_Rechts, row);
+    QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
+  }
+  EXPECT_EQ(Bytes(QStringLiteral("Lists/Matconst.emm")), original);
 }
 
 TEST_F(ReferenceWindowsTest, MaterialConstantsRefuseAndDelete) {
