@@ -291,6 +291,39 @@ TEST_F(ExtrasWindowsTest, AnnualInterestSavesWhatItOpensAndOpensWhatEarlierVersi
   for (MaskEdit* f : {w->DateField(3), w->AmountField(3), w->DateField(4)}) EXPECT_TRUE(f->Text().isEmpty());
 }
 
+// With the decimal comma the capitals are saved with it and open again as typed, also in the other
+// locale.
+TEST_F(ExtrasWindowsTest, AnnualInterestRowsRoundTripWithTheDecimalComma) {
+  DecimalComma = true;
+  TForm225* w = Open(Form225);
+  testing_support::MessageRecorder messages;
+  Type(w->DateField(1), "0101");
+  Type(w->AmountField(1), "-99999,99");
+  Type(w->DateField(30), "3112");
+  Type(w->AmountField(30), "999999,5");
+  const QStringList typed = {w->AmountField(1)->Text(), w->AmountField(30)->Text()};
+  EXPECT_EQ(typed, (QStringList{"-99999,99", "999999,50"}));
+  const QString file = Home("Files/comma.zin");
+  {
+    testing_support::ScopedFileDialogHook dialogs({file, file});
+    w->Item("Speichern1")->trigger();
+    QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
+    w->Item("ffnen1")->trigger();
+  }
+  EXPECT_EQ((QStringList{w->AmountField(1)->Text(), w->AmountField(30)->Text()}), typed);
+  EXPECT_EQ(w->DateField(30)->Text(), "31.12");
+  delete Form225.data();
+  DecimalComma = false;
+  w = Open(Form225);
+  {
+    testing_support::ScopedFileDialogHook dialogs({file});
+    w->Item("ffnen1")->trigger();
+  }
+  EXPECT_EQ((QStringList{w->AmountField(1)->Text(), w->AmountField(30)->Text()}),
+            (QStringList{"-99999.99", "999999.50"}));
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+}
+
 TEST_F(ExtrasWindowsTest, InterestCalculationTablesAndPrint) {
   TForm89* w = Open(Form89);
   // Before any calculation the sheet has the rate lines alone.

@@ -296,6 +296,26 @@ TEST_F(RegressionWindowTest, TypedValuesAtTheMasksEdgesOpenAgainAsSaved) {
   }
 }
 
+// A file name with letters outside Windows-1252, a comma and a semicolon is kept among the recent files
+// when the window closes, and opens again from there.
+TEST_F(RegressionWindowTest, RecentFileNamesOutsideWindows1252ComeBack) {
+  testing_support::MessageRecorder messages;
+  TForm37* w = Open();
+  Pairs(w, {"1", "2", "3"}, {"2", "4", "7"});
+  const QString file = dir_.filePath(QString::fromUtf8("Werte, αβ; ő.rgf"));
+  {
+    testing_support::ScopedFileDialogHook dialogs({file});
+    w->Speichernunter1Click();
+  }
+  w->findChild<QAction*>("CloseItem")->trigger();
+  delete Form37.data();
+  w = Open();
+  ASSERT_EQ(w->RecentFileNames().value(0), file);
+  w->OpenRecentFile(file);
+  EXPECT_EQ(w->YValueTexts(), (QStringList{"2.000000", "4.000000", "7.000000"}));
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+}
+
 // Unequal lists cannot be saved, so Close, Open and New ask before they drop them: "No" keeps the window
 // and its values as they were, "Yes" goes on.
 TEST_F(RegressionWindowTest, UnequalListsAreDroppedOnlyWhenTheUserSaysSo) {
