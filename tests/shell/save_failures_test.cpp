@@ -77,7 +77,7 @@ std::vector<SaveKind> SaveKinds() {
       one("values.mwd", [two](const QString& f) { return WriteMeasuredValues(f, two, two); }),
       one("values.stw", [two](const QString& f) { return WriteValuesFile(f, two); }),
       one("regression.rgf", [two](const QString& f) { return WriteRegressionFile(f, two, two); }),
-      one("interest.zin", [](const QString& f) { return WriteInterestFile(f, {"01.01.2026"}, {"100"}); }),
+      one("interest.zin", [](const QString& f) { return WriteInterestFile(f, {"01.01"}, {"100"}); }),
       one("lines.sbf", [](const QString& f) {
         SelfBuildX1 = SelfBuildY1 = SelfBuildZ1 = {"1"};
         SelfBuildX2 = SelfBuildY2 = SelfBuildZ2 = {"2"};

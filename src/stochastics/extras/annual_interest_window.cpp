@@ -285,14 +285,15 @@ void TForm225::FillFromFileLines(const QStringList& lines) {
 }
 
 bool TForm225::LoadInterestFile(const QString& fileName) {
-  const std::optional<InterestFileContents> contents = ReadInterestFile(fileName);
-  if (!contents) {
+  QStringList emptied;
+  const std::optional<QStringList> lines = ReadInterestFile(fileName, &emptied);
+  if (!lines) {
     ShowCatalogMessage(116, {QFileInfo(fileName).fileName()}, MsgError);
     return false;
   }
-  InterestFileLines = contents->lines;
+  InterestFileLines = *lines;
   FillFromFileLines(InterestFileLines);
-  if (!contents->emptied.isEmpty()) ShowPlainMessage(EmptiedInterestEntriesText(fileName, contents->emptied), MsgWarning);
+  if (!emptied.isEmpty()) ShowPlainMessage(EmptiedInterestEntriesText(fileName, emptied), MsgWarning);
   return true;
 }
 

@@ -73,19 +73,19 @@ QString UnstorableInterestEntryText(int index, const QString& entry) {
   return QStringLiteral("%1 holds \"%2\", so the rows were not saved.\n%3").arg(name, entry.trimmed(), rule);
 }
 
-std::optional<InterestFileContents> ReadInterestFile(const QString& fileName) {
-  InterestFileContents contents;
-  if (!LoadTextLinesQuiet(fileName, contents.lines) || contents.lines.size() != 2 * kInterestRows)
-    return std::nullopt;
-  for (int i = 0; i < contents.lines.size(); ++i) {
-    const QString entry = contents.lines[i].trimmed();
-    contents.lines[i] = entry;
+std::optional<QStringList> ReadInterestFile(const QString& fileName, QStringList* emptied) {
+  QStringList lines, named;
+  if (!LoadTextLinesQuiet(fileName, lines) || lines.size() != 2 * kInterestRows) return std::nullopt;
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString entry = lines[i].trimmed();
+    lines[i] = entry;
     if (InterestEntryStorable(i, entry)) continue;
     if (!(i % 2 == 0 ? EarlierDateText(entry) : EarlierAmountText(entry))) return std::nullopt;
-    contents.emptied << QStringLiteral("%1 (\"%2\")").arg(InterestEntryName(i), entry);
-    contents.lines[i].clear();
+    named << QStringLiteral("%1 (\"%2\")").arg(InterestEntryName(i), entry);
+    lines[i].clear();
   }
-  return contents;
+  if (emptied) *emptied = named;
+  return lines;
 }
 
 QString EmptiedInterestEntriesText(const QString& fileName, const QStringList& emptied) {

@@ -28,16 +28,12 @@ int FirstUnstorableInterestEntry(const QStringList& lines);
 // The message that entry `index`, holding `entry`, cannot be saved, with the rule it breaks.
 QString UnstorableInterestEntryText(int index, const QString& entry);
 
-struct InterestFileContents {
-  QStringList lines;    // the 60 entries, each trimmed, the empty text for an empty field
-  QStringList emptied;  // entries left empty, each named with the text the file held
-};
-
-// The file's 60 entries when the file can be read and every entry is storable (InterestEntryStorable) or
-// one that an earlier version saved from a field typed half or with a day the year does not have: such
-// an entry (digits and at most one point on a date line, a sign, digits and one separator on an amount
-// line) is left empty and named in `emptied`. Nothing for a file of another line count or another entry.
-std::optional<InterestFileContents> ReadInterestFile(const QString& fileName);
+// The file's 60 entries, each trimmed (the empty text for an empty field), when the file can be read and
+// every entry is storable (InterestEntryStorable) or one that an earlier version saved from a field typed
+// half or with a day the year does not have: such an entry (digits and at most one point on a date line,
+// a sign, digits and one separator on an amount line) is left empty and named, with the text the file
+// held, in `emptied`. Nothing for a file of another line count or with another entry.
+std::optional<QStringList> ReadInterestFile(const QString& fileName, QStringList* emptied = nullptr);
 
 // The message that names the entries ReadInterestFile left empty.
 QString EmptiedInterestEntriesText(const QString& fileName, const QStringList& emptied);

@@ -105,15 +105,20 @@ bool WritePairFile(const QString& fileName, const QStringList& fields) {
   return false;
 }
 
-std::optional<QStringList> ReadPairFile(const QString& fileName) {
+QString EmptiedPairFieldsText(const QString& fileName, const QStringList& emptied) {
+  return QStringLiteral("The file %1 held a sign without a number in the fields %2; they are left empty.")
+      .arg(QFileInfo(fileName).fileName(), emptied.join(QStringLiteral(", ")));
+}
+
+std::optional<QStringList> ReadPairFile(const QString& fileName, QStringList* emptied) {
   QStringList lines;
   if (!LoadTextLines(fileName, lines)) return std::nullopt;
   QStringList fields;
-  QStringList emptied;
+  QStringList named;
   for (int i = 0; i < kDefinedPairLines; ++i) {
     const QString line = lines.value(i).trimmed();
     if (line.isEmpty() || LoneSign(line)) {
-      if (!line.isEmpty()) emptied << PairFieldName(i);
+      if (!line.isEmpty()) named << PairFieldName(i);
       fields.append(QString());
       continue;
     }
@@ -124,10 +129,7 @@ std::optional<QStringList> ReadPairFile(const QString& fileName) {
     }
     fields.append(MaskFieldText(kPairFieldMask, *value));
   }
-  if (!emptied.isEmpty())
-    ShowPlainMessage(QStringLiteral("The file %1 held a sign without a number in the fields %2; they are left empty.")
-                         .arg(QFileInfo(fileName).fileName(), emptied.join(QStringLiteral(", "))),
-                     MsgWarning);
+  if (emptied) *emptied = named;
   return fields;
 }
 

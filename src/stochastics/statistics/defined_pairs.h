@@ -47,10 +47,12 @@ bool WritePairFile(const QString& fileName, const QStringList& fields);
 
 // Reads a pair file, whole or not at all: up to 40 lines, each " " or a number that the pair fields can
 // hold once rounded to their three decimals (surplus lines are ignored); each field's text as the field
-// shows it. A shorter file gives the fields it holds, the others empty. A line without a digit (a lone
-// sign, with or without the separator, which earlier versions saved for a field typed half) leaves its
-// field empty, and one message names those fields. A file that cannot be read shows the core's message;
+// shows it. A shorter file gives the fields it holds, the others empty. A line that is a lone sign, with
+// or without the separator (what earlier versions saved for a field typed half), leaves its field empty
+// and its name (PairFieldName) goes to `emptied`. A file that cannot be read shows the core's message;
 // another line that is no such number shows message 116. Either gives nothing.
-std::optional<QStringList> ReadPairFile(const QString& fileName);
+std::optional<QStringList> ReadPairFile(const QString& fileName, QStringList* emptied = nullptr);
+// The message that names the fields ReadPairFile left empty.
+QString EmptiedPairFieldsText(const QString& fileName, const QStringList& emptied);
 
 }  // namespace kv

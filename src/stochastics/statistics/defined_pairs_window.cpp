@@ -287,7 +287,8 @@ void TForm129::RunExample(int number, QObject* item) {
 }
 
 bool TForm129::LoadDefinedPairs(const QString& fileName) {
-  const auto fields = ReadPairFile(fileName);
+  QStringList emptied;
+  const auto fields = ReadPairFile(fileName, &emptied);
   if (!fields) return false;
   DefinedPairsLines = *fields;
   if (QFileInfo(fileName).size() == 0) return true;
@@ -295,6 +296,7 @@ bool TForm129::LoadDefinedPairs(const QString& fileName) {
   const QList<MaskEdit*> edits = Fields();
   for (qsizetype k = 0; k < edits.size() && k < fields->size(); ++k)
     if (!(*fields)[k].isEmpty()) FillField(edits[k], (*fields)[k]);
+  if (!emptied.isEmpty()) ShowPlainMessage(EmptiedPairFieldsText(fileName, emptied), MsgWarning);
   return true;
 }
 
