@@ -304,8 +304,8 @@ TEST_F(DefinedPairsWindowTest, ALoneSignIsRefusedAtSaveAndOldFilesWithOneStillOp
   }
   EXPECT_FALSE(QFile::exists(Home("Files/signs.paa")));
   ASSERT_EQ(messages.Texts().size(), 1);
-  EXPECT_TRUE(messages.Texts()[0].startsWith("The field X2 holds \"-.\", which is no number, so the pairs were "
-                                              "not saved."))
+  EXPECT_TRUE(messages.Texts()[0].startsWith("The field X2 holds \"-.\", which is no number a pair field can "
+                                              "hold, so the pairs were not saved.\n"))
       << messages.Texts()[0].toStdString();
   EXPECT_TRUE(messages.Texts()[0].contains("at most 6 digits before the separator (5 after a minus sign) and 3 "
                                            "decimals, or nothing"));

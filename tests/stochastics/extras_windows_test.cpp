@@ -233,8 +233,8 @@ TEST_F(ExtrasWindowsTest, AnnualInterestSavesWhatItOpensAndOpensWhatEarlierVersi
     const char* typed;
     const char* message;
   } refused[] = {
-      {2, true, "3102", "The date of row 2 holds \"31.02\", so the rows were not saved.\nA date is a day of the year "
-                        "1999 written dd.mm, such as 28.02."},
+      {2, true, "3102", "The date of row 2 holds \"31.02\", so the rows were not saved.\nA date is a day of a year of "
+                        "365 days, written dd.mm, such as 28.02."},
       {2, true, "2902", "The date of row 2 holds \"29.02\""},
       {3, true, "1", "The date of row 3 holds \"1.\""},
       {3, false, "-", "The capital of row 3 holds \"-.\", so the rows were not saved.\nA capital has at most 6 digits "

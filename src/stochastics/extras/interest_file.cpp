@@ -65,7 +65,7 @@ int FirstUnstorableInterestEntry(const QStringList& lines) {
 
 QString UnstorableInterestEntryText(int index, const QString& entry) {
   const QString rule = index % 2 == 0
-                           ? QStringLiteral("A date is a day of the year 1999 written dd.mm, such as 28.02.")
+                           ? QStringLiteral("A date is a day of a year of 365 days, written dd.mm, such as 28.02.")
                            : QStringLiteral("A capital has at most 6 digits before the separator (5 after a minus "
                                             "sign) and 2 decimals.");
   QString name = InterestEntryName(index);

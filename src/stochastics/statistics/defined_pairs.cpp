@@ -84,7 +84,8 @@ int FirstUnstorablePairField(const QStringList& fields) {
 }
 
 QString UnstorablePairFieldText(int index, const QString& text) {
-  return QStringLiteral("The field %1 holds \"%2\", which is no number, so the pairs were not saved.\n"
+  return QStringLiteral("The field %1 holds \"%2\", which is no number a pair field can hold, so the pairs were "
+                        "not saved.\n"
                         "A pair field holds a number with at most 6 digits before the separator (5 after a "
                         "minus sign) and 3 decimals, or nothing.")
       .arg(PairFieldName(index), QString(text).remove(u' '));
