@@ -28,6 +28,7 @@
 #include "support/type_into_field.h"
 #include "surfaces/explicit_surface_window.h"
 #include "surfaces/parametric_curve_window.h"
+#include "surfaces/parametric_surface_window.h"
 #include "surfaces/saved_formulas_dialog.h"
 #include "surfaces/surface_windows.h"
 
@@ -300,6 +301,30 @@ TEST_F(FormulaPickerTest, FormulasSavedThroughTheWindowsAreListedAgainByThemAndB
     EXPECT_EQ(Listed(OpenPicker()), curves);
     delete Form324.data();
     delete Form118.data();
+
+    // A component of the parametric surfaces: in parametric form its own list, in explicit form the
+    // surface window's.
+    Put("Formulas/forpar.fpd", "");
+    Put("Files/forxy.fdd", "");
+    const auto openParametric = [] {
+      CreateFormOnce(Form201);
+      Form201->show();
+      QApplication::setActiveWindow(Form201);
+    };
+    openParametric();
+    testing_support::ClearAndType(Form201->Component(0), "-2,5*sin(pi*u)*v");
+    Form201->Item("inparametrischerForm1")->trigger();
+    Form201->Item("inexpliziterForm1")->trigger();
+    EXPECT_TRUE(messages.Requests().isEmpty());
+    const QStringList component = {"-2" + sep + "5*SIN(PI*U)*V"};
+    EXPECT_EQ(testing_support::ListTexts(Form201->Lb_Formeln), component);
+    delete Form201.data();
+    openParametric();
+    EXPECT_EQ(testing_support::ListTexts(Form201->Lb_Formeln), component);
+    delete Form201.data();
+    openSurface();
+    EXPECT_EQ(testing_support::ListTexts(Form110->Lb_Formeln), QStringList({"-2" + sep + "5*SIN(PI*X)*Y"}));
+    delete Form110.data();
     testing_support::DeletePendingWindows();
   }
 }

@@ -707,6 +707,7 @@ void TForm125::ChangeSelectedConstant(const QString& value, const QString& typed
 void TForm125::Btn_Var_LoeschenClick() {
   const int i = SelectedConstant();
   if (i < 0) return;
+  const FormulaLibraryData before = library_;
   const QString name = library_.names[i].trimmed();
   if (AskCatalogMessage(147, {name}, MsgConfirmation, MbYes | MbNo) == MrYes) {
     QList<int> users;
@@ -732,7 +733,7 @@ void TForm125::Btn_Var_LoeschenClick() {
     SelectFormula(0);
   else
     Lbl_Text_Unten->clear();
-  SaveFormulaLibrary(FormulaLibraryFile);
+  SaveChangedLibrary(before);
   UpdateScrollExtents();
 }
 
@@ -812,6 +813,7 @@ void TForm125::Btn_Form_SpeichernClick() {
 void TForm125::Btn_Form_LoeschenClick() {
   const int i = SelectedFormula();
   if (i < 0) return;
+  const FormulaLibraryData before = library_;
   const bool yes = AskCatalogMessage(146, {QString()}, MsgConfirmation, MbYes | MbNo) == MrYes;
   if (yes) {
     library_.RemoveFormula(i);
@@ -821,7 +823,7 @@ void TForm125::Btn_Form_LoeschenClick() {
   const bool formulas = !library_.formulas.isEmpty();
   SetFormulaCommandsEnabled(formulas);
   if (!formulas) Lbl_Text_Unten->clear();
-  SaveFormulaLibrary(FormulaLibraryFile);
+  SaveChangedLibrary(before);
   UpdateScrollExtents();
 }
 

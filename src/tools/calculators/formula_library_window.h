@@ -161,7 +161,7 @@ class TForm125 : public QWidget {
   // Asks message 26 for an existing file; true when it may be written.
   bool MayOverwrite(const QString& path);
   bool WriteFormulaLibrary(const QString& Path);
-  // SaveFormulaLibrary after a dialog, when it changed the library.
+  // SaveFormulaLibrary after a dialog or a question, when the answer changed the library.
   void SaveChangedLibrary(const FormulaLibraryData& before);
 
   FormulaLibraryData library_;

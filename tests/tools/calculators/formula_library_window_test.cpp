@@ -429,7 +429,7 @@ TEST_F(FormulaLibraryWindowTest, LibraryFilledThroughTheWindowOpensAgainWithTheS
       const char* formula;
       QString designation;
     } formulas[] = {
-        {"ab12cd", "abcdefgh*0,5", QString::fromUtf8("Speed, mean; ő [m/s] = 0,5 (36 ch.)")},
+        {"ab12cd", "abcdefgh*0,5", QString::fromUtf8("Speed, mean; ő [m/s] = 0,5 (36 ch.)!")},
         {"r 2", "z-lines", QString()},
     };
     for (const auto& f : formulas) {
@@ -761,6 +761,14 @@ TEST_F(FormulaLibraryWindowTest, OpenLibraryThatIsNoLibraryIsReportedAndNeverWri
     EXPECT_EQ(ItemsOf(w->Lb_Variable), QStringList({"BETA"}));
     EXPECT_EQ(LibraryFile("Formbibl.fmv"), c.names);
     EXPECT_EQ(LibraryFile("Formbibl.fmw"), c.values);
+
+    // Delete answered No changes nothing, and says nothing of a write.
+    messages_.Clear();
+    messages_.Answer({MrNo});
+    w->Lb_Variable->setCurrentRow(0);
+    testing_support::ClickThroughWindow(w->Btn_Var_Loeschen);
+    EXPECT_EQ(messages_.Indices(), QList<int>({147}));
+    EXPECT_EQ(ItemsOf(w->Lb_Variable), QStringList({"BETA"}));
 
     // Save as names a library, and writes it.
     chosen_ = Home("Formulas/Mine.fmv");
