@@ -682,7 +682,7 @@ void TForm125::Btn_AendernClick() {
 }
 
 void TForm125::SaveChangedLibrary(const FormulaLibraryData& before) {
-  // A dialog cancelled has changed nothing, so there is no write to report.
+  // A dialog cancelled or a question answered No changed nothing: there is no write to report.
   if (library_ != before) SaveFormulaLibrary(FormulaLibraryFile);
 }
 
