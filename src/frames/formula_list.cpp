@@ -5,10 +5,12 @@
 #include <QListWidget>
 #include <utility>
 
+#include "core/decimal_separator.h"
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/shared_state.h"
+#include "core/text_codec.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 
@@ -99,7 +101,11 @@ FormulaSaveResult SaveFormulaLine(const QString& fileName, const QString& formul
                                   const std::function<QString(const QString&)>& convert, QString* stored) {
   const QString trimmed = formula.trimmed();
   if (trimmed.isEmpty() || (valid && !valid(trimmed))) return FormulaSaveResult::Invalid;
-  const QString line = convert ? convert(trimmed) : trimmed;
+  // The line as the readers take it back, so that it is found again as stored (commas, line breaks).
+  QStringList asRead = SplitTextLines(convert ? convert(trimmed) : trimmed);
+  PointsForCommas(asRead);
+  const QString line = asRead.join(u' ');
+  if (line.trimmed().isEmpty()) return FormulaSaveResult::Invalid;
   if (stored) *stored = line;
   QStringList lines;
   if (!LoadTextLinesQuiet(fileName, lines)) {

@@ -45,8 +45,9 @@ enum class FormulaSaveResult {
   WriteFailed,
 };
 
-// Appends the trimmed formula in the given form as a new line of the file. `stored` gets the line
-// (also for a duplicate). A file that does not exist yet is created with the line alone.
+// Appends the trimmed formula in the given form as a new line of the file, as the readers take it back:
+// without decimal comma its commas as points, a line break as a blank. `stored` gets the line (also for a
+// duplicate). A file that does not exist yet is created with the line alone.
 FormulaSaveResult SaveFormulaLine(const QString& fileName, const QString& formula, FormulaForm form,
                                   QString* stored = nullptr);
 // The same for any window: `valid` checks the trimmed formula (empty: any non-empty one is taken) and

@@ -91,12 +91,14 @@ NumberFieldRow AligningFieldRow(QList<MaskEdit*> fields, const QString& mask) {
 }
 
 bool ListedAsSurfaceFormula(const QString& line) {
-  if (FormulaSyntaxOk({QStringLiteral("P")}, line) && CountOf(line, u"P") == CountOf(line, u"PI")) return true;
+  const bool freeP = CountOf(line, u"P") != CountOf(line, u"PI");
+  if (FormulaSyntaxOk({QStringLiteral("P")}, line) && !freeP) return true;
   for (const char* letter : {"K", "W", "P"}) {
     const QString l = QString::fromLatin1(letter);
-    if (FormulaSyntaxOk({l}, line) || line.contains(l)) return false;
+    if (FormulaSyntaxOk({l}, line)) return false;
   }
-  return true;
+  // The P of PI is no parameter: "SIN(PI*X)*Y", which the surface windows save, is listed again.
+  return !line.contains(u'K') && !line.contains(u'W') && !freeP;
 }
 
 void KeepCapitalLetters(QLineEdit* field) {
@@ -299,7 +301,8 @@ void FormulaWindowFrame::LoadSavedFormulaList() {
 void FormulaWindowFrame::SaveFormula(const QString& formula, const std::function<bool(const QString&)>& valid,
                                      const QString& name) {
   const QString text = formula.trimmed();
-  if (text.isEmpty() || !valid(text)) {
+  // A formula the window's own list would not show again is not saved into it either.
+  if (text.isEmpty() || !valid(text) || (member_.listed && !member_.listed(text))) {
     ShowCatalogMessage(74, {name, QStringLiteral(". This formula cannot be saved")}, MsgError);
     return;
   }

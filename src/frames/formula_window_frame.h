@@ -39,7 +39,7 @@ struct FormulaWindowMember {
 FormulaWindowMember NamedFormulaMember(const WindowKey& window, const QString& caption);
 
 // The list rule of the windows of z = f(x, y): a line without variables whose every P belongs to PI,
-// or a line that is no formula of K, W or P alone and holds none of them.
+// or a line that is no formula of K, W or P alone and holds no K, no W and no P but that of PI.
 bool ListedAsSurfaceFormula(const QString& line);
 
 // Letters typed into the field become capitals and, without decimal comma, "," becomes ".".
@@ -104,7 +104,8 @@ class FormulaWindowFrame : public TopicWindowFrame {
   // rule; the first item is selected.
   void LoadSavedFormulaList();
   // Appends the formula as a line of the saved file and of the list; `name` is the formula's name in
-  // message 74. A duplicate shows message 75.
+  // message 74, shown for a formula that `valid` or the window's list rule refuses. A duplicate shows
+  // message 75.
   void SaveFormula(const QString& formula, const std::function<bool(const QString&)>& valid, const QString& name);
   // Appends the formula to the saved file; the new line is listed unless `listed` refuses it, and the
   // list's last item is selected.

@@ -107,14 +107,17 @@ bool MaskEdit::SetText(const QString& text) {
   return true;
 }
 
+// Either decimal separator stands for the mask's, as number texts take either.
+bool MaskEdit::HoldsLiteral(qsizetype i, QChar c) const {
+  if (!IsLiteral(i)) return false;
+  const QChar literal = places_[std::size_t(i)].ch;
+  const auto separator = [](QChar x) { return x == u',' || x == u'.'; };
+  return literal == c || (separator(literal) && separator(c));
+}
+
 std::optional<QString> MaskEdit::Fitted(const QString& text) const {
   const auto blank = [this](QChar c) { return c == u' ' || c == blank_ || !c.isPrint(); };
-  // Either decimal separator stands for the mask's, as number texts take either.
-  const auto holds = [this](qsizetype i, QChar c) {
-    const QChar literal = places_[std::size_t(i)].ch;
-    const auto separator = [](QChar x) { return x == u',' || x == u'.'; };
-    return IsLiteral(i) && (literal == c || (separator(literal) && separator(c)));
-  };
+  const auto holds = [this](qsizetype i, QChar c) { return HoldsLiteral(i, c); };
   const qsizetype n = qsizetype(places_.size());
   const qsizetype editable =
       std::count_if(places_.begin(), places_.end(), [](const Place& p) { return !p.literal; });
@@ -241,7 +244,7 @@ qsizetype MaskEdit::Put(QString& cells, qsizetype pos, QChar c, bool strict, boo
     if (accepted != nullptr) *accepted = true;
     return next;
   };
-  if (IsLiteral(pos) && places_[std::size_t(pos)].ch == c) return done(pos + 1);
+  if (HoldsLiteral(pos, c)) return done(pos + 1);
   const qsizetype place = SkipLiterals(pos);
   const bool blank = c == u' ' || c == blank_;
   if (place < n && (blank || Accepts(place, c))) {
@@ -249,7 +252,7 @@ qsizetype MaskEdit::Put(QString& cells, qsizetype pos, QChar c, bool strict, boo
     return done(place + 1);
   }
   for (qsizetype k = pos; k < n; ++k)
-    if (IsLiteral(k) && places_[std::size_t(k)].ch == c) return done(k + 1);
+    if (HoldsLiteral(k, c)) return done(k + 1);
   if (!strict && place < n && c.isPrint()) {
     cells[place] = Cased(place, c);
     return done(place + 1);

@@ -9,7 +9,8 @@
 // Required places are not enforced when the field is left.
 //
 // Typing overwrites places and skips literals; a typed literal character moves past the next place that
-// holds it; Backspace and Delete blank places. Every other way of changing the text (paste, cut, drag
+// holds it ("," and "." stand for each other, so either decimal separator typed reaches the mask's);
+// Backspace and Delete blank places. Every other way of changing the text (paste, cut, drag
 // and drop, input methods, QLineEdit's own setters) is reconciled so that the text keeps the mask's length.
 // With the empty mask the widget is a plain QLineEdit.
 #pragma once
@@ -68,6 +69,8 @@ class MaskEdit : public QLineEdit {
 
   bool IsLiteral(qsizetype i) const { return places_[std::size_t(i)].literal; }
   bool Accepts(qsizetype i, QChar c) const;
+  // The literal at `i` is `c`; "," and "." stand for each other.
+  bool HoldsLiteral(qsizetype i, QChar c) const;
   QChar Cased(qsizetype i, QChar c) const;
   QString EmptyCells() const;
   qsizetype SkipLiterals(qsizetype pos) const;

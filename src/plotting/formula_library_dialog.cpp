@@ -216,7 +216,8 @@ void TForm113::Btn_Form_LoeschenClick() {
       MrYes)
     return;
   const QString file = SavedFormulaFile();
-  if (!DeleteLineFromFile(file, formula)) {
+  // The line as the list read it: a comma locale's line is found by the points it is shown with.
+  if (!DeleteFormulaLines(file, {formula})) {
     ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
     return;
   }

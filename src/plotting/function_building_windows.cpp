@@ -169,14 +169,8 @@ void RegisterPickerRows(const QString& windowClass, std::function<QWidget*()> cu
 bool PlainExampleLine(const QString& line) { return PassesLetterTest({true, QStringLiteral("KWY")}, line); }
 
 FormulaSaveResult AppendFormulaLine(const QString& fileName, const QString& line) {
-  QStringList lines;
-  if (!LoadTextLinesQuiet(fileName, lines)) {
-    if (QFileInfo::exists(fileName)) return FormulaSaveResult::WriteFailed;
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    return SaveTextLines(fileName, {line}) ? FormulaSaveResult::Saved : FormulaSaveResult::WriteFailed;
-  }
-  if (lines.contains(line)) return FormulaSaveResult::Duplicate;
-  return AppendTextLines(fileName, {line}) ? FormulaSaveResult::Saved : FormulaSaveResult::WriteFailed;
+  return SaveFormulaLine(fileName, line, std::function<bool(const QString&)>(),
+                         std::function<QString(const QString&)>());
 }
 
 bool ReportFormulaSave(FormulaSaveResult result, const QString& fileName) {

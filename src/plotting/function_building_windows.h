@@ -81,7 +81,8 @@ void RegisterPickerRows(const QString& windowClass, std::function<QWidget*()> cu
 // The example-library test of the callers without one of their own: no bare P, none of K, W and Y.
 bool PlainExampleLine(const QString& line);
 
-// Appends `line` to the saved formula file unless an equal line is there (a missing file is created).
+// Appends `line` to the saved formula file unless an equal line is there (a missing file is created), as
+// SaveFormulaLine stores a formula.
 FormulaSaveResult AppendFormulaLine(const QString& fileName, const QString& line);
 // Shows the message of a save result (75 for a duplicate, the write failure); true when saved.
 bool ReportFormulaSave(FormulaSaveResult result, const QString& fileName);

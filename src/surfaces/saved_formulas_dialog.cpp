@@ -83,7 +83,8 @@ bool SurfaceListLine(const QString& line) {
   if (constant) return true;
   for (const char* v : {"K", "W", "P"})
     if (FormulaSyntaxOk({QString::fromLatin1(v)}, line)) return false;
-  return WithoutLetters(line, QStringLiteral("KWP"));
+  // The P of PI is no parameter: the surface window lists "SIN(PI*X)*Y", and so does its picker.
+  return WithoutLetters(line, QStringLiteral("KW")) && NoFreePAnyCase(line);
 }
 
 TForm324::TForm324(QWidget* parent) : QWidget(parent) {

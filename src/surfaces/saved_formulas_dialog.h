@@ -39,7 +39,8 @@ class TForm324 : public QWidget {
 
 extern QPointer<TForm324> Form324;
 
-// The list filter of the surface window: a constant term, or a formula free of K, W and P.
+// The list filter of the surface window: a constant term, or a formula free of K, W and of a P that
+// does not begin PI.
 bool SurfaceListLine(const QString& line);
 
 // Fills the viewer's formula picker slot.

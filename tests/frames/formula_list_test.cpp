@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/decimal_separator.h"
 #include "core/formula.h"
 #include "core/program_dir.h"
 
@@ -75,6 +76,24 @@ TEST_F(FormulaListTest, SavingAppendsInTheChosenForm) {
   EXPECT_EQ(line, "SIN(K)+K");
   EXPECT_EQ(SaveFormulaLine(saved(), "SIN(X)", FormulaForm::Current), FormulaSaveResult::Duplicate);
   EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("COS(K)\r\nSIN(X)\r\nSIN(W)+W\r\nSIN(K)+K\r\n"));
+}
+
+// A line is stored as the readers take it back: without decimal comma its commas as points, a line break
+// a blank; so it is found again, and saved a second time it is the duplicate.
+TEST_F(FormulaListTest, SavedLinesAreStoredAsTheyAreReadBack) {
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    Put("Formulas/fornorm.fxx", "");
+    const QString typed = QStringLiteral("X^0,5+1\n+2");
+    const QString expected = comma ? QStringLiteral("X^0,5+1 +2") : QStringLiteral("X^0.5+1 +2");
+    QString line;
+    EXPECT_EQ(AppendUniqueFormula(saved(), typed, {}, {}, &line), FormulaSaveResult::Saved);
+    EXPECT_EQ(line, expected);
+    EXPECT_EQ(LoadAllFormulas(saved()), QStringList({expected}));
+    EXPECT_EQ(AppendUniqueFormula(saved(), typed, {}, {}), FormulaSaveResult::Duplicate);
+    EXPECT_EQ(LoadAllFormulas(saved()), QStringList({expected}));
+  }
+  DecimalComma = false;
 }
 
 TEST_F(FormulaListTest, InvalidFormulasAreNotSaved) {

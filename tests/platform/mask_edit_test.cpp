@@ -65,7 +65,13 @@ TEST(MaskEdit, TypingFillsPlacesAndSkipsLiterals) {
       {kNumberMask, "-,5", "-     ,5  "},
       {kNumberMask, "1a2x", "12    ,   "},      // letters have no place in a number
       {kNumberMask, "1+", "1     ,   "},        // a sign only in the first place
-      {kNumberMask, "1.5", "15    ,   "},       // the other separator is no literal of this mask
+      // Either separator typed reaches the mask's: "-12,5" where the point separates is -12.5, not -125.
+      {kNumberMask, "1.5", "1     ,5  "},
+      {"#99999.999;1; ", "-12,5", "-12   .5  "},
+      {"#99999.999;1; ", "0,5", "0     .5  "},
+      {"#99999.999;1; ", ",25", "      .25 "},
+      {"#9999999.999999;1; ", "-9999999,999999", "-9999999.999999"},
+      {"99.99.9999;1; ", "1,2,2024", "1 .2 .2024"},
       {kNumberMask, "1234567890123", "123456,789"},
       {kNumberMask, "123456,7", "123456,7  "},   // the cursor is past the separator already
       {kNumberMask, ",,5", "      ,5  "},       // a second separator has nothing left to jump to
@@ -122,7 +128,7 @@ TEST(MaskEdit, PastedGarbageKeepsTheLayout) {
   clipboard->setText("x\ny-9.9,1abc");
   field.edit.selectAll();
   QTest::keyClick(&field.edit, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(field.edit.Text(), "-99   ,1  ");
+  EXPECT_EQ(field.edit.Text(), "-9    ,91 ");  // the point takes the separator's place, the comma then has none
 
   clipboard->setText(QString(1000, u'7') + "\t,,;;\x01");
   field.edit.selectAll();
@@ -342,6 +348,22 @@ TEST(StringGrid, HeaderCellsAreNotEditableOthersAreEditedInPlace) {
   QApplication::processEvents();  // the delegate commits through a queued call
   EXPECT_EQ(grid.Cells(1, 2), "3,5");
   EXPECT_EQ(grid.Cells(0, 2), "head");
+}
+
+// A cell of a grid whose mask separates with the point takes a typed comma as the separator.
+TEST(StringGrid, TypedCommaInAPointMaskedCellIsTheSeparator) {
+  StringGrid grid;
+  grid.SetEditMask("#99999.999;1; ");
+  grid.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+  grid.editItem(grid.item(1, 1));
+  auto* editor = grid.findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->setCursorPosition(0);
+  QTest::keyClicks(editor, "-12,5");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();  // the delegate commits through a queued call
+  EXPECT_EQ(grid.Cells(1, 1), "-12   .5  ");
 }
 
 }  // namespace

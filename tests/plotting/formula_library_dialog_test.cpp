@@ -143,6 +143,20 @@ TEST_F(FormulaPickerWindowTest, DeleteRemovesTheFirstOfTwoEqualLinesOnly) {
   EXPECT_EQ(Bytes("Formulas/fornorm.fxx").replace("\r", ""), "COS(K)\n2*PI*X\nP*X\nK+W\nSIN(X)\n");
 }
 
+// A line a comma locale wrote is listed with the point; Delete removes it from the file, so that the next
+// opening does not list it again.
+TEST_F(FormulaPickerWindowTest, DeleteFindsTheLineOfACommaLocaleThatTheListShowsWithThePoint) {
+  Put("Formulas/fornorm.fxx", "X^0,5\r\nSIN(X)\r\n");
+  PickFromValueTables(0, [](TForm113& picker) {
+    ASSERT_EQ(Listed(picker), QStringList({"X^0.5", "SIN(X)"}));
+    picker.Lb_Formeln->setCurrentRow(0);
+    picker.Btn_Form_Loeschen->click();
+    EXPECT_EQ(Listed(picker), QStringList({"SIN(X)"}));
+  });
+  EXPECT_EQ(messages_.Indices(), QList<int>({10}));
+  EXPECT_EQ(PickFromValueTables(0, [](TForm113& picker) { EXPECT_EQ(Listed(picker), QStringList({"SIN(X)"})); }), 1);
+}
+
 TEST_F(FormulaPickerWindowTest, ShowingTheExampleLibraryLeavesTheSavedFileAndInstallingReplacesIt) {
   Put("Examples/fornorm.bsb", "TAN(X)\r\nCOS(K)\r\n");
   const QByteArray saved = Bytes("Formulas/fornorm.fxx");

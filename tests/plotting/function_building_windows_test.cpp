@@ -334,6 +334,50 @@ TEST_F(CurveFamilyWindowTest, FormulaeAreSavedInTheChosenForm) {
   EXPECT_EQ(messages_.Indices(), QList<int>({75}));
 }
 
+// A formula saved in each form is listed by "Get formula" in the mode of its form and comes back into the
+// field as saved, in either locale: PI, a negative, a typed comma.
+TEST_F(CurveFamilyWindowTest, FormulaeSavedInEachFormAreListedAgainByTheirMode) {
+  for (const bool comma : {false, true}) {
+    SCOPED_TRACE(comma ? "decimal comma" : "decimal point");
+    DecimalComma = comma;
+    const QString sep(QChar(comma ? u',' : u'.'));
+    Put("Formulas/fornorm.fxx", "");
+    Open();
+    testing_support::ActivateWindow(Form25);
+    testing_support::ClickOption(Form25->Rb_Normal);
+    testing_support::ClearAndType(Form25->Ed_Formel, "-2,5*P*SIN(PI*X)");
+    ASSERT_EQ(Form25->Ed_Formel->text(), "-2" + sep + "5*P*SIN(PI*X)");
+    for (const char* item : {"M_normal1", "M_Param1", "M_polar1"}) Form25->Item(item)->trigger();
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    const struct {
+      QRadioButton* mode;
+      QLineEdit* field;
+      QString line;
+    } modes[] = {{Form25->Rb_Normal, Form25->Ed_Formel, "-2" + sep + "5*P*SIN(PI*X)"},
+                 {Form25->Rb_Param, Form25->Ed_X, "-2" + sep + "5*P*SIN(PI*K)"},
+                 {Form25->Rb_Polar, Form25->Ed_Polar, "-2" + sep + "5*P*SIN(PI*W)"}};
+    for (const auto& m : modes) {
+      SCOPED_TRACE(m.mode->objectName().toStdString());
+      testing_support::ActivateWindow(Form25);
+      testing_support::ClickOption(m.mode);
+      ASSERT_TRUE(m.mode->isChecked());
+      QStringList listed;
+      testing_support::ScopedModalHook hook([&](QWidget* w) {
+        auto* picker = qobject_cast<TForm113*>(w);
+        ASSERT_NE(picker, nullptr);
+        for (int i = 0; i < picker->Lb_Formeln->count(); ++i) listed << picker->Lb_Formeln->item(i)->text();
+        picker->Lb_Formeln->setCurrentRow(0);
+        picker->Btn_UebernehmenClick();
+      });
+      Form25->Item("Formelholen1")->trigger();
+      EXPECT_EQ(listed, QStringList({m.line}));
+      EXPECT_EQ(m.field->text(), m.line);
+    }
+    delete Form25.data();
+    testing_support::DeletePendingWindows();
+  }
+}
+
 // ---- Piecewise functions --------------------------------------------------------------------------------
 
 class PiecewiseWindowTest : public FunctionBuildingWindowTest {

@@ -123,7 +123,8 @@ TEST_F(SurfaceWindowTest, SavingTwiceKeepsOneLine) {
 TEST_F(SurfaceWindowTest, ListShowsOnlyTheWindowsFormulas) {
   Put("Files/forxy.fdd", "SIN(X*PI)\r\nX^2+Y^2\r\n2*PI\r\nK*X\r\nP*X\r\n");
   TForm110* w = Open();
-  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"X^2+Y^2", "2*PI"}));
+  // The P of PI is no parameter: a formula of x and y with PI, which the window saves, is listed.
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"SIN(X*PI)", "X^2+Y^2", "2*PI"}));
   EXPECT_EQ(w->Lb_Formeln->currentRow(), 0);
 }
 

@@ -24,7 +24,11 @@
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
+#include "support/list_texts.h"
+#include "support/type_into_field.h"
 #include "surfaces/explicit_surface_window.h"
+#include "surfaces/parametric_curve_window.h"
+#include "surfaces/parametric_surface_window.h"
 #include "surfaces/saved_formulas_dialog.h"
 #include "surfaces/surface_windows.h"
 
@@ -165,8 +169,9 @@ TEST_F(FormulaPickerTest, SurfaceListFilter) {
   const struct {
     const char* line;
     bool listed;
-  } cases[] = {{"5", true},      {"2*PI", true},  {"X*Y", true},  {"SIN(X)+Y^2", true}, {"PI*X", false},
-               {"2*P", false},   {"K*X", false},  {"W", false},   {"2*pi", true},       {"", true}};
+  } cases[] = {{"5", true},      {"2*PI", true},  {"X*Y", true},  {"SIN(X)+Y^2", true}, {"PI*X", true},
+               {"2*P", false},   {"K*X", false},  {"W", false},   {"2*pi", true},       {"", true},
+               {"SIN(PI*X)*Y", true}, {"P*X*PI", false}, {"PI*K", false}};
   for (const auto& c : cases) EXPECT_EQ(SurfaceListLine(c.line), c.listed) << c.line;
 }
 
@@ -243,6 +248,85 @@ TEST_F(FormulaPickerTest, ClickingThroughTheSurfaceFormulasRedrawsEachAndCancelB
   });
   ClickThroughWindow(Form110->Btn_Graph);
   EXPECT_TRUE(ran);
+}
+
+// What the surface window and the parametric curve window save as the user types it (PI beside the
+// variables, a negative, a typed comma) each lists again when opened anew, and the viewer's "Functions"
+// lists it as well, in either locale.
+TEST_F(FormulaPickerTest, FormulasSavedThroughTheWindowsAreListedAgainByThemAndByThePicker) {
+  for (const bool comma : {false, true}) {
+    SCOPED_TRACE(comma ? "decimal comma" : "decimal point");
+    DecimalComma = comma;
+    const QString sep(QChar(comma ? u',' : u'.'));
+    Put("Files/forxy.fdd", "");
+    Put("Formulas/fornorm.fxx", "");
+    testing_support::MessageRecorder messages{MrYes};
+
+    const auto openSurface = [] {
+      CreateFormOnce(Form110);
+      Form110->show();
+      QApplication::setActiveWindow(Form110);
+    };
+    openSurface();
+    for (const char* typed : {"sin(pi*x)*y", "-x^2+0,5*y", "2*pi"}) {
+      testing_support::ClearAndType(Form110->Ed_Formel, typed);
+      Form110->Item("Formelspeichern1")->trigger();
+    }
+    const QStringList surfaces = {"SIN(PI*X)*Y", "-X^2+0" + sep + "5*Y", "2*PI"};
+    EXPECT_TRUE(messages.Requests().isEmpty());
+    EXPECT_EQ(testing_support::ListTexts(Form110->Lb_Formeln), surfaces);
+    delete Form110.data();
+    openSurface();
+    EXPECT_EQ(testing_support::ListTexts(Form110->Lb_Formeln), surfaces);
+    EXPECT_EQ(Listed(OpenPicker()), surfaces);
+    delete Form324.data();
+    delete Form110.data();
+
+    const auto openCurves = [] {
+      CreateFormOnce(Form118);
+      Form118->show();
+      QApplication::setActiveWindow(Form118);
+    };
+    openCurves();
+    for (const char* typed : {"2*cos(k)*pi", "-k^2+0,5"}) {
+      testing_support::ClearAndType(Form118->Ed_X, typed);
+      Form118->Item("inparametrischerForm1")->trigger();
+    }
+    const QStringList curves = {"2*COS(K)*PI", "-K^2+0" + sep + "5"};
+    EXPECT_TRUE(messages.Requests().isEmpty());
+    EXPECT_EQ(testing_support::ListTexts(Form118->Lb_Formeln), curves);
+    delete Form118.data();
+    openCurves();
+    EXPECT_EQ(testing_support::ListTexts(Form118->Lb_Formeln), curves);
+    EXPECT_EQ(Listed(OpenPicker()), curves);
+    delete Form324.data();
+    delete Form118.data();
+
+    // A component of the parametric surfaces: in parametric form its own list, in explicit form the
+    // surface window's.
+    Put("Formulas/forpar.fpd", "");
+    Put("Files/forxy.fdd", "");
+    const auto openParametric = [] {
+      CreateFormOnce(Form201);
+      Form201->show();
+      QApplication::setActiveWindow(Form201);
+    };
+    openParametric();
+    testing_support::ClearAndType(Form201->Component(0), "-2,5*sin(pi*u)*v");
+    Form201->Item("inparametrischerForm1")->trigger();
+    Form201->Item("inexpliziterForm1")->trigger();
+    EXPECT_TRUE(messages.Requests().isEmpty());
+    const QStringList component = {"-2" + sep + "5*SIN(PI*U)*V"};
+    EXPECT_EQ(testing_support::ListTexts(Form201->Lb_Formeln), component);
+    delete Form201.data();
+    openParametric();
+    EXPECT_EQ(testing_support::ListTexts(Form201->Lb_Formeln), component);
+    delete Form201.data();
+    openSurface();
+    EXPECT_EQ(testing_support::ListTexts(Form110->Lb_Formeln), QStringList({"-2" + sep + "5*SIN(PI*X)*Y"}));
+    delete Form110.data();
+    testing_support::DeletePendingWindows();
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/decimal_separator.h"
 #include "core/messages.h"
 #include "core/text_codec.h"
 #include "core/text_files.h"
@@ -122,17 +123,68 @@ QString FormulaTextPart(const QString& entry) {
   return equals < 0 ? QString() : entry.mid(equals + 1).trimmed();
 }
 
+QString LibraryEntryText(const QString& text) {
+  QString line = text;
+  line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  line.replace(u'\r', u' ');
+  line.replace(u'\n', u' ');
+  line.remove(QChar(0));
+  return line;
+}
+
+QString StoredFormulaText(const QString& formula) {
+  return DecimalComma ? formula : QString(formula).replace(u',', u'.');
+}
+
+void ReadAsLibraryList(int list, QStringList& lines) {
+  if (DecimalComma) return;
+  if (list == kConstantValues) PointsForCommas(lines);
+  if (list != kFormulaEntries) return;
+  for (QString& entry : lines) {
+    const qsizetype equals = entry.indexOf(u'=');
+    if (equals >= 0) entry = entry.left(equals + 1) + StoredFormulaText(entry.mid(equals + 1));
+  }
+}
+
+namespace {
+
+// The list file's lines as ReadAsLibraryList takes them; a file that cannot be read shows the file
+// message and reads as an empty list.
+bool LoadLibraryList(const QString& path, int list, QStringList& lines) {
+  lines.clear();
+  QString text;
+  if (!LoadWholeText(LibraryFilePath(path, list), text)) return false;
+  lines = SplitTextLines(text);
+  ReadAsLibraryList(list, lines);
+  return true;
+}
+
+bool CapitalLetter(QChar c) { return c.isLetter() && c.toUpper() == c; }
+
+}  // namespace
+
 QList<int> ReadLibraryFiles(const QString& path, FormulaLibraryData& library) {
   ClearSaveLeftovers(path);
   QList<int> failed;
   for (int list = 0; list < kLibraryListCount; ++list)
-    if (!LoadTextLines(LibraryFilePath(path, list), library.List(list))) failed << list;
+    if (!LoadLibraryList(path, list, library.List(list))) failed << list;
   return failed;
 }
 
 bool IsConstantName(const QString& name) {
   if (name.isEmpty() || name.size() > 8 || name == u"E" || name == u"PI") return false;
-  return std::all_of(name.begin(), name.end(), [](QChar c) { return c.isLetter() && c.toUpper() == c; });
+  return std::all_of(name.begin(), name.end(), CapitalLetter);
+}
+
+QString ConstantNameRuleText(const QString& name) {
+  return QStringLiteral("The designation \"") + name +
+         QStringLiteral("\" cannot be used: a variable's designation is one to eight letters, without blanks.");
+}
+
+bool IsStoredConstantName(const QString& name) {
+  if (IsConstantName(name)) return true;
+  if (name.size() > 8 || !name.contains(u' ') || name.front() == u' ' || name.back() == u' ') return false;
+  return std::all_of(name.begin(), name.end(), [](QChar c) { return c == u' ' || CapitalLetter(c); });
 }
 
 bool IsStoredConstantValue(const QString& value) {
@@ -142,7 +194,8 @@ bool IsStoredConstantValue(const QString& value) {
 
 int LibraryDefect(const FormulaLibraryData& library) {
   QStringList names = library.names;
-  if (!std::all_of(names.begin(), names.end(), IsConstantName) || names.removeDuplicates() > 0) return kConstantNames;
+  if (!std::all_of(names.begin(), names.end(), IsStoredConstantName) || names.removeDuplicates() > 0)
+    return kConstantNames;
   if (!std::all_of(library.values.begin(), library.values.end(), IsStoredConstantValue)) return kConstantValues;
   return -1;
 }
@@ -157,7 +210,7 @@ bool ReadCheckedLibrary(const QString& path, FormulaLibraryData& library, bool c
   for (int list = 0; list < kLibraryListCount && (whole || creatingMissing); ++list) {
     const QString file = LibraryFilePath(path, list);
     const bool existed = QFileInfo::exists(file);
-    if (LoadTextLines(file, read.List(list))) continue;
+    if (LoadLibraryList(path, list, read.List(list))) continue;
     if (existed || (list == kConstantNames && !creatingMissing))
       whole = false;
     else if (creatingMissing && !SaveTextLines(file, {}))
@@ -326,6 +379,11 @@ bool WriteLibraryFiles(const QString& path, const FormulaLibraryData& library, c
     if (ok && !r.old.isEmpty()) QFile::remove(r.old);
   }
   return ok;
+}
+
+QString LibraryPathForSave(const QString& chosen) {
+  if (chosen.isEmpty() || chosen.endsWith(QLatin1String(".fmv"), Qt::CaseInsensitive)) return chosen;
+  return chosen + QStringLiteral(".fmv");
 }
 
 void PushRecentFile(RecentLibraries& recent, const QString& path) {

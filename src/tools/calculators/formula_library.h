@@ -56,20 +56,37 @@ QString FormulaTextPart(const QString& entry);
 
 // A constant name as the variable dialog takes it: one to eight letters, in capitals, neither E nor PI.
 bool IsConstantName(const QString& name);
+// What the variable dialog says of a designation it refuses for IsConstantName.
+QString ConstantNameRuleText(const QString& name);
+// A name a library may hold: a constant name, or one that an earlier variable dialog took with blanks
+// between its letters ("MAX V", eight characters at most, neither E nor PI), which formulas use as it
+// stands.
+bool IsStoredConstantName(const QString& name);
 // A constant's value as a library stores it: a number, or nothing (blanks, or the separator alone) where
 // none was given.
 bool IsStoredConstantValue(const QString& value);
-// The list that keeps the lists from being a library: the names list when a name is no constant name
-// (IsConstantName) or is given twice, the values list when a value is none (IsStoredConstantValue); -1
+// The list that keeps the lists from being a library: the names list when a name is no stored constant
+// name (IsStoredConstantName) or is given twice, the values list when a value is none (IsStoredConstantValue); -1
 // when there is none.
 int LibraryDefect(const FormulaLibraryData& library);
 
-// Reads the lists of the library `path`, each through LoadTextLines (a file that cannot be read is
-// reported by its message and reads as an empty list). Returns the lists that could not be read.
+// The lines of a list's file as the library holds them: every line as stored, except that without
+// decimal comma the commas of the values and of the formulas (the part after the entry's first "=")
+// become points, as numbers a comma locale wrote. Texts, designations and names keep their commas.
+void ReadAsLibraryList(int list, QStringList& lines);
+// A text as one entry of a list file holds it: every line break ("\r\n", "\r", "\n") a blank and no zero
+// character, so that a text pasted with a line break does not become two entries.
+QString LibraryEntryText(const QString& text);
+// A formula as the library stores it and reads it back: without decimal comma its commas become points.
+QString StoredFormulaText(const QString& formula);
+
+// Reads the lists of the library `path`, each as ReadAsLibraryList takes it (a file that cannot be read
+// is reported by the message of LoadTextLines and reads as an empty list). Returns the lists that could
+// not be read.
 QList<int> ReadLibraryFiles(const QString& path, FormulaLibraryData& library);
 
-// Reads the library `path` whole for the library window: every file through LoadTextLines, the lists
-// repaired (Repair) and checked (LibraryDefect). True when it is a library; `library` then holds it.
+// Reads the library `path` whole for the library window: every file as ReadLibraryFiles reads it, the
+// lists repaired (Repair) and checked (LibraryDefect). True when it is a library; `library` then holds it.
 // Otherwise the file message of the file at fault is shown ("File PATH is missed oder defect !") and
 // `library` and the files are left as they were. A missing names file fails the reading; another
 // missing file is reported and reads as an empty list.
@@ -82,6 +99,10 @@ bool ReadLibraryFilesCreatingMissing(const QString& path, FormulaLibraryData& li
 // Writes the given lists (all five when `lists` is empty) as the files of `path`: all of them, or none,
 // the old files then staying as they were. False when any of them could not be written.
 bool WriteLibraryFiles(const QString& path, const FormulaLibraryData& library, const QList<int>& lists = {});
+
+// The library a save dialog's answer names: a path that does not end in ".fmv" (in any case) gets it,
+// so that "Formeln 2.0" is "Formeln 2.0.fmv" and its files are found by Open, not "Formeln fmv".
+QString LibraryPathForSave(const QString& chosen);
 
 // The four most recent libraries, entry 0 the most recent; an unused entry is empty.
 using RecentLibraries = std::array<QString, 4>;

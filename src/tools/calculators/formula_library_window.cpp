@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -99,6 +100,12 @@ void FillBox(QListWidget* box, const QStringList& items) {
   box->clear();
   box->addItems(items);
   if (row >= 0 && row < box->count()) box->setCurrentRow(row);
+}
+
+QString UnreadLibraryNotWrittenText(const QString& path) {
+  return QStringLiteral("The formula library ") + QDir::toNativeSeparators(path) +
+         QStringLiteral(" could not be read, so the change is not written into it. \"Save as ...\" keeps the lists "
+                        "in a library of another name.");
 }
 
 QString OrNoText(const QString& text) { return text.trimmed().isEmpty() ? QString::fromLatin1(kNoText) : text; }
@@ -564,12 +571,18 @@ bool TForm125::ReadFormulaLibrary(const QString& Path) {
     return true;
   }
   openLibraryUnread_ = !readFrom(FormulaLibraryFile);
+  if (openLibraryUnread_) {
+    // The emptied lists keep no label, formula or command of the library shown before.
+    RefreshLibraryCommands();
+    ShowFirstEntries();
+    UpdateScrollExtents();
+  }
   return false;
 }
 
 bool TForm125::SaveFormulaLibrary(const QString& Path) {
   if (openLibraryUnread_ && Path == FormulaLibraryFile) {
-    ShowCatalogMessage(187, {QStringLiteral("writing"), QStringLiteral("written")}, MsgError);
+    ShowPlainMessage(UnreadLibraryNotWrittenText(Path), MsgError);
     return false;
   }
   return WriteFormulaLibrary(Path);
@@ -648,33 +661,41 @@ void TForm125::Lb_VariableDblClick() {
 }
 
 void TForm125::Btn_DefClick() {
+  const FormulaLibraryData before = library_;
   DefineNewVariable = 1;
   CreateFormOnce(Form126);
   ShowDialog(Form126);
   DefineNewVariable = 0;
   SetConstantCommandsEnabled(!library_.names.isEmpty());
-  SaveFormulaLibrary(FormulaLibraryFile);
+  SaveChangedLibrary(before);
   UpdateScrollExtents();
 }
 
 void TForm125::Btn_AendernClick() {
   if (SelectedConstant() < 0) return;
+  const FormulaLibraryData before = library_;
   DefineNewVariable = 0;
   CreateFormOnce(Form126);
   ShowDialog(Form126);
-  SaveFormulaLibrary(FormulaLibraryFile);
+  SaveChangedLibrary(before);
   UpdateScrollExtents();
 }
 
+void TForm125::SaveChangedLibrary(const FormulaLibraryData& before) {
+  // A dialog cancelled or a question answered No changed nothing: there is no write to report.
+  if (library_ != before) SaveFormulaLibrary(FormulaLibraryFile);
+}
+
 void TForm125::DefineConstant(const QString& name, const QString& value, const QString& text) {
-  const int index = library_.InsertConstant(name, value, text);
+  const int index = library_.InsertConstant(name, value, LibraryEntryText(text));
   FillLists();
   SelectConstant(index);
 }
 
-void TForm125::ChangeSelectedConstant(const QString& value, const QString& text) {
+void TForm125::ChangeSelectedConstant(const QString& value, const QString& typed) {
   const int i = SelectedConstant();
   if (i < 0) return;
+  const QString text = LibraryEntryText(typed);
   library_.values[i] = value;
   library_.texts[i] = text;
   FillLists();
@@ -686,6 +707,7 @@ void TForm125::ChangeSelectedConstant(const QString& value, const QString& text)
 void TForm125::Btn_Var_LoeschenClick() {
   const int i = SelectedConstant();
   if (i < 0) return;
+  const FormulaLibraryData before = library_;
   const QString name = library_.names[i].trimmed();
   if (AskCatalogMessage(147, {name}, MsgConfirmation, MbYes | MbNo) == MrYes) {
     QList<int> users;
@@ -711,7 +733,7 @@ void TForm125::Btn_Var_LoeschenClick() {
     SelectFormula(0);
   else
     Lbl_Text_Unten->clear();
-  SaveFormulaLibrary(FormulaLibraryFile);
+  SaveChangedLibrary(before);
   UpdateScrollExtents();
 }
 
@@ -766,7 +788,8 @@ void TForm125::Btn_BerechnenClick(QObject* Sender) {
 
 void TForm125::Btn_Form_SpeichernClick() {
   if (Lb_Variable->count() > 0) Lb_Variable->setCurrentRow(0);
-  const QString formula = Ed_Formel->text().trimmed();
+  // Stored as the library reads it back: a pasted "0,5" without decimal comma is "0.5" on disk and in the list.
+  const QString formula = StoredFormulaText(Ed_Formel->text().trimmed());
   if (!FormulaMayBeSaved(formula, library_.names)) {
     ShowCatalogMessage(151, {QString()}, MsgError);
     return;
@@ -790,6 +813,7 @@ void TForm125::Btn_Form_SpeichernClick() {
 void TForm125::Btn_Form_LoeschenClick() {
   const int i = SelectedFormula();
   if (i < 0) return;
+  const FormulaLibraryData before = library_;
   const bool yes = AskCatalogMessage(146, {QString()}, MsgConfirmation, MbYes | MbNo) == MrYes;
   if (yes) {
     library_.RemoveFormula(i);
@@ -799,21 +823,23 @@ void TForm125::Btn_Form_LoeschenClick() {
   const bool formulas = !library_.formulas.isEmpty();
   SetFormulaCommandsEnabled(formulas);
   if (!formulas) Lbl_Text_Unten->clear();
-  SaveFormulaLibrary(FormulaLibraryFile);
+  SaveChangedLibrary(before);
   UpdateScrollExtents();
 }
 
 void TForm125::Btn_Formel_TextClick() {
   if (SelectedFormula() < 0) return;
+  const FormulaLibraryData before = library_;
   CreateFormOnce(Form127);
   ShowDialog(Form127);
-  SaveFormulaLibrary(FormulaLibraryFile);
+  SaveChangedLibrary(before);
   UpdateScrollExtents();
 }
 
-void TForm125::SetSelectedDesignation(const QString& text) {
+void TForm125::SetSelectedDesignation(const QString& typed) {
   const int i = SelectedFormula();
   if (i < 0) return;
+  const QString text = LibraryEntryText(typed);
   library_.designations[i] = text;
   FillLists();
   SelectFormula(i);
@@ -843,7 +869,7 @@ void TForm125::M_NeuClick() {
   request.title = QStringLiteral("New formula library file");
   request.filter = LibraryFilter();
   request.folder = DataPath(QStringLiteral("Formulas"));
-  const QString path = RunFileDialog(request, this);
+  const QString path = LibraryPathForSave(RunFileDialog(request, this));
   if (!path.isEmpty() && MayOverwrite(path)) {
     // The open library stays when the new one cannot be written: its files would get the emptied lists.
     const FormulaLibraryData open = library_;
@@ -890,7 +916,7 @@ void TForm125::Speichernunter1Click() {
   request.title = QStringLiteral("Save formula library file");
   request.filter = LibraryFilter();
   request.folder = DataPath(QStringLiteral("Formulas"));
-  const QString path = RunFileDialog(request, this);
+  const QString path = LibraryPathForSave(RunFileDialog(request, this));
   if (path.isEmpty() || !MayOverwrite(path) || !WriteFormulaLibrary(path)) return;
   FormulaLibraryFile = path;
   openLibraryUnread_ = false;

@@ -40,7 +40,7 @@ class TForm125 : public QWidget {
   // Library reading and writing, and the recent libraries.
   bool ReadFormulaLibrary(const QString& Path);
   // Writes the five files; a failure is reported once (message 187). The open library is not written
-  // while it could not be read: only New and Save as, naming it, write over it.
+  // while it could not be read (a message says so): only New and Save as, naming it, write over it.
   bool SaveFormulaLibrary(const QString& Path);
   void ClearFormulaLibrary();
   void BuildRecentFileMenu();
@@ -161,6 +161,8 @@ class TForm125 : public QWidget {
   // Asks message 26 for an existing file; true when it may be written.
   bool MayOverwrite(const QString& path);
   bool WriteFormulaLibrary(const QString& Path);
+  // SaveFormulaLibrary after a dialog or a question, when the answer changed the library.
+  void SaveChangedLibrary(const FormulaLibraryData& before);
 
   FormulaLibraryData library_;
   // The lists do not hold the open library FormulaLibraryFile: it could not be read.

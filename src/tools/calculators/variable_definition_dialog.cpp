@@ -111,6 +111,12 @@ void TForm126::Btn_UebernehmenClick() {
       Ed_Bez->setFocus(Qt::OtherFocusReason);
       return;
     }
+    // The mask leaves a blank between letters ("MAX V"), which no library takes as a new name.
+    if (!IsConstantName(name)) {
+      ShowPlainMessage(ConstantNameRuleText(name), MsgError);
+      FocusRefusedField(Ed_Bez);
+      return;
+    }
   }
   if (!ReadFieldExtended(Ed_Wert)) return;
   const QString value = StripBlanks(Ed_Wert->Text());

@@ -149,6 +149,50 @@ TEST_F(FormulaLibraryTest, LibraryWhoseNamesAreNoNamesOrWhoseValuesAreNoNumbersI
   }
 }
 
+// A new name is letters alone; a library also holds the names an earlier dialog took with blanks between
+// their letters, and nothing else.
+TEST_F(FormulaLibraryTest, NewNamesAreLettersAloneStoredOnesMayHoldBlanksBetween) {
+  const struct {
+    const char* name;
+    bool fresh;
+    bool stored;
+  } cases[] = {
+      {"ABCDEFGH", true, true}, {"A B", false, true},   {"MAX  V", false, true},  {"P I", false, true},
+      {"A B C D", false, true}, {"A BCDEFGH", false, false}, {" A", false, false}, {"A ", false, false},
+      {" ", false, false},      {"", false, false},     {"PI", false, false},     {"E", false, false},
+      {"A,B", false, false},    {"a b", false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsConstantName(c.name), c.fresh) << c.name;
+    EXPECT_EQ(IsStoredConstantName(c.name), c.stored) << c.name;
+  }
+}
+
+// Without decimal comma only the values and the formula part of an entry read commas as points.
+TEST_F(FormulaLibraryTest, OnlyValuesAndFormulasReadCommasAsPoints) {
+  const QStringList lines = {"Speed, mean", "V, W = \t(2*G*H)^0,5", "9,81"};
+  for (const bool comma : {true, false}) {
+    DecimalComma = comma;
+    for (int list = 0; list < kLibraryListCount; ++list) {
+      QStringList read = lines;
+      ReadAsLibraryList(list, read);
+      QStringList expected = lines;
+      if (!comma && list == kConstantValues) expected = {"Speed. mean", "V. W = \t(2*G*H)^0.5", "9.81"};
+      if (!comma && list == kFormulaEntries) expected = {"Speed, mean", "V, W = \t(2*G*H)^0.5", "9,81"};
+      EXPECT_EQ(read, expected) << comma << " " << list;
+    }
+  }
+}
+
+TEST_F(FormulaLibraryTest, SavedLibraryNamesEndInFmv) {
+  EXPECT_EQ(LibraryPathForSave("/a/Formeln 2.0"), "/a/Formeln 2.0.fmv");
+  EXPECT_EQ(LibraryPathForSave("/a/Mine.fmv"), "/a/Mine.fmv");
+  EXPECT_EQ(LibraryPathForSave("/a/MINE.FMV"), "/a/MINE.FMV");
+  EXPECT_EQ(LibraryPathForSave("/a/Mine.fmk"), "/a/Mine.fmk.fmv");
+  EXPECT_EQ(LibraryPathForSave(""), "");
+  EXPECT_EQ(LibraryFilePath(LibraryPathForSave("/a/Formeln 2.0"), kDesignations), "/a/Formeln 2.0.fmk");
+}
+
 TEST_F(FormulaLibraryTest, DiskFullWhileAnyFileIsWrittenKeepsTheWholeOldLibrary) {
   const QString path = Library("Mathe");
   const FormulaLibraryData old = MathematicsExample(true);

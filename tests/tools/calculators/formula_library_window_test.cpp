@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -203,6 +205,301 @@ TEST_F(FormulaLibraryWindowTest, VariableDialogRefusesReservedAndTakenNames) {
   EXPECT_TRUE(LibraryFile("Physik.fmw").startsWith("30\r\n" + value.toUtf8() + "\r\n700\r\n"));
   EXPECT_TRUE(LibraryFile("Physik.fmt").contains("\r\nAngle 2\r\nWorking force [N]\r\n"));
   EXPECT_FALSE(Form126);
+}
+
+// Keys for every character, those without a key of their own (letters outside Latin-1) as a key event
+// that carries the character, as an input method sends it.
+void TypeKeys(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80)
+      QTest::keyClicks(widget, QString(c));
+    else
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+// TypeIntoField with TypeKeys.
+void TypeInto(QLineEdit* field, const QString& text, QWidget* next) {
+  testing_support::ClickThroughWindow(field);
+  ASSERT_TRUE(field->hasFocus()) << field->objectName().toStdString();
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Backspace);
+  field->setCursorPosition(0);
+  TypeKeys(field, text);
+  testing_support::ClickThroughWindow(next);
+}
+
+// One constant as the user gives it in "Definition of variables"; `paste` goes into the text field
+// through the clipboard, after the typed text.
+struct TypedConstant {
+  QString name;
+  QString value;
+  QString text;
+  QString paste = {};
+};
+
+// Defines the constants one after another through Variable › Define, each with "&Use".
+void DefineThroughDialog(TForm125* w, const QList<TypedConstant>& constants) {
+  w->show();
+  for (const TypedConstant& c : constants) {
+    ScopedModalHook modal([&](QWidget* shown) {
+      auto* dialog = qobject_cast<TForm126*>(shown);
+      ASSERT_NE(dialog, nullptr);
+      testing_support::ActivateWindow(dialog);
+      TypeInto(dialog->Ed_Bez, c.name, dialog->Ed_Wert);
+      TypeInto(dialog->Ed_Wert, c.value, dialog->Ed_Text);
+      testing_support::ClickThroughWindow(dialog->Ed_Text);
+      TypeKeys(dialog->Ed_Text, c.text);
+      if (!c.paste.isEmpty()) {
+        QGuiApplication::clipboard()->setText(c.paste);
+        QTest::keyClick(dialog->Ed_Text, Qt::Key_V, Qt::ControlModifier);
+      }
+      testing_support::ClickThroughWindow(dialog->Btn_Uebernehmen);
+      if (Form126) dialog->close();
+    });
+    testing_support::ClickThroughWindow(w->Btn_Def);
+  }
+}
+
+// A designation with a blank between its letters ("MAX V") is no name a library takes: Use refuses it
+// with the rule and the dialog stays open, and the library and its file stay as they were.
+TEST_F(FormulaLibraryWindowTest, DesignationWithABlankIsRefusedWithTheNameRule) {
+  TForm125* w = OpenPhysics();
+  w->show();
+  const QByteArray names = LibraryFile("Physik.fmv");
+  for (const char* typed : {"A B", "max v", "A  B"}) {
+    SCOPED_TRACE(typed);
+    messages_.Clear();
+    bool stayed = false;
+    ScopedModalHook modal([&](QWidget* shown) {
+      auto* dialog = qobject_cast<TForm126*>(shown);
+      ASSERT_NE(dialog, nullptr);
+      testing_support::ActivateWindow(dialog);
+      testing_support::TypeIntoField(dialog->Ed_Bez, typed, dialog->Ed_Wert);
+      testing_support::TypeIntoField(dialog->Ed_Wert, "-2", dialog->Ed_Text);
+      testing_support::ClickThroughWindow(dialog->Btn_Uebernehmen);
+      stayed = Form126 && Form126->isVisible();
+      testing_support::ExpectRefusedField(dialog->Ed_Bez);
+      dialog->close();
+    });
+    testing_support::ClickThroughWindow(w->Btn_Def);
+    EXPECT_TRUE(stayed);
+    const QString name = QString::fromLatin1(typed).toUpper();
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_EQ(messages_.Requests()[0].type, MsgError);
+    EXPECT_EQ(messages_.Texts()[0], "The designation \"" + name +
+                                        "\" cannot be used: a variable's designation is one to eight letters, "
+                                        "without blanks.");
+    EXPECT_EQ(w->Library().names, PhysicsExample(DecimalComma).names);
+    EXPECT_EQ(LibraryFile("Physik.fmv"), names);
+  }
+}
+
+// A library that the earlier dialog wrote with such a name opens as it is, the name's formulas compute, and
+// the next change is saved.
+TEST_F(FormulaLibraryWindowTest, LibraryWithATwoWordNameFromAnEarlierVersionOpens) {
+  DecimalComma = false;
+  Put("Formulas/Old.fmv", "A B\r\nALPHA\r\nF\r\nMAX  V\r\n");
+  Put("Formulas/Old.fmw", "-2.500000\r\n30\r\n700\r\n12\r\n");
+  Put("Formulas/Old.fmt", "Two words\r\nAngle\r\nForce\r\n\r\n");
+  Put("Formulas/Old.fmf", "Y = \tA B*2\r\nM = \tF*MAX  V\r\n");
+  Put("Formulas/Old.fmk", " \r\nMoment\r\n");
+  TForm125* w = Open();
+  chosen_ = Home("Formulas/Old.fmv");
+  messages_.Clear();
+  w->Item("ffnen1")->trigger();
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_TRUE(w->windowTitle().endsWith("[ Old.fmv ]"));
+  EXPECT_EQ(ItemsOf(w->Lb_Variable), QStringList({"A B", "ALPHA", "F", "MAX  V"}));
+  EXPECT_EQ(w->Lbl_Wert->text(), "A B = -2.500000");
+  ClickFormula(0);
+  EXPECT_EQ(Result(), "Y = -5");
+  ClickFormula(1);
+  EXPECT_EQ(Result(), "M = 8400");
+
+  w->Btn_Def_FormelClick();
+  w->Ed_Formel->setText("A B+F");
+  w->Btn_Form_Speichern->click();
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(LibraryFile("Old.fmf"), "Y = \tA B*2\r\nM = \tF*MAX  V\r\nY = \tA B+F\r\n");
+  EXPECT_EQ(LibraryFile("Old.fmv"), "A B\r\nALPHA\r\nF\r\nMAX  V\r\n");
+}
+
+// Without decimal comma the texts, designations and names keep their commas; the values and formulas of a
+// library that a comma locale wrote read with points, as the formulas compute with them.
+TEST_F(FormulaLibraryWindowTest, CommasInTextsComeBackAsTyped) {
+  DecimalComma = false;
+  TForm125* w = OpenPhysics();
+  DefineThroughDialog(w, {{"speed", "12", "Speed, mean"}});
+  w->Lb_Formel->setCurrentRow(0);
+  messages_.Clear();
+  ScopedModalHook modal([](QWidget* shown) {
+    auto* dialog = qobject_cast<TForm127*>(shown);
+    ASSERT_NE(dialog, nullptr);
+    testing_support::ActivateWindow(dialog);
+    testing_support::TypeIntoField(dialog->Ed_Text, "Resistor, [Ohm]", dialog->Btn_Uebernehmen);  // OK
+  });
+  w->Btn_Formel_Text->click();
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_TRUE(LibraryFile("Physik.fmt").contains("\r\nSpeed, mean\r\n"));
+  w->close();
+  delete w;
+  w = Open();
+  EXPECT_TRUE(w->windowTitle().endsWith("[ Physik.fmv ]"));
+  EXPECT_EQ(w->Lb_Variable_Text->item(w->Library().ConstantIndex("SPEED"))->text(), "Speed, mean");
+  EXPECT_EQ(w->Lb_Formel_Text->item(0)->text(), "Resistor, [Ohm]");
+  EXPECT_EQ(w->Lbl_Text_Unten->text(), "Designation:  Resistor, [Ohm]");
+  EXPECT_TRUE(LibraryFile("Physik.fmt").contains("\r\nSpeed, mean\r\n"));
+  EXPECT_TRUE(LibraryFile("Physik.fmk").startsWith("Resistor, [Ohm]\r\n"));
+
+  const FormulaLibraryData comma = PhysicsExample(true);
+  ASSERT_TRUE(WriteLibraryFiles(Home("Formulas/Komma.fmv"), comma));
+  chosen_ = Home("Formulas/Komma.fmv");
+  w->Item("ffnen1")->trigger();
+  EXPECT_EQ(ItemsOf(w->Lb_Wert), PhysicsExample(false).values);
+  EXPECT_EQ(ItemsOf(w->Lb_Formel), PhysicsExample(false).formulas);
+  EXPECT_EQ(ItemsOf(w->Lb_Variable_Text), comma.texts);
+  ClickFormula(2);
+  EXPECT_TRUE(Result().startsWith("V = 44.29"));
+}
+
+// A name with a point in it is the library's name, not a name and an ending: "Formeln 2.0" writes
+// "Formeln 2.0.fmv" and its four companions, which Open then lists and opens.
+TEST_F(FormulaLibraryWindowTest, SaveAsAndNewKeepANameWithAPoint) {
+  TForm125* w = OpenPhysics();
+  const QStringList extensions = {"fmv", "fmw", "fmt", "fmf", "fmk"};
+  chosen_ = Home("Formulas/Formeln 2.0");
+  w->Item("Speichernunter1")->trigger();
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  for (const QString& ext : extensions)
+    EXPECT_EQ(Bytes("Formulas/Formeln 2.0." + ext), Bytes("Formulas/Physik." + ext)) << ext.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(Home("Formulas/Formeln fmv")));
+  EXPECT_EQ(FormulaLibraryFile, Home("Formulas/Formeln 2.0.fmv"));
+  EXPECT_TRUE(w->windowTitle().endsWith("[ Formeln 2.0.fmv ]"));
+  EXPECT_TRUE(QDir(Home("Formulas")).entryList({"*.fmv"}).contains("Formeln 2.0.fmv"));
+
+  chosen_ = Home("Formulas/Leer 1.5");
+  w->Item("M_Neu")->trigger();
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  for (const QString& ext : extensions) EXPECT_EQ(Bytes("Formulas/Leer 1.5." + ext), QByteArray()) << ext.toStdString();
+  EXPECT_EQ(FormulaLibraryFile, Home("Formulas/Leer 1.5.fmv"));
+
+  chosen_ = Home("Formulas/Formeln 2.0.fmv");
+  w->Item("ffnen1")->trigger();
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(ItemsOf(w->Lb_Variable), PhysicsExample(DecimalComma).names);
+  EXPECT_EQ(ItemsOf(w->Lb_Formel), PhysicsExample(DecimalComma).formulas);
+}
+
+// Where the point separates, a "," typed into the value field is the separator: "-12,5" is -12.5.
+TEST_F(FormulaLibraryWindowTest, TypedCommaInTheValueFieldIsTheSeparator) {
+  DecimalComma = false;
+  TForm125* w = OpenPhysics();
+  DefineThroughDialog(w, {{"beta", "-12,5", "b"}, {"gamma", "0,5", "c"}});
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(w->Library().values[w->Library().ConstantIndex("BETA")], "-12.500000");
+  EXPECT_EQ(w->Library().values[w->Library().ConstantIndex("GAMMA")], "0.500000");
+  w->Btn_Def_FormelClick();
+  w->Ed_Formel->setText("BETA*GAMMA");
+  w->Btn_Berechnen->click();
+  EXPECT_EQ(Result(), "Y = -6.25");
+}
+
+// What the dialogs and fields take at their edges, saved through the window and opened again through it,
+// comes back entry for entry in either locale: the longest name and value, negatives, letters outside
+// Windows-1252, commas and other separators in texts, blanks around a text, an emptied text and
+// designation, a blank in a formula's name, and a text pasted with a line break (one entry, the break a blank).
+TEST_F(FormulaLibraryWindowTest, LibraryFilledThroughTheWindowOpensAgainWithTheSameEntries) {
+  for (const bool comma : {true, false}) {
+    SCOPED_TRACE(comma ? "decimal comma" : "decimal point");
+    DecimalComma = comma;
+    chosen_ = Home(comma ? "Formulas/Rund Komma.fmv" : "Formulas/Rund Punkt.fmv");
+    TForm125* w = Open();
+    w->show();
+    w->Item("M_Neu")->trigger();
+    DefineThroughDialog(w, {
+        {"abcdefgh", "-9999999,999999", "Speed, mean; [m/s] = a:b"},
+        {QString::fromUtf8("ωmega"), "0,5", QString::fromUtf8("α ő ∑ €")},
+        {QString::fromUtf8("őz"), "12", "  blanks around  "},
+        {"z", "-0,000001", ""},
+        {"lines", "3", "two", QStringLiteral("\nlines\r\nhere")},
+    });
+    const struct {
+      const char* name;
+      const char* formula;
+      QString designation;
+    } formulas[] = {
+        {"ab12cd", "abcdefgh*0,5", QString::fromUtf8("Speed, mean; ő [m/s] = 0,5 (36 ch.)!")},
+        {"r 2", "z-lines", QString()},
+    };
+    for (const auto& f : formulas) {
+      testing_support::ActivateWindow(w);  // back from the last dialog
+      testing_support::ClickThroughWindow(w->Btn_Def_Formel);
+      QApplication::processEvents();  // the name field shown takes its place in the layout
+      TypeInto(w->Ed_Links, f.name, w->Ed_Formel);
+      testing_support::ClickThroughWindow(w->Ed_Formel);
+      TypeKeys(w->Ed_Formel, f.formula);
+      testing_support::ClickThroughWindow(w->Btn_Form_Speichern);
+      ScopedModalHook modal([&](QWidget* shown) {
+        auto* dialog = qobject_cast<TForm127*>(shown);
+        ASSERT_NE(dialog, nullptr);
+        testing_support::ActivateWindow(dialog);
+        TypeInto(dialog->Ed_Text, f.designation, dialog->Btn_Uebernehmen);  // OK
+      });
+      testing_support::ClickThroughWindow(w->Btn_Formel_Text);
+    }
+    EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(" | ").toStdString();
+    const QString sep(DecimalSeparatorChar());
+    EXPECT_EQ(ItemsOf(w->Lb_Variable),
+              QStringList({"ABCDEFGH", "LINES", "Z", QString::fromUtf8("ŐZ"), QString::fromUtf8("ΩMEGA")}));
+    EXPECT_EQ(ItemsOf(w->Lb_Wert), QStringList({"-9999999" + sep + "999999", "3" + sep + "000000",
+                                                 "-0" + sep + "000001", "12" + sep + "000000", "0" + sep + "500000"}));
+    EXPECT_EQ(ItemsOf(w->Lb_Variable_Text),
+              QStringList({"Speed, mean; [m/s] = a:b", "two lines here", "", "  blanks around  ",
+                           QString::fromUtf8("α ő ∑ €")}));
+    EXPECT_EQ(ItemsOf(w->Lb_Formel), QStringList({"ab12cd = \tABCDEFGH*0" + sep + "5", "r 2 = \tZ-LINES"}));
+    EXPECT_EQ(ItemsOf(w->Lb_Formel_Text), QStringList({formulas[0].designation, QString()}));
+    const QList<QStringList> shown = {ItemsOf(w->Lb_Variable), ItemsOf(w->Lb_Wert), ItemsOf(w->Lb_Variable_Text),
+                                      ItemsOf(w->Lb_Formel), ItemsOf(w->Lb_Formel_Text)};
+
+    // Opened again by the next window, which takes the library it last had.
+    w->close();
+    delete w;
+    messages_.Clear();
+    w = Open();
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    EXPECT_EQ(FormulaLibraryFile, chosen_);
+    EXPECT_EQ(QList<QStringList>({ItemsOf(w->Lb_Variable), ItemsOf(w->Lb_Wert), ItemsOf(w->Lb_Variable_Text),
+                                  ItemsOf(w->Lb_Formel), ItemsOf(w->Lb_Formel_Text)}),
+              shown);
+    ClickFormula(0);
+    EXPECT_EQ(Result(), "ab12cd = -4999999" + sep + "9999995");
+    delete w;
+  }
+}
+
+// After a library that cannot be opened, with the open one gone as well, the emptied lists stand with
+// no label, formula or command of the library shown before.
+TEST_F(FormulaLibraryWindowTest, FailedOpenClearsTheLabelsBesideTheEmptiedLists) {
+  TForm125* w = OpenPhysics();
+  w->Lb_Variable->setCurrentRow(1);
+  w->Lb_VariableClick();
+  ClickFormula(1);
+  ASSERT_EQ(w->Lbl_Wert->text(), "F = 700");
+  ASSERT_FALSE(w->Lbl_Text_Unten->text().isEmpty());
+  for (const char* ext : {"fmv", "fmw", "fmt", "fmf", "fmk"}) QFile::remove(Home(QStringLiteral("Formulas/Physik.") + ext));
+  chosen_ = Home("Formulas/Gone.fmv");
+  messages_.Clear();
+  w->Item("ffnen1")->trigger();
+  EXPECT_EQ(messages_.Requests().size(), 2);
+  EXPECT_EQ(w->Lb_Variable->count(), 0);
+  EXPECT_EQ(w->Lb_Formel->count(), 0);
+  for (const QLabel* label : {w->Lbl_Wert, w->Lbl_Text, w->Lbl_Text_Unten, w->Lbl_Links})
+    EXPECT_EQ(label->text(), QString()) << label->objectName().toStdString();
+  EXPECT_EQ(w->Ed_Formel->text(), QString());
+  EXPECT_EQ(w->Ed_Erg->text(), QString());
+  EXPECT_FALSE(w->Btn_Aendern->isEnabled());
+  EXPECT_FALSE(w->Btn_Bearbeiten->isEnabled());
 }
 
 TEST_F(FormulaLibraryWindowTest, ChangingAConstantKeepsItsName) {
@@ -438,21 +735,40 @@ TEST_F(FormulaLibraryWindowTest, OpenLibraryThatIsNoLibraryIsReportedAndNeverWri
     EXPECT_EQ(w->Lb_Variable->count(), 0);
     EXPECT_EQ(w->Lb_Wert->count(), 0);
 
-    // A constant defined now is shown, but the library that could not be read is not written over.
+    // Define cancelled changes nothing and speaks of no write.
     messages_.Clear();
+    bool cancel = true;
     ScopedModalHook modal([&](QWidget* shown) {
       auto* dialog = qobject_cast<TForm126*>(shown);
       ASSERT_NE(dialog, nullptr);
       testing_support::ActivateWindow(dialog);
       testing_support::TypeIntoField(dialog->Ed_Bez, "beta", dialog->Ed_Wert);
       testing_support::TypeIntoField(dialog->Ed_Wert, "45", dialog->Ed_Text);
-      testing_support::ClickThroughWindow(dialog->Btn_Uebernehmen);
+      testing_support::ClickThroughWindow(cancel ? dialog->Btn_Fertig : dialog->Btn_Uebernehmen);
     });
     testing_support::ClickThroughWindow(w->Btn_Def);
-    EXPECT_EQ(messages_.Indices(), QList<int>({187}));
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    EXPECT_EQ(w->Lb_Variable->count(), 0);
+
+    // A constant defined now is shown, but the library that could not be read is not written over.
+    cancel = false;
+    testing_support::ClickThroughWindow(w->Btn_Def);
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_EQ(messages_.Requests()[0].type, MsgError);
+    EXPECT_EQ(messages_.Texts()[0], "The formula library " + QDir::toNativeSeparators(Home("Formulas/Formbibl.fmv")) +
+                                        " could not be read, so the change is not written into it. \"Save as ...\" "
+                                        "keeps the lists in a library of another name.");
     EXPECT_EQ(ItemsOf(w->Lb_Variable), QStringList({"BETA"}));
     EXPECT_EQ(LibraryFile("Formbibl.fmv"), c.names);
     EXPECT_EQ(LibraryFile("Formbibl.fmw"), c.values);
+
+    // Delete answered No changes nothing, and says nothing of a write.
+    messages_.Clear();
+    messages_.Answer({MrNo});
+    w->Lb_Variable->setCurrentRow(0);
+    testing_support::ClickThroughWindow(w->Btn_Var_Loeschen);
+    EXPECT_EQ(messages_.Indices(), QList<int>({147}));
+    EXPECT_EQ(ItemsOf(w->Lb_Variable), QStringList({"BETA"}));
 
     // Save as names a library, and writes it.
     chosen_ = Home("Formulas/Mine.fmv");
