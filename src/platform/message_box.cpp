@@ -113,8 +113,8 @@ class InputWindowTracker : public QObject {
   }
 };
 
-InputWindowTracker*& Tracker() {
-  static InputWindowTracker* tracker = nullptr;
+QPointer<InputWindowTracker>& Tracker() {
+  static QPointer<InputWindowTracker> tracker;
   return tracker;
 }
 
