@@ -559,8 +559,10 @@ bool TForm99::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) {
     SetStatusPanelText(QStringLiteral(" Affine maps"));
     AffinePointCount = quint8(Sp_Punktezahl->value());
-    Pan_oben->setFocus();
+    // Only the activation that shows the window: a later one (a message closing) keeps a refused field's focus.
+    if (std::exchange(panelFocusPending_, false)) Pan_oben->setFocus();
   }
+  if (event->type() == QEvent::Show) panelFocusPending_ = true;
   return QWidget::event(event);
 }
 

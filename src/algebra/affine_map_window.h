@@ -78,6 +78,7 @@ class TForm99 : public AlgebraWindow {
   bool event(QEvent* event) override;
 
  private:
+  bool panelFocusPending_ = false;  // the top panel takes the focus at the activation after showing
   void BuildControls();
   void BuildMenus();
   void SetFieldTexts(const QList<std::pair<MaskEdit*, QString>>& texts);

@@ -1,7 +1,9 @@
-// Forgiving access to the settings files: no failure reaches the caller.
+// Forgiving access to the settings files: no failure reaches the caller; a write that fails is told
+// to the user once per file in a session.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/ini_file.h"
 
@@ -14,9 +16,21 @@ void IniReadStr(const IniFile* Ini, const QString& Section, const QString& Key, 
 // True only for a stored positive integer ("1", " 7 "); everything else, failures included, is false.
 bool IniReadBool(const IniFile* Ini, const QString& Section, const QString& Key);
 
-// One write each; a write that fails, or a missing ini object, is ignored.
+// One write each; a missing ini object is ignored. A write that fails shows message 187 with the
+// file and the reason, unless the user has already been told of that file in this session (by this,
+// by ShowSettingsNotSaved or by the start's notice of an unreadable file).
 void IniWriteStr(IniFile* Ini, const QString& Section, const QString& Key, const QString& Value);
 void IniWriteBool(IniFile* Ini, const QString& Section, const QString& Key, bool Value);
+
+// Message 187 for settings files that kept their old contents: each file named on its own line, and
+// for an open settings file (GlobalIni, GraphIni, ColIni) the reason its last save failed.
+void ShowSettingsNotSaved(const QStringList& files);
+
+// Message 187 for `ini`'s failed write, once per file in a session (see IniWriteStr).
+void ReportSettingsWriteFailure(const IniFile& ini);
+
+// Counts `fileName` as told to the user: later failed writes of it through IniWriteStr stay silent.
+void MarkSettingsFileReported(const QString& fileName);
 
 // 0 for an empty or all-blank text, else the integer value of the trimmed text; `ok` is false when
 // the trimmed text is not an integer (then the result is 0).

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/decimal_separator.h"
+#include "core/ini_access.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/settings_defaults.h"
@@ -56,25 +57,41 @@ void RemoveOldSettings(const QString& iniDir) {
   QDir().rmdir(iniDir);  // only succeeds when nothing else is left in it
 }
 
-void AdaptGraphColourDepth() {
+// The stored colour depth is renewed and the 3D backgrounds follow it; a file whose save failed is returned.
+const IniFile* AdaptGraphColourDepth() {
+  // A depth that cannot be read is not known to have changed.
+  if (GlobalIni->Unreadable() || GraphIni->Unreadable()) return nullptr;
   const bool storedHigh = GlobalIni->ReadBool("Graph", "Screen", true);
-  QString first, second;
-  if (HighColour && !storedHigh) {
-    GlobalIni->WriteString("Graph", "Screen", "1");
-    first = "16744448";
-    second = "0";
-  } else if (!HighColour && storedHigh) {
-    GlobalIni->WriteString("Graph", "Screen", "0");
-    first = second = "8388608";
-  } else {
-    return;
-  }
+  if (HighColour == storedHigh) return nullptr;
+  const QString first = HighColour ? QStringLiteral("16744448") : QStringLiteral("8388608");
+  const QString second = HighColour ? QStringLiteral("0") : QStringLiteral("8388608");
   GraphIni->BeginBatch();
   for (const QString& section : GraphSceneSections()) {
     GraphIni->WriteString(section, "HintergrundColor1", first);
     GraphIni->WriteString(section, "HintergrundColor2", second);
   }
-  GraphIni->EndBatch();
+  if (!GraphIni->EndBatch()) return GraphIni;
+  // The depth is recorded once the colours that go with it are saved, so a failed save is tried again.
+  if (!GlobalIni->WriteString("Graph", "Screen", HighColour ? "1" : "0")) return GlobalIni;
+  return nullptr;
+}
+
+// The notice of settings files that are there and cannot be read.
+void ShowUnreadableSettings(const QList<const IniFile*>& files) {
+  if (files.isEmpty()) return;
+  QStringList names;
+  for (const IniFile* ini : files) {
+    names << QStringLiteral(" ") + QDir::toNativeSeparators(ini->FileName());
+    MarkSettingsFileReported(ini->FileName());
+  }
+  const QString text =
+      files.size() == 1
+          ? QStringLiteral("The settings file\n%1\ncannot be read. Its settings are not used (the program starts with "
+                           "the standard ones), and changes to them will not be saved: the file is left as it is.")
+          : QStringLiteral("The settings files\n%1\ncannot be read. Their settings are not used (the program starts "
+                           "with the standard ones), and changes to them will not be saved: the files are left as "
+                           "they are.");
+  ShowPlainMessage(text.arg(names.join(u'\n')), MsgWarning);
 }
 
 }  // namespace
@@ -123,8 +140,9 @@ void InitGlobalSettings() {
 
   graphFile = std::make_unique<IniFile>(iniDir + "/Graph.ini");
   GraphIni = graphFile.get();
+  const IniFile* depthNotSaved = nullptr;
   if (GraphIni->FileExists())
-    AdaptGraphColourDepth();
+    depthNotSaved = AdaptGraphColourDepth();
   else
     WriteDefaults(*GraphIni, GraphIniDefaults(HighColour));
 
@@ -137,6 +155,11 @@ void InitGlobalSettings() {
     if (!QFileInfo::exists(DataPath(file))) CreateEmptyFile(DataPath(file));
 
   BuildMessageCatalogue();
+  QList<const IniFile*> unreadable;
+  for (const IniFile* ini : {GlobalIni, GraphIni, ColIni})
+    if (ini->Unreadable()) unreadable << ini;
+  ShowUnreadableSettings(unreadable);
+  if (depthNotSaved) ReportSettingsWriteFailure(*depthNotSaved);
   if (version == VersionRecord::NotWritten)
     ShowPlainMessage(QStringLiteral("The program's version record %1 could not be written. Your settings in %2 are "
                                     "kept as they are; the next start tries again to write the record.")

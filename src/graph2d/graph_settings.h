@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/ini_access.h"  // ShowSettingsNotSaved
 #include "core/style_sections.h"
 #include "graph2d/view_transform.h"
 
@@ -179,9 +180,6 @@ int PenStyleItem(int penStyle);  // -1 for a style outside 0 to 3
 // a known type), ShowAxes2D with the standard type, and EqualScaling. The keys are saved together:
 // false when that save failed (Global.ini keeps what it held) or there is no Global.ini to save them in.
 bool WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool bold);
-
-// Message 187 for settings files that kept their old contents, each file named on its own line.
-void ShowSettingsNotSaved(const QStringList& files);
 
 // The standard scaling keys of the reset, in the locale's decimal separator.
 QList<QPair<QString, QString>> StandardScalingKeys();

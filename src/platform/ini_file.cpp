@@ -156,6 +156,11 @@ IniFile::~IniFile() = default;
 
 bool IniFile::FileExists() const { return QFileInfo::exists(fileName_); }
 
+bool IniFile::Unreadable() const {
+  ReloadForRead();
+  return unreadable_;
+}
+
 void IniFile::ReloadForRead() const {
   if (readHolds_ == 0) ReloadIfChanged();
 }
@@ -165,14 +170,21 @@ void IniFile::ReloadIfChanged() const {
   // Every save renames a new file into place, so the inode tells a change even within one clock tick.
   struct stat st {};
   const bool exists = ::stat(QFile::encodeName(fileName_).constData(), &st) == 0;
+  // The mode too: a file whose read permission is given back is read again.
   const FileStamp stamp = exists ? FileStamp{qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec),
-                                             qint64(st.st_mtim.tv_nsec)}
+                                             qint64(st.st_mtim.tv_nsec), qint64(st.st_mode)}
                                  : FileStamp{};
   if (stamp == loaded_) return;
   store_->ini.Reset();
   loaded_ = stamp;
   unreadable_ = false;
   if (!exists) return;
+  // The owner's read permission is looked at apart from open(), which lets a privileged process read
+  // a file its owner may not.
+  if (!(st.st_mode & S_IRUSR)) {
+    unreadable_ = true;
+    return;
+  }
   QFile file(fileName_);
   QByteArray bytes;
   if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
@@ -235,14 +247,23 @@ bool IniFile::Commit() {
   // The unnamed section has no line of its own: without keys it would leave only blank lines.
   if (store_->ini.GetSectionSize("") == 0) store_->ini.Delete("", nullptr);
   std::string data;
-  bool ok = !unreadable_ && store_->ini.Save(data, false) >= 0;
+  lastError_.clear();
+  bool ok = !unreadable_;
+  if (!ok) lastError_ = QStringLiteral("The file cannot be read, so it is not written over.");
+  if (ok && store_->ini.Save(data, false) < 0) {
+    ok = false;
+    lastError_ = QStringLiteral("The settings could not be put into the file's form.");
+  }
   // A first name that begins with U+FEFF keeps it behind a byte order mark of the file.
   if (ok && data.starts_with("\xEF\xBB\xBF")) data.insert(0, "\xEF\xBB\xBF");
   if (ok) {
-    ok = WriteFileAtomically(fileName_, QByteArrayView(data.data(), qsizetype(data.size())));
+    QString error;
+    ok = WriteFileAtomically(fileName_, QByteArrayView(data.data(), qsizetype(data.size())), &error);
+    // The write names the file it failed on; the reason is what follows the last ": ".
+    if (!ok) lastError_ = error.section(QStringLiteral(": "), -1);
   }
   // After a failed write the object holds again what the file holds.
-  loaded_ = FileStamp{-2, -2, 0, 0};
+  loaded_ = FileStamp{-2, -2, 0, 0, 0};
   ReloadIfChanged();
   return ok;
 }
@@ -251,11 +272,17 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
   ReloadIfChanged();
   const QString sectionName = NameText(section), keyName = NameText(key);
   // What the file could not give back as it was given is refused rather than stored cut or changed.
-  if (!SectionNameFits(sectionName) || !KeyNameFits(keyName) || value.contains(QChar(0))) return false;
+  if (!SectionNameFits(sectionName) || !KeyNameFits(keyName) || value.contains(QChar(0))) {
+    lastError_ = QStringLiteral("A settings file cannot hold this name or value as it is.");
+    return false;
+  }
   const std::string sectionBytes = StoredSectionName(store_->ini, sectionName);
   const std::string keyBytes = StoredKeyName(store_->ini, sectionBytes, keyName);
   const std::string valueBytes = Utf8(FileForm(value));
-  if (store_->ini.SetValue(sectionBytes.c_str(), keyBytes.c_str(), valueBytes.c_str()) < 0) return false;
+  if (store_->ini.SetValue(sectionBytes.c_str(), keyBytes.c_str(), valueBytes.c_str()) < 0) {
+    lastError_ = QStringLiteral("The settings could not be put into the file's form.");
+    return false;
+  }
   return Commit();
 }
 

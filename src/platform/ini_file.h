@@ -21,6 +21,13 @@ class IniFile {
 
   const QString& FileName() const { return fileName_; }
   bool FileExists() const;
+  // The file is there but cannot be read (no permission, its owner's read permission taken away even
+  // for a process whose privilege would read it all the same, or a read error): it reads as empty and
+  // is never written over.
+  bool Unreadable() const;
+  // Why the last write, delete or batch that returned false failed, in words for the user ("No space
+  // left on device"); empty after a write that succeeded.
+  const QString& LastWriteError() const { return lastError_; }
 
   // The stored text, or `defaultValue` when the section or key is missing.
   QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
@@ -64,12 +71,13 @@ class IniFile {
   QString fileName_;
   std::unique_ptr<Store> store_;
   struct FileStamp {
-    qint64 inode = -1, size = -1, seconds = 0, nanoseconds = 0;
+    qint64 inode = -1, size = -1, seconds = 0, nanoseconds = 0, mode = 0;
     bool operator==(const FileStamp&) const = default;
   };
   mutable FileStamp loaded_;
   // The file is there but could not be read: writing it would lose what it holds.
   mutable bool unreadable_ = false;
+  QString lastError_;
   int batchDepth_ = 0;
   mutable int readHolds_ = 0;
 };

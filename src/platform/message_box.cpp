@@ -3,12 +3,15 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -85,7 +88,66 @@ void FitTextLines(QMessageBox& box) {
   label->setMinimumWidth(std::max(0, std::min({int(std::ceil(widest)) + 1, kWidestTextLine, boxLimit - besides})));
 }
 
+// The window a widget belongs to; a menu's is the window of its menu bar or owner.
+QWidget* OwnerWindow(QWidget* widget) {
+  QWidget* window = widget->window();
+  while (window->windowType() == Qt::Popup && window->parentWidget()) window = window->parentWidget()->window();
+  return window;
+}
+
+// The window of the user's last click or key press.
+class InputWindowTracker : public QObject {
+ public:
+  QPointer<QWidget> window;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+        if (watched->isWidgetType()) window = OwnerWindow(static_cast<QWidget*>(watched));
+        break;
+      default: break;
+    }
+    return false;
+  }
+};
+
+QPointer<InputWindowTracker>& Tracker() {
+  static QPointer<InputWindowTracker> tracker;
+  return tracker;
+}
+
+void InstallInputWindowTracker() {
+  Tracker() = new InputWindowTracker;
+  Tracker()->setParent(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(Tracker());
+}
+
+Q_COREAPP_STARTUP_FUNCTION(InstallInputWindowTracker)
+
+// Whether `window` takes input beside the modal window `modal`: it is the modal window, a window of it,
+// or one placed above it.
+bool StandsOver(const QWidget* window, const QWidget* modal) {
+  for (const QWidget* w = window; w; w = w->parentWidget())
+    if (w->window() == modal) return true;
+  const QWindow* modalHandle = modal->windowHandle();
+  for (const QWindow* h = window->windowHandle(); h && modalHandle; h = h->transientParent())
+    if (h == modalHandle) return true;
+  return false;
+}
+
 }  // namespace
+
+QWidget* MessageBoxParent() {
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* input = Tracker() ? Tracker()->window.data() : nullptr;
+  if (input && input->isVisible()) {
+    if (!modal || StandsOver(input, modal)) return input;
+    return modal;  // opened modally since the input
+  }
+  return QApplication::activeWindow();
+}
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) { return std::exchange(Hook(), std::move(hook)); }
 
@@ -107,7 +169,7 @@ int ShowMessageBox(const MessageBoxRequest& request) {
     return FirstOffered(buttons);
   }
   QMessageBox box(IconOf(request.type), MessageTitle(request.type), request.text, QMessageBox::NoButton,
-                  QApplication::activeWindow());
+                  MessageBoxParent());
   box.setTextFormat(Qt::PlainText);  // a message naming "<Date from>" or a typed "<b>" shows it as it is
   const QFont font = ProgramFont(QStringLiteral("Arial"), 14, true);
   box.setFont(font);

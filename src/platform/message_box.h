@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace kv {
 
 enum MessageType { MsgWarning = 0, MsgError = 1, MsgInformation = 2, MsgConfirmation = 3, MsgCustom = 4 };
@@ -53,7 +55,12 @@ using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
 // Installs a hook and returns the one it replaces; an empty hook restores the real box.
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 
-// Shows the request modally over the active window and returns the result. Without a GUI
+// The window a message box stands over: the window that took the user's last click or key (a dialog asks
+// its message also while its help window is active), or the modal window opened in front of it since;
+// the active window when that window is no longer shown.
+QWidget* MessageBoxParent();
+
+// Shows the request modally over MessageBoxParent() and returns the result. Without a GUI
 // application the text goes to standard error and the result is that of the first button offered
 // (OK, else Yes).
 int ShowMessageBox(const MessageBoxRequest& request);

@@ -30,6 +30,7 @@
 #include "platform/mask_edit.h"
 #include "reports/table_reports.h"
 #include "support/algebra_window_test.h"
+#include "support/refused_field.h"
 #include "support/list_texts.h"
 #include "support/painter_checks.h"
 #include "support/type_into_field.h"
@@ -157,6 +158,9 @@ TEST_F(AffineWindowsTest, AFieldThatIsNoNumberChangesNothing) {
   EXPECT_EQ(shown, 0);
   EXPECT_EQ(messages_->Texts().size(), 2);
   EXPECT_TRUE(messages_->Texts()[0].contains("is not a valid floating point value"));
+  // The window is activated again when the message closes: the refused field keeps the focus.
+  testing_support::ReturnFromMessageBox(w);
+  testing_support::ExpectRefusedField(w->Ed_X[0]);
   EXPECT_EQ(ListTexts(w->Lb_Ausgabe), before);
   EXPECT_EQ(AffineImageX, images);
   EXPECT_DOUBLE_EQ(AffinePointX[0], 0.5);

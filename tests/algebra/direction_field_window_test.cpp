@@ -155,6 +155,9 @@ TEST_F(DirectionFieldWindowTest, ARangeWithoutANumberIsRefusedAndTheGraphStaysCl
     ASSERT_EQ(messages_->Texts().size(), 1) << field->objectName().toStdString();
     EXPECT_TRUE(messages_->Texts()[0].contains(QStringLiteral("is not a valid floating point value")));
     testing_support::ExpectRefusedField(field);
+    // The window is activated again when the message closes: the refused field keeps the focus.
+    testing_support::ReturnFromMessageBox(w);
+    testing_support::ExpectRefusedField(field);
   }
   EXPECT_EQ(seen.shown, 0);
 }

@@ -402,6 +402,9 @@ TEST_F(EquationWindowsTest, TheDiophantineFieldsChooseTheirCalculator) {
   ClickThroughWindow(w->Btn_Berechnen);
   ASSERT_EQ(messages_->Requests().size(), 1);
   EXPECT_TRUE(messages_->Texts()[0].contains("is not a valid floating point value"));
+  // The window is activated again when the message closes: the refused field keeps the focus.
+  testing_support::ReturnFromMessageBox(w);
+  testing_support::ExpectRefusedField(w->Ed_BD);
   EXPECT_EQ(ListTexts(w->Lb_Dio), QStringList({"   X = 1 +  2*K", "   Y = 0 -  1*K"}));
   EXPECT_EQ(w->Lbl_Lsg1->text(), "2*X+4*Y = 2");
   EXPECT_FALSE(w->Lbl_Lsg1->isHidden());
@@ -409,6 +412,8 @@ TEST_F(EquationWindowsTest, TheDiophantineFieldsChooseTheirCalculator) {
   w->Ed_BD->clear();
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_EQ(messages_->Indices().value(1), 128);
+  testing_support::ReturnFromMessageBox(w);
+  testing_support::ExpectRefusedField(w->Ed_BD);
   EXPECT_EQ(w->Lb_Dio->count(), 0);
   EXPECT_TRUE(w->Lbl_Lsg1->isHidden());
 }

@@ -5,7 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
+#include "core/messages.h"
+#include "core/shared_state.h"
+#include "support/failing_disk.h"
+#include "support/message_recorder.h"
 #include "support/qt_print.h"
 
 namespace kv {
@@ -55,6 +61,7 @@ TEST(IniAccess, WritesNeverFailTowardsTheCaller) {
   ASSERT_TRUE(dir.isValid());
   ASSERT_TRUE(QDir(dir.path()).mkdir("blocked.ini"));
   IniFile blocked(dir.filePath("blocked.ini"));
+  testing_support::MessageRecorder messages;
   IniWriteStr(&blocked, "S", "k", "v");
   IniWriteBool(&blocked, "S", "k", true);
   IniWriteStr(nullptr, "S", "k", "v");
@@ -64,6 +71,39 @@ TEST(IniAccess, WritesNeverFailTowardsTheCaller) {
   IniFile ini(dir.filePath("c.ini"));
   IniWriteBool(&ini, "S", "b", true);
   EXPECT_EQ(ini.ReadString("S", "b", ""), "1");
+}
+
+// A write outside a dialog's OK that fails is told once per file in a session: message 187 with the file
+// and the reason; a file already told of stays silent, another file is told of on its own.
+TEST(IniAccess, AFailedWriteIsToldOncePerFileInASession) {
+  ResetSharedState();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  IniFile first(dir.filePath("first.ini")), second(dir.filePath("second.ini"));
+  testing_support::MessageRecorder messages;
+  {
+    testing_support::ScopedDiskFailure disk(testing_support::DiskFailure::WriteError, 10);
+    IniWriteBool(&first, "Image", "Show", true);
+    IniWriteStr(&first, "Anfasser", "Art", "KR");
+    ASSERT_EQ(messages.Indices(), QList<int>{187});
+    EXPECT_TRUE(messages.Texts()[0].startsWith(ComposeCatalogMessage(CatalogueTemplate(187), {" Save ", " saved "})));
+    EXPECT_TRUE(messages.Texts()[0].contains("\n " + QDir::toNativeSeparators(first.FileName()) + " \n Reason: " +
+                                             QString::fromLocal8Bit(std::strerror(EIO))))
+        << messages.Texts()[0].toStdString();
+    IniWriteStr(&second, "S", "k", "v");
+    ASSERT_EQ(messages.Indices(), (QList<int>{187, 187}));
+    EXPECT_TRUE(messages.Texts()[1].contains(QDir::toNativeSeparators(second.FileName())));
+  }
+  // Writes that succeed say nothing; the next session tells a failure again.
+  IniWriteStr(&first, "S", "k", "v");
+  EXPECT_EQ(messages.Indices().size(), 2);
+  ResetSharedState();
+  {
+    testing_support::ScopedDiskFailure disk(testing_support::DiskFailure::SyncError, 10);
+    IniWriteStr(&first, "S", "k", "w");
+  }
+  EXPECT_EQ(messages.Indices().size(), 3);
+  EXPECT_EQ(first.ReadString("S", "k", ""), "v");
 }
 
 TEST(IniAccess, StrToIntOrZero) {

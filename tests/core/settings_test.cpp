@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -267,13 +268,95 @@ TEST_F(SettingsTest, TheStartRemovesWhatAKilledSaveOfTheVersionRecordLeft) {
   EXPECT_TRUE(leftovers().isEmpty());
 }
 
+// A settings file that is there and may not be read: one notice at start names it and says that its
+// settings are not used and will not be saved; the start writes nothing over it, silent writes of the
+// run stay silent (the user has been told), and a dialog's save names the reason.
+TEST_F(SettingsTest, AnUnreadableSettingsFileIsToldOnceAtStartAndLeftAsItIs) {
+  for (const char* name : {"Global.ini", "Graph.ini", "Col.ini"}) {
+    SCOPED_TRACE(name);
+    ResetSharedState();
+    RecordVersion("4.00");
+    const QString rel = QStringLiteral("IniFiles/") + name;
+    Put("IniFiles/Global.ini", "[Graph]\nSW=9\nScreen=0\n");  // a colour depth to adapt to the screen's
+    Put("IniFiles/Graph.ini", "[Krumm]\nHintergrundColor1=1\n");
+    Put("IniFiles/Col.ini", "[U1]\nColor1=7\n");
+    const QByteArray bytes = Bytes(rel);
+    ASSERT_EQ(::chmod(QFile::encodeName(Home(rel)).constData(), 0000), 0);
+    testing_support::MessageRecorder messages;
+    InitGlobalSettings();
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Requests()[0].type, MsgWarning);
+    EXPECT_EQ(messages.Texts()[0], "The settings file\n " + Home(rel) +
+                                       "\ncannot be read. Its settings are not used (the program starts with the "
+                                       "standard ones), and changes to them will not be saved: the file is left as it is.");
+    IniFile* ini = QLatin1String(name) == "Global.ini" ? GlobalIni : QLatin1String(name) == "Graph.ini" ? GraphIni : ColIni;
+    IniWriteStr(ini, "Graph", "SW", "4");
+    EXPECT_EQ(messages.Texts().size(), 1);
+    ShowSettingsNotSaved({ini->FileName()});
+    ASSERT_EQ(messages.Texts().size(), 2);
+    EXPECT_EQ(messages.Requests()[1].catalogueIndex, 187);
+    EXPECT_TRUE(messages.Texts()[1].endsWith("\n " + Home(rel) + " \n Reason: The file cannot be read, so it is not written over."))
+        << messages.Texts()[1].toStdString();
+    ASSERT_EQ(::chmod(QFile::encodeName(Home(rel)).constData(), 0644), 0);
+    EXPECT_EQ(Bytes(rel), bytes);
+    // The colour depth of a file that could not be read is not taken for a change of the screen.
+    if (QLatin1String(name) != "Col.ini") {
+      EXPECT_EQ(Bytes("IniFiles/Graph.ini"), "[Krumm]\nHintergrundColor1=1\n");
+    }
+    CloseGlobalSettings();
+  }
+}
+
+TEST_F(SettingsTest, TwoUnreadableSettingsFilesAreNamedInOneNotice) {
+  RecordVersion("4.00");
+  Put("IniFiles/Global.ini", "[Graph]\nSW=9\n");
+  Put("IniFiles/Graph.ini", "[Krumm]\nHA=1\n");
+  Put("IniFiles/Col.ini", "[U1]\nColor1=7\n");
+  for (const char* rel : {"IniFiles/Global.ini", "IniFiles/Col.ini"})
+    ASSERT_EQ(::chmod(QFile::encodeName(Home(rel)).constData(), 0000), 0);
+  testing_support::MessageRecorder messages;
+  InitGlobalSettings();
+  EXPECT_EQ(messages.Texts(), QStringList("The settings files\n " + Home("IniFiles/Global.ini") + "\n " +
+                                          Home("IniFiles/Col.ini") +
+                                          "\ncannot be read. Their settings are not used (the program starts with the "
+                                          "standard ones), and changes to them will not be saved: the files are left "
+                                          "as they are."));
+  EXPECT_EQ(Value(GraphIni, "Krumm", "HA"), "1");
+}
+
+// The start's renewal of the 3D backgrounds for a changed colour depth tells a failed save once, and
+// keeps the old depth recorded, so the next start tries again.
+TEST_F(SettingsTest, AColourDepthChangeThatCannotBeSavedIsToldAndTriedAgain) {
+  RecordVersion("4.00");
+  Put("IniFiles/Global.ini", "[Graph]\nScreen=1\n");
+  Put("IniFiles/Graph.ini", "[Krumm]\nHintergrundColor1=1\nHintergrundColor2=2\n");
+  bits_ = 16;
+  testing_support::MessageRecorder messages;
+  {
+    testing_support::ScopedDiskFailure disk(testing_support::DiskFailure::WriteError, 0);
+    InitGlobalSettings();
+  }
+  ASSERT_EQ(messages.Indices(), QList<int>{187});
+  EXPECT_TRUE(messages.Texts()[0].contains("\n " + Home("IniFiles/Graph.ini") + " \n Reason: "))
+      << messages.Texts()[0].toStdString();
+  EXPECT_EQ(Value(GlobalIni, "Graph", "Screen"), "1");
+  EXPECT_EQ(Value(GraphIni, "Krumm", "HintergrundColor1"), "1");
+  CloseGlobalSettings();
+  InitGlobalSettings();
+  EXPECT_EQ(messages.Indices(), QList<int>{187});
+  EXPECT_EQ(Value(GlobalIni, "Graph", "Screen"), "0");
+  EXPECT_EQ(Value(GraphIni, "Krumm", "HintergrundColor1"), "8388608");
+}
+
 TEST_F(SettingsTest, FailuresInOneStepDoNotStopTheOthers) {
   // The record and Global.ini cannot be written: folders stand where the files should be.
   ASSERT_TRUE(QDir().mkpath(VersionRecordPath()));
   ASSERT_TRUE(QDir().mkpath(Home("IniFiles/Global.ini")));
   testing_support::MessageRecorder messages;
   InitGlobalSettings();
-  EXPECT_EQ(messages.Texts().size(), 1);
+  // The version record's message, and the notice that Global.ini cannot be read.
+  ASSERT_EQ(messages.Texts().size(), 2);
+  EXPECT_TRUE(messages.Texts()[0].startsWith("The settings file\n " + Home("IniFiles/Global.ini") + "\ncannot be read."));
   EXPECT_EQ(Value(GlobalIni, "Graph", "SW"), "<missing>");
   EXPECT_EQ(Value(GraphIni, "Krumm", "HA"), "0");
   EXPECT_EQ(Value(ColIni, "U1", "Color1"), "16711680");

@@ -15,6 +15,7 @@
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "demos/angles_parallels_panel.h"
+#include "demos/demo_drawing.h"
 #include "demos/demo_panel.h"
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"
@@ -124,6 +125,25 @@ TEST_F(PointDialogTest, SemicircleFiguresKeepFInsideTheRadius) {
   EXPECT_TRUE(Ok({{0, " 4.999"}}));
   EXPECT_EQ(DemoPointX[1], 4.999);
   EXPECT_EQ(redraws_, 1);
+}
+
+// The fields show the point rounded to their three decimals, as the figure writes it.
+TEST_F(PointDialogTest, TheFieldsRoundThePointAsTheFigureDoes) {
+  Form254 = new TForm254();
+  Form254->Scr_Radius->setValue(80);
+  const struct {
+    double x;
+    const char* shown;
+  } cases[] = {{-4.5056, "-4.506"}, {4.5054, "4.505"}, {2.9996, "3.000"}, {-0.0004, "0.000"}, {-7.0006, "-7.001"}};
+  for (const auto& c : cases) {
+    DemoPointX[1] = c.x;
+    TForm325& dialog = Open();
+    EXPECT_EQ(StripBlanks(dialog.XFields[0]->Text()), c.shown) << c.x;
+    EXPECT_EQ(PointCoordinateLabel("F", c.x, 0), QStringLiteral("F (%1 / 0.000)").arg(c.shown)) << c.x;
+    // OK without an edit keeps the point's own value.
+    EXPECT_TRUE(Ok({}));
+    EXPECT_EQ(DemoPointX[1], c.x);
+  }
 }
 
 TEST_F(PointDialogTest, TheTheoremPanelsOfTheseFigures) {

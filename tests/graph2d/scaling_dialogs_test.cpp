@@ -371,7 +371,7 @@ TEST_F(ScalingDialogsTest, OkOnAFailingDiskSaysTheStylesCouldNotBeSaved) {
       EXPECT_EQ(messages.Requests()[0].catalogueIndex, 187);
       EXPECT_EQ(messages.Requests()[0].type, MsgError);
       EXPECT_TRUE(messages.Texts()[0].contains("Error while  Save  file. File could not be  saved  !"));
-      EXPECT_TRUE(messages.Texts()[0].endsWith("\n " + file + " ")) << messages.Texts()[0].toStdString();
+      EXPECT_TRUE(messages.Texts()[0].contains("\n " + file + " \n Reason: ")) << messages.Texts()[0].toStdString();
       EXPECT_EQ(Bytes("IniFiles/Col.ini"), before);
       EXPECT_EQ(QDir(Home("IniFiles")).entryList(QDir::Files | QDir::Hidden).size(), 3);
     }

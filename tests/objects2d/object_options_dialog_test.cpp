@@ -148,7 +148,7 @@ TEST_F(ObjectOptionsWindowTest, SavingOnAFailingDiskSaysTheOptionsCouldNotBeSave
         }
         ASSERT_EQ(messages.Indices(), QList<int>{187});
         EXPECT_EQ(messages.Requests()[0].type, MsgError);
-        EXPECT_TRUE(messages.Texts()[0].endsWith("\n " + file + " ")) << messages.Texts()[0].toStdString();
+        EXPECT_TRUE(messages.Texts()[0].contains("\n " + file + " \n Reason: ")) << messages.Texts()[0].toStdString();
         EXPECT_EQ(Bytes("IniFiles/Global.ini"), before);
       }
     }

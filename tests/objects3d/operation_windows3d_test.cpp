@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
@@ -211,6 +212,8 @@ TEST_F(OperationWindows3DTest, TheCheckedObjectsChooseTheButtonsAndTheCurrentObj
 }
 
 TEST_F(OperationWindows3DTest, RefusedInputChangesNothingAndKeepsTheDialogOpen) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(Home("Help/"));
   Run([&](TForm186& p) {
     PutObject(K::DRE, 1);
     p.Aktivieren();
@@ -225,8 +228,14 @@ TEST_F(OperationWindows3DTest, RefusedInputChangesNothingAndKeepsTheDialogOpen) 
       ASSERT_TRUE(d);
       // All zeros is no translation, in keep mode too.
       ASSERT_TRUE(d->Chb_Objekt_Neu->isChecked());
+      // With the dialog's help window open and active, the message stands over the dialog all the same.
+      QTest::keyClick(d->windowHandle(), Qt::Key_F1);
+      ASSERT_NE(HelpWindow(), nullptr);
+      QApplication::setActiveWindow(HelpWindow());
       ClickThroughWindow(d->Btn_Ok);
       EXPECT_EQ(messages.Indices(), QList<int>{176});
+      EXPECT_EQ(messages.Parents(), QList<QWidget*>{d});
+      delete HelpWindow();
       EXPECT_EQ(messages.Texts().value(0).trimmed(), "With these input value no translation is defined !");
       EXPECT_TRUE(d->isVisible());
       // A field that holds no number.
@@ -249,6 +258,7 @@ TEST_F(OperationWindows3DTest, RefusedInputChangesNothingAndKeepsTheDialogOpen) 
     for (const char* f : {"Z1", "Z2", "Z3"}) EXPECT_EQ(Value(K::DRE, 0, f), 1);
     ClickThroughWindow(Form211->Btn_Ok);
   });
+  SetHelpFolder(oldFolder);
 }
 
 TEST_F(OperationWindows3DTest, ABlockMovesInPlaceAndKeepsItsColours) {

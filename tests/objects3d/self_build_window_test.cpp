@@ -2,6 +2,8 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -14,8 +16,10 @@
 #include "reports/listing_sources.h"
 #include "reports/report_engine.h"
 #include "self_build_fixture.h"
+#include "support/accelerator.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
+#include "support/refused_field.h"
 #include "support/scene_texts.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
@@ -75,9 +79,38 @@ TEST_F(SelfBuildWindowTest, FieldsThatAreNoNumberChangeNothing) {
     ClickThroughWindow(w->Btn_Ersetzen);
     EXPECT_EQ(Lines(w), before) << text;
     EXPECT_EQ(w->focusWidget(), w->Ed_Y_2) << text;
+    // The window is activated again when the message closes: the refused field keeps the focus.
+    testing_support::ReturnFromMessageBox(w);
+    testing_support::ExpectRefusedField(w->Ed_Y_2);
   }
   EXPECT_EQ(messages.Requests().size(), 4);
   EXPECT_EQ(SelfBuildX1.size(), 1);
+}
+
+// Each accelerator of the window presses one control: Alt+A adds, Alt+L deletes all.
+TEST_F(SelfBuildWindowTest, EveryAcceleratorHasItsOwnLetter) {
+  TForm3* w = Open();
+  QMap<QChar, QStringList> owners;
+  const auto note = [&](const QString& text) {
+    const qsizetype amp = text.indexOf(u'&');
+    if (amp >= 0 && amp + 1 < text.size()) owners[text[amp + 1].toUpper()] << text;
+  };
+  for (const QAbstractButton* button : w->findChildren<QAbstractButton*>())
+    if (button->isVisible()) note(button->text());
+  for (const QLabel* label : w->findChildren<QLabel*>())
+    if (label->isVisible() && label->buddy()) note(label->text());
+  for (const QMenuBar* bar : w->findChildren<QMenuBar*>())
+    for (const QAction* menu : bar->actions())
+      if (menu->isVisible()) note(menu->text());
+  for (auto it = owners.cbegin(); it != owners.cend(); ++it)
+    EXPECT_EQ(it.value().size(), 1) << "Alt+" << QString(it.key()).toStdString() << ": " << it.value().join(", ").toStdString();
+
+  Type(w, {"0", "0", "0", "1", "1", "1"});
+  testing_support::PressAccelerator(w, Qt::Key_A);
+  EXPECT_EQ(w->Lb_Koord->count(), 1);
+  testing_support::PressAccelerator(w, Qt::Key_L);
+  EXPECT_EQ(w->Lb_Koord->count(), 0);
+  EXPECT_EQ(SelfBuildX1.size(), 0);
 }
 
 TEST_F(SelfBuildWindowTest, NewNumberingFollowsTheCountAndTheAutomaticBox) {

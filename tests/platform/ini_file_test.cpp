@@ -54,6 +54,31 @@ TEST_F(IniFileTest, AFileThatCannotBeReadIsNotWrittenOver) {
   EXPECT_EQ(Bytes(), QByteArray("[Keep]\nValue=1\n"));
 }
 
+// A file whose owner may not read it counts as unreadable for a privileged process too: its settings
+// are not taken, it is never written over, and the failed write says why.
+TEST_F(IniFileTest, AFileItsOwnerMayNotReadIsUnreadableEvenForRoot) {
+  for (const mode_t mode : {0000, 0200, 0044}) {
+    SCOPED_TRACE(mode);
+    Put("[Keep]\nValue=1\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(Path()).constData(), mode), 0);
+    IniFile ini(Path());
+    EXPECT_TRUE(ini.Unreadable());
+    EXPECT_EQ(ini.ReadString("Keep", "Value", "dflt"), "dflt");
+    EXPECT_FALSE(ini.WriteString("Other", "Key", "2"));
+    EXPECT_EQ(ini.LastWriteError(), "The file cannot be read, so it is not written over.");
+    ini.BeginBatch();
+    ini.WriteString("Other", "Key", "2");
+    EXPECT_FALSE(ini.EndBatch());
+    ASSERT_EQ(::chmod(QFile::encodeName(Path()).constData(), 0644), 0);
+    EXPECT_EQ(Bytes(), QByteArray("[Keep]\nValue=1\n"));
+    // Readable again: the next look takes it, and a write goes through.
+    EXPECT_FALSE(ini.Unreadable());
+    EXPECT_EQ(ini.ReadString("Keep", "Value", "dflt"), "1");
+    EXPECT_TRUE(ini.WriteString("Other", "Key", "2"));
+    EXPECT_EQ(ini.LastWriteError(), "");
+  }
+}
+
 TEST_F(IniFileTest, CreatingDoesNotMakeTheFileTheFirstWriteDoes) {
   IniFile ini(Path());
   EXPECT_FALSE(ini.FileExists());
@@ -124,6 +149,9 @@ TEST_F(IniFileTest, ARefusedWriteKeepsTheOldFileAndReportsFailure) {
       ASSERT_TRUE(disk.Active());
       EXPECT_FALSE(ini.WriteString("A", "k", "new"));
       EXPECT_FALSE(ini.WriteBool("B", "b", true));
+      // The reason, without the name of the temporary file the write failed on.
+      EXPECT_FALSE(ini.LastWriteError().isEmpty());
+      EXPECT_FALSE(ini.LastWriteError().contains(dir_.path())) << ini.LastWriteError().toStdString();
     }
     EXPECT_EQ(Bytes(), "[A]\nk=old\n");
     EXPECT_EQ(ini.ReadString("A", "k", ""), "old");

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace kv {
@@ -16,6 +18,7 @@ struct BoxSeen {
   QStringList buttons;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   Qt::TextFormat format = Qt::AutoText;
+  QWidget* parent = nullptr;
 };
 
 void PressWhenShown(const QString& caption, BoxSeen& seen) {
@@ -27,6 +30,7 @@ void PressWhenShown(const QString& caption, BoxSeen& seen) {
       seen.text = box->text();
       seen.icon = box->icon();
       seen.format = box->textFormat();
+      seen.parent = box->parentWidget();
       for (QAbstractButton* b : box->buttons()) {
         seen.buttons << b->text();
         if (b->text() == caption) b->click();
@@ -69,6 +73,32 @@ TEST(MessageBox, TextIsShownAsPlainText) {
   ShowMessageBox({"\n<b>Date</b> from\nnext line", MsgInformation, MbOK, -1});
   EXPECT_EQ(seen.text, "\n<b>Date</b> from\nnext line");
   EXPECT_EQ(seen.format, Qt::PlainText);
+}
+
+// The box stands over the window whose button asked it, though another window (its help) is active;
+// a window opened modally since stands in front of it and takes the box.
+TEST(MessageBox, TheBoxStandsOverTheWindowThatAskedIt) {
+  QWidget dialog;
+  auto* ask = new QPushButton("Ask", &dialog);
+  ask->resize(80, 30);
+  QWidget help;
+  BoxSeen seen;
+  QObject::connect(ask, &QPushButton::clicked, [&] {
+    PressWhenShown("OK", seen);
+    ShowMessageBox({"no angle", MsgError, MbOK, 176});
+  });
+  dialog.show();
+  help.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  QApplication::setActiveWindow(&help);
+  QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, ask->geometry().center());
+  EXPECT_EQ(seen.parent, &dialog);
+
+  QWidget modal;
+  modal.setWindowModality(Qt::ApplicationModal);
+  modal.show();
+  QApplication::setActiveWindow(&modal);
+  EXPECT_EQ(MessageBoxParent(), &modal);
 }
 
 TEST(MessageBox, HookAnswersInsteadOfTheBox) {

@@ -27,10 +27,12 @@
 #include <cstring>
 #include <functional>
 #include <stdexcept>
+#include <sys/stat.h>
 
 #include "calculus/taylor_series_window.h"
 #include "core/formula.h"
 #include "core/ini_access.h"
+#include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
@@ -60,6 +62,7 @@
 #include "support/program_folder.h"
 #include "support/qt_print.h"
 #include "support/report_preview_hook.h"
+#include "support/system_click.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
 #include "tools/numbers/bit_byte_window.h"
@@ -566,6 +569,54 @@ TEST_F(MainWindowTest, BackgroundSwitchFollowsTheSettingAndIsStoredAtOnce) {
   Form106->M_Hintergrund->trigger();
   EXPECT_FALSE(Form106->BackgroundShown());
   EXPECT_EQ(Form106->M_Hintergrund->text(), "&Show background image");
+  EXPECT_FALSE(IniReadBool(GlobalIni, "Image", "Show"));
+}
+
+// A Global.ini the user may not read: the start names it once, the picture switch stays silent (the user
+// has been told), the global settings' OK names the reason, and the file keeps what it holds.
+TEST_F(MainWindowTest, AnUnreadableGlobalIniIsNamedOnceAtStartAndLeftAsItIs) {
+  PutGlobalIni("[Image]\nShow=0\n[Graph]\nXText=Mine\n");
+  const QString file = Home("IniFiles/Global.ini");
+  ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0000), 0);
+  ASSERT_TRUE(StartProgram());
+  ASSERT_EQ(messages_.Texts().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].startsWith("The settings file\n " + file + "\ncannot be read. Its settings are not used"))
+      << messages_.Texts()[0].toStdString();
+  Form106->M_Hintergrund->trigger();
+  EXPECT_EQ(messages_.Texts().size(), 1);
+  SetModalShowHook([](QWidget* w) {
+    if (w == Form121.data()) testing_support::ClickThroughWindow(Form121->BtnOK);
+  });
+  RunCommand("Optionen1Click");
+  ASSERT_EQ(messages_.Indices(), (QList<int>{-1, 187}));
+  EXPECT_TRUE(messages_.Texts()[1].endsWith("\n " + file + " \n Reason: The file cannot be read, so it is not written over."))
+      << messages_.Texts()[1].toStdString();
+  ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+  EXPECT_EQ(Bytes("IniFiles/Global.ini"), "[Image]\nShow=0\n[Graph]\nXText=Mine\n");
+}
+
+// The picture switch stores its state at once; a save that fails is told once in the session, with the
+// reason, and the switch goes on working.
+TEST_F(MainWindowTest, AFailedSaveOfThePictureSwitchIsToldOnce) {
+  PutGlobalIni("[Image]\nShow=0\n");
+  CreateShown();
+  const QByteArray before = Bytes("IniFiles/Global.ini");
+  {
+    testing_support::ScopedDiskFailure disk(testing_support::DiskFailure::SyncError, before.size());
+    Form106->M_Hintergrund->trigger();
+    Form106->M_Hintergrund->trigger();
+    Form106->M_Hintergrund->trigger();
+  }
+  EXPECT_TRUE(Form106->BackgroundShown());
+  ASSERT_EQ(messages_.Indices(), QList<int>{187});
+  EXPECT_EQ(messages_.Requests()[0].type, MsgError);
+  EXPECT_TRUE(messages_.Texts()[0].startsWith(ComposeCatalogMessage(CatalogueTemplate(187), {" Save ", " saved "})));
+  EXPECT_TRUE(messages_.Texts()[0].endsWith("\n " + Home("IniFiles/Global.ini") + " \n Reason: " +
+                                            QString::fromLocal8Bit(std::strerror(EIO))))
+      << messages_.Texts()[0].toStdString();
+  EXPECT_EQ(Bytes("IniFiles/Global.ini"), before);
+  Form106->M_Hintergrund->trigger();
+  EXPECT_EQ(messages_.Indices(), QList<int>{187});
   EXPECT_FALSE(IniReadBool(GlobalIni, "Image", "Show"));
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 #include <utility>
 
 #include "platform/message_box.h"
@@ -14,6 +16,7 @@ class MessageRecorder {
   explicit MessageRecorder(int answer = MrOk) : answer_(answer) {
     old_ = SetMessageBoxHook([this](const MessageBoxRequest& request) {
       requests_ << request;
+      parents_ << MessageBoxParent();
       return answers_.isEmpty() ? answer_ : answers_.takeFirst();
     });
   }
@@ -35,12 +38,22 @@ class MessageRecorder {
     for (const MessageBoxRequest& r : requests_) indices << r.catalogueIndex;
     return indices;
   }
-  void Clear() { requests_.clear(); }
+  // The window each box would have stood over.
+  QList<QWidget*> Parents() const {
+    QList<QWidget*> parents;
+    for (const QPointer<QWidget>& p : parents_) parents << p.data();
+    return parents;
+  }
+  void Clear() {
+    requests_.clear();
+    parents_.clear();
+  }
 
  private:
   int answer_;
   QList<int> answers_;
   QList<MessageBoxRequest> requests_;
+  QList<QPointer<QWidget>> parents_;
   MessageBoxHook old_;
 };
 

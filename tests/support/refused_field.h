@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QWidget>
 
 namespace kv::testing_support {
 
@@ -15,6 +17,19 @@ inline void ExpectRefusedField(const QLineEdit* field) {
   if (!field->text().isEmpty()) {
     EXPECT_EQ(field->selectedText(), field->text()) << field->objectName().toStdString();
   }
+}
+
+// What closing a real message box leaves behind, which the message hook of the tests does not: another
+// window was active, and `window` is activated again (its activation handlers run, and the focus goes
+// back to its focus widget).
+inline void ReturnFromMessageBox(QWidget* window) {
+  {
+    QWidget box(nullptr, Qt::Dialog);
+    box.show();
+    QApplication::setActiveWindow(&box);
+  }
+  QCoreApplication::processEvents();  // the window system's word that the box is gone
+  QApplication::setActiveWindow(window->window());
 }
 
 }  // namespace kv::testing_support

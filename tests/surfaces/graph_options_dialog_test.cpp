@@ -400,7 +400,7 @@ TEST_F(DisplayOptionsWindowTest, SavingOnAFailingDiskSaysTheOptionsCouldNotBeSav
         ASSERT_EQ(messages.Indices(), way.messages);
         EXPECT_EQ(messages.Requests().last().type, MsgError);
         EXPECT_TRUE(messages.Texts().last().contains("Error while  Save  file. File could not be  saved  !"));
-        EXPECT_TRUE(messages.Texts().last().endsWith("\n " + file + " ")) << messages.Texts().last().toStdString();
+        EXPECT_TRUE(messages.Texts().last().contains("\n " + file + " \n Reason: ")) << messages.Texts().last().toStdString();
         EXPECT_EQ(Bytes("Graph.ini"), before);
         EXPECT_EQ(QDir(Home(".")).entryList({"Graph.ini*", ".Graph.ini*"}, QDir::Files | QDir::Hidden).size(), 1);
         Close();

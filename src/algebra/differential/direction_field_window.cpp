@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "algebra/algebra_window_parts.h"
 #include "algebra/differential/direction_field.h"
@@ -170,7 +171,10 @@ void TForm224::StartState() {
 
 bool TForm224::event(QEvent* event) {
   const bool handled = TopicWindowFrame::event(event);
-  if (event->type() == QEvent::WindowActivate && Pan_Oben) Pan_Oben->setFocus();
+  // Only the activation that shows the window: a later one (a message closing) keeps a refused field's focus.
+  if (event->type() == QEvent::Show) panelFocusPending_ = true;
+  if (event->type() == QEvent::WindowActivate && Pan_Oben && std::exchange(panelFocusPending_, false))
+    Pan_Oben->setFocus();
   return handled;
 }
 

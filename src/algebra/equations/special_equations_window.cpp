@@ -17,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "algebra/algebra_window_parts.h"
 #include "algebra/equations/special_equations.h"
@@ -67,6 +68,7 @@ std::optional<SpecialFields> ReadSpecialFields(const QList<MaskEdit*>& fields, c
     if (NumberFieldBlank(f)) {
       missing();
       ShowCatalogMessage(128, {}, MsgError);
+      FocusRefusedField(f);
       return std::nullopt;
     }
     const std::optional<Extended> v = ReadFieldExtended(f);
@@ -227,7 +229,10 @@ void TForm114::StartState() {
 }
 
 bool TForm114::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !CalculationRunning()) FocusTopPanel();
+  // Only the activation that shows the window: a later one (a message closing) keeps a refused field's focus.
+  if (e->type() == QEvent::Show) panelFocusPending_ = true;
+  if (e->type() == QEvent::WindowActivate && !CalculationRunning() && std::exchange(panelFocusPending_, false))
+    FocusTopPanel();
   return TopicWindowFrame::event(e);
 }
 

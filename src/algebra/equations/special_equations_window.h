@@ -51,6 +51,7 @@ class TForm114 : public TopicWindowFrame {
   bool event(QEvent* event) override;
 
  private:
+  bool panelFocusPending_ = false;  // the top panel takes the focus at the activation after showing
   void BuildControls();
   void BuildMenus();
   void FocusTopPanel();

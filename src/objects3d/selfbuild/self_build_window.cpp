@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 #include "core/edit_masks.h"
 #include "core/messages.h"
@@ -184,7 +185,7 @@ void TForm3::BuildControls() {
   Btn_Uebernehmen = Button(this, "Btn_Uebernehmen", "&Add");
   Btn_Loeschen = Button(this, "Btn_Loeschen", "&Delete");
   Btn_Ersetzen = Button(this, "Btn_Ersetzen", "&Replace");
-  Btn_Alles_Loesch = Button(this, "Btn_Alles_Loesch", "Delete &all");
+  Btn_Alles_Loesch = Button(this, "Btn_Alles_Loesch", "De&lete all");
   for (QPushButton* b : {Btn_Uebernehmen, Btn_Loeschen, Btn_Ersetzen, Btn_Alles_Loesch}) buttons->addWidget(b);
   Groupbox3 = new QGroupBox(QStringLiteral("Numbering"), this);
   Groupbox3->setObjectName(QStringLiteral("Groupbox3"));
@@ -371,7 +372,9 @@ void TForm3::FocusUpperPanel() {
 
 bool TForm3::event(QEvent* event) {
   const bool handled = TopicWindowFrame::event(event);
-  if (event->type() == QEvent::WindowActivate) FocusUpperPanel();
+  // Only the activation that shows the window: a later one (a message closing) keeps a refused field's focus.
+  if (event->type() == QEvent::Show) panelFocusPending_ = true;
+  if (event->type() == QEvent::WindowActivate && std::exchange(panelFocusPending_, false)) FocusUpperPanel();
   return handled;
 }
 

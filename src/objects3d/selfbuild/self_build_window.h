@@ -73,6 +73,7 @@ class TForm3 : public TopicWindowFrame {
   void showEvent(QShowEvent* event) override;
 
  private:
+  bool panelFocusPending_ = false;  // the top panel takes the focus at the activation after showing
   void BuildControls();
   void BuildMenus();
   void EnterMode();

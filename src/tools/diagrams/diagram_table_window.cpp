@@ -216,10 +216,17 @@ std::optional<std::pair<int, int>> TForm134::ReadCounts() {
 }
 
 void TForm134::Ed_ZeileExit() {
+  // A refused field takes the focus back while it is being left, which takes it out of the other count
+  // field as well: that leaving is part of this one.
+  if (readingCounts_) return;
+  readingCounts_ = true;
   const std::optional<std::pair<int, int>> counts = ReadCounts();
+  readingCounts_ = false;
   if (!counts) {
     Ed_Zeile->SetText(lastRows_);
     Ed_Spalte->SetText(lastColumns_);
+    for (MaskEdit* field : {Ed_Zeile, Ed_Spalte})
+      if (field->hasFocus()) field->selectAll();
     return;
   }
   const auto [rows, columns] = *counts;
@@ -298,7 +305,11 @@ void TForm134::M_Bsp_TorteClick(SeriesKind kind) {
 }
 
 bool TForm134::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == Ed_Zeile || watched == Ed_Spalte) && event->type() == QEvent::FocusOut) Ed_ZeileExit();
+  if ((watched == Ed_Zeile || watched == Ed_Spalte) && event->type() == QEvent::FocusOut) {
+    Ed_ZeileExit();
+    // A refused field has taken the focus back: its own leaving would drop the selection of its text.
+    if (static_cast<QWidget*>(watched)->hasFocus()) return true;
+  }
   if ((watched == Ed_Zeile || watched == Ed_Spalte) && event->type() == QEvent::MouseButtonRelease) SelectAllMaskEdit(watched);
   if (watched == Stringgrid1 && event->type() == QEvent::FocusOut) AlignValues();
   if (event->type() == QEvent::KeyPress) {

@@ -51,6 +51,7 @@ class TForm134 : public NumberWindowFrame {
   bool pie_ = false;
   QString lastRows_ = QStringLiteral("5");
   QString lastColumns_ = QStringLiteral("5");
+  bool readingCounts_ = false;  // Ed_ZeileExit is reading the count fields
 };
 
 extern QPointer<TForm134> Form134;

@@ -2,6 +2,7 @@
 // inputs, hidden mark controls, checks and OK, driven as a user would.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -248,6 +249,26 @@ TEST_F(TurnWindowsTest, RotationStoresTheAngleAndTurnsTheObject) {
     EXPECT_EQ(r.Get(TKreis::Relation.RelationKind), 2);
     EXPECT_EQ(r.Get(TKreis::ReferencePoints.RotationCentreX), 1);
   }
+}
+
+// The dialog's message stands over the dialog, also while its help window, opened with F1, is active.
+TEST_F(TurnWindowsTest, TheRotationMessageStandsOverTheDialogWhileItsHelpIsActive) {
+  const QString oldFolder = HelpFolder();
+  SetHelpFolder(QStringLiteral(KV_OBJECTS2D_FIXTURES "/../../../data/Help"));
+  const qint32 c = Add(Kind::KRE, Circle);
+  MessageRecorder messages;
+  Rotate({{Kind::KRE, c}}, [&](TForm167& form) {
+    TypeInto(&form, "Ed_C", "0");
+    QTest::keyClick(form.windowHandle(), Qt::Key_F1);
+    ASSERT_NE(HelpWindow(), nullptr);
+    QApplication::setActiveWindow(HelpWindow());
+    ASSERT_EQ(QApplication::activeWindow(), HelpWindow());
+    ClickThroughWindow(form.Btn_Ok);
+    ASSERT_EQ(messages.Indices(), QList<int>{176});
+    EXPECT_EQ(messages.Parents(), QList<QWidget*>{&form});
+  });
+  delete HelpWindow();
+  SetHelpFolder(oldFolder);
 }
 
 TEST_F(TurnWindowsTest, HelpOpensEachPage) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include "core/decimal_separator.h"
+#include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "graph3d/graph3d_state.h"
@@ -19,6 +21,7 @@
 #include "graph3d/topic_presets.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/viewer_model.h"
+#include "platform/help_viewer.h"
 #include "platform/ini_file.h"
 #include "platform/mask_edit.h"
 #include "reports/result_sheet.h"
@@ -244,6 +247,22 @@ TEST_F(SpherePlaneWindowTest, FormsClicksEnterAndDelete) {
   EXPECT_TRUE(w->Lbl_Erg_Eb[0]->isHidden());
   EXPECT_TRUE(w->Lbl_Lot_Erg->isHidden());
   EXPECT_TRUE(w->Rb_Punkteform->isChecked());
+}
+
+// The window refuses an emptied field, and its help page says so.
+TEST_F(SpherePlaneWindowTest, AnEmptiedFieldIsRefusedAsTheHelpPageSays) {
+  MessageRecorder messages;
+  w->Item("Beispiel21")->trigger();
+  SelectAllAndType(w->Ed_Pkt_X, "");
+  Calculate();
+  ASSERT_EQ(messages.Requests().size(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), w->Ed_Pkt_X);
+  ASSERT_EQ(FormHelpContext(w), kSpherePlaneHelp);
+  QFile page(HelpPageFile(DataPath("Help"), FormHelpContext(w)));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(page.readAll()).simplified();
+  EXPECT_TRUE(text.contains("An empty field is refused with a message"));
+  EXPECT_FALSE(text.contains("empty field counts as 0"));
 }
 
 TEST_F(SpherePlaneWindowTest, ATextThatIsNoNumberChangesNothing) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,12 +13,14 @@
 
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
+#include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/viewer_control_window.h"
+#include "platform/help_viewer.h"
 #include "platform/ini_file.h"
 #include "platform/mask_edit.h"
 #include "reports/result_sheet.h"
@@ -297,6 +300,22 @@ TEST_F(SphereWindowTest, FieldsEnterClickAndDelete) {
   w = Form120.data();
   EXPECT_EQ(Trimmed(w->Ed_Norm_X_2), "0.000");
   EXPECT_TRUE(w->Lbl_MP->isHidden());
+}
+
+// The window refuses an emptied field, and its help page says so.
+TEST_F(SphereWindowTest, AnEmptiedFieldIsRefusedAsTheHelpPageSays) {
+  MessageRecorder messages;
+  w->Item("Beispiel21")->trigger();
+  SelectAllAndType(w->Ed_Norm_X_2, "");
+  Calculate();
+  ASSERT_EQ(messages.Requests().size(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), w->Ed_Norm_X_2);
+  ASSERT_EQ(FormHelpContext(w), kSphereSphereHelp);
+  QFile page(HelpPageFile(DataPath("Help"), FormHelpContext(w)));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(page.readAll()).simplified();
+  EXPECT_TRUE(text.contains("An empty field is refused with a message"));
+  EXPECT_FALSE(text.contains("empty field counts as 0"));
 }
 
 TEST_F(SphereWindowTest, ATextThatIsNoNumberChangesNothing) {

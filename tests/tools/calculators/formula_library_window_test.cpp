@@ -650,7 +650,7 @@ TEST_F(FormulaLibraryWindowTest, OptionsOkOnAFailingDiskSaysTheLayoutCouldNotBeS
       ASSERT_EQ(messages.Indices(), QList<int>{187});
       EXPECT_EQ(messages.Requests()[0].type, MsgError);
       EXPECT_TRUE(messages.Texts()[0].contains("Error while  Save  file. File could not be  saved  !"));
-      EXPECT_TRUE(messages.Texts()[0].endsWith("\n " + file + " ")) << messages.Texts()[0].toStdString();
+      EXPECT_TRUE(messages.Texts()[0].contains("\n " + file + " \n Reason: ")) << messages.Texts()[0].toStdString();
       EXPECT_EQ(Bytes("IniFiles/Global.ini"), before);
     }
   }

@@ -27,7 +27,9 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
+#include "support/type_into_field.h"
 #include "tools/diagrams/area_chart_view.h"
 #include "tools/diagrams/bar_chart_view.h"
 #include "tools/diagrams/diagram_data.h"
@@ -182,6 +184,25 @@ TEST_F(DiagramWindowTest, CountFieldsAreBroughtIntoRange) {
   Form134->Btn_LoeschenClick();
   EXPECT_EQ(Form134->Stringgrid1->RowCount(), 3);
   EXPECT_EQ(Cell(0, 0), "0,000");
+}
+
+// Tab out of an emptied "Rows:" field: one message, the old count back, and the field keeps the focus.
+TEST_F(DiagramWindowTest, AnEmptiedCountLeftWithTabIsRefusedOnce) {
+  testing_support::MessageRecorder messages;
+  OpenData(false);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form134.data()));
+  QApplication::setActiveWindow(Form134);
+  for (MaskEdit* field : {Form134->Ed_Zeile, Form134->Ed_Spalte}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    messages.Clear();
+    const QString before = field->Text();
+    testing_support::SelectAllAndType(field, "");
+    QTest::keyClick(Form134->windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("is not a valid floating point value"));
+    EXPECT_EQ(field->Text(), before);
+    testing_support::ExpectRefusedField(field);
+  }
 }
 
 TEST_F(DiagramWindowTest, PieModeStretchRotateAndHelp) {
