@@ -697,7 +697,7 @@ void TForm20::BspBib_LadenClick(QObject* Sender) {
         ShowPlainMessage(FormulaFileWriteFailedText(SavedFormulaFile()), MsgError);
       else
         ShowPlainMessage(QStringLiteral("File ") + QDir::toNativeSeparators(ExampleFormulaFile()) +
-                             QStringLiteral(" is missed oder defect ! The saved formulae are kept."),
+                             QStringLiteral(" is missing or defective ! The saved formulae are kept."),
                          MsgError);
       return;
     }

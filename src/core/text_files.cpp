@@ -15,7 +15,7 @@ namespace kv {
 namespace {
 
 void ReportUnreadable(const QString& fileName) {
-  ShowPlainMessage("File " + QDir::toNativeSeparators(fileName) + " is missed oder defect !");
+  ShowPlainMessage("File " + QDir::toNativeSeparators(fileName) + " is missing or defective !");
 }
 
 bool LoadPlainLines(const QString& fileName, QStringList& lines, bool report) {

@@ -1,4 +1,4 @@
-// The window "Coordinate systems - Eulers' triangle": one point converted between Cartesian, polar and
+// The window "Coordinate systems - Euler's triangle": one point converted between Cartesian, polar and
 // cylindrical coordinates, or a spherical triangle solved from three of its parts.
 #pragma once
 

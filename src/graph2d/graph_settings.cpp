@@ -1176,7 +1176,7 @@ bool WriteGlobalGraphSettings(const QString& axisX, const QString& axisY, bool b
 void ShowSettingsNotSaved(const QStringList& files) {
   if (files.isEmpty()) return;
   // Message 187 fills its two places with the operation words.
-  QString text = ComposeCatalogMessage(CatalogueTemplate(187), {QStringLiteral(" Save "), QStringLiteral(" saved ")});
+  QString text = ComposeCatalogMessage(CatalogueTemplate(187), {QStringLiteral("saving"), QStringLiteral("saved")});
   for (const QString& file : files) text += QStringLiteral("\n ") + QDir::toNativeSeparators(file) + u' ';
   ShowMessageBox({text, MsgError, MbOK, 187});
 }

@@ -308,7 +308,7 @@ ReportBand MakeBand(const QString& name, BandKind kind, int height, const QFont&
   return band;
 }
 
-// "Seite : " and the page number right of it.
+// "Page : " and the page number right of it.
 ReportBand MakeFooter(const QString& name, int height, const QString& pageNumberName,
                       const QString& labelName) {
   ReportBand band;
@@ -327,7 +327,7 @@ ReportBand MakeFooter(const QString& name, int height, const QString& pageNumber
   band.Add(std::move(number));
   ReportItem label;
   label.name = labelName;
-  label.caption = QStringLiteral("Seite : ");
+  label.caption = QStringLiteral("Page : ");
   label.left = 605;
   label.top = 16;
   label.width = 43;

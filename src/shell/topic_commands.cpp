@@ -102,7 +102,7 @@ QList<TopicCommand> BuildTopicCommands() {
     << Graph("M22Click", kCircleSegmentSectorWindow.windowClass, "Circular segment - Circular section")
     << Graph("M25Click", kCircleAnglesWindow.windowClass, "Angles and triangles in a circle")
     << Graph("M28Click", kPolygonsWindow.windowClass, "Polygons")
-    << Plain("M39Click", kCoordinatesEulerTriangleWindow.windowClass, "Coordinate systems - Eulers' triangle");
+    << Plain("M39Click", kCoordinatesEulerTriangleWindow.windowClass, "Coordinate systems - Euler's triangle");
   // Conic section and circle windows.
   t << Preset(Graph("M37Click", kCircleLinePointWindow.windowClass, "Circle - Straight line - Point"),
               {{F::ExampleRunning, 0, S::First}})
@@ -112,7 +112,7 @@ QList<TopicCommand> BuildTopicCommands() {
               {{F::ConicSectionIndex, 2, S::AfterGraphFlags}})
     << Preset(Graph("M113Click", kMidpointConicWindow.windowClass, "Conic sections with midpoint formula - Straight lines", 0),
               {{F::ConicSectionIndex, 0, S::AfterGraphFlags}})
-    << Plain("Button1Click", kGeneralConicWindow.windowClass, "Kegelschnitte");
+    << Plain("Button1Click", kGeneralConicWindow.windowClass, "Conic sections");
   // 3D surface and curve windows.
   t << WithStatus("ArchimedischeKrper3D1Click", kArchimedeanSolidsWindow.windowClass, "Archimedean solids", "Archimedean solids")
     << WithStatus("SpeziellePolyeder3D1Click", kSpecialPolyhedraWindow.windowClass, "Special Polyhedrons", "Special Polyhedrons")
@@ -384,7 +384,7 @@ constexpr MenuRow kMenuRows[] = {
     {"&Geometry|Conic sections|Conic sections in axis-parallel position", nullptr, "M111Click"},
     {"&Geometry|Conic sections|Conic sections with midpoint formula - Straight line", nullptr, "M113Click"},
     {"&Geometry|Conic sections|General equation (Kegelschnitte)", nullptr, "Button1Click"},
-    {"&Geometry|Coordinate systems - Eulers' triangle", nullptr, "M39Click"},
+    {"&Geometry|Coordinate systems - Euler's triangle", nullptr, "M39Click"},
     {"&Geometry"},
     {"&Geometry|Construction with objects|&Construction", nullptr, "Beispiel11Click", "Konstruktion1"},
     {"&Geometry|Construction with objects"},

@@ -548,7 +548,7 @@ void TForm6::LayoutObjectGroup() {
   } else if (is({110, 111})) {
     captions = {"Function"};
   } else if (code == 112) {
-    captions = {"Triangles", "Squares", "Pentagons", "Hexagons", "Octagons", "Dedagons"};
+    captions = {"Triangles", "Squares", "Pentagons", "Hexagons", "Octagons", "Decagons"};
     width = 241;
     sixth = Sixth::Shown;
   } else if (code == 113) {

@@ -401,7 +401,7 @@ TEST_F(NumberWindowsTest, NumbersListKindsAndTheirReports) {
   ASSERT_EQ(w->Lb_Werte->count(), 25);
   EXPECT_EQ(w->ResultLines().last(), "25\t1");
   page = Preview(w);
-  EXPECT_EQ(Text(page, "QRLabel1"), "Number serie 3a+1");
+  EXPECT_EQ(Text(page, "QRLabel1"), "Sequence 3a+1");
   EXPECT_EQ(Text(page, "QRLabel31"), "Start value: 100");
   EXPECT_EQ(Printed(page, "QRLabel4").value(24), " 1");
 

@@ -35,7 +35,7 @@ TEST_F(TextFilesTest, MissingFileEmptiesTheListAndIsReportedWithItsPathAsItIs) {
   EXPECT_FALSE(LoadTextLines(path, lines));
   EXPECT_TRUE(lines.isEmpty());
   ASSERT_EQ(Messages().size(), 1);
-  EXPECT_EQ(Messages()[0].toStdString(), "File " + QDir::toNativeSeparators(path).toStdString() + " is missed oder defect !");
+  EXPECT_EQ(Messages()[0].toStdString(), "File " + QDir::toNativeSeparators(path).toStdString() + " is missing or defective !");
 
   lines = {"old"};
   EXPECT_FALSE(LoadTextLinesQuiet(path, lines));

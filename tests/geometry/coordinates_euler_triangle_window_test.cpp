@@ -1,4 +1,4 @@
-// The window "Coordinate systems - Eulers' triangle", driven as the user drives it.
+// The window "Coordinate systems - Euler's triangle", driven as the user drives it.
 #include <gtest/gtest.h>
 
 #include <QAction>

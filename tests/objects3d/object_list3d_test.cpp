@@ -237,7 +237,7 @@ TEST_F(ObjectList3DTest, DeleteAllAsksAndAlsoTakesTheBlocks) {
       ClickThroughWindow(p.Btn_Loeschen);
       EXPECT_FALSE(Form191);
       EXPECT_EQ(messages.Indices(), QList<int>{200});
-      EXPECT_TRUE(messages.Texts().value(0).contains("delete  all objects"));
+      EXPECT_TRUE(messages.Texts().value(0).contains("delete all objects"));
       if (answer == MrNo) {
         EXPECT_EQ(ObjectOrder, (QStringList{"KUG-0", "KRE-0"}));
         EXPECT_FALSE(SolidSegs.empty());

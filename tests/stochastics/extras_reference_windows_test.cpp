@@ -203,7 +203,7 @@ TEST_F(ReferenceWindowsTest, CryptographySavesAndLoadsTexts) {
   dialogs.Answer({Home("Files/missing.txt")});
   w->Item("ffnen2")->trigger();
   EXPECT_EQ(messages.Texts(),
-            QStringList{"File " + QDir::toNativeSeparators(Home("Files/missing.txt")) + " is missed oder defect !"});
+            QStringList{"File " + QDir::toNativeSeparators(Home("Files/missing.txt")) + " is missing or defective !"});
   EXPECT_EQ(w->Memo1->toPlainText(), encrypted);
 }
 
@@ -272,7 +272,7 @@ TEST_F(ReferenceWindowsTest, TermWindowNamesAMissingList) {
   testing_support::MessageRecorder messages;
   ClickThroughWindow(w->RadioButton1);
   ASSERT_EQ(messages.Texts().size(), 1);
-  EXPECT_EQ(messages.Texts()[0], "File " + QDir::toNativeSeparators(Home("Lists/German.ems")) + " is missed oder defect !");
+  EXPECT_EQ(messages.Texts()[0], "File " + QDir::toNativeSeparators(Home("Lists/German.ems")) + " is missing or defective !");
   EXPECT_EQ(w->ListBox1->count(), 0);
   EXPECT_EQ(w->Label2->text(), "0");
 }
@@ -362,13 +362,13 @@ TEST_F(ReferenceWindowsTest, MaterialConstantsRefuseAndDelete) {
   testing_support::ActivateWindow(w);
   testing_support::TypeIntoField(w->Ed_Wert, "1", w->Btn_Uebernehmen);
   EXPECT_EQ(messages.Texts(),
-            QStringList{"File " + QDir::toNativeSeparators(Home("Lists/Matconst.emm")) + " is missed oder defect !"});
+            QStringList{"File " + QDir::toNativeSeparators(Home("Lists/Matconst.emm")) + " is missing or defective !"});
   EXPECT_EQ(Bytes(QStringLiteral("Lists/Matconst.emm")), broken);
 }
 
 TEST_F(ReferenceWindowsTest, MaterialConstantsAddAfterADesignationWithoutValueIsShownAndDeleted) {
   // Sections 1 and 2 each end with a designation whose value line is missing.
-  const QStringList list = {"[1] Acoustic velocity", "Air", "343", "Oil", "[2] Air restince coefficient", "Ball", "0.45",
+  const QStringList list = {"[1] Acoustic velocity", "Air", "343", "Oil", "[2] Air resistance coefficient", "Ball", "0.45",
                             "Cube"};
   const QString file = QStringLiteral("Lists/Matconst.emm");
   Put(file, EncodeScrambledList(list));

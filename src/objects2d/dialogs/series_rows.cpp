@@ -258,7 +258,7 @@ InputRefusal SeriesRows::Replace(int row, const QStringList& fields) {
   if (fields.size() != Columns()) return {};
   // A polyline or polygon point is compared with the row before it, the first with the second.
   const int neighbour = Count() > 1 ? (row > 0 ? row - 1 : 1) : -1;
-  if (InputRefusal refusal = RowRefusal(fields, neighbour, "Arrow through Punkte Pa(")) return refusal;
+  if (InputRefusal refusal = RowRefusal(fields, neighbour, "Arrow through points Pa(")) return refusal;
   if (row < 0 || row >= Count()) return {};
   for (int c = 0; c < Columns(); ++c) columns_[c][row] = fields[c];
   lines_[row] = LineFromTexts(row, fields);

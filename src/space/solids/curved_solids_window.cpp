@@ -55,7 +55,7 @@ TopicWindowRow SolidsWindowRow() {
 }
 
 const char* const kSolidNames[kCurvedSolidCount] = {
-    "Sphere", "Spherical segment", "Sperical sector", "Sphere cap",   "Cylinder",
+    "Sphere", "Spherical segment", "Spherical sector", "Sphere cap",   "Cylinder",
     "Hollow cylinder", "Cone", "Frustum of cone", "Torus", "Elliptical cylinder"};
 
 // What a solid shows: its input captions and its result rows.

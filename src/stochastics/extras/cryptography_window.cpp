@@ -210,7 +210,7 @@ void TForm230::ffnen2Click(bool encrypted) {
   // A text is prose: read as it stands, without turning commas into points.
   QStringList lines;
   if (!ReadTextFile(name, lines)) {
-    ShowPlainMessage("File " + QDir::toNativeSeparators(name) + " is missed oder defect !");
+    ShowPlainMessage("File " + QDir::toNativeSeparators(name) + " is missing or defective !");
     return;
   }
   Memo1->clear();
