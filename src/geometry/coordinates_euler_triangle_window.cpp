@@ -143,10 +143,12 @@ void TForm88::BuildControls() {
   for (int n = 1; n <= 9; ++n) {
     const int row = RowOfField(n), column = (n - 1) / 3;
     coordinates_[std::size_t(n - 1)] = NewField(grid, QStringLiteral("Ed_%1").arg(n), 0);
-    coordinates_[std::size_t(n - 1)]->setToolTip(QString::fromLatin1(kEmptyFieldCountsAsZero));
     gridLayout->addWidget(NewCaption(captions[n - 1], grid), row, 1 + 2 * column);
     gridLayout->addWidget(Ed(n), row, 2 + 2 * column);
   }
+  Lbl_EmptyField = new QLabel(QString::fromLatin1(kEmptyFieldCountsAsZero), grid);
+  Lbl_EmptyField->setObjectName(QStringLiteral("Lbl_EmptyField"));
+  gridLayout->addWidget(Lbl_EmptyField, 3, 1, 1, 6);
   top->addWidget(grid, 1, 0, 1, 2);
   connect(Rg_Koord, &QButtonGroup::idToggled, this, [this](int id, bool on) {
     if (on) Rg_KoordClick(id);

@@ -51,6 +51,7 @@ class TForm88 : public FigureWindowFrame {
   MaskEdit* Ed_Beta = nullptr;
   MaskEdit* Ed_Gamma = nullptr;
   QLabel* Lbl_Exzess = nullptr;
+  QLabel* Lbl_EmptyField = nullptr;  // beside the coordinate fields: an empty one counts as 0
   QPushButton* Btn_Loeschen = nullptr;
   QPushButton* Btn_Berechnen = nullptr;
 

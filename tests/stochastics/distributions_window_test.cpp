@@ -14,6 +14,7 @@
 
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
+#include "core/edit_masks.h"
 #include "core/display_settings.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
@@ -109,6 +110,25 @@ TEST_F(ContinuousWindowTest, ExamplesFillTheExponentialAndGaussianTables) {
   EXPECT_EQ(gauss.first(), " 0\t0,89206");
   EXPECT_EQ(gauss[5], " 0,5\t0,47749");
   EXPECT_EQ(W()->PageAt(K::Gaussian).formula->text(), "1/((2*PI*0,2)^0,5)*E^(-X^2/(2*0,2))");
+}
+
+TEST_F(ContinuousWindowTest, TheMaxwellRangeStartsEmptyAndTheWindowSaysItCountsAsZero) {
+  const TForm91::Page& maxwell = W()->PageAt(K::Maxwell);
+  EXPECT_TRUE(NumberFieldBlank(maxwell.from)) << maxwell.from->Text().toStdString();
+  const QLabel* hint = maxwell.sheet->findChild<QLabel*>("Lbl_EmptyField");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->text(), QString::fromLatin1(kEmptyFieldCountsAsZero));
+  EXPECT_EQ(hint->parentWidget(), maxwell.from->parentWidget());
+  EXPECT_GE(hint->y(), maxwell.from->y() + maxwell.from->height());
+  // The other pages start at 0 and need no such words.
+  EXPECT_EQ(W()->PageAt(K::Exponential).sheet->findChild<QLabel*>("Lbl_EmptyField"), nullptr);
+  testing_support::MessageRecorder messages;
+  Calculate();
+  EXPECT_TRUE(messages.Indices().isEmpty());
+  const QStringList lines = TForm91::Lines(maxwell.density);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_TRUE(lines.first().startsWith(" 0\t")) << lines.first().toStdString();
 }
 
 TEST_F(ContinuousWindowTest, RangeChecksAndSpecialRows) {

@@ -216,10 +216,12 @@ void TForm91::BuildPage(ContinuousKind kind, const QString& caption) {
   auto* fromLabel = new QLabel(QStringLiteral("from x ="), inputs);
   grid->addWidget(fromLabel, row, 0);
   grid->addWidget(page.from, row++, 1);
-  // The Maxwell range starts empty, which counts as 0.
-  if (kind == ContinuousKind::Maxwell)
-    for (QWidget* named : {static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(page.from)})
-      named->setToolTip(QString::fromLatin1(kEmptyFieldCountsAsZero));
+  // The Maxwell range starts empty, which counts as 0: the window says so below the field.
+  if (kind == ContinuousKind::Maxwell) {
+    auto* hint = new QLabel(QString::fromLatin1(kEmptyFieldCountsAsZero), inputs);
+    hint->setObjectName(QStringLiteral("Lbl_EmptyField"));
+    grid->addWidget(hint, row++, 0, 1, 2);
+  }
   grid->addWidget(new QLabel(QStringLiteral("to x ="), inputs), row, 0);
   grid->addWidget(page.to, row++, 1);
   grid->addWidget(new QLabel(QStringLiteral("Step width:"), inputs), row, 0);
@@ -336,8 +338,12 @@ void TForm91::StartState() {
     page.step->SetText(StepDefault());
   }
   QList<MaskEdit*> aligned{Ed_Param_A, Ed_Param_Exp, Ed_Param_A_Weib, Ed_Param_B_Weib, Ed_Varianz};
-  for (const Page& page : pages_) aligned << page.from << page.to << page.step;
+  for (const Page& page : pages_) {
+    if (page.kind != ContinuousKind::Maxwell) aligned << page.from;
+    aligned << page.to << page.step;
+  }
   AlignMaskEditTextsOrZero(aligned);
+  AlignMaskEditTexts({PageAt(ContinuousKind::Maxwell).from});  // it starts empty
   for (MaskEdit* degree : {Ed_Freiheit_Chr, Ed_Freiheit_Stu, Ed_Param_a_F, Ed_Param_b_F})
     degree->SetText(QStringLiteral("3"));
   const QSignalBlocker blocker(Pg_Cont_1);
