@@ -303,7 +303,7 @@ void TForm20::BuildControls() {
   auto* listLayout = new QVBoxLayout(listBox);
   Lb_Formeln = new QListWidget(listBox);
   Lb_Formeln->setObjectName(QStringLiteral("Lb_Formeln"));
-  Lb_Formeln->setToolTip(QStringLiteral("Doubleclick to use formula"));
+  Lb_Formeln->setToolTip(QStringLiteral("Double-click to use formula"));
   Lb_Formeln->setContextMenuPolicy(Qt::CustomContextMenu);
   listLayout->addWidget(Lb_Formeln);
   top->addWidget(listBox, 2, 0, 1, 2);

@@ -86,7 +86,7 @@ struct LabelDesign {
 };
 
 constexpr LabelDesign kBand1[] = {
-    {"QRLabel1", kCentred, 8, 629, 25, kArial16bu, "Gespeicherte Formeln", true},
+    {"QRLabel1", kCentred, 8, 629, 25, kArial16bu, "Saved formulae", true},
     {"QRLabel6", 8, 88, 76, 20, kArial12bu, nullptr, true},
     {"QRLabel7", 200, 88, 76, 20, kArial12bu, nullptr, true},
     {"QRLabel8", 384, 88, 76, 20, kArial12bu, nullptr, true},
@@ -165,7 +165,7 @@ constexpr LabelDesign kBand7[] = {
     {"QRLabel18", 24, 224, 70, 17, kArial10b, nullptr, false},
     {"QRLabel19", 24, 256, 70, 17, kArial10b, nullptr, false},
     {"QRLabel20", 24, 424, 70, 17, kArial10b, nullptr, false},
-    {"QRLabel21", kCentred, 24, 664, 25, kArial16bu, "Vektor", true},
+    {"QRLabel21", kCentred, 24, 664, 25, kArial16bu, "Vector", true},
     {"QRLabel22", 24, 456, 70, 17, kArial10b, nullptr, false},
     {"QRLabel23", 184, 224, 70, 17, kArial10b, nullptr, false},
     {"QRLabel24", 328, 224, 70, 17, kArial10b, nullptr, false},

@@ -174,7 +174,7 @@ TEST_F(NumberWindowsTest, NumberAnalysisFactorPageAndItsPrintMenu) {
   const struct {
     const char* number;
     const char* shown;
-  } rows[] = {{"8", "8 =  2*2*2"}, {"37", "37 =  Primzahl"}, {"2", "2 =  Primzahl"},
+  } rows[] = {{"8", "8 =  2*2*2"}, {"37", "37 =  Prime number"}, {"2", "2 =  Prime number"},
               {"1", "1 =  1"},     {"9999999", "9999999 =  3*3*239*4649"}};
   for (const auto& row : rows) {
     Clear(w->Ed_Zahl);

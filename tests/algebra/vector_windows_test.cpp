@@ -75,7 +75,7 @@ TEST_F(VectorWindowsTest, EachItemOpensItsWindowWithHiddenResults) {
     int last;
     const char* result;
   } rows[] = {{"TForm38", "Vector product", 1, 6, "Lbl_X"},        {"TForm18", "Scalar product", 7, 6, "Lbl_Erg_Skalar"},
-              {"TForm19", "Parallelepipedial product", 1, 11, "Lbl_Spat"}, {"TForm43", "Vector projection", 1, 6, "Lbl_X"},
+              {"TForm19", "Parallelepipedal product", 1, 11, "Lbl_Spat"}, {"TForm43", "Vector projection", 1, 6, "Lbl_X"},
               {"TForm83", "Triple product", 1, 11, "Lbl_X_1"}};
   for (const auto& row : rows) {
     VectorCalculatorWindow* w = OpenCalculator(row.windowClass);

@@ -301,7 +301,7 @@ TEST_F(CircleLinePointWindowTest, TheLegendRowsFollowTheBoxes) {
   EXPECT_TRUE(texts[2].startsWith("C1: (X - ("));
   EXPECT_EQ(texts.count("Straight line"), 1);
   EXPECT_TRUE(texts.contains(QString::fromUtf8("s: (|) +   \u03bb *(|)")));
-  EXPECT_FALSE(texts.contains("Chordale"));
+  EXPECT_FALSE(texts.contains("Radical axis"));
   EXPECT_EQ(texts.last(), "Intersection point(s) C1/C2 : (1.00/2.00)");
   EXPECT_TRUE(texts.contains("Circle tangent t : 1*X+1*Y = 2"));
   // The empty separator row counts: the first result row lies two rows below the last object row.
@@ -313,7 +313,7 @@ TEST_F(CircleLinePointWindowTest, TheLegendRowsFollowTheBoxes) {
   clp::CircleCutXFailed = clp::CircleCutYFailed = 0;
   texts.clear();
   for (const CircleLegendRow& r : CircleLinePointLegendRows(in)) texts << r.pieces.join(QString());
-  EXPECT_TRUE(texts.contains("Chordale"));
+  EXPECT_TRUE(texts.contains("Radical axis"));
 }
 
 TEST_F(CircleLinePointWindowTest, TheFigureMarksPointsOnlyWhenAsked) {

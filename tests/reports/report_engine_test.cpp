@@ -37,7 +37,7 @@ struct TableReport {
       ++rowIndex;
     };
     ReportBand header{"QRBand1", BandKind::PageHeader, 113};
-    header.Add({.name = "QRLabel1", .caption = "Gespeicherte Formeln", .left = 0, .top = 8, .width = 629,
+    header.Add({.name = "QRLabel1", .caption = "Saved formulae", .left = 0, .top = 8, .width = 629,
                 .height = 25, .font = ReportFont("Arial", 16, true, true), .alignment = ReportAlignment::Center,
                 .alignToBand = true, .autoSize = false});
     header.Add({.name = "QRLabel6", .caption = "Formula", .left = 8, .top = 88, .width = 76, .height = 20});
@@ -297,7 +297,7 @@ TEST(ReportEngine, PdfOfALongListingHoldsHeaderAndPageNumberOnEveryPage) {
   const QStringList pageTexts = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
   ASSERT_EQ(pageTexts.size(), pages);
   for (int p = 0; p < pages; ++p) {
-    EXPECT_TRUE(pageTexts[p].contains("Gespeicherte Formeln")) << p;
+    EXPECT_TRUE(pageTexts[p].contains("Saved formulae")) << p;
     EXPECT_TRUE(pageTexts[p].contains(QRegularExpression(QString("Page :\\s+%1\\b").arg(p + 1)))) << p;
   }
   EXPECT_TRUE(pageTexts[0].contains("Line 1\n") || pageTexts[0].contains("Line 1 "));

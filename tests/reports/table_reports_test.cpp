@@ -342,14 +342,14 @@ TEST_F(Form21Test, ModeWithoutRowPrintsTheDesignLayout) {
   ASSERT_EQ(FindPrintMode(kNoRowMode), nullptr);
   const ReportDocument table = PrintCommand(kNoRowMode, ReportKind::Rep_1);
   ASSERT_EQ(table.pages.size(), 1u);
-  EXPECT_EQ(table.pages[0].Find("QRLabel1")->text, "Gespeicherte Formeln");
+  EXPECT_EQ(table.pages[0].Find("QRLabel1")->text, "Saved formulae");
   EXPECT_EQ(TextsOf(table, "QRLabel2"), QStringList({"QRLabel2"}));
   EXPECT_EQ(TextsOf(table, "QRLabel157"), QStringList());
 
   const ReportDocument sheet = PrintCommand(kNoRowMode, ReportKind::Rep_2);
   ASSERT_EQ(sheet.pages.size(), 1u);
   EXPECT_EQ(PrintedNames(sheet.pages[0]), QSet<QString>({"QRLabel21", "QRLabel30", "QRSysData6"}));
-  EXPECT_EQ(sheet.pages[0].Find("QRLabel21")->text, "Vektor");
+  EXPECT_EQ(sheet.pages[0].Find("QRLabel21")->text, "Vector");
 }
 
 TEST_F(Form21Test, ResultSheetPrintsOnePageWithTheTitleBandOnce) {

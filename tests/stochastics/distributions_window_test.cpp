@@ -213,7 +213,7 @@ TEST_F(ContinuousWindowTest, QuantileTablesHave999RowsAndDeleteEmptiesOnlyTheirT
     EXPECT_EQ(lines[c.alphaRow], c.line);
     EXPECT_EQ(lines.last().section('\t', 0, 0), " 0,001");
   }
-  // The chi-square page holds both tables: "&Delete" with "Quantils" empties only that one.
+  // The chi-square page holds both tables: "&Delete" with "Quantiles" empties only that one.
   W()->ShowPage(K::ChiSquare);
   W()->PageAt(K::ChiSquare).rbDensity->setChecked(true);
   Calculate();
@@ -352,10 +352,10 @@ TEST_F(ContinuousWindowTest, PrintPreviewPrintsTheChosenTableUnderItsHeader) {
   ASSERT_FALSE(quantiles.pages.empty());
   const ReportPage& first = quantiles.pages.front();
   ASSERT_TRUE(first.Find("QRLabel1"));
-  EXPECT_EQ(first.Find("QRLabel1")->text, "Quantils of Chi distribution");
+  EXPECT_EQ(first.Find("QRLabel1")->text, "Quantiles of Chi distribution");
   ASSERT_TRUE(first.Find("QRLabel31"));
   EXPECT_EQ(first.Find("QRLabel31")->text, "Degrees of freedom : 3");
-  EXPECT_EQ(first.Find("QRLabel7")->text, "Quantil");
+  EXPECT_EQ(first.Find("QRLabel7")->text, "Quantile");
   EXPECT_FALSE(first.Find("QRLabel157"));
   const QStringList alphas = ItemTexts(quantiles, "QRLabel2");
   const QStringList values = ItemTexts(quantiles, "QRLabel4");

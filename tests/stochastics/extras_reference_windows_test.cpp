@@ -131,7 +131,7 @@ TEST_F(ReferenceWindowsTest, CryptographyExamplesEncryptAndDecrypt) {
   EXPECT_EQ(encrypted.left(9), "JBIJ DURT");
   w->Memo1->clear();
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-  EXPECT_EQ(w->Memo1->toPlainText(), "THIS TEXT WAS ENCRYPTED WITH VIGNERE-CODE");
+  EXPECT_EQ(w->Memo1->toPlainText(), "THIS TEXT WAS ENCRYPTED WITH VIGENERE-CODE");
 
   w->Item("Beispiel21")->trigger();
   EXPECT_TRUE(w->Rb_2->isChecked());
@@ -215,7 +215,7 @@ TEST_F(ReferenceWindowsTest, CryptographyPrintsMethodKeyAndBothTexts) {
   std::vector<ReportDocument> docs = Preview(w->Item("Drucken1"));
   ASSERT_EQ(docs.size(), 1u);
   EXPECT_EQ(docs[0].pages[0].Find("QRLabel1")->text, "Cryptography");
-  EXPECT_EQ(docs[0].pages[0].Find("QRLabel31")->text, "Method: Vignere-Code");
+  EXPECT_EQ(docs[0].pages[0].Find("QRLabel31")->text, "Method: Vigen\u00E8re-Code");
   EXPECT_EQ(docs[0].pages[0].Find("QRLabel33")->text, "Word: QUARK");
   const QStringList rows = Printed(docs[0], "QRLabel2");
   EXPECT_EQ(rows, QStringList({" ", " ", " Decrypted text:", " ", " one", " two", " three", " ", " Encrypted text:",
@@ -223,7 +223,7 @@ TEST_F(ReferenceWindowsTest, CryptographyPrintsMethodKeyAndBothTexts) {
   ClickThroughWindow(w->Rb_1);
   docs = Preview(w->Item("Drucken1"));
   ASSERT_EQ(docs.size(), 1u);
-  EXPECT_EQ(docs[0].pages[0].Find("QRLabel31")->text, "Method: Caesar-Code (Buchstaben)");
+  EXPECT_EQ(docs[0].pages[0].Find("QRLabel31")->text, "Method: Caesar-Code (letters)");
   EXPECT_EQ(docs[0].pages[0].Find("QRLabel33")->text, "Letter: ");
   EXPECT_EQ(docs[0].pages[0].Find("QRLabel33")->rect.left(), docs[0].pages[0].Find("QRLabel31")->rect.left());
   Help(w, kCryptographyHelp);

@@ -1,4 +1,4 @@
-// The window "Parallelepipedial product".
+// The window "Parallelepipedal product".
 #include "algebra/vectors/parallelepipedal_product_window.h"
 
 #include "core/number_text.h"
@@ -12,7 +12,7 @@ namespace {
 
 VectorCalculatorRow Row19() {
   VectorCalculatorRow row = NewVectorCalculatorRow(
-      kParallelepipedalProductWindow, QStringLiteral("Parallelepipedial product"), 6400, kBoxProductPrintMode,
+      kParallelepipedalProductWindow, QStringLiteral("Parallelepipedal product"), 6400, kBoxProductPrintMode,
       {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, false);
   row.frame.statusText.clear();
   row.frame.statusMoments = 0;

@@ -586,7 +586,7 @@ void Run::IntersectHorizontalParabola(Extended m, Extended n) {
   const Extended xb = (p - m * n) / (m * m) - root / (m * m), yb = p / m - root / m;
   if (WritePoint("Lbl_Schnittp_2", "IP2 (", xb, yb) && d == 0) {
     const QString prefix = in_.sheet == kParabolaExplicitSheet ? QStringLiteral("Tangent in P (")
-                                                                 : QStringLiteral("Tangente in P (");
+                                                                 : QStringLiteral("Tangent in P (");
     Write("Lbl_Schnittp_1", PointText(prefix, xb, yb));
     Hide({"Lbl_Schnittp_2"});
   }

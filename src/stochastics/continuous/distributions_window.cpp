@@ -234,7 +234,7 @@ void TForm91::BuildPage(ContinuousKind kind, const QString& caption) {
     page.rbDensity = new QRadioButton(QStringLiteral("Density"), inputs);
     page.rbDensity->setObjectName(QStringLiteral("Rb_Dichte_") + suffix);
     page.rbQuantile = new QRadioButton(
-        kind == ContinuousKind::StudentT ? QStringLiteral("Quantile") : QStringLiteral("Quantils"), inputs);
+        kind == ContinuousKind::StudentT ? QStringLiteral("Quantile") : QStringLiteral("Quantiles"), inputs);
     page.rbQuantile->setObjectName(QStringLiteral("Rb_Quartile_") + suffix);
     page.rbDensity->setChecked(true);
     grid->addWidget(page.rbDensity, row, 0);
@@ -257,9 +257,9 @@ void TForm91::BuildPage(ContinuousKind kind, const QString& caption) {
   if (quantiles) {
     static const char* const kQuantileNames[7] = {"", "", "", "Lb_Quartile_Gauss", "Lb_Quartile_Chi",
                                                   "Lb_Quartile_Stud", "Lb_Quartile_F"};
-    auto* quantileBox = new QGroupBox(QStringLiteral("Quantils of probability of mistake"), page.sheet);
+    auto* quantileBox = new QGroupBox(QStringLiteral("Quantiles of probability of mistake"), page.sheet);
     auto* quantileLayout = new QVBoxLayout(quantileBox);
-    quantileLayout->addWidget(new QLabel(QStringLiteral("Probability of mistake\tQuantil"), quantileBox));
+    quantileLayout->addWidget(new QLabel(QStringLiteral("Probability of mistake\tQuantile"), quantileBox));
     page.quantile = new QListWidget(quantileBox);
     page.quantile->setObjectName(QString::fromLatin1(kQuantileNames[index]));
     page.quantile->setItemDelegate(quantileTabs_);
@@ -622,7 +622,7 @@ void RegisterContinuousPresets() {
 }
 
 // The list a table report of the window prints: the page's density list, or its quantile list when
-// "Quantils" is selected.
+// "Quantiles" is selected.
 struct ReportChoice {
   const TForm91::Page* page = nullptr;
   bool quantiles = false;
@@ -639,8 +639,8 @@ QString ReportTitle(ContinuousKind kind, bool quantiles) {
                                           "Density of Weibull Distribution",   "Density of Gauss distribution",
                                           "Density of CHI distribution",       "Density of Student-t distribution",
                                           "Density of F-distribution"};
-  static const char* const kQuantiles[7] = {"", "", "", "Quantils of Gauss distribution", "Quantils of Chi distribution",
-                                            "Quantils of Student-t distribution", "Quantils of F-distribution"};
+  static const char* const kQuantiles[7] = {"", "", "", "Quantiles of Gauss distribution", "Quantiles of Chi distribution",
+                                            "Quantiles of Student-t distribution", "Quantiles of F-distribution"};
   const auto i = static_cast<std::size_t>(kind);
   return QString::fromLatin1(quantiles ? kQuantiles[i] : kDensity[i]);
 }
@@ -659,7 +659,7 @@ NumberTableHeader TableReportHeader() {
     header.captions = {{QStringLiteral("QRLabel6"), kind == ContinuousKind::Gaussian
                                                         ? QStringLiteral("Probability of mistake.")
                                                         : QStringLiteral("Probability of mistake")},
-                       {QStringLiteral("QRLabel7"), QStringLiteral("Quantil")}};
+                       {QStringLiteral("QRLabel7"), QStringLiteral("Quantile")}};
     if (kind == ContinuousKind::ChiSquare || kind == ContinuousKind::StudentT) {
       header.shown << QStringLiteral("QRLabel31");
       header.captions.push_back({QStringLiteral("QRLabel31"), QStringLiteral("Degrees of freedom : ") + trimmedA});

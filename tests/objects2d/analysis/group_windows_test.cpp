@@ -189,7 +189,7 @@ TEST_F(GroupWindowsTest, TheControlsFollowTheKindClass) {
       EXPECT_EQ(f.Lbl_Durchmesser->isVisibleTo(&f), c.diameter);
       EXPECT_EQ(f.Sp_DM->isVisibleTo(&f), c.diameter);
       EXPECT_EQ(f.Btn_Col1->isVisibleTo(&f), c.font);
-      EXPECT_EQ(f.Lbl_Durchmesser->text(), "Durchmesser:");
+      EXPECT_EQ(f.Lbl_Durchmesser->text(), "Diameter:");
       ClickThroughWindow(f.Btn_Abbruch);
     });
   }
