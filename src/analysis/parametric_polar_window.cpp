@@ -68,7 +68,7 @@ struct SaveItem {
 
 // The six save commands and their letter conversions.
 constexpr SaveItem kSaveItems[] = {
-    {"M_Normal1", "in current form", "in in current form", CurveSaveTarget::Current, false},
+    {"M_Normal1", "in current form", "in current form", CurveSaveTarget::Current, false},
     {"M_Param1", "in explicit form", "in explicit form", CurveSaveTarget::Explicit, false},
     {"M_Polar1", "in polar form", "in parametric form", CurveSaveTarget::Other, false},
     {"M_Normal2", "Save formula", "Save formula", CurveSaveTarget::Explicit, true},

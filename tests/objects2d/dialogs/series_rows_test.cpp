@@ -190,8 +190,8 @@ TEST_F(SeriesRowsTest, MalformedFilesAreRefusedWhole) {
   QString error;
   QList<QStringList> read;
   EXPECT_FALSE(ReadPointListFile(Home("Objects/missing.obn"), 2, false, read, &error));
-  EXPECT_EQ(error, QString::fromUtf8("Die Datei ") + QDir::toNativeSeparators(Home("Objects/missing.obn")) +
-                       QString::fromUtf8(" ist beschädigt oder nicht vorhanden !"));
+  EXPECT_EQ(error, QStringLiteral("The file ") + QDir::toNativeSeparators(Home("Objects/missing.obn")) +
+                       QStringLiteral(" is damaged or missing !"));
 }
 
 TEST_F(SeriesRowsTest, AFailedSaveIsReported) {
