@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QGridLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QWidget>
@@ -138,6 +139,12 @@ std::optional<int> ReadWholeField(MaskEdit* field) {
 void HintEmptyCountsAsZero(std::initializer_list<QWidget*> widgets) {
   for (QWidget* widget : widgets)
     if (widget != nullptr) widget->setToolTip(QString::fromLatin1(kEmptyCountsAsZeroHint));
+}
+
+QLabel* NewEmptyCountsAsZeroLabel(QWidget* parent) {
+  auto* hint = new QLabel(QString::fromLatin1(kEmptyCountsAsZeroHint), parent);
+  hint->setObjectName(QStringLiteral("Lbl_EmptyField"));
+  return hint;
 }
 
 }  // namespace kv

@@ -55,5 +55,7 @@ std::optional<int> ReadWholeField(MaskEdit* field);
 // the labels that name them.
 inline constexpr const char* kEmptyCountsAsZeroHint = kEmptyFieldCountsAsZero;
 void HintEmptyCountsAsZero(std::initializer_list<QWidget*> widgets);
+// The same hint as a label to stand beside those fields (object name "Lbl_EmptyField").
+QLabel* NewEmptyCountsAsZeroLabel(QWidget* parent);
 
 }  // namespace kv

@@ -361,7 +361,7 @@ void RegisterFunctionValuesDialog() {
     form.SetCaption(QStringLiteral("QRLabel31"),
                     QStringLiteral("Analysed pos. x = ") + (Form181 ? Form181->Ed_X->Text().trimmed() : QString()));
     form.SetCaption(QStringLiteral("QRLabel33"),
-                    QStringLiteral("Radius at pos. x :   r =") + (Form181 ? Form181->Lbl_Rad->text() : QString()));
+                    QStringLiteral("Radius at pos. x :   r = ") + (Form181 ? Form181->Lbl_Rad->text() : QString()));
     form.SetLabelsEnabled({"QRLabel2", "QRLabel4", "QRLabel5", "QRLabel6", "QRLabel7", "QRLabel8", "QRLabel31",
                            "QRLabel33", "QRLabel157"},
                           true);

@@ -340,7 +340,7 @@ void TForm90::BuildControls() {
   auto* sl = new QVBoxLayout(saved);
   Lb_Formeln = new QListWidget(saved);
   Lb_Formeln->setObjectName(QStringLiteral("Lb_Formeln"));
-  Lb_Formeln->setToolTip(QStringLiteral("Doubleclick to use formula"));
+  Lb_Formeln->setToolTip(QStringLiteral("Double-click to use formula"));
   Lb_Formeln->setContextMenuPolicy(Qt::CustomContextMenu);
   QFont bold = Lb_Formeln->font();
   bold.setBold(true);

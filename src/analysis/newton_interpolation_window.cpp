@@ -134,6 +134,7 @@ void TForm86::BuildControls() {
     pairs->addWidget(yLabel, row, 2);
     pairs->addWidget(ys_[std::size_t(i)], row, 3);
   }
+  pairs->addWidget(NewEmptyCountsAsZeroLabel(pairsBox), 7, 0, 1, 4);
   top->addWidget(pairsBox);
 
   auto* right = new QVBoxLayout;

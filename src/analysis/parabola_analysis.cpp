@@ -199,7 +199,7 @@ void WriteReport(const ParabolaCoefficients& k, const QString& equation1, const 
   const bool lines = r.kind == ParabolaCase::D;
   const bool line1 = r.kind == ParabolaCase::B || lines;
   const bool line2 = r.kind == ParabolaCase::C || lines;
-  w.Line(lines ? QStringLiteral("FUNCTION ANALYSIS - FUNCTION 1") : QStringLiteral("FUNCTIONIAL ANALYSIS - FUNCTION 1"));
+  w.Line(lines ? QStringLiteral("FUNCTION ANALYSIS - FUNCTION 1") : QStringLiteral("FUNCTIONAL ANALYSIS - FUNCTION 1"));
   w.Line();
   if (!line1)
     w.ParabolaBlock(1, a1, c1, equation1, r.kind == ParabolaCase::A);
@@ -214,7 +214,7 @@ void WriteReport(const ParabolaCoefficients& k, const QString& equation1, const 
   else if (r.kind == ParabolaCase::A)
     w.Line(QStringLiteral("FUNCTIONAL ANALYSIS - FUNCTION 2"));
   else
-    w.Line(QStringLiteral("FUNCTIONIAL ANALYSIS - FUNCTION 2"));
+    w.Line(QStringLiteral("FUNCTIONAL ANALYSIS - FUNCTION 2"));
   w.Line();
   if (!line2)
     w.ParabolaBlock(2, a2, c2, equation2, false);

@@ -87,7 +87,7 @@ constexpr FormRow kForms[] = {
     {QuadraticForm::Normal, false, "Quadratic equation of form Y = x^2+p*x+q",
      "Quadratic equation of form Y = x^2+p*x+q"},
     {QuadraticForm::Vertex, false, "Quadratic equation of form Y = (x+d)^2+e",
-     "Quadratic equation of form Form Y = (x+d)^2+e"},
+     "Quadratic equation of form Y = (x+d)^2+e"},
 };
 
 const FormRow& RowOf(QuadraticForm form) {

@@ -68,7 +68,7 @@ struct SaveItem {
 
 // The six save commands and their letter conversions.
 constexpr SaveItem kSaveItems[] = {
-    {"M_Normal1", "in current form", "in in current form", CurveSaveTarget::Current, false},
+    {"M_Normal1", "in current form", "in current form", CurveSaveTarget::Current, false},
     {"M_Param1", "in explicit form", "in explicit form", CurveSaveTarget::Explicit, false},
     {"M_Polar1", "in polar form", "in parametric form", CurveSaveTarget::Other, false},
     {"M_Normal2", "Save formula", "Save formula", CurveSaveTarget::Explicit, true},
@@ -303,7 +303,7 @@ void TForm20::BuildControls() {
   auto* listLayout = new QVBoxLayout(listBox);
   Lb_Formeln = new QListWidget(listBox);
   Lb_Formeln->setObjectName(QStringLiteral("Lb_Formeln"));
-  Lb_Formeln->setToolTip(QStringLiteral("Doubleclick to use formula"));
+  Lb_Formeln->setToolTip(QStringLiteral("Double-click to use formula"));
   Lb_Formeln->setContextMenuPolicy(Qt::CustomContextMenu);
   listLayout->addWidget(Lb_Formeln);
   top->addWidget(listBox, 2, 0, 1, 2);
@@ -697,7 +697,7 @@ void TForm20::BspBib_LadenClick(QObject* Sender) {
         ShowPlainMessage(FormulaFileWriteFailedText(SavedFormulaFile()), MsgError);
       else
         ShowPlainMessage(QStringLiteral("File ") + QDir::toNativeSeparators(ExampleFormulaFile()) +
-                             QStringLiteral(" is missed oder defect ! The saved formulae are kept."),
+                             QStringLiteral(" is missing or defective ! The saved formulae are kept."),
                          MsgError);
       return;
     }

@@ -211,6 +211,7 @@ void TForm297::BuildControls() {
     HintEmptyCountsAsZero({rowLabels_[std::size_t(k - 1)], fields_[std::size_t(2 * k - 2)], fields_[std::size_t(2 * k - 1)]});
     conditions->addWidget(row, (k - 1) % 2, (k - 1) / 2);
   }
+  conditions->addWidget(NewEmptyCountsAsZeroLabel(conditionsBox), 2, 0, 1, 3);
   top->addWidget(conditionsBox);
 
   auto* resultsBox = new QGroupBox(QStringLiteral("Results"), Pan_Oben);

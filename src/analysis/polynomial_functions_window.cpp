@@ -149,6 +149,7 @@ void TForm87::BuildControls() {
       grid->addWidget(field, second ? 3 : 1, 9 - k);
     }
   }
+  grid->addWidget(NewEmptyCountsAsZeroLabel(coefficients), 4, 0, 1, 10);
   top->addWidget(coefficients);
 
   auto* middle = new QHBoxLayout;

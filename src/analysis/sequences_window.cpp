@@ -505,7 +505,7 @@ void WriteSequenceLegend(Canvas& canvas) {
   WriteTermLegendHead(canvas, kSequenceSection, Form124->Ed_Formel->text().trimmed());
   QStringList rows;
   if (Form124->Recursive()) rows << QStringLiteral("A(K-1) =") + Form124->Ed_A1->Text().trimmed();
-  rows << QStringLiteral("1.Term =") + Form124->Ed_Start->Text().trimmed()
+  rows << QStringLiteral("1.Term = ") + Form124->Ed_Start->Text().trimmed()
        << QStringLiteral("Eta = ") + Form124->Ed_Eta->Text().trimmed()
        << QStringLiteral("lim a   = ") + Form124->Lbl_Lim->text().trimmed();
   for (qsizetype i = 0; i < rows.size(); ++i) WriteSequenceLegendText(canvas, 65, LegendTextY(int(i) + 1), rows[i]);

@@ -31,7 +31,7 @@ void MarkReported(const QString& fileName) { ReportedFiles().insert(fileName); }
 // Message 187 with each file on its own line and, where the file's object says it, why its save failed.
 void ShowNotSaved(const QList<std::pair<QString, const IniFile*>>& files) {
   // Message 187 fills its two places with the operation words.
-  QString text = ComposeCatalogMessage(CatalogueTemplate(187), {QStringLiteral(" Save "), QStringLiteral(" saved ")});
+  QString text = ComposeCatalogMessage(CatalogueTemplate(187), {QStringLiteral("saving"), QStringLiteral("saved")});
   for (const auto& [file, ini] : files) {
     text += QStringLiteral("\n ") + QDir::toNativeSeparators(file) + u' ';
     if (ini && !ini->LastWriteError().isEmpty()) text += QStringLiteral("\n Reason: ") + ini->LastWriteError();

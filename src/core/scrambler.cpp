@@ -43,7 +43,7 @@ bool LoadScrambledLines(const QString& fileName, QStringList& lines, bool report
   lines.clear();
   QByteArray bytes;
   if (!ReadTextFileBytes(fileName, bytes)) {
-    if (report) ShowPlainMessage("File " + QDir::toNativeSeparators(fileName) + " is missed oder defect !");
+    if (report) ShowPlainMessage("File " + QDir::toNativeSeparators(fileName) + " is missing or defective !");
     return false;
   }
   lines = DecodeScrambledList(bytes);

@@ -15,7 +15,7 @@ namespace kv {
 namespace {
 
 void ReportUnreadable(const QString& fileName) {
-  ShowPlainMessage("File " + QDir::toNativeSeparators(fileName) + " is missed oder defect !");
+  ShowPlainMessage("File " + QDir::toNativeSeparators(fileName) + " is missing or defective !");
 }
 
 bool LoadPlainLines(const QString& fileName, QStringList& lines, bool report) {
@@ -108,7 +108,7 @@ bool LoadWholeText(const QString& fileName, QString& text) {
 bool LoadColumnLists(const QString& fileName, QList<QStringList>& columns) {
   QStringList lines;
   if (!ReadTextFile(fileName, lines)) {
-    ShowPlainMessage("Die Datei " + QDir::toNativeSeparators(fileName) + " ist beschädigt oder nicht vorhanden !");
+    ShowPlainMessage("The file " + QDir::toNativeSeparators(fileName) + " is damaged or missing !");
     return false;
   }
   PointsForCommas(lines);

@@ -67,8 +67,7 @@ DemoPanel::DemoPanel(const QString& windowClass, const QString& caption, Kind ki
   colour.setColor(QPalette::Window, QColor(0xDE, 0xE0, 0xDE));  // colour 14606302
   Panel1->setPalette(colour);
   outer->addWidget(Panel1);
-  bsSkinSpeedButton2 = new QPushButton(kind == Kind::Mode && windowClass == kIntegrationMethodsPanel.windowClass ? "&Ausblenden" : "&Hide",
-                                       Panel1);
+  bsSkinSpeedButton2 = new QPushButton("&Hide", Panel1);
   bsSkinSpeedButton2->setObjectName("bsSkinSpeedButton2");
   bsSkinSpeedButton2->setFocusPolicy(Qt::NoFocus);
   connect(bsSkinSpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });

@@ -201,7 +201,7 @@ void DrawHeightFormula() {
     if (lines.Shown()) {
       lines.At(20, "Height CF = h = " + TableNumberText(h));
       lines.At(40, "Hypotenuse segm. AF = q = " + TableNumberText(t.q));
-      lines.At(60, "Hypotenuse segm.. FB = p = " + TableNumberText(p));
+      lines.At(60, "Hypotenuse segm. FB = p = " + TableNumberText(p));
       lines.At(80, "A = h^2 = p*q ");
       lines.At(100, "Height square A = " + TableNumberText(r * r - x0 * x0));
       lines.At(120, "Rectangle area A = " + TableNumberText(r * r - x0 * x0));

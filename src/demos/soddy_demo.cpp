@@ -76,8 +76,8 @@ void DrawSoddyCircles() {
       lines.At(160, "Angle P1-P3-P2 = " + TableNumberText(angles.gamma) + "°");
       lines.At(180, "Angle P1-P2-P3 = " + TableNumberText(angles.beta) + "°");
       lines.At(260, "Line segm. P1-P2 = " + TableNumberText(d12));
-      lines.At(280, "Line segm P1-P3 = " + TableNumberText(d13));
-      lines.At(300, "Line segm P2-P3 = " + TableNumberText(d23));
+      lines.At(280, "Line segm. P1-P3 = " + TableNumberText(d13));
+      lines.At(300, "Line segm. P2-P3 = " + TableNumberText(d23));
       const double area = d12 * d23 * std::sin(angles.beta * M_PI / 180) / 2;
       lines.At(320, "Area triangle = " + TableNumberText(area) + " SU");
       lines.At(340, "Area circle 1 = " + TableNumberText(M_PI * radii.r1 * radii.r1) + " SU");

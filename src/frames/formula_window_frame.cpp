@@ -263,7 +263,7 @@ void FormulaWindowFrame::BuildFormulaList(QWidget* parent) {
   auto* layout = new QVBoxLayout(Gb_AlleFormeln);
   Lb_Formeln = new QListWidget(Gb_AlleFormeln);
   Lb_Formeln->setObjectName(QStringLiteral("Lb_Formeln"));
-  Lb_Formeln->setToolTip(QStringLiteral("Doubleclick to use formula"));
+  Lb_Formeln->setToolTip(QStringLiteral("Double-click to use formula"));
   Lb_Formeln->setContextMenuPolicy(Qt::CustomContextMenu);
   Lb_Formeln->setMinimumWidth(260);
   layout->addWidget(Lb_Formeln);

@@ -437,16 +437,16 @@ class Calculation {
     const Extended d = clp::PointCentreDistance, r = clp::CircleRadius;
     using L = CirclePointLabel;
     if (OnCircle(d, r)) {
-      Show(L::Lbl_Punkt, t.failed ? QStringLiteral("Point lies on circle") : QStringLiteral("Point touchs circle"));
+      Show(L::Lbl_Punkt, t.failed ? QStringLiteral("Point lies on circle") : QStringLiteral("Point touches circle"));
       Show(L::Lbl_KreisTang, (t.failed ? QStringLiteral("Touch point : ") : QStringLiteral("Touch point :")) +
                                  CirclePointText(clp::PointPX, clp::PointPY));
       Hide({L::Lbl_Ber_Pkt, L::Lbl_Tangenten1, L::Lbl_Tangenten2, L::Lbl_Beruehrpkt1, L::Lbl_Beruehrpkt2});
     } else if (d < r) {
-      Show(L::Lbl_Punkt, QStringLiteral("Point lies intern"));
+      Show(L::Lbl_Punkt, QStringLiteral("Point lies inside"));
       Hide({L::Lbl_KreisTang, L::Lbl_Ber_Pkt, L::Lbl_Tangenten1, L::Lbl_Tangenten2, L::Lbl_Beruehrpkt1,
             L::Lbl_Beruehrpkt2});
     } else {
-      Show(L::Lbl_Punkt, QStringLiteral("Point lies extern"));
+      Show(L::Lbl_Punkt, QStringLiteral("Point lies outside"));
       Show(L::Lbl_KreisTang, QStringLiteral("Tangents through P :"));
       out_.visible[Slot(L::Lbl_Ber_Pkt)] = true;
       Show(L::Lbl_Tangenten1, TangentText(clp::PointPX, clp::PointPY, clp::TouchPoint1X, clp::TouchPoint1Y));

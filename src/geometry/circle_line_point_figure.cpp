@@ -383,7 +383,7 @@ QList<CircleLegendRow> CircleLinePointLegendRows(const CircleLegendInput& in) {
       ++n;
       entry = 5;
       solid = false;
-      add(LegendKey::Line, {QStringLiteral("Chordale")}, 12);
+      add(LegendKey::Line, {QStringLiteral("Radical axis")}, 12);
     }
   }
   if (in.values) {

@@ -17,7 +17,7 @@ inline constexpr int kCircleLinePointSection = 27;
 
 // What the painter reads of the window besides the kept values.
 struct CircleFigureOptions {
-  bool chordale = false;     // "Chordale"
+  bool chordale = false;     // "Radical axis"
   bool circle2 = false;      // "2nd circle"
   bool points = true;        // "Points"
   bool inscription = true;   // "Point inscription"

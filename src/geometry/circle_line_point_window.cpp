@@ -296,7 +296,7 @@ void TForm97::BuildControls() {
   Chb_Pkt->setObjectName(QStringLiteral("Chb_Pkt"));
   Chb_Werte = new QCheckBox(QStringLiteral("Show values"), display);
   Chb_Werte->setObjectName(QStringLiteral("Chb_Werte"));
-  Chb_Chordale = new QCheckBox(QStringLiteral("Chordale"), display);
+  Chb_Chordale = new QCheckBox(QStringLiteral("Radical axis"), display);
   Chb_Chordale->setObjectName(QStringLiteral("Chb_Chordale"));
   Chb_Punkte->setChecked(true);
   Chb_Pkt->setChecked(true);

@@ -1,4 +1,4 @@
-// The window "Coordinate systems - Eulers' triangle" and its listing.
+// The window "Coordinate systems - Euler's triangle" and its listing.
 #include "geometry/coordinates_euler_triangle_window.h"
 
 #include <QButtonGroup>
@@ -83,7 +83,7 @@ class SphericalTrianglePicture : public QWidget {
 
 TopicWindowRow CoordinatesRow() {
   TopicWindowRow row =
-      FigureWindowRow(kCoordinatesEulerTriangleWindow, QStringLiteral("Coordinate systems - Eulers' triangle"));
+      FigureWindowRow(kCoordinatesEulerTriangleWindow, QStringLiteral("Coordinate systems - Euler's triangle"));
   // The status text spells the apostrophe as the caption does not.
   row.statusText = QStringLiteral(" Coordinate systems - Eulers` triangle");
   row.statusMoments = kStatusAtPaint;
@@ -119,7 +119,7 @@ void TForm88::BuildControls() {
   auto* modes = new QButtonGroup(this);
   Rb_Koord = new QRadioButton(QString::fromUtf8("Coordinate systems (angle in \u00b0)"), Pan_oben);
   Rb_Koord->setObjectName(QStringLiteral("Rb_Koord"));
-  Rb_Kugel = new QRadioButton(QString::fromUtf8("Eulers' triangle (sides and angle in \u00b0)"), Pan_oben);
+  Rb_Kugel = new QRadioButton(QString::fromUtf8("Euler's triangle (sides and angle in \u00b0)"), Pan_oben);
   Rb_Kugel->setObjectName(QStringLiteral("Rb_Kugel"));
   modes->addButton(Rb_Koord);
   modes->addButton(Rb_Kugel);
@@ -143,10 +143,12 @@ void TForm88::BuildControls() {
   for (int n = 1; n <= 9; ++n) {
     const int row = RowOfField(n), column = (n - 1) / 3;
     coordinates_[std::size_t(n - 1)] = NewField(grid, QStringLiteral("Ed_%1").arg(n), 0);
-    coordinates_[std::size_t(n - 1)]->setToolTip(QString::fromLatin1(kEmptyFieldCountsAsZero));
     gridLayout->addWidget(NewCaption(captions[n - 1], grid), row, 1 + 2 * column);
     gridLayout->addWidget(Ed(n), row, 2 + 2 * column);
   }
+  Lbl_EmptyField = new QLabel(QString::fromLatin1(kEmptyFieldCountsAsZero), grid);
+  Lbl_EmptyField->setObjectName(QStringLiteral("Lbl_EmptyField"));
+  gridLayout->addWidget(Lbl_EmptyField, 3, 1, 1, 6);
   top->addWidget(grid, 1, 0, 1, 2);
   connect(Rg_Koord, &QButtonGroup::idToggled, this, [this](int id, bool on) {
     if (on) Rg_KoordClick(id);
@@ -234,7 +236,7 @@ void TForm88::BuildMenus() {
   const auto examples = [this](QMenu* menu) {
     AddItemRows<TForm88>(menu, {
         {"Beispiell11", "Example C&oordinates", &TForm88::Beispiell11Click},
-        {"Beispiel21", "Example Eulers' triangle", &TForm88::Beispiel21Click},
+        {"Beispiel21", "Example Euler's triangle", &TForm88::Beispiel21Click},
     });
   };
   BuildFigureMenus(examples, QStringLiteral("Beispiele1"), QStringLiteral("&Examples"), false);

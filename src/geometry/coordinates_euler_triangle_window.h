@@ -1,4 +1,4 @@
-// The window "Coordinate systems - Eulers' triangle": one point converted between Cartesian, polar and
+// The window "Coordinate systems - Euler's triangle": one point converted between Cartesian, polar and
 // cylindrical coordinates, or a spherical triangle solved from three of its parts.
 #pragma once
 
@@ -51,6 +51,7 @@ class TForm88 : public FigureWindowFrame {
   MaskEdit* Ed_Beta = nullptr;
   MaskEdit* Ed_Gamma = nullptr;
   QLabel* Lbl_Exzess = nullptr;
+  QLabel* Lbl_EmptyField = nullptr;  // beside the coordinate fields: an empty one counts as 0
   QPushButton* Btn_Loeschen = nullptr;
   QPushButton* Btn_Berechnen = nullptr;
 

@@ -315,7 +315,7 @@ void PaintPolygonLegend(Canvas& canvas, const PolygonLegendInput& in) {
   if (!in.filled) {
     SetLegendSlotStyle(canvas, kPolygonStyleSection, 1);
     DrawLegendLineKey(canvas, 0);
-    canvas.TextOut(100, LegendTextY(0), QStringLiteral("Ursprungspolygon"));
+    canvas.TextOut(100, LegendTextY(0), QStringLiteral("Original polygon"));
     for (int r = 1; r <= std::min(in.mapCount, 4); ++r) {
       SetLegendSlotStyle(canvas, kPolygonStyleSection, r + 2);
       DrawLegendLineKey(canvas, r);

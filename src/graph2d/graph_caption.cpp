@@ -424,7 +424,7 @@ QList<GraphCaptionRule> BuiltInRules() {
   rules << withTrimmed(25, kZeroCalculationWindow.windowClass, "Zero analysis of function f(x) = ", "Ed_Formel");
   rules << FixedFormRule(27, kPolynomialFunctionsWindow.windowClass,
                          "Representation of the separate functions of polynomial division and results");
-  rules << withTrimmed(29, kFourierSeriesWindow.windowClass, "Representation of the Fourier serie of f(x) = ", "Ed_Analyse");
+  rules << withTrimmed(29, kFourierSeriesWindow.windowClass, "Representation of the Fourier series of f(x) = ", "Ed_Analyse");
   rules << withTrimmed(30, kHarmonicSynthesisWindow.windowClass, "Harmonic synthesis with f(x,k) =  ", "Ed_Formel");
   rules << withTrimmed(31, kTaylorSeriesWindow.windowClass, "Taylor series f(x) = ", "Ed_Formel");
   rules << withTrimmed(32, kFirstOrderWindow.windowClass,

@@ -117,7 +117,7 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
       return QString();
     });
     add([] { return DemoIs(kDemoCircleLinePoint); },
-        BySlot({"1. circle ", "2. circle ", "Straight line ", "Point/Tangents ", "Chordale "}));
+        BySlot({"1. circle ", "2. circle ", "Straight line ", "Point/Tangents ", "Radical axis "}));
   }
   add([] { return DemoIs(kDemoIntegration) || OpenCaller(kIntegralsWindow.windowClass); }, [](int slot, int) {
     if (slot == 0) return FunctionTermsHandedOver ? QStringLiteral("Function 1 ") : QStringLiteral("Function ");
@@ -137,7 +137,7 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
       BySlot({"Polynomial 1 ", "Polynomial 2 ", "Product ", "Quotient ", "Remainder ", "Sum "}));
   add([] { return OpenCaller(kNewtonInterpolationWindow.windowClass); }, BySlot({"Function "}));
   add([] { return OpenCaller(kTangentNormalWindow.windowClass); }, BySlot({"Function ", "Tangent ", "Normal ", "1st derivative "}));
-  add([] { return OpenCaller(kFourierSeriesWindow.windowClass); }, BySlot({"Function ", "Serie "}));
+  add([] { return OpenCaller(kFourierSeriesWindow.windowClass); }, BySlot({"Function ", "Series "}));
   add([] { return OpenCaller(kSequencesWindow.windowClass) || OpenCaller(kSeriesWindow.windowClass); }, EverySlot("Points "));
   add([] { return OpenCaller(kUpperLowerSumsWindow.windowClass); }, BySlot({"Function ", "Upper sums ", "Lower sums "}));
   add([] { return OpenCaller(kZeroCalculationWindow.windowClass); }, EverySlot("Function "));
@@ -209,7 +209,7 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
   add([] { return PyramidSectionGraph != 0; },
       BySlot({"Pyramid ", "Intersection line ", "Auxiliary lines ", "Intersection 1 ", "Intersection 2 "}));
   add([linear] { return OpenCaller(kCircleLinePointWindow.windowClass) && !(linear && DemoIs(kDemoCircleTangents)); },
-      BySlot({"1. Circle ", "2. Circle ", "Straight line ", "Point/Tangents ", "Chordale "}));
+      BySlot({"1. Circle ", "2. Circle ", "Straight line ", "Point/Tangents ", "Radical axis "}));
   add([] { return OpenCaller(kMidpointConicWindow.windowClass); },
       BySlot({linear ? "Conic section " : "Cone section ", "Straight line ", "Asymptotes "}));
   add([] { return OpenCaller(kAxisParallelConicWindow.windowClass); }, BySlot({"Cone section ", "Straight lines ", "Asymptotes "}));
@@ -464,7 +464,7 @@ QList<LayoutRule> LinearRules() {
   };
   rules << TopicBrushRules(QStringLiteral("Brush color points"));
   rules.append({"demonstrations 23 and 24", [] { return (DemoIs(kDemoHypocycloid) || DemoIs(kDemoEpicycloid)); },
-                [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, DemoIs(kDemoHypocycloid) ? 39 : 41); }});
+                [](SettingsLayout& l) { FillChoice(l, {"Outer circle", "Inner circle"}, DemoIs(kDemoHypocycloid) ? 39 : 41); }});
   rules << FilledFigureRules();
   rules << QList<LayoutRule>{
       {"demonstration 70", [] { return DemoIs(kDemoAffineMaps); },
@@ -538,7 +538,7 @@ QList<LayoutRule> NonLinearRules() {
   };
   rules << TopicBrushRules(QStringLiteral("Brush color of points"));
   rules.append({"demonstration 23", [] { return DemoIs(kDemoHypocycloid); },
-                [](SettingsLayout& l) { FillChoice(l, {"Extern circle", "Intern circle"}, 39); }});
+                [](SettingsLayout& l) { FillChoice(l, {"Outer circle", "Inner circle"}, 39); }});
   rules << FilledFigureRules();
   rules.append(
       {"object colour block",

@@ -55,7 +55,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent) {
     root->addWidget(title);
     root->addWidget(box);
   };
-  group(Stat_1, Rg_Fang, triangleItems_, "Stat_1", "Rg_Fang", "--", {"Fein", "Mittel", "Grob", "Sehr grob"}, 2);
+  group(Stat_1, Rg_Fang, triangleItems_, "Stat_1", "Rg_Fang", "--", {"Fine", "Medium", "Coarse", "Very coarse"}, 2);
   group(Stat_2, Rg_Fang_Schnitt, generalItems_, "Stat_2", "Rg_Fang_Schnitt", "-", {"Fine", "Medium", "Coarse"}, 1);
 
   auto* buttons = new QHBoxLayout;

@@ -34,7 +34,7 @@ struct MemberRow {
 // Both members walk the same grid; they differ in density, array and caption.
 constexpr MemberRow kMembers[] = {
     {21, 2200, "3D - Second order surfaces   -", "3D - Second order surfaces  "},
-    {41, 8000, "3D-Fl\u00e4chen 2.Ordnung   -", "3D-Fl\u00e4chen 2.Ordnung  "},
+    {41, 8000, "3D - Second order surfaces   -", "3D - Second order surfaces  "},
 };
 
 SegmentArray& TargetOf(QuadricMember m) { return m == QuadricMember::Fine ? QuadricFineSegs : QuadricSegs; }

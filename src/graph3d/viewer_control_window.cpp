@@ -836,7 +836,7 @@ void TForm42::Speichern1Click() {
   const PictureFormat format = PictureFormatOfFilterIndex(filterIndex).value_or(PictureFormat::Bitmap);
   if (SavePictureFile(ViewerPicture, name, format)) return;
   // Message 187 fills its two places with the operation words; the file name follows on its own line.
-  const QString text = ComposeCatalogMessage(CatalogueTemplate(187), {QStringLiteral(" Save "), QStringLiteral(" saved ")});
+  const QString text = ComposeCatalogMessage(CatalogueTemplate(187), {QStringLiteral("saving"), QStringLiteral("saved")});
   ShowMessageBox({text + u'\n' + u' ' + QDir::toNativeSeparators(name) + u' ', MsgError, MbOK, 187});
 }
 

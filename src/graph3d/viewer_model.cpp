@@ -563,7 +563,7 @@ QString IntegralCaption(const QString& current) {
       {{"3D-Integrals - Rotation by x-axis - Functions in parametric form    -", nullptr,
         "3D-Integrals - Rotation by x-axis - Functions in parametric form   ", nullptr},
        {"3D-Integrals - Rotation by y-axis - Functions in parametric form    -",
-        "3DI-ntegrals - Rotation by y-axis - Functions in parametric form    -",
+        "3D-Integrals - Rotation by y-axis - Functions in parametric form    -",
         "3D-Integrals - Rotation by y-axis - Functions in parametric form   ", nullptr}},
       {{"3D-Integrals - Rotation by x-axis - Function in polar form    -", nullptr,
         "3D-Integrals - Rotation by x-axis - Function in polar form   ", nullptr},

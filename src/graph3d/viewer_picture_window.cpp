@@ -16,7 +16,7 @@ QPointer<TForm41> Form41;
 
 TForm41::TForm41(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(kViewerPictureWindow.ObjectName());
-  setWindowTitle(QStringLiteral("3D-Vektorgraphik"));
+  setWindowTitle(QStringLiteral("3D-Vector graphics"));
   resize(443, 292);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

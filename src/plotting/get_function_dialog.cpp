@@ -106,7 +106,7 @@ void TForm328::BuildControls() {
   listLayout->setContentsMargins(6, 6, 6, 6);
   Lb_Formeln = new QListWidget(Bevel1);
   Lb_Formeln->setObjectName(QStringLiteral("Lb_Formeln"));
-  Lb_Formeln->setToolTip(QStringLiteral("Übernehmen durch Doppelklick"));
+  Lb_Formeln->setToolTip(QStringLiteral("Double-click to take a formula"));
   Lb_Formeln->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   listLayout->addWidget(Lb_Formeln);
   root->addWidget(Bevel1, 1);

@@ -33,7 +33,7 @@ MathematicalFunctionsWindow::~MathematicalFunctionsWindow() = default;
 QListWidget* MathematicalFunctionsWindow::NewFormulaListBox(QWidget* parent, std::function<void()> use) {
   Lb_Formeln = new QListWidget(parent);
   Lb_Formeln->setObjectName(QStringLiteral("Lb_Formeln"));
-  Lb_Formeln->setToolTip(QStringLiteral("Doubleclick to use formula"));
+  Lb_Formeln->setToolTip(QStringLiteral("Double-click to use formula"));
   Lb_Formeln->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(Lb_Formeln, &QListWidget::itemDoubleClicked, this, [use = std::move(use)] { use(); });
   return Lb_Formeln;

@@ -25,10 +25,10 @@ const ArchimedeanData kArchimedeanData[kArchimedeanCount] = {
 };
 
 const char* const kSeriesBNames[kSeriesBCount] = {
-    "Deltoid  24 surfaces", "Deltoid  60 surfaces", "Disdyakistria Dodecahedron", "Disdyacistria Dontahedron",
+    "Deltoid  24 surfaces", "Deltoid  60 surfaces", "Disdyakis dodecahedron", "Disdyakis triacontahedron",
     "Pentagonal antiprism", "Hexagonal double pyramid", "Pentagon 24 surfaces", "Pentagon 60 surfaces",
     "Pyramid dodecahedron", "Pyramid icosahedron", "Pyramid octahedron", "Pyramid tetrahedron",
-    "Pyramid cube", "Quadratic antiprism", "Rhombus 30 surfaces", "Rhombicdodecahedron"};
+    "Pyramid cube", "Quadratic antiprism", "Rhombus 30 surfaces", "Rhombic dodecahedron"};
 
 static_assert(std::size(kArchimedeanSolids) == kArchimedeanCount);
 static_assert(std::size(kJohnsonSolids) == kSeriesACount);
@@ -57,7 +57,7 @@ const PolyhedronSolid* FindPolyhedron(PolyhedronSeries series, int index) {
 }
 
 QString ArchimedeanName(int index) { return QString::fromLatin1(ArchimedeanDataOf(index).name); }
-QString SeriesAName(int index) { return QStringLiteral("Johnson Polyeder No. ") + IntegerText(index + 1); }
+QString SeriesAName(int index) { return QStringLiteral("Johnson polyhedron No. ") + IntegerText(index + 1); }
 QString SeriesBName(int index) {
   return index >= 0 && index < kSeriesBCount ? QString::fromLatin1(kSeriesBNames[index]) : QString();
 }

@@ -40,7 +40,7 @@ int PolyhedronCount(PolyhedronSeries series);
 
 // The list texts of the windows.
 QString ArchimedeanName(int index);
-QString SeriesAName(int index);  // "Johnson Polyeder No. " + (index + 1)
+QString SeriesAName(int index);  // "Johnson polyhedron No. " + (index + 1)
 QString SeriesBName(int index);
 
 // What the Archimedean window writes about a solid: its face kinds (count and plural, in order), and

@@ -56,7 +56,7 @@ ReportBand PageFooter(const QString& name, const QString& pageNumber, const QStr
   ReportBand band{name, BandKind::PageFooter, 41};
   band.Add(
       Label(pageNumber, 656, 16, 61, 17, ReportFont("Arial", 10), QString(), ReportItemKind::PageNumber));
-  band.Add(Label(pageLabel, 605, 16, 43, 17, ReportFont("Arial", 10), QStringLiteral("Seite : ")));
+  band.Add(Label(pageLabel, 605, 16, 43, 17, ReportFont("Arial", 10), QStringLiteral("Page : ")));
   return band;
 }
 
@@ -103,7 +103,7 @@ void TForm7::BuildRep() {
 
   ReportBand header{QStringLiteral("QRBand1"), BandKind::PageHeader, 113};
   header.Add(
-      Title(QStringLiteral("QRLabel1"), 24, width, QStringLiteral("Listing aller deklarierten Variablen")));
+      Title(QStringLiteral("QRLabel1"), 24, width, QStringLiteral("Listing of all declared variables")));
   header.Add(DateTimeField(QStringLiteral("QRSysData2")));
   header.Add(Heading(QStringLiteral("QRLabel6"), 8, 88, 76));
   header.Add(Heading(QStringLiteral("QRLabel7"), 200, 88, 76));
@@ -174,7 +174,7 @@ void TForm7::BuildRep2() {
   const int width = Rep2.setup.BandWidth();
 
   ReportBand title{QStringLiteral("QRBand7"), BandKind::Title, 40};
-  title.Add(Title(QStringLiteral("QRLabel36"), 8, width, QStringLiteral("Matrizen")));
+  title.Add(Title(QStringLiteral("QRLabel36"), 8, width, QStringLiteral("Matrices")));
   title.beforePrint = [this](bool& print) { QRBand7BeforePrint(print); };
   Rep2.AddBand(std::move(title));
 

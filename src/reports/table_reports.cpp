@@ -86,7 +86,7 @@ struct LabelDesign {
 };
 
 constexpr LabelDesign kBand1[] = {
-    {"QRLabel1", kCentred, 8, 629, 25, kArial16bu, "Gespeicherte Formeln", true},
+    {"QRLabel1", kCentred, 8, 629, 25, kArial16bu, "Saved formulae", true},
     {"QRLabel6", 8, 88, 76, 20, kArial12bu, nullptr, true},
     {"QRLabel7", 200, 88, 76, 20, kArial12bu, nullptr, true},
     {"QRLabel8", 384, 88, 76, 20, kArial12bu, nullptr, true},
@@ -165,7 +165,7 @@ constexpr LabelDesign kBand7[] = {
     {"QRLabel18", 24, 224, 70, 17, kArial10b, nullptr, false},
     {"QRLabel19", 24, 256, 70, 17, kArial10b, nullptr, false},
     {"QRLabel20", 24, 424, 70, 17, kArial10b, nullptr, false},
-    {"QRLabel21", kCentred, 24, 664, 25, kArial16bu, "Vektor", true},
+    {"QRLabel21", kCentred, 24, 664, 25, kArial16bu, "Vector", true},
     {"QRLabel22", 24, 456, 70, 17, kArial10b, nullptr, false},
     {"QRLabel23", 184, 224, 70, 17, kArial10b, nullptr, false},
     {"QRLabel24", 328, 224, 70, 17, kArial10b, nullptr, false},
@@ -308,7 +308,7 @@ ReportBand MakeBand(const QString& name, BandKind kind, int height, const QFont&
   return band;
 }
 
-// "Seite : " and the page number right of it.
+// "Page : " and the page number right of it.
 ReportBand MakeFooter(const QString& name, int height, const QString& pageNumberName,
                       const QString& labelName) {
   ReportBand band;
@@ -327,7 +327,7 @@ ReportBand MakeFooter(const QString& name, int height, const QString& pageNumber
   band.Add(std::move(number));
   ReportItem label;
   label.name = labelName;
-  label.caption = QStringLiteral("Seite : ");
+  label.caption = QStringLiteral("Page : ");
   label.left = 605;
   label.top = 16;
   label.width = 43;

@@ -101,11 +101,11 @@ QList<DemonstrationCommand> BuildCommands() {
   using B = DistributionBar;
   const QStringList s01{"0", "1"};
   QList<DemonstrationCommand> rows{
-      Demo("SatzdesThales1Click", 1, " Thales`s theorem"),
+      Demo("SatzdesThales1Click", 1, " Thales's theorem"),
       Demo("SatzdesPythagoras1Click", 1, " Theorem of Pythagoras"),
       Demo("Arbelos1Click", 1, " Arbelos theorem"),
       Demo("Hhensatz1Click", 1, " Height formula"),
-      Demo("Kathetensatz1Click", 1, " Euclid`s theorem"),
+      Demo("Kathetensatz1Click", 1, " Euclid's theorem"),
       Demo("ArchimedischeKreise1Click", 1, " Archimedes circles"),
       Demo("HippokratesMndchen1Click", 1, " Lune of Hippocrates"),
       Demo("SoddyKreise1Click", 1, " Soddy-circles"),
@@ -131,7 +131,7 @@ QList<DemonstrationCommand> BuildCommands() {
       Distribution(Demo("PoissonVerteilung2Click", 0, " Poisson distribution - Graphical analysis"), 35,
                    B::Poisson),
       Distribution(Demo("HypergeometrischeVerteilung1Click", 0,
-                        " Hypergeometrische Verteilung - Graphische Analyse"),
+                        " Hypergeometric distribution - Graphical analysis"),
                    36, B::Hypergeometric),
       FigureWithMouse(Demo("M32Click", 0, " Triangle"), 23),
       FigureWithMouse(Demo("M33Click", 0, " Quadrilateral", s01), 24),

@@ -102,7 +102,7 @@ QList<TopicCommand> BuildTopicCommands() {
     << Graph("M22Click", kCircleSegmentSectorWindow.windowClass, "Circular segment - Circular section")
     << Graph("M25Click", kCircleAnglesWindow.windowClass, "Angles and triangles in a circle")
     << Graph("M28Click", kPolygonsWindow.windowClass, "Polygons")
-    << Plain("M39Click", kCoordinatesEulerTriangleWindow.windowClass, "Coordinate systems - Eulers' triangle");
+    << Plain("M39Click", kCoordinatesEulerTriangleWindow.windowClass, "Coordinate systems - Euler's triangle");
   // Conic section and circle windows.
   t << Preset(Graph("M37Click", kCircleLinePointWindow.windowClass, "Circle - Straight line - Point"),
               {{F::ExampleRunning, 0, S::First}})
@@ -112,7 +112,7 @@ QList<TopicCommand> BuildTopicCommands() {
               {{F::ConicSectionIndex, 2, S::AfterGraphFlags}})
     << Preset(Graph("M113Click", kMidpointConicWindow.windowClass, "Conic sections with midpoint formula - Straight lines", 0),
               {{F::ConicSectionIndex, 0, S::AfterGraphFlags}})
-    << Plain("Button1Click", kGeneralConicWindow.windowClass, "Kegelschnitte");
+    << Plain("Button1Click", kGeneralConicWindow.windowClass, "Conic sections");
   // 3D surface and curve windows.
   t << WithStatus("ArchimedischeKrper3D1Click", kArchimedeanSolidsWindow.windowClass, "Archimedean solids", "Archimedean solids")
     << WithStatus("SpeziellePolyeder3D1Click", kSpecialPolyhedraWindow.windowClass, "Special Polyhedrons", "Special Polyhedrons")
@@ -163,7 +163,7 @@ QList<TopicCommand> BuildTopicCommands() {
     << Plain("M47Click", kFractionsWindow.windowClass, "Calculation with fractions") << Plain("M103Click", kNumberExperimentsWindow.windowClass, "Numbers")
     << Plain("Zahlensysteme1Click", kValueSystemsWindow.windowClass, "Value systems")
     << Plain("M72Click", kVectorProductWindow.windowClass, "Vector product") << Plain("M73Click", kScalarProductWindow.windowClass, "Scalar product")
-    << Plain("M74Click", kParallelepipedalProductWindow.windowClass, "Parallelepipedial product")
+    << Plain("M74Click", kParallelepipedalProductWindow.windowClass, "Parallelepipedal product")
     << Plain("M75Click", kVectorProjectionWindow.windowClass, "Vector projection") << Plain("M76Click", kTripleProductWindow.windowClass, "Triple product")
     << Plain("M69Click", kAlgebraVectorAdditionWindow.windowClass, "Numerical vector addition");
   // Stochastics and extras windows.
@@ -178,7 +178,7 @@ QList<TopicCommand> BuildTopicCommands() {
     << WithStatus("Binomialkoeffizienten1Click", kBinomialCoefficientsWindow.windowClass, "Binomial coefficients",
                   " Binomial coefficients")
     << Graph("PoissonVerteilung1Click", kPoissonWindow.windowClass, "Discrete distributions - Poisson distribution")
-    << Graph("HypergeomVerteilung1Click", kHypergeometricWindow.windowClass, "Discrete distributions - Hypergeometrical distribution")
+    << Graph("HypergeomVerteilung1Click", kHypergeometricWindow.windowClass, "Discrete distributions - Hypergeometric distribution")
     << Graph("M65Click", kNormalDistributionWindow.windowClass, "Normal distribution")
     << Graph("M66Click", kDistributionsWindow.windowClass, "Continuous distributions") << Graph("M67Click", kRegressionWindow.windowClass, " Regression")
     << Graph("M95Click", kHypothesisTestWindow.windowClass, "Hypothesis test")
@@ -383,8 +383,8 @@ constexpr MenuRow kMenuRows[] = {
     {"&Geometry|Conic sections|Conic sections with midpoint formula", nullptr, "M112Click"},
     {"&Geometry|Conic sections|Conic sections in axis-parallel position", nullptr, "M111Click"},
     {"&Geometry|Conic sections|Conic sections with midpoint formula - Straight line", nullptr, "M113Click"},
-    {"&Geometry|Conic sections|General equation (Kegelschnitte)", nullptr, "Button1Click"},
-    {"&Geometry|Coordinate systems - Eulers' triangle", nullptr, "M39Click"},
+    {"&Geometry|Conic sections|General equation", nullptr, "Button1Click"},
+    {"&Geometry|Coordinate systems - Euler's triangle", nullptr, "M39Click"},
     {"&Geometry"},
     {"&Geometry|Construction with objects|&Construction", nullptr, "Beispiel11Click", "Konstruktion1"},
     {"&Geometry|Construction with objects"},
@@ -469,9 +469,9 @@ constexpr MenuRow kMenuRows[] = {
     {"&Stochastics|&Discrete distributions|Poisson distribution - Graphical analysis", nullptr,
      "PoissonVerteilung2Click"},
     {"&Stochastics|&Discrete distributions"},
-    {"&Stochastics|&Discrete distributions|Hypergeometrical distribution", nullptr,
+    {"&Stochastics|&Discrete distributions|Hypergeometric distribution", nullptr,
      "HypergeomVerteilung1Click"},
-    {"&Stochastics|&Discrete distributions|Hypergeometrical distribution - Graphical analysis", nullptr,
+    {"&Stochastics|&Discrete distributions|Hypergeometric distribution - Graphical analysis", nullptr,
      "HypergeometrischeVerteilung1Click"},
     {"&Stochastics|&Normal distribution", nullptr, "M65Click"},
     {"&Stochastics|Continuous distributions", nullptr, "M66Click"},
@@ -490,7 +490,7 @@ constexpr MenuRow kMenuRows[] = {
 
     {"&Vector algebra|&Vector product", "Ctrl+P", "M72Click"},
     {"&Vector algebra|&Scalar product", nullptr, "M73Click"},
-    {"&Vector algebra|Parallelepipedial product", nullptr, "M74Click"},
+    {"&Vector algebra|Parallelepipedal product", nullptr, "M74Click"},
     {"&Vector algebra|Pr&ojection", nullptr, "M75Click"},
     {"&Vector algebra|&Triple product", nullptr, "M76Click"},
     {"&Vector algebra|N&umerical vector addition", nullptr, "M69Click"},

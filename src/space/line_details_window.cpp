@@ -158,12 +158,12 @@ void LineDetailsWindow::BuildControls() {
     QStringList labels;
   };
   const HandOverBox boxes[] = {
-      {"GroupBox8", "P-R-Form dieser Gerade", {"Lbl_X1", "Lbl_Y1", "Lbl_Z1", "Lbl_X2", "Lbl_Y2", "Lbl_Z2"}},
-      {"GroupBox7", "2-Punkte-Form dieser Gerade", {"Lbl_A_X", "Lbl_A_Y", "Lbl_A_Z", "Lbl_B_X", "Lbl_B_Y", "Lbl_B_Z"}},
-      {"GroupBox9", "Neigungswinkel dieser Gerade", {"Lbl_Alpha", "Lbl_Beta", "Lbl_Gamma"}},
-      {"GroupBox10", "Spurpunkte dieser Gerade", {"Lbl_SX", "Lbl_SY", "Lbl_SZ"}},
-      {"GroupBox11", "Streckenlänge dieser Gerade", {"LbL_Strecke"}},
-      {"GroupBox12", "Ursprungsabstand dieser Gerade", {"Lbl_Ursprung"}},
+      {"GroupBox8", "Point-Direction-Form of this straight line", {"Lbl_X1", "Lbl_Y1", "Lbl_Z1", "Lbl_X2", "Lbl_Y2", "Lbl_Z2"}},
+      {"GroupBox7", "2-Point-Form of this straight line", {"Lbl_A_X", "Lbl_A_Y", "Lbl_A_Z", "Lbl_B_X", "Lbl_B_Y", "Lbl_B_Z"}},
+      {"GroupBox9", "Angles of inclination of this straight line", {"Lbl_Alpha", "Lbl_Beta", "Lbl_Gamma"}},
+      {"GroupBox10", "Points of intersection with the x-,y-,z-plane", {"Lbl_SX", "Lbl_SY", "Lbl_SZ"}},
+      {"GroupBox11", "Length of this straight line", {"LbL_Strecke"}},
+      {"GroupBox12", "Distance of this straight line from origin", {"Lbl_Ursprung"}},
   };
   int column = 0;
   for (const HandOverBox& b : boxes) {

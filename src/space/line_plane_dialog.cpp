@@ -38,7 +38,7 @@ LineOperandDialogRow PointDirectionLineRow() {
 // The plane windows that open this dialog.
 const PlaneOpener* PdOpenerOf(int code) {
   static constexpr PlaneOpener openers[] = {
-      {kPlanePointDirectionWindow.windowClass, PlaneForm::PointDirection, 9, 9, 160, "No intersection point. Straight line and plane sind parallel !"},
+      {kPlanePointDirectionWindow.windowClass, PlaneForm::PointDirection, 9, 9, 160, "No intersection point. Straight line and plane are parallel !"},
       {kPlaneThreePointWindow.windowClass, PlaneForm::ThreePoint, 9, 17, 190, "No intersection point. Straight line and plane parallel !"},
       {kPlaneNormalFormWindow.windowClass, PlaneForm::Normal, 6, 25, 230, "No intersection point. Straight line and plane are parallel !"},
       {kPlaneCoordinateFormWindow.windowClass, PlaneForm::Coordinate, 4, 37, 270, "No intersection point. Straight line and plane parallel !"}};

@@ -378,19 +378,19 @@ void RegisterCurveValuesDialog() {
       case CurveValuesSource::Curves:
         form.SetCaption(QStringLiteral("QRLabel1"), QStringLiteral(" Parametric functions "));
         if (Form183)
-          lines << QStringLiteral("f(k) = x =") + term(Form183->Ed_X) << QStringLiteral("f(k) = y =") + term(Form183->Ed_Y)
-                << QStringLiteral("f(k) = z =") + term(Form183->Ed_Z);
+          lines << QStringLiteral("f(k) = x = ") + term(Form183->Ed_X) << QStringLiteral("f(k) = y = ") + term(Form183->Ed_Y)
+                << QStringLiteral("f(k) = z = ") + term(Form183->Ed_Z);
         break;
       case CurveValuesSource::IntegralParametric:
         form.SetCaption(QStringLiteral("QRLabel1"),
                         QStringLiteral(" Values of function in parametric form at rotation by x-axis"));
         if (Form183)
-          lines << QStringLiteral("f(k) = x =") + term(Form183->Ed_X) << QStringLiteral("f(k) = y =") + term(Form183->Ed_Y);
+          lines << QStringLiteral("f(k) = x = ") + term(Form183->Ed_X) << QStringLiteral("f(k) = y = ") + term(Form183->Ed_Y);
         break;
       case CurveValuesSource::IntegralPolar:
         form.SetCaption(QStringLiteral("QRLabel1"),
                         QStringLiteral(" Values of function in polar form at rotation by x-axis"));
-        if (Form183) lines << QStringLiteral("f(w) = r =") + term(Form183->Ed_X);
+        if (Form183) lines << QStringLiteral("f(w) = r = ") + term(Form183->Ed_X);
         break;
     }
     const char* const termLabels[] = {"QRLabel31", "QRLabel32", "QRLabel33"};

@@ -63,7 +63,7 @@ Tform349::Tform349(QWidget* parent) : QWidget(parent) {
   popMenMouse = new QMenu(this);
   popMenMouse->setObjectName(QStringLiteral("popMenMouse"));
   const std::pair<const char*, const char*> actions[] = {{"Rotate1", "Rotate"},
-                                                         {"Pan1", "Tansform"},
+                                                         {"Pan1", "Transform"},
                                                          {"Zoom1", "Zoom"},
                                                          {"RotXOnly1", "Rotate by x-axis"},
                                                          {"RotZOnly1", "Rotate by y-axis"}};

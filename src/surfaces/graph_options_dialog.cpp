@@ -507,7 +507,7 @@ void TForm6::LayoutObjectGroup() {
     const bool filled = Filled(kSpherePlaneWindow.objectName);
     captions = {"Sphere", "Plane", Checked(kSpherePlaneWindow.objectName, "Chb_Kugel_Pkt") ? "Sphere points" : QString(),
                 Checked(kSpherePlaneWindow.objectName, "Chb_Punkt") ? "Plumb point" : QString(),
-                Checked(kSpherePlaneWindow.objectName, "Chb_Punkt_Dist") ? (filled ? "Ext. ponit" : "Ext. point") : QString()};
+                Checked(kSpherePlaneWindow.objectName, "Chb_Punkt_Dist") ? "Ext. point" : QString()};
     hatching = true;
     width = (!captions[2].isNull() || !captions[3].isNull() || !captions[4].isNull()) ? 265 : 241;
     if (filled) sixth = Sixth::Brush;
@@ -515,7 +515,7 @@ void TForm6::LayoutObjectGroup() {
     const bool filled = Filled(kSphereLineWindow.objectName);
     const bool points = Checked(kSphereLineWindow.objectName, "Chb_Punkte");
     captions = {"Sphere", "Line"};
-    if (points) captions << (filled ? "Points" : "Ponits");
+    if (points) captions << "Points";
     if (filled) {
       width = 241;
       sixth = Sixth::BrushMoved;
@@ -548,7 +548,7 @@ void TForm6::LayoutObjectGroup() {
   } else if (is({110, 111})) {
     captions = {"Function"};
   } else if (code == 112) {
-    captions = {"Triangles", "Squares", "Pentagons", "Hexagons", "Octagons", "Dedagons"};
+    captions = {"Triangles", "Squares", "Pentagons", "Hexagons", "Octagons", "Decagons"};
     width = 241;
     sixth = Sixth::Shown;
   } else if (code == 113) {

@@ -211,7 +211,7 @@ void TForm112::BuildMenus() {
     AddItem(examples, QString::fromLatin1(filled[i][0]), QString::fromLatin1(filled[i][1]), [this, i] { RunFilledExample(i); });
   examples->addSeparator();
   AddExampleLibraryItems(examples);
-  BspBib_Speichern->setText(QStringLiteral("Example - Load and svae formula library"));
+  BspBib_Speichern->setText(QStringLiteral("Example - Load and save formula library"));
 
   QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
   AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [this] { RunPreset(8); });

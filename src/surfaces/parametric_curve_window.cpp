@@ -322,7 +322,7 @@ void TForm118::Formelspeichern1Click(SaveForm form) {
   const QString checked = parameter ? ParameterPAsX(term) : term;
   if (term.isEmpty() || !CurveTermOk(checked)) {
     const QString name = parameter ? QStringLiteral("Function f(p,k)") : QString::fromLatin1(kPlainTermNames[i]);
-    const QString tail = parameter && i == 1 ? QStringLiteral(". SThis formula cannot be saved")
+    const QString tail = parameter && i == 1 ? QStringLiteral(". This formula cannot be saved")
                                              : QStringLiteral(". This formula cannot be saved");
     RefuseCurveTerm(checked, name, tail);
     return;

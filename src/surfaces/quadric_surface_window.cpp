@@ -196,6 +196,12 @@ void TForm36::BuildControls() {
                      {"Ed_X_1", "Ed_Y_1", "Ed_Z_1", "Ed_Num_1"});
   Rb_Unten = formRows(3, "Rb_Unten", "2. Form", "Z", {&Ed_X_2, &Ed_Y_2, &Ed_Z_2, &Ed_Num_2},
                       {"Ed_X_2", "Ed_Y_2", "Ed_Z_2", "Ed_Num_2"});
+  // Beside the fields: how an empty one is read (an empty denominator is a missing term).
+  Lbl_EmptyField = new QLabel(QString::fromLatin1(kEmptyFieldCountsAsZero) +
+                                  QStringLiteral(" A denominator of 0 leaves its term out."),
+                              surfaces);
+  Lbl_EmptyField->setObjectName(QStringLiteral("Lbl_EmptyField"));
+  sl->addWidget(Lbl_EmptyField, 6, 0, 1, 8);
   grid->addWidget(surfaces, 0, 0, 1, 2);
 
   auto* result = new QGroupBox(QStringLiteral("Result"), top);

@@ -43,6 +43,7 @@ class TForm36 : public TopicWindowFrame {
   MaskEdit* Ed_Z_2 = nullptr;
   MaskEdit* Ed_Num_2 = nullptr;
   QLabel* Lbl_Typ = nullptr;
+  QLabel* Lbl_EmptyField = nullptr;  // the rule for an empty field, beside the fields
   MaskEdit* Ed_Auslenk = nullptr;
   QCheckBox* Chb_Aufloes = nullptr;
   QPushButton* Btn_Graph = nullptr;

@@ -74,7 +74,7 @@ ListingMode ConstantListingMode() {
   ListingMode m;
   m.mode = kConstantListingMode;
   m.rowCount = [] { return int(LibraryItems(&TForm125::Lb_Variable).size()); };
-  m.title = [] { return QStringLiteral("Formula library - Definined variables"); };
+  m.title = [] { return QStringLiteral("Formula library - Defined variables"); };
   SwitchOnHeadings(m);
   for (const char* label : {"QRLabel9", "QRLabel10"}) m.headerSwitches.push_back({label, false});
   m.headerCaptions.push_back({QStringLiteral("QRLabel6"), [] { return QStringLiteral("Variable"); }});

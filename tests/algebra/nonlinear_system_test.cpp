@@ -109,9 +109,9 @@ TEST_F(NonlinearSystemTest, TableOfSystems) {
       {"", "U-1", "", 193, {}},
       {"U+", "", "", 74, {}},
       {"U*Z", "", "", 74, {}},
-      {"5", "", "", 0, {"None results were found"}},
-      {"2+3", "", "", 0, {"None results were found"}},
-      {"", "", "", 0, {QString::fromUtf8("Keine Lösung gefunden")}},
+      {"5", "", "", 0, {"No results were found"}},
+      {"2+3", "", "", 0, {"No results were found"}},
+      {"", "", "", 0, {QStringLiteral("No solution found")}},
       {"U^2+2*U*V-W", "W^2-2*U", "U+V", 0, {"0.0000\t0.0000\t0.0000", "1.2599\t-1.2599\t-1.5874"}},
       {"U^2+V^2-25", "U*V-12", "", 0, {"-3.0000\t-4.0000", "-4.0000\t-3.0000", "4.0000\t3.0000", "3.0000\t4.0000"}},
   };

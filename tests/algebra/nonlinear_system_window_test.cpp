@@ -96,7 +96,7 @@ TEST_F(NonlinearWindowTest, RefusedInputKeepsTheList) {
   EXPECT_TRUE(Rows(w).isEmpty());
   Type(w, "5", "", "");
   QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
-  EXPECT_EQ(Rows(w), QStringList{"None results were found"});
+  EXPECT_EQ(Rows(w), QStringList{"No results were found"});
 }
 
 TEST_F(NonlinearWindowTest, SaveTakesTheFieldEnteredLast) {

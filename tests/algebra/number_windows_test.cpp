@@ -174,7 +174,7 @@ TEST_F(NumberWindowsTest, NumberAnalysisFactorPageAndItsPrintMenu) {
   const struct {
     const char* number;
     const char* shown;
-  } rows[] = {{"8", "8 =  2*2*2"}, {"37", "37 =  Primzahl"}, {"2", "2 =  Primzahl"},
+  } rows[] = {{"8", "8 =  2*2*2"}, {"37", "37 =  Prime number"}, {"2", "2 =  Prime number"},
               {"1", "1 =  1"},     {"9999999", "9999999 =  3*3*239*4649"}};
   for (const auto& row : rows) {
     Clear(w->Ed_Zahl);
@@ -401,7 +401,7 @@ TEST_F(NumberWindowsTest, NumbersListKindsAndTheirReports) {
   ASSERT_EQ(w->Lb_Werte->count(), 25);
   EXPECT_EQ(w->ResultLines().last(), "25\t1");
   page = Preview(w);
-  EXPECT_EQ(Text(page, "QRLabel1"), "Number serie 3a+1");
+  EXPECT_EQ(Text(page, "QRLabel1"), "Sequence 3a+1");
   EXPECT_EQ(Text(page, "QRLabel31"), "Start value: 100");
   EXPECT_EQ(Printed(page, "QRLabel4").value(24), " 1");
 

@@ -75,7 +75,7 @@ TEST_F(VectorWindowsTest, EachItemOpensItsWindowWithHiddenResults) {
     int last;
     const char* result;
   } rows[] = {{"TForm38", "Vector product", 1, 6, "Lbl_X"},        {"TForm18", "Scalar product", 7, 6, "Lbl_Erg_Skalar"},
-              {"TForm19", "Parallelepipedial product", 1, 11, "Lbl_Spat"}, {"TForm43", "Vector projection", 1, 6, "Lbl_X"},
+              {"TForm19", "Parallelepipedal product", 1, 11, "Lbl_Spat"}, {"TForm43", "Vector projection", 1, 6, "Lbl_X"},
               {"TForm83", "Triple product", 1, 11, "Lbl_X_1"}};
   for (const auto& row : rows) {
     VectorCalculatorWindow* w = OpenCalculator(row.windowClass);
@@ -147,7 +147,7 @@ TEST_F(VectorWindowsTest, TypedValuesAreCalculatedExactly) {
   TypeFields(w, {1, 2, 3, 4, 5, 6, 9, 10, 11}, {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9"});
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_EQ(Shown(w->Result("Lbl_Spat")), "0.000");
-  EXPECT_EQ(Shown(w->Result("Lbl_Text")), "Vektoren sind komplanar");
+  EXPECT_EQ(Shown(w->Result("Lbl_Text")), "Vectors are coplanar");
   // Not coplanar any more: the remark goes.
   TypeInto(w->Field(11), "5");
   w->Btn_Berechnen->click();
@@ -285,7 +285,7 @@ TEST_F(VectorWindowsTest, TheBoxProductSheetDropsAnOldRemark) {
   w->Btn_Berechnen->click();
   ItemOf(w, "Drucken1")->trigger();
   testing_support::DeletePendingWindows();
-  EXPECT_EQ(SheetText("QRLabel20"), "Vektoren sind komplanar");
+  EXPECT_EQ(SheetText("QRLabel20"), "Vectors are coplanar");
   w->Field(4)->SetText(QStringLiteral("5"));
   w->Btn_Berechnen->click();
   ASSERT_EQ(Shown(w->Result("Lbl_Spat")), "-6.000");
@@ -354,7 +354,7 @@ TEST_F(VectorWindowsTest, UseResultRefusesWhatTheFieldsCannotHold) {
   const struct {
     const char* lambda;
     const char* text;
-  } rows[] = {{"1000000", "to high"}, {"-100000", "to low"}};
+  } rows[] = {{"1000000", "too high"}, {"-100000", "too low"}};
   for (const auto& row : rows) {
     TForm17* w = OpenAddition();
     TypeInto(w->Ed_7, row.lambda);

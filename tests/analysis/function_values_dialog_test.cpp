@@ -159,7 +159,7 @@ TEST_F(FunctionValuesDialogTest, EqualAndReversedLimits) {
   ClickThroughWindow(d->Ed_Formel);
   Calculate();
   EXPECT_EQ(messages_.Indices(), QList<int>({85}));
-  EXPECT_TRUE(messages_.Texts()[0].contains("Lower limit x  must be smaller then upper limit for x  !"));
+  EXPECT_TRUE(messages_.Texts()[0].contains("Lower limit x  must be smaller than upper limit for x  !"));
   EXPECT_TRUE(Rows().isEmpty());
   EXPECT_TRUE(d->Ed_Von->hasFocus());
 }
@@ -325,7 +325,7 @@ TEST_F(FunctionValuesDialogTest, LocalValuesReport) {
     EXPECT_EQ(Text(page, "QRLabel6"), kind == 3 ? "Angle pos. (rad) " : "Angle pos. (degree) ");
     EXPECT_EQ(Text(page, "QRLabel8"), "Z-Value ");
     EXPECT_EQ(Text(page, "QRLabel31"), "Analysed pos. x = 2.000" + QString(kind == 3 ? "00" : ""));
-    EXPECT_EQ(Text(page, "QRLabel33"), "Radius at pos. x :   r =2.00000");
+    EXPECT_EQ(Text(page, "QRLabel33"), "Radius at pos. x :   r = 2.00000");
     qsizetype positions = 0, zValues = 0;
     for (const ReportPage& p : docs[0].pages) {
       positions += Cells(p, "QRLabel2").size();

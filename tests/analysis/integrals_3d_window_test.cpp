@@ -307,7 +307,7 @@ TEST_F(IntegralWindowTest, RefusedInputsShowTheirMessages) {
   ClearAndType(w->Ed_Oben, "X");
   Calculate();
   ASSERT_EQ(messages_.Indices(), QList<int>({85}));
-  EXPECT_TRUE(messages_.Texts()[0].contains("Lower limit x  must be smaller then upper limit for x  !"));
+  EXPECT_TRUE(messages_.Texts()[0].contains("Lower limit x  must be smaller than upper limit for x  !"));
   messages_.Clear();
   Limits("0", "1");
   w->Ed_Oben->clear();

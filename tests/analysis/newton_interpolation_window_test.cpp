@@ -210,6 +210,13 @@ TEST_F(InterpolationWindowTest, AnEmptyPairCountsAsZeroAndTheWindowSaysSo) {
   EXPECT_EQ(StripBlanks(Form86->Ed_Y(1)->Text()), "0.000");
   for (QWidget* named : {static_cast<QWidget*>(Form86->Ed_Y(1)), static_cast<QWidget*>(Form86->findChild<QLabel*>("Lbl_Y_1"))})
     EXPECT_EQ(named->toolTip(), QString::fromLatin1(kEmptyCountsAsZeroHint));
+  // The rule stands beside the pairs, not only in their tooltips.
+  const QLabel* hint = Form86->findChild<QLabel*>("Lbl_EmptyField");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->text(), QString::fromLatin1(kEmptyCountsAsZeroHint));
+  EXPECT_EQ(hint->parentWidget(), Form86->Ed_Y(1)->parentWidget());
+  EXPECT_GT(hint->mapTo(Form86, QPoint(0, 0)).y(), Form86->Ed_Y(0)->mapTo(Form86, QPoint(0, 0)).y());
 }
 
 TEST_F(InterpolationWindowTest, TheMarkedRangeIsTheRangeTheAnalysisRead) {

@@ -280,7 +280,7 @@ TEST_F(CurveFormsWindowTest, MissingLibraryKeepsTheSavedFormulas) {
   w->Item("BspBib_Speichern")->trigger();
   EXPECT_EQ(messages_.Indices().size(), 2);  // the warning, then that the library is missing
   EXPECT_EQ(messages_.Texts().value(1), "File " + QDir::toNativeSeparators(ExampleFormulaFile()) +
-                                            " is missed oder defect ! The saved formulae are kept.");
+                                            " is missing or defective ! The saved formulae are kept.");
   EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("TAN(K)\r\n"));
   EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"TAN(K)"}));
 }

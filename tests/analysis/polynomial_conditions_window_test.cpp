@@ -155,6 +155,18 @@ TEST_F(PolynomialsWindowTest, TheExamplesDetermineTheirCoefficients) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+TEST_F(PolynomialsWindowTest, TheRuleForAnEmptyFieldStandsBelowTheConditions) {
+  Open();
+  const QLabel* hint = Form297->findChild<QLabel*>("Lbl_EmptyField");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->text(), QString::fromLatin1(kEmptyCountsAsZeroHint));
+  const QWidget* conditions = Form297->findChild<QWidget*>("GroupBox2");
+  EXPECT_EQ(hint->parentWidget(), conditions);
+  const QWidget* lowest = Form297->findChild<QWidget*>("Pan_Bedingung2");
+  EXPECT_GE(hint->y(), lowest->y() + lowest->height());
+}
+
 TEST_F(PolynomialsWindowTest, ASecondDerivativeAtOrderOneIsRefused) {
   Open();
   Form297->Item("Beispiel1")->trigger();

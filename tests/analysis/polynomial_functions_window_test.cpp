@@ -209,6 +209,11 @@ TEST_F(PolynomialFunctionsWindowTest, ALeftFieldShowsWhatWasTypedAndOnlyAnEmptyO
   // The window says where it names the fields that an empty one counts as 0, and reads it so.
   EXPECT_EQ(Form87->Ed_A(1)->toolTip(), QString::fromLatin1(kEmptyCountsAsZeroHint));
   EXPECT_EQ(Form87->findChild<QLabel*>("Label19")->toolTip(), QString::fromLatin1(kEmptyCountsAsZeroHint));
+  const QLabel* hint = Form87->findChild<QLabel*>("Lbl_EmptyField");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->text(), QString::fromLatin1(kEmptyCountsAsZeroHint));
+  EXPECT_EQ(hint->parentWidget(), Form87->Ed_A(1)->parentWidget());
   testing_support::TypeIntoField(Form87->Ed_A(0), "1", Form87->Btn_Berechnen);
   EXPECT_EQ(messages_.Texts().size(), 1);
   EXPECT_EQ(Shown(Form87->Memo5), "-4*X^4+5*X^3+4*X^2-5*X-1");  // a1 read as 0

@@ -388,7 +388,7 @@ TEST_F(SequencesWindowTest, TheRecursiveLegendPutsTheLimitOnRowFour) {
     if (recursive) {
       EXPECT_EQ(written[1].text, "A(K-1) =1.000");
     }
-    EXPECT_EQ(written[recursive ? 2 : 1].text, "1.Term =1");
+    EXPECT_EQ(written[recursive ? 2 : 1].text, "1.Term = 1");
     EXPECT_GT(testing_support::ColourCount(image, QRect(52, 15, 7, 7), clBlue), 10) << "the dot key";
     delete Form124.data();
   }

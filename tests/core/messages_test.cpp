@@ -57,11 +57,11 @@ TEST(Messages, NoCatalogueMessageShowsAnEmptyLineItsTemplateDoesNotAskFor) {
     EXPECT_EQ(shown.mid(1).split(u'\n').contains(QString()), paragraphs.contains(index)) << index;
   }
   EXPECT_EQ(ComposeCatalogMessage(CatalogueTemplate(7), {"SIN(X)"}),
-            "\nFormel :  SIN(X) \nist aufgrund aktueller Konstantendeklaration nicht mehr berechenbar ! Soll sie "
-            "gelöscht werden ?");
+            "\nFormula :  SIN(X) \ncan no longer be calculated with the current declaration of constants ! Shall it "
+            "be deleted ?");
   EXPECT_EQ(ComposeCatalogMessage(CatalogueTemplate(1), {"/home/a.fmv"}),
-            "\nEs wurde eine leere Kalvenor-Datei mit der Bezeichnung : \n \n/home/a.fmv\n \n erstellt, da "
-            "vorhandene Datei beschädigt ist oder gelöscht wurde. ");
+            "\nAn empty Kalvenor file named : \n \n/home/a.fmv\n \n was created, because the existing file is "
+            "damaged or was deleted. ");
   EXPECT_EQ(ComposeCatalogMessage(CatalogueTemplate(26), {"a.bmp"}),
             "\nThe file a.bmp already exists. \nYou would like to overwrite this file ?");
 }
@@ -77,8 +77,7 @@ TEST(Messages, CatalogueHoldsTheProgramTexts) {
   EXPECT_EQ(catalogue[170], catalogue[174]);
   EXPECT_EQ(catalogue[168], catalogue[189]);
   EXPECT_EQ(catalogue[189], catalogue[205]);
-  // Umlauts, the sharp s and the degree sign survive as the letters themselves.
-  EXPECT_TRUE(catalogue[0].contains(QStringLiteral("muß")));
+  // The degree sign survives as the letter itself.
   EXPECT_TRUE(catalogue[97].endsWith(QStringLiteral("180° !")));
   EXPECT_EQ(catalogue[26], "The file %s already exists. \r\nYou would like to overwrite this file ?");
 }
@@ -92,21 +91,21 @@ TEST(Messages, CatalogueMessagesComposeAsShown) {
   const QList<Case> cases = {
       {225, {}, "\nDo you want to save the changes in an object file ?"},
       {0, {"ignored"},
-       "\nIn der Bearbeitungszeile befindet sich eine Formel. Bei der Erzeugung einer neuen Konstante muß "
-       "diese Zeile leer sein.\n\n Darf sie gelöscht werden ? "},
+       "\nThere is a formula in the edit line. To create a new constant this line must be empty.\n\n May it be "
+       "deleted ? "},
       {2, {"just this"}, "\njust this"},
       {217, {}, "\n "},
       {41, {"f(X)", "1", "-5", "5", "tail"},
-       "\nf(X) [ 1 ] \nbesitzt im akt. Sichtbereich von :  [ -5 ] bis [ 5 ]  \ntail"},
+       "\nf(X) [ 1 ] \nhas in the current visible range from :  [ -5 ] to [ 5 ]  \ntail"},
       {74, {"f1"}, "\nf1 is defined incorrectly  !"},
-      {18, {"3"}, "\n3 Formel konnte nicht regeneriert werden, da sie bereits wieder erstellt wurde !"},
+      {18, {"3"}, "\n3 formula could not be restored, because it was already created again !"},
   };
   for (const Case& c : cases) EXPECT_EQ(ComposeCatalogMessage(CatalogueTemplate(c.index), c.args), c.shown) << c.index;
 }
 
 TEST(Messages, BoxReceivesTypeButtonsAndReturnsTheAnswer) {
   MessageRecorder recorder;
-  ShowPlainMessage("File X is missed oder defect !");
+  ShowPlainMessage("File X is missing or defective !");
   ShowCatalogMessage(68, {}, MsgError);
   recorder.Answer({MrYes, MrNo});
   EXPECT_EQ(AskCatalogMessage(225, {}, MsgConfirmation, MbYes | MbNo), MrYes);
@@ -118,7 +117,7 @@ TEST(Messages, BoxReceivesTypeButtonsAndReturnsTheAnswer) {
   EXPECT_EQ(AskCatalogMessage(237, {}, MsgConfirmation, MbYes | MbNo), MrNone);
 
   ASSERT_EQ(recorder.Requests().size(), 4);
-  EXPECT_EQ(recorder.Texts()[0], "File X is missed oder defect !");
+  EXPECT_EQ(recorder.Texts()[0], "File X is missing or defective !");
   EXPECT_EQ(recorder.Indices(), QList<int>({-1, 68, 225, 225}));
   EXPECT_EQ(recorder.Requests()[1].type, MsgError);
   EXPECT_EQ(recorder.Requests()[1].buttons, unsigned(MbOK));

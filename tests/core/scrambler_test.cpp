@@ -206,7 +206,7 @@ TEST_F(ScramblerFilesTest, MissingFilesAreReportedOnlyByTheLoudReader) {
   EXPECT_FALSE(LoadScrambledLines(path, lines));
   EXPECT_TRUE(lines.isEmpty());
   ASSERT_EQ(Messages().size(), 1);
-  EXPECT_EQ(Messages()[0], "File " + QDir::toNativeSeparators(path) + " is missed oder defect !");
+  EXPECT_EQ(Messages()[0], "File " + QDir::toNativeSeparators(path) + " is missing or defective !");
 
   lines = {"old"};
   EXPECT_FALSE(LoadScrambledLinesQuiet(path, lines));

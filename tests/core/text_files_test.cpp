@@ -35,7 +35,7 @@ TEST_F(TextFilesTest, MissingFileEmptiesTheListAndIsReportedWithItsPathAsItIs) {
   EXPECT_FALSE(LoadTextLines(path, lines));
   EXPECT_TRUE(lines.isEmpty());
   ASSERT_EQ(Messages().size(), 1);
-  EXPECT_EQ(Messages()[0].toStdString(), "File " + QDir::toNativeSeparators(path).toStdString() + " is missed oder defect !");
+  EXPECT_EQ(Messages()[0].toStdString(), "File " + QDir::toNativeSeparators(path).toStdString() + " is missing or defective !");
 
   lines = {"old"};
   EXPECT_FALSE(LoadTextLinesQuiet(path, lines));
@@ -162,7 +162,7 @@ TEST_F(TextFilesTest, ColumnReadingAppendsConvertsCommasAndReportsMissingFiles) 
   EXPECT_EQ(columns.size(), 2);
   EXPECT_EQ(columns[0].size(), 3);
   ASSERT_EQ(Messages().size(), 1);
-  EXPECT_EQ(Messages()[0], "Die Datei " + QDir::toNativeSeparators(missing) + " ist beschädigt oder nicht vorhanden !");
+  EXPECT_EQ(Messages()[0], "The file " + QDir::toNativeSeparators(missing) + " is damaged or missing !");
 }
 
 QList<QStringList> Columns(int count) {

@@ -147,7 +147,7 @@ TEST_F(RightTriangleTest, HeightFormulaSquareAndRectangleAgree) {
   Draw(2);  // R 8
   EXPECT_EQ(Lines().mid(0, 6),
             QStringList({"Height CF = h = 7.746", "Hypotenuse segm. AF = q = 10.000",
-                         "Hypotenuse segm.. FB = p = 6.000", "A = h^2 = p*q ", "Height square A = 60.000",
+                         "Hypotenuse segm. FB = p = 6.000", "A = h^2 = p*q ", "Height square A = 60.000",
                          "Rectangle area A = 60.000"}));
   PlainFigure(panel);
   Draw(2);

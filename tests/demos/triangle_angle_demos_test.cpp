@@ -83,7 +83,7 @@ TEST_F(TriangleAngleTest, SoddyCirclesTouchInPairs) {
   Place(3, 4, 4);
   Draw(kDemoSoddyCircles);
   for (const char* line : {"Radius Circle 1 r1 = 0.680", "Radius Circle 2 r2  = 3.443", "Radius Circle 3 r3  = 4.635",
-                           "Line segm. P1-P2 = 4.123", "Line segm P1-P3 = 5.315", "Line segm P2-P3 = 8.078",
+                           "Line segm. P1-P2 = 4.123", "Line segm. P1-P3 = 5.315", "Line segm. P2-P3 = 8.078",
                            "Angle P3-P1-P2 = 117.150°", "Angle P1-P2-P3 = 35.838°", "Angle P1-P3-P2 = 27.013°",
                            "Area triangle = 9.750 SU"})
     EXPECT_TRUE(Has(line)) << line;

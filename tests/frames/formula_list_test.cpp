@@ -48,7 +48,7 @@ TEST_F(FormulaListTest, MissingFileIsReportedAndCreatedEmpty) {
   QFile::remove(saved());
   EXPECT_TRUE(LoadFormulaListFile(saved()).isEmpty());
   ASSERT_EQ(messages_.Requests().size(), 1);
-  EXPECT_TRUE(messages_.Texts()[0].contains("is missed oder defect !"));
+  EXPECT_TRUE(messages_.Texts()[0].contains("is missing or defective !"));
   EXPECT_TRUE(QFileInfo(saved()).isFile());
   EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray());
 }

@@ -154,7 +154,7 @@ TEST_F(CircleLinePointTest, TangentsFromAPointOutsideOnAndInsideTheCircle) {
                                                           {F::Ed_Koord_Rad, "4"}, {F::Ed_Punkt_X, "1"}, {F::Ed_Punkt_Y, "1"}});
   in.point = true;
   const CircleLinePointOutcome out = CalculateCircleLinePoint(in);
-  EXPECT_EQ(Caption(out, L::Lbl_Punkt), "Point lies extern");
+  EXPECT_EQ(Caption(out, L::Lbl_Punkt), "Point lies outside");
   EXPECT_EQ(Caption(out, L::Lbl_KreisTang), "Tangents through P :");
   EXPECT_EQ(Caption(out, L::Lbl_Beruehrpkt1), "B1 (6.96/4.24)");
   EXPECT_EQ(Caption(out, L::Lbl_Beruehrpkt2), "B2 (4.24/6.96)");
@@ -166,8 +166,8 @@ TEST_F(CircleLinePointTest, TangentsFromAPointOutsideOnAndInsideTheCircle) {
   struct Case {
     const char *px, *py, *position, *heading;
   };
-  for (const Case& c : {Case{"3", "4", "Point touchs circle", "Touch point :(3.00/4.00)"},
-                        Case{"1", "1", "Point lies intern", ""}}) {
+  for (const Case& c : {Case{"3", "4", "Point touches circle", "Touch point :(3.00/4.00)"},
+                        Case{"1", "1", "Point lies inside", ""}}) {
     CircleLinePointInput on =
         Input(CircleForm::Vectorial, {{F::Ed_Koord_Rad, "25"}, {F::Ed_Punkt_X, c.px}, {F::Ed_Punkt_Y, c.py}});
     on.point = true;
@@ -190,7 +190,7 @@ TEST_F(CircleLinePointTest, TangentsFromAPointOutsideOnAndInsideTheCircle) {
                                                                 {F::Ed_Koord_Rad, "1"}, {F::Ed_Punkt_X, "1.7"},
                                                                 {F::Ed_Punkt_Y, "3"}});
   rounding.point = true;
-  EXPECT_EQ(Caption(CalculateCircleLinePoint(rounding), L::Lbl_Punkt), "Point touchs circle");
+  EXPECT_EQ(Caption(CalculateCircleLinePoint(rounding), L::Lbl_Punkt), "Point touches circle");
 }
 
 TEST_F(CircleLinePointTest, TheLineAndTheSecondCircleCutTheFirst) {

@@ -157,7 +157,7 @@ TEST_F(CircleLinePointWindowTest, TheCartesicCircleWithAPointGivesTangentsAndTou
   EXPECT_TRUE(messages_.Requests().isEmpty());
   EXPECT_EQ(Shown(F::Ed_Koord_X), "6.000");
   EXPECT_EQ(Shown(F::Ed_Koord_Rad), "4.000");
-  EXPECT_EQ(Lbl(L::Lbl_Punkt)->text(), "Point lies extern");
+  EXPECT_EQ(Lbl(L::Lbl_Punkt)->text(), "Point lies outside");
   EXPECT_EQ(Lbl(L::Lbl_Tangenten1)->text(), "3.244*X-5.956*Y = -2.713");
   EXPECT_EQ(Lbl(L::Lbl_Beruehrpkt2)->text(), "B2 (4.24/6.96)");
   EXPECT_TRUE(Lbl(L::Lbl_Beruehrpkt1)->isVisible());
@@ -222,7 +222,7 @@ TEST_F(CircleLinePointWindowTest, TheExamplesGiveTheirResults) {
   EXPECT_EQ(Shown(F::Ed_Koord_X), "-1.000");
   EXPECT_EQ(Shown(F::Ed_Koord_Y), "-4.500");
   EXPECT_EQ(Shown(F::Ed_Koord_Rad), "21.250");
-  EXPECT_EQ(Lbl(L::Lbl_Punkt)->text(), "Point lies extern");
+  EXPECT_EQ(Lbl(L::Lbl_Punkt)->text(), "Point lies outside");
   Form97->Item("Beispiel2N")->trigger();
   EXPECT_EQ(Shown(F::Ed_Vek_Zahl), "16.000");
   EXPECT_TRUE(Form97->Chb_OP_Gerade->isChecked());
@@ -301,7 +301,7 @@ TEST_F(CircleLinePointWindowTest, TheLegendRowsFollowTheBoxes) {
   EXPECT_TRUE(texts[2].startsWith("C1: (X - ("));
   EXPECT_EQ(texts.count("Straight line"), 1);
   EXPECT_TRUE(texts.contains(QString::fromUtf8("s: (|) +   \u03bb *(|)")));
-  EXPECT_FALSE(texts.contains("Chordale"));
+  EXPECT_FALSE(texts.contains("Radical axis"));
   EXPECT_EQ(texts.last(), "Intersection point(s) C1/C2 : (1.00/2.00)");
   EXPECT_TRUE(texts.contains("Circle tangent t : 1*X+1*Y = 2"));
   // The empty separator row counts: the first result row lies two rows below the last object row.
@@ -313,7 +313,7 @@ TEST_F(CircleLinePointWindowTest, TheLegendRowsFollowTheBoxes) {
   clp::CircleCutXFailed = clp::CircleCutYFailed = 0;
   texts.clear();
   for (const CircleLegendRow& r : CircleLinePointLegendRows(in)) texts << r.pieces.join(QString());
-  EXPECT_TRUE(texts.contains("Chordale"));
+  EXPECT_TRUE(texts.contains("Radical axis"));
 }
 
 TEST_F(CircleLinePointWindowTest, TheFigureMarksPointsOnlyWhenAsked) {
@@ -409,7 +409,7 @@ TEST_F(CircleLinePointWindowTest, TheSheetPrintsItsSectionsAndTheResults) {
   sheet = Sheet();
   EXPECT_EQ(sheet.value("QRLabel18"), "3-Point-Form :   A (0.000/0.000)  B (-2.000/0.000)  C (2.000/-1.000)");
   EXPECT_EQ(sheet.value("QRLabel19"), "Cartesian form :   X^2 + Y^2 +2.000*X +9.000*Y +0.000 = 0");
-  EXPECT_EQ(sheet.value("QRLabel58"), "Point lies extern");
+  EXPECT_EQ(sheet.value("QRLabel58"), "Point lies outside");
   EXPECT_TRUE(sheet.value("QRLabel59").startsWith("Tangents through P :   "));
 
   Form97->Item("Beispiel3N")->trigger();

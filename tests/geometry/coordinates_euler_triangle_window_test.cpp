@@ -1,4 +1,4 @@
-// The window "Coordinate systems - Eulers' triangle", driven as the user drives it.
+// The window "Coordinate systems - Euler's triangle", driven as the user drives it.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "core/display_settings.h"
+#include "core/edit_masks.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
@@ -98,6 +99,15 @@ TEST_F(CoordinatesWindowTest, ATypedPointIsConvertedIntoTheOtherRows) {
     for (std::size_t i = 0; i < 9; ++i) EXPECT_NEAR(shown[i], c.shown[i], 1e-9) << i;
   }
   EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(CoordinatesWindowTest, TheRuleForAnEmptyFieldStandsBelowTheCoordinates) {
+  TForm88* w = Open();
+  ASSERT_NE(w->Lbl_EmptyField, nullptr);
+  EXPECT_TRUE(w->Lbl_EmptyField->isVisible());
+  EXPECT_EQ(w->Lbl_EmptyField->text(), QString::fromLatin1(kEmptyFieldCountsAsZero));
+  EXPECT_EQ(w->Lbl_EmptyField->parentWidget(), w->Ed(9)->parentWidget());
+  for (int n = 1; n <= 9; ++n) EXPECT_GE(w->Lbl_EmptyField->y(), w->Ed(n)->y() + w->Ed(n)->height()) << n;
 }
 
 TEST_F(CoordinatesWindowTest, ClickingAFieldOfAnotherRowClearsTheTwoOtherRows) {

@@ -214,7 +214,7 @@ TEST_F(PolygonLegendTest, UnfilledRowsNameTheSourceAndTheMapsByCount) {
   in.mapCount = 2;
   in.active = {false, false, true, true};
   PaintLegend(in);
-  EXPECT_TRUE(ShowsLegend(100, 0, "Ursprungspolygon", kSource));
+  EXPECT_TRUE(ShowsLegend(100, 0, "Original polygon", kSource));
   EXPECT_TRUE(ShowsLegend(100, 1, "Map 1", kMap1));
   EXPECT_TRUE(ShowsLegend(100, 2, "Map 2", kMap2));
   EXPECT_FALSE(ShowsLegend(100, 3, "Map 3", SectionStyles[22].Colours[5]));

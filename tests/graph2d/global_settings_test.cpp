@@ -146,7 +146,7 @@ TEST_F(GlobalSettingsTest, OkOnAFailingDiskSaysTheSettingsCouldNotBeSaved) {
       ASSERT_EQ(messages.Requests().size(), 1);
       EXPECT_EQ(messages.Requests()[0].catalogueIndex, 187);
       EXPECT_EQ(messages.Requests()[0].type, MsgError);
-      EXPECT_TRUE(messages.Texts()[0].contains("Error while  Save  file. File could not be  saved  !"));
+      EXPECT_TRUE(messages.Texts()[0].contains("Error while saving file. File could not be saved !"));
       EXPECT_TRUE(messages.Texts()[0].contains("\n " + file + " \n Reason: ")) << messages.Texts()[0].toStdString();
       EXPECT_EQ(Bytes("IniFiles/Global.ini"), before);
       EXPECT_EQ(QDir(Home("IniFiles")).entryList(QDir::Files | QDir::Hidden).size(), 3);
@@ -221,7 +221,7 @@ TEST_F(GlobalSettingsTest, OriginalStateOnAFailingDiskNamesTheFilesThatKeptTheir
     }
     ASSERT_EQ(messages.Indices(), QList<int>({155, 187}));
     const QString text = messages.Texts()[1];
-    EXPECT_TRUE(text.contains("Error while  Save  file. File could not be  saved  !"));
+    EXPECT_TRUE(text.contains("Error while saving file. File could not be saved !"));
     for (qsizetype i = 0; i < 2; ++i) {
       const Setting& s = settings[i];
       const bool kept = Bytes("IniFiles/" + QFileInfo(s.ini->FileName()).fileName()) == before[i];

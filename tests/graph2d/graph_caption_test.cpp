@@ -158,7 +158,7 @@ TEST_F(GraphCaptionTest, CaptionsFromTheHandOverState) {
   const QList<Case> cases = {
       {"nothing", [] {}, "Graph"},
       {"demonstration 13", [] { DemoNumber = 13; }, "Ellipse"},
-      {"demonstration 1", [] { DemoNumber = 1; }, "Thales`s theorem"},
+      {"demonstration 1", [] { DemoNumber = 1; }, "Thales's theorem"},
       {"demonstration 47", [] { DemoNumber = 47; }, "Circle -  Straight line - Point"},
       {"demonstration 66", [] { DemoNumber = 66; }, "Circles - Tangents"},
       {"demonstration 41 has no entry", [] { DemoNumber = 41; }, "Graph"},

@@ -169,8 +169,8 @@ TEST_F(ScalingDialogsTest, ABadViewChangesNothing) {
     const char *xl, *xr, *yb;
     QString message;
   };
-  for (const Case& c : {Case{"3", "3", "-4", "\nLower limit XL  must be smaller then upper limit for XR  !"},
-                        Case{"-3", "3", "7", "\nLower limit YB  must be smaller then upper limit for YT  !"},
+  for (const Case& c : {Case{"3", "3", "-4", "\nLower limit XL  must be smaller than upper limit for XR  !"},
+                        Case{"-3", "3", "7", "\nLower limit YB  must be smaller than upper limit for YT  !"},
                         Case{"-3", "x", "-4", "\n'x,' is not a valid floating point value"}}) {
     SCOPED_TRACE(c.xl);
     testing_support::MessageRecorder messages;
@@ -370,7 +370,7 @@ TEST_F(ScalingDialogsTest, OkOnAFailingDiskSaysTheStylesCouldNotBeSaved) {
       ASSERT_EQ(messages.Requests().size(), 1);
       EXPECT_EQ(messages.Requests()[0].catalogueIndex, 187);
       EXPECT_EQ(messages.Requests()[0].type, MsgError);
-      EXPECT_TRUE(messages.Texts()[0].contains("Error while  Save  file. File could not be  saved  !"));
+      EXPECT_TRUE(messages.Texts()[0].contains("Error while saving file. File could not be saved !"));
       EXPECT_TRUE(messages.Texts()[0].contains("\n " + file + " \n Reason: ")) << messages.Texts()[0].toStdString();
       EXPECT_EQ(Bytes("IniFiles/Col.ini"), before);
       EXPECT_EQ(QDir(Home("IniFiles")).entryList(QDir::Files | QDir::Hidden).size(), 3);

@@ -103,10 +103,10 @@ TEST_F(QuadricSurfaceTest, RangeZeroStretchAndFineMember) {
   const int fine = Build(QuadricMember::Fine);
   EXPECT_LE(fine, 2 * 3444);
   EXPECT_EQ(QuadricFineSegs.size(), std::size_t(fine) + 1);
-  EXPECT_EQ(QuadricCaption, QString::fromUtf8("3D-Fl\u00e4chen 2.Ordnung   -2.000 <= X, Y, Z <= 2.000"));
+  EXPECT_EQ(QuadricCaption, "3D - Second order surfaces   -2.000 <= X, Y, Z <= 2.000");
   FrameMode = 0;
   Build(QuadricMember::Fine);
-  EXPECT_EQ(QuadricCaption, QString::fromUtf8("3D-Fl\u00e4chen 2.Ordnung  "));
+  EXPECT_EQ(QuadricCaption, "3D - Second order surfaces  ");
   ShowAxes = 1;
   Build(QuadricMember::Fine);
   EXPECT_EQ(QuadricCaption, "3D - Second order surfaces   -2.000 <= X, Y, Z <= 2.000    1 unit = 0.100");

@@ -388,7 +388,7 @@ TEST_F(ViewerWindowTest, SaveGraphicWritesEachFormatAndAsksBeforeOverwriting) {
     form.Speichern1Click();
     EXPECT_EQ(recorder.Indices(), QList<int>{187});
     ASSERT_EQ(recorder.Texts().size(), 1);
-    EXPECT_TRUE(recorder.Texts()[0].contains("Error while  Save  file. File could not be  saved  !"));
+    EXPECT_TRUE(recorder.Texts()[0].contains("Error while saving file. File could not be saved !"));
     EXPECT_TRUE(recorder.Texts()[0].contains(QDir::toNativeSeparators(Home("missing/folder/b.bmp"))));
     EXPECT_FALSE(QFile::exists(Home("missing/folder/b.bmp")));
     // Cancelling writes nothing either.

@@ -208,7 +208,7 @@ TEST(ViewerModel, DrawingCaptions) {
       {114, false, 0, 1, "3D -  Rotation paraboloid"},
       {3, true, 3, 5, "3D - Triangle in space   -5.000 <= X, Y, Z <= 5.000    1 unit = 0.250"},
       {102, false, 0, 1, "3D-Parametric curves  "},
-      {999, true, 3, 1, "3D-Vektorgraphik"},
+      {999, true, 3, 1, "3D-Vector graphics"},
   };
   for (const auto& c : cases) {
     SceneCode = c.scene;
@@ -216,7 +216,7 @@ TEST(ViewerModel, DrawingCaptions) {
     FrameMode = quint8(c.frame);
     RangeInput = c.range;
     CoordRange = c.range;
-    EXPECT_EQ(DrawingCaption("3D-Vektorgraphik"), QString::fromUtf8(c.expected)) << c.scene;
+    EXPECT_EQ(DrawingCaption("3D-Vector graphics"), QString::fromUtf8(c.expected)) << c.scene;
   }
   SceneCode = 112;
   ShowAxes = 0;
@@ -237,7 +237,7 @@ TEST(ViewerModel, IntegralAndCurvedSolidCaptions) {
     int frame;
     const char* expected;
   } cases[] = {
-      {2, false, 3, "3DI-ntegrals - Rotation by y-axis - Functions in parametric form    -3 <= X, Y, Z <= 3"},
+      {2, false, 3, "3D-Integrals - Rotation by y-axis - Functions in parametric form    -3 <= X, Y, Z <= 3"},
       {1, true, 3, "3D-Integrals - Rotation by y-axis - Function in explicit form    -3 <= X, Y, Z <= 3    1 unit =0.150"},
       {3, false, 0, "3D-Integrals - Rotation by y-axis - Function in polar form   "},
       {0, true, 3, "kept"},

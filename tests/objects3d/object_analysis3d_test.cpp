@@ -67,7 +67,7 @@ TEST_F(ObjectAnalysis3DTest, MeasuresOfEachKindInBothDecimalSeparators) {
       {"hollow cylinder 1, 2", Kind3D::HOH, {{"Radius", 1}, {"Height", 2}},
        {" Base circle area Ag = 3.1416", " Lateral surface M = 12.5664"}},
       {"cone 3, 4", Kind3D::KEG, {{"Radius", 3}, {"Height", 4}},
-       {" Slanth height s = 5.0000", " Cone angle phi = 36.8699", " Volume V = 37.6991", " Lateral surface M = 47.1239"}},
+       {" Slant height s = 5.0000", " Cone angle phi = 36.8699", " Volume V = 37.6991", " Lateral surface M = 47.1239"}},
       {"sphere 2", Kind3D::KUG, {{"Radius", 2}}, {" Radius r = 2.0000", " Area A = 50.2655", " Volume V = 33.5103"}},
       {"rectangle 3, 4", Kind3D::VIE, {{"A", 3}, {"B", 4}},
        {" Area A = 12.000", " Perimeter p = 14.000", " Length of diagonals d = 5.0000", " P1 (0.000/0.000/0.000)"}},

@@ -237,7 +237,7 @@ TEST_F(ObjectList3DTest, DeleteAllAsksAndAlsoTakesTheBlocks) {
       ClickThroughWindow(p.Btn_Loeschen);
       EXPECT_FALSE(Form191);
       EXPECT_EQ(messages.Indices(), QList<int>{200});
-      EXPECT_TRUE(messages.Texts().value(0).contains("delete  all objects"));
+      EXPECT_TRUE(messages.Texts().value(0).contains("delete all objects"));
       if (answer == MrNo) {
         EXPECT_EQ(ObjectOrder, (QStringList{"KUG-0", "KRE-0"}));
         EXPECT_FALSE(SolidSegs.empty());
@@ -342,7 +342,7 @@ TEST_F(ObjectList3DTest, TheAnalysisOpensBesideTheListAndOutlivesIt) {
       ASSERT_TRUE(QTest::qWaitForWindowExposed(Form188.data()));
       EXPECT_EQ(Form188->parentWidget(), list);
       EXPECT_EQ(Form188->Lines().value(0), "Object :  Cone No. 0   (CON-0)");
-      EXPECT_TRUE(Form188->Lines().contains(" Slanth height s = 5,0000"));
+      EXPECT_TRUE(Form188->Lines().contains(" Slant height s = 5,0000"));
       // Both windows take clicks. A second request brings the open window to the front as it is.
       QPointer<TForm188> analysis = Form188;
       list->Lb_Objekte->setCurrentRow(0);

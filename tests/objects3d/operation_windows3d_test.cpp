@@ -236,7 +236,7 @@ TEST_F(OperationWindows3DTest, RefusedInputChangesNothingAndKeepsTheDialogOpen) 
       EXPECT_EQ(messages.Indices(), QList<int>{176});
       EXPECT_EQ(messages.Parents(), QList<QWidget*>{d});
       delete HelpWindow();
-      EXPECT_EQ(messages.Texts().value(0).trimmed(), "With these input value no translation is defined !");
+      EXPECT_EQ(messages.Texts().value(0).trimmed(), "With these input values no translation is defined !");
       EXPECT_TRUE(d->isVisible());
       // A field that holds no number.
       testing_support::ActivateWindow(d);
@@ -441,7 +441,7 @@ TEST_F(OperationWindows3DTest, TheRotationTurnsCopiesAboutTheOriginFromBothWindo
         EXPECT_TRUE(d->isVisible());
       }
       EXPECT_EQ(messages.Indices(), (QList<int>{176, 176}));
-      EXPECT_EQ(messages.Texts().value(0).trimmed(), "With these input value no absolute rotation angle is defined !");
+      EXPECT_EQ(messages.Texts().value(0).trimmed(), "With these input values no absolute rotation angle is defined !");
       EXPECT_EQ(ObjectOrder, (QStringList{"STR-0", "KUG-0", "PKT-0"}));
       Type(d, "Ed_Alpha", "90");
       ASSERT_TRUE(d->Chb_Objekt_Neu->isChecked());
@@ -599,7 +599,7 @@ TEST_F(OperationWindows3DTest, TheStretchingNeedsAFactorAndScalesFromBothWindows
         messages.Clear();
         ClickThroughWindow(d->Btn_Ok);
         EXPECT_EQ(messages.Indices(), QList<int>{176});
-        EXPECT_EQ(messages.Texts().value(0).trimmed(), "With these input value no stretching factor is defined !");
+        EXPECT_EQ(messages.Texts().value(0).trimmed(), "With these input values no stretching factor is defined !");
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(ObjectStores3D, stores);
         Type(d, "Ed_D", k);
@@ -685,8 +685,8 @@ TEST_F(OperationWindows3DTest, TheSimilarityChecksTheAnglesFirstAndKeepsRadiiPos
       Type(d, "Ed_Gamma", "90");
       ClickThroughWindow(d->Btn_Ok);
       EXPECT_EQ(messages.Indices(), (QList<int>{176, 176}));
-      EXPECT_EQ(messages.Texts().value(0).trimmed(), "With these input value no rotation angle is defined !");
-      EXPECT_EQ(messages.Texts().value(1).trimmed(), "With these input value no real stretching factor is defined !");
+      EXPECT_EQ(messages.Texts().value(0).trimmed(), "With these input values no rotation angle is defined !");
+      EXPECT_EQ(messages.Texts().value(1).trimmed(), "With these input values no real stretching factor is defined !");
       EXPECT_TRUE(d->isVisible());
       EXPECT_EQ(SphereObjects().last, 0);
       Type(d, "Ed_D", "-1");

@@ -59,7 +59,7 @@ TEST_F(SelfBuildWindowTest, SixEqualValuesAreNoLineButEqualEndsAre) {
   MessageRecorder messages;
   ClickThroughWindow(w->Btn_Uebernehmen);
   EXPECT_EQ(messages.Indices(), QList<int>{205});
-  EXPECT_TRUE(messages.Texts().value(0).contains("straight line segment"));
+  EXPECT_TRUE(messages.Texts().value(0).contains("With these input values no straight line segment is defined !"));
   EXPECT_EQ(w->Lb_Koord->count(), 0);
   EXPECT_EQ(w->TablesModified, 0);
   Add(w, {"1", "2", "3", "1", "2", "3"});

@@ -168,7 +168,7 @@ TEST_F(ToolsPaletteTest, LoadingAsksFirstAndADamagedFileKeepsTheScene) {
     answers_ << Graph3d("cut.ddo");
     ClickThroughWindow(p.SpeedButton1);
     EXPECT_EQ(messages.Indices(), (QList<int>{188, 187}));
-    EXPECT_TRUE(messages.Texts().value(1).contains(" Load "));
+    EXPECT_TRUE(messages.Texts().value(1).contains("Error while loading file. File could not be loaded !"));
     EXPECT_EQ(ObjectOrder, example);
     EXPECT_EQ(ObjectFileName, "[Beispiel1.ddo]");
     messages.Clear();
@@ -267,7 +267,7 @@ TEST_F(ToolsPaletteTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     answers_ << Home("no such folder/room.ddo");
     ClickThroughWindow(p.SpeedButton2);
     EXPECT_EQ(messages.Indices(), QList<int>{187});
-    EXPECT_TRUE(messages.Texts().value(0).contains(" saved "));
+    EXPECT_TRUE(messages.Texts().value(0).contains("Error while saving file. File could not be saved !"));
     EXPECT_EQ(ObjectFileName, "[Beispiel1.ddo]");
   });
 }

@@ -136,7 +136,7 @@ TEST_F(PolyhedronBuilderTest, SeriesBByItsListAndItsCentreAtTheSecondEnd) {
     EXPECT_EQ(s.Y2, 0.0);
     EXPECT_EQ(s.Z2, 0.0);
   }
-  // "Johnson Polyeder No. 1": six records, the corners as stored while listing.
+  // "Johnson polyhedron No. 1": six records, the corners as stored while listing.
   c = SeriesA();
   c.listing = true;
   SelectedSolidIndex = 0;

@@ -205,7 +205,7 @@ TEST_F(PolyhedronWindowTest, SeriesBClickClearsSeriesAAndGraphShowsIt) {
   EXPECT_EQ(w->windowTitle(), "Special Polyhedrons");
   EXPECT_EQ(w->ListBox1->count(), 92);
   EXPECT_EQ(w->ListBox2->count(), 16);
-  EXPECT_EQ(w->ListBox1->currentItem()->text(), "Johnson Polyeder No. 1");
+  EXPECT_EQ(w->ListBox1->currentItem()->text(), "Johnson polyhedron No. 1");
   EXPECT_EQ(Lines(w->ListBox3).size(), 7);
   EXPECT_EQ(Lines(w->ListBox3)[2], "Point 0 :\t-0.504\t1.000\t0.098");
   for (int i = 0; i < 92; ++i) EXPECT_TRUE(w->ListBox1->item(i)->flags() & Qt::ItemIsEnabled) << i;

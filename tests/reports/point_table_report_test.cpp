@@ -101,21 +101,21 @@ TEST_F(PointTableReportTest, AnEmptyListPrintsTheTitleAlone) {
 TEST_F(PointTableReportTest, TitlesOfTheThreeWindows) {
   RegisterPointTableReports();
   QWidget* special = Window(QStringLiteral("TForm315"));
-  List(special, "ListBox1")->addItems({"Johnson Polyeder No. 1", "Johnson Polyeder No. 2"});
-  List(special, "ListBox2")->addItems({"Deltoid  24 surfaces", "Rhombicdodecahedron"});
+  List(special, "ListBox1")->addItems({"Johnson polyhedron No. 1", "Johnson polyhedron No. 2"});
+  List(special, "ListBox2")->addItems({"Deltoid  24 surfaces", "Rhombic dodecahedron"});
   List(special, "ListBox3")->addItems({"Points\tX\tY\tZ", "", "Point 0 :\t1\t2\t3"});
   List(special, "ListBox1")->setCurrentRow(-1);
   List(special, "ListBox2")->setCurrentRow(1);
   special->findChild<QRadioButton*>("RadioButton2")->setChecked(true);
   ReportDocument doc = Run(kSpecialPolyhedronPointsPrintMode);
   ASSERT_FALSE(doc.pages.empty());
-  EXPECT_EQ(doc.pages[0].Find("QRLabel1")->text, "Rhombicdodecahedron");
+  EXPECT_EQ(doc.pages[0].Find("QRLabel1")->text, "Rhombic dodecahedron");
   EXPECT_EQ(PointTableTexts(doc, "QRLabel2").size(), 3);
   List(special, "ListBox2")->setCurrentRow(-1);
   List(special, "ListBox1")->setCurrentRow(1);
   special->findChild<QRadioButton*>("RadioButton1")->setChecked(true);
   doc = Run(kSpecialPolyhedronPointsPrintMode);
-  EXPECT_EQ(doc.pages[0].Find("QRLabel1")->text, "Johnson Polyeder No. 2");
+  EXPECT_EQ(doc.pages[0].Find("QRLabel1")->text, "Johnson polyhedron No. 2");
 
   QWidget* grid = Window(QStringLiteral("TForm318"));
   List(grid, "ListBox1")->addItems({"Cube lattice"});

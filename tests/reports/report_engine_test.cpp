@@ -22,7 +22,7 @@ namespace kv {
 namespace {
 
 // A table report as the program's reports are set up: A4 portrait, a page header with a title and a
-// heading, one detail cell per row from `rows`, and a footer with "Seite : " and the page number.
+// heading, one detail cell per row from `rows`, and a footer with "Page : " and the page number.
 struct TableReport {
   QStringList rows;
   int rowIndex = 0;
@@ -37,7 +37,7 @@ struct TableReport {
       ++rowIndex;
     };
     ReportBand header{"QRBand1", BandKind::PageHeader, 113};
-    header.Add({.name = "QRLabel1", .caption = "Gespeicherte Formeln", .left = 0, .top = 8, .width = 629,
+    header.Add({.name = "QRLabel1", .caption = "Saved formulae", .left = 0, .top = 8, .width = 629,
                 .height = 25, .font = ReportFont("Arial", 16, true, true), .alignment = ReportAlignment::Center,
                 .alignToBand = true, .autoSize = false});
     header.Add({.name = "QRLabel6", .caption = "Formula", .left = 8, .top = 88, .width = 76, .height = 20});
@@ -50,7 +50,7 @@ struct TableReport {
     detail.Add(std::move(cell));
     report.AddBand(std::move(detail));
     ReportBand footer{"QRBand3", BandKind::PageFooter, 41};
-    footer.Add({.name = "QRLabel3", .caption = "Seite : ", .left = 605, .top = 16, .width = 43});
+    footer.Add({.name = "QRLabel3", .caption = "Page : ", .left = 605, .top = 16, .width = 43});
     footer.Add({.name = "QRSysData3", .kind = ReportItemKind::PageNumber, .left = 656, .top = 16, .width = 61});
     report.AddBand(std::move(footer));
   }
@@ -84,7 +84,7 @@ TEST(ReportEngine, LongTableContinuesWithHeaderAndNumberedFooterOnEveryPage) {
     const ReportPage& page = doc.pages[p];
     ASSERT_NE(page.Find("QRLabel1"), nullptr) << p;
     EXPECT_EQ(page.Find("QRLabel1")->rect.top(), 38 + 8);
-    EXPECT_EQ(page.Find("QRLabel3")->text, "Seite : ");
+    EXPECT_EQ(page.Find("QRLabel3")->text, "Page : ");
     EXPECT_EQ(page.Find("QRSysData3")->text, QString::number(p + 1));
     EXPECT_EQ(page.Find("QRSysData3")->rect.top(), 38 + 1047 - 41 + 16);
     EXPECT_EQ(page.Count("QRLabel7"), 0);  // switched off
@@ -297,8 +297,8 @@ TEST(ReportEngine, PdfOfALongListingHoldsHeaderAndPageNumberOnEveryPage) {
   const QStringList pageTexts = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f', Qt::SkipEmptyParts);
   ASSERT_EQ(pageTexts.size(), pages);
   for (int p = 0; p < pages; ++p) {
-    EXPECT_TRUE(pageTexts[p].contains("Gespeicherte Formeln")) << p;
-    EXPECT_TRUE(pageTexts[p].contains(QRegularExpression(QString("Seite :\\s+%1\\b").arg(p + 1)))) << p;
+    EXPECT_TRUE(pageTexts[p].contains("Saved formulae")) << p;
+    EXPECT_TRUE(pageTexts[p].contains(QRegularExpression(QString("Page :\\s+%1\\b").arg(p + 1)))) << p;
   }
   EXPECT_TRUE(pageTexts[0].contains("Line 1\n") || pageTexts[0].contains("Line 1 "));
   EXPECT_TRUE(pageTexts[pages - 1].contains("Line 200"));
@@ -344,7 +344,7 @@ TEST(ReportEngine, PdfOfAReportLongerThanTheRecordHoldsEveryPage) {
   ASSERT_EQ(pageTexts.size(), pages);
   for (int p = 0; p < pages; ++p) {
     EXPECT_TRUE(pageTexts[p].contains(QString("Line %1\n").arg(34 * p + 1))) << p;
-    EXPECT_TRUE(pageTexts[p].contains(QRegularExpression(QString("Seite :\\s+%1\\b").arg(p + 1)))) << p;
+    EXPECT_TRUE(pageTexts[p].contains(QRegularExpression(QString("Page :\\s+%1\\b").arg(p + 1)))) << p;
   }
   EXPECT_TRUE(pageTexts[pages - 1].contains(QString("Line %1\n").arg(34 * pages)));
 }

@@ -182,7 +182,7 @@ TEST_F(Form21Test, LongTableContinuesOnNextPagesWithHeaderAndNumberedFooter) {
     EXPECT_EQ(page.Find("QRLabel1")->text, "Test table");
     EXPECT_EQ(page.Find("QRLabel6")->text, "Entry");
     ASSERT_NE(page.Find("QRLabel3"), nullptr);
-    EXPECT_EQ(page.Find("QRLabel3")->text, "Seite : ");
+    EXPECT_EQ(page.Find("QRLabel3")->text, "Page : ");
     ASSERT_NE(page.Find("QRSysData3"), nullptr);
     EXPECT_EQ(page.Find("QRSysData3")->text, QString::number(p + 1));
     // The first row of every page stands right below the page header.
@@ -342,14 +342,14 @@ TEST_F(Form21Test, ModeWithoutRowPrintsTheDesignLayout) {
   ASSERT_EQ(FindPrintMode(kNoRowMode), nullptr);
   const ReportDocument table = PrintCommand(kNoRowMode, ReportKind::Rep_1);
   ASSERT_EQ(table.pages.size(), 1u);
-  EXPECT_EQ(table.pages[0].Find("QRLabel1")->text, "Gespeicherte Formeln");
+  EXPECT_EQ(table.pages[0].Find("QRLabel1")->text, "Saved formulae");
   EXPECT_EQ(TextsOf(table, "QRLabel2"), QStringList({"QRLabel2"}));
   EXPECT_EQ(TextsOf(table, "QRLabel157"), QStringList());
 
   const ReportDocument sheet = PrintCommand(kNoRowMode, ReportKind::Rep_2);
   ASSERT_EQ(sheet.pages.size(), 1u);
   EXPECT_EQ(PrintedNames(sheet.pages[0]), QSet<QString>({"QRLabel21", "QRLabel30", "QRSysData6"}));
-  EXPECT_EQ(sheet.pages[0].Find("QRLabel21")->text, "Vektor");
+  EXPECT_EQ(sheet.pages[0].Find("QRLabel21")->text, "Vector");
 }
 
 TEST_F(Form21Test, ResultSheetPrintsOnePageWithTheTitleBandOnce) {
@@ -433,7 +433,7 @@ TEST_F(Form21Test, Rep3PrintsItsNineCellsBelowTheDeeperHeader) {
   EXPECT_EQ(TextsOf(doc, "QRLabel153"), TextsOf(doc, "QRLabel137"));
   EXPECT_EQ(TextsOf(doc, "QRLabel154"), QStringList({" 1", " 2", " 3"}));
   EXPECT_EQ(TextsOf(doc, "QRLabel155"), QStringList({" L7:1", " L7:2", " L7:3"}));
-  EXPECT_EQ(page.Find("QRLabel138")->text, "Seite : ");
+  EXPECT_EQ(page.Find("QRLabel138")->text, "Page : ");
   EXPECT_EQ(page.Find("QRSysData4")->text, "1");
 }
 
@@ -624,7 +624,7 @@ TEST_F(Form21Test, PdfHoldsTheReportsTexts) {
   EXPECT_TRUE(text.contains("Test table"));
   EXPECT_TRUE(text.contains("row 1"));
   EXPECT_TRUE(text.contains("row 40"));
-  EXPECT_TRUE(text.contains("Seite"));
+  EXPECT_TRUE(text.contains("Page :"));
   EXPECT_EQ(text.count("Test table"), 2);
 }
 

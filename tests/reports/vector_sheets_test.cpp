@@ -105,9 +105,9 @@ TEST(VectorSheets, ScalarProductMiddleRowAndPositions) {
 
 TEST(VectorSheets, TheRemarkPrintsOnlyWhileShown) {
   VectorSheetFields f = Uncalculated({});
-  f.results["Lbl_Text"] = "Vektoren sind komplanar";
+  f.results["Lbl_Text"] = "Vectors are coplanar";
   f.remarkVisible = true;
-  EXPECT_EQ(CaptionOf(VectorSheetLabels(31, f), "QRLabel20"), "Vektoren sind komplanar");
+  EXPECT_EQ(CaptionOf(VectorSheetLabels(31, f), "QRLabel20"), "Vectors are coplanar");
   // A later calculation with vectors that are not coplanar hides the label; its caption stays.
   f.remarkVisible = false;
   EXPECT_EQ(CaptionOf(VectorSheetLabels(31, f), "QRLabel20"), "");

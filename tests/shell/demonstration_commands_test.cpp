@@ -204,7 +204,7 @@ TEST_F(DemonstrationCommandsTest, ThalesHandsOverItsStateAndCleansUp) {
     EXPECT_EQ(seen_.radians, 1);
     EXPECT_EQ(seen_.slotNumbers, QStringList{"0"});
     EXPECT_EQ(seen_.terms, QStringList{"(X)"});
-    EXPECT_EQ(seen_.status, " Thales`s theorem");
+    EXPECT_EQ(seen_.status, " Thales's theorem");
 
     EXPECT_FALSE(Form2);
     EXPECT_TRUE(SlotNumbers.isEmpty());

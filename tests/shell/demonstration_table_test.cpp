@@ -166,11 +166,11 @@ TEST_F(DemonstrationTableTest, EachNamedNumberIsThatOfTheRecordItNames) {
     const char* caption;
   };
   const Named named[] = {
-      {kDemoThalesTheorem, "Thales`s theorem"},
+      {kDemoThalesTheorem, "Thales's theorem"},
       {kDemoPythagorasTheorem, "Theorem of Pythagoras"},
-      {kDemoArbelosTheorem, "Arbelos` theorem"},
+      {kDemoArbelosTheorem, "Arbelos' theorem"},
       {kDemoHeightFormula, "Height formula"},
-      {kDemoEuclidTheorem, "Euclid`s theorem"},
+      {kDemoEuclidTheorem, "Euclid's theorem"},
       {kDemoArchimedeanCircles, "Archimedean circles"},
       {kDemoLuneOfHippocrates, "Lune of Hippocrates"},
       {kDemoSoddyCircles, "Soddy circles"},
@@ -194,7 +194,7 @@ TEST_F(DemonstrationTableTest, EachNamedNumberIsThatOfTheRecordItNames) {
       {kDemoVectorialRelation, "Vectorial relation"},
       {kDemoParabolaLine, "Parabola - Straight line"},
       {kDemoSineCosineParameters, "Parameters Sine - Cosine"},
-      {kDemoLogarithmicFunction, "Logrithmic function"},
+      {kDemoLogarithmicFunction, "Logarithmic function"},
       {kDemoSlopeInterceptForm, "Straight line - Slope intersection form"},
       {kDemoPointSlopeForm, "Straight line - Point slope form"},
       {kDemoTwoPointForm, "Straight line - Two point form"},

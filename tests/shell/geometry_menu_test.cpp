@@ -71,7 +71,7 @@ TEST_F(GeometryMenuTest, TheAnglesItemOpensItsWindowWithItsStatusText) {
 TEST_F(GeometryMenuTest, TheCoordinatesItemOpensItsWindow) {
   const bool oldComma = DecimalComma;
   DecimalComma = false;
-  QAction* action = Form106->MenuItem({QStringLiteral("&Geometry"), QStringLiteral("Coordinate systems - Eulers' triangle")});
+  QAction* action = Form106->MenuItem({QStringLiteral("&Geometry"), QStringLiteral("Coordinate systems - Euler's triangle")});
   ASSERT_NE(action, nullptr);
   EXPECT_TRUE(action->isEnabled());
   QStringList shown;
@@ -85,7 +85,7 @@ TEST_F(GeometryMenuTest, TheCoordinatesItemOpensItsWindow) {
     action->trigger();
   }
   DecimalComma = oldComma;
-  EXPECT_EQ(shown, (QStringList{"Form88", "Coordinate systems - Eulers' triangle", "1.628"}));
+  EXPECT_EQ(shown, (QStringList{"Form88", "Coordinate systems - Euler's triangle", "1.628"}));
   EXPECT_TRUE(Form88.isNull());
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }

@@ -50,7 +50,7 @@ TEST_F(VectorMenuHelpTest, F1InEachWindowOfTheMenuOpensItsOwnPage) {
   } rows[] = {
       {"&Vector product", 6200, "Vector product"},
       {"&Scalar product", 6300, "Scalar product"},
-      {"Parallelepipedial product", 6400, "Parallelepipedial product"},
+      {"Parallelepipedal product", 6400, "Parallelepipedal product"},
       {"Pr&ojection", 6500, "Vector projection"},
       {"&Triple product", 6600, "Triple product"},
       {"N&umerical vector addition", 6000, "Numerical vector addition"},

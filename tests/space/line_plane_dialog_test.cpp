@@ -238,7 +238,7 @@ TEST_F(LinePlaneDialogTest, LinesInThePlaneAndAgainstIt) {
   };
   const Plane planes[] = {
       {"TForm47", {"1", "2", "2", "1", "1", "3", "2", "1", "2"}, {"1", "2", "2", "1", "1", "3"},
-       "No intersection point. Straight line and plane sind parallel !"},
+       "No intersection point. Straight line and plane are parallel !"},
       {"TForm48", {"1", "2", "-2", "-2", "-5", "2", "4", "-4", "0"}, {"1", "2", "-2", "-3", "-7", "4"},
        "No intersection point. Straight line and plane parallel !"},
       {"TForm56", {"12", "-1", "4", "2", "-1", "12"}, {"12", "-1", "4", "1", "2", "0"},

@@ -14,6 +14,7 @@
 
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
+#include "core/edit_masks.h"
 #include "core/display_settings.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
@@ -111,6 +112,25 @@ TEST_F(ContinuousWindowTest, ExamplesFillTheExponentialAndGaussianTables) {
   EXPECT_EQ(W()->PageAt(K::Gaussian).formula->text(), "1/((2*PI*0,2)^0,5)*E^(-X^2/(2*0,2))");
 }
 
+TEST_F(ContinuousWindowTest, TheMaxwellRangeStartsEmptyAndTheWindowSaysItCountsAsZero) {
+  const TForm91::Page& maxwell = W()->PageAt(K::Maxwell);
+  EXPECT_TRUE(NumberFieldBlank(maxwell.from)) << maxwell.from->Text().toStdString();
+  const QLabel* hint = maxwell.sheet->findChild<QLabel*>("Lbl_EmptyField");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->text(), QString::fromLatin1(kEmptyFieldCountsAsZero));
+  EXPECT_EQ(hint->parentWidget(), maxwell.from->parentWidget());
+  EXPECT_GE(hint->y(), maxwell.from->y() + maxwell.from->height());
+  // The other pages start at 0 and need no such words.
+  EXPECT_EQ(W()->PageAt(K::Exponential).sheet->findChild<QLabel*>("Lbl_EmptyField"), nullptr);
+  testing_support::MessageRecorder messages;
+  Calculate();
+  EXPECT_TRUE(messages.Indices().isEmpty());
+  const QStringList lines = TForm91::Lines(maxwell.density);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_TRUE(lines.first().startsWith(" 0\t")) << lines.first().toStdString();
+}
+
 TEST_F(ContinuousWindowTest, RangeChecksAndSpecialRows) {
   struct Case {
     K kind;
@@ -153,7 +173,7 @@ TEST_F(ContinuousWindowTest, RangeChecksAndSpecialRows) {
   Fill(K::Exponential, "1", "2", "1", "0,1");
   Calculate();
   ASSERT_EQ(messages.Texts().size(), 1);
-  EXPECT_TRUE(messages.Texts()[0].contains("Lower limit x  must be smaller then upper limit for x  !"));
+  EXPECT_TRUE(messages.Texts()[0].contains("Lower limit x  must be smaller than upper limit for x  !"));
 }
 
 TEST_F(ContinuousWindowTest, ParametersOutsideTheDomainAreCorrectedInTheField) {
@@ -193,7 +213,7 @@ TEST_F(ContinuousWindowTest, QuantileTablesHave999RowsAndDeleteEmptiesOnlyTheirT
     EXPECT_EQ(lines[c.alphaRow], c.line);
     EXPECT_EQ(lines.last().section('\t', 0, 0), " 0,001");
   }
-  // The chi-square page holds both tables: "&Delete" with "Quantils" empties only that one.
+  // The chi-square page holds both tables: "&Delete" with "Quantiles" empties only that one.
   W()->ShowPage(K::ChiSquare);
   W()->PageAt(K::ChiSquare).rbDensity->setChecked(true);
   Calculate();
@@ -332,10 +352,10 @@ TEST_F(ContinuousWindowTest, PrintPreviewPrintsTheChosenTableUnderItsHeader) {
   ASSERT_FALSE(quantiles.pages.empty());
   const ReportPage& first = quantiles.pages.front();
   ASSERT_TRUE(first.Find("QRLabel1"));
-  EXPECT_EQ(first.Find("QRLabel1")->text, "Quantils of Chi distribution");
+  EXPECT_EQ(first.Find("QRLabel1")->text, "Quantiles of Chi distribution");
   ASSERT_TRUE(first.Find("QRLabel31"));
   EXPECT_EQ(first.Find("QRLabel31")->text, "Degrees of freedom : 3");
-  EXPECT_EQ(first.Find("QRLabel7")->text, "Quantil");
+  EXPECT_EQ(first.Find("QRLabel7")->text, "Quantile");
   EXPECT_FALSE(first.Find("QRLabel157"));
   const QStringList alphas = ItemTexts(quantiles, "QRLabel2");
   const QStringList values = ItemTexts(quantiles, "QRLabel4");

@@ -145,7 +145,7 @@ TEST_F(ReferenceWindowsTest, CryptographyExamplesEncryptAndDecrypt) {
   EXPECT_EQ(encrypted.left(9), "JBIJ DURT");
   w->Memo1->clear();
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-  EXPECT_EQ(w->Memo1->toPlainText(), "THIS TEXT WAS ENCRYPTED WITH VIGNERE-CODE");
+  EXPECT_EQ(w->Memo1->toPlainText(), "THIS TEXT WAS ENCRYPTED WITH VIGENERE-CODE");
 
   w->Item("Beispiel21")->trigger();
   EXPECT_TRUE(w->Rb_2->isChecked());
@@ -217,7 +217,7 @@ TEST_F(ReferenceWindowsTest, CryptographySavesAndLoadsTexts) {
   dialogs.Answer({Home("Files/missing.txt")});
   w->Item("ffnen2")->trigger();
   EXPECT_EQ(messages.Texts(),
-            QStringList{"File " + QDir::toNativeSeparators(Home("Files/missing.txt")) + " is missed oder defect !"});
+            QStringList{"File " + QDir::toNativeSeparators(Home("Files/missing.txt")) + " is missing or defective !"});
   EXPECT_EQ(w->Memo1->toPlainText(), encrypted);
 }
 
@@ -251,7 +251,7 @@ TEST_F(ReferenceWindowsTest, CryptographyPrintsMethodKeyAndBothTexts) {
   std::vector<ReportDocument> docs = Preview(w->Item("Drucken1"));
   ASSERT_EQ(docs.size(), 1u);
   EXPECT_EQ(docs[0].pages[0].Find("QRLabel1")->text, "Cryptography");
-  EXPECT_EQ(docs[0].pages[0].Find("QRLabel31")->text, "Method: Vignere-Code");
+  EXPECT_EQ(docs[0].pages[0].Find("QRLabel31")->text, "Method: Vigen\u00E8re-Code");
   EXPECT_EQ(docs[0].pages[0].Find("QRLabel33")->text, "Word: QUARK");
   const QStringList rows = Printed(docs[0], "QRLabel2");
   EXPECT_EQ(rows, QStringList({" ", " ", " Decrypted text:", " ", " one", " two", " three", " ", " Encrypted text:",
@@ -259,7 +259,7 @@ TEST_F(ReferenceWindowsTest, CryptographyPrintsMethodKeyAndBothTexts) {
   ClickThroughWindow(w->Rb_1);
   docs = Preview(w->Item("Drucken1"));
   ASSERT_EQ(docs.size(), 1u);
-  EXPECT_EQ(docs[0].pages[0].Find("QRLabel31")->text, "Method: Caesar-Code (Buchstaben)");
+  EXPECT_EQ(docs[0].pages[0].Find("QRLabel31")->text, "Method: Caesar-Code (letters)");
   EXPECT_EQ(docs[0].pages[0].Find("QRLabel33")->text, "Letter: ");
   EXPECT_EQ(docs[0].pages[0].Find("QRLabel33")->rect.left(), docs[0].pages[0].Find("QRLabel31")->rect.left());
   Help(w, kCryptographyHelp);
@@ -308,7 +308,7 @@ TEST_F(ReferenceWindowsTest, TermWindowNamesAMissingList) {
   testing_support::MessageRecorder messages;
   ClickThroughWindow(w->RadioButton1);
   ASSERT_EQ(messages.Texts().size(), 1);
-  EXPECT_EQ(messages.Texts()[0], "File " + QDir::toNativeSeparators(Home("Lists/German.ems")) + " is missed oder defect !");
+  EXPECT_EQ(messages.Texts()[0], "File " + QDir::toNativeSeparators(Home("Lists/German.ems")) + " is missing or defective !");
   EXPECT_EQ(w->ListBox1->count(), 0);
   EXPECT_EQ(w->Label2->text(), "0");
 }
@@ -427,13 +427,13 @@ TEST_F(ReferenceWindowsTest, MaterialConstantsRefuseAndDelete) {
   testing_support::ActivateWindow(w);
   testing_support::TypeIntoField(w->Ed_Wert, "1", w->Btn_Uebernehmen);
   EXPECT_EQ(messages.Texts(),
-            QStringList{"File " + QDir::toNativeSeparators(Home("Lists/Matconst.emm")) + " is missed oder defect !"});
+            QStringList{"File " + QDir::toNativeSeparators(Home("Lists/Matconst.emm")) + " is missing or defective !"});
   EXPECT_EQ(Bytes(QStringLiteral("Lists/Matconst.emm")), broken);
 }
 
 TEST_F(ReferenceWindowsTest, MaterialConstantsAddAfterADesignationWithoutValueIsShownAndDeleted) {
   // Sections 1 and 2 each end with a designation whose value line is missing.
-  const QStringList list = {"[1] Acoustic velocity", "Air", "343", "Oil", "[2] Air restince coefficient", "Ball", "0.45",
+  const QStringList list = {"[1] Acoustic velocity", "Air", "343", "Oil", "[2] Air resistance coefficient", "Ball", "0.45",
                             "Cube"};
   const QString file = QStringLiteral("Lists/Matconst.emm");
   Put(file, EncodeScrambledList(list));

@@ -66,7 +66,7 @@ TEST(Ciphers, VigenereSkipsWhatIsNoLetterAndStartsEachLineAgain) {
   EXPECT_EQ(VigenereEncrypt("THISTEXT", "quark"), "JBIJDURT");
   EXPECT_EQ(VigenereDecrypt("JBIJ DURT", "QUARK"), "THIS TEXT");
   EXPECT_EQ(VigenereEncrypt("this, text.", "QUARK"), "JBIJ, DURT.");
-  const QString example = "THIS TEXT WAS ENCRYPTED WITH VIGNERE-CODE";
+  const QString example = "THIS TEXT WAS ENCRYPTED WITH VIGENERE-CODE";
   EXPECT_EQ(VigenereDecrypt(VigenereEncrypt(example, "QUARK"), "QUARK"), example);
   EXPECT_EQ(VigenereEncrypt("AAAA", "AB"), "ABAB");
   EXPECT_EQ(VigenereEncrypt("ab", ""), "AB");

@@ -331,7 +331,7 @@ TEST_F(ExtrasWindowsTest, InterestCalculationTablesAndPrint) {
   ASSERT_EQ(docs.size(), 1u);
   const ReportPage* page = &docs[0].pages[0];
   EXPECT_EQ(page->Find("QRLabel127")->text, "Rate per year :");
-  EXPECT_EQ(page->Find("QRLabel139")->text, "Principle rate in adv. :");
+  EXPECT_EQ(page->Find("QRLabel139")->text, "Principal rate in adv. :");
 
   w->Item("Beispiel21")->trigger();
   ASSERT_EQ(w->Lb_Zins->count(), 10);
@@ -347,7 +347,7 @@ TEST_F(ExtrasWindowsTest, InterestCalculationTablesAndPrint) {
   EXPECT_EQ(page->Find("QRLabel124")->text, "Interest calculation");
   EXPECT_EQ(page->Find("QRLabel129")->text, "Capital : 100.00");
   EXPECT_EQ(page->Find("QRLabel133")->text, "Years : 10");
-  EXPECT_EQ(page->Find("QRLabel139")->text, "Principle rate in adv. : 12.33 PDS");
+  EXPECT_EQ(page->Find("QRLabel139")->text, "Principal rate in adv. : 12.33 PDS");
   QStringList headings;
   for (const char* h : {"QRLabel141", "QRLabel146", "QRLabel147", "QRLabel148", "QRLabel149", "QRLabel150"})
     headings << page->Find(QString::fromLatin1(h))->text;

@@ -285,7 +285,7 @@ TEST_F(CurveValuesDialogTest, PrintPreviewByOpener) {
   std::vector<ReportDocument> docs = Preview([t] { t->Item("Drucken1")->trigger(); });
   ASSERT_EQ(docs.size(), 1u);
   QStringList texts = docs[0].pages.at(0).Texts();
-  for (const char* expected : {" Parametric functions ", "f(k) = x =2*COS(K)", "f(k) = z =K/3", "k ", "X-Value ",
+  for (const char* expected : {" Parametric functions ", "f(k) = x = 2*COS(K)", "f(k) = z = K/3", "k ", "X-Value ",
                                "Y-Value ", "Z-Value ", " 0.500000", " 0.166667"})
     EXPECT_TRUE(texts.contains(QString::fromLatin1(expected))) << expected;
   delete Form183.data();
@@ -297,12 +297,12 @@ TEST_F(CurveValuesDialogTest, PrintPreviewByOpener) {
   ASSERT_EQ(docs.size(), 1u);
   texts = docs[0].pages.at(0).Texts();
   EXPECT_TRUE(texts.contains(" Values of function in parametric form at rotation by x-axis"));
-  EXPECT_TRUE(texts.contains("f(k) = y =K^2"));
+  EXPECT_TRUE(texts.contains("f(k) = y = K^2"));
   delete Form183.data();
   t = OpenForIntegral(3, "1+W", "");
   docs = Preview([t] { t->Item("Drucken1")->trigger(); });
   ASSERT_EQ(docs.size(), 1u);
-  EXPECT_TRUE(docs[0].pages.at(0).Texts().contains("f(w) = r =1+W"));
+  EXPECT_TRUE(docs[0].pages.at(0).Texts().contains("f(w) = r = 1+W"));
 }
 
 TEST_F(CurveValuesDialogTest, AWrappedTermPushesTheLinesUnderItDown) {
@@ -317,7 +317,7 @@ TEST_F(CurveValuesDialogTest, AWrappedTermPushesTheLinesUnderItDown) {
   const PlacedText* y = page.Find("QRLabel32");
   const PlacedText* z = page.Find("QRLabel33");
   ASSERT_TRUE(x && y && z);
-  ASSERT_TRUE(x->text.startsWith("f(k) = x =2*COS(K)+0.0000000001*K"));
+  ASSERT_TRUE(x->text.startsWith("f(k) = x = 2*COS(K)+0.0000000001*K"));
   EXPECT_GT(x->rect.height(), 17 + 5);  // wrapped
   // Every wrapped line of the term stays on the page, though the formula has no blank to break at.
   const QFontMetricsF metrics(x->font);

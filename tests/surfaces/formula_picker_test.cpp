@@ -205,7 +205,7 @@ TEST_F(FormulaPickerTest, MissingListFileIsCreatedEmptyAndAnUnreadableOneIsLeftA
   Put("Files/forxy.fdd", damaged);
   messages.Clear();
   OpenPicker();
-  EXPECT_EQ(messages.Texts(), QStringList({"File " + QDir::toNativeSeparators(Home("Files/forxy.fdd")) + " is missed oder defect !"}));
+  EXPECT_EQ(messages.Texts(), QStringList({"File " + QDir::toNativeSeparators(Home("Files/forxy.fdd")) + " is missing or defective !"}));
   EXPECT_TRUE(Listed(*Form324).isEmpty());
   EXPECT_EQ(Bytes("Files/forxy.fdd"), damaged);
 }

@@ -247,7 +247,7 @@ TEST_F(DisplayOptionsWindowTest, ObjectGroupFollowsTheScene) {
     FakeTopics topics;
     TForm6& w = OpenFor(112);
     w.show();
-    const QStringList captions = {"Triangles", "Squares", "Pentagons", "Hexagons", "Octagons", "Dedagons"};
+    const QStringList captions = {"Triangles", "Squares", "Pentagons", "Hexagons", "Octagons", "Decagons"};
     for (int i = 1; i <= 6; ++i) {
       EXPECT_EQ(w.Btn_Objekt[std::size_t(i)]->text(), captions[i - 1]);
       EXPECT_TRUE(w.PanCol[std::size_t(i)]->isVisible());
@@ -399,7 +399,7 @@ TEST_F(DisplayOptionsWindowTest, SavingOnAFailingDiskSaysTheOptionsCouldNotBeSav
         }
         ASSERT_EQ(messages.Indices(), way.messages);
         EXPECT_EQ(messages.Requests().last().type, MsgError);
-        EXPECT_TRUE(messages.Texts().last().contains("Error while  Save  file. File could not be  saved  !"));
+        EXPECT_TRUE(messages.Texts().last().contains("Error while saving file. File could not be saved !"));
         EXPECT_TRUE(messages.Texts().last().contains("\n " + file + " \n Reason: ")) << messages.Texts().last().toStdString();
         EXPECT_EQ(Bytes("Graph.ini"), before);
         EXPECT_EQ(QDir(Home(".")).entryList({"Graph.ini*", ".Graph.ini*"}, QDir::Files | QDir::Hidden).size(), 1);

@@ -306,7 +306,7 @@ TEST_F(ParamCurveWindowTest, SavingInNormalFormTwice) {
   messages_.Clear();
   w->Item("inparametrischerForm1")->trigger();
   ASSERT_EQ(messages_.Indices(), QList<int>({74}));
-  EXPECT_TRUE(messages_.Texts()[0].contains(". SThis formula cannot be saved"));
+  EXPECT_TRUE(messages_.Texts()[0].contains(". This formula cannot be saved"));
 }
 
 TEST_F(ParamCurveWindowTest, PrintPreviewListsTheTerms) {

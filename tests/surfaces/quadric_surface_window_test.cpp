@@ -124,6 +124,15 @@ TEST_F(QuadricWindowTest, ZeroFieldsAndEmptyRightSide) {
   EXPECT_TRUE(Stripped(w->Ed_Y_2).isEmpty());
 }
 
+TEST_F(QuadricWindowTest, TheRuleForAnEmptyFieldStandsBelowTheFields) {
+  TForm36* w = Open();
+  ASSERT_NE(w->Lbl_EmptyField, nullptr);
+  EXPECT_TRUE(w->Lbl_EmptyField->isVisible());
+  EXPECT_TRUE(w->Lbl_EmptyField->text().startsWith(QString::fromLatin1(kEmptyFieldCountsAsZero)));
+  EXPECT_EQ(w->Lbl_EmptyField->parentWidget(), w->Ed_X_2->parentWidget());
+  EXPECT_GE(w->Lbl_EmptyField->y(), w->Ed_X_2->y() + w->Ed_X_2->height());
+}
+
 TEST_F(QuadricWindowTest, TextThatIsNoNumberKeepsTheLabel) {
   TForm36* w = Open();
   TypeForm(w, true, "1", "2", "-1", "-2");

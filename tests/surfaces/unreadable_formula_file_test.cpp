@@ -71,7 +71,7 @@ TEST_F(UnreadableFormulaFileTest, OpeningAndInstallingTheExamplesLeaveTheFileAsI
     FormulaWindowFrame* w = Open(c.windowClass);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(messages.Texts().size(), 1) << messages.Texts().join('\n').toStdString();
-    EXPECT_EQ(messages.Texts()[0], "File " + QDir::toNativeSeparators(Home(c.file)) + " is missed oder defect !");
+    EXPECT_EQ(messages.Texts()[0], "File " + QDir::toNativeSeparators(Home(c.file)) + " is missing or defective !");
     EXPECT_EQ(w->Lb_Formeln->count(), 0);
     EXPECT_EQ(Bytes(c.file), damaged);
 

@@ -14,8 +14,8 @@ namespace {
 
 using Vec = std::array<Extended, 3>;
 
-const QString kNoResults = QStringLiteral("None results were found");
-const QString kNoSolution = QString::fromUtf8("Keine Lösung gefunden");
+const QString kNoResults = QStringLiteral("No results were found");
+const QString kNoSolution = QStringLiteral("No solution found");
 
 // A letter standing alone, not part of a name such as EXP.
 bool HasLetter(const QString& text, QChar letter) {

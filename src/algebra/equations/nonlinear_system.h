@@ -20,7 +20,7 @@ inline constexpr double kSystemResidualLimit = 1E-4;
 
 // The result of a calculation: the catalogue message that refused the input (74, 193 or 216; 0 when
 // none) or the rows of the result list: "u", "u\tv" or "u\tv\tw" per solution with 4 decimals, or the
-// single line "None results were found" or "Keine Lösung gefunden".
+// single line "No results were found" or "No solution found".
 struct NonlinearSystemResult {
   int message = 0;
   QStringList rows;

@@ -237,7 +237,7 @@ void TForm81::CalculateFactors() {
   }
   QString factors = FactorText(*n);
   // 1 is no prime: it stands for itself.
-  if (*n > 1 && !factors.contains(QLatin1Char('*'))) factors = QStringLiteral("Primzahl");
+  if (*n > 1 && !factors.contains(QLatin1Char('*'))) factors = QStringLiteral("Prime number");
   Lbl_Faktoren->setText(Ed_Zahl->Text().trimmed() + QStringLiteral(" =  ") + factors);
   Lbl_Faktoren->show();
 }

@@ -52,8 +52,8 @@ TopicWindowRow NumbersRow() {
 }
 
 const char* const kKindCaptions[8] = {"Heron's formula",   "Pythagorean triple", "Circle number Pi",
-                                      "Leibnitz formula",  "Random numbers 1",   "Random numbers 2",
-                                      "Buffon's needle exp.", "Number serie 3a+1"};
+                                      "Leibniz formula",  "Random numbers 1",   "Random numbers 2",
+                                      "Buffon's needle exp.", "Sequence 3a+1"};
 
 // Where the fields of a kind stand: the upper and the lower field with their captions and texts.
 struct KindFields {
@@ -229,9 +229,9 @@ void TForm237::BuildMenus() {
   AddCloseItem();
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples"));
   const char* const captions[8] = {"Example &Heron's formula",   "Example &Pythagorean triple",
-                                   "Example &Circle number Pi",  "Example &Leibnitz formula",
+                                   "Example &Circle number Pi",  "Example &Leibniz formula",
                                    "Example &Random numbers 1",  "Example Random numbers 2",
-                                   "Example &Buffons needle experiment", "Example Number serie 3a+1"};
+                                   "Example &Buffon's needle experiment", "Example Sequence 3a+1"};
   for (int i = 0; i < 8; ++i)
     AddItem(examples, QStringLiteral("Beispiel%1").arg(i + 1), QString::fromLatin1(captions[i]),
             [this, i] { Beispiel11Click(NumberKind(i)); });

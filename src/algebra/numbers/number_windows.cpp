@@ -111,7 +111,7 @@ PrintModeRow NumbersReport() {
             header.captions = {{QStringLiteral("QRLabel31"), QStringLiteral("Count of digits ") + e1}};
             header.shown = {"QRLabel31"};
             break;
-          case NumberKind::Leibniz: header.title = QStringLiteral("Leibnitz Formula"); break;
+          case NumberKind::Leibniz: header.title = QStringLiteral("Leibniz Formula"); break;
           case NumberKind::Random1:
             header.title = QStringLiteral("Random numbers");
             info(QStringLiteral("from: 0"), QStringLiteral("to: 1"));
@@ -121,7 +121,7 @@ PrintModeRow NumbersReport() {
             info(QStringLiteral("from: 0"), QStringLiteral("to: ") + e2);
             break;
           case NumberKind::Collatz:
-            header.title = QStringLiteral("Number serie 3a+1");
+            header.title = QStringLiteral("Sequence 3a+1");
             header.captions = {{QStringLiteral("QRLabel31"), QStringLiteral("Start value: ") + e1}};
             header.shown = {"QRLabel31"};
             break;

@@ -1,4 +1,4 @@
-// The window "Parallelepipedial product".
+// The window "Parallelepipedal product".
 #include "algebra/vectors/parallelepipedal_product_window.h"
 
 #include "core/number_text.h"
@@ -12,7 +12,7 @@ namespace {
 
 VectorCalculatorRow Row19() {
   VectorCalculatorRow row = NewVectorCalculatorRow(
-      kParallelepipedalProductWindow, QStringLiteral("Parallelepipedial product"), 6400, kBoxProductPrintMode,
+      kParallelepipedalProductWindow, QStringLiteral("Parallelepipedal product"), 6400, kBoxProductPrintMode,
       {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, false);
   row.frame.statusText.clear();
   row.frame.statusMoments = 0;
@@ -28,7 +28,7 @@ VectorCalculatorRow Row19() {
     bool anyCoordinate = false;
     for (const Vector3& vector : in.v) anyCoordinate = anyCoordinate || !IsZeroVector(vector);
     // The remark shows only for coplanar vectors that are not all zero; a null text hides it.
-    const QString remark = v == 0 && anyCoordinate ? QStringLiteral("Vektoren sind komplanar") : QString();
+    const QString remark = v == 0 && anyCoordinate ? QStringLiteral("Vectors are coplanar") : QString();
     return QStringList{FixedText(v == 0 ? 0 : v, 3, 8), FixedText(v < 0 ? -v : v, 3, 8), remark};
   };
   return row;

@@ -1,4 +1,4 @@
-// The window "Parallelepipedial product": the parallelepipedal product a · (b × c) and the volume of the parallelepiped the three vectors span.
+// The window "Parallelepipedal product": the parallelepipedal product a · (b × c) and the volume of the parallelepiped the three vectors span.
 #pragma once
 
 #include <QPointer>

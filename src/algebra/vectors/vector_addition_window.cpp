@@ -213,12 +213,12 @@ void TForm17::Btn_ErgebnisClick() {
   }
   for (double v : rounded)
     if (v > kLargestField) {
-      ShowCatalogMessage(46, {QString(), QStringLiteral("to high")}, MsgError);
+      ShowCatalogMessage(46, {QString(), QStringLiteral("too high")}, MsgError);
       return;
     }
   for (double v : rounded)
     if (v < kSmallestField) {
-      ShowCatalogMessage(46, {QString(), QStringLiteral("to low")}, MsgError);
+      ShowCatalogMessage(46, {QString(), QStringLiteral("too low")}, MsgError);
       return;
     }
   MaskEdit* a[] = {Ed_1, Ed_2, Ed_3};

@@ -101,7 +101,7 @@ void DrawCircleAnglesDemonstration() {
     ValueLines lines(canvas);
     if (lines.Shown()) {
       lines.At(20, "Periphery angle ABD = " + TableNumberText(v.abd) + " °");
-      lines.At(80, "Centri angle AMD = " + TableNumberText(v.amd) + " °");
+      lines.At(80, "Central angle AMD = " + TableNumberText(v.amd) + " °");
       lines.At(50, "Periphery angle ACD = " + TableNumberText(v.acd) + " °");
       lines.At(110, "Chord tangent angle at A = " + TableNumberText(v.tangent()) + " °");
       lines.At(140, "Base angle ADM / DAM  = " + TableNumberText(v.base()) + " °");

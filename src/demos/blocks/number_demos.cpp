@@ -93,7 +93,7 @@ void DrawSpiral() {
     }
   }
   NumberBoldText(canvas, 20, 20,
-                 "Squart from " + IntegerText(n + 2) + " = " + ShortText(std::sqrt(Extended(n) + 2)));
+                 "Square root of " + IntegerText(n + 2) + " = " + ShortText(std::sqrt(Extended(n) + 2)));
 
   PointMarker(canvas, DemoSx(0), DemoSy(0), clGreen);
   NumberPen(canvas, clBlack);

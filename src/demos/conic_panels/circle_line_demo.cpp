@@ -245,7 +245,7 @@ QList<CircleDemoLegendRow> CircleLegendRows(const CircleDemoSetup& s, const Demo
     figure(Key::None, 2, true, CircleCentreText(QStringLiteral("MP2 ("), in.circle2X, in.circle2Y));
     if (in.chordShown && !(clp::CircleCutXFailed && clp::CircleCutYFailed)) {
       ++r;
-      rows.append({r, 15 * r + 12, Key::Line, 5, false, QStringLiteral("Chordale")});
+      rows.append({r, 15 * r + 12, Key::Line, 5, false, QStringLiteral("Radical axis")});
     }
   }
   ++r;

@@ -26,7 +26,7 @@ TForm296::TForm296()
   Chb_Punkte = AddCheck("Chb_Punkte", "Points", true, 0, 3, change);
   Chb_Koord = AddCheck("Chb_Koord", "Coordinates", true, 1, 3, change);
   Chb_Bez = AddCheck("Chb_Bez", "Point coordinates", true, 2, 3, change);
-  Chb_Chord = AddCheck("Chb_Chord", "Chordale", true, 2, 1, change);
+  Chb_Chord = AddCheck("Chb_Chord", "Radical axis", true, 2, 1, change);
   Chb_Chord->setVisible(false);
   Chb_Fuellen = AddCheck("Chb_Fuellen", "Fill circle(s)", true, 2, 0, change);
   Rb_Kreis_Punkt = AddRadio("Rb_Kreis_Punkt", "Circle - Point", true, 0, 4, change);

@@ -19,7 +19,7 @@ QPointer<TForm308> Form308;
 
 TForm308::TForm308()
     : ConicDemoPanel(kMidpointConicLinePanel.windowClass, "Conic sections with midpoint formula - Straight line", {107, 210}, {593, 157},
-                     "Fokuses") {
+                     "Foci") {
   const auto change = [this](QObject* sender) { Chb_PunkteClick(sender); };
   Rb_Parabel_Vert = AddRadio("Rb_Parabel_Vert", "Parabola vertical", false, 3, 1, change);
   Label1 = AddLabel("Label1", "Straight line:", 0, 2);

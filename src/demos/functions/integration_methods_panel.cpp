@@ -31,7 +31,6 @@ TForm294::TForm294()
   Rb_Trapez = AddRadio("Rb_Trapez", "Trapezoidal method", false, 0, 3, change);
   Rb_Simpson = AddRadio("Rb_Simpson", "Simpson's method", false, 1, 3, change);
   Rb_Rechteck = AddRadio("Rb_Rechteck", "Rectangular method", true, 2, 3, change);
-  bsSkinSpeedButton2->setText(QStringLiteral("&Ausblenden"));
   Grid()->addWidget(bsSkinSpeedButton2, 2, 1);
   // The panel starts on the window's method, which the graph caption names.
   for (QRadioButton* method : {Rb_Trapez, Rb_Simpson, Rb_Rechteck})

@@ -77,7 +77,7 @@ BlockResult DrawTangentSecant() {
   canvas.Pen.Width = 1;
   if (!yP || !yQ) {
     if (!yP) lines.At(90, QStringLiteral("x = ") + ResultNumberText(xP) + QStringLiteral("  y = not defined"));
-    if (!yQ) lines.At(110, QStringLiteral("x = ") + ResultNumberText(xQ) + QStringLiteral("  y = nnot define"));
+    if (!yQ) lines.At(110, QStringLiteral("x = ") + ResultNumberText(xQ) + QStringLiteral("  y = not defined"));
     return BlockResult::Continue;
   }
 

@@ -24,7 +24,7 @@ TForm298::TForm298()
   Chb_Punkte = AddCheck("Chb_Punkte", "Point", false, 0, 3, change);
   Chb_Koord = AddCheck("Chb_Koord", "Coordinates", false, 1, 3, change);
   Chb_Hilfslinie = AddCheck("Chb_Hilfslinie", "Auxiliary line", true, 2, 3, change);
-  Rb_Geraden = AddRadio("Rb_Geraden", "Straight line in itersection form", false, 0, 4, change);
+  Rb_Geraden = AddRadio("Rb_Geraden", "Straight line in intersection form", false, 0, 4, change);
   Rb_Gerade_2P = AddRadio("Rb_Gerade_2P", "Straight line in 2P form", true, 1, 4, change);
   Grid()->addWidget(AddPointsButton("&Points", kFourPointsDialog.windowClass), 1, 0);
   Grid()->addWidget(bsSkinSpeedButton2, 1, 1);

@@ -41,7 +41,7 @@ TForm248::TForm248()
     int position;
   };
   const Row rows[] = {{"Vector", "Label55", "a", "blue", &Lbl_Ax, &Lbl_Ay, &Scr_Stuetz, "Scr_Stuetz", 3},
-                      {"Dircetion vector", "Label56", "b", "red", &Lbl_Bx, &Lbl_By, &Scr_Richtung, "Scr_Richtung", 8},
+                      {"Direction vector", "Label56", "b", "red", &Lbl_Bx, &Lbl_By, &Scr_Richtung, "Scr_Richtung", 8},
                       {"Position vector", "Label58", "c", "green", &Lbl_Cx, &Lbl_Cy, &Scr_Ort, "Scr_Ort", 8}};
   int r = 0;
   for (const Row& row : rows) {

@@ -86,10 +86,10 @@ TForm251::TForm251()
   v->addWidget(Ed_BY, 8, 1);
   grid->addWidget(vectors, 1, 0);
 
-  Chb_Lin_Auswahl = MakeCheck(Panel1, "Chb_Lin_Auswahl", "Mit vorgeg. Summenvektor", false,
+  Chb_Lin_Auswahl = MakeCheck(Panel1, "Chb_Lin_Auswahl", "With given sum vector", false,
                               [](QObject* sender) { RunGraphCommand(QStringLiteral("Chb_Lin_AuswahlClick"), sender); });
   Chb_Lin_Auswahl->hide();
-  Btn_Vekt_Darst = new QPushButton(QStringLiteral("&Darstellen"), Panel1);
+  Btn_Vekt_Darst = new QPushButton(QStringLiteral("&Draw"), Panel1);
   Btn_Vekt_Darst->setObjectName(QStringLiteral("Btn_Vekt_Darst"));
   Btn_Vekt_Darst->hide();
   connect(Btn_Vekt_Darst, &QPushButton::clicked, this,

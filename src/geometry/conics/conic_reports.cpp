@@ -31,11 +31,11 @@ class ConicSheetWriter {
   const ConicLegendInput& in_;
 };
 
-QString ConicSheetLineText(const ConicLegendInput& in, bool parabola) {
+QString ConicSheetLineText(const ConicLegendInput& in, bool /*parabola*/) {
   using namespace conic_text;
   if (in.twoPointForm)
     return QStringLiteral("Line through P1(") + Trimmed(in.p1x) + QStringLiteral(" / ") + Trimmed(in.p1y) +
-           QStringLiteral(")") + (parabola ? QStringLiteral(" und P2(") : QStringLiteral(" and P2(")) +
+           QStringLiteral(")") + QStringLiteral(" and P2(") +
            Trimmed(in.p2x) + QStringLiteral(" / ") + Trimmed(in.p2y) + QStringLiteral(")");
   if (in.slopeForm) {
     const QString b = in.intercept.trimmed();

@@ -586,7 +586,7 @@ void Run::IntersectHorizontalParabola(Extended m, Extended n) {
   const Extended xb = (p - m * n) / (m * m) - root / (m * m), yb = p / m - root / m;
   if (WritePoint("Lbl_Schnittp_2", "IP2 (", xb, yb) && d == 0) {
     const QString prefix = in_.sheet == kParabolaExplicitSheet ? QStringLiteral("Tangent in P (")
-                                                                 : QStringLiteral("Tangente in P (");
+                                                                 : QStringLiteral("Tangent in P (");
     Write("Lbl_Schnittp_1", PointText(prefix, xb, yb));
     Hide({"Lbl_Schnittp_2"});
   }
@@ -616,7 +616,7 @@ void Run::IntersectHyperbola(Extended m, Extended n) {
     WritePoint("Lbl_Schnittp_2", "IP2 (", xb, yb);
     if (d == 0) {
       if (first) Write("Lbl_Schnittp_1", PointText(QStringLiteral("IP1 ("), xa, ya));
-      Write("Lbl_Schnittp_2", QStringLiteral("Straight line touchs hyperbola"));
+      Write("Lbl_Schnittp_2", QStringLiteral("Straight line touches hyperbola"));
     }
   } else {
     Write("Lbl_Schnittp_1", QStringLiteral("Straight line does not cut hyperbola"));

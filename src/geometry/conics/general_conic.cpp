@@ -44,7 +44,7 @@ GeneralConicAnalysis SinglePoint(GeneralConicAnalysis& r) {
   r.centreX = (b * e - c * d) / r.sigma;
   r.centreY = (b * d - a * e) / r.sigma;
   const auto point = [](Extended x) { return TrimDecimals(FixedText(x, 4, 15)); };
-  r.typeText += QStringLiteral(": nur der Punkt (") + point(r.centreX) + QStringLiteral(" / ") +
+  r.typeText += QStringLiteral(": only the point (") + point(r.centreX) + QStringLiteral(" / ") +
                 point(r.centreY) + u')';
   const Extended q0 = a - c;
   r.w = std::sqrt(4 * b * b + q0 * q0);
@@ -59,7 +59,7 @@ GeneralConicAnalysis SinglePoint(GeneralConicAnalysis& r) {
   QStringList& lines = r.lines;
   AddCoefficients(lines, r, r.phi);
   lines << QString();
-  lines << Summary("Punkt", 35, u'(' + FixedText(r.centreX, 4, 10) + QStringLiteral(" / ") +
+  lines << Summary("Point", 35, u'(' + FixedText(r.centreX, 4, 10) + QStringLiteral(" / ") +
                                     FixedText(r.centreY, 4, 10) + u')');
   r.terms = GeneralConicTerms(r);
   return r;
@@ -87,9 +87,9 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
   r.sigma = a * c - b * b;
   // Zero within the rounding of the coefficients.
   if (largest == 0 || std::fabs(r.det) <= 1e-12L * largest * largest * largest) {
-    r.typeText = QStringLiteral("Uneigentlicher Kegelschnitt");
+    r.typeText = QStringLiteral("Degenerate conic section");
     if (r.sigma > 1e-12L * largest * largest) return SinglePoint(r);
-    r.message = QString::fromUtf8("Keine Berechnung für uneigentliche Kegelschnitte ");
+    r.message = QString::fromUtf8("No calculation for degenerate conic sections ");
     return r;
   }
   r.valid = true;
@@ -139,20 +139,20 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
     const Extended yv = (r.dPrime * r.dPrime / lambda - f) / (2 * r.ePrime);
     const Extended P = -lambda / (2 * r.ePrime);
     r.type = GeneralConicType::Parabola;
-    r.typeText = QStringLiteral("Parabel");
+    r.typeText = QStringLiteral("Parabola");
     r.equation = CoordinateNumberText(lambda) + QStringLiteral("*X^2") + Signed(2 * r.dPrime) + QStringLiteral("*X") +
                  Signed(2 * r.ePrime) + QStringLiteral("*Y") + Signed(f) + QStringLiteral(" = 0");
     r.centreX = xv * gamma - yv * sigma;
     r.centreY = xv * sigma + yv * gamma;
     r.p2 = 2 * std::fabs(r.ePrime) / std::fabs(lambda);
     r.eps = 1;
-    lines << QStringLiteral("Scheitel (x / y) ") + ShortText(r.centreX) + QStringLiteral(" / ") + ShortText(r.centreY);
+    lines << QStringLiteral("Vertex (x / y) ") + ShortText(r.centreX) + QStringLiteral(" / ") + ShortText(r.centreY);
     Add(lines, "param ", r.p2);
-    lines << QStringLiteral("numexz 1");
-    lines << Summary("Drehwinkel", 36, FixedText(turn, 4, 10));
-    lines << Summary("Scheitel", 35,
+    lines << QStringLiteral("numecc 1");
+    lines << Summary("Angle of rotation", 36, FixedText(turn, 4, 10));
+    lines << Summary("Vertex", 35,
                      u'(' + FixedText(r.centreX, 4, 10) + QStringLiteral(" / ") + FixedText(r.centreY, 4, 10) + u')');
-    lines << Summary("Numerische Exzentrizität", 30, FixedText(1, 4, 10));
+    lines << Summary("Numerical eccentricity", 30, FixedText(1, 4, 10));
     lines << Summary("Parameter 2p", 30, FixedText(r.p2, 4, 10));
     r.termFactorY = P;
     r.terms = GeneralConicTerms(r);
@@ -169,8 +169,8 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
   if (r.sigma > 0 && kb > 0) {
     r.valid = false;
     r.type = GeneralConicType::NoRealPoints;
-    r.typeText = QString::fromUtf8("Imaginäre Ellipse (keine reellen Punkte)");
-    r.message = QString::fromUtf8("Keine reellen Punkte: die Gleichung beschreibt eine imaginäre Ellipse");
+    r.typeText = QString::fromUtf8("Imaginary ellipse (no real points)");
+    r.message = QString::fromUtf8("No real points: the equation describes an imaginary ellipse");
     lines.clear();
     return r;
   }
@@ -196,7 +196,7 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
   if (r.sigma > 0) {
     const bool circle = r.w <= 1e-12L * largest;
     r.type = circle ? GeneralConicType::Circle : GeneralConicType::Ellipse;
-    r.typeText = circle ? QStringLiteral("Kreis") : QStringLiteral("Ellipse");
+    r.typeText = circle ? QStringLiteral("Circle") : QStringLiteral("Ellipse");
     r.termFactorX = r.signedHalfA;
     r.termFactorY = r.signedHalfB;
     r.angle = phi;
@@ -215,26 +215,26 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
     }
   }
   r.terms = GeneralConicTerms(r);
-  Add(lines, "a0 neu ", -r.centreX);
-  Add(lines, "b0 neu ", r.centreY);
+  Add(lines, "a0 new ", -r.centreX);
+  Add(lines, "b0 new ", r.centreY);
   lines << QString();
-  Add(lines, "aneu ", r.lambda2);
-  Add(lines, "cneu ", r.lambda1);
-  Add(lines, "fneu ", r.k);
+  Add(lines, "a new ", r.lambda2);
+  Add(lines, "c new ", r.lambda1);
+  Add(lines, "f new ", r.k);
   lines << QString();
-  Add(lines, "halba ", ha);
-  Add(lines, "halbb ", hb);
+  Add(lines, "half a ", ha);
+  Add(lines, "half b ", hb);
   lines << QString();
   Add(lines, "param ", r.p2);
-  Add(lines, "exz ", r.el);
-  Add(lines, "numexz ", r.eps);
-  lines << Summary("Drehwinkel", 36, FixedText(phi, 4, 10));
-  lines << Summary("Halbachse a", 34, FixedText(ha, 4, 10));
-  lines << Summary("Halbachse b", 34, FixedText(hb, 4, 10));
-  lines << Summary("Mittelpunkt", 35,
+  Add(lines, "ecc ", r.el);
+  Add(lines, "numecc ", r.eps);
+  lines << Summary("Angle of rotation", 36, FixedText(phi, 4, 10));
+  lines << Summary("Semi-axis a", 34, FixedText(ha, 4, 10));
+  lines << Summary("Semi-axis b", 34, FixedText(hb, 4, 10));
+  lines << Summary("Centre", 35,
                    u'(' + FixedText(r.centreX, 4, 10) + QStringLiteral(" / ") + FixedText(r.centreY, 4, 10) + u')');
-  lines << Summary("Numerische Exzentrizität", 30, FixedText(r.eps, 4, 10));
-  lines << Summary("Lineare Exzentrizität", 30, FixedText(r.el, 4, 10));
+  lines << Summary("Numerical eccentricity", 30, FixedText(r.eps, 4, 10));
+  lines << Summary("Linear eccentricity", 30, FixedText(r.el, 4, 10));
   lines << Summary("Parameter 2p", 30, FixedText(r.p2, 4, 10));
   return r;
 }

@@ -1,4 +1,4 @@
-// The window "Kegelschnitte" of the general equation of second degree and its hand-over to the graph
+// The window "Conic sections" of the general equation of second degree and its hand-over to the graph
 // window.
 #include "geometry/conics/general_conic_window.h"
 
@@ -51,9 +51,9 @@ TopicWindowRow GeneralConicRow() {
   TopicWindowRow row;
   row.windowClass = kGeneralConicWindow.ClassName();
   row.objectName = kGeneralConicWindow.ObjectName();
-  row.caption = QStringLiteral("Kegelschnitte");
+  row.caption = QStringLiteral("Conic sections");
   row.statusMoments = 0;  // the window writes no status text
-  row.closeCaption = QStringLiteral("Abbruch");
+  row.closeCaption = QStringLiteral("Cancel");
   row.layoutShift = 0;
   return row;
 }
@@ -63,10 +63,10 @@ TopicWindowRow GeneralConicRow() {
 const GeneralConicAnalysis& GeneralConicValues() { return GeneralConic; }
 
 TForm105::TForm105(QWidget* parent) : TopicWindowFrame(GeneralConicRow(), parent) {
-  AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("Beenden"), [this] { Beenden1Click(); });
-  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("Beispiele"));
+  AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("Close"), [this] { Beenden1Click(); });
+  QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("Examples"));
   for (int n = 1; n <= 3; ++n)
-    AddItem(examples, QStringLiteral("Beispiel%1").arg(n), QStringLiteral("Beispiel %1").arg(n),
+    AddItem(examples, QStringLiteral("Beispiel%1").arg(n), QStringLiteral("Example %1").arg(n),
             [this, n] { BeispielClick(n); });
 
   // The equation: six coefficients in one row.
@@ -94,16 +94,16 @@ TForm105::TForm105(QWidget* parent) : TopicWindowFrame(GeneralConicRow(), parent
   for (size_t i = 1; i < 6; ++i) setTabOrder(*fieldSlots[i - 1], *fieldSlots[i]);
 
   auto* results = new QGridLayout;
-  auto* label2 = new QLabel(QStringLiteral("Gleichung:"), this);
+  auto* label2 = new QLabel(QStringLiteral("Equation:"), this);
   label2->setObjectName(QStringLiteral("Label2"));
   Lbl_Gleichung = new QLabel(QStringLiteral("Lbl_Gleichung"), this);
   Lbl_Gleichung->setObjectName(QStringLiteral("Lbl_Gleichung"));
   Lbl_Gleichung->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* label3 = new QLabel(QStringLiteral("Art:"), this);
+  auto* label3 = new QLabel(QStringLiteral("Type:"), this);
   label3->setObjectName(QStringLiteral("Label3"));
   Lbl_Art = new QLabel(QStringLiteral("Lbl_Art"), this);
   Lbl_Art->setObjectName(QStringLiteral("Lbl_Art"));
-  auto* label1 = new QLabel(QStringLiteral("Ergebnisse:"), this);
+  auto* label1 = new QLabel(QStringLiteral("Results:"), this);
   label1->setObjectName(QStringLiteral("Label1"));
   Lb_Ergebnis = new QListWidget(this);
   Lb_Ergebnis->setObjectName(QStringLiteral("Lb_Ergebnis"));
@@ -124,7 +124,7 @@ TForm105::TForm105(QWidget* parent) : TopicWindowFrame(GeneralConicRow(), parent
   Pan_Unten->setObjectName(QStringLiteral("Pan_Unten"));
   auto* buttons = new QHBoxLayout(Pan_Unten);
   buttons->setContentsMargins(0, 0, 0, 0);
-  Btn_Berechnen = new QPushButton(QStringLiteral("Berechnen"), Pan_Unten);
+  Btn_Berechnen = new QPushButton(QStringLiteral("Calculate"), Pan_Unten);
   Btn_Berechnen->setObjectName(QStringLiteral("Btn_Berechnen"));
   Btn_Graph = new QPushButton(QStringLiteral("Graph"), Pan_Unten);
   Btn_Graph->setObjectName(QStringLiteral("Btn_Graph"));

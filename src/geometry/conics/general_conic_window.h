@@ -1,4 +1,4 @@
-// The window "Kegelschnitte": the general equation of second degree A·x² + B·xy + C·y² + D·x + E·y + F = 0,
+// The window "Conic sections": the general equation of second degree A·x² + B·xy + C·y² + D·x + E·y + F = 0,
 // its type, principal axes, centre and half-axes, and the turned curve in the graph window.
 #pragma once
 

@@ -65,7 +65,7 @@ void InstallCircleAnalysis() {
     const char* prefix;
     const char* perimeter;
   } rows[] = {{Kind::KRE, "Circle", "CM", "Circle perimeter p = "},
-              {Kind::KRV, "Circle (vect.)", "CV", "Circle perimater U = "},
+              {Kind::KRV, "Circle (vect.)", "CV", "Circle perimeter U = "},
               {Kind::KKO, "Circle (coord.)", "CC", "Circle perimeter p = "},
               {Kind::KDP, "Circle (3 Pt.)", "CP", "Circle perimeter p = "}};
   for (const auto& row : rows)

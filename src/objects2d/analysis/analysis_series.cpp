@@ -94,11 +94,11 @@ AnalysisLineWriter SeriesSegments(bool detailed) {
 void InstallSeriesAnalysis() {
   SetAnalysisBlock(Kind::PLY, "Polygon", "PO", PointLines(0), PolygonSides).detailsReplaceCoordinates = true;
   SetAnalysisBlock(Kind::POL, "Polyline", "PL", PointLines(1), PolylineSegments).detailsReplaceCoordinates = true;
-  SetAnalysisBlock(Kind::LFO, "Serie of lines", "SL", SeriesSegments(false), SeriesSegments(true))
+  SetAnalysisBlock(Kind::LFO, "Series of lines", "SL", SeriesSegments(false), SeriesSegments(true))
       .detailsReplaceCoordinates = true;
-  SetAnalysisBlock(Kind::PFO, "Serie of arrows", "SA", SeriesSegments(false), SeriesSegments(true))
+  SetAnalysisBlock(Kind::PFO, "Series of arrows", "SA", SeriesSegments(false), SeriesSegments(true))
       .detailsReplaceCoordinates = true;
-  SetAnalysisBlock(Kind::PUF, "Serie of points", "PS", PointLines(0));
+  SetAnalysisBlock(Kind::PUF, "Series of points", "PS", PointLines(0));
 }
 
 }  // namespace kv

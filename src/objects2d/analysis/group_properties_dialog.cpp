@@ -85,7 +85,7 @@ TForm178::TForm178(QWidget* parent) : QWidget(parent) {
   CbBoxBer->setObjectName(QStringLiteral("CbBoxBer"));
   CbBoxBer->setGeometry(80, 102, 120, 31);
   brushItems_ = InstallStyleItemDelegate(CbBoxBer, StyleItemKind::Brush);
-  Lbl_Durchmesser = PropertiesLabel(GroupBox3, "Lbl_Durchmesser", "Durchmesser:", {80, 108, 72, 16});
+  Lbl_Durchmesser = PropertiesLabel(GroupBox3, "Lbl_Durchmesser", "Diameter:", {80, 108, 72, 16});
   Sp_DM = new ArrowSpinEdit(GroupBox3);
   Sp_DM->setObjectName(QStringLiteral("Sp_DM"));
   Sp_DM->setGeometry(154, 104, 48, 22);

@@ -90,7 +90,7 @@ TForm176::TForm176(QWidget* parent) : QWidget(parent) {
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   GroupBox2->setStyleSheet(QStringLiteral("QGroupBox { color: navy; font-weight: bold; }"));
   GroupBox2->setGeometry(10, 256, 735, 42);
-  Chb_Detail = AnalysisOption(GroupBox2, "Chb_Detail", "Detailled analysis", 10, 170, true);
+  Chb_Detail = AnalysisOption(GroupBox2, "Chb_Detail", "Detailed analysis", 10, 170, true);
   Chb_Zurueck = AnalysisOption(GroupBox2, "Chb_Zurueck", "Set the properties of other objects back", 200, 300, false);
   Chb_Ausblend = AnalysisOption(GroupBox2, "Chb_Ausblend", "Hide all other objects", 530, 190, true);
   Chb_Zurueck->setEnabled(false);

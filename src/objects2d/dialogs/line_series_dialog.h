@@ -1,4 +1,4 @@
-// The dialog "Serie of lines": the object's points entered row by row, or opened from a point list file.
+// The dialog "Series of lines": the object's points entered row by row, or opened from a point list file.
 #pragma once
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-// The dialog "Serie of points": the object's points entered row by row, or opened from a point list file.
+// The dialog "Series of points": the object's points entered row by row, or opened from a point list file.
 #pragma once
 
 #include <QPointer>

@@ -260,7 +260,7 @@ void SeriesDialog::M_SpeichernClick() {
   if (existed && AskCatalogMessage(26, {fileName}, MsgWarning, MbYes | MbNo) != MrYes) return;
   if (!SavePointListFile(fileName)) return;
   // The polyline dialog has always named an overwritten file this way.
-  const QString caption = existed && member_.kind == Kind::POL ? QStringLiteral(" Polylne   [ ") : member_.fileCaption;
+  const QString caption = existed && member_.kind == Kind::POL ? QStringLiteral(" Polyline   [ ") : member_.fileCaption;
   setWindowTitle(caption + QFileInfo(fileName).fileName() + " ]");
 }
 

@@ -89,14 +89,14 @@ const QList<SeriesMember>& SeriesMembers() {
   static const QList<SeriesMember> members = {
       {Kind::LFO,
        kLineSeriesDialog.windowClass,
-       "Serie of lines",
+       "Series of lines",
        "SL-",
        true,
        "Lbl_Lin",
        "Count of line:",
        1,
        170,
-       "serie of lines",
+       "series of lines",
        "no line",
        true,
        false,
@@ -105,19 +105,19 @@ const QList<SeriesMember>& SeriesMembers() {
        false,
        "Close",
        ".obl",
-       "Open serie of lines file",
-       "Serie of lines file *.obl|*.obl",
-       " Serie of lines   [ "},
+       "Open series of lines file",
+       "Series of lines file *.obl|*.obl",
+       " Series of lines   [ "},
       {Kind::PFO,
        kArrowSeriesDialog.windowClass,
-       "Serie of arrows",
+       "Series of arrows",
        "SA-",
        true,
        "Lbl_Pfeil",
        "Count of arrows:",
        1,
        170,
-       "serie of arrows",
+       "series of arrows",
        "no arrow",
        true,
        true,
@@ -126,9 +126,9 @@ const QList<SeriesMember>& SeriesMembers() {
        false,
        "Exit",
        ".obp",
-       "Open serie of arrows file",
-       "Serie of arrows file *.obp|*.obp",
-       " Serie of arrows   [ "},
+       "Open series of arrows file",
+       "Series of arrows file *.obp|*.obp",
+       " Series of arrows   [ "},
       {Kind::POL,
        kPolylineDialog.windowClass,
        "Polyline",
@@ -173,7 +173,7 @@ const QList<SeriesMember>& SeriesMembers() {
        " Polygon   [ "},
       {Kind::PUF,
        kPointSeriesDialog.windowClass,
-       "Serie of points",
+       "Series of points",
        "PS-",
        false,
        "Lbl_LIn",
@@ -189,9 +189,9 @@ const QList<SeriesMember>& SeriesMembers() {
        true,
        "Close",
        ".obu",
-       "Open serie of points file",
-       "Serie of points file *.obu|*.obu",
-       " Serie of points   [ "},
+       "Open series of points file",
+       "Series of points file *.obu|*.obu",
+       " Series of points   [ "},
   };
   return members;
 }
@@ -258,7 +258,7 @@ InputRefusal SeriesRows::Replace(int row, const QStringList& fields) {
   if (fields.size() != Columns()) return {};
   // A polyline or polygon point is compared with the row before it, the first with the second.
   const int neighbour = Count() > 1 ? (row > 0 ? row - 1 : 1) : -1;
-  if (InputRefusal refusal = RowRefusal(fields, neighbour, "Arrow through Punkte Pa(")) return refusal;
+  if (InputRefusal refusal = RowRefusal(fields, neighbour, "Arrow through points Pa(")) return refusal;
   if (row < 0 || row >= Count()) return {};
   for (int c = 0; c < Columns(); ++c) columns_[c][row] = fields[c];
   lines_[row] = LineFromTexts(row, fields);

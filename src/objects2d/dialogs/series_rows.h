@@ -20,22 +20,22 @@ inline constexpr int kSeriesRowLimit = 101;
 struct SeriesMember {
   Kind kind;
   QString dialog;            // TForm144
-  QString caption;           // "Serie of lines" (window and group box)
+  QString caption;           // "Series of lines" (window and group box)
   QString namePrefix;        // "SL-"
   bool segmentRows;          // four fields per row (Pa, Pb), else two
   QString countLabel;        // component of the count caption
   QString countCaption;      // "Count of line:"
   int minRows;               // OK needs this many rows
   int minMessage;            // 170, 169 or 175
-  QString minArgument;       // "serie of lines" (message 170)
+  QString minArgument;       // "series of lines" (message 170)
   QString sameEndsArgument;  // message 205: "no line", "no arrow", "no polyline", "no polygon"
   bool lineStyle, fill, brushStyle, brushColour, diameter;
   QString closeCaption;  // "Close" or "Exit"
   // Point list files.
   QString fileSuffix;   // ".obl"
-  QString openTitle;    // "Open serie of lines file"
-  QString fileFilter;   // "Serie of lines file *.obl|*.obl"
-  QString fileCaption;  // " Serie of lines   [ "
+  QString openTitle;    // "Open series of lines file"
+  QString fileFilter;   // "Series of lines file *.obl|*.obl"
+  QString fileCaption;  // " Series of lines   [ "
 };
 // LFO, PFO, POL, PLY, PUF.
 const QList<SeriesMember>& SeriesMembers();

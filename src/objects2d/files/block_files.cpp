@@ -50,7 +50,7 @@ void EnableGraphControl(const char* name, bool enabled) {
 
 void ShowBlockFileError(const QString& fileName, bool loading) {
   const QString text = ComposeCatalogMessage(
-      CatalogueTemplate(187), loading ? QStringList{" Load ", " loaded "} : QStringList{" Save ", " saved "});
+      CatalogueTemplate(187), loading ? QStringList{"loading", "loaded"} : QStringList{"saving", "saved"});
   ShowMessageBox({text + u'\n' + u' ' + QDir::toNativeSeparators(fileName) + u' ', MsgError, MbOK, 187});
 }
 

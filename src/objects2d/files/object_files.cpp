@@ -90,7 +90,7 @@ QString NamePart(const QString& fileName) { return QFileInfo(fileName).fileName(
 // Message 187 fills its two places with the operation words; the file name follows on its own line.
 void ShowFileError(const QString& fileName, bool loading) {
   const QString text = ComposeCatalogMessage(
-      CatalogueTemplate(187), loading ? QStringList{" Load ", " loaded "} : QStringList{" Save ", " saved "});
+      CatalogueTemplate(187), loading ? QStringList{"loading", "loaded"} : QStringList{"saving", "saved"});
   ShowMessageBox({text + u'\n' + u' ' + QDir::toNativeSeparators(fileName) + u' ', MsgError, MbOK, 187});
 }
 

@@ -49,7 +49,7 @@ bool ReadPointListFile(const QString& fileName, int columnCount, bool segmentRow
   };
   QStringList lines;
   if (!ReadTextFile(fileName, lines))
-    return refuse("Die Datei " + QDir::toNativeSeparators(fileName) + " ist beschädigt oder nicht vorhanden !");
+    return refuse("The file " + QDir::toNativeSeparators(fileName) + " is damaged or missing !");
   QList<QStringList> read(columnCount);
   const QChar separator = DecimalSeparatorChar();
   for (qsizetype n = 0; n < lines.size(); ++n) {

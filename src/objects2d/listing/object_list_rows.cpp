@@ -131,17 +131,17 @@ const std::vector<ListRowKind>& ListRowKinds() {
        RowIcon::Point,
        {{"   P (", "X"}, {"/", "Y"}, {")"}, {"   rp = ", "PointSize", 0, RowValue::Rounded}}},
       {Kind::PUF,
-       "Serie of points No. ",
+       "Series of points No. ",
        RowIcon::PointSeries,
        {{"  Count of points : ", "PointCount", 0, RowValue::Count}, {"   rp = ", "Diameter", 0, RowValue::Rounded}}},
       {Kind::PLY, "Polygon No. ", RowIcon::Polygon, {{"  Count of lines : ", "PointCount", 0, RowValue::Count}}},
       {Kind::POL, "Polyline No. ", RowIcon::Polyline, {{"  Count of lines : ", "PointCount", 0, RowValue::Count}}},
       {Kind::LFO,
-       "Serie of lines No. ",
+       "Series of lines No. ",
        RowIcon::LineSeries,
        {{"  Count of lines : ", "LastIndex", 0, RowValue::CountPlusOne}}},
       {Kind::PFO,
-       "Serie of arrows No. ",
+       "Series of arrows No. ",
        RowIcon::ArrowSeries,
        {{"  Count of arrows : ", "LastIndex", 0, RowValue::CountPlusOne}}},
       {Kind::STR,
@@ -211,7 +211,7 @@ QString ListTitleName(const ListRowKind& row, ListRowVariant variant) {
     case Kind::GHE: return variant == V::A ? "Hor. line No. " : "Horizontal line No. ";
     case Kind::GVE: return variant == V::A ? "Vert. line No. " : "Vertical line No. ";
     case Kind::BHO:
-      return variant == V::A ? "Horizintal range No. " : variant == V::C ? "Hor. range No. " : "Horizontal range No. ";
+      return variant == V::A ? "Horizontal range No. " : variant == V::C ? "Hor. range No. " : "Horizontal range No. ";
     case Kind::BVE: return variant == V::C ? "Vert. range No. " : "Vertical range No. ";
     case Kind::KDP: return variant == V::C ? "Circle(3 Pt.) No. " : "Circle (3 Pt.) No. ";
     default: return QString::fromUtf8(row.title.data(), qsizetype(row.title.size()));

@@ -14,13 +14,13 @@ namespace {
 using RT = RecordType;
 constexpr std::array<KindRow, kKindCount> kKinds = {{
     {1, "PLY", "Polygon", "PO", RT::TPolygon, kPolygonDialog.windowClass, "Polygon"},
-    {2, "PUF", "Serie of points", "PS", RT::TPunktFolge, kPointSeriesDialog.windowClass, "Serie of points"},
+    {2, "PUF", "Series of points", "PS", RT::TPunktFolge, kPointSeriesDialog.windowClass, "Series of points"},
     {3, "PKT", "Point", "P", RT::TPunkt, kObjects2dPointDialog.windowClass, "Point"},
     {4, "TEE", "Text", "TE", RT::TTextLine, kObjects2dTextDialog.windowClass, "Text", Operable::Never},
     {5, "TME", "Text field", "TF", RT::TTextField, kTextFieldDialog.windowClass, "Text field", Operable::Never},
     {6, "POL", "Polyline", "PL", RT::TPoly, kPolylineDialog.windowClass, "Polyline"},
-    {7, "LFO", "Serie of lines", "SL", RT::TLinienfolge, kLineSeriesDialog.windowClass, "Serie of lines"},
-    {8, "PFO", "Serie of arrows", "SA", RT::TPfeilfolge, kArrowSeriesDialog.windowClass, "Serie of arrows"},
+    {7, "LFO", "Series of lines", "SL", RT::TLinienfolge, kLineSeriesDialog.windowClass, "Series of lines"},
+    {8, "PFO", "Series of arrows", "SA", RT::TPfeilfolge, kArrowSeriesDialog.windowClass, "Series of arrows"},
     {9, "GSE", "Line", "L", RT::TGerade, kLineThroughPointsDialog.windowClass, "Line through points"},
     {10, "STR", "Line segment", "S", RT::TPfeil, kLineSegmentDialog.windowClass, "Line segment"},
     {11, "GPE", "2P-Line", "LP", RT::TGerade, kObjects2dTwoPointLineDialog.windowClass, "Straight line in 2-P-Form", Operable::Never},

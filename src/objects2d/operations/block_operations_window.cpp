@@ -38,7 +38,7 @@ constexpr BlockOperationButton kBlockOperationButtons[kPlaneMapCount] = {
     {PlaneMap::PointReflection, "Btn_PunktSpiegel", "&Point reflection", 0, 1},
     {PlaneMap::LineReflection, "Btn_Ger_Spiegel", "&Line reflection", 1, 1},
     {PlaneMap::Stretching, "Btn_Streck", "&Stretching", 0, 2},
-    {PlaneMap::Similarity, "Btn_DrehStreck", "Si&military transformation", 1, 2},
+    {PlaneMap::Similarity, "Btn_DrehStreck", "Si&milarity transformation", 1, 2},
     {PlaneMap::ShearX, "Btn_ScherX", "Shearing &x-axis", 0, 3},
     {PlaneMap::ShearY, "Btn_ScherY", "Shearing &y-axis", 1, 3},
 };

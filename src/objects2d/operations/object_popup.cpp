@@ -67,13 +67,13 @@ bool ShowsCoordinatesAlways(Kind kind) {
 const PopupKindRow& PopupRow(Kind kind) {
   static const std::array<PopupKindRow, kKindCount> rows = {{
       {Kind::PLY, "New Polygon", "Hide polygon", "Delete polygon", true, true},
-      {Kind::PUF, "New serie of points", "Hide serie of points", "Delete serie of points", true, true},
+      {Kind::PUF, "New series of points", "Hide series of points", "Delete series of points", true, true},
       {Kind::PKT, "New point", "Hide points", "Delete point", true, true},
       {Kind::TEE, "New text", "Hide text", "Delete text", false, false},
       {Kind::TME, "New text lines", "Hide text lines", "Delete text lines", false, false},
       {Kind::POL, "New polyline", "Hide polyline", "Delete polyline", true, true},
-      {Kind::LFO, "New serie of lines", "Hide serie of lines", "Delete serie of lines", true, true},
-      {Kind::PFO, "New serie of arrows", "Hide serie of arrows", "Delete serie of arrows", true, true},
+      {Kind::LFO, "New series of lines", "Hide series of lines", "Delete series of lines", true, true},
+      {Kind::PFO, "New series of arrows", "Hide series of arrows", "Delete series of arrows", true, true},
       {Kind::GSE, "New line", "Hide line", "Delete line", true, true},
       {Kind::STR, "New line segment", "Hide line segment", "Delete line segment", true, true},
       {Kind::GPE, "New straight line in 2P-form", "Hide straight line in 2P-form", "Delete straight line in 2P-form",

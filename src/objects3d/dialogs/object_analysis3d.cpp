@@ -187,7 +187,7 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Value(" Volume V = ", kPi3D / 3 * R * R * H, FourDecimalNumberText);
       l.Value(" Perimeter base circle p = ", 2 * kPi3D * R, FourDecimalNumberText);
       l.Value(" Cone angle phi = ", s > 0 ? 90 - ArcSinDegrees(H / s) : NAN, FourDecimalNumberText);
-      l.Value(" Slanth height s = ", s, FourDecimalNumberText);
+      l.Value(" Slant height s = ", s, FourDecimalNumberText);
       break;
     }
     case Kind3D::QUA: {

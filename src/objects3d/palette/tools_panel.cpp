@@ -34,8 +34,8 @@ constexpr int kPaletteHelp = 11000;
 QString Graph3dFolder() { return DataPath(QStringLiteral("Graph3D")); }
 
 void ShowFileError(bool load) {
-  ShowCatalogMessage(187, load ? QStringList{QStringLiteral(" Load "), QStringLiteral(" loaded ")}
-                               : QStringList{QStringLiteral(" Save "), QStringLiteral(" saved ")},
+  ShowCatalogMessage(187, load ? QStringList{QStringLiteral("loading"), QStringLiteral("loaded")}
+                               : QStringList{QStringLiteral("saving"), QStringLiteral("saved")},
                      MsgError);
 }
 
@@ -235,7 +235,7 @@ bool TForm186::ObjekteLaden(const QString& path) {
 void TForm186::SpeedButton1Click() {
   if (StoreChangeBlocked()) return;
   const QString name = RunFileDialog({false, QStringLiteral("Open 3D-Object file"),
-                                      QStringLiteral("3D selfbuild file *.ddo|*.ddo"), Graph3dFolder(), QString()},
+                                      QStringLiteral("3D object file *.ddo|*.ddo"), Graph3dFolder(), QString()},
                                      this);
   if (name.isEmpty()) return;
   if (!ObjectOrder.isEmpty() && AskCatalogMessage(188, {}, MsgWarning, MbYes | MbNo) != MrYes) return;
@@ -248,7 +248,7 @@ void TForm186::SpeedButton1Click() {
 
 void TForm186::SpeedButton2Click() {
   const QString name = ChooseSavePath(this, QStringLiteral("Save 3D-Object file"),
-                                      QStringLiteral("3D selfbuild file *.ddo|*.ddo"), QStringLiteral("*.ddo"),
+                                      QStringLiteral("3D object file *.ddo|*.ddo"), QStringLiteral("*.ddo"),
                                       ExampleObjectFiles3D());
   if (name.isEmpty()) return;
   if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;

@@ -262,7 +262,7 @@ bool WriteSelfBuildFile(const QString& fileName, bool pointsMode) {
       pointsMode ? SaveColumnLists3(fileName, {SelfBuildX1.List(), SelfBuildY1.List(), SelfBuildZ1.List()})
                  : SaveColumnLists6(fileName, {SelfBuildX1.List(), SelfBuildY1.List(), SelfBuildZ1.List(), SelfBuildX2.List(),
                                                SelfBuildY2.List(), SelfBuildZ2.List()});
-  if (!written) ShowCatalogMessage(187, {QStringLiteral(" Save "), QStringLiteral(" saved ")}, MsgError);
+  if (!written) ShowCatalogMessage(187, {QStringLiteral("saving"), QStringLiteral("saved")}, MsgError);
   return written;
 }
 

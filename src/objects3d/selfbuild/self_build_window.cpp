@@ -397,7 +397,7 @@ void TForm3::Btn_Uebernehmen_oldClick() {
   const int before = table_.Count();
   switch (table_.Add(*entry)) {
     case SelfBuildTable::AddResult::SameEnds:
-      ShowCatalogMessage(205, {QStringLiteral("straight line segment")}, MsgError);
+      ShowCatalogMessage(205, {QStringLiteral("no straight line segment")}, MsgError);
       return;
     case SelfBuildTable::AddResult::Full:
       ShowCatalogMessage(138, {QString::number(kSelfBuildAddLimit)}, MsgError);
@@ -435,7 +435,7 @@ void TForm3::Btn_Ersetzen_oldClick() {
   if (!entry) return;
   const SelfBuildTable::ReplaceResult result = table_.Replace(*entry);
   if (result == SelfBuildTable::ReplaceResult::SameEnds) {
-    ShowCatalogMessage(205, {QStringLiteral("straight line segment")}, MsgError);
+    ShowCatalogMessage(205, {QStringLiteral("no straight line segment")}, MsgError);
     return;
   }
   TablesModified = 1;
@@ -671,7 +671,7 @@ void TForm3::M_NeuClick() {
     const QList<QStringList> empty(PointsMode() ? 3 : 6);
     const bool written = PointsMode() ? SaveColumnLists3(name, empty) : SaveColumnLists6(name, empty);
     if (!written) {
-      ShowCatalogMessage(187, {QStringLiteral(" Save "), QStringLiteral(" saved ")}, MsgError);
+      ShowCatalogMessage(187, {QStringLiteral("saving"), QStringLiteral("saved")}, MsgError);
       TablesModified = unsaved;
       return;
     }

@@ -38,8 +38,8 @@ constexpr PlaneGroupCaptions kDisplayCaptions{
      u"Normal vector of this plane"}};
 constexpr PlaneGroupCaptions kLegendCaptions{
     8,
-    {u"3-Punkte-Form dieser Ebene", u"P-R-Form dieser Ebene", u"N-Form dieser Ebene", u"Spurpunkte dieser Ebene",
-     u"Koordinatenform dieser Ebene", u"Ursprungsabstand dieser Ebene", u"Normalenvektor dieser Ebene"}};
+    {u"3-Point-Form of this plane", u"Point-Direction-Form of this plane", u"Normal-Form of this plane", u"Points of intersection with the axes",
+     u"Coordinate-Form of this plane", u"Distance of the plane from origin", u"Normal vector of this plane"}};
 constexpr PlaneGroupCaptions kSecondCaptions{
     15,
     {u"3-Point-Form of this plane", u"Point-Normal-Form of this plane", u"Normal-Form of this plane",
@@ -167,7 +167,7 @@ void PlaneDetailsWindow::BuildControls() {
     QGroupBox* origin = box(5);
     {
       auto* row = new QHBoxLayout(origin);
-      row->addWidget(NewBoldLabel(origin, captions.firstBox == 8 ? QStringLiteral("Abstand der Ebene von Ursprung :")
+      row->addWidget(NewBoldLabel(origin, captions.firstBox == 8 ? QStringLiteral("Distance of the plane from origin :")
                                                                      : QStringLiteral("Distance of the plane from origin:")));
       row->addWidget(named(origin, "Lbl_Ursprung"));
       row->addStretch(1);
@@ -188,7 +188,7 @@ void PlaneDetailsWindow::BuildControls() {
       row->addLayout(name);
       column(vector, row, n);
       row->addSpacing(20);
-      row->addWidget(NewBoldLabel(vector, captions.firstBox == 8 ? QStringLiteral("Betrag Normalenvektor:")
+      row->addWidget(NewBoldLabel(vector, captions.firstBox == 8 ? QStringLiteral("Abs. value of normal vector:")
                                                                      : QStringLiteral("Abs. value normal vector:")));
       row->addWidget(named(vector, "Lbl_Betrag_Norm"));
       row->addStretch(1);

@@ -89,7 +89,7 @@ PlaneEquation PointDirectionEquation(const Vector3& r, const Vector3& a, const V
 std::array<QString, 7> CutTexts(const PlaneIntersection& result) {
   std::array<QString, 7> t;
   if (result.parallel) {
-    t[6] = QStringLiteral("Ebenen sind parallel");
+    t[6] = QStringLiteral("Planes are parallel");
     return t;
   }
   for (std::size_t i = 0; i < 3; ++i) {

@@ -55,7 +55,7 @@ TopicWindowRow SolidsWindowRow() {
 }
 
 const char* const kSolidNames[kCurvedSolidCount] = {
-    "Sphere", "Spherical segment", "Sperical sector", "Sphere cap",   "Cylinder",
+    "Sphere", "Spherical segment", "Spherical sector", "Sphere cap",   "Cylinder",
     "Hollow cylinder", "Cone", "Frustum of cone", "Torus", "Elliptical cylinder"};
 
 // What a solid shows: its input captions and its result rows.
@@ -917,7 +917,7 @@ QStringList TForm72::ListingEntries() const {
   constexpr int R = 10;
   static const std::vector<Entry> kEntries[kCurvedSolidCount] = {
       {{"Sphere: ", -1}, {"Radius r: ", 0}, {"Volume V: ", R + kVolume}, {"Area O: ", R + kSurface}},
-      {{"Sohere segment: ", -1}, {"Radius r: ", 0}, {"Height h: ", 1}, {"Volume V: ", R + kVolume},
+      {{"Sphere segment: ", -1}, {"Radius r: ", 0}, {"Height h: ", 1}, {"Volume V: ", R + kVolume},
        {"Surface area O: ", R + kSurface}, {"Lateral surface M: ", R + kLateral}},
       {{"Sphere sector: ", -1}, {"Radius r: ", 0}, {"Height h: ", 1}, {"Volume V: ", R + kVolume},
        {"Surface area O: ", R + kSurface}},

@@ -135,7 +135,7 @@ void TForm77::BuildControls() {
   GroupBox1 = new QGroupBox(QStringLiteral("Inputs"), Pan_Oben);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   auto* inputs = new QHBoxLayout(GroupBox1);
-  inputs->addWidget(NewPolyLabel(GroupBox1, QStringLiteral("Label1"), QStringLiteral("Vertice length:"), false, false));
+  inputs->addWidget(NewPolyLabel(GroupBox1, QStringLiteral("Label1"), QStringLiteral("Edge length:"), false, false));
   Ed_Kante = new MaskEdit(GroupBox1);
   Ed_Kante->setObjectName(QStringLiteral("Ed_Kante"));
   Ed_Kante->SetEditMask(kEdgeMask);
@@ -414,7 +414,7 @@ QStringList TForm77::ListingEntries() const {
   QStringList entries;
   const int kind = SolidItem();
   if (kind >= 0) entries << QString::fromLatin1(kPlatonicTypeLines[kind]);
-  entries << QString() << QStringLiteral("Vertice length s: ") + Ed_Kante->Text().trimmed()
+  entries << QString() << QStringLiteral("Edge length s: ") + Ed_Kante->Text().trimmed()
           << QStringLiteral("Volume V: ") + Lbl_Vol->text() + QStringLiteral(" VU")
           << QStringLiteral("Area O: ") + Lbl_Flaeche->text() + QStringLiteral(" SU")
           << QStringLiteral("Inradius r: ") + Lbl_Inkugel->text()

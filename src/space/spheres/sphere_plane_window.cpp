@@ -376,7 +376,7 @@ bool TForm101::Btn_Ebene_BerechnenClick() {
   SetControlsVisible(true, {Lbl_Schnitt_Erg, Lbl_Schnittkreis});
   if (result->cut == PlaneCut::Touches) {
     Lbl_Schnitt_Erg->clear();
-    Lbl_Schnitt->setText(QStringLiteral("Plane touchs the sphere"));
+    Lbl_Schnitt->setText(QStringLiteral("Plane touches the sphere"));
   } else {
     Lbl_Schnitt_Erg->setText(FormatResultNumber(true, result->radius));
     Lbl_Schnitt->setText(QStringLiteral("Plane intersects the sphere"));

@@ -120,7 +120,7 @@ void TForm57::BuildControls() {
   GroupBox4 = new QGroupBox(QStringLiteral("Option"), Pan_Oben);
   GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
   auto* option = new QVBoxLayout(GroupBox4);
-  Cb_Ursprung = new QCheckBox(QStringLiteral("Addition ab Punkt (0/0/0)"), GroupBox4);
+  Cb_Ursprung = new QCheckBox(QStringLiteral("Addition from point (0/0/0)"), GroupBox4);
   Cb_Ursprung->setObjectName(QStringLiteral("Cb_Ursprung"));
   Cb_Ursprung->setChecked(true);
   option->addWidget(Cb_Ursprung);

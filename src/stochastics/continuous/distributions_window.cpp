@@ -216,10 +216,12 @@ void TForm91::BuildPage(ContinuousKind kind, const QString& caption) {
   auto* fromLabel = new QLabel(QStringLiteral("from x ="), inputs);
   grid->addWidget(fromLabel, row, 0);
   grid->addWidget(page.from, row++, 1);
-  // The Maxwell range starts empty, which counts as 0.
-  if (kind == ContinuousKind::Maxwell)
-    for (QWidget* named : {static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(page.from)})
-      named->setToolTip(QString::fromLatin1(kEmptyFieldCountsAsZero));
+  // The Maxwell range starts empty, which counts as 0: the window says so below the field.
+  if (kind == ContinuousKind::Maxwell) {
+    auto* hint = new QLabel(QString::fromLatin1(kEmptyFieldCountsAsZero), inputs);
+    hint->setObjectName(QStringLiteral("Lbl_EmptyField"));
+    grid->addWidget(hint, row++, 0, 1, 2);
+  }
   grid->addWidget(new QLabel(QStringLiteral("to x ="), inputs), row, 0);
   grid->addWidget(page.to, row++, 1);
   grid->addWidget(new QLabel(QStringLiteral("Step width:"), inputs), row, 0);
@@ -232,7 +234,7 @@ void TForm91::BuildPage(ContinuousKind kind, const QString& caption) {
     page.rbDensity = new QRadioButton(QStringLiteral("Density"), inputs);
     page.rbDensity->setObjectName(QStringLiteral("Rb_Dichte_") + suffix);
     page.rbQuantile = new QRadioButton(
-        kind == ContinuousKind::StudentT ? QStringLiteral("Quantile") : QStringLiteral("Quantils"), inputs);
+        kind == ContinuousKind::StudentT ? QStringLiteral("Quantile") : QStringLiteral("Quantiles"), inputs);
     page.rbQuantile->setObjectName(QStringLiteral("Rb_Quartile_") + suffix);
     page.rbDensity->setChecked(true);
     grid->addWidget(page.rbDensity, row, 0);
@@ -255,9 +257,9 @@ void TForm91::BuildPage(ContinuousKind kind, const QString& caption) {
   if (quantiles) {
     static const char* const kQuantileNames[7] = {"", "", "", "Lb_Quartile_Gauss", "Lb_Quartile_Chi",
                                                   "Lb_Quartile_Stud", "Lb_Quartile_F"};
-    auto* quantileBox = new QGroupBox(QStringLiteral("Quantils of probability of mistake"), page.sheet);
+    auto* quantileBox = new QGroupBox(QStringLiteral("Quantiles of probability of mistake"), page.sheet);
     auto* quantileLayout = new QVBoxLayout(quantileBox);
-    quantileLayout->addWidget(new QLabel(QStringLiteral("Probability of mistake\tQuantil"), quantileBox));
+    quantileLayout->addWidget(new QLabel(QStringLiteral("Probability of mistake\tQuantile"), quantileBox));
     page.quantile = new QListWidget(quantileBox);
     page.quantile->setObjectName(QString::fromLatin1(kQuantileNames[index]));
     page.quantile->setItemDelegate(quantileTabs_);
@@ -336,8 +338,12 @@ void TForm91::StartState() {
     page.step->SetText(StepDefault());
   }
   QList<MaskEdit*> aligned{Ed_Param_A, Ed_Param_Exp, Ed_Param_A_Weib, Ed_Param_B_Weib, Ed_Varianz};
-  for (const Page& page : pages_) aligned << page.from << page.to << page.step;
+  for (const Page& page : pages_) {
+    if (page.kind != ContinuousKind::Maxwell) aligned << page.from;
+    aligned << page.to << page.step;
+  }
   AlignMaskEditTextsOrZero(aligned);
+  AlignMaskEditTexts({PageAt(ContinuousKind::Maxwell).from});  // it starts empty
   for (MaskEdit* degree : {Ed_Freiheit_Chr, Ed_Freiheit_Stu, Ed_Param_a_F, Ed_Param_b_F})
     degree->SetText(QStringLiteral("3"));
   const QSignalBlocker blocker(Pg_Cont_1);
@@ -616,7 +622,7 @@ void RegisterContinuousPresets() {
 }
 
 // The list a table report of the window prints: the page's density list, or its quantile list when
-// "Quantils" is selected.
+// "Quantiles" is selected.
 struct ReportChoice {
   const TForm91::Page* page = nullptr;
   bool quantiles = false;
@@ -633,8 +639,8 @@ QString ReportTitle(ContinuousKind kind, bool quantiles) {
                                           "Density of Weibull Distribution",   "Density of Gauss distribution",
                                           "Density of CHI distribution",       "Density of Student-t distribution",
                                           "Density of F-distribution"};
-  static const char* const kQuantiles[7] = {"", "", "", "Quantils of Gauss distribution", "Quantils of Chi distribution",
-                                            "Quantils of Student-t distribution", "Quantils of F-distribution"};
+  static const char* const kQuantiles[7] = {"", "", "", "Quantiles of Gauss distribution", "Quantiles of Chi distribution",
+                                            "Quantiles of Student-t distribution", "Quantiles of F-distribution"};
   const auto i = static_cast<std::size_t>(kind);
   return QString::fromLatin1(quantiles ? kQuantiles[i] : kDensity[i]);
 }
@@ -653,7 +659,7 @@ NumberTableHeader TableReportHeader() {
     header.captions = {{QStringLiteral("QRLabel6"), kind == ContinuousKind::Gaussian
                                                         ? QStringLiteral("Probability of mistake.")
                                                         : QStringLiteral("Probability of mistake")},
-                       {QStringLiteral("QRLabel7"), QStringLiteral("Quantil")}};
+                       {QStringLiteral("QRLabel7"), QStringLiteral("Quantile")}};
     if (kind == ContinuousKind::ChiSquare || kind == ContinuousKind::StudentT) {
       header.shown << QStringLiteral("QRLabel31");
       header.captions.push_back({QStringLiteral("QRLabel31"), QStringLiteral("Degrees of freedom : ") + trimmedA});

@@ -488,7 +488,7 @@ void ValueHeader(TForm21& form) {
   form.MoveLabel(QStringLiteral("QRLabel131"), 158, 91);
   form.MoveLabel(QStringLiteral("QRLabel139"), 288, 91);
   form.MoveLabel(QStringLiteral("QRLabel133"), 360, 91);
-  form.SetCaption(QStringLiteral("QRLabel127"), QStringLiteral("Standard devitation"));
+  form.SetCaption(QStringLiteral("QRLabel127"), QStringLiteral("Standard deviation"));
   form.SetCaption(QStringLiteral("QRLabel139"), QStringLiteral("Mean value"));
   form.SetLabelFont(QStringLiteral("QRLabel131"), QStringLiteral("Symbol"), 10, true);
   form.SetLabelFont(QStringLiteral("QRLabel133"), QStringLiteral("Symbol"), 10, true);

@@ -1,4 +1,4 @@
-// The window "Discrete distributions - Hypergeometrical distribution".
+// The window "Discrete distributions - Hypergeometric distribution".
 #include "stochastics/distributions/hypergeometric_window.h"
 
 #include <array>
@@ -17,8 +17,8 @@ QPointer<TForm29> Form29;
 namespace {
 
 const DistributionWindowSpec kHypergeometricSpec = {
-    kHypergeometricWindow.windowClass, kHypergeometricWindow.objectName, "Discrete distributions - Hypergeometrical distribution",
-    " Hypergeometrical distribution", kHypergeometricSection, kHypergeometricHelp, 29, "Bars", "&Density",
+    kHypergeometricWindow.windowClass, kHypergeometricWindow.objectName, "Discrete distributions - Hypergeometric distribution",
+    " Hypergeometric distribution", kHypergeometricSection, kHypergeometricHelp, 29, "Bars", "&Density",
     "&Di&stribution", "Hypergeometric distribution", &HypergeometricGraph, &HypergeometricBarStart};
 
 }  // namespace

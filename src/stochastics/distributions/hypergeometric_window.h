@@ -1,4 +1,4 @@
-// The window "Discrete distributions - Hypergeometrical distribution".
+// The window "Discrete distributions - Hypergeometric distribution".
 #pragma once
 
 #include <QPointer>

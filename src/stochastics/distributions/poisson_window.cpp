@@ -22,7 +22,7 @@ const QString kMeanMask = QStringLiteral("9999,99999;1; ");
 
 const DistributionWindowSpec kPoissonSpec = {
     kPoissonWindow.windowClass, kPoissonWindow.objectName, "Discrete distributions - Poisson distribution", " Poisson distribution",
-    kPoissonSection, kPoissonHelp, 28, "Bar", "&Densitiy", "Distri&bution", "Poisson distribution",
+    kPoissonSection, kPoissonHelp, 28, "Bar", "&Density", "Distri&bution", "Poisson distribution",
     &PoissonGraph, &PoissonBarStart};
 
 }  // namespace

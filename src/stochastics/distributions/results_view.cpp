@@ -52,7 +52,7 @@ TForm27::TForm27(QWidget* parent) : FootRowFrame(DistributionResultsRow(), paren
   Pan_Oben = NewTopPanel(this, Qt::StrongFocus);
   auto* upper = new QVBoxLayout(Pan_Oben);
   upper->setContentsMargins(0, 0, 0, 0);
-  auto* box = new QGroupBox(QStringLiteral("Occurence probabilities p1 - p5"), Pan_Oben);
+  auto* box = new QGroupBox(QStringLiteral("Occurrence probabilities p1 - p5"), Pan_Oben);
   box->setObjectName(QStringLiteral("Groupbox1"));
   auto* grid = new QGridLayout(box);
   struct ListRow {

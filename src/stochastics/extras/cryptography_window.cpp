@@ -201,7 +201,7 @@ void TForm230::Beispiel21Click() {
   RunExample(Rb_2, QStringLiteral("K"), QStringLiteral("THIS TEXT WAS ENCRYPTED WITH CAESAR-CODE IN ASCII FORM"));
 }
 void TForm230::Beispiel31Click() {
-  RunExample(Rb_3, QStringLiteral("QUARK"), QStringLiteral("THIS TEXT WAS ENCRYPTED WITH VIGNERE-CODE"));
+  RunExample(Rb_3, QStringLiteral("QUARK"), QStringLiteral("THIS TEXT WAS ENCRYPTED WITH VIGENERE-CODE"));
 }
 
 void TForm230::ffnen2Click(bool encrypted) {
@@ -210,7 +210,7 @@ void TForm230::ffnen2Click(bool encrypted) {
   // A text is prose: read as it stands, without turning commas into points.
   QStringList lines;
   if (!ReadTextFile(name, lines)) {
-    ShowPlainMessage("File " + QDir::toNativeSeparators(name) + " is missed oder defect !");
+    ShowPlainMessage("File " + QDir::toNativeSeparators(name) + " is missing or defective !");
     return;
   }
   Memo1->clear();
@@ -227,9 +227,9 @@ void TForm230::Speichern1Click(bool encrypted) {
 }
 
 QString TForm230::MethodLine() const {
-  if (Rb_1->isChecked()) return QStringLiteral("Method: Caesar-Code (Buchstaben)");
+  if (Rb_1->isChecked()) return QStringLiteral("Method: Caesar-Code (letters)");
   if (Rb_2->isChecked()) return QStringLiteral("Method: Caesar-Code (ASCII)");
-  return QStringLiteral("Method: Vignere-Code");
+  return QStringLiteral("Method: Vigen\u00E8re-Code");
 }
 
 QString TForm230::KeyLine() const {

@@ -96,8 +96,8 @@ TForm89::TForm89(QWidget* parent) : FootRowFrame(InterestRow(), parent) {
   Lbl_TilgungsrateNach = NewResult(yearBox, "Lbl_TilgungsrateNach");
   Lbl_Jahreszins = NewResult(yearBox, "Lbl_Jahreszins");
   AddCaptionedRows(year, r,
-                   {{QStringLiteral("Principle rate in advance:"), Lbl_TilgungsrateVor},
-                    {QStringLiteral("Principle rate in arrears:"), Lbl_TilgungsrateNach},
+                   {{QStringLiteral("Principal rate in advance:"), Lbl_TilgungsrateVor},
+                    {QStringLiteral("Principal rate in arrears:"), Lbl_TilgungsrateNach},
                     {QStringLiteral("Rate per year:"), Lbl_Jahreszins}});
   upper->addWidget(yearBox);
 
@@ -372,7 +372,7 @@ void RegisterInterestTableReport() {
       form.SetCaption(QStringLiteral("QRLabel127"),
                       RateLine(QStringLiteral("Rate per year : "), w ? w->Lbl_Jahreszins : nullptr));
       form.SetCaption(QStringLiteral("QRLabel139"),
-                      RateLine(QStringLiteral("Principle rate in adv. : "), w ? w->Lbl_TilgungsrateVor : nullptr));
+                      RateLine(QStringLiteral("Principal rate in adv. : "), w ? w->Lbl_TilgungsrateVor : nullptr));
     } else {
       form.SetCaption(QStringLiteral("QRLabel129"),
                       QStringLiteral("Capital : ") + text(w->Ed_Kapital_Tag) + QStringLiteral(" PDS"));

@@ -14,7 +14,7 @@ struct QuantityRow {
 
 constexpr QuantityRow kQuantityRows[kMaterialQuantityCount] = {
     {"Acoustic velocity", "m/s"},
-    {"Air restince coefficient", ""},
+    {"Air resistance coefficient", ""},
     {"Atomic radius", "pm"},
     {"Boiling heat", "KJ/Kg"},
     {"Boiling temperature", "\u00B0C"},
@@ -44,7 +44,7 @@ constexpr QuantityRow kQuantityRows[kMaterialQuantityCount] = {
     {"Thermal conductivity", "W/m*K"},
     {"Thermal elongation", "10^-6/K"},
     {"Volume extension", "10^-5/K"},
-    {"Work for datachment of electrons", "V"},
+    {"Work for detachment of electrons", "V"},
 };
 
 // A zero byte would make the whole file unreadable.

@@ -127,7 +127,7 @@ void TForm331::Lb_LinksClick() {
 
 bool TForm331::ReadWholeList(QStringList& lines) const {
   if (ReadMaterialList(ListFilePath, lines)) return true;
-  ShowPlainMessage("File " + QDir::toNativeSeparators(ListFilePath) + " is missed oder defect !");
+  ShowPlainMessage("File " + QDir::toNativeSeparators(ListFilePath) + " is missing or defective !");
   return false;
 }
 

@@ -220,7 +220,7 @@ bool ReadCheckedLibrary(const QString& path, FormulaLibraryData& library, bool c
   if (!whole) return false;
   read.Repair();
   if (const int defect = LibraryDefect(read); defect >= 0) {
-    ShowPlainMessage("File " + QDir::toNativeSeparators(LibraryFilePath(path, defect)) + " is missed oder defect !");
+    ShowPlainMessage("File " + QDir::toNativeSeparators(LibraryFilePath(path, defect)) + " is missing or defective !");
     return false;
   }
   library = read;

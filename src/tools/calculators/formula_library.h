@@ -87,7 +87,7 @@ QList<int> ReadLibraryFiles(const QString& path, FormulaLibraryData& library);
 
 // Reads the library `path` whole for the library window: every file as ReadLibraryFiles reads it, the
 // lists repaired (Repair) and checked (LibraryDefect). True when it is a library; `library` then holds it.
-// Otherwise the file message of the file at fault is shown ("File PATH is missed oder defect !") and
+// Otherwise the file message of the file at fault is shown ("File PATH is missing or defective !") and
 // `library` and the files are left as they were. A missing names file fails the reading; another
 // missing file is reported and reads as an empty list.
 bool ReadLibrary(const QString& path, FormulaLibraryData& library);

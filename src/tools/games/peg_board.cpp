@@ -23,7 +23,7 @@ constexpr const char* kPatterns[] = {
 }  // namespace
 
 QStringList PegPatternNames() {
-  return {QStringLiteral("Cross"),   QStringLiteral("Plus"),    QStringLiteral("Firplace"),
+  return {QStringLiteral("Cross"),   QStringLiteral("Plus"),    QStringLiteral("Fireplace"),
           QStringLiteral("Up arrow"), QStringLiteral("Diamond"), QStringLiteral("Pyramid"),
           QStringLiteral("Solitaire")};
 }

@@ -176,7 +176,7 @@ TForm340::TForm340(QWidget* parent)
   RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
   auto* levels = new QVBoxLayout(RadioGroup1);
   levelButtons_ = new QButtonGroup(this);
-  const char* const captions[] = {"Easy", "Medium", "Hard", "Vary hard"};
+  const char* const captions[] = {"Easy", "Medium", "Hard", "Very hard"};
   for (int i = 0; i < 4; ++i) {
     auto* radio = new QRadioButton(QString::fromLatin1(captions[i]), RadioGroup1);
     levelButtons_->addButton(radio, i);

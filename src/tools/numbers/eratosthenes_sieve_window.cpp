@@ -50,7 +50,7 @@ class SievePaintBox : public QWidget {
 
 TForm231::TForm231(QWidget* parent)
     : NumberWindowFrame(kEratosthenesSieveWindow.ObjectName(), QStringLiteral("Sieve of Eratosthenes"),
-                        QStringLiteral(" Sieve of Erathostenes"), kSieveHelpContext, parent) {
+                        QStringLiteral(" Sieve of Eratosthenes"), kSieveHelpContext, parent) {
   AddPrintMenu({});
   AddHelpAndClose();
 

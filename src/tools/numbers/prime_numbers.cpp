@@ -216,7 +216,7 @@ PrimeRun RunPrimeKind(PrimeKind kind, qint32 from, qint32 to, const PrimeProgres
       break;
     case PrimeKind::Cousin:
     case PrimeKind::Sexy:
-      if (hi < lo + 1) return refuse(127, "pime number twins");
+      if (hi < lo + 1) return refuse(127, "prime number twins");
       lo = std::max<qint64>(lo, 2);
       break;
     case PrimeKind::FourNPlusOne:

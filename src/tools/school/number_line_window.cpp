@@ -74,7 +74,7 @@ void NumberLinePicture::paintEvent(QPaintEvent*) {
 }
 
 TForm352::TForm352(QWidget* parent)
-    : NumberWindowFrame(kNumberLineWindow.ObjectName(), QStringLiteral("Number line"), QStringLiteral(" Zahlenstrahl"),
+    : NumberWindowFrame(kNumberLineWindow.ObjectName(), QStringLiteral("Number line"), QStringLiteral(" Number line"),
                         kNumberLineHelpContext, parent) {
   auto* root = Root();
   AddItem(nullptr, QStringLiteral("Schlieen1"), QStringLiteral("&Close"), [this] { close(); });

@@ -35,7 +35,7 @@ constexpr int kRomanHelpContext = 30080;
 }  // namespace
 
 TForm353::TForm353(QWidget* parent)
-    : NumberWindowFrame(kRomanNumbersWindow.ObjectName(), QStringLiteral("Roman numbers"), QString::fromUtf8(" Römische Zahlen"),
+    : NumberWindowFrame(kRomanNumbersWindow.ObjectName(), QStringLiteral("Roman numbers"), QStringLiteral(" Roman numbers"),
                         kRomanHelpContext, parent) {
   auto* root = Root();
   AddItem(nullptr, QStringLiteral("Schlieen1"), QStringLiteral("&Close"), [this] { close(); });

@@ -44,7 +44,7 @@ class CircleAnglesDemoTest : public testing_support::BlockTest {
 
 TEST_F(CircleAnglesDemoTest, StartPositionsGiveTheAnglesAndNarrowTheBars) {
   Draw();
-  EXPECT_EQ(Texts(), QStringList({"Periphery angle ABD = 55.000 °", "Centri angle AMD = 110.000 °",
+  EXPECT_EQ(Texts(), QStringList({"Periphery angle ABD = 55.000 °", "Central angle AMD = 110.000 °",
                                   "Periphery angle ACD = 125.000 °", "Chord tangent angle at A = 55.000 °",
                                   "Base angle ADM / DAM  = 35.000 °", "Radius r  = 5.000"}));
   std::vector<int> rows;

@@ -139,12 +139,12 @@ TEST_F(CircleLineDemoTest, ShowAllLabelsFivePointsAndTheChordaleOfCuttingCircles
   const QStringList legend = Legend();
   for (const char* row : {"Circle 1:", "C1 : X^2+Y^2+0.000*X+0.000*Y-16.000 = 0", "r1 = 4", "Straight line",
                           "Point/Tangent", "Circle 2:", "C2: (X - (3|1))^2 = 4", "r2 = 2", "MP2 (3.000 / 1.000)",
-                          "Chordale"})
+                          "Radical axis"})
     EXPECT_TRUE(legend.contains(row)) << row;
   EXPECT_TRUE(HasRowStarting("Intersection point(s) C1/C2 : "));
   Points({{0, 0}, {5, 2}, {12, 1}, {-3, -3}, {1, 5}});  // circles apart
   Draw();
-  EXPECT_FALSE(Legend().contains("Chordale"));
+  EXPECT_FALSE(Legend().contains("Radical axis"));
   Form296->Chb_Punkte->setChecked(false);
   Draw();
   for (const char* name : {"MP1", "B", "MP2"}) EXPECT_FALSE(PointNames().contains(name)) << name;

@@ -82,7 +82,7 @@ TEST_F(ConicDemosWindowTest, CirclePanelPresetsItsModesAndEscapeLeavesTheCircleW
     ASSERT_TRUE(Form97);
     EXPECT_FALSE(Form97->isVisible());
     EXPECT_EQ(Form296->parentWidget(), &window);
-    Count(QStringLiteral("Chordale"));
+    Count(QStringLiteral("Radical axis"));
     ClickRadio(Form296->Rb_Alles);
     EXPECT_EQ(DemoPointCount, 5);
     EXPECT_TRUE(Form296->Chb_Chord->isVisible());

@@ -345,7 +345,7 @@ TEST_F(CalculusPanelsTest, StepCountsStayEvenAndReachTheSumsWindow) {
   EXPECT_EQ(Form294->Scr_Stellen->value(), 10);
   Form294->Scr_Stellen->setValue(37);
   EXPECT_EQ(Form294->Scr_Stellen->value(), 36);
-  EXPECT_EQ(Form294->bsSkinSpeedButton2->text(), "&Ausblenden");
+  EXPECT_EQ(Form294->bsSkinSpeedButton2->text(), "&Hide");
 
   RegisterSumsWindow();
   CreateFormOnce(Form32);

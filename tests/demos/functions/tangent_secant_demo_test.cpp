@@ -79,7 +79,7 @@ TEST_F(TangentSecantDemoTest, QOntoPHorizontalSecantsAndUndefinedPoints) {
       {"X^2", 1, 1, "Slope of secant ms = 2", "Angle of secant = 63.435 °", "Secant : Y = 2*X-1", true},
       {"X^2", -1, 1, "", "", "Secant : Y = 1", true},  // horizontal: no slope rows
       {"LN(X)", -1, 2, "x = -1  y = not defined", "", "", false},
-      {"LN(X)", 1, -2, "", "x = -2  y = nnot define", "", false},
+      {"LN(X)", 1, -2, "", "x = -2  y = not defined", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.f + QString(" %1 %2").arg(c.xP).arg(c.xQ).toStdString());

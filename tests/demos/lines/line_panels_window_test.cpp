@@ -213,7 +213,7 @@ TEST_F(LinePanelsWindowTest, ConicLinePanelCountsItsPoints) {
   CreateFormOnce(Form104);
   Form308 = new TForm308();
   TForm308& panel = *Form308;
-  EXPECT_EQ(panel.Chb_Brennpunkte->text(), "Fokuses");
+  EXPECT_EQ(panel.Chb_Brennpunkte->text(), "Foci");
   panel.Rb_Parabel->click();
   EXPECT_EQ(DemoPointCount, 3);
   EXPECT_EQ(QPointF(DemoPointX[1], DemoPointY[1]), QPointF(-2, 0));

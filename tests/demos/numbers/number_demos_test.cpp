@@ -62,7 +62,7 @@ TEST_F(NumberDemosTest, SpiralStartsWithTheBaseTriangle) {
   Form277 = new TForm277();
   Form277->Chb_Koord->setChecked(true);
   Draw();
-  EXPECT_EQ(TextAt(20, 20), "Squart from 2 = 1.4142135623731");
+  EXPECT_EQ(TextAt(20, 20), "Square root of 2 = 1.4142135623731");
   const double r = std::sqrt(2.0), a = M_PI / 8;
   EXPECT_TRUE(InkAt(r * std::cos(a), r * std::sin(a), clBlack)) << "the arc of radius √2";
   EXPECT_TRUE(InkAt(1, 0.5, clBlack)) << "the leg of the base triangle";
@@ -106,7 +106,7 @@ TEST_F(NumberDemosTest, SpiralReachesFiveHundred) {
   Form277 = new TForm277();
   Form277->Scr_Basis->setValue(498);
   Draw();
-  EXPECT_EQ(TextAt(20, 20), "Squart from 500 = 22.3606797749979");
+  EXPECT_EQ(TextAt(20, 20), "Square root of 500 = 22.3606797749979");
   EXPECT_EQ(Form277->Label1->text(), "500");
   const QPointF last = SpiralPoints(498).back();
   EXPECT_TRUE(InkAt(last.x() / 2, last.y() / 2, clBlue));

@@ -170,7 +170,7 @@ TEST_F(NumberPanelsWindowTest, SpiralToTheEndWithCoordinates) {
     ASSERT_TRUE(Form277);
     Form277->Scr_Basis->setValue(Form277->Scr_Basis->maximum());
     EXPECT_EQ(Form277->Label1->text(), "500");
-    EXPECT_EQ(TextAt(20, 20), "Squart from 500 = " + ShortText(std::sqrt(Extended(500))));
+    EXPECT_EQ(TextAt(20, 20), "Square root of 500 = " + ShortText(std::sqrt(Extended(500))));
     ClickBox(Form277->Chb_Koord);
     const QPointF last = SpiralPoints(498).back();
     EXPECT_EQ(TextAt(DemoSx(last.x()) + 5, DemoSy(last.y()) - 8), TableNumberText(last.x()) + " / " + TableNumberText(last.y()));

@@ -490,7 +490,7 @@ TEST_F(ConicSheetTest, TheParabolaPagesOfTheStraightLineLayout) {
   EXPECT_EQ(p["QRLabel74"], " Y^2 = 3*X");
   EXPECT_EQ(p["QRLabel17"], "Parameter 2p: 3");
   EXPECT_EQ(p["QRLabel19"], "LINE:");
-  EXPECT_EQ(p["QRLabel90"], "Line through P1(1 / 1) und P2(0,5 / -1)");
+  EXPECT_EQ(p["QRLabel90"], "Line through P1(1 / 1) and P2(0,5 / -1)");
   EXPECT_EQ(p["QRLabel94"], "Intersection points Parabola - Straight line:      ");
 
   in.sheet = kParabolaParametricSheet;

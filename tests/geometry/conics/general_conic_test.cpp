@@ -52,13 +52,13 @@ TEST_F(GeneralConicTest, TheEllipseOfTheStart) {
   EXPECT_EQ(r.lines[8], "Delta -36");
   EXPECT_EQ(r.lines[10], "Det 5");
   EXPECT_EQ(r.lines[12], "at 6");
-  EXPECT_EQ(r.lines[17], "a0 neu -1");
-  EXPECT_EQ(r.lines[18], "b0 neu 2");
-  EXPECT_EQ(r.lines[22], "fneu -1");
+  EXPECT_EQ(r.lines[17], "a0 new -1");
+  EXPECT_EQ(r.lines[18], "b0 new 2");
+  EXPECT_EQ(r.lines[22], "f new -1");
   EXPECT_TRUE(r.lines.contains("param 12"));
   EXPECT_EQ(r.lines.last(), QStringLiteral("Parameter 2p").leftJustified(30) + "12.0000");
-  EXPECT_TRUE(r.lines.contains(QStringLiteral("Mittelpunkt").leftJustified(35) + "(1.0000 / 2.0000)"));
-  EXPECT_TRUE(r.lines.contains(QString::fromUtf8("Numerische Exzentrizität").leftJustified(30) + "0.9129"));
+  EXPECT_TRUE(r.lines.contains(QStringLiteral("Centre").leftJustified(35) + "(1.0000 / 2.0000)"));
+  EXPECT_TRUE(r.lines.contains(QString::fromUtf8("Numerical eccentricity").leftJustified(30) + "0.9129"));
 }
 
 TEST_F(GeneralConicTest, TypesAnglesAndTerms) {
@@ -81,11 +81,11 @@ TEST_F(GeneralConicTest, TypesAnglesAndTerms) {
       {2, -2, 2, 0, 0, -3, "Ellipse", "135", {}, "135"},
       {2, 2, 2, 0, 0, -3, "Ellipse", "45", {}, "45"},
       // A circle: d' and e' stay d and e.
-      {1, 0, 1, -2, 4, 1, "Kreis", "0", {"-2.00000*COS(K)", "-2.00000*SIN(K)"}, "0"},
+      {1, 0, 1, -2, 4, 1, "Circle", "0", {"-2.00000*COS(K)", "-2.00000*SIN(K)"}, "0"},
       // x² - 2y = 0: the vertex at the origin, opening upwards.
-      {1, 0, 0, 0, -2, 0, "Parabel", "0", {"K", "0.50000*K^2"}, "0"},
+      {1, 0, 0, 0, -2, 0, "Parabola", "0", {"K", "0.50000*K^2"}, "0"},
       // -y² + 2x = 0, the quadratic term negative: the axis of A + C turned by 90.
-      {0, 0, -1, 2, 0, 0, "Parabel", "0", {}, "90"},
+      {0, 0, -1, 2, 0, 0, "Parabola", "0", {}, "90"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(
@@ -119,10 +119,10 @@ TEST_F(GeneralConicTest, TheParabolaIsComputed) {
   EXPECT_TRUE(r.lines[8].startsWith("f_Par "));
   EXPECT_EQ(r.lines[9], "");
   EXPECT_EQ(r.lines[10], "a 1");
-  EXPECT_TRUE(r.lines.contains("Scheitel (x / y) 0 / 0"));
+  EXPECT_TRUE(r.lines.contains("Vertex (x / y) 0 / 0"));
   EXPECT_TRUE(r.lines.contains("param 2"));
-  EXPECT_TRUE(r.lines.contains("numexz 1"));
-  for (const QString& line : r.lines) EXPECT_FALSE(line.startsWith("halba")) << line.toStdString();
+  EXPECT_TRUE(r.lines.contains("numecc 1"));
+  for (const QString& line : r.lines) EXPECT_FALSE(line.startsWith("half a")) << line.toStdString();
   // A shifted parabola: (x - 1)² = 4(y + 2), the vertex (1; -2).
   const GeneralConicAnalysis shifted = AnalyseGeneralConic(1, 0, 0, -2, -4, -7);
   EXPECT_EQ(N(shifted.centreX), "1");
@@ -143,8 +143,8 @@ TEST_F(GeneralConicTest, DegenerateConics) {
     const GeneralConicAnalysis r = AnalyseGeneralConic(c.A, c.B, c.C, c.D, c.E, c.F);
     EXPECT_FALSE(r.valid);
     EXPECT_EQ(r.type, GeneralConicType::Degenerate);
-    EXPECT_EQ(r.typeText, "Uneigentlicher Kegelschnitt");
-    EXPECT_EQ(r.message, QString::fromUtf8("Keine Berechnung für uneigentliche Kegelschnitte "));
+    EXPECT_EQ(r.typeText, "Degenerate conic section");
+    EXPECT_EQ(r.message, QString::fromUtf8("No calculation for degenerate conic sections "));
     EXPECT_TRUE(r.equation.isEmpty());
     EXPECT_TRUE(r.lines.isEmpty());
     EXPECT_TRUE(r.terms.isEmpty());
@@ -168,7 +168,7 @@ TEST_F(GeneralConicTest, ADegenerateConicOfOnePointNamesItAndDrawsIt) {
     const GeneralConicAnalysis r = AnalyseGeneralConic(c.A, c.B, c.C, c.D, c.E, c.F);
     EXPECT_TRUE(r.valid);
     EXPECT_EQ(r.type, GeneralConicType::SinglePoint);
-    EXPECT_EQ(r.typeText, QStringLiteral("Uneigentlicher Kegelschnitt: nur der Punkt ") + c.point);
+    EXPECT_EQ(r.typeText, QStringLiteral("Degenerate conic section: only the point ") + c.point);
     EXPECT_NEAR(double(r.centreX), double(c.x), 1e-12);
     EXPECT_NEAR(double(r.centreY), double(c.y), 1e-12);
     EXPECT_FALSE(r.equation.isEmpty());
@@ -193,8 +193,8 @@ TEST_F(GeneralConicTest, EquationsWithoutRealPointsDrawNothing) {
     const GeneralConicAnalysis r = AnalyseGeneralConic(c.A, c.B, c.C, c.D, c.E, c.F);
     EXPECT_FALSE(r.valid);
     EXPECT_EQ(r.type, GeneralConicType::NoRealPoints);
-    EXPECT_EQ(r.typeText, QString::fromUtf8("Imaginäre Ellipse (keine reellen Punkte)"));
-    EXPECT_EQ(r.message, QString::fromUtf8("Keine reellen Punkte: die Gleichung beschreibt eine imaginäre Ellipse"));
+    EXPECT_EQ(r.typeText, QString::fromUtf8("Imaginary ellipse (no real points)"));
+    EXPECT_EQ(r.message, QString::fromUtf8("No real points: the equation describes an imaginary ellipse"));
     EXPECT_TRUE(r.equation.isEmpty());
     EXPECT_TRUE(r.lines.isEmpty());
     EXPECT_TRUE(r.terms.isEmpty());

@@ -1,4 +1,4 @@
-// The window "Kegelschnitte" of the general equation of second degree, driven as the user drives it.
+// The window "Conic sections" of the general equation of second degree, driven as the user drives it.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -77,7 +77,7 @@ class GeneralConicWindowTest : public testing_support::GraphTopicWindowTest {
 
 TEST_F(GeneralConicWindowTest, TheStartCoefficientsGiveTheEllipse) {
   Open();
-  EXPECT_EQ(Form105->windowTitle(), "Kegelschnitte");
+  EXPECT_EQ(Form105->windowTitle(), "Conic sections");
   EXPECT_EQ(Form105->Ed_A->EditMask(), "#99999.999;1; ");
   EXPECT_EQ(NumberFromText(StripBlanks(Form105->Ed_D->Text())), -18.0);
   ClickThroughWindow(Form105->Btn_Berechnen);
@@ -87,7 +87,7 @@ TEST_F(GeneralConicWindowTest, TheStartCoefficientsGiveTheEllipse) {
   const QStringList lines = List();
   ASSERT_FALSE(lines.isEmpty());
   EXPECT_EQ(lines.first(), "a 5");
-  EXPECT_TRUE(lines.contains(QStringLiteral("Mittelpunkt").leftJustified(35) + "(1.0000 / 2.0000)"));
+  EXPECT_TRUE(lines.contains(QStringLiteral("Centre").leftJustified(35) + "(1.0000 / 2.0000)"));
   EXPECT_EQ(GeneralConicValid, 1);
 }
 
@@ -133,8 +133,8 @@ TEST_F(GeneralConicWindowTest, ADegenerateConicIsRefusedAndDrawsNothing) {
   TypeAll({"1", "0", "-1", "0", "0", "0"});  // two crossing lines
   EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form105->Btn_Graph); }), 0);
   ASSERT_EQ(messages_.Texts().size(), 1);
-  EXPECT_EQ(messages_.Texts()[0], QString::fromUtf8("Keine Berechnung für uneigentliche Kegelschnitte "));
-  EXPECT_EQ(Form105->Lbl_Art->text(), "Uneigentlicher Kegelschnitt");
+  EXPECT_EQ(messages_.Texts()[0], QString::fromUtf8("No calculation for degenerate conic sections "));
+  EXPECT_EQ(Form105->Lbl_Art->text(), "Degenerate conic section");
   EXPECT_TRUE(Form105->Lbl_Gleichung->text().isEmpty());
   EXPECT_EQ(Form105->Lb_Ergebnis->count(), 0);
   EXPECT_EQ(GeneralConicValid, 0);
@@ -162,8 +162,8 @@ TEST_F(GeneralConicWindowTest, ADegenerateConicOfOnePointNamesItAndDrawsThePoint
                             }),
             1);
   EXPECT_TRUE(messages_.Requests().isEmpty());
-  EXPECT_EQ(Form105->Lbl_Art->text(), "Uneigentlicher Kegelschnitt: nur der Punkt (1 / -2)");
-  EXPECT_TRUE(List().contains(QStringLiteral("Punkt").leftJustified(35) + "(1.0000 / -2.0000)"));
+  EXPECT_EQ(Form105->Lbl_Art->text(), "Degenerate conic section: only the point (1 / -2)");
+  EXPECT_TRUE(List().contains(QStringLiteral("Point").leftJustified(35) + "(1.0000 / -2.0000)"));
   EXPECT_EQ(GeneralConicValid, 1);
   EXPECT_EQ(terms, QStringList({"0", "0"}));
   EXPECT_EQ(point, 1);
@@ -192,8 +192,8 @@ TEST_F(GeneralConicWindowTest, AnEquationWithoutRealPointsSaysSoAndDrawsNothing)
     EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form105->Btn_Graph); }), 0);
     ASSERT_EQ(messages_.Texts().size(), 1);
     EXPECT_EQ(messages_.Texts()[0],
-              QString::fromUtf8("Keine reellen Punkte: die Gleichung beschreibt eine imaginäre Ellipse"));
-    EXPECT_EQ(Form105->Lbl_Art->text(), QString::fromUtf8("Imaginäre Ellipse (keine reellen Punkte)"));
+              QString::fromUtf8("No real points: the equation describes an imaginary ellipse"));
+    EXPECT_EQ(Form105->Lbl_Art->text(), QString::fromUtf8("Imaginary ellipse (no real points)"));
     EXPECT_TRUE(Form105->Lbl_Gleichung->text().isEmpty());
     EXPECT_EQ(Form105->Lb_Ergebnis->count(), 0);
     EXPECT_EQ(GeneralConicValid, 0);
@@ -237,7 +237,7 @@ TEST_F(GeneralConicWindowTest, TheExamplesFillAndCalculate) {
     const char* equation;
   } cases[] = {
       {"Beispiel2", "Hyperbola", "1.000*X^2-1.000*Y^2+0.000*X+0.000*Y-1.000 = 0"},
-      {"Beispiel3", "Parabel", "1.000*X^2+0.000*X-2.000*Y+0.000 = 0"},
+      {"Beispiel3", "Parabola", "1.000*X^2+0.000*X-2.000*Y+0.000 = 0"},
       {"Beispiel1", "Ellipse", "6.000*X^2+1.000*Y^2-21.466*X-2.683*Y+15.000 = 0"},
   };
   for (const auto& c : cases) {

@@ -158,7 +158,7 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        Kind::KRV,
        [](ObjectRecord& r) { r.Set(TKreis::Radius, -1.0); },
        true,
-       {"M (0.000/0.000)  Radius r = -1.000", "Circle perimater U = 6.283  Circle area A = 3.142"}},
+       {"M (0.000/0.000)  Radius r = -1.000", "Circle perimeter U = 6.283  Circle area A = 3.142"}},
       {"circle in coordinate form",
        Kind::KKO,
        [](ObjectRecord& r) {
@@ -653,9 +653,9 @@ TEST_F(AnalysisListingTest, EveryKindHasItsHeaderOrNoBlock) {
                  {Kind::VIE, "Polygon No. 0   (PG-0)"},
                  {Kind::PLY, "Polygon No. 0   (PO-0)"},
                  {Kind::POL, "Polyline No. 0   (PL-0)"},
-                 {Kind::LFO, "Serie of lines No. 0   (SL-0)"},
-                 {Kind::PFO, "Serie of arrows No. 0   (SA-0)"},
-                 {Kind::PUF, "Serie of points No. 0   (PS-0)"}};
+                 {Kind::LFO, "Series of lines No. 0   (SL-0)"},
+                 {Kind::PFO, "Series of arrows No. 0   (SA-0)"},
+                 {Kind::PUF, "Series of points No. 0   (PS-0)"}};
   for (const auto& h : headers) {
     SCOPED_TRACE(h.header);
     Add(h.kind, {});

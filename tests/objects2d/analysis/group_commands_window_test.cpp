@@ -113,7 +113,7 @@ TEST_F(GroupCommandsWindowTest, ANewUserRestylesTheCirclesDeletesTheTrianglesAnd
             ASSERT_EQ(listing->Mode(), GroupListingMode::Delete);
             ClickThroughWindow(listing->Btn_Ok);
             ASSERT_EQ(messages.Indices(), QList<int>{181});
-            EXPECT_TRUE(messages.Texts()[0].contains("To delete a group she must be selected !"));
+            EXPECT_TRUE(messages.Texts()[0].contains("To delete a group it must be selected !"));
             ASSERT_EQ(listing->KindCodes(), (QStringList{"KRE", "DRE"}));
             listing->ChLB_Art->item(1)->setCheckState(Qt::Checked);
             ClickThroughWindow(listing->Btn_Ok);

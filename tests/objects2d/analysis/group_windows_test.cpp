@@ -189,7 +189,7 @@ TEST_F(GroupWindowsTest, TheControlsFollowTheKindClass) {
       EXPECT_EQ(f.Lbl_Durchmesser->isVisibleTo(&f), c.diameter);
       EXPECT_EQ(f.Sp_DM->isVisibleTo(&f), c.diameter);
       EXPECT_EQ(f.Btn_Col1->isVisibleTo(&f), c.font);
-      EXPECT_EQ(f.Lbl_Durchmesser->text(), "Durchmesser:");
+      EXPECT_EQ(f.Lbl_Durchmesser->text(), "Diameter:");
       ClickThroughWindow(f.Btn_Abbruch);
     });
   }
@@ -298,7 +298,7 @@ TEST_F(GroupWindowsTest, WithoutObjectsOkAsksForAGroupAndStaysOpen) {
       ClickThroughWindow(f.Btn_Abbruch);
     });
     ASSERT_EQ(messages.Indices(), QList<int>{181});
-    EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("To %1 a group she must be selected !").arg(c.word)));
+    EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("To %1 a group it must be selected !").arg(c.word)));
     EXPECT_EQ(DialogCancelled, 1);
   }
   EXPECT_EQ(updates_, 0);
@@ -374,7 +374,7 @@ TEST_F(GroupWindowsTest, DeletingTwoOfThreeKindsKeepsTheThirdKindsKeysInOrder) {
     ClickThroughWindow(f.Btn_Ok);
   });
   ASSERT_EQ(messages.Indices(), (QList<int>{200, 200}));
-  EXPECT_TRUE(messages.Texts()[0].contains("Do you really want to delete  all objects of the choosened groups ?"));
+  EXPECT_TRUE(messages.Texts()[0].contains("Do you really want to delete all objects of the chosen groups ?"));
   EXPECT_EQ(ObjectList, (QStringList{"PKT-0", "PKT-1"}));
   EXPECT_EQ(High(Kind::KRE), -1);
   EXPECT_TRUE(Objects(Kind::KRE).empty());

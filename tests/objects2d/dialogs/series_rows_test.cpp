@@ -85,7 +85,7 @@ TEST_F(SeriesRowsTest, RowLinesReplaceAndDelete) {
   SeriesRows arrows(M(Kind::PFO));
   ASSERT_FALSE(arrows.Add({"1.000", "2.000", "3.000", "4.000"}));
   EXPECT_EQ(arrows.Replace(0, {"1.000", "2.000", "3.000", "4.000"}).argument,
-            "Arrow through Punkte Pa(1.000/2.000) and  Pb(3.000/4.000)");  // the Replace wording
+            "Arrow through points Pa(1.000/2.000) and  Pb(3.000/4.000)");
   EXPECT_EQ(arrows.Replace(0, {"1.000", "2.000", "1.000", "2.000"}).argument, "no arrow");
 
   SeriesRows poly(M(Kind::POL));
@@ -190,8 +190,8 @@ TEST_F(SeriesRowsTest, MalformedFilesAreRefusedWhole) {
   QString error;
   QList<QStringList> read;
   EXPECT_FALSE(ReadPointListFile(Home("Objects/missing.obn"), 2, false, read, &error));
-  EXPECT_EQ(error, QString::fromUtf8("Die Datei ") + QDir::toNativeSeparators(Home("Objects/missing.obn")) +
-                       QString::fromUtf8(" ist beschädigt oder nicht vorhanden !"));
+  EXPECT_EQ(error, QStringLiteral("The file ") + QDir::toNativeSeparators(Home("Objects/missing.obn")) +
+                       QStringLiteral(" is damaged or missing !"));
 }
 
 TEST_F(SeriesRowsTest, AFailedSaveIsReported) {

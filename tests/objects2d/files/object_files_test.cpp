@@ -169,7 +169,7 @@ TEST_F(ObjectFilesTest, DamagedFilesAreRefusedAndChangeNothing) {
     M_ObjekteladenClick(nullptr);
     EXPECT_EQ(messages.Indices(), (QList<int>{188, 187}));
     ASSERT_EQ(messages.Texts().size(), 2);
-    EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral("Error while  Load  file. File could not be  loaded  !")));
+    EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral("Error while loading file. File could not be loaded !")));
     EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral("damaged.obo")));
     EXPECT_EQ(ObjectList, keys);
     EXPECT_TRUE(ObjectStores[size_t(KindIndex(Kind::PFE))].objects == stores[size_t(KindIndex(Kind::PFE))].objects);
@@ -286,7 +286,7 @@ TEST_F(ObjectFilesTest, UnwritableConstructionsAndTargetsKeepTheOldFile) {
   MessageRecorder messages(MrYes);
   EXPECT_FALSE(M_ObjektdateispeichernunterClick(nullptr));
   EXPECT_EQ(messages.Indices(), (QList<int>{26, 187}));
-  EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral("Error while  Save  file. File could not be  saved  !")));
+  EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral("Error while saving file. File could not be saved !")));
   EXPECT_EQ(Read(target), Fixture("one_circle.obo"));
   EXPECT_EQ(LoadedObjectFile, QStringLiteral("before.obo"));
   // A folder that does not exist.

@@ -160,7 +160,7 @@ TEST_F(ObjectVisibilityTest, DeleteAllAnsweredNoChangesNothing) {
   RunGraphCommand("Button11Click", nullptr);
   EXPECT_EQ(ObjectList.size(), 1);
   ASSERT_EQ(messages.Texts().size(), 1);
-  EXPECT_TRUE(messages.Texts()[0].contains("Do you really want to delete  all objects definitely ?"));
+  EXPECT_TRUE(messages.Texts()[0].contains("Do you really want to delete all objects definitely ?"));
   messages.Answer({MrYes});
   RunGraphCommand("Button11Click", nullptr);
   EXPECT_TRUE(ObjectList.isEmpty());

@@ -175,7 +175,7 @@ TEST_F(MirrorWindowsTest, StretchingTakesTheFactorFirstAndRefusesZero) {
   }));
   EXPECT_EQ(messages.Indices(), QList<int>{176});
   ASSERT_EQ(messages.Texts().size(), 1);
-  EXPECT_EQ(messages.Texts()[0].trimmed(), "With these input value no stretching factor is defined !");
+  EXPECT_EQ(messages.Texts()[0].trimmed(), "With these input values no stretching factor is defined !");
   EXPECT_EQ(Objects(Kind::KRE)[size_t(c)], before);
   EXPECT_EQ(TransformationDone, 0);
 }

@@ -134,7 +134,7 @@ TEST_F(SimilarityShearWindowsTest, SimilarityRefusesAngleThenFactor) {
     EXPECT_TRUE(open) << t.angle;
     EXPECT_EQ(messages.Indices(), QList<int>{176}) << t.angle << " " << t.factor;
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_EQ(messages.Texts()[0].trimmed(), QStringLiteral("With these input value no %1 is defined !").arg(QString::fromLatin1(t.message)))
+    EXPECT_EQ(messages.Texts()[0].trimmed(), QStringLiteral("With these input values no %1 is defined !").arg(QString::fromLatin1(t.message)))
         << t.angle;
     EXPECT_EQ(TransformationDone, 0);
     EXPECT_EQ(Objects(Kind::KRE)[size_t(c)], before);
@@ -251,7 +251,7 @@ TEST_F(SimilarityShearWindowsTest, ShearingWindowsReadTheirFactor) {
     }));
     EXPECT_EQ(messages.Indices(), QList<int>{176});
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_EQ(messages.Texts()[0].trimmed(), "With these input value no real shearing factor is defined !");
+    EXPECT_EQ(messages.Texts()[0].trimmed(), "With these input values no real shearing factor is defined !");
     EXPECT_EQ(Objects(Kind::STR)[size_t(s)], before);
   }
 }

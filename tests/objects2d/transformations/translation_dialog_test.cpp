@@ -249,7 +249,7 @@ TEST_F(TranslationWindowTest, ZeroVectorIsRefusedAndTheWindowStaysOpen) {
   EXPECT_TRUE(open);
   EXPECT_EQ(messages.Indices(), QList<int>{176});
   ASSERT_EQ(messages.Texts().size(), 1);
-  EXPECT_EQ(messages.Texts()[0].trimmed(), "With these input value no translation is defined !");
+  EXPECT_EQ(messages.Texts()[0].trimmed(), "With these input values no translation is defined !");
   EXPECT_EQ(TransformationDone, 0);
   EXPECT_EQ(Objects(Kind::KRE)[size_t(c)], before);
 }

@@ -214,7 +214,7 @@ TEST_F(TurnWindowsTest, RotationRefusesNoTurnAndMoreThanAFullTurn) {
     EXPECT_TRUE(open) << angle;
     EXPECT_EQ(messages.Indices(), QList<int>{176}) << angle;
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_EQ(messages.Texts()[0].trimmed(), "With these input value no absolute rotation angle is defined !");
+    EXPECT_EQ(messages.Texts()[0].trimmed(), "With these input values no absolute rotation angle is defined !");
     EXPECT_EQ(TransformationDone, 0);
     EXPECT_EQ(Objects(Kind::KRE)[size_t(c)], before);
   }

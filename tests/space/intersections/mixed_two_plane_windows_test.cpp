@@ -202,7 +202,7 @@ TEST_F(MixedTwoPlaneWindowsTest, ParallelPlanesAndUndefinedPlanes) {
     EXPECT_TRUE(ResultOf(w, "Btn_Berechnen", &messages).isEmpty());
     EXPECT_EQ(messages, QList<int>{c.message}) << c.window << " " << c.byNumber.join(' ').toStdString();
     EXPECT_EQ(PlanesPointX, c.pointX);
-    EXPECT_EQ(CutAngleText, c.message == 94 ? "Ebenen sind parallel" : "kept");
+    EXPECT_EQ(CutAngleText, c.message == 94 ? "Planes are parallel" : "kept");
   }
 }
 

@@ -55,7 +55,7 @@ TEST(PlaneIntersectionTest, ParallelPlanes) {
     EXPECT_TRUE(r.parallel) << double(p[1][2]);
     EXPECT_TRUE(AngleInParallelBand(r.angle)) << double(r.angle);
     const std::array<QString, 7> t = CutTexts(r);
-    EXPECT_EQ(t[6], "Ebenen sind parallel");
+    EXPECT_EQ(t[6], "Planes are parallel");
     for (std::size_t i = 0; i < 6; ++i) EXPECT_TRUE(t[i].isEmpty());
   }
   // (1, 2, 3) against (1, 2, 3.0000001): the exact angle, 9.2e-7°, is inside the band.

@@ -151,7 +151,7 @@ TEST_F(TwoPlaneFormWindowsTest, CoordinateFormExamplesAndParallelPlanes) {
     QList<int> messages;
     EXPECT_TRUE(ResultOf(w, "Btn_Berechnen", &messages).isEmpty());
     EXPECT_EQ(messages, QList<int>{94}) << c.texts.join(' ').toStdString();
-    EXPECT_EQ(CutAngleText, "Ebenen sind parallel");
+    EXPECT_EQ(CutAngleText, "Planes are parallel");
     EXPECT_TRUE(CutPointTextX.isEmpty());
     EXPECT_EQ(PlanesPointX, c.pointX);
     EXPECT_EQ(PlanesPointZ, c.pointX == 0 ? 0 : 9);

@@ -150,7 +150,7 @@ TEST_F(TwoPlaneWindowsTest, ParallelAndInvalidInput) {
     EXPECT_TRUE(messages.Texts()[0].contains("Planes are parallel !"));
   }
   EXPECT_EQ(shown, 0);
-  EXPECT_EQ(CutAngleText, "Ebenen sind parallel");
+  EXPECT_EQ(CutAngleText, "Planes are parallel");
   EXPECT_TRUE(CutPointTextX.isEmpty());
   // A lone sign in Ed_7: the invalid-number message, the field selected, nothing computed.
   CutAngleText = "kept";

@@ -375,7 +375,7 @@ TEST_F(RegularPolyhedraWindowTest, ListingOfTheSolid) {
   ASSERT_EQ(rows.size(), 13);
   EXPECT_EQ(titles.value(0), "Regular polyhedrons");
   EXPECT_EQ(rows[0], "Type:  Hexahedron:");
-  EXPECT_EQ(rows[2], "Vertice length s: 1");
+  EXPECT_EQ(rows[2], "Edge length s: 1");
   EXPECT_EQ(rows[3], "Volume V:  VU");
   EXPECT_EQ(rows[7], "Count of vertices :");
   w->Item("Beispiel1")->trigger();
@@ -383,7 +383,7 @@ TEST_F(RegularPolyhedraWindowTest, ListingOfTheSolid) {
   ASSERT_EQ(rows.size(), 13);
   EXPECT_EQ(rows[0], "Type:  Tetrahedron");
   EXPECT_EQ(rows[1], "");
-  EXPECT_EQ(rows[2], "Vertice length s: 5");
+  EXPECT_EQ(rows[2], "Edge length s: 5");
   EXPECT_EQ(rows[3], "Volume V: 14.73139 VU");
   EXPECT_EQ(rows[4], "Area O: 43.30127 SU");
   EXPECT_EQ(rows[7], "Count of vertices : 4");

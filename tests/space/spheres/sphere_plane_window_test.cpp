@@ -127,7 +127,7 @@ TEST_F(SpherePlaneWindowTest, ExamplesTwoAndThreeInNormalForm) {
   w->Item("Beispiel21")->trigger();
   EXPECT_TRUE(w->Rb_Normal->isChecked());
   EXPECT_EQ(w->Lbl_Lot_Erg->text(), "(1/1/1)");
-  EXPECT_EQ(w->Lbl_Schnitt->text(), "Plane touchs the sphere");
+  EXPECT_EQ(w->Lbl_Schnitt->text(), "Plane touches the sphere");
   EXPECT_EQ(w->Lbl_Schnitt_Erg->text(), "");
   EXPECT_FALSE(w->Lbl_Schnitt_Erg->isHidden());
   EXPECT_FALSE(w->Lbl_Schnittkreis->isHidden());
@@ -151,11 +151,11 @@ TEST_F(SpherePlaneWindowTest, TypedSpheresAndPlanes) {
     const char* pole;
   };
   const Case cases[] = {
-      {{"0", "0", "0", "1.21"}, {"0", "0", "1", "0", "0", "1.1"}, {"0", "0", "0"}, "Plane touchs the sphere", true,
+      {{"0", "0", "0", "1.21"}, {"0", "0", "1", "0", "0", "1.1"}, {"0", "0", "0"}, "Plane touches the sphere", true,
        "Polar"},
       {{"0", "0", "0", "4"}, {"0", "0", "1", "0", "0", "2.001"}, {"1.2", "1.6", "0"}, "Plane does not cut the sphere",
        false, "Tangential"},
-      {{"0", "0", "0", "4"}, {"0", "0", "1", "0", "0", "2"}, {"2.002", "0", "0"}, "Plane touchs the sphere", true,
+      {{"0", "0", "0", "4"}, {"0", "0", "1", "0", "0", "2"}, {"2.002", "0", "0"}, "Plane touches the sphere", true,
        "Polar"},
       {{"1", "2", "3", "9"}, {"1", "0", "0", "2", "0", "0"}, {"1", "2", "0"}, "Plane intersects the sphere", true,
        "Tangential"},
@@ -484,7 +484,7 @@ TEST_F(SpherePlaneWindowTest, PrintSheetInBothForms) {
   EXPECT_EQ(normal.texts.value("QRLabel58"), "PLANE:");
   EXPECT_EQ(normal.texts.value("QRLabel68"), "P (6.000/2.000/2.000)    Polar");
   EXPECT_EQ(normal.texts.value("QRLabel69"), "Equation Point: 5.000*X+1.000*Y+2.000*Z-7.000= 0");
-  EXPECT_EQ(normal.texts.value("QRLabel117"), "Plane touchs the sphere");
+  EXPECT_EQ(normal.texts.value("QRLabel117"), "Plane touches the sphere");
   EXPECT_EQ(normal.texts.value("QRLabel118"), "Perpendicular point: (1/1/1)");
   EXPECT_EQ(normal.texts.value("QRLabel113"), "1.000");
   EXPECT_FALSE(normal.texts.contains("QRLabel19"));

@@ -100,7 +100,7 @@ TEST_F(FormulaLibraryTest, FileThatCannotBeReadIsNeverReplaced) {
     FormulaLibraryData read = PhysicsExample(true);
     EXPECT_FALSE(creating ? ReadLibraryFilesCreatingMissing(path, read, nullptr) : ReadLibrary(path, read));
     EXPECT_EQ(messages_.Texts(), QStringList({"File " + QDir::toNativeSeparators(LibraryFilePath(path, kConstantValues)) +
-                                              " is missed oder defect !"}));
+                                              " is missing or defective !"}));
     EXPECT_EQ(Bytes("Formulas/Mathe.fmw"), damaged);
     EXPECT_EQ(read, PhysicsExample(true));
   }
@@ -142,7 +142,7 @@ TEST_F(FormulaLibraryTest, LibraryWhoseNamesAreNoNamesOrWhoseValuesAreNoNumbersI
       continue;
     }
     EXPECT_EQ(messages_.Texts(),
-              QStringList({"File " + QDir::toNativeSeparators(LibraryFilePath(path, c.refused)) + " is missed oder defect !"}));
+              QStringList({"File " + QDir::toNativeSeparators(LibraryFilePath(path, c.refused)) + " is missing or defective !"}));
     EXPECT_EQ(read, MathematicsExample(true));
     EXPECT_EQ(Bytes("Formulas/Mine.fmv"), c.names);
     EXPECT_EQ(Bytes("Formulas/Mine.fmw"), c.values);

@@ -154,7 +154,7 @@ TEST_F(FormulaLibraryWindowTest, PrintCommandsListFormulasAndConstants) {
   w->Variablenausdrucken1Click();
   ASSERT_FALSE(doc.pages.empty());
   const ReportPage& constants = doc.pages[0];
-  EXPECT_EQ(constants.Find("QRLabel1")->text, "Formula library - Definined variables");
+  EXPECT_EQ(constants.Find("QRLabel1")->text, "Formula library - Defined variables");
   EXPECT_EQ(constants.Find("QRLabel6")->text, "Variable");
   EXPECT_EQ(constants.Find("QRLabel7")->text, "Value");
   EXPECT_EQ(constants.Find("QRLabel8")->text, "Text");
@@ -649,7 +649,7 @@ TEST_F(FormulaLibraryWindowTest, OptionsOkOnAFailingDiskSaysTheLayoutCouldNotBeS
       }
       ASSERT_EQ(messages.Indices(), QList<int>{187});
       EXPECT_EQ(messages.Requests()[0].type, MsgError);
-      EXPECT_TRUE(messages.Texts()[0].contains("Error while  Save  file. File could not be  saved  !"));
+      EXPECT_TRUE(messages.Texts()[0].contains("Error while saving file. File could not be saved !"));
       EXPECT_TRUE(messages.Texts()[0].contains("\n " + file + " \n Reason: ")) << messages.Texts()[0].toStdString();
       EXPECT_EQ(Bytes("IniFiles/Global.ini"), before);
     }
@@ -709,7 +709,7 @@ TEST_F(FormulaLibraryWindowTest, MissingFileOfTheOpenLibraryIsCreated) {
   ASSERT_TRUE(QFile::remove(Home("Formulas/Formbibl.fmt")));
   TForm125* w = Open();
   ASSERT_EQ(messages_.Requests().size(), 1);
-  EXPECT_EQ(messages_.Texts()[0], "File " + QDir::toNativeSeparators(Home("Formulas/Formbibl.fmt")) + " is missed oder defect !");
+  EXPECT_EQ(messages_.Texts()[0], "File " + QDir::toNativeSeparators(Home("Formulas/Formbibl.fmt")) + " is missing or defective !");
   EXPECT_EQ(Bytes("Formulas/Formbibl.fmt"), QByteArray());
   EXPECT_TRUE(w->windowTitle().endsWith("[ Formbibl.fmv ]"));
 }
@@ -731,7 +731,7 @@ TEST_F(FormulaLibraryWindowTest, OpenLibraryThatIsNoLibraryIsReportedAndNeverWri
     TForm125* w = Open();
     w->show();
     EXPECT_EQ(messages_.Texts(), QStringList({"File " + QDir::toNativeSeparators(Home("Formulas/Formbibl.")) + c.reported +
-                                              " is missed oder defect !"}));
+                                              " is missing or defective !"}));
     EXPECT_EQ(w->Lb_Variable->count(), 0);
     EXPECT_EQ(w->Lb_Wert->count(), 0);
 
@@ -793,7 +793,7 @@ TEST_F(FormulaLibraryWindowTest, OpeningALibraryWhoseValueIsNoNumberKeepsTheOpen
   chosen_ = Home("Formulas/Mine.fmv");
   messages_.Clear();
   w->ffnen1Click();
-  EXPECT_EQ(messages_.Texts(), QStringList({"File " + QDir::toNativeSeparators(Home("Formulas/Mine.fmw")) + " is missed oder defect !"}));
+  EXPECT_EQ(messages_.Texts(), QStringList({"File " + QDir::toNativeSeparators(Home("Formulas/Mine.fmw")) + " is missing or defective !"}));
   EXPECT_EQ(FormulaLibraryFile, Home("Formulas/Physik.fmv"));
   EXPECT_TRUE(w->windowTitle().endsWith("[ Physik.fmv ]"));
   EXPECT_EQ(w->Lb_Variable->count(), 9);

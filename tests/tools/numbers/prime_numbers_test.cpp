@@ -72,8 +72,8 @@ TEST(PrimeKinds, RefusedRanges) {
       {PrimeKind::FourNPlusOne, 9, 5, 126, ""},
       {PrimeKind::Twins, 7, 7, 127, "prime number twins"},
       {PrimeKind::Quadruplets, 10, 12, 127, "quadruplets"},
-      {PrimeKind::Cousin, 7, 7, 127, "pime number twins"},
-      {PrimeKind::Sexy, 7, 7, 127, "pime number twins"},
+      {PrimeKind::Cousin, 7, 7, 127, "prime number twins"},
+      {PrimeKind::Sexy, 7, 7, 127, "prime number twins"},
   };
   for (const Case& c : cases) {
     const PrimeRun run = RunPrimeKind(c.kind, c.from, c.to);
