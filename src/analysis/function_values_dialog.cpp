@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -29,6 +31,56 @@
 #include "reports/table_reports.h"
 
 namespace kv {
+
+namespace {
+
+// The row above a list whose labels stand each over its column of the list's tab stops.
+class ColumnHeadingRow : public QWidget {
+ public:
+  explicit ColumnHeadingRow(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  }
+  void Follow(QListWidget* list, QList<QLabel*> labels) {
+    list_ = list;
+    labels_ = std::move(labels);
+    list_->installEventFilter(this);
+    list_->viewport()->installEventFilter(this);
+    Place();
+  }
+  QSize sizeHint() const override { return QSize(0, fontMetrics().height() + 2); }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show ||
+        event->type() == QEvent::Paint)
+      Place();
+    return QWidget::eventFilter(watched, event);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    Place();
+  }
+
+ private:
+  // Each label at the start of its column (the list's tab stops move with its scroll bar and its width).
+  void Place() {
+    if (!list_) return;
+    const int viewportLeft = list_->viewport()->mapTo(window(), QPoint()).x() - mapTo(window(), QPoint()).x();
+    for (qsizetype i = 0; i < labels_.size(); ++i) {
+      QLabel* label = labels_[i];
+      const QPoint at(viewportLeft + ListColumnX(list_, int(i)), 1);
+      const QSize size(label->sizeHint().width(), height() - 1);
+      if (label->pos() != at || label->size() != size) label->setGeometry(QRect(at, size));
+    }
+  }
+
+  QPointer<QListWidget> list_;
+  QList<QLabel*> labels_;
+};
+
+}  // namespace
+
 
 QPointer<TForm181> Form181;
 RowTexts<RotationRow> ValueTablePositions;
@@ -132,9 +184,10 @@ void TForm181::BuildControls() {
   Groupbox4 = new QGroupBox(QStringLiteral("Results"), this);
   Groupbox4->setObjectName(QStringLiteral("Groupbox4"));
   auto* rl = new QGridLayout(Groupbox4);
-  Lbl_Links = label(Groupbox4, "Lbl_Links", QString());
-  Lbl_Mitte = label(Groupbox4, "Lbl_Mitte", QString());
-  Lbl_Rechts = label(Groupbox4, "Lbl_Rechts", QString());
+  auto* headingRow = new ColumnHeadingRow(Groupbox4);
+  Lbl_Links = label(headingRow, "Lbl_Links", QString());
+  Lbl_Mitte = label(headingRow, "Lbl_Mitte", QString());
+  Lbl_Rechts = label(headingRow, "Lbl_Rechts", QString());
   Lb_Werte = new QListWidget(Groupbox4);
   Lb_Werte->setObjectName(QStringLiteral("Lb_Werte"));
   QFont bold = Lb_Werte->font();
@@ -144,9 +197,8 @@ void TForm181::BuildControls() {
   SetListTabWidth(Lb_Werte, 100);
   Label1 = label(Groupbox4, "Label1", QStringLiteral("Radius at pos. x :   r = "));
   Lbl_Rad = label(Groupbox4, "Lbl_Rad", QString());
-  rl->addWidget(Lbl_Links, 0, 0);
-  rl->addWidget(Lbl_Mitte, 0, 1);
-  rl->addWidget(Lbl_Rechts, 0, 2);
+  headingRow->Follow(Lb_Werte, {Lbl_Links, Lbl_Mitte, Lbl_Rechts});
+  rl->addWidget(headingRow, 0, 0, 1, 3);
   rl->addWidget(Lb_Werte, 1, 0, 1, 3);
   auto* radius = new QHBoxLayout;
   radius->addWidget(Label1);
@@ -221,9 +273,9 @@ void TForm181::StartState() {
       Lbl_Von->setText(QStringLiteral("Angle step width from "));
       Lbl_Phi1->setText(phi + QStringLiteral(" = -180 ") + QChar(0xB0));
       Lbl_Phi2->setText(phi + QStringLiteral(" = 180") + QChar(0xB0));
-      Lbl_Links->setText(QStringLiteral("Angle pos.."));
+      Lbl_Links->setText(QStringLiteral("Angle pos."));
       Lbl_SW->setText(QStringLiteral("Angle step width in ") + QChar(0xB0));
-      Lbl_Klammer->setText(QStringLiteral(" (Grad)"));
+      Lbl_Klammer->setText(QStringLiteral(" (degrees)"));
       break;
   }
   if (!radius) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -186,6 +187,10 @@ void TForm124::BuildControls() {
   results->addWidget(NewTermLabel(this, QStringLiteral("Label10"), QStringLiteral("Partial sum:")), 1, 0);
   Lbl_Part = NewTermLabel(this, QStringLiteral("Lbl_Part"), QString());
   results->addWidget(Lbl_Part, 1, 1);
+  // Room for the longest texts the results can take, so that a long value does not widen the window.
+  const QFontMetrics resultMetrics(Lbl_Lim->font());
+  Lbl_Lim->setMinimumWidth(resultMetrics.horizontalAdvance(QStringLiteral("-8.88888888888888E-4932")));
+  Lbl_Part->setMinimumWidth(resultMetrics.horizontalAdvance(QStringLiteral("-8.88888888888E-4932")));
   right->addLayout(results);
   right->addStretch(1);
   middle->addLayout(right);

@@ -320,8 +320,11 @@ void FramePainter::EqualFrame() {
         if (IsZeroWithDecimals(text, 3) || text == QLatin1String("-0"))
           continue;
         Bold(true);
-        CentredText(text, Px20(j), Rnd(OriginY - 3 / Extended(ScaleY)) + 35,
-                    text == QLatin1String("0") ? 5 : 0);
+        // Above the ticks, which reach from 2.6 to 2.8; the values at the ends stay inside the frame.
+        const int width = c_.TextWidth(text);
+        const int row = Rnd(OriginY - 2.8L / Extended(ScaleY)) - c_.TextHeight() - 1;
+        const int shift = j == 0 ? -(width / 2 + 3) : j == 20 ? (width + 1) / 2 + 3 : text == QLatin1String("0") ? 5 : 0;
+        CentredText(text, Px20(j), row, shift);
         Bold(false);
       }
     });

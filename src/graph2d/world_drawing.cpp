@@ -390,12 +390,9 @@ void PresentLayers(bool andIntoContent, bool clearContentFirst) {
       ContentLayer = SavedLayer.copy();
       AndLayer(ContentLayer, QPoint(-45, 0), CompositeLayer, QPoint(), CompositeLayer.size());
       AndLayer(ContentLayer, QPoint(), ObjectLayer, QPoint(), ObjectLayer.size());
-      // The leftmost 45 columns have no source: they show the background.
-      if (!PaintBoxSurface.isNull()) {
-        QImage band(45, std::max(box1.height(), 1), kLayerFormat);
-        ClearLayer(band, GraphBackColor);
-        CopyLayer(PaintBoxSurface, QPoint(0, 4), band, QPoint(), QSize(45, box1.height()));
-      }
+      // The leftmost 45 columns, left of the curve box, hold the y scale and the start of the x scale:
+      // they come from CompositeLayer, where the axes were drawn.
+      CopyLayer(PaintBoxSurface, QPoint(0, 4), CompositeLayer, QPoint(), QSize(45, box1.height()));
       CopyLayer(PaintBoxSurface, QPoint(45, 4), ContentLayer, QPoint(),
                 QSize(box1.width() - 45, box1.height()));
       CopyLayer(CompositeLayer, QPoint(45, 0), ContentLayer, QPoint(), box1.size());

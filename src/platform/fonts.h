@@ -12,10 +12,12 @@ namespace kv {
 void InstallFontSubstitutions();
 
 // A font of `family` at `pixelHeight` pixels (the character height without internal leading, as the
-// program's texts give it), bold when asked.
+// program's texts give it), bold when asked. Every text of the program is drawn in such a font, without
+// smoothing, as the layers that combine pixels by AND and XOR need.
 QFont ProgramFont(const QString& family, int pixelHeight, bool bold = false);
-// The same with smoothed edges, for the small bold texts of the object lists: the substitutes' bold faces
-// drawn without smoothing at 11 pixels double their strokes, so that "1.000" reads like "1.0000".
-QFont SmoothProgramFont(const QString& family, int pixelHeight, bool bold = false);
+
+// The face a printed page uses for `family`: smoothed on paper, the faces with the widths of the fonts
+// the page layouts were made for (Liberation's); other families as they are.
+QString PrintFamily(const QString& family);
 
 }  // namespace kv

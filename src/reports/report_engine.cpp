@@ -288,8 +288,7 @@ int ReportPageSetup::BandsHeight() const {
 
 QFont ReportFont(const QString& family, int points, bool bold, bool underline, bool italic) {
   // "Symbol" texts are written as Unicode letters, so they take the ordinary report face.
-  QFont font = ProgramFont(family.compare("Symbol", Qt::CaseInsensitive) == 0 ? QStringLiteral("Arial") : family,
-                           std::max(1, int(std::lround(points * 96.0 / 72.0))), bold);
+  QFont font = ProgramFont(PrintFamily(family), std::max(1, int(std::lround(points * 96.0 / 72.0))), bold);
   font.setUnderline(underline);
   font.setItalic(italic);
   font.setStyleStrategy(QFont::PreferDefault);

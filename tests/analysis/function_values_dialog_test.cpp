@@ -24,6 +24,7 @@
 #include "graph3d/graph3d_state.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
+#include "platform/tab_stop_list.h"
 #include "reports/report_engine.h"
 #include "reports/table_reports.h"
 #include "support/message_recorder.h"
@@ -129,9 +130,30 @@ TEST_F(FunctionValuesDialogTest, EachKindSetsUpItsOwnFields) {
   EXPECT_EQ(d->Cb_Schrittweite->currentText(), "6");
   EXPECT_EQ(d->Cb_Schrittweite->count(), 10);
   EXPECT_FALSE(d->Ed_Von->isVisible());
-  EXPECT_EQ(d->Lbl_Links->text(), "Angle pos..");
+  EXPECT_EQ(d->Lbl_Links->text(), "Angle pos.");
+  EXPECT_EQ(d->Lbl_Klammer->text(), " (degrees)");
   EXPECT_EQ(d->Lbl_SW->text(), QString::fromUtf8("Angle step width in °"));
   EXPECT_EQ(d->Ed_X->Text().trimmed(), "1.000");
+}
+
+// Every heading stands over its column, in each kind, after the values have come.
+TEST_F(FunctionValuesDialogTest, TheHeadingsStandOverTheirColumns) {
+  for (quint8 kind : {1, 2, 3}) {
+    SCOPED_TRACE(int(kind));
+    TForm181* d = Open(kind, "X^2");
+    Calculate();
+    QCoreApplication::processEvents();
+    ASSERT_GT(d->Lb_Werte->count(), 0);
+    QListWidget* list = d->Lb_Werte;
+    const QList<QLabel*> headings{d->Lbl_Links, d->Lbl_Mitte, d->Lbl_Rechts};
+    for (int column = 0; column < (kind == 1 ? 2 : 3); ++column) {
+      QLabel* heading = headings[column];
+      ASSERT_TRUE(heading->isVisible()) << column;
+      const int columnX = list->viewport()->mapTo(d, QPoint(ListColumnX(list, column), 0)).x();
+      EXPECT_NEAR(heading->mapTo(d, QPoint()).x(), columnX, 2) << heading->text().toStdString();
+    }
+    delete Form181.data();
+  }
 }
 
 TEST_F(FunctionValuesDialogTest, RadiusRowsAndTheirLimit) {

@@ -127,6 +127,23 @@ TEST_F(SequencesWindowTest, LongValuesKeepToTheirColumnsUnderTheirHeadings) {
   for (int c = 0; c < 3; ++c) EXPECT_EQ(headings->HeadingX(c), viewportLeft + ListColumnX(list, c));
 }
 
+// The window is laid out wide enough for long values from the start: Calculate does not widen it.
+TEST_F(SequencesWindowTest, LongValuesDoNotWidenTheWindow) {
+  Open();
+  ClickThroughWindow(Form124->Chb_Part);
+  ASSERT_TRUE(Form124->Chb_Part->isChecked());
+  const int width = Form124->width();
+  for (const char* formula : {"10^K", "-(10^K)/3", "-1/K^800"}) {
+    SCOPED_TRACE(formula);
+    TypeFormula(formula);
+    Form124->Ed_Ausg_Max->SetText("99");
+    Calculate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form124->width(), width) << Form124->Lbl_Lim->text().toStdString() << " "
+                                       << Form124->Lbl_Part->text().toStdString();
+  }
+}
+
 // Typed and calculated as the user does: the headings and every column of the first rows lie inside the
 // list's viewport, each column under its heading; an ordinary sequence keeps the tab stops of 90.
 TEST_F(SequencesWindowTest, TheFirstRowsStandInViewUnderTheirHeadings) {

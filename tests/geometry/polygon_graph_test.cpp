@@ -156,7 +156,8 @@ TEST_F(PolygonPainterTest, ReferencePointsAreMarkedOnlyWhenAsked) {
       Paint({.referencePoints = marked});
       const QPoint at = At(3, -5) + QPoint(7, -7);
       for (const char* text : {"IP", "S", "D", "DS"})
-        EXPECT_EQ(Shows(at, text, clBlack, true), marked && c.marker && QString(text) == c.marker)
+        // "DS" begins with the "D" of the rotation: where "DS" stands, so does a "D".
+        EXPECT_EQ(Shows(at, text, clBlack, true), marked && c.marker && QString(c.marker).startsWith(text))
             << text << " for kind " << int(c.kind) << (marked ? " marked" : "");
     }
   }

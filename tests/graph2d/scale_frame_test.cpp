@@ -8,6 +8,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
+#include "graph2d/demonstration_table.h"
 #include "graph2d/graph_axes.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
@@ -183,6 +184,29 @@ TEST_F(ScaleFrameTest, InsideValuesNextToTheAxesWithoutZero) {
   EXPECT_NEAR(one.left(), 203, 2);
   // Nothing in the left margin (the inside value −10 is centred on column 45).
   EXPECT_TRUE(Ink(image_, QRect(0, 0, 30, 260), kBlackRgb).isEmpty());
+}
+
+// The number line's values stand above its ticks (from 2.6 to 2.8 up), the end values inside the frame.
+TEST_F(ScaleFrameTest, TheNumberLineValuesStandAboveItsTicksAndInsideTheFrame) {
+  DemoActive = 1;
+  DemoNumber = kDemoAdditionSubtraction;
+  AxisTextInside = 1;
+  View(-10, 10, -3, 3, 600, 400, true);
+  Draw();
+  const int tickTop = int(std::lround(OriginY - 2.8 / ScaleY));
+  // the values' text: what is neither background, grid (red) nor axis (blue)
+  QRect values;
+  for (int y = 0; y < tickTop + 30; ++y)
+    for (int x = 0; x < image_.width(); ++x) {
+      const QRgb p = image_.pixel(x, y);
+      if (p != qRgb(255, 255, 255) && p != qRgb(255, 0, 0) && p != qRgb(0, 0, 255)) values |= QRect(x, y, 1, 1);
+    }
+  ASSERT_FALSE(values.isEmpty());
+  EXPECT_LT(values.bottom(), tickTop) << "above the ticks";
+  EXPECT_GE(values.left(), kFrameLeft + 1) << "-10 inside the frame";
+  EXPECT_LE(values.right(), kFrameLeft + 600 - 1) << "10 inside the frame";
+  DemoActive = 0;
+  DemoNumber = 0;
 }
 
 // A y axis on the frame's left edge (a view from x = 0) is drawn, and its inside values stand right of it

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <string>
+#include <utility>
 
 namespace kv {
 namespace {
@@ -17,6 +22,77 @@ TEST(Fonts, NamedWindowsFontsResolveToInstalledOnes) {
     EXPECT_TRUE(font.bold());
   }
   EXPECT_EQ(ProgramFont("Arial", 0).pixelSize(), 1);
+}
+
+QImage Drawn(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(text) + 4, metrics.height() + 2, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QPoint(2, 1 + metrics.ascent()), text);
+  return image;
+}
+
+bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+// The rows holding ink.
+std::pair<int, int> InkRows(const QImage& image) {
+  int top = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (Dark(image, x, y)) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  return {top, bottom};
+}
+
+// The runs of ink along row y.
+int Runs(const QImage& image, int y) {
+  int runs = 0;
+  for (int x = 0; x < image.width(); ++x) runs += Dark(image, x, y) && (x == 0 || !Dark(image, x - 1, y));
+  return runs;
+}
+
+int Ink(const QImage& image) {
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += Dark(image, x, y);
+  return ink;
+}
+
+// The program's texts are drawn without smoothing (the layers combine pixels by AND and XOR), so the
+// program's font must keep even strokes at the small sizes of the legends, lists and calculators: the
+// zeros of "1.000" stand apart, each with its two strokes (faces that run them together make it read
+// like "1.0000"), and the bold face is heavier than the regular one.
+TEST(Fonts, SmallTextsKeepEvenStrokesWithoutSmoothing) {
+  for (const char* family : {"MS Sans Serif", "Arial", "Verdana"}) {
+    for (int pixels : {11, 13}) {
+      SCOPED_TRACE(std::string(family) + " " + std::to_string(pixels));
+      const QFont bold = ProgramFont(QString::fromLatin1(family), pixels, true);
+      const QFont regular = ProgramFont(QString::fromLatin1(family), pixels, false);
+      EXPECT_EQ(bold.styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
+      for (const QFont& font : {bold, regular}) {
+        const QImage number = Drawn(font, QStringLiteral("1.000"));
+        const auto [top, bottom] = InkRows(number);
+        ASSERT_GE(bottom - top, 5);
+        EXPECT_EQ(Runs(number, (top + bottom) / 2), 7) << (font.bold() ? "bold" : "regular");
+      }
+      EXPECT_GT(Ink(Drawn(bold, QStringLiteral("000"))), Ink(Drawn(regular, QStringLiteral("000"))) * 5 / 4);
+    }
+  }
+}
+
+// Printed pages are smoothed, in the faces with the widths the page layouts were made for.
+TEST(Fonts, PrintsUseTheFacesOfTheNamedWidths) {
+  EXPECT_EQ(PrintFamily("MS Sans Serif"), "Liberation Sans");
+  EXPECT_EQ(PrintFamily("arial"), "Liberation Sans");
+  EXPECT_EQ(PrintFamily("Symbol"), "Liberation Sans");
+  EXPECT_EQ(PrintFamily("Times New Roman"), "Liberation Serif");
+  EXPECT_EQ(PrintFamily("Courier New"), "Liberation Mono");
+  EXPECT_EQ(PrintFamily("DejaVu Sans"), "DejaVu Sans");
 }
 
 }  // namespace

@@ -250,7 +250,8 @@ TEST_F(RiskCurveWindowTest, CurveLiesOnThePercentRowsOfItsFrame) {
       const auto [top, bottom] = YellowSpan(picture, columns.first() + (c.axesInFront ? 6 : 1));
       if (c.riskAtZero > 0) {
         EXPECT_NEAR(top, row(c.riskAtZero), 1.5);
-        EXPECT_NEAR(bottom, row0, 1);
+        // the fill's last row and the extrapolated 0 % row are each rounded to a pixel
+        EXPECT_NEAR(bottom, row0, 2);
       } else {
         EXPECT_EQ(top, -1);
       }

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 #include "core/canvas.h"
@@ -224,12 +225,16 @@ void DrawInterest() {
   if (ShowGraphText) {
     const bool wasBold = canvas.Font.bold();
     canvas.Font.setBold(true);
-    NumberPen(canvas, clBlack, 2);
-    FractionBar(canvas, 95, 115, 46);
-    ChartText(canvas, 20, 40, "Interest rate");
-    NumberPen(canvas, clBlue, 2);
-    FractionBar(canvas, 145, 165, 66);
-    ChartText(canvas, 20, 60, "Compounded interest");
+    // The key lines stand right of their labels, at the middle of the text.
+    const int textHeight = canvas.TextHeight();
+    const auto keyLine = [&](int y, const QString& label, TColor colour) {
+      ChartText(canvas, 20, y, label);
+      NumberPen(canvas, colour, 2);
+      const int left = 20 + canvas.TextWidth(label) + 8;
+      FractionBar(canvas, left, left + 20, y + textHeight / 2);
+    };
+    keyLine(40, QStringLiteral("Simple interest"), clBlack);
+    keyLine(60, QStringLiteral("Compounded interest"), clBlue);
     NumberPen(canvas, clBlack);
     const QString r3 = TableNumberText(1 + p / 100);
     ChartText(canvas, 20, 80, "Capital :" + TwoDecimalNumberText(k));
@@ -237,32 +242,48 @@ void DrawInterest() {
     ChartText(canvas, 20, 120, "after " + FixedText(n, 0, 12) + " years:");
     ChartText(canvas, 20, 140, "Rate balance SI = " + TwoDecimalNumberText(simple));
     ChartText(canvas, 20, 160, "Balance with compounded interest A = " + TwoDecimalNumberText(compound));
-    ChartText(canvas, 20, 200, "SI = ");
-    FractionBar(canvas, 45, 80, 206);
-    ChartText(canvas, 48, 188, "P*R");
-    ChartText(canvas, 48, 212, "100");
-    ChartText(canvas, 84, 200, "*T =");
-    FractionBar(canvas, 108, 175, 206);
-    ChartText(canvas, 108, 188, TwoDecimalNumberText(k) + " *");
-    ChartText(canvas, 148, 188, TwoDecimalNumberText(p));
-    ChartText(canvas, 118, 212, "100");
-    ChartText(canvas, 180, 200, "*" + FixedText(n, 0, 12));
-    ChartText(canvas, 215, 200, "= " + TwoDecimalNumberText(simple));
-    ChartText(canvas, 20, 230, "A = P*r");
-    ChartText(canvas, 67, 224, "n");
-    ChartText(canvas, 80, 230, "=" + TwoDecimalNumberText(k) + " * " + r3);
-    ChartText(canvas, 165, 224, FixedText(n, 0, 12));
-    ChartText(canvas, 190, 230, "= " + TwoDecimalNumberText(compound));
-    ChartText(canvas, 20, 250, "with");
-    ChartText(canvas, 20, 270, "r = 1 + ");
-    FractionBar(canvas, 70, 100, 276);
-    ChartText(canvas, 80, 258, "R");
-    ChartText(canvas, 75, 282, "100");
-    ChartText(canvas, 109, 270, "= 1 +");
-    FractionBar(canvas, 145, 180, 276);
-    ChartText(canvas, 150, 258, TwoDecimalNumberText(p));
-    ChartText(canvas, 150, 282, "100");
-    ChartText(canvas, 185, 270, "= " + r3);
+
+    // The formulas, laid out by the widths and the height of the font: each piece starts where the one
+    // before it ends, a fraction's bar lies at the middle of its row with the numerator above and the
+    // denominator below, and an exponent stands half a line up, clear of the denominator above it.
+    const int gap = 3;
+    const auto put = [&](int x, int y, const QString& text) {
+      ChartText(canvas, x, y, text);
+      return x + canvas.TextWidth(text) + gap;
+    };
+    const int over = textHeight + 1;  // a numerator's and a denominator's distance from their row
+    const auto fraction = [&](int x, int y, const QString& numerator, const QString& denominator) {
+      const int width = std::max(canvas.TextWidth(numerator), canvas.TextWidth(denominator)) + 6;
+      FractionBar(canvas, x, x + width, y + textHeight / 2);
+      ChartText(canvas, x + (width - canvas.TextWidth(numerator)) / 2, y - over + textHeight / 2 - 2, numerator);
+      ChartText(canvas, x + (width - canvas.TextWidth(denominator)) / 2, y + textHeight / 2 + 2, denominator);
+      return x + width + gap;
+    };
+    const int raise = textHeight / 2;
+    const auto power = [&](int x, int y, const QString& base, const QString& exponent) {
+      x = put(x, y, base) - gap;
+      return put(x, y - raise, exponent);
+    };
+    const int siRow = 200;
+    int x = put(20, siRow, "SI =");
+    x = fraction(x, siRow, "P*R", "100");
+    x = put(x, siRow, "*T =");
+    x = fraction(x, siRow, TwoDecimalNumberText(k) + " * " + TwoDecimalNumberText(p), "100");
+    x = put(x, siRow, "*" + FixedText(n, 0, 12));
+    put(x, siRow, "= " + TwoDecimalNumberText(simple));
+    // the denominators above end at siRow + textHeight / 2 + 2 + textHeight
+    const int aRow = siRow + textHeight / 2 + 2 + textHeight + raise + 3;
+    x = power(20, aRow, "A = P*r", "n");
+    x = power(x, aRow, "= " + TwoDecimalNumberText(k) + " * " + r3, FixedText(n, 0, 12));
+    put(x, aRow, "= " + TwoDecimalNumberText(compound));
+    const int withRow = aRow + textHeight + 4;
+    put(20, withRow, "with");
+    const int rRow = withRow + textHeight + over - textHeight / 2 + 3;
+    x = put(20, rRow, "r = 1 +");
+    x = fraction(x, rRow, "R", "100");
+    x = put(x, rRow, "= 1 +");
+    x = fraction(x, rRow, TwoDecimalNumberText(p), "100");
+    put(x, rRow, "= " + r3);
     canvas.Font.setBold(wasBold);
   }
   DemoLine(canvas, 0, k, n, k + simple);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
@@ -76,6 +77,14 @@ void TForm250::Btn_NeuStartClick() {
   SimulationPaused = 0;
   SimulationStepping = 0;
   if (!Form2) return;
+  // A Start while the point runs finds the commands locked already: the states before the first count.
+  if (lockedCommands_.isEmpty()) {
+    for (const QString& name : SimulationLockedCommands() + QStringList{"Btn_Text"}) {
+      const QAction* item = Form2->Item(name);
+      const QToolButton* button = Form2->Button(name);
+      if (item || button) lockedCommands_.append({name, item ? item->isEnabled() : button->isEnabled()});
+    }
+  }
   Form2->SetCommandsEnabled(SimulationLockedCommands() + QStringList{"Btn_Text"}, false);
   // The repaint runs the simulation; it returns when the pass has ended.
   const auto& paint = ParametricTerms ? GraphSteps().PaintParametricGraph : GraphSteps().PaintContent;
@@ -103,8 +112,15 @@ void TForm250::Btn_SimEndeClick() {
   SimulationStepping = 0;
   SimulationEndRequested = 1;
   SimulationActive = 0;
-  // The text button stays locked until the graph window closes.
-  if (Form2) Form2->SetCommandsEnabled(SimulationLockedCommands(), true);
+  if (!Form2) return;
+  if (lockedCommands_.isEmpty()) {
+    // the point ran from the first picture on (the function-course example): no Start locked them
+    Form2->SetCommandsEnabled(SimulationLockedCommands(), true);
+    return;
+  }
+  // Each command as it was before Start: "Text" usable again, "Reset view" only once the view moved.
+  for (const auto& [name, enabled] : std::as_const(lockedCommands_)) Form2->SetCommandsEnabled({name}, enabled);
+  lockedCommands_.clear();
 }
 
 void TForm250::SpeedButton9Click() {

@@ -103,6 +103,11 @@ class TForm250 : public VectorPanel {
   QScrollBar* Scr_Sleep = nullptr;  // pause per simulation step, milliseconds
   QPushButton *Btn_NeuStart = nullptr, *Btn_SimuStart = nullptr, *Btn_SimuStop = nullptr, *Btn_SimEnde = nullptr,
               *SpeedButton9 = nullptr;
+
+ private:
+  // The graph window's commands that Start locked, each with the state it had before; Terminate
+  // gives each that state back.
+  QList<QPair<QString, bool>> lockedCommands_;
 };
 
 extern QPointer<TForm244> Form244;

@@ -21,6 +21,13 @@ namespace kv {
 
 namespace {
 
+// The shape of the pyramid section drawn last, which the legend names; a line that misses the pyramid
+// keeps the name of the usual section.
+QString& DrawnPyramidShape() {
+  static QString shape = QStringLiteral("Trapezoid");
+  return shape;
+}
+
 bool SectionTopicRuns() { return ConeSectionGraph || PyramidSectionGraph; }
 
 int TopicStyle() { return PyramidSectionGraph ? kPyramidSectionStyle : kConeSectionStyle; }
@@ -139,14 +146,15 @@ void PaintSectionOverlay(QPainter& painter) {
   painter.restore();
 }
 
-QList<SectionLegendRow> SectionLegendRows(bool pyramid, bool filled) {
+QList<SectionLegendRow> SectionLegendRows(bool pyramid, bool filled, const QString& pyramidShape) {
   using K = SectionLegendRow::Key;
   QList<SectionLegendRow> rows;
   if (pyramid) {
+    const QString section = QStringLiteral("Section(%1)").arg(pyramidShape);
     rows << SectionLegendRow{1, filled ? K::Square : K::Line, QStringLiteral("Pyramid"), filled}
          << SectionLegendRow{3, K::Line, QStringLiteral("Auxiliary lines"), false}
-         << SectionLegendRow{4, K::Line, QStringLiteral("Section(Trapezoid)"), false}
-         << SectionLegendRow{5, K::Line, QStringLiteral("Section(Trapezoid)"), false};
+         << SectionLegendRow{4, K::Line, section, false}
+         << SectionLegendRow{5, K::Line, section, false};
   } else {
     rows << SectionLegendRow{1, filled ? K::Triangle : K::Line, QStringLiteral("Cone"), filled}
          << SectionLegendRow{3, K::Line, QStringLiteral("Auxiliary lines"), false}
@@ -160,7 +168,7 @@ QList<SectionLegendRow> SectionLegendRows(bool pyramid, bool filled) {
 void PaintSectionLegend(Canvas& canvas, bool pyramid, bool filled) {
   const int section = pyramid ? kPyramidSectionStyle : kConeSectionStyle;
   const TColor fill = FillColours[size_t(pyramid ? kPyramidFillEntry : kConeFillEntry)];
-  const QList<SectionLegendRow> rows = SectionLegendRows(pyramid, filled);
+  const QList<SectionLegendRow> rows = SectionLegendRows(pyramid, filled, DrawnPyramidShape());
   for (qsizetype n = 0; n < rows.size(); ++n) {
     const SectionLegendRow& row = rows[n];
     SetLegendSlotStyle(canvas, section, row.slot);
@@ -195,6 +203,7 @@ bool PaintSectionTopic() {
   SectionPointPixels[2] = plan.pixelP1;
   DrawPlan(plan, pyramid ? kPyramidSectionStyle : kConeSectionStyle,
            FillColours[size_t(pyramid ? kPyramidFillEntry : kConeFillEntry)]);
+  if (pyramid) DrawnPyramidShape() = plan.typeText.isEmpty() ? QStringLiteral("Trapezoid") : plan.typeText;
   if (QLabel* type = PanelLabel("Lbl_Art")) type->setText(plan.typeText);
   if (QLabel* angle = PanelLabel("Lbl_Schnitt_Winkel")) angle->setText(plan.angleText);
   if (QLabel* cone = PanelLabel("Lbl_Keg_Winkel"); cone && !plan.coneAngleText.isEmpty())

@@ -59,7 +59,11 @@ struct SectionLegendRow {
   QString text;
   bool blackText = false;
 };
-QList<SectionLegendRow> SectionLegendRows(bool pyramid, bool filled);
+// The pyramid's two section rows are named after the shape the section has (`pyramidShape`:
+// "Trapezoid", "Triangle", "Point").
+QList<SectionLegendRow> SectionLegendRows(bool pyramid, bool filled,
+                                          const QString& pyramidShape = QStringLiteral("Trapezoid"));
+// The pyramid's rows name the shape of the section the topic drew last.
 void PaintSectionLegend(Canvas& canvas, bool pyramid, bool filled);
 
 // Registers the painter rows, the start-position step, the overlay and the legend blocks.

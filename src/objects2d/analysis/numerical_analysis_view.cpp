@@ -90,7 +90,7 @@ TForm177::TForm177(QWidget* parent) : QWidget(parent) {
 
   Lb_Objekte = new QListWidget(Pan_Oben);
   Lb_Objekte->setObjectName(QStringLiteral("Lb_Objekte"));
-  Lb_Objekte->setFont(SmoothProgramFont(QStringLiteral("MS Sans Serif"), 11, true));
+  Lb_Objekte->setFont(ProgramFont(QStringLiteral("MS Sans Serif"), 11, true));
   Lb_Objekte->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Lb_Objekte->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   Lb_Objekte->setMinimumSize(697, 265);

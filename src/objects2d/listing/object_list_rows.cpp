@@ -317,7 +317,7 @@ ListRowTexts DescribeObjectTexts(const QString& key, ListRowVariant variant) {
   return texts;
 }
 
-QFont ListRowFont() { return SmoothProgramFont(QStringLiteral("MS Sans Serif"), 11, true); }
+QFont ListRowFont() { return ProgramFont(QStringLiteral("MS Sans Serif"), 11, true); }
 
 namespace {
 

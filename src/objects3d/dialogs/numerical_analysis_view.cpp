@@ -75,7 +75,7 @@ TForm188::TForm188(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* inner = new QVBoxLayout(group);
   Lb_Objekte = new QListWidget(group);
   Lb_Objekte->setObjectName(QStringLiteral("Lb_Objekte"));
-  Lb_Objekte->setFont(SmoothProgramFont(QStringLiteral("MS Sans Serif"), 11, true));
+  Lb_Objekte->setFont(ProgramFont(QStringLiteral("MS Sans Serif"), 11, true));
   Lb_Objekte->setSelectionMode(QAbstractItemView::NoSelection);
   Lb_Objekte->setMinimumSize(520, 300);
   inner->addWidget(Lb_Objekte);

@@ -249,7 +249,7 @@ void PaintObjectListRow(QPainter& p, const QString& key, const QRect& rect, cons
 QListWidget* MakeObjectList3D(const char* name, bool checks, QWidget* parent, RowStyle3D style) {
   auto* list = new QListWidget(parent);
   list->setObjectName(QLatin1String(name));
-  list->setFont(SmoothProgramFont(QStringLiteral("MS Sans Serif"), 11, true));
+  list->setFont(ProgramFont(QStringLiteral("MS Sans Serif"), 11, true));
   list->setUniformItemSizes(true);
   list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   list->setItemDelegate(new ObjectRowDelegate3D(list, checks, style));

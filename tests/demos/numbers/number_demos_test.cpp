@@ -1,9 +1,11 @@
 #include "demos/blocks/number_demos.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 #include "demos/blocks/block_fixture.h"
@@ -177,12 +179,56 @@ TEST_F(NumberDemosTest, InterestOverTenYears) {
   EXPECT_EQ(TextAt(20, 140), "Rate balance SI = 0.50");
   EXPECT_EQ(TextAt(20, 160), "Balance with compounded interest A = 1.63");
   EXPECT_EQ(TextAt(20, 120), "after 10 years:");
-  EXPECT_EQ(TextAt(190, 230), "= 1.63");
-  EXPECT_EQ(TextAt(185, 270), "= 1.050");
+  EXPECT_TRUE(Written_("= 1.63"));
+  EXPECT_TRUE(Written_("= 1.050"));
   EXPECT_TRUE(InkAt(10, 1.5, clBlack)) << "the simple interest line";
   EXPECT_TRUE(InkAt(5, 1.25, clBlack));
   EXPECT_TRUE(InkAt(5, std::pow(1.05, 5), clBlue)) << "the compound curve";
   EXPECT_EQ(Form299->Label1->text(), "5.0 %");
+}
+
+// No two texts of the formulas overlap (exponents stay clear of the fractions above them) and the key
+// lines stand right of their labels, whatever the widths of the program's font.
+TEST_F(NumberDemosTest, InterestTextsAndKeyLinesDoNotOverlap) {
+  DemoNumber = kDemoInterest;
+  ViewXR = 20;
+  OriginTopY = ViewYO;
+  DrawWidth = 600;
+  Form299 = new TForm299();
+  Draw();
+  QFont font = DemoCanvas().Font;
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  std::vector<std::pair<QRect, QString>> boxes;
+  for (const Written& w : written_)
+    if (w.x < 300 && w.y >= 40 && w.y < 320)
+      boxes.push_back({QRect(w.x, w.y, metrics.horizontalAdvance(w.text), metrics.height()), w.text});
+  ASSERT_GE(boxes.size(), 20u);
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j)
+      EXPECT_FALSE(boxes[i].first.intersects(boxes[j].first))
+          << boxes[i].second.toStdString() << " and " << boxes[j].second.toStdString();
+  for (const auto& [label, colour] : {std::pair{QStringLiteral("Simple interest"), clBlack},
+                                      std::pair{QStringLiteral("Compounded interest"), clBlue}}) {
+    SCOPED_TRACE(label.toStdString());
+    const auto box = std::find_if(boxes.begin(), boxes.end(), [&](const auto& b) { return b.second == label; });
+    ASSERT_NE(box, boxes.end());
+    // the longest run of the key's colour on the rows of the label
+    int runStart = -1, bestStart = -1, bestLength = 0;
+    for (int y = box->first.top(); y <= box->first.bottom(); ++y) {
+      int length = 0;
+      for (int x = 0; x < 300; ++x) {
+        if (ObjectLayer.pixel(x, y) == ToQColor(colour).rgb()) {
+          if (length++ == 0) runStart = x;
+          if (length > bestLength) bestLength = length, bestStart = runStart;
+        } else {
+          length = 0;
+        }
+      }
+    }
+    EXPECT_GE(bestLength, 18) << "the key line";
+    EXPECT_GT(bestStart, box->first.right()) << "right of its label";
+  }
 }
 
 TEST_F(NumberDemosTest, NoCapitalKeepsBothGraphsOnTheAxis) {

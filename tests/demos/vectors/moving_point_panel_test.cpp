@@ -127,6 +127,14 @@ TEST_F(MovingPointPanelTest, StartPauseContinueTerminate) {
     // start, continue, pause, terminate, close
     EXPECT_EQ(Buttons(), (QList<bool>{true, false, false, false, true}));
     Form250->Scr_Sleep->setValue(70);
+    const auto commands = [&window] {
+      return QList<bool>{window.Button(QStringLiteral("Btn_Text"))->isEnabled(),
+                         window.Button(QStringLiteral("Sp_Btn_Zoom_Ursprung"))->isEnabled(),
+                         window.Item(QStringLiteral("M_Zoom_Ursprung"))->isEnabled(),
+                         window.Button(QStringLiteral("Sp_Btn_Zoom_Kleiner"))->isEnabled()};
+    };
+    const QList<bool> fresh = commands();
+    EXPECT_EQ(fresh, (QList<bool>{true, false, false, true})) << "text, reset view (button, item), zoom in";
 
     QList<int> pauses;
     QList<QList<bool>> states;
@@ -159,7 +167,7 @@ TEST_F(MovingPointPanelTest, StartPauseContinueTerminate) {
     EXPECT_EQ(states[3], (QList<bool>{true, false, false, false, true}));  // terminated
     EXPECT_EQ(SimulationActive, 0);
     EXPECT_TRUE(window.Button(QStringLiteral("Sp_Btn_Schliessen"))->isEnabled());
-    EXPECT_FALSE(window.Button(QStringLiteral("Btn_Text"))->isEnabled()) << "the text button stays locked";
+    EXPECT_EQ(commands(), fresh) << "Terminate gives each command the state it had before Start";
     Form250->SpeedButton9->click();
     EXPECT_FALSE(window.isVisible());
   });
@@ -279,6 +287,12 @@ TEST_F(MovingPointPanelTest, TheFunctionalProcessRunsItsPointAlongTheCurveAndTer
     EXPECT_EQ(Form250->windowTitle(), QStringLiteral("Functional process"));
     QCoreApplication::processEvents();  // the topic window gives up the activation
     const QImage fresh = ShownOnScreen(Form2->Pb_PaintBox1);
+    // The y scale's values and the start of the x scale's first value stand left of the curve box.
+    const QRect scaleBand(0, 0, PaintBox2Origin().x(), fresh.height());
+    const auto scaleInk = [&scaleBand](const QImage& shown) {
+      return scaleBand.width() * scaleBand.height() - ColourCount(shown, scaleBand, GraphBackColor);
+    };
+    EXPECT_GT(scaleInk(fresh), 200) << "the scale values beside the curve box";
     // Where the red point stands on the screen; it lies on the ellipse (x/3)² + (y/2)² = 1.
     const auto point = [](const QImage& shown) {
       const QRect box(PaintBox2Origin(), PaintBox2Rect.size());
@@ -294,7 +308,9 @@ TEST_F(MovingPointPanelTest, TheFunctionalProcessRunsItsPointAlongTheCurveAndTer
     SetSlowPassPause([&](int) {
       QCoreApplication::processEvents();  // as the pause between two steps does, without its sleep
       if (++steps % 40 != 0) return;
-      const QPointF at = point(ShownOnScreen(Form2->Pb_PaintBox1)) - PaintBox2Origin();
+      const QImage shown = ShownOnScreen(Form2->Pb_PaintBox1);
+      EXPECT_EQ(DifferingPixels(shown.copy(scaleBand), fresh.copy(scaleBand)), 0) << "the scale at step " << steps;
+      const QPointF at = point(shown) - PaintBox2Origin();
       const double x = (at.x() - OriginX) * ScaleX, y = (OriginY - at.y()) * ScaleY;
       EXPECT_NEAR(x * x / 9 + y * y / 4, 1, 0.15) << "the point at step " << steps << ": " << x << ", " << y;
       points.push_back(at);

@@ -2,6 +2,9 @@
 // the legend drawn in the graph window and the sheet of its print preview.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -169,8 +172,13 @@ TEST_F(ConicLegendWindowTest, TheLegendNamesTheEllipseTheLineAndTheValues) {
               // The value follows the Greek letter, at its place or just after the letter's cell.
               const QString eccentricity = Form104->ValueLabel("Lbl_Num_Exz")->text();
               EXPECT_EQ(rows[6], QString::fromUtf8("Num. eccentricity \u03b5 =") + eccentricity);
-              EXPECT_TRUE(Shows(6, 209, QString::fromUtf8("\u03b5 ="), clBlack));
-              EXPECT_TRUE(Shows(6, 222, eccentricity, clBlack) || Shows(6, 224, eccentricity, clBlack));
+              // Each piece at its place, or right after the piece before it where that one reaches under it.
+              const QFontMetrics metrics(ProgramFont(QStringLiteral("MS Sans Serif"), 11, true));
+              const int letterX = std::max(209, kLegendTextX + metrics.horizontalAdvance("Num. eccentricity "));
+              const QString letter = QString::fromUtf8("\u03b5 =");
+              EXPECT_TRUE(Shows(6, letterX, letter, clBlack));
+              const int valueX = std::max(222, letterX + metrics.horizontalAdvance(letter));
+              EXPECT_TRUE(Shows(6, valueX, eccentricity, clBlack) || Shows(6, valueX + 2, eccentricity, clBlack));
               EXPECT_TRUE(Shows(7, kLegendTextX, QStringLiteral("IP1 (0.49657/-0.39863)"), clBlack));
               EXPECT_TRUE(rows[8].startsWith("IP2 ("));
               EXPECT_TRUE(Shows(8, kLegendTextX, rows[8], clBlack));

@@ -11,6 +11,9 @@
 #include "graph2d/legend_painter.h"
 #include "graph2d/start_positions.h"
 #include "graph2d/view_transform.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/world_drawing.h"
+#include "geometry/sections/section_views.h"
 
 namespace kv {
 namespace {
@@ -116,6 +119,37 @@ TEST_F(SectionGraphsTest, TheLegendRowsNameTheLinesOfBothTopics) {
     EXPECT_EQ(image.pixel(inside) == ToQColor(kFill).rgb(), c.filled);
     EXPECT_EQ(image.pixel(60, LegendKeyY(0)) == ToQColor(kSlot1).rgb(), !c.filled) << "the line key of row 0";
   }
+}
+
+// The legend's section rows name the shape the pyramid section has, as the panel's type label does.
+TEST_F(SectionGraphsTest, ThePyramidLegendNamesTheShapeOfTheSectionDrawn) {
+  SizeLayersForScreen(900, 500, clWhite);
+  PyramidSectionGraph = 1;
+  const auto legendFor = [](SectionPoint p0, SectionPoint p1) {
+    ConstructionPointCount = 2;
+    ConstructionPointX[1] = p0.x;
+    ConstructionPointY[1] = p0.y;
+    ConstructionPointX[2] = p1.x;
+    ConstructionPointY[2] = p1.y;
+    EXPECT_TRUE(PaintSectionTopic());
+    EndGraphCanvases();
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    Canvas canvas(&image);
+    PaintSectionLegend(canvas, true, false);
+    canvas.End();
+    return image;
+  };
+  const QRect textRows(100, LegendKeyY(2) - 8, 100, LegendKeyY(3) - LegendKeyY(2) + 16);
+  const QImage trapezoid = legendFor({0.5, 0}, {-3.5, 1});  // the start positions
+  const QImage triangle = legendFor({-1.5, 0}, {-2, 3});    // steeper than the faces, through the apex
+  EXPECT_NE(triangle.copy(textRows), trapezoid.copy(textRows)) << "the rows name another shape";
+  const QRect above(0, 0, 200, textRows.top());
+  EXPECT_EQ(triangle.copy(above), trapezoid.copy(above)) << "the pyramid and auxiliary lines rows stay";
+  EXPECT_EQ(legendFor({0.5, 0}, {-3.5, 1}), trapezoid) << "a trapezoid again";
+  PyramidSectionGraph = 0;
+  ConstructionPointCount = 0;
+  ResetGraphCanvases();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "objects2d/listing/object_list_rows.h"
+#include "platform/fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -191,9 +192,9 @@ TEST_F(ObjectListRowsTest, FilledRectangleIconIsFilledWithASolidPen) {
   }
 }
 
-// The row's texts are written in the bold row font with smoothed edges: without them the bold strokes
-// of the substitute font double and "1.000" reads like "1.0000".
-TEST_F(ObjectListRowsTest, RowTextsAreSmoothed) {
+// The row's texts are written in the program's bold font, crisp like every other text of the program
+// (the font keeps its strokes even without smoothing).
+TEST_F(ObjectListRowsTest, RowTextsAreWrittenInTheProgramsBoldFont) {
   At(Kind::KRE, 0).Set(TKreis::CentreX, 1.0);
   QImage image(600, 20, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -203,14 +204,16 @@ TEST_F(ObjectListRowsTest, RowTextsAreSmoothed) {
     canvas.Brush.Style = GdiBrushStyle::Solid;
     DescribeObject(canvas, QRect(0, 0, 600, 20), 0, "KRE-0", V::D);
   }
-  int shades = 0;
+  int ink = 0, shades = 0;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 100; x < image.width(); ++x) {
       const int grey = qGray(image.pixel(x, y));
+      ink += grey <= 40;
       shades += grey > 40 && grey < 215;
     }
-  EXPECT_GT(shades, 20);
-  EXPECT_TRUE(ListRowFont().bold());
+  EXPECT_GT(ink, 100);
+  EXPECT_EQ(shades, 0);
+  EXPECT_EQ(ListRowFont(), ProgramFont(QStringLiteral("MS Sans Serif"), 11, true));
 }
 
 }  // namespace
