@@ -86,7 +86,7 @@ TEST(IniAccess, AFailedWriteIsToldOncePerFileInASession) {
     IniWriteBool(&first, "Image", "Show", true);
     IniWriteStr(&first, "Anfasser", "Art", "KR");
     ASSERT_EQ(messages.Indices(), QList<int>{187});
-    EXPECT_TRUE(messages.Texts()[0].startsWith(ComposeCatalogMessage(CatalogueTemplate(187), {" Save ", " saved "})));
+    EXPECT_TRUE(messages.Texts()[0].startsWith(ComposeCatalogMessage(CatalogueTemplate(187), {"saving", "saved"})));
     EXPECT_TRUE(messages.Texts()[0].contains("\n " + QDir::toNativeSeparators(first.FileName()) + " \n Reason: " +
                                              QString::fromLocal8Bit(std::strerror(EIO))))
         << messages.Texts()[0].toStdString();

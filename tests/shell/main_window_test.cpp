@@ -610,7 +610,7 @@ TEST_F(MainWindowTest, AFailedSaveOfThePictureSwitchIsToldOnce) {
   EXPECT_TRUE(Form106->BackgroundShown());
   ASSERT_EQ(messages_.Indices(), QList<int>{187});
   EXPECT_EQ(messages_.Requests()[0].type, MsgError);
-  EXPECT_TRUE(messages_.Texts()[0].startsWith(ComposeCatalogMessage(CatalogueTemplate(187), {" Save ", " saved "})));
+  EXPECT_TRUE(messages_.Texts()[0].startsWith(ComposeCatalogMessage(CatalogueTemplate(187), {"saving", "saved"})));
   EXPECT_TRUE(messages_.Texts()[0].endsWith("\n " + Home("IniFiles/Global.ini") + " \n Reason: " +
                                             QString::fromLocal8Bit(std::strerror(EIO))))
       << messages_.Texts()[0].toStdString();
