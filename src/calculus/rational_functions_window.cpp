@@ -85,7 +85,9 @@ namespace {
 
 const char kRationalRangeMask[] = "#999999,999;1; ";
 const char* const kCoefficientTypingMask = kRationalCoefficientMask;
-const char kCoefficientFilledMask[] = "#99999,99;1; ";
+// A left field keeps the three decimals it was typed with, as Open shows a file's values: with two, the
+// third was cut ("0.001" became 0) and a saved file opened with other values than those shown.
+const char* const kCoefficientFilledMask = kRationalCoefficientMask;
 
 // A coefficient field's number text; empty for a field that holds blanks or its separator alone.
 // A lone sign stays, so that it is refused rather than emptied as a 0.
