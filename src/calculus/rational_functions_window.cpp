@@ -548,7 +548,7 @@ void TForm22::Oeffnen1Click() {
   Btn_LoeschenClick();
   const std::array<MaskEdit*, 12> fields = CoefficientFields();
   for (std::size_t i = 0; i < 12; ++i) {
-    if ((*values)[i] == 0) {
+    if ((*values)[i] == 0 && !RationalFileLineHeldZero(lines[qsizetype(i)])) {
       ClearCoefficientField(fields[i]);
     } else {
       SetCoefficientField(fields[i], MaskFieldText(QString::fromLatin1(kCoefficientTypingMask), (*values)[i]));

@@ -382,14 +382,14 @@ TEST_F(RationalWindowTest, SaveWritesTheTwelveCoefficientsAndOpenRestoresThem) {
 }
 
 // What the coefficient fields take, typed as the user types it (the widest values of the mask, the
-// smallest step, negatives, fields left empty), is saved and opened again with the same fields and the
-// same function.
+// smallest step, negatives, a 0 that keeps its term, fields left empty), is saved and opened again with
+// the same fields and the same function.
 TEST_F(RationalWindowTest, TypedCoefficientsAreOpenedAgainAsSaved) {
   for (const bool comma : {false, true}) {
     SCOPED_TRACE(comma ? "comma" : "point");
     DecimalComma = comma;
     Open();
-    std::array<QByteArray, 12> typed = {"-99999.999", "", "999999.999", "0.001", "", "-0.5",
+    std::array<QByteArray, 12> typed = {"-99999.999", "", "999999.999", "0.001", "0", "-0.5",
                                         "", "2",          "-1.25",      "",      "", "7"};
     for (QByteArray& t : typed) t.replace('.', comma ? ',' : '.');
     std::array<const char*, 12> texts{};
@@ -417,6 +417,7 @@ TEST_F(RationalWindowTest, TypedCoefficientsAreOpenedAgainAsSaved) {
     EXPECT_EQ(Form22->NumeratorPolynomialText().toStdString(), numerator.toStdString());
     EXPECT_EQ(Form22->DenominatorPolynomialText(), denominator);
     EXPECT_TRUE(numerator.startsWith("-99999")) << numerator.toStdString();
+    EXPECT_TRUE(numerator.contains("+0*X")) << numerator.toStdString();
     delete Form22.data();
   }
 }
