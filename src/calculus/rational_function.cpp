@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
 #include "core/number_text.h"
@@ -119,9 +120,14 @@ std::optional<QStringList> RationalFileLines(const std::array<QString, 12>& fiel
     }
     const std::optional<double> v = NumberFromText(text);
     if (!v) return std::nullopt;
-    lines << StripBlanks(ShortText(*v, 15));
+    lines << (*v == 0 ? QStringLiteral("0") + DecimalSeparatorChar() + u'0' : StripBlanks(ShortText(*v, 15)));
   }
   return lines;
+}
+
+bool RationalFileLineHeldZero(const QString& line) {
+  const QString text = StripBlanks(line);
+  return text != QStringLiteral("0") && NumberFromText(text) == std::optional<double>(0);
 }
 
 std::optional<std::array<double, 12>> RationalFileValues(const QStringList& lines) {

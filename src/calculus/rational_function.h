@@ -47,7 +47,8 @@ QString PolynomialFieldsText(const std::array<QString, 6>& fields);
 QString RationalFunctionText(const QString& numerator, const QString& denominator, bool compact);
 
 // The twelve lines of the coefficient file (f1 then f2, x^5 first): each field's number in the
-// shortest general form, an empty field as "0"; nothing when a filled field is no number.
+// shortest general form, an empty field as "0" and a field holding a 0 as "0.0" (with the locale's
+// separator), so that its term comes back; nothing when a filled field is no number.
 std::optional<QStringList> RationalFileLines(const std::array<QString, 12>& fields);
 // The mask a coefficient field gets when it is filled from a file or an example.
 inline constexpr char kRationalCoefficientMask[] = "#99999,999;1; ";
@@ -55,5 +56,8 @@ inline constexpr char kRationalCoefficientMask[] = "#99999,999;1; ";
 // decimals; nothing when it has fewer than twelve lines or one of the first twelve is no number the
 // fields can hold.
 std::optional<std::array<double, 12>> RationalFileValues(const QStringList& lines);
+// Whether a line stands for a field that held a 0: a zero written otherwise than the plain "0" of an
+// empty field (a value that only rounds to 0 empties its field).
+bool RationalFileLineHeldZero(const QString& line);
 
 }  // namespace kv

@@ -85,7 +85,9 @@ namespace {
 
 const char kRationalRangeMask[] = "#999999,999;1; ";
 const char* const kCoefficientTypingMask = kRationalCoefficientMask;
-const char kCoefficientFilledMask[] = "#99999,99;1; ";
+// A left field keeps the three decimals it was typed with, as Open shows a file's values: with two, the
+// third was cut ("0.001" became 0) and a saved file opened with other values than those shown.
+const char* const kCoefficientFilledMask = kRationalCoefficientMask;
 
 // A coefficient field's number text; empty for a field that holds blanks or its separator alone.
 // A lone sign stays, so that it is refused rather than emptied as a 0.
@@ -546,7 +548,7 @@ void TForm22::Oeffnen1Click() {
   Btn_LoeschenClick();
   const std::array<MaskEdit*, 12> fields = CoefficientFields();
   for (std::size_t i = 0; i < 12; ++i) {
-    if ((*values)[i] == 0) {
+    if ((*values)[i] == 0 && !RationalFileLineHeldZero(lines[qsizetype(i)])) {
       ClearCoefficientField(fields[i]);
     } else {
       SetCoefficientField(fields[i], MaskFieldText(QString::fromLatin1(kCoefficientTypingMask), (*values)[i]));

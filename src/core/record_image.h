@@ -42,4 +42,17 @@ QString ReadShortString(const quint8* image, StringField field, qint64 i = 0);
 // Encodes to Windows-1252 and cuts to the capacity; the bytes past the new length are left as they are.
 void WriteShortString(quint8* image, StringField field, const QString& text, qint64 i = 0);
 
+// The text a short string of `capacity` characters reads back after `text` was written into it: what
+// records compare by (a block name, say).
+QString StoredShortString(const QString& text, quint32 capacity);
+// The first character of `text` that Windows-1252 cannot hold (a character outside the basic plane
+// whole), or the empty text when every one fits.
+QString FirstUnstorableCharacter(QStringView text);
+// The message for a text that cannot be stored in a record: `what` ("The text", "The block name
+// \"αβ\"") and the character it holds.
+QString UnstorableTextMessage(const QString& what, const QString& character);
+// True when `text` can be stored in a record; otherwise shows UnstorableTextMessage in an error box
+// and gives false. Dialogs ask it when the user confirms what goes into a record.
+bool StorableTextOrSaid(const QString& what, const QString& text);
+
 }  // namespace kv

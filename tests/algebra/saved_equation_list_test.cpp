@@ -19,6 +19,7 @@
 #include "algebra/differential/second_order_window.h"
 #include "algebra/equations/nonlinear_formulae_window.h"
 #include "algebra/equations/nonlinear_system_window.h"
+#include "core/decimal_separator.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/text_files.h"
@@ -246,6 +247,66 @@ TEST_F(SavedEquationListTest, PrintPreviewListsTheFormulae) {
   EXPECT_TRUE(texts.contains(QStringLiteral("Saved formulae"))) << texts.join(" | ").toStdString();
   EXPECT_TRUE(texts.contains(QStringLiteral(" U^2-2")));
   EXPECT_TRUE(texts.contains(QStringLiteral(" V-U")));
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// A formula typed with the decimal separator of the locale and a sign in front is saved through its
+// window and comes back through "Get formula" as typed; deleting another keeps it as typed.
+TEST_F(SavedEquationListTest, SavedFormulaeComeBackAsTyped) {
+  struct Case {
+    const char* windowClass;
+    std::function<QLineEdit*(QWidget*)> field;
+  };
+  const Case cases[] = {
+      {"TForm116", [](QWidget* w) { return static_cast<TForm116*>(w)->Ed_Formel; }},
+      {"TForm224", [](QWidget* w) { return static_cast<TForm224*>(w)->Ed_Formel; }},
+      {"TForm132", [](QWidget* w) { return static_cast<TForm132*>(w)->Ed_Formel1; }},
+      {"TForm133", [](QWidget* w) { return static_cast<TForm133*>(w)->Ed_Formel[0]; }},
+      {"TForm233", [](QWidget* w) { return static_cast<TForm233*>(w)->Ed_Formel[0]; }},
+  };
+  for (const bool comma : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.windowClass) + (comma ? " comma" : " point"));
+      DecimalComma = comma;
+      for (const char* name : {"fordgl.fdd", "fordgl2.fdd", "fordgl3.fdd", "forglsy.fgs"}) QFile::remove(File(name));
+      auto* w = qobject_cast<TopicWindowFrame*>(Open(QString::fromLatin1(c.windowClass)));
+      ASSERT_NE(w, nullptr);
+      QApplication::setActiveWindow(w);
+      QLineEdit* field = c.field(w);
+      field->setFocus();
+      const QString sep = QString(DecimalSeparatorChar());
+      const QStringList typed = {"0" + sep + "5*X-1" + sep + "25", "-X+2" + sep + "75"};
+      for (const QString& formula : typed) {
+        field->setText(formula);
+        w->Item(QStringLiteral("Formelspeichern1"))->trigger();
+      }
+      // Saved twice: message 75, and the file keeps one line.
+      field->setText(typed[0]);
+      w->Item(QStringLiteral("Formelspeichern1"))->trigger();
+      EXPECT_EQ(messages_->Indices(), QList<int>{75}) << messages_->Texts().join('|').toStdString();
+      messages_->Clear();
+      field->clear();
+      GetFormula(w, [&](SavedEquationListWindow* list) {
+        ASSERT_EQ(ListTexts(list->Lb_Formeln), typed) << ListTexts(list->Lb_Formeln).join('|').toStdString();
+        list->Lb_Formeln->setCurrentRow(0);
+        list->Lb_Formeln->item(1)->setSelected(true);
+        list->Lb_Formeln->item(0)->setSelected(false);
+        list->Btn_Form_LoeschenClick();
+        EXPECT_EQ(ListTexts(list->Lb_Formeln), QStringList{typed[0]});
+        list->Lb_Formeln->setCurrentRow(0);
+        list->Btn_UebernehmenClick();
+      });
+      EXPECT_EQ(field->text(), typed[0]);
+      EXPECT_EQ(messages_->Indices(), QList<int>{73});
+      messages_->Clear();
+      delete w;
+    }
+  }
 }
 
 }  // namespace

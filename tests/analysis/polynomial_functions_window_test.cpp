@@ -437,6 +437,40 @@ TEST_F(PolynomialFunctionsWindowTest, FileValuesAreRoundedIntoTheFieldsOrTheFile
   }
 }
 
+// What the coefficient fields take, typed as the user types it (the widest values of the mask, the
+// smallest step, negatives, an emptied field that counts as 0), is saved and opened again the same.
+TEST_F(PolynomialFunctionsWindowTest, TypedCoefficientsAreOpenedAgainAsSaved) {
+  testing_support::ScopedFileDialogHook dialogs;
+  for (const bool comma : {false, true}) {
+    SCOPED_TRACE(comma ? "comma" : "point");
+    DecimalComma = comma;
+    const QString sep(DecimalSeparatorChar());
+    Open();
+    const QStringList typed = {"-9999" + sep + "999", "99999" + sep + "999", "0" + sep + "001", "", "-0" + sep + "5", "7"};
+    const QList<MaskEdit*> fields = Form87->CoefficientFields();
+    for (int i = 0; i < fields.size(); ++i)
+      testing_support::TypeIntoField(fields[i], typed[i % typed.size()], fields[(i + 1) % fields.size()]);
+    messages_.Clear();
+    QFile::remove(Home("Files/typed.pnm"));
+    dialogs.Answer({Home("Files/typed.pnm")});
+    Form87->Item("Speichern1")->trigger();
+    const QList<double> saved = Coefficients();
+    QStringList shown;
+    for (MaskEdit* field : fields) shown << field->Text().trimmed();
+    EXPECT_EQ(saved.mid(0, 3), (QList<double>{-9999.999, 99999.999, 0.001}));
+    EXPECT_EQ(saved.value(3), 0) << "the emptied field";
+    ClickThroughWindow(Form87->Btn_Loeschen);
+    dialogs.Answer({Home("Files/typed.pnm")});
+    Form87->Item("ffnen1")->trigger();
+    EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join('|').toStdString();
+    EXPECT_EQ(Coefficients(), saved);
+    QStringList opened;
+    for (MaskEdit* field : fields) opened << field->Text().trimmed();
+    EXPECT_EQ(opened, shown);
+    delete Form87.data();
+  }
+}
+
 TEST_F(PolynomialFunctionsWindowTest, AFailedSaveIsReportedAndTheOldFileStays) {
   Open();
   Form87->Item("Beispiel1")->trigger();

@@ -381,6 +381,47 @@ TEST_F(RationalWindowTest, SaveWritesTheTwelveCoefficientsAndOpenRestoresThem) {
   EXPECT_TRUE(messages_.Texts()[1].contains("could not be written"));
 }
 
+// What the coefficient fields take, typed as the user types it (the widest values of the mask, the
+// smallest step, negatives, a 0 that keeps its term, fields left empty), is saved and opened again with
+// the same fields and the same function.
+TEST_F(RationalWindowTest, TypedCoefficientsAreOpenedAgainAsSaved) {
+  for (const bool comma : {false, true}) {
+    SCOPED_TRACE(comma ? "comma" : "point");
+    DecimalComma = comma;
+    Open();
+    std::array<QByteArray, 12> typed = {"-99999.999", "", "999999.999", "0.001", "0", "-0.5",
+                                        "", "2",          "-1.25",      "",      "", "7"};
+    for (QByteArray& t : typed) t.replace('.', comma ? ',' : '.');
+    std::array<const char*, 12> texts{};
+    for (std::size_t i = 0; i < 12; ++i) texts[i] = typed[i].constData();
+    TypeCoefficients(texts);
+    const QStringList shown = Fields();
+    // A left field keeps its third decimal.
+    EXPECT_EQ(shown.value(3), comma ? "0,001" : "0.001");
+    EXPECT_EQ(shown.value(0), comma ? "-99999,999" : "-99999.999");
+    const QString numerator = Form22->NumeratorPolynomialText();
+    const QString denominator = Form22->DenominatorPolynomialText();
+    const QString file = Home("Files/typed.gbr");
+    QFile::remove(file);
+    {
+      testing_support::ScopedFileDialogHook dialogs({file});
+      Form22->Item("Speichern1")->trigger();
+    }
+    ClickThroughWindow(Form22->Btn_Loeschen);
+    {
+      testing_support::ScopedFileDialogHook dialogs({file});
+      Form22->Item("Oeffnen1")->trigger();
+    }
+    EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join('|').toStdString();
+    EXPECT_EQ(Fields().join('|').toStdString(), shown.join('|').toStdString());
+    EXPECT_EQ(Form22->NumeratorPolynomialText().toStdString(), numerator.toStdString());
+    EXPECT_EQ(Form22->DenominatorPolynomialText(), denominator);
+    EXPECT_TRUE(numerator.startsWith("-99999")) << numerator.toStdString();
+    EXPECT_TRUE(numerator.contains("+0*X")) << numerator.toStdString();
+    delete Form22.data();
+  }
+}
+
 TEST_F(RationalWindowTest, AFileWithoutTwelveNumbersIsRefusedAndChangesNothing) {
   Put("Files/eleven.gbr", QByteArray(kExample2File).left(QByteArray(kExample2File).lastIndexOf("-1")));
   Put("Files/notes.gbr", "first line\nsecond line\nthird line\n");

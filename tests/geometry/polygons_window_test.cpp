@@ -16,6 +16,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
+#include "core/edit_masks.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
@@ -354,6 +355,41 @@ TEST_F(PolygonsWindowTest, SavedPolygonsOpenAgainInEitherLocale) {
     QStringList kept;
     ASSERT_TRUE(LoadTextLinesQuiet(name, kept));
     EXPECT_EQ(kept, written);
+    delete Form96.data();
+  }
+}
+
+// The widest values the vertex mask takes, the smallest steps and negatives, at twelve vertices, open
+// again as they were typed and saved.
+TEST_F(PolygonsWindowTest, TwelveVerticesAtTheEdgesOfTheMaskOpenAgainAsSaved) {
+  for (const bool comma : {false, true}) {
+    SCOPED_TRACE(comma);
+    DecimalComma = comma;
+    const QString sep(DecimalSeparatorChar());
+    Open();
+    Form96->Sp_Punktezahl->setValue(12);
+    const QStringList typed = {"-99999" + sep + "999", "999999" + sep + "999", "0" + sep + "001", "-0" + sep + "001",
+                               "12" + sep + "5",      "-7"};
+    const QList<MaskEdit*> fields = Form96->CoordinateFields();
+    for (int i = 0; i < fields.size(); ++i) Type(fields[i], typed[(i + i / 12) % typed.size()]);
+    const QStringList shown = Texts(fields);
+    const QString name = Home("Files/edges.plg");
+    QFile::remove(name);
+    {
+      testing_support::ScopedFileDialogHook dialogs({name});
+      Form96->Item("Speichern1")->trigger();
+    }
+    EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join('|').toStdString();
+    for (MaskEdit* field : fields) Type(field, "1");
+    Form96->Sp_Punktezahl->setValue(3);
+    {
+      testing_support::ScopedFileDialogHook dialogs({name});
+      Form96->Item("ffnen1")->trigger();
+    }
+    EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join('|').toStdString();
+    EXPECT_EQ(Texts(fields), shown);
+    EXPECT_EQ(Form96->PointCount(), 12);
+    EXPECT_EQ(ReadFieldNumber(fields[0]), std::optional<double>(-99999.999));
     delete Form96.data();
   }
 }

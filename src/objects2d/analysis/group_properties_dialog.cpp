@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "core/canvas_helpers.h"
+#include "core/record_image.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "graph2d/graph_state.h"
@@ -207,7 +208,7 @@ void TForm178::Btn_FuellClick() {
 
 void TForm178::Btn_Col1Click() {
   const std::optional<ObjectFont> font = PickObjectFont(this, lastFont_);
-  if (!font) return;
+  if (!font || !StorableTextOrSaid("The font name \"" + font->name + '"', font->name.left(40))) return;
   lastFont_ = *font;
   GroupFontColor = font->colour;
   GroupFontName = font->name;

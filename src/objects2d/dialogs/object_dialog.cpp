@@ -23,6 +23,7 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/record_image.h"
 #include "core/shared_state.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
@@ -534,7 +535,8 @@ void ObjectDialog::Btn_Col1Click() {
   start.style = record.ByteAt(qint32(style->offset));
   start.colour = record.Get(Field<qint32>{0});
   const std::optional<ObjectFont> font = PickObjectFont(this, start);
-  if (!font) return;
+  if (!font || !StorableTextOrSaid("The font name \"" + font->name + '"', font->name.left(int(name->capacity))))
+    return;
   record.Set(Field<qint32>{0}, qint32(font->colour));
   record.SetText(nameField, font->name.left(int(name->capacity)));
   record.SetByteAt(qint32(size->offset), quint8(font->size));

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "core/messages.h"
+#include "core/record_image.h"
 #include "objects2d/dialogs/object_dialog_modules.h"
 #include "objects2d/dialogs/object_dialog_protocol.h"
 #include "objects2d/dialogs/text_field_dialog.h"
@@ -80,8 +81,11 @@ void TForm149::ShowRecord(const ObjectRecord& record) {
 }
 
 bool TForm149::CheckInputs() {
-  if (!Ed_Text->text().trimmed().isEmpty()) return true;
-  ShowCatalogMessage(204, {}, MsgError);
+  if (Ed_Text->text().trimmed().isEmpty()) {
+    ShowCatalogMessage(204, {}, MsgError);
+  } else if (StorableTextOrSaid(QStringLiteral("The text"), StoredTextLine(Ed_Text->text()))) {
+    return true;
+  }
   if (Ed_Text->isEnabled()) Ed_Text->setFocus();
   return false;
 }

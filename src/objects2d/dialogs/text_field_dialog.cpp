@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/messages.h"
+#include "core/record_image.h"
 #include "objects2d/dialogs/text_dialog.h"
 #include "objects2d/model/object_geometry.h"
 #include "platform/mask_edit.h"
@@ -60,9 +61,11 @@ void TForm156::ShowRecord(const ObjectRecord& record) {
 }
 
 bool TForm156::CheckInputs() {
-  if (!TextFieldLinesEmpty(ShownLines())) return true;
-  ShowCatalogMessage(204, {}, MsgError);
-  return false;
+  if (TextFieldLinesEmpty(ShownLines())) {
+    ShowCatalogMessage(204, {}, MsgError);
+    return false;
+  }
+  return StorableTextOrSaid(QStringLiteral("The text"), StoredTextFieldLines(ShownLines()).join(u'\n'));
 }
 
 void TForm156::StoreInputs(ObjectRecord& record) {

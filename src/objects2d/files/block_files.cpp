@@ -9,6 +9,7 @@
 
 #include "core/messages.h"
 #include "core/program_dir.h"
+#include "core/record_image.h"
 #include "core/text_codec.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
@@ -202,10 +203,11 @@ bool LoadBlockFile(const QString& fileName) {
 }
 
 bool BlockNameInUse(const QString& name) {
+  const QString stored = StoredShortString(name, kBlockNameCapacity);
   for (const KindStore& store : ObjectStores) {
     for (qint32 i = 0; i <= store.high && size_t(i) < store.objects.size(); ++i) {
       const ObjectRecord& record = store.objects[size_t(i)];
-      if (BlockNameOf(record) == name) return true;
+      if (BlockNameOf(record) == stored) return true;
     }
   }
   return false;
@@ -267,8 +269,13 @@ void M_BlockspeichernClick(QObject* /*sender*/) {
     int filterIndex = 1;
     name = RunGraphFileDialog(*dialog, DataPath("Graphics"), &filterIndex);
     if (name.isEmpty()) return;
-    if (!IsExampleBlockFile(name)) break;
-    ShowCatalogMessage(203, {}, MsgInformation);
+    if (IsExampleBlockFile(name)) {
+      ShowCatalogMessage(203, {}, MsgInformation);
+      continue;
+    }
+    // The dialog comes back for a name the records cannot store as the block's name.
+    const QString block = BlockNameOfFile(name);
+    if (StorableTextOrSaid("The block name \"" + block + '"', block)) break;
   }
   if (QFileInfo::exists(name) &&
       AskCatalogMessage(26, {QDir::toNativeSeparators(name)}, MsgWarning, MbYes | MbNo) != MrYes)

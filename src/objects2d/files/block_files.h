@@ -38,7 +38,8 @@ bool SaveBlockFile(const QString& fileName);
 // Appends the file's objects behind those of each kind; false (nothing changed) for a file that cannot
 // be read or is not a whole block file.
 bool LoadBlockFile(const QString& fileName);
-// True when some record carries exactly this block name.
+// True when some record carries exactly this block name as the records store it (Windows-1252, cut to
+// 100 characters).
 bool BlockNameInUse(const QString& name);
 
 // The Block menu of the graph window (not in the construction with auxiliary lines): "Optio&n" becomes

@@ -8,6 +8,7 @@
 
 #include "core/messages.h"
 #include "core/object_style.h"
+#include "core/record_image.h"
 
 namespace kv {
 
@@ -40,7 +41,7 @@ void TForm200::ShowFont() {
 void TForm200::BitBtn1Click() {
   ObjectFont start{FontName, FontSize, FontStyle, Colour()};
   const std::optional<ObjectFont> font = PickObjectFont(this, start);
-  if (!font) return;
+  if (!font || !StorableTextOrSaid("The font name \"" + font->name + '"', font->name.left(40))) return;
   SetColour(font->colour);
   FontName = font->name;
   FontSize = font->size;
@@ -62,6 +63,10 @@ bool TForm200::CheckInputs(const std::vector<double>& values) {
   (void)values;
   if (Ed_Text->text().trimmed().isEmpty()) {
     ShowCatalogMessage(204, {}, MsgError);
+    if (Ed_Text->isEnabled()) Ed_Text->setFocus();
+    return false;
+  }
+  if (!StorableTextOrSaid(QStringLiteral("The text"), Ed_Text->text().trimmed().left(100))) {
     if (Ed_Text->isEnabled()) Ed_Text->setFocus();
     return false;
   }

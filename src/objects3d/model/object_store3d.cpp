@@ -82,9 +82,10 @@ QString BlockNameOfFile3D(const QString& path) {
 }
 
 bool BlockLoaded3D(const QString& name) {
+  const QString stored = StoredShortString(name, BlockNameField(0).capacity);
   for (const Store3D& s : ObjectStores3D)
     for (int i = 0; i <= s.last && i < s.Length(); ++i)
-      if (BlockMember3D(s.At(i), s.type) && BlockNameOf3D(s.At(i), s.type).compare(name, Qt::CaseInsensitive) == 0)
+      if (BlockMember3D(s.At(i), s.type) && BlockNameOf3D(s.At(i), s.type).compare(stored, Qt::CaseInsensitive) == 0)
         return true;
   return false;
 }

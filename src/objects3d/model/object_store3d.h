@@ -86,7 +86,8 @@ QString BlockNameOf3D(const quint8* record, RecordType3D type);
 // The block name of a block file: its name without folder up to its first "." (the whole name without
 // one), at most 100 characters.
 QString BlockNameOfFile3D(const QString& path);
-// True when some object of some store is a member of the block of this name.
+// True when some object of some store is a member of the block of this name, compared as the records
+// store it (Windows-1252, 100 characters) and without letter case.
 bool BlockLoaded3D(const QString& name);
 
 }  // namespace kv

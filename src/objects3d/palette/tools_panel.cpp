@@ -12,6 +12,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/program_dir.h"
+#include "core/record_image.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "graph3d/viewer_control_window.h"
@@ -41,8 +42,9 @@ void ShowFileError(bool load) {
 
 // The path the user chose in a save dialog, asked again while it names an example file; empty when
 // cancelled.
+// With `namesBlock` the dialog also comes back for a name whose block name the records cannot store.
 QString ChooseSavePath(QWidget* parent, const QString& title, const QString& filter, const QString& proposal,
-                       const QStringList& examples) {
+                       const QStringList& examples, bool namesBlock = false) {
   for (;;) {
     const QString name = RunFileDialog({true, title, filter, Graph3dFolder(), proposal}, parent);
     if (name.isEmpty()) return {};
@@ -50,8 +52,12 @@ QString ChooseSavePath(QWidget* parent, const QString& title, const QString& fil
     bool example = false;
     for (const QString& e : examples)
       example = example || QFileInfo(QDir(Graph3dFolder()).filePath(e)).absoluteFilePath().toUpper() == chosen;
-    if (!example) return name;
-    ShowCatalogMessage(203);
+    if (example) {
+      ShowCatalogMessage(203);
+      continue;
+    }
+    const QString block = BlockNameOfFile3D(name);
+    if (!namesBlock || StorableTextOrSaid("The block name \"" + block + '"', block)) return name;
   }
 }
 
@@ -265,7 +271,7 @@ void TForm186::Button1Click() {
   if (StoreChangeBlocked()) return;
   const QString name = ChooseSavePath(this, QStringLiteral("Save 3D-Object block file"),
                                       QStringLiteral("3D block files *.blo|*.blo"), QStringLiteral("*.blo"),
-                                      ExampleBlockFiles3D());
+                                      ExampleBlockFiles3D(), true);
   if (!name.isEmpty() && (!QFileInfo::exists(name) || AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) == MrYes)) {
     const bool written = WriteBlockFile3D(name);
     SpeedButton2->setEnabled(false);

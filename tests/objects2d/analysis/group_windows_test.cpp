@@ -264,6 +264,22 @@ TEST_F(GroupWindowsTest, TheFontStartsOnMsSansSerifAndHandsBackTheChoice) {
   EXPECT_EQ(GroupFontColor, kRed);
 }
 
+TEST_F(GroupWindowsTest, AFontNameOutsideTheRecordsCodePageIsRefused) {
+  ObjectFont chosen{"Ωmega Sans", 12, 3, kRed};
+  ScopedObjectFont font(chosen);
+  MessageRecorder messages;
+  const QString name = GroupFontName;
+  const quint8 size = GroupFontSize;
+  WithProperties("TME", [](TForm178& f) {
+    ClickThroughWindow(f.Btn_Col1);
+    ClickThroughWindow(f.Btn_Ok);
+  });
+  ASSERT_EQ(messages.Texts().size(), 1);
+  EXPECT_TRUE(messages.Texts()[0].contains("\"Ω\"")) << messages.Texts()[0].toStdString();
+  EXPECT_EQ(GroupFontName, name);
+  EXPECT_EQ(GroupFontSize, size);
+}
+
 TEST_F(GroupWindowsTest, EscapeCancelAndTheMenuReportACancel) {
   for (const char* way : {"escape", "button", "menu"}) {
     SCOPED_TRACE(way);

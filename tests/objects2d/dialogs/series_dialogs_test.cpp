@@ -125,6 +125,59 @@ TEST_F(SeriesDialogsTest, APolygonSavedClearedAndOpenedAgain) {
   EXPECT_EQ(ObjectDialogAccepted, 1);
 }
 
+// What the fields of each series dialog take (the widest values of the mask, the smallest step,
+// negatives, an emptied field that counts as 0) is saved to its point list and opened again the same,
+// with either separator.
+TEST_F(SeriesDialogsTest, EverySeriesOpensThePointsItSaved) {
+  const Kind kinds[] = {Kind::PLY, Kind::POL, Kind::PUF, Kind::LFO, Kind::PFO};
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    for (Kind kind : kinds) {
+      SCOPED_TRACE(std::string(Row(kind).code) + (comma ? " comma" : " point"));
+      ResetObjectState();
+      const QString file = Home("Objects/edges.list");
+      QFile::remove(file);
+      InDialog(kind, [&](SeriesDialog& d) {
+        const QList<QStringList> rows = {{"-99999.999", "999999.999", "0.001", "-0.001"},
+                                         {"", "12.5", "-7", "3"},
+                                         {"1", "", "2", "-2"}};
+        MessageRecorder messages;
+        for (const QStringList& row : rows) {
+          const char* names[] = {"Ed_A", "Ed_B", "Ed_C", "Ed_D"};
+          for (int c = 0; c < 4; ++c) {
+            auto* edit = d.findChild<MaskEdit*>(QString::fromLatin1(names[c]));
+            if (!edit || !edit->isVisibleTo(&d)) continue;
+            QString text = row[c];
+            if (text.isEmpty()) {
+              testing_support::ClickThroughWindow(edit);
+              edit->selectAll();
+              QTest::keyClick(edit, Qt::Key_Delete);
+            } else {
+              TypeInto(&d, names[c], text);
+            }
+          }
+          Press(&d, "Btn_Uebernehmen");
+        }
+        EXPECT_TRUE(messages.Requests().isEmpty()) << messages.Texts().join('|').toStdString();
+        const QStringList before = Shown(d);
+        ASSERT_EQ(before.size(), 3);
+        EXPECT_TRUE(before[0].contains(comma ? "-99999,999" : "-99999.999")) << before[0].toStdString();
+        {
+          ScopedFileDialogHook files({file});
+          TriggerItem(&d, "M_Speichern");
+        }
+        Press(&d, "Btn_Alles_Loesch");
+        {
+          ScopedFileDialogHook files({file});
+          TriggerItem(&d, "ffnen1");
+        }
+        EXPECT_TRUE(messages.Requests().isEmpty()) << messages.Texts().join('|').toStdString();
+        EXPECT_EQ(Shown(d), before);
+      });
+    }
+  }
+}
+
 TEST_F(SeriesDialogsTest, OverwritingAsksAndADamagedFileChangesNothing) {
   Put("Objects/two.oby", " 9 9 \r\n");
   Put("Objects/bad.oby", " 1 2 \r\n 3 \r\n");
