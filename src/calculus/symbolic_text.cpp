@@ -275,8 +275,8 @@ int LevelOf(const SymbolicNode& n) {
 
 bool IsExp(const SymbolicNode& n) { return n.op == SymbolicOp::Function && n.name == u"EXP"; }
 
-// An operand that reads back as one without brackets, also before "!" and as an exponent: a number
-// that is no fraction, X, PI, E, a function (but EXP, which the windows write as "E^") or a factorial.
+// An exponent that reads back as one without brackets: a number that is no fraction, X, PI, E, a
+// function (but EXP, which the windows write as "E^") or a factorial.
 bool BareOperand(const SymbolicNode& n) {
   switch (n.op) {
     case SymbolicOp::Number:
@@ -326,8 +326,16 @@ class Printer {
         Bracketed(n.args[0]);
         return IsExp(n) ? 3 : 1;
       case SymbolicOp::Factorial: {
-        const int tokens = BareOperand(n.args[0]) ? Node(n.args[0], false) : Bracketed(n.args[0]);
-        out += u'!';
+        // The evaluator takes "!" after a bracket, a function's value or a number ("3!"), several only
+        // after a bracket or a function ("(3)!!"); a chain is written with one bracket, so that it is no
+        // deeper than the reader counts it.
+        int count = 0;
+        const SymbolicNode* operand = &n;
+        for (; operand->op == SymbolicOp::Factorial; operand = &operand->args[0]) ++count;
+        const bool bare = (operand->op == SymbolicOp::Function && !IsExp(*operand)) ||
+                          (count == 1 && operand->op == SymbolicOp::Number && !WriteNumber(*operand).fraction);
+        const int tokens = bare ? Node(*operand, false) : Bracketed(*operand);
+        out += QString(count, u'!');
         return tokens;
       }
       case SymbolicOp::Neg: {
@@ -526,7 +534,8 @@ QString PrintSymbolic(const SymbolicNode& node) {
   const QString plain = PrintTree(node, false);
   if (plain.size() > kSymbolicTextLimit) return plain;
   const std::optional<SymbolicNode> read = ParseSymbolicFormula(plain);
-  // A text the reader does not take (EXP, a computer algebra answer) is split on its own tree.
+  // A text the reader does not take (one with EXP, which only the computer algebra writes) is split on
+  // its own tree.
   if (!read) return PrintTree(node, true);
   const QString split = PrintTree(*read, true);
   // Brackets nested deeper than the reader follows would make the text unreadable: then it stays as it is.

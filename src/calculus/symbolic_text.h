@@ -92,9 +92,10 @@ std::optional<SymbolicCommand> ParseSymbolicCommand(QStringView command);
 // The tree in the formula language: numbers exact (whole numbers; fractions whose denominator has no
 // prime factors but 2 and 5 as decimals with "."; other fractions as p/q), no exponent notation, the
 // variable X, functions by their node names. Written are the brackets the precedence needs, and besides
-// them every exponent and every operand of "!" that is not a plain number, X, PI, E, a function other
-// than EXP or a factorial ("2^(EXP(X))" and "(EXP(X))!", so that EXP written as "E^" keeps the meaning),
-// every negative factor, base or later operand ("X*(-2)") and every fraction used as a base or divisor.
+// them every exponent that is not a plain number, X, PI, E, a function other than EXP or a factorial
+// ("2^(EXP(X))", so that EXP written as "E^" keeps the meaning), the operand of a chain of "!" but a
+// function other than EXP or the number of a single one ("3!", "SIN(X)!!", "(X)!", "(3)!!"), every
+// negative factor, base or later operand ("X*(-2)") and every fraction used as a base or divisor.
 // No stretch between two brackets holds more than kSymbolicStretchTokens tokens as the formula check
 // counts them once the windows have mapped the names: a longer one is split by brackets around operands
 // that read back as the same tree.

@@ -214,20 +214,24 @@ TEST_F(SymbolicTextTest, LongStretchesAreSplitWithinTheEvaluatorsLimit) {
   EXPECT_EQ(PrintSymbolic(*ParseSymbolicFormula(repeated("X", "*X", 49))), repeated("X", "*X", 49));
 }
 
-// A formula the reader takes prints into one it takes again: a factorial needs no brackets around an operand
-// and a function needs none as an exponent, so that a deep formula does not become deeper.
+// A formula the reader takes prints into one it takes again: a chain of factorials has one bracket and a
+// function needs none as an exponent, so that a deep formula does not become deeper. The factorials are
+// written as the evaluator takes them.
 TEST_F(SymbolicTextTest, DeepFormulasPrintIntoTextsThatReadBack) {
+  const auto fact = [](SymbolicNode a) { return SymbolicUnary(Op::Factorial, std::move(a)); };
   const struct {
     SymbolicNode tree;
     const char* printed;
   } cases[] = {
-      {SymbolicUnary(Op::Factorial, N("3")), "3!"},
-      {SymbolicUnary(Op::Factorial, SymbolicUnary(Op::Factorial, Xv())), "X!!"},
-      {SymbolicUnary(Op::Factorial, B(Op::Add, Xv(), N("1"))), "(X+1)!"},
-      {SymbolicUnary(Op::Factorial, Neg(N("2"))), "(-2)!"},
-      {SymbolicUnary(Op::Factorial, F("EXP", Xv())), "(EXP(X))!"},
-      {B(Op::Pow, SymbolicUnary(Op::Factorial, Xv()), N("2")), "X!^2"},
-      {B(Op::Pow, N("2"), SymbolicUnary(Op::Factorial, Xv())), "2^X!"},
+      {fact(N("3")), "3!"},
+      {fact(fact(N("3"))), "(3)!!"},
+      {fact(fact(Xv())), "(X)!!"},
+      {fact(B(Op::Add, Xv(), N("1"))), "(X+1)!"},
+      {fact(Neg(N("2"))), "(-2)!"},
+      {fact(F("SIN", Xv())), "SIN(X)!"},
+      {fact(F("EXP", Xv())), "(EXP(X))!"},
+      {B(Op::Pow, fact(Xv()), N("2")), "(X)!^2"},
+      {B(Op::Pow, N("2"), fact(Xv())), "2^(X)!"},
       {B(Op::Pow, N("2"), F("SIN", Xv())), "2^SIN(X)"},
       {B(Op::Pow, B(Op::Pow, N("2"), F("SIN", Xv())), N("3")), "2^SIN(X)^3"},
       {B(Op::Pow, N("2"), B(Op::Pow, F("SIN", Xv()), N("3"))), "2^(SIN(X)^3)"},
@@ -235,18 +239,27 @@ TEST_F(SymbolicTextTest, DeepFormulasPrintIntoTextsThatReadBack) {
   for (const auto& c : cases) {
     const QString printed = PrintSymbolic(c.tree);
     EXPECT_EQ(printed, QString::fromLatin1(c.printed));
-    if (printed.contains("!") || printed.contains("EXP")) continue;
-    ExpectSameMeaning(c.tree, printed);
+    if (printed.contains("EXP") || printed.contains("SIN(X)!") || printed.contains("-")) continue;
+    if (!printed.contains("!")) {
+      ExpectSameMeaning(c.tree, printed);
+      continue;
+    }
+    // The syntax check refuses "!", the evaluator takes it.
+    FormulaError = false;
+    EXPECT_NEAR(double(EvaluateFormula(printed, 0, 3)), double(Value(c.tree, 3)), 1e-9) << c.printed;
+    EXPECT_FALSE(FormulaError) << c.printed;
   }
-  QString sines = "X", factorials = "3";
+  QString sines = "X";
   for (int i = 0; i < 150; ++i) sines = "2^SIN(" + sines + ")";
-  factorials += QString(200, u'!');
+  const QString factorials = "3" + QString(200, u'!');
   for (const QString& text : {sines, factorials}) {
     const std::optional<SymbolicNode> tree = ParseSymbolicFormula(text);
     ASSERT_TRUE(tree) << text.toStdString();
     const QString printed = PrintSymbolic(*tree);
-    EXPECT_EQ(printed, text);
-    EXPECT_TRUE(ParseSymbolicFormula(printed)) << printed.toStdString();
+    EXPECT_EQ(printed, text == sines ? sines : "(3)" + QString(200, u'!'));
+    const std::optional<SymbolicNode> again = ParseSymbolicFormula(printed);
+    ASSERT_TRUE(again) << printed.toStdString();
+    EXPECT_EQ(PrintSymbolic(*again), printed);
   }
 }
 
