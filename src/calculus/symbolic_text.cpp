@@ -532,7 +532,8 @@ QString PrintSymbolic(const SymbolicNode& node) {
   // The brackets that split long stretches are chosen on the tree read back from the text with only the
   // brackets the precedence needs, so that a text and the text it prints into are split the same way.
   const QString plain = PrintTree(node, false);
-  if (plain.size() > kSymbolicTextLimit) return plain;
+  // A text beyond the limit is refused as too long; far beyond it, it is not split either.
+  if (plain.size() > kSymbolicTextLimit) return plain.size() > 4 * kSymbolicTextLimit ? plain : PrintTree(node, true);
   const std::optional<SymbolicNode> read = ParseSymbolicFormula(plain);
   // A text the reader does not take (one with EXP, which only the computer algebra writes) is split on
   // its own tree.
