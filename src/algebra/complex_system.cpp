@@ -15,6 +15,23 @@ QString ComplexPartText(Extended x) {
   return std::fabs(x) >= 1e12L ? ShortText(x) : FixedText(x, 6);
 }
 
+// Extended precision holds 18 significant decimal digits; the elimination's roundings take the last.
+constexpr int kCarriedDigits = 17;
+
+// x rounded to the digits the elimination carries, so that a determinant that is exactly a half (102.5)
+// is one before it is rounded to a whole number.
+Extended CarriedDigits(Extended x) {
+  // Below 1/4 there is no half to keep.
+  if (!std::isfinite(x) || std::fabs(x) < 0.25L) return x;
+  const int shift = kCarriedDigits - 1 - int(std::floor(std::log10(std::fabs(x))));
+  if (shift >= 0) {
+    const Extended scale = std::pow(Extended(10), shift);
+    return std::nearbyint(x * scale) / scale;
+  }
+  const Extended unit = std::pow(Extended(10), -shift);
+  return std::nearbyint(x / unit) * unit;
+}
+
 }  // namespace
 
 void BuildRealForm(const ComplexSystem& s, RealFormMatrix& R, RealFormVector& r) {
@@ -108,7 +125,7 @@ QStringList ComplexResultLines(int n, const RealFormVector& x, Extended det) {
   }
   // Beyond 2^63 the rounded value has no 64-bit integer.
   if (std::isfinite(det) && std::fabs(det) < 9.2e18L)
-    lines << QStringLiteral(" DET = ") + RoundedIntegerText(det);
+    lines << QStringLiteral(" DET = ") + RoundedIntegerText(CarriedDigits(det));
   return lines;
 }
 

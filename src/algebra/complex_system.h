@@ -33,7 +33,8 @@ void BuildRealForm(const ComplexSystem& system, RealFormMatrix& R, RealFormVecto
 bool SolveComplexGauss(int N, RealFormMatrix& A, Extended& Det, RealFormVector& B);
 
 // The lines of the results dialog: " z i = " with the real and imaginary parts (6 decimals, the
-// locale's separator) for each unknown, then " DET = " and the rounded determinant unless it is not
+// locale's separator) for each unknown, then " DET = " and the determinant, taken to the 17 significant
+// digits the elimination carries and then rounded to a whole number (halves to even), unless it is not
 // finite or too large for a 64-bit integer.
 QStringList ComplexResultLines(int n, const RealFormVector& solution, Extended det);
 

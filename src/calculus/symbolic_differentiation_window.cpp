@@ -211,6 +211,8 @@ void TForm184::Btn_BerechnenClick() {
     if (answer.status == SymbolicStatus::HelperFailed) return;
     if (!AnswerAccepted(answer, integrating)) {
       WriteRefusal();
+      // A result that exists but that no formula field could take.
+      if (answer.status == SymbolicStatus::TooLong) ShowCatalogMessage(110);
       return;
     }
     QString shown = MapSymbolicNames(answer.text.toUpper().trimmed(), SymbolicNames::Inbound).trimmed().toUpper();

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "core/formula.h"
 #include "core/messages.h"
 #include "core/shared_state.h"
 #include "platform/busy_cursor.h"
@@ -45,10 +46,12 @@ SymbolicAnswer HelperFailed() {
   return Failure(SymbolicStatus::HelperFailed);
 }
 
+// The answer as the windows show it: upper-cased, its names mapped inbound.
+QString ShownAnswer(const QString& text) { return MapSymbolicNames(text.toUpper(), SymbolicNames::Inbound); }
+
 // One formula of the language once the windows have upper-cased it and mapped its names inbound.
 bool InLanguage(const QString& text) {
-  return !text.isEmpty() && text.size() <= kSymbolicTextLimit &&
-         ParseSymbolicFormula(MapSymbolicNames(text.toUpper(), SymbolicNames::Inbound)).has_value();
+  return !text.isEmpty() && text.size() <= kSymbolicTextLimit && ParseSymbolicFormula(ShownAnswer(text)).has_value();
 }
 
 // "OK <answer>" or "ERR <status>"; anything else, and an answer that is no formula of the language, is refused.
@@ -57,6 +60,8 @@ SymbolicAnswer ReadReply(const QByteArray& output) {
   if (reply.startsWith(QLatin1String("OK "))) {
     const QString text = reply.mid(3).trimmed();
     if (!InLanguage(text)) return Failure(SymbolicStatus::OutsideLanguage);
+    // An answer the evaluator cannot take (a stretch between two brackets too long) is of no use.
+    if (FormulaTooLong(ShownAnswer(text))) return Failure(SymbolicStatus::TooLong);
     return {1, text, SymbolicStatus::Ok};
   }
   if (reply.startsWith(QLatin1String("ERR "))) {

@@ -22,7 +22,7 @@ struct SymbolicAnswer {
 // shows the hourglass) and stops the helper after `timeLimitMs` (at once for 0). A missing helper
 // gives NoHelper and, once per run, the message that says so; a helper that crashes or ends with a
 // status other than 0 gives HelperFailed and its message. An answer that is not one formula of the
-// language is refused as OutsideLanguage.
+// language is refused as OutsideLanguage, one the formula check would refuse as too long as TooLong.
 SymbolicAnswer SymbolicCalculate(const QString& command, int timeLimitMs = 5000);
 
 // The helper's own answer, whatever backend is set (a test's backend that records the commands hands

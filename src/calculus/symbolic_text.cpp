@@ -273,101 +273,157 @@ int LevelOf(const SymbolicNode& n) {
   }
 }
 
-bool PlainExponent(const SymbolicNode& n) {
+bool IsExp(const SymbolicNode& n) { return n.op == SymbolicOp::Function && n.name == u"EXP"; }
+
+// An exponent that reads back as one without brackets: a number that is no fraction, X, PI, E, a
+// function (but EXP, which the windows write as "E^") or a factorial.
+bool BareOperand(const SymbolicNode& n) {
   switch (n.op) {
     case SymbolicOp::Number:
       return !WriteNumber(n).fraction;
     case SymbolicOp::Variable:
     case SymbolicOp::Pi:
     case SymbolicOp::E:
+    case SymbolicOp::Factorial:
       return true;
+    case SymbolicOp::Function:
+      return !IsExp(n);
     default:
       return false;
   }
 }
 
+// Writes a tree and counts the tokens of each stretch as the formula check counts them once the windows
+// have mapped the names: every number, name, operator and leading sign once, a bracket (with the function
+// before it) once in the enclosing stretch, EXP as the three tokens of "E^(". Each writing function
+// returns the tokens the node adds to the stretch it stands in.
 class Printer {
  public:
+  explicit Printer(bool split) : split_(split) {}
+
   QString out;
 
   // A node where the language starts a stretch (`atStart`: the formula's or a bracket's beginning)
   // or behind an operator.
-  void Node(const SymbolicNode& n, bool atStart) {
+  int Node(const SymbolicNode& n, bool atStart) {
     switch (n.op) {
-      case SymbolicOp::Number:
-        out += WriteNumber(n).text;
-        return;
+      case SymbolicOp::Number: {
+        const NumberText number = WriteNumber(n);
+        out += number.text;
+        return number.fraction ? 3 : 1;
+      }
       case SymbolicOp::Variable:
         out += u'X';
-        return;
+        return 1;
       case SymbolicOp::Pi:
         out += QStringLiteral("PI");
-        return;
+        return 1;
       case SymbolicOp::E:
         out += u'E';
-        return;
+        return 1;
       case SymbolicOp::Function:
         out += n.name;
         Bracketed(n.args[0]);
-        return;
-      case SymbolicOp::Factorial:
-        Bracketed(n.args[0]);
-        out += u'!';
-        return;
-      case SymbolicOp::Neg:
+        return IsExp(n) ? 3 : 1;
+      case SymbolicOp::Factorial: {
+        // The evaluator takes "!" after a bracket, a function's value or a number ("3!"), several only
+        // after a bracket or a function ("(3)!!"); a chain is written with one bracket, so that it is no
+        // deeper than the reader counts it.
+        int count = 0;
+        const SymbolicNode* operand = &n;
+        for (; operand->op == SymbolicOp::Factorial; operand = &operand->args[0]) ++count;
+        const bool bare = (operand->op == SymbolicOp::Function && !IsExp(*operand)) ||
+                          (count == 1 && operand->op == SymbolicOp::Number && !WriteNumber(*operand).fraction);
+        const int tokens = bare ? Node(*operand, false) : Bracketed(*operand);
+        out += QString(count, u'!');
+        return tokens;
+      }
+      case SymbolicOp::Neg: {
         out += u'-';
-        Child(n.args[0], kProduct, false);
-        return;
+        const qsizetype start = out.size();
+        int tokens = Child(n.args[0], kProduct, false);
+        if (TooMany(1 + tokens)) tokens = Wrap(start);
+        return 1 + tokens;
+      }
       case SymbolicOp::Add:
       case SymbolicOp::Sub: {
-        Child(n.args[0], kSum, atStart);
         const SymbolicNode& b = n.args[1];
         // One sign is folded into the operator; a doubled one stays as written, so reading it back
         // gives the same text.
         const bool negated = b.op == SymbolicOp::Neg && b.args[0].op != SymbolicOp::Neg;
-        out += (n.op == SymbolicOp::Add) != negated ? u'+' : u'-';
-        Child(negated ? b.args[0] : b, kProduct, false);
-        return;
+        return Pair(n.args[0], kSum, atStart, (n.op == SymbolicOp::Add) != negated ? u'+' : u'-',
+                    negated ? b.args[0] : b, kProduct);
       }
       case SymbolicOp::Mul:
-        Child(n.args[0], kProduct, atStart);
-        out += u'*';
-        Child(n.args[1], kProduct, false);
-        return;
+        return Pair(n.args[0], kProduct, atStart, u'*', n.args[1], kProduct);
       case SymbolicOp::Div:
-        Child(n.args[0], kProduct, atStart);
-        out += u'/';
-        Child(n.args[1], kPower, false);
-        return;
+        return Pair(n.args[0], kProduct, atStart, u'/', n.args[1], kPower);
       case SymbolicOp::Pow:
-        Child(n.args[0], kPower, atStart);
-        out += u'^';
-        if (PlainExponent(n.args[1])) {
-          Node(n.args[1], false);
-        } else {
-          Bracketed(n.args[1]);
-        }
-        return;
+        return Pair(n.args[0], kPower, atStart, u'^', n.args[1], kAtom);
     }
+    return 0;
   }
 
  private:
-  void Bracketed(const SymbolicNode& n) {
+  bool TooMany(int tokens) const { return split_ && tokens > kSymbolicStretchTokens; }
+
+  // Brackets around what was written from `start` on, which the reader then takes as the same operand:
+  // one token in the stretch.
+  int Wrap(qsizetype start) {
+    out.insert(start, u'(');
+    out += u')';
+    return 1;
+  }
+
+  int Bracketed(const SymbolicNode& n) {
     out += u'(';
     Node(n, true);
     out += u')';
+    return 1;
   }
 
-  // A sign stands bare only where a stretch begins and the operand is no power's base.
-  void Child(const SymbolicNode& n, int minimum, bool atStart) {
-    const bool bracket = n.op == SymbolicOp::Neg ? !(atStart && minimum <= kProduct) : LevelOf(n) < minimum;
-    if (bracket) {
-      Bracketed(n);
-    } else {
-      Node(n, atStart);
+  // Two operands and their operator; when the stretch would hold too many tokens, the larger operand is
+  // bracketed, and the other as well when that is not enough.
+  int Pair(const SymbolicNode& a, int minimumA, bool atStart, QChar op, const SymbolicNode& b, int minimumB) {
+    const qsizetype startA = out.size();
+    int left = Child(a, minimumA, atStart);
+    const qsizetype opAt = out.size();
+    out += op;
+    qsizetype startB = out.size();
+    int right = minimumB == kAtom ? Exponent(b) : Child(b, minimumB, false);
+    if (TooMany(left + 1 + right) && left >= right) {
+      out.insert(opAt, u')');
+      out.insert(startA, u'(');
+      startB += 2;
+      left = 1;
     }
+    if (TooMany(left + 1 + right)) right = Wrap(startB);
+    if (TooMany(left + 1 + right)) {
+      out.insert(opAt, u')');
+      out.insert(startA, u'(');
+      left = 1;
+    }
+    return left + 1 + right;
   }
+
+  // Besides the brackets the precedence needs, every exponent but a bare operand is bracketed
+  // ("2^(EXP(X))", so that EXP written as "E^" keeps the meaning).
+  int Exponent(const SymbolicNode& n) { return BareOperand(n) ? Node(n, false) : Bracketed(n); }
+
+  // A sign stands bare only where a stretch begins and the operand is no power's base.
+  int Child(const SymbolicNode& n, int minimum, bool atStart) {
+    const bool bracket = n.op == SymbolicOp::Neg ? !(atStart && minimum <= kProduct) : LevelOf(n) < minimum;
+    return bracket ? Bracketed(n) : Node(n, atStart);
+  }
+
+  bool split_;
 };
+
+QString PrintTree(const SymbolicNode& node, bool split) {
+  Printer printer(split);
+  printer.Node(node, true);
+  return printer.out;
+}
 
 bool IsWholeNumber(const SymbolicNode& n) {
   return n.op == SymbolicOp::Number && WithoutLeadingZeros(n.denominator) == u"1";
@@ -473,9 +529,19 @@ std::optional<SymbolicCommand> ParseSymbolicCommand(QStringView command) {
 }
 
 QString PrintSymbolic(const SymbolicNode& node) {
-  Printer printer;
-  printer.Node(node, true);
-  return printer.out;
+  // The brackets that split long stretches are chosen on the tree read back from the text with only the
+  // brackets the precedence needs, so that a text and the text it prints into are split the same way.
+  const QString plain = PrintTree(node, false);
+  // A text beyond the limit is refused as too long; far beyond it, it is not split either.
+  if (plain.size() > kSymbolicTextLimit) return plain.size() > 4 * kSymbolicTextLimit ? plain : PrintTree(node, true);
+  const std::optional<SymbolicNode> read = ParseSymbolicFormula(plain);
+  // A text the reader does not take (one with EXP, which only the computer algebra writes) is split on
+  // its own tree.
+  if (!read) return PrintTree(node, true);
+  const QString split = PrintTree(*read, true);
+  // Brackets nested deeper than the reader follows would make the text unreadable: then it stays as it is.
+  if (split.size() <= kSymbolicTextLimit && !ParseSymbolicFormula(split)) return plain;
+  return split;
 }
 
 int SymbolicPolynomialDegree(const SymbolicNode& n) {

@@ -29,6 +29,8 @@ std::optional<SymbolicStatus> SymbolicStatusFromName(QStringView name);
 
 // Commands and answers have at most this many characters (the answer buffer of 1500 bytes).
 inline constexpr int kSymbolicTextLimit = 1499;
+// The most tokens between two brackets that the formula check lets the standard evaluator take.
+inline constexpr int kSymbolicStretchTokens = 99;
 // The highest Taylor degree a command may ask.
 inline constexpr int kSymbolicTaylorMaxOrder = 20;
 
@@ -89,10 +91,14 @@ std::optional<SymbolicCommand> ParseSymbolicCommand(QStringView command);
 
 // The tree in the formula language: numbers exact (whole numbers; fractions whose denominator has no
 // prime factors but 2 and 5 as decimals with "."; other fractions as p/q), no exponent notation, the
-// variable X, functions by their node names. Only the brackets the precedence needs are written, and
-// besides them every exponent that is not a plain number, X, PI or E ("2^(EXP(X))", so that EXP
-// written as "E^" keeps the meaning), every negative factor, base or later operand ("X*(-2)") and
-// every fraction used as a base or divisor.
+// variable X, functions by their node names. Written are the brackets the precedence needs, and besides
+// them every exponent that is not a plain number, X, PI, E, a function other than EXP or a factorial
+// ("2^(EXP(X))", so that EXP written as "E^" keeps the meaning), the operand of a chain of "!" but a
+// function other than EXP or the number of a single one ("3!", "SIN(X)!!", "(X)!", "(3)!!"), every
+// negative factor, base or later operand ("X*(-2)") and every fraction used as a base or divisor.
+// No stretch between two brackets holds more than kSymbolicStretchTokens tokens as the formula check
+// counts them once the windows have mapped the names: a longer one is split by brackets around operands
+// that read back as the same tree.
 QString PrintSymbolic(const SymbolicNode& node);
 
 // The degree of the tree as a polynomial in X (an upper bound: terms that cancel are counted), or -1

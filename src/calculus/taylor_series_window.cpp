@@ -191,6 +191,7 @@ void TForm240::Btn_BerechnenClick() {
     if (answer.status == SymbolicStatus::HelperFailed) return;
     if (answer.result <= 0 || answer.status != SymbolicStatus::Ok || answer.text.trimmed().isEmpty()) {
       Memo1->appendPlainText(QString::fromLatin1(kTaylorRefusal));
+      if (answer.status == SymbolicStatus::TooLong) ShowCatalogMessage(110);
       return;
     }
     QString shown = MapSymbolicNames(answer.text.toUpper().trimmed(), SymbolicNames::Inbound).trimmed().toUpper();

@@ -1,11 +1,21 @@
 #include "space/vector_algebra.h"
 
+#include <algorithm>
+
 namespace kv {
 
 bool NearlyParallel(const Vector3& u, const Vector3& v) {
   const Extended cross = Length(Cross(u, v));
   if (!std::isfinite(cross)) return true;
   return cross <= Extended(1e-12L) * Length(u) * Length(v);
+}
+
+Vector3 WithoutRoundingNoise(const Vector3& v) {
+  const Extended largest = std::max({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});
+  Vector3 clean = v;
+  for (Extended& x : clean)
+    if (std::fabs(x) <= Extended(1e-12L) * largest) x = 0;
+  return clean;
 }
 
 Extended Vektorprodukt(const std::array<Extended, 6>& uv) {

@@ -192,6 +192,39 @@ TEST_F(PointLocale, ComplexExamplesListTheUnknownsAndTheDeterminant) {
   EXPECT_EQ(second.last(), QStringLiteral(" DET = 4772"));
 }
 
+// Determinants that are exactly a half (|det|² of coefficients in halves and quarters, computed with
+// fractions) round to the even neighbour although the elimination leaves a rounding remainder beside them.
+TEST_F(PointLocale, ComplexDeterminantsThatAreHalvesRoundToEven) {
+  using Matrix = std::vector<std::vector<std::pair<double, double>>>;
+  const struct {
+    Matrix a;
+    const char* det;  // exact value
+    const char* shown;
+  } cases[] = {
+      {{{{2, -1}, {-1, 3}}, {{0, 0.5}, {4, 0}}}, "102.5", " DET = 102"},
+      {{{{-3.5, -3}, {3.75, 2.5}}, {{-3, -2.5}, {3.5, 2.25}}}, "2.5", " DET = 2"},
+      {{{{4, -1}, {-2, -2}}, {{3.5, -1.25}, {-1, 0}}}, "60.5", " DET = 60"},
+      {{{{3, 2}, {-1, -1}}, {{3, -3.5}, {0, -2}}}, "152.5", " DET = 152"},
+      {{{{3.5, 1}, {4, -1}}, {{3, -1.5}, {-4, -3}}}, "492.5", " DET = 492"},
+      {{{{-1, 2.5}, {-1.5, -3.5}}, {{-4, -2.5}, {1.5, -0.5}}}, "188.5", " DET = 188"},
+      {{{{-0.25, -1.5}, {1, 2.75}}, {{-0.5, 1.5}, {3.5, -3.5}}}, "22.5", " DET = 22"},
+      {{{{-0.75, 3}, {3.25, 2}}, {{-1, 1}, {1, 3}}}, "20.5", " DET = 20"},
+      {{{{1.5, 3}, {4, 3}}, {{3, 0.5}, {-2, -1}}}, "452.5", " DET = 452"},
+      {{{{-3.5, -0.5}, {2, 3}, {-3, 3.25}}, {{-0.5, -0.75}, {0.5, -2.25}, {0.5, -2.5}}, {{-4, 2.75}, {-1, 1.25}, {0.5, 2}}},
+       "4694.5", " DET = 4694"},
+      {{{{-2, -3.75}, {2.5, -2.75}, {1, 0}}, {{3.5, -4}, {3, -0.5}, {0.75, -4}}, {{3, -2.75}, {4, -3.25}, {2.5, 1.75}}},
+       "10362.5", " DET = 10362"},
+      {{{{-3, -1}, {-2, -2.5}, {-2, 0.5}}, {{-3.5, -3.25}, {0.5, -3}, {4, 3}}, {{-1.5, -0.5}, {-3, 3.5}, {4, 3.5}}},
+       "13122.5", " DET = 13122"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::pair<double, double>> b(c.a.size(), {1, 0});
+    const QStringList lines = SolveComplex(Complex(c.a, b));
+    ASSERT_FALSE(lines.isEmpty()) << c.det;
+    EXPECT_EQ(lines.last(), QString::fromLatin1(c.shown)) << c.det;
+  }
+}
+
 TEST_F(PointLocale, ComplexSolveFailsOnlyOnRelativelySmallPivots) {
   bool solved = true;
   SolveComplex(Complex({{{0, 0}, {0, 0}}, {{0, 0}, {0, 0}}}, {{1, 0}, {1, 0}}), &solved);

@@ -8,6 +8,7 @@
 #include "algebra/linear_system_results_view.h"
 #include "core/decimal_separator.h"
 #include "support/algebra_window_test.h"
+#include "support/system_click.h"
 
 namespace kv {
 namespace {
@@ -44,6 +45,21 @@ TEST_F(ComplexWindowTest, ExamplesListUnknownsAndDeterminant) {
   w->Item(QStringLiteral("Beispiel2"))->trigger();
   ASSERT_FALSE(results_.isEmpty());
   EXPECT_EQ(results_.last(), QStringLiteral(" DET = 4772"));
+}
+
+// |det|² = |9.5 - 3.5i|² = 102.5 exactly: the whole number shown is the even neighbour.
+TEST_F(ComplexWindowTest, ADeterminantThatIsAHalfRoundsToEven) {
+  TForm202* w = OpenComplex();
+  w->Sp_Anz_Unbekannt->setValue(2);
+  const QStringList left[4] = {{"2", "-1"}, {"-1", "3"}, {"", "4"}, {"0,5", ""}};
+  const QStringList constants = {"1", "2", "-3", ""};
+  for (int row = 1; row <= 4; ++row) {
+    for (int col = 1; col <= 2; ++col) TypeIntoCell(w->StGd_Links, col, row, left[row - 1][col - 1]);
+    TypeIntoCell(w->StdG_Rechts, 0, row, constants[row - 1]);
+  }
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+  EXPECT_EQ(results_, (QStringList{" z 1 = -0,487805 +1,609756 i", " z 2 = -0,548780 +0,060976 i", " DET = 102"}));
 }
 
 TEST_F(ComplexWindowTest, ZeroSystemGivesMessage77Complex) {

@@ -267,6 +267,48 @@ TEST_F(SymbolicWindowTest, AFailedHelperIsReportedAndNothingIsWritten) {
   EXPECT_EQ(messages_.Texts(), QStringList({kSymbolicHelperFailedText}));
 }
 
+// Long derivatives are shown as formulas the formula check accepts, so that other windows can take them.
+TEST_F(SymbolicWindowTest, LongDerivativesAreFormulasTheFormulaCheckAccepts) {
+  DecimalComma = false;
+  // f = (X^2+1)*(X^3+2)*...*(X^7+6); with g_k = p_k'/p_k and h_k = p_k''/p_k, f' = f*sum g_k and
+  // f'' = f*((sum g_k)^2 - sum g_k^2 + sum h_k).
+  const auto derivative = [](int order) {
+    return [order](long double x) {
+      long double f = 1, g = 0, g2 = 0, h = 0;
+      for (int k = 2; k <= 7; ++k) {
+        const long double p = std::pow(x, k) + (k - 1);
+        const long double gk = k * std::pow(x, k - 1) / p;
+        f *= p, g += gk, g2 += gk * gk, h += k * (k - 1) * std::pow(x, k - 2) / p;
+      }
+      return order == 1 ? f * g : f * (g * g - g2 + h);
+    };
+  };
+  OpenWith("", [&](TForm184* form) {
+    Calculate(form, "(X^2+1)*(X^3+2)*(X^4+3)*(X^5+4)*(X^6+5)*(X^7+6)");
+    const QStringList first = MemoLines(form->Memo1), second = MemoLines(form->Memo2);
+    ASSERT_EQ(first.size(), 1);
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_GT(first[0].size(), 200);
+    testing_support::ExpectClosedForm(first[0], derivative(1), -1.2L, 1.2L);
+    testing_support::ExpectClosedForm(second[0], derivative(2), -1.2L, 1.2L);
+    EXPECT_EQ(sent_.value(1), "diff(" + first[0] + ",x)");
+  });
+  EXPECT_TRUE(messages_.Texts().isEmpty());
+}
+
+// An answer that no formula field could take is refused with the message that says so.
+TEST_F(SymbolicWindowTest, AnAnswerTooLongForTheFormulaCheckIsRefusedWithItsMessage) {
+  QString sum = "X";
+  for (int i = 0; i < 60; ++i) sum += "+X";
+  const testing_support::FakeSymbolicHelper helper("printf 'OK " + sum.toLatin1() + "\\n'");
+  OpenWith("X^2", [this](TForm184* form) {
+    ClickThroughWindow(form->Btn_Berechnen);
+    EXPECT_EQ(MemoLines(form->Memo1), QStringList({kSymbolicDerivativeRefusal}));
+    EXPECT_EQ(MemoLines(form->Memo2), QStringList({kSymbolicDerivativeRefusal}));
+  });
+  EXPECT_EQ(messages_.Indices(), QList<int>({110}));
+}
+
 TEST_F(SymbolicWindowTest, WithTheIntegralsWindowOpenItShowsOnePrimitive) {
   OpenIntegrals();
   OpenWith("", [this](TForm184* form) {

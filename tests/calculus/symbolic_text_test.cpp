@@ -3,6 +3,7 @@
 #include <QString>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "calculus/symbolic_library.h"
 #include "calculus/symbolic_text.h"
@@ -170,6 +171,96 @@ TEST_F(SymbolicTextTest, AnswersKeepTheirMeaningThroughTheNameMapping) {
     ExpectSameMeaning(c.tree, printed);
   }
   EXPECT_EQ(MapSymbolicNames("2^(EXP(X))", SymbolicNames::Inbound), "2^(E^(X))");
+}
+
+// Long stretches are split by brackets that keep the tree, so that what is printed is a formula the
+// evaluator takes, counted after the name mapping (EXP becomes the three tokens of "E^("); the text
+// reads back and prints the same.
+TEST_F(SymbolicTextTest, LongStretchesAreSplitWithinTheEvaluatorsLimit) {
+  EXPECT_EQ(kSymbolicStretchTokens, FormulaTokenCapacity(FormulaVariant::Standard));
+  const auto repeated = [](const QString& head, const QString& step, int count) {
+    QString text = head;
+    for (int i = 0; i < count; ++i) text += step;
+    return text;
+  };
+  // The first derivative of (X^2+1)*(X^3+2)*(X^4+3)*(X^5+4)*(X^6+5)*(X^7+6) as the computer algebra gives it.
+  const QString derivative = QStringLiteral(
+      "27*X^26+25*X^24+48*X^23+69*X^22+132*X^21+168*X^20+320*X^19+247*X^18+612*X^17+595*X^16+960*X^15+1125*X^14+"
+      "1372*X^13+1612*X^12+2016*X^11+2288*X^10+1980*X^9+3348*X^8+1872*X^7+2940*X^6+2304*X^5+2700*X^4+960*X^3+"
+      "1080*X^2+1440*X");
+  std::vector<SymbolicNode> trees;
+  for (const QString& text :
+       {derivative, repeated("X", "*X", 120), repeated("-X", "/2", 100), repeated("X", "^2^0.5", 60),
+        "SIN(" + repeated("X", "+X", 120) + ")", "X+" + repeated("X", "*X", 120), "2*(" + repeated("X", "-X", 150) + ")",
+        repeated("-X", "+0.5*X^2", 60), "-(" + repeated("X", "*X", 98) + ")"}) {
+    const std::optional<SymbolicNode> tree = ParseSymbolicFormula(text);
+    ASSERT_TRUE(tree) << text.toStdString();
+    trees.push_back(*tree);
+  }
+  SymbolicNode exps = F("EXP", Xv());
+  for (int i = 0; i < 40; ++i) exps = B(Op::Add, exps, F("EXP", Xv()));
+  trees.push_back(exps);
+  for (const SymbolicNode& tree : trees) {
+    const QString printed = PrintSymbolic(tree);
+    const QString shown = MapSymbolicNames(printed, SymbolicNames::Inbound);
+    EXPECT_FALSE(FormulaTooLong(shown)) << shown.toStdString();
+    ExpectSameMeaning(tree, printed);
+    if (printed.contains("EXP")) continue;  // the reader takes no EXP
+    const std::optional<SymbolicNode> again = ParseSymbolicFormula(printed);
+    ASSERT_TRUE(again) << printed.toStdString();
+    EXPECT_EQ(PrintSymbolic(*again), printed);
+  }
+  // Within the limit nothing is added.
+  EXPECT_EQ(PrintSymbolic(*ParseSymbolicFormula(repeated("X", "*X", 49))), repeated("X", "*X", 49));
+}
+
+// A formula the reader takes prints into one it takes again: a chain of factorials has one bracket and a
+// function needs none as an exponent, so that a deep formula does not become deeper. The factorials are
+// written as the evaluator takes them.
+TEST_F(SymbolicTextTest, DeepFormulasPrintIntoTextsThatReadBack) {
+  const auto fact = [](SymbolicNode a) { return SymbolicUnary(Op::Factorial, std::move(a)); };
+  const struct {
+    SymbolicNode tree;
+    const char* printed;
+  } cases[] = {
+      {fact(N("3")), "3!"},
+      {fact(fact(N("3"))), "(3)!!"},
+      {fact(fact(Xv())), "(X)!!"},
+      {fact(B(Op::Add, Xv(), N("1"))), "(X+1)!"},
+      {fact(Neg(N("2"))), "(-2)!"},
+      {fact(F("SIN", Xv())), "SIN(X)!"},
+      {fact(F("EXP", Xv())), "(EXP(X))!"},
+      {B(Op::Pow, fact(Xv()), N("2")), "(X)!^2"},
+      {B(Op::Pow, N("2"), fact(Xv())), "2^(X)!"},
+      {B(Op::Pow, N("2"), F("SIN", Xv())), "2^SIN(X)"},
+      {B(Op::Pow, B(Op::Pow, N("2"), F("SIN", Xv())), N("3")), "2^SIN(X)^3"},
+      {B(Op::Pow, N("2"), B(Op::Pow, F("SIN", Xv()), N("3"))), "2^(SIN(X)^3)"},
+  };
+  for (const auto& c : cases) {
+    const QString printed = PrintSymbolic(c.tree);
+    EXPECT_EQ(printed, QString::fromLatin1(c.printed));
+    if (printed.contains("EXP") || printed.contains("SIN(X)!") || printed.contains("-")) continue;
+    if (!printed.contains("!")) {
+      ExpectSameMeaning(c.tree, printed);
+      continue;
+    }
+    // The syntax check refuses "!", the evaluator takes it.
+    FormulaError = false;
+    EXPECT_NEAR(double(EvaluateFormula(printed, 0, 3)), double(Value(c.tree, 3)), 1e-9) << c.printed;
+    EXPECT_FALSE(FormulaError) << c.printed;
+  }
+  QString sines = "X";
+  for (int i = 0; i < 150; ++i) sines = "2^SIN(" + sines + ")";
+  const QString factorials = "3" + QString(200, u'!');
+  for (const QString& text : {sines, factorials}) {
+    const std::optional<SymbolicNode> tree = ParseSymbolicFormula(text);
+    ASSERT_TRUE(tree) << text.toStdString();
+    const QString printed = PrintSymbolic(*tree);
+    EXPECT_EQ(printed, text == sines ? sines : "(3)" + QString(200, u'!'));
+    const std::optional<SymbolicNode> again = ParseSymbolicFormula(printed);
+    ASSERT_TRUE(again) << printed.toStdString();
+    EXPECT_EQ(PrintSymbolic(*again), printed);
+  }
 }
 
 TEST_F(SymbolicTextTest, TheNameMappingReplacesWholeTokensOnly) {

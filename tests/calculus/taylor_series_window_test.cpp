@@ -244,6 +244,16 @@ TEST_F(TaylorWindowTest, GraphHandsOverTheFunctionAndItsPolynomials) {
   EXPECT_EQ(MemoLines(Form240->Memo1), QStringList({kTaylorRefusal}));
 }
 
+// A polynomial too long for any formula field: the refusal line and the message that says why.
+TEST_F(TaylorWindowTest, APolynomialTooLongToUseIsRefusedWithItsMessage) {
+  answer_ = [](const QString&) { return SymbolicAnswer{0, QString(), SymbolicStatus::TooLong}; };
+  Enter("SIN(X)", "0");
+  ClickThroughWindow(Form240->Btn_Berechnen);
+  EXPECT_EQ(sent_, TaylorCommands("SIN(X)", "0").mid(0, 1));
+  EXPECT_EQ(MemoLines(Form240->Memo1), QStringList({kTaylorRefusal}));
+  EXPECT_EQ(messages_.Indices(), QList<int>({110}));
+}
+
 TEST_F(TaylorWindowTest, TheLegendWritesThePolynomialsInTheRowColoursUpToALongLine) {
   const TColor colours[] = {0xFF0000, 0x008000, 0x800080, 0xFF00FF, 0x800000, 0x000080};
   const QString longLine = "X+" + QStringList(200, "X").join('+');

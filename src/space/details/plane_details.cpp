@@ -5,6 +5,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/number_text.h"
+#include "space/vector_algebra.h"
 
 namespace kv {
 
@@ -112,13 +113,22 @@ Extended ProductSum(const Extended r[3], const std::array<double, 3>& n) {
   return Extended(double(r[0] * n[0])) + Extended(double(r[1] * n[1])) + Extended(double(r[2] * n[2]));
 }
 
-// The point-direction form with its normal n: normal-form texts, coefficients, distance and the right
+// The coefficients a, b, c of the set, a rounding remainder beside the largest as 0: the point, the
+// directions and the axis points divide by them.
+void SetCoefficients(PlaneDetailSet& set, Extended a, Extended b, Extended c) {
+  const Vector3 n = WithoutRoundingNoise({a, b, c});
+  set.a = n[0], set.b = n[1], set.c = n[2];
+}
+
+// The point-direction form with its normal: normal-form texts, coefficients, distance and the right
 // side read back from the point texts; the equation and axis points last.
 void FinishWithNormal(PlaneDetailSet& set, PlaneDetailPass pass, const Extended r[3], const QString shownR[3],
-                      const std::array<double, 3>& n) {
+                      const std::array<double, 3>& normal) {
+  const Vector3 clean = WithoutRoundingNoise({normal[0], normal[1], normal[2]});
+  const std::array<double, 3> n{double(clean[0]), double(clean[1]), double(clean[2])};
   for (int i = 0; i < 3; ++i) PutText(set, kNormalFormLabels[i], PlaneDetailNumber(pass, n[i]));
   WriteTerms(set, pass, r, shownR);
-  set.a = n[0], set.b = n[1], set.c = n[2];
+  SetCoefficients(set, n[0], n[1], n[2]);
   const Extended length = std::sqrt(Extended(n[0]) * n[0] + Extended(n[1]) * n[1] + Extended(n[2]) * n[2]);
   WriteDistance(set, pass, double(std::fabs(ProductSum(r, n)) / length));
   const Extended x = LabelNumber(set, "Lbl_X1"), y = LabelNumber(set, "Lbl_Y1"), z = LabelNumber(set, "Lbl_Z1");
@@ -223,7 +233,7 @@ std::optional<PlaneDetailSet> NormalFormDetails(const QStringList& texts, PlaneD
     PutText(set, kNormalFormLabels[i], pass == PlaneDetailPass::Display ? texts[3 + i] : PlaneDetailNumber(pass, nv[i]));
   const QString shown[3] = {texts[0], texts[1], texts[2]};
   WriteTerms(set, pass, r, shown);
-  set.a = nv[0], set.b = nv[1], set.c = nv[2];
+  SetCoefficients(set, nv[0], nv[1], nv[2]);
   set.d = double(r[0] * nv[0] + r[1] * nv[1] + r[2] * nv[2]);
   EquationAndAxisTexts(set, pass);
   const PlanePointDirections pd = WriteCoordinateCase(set, pass);
@@ -277,7 +287,8 @@ std::optional<PlaneDetailSet> ThreePointDetails(const QStringList& texts, PlaneD
 std::optional<PlaneDetailSet> CoordinateFormDetails(const std::array<Extended, 4>& abcd, PlaneDetailPass pass) {
   if (abcd[0] == 0 && abcd[1] == 0 && abcd[2] == 0) return std::nullopt;
   PlaneDetailSet set;
-  set.a = abcd[0], set.b = abcd[1], set.c = abcd[2], set.d = abcd[3];
+  SetCoefficients(set, abcd[0], abcd[1], abcd[2]);
+  set.d = abcd[3];
   EquationAndAxisTexts(set, pass);
   const PlanePointDirections pd = WriteCoordinateCase(set, pass);
   // The normal form's vector is built from the directions as shown.

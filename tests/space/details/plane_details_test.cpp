@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -202,6 +203,31 @@ TEST_F(PlaneDetails, ThreePoints) {
   const auto shifted = ThreePointDetails({"0", "1", "0", "0", "0", "1", "1", "0", "0"}, D);
   EXPECT_EQ(shifted->texts["Lbl_NX"], "1.000");
   EXPECT_FALSE(ThreePointDetails({"0", "0", "0", "1", "1", "1", "2", "2", "2"}, D));
+}
+
+// A coefficient that should be 0 and keeps a rounding remainder (the plane of two spheres, the cross product
+// of typed directions or points) counts as 0: the plane meets no axis it is parallel to, and its point and
+// directions come from the other coefficients.
+TEST_F(PlaneDetails, ARoundingRemainderInACoefficientCountsAsZero) {
+  const auto sphere = CoordinateFormDetails(std::array<Extended, 4>{-8.7e-19L, 0, 49999.999L, 49}, D);
+  ASSERT_TRUE(sphere);
+  EXPECT_EQ(double(sphere->a), 0);
+  EXPECT_EQ(Of(*sphere, {"Lbl_SX", "Lbl_SY", "Lbl_SZ", "Lbl_X1", "Lbl_Z1", "Lbl_X2", "Lbl_Z2", "Lbl_Y3", "Lbl_Z3"}),
+            QStringList({NoAxisPointText(0), NoAxisPointText(1), "(0.000/0.000/0.001)", "0.000", "0.001", "1.000",
+                         "0.000", "1.000", "0.000"}));
+  // The points' differences and the directions have y and z in proportion, so n_x = 0 exactly, not so in binary.
+  const QStringList points{"-4.717", "-6.652", "-0.467", "-7.8", "7.36", "-4.3", "-5.549", "35.384", "-11.966"};
+  const QStringList directions{"1", "2", "3", "-1.653", "7.394", "-48.689", "-5.723", "22.182", "-146.067"};
+  for (const auto& set : {ThreePointDetails(points, D), PointDirectionDetails(directions, D), ThreePointDetails(points, L)}) {
+    ASSERT_TRUE(set);
+    EXPECT_EQ(double(set->a), 0);
+    EXPECT_EQ(set->texts["Lbl_SX"], NoAxisPointText(0));
+    EXPECT_FALSE(set->texts["Lbl_SY"].contains(u'E')) << set->texts["Lbl_SY"].toStdString();
+  }
+  // A small coefficient that is no remainder stays.
+  const auto small = CoordinateFormDetails(std::array<Extended, 4>{1e-9L, 0, 1, 1}, L);
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->texts["Lbl_SX"], "(1000000000/0/0)");
 }
 
 TEST_F(PlaneDetails, EquationAndAxisPoints) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +26,7 @@
 #include "platform/mask_edit.h"
 #include "reports/result_sheet.h"
 #include "reports/table_reports.h"
+#include "space/details/plane_details.h"
 #include "space/details/plane_details_view.h"
 #include "space/space_commands.h"
 #include "space/spheres/sphere_sphere_window.h"
@@ -165,6 +167,56 @@ TEST_F(SphereWindowTest, TheIntersectionPlanesPointsAreRoundedOnce) {
   ClickThroughWindow(w->Btn_Graph);
   const QString points = QStringLiteral("P:  P1 (6.66667/0/0)   P2 (5.33333/1/0)   P3 (6.66667/0/1)");
   EXPECT_TRUE(caption.contains(points)) << caption.join('|').toStdString();
+  EXPECT_TRUE(messages.Requests().isEmpty());
+}
+
+// Four nearly coplanar points: the sphere's centre lies far below, and the plane 49999.999 z = 49 keeps a
+// rounding remainder of about 1e-18 in its x coefficient, which the details and the caption take as 0.
+TEST_F(SphereWindowTest, ThePlaneOfNearlyCoplanarPointsHasNoRoundingRemainder) {
+  MessageRecorder messages;
+  TypeSpheres({}, {"5", "5", "0", "1"});
+  TypePoints({"0", "0", "0", "10", "0", "0", "0", "10", "0", "5", "5", "0.001"});
+  ASSERT_TRUE(w->Rb_Punkteform->isChecked());
+  Calculate();
+  EXPECT_EQ(w->Lbl_Gleich->text(), "0 *X  + 49999.999 *Z  = 49");
+
+  QHash<QString, QString> shown;
+  ScopedModalHook details([&](QWidget* form) {
+    if (form != Form65.data()) return;
+    for (const QString& name : PlaneDetailLabelNames()) shown.insert(name, Form65->ValueLabel(name)->text().trimmed());
+    form->close();
+  });
+  ClickThroughWindow(w->Btn_Zeigen);
+  const QHash<QString, QString> expected = {
+      {"Lbl_Formel", "0.000 * X + 0.000 * Y + 49999.999 * Z  = 49.000"},
+      {"Lbl_SX", "No intersection point with x-axis"},
+      {"Lbl_SY", "No intersection point with y-axis"},
+      {"Lbl_SZ", "(0.000/0.000/0.001)"},
+      {"Lbl_X1", "0.000"}, {"Lbl_Y1", "0.000"}, {"Lbl_Z1", "0.001"},
+      {"Lbl_X2", "1.000"}, {"Lbl_Y2", "0.000"}, {"Lbl_Z2", "0.000"},
+      {"Lbl_X3", "0.000"}, {"Lbl_Y3", "1.000"}, {"Lbl_Z3", "0.000"},
+      {"Lbl_NX", "0.000"}, {"Lbl_NY", "0.000"}, {"Lbl_NZ", "1.000"},
+      {"Lbl_B_X", "1.000"}, {"Lbl_B_Y", "0.000"}, {"Lbl_B_Z", "0.001"},
+      {"Lbl_NormX", "0.000"}, {"Lbl_NormZ", "49999.999"}, {"Lbl_Ursprung", "d = 0.001"},
+  };
+  for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+    EXPECT_EQ(shown.value(it.key()), it.value()) << it.key().toStdString();
+
+  QStringList caption;
+  ScopedModalHook viewer([&](QWidget* form) {
+    if (form != Form42.data()) return;
+    QImage image(800, 600, QImage::Format_RGB32);
+    Canvas canvas(&image);
+    const auto texts = testing_support::WatchSceneTexts();
+    DrawLegend(canvas);
+    SceneTextObserver() = {};
+    for (const auto& t : *texts) caption << t.text;
+  });
+  testing_support::ClickOption(w->Chb_Werte);
+  ClickThroughWindow(w->Btn_Graph);
+  EXPECT_TRUE(caption.contains("P:  P1 (0/0/0.00098)   P2 (1/0/0.00098)   P3 (0/1/0.00098)"))
+      << caption.join('|').toStdString();
+  for (const QString& line : caption) EXPECT_FALSE(line.contains(QRegularExpression("\\dE[-+]?\\d"))) << line.toStdString();
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
