@@ -331,19 +331,21 @@ std::pair<Extended, Extended> SimpsonBoth(std::span<const Value> g, const std::v
 // Simpson on all nodes and on every second node agree to the tolerance for every integrand, over the nodes
 // between the `ends` nodes left at each end. An odd half count compares the part that both rules cover.
 // When they agree on all those nodes, sums gets the Simpson value of each integrand there (left empty
-// otherwise).
+// otherwise). The integrands marked in `skip` (divergent ones) are not waited for.
 template <typename Value>
 bool Converged(const std::vector<std::vector<Value>>& integrands, const std::vector<std::uint8_t>& dropped, int m,
-               Extended h, Extended tolerance, std::vector<Extended>& sums, int ends = 0) {
+               Extended h, Extended tolerance, std::vector<Extended>& sums, int ends = 0,
+               std::span<const bool> skip = {}) {
   sums.clear();
   const int inner = m - 2 * ends;
   const int covered = inner / 4 * 4;
   if (covered < 4) return false;
   std::vector<Extended> all;
   all.reserve(integrands.size());
-  for (const std::vector<Value>& g : integrands) {
-    const auto [whole, half] = SimpsonBoth(std::span<const Value>(g), dropped, ends, covered, h);
+  for (std::size_t k = 0; k < integrands.size(); ++k) {
+    const auto [whole, half] = SimpsonBoth(std::span<const Value>(integrands[k]), dropped, ends, covered, h);
     all.push_back(whole);
+    if (k < skip.size() && skip[k]) continue;
     if (!std::isfinite(whole) || !std::isfinite(half)) return true;  // shown as OVERFLOW whatever the count
     if (std::fabs(whole - half) > tolerance) return false;
   }
@@ -784,6 +786,23 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
   std::vector<std::vector<double>>& smooth = pooled->smooth;
   smooth.resize(task.areaOnly ? 1 : kExplicitIntegrands);
   std::vector<Extended> sums;
+  const IntegrandsAt<kExplicitIntegrands> integrands = [&](std::span<const Extended> x,
+                                                           std::vector<std::array<Extended, kExplicitIntegrands>>& out) {
+    p1.Sample(x, true);
+    if (two) p2.Sample(x, true);
+    for (std::size_t j = 0; j < x.size(); ++j)
+      out[j] = ExplicitIntegrands(two, x[j], p1.y[j], p1.SampledSlope(j), two ? p2.y[j] : 0, two ? p2.SampledSlope(j) : 0);
+  };
+  const IntegrandsAt<1> values1 = [&](std::span<const Extended> x, std::vector<std::array<Extended, 1>>& out) {
+    p1.Sample(x, false);
+    for (std::size_t j = 0; j < x.size(); ++j) out[j] = {p1.y[j]};
+  };
+  // The integrands that diverge at an end of the part need not settle.
+  PartNotes ends;
+  if (task.areaOnly)
+    NoteEnds<1>(lo, hi, values1, 0, tolerance, ends);
+  else
+    NoteEnds<kExplicitIntegrands>(lo, hi, integrands, 0, tolerance, ends);
   bool settled = false;
   for (int m = n;; m *= 2) {
     grid.Set(lo, hi, m);
@@ -827,7 +846,7 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
       }
     }
     r.steps = m;
-    settled = Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m));
+    settled = Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m), ends.divergent);
     if (settled || m >= kMaxDoublings * n) break;
     if (m == n && search) {
       notes.splits = SingularPoints(
@@ -841,25 +860,10 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
 
   std::array<Extended, kExplicitIntegrands> endSigned{}, endAbsolute{};
   std::array<bool, kExplicitIntegrands> endUnsettled{};
-  const IntegrandsAt<kExplicitIntegrands> integrands = [&](std::span<const Extended> x,
-                                                           std::vector<std::array<Extended, kExplicitIntegrands>>& out) {
-    p1.Sample(x, !task.areaOnly);
-    if (two) p2.Sample(x, true);
-    for (std::size_t j = 0; j < x.size(); ++j)
-      out[j] = task.areaOnly ? std::array<Extended, kExplicitIntegrands>{p1.y[j]}
-                             : ExplicitIntegrands(two, x[j], p1.y[j], p1.SampledSlope(j), two ? p2.y[j] : 0,
-                                                  two ? p2.SampledSlope(j) : 0);
-  };
   if (task.areaOnly) {
     std::array<Extended, 1> s{}, a{};
     std::array<bool, 1> u{};
-    AddEndPieces<1>(
-        grid,
-        [&](std::span<const Extended> x, std::vector<std::array<Extended, 1>>& out) {
-          p1.Sample(x, false);
-          for (std::size_t j = 0; j < x.size(); ++j) out[j] = {p1.y[j]};
-        },
-        tolerance / 16, s, a, u);
+    AddEndPieces<1>(grid, values1, tolerance / 16, s, a, u);
     endSigned[0] = s[0];
     endAbsolute[0] = a[0];
     endUnsettled[0] = u[0];
@@ -881,13 +885,7 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
   // The end pieces come within about 2.3e-18 of their width of the ends.
   const Extended reach = 3e-18L * first * grid.h;
   if (task.areaOnly)
-    NoteEnds<1>(
-        lo, hi,
-        [&](std::span<const Extended> x, std::vector<std::array<Extended, 1>>& out) {
-          p1.Sample(x, false);
-          for (std::size_t j = 0; j < x.size(); ++j) out[j] = {p1.y[j]};
-        },
-        reach, tolerance / 4, notes);
+    NoteEnds<1>(lo, hi, values1, reach, tolerance / 4, notes);
   else
     NoteEnds<kExplicitIntegrands>(lo, hi, integrands, reach, tolerance / 4, notes);
 
@@ -1211,6 +1209,15 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& 
   std::vector<std::vector<Extended>> smooth(kCurveIntegrands);
   std::vector<Extended> sums;
   Grid grid;
+  CurveSample at;
+  const IntegrandsAt<kCurveIntegrands> integrands =
+      [&](std::span<const Extended> t, std::vector<std::array<Extended, kCurveIntegrands>>& out) {
+        sample(t, at, {});
+        for (std::size_t j = 0; j < t.size(); ++j) out[j] = CurveIntegrands(at.x[j], at.y[j], at.dx[j], at.dy[j]);
+      };
+  // The integrands that diverge at an end of the part need not settle.
+  PartNotes ends;
+  NoteEnds<kCurveIntegrands>(lo, hi, integrands, 0, tolerance, ends);
   bool settled = false;
   for (int m = n;; m *= 2) {
     grid.Set(lo, hi, m);
@@ -1225,7 +1232,7 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& 
     MarkJumps(nodes.x, dropped);
     MarkJumps(nodes.y, dropped);
     r.steps = m;
-    settled = Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m));
+    settled = Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m), ends.divergent);
     if (settled || m >= kMaxDoublings * n) break;
     if (m == n && search) {
       notes.splits = SingularPoints(
@@ -1238,12 +1245,6 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& 
 
   std::array<Extended, kCurveIntegrands> endSigned{}, endAbsolute{};
   std::array<bool, kCurveIntegrands> endUnsettled{};
-  CurveSample at;
-  const IntegrandsAt<kCurveIntegrands> integrands =
-      [&](std::span<const Extended> t, std::vector<std::array<Extended, kCurveIntegrands>>& out) {
-        sample(t, at, {});
-        for (std::size_t j = 0; j < t.size(); ++j) out[j] = CurveIntegrands(at.x[j], at.y[j], at.dx[j], at.dy[j]);
-      };
   AddEndPieces<kCurveIntegrands>(grid, integrands, tolerance / 16, endSigned, endAbsolute, endUnsettled);
   for (std::size_t k = 0; k < kCurveIntegrands; ++k) notes.unsettled[k] = notes.unsettled[k] || endUnsettled[k];
   const int first = EndNodes(grid.m), last = grid.m - first;
