@@ -417,14 +417,23 @@ void MarkJumps(std::span<const Extended> values, std::vector<std::uint8_t>& drop
   }
 }
 
-bool ChangesSign(std::span<const Extended> values) {
+// Whether some value is below 0 and whether some is above.
+struct Signs {
   bool below = false, above = false;
-  for (Extended v : values) {
-    below = below || v < 0;
-    above = above || v > 0;
-    if (below && above) return true;
+  void Add(const Signs& o) {
+    below = below || o.below;
+    above = above || o.above;
   }
-  return false;
+  bool Change() const { return below && above; }
+};
+Signs SignsOf(std::span<const Extended> values) {
+  Signs s;
+  for (Extended v : values) {
+    s.below = s.below || v < 0;
+    s.above = s.above || v > 0;
+    if (s.Change()) break;
+  }
+  return s;
 }
 
 int EvenSteps(int steps) {
@@ -723,7 +732,7 @@ namespace {
 struct ExplicitSums {
   Extended areaAbsolute = 0, areaOriented = 0, volumeX = 0, volumeY = 0, length1 = 0, length2 = 0, surface = 0,
            momentX = 0, momentY = 0;
-  bool signChange = false;
+  Signs signs1, signs2;  // of the values of f1 and f2 at the nodes
   int steps = 0;
   void Add(const ExplicitSums& o) {
     areaAbsolute += o.areaAbsolute;
@@ -735,7 +744,8 @@ struct ExplicitSums {
     surface += o.surface;
     momentX += o.momentX;
     momentY += o.momentY;
-    signChange = signChange || o.signChange;
+    signs1.Add(o.signs1);
+    signs2.Add(o.signs2);
     steps += o.steps;
   }
 };
@@ -855,7 +865,8 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
     }
   }
   if (poll && poll()) return std::nullopt;
-  r.signChange = ChangesSign(t1.y) || (two && ChangesSign(t2.y));
+  r.signs1 = SignsOf(t1.y);
+  if (two) r.signs2 = SignsOf(t2.y);
   if (!settled) NoteUnsettled(smooth, dropped, grid.m, grid.h, tolerance, EndNodes(grid.m), notes);
 
   std::array<Extended, kExplicitIntegrands> endSigned{}, endAbsolute{};
@@ -1015,7 +1026,7 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
   r.momentYState = StateOf(notes, 5);
   r.centreState = Worst({r.areaState, r.momentXState, r.momentYState});
   const Extended xs = r.momentY / r.areaOriented, ys = r.momentX / r.areaOriented;
-  r.centreShown = !s.signChange && r.areaOriented != 0 && std::isfinite(xs) && std::isfinite(ys) &&
+  r.centreShown = !s.signs1.Change() && !s.signs2.Change() && r.areaOriented != 0 && std::isfinite(xs) && std::isfinite(ys) &&
                   r.centreState != IntegralState::Divergent;
   if (r.centreShown) {
     r.centreX = xs;

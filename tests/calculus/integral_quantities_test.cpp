@@ -228,6 +228,15 @@ TEST_F(IntegralQuantitiesTest, APointInsideWhereTheSlopeOrTheValueIsInfiniteSpli
   EXPECT_EQ(between->length1State, IntegralState::Divergent);
   EXPECT_EQ(between->length2State, IntegralState::Settled);
 
+  // X^(1/3) and X^(2/3), which the formulas leave undefined below 0 (read as 0 there): A(a), A(o), V(x), V(y),
+  // s1, s2, M(x), M(y) by mpmath as above. f1 changes sign across the split at 0: no centre.
+  const auto roots = CalculateExplicitIntegrals("X^(1/3)", "X^(2/3)", -1, 1, 250);
+  EXPECT_EQ(QStringList({Shown(roots->areaAbsolute), Shown(roots->areaOriented), Shown(roots->volumeX),
+                         Shown(roots->volumeY), Shown(roots->length1), Shown(roots->length2), Shown(roots->momentX),
+                         Shown(roots->momentY)}),
+            QStringList({"0.900", "-0.600", "2.424", "0.786", "3.096", "2.440", "0.386", "0.482"}));
+  EXPECT_FALSE(roots->centreShown);
+
   // Polar and parametric curves by the same rule (mpmath as above).
   const struct {
     const char* r;
