@@ -88,11 +88,12 @@ int EndNodes(int m) {
 // by more than `tolerance`. `integrands` gives the K values at each of many points.
 template <std::size_t K>
 using IntegrandsAt = std::function<void(std::span<const Extended> x, std::vector<std::array<Extended, K>>& out)>;
-// `unsettled` gets, per integrand, whether its end pieces still changed at the last refinement.
+// `unsettled` gets, per integrand, whether its end pieces still changed at the last refinement, and `change`
+// how much they changed there.
 template <std::size_t K>
 void AddEndPieces(const Grid& grid, const IntegrandsAt<K>& integrands, Extended tolerance,
                   std::array<Extended, K>& signedSum, std::array<Extended, K>& absoluteSum,
-                  std::array<bool, K>& unsettled) {
+                  std::array<bool, K>& unsettled, std::array<Extended, K>& change) {
   constexpr Extended kLastT = 3.25L;  // where the points come within 1e-17 of the piece's width of its ends
   constexpr int kRefinements = 6;
   const int e = EndNodes(grid.m);
@@ -133,15 +134,18 @@ void AddEndPieces(const Grid& grid, const IntegrandsAt<K>& integrands, Extended 
         sumSigned[k] += weights[j] * values[j][k];
         sumAbsolute[k] += weights[j] * std::fabs(values[j][k]);
       }
-      unsettled[k] = !(level > 0 && std::fabs(sumSigned[k] * step - before) <= tolerance &&
-                       std::fabs(sumAbsolute[k] * step - beforeAbsolute) <= tolerance);
+      change[k] = std::max(std::fabs(sumSigned[k] * step - before), std::fabs(sumAbsolute[k] * step - beforeAbsolute));
+      unsettled[k] = !(level > 0 && change[k] <= tolerance);
       settled = settled && !unsettled[k];
     }
     const bool finite = std::all_of(sumAbsolute.begin(), sumAbsolute.end(), [](Extended v) { return std::isfinite(v); });
     if (settled || !finite) break;
   }
   // A sum beyond the range of the numbers is shown as OVERFLOW whatever the refinement.
-  for (std::size_t k = 0; k < K; ++k) unsettled[k] = unsettled[k] && std::isfinite(sumAbsolute[k]);
+  for (std::size_t k = 0; k < K; ++k) {
+    unsettled[k] = unsettled[k] && std::isfinite(sumAbsolute[k]);
+    if (!std::isfinite(change[k])) change[k] = 0;
+  }
   for (std::size_t k = 0; k < K; ++k) {
     signedSum[k] += sumSigned[k] * step;
     absoluteSum[k] += sumAbsolute[k] * step;
@@ -331,11 +335,12 @@ std::pair<Extended, Extended> SimpsonBoth(std::span<const Value> g, const std::v
 // Simpson on all nodes and on every second node agree to the tolerance for every integrand, over the nodes
 // between the `ends` nodes left at each end. An odd half count compares the part that both rules cover.
 // When they agree on all those nodes, sums gets the Simpson value of each integrand there (left empty
-// otherwise). The integrands marked in `skip` (divergent ones) are not waited for.
+// otherwise). The integrands marked in `skip` (divergent ones) are not waited for. When they agree, `diffs`
+// gets the differences (where it is long enough).
 template <typename Value>
 bool Converged(const std::vector<std::vector<Value>>& integrands, const std::vector<std::uint8_t>& dropped, int m,
                Extended h, Extended tolerance, std::vector<Extended>& sums, int ends = 0,
-               std::span<const bool> skip = {}) {
+               std::span<const bool> skip = {}, std::span<Extended> diffs = {}) {
   sums.clear();
   const int inner = m - 2 * ends;
   const int covered = inner / 4 * 4;
@@ -345,6 +350,7 @@ bool Converged(const std::vector<std::vector<Value>>& integrands, const std::vec
   for (std::size_t k = 0; k < integrands.size(); ++k) {
     const auto [whole, half] = SimpsonBoth(std::span<const Value>(integrands[k]), dropped, ends, covered, h);
     all.push_back(whole);
+    if (k < diffs.size()) diffs[k] = std::isfinite(whole - half) ? std::fabs(whole - half) : 0;
     if (k < skip.size() && skip[k]) continue;
     if (!std::isfinite(whole) || !std::isfinite(half)) return true;  // shown as OVERFLOW whatever the count
     if (std::fabs(whole - half) > tolerance) return false;
@@ -449,13 +455,16 @@ constexpr int kMaxParts = 48;               // no further search once the range 
 constexpr std::size_t kSearchedBlocks = 6;  // the blocks of a grid searched for a singular point
 
 // What a part of the range gives besides its sums, per integrand: whether its value did not settle to the
-// tolerance and whether it grows so fast towards an end of the part that its integral diverges; and the
+// tolerance, an estimate of its error (the last differences of the refinements and the part beside the ends
+// left out), and whether it grows so fast towards an end of the part that its integral diverges; and the
 // points inside the part where a slope grows without bound, found when some integrand did not settle.
 struct PartNotes {
   std::array<bool, kMaxIntegrands> unsettled{}, divergent{};
+  std::array<Extended, kMaxIntegrands> error{};
   std::vector<Extended> splits;
   void Merge(const PartNotes& other) {
     for (std::size_t k = 0; k < kMaxIntegrands; ++k) {
+      error[k] += other.error[k];
       unsettled[k] = unsettled[k] || other.unsettled[k];
       divergent[k] = divergent[k] || other.divergent[k];
     }
@@ -564,31 +573,70 @@ std::vector<Extended> SingularPoints(const SlopeScore& score, const std::vector<
   return kept;
 }
 
-// For each integrand, from its sizes at two distances d from each end of the part [p, q]: whether it grows
-// like 1/d or faster towards the end, so that its integral diverges; else whether the part closer to the end
-// than `reach`, which the end pieces leave out, may exceed the tolerance (the integrand as a power of d).
+// The interior nodes where a formula is undefined while both neighbours are defined (a gap such as that of
+// SIN(X)/X at 0), the first 16 of them: the part is split there, so that no sum reads the gap.
+std::vector<Extended> Gaps(const Grid& grid, std::span<const std::vector<std::uint8_t>* const> undefined) {
+  std::vector<Extended> gaps;
+  for (int i = 1; i < grid.m && gaps.size() < 16; ++i) {
+    const std::size_t n = std::size_t(i);
+    for (const std::vector<std::uint8_t>* u : undefined)
+      if (u && (*u)[n] && !(*u)[n - 1] && !(*u)[n + 1]) {
+        gaps.push_back(grid.x[n]);
+        break;
+      }
+  }
+  return gaps;
+}
+
+// The split points of a part: the singular points and the gaps, sorted, without repeats.
+std::vector<Extended> Splits(std::vector<Extended> singular, const std::vector<Extended>& gaps, Extended lo,
+                             Extended hi) {
+  const Extended apart = 1e-12L * (hi - lo);
+  singular.insert(singular.end(), gaps.begin(), gaps.end());
+  std::sort(singular.begin(), singular.end());
+  std::vector<Extended> kept;
+  for (const Extended c : singular)
+    if (c - lo > apart && hi - c > apart && (kept.empty() || c - kept.back() > apart)) kept.push_back(c);
+  return kept;
+}
+
+// For each integrand, from its sizes at three distances d from each end of the part [p, q], each 1e-4 of the
+// one before: whether it grows like 1/d or faster towards the end over both steps, so that its integral
+// diverges (a function that only comes near a pole beyond the end levels off at the smaller distances); else
+// whether the part closer to the end than `reach`, which the end pieces leave out, may exceed the tolerance
+// (the integrand as a power of d over the nearer step). The parts' estimate goes to the error.
 template <std::size_t K>
 void NoteEnds(Extended p, Extended q, const IntegrandsAt<K>& integrands, Extended reach, Extended tolerance,
               PartNotes& notes) {
   const Extended eps = std::numeric_limits<Extended>::epsilon();
   for (const Extended end : {p, q}) {
-    const Extended nearer = std::max(1e-12L * (q - p), 1e6L * eps * std::max<Extended>(1, std::fabs(end)));
-    const Extended farther = 1e4L * nearer;
+    const Extended middle = std::max(1e-12L * (q - p), 1e6L * eps * std::max<Extended>(1, std::fabs(end)));
+    const Extended farther = 1e4L * middle;
+    const Extended nearest = std::max(1e-4L * middle, 64 * eps * std::fabs(end));
     if (farther >= (q - p) / 4) continue;
     const Extended inward = end == p ? 1 : -1;
-    const std::array<Extended, 2> x = {end + inward * farther, end + inward * nearer};
-    std::vector<std::array<Extended, K>> out(2);
+    const std::array<Extended, 3> x = {end + inward * farther, end + inward * middle, end + inward * nearest};
+    std::vector<std::array<Extended, K>> out(3);
     integrands(x, out);
     const Extended least = std::max(reach, 2 * eps * std::fabs(end));
     for (std::size_t k = 0; k < K; ++k) {
-      const Extended g1 = std::fabs(out[0][k]), g2 = std::fabs(out[1][k]);
+      const Extended g1 = std::fabs(out[0][k]), g2 = std::fabs(out[1][k]), g3 = std::fabs(out[2][k]);
       if (!(g1 > 0 && g2 > 0 && std::isfinite(g1) && std::isfinite(g2))) continue;
-      const Extended power = std::log(g2 / g1) / std::log(nearer / farther);  // the integrand as d^power
-      if (power <= -0.98L) {
+      const Extended power = std::log(g2 / g1) / std::log(middle / farther);  // the integrand as d^power
+      const bool nearerToo = nearest < middle / 10 && g3 > 0 && std::isfinite(g3);
+      const Extended nearPower = nearerToo ? std::log(g3 / g2) / std::log(nearest / middle) : power;
+      if (power <= -0.98L && nearPower <= -0.98L) {
         notes.divergent[k] = true;
         continue;
       }
-      const Extended left = g2 * std::pow(least / nearer, power) * least / (1 + power);
+      if (nearPower <= -0.98L) {  // steepening towards the end: no bound for the part left out
+        notes.unsettled[k] = true;
+        continue;
+      }
+      const Extended left = (nearerToo ? g3 : g2) * std::pow(least / (nearerToo ? nearest : middle), nearPower) * least /
+                            (1 + nearPower);
+      if (!std::isfinite(left)) continue;
+      notes.error[k] += left;
       if (left > tolerance) notes.unsettled[k] = true;
     }
   }
@@ -631,7 +679,9 @@ void NoteUnsettled(const std::vector<std::vector<Value>>& integrands, const std:
       continue;
     }
     const auto [whole, half] = SimpsonBoth(std::span<const Value>(integrands[k]), dropped, ends, covered, h);
-    if (std::isfinite(whole) && std::isfinite(half) && std::fabs(whole - half) > tolerance) notes.unsettled[k] = true;
+    if (!std::isfinite(whole) || !std::isfinite(half)) continue;
+    notes.error[k] = std::fabs(whole - half);  // in place of what Converged left there
+    if (std::fabs(whole - half) > tolerance) notes.unsettled[k] = true;
   }
 }
 
@@ -813,6 +863,7 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
     NoteEnds<1>(lo, hi, values1, 0, tolerance, ends);
   else
     NoteEnds<kExplicitIntegrands>(lo, hi, integrands, 0, tolerance, ends);
+  const std::array<const std::vector<std::uint8_t>*, 2> gapFlags{&t1.undefined, two ? &t2.undefined : nullptr};
   bool settled = false;
   for (int m = n;; m *= 2) {
     grid.Set(lo, hi, m);
@@ -856,11 +907,13 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
       }
     }
     r.steps = m;
-    settled = Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m), ends.divergent);
+    settled = Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m), ends.divergent, notes.error);
     if (settled || m >= kMaxDoublings * n) break;
     if (m == n && search) {
-      notes.splits = SingularPoints(
-          score, WorstBlocks(smooth, dropped, grid, EndNodes(m), m - EndNodes(m), tolerance / 64), lo, hi);
+      notes.splits = Splits(
+          SingularPoints(score, WorstBlocks(smooth, dropped, grid, EndNodes(m), m - EndNodes(m), tolerance / 64), lo,
+                         hi),
+          Gaps(grid, gapFlags), lo, hi);
       if (!notes.splits.empty()) return std::pair{r, notes};
     }
   }
@@ -871,17 +924,23 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
 
   std::array<Extended, kExplicitIntegrands> endSigned{}, endAbsolute{};
   std::array<bool, kExplicitIntegrands> endUnsettled{};
+  std::array<Extended, kExplicitIntegrands> endChange{};
   if (task.areaOnly) {
-    std::array<Extended, 1> s{}, a{};
+    std::array<Extended, 1> s{}, a{}, c{};
     std::array<bool, 1> u{};
-    AddEndPieces<1>(grid, values1, tolerance / 16, s, a, u);
+    AddEndPieces<1>(grid, values1, tolerance / 16, s, a, u, c);
     endSigned[0] = s[0];
     endAbsolute[0] = a[0];
     endUnsettled[0] = u[0];
+    endChange[0] = c[0];
   } else {
-    AddEndPieces<kExplicitIntegrands>(grid, integrands, tolerance / 16, endSigned, endAbsolute, endUnsettled);
+    AddEndPieces<kExplicitIntegrands>(grid, integrands, tolerance / 16, endSigned, endAbsolute, endUnsettled,
+                                      endChange);
   }
-  for (std::size_t k = 0; k < smooth.size(); ++k) notes.unsettled[k] = notes.unsettled[k] || endUnsettled[k];
+  for (std::size_t k = 0; k < smooth.size(); ++k) {
+    notes.unsettled[k] = notes.unsettled[k] || endUnsettled[k];
+    notes.error[k] += endChange[k];
+  }
   const int first = EndNodes(grid.m), last = grid.m - first;
   if (search && std::any_of(notes.unsettled.begin(), notes.unsettled.end(), [](bool u) { return u; })) {
     std::vector<std::pair<Extended, Extended>> windows;
@@ -890,7 +949,7 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
       windows.push_back({grid.x[0], grid.x[std::size_t(std::min(first + 1, grid.m))]});
       windows.push_back({grid.x[std::size_t(std::max(last - 1, 0))], grid.x[std::size_t(grid.m)]});
     }
-    notes.splits = SingularPoints(score, windows, lo, hi);
+    notes.splits = Splits(SingularPoints(score, windows, lo, hi), Gaps(grid, gapFlags), lo, hi);
     if (!notes.splits.empty()) return std::pair{r, notes};
   }
   // The end pieces come within about 2.3e-18 of their width of the ends.
@@ -1024,8 +1083,15 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
   r.length1State = StateOf(notes, 3);
   (r.twoFunctions ? r.length2State : r.surfaceState) = StateOf(notes, 4);
   r.momentYState = StateOf(notes, 5);
-  r.centreState = Worst({r.areaState, r.momentXState, r.momentYState});
   const Extended xs = r.momentY / r.areaOriented, ys = r.momentX / r.areaOriented;
+  // The centre's own digits: the errors of the moments and of A(o) carried through the quotients.
+  const Extended area = std::fabs(r.areaOriented), areaError = notes.error[0];
+  const Extended xsError = (notes.error[5] + std::fabs(xs) * areaError) / area;
+  const Extended ysError = (notes.error[1] / (2 * kPi) + std::fabs(ys) * areaError) / area;
+  r.centreState = Worst({r.areaState, r.momentXState, r.momentYState}) == IntegralState::Divergent
+                      ? IntegralState::Divergent
+                      : xsError > task.tolerance || ysError > task.tolerance ? IntegralState::Unsettled
+                                                                             : IntegralState::Settled;
   r.centreShown = !s.signs1.Change() && !s.signs2.Change() && r.areaOriented != 0 && std::isfinite(xs) && std::isfinite(ys) &&
                   r.centreState != IntegralState::Divergent;
   if (r.centreShown) {
@@ -1118,8 +1184,10 @@ namespace {
 // A plane curve at many parameters: its points and their centred slopes.
 struct CurveSample {
   std::vector<Extended> x, y, dx, dy;
+  std::vector<std::uint8_t> undefined;  // a formula is undefined at the parameter
   void Resize(std::size_t count) {
     for (std::vector<Extended>* v : {&x, &y, &dx, &dy}) v->resize(count);
+    undefined.assign(count, 0);
   }
 };
 // Fills `out` for the parameters t, polling between chunks; false when the poll stopped it.
@@ -1146,12 +1214,13 @@ CurveSampler PolarSampler(const FormulaValues& values, const QString& formula, c
     const std::size_t count = t.size();
     const ShiftedParameters shifted(t, steps);
     std::vector<Extended> r(count), ra(count), rb(count);
-    std::vector<std::uint8_t> undefined(count);
+    std::vector<std::uint8_t> undefined(count), scratch(count);
     if (!Evaluate(values, formula, t, r, undefined, poll) ||
-        !Evaluate(values, formula, shifted.above, ra, undefined, poll) ||
-        !Evaluate(values, formula, shifted.below, rb, undefined, poll))
+        !Evaluate(values, formula, shifted.above, ra, scratch, poll) ||
+        !Evaluate(values, formula, shifted.below, rb, scratch, poll))
       return false;
     out.Resize(count);
+    out.undefined = undefined;
     for (std::size_t i = 0; i < count; ++i) {
       const Extended w = t[i], wa = shifted.above[i], wb = shifted.below[i];
       out.x[i] = r[i] * std::cos(w);
@@ -1170,13 +1239,14 @@ CurveSampler ParametricSampler(const FormulaValues& values, const QString& fx, c
     const std::size_t count = t.size();
     const ShiftedParameters shifted(t, steps);
     std::vector<Extended> above(count), below(count);
-    std::vector<std::uint8_t> undefined(count);
+    std::vector<std::uint8_t> undefined(count), scratch(count);
     out.Resize(count);
     for (auto [formula, value, slope] : {std::tuple{&fx, &out.x, &out.dx}, std::tuple{&fy, &out.y, &out.dy}}) {
       if (!Evaluate(values, *formula, t, *value, undefined, poll) ||
-          !Evaluate(values, *formula, shifted.above, above, undefined, poll) ||
-          !Evaluate(values, *formula, shifted.below, below, undefined, poll))
+          !Evaluate(values, *formula, shifted.above, above, scratch, poll) ||
+          !Evaluate(values, *formula, shifted.below, below, scratch, poll))
         return false;
+      for (std::size_t i = 0; i < count; ++i) out.undefined[i] |= undefined[i];
       for (std::size_t i = 0; i < count; ++i) (*slope)[i] = (above[i] - below[i]) / shifted.width[i];
     }
     return true;
@@ -1229,6 +1299,7 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& 
   // The integrands that diverge at an end of the part need not settle.
   PartNotes ends;
   NoteEnds<kCurveIntegrands>(lo, hi, integrands, 0, tolerance, ends);
+  const std::array<const std::vector<std::uint8_t>*, 1> gapFlags{&nodes.undefined};
   bool settled = false;
   for (int m = n;; m *= 2) {
     grid.Set(lo, hi, m);
@@ -1243,11 +1314,13 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& 
     MarkJumps(nodes.x, dropped);
     MarkJumps(nodes.y, dropped);
     r.steps = m;
-    settled = Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m), ends.divergent);
+    settled = Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m), ends.divergent, notes.error);
     if (settled || m >= kMaxDoublings * n) break;
     if (m == n && search) {
-      notes.splits = SingularPoints(
-          score, WorstBlocks(smooth, dropped, grid, EndNodes(m), m - EndNodes(m), tolerance / 64), lo, hi);
+      notes.splits = Splits(
+          SingularPoints(score, WorstBlocks(smooth, dropped, grid, EndNodes(m), m - EndNodes(m), tolerance / 64), lo,
+                         hi),
+          Gaps(grid, gapFlags), lo, hi);
       if (!notes.splits.empty()) return std::pair{r, notes};
     }
   }
@@ -1256,8 +1329,12 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& 
 
   std::array<Extended, kCurveIntegrands> endSigned{}, endAbsolute{};
   std::array<bool, kCurveIntegrands> endUnsettled{};
-  AddEndPieces<kCurveIntegrands>(grid, integrands, tolerance / 16, endSigned, endAbsolute, endUnsettled);
-  for (std::size_t k = 0; k < kCurveIntegrands; ++k) notes.unsettled[k] = notes.unsettled[k] || endUnsettled[k];
+  std::array<Extended, kCurveIntegrands> endChange{};
+  AddEndPieces<kCurveIntegrands>(grid, integrands, tolerance / 16, endSigned, endAbsolute, endUnsettled, endChange);
+  for (std::size_t k = 0; k < kCurveIntegrands; ++k) {
+    notes.unsettled[k] = notes.unsettled[k] || endUnsettled[k];
+    notes.error[k] += endChange[k];
+  }
   const int first = EndNodes(grid.m), last = grid.m - first;
   if (search && std::any_of(notes.unsettled.begin(), notes.unsettled.end(), [](bool u) { return u; })) {
     std::vector<std::pair<Extended, Extended>> windows;
@@ -1266,7 +1343,7 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& 
       windows.push_back({grid.x[0], grid.x[std::size_t(std::min(first + 1, grid.m))]});
       windows.push_back({grid.x[std::size_t(std::max(last - 1, 0))], grid.x[std::size_t(grid.m)]});
     }
-    notes.splits = SingularPoints(score, windows, lo, hi);
+    notes.splits = Splits(SingularPoints(score, windows, lo, hi), Gaps(grid, gapFlags), lo, hi);
     if (!notes.splits.empty()) return std::pair{r, notes};
   }
   NoteEnds<kCurveIntegrands>(lo, hi, integrands, 3e-18L * first * grid.h, tolerance / 4, notes);

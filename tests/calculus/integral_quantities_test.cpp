@@ -197,6 +197,9 @@ TEST_F(IntegralQuantitiesTest, APointInsideWhereTheSlopeOrTheValueIsInfiniteSpli
       {"LN(ABS(X))", -1, 1, {"2.000", "12.566", "3.142", "D", "D", "2.000", "0.000"}},
       {"1/SQRT(ABS(X))", -1, 1, {"4.000", "D", "2.094", "D", "D", "D", "0.000"}},
       {"1/X", 0, 1, {"D", "D", "3.142", "D", "D", "D", "1.000"}},
+      // A pole just beyond the end is no divergence; a gap at a node (SIN(X)/X is undefined at 0) is no value.
+      {"1/X", 1e-10L, 1, {"23.026", "OVERFLOW", "3.142", "OVERFLOW", "OVERFLOW", "OVERFLOW", "1.000"}},
+      {"SIN(X)/X", -10, 10, {"5.117", "9.542", "217.371", "20.462", "33.238", "1.519", "0.000"}},
       // Off centre, near x = 1000 and near 1e-3.
       {"(X-0.3)^(1/3)", -1, 2, {"2.586", "7.483", "3.309", "4.136", "18.932", "1.191", "2.406"}},
       {"(X-1000.37)^(1/3)", 999, 1001, {"1.546", "4.058", "OVERFLOW", "3.085", "12.081", "0.646", "-735.360"}},
