@@ -642,6 +642,13 @@ void NoteEnds(Extended p, Extended q, const IntegrandsAt<K>& integrands, Extende
   }
 }
 
+// Whether an integrand that does not diverge at an end of the part (`ends`) did not settle.
+bool AnyUnsettled(const PartNotes& notes, const PartNotes& ends) {
+  for (std::size_t k = 0; k < kMaxIntegrands; ++k)
+    if (notes.unsettled[k] && !ends.divergent[k]) return true;
+  return false;
+}
+
 // The sums over [lo, hi] by `part`, which integrates one part of the range and, when it may search and some
 // integrand did not settle, may give the singular points inside the part instead: the part is then
 // integrated as the parts between them, each treating its ends as the end pieces do.
@@ -942,7 +949,7 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
     notes.error[k] += endChange[k];
   }
   const int first = EndNodes(grid.m), last = grid.m - first;
-  if (search && std::any_of(notes.unsettled.begin(), notes.unsettled.end(), [](bool u) { return u; })) {
+  if (search && AnyUnsettled(notes, ends)) {
     std::vector<std::pair<Extended, Extended>> windows;
     if (!settled) windows = WorstBlocks(smooth, dropped, grid, first, last, tolerance / 64);
     if (std::any_of(endUnsettled.begin(), endUnsettled.end(), [](bool u) { return u; })) {
@@ -1336,7 +1343,7 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& 
     notes.error[k] += endChange[k];
   }
   const int first = EndNodes(grid.m), last = grid.m - first;
-  if (search && std::any_of(notes.unsettled.begin(), notes.unsettled.end(), [](bool u) { return u; })) {
+  if (search && AnyUnsettled(notes, ends)) {
     std::vector<std::pair<Extended, Extended>> windows;
     if (!settled) windows = WorstBlocks(smooth, dropped, grid, first, last, tolerance / 64);
     if (std::any_of(endUnsettled.begin(), endUnsettled.end(), [](bool u) { return u; })) {
