@@ -30,6 +30,8 @@ struct RevolutionResult {
   Extended length1 = 0, length2 = 0;  // s, or s1 and s2 of two functions
   Extended area = 0;                  // A(x), not for two functions
   Extended momentX = 0, momentY = 0;  // not for the parametric form
+  IntegralState volumeXState{}, volumeYState{}, length1State{}, length2State{}, areaState{}, momentXState{},
+      momentYState{};
 };
 
 // The quantities of the input; aborted when the poll asked to stop. `values` evaluates the formulas
@@ -37,8 +39,9 @@ struct RevolutionResult {
 RevolutionResult CalculateRevolution(const RevolutionInput& input, const CalculationPoll& poll = {},
                                      const FormulaValues& values = {});
 
-// A value after its tab: 3 fixed decimals with the locale's separator, "OVERFLOW" from 100000 on.
-QString RevolutionValueText(Extended value);
+// A value after its tab: 3 fixed decimals with the locale's separator, "OVERFLOW" from 100000 on; a
+// divergent integral and a value not certain to its digits read as in the "Integrals" window.
+QString RevolutionValueText(Extended value, IntegralState state = IntegralState::Settled);
 
 // The lines of the result list; `from` and `to` are the limit texts with their blanks removed.
 QStringList RevolutionResultLines(const RevolutionResult& result, const QString& from, const QString& to);

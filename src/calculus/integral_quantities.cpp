@@ -88,9 +88,12 @@ int EndNodes(int m) {
 // by more than `tolerance`. `integrands` gives the K values at each of many points.
 template <std::size_t K>
 using IntegrandsAt = std::function<void(std::span<const Extended> x, std::vector<std::array<Extended, K>>& out)>;
+// `unsettled` gets, per integrand, whether its end pieces still changed at the last refinement, and `change`
+// how much they changed there.
 template <std::size_t K>
 void AddEndPieces(const Grid& grid, const IntegrandsAt<K>& integrands, Extended tolerance,
-                  std::array<Extended, K>& signedSum, std::array<Extended, K>& absoluteSum) {
+                  std::array<Extended, K>& signedSum, std::array<Extended, K>& absoluteSum,
+                  std::array<bool, K>& unsettled, std::array<Extended, K>& change) {
   constexpr Extended kLastT = 3.25L;  // where the points come within 1e-17 of the piece's width of its ends
   constexpr int kRefinements = 6;
   const int e = EndNodes(grid.m);
@@ -131,11 +134,17 @@ void AddEndPieces(const Grid& grid, const IntegrandsAt<K>& integrands, Extended 
         sumSigned[k] += weights[j] * values[j][k];
         sumAbsolute[k] += weights[j] * std::fabs(values[j][k]);
       }
-      settled = settled && std::fabs(sumSigned[k] * step - before) <= tolerance &&
-                std::fabs(sumAbsolute[k] * step - beforeAbsolute) <= tolerance;
+      change[k] = std::max(std::fabs(sumSigned[k] * step - before), std::fabs(sumAbsolute[k] * step - beforeAbsolute));
+      unsettled[k] = !(level > 0 && change[k] <= tolerance);
+      settled = settled && !unsettled[k];
     }
     const bool finite = std::all_of(sumAbsolute.begin(), sumAbsolute.end(), [](Extended v) { return std::isfinite(v); });
     if (settled || !finite) break;
+  }
+  // A sum beyond the range of the numbers is shown as OVERFLOW whatever the refinement.
+  for (std::size_t k = 0; k < K; ++k) {
+    unsettled[k] = unsettled[k] && std::isfinite(sumAbsolute[k]);
+    if (!std::isfinite(change[k])) change[k] = 0;
   }
   for (std::size_t k = 0; k < K; ++k) {
     signedSum[k] += sumSigned[k] * step;
@@ -326,19 +335,23 @@ std::pair<Extended, Extended> SimpsonBoth(std::span<const Value> g, const std::v
 // Simpson on all nodes and on every second node agree to the tolerance for every integrand, over the nodes
 // between the `ends` nodes left at each end. An odd half count compares the part that both rules cover.
 // When they agree on all those nodes, sums gets the Simpson value of each integrand there (left empty
-// otherwise).
+// otherwise). The integrands marked in `skip` (divergent ones) are not waited for. When they agree, `diffs`
+// gets the differences (where it is long enough).
 template <typename Value>
 bool Converged(const std::vector<std::vector<Value>>& integrands, const std::vector<std::uint8_t>& dropped, int m,
-               Extended h, Extended tolerance, std::vector<Extended>& sums, int ends = 0) {
+               Extended h, Extended tolerance, std::vector<Extended>& sums, int ends = 0,
+               std::span<const bool> skip = {}, std::span<Extended> diffs = {}) {
   sums.clear();
   const int inner = m - 2 * ends;
   const int covered = inner / 4 * 4;
   if (covered < 4) return false;
   std::vector<Extended> all;
   all.reserve(integrands.size());
-  for (const std::vector<Value>& g : integrands) {
-    const auto [whole, half] = SimpsonBoth(std::span<const Value>(g), dropped, ends, covered, h);
+  for (std::size_t k = 0; k < integrands.size(); ++k) {
+    const auto [whole, half] = SimpsonBoth(std::span<const Value>(integrands[k]), dropped, ends, covered, h);
     all.push_back(whole);
+    if (k < diffs.size()) diffs[k] = std::isfinite(whole - half) ? std::fabs(whole - half) : 0;
+    if (k < skip.size() && skip[k]) continue;
     if (!std::isfinite(whole) || !std::isfinite(half)) return true;  // shown as OVERFLOW whatever the count
     if (std::fabs(whole - half) > tolerance) return false;
   }
@@ -410,19 +423,273 @@ void MarkJumps(std::span<const Extended> values, std::vector<std::uint8_t>& drop
   }
 }
 
-bool ChangesSign(std::span<const Extended> values) {
+// Whether some value is below 0 and whether some is above.
+struct Signs {
   bool below = false, above = false;
-  for (Extended v : values) {
-    below = below || v < 0;
-    above = above || v > 0;
-    if (below && above) return true;
+  void Add(const Signs& o) {
+    below = below || o.below;
+    above = above || o.above;
   }
-  return false;
+  bool Change() const { return below && above; }
+};
+Signs SignsOf(std::span<const Extended> values) {
+  Signs s;
+  for (Extended v : values) {
+    s.below = s.below || v < 0;
+    s.above = s.above || v > 0;
+    if (s.Change()) break;
+  }
+  return s;
 }
 
 int EvenSteps(int steps) {
   if (steps % 2) --steps;
   return std::max(steps, 2);
+}
+
+// ---- Singular points inside the range ------------------------------------------------------------
+
+constexpr std::size_t kMaxIntegrands = 6;
+constexpr int kMaxSplitDepth = 3;           // a part split at its singular points is searched again twice at most
+constexpr int kMaxParts = 48;               // no further search once the range has this many parts
+constexpr std::size_t kSearchedBlocks = 6;  // the blocks of a grid searched for a singular point
+
+// What a part of the range gives besides its sums, per integrand: whether its value did not settle to the
+// tolerance, an estimate of its error (the last differences of the refinements and the part beside the ends
+// left out), and whether it grows so fast towards an end of the part that its integral diverges; and the
+// points inside the part where a slope grows without bound, found when some integrand did not settle.
+struct PartNotes {
+  std::array<bool, kMaxIntegrands> unsettled{}, divergent{};
+  std::array<Extended, kMaxIntegrands> error{};
+  std::vector<Extended> splits;
+  void Merge(const PartNotes& other) {
+    for (std::size_t k = 0; k < kMaxIntegrands; ++k) {
+      error[k] += other.error[k];
+      unsettled[k] = unsettled[k] || other.unsettled[k];
+      divergent[k] = divergent[k] || other.divergent[k];
+    }
+  }
+};
+
+// The largest absolute slope of some formulas at each of many points, by centred differences of half width
+// `step` that stay inside the range.
+using SlopeScore = std::function<void(std::span<const Extended> x, Extended step, std::vector<Extended>& out)>;
+SlopeScore MaxSlopes(const FormulaValues& values, std::vector<QString> formulas, Extended lo, Extended hi) {
+  return [values, formulas, lo, hi](std::span<const Extended> x, Extended step, std::vector<Extended>& out) {
+    const std::size_t count = x.size();
+    std::vector<Extended> above(count), below(count), ya(count), yb(count);
+    std::vector<std::uint8_t> undefined(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      above[i] = std::min(hi, x[i] + step);
+      below[i] = std::max(lo, x[i] - step);
+    }
+    out.assign(count, 0);
+    for (const QString& f : formulas) {
+      values(f, above, ya, undefined);
+      values(f, below, yb, undefined);
+      for (std::size_t i = 0; i < count; ++i) {
+        const Extended slope = std::fabs((ya[i] - yb[i]) / (above[i] - below[i]));
+        if (!(slope <= out[i])) out[i] = std::isnan(slope) ? out[i] : slope;
+      }
+    }
+  };
+}
+
+// The point of [u, v] where a slope grows without bound, if there is one: the window narrows by 8 around
+// the steepest of 17 points, and the steepest slope has to grow by 5 % at 4 narrowings or more while the
+// window is wide enough for a difference right to 1e-6 (the narrowing then goes on until the point is
+// placed to a few units of the last digit). A smooth function's steepest slope settles instead.
+std::optional<Extended> SingularPoint(const SlopeScore& score, Extended u, Extended v) {
+  constexpr int kPoints = 16;
+  constexpr int kRisesNeeded = 4;
+  const Extended eps = std::numeric_limits<Extended>::epsilon();
+  const Extended clearWidth = 8 * kPoints * 1e6L * eps * std::max<Extended>({1, std::fabs(u), std::fabs(v)});
+  const Extended leastWidth = (v - u) * 1e-17L;
+  std::vector<Extended> x(kPoints + 1), s;
+  Extended a = u, b = v, previous = -1, at = (u + v) / 2;
+  int rises = 0;
+  for (int level = 0; level < 64; ++level) {
+    const Extended w = b - a;
+    if (!(w > leastWidth) || w < 4 * kPoints * eps * std::max(std::fabs(a), std::fabs(b))) break;
+    for (int j = 0; j <= kPoints; ++j) x[std::size_t(j)] = j == kPoints ? b : a + w * j / kPoints;
+    score(x, w / (8 * kPoints), s);
+    std::size_t best = 0;
+    for (std::size_t j = 1; j < s.size(); ++j)
+      if (s[j] > s[best]) best = j;
+    if (w >= clearWidth && previous > 0 && s[best] > 1.05L * previous) ++rises;
+    previous = s[best];
+    at = x[best];
+    a = x[best > 0 ? best - 1 : 0];
+    b = x[std::min<std::size_t>(best + 1, kPoints)];
+  }
+  if (rises < kRisesNeeded) return std::nullopt;
+  return at;
+}
+
+// The windows of the blocks of 4 steps between the nodes first and last where Simpson on all nodes and on
+// every second node differ most for some integrand (at most kSearchedBlocks blocks apart from each other,
+// each differing by more than `least`), widened by a step at each side.
+template <typename Value>
+std::vector<std::pair<Extended, Extended>> WorstBlocks(const std::vector<std::vector<Value>>& integrands,
+                                                       const std::vector<std::uint8_t>& dropped, const Grid& grid,
+                                                       int first, int last, Extended least) {
+  std::vector<std::pair<Extended, int>> blocks;  // the largest difference and the block's first node
+  for (int i = first; i + 4 <= last; i += 4) {
+    Extended worst = 0;
+    for (const std::vector<Value>& g : integrands) {
+      const auto [whole, half] = SimpsonBoth(std::span<const Value>(g), dropped, i, 4, grid.h);
+      const Extended d = std::fabs(whole - half);
+      worst = std::max(worst, std::isfinite(d) ? d : std::numeric_limits<Extended>::infinity());
+    }
+    if (worst > least) blocks.push_back({worst, i});
+  }
+  std::sort(blocks.begin(), blocks.end(), [](const auto& l, const auto& r) { return l.first > r.first; });
+  std::vector<int> chosen;
+  for (const auto& [difference, i] : blocks) {
+    if (chosen.size() >= kSearchedBlocks) break;
+    if (std::none_of(chosen.begin(), chosen.end(), [i = i](int j) { return std::abs(i - j) <= 4; }))
+      chosen.push_back(i);
+  }
+  std::vector<std::pair<Extended, Extended>> windows;
+  for (const int i : chosen)
+    windows.push_back({grid.x[std::size_t(std::max(i - 1, 0))], grid.x[std::size_t(std::min(i + 5, grid.m))]});
+  return windows;
+}
+
+// The singular points inside the windows, sorted, without those within 1e-12 of the range's width of an
+// end of [lo, hi] or of each other.
+std::vector<Extended> SingularPoints(const SlopeScore& score, const std::vector<std::pair<Extended, Extended>>& windows,
+                                     Extended lo, Extended hi) {
+  const Extended apart = 1e-12L * (hi - lo);
+  std::vector<Extended> points;
+  for (const auto& [u, v] : windows) {
+    const std::optional<Extended> c = SingularPoint(score, u, v);
+    if (c && *c - lo > apart && hi - *c > apart) points.push_back(*c);
+  }
+  std::sort(points.begin(), points.end());
+  std::vector<Extended> kept;
+  for (const Extended c : points)
+    if (kept.empty() || c - kept.back() > apart) kept.push_back(c);
+  return kept;
+}
+
+// The interior nodes where a formula is undefined while both neighbours are defined (a gap such as that of
+// SIN(X)/X at 0), the first 16 of them: the part is split there, so that no sum reads the gap.
+std::vector<Extended> Gaps(const Grid& grid, std::span<const std::vector<std::uint8_t>* const> undefined) {
+  std::vector<Extended> gaps;
+  for (int i = 1; i < grid.m && gaps.size() < 16; ++i) {
+    const std::size_t n = std::size_t(i);
+    for (const std::vector<std::uint8_t>* u : undefined)
+      if (u && (*u)[n] && !(*u)[n - 1] && !(*u)[n + 1]) {
+        gaps.push_back(grid.x[n]);
+        break;
+      }
+  }
+  return gaps;
+}
+
+// The split points of a part: the singular points and the gaps, sorted, without repeats.
+std::vector<Extended> Splits(std::vector<Extended> singular, const std::vector<Extended>& gaps, Extended lo,
+                             Extended hi) {
+  const Extended apart = 1e-12L * (hi - lo);
+  singular.insert(singular.end(), gaps.begin(), gaps.end());
+  std::sort(singular.begin(), singular.end());
+  std::vector<Extended> kept;
+  for (const Extended c : singular)
+    if (c - lo > apart && hi - c > apart && (kept.empty() || c - kept.back() > apart)) kept.push_back(c);
+  return kept;
+}
+
+// For each integrand, from its sizes at three distances d from each end of the part [p, q], each 1e-4 of the
+// one before: whether it grows like 1/d or faster towards the end over both steps, so that its integral
+// diverges (a function that only comes near a pole beyond the end levels off at the smaller distances); else
+// whether the part closer to the end than `reach`, which the end pieces leave out, may exceed the tolerance
+// (the integrand as a power of d over the nearer step). The parts' estimate goes to the error.
+template <std::size_t K>
+void NoteEnds(Extended p, Extended q, const IntegrandsAt<K>& integrands, Extended reach, Extended tolerance,
+              PartNotes& notes) {
+  const Extended eps = std::numeric_limits<Extended>::epsilon();
+  for (const Extended end : {p, q}) {
+    const Extended middle = std::max(1e-12L * (q - p), 1e6L * eps * std::max<Extended>(1, std::fabs(end)));
+    const Extended farther = 1e4L * middle;
+    const Extended nearest = std::max(1e-4L * middle, 64 * eps * std::fabs(end));
+    if (farther >= (q - p) / 4) continue;
+    const Extended inward = end == p ? 1 : -1;
+    const std::array<Extended, 3> x = {end + inward * farther, end + inward * middle, end + inward * nearest};
+    std::vector<std::array<Extended, K>> out(3);
+    integrands(x, out);
+    const Extended least = std::max(reach, 2 * eps * std::fabs(end));
+    for (std::size_t k = 0; k < K; ++k) {
+      const Extended g1 = std::fabs(out[0][k]), g2 = std::fabs(out[1][k]), g3 = std::fabs(out[2][k]);
+      if (!(g1 > 0 && g2 > 0 && std::isfinite(g1) && std::isfinite(g2))) continue;
+      const Extended power = std::log(g2 / g1) / std::log(middle / farther);  // the integrand as d^power
+      const bool nearerToo = nearest < middle / 10 && g3 > 0 && std::isfinite(g3);
+      const Extended nearPower = nearerToo ? std::log(g3 / g2) / std::log(nearest / middle) : power;
+      if (power <= -0.98L && nearPower <= -0.98L) {
+        notes.divergent[k] = true;
+        continue;
+      }
+      if (nearPower <= -0.98L) {  // steepening towards the end: no bound for the part left out
+        notes.unsettled[k] = true;
+        continue;
+      }
+      const Extended left = (nearerToo ? g3 : g2) * std::pow(least / (nearerToo ? nearest : middle), nearPower) * least /
+                            (1 + nearPower);
+      if (!std::isfinite(left)) continue;
+      notes.error[k] += left;
+      if (left > tolerance) notes.unsettled[k] = true;
+    }
+  }
+}
+
+// Whether an integrand that does not diverge at an end of the part (`ends`) did not settle.
+bool AnyUnsettled(const PartNotes& notes, const PartNotes& ends) {
+  for (std::size_t k = 0; k < kMaxIntegrands; ++k)
+    if (notes.unsettled[k] && !ends.divergent[k]) return true;
+  return false;
+}
+
+// The sums over [lo, hi] by `part`, which integrates one part of the range and, when it may search and some
+// integrand did not settle, may give the singular points inside the part instead: the part is then
+// integrated as the parts between them, each treating its ends as the end pieces do.
+template <class Sums>
+using PartRun = std::function<std::optional<std::pair<Sums, PartNotes>>(Extended lo, Extended hi, bool search)>;
+template <class Sums>
+std::optional<std::pair<Sums, PartNotes>> SplitAtSingularPoints(const PartRun<Sums>& part, Extended lo, Extended hi,
+                                                                int depth, int& parts) {
+  std::optional<std::pair<Sums, PartNotes>> result = part(lo, hi, depth < kMaxSplitDepth && parts < kMaxParts);
+  if (!result || result->second.splits.empty()) return result;
+  std::vector<Extended> ends{lo};
+  ends.insert(ends.end(), result->second.splits.begin(), result->second.splits.end());
+  ends.push_back(hi);
+  parts += int(ends.size()) - 2;
+  std::pair<Sums, PartNotes> total{};
+  for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+    const std::optional<std::pair<Sums, PartNotes>> piece =
+        SplitAtSingularPoints(part, ends[i], ends[i + 1], depth + 1, parts);
+    if (!piece) return std::nullopt;
+    total.first.Add(piece->first);
+    total.second.Merge(piece->second);
+  }
+  return total;
+}
+
+// Per integrand, whether Simpson on all nodes and on every second one still differ by more than the
+// tolerance between the `ends` nodes left at each end.
+template <typename Value>
+void NoteUnsettled(const std::vector<std::vector<Value>>& integrands, const std::vector<std::uint8_t>& dropped, int m,
+                   Extended h, Extended tolerance, int ends, PartNotes& notes) {
+  const int covered = (m - 2 * ends) / 4 * 4;
+  for (std::size_t k = 0; k < integrands.size() && k < kMaxIntegrands; ++k) {
+    if (covered < 4) {
+      notes.unsettled[k] = true;
+      continue;
+    }
+    const auto [whole, half] = SimpsonBoth(std::span<const Value>(integrands[k]), dropped, ends, covered, h);
+    if (!std::isfinite(whole) || !std::isfinite(half)) continue;
+    notes.error[k] = std::fabs(whole - half);  // in place of what Converged left there
+    if (std::fabs(whole - half) > tolerance) notes.unsettled[k] = true;
+  }
 }
 
 CalculationStepHook& StepHook() {
@@ -476,29 +743,26 @@ SimpsonResult SimpsonIntegral(const QString& formula, Extended from, Extended to
   const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
   SimpsonResult result;
   const int n = EvenSteps(steps);
-  const Extended tolerance = Tolerance(decimals);
-  for (int m = n;; m *= 2) {
-    const Grid grid(from, to, m);
-    std::vector<Extended> y(grid.x.size());
-    std::vector<std::uint8_t> undefined(grid.x.size());
-    if (!Evaluate(values, formula, grid.x, y, undefined, poll)) {
-      result.aborted = true;
-      return result;
-    }
-    if (m == n) {
-      result.undefinedCount = int(std::count(undefined.begin(), undefined.end(), std::uint8_t(1)));
-      for (std::size_t i = 0; i < y.size(); ++i) {
-        result.negative = result.negative || y[i] < 0;
-        if (i > 0) result.signChange = result.signChange || (y[i - 1] < 0 && y[i] > 0) || (y[i - 1] > 0 && y[i] < 0);
-      }
-    }
-    std::vector<std::uint8_t> dropped(grid.x.size());
-    MarkJumps(y, dropped);
-    result.value = Simpson(std::span<const Extended>(y), dropped, 0, m, grid.h);
-    result.steps = m;
-    std::vector<Extended> sums;
-    if (m >= kMaxDoublings * n || Converged<Extended>({y}, dropped, m, grid.h, tolerance, sums)) break;
+  const Grid grid(from, to, n);
+  std::vector<Extended> y(grid.x.size());
+  std::vector<std::uint8_t> undefined(grid.x.size());
+  if (!Evaluate(values, formula, grid.x, y, undefined, poll)) {
+    result.aborted = true;
+    return result;
   }
+  result.undefinedCount = int(std::count(undefined.begin(), undefined.end(), std::uint8_t(1)));
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    result.negative = result.negative || y[i] < 0;
+    if (i > 0) result.signChange = result.signChange || (y[i - 1] < 0 && y[i] > 0) || (y[i - 1] > 0 && y[i] < 0);
+  }
+  const AreaIntegral area = CalculateAreaIntegral(formula, from, to, n, decimals, poll, values);
+  if (area.aborted) {
+    result.aborted = true;
+    return result;
+  }
+  result.value = area.oriented;
+  result.steps = area.steps;
+  result.state = area.state;
   return result;
 }
 
@@ -519,47 +783,116 @@ std::array<Extended, kExplicitIntegrands> ExplicitIntegrands(bool twoFunctions, 
           x * (y1 - y2)};
 }
 
-std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In, const QString& f2In, Extended from,
-                                                            Extended to, int steps, const CalculationPoll& poll,
-                                                            const FormulaValues& valuesIn) {
-  const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
-  ExplicitIntegrals r;
-  r.twoFunctions = !f1In.trimmed().isEmpty() && !f2In.trimmed().isEmpty();
-  const QString f1 = r.twoFunctions || !f1In.trimmed().isEmpty() ? f1In.trimmed() : f2In.trimmed();
-  const QString f2 = f2In.trimmed();
-  const int n = EvenSteps(steps);
-  const Extended tolerance = Tolerance(3);
-  // The nodes run from `from` upwards, whichever limit is the larger.
-  const SlopeSteps slopeSteps(from, from + std::fabs(to - from));
-  const PointTerm p1{&values, f1, slopeSteps}, p2{&values, f2, slopeSteps};
+namespace {
 
+// The sums of one part of the range.
+struct ExplicitSums {
+  Extended areaAbsolute = 0, areaOriented = 0, volumeX = 0, volumeY = 0, length1 = 0, length2 = 0, surface = 0,
+           momentX = 0, momentY = 0;
+  Signs signs1, signs2;  // of the values of f1 and f2 at the nodes
+  int steps = 0;
+  void Add(const ExplicitSums& o) {
+    areaAbsolute += o.areaAbsolute;
+    areaOriented += o.areaOriented;
+    volumeX += o.volumeX;
+    volumeY += o.volumeY;
+    length1 += o.length1;
+    length2 += o.length2;
+    surface += o.surface;
+    momentX += o.momentX;
+    momentY += o.momentY;
+    signs1.Add(o.signs1);
+    signs2.Add(o.signs2);
+    steps += o.steps;
+  }
+};
+
+// What an explicit calculation integrates: one or two formulas, every quantity or only the areas (integrand
+// 0, the oriented area, and its absolute value).
+struct ExplicitTask {
+  const FormulaValues* values = nullptr;
+  QString f1, f2;
+  bool twoFunctions = false;
+  bool areaOnly = false;
+  int steps = 2;  // even
+  Extended tolerance = 0;
+  const CalculationPoll* poll = nullptr;
+};
+
+IntegralState StateOf(const PartNotes& notes, std::size_t k) {
+  return notes.divergent[k] ? IntegralState::Divergent
+                            : notes.unsettled[k] ? IntegralState::Unsettled : IntegralState::Settled;
+}
+
+IntegralState Worst(std::initializer_list<IntegralState> states) {
+  return *std::max_element(states.begin(), states.end());
+}
+
+// One part [lo, hi] of the range: the step count doubles until the digits agree, then the end pieces are
+// added. When `search` is set and an integrand does not settle (at the first step count or the last one, or
+// in the end pieces), the singular points found inside come back instead of the sums.
+std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTask& task, Extended lo, Extended hi,
+                                                                bool search) {
+  const FormulaValues& values = *task.values;
+  const CalculationPoll& poll = *task.poll;
+  const bool two = task.twoFunctions;
+  const int n = task.steps;
+  const Extended tolerance = task.tolerance;
+  const SlopeSteps slopeSteps(lo, hi);
+  const PointTerm p1{&values, task.f1, slopeSteps}, p2{&values, task.f2, slopeSteps};
+  const SlopeScore score =
+      MaxSlopes(values, two ? std::vector<QString>{task.f1, task.f2} : std::vector<QString>{task.f1}, lo, hi);
+
+  ExplicitSums r;
+  PartNotes notes;
   PooledWork<ExplicitWork> pooled;
   Grid& grid = pooled->grid;
   TermNodes &t1 = pooled->t1, &t2 = pooled->t2;
   NodeWork& work = pooled->nodes;
   std::vector<std::uint8_t>& dropped = pooled->dropped;
   std::vector<std::vector<double>>& smooth = pooled->smooth;
-  smooth.resize(kExplicitIntegrands);
+  smooth.resize(task.areaOnly ? 1 : kExplicitIntegrands);
   std::vector<Extended> sums;
+  const IntegrandsAt<kExplicitIntegrands> integrands = [&](std::span<const Extended> x,
+                                                           std::vector<std::array<Extended, kExplicitIntegrands>>& out) {
+    p1.Sample(x, true);
+    if (two) p2.Sample(x, true);
+    for (std::size_t j = 0; j < x.size(); ++j)
+      out[j] = ExplicitIntegrands(two, x[j], p1.y[j], p1.SampledSlope(j), two ? p2.y[j] : 0, two ? p2.SampledSlope(j) : 0);
+  };
+  const IntegrandsAt<1> values1 = [&](std::span<const Extended> x, std::vector<std::array<Extended, 1>>& out) {
+    p1.Sample(x, false);
+    for (std::size_t j = 0; j < x.size(); ++j) out[j] = {p1.y[j]};
+  };
+  // The integrands that diverge at an end of the part need not settle.
+  PartNotes ends;
+  if (task.areaOnly)
+    NoteEnds<1>(lo, hi, values1, 0, tolerance, ends);
+  else
+    NoteEnds<kExplicitIntegrands>(lo, hi, integrands, 0, tolerance, ends);
+  const std::array<const std::vector<std::uint8_t>*, 2> gapFlags{&t1.undefined, two ? &t2.undefined : nullptr};
+  bool settled = false;
   for (int m = n;; m *= 2) {
-    grid.Set(from, to, m);
-    const std::array<QString, 2> formulas{f1, f2};
+    grid.Set(lo, hi, m);
+    const std::array<QString, 2> formulas{task.f1, task.f2};
     const std::array<TermNodes*, 2> terms{&t1, &t2};
-    const std::size_t termCount = r.twoFunctions ? 2 : 1;
+    const std::size_t termCount = two ? 2 : 1;
     if (!EvaluateTerms(values, std::span(formulas).first(termCount), grid, slopeSteps,
                        std::span(terms).first(termCount), work, poll))
       return std::nullopt;
     const std::size_t count = grid.x.size();
     dropped.assign(count, 0);
     MarkJumps(t1.y, dropped);
-    if (r.twoFunctions) MarkJumps(t2.y, dropped);
+    if (two) MarkJumps(t2.y, dropped);
     for (std::vector<double>& g : smooth) g.resize(count);
     // Plain pointers, so that the stores need not reload the buffers' addresses.
-    std::array<double*, kExplicitIntegrands> g;
-    for (std::size_t k = 0; k < g.size(); ++k) g[k] = smooth[k].data();
+    std::array<double*, kExplicitIntegrands> g{};
+    for (std::size_t k = 0; k < smooth.size(); ++k) g[k] = smooth[k].data();
     const Extended *x = grid.x.data(), *y1 = t1.y.data(), *d1 = t1.d.data();
     // The integrands of ExplicitIntegrands, written out: this loop runs over every node of every doubling.
-    if (!r.twoFunctions) {
+    if (task.areaOnly) {
+      for (std::size_t i = 0; i < count; ++i) g[0][i] = y1[i];
+    } else if (!two) {
       for (std::size_t i = 0; i < count; ++i) {
         const Extended length = std::sqrt(1 + d1[i] * d1[i]);
         g[0][i] = y1[i];
@@ -581,22 +914,58 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
       }
     }
     r.steps = m;
-    if (m >= kMaxDoublings * n || Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m))) break;
+    settled = Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m), ends.divergent, notes.error);
+    if (settled || m >= kMaxDoublings * n) break;
+    if (m == n && search) {
+      notes.splits = Splits(
+          SingularPoints(score, WorstBlocks(smooth, dropped, grid, EndNodes(m), m - EndNodes(m), tolerance / 64), lo,
+                         hi),
+          Gaps(grid, gapFlags), lo, hi);
+      if (!notes.splits.empty()) return std::pair{r, notes};
+    }
   }
   if (poll && poll()) return std::nullopt;
+  r.signs1 = SignsOf(t1.y);
+  if (two) r.signs2 = SignsOf(t2.y);
+  if (!settled) NoteUnsettled(smooth, dropped, grid.m, grid.h, tolerance, EndNodes(grid.m), notes);
 
   std::array<Extended, kExplicitIntegrands> endSigned{}, endAbsolute{};
-  AddEndPieces<kExplicitIntegrands>(
-      grid,
-      [&](std::span<const Extended> x, std::vector<std::array<Extended, kExplicitIntegrands>>& out) {
-        p1.Sample(x, true);
-        if (r.twoFunctions) p2.Sample(x, true);
-        for (std::size_t j = 0; j < x.size(); ++j)
-          out[j] = ExplicitIntegrands(r.twoFunctions, x[j], p1.y[j], p1.SampledSlope(j), r.twoFunctions ? p2.y[j] : 0,
-                                      r.twoFunctions ? p2.SampledSlope(j) : 0);
-      },
-      tolerance / 16, endSigned, endAbsolute);
+  std::array<bool, kExplicitIntegrands> endUnsettled{};
+  std::array<Extended, kExplicitIntegrands> endChange{};
+  if (task.areaOnly) {
+    std::array<Extended, 1> s{}, a{}, c{};
+    std::array<bool, 1> u{};
+    AddEndPieces<1>(grid, values1, tolerance / 16, s, a, u, c);
+    endSigned[0] = s[0];
+    endAbsolute[0] = a[0];
+    endUnsettled[0] = u[0];
+    endChange[0] = c[0];
+  } else {
+    AddEndPieces<kExplicitIntegrands>(grid, integrands, tolerance / 16, endSigned, endAbsolute, endUnsettled,
+                                      endChange);
+  }
+  for (std::size_t k = 0; k < smooth.size(); ++k) {
+    notes.unsettled[k] = notes.unsettled[k] || endUnsettled[k];
+    notes.error[k] += endChange[k];
+  }
   const int first = EndNodes(grid.m), last = grid.m - first;
+  if (search && AnyUnsettled(notes, ends)) {
+    std::vector<std::pair<Extended, Extended>> windows;
+    if (!settled) windows = WorstBlocks(smooth, dropped, grid, first, last, tolerance / 64);
+    if (std::any_of(endUnsettled.begin(), endUnsettled.end(), [](bool u) { return u; })) {
+      windows.push_back({grid.x[0], grid.x[std::size_t(std::min(first + 1, grid.m))]});
+      windows.push_back({grid.x[std::size_t(std::max(last - 1, 0))], grid.x[std::size_t(grid.m)]});
+    }
+    notes.splits = Splits(SingularPoints(score, windows, lo, hi), Gaps(grid, gapFlags), lo, hi);
+    if (!notes.splits.empty()) return std::pair{r, notes};
+  }
+  // The end pieces come within about 2.3e-18 of their width of the ends.
+  const Extended reach = 3e-18L * first * grid.h;
+  if (task.areaOnly)
+    NoteEnds<1>(lo, hi, values1, reach, tolerance / 4, notes);
+  else
+    NoteEnds<kExplicitIntegrands>(lo, hi, integrands, reach, tolerance / 4, notes);
+
   const auto S = [&](int k) {
     const std::size_t i = std::size_t(k);
     return (sums.empty() ? Simpson(std::span<const double>(smooth[i]), dropped, first, last, grid.h) : sums[i]) +
@@ -608,8 +977,7 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
     return AbsIntegral(std::span<const double>(smooth[i]), G, many, dropped, grid, gauss, first, last) +
            endAbsolute[i];
   };
-  bool signChange = ChangesSign(t1.y);
-  if (!r.twoFunctions) {
+  if (!two) {
     r.areaOriented = S(0);
     r.areaAbsolute = abs(
         0, [&](Extended x) { return p1.Value(x); },
@@ -617,6 +985,7 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
           p1.Sample(x, false);
           std::copy(p1.y.begin(), p1.y.end(), out.begin());
         });
+    if (task.areaOnly) return std::pair{r, notes};
     r.volumeX = S(1);
     r.volumeY = abs(
         2, [&](Extended x) { return kPi * x * x * p1.Slope(x); },
@@ -641,7 +1010,6 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
     r.momentX = S(1) / (2 * kPi);
     r.momentY = S(5);
   } else {
-    signChange = signChange || ChangesSign(t2.y);
     r.areaOriented = S(0);
     r.areaAbsolute = abs(
         0, [&](Extended x) { return p1.Value(x) - p2.Value(x); },
@@ -674,8 +1042,65 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
     r.momentX = -S(1) / (2 * kPi);
     r.momentY = S(5);
   }
+  return std::pair{r, notes};
+}
+
+// The task over [from, from + |to - from|], split at its singular points.
+std::optional<std::pair<ExplicitSums, PartNotes>> RunExplicit(const ExplicitTask& task, Extended from, Extended to) {
+  int parts = 1;
+  const PartRun<ExplicitSums> part = [&task](Extended lo, Extended hi, bool search) {
+    return ExplicitPart(task, lo, hi, search);
+  };
+  return SplitAtSingularPoints(part, from, from + std::fabs(to - from), 0, parts);
+}
+
+}  // namespace
+
+std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In, const QString& f2In, Extended from,
+                                                            Extended to, int steps, const CalculationPoll& poll,
+                                                            const FormulaValues& valuesIn) {
+  const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
+  ExplicitTask task;
+  task.values = &values;
+  task.twoFunctions = !f1In.trimmed().isEmpty() && !f2In.trimmed().isEmpty();
+  task.f1 = task.twoFunctions || !f1In.trimmed().isEmpty() ? f1In.trimmed() : f2In.trimmed();
+  task.f2 = f2In.trimmed();
+  task.steps = EvenSteps(steps);
+  task.tolerance = Tolerance(3);
+  task.poll = &poll;
+  const std::optional<std::pair<ExplicitSums, PartNotes>> run = RunExplicit(task, from, to);
+  if (!run) return std::nullopt;
+  const ExplicitSums& s = run->first;
+  const PartNotes& notes = run->second;
+  ExplicitIntegrals r;
+  r.twoFunctions = task.twoFunctions;
+  r.areaAbsolute = s.areaAbsolute;
+  r.areaOriented = s.areaOriented;
+  r.volumeX = s.volumeX;
+  r.volumeY = s.volumeY;
+  r.length1 = s.length1;
+  r.length2 = s.length2;
+  r.surface = s.surface;
+  r.momentX = s.momentX;
+  r.momentY = s.momentY;
+  r.steps = s.steps;
+  r.areaState = StateOf(notes, 0);
+  r.volumeXState = r.momentXState = StateOf(notes, 1);
+  r.volumeYState = StateOf(notes, 2);
+  r.length1State = StateOf(notes, 3);
+  (r.twoFunctions ? r.length2State : r.surfaceState) = StateOf(notes, 4);
+  r.momentYState = StateOf(notes, 5);
   const Extended xs = r.momentY / r.areaOriented, ys = r.momentX / r.areaOriented;
-  r.centreShown = !signChange && r.areaOriented != 0 && std::isfinite(xs) && std::isfinite(ys);
+  // The centre's own digits: the errors of the moments and of A(o) carried through the quotients.
+  const Extended area = std::fabs(r.areaOriented), areaError = notes.error[0];
+  const Extended xsError = (notes.error[5] + std::fabs(xs) * areaError) / area;
+  const Extended ysError = (notes.error[1] / (2 * kPi) + std::fabs(ys) * areaError) / area;
+  r.centreState = Worst({r.areaState, r.momentXState, r.momentYState}) == IntegralState::Divergent
+                      ? IntegralState::Divergent
+                      : xsError > task.tolerance || ysError > task.tolerance ? IntegralState::Unsettled
+                                                                             : IntegralState::Settled;
+  r.centreShown = !s.signs1.Change() && !s.signs2.Change() && r.areaOriented != 0 && std::isfinite(xs) && std::isfinite(ys) &&
+                  r.centreState != IntegralState::Divergent;
   if (r.centreShown) {
     r.centreX = xs;
     r.centreY = ys;
@@ -683,21 +1108,47 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
   return r;
 }
 
-QString IntegralValueText(Extended v, Extended limit) {
+AreaIntegral CalculateAreaIntegral(const QString& formula, Extended from, Extended to, int steps, int decimals,
+                                   const CalculationPoll& poll, const FormulaValues& valuesIn) {
+  const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
+  ExplicitTask task;
+  task.values = &values;
+  task.f1 = formula.trimmed();
+  task.areaOnly = true;
+  task.steps = EvenSteps(steps);
+  task.tolerance = Tolerance(decimals);
+  task.poll = &poll;
+  AreaIntegral r;
+  const std::optional<std::pair<ExplicitSums, PartNotes>> run = RunExplicit(task, from, to);
+  if (!run) {
+    r.aborted = true;
+    return r;
+  }
+  r.oriented = run->first.areaOriented;
+  r.absolute = run->first.areaAbsolute;
+  r.state = StateOf(run->second, 0);
+  r.steps = run->first.steps;
+  return r;
+}
+
+QString IntegralValueText(Extended v, Extended limit, IntegralState state) {
+  if (state == IntegralState::Divergent) return QString::fromLatin1(kDivergentText);
   if (!std::isfinite(v) || std::fabs(v) >= limit) return QStringLiteral("OVERFLOW");
-  return FixedText(v, 3, 15);
+  const QString text = FixedText(v, 3, 15);
+  return state == IntegralState::Unsettled ? text + QString::fromLatin1(kUnsettledNote) : text;
 }
 
 QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromText, const QString& toText) {
   const QString rule(171, QLatin1Char('-'));
   const QString tab(QLatin1Char('\t'));
-  const auto line = [&tab](const QString& label, Extended v, Extended limit) {
-    return label + tab + IntegralValueText(v, limit);
+  const auto line = [&tab](const QString& label, Extended v, Extended limit, IntegralState state) {
+    return label + tab + IntegralValueText(v, limit, state);
   };
   QStringList lines;
   lines << QStringLiteral(" Integration from x1 = ") + fromText + QStringLiteral("   to   x2 = ") + toText << QString()
         << rule;
-  const bool areaOverflow = !std::isfinite(r.areaAbsolute) || std::fabs(r.areaAbsolute) >= 120000;
+  const bool areaOverflow = r.areaState != IntegralState::Divergent &&
+                            (!std::isfinite(r.areaAbsolute) || std::fabs(r.areaAbsolute) >= 120000);
   if (areaOverflow)
     lines << (r.twoFunctions ? QStringLiteral(" Absolute content of the area A(a): ")
                              : QStringLiteral(" Absolute content of the area A(a):")) +
@@ -705,27 +1156,30 @@ QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromT
   else
     lines << line(r.twoFunctions ? QStringLiteral(" Absolute content of the area  A(a): ")
                                  : QStringLiteral(" Absolute content of the area A(a): "),
-                  r.areaAbsolute, 120000);
-  lines << line(QStringLiteral(" Oriented content of the area A(o): "), r.areaOriented, 120000);
+                  r.areaAbsolute, 120000, r.areaState);
+  lines << line(QStringLiteral(" Oriented content of the area A(o): "), r.areaOriented, 120000, r.areaState);
   lines << rule << QString();
-  lines << line(QStringLiteral(" Vol. of rotation around x-axis V(x): "), r.volumeX, 100000)
-        << line(QStringLiteral(" Vol. of rotation around y-axis V(y): "), r.volumeY, 100000) << QString();
+  lines << line(QStringLiteral(" Vol. of rotation around x-axis V(x): "), r.volumeX, 100000, r.volumeXState)
+        << line(QStringLiteral(" Vol. of rotation around y-axis V(y): "), r.volumeY, 100000, r.volumeYState)
+        << QString();
   if (!r.twoFunctions) {
-    lines << line(QStringLiteral(" Length of curve of function s: "), r.length1, 100000) << QString()
-          << line(QStringLiteral(" Surface area of bodies A(x): "), r.surface, 100000) << QString();
+    lines << line(QStringLiteral(" Length of curve of function s: "), r.length1, 100000, r.length1State) << QString()
+          << line(QStringLiteral(" Surface area of bodies A(x): "), r.surface, 100000, r.surfaceState) << QString();
   } else {
-    lines << line(QStringLiteral(" Length of curve of function f1(x) s1: "), r.length1, 100000)
-          << line(QStringLiteral(" Length of curve of function f2(x) s2: "), r.length2, 100000) << QString();
+    lines << line(QStringLiteral(" Length of curve of function f1(x) s1: "), r.length1, 100000, r.length1State)
+          << line(QStringLiteral(" Length of curve of function f2(x) s2: "), r.length2, 100000, r.length2State)
+          << QString();
   }
-  lines << line(QStringLiteral(" First moment of mass M(x): "), r.momentX, 100000)
-        << line(QStringLiteral(" First moment of mass M(y): "), r.momentY, 100000) << QString();
+  lines << line(QStringLiteral(" First moment of mass M(x): "), r.momentX, 100000, r.momentXState)
+        << line(QStringLiteral(" First moment of mass M(y): "), r.momentY, 100000, r.momentYState) << QString();
   if (r.centreShown) {
     if (std::fabs(r.centreX) >= 100000 || std::fabs(r.centreY) >= 100000)
       lines << (r.twoFunctions ? QStringLiteral(" Centre of mass : S") : QStringLiteral(" Centre of mass S : ")) + tab +
                    QStringLiteral("OVERFLOW");
     else
       lines << QStringLiteral(" Centre of mass S : ") + tab + QStringLiteral("(") + FixedText(r.centreX, 3, 15) +
-                   QStringLiteral("/") + FixedText(r.centreY, 3, 15) + QStringLiteral(")");
+                   QStringLiteral("/") + FixedText(r.centreY, 3, 15) + QStringLiteral(")") +
+                   (r.centreState == IntegralState::Unsettled ? QString::fromLatin1(kUnsettledNote) : QString());
   }
   return lines;
 }
@@ -737,8 +1191,10 @@ namespace {
 // A plane curve at many parameters: its points and their centred slopes.
 struct CurveSample {
   std::vector<Extended> x, y, dx, dy;
+  std::vector<std::uint8_t> undefined;  // a formula is undefined at the parameter
   void Resize(std::size_t count) {
     for (std::vector<Extended>* v : {&x, &y, &dx, &dy}) v->resize(count);
+    undefined.assign(count, 0);
   }
 };
 // Fills `out` for the parameters t, polling between chunks; false when the poll stopped it.
@@ -765,12 +1221,13 @@ CurveSampler PolarSampler(const FormulaValues& values, const QString& formula, c
     const std::size_t count = t.size();
     const ShiftedParameters shifted(t, steps);
     std::vector<Extended> r(count), ra(count), rb(count);
-    std::vector<std::uint8_t> undefined(count);
+    std::vector<std::uint8_t> undefined(count), scratch(count);
     if (!Evaluate(values, formula, t, r, undefined, poll) ||
-        !Evaluate(values, formula, shifted.above, ra, undefined, poll) ||
-        !Evaluate(values, formula, shifted.below, rb, undefined, poll))
+        !Evaluate(values, formula, shifted.above, ra, scratch, poll) ||
+        !Evaluate(values, formula, shifted.below, rb, scratch, poll))
       return false;
     out.Resize(count);
+    out.undefined = undefined;
     for (std::size_t i = 0; i < count; ++i) {
       const Extended w = t[i], wa = shifted.above[i], wb = shifted.below[i];
       out.x[i] = r[i] * std::cos(w);
@@ -789,13 +1246,14 @@ CurveSampler ParametricSampler(const FormulaValues& values, const QString& fx, c
     const std::size_t count = t.size();
     const ShiftedParameters shifted(t, steps);
     std::vector<Extended> above(count), below(count);
-    std::vector<std::uint8_t> undefined(count);
+    std::vector<std::uint8_t> undefined(count), scratch(count);
     out.Resize(count);
     for (auto [formula, value, slope] : {std::tuple{&fx, &out.x, &out.dx}, std::tuple{&fy, &out.y, &out.dy}}) {
       if (!Evaluate(values, *formula, t, *value, undefined, poll) ||
-          !Evaluate(values, *formula, shifted.above, above, undefined, poll) ||
-          !Evaluate(values, *formula, shifted.below, below, undefined, poll))
+          !Evaluate(values, *formula, shifted.above, above, scratch, poll) ||
+          !Evaluate(values, *formula, shifted.below, below, scratch, poll))
         return false;
+      for (std::size_t i = 0; i < count; ++i) out.undefined[i] |= undefined[i];
       for (std::size_t i = 0; i < count; ++i) (*slope)[i] = (above[i] - below[i]) / shifted.width[i];
     }
     return true;
@@ -812,21 +1270,46 @@ std::array<Extended, kCurveIntegrands> CurveIntegrands(Extended x, Extended y, E
 struct CurveTotals {
   Extended area = 0, volumeX = 0, volumeY = 0, length = 0, surface = 0;
   int steps = 0;
+  void Add(const CurveTotals& o) {
+    area += o.area;
+    volumeX += o.volumeX;
+    volumeY += o.volumeY;
+    length += o.length;
+    surface += o.surface;
+    steps += o.steps;
+  }
 };
 
-// The integrals of a plane curve by the rule of the functions of x.
-std::optional<CurveTotals> CurveIntegrals(const CurveSampler& sample, Extended from, Extended to, int steps,
-                                          const CalculationPoll& poll) {
+// The sampler of a part of the range, whose centred differences stay inside the part.
+using SamplerOfPart = std::function<CurveSampler(const SlopeSteps& steps)>;
+
+// The integrals of a plane curve over the part [lo, hi] by the rule of the functions of x (ExplicitPart);
+// `score` gives the slopes the search for singular points follows.
+std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& samplerOf, const SlopeScore& score,
+                                                           Extended lo, Extended hi, int n, bool search,
+                                                           const CalculationPoll& poll) {
+  const CurveSampler sample = samplerOf(SlopeSteps(lo, hi));
   CurveTotals r;
-  const int n = EvenSteps(steps);
+  PartNotes notes;
   const Extended tolerance = Tolerance(3);
   CurveSample nodes;
   std::vector<std::uint8_t> dropped;
   std::vector<std::vector<Extended>> smooth(kCurveIntegrands);
   std::vector<Extended> sums;
   Grid grid;
+  CurveSample at;
+  const IntegrandsAt<kCurveIntegrands> integrands =
+      [&](std::span<const Extended> t, std::vector<std::array<Extended, kCurveIntegrands>>& out) {
+        sample(t, at, {});
+        for (std::size_t j = 0; j < t.size(); ++j) out[j] = CurveIntegrands(at.x[j], at.y[j], at.dx[j], at.dy[j]);
+      };
+  // The integrands that diverge at an end of the part need not settle.
+  PartNotes ends;
+  NoteEnds<kCurveIntegrands>(lo, hi, integrands, 0, tolerance, ends);
+  const std::array<const std::vector<std::uint8_t>*, 1> gapFlags{&nodes.undefined};
+  bool settled = false;
   for (int m = n;; m *= 2) {
-    grid.Set(from, to, m);
+    grid.Set(lo, hi, m);
     if (!sample(grid.x, nodes, poll)) return std::nullopt;
     const std::size_t count = grid.x.size();
     for (std::vector<Extended>& g : smooth) g.resize(count);
@@ -838,20 +1321,39 @@ std::optional<CurveTotals> CurveIntegrals(const CurveSampler& sample, Extended f
     MarkJumps(nodes.x, dropped);
     MarkJumps(nodes.y, dropped);
     r.steps = m;
-    if (m >= kMaxDoublings * n || Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m))) break;
+    settled = Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m), ends.divergent, notes.error);
+    if (settled || m >= kMaxDoublings * n) break;
+    if (m == n && search) {
+      notes.splits = Splits(
+          SingularPoints(score, WorstBlocks(smooth, dropped, grid, EndNodes(m), m - EndNodes(m), tolerance / 64), lo,
+                         hi),
+          Gaps(grid, gapFlags), lo, hi);
+      if (!notes.splits.empty()) return std::pair{r, notes};
+    }
   }
   if (poll && poll()) return std::nullopt;
+  if (!settled) NoteUnsettled(smooth, dropped, grid.m, grid.h, tolerance, EndNodes(grid.m), notes);
 
   std::array<Extended, kCurveIntegrands> endSigned{}, endAbsolute{};
-  CurveSample at;
-  AddEndPieces<kCurveIntegrands>(
-      grid,
-      [&](std::span<const Extended> t, std::vector<std::array<Extended, kCurveIntegrands>>& out) {
-        sample(t, at, {});
-        for (std::size_t j = 0; j < t.size(); ++j) out[j] = CurveIntegrands(at.x[j], at.y[j], at.dx[j], at.dy[j]);
-      },
-      tolerance / 16, endSigned, endAbsolute);
+  std::array<bool, kCurveIntegrands> endUnsettled{};
+  std::array<Extended, kCurveIntegrands> endChange{};
+  AddEndPieces<kCurveIntegrands>(grid, integrands, tolerance / 16, endSigned, endAbsolute, endUnsettled, endChange);
+  for (std::size_t k = 0; k < kCurveIntegrands; ++k) {
+    notes.unsettled[k] = notes.unsettled[k] || endUnsettled[k];
+    notes.error[k] += endChange[k];
+  }
   const int first = EndNodes(grid.m), last = grid.m - first;
+  if (search && AnyUnsettled(notes, ends)) {
+    std::vector<std::pair<Extended, Extended>> windows;
+    if (!settled) windows = WorstBlocks(smooth, dropped, grid, first, last, tolerance / 64);
+    if (std::any_of(endUnsettled.begin(), endUnsettled.end(), [](bool u) { return u; })) {
+      windows.push_back({grid.x[0], grid.x[std::size_t(std::min(first + 1, grid.m))]});
+      windows.push_back({grid.x[std::size_t(std::max(last - 1, 0))], grid.x[std::size_t(grid.m)]});
+    }
+    notes.splits = Splits(SingularPoints(score, windows, lo, hi), Gaps(grid, gapFlags), lo, hi);
+    if (!notes.splits.empty()) return std::pair{r, notes};
+  }
+  NoteEnds<kCurveIntegrands>(lo, hi, integrands, 3e-18L * first * grid.h, tolerance / 4, notes);
   const auto S = [&](std::size_t k) {
     return (sums.empty() ? Simpson(std::span<const Extended>(smooth[k]), dropped, first, last, grid.h) : sums[k]) +
            endSigned[k];
@@ -875,55 +1377,80 @@ std::optional<CurveTotals> CurveIntegrals(const CurveSampler& sample, Extended f
   r.volumeY = abs(2);
   r.length = S(3);
   r.surface = abs(4);
-  return r;
+  return std::pair{r, notes};
+}
+
+std::optional<std::pair<CurveTotals, PartNotes>> CurveIntegrals(const SamplerOfPart& samplerOf,
+                                                                const SlopeScore& score, Extended from, Extended to,
+                                                                int steps, const CalculationPoll& poll) {
+  const int n = EvenSteps(steps);
+  int parts = 1;
+  const PartRun<CurveTotals> part = [&](Extended lo, Extended hi, bool search) {
+    return CurvePart(samplerOf, score, lo, hi, n, search, poll);
+  };
+  return SplitAtSingularPoints(part, from, from + std::fabs(to - from), 0, parts);
 }
 
 }  // namespace
 
-std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& formula, Extended from, Extended to, int steps,
+std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& formulaIn, Extended from, Extended to, int steps,
                                                       const CalculationPoll& poll, const FormulaValues& valuesIn) {
   const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
-  const std::optional<CurveTotals> t = CurveIntegrals(
-      PolarSampler(values, formula.trimmed(), SlopeSteps(from, from + std::fabs(to - from))), from, to, steps, poll);
+  const QString formula = formulaIn.trimmed();
+  const Extended hi = from + std::fabs(to - from);
+  const auto t = CurveIntegrals([&](const SlopeSteps& s) { return PolarSampler(values, formula, s); },
+                                MaxSlopes(values, {formula}, from, hi), from, to, steps, poll);
   if (!t) return std::nullopt;
   PolarIntegrals r;
-  r.area = t->area;
-  r.volumeX = t->volumeX;
-  r.volumeY = t->volumeY;
-  r.length = t->length;
-  r.surface = t->surface;
-  r.steps = t->steps;
+  r.area = t->first.area;
+  r.volumeX = t->first.volumeX;
+  r.volumeY = t->first.volumeY;
+  r.length = t->first.length;
+  r.surface = t->first.surface;
+  r.steps = t->first.steps;
+  r.areaState = StateOf(t->second, 0);
+  r.volumeXState = StateOf(t->second, 1);
+  r.volumeYState = StateOf(t->second, 2);
+  r.lengthState = StateOf(t->second, 3);
+  r.surfaceState = StateOf(t->second, 4);
   return r;
 }
 
-std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& fx, const QString& fy, Extended from,
+std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& fxIn, const QString& fyIn, Extended from,
                                                                 Extended to, int steps, const CalculationPoll& poll,
                                                                 const FormulaValues& valuesIn) {
   const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
-  const std::optional<CurveTotals> t =
-      CurveIntegrals(ParametricSampler(values, fx.trimmed(), fy.trimmed(), SlopeSteps(from, from + std::fabs(to - from))),
-                     from, to, steps, poll);
+  const QString fx = fxIn.trimmed(), fy = fyIn.trimmed();
+  const Extended hi = from + std::fabs(to - from);
+  const auto t = CurveIntegrals([&](const SlopeSteps& s) { return ParametricSampler(values, fx, fy, s); },
+                                MaxSlopes(values, {fx, fy}, from, hi), from, to, steps, poll);
   if (!t) return std::nullopt;
   ParametricIntegrals r;
-  r.volumeX = t->volumeX;
-  r.volumeY = t->volumeY;
-  r.length = t->length;
-  r.surface = t->surface;
-  r.steps = t->steps;
+  r.volumeX = t->first.volumeX;
+  r.volumeY = t->first.volumeY;
+  r.length = t->first.length;
+  r.surface = t->first.surface;
+  r.steps = t->first.steps;
+  r.volumeXState = StateOf(t->second, 1);
+  r.volumeYState = StateOf(t->second, 2);
+  r.lengthState = StateOf(t->second, 3);
+  r.surfaceState = StateOf(t->second, 4);
   return r;
 }
 
 QStringList PolarResultLines(const PolarIntegrals& r, const QString& fromText, const QString& toText) {
   const QString rule(171, QLatin1Char('-'));
   const QString tab(QLatin1Char('\t'));
-  const auto line = [&tab](const QString& label, Extended v) { return label + tab + IntegralValueText(v, 100000); };
+  const auto line = [&tab](const QString& label, Extended v, IntegralState state) {
+    return label + tab + IntegralValueText(v, 100000, state);
+  };
   QStringList lines;
   lines << QStringLiteral(" Integration from w1 = ") + fromText + QStringLiteral(" to w2 = ") + toText << QString()
-        << rule << line(QStringLiteral(" Area A: "), r.area) << rule << QString()
-        << line(QStringLiteral(" Vol. of rotation around x-axis V(x): "), r.volumeX)
-        << line(QStringLiteral(" Vol. of rotation around y-axis V(y): "), r.volumeY) << QString()
-        << line(QStringLiteral(" Length of curve of function s: "), r.length) << QString()
-        << line(QStringLiteral(" Surface area A(x): "), r.surface) << QString();
+        << rule << line(QStringLiteral(" Area A: "), r.area, r.areaState) << rule << QString()
+        << line(QStringLiteral(" Vol. of rotation around x-axis V(x): "), r.volumeX, r.volumeXState)
+        << line(QStringLiteral(" Vol. of rotation around y-axis V(y): "), r.volumeY, r.volumeYState) << QString()
+        << line(QStringLiteral(" Length of curve of function s: "), r.length, r.lengthState) << QString()
+        << line(QStringLiteral(" Surface area A(x): "), r.surface, r.surfaceState) << QString();
   return lines;
 }
 

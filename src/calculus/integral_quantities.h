@@ -5,7 +5,11 @@
 //
 // Every integral is right to the decimals shown: the composite Simpson rule starts at the step count
 // asked for and doubles it (up to 16 times) while Simpson on all nodes and on every second node still
-// differ by more than a quarter unit of the last decimal. Integrands with an absolute value are taken
+// differ by more than a quarter unit of the last decimal. Where an integral does not settle, the range is
+// searched for points inside where a slope grows without bound (X^(1/3) and LN(ABS(X)) at 0), and the parts
+// between them are integrated with those points as their ends; an integrand that grows like 1/d or faster
+// towards an end (at the distance d) has a divergent integral, and one that still does not settle is
+// marked as not certain to the decimals shown. Integrands with an absolute value are taken
 // piece by piece: a double strip where the inner expression changes sign is split at its zeros and
 // each piece is integrated by 5-point Gauss-Legendre. The 16 steps at each end are integrated by the
 // double-exponential rule, which reads no value at the end itself, so that a slope that is infinite at
@@ -41,6 +45,10 @@ using FormulaValues = std::function<void(const QString& formula, std::span<const
 // EvaluateFormulaMany with K = 0 and the angles of RadianMode.
 FormulaValues StandardFormulaValues();
 
+// How far an integral's value can be trusted: right to the decimals shown; not certain to them (the
+// refinement stopped before the digits settled); or infinite, the integral diverges.
+enum class IntegralState : std::uint8_t { Settled, Unsettled, Divergent };
+
 // The step of the centred differences.
 inline constexpr Extended kDerivativeStep = 1e-5L;
 
@@ -54,8 +62,9 @@ Extended RefineZero(const std::function<Extended(Extended)>& f, Extended a, Exte
 // A spike beside a pole: the node's magnitude exceeds 1000 times that of each neighbour it has.
 bool JumpNode(std::span<const Extended> values, std::size_t i);
 
-// The integral of a formula over [from, to] by the composite Simpson rule with at least `steps` steps
-// (lowered to even), right to `decimals` decimals; spikes beside poles add nothing.
+// The integral of a formula over [from, to] by the rule of the explicit integrals (CalculateAreaIntegral)
+// from `steps` steps (lowered to even), right to `decimals` decimals or marked by its state; and the check
+// of the nodes at that step count.
 struct SimpsonResult {
   bool aborted = false;
   Extended value = 0;
@@ -65,6 +74,7 @@ struct SimpsonResult {
   int undefinedCount = 0;
   bool signChange = false;
   bool negative = false;
+  IntegralState state = IntegralState::Settled;  // of the value
 };
 SimpsonResult SimpsonIntegral(const QString& formula, Extended from, Extended to, int steps, int decimals,
                               const CalculationPoll& poll = {}, const FormulaValues& values = {});
@@ -78,9 +88,11 @@ struct ExplicitIntegrals {
   Extended length1 = 0, length2 = 0;            // s, or s1 and s2
   Extended surface = 0;                         // A(x), one function only
   Extended momentX = 0, momentY = 0;            // M(x), M(y)
-  bool centreShown = false;                     // no function changes sign and A(o) divides
+  bool centreShown = false;                     // no function changes sign, A(o) divides, nothing diverges
   Extended centreX = 0, centreY = 0;
-  int steps = 0;
+  int steps = 0;  // the step counts used, added over the parts of the range
+  IntegralState areaState{}, volumeXState{}, volumeYState{}, length1State{}, length2State{}, surfaceState{},
+      momentXState{}, momentYState{}, centreState{};
 };
 
 // One function when one of f1 and f2 is empty (the other one is taken), two when both are given.
@@ -88,6 +100,17 @@ struct ExplicitIntegrals {
 std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1, const QString& f2, Extended from,
                                                             Extended to, int steps, const CalculationPoll& poll = {},
                                                             const FormulaValues& values = {});
+
+// The oriented and the absolute area of one formula over [from, to] by the rule of the explicit integrals,
+// right to `decimals` decimals (or marked so).
+struct AreaIntegral {
+  bool aborted = false;
+  Extended oriented = 0, absolute = 0;
+  IntegralState state = IntegralState::Settled;
+  int steps = 0;
+};
+AreaIntegral CalculateAreaIntegral(const QString& formula, Extended from, Extended to, int steps, int decimals,
+                                   const CalculationPoll& poll = {}, const FormulaValues& values = {});
 
 // The lines of the explicit result list; the range texts are the fields' texts without blanks.
 QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromText, const QString& toText);
@@ -100,6 +123,7 @@ struct PolarIntegrals {
   Extended length = 0;
   Extended surface = 0;
   int steps = 0;
+  IntegralState areaState{}, volumeXState{}, volumeYState{}, lengthState{}, surfaceState{};
 };
 
 // r = f(w) given with the letter X, w from `from` to `to`.
@@ -115,6 +139,7 @@ struct ParametricIntegrals {
   Extended length = 0;                // ∫ √(x'² + y'²)
   Extended surface = 0;               // 2π ∫ |y| √(x'² + y'²)
   int steps = 0;
+  IntegralState volumeXState{}, volumeYState{}, lengthState{}, surfaceState{};
 };
 
 // x = fx(t) and y = fy(t) given with the letter X, t from `from` to `to`.
@@ -122,7 +147,10 @@ std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& f
                                                                 Extended to, int steps, const CalculationPoll& poll = {},
                                                                 const FormulaValues& values = {});
 
-// A value after its label: the fixed text with 3 decimals, or "OVERFLOW" when |v| reaches `limit`.
-QString IntegralValueText(Extended v, Extended limit);
+// A value after its label: the fixed text with 3 decimals, or "OVERFLOW" when |v| reaches `limit`; a
+// divergent integral reads kDivergentText, and a value that did not settle is followed by kUnsettledNote.
+QString IntegralValueText(Extended v, Extended limit, IntegralState state = IntegralState::Settled);
+inline constexpr char kDivergentText[] = "DIVERGENT (infinite)";
+inline constexpr char kUnsettledNote[] = "   (not certain to the digits shown)";
 
 }  // namespace kv

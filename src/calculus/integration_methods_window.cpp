@@ -377,11 +377,14 @@ void TForm223::Btn_BerechnenClick() {
 
 bool TForm223::CheckRun(const QString& formula, double a, double b) {
   SimpsonResult check;
+  AreaIntegral reference;
   const auto work = [&](const std::function<bool()>& stopped) {
     check = SimpsonIntegral(formula, a, b, kCheckRunSteps, 4, stopped);
+    if (!check.aborted && check.state == IntegralState::Settled)
+      reference = MethodsReference(formula, a, b, check.value, stopped);
   };
   if (!RunCalculation(work, RunCalculationStepHook)) return false;
-  if (check.aborted) {
+  if (check.aborted || reference.aborted) {
     Lb_Ausgabe->clear();
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
     return false;
@@ -392,9 +395,11 @@ bool TForm223::CheckRun(const QString& formula, double a, double b) {
     ShowCatalogMessage(214, {}, MsgError);
     return false;
   }
-  referenceIntegral_ = std::fabs(check.value);
+  // The errors' reference to 10 digits where the integral settled to its 4 decimals.
+  referenceIntegral_ = std::fabs(check.state == IntegralState::Settled ? reference.oriented : check.value);
+  referenceState_ = check.state;
   Lb_Ausgabe->addItems(CheckRunLines(StripBlanks(Ed_Darst_Von->Text()), StripBlanks(Ed_Darst_Bis->Text()),
-                                     Scr_Stellen->value(), check.value));
+                                     Scr_Stellen->value(), check.value, check.state));
   return true;
 }
 
@@ -409,7 +414,7 @@ void TForm223::AppendMethodLines(const QString& formula, double a, double b) {
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
     return;
   }
-  Lb_Ausgabe->addItems(MethodResultLines(*values, referenceIntegral_));
+  Lb_Ausgabe->addItems(MethodResultLines(*values, referenceIntegral_, referenceState_));
 }
 
 std::optional<TForm223::MethodInput> TForm223::ReadMethodInput(const QLineEdit* formula, MaskEdit* from, MaskEdit* to) {

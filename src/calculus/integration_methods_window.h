@@ -115,6 +115,7 @@ class TForm223 : public CalculusWindowFrame {
 
   bool notIntegrable_ = false;
   Extended referenceIntegral_ = 0;
+  IntegralState referenceState_ = IntegralState::Settled;
 };
 
 extern QPointer<TForm223> Form223;

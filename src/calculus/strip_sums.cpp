@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "calculus/pooled_work.h"
 #include "core/number_text.h"
@@ -25,7 +27,69 @@ struct Sampler {
     return y;
   }
   Extended Slope(Extended x) const { return (Value(x + kDerivativeStep) - Value(x - kDerivativeStep)) / (2 * kDerivativeStep); }
+  // The value at x, none where f is undefined there.
+  std::optional<Extended> Defined(Extended x) const {
+    Extended y = 0;
+    std::uint8_t undefined = 0;
+    values(formula, std::span<const Extended>(&x, 1), std::span<Extended>(&y, 1), std::span<std::uint8_t>(&undefined, 1));
+    if (undefined || !std::isfinite(y)) return std::nullopt;
+    return y;
+  }
 };
+
+// Whether |f| grows without bound towards a point of [u, v], and on which side of 0: the window narrows by
+// 8 around the largest |f| of 17 points down to a few units of the last digit; then each side of the point
+// found is unbounded where |f| grows by more than 1 % at each of four distances towards it, down by 10 each
+// from 1e-9 of the scale (a function bounded there changes by less than a millionth over them).
+struct Unbounded {
+  bool above = false, below = false;
+};
+Unbounded UnboundedIn(const Sampler& f, Extended u, Extended v) {
+  constexpr int kPoints = 16;
+  const Extended eps = std::numeric_limits<Extended>::epsilon();
+  const Extended clearWidth = kPoints * 1e6L * eps * std::max<Extended>({1, std::fabs(u), std::fabs(v)});
+  const Extended leastWidth = (v - u) * 1e-17L;
+  std::vector<Extended> x(kPoints + 1), y(x.size());
+  std::vector<std::uint8_t> undefined(x.size());
+  Extended a = u, b = v, at = u;
+  for (int level = 0; level < 64; ++level) {
+    const Extended w = b - a;
+    if (!(w > leastWidth) || w < 4 * kPoints * eps * std::max(std::fabs(a), std::fabs(b))) break;
+    for (int j = 0; j <= kPoints; ++j) x[std::size_t(j)] = j == kPoints ? b : a + w * j / kPoints;
+    f.values(f.formula, x, y, undefined);
+    std::size_t best = 0;
+    Extended top = 0;
+    for (std::size_t j = 0; j < x.size(); ++j) {
+      if (undefined[j]) continue;
+      const Extended m = std::isfinite(y[j]) ? std::fabs(y[j]) : std::numeric_limits<Extended>::infinity();
+      if (m > top) {
+        top = m;
+        best = j;
+      }
+    }
+    at = x[best];
+    a = x[best > 0 ? best - 1 : 0];
+    b = x[std::min<std::size_t>(best + 1, kPoints)];
+  }
+  Unbounded r;
+  const Extended nearest = 10 * std::max(b - a, clearWidth / kPoints);
+  for (const Extended side : {-1.0L, 1.0L}) {
+    bool growing = true;
+    Extended before = 0, sign = 0;
+    for (int k = 3; k >= 0 && growing; --k) {
+      const Extended t = at + side * nearest * std::pow(10.0L, Extended(k));
+      const std::optional<Extended> value = t >= u && t <= v ? f.Defined(t) : std::nullopt;
+      if (!value || *value == 0 || (sign != 0 && (*value > 0) != (sign > 0)) || !(std::fabs(*value) > 1.01L * before)) {
+        growing = false;
+        break;
+      }
+      sign = *value;
+      before = std::fabs(*value);
+    }
+    if (growing) (sign > 0 ? r.above : r.below) = true;
+  }
+  return r;
+}
 
 QString Tab() { return QStringLiteral("\t"); }
 
@@ -69,10 +133,41 @@ std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended
     StripBound& s = strips[j];
     s.leftDefined = undefined[first] == 0;
     s.left = ys[first];
-    s.lower = s.upper = ys[first];
+    bool any = false, steep = false;
+    std::size_t largest = first;
     for (std::size_t q = first; q <= first + kSubSteps; ++q) {
-      s.lower = std::min(s.lower, ys[q]);
-      s.upper = std::max(s.upper, ys[q]);
+      if (undefined[q] || !std::isfinite(ys[q])) {
+        s.undefinedPoint = s.undefinedPoint || undefined[q];
+        steep = true;
+        continue;
+      }
+      s.lower = any ? std::min(s.lower, ys[q]) : ys[q];
+      s.upper = any ? std::max(s.upper, ys[q]) : ys[q];
+      if (!any || std::fabs(ys[q]) > std::fabs(ys[largest])) largest = q;
+      any = true;
+    }
+    // Beside an undefined sub-point the bounds take the values a hair away, the limits of a gap such as
+    // that of SIN(X)/X at 0.
+    for (std::size_t q = first; q <= first + kSubSteps; ++q) {
+      if (!undefined[q]) continue;
+      for (const Extended side : {-1.0L, 1.0L}) {
+        const Extended t = xs[q] + side * 1e-9L * w;
+        if (t < xs[first] || t > xs[first + kSubSteps]) continue;
+        const std::optional<Extended> v = f.Defined(t);
+        if (!v) continue;
+        s.lower = any ? std::min(s.lower, *v) : *v;
+        s.upper = any ? std::max(s.upper, *v) : *v;
+        any = true;
+      }
+    }
+    // A largest |f| three times that of a neighbour may stand beside a pole between the sub-points.
+    for (const std::size_t q : {largest - 1, largest + 1})
+      if (any && q >= first && q <= first + kSubSteps && !undefined[q] && 3 * std::fabs(ys[q]) < std::fabs(ys[largest]))
+        steep = true;
+    if (steep) {
+      const Unbounded u = UnboundedIn(f, xs[first], first + kSubSteps < points ? xs[first + kSubSteps] : b);
+      s.upperUnbounded = u.above;
+      s.lowerUnbounded = u.below;
     }
     // Signs of the slope at the left end, of the chords between the sub-points and at the right end.
     std::array<int, kSubSteps + 2> sign{};
@@ -87,10 +182,11 @@ std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended
       const Extended ga = f.Slope(xs[lo]), gb = f.Slope(xs[hi]);
       if (Sign(ga) * Sign(gb) >= 0) continue;
       const Extended r = RefineZero([&f](Extended x) { return f.Slope(x); }, xs[lo], ga, xs[hi], gb);
-      const Extended v = f.Value(r);
-      if (!std::isfinite(v)) continue;
-      s.lower = std::min(s.lower, v);
-      s.upper = std::max(s.upper, v);
+      const std::optional<Extended> v = f.Defined(r);
+      if (!v) continue;
+      s.lower = any ? std::min(s.lower, *v) : *v;
+      s.upper = any ? std::max(s.upper, *v) : *v;
+      any = true;
     }
   }
   return strips;
@@ -100,32 +196,65 @@ StripSums UpperLowerSums(const QString& formula, Extended a, Extended b, int n) 
   n = std::max(n, 1);
   const Extended w = std::fabs(a - b) / n;
   StripSums sums;
-  for (const StripBound& s : StripBounds(formula, a, b, n)) {
+  const std::vector<StripBound> strips = StripBounds(formula, a, b, n);
+  for (std::size_t j = 0; j < strips.size(); ++j) {
+    const StripBound& s = strips[j];
     sums.upper += w * s.upper;
     sums.lower += w * s.lower;
+    sums.upperUnbounded = sums.upperUnbounded || s.upperUnbounded;
+    sums.lowerUnbounded = sums.lowerUnbounded || s.lowerUnbounded;
+    if (s.undefinedPoint) sums.undefinedStrips << int(j) + 1;
+    if (s.upperUnbounded || s.lowerUnbounded) sums.unboundedStrips << int(j) + 1;
   }
   return sums;
 }
 
-QStringList StripSumListLines(const StripSums& sums) {
+namespace {
+
+// The value texts of O, U, M and D.
+std::array<QString, 4> SumTexts(const StripSums& sums) {
   const auto v = [](Extended x) { return FixedText(x, 6, 15); };
-  return {QStringLiteral(" Upper sum O: ") + Tab() + v(sums.upper),
-          QStringLiteral(" Lower sum U: ") + Tab() + v(sums.lower),
-          QStringLiteral(" "),
-          QStringLiteral(" Mean value M: ") + Tab() + v(sums.Mean()),
-          QStringLiteral(" "),
-          QStringLiteral(" Error on interval D = O - U: ") + Tab() + v(sums.Difference())};
+  const QString unbounded = QString::fromLatin1(kUnboundedSumText);
+  const bool both = sums.upperUnbounded && sums.lowerUnbounded, either = sums.upperUnbounded || sums.lowerUnbounded;
+  return {sums.upperUnbounded ? unbounded : v(sums.upper), sums.lowerUnbounded ? unbounded : v(sums.lower),
+          both ? QString::fromLatin1(kUndefinedMeanText) : either ? unbounded : v(sums.Mean()),
+          either ? unbounded : v(sums.Difference())};
+}
+
+// "1, 2, 5", the first 12 numbers and "..." after them.
+QString StripNumbers(const QList<int>& strips) {
+  QStringList texts;
+  for (qsizetype i = 0; i < strips.size() && i < 12; ++i) texts << IntegerText(strips[i]);
+  if (strips.size() > 12) texts << QStringLiteral("...");
+  return texts.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QStringList StripSumListLines(const StripSums& sums) {
+  const std::array<QString, 4> v = SumTexts(sums);
+  QStringList lines = {QStringLiteral(" Upper sum O: ") + Tab() + v[0],
+                       QStringLiteral(" Lower sum U: ") + Tab() + v[1],
+                       QStringLiteral(" "),
+                       QStringLiteral(" Mean value M: ") + Tab() + v[2],
+                       QStringLiteral(" "),
+                       QStringLiteral(" Error on interval D = O - U: ") + Tab() + v[3]};
+  if (!sums.undefinedStrips.isEmpty() || !sums.unboundedStrips.isEmpty()) lines << QStringLiteral(" ");
+  if (!sums.undefinedStrips.isEmpty())
+    lines << QStringLiteral(" f(x) is undefined at a point of strip ") + StripNumbers(sums.undefinedStrips);
+  if (!sums.unboundedStrips.isEmpty())
+    lines << QStringLiteral(" f(x) is unbounded in strip ") + StripNumbers(sums.unboundedStrips);
+  return lines;
 }
 
 QStringList StripSumResultTexts(const StripSums& sums) {
-  const auto v = [](Extended x) { return FixedText(x, 6, 15); };
-  return {QStringLiteral("Upper sum O: ") + v(sums.upper), QStringLiteral("Lower sum U: ") + v(sums.lower),
-          QStringLiteral("Mean value M: ") + v(sums.Mean()),
-          QStringLiteral("Error on interval D = O - U: ") + v(sums.Difference())};
+  const std::array<QString, 4> v = SumTexts(sums);
+  return {QStringLiteral("Upper sum O: ") + v[0], QStringLiteral("Lower sum U: ") + v[1],
+          QStringLiteral("Mean value M: ") + v[2], QStringLiteral("Error on interval D = O - U: ") + v[3]};
 }
 
-QString OrientedAreaLine(Extended area) {
-  return QStringLiteral(" Oriented content of the area: ") + Tab() + IntegralValueText(area, 120000);
+QString OrientedAreaLine(Extended area, IntegralState state) {
+  return QStringLiteral(" Oriented content of the area: ") + Tab() + IntegralValueText(area, 120000, state);
 }
 
 std::optional<MethodValues> PageOneMethods(const QString& formula, Extended a, Extended b, int n,
@@ -158,17 +287,33 @@ std::optional<MethodValues> PageOneMethods(const QString& formula, Extended a, E
 
 Extended RelativeError(Extended v, Extended reference) { return std::fabs(v - reference) / std::fabs(reference) * 100; }
 
-QStringList CheckRunLines(const QString& fromText, const QString& toText, int stepCount, Extended integral) {
-  const QString value =
-      !std::isfinite(integral) || std::fabs(integral) >= 120000 ? QStringLiteral("OVERFLOW") : FixedText(integral, 4, 15);
+AreaIntegral MethodsReference(const QString& formula, Extended a, Extended b, Extended rough,
+                              const CalculationPoll& poll) {
+  const Extended size = std::fabs(rough);
+  const int digitsBefore = size >= 1 && std::isfinite(size) ? int(std::floor(std::log10(size))) + 1 : 0;
+  const int decimals = std::clamp(10 - digitsBefore, 4, 14);
+  return CalculateAreaIntegral(formula, a, b, 5000, decimals, poll);
+}
+
+QStringList CheckRunLines(const QString& fromText, const QString& toText, int stepCount, Extended integral,
+                          IntegralState state) {
+  QString value;
+  if (state == IntegralState::Divergent)
+    value = QString::fromLatin1(kDivergentText);
+  else if (!std::isfinite(integral) || std::fabs(integral) >= 120000)
+    value = QStringLiteral("OVERFLOW");
+  else
+    value = FixedText(integral, 4, 15) + (state == IntegralState::Unsettled ? QString::fromLatin1(kUnsettledNote)
+                                                                             : QString());
   return {QStringLiteral(" Interval limit from x1 = ") + fromText + QStringLiteral(" to x2 = ") + toText + Tab() +
               QStringLiteral("Step count : ") + IntegerText(stepCount),
           QString(), QStringLiteral(" Integral : ") + Tab() + value};
 }
 
-QStringList MethodResultLines(const MethodValues& values, Extended reference) {
-  const auto line = [reference](const QString& label, Extended v) {
+QStringList MethodResultLines(const MethodValues& values, Extended reference, IntegralState referenceState) {
+  const auto line = [reference, referenceState](const QString& label, Extended v) {
     if (!std::isfinite(v) || std::fabs(v) >= 120000) return label + Tab() + QStringLiteral("OVERFLOW");
+    if (referenceState == IntegralState::Divergent) return label + Tab() + FixedText(v, 4, 15);
     return label + Tab() + FixedText(v, 4, 15) + Tab() + QStringLiteral("(Rel. error = ") +
            FormatResultNumber(true, RelativeError(v, reference)) + QStringLiteral(" %)");
   };
@@ -184,8 +329,12 @@ Extended TableMethodValue(TableMethod method, const QString& formula, Extended a
   const Extended h = std::fabs(b - a) / n;
   if (method == TableMethod::UpperRectangles || method == TableMethod::LowerRectangles) {
     Extended sum = 0;
-    for (const StripBound& s : StripBounds(formula, a, b, n))
-      sum += method == TableMethod::UpperRectangles ? s.upper : s.lower;
+    for (const StripBound& s : StripBounds(formula, a, b, n)) {
+      const bool upper = method == TableMethod::UpperRectangles;
+      // An unbounded strip makes the sum read "Overflow".
+      if (upper ? s.upperUnbounded : s.lowerUnbounded) return std::numeric_limits<Extended>::infinity();
+      sum += upper ? s.upper : s.lower;
+    }
     return h * sum;
   }
   std::vector<Extended> xs(std::size_t(n) + 1), ys(xs.size());

@@ -4,6 +4,7 @@
 // their result lines, and its tables for 2 to 2000 steps.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -18,11 +19,17 @@ namespace kv {
 // ---- Strip bounds --------------------------------------------------------------------------------
 
 // The infimum and the supremum of f on one strip: its end values and any extremum inside (found on a
-// 16-point sub-grid and refined on the centred slope). `leftDefined`: f is defined at the left end.
+// 16-point sub-grid and refined on the centred slope), over the points where f is defined (0 and 0 when it
+// is defined at none). `leftDefined`: f is defined at the left end. Where a sub-point is undefined, or the
+// largest |f| of the sub-grid stands steeply above a neighbour, the strip is searched for a point towards
+// which |f| grows without bound: the bound on that side is then unbounded (lower and upper keep the
+// values of the sub-grid).
 struct StripBound {
   Extended lower = 0, upper = 0;
   Extended left = 0;  // the value at the left end
   bool leftDefined = true;
+  bool undefinedPoint = false;  // f is undefined at a point of the sub-grid
+  bool lowerUnbounded = false, upperUnbounded = false;
 };
 
 // The n strips of width |b − a| / n from a; n below 1 counts as 1.
@@ -55,18 +62,27 @@ void StripRectangles(const StripBound& s, bool upperOnly, bool lowerOnly, Extend
 
 struct StripSums {
   Extended upper = 0, lower = 0;  // O and U
+  bool upperUnbounded = false, lowerUnbounded = false;
+  QList<int> undefinedStrips, unboundedStrips;  // the strips (from 1 on the left) where f is undefined at a
+                                                // point, where f is unbounded
   Extended Mean() const { return (upper + lower) / 2; }
   Extended Difference() const { return upper - lower; }
 };
 StripSums UpperLowerSums(const QString& formula, Extended a, Extended b, int n);
 
-// The lines of the sums list (values with 6 decimals after a tab) and the four lines of the
-// demonstration ("Upper sum O: " and the value, no leading blank, no tab).
+// An unbounded sum, and a mean of an upper sum +∞ and a lower sum −∞.
+inline constexpr char kUnboundedSumText[] = "UNBOUNDED (infinite)";
+inline constexpr char kUndefinedMeanText[] = "UNDEFINED";
+
+// The lines of the sums list (values with 6 decimals after a tab, or the texts above), followed by a line
+// naming the strips where f is undefined at a point and one naming those where it is unbounded, when there
+// are any; and the four lines of the demonstration ("Upper sum O: " and the value, no leading blank, no tab).
 QStringList StripSumListLines(const StripSums& sums);
 QStringList StripSumResultTexts(const StripSums& sums);
 
-// The line of the numerical integration: the oriented area with 3 decimals, or "OVERFLOW" from 120000.
-QString OrientedAreaLine(Extended area);
+// The line of the numerical integration: the oriented area with 3 decimals, or "OVERFLOW" from 120000 (a
+// divergent or unsettled area as IntegralValueText reads it).
+QString OrientedAreaLine(Extended area, IntegralState state = IntegralState::Settled);
 
 // ---- Integration methods, page I -----------------------------------------------------------------
 
@@ -80,10 +96,20 @@ std::optional<MethodValues> PageOneMethods(const QString& formula, Extended a, E
 // |v − reference| / |reference| · 100.
 Extended RelativeError(Extended v, Extended reference);
 
-// The check run's lines: the range and step count, an empty line, " Integral : " and the value.
-QStringList CheckRunLines(const QString& fromText, const QString& toText, int stepCount, Extended integral);
-// The three method lines, each after a line " ", with their relative errors.
-QStringList MethodResultLines(const MethodValues& values, Extended reference);
+// The reference of the relative errors: the integral of f over [a, b] by the rule of the explicit
+// integrals, asked for 10 significant digits of `rough` (the integral to 4 decimals), so that the errors'
+// 5 decimals in percent are right (beside an infinite value at an end it stops at about 9).
+AreaIntegral MethodsReference(const QString& formula, Extended a, Extended b, Extended rough,
+                              const CalculationPoll& poll = {});
+
+// The check run's lines: the range and step count, an empty line, " Integral : " and the value (read as
+// IntegralValueText reads a state other than settled).
+QStringList CheckRunLines(const QString& fromText, const QString& toText, int stepCount, Extended integral,
+                          IntegralState state = IntegralState::Settled);
+// The three method lines, each after a line " ", with their relative errors (none beside a divergent
+// reference).
+QStringList MethodResultLines(const MethodValues& values, Extended reference,
+                              IntegralState referenceState = IntegralState::Settled);
 
 // ---- Integration methods, page II ----------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <span>
 
 #include "core/formula.h"
@@ -13,8 +14,8 @@ namespace kv {
 namespace {
 
 constexpr Extended kTwoPi = 6.28318530717958647692528676655900577L;
-constexpr Extended kOneOverTwoPi = 0.15915494309189535L;
-constexpr Extended kOneOverPi = 0.3183098861837907L;
+constexpr Extended kOneOverTwoPi = 0.159154943091895335768883763372514362L;
+constexpr Extended kOneOverPi = 0.318309886183790671537767526745028724L;
 constexpr Extended kZeroResidue = 1e-12L;
 
 bool PoleOrJump(Extended before, Extended now) {
@@ -25,56 +26,86 @@ bool PoleOrJump(Extended before, Extended now) {
 
 }  // namespace
 
-PeriodSamples SampleOverPeriod(const QString& formula) {
+PeriodSamples SampleOverPeriod(const QString& formula, int intervals) {
   PeriodSamples s;
-  const Extended h = kTwoPi / kFourierIntervals;
-  for (int i = 0; i <= kFourierIntervals; ++i) s.x[size_t(i)] = i * h;
-  std::array<std::uint8_t, kFourierIntervals + 1> undefined{};
+  const std::size_t n = std::size_t(std::max(2, intervals / 2 * 2));
+  s.x.resize(n + 1);
+  s.y.resize(n + 1);
+  s.kept.assign(n + 1, true);
+  const Extended h = kTwoPi / Extended(n);
+  for (std::size_t i = 0; i <= n; ++i) s.x[i] = Extended(i) * h;
+  std::vector<std::uint8_t> undefined(n + 1);
   BracketCountValid = 0;
   RadianMode = 1;
   EvaluateFormulaMany(formula, 0, s.x, s.y, undefined, FormulaVariant::Long);
   // A sample far below both neighbours is a zero of f missed by a rounding residue (SIN(X) at the
   // sample next to pi is 1e-19, not 0): it takes part in the rule as 0, so that neither it nor the
   // sample after it is taken for a jump.
-  std::array<Extended, kFourierIntervals + 1> ruleValue = s.y;
-  for (int i = 0; i <= kFourierIntervals; ++i) {
-    const Extended before = i > 0 ? std::fabs(s.y[size_t(i - 1)]) : std::fabs(s.y[size_t(i + 1)]);
-    const Extended after = i < kFourierIntervals ? std::fabs(s.y[size_t(i + 1)]) : before;
-    if (std::fabs(s.y[size_t(i)]) < kZeroResidue * std::min(before, after)) ruleValue[size_t(i)] = 0;
+  std::vector<Extended> ruleValue = s.y;
+  for (std::size_t i = 0; i <= n; ++i) {
+    const Extended before = i > 0 ? std::fabs(s.y[i - 1]) : std::fabs(s.y[i + 1]);
+    const Extended after = i < n ? std::fabs(s.y[i + 1]) : before;
+    if (std::fabs(s.y[i]) < kZeroResidue * std::min(before, after)) ruleValue[i] = 0;
   }
-  for (int i = 0; i <= kFourierIntervals; ++i)
-    s.kept[size_t(i)] = i == 0 || !PoleOrJump(ruleValue[size_t(i - 1)], ruleValue[size_t(i)]);
+  for (std::size_t i = 1; i <= n; ++i) s.kept[i] = !PoleOrJump(ruleValue[i - 1], ruleValue[i]);
   return s;
+}
+
+const PeriodSamples& FourierSamples::Level(int level) {
+  while (int(levels_.size()) <= level)
+    levels_.push_back(SampleOverPeriod(formula_, kFourierIntervals << levels_.size()));
+  return levels_[std::size_t(level)];
 }
 
 Extended IntegrateOverPeriod(const PeriodSamples& samples, FourierFactor factor, int k) {
   // ends, odd interior and even interior points, each split by sign
   Extended ends[2] = {0, 0}, odd[2] = {0, 0}, even[2] = {0, 0};
-  for (int i = 0; i <= kFourierIntervals; ++i) {
-    if (!samples.kept[size_t(i)]) continue;
-    const Extended x = samples.x[size_t(i)];
-    Extended v = samples.y[size_t(i)];
+  const std::size_t n = samples.x.size() - 1;
+  for (std::size_t i = 0; i <= n; ++i) {
+    if (!samples.kept[i]) continue;
+    const Extended x = samples.x[i];
+    Extended v = samples.y[i];
     if (factor == FourierFactor::Cosine) v *= std::cos(k * x);
     else if (factor == FourierFactor::Sine) v *= std::sin(k * x);
     const int sign = v < 0 ? 1 : 0;
-    if (i == 0 || i == kFourierIntervals) ends[sign] += v;
+    if (i == 0 || i == n) ends[sign] += v;
     else if (i % 2 == 1) odd[sign] += v;
     else even[sign] += v;
   }
-  const Extended h = kTwoPi / kFourierIntervals;
+  const Extended h = kTwoPi / Extended(n);
   return h / 3 * (ends[0] + 4 * odd[0] + 2 * even[0]) + h / 3 * (ends[1] + 4 * odd[1] + 2 * even[1]);
 }
 
-FourierCoefficient FourierCoefficientStep(const PeriodSamples& samples, int k) {
+namespace {
+
+// The integral times `scale` by Simpson's rule at doubling counts until two agree to a quarter unit of the
+// fifth decimal; false in `settled` when they did not at the finest count.
+Extended SettledCoefficient(FourierSamples& samples, FourierFactor factor, int k, Extended scale, bool& settled) {
+  constexpr Extended kTolerance = 0.25e-5L;
+  Extended value = IntegrateOverPeriod(samples.Level(0), factor, k) * scale;
+  for (int level = 1; (kFourierIntervals << level) <= kFourierMaxIntervals; ++level) {
+    const Extended finer = IntegrateOverPeriod(samples.Level(level), factor, k) * scale;
+    const bool agree = std::fabs(finer - value) <= kTolerance;
+    value = finer;
+    if (agree) return value;
+  }
+  settled = false;
+  return value;
+}
+
+}  // namespace
+
+FourierCoefficient FourierCoefficientStep(FourierSamples& samples, int k) {
   FourierCoefficient c;
   if (k == 0) {
-    c.a = IntegrateOverPeriod(samples, FourierFactor::One, 0) * kOneOverTwoPi;
+    c.a = SettledCoefficient(samples, FourierFactor::One, 0, kOneOverTwoPi, c.settled);
     c.line = "0\t" + FixedText(c.a, 5, 14) + "\t";
   } else {
-    c.a = IntegrateOverPeriod(samples, FourierFactor::Cosine, k) * kOneOverPi;
-    c.b = IntegrateOverPeriod(samples, FourierFactor::Sine, k) * kOneOverPi;
+    c.a = SettledCoefficient(samples, FourierFactor::Cosine, k, kOneOverPi, c.settled);
+    c.b = SettledCoefficient(samples, FourierFactor::Sine, k, kOneOverPi, c.settled);
     c.line = IntegerText(k) + "\t" + FixedText(c.a, 5, 14) + "\t" + FixedText(c.b, 5, 14);
   }
+  if (!c.settled) c.line += QString::fromLatin1(kFourierUnsettledNote);
   return c;
 }
 

@@ -1,10 +1,13 @@
 // The harmonic analysis of the Fourier window: f sampled over one period 0..2π, the integrals of
-// f cos(kx) and f sin(kx) by the composite Simpson rule, and one step of the coefficient loop.
+// f cos(kx) and f sin(kx) by the composite Simpson rule, and one step of the coefficient loop. The rule
+// starts at 100 intervals and doubles them until the coefficient agrees to the decimals it is shown with.
 #pragma once
 
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/types.h"
 
@@ -12,16 +15,30 @@ namespace kv {
 
 constexpr int kFourierIntervals = 100;
 
-// The samples of f at x_i = i * 2π / 100, i = 0..100, as the long-formula evaluator gives them (an
-// undefined point counts 0). A sample is left out at a pole or a jump: when it and the sample before
-// it are both non-zero and their ratio is above 10000 or below 0.0001. A sample below a trillionth of
-// both its neighbours counts as zero there: it is a zero of f, not a pole.
+// The intervals of the finest Simpson rule: 100 doubled 9 times.
+constexpr int kFourierMaxIntervals = kFourierIntervals << 9;
+
+// The samples of f at x_i = i * 2π / n, i = 0..n (n = `intervals`, even), as the long-formula evaluator
+// gives them (an undefined point counts 0). A sample is left out at a pole or a jump: when it and the
+// sample before it are both non-zero and their ratio is above 10000 or below 0.0001. A sample below a
+// trillionth of both its neighbours counts as zero there: it is a zero of f, not a pole.
 struct PeriodSamples {
-  std::array<Extended, kFourierIntervals + 1> x{};
-  std::array<Extended, kFourierIntervals + 1> y{};
-  std::array<bool, kFourierIntervals + 1> kept{};
+  std::vector<Extended> x, y;
+  std::vector<bool> kept;
 };
-PeriodSamples SampleOverPeriod(const QString& formula);
+PeriodSamples SampleOverPeriod(const QString& formula, int intervals = kFourierIntervals);
+
+// The samples of one formula at 100, 200, 400 ... intervals, each count sampled when first asked for.
+class FourierSamples {
+ public:
+  explicit FourierSamples(QString formula) : formula_(std::move(formula)) {}
+  // 100 * 2^level intervals.
+  const PeriodSamples& Level(int level);
+
+ private:
+  QString formula_;
+  std::vector<PeriodSamples> levels_;
+};
 
 enum class FourierFactor { One, Cosine, Sine };
 
@@ -31,11 +48,15 @@ Extended IntegrateOverPeriod(const PeriodSamples& samples, FourierFactor factor,
 
 // Coefficient k: a0 = (1/2π) ∫ f for k = 0, else a_k = (1/π) ∫ f cos(kx) and b_k = (1/π) ∫ f sin(kx);
 // with the line of the result list: "k", tab, a, tab, and b for k >= 1 (5 decimals, locale separator).
+// Each integral doubles its intervals from 100 until two counts give the coefficient to a quarter unit of
+// the fifth decimal; one that has not settled at kFourierMaxIntervals is followed by kFourierUnsettledNote.
 struct FourierCoefficient {
   Extended a = 0, b = 0;
+  bool settled = true;
   QString line;
 };
-FourierCoefficient FourierCoefficientStep(const PeriodSamples& samples, int k);
+FourierCoefficient FourierCoefficientStep(FourierSamples& samples, int k);
+inline constexpr char kFourierUnsettledNote[] = "   (not certain to the digits shown)";
 
 // The order field: empty (blanks only) means 6; otherwise a whole number 1..36, or nothing.
 std::optional<int> FourierOrderFromText(const QString& text);

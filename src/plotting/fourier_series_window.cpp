@@ -246,7 +246,7 @@ void TForm115::Button1Click(bool graph) {
   BracketCountValid = 0;
   RadianMode = 1;
   if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
-  const PeriodSamples samples = SampleOverPeriod(u'(' + f + u')');
+  FourierSamples samples(u'(' + f + u')');
   FourierTermCount = std::uint8_t(n);
   for (int k = 0; k <= n; ++k) {
     if (LoopStep()) {

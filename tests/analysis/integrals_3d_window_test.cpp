@@ -230,6 +230,43 @@ TEST_F(IntegralWindowTest, ASlopeThatIsInfiniteAtAnEndGivesTheDigitsOfTheIntegra
   }
 }
 
+TEST_F(IntegralWindowTest, APointInsideWithAnInfiniteSlopeOrValueGivesTheDigitsOrSaysTheIntegralDiverges) {
+  // X^(1/3) on [-1, 1]: s = 3.09573, A(x) = 11.83886; LN(ABS(X)): V(x) = 4π, the length diverges (mpmath); in
+  // every form of the window.
+  struct Case {
+    quint8 form;
+    const char* upper;
+    const char* lower;
+    const char* length;
+    const char* lengthText;
+    const char* surfaceText;  // nullptr: no surface line
+    const char* volumeXText;
+  };
+  const Case cases[] = {
+      {1, "X^(1/3)", "", " Length of curve of function s: ", "3.096", "11.839", "3.770"},
+      {1, "X^(1/3)", "0", " Length of curve of function f1(x) s1: ", "3.096", nullptr, "3.770"},
+      {2, "K", "K^(1/3)", " Length of curve of function s: ", "3.096", "11.839", "3.770"},
+      {1, "LN(ABS(X))", "", " Length of curve of function s: ", "DIVERGENT (infinite)", "DIVERGENT (infinite)", "12.566"},
+      {2, "K", "LN(ABS(K))", " Length of curve of function s: ", "DIVERGENT (infinite)", "DIVERGENT (infinite)",
+       "12.566"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.upper) + " / " + c.lower);
+    TForm90* w = Open(c.form);
+    ClearAndType(w->Ed_Oben, c.upper);
+    ClearAndType(w->Ed_Unten, c.lower);
+    Limits("-1", "1");
+    Calculate();
+    EXPECT_EQ(Value(c.length), c.lengthText);
+    if (c.surfaceText) {
+      EXPECT_EQ(Value(" Surface area of bodies A(x): "), c.surfaceText);
+    }
+    EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), c.volumeXText);
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    delete w;
+  }
+}
+
 TEST_F(IntegralWindowTest, TheLocaleSeparatorIsUsedInTheResults) {
   DecimalComma = true;
   TForm90* w = Open();

@@ -168,6 +168,114 @@ TEST_F(IntegralQuantitiesTest, ASlopeThatIsInfiniteAtAnEndIsIntegratedToTheDigit
   }
 }
 
+// The texts of the quantities A(a), V(x), V(y), s, A(x), M(x), M(y) of one function; "D" for a divergent one.
+QStringList ShownQuantities(const ExplicitIntegrals& r) {
+  QStringList texts;
+  const std::pair<long double, IntegralState> values[] = {
+      {r.areaAbsolute, r.areaState}, {r.volumeX, r.volumeXState},   {r.volumeY, r.volumeYState},
+      {r.length1, r.length1State},   {r.surface, r.surfaceState},   {r.momentX, r.momentXState},
+      {r.momentY, r.momentYState}};
+  for (const auto& [v, state] : values) {
+    const QString text = IntegralValueText(v, 100000, state);
+    texts << (text == QLatin1String(kDivergentText) ? QStringLiteral("D") : text);
+  }
+  return texts;
+}
+
+TEST_F(IntegralQuantitiesTest, APointInsideWhereTheSlopeOrTheValueIsInfiniteSplitsTheRange) {
+  // References by mpmath's quad in 30 digits on the exact integrands, split at the singular point; "D" where
+  // the integrand grows like 1/d or faster there (LN: the length ~ 1/d; 1/SQRT: π y² = π/d; V(y) of
+  // LN(ABS(X-c)) is π x²/|x - c|, divergent unless c = 0).
+  const struct {
+    const char* f;
+    long double from, to;
+    QStringList want;  // A(a), V(x), V(y), s, A(x), M(x), M(y)
+  } cases[] = {
+      {"X^(1/3)", -1, 1, {"1.500", "3.770", "0.898", "3.096", "11.839", "0.600", "0.857"}},
+      {"SQRT(ABS(X))", -1, 1, {"1.333", "3.142", "1.257", "2.958", "10.661", "0.500", "0.000"}},
+      {"ABS(X)^0.9", -1, 1, {"1.053", "2.244", "1.950", "2.832", "9.126", "0.357", "0.000"}},
+      {"LN(ABS(X))", -1, 1, {"2.000", "12.566", "3.142", "D", "D", "2.000", "0.000"}},
+      {"1/SQRT(ABS(X))", -1, 1, {"4.000", "D", "2.094", "D", "D", "D", "0.000"}},
+      {"1/X", 0, 1, {"D", "D", "3.142", "D", "D", "D", "1.000"}},
+      // A pole just beyond the end is no divergence; a gap at a node (SIN(X)/X is undefined at 0) is no value.
+      {"1/X", 1e-10L, 1, {"23.026", "OVERFLOW", "3.142", "OVERFLOW", "OVERFLOW", "OVERFLOW", "1.000"}},
+      {"SIN(X)/X", -10, 10, {"5.117", "9.542", "217.371", "20.462", "33.238", "1.519", "0.000"}},
+      // Off centre, near x = 1000 and near 1e-3.
+      {"(X-0.3)^(1/3)", -1, 2, {"2.586", "7.483", "3.309", "4.136", "18.932", "1.191", "2.406"}},
+      {"(X-1000.37)^(1/3)", 999, 1001, {"1.546", "4.058", "OVERFLOW", "3.085", "12.081", "0.646", "-735.360"}},
+      {"LN(ABS(X-1000.37))", 999, 1001, {"1.982", "12.534", "D", "D", "D", "1.995", "-1860.497"}},
+      {"SQRT(ABS(X-0.001))", -1, 1, {"1.333", "3.142", "1.257", "2.958", "10.661", "0.500", "-0.001"}},
+      {"LN(ABS(X-0.001))", -1, 1, {"2.000", "12.566", "D", "D", "D", "2.000", "-0.002"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const auto r = CalculateExplicitIntegrals(c.f, "", c.from, c.to, 250);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(ShownQuantities(*r), c.want);
+    EXPECT_EQ(r->areaState == IntegralState::Divergent, c.want[0] == "D");
+  }
+  // The centre of LN(ABS(X)) from the settled A(o) = -2 and M(x) = 2; none beside a divergent moment.
+  const auto ln = CalculateExplicitIntegrals("LN(ABS(X))", "", -1, 1, 250);
+  EXPECT_EQ(ExplicitResultLines(*ln, "-1", "1").last(), " Centre of mass S : \t(0.000/-1.000)");
+  EXPECT_TRUE(ExplicitResultLines(*ln, "-1", "1").contains(" Length of curve of function s: \tDIVERGENT (infinite)"));
+  EXPECT_FALSE(CalculateExplicitIntegrals("1/SQRT(ABS(X))", "", -1, 1, 250)->centreShown);
+
+  // Two functions: s1 of X^(1/3) and the region between LN(ABS(X)) and 0.
+  const auto two = CalculateExplicitIntegrals("X^(1/3)", "2", -1, 1, 250);
+  EXPECT_EQ(Shown(two->length1), "3.096");
+  EXPECT_EQ(Shown(two->length2), "2.000");
+  EXPECT_EQ(two->length1State, IntegralState::Settled);
+  const auto between = CalculateExplicitIntegrals("LN(ABS(X))", "0", -1, 1, 250);
+  EXPECT_EQ(Shown(between->areaAbsolute), "2.000");
+  EXPECT_EQ(Shown(between->volumeX), "12.566");
+  EXPECT_EQ(between->length1State, IntegralState::Divergent);
+  EXPECT_EQ(between->length2State, IntegralState::Settled);
+
+  // X^(1/3) and X^(2/3), which the formulas leave undefined below 0 (read as 0 there): A(a), A(o), V(x), V(y),
+  // s1, s2, M(x), M(y) by mpmath as above. f1 changes sign across the split at 0: no centre.
+  const auto roots = CalculateExplicitIntegrals("X^(1/3)", "X^(2/3)", -1, 1, 250);
+  EXPECT_EQ(QStringList({Shown(roots->areaAbsolute), Shown(roots->areaOriented), Shown(roots->volumeX),
+                         Shown(roots->volumeY), Shown(roots->length1), Shown(roots->length2), Shown(roots->momentX),
+                         Shown(roots->momentY)}),
+            QStringList({"0.900", "-0.600", "2.424", "0.786", "3.096", "2.440", "0.386", "0.482"}));
+  EXPECT_FALSE(roots->centreShown);
+
+  // Polar and parametric curves by the same rule (mpmath as above).
+  const struct {
+    const char* r;
+    long double from, to;
+    long double area, volumeX, volumeY, length, surface;
+  } polarCases[] = {{"SQRT(ABS(X))", -1, 1, 0.5L, 0.406646597L, 1.750754968L, 2.587229162L, 4.850898109L},
+                    {"(X-1)^(1/3)+2", 0, 2, 4.6L, 58.94218502L, 9.304306301L, 4.866091009L, 59.91591547L}};
+  for (const auto& c : polarCases) {
+    SCOPED_TRACE(c.r);
+    const auto p = CalculatePolarIntegrals(c.r, c.from, c.to, 500);
+    EXPECT_EQ(QStringList({Shown(p->area), Shown(p->volumeX), Shown(p->volumeY), Shown(p->length), Shown(p->surface)}),
+              QStringList({Shown(c.area), Shown(c.volumeX), Shown(c.volumeY), Shown(c.length), Shown(c.surface)}));
+    EXPECT_EQ(p->lengthState, IntegralState::Settled);
+  }
+  const auto cubic = CalculateParametricIntegrals("X", "X^(1/3)", -1, 1, 250);
+  EXPECT_EQ(Shown(cubic->length), "3.096");
+  EXPECT_EQ(Shown(cubic->surface), "11.839");
+  const auto logarithm = CalculateParametricIntegrals("X", "LN(ABS(X))", -1, 1, 250);
+  EXPECT_EQ(Shown(logarithm->volumeX), "12.566");
+  EXPECT_EQ(logarithm->volumeXState, IntegralState::Settled);
+  EXPECT_EQ(logarithm->lengthState, IntegralState::Divergent);
+}
+
+TEST_F(IntegralQuantitiesTest, AValueWhoseDoublingsDoNotSettleSaysSo) {
+  // SIN(1000*X) on [0, 10] needs more than 16 times 250 steps. The area of SIN(40*X) settles, its length
+  // (255.29382 by mpmath) does not within them.
+  const auto fast = CalculateExplicitIntegrals("SIN(1000*X)", "", 0, 10, 250);
+  ASSERT_TRUE(fast);
+  EXPECT_EQ(fast->areaState, IntegralState::Unsettled);
+  EXPECT_EQ(ExplicitResultLines(*fast, "0", "10")[4],
+            " Oriented content of the area A(o): \t" + Shown(fast->areaOriented) + kUnsettledNote);
+  const auto settled = CalculateExplicitIntegrals("SIN(40*X)", "", 0, 10, 250);
+  EXPECT_EQ(settled->areaState, IntegralState::Settled);
+  EXPECT_EQ(settled->length1State, IntegralState::Unsettled);
+}
+
 TEST_F(IntegralQuantitiesTest, AParametricCurveGivesItsSolidsOfRevolution) {
   // One arch of the cycloid, whose speed is 0 at both ends: V(x) = 5π², s = 8, A(x) = 64π/3; V(y) by the
   // double-exponential rule in 45-digit decimals.

@@ -219,6 +219,36 @@ TEST_F(IntegralsWindowTest, APolarRangeBeyondTheDisplayAsksFirst) {
   EXPECT_EQ(messages_.Indices(), QList<int>({218}));
 }
 
+TEST_F(IntegralsWindowTest, APointInsideWithAnInfiniteSlopeOrValueGivesTheDigitsOrSaysTheIntegralDiverges) {
+  OpenIntegrals();
+  // X^(1/3): s = 3.09573, A(x) = 11.83886; LN(ABS(X)): A(a) = 2, V(x) = 4π, the length diverges (mpmath).
+  Explicit("X^(1/3)", "", "-1", "1");
+  Click(Form108->Btn_Berechnen);
+  QStringList lines = Lines(Form108->Lb_Ausgabe);
+  EXPECT_TRUE(lines.contains(" Length of curve of function s: \t3.096"));
+  EXPECT_TRUE(lines.contains(" Surface area of bodies A(x): \t11.839"));
+  Explicit("LN(ABS(X))", "", "-1", "1");
+  Click(Form108->Btn_Berechnen);
+  lines = Lines(Form108->Lb_Ausgabe);
+  EXPECT_TRUE(lines.contains(" Absolute content of the area A(a): \t2.000"));
+  EXPECT_TRUE(lines.contains(" Vol. of rotation around x-axis V(x): \t12.566"));
+  EXPECT_TRUE(lines.contains(" First moment of mass M(x): \t2.000"));
+  EXPECT_TRUE(lines.contains(" Length of curve of function s: \tDIVERGENT (infinite)"));
+  EXPECT_TRUE(lines.contains(" Surface area of bodies A(x): \tDIVERGENT (infinite)"));
+  // A value that does not settle within the doublings says so.
+  Explicit("SIN(1000*X)", "", "0", "10");
+  Click(Form108->Btn_Berechnen);
+  EXPECT_TRUE(Lines(Form108->Lb_Ausgabe)[4].endsWith("(not certain to the digits shown)"));
+  // The polar page: r = √|w| on [-1, 1], s = 2.58723 (mpmath).
+  Form108->PageControl1->setCurrentWidget(Form108->TabSheet2);
+  Type(Form108->Ed_Polar, "SQRT(ABS(W))");
+  SetNumber(Form108->Ed_Von_Polar, "-1");
+  SetNumber(Form108->Ed_Bis_Polar, "1");
+  Click(Form108->Btn_Berechnen);
+  EXPECT_TRUE(Lines(Form108->Lb_Polar).contains(" Length of curve of function s: \t2.587"));
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 class PrimitiveStandIn : public QWidget {
  public:
   PrimitiveStandIn() { (new QLineEdit(this))->setObjectName("Ed_Formel"); }

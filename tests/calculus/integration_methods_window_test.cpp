@@ -88,6 +88,27 @@ TEST_F(MethodsWindowTest, TheThreeRulesAreComparedWithTheIntegral) {
   EXPECT_EQ(error(r.trapezoid), "0.29828");
 }
 
+TEST_F(MethodsWindowTest, TheErrorsAreMeasuredAgainstTheIntegralOfTheSharedRule) {
+  OpenMethods();
+  // 1/SQRT(X) on [0, 1]: the integral is 2; the rules read the undefined value at 0 as 0.
+  FirstPage("1/SQRT(X)", "0", "1", 10);
+  Click(Form223->Btn_Berechnen);
+  const Rules r = RulesOf([](long double x) { return x == 0 ? 0 : 1 / std::sqrt(x); }, 0, 1, 10);
+  const auto error = [](long double v) { return FormatResultNumber(true, std::fabs(v - 2) / 2 * 100); };
+  const QStringList lines = Lines(Form223->Lb_Ausgabe);
+  EXPECT_EQ(lines.value(2), " Integral : \t2.0000");
+  EXPECT_EQ(lines.value(8), " Trapezoidal method : \t" + MethodsText(r.trapezoid) + "\t(Rel. error = " + error(r.trapezoid) + " %)");
+  EXPECT_EQ(error(r.trapezoid), "23.11105");
+  EXPECT_EQ(lines.value(4), " Simpson method: \t" + MethodsText(r.simpson) + "\t(Rel. error = " + error(r.simpson) + " %)");
+  // 1/X on [0, 1] has no integral: no relative errors.
+  FirstPage("1/X", "0", "1", 10);
+  Click(Form223->Btn_Berechnen);
+  const QStringList divergent = Lines(Form223->Lb_Ausgabe);
+  EXPECT_EQ(divergent.value(2), " Integral : \tDIVERGENT (infinite)");
+  EXPECT_FALSE(divergent.join('\n').contains("Rel. error"));
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(MethodsWindowTest, TheNumericalExampleAndARefusedFunction) {
   OpenMethods();
   Form223->Item("M_Beispiel1_Num")->trigger();

@@ -49,6 +49,62 @@ TEST_F(StripSumsTest, UpperAndLowerSumsTakeTheBoundsOfEachStrip) {
                                                  "Mean value M: 2.750000", "Error on interval D = O - U: 2.000000"}));
 }
 
+TEST_F(StripSumsTest, UndefinedPointsAreLeftOutAndUnboundedStripsSaySo) {
+  // References in 20 digits (mpmath): an undefined point counts neither as 0 nor as a bound; the bounds
+  // beside it are the function's limits (SIN(X)/X tends to 1 at 0).
+  const long double sinc = std::sin(0.5L) / 0.5L;
+  const struct {
+    const char* f;
+    long double a, b;
+    int n;
+    QString upper, lower;
+    QList<int> undefined, unbounded;
+  } cases[] = {
+      {"1/SQRT(X)", 0, 1, 4, "U", Six((3 + std::sqrt(2.0L) + 2 / std::sqrt(3.0L)) / 4), {1}, {1}},
+      {"LN(X)", 0, 1, 4, Six(0.25L * std::log(0.25L * 0.5L * 0.75L)), "U", {1}, {1}},
+      {"1/(X-0.3)", 0, 1, 4, "U", "U", {}, {2}},
+      {"1/(X-1000.37)", 999, 1001, 4, "U", "U", {}, {3}},
+      {"1/(X-0.00137)", 0, 0.01L, 4, "U", "U", {}, {1}},
+      {"1/X^2", -1, 1, 3, "U", Six(2.0L / 3 * 11), {}, {2}},
+      {"SIN(X)/X", -1, 1, 4, Six(sinc + 1), Six(std::sin(1.0L) + sinc), {2, 3}, {}},
+      {"X^2", 0, 2, 4, Six(3.75L), Six(1.75L), {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const StripSums s = UpperLowerSums(c.f, c.a, c.b, c.n);
+    EXPECT_EQ(s.upperUnbounded ? "U" : Six(s.upper), c.upper);
+    EXPECT_EQ(s.lowerUnbounded ? "U" : Six(s.lower), c.lower);
+    EXPECT_EQ(s.undefinedStrips, c.undefined);
+    EXPECT_EQ(s.unboundedStrips, c.unbounded);
+  }
+  const StripSums both = UpperLowerSums("1/(X-0.3)", 0, 1, 4);
+  EXPECT_EQ(StripSumResultTexts(both), QStringList({"Upper sum O: UNBOUNDED (infinite)", "Lower sum U: UNBOUNDED (infinite)",
+                                                    "Mean value M: UNDEFINED",
+                                                    "Error on interval D = O - U: UNBOUNDED (infinite)"}));
+  // The rectangle tables read an unbounded sum as "Overflow".
+  EXPECT_EQ(TableValueText(TableMethodValue(TableMethod::UpperRectangles, "1/SQRT(X)", 0, 1, 4)), "Overflow");
+  EXPECT_EQ(TableValueText(TableMethodValue(TableMethod::LowerRectangles, "1/SQRT(X)", 0, 1, 4)), "1.392229");
+}
+
+TEST_F(StripSumsTest, TheIntegrationMethodsReferenceCarriesTheDigitsOfTheRelativeErrors) {
+  // The errors show 5 decimals in percent: the reference is right to 1e-8 of itself.
+  const struct {
+    const char* f;
+    long double a, b, want;
+  } cases[] = {
+      {"1/SQRT(X)", 0, 1, 2},
+      {"(COS(X)-(X/10)^2)/3+3", 0, 20, std::sin(20.0L) / 3 - 80.0L / 9 + 60},
+      {"X^2/1000", 0, 0.3L, 0.000009L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const SimpsonResult check = SimpsonIntegral(c.f, c.a, c.b, 5000, 4);
+    EXPECT_EQ(Four(check.value), Four(c.want));
+    const AreaIntegral reference = MethodsReference(c.f, c.a, c.b, check.value);
+    EXPECT_NEAR(double(reference.oriented / c.want), 1, 1e-8);
+  }
+}
+
 TEST_F(StripSumsTest, TheSumsEncloseTheIntegralAndCloseInAsTheStripsGrow) {
   const long double area = 2 * (std::sin(5.0L) - 5 * std::cos(5.0L));
   const StripSums fifty = UpperLowerSums("SIN(X)*X", -5, 5, 50);

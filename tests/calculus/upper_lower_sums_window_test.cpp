@@ -75,6 +75,21 @@ TEST_F(SumsWindowTest, TheSquareGivesItsSumsForFourAndFiftyStripsBesideItsArea) 
   EXPECT_EQ(Form32->Lb_Ausgabe->horizontalScrollBar()->maximum(), 0);
 }
 
+TEST_F(SumsWindowTest, AStripWithAnUnboundedValueOrAnUndefinedPointSaysSo) {
+  OpenSums();
+  // 1/SQRT(X) on [0, 1], 4 strips: U = (2 + √2 + 2/√3 + 1) / 4, O unbounded in the first strip.
+  Sums("1/SQRT(X)", "0", "1", "4");
+  Click(Form32->Btn_Berechnen);
+  EXPECT_EQ(Lines(Form32->Lb_Oben),
+            QStringList({" Upper sum O: \tUNBOUNDED (infinite)", " Lower sum U: \t" + SumsText((3 + std::sqrt(2.0L) + 2 / std::sqrt(3.0L)) / 4),
+                         " ", " Mean value M: \tUNBOUNDED (infinite)", " ", " Error on interval D = O - U: \tUNBOUNDED (infinite)",
+                         " ", " f(x) is undefined at a point of strip 1", " f(x) is unbounded in strip 1"}));
+  EXPECT_EQ(SumsText((3 + std::sqrt(2.0L) + 2 / std::sqrt(3.0L)) / 4), "1.392229");
+  EXPECT_EQ(SumsResultLines.value(0), "Upper sum O: UNBOUNDED (infinite)");
+  EXPECT_EQ(Lines(Form32->Lb_Ausgabe), QStringList({" Oriented content of the area: \t2.000"}));
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(SumsWindowTest, TheSumsTakeTheGreatestAndLeastValueInsideEachStrip) {
   OpenSums();
   Sums("-X^2", "-1", "1", "1");

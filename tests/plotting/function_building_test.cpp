@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "core/decimal_separator.h"
 #include "core/formula.h"
+#include "core/number_text.h"
 #include "graph2d/fourier_sum.h"
 #include "plotting/curve_families.h"
 #include "plotting/fourier.h"
@@ -82,18 +85,19 @@ TEST(HarmonicSynthesis, SumsJoinTheTermsAndTheSlotsPickTheRightSums) {
 }
 
 TEST(FourierAnalysis, ConstantAndLinearFunctions) {
-  const PeriodSamples one = SampleOverPeriod("1");
+  FourierSamples one("1");
   const FourierCoefficient a0 = FourierCoefficientStep(one, 0);
   EXPECT_EQ(a0.line, "0\t1.00000\t");
   const FourierCoefficient first = FourierCoefficientStep(one, 1);
   EXPECT_LT(std::fabs(double(first.b)), 1e-12);
   EXPECT_LT(std::fabs(double(first.a)), 1e-12);
   EXPECT_TRUE(first.line.startsWith("1\t"));
-  EXPECT_EQ(FourierCoefficientStep(SampleOverPeriod("X"), 0).line, "0\t3.14159\t");
+  FourierSamples x("X");
+  EXPECT_EQ(FourierCoefficientStep(x, 0).line, "0\t3.14159\t");
 }
 
 TEST(FourierAnalysis, TheCubicExampleMeetsItsExactCoefficients) {
-  const PeriodSamples s = SampleOverPeriod("X^2/50*(-X)");
+  FourierSamples s("X^2/50*(-X)");
   EXPECT_EQ(FourierCoefficientStep(s, 0).line, "0\t-1.24025\t");
   EXPECT_EQ(FourierCoefficientStep(s, 1).line, "1\t-0.75398\t1.33914");
   for (int k = 1; k <= 5; ++k) {
@@ -102,8 +106,53 @@ TEST(FourierAnalysis, TheCubicExampleMeetsItsExactCoefficients) {
     EXPECT_NEAR(double(c.b), double((8 * kPiValue * kPiValue / k - 12.0L / (k * k * k)) / 50), 1e-4) << k;
   }
   DecimalComma = true;
-  EXPECT_EQ(FourierCoefficientStep(SampleOverPeriod("X^2/50*(-X)"), 1).line, "1\t-0,75398\t1,33914");
+  FourierSamples again("X^2/50*(-X)");
+  EXPECT_EQ(FourierCoefficientStep(again, 1).line, "1\t-0,75398\t1,33914");
   DecimalComma = false;
+}
+
+TEST(FourierAnalysis, TheCoefficientsAreRightToTheirFiveDecimals) {
+  // Exact coefficients over [0, 2π]: X^2: a0 = 4π²/3, a_k = 4/k², b_k = -4π/k; X: a0 = π, a_k = 0, b_k = -2/k;
+  // E^(X/4): a_k = (e^(π/2) - 1)/π · (1/4)/(1/16 + k²), b_k = -k · 4 a_k; 100 intervals gave b4 of X^2 as
+  // -3.14166 and b5 of X as -0.40002.
+  const auto text = [](long double v) { return FixedText(v, 5, 14); };
+  const long double e = (std::exp(kPiValue / 2) - 1) / kPiValue;
+  const struct {
+    const char* f;
+    std::function<long double(int)> a, b;
+  } cases[] = {
+      {"X^2", [](int k) { return k == 0 ? 4 * kPiValue * kPiValue / 3 : 4.0L / (k * k); },
+       [](int k) { return -4 * kPiValue / k; }},
+      {"X", [](int k) { return k == 0 ? kPiValue : 0.0L; }, [](int k) { return -2.0L / k; }},
+      {"E^(X/4)", [e](int k) { return k == 0 ? e * 2 : e * 0.25L / (1.0L / 16 + k * k); },
+       [e](int k) { return -k * e / (1.0L / 16 + k * k); }},
+  };
+  for (const auto& c : cases) {
+    FourierSamples samples(c.f);
+    for (int k = 0; k <= 36; ++k) {
+      SCOPED_TRACE(std::string(c.f) + " k=" + std::to_string(k));
+      const FourierCoefficient got = FourierCoefficientStep(samples, k);
+      EXPECT_TRUE(got.settled);
+      // A value on a rounding tie (4/16² = 0.015625) may show either neighbour: there it is within a quarter unit.
+      const auto check = [&text](long double got, long double want) {
+        const long double units = std::fabs(want) * 1e5L;
+        if (std::fabs(units - std::floor(units) - 0.5L) < 1e-6L)
+          EXPECT_NEAR(double(got), double(want), 0.25e-5);
+        else
+          EXPECT_EQ(text(got), text(want));
+      };
+      check(got.a, c.a(k));
+      if (k > 0) check(got.b, c.b(k));
+    }
+  }
+  FourierSamples square("X^2");
+  EXPECT_EQ(FourierCoefficientStep(square, 4).line, "4\t0.25000\t-3.14159");
+  EXPECT_EQ(FourierCoefficientStep(square, 5).line, "5\t0.16000\t-2.51327");
+  FourierSamples line("X");
+  EXPECT_EQ(FourierCoefficientStep(line, 5).line, "5\t0.00000\t-0.40000");
+  // A pole the rule cannot settle says so.
+  FourierSamples pole("1/(X-3)");
+  EXPECT_TRUE(FourierCoefficientStep(pole, 1).line.endsWith(kFourierUnsettledNote));
 }
 
 TEST(FourierAnalysis, PolesAndJumpsOfTheFunctionAreLeftOut) {
@@ -119,7 +168,7 @@ TEST(FourierAnalysis, PolesAndJumpsOfTheFunctionAreLeftOut) {
     const PeriodSamples s = SampleOverPeriod(f);
     for (const bool kept : s.kept) EXPECT_TRUE(kept) << f;
   }
-  const PeriodSamples sine = SampleOverPeriod("SIN(X)");
+  FourierSamples sine("SIN(X)");
   EXPECT_EQ(FourierCoefficientStep(sine, 1).line, "1\t0.00000\t1.00000");
 }
 

@@ -582,6 +582,18 @@ TEST_F(FourierWindowTest, CalculateListsTheCoefficients) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+TEST_F(FourierWindowTest, TheCoefficientsOfTheSquareAreRightToTheirDigits) {
+  // X^2 over [0, 2π]: a_k = 4/k², b_k = -4π/k (b4 = -3.14159, b5 = -2.51327).
+  Open();
+  Input("X^2", "5");
+  Form115->Btn_Berechnen->click();
+  ASSERT_EQ(Form115->Lines().size(), 6);
+  EXPECT_EQ(Form115->Lines()[4], "4\t0.25000\t-3.14159");
+  EXPECT_EQ(Form115->Lines()[5], "5\t0.16000\t-2.51327");
+  EXPECT_NEAR(double(FourierSineCoefficients[4]), -3.14159265358979, 2.5e-6);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(FourierWindowTest, ARefusedInputChangesNothing) {
   Open();
   Input("X", "3");
