@@ -211,7 +211,7 @@ void TForm99::BuildControls() {
   Btn_Loeschen = button("Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); });
   Btn_Graph = button("Btn_Graph", "&Graph", [this] { Btn_GraphClick(); });
   Btn_Berechnen = button("Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); });
-  Btn_Fertig = button("Btn_Fertig", "&Cl&ose", [this] { close(); });
+  Btn_Fertig = button("Btn_Fertig", "Cl&ose", [this] { close(); });
   root->addLayout(buttons);
 }
 

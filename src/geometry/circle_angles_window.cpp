@@ -139,7 +139,7 @@ TopicWindowRow AnglesInCircleRow() {
   row.statusMoments = kStatusAtCreation;
   row.styleSection = kAnglesInCircleSection;
   row.helpContext = kAnglesInCircleHelp;
-  row.closeCaption = QStringLiteral("&Cl&ose");
+  row.closeCaption = QStringLiteral("Cl&ose");
   row.layoutNames = {QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"), QStringLiteral("Groupbox4"),
                      QStringLiteral("Rb_Dreieck"), QStringLiteral("Rb_Kreis")};
   row.swatches = {QStringLiteral("Image1")};

@@ -78,7 +78,7 @@ TopicWindowRow PolygonRow() {
   row.helpContext = kPolygonHelp;
   row.printMode = kPolygonPrintMode;
   row.report = ReportKind::Rep_2;
-  row.closeCaption = QStringLiteral("&Cl&ose");
+  row.closeCaption = QStringLiteral("Cl&ose");
   row.layoutRestoresSection = false;
   row.layoutNames = {QStringLiteral("GroupBox1"), QStringLiteral("GroupBox2"), QStringLiteral("GroupBox3"),
                      QStringLiteral("GroupBox4")};

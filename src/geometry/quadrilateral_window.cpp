@@ -151,7 +151,7 @@ TopicWindowRow QuadrilateralWindowRow() {
   row.helpContext = kQuadrilateralHelp;
   row.printMode = kQuadrilateralPrintMode;
   row.report = ReportKind::Rep_1;
-  row.closeCaption = QStringLiteral("&Cl&ose");
+  row.closeCaption = QStringLiteral("Cl&ose");
   row.layoutNames = {QStringLiteral("Groupbox1"),  QStringLiteral("Groupbox2"),   QStringLiteral("Groupbox3"),
                      QStringLiteral("Groupbox10"), QStringLiteral("RG_Rechteck"), QStringLiteral("RG_Parallel"),
                      QStringLiteral("RG_Trapez"),  QStringLiteral("RG_Drachen"),  QStringLiteral("Ed_Diag_E"),

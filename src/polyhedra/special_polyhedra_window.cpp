@@ -17,7 +17,7 @@ namespace {
 PolyhedronWindowKind SpecialKind() {
   PolyhedronWindowKind k = PolyhedronKind(kSpecialPolyhedraWindow, QStringLiteral("Special Polyhedrons"),
                                           kSpecialPolyhedraHelp, kSpecialPolyhedronPointsPrintMode,
-                                          QStringLiteral("&Cl&ose"));
+                                          QStringLiteral("Cl&ose"));
   k.special = true;
   k.groupCaption = QStringLiteral("Special polyhedrons");
   k.exampleEntries = {12, 8, 68, 34, 81, 68};

@@ -153,7 +153,7 @@ QList<TopicCommand> BuildTopicCommands() {
   // Algebra windows.
   t << Plain("M42Click", kSpecialEquationsWindow.windowClass, "Special equations")
     << Graph("M43Click", kPolynomialEquationWindow.windowClass, "Equations of 2nd - 4th degree")
-    << Graph("M45Click", kCramerRuleWindow.windowClass, "Cramers Rule")
+    << Graph("M45Click", kCramerRuleWindow.windowClass, "Cramer's rule")
     << Graph("M115Click", kFirstOrderWindow.windowClass, "Differential equations first order")
     << Graph("M114Click", kSecondOrderWindow.windowClass, "Differential equations second order", 1, NoClearing)
     << Graph("M116Click", kEquationSystemWindow.windowClass, "Set of differential equations")
@@ -407,7 +407,7 @@ constexpr MenuRow kMenuRows[] = {
     {"Alge&bra|&Equations", "Ctrl+E", "M44Click"},
     {"Alge&bra|&Special equations", nullptr, "M42Click"},
     {"Alge&bra|Equations of 2nd - 4th degree", nullptr, "M43Click"},
-    {"Alge&bra|&Cramers Rule", nullptr, "M45Click"},
+    {"Alge&bra|&Cramer's rule", nullptr, "M45Click"},
     {"Alge&bra|Non-linear equation system", nullptr, "M102Click"},
     {"Alge&bra|&Differential equations|Differential equations first order", nullptr, "M115Click"},
     {"Alge&bra|&Differential equations|Differential equations second order", nullptr, "M114Click"},

@@ -1,4 +1,4 @@
-// The windows "Equations of 2nd - 4th degree", "Cramers Rule" and "Special equations", driven as the user
+// The windows "Equations of 2nd - 4th degree", "Cramer's rule" and "Special equations", driven as the user
 // drives them, with their rows in the graph window and their reports.
 #include <gtest/gtest.h>
 
@@ -271,12 +271,12 @@ TEST_F(EquationWindowsTest, PrintPreviewOfTheRootsNamesTheEquation) {
   EXPECT_EQ(rows, expected);
 }
 
-// ---- Cramers Rule ---------------------------------------------------------------------------------------
+// ---- Cramer's rule ---------------------------------------------------------------------------------------
 
 TEST_F(EquationWindowsTest, DependentDecimalEquationsHaveInfinitelyManySolutions) {
   auto* w = OpenWindow<TForm94>("TForm94");
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->windowTitle(), "Cramers Rule");
+  EXPECT_EQ(w->windowTitle(), "Cramer's rule");
   for (QLabel* label : w->ResultLabels()) EXPECT_TRUE(label->text().isEmpty());
   TypeAll(w->Fields(), {"0.3", "0.1", "0.5", "0.9", "0.3", "1.5"});
   ClickThroughWindow(w->Btn_Berechnen);
@@ -375,7 +375,7 @@ TEST_F(EquationWindowsTest, PrintPreviewOfTheSystemListsTwentySevenRows) {
   ClickThroughWindow(w->Btn_Berechnen);
   const std::vector<QString> lines = testing_support::SheetListing(w->Item("Drucken1"));
   ASSERT_EQ(lines.size(), 28u);
-  EXPECT_EQ(lines[0], "Cramers rule");
+  EXPECT_EQ(lines[0], "Cramer's rule");
   EXPECT_EQ(lines[1], " Equation 1 : 2*X+3*Y = 7");
   EXPECT_EQ(lines[2], " Equation 2 : 1*X-1*Y = 1");
   EXPECT_EQ(lines[7], " | 2.00  3.00 |");
@@ -476,7 +476,7 @@ TEST_F(EquationWindowsTest, HelpAndF1OpenEachWindowsPage) {
     int context;
     const char* title;
   } rows[] = {{"TForm107", kHigherEquationHelp, "Equations of 2nd - 4th degree"},
-              {"TForm94", kCramerHelp, "Cramers Rule"},
+              {"TForm94", kCramerHelp, "Cramer's rule"},
               {"TForm114", kSpecialEquationsHelp, "Special equations"}};
   for (const auto& row : rows) {
     auto* w = OpenWindow<TopicWindowFrame>(row.windowClass);

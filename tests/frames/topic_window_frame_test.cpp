@@ -46,7 +46,7 @@ TopicWindowRow SampleRow(quint8 statusMoments) {
   row.styleSection = kSampleSection;
   row.helpContext = 2720;
   row.printMode = kSamplePrintMode;
-  row.closeCaption = QStringLiteral("&Cl&ose");
+  row.closeCaption = QStringLiteral("Cl&ose");
   row.swatches = {QStringLiteral("Image1")};
   return row;
 }
@@ -172,7 +172,7 @@ TEST_F(TopicWindowFrameTest, TheCloseItemAndTheCloseButtonClose) {
   };
   for (const auto& close : ways) {
     SampleWindow* w = Open();
-    EXPECT_EQ(w->Btn_Fertig->text(), "&Cl&ose");
+    EXPECT_EQ(w->Btn_Fertig->text(), "Cl&ose");
     EXPECT_EQ(w->Item("Beenden1")->text(), "&Close");
     close(w);
     EXPECT_TRUE(Closed());

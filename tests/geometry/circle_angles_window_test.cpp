@@ -371,7 +371,7 @@ TEST_F(AnglesWindowTest, TheMenusHoldTheFrameCommands) {
     EXPECT_TRUE(item->isEnabled()) << i.name;
   }
   EXPECT_EQ(Form71->Item("Drucken1"), nullptr) << "no print preview";
-  EXPECT_EQ(Form71->Btn_Fertig->text(), "&Cl&ose");
+  EXPECT_EQ(Form71->Btn_Fertig->text(), "Cl&ose");
   Form71->Item("Beenden1")->trigger();
   testing_support::DeletePendingWindows();
   EXPECT_TRUE(Form71.isNull());

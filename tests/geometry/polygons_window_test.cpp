@@ -150,7 +150,7 @@ TEST_F(PolygonsWindowTest, ItOpensWithEveryFieldAtZero) {
   }
   EXPECT_TRUE(Form96->Chb_Nummer->isChecked() && Form96->Chb_Kontur->isChecked() && Form96->Chb_Hilfslinien->isChecked());
   EXPECT_FALSE(Form96->Chb_Fuell->isChecked() || Form96->Chb_Werte->isChecked() || Form96->Chb_Beschrift->isChecked());
-  EXPECT_EQ(Form96->Btn_Fertig->text(), "&Cl&ose");
+  EXPECT_EQ(Form96->Btn_Fertig->text(), "Cl&ose");
 }
 
 TEST_F(PolygonsWindowTest, TheSquareRotatedAboutTheOrigin) {

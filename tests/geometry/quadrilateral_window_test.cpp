@@ -113,7 +113,7 @@ TEST_F(QuadrilateralWindowTest, EachKindShowsItsRowsAndCaptions) {
   EXPECT_TRUE(Form74->Chb_Punkt->isChecked());
   EXPECT_FALSE(Form74->Chb_Diag->isChecked() || Form74->Chb_Alles->isChecked() || Form74->Chb_Werte->isChecked());
   EXPECT_FALSE(Form74->Btn_Graph->isEnabled());
-  EXPECT_EQ(Form74->Btn_Fertig->text(), "&Cl&ose");
+  EXPECT_EQ(Form74->Btn_Fertig->text(), "Cl&ose");
   const QStringList angle = {QStringLiteral("Angle"), kQuadAlpha + u':'};
   const struct {
     QRadioButton* kind;

@@ -324,6 +324,14 @@ TEST_F(ExtrasWindowsTest, AnnualInterestRowsRoundTripWithTheDecimalComma) {
   EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
 }
 
+// The fields read as 0 when empty say so beside them, below the last of them.
+TEST_F(ExtrasWindowsTest, InterestCalculationSaysWhichEmptyFieldsCountAsZero) {
+  TForm89* w = Open(Form89);
+  ASSERT_TRUE(w->Lbl_EmptyField->isVisible());
+  EXPECT_EQ(w->Lbl_EmptyField->text(), "An empty capital, interest rate or rate counts as 0.");
+  EXPECT_GT(w->Lbl_EmptyField->mapTo(w, QPoint()).y(), w->Ed_Rate->mapTo(w, QPoint(0, w->Ed_Rate->height())).y());
+}
+
 TEST_F(ExtrasWindowsTest, InterestCalculationTablesAndPrint) {
   TForm89* w = Open(Form89);
   // Before any calculation the sheet has the rate lines alone.

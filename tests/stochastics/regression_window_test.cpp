@@ -224,17 +224,18 @@ TEST_F(RegressionWindowTest, FilesAndRecentFiles) {
   EXPECT_FALSE(w->RecentFileNames().contains(a));
 }
 
-// Large x close together, typed: every type shows the fit of the pairs to its 10 significant digits
-// (references from least squares with 60 digits), and the reciprocal fit, which the pairs have, is shown.
+// Large x close together, typed: every type shows the fit of the pairs to 12 significant digits, without
+// zeros padded in place of digits (references from least squares with 60 digits), and the reciprocal fit,
+// which the pairs have, is shown.
 TEST_F(RegressionWindowTest, LargeXCloseTogetherKeepTheirDigits) {
   testing_support::MessageRecorder messages;
   TForm37* w = Open();
   Pairs(w, {"1000000", "1000001", "1000002", "1000003", "1000004"}, {"1", "2.1", "2.9", "4.2", "4.8"});
   const char* const shown[kRegressionTypeCount][2] = {
       {"Y = 0.970000*X-969998.940000", "0.995199"},
-      {"Y = 970001.965000*LN(X)-13401071.330000", "0.995199"},
-      {"Y = 0.000000*X^(383038.726200)", "0.964794"},
-      {"Y = -9.7000393E11/X+970004.990000", "-0.995199"},
+      {"Y = 970001.964999*LN(X)-13401071.3287", "0.995199"},
+      {"Y = 0.000000*X^(383038.726175)", "0.964794"},
+      {"Y = -970003929999/X+970004.989997", "-0.995199"},
       {"Y = 0.000000*1.466734^X", "0.964793"},
       {"Y = -0.140754*SIN(X)+3.035051", "-0.058231"},
   };

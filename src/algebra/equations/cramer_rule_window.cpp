@@ -1,4 +1,4 @@
-// The window "Cramers Rule" and its rows with the graph window.
+// The window "Cramer's rule" and its rows with the graph window.
 #include "algebra/equations/cramer_rule_window.h"
 
 #include <QCheckBox>
@@ -55,7 +55,7 @@ constexpr const char* kCramerGraphicItems[2][2] = {{"Beispiel2", "Example &1 gra
                                                    {"Beispiel4", "Example &2 graphically"}};
 
 TopicWindowRow CramerRow() {
-  TopicWindowRow row = NamedTopicWindowRow(kCramerRuleWindow, QStringLiteral("Cramers Rule"));
+  TopicWindowRow row = NamedTopicWindowRow(kCramerRuleWindow, QStringLiteral("Cramer's rule"));
   row.statusMoments = kStatusAtActivation;
   row.styleSection = kCramerSection;
   row.helpContext = kCramerHelp;
@@ -233,7 +233,7 @@ void TForm94::BuildControls() {
   top->addWidget(display);
   Root()->addWidget(Pan_Oben);
 
-  auto* results = new QGroupBox(QStringLiteral("Results of Cramers Rule"), this);
+  auto* results = new QGroupBox(QStringLiteral("Results of Cramer's rule"), this);
   results->setObjectName(QStringLiteral("Groupbox2"));
   auto* r = new QGridLayout(results);
   const auto matrix = [results, r](int column, const char* caption, std::array<QLabel*, 4> cells, QLabel* value) {

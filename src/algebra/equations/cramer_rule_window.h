@@ -1,4 +1,4 @@
-// The window "Cramers Rule": two linear equations in X and Y solved by determinants, the solution or
+// The window "Cramer's rule": two linear equations in X and Y solved by determinants, the solution or
 // the kind of failure, both equations as straight lines, and the lines with their intersection drawn
 // in the graph window.
 #pragma once

@@ -92,7 +92,7 @@ PrintModeRow CramerReport() {
   };
   print.rowCount = RowsOf(ReportList1);
   print.pageHeader = [](TForm21& form) {
-    SetTitle(form, QStringLiteral("Cramers rule"), 60);
+    SetTitle(form, QStringLiteral("Cramer's rule"), 60);
     SetCaption(form, "QRLabel6", QString());
     ShowOnlyLabels(form, {"QRLabel2", "QRLabel6"});
   };

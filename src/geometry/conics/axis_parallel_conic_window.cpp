@@ -67,7 +67,7 @@ TopicWindowRow AxisParallelRow() {
   row.helpContext = kAxisParallelConicHelp;
   row.printMode = 47;
   row.report = ReportKind::Rep_2;
-  row.closeCaption = QStringLiteral("&Cl&ose");
+  row.closeCaption = QStringLiteral("Cl&ose");
   row.examplesIICaption = QStringLiteral("E&xamples II");
   row.layoutShift = 0;
   row.swatches = {QStringLiteral("Image1"), QStringLiteral("Image2"), QStringLiteral("Image3")};

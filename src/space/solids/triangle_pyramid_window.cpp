@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <utility>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -346,7 +347,9 @@ void TForm98::StartState() {
 
 bool TForm98::event(QEvent* event) {
   const bool handled = TopicWindowFrame::event(event);
-  if (event->type() == QEvent::WindowActivate) FocusTop();
+  // Only the activation that shows the window: a later one (a message closing) keeps a refused field's focus.
+  if (event->type() == QEvent::Show) panelFocusPending_ = true;
+  if (event->type() == QEvent::WindowActivate && std::exchange(panelFocusPending_, false)) FocusTop();
   return handled;
 }
 

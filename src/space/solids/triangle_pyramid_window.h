@@ -72,6 +72,7 @@ class TForm98 : public TopicWindowFrame {
   bool event(QEvent* event) override;
 
  private:
+  bool panelFocusPending_ = false;  // the top panel takes the focus at the activation after showing
   void BuildControls();
   void BuildMenus();
   void SwitchMode();

@@ -92,6 +92,10 @@ TForm89::TForm89(QWidget* parent) : FootRowFrame(InterestRow(), parent) {
                             {QStringLiteral("Interest rate p (%):"), Ed_Zins_Jahr},
                             {QStringLiteral("Years n:"), Ed_Jahre},
                             {QStringLiteral("Rate R per year (PDS):"), Ed_Rate}});
+  // Beside the fields, not only in their tooltips: the years must be given.
+  Lbl_EmptyField = new QLabel(QStringLiteral("An empty capital, interest rate or rate counts as 0."), yearBox);
+  Lbl_EmptyField->setObjectName(QStringLiteral("Lbl_EmptyField"));
+  year->addWidget(Lbl_EmptyField, r++, 0, 1, 2);
   Lbl_TilgungsrateVor = NewResult(yearBox, "Lbl_TilgungsrateVor");
   Lbl_TilgungsrateNach = NewResult(yearBox, "Lbl_TilgungsrateNach");
   Lbl_Jahreszins = NewResult(yearBox, "Lbl_Jahreszins");

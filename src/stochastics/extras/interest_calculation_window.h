@@ -41,6 +41,7 @@ class TForm89 : public FootRowFrame {
   QLabel* Lbl_TilgungsrateVor = nullptr;
   QLabel* Lbl_TilgungsrateNach = nullptr;
   QLabel* Lbl_Jahreszins = nullptr;
+  QLabel* Lbl_EmptyField = nullptr;  // the fields read as 0 when empty
   QLabel* Lbl_Jahreszins_Tilg = nullptr;
   QLabel* Lbl_Tageszins = nullptr;
   QListWidget* Lb_Zins = nullptr;

@@ -11,8 +11,13 @@ namespace kv {
 
 namespace {
 
-// The fixed text of a coefficient: at most 10 significant digits with 6 decimals, 12 with fewer.
-QString Coefficient(double v, int decimals) { return FixedText(v, decimals, decimals >= 6 ? 10 : 12); }
+// The fixed text of a coefficient: `decimals` decimals, but no more than the 12 significant digits the
+// fit carries, so that a large coefficient shows no padded zeros in place of its digits.
+QString Coefficient(double v, int decimals) {
+  const double size = std::fabs(v);
+  const int integerDigits = size >= 1 && std::isfinite(size) ? int(std::floor(std::log10(size))) + 1 : 1;
+  return FixedText(v, std::clamp(12 - integerDigits, 0, decimals), 12);
+}
 
 bool ShowsZero(const QString& text) {
   for (QChar c : text)

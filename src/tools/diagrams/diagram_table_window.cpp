@@ -108,7 +108,11 @@ TForm134::TForm134(QWidget* parent)
   Stringgrid1 = NewGrid(values, "Stringgrid1", 80);
   Stringgrid1->setToolTip(QString::fromLatin1(kEmptyCellCountsAsZero));
   Stringgrid1->SetEditMask(DecimalComma ? QStringLiteral("#999999,999;1; ") : QStringLiteral("#999999.999;1; "));
-  (new QVBoxLayout(values))->addWidget(Stringgrid1);
+  auto* valuesColumn = new QVBoxLayout(values);
+  valuesColumn->addWidget(Stringgrid1);
+  Lbl_EmptyCell = new QLabel(QString::fromLatin1(kEmptyCellCountsAsZero), values);
+  Lbl_EmptyCell->setObjectName(QStringLiteral("Lbl_EmptyCell"));
+  valuesColumn->addWidget(Lbl_EmptyCell);
   GroupBox3 = new QGroupBox(pie_ ? QStringLiteral("Designation") : QStringLiteral("Row designation"), data);
   GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
   StringGrid3 = NewGrid(GroupBox3, "StringGrid3", 80);

@@ -26,6 +26,7 @@ class TForm134 : public NumberWindowFrame {
   void M_Bsp_TorteClick(SeriesKind kind);
 
   StringGrid* Stringgrid1 = nullptr;  // values
+  QLabel* Lbl_EmptyCell = nullptr;  // says that an empty value cell counts as 0
   StringGrid* StringGrid2 = nullptr;  // names of the table rows
   StringGrid* StringGrid3 = nullptr;  // names of the table columns
   MaskEdit* Ed_Zeile = nullptr;

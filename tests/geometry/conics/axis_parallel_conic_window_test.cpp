@@ -120,7 +120,7 @@ TEST_F(AxisParallelWindowTest, CaptionStatusHelpAndEscape) {
             "Ellipse (parameter form)");
   EXPECT_EQ(Form185->GroupBox1->title(), "Analysis position");
   EXPECT_EQ(Form185->GroupBox3->title(), "Results");
-  EXPECT_EQ(Form185->Btn_Fertig->text(), "&Cl&ose");
+  EXPECT_EQ(Form185->Btn_Fertig->text(), "Cl&ose");
   EXPECT_EQ(Form185->Item("Beispiel5")->text(), "Example &5 Parabola numerically");
   EXPECT_EQ(Form185->Item("BeispielParabelinMittelpunktformgraphisch1")->text(), "Example &11 Parabola graphically");
   EXPECT_FALSE(Visible(Form185->Chb_Gerade));

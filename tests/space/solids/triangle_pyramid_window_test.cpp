@@ -237,6 +237,9 @@ TEST_F(SpaceFiguresWindowTest, AFieldThatIsNoNumberIsRefusedKeepsTheResultsAndOp
     ASSERT_EQ(messages.Requests().size(), 1);
     EXPECT_TRUE(messages.Texts()[0].endsWith("is not a valid floating point value"));
     testing_support::ExpectRefusedField(Field(4));
+    // The window is activated again when the message closes: the refused field keeps the focus.
+    testing_support::ReturnFromMessageBox(w);
+    testing_support::ExpectRefusedField(Field(4));
     EXPECT_EQ(Results(), results);
     EXPECT_EQ(SolidLegendLines, legend);
     EXPECT_FALSE(w->ResultsValid);

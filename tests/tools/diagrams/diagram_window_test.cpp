@@ -92,6 +92,10 @@ TEST_F(DiagramWindowTest, AsANewUserWould) {
     seen << form->windowTitle();
     if (auto* data = qobject_cast<TForm134*>(form)) {
       EXPECT_FALSE(data->PieMode());
+      // The rule for empty cells stands below the values, not only in a tooltip.
+      EXPECT_TRUE(data->Lbl_EmptyCell->isVisible());
+      EXPECT_EQ(data->Lbl_EmptyCell->text(), "An empty cell counts as 0.");
+      EXPECT_GT(data->Lbl_EmptyCell->mapTo(data, QPoint()).y(), data->Stringgrid1->mapTo(data, QPoint()).y());
       data->Item("M_Bsp_Balken")->trigger();
       cellAfterwards = data->Stringgrid1->Cells(4, 0).trimmed();
     } else if (auto* bars = qobject_cast<TForm203*>(form)) {
