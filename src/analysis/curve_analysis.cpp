@@ -93,8 +93,10 @@ class Analyser {
       r = q + h;
       const Extended fr = Objective(r);
       ++out_.subintervals;
-      if (onEnd(fr) && r <= x2) Process(r);
       if (SignsDiffer(fq, fr) && std::isfinite(fq) && std::isfinite(fr)) {
+        // A root on an end (exactly 0, or the shifted objective's -1e-25) is a sign change too.
+        if (onEnd(fq)) Process(q);
+        if (onEnd(fr) && r <= x2) Process(r);
         const RootSearchResult found =
             FindRootBrentFromEnds(objective, q, fq, false, r, fr, false, kTolerance, kIterationLimit, {}, options);
         if (found.status == kRootFound && found.iterations >= 1) Process(found.root);
