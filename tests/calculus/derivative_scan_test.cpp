@@ -214,8 +214,12 @@ TEST_F(DerivativeScanTest, SteepZerosAreZerosAndZerosWhereFTouchesZeroAreFound) 
     const DerivativeScanResult r = Scan(c.f, c.from, c.to, c.h);
     ASSERT_TRUE(r.Completed());
     EXPECT_EQ(r.zeroEntries, c.zeros);
-    if (!c.extrema.isEmpty()) EXPECT_EQ(r.extremumEntries, c.extrema);
-    if (!c.inflections.isEmpty()) EXPECT_EQ(r.inflectionEntries, c.inflections);
+    if (!c.extrema.isEmpty()) {
+      EXPECT_EQ(r.extremumEntries, c.extrema);
+    }
+    if (!c.inflections.isEmpty()) {
+      EXPECT_EQ(r.inflectionEntries, c.inflections);
+    }
   }
   // A jump changes the sign without a zero or a pole.
   EXPECT_TRUE(Scan("SGN(X-0.25)", -1, 1).zeroEntries.isEmpty());
