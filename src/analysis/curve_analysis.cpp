@@ -1,5 +1,6 @@
 #include "analysis/curve_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -116,6 +117,18 @@ class Analyser {
     return true;
   }
 
+  // A zero found by the extremum pass, put among the zeros in the order of x.
+  void AddTouchingZero(Extended s) {
+    const QString line = QStringLiteral("   ( ") + FormatFixed5(s) + QStringLiteral(" / 0 )");
+    if (out_.zeros.contains(line)) return;
+    qsizetype at = 0;
+    while (at < out_.points.zerosX.size() && NumberFromText(out_.points.zerosX[at]).value_or(0) < s) ++at;
+    out_.zeros.insert(at, line);
+    out_.points.zerosX.insert(at, ShortText(s));
+    out_.points.zerosY.insert(at, QStringLiteral("0"));
+    if (Interpolation()) out_.zeroAbscissas.insert(at, ShortText(s));
+  }
+
   void Process(Extended s) {
     const Extended d = AnalysisScanStep(in_.fineness);  // the neighbour distance equals the step
     switch (order_) {
@@ -136,6 +149,9 @@ class Analyser {
         const Extended L = F(s - d), R = F(s + d);
         const bool below = w < L && w < R, above = w > L && w > R;
         if (!below && !above) return;
+        // Where f touches 0 without changing its sign, the zero scan saw no zero: a zero of even order.
+        if (std::fabs(w) <= 1e-9L * std::max(std::fabs(L), std::fabs(R)) && FormatFixed5(w) == QLatin1String("0"))
+          AddTouchingZero(s);
         const bool minimum = P != 0 ? P > 0 : below;
         const QString line = (minimum ? QStringLiteral("   Min  ( ") : QStringLiteral("   Max  ( ")) + FormatFixed5(s) +
                              QStringLiteral(" / ") + FormatFixed5(w) + QStringLiteral(" )");

@@ -1,7 +1,8 @@
 // The curve analysis of a polynomial of degree at most 5 over a range: zeros, extrema and inflection
 // points found by three scans for sign changes (of the function and its first and second derivatives,
 // formed from the coefficients), each refined with Brent's search and classified with further samples.
-// A polynomial has no poles, so a steep root is a zero, an extremum or an inflection point like any other.
+// A polynomial has no poles, so a steep root is a zero, an extremum or an inflection point like any other;
+// an extremum where the value is 0 to rounding level is a zero of even order as well.
 #pragma once
 
 #include <QString>

@@ -60,9 +60,15 @@ TEST_F(CurveAnalysisTest, AZeroShownAsZeroIsListedWhenTheValueIsSmall) {
   EXPECT_EQ(r.zeros, QStringList{"   ( 0 / 0 )"});
 }
 
-TEST_F(CurveAnalysisTest, ATouchingZeroIsAnExtremumOfTheInterpolationMember) {
+TEST_F(CurveAnalysisTest, ATouchingZeroIsAZeroAndAnExtremum) {
   const CurveAnalysisResult r = Analyse(kNewton, {0, 0, 0, 1, -2, 1}, -5, 5);  // (x - 1)^2
-  EXPECT_EQ(r.zeros, QStringList{"None zeros were found "});
+  EXPECT_EQ(r.zeros, QStringList{"   ( 1 / 0 )"});
+  EXPECT_EQ(r.points.zerosX.size(), 1);
+  // (x + 2)(x - 1.2345)^2: the simple zero first, the double one after it, in the order of x.
+  const Extended a = 1.2345L;
+  const CurveAnalysisResult d = Analyse(kPolynomial, {0, 0, 1, 2 - 2 * a, a * a - 4 * a, 2 * a * a}, -5, 5);
+  EXPECT_EQ(d.zeros, (QStringList{"   ( -2 / 0 )", "   ( 1.23450 / 0 )"}));
+  EXPECT_EQ(d.points.zerosX.size(), 2);
   EXPECT_EQ(r.extrema, QStringList{"   Min  ( 1 / 0 )"});
   EXPECT_EQ(r.points.minimaX.size(), 1);
   EXPECT_EQ(r.inflection, QStringList{"None inflection points were found "});
