@@ -218,18 +218,38 @@ DerivativeScanResult ScanDerivatives(const AnalysedFunction& f, Extended from, E
 
 PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0) {
   const Extended y0 = Raw(f, x0);
-  const Extended m = EstimateDerivative(f, 1, x0).value;
-  const Extended c2 = EstimateDerivative(f, 2, x0).value;
+  const DerivativeEstimate first = EstimateDerivative(f, 1, x0), second = EstimateDerivative(f, 2, x0);
+  const DerivativeEstimate left = EstimateOneSidedDerivative(f, 1, x0, -1);
+  const DerivativeEstimate right = EstimateOneSidedDerivative(f, 1, x0, 1);
   FormulaError = false;
+  // A derivative the quotients settle on (not at an infinite slope, a cusp or a kink).
+  const auto settled = [](const DerivativeEstimate& d) {
+    return d.defined && d.error <= 1e-3L * std::max<Extended>(1, std::fabs(d.value));
+  };
+  // ... and one whose sides agree where both are there.
+  const auto agree = [&settled](const DerivativeEstimate& l, const DerivativeEstimate& r, Extended v) {
+    return !settled(l) || !settled(r) || std::fabs(l.value - r.value) <= 1e-3L * std::max<Extended>(1, std::fabs(v));
+  };
+  const Extended m = first.value, c2 = second.value;
+  const bool slopeKnown = settled(first) && agree(left, right, m);
+  const bool curvatureKnown =
+      slopeKnown && settled(second) &&
+      agree(EstimateOneSidedDerivative(f, 2, x0, -1), EstimateOneSidedDerivative(f, 2, x0, 1), c2);
+  FormulaError = false;
+  PointAnalysis a;
+  if (!slopeKnown) {
+    a.slope = a.curvature = QString::fromLatin1(kNotDefinedText);
+    a.centre = QStringLiteral(" ");
+    return a;
+  }
   const Extended curvature = c2 / std::pow(1 + m * m, Extended(1.5));
   Extended xm = 0, ym = 0;
   if (c2 != 0) {
     xm = x0 - (1 + m * m) * m / c2;
     ym = y0 + (1 + m * m) / c2;
   }
-  PointAnalysis a;
-  a.curvature = FormatFixed5(curvature);
-  if (a.curvature == QLatin1String("0")) {
+  a.curvature = curvatureKnown ? FormatFixed5(curvature) : QString::fromLatin1(kNotDefinedText);
+  if (a.curvature == QLatin1String("0") || !curvatureKnown) {
     a.centre = QStringLiteral(" ");
   } else {
     a.curvatureKind = curvature < 0 ? QStringLiteral("convex") : QStringLiteral("concave");

@@ -68,9 +68,12 @@ inline constexpr char kNoZerosText[] = "None zeros were found ";
 inline constexpr char kNoExtremaText[] = "None extrema were found";
 inline constexpr char kNoInflectionsText[] = "None inflection points were found ";
 inline constexpr char kCalculationAbortedText[] = "Calculation aborted";
+inline constexpr char kNotDefinedText[] = "not defined";
 
 // The analysis of one point x0 of F: the texts of its slope, tangent, curvature, kind of curvature and
-// centre of curvature, from extrapolated difference quotients (EstimateDerivative).
+// centre of curvature, from extrapolated difference quotients (EstimateDerivative). Where the quotients
+// settle on no slope (an infinite slope, a cusp, a kink whose sides differ) slope and curvature read
+// kNotDefinedText and the rest stays empty; where they settle on no curvature, the curvature reads it.
 struct PointAnalysis {
   QString slope;          // FormatFixed5 of f'(x0)
   QString tangent;        // "Y = m*X+n", "Y = m*X", "Y = n", "Y = 0"

@@ -96,4 +96,10 @@ DerivativeEstimate EstimateDerivative(const DifferencedFunction& f, int order, E
   return {};
 }
 
+DerivativeEstimate EstimateOneSidedDerivative(const DifferencedFunction& f, int order, Extended x, int side) {
+  Extended y0 = 0;
+  if (!DefinedValueAt(f, x, y0)) return {};
+  return ExtrapolateQuotients(f, order, side < 0 ? -1 : 1, x, y0);
+}
+
 }  // namespace kv

@@ -24,4 +24,7 @@ struct DerivativeEstimate {
 // takes one-sided quotients of the other.
 DerivativeEstimate EstimateDerivative(const DifferencedFunction& f, int order, Extended x);
 
+// The same from one side only: side +1 towards larger x, -1 towards smaller x.
+DerivativeEstimate EstimateOneSidedDerivative(const DifferencedFunction& f, int order, Extended x, int side);
+
 }  // namespace kv

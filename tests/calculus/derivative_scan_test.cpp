@@ -240,6 +240,10 @@ TEST_F(DerivativeScanTest, ThePointAnalysisKeepsItsDigitsFarFromZeroAndNearIt) {
         "M ( 18.76081 / 0.49443 )"}},
       {"E^X", 10, {"22026.46579", "Y = 22026.46579*X-198238.19215", "0", "", " "}},
       {"X^4", 10, {"4000", "Y = 4000*X-30000", "0", "", " "}},
+      // No slope to vouch for: an infinite one, a kink; and a slope without a curvature.
+      {"SQRT(X)", 0, {"not defined", "", "not defined", "", " "}},
+      {"ABS(X)", 0, {"not defined", "", "not defined", "", " "}},
+      {"X*ABS(X)", 0, {"0", "Y = 0", "not defined", "", " "}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);
