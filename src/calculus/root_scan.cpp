@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <cmath>
 #include <vector>
 
@@ -130,11 +131,37 @@ bool PoleBeside(const RootFunction& f, Extended r, Extended step, Extended reach
   return KeepsGrowing(ValuesBeside(f, r, step / 2, reach, 2), 0.75L);
 }
 
+namespace {
+
+// A point beside r, rounded to 0 … 12 decimals, where f is undefined: the place of a jump across a
+// gap such as that of X/ABS(X) at 0, which the search only comes close to.
+std::optional<Extended> UndefinedPointBeside(const RootFunction& f, Extended r) {
+  const Extended near = 1e-8L * std::max<Extended>(1, std::fabs(r));
+  Extended scale = 1;
+  for (int decimals = 0; decimals <= 12; ++decimals, scale *= 10) {
+    const Extended x = std::nearbyint(r * scale) / scale;
+    if (!(std::fabs(x - r) <= near)) continue;
+    FormulaError = false;
+    const Extended y = f(x);
+    const bool undefined = FormulaError || !std::isfinite(y);
+    FormulaError = false;
+    if (undefined) return x;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step, const ZeroVisit& visit,
                const ScanPoll& poll) {
   const auto signChange = [&](Extended r, Extended fr) {
     const NearbyBehaviour b = BehaviourBeside(f, r, step);
-    if (b != NearbyBehaviour::Other) visit(r, fr, b == NearbyBehaviour::GrowsWithoutBound);
+    if (b != NearbyBehaviour::Other) {
+      visit(r, fr, b == NearbyBehaviour::GrowsWithoutBound);
+      return;
+    }
+    // A jump across a point where f is undefined counts as a pole, one where f is defined as nothing.
+    if (const std::optional<Extended> gap = UndefinedPointBeside(f, r)) visit(*gap, 0, true);
   };
   const Extended slack = 10 * kScanTolerance * (1 + std::fmax(std::fabs(from), std::fabs(to)));
   const auto touch = [&](const TouchCandidate& c) {

@@ -224,8 +224,10 @@ TEST_F(DerivativeScanTest, SteepZerosAreZerosAndZerosWhereFTouchesZeroAreFound) 
       EXPECT_EQ(r.inflectionEntries, c.inflections);
     }
   }
-  // A jump changes the sign without a zero or a pole.
+  // A jump changes the sign without a zero; across a point where f is undefined it is a pole.
   EXPECT_TRUE(Scan("SGN(X-0.25)", -1, 1).zeroEntries.isEmpty());
+  EXPECT_EQ(Scan("X/ABS(X)", -1, 1).zeroEntries, QStringList({" Pole : 0"}));
+  EXPECT_EQ(Scan("(X-0.3)/ABS(X-0.3)", -1, 1).zeroEntries, QStringList({" Pole : 0.30000"}));
 }
 
 TEST_F(DerivativeScanTest, ThePointAnalysisKeepsItsDigitsFarFromZeroAndNearIt) {
