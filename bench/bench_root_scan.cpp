@@ -1,4 +1,4 @@
-// Speed of the equation scan: example 3 of "Equations" at "Very fine" (step 0.005) over -10 … 10 and
+// Speed of the equation scan (the zero scan of "Equations"): example 3 at "Very fine" (step 0.005) over -10 … 10 and
 // over -100 … 100, beside the bare evaluations of all interval ends in the same run. Prints the
 // milliseconds and the ratio; the goal is a scan of at most 1.5 × the bare ends.
 #include <algorithm>
@@ -39,7 +39,10 @@ void Run(Extended from, Extended to, int runs) {
       sink = sum;
     }));
     roots = 0;
-    scan.push_back(Milliseconds([&] { ScanRoots(Evaluate, from, to, h, [&roots](Extended, Extended) { ++roots; }); }));
+    // The zero scan the window runs: the sign changes told apart, and the places where f touches 0.
+    scan.push_back(Milliseconds([&] {
+      ScanZeros(Evaluate, from, to, h, [&roots](Extended, Extended, bool pole) { roots += pole ? 0 : 1; });
+    }));
   }
   const double s = Median(scan), e = Median(ends);
   std::printf("Example 3, %g to %g, step 0.005: %lld intervals, %d roots; scan %.2f ms, bare ends %.2f ms, "

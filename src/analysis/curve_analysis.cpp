@@ -1,5 +1,6 @@
 #include "analysis/curve_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -40,35 +41,21 @@ class Analyser {
   // The analysed function.
   Extended F(Extended x) const { return PolynomialValue6(in_.numerator, x); }
 
-  // The objective of the current pass: the function, or its forward difference quotient of the first
-  // or second order. The quotients are polynomials again; their coefficients are formed once per pass,
-  // so rounding noise of differences of nearly equal values cannot fake sign changes.
+  // The objective of the current pass: the function, or its first or second derivative, whose
+  // coefficients come from the function's (a difference quotient would shift the roots by its step).
   void PrepareObjective() {
-    const Coefficients6& c = in_.numerator;
-    objective_ = {};
-    if (order_ == 0) {
-      objective_ = c;
-      return;
+    objective_ = Derivative(in_.numerator, order_);
+  }
+
+  // Index 5 - i holds the coefficient of x^i.
+  static Coefficients6 Derivative(const Coefficients6& c, int order) {
+    Coefficients6 d = c;
+    for (int n = 0; n < order; ++n) {
+      Coefficients6 next{};
+      for (int power = 1; power <= 5; ++power) next[std::size_t(5 - (power - 1))] = Extended(power) * d[std::size_t(5 - power)];
+      d = next;
     }
-    // Index 5 - i holds the coefficient of x^i.
-    const auto coefficient = [&c](int power) { return c[std::size_t(5 - power)]; };
-    const Extended binomial[6][6] = {{1}, {1, 1}, {1, 2, 1}, {1, 3, 3, 1}, {1, 4, 6, 4, 1}, {1, 5, 10, 10, 5, 1}};
-    if (order_ == 1) {
-      constexpr Extended h = 5e-9L;
-      for (int j = 0; j < 5; ++j) {
-        Extended sum = 0;
-        for (int i = 5; i > j; --i) sum += coefficient(i) * binomial[i][j] * std::pow(h, Extended(i - j - 1));
-        objective_[std::size_t(5 - j)] = sum;
-      }
-      return;
-    }
-    const Extended k = Interpolation() ? 1e-5L : 5e-6L;
-    for (int j = 0; j < 4; ++j) {
-      Extended sum = 0;
-      for (int i = 5; i >= j + 2; --i)
-        sum += coefficient(i) * binomial[i][j] * std::pow(k, Extended(i - j - 2)) * (std::pow(2.0L, Extended(i - j)) - 2);
-      objective_[std::size_t(5 - j)] = sum;
-    }
+    return d;
   }
 
   Extended Objective(Extended x) const {
@@ -90,6 +77,17 @@ class Analyser {
     // Each subinterval starts where the previous one ended (q + h is computed the same way as the
     // previous r), so the value at its left end is the previous right end's.
     Extended fq = Objective(q + h);
+    // The first step, from `from` on, and a root right on a subinterval end, which Brent's search
+    // takes as found before its first estimate.
+    const auto onEnd = [](Extended v) { return std::fabs(v) < 1e-20L; };  // the search's own test
+    const Extended fFrom = Objective(q);
+    if (onEnd(fFrom)) Process(q);
+    if (onEnd(fq) && q + h <= x2) Process(q + h);
+    if (!onEnd(fFrom) && !onEnd(fq) && SignsDiffer(fFrom, fq) && std::isfinite(fFrom) && std::isfinite(fq)) {
+      const RootSearchResult found =
+          FindRootBrentFromEnds(objective, q, fFrom, false, q + h, fq, false, kTolerance, kIterationLimit, {}, options);
+      if (found.status == kRootFound && found.iterations >= 1) Process(found.root);
+    }
     long long count = 0;
     while (r <= x2) {
       q = q + h;
@@ -97,6 +95,9 @@ class Analyser {
       const Extended fr = Objective(r);
       ++out_.subintervals;
       if (SignsDiffer(fq, fr) && std::isfinite(fq) && std::isfinite(fr)) {
+        // A root on an end (exactly 0, or the shifted objective's -1e-25) is a sign change too.
+        if (onEnd(fq)) Process(q);
+        if (onEnd(fr) && r <= x2) Process(r);
         const RootSearchResult found =
             FindRootBrentFromEnds(objective, q, fq, false, r, fr, false, kTolerance, kIterationLimit, {}, options);
         if (found.status == kRootFound && found.iterations >= 1) Process(found.root);
@@ -116,8 +117,19 @@ class Analyser {
     return true;
   }
 
+  // A zero found by the extremum pass, put among the zeros in the order of x.
+  void AddTouchingZero(Extended s) {
+    const QString line = QStringLiteral("   ( ") + FormatFixed5(s) + QStringLiteral(" / 0 )");
+    if (out_.zeros.contains(line)) return;
+    qsizetype at = 0;
+    while (at < out_.points.zerosX.size() && NumberFromText(out_.points.zerosX[at]).value_or(0) < s) ++at;
+    out_.zeros.insert(at, line);
+    out_.points.zerosX.insert(at, ShortText(s));
+    out_.points.zerosY.insert(at, QStringLiteral("0"));
+    if (Interpolation()) out_.zeroAbscissas.insert(at, ShortText(s));
+  }
+
   void Process(Extended s) {
-    if (Steep(s)) return;
     const Extended d = AnalysisScanStep(in_.fineness);  // the neighbour distance equals the step
     switch (order_) {
       case 0: {
@@ -133,11 +145,13 @@ class Analyser {
       }
       case 1: {
         const Extended w = F(s);
-        constexpr Extended m = 5e-5L;
-        const Extended P = (F(s + 2 * m) - F(s + m) - (F(s + m) - w)) / m / m;
+        const Extended P = PolynomialValue6(Derivative(in_.numerator, 2), s);
         const Extended L = F(s - d), R = F(s + d);
         const bool below = w < L && w < R, above = w > L && w > R;
         if (!below && !above) return;
+        // Where f touches 0 without changing its sign, the zero scan saw no zero: a zero of even order.
+        if (std::fabs(w) <= 1e-9L * std::max(std::fabs(L), std::fabs(R)) && FormatFixed5(w) == QLatin1String("0"))
+          AddTouchingZero(s);
         const bool minimum = P != 0 ? P > 0 : below;
         const QString line = (minimum ? QStringLiteral("   Min  ( ") : QStringLiteral("   Max  ( ")) + FormatFixed5(s) +
                              QStringLiteral(" / ") + FormatFixed5(w) + QStringLiteral(" )");
@@ -165,19 +179,6 @@ class Analyser {
         break;
       }
     }
-  }
-
-  // A point where the function is steep: a pole of the interpolation member (listed once), dropped
-  // in the polynomial member.
-  bool Steep(Extended s) {
-    const Extended slope = Interpolation() ? (F(s + 2e-5L) - F(s + 1e-5L)) / 1e-5L : (F(s + 5e-6L) - F(s)) / 5e-6L;
-    if (!(std::fabs(slope) >= 10000)) return false;
-    if (!Interpolation()) return true;
-    const QString t3 = FixedText(s, 3, 10);
-    for (const QString& z : std::as_const(out_.zeroAbscissas))
-      if (FixedText(NumberFromText(z).value_or(0), 3, 10) == t3) return true;
-    if (Add(out_.zeros, QStringLiteral(" Pole : ") + FormatFixed5(s))) out_.zeroAbscissas << ShortText(s);
-    return true;
   }
 
   const CurveAnalysisInput& in_;

@@ -1,6 +1,8 @@
 // The curve analysis of a polynomial of degree at most 5 over a range: zeros, extrema and inflection
-// points found by three scans for sign changes (of the function, its first and its second difference
-// quotient), each refined with Brent's search and classified with further samples.
+// points found by three scans for sign changes (of the function and its first and second derivatives,
+// formed from the coefficients), each refined with Brent's search and classified with further samples.
+// A polynomial has no poles, so a steep root is a zero, an extremum or an inflection point like any other;
+// an extremum where the value is 0 to rounding level is a zero of even order as well.
 #pragma once
 
 #include <QString>
@@ -13,10 +15,10 @@
 
 namespace kv {
 
-// The windows that run the analysis differ in a few rules (objective, steepness, poles, "None" lines).
+// The windows that run the analysis differ in a few rules (objective, "None" lines).
 enum class CurveAnalysisMember {
-  Interpolation,  // Newton interpolation: steep points are poles, zeros are remembered for the pole test
-  Polynomial,     // Polynomials I: a shifted objective; steep points are dropped
+  Interpolation,  // Newton interpolation: the zeros are remembered
+  Polynomial,     // Polynomials I: a shifted objective
 };
 
 // The fineness options "Coarse", "Medium", "Fine", "Very fine" (0 … 3).
@@ -38,7 +40,7 @@ struct CurveAnalysisInput {
 struct CurveAnalysisResult {
   QStringList zeros, extrema, inflection;  // the lines of the three result boxes
   AnalysisPointLists points;               // the points the graph marks
-  QStringList zeroAbscissas;               // zeros and poles listed so far (interpolation member)
+  QStringList zeroAbscissas;               // the zeros listed (interpolation member)
   bool stopped = false;                    // ended by `stop`: no "None …" lines were added
   long long subintervals = 0;              // searched, over the three passes
 };

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "calculus/root_scan.h"
 #include "core/extended_register.h"
 #include "core/formula.h"
 #include "core/number_text.h"
@@ -116,10 +117,10 @@ QStringList ScanRoots(const Evaluate& evaluate, const EvaluateEnds& evaluateEnds
                                                          1e-10L, 50, {}, options);
     if (found.status != kRootFound || found.iterations < 1) continue;
     const Extended r = found.root;
-    bool undefined = false, undefinedBeside = false;
+    bool undefined = false;
     const Extended y = value(r, undefined);
-    const Extended slope = (value(r + 5e-6L, undefinedBeside) - y) / 5e-6L;
-    if (!std::isfinite(slope) || std::fabs(slope) >= 10000) continue;
+    // A pole or a jump changes the sign as well; a zero is where |f| falls to 0, however steeply.
+    if (BehaviourBeside(f, r, kScanStep) != NearbyBehaviour::Vanishes) continue;
     const QString t = FormatFixed5(r).trimmed();
     if (t == QLatin1String("0") && !(std::fabs(y) < 1e-7L)) continue;
     bool listed = false;

@@ -45,7 +45,8 @@ struct SeriesSolution {
 Extended SeriesPower(Extended base, Extended exponent);
 
 // The root objective of a root-search case and the scan over [-100, 100] in steps of 0.1: the roots
-// found, in ascending order, as shortest decimal texts.
+// found, in ascending order, as shortest decimal texts. A sign change counts when |f| falls to 0
+// beside it (BehaviourBeside), however steep the objective is there; poles and jumps do not.
 using SeriesObjective = std::function<Extended(Extended x, bool& undefined)>;
 SeriesObjective FormulaSeriesObjective(const QString& term);
 QStringList ScanSeriesRoots(const SeriesObjective& objective);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/decimal_separator.h"
+#include "core/difference_quotients.h"
 #include "core/formula.h"
 #include "core/number_text.h"
 
@@ -65,20 +66,25 @@ class Scan {
   Scan(const AnalysedFunction& f, Extended h, const DerivativeScanOptions& options, DerivativeScanResult& result)
       : f_(f), h_(h), options_(options), r_(result) {}
 
-  void Root(int order, Extended r, Extended fr) {
-    const Extended slope = (Raw(f_, r + kPoleStep) - Raw(f_, r)) / kPoleStep;
-    if (!(std::fabs(slope) < 10000)) {
+  // A zero (or pole) of the zero scan of f.
+  void ZeroOrPole(Extended r, Extended fr, bool pole) {
+    if (pole) Pole(r);
+    else Zero(r, fr);
+  }
+
+  // A root of f' or f'': a pole when |f| grows without bound at it; dropped when a pole of f lies just
+  // beside it, within a few steps of the difference quotients.
+  void Root(int order, Extended r) {
+    if (BehaviourBeside(f_, r, h_) == NearbyBehaviour::GrowsWithoutBound) {
       Pole(r);
       return;
     }
-    if (order == 0) Zero(r, fr);
+    if (PoleBeside(f_, r, h_, 3e-4L * std::sqrt(std::sqrt(std::max<Extended>(1, std::fabs(r)))))) return;
     if (order == 1) Extremum(r);
     if (order == 2) Inflection(r);
   }
 
  private:
-  static constexpr Extended kPoleStep = 5e-6L;
-
   void Pole(Extended r) {
     const QString p = FixedText(r, 3, 10);
     for (const std::vector<Extended>* listed : {&zeros_, &poles_}) {
@@ -167,9 +173,13 @@ Extended DerivativeSearchValue(const AnalysedFunction& f, int order, Extended x)
     const Extended up = x + d, down = x - d;
     value = (At(f, up, bad) - At(f, down, bad)) / (up - down);
   } else {
-    const Extended k = 1e-4L * std::max<Extended>(1, std::fabs(x));
-    const Extended up = At(f, x + k, bad), mid = At(f, x, bad), down = At(f, x - k, bad);
-    value = (up - 2 * mid + down) / (k * k);
+    // The truncation error k^2 f(4)/12 must stay below the digits of the inflection points far from 0
+    // as well, while the rounding of f (about eps |x f'|) over k^2 stays small. The step is taken as
+    // the arguments represent it, so that the offsets are exact.
+    volatile Extended up = x + 1e-4L * std::sqrt(std::sqrt(std::max<Extended>(1, std::fabs(x))));
+    const Extended k = up - x;
+    const Extended yUp = At(f, x + k, bad), mid = At(f, x, bad), yDown = At(f, x - k, bad);
+    value = (yUp - 2 * mid + yDown) / (k * k);
   }
   FormulaError = bad || !std::isfinite(value);
   return FormulaError ? 0 : value;
@@ -194,8 +204,11 @@ DerivativeScanResult ScanDerivatives(const AnalysedFunction& f, Extended from, E
   for (int order = 0; order <= 2; ++order) {
     if (options.scanStarts) options.scanStarts(order);
     const RootFunction g = [&f, order](Extended x) { return DerivativeSearchValue(f, order, x); };
-    const bool done = ScanRoots(
-        g, from, to, h, [&scan, order](Extended r, Extended fr) { scan.Root(order, r, fr); }, poll);
+    const bool done =
+        order == 0 ? ScanZeros(
+                         f, from, to, h, [&scan](Extended r, Extended fr, bool pole) { scan.ZeroOrPole(r, fr, pole); }, poll)
+                   : ScanRoots(
+                         g, from, to, h, [&scan, order](Extended r, Extended) { scan.Root(order, r); }, poll);
     if (!done) return result;
     if (order == 0 && options.symmetry) result.symmetry = JudgeSymmetry(f, from, to, h, poll);
     result.scansDone = order + 1;
@@ -205,19 +218,38 @@ DerivativeScanResult ScanDerivatives(const AnalysedFunction& f, Extended from, E
 
 PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0) {
   const Extended y0 = Raw(f, x0);
-  const Extended d = 1e-6L * std::max<Extended>(1, std::fabs(x0));
-  const Extended k = 1e-4L * std::max<Extended>(1, std::fabs(x0));
-  const Extended m = (Raw(f, x0 + d) - Raw(f, x0 - d)) / (2 * d);
-  const Extended c2 = (Raw(f, x0 + k) - 2 * y0 + Raw(f, x0 - k)) / (k * k);
+  const DerivativeEstimate first = EstimateDerivative(f, 1, x0), second = EstimateDerivative(f, 2, x0);
+  const DerivativeEstimate left = EstimateOneSidedDerivative(f, 1, x0, -1);
+  const DerivativeEstimate right = EstimateOneSidedDerivative(f, 1, x0, 1);
+  FormulaError = false;
+  // A derivative the quotients settle on (not at an infinite slope, a cusp or a kink).
+  const auto settled = [](const DerivativeEstimate& d) {
+    return d.defined && d.error <= 1e-3L * std::max<Extended>(1, std::fabs(d.value));
+  };
+  // ... and one whose sides agree where both are there.
+  const auto agree = [&settled](const DerivativeEstimate& l, const DerivativeEstimate& r, Extended v) {
+    return !settled(l) || !settled(r) || std::fabs(l.value - r.value) <= 1e-3L * std::max<Extended>(1, std::fabs(v));
+  };
+  const Extended m = first.value, c2 = second.value;
+  const bool slopeKnown = settled(first) && agree(left, right, m);
+  const bool curvatureKnown =
+      slopeKnown && settled(second) &&
+      agree(EstimateOneSidedDerivative(f, 2, x0, -1), EstimateOneSidedDerivative(f, 2, x0, 1), c2);
+  FormulaError = false;
+  PointAnalysis a;
+  if (!slopeKnown) {
+    a.slope = a.curvature = QString::fromLatin1(kNotDefinedText);
+    a.centre = QStringLiteral(" ");
+    return a;
+  }
   const Extended curvature = c2 / std::pow(1 + m * m, Extended(1.5));
   Extended xm = 0, ym = 0;
   if (c2 != 0) {
     xm = x0 - (1 + m * m) * m / c2;
     ym = y0 + (1 + m * m) / c2;
   }
-  PointAnalysis a;
-  a.curvature = FormatFixed5(curvature);
-  if (a.curvature == QLatin1String("0")) {
+  a.curvature = curvatureKnown ? FormatFixed5(curvature) : QString::fromLatin1(kNotDefinedText);
+  if (a.curvature == QLatin1String("0") || !curvatureKnown) {
     a.centre = QStringLiteral(" ");
   } else {
     a.curvatureKind = curvature < 0 ? QStringLiteral("convex") : QStringLiteral("concave");

@@ -21,8 +21,8 @@ using AnalysedFunction = RootFunction;
 AnalysedFunction FormulaFunction(const QString& formula);
 
 // The function each scan searches: F itself (order 0), its first (1) or second (2) derivative as
-// centred difference quotients, with steps 1e-6·max(1, |x|) and 1e-4·max(1, |x|). Undefined where an
-// evaluation is.
+// centred difference quotients, with steps 1e-6·max(1, |x|) and 1e-4·max(1, |x|)^(1/4). Undefined where
+// an evaluation is.
 Extended DerivativeSearchValue(const AnalysedFunction& f, int order, Extended x);
 
 // f is even (odd) when f(-x) equals f(x) (-f(x)) to 1e-9 relative at every scan point of the range;
@@ -55,7 +55,8 @@ struct DerivativeScanResult {
 };
 
 // The three scans of f, f' and f'' over from … to with the step h (Brent's search on every interval):
-// a root where F is steeper than 10000 is a pole, one of f a zero, one of f' an extremum when F has a
+// a root beside which |F| grows without bound is a pole, one of f where |F| falls to 0 a zero (a jump
+// is neither; see ScanZeros, which also finds the zeros where f touches 0), one of f' an extremum when F has a
 // maximum or minimum shape there, one of f'' an inflection point when the curvature changes its sign.
 // Every point is listed once; a pole is dropped when a zero or pole of the same x to 3 decimals is
 // listed. `poll` is asked before every interval; true stops the scans (the result keeps what they found).
@@ -67,9 +68,12 @@ inline constexpr char kNoZerosText[] = "None zeros were found ";
 inline constexpr char kNoExtremaText[] = "None extrema were found";
 inline constexpr char kNoInflectionsText[] = "None inflection points were found ";
 inline constexpr char kCalculationAbortedText[] = "Calculation aborted";
+inline constexpr char kNotDefinedText[] = "not defined";
 
 // The analysis of one point x0 of F: the texts of its slope, tangent, curvature, kind of curvature and
-// centre of curvature.
+// centre of curvature, from extrapolated difference quotients (EstimateDerivative). Where the quotients
+// settle on no slope (an infinite slope, a cusp, a kink whose sides differ) slope and curvature read
+// kNotDefinedText and the rest stays empty; where they settle on no curvature, the curvature reads it.
 struct PointAnalysis {
   QString slope;          // FormatFixed5 of f'(x0)
   QString tangent;        // "Y = m*X+n", "Y = m*X", "Y = n", "Y = 0"

@@ -74,7 +74,6 @@ namespace {
 });
 
 const char kRangeMask[] = "#999999,999;1; ";
-constexpr Extended kPoleStep = 5e-6L;
 
 QString LeftCaption() { return QStringLiteral("Left side of equation"); }
 QString RightCaption() { return QStringLiteral("Right side of equation"); }
@@ -281,9 +280,8 @@ void TForm75::Btn_BerechnenClick() {
     return EvaluateFormulaPrecise(term, 0, x);
   };
   QStringList lines;
-  const auto visit = [&](Extended r, Extended fr) {
-    const Extended slope = (f(r + kPoleStep) - f(r)) / kPoleStep;
-    if (!(std::fabs(slope) < 10000)) return;
+  const auto visit = [&](Extended r, Extended fr, bool pole) {
+    if (pole) return;
     const QString t = FormatFixed5(r);
     if (t == QLatin1String("0") && !(std::fabs(fr) < 1e-7L)) return;
     if (EquationRootsX.contains(QStringLiteral("  ") + t)) return;
@@ -302,7 +300,7 @@ void TForm75::Btn_BerechnenClick() {
   };
   bool completed = false;
   try {
-    completed = ScanRoots(f, from, to, h, visit, poll);
+    completed = ScanZeros(f, from, to, h, visit, poll);
   } catch (...) {
     if (self) calculating_ = false;
     QApplication::restoreOverrideCursor();

@@ -1,5 +1,7 @@
 // The scan for zeros over an analysis range: the range is cut into intervals of one step, Brent's
-// search runs on each interval, and every root it accepts is handed on.
+// search runs on each interval, and every root it accepts is handed on. The zero scan on top of it
+// tells zeros from poles and jumps by how the function behaves beside a root, and finds the zeros
+// where the function touches 0 without changing its sign.
 #pragma once
 
 #include <functional>
@@ -25,5 +27,31 @@ using ScanPoll = std::function<bool()>;
 // intervals around it are searched as one. Returns false when the poll stopped the scan.
 bool ScanRoots(const RootFunction& f, Extended from, Extended to, Extended step, const ScanVisit& visit,
                const ScanPoll& poll = {}, Extended tol = kScanTolerance, int maxIterations = kScanIterations);
+
+// How f behaves beside a point r found by a scan with the given step: |f| sampled on both sides at
+// distances from step/2 down to 1e-8·max(1, |r|), one decade apart.
+enum class NearbyBehaviour {
+  Vanishes,           // |f| falls towards 0: a zero
+  GrowsWithoutBound,  // |f| keeps growing (or overflows) towards r: a pole
+  Other,              // neither: a jump, or an ordinary point
+};
+NearbyBehaviour BehaviourBeside(const RootFunction& f, Extended r, Extended step);
+
+// Whether a pole of f lies at r or less than `reach` beside it: |f| keeps growing towards r from
+// step/2 down to that distance. A root of a difference quotient whose step spans a pole (reach a few
+// of its steps) is no extremum or inflection point.
+bool PoleBeside(const RootFunction& f, Extended r, Extended step, Extended reach);
+
+// Receives a zero (pole false) or a pole of the zero scan, with f there.
+using ZeroVisit = std::function<void(Extended x, Extended fx, bool pole)>;
+
+// The zeros and poles of f over from … to: every sign change of ScanRoots, told apart by
+// BehaviourBeside (a jump is a pole where f is undefined at a round number beside it, as X/ABS(X) at
+// 0, and is left out where f is defined), and the zeros where f touches 0: where |f| has
+// a minimum between three scan points of one sign, the minimum is refined; when f changes its sign
+// there, both sign changes are searched, and when |f| comes down to rounding level (1e-9 of its
+// values at the scan points beside) it is a zero of even order. Returns false when the poll stopped it.
+bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step, const ZeroVisit& visit,
+               const ScanPoll& poll = {});
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 #include "calculus/zero_methods.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/decimal_separator.h"
 #include "core/formula.h"
@@ -12,6 +14,28 @@ namespace kv {
 namespace {
 
 const QString kAborted = QStringLiteral("Calculation aborted");
+// A step this short leaves the six shown decimals of an iterate as they are.
+constexpr Extended kSettled = 5e-8L;
+
+// Whether the iterates have settled to their six shown decimals: the last two steps are short, and so
+// is what is left of a run that goes on shrinking its steps at the rate of those two (a run that
+// crawls, such as regula falsi with a fixed end, settles only when that rest is short too).
+class Settling {
+ public:
+  bool After(Extended step) {
+    const Extended s = std::fabs(step);
+    const Extended rate = previous_ > 0 ? s / previous_ : 1;
+    const Extended before = previous_;
+    previous_ = s;
+    if (s == 0) return true;
+    // Two short steps in a row: a short step after a long one may be a secant's accident.
+    if (!(s <= kSettled) || !(before <= kSettled) || !(rate < 0.9L)) return false;
+    return s * rate / (1 - rate) <= kSettled;
+  }
+
+ private:
+  Extended previous_ = std::numeric_limits<Extended>::infinity();
+};
 
 // The work list of one run: numbered lines with the rule that an iterate whose compared text equals
 // the last listed one is left out.
@@ -19,12 +43,12 @@ class IterateList {
  public:
   explicit IterateList(int firstNumberOffset) : offset_(firstNumberOffset) {}
 
-  // Lists (x, y) unless its compared text (y, or x when `compareX`) equals the last listed one.
+  // Lists (x, y) unless its compared text (y, or x when `compareX`) equals the last listed one's.
   bool Add(Extended x, Extended y, bool compareX = false) {
     const QString xt = IterateText(x), yt = IterateText(y);
-    const QString compared = compareX ? xt : yt;
-    if (compared == lastListed_) return false;
-    lastListed_ = compared;
+    if (compareX ? xt == lastListedX_ : yt == lastListed_) return false;
+    lastListed_ = compareX ? xt : yt;
+    lastListedX_ = xt;
     lastListedY_ = y;
     lines_ << Numbered(lines_.size() + offset_, xt, yt);
     xTexts_ << xt;
@@ -41,6 +65,7 @@ class IterateList {
   void Seed(Extended x, Extended y) {  // the caller's line 1, listed before the work lines
     const QString xt = IterateText(x), yt = IterateText(y);
     lastListed_ = yt;
+    lastListedX_ = xt;
     lastListedY_ = y;
     seed_ = Numbered(1, xt, yt);
     xTexts_ << xt;
@@ -66,7 +91,7 @@ class IterateList {
 
  private:
   int offset_;
-  QString lastListed_;
+  QString lastListed_, lastListedX_;
   Extended lastListedY_ = 0;
   QString seed_;
   QStringList lines_, xTexts_, yTexts_;
@@ -80,29 +105,37 @@ Extended Value(const ZeroFunction& f, Extended x) {
 }
 
 ZeroMethodRun Newton(const ZeroFunction& f, Extended x1, int n) {
-  constexpr Extended h = 1e-6L, tolerance = 1e-6L;
   IterateList list(1);
   list.Add(x1, Value(f, x1));
   Extended x = x1;
-  bool derivativeZero = false;
+  bool derivativeZero = false, ended = false;  // ended: settled, at an exact zero or stopped with a note
+  Settling settling;
   for (int count = 0;; ++count) {
     const Extended y = Value(f, x);
     list.Add(x, y);
-    if (ReadsZero(IterateText(y)) || count >= n) break;
-    const Extended d = (Value(f, x + h) - y) / h;
+    ended = y == 0;
+    if (ended || count >= n) break;
+    // A centred quotient whose step follows x down to 1e-9, so that a flat zero near 0 keeps its pace.
+    const Extended h = 1e-6L * std::max<Extended>(std::fabs(x), 1e-3L);
+    const Extended d = (Value(f, x + h) - Value(f, x - h)) / (2 * h);
     if (std::fabs(d) <= 1e-6L) derivativeZero = true;
     if (derivativeZero && std::fabs(list.LastListedY()) > 0.1L) {
       list.Note(kAborted);
       list.Note(QString::fromUtf8("Derivation f\u00b4(x)= 0"));
+      ended = true;
       break;
     }
     const Extended step = y / d;
     if (!std::isfinite(step)) break;  // an arithmetic fault ends the run with what it listed
     x -= step;
-    if (std::fabs(step) <= tolerance) break;
+    if (settling.After(step)) {
+      list.Add(x, Value(f, x), true);  // the iterate whose digits have settled ends the list
+      ended = true;
+      break;
+    }
   }
   ZeroMethodRun run = list.Copy(n + 1);
-  if (run.lines.size() > n - 1) run.lines << QStringLiteral("Iteration method does not converge ");
+  if (run.lines.size() > n - 1 || !ended) run.lines << QStringLiteral("Iteration method does not converge ");
   return run;
 }
 
@@ -125,7 +158,9 @@ ZeroMethodRun Bisection(const ZeroFunction& f, Extended x1, Extended x2, Extende
       a = m;
       fa = fm;
     }
-    if (std::fabs(b - a) <= tolerance) break;
+    // Until both ends read as the midpoint does (or the interval is at rounding level, a zero right
+    // between two six-decimal texts).
+    if ((IterateText(a) == IterateText(b) && std::fabs(b - a) <= tolerance) || std::fabs(b - a) <= 1e-12L) break;
   }
   ZeroMethodRun run = list.Copy(n + 1);
   run.lines << IterateList::Numbered(list.size() + 2, IterateText(m), IterateText(fm));
@@ -133,7 +168,6 @@ ZeroMethodRun Bisection(const ZeroFunction& f, Extended x1, Extended x2, Extende
 }
 
 ZeroMethodRun RegulaFalsi(const ZeroFunction& f, Extended x1, Extended x2, Extended f1, Extended f2, int n) {
-  constexpr Extended tolerance = 1e-6L;
   IterateList list(2);
   list.Seed(x1, f1);
   Extended a = x1, b = x2, fa = f1, fb = f2;
@@ -145,11 +179,16 @@ ZeroMethodRun RegulaFalsi(const ZeroFunction& f, Extended x1, Extended x2, Exten
     a = b;
     fa = fb;
   }
-  for (int count = 0; std::fabs(fa) > tolerance && std::fabs(fb) > tolerance; ++count) {
+  Extended previous = x1;
+  Settling settling;
+  bool ended = fa == 0 || fb == 0;  // settled or at an exact zero
+  for (int count = 0; fa != 0 && fb != 0; ++count) {
     const Extended c = a - fa * (b - a) / (fb - fa);
     if (!std::isfinite(c)) break;
     const Extended fc = Value(f, c);
-    list.Add(c, fc);
+    const bool settled = settling.After(c - previous);
+    previous = c;
+    list.Add(c, fc, settled);
     const Extended fbBefore = fb, faBefore = fa;
     if (fbBefore * fc >= 0) {
       b = c;
@@ -159,31 +198,37 @@ ZeroMethodRun RegulaFalsi(const ZeroFunction& f, Extended x1, Extended x2, Exten
       a = c;
       fa = fc;
     }
-    if (ReadsZero(IterateText(fc)) || count + 1 > n - 2) break;
+    ended = fc == 0 || settled;
+    if (ended || count + 1 > n - 2) break;
   }
   ZeroMethodRun run = list.Copy(n + 1);
-  if (run.lines.size() == n) run.lines << kAborted;
+  if (run.lines.size() == n || (!ended && run.lines.value(run.lines.size() - 1) != kAborted)) run.lines << kAborted;
   return run;
 }
 
 ZeroMethodRun Secant(const ZeroFunction& f, Extended x1, Extended x2, Extended f1, int n) {
-  constexpr Extended tolerance = 0.001L;
   IterateList list(2);
   list.Seed(x1, f1);
   Extended x0 = x1, xa = x2;
+  Settling settling;
+  bool ended = false;  // settled or at an exact zero
   for (int count = 1;; ++count) {
     const Extended y0 = Value(f, x0);
-    Extended y1 = Value(f, xa);
-    if (std::fabs(y1 - y0) < tolerance) y1 += tolerance;
+    const Extended y1 = Value(f, xa);
+    if (y1 == y0) break;  // a horizontal secant meets no axis
     const Extended xb = (x0 * y1 - xa * y0) / (y1 - y0);
     if (!std::isfinite(xb)) break;
     const Extended yb = Value(f, xb);
-    list.Add(xb, yb);
+    const bool settled = settling.After(xb - xa);
+    list.Add(xb, yb, settled);
     x0 = xa;
     xa = xb;
-    if (ReadsZero(IterateText(yb)) || count >= n || std::fabs(xa - x0) < tolerance) break;
+    ended = yb == 0 || settled;
+    if (ended || count >= n) break;
   }
-  return list.Copy(n);
+  ZeroMethodRun run = list.Copy(n);
+  if (!ended && run.lines.value(run.lines.size() - 1) != kAborted) run.lines << kAborted;
+  return run;
 }
 
 ZeroMethodRun Brent(const ZeroFunction& f, Extended x1, Extended x2, Extended f1, Extended f2, int n) {
@@ -192,7 +237,7 @@ ZeroMethodRun Brent(const ZeroFunction& f, Extended x1, Extended x2, Extended f1
       [&f](Extended x) { return Value(f, x); }, x1, f1, false, x2, f2, false, 1e-8L, n,
       [&list](Extended b, Extended fb) {
         list.Add(b, fb, true);
-        return !ReadsZero(IterateText(fb));
+        return fb != 0;
       });
   return list.Copy(n);
 }

@@ -30,7 +30,9 @@ QString IterateText(Extended v);
 // True for "0.000000" and "-0.000000" (with the locale's separator).
 bool ReadsZero(const QString& text);
 
-// Runs `method` from the start values x1 < x2 with at most `maxSteps` steps. An end where f is
+// Runs `method` from the start values x1 < x2 with at most `maxSteps` steps. Each run goes on until its
+// six shown decimals have settled (bisection: until both ends read alike; the others: two steps in a
+// row, and the rest their rate predicts, below 5e-8), or lists its note that it stopped without. An end where f is
 // undefined gives "Function not defined at x0" (x1) and "Function not defined at x1" (x2), end values
 // without a change of sign "No sign change"; neither runs the method.
 ZeroMethodRun RunZeroMethod(ZeroMethod method, const ZeroFunction& f, Extended x1, Extended x2, int maxSteps);

@@ -1,7 +1,9 @@
 #include "plotting/tangent_normal.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/difference_quotients.h"
 #include "core/formula.h"
 #include "core/number_text.h"
 
@@ -11,11 +13,19 @@ namespace {
 
 constexpr Extended kDegreesPerRadian = 180.0L / 3.14159265358979323846264338327950288L;
 
+// A number of the memo and the lines: six decimals, fewer when its error estimate reaches the sixth
+// (the digits beyond are not known), and every significant digit the number carries before them.
+QString CarriedText(Extended v, Extended error) {
+  int decimals = 6;
+  if (error > 5e-7L) decimals = std::isfinite(error) ? std::clamp(int(std::floor(-std::log10(2 * error))), 0, 6) : 0;
+  return FixedText(v, decimals, 18);
+}
+
 // m*X followed by the intercept with its sign. An intercept below 0 that rounds to 0 in the text has
 // no minus sign, so it is joined with "+" to keep the term a formula.
-QString LineTerm(Extended slope, Extended intercept, bool dropZeroIntercept) {
-  const QString b = EightDigitNumberText(intercept);
-  QString term = EightDigitNumberText(slope) + "*X";
+QString LineTerm(Extended slope, Extended slopeError, Extended intercept, Extended interceptError, bool dropZeroIntercept) {
+  const QString b = CarriedText(intercept, interceptError);
+  QString term = CarriedText(slope, slopeError) + "*X";
   if (intercept < 0 && b.startsWith('-')) term += b;
   else if (intercept != 0 || !dropZeroIntercept) term += "+" + b;
   return term;
@@ -38,14 +48,21 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
     r.memoLines << " Function not defined at this x-value ";
     return r;
   }
-  const Extended y1 = EvaluateFormula(formula, 0, x0 + kTangentStep);
-  const bool undefinedBeside = FormulaError;
-  const Extended m = (y1 - r.y0) / kTangentStep;
+  const DerivativeEstimate d = EstimateDerivative(
+      [&formula](Extended x) {
+        BracketCountValid = 0;
+        return EvaluateFormula(formula, 0, x);
+      },
+      1, x0);
+  FormulaError = false;
+  const Extended m = d.value;
   r.derivative = m;
-  if (undefinedBeside) {
+  // No derivative, or one that the quotients do not settle on (an infinite slope, a kink).
+  if (!d.defined || !(d.error <= 1e-3L * std::max<Extended>(1, std::fabs(m)))) {
     r.memoLines << " Function not defined at this x-value ";
     return r;
   }
+  const Extended e = d.error;
 
   const Extended b = r.y0 - m * x0;
   const Extended n = m == 0 ? kVerticalNormalSlope : -1.0L / m;
@@ -61,13 +78,14 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
   r.normalIntercept = c;
   r.tangentAngle = std::atan(m) * kDegreesPerRadian;
   r.normalAngle = std::atan(n) * kDegreesPerRadian;
-  r.tangentTerm = m == 0 ? EightDigitNumberText(b) : LineTerm(m, b, true);
-  r.normalTerm = LineTerm(n, c, false);
+  const Extended eb = e * std::fabs(x0), en = m == 0 ? 0 : e / (m * m), ec = en * std::fabs(x0);
+  r.tangentTerm = m == 0 ? CarriedText(b, eb) : LineTerm(m, e, b, eb, true);
+  r.normalTerm = LineTerm(n, en, c, ec, false);
   r.tangentEquation = "Y = " + r.tangentTerm;
   r.normalEquation = "Y = " + r.normalTerm;
 
-  const QString value = "Function value f(x0) = " + EightDigitNumberText(r.y0);
-  const QString derivative = QString::fromUtf8("Function value of the 1st derivative f\u00b4(x0) = ") + EightDigitNumberText(m);
+  const QString value = "Function value f(x0) = " + CarriedText(r.y0, 0);
+  const QString derivative = QString::fromUtf8("Function value of the 1st derivative f\u00b4(x0) = ") + CarriedText(m, e);
   const QString tangentAngle = "Slope angle of the tangent: " + FixedText(r.tangentAngle, 3, 8) + QString::fromUtf8(" \u00b0");
   const QString tangentEquation = "Equation of the tangent: " + r.tangentEquation;
   r.memoLines << " Values at analysed pos. X = " + TrimDecimals(x0Text.trimmed()) + ":"

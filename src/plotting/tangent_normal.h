@@ -1,5 +1,5 @@
-// The calculation of the tangent window: the function value at x0, the first derivative by a forward
-// difference, the tangent and the normal as lines y = m x + b with their slope angles, and the texts
+// The calculation of the tangent window: the function value at x0, the first derivative from
+// extrapolated centred differences (one-sided where f is defined on one side only), the tangent and the normal as lines y = m x + b with their slope angles, and the texts
 // the window shows (result memo), hands to the graph's legend (result lines) and draws (terms of X).
 #pragma once
 
@@ -10,7 +10,7 @@
 
 namespace kv {
 
-// The step of the forward difference.
+// The step of the forward difference of the moving tangents the graph draws.
 constexpr Extended kTangentStep = 0.0000001L;
 // A tangent whose slope is at most this in magnitude has no normal.
 constexpr Extended kNormalSlopeLimit = 0.0001L;
@@ -19,14 +19,14 @@ constexpr Extended kVerticalNormalSlope = 100000000.0L;
 
 enum class TangentOutcome {
   Calculated,
-  NotDefined,         // f is undefined at x0 or at x0 + kTangentStep
+  NotDefined,         // f is undefined at x0, or the difference quotients settle on no slope there
   ArithmeticFailure,  // a value of the lines is not finite; nothing is shown
 };
 
 struct TangentCalculation {
   TangentOutcome outcome = TangentOutcome::NotDefined;
-  // The derivative estimate; also set when f is undefined at x0 + kTangentStep (then 0 or a
-  // meaningless value, as the difference gave it) and 0 when f is undefined at x0.
+  // The derivative estimate; also set when it did not settle (then a meaningless value) and 0 when f
+  // is undefined at x0.
   Extended derivative = 0;
   Extended y0 = 0;
   Extended tangentSlope = 0, tangentIntercept = 0;
@@ -40,7 +40,8 @@ struct TangentCalculation {
 };
 
 // Calculates at x0 for the formula (already checked); x0Text is the position as typed, for the first
-// memo line. Uses radians and evaluates with BracketCountValid cleared.
+// memo line. Numbers are shown with six decimals and all their significant digits, with fewer
+// decimals where the derivative's error estimate reaches them. Uses radians and evaluates with BracketCountValid cleared.
 TangentCalculation CalculateTangent(const QString& formula, Extended x0, const QString& x0Text);
 
 }  // namespace kv

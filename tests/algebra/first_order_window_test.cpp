@@ -72,8 +72,9 @@ TEST_F(FirstOrderWindowTest, ExamplesListTheirRows) {
   ASSERT_EQ(rows.size(), 21);
   EXPECT_EQ(rows[0], QStringLiteral(" 1.00000\t1.00000"));
   EXPECT_EQ(rows[1], QStringLiteral(" 1.45000\t0.90120"));
-  EXPECT_EQ(rows[2], QStringLiteral(" 1.90000\t0.52675"));
-  EXPECT_EQ(rows[20], QStringLiteral(" 10.00000\t-477.95618"));
+  // The closed form x² + 5x + 12.5 − 17.5·e^(0.4(x − 1)) to the shown digits.
+  EXPECT_EQ(rows[2], QStringLiteral(" 1.90000\t0.52674"));
+  EXPECT_EQ(rows[20], QStringLiteral(" 10.00000\t-477.96910"));
   EXPECT_EQ(SolutionXTexts.size(), 21);
   w->Item(QStringLiteral("Beispiel2numerisch1"))->trigger();
   rows = Rows(w);
@@ -153,6 +154,21 @@ TEST_F(FirstOrderWindowTest, UndefinedSlopeEndsTheList) {
   const QStringList rows = Rows(w);
   ASSERT_EQ(rows.size(), 2);
   EXPECT_TRUE(rows[1].startsWith(QStringLiteral("Not defined at x = "))) << rows[1].toStdString();
+}
+
+TEST_F(FirstOrderWindowTest, EachRowHasTheShownDigitsAndABlowUpEndsTheList) {
+  TForm116* w = Open();
+  Problem(w, "Y^2", "1", "0", "1", "10");  // y = 1/(1 - x)
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  QStringList rows = Rows(w);
+  ASSERT_EQ(rows.size(), 11);
+  EXPECT_EQ(rows[9], QStringLiteral(" 0.90000\t10.00000"));
+  EXPECT_EQ(rows[10], QStringLiteral("The solution grows without bound before x = 1"));
+  Problem(w, "-50*(Y-COS(X))", "0", "0", "1", "10");  // the step 0.1 alone is unstable here
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  rows = Rows(w);
+  ASSERT_EQ(rows.size(), 11);
+  EXPECT_EQ(rows[10], QStringLiteral(" 1.00000\t0.55691"));  // mpmath: 0.556908961979506
 }
 
 TEST_F(FirstOrderWindowTest, AKeyStopsALongCalculation) {

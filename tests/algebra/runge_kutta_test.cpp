@@ -46,13 +46,14 @@ TEST_F(RungeKuttaTest, FirstOrderExamples) {
   DEResult r = RungeKuttaFirstOrder(1, 10, 20, 1, Example1, Collect());
   EXPECT_EQ(r.outcome, DEOutcome::Done);
   ASSERT_EQ(rows.size(), 21u);
-  const char* expected[][2] = {{"1.00000", "1.00000"}, {"1.45000", "0.90120"}, {"1.90000", "0.52675"}};
+  // The closed form Example1Exact to the shown digits.
+  const char* expected[][2] = {{"1.00000", "1.00000"}, {"1.45000", "0.90120"}, {"1.90000", "0.52674"}};
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(Fx(i), expected[i][0]);
     EXPECT_EQ(Fz(i, 0), expected[i][1]);
   }
   EXPECT_EQ(Fx(20), "10.00000");
-  EXPECT_EQ(Fz(20, 0), "-477.95618");
+  EXPECT_EQ(Fz(20, 0), "-477.96910");
 
   rows.clear();
   auto ex2 = [](Extended x, Extended y, Extended& s) {
@@ -69,19 +70,16 @@ TEST_F(RungeKuttaTest, FirstOrderExamples) {
 
 Extended Example1Exact(Extended x) { return x * x + 5 * x + 12.5L - 17.5L * std::exp(0.4L * (x - 1)); }
 
-TEST_F(RungeKuttaTest, FirstOrderAgainstClosedFormAndOrder) {
+TEST_F(RungeKuttaTest, FirstOrderRowsMeetTheClosedFormWhateverTheirCount) {
   EXPECT_NEAR(static_cast<double>(Example1Exact(10)), -477.96910, 1E-5);
-  std::vector<double> errors;
-  for (int n : {20, 40, 80, 160, 320}) {
+  for (int n : {1, 3, 20, 320}) {
     Extended last = 0;
     RungeKuttaFirstOrder(1, 10, n, 1, Example1, [&](Extended, std::span<const Extended> z) {
       last = z[0];
       return true;
     });
-    errors.push_back(static_cast<double>(std::fabs(last - Example1Exact(10))));
+    EXPECT_EQ(DERowTexts::Fixed(last), DERowTexts::Fixed(Example1Exact(10))) << n;
   }
-  const double ratios[] = {14.7, 15.3, 15.7, 15.8};
-  for (size_t i = 0; i + 1 < errors.size(); ++i) EXPECT_NEAR(errors[i] / errors[i + 1], ratios[i], 0.06) << i;
 }
 
 TEST_F(RungeKuttaTest, SecondOrderExamples) {
@@ -130,17 +128,14 @@ TEST_F(RungeKuttaTest, SecondOrderRowsAndSineAccuracy) {
   for (size_t i = 0; i < 11; ++i) EXPECT_EQ(Fx(i), DERowTexts::Fixed(0.5L * i));
   EXPECT_EQ(DERowTexts::SecondOrderRow(rows[3].x, rows[3].z[0], rows[3].z[1], false).section('\t', 2), "");
 
-  const struct {
-    int M;
-    double error, tolerance;
-  } accuracy[] = {{20, 4.5E-7, 0.3E-7}, {1, 0.077, 0.002}, {2, 0.0051, 0.0002}, {4, 0.00030, 0.00002}};
-  for (const auto& c : accuracy) {
+  // Whatever the steps between two rows, every row is sin x to the shown digits.
+  for (const int M : {20, 1, 2, 4}) {
     double worst = 0;
-    RungeKuttaHigherOrder(2, c.M, 11, start, 0, 10, minusY, [&](Extended x, std::span<const Extended> z) {
+    RungeKuttaHigherOrder(2, M, 11, start, 0, 10, minusY, [&](Extended x, std::span<const Extended> z) {
       worst = std::max(worst, static_cast<double>(std::fabs(z[0] - std::sin(x))));
       return true;
     });
-    EXPECT_NEAR(worst, c.error, c.tolerance) << "M = " << c.M;
+    EXPECT_LT(worst, 5E-6) << "M = " << M;
   }
 }
 
@@ -190,7 +185,7 @@ TEST_F(RungeKuttaTest, EqualEndsRepeatTheStart) {
   }
 }
 
-TEST_F(RungeKuttaTest, BlowUpShowsInfinityThenOverflow) {
+TEST_F(RungeKuttaTest, ASolutionThatGrowsWithoutBoundEndsBeforeThatRow) {
   auto square = [](Extended, Extended y, Extended& s) {
     s = y * y;
     return std::isfinite(static_cast<long double>(s)) ? SlopeStatus::Ok : SlopeStatus::Overflow;
@@ -200,11 +195,11 @@ TEST_F(RungeKuttaTest, BlowUpShowsInfinityThenOverflow) {
     shown << DERowTexts::FirstOrderRow(x, z[0]);
     return true;
   });
-  EXPECT_EQ(r.outcome, DEOutcome::Overflow);
-  ASSERT_GT(shown.size(), 6);
-  EXPECT_EQ(shown[5], " 1.00000\t41.01626");
-  EXPECT_TRUE(shown.last().endsWith(" infinitely +")) << shown.last().toStdString();
-  EXPECT_LT(shown.size(), 11);
+  // y = 1/(1 - x): its pole lies at the row x = 1.
+  EXPECT_EQ(r.outcome, DEOutcome::Unbounded);
+  EXPECT_EQ(DERowTexts::Fixed(r.at), "1.00000");
+  EXPECT_EQ(shown, QStringList({" 0.00000\t1.00000", " 0.20000\t1.25000", " 0.40000\t1.66667", " 0.60000\t2.50000",
+                                " 0.80000\t5.00000"}));
 }
 
 TEST_F(RungeKuttaTest, UndefinedSlopeEndsWithItsPlace) {

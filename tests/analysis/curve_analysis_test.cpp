@@ -39,11 +39,12 @@ class CurveAnalysisTest : public testing::Test {
   }
 };
 
-TEST_F(CurveAnalysisTest, AZeroOnASubintervalEndOrInTheFirstStepIsNotListed) {
+TEST_F(CurveAnalysisTest, AZeroOnASubintervalEndOrInTheFirstStepIsListed) {
   const Extended end = SubintervalEnd(-5, 0.1L, 30);
   for (CurveAnalysisMember member : {kNewton, kPolynomial}) {
-    EXPECT_EQ(Analyse(member, {0, 0, 0, 0, 1, -end}, -5, 5).zeros, QStringList{"None zeros were found "});
-    EXPECT_EQ(Analyse(member, {0, 0, 0, 0, 1, 4.95L}, -5, 5).zeros, QStringList{"None zeros were found "});
+    EXPECT_EQ(Analyse(member, {0, 0, 0, 0, 1, -end}, -5, 5).zeros, QStringList{"   ( -1.90000 / 0 )"});
+    EXPECT_EQ(Analyse(member, {0, 0, 0, 0, 1, 4.95L}, -5, 5).zeros, QStringList{"   ( -4.95000 / 0 )"});
+    EXPECT_EQ(Analyse(member, {0, 0, 0, 0, 1, 5}, -5, 5).zeros, QStringList{"   ( -5 / 0 )"});
   }
 }
 
@@ -59,20 +60,74 @@ TEST_F(CurveAnalysisTest, AZeroShownAsZeroIsListedWhenTheValueIsSmall) {
   EXPECT_EQ(r.zeros, QStringList{"   ( 0 / 0 )"});
 }
 
-TEST_F(CurveAnalysisTest, ATouchingZeroIsAnExtremumOfTheInterpolationMember) {
+TEST_F(CurveAnalysisTest, ATouchingZeroIsAZeroAndAnExtremum) {
   const CurveAnalysisResult r = Analyse(kNewton, {0, 0, 0, 1, -2, 1}, -5, 5);  // (x - 1)^2
-  EXPECT_EQ(r.zeros, QStringList{"None zeros were found "});
+  EXPECT_EQ(r.zeros, QStringList{"   ( 1 / 0 )"});
+  EXPECT_EQ(r.points.zerosX.size(), 1);
+  // (x + 2)(x - 1.2345)^2: the simple zero first, the double one after it, in the order of x.
+  const Extended a = 1.2345L;
+  const CurveAnalysisResult d = Analyse(kPolynomial, {0, 0, 1, 2 - 2 * a, a * a - 4 * a, 2 * a * a}, -5, 5);
+  EXPECT_EQ(d.zeros, (QStringList{"   ( -2 / 0 )", "   ( 1.23450 / 0 )"}));
+  EXPECT_EQ(d.points.zerosX.size(), 2);
   EXPECT_EQ(r.extrema, QStringList{"   Min  ( 1 / 0 )"});
   EXPECT_EQ(r.points.minimaX.size(), 1);
   EXPECT_EQ(r.inflection, QStringList{"None inflection points were found "});
 }
 
-TEST_F(CurveAnalysisTest, ASteepZeroIsAPoleOnlyInTheInterpolationMember) {
+TEST_F(CurveAnalysisTest, ASteepPolynomialHasItsZerosAndInflectionPointLikeAnyOther) {
+  // A polynomial has no poles: a slope of 20000 or 30000 is no reason to call a root one.
   const Coefficients6 steep{0, 0, 0, 0, 20000, -6000};  // 20000·(x − 0.3)
-  EXPECT_EQ(Analyse(kNewton, steep, -5, 5).zeros, QStringList{" Pole : 0.30000"});
-  const CurveAnalysisResult r = Analyse(kPolynomial, steep, -5, 5);
-  EXPECT_EQ(r.zeros, QStringList{"None zeros were found "});
-  EXPECT_TRUE(r.points.zerosX.isEmpty());
+  const Coefficients6 cubic{0, 0, 1, 0, -30000, 0};     // x³ − 30000·x: zero and inflection point at 0
+  for (CurveAnalysisMember member : {kNewton, kPolynomial}) {
+    SCOPED_TRACE(int(member));
+    const CurveAnalysisResult r = Analyse(member, steep, -5, 5);
+    EXPECT_EQ(r.zeros, QStringList{"   ( 0.30000 / 0 )"});
+    EXPECT_EQ(r.points.zerosX.size(), 1);
+    const CurveAnalysisResult c = Analyse(member, cubic, -5, 5);
+    EXPECT_EQ(c.zeros, QStringList{"   ( 0 / 0 )"});
+    EXPECT_EQ(c.inflection, QStringList{"   ( 0 / 0 )"});
+  }
+}
+
+TEST_F(CurveAnalysisTest, TheDerivativesComeFromTheCoefficientsSoThePointsSitWhereTheyAre) {
+  // References from sympy: the interpolation polynomial through (-1, 2), (0, -1), (2, 5), (3, -4) is
+  // -3/2 x^3 + 7/2 x^2 + 2x - 1, with its inflection point at 7/9.
+  const Extended xs[] = {-1, 0, 2, 3}, ys[] = {2, -1, 5, -4};
+  const NewtonInterpolation p = InterpolateNewton(xs, ys);
+  ASSERT_EQ(p.outcome, InterpolationOutcome::Solved);
+  const auto point = [](long double x, long double y) { return "   ( " + FormatFixed5(x) + " / " + FormatFixed5(y) + " )"; };
+  const struct {
+    const char* name;
+    CurveAnalysisMember member;
+    Coefficients6 c;
+    Extended from, to;
+    QStringList zeros, extrema, inflection;
+  } cases[] = {
+      {"Newton's example", kNewton, p.coefficients, -5, 5,
+       {point(-0.7320508075688772935L, 0), point(1.0L / 3, 0), point(2.7320508075688772935L, 0)},
+       {"   Min  ( " + FormatFixed5(-0.2466160508103208122L) + " / " + FormatFixed5(-1.2578653451436025570L) + " )",
+        "   Max  ( " + FormatFixed5(1.8021716063658763678L) + " / " + FormatFixed5(5.1920217237444256023L) + " )"},
+       {point(7.0L / 9, 1.9670781893004115226L)}},
+      // (x - 1000)^3 - 3(x - 1000), expanded: zeros 1000 and 1000 ± √3, extrema at 999 and 1001.
+      {"near x = 1000", kPolynomial, {0, 0, 1, -3000, 2999997, -999997000}, 995, 1005,
+       {point(1000 - 1.7320508075688772935L, 0), point(1000, 0), point(1000 + 1.7320508075688772935L, 0)},
+       {"   Max  ( 999 / 2 )", "   Min  ( 1001 / -2 )"},
+       {point(1000, 0)}},
+      // (x - 0.001)^3 - (x - 0.001): the inflection point at 0.001.
+      {"near x = 0.001", kNewton, {0, 0, 1, -0.003L, -0.999997L, 0.000999999L}, -2, 2,
+       {point(-0.999L, 0), point(0.001L, 0), point(1.001L, 0)},
+       {"   Max  ( " + FormatFixed5(0.001L - 0.57735026918962576451L) + " / " + FormatFixed5(0.38490017945975050967L) + " )",
+        "   Min  ( " + FormatFixed5(0.001L + 0.57735026918962576451L) + " / " + FormatFixed5(-0.38490017945975050967L) + " )"},
+       {point(0.001L, 0)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CurveAnalysisResult r = Analyse(c.member, c.c, c.from, c.to, 3);
+    EXPECT_EQ(r.zeros, c.zeros);
+    EXPECT_EQ(r.extrema, c.extrema);
+    EXPECT_EQ(r.inflection, c.inflection);
+  }
+  EXPECT_EQ(point(7.0L / 9, 1.9670781893004115226L), "   ( 0.77778 / 1.96708 )");
 }
 
 TEST_F(CurveAnalysisTest, TheNoneLinesOfEachMember) {

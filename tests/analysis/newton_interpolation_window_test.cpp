@@ -219,6 +219,15 @@ TEST_F(InterpolationWindowTest, AnEmptyPairCountsAsZeroAndTheWindowSaysSo) {
   EXPECT_GT(hint->mapTo(Form86, QPoint(0, 0)).y(), Form86->Ed_Y(0)->mapTo(Form86, QPoint(0, 0)).y());
 }
 
+TEST_F(InterpolationWindowTest, TheInflectionPointComesFromTheCoefficients) {
+  Open();
+  // -3/2 x^3 + 7/2 x^2 + 2x - 1 (sympy): the inflection point (7/9, 1.9670781893…).
+  TypePairs({{"-1", "2"}, {"0", "-1"}, {"2", "5"}, {"3", "-4"}});
+  ClickThroughWindow(Form86->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form86->Lb_Wendepunkte), QStringList({"   ( 0.77778 / 1.96708 )"}));
+  EXPECT_EQ(ListTexts(Form86->Lb_Nullstellen).size(), 3);
+}
+
 TEST_F(InterpolationWindowTest, TheMarkedRangeIsTheRangeTheAnalysisRead) {
   Open();
   TypePairs({{"-1", "1"}, {"0", "0"}, {"1", "1"}});

@@ -151,6 +151,28 @@ TEST_F(SeriesCasesTest, TheRootScanTakesTheSecondRoot) {
             SeriesStatus::Refused);
 }
 
+TEST_F(SeriesCasesTest, AQuotientWhereTheObjectiveIsSteepIsFound) {
+  // a(1)·(q^n - 1)/(q - 1) = s(n) with exact sums (Python fractions); at q the objective climbs by
+  // thousands or billions per unit, which is a steep zero, not a pole.
+  const struct {
+    const char *a1, *n, *sn;
+    double q;
+  } cases[] = {
+      {"3", "10", "3069", 2},
+      {"1", "20", "1743392200", 3},
+      {"2", "5", "26.375", 1.5},
+      {"0.001", "10", "1.023", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sn);
+    const SeriesSolution s = SolveSeries(SeriesKind::Geometric, Given({{kSeriesA1, c.a1}, {kSeriesN, c.n}, {kSeriesSn, c.sn}}));
+    ASSERT_EQ(s.status, SeriesStatus::Solved);
+    EXPECT_NEAR(double(s.values[kSeriesDQ]), c.q, 1e-9);
+  }
+  // A pole of an objective changes its sign too, but is no root.
+  EXPECT_TRUE(ScanSeriesFormulaRoots(QStringLiteral("1/(X-0.05)")).isEmpty());
+}
+
 TEST_F(SeriesCasesTest, TheFormulaScanFindsWhatTheScanOfItsObjectiveFinds) {
   // The formula scan takes the ends of the subintervals as one block of the engine.
   for (const char* term : {"2*((X^3-1)/(X-1))-14", "LN(X)-1", "1/(X-0.05)", "SQRT(X-50)-2", "SIN(X)"}) {

@@ -166,6 +166,17 @@ TEST_F(SeriesWindowTest, TypedGeometricValuesFindTheSecondRootAndASecondCalculat
   EXPECT_TRUE(Form222->Rows().isEmpty());
 }
 
+TEST_F(SeriesWindowTest, AQuotientWhereTheSumClimbsSteeplyIsFound) {
+  Open();
+  TypeInto(Form222->Ed_A1_Geom, "3");
+  TypeInto(Form222->Ed_N_Geom, "10");
+  TypeInto(Form222->Ed_Sn_Geom, "3069");  // 3·(2^10 - 1)
+  Calculate();
+  EXPECT_EQ(Shown(Form222->Ed_Q), "2.000");
+  EXPECT_EQ(Shown(Form222->Ed_An_Geom), "1536.000");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(SeriesWindowTest, RefusalsEmptyTheComputedFields) {
   Open();
   TypeInto(Form222->Ed_A1, "5");

@@ -187,6 +187,80 @@ TEST_F(DerivativeScanTest, ThePointAnalysisGivesSlopeTangentAndCurvature) {
   EXPECT_EQ(PoleCoordinateText(-2.123456L), "-2,1234");
 }
 
+TEST_F(DerivativeScanTest, SteepZerosAreZerosAndZerosWhereFTouchesZeroAreFound) {
+  // References: ln 20000 = 9.903487552536127 (mpmath); the rest are exact.
+  const long double r6 = std::sqrt(6.0L);
+  const struct {
+    const char* f;
+    double from, to, h;
+    QStringList zeros, extrema, inflections;  // an empty list is not compared
+  } cases[] = {
+      {"E^X-20000", 0, 12, 0.1, {Zero(9.903487552536127L)}, {}, {}},
+      {"1000000*(X-0.3)", -1, 1, 0.1, {"   ( 0.30000 / 0 )"}, {}, {}},
+      {"X^3-30000*X", -5, 5, 0.1, {"   ( 0 / 0 )"}, {}, {"   ( 0 / 0 )"}},
+      {"(X-1)^2", -4.95, 5, 0.1, {"   ( 1 / 0 )"}, {"   Min  ( 1 / 0 )"}, {}},
+      {"(X-1)*(X-1.001)", -5, 5, 0.005, {"   ( 1 / 0 )", "   ( 1.00100 / 0 )"}, {"   Min  ( 1.00050 / 0 )"}, {}},
+      {"(X-1.2345)^2", -5, 5, 0.1, {"   ( 1.23450 / 0 )"}, {}, {}},
+      {"X^2", -5, 5, 0.1, {"   ( 0 / 0 )"}, {"   Min  ( 0 / 0 )"}, {}},
+      {"SIN(X)^2", -4, 4, 0.05, {Zero(-kPi), "   ( 0 / 0 )", Zero(kPi)}, {}, {}},
+      {"X^2+0.0000001", -5, 5, 0.1, {}, {}, {}},  // no zero, though its minimum reads 0
+      {"(X-0.001)^2*(X+2)", -1, 1, 0.1, {"   ( 0.00100 / 0 )"}, {}, {}},
+      {"COS(X)-1", -10, 10, 0.1, {Zero(-2 * kPi), "   ( 0 / 0 )", Zero(2 * kPi)}, {}, {}},
+      {"(X-1000)^4-6*(X-1000)^2", 995, 1005, 0.1, {Zero(1000 - r6), "   ( 1000 / 0 )", Zero(1000 + r6)},
+       {Min(1000 - std::sqrt(3.0L), -9), "   Max  ( 1000 / 0 )", Min(1000 + std::sqrt(3.0L), -9)},
+       {"   ( 999 / -5 )", "   ( 1001 / -5 )"}},
+      {"1/(X-0.001)", -1, 1, 0.1, {" Pole : 0.00100"}, {}, {}},
+      {"LN(ABS(X))", -2, 2, 0.1, {"   ( -1 / 0 )", "   ( 1 / 0 )", " Pole : 0"}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const DerivativeScanResult r = Scan(c.f, c.from, c.to, c.h);
+    ASSERT_TRUE(r.Completed());
+    EXPECT_EQ(r.zeroEntries, c.zeros);
+    if (!c.extrema.isEmpty()) {
+      EXPECT_EQ(r.extremumEntries, c.extrema);
+    }
+    if (!c.inflections.isEmpty()) {
+      EXPECT_EQ(r.inflectionEntries, c.inflections);
+    }
+  }
+  // A jump changes the sign without a zero; across a point where f is undefined it is a pole.
+  EXPECT_TRUE(Scan("SGN(X-0.25)", -1, 1).zeroEntries.isEmpty());
+  EXPECT_EQ(Scan("X/ABS(X)", -1, 1).zeroEntries, QStringList({" Pole : 0"}));
+  EXPECT_EQ(Scan("(X-0.3)/ABS(X-0.3)", -1, 1).zeroEntries, QStringList({" Pole : 0.30000"}));
+}
+
+TEST_F(DerivativeScanTest, ThePointAnalysisKeepsItsDigitsFarFromZeroAndNearIt) {
+  // References from mpmath (40 digits).
+  const long double top = 1000.597260168349146450352L;  // 318.5·π, a maximum of SIN(X)
+  const struct {
+    const char* f;
+    long double x0;
+    PointAnalysis expected;
+  } cases[] = {
+      {"SIN(X)", top, {"0", "Y = 1", "-1", "convex", "M ( 1000.59726 / 0 )"}},
+      {"1/X", 0.001L, {"-1000000", "Y = -1000000*X+2000", "0", "", " "}},
+      {"SIN(100*X)", 0.01L,
+       {FormatFixed5(54.03023058681397174009366L), "Y = 54.03023*X+0.30117", FormatFixed5(-0.05332189410590486061L), "convex",
+        "M ( 18.76081 / 0.49443 )"}},
+      {"E^X", 10, {"22026.46579", "Y = 22026.46579*X-198238.19215", "0", "", " "}},
+      {"X^4", 10, {"4000", "Y = 4000*X-30000", "0", "", " "}},
+      // No slope to vouch for: an infinite one, a kink; and a slope without a curvature.
+      {"SQRT(X)", 0, {"not defined", "", "not defined", "", " "}},
+      {"ABS(X)", 0, {"not defined", "", "not defined", "", " "}},
+      {"X*ABS(X)", 0, {"0", "Y = 0", "not defined", "", " "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const PointAnalysis a = AnalysePointOf(FormulaFunction(c.f), c.x0);
+    EXPECT_EQ(a.slope, c.expected.slope);
+    EXPECT_EQ(a.tangent, c.expected.tangent);
+    EXPECT_EQ(a.curvature, c.expected.curvature);
+    EXPECT_EQ(a.curvatureKind, c.expected.curvatureKind);
+    EXPECT_EQ(a.centre, c.expected.centre);
+  }
+}
+
 // ---- Rational functions -----------------------------------------------------------------------------------
 
 // An independent solver: the polynomial's real roots in [a, b] by sign changes on a grid of 1e-4 and

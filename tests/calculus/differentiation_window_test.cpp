@@ -219,6 +219,29 @@ TEST_F(DifferentiationWindowTest, ClickingAListedPointAnalysesItAndAPoleShowsIts
   EXPECT_EQ(Labels(), QStringList({"", "", "", "", "", "", ""}));
 }
 
+TEST_F(DifferentiationWindowTest, ASteepZeroIsAZeroAndADoubleZeroIsListed) {
+  Open();
+  Type("E^X-20000", "0", "12");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({"   ( 9.90349 / 0 )"}));  // ln 20000 = 9.9034875…
+  ClickOnRow(Form111->Lb_Nullstellen, 0);
+  EXPECT_EQ(Form111->Lbl_Art->text(), "Zero");
+  EXPECT_EQ(Form111->Lbl_Steig->text(), "20000");
+
+  Type("(X-1)^2", "-4.95", "5");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({"   ( 1 / 0 )"}));
+  EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), QStringList({"   Min  ( 1 / 0 )"}));
+
+  // The maximum of SIN near x = 1000 (318.5·π): curvature -1, centre on the axis.
+  Type("SIN(X)", "999", "1001");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  ClickOnRow(Form111->Lb_Hochpunkte, 0);
+  EXPECT_EQ(Labels(), QStringList({"Extremum - Maximum", "Max  ( 1000.59726 / 1 )", "0", "Y = 1", "M ( 1000.59726 / 0 )",
+                                   "-1", "convex"}));
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(DifferentiationWindowTest, TheAnalysisLabelsStayInPlaceWhateverIsFilled) {
   Open();
   const auto places = [] {

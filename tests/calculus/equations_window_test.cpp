@@ -163,6 +163,34 @@ TEST_F(EquationsWindowTest, TheSolutionsInsideTheRangeAreListedOnce) {
   EXPECT_EQ(EquationRootsY, QStringList({"  1", "  1"}));
 }
 
+TEST_F(EquationsWindowTest, ASolutionWhereTheSidesTouchOrCrossSteeplyIsListed) {
+  // Where left - right touches 0 without changing its sign (a double root) or changes it steeply;
+  // references: ln 20000 = 9.903487552536127 and 1000 ± √6 (mpmath).
+  const struct {
+    const char* left;
+    const char* right;
+    const char* from;
+    const char* to;
+    QStringList rows;
+  } cases[] = {
+      {"(X-1.2345)^2", "0", "-10", "10", {"x1 = 1.23450"}},
+      {"COS(X)", "1", "-10", "10", {"x1 = -6.28319", "x2 = 0", "x3 = 6.28319"}},
+      {"E^X", "20000", "0", "12", {"x1 = 9.90349"}},
+      {"X^2", "0.002*X-0.000001", "-1", "1", {"x1 = 0.00100"}},
+      {"(X-1000)^4", "6*(X-1000)^2", "995", "1005", {"x1 = 997.55051", "x2 = 1000", "x3 = 1002.44949"}},
+      {"1/(X-0.001)", "0", "-1", "1", {"No results"}},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("%1 = %2").arg(c.left, c.right).toStdString());
+    Type(c.left, c.right);
+    Range(c.from, c.to);
+    ClickThroughWindow(Form75->Btn_Berechnen);
+    EXPECT_EQ(Results(), c.rows);
+  }
+  EXPECT_EQ(FormatFixed5(1000 - std::sqrt(6.0L)), "997.55051");
+}
+
 TEST_F(EquationsWindowTest, TheNumericalExamplesFindTheZerosOfAnIndependentBisection) {
   Open();
   Form75->Item("Beispiel2numerisch1")->trigger();

@@ -86,6 +86,38 @@ TEST_F(ZeroMethodsTest, BrentEndsAtTheSixDecimalsOfTheClosedFormsAndBisectionNee
   EXPECT_EQ(secant.xTexts.last(), "3.678794");  // 10/e
 }
 
+TEST_F(ZeroMethodsTest, EveryMethodRunsUntilTheShownDigitsOfItsLastIterateAreTheZeros) {
+  // References from mpmath (30 digits); the flat cubic reads 0.000000 far from its zero.
+  const struct {
+    const char* f;
+    double x1, x2;
+    long double zero;
+  } cases[] = {
+      {"X^3-X-1", 1, 2, 1.32471795724474602596L},
+      {"E^X-20000", 9, 11, 9.90348755253612804549L},
+      {"(X-1000)^3+(X-1000)-0.5", 999, 1001, 1000.42385379906978327138L},
+      {"SIN(1000*X)-0.5", 0, 0.001, 0.00052359877559829887308L},  // π/6000
+      {"X^3-0.000000001", 0.0005, 0.5, 0.001L},
+  };
+  for (const auto& c : cases) {
+    for (int m = 0; m < kZeroMethodCount; ++m) {
+      SCOPED_TRACE(QString("%1 %2").arg(c.f).arg(m).toStdString());
+      const ZeroMethodRun run = RunZeroMethod(ZeroMethod(m), ZeroFormula(c.f), c.x1, c.x2, 100);
+      ASSERT_FALSE(run.xTexts.isEmpty());
+      // Regula falsi crawls towards the flat zero from its fixed end: it says it stopped unsettled.
+      if (ZeroMethod(m) == ZeroMethod::RegulaFalsi && c.zero == 0.001L) {
+        EXPECT_EQ(run.lines.last(), "Calculation aborted");
+        continue;
+      }
+      const QString last = ZeroMethod(m) == ZeroMethod::Bisection ? run.lines.last().section('\t', 1, 1) : run.xTexts.last();
+      EXPECT_EQ(last, IterateText(c.zero)) << run.lines.join('|').toStdString();
+      EXPECT_FALSE(run.lines.contains("Calculation aborted"));
+    }
+  }
+  const ZeroMethodRun secant = RunZeroMethod(ZeroMethod::Secant, ZeroFormula("X^3-X-1"), 1, 2, 100);
+  EXPECT_TRUE(secant.lines.last().endsWith("\t1.324718\t0.000000")) << secant.lines.last().toStdString();
+}
+
 TEST_F(ZeroMethodsTest, EndsWithoutASignChangeOrWhereFIsUndefinedListANoteOnly) {
   const struct {
     const char* f;
@@ -108,9 +140,10 @@ TEST_F(ZeroMethodsTest, NewtonStopsAtAFlatStartWithALargeValue) {
   const ZeroMethodRun flat = RunZeroMethod(ZeroMethod::Newton, ZeroFormula("X^2-1"), 0, 2, 100);
   EXPECT_EQ(flat.lines, QStringList({"1\t0.000000\t-1.000000", "Calculation aborted",
                                      QString::fromUtf8("Derivation f\u00b4(x)= 0")}));
-  // A start value whose text reads zero is the zero already; the same text is listed once.
+  // A start value whose value reads zero is not the zero yet: the run goes on until x has settled,
+  // and lists that x though its value reads as the start's did.
   const ZeroMethodRun zero = RunZeroMethod(ZeroMethod::Newton, ZeroFormula("X^3"), -0.001L, 1, 100);
-  EXPECT_EQ(zero.lines, QStringList({"1\t-0.001000\t0.000000"}));
+  EXPECT_EQ(zero.lines, QStringList({"1\t-0.001000\t0.000000", "2\t0.000000\t0.000000"}));
 }
 
 TEST_F(ZeroMethodsTest, TheCopyLimitCutsALongListWithCalculationAborted) {

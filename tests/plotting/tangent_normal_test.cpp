@@ -44,7 +44,7 @@ TEST(TangentCalculation, FlatTangentsHaveNoNormal) {
     Extended x0;
     const char* equation;
   };
-  for (const Case& c : {Case{"X^2", 0, "Y = 0.000000*X"}, Case{"5", 3, "Y = 5.000000"}}) {
+  for (const Case& c : {Case{"X^2", 0, "Y = 0.000000"}, Case{"5", 3, "Y = 5.000000"}}) {
     const TangentCalculation r = CalculateTangent(c.formula, c.x0, "0");
     ASSERT_EQ(r.outcome, TangentOutcome::Calculated) << c.formula;
     EXPECT_EQ(r.tangentEquation, c.equation);
@@ -63,6 +63,35 @@ TEST(TangentCalculation, TermsStayFormulasWhenTheInterceptRoundsToZero) {
     EXPECT_TRUE(FormulaSyntaxOk({"X"}, r.tangentTerm)) << f << ": " << r.tangentTerm.toStdString();
     EXPECT_TRUE(FormulaSyntaxOk({"X"}, r.normalTerm)) << f << ": " << r.normalTerm.toStdString();
   }
+}
+
+TEST(TangentCalculation, TheSlopeAndTheValueCarryTheirSixDecimals) {
+  DecimalComma = false;
+  // References from mpmath (30 digits).
+  const struct {
+    const char* f;
+    Extended x0;
+    const char *value, *derivative, *tangent;
+  } cases[] = {
+      {"1/X", 0.001L, "1000.000000", "-1000000.000000", "Y = -1000000.000000*X+2000.000000"},
+      {"SIN(100*X)", 0.01L, "0.841471", "54.030231", "Y = 54.030231*X+0.301169"},
+      {"X^4", 10, "10000.000000", "4000.000000", "Y = 4000.000000*X-30000.000000"},
+      {"E^X", 10, "22026.465795", "22026.465795", "Y = 22026.465795*X-198238.192153"},
+      {"SIN(X)", 1000, "0.826880", "0.562379", "Y = 0.562379*X-561.552197"},
+      {"SQRT(X)", 0.001L, "0.031623", "15.811388", "Y = 15.811388*X+0.015811"},
+      {"1000000*(X-0.3)", 0.3L, "0.000000", "1000000.000000", "Y = 1000000.000000*X-300000.000000"},
+      {"SQRT(X)^2*3", 0, "0.000000", "3.000000", "Y = 3.000000*X"},  // defined on the right only
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const TangentCalculation r = CalculateTangent(c.f, c.x0, "1");
+    ASSERT_EQ(r.outcome, TangentOutcome::Calculated);
+    EXPECT_EQ(r.memoLines.value(3), QString(" Function value f(x0) = ") + c.value);
+    EXPECT_EQ(r.memoLines.value(4), QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = ") + c.derivative);
+    EXPECT_EQ(r.tangentEquation, c.tangent);
+  }
+  // An infinite slope settles on no value: SQRT(-X) at 0 is defined on the left only.
+  EXPECT_EQ(CalculateTangent("SQRT(X)", 0, "0").outcome, TangentOutcome::NotDefined);
 }
 
 TEST(TangentCalculation, UndefinedAtOrBesideTheAnalysisPosition) {

@@ -160,13 +160,28 @@ TEST_F(TangentWindowTest, ARefusedPositionIsFocusedAndKeepsTheResultsShown) {
   }
 }
 
+TEST_F(TangentWindowTest, TheSlopeNearAPoleAndFarFromZeroKeepsItsSixDecimals) {
+  DecimalComma = false;
+  Open();
+  Enter("1/X", "0.001");
+  testing_support::ClickThroughWindow(Form55->Btn_Berechnen);
+  QStringList lines = MemoLines();
+  EXPECT_TRUE(lines.contains(QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = -1000000.000000")))
+      << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.contains(" Equation of the tangent: Y = -1000000.000000*X+2000.000000"));
+  Enter("E^X", "10");
+  testing_support::ClickThroughWindow(Form55->Btn_Berechnen);
+  lines = MemoLines();
+  EXPECT_TRUE(lines.contains(" Function value f(x0) = 22026.465795")) << lines.join('|').toStdString();  // e^10
+}
+
 TEST_F(TangentWindowTest, AHorizontalTangentHasNoNormalAndGraphUnchecksIt) {
   DecimalComma = false;
   Open();
   Enter("X^2", "0");
   Form55->Btn_Berechnen->click();
   const QStringList lines = MemoLines();
-  EXPECT_TRUE(lines.contains(" Equation of the tangent: Y = 0.000000*X"));
+  EXPECT_TRUE(lines.contains(" Equation of the tangent: Y = 0.000000"));  // the slope is 0, not a step's 1e-7
   for (const QString& line : lines) EXPECT_FALSE(line.contains("normal")) << line.toStdString();
   EXPECT_FALSE(Form55->NormalDefined());
   QStringList operations;

@@ -261,6 +261,8 @@ bool DEWindowFrame::Btn_BerechnenClick() {
       break;
     case DEOutcome::Undefined: Lb_Ausgabe->addItem(DERowTexts::NotDefinedLine(result.at)); break;
     case DEOutcome::Overflow: Lb_Ausgabe->addItem(QStringLiteral("Overflow")); break;
+    case DEOutcome::Unbounded: Lb_Ausgabe->addItem(DERowTexts::UnboundedLine(result.at)); break;
+    case DEOutcome::Unsettled: Lb_Ausgabe->addItem(DERowTexts::UnsettledLine(result.at)); break;
     default: break;
   }
   return true;

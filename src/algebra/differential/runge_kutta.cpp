@@ -1,5 +1,6 @@
 #include "algebra/differential/runge_kutta.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -52,6 +53,90 @@ SlopeStatus ClassicalStep(int n, Extended x, Extended h, State& z, const Deriv& 
 
 DEOutcome OutcomeOf(SlopeStatus s) { return s == SlopeStatus::Undefined ? DEOutcome::Undefined : DEOutcome::Overflow; }
 
+// The most classical steps one row interval is cut into while its result is refined.
+constexpr int kMaxRowSteps = 1 << 16;
+
+// How the refinement of one row interval ended.
+enum class RowStepEnd { Settled, Failed, Unbounded, Unsettled };
+
+// The state after `steps` classical steps of H/steps from (x, z).
+template <typename Deriv>
+SlopeStatus Steps(int n, Extended x, Extended H, int steps, State& z, const Deriv& deriv, Extended& failedAt) {
+  const Extended h = H / steps;
+  for (int j = 0; j < steps; ++j) {
+    const SlopeStatus s = ClassicalStep(n, x + h * j, h, z, deriv, failedAt);
+    if (s != SlopeStatus::Ok) return s;
+  }
+  return SlopeStatus::Ok;
+}
+
+// Whether two results agree far below the last digit a row shows (5 decimals, 12 significant digits):
+// a thousandth of it, so that the errors of many rows, grown along the solution, stay below it too.
+bool SameShownDigits(int n, const State& u, const State& v) {
+  for (int m = 0; m < n; ++m) {
+    if (DERowTexts::Shown(v[m]).startsWith(QLatin1String(" infinitely"))) return false;
+    const Extended size = std::fabs(v[m]);
+    const Extended unit = std::max<Extended>(1e-5L, size * 1e-11L);
+    if (!(std::fabs(u[m] - v[m]) <= unit * 1e-3L)) return false;
+  }
+  return true;
+}
+
+// Advances z from x over one row interval H: the method's `base` steps, then twice as many, and so on,
+// until two results agree to the digits a row shows. A result that keeps growing from refinement to
+// refinement (or overflows however fine the steps) belongs to a solution that grows without bound.
+template <typename Deriv>
+RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deriv& deriv, Extended& failedAt,
+                   SlopeStatus& failure) {
+  State previous = z;
+  SlopeStatus s = Steps(n, x, H, base, previous, deriv, failedAt);
+  if (s == SlopeStatus::Undefined) {
+    failure = s;
+    return RowStepEnd::Failed;
+  }
+  bool previousFinite = s == SlopeStatus::Ok;
+  Extended lastChange = -1;
+  int growing = 0;  // refinements in a row whose change did not shrink
+  for (int steps = 2 * base; steps <= kMaxRowSteps; steps *= 2) {
+    State fine = z;
+    s = Steps(n, x, H, steps, fine, deriv, failedAt);
+    if (s == SlopeStatus::Undefined) {
+      failure = s;
+      return RowStepEnd::Failed;
+    }
+    const bool fineFinite = s == SlopeStatus::Ok;
+    if (fineFinite && previousFinite && SameShownDigits(n, previous, fine)) {
+      z = fine;
+      return RowStepEnd::Settled;
+    }
+    if (fineFinite && previousFinite) {
+      Extended change = 0;
+      for (int m = 0; m < n; ++m) change = std::max(change, std::fabs(fine[m] - previous[m]));
+      // A converging method shrinks its change about sixteenfold a doubling.
+      growing = lastChange >= 0 && !(change < lastChange / 2) ? growing + 1 : 0;
+      lastChange = change;
+    }
+    previous = fine;
+    previousFinite = fineFinite;
+  }
+  failedAt = x + H;
+  if (!previousFinite || growing >= 2) return RowStepEnd::Unbounded;
+  for (int m = 0; m < n; ++m)
+    if (DERowTexts::Shown(previous[m]).startsWith(QLatin1String(" infinitely"))) return RowStepEnd::Unbounded;
+  z = previous;
+  return RowStepEnd::Unsettled;
+}
+
+DEOutcome OutcomeOf(RowStepEnd end, SlopeStatus failure) {
+  switch (end) {
+    case RowStepEnd::Unbounded: return DEOutcome::Unbounded;
+    case RowStepEnd::Unsettled: return DEOutcome::Unsettled;
+    case RowStepEnd::Failed: return OutcomeOf(failure);
+    case RowStepEnd::Settled: break;
+  }
+  return DEOutcome::Done;
+}
+
 // N rows at x = a + i(b - a)/(N - 1) with M steps between two rows.
 template <typename Deriv>
 DEResult RowsWithSubSteps(int n, int M, int N, std::span<const Extended> z0, Extended a, Extended b,
@@ -64,7 +149,6 @@ DEResult RowsWithSubSteps(int n, int M, int N, std::span<const Extended> z0, Ext
   State z{};
   for (int m = 0; m < n; ++m) z[m] = z0[m];
   const Extended interval = N > 1 ? (b - a) / (N - 1) : 0;
-  const Extended h = interval / M;
   for (int i = 0; i < N; ++i) {
     const Extended rowX = a + i * interval;
     if (!sink(rowX, std::span<const Extended>(z.data(), n))) {
@@ -73,13 +157,11 @@ DEResult RowsWithSubSteps(int n, int M, int N, std::span<const Extended> z0, Ext
     }
     ++result.rows;
     if (i == N - 1) break;
-    for (int j = 0; j < M; ++j) {
-      const Extended x = a + h * (static_cast<Extended>(i) * M + j);
-      const SlopeStatus s = ClassicalStep(n, x, h, z, deriv, result.at);
-      if (s != SlopeStatus::Ok) {
-        result.outcome = OutcomeOf(s);
-        return result;
-      }
+    SlopeStatus failure = SlopeStatus::Ok;
+    const RowStepEnd end = RowStep(n, rowX, interval, M, z, deriv, result.at, failure);
+    if (end != RowStepEnd::Settled) {
+      result.outcome = OutcomeOf(end, failure);
+      return result;
     }
   }
   return result;
@@ -106,9 +188,10 @@ DEResult RungeKuttaFirstOrder(Extended a, Extended b, int n, Extended y0, const 
     }
     ++result.rows;
     if (i == n) break;
-    const SlopeStatus s = ClassicalStep(1, x, h, z, deriv, result.at);
-    if (s != SlopeStatus::Ok) {
-      result.outcome = OutcomeOf(s);
+    SlopeStatus failure = SlopeStatus::Ok;
+    const RowStepEnd end = RowStep(1, x, h, 1, z, deriv, result.at, failure);
+    if (end != RowStepEnd::Settled) {
+      result.outcome = OutcomeOf(end, failure);
       return result;
     }
     x += h;
@@ -162,6 +245,14 @@ QString SystemRow(Extended x, std::span<const Extended> y, int count) {
 }
 
 QString NotDefinedLine(Extended x) { return QStringLiteral("Not defined at x = ") + TrimDecimals(Fixed(x)); }
+
+QString UnboundedLine(Extended x) {
+  return QStringLiteral("The solution grows without bound before x = ") + TrimDecimals(Fixed(x));
+}
+
+QString UnsettledLine(Extended x) {
+  return QStringLiteral("Not certain to the digits shown at x = ") + TrimDecimals(Fixed(x));
+}
 
 }  // namespace DERowTexts
 

@@ -1,5 +1,7 @@
-// The classical Runge-Kutta method of order 4 with a fixed step, for the initial value problems of the
-// differential equation windows, and the texts of their result rows.
+// The classical Runge-Kutta method of order 4, for the initial value problems of the differential
+// equation windows, and the texts of their result rows. The rows keep their fixed places; each row
+// interval is taken with the method's steps and then with twice as many, and so on, until two results
+// agree to the digits a row shows.
 //
 // The integrators know nothing of windows: the right-hand side is a callable that reports whether its
 // value is defined, and every result row goes to a sink that returns false to stop the integration.
@@ -18,11 +20,13 @@ namespace kv {
 enum class SlopeStatus { Ok, Undefined, Overflow };
 
 // How an integration ended. Refused: the counts were out of range and nothing was computed.
-enum class DEOutcome { Done, Stopped, Undefined, Overflow, Refused };
+// Unbounded: the solution grows without bound before the next row (refined results keep growing);
+// Unsettled: the refinements did not agree to the shown digits within 65536 steps a row interval.
+enum class DEOutcome { Done, Stopped, Undefined, Overflow, Refused, Unbounded, Unsettled };
 
 struct DEResult {
   DEOutcome outcome = DEOutcome::Done;
-  Extended at = 0;  // the x where an undefined value or an overflow ended the integration
+  Extended at = 0;  // the x where an undefined value, an overflow, a blow-up or doubt ended the integration
   int rows = 0;     // rows handed to the sink
 };
 
@@ -40,13 +44,14 @@ using SystemSlope =
 // Receives row x and the state there; false stops the integration.
 using DERowSink = std::function<bool(Extended x, std::span<const Extended> z)>;
 
-// y' = f(x, y), y(a) = y0 on [a, b] with n steps of h = (b - a)/n: the n + 1 rows x = a, a + h, ..., b.
+// y' = f(x, y), y(a) = y0 on [a, b] with rows h = (b - a)/n apart: the n + 1 rows x = a, a + h, ..., b
+// (one step a row interval, refined).
 // n must be at least 1.
 DEResult RungeKuttaFirstOrder(Extended a, Extended b, int n, Extended y0, const FirstOrderSlope& f,
                               const DERowSink& sink);
 
 // y^(order) = f(x, y, y', ..., y^(order-1)) with the start vector z0 (order values) on [a, b]: N rows
-// at x = a + i(b - a)/(N - 1), M classical steps between two rows. N = 1 gives the single row x = a.
+// at x = a + i(b - a)/(N - 1), M classical steps between two rows (refined). N = 1 gives the single row x = a.
 // Refused unless 1 <= order <= 9, M >= 1 and 1 <= N <= 2048.
 DEResult RungeKuttaHigherOrder(int order, int M, int N, std::span<const Extended> z0, Extended a, Extended b,
                                const StateSlope& f, const DERowSink& sink);
@@ -71,6 +76,9 @@ QString SecondOrderRow(Extended x, Extended y, Extended dy, bool withDerivative)
 QString SystemRow(Extended x, std::span<const Extended> y, int count);
 // The line that ends a list where the right-hand side had no value.
 QString NotDefinedLine(Extended x);
+// The lines that end a list where the solution grows without bound before x, or is not certain there.
+QString UnboundedLine(Extended x);
+QString UnsettledLine(Extended x);
 }  // namespace DERowTexts
 
 }  // namespace kv
