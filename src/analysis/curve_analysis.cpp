@@ -27,11 +27,11 @@ class Analyser {
         out_.stopped = true;
         return std::move(out_);
       }
-      if (order_ == 1 && Interpolation() && out_.extrema.isEmpty()) out_.extrema << QStringLiteral("None extrema were found ");
+      if (order_ == 1 && Interpolation() && out_.extrema.isEmpty()) out_.extrema << QStringLiteral("No extrema were found ");
     }
-    if (out_.zeros.isEmpty()) out_.zeros << QStringLiteral("None zeros were found ");
-    if (Interpolation() && out_.extrema.isEmpty()) out_.extrema << QStringLiteral("None extrema were found ");
-    if (out_.inflection.isEmpty()) out_.inflection << QStringLiteral("None inflection points were found ");
+    if (out_.zeros.isEmpty()) out_.zeros << QStringLiteral("No zeros were found ");
+    if (Interpolation() && out_.extrema.isEmpty()) out_.extrema << QStringLiteral("No extrema were found ");
+    if (out_.inflection.isEmpty()) out_.inflection << QStringLiteral("No inflection points were found ");
     return std::move(out_);
   }
 

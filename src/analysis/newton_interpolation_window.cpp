@@ -323,7 +323,7 @@ void TForm86::Btn_BerechnenClick() {
 }
 
 void TForm86::FailurePath(bool withMessage) {
-  Memo1->setPlainText(QStringLiteral("None exactly result !"));
+  Memo1->setPlainText(QStringLiteral("No exact result !"));
   Lb_Nullstellen->clear();
   Lb_Hochpunkte->clear();
   Lb_Wendepunkte->clear();

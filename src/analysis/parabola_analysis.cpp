@@ -142,7 +142,7 @@ struct Writer {
                        QStringLiteral(" / 0)"));
       r.ZeroXValues << ShortText(z1) << ShortText(z2);
     } else {
-      Line(r.kind == ParabolaCase::B ? QStringLiteral(" None zero") : QStringLiteral(" None zeros"));
+      Line(r.kind == ParabolaCase::B ? QStringLiteral(" No zero") : QStringLiteral(" No zeros"));
     }
     YAxisPoint(list, c);
     Line(a > 0 ? QStringLiteral(" Opened upwards") : QStringLiteral(" Opened downwards"));
@@ -180,7 +180,7 @@ struct Writer {
     } else if (r.CutValid1 != r.CutValid2) {
       Point(QStringLiteral("IP"), r.IntersectionX1, r.IntersectionY1);
     } else {
-      Line(QStringLiteral(" None intersection points"));
+      Line(QStringLiteral(" No intersection points"));
     }
   }
 
@@ -245,7 +245,7 @@ void WriteReport(const ParabolaCoefficients& k, const QString& equation1, const 
     if (r.CutValid1)
       w.Point(QStringLiteral("IP"), r.IntersectionX1, r.IntersectionY1);
     else
-      w.Line(QStringLiteral(" None intersection points"));
+      w.Line(QStringLiteral(" No intersection points"));
   } else {
     w.Line(QStringLiteral(" Straight lines are parallel"));
   }

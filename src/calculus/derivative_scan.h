@@ -64,9 +64,9 @@ DerivativeScanResult ScanDerivatives(const AnalysedFunction& f, Extended from, E
                                      const DerivativeScanOptions& options = {}, const ScanPoll& poll = {});
 
 // The list lines of empty results.
-inline constexpr char kNoZerosText[] = "None zeros were found ";
-inline constexpr char kNoExtremaText[] = "None extrema were found";
-inline constexpr char kNoInflectionsText[] = "None inflection points were found ";
+inline constexpr char kNoZerosText[] = "No zeros were found ";
+inline constexpr char kNoExtremaText[] = "No extrema were found";
+inline constexpr char kNoInflectionsText[] = "No inflection points were found ";
 inline constexpr char kCalculationAbortedText[] = "Calculation aborted";
 inline constexpr char kNotDefinedText[] = "not defined";
 

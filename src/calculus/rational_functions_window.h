@@ -28,7 +28,7 @@ inline constexpr int kRationalPrintMode = 60;
 inline constexpr int kRationalHelp = 2610;
 inline constexpr int kRationalSection = 7;
 // The empty extrema list of this window ends with a blank, as its other two do.
-inline constexpr char kRationalNoExtremaText[] = "None extrema were found ";
+inline constexpr char kRationalNoExtremaText[] = "No extrema were found ";
 
 class TForm22 : public CalculusWindowFrame {
   Q_OBJECT

@@ -106,7 +106,7 @@ QString CirclePointText(Extended x, Extended y) {
 
 namespace {
 
-const QString kNoIntersection = QStringLiteral("None intersection point");
+const QString kNoIntersection = QStringLiteral("No intersection point");
 
 // "(%f/%f )": the one point left when a root computation failed.
 QString CandidateText(Extended x, Extended y) {

@@ -78,7 +78,7 @@ struct CutResult {
   LineCircleCut cut;            // the candidate replaces the point it completes
   Extended candidateDistance = 0;
   int candidate = 0;            // 1 or 2: which point the candidate is
-  QString text;                 // "(x/y) ; (x/y )", "(x/y)", "(x/y )" or "None intersection point"
+  QString text;                 // "(x/y) ; (x/y )", "(x/y)", "(x/y )" or "No intersection point"
 };
 CutResult ResolveCut(const LineCircleCut& cut, Extended cx, Extended cy, Extended radius);
 // Whether the painters mark the candidate of a cut with one failed root computation: exactly when its

@@ -966,7 +966,7 @@ void TForm2::FormCreate() {
         // As wide as the longest text the label shows.
         const QString longest = value->objectName() == "Lbl_Art"          ? QStringLiteral("Ellipse segment")
                                 : value->objectName() == "Lbl_Keg_Winkel" ? QStringLiteral("45.00°")
-                                                                           : QStringLiteral("None section");
+                                                                           : QStringLiteral("No section");
         value->resize(QFontMetrics(value->font()).horizontalAdvance(longest) + 6, value->height());
       } else {
         control->adjustSize();

@@ -69,7 +69,7 @@ QuadricClassification FirstForm(double a, double b, double c, double d) {
     if (!parallel) return Named("2 not parallel planes (imaginary)");
     return Named(at == 0 ? "2 parallel planes" : "2 parallel planes (real)");
   }
-  return Named("None result");
+  return Named("No result");
 }
 
 QuadricClassification SecondForm(double a, double b, double c, double d) {
@@ -78,7 +78,7 @@ QuadricClassification SecondForm(double a, double b, double c, double d) {
       return SignOf(a) == SignOf(b) ? Named("Elliptic paraboloid", 2) : Named("Hyperbolic paraboloid", 2);
     if (a != 0) return Named("Parabolic cylinder", 5);
     if (b != 0) return Named("Parabolic cylinder");
-    return Named("None result");
+    return Named("No result");
   }
   const int sd = SignOf(d);
   if (a != 0 && b != 0) {
@@ -87,7 +87,7 @@ QuadricClassification SecondForm(double a, double b, double c, double d) {
     if (a < 0 && b < 0) return Named("Intersecting planes (imaginary)");
     return Named("Intersecting planes (real)");
   }
-  if (a == 0 && b == 0) return Named("None result");
+  if (a == 0 && b == 0) return Named("No result");
   const double p = a != 0 ? a : b;
   if (sd == 0) return Named(a != 0 ? "Coincident planes, y-z" : "Coincident planes, x-z");
   if (sd > 0) return Named(p > 0 ? "2 parallel planes" : "2 not parallel planes (imaginary)");

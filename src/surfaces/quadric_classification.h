@@ -8,7 +8,7 @@
 namespace kv {
 
 struct QuadricClassification {
-  QString name = QStringLiteral("None result");
+  QString name = QStringLiteral("No result");
   // The drawing kind of a drawable surface: 1 central quadric, 2 paraboloid, 3 cylinder over the X and
   // Z terms, 4 pair of planes through the Y axis, 5 parabolic cylinder; 0 when not drawable.
   quint8 kind = 0;

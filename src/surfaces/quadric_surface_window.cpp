@@ -339,7 +339,7 @@ bool TForm36::Btn_BerechnenClick() {
     ClearNamedControls(this, {fields[i]});
   }
   SurfaceDrawable = 0;
-  Lbl_Typ->setText(QStringLiteral("None result"));
+  Lbl_Typ->setText(QStringLiteral("No result"));
   Lbl_Typ->setVisible(true);
   const int at = FirstForm() ? 0 : 4;
   const QuadricClassification r = ClassifyQuadric(FirstForm(), values[std::size_t(at)], values[std::size_t(at + 1)],

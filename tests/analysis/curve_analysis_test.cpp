@@ -71,7 +71,7 @@ TEST_F(CurveAnalysisTest, ATouchingZeroIsAZeroAndAnExtremum) {
   EXPECT_EQ(d.points.zerosX.size(), 2);
   EXPECT_EQ(r.extrema, QStringList{"   Min  ( 1 / 0 )"});
   EXPECT_EQ(r.points.minimaX.size(), 1);
-  EXPECT_EQ(r.inflection, QStringList{"None inflection points were found "});
+  EXPECT_EQ(r.inflection, QStringList{"No inflection points were found "});
 }
 
 TEST_F(CurveAnalysisTest, ASteepPolynomialHasItsZerosAndInflectionPointLikeAnyOther) {
@@ -140,13 +140,13 @@ TEST_F(CurveAnalysisTest, TheNoneLinesOfEachMember) {
   };
   const Case cases[] = {
       {"degree 1, interpolation", kNewton, {0, 0, 0, 0, 2, 1}, -5, 5, {"   ( -0.50000 / 0 )"},
-       {"None extrema were found "}, {"None inflection points were found "}},
+       {"No extrema were found "}, {"No inflection points were found "}},
       {"degree 1, polynomial", kPolynomial, {0, 0, 0, 0, 2, 1}, -5, 5, {"   ( -0.50000 / 0 )"}, {},
-       {"None inflection points were found "}},
-      {"x1 > x2, interpolation", kNewton, {0, 0, 1, 0, -1, 0}, 5, -5, {"None zeros were found "},
-       {"None extrema were found "}, {"None inflection points were found "}},
-      {"x1 > x2, polynomial", kPolynomial, {0, 0, 1, 0, -1, 0}, 5, -5, {"None zeros were found "}, {},
-       {"None inflection points were found "}},
+       {"No inflection points were found "}},
+      {"x1 > x2, interpolation", kNewton, {0, 0, 1, 0, -1, 0}, 5, -5, {"No zeros were found "},
+       {"No extrema were found "}, {"No inflection points were found "}},
+      {"x1 > x2, polynomial", kPolynomial, {0, 0, 1, 0, -1, 0}, 5, -5, {"No zeros were found "}, {},
+       {"No inflection points were found "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -175,7 +175,7 @@ TEST_F(InterpolationWindowTest, TheCountStopsAtSixAndEqualAbscissasHaveNoResult)
   EXPECT_FALSE(Form86->Ed_X(5)->isEnabled());
   EXPECT_EQ(NumberFromText(Form86->Ed_X(5)->Text()).value_or(0), 7) << "a disabled pair keeps its text";
   ClickThroughWindow(Form86->Btn_Berechnen);
-  EXPECT_EQ(Form86->MemoLines(), QStringList{"None exactly result !"});
+  EXPECT_EQ(Form86->MemoLines(), QStringList{"No exact result !"});
   EXPECT_EQ(messages_.Indices(), QList<int>{104});
   EXPECT_FALSE(Form86->Btn_Graph->isEnabled());
   EXPECT_TRUE(ListTexts(Form86->Lb_Nullstellen).isEmpty());

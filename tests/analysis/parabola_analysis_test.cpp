@@ -136,7 +136,7 @@ TEST_F(ParabolaAnalysisTest, TwoParabolasShareTwoOneOrNoPoints) {
     EXPECT_EQ(CountStarting(r.report, " Intersection point: IP("), c.ip);
     EXPECT_EQ(CountStarting(r.report, " Intersection point: IP1("), c.ip1);
     EXPECT_EQ(CountStarting(r.report, " Intersection point: IP2("), c.ip2);
-    EXPECT_EQ(CountStarting(r.report, " None intersection points"), c.none);
+    EXPECT_EQ(CountStarting(r.report, " No intersection points"), c.none);
     EXPECT_EQ(Has(r.report, " Parabolas are congruent "), c.congruent);
     EXPECT_EQ(Has(r.report, "INTERSECTION POINTS OF BOTH FUNCTIONS"), !c.congruent);
     EXPECT_EQ(r.IntersectionXValues.size(), c.ip + c.ip1 + c.ip2);
@@ -149,12 +149,12 @@ TEST_F(ParabolaAnalysisTest, TwoParabolasShareTwoOneOrNoPoints) {
 TEST_F(ParabolaAnalysisTest, ADoubleZeroIsListedTwiceAndNoZerosNone) {
   const ParabolaAnalysis r = AnalyseParabolas({1, -2, 1, 1, 0, 1}, "f1", "f2");
   EXPECT_TRUE(Has(r.report, " Zeros: Z1(1 / 0) , Z2(1 / 0)"));
-  EXPECT_TRUE(Has(r.report, " None zeros"));
+  EXPECT_TRUE(Has(r.report, " No zeros"));
   EXPECT_TRUE(Has(r.report, " Discriminant: D= -1"));
   EXPECT_EQ(r.ZeroXValues, QStringList({"1", "1"}));
   EXPECT_EQ(r.Function2Texts.size(), 3);
   // In case B the parabola without zeros says so in the singular.
-  EXPECT_TRUE(Has(AnalyseParabolas({0, 1, 0, 1, 0, 1}, "f1", "f2").report, " None zero"));
+  EXPECT_TRUE(Has(AnalyseParabolas({0, 1, 0, 1, 0, 1}, "f1", "f2").report, " No zero"));
 }
 
 TEST_F(ParabolaAnalysisTest, TwoStraightLines) {

@@ -149,7 +149,7 @@ TEST_F(DifferentiationWindowTest, TheNumericExamplesListTheirPointsAndAnalyseThe
       {"Beispiel2numerisch1",
        {"   ( 0 / 0 )", "   ( 5 / 0 )"},
        {"   Max  ( 2.50000 / 1.25000 )"},
-       {"None inflection points were found "},
+       {"No inflection points were found "},
        {"Maximum", "Max  ( 2.50000 / 1.25000 )", "0", "Y = 1.25000", "M ( 2.50000 / -1.25000 )", "-0.40000",
         "convex"}},
       {"Beispiel3numerisch1",
@@ -183,7 +183,7 @@ TEST_F(DifferentiationWindowTest, TypedFormulasShowTheirPolesAndWhetherTheyAreEv
     const char* symmetry;
   } cases[] = {
       {"1/X", "-1", "1", {" Pole : 0"}, "Not even"},
-      {"X^2+1", "-5", "5", {"None zeros were found "}, "Even"},
+      {"X^2+1", "-5", "5", {"No zeros were found "}, "Even"},
       {"SIN(X)", "-5", "5", {Zero(-kPi), "   ( 0 / 0 )", Zero(kPi)}, "Not even"},
       {"X^3+1", "-5", "5", {"   ( -1 / 0 )"}, "Asymmetrical"},
   };
@@ -215,7 +215,7 @@ TEST_F(DifferentiationWindowTest, ClickingAListedPointAnalysesItAndAPoleShowsIts
   ClickOnRow(Form111->Lb_Nullstellen, 1);
   EXPECT_EQ(Form111->Lb_Hochpunkte->currentRow(), -1);
   EXPECT_EQ(Labels().mid(0, 4), QStringList({"Zero", "( 5 / 0 )", "-1", "Y = -1*X+5"}));
-  ClickOnRow(Form111->Lb_Wendepunkte, 0);  // "None inflection points were found "
+  ClickOnRow(Form111->Lb_Wendepunkte, 0);  // "No inflection points were found "
   EXPECT_EQ(Labels(), QStringList({"", "", "", "", "", "", ""}));
 }
 

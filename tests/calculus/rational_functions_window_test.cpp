@@ -234,11 +234,11 @@ TEST_F(RationalWindowTest, TypedCoefficientsOfSpecialFormsAreCalculatedAsTheySta
     QStringList zeros, poles;
     const char* asymptote;
   } cases[] = {
-      {{"", "", "2", "", "", "", "", "", "4", "", "", ""}, {"None zeros were found "}, {}, "0.5"},
-      {{"", "", "", "", "", "5", "", "", "", "", "", "2"}, {"None zeros were found "}, {}, "2.5"},
+      {{"", "", "2", "", "", "", "", "", "4", "", "", ""}, {"No zeros were found "}, {}, "0.5"},
+      {{"", "", "", "", "", "5", "", "", "", "", "", "2"}, {"No zeros were found "}, {}, "2.5"},
       {{"", "", "", "", "1", "", "", "", "", "1", "", "-1"}, {"   ( 0 / 0 )"}, {" Pole : -1", " Pole : 1"}, "0"},
-      {{"", "", "", "", "", "1", "", "", "", "1", "-3", "2"}, {"None zeros were found "}, {" Pole : 1", " Pole : 2"}, "0"},
-      {{"", "", "", "1", "", "1", "", "", "", "", "", "2"}, {"None zeros were found "}, {}, "0.5*X^2+0.5"},
+      {{"", "", "", "", "", "1", "", "", "", "1", "-3", "2"}, {"No zeros were found "}, {" Pole : 1", " Pole : 2"}, "0"},
+      {{"", "", "", "1", "", "1", "", "", "", "", "", "2"}, {"No zeros were found "}, {}, "0.5*X^2+0.5"},
   };
   Open();
   for (const auto& c : cases) {
@@ -252,8 +252,8 @@ TEST_F(RationalWindowTest, TypedCoefficientsOfSpecialFormsAreCalculatedAsTheySta
   // 2x³ / 4x³ is not scanned.
   TypeCoefficients({"", "", "2", "", "", "", "", "", "4", "", "", ""});
   ClickThroughWindow(Form22->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(Form22->Lb_Hochpunkte), QStringList({"None extrema were found "}));
-  EXPECT_EQ(ListTexts(Form22->Lb_Wendepunkte), QStringList({"None inflection points were found "}));
+  EXPECT_EQ(ListTexts(Form22->Lb_Hochpunkte), QStringList({"No extrema were found "}));
+  EXPECT_EQ(ListTexts(Form22->Lb_Wendepunkte), QStringList({"No inflection points were found "}));
   EXPECT_EQ(Form22->NumeratorPolynomialText(), "2*X^3");
   EXPECT_TRUE(messages_.Requests().isEmpty());
 

@@ -222,8 +222,8 @@ TEST_F(CircleLinePointTest, TheLineAndTheSecondCircleCutTheFirst) {
     bool failed;
   };
   for (const Case& c : {Case{"6", "6", "4", "Circles are congruent", true},
-                        Case{"6", "6", "9", "None intersection point", true},
-                        Case{"20", "6", "4", "None intersection point", false}}) {
+                        Case{"6", "6", "9", "No intersection point", true},
+                        Case{"20", "6", "4", "No intersection point", false}}) {
     SCOPED_TRACE(c.text);
     CircleLinePointInput two = Input(CircleForm::Vectorial, {{F::Ed_Koord_X, "6"}, {F::Ed_Koord_Y, "6"},
                                                              {F::Ed_Koord_Rad, "4"}, {F::Ed_Kreis_X, c.x2},
@@ -248,7 +248,7 @@ TEST_F(CircleLinePointTest, OneFailedRootTakesTheMissingCoordinateFromTheLine) {
   EXPECT_EQ(shown.candidate, 2);
   EXPECT_EQ(shown.text, "(0.00/2.00 )");
   EXPECT_TRUE(CutShowsCandidate(1, 0, shown.candidateDistance, 2));
-  EXPECT_EQ(ResolveCut(cut, 0, 0, 1.5).text, "None intersection point");
+  EXPECT_EQ(ResolveCut(cut, 0, 0, 1.5).text, "No intersection point");
 }
 
 TEST_F(CircleLinePointTest, TheDemonstrationWritesItsTexts) {
@@ -267,7 +267,7 @@ TEST_F(CircleLinePointTest, TheDemonstrationWritesItsTexts) {
   EXPECT_EQ(out.touch1, "B1 (-0.41/0.91)");
   EXPECT_EQ(out.touch2, "B2 (0.91/-0.41)");
   EXPECT_FALSE(out.tangent1.isEmpty());
-  EXPECT_EQ(out.lineCut, "None intersection point");
+  EXPECT_EQ(out.lineCut, "No intersection point");
   EXPECT_TRUE(clp::LineCutXFailed);
   EXPECT_DOUBLE_EQ(out.coefC, -1);
 

@@ -129,7 +129,7 @@ QStringList Findings(const QList<ReadText>& texts, const QRegularExpression& wor
 
 // Misspellings that stood on screen, some only visible once an accelerator's "&" is gone.
 const QStringList kMisspellings = {
-    "Logrithmic", "Cramers", "touchs", "lies intern", "lies extern", "Vertice length", "Eulers'", "Dedagons", "Polyeder",
+    "Logrithmic", "Cramers", "None result", "None zeros", "None extrema", "None inflection", "None straight", "touchs", "lies intern", "lies extern", "Vertice length", "Eulers'", "Dedagons", "Polyeder",
     "Disdyakistria", "Disdyacistria", "Dontahedron", "Rhombicdodecahedron", "Similitary", "Detailled", "wil",
     "FUNCTIONIAL", "Densitiy", "Vary hard", "Principle rate", "restince", "datachment", "Number serie", "Squart",
     "Definined", "Sperical", "segm..", "Line segm P1", "Line segm P2", "Sharing of a rectangle", "Dircetion",

@@ -196,8 +196,8 @@ TEST_F(SectionTopicsTest, DraggingTheUpperMarkerMovesTheLineAndTheReleaseRedraws
 
     // Below the base: no section.
     DragPoint(f, 2, MouseAt(Pixel(-3.5, 0.2)));
-    EXPECT_EQ(Label(f, "Lbl_Art"), "None section");
-    EXPECT_EQ(Label(f, "Lbl_Schnitt_Winkel"), "None section");
+    EXPECT_EQ(Label(f, "Lbl_Art"), "No section");
+    EXPECT_EQ(Label(f, "Lbl_Schnitt_Winkel"), "No section");
   });
 }
 
@@ -258,8 +258,8 @@ TEST_F(SectionTopicsTest, ALineAboveTheApexCutsNeitherSolid) {
     Choose(t.item, [&](TForm2& f) {
       for (const QPoint upper : {Pixel(-2, 3.3), Pixel(-1, 3.5), Pixel(-2.5, 4.5)}) {
         DragPoint(f, 2, MouseAt(upper));
-        EXPECT_EQ(Label(f, "Lbl_Art"), "None section") << upper.x() << " " << upper.y();
-        EXPECT_EQ(Label(f, "Lbl_Schnitt_Winkel"), "None section");
+        EXPECT_EQ(Label(f, "Lbl_Art"), "No section") << upper.x() << " " << upper.y();
+        EXPECT_EQ(Label(f, "Lbl_Schnitt_Winkel"), "No section");
         EXPECT_EQ(ColourCount(PaintBoxSurface, QRect(OnSurface(Pixel(-0.9, -0.4)), OnSurface(Pixel(6.5, -2.6))),
                               kSlot[6]) +
                       ColourCount(PaintBoxSurface, QRect(OnSurface(Pixel(-3, -0.4)), OnSurface(Pixel(-1, -2.6))),
@@ -307,7 +307,7 @@ TEST_F(SectionTopicsTest, TheHelpButtonOpensThePageAndReopeningStartsAfresh) {
   SetHelpFolder(DataPath(QStringLiteral("Help/")));
   Choose("Conic section graphically", [](TForm2& f) {
     DragPoint(f, 2, MouseAt(Pixel(-3.5, 0.2)));
-    EXPECT_EQ(Label(f, "Lbl_Art"), "None section");
+    EXPECT_EQ(Label(f, "Lbl_Art"), "No section");
     QAction* help = f.Item(QStringLiteral("Hilfe1"));
     ASSERT_NE(help, nullptr);
     help->trigger();

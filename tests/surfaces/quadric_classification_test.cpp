@@ -37,13 +37,13 @@ TEST(QuadricClassificationTest, NamesAndKindsBySigns) {
       {true, 0, 0, -2, 1, "2 not parallel planes (imaginary)", 0},
       {true, 0, 0, 2, 0, "Coincident planes, x-y", 0},
       {true, 0, 2, 0, 0, "Coincident planes, x-z", 0},
-      {true, 0, 0, 0, 5, "None result", 0},
+      {true, 0, 0, 0, 5, "No result", 0},
       {true, -0.0, 0, 1, 1, "2 parallel planes (real)", 0},
       {false, 1, 1, 1, 2, "Elliptic paraboloid", 2},
       {false, 1, -1, 1, 2, "Hyperbolic paraboloid", 2},
       {false, -2, 0, 1, -1, "Parabolic cylinder", 5},
       {false, 0, -2, 1, -1, "Parabolic cylinder", 0},
-      {false, 0, 0, 1, 1, "None result", 0},
+      {false, 0, 0, 1, 1, "No result", 0},
       {false, 1, 1, 0, 1, "Elliptic cylinder", 0},
       {false, 1, -1, 0, 1, "Hyperbolic cylinder", 0},
       {false, 1, 1, 0, 0, "2 planes (imaginary)", 0},
@@ -54,7 +54,7 @@ TEST(QuadricClassificationTest, NamesAndKindsBySigns) {
       {false, 0, -1, 0, -1, "2 parallel planes (real)", 0},
       {false, 1, 0, 0, 0, "Coincident planes, y-z", 0},
       {false, 0, 1, 0, 0, "Coincident planes, x-z", 0},
-      {false, 0, 0, 0, 1, "None result", 0},
+      {false, 0, 0, 0, 1, "No result", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.first ? "1st " : "2nd ") << c.a << ", " << c.b << ", " << c.c << ", "

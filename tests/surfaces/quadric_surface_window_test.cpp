@@ -160,7 +160,7 @@ TEST_F(QuadricWindowTest, TextThatIsNoNumberKeepsTheLabel) {
 TEST_F(QuadricWindowTest, GraphRefusesWhatCannotBeDrawn) {
   TForm36* w = Open();
   EXPECT_FALSE(Opens([w] { ClickThroughWindow(w->Btn_Graph); }));
-  EXPECT_EQ(w->Lbl_Typ->text(), "None result");
+  EXPECT_EQ(w->Lbl_Typ->text(), "No result");
   EXPECT_EQ(messages_.Indices(), QList<int>({140}));
   messages_.Clear();
   TypeForm(w, true, "1", "1", "1", "-1");

@@ -91,7 +91,7 @@ DiophantineSolution SolveDiophantine(Extended a, Extended b, Extended c) {
   DiophantineSolution s;
   if (a == 0 && b == 0) {
     s.everyPair = c == 0;
-    s.lines << (s.everyPair ? QStringLiteral("   Every pair of integers") : QStringLiteral(" None result"));
+    s.lines << (s.everyPair ? QStringLiteral("   Every pair of integers") : QStringLiteral(" No result"));
     return s;
   }
   // With one coefficient 0 the other alone divides c.
@@ -118,7 +118,7 @@ DiophantineSolution SolveDiophantine(Extended a, Extended b, Extended c) {
     }
   }
   if (!s.solvable) {
-    s.lines << QStringLiteral(" None result");
+    s.lines << QStringLiteral(" No result");
     return s;
   }
   s.lines << QStringLiteral("   X = ") + ShortText(s.x0) + QStringLiteral(" +  ") + ShortText(std::fabs(rb)) +

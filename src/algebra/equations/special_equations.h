@@ -31,7 +31,7 @@ struct DiophantineSolution {
   bool everyPair = false;  // 0·X + 0·Y = 0
   Extended x0 = 0, y0 = 0;                // a particular solution
   Extended reducedA = 0, reducedB = 0;    // a and b divided by their greatest common divisor
-  QStringList lines;  // "   X = 1 +  2*K", "   Y = 0 -  1*K"; " None result"; "   Every pair of integers"
+  QStringList lines;  // "   X = 1 +  2*K", "   Y = 0 -  1*K"; " No result"; "   Every pair of integers"
 };
 // The integer solutions of a·X + b·Y = c (whole numbers): X = x0 + |b'|·K, Y = y0 ∓ |a'|·K.
 DiophantineSolution SolveDiophantine(Extended a, Extended b, Extended c);

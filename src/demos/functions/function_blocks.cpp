@@ -430,7 +430,7 @@ BlockResult DrawPolynomialThroughPoints() {
       for (int k = 1; k <= n; ++k)
         lines.At(40 + 20 * k, PointCoordinateLabel("P" + IntegerText(k), BlockPx(k), BlockPy(k)));
     } else {
-      lines.At(20, QStringLiteral("None function is defined"));
+      lines.At(20, QStringLiteral("No function is defined"));
       lines.At(40, QStringLiteral("2 functional arguments have the same values"));
     }
     FnPointNames(canvas, panel ? static_cast<const QWidget*>(panel) : nullptr, n, 10, -15);

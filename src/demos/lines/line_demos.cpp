@@ -71,7 +71,7 @@ PerpendicularForm PerpendicularFormTexts(double x, double y) {
   }
   f.defined = std::fabs(x) > 1e-4 || std::fabs(y) > 1e-4;
   if (!f.defined) {
-    f.rows << QStringLiteral("None straight line defined");
+    f.rows << QStringLiteral("No straight line defined");
     return f;
   }
   const double arc = std::acos(x / f.p) * 180 / kLinePi;

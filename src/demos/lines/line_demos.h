@@ -36,7 +36,7 @@ struct LinePoint {
 LinePoint LinePointValues(const StraightLine& line, double qx, double qy, bool verticalTwoPointLine);
 
 // The value texts of the perpendicular form of the line through P perpendicular to OP, in their rows
-// 20 … 220 (an empty row is not written); only "None straight line defined" for P at the origin.
+// 20 … 220 (an empty row is not written); only "No straight line defined" for P at the origin.
 struct PerpendicularForm {
   bool defined = false;
   bool vertical = false;   // by the fixed-3 text of the angle

@@ -98,7 +98,7 @@ BlockResult DrawTwoPointLine(int number) {
     ValueLines lines(canvas);
     lines.At(20, PointValueText("A", ax, ay));
     lines.At(50, PointValueText("B", bx, by));
-    lines.At(80, QStringLiteral("None straight line defined"));
+    lines.At(80, QStringLiteral("No straight line defined"));
     return BlockResult::EndsPainter;
   }
   canvas.Brush.Style = GdiBrushStyle::Clear;

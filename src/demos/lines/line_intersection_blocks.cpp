@@ -232,8 +232,8 @@ BlockResult DrawLineIntersection() {
   CheckGeneralForms();
   if (mode == CrossingMode::TwoPoint && (CrossPointsCoincide(1, 2) || CrossPointsCoincide(3, 4))) {
     ValueLines lines(canvas);
-    if (CrossPointsCoincide(1, 2)) lines.At(20, QStringLiteral("None straight line defined through points P1 and P2"));
-    if (CrossPointsCoincide(3, 4)) lines.At(20, QStringLiteral("None straight line defined through points P3 and P4"));
+    if (CrossPointsCoincide(1, 2)) lines.At(20, QStringLiteral("No straight line defined through points P1 and P2"));
+    if (CrossPointsCoincide(3, 4)) lines.At(20, QStringLiteral("No straight line defined through points P3 and P4"));
     return BlockResult::EndsPainter;
   }
   StraightLine l1{m1, CrossPy(1) - m1 * CrossPx(1)}, l2;
@@ -275,7 +275,7 @@ BlockResult DrawLineAndPoint() {
     ValueLines lines(canvas);
     lines.At(20, PointValueText("P1", CrossPx(1), CrossPy(1)));
     lines.At(50, PointValueText("P2", CrossPx(2), CrossPy(2)));
-    lines.At(80, QStringLiteral("None straight line defined"));
+    lines.At(80, QStringLiteral("No straight line defined"));
     return BlockResult::EndsPainter;
   }
   const double barSlope = (panel ? panel->Scr_Parab_Streck->value() : 10) / 100.0;

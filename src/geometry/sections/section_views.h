@@ -95,8 +95,8 @@ struct SectionStep {
 
 struct SectionPlan {
   QList<SectionStep> steps;
-  QString typeText = QStringLiteral("None section");   // Lbl_Art
-  QString angleText = QStringLiteral("None section");  // Lbl_Schnitt_Winkel
+  QString typeText = QStringLiteral("No section");   // Lbl_Art
+  QString angleText = QStringLiteral("No section");  // Lbl_Schnitt_Winkel
   QString coneAngleText;                               // Lbl_Keg_Winkel; empty: keeps its text
   QPoint pixelP0, pixelP1;                             // the construction points' pixels
   SectionCuts cuts;

@@ -241,7 +241,7 @@ TEST_F(FunctionBlocksTest, PolynomialThroughTheDraggedPoints) {
   } cases[] = {
       {2, {{0, 1}, {1, 0}, {2, 1}}, {"f(x) = 1*X^2-2*X+1", "P1 (0.000 / 1.000)"}},
       {1, {{0, 1}, {2, 5}}, {"f(x) = 2*X+1", "P1 (0.000 / 1.000)"}},
-      {2, {{0, 1}, {0, 3}, {2, 1}}, {"None function is defined", "2 functional arguments have the same values"}},
+      {2, {{0, 1}, {0, 3}, {2, 1}}, {"No function is defined", "2 functional arguments have the same values"}},
   };
   for (const Case& c : cases) {
     Points(c.points);

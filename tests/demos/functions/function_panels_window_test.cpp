@@ -251,7 +251,7 @@ TEST_F(FunctionPanelsWindowTest, PolynomialOfDegreeFiveWithTwoPointsOnAVertical)
     EXPECT_TRUE(Line("f(x) = ").contains("*X^5"));
     DragPoint(f, 2, QPoint(DemoPointPixels[1].x() - DemoPointPixels[2].x(), 0));
     EXPECT_EQ(DemoPointX[2], DemoPointX[1]);
-    EXPECT_EQ(Line("None"), "None function is defined");
+    EXPECT_EQ(Line("No function"), "No function is defined");
     EXPECT_EQ(Line("2 functional"), "2 functional arguments have the same values");
     f.close();
   });

@@ -71,7 +71,7 @@ TEST_F(LineFormTest, PerpendicularFormDrawsTheLineAndTheAngleSector) {
   EXPECT_TRUE(Ink(QPoint(DemoSx(-2), DemoSy(8)), clBlack, 1));  // the near-vertical line through P
   Points({{0, 0}});
   Draw();
-  EXPECT_EQ(Texts(), QStringList({"None straight line defined"}));
+  EXPECT_EQ(Texts(), QStringList({"No straight line defined"}));
 }
 
 TEST_F(LineFormTest, SlopeInterceptFormOfTheAxisPoints) {

@@ -138,7 +138,7 @@ TEST_F(LineCrossingTest, CoincidingPointsEndThePainterWithTheMessage) {
   Points({{1, 1}, {1.0005, 1}, {-4, 4}, {-3, -3}});
   Draw();
   ASSERT_EQ(written_.size(), 1u);
-  EXPECT_EQ(written_[0].text, "None straight line defined through points P1 and P2");
+  EXPECT_EQ(written_[0].text, "No straight line defined through points P1 and P2");
   EXPECT_EQ(Colour(clBlack, QRect(0, 40, 600, 380)), 0);
   EXPECT_EQ(Colour(clBlue), 0);
 }
@@ -208,7 +208,7 @@ TEST_F(LinePointTest, SlopeModeAndCoincidingPoints) {
   Points({{1, 1}, {1, 1}, {2, 2}});
   Draw();
   EXPECT_EQ(Texts(), QStringList({"Point P1 (1.000 / 1.000)", "Point P2 (1.000 / 1.000)",
-                                  "None straight line defined"}));
+                                  "No straight line defined"}));
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(LineMeasuresTest, PerpendicularFormOnAndNearTheXAxis) {
   const PerpendicularForm upright = PerpendicularFormTexts(0, 3);
   EXPECT_EQ(upright.rows[5], "Y = 3.000");
   EXPECT_EQ(upright.rows.size(), 10);  // a horizontal line has no zero point
-  EXPECT_EQ(PerpendicularFormTexts(0, 0).rows, QStringList({"None straight line defined"}));
+  EXPECT_EQ(PerpendicularFormTexts(0, 0).rows, QStringList({"No straight line defined"}));
 }
 
 }  // namespace

@@ -397,8 +397,8 @@ TEST_F(SectionPlanTest, ALineBelowTheBaseShowsNoSection) {
     SCOPED_TRACE(pyramid);
     const SectionPlan plan = pyramid ? PyramidSectionPlan({0.5, 0}, {-3.5, 0.1}, view_, true)
                                      : ConeSectionPlan({0.5, 0}, {-3.5, 0.1}, view_, true);
-    EXPECT_EQ(plan.typeText, "None section");
-    EXPECT_EQ(plan.angleText, "None section");
+    EXPECT_EQ(plan.typeText, "No section");
+    EXPECT_EQ(plan.angleText, "No section");
     EXPECT_TRUE(plan.coneAngleText.isEmpty()) << "the cone angle keeps its text";
     QSet<QString> parts;
     for (const SectionStep& s : plan.steps)
@@ -411,8 +411,8 @@ TEST_F(SectionPlanTest, ALineBelowTheBaseShowsNoSection) {
 TEST_F(SectionPlanTest, AtTheGeneratorsSteepnessNoFigureIsDrawnAndJustBelowItAnEllipse) {
   const Extended t = ConeGeneratorSteepness();
   const SectionPlan exact = ConeSectionPlan({-2.5, 0}, {-3.5, t}, view_, false);
-  EXPECT_EQ(exact.typeText, "None section");
-  EXPECT_NE(exact.angleText, "None section");
+  EXPECT_EQ(exact.typeText, "No section");
+  EXPECT_NE(exact.angleText, "No section");
   EXPECT_TRUE(exact.cases.isEmpty());
   EXPECT_FALSE(exact.Has("rotation"));
   EXPECT_FALSE(exact.Has("true shape"));
@@ -497,8 +497,8 @@ TEST_F(SectionPlanTest, ALineThatMissesTheSolidShowsNoSection) {
       SCOPED_TRACE(std::string(c.what) + (pyramid ? " (pyramid)" : " (cone)"));
       const SectionPlan plan =
           pyramid ? PyramidSectionPlan(c.p0, c.p1, view_, true) : ConeSectionPlan(c.p0, c.p1, view_, true);
-      EXPECT_EQ(plan.typeText, "None section");
-      EXPECT_EQ(plan.angleText, "None section");
+      EXPECT_EQ(plan.typeText, "No section");
+      EXPECT_EQ(plan.angleText, "No section");
       EXPECT_TRUE(plan.cases.isEmpty());
       EXPECT_TRUE(plan.coneAngleText.isEmpty());
       for (const char* part : {"top view section", "true shape", "rotation", "marker L", "marker R", "marker M"})
@@ -632,8 +632,8 @@ TEST_F(SectionPlanTest, DegenerateLinesDrawWithoutFailing) {
   } cases[] = {
       {{-1.5, 0}, {-1.5, 2}, "89.99°", "Trapezoid"},      // vertical
       {{0.5, 0}, {-2, 3}, "50.19°", "Point"},             // through the apex: L = R
-      {{-4, 0}, {-3, 2.5}, "None section", "None section"},  // parallel to the left edge
-      {{0.5, 0}, {-0.5, 2.5}, "None section", "None section"},  // parallel to the right edge, beside it
+      {{-4, 0}, {-3, 2.5}, "No section", "No section"},  // parallel to the left edge
+      {{0.5, 0}, {-0.5, 2.5}, "No section", "No section"},  // parallel to the right edge, beside it
       {{-1.5, 0}, {-2.5, 2.5}, "68.20°", "Trapezoid"},     // parallel to the right edge, through the base
   };
   for (const auto& c : cases) {
