@@ -40,8 +40,10 @@ FileDialogAnswer SetFileDialogHook(FileDialogAnswer hook) {
 
 QString RunFileDialog(const FileDialogRequest& request, QWidget* parent) {
   if (FileDialogHookSlot()) {
+    // What the user picks in the dialog, taken as the dialog takes it.
     const QString answer = FileDialogHookSlot()(request);
-    return request.save && !answer.isEmpty() ? WithoutBlanksAroundName(answer) : answer;
+    return request.save && !answer.isEmpty() ? WithFilterEnding(WithoutBlanksAroundName(answer), request.filter)
+                                             : answer;
   }
   if (request.save) QDir().mkpath(request.folder);
   QFileDialog dialog(parent, request.title, request.folder);
@@ -55,11 +57,26 @@ QString RunFileDialog(const FileDialogRequest& request, QWidget* parent) {
   QString chosen = dialog.selectedFiles().first();
   if (request.save) chosen = WithoutBlanksAroundName(chosen);
   if (chosen.isEmpty()) return {};
-  // A name typed without its extension gets the filter's.
-  const QString pattern = request.filter.section(u'|', 1, 1);
-  if (request.save && pattern.startsWith(QLatin1String("*.")) && QFileInfo(chosen).suffix().isEmpty())
-    chosen += pattern.mid(1);
-  return chosen;
+  return request.save ? WithFilterEnding(chosen, request.filter) : chosen;
+}
+
+QString WithFilterEnding(const QString& path, const QString& filter) {
+  const QStringList parts = filter.split(u'|');
+  QStringList endings;
+  bool anyName = false;  // "*.*": a name with an ending of its own is taken as it is
+  for (qsizetype i = 1; i < parts.size(); i += 2)
+    for (const QString& pattern : parts[i].split(u';', Qt::SkipEmptyParts)) {
+      const QString p = pattern.trimmed();
+      if (p == QLatin1String("*") || p == QLatin1String("*.*"))
+        anyName = true;
+      else if (p.startsWith(QLatin1String("*.")) && !p.mid(2).contains(u'*') && !p.mid(2).contains(u'?'))
+        endings << p.mid(1);
+    }
+  if (endings.isEmpty() || path.isEmpty() || path.endsWith(u'/')) return path;
+  if (anyName) return QFileInfo(path).suffix().isEmpty() ? path + endings.first() : path;
+  for (const QString& ending : std::as_const(endings))
+    if (path.endsWith(ending, Qt::CaseInsensitive)) return path;
+  return path + endings.first();
 }
 
 }  // namespace kv

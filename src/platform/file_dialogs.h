@@ -25,6 +25,11 @@ using FileDialogAnswer = std::function<QString(const FileDialogRequest& request)
 // recognises. A path without a name (one that ends in "/") stays as it is, for the save to refuse.
 QString WithoutBlanksAroundName(const QString& path);
 
+// The name a save dialog gave, with the ending of `filter`'s first pattern ("Texts|*.txt|All|*.*" gives
+// ".txt") when it ends in none of the filter's endings: "Formeln 2.0" becomes "Formeln 2.0.txt", which
+// the open dialog lists, where only a name without any ending got one.
+QString WithFilterEnding(const QString& path, const QString& filter);
+
 // Installs a hook that answers instead of the dialog and returns the one it replaces; an empty hook
 // restores the real dialog.
 FileDialogAnswer SetFileDialogHook(FileDialogAnswer hook);

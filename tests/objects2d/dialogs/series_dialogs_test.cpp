@@ -1,6 +1,8 @@
 // The series dialogs with their point list files, driven as a user would.
 #include <gtest/gtest.h>
 
+#include "objects2d/dialogs/series_rows.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -135,7 +137,7 @@ TEST_F(SeriesDialogsTest, EverySeriesOpensThePointsItSaved) {
     for (Kind kind : kinds) {
       SCOPED_TRACE(std::string(Row(kind).code) + (comma ? " comma" : " point"));
       ResetObjectState();
-      const QString file = Home("Objects/edges.list");
+      const QString file = Home("Objects/edges") + FindSeriesMember(kind)->fileSuffix;
       QFile::remove(file);
       InDialog(kind, [&](SeriesDialog& d) {
         const QList<QStringList> rows = {{"-99999.999", "999999.999", "0.001", "-0.001"},
