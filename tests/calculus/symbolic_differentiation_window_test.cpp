@@ -184,7 +184,7 @@ TEST_F(SymbolicWindowTest, TheCommaLocaleSendsPointsAndShowsCommas) {
 // A negative number to the reciprocal of an odd number is its real root, in a product as in a sum.
 TEST_F(SymbolicWindowTest, AnOddRootOfANegativeNumberIsReal) {
   DecimalComma = false;
-  OpenWith("", [this](TForm184* form) {
+  OpenWith("", [](TForm184* form) {
     const struct {
       const char* formula;
       const char* first;
@@ -301,7 +301,7 @@ TEST_F(SymbolicWindowTest, AnAnswerTooLongForTheFormulaCheckIsRefusedWithItsMess
   QString sum = "X";
   for (int i = 0; i < 60; ++i) sum += "+X";
   const testing_support::FakeSymbolicHelper helper("printf 'OK " + sum.toLatin1() + "\\n'");
-  OpenWith("X^2", [this](TForm184* form) {
+  OpenWith("X^2", [](TForm184* form) {
     ClickThroughWindow(form->Btn_Berechnen);
     EXPECT_EQ(MemoLines(form->Memo1), QStringList({kSymbolicDerivativeRefusal}));
     EXPECT_EQ(MemoLines(form->Memo2), QStringList({kSymbolicDerivativeRefusal}));

@@ -208,8 +208,10 @@ TEST_F(NumberDemosTest, InterestTextsAndKeyLinesDoNotOverlap) {
     for (size_t j = i + 1; j < boxes.size(); ++j)
       EXPECT_FALSE(boxes[i].first.intersects(boxes[j].first))
           << boxes[i].second.toStdString() << " and " << boxes[j].second.toStdString();
-  for (const auto& [label, colour] : {std::pair{QStringLiteral("Simple interest"), clBlack},
-                                      std::pair{QStringLiteral("Compounded interest"), clBlue}}) {
+  for (const auto& key : {std::pair{QStringLiteral("Simple interest"), clBlack},
+                          std::pair{QStringLiteral("Compounded interest"), clBlue}}) {
+    const QString& label = key.first;
+    const TColor colour = key.second;
     SCOPED_TRACE(label.toStdString());
     const auto box = std::find_if(boxes.begin(), boxes.end(), [&](const auto& b) { return b.second == label; });
     ASSERT_NE(box, boxes.end());
