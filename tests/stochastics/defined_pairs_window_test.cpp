@@ -228,6 +228,32 @@ TEST_F(DefinedPairsWindowTest, SaveDeleteOpenAndABadFile) {
   EXPECT_EQ(Trimmed(w->Ed_X[0]), "1.500");
 }
 
+// A name with a point of its own ("pairs 2.0") is saved with the file ending, so that Open lists it, and
+// opens again as saved.
+TEST_F(DefinedPairsWindowTest, ANameWithAPointIsSavedWithTheEndingAndOpensAgain) {
+  testing_support::MessageRecorder messages;
+  TForm129* w = Open();
+  Type(w->Ed_X[0], "-99.5");
+  Type(w->Ed_Y[0], "12");
+  w->Ed_X[1]->setFocus();
+  QTemporaryDir dir;
+  {
+    testing_support::ScopedFileDialogHook dialogs({dir.filePath("pairs 2.0")});
+    w->Speichern1Click();
+  }
+  const QString saved = dir.filePath("pairs 2.0.paa");
+  ASSERT_TRUE(QFile::exists(saved));
+  EXPECT_FALSE(QFile::exists(dir.filePath("pairs 2.0")));
+  QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
+  {
+    testing_support::ScopedFileDialogHook dialogs({saved});
+    w->ffnen1Click();
+  }
+  EXPECT_EQ(Trimmed(w->Ed_X[0]), "-99.500");
+  EXPECT_EQ(Trimmed(w->Ed_Y[0]), "12.000");
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+}
+
 // A value of a pair file is rounded into its field's mask, or the file is refused with message 116 and
 // the pairs shown stay; what Open puts into the fields, Save writes so that it opens the same again and
 // saves to the same bytes.
