@@ -44,14 +44,16 @@ bool DifferenceQuotient(const DifferencedFunction& f, int order, int side, Exten
   return std::isfinite(q);
 }
 
-DerivativeEstimate ExtrapolateQuotients(const DifferencedFunction& f, int order, int side, Extended x, Extended y0) {
+// startScale shortens the first step, for a point close beside a kink.
+DerivativeEstimate ExtrapolateQuotients(const DifferencedFunction& f, int order, int side, Extended x, Extended y0,
+                                        Extended startScale = 1) {
   DerivativeEstimate best;
   best.error = std::numeric_limits<Extended>::infinity();
   // Centred quotients have errors in even powers of the step, one-sided ones in all powers.
   const Extended ratio = side == 0 ? kQuotientShrink * kQuotientShrink : kQuotientShrink;
   Extended table[kQuotientLevels][kQuotientLevels];
   // Near 0 the step shrinks with |x|, so that it stays short of a pole at 0.
-  Extended h = 0.05L * std::clamp<Extended>(std::fabs(x), 0.01L, 1);
+  Extended h = startScale * 0.05L * std::clamp<Extended>(std::fabs(x), 0.01L, 1);
   int levels = 0;
   for (int i = 0; i < kQuotientLevels; ++i, h /= kQuotientShrink) {
     Extended q = 0;
@@ -82,7 +84,90 @@ DerivativeEstimate ExtrapolateQuotients(const DifferencedFunction& f, int order,
   return best;
 }
 
+// Levels of the check for an unbounded slope: 1.4^60 takes the step from 0.05·|x| to 6e-11 of |x|.
+constexpr int kUnboundedLevels = 60;
+// Of these, the last ones must show the growth.
+constexpr int kUnboundedRun = 40;
+
+// +1 / -1 where the one-sided quotients on `side` grow without bound with that sign while the change of f
+// shrinks (f is continuous from that side), 0 where they do not, and 2 where f is undefined beside x.
+int UnboundedQuotientSign(const DifferencedFunction& f, Extended x, Extended y0, int side) {
+  Extended h = 0.05L * std::clamp<Extended>(std::fabs(x), 0.01L, 1);
+  Extended firstQ = 0, firstChange = 0, lastQ = 0, lastChange = 0;
+  int sign = 0, run = 0;
+  bool defined = false;
+  for (int i = 0; i < kUnboundedLevels; ++i, h /= kQuotientShrink) {
+    volatile Extended up = x + h;
+    const Extended k = up - x;
+    if (!(k > 0)) break;
+    Extended a = 0;
+    defined = DefinedValueAt(f, x + Extended(side) * k, a);
+    const Extended q = defined ? (a - y0) / (Extended(side) * k) : 0;
+    const Extended change = std::fabs(a - y0);
+    const int s = q > 0 ? 1 : q < 0 ? -1 : 0;
+    if (!defined || s == 0 || !std::isfinite(q)) {
+      run = 0;
+      continue;
+    }
+    if (run > 0 && s == sign && std::fabs(q) > std::fabs(lastQ) && change < lastChange) {
+      ++run;
+    } else {
+      run = 1;
+      sign = s;
+      firstQ = q;
+      firstChange = change;
+    }
+    lastQ = q;
+    lastChange = change;
+  }
+  if (!defined) return 2;
+  const bool unbounded = run >= kUnboundedRun && std::fabs(lastQ) >= 10 * std::max<Extended>(1, std::fabs(firstQ)) &&
+                         lastChange <= 0.5L * firstChange;
+  return unbounded ? sign : 0;
+}
+
 }  // namespace
+
+bool SlopeSettled(const DerivativeEstimate& d) {
+  return d.defined && d.error <= 1e-3L * std::max<Extended>(1, std::fabs(d.value));
+}
+
+SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x) {
+  SlopeEstimate s;
+  if (!DefinedValueAt(f, x, s.y)) return s;
+  const auto unbounded = [](int sign) { return sign == 1 || sign == -1; };
+  // The first steps of a point close beside a kink reach across it: shorter first steps then settle.
+  for (const Extended scale : {1.0L, 1e-3L, 1e-6L}) {
+    DerivativeEstimate centred = ExtrapolateQuotients(f, 1, 0, x, s.y, scale);
+    const DerivativeEstimate left = ExtrapolateQuotients(f, 1, -1, x, s.y, scale);
+    const DerivativeEstimate right = ExtrapolateQuotients(f, 1, 1, x, s.y, scale);
+    if (!centred.defined) centred = right.defined ? right : left;  // f is defined on one side only
+    if (!s.left.defined && SlopeSettled(left)) s.left = left;
+    if (!s.right.defined && SlopeSettled(right)) s.right = right;
+    const bool sidesAgree = !SlopeSettled(left) || !SlopeSettled(right) ||
+                            std::fabs(left.value - right.value) <= 1e-3L * std::max<Extended>(1, std::fabs(centred.value));
+    if (!SlopeSettled(centred) || !sidesAgree) continue;
+    // A side whose quotients do not settle may grow without bound while the centred ones cancel (X+SQRT(ABS(X))).
+    if ((!SlopeSettled(left) && unbounded(UnboundedQuotientSign(f, x, s.y, -1))) ||
+        (!SlopeSettled(right) && unbounded(UnboundedQuotientSign(f, x, s.y, 1))))
+      break;
+    s.kind = SlopeKind::Defined;
+    s.slope = centred;
+    s.left = SlopeSettled(left) ? left : DerivativeEstimate{};
+    s.right = SlopeSettled(right) ? right : DerivativeEstimate{};
+    return s;
+  }
+  s.kind = SlopeKind::Kink;
+  const int leftSign = s.left.defined ? 0 : UnboundedQuotientSign(f, x, s.y, -1);
+  const int rightSign = s.right.defined ? 0 : UnboundedQuotientSign(f, x, s.y, 1);
+  // Undefined on one side (2): the other side alone decides.
+  const int l = leftSign == 2 ? rightSign : leftSign, r = rightSign == 2 ? leftSign : rightSign;
+  if (unbounded(l) && l == r) {
+    s.kind = SlopeKind::Vertical;
+    s.rising = l;
+  }
+  return s;
+}
 
 DerivativeEstimate EstimateDerivative(const DifferencedFunction& f, int order, Extended x) {
   Extended y0 = 0;

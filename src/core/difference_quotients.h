@@ -27,4 +27,28 @@ DerivativeEstimate EstimateDerivative(const DifferencedFunction& f, int order, E
 // The same from one side only: side +1 towards larger x, -1 towards smaller x.
 DerivativeEstimate EstimateOneSidedDerivative(const DifferencedFunction& f, int order, Extended x, int side);
 
+// What the first derivative at x is, for the windows that show a slope or a tangent.
+enum class SlopeKind {
+  Undefined,  // f is undefined at x
+  Defined,    // the quotients settle on one slope from both sides
+  Kink,       // f is defined, yet the slopes from the two sides differ, or do not settle (a kink, a cusp, a jump)
+  Vertical,   // f is continuous at x and its quotients grow without bound with one sign: a vertical tangent
+};
+
+struct SlopeEstimate {
+  SlopeKind kind = SlopeKind::Undefined;
+  Extended y = 0;            // f(x) where defined
+  DerivativeEstimate slope;  // Defined: the derivative
+  // The one-sided derivatives (left: towards smaller x); defined only where they settle.
+  DerivativeEstimate left, right;
+  int rising = 0;  // Vertical: +1 where f grows through x, -1 where it falls
+};
+
+// A slope is settled when its error estimate stays below a thousandth of it (of 1 for small slopes).
+bool SlopeSettled(const DerivativeEstimate& d);
+
+// The first derivative at x with the one-sided derivatives checked against it: a centred quotient alone
+// takes the mean of the two one-sided slopes at a kink.
+SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x);
+
 }  // namespace kv

@@ -37,6 +37,53 @@ bool AllFinite(std::initializer_list<Extended> values) {
   return true;
 }
 
+QString PositionLine(const QString& x0Text) {
+  return " Values at analysed pos. X = " + TrimDecimals(x0Text.trimmed()) + ":";
+}
+
+// f is defined at x0 but has no finite slope there: at a kink the window gives the slopes from the two
+// sides; at a vertical tangent the tangent is the line X = x0 and the normal the horizontal Y = f(x0).
+TangentCalculation& SlopeNotDefined(TangentCalculation& r, const SlopeEstimate& slope, Extended x0,
+                                    const QString& x0Text) {
+  r.y0 = slope.y;
+  const QString value = "Function value f(x0) = " + CarriedText(r.y0, 0);
+  r.memoLines << PositionLine(x0Text) << " " << " " << " " + value;
+  if (slope.kind != SlopeKind::Vertical) {
+    r.outcome = TangentOutcome::SlopeNotDefined;
+    const QString notDefined = QString::fromUtf8("The 1st derivative f\u00b4(x0) is not defined here");
+    r.memoLines << " " + notDefined;
+    r.resultLines << value << notDefined;
+    if (slope.left.defined && slope.right.defined) {
+      const QString sides = "Slope on the left: " + CarriedText(slope.left.value, slope.left.error) +
+                            ", on the right: " + CarriedText(slope.right.value, slope.right.error);
+      r.memoLines << " " + sides;
+      r.resultLines << sides;
+    }
+    r.memoLines << " " << " No tangent and no normal at a kink or a jump ";
+    return r;
+  }
+  r.outcome = TangentOutcome::Calculated;
+  r.verticalTangent = true;
+  r.normalDefined = true;
+  r.tangentAngle = 90;
+  r.normalAngle = 0;
+  r.normalSlope = 0;
+  r.normalIntercept = r.y0;
+  r.tangentEquation = "X = " + CarriedText(x0, 0);
+  r.normalTerm = CarriedText(r.y0, 0);
+  r.normalEquation = "Y = " + r.normalTerm;
+  const QString infinite =
+      QString::fromUtf8("The 1st derivative f\u00b4(x0) is infinite: the tangent is vertical");
+  const QString tangentAngle = "Slope angle of the tangent: " + FixedText(r.tangentAngle, 3, 8) + QString::fromUtf8(" \u00b0");
+  const QString tangentEquation = "Equation of the tangent: " + r.tangentEquation;
+  const QString normalAngle = "Slope angle of the normal: " + FixedText(r.normalAngle, 3, 8) + QString::fromUtf8(" \u00b0");
+  const QString normalEquation = "Equation of the normal: " + r.normalEquation;
+  r.memoLines << " " + infinite << " " << " " + tangentAngle << " " + tangentEquation << " " << " " + normalAngle
+              << " " + normalEquation;
+  r.resultLines << value << infinite << tangentAngle << tangentEquation << normalAngle << normalEquation;
+  return r;
+}
+
 }  // namespace
 
 TangentCalculation CalculateTangent(const QString& formula, Extended x0, const QString& x0Text) {
@@ -48,20 +95,15 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
     r.memoLines << " Function not defined at this x-value ";
     return r;
   }
-  const DerivativeEstimate d = EstimateDerivative(
-      [&formula](Extended x) {
-        BracketCountValid = 0;
-        return EvaluateFormula(formula, 0, x);
-      },
-      1, x0);
-  FormulaError = false;
-  const Extended m = d.value;
-  r.derivative = m;
-  // No derivative, or one that the quotients do not settle on (an infinite slope, a kink).
-  if (!d.defined || !(d.error <= 1e-3L * std::max<Extended>(1, std::fabs(m)))) {
+  const SlopeEstimate slope = FormulaSlope(formula, x0);
+  if (slope.kind == SlopeKind::Undefined) {
     r.memoLines << " Function not defined at this x-value ";
     return r;
   }
+  if (slope.kind != SlopeKind::Defined) return SlopeNotDefined(r, slope, x0, x0Text);
+  const DerivativeEstimate& d = slope.slope;
+  const Extended m = d.value;
+  r.derivative = m;
   const Extended e = d.error;
 
   const Extended b = r.y0 - m * x0;
@@ -88,7 +130,7 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
   const QString derivative = QString::fromUtf8("Function value of the 1st derivative f\u00b4(x0) = ") + CarriedText(m, e);
   const QString tangentAngle = "Slope angle of the tangent: " + FixedText(r.tangentAngle, 3, 8) + QString::fromUtf8(" \u00b0");
   const QString tangentEquation = "Equation of the tangent: " + r.tangentEquation;
-  r.memoLines << " Values at analysed pos. X = " + TrimDecimals(x0Text.trimmed()) + ":"
+  r.memoLines << PositionLine(x0Text)
               << " " << " " << " " + value << " " + derivative << " " << " " + tangentAngle << " " + tangentEquation
               << " ";
   r.resultLines << value << derivative << tangentAngle << tangentEquation;
@@ -100,6 +142,17 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
     r.resultLines << normalAngle << normalEquation;
   }
   return r;
+}
+
+SlopeEstimate FormulaSlope(const QString& formula, Extended x) {
+  const SlopeEstimate s = EstimateSlope(
+      [&formula](Extended t) {
+        BracketCountValid = 0;
+        return EvaluateFormula(formula, 0, t);
+      },
+      x);
+  FormulaError = false;
+  return s;
 }
 
 }  // namespace kv

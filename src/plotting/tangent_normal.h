@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/difference_quotients.h"
 #include "core/types.h"
 
 namespace kv {
@@ -19,7 +20,8 @@ constexpr Extended kVerticalNormalSlope = 100000000.0L;
 
 enum class TangentOutcome {
   Calculated,
-  NotDefined,         // f is undefined at x0, or the difference quotients settle on no slope there
+  NotDefined,         // f is undefined at x0
+  SlopeNotDefined,    // f is defined at x0, yet has no slope there (a kink, a cusp, a jump); no lines
   ArithmeticFailure,  // a value of the lines is not finite; nothing is shown
 };
 
@@ -33,6 +35,9 @@ struct TangentCalculation {
   Extended normalSlope = 0, normalIntercept = 0;
   Extended tangentAngle = 0, normalAngle = 0;  // degrees
   bool normalDefined = false;
+  // The tangent is the vertical line X = x0 (an infinite slope); tangentTerm is then empty, as no
+  // formula of X draws it, and the normal is the horizontal line Y = f(x0).
+  bool verticalTangent = false;
   QString tangentTerm, normalTerm;  // formulas of X for the graph
   QString tangentEquation, normalEquation;  // "Y = ..."
   QStringList memoLines;    // the window's result memo
@@ -40,8 +45,13 @@ struct TangentCalculation {
 };
 
 // Calculates at x0 for the formula (already checked); x0Text is the position as typed, for the first
-// memo line. Numbers are shown with six decimals and all their significant digits, with fewer
+// memo line. The slope is checked from both sides: a kink shows its two one-sided slopes and no lines, an
+// infinite slope where f is continuous a vertical tangent. Numbers are shown with six decimals and all their significant digits, with fewer
 // decimals where the derivative's error estimate reaches them. Uses radians and evaluates with BracketCountValid cleared.
 TangentCalculation CalculateTangent(const QString& formula, Extended x0, const QString& x0Text);
+
+// The slope of the formula at x (EstimateSlope over EvaluateFormula with BracketCountValid cleared; the
+// caller sets the angle mode). FormulaError is clear afterwards.
+SlopeEstimate FormulaSlope(const QString& formula, Extended x);
 
 }  // namespace kv

@@ -391,6 +391,7 @@ std::optional<double> TForm55::Calculate() {
   if (!x0) return std::nullopt;
   const QString xText = StripBlanks(Ed_X->Text());
   normalDefined_ = 1;
+  verticalTangent_ = false;
   Memo->clear();
   TangentDerivativeValue = 0;
   const TangentCalculation r = CalculateTangent(formula, *x0, xText);
@@ -409,6 +410,9 @@ std::optional<double> TForm55::Calculate() {
   NormalIntercept = r.normalIntercept;
   tangentTermText_ = r.tangentTerm;
   normalTermText_ = r.normalTerm;
+  verticalTangent_ = r.verticalTangent;
+  // The vertical tangent has no formula of X: its slot stays, and the analysis marks draw the line.
+  if (verticalTangent_) tangentTermText_ = r.tangentEquation;
   TangentResultLines = r.resultLines;
   if (!r.normalDefined) normalDefined_ = 0;
   return x0;
@@ -646,6 +650,7 @@ QString TermOperationOf(int term) {
 bool LineOperation(const QString& op) { return op == QLatin1String("1") || op == QLatin1String("2"); }
 
 bool LineValue(const QString& op, Extended x, Extended& y) {
+  if (op == QLatin1String("1") && Form55 && Form55->VerticalTangent()) return false;
   y = op == QLatin1String("1") ? TangentSlope * x + TangentIntercept : NormalSlope * x + NormalIntercept;
   return std::isfinite(y);
 }
@@ -665,6 +670,15 @@ void DrawAnalysisMarks() {
     MovetoLn(column, 5);
     LinetoLn(column, height);
     c.Pen.Style = GdiPenStyle::Solid;
+  }
+  const qsizetype tangentSlot = SlotNumbers.indexOf(QStringLiteral("1"));
+  if (Form55->VerticalTangent() && tangentSlot >= 0 && TangentSecantMode == 0) {
+    SetLegendSlotStyle(c, kTangentSection, 2, true);
+    const Extended column = Round(TangentPointX / ScaleX + OriginX);
+    const int height = PaintBox2Rect.height() > 0 ? PaintBox2Rect.height() : DrawHeight + 5;
+    MovetoLn(column, 5);
+    LinetoLn(column, height);
+    c.Pen.Width = 1;
   }
   if (Form55->Chb_Pkt->isChecked()) {
     c.Pen.Color = clRed;
@@ -700,11 +714,23 @@ void DrawMovingTangent(Canvas& c, Extended column) {
   TangentDerivativeValue = TangentSlope = TangentIntercept = NormalSlope = NormalIntercept = 0;
   const Extended x0 = column * ScaleX + ViewXL;
   const bool errorBefore = FormulaError;
-  const Extended y0 = EvaluateFormula(f, 0, x0);
-  const Extended m = (EvaluateFormula(f, 0, x0 + kTangentStep) - y0) / kTangentStep;
+  // The slope from both sides, as the window's calculation takes it: no line at a kink.
+  const SlopeEstimate slope = FormulaSlope(f, x0);
   FormulaError = errorBefore;
+  const Extended y0 = slope.y, m = slope.slope.value;
   Extended t = 0, n = 0;
-  if (std::isfinite(y0) && std::isfinite(m)) {
+  const auto verticalLine = [&c](TColor colour, Extended x) {
+    c.Pen.Color = colour;
+    const int column = Round(x / ScaleX + OriginX);
+    c.MoveTo(column, Round(OriginY - ViewYO / ScaleY + ScreenOffsetY));
+    c.LineTo(column, Round(OriginY - ViewYU / ScaleY + ScreenOffsetY));
+  };
+  if (slope.kind == SlopeKind::Vertical) {
+    t = 90;
+    NormalIntercept = y0;
+    verticalLine(kMovingTangentColour, x0);
+    DrawClippedLine(c, kMovingNormalColour, 0, 1, 0, y0, x0, y0);
+  } else if (slope.kind == SlopeKind::Defined && std::isfinite(y0) && std::isfinite(m)) {
     TangentDerivativeValue = m;
     TangentSlope = m;
     TangentIntercept = y0 - m * x0;
@@ -714,14 +740,10 @@ void DrawMovingTangent(Canvas& c, Extended column) {
     NormalIntercept = y0 - q * x0;
     n = std::atan(q) * kDegrees;
     DrawClippedLine(c, kMovingTangentColour, 0, 1, TangentSlope, TangentIntercept, x0, y0);
-    if (std::fabs(m) > kNormalSlopeLimit) {
+    if (std::fabs(m) > kNormalSlopeLimit)
       DrawClippedLine(c, kMovingNormalColour, 0, 1, NormalSlope, NormalIntercept, x0, y0);
-    } else {
-      c.Pen.Color = kMovingNormalColour;
-      const int x = Round(x0 / ScaleX + OriginX);
-      c.MoveTo(x, Round(OriginY - ViewYO / ScaleY + ScreenOffsetY));
-      c.LineTo(x, Round(OriginY - ViewYU / ScaleY + ScreenOffsetY));
-    }
+    else
+      verticalLine(kMovingNormalColour, x0);
   }
   c.Brush.Style = GdiBrushStyle::Clear;
   c.TransparentText = true;
@@ -740,11 +762,15 @@ void DrawMovingTangent(Canvas& c, Extended column) {
   c.TextOut(60, 60, QStringLiteral("Normal"));
   c.TextOut(20, 90, QStringLiteral("x = ") + FixedText(x0, 6, 12));
   c.TextOut(20, 110, QStringLiteral("y = ") + FixedText(y0, 6, 12));
-  c.TextOut(20, 130, QString::fromUtf8("f\u00b4(x) = ") + FixedText(m, 3));
+  const QString slopeText = slope.kind == SlopeKind::Defined    ? FixedText(m, 3)
+                            : slope.kind == SlopeKind::Vertical ? QStringLiteral("infinite")
+                                                                : QStringLiteral("not defined");
+  c.TextOut(20, 130, QString::fromUtf8("f\u00b4(x) = ") + slopeText);
   c.TextOut(20, 160, QString::fromUtf8("\u03b1"));
   c.TextOut(20, 180, QString::fromUtf8("\u03b2"));
-  c.TextOut(28, 160, QStringLiteral("t = ") + FixedText(t, 3) + QString::fromUtf8(" \u00b0"));
-  c.TextOut(28, 180, QStringLiteral("n = ") + FixedText(n, 3) + QString::fromUtf8(" \u00b0"));
+  const bool lines = slope.kind == SlopeKind::Defined || slope.kind == SlopeKind::Vertical;
+  c.TextOut(28, 160, QStringLiteral("t = ") + (lines ? FixedText(t, 3) + QString::fromUtf8(" \u00b0") : QStringLiteral("-")));
+  c.TextOut(28, 180, QStringLiteral("n = ") + (lines ? FixedText(n, 3) + QString::fromUtf8(" \u00b0") : QStringLiteral("-")));
   c.Font.setBold(false);
 }
 

@@ -72,6 +72,8 @@ class TForm55 : public PlotWindowFrame {
 
   QCheckBox* Box(const QString& name) const;
   bool NormalDefined() const { return normalDefined_ != 0; }
+  // The last calculation found an infinite slope: the tangent is the vertical line X = x0.
+  bool VerticalTangent() const { return verticalTangent_; }
   QString TangentTermText() const { return tangentTermText_; }
   QString NormalTermText() const { return normalTermText_; }
 
@@ -111,6 +113,7 @@ class TForm55 : public PlotWindowFrame {
   std::optional<double> Calculate();
 
   quint8 normalDefined_ = 0;
+  bool verticalTangent_ = false;
   QString tangentTermText_, normalTermText_;
 };
 

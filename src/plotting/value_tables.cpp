@@ -5,12 +5,12 @@
 #include "core/formula.h"
 #include "core/number_text.h"
 #include "plotting/special_functions.h"
+#include "plotting/tangent_normal.h"
 
 namespace kv {
 
 namespace {
 
-constexpr Extended kDerivativeStep = 0.005L;
 constexpr double kOverflowLimit = 1e20;
 
 }  // namespace
@@ -41,8 +41,10 @@ FunctionTableRow FunctionTableValues(const QString& formula, Extended x, bool wi
   const bool undefined = FormulaError;
   row.value = undefined ? NotDefinedText() : ValueTableNumber(y);
   if (withDerivative) {
-    const Extended next = EvaluateFormula(formula, 0, x + kDerivativeStep);
-    row.derivative = undefined || FormulaError ? NotDefinedText() : ValueTableNumber((next - y) / kDerivativeStep);
+    // The slope from both sides: "not defined" also at a kink, a jump and an infinite slope.
+    const SlopeEstimate slope = FormulaSlope(formula, x);
+    const bool known = !undefined && slope.kind == SlopeKind::Defined;
+    row.derivative = known ? ValueTableNumber(slope.slope.value) : NotDefinedText();
   }
   return row;
 }

@@ -32,7 +32,8 @@ QString NotDefinedText();
 // A list row: a blank, then the cells separated by tabs.
 QString ValueTableRow(const QStringList& cells);
 
-// One row of the f(x) tab: x, f(x) and the derivative estimate (f(x + 0.005) - f(x)) / 0.005 (only
+// One row of the f(x) tab: x, f(x) and the first derivative from both sides (FormulaSlope: "not defined"
+// at a kink, a jump or an infinite slope) (only
 // when asked for), each "not defined" where f is undefined.
 struct FunctionTableRow {
   QString x, value, derivative;

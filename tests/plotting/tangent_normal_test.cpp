@@ -90,12 +90,100 @@ TEST(TangentCalculation, TheSlopeAndTheValueCarryTheirSixDecimals) {
     EXPECT_EQ(r.memoLines.value(4), QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = ") + c.derivative);
     EXPECT_EQ(r.tangentEquation, c.tangent);
   }
-  // An infinite slope settles on no value: SQRT(-X) at 0 is defined on the left only.
-  EXPECT_EQ(CalculateTangent("SQRT(X)", 0, "0").outcome, TangentOutcome::NotDefined);
+}
+
+// One-sided slopes from sympy's one-sided limits of the difference quotient: a centred quotient alone
+// takes their mean (0 for ABS(X), 1 for ABS(X)+X) and a tangent that is none.
+TEST(TangentCalculation, AtAKinkTheSlopeIsNotDefinedAndBothSidesAreShown) {
+  DecimalComma = false;
+  const QString notDefined = QString::fromUtf8(" The 1st derivative f\u00b4(x0) is not defined here");
+  const struct {
+    const char* f;
+    Extended x0;
+    const char *value, *sides;
+  } cases[] = {
+      {"ABS(X)", 0, "0.000000", " Slope on the left: -1.000000, on the right: 1.000000"},
+      {"ABS(X)+X", 0, "0.000000", " Slope on the left: 0.000000, on the right: 2.000000"},
+      {"ABS(X-0.3)", 0.3L, "0.000000", " Slope on the left: -1.000000, on the right: 1.000000"},
+      {"ABS(X^2-1)", 1, "0.000000", " Slope on the left: -2.000000, on the right: 2.000000"},
+      {"ABS(X^2-1)", -1, "0.000000", " Slope on the left: -2.000000, on the right: 2.000000"},
+      {"(X+X^2+ABS(X-X^2))/2", 1, "1.000000", " Slope on the left: 1.000000, on the right: 2.000000"},  // max(x, x²)
+      {"X*SGN(X)+1", 0, "1.000000", " Slope on the left: -1.000000, on the right: 1.000000"},
+      {"SQRT(ABS(X))", 0, "0.000000", nullptr},  // a cusp: the sides grow without bound, with opposite signs
+      {"SGN(X)", 0, "0.000000", nullptr},        // a jump
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const TangentCalculation r = CalculateTangent(c.f, c.x0, "1");
+    EXPECT_EQ(r.outcome, TangentOutcome::SlopeNotDefined);
+    EXPECT_EQ(r.memoLines.value(3), QString(" Function value f(x0) = ") + c.value);
+    EXPECT_EQ(r.memoLines.value(4), notDefined);
+    EXPECT_EQ(r.memoLines.value(5), c.sides ? QString(c.sides) : QString(" "));
+    EXPECT_TRUE(r.tangentTerm.isEmpty());
+    EXPECT_TRUE(r.normalTerm.isEmpty());
+    EXPECT_FALSE(r.verticalTangent);
+  }
+}
+
+// Slopes from mpmath (40 digits) one step of the window's field beside a kink.
+TEST(TangentCalculation, BesideAKinkTheSlopeIsThatOfItsSide) {
+  DecimalComma = false;
+  const struct {
+    const char* f;
+    Extended x0;
+    const char* derivative;
+  } cases[] = {
+      {"ABS(X)", 0.001L, "1.000000"},          {"ABS(X)", -0.001L, "-1.000000"},
+      {"ABS(X)+X", -0.001L, "0.000000"},       {"ABS(X-0.3)", 0.301L, "1.000000"},
+      {"ABS(X-0.3)", 0.299L, "-1.000000"},     {"ABS(X^2-1)", 1.001L, "2.002000"},
+      {"ABS(X^2-1)", 0.999L, "-1.998000"},     {"ABS(SIN(X))", 3.142L, "1.000000"},   // 0.99999992
+      {"ABS(SIN(X))", 3.141L, "-1.000000"},    // -0.99999982
+      {"ABS(X^3)", 0, "0.000000"},             // no kink: both sides are flat
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    SCOPED_TRACE(double(c.x0));
+    const TangentCalculation r = CalculateTangent(c.f, c.x0, "1");
+    ASSERT_EQ(r.outcome, TangentOutcome::Calculated);
+    EXPECT_EQ(r.memoLines.value(4), QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = ") + c.derivative);
+  }
+}
+
+// f is defined and continuous at x0 and its slope grows without bound (sympy: +oo from both sides, or
+// from the one side where f is defined): the tangent is the vertical line X = x0, the normal Y = f(x0).
+TEST(TangentCalculation, AnInfiniteSlopeGivesAVerticalTangent) {
+  DecimalComma = false;
+  const struct {
+    const char* f;
+    Extended x0;
+    const char *text, *value, *tangent, *normal;
+  } cases[] = {
+      {"SQRT(X)", 0, "0", "0.000000", "X = 0.000000", "Y = 0.000000"},
+      {"SQRT(-X)", 0, "0", "0.000000", "X = 0.000000", "Y = 0.000000"},
+      {"X^(1/3)", 0, "0", "0.000000", "X = 0.000000", "Y = 0.000000"},
+      {"(X-1)^(1/3)", 1, "1", "0.000000", "X = 1.000000", "Y = 0.000000"},
+      {"2-(X+0.5)^(1/5)", -0.5L, "-0.5", "2.000000", "X = -0.500000", "Y = 2.000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const TangentCalculation r = CalculateTangent(c.f, c.x0, c.text);
+    ASSERT_EQ(r.outcome, TangentOutcome::Calculated);
+    EXPECT_TRUE(r.verticalTangent);
+    EXPECT_TRUE(r.normalDefined);
+    EXPECT_EQ(r.tangentEquation, c.tangent);
+    EXPECT_EQ(r.normalEquation, c.normal);
+    EXPECT_EQ(r.memoLines, QStringList({QString(" Values at analysed pos. X = ") + c.text + ":", " ", " ",
+                                        QString(" Function value f(x0) = ") + c.value,
+                                        QString::fromUtf8(" The 1st derivative f\u00b4(x0) is infinite: the tangent is vertical"),
+                                        " ", QString::fromUtf8(" Slope angle of the tangent: 90.000 \u00b0"),
+                                        QString(" Equation of the tangent: ") + c.tangent, " ",
+                                        QString::fromUtf8(" Slope angle of the normal: 0.000 \u00b0"),
+                                        QString(" Equation of the normal: ") + c.normal}));
+  }
 }
 
 TEST(TangentCalculation, UndefinedAtOrBesideTheAnalysisPosition) {
-  for (const char* f : {"LN(X)", "SQRT(-X)"}) {
+  for (const char* f : {"LN(X)", "1/X", "SQRT(-X-0.001)"}) {
     const TangentCalculation r = CalculateTangent(f, 0, "0");
     EXPECT_EQ(r.outcome, TangentOutcome::NotDefined) << f;
     EXPECT_EQ(r.memoLines, QStringList{" Function not defined at this x-value "});

@@ -209,6 +209,63 @@ TEST_F(TangentWindowTest, AFunctionUndefinedAtX0HandsOverNoLineOfAnEarlierCalcul
   EXPECT_TRUE(TangentResultLines.isEmpty());
 }
 
+// References: sympy's one-sided limits of the difference quotient.
+TEST_F(TangentWindowTest, AtAKinkTheWindowSaysTheSlopeIsNotDefinedAndDrawsNoLine) {
+  DecimalComma = false;
+  Open();
+  const struct {
+    const char *f, *x0, *sides;
+  } cases[] = {{"ABS(X)", "0", " Slope on the left: -1.000000, on the right: 1.000000"},
+               {"ABS(X)+X", "0", " Slope on the left: 0.000000, on the right: 2.000000"},
+               {"ABS(X^2-1)", "-1", " Slope on the left: -2.000000, on the right: 2.000000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Form55->Cb_Tangente->setChecked(true);
+    Form55->Cb_Normale->setChecked(true);
+    Enter(c.f, c.x0);
+    testing_support::ClickThroughWindow(Form55->Btn_Berechnen);
+    const QStringList lines = MemoLines();
+    EXPECT_TRUE(lines.contains(QString::fromUtf8(" The 1st derivative f\u00b4(x0) is not defined here")))
+        << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(c.sides));
+    for (const QString& line : lines) EXPECT_FALSE(line.contains("Equation")) << line.toStdString();
+    QStringList operations;
+    EXPECT_EQ(PressGraph([&] { operations = CurveOperations; }), 1);
+    EXPECT_EQ(operations, QStringList({"0"}));
+  }
+}
+
+// (X-1)^(1/3)+1 at 1: sympy gives +oo for the slope from both sides, f(1) = 1.
+TEST_F(TangentWindowTest, AnInfiniteSlopeDrawsTheVerticalTangentAndTheHorizontalNormal) {
+  InstallContentPainter();
+  DecimalComma = false;
+  SectionStyles[10].RasterZeig = false;
+  SectionStyles[10].KoordZeig = false;
+  Open();
+  Form55->Chb_Stelle_X->setChecked(false);
+  Form55->Chb_Pkt->setChecked(false);
+  Form55->Cb_Tangente->setChecked(true);
+  Form55->Cb_Normale->setChecked(true);
+  Enter("(X-1)^(1/3)+1", "1");
+  testing_support::ClickThroughWindow(Form55->Btn_Berechnen);
+  const QStringList lines = MemoLines();
+  EXPECT_TRUE(lines.contains(" Equation of the tangent: X = 1.000000")) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.contains(" Equation of the normal: Y = 1.000000"));
+  EXPECT_FALSE(lines.contains(" Function not defined at this x-value "));
+  QStringList operations;
+  EXPECT_EQ(PressGraph([&] {
+              operations = CurveOperations;
+              const TColor tangent = SectionStyles[10].Colours[2], normal = SectionStyles[10].Colours[3];
+              const QPoint at = CurvePixel(1, 1);
+              const int height = PaintBox2Rect.height();
+              EXPECT_GT(ColourCount(PaintBoxSurface, QRect(at.x() - 1, PaintBox2Origin().y() + 10, 3, height - 20), tangent),
+                        (height - 20) * 8 / 10);
+              EXPECT_GT(ColourCount(PaintBoxSurface, QRect(at.x() + 20, at.y() - 1, 100, 3), normal), 80);
+            }),
+            1);
+  EXPECT_EQ(operations, QStringList({"0", "1", "2"}));
+}
+
 TEST_F(TangentWindowTest, MissingOrMalformedInputKeepsTheGraphClosed) {
   Open();
   const struct {
@@ -486,6 +543,31 @@ TEST_F(MovingTangentTest, AHorizontalTangentCarriesAVerticalNormal) {
   EXPECT_GE(ColourCount(ObjectLayer, QRect(20, 65, 31, 1), clGreen), 28);
   EXPECT_GE(ColourCount(ObjectLayer, QRect(column, top, 1, bottom - top), clGreen), (bottom - top) * 9 / 10);
   EXPECT_LT(double(NormalSlope), -1e6);
+}
+
+// At a kink (sympy: slopes 0 and 2 from the two sides of ABS(X)+X at 0) the moving tangent draws no line;
+// at the infinite slope of X^(1/3) at 0 it is vertical.
+TEST_F(MovingTangentTest, AtAKinkNoLineIsDrawnAndAtAnInfiniteSlopeTheTangentIsVertical) {
+  DecimalComma = false;
+  Open();
+  ComputeOrigin({});
+  const QFont bold = ProgramFont(QStringLiteral("MS Sans Serif"), 11, true);
+  const int column = int(std::nearbyint(OriginX));
+  const int top = int(std::nearbyint(OriginY - ViewYO / ScaleY + ScreenOffsetY));
+  const int bottom = int(std::nearbyint(OriginY - ViewYU / ScaleY + ScreenOffsetY));
+  Form55->Ed_Formel->setText("ABS(X)+X");
+  TermWalkHooks().MovingMarker(Extended(-ViewXL / ScaleX), 100);
+  EXPECT_TRUE(testing_support::ShowsText(ObjectLayer, QRect(20, 130, 1, 1), QString::fromUtf8("f\u00b4(x) = not defined"),
+                                         bold, clBlack, GraphBackColor));
+  EXPECT_EQ(ColourCount(ObjectLayer, QRect(100, 0, ObjectLayer.width() - 100, ObjectLayer.height()), clBlue), 0);
+  EXPECT_EQ(ColourCount(ObjectLayer, QRect(100, 0, ObjectLayer.width() - 100, ObjectLayer.height()), clGreen), 0);
+  Form55->Ed_Formel->setText("X^(1/3)");
+  TermWalkHooks().MovingMarker(Extended(-ViewXL / ScaleX), 100);
+  EXPECT_TRUE(testing_support::ShowsText(ObjectLayer, QRect(20, 130, 1, 1), QString::fromUtf8("f\u00b4(x) = infinite"),
+                                         bold, clBlack, GraphBackColor));
+  EXPECT_TRUE(testing_support::ShowsText(ObjectLayer, QRect(28, 160, 1, 1), QString::fromUtf8("t = 90.000 \u00b0"),
+                                         bold, clBlack, GraphBackColor));
+  EXPECT_GE(ColourCount(ObjectLayer, QRect(column, top, 1, bottom - top), clBlue), (bottom - top) * 9 / 10);
 }
 
 // ---- Saving, print and help ----------------------------------------------------------------------------

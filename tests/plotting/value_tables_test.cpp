@@ -36,7 +36,7 @@ TEST(ValueTables, FunctionRowsAndUndefinedPoints) {
   EXPECT_EQ(root.derivative, "not defined");
   const FunctionTableRow zero = FunctionTableValues("SQRT(X)", 0, true);
   EXPECT_EQ(zero.value, "0.000000");
-  EXPECT_EQ(zero.derivative, ValueTableNumber(std::sqrt(0.005L) / 0.005L));
+  EXPECT_EQ(zero.derivative, "not defined");  // the slope is infinite there
   EXPECT_EQ(FunctionTableValues("X^2", 3, false).value, "9.000000");
   EXPECT_TRUE(FunctionTableValues("X^2", 3, false).derivative.isEmpty());
   EXPECT_EQ(ValueTableRow({"1.000000", "2.000000"}), " 1.000000\t2.000000");

@@ -168,10 +168,41 @@ TEST_F(ValueTableWindowTest, TheDerivativeIsUndefinedWhereTheFunctionIs) {
   const QStringList rows = Rows(0);
   ASSERT_EQ(rows.size(), 11);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[i].section('\t', 1), "not defined\tnot defined") << i;
-  EXPECT_EQ(rows[5], QString(" 0.000000\t0.000000\t%1").arg(std::sqrt(0.005) / 0.005, 0, 'f', 6));
+  EXPECT_EQ(rows[5], " 0.000000\t0.000000\tnot defined");  // an infinite slope
+  EXPECT_EQ(rows[6], " 0.200000\t0.447214\t1.118034");  // 1 / (2 sqrt(0.2)) = 1.11803398875
   Form67->Chb_Funktion->setChecked(false);
   Form67->Btn_Berechnen->click();
   EXPECT_EQ(Rows(0)[10].section('\t', 1, 1), "");
+}
+
+// A kink, a cusp or a vertical tangent has no slope; the rows beside them keep theirs (references: the
+// one-sided limits from sympy, the slopes beside from mpmath).
+TEST_F(ValueTableWindowTest, TheDerivativeIsNotDefinedAtAKinkAndRightBesideIt) {
+  Open();
+  const struct {
+    const char* f;
+    const char *from, *to;
+    int step;
+    QList<std::pair<int, const char*>> rows;  // row, derivative column
+  } cases[] = {
+      {"ABS(X^2-1)", "-2", "2", 1, {{5, "not defined"}, {15, "not defined"}, {4, "-2.400000"}, {10, "0.000000"},
+                                    {14, "-1.600000"}, {16, "2.400000"}}},
+      {"ABS(X-0.3)", "0", "1", 2, {{3, "not defined"}, {2, "-1.000000"}, {4, "1.000000"}}},
+      {"(X+ABS(X))/2", "-1", "1", 2, {{10, "not defined"}, {9, "0.000000"}, {11, "1.000000"}}},
+      {"X^(1/3)", "-1", "1", 1, {{5, "not defined"}, {6, "0.974673"}}},  // 1 / (3 * 0.2^(2/3))
+      {"SQRT(ABS(X))", "-1", "1", 1, {{5, "not defined"}, {4, "-1.118034"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    FunctionTable(c.f, c.from, c.to, c.step);
+    Form67->Chb_Ableit_1->setChecked(true);
+    Form67->Btn_Berechnen->click();
+    const QStringList rows = Rows(0);
+    for (const auto& [row, derivative] : c.rows) {
+      ASSERT_LT(row, rows.size());
+      EXPECT_EQ(rows[row].section('\t', 2), derivative) << rows[row].toStdString();
+    }
+  }
 }
 
 TEST_F(ValueTableWindowTest, WithBothBoxesClearedTheListIsEmptyYetSaveWritesThreeColumns) {
@@ -188,7 +219,7 @@ TEST_F(ValueTableWindowTest, WithBothBoxesClearedTheListIsEmptyYetSaveWritesThre
   Form67->Item("Speichern1")->trigger();
   const QList<QByteArray> lines = Bytes("Files/table.txt").trimmed().split('\n');
   ASSERT_EQ(lines.size(), 3);
-  EXPECT_EQ(lines[2].simplified(), "1.000000 1.000000 2.005000");
+  EXPECT_EQ(lines[2].simplified(), "1.000000 1.000000 2.000000");
 }
 
 TEST_F(ValueTableWindowTest, AKeyOrCloseDuringACalculationAbortsItAndTabsStayWhileItRuns) {

@@ -116,39 +116,51 @@ BlockResult DrawTangentSecant() {
     canvas.FontColor = clBlack;
   }
 
-  // The tangent at P by the forward difference the tangent window uses; its values go to that window.
-  // The difference is off by about the step times f'' / 2, so the slope is kept to the six decimals the
-  // window shows: at a turning point it reads 0, not the 1E-7 that X^2 gives at 0.
+  // The tangent at P with the slope the tangent window takes; its values go to that window. At a kink
+  // there is none, at an infinite slope it is the vertical line X = xP.
   TangentDerivativeValue = TangentSlope = TangentIntercept = NormalSlope = NormalIntercept = 0;
+  const SlopeEstimate slope = FormulaSlope(f, xP);
+  const bool vertical = slope.kind == SlopeKind::Vertical;
+  const bool hasTangent = vertical || (slope.kind == SlopeKind::Defined && std::isfinite(double(slope.slope.value)));
   Extended mt = 0, nt = 0;
-  if (const std::optional<Extended> ahead = GuardedValue(f, xP + kTangentStep)) {
-    mt = std::nearbyint((*ahead - *yP) / kTangentStep * 1000000) / 1000000;
+  if (slope.kind == SlopeKind::Defined) {
+    // The slope is kept to the six decimals the window shows: at a turning point it reads 0.
+    mt = std::nearbyint(slope.slope.value * 1000000) / 1000000;
     nt = *yP - mt * xP;
     if (!std::isfinite(double(mt)) || !std::isfinite(double(nt))) mt = nt = 0;
   }
   TangentDerivativeValue = TangentSlope = mt;
   TangentIntercept = nt;
-  const QString tangent = QStringLiteral("Y = ") + LineEquation(mt, nt);
-  const Extended tangentAngle = std::atan(mt) * kDegreesPerRadian;
+  const QString tangent = vertical ? QStringLiteral("X = ") + ResultNumberText(xP) : QStringLiteral("Y = ") + LineEquation(mt, nt);
+  const Extended tangentAngle = vertical ? 90 : std::atan(mt) * kDegreesPerRadian;
+  const QString slopeText = vertical ? QStringLiteral("infinite") : hasTangent ? ResultNumberText(mt) : QStringLiteral("not defined");
+  const QString angleText =
+      hasTangent ? TableNumberText(double(tangentAngle)) + QStringLiteral(" °") : QStringLiteral("not defined");
   const bool showTangent = panel && Checked(panel->Chb_Tang);
   if (showTangent) {
-    if (Checked(panel->Chb_Dreieck_Tang))
+    if (hasTangent && !vertical && Checked(panel->Chb_Dreieck_Tang))
       Triangle(canvas, clBlue, QPointF(double(xP), double(*yP)), QPointF(double(xP + 1), double(*yP)),
                QPointF(double(xP + 1), double(mt * (xP + 1) + nt)));
-    DrawClippedLine(canvas, clBlue, 0, 1, mt, nt, xP, *yP);
-    lines.At(150, QStringLiteral("Slope of tangent mt = ") + ResultNumberText(mt));
-    lines.At(170, QStringLiteral("Angle of tangent = ") + TableNumberText(double(tangentAngle)) + QStringLiteral(" °"));
+    if (vertical) {
+      canvas.Pen.Color = clBlue;
+      DemoLine(canvas, double(xP), double(ViewYU), double(xP), double(ViewYO));
+      canvas.Pen.Color = clBlack;
+    } else if (hasTangent) {
+      DrawClippedLine(canvas, clBlue, 0, 1, mt, nt, xP, *yP);
+    }
+    lines.At(150, QStringLiteral("Slope of tangent mt = ") + slopeText);
+    lines.At(170, QStringLiteral("Angle of tangent = ") + angleText);
     canvas.FontColor = clBlue;
-    lines.At(190, QStringLiteral("Tangent : ") + tangent);
+    lines.At(190, QStringLiteral("Tangent : ") + (hasTangent ? tangent : QStringLiteral("none (kink)")));
     canvas.FontColor = clBlack;
   }
   if (!apart) {
     // Q on P: the secant is the tangent.
     canvas.FontColor = clGreen;
-    lines.At(130, QStringLiteral("Secant : ") + tangent);
+    lines.At(130, QStringLiteral("Secant : ") + (hasTangent ? tangent : QStringLiteral("none (kink)")));
     canvas.FontColor = clBlack;
-    lines.At(90, QStringLiteral("Slope of secant ms = ") + ResultNumberText(mt));
-    lines.At(110, QStringLiteral("Angle of secant = ") + TableNumberText(double(tangentAngle)) + QStringLiteral(" °"));
+    lines.At(90, QStringLiteral("Slope of secant ms = ") + slopeText);
+    lines.At(110, QStringLiteral("Angle of secant = ") + angleText);
   }
   canvas.Pen.Color = clBlack;
   canvas.Pen.Width = 1;

@@ -110,6 +110,43 @@ TEST_F(TangentSecantDemoTest, AtATurningPointTheTangentIsLevel) {
   }
 }
 
+// One-sided slopes from sympy: ABS(X)+X has 0 and 2 at 0, where the old forward step read 2; SQRT(X) and
+// X^(1/3) have +oo at 0. Beside a kink the slope is that of its side.
+TEST_F(TangentSecantDemoTest, AtAKinkThereIsNoTangentAndAtAnInfiniteSlopeItIsVertical) {
+  struct Case {
+    const char* f;
+    double xP;
+    const char *slope, *angle, *tangent;
+  };
+  const Case cases[] = {
+      {"ABS(X)+X", 0, "Slope of tangent mt = not defined", "Angle of tangent = not defined", "Tangent : none (kink)"},
+      {"ABS(X-0.3)", 0.3, "Slope of tangent mt = not defined", "Angle of tangent = not defined", "Tangent : none (kink)"},
+      {"ABS(X^2-1)", -1, "Slope of tangent mt = not defined", "Angle of tangent = not defined", "Tangent : none (kink)"},
+      {"ABS(X)", 0.001, "Slope of tangent mt = 1", "Angle of tangent = 45.000 °", "Tangent : Y = 1*X"},
+      {"SQRT(X)", 0, "Slope of tangent mt = infinite", "Angle of tangent = 90.000 °", "Tangent : X = 0"},
+      {"X^(1/3)", 0, "Slope of tangent mt = infinite", "Angle of tangent = 90.000 °", "Tangent : X = 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.f);
+    Points(c.f, c.xP, 2);
+    EXPECT_EQ(At(150), c.slope);
+    EXPECT_EQ(At(170), c.angle);
+    EXPECT_EQ(At(190), c.tangent);
+    const bool vertical = QString(c.tangent).startsWith("Tangent : X");
+    if (QString(c.tangent).endsWith("(kink)")) {
+      EXPECT_EQ(Colour(clBlue, QRect(250, 0, 350, 420)), 0);  // no line beside the texts
+    }
+    if (vertical) {
+      EXPECT_TRUE(Near(0, 3, clBlue));
+      EXPECT_TRUE(Near(0, -3, clBlue));
+    }
+  }
+  // Q on P at the kink: the secant is no tangent either.
+  Points("ABS(X)", 0, 0);
+  EXPECT_EQ(At(90), "Slope of secant ms = not defined");
+  EXPECT_EQ(At(130), "Secant : none (kink)");
+}
+
 TEST_F(TangentSecantDemoTest, TheTrianglesAndAuxiliaryLinesFollowThePanel) {
   Form252->Chb_Dreieck_Sekante->setChecked(true);
   Form252->Chb_Hilfslinien->setChecked(true);

@@ -1,0 +1,109 @@
+// Tests of the slope estimate that tells a kink and a vertical tangent from a derivative.
+#include "core/difference_quotients.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "core/formula.h"
+
+namespace kv {
+namespace {
+
+SlopeEstimate SlopeOf(const QString& formula, Extended x) {
+  RadianMode = 1;
+  return EstimateSlope(
+      [&formula](Extended t) {
+        BracketCountValid = 0;
+        return EvaluateFormula(formula, 0, t);
+      },
+      x);
+}
+
+// One-sided slopes from sympy's one-sided limits of the difference quotient.
+TEST(SlopeEstimate, AtAKinkTheSidesAreGivenAndNoSlope) {
+  const Extended sqrt2 = std::numbers::sqrt2_v<Extended>;
+  const struct {
+    const char* f;
+    Extended x, left, right;
+  } cases[] = {
+      {"ABS(X)", 0, -1, 1},
+      {"ABS(X)+X", 0, 0, 2},
+      {"ABS(X-0.3)", 0.3L, -1, 1},
+      {"ABS(X^2-1)", 1, -2, 2},
+      {"ABS(X^2-1)", -1, -2, 2},
+      {"(X+ABS(X))/2", 0, 0, 1},                  // max(x, 0)
+      {"(X+X^2+ABS(X-X^2))/2", 1, 1, 2},          // max(x, x²)
+      {"X*SGN(X)", 0, -1, 1},
+      {"ABS(SIN(X))", std::numbers::pi_v<Extended>, -1, 1},
+      {"ABS(X^2-2)", sqrt2, -2.82842712474619009760L, 2.82842712474619009760L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const SlopeEstimate s = SlopeOf(c.f, c.x);
+    ASSERT_EQ(s.kind, SlopeKind::Kink);
+    ASSERT_TRUE(s.left.defined && s.right.defined);
+    EXPECT_NEAR(double(s.left.value), double(c.left), 1e-6);
+    EXPECT_NEAR(double(s.right.value), double(c.right), 1e-6);
+  }
+}
+
+// Derivatives from mpmath (40 digits) at smooth points a step of the tangent window's field beside a kink.
+TEST(SlopeEstimate, BesideAKinkTheSlopeIsTheSmoothSides) {
+  const struct {
+    const char* f;
+    Extended x, slope;
+  } cases[] = {
+      {"ABS(X)", 0.001L, 1},
+      {"ABS(X)+X", -0.001L, 0},
+      {"ABS(X-0.3)", 0.301L, 1},
+      {"ABS(X-0.3)", 0.299L, -1},
+      {"ABS(X^2-1)", 1.001L, 2.002L},
+      {"ABS(X^2-1)", 0.999L, -1.998L},
+      {"ABS(SIN(X))", 3.142L, 0.999999917034452L},
+      {"ABS(SIN(X))", 3.141L, -0.999999824380866L},
+      {"(X+X^2+ABS(X-X^2))/2", 0.999L, 1},
+      {"ABS(X^3)", 0, 0},  // no kink: both sides are flat
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    SCOPED_TRACE(double(c.x));
+    const SlopeEstimate s = SlopeOf(c.f, c.x);
+    ASSERT_EQ(s.kind, SlopeKind::Defined);
+    EXPECT_NEAR(double(s.slope.value), double(c.slope), 1e-9);
+  }
+}
+
+TEST(SlopeEstimate, AVerticalTangentIsToldFromACuspAndAJump) {
+  const struct {
+    const char* f;
+    Extended x;
+    SlopeKind kind;
+    int rising;
+  } cases[] = {
+      {"SQRT(X)", 0, SlopeKind::Vertical, 1},  // defined on the right only
+      {"-SQRT(X)", 0, SlopeKind::Vertical, -1},
+      {"SQRT(-X)", 0, SlopeKind::Vertical, -1},  // defined on the left only
+      {"X^(1/3)", 0, SlopeKind::Vertical, 1},
+      {"(X-1)^(1/3)", 1, SlopeKind::Vertical, 1},
+      {"2-(X+0.5)^(1/5)", -0.5L, SlopeKind::Vertical, -1},
+      {"SQRT(ABS(X))", 0, SlopeKind::Kink, 0},      // a cusp: +oo on the right, -oo on the left
+      {"X+SQRT(ABS(X))", 0, SlopeKind::Kink, 0},    // its centred quotients cancel to 1
+      {"SGN(X)", 0, SlopeKind::Kink, 0},            // a jump: f is not continuous
+      {"SQRT(X)+SGN(X)", 0, SlopeKind::Kink, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const SlopeEstimate s = SlopeOf(c.f, c.x);
+    EXPECT_EQ(s.kind, c.kind);
+    EXPECT_EQ(s.rising, c.rising);
+  }
+  EXPECT_EQ(SlopeOf("LN(X)", 0).kind, SlopeKind::Undefined);
+  EXPECT_EQ(SlopeOf("SQRT(X)", 0.001L).kind, SlopeKind::Defined);
+  EXPECT_EQ(SlopeOf("1000000*(X-0.3)", 0.3L).kind, SlopeKind::Defined);
+  EXPECT_EQ(SlopeOf("SQRT(X)^2*3", 0).kind, SlopeKind::Defined);
+}
+
+}  // namespace
+}  // namespace kv
