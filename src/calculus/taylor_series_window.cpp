@@ -23,6 +23,7 @@
 #include "calculus/symbolic_library.h"
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
+#include "core/difference_quotients.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
@@ -60,7 +61,9 @@ QStringList TaylorMemoLines(const QPlainTextEdit* memo) {
 QStringList TaylorDrawnLines(const QStringList& memoLines) {
   QStringList drawn;
   for (const QString& line : memoLines) {
-    if (line.size() > kTaylorDrawnLineLimit || line == QLatin1String(kTaylorRefusal)) break;
+    if (line.size() > kTaylorDrawnLineLimit || line == QLatin1String(kTaylorRefusal) ||
+        line == QLatin1String(kTaylorUndefined) || line == QLatin1String(kTaylorNoSlope))
+      break;
     drawn << line;
   }
   return drawn;
@@ -176,11 +179,25 @@ void TForm240::Btn_BerechnenClick() {
   QString working = formula.toUpper();
   working.replace(u',', u'.');
   working = MapSymbolicNames(working, SymbolicNames::Outbound);
-  if (!ReadFieldNumber(Ed_Start)) {
+  const std::optional<double> x0Value = ReadFieldNumber(Ed_Start);
+  if (!x0Value) {
     calculationOk_ = false;
     return;
   }
   Memo1->clear();
+  // Where f has no derivative the series does not exist: say so instead of calling the formula too complex.
+  RadianMode = 1;
+  const SlopeEstimate slope = EstimateSlope(
+      [&formula](Extended x) {
+        BracketCountValid = 0;
+        return EvaluateFormula(formula, 0, x);
+      },
+      *x0Value);
+  FormulaError = false;
+  if (slope.kind != SlopeKind::Defined) {
+    Memo1->appendPlainText(QString::fromLatin1(slope.kind == SlopeKind::Undefined ? kTaylorUndefined : kTaylorNoSlope));
+    return;
+  }
   const QString start = StripBlanks(Ed_Start->Text());
   // The aligned field reads "0,000": the number is sent without the places the mask filled in.
   const QString x0 = TrimDecimals(start).replace(u',', u'.');

@@ -16,6 +16,11 @@ inline constexpr int kTaylorDegrees = 6;
 // A polynomial line longer than this is neither drawn nor written in the legend.
 inline constexpr int kTaylorDrawnLineLimit = 300;
 inline constexpr char kTaylorRefusal[] = "Function too complex - Calculation not possible";
+// f has no Taylor polynomial at the expansion point: it is undefined there, or has no slope (a kink, a jump,
+// a vertical tangent).
+inline constexpr char kTaylorUndefined[] = "Function not defined at the expansion point - Calculation not possible";
+inline constexpr char kTaylorNoSlope[] =
+    "Function not differentiable at the expansion point - Calculation not possible";
 
 class TForm240 : public CalculusWindowFrame {
   Q_OBJECT

@@ -228,12 +228,25 @@ TEST_F(TaylorWindowTest, GraphHandsOverTheFunctionAndItsPolynomials) {
   EXPECT_TRUE(sent_.isEmpty());
   EXPECT_EQ(terms, QStringList({"SIN(X)"}));
 
-  // A degree that cannot be given ends the list; Graph draws the function alone.
+  // A degree that cannot be given ends the list; Graph draws the degrees before it.
   Form240->Chb_Alles->setChecked(true);
+  answer_ = [](const QString& command) {
+    return command.endsWith(",1)") ? SymbolicAnswer{1, QStringLiteral("x"), SymbolicStatus::Ok}
+                                   : SymbolicAnswer{0, QString(), SymbolicStatus::OutsideLanguage};
+  };
+  Enter("SIN(X)", "0");
+  EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form240->Btn_Graph); }, [&] { terms = FunctionTerms; }), 1);
+  answer_ = {};
+  EXPECT_EQ(sent_, TaylorCommands("SIN(X)", "0").mid(0, 2));
+  EXPECT_EQ(MemoLines(Form240->Memo1), QStringList({"X", kTaylorRefusal}));
+  EXPECT_EQ(terms, QStringList({"SIN(X)", "X"}));
+
+  // No series where f is undefined: Graph draws the function alone.
+  sent_.clear();
   Enter("LN(X)", "0");
   EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form240->Btn_Graph); }, [&] { terms = FunctionTerms; }), 1);
-  EXPECT_EQ(sent_, TaylorCommands("LN(X)", "0").mid(0, 1));
-  EXPECT_EQ(MemoLines(Form240->Memo1), QStringList({kTaylorRefusal}));
+  EXPECT_TRUE(sent_.isEmpty());
+  EXPECT_EQ(MemoLines(Form240->Memo1), QStringList({kTaylorUndefined}));
   EXPECT_EQ(terms, QStringList({"LN(X)"}));
 
   // A refused formula: the one line, and no graph.
@@ -242,6 +255,28 @@ TEST_F(TaylorWindowTest, GraphHandsOverTheFunctionAndItsPolynomials) {
   EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form240->Btn_Graph); }), 0);
   EXPECT_TRUE(sent_.isEmpty());
   EXPECT_EQ(MemoLines(Form240->Memo1), QStringList({kTaylorRefusal}));
+}
+
+// Where f is undefined, or has no slope (sympy's one-sided limits of the difference quotient: -1 and 1 for
+// ABS(X) at 0, +oo for X^(1/3) at 0), there is no Taylor series: the window says which, asks the library
+// nothing, and does not call the function too complex.
+TEST_F(TaylorWindowTest, NoSeriesWhereTheFunctionIsUndefinedOrHasNoSlope) {
+  const struct {
+    const char *f, *x0, *line;
+  } cases[] = {
+      {"LN(X)", "0", kTaylorUndefined},       {"1/X", "0", kTaylorUndefined},
+      {"LN(X-1)", "1", kTaylorUndefined},     {"1/(X+2)", "-2", kTaylorUndefined},
+      {"ABS(X)", "0", kTaylorNoSlope},        {"ABS(X-1)", "1", kTaylorNoSlope},
+      {"ABS(X^2-1)", "-1", kTaylorNoSlope},   {"X^(1/3)", "0", kTaylorNoSlope},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    sent_.clear();
+    Enter(c.f, c.x0);
+    ClickThroughWindow(Form240->Btn_Berechnen);
+    EXPECT_TRUE(sent_.isEmpty());
+    EXPECT_EQ(MemoLines(Form240->Memo1), QStringList({c.line}));
+  }
 }
 
 // A polynomial too long for any formula field: the refusal line and the message that says why.
