@@ -136,8 +136,10 @@ SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x) {
   SlopeEstimate s;
   if (!DefinedValueAt(f, x, s.y)) return s;
   const auto unbounded = [](int sign) { return sign == 1 || sign == -1; };
-  // The first steps of a point close beside a kink reach across it: shorter first steps then settle.
+  // The first steps of a point close beside a kink, or a pole, reach across it: shorter first steps then
+  // settle, or settle closer. The best of the settled slopes is kept.
   for (const Extended scale : {1.0L, 1e-3L, 1e-6L}) {
+    if (s.kind == SlopeKind::Defined && s.slope.error <= 1e-9L * std::max<Extended>(1, std::fabs(s.slope.value))) break;
     DerivativeEstimate centred = ExtrapolateQuotients(f, 1, 0, x, s.y, scale);
     const DerivativeEstimate left = ExtrapolateQuotients(f, 1, -1, x, s.y, scale);
     const DerivativeEstimate right = ExtrapolateQuotients(f, 1, 1, x, s.y, scale);
@@ -147,16 +149,18 @@ SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x) {
     const bool sidesAgree = !SlopeSettled(left) || !SlopeSettled(right) ||
                             std::fabs(left.value - right.value) <= 1e-3L * std::max<Extended>(1, std::fabs(centred.value));
     if (!SlopeSettled(centred) || !sidesAgree) continue;
+    if (s.kind == SlopeKind::Defined) {
+      if (centred.error < s.slope.error) s.slope = centred;
+      continue;
+    }
     // A side whose quotients do not settle may grow without bound while the centred ones cancel (X+SQRT(ABS(X))).
     if ((!SlopeSettled(left) && unbounded(UnboundedQuotientSign(f, x, s.y, -1))) ||
         (!SlopeSettled(right) && unbounded(UnboundedQuotientSign(f, x, s.y, 1))))
       break;
     s.kind = SlopeKind::Defined;
     s.slope = centred;
-    s.left = SlopeSettled(left) ? left : DerivativeEstimate{};
-    s.right = SlopeSettled(right) ? right : DerivativeEstimate{};
-    return s;
   }
+  if (s.kind == SlopeKind::Defined) return s;
   s.kind = SlopeKind::Kink;
   const int leftSign = s.left.defined ? 0 : UnboundedQuotientSign(f, x, s.y, -1);
   const int rightSign = s.right.defined ? 0 : UnboundedQuotientSign(f, x, s.y, 1);

@@ -100,6 +100,27 @@ TEST(SlopeEstimate, AVerticalTangentIsToldFromACuspAndAJump) {
     EXPECT_EQ(s.rising, c.rising);
   }
   EXPECT_EQ(SlopeOf("LN(X)", 0).kind, SlopeKind::Undefined);
+}
+
+// Steep smooth points keep their digits (mpmath, 40 digits); near a pole or a branch point the shorter
+// first steps settle closer than the first ones.
+TEST(SlopeEstimate, SteepSmoothPointsKeepTheirDigits) {
+  const struct {
+    const char* f;
+    Extended x, slope;
+  } cases[] = {
+      {"SQRT(X)", 0.0001L, 50},
+      {"TAN(X)", 1.57L, 1576948.220797081858921262L},
+      {"1/(X^2+0.000001)", 0.001L, -500000000},
+      {"SIN(1/X)", 0.01L, -8623.188722876839341019385L},
+      {"E^X", 10, 22026.4657948067165169579L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const SlopeEstimate s = SlopeOf(c.f, c.x);
+    ASSERT_EQ(s.kind, SlopeKind::Defined);
+    EXPECT_NEAR(double(s.slope.value / c.slope), 1, 1e-10);
+  }
   EXPECT_EQ(SlopeOf("SQRT(X)", 0.001L).kind, SlopeKind::Defined);
   EXPECT_EQ(SlopeOf("1000000*(X-0.3)", 0.3L).kind, SlopeKind::Defined);
   EXPECT_EQ(SlopeOf("SQRT(X)^2*3", 0).kind, SlopeKind::Defined);
