@@ -65,6 +65,11 @@ TEST(SlopeEstimate, BesideAKinkTheSlopeIsTheSmoothSides) {
       {"ABS(SIN(X))", 3.141L, -0.999999824380866L},
       {"(X+X^2+ABS(X-X^2))/2", 0.999L, 1},
       {"ABS(X^3)", 0, 0},  // no kink: both sides are flat
+      // Sharp yet smooth: a kink rounded off within 0.001 and less.
+      {"SQRT(X^2+0.000001)", 0, 0},
+      {"SQRT(X^2+0.000000000001)", 0, 0},
+      {"1/(X^2+0.000001)", 0, 0},
+      {"SQRT(X^2+0.000001)", 0.001L, 0.70710678118654752440L},  // 0.001 / sqrt(2e-6)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);
