@@ -761,7 +761,8 @@ void DrawMovingTangent(Canvas& c, Extended column) {
   c.LineTo(50, 65);
   c.TextOut(60, 60, QStringLiteral("Normal"));
   c.TextOut(20, 90, QStringLiteral("x = ") + FixedText(x0, 6, 12));
-  c.TextOut(20, 110, QStringLiteral("y = ") + FixedText(y0, 6, 12));
+  c.TextOut(20, 110, QStringLiteral("y = ") + (slope.kind == SlopeKind::Undefined ? QStringLiteral("not defined")
+                                                                                   : FixedText(y0, 6, 12)));
   const QString slopeText = slope.kind == SlopeKind::Defined    ? FixedText(m, 3)
                             : slope.kind == SlopeKind::Vertical ? QStringLiteral("infinite")
                                                                 : QStringLiteral("not defined");

@@ -568,6 +568,12 @@ TEST_F(MovingTangentTest, AtAKinkNoLineIsDrawnAndAtAnInfiniteSlopeTheTangentIsVe
   EXPECT_TRUE(testing_support::ShowsText(ObjectLayer, QRect(28, 160, 1, 1), QString::fromUtf8("t = 90.000 \u00b0"),
                                          bold, clBlack, GraphBackColor));
   EXPECT_GE(ColourCount(ObjectLayer, QRect(column, top, 1, bottom - top), clBlue), (bottom - top) * 9 / 10);
+  // Where f is undefined there is neither a value nor a line.
+  Form55->Ed_Formel->setText("SQRT(X)");
+  TermWalkHooks().MovingMarker(Extended((-5 - ViewXL) / ScaleX), 100);
+  EXPECT_TRUE(testing_support::ShowsText(ObjectLayer, QRect(20, 110, 1, 1), "y = not defined", bold, clBlack,
+                                         GraphBackColor));
+  EXPECT_EQ(ColourCount(ObjectLayer, QRect(100, 0, ObjectLayer.width() - 100, ObjectLayer.height()), clBlue), 0);
 }
 
 // ---- Saving, print and help ----------------------------------------------------------------------------
