@@ -30,7 +30,8 @@ RegressionFit FitRegression(int type, std::span<const double> x, std::span<const
 
 // The fitted function without "Y = ", its numbers in fixed notation with `decimals` decimals: "M*X+N",
 // "M*LN(X)+N", "N*X^(M)", "M/X+N", "N*M^X", "M*SIN(X)+N"; an added term that shows as zero is left out,
-// a negative one brings its own sign.
+// a negative one brings its own sign; a factor (M, or N of the geometric and exponential types) that is
+// not 0 but shows as 0 is written with `decimals` significant digits in exponent form (1.5E-7).
 QString RegressionFunctionText(int type, double m, double n, int decimals);
 
 // The fitted function at x; none where it has no value.
