@@ -239,5 +239,26 @@ TEST_F(MatricesWindowTest, MatrixFilesSaveAndLoadIntoEitherGrid) {
             QByteArray("2\r\n2\r\n1.500000\r\n-2.000000\r\n0.000000\r\n3.000000\r\n"));
 }
 
+// A typed matrix whose first pivot is small: its determinant label shows the exact value of the typed
+// decimals (references from exact fractions), as does the result window's for C = A + B.
+TEST_F(MatricesWindowTest, ASmallFirstPivotKeepsTheDeterminantsDigits) {
+  TForm33* w = OpenMatrices();
+  w->Sp_Anz_Unbekannt->setValue(4);
+  const QStringList rows = {"0,000001 1 1 1", "10 10 10 20", "10 10 20 10", "10 20 10 10"};
+  for (int r = 1; r <= 4; ++r) {
+    const QStringList cells = rows[r - 1].split(u' ');
+    for (int c = 1; c <= 4; ++c) TypeIntoCell(w->StGd_Oben, c, r, cells[c - 1]);
+  }
+  testing_support::ClickThroughWindow(w->StGd_Oben->viewport());
+  EXPECT_EQ(w->Lbl_Det_1->text(), QStringLiteral("2999,996"));
+  // B = 0, so C = A + B is A again.
+  QString det;
+  CalculateWith(w, "+", [&](TForm34* result) {
+    det = result->Lbl_Det_1->text();
+    result->Btn_Fertig->click();
+  });
+  EXPECT_EQ(det, QStringLiteral("2999,996"));
+}
+
 }  // namespace
 }  // namespace kv
