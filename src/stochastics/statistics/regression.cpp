@@ -150,7 +150,10 @@ RegressionFit FitRegression(int type, std::span<const double> x, std::span<const
   }
   fit.m = double(m);
   fit.n = double(b);
-  if (!std::isfinite(fit.m) || !std::isfinite(fit.n)) {
+  // The factor of a power or exponential fit (and the exponential's base) is never 0: one that comes out
+  // 0 lies below the range of the numbers, as one that is not finite lies above it.
+  const bool factorLost = (logY && fit.n == 0) || (type == kExponentialRegression && fit.m == 0);
+  if (!std::isfinite(fit.m) || !std::isfinite(fit.n) || factorLost) {
     fit = RegressionFit{92};
   }
   return fit;

@@ -25,7 +25,8 @@ struct RegressionFit {
   std::optional<double> r;  // Pearson's r of the transformed pairs; none when the transformed y are constant
 };
 
-// The fit of `type` to the pairs (x[i], y[i]).
+// The fit of `type` to the pairs (x[i], y[i]); failure 92 also when the factor N of the geometric or
+// exponential type (or the exponential's base M) lies beyond the range of a double.
 RegressionFit FitRegression(int type, std::span<const double> x, std::span<const double> y);
 
 // The fitted function without "Y = ", its numbers in fixed notation with `decimals` decimals: "M*X+N",
