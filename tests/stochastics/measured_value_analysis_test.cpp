@@ -241,6 +241,8 @@ TEST(CorrelationTest, ExamplesAndGaps) {
   EXPECT_EQ(RelationValueLine(one.values[1]), " 3.15789");
   EXPECT_EQ(RelationValueLine(one.values[11]), " 3.0303");
   EXPECT_EQ(ShortText(*one.meanError, 10), "0.01572338378");
+  EXPECT_EQ(one.certainDigits, 10);
+  EXPECT_EQ(MeanErrorText(one), "0.01572338378");
 
   // A pair without a value is left out of the mean and the error.
   const RelationValues gap = EvaluateRelation("Y/X", {"0", "1", "2"}, {"5", "3", "6"});
@@ -252,6 +254,31 @@ TEST(CorrelationTest, ExamplesAndGaps) {
   const RelationValues small = EvaluateRelation("Y/X", {"1.5E-7", "3E-7"}, {"3E-7", "6E-7"});
   EXPECT_DOUBLE_EQ(small.mean, 2);
   EXPECT_FALSE(EvaluateRelation("Y/X", {"0", "1"}, {"1", "1"}).meanError);
+}
+
+// Values of the relation that agree in most of the digits of x and y: the mean error keeps only the
+// digits the read x and y leave certain, and those are right (references from exact fractions).
+TEST(CorrelationTest, CloseValuesShowOnlyTheirCertainDigits) {
+  DecimalComma = false;
+  const struct {
+    QStringList x, y;
+    const char* formula;
+    double variance;
+    int fewest, most;  // the certain digits expected
+  } cases[] = {
+      {{"99999999.000001", "99999999.000002", "99999999.000003"},
+       {"99999999.000002", "99999999.000004", "99999999.000006"}, "Y-X", 1e-12, 3, 6},
+      {{"9999999999.1", "9999999999.2", "9999999999.4"}, {"1", "1", "1"}, "X", 0.0233333333333333333, 6, 9},
+      {{"1", "2", "3"}, {"1000000000.000001", "1000000000.000002", "1000000000.000004"}, "Y-1000000000", 2.3333333333333333e-12, 1, 4},
+  };
+  for (const auto& c : cases) {
+    const RelationValues r = EvaluateRelation(c.formula, c.x, c.y);
+    ASSERT_TRUE(r.meanError) << c.formula;
+    EXPECT_GE(r.certainDigits, c.fewest) << c.formula;
+    EXPECT_LE(r.certainDigits, c.most) << c.formula;
+    // The digits shown are the reference's digits.
+    EXPECT_EQ(MeanErrorText(r), ShortText(c.variance, r.certainDigits)) << c.formula;
+  }
 }
 
 class ValueFilesTest : public testing_support::ProgramFolderTest {
