@@ -14,8 +14,10 @@ namespace {
 // ounce (avdp) per square inch is the ounce-force per square inch, and "Spans" as a volume is taken as
 // a cubic span of 9 inches, since no volume unit of that name is standard. Units with a defined length
 // take it: the astronomical unit 149597870700 m, the light-year of 9460730472580800 m, the parsec of
-// 648000/π astronomical units, the speed of light 299792458 m/s; the Bohr radius is CODATA 2018's
-// 5.29177210903E-11 m. A row whose factor is a rounded value of fewer than 15 digits says how many it has.
+// 648000/π astronomical units, the speed of light 299792458 m/s, the electron volt 1.602176634E-19 J;
+// the atomic units are CODATA 2018's (Bohr radius 5.29177210903E-11 m, time 2.4188843265857E-17 s, force
+// 8.2387234983E-8 N) with the digits their uncertainty leaves. A row whose factor is a rounded value of
+// fewer than 15 digits says how many it has.
 
 constexpr QuantityUnit kMass[] = {
     {"Carats", 5.0L},
@@ -107,7 +109,7 @@ constexpr QuantityUnit kLength[] = {
 };
 
 constexpr QuantityUnit kTime[] = {
-    {"Atomic unit of time", 4.13413733365614E16L},
+    {"Atomic unit of time", 1.0L / 2.4188843265857E-17L, 12},
     {"Blinks", 1.15740740740741L},
     {"Days", 1.15740740740741E-5L},
     {"Days (sidereal)", 1.16058E-5L, 6},
@@ -162,7 +164,7 @@ constexpr QuantityUnit kSurface[] = {
 };
 
 constexpr QuantityUnit kEnergy[] = {
-    {"atomic energy unit", 2.29371227839632E17L},
+    {"atomic energy unit", 2.29371227839632E17L, 12},
     {"British thermal units (4 ° C)", 0.00094369002L, 8},
     {"British thermal units (16 °C)", 0.00094804343L, 8},
     {"British thermal units (mean)", 0.00094708629L, 8},
@@ -182,7 +184,7 @@ constexpr QuantityUnit kEnergy[] = {
     {"Cubic meter atmospheres", 9.8692327E-6L, 8},
     {"Dutys", 0.737562149457546L},
     {"Dyne centimeters", 10000000.0L},
-    {"Electron volts", 6.24149596175211E18L},
+    {"Electron volts", 1.0L / 1.602176634E-19L},
     {"Ergs", 10000000.0L},
     {"Foot-grains", 5162.94246416918L},
     {"Foot-poundals", 23.73036L, 7},
@@ -209,7 +211,7 @@ constexpr QuantityUnit kEnergy[] = {
 };
 
 constexpr QuantityUnit kForce[] = {
-    {"Atomic unit of force", 1.21378045132229E7L},
+    {"Atomic unit of force", 1.0L / 8.2387234983E-8L, 11},
     {"Crinals", 10.0L},
     {"Dyne", 100000.0L},
     {"Gram force = pond p", 101.971621297793L},

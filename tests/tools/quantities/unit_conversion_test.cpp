@@ -81,6 +81,11 @@ TEST(UnitConversionTest, FactorsOfThePairs) {
       {2, "Astronomical unit", "Angstrom", "6.68458712226845E-22"},
       {2, "Light-year", "Meter", "1.05700083402462E-16"},
       {10, "Speed of light", "Meters per second m/s", "3.33564095198152E-9"},
+      // 1 eV = 1.602176634E-19 J; the atomic units of time and force with the 12 and 11 digits that
+      // CODATA 2018's uncertainty leaves them.
+      {5, "Joules = Nm = Ws", "Electron volts", "1.602176634E-19"},
+      {3, "Seconds", "Atomic unit of time", "2.41888432659E-17"},
+      {6, "Newton N", "Atomic unit of force", "8.2387234983E-8"},
       // A factor of eight digits leaves a small ratio with eight: 30.48 m / 1 ly = 3.2217385421E-15.
       {2, "Light-year", "Chain (engineer)", "3.2217385E-15"},
       {12, "100 kilo", "1 (basic unit)", "1E-5"},
