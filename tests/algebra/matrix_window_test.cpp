@@ -260,5 +260,24 @@ TEST_F(MatricesWindowTest, ASmallFirstPivotKeepsTheDeterminantsDigits) {
   EXPECT_EQ(det, QStringLiteral("2999,996"));
 }
 
+// A determinant that is not 0 but smaller than the five decimals keeps its digits: the Hilbert matrix
+// with the six decimals a cell takes (reference from exact fractions: 3.239680462123623398E-12).
+TEST_F(MatricesWindowTest, ASmallDeterminantIsNotShownAsZero) {
+  TForm33* w = OpenMatrices();
+  w->Sp_Anz_Unbekannt->setValue(5);
+  const QStringList rows = {"1 0,5 0,333333 0,25 0,2", "0,5 0,333333 0,25 0,2 0,166667",
+                            "0,333333 0,25 0,2 0,166667 0,142857", "0,25 0,2 0,166667 0,142857 0,125",
+                            "0,2 0,166667 0,142857 0,125 0,111111"};
+  for (int r = 1; r <= 5; ++r) {
+    const QStringList cells = rows[r - 1].split(u' ');
+    for (int c = 1; c <= 5; ++c) TypeIntoCell(w->StGd_Oben, c, r, cells[c - 1]);
+  }
+  testing_support::ClickThroughWindow(w->StGd_Oben->viewport());
+  EXPECT_EQ(w->Lbl_Det_1->text(), QStringLiteral("3,23968046212362E-12"));
+  // B is 0 and singular: its 0 stays.
+  testing_support::ClickThroughWindow(w->StGd_Unten->viewport());
+  EXPECT_EQ(w->Lbl_Det_2->text(), QStringLiteral("0"));
+}
+
 }  // namespace
 }  // namespace kv
