@@ -240,6 +240,10 @@ TEST(CorrelationTest, ExamplesAndGaps) {
   EXPECT_EQ(RelationValueLine(one.values[0]), " 3.25");
   EXPECT_EQ(RelationValueLine(one.values[1]), " 3.15789");
   EXPECT_EQ(RelationValueLine(one.values[11]), " 3.0303");
+  // Small values keep their digits: 1.234567E-6 would show 0 with five decimals.
+  EXPECT_EQ(RelationValueLine(1.234567e-6), " 1.234567E-6");
+  EXPECT_EQ(RelationValueLine(-0.0000031), " -3.1E-6");
+  EXPECT_EQ(RelationValueLine(0.0), " 0");
   EXPECT_EQ(ShortText(*one.meanError, 10), "0.01572338378");
   EXPECT_EQ(one.certainDigits, 10);
   EXPECT_EQ(MeanErrorText(one), "0.01572338378");

@@ -70,7 +70,11 @@ QString MeanErrorText(const RelationValues& relation) {
 
 QString RelationValueLine(const std::optional<double>& value) {
   if (!value) return QStringLiteral(" ----");
-  return u' ' + FormatResultNumber(true, *value);
+  const QString text = FormatResultNumber(true, *value);
+  // A value that is not 0 but has no digit among the five decimals keeps its digits in exponent form.
+  if (*value != 0 && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c != u'0'; }))
+    return u' ' + ShortText(*value, 10);
+  return u' ' + text;
 }
 
 }  // namespace kv

@@ -27,7 +27,8 @@ QString MeanErrorText(const RelationValues& relation);
 // and evaluated in extended precision; a text that is no number gives no value for its pair.
 RelationValues EvaluateRelation(const QString& formula, const QStringList& x, const QStringList& y);
 
-// The line a pair's value is listed with: a blank and the result form of the value, or " ----".
+// The line a pair's value is listed with: a blank and the result form of the value (a value that is not 0
+// but would show as 0 with ten significant digits in exponent form), or " ----".
 QString RelationValueLine(const std::optional<double>& value);
 
 }  // namespace kv
