@@ -75,7 +75,12 @@ NewtonInterpolation InterpolateNewton(std::span<const Extended> xs, std::span<co
 
   for (int p = n - 1; p >= 0; --p) {
     // The sign follows the number's text: a tiny negative value written "0" still gets its "+".
-    const QString number = FormatResultNumber(true, power[std::size_t(p)]);
+    QString number = FormatResultNumber(true, power[std::size_t(p)]);
+    // A coefficient that is not 0 but has no digit among the five decimals keeps its digits in exponent
+    // form, so that its term is not dropped as a zero term.
+    if (power[std::size_t(p)] != 0 &&
+        std::none_of(number.begin(), number.end(), [](QChar c) { return c.isDigit() && c != u'0'; }))
+      number = ShortText(power[std::size_t(p)]);
     const QString sign = p == n - 1 || number.startsWith(u'-') ? QString() : QStringLiteral("+");
     result.terms << sign + number + PowerSuffix(p);
   }
