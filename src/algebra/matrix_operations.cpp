@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/decimal_separator.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
+#include "tools/numbers/exact_rationals.h"
 
 namespace kv {
 
@@ -16,16 +18,6 @@ MatrixArray InverseOutput{};
 namespace {
 
 [[maybe_unused]] const bool matrixResetRegistered = RegisterStateReset(ResetMatrixWorkArea);
-
-Extended Sarrus(const ExtendedMatrix& a) {
-  Extended s = a[1][1] * a[2][2] * a[3][3];
-  s += a[1][2] * a[2][3] * a[3][1];
-  s += a[1][3] * a[2][1] * a[3][2];
-  s -= a[1][3] * a[2][2] * a[3][1];
-  s -= a[1][1] * a[2][3] * a[3][2];
-  s -= a[1][2] * a[2][1] * a[3][3];
-  return s;
-}
 
 }  // namespace
 
@@ -118,36 +110,32 @@ bool InvertMatrix(int n, MatrixArray a, MatrixArray& target) {
 
 Extended MatrixDeterminant(int n, const ExtendedMatrix& a) {
   if (n < 2 || n > MaxMatrixOrder) return 0;
-  bool zeroColumn = true;
   for (int r = 1; r <= n; ++r)
-    if (a[r][1] != 0) zeroColumn = false;
-  if (zeroColumn) return 0;
-  if (n == 2) return a[1][1] * a[2][2] - a[1][2] * a[2][1];
-  if (n == 3) return Sarrus(a);
-  Extended F = 1;
-  ExtendedMatrix A = a;
-  ExtendedMatrix B{};
-  for (int m = n; m >= 4; --m) {
+    for (int c = 1; c <= n; ++c)
+      if (!std::isfinite(a[r][c])) return std::numeric_limits<Extended>::quiet_NaN();
+  // The elimination runs on the cells' decimals as exact fractions, so that no pivot, small or not,
+  // costs a digit: the value is the determinant of the numbers in the cells, rounded once.
+  std::array<std::array<mpq_class, MaxMatrixOrder + 1>, MaxMatrixOrder + 1> A;
+  for (int r = 1; r <= n; ++r)
+    for (int c = 1; c <= n; ++c) A[r][c] = RationalOfExtended(a[r][c]);
+  mpq_class determinant = 1;
+  for (int k = 1; k <= n; ++k) {
     int pivotRow = 0;
-    for (int r = 1; r <= m && pivotRow == 0; ++r)
-      if (A[r][1] != 0) pivotRow = r;
+    for (int r = k; r <= n && pivotRow == 0; ++r)
+      if (sgn(A[r][k]) != 0) pivotRow = r;
     if (pivotRow == 0) return 0;
-    if (pivotRow != 1) {
-      std::swap(A[1], A[pivotRow]);
-      F = -F;
+    if (pivotRow != k) {
+      std::swap(A[k], A[pivotRow]);
+      determinant = -determinant;
     }
-    const Extended P = A[1][1];
-    for (int i = 2; i <= m; ++i) {
-      const Extended q = -A[i][1] / P;
-      for (int k = 1; k <= m; ++k) B[i][k] = q * A[1][k] + A[i][k];
+    determinant *= A[k][k];
+    for (int i = k + 1; i <= n; ++i) {
+      if (sgn(A[i][k]) == 0) continue;
+      const mpq_class q = A[i][k] / A[k][k];
+      for (int c = k + 1; c <= n; ++c) A[i][c] -= q * A[k][c];
     }
-    F = F * P;
-    ExtendedMatrix next{};
-    for (int r = 1; r <= m - 1; ++r)
-      for (int c = 1; c <= m - 1; ++c) next[r][c] = B[r + 1][c + 1];
-    A = next;
   }
-  return F * Sarrus(A);
+  return ExtendedOfRational(determinant);
 }
 
 std::optional<QString> MatrixCellText(Extended x) {

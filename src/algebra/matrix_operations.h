@@ -1,5 +1,5 @@
 // Square matrices of order 1 to 10: the combinations f1·A ± f2·B and (f1·A)·(f2·B), the Gauss-Jordan
-// exchange inversion, the determinant by pivot reduction to a 3 × 3 minor, and the cell texts the
+// exchange inversion, the exact determinant of the cells, and the cell texts the
 // matrix windows write.
 #pragma once
 
@@ -34,9 +34,9 @@ ExtendedMatrix CombineMatrices(int n, Extended f1, const ExtendedMatrix& A, Matr
 // pivot is below 1e-10 in magnitude or a value is not finite.
 bool InvertMatrix(int n, MatrixArray source, MatrixArray& target);
 
-// The determinant of a(r, c), r and c 1..n (2 to 10): the first non-zero pivot of each level with the
-// sign of its row exchange, down to the rule of Sarrus on the last 3 × 3 minor; 0 when a first column
-// is entirely 0. An order outside 2..10 gives 0.
+// The determinant of a(r, c), r and c 1..n (2 to 10), by elimination on the exact decimals of the
+// cells (the shortest decimal of each value), rounded once to an extended value; 0 for a singular
+// matrix and for an order outside 2..10, NaN when a cell is not finite.
 Extended MatrixDeterminant(int n, const ExtendedMatrix& a);
 
 // A number written into a grid cell: fixed notation with 6 decimals from at most 8 significant digits,

@@ -256,7 +256,14 @@ void TForm33::RefreshDeterminant(StringGrid* grid, QLabel* label, bool quiet) {
       for (int c = 1; c <= n; ++c)
         if (!ShownCellNumber(grid->Cells(c, r))) return;
   const std::optional<ExtendedMatrix> m = ReadGridMatrix(grid);
-  if (m) label->setText(FormatResultNumber(true, MatrixDeterminant(Order(), *m)));
+  if (!m) return;
+  const Extended det = MatrixDeterminant(Order(), *m);
+  QString text = FormatResultNumber(true, det);
+  // A determinant that is not 0 but has no digit among the five decimals keeps its digits in exponent
+  // form: "0" would call the matrix singular.
+  if (det != 0 && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c != u'0'; }))
+    text = ShortText(det);
+  label->setText(text);
 }
 
 void TForm33::Btn_BerechnenClick() {

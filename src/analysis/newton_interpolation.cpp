@@ -6,6 +6,7 @@
 
 #include "core/formula_text.h"
 #include "core/number_text.h"
+#include "tools/numbers/exact_rationals.h"
 
 namespace kv {
 
@@ -32,28 +33,41 @@ NewtonInterpolation InterpolateNewton(std::span<const Extended> xs, std::span<co
     for (int j = i + 1; j < n; ++j)
       if (xs[std::size_t(i)] == xs[std::size_t(j)]) return result;
 
+  for (int i = 0; i < n; ++i)
+    if (!std::isfinite(xs[std::size_t(i)]) || !std::isfinite(ys[std::size_t(i)])) return result;
+  // The differences and the power form are taken exactly on the typed decimals: nodes close together
+  // divide by small differences, which would otherwise cost the coefficients their last digits.
+  std::array<mpq_class, kMaxInterpolationPairs> x{}, table{};
+  for (int i = 0; i < n; ++i) {
+    x[std::size_t(i)] = RationalOfExtended(xs[std::size_t(i)]);
+    table[std::size_t(i)] = RationalOfExtended(ys[std::size_t(i)]);
+  }
   // Divided differences in place: after step k, table[i] holds f[x(i-k) … xi].
-  std::array<Extended, kMaxInterpolationPairs> table{};
-  for (int i = 0; i < n; ++i) table[std::size_t(i)] = ys[std::size_t(i)];
-  std::array<Extended, kMaxInterpolationPairs> newton{};
+  std::array<mpq_class, kMaxInterpolationPairs> newton{};
   newton[0] = table[0];
   for (int k = 1; k < n; ++k) {
     for (int i = n - 1; i >= k; --i)
       table[std::size_t(i)] = (table[std::size_t(i - 1)] - table[std::size_t(i)]) /
-                              (xs[std::size_t(i - k)] - xs[std::size_t(i)]);
+                              (x[std::size_t(i - k)] - x[std::size_t(i)]);
     newton[std::size_t(k)] = table[std::size_t(k)];
   }
 
   // Power form, index = power: c += a(k)·P(k), then P(k+1) = P(k)·(x − xk).
-  std::array<Extended, kMaxInterpolationPairs> power{}, product{};
+  std::array<mpq_class, kMaxInterpolationPairs> exactPower{}, product{};
   product[0] = 1;
   for (int k = 0; k < n; ++k) {
-    for (int p = 0; p <= k; ++p) power[std::size_t(p)] += newton[std::size_t(k)] * product[std::size_t(p)];
+    for (int p = 0; p <= k; ++p) exactPower[std::size_t(p)] += newton[std::size_t(k)] * product[std::size_t(p)];
     if (k + 1 < n) {
       for (int p = k + 1; p >= 1; --p)
-        product[std::size_t(p)] = product[std::size_t(p - 1)] - xs[std::size_t(k)] * product[std::size_t(p)];
-      product[0] = -xs[std::size_t(k)] * product[0];
+        product[std::size_t(p)] = product[std::size_t(p - 1)] - x[std::size_t(k)] * product[std::size_t(p)];
+      product[0] = -x[std::size_t(k)] * product[0];
     }
+  }
+  std::array<Extended, kMaxInterpolationPairs> power{};
+  for (int p = 0; p < n; ++p) {
+    power[std::size_t(p)] = ExtendedOfRational(exactPower[std::size_t(p)]);
+    // A coefficient beyond the extended range, large or small, cannot be shown.
+    if (power[std::size_t(p)] == 0 && sgn(exactPower[std::size_t(p)]) != 0) return result;
   }
   for (int p = 0; p < n; ++p)
     if (!std::isfinite(power[std::size_t(p)])) return result;
@@ -61,7 +75,12 @@ NewtonInterpolation InterpolateNewton(std::span<const Extended> xs, std::span<co
 
   for (int p = n - 1; p >= 0; --p) {
     // The sign follows the number's text: a tiny negative value written "0" still gets its "+".
-    const QString number = FormatResultNumber(true, power[std::size_t(p)]);
+    QString number = FormatResultNumber(true, power[std::size_t(p)]);
+    // A coefficient that is not 0 but has no digit among the five decimals keeps its digits in exponent
+    // form, so that its term is not dropped as a zero term.
+    if (power[std::size_t(p)] != 0 &&
+        std::none_of(number.begin(), number.end(), [](QChar c) { return c.isDigit() && c != u'0'; }))
+      number = ShortText(power[std::size_t(p)]);
     const QString sign = p == n - 1 || number.startsWith(u'-') ? QString() : QStringLiteral("+");
     result.terms << sign + number + PowerSuffix(p);
   }

@@ -341,7 +341,7 @@ bool TForm86::Calculate() {
   QList<MaskEdit*> usedFields;
   for (int i = 0; i < n; ++i) {
     for (auto [field, value] : {std::pair{Ed_X(i), &x[std::size_t(i)]}, std::pair{Ed_Y(i), &y[std::size_t(i)]}}) {
-      const std::optional<double> number = ReadFieldNumber(field, BlankField::Zero);
+      const std::optional<Extended> number = ReadFieldExtended(field, BlankField::Zero);
       if (!number) {
         calculated_ = false;
         return false;

@@ -108,5 +108,38 @@ TEST_F(DeterminantsWindowTest, ReportShowsTheValueAndTheMatrix) {
   for (const QStringList& column : DeterminantPrintColumns) EXPECT_TRUE(column.isEmpty());
 }
 
+// Matrices typed cell by cell whose first pivot is small or whose value is small: the value shown is the
+// determinant of the typed decimals to all the digits shown (references from exact fractions).
+TEST_F(DeterminantsWindowTest, TypedMatricesShowTheirExactDeterminant) {
+  struct Case {
+    QStringList rows;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {{"0,000001 1 1 1", "1 1 1 2", "1 1 2 1", "1 2 1 1"}, "2.999996"},
+      {{"0,000001 1 1 1", "10 10 10 20", "10 10 20 10", "10 20 10 10"}, "2999.996"},
+      {{"0,000003 2 1", "1 1 1", "2 1 3"}, "-2.999994"},
+      // The Hilbert matrices with the six decimals a cell takes.
+      {{"1 0,5 0,333333 0,25", "0,5 0,333333 0,25 0,2", "0,333333 0,25 0,2 0,166667",
+        "0,25 0,2 0,166667 0,142857"},
+       "1.64722238571505E-7"},
+      {{"1 0,5 0,333333 0,25 0,2", "0,5 0,333333 0,25 0,2 0,166667", "0,333333 0,25 0,2 0,166667 0,142857",
+        "0,25 0,2 0,166667 0,142857 0,125", "0,2 0,166667 0,142857 0,125 0,111111"},
+       "3.23968046212362E-12"},
+  };
+  for (const Case& c : cases) {
+    TForm82* w = OpenDeterminants();
+    const int n = int(c.rows.size());
+    w->Sp_Anz_Unbekannt->setValue(n);
+    for (int r = 1; r <= n; ++r) {
+      const QStringList cells = c.rows[r - 1].split(u' ');
+      for (int col = 1; col <= n; ++col) TypeIntoCell(w->StGd_Det, col, r, cells[col - 1]);
+    }
+    testing_support::ClickThroughWindow(w->Btn_Berechnen);
+    EXPECT_EQ(w->Lbl_Wert->text().replace(u',', u'.'), QString::fromLatin1(c.shown)) << c.rows.join('/').toStdString();
+    delete Form82.data();
+  }
+}
+
 }  // namespace
 }  // namespace kv

@@ -239,5 +239,45 @@ TEST_F(MatricesWindowTest, MatrixFilesSaveAndLoadIntoEitherGrid) {
             QByteArray("2\r\n2\r\n1.500000\r\n-2.000000\r\n0.000000\r\n3.000000\r\n"));
 }
 
+// A typed matrix whose first pivot is small: its determinant label shows the exact value of the typed
+// decimals (references from exact fractions), as does the result window's for C = A + B.
+TEST_F(MatricesWindowTest, ASmallFirstPivotKeepsTheDeterminantsDigits) {
+  TForm33* w = OpenMatrices();
+  w->Sp_Anz_Unbekannt->setValue(4);
+  const QStringList rows = {"0,000001 1 1 1", "10 10 10 20", "10 10 20 10", "10 20 10 10"};
+  for (int r = 1; r <= 4; ++r) {
+    const QStringList cells = rows[r - 1].split(u' ');
+    for (int c = 1; c <= 4; ++c) TypeIntoCell(w->StGd_Oben, c, r, cells[c - 1]);
+  }
+  testing_support::ClickThroughWindow(w->StGd_Oben->viewport());
+  EXPECT_EQ(w->Lbl_Det_1->text(), QStringLiteral("2999,996"));
+  // B = 0, so C = A + B is A again.
+  QString det;
+  CalculateWith(w, "+", [&](TForm34* result) {
+    det = result->Lbl_Det_1->text();
+    result->Btn_Fertig->click();
+  });
+  EXPECT_EQ(det, QStringLiteral("2999,996"));
+}
+
+// A determinant that is not 0 but smaller than the five decimals keeps its digits: the Hilbert matrix
+// with the six decimals a cell takes (reference from exact fractions: 3.239680462123623398E-12).
+TEST_F(MatricesWindowTest, ASmallDeterminantIsNotShownAsZero) {
+  TForm33* w = OpenMatrices();
+  w->Sp_Anz_Unbekannt->setValue(5);
+  const QStringList rows = {"1 0,5 0,333333 0,25 0,2", "0,5 0,333333 0,25 0,2 0,166667",
+                            "0,333333 0,25 0,2 0,166667 0,142857", "0,25 0,2 0,166667 0,142857 0,125",
+                            "0,2 0,166667 0,142857 0,125 0,111111"};
+  for (int r = 1; r <= 5; ++r) {
+    const QStringList cells = rows[r - 1].split(u' ');
+    for (int c = 1; c <= 5; ++c) TypeIntoCell(w->StGd_Oben, c, r, cells[c - 1]);
+  }
+  testing_support::ClickThroughWindow(w->StGd_Oben->viewport());
+  EXPECT_EQ(w->Lbl_Det_1->text(), QStringLiteral("3,23968046212362E-12"));
+  // B is 0 and singular: its 0 stays.
+  testing_support::ClickThroughWindow(w->StGd_Unten->viewport());
+  EXPECT_EQ(w->Lbl_Det_2->text(), QStringLiteral("0"));
+}
+
 }  // namespace
 }  // namespace kv

@@ -161,6 +161,35 @@ TEST_F(InterpolationWindowTest, AZeroTermIsDroppedAndTheMemoStartsWithoutItsSign
   EXPECT_TRUE(SlotNumbers.isEmpty());
 }
 
+// Nodes close together divide by small differences: the coefficients keep their digits (references
+// from sympy's interpolation in exact rationals).
+TEST_F(InterpolationWindowTest, CloseNodesKeepTheCoefficientsDigits) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> pairs;
+    const char* function;
+  } cases[] = {
+      {{{"2", "0"}, {"2.001", "0.001"}, {"2.002", "0.008"}, {"2.003", "0.027"}},
+       "1000000*X^3-6000000*X^2+12000000*X-8000000"},
+      {{{"5", "1"}, {"5.001", "2"}, {"5.002", "4"}}, "500000*X^2-4999500*X+12497501"},
+      {{{"-3", "0.5"}, {"-2.999", "0.501"}, {"-2.998", "0.499"}, {"-2.997", "0.5"}, {"-2.996", "0.5"},
+        {"-2.995", "0.502"}},
+       "141666666666.667*X^5+2123166666666.67*X^4+12728008458333.3*X^3+38151076108833.3*X^2+"
+       "57177228278010.4*X+34276728229531.7"},
+      {{{"10", "3"}, {"10.01", "3.5"}, {"10.02", "2.5"}, {"10.03", "4"}, {"10.04", "3"}},
+       "-37500000*X^4+1502916666.66667*X^3-22587568750*X^2+150876375483.333*X-377923546497"},
+      // Coefficients below the five decimals keep their digits and their terms.
+      {{{"0", "0"}, {"1000", "1.234"}, {"2000", "4.936"}}, "1.234E-6*X^2+0*X+0"},
+      {{{"0", "1"}, {"1000", "2.5"}, {"3000", "7.123"}}, "2.705E-7*X^2+0.00123*X+1"},
+  };
+  for (const auto& c : cases) {
+    Open();
+    TypePairs(c.pairs);
+    ClickThroughWindow(Form86->Btn_Berechnen);
+    EXPECT_EQ(Form86->Lbl_Funktion->text(), QString::fromLatin1(c.function));
+    delete Form86.data();
+  }
+}
+
 TEST_F(InterpolationWindowTest, TheCountStopsAtSixAndEqualAbscissasHaveNoResult) {
   Open();
   Form86->Sp_Anz->setValue(6);

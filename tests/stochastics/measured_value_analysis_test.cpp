@@ -173,15 +173,12 @@ TEST(RegressionTest, CentredSumsKeepTheDigitsOfOffsetData) {
   const Case cases[] = {
       {"large", 0, "0.9699999999999999733546474", "-969998.9399999999733545941", "0.9951990015225994638641415"},
       {"large", 1, "970001.9649985451429380255", "-13401071.32868451268534524", "0.995199027171816392502235"},
-      {"large", 2, "383038.726174581379949443", "5.346522078551708179901265e-2298233", "0.9647935233425520890516065"},
       {"large", 3, "-970003929999.2759732345866", "970004.9899972359788626258", "-0.9951990528206685873006559"},
-      {"large", 4, "1.466733620622756505505886", "6.887752838866666350045864e-166352", "0.9647933760928798350364658"},
       {"large", 5, "-0.1407539114937129119875633", "3.035050792564839109622627", "-0.05823142922787863130385787"},
       {"small", 0, "-6700.000000000001415534356", "11.72000000000000164649544", "-0.9891521472238001270055777"},
       {"small", 1, "-7.92369533666829116733645", "-49.66597483337688478964176", "-0.9838559627578491405355934"},
       {"small", 2, "-2.286695645005809190954346", "0.0000007301476958031413128732699", "-0.9595390379330971532470694"},
       {"small", 3, "0.009252503959571357297122681", "-4.140106659936084570319422", "0.9764276966070084366268654"},
-      {"small", 4, "1.04173296832400314434143e-845", "36.59252241995254247153491", "-0.9707381487958942782782193"},
       {"small", 5, "-6700.004818769504547972771", "11.72000377252211822967796", "-0.9891521408459778098264103"},
       {"yoffset", 0, "0.1", "10000000.01999999992549419", "0.9853292784493912126548841"},
       {"yoffset", 1, "0.2472468374231764676191685", "10000000.08326156140700773", "0.979183606262856133392725"},
@@ -201,9 +198,7 @@ TEST(RegressionTest, CentredSumsKeepTheDigitsOfOffsetData) {
       {"negative", 5, "-0.2270659109998137366374716", "2.783444910565356348845115", "-0.06570571154512193899477654"},
       {"far", 0, "2.1", "-259255.625", "0.9844951849708403885024488"},
       {"far", 1, "259259.4624990305318840437", "-3039462.654895874803839716", "0.9844952799037203390154472"},
-      {"far", 2, "69656.91382338667410017078", "2.160873453253019860514933e-354659", "0.980869693086332623742778"},
       {"far", 3, "-32007366140.4662499392506", "259263.2999982078759962992", "-0.9844953748356775372001684"},
-      {"far", 4, "1.758076889996964338964146", "9.259978673084940604813335e-30252", "0.9808695565077527502295376"},
       {"far", 5, "8.598457166815416552261538", "12.00040990292442438590117", "0.6981852988061812633132752"},
   };
   const auto near = [](double got, const char* text) {
@@ -220,6 +215,15 @@ TEST(RegressionTest, CentredSumsKeepTheDigitsOfOffsetData) {
     ASSERT_TRUE(fit.r);
     EXPECT_NEAR(*fit.r, std::strtod(c.r, nullptr), 1e-13);
   }
+  // The power and exponential factors of the large data (5.346522079E-2298233, 6.887752839E-166352) and
+  // the far data (2.160873453E-354659, 9.259978673E-30252) lie below the range of the numbers: no
+  // function that would read 0.
+  for (const char* name : {"large", "far"}) {
+    EXPECT_EQ(FitRegression(kGeometricRegression, data.at(name).first, data.at(name).second).failure, 92) << name;
+    EXPECT_EQ(FitRegression(kExponentialRegression, data.at(name).first, data.at(name).second).failure, 92) << name;
+  }
+  // Nor the exponential base of the small data, 1.041732968E-845.
+  EXPECT_EQ(FitRegression(kExponentialRegression, data.at("small").first, data.at("small").second).failure, 92);
   // x that are equal, or whose sines differ only by the rounding of x, leave no line.
   const std::vector<double> y{1, 2, 3};
   EXPECT_EQ(FitRegression(kReciprocalRegression, std::vector<double>{1e6, 1e6, 1e6}, y).failure, 92);
@@ -236,7 +240,13 @@ TEST(CorrelationTest, ExamplesAndGaps) {
   EXPECT_EQ(RelationValueLine(one.values[0]), " 3.25");
   EXPECT_EQ(RelationValueLine(one.values[1]), " 3.15789");
   EXPECT_EQ(RelationValueLine(one.values[11]), " 3.0303");
+  // Small values keep their digits: 1.234567E-6 would show 0 with five decimals.
+  EXPECT_EQ(RelationValueLine(1.234567e-6), " 1.234567E-6");
+  EXPECT_EQ(RelationValueLine(-0.0000031), " -3.1E-6");
+  EXPECT_EQ(RelationValueLine(0.0), " 0");
   EXPECT_EQ(ShortText(*one.meanError, 10), "0.01572338378");
+  EXPECT_EQ(one.certainDigits, 10);
+  EXPECT_EQ(MeanErrorText(one), "0.01572338378");
 
   // A pair without a value is left out of the mean and the error.
   const RelationValues gap = EvaluateRelation("Y/X", {"0", "1", "2"}, {"5", "3", "6"});
@@ -248,6 +258,31 @@ TEST(CorrelationTest, ExamplesAndGaps) {
   const RelationValues small = EvaluateRelation("Y/X", {"1.5E-7", "3E-7"}, {"3E-7", "6E-7"});
   EXPECT_DOUBLE_EQ(small.mean, 2);
   EXPECT_FALSE(EvaluateRelation("Y/X", {"0", "1"}, {"1", "1"}).meanError);
+}
+
+// Values of the relation that agree in most of the digits of x and y: the mean error keeps only the
+// digits the read x and y leave certain, and those are right (references from exact fractions).
+TEST(CorrelationTest, CloseValuesShowOnlyTheirCertainDigits) {
+  DecimalComma = false;
+  const struct {
+    QStringList x, y;
+    const char* formula;
+    double variance;
+    int fewest, most;  // the certain digits expected
+  } cases[] = {
+      {{"99999999.000001", "99999999.000002", "99999999.000003"},
+       {"99999999.000002", "99999999.000004", "99999999.000006"}, "Y-X", 1e-12, 3, 6},
+      {{"9999999999.1", "9999999999.2", "9999999999.4"}, {"1", "1", "1"}, "X", 0.0233333333333333333, 6, 9},
+      {{"1", "2", "3"}, {"1000000000.000001", "1000000000.000002", "1000000000.000004"}, "Y-1000000000", 2.3333333333333333e-12, 1, 4},
+  };
+  for (const auto& c : cases) {
+    const RelationValues r = EvaluateRelation(c.formula, c.x, c.y);
+    ASSERT_TRUE(r.meanError) << c.formula;
+    EXPECT_GE(r.certainDigits, c.fewest) << c.formula;
+    EXPECT_LE(r.certainDigits, c.most) << c.formula;
+    // The digits shown are the reference's digits.
+    EXPECT_EQ(MeanErrorText(r), ShortText(c.variance, r.certainDigits)) << c.formula;
+  }
 }
 
 class ValueFilesTest : public testing_support::ProgramFolderTest {

@@ -410,5 +410,36 @@ TEST_F(StatisticsWindowTest, LegendNamesWidthCountAndResults) {
   HistogramGraph = 0;
 }
 
+// Values that agree in most of their digits: the statistics keep the digits in which they differ.
+// References from exact fractions (mpmath for the roots).
+TEST_F(StatisticsWindowTest, CloseValuesKeepTheDigitsOfTheirDifferences) {
+  struct Case {
+    QStringList typed;
+    const char* variance;
+    const char* deviation;
+    const char* meanError;
+    const char* coefficient;
+  };
+  const Case cases[] = {
+      {{"99999999.000001", "99999999.000002", "99999999.000003"}, "1E-12", "1E-6", "5.773502692E-7",
+       "1.00000001E-14"},
+      {{"1000000.123", "1000000.124", "1000000.126", "1000000.127"}, "3.333333333E-6", "0.001825741858",
+       "0.0009128709292", "1.82574163E-9"},
+      {{"-4444444.4444", "-4444444.4445"}, "5E-9", "0.00007071067812", "0.00005", "-1.590990258E-11"},
+  };
+  for (const Case& c : cases) {
+    testing_support::MessageRecorder messages;
+    TForm11* w = Open();
+    for (const QString& v : c.typed) Type(w, v);
+    testing_support::ClickThroughWindow(w->Btn_Berechnen);
+    EXPECT_EQ(Label(w, 4), c.variance) << c.typed.join(' ').toStdString();
+    EXPECT_EQ(Label(w, 5), c.deviation) << c.typed.join(' ').toStdString();
+    EXPECT_EQ(Label(w, 6), c.meanError) << c.typed.join(' ').toStdString();
+    EXPECT_EQ(Label(w, 10), c.coefficient) << c.typed.join(' ').toStdString();
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    delete Form11.data();
+  }
+}
+
 }  // namespace
 }  // namespace kv

@@ -177,6 +177,19 @@ namespace {
 
 // Pairs at the edges of the typed mask (the longest value, negatives, the smallest decimal), typed into
 // the second series, saved and opened again through the window: the same pairs and lines in both locales.
+// Typed x that agree in most of their digits: the statistics keep the digits of their differences, and
+// a variance below the six decimals keeps its digits (references from exact fractions).
+TEST_F(SeriesWindowTest, CloseValuesKeepTheirDifferences) {
+  testing_support::MessageRecorder messages;
+  TForm179* w = Open();
+  for (const char* x : {"999999.000001", "999999.000002", "999999.000003"}) Add(w, QString::fromLatin1(x), "1");
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(w->ResultLabels[0][4]->text(), "1E-12");
+  EXPECT_EQ(w->ResultLabels[0][5]->text(), "0.000001");
+  EXPECT_EQ(w->ResultLabels[0][9]->text(), "1.000001E-12");
+  EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
 TEST_F(SeriesWindowTest, TypedPairsAtTheMasksEdgesOpenAgainAsSaved) {
   testing_support::MessageRecorder messages;
   QTemporaryDir dir;

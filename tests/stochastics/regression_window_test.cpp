@@ -234,16 +234,49 @@ TEST_F(RegressionWindowTest, LargeXCloseTogetherKeepTheirDigits) {
   const char* const shown[kRegressionTypeCount][2] = {
       {"Y = 0.970000*X-969998.940000", "0.995199"},
       {"Y = 970001.964999*LN(X)-13401071.3287", "0.995199"},
-      {"Y = 0.000000*X^(383038.726175)", "0.964794"},
+      // The factors of the power and exponential fits, 5.346522078E-2298233 and 6.887752839E-166352, lie
+      // far below the range of the numbers: the window says it cannot evaluate them.
+      {"", ""},
       {"Y = -970003929999/X+970004.989997", "-0.995199"},
-      {"Y = 0.000000*1.466734^X", "0.964793"},
+      {"", ""},
       {"Y = -0.140754*SIN(X)+3.035051", "-0.058231"},
   };
   for (int type = 0; type < kRegressionTypeCount; ++type) {
     w->Lb_Regress_Art->setCurrentRow(type);
+    messages.Clear();
     QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+    if (*shown[type][0] == 0) {
+      EXPECT_EQ(messages.Indices(), QList<int>{92}) << type;
+      EXPECT_FALSE(w->Lbl_Regress->isVisible()) << type;
+      continue;
+    }
     EXPECT_EQ(w->Lbl_Regress->text().toStdString(), shown[type][0]) << type;
     EXPECT_EQ(w->Lbl_Koeff->text().toStdString(), shown[type][1]) << type;
+    EXPECT_TRUE(messages.Texts().isEmpty()) << type;
+  }
+}
+
+// Small factors that six fixed decimals would show as 0 keep their digits in exponent form; the pairs
+// lie exactly on the functions, whose coefficients are the references.
+TEST_F(RegressionWindowTest, SmallFactorsKeepTheirDigits) {
+  testing_support::MessageRecorder messages;
+  TForm37* w = Open();
+  const struct {
+    QStringList x, y;
+    int type;
+    const char* function;
+  } cases[] = {
+      {{"100", "200", "300"}, {"0.01", "0.08", "0.27"}, kGeometricRegression, "Y = 1E-8*X^(3.000000)"},
+      {{"10", "11", "12"}, {"0.01", "0.1", "1"}, kExponentialRegression, "Y = 1E-12*10.000000^X"},
+      {{"1000000", "2000000", "3000000"}, {"1", "1.1", "1.2"}, kLinearRegression, "Y = 1E-7*X+0.900000"},
+      {{"1", "2", "4"}, {"5", "5.000001", "5.000003"}, kLinearRegression, "Y = 0.000001*X+4.999999"},
+  };
+  for (const auto& c : cases) {
+    QTest::mouseClick(w->Btn_Alles_Loesch, Qt::LeftButton);
+    Pairs(w, c.x, c.y);
+    w->Lb_Regress_Art->setCurrentRow(c.type);
+    QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+    EXPECT_EQ(w->Lbl_Regress->text().toStdString(), c.function);
   }
   EXPECT_TRUE(messages.Texts().isEmpty());
 }

@@ -33,6 +33,28 @@ TEST(SeriesStatisticsTest, FirstExampleX) {
   EXPECT_EQ(lines[13], "Variation coefficient  :   0.4583555044");
 }
 
+// Close values read with their typed digits: the deviations keep them, and a variance below the six
+// decimals keeps its digits in exponent form. References from exact fractions and mpmath.
+TEST(SeriesStatisticsTest, CloseValuesKeepTheirDifferences) {
+  struct Case {
+    std::vector<double> values;
+    const char* variance;
+    const char* deviation;
+    const char* coefficient;
+  };
+  const Case cases[] = {
+      {{99999999.000001, 99999999.000002, 99999999.000003}, "1E-12", "0.000001", "1.00000001E-14"},
+      {{1000000.123, 1000000.124, 1000000.126, 1000000.127}, "0.000003", "0.001826", "1.82574163E-9"},
+      {{0.5, 0.5000001}, "5E-15", "7.071067812E-8", "1.414213421E-7"},
+  };
+  for (const Case& c : cases) {
+    const ValueStatistics s = DescribeValues(c.values);
+    EXPECT_EQ(Label(s.variance), c.variance) << c.variance;
+    EXPECT_EQ(Label(s.standardDeviation), c.deviation) << c.variance;
+    EXPECT_EQ(Label(s.variationCoefficient), c.coefficient) << c.variance;
+  }
+}
+
 TEST(SeriesStatisticsTest, FirstExampleY) {
   const std::vector<double> y{4, 1, 6.26, 5.5, 4.9, 8.8, 7.2, 6};
   const ValueStatistics s = DescribeValues(y);

@@ -362,15 +362,17 @@ void DrawDigitZoom(bool fraction) {
 
   canvas.Font = ProgramFont(QStringLiteral("MS Sans Serif"), 19, true);
   canvas.Font.setPointSize(14);
+  // Sixteen decimals from the extended value's digits: a limit of 16 significant digits would pad the
+  // last decimal of a value from 1 on with 0.
   if (fraction) {
     ChartText(canvas, 230, 23,
-              IntegerText(numerator) + " / " + IntegerText(denominator) + " = " + FixedText(v0, 16, 16));
+              IntegerText(numerator) + " / " + IntegerText(denominator) + " = " + FixedText(v0, 16, 18));
   } else {
     canvas.Font = ProgramFont(QStringLiteral("Symbol"), 21, true);
     ChartText(canvas, 215, 20, QStringLiteral("√"));
     canvas.Font = ProgramFont(QStringLiteral("MS Sans Serif"), 19, true);
     canvas.Font.setPointSize(14);
-    ChartText(canvas, 230, 23, IntegerText(rootOf) + " = " + FixedText(v0, 16, 16));
+    ChartText(canvas, 230, 23, IntegerText(rootOf) + " = " + FixedText(v0, 16, 18));
   }
   canvas.Font = font;
   NumberPen(canvas, clBlack);

@@ -1,7 +1,10 @@
 #include "stochastics/statistics/correlation.h"
 
+#include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "core/formula.h"
 #include "core/number_text.h"
@@ -13,36 +16,65 @@ RelationValues EvaluateRelation(const QString& formula, const QStringList& x, co
   const std::uint8_t radian = RadianMode;
   RadianMode = 1;
   const LetterFormula f(formula.trimmed(), QStringLiteral("XY"));
-  double sum = 0;
+  // The values in extended precision, each with the change that a rounding of x or of y as they were
+  // read (a few units of the last place) makes in it.
+  std::vector<Extended> values, spreads;
+  constexpr Extended kReadRounding = 4 * LDBL_EPSILON;
+  const auto evaluate = [&f](Extended xv, Extended yv) -> std::optional<Extended> {
+    const std::array<Extended, 2> args{xv, yv};
+    Extended v = 0;
+    if (f.Evaluate(args, v) == LetterStatus::Ok && std::isfinite(v) && std::isfinite(double(v))) return v;
+    return std::nullopt;
+  };
   for (qsizetype i = 0; i < x.size() && i < y.size(); ++i) {
-    const auto xv = NumberFromText(x[i]);
-    const auto yv = NumberFromText(y[i]);
-    std::optional<double> value;
-    if (xv && yv && f.Valid()) {
-      const std::array<Extended, 2> args{Extended(*xv), Extended(*yv)};
-      Extended v = 0;
-      if (f.Evaluate(args, v) == LetterStatus::Ok && std::isfinite(double(v))) value = double(v);
-    }
+    const auto xv = ExtendedFromText(x[i]);
+    const auto yv = ExtendedFromText(y[i]);
+    std::optional<Extended> value;
+    if (xv && yv && f.Valid()) value = evaluate(*xv, *yv);
     if (value) {
-      sum += *value;
+      const auto byX = evaluate(*xv * (1 + kReadRounding), *yv);
+      const auto byY = evaluate(*xv, *yv * (1 + kReadRounding));
+      const Extended spread = (byX ? std::fabs(*byX - *value) : 0) + (byY ? std::fabs(*byY - *value) : 0) +
+                              kReadRounding * std::fabs(*value);
+      values.push_back(*value);
+      spreads.push_back(spread);
       ++result.evaluated;
     }
-    result.values << value;
+    result.values << (value ? std::optional<double>(double(*value)) : std::nullopt);
   }
   RadianMode = radian;
-  if (result.evaluated > 0) result.mean = sum / result.evaluated;
+  Extended sum = 0;
+  for (Extended v : values) sum += v;
+  const Extended mean = result.evaluated > 0 ? sum / result.evaluated : 0;
+  result.mean = double(mean);
   if (result.evaluated >= 2) {
-    double squares = 0;
-    for (const auto& v : result.values)
-      if (v) squares += (*v - result.mean) * (*v - result.mean);
-    result.meanError = squares / (result.evaluated - 1);
+    Extended squares = 0, squaresSpread = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const Extended d = values[i] - mean;
+      squares += d * d;
+      squaresSpread += 2 * std::fabs(d) * spreads[i] + spreads[i] * spreads[i];
+    }
+    result.meanError = double(squares / (result.evaluated - 1));
+    // Values that are all equal give the variance 0 as it stands.
+    if (squaresSpread > 0 && squares > 0)
+      result.certainDigits = std::clamp(int(std::floor(-std::log10(2 * squaresSpread / squares))), 0, 10);
   }
   return result;
 }
 
+QString MeanErrorText(const RelationValues& relation) {
+  if (!relation.meanError) return QString();
+  if (relation.certainDigits >= 1) return ShortText(*relation.meanError, relation.certainDigits);
+  return ShortText(*relation.meanError, 1) + QStringLiteral(" (not certain)");
+}
+
 QString RelationValueLine(const std::optional<double>& value) {
   if (!value) return QStringLiteral(" ----");
-  return u' ' + FormatResultNumber(true, *value);
+  const QString text = FormatResultNumber(true, *value);
+  // A value that is not 0 but has no digit among the five decimals keeps its digits in exponent form.
+  if (*value != 0 && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c != u'0'; }))
+    return u' ' + ShortText(*value, 10);
+  return u' ' + text;
 }
 
 }  // namespace kv

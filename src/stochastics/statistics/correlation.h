@@ -14,13 +14,21 @@ struct RelationValues {
   int evaluated = 0;                    // pairs with a value
   double mean = 0;                      // over the pairs with a value
   std::optional<double> meanError;      // their sample variance; none for fewer than 2 values
+  // The significant digits of meanError (at most 10) that the roundings of the read x and y leave
+  // certain: values that agree in most of their digits leave fewer.
+  int certainDigits = 10;
 };
 
-// f (capital letters, X and Y its variables, angles in radians) for each pair of number texts; a
-// text that is no number gives no value for its pair.
+// The text of a mean error: its certain digits (at most 10), or the value with one digit and a note
+// when none is certain.
+QString MeanErrorText(const RelationValues& relation);
+
+// f (capital letters, X and Y its variables, angles in radians) for each pair of number texts, read
+// and evaluated in extended precision; a text that is no number gives no value for its pair.
 RelationValues EvaluateRelation(const QString& formula, const QStringList& x, const QStringList& y);
 
-// The line a pair's value is listed with: a blank and the result form of the value, or " ----".
+// The line a pair's value is listed with: a blank and the result form of the value (a value that is not 0
+// but would show as 0 with ten significant digits in exponent form), or " ----".
 QString RelationValueLine(const std::optional<double>& value);
 
 }  // namespace kv

@@ -365,7 +365,7 @@ bool TForm304::Btn_BerechnenClick() {
     ListBox1->addItem(RelationValueLine(v));
     flags_ << (v ? QStringLiteral("1") : QStringLiteral("0"));
   }
-  Lbl_Var->setText(ShortText(*first.meanError, 10));
+  Lbl_Var->setText(MeanErrorText(first));
   Lbl_Var->show();
   Lbl_Gleichung1->setText(f1);
   Lbl_Gleichung2->setText(f2);
@@ -374,7 +374,7 @@ bool TForm304::Btn_BerechnenClick() {
       ListBox2->addItem(RelationValueLine(v));
       flags_ << (v ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    Lbl_Var2->setText(ShortText(*second.meanError, 10));
+    Lbl_Var2->setText(MeanErrorText(second));
     Lbl_Zus->show();
     Lbl_Zushang2->show();
     Lbl_Zushang1->setText(QStringLiteral("Correlation 1:"));

@@ -364,7 +364,11 @@ bool TForm11::Btn_BerechnenClick() {
     ShowCatalogMessage(78, {}, MsgError);
     return false;
   }
-  const ValueStatistics s = DescribeValues(std::span<const double>(values.data(), size_t(values.size())));
+  // The statistics read the listed texts with all their digits.
+  std::vector<Extended> wide;
+  for (int i = 0; i < Lb_Werte->count(); ++i)
+    wide.push_back(ExtendedFromText(ValueLineText(Lb_Werte->item(i)->text())).value_or(values[i]));
+  const ValueStatistics s = DescribeValues(std::span<const Extended>(wide));
   const std::optional<double> shown[11] = {s.minimum,  s.maximum,       s.mean,          s.median,
                                            s.variance, s.standardDeviation, s.meanError, s.geometricMean,
                                            s.harmonicMean, s.quadraticMean, s.variationCoefficient};

@@ -392,9 +392,9 @@ bool TForm179::Btn_BerechnenClick() {
   for (int s = 0; s < 2; ++s) {
     if (XValues(s).isEmpty()) continue;
     for (int axis = 0; axis < 2; ++axis) {
-      std::vector<double> values;
+      std::vector<Extended> values;
       for (const QString& t : axis == 0 ? XValues(s) : YValues(s)) {
-        const auto v = NumberFromText(t);
+        const auto v = ExtendedFromText(t);
         if (!v) {
           ShowInvalidNumberMessage(t);
           return false;

@@ -25,6 +25,14 @@ bool ShowsZero(const QString& text) {
   return true;
 }
 
+// A factor of the function: its Coefficient text, or, when that shows 0 for a value that is not 0,
+// the value with `decimals` significant digits in exponent form, so that the function does not read 0.
+QString Factor(double v, int decimals) {
+  const QString text = Coefficient(v, decimals);
+  if (v == 0 || !ShowsZero(text) || !std::isfinite(v)) return text;
+  return ShortText(v, std::clamp(decimals, 1, 12));
+}
+
 // "+N", "-N", or nothing when N shows as zero.
 QString AddedTerm(double v, int decimals) {
   const QString text = Coefficient(v, decimals);
@@ -142,20 +150,23 @@ RegressionFit FitRegression(int type, std::span<const double> x, std::span<const
   }
   fit.m = double(m);
   fit.n = double(b);
-  if (!std::isfinite(fit.m) || !std::isfinite(fit.n)) {
+  // The factor of a power or exponential fit (and the exponential's base) is never 0: one that comes out
+  // 0 lies below the range of the numbers, as one that is not finite lies above it.
+  const bool factorLost = (logY && fit.n == 0) || (type == kExponentialRegression && fit.m == 0);
+  if (!std::isfinite(fit.m) || !std::isfinite(fit.n) || factorLost) {
     fit = RegressionFit{92};
   }
   return fit;
 }
 
 QString RegressionFunctionText(int type, double m, double n, int decimals) {
-  const QString mt = Coefficient(m, decimals);
+  const QString mt = Factor(m, decimals);
   switch (type) {
     case kLinearRegression: return mt + QStringLiteral("*X") + AddedTerm(n, decimals);
     case kLogarithmicRegression: return mt + QStringLiteral("*LN(X)") + AddedTerm(n, decimals);
-    case kGeometricRegression: return Coefficient(n, decimals) + QStringLiteral("*X^(") + mt + u')';
+    case kGeometricRegression: return Factor(n, decimals) + QStringLiteral("*X^(") + mt + u')';
     case kReciprocalRegression: return mt + QStringLiteral("/X") + AddedTerm(n, decimals);
-    case kExponentialRegression: return Coefficient(n, decimals) + u'*' + mt + QStringLiteral("^X");
+    case kExponentialRegression: return Factor(n, decimals) + u'*' + mt + QStringLiteral("^X");
     case kTrigonometricRegression: return mt + QStringLiteral("*SIN(X)") + AddedTerm(n, decimals);
     default: return {};
   }

@@ -1,32 +1,36 @@
 #include "stochastics/statistics/series_statistics.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "core/number_text.h"
+#include "tools/numbers/exact_rationals.h"
 
 namespace kv {
 
-ValueStatistics DescribeValues(std::span<const double> values) {
+namespace {
+
+// The statistics of `values`, whose exact decimals are `exact`.
+ValueStatistics Describe(std::span<const Extended> values, const std::vector<mpq_class>& exact) {
   ValueStatistics s;
   const int n = static_cast<int>(values.size());
   s.count = n;
   if (n == 0) return s;
 
-  double minimum = values[0];
-  double maximum = values[0];
-  double sum = 0;
-  double squares = 0;
-  double logSum = 0;
-  double reciprocals = 0;
+  // Sums, the mean and the deviations from it are taken exactly on the typed decimals: values that
+  // agree in most of their digits lose none of the digits in which they differ.
+  mpq_class sum = 0;
+  mpq_class squares = 0;
+  Extended logSum = 0;
+  Extended reciprocals = 0;
   bool allPositive = true;
   bool zeroSeen = false;
-  for (double v : values) {
-    minimum = std::min(minimum, v);
-    maximum = std::max(maximum, v);
-    sum += v;
-    squares += v * v;
+  for (int i = 0; i < n; ++i) {
+    const Extended v = values[std::size_t(i)];
+    sum += exact[std::size_t(i)];
+    squares += exact[std::size_t(i)] * exact[std::size_t(i)];
     if (v > 0) {
       logSum += std::log(v);
     } else {
@@ -35,37 +39,57 @@ ValueStatistics DescribeValues(std::span<const double> values) {
     if (v == 0) {
       zeroSeen = true;
     } else {
-      reciprocals += 1.0 / v;
+      reciprocals += 1 / v;
     }
   }
-  const double mean = sum / n;
-  s.minimum = minimum;
-  s.maximum = maximum;
-  s.mean = mean;
-
-  std::vector<double> sorted(values.begin(), values.end());
+  const mpq_class exactMean = sum / n;
+  const Extended mean = ExtendedOfRational(exactMean);
+  std::vector<Extended> sorted(values.begin(), values.end());
   std::sort(sorted.begin(), sorted.end());
-  s.median = n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) * 0.5;
+  s.minimum = double(sorted.front());
+  s.maximum = double(sorted.back());
+  s.mean = double(mean);
+  s.median = double(n % 2 == 1 ? sorted[std::size_t(n / 2)]
+                               : (sorted[std::size_t(n / 2 - 1)] + sorted[std::size_t(n / 2)]) * 0.5L);
 
-  if (allPositive) s.geometricMean = std::exp(logSum / n);
-  if (!zeroSeen && reciprocals != 0) s.harmonicMean = n / reciprocals;
-  s.quadraticMean = std::sqrt(squares / n);
+  if (allPositive) s.geometricMean = double(std::exp(logSum / n));
+  if (!zeroSeen && reciprocals != 0) s.harmonicMean = double(n / reciprocals);
+  s.quadraticMean = double(std::sqrt(ExtendedOfRational(squares / n)));
 
   if (n >= 2) {
-    double deviations = 0;
-    for (double v : values) deviations += (v - mean) * (v - mean);
-    const double variance = deviations / (n - 1);
-    s.variance = variance;
-    s.standardDeviation = std::sqrt(variance);
-    s.meanError = std::sqrt(deviations / (double(n) * (n - 1)));
-    if (mean != 0) s.variationCoefficient = *s.standardDeviation / mean;
+    mpq_class deviations = 0;
+    for (const mpq_class& q : exact) deviations += (q - exactMean) * (q - exactMean);
+    const Extended standardDeviation = std::sqrt(ExtendedOfRational(deviations / (n - 1)));
+    s.variance = double(ExtendedOfRational(deviations / (n - 1)));
+    s.standardDeviation = double(standardDeviation);
+    s.meanError = double(std::sqrt(ExtendedOfRational(deviations / (mpq_class(n) * (n - 1)))));
+    if (mean != 0) s.variationCoefficient = double(standardDeviation / mean);
   }
   return s;
 }
 
+}  // namespace
+
+ValueStatistics DescribeValues(std::span<const Extended> values) {
+  std::vector<mpq_class> exact;
+  for (Extended v : values) exact.push_back(RationalOfExtended(v));
+  return Describe(values, exact);
+}
+
+ValueStatistics DescribeValues(std::span<const double> values) {
+  const std::vector<Extended> wide(values.begin(), values.end());
+  std::vector<mpq_class> exact;
+  for (double v : values) exact.push_back(RationalOfDouble(v));
+  return Describe(wide, exact);
+}
+
 QString StatisticLabelText(const std::optional<double>& value) {
   if (!value) return QString::fromUtf16(kNotAvailableText);
-  return FixedText(*value, 6, 10);
+  const QString fixed = FixedText(*value, 6, 10);
+  // A value that is not 0 but has no digit among the six decimals keeps its digits in exponent form.
+  if (*value != 0 && std::isfinite(*value) && !fixed.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+    return ShortText(*value, 10);
+  return fixed;
 }
 
 QStringList SeriesResultLines(SeriesBlock block, const ValueStatistics& stats) {

@@ -12,6 +12,7 @@ namespace kv {
 struct QuantityUnit {
   const char* name;  // UTF-8
   Extended factor;
+  int digits = 15;   // the significant digits the factor carries: fewer for a rounded value
 };
 
 // A kind of quantity: its number (1 to 14, 7 is not used), its button and its units in list order.
@@ -33,5 +34,10 @@ Extended ConvertQuantity(int kind, int left, int right, Extended value);
 
 // A ratio as the window shows it: 15 significant digits below 0.00001 (0 included), else 5.
 QString ConversionNumberText(Extended r);
+// The significant digits the ratio of the two rows carries (the fewer of their factors'); 15 when a row
+// is not selected.
+int ConversionDigits(int kind, int left, int right);
+// ConversionNumberText(r) with no more than `carried` significant digits.
+QString ConversionNumberText(Extended r, int carried);
 
 }  // namespace kv

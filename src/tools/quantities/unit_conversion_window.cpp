@@ -210,9 +210,11 @@ void TForm79::Lb_LinksClick() {
   const bool bothSelected = Lb_Links->currentRow() >= 0 && Lb_Rechts->currentRow() >= 0;
   numericValue_ = 1;
   if (bothSelected) StaticText1->show(), StaticText2->show();
-  StaticText1->setText(QStringLiteral("1 : ") + ConversionNumberText(ConvertQuantity()));
+  // No more digits than the two factors carry.
+  const int carried = ConversionDigits(quantityKind_, Lb_Links->currentRow(), Lb_Rechts->currentRow());
+  StaticText1->setText(QStringLiteral("1 : ") + ConversionNumberText(ConvertQuantity(), carried));
   numericValue_ = *value;
-  StaticText2->setText(ConversionNumberText(ConvertQuantity()) + QStringLiteral(" : 1"));
+  StaticText2->setText(ConversionNumberText(ConvertQuantity(), carried) + QStringLiteral(" : 1"));
 }
 
 void TForm79::Ed_FaktorChange() {

@@ -231,6 +231,35 @@ TEST_F(NumberPanelsWindowTest, SquareRootOfTwoFromTheTwelfthDecimal) {
   });
 }
 
+// The value line shows sixteen decimals that all belong to the value (references from mpmath), none of
+// them a padded 0.
+TEST_F(NumberPanelsWindowTest, TheValueLineShowsSixteenTrueDecimals) {
+  const QString point = QString(QLatin1Char(DecimalSeparator()));
+  const struct {
+    int root;
+    const char* decimals;
+  } roots[] = {{3, "7320508075688773"}, {7, "6457513110645906"}, {99, "9498743710661995"}, {2, "4142135623730950"}};
+  Open("Wurzellupe1Click", [&](TForm2& window) {
+    ASSERT_TRUE(Form300);
+    for (const auto& c : roots) {
+      Form300->Scr_Wurzel->setValue(c.root);
+      const QString whole = IntegerText(c.root == 99 ? 9 : c.root == 7 ? 2 : 1);
+      EXPECT_EQ(TextAt(230, 23), IntegerText(c.root) + " = " + whole + point + QString::fromLatin1(c.decimals));
+    }
+    window.close();
+  });
+  Open("Dezimalbruch1Click", [&](TForm2& window) {
+    ASSERT_TRUE(Form301);
+    Form301->Scr_Zaehler->setValue(22);
+    Form301->Scr_Nenner->setValue(7);
+    EXPECT_EQ(TextAt(230, 23), "22 / 7 = 3" + point + "1428571428571429");
+    Form301->Scr_Zaehler->setValue(30);
+    Form301->Scr_Nenner->setValue(13);
+    EXPECT_EQ(TextAt(230, 23), "30 / 13 = 2" + point + "3076923076923077");
+    window.close();
+  });
+}
+
 TEST_F(NumberPanelsWindowTest, PentagonOfRootsWithItsValueLines) {
   Open("Einheitskreis1Click", [this](TForm2& window) {
     ASSERT_TRUE(Form302);

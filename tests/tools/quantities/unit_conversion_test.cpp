@@ -15,7 +15,8 @@ int RowOf(int kind, const char* name) {
 }
 
 QString FactorOfPair(int kind, const char* left, const char* right) {
-  return ConversionNumberText(ConvertQuantity(kind, RowOf(kind, left), RowOf(kind, right), 1));
+  const int l = RowOf(kind, left), r = RowOf(kind, right);
+  return ConversionNumberText(ConvertQuantity(kind, l, r, 1), ConversionDigits(kind, l, r));
 }
 
 TEST(UnitConversionTest, EveryKindHasItsRowsAndBaseUnits) {
@@ -74,7 +75,19 @@ TEST(UnitConversionTest, FactorsOfThePairs) {
       {2, "Centimeter", "Decimeter", "10"},
       {10, "Centimeters per second cm/s", "Foot/minute", "0.508"},
       {2, "Atomic unit of length", "Meter", "1.8897E10"},
-      {2, "Parsec", "Meter", "3.24077648680546E-17"},
+      // The defined lengths (references from mpmath): 1 pc = 648000/π au, 1 au = 149597870700 m,
+      // 1 ly = 9460730472580800 m, c = 299792458 m/s.
+      {2, "Parsec", "Meter", "3.24077928944437E-17"},
+      {2, "Astronomical unit", "Angstrom", "6.68458712226845E-22"},
+      {2, "Light-year", "Meter", "1.05700083402462E-16"},
+      {10, "Speed of light", "Meters per second m/s", "3.33564095198152E-9"},
+      // 1 eV = 1.602176634E-19 J; the atomic units of time and force with the 12 and 11 digits that
+      // CODATA 2018's uncertainty leaves them.
+      {5, "Joules = Nm = Ws", "Electron volts", "1.602176634E-19"},
+      {3, "Seconds", "Atomic unit of time", "2.41888432659E-17"},
+      {6, "Newton N", "Atomic unit of force", "8.2387234983E-8"},
+      // A factor of eight digits leaves a small ratio with eight: 30.48 m / 1 ly = 3.2217385421E-15.
+      {2, "Light-year", "Chain (engineer)", "3.2217385E-15"},
       {12, "100 kilo", "1 (basic unit)", "1E-5"},
       {12, "10 kilo", "1 (basic unit)", "0.0001"},
       {2, "Pace (geometrical)", "Feet (international)", "0.2"},

@@ -100,6 +100,29 @@ TEST_F(QuantityWindowTest, KindButtonsListsAndTypedNumber) {
   EXPECT_EQ(Factor(), "1 : 365");
 }
 
+// Small ratios show 15 digits only where both factors carry them (references from mpmath with the
+// defined lengths: 1 au = 149597870700 m, 1 ly = 9460730472580800 m, 1 chain = 30.48 m).
+TEST_F(QuantityWindowTest, SmallRatiosShowTheDigitsTheirFactorsCarry) {
+  Form79->KindButton(2)->click();
+  const auto row = [](const char* name) {
+    const QList<QListWidgetItem*> items = Form79->Lb_Links->findItems(QString::fromUtf8(name), Qt::MatchExactly);
+    return items.isEmpty() ? -1 : Form79->Lb_Links->row(items.first());
+  };
+  const struct {
+    const char *left, *right, *factor;
+  } cases[] = {
+      {"Astronomical unit", "Angstrom", "1 : 6,68458712226845E-22"},
+      {"Light-year", "Meter", "1 : 1,05700083402462E-16"},
+      {"Light-year", "Chain (engineer)", "1 : 3,2217385E-15"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_GE(row(c.left), 0) << c.left;
+    ASSERT_GE(row(c.right), 0) << c.right;
+    Pick(row(c.left), row(c.right));
+    EXPECT_EQ(Factor(), c.factor) << c.left << " / " << c.right;
+  }
+}
+
 TEST_F(QuantityWindowTest, ArrowKeysMoveThroughAClickedList) {
   QWindow* window = Form79->windowHandle();
   const auto click = [window](QWidget* w, QPoint at) { QTest::mouseClick(window, Qt::LeftButton, {}, w->mapTo(Form79, at)); };

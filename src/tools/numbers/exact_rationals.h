@@ -1,0 +1,27 @@
+// Exact rational arithmetic on the decimal values the windows read: the decimal an extended value was
+// read from, and the extended value nearest a rational, for results that must keep every digit shown.
+#pragma once
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <string_view>
+
+#include "core/types.h"
+
+namespace kv {
+
+// The value of a decimal text "[-+]digits[.digits][E[-+]digits]" (a point as separator); nothing
+// for another text.
+std::optional<mpq_class> RationalFromDecimal(std::string_view text);
+
+// The shortest decimal that reads back as x, as a rational. A number read from a text of at most 18
+// significant digits gives the typed decimal exactly. x must be finite.
+mpq_class RationalOfExtended(Extended x);
+// The same for a double: the typed decimal when it had at most 15 significant digits.
+mpq_class RationalOfDouble(double x);
+
+// The extended value of q, to within one unit of its last bit; infinite beyond the extended range.
+Extended ExtendedOfRational(const mpq_class& q);
+
+}  // namespace kv
