@@ -424,12 +424,21 @@ std::vector<CaseRow> GeometricCases(const SeriesGiven& given, const std::functio
       v[kSeriesA1] = v[kSeriesAn];
       return Finite(v, {kSeriesA1, kSeriesN}, Whole(v[kSeriesN]) && v[kSeriesN] > 0);
     }
-    const std::optional<Extended> n = scan(kSeriesN, s);
-    if (!n || *n == 0) return CaseOutcome::Refused;
-    v[kSeriesN] = *n;
-    v[kSeriesA1] = v[kSeriesAn] / P(v[kSeriesDQ], *n - 1);
+    const Extended q = v[kSeriesDQ];
+    if (q < 0 && q != -1) {
+      // q^X has no real value between the whole counts, so the scan finds none: q^(n-1) follows from
+      // s(n) (q - 1) / a(n) = q - q^(1-n) (a(n) -8, s(n) -5, q -2: n = 4).
+      v[kSeriesN] = PowerCount(1 / (q - v[kSeriesSn] * (q - 1) / v[kSeriesAn]), q) + 1;
+      v[kSeriesA1] = v[kSeriesAn] / P(q, v[kSeriesN] - 1);
+      return Finite(v, {kSeriesA1, kSeriesN}, Whole(v[kSeriesN]) && v[kSeriesN] > 0);
+    }
+    const std::optional<Extended> found = scan(kSeriesN, s);
+    if (!found || *found == 0) return CaseOutcome::Refused;
+    const Extended n = SnapCount(*found);
+    v[kSeriesN] = n;
+    v[kSeriesA1] = v[kSeriesAn] / P(v[kSeriesDQ], n - 1);
     // The count is taken when its shown text has no decimals, or "000" as its first three.
-    const QString text = FormatResultNumber(true, *n);
+    const QString text = FormatResultNumber(true, n);
     const qsizetype separator = text.indexOf(QChar(u'.')) >= 0 ? text.indexOf(QChar(u'.')) : text.indexOf(QChar(u','));
     const bool whole = separator < 0 || text.mid(separator + 1, 3) == QLatin1String("000");
     return Finite(v, {kSeriesA1, kSeriesN}, whole);

@@ -153,6 +153,8 @@ TEST_F(SeriesCasesTest, EveryQuotientAndCountThatSolvesACaseIsFound) {
       {SeriesKind::Geometric, Given({{kSeriesA1, "1.5"}, {kSeriesSn, "6"}, {kSeriesDQ, "3"}}), 2, 4.5, {}},
       {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesSn, "-5"}, {kSeriesDQ, "-2"}}), 4, -8, {}},
       {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesAn, "-8"}, {kSeriesDQ, "-2"}}), 4, -5, {}},
+      {SeriesKind::Geometric, Given({{kSeriesAn, "-8"}, {kSeriesSn, "-5"}, {kSeriesDQ, "-2"}}), 1, 4, {}},  // a(1), n
+      {SeriesKind::Geometric, Given({{kSeriesAn, "8"}, {kSeriesSn, "15"}, {kSeriesDQ, "2"}}), 1, 4, {}},
       {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesAn, "0.001"}, {kSeriesDQ, "0.1"}}), 4, 1.111, {}},
       {SeriesKind::Arithmetic, Given({{kSeriesA1, "0.1"}, {kSeriesAn, "0.3"}, {kSeriesSn, "0.6"}}), 3, 0.1, {}},
   };
