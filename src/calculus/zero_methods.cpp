@@ -121,6 +121,8 @@ class Evaluation {
     if (!undefinedAt_) undefinedAt_ = x;
     return kNaN;
   }
+  // f(x) where it is defined, without ending the run elsewhere.
+  std::optional<Extended> IfDefined(Extended x) const { return Defined(f_, x); }
   bool Undefined() const { return undefinedAt_.has_value(); }
   // The line that ends a run at an undefined value.
   QString UndefinedNote() const { return QStringLiteral("Function not defined at x = ") + IterateText(*undefinedAt_); }
@@ -176,7 +178,17 @@ ZeroMethodRun Newton(const ZeroFunction& f, Extended x1, int n) {
     if (ended || count >= n) break;
     // A centred quotient whose step follows x down to 1e-9, so that a flat zero near 0 keeps its pace.
     const Extended h = 1e-6L * std::max<Extended>(std::fabs(x), 1e-3L);
-    const Extended d = (Value(x + h) - Value(x - h)) / (2 * h);
+    // At the edge of the domain (SQRT(X+1) at -1) the quotient takes the side where f is defined.
+    const std::optional<Extended> right = Value.IfDefined(x + h), left = Value.IfDefined(x - h);
+    Extended d = 0;
+    if (right && left)
+      d = (*right - *left) / (2 * h);
+    else if (right)
+      d = (*right - y) / h;
+    else if (left)
+      d = (y - *left) / h;
+    else
+      Value(x + h);  // undefined on both sides: the run ends there
     if (Value.Undefined()) break;
     if (std::fabs(d) <= 1e-6L) derivativeZero = true;
     if (derivativeZero && std::fabs(list.LastListedY()) > 0.1L) {

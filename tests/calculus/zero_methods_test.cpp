@@ -162,6 +162,10 @@ TEST_F(ZeroMethodsTest, AtPolesUndefinedPointsAndJumpsTheMethodsSayWhatTheyMet) 
       {"(X-0.9)/SQRT(ABS(X)-0.5)", -1, 2,
        {notConverging, undefinedAt("0.500000"), zeroAt("0.900000"), zeroAt("0.900000"), zeroAt("0.900000")}},
       {"SGN(X-0.3)", 0, 1, {derivativeZero, jumpAt("0.300000"), jumpAt("0.300000"), aborted, jumpAt("0.300000")}},
+      // Newton's second step leaves the domain of LN (any x < 0); 1/LN(X) has its pole at 1.
+      {"1/LN(X)", 0.5, 2, {undefinedAt("-*"), poleAt("1.000000"), poleAt("1.000000"), aborted, poleAt("1.000000")}},
+      // From the edge of the domain Newton takes the one-sided quotient: the zero 1.1^2 - 1 = 0.21.
+      {"SQRT(X+1)-1.1", -1, 1, {zeroAt("0.210000"), zeroAt("0.210000"), zeroAt("0.210000"), zeroAt("0.210000"), zeroAt("0.210000")}},
       // True zeros beside which f falls steeply or slowly get no note: 0, 0.3 and atan(100000) = 1.5707863268.
       {"SGN(X)*ABS(X)^0.1", -1, 2, {derivativeZero, zeroAt("0.000000"), zeroAt("0.000000"), aborted, zeroAt("0.000000")}},
       {"1E9*(X-0.3)", 0, 1, {zeroAt("0.300000"), zeroAt("0.300000"), zeroAt("0.300000"), zeroAt("0.300000"), zeroAt("0.300000")}},
@@ -178,6 +182,8 @@ TEST_F(ZeroMethodsTest, AtPolesUndefinedPointsAndJumpsTheMethodsSayWhatTheyMet) 
       if (expected.startsWith("zero ")) {
         EXPECT_TRUE(last.contains('\t')) << last.toStdString();
         EXPECT_EQ(LastX(run, ZeroMethod(m)), expected.mid(5).toDouble()) << run.lines.join('|').toStdString();
+      } else if (expected.endsWith('*')) {
+        EXPECT_TRUE(last.startsWith(expected.chopped(1))) << run.lines.join('|').toStdString();
       } else {
         EXPECT_EQ(last, expected) << run.lines.join('|').toStdString();
       }
