@@ -416,6 +416,13 @@ TEST_F(ExtrasWindowsTest, InterestWindowsShowEveryCentAndRoundHalfCentsUp) {
   EXPECT_EQ(w->Lbl_TilgungsrateNach->text(), "10000.72 PDS");
   EXPECT_EQ(w->Lbl_TilgungsrateVor->text(), "9091.57 PDS");
   EXPECT_EQ(w->Lbl_Jahreszins->text(), "10000.00 PDS");
+  // 1000 at 5 % for 3 years is 1157.625 exactly; with 500 a year taken out in arrears -418.625.
+  testing_support::TypeIntoField(w->Ed_Kapital_Jahr, "1000", w->Ed_Zins_Jahr);
+  testing_support::TypeIntoField(w->Ed_Zins_Jahr, "5", w->Ed_Jahre);
+  testing_support::TypeIntoField(w->Ed_Jahre, "3", w->Ed_Rate);
+  testing_support::TypeIntoField(w->Ed_Rate, "500", w->Btn_Berechnen);
+  ASSERT_EQ(w->Lb_Zins->count(), 3);
+  EXPECT_EQ(w->Lb_Zins->item(2)->text(), "Year 3\t1157.63\t2733.88\t2812.69\t-418.63\t-497.44");
 
   ClickThroughWindow(w->Ed_Kapital_Tag);
   ASSERT_TRUE(w->Rb_Tag->isChecked());
