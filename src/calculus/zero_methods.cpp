@@ -340,7 +340,11 @@ ZeroMethodRun Brent(const ZeroFunction& f, Extended x1, Extended x2, Extended f1
     lastValue = Value(last);
     return Finish(list.Copy(n), Value, !Value.Undefined(), last, lastValue);
   }
-  return Finish(list.Copy(n), Value, false, last, lastValue);
+  ZeroMethodRun run = list.Copy(n);
+  // Stopped by the step limit before its digits settled, as the other methods say.
+  if (result.status == kRootIterationLimit && !Value.Undefined() && run.lines.value(run.lines.size() - 1) != kAborted)
+    run.lines << kAborted;
+  return Finish(run, Value, false, last, lastValue);
 }
 
 }  // namespace

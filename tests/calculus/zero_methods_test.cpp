@@ -212,6 +212,10 @@ TEST_F(ZeroMethodsTest, TheCopyLimitCutsALongListWithCalculationAborted) {
   EXPECT_GT(run.lines[7].section('\t', 0, 0).toInt(), 8);
   const ZeroMethodRun newton = RunZeroMethod(ZeroMethod::Newton, ZeroFormula("X^3-X-1"), 1, 2, 2);
   EXPECT_EQ(newton.lines.last(), "Iteration method does not converge ");
+  // Brent stopped by the step limit says so too, instead of ending on an iterate as if at the zero.
+  const ZeroMethodRun brent = RunZeroMethod(ZeroMethod::Brent, ZeroFormula("X^3-X-1"), 1, 2, 2);
+  ASSERT_FALSE(brent.lines.isEmpty());
+  EXPECT_EQ(brent.lines.last(), "Calculation aborted");
 }
 
 TEST_F(ZeroMethodsTest, TextsFollowTheDecimalComma) {
