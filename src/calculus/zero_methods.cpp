@@ -150,8 +150,8 @@ class Evaluation {
   std::optional<Extended> undefinedAt_;
 };
 
-// The end of a run: the note where it met an undefined value (instead of the lines `after` adds), or
-// where its last iterate is a pole or jump rather than a zero.
+// The end of a run: the note where it met an undefined value (the methods add none of their own closing
+// lines then), or where its settled last iterate is a pole or a jump rather than a zero.
 ZeroMethodRun Finish(ZeroMethodRun run, const Evaluation& value, bool settled, Extended x, Extended y) {
   if (value.Undefined()) {
     run.lines << value.UndefinedNote();

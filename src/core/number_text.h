@@ -77,7 +77,8 @@ inline QString ExampleValueText(Extended x) { return FixedText(x, 3); }
 
 // An amount of money to the cent. An exact half cent rounds away from zero (1157.625 gives 1157.63),
 // decided on the decimal value the calculation means: a relative guard of 1e-16 takes in the rounding
-// of the binary arithmetic (1157.625 computed as 1157.62499999999999996). Amounts of 1E12 and more,
+// of the binary arithmetic (1000 * 1.05^3 may come out a few units of the last place below 1157.625,
+// since 1.05 has no exact binary value). Amounts of 1E12 and more,
 // whose cents that guard no longer separates, and values that are not finite: ShortText(x, 12).
 QString MoneyCentsText(Extended x);
 
