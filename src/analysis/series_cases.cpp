@@ -20,6 +20,14 @@ constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
 
 bool Whole(Extended n) { return std::isfinite(n) && n == std::trunc(n); }
 
+// A computed count within 1e-9 of a whole number is that number: 2 * 0.6 / (0.1 + 0.3) comes out
+// 2.99999999999999986 in binary arithmetic. Counts from inputs with three decimals that are not whole
+// lie 5e-9 or more from one.
+Extended SnapCount(Extended n) {
+  const Extended whole = std::nearbyint(n);
+  return std::isfinite(n) && std::fabs(n - whole) <= 1e-9L ? whole : n;
+}
+
 long long& ScanEvaluations() {
   static long long count = 0;
   return count;
@@ -191,7 +199,7 @@ CaseOutcome Finite(const std::array<Extended, kSeriesQuantities>& v, const std::
 CaseOutcome QuadraticCount(Extended E, Extended F, std::array<Extended, kSeriesQuantities>& v, SeriesSolution& s,
                            int otherQuantity, const std::function<Extended(Extended n)>& other) {
   const Extended root = std::sqrt(E * E / 4 - F);
-  const Extended n1 = -E / 2 + root, n2 = -E / 2 - root;
+  const Extended n1 = SnapCount(-E / 2 + root), n2 = SnapCount(-E / 2 - root);
   if (!std::isfinite(n1) || !std::isfinite(n2)) return CaseOutcome::Fault;
   const bool whole1 = Whole(n1), whole2 = Whole(n2);
   if ((!whole1 && !whole2) || (n1 < 0 && n2 < 0)) return CaseOutcome::Refused;
@@ -239,12 +247,12 @@ std::vector<CaseRow> ArithmeticCases() {
     return Finite(v, {kSeriesSn, kSeriesAn}, v[kSeriesN] != 0);
   });
   add({kSeriesA1, kSeriesAn, kSeriesSn}, {kSeriesN, kSeriesDQ}, false, [](Values& v, SeriesSolution&) {
-    v[kSeriesN] = 2 * v[kSeriesSn] / (v[kSeriesA1] + v[kSeriesAn]);
+    v[kSeriesN] = SnapCount(2 * v[kSeriesSn] / (v[kSeriesA1] + v[kSeriesAn]));
     v[kSeriesDQ] = (v[kSeriesAn] - v[kSeriesA1]) / (v[kSeriesN] - 1);
     return Finite(v, {kSeriesN, kSeriesDQ}, Whole(v[kSeriesN]) && v[kSeriesN] > 0);
   });
   add({kSeriesA1, kSeriesAn, kSeriesDQ}, {kSeriesN, kSeriesSn}, false, [](Values& v, SeriesSolution&) {
-    v[kSeriesN] = (v[kSeriesAn] - v[kSeriesA1]) / v[kSeriesDQ] + 1;
+    v[kSeriesN] = SnapCount((v[kSeriesAn] - v[kSeriesA1]) / v[kSeriesDQ] + 1);
     v[kSeriesSn] = (v[kSeriesA1] + v[kSeriesAn]) * v[kSeriesN] / 2;
     return Finite(v, {kSeriesN, kSeriesSn}, Whole(v[kSeriesN]) && v[kSeriesN] > 0);
   });
@@ -285,6 +293,48 @@ std::optional<Extended> ScanResult(const QStringList& roots) {
   return Extended(*r);
 }
 
+// The sum of n terms from a1 with the quotient q; a1 * n at q = 1, where the closed form is 0 / 0.
+Extended GeometricSum(Extended a1, Extended q, Extended n) {
+  if (q == 1) return a1 * n;
+  return (SeriesPower(q, n) - 1) / (q - 1) * a1;
+}
+
+// The whole count m >= 0 with q^m = ratio, for a quotient q other than 0, 1 and -1 (a negative q gives
+// ratios of both signs); NaN when there is none.
+Extended PowerCount(Extended ratio, Extended q) {
+  const Extended m = SnapCount(std::log(std::fabs(ratio)) / std::log(std::fabs(q)));
+  if (!Whole(m) || m < 0 || !(std::fabs(SeriesPower(q, m) - ratio) <= 1e-9L * std::fabs(ratio))) return kNaN;
+  const bool negative = q < 0 && std::fmod(m, 2) != 0;
+  return (ratio < 0) == negative ? m : kNaN;
+}
+
+// The roots of the scan, with q = 1 among them where the objective's limit there is 0: the closed
+// form is 0 / 0 at q = 1, which the scan cannot see (a(1) 1, n 3, s(n) 3 is solved by q = 1 and q = -2).
+void AddQuotientOne(QStringList& roots, Extended limit, Extended scale) {
+  if (!(std::fabs(limit) <= 1e-13L * std::max<Extended>(scale, 1e-300L))) return;
+  QStringList kept;
+  bool placed = false;
+  for (const QString& root : roots) {
+    const Extended r = NumberFromText(root).value_or(0);
+    if (std::fabs(r - 1) <= 1e-6L) continue;
+    if (!placed && r > 1) {
+      kept << QStringLiteral("1");
+      placed = true;
+    }
+    kept << root;
+  }
+  if (!placed) kept << QStringLiteral("1");
+  roots = kept;
+}
+
+// The quotients that solve the case besides the one taken, as "q = …" texts.
+void NoteOtherQuotients(SeriesSolution& s, const QStringList& roots, Extended taken) {
+  for (const QString& root : roots) {
+    const Extended r = NumberFromText(root).value_or(0);
+    if (std::fabs(r - taken) > 1e-9L) s.otherQuotients.push_back(r);
+  }
+}
+
 std::vector<CaseRow> GeometricCases(const SeriesGiven& given, const std::function<SeriesObjective(const QString&)>& objectiveFor) {
   std::vector<CaseRow> rows;
   const auto add = [&rows](std::array<int, 3> g, std::array<int, 2> computed, auto compute) {
@@ -296,47 +346,68 @@ std::vector<CaseRow> GeometricCases(const SeriesGiven& given, const std::functio
     s.roots = objectiveFor ? ScanSeriesRoots(objectiveFor(term)) : ScanSeriesFormulaRoots(term);
     return ScanResult(s.roots);
   };
-  add({kSeriesA1, kSeriesN, kSeriesAn}, {kSeriesDQ, kSeriesSn}, [P](Values& v, SeriesSolution&) {
-    const Extended q = P(v[kSeriesAn] / v[kSeriesA1], 1 / (v[kSeriesN] - 1));
+  add({kSeriesA1, kSeriesN, kSeriesAn}, {kSeriesDQ, kSeriesSn}, [P](Values& v, SeriesSolution& s) {
+    // q^(n-1) = a(n)/a(1): an odd power has the real root of a negative ratio, an even one both signs.
+    const Extended ratio = v[kSeriesAn] / v[kSeriesA1], m = v[kSeriesN] - 1;
+    const bool odd = Whole(m) && std::fmod(m, 2) != 0;
+    Extended q = P(ratio, 1 / m);
+    if (ratio < 0 && odd) q = -P(-ratio, 1 / m);
+    if (ratio > 0 && Whole(m) && m > 0 && !odd && q != 0) s.otherQuotients.push_back(-q);
     v[kSeriesDQ] = q;
-    v[kSeriesSn] = (P(q, v[kSeriesN]) - 1) / (q - 1) * v[kSeriesA1];
+    v[kSeriesSn] = GeometricSum(v[kSeriesA1], q, v[kSeriesN]);
     return Finite(v, {kSeriesDQ, kSeriesSn}, v[kSeriesN] != 0);
   });
   add({kSeriesA1, kSeriesN, kSeriesSn}, {kSeriesDQ, kSeriesAn}, [P, scan](Values& v, SeriesSolution& s) {
     if (v[kSeriesN] == 0) return CaseOutcome::Refused;
-    const std::optional<Extended> q = scan(kSeriesDQ, s);
+    scan(kSeriesDQ, s);
+    const Extended sum = v[kSeriesA1] * v[kSeriesN];
+    AddQuotientOne(s.roots, sum - v[kSeriesSn], std::fabs(v[kSeriesSn]) + std::fabs(sum));
+    const std::optional<Extended> q = ScanResult(s.roots);
     if (!q) return CaseOutcome::Refused;
+    NoteOtherQuotients(s, s.roots, *q);
     v[kSeriesDQ] = *q;
     v[kSeriesAn] = v[kSeriesA1] * P(*q, v[kSeriesN] - 1);
     return Finite(v, {kSeriesDQ, kSeriesAn}, true);
   });
   add({kSeriesA1, kSeriesN, kSeriesDQ}, {kSeriesSn, kSeriesAn}, [P](Values& v, SeriesSolution&) {
     const Extended q = v[kSeriesDQ];
-    v[kSeriesSn] = (P(q, v[kSeriesN]) - 1) * v[kSeriesA1] / (q - 1);
+    v[kSeriesSn] = GeometricSum(v[kSeriesA1], q, v[kSeriesN]);
     v[kSeriesAn] = v[kSeriesA1] * P(q, v[kSeriesN] - 1);
     return Finite(v, {kSeriesSn, kSeriesAn}, v[kSeriesN] != 0);
   });
   add({kSeriesA1, kSeriesAn, kSeriesSn}, {kSeriesDQ, kSeriesN}, [](Values& v, SeriesSolution&) {
-    v[kSeriesDQ] = (v[kSeriesA1] - v[kSeriesSn]) / (v[kSeriesAn] - v[kSeriesSn]);
-    v[kSeriesN] = std::log(v[kSeriesAn] / v[kSeriesA1]) / std::log(v[kSeriesDQ]) + 1;
+    const Extended q = (v[kSeriesA1] - v[kSeriesSn]) / (v[kSeriesAn] - v[kSeriesSn]);
+    v[kSeriesDQ] = q;
+    // q = 1: n equal terms; otherwise q^(n-1) = a(n)/a(1), for a negative q as well.
+    v[kSeriesN] = q == 1 ? SnapCount(v[kSeriesSn] / v[kSeriesA1]) : PowerCount(v[kSeriesAn] / v[kSeriesA1], q) + 1;
     return Finite(v, {kSeriesDQ, kSeriesN}, Whole(v[kSeriesN]) && v[kSeriesN] > 0);
   });
-  add({kSeriesA1, kSeriesAn, kSeriesDQ}, {kSeriesN, kSeriesSn}, [P](Values& v, SeriesSolution&) {
+  add({kSeriesA1, kSeriesAn, kSeriesDQ}, {kSeriesN, kSeriesSn}, [](Values& v, SeriesSolution&) {
     const Extended q = v[kSeriesDQ];
-    v[kSeriesN] = std::log(v[kSeriesAn] / v[kSeriesA1]) / std::log(q) + 1;
-    v[kSeriesSn] = (P(q, v[kSeriesN]) - 1) * v[kSeriesA1] / (q - 1);
+    // At q = 1 (and -1) every count has a(n) = a(1), or none has: no count follows.
+    v[kSeriesN] = std::fabs(q) == 1 ? kNaN : PowerCount(v[kSeriesAn] / v[kSeriesA1], q) + 1;
+    v[kSeriesSn] = GeometricSum(v[kSeriesA1], q, v[kSeriesN]);
     return Finite(v, {kSeriesN, kSeriesSn}, Whole(v[kSeriesN]) && v[kSeriesN] > 0);
   });
   add({kSeriesA1, kSeriesSn, kSeriesDQ}, {kSeriesN, kSeriesAn}, [P](Values& v, SeriesSolution&) {
     const Extended q = v[kSeriesDQ];
-    v[kSeriesN] = std::log(v[kSeriesSn] / v[kSeriesA1] * (q - 1) + 1) / std::log(q);
+    // q^n = s(n)/a(1) * (q - 1) + 1; at q = 1 the n terms are equal. a(n) need not be whole
+    // (1.5 + 4.5 = 6 with q = 3).
+    if (q == 1)
+      v[kSeriesN] = SnapCount(v[kSeriesSn] / v[kSeriesA1]);
+    else
+      v[kSeriesN] = q == -1 ? kNaN : PowerCount(v[kSeriesSn] / v[kSeriesA1] * (q - 1) + 1, q);
     v[kSeriesAn] = v[kSeriesA1] * P(q, v[kSeriesN] - 1);
-    return Finite(v, {kSeriesN, kSeriesAn}, Whole(v[kSeriesN]) && v[kSeriesN] > 0 && Whole(v[kSeriesAn]));
+    return Finite(v, {kSeriesN, kSeriesAn}, Whole(v[kSeriesN]) && v[kSeriesN] > 0);
   });
   add({kSeriesN, kSeriesAn, kSeriesSn}, {kSeriesA1, kSeriesDQ}, [P, scan](Values& v, SeriesSolution& s) {
     if (v[kSeriesN] == 0) return CaseOutcome::Refused;
-    const std::optional<Extended> q = scan(kSeriesDQ, s);
+    scan(kSeriesDQ, s);
+    const Extended sum = v[kSeriesAn] * v[kSeriesN];
+    AddQuotientOne(s.roots, sum - v[kSeriesSn], std::fabs(v[kSeriesSn]) + std::fabs(sum));
+    const std::optional<Extended> q = ScanResult(s.roots);
     if (!q) return CaseOutcome::Refused;
+    NoteOtherQuotients(s, s.roots, *q);
     v[kSeriesDQ] = *q;
     v[kSeriesA1] = v[kSeriesAn] / P(*q, v[kSeriesN] - 1);
     return Finite(v, {kSeriesA1, kSeriesDQ}, true);
@@ -344,23 +415,37 @@ std::vector<CaseRow> GeometricCases(const SeriesGiven& given, const std::functio
   add({kSeriesN, kSeriesAn, kSeriesDQ}, {kSeriesA1, kSeriesSn}, [P](Values& v, SeriesSolution&) {
     const Extended q = v[kSeriesDQ];
     v[kSeriesA1] = v[kSeriesAn] / P(q, v[kSeriesN] - 1);
-    v[kSeriesSn] = (P(q, v[kSeriesN]) - 1) * v[kSeriesA1] / (q - 1);
+    v[kSeriesSn] = GeometricSum(v[kSeriesA1], q, v[kSeriesN]);
     return Finite(v, {kSeriesA1, kSeriesSn}, v[kSeriesN] != 0);
   });
   add({kSeriesAn, kSeriesSn, kSeriesDQ}, {kSeriesA1, kSeriesN}, [P, scan](Values& v, SeriesSolution& s) {
-    const std::optional<Extended> n = scan(kSeriesN, s);
-    if (!n || *n == 0) return CaseOutcome::Refused;
-    v[kSeriesN] = *n;
-    v[kSeriesA1] = v[kSeriesAn] / P(v[kSeriesDQ], *n - 1);
+    if (v[kSeriesDQ] == 1) {  // n equal terms: the objective is 0 / 0 for every count
+      v[kSeriesN] = SnapCount(v[kSeriesSn] / v[kSeriesAn]);
+      v[kSeriesA1] = v[kSeriesAn];
+      return Finite(v, {kSeriesA1, kSeriesN}, Whole(v[kSeriesN]) && v[kSeriesN] > 0);
+    }
+    const Extended q = v[kSeriesDQ];
+    if (q < 0 && q != -1) {
+      // q^X has no real value between the whole counts, so the scan finds none: q^(n-1) follows from
+      // s(n) (q - 1) / a(n) = q - q^(1-n) (a(n) -8, s(n) -5, q -2: n = 4).
+      v[kSeriesN] = PowerCount(1 / (q - v[kSeriesSn] * (q - 1) / v[kSeriesAn]), q) + 1;
+      v[kSeriesA1] = v[kSeriesAn] / P(q, v[kSeriesN] - 1);
+      return Finite(v, {kSeriesA1, kSeriesN}, Whole(v[kSeriesN]) && v[kSeriesN] > 0);
+    }
+    const std::optional<Extended> found = scan(kSeriesN, s);
+    if (!found || *found == 0) return CaseOutcome::Refused;
+    const Extended n = SnapCount(*found);
+    v[kSeriesN] = n;
+    v[kSeriesA1] = v[kSeriesAn] / P(v[kSeriesDQ], n - 1);
     // The count is taken when its shown text has no decimals, or "000" as its first three.
-    const QString text = FormatResultNumber(true, *n);
+    const QString text = FormatResultNumber(true, n);
     const qsizetype separator = text.indexOf(QChar(u'.')) >= 0 ? text.indexOf(QChar(u'.')) : text.indexOf(QChar(u','));
     const bool whole = separator < 0 || text.mid(separator + 1, 3) == QLatin1String("000");
     return Finite(v, {kSeriesA1, kSeriesN}, whole);
   });
   add({kSeriesN, kSeriesSn, kSeriesDQ}, {kSeriesA1, kSeriesAn}, [P](Values& v, SeriesSolution&) {
     const Extended q = v[kSeriesDQ];
-    v[kSeriesA1] = v[kSeriesSn] / ((P(q, v[kSeriesN]) - 1) / (q - 1));
+    v[kSeriesA1] = v[kSeriesSn] / GeometricSum(1, q, v[kSeriesN]);
     v[kSeriesAn] = v[kSeriesA1] * P(q, v[kSeriesN] - 1);
     return Finite(v, {kSeriesA1, kSeriesAn}, v[kSeriesN] != 0);
   });
@@ -403,6 +488,7 @@ SeriesSolution SolveSeries(SeriesKind kind, const SeriesGiven& given,
       s.status = SeriesStatus::Solved;
     } else {
       s.secondCount.reset();
+      s.otherQuotients.clear();
       s.status = outcome == CaseOutcome::Fault && row.quadratic ? SeriesStatus::NoExactResult : SeriesStatus::Refused;
     }
     return s;

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/types.h"
 
@@ -37,6 +38,7 @@ struct SeriesSolution {
   std::array<int, 2> computed{-1, -1};               // the case's two computed quantities
   bool quadratic = false;                            // the case counts by the quadratic rules (refusal 104)
   std::optional<Extended> secondCount;               // a second whole count of a quadratic case
+  std::vector<Extended> otherQuotients;              // the quotients besides the one taken that solve the case
   QStringList roots;                                 // the root scan's list, when one ran
 };
 

@@ -82,9 +82,9 @@ TopicWindowRow SeriesRow() {
   return row;
 }
 
-// A computed value in its field: a count as a whole number; another value as its shortest text with
-// the decimals the mask has room for (cut, not rounded). A value too long for the mask is written in
-// full without the mask.
+// A computed value in its field: a count as a whole number; another value rounded to the three decimals
+// the mask has room for, without trailing zeros (cut, 0.49999999999999 would read 0.499 where q is 0.5).
+// A value too long for the mask is written in full without the mask.
 void WriteComputed(MaskEdit* field, Extended value, bool count) {
   if (count) {
     const QString whole = FixedText(std::nearbyint(value), 0);
@@ -94,15 +94,13 @@ void WriteComputed(MaskEdit* field, Extended value, bool count) {
       field->SetText(whole);
     return;
   }
-  QString text = ShortText(value, 15);
-  if (text.contains(QLatin1Char('E'))) text = FixedText(value, 3);
+  const QString text = TrimDecimals(FixedText(value, 3));
   const qsizetype separator = text.indexOf(DecimalSeparatorChar());
   const QString whole = separator < 0 ? text : text.left(separator);
-  if (whole.size() > 6) {
+  if (whole.size() > 6 || text.contains(QLatin1Char('E'))) {
     SetMaskedNumber(field, value);
     return;
   }
-  if (separator >= 0) text = text.left(separator + 4);
   field->SetText(text);
 }
 
@@ -470,6 +468,13 @@ void TForm222::Calculate(bool fromGraph) {
   Lbl_Gleichung->show();
   if (solution.secondCount) {
     Lbl_ZweitLsg_Ausg->setText(QStringLiteral("n = ") + FixedText(std::nearbyint(*solution.secondCount), 0, 10));
+    Lbl_ZweitLsg->show();
+    Lbl_ZweitLsg_Ausg->show();
+  } else if (!solution.otherQuotients.empty()) {
+    // Another quotient solves the case too (q = 1 beside q = -2 for a(1) 1, n 3, s(n) 3).
+    QStringList others;
+    for (Extended q : solution.otherQuotients) others << QStringLiteral("q = ") + FormatResultNumber(true, q);
+    Lbl_ZweitLsg_Ausg->setText(others.join(QStringLiteral("; ")));
     Lbl_ZweitLsg->show();
     Lbl_ZweitLsg_Ausg->show();
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/decimal_separator.h"
 #include "core/formula.h"
@@ -97,27 +98,98 @@ class IterateList {
   QStringList lines_, xTexts_, yTexts_;
 };
 
-// Evaluation errors inside a method's loop give the engine's 0, and the iteration goes on.
-Extended Value(const ZeroFunction& f, Extended x) {
-  const Extended y = f(x);
+constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
+
+// f(x), or nothing where the formula engine reports an error or the value is not finite.
+std::optional<Extended> Defined(const ZeroFunction& f, Extended x) {
   FormulaError = false;
+  const Extended y = f(x);
+  const bool undefined = FormulaError || !std::isfinite(y);
+  FormulaError = false;
+  if (undefined) return std::nullopt;
   return y;
 }
 
+// The values of one run. An undefined value is no zero (the engine's 0 there made 1/X on [-0.5, 1]
+// end at its pole): the first x where f is undefined is kept, the value is NaN, and the run ends there.
+class Evaluation {
+ public:
+  explicit Evaluation(const ZeroFunction& f) : f_(f) {}
+  Extended operator()(Extended x) {
+    const std::optional<Extended> y = Defined(f_, x);
+    if (y) return *y;
+    if (!undefinedAt_) undefinedAt_ = x;
+    return kNaN;
+  }
+  // f(x) where it is defined, without ending the run elsewhere.
+  std::optional<Extended> IfDefined(Extended x) const { return Defined(f_, x); }
+  bool Undefined() const { return undefinedAt_.has_value(); }
+  // The line that ends a run at an undefined value.
+  QString UndefinedNote() const { return QStringLiteral("Function not defined at x = ") + IterateText(*undefinedAt_); }
+
+  // Whether a run that ended at x, with a value that does not read zero, met a zero there: the largest
+  // |f| a distance h either side falls as h shrinks from 1e-4 to 1e-7 (by 0.006 at a simple zero x
+  // settled to 5e-7; still by 0.6 for ABS(X)^0.1). Where it grows, the sign changes at a pole (1/X,
+  // TAN at pi/2); where it stays, at a jump. Returns the note for those.
+  std::optional<QString> NoZeroNote(Extended x, Extended y) const {
+    if (ReadsZero(IterateText(y))) return std::nullopt;
+    const auto largest = [this, x](Extended h) -> std::optional<Extended> {
+      const std::optional<Extended> left = Defined(f_, x - h), right = Defined(f_, x + h);
+      if (!left || !right) return std::nullopt;
+      return std::max(std::fabs(*left), std::fabs(*right));
+    };
+    const std::optional<Extended> wide = largest(1e-4L), narrow = largest(1e-7L);
+    if (!wide || !narrow || *narrow < 0.9L * *wide) return std::nullopt;
+    return (*narrow > 2 * *wide ? QStringLiteral("No zero: f has a pole at x = ")
+                                : QStringLiteral("No zero: f jumps at x = ")) +
+           IterateText(x);
+  }
+
+ private:
+  const ZeroFunction& f_;
+  std::optional<Extended> undefinedAt_;
+};
+
+// The end of a run: the note where it met an undefined value (the methods add none of their own closing
+// lines then), or where its settled last iterate is a pole or a jump rather than a zero.
+ZeroMethodRun Finish(ZeroMethodRun run, const Evaluation& value, bool settled, Extended x, Extended y) {
+  if (value.Undefined()) {
+    run.lines << value.UndefinedNote();
+    return run;
+  }
+  if (settled)
+    if (const std::optional<QString> note = value.NoZeroNote(x, y)) run.lines << *note;
+  return run;
+}
+
 ZeroMethodRun Newton(const ZeroFunction& f, Extended x1, int n) {
+  Evaluation Value(f);
   IterateList list(1);
-  list.Add(x1, Value(f, x1));
-  Extended x = x1;
+  list.Add(x1, Value(x1));
+  Extended x = x1, y = 0;
   bool derivativeZero = false, ended = false;  // ended: settled, at an exact zero or stopped with a note
+  bool settled = false;
   Settling settling;
   for (int count = 0;; ++count) {
-    const Extended y = Value(f, x);
+    y = Value(x);
+    if (Value.Undefined()) break;
     list.Add(x, y);
     ended = y == 0;
     if (ended || count >= n) break;
     // A centred quotient whose step follows x down to 1e-9, so that a flat zero near 0 keeps its pace.
     const Extended h = 1e-6L * std::max<Extended>(std::fabs(x), 1e-3L);
-    const Extended d = (Value(f, x + h) - Value(f, x - h)) / (2 * h);
+    // At the edge of the domain (SQRT(X+1) at -1) the quotient takes the side where f is defined.
+    const std::optional<Extended> right = Value.IfDefined(x + h), left = Value.IfDefined(x - h);
+    Extended d = 0;
+    if (right && left)
+      d = (*right - *left) / (2 * h);
+    else if (right)
+      d = (*right - y) / h;
+    else if (left)
+      d = (y - *left) / h;
+    else
+      Value(x + h);  // undefined on both sides: the run ends there
+    if (Value.Undefined()) break;
     if (std::fabs(d) <= 1e-6L) derivativeZero = true;
     if (derivativeZero && std::fabs(list.LastListedY()) > 0.1L) {
       list.Note(kAborted);
@@ -129,24 +201,29 @@ ZeroMethodRun Newton(const ZeroFunction& f, Extended x1, int n) {
     if (!std::isfinite(step)) break;  // an arithmetic fault ends the run with what it listed
     x -= step;
     if (settling.After(step)) {
-      list.Add(x, Value(f, x), true);  // the iterate whose digits have settled ends the list
-      ended = true;
+      y = Value(x);
+      if (Value.Undefined()) break;
+      list.Add(x, y, true);  // the iterate whose digits have settled ends the list
+      ended = settled = true;
       break;
     }
   }
   ZeroMethodRun run = list.Copy(n + 1);
+  if (Value.Undefined()) return Finish(run, Value, false, x, y);
   if (run.lines.size() > n - 1 || !ended) run.lines << QStringLiteral("Iteration method does not converge ");
-  return run;
+  return Finish(run, Value, settled, x, y);
 }
 
 ZeroMethodRun Bisection(const ZeroFunction& f, Extended x1, Extended x2, Extended f1, int n) {
   constexpr Extended tolerance = 1e-6L;
+  Evaluation Value(f);
   IterateList list(2);
   list.Seed(x1, f1);
   Extended a = x1, b = x2, fa = f1, m = a, fm = fa;
   for (;;) {
     m = (a + b) / 2;
-    fm = Value(f, m);
+    fm = Value(m);
+    if (Value.Undefined()) break;
     list.Add(m, fm);
     const Extended product = fm * fa;
     // A value that reads zero is not listed again, but the interval still narrows to the tolerance:
@@ -163,11 +240,13 @@ ZeroMethodRun Bisection(const ZeroFunction& f, Extended x1, Extended x2, Extende
     if ((IterateText(a) == IterateText(b) && std::fabs(b - a) <= tolerance) || std::fabs(b - a) <= 1e-12L) break;
   }
   ZeroMethodRun run = list.Copy(n + 1);
+  if (Value.Undefined()) return Finish(run, Value, false, m, fm);
   run.lines << IterateList::Numbered(list.size() + 2, IterateText(m), IterateText(fm));
-  return run;
+  return Finish(run, Value, fm != 0, m, fm);
 }
 
 ZeroMethodRun RegulaFalsi(const ZeroFunction& f, Extended x1, Extended x2, Extended f1, Extended f2, int n) {
+  Evaluation Value(f);
   IterateList list(2);
   list.Seed(x1, f1);
   Extended a = x1, b = x2, fa = f1, fb = f2;
@@ -179,14 +258,16 @@ ZeroMethodRun RegulaFalsi(const ZeroFunction& f, Extended x1, Extended x2, Exten
     a = b;
     fa = fb;
   }
-  Extended previous = x1;
+  Extended previous = x1, c = x1, fc = f1;
   Settling settling;
   bool ended = fa == 0 || fb == 0;  // settled or at an exact zero
+  bool settled = false;
   for (int count = 0; fa != 0 && fb != 0; ++count) {
-    const Extended c = a - fa * (b - a) / (fb - fa);
+    c = a - fa * (b - a) / (fb - fa);
     if (!std::isfinite(c)) break;
-    const Extended fc = Value(f, c);
-    const bool settled = settling.After(c - previous);
+    fc = Value(c);
+    if (Value.Undefined()) break;
+    settled = settling.After(c - previous);
     previous = c;
     list.Add(c, fc, settled);
     const Extended fbBefore = fb, faBefore = fa;
@@ -202,24 +283,29 @@ ZeroMethodRun RegulaFalsi(const ZeroFunction& f, Extended x1, Extended x2, Exten
     if (ended || count + 1 > n - 2) break;
   }
   ZeroMethodRun run = list.Copy(n + 1);
+  if (Value.Undefined()) return Finish(run, Value, false, c, fc);
   if (run.lines.size() == n || (!ended && run.lines.value(run.lines.size() - 1) != kAborted)) run.lines << kAborted;
-  return run;
+  return Finish(run, Value, settled && fc != 0, c, fc);
 }
 
 ZeroMethodRun Secant(const ZeroFunction& f, Extended x1, Extended x2, Extended f1, int n) {
+  Evaluation Value(f);
   IterateList list(2);
   list.Seed(x1, f1);
-  Extended x0 = x1, xa = x2;
+  Extended x0 = x1, xa = x2, xb = x1, yb = f1;
   Settling settling;
   bool ended = false;  // settled or at an exact zero
+  bool settled = false;
   for (int count = 1;; ++count) {
-    const Extended y0 = Value(f, x0);
-    const Extended y1 = Value(f, xa);
+    const Extended y0 = Value(x0);
+    const Extended y1 = Value(xa);
+    if (Value.Undefined()) break;
     if (y1 == y0) break;  // a horizontal secant meets no axis
-    const Extended xb = (x0 * y1 - xa * y0) / (y1 - y0);
+    xb = (x0 * y1 - xa * y0) / (y1 - y0);
     if (!std::isfinite(xb)) break;
-    const Extended yb = Value(f, xb);
-    const bool settled = settling.After(xb - xa);
+    yb = Value(xb);
+    if (Value.Undefined()) break;
+    settled = settling.After(xb - xa);
     list.Add(xb, yb, settled);
     x0 = xa;
     xa = xb;
@@ -227,19 +313,38 @@ ZeroMethodRun Secant(const ZeroFunction& f, Extended x1, Extended x2, Extended f
     if (ended || count >= n) break;
   }
   ZeroMethodRun run = list.Copy(n);
+  if (Value.Undefined()) return Finish(run, Value, false, xb, yb);
   if (!ended && run.lines.value(run.lines.size() - 1) != kAborted) run.lines << kAborted;
-  return run;
+  return Finish(run, Value, settled && yb != 0, xb, yb);
 }
 
 ZeroMethodRun Brent(const ZeroFunction& f, Extended x1, Extended x2, Extended f1, Extended f2, int n) {
+  Evaluation Value(f);
   IterateList list(1);
-  FindRootBrentFromEnds(
-      [&f](Extended x) { return Value(f, x); }, x1, f1, false, x2, f2, false, 1e-8L, n,
-      [&list](Extended b, Extended fb) {
+  Extended last = x1, lastValue = f1;
+  // An undefined value is NaN, which ends the search before it is listed.
+  RootSearchOptions options;
+  options.evaluateRoot = false;
+  const RootSearchResult result = FindRootBrentFromEnds(
+      [&Value](Extended x) { return Value(x); }, x1, f1, false, x2, f2, false, 1e-8L, n,
+      [&](Extended b, Extended fb) {
         list.Add(b, fb, true);
+        last = b;
+        lastValue = fb;
         return fb != 0;
-      });
-  return list.Copy(n);
+      },
+      options);
+  if (result.status == kRootFound && result.iterations > 0 && !Value.Undefined()) {
+    // The search ends on the better of its last two points, which need not be the last one listed.
+    last = result.root;
+    lastValue = Value(last);
+    return Finish(list.Copy(n), Value, !Value.Undefined(), last, lastValue);
+  }
+  ZeroMethodRun run = list.Copy(n);
+  // Stopped by the step limit before its digits settled, as the other methods say.
+  if (result.status == kRootIterationLimit && !Value.Undefined() && run.lines.value(run.lines.size() - 1) != kAborted)
+    run.lines << kAborted;
+  return Finish(run, Value, false, last, lastValue);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ inline constexpr int kZeroMethodCount = 5;
 // The item texts of the method boxes.
 QStringList ZeroMethodCaptions();
 
-// The function of x; it reports an undefined point through FormulaError and gives 0 there.
+// The function of x; it reports an undefined point through FormulaError (or a value that is not finite).
 using ZeroFunction = std::function<Extended(Extended x)>;
 
 struct ZeroMethodRun {
@@ -34,7 +34,10 @@ bool ReadsZero(const QString& text);
 // six shown decimals have settled (bisection: until both ends read alike; the others: two steps in a
 // row, and the rest their rate predicts, below 5e-8), or lists its note that it stopped without. An end where f is
 // undefined gives "Function not defined at x0" (x1) and "Function not defined at x1" (x2), end values
-// without a change of sign "No sign change"; neither runs the method.
+// without a change of sign "No sign change"; neither runs the method. An iterate where f is undefined
+// ends the run with "Function not defined at x = …" in its place; a run that settles where the sign
+// changes at a pole or a jump, not at a zero, ends with "No zero: f has a pole at x = …" or "No zero: f
+// jumps at x = …".
 ZeroMethodRun RunZeroMethod(ZeroMethod method, const ZeroFunction& f, Extended x1, Extended x2, int maxSteps);
 
 }  // namespace kv

@@ -596,6 +596,14 @@ QString FormatFixed5(Extended X) {
   return FixedText(X, 5);
 }
 
+QString MoneyCentsText(Extended x) {
+  if (!std::isfinite(x) || !(std::fabs(x) < 1e12L)) return ShortText(x, 12);
+  const Extended cents = std::fabs(x) * 100;
+  Extended whole = std::floor(cents);
+  if (cents - whole >= 0.5L - 1e-16L * cents) whole += 1;
+  return FixedText(std::copysign(whole, x) / 100, 2);
+}
+
 QString TrimDecimals(const QString& S) {
   QString result = S;
   const qsizetype separator = S.indexOf(DecimalSeparatorChar());

@@ -75,6 +75,13 @@ inline QString EightDigitNumberText(Extended x) { return FixedText(x, 6, 8); }
 // An example value put into a statistics list: 3 decimals, 18 digits.
 inline QString ExampleValueText(Extended x) { return FixedText(x, 3); }
 
+// An amount of money to the cent. An exact half cent rounds away from zero (1157.625 gives 1157.63),
+// decided on the decimal value the calculation means: a relative guard of 1e-16 takes in the rounding
+// of the binary arithmetic (1000 * 1.05^3 may come out a few units of the last place below 1157.625,
+// since 1.05 has no exact binary value). Amounts of 1E12 and more,
+// whose cents that guard no longer separates, and values that are not finite: ShortText(x, 12).
+QString MoneyCentsText(Extended x);
+
 // Cuts the zeros after the last non-zero decimal, and the separator when no decimal remains. Texts
 // with an exponent or without the separator stay; a result "-0" becomes "0".
 QString TrimDecimals(const QString& S);

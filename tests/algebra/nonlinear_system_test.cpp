@@ -112,6 +112,11 @@ TEST_F(NonlinearSystemTest, TableOfSystems) {
       {"5", "", "", 0, {"No results were found"}},
       {"2+3", "", "", 0, {"No results were found"}},
       {"", "", "", 0, {QStringLiteral("No solution found")}},
+      // Solutions beyond the starts' range (1000, 1000), (-1000, -1000) and ln 100000 = 11.5129: the
+      // list says where it looked, not that there is none.
+      {"U*V-1000000", "U-V", "", 0, {"No solution found from the start values -10 ... 10"}},
+      {"E^U-100000", "", "", 0, {"No solution found from the start values -10 ... 10"}},
+      {"U^2+1", "", "", 0, {"No solution found from the start values -10 ... 10"}},
       {"U^2+2*U*V-W", "W^2-2*U", "U+V", 0, {"0.0000\t0.0000\t0.0000", "1.2599\t-1.2599\t-1.5874"}},
       {"U^2+V^2-25", "U*V-12", "", 0, {"-3.0000\t-4.0000", "-4.0000\t-3.0000", "4.0000\t3.0000", "3.0000\t4.0000"}},
   };

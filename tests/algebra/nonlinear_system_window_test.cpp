@@ -99,6 +99,14 @@ TEST_F(NonlinearWindowTest, RefusedInputKeepsTheList) {
   EXPECT_EQ(Rows(w), QStringList{"No results were found"});
 }
 
+TEST_F(NonlinearWindowTest, ASystemSolvedOnlyFarFromTheStartsIsNotSaidToHaveNoSolution) {
+  TForm233* w = OpenSystem();
+  // U*V = 1000000, U = V is solved by (1000, 1000) and (-1000, -1000), far outside -10 ... 10.
+  Type(w, "U*V-1000000", "U-V", "");
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  EXPECT_EQ(Rows(w), QStringList{"No solution found from the start values -10 ... 10"});
+}
+
 TEST_F(NonlinearWindowTest, SaveTakesTheFieldEnteredLast) {
   TForm233* w = OpenSystem();
   Type(w, "U^2-2", "V*U", "");

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "analysis/series_cases.h"
 #include "core/decimal_separator.h"
@@ -108,7 +109,10 @@ TEST_F(SeriesCasesTest, RefusalsAndTheCaseCount) {
       {SeriesKind::Arithmetic, Given({{kSeriesA1, "1"}, {kSeriesAn, "2"}, {kSeriesN, "0"}}), SeriesStatus::Refused},
       {SeriesKind::Arithmetic, Given({{kSeriesA1, "1"}, {kSeriesAn, "2"}, {kSeriesSn, "4"}}), SeriesStatus::Refused},
       {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesAn, "4"}, {kSeriesDQ, "1"}}), SeriesStatus::Refused},
-      {SeriesKind::Geometric, Given({{kSeriesA1, "1.5"}, {kSeriesSn, "6"}, {kSeriesDQ, "3"}}), SeriesStatus::Refused},
+      {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesAn, "4"}, {kSeriesN, "3"}, {kSeriesSn, "7"}}),
+       SeriesStatus::NoCase},
+      {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesAn, "5"}, {kSeriesDQ, "-2"}}), SeriesStatus::Refused},
+      {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesAn, "4"}, {kSeriesDQ, "0"}}), SeriesStatus::Refused},
       {SeriesKind::Geometric, Given({{kSeriesA1, "-1"}, {kSeriesAn, "4"}, {kSeriesN, "3"}}), SeriesStatus::Refused},
       {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesN, "101"}, {kSeriesSn, "4"}}), SeriesStatus::CountTooHigh},
       {SeriesKind::Geometric, Given({{kSeriesAn, "1"}, {kSeriesN, "101"}, {kSeriesSn, "4"}}), SeriesStatus::CountTooHigh},
@@ -121,6 +125,49 @@ TEST_F(SeriesCasesTest, RefusalsAndTheCaseCount) {
     QStringList texts;
     for (const QString& t : c.given.texts) texts << t;
     EXPECT_EQ(SolveSeries(c.kind, c.given).status, c.status) << texts.join('|').toStdString();
+  }
+}
+
+// Every quotient and count that solves a case, including q = 1 (where the sum's closed form is 0 / 0),
+// both signs of an even root, negative quotients, and counts that binary arithmetic puts a hair beside a
+// whole number. References from exact fractions and sympy's real roots: 16 (1 + q + ... + q^4) = 31 has
+// q = 0.5 and q = -1.27838663219711; 1 + q + q^2 = 3 has 1 and -2; (1 + q + q^2) / q^2 = 3 has 1 and -0.5.
+TEST_F(SeriesCasesTest, EveryQuotientAndCountThatSolvesACaseIsFound) {
+  const struct {
+    SeriesKind kind;
+    SeriesGiven given;
+    double first, second;                 // the two computed quantities, in the case's order
+    std::vector<double> otherQuotients;  // the quotients besides the one taken
+  } cases[] = {
+      {SeriesKind::Geometric, Given({{kSeriesA1, "16"}, {kSeriesN, "5"}, {kSeriesSn, "31"}}), 0.5, 1, {-1.27838663219711}},
+      {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesN, "3"}, {kSeriesSn, "3"}}), 1, 1, {-2}},
+      {SeriesKind::Geometric, Given({{kSeriesAn, "1"}, {kSeriesN, "3"}, {kSeriesSn, "3"}}), 1, 1, {-0.5}},
+      {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesN, "3"}, {kSeriesDQ, "1"}}), 3, 1, {}},   // s(n), a(n)
+      {SeriesKind::Geometric, Given({{kSeriesAn, "2"}, {kSeriesN, "3"}, {kSeriesDQ, "1"}}), 2, 6, {}},   // a(1), s(n)
+      {SeriesKind::Geometric, Given({{kSeriesSn, "8"}, {kSeriesN, "4"}, {kSeriesDQ, "1"}}), 2, 2, {}},   // a(1), a(n)
+      {SeriesKind::Geometric, Given({{kSeriesA1, "2"}, {kSeriesSn, "8"}, {kSeriesDQ, "1"}}), 4, 2, {}},  // n, a(n)
+      {SeriesKind::Geometric, Given({{kSeriesAn, "2"}, {kSeriesSn, "8"}, {kSeriesDQ, "1"}}), 2, 4, {}},  // a(1), n
+      {SeriesKind::Geometric, Given({{kSeriesA1, "2"}, {kSeriesAn, "2"}, {kSeriesSn, "8"}}), 1, 4, {}},  // q, n
+      {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesN, "3"}, {kSeriesAn, "4"}}), 2, 7, {-2}},
+      {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesN, "4"}, {kSeriesAn, "-8"}}), -2, -5, {}},
+      {SeriesKind::Geometric, Given({{kSeriesA1, "1.5"}, {kSeriesSn, "6"}, {kSeriesDQ, "3"}}), 2, 4.5, {}},
+      {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesSn, "-5"}, {kSeriesDQ, "-2"}}), 4, -8, {}},
+      {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesAn, "-8"}, {kSeriesDQ, "-2"}}), 4, -5, {}},
+      {SeriesKind::Geometric, Given({{kSeriesAn, "-8"}, {kSeriesSn, "-5"}, {kSeriesDQ, "-2"}}), 1, 4, {}},  // a(1), n
+      {SeriesKind::Geometric, Given({{kSeriesAn, "8"}, {kSeriesSn, "15"}, {kSeriesDQ, "2"}}), 1, 4, {}},
+      {SeriesKind::Geometric, Given({{kSeriesA1, "1"}, {kSeriesAn, "0.001"}, {kSeriesDQ, "0.1"}}), 4, 1.111, {}},
+      {SeriesKind::Arithmetic, Given({{kSeriesA1, "0.1"}, {kSeriesAn, "0.3"}, {kSeriesSn, "0.6"}}), 3, 0.1, {}},
+  };
+  for (const auto& c : cases) {
+    QStringList texts;
+    for (const QString& t : c.given.texts) texts << t;
+    SCOPED_TRACE(texts.join('|').toStdString());
+    const SeriesSolution s = SolveSeries(c.kind, c.given);
+    ASSERT_EQ(s.status, SeriesStatus::Solved);
+    EXPECT_NEAR(double(s.values[std::size_t(s.computed[0])]), c.first, 1e-9);
+    EXPECT_NEAR(double(s.values[std::size_t(s.computed[1])]), c.second, 1e-9);
+    ASSERT_EQ(s.otherQuotients.size(), c.otherQuotients.size());
+    for (std::size_t k = 0; k < c.otherQuotients.size(); ++k) EXPECT_NEAR(double(s.otherQuotients[k]), c.otherQuotients[k], 1e-9);
   }
 }
 

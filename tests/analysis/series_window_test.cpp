@@ -101,7 +101,7 @@ TEST_F(SeriesWindowTest, TheArithmeticExampleFillsTheFieldsTheFormulaAndTheTable
   Form222->Item("M_Bsp1_Num")->trigger();
   EXPECT_EQ(Shown(Form222->Ed_A1), "-2.000");
   EXPECT_EQ(Shown(Form222->Ed_Sn), "11.000");
-  EXPECT_EQ(Shown(Form222->Ed_d), "0.238") << "cut to the mask's decimals";
+  EXPECT_EQ(Shown(Form222->Ed_d), "0.238") << "5/21 rounded to the mask's decimals";
   EXPECT_EQ(Shown(Form222->Ed_n), "22");
   EXPECT_EQ(Form222->Lbl_Folge->text(), "Arithm. series");
   EXPECT_EQ(Form222->Lbl_Gleichung->text(), "-2.2381+0.2381*K");
@@ -120,8 +120,8 @@ TEST_F(SeriesWindowTest, TheGeometricExample) {
   Open();
   Form222->Item("M_Bsp2_Num")->trigger();
   EXPECT_TRUE(Form222->Rb_2->isChecked());
-  EXPECT_EQ(Shown(Form222->Ed_Q), "0.802");
-  EXPECT_EQ(Shown(Form222->Ed_Sn_Geom), "11.138");
+  EXPECT_EQ(Shown(Form222->Ed_Q), "0.803");  // (1/3)^(1/5) = 0.80274156
+  EXPECT_EQ(Shown(Form222->Ed_Sn_Geom), "11.139");  // 11.13898324
   EXPECT_EQ(Form222->Lbl_Folge->text(), "Geom. series");
   EXPECT_EQ(Form222->Lbl_Gleichung->text(), "3*0.80274^(K-1)");
   ASSERT_GE(Form222->Rows().size(), 6);
@@ -132,7 +132,7 @@ TEST_F(SeriesWindowTest, WithADecimalCommaTheFieldsTheFormulaAndTheRootSearchUse
   DecimalComma = true;
   Open();
   Form222->Item("M_Bsp2_Num")->trigger();
-  EXPECT_EQ(Shown(Form222->Ed_Q), "0,802");
+  EXPECT_EQ(Shown(Form222->Ed_Q), "0,803");
   EXPECT_EQ(Form222->Lbl_Gleichung->text(), "3*0,80274^(K-1)");
   ASSERT_GE(Form222->Rows().size(), 6);
   EXPECT_TRUE(Form222->Rows()[5].startsWith("6\t1\t"));
@@ -231,6 +231,43 @@ TEST_F(SeriesWindowTest, ASignAloneIsRefusedAndNotTakenAsNotGiven) {
   }
 }
 
+// Values rounded, not cut, into the fields, and every quotient offered. References (exact fractions,
+// sympy): 16 (1 + q + ... + q^4) = 31 has q = 0.5 (a(5) = 1) and q = -1.27838663; 1 + q + q^2 = 3 has
+// q = 1 and q = -2; the arithmetic 0.1 ... 0.3 in 3 terms has d = 0.1.
+TEST_F(SeriesWindowTest, ComputedValuesAreRoundedIntoTheFieldsAndEveryQuotientIsOffered) {
+  Open();
+  const struct {
+    std::vector<std::pair<MaskEdit* TForm222::*, const char*>> typed;
+    std::vector<std::pair<MaskEdit* TForm222::*, const char*>> shown;
+    const char* second;  // the second result, or nothing
+  } cases[] = {
+      {{{&TForm222::Ed_A1_Geom, "16"}, {&TForm222::Ed_N_Geom, "5"}, {&TForm222::Ed_Sn_Geom, "31"}},
+       {{&TForm222::Ed_Q, "0.500"}, {&TForm222::Ed_An_Geom, "1.000"}},
+       "q = -1.27839"},
+      {{{&TForm222::Ed_A1_Geom, "1"}, {&TForm222::Ed_N_Geom, "3"}, {&TForm222::Ed_Sn_Geom, "3"}},
+       {{&TForm222::Ed_Q, "1.000"}, {&TForm222::Ed_An_Geom, "1.000"}},
+       "q = -2"},
+      {{{&TForm222::Ed_A1_Geom, "1"}, {&TForm222::Ed_N_Geom, "3"}, {&TForm222::Ed_Q, "1"}},
+       {{&TForm222::Ed_Sn_Geom, "3.000"}, {&TForm222::Ed_An_Geom, "1.000"}},
+       nullptr},
+      {{{&TForm222::Ed_A1, "0.1"}, {&TForm222::Ed_n, "3"}, {&TForm222::Ed_An, "0.3"}},
+       {{&TForm222::Ed_d, "0.100"}, {&TForm222::Ed_Sn, "0.600"}},
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed[0].second);
+    ClickThroughWindow(Form222->Btn_Loeschen);
+    for (const auto& [field, text] : c.typed) TypeInto(Form222->*field, text);
+    Calculate();
+    EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join('|').toStdString();
+    for (const auto& [field, text] : c.shown) EXPECT_EQ(Shown(Form222->*field), text);
+    EXPECT_EQ(Form222->Lbl_ZweitLsg_Ausg->isVisible(), c.second != nullptr);
+    if (c.second) {
+      EXPECT_EQ(Form222->Lbl_ZweitLsg_Ausg->text(), c.second);
+    }
+  }
+}
+
 TEST_F(SeriesWindowTest, ACountTooLongForItsFieldIsWrittenInFull) {
   Open();
   TypeInto(Form222->Ed_A1, "1");
@@ -326,7 +363,7 @@ TEST_F(SeriesWindowTest, ThePreviewOfAnEmptyTableAndOfATable) {
   EXPECT_EQ(page.Find("QRLabel1")->text, "Geometric series");
   EXPECT_EQ(page.Find("QRLabel157")->text, "Series a(K) = 3*0.80274^(K-1)");
   EXPECT_EQ(page.Find("QRLabel6")->text, "Term No. ");
-  EXPECT_EQ(page.Find("QRLabel34")->text, "q :   0.802");
+  EXPECT_EQ(page.Find("QRLabel34")->text, "q :   0.803");
   EXPECT_EQ(page.Find("QRLabel33")->text, "n :  6");
   EXPECT_EQ(ItemTexts(page, "QRLabel2").value(0), " 1");
   EXPECT_EQ(ItemTexts(page, "QRLabel4").value(0), " 3");

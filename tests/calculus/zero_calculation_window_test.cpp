@@ -152,6 +152,37 @@ TEST_F(ZerosWindowTest, NoSignChangeOrBadStartValuesListNothing) {
   EXPECT_TRUE(ListTexts(Form39->Lb_Links).isEmpty());
 }
 
+TEST_F(ZerosWindowTest, APoleOrAnUndefinedPointIsNamedNotListedAsAZero) {
+  Open();
+  // 1/X has no zero on [-0.5, 1]; its pole is at 0. TAN changes its sign at pi/2 = 1.5707963.
+  const struct {
+    const char* f;
+    const char* x1;
+    const char* x2;
+    ZeroMethod m1, m2;
+    const char* last1;
+    const char* last2;
+  } cases[] = {
+      {"1/X", "-0.5", "1", ZeroMethod::Brent, ZeroMethod::RegulaFalsi, "Function not defined at x = 0.000000",
+       "Function not defined at x = 0.000000"},
+      {"1/X", "-0.5", "1", ZeroMethod::Bisection, ZeroMethod::Secant, "No zero: f has a pole at x = 0.000000",
+       "Calculation aborted"},
+      {"TAN(X)", "1", "2", ZeroMethod::Bisection, ZeroMethod::Brent, "No zero: f has a pole at x = 1.570796",
+       "No zero: f has a pole at x = 1.570796"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Enter(c.f, c.x1, c.x2, c.m1, c.m2);
+    ClickThroughWindow(Form39->Btn_Berechnen);
+    const QStringList left = ListTexts(Form39->Lb_Links), right = ListTexts(Form39->Lb_Rechts);
+    ASSERT_FALSE(left.isEmpty());
+    ASSERT_FALSE(right.isEmpty());
+    EXPECT_EQ(left.last(), c.last1) << left.join('|').toStdString();
+    EXPECT_EQ(right.last(), c.last2) << right.join('|').toStdString();
+    for (const QString& line : left + right) EXPECT_FALSE(line.endsWith("\t0.000000\t0.000000")) << line.toStdString();
+  }
+}
+
 TEST_F(ZerosWindowTest, TheMaximumStepCountCutsTheBisection) {
   Open();
   Enter("X^2-2", "-2", "-0.5", ZeroMethod::Bisection, ZeroMethod::Brent);

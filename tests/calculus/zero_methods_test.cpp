@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "calculus/zero_methods.h"
@@ -136,6 +137,61 @@ TEST_F(ZeroMethodsTest, EndsWithoutASignChangeOrWhereFIsUndefinedListANoteOnly) 
     }
 }
 
+// Poles, undefined points and jumps inside the start interval: no method ends with a zero there. Each
+// run ends with its note where it met f undefined, where it settled at a pole or a jump, or where it
+// did not converge; a run that reaches a true zero (TAN's 0 and pi outside the interval, 0.9) ends
+// there. Locations from mpmath: pi/2 = 1.5707963268, 3*pi/2 = 4.7123889804, pi = 3.1415926536.
+TEST_F(ZeroMethodsTest, AtPolesUndefinedPointsAndJumpsTheMethodsSayWhatTheyMet) {
+  const QString notConverging = "Iteration method does not converge ", aborted = "Calculation aborted";
+  const QString derivativeZero = QString::fromUtf8("Derivation f\u00b4(x)= 0");
+  const auto undefinedAt = [](const char* x) { return QString("Function not defined at x = ") + x; };
+  const auto poleAt = [](const char* x) { return QString("No zero: f has a pole at x = ") + x; };
+  const auto jumpAt = [](const char* x) { return QString("No zero: f jumps at x = ") + x; };
+  const auto zeroAt = [](const char* x) { return QString("zero ") + x; };  // the last listed x, no note
+  const struct {
+    const char* f;
+    double x1, x2;
+    std::array<QString, kZeroMethodCount> last;  // Newton, bisection, regula falsi, secant, Brent
+  } cases[] = {
+      {"1/X", -0.5, 1, {notConverging, poleAt("0.000000"), undefinedAt("0.000000"), aborted, undefinedAt("0.000000")}},
+      {"TAN(X)", 1, 2, {zeroAt("0.000000"), poleAt("1.570796"), poleAt("1.570796"), zeroAt("3.141593"), poleAt("1.570796")}},
+      {"TAN(X)", 4, 5, {zeroAt("3.141593"), poleAt("4.712389"), aborted, zeroAt("3.141593"), poleAt("4.712389")}},
+      {"1/(X-0.3)+X-0.3", 0, 1, {notConverging, poleAt("0.300000"), aborted, aborted, poleAt("0.300000")}},
+      {"X/ABS(X)", -1, 1,
+       {derivativeZero, undefinedAt("0.000000"), undefinedAt("0.000000"), undefinedAt("0.000000"), undefinedAt("0.000000")}},
+      {"(X-0.9)/SQRT(ABS(X)-0.5)", -1, 2,
+       {notConverging, undefinedAt("0.500000"), zeroAt("0.900000"), zeroAt("0.900000"), zeroAt("0.900000")}},
+      {"SGN(X-0.3)", 0, 1, {derivativeZero, jumpAt("0.300000"), jumpAt("0.300000"), aborted, jumpAt("0.300000")}},
+      // Newton's second step leaves the domain of LN (any x < 0); 1/LN(X) has its pole at 1.
+      {"1/LN(X)", 0.5, 2, {undefinedAt("-*"), poleAt("1.000000"), poleAt("1.000000"), aborted, poleAt("1.000000")}},
+      // From the edge of the domain Newton takes the one-sided quotient: the zero 1.1^2 - 1 = 0.21.
+      {"SQRT(X+1)-1.1", -1, 1, {zeroAt("0.210000"), zeroAt("0.210000"), zeroAt("0.210000"), zeroAt("0.210000"), zeroAt("0.210000")}},
+      // True zeros beside which f falls steeply or slowly get no note: 0, 0.3 and atan(100000) = 1.5707863268.
+      {"SGN(X)*ABS(X)^0.1", -1, 2, {derivativeZero, zeroAt("0.000000"), zeroAt("0.000000"), aborted, zeroAt("0.000000")}},
+      {"1E9*(X-0.3)", 0, 1, {zeroAt("0.300000"), zeroAt("0.300000"), zeroAt("0.300000"), zeroAt("0.300000"), zeroAt("0.300000")}},
+      {"TAN(X)-100000", 1.5, 1.57079, {QString(), zeroAt("1.570786"), QString(), QString(), zeroAt("1.570786")}},
+  };
+  for (const auto& c : cases)
+    for (int m = 0; m < kZeroMethodCount; ++m) {
+      const QString& expected = c.last[std::size_t(m)];
+      if (expected.isEmpty()) continue;
+      SCOPED_TRACE(QString("%1 %2").arg(c.f).arg(m).toStdString());
+      const ZeroMethodRun run = RunZeroMethod(ZeroMethod(m), ZeroFormula(c.f), c.x1, c.x2, 100);
+      ASSERT_FALSE(run.lines.isEmpty());
+      const QString& last = run.lines.last();
+      if (expected.startsWith("zero ")) {
+        EXPECT_TRUE(last.contains('\t')) << last.toStdString();
+        EXPECT_EQ(LastX(run, ZeroMethod(m)), expected.mid(5).toDouble()) << run.lines.join('|').toStdString();
+      } else if (expected.endsWith('*')) {
+        EXPECT_TRUE(last.startsWith(expected.chopped(1))) << run.lines.join('|').toStdString();
+      } else {
+        EXPECT_EQ(last, expected) << run.lines.join('|').toStdString();
+      }
+      // No line lists an iterate where f is undefined.
+      for (const QString& y : run.yTexts) EXPECT_FALSE(y.contains("nan", Qt::CaseInsensitive));
+    }
+}
+
 TEST_F(ZeroMethodsTest, NewtonStopsAtAFlatStartWithALargeValue) {
   const ZeroMethodRun flat = RunZeroMethod(ZeroMethod::Newton, ZeroFormula("X^2-1"), 0, 2, 100);
   EXPECT_EQ(flat.lines, QStringList({"1\t0.000000\t-1.000000", "Calculation aborted",
@@ -156,6 +212,10 @@ TEST_F(ZeroMethodsTest, TheCopyLimitCutsALongListWithCalculationAborted) {
   EXPECT_GT(run.lines[7].section('\t', 0, 0).toInt(), 8);
   const ZeroMethodRun newton = RunZeroMethod(ZeroMethod::Newton, ZeroFormula("X^3-X-1"), 1, 2, 2);
   EXPECT_EQ(newton.lines.last(), "Iteration method does not converge ");
+  // Brent stopped by the step limit says so too, instead of ending on an iterate as if at the zero.
+  const ZeroMethodRun brent = RunZeroMethod(ZeroMethod::Brent, ZeroFormula("X^3-X-1"), 1, 2, 2);
+  ASSERT_FALSE(brent.lines.isEmpty());
+  EXPECT_EQ(brent.lines.last(), "Calculation aborted");
 }
 
 TEST_F(ZeroMethodsTest, TextsFollowTheDecimalComma) {

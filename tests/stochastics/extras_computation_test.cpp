@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 #include "stochastics/extras/calendar_arithmetic.h"
 #include "stochastics/extras/interest.h"
 #include "stochastics/extras/number_types.h"
@@ -129,9 +130,9 @@ TEST_F(ExtrasComputationTest, CompoundInterestAgainstClosedForms) {
     const double qi = std::pow(1.05, i), s = (qi - 1) / 0.05;
     EXPECT_NEAR(double(r.years[size_t(i - 1)].increaseAdvance), 100 * qi + 20 * 1.05 * s, 1e-9);
   }
-  EXPECT_EQ(MoneyText(*r.principalAdvance, 10), "12.33");
-  EXPECT_EQ(MoneyText(*r.principalArrears, 10), "12.95");
-  EXPECT_EQ(MoneyText(*r.ratePerYear, 10), "5.00");
+  EXPECT_EQ(MoneyText(*r.principalAdvance), "12.33");
+  EXPECT_EQ(MoneyText(*r.principalArrears), "12.95");
+  EXPECT_EQ(MoneyText(*r.ratePerYear), "5.00");
   // The principal rate in arrears repays the capital in the last year.
   r = CompoundInterest(100, 5, 10, *r.principalArrears);
   EXPECT_NEAR(double(r.years.back().reductionArrears), 0, 1e-9);
@@ -140,14 +141,14 @@ TEST_F(ExtrasComputationTest, CompoundInterestAgainstClosedForms) {
   r = CompoundInterest(100, 10, 15, 0);
   EXPECT_EQ(Cells(CompoundInterestLines(r).back()),
             QStringList({"Year 15", "417.72", "417.72", "417.72", "417.72", "417.72"}));
-  EXPECT_EQ(MoneyText(*r.principalAdvance, 10), "11.95");
-  EXPECT_EQ(MoneyText(*r.principalArrears, 10), "13.15");
+  EXPECT_EQ(MoneyText(*r.principalAdvance), "11.95");
+  EXPECT_EQ(MoneyText(*r.principalArrears), "13.15");
 
   // 0 %: the payments add up without interest and the capital is shared over the years.
   r = CompoundInterest(100, 0, 10, 20);
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(double(r.years[size_t(i - 1)].increaseArrears), 100 + 20 * i);
-  EXPECT_EQ(MoneyText(*r.principalArrears, 10), "10.00");
-  EXPECT_EQ(MoneyText(*r.principalAdvance, 10), "10.00");
+  EXPECT_EQ(MoneyText(*r.principalArrears), "10.00");
+  EXPECT_EQ(MoneyText(*r.principalAdvance), "10.00");
 
   // No years: no table and no principal rates.
   r = CompoundInterest(100, 5, 0, 20);
@@ -165,12 +166,61 @@ TEST_F(ExtrasComputationTest, CompoundInterestAgainstClosedForms) {
 
 TEST_F(ExtrasComputationTest, DayInterest) {
   DayInterestResult d = DayInterest(100, 5, 10);
-  EXPECT_EQ(MoneyText(d.perDay, 10), "0.14");
-  EXPECT_EQ(MoneyText(d.perYear, 10), "5.00");
+  EXPECT_EQ(MoneyText(d.perDay), "0.14");
+  EXPECT_EQ(MoneyText(d.perYear), "5.00");
   d = DayInterest(50, 1, 200);
-  EXPECT_EQ(MoneyText(d.perDay, 10), "0.28");
-  EXPECT_EQ(MoneyText(d.perYear, 10), "0.50");
-  EXPECT_EQ(MoneyText(d.afterYear, 10), "50.50");
+  EXPECT_EQ(MoneyText(d.perDay), "0.28");
+  EXPECT_EQ(MoneyText(d.perYear), "0.50");
+  EXPECT_EQ(MoneyText(d.afterYear), "50.50");
+}
+
+// Money to the cent with all its digits, an exact half cent rounded up in magnitude. References from
+// exact fractions (Python's fractions.Fraction): K = 99999.99 at 10 % with R = 1000 over 100 years,
+// 1000 at 5 % over 3 years (1157.625 exactly), half cents of the annual and the day interest.
+TEST_F(ExtrasComputationTest, MoneyKeepsEveryCentAndRoundsExactHalfCentsUp) {
+  const Extended K = *ExtendedFromText("99999.99");
+  CompoundInterestResult r = CompoundInterest(K, 10, 100, 1000);
+  QStringList lines = CompoundInterestLines(r);
+  ASSERT_EQ(lines.size(), 100);
+  EXPECT_EQ(Cells(lines[98]), QStringList({"Year 99", "1252782814.71", "1378051108.70", "1390577938.10",
+                                           "1127514520.71", "1114987691.31"}));
+  EXPECT_EQ(Cells(lines[99]), QStringList({"Year 100", "1378061096.18", "1515857219.57", "1529636831.91",
+                                           "1240264972.78", "1226485360.44"}));
+  EXPECT_EQ(MoneyText(*r.principalArrears), "10000.72");
+  EXPECT_EQ(MoneyText(*r.principalAdvance), "9091.57");
+  EXPECT_EQ(MoneyText(*r.ratePerYear), "10000.00");  // 9999.999
+
+  r = CompoundInterest(1000, 5, 3, 500);
+  EXPECT_EQ(Cells(CompoundInterestLines(r).back()),
+            QStringList({"Year 3", "1157.63", "2733.88", "2812.69", "-418.63", "-497.44"}));  // ties: 1157.625 ...
+
+  // Beyond 1E12 the cents are not carried: 99999.99 * 1.5^50 = 63762143645189.95 with 12 digits.
+  r = CompoundInterest(K, 50, 50, 0);
+  EXPECT_EQ(Cells(CompoundInterestLines(r).back())[1], "6.37621436452E13");
+
+  const struct {
+    const char* date;
+    const char* amount;
+    const char* rate;
+    const char* interest;
+  } annual[] = {{"29.12", "45", "10", "0.03"},      // 0.025
+                {"29.12", "45", "10.5", "0.03"},    // 0.02625
+                {"13.12", "1", "10", "0.01"},       // 18 days: 0.005
+                {"01.01", "99999.99", "10", "10111.11"}};  // 10111.110111...
+  for (const auto& c : annual) {
+    SCOPED_TRACE(c.amount);
+    const AnnualInterestResult a = AnnualInterest({{1, c.date}}, {{1, c.amount}}, c.rate);
+    ASSERT_FALSE(a.Refused());
+    EXPECT_EQ(MoneyText(a.total), c.interest);
+  }
+
+  DayInterestResult d = DayInterest(1000, 4.5L, 1);
+  EXPECT_EQ(MoneyText(d.perDay), "0.13");  // 0.125
+  EXPECT_EQ(MoneyText(d.perYear), "45.00");
+  d = DayInterest(0.5L, 1, 1);
+  EXPECT_EQ(MoneyText(d.afterYear), "0.51");  // 0.505
+  EXPECT_EQ(MoneyText(d.perYear), "0.01");    // 0.005
+  EXPECT_EQ(MoneyText(-0.004L), "0.00");
 }
 
 TEST_F(ExtrasComputationTest, CalendarDates) {

@@ -399,6 +399,51 @@ TEST_F(ExtrasWindowsTest, InterestCalculationTablesAndPrint) {
   EXPECT_EQ(page->Count("QRLabel139"), 0);
 }
 
+// Every cent, and an exact half cent rounded up. References from exact fractions: 99999.99 at 10 % with
+// 1000 a year; 1000 at 4.5 % for one day is 0.125; 45 at 10 % for the 2 days from 29.12 is 0.025.
+TEST_F(ExtrasWindowsTest, InterestWindowsShowEveryCentAndRoundHalfCentsUp) {
+  TForm89* w = Open(Form89);
+  ClickThroughWindow(w->Rb_Jahr);
+  testing_support::TypeIntoField(w->Ed_Kapital_Jahr, "99999.99", w->Ed_Zins_Jahr);
+  testing_support::TypeIntoField(w->Ed_Zins_Jahr, "10", w->Ed_Jahre);
+  testing_support::TypeIntoField(w->Ed_Jahre, "100", w->Ed_Rate);
+  testing_support::TypeIntoField(w->Ed_Rate, "1000", w->Btn_Berechnen);
+  ASSERT_EQ(w->Lb_Zins->count(), 100);
+  EXPECT_EQ(w->Lb_Zins->item(98)->text(),
+            "Year 99\t1252782814.71\t1378051108.70\t1390577938.10\t1127514520.71\t1114987691.31");
+  EXPECT_EQ(w->Lb_Zins->item(99)->text(),
+            "Year 100\t1378061096.18\t1515857219.57\t1529636831.91\t1240264972.78\t1226485360.44");
+  EXPECT_EQ(w->Lbl_TilgungsrateNach->text(), "10000.72 PDS");
+  EXPECT_EQ(w->Lbl_TilgungsrateVor->text(), "9091.57 PDS");
+  EXPECT_EQ(w->Lbl_Jahreszins->text(), "10000.00 PDS");
+  // 1000 at 5 % for 3 years is 1157.625 exactly; with 500 a year taken out in arrears -418.625.
+  testing_support::TypeIntoField(w->Ed_Kapital_Jahr, "1000", w->Ed_Zins_Jahr);
+  testing_support::TypeIntoField(w->Ed_Zins_Jahr, "5", w->Ed_Jahre);
+  testing_support::TypeIntoField(w->Ed_Jahre, "3", w->Ed_Rate);
+  testing_support::TypeIntoField(w->Ed_Rate, "500", w->Btn_Berechnen);
+  ASSERT_EQ(w->Lb_Zins->count(), 3);
+  EXPECT_EQ(w->Lb_Zins->item(2)->text(), "Year 3\t1157.63\t2733.88\t2812.69\t-418.63\t-497.44");
+
+  ClickThroughWindow(w->Ed_Kapital_Tag);
+  ASSERT_TRUE(w->Rb_Tag->isChecked());
+  testing_support::TypeIntoField(w->Ed_Kapital_Tag, "1000", w->Ed_Zins_Tag);
+  testing_support::TypeIntoField(w->Ed_Zins_Tag, "4.5", w->Ed_Tage);
+  testing_support::TypeIntoField(w->Ed_Tage, "1", w->Btn_Berechnen);
+  EXPECT_EQ(w->Lbl_Tageszins->text(), "0.13 PDS");
+  EXPECT_EQ(w->Lbl_Jahreszins_Tilg->text(), "45.00 PDS");
+  ASSERT_GE(w->Lb_Zins->count(), 1);
+  EXPECT_EQ(w->Lb_Zins->item(w->Lb_Zins->count() - 1)->text(), "Year 1\t1045.00\t1045.00\t1045.00\t1045.00\t1045.00");
+
+  TForm225* annual = Open(Form225);
+  QTest::mouseClick(annual->Btn_Loeschen, Qt::LeftButton);
+  Type(annual->DateField(1), "2912");
+  Type(annual->AmountField(1), "45");
+  const QStringList statement = StatementOf([&] { QTest::mouseClick(annual->Btn_Berechnen, Qt::LeftButton); });
+  EXPECT_TRUE(statement.contains("Interest:  0.03 PDS")) << statement.join('|').toStdString();
+  EXPECT_EQ(statement.value(statement.size() - 1), "Interest per year: 0.03 PDS");
+  EXPECT_EQ(annual->Lbl_Jahreszins->text(), "0.03");
+}
+
 TEST_F(ExtrasWindowsTest, CalendarCountsDaysAndTimes) {
   TForm229* w = Open(Form229);
   EXPECT_EQ(w->MonthCalendar1->selectedDate(), QDate::currentDate());

@@ -16,6 +16,8 @@ using Vec = std::array<Extended, 3>;
 
 const QString kNoResults = QStringLiteral("No results were found");
 const QString kNoSolution = QStringLiteral("No solution found");
+// The search starts only from -10 ... 10: a solution farther out may exist (U*V = 10^6, U = V).
+const QString kNoSolutionFromStarts = QStringLiteral("No solution found from the start values -10 ... 10");
 
 // A letter standing alone, not part of a name such as EXP.
 bool HasLetter(const QString& text, QChar letter) {
@@ -375,7 +377,7 @@ NonlinearSystemResult SolveNonlinearSystem(const QString& f1, const QString& f2,
   };
 
   result.rows = SystemSolutionRows(n, solveFor);
-  if (result.rows.isEmpty()) result.rows = {kNoSolution};
+  if (result.rows.isEmpty()) result.rows = {kNoSolutionFromStarts};
   return result;
 }
 

@@ -20,7 +20,8 @@ inline constexpr double kSystemResidualLimit = 1E-4;
 
 // The result of a calculation: the catalogue message that refused the input (74, 193 or 216; 0 when
 // none) or the rows of the result list: "u", "u\tv" or "u\tv\tw" per solution with 4 decimals, or the
-// single line "No results were found" or "No solution found".
+// single line "No results were found", "No solution found" (no equation with an unknown) or "No solution
+// found from the start values -10 ... 10" (none of the starts reached one; one farther out may exist).
 struct NonlinearSystemResult {
   int message = 0;
   QStringList rows;

@@ -221,7 +221,7 @@ void DrawInterest() {
   NumberBoldText(canvas, DemoSx(xl + 0.01 * xr) + 10, DemoSy(0.99 * yo), "Capital");
 
   const InterestResult v = InterestValues(k, p, n);
-  const double simple = double(v.simple), compound = double(v.compound);
+  const double simple = double(v.simple);
   if (ShowGraphText) {
     const bool wasBold = canvas.Font.bold();
     canvas.Font.setBold(true);
@@ -240,8 +240,8 @@ void DrawInterest() {
     ChartText(canvas, 20, 80, "Capital :" + TwoDecimalNumberText(k));
     ChartText(canvas, 20, 100, "Interest rate : " + TwoDecimalNumberText(p) + " %");
     ChartText(canvas, 20, 120, "after " + FixedText(n, 0, 12) + " years:");
-    ChartText(canvas, 20, 140, "Rate balance SI = " + TwoDecimalNumberText(simple));
-    ChartText(canvas, 20, 160, "Balance with compounded interest A = " + TwoDecimalNumberText(compound));
+    ChartText(canvas, 20, 140, "Rate balance SI = " + MoneyCentsText(v.simple));
+    ChartText(canvas, 20, 160, "Balance with compounded interest A = " + MoneyCentsText(v.compound));
 
     // The formulas, laid out by the widths and the height of the font: each piece starts where the one
     // before it ends, a fraction's bar lies at the middle of its row with the numerator above and the
@@ -270,12 +270,12 @@ void DrawInterest() {
     x = put(x, siRow, "*T =");
     x = fraction(x, siRow, TwoDecimalNumberText(k) + " * " + TwoDecimalNumberText(p), "100");
     x = put(x, siRow, "*" + FixedText(n, 0, 12));
-    put(x, siRow, "= " + TwoDecimalNumberText(simple));
+    put(x, siRow, "= " + MoneyCentsText(v.simple));
     // the denominators above end at siRow + textHeight / 2 + 2 + textHeight
     const int aRow = siRow + textHeight / 2 + 2 + textHeight + raise + 3;
     x = power(20, aRow, "A = P*r", "n");
     x = power(x, aRow, "= " + TwoDecimalNumberText(k) + " * " + r3, FixedText(n, 0, 12));
-    put(x, aRow, "= " + TwoDecimalNumberText(compound));
+    put(x, aRow, "= " + MoneyCentsText(v.compound));
     const int withRow = aRow + textHeight + 4;
     put(20, withRow, "with");
     const int rRow = withRow + textHeight + over - textHeight / 2 + 3;

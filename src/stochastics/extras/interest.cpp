@@ -31,7 +31,7 @@ std::optional<QDate> ParseInterestDate(const QString& text) {
   return date;
 }
 
-QString MoneyText(Extended value, int precision) { return FixedText(value, 2, precision); }
+QString MoneyText(Extended value) { return MoneyCentsText(value); }
 
 AnnualInterestResult AnnualInterest(const std::vector<std::pair<int, QString>>& dates,
                                     const std::vector<std::pair<int, QString>>& amounts, const QString& rateText) {
@@ -41,7 +41,7 @@ AnnualInterestResult AnnualInterest(const std::vector<std::pair<int, QString>>& 
     result.messageArg = arg;
     return result;
   };
-  const std::optional<double> rate = NumberFromText(rateText);
+  const std::optional<Extended> rate = ExtendedFromText(rateText);
   if (!rate) return refuse(116, QStringLiteral("interest rate"));
   if (*rate == 0) return refuse(210);
   if (dates.empty() && amounts.empty()) return refuse(211);
@@ -50,11 +50,11 @@ AnnualInterestResult AnnualInterest(const std::vector<std::pair<int, QString>>& 
     if (dates[k].first != amounts[k].first) return refuse(212);
 
   std::vector<QDate> from;
-  std::vector<double> capital;
+  std::vector<Extended> capital;
   for (std::size_t k = 0; k < dates.size(); ++k) {
     const std::optional<QDate> date = ParseInterestDate(dates[k].second);
     if (!date) return refuse(116, QStringLiteral("date of row %1").arg(dates[k].first));
-    const std::optional<double> amount = NumberFromText(amounts[k].second);
+    const std::optional<Extended> amount = ExtendedFromText(amounts[k].second);
     if (!amount) return refuse(116, QStringLiteral("amount of row %1").arg(amounts[k].first));
     from.push_back(*date);
     capital.push_back(*amount);
@@ -70,7 +70,8 @@ AnnualInterestResult AnnualInterest(const std::vector<std::pair<int, QString>>& 
     period.days = int(period.from.daysTo(period.to));
     period.capitalText = amounts[k].second;
     period.capital = capital[k];
-    period.interest = Extended(capital[k]) * (Extended(period.days) / 360) * Extended(*rate) / 100;
+    // Multiplied out before the one division, so that an exact half cent (45 for 2 days at 10 %) stays one.
+    period.interest = capital[k] * Extended(period.days) * *rate / 36000;
     result.total += period.interest;
     result.periods.push_back(period);
   }
@@ -141,7 +142,7 @@ QStringList CompoundInterestLines(const CompoundInterestResult& result) {
     }
     QStringList cells{QStringLiteral("Year %1").arg(y.year)};
     for (Extended v : {y.finalValue, y.increaseArrears, y.increaseAdvance, y.reductionArrears, y.reductionAdvance})
-      cells << MoneyText(v, 10);
+      cells << MoneyText(v);
     lines << cells.join(u'\t');
   }
   return lines;
@@ -149,9 +150,11 @@ QStringList CompoundInterestLines(const CompoundInterestResult& result) {
 
 DayInterestResult DayInterest(Extended K, Extended p, Extended days) {
   DayInterestResult r;
-  r.perDay = p / 360 * K * days / 100;
+  // Products before the one division, so that an exact half cent stays one as far as the guard of
+  // MoneyText reaches.
+  r.perDay = K * p * days / 36000;
   r.perYear = K * p / 100;
-  r.afterYear = K * (1 + p / 100);
+  r.afterYear = K + K * p / 100;
   return r;
 }
 

@@ -17,7 +17,7 @@ struct InterestPeriod {
   QDate from, to;  // in the year 1999, of 365 days
   int days = 0;
   QString capitalText;  // the amount as typed, blank-free
-  double capital = 0;
+  Extended capital = 0;
   Extended interest = 0;
 };
 
@@ -43,8 +43,9 @@ AnnualInterestResult AnnualInterest(const std::vector<std::pair<int, QString>>& 
 // The statement the results window shows.
 QStringList AnnualInterestStatement(const AnnualInterestResult& result, const QString& rateText);
 
-// Money as the interest windows show it: fixed with 2 decimals and at most `precision` digits.
-QString MoneyText(Extended value, int precision = 12);
+// Money as the interest windows show it: to the cent with every digit, an exact half cent rounded up
+// (MoneyCentsText).
+QString MoneyText(Extended value);
 
 // One year of the compound interest table: the capital's final value and the capital after the
 // regular payment was added (increase) or taken (reduction), in arrears and in advance. An overflow
@@ -72,9 +73,9 @@ QStringList CompoundInterestLines(const CompoundInterestResult& result);
 
 // Simple interest for days in a year of 360 days, and the interest of a whole year.
 struct DayInterestResult {
-  Extended perDay = 0;   // p / 360 · K · days / 100
+  Extended perDay = 0;   // K · p · days / 36000
   Extended perYear = 0;  // K · p / 100
-  Extended afterYear = 0;  // K · (1 + p / 100), the one row of the table
+  Extended afterYear = 0;  // K + K · p / 100, the one row of the table
 };
 DayInterestResult DayInterest(Extended K, Extended p, Extended days);
 

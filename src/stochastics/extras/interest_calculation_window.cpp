@@ -59,7 +59,7 @@ QLabel* NewResult(QWidget* parent, const char* name) {
   return label;
 }
 
-QString Pds(Extended value) { return MoneyText(value, 10) + QStringLiteral(" PDS"); }
+QString Pds(Extended value) { return MoneyText(value) + QStringLiteral(" PDS"); }
 QString Pds(const std::optional<Extended>& value) { return value ? Pds(*value) : QStringLiteral("Overflow"); }
 
 QString Trimmed(const MaskEdit* field) { return field->Text().trimmed(); }
@@ -275,11 +275,13 @@ void TForm89::Btn_BerechnenClick() {
 
 void TForm89::CalculatePerYear() {
   // A field without any text keeps its 0, as its hint says; one that holds something must be a number.
-  double K = 0, p = 0, n = 1, R = 0;
-  const std::pair<MaskEdit*, double*> reads[] = {{Ed_Kapital_Jahr, &K}, {Ed_Zins_Jahr, &p}, {Ed_Rate, &R}};
+  // Read with all their digits: the cents of a long table depend on them.
+  Extended K = 0, p = 0, R = 0;
+  double n = 1;
+  const std::pair<MaskEdit*, Extended*> reads[] = {{Ed_Kapital_Jahr, &K}, {Ed_Zins_Jahr, &p}, {Ed_Rate, &R}};
   for (const auto& [field, target] : reads) {
     if (field->Text().isEmpty()) continue;
-    const std::optional<double> v = ReadFieldNumber(field);
+    const std::optional<Extended> v = ReadFieldExtended(field);
     if (!v) return;
     *target = *v;
   }
@@ -300,13 +302,13 @@ void TForm89::CalculatePerYear() {
 }
 
 void TForm89::CalculatePerDay() {
-  const std::optional<double> capital = ReadFieldNumber(Ed_Kapital_Tag);
+  const std::optional<Extended> capital = ReadFieldExtended(Ed_Kapital_Tag);
   if (!capital) return;
-  const std::optional<double> rate = ReadFieldNumber(Ed_Zins_Tag);
+  const std::optional<Extended> rate = ReadFieldExtended(Ed_Zins_Tag);
   if (!rate) return;
-  std::optional<double> days;
+  std::optional<Extended> days;
   if (!Trimmed(Ed_Tage).isEmpty()) {
-    days = ReadFieldNumber(Ed_Tage);
+    days = ReadFieldExtended(Ed_Tage);
     if (!days) return;
   }
   if (!days || (*capital == 0 && (*rate == 0 || *days == 0))) {
@@ -319,7 +321,7 @@ void TForm89::CalculatePerDay() {
   Lbl_Tageszins->show();
   const DayInterestResult r = DayInterest(*capital, *rate, *days);
   QStringList cells{QStringLiteral("Year 1")};
-  for (int c = 0; c < 5; ++c) cells << MoneyText(r.afterYear, 10);
+  for (int c = 0; c < 5; ++c) cells << MoneyText(r.afterYear);
   Lb_Zins->addItem(cells.join(u'\t'));
   Lbl_Tageszins->setText(Pds(r.perDay));
   Lbl_Jahreszins_Tilg->setText(Pds(r.perYear));

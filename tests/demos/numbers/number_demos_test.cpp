@@ -233,6 +233,22 @@ TEST_F(NumberDemosTest, InterestTextsAndKeyLinesDoNotOverlap) {
   }
 }
 
+// Money rounds an exact half cent up: 1.5 at 5.5 % over 10 years gives the simple interest 0.825 (exact
+// fractions), shown 0.83; the compound balance 1.5 * 1.055^10 = 2.5621...
+TEST_F(NumberDemosTest, InterestRoundsAnExactHalfCentUp) {
+  DemoNumber = kDemoInterest;
+  ViewXR = 10;
+  OriginTopY = ViewYO;
+  DrawWidth = 600;
+  Form299 = new TForm299();
+  Form299->Scr_Guthaben->setValue(15);
+  Form299->Scr_Zinssatz->setValue(55);
+  Draw();
+  EXPECT_EQ(TextAt(20, 140), "Rate balance SI = 0.83");
+  EXPECT_EQ(TextAt(20, 160), "Balance with compounded interest A = 2.56");
+  EXPECT_TRUE(Written_("= 0.83"));
+}
+
 TEST_F(NumberDemosTest, NoCapitalKeepsBothGraphsOnTheAxis) {
   DemoNumber = kDemoInterest;
   ViewXR = 10;
