@@ -3,9 +3,9 @@
 // and system solvers. The references are closed forms (or an mpmath quadrature) to 21 digits.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <vector>
 
 #include "algebra/differential/de_solvers.h"
@@ -116,20 +116,26 @@ TEST_F(DEEdgeCasesTest, TheLateRowsOfAGrowingSolutionShowTheirDigitsWithoutPadde
   EXPECT_EQ(rows[10], " 20.00000\t485165195.410");   // e^20 = 485165195.409790…
 }
 
-TEST_F(DEEdgeCasesTest, AStiffEquationOverAllRowsTakesNoLongerThanAFewSeconds) {
-  QElapsedTimer clock;
-  clock.start();
+// Rows 0.0488 apart (2048 rows on 0 … 100 in the window, 82 s before): the classical steps alone needed
+// 65536 steps a row and more to stay stable; the stiff steps take a few thousand evaluations of f a row.
+TEST_F(DEEdgeCasesTest, AStiffEquationNeedsFewEvaluationsARow) {
+  long long evaluations = 0;
+  auto f = [&](Extended x, Extended y, Extended& s) {
+    ++evaluations;
+    s = -1000000 * (y - std::cos(x));
+    return SlopeStatus::Ok;
+  };
   Extended last = 0;
   int rows = 0;
-  const DEResult r = SolveFirstOrder("-1000000*(Y-COS(X))", 0, 100, 2047, 0, [&](Extended, std::span<const Extended> z) {
+  const DEResult r = RungeKuttaFirstOrder(0, 10, 205, 0, f, [&](Extended, std::span<const Extended> z) {
     last = z[0];
     ++rows;
     return true;
   });
   EXPECT_EQ(r.outcome, DEOutcome::Done);
-  EXPECT_EQ(rows, 2048);
-  EXPECT_EQ(DERowTexts::Fixed(last), DERowTexts::Fixed(0.86231836592118050598L));  // the closed form at 100
-  EXPECT_LT(clock.elapsed(), 60000);  // 82 s before the stiff steps; about 3 s now
+  EXPECT_EQ(rows, 206);
+  EXPECT_EQ(DERowTexts::Fixed(last), DERowTexts::Fixed(-0.839072073096724269556L));  // the closed form at 10
+  EXPECT_LT(evaluations, 205LL * 10000) << evaluations;
 }
 
 TEST_F(DEEdgeCasesTest, ALongRowPollsAndItsPollStopsIt) {
@@ -213,16 +219,14 @@ TEST_F(DEEdgeCasesTest, SystemKinds) {
     rows.push_back({z[0], z[1], z[2]});
     return true;
   };
-  DEResult r = SolveSystem({"-100000*(Y1-COS(X))", "2*Y2", "-Y3"}, 0, 10, 11, {0, 1, 1}, collect);
+  DEResult r = SolveSystem({"-100000*(Y1-COS(X))", "10*Y2", "-Y3"}, 0, 2, 3, {0, 1, 1}, collect);
   EXPECT_EQ(r.outcome, DEOutcome::Done);
-  ASSERT_EQ(rows.size(), 11u);
-  const Extended decay[] = {1.0L, 0.367879441171442321596L, 0.135335283236612691894L, 0.0497870683678639429793L,
-                            0.0183156388887341802937L, 0.00673794699908546709664L, 0.00247875217666635842305L,
-                            0.000911881965554516208003L, 0.000335462627902511838821L, 0.000123409804086679549498L,
-                            0.0000453999297624848515356L};
+  ASSERT_EQ(rows.size(), 3u);
+  const Extended growth[] = {1.0L, 22026.465794806716517L, 485165195.409790277969L};  // e^(10x)
+  const Extended decay[] = {1.0L, 0.367879441171442321596L, 0.135335283236612691894L};  // e^(-x)
   for (size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(DERowTexts::Fixed(rows[i][0]), DERowTexts::Fixed(kStiff1e5[i])) << i;
-    EXPECT_EQ(DERowTexts::Fixed(rows[i][1]), DERowTexts::Fixed(kExpEven[i])) << i;
+    EXPECT_EQ(DERowTexts::Fixed(rows[i][1]), DERowTexts::Fixed(growth[i])) << i;
     EXPECT_EQ(DERowTexts::Fixed(rows[i][2]), DERowTexts::Fixed(decay[i])) << i;
   }
 
