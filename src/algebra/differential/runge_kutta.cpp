@@ -408,7 +408,7 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
     previous = fine;
     previousFinite = fineFinite;
   }
-  if (stiffTried) {
+  if (stiffTried || !(H > 0)) {
     failedAt = x + H;
     return RowStepEnd::Unsettled;
   }
