@@ -99,14 +99,21 @@ Extended RowTolerance(Extended size, Extended scale, Extended relative) {
   return relative * std::max<Extended>(std::max(size, scale), 0.1L);
 }
 
-// Whether two results agree to the row tolerance.
-bool SameShownDigits(int n, const State& u, const State& v, const State& scale) {
+// Whether two results agree to the row tolerance (their difference times `factor`, which is below 1
+// where the difference is known to overestimate the error of v).
+bool SameShownDigits(int n, const State& u, const State& v, const State& scale, Extended factor = 1) {
   for (int m = 0; m < n; ++m) {
     if (DERowTexts::Shown(v[m]).startsWith(QLatin1String(" infinitely"))) return false;
     const Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
-    if (!(std::fabs(u[m] - v[m]) <= RowTolerance(size, scale[m], 2e-13L))) return false;
+    if (!(std::fabs(u[m] - v[m]) * factor <= RowTolerance(size, scale[m], 2e-13L))) return false;
   }
   return true;
+}
+
+Extended LargestDifference(int n, const State& u, const State& v) {
+  Extended d = 0;
+  for (int m = 0; m < n; ++m) d = std::max<Extended>(d, std::fabs(u[m] - v[m]));
+  return d;
 }
 
 // ---- Stiff rows: the linearly implicit Euler method, extrapolated ----------------------------------
@@ -317,7 +324,7 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
   State previous{};
   Extended startSize = 1;
   for (int m = 0; m < n; ++m) startSize = std::max<Extended>(startSize, std::fabs(z[m]));
-  Extended previousSize = 0;
+  Extended previousSize = 0, previousDifference = 0;
   for (int level = 0; level < 3; ++level) {
     State t = z;
     Extended at = x + H;
@@ -335,6 +342,18 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
       z = t;
       return RowStepEnd::Settled;
     }
+    // Over many steps (a fast oscillation) the errors add up in proportion to the tolerance: where the
+    // last difference has shrunk with it, the error of the finest result is that difference times
+    // r/(1 - r), r the ratio of the last two tolerances.
+    if (level == 2) {
+      const Extended r = kTolerances[2] / kTolerances[1];
+      const Extended last = LargestDifference(n, previous, t);
+      if (last <= 2 * r * previousDifference && SameShownDigits(n, previous, t, rc.scale, r / (1 - r))) {
+        z = t;
+        return RowStepEnd::Settled;
+      }
+    }
+    if (level > 0) previousDifference = LargestDifference(n, previous, t);
     // Results that keep growing from tolerance to tolerance, far beyond the row's start, belong to a
     // solution that grows without bound.
     Extended size = 0;
