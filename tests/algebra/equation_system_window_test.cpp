@@ -25,6 +25,8 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 
+#include "support/type_into_field.h"
+
 namespace kv {
 namespace de_system_window_test {
 
@@ -72,6 +74,27 @@ TEST_F(DESystemWindowTest, ExamplesListTheirRows) {
   rows = Rows(w);
   ASSERT_EQ(rows.size(), 30);
   EXPECT_EQ(rows[1], QStringLiteral("-0.82759\t0.83442\t-2.07760\t-0.88878"));
+}
+
+// A stiff, a growing and a decaying equation side by side: the closed form of y' = -k(y - cos x),
+// e^(10x) and e^(-x) (mpmath).
+TEST_F(DESystemWindowTest, AStiffSetListsItsSolution) {
+  TForm133* w = Open();
+  for (QLineEdit* f : w->Ed_Formel) f->clear();
+  QTest::keyClicks(w->Ed_Formel[0], QStringLiteral("-100000*(Y1-COS(X))"));
+  QTest::keyClicks(w->Ed_Formel[1], QStringLiteral("10*Y2"));
+  QTest::keyClicks(w->Ed_Formel[2], QStringLiteral("-Y3"));
+  testing_support::TypeIntoField(w->Ed_Start[0], QStringLiteral("0"), w->Ed_Start[1]);
+  testing_support::TypeIntoField(w->Ed_Start[1], QStringLiteral("1"), w->Ed_Start[2]);
+  testing_support::TypeIntoField(w->Ed_Start[2], QStringLiteral("1"), w->Ed_Von_Anz);
+  testing_support::TypeIntoField(w->Ed_Von_Anz, QStringLiteral("0"), w->Ed_Bis_Anz);
+  testing_support::TypeIntoField(w->Ed_Bis_Anz, QStringLiteral("2"), w->Ed_Anz);
+  testing_support::TypeIntoField(w->Ed_Anz, QStringLiteral("3"), w->Ed_Start[0]);
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  const QStringList rows = Rows(w);
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_EQ(rows[1], QStringLiteral("1.00000\t0.54031\t22026.46579\t0.36788"));
+  EXPECT_EQ(rows[2], QStringLiteral("2.00000\t-0.41614\t485165195.410\t0.13534"));  // e^20 = 485165195.40979…
 }
 
 TEST_F(DESystemWindowTest, RefusedInputComputesNothing) {

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 #include "algebra/differential/de_state.h"
 #include "algebra/differential/first_order_window.h"
@@ -169,6 +170,76 @@ TEST_F(FirstOrderWindowTest, EachRowHasTheShownDigitsAndABlowUpEndsTheList) {
   rows = Rows(w);
   ASSERT_EQ(rows.size(), 11);
   EXPECT_EQ(rows[10], QStringLiteral(" 1.00000\t0.55691"));  // mpmath: 0.556908961979506
+}
+
+// The references: the closed form of y' = -k(y - cos x), y(0) = 0, and e^x (mpmath, 21 digits).
+TEST_F(FirstOrderWindowTest, StiffAndFastGrowingEquationsListTheirSolution) {
+  TForm116* w = Open();
+  struct Case {
+    const char* formula;
+    const char* y0;
+    const char* a;
+    const char* b;
+    const char* n;
+    QStringList last;  // the rows from the second on that the case checks, in order
+    std::vector<int> at;
+  };
+  const Case cases[] = {
+      {"-100000*(Y-COS(X))", "0", "0", "10", "10",
+       {" 1.00000\t0.54031", " 5.00000\t0.28365", " 10.00000\t-0.83908"}, {1, 5, 10}},  // -0.839076969…
+      {"-1000000*(Y-COS(X))", "0", "0", "1", "10", {" 0.10000\t0.99500", " 1.00000\t0.54030"}, {1, 10}},
+      {"-10000*Y", "1", "0", "100", "10", {" 10.00000\t0.00000", " 100.00000\t0.00000"}, {1, 10}},
+      {"Y", "1", "0", "20", "10", {" 14.00000\t1202604.28416", " 20.00000\t485165195.410"}, {7, 10}},
+  };
+  for (const Case& c : cases) {
+    w->Ed_Formel->clear();
+    QTest::keyClicks(w->Ed_Formel, QString::fromLatin1(c.formula));
+    Problem(w, w->Ed_Formel->text(), QString::fromLatin1(c.y0), QString::fromLatin1(c.a), QString::fromLatin1(c.b),
+            QString::fromLatin1(c.n));
+    testing_support::ClickThroughWindow(w->Btn_Berechnen);
+    const QStringList rows = Rows(w);
+    ASSERT_EQ(rows.size(), 11) << c.formula << " " << rows.last().toStdString();
+    for (size_t i = 0; i < c.at.size(); ++i) EXPECT_EQ(rows[c.at[i]], c.last[qsizetype(i)]) << c.formula;
+  }
+}
+
+TEST_F(FirstOrderWindowTest, ARightHandSideWithoutValueAtTheStartSaysSo) {
+  TForm116* w = Open();
+  w->Ed_Formel->clear();
+  QTest::keyClicks(w->Ed_Formel, QStringLiteral("COS(1/X)"));
+  Problem(w, w->Ed_Formel->text(), "0", "0", "1", "10");
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(Rows(w), (QStringList{QStringLiteral(" 0.00000\t0.00000"), QStringLiteral("Not defined at x = 0")}));
+}
+
+// A long row interval shows how far it has come and a key stops it there; the progress line goes once
+// the row is done. The poll interval 0 makes every few polls show it, without a clock to wait on.
+TEST_F(FirstOrderWindowTest, ALongRowShowsItsProgressAndAKeyStopsIt) {
+  struct Interval {
+    int old = DEWindowFrame::ProgressPollMs;
+    Interval() { DEWindowFrame::ProgressPollMs = 0; }
+    ~Interval() { DEWindowFrame::ProgressPollMs = old; }
+  } interval;
+  TForm116* w = Open();
+  Problem(w, "-1000000*(Y-COS(X))", "0", "0", "10", "1");
+  int progress = 0;
+  bool stop = false;
+  QObject::connect(w->Lb_Ausgabe->model(), &QAbstractItemModel::rowsInserted, w, [&](const QModelIndex&, int first, int) {
+    if (!w->Lb_Ausgabe->item(first)->text().startsWith(QStringLiteral("Calculating at x = "))) return;
+    ++progress;
+    if (stop)
+      QCoreApplication::postEvent(w->Lb_Ausgabe, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+  });
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_GE(progress, 1);
+  EXPECT_EQ(Rows(w), (QStringList{QStringLiteral(" 0.00000\t0.00000"), QStringLiteral(" 10.00000\t-0.83907")}));  // -0.839072073…
+
+  progress = 0;
+  stop = true;
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(progress, 1);
+  EXPECT_EQ(Rows(w), QStringList{QStringLiteral("Calculation aborted")});
+  EXPECT_FALSE(w->CalculationRunning());
 }
 
 TEST_F(FirstOrderWindowTest, AKeyStopsALongCalculation) {

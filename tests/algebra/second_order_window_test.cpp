@@ -94,6 +94,20 @@ TEST_F(SecondOrderWindowTest, WithoutTheDerivativeTheThirdColumnStaysEmpty) {
   for (const QString& row : rows) EXPECT_TRUE(row.endsWith(u'\t')) << row.toStdString();
 }
 
+// y'' = -1001y' - 1000y, y(0) = 1, y'(0) = 0: y = (1000e^(-x) - e^(-1000x))/999 (mpmath).
+TEST_F(SecondOrderWindowTest, AStiffEquationListsItsSolution) {
+  TForm132* w = Open();
+  w->Ed_Formel1->clear();
+  QTest::keyClicks(w->Ed_Formel1, QStringLiteral("-1001*Y1-1000*Y"));
+  Problem(w, w->Ed_Formel1->text(), "0", "10", "11");
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  const QStringList rows = Rows(w);
+  ASSERT_EQ(rows.size(), 11);
+  EXPECT_EQ(rows[1], QStringLiteral(" 1.00000\t0.36825\t-0.36825"));   // 0.368247688…
+  EXPECT_EQ(rows[5], QStringLiteral(" 5.00000\t0.00674\t-0.00674"));   // 0.006744691…
+  EXPECT_EQ(rows[10], QStringLiteral(" 10.00000\t0.00005\t-0.00005")); // 0.0000454453…
+}
+
 TEST_F(SecondOrderWindowTest, RefusedInputComputesNothing) {
   TForm132* w = Open();
   w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();

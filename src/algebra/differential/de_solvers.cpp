@@ -26,28 +26,29 @@ QString PrepareDEFormula(const QString& formula) {
   return text;
 }
 
-DEResult SolveFirstOrder(const QString& formula, Extended a, Extended b, int n, Extended y0, const DERowSink& sink) {
+DEResult SolveFirstOrder(const QString& formula, Extended a, Extended b, int n, Extended y0, const DERowSink& sink,
+                         const DEPoll& poll) {
   const LetterFormula f(formula.trimmed(), QStringLiteral("XY"));
   auto slope = [&f](Extended x, Extended y, Extended& s) {
     const Extended values[] = {x, y};
     return StatusOf(f.Evaluate(values, s));
   };
-  return RungeKuttaFirstOrder(a, b, n, y0, slope, sink);
+  return RungeKuttaFirstOrder(a, b, n, y0, slope, sink, poll);
 }
 
 DEResult SolveSecondOrder(const QString& formula, Extended a, Extended b, int N, Extended y0, Extended dy0,
-                          const DERowSink& sink) {
+                          const DERowSink& sink, const DEPoll& poll) {
   const LetterFormula f(PrepareDEFormula(formula), QStringLiteral("XYU"));
   auto slope = [&f](Extended x, std::span<const Extended> z, Extended& s) {
     const Extended values[] = {x, z[0], z[1]};
     return StatusOf(f.Evaluate(values, s));
   };
   const Extended start[] = {y0, dy0};
-  return RungeKuttaHigherOrder(2, kDESubSteps, N, start, a, b, slope, sink);
+  return RungeKuttaHigherOrder(2, kDESubSteps, N, start, a, b, slope, sink, poll);
 }
 
 DEResult SolveSystem(const std::array<QString, 3>& formulas, Extended a, Extended b, int N,
-                     const std::array<Extended, 3>& start, const DERowSink& sink) {
+                     const std::array<Extended, 3>& start, const DERowSink& sink, const DEPoll& poll) {
   const std::array<LetterFormula, 3> f = {LetterFormula(PrepareDEFormula(formulas[0]), QStringLiteral("XUVW")),
                                           LetterFormula(PrepareDEFormula(formulas[1]), QStringLiteral("XUVW")),
                                           LetterFormula(PrepareDEFormula(formulas[2]), QStringLiteral("XUVW"))};
@@ -55,7 +56,7 @@ DEResult SolveSystem(const std::array<QString, 3>& formulas, Extended a, Extende
     const Extended values[] = {x, z[0], z[1], z[2]};
     return StatusOf(f[size_t(k)].Evaluate(values, s));
   };
-  return RungeKuttaSystem(3, kDESubSteps, N, start, a, b, slope, sink);
+  return RungeKuttaSystem(3, kDESubSteps, N, start, a, b, slope, sink, poll);
 }
 
 }  // namespace kv

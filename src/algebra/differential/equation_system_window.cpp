@@ -162,7 +162,7 @@ int TForm133::CheckedEquations() {
 }
 
 DEResult TForm133::Solve(int equations, Extended a, Extended b, int n, const QList<Extended>& starts,
-                         DERowList& rows, const std::function<bool()>& step) {
+                         DERowList& rows, const std::function<bool()>& step, const DEPoll& poll) {
   std::array<QString, 3> formulas;
   std::array<Extended, 3> start{};
   for (int k = 0; k < 3; ++k) {
@@ -181,7 +181,7 @@ DEResult TForm133::Solve(int equations, Extended a, Extended b, int n, const QLi
     SystemXTexts.append(ShortText(x));
     for (int k = 0; k < equations; ++k) ys[k]->append(ShortText(z[std::size_t(k)]));
     return true;
-  });
+  }, poll);
 }
 
 void TForm133::Formelspeichern1Click() {

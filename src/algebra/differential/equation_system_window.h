@@ -32,7 +32,7 @@ class TForm133 : public DEWindowFrame {
   // The checks of Calculate; the number of equations, or 0 when refused (its message shown).
   int CheckedEquations() override;
   DEResult Solve(int equations, Extended a, Extended b, int n, const QList<Extended>& starts, DERowList& rows,
-                 const std::function<bool()>& step) override;
+                 const std::function<bool()>& step, const DEPoll& poll) override;
 };
 
 extern QPointer<TForm133> Form133;

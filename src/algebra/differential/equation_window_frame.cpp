@@ -22,6 +22,7 @@
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/poll_clock.h"
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "graph2d/example_presets.h"
@@ -252,7 +253,16 @@ bool DEWindowFrame::Btn_BerechnenClick() {
   RadianMode = 1;
   Lb_Ausgabe->clear();
   DERowList rows(Lb_Ausgabe);
-  const DEResult result = Solve(equations, *a, *b, n, starts, rows, [&calculation] { return calculation.Step(); });
+  // A row interval that takes long shows how far it has come, and a key stops it there.
+  PollClock clock(ProgressPollMs, 4);
+  clock.Due();
+  auto poll = [&](Extended x) {
+    if (!clock.Due()) return true;
+    rows.ShowProgress(DERowTexts::ProgressLine(x));
+    return calculation.Step();
+  };
+  const DEResult result =
+      Solve(equations, *a, *b, n, starts, rows, [&calculation] { return calculation.Step(); }, poll);
   rows.Flush();
   switch (result.outcome) {
     case DEOutcome::Stopped:

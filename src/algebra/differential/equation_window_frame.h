@@ -69,6 +69,8 @@ class DEWindowFrame : public TopicWindowFrame {
   void GraphicalExample(int number, QObject* sender);
 
   bool CalculationOk() const { return calculationOk_; }
+  // How often a long row interval shows its progress and lets a key stop it (tests set 0).
+  static inline int ProgressPollMs = 200;
 
   QFrame* Pan_Oben = nullptr;
   MaskEdit* Ed_Von_Anz = nullptr;
@@ -97,9 +99,9 @@ class DEWindowFrame : public TopicWindowFrame {
   // The checks of Calculate: the number of equations, or 0 when refused (its message shown).
   virtual int CheckedEquations() = 0;
   // Solves with the window's formulas and `starts`, the values of its initial value fields in the order
-  // SetUpFields got them; before each point `step` (false: stop).
+  // SetUpFields got them; before each point `step` (false: stop), inside a long row interval `poll`.
   virtual DEResult Solve(int equations, Extended a, Extended b, int n, const QList<Extended>& starts,
-                         DERowList& rows, const std::function<bool()>& step) = 0;
+                         DERowList& rows, const std::function<bool()>& step, const DEPoll& poll) = 0;
 
   void StartState() override;
   bool EscapeCloses() const override { return !CalculationRunning(); }

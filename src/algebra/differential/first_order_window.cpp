@@ -102,7 +102,7 @@ bool TForm116::FormulaChecked(bool forSave) {
 int TForm116::CheckedEquations() { return FormulaChecked(false) ? 1 : 0; }
 
 DEResult TForm116::Solve(int, Extended a, Extended b, int n, const QList<Extended>& starts, DERowList& rows,
-                         const std::function<bool()>& step) {
+                         const std::function<bool()>& step, const DEPoll& poll) {
   const Extended y0 = starts.value(0);
   SolutionXTexts.clear();
   SolutionYTexts.clear();
@@ -112,7 +112,7 @@ DEResult TForm116::Solve(int, Extended a, Extended b, int n, const QList<Extende
     SolutionYTexts.append(DERowTexts::Fixed(z[0]));
     rows.Add(DERowTexts::FirstOrderRow(x, z[0]));
     return true;
-  });
+  }, poll);
 }
 
 void TForm116::Formelspeichern1Click() { SaveFormula(FormulaChecked(true), Ed_Formel->text().trimmed()); }

@@ -28,7 +28,7 @@ class TForm116 : public DEWindowFrame {
  protected:
   int CheckedEquations() override;
   DEResult Solve(int equations, Extended a, Extended b, int n, const QList<Extended>& starts, DERowList& rows,
-                 const std::function<bool()>& step) override;
+                 const std::function<bool()>& step, const DEPoll& poll) override;
 
  private:
   bool FormulaChecked(bool forSave);

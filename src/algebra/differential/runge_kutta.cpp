@@ -55,76 +55,383 @@ DEOutcome OutcomeOf(SlopeStatus s) { return s == SlopeStatus::Undefined ? DEOutc
 
 // The most classical steps one row interval is cut into while its result is refined.
 constexpr int kMaxRowSteps = 1 << 16;
+// Classical steps between two polls of a long row.
+constexpr int kStepsPerPoll = 512;
+// Beyond this many steps a row interval the classical steps are unstable anyway: h·|J| must stay below
+// about 2.7 for them, and the stiff steps take the row at once.
+constexpr Extended kClassicalStepLimit = 2.5L * 1024;
 
 // How the refinement of one row interval ended.
-enum class RowStepEnd { Settled, Failed, Unbounded, Unsettled };
+enum class RowStepEnd { Settled, Failed, Unbounded, Unsettled, Stopped };
 
-// The state after `steps` classical steps of H/steps from (x, z).
+// What the refinement of every row keeps: the sizes the components have reached, the step the stiff
+// integration ended its last row with (one per tolerance), and the caller's poll.
+struct RowContext {
+  State scale{};
+  std::array<Extended, 3> stiffStep{};
+  const DEPoll* poll = nullptr;
+  bool Poll(Extended x) const { return !poll || !*poll || (*poll)(x); }
+  void Grow(int n, const State& z) {
+    for (int m = 0; m < n; ++m) scale[m] = std::max<Extended>(scale[m], std::fabs(z[m]));
+  }
+};
+
+// The state after `steps` classical steps of H/steps from (x, z); `stopped` when the poll said so.
 template <typename Deriv>
-SlopeStatus Steps(int n, Extended x, Extended H, int steps, State& z, const Deriv& deriv, Extended& failedAt) {
+SlopeStatus Steps(int n, Extended x, Extended H, int steps, State& z, const Deriv& deriv, Extended& failedAt,
+                  const RowContext& rc, bool& stopped) {
   const Extended h = H / steps;
   for (int j = 0; j < steps; ++j) {
+    if (j > 0 && j % kStepsPerPoll == 0 && !rc.Poll(x + h * j)) {
+      stopped = true;
+      return SlopeStatus::Ok;
+    }
     const SlopeStatus s = ClassicalStep(n, x + h * j, h, z, deriv, failedAt);
     if (s != SlopeStatus::Ok) return s;
   }
   return SlopeStatus::Ok;
 }
 
-// Whether two results agree far below the last digit a row shows (5 decimals, 12 significant digits):
-// a thousandth of it, so that the errors of many rows, grown along the solution, stay below it too.
-bool SameShownDigits(int n, const State& u, const State& v) {
+// The largest error a row may carry in a component of size `size`: `relative` of the largest size the
+// component has had (at least 0.1), so that a solution that grows from here carries it below the last
+// of the 12 digits of its later rows too; a row's 5 decimals are far from it.
+Extended RowTolerance(Extended size, Extended scale, Extended relative) {
+  return relative * std::max<Extended>(std::max(size, scale), 0.1L);
+}
+
+// Whether two results agree to the row tolerance (their difference times `factor`, which is below 1
+// where the difference is known to overestimate the error of v).
+bool SameShownDigits(int n, const State& u, const State& v, const State& scale, Extended factor = 1) {
   for (int m = 0; m < n; ++m) {
     if (DERowTexts::Shown(v[m]).startsWith(QLatin1String(" infinitely"))) return false;
-    const Extended size = std::fabs(v[m]);
-    const Extended unit = std::max<Extended>(1e-5L, size * 1e-11L);
-    if (!(std::fabs(u[m] - v[m]) <= unit * 1e-3L)) return false;
+    const Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
+    if (!(std::fabs(u[m] - v[m]) * factor <= RowTolerance(size, scale[m], 2e-13L))) return false;
   }
   return true;
 }
 
-// Advances z from x over one row interval H: the method's `base` steps, then twice as many, and so on,
-// until two results agree to the digits a row shows. A result that keeps growing from refinement to
-// refinement (or overflows however fine the steps) belongs to a solution that grows without bound.
+Extended LargestDifference(int n, const State& u, const State& v) {
+  Extended d = 0;
+  for (int m = 0; m < n; ++m) d = std::max<Extended>(d, std::fabs(u[m] - v[m]));
+  return d;
+}
+
+// ---- Stiff rows: the linearly implicit Euler method, extrapolated ----------------------------------
+
+using Matrix = std::array<std::array<Extended, kMaxDEOrder>, kMaxDEOrder>;
+using Pivots = std::array<int, kMaxDEOrder>;
+
+// LU factors of a (partial pivoting) in place; false when it is singular.
+bool Factor(int n, Matrix& a, Pivots& pivot) {
+  for (int k = 0; k < n; ++k) {
+    int p = k;
+    for (int i = k + 1; i < n; ++i)
+      if (std::fabs(a[i][k]) > std::fabs(a[p][k])) p = i;
+    if (!(a[p][k] != 0) || !Finite(a[p][k])) return false;
+    pivot[k] = p;
+    std::swap(a[k], a[p]);
+    for (int i = k + 1; i < n; ++i) {
+      a[i][k] /= a[k][k];
+      for (int j = k + 1; j < n; ++j) a[i][j] -= a[i][k] * a[k][j];
+    }
+  }
+  return true;
+}
+
+void SolveFactored(int n, const Matrix& a, const Pivots& pivot, State& b) {
+  for (int k = 0; k < n; ++k) {
+    std::swap(b[k], b[pivot[k]]);
+    for (int i = k + 1; i < n; ++i) b[i] -= a[i][k] * b[k];
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    for (int j = i + 1; j < n; ++j) b[i] -= a[i][j] * b[j];
+    b[i] /= a[i][i];
+  }
+}
+
+// The Jacobian of the right-hand side at (x, z) by central differences (columns 0 … n−1: the
+// components; jx: x), by a one-sided one where the other side has no value; a column with no value on
+// either side stays 0 (the method then only damps less).
 template <typename Deriv>
-RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deriv& deriv, Extended& failedAt,
-                   SlopeStatus& failure) {
+void Jacobian(int n, Extended x, const State& z, const State& f0, const Deriv& deriv, Matrix& J, State& jx) {
+  auto at = [&](int j, Extended d, State& f, Extended& step) {
+    const bool isX = j == n;
+    State t = z;
+    Extended xt = x;
+    Extended& moved = isX ? xt : t[j];
+    const Extended base = moved;
+    moved = base + d;
+    step = moved - base;
+    if (step == 0 || deriv(xt, t, f) != SlopeStatus::Ok) return false;
+    for (int i = 0; i < n; ++i)
+      if (!Finite(f[i])) return false;
+    return true;
+  };
+  for (int j = 0; j <= n; ++j) {
+    const Extended d = 5e-7L * std::max<Extended>(std::fabs(j == n ? x : z[j]), 1);
+    State up{}, down{}, column{};
+    Extended su = 0, sd = 0;
+    const bool okUp = at(j, d, up, su), okDown = at(j, -d, down, sd);
+    for (int i = 0; i < n; ++i) {
+      if (okUp && okDown) column[i] = (up[i] - down[i]) / (su - sd);
+      else if (okUp) column[i] = (up[i] - f0[i]) / su;
+      else if (okDown) column[i] = (down[i] - f0[i]) / sd;
+      if (!Finite(column[i])) column[i] = 0;
+      (j == n ? jx[i] : J[i][j]) = column[i];
+    }
+  }
+}
+
+Extended RowSumNorm(int n, const Matrix& J) {
+  Extended norm = 0;
+  for (int i = 0; i < n; ++i) {
+    Extended sum = 0;
+    for (int j = 0; j < n; ++j) sum += std::fabs(J[i][j]);
+    norm = std::max(norm, sum);
+  }
+  return norm;
+}
+
+// The sub-step counts of the extrapolation (damped enough for stiff components).
+constexpr int kSequence[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32};
+constexpr int kColumns = 10;
+constexpr int kMaxStiffSteps = 200000;
+
+enum class StiffEnd { Reached, Failed, Overflowed, CollapsedGrowing, Collapsed, Budget, Stopped };
+
+// Integrates z from x over H with adaptive extrapolated steps whose error estimate stays below
+// RowTolerance(…, tol). `step` is the step to begin with and, afterwards, the one to go on with.
+template <typename Deriv>
+StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, Extended tol, const RowContext& rc,
+                  Extended& step, Extended& failedAt, SlopeStatus& failure) {
+  const Extended end = x0 + H;
+  const Extended hMin = 1e-17L * std::max({std::fabs(x0), std::fabs(end), H});
+  Extended startSize = 0;
+  for (int m = 0; m < n; ++m) startSize = std::max<Extended>(startSize, std::fabs(z[m]));
+  Extended x = x0;
+  Extended h = step > 0 ? std::min(step, H) : H;
+  Matrix J{}, A{};
+  Pivots pivot{};
+  State jx{}, f0{};
+  std::array<State, kColumns> previous{}, current{};
+  for (int steps = 0; x < end; ++steps) {
+    if (steps >= kMaxStiffSteps) {
+      failedAt = x;
+      return StiffEnd::Budget;
+    }
+    if (!rc.Poll(x)) return StiffEnd::Stopped;
+    const bool last = h >= end - x;
+    const Extended hx = last ? end - x : h;
+    SlopeStatus s = deriv(x, z, f0);
+    for (int m = 0; s == SlopeStatus::Ok && m < n; ++m)
+      if (!Finite(f0[m])) s = SlopeStatus::Overflow;
+    if (s != SlopeStatus::Ok) {
+      failedAt = x;
+      failure = s;
+      return StiffEnd::Failed;
+    }
+    Jacobian(n, x, z, f0, deriv, J, jx);
+    Extended err = 0;
+    int used = -1;
+    bool broke = false;
+    for (int j = 0; j < kColumns && used < 0 && !broke; ++j) {
+      const Extended hj = hx / kSequence[j];
+      for (int i = 0; i < n; ++i)
+        for (int k = 0; k < n; ++k) A[i][k] = (i == k ? 1 : 0) - hj * J[i][k];
+      if (!Factor(n, A, pivot)) {
+        broke = true;
+        break;
+      }
+      State y = z;
+      for (int i = 0; i < kSequence[j] && !broke; ++i) {
+        State r = f0;
+        if (i > 0) {
+          const Extended xi = x + hj * i;
+          s = deriv(xi, y, r);
+          if (s == SlopeStatus::Undefined) {
+            failedAt = xi;
+            failure = s;
+            return StiffEnd::Failed;
+          }
+          broke = s != SlopeStatus::Ok;
+        }
+        for (int m = 0; m < n; ++m) r[m] = hj * r[m] + hj * hj * jx[m];
+        SolveFactored(n, A, pivot, r);
+        for (int m = 0; m < n; ++m) {
+          y[m] += r[m];
+          broke = broke || !Finite(y[m]);
+        }
+      }
+      if (broke) break;
+      current[0] = y;
+      for (int k = 1; k <= j; ++k) {
+        const Extended ratio = Extended(kSequence[j]) / kSequence[j - k] - 1;
+        for (int m = 0; m < n; ++m)
+          current[k][m] = current[k - 1][m] + (current[k - 1][m] - previous[k - 1][m]) / ratio;
+      }
+      if (j >= 1) {
+        err = 0;
+        for (int m = 0; m < n; ++m) {
+          const Extended size = std::max(std::fabs(current[j][m]), std::fabs(z[m]));
+          err = std::max(err, std::fabs(current[j][m] - current[j - 1][m]) / RowTolerance(size, rc.scale[m], tol));
+        }
+        if (!Finite(err)) broke = true;
+        else if (err <= 1) used = j;
+      }
+      if (used < 0) std::swap(previous, current);
+    }
+    // A step may grow the solution fourfold at most: near a pole the steps shrink then instead of
+    // stepping across it (where an implicit step finds a finite value).
+    for (int m = 0; used >= 0 && m < n; ++m)
+      if (std::fabs(current[used][m]) > 4 * std::max<Extended>({std::fabs(z[m]), rc.scale[m], 0.1L})) used = -1;
+    if (used >= 0) {
+      z = current[used];
+      x = last ? end : x + hx;
+      for (int m = 0; m < n; ++m)
+        if (std::fabs(z[m]) > 1E20L) {
+          failedAt = x;
+          return StiffEnd::Overflowed;
+        }
+      Extended factor = err > 0 ? 0.9L * std::pow(err, -1.0L / (used + 1)) : 4;
+      factor = std::clamp<Extended>(factor, 0.2L, 4);
+      // Longer steps while few columns suffice, shorter ones when nearly all are needed: the steps
+      // settle where about seven columns meet the tolerance.
+      if (used <= 5) factor = std::max<Extended>(factor, 2);
+      else if (used == 6) factor = std::max<Extended>(factor, 1.3L);
+      else if (used >= kColumns - 2) factor = std::min<Extended>(factor, 0.7L);
+      h = hx * factor;
+      if (!last || h > step) step = h;
+    } else {
+      h = hx * (broke ? 0.1L : 0.3L);
+    }
+    if (x < end && h < hMin) {
+      failedAt = x;
+      Extended size = 0;
+      for (int m = 0; m < n; ++m) size = std::max<Extended>(size, std::fabs(z[m]));
+      return size > 1e6L * std::max<Extended>(startSize, 1) ? StiffEnd::CollapsedGrowing : StiffEnd::Collapsed;
+    }
+  }
+  return StiffEnd::Reached;
+}
+
+// A row interval taken with the stiff steps at falling tolerances until two results agree to the row
+// tolerance. A solution that passes 1E20, or whose steps shrink to nothing while it grows by a
+// millionfold, grows without bound.
+template <typename Deriv>
+RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& deriv, RowContext& rc,
+                        Extended& failedAt, SlopeStatus& failure) {
+  constexpr Extended kTolerances[] = {3e-14L, 3e-15L, 6e-16L};
+  State previous{};
+  Extended startSize = 1;
+  for (int m = 0; m < n; ++m) startSize = std::max<Extended>(startSize, std::fabs(z[m]));
+  Extended previousSize = 0, previousDifference = 0;
+  for (int level = 0; level < 3; ++level) {
+    State t = z;
+    Extended at = x + H;
+    const StiffEnd end = StiffRow(n, x, H, t, deriv, kTolerances[level], rc, rc.stiffStep[level], at, failure);
+    switch (end) {
+      case StiffEnd::Stopped: return RowStepEnd::Stopped;
+      case StiffEnd::Failed: failedAt = at; return RowStepEnd::Failed;
+      case StiffEnd::Overflowed:
+      case StiffEnd::CollapsedGrowing: failedAt = x + H; return RowStepEnd::Unbounded;
+      case StiffEnd::Collapsed:
+      case StiffEnd::Budget: failedAt = x + H; return RowStepEnd::Unsettled;
+      case StiffEnd::Reached: break;
+    }
+    if (level > 0 && SameShownDigits(n, previous, t, rc.scale)) {
+      z = t;
+      return RowStepEnd::Settled;
+    }
+    // Over many steps (a fast oscillation) the errors add up in proportion to the tolerance: where the
+    // last difference has shrunk with it, the error of the finest result is that difference times
+    // r/(1 - r), r the ratio of the last two tolerances.
+    if (level == 2) {
+      const Extended r = kTolerances[2] / kTolerances[1];
+      const Extended last = LargestDifference(n, previous, t);
+      if (last <= 2 * r * previousDifference && SameShownDigits(n, previous, t, rc.scale, r / (1 - r))) {
+        z = t;
+        return RowStepEnd::Settled;
+      }
+    }
+    if (level > 0) previousDifference = LargestDifference(n, previous, t);
+    // Results that keep growing from tolerance to tolerance, far beyond the row's start, belong to a
+    // solution that grows without bound.
+    Extended size = 0;
+    for (int m = 0; m < n; ++m) size = std::max<Extended>(size, std::fabs(t[m]));
+    if (level > 0 && size > 1e6L * startSize && size > previousSize * 1.01L) {
+      failedAt = x + H;
+      return RowStepEnd::Unbounded;
+    }
+    previousSize = size;
+    previous = t;
+  }
+  failedAt = x + H;
+  return RowStepEnd::Unsettled;
+}
+
+// Advances z from x over one row interval H. Where the right-hand side has no finite value at the row's
+// start, the integration cannot begin. Where the classical steps would need more steps than they are
+// refined to merely to stay stable (a stiff equation), the stiff steps take the row. Otherwise the
+// method's `base` steps, then twice as many, and so on, until two results agree to the row tolerance;
+// a row they do not settle (their steps explode, or the solution grows) goes to the stiff steps, which
+// tell a solution that grows without bound from a method that does.
+template <typename Deriv>
+RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deriv& deriv, RowContext& rc,
+                   Extended& failedAt, SlopeStatus& failure) {
+  State f0{};
+  SlopeStatus s = deriv(x, z, f0);
+  for (int m = 0; s == SlopeStatus::Ok && m < n; ++m)
+    if (!Finite(f0[m])) s = SlopeStatus::Overflow;
+  if (s != SlopeStatus::Ok) {
+    failedAt = x;
+    failure = SlopeStatus::Undefined;
+    return RowStepEnd::Failed;
+  }
+  bool stiffTried = false;
+  if (H > 0) {
+    Matrix J{};
+    State jx{};
+    Jacobian(n, x, z, f0, deriv, J, jx);
+    if (H * RowSumNorm(n, J) > kClassicalStepLimit) {
+      // The norm overestimates an oscillation's frequency: what the stiff steps do not settle, the
+      // classical ones still try.
+      const RowStepEnd end = StiffRowStep(n, x, H, z, deriv, rc, failedAt, failure);
+      if (end != RowStepEnd::Unsettled) return end;
+      stiffTried = true;
+    }
+  }
+  bool stopped = false;
   State previous = z;
-  SlopeStatus s = Steps(n, x, H, base, previous, deriv, failedAt);
+  s = Steps(n, x, H, base, previous, deriv, failedAt, rc, stopped);
+  if (stopped) return RowStepEnd::Stopped;
   if (s == SlopeStatus::Undefined) {
     failure = s;
     return RowStepEnd::Failed;
   }
   bool previousFinite = s == SlopeStatus::Ok;
-  Extended lastChange = -1;
-  int growing = 0;  // refinements in a row whose change did not shrink
   for (int steps = 2 * base; steps <= kMaxRowSteps; steps *= 2) {
     State fine = z;
-    s = Steps(n, x, H, steps, fine, deriv, failedAt);
+    s = Steps(n, x, H, steps, fine, deriv, failedAt, rc, stopped);
+    if (stopped) return RowStepEnd::Stopped;
     if (s == SlopeStatus::Undefined) {
       failure = s;
       return RowStepEnd::Failed;
     }
     const bool fineFinite = s == SlopeStatus::Ok;
-    if (fineFinite && previousFinite && SameShownDigits(n, previous, fine)) {
+    if (fineFinite && previousFinite && SameShownDigits(n, previous, fine, rc.scale)) {
       z = fine;
       return RowStepEnd::Settled;
     }
-    if (fineFinite && previousFinite) {
-      Extended change = 0;
-      for (int m = 0; m < n; ++m) change = std::max(change, std::fabs(fine[m] - previous[m]));
-      // A converging method shrinks its change about sixteenfold a doubling.
-      growing = lastChange >= 0 && !(change < lastChange / 2) ? growing + 1 : 0;
-      lastChange = change;
-    }
+    // Steps that overflow twice in a row after finite ones explode: the stiff steps decide at once.
+    if (!fineFinite && !previousFinite && steps >= 8 * base) break;
     previous = fine;
     previousFinite = fineFinite;
   }
-  failedAt = x + H;
-  if (!previousFinite || growing >= 2) return RowStepEnd::Unbounded;
-  for (int m = 0; m < n; ++m)
-    if (DERowTexts::Shown(previous[m]).startsWith(QLatin1String(" infinitely"))) return RowStepEnd::Unbounded;
-  z = previous;
-  return RowStepEnd::Unsettled;
+  if (stiffTried || !(H > 0)) {
+    failedAt = x + H;
+    return RowStepEnd::Unsettled;
+  }
+  return StiffRowStep(n, x, H, z, deriv, rc, failedAt, failure);
 }
 
 DEOutcome OutcomeOf(RowStepEnd end, SlopeStatus failure) {
@@ -132,6 +439,7 @@ DEOutcome OutcomeOf(RowStepEnd end, SlopeStatus failure) {
     case RowStepEnd::Unbounded: return DEOutcome::Unbounded;
     case RowStepEnd::Unsettled: return DEOutcome::Unsettled;
     case RowStepEnd::Failed: return OutcomeOf(failure);
+    case RowStepEnd::Stopped: return DEOutcome::Stopped;
     case RowStepEnd::Settled: break;
   }
   return DEOutcome::Done;
@@ -140,7 +448,7 @@ DEOutcome OutcomeOf(RowStepEnd end, SlopeStatus failure) {
 // N rows at x = a + i(b - a)/(N - 1) with M steps between two rows.
 template <typename Deriv>
 DEResult RowsWithSubSteps(int n, int M, int N, std::span<const Extended> z0, Extended a, Extended b,
-                          const Deriv& deriv, const DERowSink& sink) {
+                          const Deriv& deriv, const DERowSink& sink, const DEPoll& poll) {
   DEResult result;
   if (n < 1 || n > kMaxDEOrder || M < 1 || N < 1 || N > kMaxDEPoints || static_cast<int>(z0.size()) < n) {
     result.outcome = DEOutcome::Refused;
@@ -148,6 +456,9 @@ DEResult RowsWithSubSteps(int n, int M, int N, std::span<const Extended> z0, Ext
   }
   State z{};
   for (int m = 0; m < n; ++m) z[m] = z0[m];
+  RowContext rc;
+  rc.poll = &poll;
+  rc.Grow(n, z);
   const Extended interval = N > 1 ? (b - a) / (N - 1) : 0;
   for (int i = 0; i < N; ++i) {
     const Extended rowX = a + i * interval;
@@ -158,11 +469,12 @@ DEResult RowsWithSubSteps(int n, int M, int N, std::span<const Extended> z0, Ext
     ++result.rows;
     if (i == N - 1) break;
     SlopeStatus failure = SlopeStatus::Ok;
-    const RowStepEnd end = RowStep(n, rowX, interval, M, z, deriv, result.at, failure);
+    const RowStepEnd end = RowStep(n, rowX, interval, M, z, deriv, rc, result.at, failure);
     if (end != RowStepEnd::Settled) {
       result.outcome = OutcomeOf(end, failure);
       return result;
     }
+    rc.Grow(n, z);
   }
   return result;
 }
@@ -170,7 +482,7 @@ DEResult RowsWithSubSteps(int n, int M, int N, std::span<const Extended> z0, Ext
 }  // namespace
 
 DEResult RungeKuttaFirstOrder(Extended a, Extended b, int n, Extended y0, const FirstOrderSlope& f,
-                              const DERowSink& sink) {
+                              const DERowSink& sink, const DEPoll& poll) {
   DEResult result;
   if (n < 1) {
     result.outcome = DEOutcome::Refused;
@@ -180,6 +492,9 @@ DEResult RungeKuttaFirstOrder(Extended a, Extended b, int n, Extended y0, const 
   auto deriv = [&](Extended x, const State& z, State& dz) { return f(x, z[0], dz[0]); };
   State z{};
   z[0] = y0;
+  RowContext rc;
+  rc.poll = &poll;
+  rc.Grow(1, z);
   Extended x = a;
   for (int i = 0; i <= n; ++i) {
     if (!sink(x, std::span<const Extended>(z.data(), 1))) {
@@ -189,27 +504,28 @@ DEResult RungeKuttaFirstOrder(Extended a, Extended b, int n, Extended y0, const 
     ++result.rows;
     if (i == n) break;
     SlopeStatus failure = SlopeStatus::Ok;
-    const RowStepEnd end = RowStep(1, x, h, 1, z, deriv, result.at, failure);
+    const RowStepEnd end = RowStep(1, x, h, 1, z, deriv, rc, result.at, failure);
     if (end != RowStepEnd::Settled) {
       result.outcome = OutcomeOf(end, failure);
       return result;
     }
+    rc.Grow(1, z);
     x += h;
   }
   return result;
 }
 
 DEResult RungeKuttaHigherOrder(int order, int M, int N, std::span<const Extended> z0, Extended a, Extended b,
-                               const StateSlope& f, const DERowSink& sink) {
+                               const StateSlope& f, const DERowSink& sink, const DEPoll& poll) {
   auto deriv = [&](Extended x, const State& z, State& dz) {
     for (int m = 0; m + 1 < order; ++m) dz[m] = z[m + 1];
     return f(x, std::span<const Extended>(z.data(), order), dz[order - 1]);
   };
-  return RowsWithSubSteps(order, M, N, z0, a, b, deriv, sink);
+  return RowsWithSubSteps(order, M, N, z0, a, b, deriv, sink, poll);
 }
 
 DEResult RungeKuttaSystem(int n, int M, int N, std::span<const Extended> z0, Extended a, Extended b,
-                          const SystemSlope& f, const DERowSink& sink) {
+                          const SystemSlope& f, const DERowSink& sink, const DEPoll& poll) {
   auto deriv = [&](Extended x, const State& z, State& dz) {
     const std::span<const Extended> state(z.data(), n);
     for (int k = 0; k < n; ++k) {
@@ -218,12 +534,26 @@ DEResult RungeKuttaSystem(int n, int M, int N, std::span<const Extended> z0, Ext
     }
     return SlopeStatus::Ok;
   };
-  return RowsWithSubSteps(n, M, N, z0, a, b, deriv, sink);
+  return RowsWithSubSteps(n, M, N, z0, a, b, deriv, sink, poll);
 }
 
 namespace DERowTexts {
 
-QString Fixed(Extended v) { return FixedText(v, 5, 12); }
+QString Fixed(Extended v) {
+  // 12 significant digits: as many of the 5 decimals as the integer digits leave.
+  const Extended size = std::fabs(v);
+  int integerDigits = 1;
+  for (Extended p = 10; integerDigits < 13 && size >= p; p *= 10) ++integerDigits;
+  int decimals = std::clamp(12 - integerDigits, 0, 5);
+  QString text = FixedText(v, decimals, 12);
+  // Rounding may carry into one more integer digit (9999999.999999 becomes 10000000.0000).
+  if (decimals > 0 && decimals == 12 - integerDigits) {
+    qsizetype digits = 0;
+    for (qsizetype i = text.startsWith(QLatin1Char('-')) ? 1 : 0; i < text.size() && text[i].isDigit(); ++i) ++digits;
+    if (digits > integerDigits) text = FixedText(v, decimals - 1, 12);
+  }
+  return text;
+}
 
 QString Shown(Extended v) {
   if (std::isnan(static_cast<long double>(v)) || v > 1E20L) return QStringLiteral(" infinitely +");
@@ -252,6 +582,10 @@ QString UnboundedLine(Extended x) {
 
 QString UnsettledLine(Extended x) {
   return QStringLiteral("Not certain to the digits shown at x = ") + TrimDecimals(Fixed(x));
+}
+
+QString ProgressLine(Extended x) {
+  return QStringLiteral("Calculating at x = ") + TrimDecimals(Fixed(x)) + QStringLiteral(" ... (any key stops)");
 }
 
 }  // namespace DERowTexts

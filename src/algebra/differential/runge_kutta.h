@@ -1,7 +1,9 @@
 // The classical Runge-Kutta method of order 4, for the initial value problems of the differential
 // equation windows, and the texts of their result rows. The rows keep their fixed places; each row
 // interval is taken with the method's steps and then with twice as many, and so on, until two results
-// agree to the digits a row shows.
+// agree to a thousandth of the 12th significant digit of the largest size the solution has had (so that
+// the digits of later rows hold too). A stiff row, where those steps would be unstable, and a row they
+// do not settle are taken with adaptive, extrapolated linearly implicit Euler steps instead.
 //
 // The integrators know nothing of windows: the right-hand side is a callable that reports whether its
 // value is defined, and every result row goes to a sink that returns false to stop the integration.
@@ -20,8 +22,9 @@ namespace kv {
 enum class SlopeStatus { Ok, Undefined, Overflow };
 
 // How an integration ended. Refused: the counts were out of range and nothing was computed.
-// Unbounded: the solution grows without bound before the next row (refined results keep growing);
-// Unsettled: the refinements did not agree to the shown digits within 65536 steps a row interval.
+// Undefined: the right-hand side had no value (or no finite one at a row's start).
+// Unbounded: the solution grows without bound before the next row (it passes 1E20, or the stiff steps
+// shrink to nothing while it grows); Unsettled: no refinement agreed to the shown digits.
 enum class DEOutcome { Done, Stopped, Undefined, Overflow, Refused, Unbounded, Unsettled };
 
 struct DEResult {
@@ -43,27 +46,30 @@ using SystemSlope =
     std::function<SlopeStatus(int equation, Extended x, std::span<const Extended> z, Extended& slope)>;
 // Receives row x and the state there; false stops the integration.
 using DERowSink = std::function<bool(Extended x, std::span<const Extended> z)>;
+// Called now and then inside a long row interval with the x reached; false stops the integration.
+using DEPoll = std::function<bool(Extended x)>;
 
 // y' = f(x, y), y(a) = y0 on [a, b] with rows h = (b - a)/n apart: the n + 1 rows x = a, a + h, ..., b
 // (one step a row interval, refined).
 // n must be at least 1.
 DEResult RungeKuttaFirstOrder(Extended a, Extended b, int n, Extended y0, const FirstOrderSlope& f,
-                              const DERowSink& sink);
+                              const DERowSink& sink, const DEPoll& poll = {});
 
 // y^(order) = f(x, y, y', ..., y^(order-1)) with the start vector z0 (order values) on [a, b]: N rows
 // at x = a + i(b - a)/(N - 1), M classical steps between two rows (refined). N = 1 gives the single row x = a.
 // Refused unless 1 <= order <= 9, M >= 1 and 1 <= N <= 2048.
 DEResult RungeKuttaHigherOrder(int order, int M, int N, std::span<const Extended> z0, Extended a, Extended b,
-                               const StateSlope& f, const DERowSink& sink);
+                               const StateSlope& f, const DERowSink& sink, const DEPoll& poll = {});
 
 // z_k' = f(k, x, z), k < n, with the same rows and sub-steps. Refused unless 1 <= n <= 9, M >= 1 and
 // 1 <= N <= 2048.
 DEResult RungeKuttaSystem(int n, int M, int N, std::span<const Extended> z0, Extended a, Extended b,
-                          const SystemSlope& f, const DERowSink& sink);
+                          const SystemSlope& f, const DERowSink& sink, const DEPoll& poll = {});
 
 // The texts of the result rows.
 namespace DERowTexts {
-// Fixed point with 12 significant digits and 5 decimals (exponent form beyond 12 integer digits).
+// Fixed point with 12 significant digits and 5 decimals, the decimals beyond the 12 digits left off
+// (no padded zeros; exponent form beyond 12 integer digits).
 QString Fixed(Extended v);
 // The shown value: " infinitely +" above 1E20 or for a value that is no number, " infinitely -"
 // below -1E20, else Fixed(v).
@@ -79,6 +85,8 @@ QString NotDefinedLine(Extended x);
 // The lines that end a list where the solution grows without bound before x, or is not certain there.
 QString UnboundedLine(Extended x);
 QString UnsettledLine(Extended x);
+// The line that stands at the end of the list while a long row interval is being calculated.
+QString ProgressLine(Extended x);
 }  // namespace DERowTexts
 
 }  // namespace kv

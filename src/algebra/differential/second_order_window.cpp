@@ -115,7 +115,7 @@ bool TForm132::FormulaChecked() {
 int TForm132::CheckedEquations() { return FormulaChecked() ? 1 : 0; }
 
 DEResult TForm132::Solve(int, Extended a, Extended b, int n, const QList<Extended>& starts, DERowList& rows,
-                         const std::function<bool()>& step) {
+                         const std::function<bool()>& step, const DEPoll& poll) {
   const Extended y0 = starts.value(0);
   const Extended dy0 = starts.value(1);
   const bool derivative = PrepareDEFormula(Ed_Formel1->text()).contains(QLatin1Char('U'));
@@ -129,7 +129,7 @@ DEResult TForm132::Solve(int, Extended a, Extended b, int n, const QList<Extende
     SecondOrderYTexts.append(ShortText(z[0]));
     SecondOrderDYTexts.append(ShortText(z[1]));
     return true;
-  });
+  }, poll);
 }
 
 void TForm132::Formelspeichern1Click() { SaveFormula(FormulaChecked(), Ed_Formel1->text().trimmed()); }
