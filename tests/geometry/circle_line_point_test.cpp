@@ -268,6 +268,37 @@ TEST_F(CircleLinePointTest, ATangentTouchesAtOnePointAndAHairOffCutsTwiceOrNotAt
   }
 }
 
+// Circles r² 25 about (c, c) and r² 25 about (c + 10, c) or (c + 6, c + 8) touch at (c + 5, c) and
+// (c + 3, c + 4); with r² 25.001 for the second they cut, with 24.999 they miss, wherever they lie.
+TEST_F(CircleLinePointTest, TouchingCirclesTouchAndAHairOffCutOrMiss) {
+  for (const double c : {0.0, 12.345, 2500.5, -31415.926, 99980.999}) {
+    SCOPED_TRACE(c);
+    const auto typed = [](double x) { return Extended(*NumberFromText(QString::fromStdString(std::to_string(x)))); };
+    const Extended cx = typed(c);
+    struct Second {
+      Extended x, y, q;
+      CutOutcome outcome;
+    };
+    const Second seconds[] = {
+        {typed(c + 10), cx, 25, CutOutcome::Touching},   {typed(c + 10), cx, typed(25.001), CutOutcome::TwoPoints},
+        {typed(c + 10), cx, typed(24.999), CutOutcome::None}, {typed(c + 6), typed(c + 8), 25, CutOutcome::Touching},
+        {typed(c + 6), typed(c + 8), typed(25.001), CutOutcome::TwoPoints},
+        {typed(c + 6), typed(c + 8), typed(24.999), CutOutcome::None},
+    };
+    for (const Second& k : seconds) {
+      const auto chordale = ChordaleOf(cx, cx, 25, k.x, k.y, k.q);
+      ASSERT_TRUE(chordale.has_value());
+      const LineCircleCut cut = CutLineWithCircle(chordale->x1, chordale->y1, chordale->x2, chordale->y2, cx, cx, 25);
+      const CutResult res = ResolveCut(cut, cx, cx, 5);
+      EXPECT_EQ(int(res.outcome), int(k.outcome)) << double(k.y - cx) << " " << double(k.q) << " " << res.text.toStdString();
+      if (k.outcome == CutOutcome::Touching) {
+        EXPECT_NEAR(double(res.cut.x1 - cx), double(k.x - cx) / 2, 1e-6);
+        EXPECT_NEAR(double(res.cut.y1 - cx), double(k.y - cx) / 2, 1e-6);
+      }
+    }
+  }
+}
+
 TEST_F(CircleLinePointTest, OneFailedRootTakesTheMissingCoordinateFromTheLine) {
   // A line that only just touches: the y roots are found, the x roots fail; the candidate lies on the line.
   LineCircleCut cut;
