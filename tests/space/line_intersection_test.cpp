@@ -174,6 +174,22 @@ Extended DistanceToLine(const Vector3& p, const Vector3& r, const Vector3& a) {
   return Length(Cross(a, Minus(p, r))) / Length(a);
 }
 
+// The plane through (0; 99999.001; 99999.002), (0.001; 99999.002; 99999.004), (0; 99999.004; 99999.008)
+// has the normal (0, -6E-6, 3E-6) (fractions): a line along x is parallel to it, at the distance
+// |n·(Q − P)|/|n| = 0.299997/√(4.5E-11) = 44720.9123364 from the origin (mpmath; the points read as
+// 64-bit floats carry it to 1E-4); a line along (1, 0, 0.001) meets it.
+TEST(LineAgainstPlaneTest, APlaneOfPointsFarOutIsParallelToTheAxisItHoldsADirectionOf) {
+  const std::optional<PlaneOfForm> plane = PlaneOfValues(
+      PlaneForm::ThreePoint, {0, 99999.001, 99999.002, 0.001, 99999.002, 99999.004, 0, 99999.004, 99999.008});
+  ASSERT_TRUE(plane);
+  EXPECT_EQ(plane->n[0], 0);
+  const LinePlaneResult along = LineAgainstPlane(LinePlaneAsk::Distance, {0, 0, 0}, {1, 0, 0}, plane->n, plane->r1);
+  EXPECT_TRUE(along.parallel);
+  EXPECT_NEAR(double(along.distance), 44720.9123364, 5e-4);
+  const LinePlaneResult tilted = LineAgainstPlane(LinePlaneAsk::Intersection, {0, 0, 0}, {1, 0, 0.001}, plane->n, plane->r1);
+  EXPECT_FALSE(tilted.parallel);
+}
+
 TEST(LineGeometryTest, IndependentChecksOnRandomPairs) {
   std::mt19937 g(7);
   for (int i = 0; i < 1000; ++i) {
