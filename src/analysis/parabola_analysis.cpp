@@ -26,6 +26,19 @@ class Steps {
   bool failed_ = false;
 };
 
+// The discriminant (p/2)² − q of p = (b2 − b1)/(a2 − a1) and q = (c2 − c1)/(a2 − a1), 0 when it lies
+// within the rounding of the coefficients (each read as a 64-bit float, off by half an ulp): a tangent
+// whose coefficients are decimals touches its parabola although the rounded numbers miss by 1E-15.
+Extended Discriminant(Extended p, Extended q, Extended aSum, Extended bSum, Extended cSum, Extended aDiff) {
+  const Extended d = (p / 2) * (p / 2) - q;
+  if (!std::isfinite(d)) return d;
+  const Extended u = DBL_EPSILON;
+  const Extended dp = u * (bSum + std::fabs(p) * aSum) / std::fabs(aDiff);
+  const Extended dq = u * (cSum + std::fabs(q) * aSum) / std::fabs(aDiff);
+  const Extended noise = 4 * (std::fabs(p / 2) * dp + dq) + 16 * LDBL_EPSILON * ((p / 2) * (p / 2) + std::fabs(q));
+  return std::fabs(d) <= noise ? Extended(0) : d;
+}
+
 struct FunctionSlots {
   Extended *zero1, *zero2, *vertexX, *vertexY, *discriminant;
   bool *valid1, *valid2;
@@ -34,8 +47,11 @@ struct FunctionSlots {
 void AnalyseParabola(Steps& steps, Extended a, Extended b, Extended c, const FunctionSlots& f) {
   Extended p = 0, q = 0;
   const bool ok = steps.Store(p, b / a) && steps.Store(q, c / a) &&
-                  steps.Store(*f.discriminant, (p / 2) * (p / 2) - q) && steps.Store(*f.vertexX, -b / (2 * a)) &&
-                  steps.Store(*f.vertexY, a * *f.vertexX * *f.vertexX + b * *f.vertexX + c);
+                  steps.Store(*f.discriminant, Discriminant(p, q, std::fabs(a), std::fabs(b), std::fabs(c), a)) &&
+                  steps.Store(*f.vertexX, -b / (2 * a)) &&
+                  // A double zero is the vertex: its value is the rounding of the terms.
+                  steps.Store(*f.vertexY, *f.discriminant == 0 ? Extended(0)
+                                                                : a * *f.vertexX * *f.vertexX + b * *f.vertexX + c);
   if (ok && *f.discriminant >= 0) {
     const Extended root = std::sqrt(*f.discriminant);
     if (steps.Store(*f.zero1, -p / 2 + root) && steps.Store(*f.zero2, -p / 2 - root)) return;
@@ -52,7 +68,8 @@ void IntersectQuadratic(Steps& steps, const ParabolaCoefficients& k, ParabolaAna
   const auto [a1, b1, c1, a2, b2, c2] = k;
   Extended p = 0, q = 0, s = 0;
   const bool ok = steps.Store(p, (b2 - b1) / (a2 - a1)) && steps.Store(q, (c2 - c1) / (a2 - a1)) &&
-                  steps.Store(s, (p / 2) * (p / 2) - q);
+                  steps.Store(s, Discriminant(p, q, std::fabs(a1) + std::fabs(a2), std::fabs(b1) + std::fabs(b2),
+                                              std::fabs(c1) + std::fabs(c2), a2 - a1));
   if (ok && s >= 0) {
     const Extended root = std::sqrt(s);
     const auto on2 = [a2 = a2, b2 = b2, c2 = c2](Extended x) { return a2 * x * x + b2 * x + c2; };

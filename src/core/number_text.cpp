@@ -604,6 +604,18 @@ QString MoneyCentsText(Extended x) {
   return FixedText(std::copysign(whole, x) / 100, 2);
 }
 
+QString ResultNumberOrSignificantText(Extended x) {
+  const QString shown = FormatResultNumber(true, x);
+  if (x == 0 || !std::isfinite(x) || (shown != u"0" && shown != u"-0")) return shown;
+  return ShortText(x, 6);
+}
+
+QString FormatFixed5OrSignificant(Extended X) {
+  const QString fixed = FormatFixed5(X);
+  if (X == 0 || !std::isfinite(X) || (fixed != u"0" && fixed != u"-0")) return fixed;
+  return ShortText(X, 6);
+}
+
 QString TrimDecimals(const QString& S) {
   QString result = S;
   const qsizetype separator = S.indexOf(DecimalSeparatorChar());

@@ -59,9 +59,16 @@ QString FormatResultNumber(bool ShowZero, Extended X);
 // or "9999" (2.00004 and 1.99995 give "2").
 QString FormatFixed5(Extended X);
 
+// FormatFixed5(x), or ShortText(x, 6) where that text reads 0 for an x that is not 0: a small result
+// that is not 0 keeps its significant digits (1E-7, 0.00004).
+QString FormatFixed5OrSignificant(Extended X);
+
 // Formats several windows share.
 // A result with its zero shown: FormatResultNumber(true, x).
 inline QString ResultNumberText(Extended x) { return FormatResultNumber(true, x); }
+// ResultNumberText(x), or ShortText(x, 6) where that text reads 0 for an x that is not 0 (a sphere of
+// radius 0.001 has the volume 4.18879E-9).
+QString ResultNumberOrSignificantText(Extended x);
 // Coordinates, lengths and coefficients in captions, equations and fields: 3 decimals, 10 digits.
 inline QString CoordinateNumberText(Extended x) { return FixedText(x, 3, 10); }
 // A value in a table or list: 3 decimals, 12 digits.

@@ -1,6 +1,7 @@
 #include "geometry/circle_line_point.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <utility>
 
@@ -56,7 +57,10 @@ QuadraticRoots SolveQuadratic(Extended a, Extended b, Extended c, Extended toler
     r.failed = true;
     return r;
   }
-  if (std::fabs(d) < tolerance) d = 0;
+  // Within `tolerance`, or within the rounding of the terms subtracted: far from the origin (p/2)² and q
+  // are near 1E10 and differ by their last digits.
+  const Extended noise = 32 * Extended(LDBL_EPSILON) * ((p / 2) * (p / 2) + std::fabs(q));
+  if (std::fabs(d) < tolerance || std::fabs(d) <= noise) d = 0;
   if (d < 0) {
     d = 0;
     r.failed = true;

@@ -1,6 +1,7 @@
 #include "space/line_intersection.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace kv {
@@ -48,10 +49,16 @@ struct PairSolver {
 
 bool FiniteLinePoint(const Vector3& p) { return std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]); }
 
+// T = (u × v)·(P − Q) is |u × v| times the distance of the lines. They meet when that distance is within
+// the rounding of the typed numbers (read as 64-bit floats, each moves a line by a few ulps of the
+// coordinates), or T within the rounding a direction's last bit gives it (an ulp of |u|·|v|·|P − Q|).
 bool Meet(const Vector3& P, const Vector3& u, const Vector3& Q, const Vector3& v) {
   const Vector3 w = Minus(P, Q);
   const Extended T = Dot(u, Cross(v, w));
-  return std::fabs(T) <= 1e-12L * Length(u) * Length(v) * Length(w);
+  Extended largest = 0;
+  for (std::size_t k = 0; k < 3; ++k) largest = std::max({largest, std::fabs(P[k]), std::fabs(Q[k])});
+  const Extended shift = 4 * Extended(DBL_EPSILON) * (largest + Length(w));
+  return std::fabs(T) <= Length(Cross(u, v)) * shift + 4 * Extended(DBL_EPSILON) * Length(u) * Length(v) * Length(w);
 }
 
 // The feet of two lines that are not parallel.

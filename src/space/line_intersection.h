@@ -11,8 +11,10 @@
 namespace kv {
 
 // The point in which P + s·u and Q + t·v meet; nothing for parallel (also identical) or skew lines.
-// Parallel is NearlyParallel; the lines meet when |u·(v × (P − Q))| <= 1e-12·|u|·|v|·|P − Q|, so that
-// rounding of a triple product does not make meeting lines skew. The point is found on a pair of
+// Parallel is NearlyParallel; the lines meet when their distance |u·(v × (P − Q))|/|u × v| is within the
+// rounding of the typed coordinates (a few ulps of the largest, and of |P − Q|) or the triple product
+// within the rounding of its extended products, so that meeting lines typed far out are not skew and
+// lines 0.001 apart are not meeting. The point is found on a pair of
 // coordinates in which the lines' projections cross (x, y first), always as P + s·u or Q + t·v.
 std::optional<Vector3> IntersectTwoLines(const Vector3& P, const Vector3& u, const Vector3& Q, const Vector3& v);
 

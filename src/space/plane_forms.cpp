@@ -1,6 +1,7 @@
 #include "space/plane_forms.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -70,7 +71,14 @@ std::optional<PlaneOfForm> PlaneOfValues(PlaneForm form, const std::array<Extend
       };
       const Vector3 u = diff(second, first), w = diff(third, first);
       if (Vektorprodukt({u[0], u[1], u[2], w[0], w[1], w[2]}) == 0) return std::nullopt;
-      p.r1 = first, p.n = p.clipNormal = Cross(u, w);
+      // Each typed coordinate is off by half an ulp of a 64-bit float, and so each difference by up to an
+      // ulp of the largest coordinate: a component of u × w within what that gives it is 0 (points at
+      // 99999 whose differences are 0.001 leave 1E-13 where the plane is parallel to an axis).
+      Extended largest = 0;
+      for (const Vector3* q : {&first, &second, &third})
+        for (const Extended x : *q) largest = std::max(largest, std::fabs(x));
+      const Extended noise = 4 * Extended(DBL_EPSILON) * (2 * largest * (Length(u) + Length(w)) + Length(u) * Length(w));
+      p.r1 = first, p.n = p.clipNormal = WithoutRoundingNoise(Cross(u, w), noise);
       if (p.n[0] + p.n[1] + p.n[2] == 0) {
         // A plane whose normal components sum to 0 can hold a cube diagonal; the clipping gets it
         // tilted about P1 by a negligible amount.

@@ -10,11 +10,14 @@ bool NearlyParallel(const Vector3& u, const Vector3& v) {
   return cross <= Extended(1e-12L) * Length(u) * Length(v);
 }
 
-Vector3 WithoutRoundingNoise(const Vector3& v) {
+Vector3 WithoutRoundingNoise(const Vector3& v, Extended inputNoise) {
   const Extended largest = std::max({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});
+  // All of it noise: the caller's own test of a zero vector decides.
+  if (largest <= inputNoise) return v;
+  const Extended bound = std::max(Extended(1e-12L) * largest, inputNoise);
   Vector3 clean = v;
   for (Extended& x : clean)
-    if (std::fabs(x) <= Extended(1e-12L) * largest) x = 0;
+    if (std::fabs(x) <= bound) x = 0;
   return clean;
 }
 

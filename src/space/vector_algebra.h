@@ -26,10 +26,12 @@ inline Vector3 Minus(const Vector3& u, const Vector3& v) { return {u[0] - v[0], 
 // vector. The relative test also catches points typed on one line whose cross product is only rounding.
 bool NearlyParallel(const Vector3& u, const Vector3& v);
 
-// v with every component that is rounding noise beside the largest (at most 1e-12 of it in magnitude,
-// the bound NearlyParallel uses) set to 0: a plane's coefficient or a line's direction component that
-// cancellation left a remainder of 1e-19 in is not divided by.
-Vector3 WithoutRoundingNoise(const Vector3& v);
+// v with every component that is rounding noise set to 0: at most 1e-12 of the largest in magnitude
+// (the bound NearlyParallel uses), or at most `inputNoise`, the rounding the inputs v was computed from
+// carry into it (a normal of points at 99999 whose differences are 0.001 carries 1E-13 of their
+// rounding). A plane's coefficient or a line's direction component that cancellation left such a
+// remainder in is not divided by.
+Vector3 WithoutRoundingNoise(const Vector3& v, Extended inputNoise = 0);
 
 // The length of u x v for the six values u_x, u_y, u_z, v_x, v_y, v_z, or exactly 0 when u and v are
 // parallel by NearlyParallel.

@@ -175,6 +175,16 @@ TEST_F(EquationWindowsTest, TypedQuarticListsItsRootsAndTheGraphMarksTheRealOnes
   EXPECT_TRUE(SlotNumbers.isEmpty());
 }
 
+TEST_F(EquationWindowsTest, ASmallRootOfAQuadraticKeepsItsDigits) {
+  // X² − 10000X + 0.001: the roots 9999.9999999 and 1.00000000001E-7 (mpmath); 0 is no root.
+  auto* w = OpenWindow<TForm107>("TForm107");
+  TypeAll({w->Ed_2, w->Ed_1, w->Ed_0}, {"1", "-10000", "0.001"});
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  10000", "X2 :=  1E-7"}));
+  EXPECT_EQ(RealRootValues.size(), 2);
+  EXPECT_NEAR(RealRootValues.value(1).toDouble(), 1.00000000001e-7, 1e-19);
+}
+
 TEST_F(EquationWindowsTest, BelowTheSecondDegreeTheWindowRefusesAndOpensNoGraph) {
   auto* w = OpenWindow<TForm107>("TForm107");
   TypeAll({w->Ed_1, w->Ed_0}, {"4", "2"});

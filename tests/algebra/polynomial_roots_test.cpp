@@ -47,6 +47,18 @@ TEST_F(PolynomialRootsTest, ListsTheRootsAsTheWindowShowsThem) {
       // A pair whose imaginary part shows as 0 is a double real root.
       {{0, 1, -4, 5, -2}, {"X1 :=  2", "X2 :=  1", "X3 :=  1"}, {"1", "2", "3"}},
       {{1, -3, -3, 11, -6}, {"X1 :=  1", "X2 :=  1", "X3 :=  3", "X4 :=  -2"}, {"1", "2", "3", "4"}},
+      // A small root of a quadratic is no 0: 1.00000000001E-7, -1.0000000100001E-8 and 1.00000001E-8 (mpmath),
+      // and x² − 0.001x has the root 0 itself.
+      {{0, 0, 1, -10000, 0.001}, {"X1 :=  10000", "X2 :=  1E-7"}, {"1", "2"}},
+      {{0, 0, 1, 99999.999, 0.001}, {"X1 :=  -1E-8", "X2 :=  -99999.99900"}, {"1", "2"}},
+      {{0, 0, 0.001, -99999.999, 0.001}, {"X1 :=  99999999", "X2 :=  1E-8"}, {"1", "2"}},
+      {{0, 0, 1, -0.001, 0}, {"X1 :=  0.00100", "X2 :=  0"}, {"1", "2"}},
+      // 0.1·(X − 5)² in decimals has its double root; 0.001 off, 5 ± 0.1 and 5 ± j 0.1.
+      {{0, 0, 0.1, -1, 2.5}, {"X1 :=  5", "X2 :=  5"}, {"1", "2"}},
+      {{0, 0, 0.1, -1, 2.499}, {"X1 :=  5.10000", "X2 :=  4.90000"}, {"1", "2"}},
+      {{0, 0, 0.1, -1, 2.501}, {"X1 :=  5  + j 0.10000", "X2 :=  5  - j 0.10000"}, {}},
+      // (X − 0.1)²·(X − 1) = X³ − 1.2X² + 0.21X − 0.01.
+      {{0, 1, -1.2, 0.21, -0.01}, {"X1 :=  1", "X2 :=  0.10000", "X3 :=  0.10000"}, {"1", "2", "3"}},
   };
   for (const auto& row : rows) {
     const PolynomialSolution s = SolveEquation(row.k);
@@ -59,6 +71,22 @@ TEST_F(PolynomialRootsTest, ListsTheRootsAsTheWindowShowsThem) {
 TEST_F(PolynomialRootsTest, RealRootValuesAreGeneralTexts) {
   const PolynomialSolution s = SolveEquation({0, 0, 2, -1, 0});
   EXPECT_EQ(s.realRootValues, QStringList({"0.5", "0"}));
+}
+
+TEST_F(PolynomialRootsTest, TheSmallRootOfAQuadraticHasAllItsDigits) {
+  // References (mpmath, 40 digits): the root of the smaller magnitude of each.
+  const struct {
+    std::array<double, 5> k;
+    double root;
+  } rows[] = {{{0, 0, 1, -10000, 0.001}, 1.00000000001e-7},
+              {{0, 0, 1, 99999.999, 0.001}, -1.0000000100001e-8},
+              {{0, 0, 0.001, -99999.999, 0.001}, 1.00000001e-8}};
+  for (const auto& row : rows) {
+    const PolynomialSolution s = SolveEquation(row.k);
+    ASSERT_EQ(s.roots.size(), 2u);
+    const Extended small = std::fabs(s.roots[0].real()) < std::fabs(s.roots[1].real()) ? s.roots[0].real() : s.roots[1].real();
+    EXPECT_NEAR(double(small / row.root), 1, 1e-15) << row.root;
+  }
 }
 
 TEST_F(PolynomialRootsTest, BelowTheSecondDegreeThereIsNoSolution) {

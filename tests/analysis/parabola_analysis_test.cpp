@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 
 namespace kv {
 namespace {
@@ -155,6 +156,68 @@ TEST_F(ParabolaAnalysisTest, ADoubleZeroIsListedTwiceAndNoZerosNone) {
   EXPECT_EQ(r.Function2Texts.size(), 3);
   // In case B the parabola without zeros says so in the singular.
   EXPECT_TRUE(Has(AnalyseParabolas({0, 1, 0, 1, 0, 1}, "f1", "f2").report, " No zero"));
+}
+
+// Coefficients as the window reads them: the 64-bit float nearest the typed decimal.
+Extended Typed(const char* text) { return Extended(*NumberFromText(QString::fromLatin1(text))); }
+
+// Tangents y = b·X + c to a·X² at x0 (b = 2·a·x0, c = −a·x0², exact in decimals), and the same line a
+// hair (1E-9) higher (two points x0 ± √(1E-9/a)) and lower (none). References from exact fractions and
+// mpmath at 40 digits.
+struct TangentCase {
+  const char *a, *b, *c, *cAbove, *cBelow, *touch;
+  double x0, xRight, xLeft;
+};
+const TangentCase kTangents[] = {
+    {"0.1", "1", "-2.5", "-2.499999999", "-2.500000001", "IP1(5 / 2.5)", 5, 5.0001, 4.9999},
+    {"0.3", "1.8", "-2.7", "-2.699999999", "-2.700000001", "IP1(3 / 2.7)", 3, 3.00005773503, 2.99994226497},
+    {"0.7", "2.8", "-2.8", "-2.799999999", "-2.800000001", "IP1(2 / 2.8)", 2, 2.00003779645, 1.99996220355},
+    {"0.9", "2.7", "-2.025", "-2.024999999", "-2.025000001", "IP1(1.5 / 2.025)", 1.5, 1.50003333333,
+     1.49996666667},
+    {"1.3", "-5.2", "-5.2", "-5.199999999", "-5.200000001", "IP1(-2 / 5.2)", -2, -1.99997226499, -2.00002773501},
+    {"2.1", "2.94", "-1.029", "-1.028999999", "-1.029000001", "IP1(0.7 / 1.029)", 0.7, 0.700021821789,
+     0.699978178211},
+};
+
+TEST_F(ParabolaAnalysisTest, ATangentTouchesItsParabolaAtOnePointAndAHairOffCutsTwiceOrNotAtAll) {
+  for (const TangentCase& t : kTangents) {
+    SCOPED_TRACE(t.a);
+    const auto run = [&t](const char* c) {
+      return AnalyseParabolas({Typed(t.a), 0, 0, 0, Typed(t.b), Typed(c)}, "f1", "f2");
+    };
+    const ParabolaAnalysis touch = run(t.c);
+    EXPECT_EQ(touch.IntersectionTexts, QStringList({QStringLiteral("Intersection point: ") + t.touch}));
+    const ParabolaAnalysis above = run(t.cAbove);
+    ASSERT_EQ(above.IntersectionXValues.size(), 2);
+    EXPECT_NEAR(double(above.IntersectionX1), t.xRight, 1e-9);
+    EXPECT_NEAR(double(above.IntersectionX2), t.xLeft, 1e-9);
+    const ParabolaAnalysis below = run(t.cBelow);
+    EXPECT_TRUE(below.IntersectionTexts.isEmpty());
+    EXPECT_TRUE(Has(below.report, " No intersection points"));
+  }
+}
+
+TEST_F(ParabolaAnalysisTest, ASquareOfADecimalHasOneDoubleZeroAndAHairOffTwoOrNone) {
+  // a·X² − b·X + a·x0² = a·(X − x0)²; its constant a hair lower gives the zeros x0 ± √(1E-9/a).
+  for (const TangentCase& t : kTangents) {
+    SCOPED_TRACE(t.a);
+    const QString c = QString::fromLatin1(t.c).mid(1);
+    const auto run = [&t](const QString& constant) {
+      return AnalyseParabolas({Typed(t.a), -Typed(t.b), Extended(*NumberFromText(constant)), 0, 1, 0}, "f1", "f2");
+    };
+    const ParabolaAnalysis twice = run(c);
+    const QString x0 = ResultNumberText(t.x0);
+    EXPECT_TRUE(Has(twice.report, " Discriminant: D= 0"));
+    EXPECT_TRUE(Has(twice.report, " Zeros: Z1(" + x0 + " / 0) , Z2(" + x0 + " / 0)"));
+    EXPECT_TRUE(Has(twice.report, " Vertex point: V(" + x0 + " / 0)"));
+    EXPECT_FALSE(Has(twice.report, " No zeros"));
+    const ParabolaAnalysis none = run(QString::fromLatin1(t.cBelow).mid(1));
+    EXPECT_TRUE(Has(none.report, " No zeros"));
+    const ParabolaAnalysis two = run(QString::fromLatin1(t.cAbove).mid(1));
+    ASSERT_TRUE(two.ZeroValid1A && two.ZeroValid1B);
+    EXPECT_NEAR(double(two.Function1Zero1), t.xRight, 1e-9);
+    EXPECT_NEAR(double(two.Function1Zero2), t.xLeft, 1e-9);
+  }
 }
 
 TEST_F(ParabolaAnalysisTest, TwoStraightLines) {

@@ -166,6 +166,36 @@ TEST_F(ParabolaWindowTest, TypedFunctionsAreReportedAndHandedOver) {
   EXPECT_EQ(h.coeffs, (std::array<double, 6>{1, 4, 0, 0.2, 1, -2}));
 }
 
+TEST_F(ParabolaWindowTest, ATangentTouchesAtOnePointAndAParabolaOnTheAxisHasADoubleZero) {
+  // y = 0.1·X² and its tangent y = X − 2.5 at 5 touch at (5 / 2.5); the line 0.001 higher cuts at
+  // 5 ± 0.1 (2.601 and 2.401), 0.001 lower not at all. 0.1·X² − X + 2.5 = 0.1·(X − 5)².
+  TForm80* w = Open();
+  TypeAll({"0.1", "0", "0", "0", "1", "-2.5"});
+  ClickThroughWindow(w->Btn_Berechnen);
+  QStringList report = ReportLines();
+  SCOPED_TRACE(report.join('|').toStdString());
+  EXPECT_TRUE(report.contains(" Intersection point: IP1(5 / 2.5)"));
+  EXPECT_FALSE(report.contains(" No intersection points"));
+  EXPECT_EQ(IntersectionXValues.size(), 1);
+
+  testing_support::SelectAllAndType(w->Ed_C_2, "-2.499");
+  ClickThroughWindow(w->Btn_Berechnen);
+  report = ReportLines();
+  EXPECT_TRUE(report.contains(" Intersection point: IP1(5.1 / 2.601)"));
+  EXPECT_TRUE(report.contains(" Intersection point: IP2(4.9 / 2.401)"));
+  testing_support::SelectAllAndType(w->Ed_C_2, "-2.501");
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(ReportLines().contains(" No intersection points"));
+
+  testing_support::SelectAllAndType(w->Ed_B_1, "-1");
+  testing_support::SelectAllAndType(w->Ed_C_1, "2.5");
+  ClickThroughWindow(w->Btn_Berechnen);
+  report = ReportLines();
+  EXPECT_TRUE(report.contains(" Discriminant: D= 0"));
+  EXPECT_TRUE(report.contains(" Zeros: Z1(5 / 0) , Z2(5 / 0)"));
+  EXPECT_FALSE(report.contains(" No zeros"));
+}
+
 TEST_F(ParabolaWindowTest, NumericalExamplesFillTheFieldsAndReport) {
   TForm80* w = Open();
   struct Case {

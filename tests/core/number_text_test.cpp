@@ -96,6 +96,22 @@ TEST_F(NumberText, FormatFixed5) {
   EXPECT_EQ(FormatFixed5(1.99995L), "2");
 }
 
+TEST_F(NumberText, SmallResultsThatAreNotZeroKeepTheirSignificantDigits) {
+  struct Case {
+    Extended x;
+    const char *fixed5, *result;
+  };
+  for (const Case& c : {Case{1.00000000001E-7L, "1E-7", "1E-7"}, Case{-0.00003L, "-0.00003", "-0.00003"},
+                        Case{4.18879020478639E-9L, "4.18879E-9", "4.18879E-9"}, Case{0, "0", "0"},
+                        Case{0.00004L, "0.00004", "0.00004"}, Case{2.00004L, "2", "2.00004"},
+                        Case{0.123456L, "0.12346", "0.12346"}, Case{1.25664E-5L, "0.0000125664", "0.00001"}}) {
+    EXPECT_EQ(FormatFixed5OrSignificant(c.x), c.fixed5) << c.fixed5;
+    EXPECT_EQ(ResultNumberOrSignificantText(c.x), c.result) << c.result;
+  }
+  DecimalComma = true;
+  EXPECT_EQ(ResultNumberOrSignificantText(4.18879020478639E-9L), "4,18879E-9");
+}
+
 TEST_F(NumberText, FixedText) {
   struct Case {
     Extended x;

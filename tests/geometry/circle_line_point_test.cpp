@@ -234,6 +234,71 @@ TEST_F(CircleLinePointTest, TheLineAndTheSecondCircleCutTheFirst) {
   }
 }
 
+// Tangents to circles about (c, c) typed as decimals, at any distance from the origin, and the same lines
+// 0.001 nearer the centre (two points) and 0.001 farther (none): y = c + r touches at (c / c + r); the line
+// through (c − 1 / c + 7) and (c + 7 / c + 1) touches the circle of radius 5 at (c + 3 / c + 4).
+TEST_F(CircleLinePointTest, ATangentTouchesAtOnePointAndAHairOffCutsTwiceOrNotAtAll) {
+  for (const double c : {0.0, 12.345, 2500.5, 9999.999, -31415.926, 99990.999, -99992.999}) {
+    SCOPED_TRACE(c);
+    const auto typed = [](double x) { return Extended(*NumberFromText(QString::fromStdString(std::to_string(x)))); };
+    struct Line {
+      Extended x1, y1, x2, y2;
+      CutOutcome outcome;
+    };
+    const Extended cx = typed(c), r = 5;
+    const Line lines[] = {
+        {typed(c - 3), typed(c + 5), typed(c + 4), typed(c + 5), CutOutcome::Touching},
+        {typed(c - 3), typed(c + 4.999), typed(c + 4), typed(c + 4.999), CutOutcome::TwoPoints},
+        {typed(c - 3), typed(c + 5.001), typed(c + 4), typed(c + 5.001), CutOutcome::None},
+        {typed(c - 1), typed(c + 7), typed(c + 7), typed(c + 1), CutOutcome::Touching},
+        {typed(c - 1), typed(c + 6.999), typed(c + 7), typed(c + 0.999), CutOutcome::TwoPoints},
+        {typed(c - 1), typed(c + 7.001), typed(c + 7), typed(c + 1.001), CutOutcome::None},
+    };
+    for (const Line& l : lines) {
+      const LineCircleCut cut = CutLineWithCircle(l.x1, l.y1, l.x2, l.y2, cx, cx, r * r);
+      const CutResult res = ResolveCut(cut, cx, cx, r);
+      EXPECT_EQ(int(res.outcome), int(l.outcome)) << double(l.x1) << " " << double(l.y1) << " " << res.text.toStdString();
+    }
+    const LineCircleCut flat = CutLineWithCircle(lines[0].x1, lines[0].y1, lines[0].x2, lines[0].y2, cx, cx, r * r);
+    EXPECT_NEAR(double(flat.x1 - cx), 0, 1e-6);
+    EXPECT_NEAR(double(flat.y1 - cx), 5, 1e-6);
+    const LineCircleCut sloped = CutLineWithCircle(lines[3].x1, lines[3].y1, lines[3].x2, lines[3].y2, cx, cx, r * r);
+    EXPECT_NEAR(double(sloped.x1 - cx), 3, 1e-6);
+    EXPECT_NEAR(double(sloped.y1 - cx), 4, 1e-6);
+  }
+}
+
+// Circles r² 25 about (c, c) and r² 25 about (c + 10, c) or (c + 6, c + 8) touch at (c + 5, c) and
+// (c + 3, c + 4); with r² 25.001 for the second they cut, with 24.999 they miss, wherever they lie.
+TEST_F(CircleLinePointTest, TouchingCirclesTouchAndAHairOffCutOrMiss) {
+  for (const double c : {0.0, 12.345, 2500.5, -31415.926, 99980.999}) {
+    SCOPED_TRACE(c);
+    const auto typed = [](double x) { return Extended(*NumberFromText(QString::fromStdString(std::to_string(x)))); };
+    const Extended cx = typed(c);
+    struct Second {
+      Extended x, y, q;
+      CutOutcome outcome;
+    };
+    const Second seconds[] = {
+        {typed(c + 10), cx, 25, CutOutcome::Touching},   {typed(c + 10), cx, typed(25.001), CutOutcome::TwoPoints},
+        {typed(c + 10), cx, typed(24.999), CutOutcome::None}, {typed(c + 6), typed(c + 8), 25, CutOutcome::Touching},
+        {typed(c + 6), typed(c + 8), typed(25.001), CutOutcome::TwoPoints},
+        {typed(c + 6), typed(c + 8), typed(24.999), CutOutcome::None},
+    };
+    for (const Second& k : seconds) {
+      const auto chordale = ChordaleOf(cx, cx, 25, k.x, k.y, k.q);
+      ASSERT_TRUE(chordale.has_value());
+      const LineCircleCut cut = CutLineWithCircle(chordale->x1, chordale->y1, chordale->x2, chordale->y2, cx, cx, 25);
+      const CutResult res = ResolveCut(cut, cx, cx, 5);
+      EXPECT_EQ(int(res.outcome), int(k.outcome)) << double(k.y - cx) << " " << double(k.q) << " " << res.text.toStdString();
+      if (k.outcome == CutOutcome::Touching) {
+        EXPECT_NEAR(double(res.cut.x1 - cx), double(k.x - cx) / 2, 1e-6);
+        EXPECT_NEAR(double(res.cut.y1 - cx), double(k.y - cx) / 2, 1e-6);
+      }
+    }
+  }
+}
+
 TEST_F(CircleLinePointTest, OneFailedRootTakesTheMissingCoordinateFromTheLine) {
   // A line that only just touches: the y roots are found, the x roots fail; the candidate lies on the line.
   LineCircleCut cut;

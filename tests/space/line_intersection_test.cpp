@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "core/number_text.h"
 #include "space/line_intersection.h"
 #include "space/line_plane.h"
 #include "space/plane_forms.h"
@@ -44,6 +45,34 @@ TEST(IntersectTwoLinesTest, TableOfPairs) {
     else
       EXPECT_FALSE(p.has_value());
   }
+}
+
+// P = (c + 0.1, c + 0.2, c + 0.3) + s·(1, 2, 3) and Q + t·(0.3, -0.1, 0.2) with Q = (c + 0.17, c + 0.41,
+// c + 0.58), or that point moved 40000·v along its line, meet at (c + 0.2, c + 0.4, c + 0.6); Q moved by
+// (0.001, 0.001, -0.001), along u × v, makes them skew at the distance 0.001·√3 = 0.00173205080757 (mpmath).
+TEST(IntersectTwoLinesTest, LinesFarOutMeetAndAHairOffAreSkew) {
+  const auto typed = [](double x) { return Extended(*NumberFromText(QString::fromStdString(std::to_string(x)))); };
+  const Vector3 u{1, 2, 3}, v{typed(0.3), typed(-0.1), typed(0.2)};
+  for (const double c : {0.0, 2500.5, -50000.123, 49999.999, 85000.125}) {
+    SCOPED_TRACE(c);
+    const Vector3 P{typed(c + 0.1), typed(c + 0.2), typed(c + 0.3)};
+    for (const double far : {0.0, 40000.0}) {
+      const Vector3 Q{typed(c + 0.17 + far * 0.3), typed(c + 0.41 - far * 0.1), typed(c + 0.58 + far * 0.2)};
+      ExpectPoint(IntersectTwoLines(P, u, Q, v), {typed(c + 0.2), typed(c + 0.4), typed(c + 0.6)});
+      EXPECT_EQ(LinesRelation(P, u, Q, v).kind, LinesCase::Intersecting) << far;
+      const Vector3 off{typed(c + 0.171 + far * 0.3), typed(c + 0.411 - far * 0.1), typed(c + 0.579 + far * 0.2)};
+      EXPECT_FALSE(IntersectTwoLines(P, u, off, v).has_value()) << far;
+      const LinesRelationResult r = LinesRelation(P, u, off, v);
+      EXPECT_EQ(r.kind, LinesCase::Skew) << far;
+      EXPECT_NEAR(double(r.distance), 0.00173205080757, 1e-9) << far;
+    }
+  }
+  // Nearly parallel lines far apart: X + s·(1, 0, 0) and (-99900, -0.999, 0.001) + t·(100, 0.001, 0) pass
+  // 0.001 apart at x = 0, and the same line through (-99900, -0.999, 0) meets the x-axis at 0.
+  EXPECT_FALSE(IntersectTwoLines({0, 0, 0}, {1, 0, 0}, {-99900, typed(-0.999), typed(0.001)}, {100, typed(0.001), 0}));
+  EXPECT_NEAR(double(LinesRelation({0, 0, 0}, {1, 0, 0}, {-99900, typed(-0.999), typed(0.001)}, {100, typed(0.001), 0}).distance),
+              0.001, 1e-9);
+  ExpectPoint(IntersectTwoLines({0, 0, 0}, {1, 0, 0}, {-99900, typed(-0.999), 0}, {100, typed(0.001), 0}), {0, 0, 0});
 }
 
 TEST(LinesRelationTest, CasesDistancesAndAngles) {
@@ -143,6 +172,22 @@ Vector3 Random(std::mt19937& g) {
 
 Extended DistanceToLine(const Vector3& p, const Vector3& r, const Vector3& a) {
   return Length(Cross(a, Minus(p, r))) / Length(a);
+}
+
+// The plane through (0; 99999.001; 99999.002), (0.001; 99999.002; 99999.004), (0; 99999.004; 99999.008)
+// has the normal (0, -6E-6, 3E-6) (fractions): a line along x is parallel to it, at the distance
+// |n·(Q − P)|/|n| = 0.299997/√(4.5E-11) = 44720.9123364 from the origin (mpmath; the points read as
+// 64-bit floats carry it to 1E-4); a line along (1, 0, 0.001) meets it.
+TEST(LineAgainstPlaneTest, APlaneOfPointsFarOutIsParallelToTheAxisItHoldsADirectionOf) {
+  const std::optional<PlaneOfForm> plane = PlaneOfValues(
+      PlaneForm::ThreePoint, {0, 99999.001, 99999.002, 0.001, 99999.002, 99999.004, 0, 99999.004, 99999.008});
+  ASSERT_TRUE(plane);
+  EXPECT_EQ(plane->n[0], 0);
+  const LinePlaneResult along = LineAgainstPlane(LinePlaneAsk::Distance, {0, 0, 0}, {1, 0, 0}, plane->n, plane->r1);
+  EXPECT_TRUE(along.parallel);
+  EXPECT_NEAR(double(along.distance), 44720.9123364, 5e-4);
+  const LinePlaneResult tilted = LineAgainstPlane(LinePlaneAsk::Intersection, {0, 0, 0}, {1, 0, 0.001}, plane->n, plane->r1);
+  EXPECT_FALSE(tilted.parallel);
 }
 
 TEST(LineGeometryTest, IndependentChecksOnRandomPairs) {

@@ -25,9 +25,16 @@ QuadraticRoots SolveQuadratic(Extended p, Extended q) {
   } else if (d == 0) {
     r.root1 = r.root2 = m;
   } else {
+    // The root of the larger magnitude from the formula, the other as q over it: m ∓ s cancels to a
+    // few digits when |q| is small beside p² (x² − 10000x + 0.001 has the root 1E-7).
     const Extended s = std::sqrt(d) / 2;
-    r.root1 = m + s;
-    r.root2 = m - s;
+    if (m >= 0) {
+      r.root1 = m + s;
+      r.root2 = q / r.root1;
+    } else {
+      r.root2 = m - s;
+      r.root1 = q / r.root2;
+    }
   }
   return r;
 }
@@ -100,7 +107,9 @@ void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair);
 
 void AddRealRoot(PolynomialSolution& s, int number, Extended x) {
   x += 0.0L;  // no "-0"
-  s.lines << QStringLiteral("X%1 :=  ").arg(number) + FormatFixed5(x);
+  // A root of the quadratic is exact to its own digits however small (it is q over the other root); the
+  // roots of degree 3 and 4 carry the rounding of the larger ones, and a small one there may be it.
+  s.lines << QStringLiteral("X%1 :=  ").arg(number) + (s.degree == 2 ? FormatFixed5OrSignificant(x) : FormatFixed5(x));
   s.realRootValues << ShortText(x, 15);
   s.realRootNumbers << QString::number(s.lines.size());
   s.roots.emplace_back(x, 0);

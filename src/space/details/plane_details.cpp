@@ -1,6 +1,7 @@
 #include "space/details/plane_details.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "core/decimal_separator.h"
@@ -17,9 +18,8 @@ std::optional<Extended> PlaneTextNumber(const QString& text) {
   QString t = text;
   t.remove(u' ');
   if (t == QString(DecimalSeparatorChar())) return Extended(0);
-  const std::optional<double> v = NumberFromText(t);
-  if (!v) return std::nullopt;
-  return Extended(*v);
+  // With all its digits: the differences of points far out keep the digits a 64-bit float would lose.
+  return ExtendedFromText(t);
 }
 
 bool ReadPlaneNumbers(const QStringList& texts, int count, Extended* out) {
@@ -113,6 +113,18 @@ Extended ProductSum(const Extended r[3], const std::array<double, 3>& n) {
   return Extended(double(r[0] * n[0])) + Extended(double(r[1] * n[1])) + Extended(double(r[2] * n[2]));
 }
 
+// The rounding a component of u × w carries when u = P2 − P1 and w = P3 − P1 are differences of the
+// typed coordinates, each read in extended precision and each difference stored as a 64-bit float:
+// every component of u and w is off by a few extended ulps of the largest coordinate and by a 64-bit
+// ulp of its own, each product by a 64-bit ulp.
+Extended ThreePointNormalNoise(const Extended v[9], const Extended u[3], const Extended w[3]) {
+  Extended largest = 0;
+  for (int i = 0; i < 9; ++i) largest = std::max(largest, std::fabs(v[i]));
+  const Extended lu = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+  const Extended lw = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+  return 4 * Extended(LDBL_EPSILON) * 2 * largest * (lu + lw) + 4 * Extended(DBL_EPSILON) * lu * lw;
+}
+
 // The coefficients a, b, c of the set, a rounding remainder beside the largest as 0: the point, the
 // directions and the axis points divide by them.
 void SetCoefficients(PlaneDetailSet& set, Extended a, Extended b, Extended c) {
@@ -123,8 +135,8 @@ void SetCoefficients(PlaneDetailSet& set, Extended a, Extended b, Extended c) {
 // The point-direction form with its normal: normal-form texts, coefficients, distance and the right
 // side read back from the point texts; the equation and axis points last.
 void FinishWithNormal(PlaneDetailSet& set, PlaneDetailPass pass, const Extended r[3], const QString shownR[3],
-                      const std::array<double, 3>& normal) {
-  const Vector3 clean = WithoutRoundingNoise({normal[0], normal[1], normal[2]});
+                      const std::array<double, 3>& normal, Extended normalNoise = 0) {
+  const Vector3 clean = WithoutRoundingNoise({normal[0], normal[1], normal[2]}, normalNoise);
   const std::array<double, 3> n{double(clean[0]), double(clean[1]), double(clean[2])};
   for (int i = 0; i < 3; ++i) PutText(set, kNormalFormLabels[i], PlaneDetailNumber(pass, n[i]));
   WriteTerms(set, pass, r, shownR);
@@ -279,7 +291,7 @@ std::optional<PlaneDetailSet> ThreePointDetails(const QStringList& texts, PlaneD
     PutText(set, kSecondLabels[i], PlaneDetailNumber(pass, w[i]));
   }
   const QString shown[3] = {texts[0], texts[1], texts[2]};
-  FinishWithNormal(set, pass, v, shown, n);
+  FinishWithNormal(set, pass, v, shown, n, ThreePointNormalNoise(v, u, w));
   DeriveThreePointsAndNormal(set, pass, {v[0], v[1], v[2], u[0], u[1], u[2], w[0], w[1], w[2]}, &texts);
   return set;
 }

@@ -80,7 +80,9 @@ PlaneEquation CoordinateFormEquation(const std::array<Extended, 4>& abcd) {
 
 PlaneEquation PointDirectionEquation(const Vector3& r, const Vector3& a, const Vector3& b) {
   PlaneEquation e;
-  e.n = Cross(a, b);
+  // A component that cancels to the rounding of the typed directions is 0: the plane is parallel to that
+  // axis, and the point of the cut line is not searched for at 1E15 along it.
+  e.n = WithoutRoundingNoise(Cross(a, b));
   for (Extended& c : e.n) c = c == 0 ? 0 : Extended(double(c));
   e.k = Dot(e.n, r);
   return e;

@@ -759,7 +759,7 @@ void TForm72::CalculateCurvedSolid() {
     if (!value) continue;
     QLabel* label = Results[std::size_t(i)];
     label->setVisible(true);
-    QString text = FormatResultNumber(true, *value);
+    QString text = ResultNumberOrSignificantText(*value);
     if (i == kInclination) text += QStringLiteral(" °");
     label->setText(text);
   }
@@ -853,7 +853,7 @@ void TForm72::CalculateVolumeProblem() {
   }
   for (int k = 0; k < result.rows; ++k) {
     QLabel* label = Lbl_Erg[std::size_t(k)];
-    label->setText(FormatResultNumber(true, result.values[std::size_t(k)]));
+    label->setText(ResultNumberOrSignificantText(result.values[std::size_t(k)]));
     label->show();
   }
 }

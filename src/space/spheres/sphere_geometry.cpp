@@ -1,5 +1,7 @@
 #include "space/spheres/sphere_geometry.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -47,8 +49,20 @@ std::optional<SphereOfPoints> FourPointSphere(const SpherePoint& A, const Sphere
 }
 
 std::array<Extended, 4> SpherePowerPlane(const SpherePoint& M1, Extended q1, const SpherePoint& M2, Extended q2) {
-  return {2 * (M2[0] - M1[0]), 2 * (M2[1] - M1[1]), 2 * (M2[2] - M1[2]),
-          (SphereDot(M2, M2) - q2) - (SphereDot(M1, M1) - q1)};
+  // A difference of centres no larger than the rounding of the coordinates (typed as 64-bit floats, or
+  // found from four such points) is 0: spheres about (2500, 2500, 2500) and (2500, 2500, 2500.05) have
+  // the plane z = const, not one that meets the x-axis at 5E13.
+  Extended largest = 0;
+  for (std::size_t k = 0; k < 3; ++k) largest = std::max({largest, std::fabs(M1[k]), std::fabs(M2[k])});
+  const Extended noise = 16 * Extended(DBL_EPSILON) * largest;
+  SpherePoint delta = SphereDifference(M2, M1);
+  if (std::max({std::fabs(delta[0]), std::fabs(delta[1]), std::fabs(delta[2])}) > noise)
+    for (Extended& x : delta)
+      if (std::fabs(x) <= noise) x = 0;
+  // |M2|² − |M1|² as (M2 − M1)·(M2 + M1), without the cancellation of the two squares.
+  Extended d = q1 - q2;
+  for (std::size_t k = 0; k < 3; ++k) d += delta[k] * (M2[k] + M1[k]);
+  return {2 * delta[0], 2 * delta[1], 2 * delta[2], d};
 }
 
 std::optional<CircleOfPlane> CircleOnPlane(const SpherePoint& M1, Extended q1, const std::array<Extended, 4>& plane) {
@@ -60,7 +74,12 @@ std::optional<CircleOfPlane> CircleOnPlane(const SpherePoint& M1, Extended q1, c
   for (std::size_t k = 0; k < 3; ++k) circle.centre[k] = M1[k] + t * n[k];
   const Extended d2 = t * t * nn;
   const Extended radicand = q1 - d2;
-  const Extended tolerance = 1e-12L * std::fabs(q1);
+  // Touching within the rounding: of r², and of D − n·M1, whose terms are as large as the coordinates
+  // make them, carried into d² = (D − n·M1)²/|n|².
+  const Extended offset = plane[3] - SphereDot(n, M1);
+  const Extended terms = std::fabs(plane[3]) + std::fabs(n[0] * M1[0]) + std::fabs(n[1] * M1[1]) + std::fabs(n[2] * M1[2]);
+  const Extended tolerance =
+      std::max(1e-12L * std::fabs(q1), 2 * std::fabs(offset) * 4 * Extended(DBL_EPSILON) * terms / nn);
   if (!std::isfinite(radicand) || radicand < -tolerance) return std::nullopt;
   circle.radius = radicand <= tolerance ? 0 : std::sqrt(radicand);
   return circle;

@@ -1,5 +1,7 @@
 #include "space/spheres/sphere_line.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace kv {
@@ -22,14 +24,22 @@ SphereLineMeeting SphereLineIntersection(const SpherePoint& M, Extended q, const
   const Extended ww = LineDot(w, w);
   const Extended half = LineDot(d, w) / dd;  // p/2
   const Extended c = (ww - q) / dd;          // q'
-  Extended radicand = half * half - c;
+  // (p/2)² − q' = (r² − e²)/|d|² with e² = |w × d|²/|d|² the squared distance of M from the line: so it
+  // keeps its digits where (p/2)² and q' are near 1E10 far from the origin.
+  const SpherePoint cross{w[1] * d[2] - w[2] * d[1], w[2] * d[0] - w[0] * d[2], w[0] * d[1] - w[1] * d[0]};
+  const Extended e2 = LineDot(cross, cross) / dd;
+  Extended radicand = (q - e2) / dd;
   if (!std::isfinite(radicand)) return m;
-  // The terms that cancel in the radicand are (p/2)², |P0 − M|²/|d|² and r²/|d|².
-  const Extended scale = half * half + (ww + std::fabs(q)) / dd;
-  if (radicand < 0) {
-    if (radicand < -1e-12L * scale) return m;
-    radicand = 0;
-  }
+  // Touching within the rounding: the typed numbers, read as 64-bit floats, move the line and the
+  // centre by a few ulps of the coordinates, which moves r² − e² by 2·e times as much; the extended
+  // products of the cross product add a few ulps of |w|·|d| to |w × d|.
+  Extended largest = 0;
+  for (std::size_t k = 0; k < 3; ++k) largest = std::max({largest, std::fabs(M[k]), std::fabs(P0[k]), std::fabs(d[k])});
+  const Extended e = std::sqrt(e2);
+  const Extended shift = 4 * Extended(DBL_EPSILON) * largest + 8 * Extended(LDBL_EPSILON) * std::sqrt(ww);
+  const Extended noise = (2 * std::max(e, std::sqrt(std::fabs(q))) * shift + 16 * Extended(LDBL_EPSILON) * (std::fabs(q) + e2)) / dd;
+  if (std::fabs(radicand) <= noise) radicand = 0;
+  if (radicand < 0) return m;
   const Extended root = std::sqrt(radicand);
   if (radicand == 0) {
     m.kind = SphereLineMeeting::Kind::Touching;

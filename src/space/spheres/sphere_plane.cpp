@@ -1,6 +1,7 @@
 #include "space/spheres/sphere_plane.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -49,8 +50,19 @@ std::optional<SpherePlaneResult> SpherePlaneVerdict(const SpherePoint& M, Extend
   SpherePlaneResult result;
   for (std::size_t k = 0; k < 3; ++k) result.foot[k] = M[k] + lambda * n[k];
   const SpherePoint toFoot = PlaneMinus(M, result.foot);
-  const Extended q = radiusSquared - PlaneDot(toFoot, toFoot);
-  if (!std::isfinite(q) || q < -1e-12L * std::fabs(radiusSquared)) return result;
+  const Extended distance2 = PlaneDot(toFoot, toFoot);
+  const Extended q = radiusSquared - distance2;
+  // Touching within the rounding: the typed numbers, read as 64-bit floats, move the centre and the plane
+  // by a few ulps of the coordinates (and of the distance to r1, which a normal's rounding turns the plane
+  // over), and r² − d² by 2·d times as much.
+  Extended largest = 0;
+  for (std::size_t k = 0; k < 3; ++k) largest = std::max({largest, std::fabs(M[k]), std::fabs(r1[k])});
+  const SpherePoint toPoint = PlaneMinus(r1, M);
+  const Extended shift = 4 * Extended(DBL_EPSILON) * (largest + std::sqrt(PlaneDot(toPoint, toPoint)));
+  const Extended size = std::max(std::sqrt(std::fabs(radiusSquared)), std::sqrt(distance2));
+  const Extended tolerance = std::max(1e-12L * std::fabs(radiusSquared),
+                                      2 * size * shift + 16 * Extended(LDBL_EPSILON) * (std::fabs(radiusSquared) + distance2));
+  if (!std::isfinite(q) || q < -tolerance) return result;
   result.radius = std::sqrt(std::max<Extended>(0, q));
   result.cut = result.radius <= 0.0001L ? PlaneCut::Touches : PlaneCut::Cuts;
   return result;

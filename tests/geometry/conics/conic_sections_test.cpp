@@ -272,6 +272,35 @@ TEST_F(ConicSectionsTest, IntersectionsOfTheExamples) {
   }
 }
 
+// Tangents in decimals and the same lines 0.001 off: x²/25 + y²/9 = 1 and y = 0.8x + 5 touch at (-4 / 1.8)
+// (n² = a²m² + b²); x²/25 − y²/9 = 1 and y = x + 4 touch at (-6.25 / -2.25) (n² = a²m² − b²).
+TEST_F(ConicSectionsTest, ATangentTouchesAndAHairOffCutsTwiceOrNotAtAll) {
+  const struct {
+    int sheet;
+    double m, n;
+    const char* first;  // the text, or its start for two points
+    bool second;
+  } cases[] = {
+      {kEllipseParametricSheet, 0.8, 5, "Tangent in P (-4/1.8)", false},
+      {kEllipseParametricSheet, 0.8, 4.999, "IP1 (", true},
+      {kEllipseParametricSheet, 0.8, 5.001, "Straight line does not cut ellipse", false},
+      {kHyperbolaParametricSheet, 1, 4, "IP1 (-6.25/-2.25)", true},
+      {kHyperbolaParametricSheet, 1, 4.001, "IP1 (", true},
+      {kHyperbolaParametricSheet, 1, 3.999, "Straight line does not cut hyperbola", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.n);
+    ConicInput in = Conic(0, c.sheet, 5, 3);
+    const ConicResult r = Calc(WithSlope(in, c.m, c.n));
+    ASSERT_FALSE(r.rejected);
+    EXPECT_TRUE(T(r, "Lbl_Schnittp_1").startsWith(QString::fromLatin1(c.first))) << T(r, "Lbl_Schnittp_1").toStdString();
+    EXPECT_EQ(V(r, "Lbl_Schnittp_2"), c.second);
+    if (c.sheet == kHyperbolaParametricSheet && c.n == 4) {
+      EXPECT_EQ(T(r, "Lbl_Schnittp_2"), "Straight line touches hyperbola");
+    }
+  }
+}
+
 TEST_F(ConicSectionsTest, WhatTheLineLeavesForTheGraph) {
   ConicInput in = Conic(0, kEllipseParametricSheet, 3, 5);
   Calc(Through(in, 5, 5, 2, 5));

@@ -224,6 +224,20 @@ TEST_F(PlaneDetails, ARoundingRemainderInACoefficientCountsAsZero) {
     EXPECT_EQ(set->texts["Lbl_SX"], NoAxisPointText(0));
     EXPECT_FALSE(set->texts["Lbl_SY"].contains(u'E')) << set->texts["Lbl_SY"].toStdString();
   }
+  // Points far out whose differences are small: n = (0, -6E-6, 3E-6), d = -0.299997 exactly (fractions);
+  // the remainder of n_x is as large as the rounding of coordinates 99999 makes it, not 1E-12 of n.
+  const QStringList far{"0", "99999.001", "99999.002", "0.001", "99999.002", "99999.004", "0", "99999.004", "99999.008"};
+  const auto parallel = ThreePointDetails(far, D);
+  ASSERT_TRUE(parallel);
+  EXPECT_EQ(double(parallel->a), 0);
+  EXPECT_EQ(Of(*parallel, {"Lbl_SX", "Lbl_SY", "Lbl_SZ"}),
+            QStringList({NoAxisPointText(0), "(0.000/49999.500/0.000)", "(0.000/0.000/-99999.000)"}));
+  // A hair off, z3 99999.009: n = (1E-6, -7E-6, 3E-6), d = -0.399996001, so Sx = -399996.001.
+  QStringList tilted = far;
+  tilted[8] = "99999.009";
+  const auto off = ThreePointDetails(tilted, D);
+  ASSERT_TRUE(off);
+  EXPECT_EQ(off->texts["Lbl_SX"], "(-399996.001/0.000/0.000)");
   // A small coefficient that is no remainder stays.
   const auto small = CoordinateFormDetails(std::array<Extended, 4>{1e-9L, 0, 1, 1}, L);
   ASSERT_TRUE(small);

@@ -44,6 +44,24 @@ TEST(PlaneIntersectionTest, WorkedCases) {
   EXPECT_EQ(CutTexts(IntersectPlanes(V(0, 0, 1), 0, V(0, 0.001, 5), 5))[6], QString::fromUtf8("0.011 °"));
 }
 
+// Directions in decimals whose cross product has an x component of 0, not so in binary: the plane
+// b·y + c·z = 0 through the origin with (b, c) ∥ (0.3, -0.1) meets z = 1 in the line y = 1/3, z = 1
+// along the x-axis.
+TEST(PlaneIntersectionTest, ANormalComponentOfRoundingOnlyIsZero) {
+  const std::array<Vector3, 2> pairs[] = {{V(0, 0.1, 0.3), V(1, 0.2, 0.6)}, {V(0, 0.7, 2.1), V(1, 1.4, 4.2)},
+                                           {V(0, 0.3, 0.9), V(2, 0.7, 2.1)}, {V(0.5, 1.1, 3.3), V(1.3, 0.3, 0.9)}};
+  for (const auto& d : pairs) {
+    const PlaneEquation e = PointDirectionEquation({0, 0, 0}, d[0], d[1]);
+    EXPECT_EQ(e.n[0], 0) << double(d[0][1]);
+    const PlaneIntersection r = IntersectPlanes(e.n, e.k, V(0, 0, 1), 1);
+    ASSERT_FALSE(r.parallel);
+    EXPECT_EQ(CutTexts(r)[1], "0.333") << double(d[0][1]);
+    EXPECT_EQ(CutTexts(r)[2], "1.000");
+    EXPECT_EQ(r.direction[1], 0) << double(d[0][1]);
+    EXPECT_EQ(r.direction[2], 0);
+  }
+}
+
 TEST(PlaneIntersectionTest, ParallelPlanes) {
   const Vector3 pairs[][2] = {{V(1, 2, 0), V(2, 4, 0)},      {V(1, 2, 3), V(2, 4, 6)},
                               {V(1, 2, 3), V(-1, -2, -3)},   {V(0, 0, 2), V(0, 0, 5)},

@@ -256,6 +256,28 @@ TEST_F(SolidsWindowTest, TorusTypedAndCalculated) {
   EXPECT_TRUE(w->Ed[0]->Text().trimmed().isEmpty());
 }
 
+TEST_F(SolidsWindowTest, ASmallSolidKeepsTheDigitsOfItsVolume) {
+  // Radius 0.001 (and height 0.001): 4/3·π·1E-9 = 4.18879E-9, 2·π²·1E-9 = 1.97392E-8, π·1E-9 = 3.14159E-9,
+  // π/3·1E-9 = 1.0472E-9 (mpmath); values that show digits at five decimals keep that form.
+  MessageRecorder messages;
+  struct Case {
+    int solid;
+    const char* volume;
+  };
+  for (const Case& c : {Case{0, "4.18879E-9"}, Case{8, "1.97392E-8"}, Case{4, "3.14159E-9"}, Case{6, "1.0472E-9"}}) {
+    Choose(c.solid);
+    TypeInto(w->Ed[0], "0.001");
+    if (c.solid != 0) TypeInto(w->Ed[1], "0.001");
+    Calculate();
+    EXPECT_EQ(Result(kVolume), c.volume) << c.solid;
+  }
+  Choose(0);
+  TypeInto(w->Ed[0], "0.001");
+  Calculate();
+  EXPECT_EQ(Result(kRight1), "0.00628");
+  EXPECT_TRUE(messages.Requests().isEmpty());
+}
+
 TEST_F(SolidsWindowTest, ConeShowsItsAngleAndAMissingHeightIsRefused) {
   MessageRecorder messages;
   Choose(6);

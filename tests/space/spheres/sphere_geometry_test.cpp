@@ -73,6 +73,64 @@ TEST(SphereGeometryTest, PlaneAndCircleOfTwoSpheres) {
   }
 }
 
+// Coordinates as the window reads them, 64-bit floats of the typed decimals.
+SpherePoint Typed(double x, double y, double z) { return {x, y, z}; }
+
+TEST(SphereGeometryTest, ThePlaneOfSpheresFarOutHasNoCoefficientOfRoundingOnly) {
+  // The sphere through (2500.1; 2500; 2500), (2499.9; 2500; 2500), (2500; 2500.1; 2500), (2500; 2500; 2500.1)
+  // is r² 0.01 about (2500, 2500, 2500); with (2500; 2500; 2500.05), r² 0.01, the plane is z = 2500.025
+  // and the circle has the radius √(0.01 − 0.025²) = 0.0968245836552 (mpmath).
+  const auto s = FourPointSphere(Typed(2500.1, 2500, 2500), Typed(2499.9, 2500, 2500), Typed(2500, 2500.1, 2500),
+                                 Typed(2500, 2500, 2500.1));
+  ASSERT_TRUE(s.has_value());
+  const auto plane = SpherePowerPlane(s->centre, s->radiusSquared, Typed(2500, 2500, 2500.05), 0.01);
+  EXPECT_EQ(plane[0], 0);
+  EXPECT_EQ(plane[1], 0);
+  EXPECT_NEAR(double(plane[3] / plane[2]), 2500.025, 1e-9);
+  const auto circle = CircleOnPlane(s->centre, s->radiusSquared, plane);
+  ASSERT_TRUE(circle.has_value());
+  EXPECT_NEAR(double(circle->radius), 0.0968245836552, 1e-9);
+  // A true difference of 0.001 in x stays.
+  const auto tilted = SpherePowerPlane(Typed(2500, 2500, 2500), 0.01, Typed(2500.001, 2500, 2500.05), 0.01);
+  EXPECT_NEAR(double(tilted[0]), 0.002, 1e-12);
+}
+
+TEST(SphereGeometryTest, SpheresTouchingFarOutTouchAndAHairOffCutOrMiss) {
+  // r 1 about M1 and r 1 about M1 + (1.2, 1.6, 0) touch at M1 + (0.6, 0.8, 0); about M1 + (0, 0, 2)
+  // at M1 + (0, 0, 1); r 2 about M1 and r 1 about M1 + (0, 0, 1) touch inside at M1 + (0, 0, 2).
+  // A hair off: M1 + (1.2, 1.601, 0) is 2.0008 away (no cut); r² 1.001 about M1 against r 1 about
+  // M1 + (0, 0, 2) cuts in a circle of radius 0.0223592821888 (mpmath) about M1 + (0, 0, 1.00025).
+  for (double c : {0.0, 2500.0, 99999.0, -31415.9}) {
+    SCOPED_TRACE(c);
+    const SpherePoint m1 = Typed(c, c, c);
+    struct Case {
+      SpherePoint m2;
+      Extended q1, q2;
+      bool cut;
+      SpherePoint f;
+      double rho;
+    };
+    const Case cases[] = {
+        {Typed(c + 1.2, c + 1.6, c), 1, 1, true, Typed(c + 0.6, c + 0.8, c), 0},
+        {Typed(c, c, c + 2), 1, 1, true, Typed(c, c, c + 1), 0},
+        {Typed(c, c, c + 1), 4, 1, true, Typed(c, c, c + 2), 0},
+        {Typed(c + 1.2, c + 1.601, c), 1, 1, false, {}, 0},
+        {Typed(c, c, c + 2), 1.001, 1, true, Typed(c, c, c + 1.00025), 0.0223592821888},
+    };
+    for (const Case& k : cases) {
+      const auto plane = SpherePowerPlane(m1, k.q1, k.m2, k.q2);
+      const auto circle = CircleOnPlane(m1, k.q1, plane);
+      ASSERT_EQ(circle.has_value(), k.cut) << double(k.m2[1]);
+      if (!circle) continue;
+      for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(double(circle->centre[i]), double(k.f[i]), 1e-8);
+      if (k.rho == 0)
+        EXPECT_EQ(circle->radius, 0) << double(k.m2[1]);
+      else
+        EXPECT_NEAR(double(circle->radius), k.rho, 1e-9);
+    }
+  }
+}
+
 TEST(SphereGeometryTest, EquationTextSignsAndZeroTerms) {
   DecimalComma = false;
   EXPECT_EQ(PlaneEquationText(2, 0, -4, 5), "2 *X -4 *Z  = 5");

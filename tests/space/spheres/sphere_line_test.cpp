@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "core/number_text.h"
 #include "space/spheres/sphere_line.h"
 
 namespace kv {
@@ -47,6 +48,34 @@ TEST(SphereLineTest, MeetingsOfTypedSpheresAndLines) {
       EXPECT_NEAR(double(m.ip2[k]), double(c.ip2[k]), 1e-7);
     }
     EXPECT_NEAR(double(m.chord), double(c.chord), 1e-7);
+  }
+}
+
+// Spheres r 1 about (c, c, c) and lines in x or along (3, 4, 0) through points 40000 and 50000 away:
+// at height c + 1 they touch at (c, c, c + 1), at c + 0.999 they cut in a chord 2·√(1 − 0.999²) =
+// 0.0894203556... (mpmath), at c + 1.001 they miss, wherever the sphere lies.
+TEST(SphereLineTest, TangentsFarOutTouchAndAHairOffCutOrMiss) {
+  const auto typed = [](double x) { return Extended(*NumberFromText(QString::fromStdString(std::to_string(x)))); };
+  for (const double c : {0.0, 2500.5, -50000.123, 49999.999}) {
+    SCOPED_TRACE(c);
+    const SpherePoint M{typed(c), typed(c), typed(c)};
+    for (const SpherePoint& d : {SpherePoint{1, 0, 0}, SpherePoint{3, 4, 0}}) {
+      const Extended back = d[1] == 0 ? 40000 : 10000;
+      for (const double s : {1.0, 0.999, 1.001}) {
+        const SpherePoint P{typed(c - double(back * d[0])), typed(c - double(back * d[1])), typed(c + s)};
+        const SphereLineMeeting m = SphereLineIntersection(M, 1, P, d);
+        if (s == 1.0) {
+          ASSERT_EQ(m.kind, Kind::Touching) << double(d[1]);
+          EXPECT_NEAR(double(m.ip1[0] - M[0]), 0, 1e-6);
+          EXPECT_NEAR(double(m.ip1[2] - M[2]), 1, 1e-9);
+        } else if (s < 1) {
+          ASSERT_EQ(m.kind, Kind::TwoPoints) << double(d[1]);
+          EXPECT_NEAR(double(m.chord), 0.0894203556, 1e-8);
+        } else {
+          EXPECT_EQ(m.kind, Kind::None) << double(d[1]);
+        }
+      }
+    }
   }
 }
 

@@ -80,6 +80,38 @@ TEST(SpherePlaneTest, CutTouchOrMissAtTheEdges) {
   EXPECT_FALSE(TangentialOrPolar(1.9989, 2));
 }
 
+// A sphere r 1 (and r 0.1) about (c, c, c) and the plane with the normal (3, 4, 0) through a point 50000
+// away from the centre at the distance s: s = r touches at M + r·(0.6, 0.8, 0); s = 0.995 cuts in a circle
+// of radius √(1 − 0.995²) = 0.0998749218, s = 0.095 in one of √(0.01 − 0.095²) = 0.0312249900 (mpmath);
+// s = 1.005 and 0.105 miss, wherever the sphere lies.
+TEST(SpherePlaneTest, TangentPlanesFarOutTouchAndAHairOffCutOrMiss) {
+  const auto typed = [](double x) { return Extended(*NumberFromText(QString::fromStdString(std::to_string(x)))); };
+  struct Distances {
+    double r, touch, in, out, radius;
+  };
+  for (const Distances& k : {Distances{1, 1, 0.995, 1.005, 0.0998749218}, Distances{0.1, 0.1, 0.095, 0.105, 0.0312249900}}) {
+    for (const double c : {0.0, 2500.5, -50000.123, 49999.999}) {
+      SCOPED_TRACE(c);
+      const SpherePoint M{typed(c), typed(c), typed(c)};
+      for (const double s : {k.touch, k.in, k.out}) {
+        const SpherePoint r1{typed(c + 0.6 * s - 40000), typed(c + 0.8 * s + 30000), typed(c - 30000)};
+        const auto v = SpherePlaneVerdict(M, typed(k.r * k.r), {3, 4, 0}, r1);
+        ASSERT_TRUE(v);
+        if (s == k.touch) {
+          EXPECT_EQ(v->cut, PlaneCut::Touches) << k.r;
+          EXPECT_NEAR(double(v->foot[0] - M[0]), 0.6 * k.r, 1e-9);
+          EXPECT_NEAR(double(v->foot[1] - M[1]), 0.8 * k.r, 1e-9);
+        } else if (s == k.in) {
+          EXPECT_EQ(v->cut, PlaneCut::Cuts) << k.r;
+          EXPECT_NEAR(double(v->radius), k.radius, 1e-9);
+        } else {
+          EXPECT_EQ(v->cut, PlaneCut::Misses) << k.r;
+        }
+      }
+    }
+  }
+}
+
 TEST(SpherePlaneTest, PolarPlaneTermsAreWrittenWhole) {
   DecimalComma = false;
   // M = 0, r² 1: the polar plane of X0 is X0·X − 1 = 0.

@@ -220,6 +220,30 @@ TEST_F(SphereWindowTest, ThePlaneOfNearlyCoplanarPointsHasNoRoundingRemainder) {
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
+// A four-point sphere of radius 0.1 about (2500, 2500, 2500) and the sphere about (2500, 2500, 2500.05),
+// r² 0.01: the plane is 0.1 z = 250.0025 (z = 2500.025), and the difference of the centres in x and y
+// is only the rounding of coordinates 2500: the plane meets neither axis.
+TEST_F(SphereWindowTest, ThePlaneOfSpheresFarOutMeetsNoAxisItIsParallelTo) {
+  MessageRecorder messages;
+  TypeSpheres({}, {"2500", "2500", "2500.05", "0.01"});
+  TypePoints({"2500.1", "2500", "2500", "2499.9", "2500", "2500", "2500", "2500.1", "2500", "2500", "2500", "2500.1"});
+  ASSERT_TRUE(w->Rb_Punkteform->isChecked());
+  Calculate();
+  EXPECT_EQ(w->Lbl_Gleich->text(), "0 *X  + 0.1 *Z  = 250.0025");
+
+  QHash<QString, QString> shown;
+  ScopedModalHook details([&](QWidget* form) {
+    if (form != Form65.data()) return;
+    for (const QString& name : PlaneDetailLabelNames()) shown.insert(name, Form65->ValueLabel(name)->text().trimmed());
+    form->close();
+  });
+  ClickThroughWindow(w->Btn_Zeigen);
+  EXPECT_EQ(shown.value("Lbl_SX"), "No intersection point with x-axis");
+  EXPECT_EQ(shown.value("Lbl_SY"), "No intersection point with y-axis");
+  EXPECT_EQ(shown.value("Lbl_SZ"), "(0.000/0.000/2500.025)");
+  EXPECT_TRUE(messages.Requests().isEmpty());
+}
+
 TEST_F(SphereWindowTest, ExampleTwoDoesNotCutButStaysValid) {
   w->Item("Beispiel21")->trigger();
   EXPECT_TRUE(w->Rb_Normal->isChecked());
