@@ -509,6 +509,8 @@ using SlopesAt = std::function<void(std::span<const Extended> x, Extended step, 
 struct SlopeScore {
   SlopesAt largest, each;
   std::size_t formulas = 0;
+  // Whether some formula is undefined at each of the points.
+  std::function<std::vector<bool>(std::span<const Extended> x)> undefined;
 };
 SlopeScore MaxSlopes(const FormulaValues& values, std::vector<QString> formulas, Extended lo, Extended hi) {
   const auto slopes = [values, formulas, lo, hi](std::span<const Extended> x, Extended step, std::vector<Extended>& out) {
@@ -528,6 +530,16 @@ SlopeScore MaxSlopes(const FormulaValues& values, std::vector<QString> formulas,
   };
   SlopeScore score;
   score.formulas = formulas.size();
+  score.undefined = [values, formulas](std::span<const Extended> x) {
+    std::vector<Extended> y(x.size());
+    std::vector<std::uint8_t> flags(x.size());
+    std::vector<bool> out(x.size());
+    for (const QString& f : formulas) {
+      values(f, x, y, flags);
+      for (std::size_t i = 0; i < x.size(); ++i) out[i] = out[i] || flags[i];
+    }
+    return out;
+  };
   score.each = slopes;
   score.largest = [slopes](std::span<const Extended> x, Extended step, std::vector<Extended>& out) {
     std::vector<Extended> each;
@@ -620,6 +632,27 @@ std::optional<Extended> KinkPoint(const SlopeScore& score, Extended u, Extended 
   return at;
 }
 
+// The number inside (u, v) with the fewest decimals (0 where the window holds it), if the formulas are
+// undefined there and defined an eighth of the window to each side: where a function oscillates ever
+// faster towards a point that a user typed (SIN(1/X) at 0), no difference finds the point, but it is round.
+std::optional<Extended> RoundGap(const SlopeScore& score, Extended u, Extended v) {
+  if (!(v > u) || !score.undefined) return std::nullopt;
+  const Extended largest = std::max(std::fabs(u), std::fabs(v));
+  std::optional<Extended> round;
+  for (int k = int(std::floor(std::log10(largest))) + 1; k > -18 && !round; --k) {
+    const Extended step = std::pow(10.0L, Extended(k));
+    const Extended c = std::ceil(u / step) * step;
+    if (c > u && c < v) round = c == 0 ? 0 : c;
+    if (step < v - u) break;
+  }
+  if (!round) return std::nullopt;
+  const Extended side = (v - u) / 8;
+  const std::array<Extended, 3> x = {*round - side, *round, *round + side};
+  const std::vector<bool> undefined = score.undefined(x);
+  if (undefined[1] && !undefined[0] && !undefined[2]) return round;
+  return std::nullopt;
+}
+
 // The windows of the blocks of 4 steps between the nodes first and last where Simpson on all nodes and on
 // every second node differ most for some integrand (at most kSearchedBlocks blocks apart from each other,
 // each differing by more than `least`), widened by a step at each side.
@@ -659,6 +692,7 @@ std::vector<Extended> SingularPoints(const SlopeScore& score, const std::vector<
   for (const auto& [u, v] : windows) {
     std::optional<Extended> c = SingularPoint(score, u, v);
     if (!c) c = KinkPoint(score, u, v);
+    if (!c) c = RoundGap(score, u, v);
     if (c && *c - lo > apart && hi - *c > apart) points.push_back(*c);
   }
   std::sort(points.begin(), points.end());
@@ -707,7 +741,7 @@ std::vector<Extended> WindowEnds(const std::vector<std::pair<Extended, Extended>
 }
 
 // For each integrand, from its sizes at three distances d from each end of the part [p, q], each 1e-4 of the
-// one before (the largest value just inside each distance): whether it grows like 1/d or faster towards the end over both steps, so that its integral
+// one before: whether it grows like 1/d or faster towards the end over both steps, so that its integral
 // diverges (a function that only comes near a pole beyond the end levels off at the smaller distances); else
 // whether the part closer to the end than `reach`, which the end pieces leave out, may exceed the tolerance
 // (the integrand as a power of d over the nearer step). The parts' estimate goes to the error.
@@ -721,30 +755,48 @@ void NoteEnds(Extended p, Extended q, const IntegrandsAt<K>& integrands, Extende
     const Extended nearest = std::max(1e-4L * middle, 64 * eps * std::fabs(end));
     if (farther >= (q - p) / 4) continue;
     const Extended inward = end == p ? 1 : -1;
-    // Each size is the largest of 8 values from d/2 to d, so that an integrand that oscillates ever faster
-    // towards the end (the length of SIN(1/X) at 0) is taken by its envelope.
-    constexpr std::size_t kSamples = 8;
-    const std::array<Extended, 3> distances = {farther, middle, nearest};
-    std::vector<Extended> x;
-    for (const Extended d : distances)
+    // Besides the value at each distance, the mean of 64 absolute values from d/2 to d, so that an integrand
+    // that oscillates ever faster towards the end (the length of SIN(1/X) at 0) is taken by its mean size
+    // there; the nearest of those distances keeps the centred differences of SlopeSteps at 1/256 of it.
+    constexpr std::size_t kSamples = 64;
+    const Extended nearestMean = std::max(1e-4L * middle, 2 * 256 * 64 * eps * std::max<Extended>(1, std::fabs(end)));
+    std::vector<Extended> x = {end + inward * farther, end + inward * middle, end + inward * nearest};
+    for (const Extended d : {farther, middle, nearestMean})
       for (std::size_t j = 0; j < kSamples; ++j) x.push_back(end + inward * d * std::exp2(-Extended(j) / kSamples));
     std::vector<std::array<Extended, K>> out(x.size());
     integrands(x, out);
-    const auto size = [&out](std::size_t distance, std::size_t k) {
-      Extended g = std::numeric_limits<Extended>::quiet_NaN();
+    const auto mean = [&out](std::size_t distance, std::size_t k) {
+      Extended sum = 0;
+      int count = 0;
       for (std::size_t j = 0; j < kSamples; ++j) {
-        const Extended v = std::fabs(out[distance * kSamples + j][k]);
-        if (std::isfinite(v) && !(v <= g)) g = v;
+        const Extended v = std::fabs(out[3 + distance * kSamples + j][k]);
+        if (!std::isfinite(v)) continue;
+        sum += v;
+        ++count;
       }
-      return g;
+      return count > 0 ? sum / count : std::numeric_limits<Extended>::quiet_NaN();
     };
+    // The powers of d over both steps, from sizes g1, g2, g3 at farther, middle and `near`.
+    const auto powers = [&](Extended g1, Extended g2, Extended g3, Extended near) {
+      const Extended power = std::log(g2 / g1) / std::log(middle / farther);
+      const bool nearerToo = near < middle / 10 && g3 > 0 && std::isfinite(g3);
+      return std::tuple{power, nearerToo ? std::log(g3 / g2) / std::log(near / middle) : power, nearerToo};
+    };
+    const auto usable = [](Extended g1, Extended g2) { return g1 > 0 && g2 > 0 && std::isfinite(g1) && std::isfinite(g2); };
     const Extended least = std::max(reach, 2 * eps * std::fabs(end));
     for (std::size_t k = 0; k < K; ++k) {
-      const Extended g1 = size(0, k), g2 = size(1, k), g3 = size(2, k);
-      if (!(g1 > 0 && g2 > 0 && std::isfinite(g1) && std::isfinite(g2))) continue;
-      const Extended power = std::log(g2 / g1) / std::log(middle / farther);  // the integrand as d^power
-      const bool nearerToo = nearest < middle / 10 && g3 > 0 && std::isfinite(g3);
-      const Extended nearPower = nearerToo ? std::log(g3 / g2) / std::log(nearest / middle) : power;
+      const Extended m1 = mean(0, k), m2 = mean(1, k), m3 = mean(2, k);
+      if (usable(m1, m2)) {
+        // The nearer step spans less and its means may still vary with the phase: a looser bound there.
+        const auto [power, nearPower, nearerToo] = powers(m1, m2, m3, nearestMean);
+        if (power <= -0.98L && nearPower <= -0.9L && nearerToo) {
+          notes.divergent[k] = true;
+          continue;
+        }
+      }
+      const Extended g1 = std::fabs(out[0][k]), g2 = std::fabs(out[1][k]), g3 = std::fabs(out[2][k]);
+      if (!usable(g1, g2)) continue;
+      const auto [power, nearPower, nearerToo] = powers(g1, g2, g3, nearest);  // the integrand as d^power
       if (power <= -0.98L && nearPower <= -0.98L) {
         notes.divergent[k] = true;
         continue;

@@ -10,8 +10,10 @@
 // settle, the range is searched for points inside where a slope grows without bound (X^(1/3) and
 // LN(ABS(X)) at 0) or jumps (ABS(X^2-1) at -1 and 1), and the parts between them are integrated with those
 // points as their ends; where there is none, the range is split around the blocks that differ most (a
-// sharp peak), so that they get steps of their own; an integrand that grows like 1/d or faster
-// towards an end (at the distance d) has a divergent integral, and one that still does not settle is
+// sharp peak), so that they get steps of their own, unless the formula is undefined at the roundest number
+// inside them (SIN(1/X) at 0), where the range is split instead; an integrand that grows like 1/d or
+// faster towards an end (at the distance d; taken by its mean size where it oscillates) has a divergent
+// integral, and one that still does not settle is
 // marked as not certain to the decimals shown. Integrands with an absolute value are taken
 // piece by piece: a double strip where the inner expression changes sign is split at its zeros and
 // each piece is integrated by 5-point Gauss-Legendre. The 16 steps at each end are integrated by the

@@ -300,6 +300,18 @@ TEST_F(IntegralWindowTest, AKinkOrASharpPeakInsideGivesTheDigitsWithoutAMark) {
     EXPECT_TRUE(messages_.Requests().isEmpty());
     delete w;
   }
+  // SIN(1/X) oscillates ever faster towards 0: its length and surface are infinite, in both forms.
+  for (const quint8 form : {quint8(1), quint8(2)}) {
+    SCOPED_TRACE(int(form));
+    TForm90* w = Open(form);
+    ClearAndType(w->Ed_Oben, form == 1 ? "SIN(1/X)" : "K");
+    ClearAndType(w->Ed_Unten, form == 1 ? "" : "SIN(1/K)");
+    Limits("-1", "1");
+    Calculate();
+    EXPECT_EQ(Value(" Length of curve of function s: "), "DIVERGENT (infinite)");
+    EXPECT_EQ(Value(" Surface area of bodies A(x): "), "DIVERGENT (infinite)");
+    delete w;
+  }
 }
 
 TEST_F(IntegralWindowTest, TheLocaleSeparatorIsUsedInTheResults) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "calculus/integral_quantities.h"
@@ -325,13 +326,34 @@ TEST_F(IntegralQuantitiesTest, ASharpPeakOrAnOscillationGivesTheDigitsOrSaysItIs
     }
   }
   // SIN(1/X) on [-1, 1]: A(a) = 2 ∫1..∞ |sin u|/u² du = 1.548859815 (mpmath, period by period) shows its
-  // digits or says it is not certain; the length and the surface are infinite and never look settled.
+  // digits or says it is not certain; the length and the surface are infinite (∫ |cos u| du over u = 1/x),
+  // also where 0 is an end or off the middle. COS(1/(X-1)) has an infinite V(y) as well (π x² |f'| grows
+  // like |sin u| u² in u = 1/(x - 1)).
+  const struct {
+    const char* f;
+    long double from, to;
+    bool volumeYDiverges;
+  } oscillating[] = {{"SIN(1/X)", -1, 1, false}, {"SIN(1/X)", 0, 1, false}, {"SIN(1/X)", -0.7L, 1.3L, false},
+                     {"COS(1/(X-1))", 0, 2, true}};
+  for (const auto& c : oscillating) {
+    SCOPED_TRACE(std::string(c.f) + " from " + std::to_string(double(c.from)));
+    const auto r = CalculateExplicitIntegrals(c.f, "", c.from, c.to, 250);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->length1State, IntegralState::Divergent);
+    EXPECT_EQ(r->surfaceState, IntegralState::Divergent);
+    EXPECT_EQ(r->volumeYState == IntegralState::Divergent, c.volumeYDiverges);
+    EXPECT_NE(r->areaState, IntegralState::Divergent);
+  }
   const auto wild = CalculateExplicitIntegrals("SIN(1/X)", "", -1, 1, 250);
   ASSERT_TRUE(wild);
   const QString area = IntegralValueText(wild->areaAbsolute, 120000, wild->areaState);
   EXPECT_TRUE(area == Shown(1.548859815L) || area == Shown(wild->areaAbsolute) + kUnsettledNote) << area.toStdString();
-  EXPECT_NE(wild->length1State, IntegralState::Settled);
-  EXPECT_NE(wild->surfaceState, IntegralState::Settled);
+  // V(y) = 2π ∫1..∞ |cos u|/u² du = 3.056049450 (mpmath): its digits or the note.
+  const QString volume = IntegralValueText(wild->volumeY, 100000, wild->volumeYState);
+  EXPECT_TRUE(volume == Shown(3.056049450L) || volume == Shown(wild->volumeY) + kUnsettledNote) << volume.toStdString();
+  const QStringList lines = ExplicitResultLines(*wild, "-1", "1");
+  EXPECT_TRUE(lines.contains(" Length of curve of function s: \tDIVERGENT (infinite)"));
+  EXPECT_TRUE(lines.contains(" Surface area of bodies A(x): \tDIVERGENT (infinite)"));
   // The same peak as a parametric curve x = t, y = 1/(t² + 0.000001).
   const auto curve = CalculateParametricIntegrals("X", "1/(X^2+0.000001)", -1, 1, 250);
   EXPECT_EQ(IntegralValueText(curve->volumeY, 100000, curve->volumeYState), Shown(80.52224021L));

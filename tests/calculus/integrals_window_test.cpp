@@ -266,6 +266,16 @@ TEST_F(IntegralsWindowTest, AKinkOrASharpPeakInsideGivesTheDigitsWithoutAMark) {
   lines = Lines(Form108->Lb_Ausgabe);
   EXPECT_TRUE(lines.contains(" Vol. of rotation around y-axis V(y): \t80.522"));
   EXPECT_TRUE(lines.contains(" Absolute content of the area A(a): \t3139.593"));
+  // SIN(1/X): the length and the surface are infinite; A(a) = 1.548860 (mpmath) shows its digits or the note.
+  Explicit("SIN(1/X)", "", "-1", "1");
+  Click(Form108->Btn_Berechnen);
+  lines = Lines(Form108->Lb_Ausgabe);
+  EXPECT_TRUE(lines.contains(" Length of curve of function s: \tDIVERGENT (infinite)"));
+  EXPECT_TRUE(lines.contains(" Surface area of bodies A(x): \tDIVERGENT (infinite)"));
+  EXPECT_TRUE(lines.contains(" Absolute content of the area A(a): \t1.549") ||
+              lines.contains(" Absolute content of the area A(a): \t1.549" + QString(kUnsettledNote)) ||
+              lines.contains(" Absolute content of the area A(a): \t1.548" + QString(kUnsettledNote)));
+  EXPECT_FALSE(lines.contains(" Absolute content of the area A(a): \t1.550"));
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
