@@ -290,6 +290,24 @@ TEST_F(IntegralQuantitiesTest, AKinkInsideSplitsTheRangeAndEveryQuantityIsSure) 
     for (const long double v : c.want) want << IntegralValueText(v, 100000);
     EXPECT_EQ(ShownQuantities(*r), want);
   }
+  // Polar curves with a kink of r (mpmath as above, split at the kink and at the zeros of x' and y'):
+  // A, V(x), V(y), s, A(x).
+  const struct {
+    const char* r;
+    long double want[5];
+  } polar[] = {{"ABS(X)", {1.0L / 3, 0.2181385822L, 1.233858556L, 2.295587149L, 4.752098879L}},
+               {"ABS(X-0.3)+1", {2.513333333L, 3.699598264L, 18.39352737L, 3.700609711L, 19.42580553L}}};
+  for (const auto& c : polar) {
+    SCOPED_TRACE(c.r);
+    const auto p = CalculatePolarIntegrals(c.r, -1, 1, 250);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(QStringList({IntegralValueText(p->area, 100000, p->areaState),
+                           IntegralValueText(p->volumeX, 100000, p->volumeXState),
+                           IntegralValueText(p->volumeY, 100000, p->volumeYState),
+                           IntegralValueText(p->length, 100000, p->lengthState),
+                           IntegralValueText(p->surface, 100000, p->surfaceState)}),
+              QStringList({Shown(c.want[0]), Shown(c.want[1]), Shown(c.want[2]), Shown(c.want[3]), Shown(c.want[4])}));
+  }
   // The parametric curve x = t, y = |t² - 1| gives the solids and the length of the explicit one.
   const auto curve = CalculateParametricIntegrals("X", "ABS(X^2-1)", -2, 2, 250);
   EXPECT_EQ(QStringList({IntegralValueText(curve->volumeX, 100000, curve->volumeXState),
