@@ -508,6 +508,7 @@ struct PartNotes {
 using SlopesAt = std::function<void(std::span<const Extended> x, Extended step, std::vector<Extended>& out)>;
 struct SlopeScore {
   SlopesAt largest, each;
+  SlopesAt values;  // each formula's values (the step is not used)
   std::size_t formulas = 0;
   // Whether some formula is undefined at each of the points.
   std::function<std::vector<bool>(std::span<const Extended> x)> undefined;
@@ -530,6 +531,17 @@ SlopeScore MaxSlopes(const FormulaValues& values, std::vector<QString> formulas,
   };
   SlopeScore score;
   score.formulas = formulas.size();
+  score.values = [values, formulas](std::span<const Extended> x, Extended, std::vector<Extended>& out) {
+    const std::size_t count = x.size();
+    std::vector<Extended> y(count);
+    std::vector<std::uint8_t> undefined(count);
+    out.assign(count * formulas.size(), 0);
+    for (std::size_t k = 0; k < formulas.size(); ++k) {
+      values(formulas[k], x, y, undefined);
+      for (std::size_t i = 0; i < count; ++i)
+        out[k * count + i] = undefined[i] ? std::numeric_limits<Extended>::quiet_NaN() : y[i];
+    }
+  };
   score.undefined = [values, formulas](std::span<const Extended> x) {
     std::vector<Extended> y(x.size());
     std::vector<std::uint8_t> flags(x.size());
@@ -591,7 +603,8 @@ std::optional<Extended> SingularPoint(const SlopeScore& score, Extended u, Exten
 // stay at a third of the one before or more over the last 4 narrowings while the window is wide enough for a
 // difference right to 1e-6, and to exceed 1e-4 of the steepest slope there. A smooth slope's differences
 // shrink with the window instead.
-std::optional<Extended> KinkPoint(const SlopeScore& score, Extended u, Extended v) {
+// With `values`, the same for the values themselves: a jump of the value (SGN(X) at 0).
+std::optional<Extended> KinkPoint(const SlopeScore& score, Extended u, Extended v, bool values = false) {
   constexpr int kPoints = 32;
   constexpr int kRunNeeded = 4;
   const Extended eps = std::numeric_limits<Extended>::epsilon();
@@ -604,7 +617,7 @@ std::optional<Extended> KinkPoint(const SlopeScore& score, Extended u, Extended 
     const Extended w = b - a;
     if (!(w > leastWidth) || w < 4 * kPoints * eps * std::max(std::fabs(a), std::fabs(b))) break;
     for (int j = 0; j <= kPoints; ++j) x[std::size_t(j)] = j == kPoints ? b : a + w * j / kPoints;
-    score.each(x, w / (8 * kPoints), s);
+    (values ? score.values : score.each)(x, w / (8 * kPoints), s);
     const std::size_t count = x.size();
     std::size_t best = 0;
     Extended jump = -1, steepest = 0;
@@ -738,6 +751,13 @@ std::vector<Extended> WindowEnds(const std::vector<std::pair<Extended, Extended>
     ends.push_back(v);
   }
   return ends;
+}
+
+// Whether the value of a formula jumps inside one of the windows: a part around a jump is not split at the
+// windows (the jump would sit inside a part that settles without seeing it), it stays marked instead.
+bool AnyJump(const SlopeScore& score, const std::vector<std::pair<Extended, Extended>>& windows) {
+  return std::any_of(windows.begin(), windows.end(),
+                     [&score](const auto& w) { return KinkPoint(score, w.first, w.second, true).has_value(); });
 }
 
 // For each integrand, from its sizes at three distances d from each end of the part [p, q], each 1e-4 of the
@@ -1133,7 +1153,7 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
       windows.push_back({grid.x[std::size_t(std::max(last - 1, 0))], grid.x[std::size_t(grid.m)]});
     }
     notes.splits = Splits(SingularPoints(score, windows, lo, hi), Gaps(grid, gapFlags), lo, hi);
-    if (notes.splits.empty() && !settled) notes.splits = Splits(WindowEnds(inner), {}, lo, hi);
+    if (notes.splits.empty() && !settled && !AnyJump(score, inner)) notes.splits = Splits(WindowEnds(inner), {}, lo, hi);
     if (!notes.splits.empty()) return std::pair{r, notes};
   }
   // The end pieces come within about 2.3e-18 of their width of the ends.
@@ -1530,7 +1550,7 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& 
       windows.push_back({grid.x[std::size_t(std::max(last - 1, 0))], grid.x[std::size_t(grid.m)]});
     }
     notes.splits = Splits(SingularPoints(score, windows, lo, hi), Gaps(grid, gapFlags), lo, hi);
-    if (notes.splits.empty() && !settled) notes.splits = Splits(WindowEnds(inner), {}, lo, hi);
+    if (notes.splits.empty() && !settled && !AnyJump(score, inner)) notes.splits = Splits(WindowEnds(inner), {}, lo, hi);
     if (!notes.splits.empty()) return std::pair{r, notes};
   }
   NoteEnds<kCurveIntegrands>(lo, hi, integrands, 3e-18L * first * grid.h, tolerance / 4, notes);

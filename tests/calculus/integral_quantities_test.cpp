@@ -372,6 +372,13 @@ TEST_F(IntegralQuantitiesTest, ASharpPeakOrAnOscillationGivesTheDigitsOrSaysItIs
   const QStringList lines = ExplicitResultLines(*wild, "-1", "1");
   EXPECT_TRUE(lines.contains(" Length of curve of function s: \tDIVERGENT (infinite)"));
   EXPECT_TRUE(lines.contains(" Surface area of bodies A(x): \tDIVERGENT (infinite)"));
+  // A jump of the value (SGN(X) at 0) is no peak: the surface is 2π · 3 = 18.850 between the jumps, or
+  // 25.133 with the disc the jump sweeps; never another value without the note.
+  const auto step = CalculateExplicitIntegrals("SGN(X)", "", -1, 2, 250);
+  ASSERT_TRUE(step);
+  const QString surface = IntegralValueText(step->surface, 100000, step->surfaceState);
+  EXPECT_TRUE(surface.endsWith(kUnsettledNote) || surface == Shown(6 * kPiL) || surface == Shown(8 * kPiL))
+      << surface.toStdString();
   // The same peak as a parametric curve x = t, y = 1/(t² + 0.000001).
   const auto curve = CalculateParametricIntegrals("X", "1/(X^2+0.000001)", -1, 1, 250);
   EXPECT_EQ(IntegralValueText(curve->volumeY, 100000, curve->volumeYState), Shown(80.52224021L));
