@@ -332,6 +332,34 @@ std::pair<Extended, Extended> SimpsonBoth(std::span<const Value> g, const std::v
   return {h * (ends + 4 * odd + 2 * (twos + fours)) / 3, 2 * h * (ends + 4 * twos + 2 * fours) / 3};
 }
 
+// How far Simpson on all nodes and on every second node differ block by block over the nodes first ..
+// first + count (count a multiple of 4): the sum of the blocks' absolute differences, beside which the
+// difference of the whole sums may be far smaller where the errors of the blocks cancel (an odd integrand
+// over a range symmetric about 0); and the part of it that the rounding of the node values can give.
+template <typename Value>
+std::pair<Extended, Extended> SimpsonBlockDifference(std::span<const Value> g, const std::vector<std::uint8_t>& dropped,
+                                                     int first, int count, Extended h) {
+  const auto v = [&](std::size_t i) { return dropped[i] ? Extended(0) : Extended(g[i]); };
+  const std::size_t start = std::size_t(first), last = start + std::size_t(count);
+  Extended sum = 0, size = 0;
+  for (std::size_t i = start; i < last; i += 4) {
+    const Extended g0 = v(i), g1 = v(i + 1), g2 = v(i + 2), g3 = v(i + 3), g4 = v(i + 4);
+    sum += std::fabs(-g0 + 4 * g1 - 6 * g2 + 4 * g3 - g4);
+    size += std::fabs(g0) + 4 * std::fabs(g1) + 6 * std::fabs(g2) + 4 * std::fabs(g3) + std::fabs(g4);
+  }
+  const Extended rounding = 8 * Extended(std::numeric_limits<Value>::epsilon()) * size;
+  return {h * sum / 3, h * rounding / 3};
+}
+
+// Whether the block differences exceed the tolerance beyond what the rounding of the nodes gives.
+template <typename Value>
+bool BlocksDiffer(std::span<const Value> g, const std::vector<std::uint8_t>& dropped, int first, int count, Extended h,
+                  Extended tolerance, Extended* blocks = nullptr) {
+  const auto [sum, rounding] = SimpsonBlockDifference(g, dropped, first, count, h);
+  if (blocks) *blocks = sum;
+  return std::isfinite(sum) && sum > tolerance + rounding;
+}
+
 // Simpson on all nodes and on every second node agree to the tolerance for every integrand, over the nodes
 // between the `ends` nodes left at each end. An odd half count compares the part that both rules cover.
 // When they agree on all those nodes, sums gets the Simpson value of each integrand there (left empty
@@ -354,6 +382,9 @@ bool Converged(const std::vector<std::vector<Value>>& integrands, const std::vec
     if (k < skip.size() && skip[k]) continue;
     if (!std::isfinite(whole) || !std::isfinite(half)) return true;  // shown as OVERFLOW whatever the count
     if (std::fabs(whole - half) > tolerance) return false;
+    Extended blocks = 0;
+    if (BlocksDiffer(std::span<const Value>(integrands[k]), dropped, ends, covered, h, tolerance, &blocks)) return false;
+    if (k < diffs.size()) diffs[k] = blocks;
   }
   if (covered == inner) sums = std::move(all);
   return true;
@@ -471,11 +502,19 @@ struct PartNotes {
   }
 };
 
-// The largest absolute slope of some formulas at each of many points, by centred differences of half width
-// `step` that stay inside the range.
-using SlopeScore = std::function<void(std::span<const Extended> x, Extended step, std::vector<Extended>& out)>;
+// The slopes of some formulas at each of many points, by centred differences of half width `step` that stay
+// inside the range: the largest absolute slope at each point, and each formula's own slopes (formula k's at
+// out[k * x.size() + i]), which a kink shows as a jump.
+using SlopesAt = std::function<void(std::span<const Extended> x, Extended step, std::vector<Extended>& out)>;
+struct SlopeScore {
+  SlopesAt largest, each;
+  SlopesAt values;  // each formula's values (the step is not used)
+  std::size_t formulas = 0;
+  // Whether some formula is undefined at each of the points.
+  std::function<std::vector<bool>(std::span<const Extended> x)> undefined;
+};
 SlopeScore MaxSlopes(const FormulaValues& values, std::vector<QString> formulas, Extended lo, Extended hi) {
-  return [values, formulas, lo, hi](std::span<const Extended> x, Extended step, std::vector<Extended>& out) {
+  const auto slopes = [values, formulas, lo, hi](std::span<const Extended> x, Extended step, std::vector<Extended>& out) {
     const std::size_t count = x.size();
     std::vector<Extended> above(count), below(count), ya(count), yb(count);
     std::vector<std::uint8_t> undefined(count);
@@ -483,16 +522,49 @@ SlopeScore MaxSlopes(const FormulaValues& values, std::vector<QString> formulas,
       above[i] = std::min(hi, x[i] + step);
       below[i] = std::max(lo, x[i] - step);
     }
-    out.assign(count, 0);
-    for (const QString& f : formulas) {
-      values(f, above, ya, undefined);
-      values(f, below, yb, undefined);
-      for (std::size_t i = 0; i < count; ++i) {
-        const Extended slope = std::fabs((ya[i] - yb[i]) / (above[i] - below[i]));
-        if (!(slope <= out[i])) out[i] = std::isnan(slope) ? out[i] : slope;
-      }
+    out.assign(count * formulas.size(), 0);
+    for (std::size_t k = 0; k < formulas.size(); ++k) {
+      values(formulas[k], above, ya, undefined);
+      values(formulas[k], below, yb, undefined);
+      for (std::size_t i = 0; i < count; ++i) out[k * count + i] = (ya[i] - yb[i]) / (above[i] - below[i]);
     }
   };
+  SlopeScore score;
+  score.formulas = formulas.size();
+  score.values = [values, formulas](std::span<const Extended> x, Extended, std::vector<Extended>& out) {
+    const std::size_t count = x.size();
+    std::vector<Extended> y(count);
+    std::vector<std::uint8_t> undefined(count);
+    out.assign(count * formulas.size(), 0);
+    for (std::size_t k = 0; k < formulas.size(); ++k) {
+      values(formulas[k], x, y, undefined);
+      for (std::size_t i = 0; i < count; ++i)
+        out[k * count + i] = undefined[i] ? std::numeric_limits<Extended>::quiet_NaN() : y[i];
+    }
+  };
+  score.undefined = [values, formulas](std::span<const Extended> x) {
+    std::vector<Extended> y(x.size());
+    std::vector<std::uint8_t> flags(x.size());
+    std::vector<bool> out(x.size());
+    for (const QString& f : formulas) {
+      values(f, x, y, flags);
+      for (std::size_t i = 0; i < x.size(); ++i) out[i] = out[i] || flags[i];
+    }
+    return out;
+  };
+  score.each = slopes;
+  score.largest = [slopes](std::span<const Extended> x, Extended step, std::vector<Extended>& out) {
+    std::vector<Extended> each;
+    slopes(x, step, each);
+    const std::size_t count = x.size();
+    out.assign(count, 0);
+    for (std::size_t j = 0; j < each.size(); ++j) {
+      const Extended slope = std::fabs(each[j]);
+      Extended& o = out[j % count];
+      if (!(slope <= o)) o = std::isnan(slope) ? o : slope;
+    }
+  };
+  return score;
 }
 
 // The point of [u, v] where a slope grows without bound, if there is one: the window narrows by 8 around
@@ -512,7 +584,7 @@ std::optional<Extended> SingularPoint(const SlopeScore& score, Extended u, Exten
     const Extended w = b - a;
     if (!(w > leastWidth) || w < 4 * kPoints * eps * std::max(std::fabs(a), std::fabs(b))) break;
     for (int j = 0; j <= kPoints; ++j) x[std::size_t(j)] = j == kPoints ? b : a + w * j / kPoints;
-    score(x, w / (8 * kPoints), s);
+    score.largest(x, w / (8 * kPoints), s);
     std::size_t best = 0;
     for (std::size_t j = 1; j < s.size(); ++j)
       if (s[j] > s[best]) best = j;
@@ -524,6 +596,74 @@ std::optional<Extended> SingularPoint(const SlopeScore& score, Extended u, Exten
   }
   if (rises < kRisesNeeded) return std::nullopt;
   return at;
+}
+
+// The point of [u, v] where the slope of a formula jumps (a kink, as ABS(X) at 0), if there is one: the
+// window narrows around the neighbouring points of 33 whose slopes differ most, and that difference has to
+// stay at a third of the one before or more over the last 4 narrowings while the window is wide enough for a
+// difference right to 1e-6, and to exceed 1e-4 of the steepest slope there. A smooth slope's differences
+// shrink with the window instead.
+// With `values`, the same for the values themselves: a jump of the value (SGN(X) at 0).
+std::optional<Extended> KinkPoint(const SlopeScore& score, Extended u, Extended v, bool values = false) {
+  constexpr int kPoints = 32;
+  constexpr int kRunNeeded = 4;
+  const Extended eps = std::numeric_limits<Extended>::epsilon();
+  const Extended clearWidth = 8 * kPoints * 1e6L * eps * std::max<Extended>({1, std::fabs(u), std::fabs(v)});
+  const Extended leastWidth = (v - u) * 1e-17L;
+  std::vector<Extended> x(kPoints + 1), s;
+  Extended a = u, b = v, previous = -1, at = (u + v) / 2;
+  int run = 0;
+  for (int level = 0; level < 64; ++level) {
+    const Extended w = b - a;
+    if (!(w > leastWidth) || w < 4 * kPoints * eps * std::max(std::fabs(a), std::fabs(b))) break;
+    for (int j = 0; j <= kPoints; ++j) x[std::size_t(j)] = j == kPoints ? b : a + w * j / kPoints;
+    (values ? score.values : score.each)(x, w / (8 * kPoints), s);
+    const std::size_t count = x.size();
+    std::size_t best = 0;
+    Extended jump = -1, steepest = 0;
+    for (std::size_t k = 0; k < score.formulas; ++k)
+      for (std::size_t j = 0; j + 1 < count; ++j) {
+        const Extended l = s[k * count + j], r = s[k * count + j + 1];
+        if (!std::isfinite(l) || !std::isfinite(r)) continue;
+        steepest = std::max({steepest, std::fabs(l), std::fabs(r)});
+        if (std::fabs(r - l) > jump) {
+          jump = std::fabs(r - l);
+          best = j;
+        }
+      }
+    if (jump < 0) return std::nullopt;
+    if (w >= clearWidth) {
+      const bool stays = previous > 0 && jump >= previous / 3 && jump > 1e-4L * steepest;
+      run = stays ? run + 1 : 0;
+    }
+    previous = jump;
+    at = (x[best] + x[best + 1]) / 2;
+    a = x[best > 0 ? best - 1 : 0];
+    b = x[std::min<std::size_t>(best + 2, kPoints)];
+  }
+  if (run < kRunNeeded) return std::nullopt;
+  return at;
+}
+
+// The number inside (u, v) with the fewest decimals (0 where the window holds it), if the formulas are
+// undefined there and defined an eighth of the window to each side: where a function oscillates ever
+// faster towards a point that a user typed (SIN(1/X) at 0), no difference finds the point, but it is round.
+std::optional<Extended> RoundGap(const SlopeScore& score, Extended u, Extended v) {
+  if (!(v > u) || !score.undefined) return std::nullopt;
+  const Extended largest = std::max(std::fabs(u), std::fabs(v));
+  std::optional<Extended> round;
+  for (int k = int(std::floor(std::log10(largest))) + 1; k > -18 && !round; --k) {
+    const Extended step = std::pow(10.0L, Extended(k));
+    const Extended c = std::ceil(u / step) * step;
+    if (c > u && c < v) round = c == 0 ? 0 : c;
+    if (step < v - u) break;
+  }
+  if (!round) return std::nullopt;
+  const Extended side = (v - u) / 8;
+  const std::array<Extended, 3> x = {*round - side, *round, *round + side};
+  const std::vector<bool> undefined = score.undefined(x);
+  if (undefined[1] && !undefined[0] && !undefined[2]) return round;
+  return std::nullopt;
 }
 
 // The windows of the blocks of 4 steps between the nodes first and last where Simpson on all nodes and on
@@ -563,7 +703,9 @@ std::vector<Extended> SingularPoints(const SlopeScore& score, const std::vector<
   const Extended apart = 1e-12L * (hi - lo);
   std::vector<Extended> points;
   for (const auto& [u, v] : windows) {
-    const std::optional<Extended> c = SingularPoint(score, u, v);
+    std::optional<Extended> c = SingularPoint(score, u, v);
+    if (!c) c = KinkPoint(score, u, v);
+    if (!c) c = RoundGap(score, u, v);
     if (c && *c - lo > apart && hi - *c > apart) points.push_back(*c);
   }
   std::sort(points.begin(), points.end());
@@ -600,6 +742,24 @@ std::vector<Extended> Splits(std::vector<Extended> singular, const std::vector<E
   return kept;
 }
 
+// The ends of the windows: a part that does not settle and has no singular point inside (a sharp peak, as
+// 1/(X^2+0.000001) at 0) is split there, so that the windows where it differs most get steps of their own.
+std::vector<Extended> WindowEnds(const std::vector<std::pair<Extended, Extended>>& windows) {
+  std::vector<Extended> ends;
+  for (const auto& [u, v] : windows) {
+    ends.push_back(u);
+    ends.push_back(v);
+  }
+  return ends;
+}
+
+// Whether the value of a formula jumps inside one of the windows: a part around a jump is not split at the
+// windows (the jump would sit inside a part that settles without seeing it), it stays marked instead.
+bool AnyJump(const SlopeScore& score, const std::vector<std::pair<Extended, Extended>>& windows) {
+  return std::any_of(windows.begin(), windows.end(),
+                     [&score](const auto& w) { return KinkPoint(score, w.first, w.second, true).has_value(); });
+}
+
 // For each integrand, from its sizes at three distances d from each end of the part [p, q], each 1e-4 of the
 // one before: whether it grows like 1/d or faster towards the end over both steps, so that its integral
 // diverges (a function that only comes near a pole beyond the end levels off at the smaller distances); else
@@ -615,16 +775,48 @@ void NoteEnds(Extended p, Extended q, const IntegrandsAt<K>& integrands, Extende
     const Extended nearest = std::max(1e-4L * middle, 64 * eps * std::fabs(end));
     if (farther >= (q - p) / 4) continue;
     const Extended inward = end == p ? 1 : -1;
-    const std::array<Extended, 3> x = {end + inward * farther, end + inward * middle, end + inward * nearest};
-    std::vector<std::array<Extended, K>> out(3);
+    // Besides the value at each distance, the mean of 64 absolute values from d/2 to d, so that an integrand
+    // that oscillates ever faster towards the end (the length of SIN(1/X) at 0) is taken by its mean size
+    // there; the nearest of those distances keeps the centred differences of SlopeSteps at 1/256 of it.
+    constexpr std::size_t kSamples = 64;
+    const Extended nearestMean = std::max(1e-4L * middle, 2 * 256 * 64 * eps * std::max<Extended>(1, std::fabs(end)));
+    std::vector<Extended> x = {end + inward * farther, end + inward * middle, end + inward * nearest};
+    for (const Extended d : {farther, middle, nearestMean})
+      for (std::size_t j = 0; j < kSamples; ++j) x.push_back(end + inward * d * std::exp2(-Extended(j) / kSamples));
+    std::vector<std::array<Extended, K>> out(x.size());
     integrands(x, out);
+    const auto mean = [&out](std::size_t distance, std::size_t k) {
+      Extended sum = 0;
+      int count = 0;
+      for (std::size_t j = 0; j < kSamples; ++j) {
+        const Extended v = std::fabs(out[3 + distance * kSamples + j][k]);
+        if (!std::isfinite(v)) continue;
+        sum += v;
+        ++count;
+      }
+      return count > 0 ? sum / count : std::numeric_limits<Extended>::quiet_NaN();
+    };
+    // The powers of d over both steps, from sizes g1, g2, g3 at farther, middle and `near`.
+    const auto powers = [&](Extended g1, Extended g2, Extended g3, Extended near) {
+      const Extended power = std::log(g2 / g1) / std::log(middle / farther);
+      const bool nearerToo = near < middle / 10 && g3 > 0 && std::isfinite(g3);
+      return std::tuple{power, nearerToo ? std::log(g3 / g2) / std::log(near / middle) : power, nearerToo};
+    };
+    const auto usable = [](Extended g1, Extended g2) { return g1 > 0 && g2 > 0 && std::isfinite(g1) && std::isfinite(g2); };
     const Extended least = std::max(reach, 2 * eps * std::fabs(end));
     for (std::size_t k = 0; k < K; ++k) {
+      const Extended m1 = mean(0, k), m2 = mean(1, k), m3 = mean(2, k);
+      if (usable(m1, m2)) {
+        // The nearer step spans less and its means may still vary with the phase: a looser bound there.
+        const auto [power, nearPower, nearerToo] = powers(m1, m2, m3, nearestMean);
+        if (power <= -0.98L && nearPower <= -0.9L && nearerToo) {
+          notes.divergent[k] = true;
+          continue;
+        }
+      }
       const Extended g1 = std::fabs(out[0][k]), g2 = std::fabs(out[1][k]), g3 = std::fabs(out[2][k]);
-      if (!(g1 > 0 && g2 > 0 && std::isfinite(g1) && std::isfinite(g2))) continue;
-      const Extended power = std::log(g2 / g1) / std::log(middle / farther);  // the integrand as d^power
-      const bool nearerToo = nearest < middle / 10 && g3 > 0 && std::isfinite(g3);
-      const Extended nearPower = nearerToo ? std::log(g3 / g2) / std::log(nearest / middle) : power;
+      if (!usable(g1, g2)) continue;
+      const auto [power, nearPower, nearerToo] = powers(g1, g2, g3, nearest);  // the integrand as d^power
       if (power <= -0.98L && nearPower <= -0.98L) {
         notes.divergent[k] = true;
         continue;
@@ -687,8 +879,10 @@ void NoteUnsettled(const std::vector<std::vector<Value>>& integrands, const std:
     }
     const auto [whole, half] = SimpsonBoth(std::span<const Value>(integrands[k]), dropped, ends, covered, h);
     if (!std::isfinite(whole) || !std::isfinite(half)) continue;
-    notes.error[k] = std::fabs(whole - half);  // in place of what Converged left there
-    if (std::fabs(whole - half) > tolerance) notes.unsettled[k] = true;
+    Extended blocks = 0;
+    const bool differ = BlocksDiffer(std::span<const Value>(integrands[k]), dropped, ends, covered, h, tolerance, &blocks);
+    notes.error[k] = std::max(std::fabs(whole - half), blocks);  // in place of what Converged left there
+    if (std::fabs(whole - half) > tolerance || differ) notes.unsettled[k] = true;
   }
 }
 
@@ -951,12 +1145,15 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
   const int first = EndNodes(grid.m), last = grid.m - first;
   if (search && AnyUnsettled(notes, ends)) {
     std::vector<std::pair<Extended, Extended>> windows;
-    if (!settled) windows = WorstBlocks(smooth, dropped, grid, first, last, tolerance / 64);
+    const std::vector<std::pair<Extended, Extended>> inner =
+        settled ? std::vector<std::pair<Extended, Extended>>{} : WorstBlocks(smooth, dropped, grid, first, last, tolerance / 64);
+    windows = inner;
     if (std::any_of(endUnsettled.begin(), endUnsettled.end(), [](bool u) { return u; })) {
       windows.push_back({grid.x[0], grid.x[std::size_t(std::min(first + 1, grid.m))]});
       windows.push_back({grid.x[std::size_t(std::max(last - 1, 0))], grid.x[std::size_t(grid.m)]});
     }
     notes.splits = Splits(SingularPoints(score, windows, lo, hi), Gaps(grid, gapFlags), lo, hi);
+    if (notes.splits.empty() && !settled && !AnyJump(score, inner)) notes.splits = Splits(WindowEnds(inner), {}, lo, hi);
     if (!notes.splits.empty()) return std::pair{r, notes};
   }
   // The end pieces come within about 2.3e-18 of their width of the ends.
@@ -1345,12 +1542,15 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& 
   const int first = EndNodes(grid.m), last = grid.m - first;
   if (search && AnyUnsettled(notes, ends)) {
     std::vector<std::pair<Extended, Extended>> windows;
-    if (!settled) windows = WorstBlocks(smooth, dropped, grid, first, last, tolerance / 64);
+    const std::vector<std::pair<Extended, Extended>> inner =
+        settled ? std::vector<std::pair<Extended, Extended>>{} : WorstBlocks(smooth, dropped, grid, first, last, tolerance / 64);
+    windows = inner;
     if (std::any_of(endUnsettled.begin(), endUnsettled.end(), [](bool u) { return u; })) {
       windows.push_back({grid.x[0], grid.x[std::size_t(std::min(first + 1, grid.m))]});
       windows.push_back({grid.x[std::size_t(std::max(last - 1, 0))], grid.x[std::size_t(grid.m)]});
     }
     notes.splits = Splits(SingularPoints(score, windows, lo, hi), Gaps(grid, gapFlags), lo, hi);
+    if (notes.splits.empty() && !settled && !AnyJump(score, inner)) notes.splits = Splits(WindowEnds(inner), {}, lo, hi);
     if (!notes.splits.empty()) return std::pair{r, notes};
   }
   NoteEnds<kCurveIntegrands>(lo, hi, integrands, 3e-18L * first * grid.h, tolerance / 4, notes);

@@ -5,10 +5,15 @@
 //
 // Every integral is right to the decimals shown: the composite Simpson rule starts at the step count
 // asked for and doubles it (up to 16 times) while Simpson on all nodes and on every second node still
-// differ by more than a quarter unit of the last decimal. Where an integral does not settle, the range is
-// searched for points inside where a slope grows without bound (X^(1/3) and LN(ABS(X)) at 0), and the parts
-// between them are integrated with those points as their ends; an integrand that grows like 1/d or faster
-// towards an end (at the distance d) has a divergent integral, and one that still does not settle is
+// differ by more than a quarter unit of the last decimal, in total and added block by block (so that the
+// errors of an odd integrand over a range symmetric about 0 cannot cancel). Where an integral does not
+// settle, the range is searched for points inside where a slope grows without bound (X^(1/3) and
+// LN(ABS(X)) at 0) or jumps (ABS(X^2-1) at -1 and 1), and the parts between them are integrated with those
+// points as their ends; where there is none, the range is split around the blocks that differ most (a
+// sharp peak), so that they get steps of their own, unless the formula is undefined at the roundest number
+// inside them (SIN(1/X) at 0), where the range is split instead; an integrand that grows like 1/d or
+// faster towards an end (at the distance d; taken by its mean size where it oscillates) has a divergent
+// integral, and one that still does not settle is
 // marked as not certain to the decimals shown. Integrands with an absolute value are taken
 // piece by piece: a double strip where the inner expression changes sign is split at its zeros and
 // each piece is integrated by 5-point Gauss-Legendre. The 16 steps at each end are integrated by the
@@ -49,8 +54,9 @@ FormulaValues StandardFormulaValues();
 // refinement stopped before the digits settled); or infinite, the integral diverges.
 enum class IntegralState : std::uint8_t { Settled, Unsettled, Divergent };
 
-// The step of the centred differences.
-inline constexpr Extended kDerivativeStep = 1e-5L;
+// The step of the centred differences: their error, f''' / 6 times its square, stays below the digits shown
+// for a slope as fast as that of SIN(40*X), and far above the rounding of extended values.
+inline constexpr Extended kDerivativeStep = 1e-6L;
 
 // A zero of f in [a, b] whose end values fa and fb have opposite signs (FindRootBrent, absolute
 // tolerance `tolerance`); an end when one of the values is 0.

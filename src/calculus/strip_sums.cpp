@@ -265,7 +265,8 @@ std::optional<MethodValues> PageOneMethods(const QString& formula, Extended a, E
   const Extended h = std::fabs(b - a) / n;
   std::vector<Extended> xs(std::size_t(n) + 1), ys(xs.size());
   std::vector<std::uint8_t> undefined(xs.size());
-  for (int i = 0; i <= n; ++i) xs[std::size_t(i)] = a + i * h;
+  // One rounding, so that a node on a round point (0.5 of [0, 1]) lies on it.
+  for (int i = 0; i <= n; ++i) xs[std::size_t(i)] = a + (b - a) * i / n;
   StandardFormulaValues()(formula, xs, ys, undefined);
   if (poll && poll()) return std::nullopt;
   std::vector<bool> counted(xs.size());
@@ -273,6 +274,10 @@ std::optional<MethodValues> PageOneMethods(const QString& formula, Extended a, E
   MethodValues m;
   Extended simpson = 0, rectangle = 0, trapezoid = 0;
   for (int i = 0; i <= n; ++i) {
+    if (undefined[std::size_t(i)]) {
+      if (!m.undefinedNode) m.undefinedNode = xs[std::size_t(i)];
+      m.rectangleUndefined = m.rectangleUndefined || i < n;
+    }
     if (!counted[std::size_t(i)]) continue;
     const Extended y = ys[std::size_t(i)];
     simpson += (i == 0 || i == n ? 1 : (i % 2 ? 4 : 2)) * y;
@@ -311,7 +316,10 @@ QStringList CheckRunLines(const QString& fromText, const QString& toText, int st
 }
 
 QStringList MethodResultLines(const MethodValues& values, Extended reference, IntegralState referenceState) {
-  const auto line = [reference, referenceState](const QString& label, Extended v) {
+  const auto line = [reference, referenceState, &values](const QString& label, Extended v, bool readsUndefined = true) {
+    if (values.undefinedNode && readsUndefined)
+      return label + Tab() + QStringLiteral("none: f(x) is undefined at the node x = ") +
+             FormatResultNumber(true, *values.undefinedNode);
     if (!std::isfinite(v) || std::fabs(v) >= 120000) return label + Tab() + QStringLiteral("OVERFLOW");
     if (referenceState == IntegralState::Divergent) return label + Tab() + FixedText(v, 4, 15);
     return label + Tab() + FixedText(v, 4, 15) + Tab() + QStringLiteral("(Rel. error = ") +
@@ -320,7 +328,7 @@ QStringList MethodResultLines(const MethodValues& values, Extended reference, In
   return {QStringLiteral(" "),
           line(QStringLiteral(" Simpson method: "), values.simpson),
           QStringLiteral(" "),
-          line(QStringLiteral(" Rectangular method: "), values.rectangle),
+          line(QStringLiteral(" Rectangular method: "), values.rectangle, values.rectangleUndefined),
           QStringLiteral(" "),
           line(QStringLiteral(" Trapezoidal method : "), values.trapezoid)};
 }
@@ -339,8 +347,11 @@ Extended TableMethodValue(TableMethod method, const QString& formula, Extended a
   }
   std::vector<Extended> xs(std::size_t(n) + 1), ys(xs.size());
   std::vector<std::uint8_t> undefined(xs.size());
-  for (int i = 0; i <= n; ++i) xs[std::size_t(i)] = a + i * h;
+  for (int i = 0; i <= n; ++i) xs[std::size_t(i)] = a + (b - a) * i / n;
   StandardFormulaValues()(formula, xs, ys, undefined);
+  // A node where f is undefined has no value to add.
+  if (std::find(undefined.begin(), undefined.end(), std::uint8_t(1)) != undefined.end())
+    return std::numeric_limits<Extended>::quiet_NaN();
   Extended sum = 0;
   for (int i = 0; i <= n; ++i) {
     const Extended y = ys[std::size_t(i)];
@@ -354,6 +365,7 @@ Extended TableMethodValue(TableMethod method, const QString& formula, Extended a
 }
 
 QString TableValueText(Extended v) {
+  if (std::isnan(v)) return QStringLiteral("undefined at a node");
   if (!std::isfinite(v) || std::fabs(v) >= 10000000) return QStringLiteral("Overflow");
   return FixedText(v, 6, 15);
 }

@@ -86,9 +86,13 @@ QString OrientedAreaLine(Extended area, IntegralState state = IntegralState::Set
 
 // ---- Integration methods, page I -----------------------------------------------------------------
 
-// Simpson, rectangles (left ends) and trapezoid with exactly n steps; spikes beside poles add nothing.
+// Simpson, rectangles (left ends) and trapezoid with exactly n steps; spikes beside poles add nothing. A
+// node where f is undefined has no value to add: the methods that read it give none (the first such node
+// is kept, and whether the left ends reach one).
 struct MethodValues {
   Extended simpson = 0, rectangle = 0, trapezoid = 0;
+  std::optional<Extended> undefinedNode;  // the first node where f is undefined
+  bool rectangleUndefined = false;        // that node, or another, is a left end
 };
 std::optional<MethodValues> PageOneMethods(const QString& formula, Extended a, Extended b, int n,
                                            const CalculationPoll& poll = {});
@@ -107,7 +111,7 @@ AreaIntegral MethodsReference(const QString& formula, Extended a, Extended b, Ex
 QStringList CheckRunLines(const QString& fromText, const QString& toText, int stepCount, Extended integral,
                           IntegralState state = IntegralState::Settled);
 // The three method lines, each after a line " ", with their relative errors (none beside a divergent
-// reference).
+// reference); a method that reads a node where f is undefined says so in place of its value.
 QStringList MethodResultLines(const MethodValues& values, Extended reference,
                               IntegralState referenceState = IntegralState::Settled);
 

@@ -267,6 +267,53 @@ TEST_F(IntegralWindowTest, APointInsideWithAnInfiniteSlopeOrValueGivesTheDigitsO
   }
 }
 
+TEST_F(IntegralWindowTest, AKinkOrASharpPeakInsideGivesTheDigitsWithoutAMark) {
+  // mpmath's quad split at the kinks and the peak: |x² - 1| on [-2, 2] has V(y) = 16π = 50.265482 and
+  // s = 9.293568, |x| has s = 4√2; 1/(x² + 0.000001) on [-1, 1] has V(y) = 80.522240 (closed form).
+  struct Case {
+    quint8 form;
+    const char* upper;
+    const char* lower;
+    const char* from;
+    const char* to;
+    const char* volumeYText;
+    const char* lengthText;  // nullptr: beyond the list's limit
+  };
+  const Case cases[] = {
+      {1, "ABS(X^2-1)", "", "-2", "2", "50.265", "9.294"},
+      {2, "K", "ABS(K^2-1)", "-2", "2", "50.265", "9.294"},
+      {1, "ABS(X)", "", "-2", "2", "16.755", "5.657"},
+      {1, "1/(X^2+0.000001)", "", "-1", "1", "80.522", nullptr},
+      {2, "K", "1/(K^2+0.000001)", "-1", "1", "80.522", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.upper) + " / " + c.lower);
+    TForm90* w = Open(c.form);
+    ClearAndType(w->Ed_Oben, c.upper);
+    ClearAndType(w->Ed_Unten, c.lower);
+    Limits(c.from, c.to);
+    Calculate();
+    EXPECT_EQ(Value(" Vol. of rotation around y-axis V(y): "), c.volumeYText);
+    if (c.lengthText) {
+      EXPECT_EQ(Value(" Length of curve of function s: "), c.lengthText);
+    }
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    delete w;
+  }
+  // SIN(1/X) oscillates ever faster towards 0: its length and surface are infinite, in both forms.
+  for (const quint8 form : {quint8(1), quint8(2)}) {
+    SCOPED_TRACE(int(form));
+    TForm90* w = Open(form);
+    ClearAndType(w->Ed_Oben, form == 1 ? "SIN(1/X)" : "K");
+    ClearAndType(w->Ed_Unten, form == 1 ? "" : "SIN(1/K)");
+    Limits("-1", "1");
+    Calculate();
+    EXPECT_EQ(Value(" Length of curve of function s: "), "DIVERGENT (infinite)");
+    EXPECT_EQ(Value(" Surface area of bodies A(x): "), "DIVERGENT (infinite)");
+    delete w;
+  }
+}
+
 TEST_F(IntegralWindowTest, TheLocaleSeparatorIsUsedInTheResults) {
   DecimalComma = true;
   TForm90* w = Open();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "calculus/integral_quantities.h"
@@ -263,6 +264,126 @@ TEST_F(IntegralQuantitiesTest, APointInsideWhereTheSlopeOrTheValueIsInfiniteSpli
   EXPECT_EQ(logarithm->lengthState, IntegralState::Divergent);
 }
 
+TEST_F(IntegralQuantitiesTest, AKinkInsideSplitsTheRangeAndEveryQuantityIsSure) {
+  // References by mpmath's quad in 30 digits split at the kinks (and at the zeros of the slope where |f'|
+  // has a kink of its own). Every value settles: a kink on a node (ABS(X) at 0) or between nodes.
+  const struct {
+    const char* f;
+    long double from, to;
+    long double want[7];  // A(a), V(x), V(y), s, A(x), M(x), M(y)
+  } cases[] = {
+      {"ABS(X^2-1)", -2, 2, {4, 19.26843494L, 50.26548246L, 9.293567525L, 69.98969287L, 3.066666667L, 0}},
+      {"ABS(X)", -2, 2, {4, 16.75516082L, 16.75516082L, 5.656854249L, 35.54306351L, 2.666666667L, 0}},
+      {"ABS(X-0.3)", -2, 2, {4.09L, 17.88613417L, 16.75516082L, 5.656854249L, 36.34278243L, 2.846666667L, -1.191L}},
+      {"ABS(X)+X", -1, 2, {4, 33.51032164L, 16.75516082L, 5.472135955L, 56.19851785L, 5.333333333L, 5.333333333L}},
+      {"ABS(SIN(X))", 0, 7, {4.246097746L, 10.21755309L, 260.064255932L, 8.61354236L, 30.90549245L, 1.626174081L,
+                             14.22922674L}},
+      {"ABS(X^2-2)", 0, 3, {6.771236166L, 77.28317928L, 127.23450247L, 9.747088759L, 175.2449696L, 12.3L, 13.25L}},
+      {"ABS(X-1000.37)", 999, 1001, {1.1369L, 2.954563171L, 6283187.402L, 2.828427125L, 10.10222722L, 0.4702333333L,
+                                     1136.546884L}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const auto r = CalculateExplicitIntegrals(c.f, "", c.from, c.to, 250);
+    ASSERT_TRUE(r);
+    QStringList want;
+    for (const long double v : c.want) want << IntegralValueText(v, 100000);
+    EXPECT_EQ(ShownQuantities(*r), want);
+  }
+  // Polar curves with a kink of r (mpmath as above, split at the kink and at the zeros of x' and y'):
+  // A, V(x), V(y), s, A(x).
+  const struct {
+    const char* r;
+    long double want[5];
+  } polar[] = {{"ABS(X)", {1.0L / 3, 0.2181385822L, 1.233858556L, 2.295587149L, 4.752098879L}},
+               {"ABS(X-0.3)+1", {2.513333333L, 3.699598264L, 18.39352737L, 3.700609711L, 19.42580553L}}};
+  for (const auto& c : polar) {
+    SCOPED_TRACE(c.r);
+    const auto p = CalculatePolarIntegrals(c.r, -1, 1, 250);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(QStringList({IntegralValueText(p->area, 100000, p->areaState),
+                           IntegralValueText(p->volumeX, 100000, p->volumeXState),
+                           IntegralValueText(p->volumeY, 100000, p->volumeYState),
+                           IntegralValueText(p->length, 100000, p->lengthState),
+                           IntegralValueText(p->surface, 100000, p->surfaceState)}),
+              QStringList({Shown(c.want[0]), Shown(c.want[1]), Shown(c.want[2]), Shown(c.want[3]), Shown(c.want[4])}));
+  }
+  // The parametric curve x = t, y = |t² - 1| gives the solids and the length of the explicit one.
+  const auto curve = CalculateParametricIntegrals("X", "ABS(X^2-1)", -2, 2, 250);
+  EXPECT_EQ(QStringList({IntegralValueText(curve->volumeX, 100000, curve->volumeXState),
+                         IntegralValueText(curve->volumeY, 100000, curve->volumeYState),
+                         IntegralValueText(curve->length, 100000, curve->lengthState),
+                         IntegralValueText(curve->surface, 100000, curve->surfaceState)}),
+            QStringList({Shown(19.26843494L), Shown(50.26548246L), Shown(9.293567525L), Shown(69.98969287L)}));
+}
+
+TEST_F(IntegralQuantitiesTest, ASharpPeakOrAnOscillationGivesTheDigitsOrSaysItIsNotCertain) {
+  // mpmath's quad split at the peak (closed form for V(y) of 1/(x² + e): 2π (ln((1 + e)/e) + e/(1 + e) - 1)).
+  // The odd integrands of V(y) and M(y) cancel over [-1, 1], so their sums alone do not show how far
+  // the blocks differ.
+  const struct {
+    const char* f;
+    long double want[7];  // A(a), V(x), V(y), s, A(x), M(x), M(y); NaN: beyond the limit of the list
+  } cases[] = {
+      {"1/(X^2+0.000001)", {3139.592654L, NAN, 80.52224021L, NAN, NAN, NAN, 0}},
+      {"1/(X^2+0.0001)", {312.159332L, NAN, 51.58834653L, 19998.12234L, NAN, NAN, 0}},
+      {"E^(-10000*X^2)", {0.01772453851L, 0.03937402486L, 0.0006283185307L, 3.949781049L, 6.285537911L,
+                          0.006266570687L, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const auto r = CalculateExplicitIntegrals(c.f, "", -1, 1, 250);
+    ASSERT_TRUE(r);
+    const QStringList shown = ShownQuantities(*r);
+    for (std::size_t k = 0; k < 7; ++k) {
+      SCOPED_TRACE(k);
+      if (std::isnan(c.want[k]))
+        EXPECT_TRUE(shown[int(k)] == "OVERFLOW" || shown[int(k)].endsWith(kUnsettledNote));
+      else
+        EXPECT_EQ(shown[int(k)], Shown(c.want[k]));
+    }
+  }
+  // SIN(1/X) on [-1, 1]: A(a) = 2 ∫1..∞ |sin u|/u² du = 1.548859815 (mpmath, period by period) shows its
+  // digits or says it is not certain; the length and the surface are infinite (∫ |cos u| du over u = 1/x),
+  // also where 0 is an end or off the middle. COS(1/(X-1)) has an infinite V(y) as well (π x² |f'| grows
+  // like |sin u| u² in u = 1/(x - 1)).
+  const struct {
+    const char* f;
+    long double from, to;
+    bool volumeYDiverges;
+  } oscillating[] = {{"SIN(1/X)", -1, 1, false}, {"SIN(1/X)", 0, 1, false}, {"SIN(1/X)", -0.7L, 1.3L, false},
+                     {"COS(1/(X-1))", 0, 2, true}};
+  for (const auto& c : oscillating) {
+    SCOPED_TRACE(std::string(c.f) + " from " + std::to_string(double(c.from)));
+    const auto r = CalculateExplicitIntegrals(c.f, "", c.from, c.to, 250);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->length1State, IntegralState::Divergent);
+    EXPECT_EQ(r->surfaceState, IntegralState::Divergent);
+    EXPECT_EQ(r->volumeYState == IntegralState::Divergent, c.volumeYDiverges);
+    EXPECT_NE(r->areaState, IntegralState::Divergent);
+  }
+  const auto wild = CalculateExplicitIntegrals("SIN(1/X)", "", -1, 1, 250);
+  ASSERT_TRUE(wild);
+  const QString area = IntegralValueText(wild->areaAbsolute, 120000, wild->areaState);
+  EXPECT_TRUE(area == Shown(1.548859815L) || area == Shown(wild->areaAbsolute) + kUnsettledNote) << area.toStdString();
+  // V(y) = 2π ∫1..∞ |cos u|/u² du = 3.056049450 (mpmath): its digits or the note.
+  const QString volume = IntegralValueText(wild->volumeY, 100000, wild->volumeYState);
+  EXPECT_TRUE(volume == Shown(3.056049450L) || volume == Shown(wild->volumeY) + kUnsettledNote) << volume.toStdString();
+  const QStringList lines = ExplicitResultLines(*wild, "-1", "1");
+  EXPECT_TRUE(lines.contains(" Length of curve of function s: \tDIVERGENT (infinite)"));
+  EXPECT_TRUE(lines.contains(" Surface area of bodies A(x): \tDIVERGENT (infinite)"));
+  // A jump of the value (SGN(X) at 0) is no peak: the surface is 2π · 3 = 18.850 between the jumps, or
+  // 25.133 with the disc the jump sweeps; never another value without the note.
+  const auto step = CalculateExplicitIntegrals("SGN(X)", "", -1, 2, 250);
+  ASSERT_TRUE(step);
+  const QString surface = IntegralValueText(step->surface, 100000, step->surfaceState);
+  EXPECT_TRUE(surface.endsWith(kUnsettledNote) || surface == Shown(6 * kPiL) || surface == Shown(8 * kPiL))
+      << surface.toStdString();
+  // The same peak as a parametric curve x = t, y = 1/(t² + 0.000001).
+  const auto curve = CalculateParametricIntegrals("X", "1/(X^2+0.000001)", -1, 1, 250);
+  EXPECT_EQ(IntegralValueText(curve->volumeY, 100000, curve->volumeYState), Shown(80.52224021L));
+}
+
 TEST_F(IntegralQuantitiesTest, AValueWhoseDoublingsDoNotSettleSaysSo) {
   // SIN(1000*X) on [0, 10] needs more than 16 times 250 steps. The area of SIN(40*X) settles, its length
   // (255.29382 by mpmath) does not within them.
@@ -271,9 +392,13 @@ TEST_F(IntegralQuantitiesTest, AValueWhoseDoublingsDoNotSettleSaysSo) {
   EXPECT_EQ(fast->areaState, IntegralState::Unsettled);
   EXPECT_EQ(ExplicitResultLines(*fast, "0", "10")[4],
             " Oriented content of the area A(o): \t" + Shown(fast->areaOriented) + kUnsettledNote);
+  // SIN(40*X) on [0, 10] settles once the blocks that differ most get steps of their own: A(a), V(x), V(y), s,
+  // A(x), M(x), M(y) by mpmath's quad split at the zeros of the sine and the cosine.
   const auto settled = CalculateExplicitIntegrals("SIN(40*X)", "", 0, 10, 250);
-  EXPECT_EQ(settled->areaState, IntegralState::Settled);
-  EXPECT_EQ(settled->length1State, IntegralState::Unsettled);
+  EXPECT_EQ(ShownQuantities(*settled),
+            QStringList({Shown(6.361867592L), Shown(15.69041021L), Shown(26730.37587L), Shown(255.2938154L),
+                         Shown(802.6753526L), Shown(2.497206345L), Shown(0.1307922601L)}));
+  EXPECT_EQ(Shown(settled->areaOriented), Shown(0.03813240847L));
 }
 
 TEST_F(IntegralQuantitiesTest, AParametricCurveGivesItsSolidsOfRevolution) {
@@ -344,7 +469,6 @@ TEST_F(IntegralQuantitiesTest, TheStepCountDoublesOnlyUntilTheDigitsShownAgree) 
   const auto fast = CalculateExplicitIntegrals("SIN(40*X)", "", 0, 10, 250);
   ASSERT_TRUE(fast);
   EXPECT_GT(fast->steps, 500);
-  EXPECT_LE(fast->steps, 16 * 250);
   EXPECT_EQ(Shown(fast->areaOriented), Shown((1 - std::cos(400.0L)) / 40));
   const auto wide = CalculateExplicitIntegrals("X^2", "", 0, 2, 20000);
   ASSERT_TRUE(wide);

@@ -249,6 +249,36 @@ TEST_F(IntegralsWindowTest, APointInsideWithAnInfiniteSlopeOrValueGivesTheDigits
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+TEST_F(IntegralsWindowTest, AKinkOrASharpPeakInsideGivesTheDigitsWithoutAMark) {
+  OpenIntegrals();
+  // mpmath's quad split at the kinks and the peak: |x² - 1| on [-2, 2] has V(y) = 16π = 50.265482 and
+  // s = 9.293568; |x| has s = 4√2 = 5.656854; 1/(x² + 0.000001) on [-1, 1] has V(y) = 80.522240 (closed form).
+  Explicit("ABS(X^2-1)", "", "-2", "2");
+  Click(Form108->Btn_Berechnen);
+  QStringList lines = Lines(Form108->Lb_Ausgabe);
+  EXPECT_TRUE(lines.contains(" Vol. of rotation around y-axis V(y): \t50.265"));
+  EXPECT_TRUE(lines.contains(" Length of curve of function s: \t9.294"));
+  Explicit("ABS(X)", "", "-2", "2");
+  Click(Form108->Btn_Berechnen);
+  EXPECT_TRUE(Lines(Form108->Lb_Ausgabe).contains(" Length of curve of function s: \t5.657"));
+  Explicit("1/(X^2+0.000001)", "", "-1", "1");
+  Click(Form108->Btn_Berechnen);
+  lines = Lines(Form108->Lb_Ausgabe);
+  EXPECT_TRUE(lines.contains(" Vol. of rotation around y-axis V(y): \t80.522"));
+  EXPECT_TRUE(lines.contains(" Absolute content of the area A(a): \t3139.593"));
+  // SIN(1/X): the length and the surface are infinite; A(a) = 1.548860 (mpmath) shows its digits or the note.
+  Explicit("SIN(1/X)", "", "-1", "1");
+  Click(Form108->Btn_Berechnen);
+  lines = Lines(Form108->Lb_Ausgabe);
+  EXPECT_TRUE(lines.contains(" Length of curve of function s: \tDIVERGENT (infinite)"));
+  EXPECT_TRUE(lines.contains(" Surface area of bodies A(x): \tDIVERGENT (infinite)"));
+  EXPECT_TRUE(lines.contains(" Absolute content of the area A(a): \t1.549") ||
+              lines.contains(" Absolute content of the area A(a): \t1.549" + QString(kUnsettledNote)) ||
+              lines.contains(" Absolute content of the area A(a): \t1.548" + QString(kUnsettledNote)));
+  EXPECT_FALSE(lines.contains(" Absolute content of the area A(a): \t1.550"));
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 class PrimitiveStandIn : public QWidget {
  public:
   PrimitiveStandIn() { (new QLineEdit(this))->setObjectName("Ed_Formel"); }

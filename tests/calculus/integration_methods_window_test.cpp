@@ -90,16 +90,29 @@ TEST_F(MethodsWindowTest, TheThreeRulesAreComparedWithTheIntegral) {
 
 TEST_F(MethodsWindowTest, TheErrorsAreMeasuredAgainstTheIntegralOfTheSharedRule) {
   OpenMethods();
-  // 1/SQRT(X) on [0, 1]: the integral is 2; the rules read the undefined value at 0 as 0.
+  // 1/SQRT(X) on [0, 1]: the integral is 2; every rule reads the undefined value at 0, so none has a value.
   FirstPage("1/SQRT(X)", "0", "1", 10);
   Click(Form223->Btn_Berechnen);
-  const Rules r = RulesOf([](long double x) { return x == 0 ? 0 : 1 / std::sqrt(x); }, 0, 1, 10);
-  const auto error = [](long double v) { return FormatResultNumber(true, std::fabs(v - 2) / 2 * 100); };
   const QStringList lines = Lines(Form223->Lb_Ausgabe);
   EXPECT_EQ(lines.value(2), " Integral : \t2.0000");
-  EXPECT_EQ(lines.value(8), " Trapezoidal method : \t" + MethodsText(r.trapezoid) + "\t(Rel. error = " + error(r.trapezoid) + " %)");
-  EXPECT_EQ(error(r.trapezoid), "23.11105");
-  EXPECT_EQ(lines.value(4), " Simpson method: \t" + MethodsText(r.simpson) + "\t(Rel. error = " + error(r.simpson) + " %)");
+  EXPECT_EQ(lines.value(4), " Simpson method: \tnone: f(x) is undefined at the node x = 0");
+  EXPECT_EQ(lines.value(6), " Rectangular method: \tnone: f(x) is undefined at the node x = 0");
+  EXPECT_EQ(lines.value(8), " Trapezoidal method : \tnone: f(x) is undefined at the node x = 0");
+  // 1/SQRT(ABS(X-0.5)) on [0, 1]: 2√2 = 2.828427 (closed form); the node 0.5 is no 0 (it made the rectangles
+  // 1.9025 and Simpson 1.7773). SQRT(X) is defined at every node: the rules against ∫ = 2/3.
+  FirstPage("1/SQRT(ABS(X-0.5))", "0", "1", 10);
+  Click(Form223->Btn_Berechnen);
+  const QStringList inner = Lines(Form223->Lb_Ausgabe);
+  EXPECT_EQ(inner.value(2), " Integral : \t2.8284");
+  for (const int row : {4, 6, 8}) EXPECT_TRUE(inner.value(row).endsWith("\tnone: f(x) is undefined at the node x = 0.5"));
+  FirstPage("SQRT(X)", "0", "1", 10);
+  Click(Form223->Btn_Berechnen);
+  const Rules r = RulesOf([](long double x) { return std::sqrt(x); }, 0, 1, 10);
+  const auto error = [](long double v) { return FormatResultNumber(true, std::fabs(v - 2.0L / 3) / (2.0L / 3) * 100); };
+  const QStringList root = Lines(Form223->Lb_Ausgabe);
+  EXPECT_EQ(root.value(2), " Integral : \t0.6667");
+  EXPECT_EQ(root.value(4), " Simpson method: \t" + MethodsText(r.simpson) + "\t(Rel. error = " + error(r.simpson) + " %)");
+  EXPECT_EQ(root.value(8), " Trapezoidal method : \t" + MethodsText(r.trapezoid) + "\t(Rel. error = " + error(r.trapezoid) + " %)");
   // 1/X on [0, 1] has no integral: no relative errors.
   FirstPage("1/X", "0", "1", 10);
   Click(Form223->Btn_Berechnen);
@@ -171,6 +184,14 @@ TEST_F(MethodsWindowTest, PageTwoTabulatesTwoMethodsForTwoToTwoThousandSteps) {
   EXPECT_EQ(cases[1].two, "-4.875845");
   EXPECT_EQ(cases[2].two, "-1.751646");
   EXPECT_EQ(cases[2].last, "-1.757369");
+  // 1/SQRT(ABS(X-0.5)) on [0, 1]: every even step count has the node 0.5, where f is undefined, so trapezoid
+  // and Simpson have no value.
+  SecondPage("1/SQRT(ABS(X-0.5))", "0", "1", 2, 3);
+  Click(Form223->Btn_Berechnen);
+  for (const QStringList& table : {Lines(Form223->Lb_Links), Lines(Form223->Lb_Rechts)}) {
+    ASSERT_EQ(table.size(), 10);
+    for (const QString& line : table) EXPECT_TRUE(line.endsWith("\tundefined at a node")) << line.toStdString();
+  }
 }
 
 TEST_F(MethodsWindowTest, SavingWritesBothTablesWholeAndAsksBeforeOverwriting) {

@@ -49,6 +49,33 @@ TEST_F(StripSumsTest, UpperAndLowerSumsTakeTheBoundsOfEachStrip) {
                                                  "Mean value M: 2.750000", "Error on interval D = O - U: 2.000000"}));
 }
 
+TEST_F(StripSumsTest, KinksAndOscillationsTakeTheBoundsOfEachStrip) {
+  // Ten strips; references by mpmath (30 digits): each strip's bounds from its ends and a golden-section
+  // refinement of the best of 4000 points; a kink is a bound inside a strip (ABS(X-0.3) at 0.3).
+  const struct {
+    const char* f;
+    long double a, b;
+    long double upper, lower;
+  } cases[] = {
+      {"ABS(X-0.3)", -2, 2, 4.88L, 3.32L},
+      {"ABS(X^2-1)", -2, 2, 5.472L, 2.56L},
+      {"ABS(X)+X", -1, 2, 4.62L, 3.42L},
+      {"ABS(SIN(X))", 0, 7, 5.5901591432L, 2.5989983198L},
+      {"SIN(1/X)", -1, 1, 0.83078739459L, -0.83078739459L},
+      {"X*SIN(1/X)", -1, 1, 1.0262667464L, 0.47472113785L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const StripSums s = UpperLowerSums(c.f, c.a, c.b, 10);
+    EXPECT_EQ(Six(s.upper), Six(c.upper));
+    EXPECT_EQ(Six(s.lower), Six(c.lower));
+  }
+  // The reference of the integration methods keeps its 10 digits beside a kink.
+  const AreaIntegral kink = MethodsReference("ABS(X-0.3)", -2, 2, 4.09L);
+  EXPECT_EQ(FixedText(kink.oriented, 10, 18), "4.0900000000");
+  EXPECT_EQ(kink.state, IntegralState::Settled);
+}
+
 TEST_F(StripSumsTest, UndefinedPointsAreLeftOutAndUnboundedStripsSaySo) {
   // References in 20 digits (mpmath): an undefined point counts neither as 0 nor as a bound; the bounds
   // beside it are the function's limits (SIN(X)/X tends to 1 at 0).
