@@ -38,6 +38,14 @@ PeriodSamples SampleOverPeriod(const QString& formula, int intervals) {
   BracketCountValid = 0;
   RadianMode = 1;
   EvaluateFormulaMany(formula, 0, s.x, s.y, undefined, FormulaVariant::Long);
+  // A single point where f is undefined (SIN(X)/X at 0) takes the value its neighbours give it, as f's
+  // limit there; left at 0 it would cost the rule h/3 f of that point.
+  for (std::size_t i = 0; i <= n; ++i) {
+    if (!undefined[i] || (i > 0 && undefined[i - 1]) || (i < n && undefined[i + 1])) continue;
+    if (i == 0 && !undefined[2]) s.y[0] = 2 * s.y[1] - s.y[2];
+    else if (i == n && !undefined[n - 2]) s.y[n] = 2 * s.y[n - 1] - s.y[n - 2];
+    else if (i > 0 && i < n) s.y[i] = (s.y[i - 1] + s.y[i + 1]) / 2;
+  }
   // A sample far below both neighbours is a zero of f missed by a rounding residue (SIN(X) at the
   // sample next to pi is 1e-19, not 0): it takes part in the rule as 0, so that neither it nor the
   // sample after it is taken for a jump.
@@ -48,6 +56,8 @@ PeriodSamples SampleOverPeriod(const QString& formula, int intervals) {
     if (std::fabs(s.y[i]) < kZeroResidue * std::min(before, after)) ruleValue[i] = 0;
   }
   for (std::size_t i = 1; i <= n; ++i) s.kept[i] = !PoleOrJump(ruleValue[i - 1], ruleValue[i]);
+  for (std::size_t i = 1; i <= n && !s.undefinedFrom; ++i)
+    if (undefined[i - 1] && undefined[i]) s.undefinedFrom = s.x[i - 1];
   return s;
 }
 
@@ -55,6 +65,12 @@ const PeriodSamples& FourierSamples::Level(int level) {
   while (int(levels_.size()) <= level)
     levels_.push_back(SampleOverPeriod(formula_, kFourierIntervals << levels_.size()));
   return levels_[std::size_t(level)];
+}
+
+std::optional<Extended> FourierSamples::UndefinedFrom() {
+  int finest = 0;
+  while ((kFourierIntervals << (finest + 1)) <= kFourierMaxIntervals) ++finest;
+  return Level(finest).undefinedFrom;
 }
 
 Extended IntegrateOverPeriod(const PeriodSamples& samples, FourierFactor factor, int k) {

@@ -19,12 +19,16 @@ constexpr int kFourierIntervals = 100;
 constexpr int kFourierMaxIntervals = kFourierIntervals << 9;
 
 // The samples of f at x_i = i * 2π / n, i = 0..n (n = `intervals`, even), as the long-formula evaluator
-// gives them (an undefined point counts 0). A sample is left out at a pole or a jump: when it and the
-// sample before it are both non-zero and their ratio is above 10000 or below 0.0001. A sample below a
-// trillionth of both its neighbours counts as zero there: it is a zero of f, not a pole.
+// gives them; a single undefined point takes its neighbours' value (linear from the two next to it). A
+// sample is left out at a pole or a jump: when it and the sample before it are both non-zero and their
+// ratio is above 10000 or below 0.0001. A sample below a trillionth of both its neighbours counts as zero
+// there: it is a zero of f, not a pole. `undefinedFrom` is the first of the first two neighbouring
+// samples where f is undefined: f has no value on a stretch of the period there, so it has no Fourier
+// series.
 struct PeriodSamples {
   std::vector<Extended> x, y;
   std::vector<bool> kept;
+  std::optional<Extended> undefinedFrom;
 };
 PeriodSamples SampleOverPeriod(const QString& formula, int intervals = kFourierIntervals);
 
@@ -34,6 +38,8 @@ class FourierSamples {
   explicit FourierSamples(QString formula) : formula_(std::move(formula)) {}
   // 100 * 2^level intervals.
   const PeriodSamples& Level(int level);
+  // Where f is undefined on a stretch of the period, as the finest count of samples sees it.
+  std::optional<Extended> UndefinedFrom();
 
  private:
   QString formula_;

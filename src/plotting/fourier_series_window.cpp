@@ -247,6 +247,13 @@ void TForm115::Button1Click(bool graph) {
   RadianMode = 1;
   if (ScalingType == 0 || ScalingType == 3) EqualScaling = 0;
   FourierSamples samples(u'(' + f + u')');
+  if (const std::optional<Extended> at = samples.UndefinedFrom()) {
+    // Counting the missing values as 0 would give the series of another function.
+    calculationRunning_ = false;
+    Lb_Ausgabe->addItem(QStringLiteral("Function not defined at x = ") + FixedText(*at, 5));
+    Lb_Ausgabe->addItem(QStringLiteral("No Fourier series: f must have a value over the whole period 0 ... 2π"));
+    return;
+  }
   FourierTermCount = std::uint8_t(n);
   for (int k = 0; k <= n; ++k) {
     if (LoopStep()) {

@@ -622,6 +622,32 @@ TEST_F(FourierWindowTest, ARefusedInputChangesNothing) {
   EXPECT_TRUE(messages_.Texts()[0].contains("Function f1(x) is defined incorrectly"));
 }
 
+TEST_F(FourierWindowTest, AFunctionUndefinedOnAStretchOfThePeriodHasNoSeries) {
+  // Counting the missing values as 0 would list the series of another function.
+  Open();
+  const struct {
+    const char* f;
+    const char* at;
+  } undefinedStretches[] = {{"SQRT(X-1)", "0.00000"}, {"LN(X-3)", "0.00000"}, {"SQRT(3-X)", "3.00010"},
+                            {"SQRT(ABS(X-1)-0.001)", "0.99905"}};
+  for (const auto& c : undefinedStretches) {
+    SCOPED_TRACE(c.f);
+    Input(c.f, "3");
+    ClickThroughWindow(Form115->Btn_Berechnen);
+    ASSERT_EQ(Form115->Lines().size(), 2);
+    EXPECT_EQ(Form115->Lines()[0], QStringLiteral("Function not defined at x = ") + c.at);
+    EXPECT_TRUE(Form115->Lines()[1].startsWith("No Fourier series"));
+    EXPECT_EQ(FourierTermCount, 0);
+  }
+  // A single undefined point is left out: SIN(X)/X at 0, a0 = Si(2π)/2π, a1 = Si(4π)/2π,
+  // b1 = (1/π)∫ sin²x/x (mpmath).
+  Input("SIN(X)/X", "1");
+  ClickThroughWindow(Form115->Btn_Berechnen);
+  ASSERT_EQ(Form115->Lines().size(), 2);
+  EXPECT_EQ(Form115->Lines()[0], "0\t0.22571\t");
+  EXPECT_TRUE(Form115->Lines()[1].startsWith("1\t0.23748\t0.49567")) << Form115->Lines()[1].toStdString();
+}
+
 TEST_F(FourierWindowTest, TheCoefficientsStandUnderTheirHeadings) {
   Open();
   Input("X", "3");
