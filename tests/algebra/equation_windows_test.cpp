@@ -185,6 +185,15 @@ TEST_F(EquationWindowsTest, ASmallRootOfAQuadraticKeepsItsDigits) {
   EXPECT_NEAR(RealRootValues.value(1).toDouble(), 1.00000000001e-7, 1e-19);
 }
 
+TEST_F(EquationWindowsTest, ASmallRootOfACubicKeepsItsDigits) {
+  // (X − 1)(X² − 10000X + 0.001) = X³ − 10001X² + 10000.001X − 0.001: 9999.9999999, 1 and
+  // 1.00000000001E-7 (mpmath).
+  auto* w = OpenWindow<TForm107>("TForm107");
+  TypeAll({w->Ed_3, w->Ed_2, w->Ed_1, w->Ed_0}, {"1", "-10001", "10000.001", "-0.001"});
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  10000", "X2 :=  1", "X3 :=  1E-7"}));
+}
+
 TEST_F(EquationWindowsTest, BelowTheSecondDegreeTheWindowRefusesAndOpensNoGraph) {
   auto* w = OpenWindow<TForm107>("TForm107");
   TypeAll({w->Ed_1, w->Ed_0}, {"4", "2"});

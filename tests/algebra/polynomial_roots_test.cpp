@@ -59,12 +59,33 @@ TEST_F(PolynomialRootsTest, ListsTheRootsAsTheWindowShowsThem) {
       {{0, 0, 0.1, -1, 2.501}, {"X1 :=  5  + j 0.10000", "X2 :=  5  - j 0.10000"}, {}},
       // (X − 0.1)²·(X − 1) = X³ − 1.2X² + 0.21X − 0.01.
       {{0, 1, -1.2, 0.21, -0.01}, {"X1 :=  1", "X2 :=  0.10000", "X3 :=  0.10000"}, {"1", "2", "3"}},
+      // Small roots of degree 3 and 4 keep their digits, a root at 0 stays 0 (mpmath): (X − 1)(X² − 10000X +
+      // 0.001) has 1.00000000001E-7, 1 and 9999.9999999; X³ − X² − 9999.999999X + 0.001 has 1.00000000009E-7;
+      // X·(X² − 10000X + 0.001) has 0 itself; (X + 1)(X² + 10000X + 0.001) has −1.00000000001E-7;
+      // (X − 2)(X + 3)(X² − 10000X + 0.001) has 1.00000000001E-7.
+      {{0, 1, -10001, 10000.001, -0.001}, {"X1 :=  10000", "X2 :=  1", "X3 :=  1E-7"}, {"1", "2", "3"}},
+      {{0, 1, -1, -9999.999999, 0.001}, {"X1 :=  -99.50125", "X2 :=  100.50125", "X3 :=  1E-7"}, {"1", "2", "3"}},
+      {{0, 1, -10000, 0.001, 0}, {"X1 :=  0", "X2 :=  10000", "X3 :=  1E-7"}, {"1", "2", "3"}},
+      {{0, 1, 10001, 10000.001, 0.001}, {"X1 :=  -10000", "X2 :=  -1E-7", "X3 :=  -1"}, {"1", "2", "3"}},
+      {{1, -9999, -10005.999, 60000.001, -0.006},
+       {"X1 :=  10000", "X2 :=  -3", "X3 :=  2", "X4 :=  1E-7"},
+       {"1", "2", "3", "4"}},
   };
   for (const auto& row : rows) {
     const PolynomialSolution s = SolveEquation(row.k);
     EXPECT_EQ(s.lines, row.lines) << s.lines.join(" | ").toStdString();
     EXPECT_EQ(s.realRootNumbers, row.numbers) << s.lines.join(" | ").toStdString();
     EXPECT_EQ(s.realRootValues.size(), s.realRootNumbers.size());
+  }
+}
+
+TEST_F(PolynomialRootsTest, ASmallRootOfDegreeThreeOrFourHasItsDigits) {
+  // The small roots of (X − 1)(X² − 10000X + 0.001) and (X − 2)(X + 3)(X² − 10000X + 0.001) (mpmath).
+  for (const std::array<double, 5>& k : {std::array<double, 5>{0, 1, -10001, 10000.001, -0.001},
+                                         std::array<double, 5>{1, -9999, -10005.999, 60000.001, -0.006}}) {
+    const PolynomialSolution s = SolveEquation(k);
+    ASSERT_FALSE(s.realRootValues.isEmpty());
+    EXPECT_NEAR(s.realRootValues.last().toDouble(), 1.00000000001e-7, 1e-18) << s.realRootValues.join(" ").toStdString();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "algebra/equations/polynomial_roots.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -101,25 +102,69 @@ QuarticRoots SolveQuartic(Extended B, Extended C, Extended D, Extended E) {
 
 namespace {
 
+// The equation's coefficients, highest power first (a x⁴ + b x³ + c x² + d x + e).
+using Coefficients = std::array<Extended, 5>;
+
+Extended PolynomialValue(const Coefficients& k, Extended x) {
+  return (((k[0] * x + k[1]) * x + k[2]) * x + k[3]) * x + k[4];
+}
+
+Extended PolynomialSlope(const Coefficients& k, Extended x) {
+  return ((4 * k[0] * x + 3 * k[1]) * x + 2 * k[2]) * x + k[3];
+}
+
+// Newton steps on the equation itself, while they make its value smaller: a root of degree 3 or 4 comes
+// from a deflated or resolvent quadratic and carries the rounding of the larger roots.
+Extended PolishedRoot(const Coefficients& k, Extended x) {
+  Extended value = PolynomialValue(k, x);
+  for (int step = 0; step < 8 && value != 0; ++step) {
+    const Extended slope = PolynomialSlope(k, x);
+    if (slope == 0 || !std::isfinite(slope)) break;
+    const Extended next = x - value / slope;
+    const Extended nextValue = PolynomialValue(k, next);
+    if (!(std::fabs(nextValue) < std::fabs(value))) break;
+    x = next;
+    value = nextValue;
+  }
+  return x;
+}
+
+// A small root that fixed decimals would show as 0 is a root of its own where the equation changes sign
+// within a millionth of it on either side; otherwise it may be the rounding of a root at 0.
+bool SimpleRootNearZero(const Coefficients& k, Extended x) {
+  const Extended below = PolynomialValue(k, x * (1 - 1e-6L)), above = PolynomialValue(k, x * (1 + 1e-6L));
+  return (below < 0 && above > 0) || (below > 0 && above < 0);
+}
+
 // Adds the lines of a pair numbered `first` and `first` + 1. An imaginary part that shows as 0 at five
 // decimals makes it a double real root.
-void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair);
+void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair, const Coefficients& k);
 
-void AddRealRoot(PolynomialSolution& s, int number, Extended x) {
+void AddRealRoot(PolynomialSolution& s, int number, Extended x, const Coefficients& k) {
   x += 0.0L;  // no "-0"
-  // A root of the quadratic is exact to its own digits however small (it is q over the other root); the
-  // roots of degree 3 and 4 carry the rounding of the larger ones, and a small one there may be it.
-  s.lines << QStringLiteral("X%1 :=  ").arg(number) + (s.degree == 2 ? FormatFixed5OrSignificant(x) : FormatFixed5(x));
+  // A root of the quadratic is exact to its own digits however small (it is q over the other root). A
+  // root of degree 3 or 4 that five decimals show as 0 is polished on the equation and keeps its digits
+  // where the equation changes sign across it; the other roots stay as the method gives them, so that
+  // the copies of a multiple root keep their balance.
+  bool significant = s.degree == 2;
+  if (!significant && x != 0 && (FormatFixed5(x) == u"0" || FormatFixed5(x) == u"-0")) {
+    const Extended polished = PolishedRoot(k, x) + 0.0L;
+    if (polished != 0 && SimpleRootNearZero(k, polished)) {
+      x = polished;
+      significant = true;
+    }
+  }
+  s.lines << QStringLiteral("X%1 :=  ").arg(number) + (significant ? FormatFixed5OrSignificant(x) : FormatFixed5(x));
   s.realRootValues << ShortText(x, 15);
   s.realRootNumbers << QString::number(s.lines.size());
   s.roots.emplace_back(x, 0);
 }
 
-void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair) {
+void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair, const Coefficients& k) {
   const QString imag = FormatFixed5(pair.imag);
   if (pair.imag == 0 || imag == u"0") {
-    AddRealRoot(s, first, pair.root1);
-    AddRealRoot(s, first + 1, pair.root2);
+    AddRealRoot(s, first, pair.root1, k);
+    AddRealRoot(s, first + 1, pair.root2, k);
     return;
   }
   const Extended re = pair.root1 + 0.0L;
@@ -133,20 +178,21 @@ void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair) {
 
 PolynomialSolution SolveEquation(const std::array<double, 5>& k) {
   const Extended a = k[0], b = k[1], c = k[2], d = k[3], e = k[4];
+  const Coefficients equation{a, b, c, d, e};
   PolynomialSolution s;
   if (a != 0) {
     s.degree = 4;
     const QuarticRoots r = SolveQuartic(b / a, c / a, d / a, e / a);
-    AddRootPair(s, 1, r.first12);
-    AddRootPair(s, 3, r.second34);
+    AddRootPair(s, 1, r.first12, equation);
+    AddRootPair(s, 3, r.second34, equation);
   } else if (b != 0) {
     s.degree = 3;
     const CubicRoots r = SolveCubic(c / b, d / b, e / b, b);
-    AddRealRoot(s, 1, r.real);
-    AddRootPair(s, 2, r.rest);
+    AddRealRoot(s, 1, r.real, equation);
+    AddRootPair(s, 2, r.rest, equation);
   } else if (c != 0) {
     s.degree = 2;
-    AddRootPair(s, 1, SolveQuadratic(d / c, e / c));
+    AddRootPair(s, 1, SolveQuadratic(d / c, e / c), equation);
   }
   return s;
 }
