@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "calculus/calculus_fields.h"
 #include "calculus/calculus_graph_rows.h"
@@ -280,11 +281,15 @@ void TForm75::Btn_BerechnenClick() {
     return EvaluateFormulaPrecise(term, 0, x);
   };
   QStringList lines;
+  std::vector<Extended> roots;
   const auto visit = [&](Extended r, Extended fr, bool pole) {
     if (pole) return;
-    const QString t = FormatFixed5(r);
+    const QString t = ScanRootText(r);
     if (t == QLatin1String("0") && !(std::fabs(fr) < 1e-7L)) return;
-    if (EquationRootsX.contains(QStringLiteral("  ") + t)) return;
+    // The same root found twice; two roots that differ show both, even where their texts agree.
+    const auto same = [r](Extended q) { return std::fabs(q - r) <= 1e-9L * std::max<Extended>(1, std::fabs(r)); };
+    if (std::any_of(roots.begin(), roots.end(), same)) return;
+    roots.push_back(r);
     BracketCountValid = 0;
     const Extended y = EvaluateFormulaPrecise(left, 0, r);
     lines << QStringLiteral("x") + IntegerText(lines.size() + 1) + QStringLiteral(" = ") + t;

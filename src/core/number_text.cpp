@@ -596,6 +596,12 @@ QString FormatFixed5(Extended X) {
   return FixedText(X, 5);
 }
 
+QString ScanRootText(Extended X) {
+  const QString text = FormatFixed5(X);
+  if (text != QLatin1String("0") || !(std::fabs(X) > 1e-9L)) return text;
+  return ShortText(std::nearbyint(X * 1e10L) / 1e10L, 5);
+}
+
 QString TrimDecimals(const QString& S) {
   QString result = S;
   const qsizetype separator = S.indexOf(DecimalSeparatorChar());

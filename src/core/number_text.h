@@ -59,6 +59,11 @@ QString FormatResultNumber(bool ShowZero, Extended X);
 // or "9999" (2.00004 and 1.99995 give "2").
 QString FormatFixed5(Extended X);
 
+// A root found by a scan: FormatFixed5(x), except that a root it would show as "0" while it lies more
+// than 1e-9 from 0 keeps its digits: x rounded to 10 decimals as ShortText with 5 significant digits
+// (0.0001, -3.2E-7).
+QString ScanRootText(Extended X);
+
 // Formats several windows share.
 // A result with its zero shown: FormatResultNumber(true, x).
 inline QString ResultNumberText(Extended x) { return FormatResultNumber(true, x); }

@@ -191,6 +191,53 @@ TEST_F(EquationsWindowTest, ASolutionWhereTheSidesTouchOrCrossSteeplyIsListed) {
   EXPECT_EQ(FormatFixed5(1000 - std::sqrt(6.0L)), "997.55051");
 }
 
+TEST_F(EquationsWindowTest, CloseAndMultipleRootsAreEachListedOnceAtTheirPlace) {
+  // Roots on a scan point with a second one inside its interval, zeros of order 2 … 6 at rational
+  // and irrational points (f reads 0 on a plateau about them), negative multiples and tiny roots;
+  // references from sympy: 1, 1.01; 2, 2.04; 0.99, 1; 1, 1.001; π = 3.14159265358979; √2 = 1.41421356237310;
+  // e = 2.71828182845905; √3 = 1.73205080756888; ±0.0001; ±0.00001; 0, 0.00003.
+  const struct {
+    const char* left;
+    bool veryFine;
+    QStringList rows;
+  } cases[] = {
+      {"(X-1)*(X-1.01)", false, {"x1 = 1", "x2 = 1.01000"}},
+      {"(X-2)*(X-2.04)", false, {"x1 = 2", "x2 = 2.04000"}},
+      {"(X-1)*(X-0.99)", false, {"x1 = 0.99000", "x2 = 1"}},
+      {"(X-1)*(X-1.001)", true, {"x1 = 1", "x2 = 1.00100"}},
+      {"(X-1.0021)*(X-1.0032)", true, {"x1 = 1.00210", "x2 = 1.00320"}},
+      {"(X-0.5)^2*(X-0.503)", true, {"x1 = 0.50000", "x2 = 0.50300"}},
+      {"(X-E)^2*(X-2.7)", true, {"x1 = 2.70000", "x2 = 2.71828"}},
+      {"(X-E)^2*(X-2.61)", false, {"x1 = 2.61000", "x2 = 2.71828"}},
+      {"(X-SQRT(3))^3", true, {"x1 = 1.73205"}},
+      {"(X-PI)^5", false, {"x1 = 3.14159"}},
+      {"(X-E)^7", false, {"x1 = 2.71828"}},
+      {"(X-2)^4", false, {"x1 = 2"}},
+      {"(X-2)^4", true, {"x1 = 2"}},
+      {"(X-0.5)^4", false, {"x1 = 0.50000"}},
+      {"-(X-2)^4", false, {"x1 = 2"}},
+      {"(X-3)^3", false, {"x1 = 3"}},
+      {"-(X+1.5)^6", false, {"x1 = -1.50000"}},
+      {"(X-PI)^4", false, {"x1 = 3.14159"}},
+      {"(X-PI)^6", false, {"x1 = 3.14159"}},
+      {"(X-PI)^6", true, {"x1 = 3.14159"}},
+      {"(X-SQRT(2))^5", false, {"x1 = 1.41421"}},
+      {"(X-2.001)^4", true, {"x1 = 2.00100"}},
+      {"X^2-0.00000001", true, {"x1 = -0.0001", "x2 = 0.0001"}},
+      {"X^2-0.0000000001", true, {"x1 = -0.00001", "x2 = 0.00001"}},
+      {"X*(X-0.00003)", true, {"x1 = 0", "x2 = 0.00003"}},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("%1 = 0, %2").arg(c.left, c.veryFine ? "Very fine" : "Medium").toStdString());
+    Type(c.left, "0");
+    Range("-10", "10");
+    testing_support::ClickOption(c.veryFine ? Form75->Rb_Sehrfein : Form75->Rb_Mittel);
+    ClickThroughWindow(Form75->Btn_Berechnen);
+    EXPECT_EQ(Results(), c.rows);
+  }
+}
+
 TEST_F(EquationsWindowTest, TheNumericalExamplesFindTheZerosOfAnIndependentBisection) {
   Open();
   Form75->Item("Beispiel2numerisch1")->trigger();
