@@ -79,6 +79,15 @@ class Scan {
       Pole(r);
       return;
     }
+    // Where f is undefined, or the difference quotient changes its sign through infinity (its step
+    // spans a pole of f, or f oscillates faster than the step resolves), there is no extremum or
+    // inflection point.
+    bool undefined = false;
+    At(f_, r, undefined);
+    FormulaError = false;
+    if (undefined) return;
+    const RootFunction quotient = [this, order](Extended x) { return DerivativeSearchValue(f_, order, x); };
+    if (BehaviourBeside(quotient, r, h_) == NearbyBehaviour::GrowsWithoutBound) return;
     if (PoleBeside(f_, r, h_, 3e-4L * std::sqrt(std::sqrt(std::max<Extended>(1, std::fabs(r)))))) return;
     if (order == 1) Extremum(r);
     if (order == 2) Inflection(r);
@@ -102,10 +111,12 @@ class Scan {
   }
 
   void Zero(Extended r, Extended fr) {
-    const QString t = FormatFixed5(r);
+    const QString t = ScanRootText(r);
     if (t == QLatin1String("0") && !(std::fabs(fr) < 1e-7L)) return;
     const QString entry = QStringLiteral("   ( ") + t + QStringLiteral(" / 0 )");
-    if (r_.zeroEntries.contains(entry)) return;
+    // The same zero found twice; two zeros that differ are both listed, even where their texts agree.
+    const auto same = [r](Extended q) { return std::fabs(q - r) <= 1e-9L * std::max<Extended>(1, std::fabs(r)); };
+    if (std::any_of(zeros_.begin(), zeros_.end(), same)) return;
     r_.zeroEntries << entry;
     zeros_.push_back(r);
     r_.points.zerosX << ShortText(r);

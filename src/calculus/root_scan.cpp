@@ -303,6 +303,25 @@ std::optional<Extended> UndefinedPointBeside(const RootFunction& f, Extended r) 
   return std::nullopt;
 }
 
+// Whether f settles on a value on each side of x (a jump, as X/ABS(X) at 0) rather than oscillating
+// without a limit (SIN(1/X) at 0).
+bool SettlesOnBothSides(const RootFunction& f, Extended x) {
+  const Extended scale = std::max<Extended>(1, std::fabs(x));
+  for (const Extended side : {-1.0L, 1.0L}) {
+    std::array<Extended, 3> v{};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      FormulaError = false;
+      v[i] = f(x + side * scale * std::pow(Extended(10), -6 - 2 * Extended(i)));
+      const bool undefined = FormulaError || !std::isfinite(v[i]);
+      FormulaError = false;
+      if (undefined) return false;
+    }
+    const Extended near = 1e-3L * std::max<Extended>(1, std::fabs(v[2]));
+    if (!(std::fabs(v[1] - v[0]) <= near) || !(std::fabs(v[2] - v[1]) <= near)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step, const ZeroVisit& visit,
@@ -314,7 +333,8 @@ bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step,
       return;
     }
     // A jump across a point where f is undefined counts as a pole, one where f is defined as nothing.
-    if (const std::optional<Extended> gap = UndefinedPointBeside(f, r)) visit(*gap, 0, true);
+    if (const std::optional<Extended> gap = UndefinedPointBeside(f, r); gap && SettlesOnBothSides(f, *gap))
+      visit(*gap, 0, true);
   };
   const Extended slack = 10 * kScanTolerance * (1 + std::fmax(std::fabs(from), std::fabs(to)));
   const auto touch = [&](const TouchCandidate& c) {

@@ -126,6 +126,27 @@ TEST_F(DerivativeScanTest, EvenAndOddAreJudgedAtEveryScanPointWithinRounding) {
   EXPECT_EQ(SymmetryText(SymmetryKind::Odd), "Not even");
 }
 
+TEST_F(DerivativeScanTest, CloseAndMultipleZerosAreListedOnceAtTheirPlace) {
+  // References (sympy): 1, 1.01; 0.99, 1; 2; 0.5; π = 3.14159265358979; √2 = 1.41421356237310; ±0.0001.
+  const struct {
+    const char* f;
+    Extended h;
+    QStringList zeros;
+  } cases[] = {
+      {"(X-1)*(X-1.01)", 0.05L, {"   ( 1 / 0 )", "   ( 1.01000 / 0 )"}},
+      {"(X-1)*(X-0.99)", 0.05L, {"   ( 0.99000 / 0 )", "   ( 1 / 0 )"}},
+      {"(X-2)^4", 0.05L, {"   ( 2 / 0 )"}},
+      {"-(X-0.5)^4", 0.05L, {"   ( 0.50000 / 0 )"}},
+      {"(X-PI)^6", 0.05L, {"   ( 3.14159 / 0 )"}},
+      {"(X-SQRT(2))^5", 0.05L, {"   ( 1.41421 / 0 )"}},
+      {"X^2-0.00000001", 0.005L, {"   ( -0.0001 / 0 )", "   ( 0.0001 / 0 )"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    EXPECT_EQ(Scan(c.f, -10, 10, c.h).zeroEntries, c.zeros);
+  }
+}
+
 TEST_F(DerivativeScanTest, ACommaLocaleWritesTheEntriesWithCommas) {
   DecimalComma = true;
   const DerivativeScanResult r = Scan("X-0,2*X^2", -1, 5);
