@@ -599,6 +599,7 @@ QString FormatFixed5(Extended X) {
 QString ScanRootText(Extended X) {
   const QString text = FormatFixed5(X);
   if (text != QLatin1String("0") || !(std::fabs(X) > 1e-9L)) return text;
+  if (std::fabs(X) >= 0.000005L) return FixedText(X, 5);
   return ShortText(std::nearbyint(X * 1e10L) / 1e10L, 5);
 }
 

@@ -60,8 +60,8 @@ QString FormatResultNumber(bool ShowZero, Extended X);
 QString FormatFixed5(Extended X);
 
 // A root found by a scan: FormatFixed5(x), except that a root it would show as "0" while it lies more
-// than 1e-9 from 0 keeps its digits: x rounded to 10 decimals as ShortText with 5 significant digits
-// (0.0001, -3.2E-7).
+// than 1e-9 from 0 keeps its digits: FixedText(x, 5) where that is not 0 (0.00010, -0.00003), else x
+// rounded to 10 decimals as ShortText with 5 significant digits (3.2E-7).
 QString ScanRootText(Extended X);
 
 // Formats several windows share.

@@ -139,7 +139,7 @@ TEST_F(DerivativeScanTest, CloseAndMultipleZerosAreListedOnceAtTheirPlace) {
       {"-(X-0.5)^4", 0.05L, {"   ( 0.50000 / 0 )"}},
       {"(X-PI)^6", 0.05L, {"   ( 3.14159 / 0 )"}},
       {"(X-SQRT(2))^5", 0.05L, {"   ( 1.41421 / 0 )"}},
-      {"X^2-0.00000001", 0.005L, {"   ( -0.0001 / 0 )", "   ( 0.0001 / 0 )"}},
+      {"X^2-0.00000001", 0.005L, {"   ( -0.00010 / 0 )", "   ( 0.00010 / 0 )"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);

@@ -275,7 +275,7 @@ TEST_F(DifferentiationWindowTest, NoExtremumOrInflectionPointIsListedWhereTheQuo
   // Two zeros that FormatFixed5 would both show as 0: ±0.0001.
   Type("X^2-0.00000001", "-10", "10");
   ClickThroughWindow(Form111->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({"   ( -0.0001 / 0 )", "   ( 0.0001 / 0 )"}));
+  EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({"   ( -0.00010 / 0 )", "   ( 0.00010 / 0 )"}));
 }
 
 TEST_F(DifferentiationWindowTest, TheAnalysisLabelsStayInPlaceWhateverIsFilled) {

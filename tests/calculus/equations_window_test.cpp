@@ -195,7 +195,7 @@ TEST_F(EquationsWindowTest, CloseAndMultipleRootsAreEachListedOnceAtTheirPlace) 
   // Roots on a scan point with a second one inside its interval, zeros of order 2 … 6 at rational
   // and irrational points (f reads 0 on a plateau about them), negative multiples and tiny roots;
   // references from sympy: 1, 1.01; 2, 2.04; 0.99, 1; 1, 1.001; π = 3.14159265358979; √2 = 1.41421356237310;
-  // e = 2.71828182845905; √3 = 1.73205080756888; ±0.0001; ±0.00001; 0, 0.00003.
+  // e = 2.71828182845905; √3 = 1.73205080756888; ±0.0001; ±0.00001; 0, 0.00003; 0, 0.000002.
   const struct {
     const char* left;
     bool veryFine;
@@ -223,9 +223,10 @@ TEST_F(EquationsWindowTest, CloseAndMultipleRootsAreEachListedOnceAtTheirPlace) 
       {"(X-PI)^6", true, {"x1 = 3.14159"}},
       {"(X-SQRT(2))^5", false, {"x1 = 1.41421"}},
       {"(X-2.001)^4", true, {"x1 = 2.00100"}},
-      {"X^2-0.00000001", true, {"x1 = -0.0001", "x2 = 0.0001"}},
+      {"X^2-0.00000001", true, {"x1 = -0.00010", "x2 = 0.00010"}},
       {"X^2-0.0000000001", true, {"x1 = -0.00001", "x2 = 0.00001"}},
       {"X*(X-0.00003)", true, {"x1 = 0", "x2 = 0.00003"}},
+      {"X*(X-0.000002)", true, {"x1 = 0", "x2 = 2E-6"}},
   };
   Open();
   for (const auto& c : cases) {
