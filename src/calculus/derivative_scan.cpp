@@ -86,8 +86,11 @@ class Scan {
     At(f_, r, undefined);
     FormulaError = false;
     if (undefined) return;
+    // Sampled from within a fraction of the quotient's own step, which a pole of f lies a step beside.
+    const Extended scale = std::max<Extended>(1, std::fabs(r));
+    const Extended quotientStep = order == 1 ? 1e-6L * scale : 1e-4L * std::sqrt(std::sqrt(scale));
     const RootFunction quotient = [this, order](Extended x) { return DerivativeSearchValue(f_, order, x); };
-    if (BehaviourBeside(quotient, r, h_) == NearbyBehaviour::GrowsWithoutBound) return;
+    if (BehaviourBeside(quotient, r, std::min(h_, quotientStep / 2)) == NearbyBehaviour::GrowsWithoutBound) return;
     if (PoleBeside(f_, r, h_, 3e-4L * std::sqrt(std::sqrt(std::max<Extended>(1, std::fabs(r)))))) return;
     if (order == 1) Extremum(r);
     if (order == 2) Inflection(r);

@@ -147,6 +147,18 @@ TEST_F(DerivativeScanTest, CloseAndMultipleZerosAreListedOnceAtTheirPlace) {
   }
 }
 
+TEST_F(DerivativeScanTest, TanHasNoExtremaFarFromZeroWhereTheQuotientsStepSpansAPole) {
+  // On -1400 … -1300 (mpmath): 32 zeros kπ, the first -1398.00873085, which are its inflection points,
+  // and 32 poles π/2 + kπ, the first -1399.57952717; no extremum.
+  const DerivativeScanResult r = Scan("TAN(X)", -1400, -1300, 0.005L);
+  EXPECT_TRUE(r.extremumEntries.isEmpty());
+  EXPECT_EQ(r.zeroEntries.size(), 64);
+  EXPECT_EQ(r.zeroEntries.value(0), " Pole : -1399.57953");
+  EXPECT_EQ(r.zeroEntries.value(1), "   ( -1398.00873 / 0 )");
+  EXPECT_EQ(r.inflectionEntries.size(), 32);
+  EXPECT_EQ(r.inflectionEntries.value(0), "   ( -1398.00873 / 0 )");
+}
+
 TEST_F(DerivativeScanTest, ACommaLocaleWritesTheEntriesWithCommas) {
   DecimalComma = true;
   const DerivativeScanResult r = Scan("X-0,2*X^2", -1, 5);

@@ -237,6 +237,12 @@ TEST_F(EquationsWindowTest, CloseAndMultipleRootsAreEachListedOnceAtTheirPlace) 
     ClickThroughWindow(Form75->Btn_Berechnen);
     EXPECT_EQ(Results(), c.rows);
   }
+  // As typed in the issue, the number on the right side: X^2 = 0.00000001, Very fine.
+  Type("X^2", "0.00000001");
+  testing_support::ClickOption(Form75->Rb_Sehrfein);
+  ClickThroughWindow(Form75->Btn_Berechnen);
+  EXPECT_EQ(Results(), QStringList({"x1 = -0.00010", "x2 = 0.00010"}));
+  EXPECT_EQ(EquationRootsX, QStringList({"  -0.00010", "  0.00010"}));
 }
 
 TEST_F(EquationsWindowTest, TheNumericalExamplesFindTheZerosOfAnIndependentBisection) {
