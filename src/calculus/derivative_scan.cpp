@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/decimal_separator.h"
@@ -110,7 +111,10 @@ class Scan {
     list << entry;
     poles_.push_back(r);
     r_.points.polesX << ShortText(r);
-    if (options_.polesWithZeros) r_.zerosPolesX << ShortText(r);
+    if (options_.polesWithZeros) {
+      r_.zerosPolesX << ShortText(r);
+      entryZeroX_.push_back(std::nullopt);
+    }
   }
 
   void Zero(Extended r, Extended fr) {
@@ -120,11 +124,18 @@ class Scan {
     // The same zero found twice; two zeros that differ are both listed, even where their texts agree.
     const auto same = [r](Extended q) { return std::fabs(q - r) <= 1e-9L * std::max<Extended>(1, std::fabs(r)); };
     if (std::any_of(zeros_.begin(), zeros_.end(), same)) return;
-    r_.zeroEntries << entry;
-    zeros_.push_back(r);
-    r_.points.zerosX << ShortText(r);
-    r_.points.zerosY << QStringLiteral("0");
-    r_.zerosPolesX << ShortText(r);
+    // A zero found beside another one after it goes before the zeros of greater x.
+    const auto entryAt = std::find_if(entryZeroX_.begin(), entryZeroX_.end(),
+                                      [r](const std::optional<Extended>& x) { return x && *x > r; });
+    const qsizetype at = entryAt - entryZeroX_.begin();
+    entryZeroX_.insert(entryAt, r);
+    r_.zeroEntries.insert(at, entry);
+    r_.zerosPolesX.insert(at, ShortText(r));
+    const auto zeroAt = std::upper_bound(zeros_.begin(), zeros_.end(), r);
+    const qsizetype point = zeroAt - zeros_.begin();
+    zeros_.insert(zeroAt, r);
+    r_.points.zerosX.insert(point, ShortText(r));
+    r_.points.zerosY.insert(point, QStringLiteral("0"));
   }
 
   void Extremum(Extended r) {
@@ -166,7 +177,9 @@ class Scan {
   Extended h_;
   const DerivativeScanOptions& options_;
   DerivativeScanResult& r_;
-  std::vector<Extended> zeros_, poles_;
+  std::vector<Extended> zeros_, poles_;  // zeros_ ascending
+  // The x of each zero entry, empty for a pole listed among them.
+  std::vector<std::optional<Extended>> entryZeroX_;
 };
 
 }  // namespace

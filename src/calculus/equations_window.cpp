@@ -280,7 +280,7 @@ void TForm75::Btn_BerechnenClick() {
     BracketCountValid = 0;
     return EvaluateFormulaPrecise(term, 0, x);
   };
-  QStringList lines;
+  std::vector<std::pair<Extended, Extended>> found;  // (x, left side at x)
   std::vector<Extended> roots;
   const auto visit = [&](Extended r, Extended fr, bool pole) {
     if (pole) return;
@@ -291,10 +291,7 @@ void TForm75::Btn_BerechnenClick() {
     if (std::any_of(roots.begin(), roots.end(), same)) return;
     roots.push_back(r);
     BracketCountValid = 0;
-    const Extended y = EvaluateFormulaPrecise(left, 0, r);
-    lines << QStringLiteral("x") + IntegerText(lines.size() + 1) + QStringLiteral(" = ") + t;
-    EquationRootsX << QStringLiteral("  ") + t;
-    EquationRootsY << QStringLiteral("  ") + FormatFixed5(y);
+    found.emplace_back(r, EvaluateFormulaPrecise(left, 0, r));
   };
   const QPointer<TForm75> self(this);
   abortRequested_ = false;
@@ -314,6 +311,15 @@ void TForm75::Btn_BerechnenClick() {
   QApplication::restoreOverrideCursor();
   if (!self) return;
   calculating_ = false;
+  // A root hidden beside another one is found after it: the list goes by x.
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  QStringList lines;
+  for (const auto& [r, y] : found) {
+    const QString t = ScanRootText(r);
+    lines << QStringLiteral("x") + IntegerText(lines.size() + 1) + QStringLiteral(" = ") + t;
+    EquationRootsX << QStringLiteral("  ") + t;
+    EquationRootsY << QStringLiteral("  ") + FormatFixed5(y);
+  }
   if (!completed) {
     Lb_Schnittpunkte->clear();
     Lb_Schnittpunkte->addItem(QStringLiteral("Calculation aborted"));

@@ -101,10 +101,19 @@ Extended SettleSignChange(const RootFunction& f, Extended a, Extended fa, Extend
     down = {a, fa, false};
   }
   BisectEdge(f, up, down, signOfB);  // up: the first point of b's sign
-  if (!(hi.x < up.x)) return lo.x + (up.x - lo.x) / 2;  // no point that reads 0 between them
-  ScanSample lowIn = hi, highIn = down;
-  if (!lowIn.ReadsZero() || !highIn.ReadsZero()) return lo.x + (up.x - lo.x) / 2;
-  return PlateauZero(f, lo, lowIn, highIn, up);
+  // Where f touches 0 beside the sign change (a zero of even order), the two edges belong to
+  // different places: the sign change is the one that goes straight from a's sign to b's.
+  if (signOfB(hi)) return lo.x + (hi.x - lo.x) / 2;
+  if (signOfA(down)) return down.x + (up.x - down.x) / 2;
+  if (!(hi.x <= down.x)) return lo.x + (up.x - lo.x) / 2;
+  const ScanSample between = SampleAt(f, hi.x + (down.x - hi.x) / 2);
+  FormulaError = false;
+  if (between.ReadsZero()) return PlateauZero(f, lo, hi, down, up);
+  if (!signOfA(between)) return r;
+  // A plateau where f touches 0 lies before the one it crosses 0 in: the edge of the latter.
+  ScanSample inner = down, outer = between;
+  BisectEdge(f, inner, outer, [](const ScanSample& p) { return p.ReadsZero(); });
+  return PlateauZero(f, outer, inner, down, up);
 }
 
 // A zero plateau holds at most this many scan points; a wider one (f reads 0 over a stretch) is no
@@ -326,10 +335,15 @@ bool SettlesOnBothSides(const RootFunction& f, Extended x) {
 
 bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step, const ZeroVisit& visit,
                const ScanPoll& poll) {
+  std::function<void(Extended, Extended)> zero;
   const auto signChange = [&](Extended r, Extended fr) {
     const NearbyBehaviour b = BehaviourBeside(f, r, step);
-    if (b != NearbyBehaviour::Other) {
-      visit(r, fr, b == NearbyBehaviour::GrowsWithoutBound);
+    if (b == NearbyBehaviour::Vanishes) {
+      zero(r, fr);
+      return;
+    }
+    if (b == NearbyBehaviour::GrowsWithoutBound) {
+      visit(r, fr, true);
       return;
     }
     // A jump across a point where f is undefined counts as a pole, one where f is defined as nothing.
@@ -337,14 +351,15 @@ bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step,
       visit(*gap, 0, true);
   };
   const Extended slack = 10 * kScanTolerance * (1 + std::fmax(std::fabs(from), std::fabs(to)));
-  const auto touch = [&](const TouchCandidate& c) {
+  // The minimum of |g| between three points of one sign of g (f itself, or f with a zero divided out).
+  const auto touchOn = [&](const RootFunction& g, const TouchCandidate& c) {
     const Extended s = c.fMiddle > 0 ? 1 : -1;
     const Extended yb = s * c.fBefore, ym = s * c.fMiddle, ya = s * c.fAfter;
     const Extended beside = std::max(yb, ya);
     // Golden section search for the minimum of s·f, which stops as soon as f changes its sign.
-    constexpr Extended g = 0.381966011250105151795L;
+    constexpr Extended golden = 0.381966011250105151795L;
     Extended lo = c.before, hi = c.after, x = c.middle, fx = ym;
-    Extended w = x + g * (hi - x), fw = SignedScanValue(f, w, s);
+    Extended w = x + golden * (hi - x), fw = SignedScanValue(g, w, s);
     const Extended tolerance = 1e-11L * std::max<Extended>(1, std::fabs(c.middle));
     for (int i = 0; i < 200 && hi - lo > tolerance && fx > 0 && fw > 0; ++i) {
       if (fw < fx) {
@@ -356,8 +371,8 @@ bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step,
         if (w > x) hi = w;
         else lo = w;
       }
-      w = (x - lo > hi - x) ? x - g * (x - lo) : x + g * (hi - x);
-      fw = SignedScanValue(f, w, s);
+      w = (x - lo > hi - x) ? x - golden * (x - lo) : x + golden * (hi - x);
+      fw = SignedScanValue(g, w, s);
     }
     if (fw <= 0 && !(fx <= 0)) {
       x = w;
@@ -367,11 +382,11 @@ bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step,
       // f dips through 0: two sign changes beside the point found.
       for (const auto& [l, fl, u, fu] : {std::array<Extended, 4>{c.before, c.fBefore, x, s * fx},
                                          std::array<Extended, 4>{x, s * fx, c.after, c.fAfter}}) {
-        const RootSearchResult r = FindRootBrentFromEnds(f, l, fl, false, u, fu, false, kScanTolerance, kScanIterations);
+        const RootSearchResult r = FindRootBrentFromEnds(g, l, fl, false, u, fu, false, kScanTolerance, kScanIterations);
         if (r.status != kRootFound) continue;
-        const Extended root = SettleSignChange(f, l, fl, u, fu, r.root);
+        const Extended root = SettleSignChange(g, l, fl, u, fu, r.root);
         FormulaError = false;
-        const Extended fRoot = root == r.root ? r.fRoot : f(root);
+        const Extended fRoot = f(root);
         FormulaError = false;
         if (root >= from - slack && root <= to + slack) signChange(root, fRoot);
       }
@@ -382,12 +397,39 @@ bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step,
       const auto readsZero = [](const ScanSample& p) { return p.ReadsZero(); };
       ScanSample lowIn{x, 0, false}, lowOut{c.before, c.fBefore, false};
       ScanSample highIn{x, 0, false}, highOut{c.after, c.fAfter, false};
-      BisectEdge(f, lowIn, lowOut, readsZero);
-      BisectEdge(f, highIn, highOut, readsZero);
+      BisectEdge(g, lowIn, lowOut, readsZero);
+      BisectEdge(g, highIn, highOut, readsZero);
       x = lowIn.x + (highIn.x - lowIn.x) / 2;
     }
-    if (fx <= 1e-9L * beside && x >= from - slack && x <= to + slack) visit(x, s * fx, false);
+    if (fx <= 1e-9L * beside && x >= from - slack && x <= to + slack) zero(x, s * fx);
   };
+  // A zero hides one of even order less than a step beside it where |f| has no minimum between scan
+  // points (as (X-E)^2*(X-2.7) at 2.7 and e): with the zero divided out, |f| has one there.
+  bool deflating = false;
+  zero = [&](Extended r, Extended fr) {
+    visit(r, fr, false);
+    if (deflating) return;
+    deflating = true;
+    const RootFunction g = [&f, r](Extended x) { return f(x) / (x - r); };
+    constexpr std::array<Extended, 8> fractions{1.0L / 64, 1.0L / 32, 1.0L / 16, 0.125L, 0.25L, 0.5L, 0.75L, 1};
+    for (const Extended side : {-1.0L, 1.0L}) {
+      std::array<ScanSample, fractions.size()> p;
+      for (std::size_t k = 0; k < p.size(); ++k) p[k] = SampleAt(g, r + side * step * fractions[k]);
+      FormulaError = false;
+      for (std::size_t k = 1; k + 1 < p.size(); ++k) {
+        const ScanSample &inner = p[k - 1], &middle = p[k], &outer = p[k + 1];
+        if (inner.undefined || middle.undefined || outer.undefined || !SameStrictScanSign(inner.y, middle.y) ||
+            !SameStrictScanSign(middle.y, outer.y) || !(std::fabs(middle.y) < std::fabs(inner.y)) ||
+            !(std::fabs(middle.y) < std::fabs(outer.y)))
+          continue;
+        const ScanSample& before = side < 0 ? outer : inner;
+        const ScanSample& after = side < 0 ? inner : outer;
+        touchOn(g, {before.x, before.y, middle.x, middle.y, after.x, after.y});
+      }
+    }
+    deflating = false;
+  };
+  const auto touch = [&](const TouchCandidate& c) { touchOn(f, c); };
   return ScanCore(f, from, to, step, signChange, touch, poll, kScanTolerance, kScanIterations);
 }
 

@@ -192,9 +192,10 @@ TEST_F(EquationsWindowTest, ASolutionWhereTheSidesTouchOrCrossSteeplyIsListed) {
 }
 
 TEST_F(EquationsWindowTest, CloseAndMultipleRootsAreEachListedOnceAtTheirPlace) {
-  // Roots on a scan point with a second one inside its interval, zeros of order 2 … 6 at rational
+  // Roots on a scan point with a second one inside its interval, a zero of even order less than a
+  // step beside a simple one (no minimum of |f| between scan points shows it), zeros of order 2 … 7 at rational
   // and irrational points (f reads 0 on a plateau about them), negative multiples and tiny roots;
-  // references from sympy: 1, 1.01; 2, 2.04; 0.99, 1; 1, 1.001; π = 3.14159265358979; √2 = 1.41421356237310;
+  // references from sympy: 1, 1.01; 2, 2.04; 0.99, 1; 1, 1.001; 1.01 (double, fourfold), 1.02; 2.7, 2.73; π = 3.14159265358979; √2 = 1.41421356237310;
   // e = 2.71828182845905; √3 = 1.73205080756888; ±0.0001; ±0.00001; 0, 0.00003; 0, 0.000002.
   const struct {
     const char* left;
@@ -208,6 +209,10 @@ TEST_F(EquationsWindowTest, CloseAndMultipleRootsAreEachListedOnceAtTheirPlace) 
       {"(X-1.0021)*(X-1.0032)", true, {"x1 = 1.00210", "x2 = 1.00320"}},
       {"(X-0.5)^2*(X-0.503)", true, {"x1 = 0.50000", "x2 = 0.50300"}},
       {"(X-E)^2*(X-2.7)", true, {"x1 = 2.70000", "x2 = 2.71828"}},
+      {"(X-E)^2*(X-2.7)", false, {"x1 = 2.70000", "x2 = 2.71828"}},
+      {"(X-E)^2*(X-2.73)", false, {"x1 = 2.71828", "x2 = 2.73000"}},
+      {"(X-1.01)^2*(X-1.02)", false, {"x1 = 1.01000", "x2 = 1.02000"}},
+      {"(X-1.01)^4*(X-1.02)", false, {"x1 = 1.01000", "x2 = 1.02000"}},
       {"(X-E)^2*(X-2.61)", false, {"x1 = 2.61000", "x2 = 2.71828"}},
       {"(X-SQRT(3))^3", true, {"x1 = 1.73205"}},
       {"(X-PI)^5", false, {"x1 = 3.14159"}},
