@@ -120,10 +120,16 @@ class Scan {
   void Zero(Extended r, Extended fr) {
     const QString t = ScanRootText(r);
     if (t == QLatin1String("0") && !(std::fabs(fr) < 1e-7L)) return;
-    const QString entry = QStringLiteral("   ( ") + t + QStringLiteral(" / 0 )");
-    // The same zero found twice; two zeros that differ are both listed, even where their texts agree.
-    const auto same = [r](Extended q) { return std::fabs(q - r) <= 1e-9L * std::max<Extended>(1, std::fabs(r)); };
-    if (std::any_of(zeros_.begin(), zeros_.end(), same)) return;
+    // The same zero found twice, or twice within the rounding of its place; two zeros that differ are
+    // both listed, even where their texts agree.
+    const Extended uncertainty = ZeroUncertainty(f_, r, h_);
+    for (std::size_t i = 0; i < zeros_.size(); ++i) {
+      if (std::fabs(zeros_[i] - r) <= std::max({1e-9L * std::max<Extended>(1, std::fabs(r)), uncertainty, zeroUncertainty_[i]}))
+        return;
+    }
+    // The rounding of f hides the place of a multiple zero beyond the shown digits.
+    const QString entry = QStringLiteral("   ( ") + t + QStringLiteral(" / 0 )") +
+                          (uncertainty >= kUncertainRootPlace ? QString::fromLatin1(kUncertainZeroNote) : QString());
     // A zero found beside another one after it goes before the zeros of greater x.
     const auto entryAt = std::find_if(entryZeroX_.begin(), entryZeroX_.end(),
                                       [r](const std::optional<Extended>& x) { return x && *x > r; });
@@ -133,6 +139,7 @@ class Scan {
     r_.zerosPolesX.insert(at, ShortText(r));
     const auto zeroAt = std::upper_bound(zeros_.begin(), zeros_.end(), r);
     const qsizetype point = zeroAt - zeros_.begin();
+    zeroUncertainty_.insert(zeroUncertainty_.begin() + point, uncertainty);
     zeros_.insert(zeroAt, r);
     r_.points.zerosX.insert(point, ShortText(r));
     r_.points.zerosY.insert(point, QStringLiteral("0"));
@@ -178,6 +185,7 @@ class Scan {
   const DerivativeScanOptions& options_;
   DerivativeScanResult& r_;
   std::vector<Extended> zeros_, poles_;  // zeros_ ascending
+  std::vector<Extended> zeroUncertainty_;  // ZeroUncertainty of each of zeros_
   // The x of each zero entry, empty for a pole listed among them.
   std::vector<std::optional<Extended>> entryZeroX_;
 };

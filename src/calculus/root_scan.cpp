@@ -283,6 +283,11 @@ NearbyBehaviour BehaviourBeside(const RootFunction& f, Extended r, Extended step
   const std::size_t k = v.size() - 1;
   // Samples that read 0 on both sides: the plateau about a zero of higher order.
   if (v[k] == 0) return NearbyBehaviour::Vanishes;
+  // |f| falls a millionfold and stays down, then wavers at the rounding of f's terms (an expanded
+  // form of a zero of higher order such as X^3-3*X^2+3*X-1).
+  const Extended least = *std::min_element(v.begin(), v.end());
+  const Extended highest = *std::max_element(v.begin() + 1, v.end());
+  if (least <= 1e-6L * v[0] && highest <= v[0] / 10) return NearbyBehaviour::Vanishes;
   if (v[k] < v[k - 1] && v[k - 1] < v[k - 2] && v[k] <= v[0] / 10) return NearbyBehaviour::Vanishes;
   return NearbyBehaviour::Other;
 }
@@ -291,6 +296,57 @@ bool PoleBeside(const RootFunction& f, Extended r, Extended step, Extended reach
   if (BehaviourBeside(f, r, step) == NearbyBehaviour::GrowsWithoutBound) return true;
   // Halving distances down to `reach`: |f| of a pole off r by less than that grows as if r were it.
   return KeepsGrowing(ValuesBeside(f, r, step / 2, reach, 2), 0.75L);
+}
+
+Extended ZeroUncertainty(const RootFunction& f, Extended r, Extended step) {
+  const Extended smallest = 1e-12L * std::max<Extended>(1, std::fabs(r));
+  // Runs of decades over which f follows a power of d: the last one of two decades or more (one that
+  // goes on to the smallest d) is the zero's own; above it another zero may lie beside r, below it the
+  // rounding of f takes over.
+  Extended previous = 0, lastLeft = 0, lastRight = 0, lastFall = 0;
+  int run = 0;          // following decades in the current run
+  Extended runEnd = 0;  // the smallest d of the current run
+  Extended lastGoodEnd = step / 2;
+  bool plateau = false;  // f read 0 on both sides since the last decade that did not
+  for (Extended d = 10 * step; d >= smallest; d /= 10) {
+    FormulaError = false;
+    const Extended left = f(r - d);
+    bool undefined = FormulaError || !std::isfinite(left);
+    FormulaError = false;
+    const Extended right = f(r + d);
+    undefined = undefined || FormulaError || !std::isfinite(right);
+    FormulaError = false;
+    if (undefined) return 0;  // a side where f is undefined: nothing to judge by
+    // A plateau that reads 0 about a zero of higher order goes on down to the smallest d; values that
+    // read 0 now and then are the rounding.
+    if (left == 0 && right == 0) {
+      plateau = true;
+      continue;
+    }
+    if (plateau) {
+      plateau = false;
+      run = 0;
+    }
+    if (left == 0 || right == 0) continue;  // another zero, d beside this one
+    if (previous > 0) {
+      // A power of d falls by the same factor every decade; the rounding does not.
+      const Extended fall = std::min(std::fabs(lastLeft / left), std::fabs(lastRight / right));
+      const bool follows = SameStrictScanSign(left, lastLeft) && SameStrictScanSign(right, lastRight) && fall > 1 &&
+                           (run == 0 || fall >= lastFall / 5);
+      if (follows) {
+        ++run;
+        runEnd = d;
+        if (run >= 2) lastGoodEnd = runEnd;
+      } else {
+        run = 0;
+      }
+      lastFall = fall;
+    }
+    previous = d;
+    lastLeft = left;
+    lastRight = right;
+  }
+  return run >= 2 || (plateau && run >= 1) ? 0 : lastGoodEnd;
 }
 
 namespace {

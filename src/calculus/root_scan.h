@@ -42,6 +42,16 @@ NearbyBehaviour BehaviourBeside(const RootFunction& f, Extended r, Extended step
 // of its steps) is no extremum or inflection point.
 bool PoleBeside(const RootFunction& f, Extended r, Extended step, Extended reach);
 
+// How far beside a zero r its place is uncertain: f at r ± d, d falling a decade at a time from 10·step
+// down to 1e-12·max(1, |r|), falls on each side with one sign and by a like factor every decade, as a
+// zero of some order does, until the rounding of f takes over (an expanded form of a zero of higher
+// order, X^4-8*X^3+24*X^2-32*X+16): the smallest d of the last such run of two decades or more is
+// returned (the decades above, where another zero beside r may lie, do not count); 0 where such a run
+// goes on to the smallest d, or to where f reads 0 on both sides from there on, step/2 where there is none.
+Extended ZeroUncertainty(const RootFunction& f, Extended r, Extended step);
+// From this uncertainty on, a zero shown with 5 decimals is not certain to them.
+inline constexpr Extended kUncertainRootPlace = 5e-6L;
+
 // Receives a zero (pole false) or a pole of the zero scan, with f there.
 using ZeroVisit = std::function<void(Extended x, Extended fx, bool pole)>;
 

@@ -250,6 +250,37 @@ TEST_F(EquationsWindowTest, CloseAndMultipleRootsAreEachListedOnceAtTheirPlace) 
   EXPECT_EQ(EquationRootsX, QStringList({"  -0.00010", "  0.00010"}));
 }
 
+TEST_F(EquationsWindowTest, AMultipleRootOfAnExpandedFormIsListedOnceAndMarkedWhereRoundingHidesItsPlace) {
+  // (x-1)^3, (x-2)^4, (x-2)^5 and (x-1)^6 expanded (sympy: the roots 1, 2, 2, 1). Their rounding,
+  // about 1e-17, leaves the place of the root uncertain by (1e-17)^(1/n): 2e-6 for n = 3, more above.
+  const struct {
+    const char* left;
+    bool veryFine;
+    const char* root;
+    bool certain;
+  } cases[] = {
+      {"X^3-3*X^2+3*X-1", false, "1", true},
+      {"X^3-3*X^2+3*X-1", true, "1", true},
+      {"X^4-8*X^3+24*X^2-32*X+16", false, "2", false},
+      {"X^4-8*X^3+24*X^2-32*X+16", true, "2", false},
+      {"X^5-10*X^4+40*X^3-80*X^2+80*X-32", false, "", false},
+      {"X^5-10*X^4+40*X^3-80*X^2+80*X-32", true, "", false},
+      {"X^6-6*X^5+15*X^4-20*X^3+15*X^2-6*X+1", false, "", false},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("%1 = 0, %2").arg(c.left, c.veryFine ? "Very fine" : "Medium").toStdString());
+    Type(c.left, "0");
+    Range("-10", "10");
+    testing_support::ClickOption(c.veryFine ? Form75->Rb_Sehrfein : Form75->Rb_Mittel);
+    ClickThroughWindow(Form75->Btn_Berechnen);
+    const QStringList rows = Results();
+    ASSERT_EQ(rows.size(), 1) << rows.join(" | ").toStdString();
+    EXPECT_TRUE(rows[0].startsWith(QString("x1 = ") + c.root)) << rows[0].toStdString();
+    EXPECT_EQ(rows[0].endsWith("(not certain to the digits shown)"), !c.certain) << rows[0].toStdString();
+  }
+}
+
 TEST_F(EquationsWindowTest, TheNumericalExamplesFindTheZerosOfAnIndependentBisection) {
   Open();
   Form75->Item("Beispiel2numerisch1")->trigger();
