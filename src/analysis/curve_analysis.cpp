@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/number_text.h"
 #include "core/root_search.h"
@@ -45,6 +46,43 @@ class Analyser {
   // coefficients come from the function's (a difference quotient would shift the roots by its step).
   void PrepareObjective() {
     objective_ = Derivative(in_.numerator, order_);
+    processed_.clear();
+  }
+
+  // The derivative of order j ≥ order_ at x; the objective itself at order_.
+  Extended Level(int j, Extended x) const {
+    return j == order_ ? Objective(x) : PolynomialValue6(Derivative(in_.numerator, j), x);
+  }
+
+  // The sign changes of the derivative of order j in [a, c]: it is monotone between the roots of the
+  // next derivative, so each piece between them holds one sign change at most. Two roots closer than
+  // a step, between scan points of one sign, are found so.
+  std::vector<Extended> SignChangesIn(int j, Extended a, Extended c) const {
+    const Coefficients6 d = Derivative(in_.numerator, j);
+    if (std::all_of(d.begin(), d.end() - 1, [](Extended v) { return v == 0; })) return {};  // a constant
+    std::vector<Extended> ends{a};
+    for (Extended s : SignChangesIn(j + 1, a, c)) ends.push_back(s);
+    ends.push_back(c);
+    const RootFunction g = [this, j](Extended x) { return Level(j, x); };
+    RootSearchOptions options;
+    options.convergeOnBestValue = true;
+    options.evaluateRoot = false;
+    std::vector<Extended> roots;
+    for (std::size_t i = 0; i + 1 < ends.size(); ++i) {
+      const Extended u = ends[i], v = ends[i + 1], gu = g(u), gv = g(v);
+      if (!((gu < 0 && gv > 0) || (gu > 0 && gv < 0))) continue;
+      const RootSearchResult r = FindRootBrentFromEnds(g, u, gu, false, v, gv, false, kTolerance, kIterationLimit, {}, options);
+      if (r.status == kRootFound) roots.push_back(r.root);
+    }
+    return roots;
+  }
+
+  // Process, once for each root of the pass.
+  void ProcessOnce(Extended s) {
+    const auto same = [s](Extended q) { return std::fabs(q - s) <= 1e-9L * std::max<Extended>(1, std::fabs(s)); };
+    if (std::any_of(processed_.begin(), processed_.end(), same)) return;
+    processed_.push_back(s);
+    Process(s);
   }
 
   // Index 5 - i holds the coefficient of x^i.
@@ -81,26 +119,35 @@ class Analyser {
     // takes as found before its first estimate.
     const auto onEnd = [](Extended v) { return std::fabs(v) < 1e-20L; };  // the search's own test
     const Extended fFrom = Objective(q);
-    if (onEnd(fFrom)) Process(q);
-    if (onEnd(fq) && q + h <= x2) Process(q + h);
+    if (onEnd(fFrom)) ProcessOnce(q);
+    if (onEnd(fq) && q + h <= x2) ProcessOnce(q + h);
     if (!onEnd(fFrom) && !onEnd(fq) && SignsDiffer(fFrom, fq) && std::isfinite(fFrom) && std::isfinite(fq)) {
       const RootSearchResult found =
           FindRootBrentFromEnds(objective, q, fFrom, false, q + h, fq, false, kTolerance, kIterationLimit, {}, options);
-      if (found.status == kRootFound && found.iterations >= 1) Process(found.root);
+      if (found.status == kRootFound && found.iterations >= 1) ProcessOnce(found.root);
     }
     long long count = 0;
+    Extended p = in_.from, fp = fFrom;  // the scan point before q
     while (r <= x2) {
       q = q + h;
       r = q + h;
       const Extended fr = Objective(r);
       ++out_.subintervals;
+      // |f| least at q between p and r: two sign changes may lie closer than a step.
+      if (std::isfinite(fp) && std::isfinite(fq) && std::isfinite(fr) && std::fabs(fq) <= std::fabs(fp) &&
+          std::fabs(fq) < std::fabs(fr)) {
+        for (Extended s : SignChangesIn(order_, p, r))
+          if (s <= x2) ProcessOnce(s);
+      }
+      p = q;
+      fp = fq;
       if (SignsDiffer(fq, fr) && std::isfinite(fq) && std::isfinite(fr)) {
         // A root on an end (exactly 0, or the shifted objective's -1e-25) is a sign change too.
-        if (onEnd(fq)) Process(q);
-        if (onEnd(fr) && r <= x2) Process(r);
+        if (onEnd(fq)) ProcessOnce(q);
+        if (onEnd(fr) && r <= x2) ProcessOnce(r);
         const RootSearchResult found =
             FindRootBrentFromEnds(objective, q, fq, false, r, fr, false, kTolerance, kIterationLimit, {}, options);
-        if (found.status == kRootFound && found.iterations >= 1) Process(found.root);
+        if (found.status == kRootFound && found.iterations >= 1) ProcessOnce(found.root);
       }
       fq = fr;
       if (++count == kAnalysisPollInterval) {
@@ -119,7 +166,7 @@ class Analyser {
 
   // A zero found by the extremum pass, put among the zeros in the order of x.
   void AddTouchingZero(Extended s) {
-    const QString line = QStringLiteral("   ( ") + FormatFixed5(s) + QStringLiteral(" / 0 )");
+    const QString line = QStringLiteral("   ( ") + ScanRootText(s) + QStringLiteral(" / 0 )");
     if (out_.zeros.contains(line)) return;
     qsizetype at = 0;
     while (at < out_.points.zerosX.size() && NumberFromText(out_.points.zerosX[at]).value_or(0) < s) ++at;
@@ -133,7 +180,7 @@ class Analyser {
     const Extended d = AnalysisScanStep(in_.fineness);  // the neighbour distance equals the step
     switch (order_) {
       case 0: {
-        const QString x = FormatFixed5(s);
+        const QString x = ScanRootText(s);
         if (x != QLatin1String("0") || std::fabs(F(s)) < 1e-7L) {
           if (Add(out_.zeros, QStringLiteral("   ( ") + x + QStringLiteral(" / 0") + QStringLiteral(" )"))) {
             out_.points.zerosX << ShortText(s);
@@ -146,8 +193,15 @@ class Analyser {
       case 1: {
         const Extended w = F(s);
         const Extended P = PolynomialValue6(Derivative(in_.numerator, 2), s);
-        const Extended L = F(s - d), R = F(s + d);
-        const bool below = w < L && w < R, above = w > L && w > R;
+        // Neighbours a step away; where another point lies closer than that, nearer ones.
+        Extended L = 0, R = 0;
+        bool below = false, above = false;
+        for (Extended near = d; near >= 1e-7L * std::max<Extended>(1, std::fabs(s)) && !below && !above; near /= 10) {
+          L = F(s - near);
+          R = F(s + near);
+          below = w < L && w < R;
+          above = w > L && w > R;
+        }
         if (!below && !above) return;
         // Where f touches 0 without changing its sign, the zero scan saw no zero: a zero of even order.
         if (std::fabs(w) <= 1e-9L * std::max(std::fabs(L), std::fabs(R)) && FormatFixed5(w) == QLatin1String("0"))
@@ -185,6 +239,7 @@ class Analyser {
   CurveAnalysisResult out_;
   int order_ = 0;
   Coefficients6 objective_{};
+  std::vector<Extended> processed_;  // the roots the pass has processed
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/decimal_separator.h"
@@ -79,6 +80,18 @@ class Scan {
       Pole(r);
       return;
     }
+    // Where f is undefined, or the difference quotient changes its sign through infinity (its step
+    // spans a pole of f, or f oscillates faster than the step resolves), there is no extremum or
+    // inflection point.
+    bool undefined = false;
+    At(f_, r, undefined);
+    FormulaError = false;
+    if (undefined) return;
+    // Sampled from within a fraction of the quotient's own step, which a pole of f lies a step beside.
+    const Extended scale = std::max<Extended>(1, std::fabs(r));
+    const Extended quotientStep = order == 1 ? 1e-6L * scale : 1e-4L * std::sqrt(std::sqrt(scale));
+    const RootFunction quotient = [this, order](Extended x) { return DerivativeSearchValue(f_, order, x); };
+    if (BehaviourBeside(quotient, r, std::min(h_, quotientStep / 2)) == NearbyBehaviour::GrowsWithoutBound) return;
     if (PoleBeside(f_, r, h_, 3e-4L * std::sqrt(std::sqrt(std::max<Extended>(1, std::fabs(r)))))) return;
     if (order == 1) Extremum(r);
     if (order == 2) Inflection(r);
@@ -98,19 +111,38 @@ class Scan {
     list << entry;
     poles_.push_back(r);
     r_.points.polesX << ShortText(r);
-    if (options_.polesWithZeros) r_.zerosPolesX << ShortText(r);
+    if (options_.polesWithZeros) {
+      r_.zerosPolesX << ShortText(r);
+      entryZeroX_.push_back(std::nullopt);
+    }
   }
 
   void Zero(Extended r, Extended fr) {
-    const QString t = FormatFixed5(r);
+    const QString t = ScanRootText(r);
     if (t == QLatin1String("0") && !(std::fabs(fr) < 1e-7L)) return;
-    const QString entry = QStringLiteral("   ( ") + t + QStringLiteral(" / 0 )");
-    if (r_.zeroEntries.contains(entry)) return;
-    r_.zeroEntries << entry;
-    zeros_.push_back(r);
-    r_.points.zerosX << ShortText(r);
-    r_.points.zerosY << QStringLiteral("0");
-    r_.zerosPolesX << ShortText(r);
+    // The same zero found twice, or twice within the rounding of its place; two zeros that differ are
+    // both listed, even where their texts agree.
+    const Extended uncertainty = ZeroUncertainty(f_, r, h_);
+    for (std::size_t i = 0; i < zeros_.size(); ++i) {
+      if (std::fabs(zeros_[i] - r) <= std::max({1e-9L * std::max<Extended>(1, std::fabs(r)), uncertainty, zeroUncertainty_[i]}))
+        return;
+    }
+    // The rounding of f hides the place of a multiple zero beyond the shown digits.
+    const QString entry = QStringLiteral("   ( ") + t + QStringLiteral(" / 0 )") +
+                          (uncertainty >= kUncertainRootPlace ? QString::fromLatin1(kUncertainZeroNote) : QString());
+    // A zero found beside another one after it goes before the zeros of greater x.
+    const auto entryAt = std::find_if(entryZeroX_.begin(), entryZeroX_.end(),
+                                      [r](const std::optional<Extended>& x) { return x && *x > r; });
+    const qsizetype at = entryAt - entryZeroX_.begin();
+    entryZeroX_.insert(entryAt, r);
+    r_.zeroEntries.insert(at, entry);
+    r_.zerosPolesX.insert(at, ShortText(r));
+    const auto zeroAt = std::upper_bound(zeros_.begin(), zeros_.end(), r);
+    const qsizetype point = zeroAt - zeros_.begin();
+    zeroUncertainty_.insert(zeroUncertainty_.begin() + point, uncertainty);
+    zeros_.insert(zeroAt, r);
+    r_.points.zerosX.insert(point, ShortText(r));
+    r_.points.zerosY.insert(point, QStringLiteral("0"));
   }
 
   void Extremum(Extended r) {
@@ -152,7 +184,10 @@ class Scan {
   Extended h_;
   const DerivativeScanOptions& options_;
   DerivativeScanResult& r_;
-  std::vector<Extended> zeros_, poles_;
+  std::vector<Extended> zeros_, poles_;  // zeros_ ascending
+  std::vector<Extended> zeroUncertainty_;  // ZeroUncertainty of each of zeros_
+  // The x of each zero entry, empty for a pole listed among them.
+  std::vector<std::optional<Extended>> entryZeroX_;
 };
 
 }  // namespace

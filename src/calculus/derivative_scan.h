@@ -69,6 +69,8 @@ inline constexpr char kNoExtremaText[] = "No extrema were found";
 inline constexpr char kNoInflectionsText[] = "No inflection points were found ";
 inline constexpr char kCalculationAbortedText[] = "Calculation aborted";
 inline constexpr char kNotDefinedText[] = "not defined";
+// Behind a zero whose place the rounding of f leaves uncertain within the shown digits.
+inline constexpr char kUncertainZeroNote[] = "   (not certain to the digits shown)";
 
 // The analysis of one point x0 of F: the texts of its slope, tangent, curvature, kind of curvature and
 // centre of curvature, from extrapolated difference quotients (EstimateDerivative). Where the quotients

@@ -23,9 +23,11 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "calculus/calculus_fields.h"
 #include "calculus/calculus_graph_rows.h"
+#include "calculus/integral_quantities.h"
 #include "calculus/root_scan.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
@@ -279,17 +281,23 @@ void TForm75::Btn_BerechnenClick() {
     BracketCountValid = 0;
     return EvaluateFormulaPrecise(term, 0, x);
   };
-  QStringList lines;
+  struct Root {
+    Extended x, y, uncertainty;  // y: the left side at x
+  };
+  std::vector<Root> found;
   const auto visit = [&](Extended r, Extended fr, bool pole) {
     if (pole) return;
-    const QString t = FormatFixed5(r);
+    const QString t = ScanRootText(r);
     if (t == QLatin1String("0") && !(std::fabs(fr) < 1e-7L)) return;
-    if (EquationRootsX.contains(QStringLiteral("  ") + t)) return;
+    // The same root found twice, or twice within the rounding of its place; two roots that differ
+    // show both, even where their texts agree.
+    const Extended uncertainty = ZeroUncertainty(f, r, h);
+    const auto same = [&](const Root& q) {
+      return std::fabs(q.x - r) <= std::max({1e-9L * std::max<Extended>(1, std::fabs(r)), uncertainty, q.uncertainty});
+    };
+    if (std::any_of(found.begin(), found.end(), same)) return;
     BracketCountValid = 0;
-    const Extended y = EvaluateFormulaPrecise(left, 0, r);
-    lines << QStringLiteral("x") + IntegerText(lines.size() + 1) + QStringLiteral(" = ") + t;
-    EquationRootsX << QStringLiteral("  ") + t;
-    EquationRootsY << QStringLiteral("  ") + FormatFixed5(y);
+    found.push_back({r, EvaluateFormulaPrecise(left, 0, r), uncertainty});
   };
   const QPointer<TForm75> self(this);
   abortRequested_ = false;
@@ -309,6 +317,17 @@ void TForm75::Btn_BerechnenClick() {
   QApplication::restoreOverrideCursor();
   if (!self) return;
   calculating_ = false;
+  // A root hidden beside another one is found after it: the list goes by x.
+  std::stable_sort(found.begin(), found.end(), [](const Root& a, const Root& b) { return a.x < b.x; });
+  QStringList lines;
+  for (const Root& root : found) {
+    const QString t = ScanRootText(root.x);
+    // The rounding of the sides hides the place of a multiple root beyond the shown digits.
+    const QString note = root.uncertainty >= kUncertainRootPlace ? QString::fromLatin1(kUnsettledNote) : QString();
+    lines << QStringLiteral("x") + IntegerText(lines.size() + 1) + QStringLiteral(" = ") + t + note;
+    EquationRootsX << QStringLiteral("  ") + t;
+    EquationRootsY << QStringLiteral("  ") + FormatFixed5(root.y);
+  }
   if (!completed) {
     Lb_Schnittpunkte->clear();
     Lb_Schnittpunkte->addItem(QStringLiteral("Calculation aborted"));

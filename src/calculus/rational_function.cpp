@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "calculus/root_scan.h"
 
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -36,6 +39,49 @@ AnalysedFunction RationalFunction(const PolynomialCoefficients& numerator, const
     FormulaError = d == 0 || !std::isfinite(y);
     return FormulaError ? 0 : y;
   };
+}
+
+namespace {
+
+// c divided by (x - r), the remainder dropped.
+PolynomialCoefficients DividedByRoot(const PolynomialCoefficients& c, Extended r) {
+  PolynomialCoefficients q{};
+  Extended carry = 0;
+  for (std::size_t i = 0; i + 1 < c.size(); ++i) {
+    carry = c[i] + carry * r;
+    q[i + 1] = carry;
+  }
+  return q;
+}
+
+// The size of the terms of c at x, against which a value counts as 0.
+Extended TermSize(const PolynomialCoefficients& c, Extended x) {
+  Extended size = 0, power = 1;
+  for (std::size_t i = c.size(); i-- > 0;) {
+    size += std::fabs(c[i]) * power;
+    power *= std::fabs(x);
+  }
+  return size;
+}
+
+}  // namespace
+
+void CancelCommonRoots(PolynomialCoefficients& numerator, PolynomialCoefficients& denominator, Extended from,
+                       Extended to, Extended step) {
+  for (int round = 0; round < 5 && PolynomialDegree(numerator) > 0 && PolynomialDegree(denominator) > 0; ++round) {
+    std::vector<Extended> roots;
+    const PolynomialCoefficients d = denominator;
+    ScanZeros([&d](Extended x) { return PolynomialValue(d, x); }, from - step, to + step, step,
+              [&roots](Extended x, Extended, bool pole) {
+                if (!pole) roots.push_back(x);
+              });
+    const auto common = std::find_if(roots.begin(), roots.end(), [&](Extended r) {
+      return std::fabs(PolynomialValue(numerator, r)) <= 1e-9L * TermSize(numerator, r);
+    });
+    if (common == roots.end()) return;
+    numerator = DividedByRoot(numerator, *common);
+    denominator = DividedByRoot(denominator, *common);
+  }
 }
 
 bool RationalDerivativeValue(const PolynomialCoefficients& numerator, const PolynomialCoefficients& denominator,

@@ -411,8 +411,10 @@ void TForm22::Btn_BerechnenClick() {
   options.skipMinimumArtefact = false;
   DerivativeScanResult result;
   try {
-    result = ScanDerivatives(RationalFunction(RationalNumeratorCoefficients, RationalDenominatorCoefficients), from, to,
-                             ScanStep(), options);
+    // A hole (a root of both polynomials) is no point of the curve's analysis; the function beside it is.
+    PolynomialCoefficients numerator = RationalNumeratorCoefficients, denominator = RationalDenominatorCoefficients;
+    CancelCommonRoots(numerator, denominator, from, to, ScanStep());
+    result = ScanDerivatives(RationalFunction(numerator, denominator), from, to, ScanStep(), options);
   } catch (...) {
     QApplication::restoreOverrideCursor();
     throw;

@@ -22,6 +22,104 @@ Extended EvaluateEnd(const RootFunction& f, Extended x, bool& undefined) {
 
 bool SameStrictScanSign(Extended u, Extended v) { return (u > 0 && v > 0) || (u < 0 && v < 0); }
 
+struct ScanSample {
+  Extended x = 0, y = 0;
+  bool undefined = true;
+  bool ReadsZero() const { return !undefined && y == 0; }
+};
+
+ScanSample SampleAt(const RootFunction& f, Extended x) {
+  ScanSample s;
+  s.x = x;
+  s.y = EvaluateEnd(f, x, s.undefined);
+  return s;
+}
+
+// Bisects between `inner`, where `holds` is true, and `outer`, where it is not, until the two lie as
+// close as the arguments allow.
+template <typename Predicate>
+void BisectEdge(const RootFunction& f, ScanSample& inner, ScanSample& outer, const Predicate& holds) {
+  for (int i = 0; i < 200; ++i) {
+    const Extended m = inner.x + (outer.x - inner.x) / 2;
+    if (m == inner.x || m == outer.x ||
+        std::fabs(outer.x - inner.x) <= 1e-17L * std::max<Extended>(1, std::fabs(m)))
+      break;
+    const ScanSample s = SampleAt(f, m);
+    (holds(s) ? inner : outer) = s;
+  }
+  FormulaError = false;
+}
+
+// The zero inside the plateau lowIn … highIn where f reads 0, with the points lowOut and highOut just
+// outside it. Where f changes its sign across the plateau, f may round to 0 below thresholds that
+// differ on its two sides (1 + v rounds to 1 for v from -eps/4 to eps/2, so the first values outside
+// are -eps/2 and eps): about a zero of odd order n the half widths are then in the ratio
+// (|f(highOut)| / |f(lowOut)|)^(1/n), and n follows from f four and eight times as far out.
+Extended PlateauZero(const RootFunction& f, const ScanSample& lowOut, const ScanSample& lowIn,
+                     const ScanSample& highIn, const ScanSample& highOut) {
+  const Extended middle = lowIn.x + (highIn.x - lowIn.x) / 2;
+  const Extended width = highIn.x - lowIn.x;
+  if (lowOut.undefined || highOut.undefined || !(width > 0) || SameStrictScanSign(lowOut.y, highOut.y) ||
+      lowOut.y == 0 || highOut.y == 0)
+    return middle;
+  const bool highSide = std::fabs(highOut.y) >= std::fabs(lowOut.y);
+  const ScanSample& edge = highSide ? highOut : lowOut;
+  // The values at the edges are rounded to a step of their own size; those farther out are not.
+  const ScanSample near = SampleAt(f, middle + 4 * (edge.x - middle));
+  const ScanSample far = SampleAt(f, middle + 8 * (edge.x - middle));
+  FormulaError = false;
+  if (near.undefined || far.undefined || !SameStrictScanSign(far.y, edge.y) || !SameStrictScanSign(near.y, edge.y))
+    return middle;
+  const Extended order = std::nearbyint(std::log2(far.y / near.y));
+  if (!(order >= 1) || !(order <= 40)) return middle;
+  const Extended ratio = std::pow(std::fabs(highOut.y / lowOut.y), 1 / order);  // high half over low half
+  return lowIn.x + width / (1 + ratio);
+}
+
+// Where f changes its sign between a (one strict sign) and b (the other), with Brent's estimate r in
+// between: the middle of the points that have neither sign (a plateau where f reads 0 about a zero of
+// higher order), or the sign change itself. Brent's search stops on the first value below 1e-20,
+// which lies up to 1e-20^(1/n) beside a zero of order n; a value that does not settle that is kept.
+Extended SettleSignChange(const RootFunction& f, Extended a, Extended fa, Extended b, Extended fb, Extended r) {
+  FormulaError = false;
+  const Extended fr = f(r);
+  const bool undefined = FormulaError || !std::isfinite(fr);
+  FormulaError = false;
+  if (undefined || std::fabs(fr) > 1e-18L) return r;
+  const auto signOfA = [fa](const ScanSample& s) { return !s.undefined && SameStrictScanSign(s.y, fa); };
+  const auto signOfB = [fb](const ScanSample& s) { return !s.undefined && SameStrictScanSign(s.y, fb); };
+  const ScanSample middle{r, fr, false};
+  ScanSample lo{a, fa, false}, hi = middle;
+  if (signOfA(middle)) {
+    lo = middle;
+    hi = {b, fb, false};
+  }
+  BisectEdge(f, lo, hi, signOfA);  // lo: the last point of a's sign
+  ScanSample up{b, fb, false}, down = middle;
+  if (signOfB(middle)) {
+    up = middle;
+    down = {a, fa, false};
+  }
+  BisectEdge(f, up, down, signOfB);  // up: the first point of b's sign
+  // Where f touches 0 beside the sign change (a zero of even order), the two edges belong to
+  // different places: the sign change is the one that goes straight from a's sign to b's.
+  if (signOfB(hi)) return lo.x + (hi.x - lo.x) / 2;
+  if (signOfA(down)) return down.x + (up.x - down.x) / 2;
+  if (!(hi.x <= down.x)) return lo.x + (up.x - lo.x) / 2;
+  const ScanSample between = SampleAt(f, hi.x + (down.x - hi.x) / 2);
+  FormulaError = false;
+  if (between.ReadsZero()) return PlateauZero(f, lo, hi, down, up);
+  if (!signOfA(between)) return r;
+  // A plateau where f touches 0 lies before the one it crosses 0 in: the edge of the latter.
+  ScanSample inner = down, outer = between;
+  BisectEdge(f, inner, outer, [](const ScanSample& p) { return p.ReadsZero(); });
+  return PlateauZero(f, outer, inner, down, up);
+}
+
+// A zero plateau holds at most this many scan points; a wider one (f reads 0 over a stretch) is no
+// single zero.
+constexpr long long kMostPlateauPoints = 3;
+
 // Three neighbouring scan points of one strict sign whose middle one has the least |f|.
 struct TouchCandidate {
   Extended before, fBefore, middle, fMiddle, after, fAfter;
@@ -33,35 +131,97 @@ bool ScanCore(const RootFunction& f, Extended from, Extended to, Extended step, 
   if (!(step > 0) || !std::isfinite(from) || !std::isfinite(to) || to < from) return true;
   // A root converged onto a range end may lie a search tolerance outside it.
   const Extended slack = 10 * tol * (1 + std::fmax(std::fabs(from), std::fabs(to)));
+  const auto inRange = [&](Extended r) { return r >= from - slack && r <= to + slack; };
   // The last interval is the one that starts at `to` or just before it; a hair of rounding in the
   // quotient must not lose the one that starts at `to` itself.
   const long long last = static_cast<long long>(std::floor((to - from) / step + 1e-9L));
-  bool leftUndefined = false;
-  Extended left = from - step;
-  Extended fLeft = EvaluateEnd(f, left, leftUndefined);
+  const auto point = [&](long long j) { return from + Extended(j) * step; };
+  // A root of a sign change between two ends that do not read 0, handed on when it lies in the range.
+  const auto searchBetween = [&](const ScanSample& a, const ScanSample& b, bool requireEstimate) {
+    if (a.undefined || b.undefined || a.ReadsZero() || b.ReadsZero()) return;
+    const RootSearchResult r = FindRootBrentFromEnds(f, a.x, a.y, false, b.x, b.y, false, tol, maxIterations);
+    if (r.status != kRootFound || (requireEstimate && r.iterations < 1)) return;
+    const Extended x = SameStrictScanSign(a.y, b.y) ? r.root : SettleSignChange(f, a.x, a.y, b.x, b.y, r.root);
+    if (!inRange(x)) return;
+    FormulaError = false;
+    const Extended fx = f(x);
+    FormulaError = false;
+    if (visit) visit(x, fx);
+  };
+  ScanSample left = SampleAt(f, point(-1));
   bool beforeDefined = false;  // the end before `left`
   Extended before = 0, fBefore = 0;
+  std::optional<ScanSample> pending;  // the next scan point, when a plateau has evaluated it already
   for (long long i = -1; i <= last; ++i) {
     if (poll && poll()) return false;
-    const Extended right = from + Extended(i + 1) * step;
-    bool rightUndefined = false;
-    const Extended fRight = EvaluateEnd(f, right, rightUndefined);
-    RootSearchResult r =
-        FindRootBrentFromEnds(f, left, fLeft, leftUndefined, right, fRight, rightUndefined, tol, maxIterations);
+    ScanSample right = pending ? *pending : SampleAt(f, point(i + 1));
+    pending.reset();
+    if (right.ReadsZero() && !left.ReadsZero()) {
+      // A run of scan points where f reads 0: a root on a scan point, or the plateau about a zero of
+      // higher order. Its edges are bisected, its middle is the zero, and the sign changes beside it
+      // are searched from the edges.
+      long long j = i + 1;
+      ScanSample runEnd = right;
+      std::optional<ScanSample> next;
+      for (; j <= last; ++j) {
+        const ScanSample s = SampleAt(f, point(j + 1));
+        if (!s.ReadsZero()) {
+          next = s;
+          break;
+        }
+        runEnd = s;
+      }
+      const auto readsZero = [](const ScanSample& s) { return s.ReadsZero(); };
+      ScanSample lowIn = right, lowOut = left;
+      if (!left.undefined) {
+        BisectEdge(f, lowIn, lowOut, readsZero);
+        searchBetween(left, lowOut, false);
+      }
+      ScanSample highIn = runEnd, highOut = next.value_or(runEnd);
+      if (next && !next->undefined) BisectEdge(f, highIn, highOut, readsZero);
+      // A plateau too narrow to show keeps the scan point it holds.
+      const Extended middle = j == i + 1 && highIn.x - lowIn.x <= 1e-9L * std::max<Extended>(1, std::fabs(right.x))
+                                  ? right.x
+                                  : PlateauZero(f, lowOut, lowIn, highIn, highOut);
+      if (j - i <= kMostPlateauPoints && next && inRange(middle) && visit) visit(middle, 0);
+      if (!next) break;
+      // The interval after the plateau starts at its edge.
+      left = next->undefined ? runEnd : highOut;
+      pending = next;
+      beforeDefined = false;
+      i = j - 1;
+      continue;
+    }
+    RootSearchResult r;
+    if (!left.ReadsZero()) {
+      r = FindRootBrentFromEnds(f, left.x, left.y, left.undefined, right.x, right.y, right.undefined, tol,
+                                maxIterations);
+    }
     // A pole or gap right on an interval end: the search spans the two intervals around it.
-    if (r.status == kRootNoBracket && leftUndefined && !rightUndefined && beforeDefined)
-      r = FindRootBrentFromEnds(f, before, fBefore, false, right, fRight, false, tol, maxIterations);
-    if (r.status == kRootFound && r.iterations >= 1 && r.root >= from - slack && r.root <= to + slack && visit)
-      visit(r.root, r.fRoot);
-    if (touch && beforeDefined && !leftUndefined && !rightUndefined && SameStrictScanSign(fBefore, fLeft) &&
-        SameStrictScanSign(fLeft, fRight) && std::fabs(fLeft) <= std::fabs(fBefore) && std::fabs(fLeft) < std::fabs(fRight))
-      touch({before, fBefore, left, fLeft, right, fRight});
-    before = left;
-    fBefore = fLeft;
-    beforeDefined = !leftUndefined;
+    Extended a = left.x, fa = left.y;
+    if (r.status == kRootNoBracket && left.undefined && !right.undefined && beforeDefined) {
+      r = FindRootBrentFromEnds(f, before, fBefore, false, right.x, right.y, false, tol, maxIterations);
+      a = before;
+      fa = fBefore;
+    }
+    if (r.status == kRootFound && r.iterations >= 1) {
+      const Extended x =
+          SameStrictScanSign(fa, right.y) ? r.root : SettleSignChange(f, a, fa, right.x, right.y, r.root);
+      if (inRange(x) && visit) {
+        FormulaError = false;
+        const Extended fx = x == r.root ? r.fRoot : f(x);
+        FormulaError = false;
+        visit(x, fx);
+      }
+    }
+    if (touch && beforeDefined && !left.undefined && !right.undefined && SameStrictScanSign(fBefore, left.y) &&
+        SameStrictScanSign(left.y, right.y) && std::fabs(left.y) <= std::fabs(fBefore) &&
+        std::fabs(left.y) < std::fabs(right.y))
+      touch({before, fBefore, left.x, left.y, right.x, right.y});
+    before = left.x;
+    fBefore = left.y;
+    beforeDefined = !left.undefined;
     left = right;
-    fLeft = fRight;
-    leftUndefined = rightUndefined;
   }
   return true;
 }
@@ -121,6 +281,13 @@ NearbyBehaviour BehaviourBeside(const RootFunction& f, Extended r, Extended step
   // 1/x grows tenfold a decade, ln|x| by a constant.
   if (KeepsGrowing(v, 0.5L)) return NearbyBehaviour::GrowsWithoutBound;
   const std::size_t k = v.size() - 1;
+  // Samples that read 0 on both sides: the plateau about a zero of higher order.
+  if (v[k] == 0) return NearbyBehaviour::Vanishes;
+  // |f| falls a millionfold and stays down, then wavers at the rounding of f's terms (an expanded
+  // form of a zero of higher order such as X^3-3*X^2+3*X-1).
+  const Extended least = *std::min_element(v.begin(), v.end());
+  const Extended highest = *std::max_element(v.begin() + 1, v.end());
+  if (least <= 1e-6L * v[0] && highest <= v[0] / 10) return NearbyBehaviour::Vanishes;
   if (v[k] < v[k - 1] && v[k - 1] < v[k - 2] && v[k] <= v[0] / 10) return NearbyBehaviour::Vanishes;
   return NearbyBehaviour::Other;
 }
@@ -129,6 +296,57 @@ bool PoleBeside(const RootFunction& f, Extended r, Extended step, Extended reach
   if (BehaviourBeside(f, r, step) == NearbyBehaviour::GrowsWithoutBound) return true;
   // Halving distances down to `reach`: |f| of a pole off r by less than that grows as if r were it.
   return KeepsGrowing(ValuesBeside(f, r, step / 2, reach, 2), 0.75L);
+}
+
+Extended ZeroUncertainty(const RootFunction& f, Extended r, Extended step) {
+  const Extended smallest = 1e-12L * std::max<Extended>(1, std::fabs(r));
+  // Runs of decades over which f follows a power of d: the last one of two decades or more (one that
+  // goes on to the smallest d) is the zero's own; above it another zero may lie beside r, below it the
+  // rounding of f takes over.
+  Extended previous = 0, lastLeft = 0, lastRight = 0, lastFall = 0;
+  int run = 0;          // following decades in the current run
+  Extended runEnd = 0;  // the smallest d of the current run
+  Extended lastGoodEnd = step / 2;
+  bool plateau = false;  // f read 0 on both sides since the last decade that did not
+  for (Extended d = 10 * step; d >= smallest; d /= 10) {
+    FormulaError = false;
+    const Extended left = f(r - d);
+    bool undefined = FormulaError || !std::isfinite(left);
+    FormulaError = false;
+    const Extended right = f(r + d);
+    undefined = undefined || FormulaError || !std::isfinite(right);
+    FormulaError = false;
+    if (undefined) return 0;  // a side where f is undefined: nothing to judge by
+    // A plateau that reads 0 about a zero of higher order goes on down to the smallest d; values that
+    // read 0 now and then are the rounding.
+    if (left == 0 && right == 0) {
+      plateau = true;
+      continue;
+    }
+    if (plateau) {
+      plateau = false;
+      run = 0;
+    }
+    if (left == 0 || right == 0) continue;  // another zero, d beside this one
+    if (previous > 0) {
+      // A power of d falls by the same factor every decade; the rounding does not.
+      const Extended fall = std::min(std::fabs(lastLeft / left), std::fabs(lastRight / right));
+      const bool follows = SameStrictScanSign(left, lastLeft) && SameStrictScanSign(right, lastRight) && fall > 1 &&
+                           (run == 0 || fall >= lastFall / 5);
+      if (follows) {
+        ++run;
+        runEnd = d;
+        if (run >= 2) lastGoodEnd = runEnd;
+      } else {
+        run = 0;
+      }
+      lastFall = fall;
+    }
+    previous = d;
+    lastLeft = left;
+    lastRight = right;
+  }
+  return run >= 2 || (plateau && run >= 1) ? 0 : lastGoodEnd;
 }
 
 namespace {
@@ -150,32 +368,54 @@ std::optional<Extended> UndefinedPointBeside(const RootFunction& f, Extended r) 
   return std::nullopt;
 }
 
+// Whether f settles on a value on each side of x (a jump, as X/ABS(X) at 0) rather than oscillating
+// without a limit (SIN(1/X) at 0).
+bool SettlesOnBothSides(const RootFunction& f, Extended x) {
+  const Extended scale = std::max<Extended>(1, std::fabs(x));
+  for (const Extended side : {-1.0L, 1.0L}) {
+    std::array<Extended, 3> v{};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      FormulaError = false;
+      v[i] = f(x + side * scale * std::pow(Extended(10), -6 - 2 * Extended(i)));
+      const bool undefined = FormulaError || !std::isfinite(v[i]);
+      FormulaError = false;
+      if (undefined) return false;
+    }
+    const Extended near = 1e-3L * std::max<Extended>(1, std::fabs(v[2]));
+    if (!(std::fabs(v[1] - v[0]) <= near) || !(std::fabs(v[2] - v[1]) <= near)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step, const ZeroVisit& visit,
                const ScanPoll& poll) {
+  std::function<void(Extended, Extended)> zero;
   const auto signChange = [&](Extended r, Extended fr) {
     const NearbyBehaviour b = BehaviourBeside(f, r, step);
-    if (b != NearbyBehaviour::Other) {
-      visit(r, fr, b == NearbyBehaviour::GrowsWithoutBound);
+    if (b == NearbyBehaviour::Vanishes) {
+      zero(r, fr);
+      return;
+    }
+    if (b == NearbyBehaviour::GrowsWithoutBound) {
+      visit(r, fr, true);
       return;
     }
     // A jump across a point where f is undefined counts as a pole, one where f is defined as nothing.
-    if (const std::optional<Extended> gap = UndefinedPointBeside(f, r)) visit(*gap, 0, true);
+    if (const std::optional<Extended> gap = UndefinedPointBeside(f, r); gap && SettlesOnBothSides(f, *gap))
+      visit(*gap, 0, true);
   };
   const Extended slack = 10 * kScanTolerance * (1 + std::fmax(std::fabs(from), std::fabs(to)));
-  const auto touch = [&](const TouchCandidate& c) {
+  // The minimum of |g| between three points of one sign of g (f itself, or f with a zero divided out).
+  const auto touchOn = [&](const RootFunction& g, const TouchCandidate& c) {
     const Extended s = c.fMiddle > 0 ? 1 : -1;
     const Extended yb = s * c.fBefore, ym = s * c.fMiddle, ya = s * c.fAfter;
     const Extended beside = std::max(yb, ya);
-    // The parabola through the three points: a minimum that stays well above 0 is no zero.
-    const Extended a = (yb + ya - 2 * ym) / 2, b = (ya - yb) / 2;
-    const Extended vertex = a > 0 ? ym - b * b / (4 * a) : ym;
-    if (!(vertex <= ym / 2) && !(ym <= 1e-9L * beside)) return;
     // Golden section search for the minimum of s·f, which stops as soon as f changes its sign.
-    constexpr Extended g = 0.381966011250105151795L;
+    constexpr Extended golden = 0.381966011250105151795L;
     Extended lo = c.before, hi = c.after, x = c.middle, fx = ym;
-    Extended w = x + g * (hi - x), fw = SignedScanValue(f, w, s);
+    Extended w = x + golden * (hi - x), fw = SignedScanValue(g, w, s);
     const Extended tolerance = 1e-11L * std::max<Extended>(1, std::fabs(c.middle));
     for (int i = 0; i < 200 && hi - lo > tolerance && fx > 0 && fw > 0; ++i) {
       if (fw < fx) {
@@ -187,8 +427,8 @@ bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step,
         if (w > x) hi = w;
         else lo = w;
       }
-      w = (x - lo > hi - x) ? x - g * (x - lo) : x + g * (hi - x);
-      fw = SignedScanValue(f, w, s);
+      w = (x - lo > hi - x) ? x - golden * (x - lo) : x + golden * (hi - x);
+      fw = SignedScanValue(g, w, s);
     }
     if (fw <= 0 && !(fx <= 0)) {
       x = w;
@@ -198,13 +438,54 @@ bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step,
       // f dips through 0: two sign changes beside the point found.
       for (const auto& [l, fl, u, fu] : {std::array<Extended, 4>{c.before, c.fBefore, x, s * fx},
                                          std::array<Extended, 4>{x, s * fx, c.after, c.fAfter}}) {
-        const RootSearchResult r = FindRootBrentFromEnds(f, l, fl, false, u, fu, false, kScanTolerance, kScanIterations);
-        if (r.status == kRootFound && r.root >= from - slack && r.root <= to + slack) signChange(r.root, r.fRoot);
+        const RootSearchResult r = FindRootBrentFromEnds(g, l, fl, false, u, fu, false, kScanTolerance, kScanIterations);
+        if (r.status != kRootFound) continue;
+        const Extended root = SettleSignChange(g, l, fl, u, fu, r.root);
+        FormulaError = false;
+        const Extended fRoot = f(root);
+        FormulaError = false;
+        if (root >= from - slack && root <= to + slack) signChange(root, fRoot);
       }
       return;
     }
-    if (fx <= 1e-9L * beside && x >= from - slack && x <= to + slack) visit(x, s * fx, false);
+    if (fx == 0) {
+      // The search met the plateau where f reads 0 about a zero of even order: its middle is the zero.
+      const auto readsZero = [](const ScanSample& p) { return p.ReadsZero(); };
+      ScanSample lowIn{x, 0, false}, lowOut{c.before, c.fBefore, false};
+      ScanSample highIn{x, 0, false}, highOut{c.after, c.fAfter, false};
+      BisectEdge(g, lowIn, lowOut, readsZero);
+      BisectEdge(g, highIn, highOut, readsZero);
+      x = lowIn.x + (highIn.x - lowIn.x) / 2;
+    }
+    if (fx <= 1e-9L * beside && x >= from - slack && x <= to + slack) zero(x, s * fx);
   };
+  // A zero hides one of even order less than a step beside it where |f| has no minimum between scan
+  // points (as (X-E)^2*(X-2.7) at 2.7 and e): with the zero divided out, |f| has one there.
+  bool deflating = false;
+  zero = [&](Extended r, Extended fr) {
+    visit(r, fr, false);
+    if (deflating) return;
+    deflating = true;
+    const RootFunction g = [&f, r](Extended x) { return f(x) / (x - r); };
+    constexpr std::array<Extended, 8> fractions{1.0L / 64, 1.0L / 32, 1.0L / 16, 0.125L, 0.25L, 0.5L, 0.75L, 1};
+    for (const Extended side : {-1.0L, 1.0L}) {
+      std::array<ScanSample, fractions.size()> p;
+      for (std::size_t k = 0; k < p.size(); ++k) p[k] = SampleAt(g, r + side * step * fractions[k]);
+      FormulaError = false;
+      for (std::size_t k = 1; k + 1 < p.size(); ++k) {
+        const ScanSample &inner = p[k - 1], &middle = p[k], &outer = p[k + 1];
+        if (inner.undefined || middle.undefined || outer.undefined || !SameStrictScanSign(inner.y, middle.y) ||
+            !SameStrictScanSign(middle.y, outer.y) || !(std::fabs(middle.y) < std::fabs(inner.y)) ||
+            !(std::fabs(middle.y) < std::fabs(outer.y)))
+          continue;
+        const ScanSample& before = side < 0 ? outer : inner;
+        const ScanSample& after = side < 0 ? inner : outer;
+        touchOn(g, {before.x, before.y, middle.x, middle.y, after.x, after.y});
+      }
+    }
+    deflating = false;
+  };
+  const auto touch = [&](const TouchCandidate& c) { touchOn(f, c); };
   return ScanCore(f, from, to, step, signChange, touch, poll, kScanTolerance, kScanIterations);
 }
 

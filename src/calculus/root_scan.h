@@ -24,7 +24,11 @@ using ScanPoll = std::function<bool()>;
 // once. A root is accepted when the search finds it after at least one estimate (a zero at an
 // interval's right end is found again by the next interval, which it starts) and it lies in
 // from … to. An end where f is undefined between two defined ends is searched across: the two
-// intervals around it are searched as one. Returns false when the poll stopped the scan.
+// intervals around it are searched as one. A run of at most three scan points where f reads exactly 0
+// (a root on a scan point, or the plateau about a zero of higher order) is one root, the middle of the
+// plateau its edges bisect, and the intervals beside it are searched from those edges. A root where
+// Brent's search stops on a value below 1e-20 is settled on the sign change (or the plateau's middle).
+// Returns false when the poll stopped the scan.
 bool ScanRoots(const RootFunction& f, Extended from, Extended to, Extended step, const ScanVisit& visit,
                const ScanPoll& poll = {}, Extended tol = kScanTolerance, int maxIterations = kScanIterations);
 
@@ -42,15 +46,27 @@ NearbyBehaviour BehaviourBeside(const RootFunction& f, Extended r, Extended step
 // of its steps) is no extremum or inflection point.
 bool PoleBeside(const RootFunction& f, Extended r, Extended step, Extended reach);
 
+// How far beside a zero r its place is uncertain: f at r ± d, d falling a decade at a time from 10·step
+// down to 1e-12·max(1, |r|), falls on each side with one sign and by a like factor every decade, as a
+// zero of some order does, until the rounding of f takes over (an expanded form of a zero of higher
+// order, X^4-8*X^3+24*X^2-32*X+16): the smallest d of the last such run of two decades or more is
+// returned (the decades above, where another zero beside r may lie, do not count); 0 where such a run
+// goes on to the smallest d, or to where f reads 0 on both sides from there on, step/2 where there is none.
+Extended ZeroUncertainty(const RootFunction& f, Extended r, Extended step);
+// From this uncertainty on, a zero shown with 5 decimals is not certain to them.
+inline constexpr Extended kUncertainRootPlace = 5e-6L;
+
 // Receives a zero (pole false) or a pole of the zero scan, with f there.
 using ZeroVisit = std::function<void(Extended x, Extended fx, bool pole)>;
 
 // The zeros and poles of f over from … to: every sign change of ScanRoots, told apart by
 // BehaviourBeside (a jump is a pole where f is undefined at a round number beside it, as X/ABS(X) at
-// 0, and is left out where f is defined), and the zeros where f touches 0: where |f| has
-// a minimum between three scan points of one sign, the minimum is refined; when f changes its sign
-// there, both sign changes are searched, and when |f| comes down to rounding level (1e-9 of its
-// values at the scan points beside) it is a zero of even order. Returns false when the poll stopped it.
+// 0, and is left out where f is defined or oscillates there without a limit on a side, as SIN(1/X) at
+// 0), and the zeros where f touches 0: where |f| has a minimum between three scan points of one sign,
+// the minimum is refined; when f changes its sign there, both sign changes are searched, and when |f|
+// comes down to rounding level (1e-9 of its values at the scan points beside) it is a zero of even
+// order. Beside every zero the same is done for f with that zero divided out, which finds a zero of
+// even order less than a step away. Returns false when the poll stopped it.
 bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step, const ZeroVisit& visit,
                const ScanPoll& poll = {});
 

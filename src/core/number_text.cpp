@@ -616,6 +616,13 @@ QString FormatFixed5OrSignificant(Extended X) {
   return ShortText(X, 6);
 }
 
+QString ScanRootText(Extended X) {
+  const QString text = FormatFixed5(X);
+  if (text != QLatin1String("0") || !(std::fabs(X) > 1e-9L)) return text;
+  if (std::fabs(X) >= 0.000005L) return FixedText(X, 5);
+  return ShortText(std::nearbyint(X * 1e10L) / 1e10L, 5);
+}
+
 QString TrimDecimals(const QString& S) {
   QString result = S;
   const qsizetype separator = S.indexOf(DecimalSeparatorChar());

@@ -63,6 +63,11 @@ QString FormatFixed5(Extended X);
 // that is not 0 keeps its significant digits (1E-7, 0.00004).
 QString FormatFixed5OrSignificant(Extended X);
 
+// A root found by a scan: FormatFixed5(x), except that a root it would show as "0" while it lies more
+// than 1e-9 from 0 keeps its digits: FixedText(x, 5) where that is not 0 (0.00010, -0.00003), else x
+// rounded to 10 decimals as ShortText with 5 significant digits (3.2E-7).
+QString ScanRootText(Extended X);
+
 // Formats several windows share.
 // A result with its zero shown: FormatResultNumber(true, x).
 inline QString ResultNumberText(Extended x) { return FormatResultNumber(true, x); }

@@ -55,9 +55,10 @@ TEST_F(CurveAnalysisTest, AZeroJustBeyondTheUpperEndCanBeListed) {
   EXPECT_NEAR(NumberFromText(r.points.zerosX.value(0)).value_or(0), 0.97, 1e-9);
 }
 
-TEST_F(CurveAnalysisTest, AZeroShownAsZeroIsListedWhenTheValueIsSmall) {
+TEST_F(CurveAnalysisTest, ASmallZeroIsListedWithItsDigits) {
+  // x − 0.000001: FormatFixed5 would show the zero as 0, which is none.
   const CurveAnalysisResult r = Analyse(kNewton, {0, 0, 0, 0, 1, -1e-6L}, -1, 1);
-  EXPECT_EQ(r.zeros, QStringList{"   ( 0 / 0 )"});
+  EXPECT_EQ(r.zeros, QStringList{"   ( 1E-6 / 0 )"});
 }
 
 TEST_F(CurveAnalysisTest, ATouchingZeroIsAZeroAndAnExtremum) {
@@ -72,6 +73,37 @@ TEST_F(CurveAnalysisTest, ATouchingZeroIsAZeroAndAnExtremum) {
   EXPECT_EQ(r.extrema, QStringList{"   Min  ( 1 / 0 )"});
   EXPECT_EQ(r.points.minimaX.size(), 1);
   EXPECT_EQ(r.inflection, QStringList{"No inflection points were found "});
+}
+
+TEST_F(CurveAnalysisTest, CloseAndMultipleZerosAndTheExtremaBetweenThemAreListed) {
+  // Expanded coefficients of polynomials with close and multiple roots; references (sympy):
+  // (x-1)(x-0.99): zeros 0.99, 1, minimum (0.995 / -0.000025); (x-1)^2(x-1.01): zeros 1, 1.01,
+  // maximum (1 / 0), minimum (1.0066667 / -1.4815e-7), inflection point (1.0033333 / -7.407e-8);
+  // (x-2)^4: zero and minimum 2; x^2 - 1e-8: zeros ±0.0001, minimum (0 / -1e-8).
+  const Extended s2 = std::sqrt(2.0L);
+  const struct {
+    Coefficients6 c;
+    int fineness;
+    QStringList zeros, extrema, inflection;
+  } cases[] = {
+      {{0, 0, 0, 1, -1.99L, 0.99L}, 1, {"   ( 0.99000 / 0 )", "   ( 1 / 0 )"}, {"   Min  ( 0.99500 / 0 )"},
+       {"No inflection points were found "}},
+      {{0, 0, 0, 1, -2.01L, 1.01L}, 1, {"   ( 1 / 0 )", "   ( 1.01000 / 0 )"}, {"   Min  ( 1.00500 / 0 )"},
+       {"No inflection points were found "}},
+      {{0, 0, 1, -3.01L, 3.02L, -1.01L}, 1, {"   ( 1 / 0 )", "   ( 1.01000 / 0 )"},
+       {"   Max  ( 1 / 0 )", "   Min  ( 1.00667 / 0 )"}, {"   ( 1.00333 / 0 )"}},
+      {{0, 1, -8, 24, -32, 16}, 3, {"   ( 2 / 0 )"}, {"   Min  ( 2 / 0 )"}, {"No inflection points were found "}},
+      {{0, 0, 1, -3 * s2, 6, -2 * s2}, 1, {"   ( 1.41421 / 0 )"}, {"No extrema were found "}, {"   ( 1.41421 / 0 )"}},
+      {{0, 0, 0, 1, 0, -1e-8L}, 3, {"   ( -0.00010 / 0 )", "   ( 0.00010 / 0 )"}, {"   Min  ( 0 / 0 )"},
+       {"No inflection points were found "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.zeros.join(',').toStdString()));
+    const CurveAnalysisResult r = Analyse(kNewton, c.c, -10, 10, c.fineness);
+    EXPECT_EQ(r.zeros, c.zeros);
+    EXPECT_EQ(r.extrema, c.extrema);
+    EXPECT_EQ(r.inflection, c.inflection);
+  }
 }
 
 TEST_F(CurveAnalysisTest, ASteepPolynomialHasItsZerosAndInflectionPointLikeAnyOther) {

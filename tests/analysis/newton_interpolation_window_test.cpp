@@ -257,6 +257,17 @@ TEST_F(InterpolationWindowTest, TheInflectionPointComesFromTheCoefficients) {
   EXPECT_EQ(ListTexts(Form86->Lb_Nullstellen).size(), 3);
 }
 
+TEST_F(InterpolationWindowTest, ZerosCloserThanAStepAreBothListed) {
+  Open();
+  // Through (0.99 / 0), (1 / 0), (2 / 1.01): (x − 1)(x − 0.99), zeros 0.99 and 1 (sympy); 1 lies on a
+  // scan point and the second zero in the step beside it.
+  TypePairs({{"0.99", "0"}, {"1", "0"}, {"2", "1.01"}});
+  testing_support::ClickOption(Form86->Rb_Mittel);
+  ClickThroughWindow(Form86->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form86->Lb_Nullstellen), QStringList({"   ( 0.99000 / 0 )", "   ( 1 / 0 )"}));
+  EXPECT_EQ(ListTexts(Form86->Lb_Hochpunkte), QStringList({"   Min  ( 0.99500 / 0 )"}));
+}
+
 TEST_F(InterpolationWindowTest, TheMarkedRangeIsTheRangeTheAnalysisRead) {
   Open();
   TypePairs({{"-1", "1"}, {"0", "0"}, {"1", "1"}});

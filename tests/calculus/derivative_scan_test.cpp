@@ -126,6 +126,43 @@ TEST_F(DerivativeScanTest, EvenAndOddAreJudgedAtEveryScanPointWithinRounding) {
   EXPECT_EQ(SymmetryText(SymmetryKind::Odd), "Not even");
 }
 
+TEST_F(DerivativeScanTest, CloseAndMultipleZerosAreListedOnceAtTheirPlace) {
+  // References (sympy): 1, 1.01; 0.99, 1; 2; 0.5; π = 3.14159265358979; √2 = 1.41421356237310; ±0.0001.
+  const struct {
+    const char* f;
+    Extended h;
+    QStringList zeros;
+  } cases[] = {
+      {"(X-1)*(X-1.01)", 0.05L, {"   ( 1 / 0 )", "   ( 1.01000 / 0 )"}},
+      {"(X-1)*(X-0.99)", 0.05L, {"   ( 0.99000 / 0 )", "   ( 1 / 0 )"}},
+      {"(X-2)^4", 0.05L, {"   ( 2 / 0 )"}},
+      {"-(X-0.5)^4", 0.05L, {"   ( 0.50000 / 0 )"}},
+      {"(X-PI)^6", 0.05L, {"   ( 3.14159 / 0 )"}},
+      {"(X-SQRT(2))^5", 0.05L, {"   ( 1.41421 / 0 )"}},
+      {"X^2-0.00000001", 0.005L, {"   ( -0.00010 / 0 )", "   ( 0.00010 / 0 )"}},
+      // Expanded: (x-1)^3 keeps its place to 5e-7, (x-2)^4 only to about 3e-5 (its rounding, 1e-17).
+      {"X^3-3*X^2+3*X-1", 0.05L, {"   ( 1 / 0 )"}},
+      {"X^4-8*X^3+24*X^2-32*X+16", 0.05L, {"   ( 2 / 0 )   (not certain to the digits shown)"}},
+      {"X^4-8*X^3+24*X^2-32*X+16", 0.005L, {"   ( 2 / 0 )   (not certain to the digits shown)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    EXPECT_EQ(Scan(c.f, -10, 10, c.h).zeroEntries, c.zeros);
+  }
+}
+
+TEST_F(DerivativeScanTest, TanHasNoExtremaFarFromZeroWhereTheQuotientsStepSpansAPole) {
+  // On -1400 … -1300 (mpmath): 32 zeros kπ, the first -1398.00873085, which are its inflection points,
+  // and 32 poles π/2 + kπ, the first -1399.57952717; no extremum.
+  const DerivativeScanResult r = Scan("TAN(X)", -1400, -1300, 0.005L);
+  EXPECT_TRUE(r.extremumEntries.isEmpty());
+  EXPECT_EQ(r.zeroEntries.size(), 64);
+  EXPECT_EQ(r.zeroEntries.value(0), " Pole : -1399.57953");
+  EXPECT_EQ(r.zeroEntries.value(1), "   ( -1398.00873 / 0 )");
+  EXPECT_EQ(r.inflectionEntries.size(), 32);
+  EXPECT_EQ(r.inflectionEntries.value(0), "   ( -1398.00873 / 0 )");
+}
+
 TEST_F(DerivativeScanTest, ACommaLocaleWritesTheEntriesWithCommas) {
   DecimalComma = true;
   const DerivativeScanResult r = Scan("X-0,2*X^2", -1, 5);

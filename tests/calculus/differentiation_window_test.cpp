@@ -242,6 +242,42 @@ TEST_F(DifferentiationWindowTest, ASteepZeroIsAZeroAndADoubleZeroIsListed) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+TEST_F(DifferentiationWindowTest, NoExtremumOrInflectionPointIsListedWhereTheQuotientsSpanAPoleOrFIsUndefined) {
+  // TAN has no extrema; its inflection points are kπ and its poles π/2 + kπ (mpmath): on 10000 … 10010
+  // 10002.831009029902, 10005.972601683492, 10009.114194337082 and 10001.260212703106,
+  // 10004.401805356696, 10007.543398010286.
+  Open();
+  testing_support::ClickOption(Form111->Rb_Sehrfein);
+  Type("TAN(X)", "10000", "10010");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen),
+            QStringList({" Pole : 10001.26021", "   ( 10002.83101 / 0 )", " Pole : 10004.40181",
+                         "   ( 10005.97260 / 0 )", " Pole : 10007.54340", "   ( 10009.11419 / 0 )"}));
+  EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), QStringList({kNoExtremaText}));
+  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte),
+            QStringList({"   ( 10002.83101 / 0 )", "   ( 10005.97260 / 0 )", "   ( 10009.11419 / 0 )"}));
+  Type("TAN(X)", "-1000", "1000");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), QStringList({kNoExtremaText}));
+  // SIN(1/X) is bounded and undefined at 0: no pole there, and no point at 0; its zeros are 1/(kπ),
+  // 1/π = 0.3183098861837907.
+  for (QRadioButton* fineness : {Form111->Rb_Grob, Form111->Rb_Mittel, Form111->Rb_Sehrfein}) {
+    SCOPED_TRACE(fineness->text().toStdString());
+    testing_support::ClickOption(fineness);
+    Type("SIN(1/X)", "-5", "5");
+    ClickThroughWindow(Form111->Btn_Berechnen);
+    const QStringList zeros = ListTexts(Form111->Lb_Nullstellen);
+    EXPECT_FALSE(zeros.contains(" Pole : 0"));
+    EXPECT_TRUE(zeros.contains("   ( -0.31831 / 0 )"));
+    EXPECT_TRUE(zeros.contains("   ( 0.31831 / 0 )"));
+    EXPECT_FALSE(ListTexts(Form111->Lb_Wendepunkte).contains("   ( 0 / 0 )"));
+  }
+  // Two zeros that FormatFixed5 would both show as 0: ±0.0001.
+  Type("X^2-0.00000001", "-10", "10");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({"   ( -0.00010 / 0 )", "   ( 0.00010 / 0 )"}));
+}
+
 TEST_F(DifferentiationWindowTest, TheAnalysisLabelsStayInPlaceWhateverIsFilled) {
   Open();
   const auto places = [] {

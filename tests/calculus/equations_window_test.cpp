@@ -191,6 +191,96 @@ TEST_F(EquationsWindowTest, ASolutionWhereTheSidesTouchOrCrossSteeplyIsListed) {
   EXPECT_EQ(FormatFixed5(1000 - std::sqrt(6.0L)), "997.55051");
 }
 
+TEST_F(EquationsWindowTest, CloseAndMultipleRootsAreEachListedOnceAtTheirPlace) {
+  // Roots on a scan point with a second one inside its interval, a zero of even order less than a
+  // step beside a simple one (no minimum of |f| between scan points shows it), zeros of order 2 … 7 at rational
+  // and irrational points (f reads 0 on a plateau about them), negative multiples and tiny roots;
+  // references from sympy: 1, 1.01; 2, 2.04; 0.99, 1; 1, 1.001; 1.01 (double, fourfold), 1.02; 2.7, 2.73; π = 3.14159265358979; √2 = 1.41421356237310;
+  // e = 2.71828182845905; √3 = 1.73205080756888; ±0.0001; ±0.00001; 0, 0.00003; 0, 0.000002.
+  const struct {
+    const char* left;
+    bool veryFine;
+    QStringList rows;
+  } cases[] = {
+      {"(X-1)*(X-1.01)", false, {"x1 = 1", "x2 = 1.01000"}},
+      {"(X-2)*(X-2.04)", false, {"x1 = 2", "x2 = 2.04000"}},
+      {"(X-1)*(X-0.99)", false, {"x1 = 0.99000", "x2 = 1"}},
+      {"(X-1)*(X-1.001)", true, {"x1 = 1", "x2 = 1.00100"}},
+      {"(X-1.0021)*(X-1.0032)", true, {"x1 = 1.00210", "x2 = 1.00320"}},
+      {"(X-0.5)^2*(X-0.503)", true, {"x1 = 0.50000", "x2 = 0.50300"}},
+      {"(X-E)^2*(X-2.7)", true, {"x1 = 2.70000", "x2 = 2.71828"}},
+      {"(X-E)^2*(X-2.7)", false, {"x1 = 2.70000", "x2 = 2.71828"}},
+      {"(X-E)^2*(X-2.73)", false, {"x1 = 2.71828", "x2 = 2.73000"}},
+      {"(X-1.01)^2*(X-1.02)", false, {"x1 = 1.01000", "x2 = 1.02000"}},
+      {"(X-1.01)^4*(X-1.02)", false, {"x1 = 1.01000", "x2 = 1.02000"}},
+      {"(X-E)^2*(X-2.61)", false, {"x1 = 2.61000", "x2 = 2.71828"}},
+      {"(X-SQRT(3))^3", true, {"x1 = 1.73205"}},
+      {"(X-PI)^5", false, {"x1 = 3.14159"}},
+      {"(X-E)^7", false, {"x1 = 2.71828"}},
+      {"(X-2)^4", false, {"x1 = 2"}},
+      {"(X-2)^4", true, {"x1 = 2"}},
+      {"(X-0.5)^4", false, {"x1 = 0.50000"}},
+      {"-(X-2)^4", false, {"x1 = 2"}},
+      {"(X-3)^3", false, {"x1 = 3"}},
+      {"-(X+1.5)^6", false, {"x1 = -1.50000"}},
+      {"(X-PI)^4", false, {"x1 = 3.14159"}},
+      {"(X-PI)^6", false, {"x1 = 3.14159"}},
+      {"(X-PI)^6", true, {"x1 = 3.14159"}},
+      {"(X-SQRT(2))^5", false, {"x1 = 1.41421"}},
+      {"(X-2.001)^4", true, {"x1 = 2.00100"}},
+      {"X^2-0.00000001", true, {"x1 = -0.00010", "x2 = 0.00010"}},
+      {"X^2-0.0000000001", true, {"x1 = -0.00001", "x2 = 0.00001"}},
+      {"X*(X-0.00003)", true, {"x1 = 0", "x2 = 0.00003"}},
+      {"X*(X-0.000002)", true, {"x1 = 0", "x2 = 2E-6"}},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("%1 = 0, %2").arg(c.left, c.veryFine ? "Very fine" : "Medium").toStdString());
+    Type(c.left, "0");
+    Range("-10", "10");
+    testing_support::ClickOption(c.veryFine ? Form75->Rb_Sehrfein : Form75->Rb_Mittel);
+    ClickThroughWindow(Form75->Btn_Berechnen);
+    EXPECT_EQ(Results(), c.rows);
+  }
+  // As typed in the issue, the number on the right side: X^2 = 0.00000001, Very fine.
+  Type("X^2", "0.00000001");
+  testing_support::ClickOption(Form75->Rb_Sehrfein);
+  ClickThroughWindow(Form75->Btn_Berechnen);
+  EXPECT_EQ(Results(), QStringList({"x1 = -0.00010", "x2 = 0.00010"}));
+  EXPECT_EQ(EquationRootsX, QStringList({"  -0.00010", "  0.00010"}));
+}
+
+TEST_F(EquationsWindowTest, AMultipleRootOfAnExpandedFormIsListedOnceAndMarkedWhereRoundingHidesItsPlace) {
+  // (x-1)^3, (x-2)^4, (x-2)^5 and (x-1)^6 expanded (sympy: the roots 1, 2, 2, 1). Their rounding,
+  // about 1e-17, leaves the place of the root uncertain by (1e-17)^(1/n): 2e-6 for n = 3, more above.
+  const struct {
+    const char* left;
+    bool veryFine;
+    const char* root;
+    bool certain;
+  } cases[] = {
+      {"X^3-3*X^2+3*X-1", false, "1", true},
+      {"X^3-3*X^2+3*X-1", true, "1", true},
+      {"X^4-8*X^3+24*X^2-32*X+16", false, "2", false},
+      {"X^4-8*X^3+24*X^2-32*X+16", true, "2", false},
+      {"X^5-10*X^4+40*X^3-80*X^2+80*X-32", false, "", false},
+      {"X^5-10*X^4+40*X^3-80*X^2+80*X-32", true, "", false},
+      {"X^6-6*X^5+15*X^4-20*X^3+15*X^2-6*X+1", false, "", false},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("%1 = 0, %2").arg(c.left, c.veryFine ? "Very fine" : "Medium").toStdString());
+    Type(c.left, "0");
+    Range("-10", "10");
+    testing_support::ClickOption(c.veryFine ? Form75->Rb_Sehrfein : Form75->Rb_Mittel);
+    ClickThroughWindow(Form75->Btn_Berechnen);
+    const QStringList rows = Results();
+    ASSERT_EQ(rows.size(), 1) << rows.join(" | ").toStdString();
+    EXPECT_TRUE(rows[0].startsWith(QString("x1 = ") + c.root)) << rows[0].toStdString();
+    EXPECT_EQ(rows[0].endsWith("(not certain to the digits shown)"), !c.certain) << rows[0].toStdString();
+  }
+}
+
 TEST_F(EquationsWindowTest, TheNumericalExamplesFindTheZerosOfAnIndependentBisection) {
   Open();
   Form75->Item("Beispiel2numerisch1")->trigger();

@@ -268,6 +268,39 @@ TEST_F(RationalWindowTest, TypedCoefficientsOfSpecialFormsAreCalculatedAsTheySta
   EXPECT_EQ(messages_.Indices(), QList<int>({134}));
 }
 
+TEST_F(RationalWindowTest, AHoleIsNoPointAndTheZeroAndPoleBesideItAreListed) {
+  // References (sympy, the fraction cancelled): (x - 1.001)/(x - 1.002) with a hole at 1;
+  // (x + 1)/(x + 2) with a hole at 1; (x - 1)(x - 2)/(x - 2.001), extrema at 2.001 ∓ √0.001001:
+  // Max (1.96936141596 / 0.938722831922), Min (2.03263858404 / 1.06527716808); none has an
+  // inflection point.
+  const struct {
+    std::array<const char*, 12> fields;
+    bool veryFine;
+    QStringList zeros, poles, extrema;
+  } cases[] = {
+      {{"", "", "", "1", "-2.001", "1.001", "", "", "", "1", "-2.002", "1.002"}, false,
+       {"   ( 1.00100 / 0 )"}, {" Pole : 1.00200"}, {kRationalNoExtremaText}},
+      {{"", "", "", "1", "-2.001", "1.001", "", "", "", "1", "-2.002", "1.002"}, true,
+       {"   ( 1.00100 / 0 )"}, {" Pole : 1.00200"}, {kRationalNoExtremaText}},
+      {{"", "", "", "1", "", "-1", "", "", "", "1", "1", "-2"}, false,
+       {"   ( -1 / 0 )"}, {" Pole : -2"}, {kRationalNoExtremaText}},
+      {{"", "", "", "1", "-3", "2", "", "", "", "", "1", "-2.001"}, true,
+       {"   ( 1 / 0 )", "   ( 2 / 0 )"}, {" Pole : 2.00100"},
+       {"   Max  ( 1.96936 / 0.93872 )", "   Min  ( 2.03264 / 1.06528 )"}},
+  };
+  Open();
+  for (const auto& c : cases) {
+    TypeCoefficients(c.fields);
+    SCOPED_TRACE((Fields().join(',') + (c.veryFine ? " Very fine" : " Coarse")).toStdString());
+    testing_support::ClickOption(c.veryFine ? Form22->Rb_Sehrfein : Form22->Rb_Grob);
+    ClickThroughWindow(Form22->Btn_Berechnen);
+    EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), c.zeros);
+    EXPECT_EQ(ListTexts(Form22->Lb_Pol), c.poles);
+    EXPECT_EQ(ListTexts(Form22->Lb_Hochpunkte), c.extrema);
+    EXPECT_EQ(ListTexts(Form22->Lb_Wendepunkte), QStringList({kNoInflectionsText}));
+  }
+}
+
 TEST_F(RationalWindowTest, AFieldOrRangeThatIsNoNumberShowsTheMessageAndNothingIsComputed) {
   Open();
   Form22->Item("Beispiel21")->trigger();

@@ -112,6 +112,20 @@ TEST_F(NumberText, SmallResultsThatAreNotZeroKeepTheirSignificantDigits) {
   EXPECT_EQ(ResultNumberOrSignificantText(4.18879020478639E-9L), "4,18879E-9");
 }
 
+TEST_F(NumberText, ScanRootTextKeepsTheDigitsOfASmallRoot) {
+  struct Case {
+    Extended x;
+    const char* expected;
+  };
+  for (const Case& c : {Case{0.0000999999999L, "0.00010"}, Case{-0.0001L, "-0.00010"}, Case{0.00003L, "0.00003"},
+                        Case{-0.0000049L, "-4.9E-6"}, Case{3.2e-7L, "3.2E-7"}, Case{4e-10L, "0"}, Case{0, "0"}, Case{2.00004L, "2"},
+                        Case{1.23456789L, "1.23457"}}) {
+    EXPECT_EQ(ScanRootText(c.x), c.expected) << c.expected;
+  }
+  DecimalComma = true;
+  EXPECT_EQ(ScanRootText(-0.0000999999999L), "-0,00010");
+}
+
 TEST_F(NumberText, FixedText) {
   struct Case {
     Extended x;
