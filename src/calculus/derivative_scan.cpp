@@ -253,23 +253,13 @@ DerivativeScanResult ScanDerivatives(const AnalysedFunction& f, Extended from, E
 
 PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0) {
   const Extended y0 = Raw(f, x0);
-  const DerivativeEstimate first = EstimateDerivative(f, 1, x0), second = EstimateDerivative(f, 2, x0);
-  const DerivativeEstimate left = EstimateOneSidedDerivative(f, 1, x0, -1);
-  const DerivativeEstimate right = EstimateOneSidedDerivative(f, 1, x0, 1);
-  FormulaError = false;
-  // A derivative the quotients settle on (not at an infinite slope, a cusp or a kink).
-  const auto settled = [](const DerivativeEstimate& d) {
-    return d.defined && d.error <= 1e-3L * std::max<Extended>(1, std::fabs(d.value));
-  };
-  // ... and one whose sides agree where both are there.
-  const auto agree = [&settled](const DerivativeEstimate& l, const DerivativeEstimate& r, Extended v) {
-    return !settled(l) || !settled(r) || std::fabs(l.value - r.value) <= 1e-3L * std::max<Extended>(1, std::fabs(v));
-  };
-  const Extended m = first.value, c2 = second.value;
-  const bool slopeKnown = settled(first) && agree(left, right, m);
-  const bool curvatureKnown =
-      slopeKnown && settled(second) &&
-      agree(EstimateOneSidedDerivative(f, 2, x0, -1), EstimateOneSidedDerivative(f, 2, x0, 1), c2);
+  // The slope as the tangent windows take it: both sides checked, so that a cusp (SQRT(ABS(X)) at 0) has
+  // none and a smooth point beside a kink keeps its own.
+  const SlopeEstimate slope = EstimateSlope(f, x0);
+  const DerivativeEstimate second = EstimateCheckedDerivative(f, 2, x0);
+  const Extended m = slope.slope.value, c2 = second.value;
+  const bool slopeKnown = slope.kind == SlopeKind::Defined;
+  const bool curvatureKnown = slopeKnown && second.defined;
   FormulaError = false;
   PointAnalysis a;
   if (!slopeKnown) {

@@ -233,6 +233,40 @@ Extended SignedScanValue(const RootFunction& f, Extended x, Extended s) {
   return undefined ? std::numeric_limits<Extended>::infinity() : s * y;
 }
 
+// Whether s·f falls to 0 at its minimum near x like A·|t − r|^p (a cusp that touches 0, SQRT(ABS(X)),
+// whose value at the scan's precision is far from 0: √1e-11). The minimum is narrowed to the rounding of
+// x; then s·f at four distances from about 1e-15 (times |x|, at least 1) up, each 128 times the one
+// before, averaged over the two sides, is fitted by A·d^p + c: the power read twice must agree, and c must be as small as the rule of
+// a smooth double zero takes (1e-9 of the values beside).
+bool VanishesLikeAPower(const RootFunction& f, Extended x, Extended s, Extended tolerance, Extended beside) {
+  const Extended scale = std::max<Extended>(1, std::fabs(x));
+  constexpr Extended golden = 0.381966011250105151795L;
+  Extended lo = x - 10 * tolerance, hi = x + 10 * tolerance, fx = SignedScanValue(f, x, s);
+  for (int i = 0; i < 200; ++i) {
+    const Extended a = lo + golden * (hi - lo), b = hi - golden * (hi - lo);
+    if (!(a > lo) || !(b < hi) || !(a < b)) break;
+    if (SignedScanValue(f, a, s) <= SignedScanValue(f, b, s)) hi = b;
+    else lo = a;
+  }
+  x = lo + (hi - lo) / 2;
+  fx = SignedScanValue(f, x, s);
+  // Distances that are powers of 2, so that x ± d is exact; each 128 times the one before.
+  Extended v[4];
+  Extended d = std::exp2(std::floor(std::log2(1e-15L * scale)));
+  for (Extended& value : v) {
+    const Extended below = SignedScanValue(f, x - d, s), above = SignedScanValue(f, x + d, s);
+    if (!(below > 0) || !(above > 0) || !std::isfinite(below) || !std::isfinite(above)) return false;
+    value = (below + above) / 2;
+    d *= 128;
+  }
+  FormulaError = false;
+  if (!(fx >= 0) || !(v[0] < v[1] && v[1] < v[2] && v[2] < v[3])) return false;
+  const Extended grow1 = (v[2] - v[1]) / (v[1] - v[0]), grow2 = (v[3] - v[2]) / (v[2] - v[1]);  // 128^p twice
+  if (!(grow1 > 1) || !(std::fabs(std::log(grow2 / grow1)) <= 0.02L * std::log(grow1) + 1e-3L)) return false;
+  const Extended c = v[0] - (v[1] - v[0]) / (grow1 - 1);
+  return std::fabs(c) <= 1e-9L * beside;
+}
+
 }  // namespace
 
 bool ScanRoots(const RootFunction& f, Extended from, Extended to, Extended step, const ScanVisit& visit,
@@ -457,7 +491,10 @@ bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step,
       BisectEdge(g, highIn, highOut, readsZero);
       x = lowIn.x + (highIn.x - lowIn.x) / 2;
     }
-    if (fx <= 1e-9L * beside && x >= from - slack && x <= to + slack) zero(x, s * fx);
+    if (!(x >= from - slack && x <= to + slack)) return;
+    if (fx <= 1e-9L * beside) zero(x, s * fx);
+    // A cusp's value at the search's precision is far from 0, its limit is 0.
+    else if (fx < beside && VanishesLikeAPower(g, x, s, tolerance, beside)) zero(x, 0);
   };
   // A zero hides one of even order less than a step beside it where |f| has no minimum between scan
   // points (as (X-E)^2*(X-2.7) at 2.7 and e): with the zero divided out, |f| has one there.

@@ -173,6 +173,22 @@ SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x) {
   return s;
 }
 
+DerivativeEstimate EstimateCheckedDerivative(const DifferencedFunction& f, int order, Extended x) {
+  Extended y0 = 0;
+  if (!DefinedValueAt(f, x, y0)) return {};
+  for (const Extended scale : {1.0L, 1e-3L, 1e-6L}) {
+    const DerivativeEstimate centred = ExtrapolateQuotients(f, order, 0, x, y0, scale);
+    if (!SlopeSettled(centred)) continue;
+    const DerivativeEstimate left = ExtrapolateQuotients(f, order, -1, x, y0, scale);
+    const DerivativeEstimate right = ExtrapolateQuotients(f, order, 1, x, y0, scale);
+    const auto agrees = [&centred](const DerivativeEstimate& side) {
+      return !SlopeSettled(side) || std::fabs(side.value - centred.value) <= 1e-3L * std::max<Extended>(1, std::fabs(centred.value));
+    };
+    if (agrees(left) && agrees(right)) return centred;
+  }
+  return {};
+}
+
 DerivativeEstimate EstimateDerivative(const DifferencedFunction& f, int order, Extended x) {
   Extended y0 = 0;
   if (!DefinedValueAt(f, x, y0)) return {};

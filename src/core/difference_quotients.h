@@ -51,4 +51,8 @@ bool SlopeSettled(const DerivativeEstimate& d);
 // takes the mean of the two one-sided slopes at a kink.
 SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x);
 
+// f'(x) or f''(x) where the centred quotients settle and the one-sided ones that settle agree with them,
+// from first steps 1, 1e-3 or 1e-6 times as long (a point close beside a kink); not defined otherwise.
+DerivativeEstimate EstimateCheckedDerivative(const DifferencedFunction& f, int order, Extended x);
+
 }  // namespace kv

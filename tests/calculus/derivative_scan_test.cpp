@@ -286,6 +286,12 @@ TEST_F(DerivativeScanTest, ThePointAnalysisKeepsItsDigitsFarFromZeroAndNearIt) {
       {"SQRT(X)", 0, {"not defined", "", "not defined", "", " "}},
       {"ABS(X)", 0, {"not defined", "", "not defined", "", " "}},
       {"X*ABS(X)", 0, {"0", "Y = 0", "not defined", "", " "}},
+      // Cusps: neither side settles, though the centred quotients cancel to 0 and 1.
+      {"SQRT(ABS(X))", 0, {"not defined", "", "not defined", "", " "}},
+      {"X+SQRT(ABS(X))", 0, {"not defined", "", "not defined", "", " "}},
+      // Beside a kink the slope is f's own there (x² − 1 at 1.001: k = 0.1784568, M (−4.012012 / 2.506003),
+      // mpmath).
+      {"ABS(X^2-1)", 1.001L, {"2.00200", "Y = 2.00200*X-2.00200", "0.17846", "concave", "M ( -4.01201 / 2.50600 )"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);
@@ -295,6 +301,17 @@ TEST_F(DerivativeScanTest, ThePointAnalysisKeepsItsDigitsFarFromZeroAndNearIt) {
     EXPECT_EQ(a.curvature, c.expected.curvature);
     EXPECT_EQ(a.curvatureKind, c.expected.curvatureKind);
     EXPECT_EQ(a.centre, c.expected.centre);
+  }
+  // Smooth points a step beside a kink: ABS(X-0.3) at 0.301 and 0.299 (slope ±1), ABS(SIN(X)) at 3.142
+  // (-cos 3.142 = 0.99999992, mpmath).
+  const struct {
+    const char* f;
+    long double x0;
+    const char* slope;
+  } besideKinks[] = {{"ABS(X-0.3)", 0.301L, "1"}, {"ABS(X-0.3)", 0.299L, "-1"}, {"ABS(SIN(X))", 3.142L, "1"}};
+  for (const auto& c : besideKinks) {
+    SCOPED_TRACE(c.f);
+    EXPECT_EQ(AnalysePointOf(FormulaFunction(c.f), c.x0).slope, c.slope);
   }
 }
 

@@ -219,6 +219,46 @@ TEST_F(DifferentiationWindowTest, ClickingAListedPointAnalysesItAndAPoleShowsIts
   EXPECT_EQ(Labels(), QStringList({"", "", "", "", "", "", ""}));
 }
 
+TEST_F(DifferentiationWindowTest, ACuspHasNoSlopeWhereTheCentredQuotientsCancel) {
+  // SQRT(ABS(X)) has its zero at a cusp: the one-sided slopes are -inf and +inf (sympy), not 0.
+  Open();
+  Type("SQRT(ABS(X))", "-4.95", "5");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  const QStringList zeros = ListTexts(Form111->Lb_Nullstellen);
+  const int zero = int(zeros.indexOf("   ( 0 / 0 )"));
+  ASSERT_GE(zero, 0) << zeros.join('|').toStdString();
+  ClickOnRow(Form111->Lb_Nullstellen, zero);
+  EXPECT_EQ(Form111->Lbl_Steig->text(), "not defined");
+  EXPECT_EQ(Form111->Lbl_Tang->text(), "");
+}
+
+TEST_F(DifferentiationWindowTest, ACuspThatTouchesZeroIsAZeroAndOneThatStaysAboveItIsNone) {
+  // f touches 0 with an infinite slope, so that its value at any point the search can reach is far from
+  // 0 (√1e-11 = 3E-6); the same cusps lifted by 1E-4 … 1E-7 have no zero (their least values).
+  Open();
+  const struct {
+    const char* f;
+    const char* zeros;
+  } cases[] = {
+      {"SQRT(ABS(X))", "   ( 0 / 0 )"},
+      {"SQRT(ABS(X-0.3))", "   ( 0.30000 / 0 )"},
+      {"ABS(X-E)^0.25", "   ( 2.71828 / 0 )"},
+      {"ABS(X)^0.1", "   ( 0 / 0 )"},
+      {"(X^2)^(1/3)", "   ( 0 / 0 )"},
+      {"SQRT(ABS(X))+0.0001", "No zeros were found "},
+      {"SQRT(ABS(X-0.3))+0.000001", "No zeros were found "},
+      {"SQRT(ABS(X-0.3))+0.0000001", "No zeros were found "},
+      {"ABS(X)^0.2+0.00001", "No zeros were found "},
+      {"SQRT(X^2+0.0000000001)", "No zeros were found "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Type(c.f, "-4.95", "5");
+    ClickThroughWindow(Form111->Btn_Berechnen);
+    EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen).join('|'), c.zeros);
+  }
+}
+
 TEST_F(DifferentiationWindowTest, ASteepZeroIsAZeroAndADoubleZeroIsListed) {
   Open();
   Type("E^X-20000", "0", "12");

@@ -179,6 +179,9 @@ TEST_F(EquationsWindowTest, ASolutionWhereTheSidesTouchOrCrossSteeplyIsListed) {
       {"X^2", "0.002*X-0.000001", "-1", "1", {"x1 = 0.00100"}},
       {"(X-1000)^4", "6*(X-1000)^2", "995", "1005", {"x1 = 997.55051", "x2 = 1000", "x3 = 1002.44949"}},
       {"1/(X-0.001)", "0", "-1", "1", {"No results"}},
+      // A cusp touches 0 at 0.3 (its value at any reachable point is far from 0); lifted by 1E-6 it does not.
+      {"SQRT(ABS(X-0.3))", "0", "-9.97", "10", {"x1 = 0.30000"}},
+      {"SQRT(ABS(X-0.3))", "-0.000001", "-9.97", "10", {"No results"}},
   };
   Open();
   for (const auto& c : cases) {
