@@ -325,6 +325,8 @@ ZeroMethodRun Brent(const ZeroFunction& f, Extended x1, Extended x2, Extended f1
   // An undefined value is NaN, which ends the search before it is listed.
   RootSearchOptions options;
   options.evaluateRoot = false;
+  // The listed digits decide, not a small value: (X-2)^5 is below 1e-20 from 1.9999 to 2.0001.
+  options.valueStop = 0;
   const RootSearchResult result = FindRootBrentFromEnds(
       [&Value](Extended x) { return Value(x); }, x1, f1, false, x2, f2, false, 1e-8L, n,
       [&](Extended b, Extended fb) {

@@ -58,7 +58,7 @@ RootSearchResult FindRootBrentFromEnds(const RootFunction& f, Extended x1, Exten
     const Extended xm = (c - b) / 2;
     // fa belongs to the previous estimate here, not to b.
     const Extended small = options.convergeOnBestValue ? fb : fa;
-    if (std::fabs(xm) <= tol1 || std::fabs(small) < 1e-20L) {
+    if (std::fabs(xm) <= tol1 || std::fabs(small) < options.valueStop || small == 0) {
       result.root = b;
       if (options.evaluateRoot) result.fRoot = f(b);
       return result;

@@ -25,8 +25,11 @@ enum RootStatus : int {
 // Variants of the search. The default ends when the previous estimate's value is below 1e-20 in magnitude
 // and evaluates f once more at the root.
 struct RootSearchOptions {
-  bool convergeOnBestValue = false;  // end when the best point's value is below 1e-20 in magnitude instead
+  bool convergeOnBestValue = false;  // end when the best point's value is below valueStop in magnitude instead
   bool evaluateRoot = true;          // false: fRoot is not evaluated (left 0)
+  // The search also ends where that value is below this in magnitude; 0 ends it only at a value of 0
+  // (near a zero of order n, 1e-20 is met (1e-20)^(1/n) away from it: 1e-4 for n = 5).
+  Extended valueStop = 1e-20L;
 };
 
 struct RootSearchResult {

@@ -128,6 +128,27 @@ TEST_F(ZerosWindowTest, TheColumnsStandUnderTheirHeadingsFromTheFirstRowToPastTh
   }
 }
 
+TEST_F(ZerosWindowTest, BrentSettlesOnAMultipleZeroToItsShownDigits) {
+  // Near a zero of order n the values fall below any fixed bound far from it ((X-2)^5 is below 1e-20
+  // from 1.9999 to 2.0001): the search goes on until its x settles. Zeros 2, π = 3.1415927, 2, 2.
+  Open();
+  const struct {
+    const char* f;
+    const char* zero;
+  } cases[] = {{"(X-2)^5", "2.000000"},
+               {"(X-PI)^3", "3.141593"},
+               {"(X-2)^3*(X+1)", "2.000000"},
+               {"0.00000000000000000000001*(X-2)", "2.000000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Enter(c.f, "1", "3.3", ZeroMethod::Brent, ZeroMethod::Bisection);
+    ClickThroughWindow(Form39->Btn_Berechnen);
+    const QStringList brent = ListTexts(Form39->Lb_Links);
+    ASSERT_FALSE(brent.isEmpty());
+    EXPECT_EQ(brent.last().split('\t').value(1), c.zero) << brent.last().toStdString();
+  }
+}
+
 TEST_F(ZerosWindowTest, NoSignChangeOrBadStartValuesListNothing) {
   Open();
   Enter("X^2+1", "-1", "1", ZeroMethod::Newton, ZeroMethod::Brent);
