@@ -198,7 +198,7 @@ void TForm82::Drucken1Click() {
   CreateFormOnceMode(Form7, kDeterminantPrintMode);
   ListingColumns& columns = DeterminantPrintColumns;
   for (QStringList& column : columns) column.clear();
-  AddDeterminantTextRow(columns, QStringLiteral("Value of the determinant : %1").arg(n));
+  AddDeterminantTextRow(columns, QStringLiteral("Order of the determinant : %1").arg(n));
   AddDeterminantTextRow(columns, QStringLiteral("Value of the determinant : det A = ") + Lbl_Wert->text());
   AddDeterminantTextRow(columns, QString());
   AddDeterminantTextRow(columns, QStringLiteral("DETERMINANT"));

@@ -105,11 +105,11 @@ struct IntegralValueItem {
 
 constexpr IntegralValueItem kIntegralValueItems[] = {
     {"M_Funk1", "Radius at x-pos. f&1(x)", true, 1},
-    {"M_Funk2", "Radius a x-pos. f&2(x)", false, 1},
+    {"M_Funk2", "Radius at x-pos. f&2(x)", false, 1},
     {"M_Funk3", "Local values at x-pos. f&1(x)   (rad)", true, 3},
-    {"M_Funk4", "Local values x-pos. f&2(x)   (rad)", false, 3},
-    {"M_Funk5", "Local values x-pos. f&1(x)   (Gradient)", true, 2},
-    {"M_Funk6", "Local values x-pos. f&2(x)   (Gradient)", false, 2},
+    {"M_Funk4", "Local values at x-pos. f&2(x)   (rad)", false, 3},
+    {"M_Funk5", "Local values at x-pos. f&1(x)   (degrees)", true, 2},
+    {"M_Funk6", "Local values at x-pos. f&2(x)   (degrees)", false, 2},
 };
 
 IntegralPictureCommands& IntegralPictureSlot() {

@@ -638,7 +638,7 @@ void RegisterRevolutionPictures() {
     QAction* rad = item(examplesI, "Beispiel6", QStringLiteral("Example &Local values at x-pos. f1(x)   (rad)"),
                         [](TForm90& f) { ValuesExample(f, "M_Funk3"); });
     QAction* gradient =
-        item(examplesI, "Beispiel7", QStringLiteral("Example &Local values at x-pos. f1(x)   (gradient)"),
+        item(examplesI, "Beispiel7", QStringLiteral("Example &Local values at x-pos. f1(x)   (degrees)"),
              [](TForm90& f) { ValuesExample(f, "M_Funk5"); });
     rad->setVisible(!w.Parametric());
     gradient->setVisible(!w.Parametric());

@@ -225,7 +225,7 @@ QString SymmetryText(SymmetryKind kind) {
     case SymmetryKind::Even:
       return QStringLiteral("Even");
     case SymmetryKind::Odd:
-      return QStringLiteral("Not even");
+      return QStringLiteral("Odd");
     case SymmetryKind::Asymmetrical:
       break;
   }

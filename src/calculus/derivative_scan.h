@@ -28,7 +28,7 @@ Extended DerivativeSearchValue(const AnalysedFunction& f, int order, Extended x)
 // f is even (odd) when f(-x) equals f(x) (-f(x)) to 1e-9 relative at every scan point of the range;
 // a point where both are undefined is skipped, one where only one of them is makes f asymmetrical.
 enum class SymmetryKind { Asymmetrical = 0, Even = 1, Odd = 2 };
-// "Asymmetrical", "Even", "Not even".
+// "Asymmetrical", "Even", "Odd".
 QString SymmetryText(SymmetryKind kind);
 
 // How a window lists what the scans find.

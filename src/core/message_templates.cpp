@@ -84,7 +84,7 @@ const std::array<const char16_t*, kCatalogueSize>& MessageTemplates() {
     t[74] = u"%s is defined incorrectly %s !";
     t[75] = u"Formula was already saved !";
     t[76] = u"Invalid function declaration. Display not possible !";
-    t[77] = u"This set %s of equations does not have an exact result !";
+    t[77] = u"This %s set of equations does not have an exact result !";
     t[78] = u"Incorrect declaration of measure values !";
     t[79] = u"Computation not possible, because input values are missing !";
     t[80] = u"Value for x must not be bigger than value for n !";
@@ -128,7 +128,7 @@ const std::array<const char16_t*, kCatalogueSize>& MessageTemplates() {
     t[118] = u"Obey operation sequence from top to bottom. Operations can be performed only if top-down sequence is complete";
     t[119] = u"Value for factor must not be 0 !";
     t[120] = u"With these input values no straight line can be represented !";
-    t[121] = u"With these input values  %s is defined !";
+    t[121] = u"With these input values %s is defined !";
     t[122] = u"A maximum of 10 operations can be performed successively !";
     t[123] = u"No transformation available !";
     t[124] = u"Computation only for equations starting from 2. Degree !";
@@ -172,7 +172,7 @@ const std::array<const char16_t*, kCatalogueSize>& MessageTemplates() {
     t[162] = u"For representation 3 function terms are necessary !";
     t[163] = u"For representation at least 1 pair of values is necessary !";
     t[164] = u"Representation not possible because pairs of values are not defined exactly !";
-    t[165] = u"Computation and representation only for constant functions !";
+    t[165] = u"Computation and representation only for continuous functions !";
     t[166] = u"The periphery radius of a polygon must be > 0 !";
     t[167] = u"With these input values no straight line is defined.\n\rIn order to represent the conic section without straight lines,\n\rthe checkbox Line must be unchecked";
     t[168] = u"With these input values %s is defined !";
@@ -217,7 +217,7 @@ const std::array<const char16_t*, kCatalogueSize>& MessageTemplates() {
     t[211] = u"For computation at least one data set is necessary !";
     t[212] = u"To each date an amount must be assigned !";
     t[213] = u"Input value for n too high (max. 100) !";
-    t[214] = u"All values of the function within the selected interval range must be > = 0 and function must be constant.\n\r  \n\rIn order to analyse the function select the checkbox <Analysing function> and to click on button <Graph>.";
+    t[214] = u"All values of the function within the selected interval range must be >= 0 and the function must be continuous.\n\r  \n\rIn order to analyse the function select the checkbox <Analysing function> and click on the button <Graph>.";
     t[215] = u"<Date from> must be before <Date till> !";
     t[216] = u"The number of used variables must correspond to the number of used equations !";
     t[217] = u" ";

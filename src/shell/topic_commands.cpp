@@ -224,7 +224,7 @@ QList<TopicCommand> BuildTopicCommands() {
     << WithStatus("Tangram1Click", kTangramWindow.windowClass, "Tangram", " Tangram")
     << WithStatus("Spiel151Click", kFifteenPuzzleWindow.windowClass, "Puzzle 15", " Puzzle 15")
     << WithStatus("TrmevonHanoi1Click", kTowersOfHanoiWindow.windowClass, "Towers of Hanoi", " Towers of Hanoi")
-    << WithStatus("Dame1Click", kCheckersWindow.windowClass, "Checker board", " Queens")
+    << WithStatus("Dame1Click", kCheckersWindow.windowClass, "Checker board", " Kings")
     << WithStatus("ChinesischesSolitaire1Click", kChineseSolitaireWindow.windowClass, "Chinese Solitaire", " Chinese Solitaire")
     << WithStatus("MinMaxUntersuchung1Click", kMinMaxPathsWindow.windowClass, "Min-Max-Paths", " Min - Max - Paths");
   return t;

@@ -123,7 +123,7 @@ TEST_F(DerivativeScanTest, EvenAndOddAreJudgedAtEveryScanPointWithinRounding) {
   }
   EXPECT_EQ(SymmetryText(SymmetryKind::Asymmetrical), "Asymmetrical");
   EXPECT_EQ(SymmetryText(SymmetryKind::Even), "Even");
-  EXPECT_EQ(SymmetryText(SymmetryKind::Odd), "Not even");
+  EXPECT_EQ(SymmetryText(SymmetryKind::Odd), "Odd");
 }
 
 TEST_F(DerivativeScanTest, CloseAndMultipleZerosAreListedOnceAtTheirPlace) {

@@ -182,9 +182,9 @@ TEST_F(DifferentiationWindowTest, TypedFormulasShowTheirPolesAndWhetherTheyAreEv
     QStringList zeros;
     const char* symmetry;
   } cases[] = {
-      {"1/X", "-1", "1", {" Pole : 0"}, "Not even"},
+      {"1/X", "-1", "1", {" Pole : 0"}, "Odd"},
       {"X^2+1", "-5", "5", {"No zeros were found "}, "Even"},
-      {"SIN(X)", "-5", "5", {Zero(-kPi), "   ( 0 / 0 )", Zero(kPi)}, "Not even"},
+      {"SIN(X)", "-5", "5", {Zero(-kPi), "   ( 0 / 0 )", Zero(kPi)}, "Odd"},
       {"X^3+1", "-5", "5", {"   ( -1 / 0 )"}, "Asymmetrical"},
   };
   Open();

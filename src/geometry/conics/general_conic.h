@@ -19,7 +19,7 @@ struct GeneralConicAnalysis {
   GeneralConicType type = GeneralConicType::Degenerate;
   bool valid = false;   // false for a degenerate conic (but a single point) or one without real points: no
                         // equation, no list, no graph
-  QString typeText;     // "Ellipse", "Kreis", "Hyperbola", "Parabel", "Uneigentlicher Kegelschnitt", …
+  QString typeText;     // "Ellipse", "Circle", "Hyperbola", "Parabola", "Degenerate conic section", …
   QString message;      // what the window tells when it cannot go on (valid false)
   QString equation;     // the equation turned to the principal axes
   QStringList lines;    // the result list

@@ -96,12 +96,12 @@ TForm105::TForm105(QWidget* parent) : TopicWindowFrame(GeneralConicRow(), parent
   auto* results = new QGridLayout;
   auto* label2 = new QLabel(QStringLiteral("Equation:"), this);
   label2->setObjectName(QStringLiteral("Label2"));
-  Lbl_Gleichung = new QLabel(QStringLiteral("Lbl_Gleichung"), this);
+  Lbl_Gleichung = new QLabel(this);
   Lbl_Gleichung->setObjectName(QStringLiteral("Lbl_Gleichung"));
   Lbl_Gleichung->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto* label3 = new QLabel(QStringLiteral("Type:"), this);
   label3->setObjectName(QStringLiteral("Label3"));
-  Lbl_Art = new QLabel(QStringLiteral("Lbl_Art"), this);
+  Lbl_Art = new QLabel(this);
   Lbl_Art->setObjectName(QStringLiteral("Lbl_Art"));
   auto* label1 = new QLabel(QStringLiteral("Results:"), this);
   label1->setObjectName(QStringLiteral("Label1"));

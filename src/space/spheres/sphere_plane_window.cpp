@@ -299,6 +299,7 @@ void TForm101::StartState() {
 
 void TForm101::NoSphere(bool fourPoints) {
   HideResults(ResultLabels());
+  Lbl_Schnitt->clear();  // the position of the plane belongs to the sphere that is gone
   if (fourPoints) ZeroFourPointSphere({Ed_Norm_X, Ed_Norm_Y, Ed_Norm_Z, Ed_Norm_Rad});
   CalculationValid = false;
   ShowCatalogMessage(121, {QStringLiteral("no sphere")}, MsgError);
@@ -388,6 +389,7 @@ void TForm101::Btn_LoeschenClick() {
   ClearFields();
   AlignMaskEditTextsOrZero(InputFields());
   HideResults(ResultLabels());
+  Lbl_Schnitt->clear();
 }
 
 void TForm101::Btn_AndereClick() {

@@ -218,7 +218,7 @@ TEST_F(FunctionPanelsWindowTest, ParabolaPanelLayoutFollowsItsMode) {
 TEST_F(FunctionPanelsWindowTest, SineLogarithmAndCycloidFollowTheirBars) {
   RunConstruction("ParameterSinusCosinus1Click", "", [this](TForm2& f) {
     Form271->Scr_Param_b->setValue(-100);
-    EXPECT_EQ(Line("Period (gradient)"), "Period (gradient) = 360.00 °");
+    EXPECT_EQ(Line("Period (degrees)"), "Period (degrees) = 360.00 °");
     EXPECT_EQ(Form271->Label2->text(), "b = -1.00");
     Form271->Rb_Beide->click();
     EXPECT_EQ(SlotNumbers, QStringList({"0", "1"}));

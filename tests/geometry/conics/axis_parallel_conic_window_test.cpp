@@ -286,7 +286,7 @@ TEST_F(AxisParallelWindowTest, RefusedInputOpensNoGraph) {
   TypeInto(Form185->Ed_Zahl, "1");
   EXPECT_EQ(WhileGraphShown([] { Click(Form185->Btn_Graph); }), 0);
   ASSERT_EQ(messages_.Indices(), QList<int>({121}));
-  EXPECT_EQ(messages_.Texts()[0].trimmed(), "With these input values  no hyperbola is defined !");
+  EXPECT_EQ(messages_.Texts()[0].trimmed(), "With these input values no hyperbola is defined !");
   EXPECT_TRUE(FunctionTerms.isEmpty());
   messages_.Clear();
   // A centre that is no number changes nothing.

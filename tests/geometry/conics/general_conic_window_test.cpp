@@ -80,6 +80,8 @@ TEST_F(GeneralConicWindowTest, TheStartCoefficientsGiveTheEllipse) {
   EXPECT_EQ(Form105->windowTitle(), "Conic sections");
   EXPECT_EQ(Form105->Ed_A->EditMask(), "#99999.999;1; ");
   EXPECT_EQ(NumberFromText(StripBlanks(Form105->Ed_D->Text())), -18.0);
+  EXPECT_EQ(Form105->Lbl_Gleichung->text(), "");  // nothing calculated yet
+  EXPECT_EQ(Form105->Lbl_Art->text(), "");
   ClickThroughWindow(Form105->Btn_Berechnen);
   EXPECT_TRUE(messages_.Requests().isEmpty());
   EXPECT_EQ(Form105->Lbl_Art->text(), "Ellipse");

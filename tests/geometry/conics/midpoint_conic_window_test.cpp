@@ -359,7 +359,7 @@ TEST_F(ConicLinesWindowTest, RefusedInputOpensNoGraph) {
   Type(Form104->Ed_Zahl, "1");
   EXPECT_EQ(WhileGraphShown([] { Click(Form104->Btn_Graph); }), 0);
   ASSERT_EQ(messages_.Indices(), QList<int>({121})) << messages_.Texts().join("|").toStdString();
-  EXPECT_EQ(messages_.Texts()[0].trimmed(), "With these input values  no ellipse is defined !");
+  EXPECT_EQ(messages_.Texts()[0].trimmed(), "With these input values no ellipse is defined !");
   EXPECT_EQ(messages_.Requests()[0].type, MsgError);
   EXPECT_TRUE(FunctionTerms.isEmpty());
   messages_.Clear();
@@ -368,7 +368,7 @@ TEST_F(ConicLinesWindowTest, RefusedInputOpensNoGraph) {
   for (MaskEdit* f : {Form104->Ed_P1X, Form104->Ed_P1Y, Form104->Ed_P2X, Form104->Ed_P2Y}) Type(f, "1");
   EXPECT_EQ(WhileGraphShown([] { Click(Form104->Btn_Graph); }), 0);
   ASSERT_EQ(messages_.Texts().size(), 1);
-  EXPECT_EQ(messages_.Texts()[0].trimmed(), "With these input values  no straight line is defined !");
+  EXPECT_EQ(messages_.Texts()[0].trimmed(), "With these input values no straight line is defined !");
   messages_.Clear();
   // A field without a number.
   Form104->Ed_P2Y->SetText(QStringLiteral("     .   "));
@@ -395,7 +395,7 @@ TEST_F(ConicLinesWindowTest, ARefusedConicLeavesNoResultsOfThePreviousOne) {
   Type(Form104->Ed_A, "0");
   Click(Form104->Btn_Berechnen);
   ASSERT_EQ(messages_.Texts().size(), 1);
-  EXPECT_EQ(messages_.Texts()[0].trimmed(), "With these input values  no ellipse is defined !");
+  EXPECT_EQ(messages_.Texts()[0].trimmed(), "With these input values no ellipse is defined !");
   for (const char* label : results) {
     const QString shown = Shown(label);
     EXPECT_TRUE(shown == "<hidden>" || shown.isEmpty()) << label << ": " << shown.toStdString();

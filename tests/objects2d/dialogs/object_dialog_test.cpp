@@ -158,7 +158,7 @@ TEST_F(ObjectDialogFrameTest, RefusedInputKeepsTheDialogOpenAndTheRecordUnchange
     int catalogue;  // -1: the invalid number message
     QString text;
   };
-  for (const Case& c : {Case{"0", true, 121, "\nWith these input values  no circle is defined !"},
+  for (const Case& c : {Case{"0", true, 121, "\nWith these input values no circle is defined !"},
                         Case{"1x", false, -1, "'1x' is not a valid floating point value"}}) {
     ResetObjectState();
     MessageRecorder messages;

@@ -160,7 +160,7 @@ TEST_F(ObjectDialogsTest, InputThatDefinesNoObjectIsRefusedWithItsMessage) {
     QList<TypedText> typed;
     QString message;
   };
-  const QString noCircle = "\nWith these input values  no circle is defined !";
+  const QString noCircle = "\nWith these input values no circle is defined !";
   const QList<Case> cases = {
       {Kind::KKO, {{"Ed_A", "0"}, {"Ed_B", "0"}, {"Ed_C", "-1"}}, noCircle},
       {Kind::KKO, {}, noCircle},

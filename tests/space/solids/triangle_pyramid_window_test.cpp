@@ -131,7 +131,7 @@ TEST_F(SpaceFiguresWindowTest, PyramidExampleAsANewUserWould) {
   Type(3, "1");
   ClickThroughWindow(w->Btn_Berechnen);
   ASSERT_EQ(messages.Requests().size(), 1);
-  EXPECT_TRUE(messages.Texts()[0].contains("With these input values  no cube is defined !"));
+  EXPECT_TRUE(messages.Texts()[0].contains("With these input values no cube is defined !"));
   EXPECT_TRUE(Results().isEmpty());
   EXPECT_FALSE(w->Btn_Graph->isEnabled());
   EXPECT_TRUE(SolidLegendLines.isEmpty());
@@ -200,7 +200,7 @@ TEST_F(SpaceFiguresWindowTest, RefusedAndFailedFigures) {
   Type(3, "1");
   ClickThroughWindow(w->Btn_Berechnen);
   ASSERT_EQ(messages.Requests().size(), 1);
-  EXPECT_TRUE(messages.Texts()[0].contains("With these input values  no straight line is defined !"));
+  EXPECT_TRUE(messages.Texts()[0].contains("With these input values no straight line is defined !"));
   EXPECT_TRUE(Results().isEmpty());
   EXPECT_TRUE(w->Memo1->toPlainText().isEmpty());
   EXPECT_FALSE(w->Btn_Graph->isEnabled());
@@ -221,7 +221,7 @@ TEST_F(SpaceFiguresWindowTest, RefusedAndFailedFigures) {
   EXPECT_EQ(WhileViewerShown([&] { w->Btn_GraphClick(); }), 0);
   EXPECT_EQ(SceneCode, 3);
   EXPECT_EQ(Results().size(), 41);
-  EXPECT_TRUE(messages.Texts().last().contains("With these input values  no triangle is defined !"));
+  EXPECT_TRUE(messages.Texts().last().contains("With these input values no triangle is defined !"));
 }
 
 TEST_F(SpaceFiguresWindowTest, AFieldThatIsNoNumberIsRefusedKeepsTheResultsAndOpensNoGraph) {

@@ -190,6 +190,8 @@ TEST_F(SpherePlaneWindowTest, ZeroNormalThenAValidOne) {
   Calculate();
   EXPECT_FALSE(Red());
   EXPECT_EQ(w->Lbl_Schnitt->text(), "Plane intersects the sphere");
+  ClickThroughWindow(w->Btn_Loeschen);
+  EXPECT_EQ(w->Lbl_Schnitt->text(), "");
 }
 
 TEST_F(SpherePlaneWindowTest, FourPointsOnTheUnitSphereAndInOnePlane) {
@@ -207,7 +209,7 @@ TEST_F(SpherePlaneWindowTest, FourPointsOnTheUnitSphereAndInOnePlane) {
   TypePoints({"0", "0", "0", "1", "0", "0", "0", "1", "0", "1", "1", "0"});
   Calculate();
   ASSERT_EQ(messages.Indices(), (QList<int>{121}));
-  EXPECT_TRUE(messages.Texts()[0].contains("With these input values  no sphere is defined !"));
+  EXPECT_TRUE(messages.Texts()[0].contains("With these input values no sphere is defined !"));
   EXPECT_EQ(messages.Requests()[0].type, MsgError);
   EXPECT_FALSE(w->CalculationValid);
   for (QLineEdit* e : {static_cast<QLineEdit*>(w->Ed_Norm_X), static_cast<QLineEdit*>(w->Ed_Norm_Rad)})
@@ -216,6 +218,7 @@ TEST_F(SpherePlaneWindowTest, FourPointsOnTheUnitSphereAndInOnePlane) {
   EXPECT_EQ(w->ERAD->text(), "0");
   EXPECT_TRUE(w->Lbl_Erg_Eb[0]->isHidden());
   EXPECT_TRUE(w->Lbl_Punkt->isHidden());
+  EXPECT_EQ(w->Lbl_Schnitt->text(), "");  // the previous sphere's "Plane intersects the sphere" is gone
   // r² 0 in normal form: the same message; the Graph command then opens nothing.
   SelectAllAndType(w->Ed_Norm_Rad, "0");
   ClickThroughWindow(w->Btn_Graph);
@@ -243,7 +246,7 @@ TEST_F(SpherePlaneWindowTest, FormsClicksEnterAndDelete) {
   w->Item("Beispiell11")->trigger();
   ClickThroughWindow(w->Btn_Loeschen);
   for (MaskEdit* f : w->InputFields()) EXPECT_EQ(Trimmed(f), "0.000") << f->objectName().toStdString();
-  EXPECT_EQ(w->Lbl_Schnitt->text(), "Plane intersects the sphere");
+  EXPECT_EQ(w->Lbl_Schnitt->text(), "");  // no result stands beside the emptied fields
   EXPECT_TRUE(w->Lbl_Erg_Eb[0]->isHidden());
   EXPECT_TRUE(w->Lbl_Lot_Erg->isHidden());
   EXPECT_TRUE(w->Rb_Punkteform->isChecked());

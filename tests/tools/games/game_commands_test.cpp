@@ -32,7 +32,7 @@ TEST_F(GameCommandsTest, EveryGamesItemOpensItsWindowWithItsStatusText) {
       {"Tangram1Click", "Tangram", " Tangram"},
       {"Spiel151Click", "Puzzle 15", " Puzzle 15"},
       {"TrmevonHanoi1Click", "Towers of Hanoi", " Towers of Hanoi"},
-      {"Dame1Click", "Checker board", " Queens"},
+      {"Dame1Click", "Checker board", " Kings"},
       {"ChinesischesSolitaire1Click", "Chinese Solitaire", " Chinese Solitaire"},
       {"MinMaxUntersuchung1Click", "Min-Max-Paths", " Min - Max - Paths"},
   };
