@@ -401,6 +401,7 @@ void TForm22::Btn_BerechnenClick() {
     Lb_Hochpunkte->addItem(QString::fromLatin1(kRationalNoExtremaText));
     Lb_Nullstellen->addItem(QString::fromLatin1(kNoZerosText));
     Lb_Wendepunkte->addItem(QString::fromLatin1(kNoInflectionsText));
+    Lb_Pol->addItem(QString::fromLatin1(kRationalNoPolesText));
     asymptote();
     return;
   }
@@ -428,6 +429,7 @@ void TForm22::Btn_BerechnenClick() {
   if (Lb_Hochpunkte->count() == 0) Lb_Hochpunkte->addItem(QString::fromLatin1(kRationalNoExtremaText));
   if (Lb_Nullstellen->count() == 0) Lb_Nullstellen->addItem(QString::fromLatin1(kNoZerosText));
   if (Lb_Wendepunkte->count() == 0) Lb_Wendepunkte->addItem(QString::fromLatin1(kNoInflectionsText));
+  if (Lb_Pol->count() == 0) Lb_Pol->addItem(QString::fromLatin1(kRationalNoPolesText));
   asymptote();
 }
 
@@ -462,7 +464,7 @@ void TForm22::Btn_GraphClick() {
                 {Chb_Pol, "X5", "4"},      {Chb_Oben, "X6", "5"},  {Chb_Unten, "X7", "6"}};
   for (const auto& c : curves) {
     if (!c.box->isChecked()) continue;
-    if (c.box == Chb_Pol && Lb_Pol->count() == 0) continue;
+    if (c.box == Chb_Pol && RationalAnalysis.polesX.isEmpty()) continue;
     FunctionTerms << QString::fromLatin1(c.tag);
     SlotNumbers << QString::fromLatin1(c.slot);
   }

@@ -29,6 +29,7 @@ inline constexpr int kRationalHelp = 2610;
 inline constexpr int kRationalSection = 7;
 // The empty extrema list of this window ends with a blank, as its other two do.
 inline constexpr char kRationalNoExtremaText[] = "No extrema were found ";
+inline constexpr char kRationalNoPolesText[] = "No poles were found ";
 
 class TForm22 : public CalculusWindowFrame {
   Q_OBJECT

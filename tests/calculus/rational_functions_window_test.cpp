@@ -210,7 +210,7 @@ TEST_F(RationalWindowTest, TheNumericExamplesListTheirPointsPolesAndAsymptote) {
     SCOPED_TRACE(c.item);
     Form22->Item(c.item)->trigger();
     EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), c.zeros);
-    EXPECT_EQ(ListTexts(Form22->Lb_Pol), c.poles);
+    EXPECT_EQ(ListTexts(Form22->Lb_Pol), c.poles.isEmpty() ? QStringList({"No poles were found "}) : c.poles);
     EXPECT_EQ(Form22->Lbl_Asymp->text(), c.asymptote);
     EXPECT_TRUE(Form22->CalculationOk());
     if (std::string(c.item) == "Beispiel21") {
@@ -246,7 +246,7 @@ TEST_F(RationalWindowTest, TypedCoefficientsOfSpecialFormsAreCalculatedAsTheySta
     TypeCoefficients(c.fields);
     ClickThroughWindow(Form22->Btn_Berechnen);
     EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), c.zeros);
-    EXPECT_EQ(ListTexts(Form22->Lb_Pol), c.poles);
+    EXPECT_EQ(ListTexts(Form22->Lb_Pol), c.poles.isEmpty() ? QStringList({"No poles were found "}) : c.poles);
     EXPECT_EQ(Form22->Lbl_Asymp->text(), c.asymptote);
   }
   // 2x³ / 4x³ is not scanned.
@@ -295,7 +295,7 @@ TEST_F(RationalWindowTest, AHoleIsNoPointAndTheZeroAndPoleBesideItAreListed) {
     testing_support::ClickOption(c.veryFine ? Form22->Rb_Sehrfein : Form22->Rb_Grob);
     ClickThroughWindow(Form22->Btn_Berechnen);
     EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), c.zeros);
-    EXPECT_EQ(ListTexts(Form22->Lb_Pol), c.poles);
+    EXPECT_EQ(ListTexts(Form22->Lb_Pol), c.poles.isEmpty() ? QStringList({"No poles were found "}) : c.poles);
     EXPECT_EQ(ListTexts(Form22->Lb_Hochpunkte), c.extrema);
     EXPECT_EQ(ListTexts(Form22->Lb_Wendepunkte), QStringList({kNoInflectionsText}));
   }
