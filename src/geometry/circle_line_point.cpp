@@ -364,10 +364,16 @@ class Calculation {
     Extended p[6];
     if (!ReadAll({F::Ed_AX, F::Ed_AY, F::Ed_BX, F::Ed_BY, F::Ed_CX, F::Ed_CY}, p)) return false;
     const std::optional<CircleByCentre> c = CircleThroughThreePoints(p[0], p[1], p[2], p[3], p[4], p[5]);
-    if (!c || !FitsField(c->x) || !FitsField(c->y) || !FitsRadiusField(c->radiusSquare)) return Refuse(101);
+    // No circle through the points: the fields of the previous one are emptied with the message.
+    const auto noCircle = [this] {
+      for (const F f : {F::Ed_Koord_X, F::Ed_Koord_Y, F::Ed_Koord_Rad, F::Ed_Vek_X, F::Ed_Vek_Y, F::Ed_Vek_Zahl})
+        Write(f, std::nullopt);
+      return Refuse(101);
+    };
+    if (!c || !FitsField(c->x) || !FitsField(c->y) || !FitsRadiusField(c->radiusSquare)) return noCircle();
     const Extended x = Shown(c->x), y = Shown(c->y), r2 = Shown(c->radiusSquare);
     const Extended a = -2 * x, b = -2 * y, cc = x * x + y * y - r2;
-    if (!FitsField(a) || !FitsField(b) || !FitsField(cc)) return Refuse(101);
+    if (!FitsField(a) || !FitsField(b) || !FitsField(cc)) return noCircle();
     Write(F::Ed_Koord_X, c->x);
     Write(F::Ed_Koord_Y, c->y);
     Write(F::Ed_Koord_Rad, c->radiusSquare);

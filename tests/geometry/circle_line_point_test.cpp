@@ -109,13 +109,16 @@ TEST_F(CircleLinePointTest, InputsThatDefineNoCircleOrLineAreRefused) {
   EXPECT_EQ(Written(none, F::Ed_Koord_Rad), "");
   EXPECT_EQ(clp::CalculationValid, 0);
 
-  // Three points on a vertical line, and two coinciding: message 101, no field written.
+  // Three points on a vertical line, and two coinciding: message 101, and the circle's fields are emptied
+  // (they held the previous circle).
   for (const char* by : {"5", "0"}) {
     const CircleLinePointOutcome line = CalculateCircleLinePoint(Input(
         CircleForm::ThreePoints,
         {{F::Ed_AX, "1"}, {F::Ed_AY, "0"}, {F::Ed_BX, "1"}, {F::Ed_BY, by}, {F::Ed_CX, "1"}, {F::Ed_CY, "9"}}));
     EXPECT_EQ(line.message, 101);
-    EXPECT_TRUE(line.writes.isEmpty());
+    EXPECT_EQ(line.writes.size(), 6);
+    for (const F f : {F::Ed_Koord_X, F::Ed_Koord_Y, F::Ed_Koord_Rad, F::Ed_Vek_X, F::Ed_Vek_Y, F::Ed_Vek_Zahl})
+      EXPECT_EQ(Written(line, f), "");
   }
 
   // A second circle with a squared radius of 0; a direction (0; 0).

@@ -185,6 +185,27 @@ TEST_F(CircleLinePointWindowTest, TheCartesicCircleWithAPointGivesTangentsAndTou
 
 // A field the calculation reads that is emptied or holds a sign alone is refused, with its message and the
 // focus; nothing is kept for the graph, which does not open.
+TEST_F(CircleLinePointWindowTest, ThreePointsOnALineLeaveNoCircleStanding) {
+  // (0/0), (4/0), (0/4): the circle about (2/2) with r² = 8; then (1/0), (1/5), (1/9) lie on one line.
+  Open();
+  for (const auto& [f, v] : {std::pair{F::Ed_AX, "0"}, {F::Ed_AY, "0"}, {F::Ed_BX, "4"}, {F::Ed_BY, "0"},
+                             {F::Ed_CX, "0"}, {F::Ed_CY, "4"}})
+    Type(f, v);
+  ClickThroughWindow(Form97->Btn_Berechnen);
+  ASSERT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(Shown(F::Ed_Koord_X), "2.000");
+  EXPECT_EQ(Shown(F::Ed_Koord_Rad), "8.000");
+  for (const auto& [f, v] : {std::pair{F::Ed_AX, "1"}, {F::Ed_BX, "1"}, {F::Ed_BY, "5"}, {F::Ed_CX, "1"}, {F::Ed_CY, "9"}}) {
+    ClickThroughWindow(Ed(f));
+    Ed(f)->selectAll();
+    QTest::keyClicks(Ed(f), QString::fromLatin1(v));
+  }
+  ClickThroughWindow(Form97->Btn_Berechnen);
+  EXPECT_EQ(messages_.Indices(), QList<int>({101}));
+  for (const F f : {F::Ed_Koord_X, F::Ed_Koord_Y, F::Ed_Koord_Rad, F::Ed_Vek_X, F::Ed_Vek_Y, F::Ed_Vek_Zahl})
+    EXPECT_EQ(Ed(f)->Text().remove(u' ').remove(u'.'), "") << int(f);
+}
+
 TEST_F(CircleLinePointWindowTest, AnEmptiedOrSignOnlyFieldIsRefused) {
   const struct {
     QCheckBox* TForm97::*box;
