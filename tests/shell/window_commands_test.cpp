@@ -7,7 +7,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,5 +138,31 @@ TEST_F(WindowCommandsTest, PrintWindowSaysWhenThePrinterCannotBeStarted) {
   EXPECT_GT(printed, 30);
 }
 
+
+// A mode button alone among its siblings (its pair sits in another group box) is unchecked by nothing:
+// clicking the other one leaves both checked. Every radio button shares its parent or a button group with
+// at least one other, except the single options that have nothing to choose between (Fourier series'
+// hidden analysis button, the number analysis' "Prime factors").
+TEST_F(WindowCommandsTest, NoRadioButtonOfAnyWindowStandsAloneInItsParent) {
+  const QStringList singleOptions = {"TForm115 Rb_Analyse", "TForm81 Rb_1"};
+  QStringList alone;
+  ForEveryTopicWindow([&](const QString& windowClass, QWidget* window) {
+    for (QRadioButton* button : window->findChildren<QRadioButton*>()) {
+      if (singleOptions.contains(windowClass + QStringLiteral(" ") + button->objectName())) continue;
+      int partners = 0;
+      if (QButtonGroup* group = button->group()) {
+        partners = int(group->buttons().size()) - 1;
+      } else if (button->autoExclusive()) {
+        for (QRadioButton* other : button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+          if (other != button && other->autoExclusive() && other->group() == nullptr) ++partners;
+      } else {
+        continue;
+      }
+      if (partners == 0) alone << windowClass + QStringLiteral(" ") + button->objectName() + QStringLiteral(" '") +
+                                      button->text() + QStringLiteral("'");
+    }
+  });
+  EXPECT_TRUE(alone.isEmpty()) << alone.join(u'\n').toStdString();
+}
 }  // namespace
 }  // namespace kv

@@ -332,6 +332,105 @@ TEST_F(ExtrasWindowsTest, InterestCalculationSaysWhichEmptyFieldsCountAsZero) {
   EXPECT_GT(w->Lbl_EmptyField->mapTo(w, QPoint()).y(), w->Ed_Rate->mapTo(w, QPoint(0, w->Ed_Rate->height())).y());
 }
 
+// One mode at a time: a click into the other group's field or onto its button, or Tab from the last
+// per-year field, moves the mode; the window calculates the chosen one, the per-year example included.
+TEST_F(ExtrasWindowsTest, InterestCalculationKeepsOneModeWhateverTheFocusDoes) {
+  TForm89* w = Open(Form89);
+  auto modes = [w] { return std::pair(w->Rb_Jahr->isChecked(), w->Rb_Tag->isChecked()); };
+  ASSERT_EQ(modes(), std::pair(true, false));
+  ClickThroughWindow(w->Ed_Kapital_Tag);
+  EXPECT_EQ(modes(), std::pair(false, true));
+  ClickThroughWindow(w->Ed_Kapital_Jahr);
+  EXPECT_EQ(modes(), std::pair(true, false));
+  ClickThroughWindow(w->Ed_Rate);
+  QTest::keyClick(w->Ed_Rate, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w->Ed_Kapital_Tag);
+  EXPECT_EQ(modes(), std::pair(false, true));
+  testing_support::ClickOption(w->Rb_Jahr);
+  EXPECT_EQ(modes(), std::pair(true, false));
+  testing_support::ClickOption(w->Rb_Tag);
+  EXPECT_EQ(modes(), std::pair(false, true));
+
+  // Example 1 per year: 100 PDS at 10 % for 15 years, 100 · 1.1^15 = 417.7248.
+  w->Item("Beispiell11")->trigger();
+  EXPECT_EQ(modes(), std::pair(true, false));
+  ASSERT_EQ(w->Lb_Zins->count(), 15);
+  EXPECT_TRUE(w->Lb_Zins->item(14)->text().startsWith("Year 15\t417.72\t")) << w->Lb_Zins->item(14)->text().toStdString();
+  ClickThroughWindow(w->Ed_Kapital_Tag);
+  Type(w->Ed_Kapital_Tag, "100");
+  Type(w->Ed_Zins_Tag, "5");
+  Type(w->Ed_Tage, "10");
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  EXPECT_EQ(modes(), std::pair(false, true));
+  ASSERT_EQ(w->Lb_Zins->count(), 1);
+  EXPECT_EQ(w->Lb_Zins->item(0)->text(), "Year 1\t105.00\t105.00\t105.00\t105.00\t105.00");
+  // 100 · 5 · 10 / 36000 = 0.1389
+  EXPECT_EQ(w->Lbl_Tageszins->text(), "0.14 PDS");
+  ClickThroughWindow(w->Ed_Kapital_Jahr);
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  EXPECT_EQ(w->Lb_Zins->count(), 15);
+}
+
+// A per-year field the user empties (its mask keeps the separator) counts as 0, as the window says.
+TEST_F(ExtrasWindowsTest, InterestCalculationReadsAnEmptiedFieldAsZero) {
+  TForm89* w = Open(Form89);
+  testing_support::MessageRecorder messages;
+  auto empty = [](MaskEdit* field) {
+    ClickThroughWindow(field);
+    QTest::keyClick(field, Qt::Key_Backspace);
+  };
+  struct Case {
+    MaskEdit* emptied;
+    const char* year10;  // the last row of the table
+    const char* inAdvance;
+  };
+  // K 100, p 5 %, n 10, R 20; references: 100 · 1.05^10 = 162.8895, 20 · (1.05^10 - 1) / 0.05 = 251.5579,
+  // times 1.05 = 264.1357; at 0 %: 100 ± 10 · 20.
+  const Case cases[] = {
+      {w->Ed_Rate, "Year 10\t162.89\t162.89\t162.89\t162.89\t162.89", "12.95 PDS"},
+      {w->Ed_Kapital_Jahr, "Year 10\t0.00\t251.56\t264.14\t-251.56\t-264.14", "0.00 PDS"},
+      {w->Ed_Zins_Jahr, "Year 10\t100.00\t300.00\t300.00\t-100.00\t-100.00", "10.00 PDS"},
+  };
+  for (const Case& c : cases) {
+    w->Item("Beispiel21")->trigger();
+    ASSERT_EQ(w->Lb_Zins->count(), 10);
+    empty(c.emptied);
+    EXPECT_TRUE(NumberFieldBlank(c.emptied)) << c.emptied->Text().toStdString();
+    QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+    ASSERT_EQ(w->Lb_Zins->count(), 10) << c.emptied->objectName().toStdString();
+    EXPECT_EQ(w->Lb_Zins->item(9)->text(), c.year10);
+    EXPECT_EQ(w->Lbl_TilgungsrateNach->text(), c.inAdvance);
+  }
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+}
+
+// A time typed into a time field after a click is taken, section by section; references: 9:30:30 h is
+// 9.508333 h, 23:59:58 h is 23.999444 h, shown with five decimals.
+TEST_F(ExtrasWindowsTest, CalendarTakesATypedTime) {
+  TForm229* w = Open(Form229);
+  Type(w->Ed_Datum_Von, "01012000");
+  Type(w->Ed_Datum_Bis, "01012000");
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* hours;
+    const char* seconds;
+  };
+  const Case cases[] = {{"083000", "093000", "1", "3600"},
+                        {"081500", "174530", "9.50833", "34230"},
+                        {"000001", "235959", "23.99944", "86398"}};
+  for (const Case& c : cases) {
+    for (auto [field, text] : {std::pair(w->DateTimePicker3, c.from), std::pair(w->DateTimePicker4, c.to)}) {
+      ClickThroughWindow(field, QPoint(6, field->height() / 2));
+      QTest::keyClicks(field, QString::fromLatin1(text));
+      QTest::keyClick(field, Qt::Key_Tab);
+    }
+    QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+    EXPECT_EQ(w->Lbl_Zeit1->text().toStdString(), c.hours) << c.from << "-" << c.to;
+    EXPECT_EQ(w->Lbl_Zeit3->text().toStdString(), c.seconds) << c.from << "-" << c.to;
+  }
+}
+
 TEST_F(ExtrasWindowsTest, InterestCalculationTablesAndPrint) {
   TForm89* w = Open(Form89);
   // Before any calculation the sheet has the rate lines alone.

@@ -6,7 +6,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -36,6 +38,27 @@ TopicWindowRow CalendarRow() {
                      QStringLiteral("DateTimePicker3"), QStringLiteral("DateTimePicker4")};
   return row;
 }
+
+// A time field drops a digit typed where its section is already full (after a click the cursor sits in
+// a section without selecting it): such a digit first selects the section, so that it is overwritten.
+class TimeFieldTyping : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* field = qobject_cast<QTimeEdit*>(watched);
+    if (field != nullptr && event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const QString text = key->text();
+      const QLineEdit* edit = field->findChild<QLineEdit*>();
+      if (text.size() == 1 && text[0].isDigit() && edit != nullptr && !edit->hasSelectedText()) {
+        const QDateTimeEdit::Section section = field->currentSection();
+        if (section != QDateTimeEdit::NoSection && field->sectionText(section).size() >= 2)
+          field->setSelectedSection(section);
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 }  // namespace
 
@@ -76,8 +99,10 @@ TForm229::TForm229(QWidget* parent) : FootRowFrame(CalendarRow(), parent) {
   auto* timeBox = new QGroupBox(QStringLiteral("Time"), this);
   timeBox->setObjectName(QStringLiteral("Groupbox3"));
   auto* time = new QGridLayout(timeBox);
-  auto timeField = [timeBox](const char* name) {
+  auto* typing = new TimeFieldTyping(this);
+  auto timeField = [timeBox, typing](const char* name) {
     auto* field = new QTimeEdit(QTime(0, 0), timeBox);
+    field->installEventFilter(typing);
     field->setObjectName(QString::fromLatin1(name));
     field->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     return field;

@@ -1,6 +1,7 @@
 // The window "Interest calculation".
 #include "stochastics/extras/interest_calculation_window.h"
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -126,6 +127,10 @@ TForm89::TForm89(QWidget* parent) : FootRowFrame(InterestRow(), parent) {
   day->setRowStretch(r, 1);
   upper->addWidget(dayBox);
   Root()->addWidget(Pan_Oben);
+  // The two mode buttons sit in different group boxes: one button group keeps a single mode checked.
+  auto* modes = new QButtonGroup(this);
+  modes->addButton(Rb_Jahr);
+  modes->addButton(Rb_Tag);
   Rb_Jahr->setChecked(true);
 
   auto* tableBox = new QGroupBox(QStringLiteral("Compound interest"), this);
@@ -274,17 +279,13 @@ void TForm89::Btn_BerechnenClick() {
 }
 
 void TForm89::CalculatePerYear() {
-  // A field without any text keeps its 0, as its hint says; one that holds something must be a number.
-  // Read with all their digits: the cents of a long table depend on them.
-  Extended K = 0, p = 0, R = 0;
+  // An emptied field (its mask keeps the separator) counts as 0, as the window says beside them; one that
+  // holds something must be a number. Read with all their digits: the cents of a long table depend on them.
+  const std::optional<QList<Extended>> values =
+      ReadFieldNumbers({Ed_Kapital_Jahr, Ed_Zins_Jahr, Ed_Rate}, BlankField::Zero);
+  if (!values) return;
+  const Extended K = (*values)[0], p = (*values)[1], R = (*values)[2];
   double n = 1;
-  const std::pair<MaskEdit*, Extended*> reads[] = {{Ed_Kapital_Jahr, &K}, {Ed_Zins_Jahr, &p}, {Ed_Rate, &R}};
-  for (const auto& [field, target] : reads) {
-    if (field->Text().isEmpty()) continue;
-    const std::optional<Extended> v = ReadFieldExtended(field);
-    if (!v) return;
-    *target = *v;
-  }
   if (Trimmed(Ed_Jahre).isEmpty()) {
     Ed_Jahre->SetText(QStringLiteral("1"));
   } else {
