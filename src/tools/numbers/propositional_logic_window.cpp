@@ -157,6 +157,9 @@ void TForm5::Btn_BerechnenClick() {
   ClearTruthLists();
   const std::optional<TruthTable> table = BuildTruthTable(formula);
   if (!table) {
+    // No heads stand over the emptied table.
+    for (QLabel* head : columnHeads_) head->hide();
+    Lbl_Erg->hide();
     ShowCatalogMessage(153, {QString()}, MsgError);
     return;
   }

@@ -113,6 +113,8 @@ TEST_F(LogicWindowTest, RefusedFormulasLeaveTheTableEmpty) {
     EXPECT_EQ(messages.Indices(), QList<int>{153}) << text;
     EXPECT_EQ(Form5->Lb_Logik->count(), 0) << text;
     EXPECT_TRUE(TruthResults.isEmpty() && TruthValuesA.isEmpty()) << text;
+    EXPECT_TRUE(VisibleHeads().isEmpty()) << text;  // not the previous formula's A … E
+    EXPECT_TRUE(Form5->Lbl_Erg->isHidden()) << text;
   }
 }
 
