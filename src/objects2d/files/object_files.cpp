@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QToolButton>
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "core/messages.h"
+#include "core/object_style.h"
 #include "core/program_dir.h"
 #include "core/text_codec.h"
 #include "graph2d/graph_icons.h"
@@ -55,10 +55,7 @@ bool CountsWithinArrays(const ObjectRecord& record) {
   return true;
 }
 
-// The largest coordinate the object dialogs' fields take (their mask "#99999,999").
-constexpr double kLargestCoordinate = 99999.999;
-
-bool CoordinateFits(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestCoordinate; }
+bool CoordinateFits(double value) { return value >= kSmallestCoordinate && value <= kLargestCoordinate; }
 
 // The vertices of a polygon, polyline or series of points with their grips, and its centre grip.
 struct VertexFields {

@@ -213,7 +213,7 @@ struct CoordinateCase {
 };
 
 // A vertex, a vertex's grip or an ellipse centre the dialogs could not have given (no number, infinite,
-// beyond their fields' 99999.999) is refused with the file named; the scene stays.
+// outside their fields' -99999.999 to 999999.999) is refused with the file named; the scene stays.
 TEST_F(ObjectFilesTest, CoordinatesNoDialogTakesAreRefusedAndChangeNothing) {
   const double nan = std::nan("");
   const double inf = HUGE_VAL;
@@ -228,12 +228,13 @@ TEST_F(ObjectFilesTest, CoordinatesNoDialogTakesAreRefusedAndChangeNothing) {
       {"ellipse centre x NaN", [nan](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreX, nan); }},
       {"ellipse centre y +Inf", [inf](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreY, inf); }},
       {"ellipse centre x 1e300", [](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreX, 1e300); }},
+      {"ellipse centre y 1000000", [](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreY, 1e6); }},
       {"ellipse centre grip 1e300", [](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreGripY, 1e300); }},
   };
-  // The same construction with every coordinate in range, the largest the fields take among them, loads.
+  // The same construction with every coordinate in range, the widest the fields take among them, loads.
   const QByteArray edge = PolygonAndEllipseFile([](ObjectRecord& p, ObjectRecord& e) {
-    p.Set(TPolygon::PointX, 99999.999, 1);
-    p.Set(TPolygon::PointGripX, 99999.999, 1);
+    p.Set(TPolygon::PointX, 999999.999, 1);
+    p.Set(TPolygon::PointGripX, 999999.999, 1);
     e.Set(TEllipse::CentreY, -99999.999);
     e.Set(TEllipse::CentreGripY, -99999.999);
   });
