@@ -26,6 +26,9 @@ inline constexpr char kCoordinateMask[] = "#99999,999;1; ";
 inline constexpr char kLengthMask[] = "99999,999;1; ";
 inline constexpr char kSignedAngleMask[] = "#999,999;1; ";
 inline constexpr char kAngleMask[] = "999,999;1; ";
+// The values a field with kCoordinateMask holds: its first place takes a digit or the minus sign.
+inline constexpr double kSmallestCoordinate = -99999.999;
+inline constexpr double kLargestCoordinate = 999999.999;
 
 // Answers the colour dialog "Colours" of the object dialogs instead of the user: the colour chosen, or
 // nothing for a cancelled dialog. Returns the hook it replaces; an empty hook shows the real dialog.

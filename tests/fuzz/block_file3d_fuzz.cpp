@@ -1,6 +1,6 @@
 // Fuzz target of the block files in space (".blo"): the bytes after the first two are a scene file of
 // the length they give (little-endian) and a block file, merged as the object palette adds a block to the scene. A refusal leaves the
-// scene as it was; a merge appends the block's objects renumbered; and what Save as block then writes
+// scene as it was; a merge appends the block's objects renumbered, every number of them finite; and what Save as block then writes
 // opens again to the same scene, every object a member of the file's block, and saves the same bytes.
 #include <QString>
 #include <QStringList>
@@ -14,6 +14,7 @@
 #include "objects3d/files/object_files3d.h"
 #include "objects3d/model/object_store3d.h"
 #include "objects3d/model/record_layouts3d.h"
+#include "scene_numbers3d.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2 || size > 1000000) return 0;
@@ -46,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (qint32 i = 0; i <= b.last; ++i)
       if (std::memcmp(now.At(stores[k].last + 1 + i), b.At(i), now.size) != 0) std::abort();
   }
+  if (!kv::fuzz::SceneNumbersFinite(parsed->stores)) std::abort();
   if (!kv::WriteBlockFile3D(saved)) std::abort();
   for (const kv::Store3D& s : kv::ObjectStores3D)
     for (qint32 i = 0; i <= s.last; ++i)

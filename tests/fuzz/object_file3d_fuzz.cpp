@@ -1,6 +1,6 @@
 // Fuzz target of the object files in space (".ddo"): any bytes are opened as the object palette opens a
-// file. A refusal leaves the scene as it was; what is accepted replaces it, and what Save then writes
-// opens again to the same stores and order and saves again to the same bytes.
+// file. A refusal leaves the scene as it was; what is accepted replaces it, every number of it finite,
+// and what Save then writes opens again to the same stores and order and saves again to the same bytes.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include "fuzz_files.h"
 #include "objects3d/files/object_files3d.h"
 #include "objects3d/model/object_store3d.h"
+#include "scene_numbers3d.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 1000000) return 0;
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (!parsed || kv::ObjectStores3D != parsed->stores || kv::ObjectOrder != parsed->order) std::abort();
+  if (!kv::fuzz::SceneNumbersFinite(kv::ObjectStores3D)) std::abort();
   for (const kv::Store3D& s : kv::ObjectStores3D)
     if (s.Length() < s.last + 1) std::abort();
   if (!kv::WriteObjectFile3D(saved)) std::abort();

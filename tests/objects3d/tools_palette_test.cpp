@@ -12,6 +12,8 @@
 #include "objects3d/palette/editor_windows.h"
 #include "objects3d/palette/tools_panel.h"
 #include <QCheckBox>
+#include <cmath>
+#include <cstring>
 #include <map>
 
 #include "platform/file_dialogs.h"
@@ -178,6 +180,61 @@ TEST_F(ToolsPaletteTest, LoadingAsksFirstAndADamagedFileKeepsTheScene) {
     EXPECT_EQ(ObjectFileName, "[room.ddo]");
     EXPECT_NE(ObjectOrder, example);
     EXPECT_TRUE(Form41->windowTitle().contains("[room.ddo]"));
+  });
+}
+
+// The example scene with one number of its first object replaced: the first (`last` false) or the last
+// number field of the record's layout, element 0.
+QByteArray WithNumber(double value, bool last) {
+  std::optional<ObjectFileContent3D> content = ParseObjectFile3D(*ExampleSceneFile3D("Beispiel3.ddo"));
+  EXPECT_TRUE(content);
+  for (Store3D& s : content->stores) {
+    if (s.last < 0) continue;
+    const FieldInfo3D* chosen = nullptr;
+    for (const FieldInfo3D& field : Layout3D(s.type).fields)
+      if (field.type == FieldType3D::Float64 && (!chosen || last)) chosen = &field;
+    std::memcpy(s.At(0) + chosen->offset, &value, 8);
+    break;
+  }
+  return BuildObjectFile3D(content->order, content->stores);
+}
+
+// A scene or block file holding a number no field takes (NaN, an infinity) is refused with the file
+// named; the scene and its caption stay.
+TEST_F(ToolsPaletteTest, AFileWithANumberNoFieldTakesKeepsTheScene) {
+  const double values[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+  int n = 0;
+  for (const double value : values) {
+    for (const bool last : {false, true}) {
+      Put(QStringLiteral("Graph3D/bad%1.ddo").arg(n), WithNumber(value, last));
+      Put(QStringLiteral("Graph3D/bad%1.blo").arg(n), WithNumber(value, last));
+      ++n;
+    }
+  }
+  Run(1, [&](TForm186& p) {
+    const QStringList example = ObjectOrder;
+    const Stores3D stores = ObjectStores3D;
+    for (int k = 0; k < n; ++k) {
+      for (const bool block : {false, true}) {
+        const QString name = QStringLiteral("bad%1.%2").arg(k).arg(block ? "blo" : "ddo");
+        SCOPED_TRACE(name.toStdString());
+        MessageRecorder messages(MrYes);
+        answers_ << Graph3d(name);
+        ClickThroughWindow(block ? p.SpeedButton3 : p.SpeedButton1);
+        EXPECT_EQ(messages.Indices(), block ? QList<int>{187} : (QList<int>{188, 187}));
+        EXPECT_TRUE(messages.Texts().value(block ? 0 : 1).contains("File could not be loaded !"));
+        EXPECT_TRUE(messages.Texts().value(block ? 0 : 1).contains(name));
+        EXPECT_EQ(ObjectOrder, example);
+        EXPECT_TRUE(ObjectStores3D == stores);
+        EXPECT_EQ(ObjectFileName, "[Beispiel1.ddo]");
+      }
+    }
+    // The undamaged scene opens.
+    MessageRecorder messages(MrYes);
+    answers_ << Graph3d("Beispiel3.ddo");
+    ClickThroughWindow(p.SpeedButton1);
+    EXPECT_EQ(messages.Indices(), QList<int>{188});
+    EXPECT_EQ(ObjectFileName, "[Beispiel3.ddo]");
   });
 }
 

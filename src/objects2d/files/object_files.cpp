@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QToolButton>
+#include <algorithm>
 #include <cstring>
 
 #include "core/messages.h"
+#include "core/object_style.h"
 #include "core/program_dir.h"
 #include "core/text_codec.h"
 #include "graph2d/graph_icons.h"
@@ -52,6 +54,39 @@ bool CountsWithinArrays(const ObjectRecord& record) {
   }
   return true;
 }
+
+bool CoordinateFits(double value) { return value >= kSmallestCoordinate && value <= kLargestCoordinate; }
+
+// The vertices of a polygon, polyline or series of points with their grips, and its centre grip.
+struct VertexFields {
+  Field<double> x, y, gripX, gripY, centreX, centreY;
+  Field<qint32> count;
+};
+
+#define KV_VERTICES_OF(T) \
+  VertexFields { T::PointX, T::PointY, T::PointGripX, T::PointGripY, T::CentreGripX, T::CentreGripY, T::PointCount }
+
+// The coordinates a figure is drawn and measured from lie where a dialog could have put them: a vertex
+// or centre that is no number, infinite or beyond the fields would draw edges across the paper or none.
+bool CoordinatesWithinFields(const ObjectRecord& record) {
+  auto fits = [&record](Field<double> x, Field<double> y, qint64 i = 0) {
+    return CoordinateFits(record.Get(x, i)) && CoordinateFits(record.Get(y, i));
+  };
+  std::optional<VertexFields> vertices;
+  switch (record.Type()) {
+    case RecordType::TEllipse:
+      return fits(TEllipse::CentreX, TEllipse::CentreY) && fits(TEllipse::CentreGripX, TEllipse::CentreGripY);
+    case RecordType::TPolygon: vertices = KV_VERTICES_OF(TPolygon); break;
+    case RecordType::TPoly: vertices = KV_VERTICES_OF(TPoly); break;
+    case RecordType::TPunktFolge: vertices = KV_VERTICES_OF(TPunktFolge); break;
+    default: return true;
+  }
+  const qint32 count = std::clamp<qint32>(record.Get(vertices->count), 0, qint32(vertices->x.count));
+  for (qint32 i = 0; i < count; ++i)
+    if (!fits(vertices->x, vertices->y, i) || !fits(vertices->gripX, vertices->gripY, i)) return false;
+  return fits(vertices->centreX, vertices->centreY);
+}
+#undef KV_VERTICES_OF
 
 class Reader {
  public:
@@ -185,7 +220,7 @@ bool ParseObjectFile(QByteArrayView bytes, ObjectFileContent& content) {
     store.SetHigh(high);
     for (qint32 index = high; index >= 0; --index) {
       ObjectRecord record = ObjectRecord::FromImage(store.type, in.Take(imageSize));
-      if (!CountsWithinArrays(record)) return false;
+      if (!CountsWithinArrays(record) || !CoordinatesWithinFields(record)) return false;
       store.objects[size_t(index)] = std::move(record);
     }
   }

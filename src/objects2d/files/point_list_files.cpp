@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/decimal_separator.h"
+#include "core/object_style.h"
 #include "core/program_dir.h"
 #include "core/text_codec.h"
 #include "core/text_files.h"
@@ -64,6 +65,9 @@ bool ReadPointListFile(const QString& fileName, int columnCount, bool segmentRow
       value.replace(u',', u'.');
       const double number = value.toDouble();
       if (!std::isfinite(number)) return refuse(where + " holds \"" + value + "\", which is no number !");
+      // The rows are typed into the coordinate fields: a value beyond them is no point a dialog could give.
+      if (number < kSmallestCoordinate || number > kLargestCoordinate)
+        return refuse(where + " holds \"" + value + "\", outside the coordinates -99999.999 to 999999.999 !");
       numbers << number;
       value.replace(u'.', separator);
       read[numbers.size() - 1].append(value);
@@ -73,6 +77,8 @@ bool ReadPointListFile(const QString& fileName, int columnCount, bool segmentRow
     if (read[0].size() > kSeriesRowLimit)
       return refuse(QStringLiteral("The file %1 holds more than %2 rows !").arg(fileName).arg(kSeriesRowLimit));
   }
+  // The dialogs save a list with one row at least: an empty file would empty the list the user built.
+  if (read[0].isEmpty()) return refuse("The file " + QDir::toNativeSeparators(fileName) + " holds no coordinates !");
   columns = read;
   return true;
 }

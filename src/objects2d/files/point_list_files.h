@@ -14,8 +14,9 @@ QString PointListFolder();
 // Reads the whole file into `columns` (2 or 4 lists, one entry per row), each value with the decimal
 // separator in use; "." and "," are both read as the separator. Refused, with `columns` untouched and the
 // reason in `error`: a file that cannot be read, a line with another number of values or a value that
-// is no number (the line is named), more rows than a record holds, and with `segmentRows` a row whose
-// start and end are equal. Blank lines are skipped.
+// is no number or lies beyond the coordinate fields (the line is named), more rows than a record holds,
+// with `segmentRows` a row whose start and end are equal, and a file without any row. Blank lines are
+// skipped.
 bool ReadPointListFile(const QString& fileName, int columnCount, bool segmentRows, QList<QStringList>& columns,
                        QString* error);
 

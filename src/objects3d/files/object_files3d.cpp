@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <cmath>
+#include <cstring>
 #include <set>
 
 #include "graph3d/graph3d_state.h"
@@ -51,6 +53,20 @@ std::optional<QByteArray> ReadWhole(const QString& path) {
   return bytes;
 }
 
+// Every number of the record is one a field could hold: none is NaN or infinite, which no dialog takes
+// and from which the scene would be built without its object or with edges through the whole view.
+bool NumbersFinite(RecordType3D type, const quint8* record) {
+  for (const FieldInfo3D& field : Layout3D(type).fields) {
+    if (field.type != FieldType3D::Float64) continue;
+    for (quint32 i = 0; i < field.count; ++i) {
+      double value;
+      std::memcpy(&value, record + field.offset + 8 * i, 8);
+      if (!std::isfinite(value)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<ObjectFileContent3D> ParseObjectFile3D(QByteArrayView bytes) {
@@ -72,8 +88,11 @@ std::optional<ObjectFileContent3D> ParseObjectFile3D(QByteArrayView bytes) {
     if (!records) return std::nullopt;
     s.last = last;
     s.Resize(last + 2);
-    for (qint32 k = 0; k <= last; ++k)
-      std::memcpy(s.At(last - k), records + size_t(k) * s.size, s.size);
+    for (qint32 k = 0; k <= last; ++k) {
+      const char* record = records + size_t(k) * s.size;
+      if (!NumbersFinite(s.type, reinterpret_cast<const quint8*>(record))) return std::nullopt;
+      std::memcpy(s.At(last - k), record, s.size);
+    }
   }
   if (in.Left() != 0) return std::nullopt;
   std::set<std::pair<int, qint32>> named;

@@ -19,8 +19,8 @@ struct ObjectFileContent3D {
 };
 
 // The content of a whole file, or nothing: a wrong length, a negative key count, a key longer than 8,
-// a counter outside -1..9999, a key that is no kind code with an index within its store, or an object
-// named twice.
+// a counter outside -1..9999, a key that is no kind code with an index within its store, an object
+// named twice, or a number of a record that is NaN or infinite.
 std::optional<ObjectFileContent3D> ParseObjectFile3D(QByteArrayView bytes);
 QByteArray BuildObjectFile3D(const QStringList& order, const Stores3D& stores);
 

@@ -23,6 +23,7 @@
 #include "objects3d/scene/object_scene.h"
 #include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
+#include "platform/message_box.h"
 
 namespace kv {
 
@@ -34,10 +35,12 @@ constexpr int kPaletteHelp = 11000;
 
 QString Graph3dFolder() { return DataPath(QStringLiteral("Graph3D")); }
 
-void ShowFileError(bool load) {
-  ShowCatalogMessage(187, load ? QStringList{QStringLiteral("loading"), QStringLiteral("loaded")}
-                               : QStringList{QStringLiteral("saving"), QStringLiteral("saved")},
-                     MsgError);
+// Message 187 with the operation words, and the file's name on its own line.
+void ShowFileError(bool load, const QString& fileName) {
+  const QString text = ComposeCatalogMessage(
+      CatalogueTemplate(187), load ? QStringList{QStringLiteral("loading"), QStringLiteral("loaded")}
+                                   : QStringList{QStringLiteral("saving"), QStringLiteral("saved")});
+  ShowMessageBox({text + u'\n' + u' ' + QDir::toNativeSeparators(fileName) + u' ', MsgError, MbOK, 187});
 }
 
 // The path the user chose in a save dialog, asked again while it names an example file; empty when
@@ -249,7 +252,7 @@ void TForm186::SpeedButton1Click() {
     ShowCatalogMessage(156, {}, MsgError);
     return;
   }
-  if (!ObjekteLaden(name)) ShowFileError(true);
+  if (!ObjekteLaden(name)) ShowFileError(true, name);
 }
 
 void TForm186::SpeedButton2Click() {
@@ -259,7 +262,7 @@ void TForm186::SpeedButton2Click() {
   if (name.isEmpty()) return;
   if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
   if (!WriteObjectFile3D(name)) {
-    ShowFileError(false);
+    ShowFileError(false, name);
     return;
   }
   ObjectFileName = u'[' + QFileInfo(name).fileName() + u']';
@@ -275,7 +278,7 @@ void TForm186::Button1Click() {
   if (!name.isEmpty() && (!QFileInfo::exists(name) || AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) == MrYes)) {
     const bool written = WriteBlockFile3D(name);
     SpeedButton2->setEnabled(false);
-    if (!written) ShowFileError(false);
+    if (!written) ShowFileError(false, name);
   }
   Aktivieren();
 }
@@ -314,7 +317,7 @@ void TForm186::Button2Click() {
       Aktivieren();
       break;
     case MergeResult3D::Refused:
-      ShowFileError(true);
+      ShowFileError(true, name);
       Aktivieren();
       break;
   }

@@ -219,6 +219,68 @@ TEST_F(SeriesDialogsTest, OverwritingAsksAndADamagedFileChangesNothing) {
   EXPECT_EQ(High(Kind::POL), -1);
 }
 
+struct UnfitListCase {
+  Kind kind;
+  const char* file;
+  QByteArray bytes;
+  const char* says;
+};
+
+// A point list whose value no coordinate field holds, or which holds no row at all, is refused with the
+// file named: the rows typed so far and the window's caption stay.
+TEST_F(SeriesDialogsTest, AListNoFieldCouldHoldOrAnEmptyOneChangesNothing) {
+  const UnfitListCase cases[] = {
+      {Kind::PLY, "Objects/far.obn", " 1e300 3.000 \r\n", "outside the coordinates"},
+      {Kind::PLY, "Objects/wide.obn", " 1.000 2.000 \r\n 3.000 -100000 \r\n", "Line 2"},
+      {Kind::PLY, "Objects/edge.obn", " 0 -99999.9995 \r\n 999999.9995 0 \r\n", "outside the coordinates"},
+      {Kind::PLY, "Objects/empty.obn", "", "holds no coordinates"},
+      {Kind::PLY, "Objects/blank.obn", "\r\n \r\n", "holds no coordinates"},
+      {Kind::POL, "Objects/far.oby", " 0 0 \r\n -1E6 1 \r\n", "outside the coordinates"},
+      {Kind::PUF, "Objects/empty.obu", "", "holds no coordinates"},
+      {Kind::LFO, "Objects/far.obl", " 0 0 1 1e6 \r\n", "outside the coordinates"},
+      {Kind::PFO, "Objects/empty.obp", " \r\n", "holds no coordinates"},
+  };
+  for (const UnfitListCase& c : cases) {
+    SCOPED_TRACE(c.file);
+    Put(c.file, c.bytes);
+    InDialog(c.kind, [&](SeriesDialog& d) {
+      if (c.kind == Kind::LFO || c.kind == Kind::PFO) {
+        TypeInto(&d, "Ed_A", "1");
+        TypeInto(&d, "Ed_B", "2");
+        TypeInto(&d, "Ed_C", "3");
+        TypeInto(&d, "Ed_D", "4");
+        Press(&d, "Btn_Uebernehmen");
+      } else {
+        AddPoint(d, "1", "2");
+      }
+      const QStringList rows = Shown(d);
+      ASSERT_EQ(rows.size(), 1);
+      const QString caption = d.windowTitle();
+      {
+        MessageRecorder messages;
+        ScopedFileDialogHook files({Home(c.file)});
+        TriggerItem(&d, "ffnen1");
+        ASSERT_EQ(messages.Texts().size(), 1);
+        EXPECT_TRUE(messages.Texts()[0].contains(c.says)) << messages.Texts()[0].toStdString();
+        EXPECT_TRUE(messages.Texts()[0].contains(QFileInfo(c.file).fileName())) << messages.Texts()[0].toStdString();
+      }
+      EXPECT_EQ(Shown(d), rows);
+      EXPECT_EQ(d.windowTitle(), caption);
+      Press(&d, "Btn_Abbruch");
+    });
+  }
+  // The widest values the fields hold are taken.
+  Put("Objects/edge.obn", " 999999.999 -99999.999 \r\n");
+  InDialog(Kind::PLY, [&](SeriesDialog& d) {
+    MessageRecorder messages;
+    ScopedFileDialogHook files({Home("Objects/edge.obn")});
+    TriggerItem(&d, "ffnen1");
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    EXPECT_EQ(Shown(d), QStringList{" P0 : (999999.999 | -99999.999)"});
+    Press(&d, "Btn_Abbruch");
+  });
+}
+
 TEST_F(SeriesDialogsTest, LinesWithEqualEndsAndTheDefaultsOfTheMembers) {
   InDialog(Kind::LFO, [&](SeriesDialog& d) {
     MessageRecorder messages;

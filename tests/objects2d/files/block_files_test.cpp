@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QDir>
 #include <QFile>
 #include <cstring>
@@ -227,6 +229,51 @@ TEST_F(BlockFilesTest, LoadCommandRefusesABlockThatIsThereAndAMissingFile) {
   RunGraphCommand("M_BlockladenClick", nullptr);
   EXPECT_EQ(messages.Indices().last(), 187);
   EXPECT_EQ(ObjectList.size(), 6);
+}
+
+// A block whose ellipse centre or polygon vertex no coordinate field holds is refused by Load block with
+// the file named; the construction stays.
+TEST_F(BlockFilesTest, LoadCommandRefusesCoordinatesNoFieldHolds) {
+  struct Case {
+    const char* file;
+    std::function<void()> add;
+  };
+  const Case cases[] = {
+      {"Far.blk",
+       [] {
+         ObjectRecord& e = Objects(Kind::ELL)[size_t(Store(Kind::ELL).Append())];
+         e.Set(TEllipse::CentreX, 1e300);
+         e.Set(TEllipse::SemiAxisA, 2.0);
+         e.Set(TEllipse::SemiAxisB, 1.0);
+         ObjectList << ObjectKey(Kind::ELL, 0);
+       }},
+      {"Nan.blk",
+       [] {
+         ObjectRecord& p = Objects(Kind::PLY)[size_t(Store(Kind::PLY).Append())];
+         p.Set(TPolygon::PointCount, qint32(3));
+         p.Set(TPolygon::PointX, 4.0, 1);
+         p.Set(TPolygon::PointY, std::nan(""), 2);
+         ObjectList << ObjectKey(Kind::PLY, 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ClearObjectStores();
+    c.add();
+    const QString file = QDir(ProgramDir).filePath(QLatin1StringView(c.file));
+    ASSERT_TRUE(SaveBlockFile(file));
+    ClearObjectStores();
+    AddCircles(2);
+    const QStringList keysBefore = ObjectList;
+    const KindStores storesBefore = ObjectStores;
+    answers_ = {file};
+    MessageRecorder messages;
+    RunGraphCommand("M_BlockladenClick", nullptr);
+    EXPECT_EQ(messages.Indices(), QList<int>{187});
+    EXPECT_TRUE(messages.Texts().value(0).contains(QLatin1StringView(c.file)));
+    EXPECT_EQ(ObjectList, keysBefore);
+    EXPECT_TRUE(SameObjects(ObjectStores, storesBefore));
+  }
 }
 
 TEST_F(BlockFilesTest, SaveCommandGuardsTheExamplesAndAsksBeforeOverwriting) {

@@ -177,6 +177,87 @@ TEST_F(ObjectFilesTest, DamagedFilesAreRefusedAndChangeNothing) {
   }
 }
 
+// A construction of one triangle PLY-0 (vertices and their grips at (0, 0), (4, 0), (0, 3), centre grip
+// on (4/3, 1)) and one ellipse ELL-0 about (2, 1), with `damage` applied to the records before writing.
+QByteArray PolygonAndEllipseFile(const std::function<void(ObjectRecord&, ObjectRecord&)>& damage) {
+  ObjectFileContent content;
+  EXPECT_TRUE(ParseObjectFile(Fixture("empty.obo"), content));
+  KindStore& polygons = content.stores[size_t(KindIndex(Kind::PLY))];
+  ObjectRecord& polygon = polygons.objects[size_t(polygons.Append())];
+  const double x[] = {0, 4, 0}, y[] = {0, 0, 3};
+  polygon.Set(TPolygon::PointCount, qint32(3));
+  for (int i = 0; i < 3; ++i) {
+    polygon.Set(TPolygon::PointX, x[i], i);
+    polygon.Set(TPolygon::PointY, y[i], i);
+    polygon.Set(TPolygon::PointGripX, x[i], i);
+    polygon.Set(TPolygon::PointGripY, y[i], i);
+  }
+  polygon.Set(TPolygon::CentreGripX, 4.0 / 3);
+  polygon.Set(TPolygon::CentreGripY, 1.0);
+  KindStore& ellipses = content.stores[size_t(KindIndex(Kind::ELL))];
+  ObjectRecord& ellipse = ellipses.objects[size_t(ellipses.Append())];
+  ellipse.Set(TEllipse::CentreX, 2.0);
+  ellipse.Set(TEllipse::CentreY, 1.0);
+  ellipse.Set(TEllipse::CentreGripX, 2.0);
+  ellipse.Set(TEllipse::CentreGripY, 1.0);
+  ellipse.Set(TEllipse::SemiAxisA, 3.0);
+  ellipse.Set(TEllipse::SemiAxisB, 1.5);
+  content.keys = QStringList{"PLY-0", "ELL-0"};
+  damage(polygon, ellipse);
+  return BuildObjectFile(content.header, content.stores, content.keys).value_or(QByteArray());
+}
+
+struct CoordinateCase {
+  const char* name;
+  std::function<void(ObjectRecord&, ObjectRecord&)> damage;
+};
+
+// A vertex, a vertex's grip or an ellipse centre the dialogs could not have given (no number, infinite,
+// outside their fields' -99999.999 to 999999.999) is refused with the file named; the scene stays.
+TEST_F(ObjectFilesTest, CoordinatesNoDialogTakesAreRefusedAndChangeNothing) {
+  const double nan = std::nan("");
+  const double inf = HUGE_VAL;
+  const CoordinateCase cases[] = {
+      {"vertex x NaN", [nan](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointX, nan, 1); }},
+      {"vertex y +Inf", [inf](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointY, inf, 2); }},
+      {"vertex x 1e300", [](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointX, 1e300, 0); }},
+      {"vertex y -100000", [](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointY, -100000.0, 1); }},
+      {"vertex grip x NaN", [nan](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointGripX, nan, 2); }},
+      {"vertex grip y 1e300", [](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointGripY, 1e300, 0); }},
+      {"centre grip -Inf", [inf](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::CentreGripX, -inf); }},
+      {"ellipse centre x NaN", [nan](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreX, nan); }},
+      {"ellipse centre y +Inf", [inf](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreY, inf); }},
+      {"ellipse centre x 1e300", [](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreX, 1e300); }},
+      {"ellipse centre y 1000000", [](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreY, 1e6); }},
+      {"ellipse centre grip 1e300", [](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreGripY, 1e300); }},
+  };
+  // The same construction with every coordinate in range, the widest the fields take among them, loads.
+  const QByteArray edge = PolygonAndEllipseFile([](ObjectRecord& p, ObjectRecord& e) {
+    p.Set(TPolygon::PointX, 999999.999, 1);
+    p.Set(TPolygon::PointGripX, 999999.999, 1);
+    e.Set(TEllipse::CentreY, -99999.999);
+    e.Set(TEllipse::CentreGripY, -99999.999);
+  });
+  ASSERT_TRUE(LoadObjectFile(Write("edge.obo", edge)));
+  EXPECT_EQ(ObjectList, (QStringList{"PLY-0", "ELL-0"}));
+  for (const CoordinateCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(LoadObjectFile(Write("loaded.obo", Fixture("mixed.obo"))));
+    const KindStores stores = ObjectStores;
+    const QStringList keys = ObjectList;
+    answers_ = {Write("damaged.obo", PolygonAndEllipseFile(c.damage))};
+    MessageRecorder messages(MrYes);
+    M_ObjekteladenClick(nullptr);
+    EXPECT_EQ(messages.Indices(), (QList<int>{188, 187}));
+    ASSERT_EQ(messages.Texts().size(), 2);
+    EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral("File could not be loaded !")));
+    EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral("damaged.obo")));
+    EXPECT_EQ(ObjectList, keys);
+    for (Kind kind : {Kind::PFE, Kind::PLY, Kind::ELL})
+      EXPECT_TRUE(ObjectStores[size_t(KindIndex(kind))].objects == stores[size_t(KindIndex(kind))].objects);
+  }
+}
+
 TEST_F(ObjectFilesTest, LoadAsksBeforeReplacingObjectsAndNoKeepsThem) {
   ASSERT_TRUE(LoadObjectFile(Write("loaded.obo", Fixture("mixed.obo"))));
   answers_ = {Write("circle.obo", Fixture("one_circle.obo"))};
