@@ -800,7 +800,7 @@ void TForm90::DeleteFormula() {
     if (AskCatalogMessage(10, {QStringLiteral("[ ") + entry + QStringLiteral(" ]")}, MsgConfirmation,
                           MbYes | MbNo) == MrYes) {
       const QString file = SavedFormulaFile();
-      if (DeleteLineFromFile(file, entry))
+      if (DeleteFormulaLines(file, {entry}))
         delete Lb_Formeln->takeItem(Lb_Formeln->row(item));
       else
         ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);

@@ -674,7 +674,7 @@ void TForm20::Btn_Form_LoeschenClick() {
       MrYes)
     return;
   const QString file = SavedFormulaFile();
-  if (!DeleteLineFromFile(file, entry)) {
+  if (!DeleteFormulaLines(file, {entry})) {
     ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
     return;
   }

@@ -5,8 +5,8 @@
 #include <QListWidget>
 #include <utility>
 
-#include "core/decimal_separator.h"
 #include "core/formula.h"
+#include "core/formula_files.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/shared_state.h"
@@ -61,7 +61,7 @@ QStringList ExplicitFormulas(const QStringList& lines) {
 
 QStringList LoadFormulaListFile(const QString& fileName) {
   QStringList lines;
-  if (LoadTextLines(fileName, lines)) return ExplicitFormulas(lines);
+  if (LoadFormulaTextLines(fileName, lines)) return ExplicitFormulas(lines);
   if (!QFileInfo::exists(fileName)) CreateEmptyFormulaFile(fileName);
   return {};
 }
@@ -101,20 +101,19 @@ FormulaSaveResult SaveFormulaLine(const QString& fileName, const QString& formul
                                   const std::function<QString(const QString&)>& convert, QString* stored) {
   const QString trimmed = formula.trimmed();
   if (trimmed.isEmpty() || (valid && !valid(trimmed))) return FormulaSaveResult::Invalid;
-  // The line as the readers take it back, so that it is found again as stored (commas, line breaks).
-  QStringList asRead = SplitTextLines(convert ? convert(trimmed) : trimmed);
-  PointsForCommas(asRead);
-  const QString line = asRead.join(u' ');
+  // The line as the readers take it back, so that it is found again as stored (separators, line breaks).
+  const QString line = FormulaTextInLocale(SplitTextLines(convert ? convert(trimmed) : trimmed).join(u' '));
   if (line.trimmed().isEmpty()) return FormulaSaveResult::Invalid;
   if (stored) *stored = line;
   QStringList lines;
-  if (!LoadTextLinesQuiet(fileName, lines)) {
+  if (!LoadFormulaTextLines(fileName, lines, false)) {
     if (QFileInfo::exists(fileName)) return FormulaSaveResult::WriteFailed;
     QDir().mkpath(QFileInfo(fileName).absolutePath());
-    return SaveTextLines(fileName, {line}) ? FormulaSaveResult::Saved : FormulaSaveResult::WriteFailed;
+    return SaveFormulaTextLines(fileName, {line}) ? FormulaSaveResult::Saved : FormulaSaveResult::WriteFailed;
   }
   if (lines.contains(line)) return FormulaSaveResult::Duplicate;
-  return AppendTextLines(fileName, {line}) ? FormulaSaveResult::Saved : FormulaSaveResult::WriteFailed;
+  // Written whole, so that the lines an older version wrote with the other separator get the one the file holds.
+  return SaveFormulaTextLines(fileName, lines << line) ? FormulaSaveResult::Saved : FormulaSaveResult::WriteFailed;
 }
 
 bool CopyExampleFormulaList(const QString& exampleFile, const QString& savedFile) {
@@ -123,7 +122,7 @@ bool CopyExampleFormulaList(const QString& exampleFile, const QString& savedFile
   // Formulas that could not be read are not replaced unseen.
   if (!LoadTextLinesQuiet(savedFile, saved) && QFileInfo::exists(savedFile)) return false;
   QDir().mkpath(QFileInfo(savedFile).absolutePath());
-  return SaveTextLines(savedFile, lines);
+  return SaveFormulaTextLines(savedFile, lines);
 }
 
 QString FormulaFileWriteFailedText(const QString& fileName) {
@@ -134,7 +133,7 @@ bool FormulaPiRuleOk(const QString& line) { return WithoutBareP(line); }
 
 QStringList LoadAllFormulas(const QString& fileName) {
   QStringList lines;
-  if (LoadTextLines(fileName, lines)) return lines;
+  if (LoadFormulaTextLines(fileName, lines)) return lines;
   if (!QFileInfo::exists(fileName)) CreateEmptyFormulaFile(fileName);
   return {};
 }
@@ -156,16 +155,17 @@ FormulaSaveResult AppendUniqueFormula(const QString& fileName, const QString& fo
 
 bool DeleteFormulaLines(const QString& fileName, const QStringList& texts) {
   QStringList lines;
-  if (!LoadTextLinesQuiet(fileName, lines)) return false;
+  if (!LoadFormulaTextLines(fileName, lines, false)) return false;
   for (const QString& text : texts) {
+    const QString wanted = FormulaTextInLocale(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-      if (lines[i].compare(text, Qt::CaseInsensitive) == 0) {
+      if (lines[i].compare(wanted, Qt::CaseInsensitive) == 0) {
         lines.removeAt(i);
         break;
       }
     }
   }
-  return SaveTextLines(fileName, lines);
+  return SaveFormulaTextLines(fileName, lines);
 }
 
 bool EmptyFormulaFile(const QString& fileName) { return SaveTextLines(fileName, {}); }

@@ -4,6 +4,9 @@
 //
 // Messages: the readers show the message of LoadTextLines for a file that cannot be read; everything
 // else reports through its result and the window shows the message.
+//
+// The files hold their formulas with the decimal comma whatever the locale; the readers give them, and
+// the lines handed back, with the locale's separator (core/formula_files.h).
 #pragma once
 
 #include <QString>
@@ -46,8 +49,9 @@ enum class FormulaSaveResult {
 };
 
 // Appends the trimmed formula in the given form as a new line of the file, as the readers take it back:
-// without decimal comma its commas as points, a line break as a blank. `stored` gets the line (also for a
-// duplicate). A file that does not exist yet is created with the line alone.
+// its separators the locale's, a line break as a blank. `stored` gets the line (also for a duplicate). The
+// file is written whole with the separator it holds; one that does not exist yet is created with the line
+// alone.
 FormulaSaveResult SaveFormulaLine(const QString& fileName, const QString& formula, FormulaForm form,
                                   QString* stored = nullptr);
 // The same for any window: `valid` checks the trimmed formula (empty: any non-empty one is taken) and

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/formula_files.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
@@ -289,7 +290,7 @@ void FormulaWindowFrame::LoadSavedFormulaList() {
   Lb_Formeln->clear();
   QStringList lines;
   // A saved file that exists but cannot be read stays as it is; only a missing one is created, empty.
-  if (!LoadTextLines(SavedFile(), lines) && !QFileInfo::exists(SavedFile())) {
+  if (!LoadFormulaTextLines(SavedFile(), lines) && !QFileInfo::exists(SavedFile())) {
     QDir().mkpath(QFileInfo(SavedFile()).absolutePath());
     SaveTextLines(SavedFile(), {});
   }
@@ -536,7 +537,7 @@ void FormulaWindowFrame::UseFormula() {
 void FormulaWindowFrame::FillExampleFormulaList() {
   Lb_Formeln->clear();
   QStringList lines;
-  if (!LoadTextLines(ExampleFile(), lines)) {
+  if (!LoadFormulaTextLines(ExampleFile(), lines)) {
     // Never over an example file that exists: only a missing one is written anew, empty.
     if (!QFileInfo::exists(ExampleFile())) SaveTextLines(ExampleFile(), {});
     lines.clear();

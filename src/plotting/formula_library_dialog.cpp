@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "core/formula_files.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
@@ -145,7 +146,7 @@ void TForm113::FormCreate() {
   Lb_Formeln->clear();
   const QString file = SavedFormulaFile();
   QStringList lines;
-  if (!LoadTextLines(file, lines) && !QFileInfo::exists(file)) {
+  if (!LoadFormulaTextLines(file, lines) && !QFileInfo::exists(file)) {
     QDir().mkpath(QFileInfo(file).absolutePath());
     SaveTextLines(file, {});
   }
@@ -235,7 +236,7 @@ void TForm113::Btn_Form_LoeschenClick() {
 void TForm113::FillFromExamples() {
   Lb_Formeln->clear();
   QStringList lines;
-  LoadTextLines(ExampleFormulaFile(), lines);  // a missing library shows the reader's message, nothing else
+  LoadFormulaTextLines(ExampleFormulaFile(), lines);  // a missing library shows the reader's message, nothing else
   if (mode_)
     for (const QString& line : std::as_const(lines))
       if (PassesExampleTest(*mode_, line)) Lb_Formeln->addItem(line);

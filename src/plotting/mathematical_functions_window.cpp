@@ -148,7 +148,7 @@ void MathematicalFunctionsWindow::DeleteSelectedFormula() {
                         MbYes | MbNo) != MrYes)
     return;
   const QString file = SavedFormulaFile();
-  if (!DeleteLineFromFile(file, entry)) {
+  if (!DeleteFormulaLines(file, {entry})) {
     ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
     return;
   }

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "core/formula_files.h"
 #include "core/formula.h"
 #include "core/program_dir.h"
 #include "core/text_files.h"
@@ -65,7 +66,7 @@ bool IntegralExplicitBoth() { return IntegralFunctionForm == 1 && IntegralBothFu
 QStringList ReadListFile(const QString& relative) {
   const QString name = ProgramDir + relative;
   QStringList lines;
-  if (!LoadTextLines(name, lines) && !QFile::exists(name)) {
+  if (!LoadFormulaTextLines(name, lines) && !QFile::exists(name)) {
     QDir().mkpath(QFileInfo(name).path());
     SaveTextLines(name, {});
   }

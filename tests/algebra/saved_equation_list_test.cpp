@@ -20,6 +20,7 @@
 #include "algebra/equations/nonlinear_formulae_window.h"
 #include "algebra/equations/nonlinear_system_window.h"
 #include "core/decimal_separator.h"
+#include "core/formula.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/text_files.h"
@@ -134,6 +135,32 @@ TEST_F(SavedEquationListTest, SavedFormulaComesBackIntoTheFirstOrderWindow) {
   });
   EXPECT_EQ(w->Ed_Formel->text(), QStringLiteral("X*Y"));
   EXPECT_TRUE(messages_->Indices().isEmpty());
+}
+
+// An equation saved in the point locale comes back in the comma locale with the comma, a formula of that
+// locale (0.5*X*Y at x = 2, y = 3 is 3), and the file keeps one separator when a line is removed.
+TEST_F(SavedEquationListTest, EquationSavedInOneLocaleIsUsedInTheOther) {
+  Write("fordgl.fdd", {"X^1.5"});
+  auto* w = qobject_cast<TForm116*>(Open(QStringLiteral("TForm116")));
+  w->Ed_Formel->setText(QStringLiteral("0.5*X*Y"));
+  w->Item(QStringLiteral("Formelspeichern1"))->trigger();
+  DecimalComma = true;
+  w->Ed_Formel->clear();
+  GetFormula(w, [this](SavedEquationListWindow* list) {
+    EXPECT_EQ(ListTexts(list->Lb_Formeln), QStringList({"X^1,5", "0,5*X*Y"}));
+    list->Lb_Formeln->item(0)->setSelected(true);
+    messages_->Answer({MrYes});
+    list->Btn_Form_LoeschenClick();
+    list->Lb_Formeln->setCurrentRow(0);
+    list->Btn_UebernehmenClick();
+  });
+  EXPECT_EQ(w->Ed_Formel->text(), QStringLiteral("0,5*X*Y"));
+  EXPECT_TRUE(FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("Y")}, w->Ed_Formel->text()));
+  EXPECT_EQ(double(EvaluateFormula(QString(w->Ed_Formel->text()).replace(u'Y', u'K'), 3, 2)), 3.0);
+  QFile file(File("fordgl.fdd"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("0,5*X*Y\r\n"));
+  DecimalComma = false;
 }
 
 TEST_F(SavedEquationListTest, MarkedLinesAreRemovedAfterAsking) {

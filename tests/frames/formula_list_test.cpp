@@ -78,8 +78,8 @@ TEST_F(FormulaListTest, SavingAppendsInTheChosenForm) {
   EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("COS(K)\r\nSIN(X)\r\nSIN(W)+W\r\nSIN(K)+K\r\n"));
 }
 
-// A line is stored as the readers take it back: without decimal comma its commas as points, a line break
-// a blank; so it is found again, and saved a second time it is the duplicate.
+// A line is stored as the readers take it back: its separators the locale's, a line break a blank; so it
+// is found again, and saved a second time it is the duplicate. The file holds it with the comma.
 TEST_F(FormulaListTest, SavedLinesAreStoredAsTheyAreReadBack) {
   for (const bool comma : {false, true}) {
     DecimalComma = comma;
@@ -92,7 +92,51 @@ TEST_F(FormulaListTest, SavedLinesAreStoredAsTheyAreReadBack) {
     EXPECT_EQ(LoadAllFormulas(saved()), QStringList({expected}));
     EXPECT_EQ(AppendUniqueFormula(saved(), typed, {}, {}), FormulaSaveResult::Duplicate);
     EXPECT_EQ(LoadAllFormulas(saved()), QStringList({expected}));
+    EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("X^0,5+1 +2\r\n"));
   }
+  DecimalComma = false;
+}
+
+// Formulas saved in one locale are read in the other with its separator and compute there; an older file
+// with either separator opens in either locale, and the next save or deletion writes the whole file with
+// the one separator it holds (2.5*X+0.5 at x = 2 is 5.5).
+TEST_F(FormulaListTest, FormulasSavedInOneLocaleComputeInTheOther) {
+  for (const bool savedWithComma : {false, true}) {
+    SCOPED_TRACE(savedWithComma ? "saved with the comma" : "saved with the point");
+    DecimalComma = savedWithComma;
+    Put("Formulas/fornorm.fxx", "");
+    const QString typed = savedWithComma ? QStringLiteral("2,5*X+0,5") : QStringLiteral("2.5*X+0.5");
+    ASSERT_EQ(SaveFormulaLine(saved(), typed, FormulaForm::Current), FormulaSaveResult::Saved);
+    DecimalComma = !savedWithComma;
+    const QString local = savedWithComma ? QStringLiteral("2.5*X+0.5") : QStringLiteral("2,5*X+0,5");
+    for (const QStringList& read : {LoadAllFormulas(saved()), LoadFormulaListFile(saved())}) {
+      ASSERT_EQ(read, QStringList({local}));
+      EXPECT_TRUE(FormulaSyntaxOk({QStringLiteral("X")}, read[0]));
+      EXPECT_EQ(double(EvaluateFormula(read[0], 0, 2)), 5.5);
+      EXPECT_FALSE(FormulaError);
+    }
+    EXPECT_EQ(SaveFormulaLine(saved(), local, FormulaForm::Current), FormulaSaveResult::Duplicate);
+    EXPECT_EQ(SaveFormulaLine(saved(), "X/4", FormulaForm::Current), FormulaSaveResult::Saved);
+    EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("2,5*X+0,5\r\nX/4\r\n"));
+  }
+  for (const bool comma : {false, true}) {
+    for (const char* separator : {".", ","}) {
+      SCOPED_TRACE(std::string(comma ? "comma locale, " : "point locale, ") + "file with " + separator);
+      DecimalComma = comma;
+      const QByteArray s(separator);
+      Put("Formulas/fornorm.fxx", "2" + s + "5*X+0" + s + "5\r\nSIN(X)\r\nX^1" + s + "5\r\n");
+      const QString sep(DecimalSeparatorChar());
+      const QStringList read = LoadAllFormulas(saved());
+      ASSERT_EQ(read, QStringList({"2" + sep + "5*X+0" + sep + "5", "SIN(X)", "X^1" + sep + "5"}));
+      EXPECT_EQ(double(EvaluateFormula(read[0], 0, 2)), 5.5);
+      EXPECT_FALSE(FormulaError);
+      EXPECT_TRUE(DeleteFormulaLines(saved(), {"SIN(X)"}));
+      EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("2,5*X+0,5\r\nX^1,5\r\n"));
+      EXPECT_TRUE(DeleteFormulaLines(saved(), {"x^1" + sep + "5"}));
+      EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), QByteArray("2,5*X+0,5\r\n"));
+    }
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
   DecimalComma = false;
 }
 

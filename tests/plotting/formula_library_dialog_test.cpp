@@ -12,7 +12,9 @@
 #include <functional>
 #include <vector>
 
+#include "core/decimal_separator.h"
 #include "core/display_settings.h"
+#include "core/formula.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_registries.h"
@@ -143,18 +145,32 @@ TEST_F(FormulaPickerWindowTest, DeleteRemovesTheFirstOfTwoEqualLinesOnly) {
   EXPECT_EQ(Bytes("Formulas/fornorm.fxx").replace("\r", ""), "COS(K)\n2*PI*X\nP*X\nK+W\nSIN(X)\n");
 }
 
-// A line a comma locale wrote is listed with the point; Delete removes it from the file, so that the next
-// opening does not list it again.
-TEST_F(FormulaPickerWindowTest, DeleteFindsTheLineOfACommaLocaleThatTheListShowsWithThePoint) {
-  Put("Formulas/fornorm.fxx", "X^0,5\r\nSIN(X)\r\n");
-  PickFromValueTables(0, [](TForm113& picker) {
-    ASSERT_EQ(Listed(picker), QStringList({"X^0.5", "SIN(X)"}));
-    picker.Lb_Formeln->setCurrentRow(0);
-    picker.Btn_Form_Loeschen->click();
-    EXPECT_EQ(Listed(picker), QStringList({"SIN(X)"}));
-  });
-  EXPECT_EQ(messages_.Indices(), QList<int>({10}));
-  EXPECT_EQ(PickFromValueTables(0, [](TForm113& picker) { EXPECT_EQ(Listed(picker), QStringList({"SIN(X)"})); }), 1);
+// Lines either locale wrote are listed with the locale's separator and compute there (2^1.5 =
+// 2.8284271247461903); Delete removes the line from the file, so that the next opening does not list it
+// again, and writes the file with the one separator it holds.
+TEST_F(FormulaPickerWindowTest, DeleteFindsTheLineOfEitherSeparatorThatTheListShowsInTheLocale) {
+  for (const bool comma : {false, true}) {
+    SCOPED_TRACE(comma ? "decimal comma" : "decimal point");
+    DecimalComma = comma;
+    const QString sep(DecimalSeparatorChar());
+    Put("Formulas/fornorm.fxx", "X^0,5\r\nSIN(X)\r\nX^1.5\r\n");
+    PickFromValueTables(0, [&](TForm113& picker) {
+      ASSERT_EQ(Listed(picker), QStringList({"X^0" + sep + "5", "SIN(X)", "X^1" + sep + "5"}));
+      EXPECT_NEAR(double(EvaluateFormula(Listed(picker)[2], 0, 2)), 2.8284271247461903, 1e-15);
+      EXPECT_FALSE(FormulaError);
+      picker.Lb_Formeln->setCurrentRow(0);
+      picker.Btn_Form_Loeschen->click();
+      EXPECT_EQ(Listed(picker), QStringList({"SIN(X)", "X^1" + sep + "5"}));
+    });
+    EXPECT_EQ(messages_.Indices(), QList<int>({10}));
+    messages_.Clear();
+    EXPECT_EQ(Bytes("Formulas/fornorm.fxx"), "SIN(X)\r\nX^1,5\r\n");
+    EXPECT_EQ(PickFromValueTables(0, [&](TForm113& picker) {
+                EXPECT_EQ(Listed(picker), QStringList({"SIN(X)", "X^1" + sep + "5"}));
+              }),
+              1);
+  }
+  DecimalComma = false;
 }
 
 TEST_F(FormulaPickerWindowTest, ShowingTheExampleLibraryLeavesTheSavedFileAndInstallingReplacesIt) {

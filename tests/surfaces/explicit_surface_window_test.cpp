@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
 #include "core/messages.h"
@@ -183,6 +184,36 @@ TEST_F(SurfaceWindowTest, DeleteAndUseFormula) {
   EXPECT_EQ(messages_.Indices(), QList<int>({10}));
   EXPECT_EQ(SavedLines(), QStringList({"X*Y"}));
   EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"X*Y"}));
+}
+
+// A formula saved in the point locale is listed in the comma locale with the comma and draws there; the
+// next save writes the file with the one separator it holds. A file of either separator is listed alike.
+TEST_F(SurfaceWindowTest, FormulaSavedInOneLocaleDrawsInTheOther) {
+  TForm110* w = Open();
+  ClearAndType(w->Ed_Formel, "0.5*x*y");
+  w->Item("Formelspeichern1")->trigger();
+  delete w;
+  DecimalComma = true;
+  w = Open();
+  EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"0,5*X*Y"}));
+  w->Lb_Formeln->setCurrentRow(0);
+  w->Item("Formelverwenden1")->trigger();
+  EXPECT_EQ(w->Ed_Formel->text(), "0,5*X*Y");
+  EXPECT_TRUE(Graph(w));
+  EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(" | ").toStdString();
+  ClearAndType(w->Ed_Formel, "x^1,5+y");
+  w->Item("Formelspeichern1")->trigger();
+  EXPECT_EQ(SavedLines(), QStringList({"0,5*X*Y", "X^1,5+Y"}));
+  delete w;
+  for (const bool comma : {false, true}) {
+    DecimalComma = comma;
+    Put("Files/forxy.fdd", "0.5*X*Y\r\nX^1,5+Y\r\n");
+    w = Open();
+    const QString sep(DecimalSeparatorChar());
+    EXPECT_EQ(ListTexts(w->Lb_Formeln), QStringList({"0" + sep + "5*X*Y", "X^1" + sep + "5+Y"})) << comma;
+    delete w;
+  }
+  DecimalComma = false;
 }
 
 // ---- The Graph command -----------------------------------------------------------------------------

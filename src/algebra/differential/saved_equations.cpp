@@ -1,23 +1,24 @@
 #include "algebra/differential/saved_equations.h"
 
+#include "core/formula_files.h"
 #include "core/text_files.h"
 
 namespace kv {
 
 QStringList LoadSavedEquations(const QString& file) {
   QStringList lines;
-  if (!LoadTextLinesQuiet(file, lines)) return {};
+  if (!LoadFormulaTextLines(file, lines, false)) return {};
   return lines;
 }
 
 bool RemoveSavedEquations(const QString& file, const QStringList& marked) {
   QStringList lines;
-  if (!LoadTextLinesQuiet(file, lines)) return false;
+  if (!LoadFormulaTextLines(file, lines, false)) return false;
   for (const QString& line : marked) {
-    const qsizetype at = lines.indexOf(line);
+    const qsizetype at = lines.indexOf(FormulaTextInLocale(line));
     if (at >= 0) lines.removeAt(at);
   }
-  return SaveTextLines(file, lines);
+  return SaveFormulaTextLines(file, lines);
 }
 
 bool ClearSavedEquations(const QString& file) { return SaveTextLines(file, {}); }

@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/decimal_separator.h"
+#include "core/formula_files.h"
 #include "core/messages.h"
 #include "core/text_codec.h"
 #include "core/text_files.h"
@@ -132,18 +132,29 @@ QString LibraryEntryText(const QString& text) {
   return line;
 }
 
-QString StoredFormulaText(const QString& formula) {
-  return DecimalComma ? formula : QString(formula).replace(u',', u'.');
-}
+QString StoredFormulaText(const QString& formula) { return FormulaTextInLocale(formula); }
 
-void ReadAsLibraryList(int list, QStringList& lines) {
-  if (DecimalComma) return;
-  if (list == kConstantValues) PointsForCommas(lines);
+namespace {
+
+// The values and the formula parts of the entries through `convert`; the other lists as they are.
+void ConvertNumberTexts(int list, QStringList& lines, QString (*convert)(const QString&)) {
+  if (list == kConstantValues)
+    for (QString& value : lines) value = convert(value);
   if (list != kFormulaEntries) return;
   for (QString& entry : lines) {
     const qsizetype equals = entry.indexOf(u'=');
-    if (equals >= 0) entry = entry.left(equals + 1) + StoredFormulaText(entry.mid(equals + 1));
+    if (equals >= 0) entry = entry.left(equals + 1) + convert(entry.mid(equals + 1));
   }
+}
+
+}  // namespace
+
+void ReadAsLibraryList(int list, QStringList& lines) { ConvertNumberTexts(list, lines, FormulaTextInLocale); }
+
+QStringList StoredLibraryList(int list, const QStringList& lines) {
+  QStringList stored = lines;
+  ConvertNumberTexts(list, stored, FormulaTextAsStored);
+  return stored;
 }
 
 namespace {
@@ -341,7 +352,7 @@ bool WriteLibraryFiles(const QString& path, const FormulaLibraryData& library, c
     // The owner's permission is asked apart, as root may write what its owner made read-only.
     if (info.exists() && (!info.isFile() || !info.isWritable() || !info.permission(QFile::WriteOwner)))
       ok = false;
-    else if ((r.fresh = WriteBeside(r.target, TextFileBytes(library.List(list)))).isEmpty())
+    else if ((r.fresh = WriteBeside(r.target, TextFileBytes(StoredLibraryList(list, library.List(list))))).isEmpty())
       ok = false;
     else
       files.push_back(r);

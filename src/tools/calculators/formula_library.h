@@ -70,14 +70,19 @@ bool IsStoredConstantValue(const QString& value);
 // when there is none.
 int LibraryDefect(const FormulaLibraryData& library);
 
-// The lines of a list's file as the library holds them: every line as stored, except that without
-// decimal comma the commas of the values and of the formulas (the part after the entry's first "=")
-// become points, as numbers a comma locale wrote. Texts, designations and names keep their commas.
+// The files hold the values and the formulas (the part after the entry's first "=") with the decimal
+// comma whatever the locale, as core/formula_files.h writes formula texts; the library holds them with
+// the locale's separator. Texts, designations and names keep their points and commas.
+// The lines of a list's file as the library holds them: the values' and formulas' points and commas the
+// locale's separator, so that a library either locale wrote opens and computes in the other.
 void ReadAsLibraryList(int list, QStringList& lines);
+// The lines of a list as its file holds them: the values' and formulas' points commas.
+QStringList StoredLibraryList(int list, const QStringList& lines);
 // A text as one entry of a list file holds it: every line break ("\r\n", "\r", "\n") a blank and no zero
 // character, so that a text pasted with a line break does not become two entries.
 QString LibraryEntryText(const QString& text);
-// A formula as the library stores it and reads it back: without decimal comma its commas become points.
+// A typed or pasted formula as the library holds it and reads it back: its points and commas the locale's
+// separator.
 QString StoredFormulaText(const QString& formula);
 
 // Reads the lists of the library `path`, each as ReadAsLibraryList takes it (a file that cannot be read

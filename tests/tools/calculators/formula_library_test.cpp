@@ -123,7 +123,8 @@ TEST_F(FormulaLibraryTest, LibraryWhoseNamesAreNoNamesOrWhoseValuesAreNoNumbersI
       {"A\r\nA\r\n", "1\r\n2\r\n", kConstantNames},
       {"A\r\n", "-\r\n", kConstantValues},
       {"A\r\n", "9,81 m\r\n", kConstantValues},
-      // Values the window wrote: none given, an emptied field, six decimals, the point of the other locale.
+      // Values the window wrote: none given, an emptied field, six decimals, the point of the other locale
+      // (read with the comma).
       {"A\r\nB\r\nC\r\nD\r\nE\xC4\r\n", "\r\n,\r\n9,810000\r\n-12.5\r\n", -1},
   };
   const QString path = Library("Mine");
@@ -138,7 +139,7 @@ TEST_F(FormulaLibraryTest, LibraryWhoseNamesAreNoNamesOrWhoseValuesAreNoNumbersI
     if (c.refused < 0) {
       EXPECT_TRUE(messages_.Requests().isEmpty());
       EXPECT_EQ(read.names, QStringList({"A", "B", "C", "D", QString::fromUtf8("E\u00C4")}));
-      EXPECT_EQ(read.values, QStringList({"", ",", "9,810000", "-12.5", ""}));
+      EXPECT_EQ(read.values, QStringList({"", ",", "9,810000", "-12,5", ""}));
       continue;
     }
     EXPECT_EQ(messages_.Texts(),
@@ -168,18 +169,29 @@ TEST_F(FormulaLibraryTest, NewNamesAreLettersAloneStoredOnesMayHoldBlanksBetween
   }
 }
 
-// Without decimal comma only the values and the formula part of an entry read commas as points.
+// Only the values and the formula part of an entry read their points and commas as the locale's
+// separator, and are written with the comma.
 TEST_F(FormulaLibraryTest, OnlyValuesAndFormulasReadCommasAsPoints) {
-  const QStringList lines = {"Speed, mean", "V, W = \t(2*G*H)^0,5", "9,81"};
+  const QStringList lines = {"Speed, mean", "V, W = \t(2*G*H)^0,5", "9,81", "V. W = \t0.5*G", "-12.5"};
   for (const bool comma : {true, false}) {
     DecimalComma = comma;
     for (int list = 0; list < kLibraryListCount; ++list) {
       QStringList read = lines;
       ReadAsLibraryList(list, read);
       QStringList expected = lines;
-      if (!comma && list == kConstantValues) expected = {"Speed. mean", "V. W = \t(2*G*H)^0.5", "9.81"};
-      if (!comma && list == kFormulaEntries) expected = {"Speed, mean", "V, W = \t(2*G*H)^0.5", "9,81"};
+      if (!comma && list == kConstantValues)
+        expected = {"Speed. mean", "V. W = \t(2*G*H)^0.5", "9.81", "V. W = \t0.5*G", "-12.5"};
+      if (!comma && list == kFormulaEntries)
+        expected = {"Speed, mean", "V, W = \t(2*G*H)^0.5", "9,81", "V. W = \t0.5*G", "-12.5"};
+      if (comma && list == kConstantValues)
+        expected = {"Speed, mean", "V, W = \t(2*G*H)^0,5", "9,81", "V, W = \t0,5*G", "-12,5"};
+      if (comma && list == kFormulaEntries)
+        expected = {"Speed, mean", "V, W = \t(2*G*H)^0,5", "9,81", "V. W = \t0,5*G", "-12.5"};
       EXPECT_EQ(read, expected) << comma << " " << list;
+      QStringList stored = lines;
+      if (list == kConstantValues) stored = {"Speed, mean", "V, W = \t(2*G*H)^0,5", "9,81", "V, W = \t0,5*G", "-12,5"};
+      if (list == kFormulaEntries) stored = {"Speed, mean", "V, W = \t(2*G*H)^0,5", "9,81", "V. W = \t0,5*G", "-12.5"};
+      EXPECT_EQ(StoredLibraryList(list, read), stored) << comma << " " << list;
     }
   }
 }

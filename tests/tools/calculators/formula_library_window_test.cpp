@@ -478,6 +478,110 @@ TEST_F(FormulaLibraryWindowTest, LibraryFilledThroughTheWindowOpensAgainWithTheS
   }
 }
 
+// A library written through the window in one locale opens through File › Open in the other: its values
+// and formulas are shown and computed with that locale's separator, and the next save writes the file in
+// the one separator it holds whatever the locale (-12.5*2.5+1 = -30.25).
+TEST_F(FormulaLibraryWindowTest, LibraryWrittenInOneLocaleComputesInTheOther) {
+  for (const bool writtenWithComma : {false, true}) {
+    SCOPED_TRACE(writtenWithComma ? "written with the comma" : "written with the point");
+    DecimalComma = writtenWithComma;
+    const QString path = Home(writtenWithComma ? "Formulas/Komma.fmv" : "Formulas/Punkt.fmv");
+    chosen_ = path;
+    TForm125* w = Open();
+    w->show();
+    w->Item("M_Neu")->trigger();
+    DefineThroughDialog(w, {{"kab", Local("-12,5"), "k"}});
+    testing_support::ActivateWindow(w);
+    testing_support::ClickThroughWindow(w->Btn_Def_Formel);
+    QApplication::processEvents();
+    TypeInto(w->Ed_Links, "FA", w->Ed_Formel);
+    testing_support::ClickThroughWindow(w->Ed_Formel);
+    TypeKeys(w->Ed_Formel, Local("kab*2,5+1"));
+    testing_support::ClickThroughWindow(w->Btn_Form_Speichern);
+    ASSERT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(" | ").toStdString();
+    w->close();
+    delete w;
+
+    DecimalComma = !writtenWithComma;
+    const QString sep(DecimalSeparatorChar());
+    chosen_ = path;
+    w = Open();
+    w->show();
+    w->Item("ffnen1")->trigger();
+    EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(" | ").toStdString();
+    EXPECT_EQ(ItemsOf(w->Lb_Wert), QStringList({"-12" + sep + "500000"}));
+    EXPECT_EQ(ItemsOf(w->Lb_Formel), QStringList({"FA = \tKAB*2" + sep + "5+1"}));
+    EXPECT_EQ(w->Lbl_Wert->text(), "KAB = -12" + sep + "500000");
+    ClickFormula(0);
+    EXPECT_EQ(Result(), "FA = -30" + sep + "25");
+    testing_support::ClickThroughWindow(w->Btn_Berechnen);
+    EXPECT_EQ(Result(), "FA = -30" + sep + "25");
+    EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(" | ").toStdString();
+
+    // The next change writes the new value beside the old one in the same separator.
+    DefineThroughDialog(w, {{"lam", "1" + sep + "5", "l"}});
+    EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(" | ").toStdString();
+    EXPECT_EQ(ItemsOf(w->Lb_Wert), QStringList({"-12" + sep + "500000", "1" + sep + "500000"}));
+    const QString base = QFileInfo(path).completeBaseName();
+    EXPECT_EQ(Bytes("Formulas/" + base + ".fmw"), "-12,500000\r\n1,500000\r\n");
+    EXPECT_EQ(Bytes("Formulas/" + base + ".fmf"), "FA = \tKAB*2,5+1\r\n");
+    delete w;
+  }
+}
+
+// Libraries written before, with the point or with the comma, open in either locale, show their values
+// in the locale's notation and compute; the change dialog takes the value as shown, and the next save
+// writes the file with one separator.
+TEST_F(FormulaLibraryWindowTest, OldLibrariesOfEitherSeparatorOpenInEitherLocale) {
+  for (const bool comma : {true, false}) {
+    for (const char* separator : {".", ","}) {
+      SCOPED_TRACE(std::string(comma ? "comma locale, " : "point locale, ") + "file with " + separator);
+      DecimalComma = comma;
+      const QByteArray s(separator);
+      Put("Formulas/Alt.fmv", "KAB\r\nM\r\n");
+      Put("Formulas/Alt.fmw", "-12" + s + "500000\r\n0" + s + "25\r\n");
+      Put("Formulas/Alt.fmt", "Text, with comma\r\n\r\n");
+      Put("Formulas/Alt.fmf", "FA = \tKAB*2" + s + "5+1\r\nF2 = \tKAB*M\r\n");
+      Put("Formulas/Alt.fmk", "A. b\r\n \r\n");
+      chosen_ = Home("Formulas/Alt.fmv");
+      TForm125* w = Open();
+      w->show();
+      messages_.Clear();
+      w->Item("ffnen1")->trigger();
+      EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(" | ").toStdString();
+      const QString sep(DecimalSeparatorChar());
+      EXPECT_EQ(w->Lbl_Wert->text(), "KAB = -12" + sep + "500000");
+      ClickFormula(0);
+      EXPECT_EQ(Result(), "FA = -30" + sep + "25");
+      ClickFormula(1);
+      EXPECT_EQ(Result(), "F2 = -3" + sep + "125");
+      EXPECT_EQ(w->Lb_Variable_Text->item(0)->text(), "Text, with comma");
+      EXPECT_EQ(w->Lb_Formel_Text->item(0)->text(), "A. b");
+
+      w->Lb_Variable->setCurrentRow(0);
+      ScopedModalHook modal([&](QWidget* shown) {
+        auto* dialog = qobject_cast<TForm126*>(shown);
+        ASSERT_NE(dialog, nullptr);
+        testing_support::ActivateWindow(dialog);
+        testing_support::ClickThroughWindow(dialog->Btn_Uebernehmen);
+        if (Form126) dialog->close();
+      });
+      testing_support::ClickThroughWindow(w->Btn_Aendern);
+      EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(" | ").toStdString();
+      EXPECT_EQ(w->Library().values[0], "-12" + sep + "500000");
+      testing_support::ClickThroughWindow(w->Btn_Def_Formel);
+      w->Ed_Formel->setText("KAB+M");
+      testing_support::ClickThroughWindow(w->Btn_Form_Speichern);
+      EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(" | ").toStdString();
+      EXPECT_EQ(Bytes("Formulas/Alt.fmw"), "-12,500000\r\n0,25\r\n");
+      EXPECT_EQ(Bytes("Formulas/Alt.fmf"), "FA = \tKAB*2,5+1\r\nF2 = \tKAB*M\r\nY = \tKAB+M\r\n");
+      EXPECT_EQ(Bytes("Formulas/Alt.fmt"), "Text, with comma\r\n\r\n");
+      EXPECT_EQ(Bytes("Formulas/Alt.fmk"), "A. b\r\n \r\n \r\n");
+      delete w;
+    }
+  }
+}
+
 // After a library that cannot be opened, with the open one gone as well, the emptied lists stand with
 // no label, formula or command of the library shown before.
 TEST_F(FormulaLibraryWindowTest, FailedOpenClearsTheLabelsBesideTheEmptiedLists) {
