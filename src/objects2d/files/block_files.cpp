@@ -83,9 +83,10 @@ bool IsExampleBlockFile(const QString& chosen) {
 using namespace block_files_detail;
 
 QString BlockNameOfFile(const QString& fileName) {
-  const QString namePart = QFileInfo(fileName).fileName();
-  const qsizetype dot = namePart.indexOf(u'.');
-  return (dot < 0 ? namePart : namePart.left(dot)).left(kBlockNameCapacity);
+  // The name as the user typed it: "Blck a.b.blk" is the block "Blck a.b".
+  QString namePart = QFileInfo(fileName).fileName();
+  if (namePart.endsWith(QLatin1String(".blk"), Qt::CaseInsensitive)) namePart.chop(4);
+  return namePart.left(kBlockNameCapacity);
 }
 
 bool ParseBlockFile(QByteArrayView bytes, BlockFileContent& content) {

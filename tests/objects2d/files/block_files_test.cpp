@@ -78,8 +78,9 @@ class BlockFilesTest : public testing_support::ProgramFolderTest {
 
 TEST_F(BlockFilesTest, BlockNamesOfFileNames) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/any/folder/Squares.v2.blk", "Squares"},
+      {"/any/folder/Squares.v2.blk", "Squares.v2"},
       {"Houses.blk", "Houses"},
+      {"/tmp/Blck a.b.BLK", "Blck a.b"},
       {"/tmp/Plain", "Plain"},
       {"/tmp/.blk", ""},
   };
@@ -204,7 +205,7 @@ TEST_F(BlockFilesTest, FailedWriteKeepsTheMembership) {
   EXPECT_TRUE(HasNoBlockMembers());
   ASSERT_TRUE(SaveBlockFile(QDir(ProgramDir).filePath("Squares.v2.blk")));
   EXPECT_TRUE(IsInBlock(Objects(Kind::KRE)[0]));
-  EXPECT_EQ(BlockNameOf(Objects(Kind::KRE)[0]), QStringLiteral("Squares"));
+  EXPECT_EQ(BlockNameOf(Objects(Kind::KRE)[0]), QStringLiteral("Squares.v2"));
 }
 
 TEST_F(BlockFilesTest, LoadCommandRefusesABlockThatIsThereAndAMissingFile) {
