@@ -228,6 +228,17 @@ void ShowGraphBlockMenu() {
   }
 }
 
+// The block name the members of a block file carry; empty when the file holds none or cannot be read.
+QString StoredBlockName(const QString& fileName) {
+  QFile file(fileName);
+  BlockFileContent content;
+  if (!file.open(QIODevice::ReadOnly) || !ParseBlockFile(file.readAll(), content)) return {};
+  for (const KindStore& store : content.stores)
+    for (qint32 i = 0; i <= store.high && size_t(i) < store.objects.size(); ++i)
+      if (IsInBlock(store.objects[size_t(i)])) return BlockNameOf(store.objects[size_t(i)]);
+  return {};
+}
+
 void M_BlockladenClick(QObject* /*sender*/) {
   const DemoPanelsAside panels;
   const FileDialogRow* dialog = FindGraphFileDialog("OpenDialog3");
@@ -235,7 +246,12 @@ void M_BlockladenClick(QObject* /*sender*/) {
   int filterIndex = 1;
   const QString name = RunGraphFileDialog(*dialog, DataPath("Graphics"), &filterIndex);
   if (name.isEmpty()) return;
-  const QString block = BlockNameOfFile(name);
+  QString block = BlockNameOfFile(name);
+  // An older file named its block up to the first point of the file name: that block is this one.
+  const QString upToPoint = QFileInfo(name).fileName().section(u'.', 0, 0).left(kBlockNameCapacity);
+  if (upToPoint != block && !BlockNameInUse(block) && BlockNameInUse(upToPoint) &&
+      StoredBlockName(name) == upToPoint)
+    block = upToPoint;
   if (BlockNameInUse(block)) {
     ShowCatalogMessage(202, {"[" + block + "]"}, MsgInformation);
     return;

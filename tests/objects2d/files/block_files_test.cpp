@@ -230,6 +230,24 @@ TEST_F(BlockFilesTest, LoadCommandRefusesABlockThatIsThereAndAMissingFile) {
   EXPECT_EQ(ObjectList.size(), 6);
 }
 
+TEST_F(BlockFilesTest, AnOlderFileWhoseBlockNameStopsAtAPointLoadsOnce) {
+  // Saved when the block was named up to the first point of the file name: "Old.v2.blk" holds "Old".
+  AddCircles(1);
+  ASSERT_TRUE(SaveBlockFile(QDir(ProgramDir).filePath("Old.blk")));
+  ASSERT_TRUE(QFile::rename(QDir(ProgramDir).filePath("Old.blk"), QDir(ProgramDir).filePath("Old.v2.blk")));
+  ClearObjectStores();
+  ObjectList.clear();
+  answers_ = {QDir(ProgramDir).filePath("Old.v2.blk"), QDir(ProgramDir).filePath("Old.v2.blk")};
+  MessageRecorder messages;
+  RunGraphCommand("M_BlockladenClick", nullptr);
+  ASSERT_EQ(ObjectList.size(), 1);
+  EXPECT_TRUE(messages.Indices().isEmpty());
+  RunGraphCommand("M_BlockladenClick", nullptr);
+  EXPECT_EQ(ObjectList.size(), 1);
+  ASSERT_EQ(messages.Indices(), QList<int>{202});
+  EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("[Old]")));
+}
+
 TEST_F(BlockFilesTest, SaveCommandGuardsTheExamplesAndAsksBeforeOverwriting) {
   AddCircles(2);
   const QString target = QDir(ProgramDir).filePath("Mine.blk");
