@@ -165,6 +165,27 @@ TEST_F(ToolsPaletteTest, ABlockSavedUnderATypedNameIsListedAndNamedAsTyped) {
   }
 }
 
+TEST_F(ToolsPaletteTest, AnOlderBlockFileWhoseNameStopsAtAPointLoadsOnce) {
+  // Saved when the block was named up to the first point of the file name: "Old.v2.blo" holds "Old".
+  Run(1, [&](TForm186& p) {
+    answers_ << Graph3d("Old.blo");
+    ClickThroughWindow(p.SpeedButton4);
+  });
+  ASSERT_TRUE(QFile::rename(Graph3d("Old.blo"), Graph3d("Old.v2.blo")));
+  Run(0, [&](TForm186& p) {
+    MessageRecorder messages;
+    answers_ << Graph3d("Old.v2.blo") << Graph3d("Old.v2.blo");
+    ClickThroughWindow(p.SpeedButton3);
+    EXPECT_TRUE(messages.Requests().isEmpty());
+    const QStringList order = ObjectOrder;
+    ASSERT_FALSE(order.isEmpty());
+    ClickThroughWindow(p.SpeedButton3);
+    ASSERT_EQ(messages.Indices(), QList<int>{202});
+    EXPECT_TRUE(messages.Texts().value(0).contains("[Old]"));
+    EXPECT_EQ(ObjectOrder, order);
+  });
+}
+
 TEST_F(ToolsPaletteTest, SavingNamesTheFileInTheCaptionAndRefusesExampleNames) {
   Run(1, [&](TForm186& p) {
     MessageRecorder messages;
