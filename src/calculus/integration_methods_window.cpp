@@ -559,11 +559,8 @@ void TForm223::Speichern1Click() {
   const FileDialogRow row{QStringLiteral("SaveDialog1"), QStringLiteral("Save file"), QStringLiteral("Files *.txt|*.txt"),
                           QStringLiteral("*.txt"), true};
   int filter = 1;
-  QString name = RunGraphFileDialog(row, DataPath(QStringLiteral("Files")), &filter);
+  const QString name = RunGraphFileDialog(row, DataPath(QStringLiteral("Files")), &filter);  // ends in .txt
   if (name.isEmpty()) return;
-  const QFileInfo typed(name);
-  if (!typed.fileName().isEmpty() && typed.suffix().isEmpty())
-    name += name.endsWith(u'.') ? QStringLiteral("txt") : QStringLiteral(".txt");
   if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgConfirmation, MbYes | MbNo) != MrYes) return;
   const int left = std::clamp(Cbb_Links->currentIndex(), 0, 3), right = std::clamp(Cbb_Rechts->currentIndex(), 0, 3);
   QStringList first, second;

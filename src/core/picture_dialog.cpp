@@ -86,6 +86,20 @@ QString DefaultFileDialog(const FileDialogRow& row, const QString& folder, int* 
   return dialog.selectedFiles().first();
 }
 
+// The save filter with the chosen pair (1-based) moved to the front and its patterns in lower case, as
+// the ending rule reads it: the chosen filter's first ending is the one a name without any gets.
+QString SaveFilterChosenFirst(const QString& filter, int filterIndex) {
+  QStringList parts = filter.split(u'|');
+  for (qsizetype i = 1; i < parts.size(); i += 2) parts[i] = parts[i].toLower();
+  const qsizetype at = 2 * qsizetype(filterIndex - 1);
+  if (filterIndex > 1 && at + 1 < parts.size()) {
+    const QStringList chosen = parts.mid(at, 2);
+    parts.remove(at, 2);
+    parts = chosen + parts;
+  }
+  return parts.join(u'|');
+}
+
 }  // namespace
 
 FileDialogHook SetGraphFileDialogHook(FileDialogHook hook) {
@@ -95,7 +109,11 @@ FileDialogHook SetGraphFileDialogHook(FileDialogHook hook) {
 QString RunGraphFileDialog(const FileDialogRow& row, const QString& folder, int* filterIndex) {
   const QString chosen =
       DialogHook() ? DialogHook()(row, folder, filterIndex) : DefaultFileDialog(row, folder, filterIndex);
-  return row.save && !chosen.isEmpty() ? WithoutBlanksAroundName(chosen) : chosen;
+  if (!row.save || chosen.isEmpty()) return chosen;
+  // The save dialogs' one rule: a name that ends in none of the filter's endings gets the chosen
+  // filter's, so the open dialog lists what was written.
+  return WithFilterEnding(WithoutBlanksAroundName(chosen),
+                          SaveFilterChosenFirst(row.filter, filterIndex ? *filterIndex : 1));
 }
 
 FileDialogExecHook SetGraphFileDialogExecHook(FileDialogExecHook hook) {

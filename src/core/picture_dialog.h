@@ -26,6 +26,9 @@ using FileDialogHook =
 // Installs a hook that answers instead of the dialog and returns the one it replaces; an empty hook
 // restores the real dialog.
 FileDialogHook SetGraphFileDialogHook(FileDialogHook hook);
+// A save dialog's name comes back without blanks around it and, when it ends in none of the filter's
+// endings, with the chosen filter's first ending in lower case: "obj a.b" saved as an object file is
+// "obj a.b.obo", "pic" with the GIF filter chosen "pic.gif"; "pic.jpg" stays as typed.
 QString RunGraphFileDialog(const FileDialogRow& row, const QString& folder, int* filterIndex);
 // Stands in for the modal loop of the real file dialog: gets the dialog as it is set up for the user and
 // returns its result code. An empty hook restores the modal loop; the one replaced is returned.

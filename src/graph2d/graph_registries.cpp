@@ -571,7 +571,7 @@ const QList<FileDialogRow>& GraphFileDialogs() {
   static const QList<FileDialogRow> rows = {
       {"OpenDialog1", "Open file", "Bitmap file *.bmp|*.bmp", "", false},
       {"SaveDialog1", "Save file",
-       "Bitmap (*.bmp)|*.BMP|GIF (*.gif)|*.gif|JPG (*.jpg)|*.jpg|Metafile(*.wmf)|*.wmf", "*.bmp", true},
+       "Bitmap (*.bmp)|*.BMP|GIF (*.gif)|*.gif|JPG (*.jpg)|*.jpg;*.jpeg|Metafile(*.wmf)|*.wmf", "*.bmp", true},
       {"OpenDialog2", "Open object file", "Object file *.obo|*.obo|Object file *.obm|*.obm", "*.obo", false},
       {"SaveDialog2", "Save object file", "Object file *.obm|*.obm", "*.obm", true},
       {"OpenDialog3", "Open file", "Object block *.blk|*.blk", "", false},

@@ -824,7 +824,7 @@ void TForm42::ScrollBar4Change() {
 
 void TForm42::Speichern1Click() {
   FileDialogRow row{QStringLiteral("SaveDialog1"), QStringLiteral("Save 3D bitmap files"),
-                    QStringLiteral("Bitmap (*.bmp)|*.BMP|GIF (*.gif)|*.gif|JPG (*.jpg)|*.jpg|"
+                    QStringLiteral("Bitmap (*.bmp)|*.BMP|GIF (*.gif)|*.gif|JPG (*.jpg)|*.jpg;*.jpeg|"
                                    "Metafile-Format (*.wmf)|*.wmf"),
                     QStringLiteral("*.bmp"), true};
   int filterIndex = 1;
@@ -833,7 +833,9 @@ void TForm42::Speichern1Click() {
   if (QFileInfo::exists(name) &&
       AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes)
     return;
-  const PictureFormat format = PictureFormatOfFilterIndex(filterIndex).value_or(PictureFormat::Bitmap);
+  // A typed ending of a known format decides, as the file is named; otherwise the chosen filter does.
+  const PictureFormat format = PictureFormatOfFileName(name).value_or(
+      PictureFormatOfFilterIndex(filterIndex).value_or(PictureFormat::Bitmap));
   if (SavePictureFile(ViewerPicture, name, format)) return;
   // Message 187 fills its two places with the operation words; the file name follows on its own line.
   const QString text = ComposeCatalogMessage(CatalogueTemplate(187), {QStringLiteral("saving"), QStringLiteral("saved")});

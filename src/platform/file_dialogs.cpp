@@ -73,10 +73,12 @@ QString WithFilterEnding(const QString& path, const QString& filter) {
         endings << p.mid(1);
     }
   if (endings.isEmpty() || path.isEmpty() || path.endsWith(u'/')) return path;
-  if (anyName) return QFileInfo(path).suffix().isEmpty() ? path + endings.first() : path;
+  // A name typed with a closing point ("pairs.") gets the ending after that point.
+  const QString added = path.endsWith(u'.') ? endings.first().mid(1) : endings.first();
+  if (anyName) return QFileInfo(path).suffix().isEmpty() ? path + added : path;
   for (const QString& ending : std::as_const(endings))
     if (path.endsWith(ending, Qt::CaseInsensitive)) return path;
-  return path + endings.first();
+  return path + added;
 }
 
 }  // namespace kv

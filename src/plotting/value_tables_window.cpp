@@ -855,12 +855,8 @@ void TForm67::Speichern1Click() {
   const FileDialogRow row{QStringLiteral("SaveDialog1"), QStringLiteral("Save file"), QStringLiteral("Files *.txt|*.txt"),
                           QStringLiteral("Value table.txt"), true};
   int filter = 1;
-  QString name = RunGraphFileDialog(row, DataPath(QStringLiteral("Files")), &filter);
+  const QString name = RunGraphFileDialog(row, DataPath(QStringLiteral("Files")), &filter);  // ends in .txt
   if (name.isEmpty()) return;
-  // A name typed without an extension is a text file.
-  const QFileInfo typed(name);
-  if (!typed.fileName().isEmpty() && typed.suffix().isEmpty())
-    name += name.endsWith(u'.') ? QStringLiteral("txt") : QStringLiteral(".txt");
   if (QFileInfo::exists(name) &&
       AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes)
     return;

@@ -320,14 +320,16 @@ void TForm350::Darstellungspeichern1Click() {
   // The picture is taken from memory; no intermediate file is written.
   const QImage picture = view_->Plot3D1->Picture();
   const FileDialogRow row{QStringLiteral("SaveDialog1"), QStringLiteral("Save 3D-Image file"),
-                          QStringLiteral("Bitmap-Format (*.bmp)|*.BMP|GIF-Format (*.gif)|*.gif|JPG-Format (*.jpg)|*.jpg|"
+                          QStringLiteral("Bitmap-Format (*.bmp)|*.BMP|GIF-Format (*.gif)|*.gif|JPG-Format (*.jpg)|*.jpg;*.jpeg|"
                                          "Metafile-Format (*.wmf)|*.wmf"),
                           QStringLiteral("*.bmp"), true};
   int filterIndex = 1;
   const QString name = RunGraphFileDialog(row, ProgramDir + QStringLiteral("/Bitmaps"), &filterIndex);
   if (name.isEmpty()) return;
   if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
-  const PictureFormat format = PictureFormatOfFilterIndex(filterIndex).value_or(PictureFormat::Bitmap);
+  // A typed ending of a known format decides, as the file is named; otherwise the chosen filter does.
+  const PictureFormat format = PictureFormatOfFileName(name).value_or(
+      PictureFormatOfFilterIndex(filterIndex).value_or(PictureFormat::Bitmap));
   QString error;
   if (!SavePictureFile(picture, name, format, &error)) ShowPlainMessage(error, MsgError);
 }

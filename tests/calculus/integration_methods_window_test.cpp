@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -221,6 +222,25 @@ TEST_F(MethodsWindowTest, SavingWritesBothTablesWholeAndAsksBeforeOverwriting) {
   Form223->Item("Speichern1")->trigger();
   EXPECT_EQ(messages_.Indices(), QList<int>({26}));
   EXPECT_EQ(Bytes("Files/methods.txt"), "kept");
+}
+
+TEST_F(MethodsWindowTest, SavingUnderATypedNameAddsTxtUnlessTheNameEndsInIt) {
+  OpenMethods();
+  SecondPage("COS(X)-X^2", "0", "2", 0, 3);
+  Click(Form223->Btn_Berechnen);
+  const std::pair<const char*, const char*> cases[] = {
+      {"sums", "sums.txt"}, {"tab a.b", "tab a.b.txt"}, {"run.v2", "run.v2.txt"}, {"Upper.TXT", "Upper.TXT"}};
+  for (const auto& [typed, written] : cases) {
+    SCOPED_TRACE(typed);
+    SetGraphFileDialogHook([typed](const FileDialogRow&, const QString& folder, int*) {
+      return QDir(folder).filePath(QString::fromUtf8(typed));
+    });
+    Form223->Item("Speichern1")->trigger();
+    EXPECT_EQ(Bytes("Files/" + QString::fromUtf8(written)).split('\n').value(0).trimmed(), "f(x) = COS(X)-X^2");
+  }
+  EXPECT_EQ(QDir(Home("Files")).entryList({"sums*", "tab*", "run*", "Upper*"}, QDir::Files, QDir::Name),
+            QStringList({"Upper.TXT", "run.v2.txt", "sums.txt", "tab a.b.txt"}));
+  EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
 TEST_F(MethodsWindowTest, PrintMethodOneCutsItsTableIntoStepsAndValues) {

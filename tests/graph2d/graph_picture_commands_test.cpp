@@ -148,7 +148,7 @@ TEST_F(GraphPictureCommandsTest, SaveImageWritesTheChosenFormatUnderTheNameWithI
       ASSERT_EQ(calls_.size(), 1);
       EXPECT_EQ(calls_[0].row.title, "Save image");
       EXPECT_EQ(calls_[0].row.filter,
-                "Bitmap (*.bmp)|*.BMP|GIF (*.gif)|*.gif|JPG (*.jpg)|*.jpg|Metafile(*.wmf)|*.wmf");
+                "Bitmap (*.bmp)|*.BMP|GIF (*.gif)|*.gif|JPG (*.jpg)|*.jpg;*.jpeg|Metafile(*.wmf)|*.wmf");
       EXPECT_EQ(QDir(calls_[0].folder), QDir(Home("Bitmaps")));
       EXPECT_TRUE(messages.Requests().isEmpty());
       QImage back;
@@ -206,7 +206,9 @@ TEST_F(GraphPictureCommandsTest, SaveImageThroughTheRealDialogWritesTheFormatOfT
                           Case{"graph6", "Bitmap (*.bmp)", false, "Bitmaps/graph6.bmp", "bitmap"},
                           Case{"graph7", "Metafile(*.wmf)", false, "Bitmaps/graph7.wmf", "metafile"},
                           Case{"graph8.gif", "JPG (*.jpg)", true, "Bitmaps/graph8.jpg", "JPEG"},
-                          Case{"graph9.jpeg", "GIF (*.gif)", false, "Bitmaps/graph9.jpeg", "JPEG"}}) {
+                          Case{"graph9.jpeg", "GIF (*.gif)", false, "Bitmaps/graph9.jpeg", "JPEG"},
+                          Case{"graph 1.5", "GIF (*.gif)", false, "Bitmaps/graph 1.5.gif", "GIF"},
+                          Case{"graph.png", "Bitmap (*.bmp)", false, "Bitmaps/graph.png.bmp", "bitmap"}}) {
       SCOPED_TRACE(c.typed);
       SetGraphFileDialogExecHook([&](QFileDialog& dialog) {
         auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -237,7 +239,7 @@ TEST_F(GraphPictureCommandsTest, SaveImageThroughTheRealDialogWritesTheFormatOfT
     }
   });
   SetGraphFileDialogExecHook(execBefore);
-  EXPECT_EQ(QDir(Home("Bitmaps")).entryList(QDir::Files).size(), 7);
+  EXPECT_EQ(QDir(Home("Bitmaps")).entryList(QDir::Files).size(), 9);
 }
 
 TEST_F(GraphPictureCommandsTest, GraphicSavesTheCurveBox) {

@@ -362,7 +362,7 @@ TEST_F(ViewerWindowTest, SaveGraphicWritesEachFormatAndAsksBeforeOverwriting) {
     return name;
   });
   RunViewer([&](TForm42& form) {
-    const QString names[] = {Home("out/a.bmp"), Home("out/a.gif"), Home("out/a.jpg"), Home("out/a")};
+    const QString names[] = {Home("out/a.bmp"), Home("out/a.gif"), Home("out/a.jpg"), Home("out/a.wmf")};
     for (int i = 0; i < 4; ++i) {
       answers = {{names[i], i + 1}};
       form.Speichern1Click();
@@ -400,6 +400,51 @@ TEST_F(ViewerWindowTest, SaveGraphicWritesEachFormatAndAsksBeforeOverwriting) {
               form.ViewerPicture.convertToFormat(QImage::Format_RGB32));
   });
   SetGraphFileDialogHook(old);
+}
+
+// What a picture file's first bytes say it is.
+const char* PictureKind(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return "missing";
+  const QByteArray bytes = f.read(4);
+  if (bytes.startsWith("BM")) return "bitmap";
+  if (bytes.startsWith("GIF8")) return "GIF";
+  if (bytes.startsWith("\xFF\xD8")) return "JPEG";
+  if (bytes.startsWith("\xD7\xCD\xC6\x9A")) return "metafile";
+  return "unknown";
+}
+
+TEST_F(ViewerWindowTest, SaveGraphicUnderATypedNameGetsTheChosenFiltersEnding) {
+  const struct {
+    const char* typed;
+    int filter;
+    const char* written;
+    const char* kind;
+  } cases[] = {{"view", 1, "view.bmp", "bitmap"},       {"view", 2, "view.gif", "GIF"},
+               {"shot 1.5", 3, "shot 1.5.jpg", "JPEG"}, {"plan", 4, "plan.wmf", "metafile"},
+               {"Top.GIF", 1, "Top.GIF", "GIF"},        {"side.png", 2, "side.png.gif", "GIF"},
+               {"pose.jpeg", 1, "pose.jpeg", "JPEG"}};
+  ASSERT_TRUE(QDir().mkpath(DataPath("Bitmaps")));
+  int index = 1;
+  QString typed;
+  const FileDialogHook old = SetGraphFileDialogHook([&](const FileDialogRow&, const QString& folder, int* filter) {
+    *filter = index;
+    return QDir(folder).filePath(typed);
+  });
+  RunViewer([&](TForm42& form) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      typed = QString::fromUtf8(c.typed);
+      index = c.filter;
+      MessageRecorder recorder(MrNo);
+      form.Speichern1Click();
+      EXPECT_TRUE(recorder.Indices().isEmpty());
+      EXPECT_STREQ(PictureKind(DataPath("Bitmaps/") + QString::fromUtf8(c.written)), c.kind);
+    }
+  });
+  SetGraphFileDialogHook(old);
+  EXPECT_EQ(QDir(DataPath("Bitmaps")).entryList({"view*", "shot*", "plan*", "Top*", "side*", "pose*"}, QDir::Files, QDir::Name),
+            QStringList({"Top.GIF", "plan.wmf", "pose.jpeg", "shot 1.5.jpg", "side.png.gif", "view.bmp", "view.gif"}));
 }
 
 TEST_F(ViewerWindowTest, EscapeClosesBothWindowsAndTheNextOpeningStartsAfresh) {

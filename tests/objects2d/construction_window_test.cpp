@@ -21,8 +21,10 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
 #include "graph2d/view_transform.h"
+#include "objects2d/files/block_files.h"
 #include "objects2d/files/example_objects.h"
 #include "objects2d/files/object_files.h"
+#include "objects2d/model/object_records.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/object_drawing.h"
 #include "objects2d/object_modules.h"
@@ -142,6 +144,97 @@ TEST_F(ConstructionWindowTest, LoadDrawsTheObjectsReloadAsksAndSaveWritesTheSame
     EXPECT_EQ(messages.Indices(), QList<int>{203});
     EXPECT_EQ(titles_.count(QStringLiteral("Save object file")), 3);
   });
+}
+
+// The file dialogs as a user meets them: a save dialog gets the name typed into its folder, an open
+// dialog lists the files of its folder that its filter shows, and the user picks the one named `pick_`.
+class ConstructionSaveDialogTest : public ConstructionWindowTest {
+ protected:
+  void SetUp() override {
+    ConstructionWindowTest::SetUp();
+    SetGraphFileDialogHook([this](const FileDialogRow& row, const QString& folder, int*) {
+      if (row.save) return QDir(folder).filePath(typed_);
+      QStringList patterns;
+      const QStringList parts = row.filter.split(u'|');
+      for (qsizetype i = 1; i < parts.size(); i += 2) patterns << parts[i].split(u';');
+      QDir dir(folder);
+      dir.setNameFilters(patterns);
+      listed_ = dir.entryList(QDir::Files, QDir::Name);
+      return listed_.contains(pick_) ? dir.filePath(pick_) : QString();
+    });
+  }
+  QString typed_, pick_;
+  QStringList listed_;
+};
+
+struct TypedSaveName {
+  const char* construction;  // "Konstruktion1" without, "Konstruktion2" with auxiliary lines
+  const char* typed;
+  const char* written;
+};
+
+TEST_F(ConstructionSaveDialogTest, ObjectFileSavedUnderATypedNameIsListedAndLoadsBack) {
+  const TypedSaveName cases[] = {
+      {"Konstruktion1", "plain", "plain.obo"},       {"Konstruktion1", "demo.v2", "demo.v2.obo"},
+      {"Konstruktion1", "obj a.b", "obj a.b.obo"},   {"Konstruktion1", "Tri.OBO", "Tri.OBO"},
+      {"Konstruktion1", "Kite.obm", "Kite.obm.obo"}, {"Konstruktion2", "aux 1.5", "aux 1.5.obm"},
+  };
+  for (const TypedSaveName& c : cases) {
+    SCOPED_TRACE(c.typed);
+    QStringList saved;
+    const bool aux = QLatin1String(c.construction) == QLatin1String("Konstruktion2");
+    RunConstruction(aux ? "Konstruktion2Click" : "Beispiel11Click", aux ? "Beispiel12" : "Beispiel11",
+                    [&](TForm2& window) {
+                      saved = ObjectList;
+                      typed_ = QString::fromUtf8(c.typed);
+                      Trigger(window, "M_Objektdateispeichernunter");
+                    });
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(DataPath("Graphics/") + QString::fromUtf8(c.written)));
+    EXPECT_FALSE(QFileInfo::exists(DataPath("Graphics/") + QString::fromUtf8(c.typed)) &&
+                 QLatin1String(c.typed) != QLatin1String(c.written));
+    RunConstruction(aux ? "Konstruktion2Click" : "Beispiel11Click", c.construction, [&](TForm2& window) {
+      pick_ = QString::fromUtf8(c.written);
+      MessageRecorder messages;
+      Trigger(window, "M_Objekteladen");
+      EXPECT_TRUE(listed_.contains(pick_)) << listed_.join(u',').toStdString();
+      EXPECT_TRUE(messages.Indices().isEmpty());
+      EXPECT_EQ(ObjectList, saved);
+      EXPECT_TRUE(window.windowTitle().endsWith(u'[' + pick_ + u']')) << window.windowTitle().toStdString();
+    });
+  }
+}
+
+TEST_F(ConstructionSaveDialogTest, BlockSavedUnderATypedNameIsListedAndNamedAsTyped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Blck a.b", "Blck a.b.blk"}, {"plain", "plain.blk"}, {"v1.2.3", "v1.2.3.blk"}, {"Roof.BLK", "Roof.BLK"}};
+  for (const auto& [typed, written] : cases) {
+    SCOPED_TRACE(typed);
+    const QString block = QString::fromUtf8(typed).chopped(QString::fromUtf8(typed).endsWith(".BLK") ? 4 : 0);
+    qsizetype count = 0;
+    RunConstruction("Beispiel11Click", "Beispiel11", [&](TForm2& window) {
+      count = ObjectList.size();
+      typed_ = QString::fromUtf8(typed);
+      Trigger(window, "M_Blockspeichern");
+      EXPECT_EQ(window.windowTitle(), "Construction with objects [" + QString::fromUtf8(written) + "]");
+    });
+    ASSERT_GT(count, 0);
+    EXPECT_TRUE(QFileInfo::exists(DataPath("Graphics/") + QString::fromUtf8(written)));
+    RunConstruction("Beispiel11Click", "Konstruktion1", [&](TForm2& window) {
+      pick_ = QString::fromUtf8(written);
+      MessageRecorder messages;
+      Trigger(window, "M_Blockladen");
+      EXPECT_TRUE(listed_.contains(pick_)) << listed_.join(u',').toStdString();
+      EXPECT_TRUE(messages.Indices().isEmpty());
+      ASSERT_EQ(ObjectList.size(), count);
+      for (const KindStore& store : ObjectStores)
+        for (qint32 i = 0; i <= store.high; ++i) EXPECT_EQ(BlockNameOf(store.objects[size_t(i)]), block);
+      // The same block again is refused by its name.
+      Trigger(window, "M_Blockladen");
+      ASSERT_EQ(messages.Indices(), QList<int>{202});
+      EXPECT_TRUE(messages.Texts().first().contains(u'[' + block + u']'));
+    });
+  }
 }
 
 TEST_F(ConstructionWindowTest, ObjectsBeyondThePixelRangeLoadAndWhatIsNearIsDrawn) {

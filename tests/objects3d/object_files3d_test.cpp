@@ -100,9 +100,10 @@ TEST_F(ObjectFiles3dTest, ABlockIsAppendedAndItsKeysRenumbered) {
   EXPECT_EQ(BlockNameOf3D(TextPointObjects().At(1), RecordType3D::TTextPoint3D), "pair");
 }
 
-TEST_F(ObjectFiles3dTest, TheBlockNameIsTheFileNameUpToItsFirstPoint) {
+TEST_F(ObjectFiles3dTest, TheBlockNameIsTheFileNameWithoutItsEnding) {
   EXPECT_EQ(BlockNameOfFile3D("/x/Haus.blo"), "Haus");
-  EXPECT_EQ(BlockNameOfFile3D("/x/my.house.blo"), "my");
+  EXPECT_EQ(BlockNameOfFile3D("/x/my.house.blo"), "my.house");
+  EXPECT_EQ(BlockNameOfFile3D("/x/Blck a.b.BLO"), "Blck a.b");
   EXPECT_EQ(BlockNameOfFile3D("/x.y/noext"), "noext");
   EXPECT_EQ(BlockNameOfFile3D("/x/" + QString(120, u'a') + ".blo").size(), 100);
   Line(0);

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -135,6 +136,54 @@ TEST_F(ToolsPaletteTest, ABlockLoadsOnceAndTheScaleFollowsIt) {
     ClickThroughWindow(p.SpeedButton3);
     EXPECT_EQ(messages.Indices(), QList<int>{202});
     EXPECT_TRUE(messages.Texts().value(0).contains("[stuhl1]"));
+    EXPECT_EQ(ObjectOrder, order);
+  });
+}
+
+TEST_F(ToolsPaletteTest, ABlockSavedUnderATypedNameIsListedAndNamedAsTyped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Blck a.b", "Blck a.b.blo"}, {"chair", "chair.blo"}, {"v1.2", "v1.2.blo"}, {"Desk.BLO", "Desk.BLO"}};
+  for (const auto& [typed, written] : cases) {
+    SCOPED_TRACE(typed);
+    const QString block = QString::fromUtf8(written).chopped(4);
+    Run(1, [&](TForm186& p) {
+      answers_ << Graph3d(QString::fromUtf8(typed));
+      ClickThroughWindow(p.SpeedButton4);
+    });
+    QDir folder(Home("Graph3D"));
+    folder.setNameFilters({"*.blo"});
+    EXPECT_TRUE(folder.entryList(QDir::Files).contains(QString::fromUtf8(written)));
+    Run(0, [&](TForm186& p) {
+      MessageRecorder messages;
+      answers_ << Graph3d(QString::fromUtf8(written)) << Graph3d(QString::fromUtf8(written));
+      ClickThroughWindow(p.SpeedButton3);
+      EXPECT_TRUE(messages.Requests().isEmpty());
+      ASSERT_FALSE(ObjectOrder.isEmpty());
+      // The same block again is refused by its name, as it was typed.
+      ClickThroughWindow(p.SpeedButton3);
+      ASSERT_EQ(messages.Indices(), QList<int>{202});
+      EXPECT_TRUE(messages.Texts().value(0).contains(u'[' + block + u']')) << messages.Texts().value(0).toStdString();
+    });
+  }
+}
+
+TEST_F(ToolsPaletteTest, AnOlderBlockFileWhoseNameStopsAtAPointLoadsOnce) {
+  // Saved when the block was named up to the first point of the file name: "Old.v2.blo" holds "Old".
+  Run(1, [&](TForm186& p) {
+    answers_ << Graph3d("Old.blo");
+    ClickThroughWindow(p.SpeedButton4);
+  });
+  ASSERT_TRUE(QFile::rename(Graph3d("Old.blo"), Graph3d("Old.v2.blo")));
+  Run(0, [&](TForm186& p) {
+    MessageRecorder messages;
+    answers_ << Graph3d("Old.v2.blo") << Graph3d("Old.v2.blo");
+    ClickThroughWindow(p.SpeedButton3);
+    EXPECT_TRUE(messages.Requests().isEmpty());
+    const QStringList order = ObjectOrder;
+    ASSERT_FALSE(order.isEmpty());
+    ClickThroughWindow(p.SpeedButton3);
+    ASSERT_EQ(messages.Indices(), QList<int>{202});
+    EXPECT_TRUE(messages.Texts().value(0).contains("[Old]"));
     EXPECT_EQ(ObjectOrder, order);
   });
 }

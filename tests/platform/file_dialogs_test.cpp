@@ -13,6 +13,8 @@ TEST(FileDialogs, ASavedNameTakesTheFiltersEndingUnlessItHasOne) {
       {"/f/Formeln 2.0", "Formula library|*.fmv", "/f/Formeln 2.0.fmv"},
       {"/f/pairs", "Pairs|*.wpa", "/f/pairs.wpa"},
       {"/f/pairs.WPA", "Pairs|*.wpa", "/f/pairs.WPA"},
+      {"/f/pairs.", "Pairs|*.wpa", "/f/pairs.wpa"},
+      {"/f/obj a.b", "Object file *.obo|*.obo", "/f/obj a.b.obo"},
       {"/f/a.fxx", "Formulas|*.fxx;*.fyy", "/f/a.fxx"},
       {"/f/a.fyy", "Formulas|*.fxx;*.fyy", "/f/a.fyy"},
       {"/f/a.wmf", "Bitmap|*.bmp|Metafile|*.wmf", "/f/a.wmf"},

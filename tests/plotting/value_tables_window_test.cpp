@@ -446,7 +446,7 @@ TEST_F(ValueTableWindowTest, SpecialFunctionsListTheirValuesAndTheOrderFieldKeep
 
 // ---- Saving, print, help ----------------------------------------------------------------------------------
 
-TEST_F(ValueTableWindowTest, SaveProposesANameAndAddsTxtToANameTypedWithout) {
+TEST_F(ValueTableWindowTest, SaveProposesANameAndAddsTxtToANameThatDoesNotEndInIt) {
   Open();
   FunctionTable("X", "0", "1", 0);
   ClickThroughWindow(Form67->Btn_Berechnen);
@@ -456,7 +456,12 @@ TEST_F(ValueTableWindowTest, SaveProposesANameAndAddsTxtToANameTypedWithout) {
     const char* typed;
     const char* saved;
     QList<int> messages;
-  } cases[] = {{"results", "Files/results.txt", {}}, {"notes.csv", "Files/notes.csv", {}}, {"old", "Files/old.txt", {26}}};
+  } cases[] = {{"results", "Files/results.txt", {}},
+               {"notes.csv", "Files/notes.csv.txt", {}},
+               {"tab a.b", "Files/tab a.b.txt", {}},
+               {"Sums.TXT", "Files/Sums.TXT", {}},
+               {"draft.", "Files/draft.txt", {}},
+               {"old", "Files/old.txt", {26}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     QString offered;
@@ -483,8 +488,8 @@ TEST_F(ValueTableWindowTest, SaveProposesANameAndAddsTxtToANameTypedWithout) {
       EXPECT_EQ(Bytes(c.saved), "keep me\r\n");
     }
   }
-  EXPECT_EQ(QDir(Home("Files")).entryList({"results*", "notes*", "old*"}, QDir::Files),
-            QStringList({"notes.csv", "old.txt", "results.txt"}));
+  EXPECT_EQ(QDir(Home("Files")).entryList({"results*", "notes*", "tab*", "Sums*", "draft*", "old*"}, QDir::Files, QDir::Name),
+            QStringList({"Sums.TXT", "draft.txt", "notes.csv.txt", "old.txt", "results.txt", "tab a.b.txt"}));
 }
 
 TEST_F(ValueTableWindowTest, SavingOverAFileAsksAndNoKeepsItByteForByte) {

@@ -295,6 +295,32 @@ TEST_F(FilledSurfaceWindowTest, SaveGraphicWritesThePictureOrNothing) {
   EXPECT_FALSE(QFile::exists("C:\\vantrel.bmp"));
 }
 
+TEST_F(FilledSurfaceWindowTest, SaveGraphicUnderATypedNameGetsTheChosenFiltersEnding) {
+  TForm348* w = Open();
+  const struct {
+    const char* typed;
+    int filter;
+    const char* written;
+    const char* start;
+  } cases[] = {{"surf", 1, "surf.bmp", "BM"}, {"surf", 2, "surf.gif", "GIF"}, {"x 0.5", 3, "x 0.5.jpg", "\xFF\xD8"},
+               {"Plan.BMP", 2, "Plan.BMP", "BM"}, {"side.png", 1, "side.png.bmp", "BM"}};
+  ASSERT_TRUE(QDir().mkpath(Home("Bitmaps")));
+  qsizetype at = 0;
+  SetGraphFileDialogHook([&](const FileDialogRow&, const QString& folder, int* filter) {
+    *filter = cases[at].filter;
+    return QDir(folder).filePath(QString::fromUtf8(cases[at].typed));
+  });
+  EXPECT_TRUE(Graph(w, "X*Y", "3", "3", [&](Tform349&, TForm350& panel) {
+    QAction* save = panel.findChild<QAction*>("Darstellungspeichern1");
+    for (at = 0; at < qsizetype(std::size(cases)); ++at) save->trigger();
+  }));
+  for (const auto& c : cases)
+    EXPECT_TRUE(Bytes("Bitmaps/" + QString::fromUtf8(c.written)).startsWith(c.start)) << c.written;
+  EXPECT_EQ(QDir(Home("Bitmaps")).entryList({"surf*", "x *", "Plan*", "side*"}, QDir::Files, QDir::Name),
+            QStringList({"Plan.BMP", "side.png.bmp", "surf.bmp", "surf.gif", "x 0.5.jpg"}));
+  EXPECT_TRUE(messages_.Indices().isEmpty());
+}
+
 TEST_F(FilledSurfaceWindowTest, PresetsSetThePanel) {
   TForm348* w = Open();
   const auto run = [w](int preset, const std::function<void(Tform349&, TForm350&)>& look) {

@@ -83,9 +83,10 @@ bool IsExampleBlockFile(const QString& chosen) {
 using namespace block_files_detail;
 
 QString BlockNameOfFile(const QString& fileName) {
-  const QString namePart = QFileInfo(fileName).fileName();
-  const qsizetype dot = namePart.indexOf(u'.');
-  return (dot < 0 ? namePart : namePart.left(dot)).left(kBlockNameCapacity);
+  // The name as the user typed it: "Blck a.b.blk" is the block "Blck a.b".
+  QString namePart = QFileInfo(fileName).fileName();
+  if (namePart.endsWith(QLatin1String(".blk"), Qt::CaseInsensitive)) namePart.chop(4);
+  return namePart.left(kBlockNameCapacity);
 }
 
 bool ParseBlockFile(QByteArrayView bytes, BlockFileContent& content) {
@@ -227,6 +228,17 @@ void ShowGraphBlockMenu() {
   }
 }
 
+// The block name the members of a block file carry; empty when the file holds none or cannot be read.
+QString StoredBlockName(const QString& fileName) {
+  QFile file(fileName);
+  BlockFileContent content;
+  if (!file.open(QIODevice::ReadOnly) || !ParseBlockFile(file.readAll(), content)) return {};
+  for (const KindStore& store : content.stores)
+    for (qint32 i = 0; i <= store.high && size_t(i) < store.objects.size(); ++i)
+      if (IsInBlock(store.objects[size_t(i)])) return BlockNameOf(store.objects[size_t(i)]);
+  return {};
+}
+
 void M_BlockladenClick(QObject* /*sender*/) {
   const DemoPanelsAside panels;
   const FileDialogRow* dialog = FindGraphFileDialog("OpenDialog3");
@@ -234,7 +246,12 @@ void M_BlockladenClick(QObject* /*sender*/) {
   int filterIndex = 1;
   const QString name = RunGraphFileDialog(*dialog, DataPath("Graphics"), &filterIndex);
   if (name.isEmpty()) return;
-  const QString block = BlockNameOfFile(name);
+  QString block = BlockNameOfFile(name);
+  // An older file named its block up to the first point of the file name: that block is this one.
+  const QString upToPoint = QFileInfo(name).fileName().section(u'.', 0, 0).left(kBlockNameCapacity);
+  if (upToPoint != block && !BlockNameInUse(block) && BlockNameInUse(upToPoint) &&
+      StoredBlockName(name) == upToPoint)
+    block = upToPoint;
   if (BlockNameInUse(block)) {
     ShowCatalogMessage(202, {"[" + block + "]"}, MsgInformation);
     return;

@@ -15,8 +15,8 @@ class QObject;
 
 namespace kv {
 
-// The block name of a file: its name part up to the first ".", the whole name part when it has none,
-// at most 100 characters.
+// The block name of a file: its name part without the ".blk" ending (in any letter case), other points
+// kept as typed, at most 100 characters.
 QString BlockNameOfFile(const QString& fileName);
 
 struct BlockFileContent {

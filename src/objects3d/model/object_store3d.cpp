@@ -76,9 +76,10 @@ QString BlockNameOf3D(const quint8* record, RecordType3D type) {
 }
 
 QString BlockNameOfFile3D(const QString& path) {
-  const QString name = QFileInfo(path).fileName();
-  const qsizetype dot = name.indexOf(u'.');
-  return (dot < 0 ? name : name.left(dot)).left(100);
+  // The name as the user typed it: "my.house.blo" is the block "my.house".
+  QString name = QFileInfo(path).fileName();
+  if (name.endsWith(QLatin1String(".blo"), Qt::CaseInsensitive)) name.chop(4);
+  return name.left(100);
 }
 
 bool BlockLoaded3D(const QString& name) {

@@ -83,8 +83,8 @@ void LeaveBlock3D(quint8* record, RecordType3D type);
 // Block membership: InBlock set and a name. The name compares without regard to case.
 bool BlockMember3D(const quint8* record, RecordType3D type);
 QString BlockNameOf3D(const quint8* record, RecordType3D type);
-// The block name of a block file: its name without folder up to its first "." (the whole name without
-// one), at most 100 characters.
+// The block name of a block file: its name without folder and without the ".blo" ending (in any letter
+// case), other points kept as typed, at most 100 characters.
 QString BlockNameOfFile3D(const QString& path);
 // True when some object of some store is a member of the block of this name, compared as the records
 // store it (Windows-1252, 100 characters) and without letter case.

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -46,6 +47,18 @@ void ShowFileError(bool load, const QString& fileName) {
 // The path the user chose in a save dialog, asked again while it names an example file; empty when
 // cancelled.
 // With `namesBlock` the dialog also comes back for a name whose block name the records cannot store.
+// The block name the members of a 3D block file carry; empty when it holds none or cannot be read.
+QString StoredBlockName3D(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const std::optional<ObjectFileContent3D> content = ParseObjectFile3D(file.readAll());
+  if (!content) return {};
+  for (const Store3D& s : content->stores)
+    for (int i = 0; i <= s.last && i < s.Length(); ++i)
+      if (BlockMember3D(s.At(i), s.type)) return BlockNameOf3D(s.At(i), s.type);
+  return {};
+}
+
 QString ChooseSavePath(QWidget* parent, const QString& title, const QString& filter, const QString& proposal,
                        const QStringList& examples, bool namesBlock = false) {
   for (;;) {
@@ -295,7 +308,12 @@ void TForm186::Button2Click() {
     SpeedButton4->setEnabled(!ObjectOrder.isEmpty());
     return;
   }
-  const QString block = BlockNameOfFile3D(name);
+  QString block = BlockNameOfFile3D(name);
+  // An older file named its block up to the first point of the file name: that block is this one.
+  const QString upToPoint = QFileInfo(name).fileName().section(u'.', 0, 0).left(100);
+  if (upToPoint != block && !BlockLoaded3D(block) && BlockLoaded3D(upToPoint) &&
+      StoredBlockName3D(name).compare(upToPoint, Qt::CaseInsensitive) == 0)
+    block = upToPoint;
   if (BlockLoaded3D(block)) {
     ShowCatalogMessage(202, {u'[' + block + u']'});
     Aktivieren();

@@ -80,8 +80,9 @@ class BlockFilesTest : public testing_support::ProgramFolderTest {
 
 TEST_F(BlockFilesTest, BlockNamesOfFileNames) {
   const std::pair<const char*, const char*> cases[] = {
-      {"/any/folder/Squares.v2.blk", "Squares"},
+      {"/any/folder/Squares.v2.blk", "Squares.v2"},
       {"Houses.blk", "Houses"},
+      {"/tmp/Blck a.b.BLK", "Blck a.b"},
       {"/tmp/Plain", "Plain"},
       {"/tmp/.blk", ""},
   };
@@ -206,7 +207,7 @@ TEST_F(BlockFilesTest, FailedWriteKeepsTheMembership) {
   EXPECT_TRUE(HasNoBlockMembers());
   ASSERT_TRUE(SaveBlockFile(QDir(ProgramDir).filePath("Squares.v2.blk")));
   EXPECT_TRUE(IsInBlock(Objects(Kind::KRE)[0]));
-  EXPECT_EQ(BlockNameOf(Objects(Kind::KRE)[0]), QStringLiteral("Squares"));
+  EXPECT_EQ(BlockNameOf(Objects(Kind::KRE)[0]), QStringLiteral("Squares.v2"));
 }
 
 TEST_F(BlockFilesTest, LoadCommandRefusesABlockThatIsThereAndAMissingFile) {
@@ -274,6 +275,24 @@ TEST_F(BlockFilesTest, LoadCommandRefusesCoordinatesNoFieldHolds) {
     EXPECT_EQ(ObjectList, keysBefore);
     EXPECT_TRUE(SameObjects(ObjectStores, storesBefore));
   }
+}
+
+TEST_F(BlockFilesTest, AnOlderFileWhoseBlockNameStopsAtAPointLoadsOnce) {
+  // Saved when the block was named up to the first point of the file name: "Old.v2.blk" holds "Old".
+  AddCircles(1);
+  ASSERT_TRUE(SaveBlockFile(QDir(ProgramDir).filePath("Old.blk")));
+  ASSERT_TRUE(QFile::rename(QDir(ProgramDir).filePath("Old.blk"), QDir(ProgramDir).filePath("Old.v2.blk")));
+  ClearObjectStores();
+  ObjectList.clear();
+  answers_ = {QDir(ProgramDir).filePath("Old.v2.blk"), QDir(ProgramDir).filePath("Old.v2.blk")};
+  MessageRecorder messages;
+  RunGraphCommand("M_BlockladenClick", nullptr);
+  ASSERT_EQ(ObjectList.size(), 1);
+  EXPECT_TRUE(messages.Indices().isEmpty());
+  RunGraphCommand("M_BlockladenClick", nullptr);
+  EXPECT_EQ(ObjectList.size(), 1);
+  ASSERT_EQ(messages.Indices(), QList<int>{202});
+  EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("[Old]")));
 }
 
 TEST_F(BlockFilesTest, SaveCommandGuardsTheExamplesAndAsksBeforeOverwriting) {

@@ -329,14 +329,20 @@ TEST_F(ObjectFilesTest, ExampleNamesAreRefusedAndTheDialogComesBack) {
   ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
   EXPECT_EQ(shipped.readAll(), before);  // the example is left as shipped
   EXPECT_TRUE(QFile::exists(other));
-  // An .obm example is refused only in the construction with auxiliary lines: here it is replaced.
+  // Here an .obm name is no object file of the dialog: it gets the .obo ending beside the example.
+  QFile obm(DataPath("Graphics/Example1.obm"));
+  ASSERT_TRUE(obm.open(QIODevice::ReadOnly));
+  const QByteArray obmBefore = obm.readAll();
+  obm.close();
   answers_ = {DataPath("Graphics/Example1.obm")};
   MessageRecorder plain(MrYes);
   EXPECT_TRUE(M_ObjektdateispeichernunterClick(nullptr));
   EXPECT_FALSE(plain.Indices().contains(203));
-  QFile replaced(DataPath("Graphics/Example1.obm"));
-  ASSERT_TRUE(replaced.open(QIODevice::ReadOnly));
-  EXPECT_EQ(replaced.readAll(), BuildObjectFile(CurrentObjectFileHeader(), ObjectStores, ObjectList).value());
+  QFile written(DataPath("Graphics/Example1.obm.obo"));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), BuildObjectFile(CurrentObjectFileHeader(), ObjectStores, ObjectList).value());
+  ASSERT_TRUE(obm.open(QIODevice::ReadOnly));
+  EXPECT_EQ(obm.readAll(), obmBefore);
 }
 
 TEST_F(ObjectFilesTest, ConstructionWithAuxiliaryLinesOffersObmFilesFirst) {
