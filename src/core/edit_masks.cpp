@@ -209,6 +209,13 @@ void FocusRefusedField(QLineEdit* Edit) {
 bool FocusingRefusedField(const QObject* Edit) { return Edit != nullptr && Edit == refusedFieldFocusing; }
 
 std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank) {
+  if (const QString typed = Edit->RefusedTyping(); !typed.isEmpty()) {
+    // The field shows another number than the one typed (an exponent its mask has no place for).
+    ShowPlainMessage(QStringLiteral("'%1' does not fit this field: it takes numbers without an exponent.").arg(typed),
+                     MsgError);
+    FocusRefusedField(Edit);
+    return std::nullopt;
+  }
   if (Blank == BlankField::Zero && NumberFieldBlank(Edit)) return Extended(0);
   const QString text = WithoutBlanks(Edit->Text());
   const std::optional<Extended> v = ExtendedFromText(text);
