@@ -217,7 +217,13 @@ std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank) {
     return std::nullopt;
   }
   if (Blank == BlankField::Zero && NumberFieldBlank(Edit)) return Extended(0);
-  const QString text = WithoutBlanks(Edit->Text());
+  QString text = WithoutBlanks(Edit->Text());
+  // A field without a mask takes either decimal separator, as a masked field's typing does; a text
+  // with more than one stays refused.
+  if (!Edit->IsMasked() && text.count(u',') + text.count(u'.') == 1) {
+    for (QChar& c : text)
+      if (c == u',' || c == u'.') c = DecimalSeparatorChar();
+  }
   const std::optional<Extended> v = ExtendedFromText(text);
   if (!v) {
     // The message trims the field's text itself.
