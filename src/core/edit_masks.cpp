@@ -209,8 +209,21 @@ void FocusRefusedField(QLineEdit* Edit) {
 bool FocusingRefusedField(const QObject* Edit) { return Edit != nullptr && Edit == refusedFieldFocusing; }
 
 std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank) {
+  if (const QString typed = Edit->RefusedTyping(); !typed.isEmpty()) {
+    // The field shows another number than the one typed (an exponent its mask has no place for).
+    ShowPlainMessage(QStringLiteral("'%1' does not fit this field: it takes numbers without an exponent.").arg(typed),
+                     MsgError);
+    FocusRefusedField(Edit);
+    return std::nullopt;
+  }
   if (Blank == BlankField::Zero && NumberFieldBlank(Edit)) return Extended(0);
-  const QString text = WithoutBlanks(Edit->Text());
+  QString text = WithoutBlanks(Edit->Text());
+  // A field without a mask takes either decimal separator, as a masked field's typing does; a text
+  // with more than one stays refused.
+  if (!Edit->IsMasked() && text.count(u',') + text.count(u'.') == 1) {
+    for (QChar& c : text)
+      if (c == u',' || c == u'.') c = DecimalSeparatorChar();
+  }
   const std::optional<Extended> v = ExtendedFromText(text);
   if (!v) {
     // The message trims the field's text itself.

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLocale>
 #include <QValidator>
 #include <algorithm>
 
@@ -25,6 +26,37 @@ class MaskEdit::Reconciler : public QValidator {
   MaskEdit* owner_;
 };
 
+namespace {
+
+// The number a field's text holds, read with either separator; nothing for a text without one.
+std::optional<double> ShownNumber(QString text) {
+  text.remove(u' ');
+  text.replace(u',', u'.');
+  bool ok = false;
+  const double v = QLocale::c().toDouble(text, &ok);
+  return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+}  // namespace
+
+// A text the program puts in ends a refused typing unless it shows the same number: aligning the
+// typed text (leaving the field) keeps the refusal.
+class MaskEdit::RefusalKeeper {
+ public:
+  explicit RefusalKeeper(MaskEdit* owner) : owner_(owner), before_(ShownNumber(owner->Text())) {}
+  ~RefusalKeeper() {
+    if (owner_->refusedTyping_.isEmpty()) return;
+    const std::optional<double> after = ShownNumber(owner_->Text());
+    if (!before_ || !after || *before_ != *after) owner_->refusedTyping_.clear();
+  }
+  RefusalKeeper(const RefusalKeeper&) = delete;
+  RefusalKeeper& operator=(const RefusalKeeper&) = delete;
+
+ private:
+  MaskEdit* owner_;
+  std::optional<double> before_;
+};
+
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent), reconciler_(new Reconciler(this)) {}
 
 // The validator must not reach this object's members while the line edit is taken down.
@@ -36,6 +68,8 @@ void MaskEdit::SetEditMask(const QString& mask) {
   for (qsizetype i = 0; i < shown_.size() && !holdsData; ++i) holdsData = !IsLiteral(i) && shown_[i] != blank_;
   // An empty field stays empty: the old mask's literals are no text for the new one.
   const QString content = holdsData ? Text() : QString();
+  const QString refused = refusedTyping_;
+  const std::optional<double> shown = ShownNumber(content);
   mask_ = mask;
   places_.clear();
   saveLiterals_ = true;
@@ -80,6 +114,7 @@ void MaskEdit::SetEditMask(const QString& mask) {
     setValidator(nullptr);
   }
   PlaceText(content);
+  if (!refused.isEmpty() && shown && ShownNumber(Text()) == shown) refusedTyping_ = refused;
 }
 
 QString MaskEdit::Text() const {
@@ -97,6 +132,7 @@ QString MaskEdit::Text() const {
 }
 
 bool MaskEdit::SetText(const QString& text) {
+  const RefusalKeeper keeper(this);
   if (!IsMasked()) {
     QLineEdit::setText(text);
     return true;
@@ -176,6 +212,7 @@ std::optional<QString> MaskEdit::Fitted(const QString& text) const {
 }
 
 void MaskEdit::PlaceText(const QString& text) {
+  const RefusalKeeper keeper(this);
   if (!IsMasked()) {
     QLineEdit::setText(text);
     return;
@@ -271,10 +308,27 @@ bool MaskEdit::TypeText(const QString& typed) {
   qsizetype pos = cursorPosition();
   if (hasSelectedText()) {
     pos = selectionStart();
+    if (pos == 0 && selectionEnd() >= shown_.size()) refusedTyping_.clear();
     BlankRange(cells, pos, selectionEnd());
   }
+  QString before = Text();
+  before.remove(u' ');
+  before.remove(blank_);
+  // The mask's separator stands in the text before any decimal is typed.
+  if (before.endsWith(u'.') || before.endsWith(u',')) before.chop(1);
   bool accepted = false;
-  for (const QChar c : typed) pos = Put(cells, pos, c, true, &accepted);
+  bool refusedExponent = false;
+  for (const QChar c : typed) {
+    bool placed = false;
+    pos = Put(cells, pos, c, true, &placed);
+    accepted = accepted || placed;
+    // Dropping an exponent letter would join its exponent to the digits before it: 1E3 would read 13.
+    if (!placed && (c == u'e' || c == u'E')) refusedExponent = true;
+  }
+  if (!refusedTyping_.isEmpty())
+    refusedTyping_ += QString(typed).remove(u' ');
+  else if (refusedExponent)
+    refusedTyping_ = before + QString(typed).remove(u' ');
   if (!accepted) return false;
   Show(cells, SkipLiterals(pos), true);
   return true;
@@ -320,6 +374,7 @@ void MaskEdit::keyPressEvent(QKeyEvent* event) {
   const bool cut = event->matches(QKeySequence::Cut);
   const int key = event->key();
   if (cut || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+    refusedTyping_.clear();
     QString cells = shown_;
     if (hasSelectedText()) {
       if (cut) copy();

@@ -53,6 +53,12 @@ class MaskEdit : public QLineEdit {
   // length place for place (the mask's literals win), any other filled in from the left with the
   // characters that find no place left out. For values shown cut to the mask's places.
   void PlaceText(const QString& text);
+  // What was typed since a key that the mask has no place for and that makes another number of the
+  // text (an exponent letter in a field of digits): the text before that key, the key and what came
+  // after it, without blanks. Empty when there was none, or once the text is typed over whole, deleted
+  // from, or written by the program as another number (aligning it keeps it). While it is not empty,
+  // the field shows another number than the one typed, and the readers refuse it.
+  QString RefusedTyping() const { return refusedTyping_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +66,8 @@ class MaskEdit : public QLineEdit {
  private:
   class Reconciler;
   friend class Reconciler;
+  class RefusalKeeper;
+  friend class RefusalKeeper;
 
   struct Place {
     QChar ch;             // the literal, or the mask character of an editable place
@@ -90,6 +98,7 @@ class MaskEdit : public QLineEdit {
   QChar blank_ = u'_';
   QString shown_;  // the text as last put in place by this class
   Reconciler* reconciler_ = nullptr;
+  QString refusedTyping_;
 };
 
 }  // namespace kv

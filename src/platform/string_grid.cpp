@@ -1,6 +1,7 @@
 // A grid of text cells with fixed header rows and columns.
 #include "platform/string_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QTableWidgetItem>
@@ -30,7 +31,15 @@ class MaskedCellDelegate : public QStyledItemDelegate {
     }
   }
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-    if (auto* edit = qobject_cast<MaskEdit*>(editor)) model->setData(index, edit->Text(), Qt::EditRole);
+    auto* edit = qobject_cast<MaskEdit*>(editor);
+    if (edit == nullptr) return;
+    // A typed exponent the mask has no place for would make another number of the cell: it keeps its
+    // value instead.
+    if (!edit->RefusedTyping().isEmpty()) {
+      QApplication::beep();
+      return;
+    }
+    model->setData(index, edit->Text(), Qt::EditRole);
   }
 
  private:

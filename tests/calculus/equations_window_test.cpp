@@ -307,6 +307,24 @@ TEST_F(EquationsWindowTest, TheNumericalExamplesFindTheZerosOfAnIndependentBisec
   EXPECT_TRUE(Form75->Chb_SP->isChecked());
 }
 
+// The range fields have no place for an exponent: 1E1 typed is refused instead of scanning up to 11.
+TEST_F(EquationsWindowTest, AnExponentTypedIntoTheRangeIsRefused) {
+  Open();
+  Type("X^2-3", "1");
+  Range("-1E1", "1E1");
+  messages_.Clear();
+  ClickThroughWindow(Form75->Btn_Berechnen);
+  ASSERT_EQ(messages_.Texts().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].startsWith("'-1E1' does not fit")) << messages_.Texts()[0].toStdString();
+  testing_support::ExpectRefusedField(Form75->Ed_Von);
+  EXPECT_TRUE(Results().isEmpty());
+  Range("-10", "10");
+  messages_.Clear();
+  ClickThroughWindow(Form75->Btn_Berechnen);
+  EXPECT_TRUE(messages_.Texts().isEmpty());
+  EXPECT_EQ(Results(), QStringList({"x1 = -2", "x2 = 2"}));
+}
+
 TEST_F(EquationsWindowTest, EqualSidesOrARangeFieldThatIsNoNumberStopBeforeTheScan) {
   Open();
   Type("X^2-3", "1");

@@ -448,6 +448,31 @@ TEST_P(EditMasks, FieldReaderRefusesATextWithoutANumberAndTakesABlankOnlyWhenAsk
   }
 }
 
+// A field without a mask takes either separator, as the masked fields do, and its exponent; one with an
+// exponent letter its mask has no place for is refused instead of read without it.
+TEST_P(EditMasks, FieldReaderTakesEitherSeparatorAndNoDroppedExponent) {
+  const struct {
+    const char *mask, *typed;
+    std::optional<Extended> value;
+  } cases[] = {
+      {"", "0,1", Extended(0.1L)},        {"", "0.375", Extended(0.375L)},   {"", "-2,5", Extended(-2.5L)},
+      {"", "1E3", Extended(1000)},        {"", "1,5E2", Extended(150)},      {"", "1.5,2", std::nullopt},
+      {"", "1,000,5", std::nullopt},      {"#99999,999;1; ", "1E3", std::nullopt},
+      {"#99999,999;1; ", "2e1", std::nullopt}, {"#99999,999;1; ", "0.5", Extended(0.5L)},
+  };
+  for (const auto& c : cases) {
+    testing_support::MessageRecorder messages;
+    MaskEdit edit;
+    SetDecimalEditMasks({&edit}, QString::fromLatin1(c.mask));
+    edit.setCursorPosition(0);
+    QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+    const std::optional<Extended> v = ReadFieldExtended(&edit);
+    ASSERT_EQ(v.has_value(), c.value.has_value()) << c.mask << " typed " << c.typed;
+    if (v) EXPECT_NEAR(double(*v), double(*c.value), 1e-15) << c.typed;
+    EXPECT_EQ(messages.Requests().size(), c.value ? 0 : 1) << c.typed;
+  }
+}
+
 TEST_P(EditMasks, FieldReaderKeepsTheDigitsOfAnExtendedNumber) {
   MaskEdit edit;
   edit.SetText(L("0,1000000000000000000001"));

@@ -87,6 +87,26 @@ TEST_F(SelfBuildWindowTest, FieldsThatAreNoNumberChangeNothing) {
   EXPECT_EQ(SelfBuildX1.size(), 1);
 }
 
+// A coordinate typed with an exponent does not fit the field's mask: it is refused, not taken as 13.
+TEST_F(SelfBuildWindowTest, ACoordinateWithAnExponentIsRefused) {
+  TForm3* w = Open();
+  Add(w, {"1", "2", "3", "4", "5", "6"});
+  const QStringList before = Lines(w);
+  MessageRecorder messages;
+  for (const char* text : {"1E3", "-2e1"}) {
+    testing_support::ActivateWindow(w);
+    testing_support::TypeIntoField(w->Ed_Y_2, QString::fromLatin1(text), w->Btn_Uebernehmen);
+    ClickThroughWindow(w->Btn_Ersetzen);
+    EXPECT_EQ(Lines(w), before) << text;
+    ASSERT_FALSE(messages.Texts().isEmpty()) << text;
+    EXPECT_TRUE(messages.Texts().last().startsWith(QStringLiteral("'%1' does not fit").arg(text)))
+        << messages.Texts().last().toStdString();
+    testing_support::ReturnFromMessageBox(w);
+    testing_support::ExpectRefusedField(w->Ed_Y_2);
+  }
+  EXPECT_EQ(SelfBuildX1.size(), 1);
+}
+
 // Each accelerator of the window presses one control: Alt+A adds, Alt+L deletes all.
 TEST_F(SelfBuildWindowTest, EveryAcceleratorHasItsOwnLetter) {
   TForm3* w = Open();

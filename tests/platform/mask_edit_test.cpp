@@ -90,6 +90,37 @@ TEST(MaskEdit, TypingFillsPlacesAndSkipsLiterals) {
   }
 }
 
+// An exponent letter without a place would join its exponent to the digits before it; the field tells
+// what was typed until the text is typed again, deleted from or written by the program as another number.
+TEST(MaskEdit, ADroppedExponentIsKeptAsTyped) {
+  const struct {
+    const char *mask, *typed, *refused;
+  } cases[] = {{kNumberMask, "1E3", "1E3"},        {kNumberMask, "1,5e-2", "1,5e-2"},
+               {"999;0; ", "1E1", "1E1"},          {"#99999.999;1; ", "-2E5", "-2E5"},
+               {kNumberMask, "12,5", ""},          {kNumberMask, "1x3", ""},
+               {"AAA;1; ", "1E3", ""},             {"", "1E3", ""}};
+  for (const auto& c : cases) {
+    Field field{QString::fromLatin1(c.mask)};
+    QTest::keyClicks(&field.edit, QString::fromLatin1(c.typed));
+    EXPECT_EQ(field.edit.RefusedTyping(), QString::fromLatin1(c.refused)) << c.mask << " typed " << c.typed;
+  }
+  Field field;
+  QTest::keyClicks(&field.edit, QStringLiteral("1E3"));
+  field.edit.SetText(QStringLiteral("13,000"));  // aligned: the same number
+  EXPECT_EQ(field.edit.RefusedTyping(), QStringLiteral("1E3"));
+  field.edit.SetEditMask(QStringLiteral("#99999,99999;1; "));
+  EXPECT_EQ(field.edit.RefusedTyping(), QStringLiteral("1E3"));
+  QTest::keyClick(&field.edit, Qt::Key_Backspace);
+  EXPECT_EQ(field.edit.RefusedTyping(), QString());
+  QTest::keyClicks(&field.edit, QStringLiteral("E"));
+  field.edit.SetText(QStringLiteral("2"));  // another number written in
+  EXPECT_EQ(field.edit.RefusedTyping(), QString());
+  QTest::keyClicks(&field.edit, QStringLiteral("E1"));
+  field.edit.selectAll();
+  QTest::keyClicks(&field.edit, QStringLiteral("7"));  // typed over whole
+  EXPECT_EQ(field.edit.RefusedTyping(), QString());
+}
+
 TEST(MaskEdit, BackspaceAndDeleteBlankPlaces) {
   Field field;
   QTest::keyClicks(&field.edit, "12,5");

@@ -35,6 +35,27 @@ TEST(StringGrid, MaskedCellsAreEditedThroughTheMask) {
   }
 }
 
+// A masked cell has no place for an exponent: 1E3 typed keeps the cell's value instead of making it 13.
+TEST(StringGrid, AMaskedCellKeepsItsValueWhenAnExponentIsTyped) {
+  for (const char* typed : {"1E3", "2.5e1"}) {
+    StringGrid grid;
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    grid.SetEditMask(QStringLiteral("#999999.999999;1; "));
+    grid.SetCells(1, 1, QStringLiteral("      1.500000"));
+    grid.show();
+    grid.editItem(grid.item(1, 1));
+    auto* maskEdit = grid.viewport()->findChild<MaskEdit*>();
+    ASSERT_NE(maskEdit, nullptr);
+    maskEdit->selectAll();
+    QTest::keyClicks(maskEdit, QString::fromLatin1(typed));
+    QTest::keyClick(maskEdit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("      1.500000")) << typed;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST(StringGrid, KeysMoveAmongTheValueCellsOnly) {
   StringGrid grid;
   grid.SetColCount(4);

@@ -257,6 +257,56 @@ TEST_F(DistributionWindowsTest, PoissonTooBigForTheGraphStillCalculates) {
   EXPECT_EQ(w->ProbabilityList.size(), 1001);
 }
 
+// The count fields keep their masks when the window is built: a count typed beyond them is cut at the
+// mask's places instead of being taken and then left out of the lists.
+TEST_F(DistributionWindowsTest, CountFieldsKeepTheirMasks) {
+  TForm28* poisson = Open(Form28);
+  Type(poisson->Ed_my, "9999.99");
+  Type(poisson->Ed_x, "9800");
+  EXPECT_EQ(poisson->Ed_x->Text().trimmed(), "980");
+  std::vector<Shown> shown = Run([&] { poisson->Btn_Berechnen->click(); });
+  ASSERT_EQ(shown.size(), 1u);
+  // Every list reaches the count the field shows; G(980) for mu 9999.99 is 2.6e-2931.
+  EXPECT_EQ(shown[0].atMost.size(), 981);
+  EXPECT_EQ(shown[0].atMost.value(980), "G(980) =  0.00000000");
+
+  TForm29* hyper = Open(Form29);
+  const struct {
+    MaskEdit* field;
+    const char *typed, *held;
+  } cases[] = {{hyper->Ed_Anz, "1234", "123"}, {hyper->Ed_d, "123456789", "1234567"}, {hyper->Ed_n, "5000", "500"}};
+  for (const auto& c : cases) {
+    Type(c.field, c.typed);
+    EXPECT_EQ(c.field->Text().trimmed(), c.held) << c.typed;
+  }
+  TForm26* binomial = Open(Form26);
+  for (MaskEdit* field : {binomial->Ed_n, binomial->Ed_x}) {
+    Type(field, "2500");
+    EXPECT_EQ(field->Text().trimmed(), "250");
+  }
+}
+
+// An exponent the mask has no place for is no silent part of the number: 1E3 is refused, not read as 13.
+TEST_F(DistributionWindowsTest, AnExponentTheMaskCannotHoldIsRefused) {
+  TForm28* w = Open(Form28);
+  MessageRecorder messages;
+  Type(w->Ed_x, "10");
+  for (const char* typed : {"1E3", "2e1", "1.5E2"}) {
+    Type(w->Ed_my, typed);
+    EXPECT_TRUE(Run([&] { w->Btn_Berechnen->click(); }).empty()) << typed;
+    ASSERT_FALSE(messages.Texts().isEmpty()) << typed;
+    EXPECT_TRUE(messages.Texts().last().startsWith(QStringLiteral("'%1' does not fit").arg(typed)))
+        << messages.Texts().last().toStdString();
+    EXPECT_TRUE(w->Ed_my->hasFocus());
+  }
+  // Typed again without the exponent, the field is read.
+  Type(w->Ed_my, "12.5");
+  const std::vector<Shown> shown = Run([&] { w->Btn_Berechnen->click(); });
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].atMost.value(10), "G(10) =  0.29707474");
+  EXPECT_EQ(messages.Texts().size(), 3);
+}
+
 TEST_F(DistributionWindowsTest, PoissonAndHypergeometricExamplesPrintTheirInputs) {
   std::vector<ReportDocument> documents;
   const auto print = [&] {

@@ -144,6 +144,15 @@ TEST_F(HypothesisTestWindowTest, MissingInputsStopCalculationPageChangeAndGraph)
   EXPECT_EQ(messages.Indices().value(2), 80);
 }
 
+// The counts keep their three-digit masks when the window is built.
+TEST_F(HypothesisTestWindowTest, TheCountFieldsKeepTheirMasks) {
+  TForm220* w = Open();
+  for (MaskEdit* field : {w->Ed_x, w->Ed_n}) {
+    Type(field, "1500");
+    EXPECT_EQ(field->Text().trimmed(), "150") << field->objectName().toStdString();
+  }
+}
+
 TEST_F(HypothesisTestWindowTest, GraphOfEitherPageHandsOverItsMode) {
   TForm220* w = Open();
   QList<int> seen;

@@ -29,11 +29,10 @@ TForm26::TForm26(QWidget* parent) : DistributionWindow(kBinomialSpec, parent) {
   Ed_n = AddInput(0, QStringLiteral("Number of tests n:"), "Ed_n");
   Ed_p = AddInput(1, QStringLiteral("Probability p:"), "Ed_p");
   Ed_x = AddInput(2, QStringLiteral("Number of events x:"), "Ed_x");
-  Ed_n->SetEditMask(QStringLiteral("999;0; "));
-  Ed_x->SetEditMask(QStringLiteral("999;0; "));
 
   NumberFieldRow whole;
   whole.fields = {Ed_n, Ed_x};
+  whole.mask = QStringLiteral("999;0; ");
   whole.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_x ? Ed_n : nullptr; };
   AddNumberFields(std::move(whole));
   NumberFieldRow probability;

@@ -27,13 +27,19 @@ TForm29::TForm29(QWidget* parent) : DistributionWindow(kHypergeometricSpec, pare
   Ed_Anz = AddInput(0, QStringLiteral("Total number:"), "Ed_Anz");
   Ed_d = AddInput(1, QStringLiteral("Total number of successes:"), "Ed_d");
   Ed_n = AddInput(2, QStringLiteral("Number of selected samples:"), "Ed_n");
-  Ed_Anz->SetEditMask(QStringLiteral("999;0; "));
-  Ed_d->SetEditMask(QStringLiteral("9999999;0; "));
-  Ed_n->SetEditMask(QStringLiteral("999;0; "));
-  NumberFieldRow fields;
-  fields.fields = {Ed_Anz, Ed_d, Ed_n};
-  fields.next = [this](MaskEdit* field) -> QWidget* { return field == Ed_n ? Ed_Anz : nullptr; };
-  AddNumberFields(std::move(fields));
+  // The frame sets each row's mask when the window is built: one row per mask.
+  const auto next = [this](MaskEdit* field) -> QWidget* { return field == Ed_n ? Ed_Anz : nullptr; };
+  const struct {
+    MaskEdit* field;
+    const char* mask;
+  } rows[] = {{Ed_Anz, "999;0; "}, {Ed_d, "9999999;0; "}, {Ed_n, "999;0; "}};
+  for (const auto& r : rows) {
+    NumberFieldRow row;
+    row.fields = {r.field};
+    row.mask = QString::fromLatin1(r.mask);
+    row.next = next;
+    AddNumberFields(std::move(row));
+  }
 }
 
 TForm29::~TForm29() = default;

@@ -98,8 +98,6 @@ void TForm220::BuildControls() {
                          QStringLiteral("Probability of mistake ") + SymbolFontText(QStringLiteral("a")) +
                              QStringLiteral(" in % :"),
                          "Ed_Signifikanz");
-  Ed_x->SetEditMask(QStringLiteral("999;0; "));
-  Ed_n->SetEditMask(QStringLiteral("999;0; "));
   auto* kinds = new QGroupBox(QStringLiteral("Test"), TabSheet1);
   kinds->setObjectName(QStringLiteral("Groupbox2"));
   auto* kindRows = new QVBoxLayout(kinds);
@@ -206,6 +204,7 @@ void TForm220::BuildControls() {
 
   NumberFieldRow whole;
   whole.fields = {Ed_x, Ed_n};
+  whole.mask = QStringLiteral("999;0; ");
   AddNumberFields(std::move(whole));
   NumberFieldRow decimals;
   decimals.fields = {Ed_p, Ed_Signifikanz};

@@ -30,7 +30,6 @@ const DistributionWindowSpec kPoissonSpec = {
 TForm28::TForm28(QWidget* parent) : DistributionWindow(kPoissonSpec, parent) {
   Ed_my = AddInput(0, SymbolFontText(QStringLiteral("m")) + QStringLiteral(" :"), "Ed_my");
   Ed_x = AddInput(1, QStringLiteral("Number of events x:"), "Ed_x");
-  Ed_x->SetEditMask(QStringLiteral("999;0; "));
 
   NumberFieldRow mean;
   mean.fields = {Ed_my};
@@ -43,6 +42,7 @@ TForm28::TForm28(QWidget* parent) : DistributionWindow(kPoissonSpec, parent) {
   AddNumberFields(std::move(mean));
   NumberFieldRow events;
   events.fields = {Ed_x};
+  events.mask = QStringLiteral("999;0; ");
   events.next = [this](MaskEdit*) -> QWidget* { return Ed_my; };
   AddNumberFields(std::move(events));
 }

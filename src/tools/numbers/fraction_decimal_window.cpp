@@ -37,6 +37,14 @@ QString WithLocaleSeparator(const char* text) {
   return s;
 }
 
+// A typed decimal number: either separator stands for the locale's, as in the masked number fields.
+QString TypedDecimal(const QLineEdit* field) {
+  QString s = field->text();
+  for (QChar& c : s)
+    if (c == u',' || c == u'.') c = DecimalSeparatorChar();
+  return s;
+}
+
 }  // namespace
 
 FractionPicture::FractionPicture(const QString& name, QWidget* parent)
@@ -229,7 +237,7 @@ void TForm337::DrawFractionPart(int w, const DecimalFraction& f) {
 
 void TForm337::Button1Click() {
   Image1->Clear();
-  const DecimalFraction f = PeriodToFraction(Ed_Vorne->text(), Ed_Periode->text(), DecimalSeparatorChar());
+  const DecimalFraction f = PeriodToFraction(TypedDecimal(Ed_Vorne), Ed_Periode->text(), DecimalSeparatorChar());
   if (f.message) {
     ShowCatalogMessage(f.message, {QString()}, f.message == 231 ? MsgInformation : MsgError);
     return;
@@ -244,7 +252,7 @@ void TForm337::Button1Click() {
 }
 
 void TForm337::Button2Click() {
-  const DecimalFraction f = DecimalToFraction(Ed_DezBruch->text(), DecimalSeparatorChar());
+  const DecimalFraction f = DecimalToFraction(TypedDecimal(Ed_DezBruch), DecimalSeparatorChar());
   if (f.message) {
     ShowCatalogMessage(f.message, {QString()}, MsgError);
     return;
@@ -258,7 +266,7 @@ void TForm337::Button2Click() {
 
 void TForm337::Button3Click() {
   if (RadioButton1->isChecked()) {
-    const ContinuedFraction cf = DecimalToContinued(Ed_Dezi->text(), DecimalSeparatorChar());
+    const ContinuedFraction cf = DecimalToContinued(TypedDecimal(Ed_Dezi), DecimalSeparatorChar());
     if (cf.message) {
       Edit5->clear();
       ShowCatalogMessage(cf.message, {QString()}, MsgError);

@@ -103,6 +103,41 @@ TEST_F(FractionWindowTest, TypedInputsAndTheirRefusals) {
   EXPECT_EQ(messages.Indices(), QList<int>({230, 230, 230, 231, 230}));
 }
 
+// The plain decimal fields take either separator, as the masked number fields do, in either locale.
+TEST_F(FractionWindowTest, TheDecimalFieldsTakeEitherSeparator) {
+  testing_support::MessageRecorder messages;
+  Form337->show();
+  testing_support::ActivateWindow(Form337);
+  using testing_support::TypeIntoField;
+  const struct {
+    bool comma;
+    const char *decimal, *p, *q;
+  } cases[] = {{false, "0,1", "1", "10"}, {false, "0,375", "3", "8"}, {true, "0.375", "3", "8"},
+               {false, "2,25", "1", "4"}};
+  for (const auto& c : cases) {
+    DecimalComma = c.comma;
+    TypeIntoField(Form337->Ed_DezBruch, QString::fromLatin1(c.decimal), Form337->BitBtn2);
+    const QStringList texts = Form337->Image1->Texts();
+    EXPECT_EQ(texts.value(0), QString::fromLatin1(c.decimal));
+    EXPECT_EQ(texts.mid(texts.size() - 2), QStringList({c.p, c.q})) << c.decimal;
+  }
+  DecimalComma = false;
+  TypeIntoField(Form337->Ed_Vorne, QStringLiteral("0,1"), Form337->Ed_Periode);
+  TypeIntoField(Form337->Ed_Periode, QStringLiteral("6"), Form337->Btn_Per_Bruch);
+  const QStringList period = Form337->Image1->Texts();
+  EXPECT_EQ(period.mid(period.size() - 2), QStringList({"1", "6"}));
+  Form337->RadioButton1->setChecked(true);
+  TypeIntoField(Form337->Ed_Dezi, QStringLiteral("0,375"), Form337->BitBtn3);
+  EXPECT_EQ(Form337->Edit5->text(), "0;2;1;2");
+  DecimalComma = true;
+  TypeIntoField(Form337->Ed_Dezi, QStringLiteral("1.5"), Form337->BitBtn3);
+  EXPECT_EQ(Form337->Edit5->text(), "1;2");
+  // Two separators stay refused.
+  TypeIntoField(Form337->Ed_Dezi, QStringLiteral("1.5,2"), Form337->BitBtn3);
+  EXPECT_EQ(Form337->Edit5->text(), "");
+  EXPECT_EQ(messages.Indices(), QList<int>({230}));
+}
+
 TEST_F(FractionWindowTest, EnteringTheFractionFieldsChoosesFraction) {
   Form337->show();
   Form337->RadioButton1->setChecked(true);
