@@ -397,8 +397,11 @@ void TForm33::LoadMatrix(bool intoB) {
       ReadCheckedEquationFile(name, EquationFileKind::Matrix, &lines);
   if (!contents) return;
   MatrixFileLines = lines;
-  SetOrderAlways(contents->columns);
-  FillGridFromLines(intoB ? StGd_Unten : StGd_Oben, contents->coefficients, contents->columns);
+  // The other matrix keeps what it holds while the order stays; only a new order starts both afresh.
+  if (contents->columns != Order()) SetOrderAlways(contents->columns);
+  StringGrid* grid = intoB ? StGd_Unten : StGd_Oben;
+  FillGridFromLines(grid, contents->coefficients, contents->columns);
+  RefreshDeterminant(grid, intoB ? Lbl_Det_2 : Lbl_Det_1, true);
 }
 
 void TForm33::SaveMatrix(bool fromB) {

@@ -230,13 +230,47 @@ TEST_F(MatricesWindowTest, MatrixFilesSaveAndLoadIntoEitherGrid) {
   dialogs_->Answer({Home(QStringLiteral("Files/b.lma"))});
   w->Item(QStringLiteral("MatrixBladen1"))->trigger();
   EXPECT_EQ(Rows(w->StGd_Unten, 2), (QStringList{"1,500000 -2,000000", "0,000000 3,000000"}));
-  EXPECT_EQ(Rows(w->StGd_Oben, 2), (QStringList{"0,000000 0,000000", "0,000000 0,000000"}));
   EXPECT_EQ(Cell(w->StGd_Unten, 1, 1), QStringLiteral("      1,500000"));
-  EXPECT_EQ(w->Lbl_Det_2->text(), QStringLiteral("0"));
+  EXPECT_EQ(w->Lbl_Det_2->text(), QStringLiteral("4,5"));  // 1.5 * 3
   dialogs_->Answer({Home(QStringLiteral("Files/b.lma"))});
   w->Item(QStringLiteral("MatrixBspeichern1"))->trigger();
   EXPECT_EQ(Bytes(QStringLiteral("Files/b.lma")),
             QByteArray("2\r\n2\r\n1.500000\r\n-2.000000\r\n0.000000\r\n3.000000\r\n"));
+}
+
+// File › Load Matrix A or B fills its own grid; the other keeps what the user typed while the order stays.
+// A file of another order sets the order, and both grids start afresh.
+TEST_F(MatricesWindowTest, LoadingOneMatrixKeepsTheOtherOfTheSameOrder) {
+  struct Case {
+    const char* item;
+    bool intoB;
+  };
+  const Case cases[] = {{"MatrixBladen1", true}, {"MatrixAladen1", false}};
+  Put(QStringLiteral("Files/two.lma"), "2\r\n2\r\n1.500000\r\n-2.000000\r\n0.000000\r\n3.000000\r\n");
+  Put(QStringLiteral("Files/three.lma"),
+      "3\r\n3\r\n1\r\n0\r\n0\r\n0\r\n2\r\n0\r\n0\r\n0\r\n4\r\n");
+  for (const Case& c : cases) {
+    TForm33* w = OpenMatrices();
+    w->Sp_Anz_Unbekannt->setValue(2);
+    StringGrid* typed = c.intoB ? w->StGd_Oben : w->StGd_Unten;
+    StringGrid* loaded = c.intoB ? w->StGd_Unten : w->StGd_Oben;
+    TypeIntoCell(typed, 1, 1, "7");
+    TypeIntoCell(typed, 2, 2, "5");
+    dialogs_->Answer({Home(QStringLiteral("Files/two.lma"))});
+    w->Item(QString::fromLatin1(c.item))->trigger();
+    EXPECT_EQ(Rows(loaded, 2), (QStringList{"1,500000 -2,000000", "0,000000 3,000000"})) << c.item;
+    EXPECT_EQ(Rows(typed, 2), (QStringList{"7,000000 0,000000", "0,000000 5,000000"})) << c.item;
+    // det of the loaded matrix 1.5 * 3 = 4.5
+    EXPECT_EQ((c.intoB ? w->Lbl_Det_2 : w->Lbl_Det_1)->text(), QStringLiteral("4,5")) << c.item;
+    dialogs_->Answer({Home(QStringLiteral("Files/three.lma"))});
+    w->Item(QString::fromLatin1(c.item))->trigger();
+    EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 3) << c.item;
+    EXPECT_EQ(Rows(loaded, 3), (QStringList{"1,000000 0,000000 0,000000", "0,000000 2,000000 0,000000",
+                                           "0,000000 0,000000 4,000000"}))
+        << c.item;
+    EXPECT_EQ(Rows(typed, 3).join(u' ').count(QStringLiteral("0,000000")), 9) << c.item;
+    delete Form33.data();
+  }
 }
 
 // A typed matrix whose first pivot is small: its determinant label shows the exact value of the typed

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <map>
 
 #include "core/canvas.h"
@@ -27,6 +28,7 @@
 #include "reports/report_engine.h"
 #include "stochastics/statistics/correlation_window.h"
 #include "stochastics/statistics/measured_value_plots.h"
+#include "stochastics/statistics/measured_values_file.h"
 #include "stochastics/stochastics_state.h"
 #include "support/file_dialog_hook.h"
 #include "support/message_recorder.h"
@@ -170,9 +172,8 @@ TEST_F(CorrelationWindowTest, TypedPairsAtTheMasksEdgesOpenAgainAsSaved) {
     const QStringList x = w->PairXValues(), y = w->PairYValues();
     const QString file = Home(comma ? "Files/comma.mwd" : "Files/point.mwd");
     {
-      // Save is enabled by Open, also by a cancelled one.
-      testing_support::ScopedFileDialogHook dialogs({QString(), file});
-      w->Item("ffnen1")->trigger();
+      // Typed pairs can be saved as they stand.
+      testing_support::ScopedFileDialogHook dialogs({file});
       ASSERT_TRUE(w->Item("M_Speichern")->isEnabled());
       w->Item("M_Speichern")->trigger();
     }
@@ -238,6 +239,59 @@ TEST_F(CorrelationWindowTest, TheThousandAndFirstPairIsRefused) {
   Add(w, "1", "1");
   EXPECT_EQ(messages.Indices(), QList<int>{138});
   EXPECT_EQ(w->PairXValues().size(), 1000);
+}
+
+// Typed pairs are saved like opened ones, and Close, Open and the examples ask before they drop them:
+// "Yes" with a cancelled save keeps them and the window, "No" goes on.
+TEST_F(CorrelationWindowTest, TypedPairsAreSavedOrGivenUpOnlyWhenTheUserSaysSo) {
+  const std::function<void(TForm304*)> leaving[] = {
+      [](TForm304* w) { w->Item("Schlieen1")->trigger(); },
+      [](TForm304* w) { w->Item("ffnen1")->trigger(); },
+      [](TForm304* w) { w->Item("Beispiel1")->trigger(); },
+  };
+  const QString other = Home("Files/other.mwd");
+  ASSERT_TRUE(WriteMeasuredValues(other, {"7"}, {"8"}));
+  for (std::size_t n = 0; n < std::size(leaving); ++n) {
+    testing_support::MessageRecorder messages(MrYes);
+    TForm304* w = Open();
+    EXPECT_FALSE(w->Item("M_Speichern")->isEnabled());
+    Add(w, "1", "2");
+    Add(w, "3", "5");
+    EXPECT_TRUE(w->Item("M_Speichern")->isEnabled());
+    {
+      testing_support::ScopedFileDialogHook cancelled;
+      leaving[n](w);
+      EXPECT_EQ(cancelled.Requests().size(), 1) << n;  // the save dialog, cancelled
+    }
+    EXPECT_EQ(messages.Indices(), QList<int>{144}) << n;
+    EXPECT_TRUE(w->isVisible()) << n;
+    ASSERT_EQ(w->PairXValues().size(), 2) << n;
+    EXPECT_EQ(w->PairXValues()[1].trimmed(), "3.000") << n;
+    // Saved: the next leaving asks nothing until a pair changes; then it names the file.
+    const QString file = Home(QStringLiteral("Files/typed%1.mwd").arg(n));
+    {
+      testing_support::ScopedFileDialogHook dialogs({file});
+      w->Item("M_Speichern")->trigger();
+    }
+    QStringList x, y;
+    ASSERT_TRUE(ReadMeasuredValues(file, x, y)) << n;
+    EXPECT_EQ(x.size(), 2) << n;
+    Add(w, "4", "6");
+    messages.Clear();
+    messages.Answer({MrNo});
+    {
+      testing_support::ScopedFileDialogHook dialogs({other});
+      leaving[n](w);
+    }
+    ASSERT_EQ(messages.Indices(), QList<int>{143}) << n;
+    EXPECT_TRUE(messages.Texts()[0].contains(file)) << n;
+    ASSERT_TRUE(ReadMeasuredValues(file, x, y)) << n;
+    EXPECT_EQ(x.size(), 2) << n;  // "No" leaves the file as it was
+    if (n == 0) EXPECT_FALSE(w->isVisible());
+    if (n == 1) EXPECT_EQ(w->PairXValues().size(), 1);
+    if (n == 2) EXPECT_EQ(w->PairXValues().size(), 12);
+    delete Form304.data();
+  }
 }
 
 class CorrelationPairsTest : public ::testing::Test {

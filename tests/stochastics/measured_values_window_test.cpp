@@ -441,5 +441,27 @@ TEST_F(StatisticsWindowTest, CloseValuesKeepTheDigitsOfTheirDifferences) {
   }
 }
 
+// Examples I asks about typed values before it replaces them, as Open and Close do; "Yes" opens the save
+// dialog for them.
+TEST_F(StatisticsWindowTest, ExamplesAskBeforeTheyReplaceTypedValues) {
+  for (const char* item : {"Beispiell11", "Beispiel21"}) {
+    testing_support::MessageRecorder messages(MrYes);
+    TForm11* w = Open();
+    Type(w, "3");
+    Type(w, "4");
+    const QString file = File(QStringLiteral("typed.anf"));
+    {
+      testing_support::ScopedFileDialogHook dialogs({file});
+      w->Item(item)->trigger();
+      EXPECT_EQ(dialogs.Requests().size(), 1) << item;
+    }
+    EXPECT_EQ(messages.Indices(), QList<int>{144}) << item;
+    EXPECT_FALSE(Content(file).isEmpty()) << item;
+    EXPECT_GT(w->ValueTexts().size(), 2) << item;
+    delete Form11.data();
+    QFile::remove(file);
+  }
+}
+
 }  // namespace
 }  // namespace kv

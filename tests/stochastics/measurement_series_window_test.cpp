@@ -169,6 +169,50 @@ TEST_F(SeriesWindowTest, SaveDeleteAllOpenAndABadFile) {
   EXPECT_EQ(w->Lb_Koord2->count(), 1);
 }
 
+// Examples I and Close ask about typed pairs of each series before they replace or drop them: "Yes" with
+// a cancelled save keeps them, "No" to both series lets the example in, and Close asks nothing about an
+// example's pairs; "Yes" on Close saves the series.
+TEST_F(SeriesWindowTest, ExamplesAndCloseAskBeforeTheyDropTypedPairs) {
+  for (const char* item : {"Beispiel11", "Beispiel2"}) {
+    testing_support::MessageRecorder messages(MrYes);
+    TForm179* w = Open();
+    Add(w, "1", "2");
+    QTest::mouseClick(w->Rb_2, Qt::LeftButton);
+    Add(w, "3", "4");
+    Add(w, "5", "6");
+    {
+      testing_support::ScopedFileDialogHook cancelled;
+      w->Item(item)->trigger();
+      EXPECT_EQ(cancelled.Requests().size(), 1) << item;
+    }
+    EXPECT_EQ(messages.Indices(), QList<int>{144}) << item;
+    EXPECT_EQ(w->Lb_Koord->count(), 1) << item;
+    EXPECT_EQ(w->Lb_Koord2->count(), 2) << item;
+    messages.Clear();
+    messages.Answer({MrNo, MrNo});
+    w->Item(item)->trigger();
+    EXPECT_EQ(messages.Indices(), (QList<int>{144, 144})) << item;
+    EXPECT_GT(w->Lb_Koord->count(), 2) << item;
+    messages.Clear();
+    w->Item("Schlieen1")->trigger();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << item;
+    EXPECT_FALSE(w->isVisible()) << item;
+    delete Form179.data();
+  }
+  testing_support::MessageRecorder messages(MrYes);
+  TForm179* w = Open();
+  QTest::mouseClick(w->Rb_2, Qt::LeftButton);
+  Add(w, "3", "4");
+  const QString file = Home("Files/closed.mwd");
+  {
+    testing_support::ScopedFileDialogHook dialogs({file});
+    w->Item("Schlieen1")->trigger();
+  }
+  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(Bytes("Files/closed.mwd").count('\n'), 1);
+}
+
 }  // namespace
 }  // namespace kv
 

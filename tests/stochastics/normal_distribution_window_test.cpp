@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/text_files.h"
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -169,7 +170,10 @@ TEST_F(NormalWindowTest, AnEmptiedOrSignOnlyFieldIsRefusedAndKeepsTheResults) {
   for (const auto& c : cases) {
     MaskEdit* field = W()->*c.field;
     SCOPED_TRACE(field->objectName().toStdString() + " '" + c.typed + "'");
-    W()->Item(c.example)->trigger();
+    {
+      testing_support::MessageRecorder replacing(MrYes);  // the example over the last case's typed values
+      W()->Item(c.example)->trigger();
+    }
     const QStringList density = TForm30::Lines(W()->Lb_Dichte_Gauss);
     const QString share = W()->Lbl_3->text();
     testing_support::MessageRecorder messages;
@@ -282,7 +286,10 @@ TEST_F(NormalWindowTest, ReportsOfTheTableAndOfTheIndividualValue) {
   delete Form21.data();
   testing_support::DeletePendingWindows();
 
-  W()->Item("BeispielDichte1")->trigger();
+  {
+    testing_support::MessageRecorder replacing(MrYes);  // the example over the typed bounds
+    W()->Item("BeispielDichte1")->trigger();
+  }
   const ReportDocument value = Preview();
   ASSERT_EQ(value.pages.size(), 1u);
   const ReportPage& page = value.pages.front();
@@ -300,6 +307,28 @@ TEST_F(NormalWindowTest, F1ShowsTheWindowsHelpPage) {
   EXPECT_EQ(HelpWindow()->CurrentContext(), kNormalHelp);
   EXPECT_EQ(HelpWindow()->CurrentTitle(), "Normal distribution");
   SetHelpFolder(old);
+}
+
+// An example asks before it puts its values over typed ones: "No" keeps what was typed, "Yes" lets the
+// example in; over the window's own values or an example's it asks nothing.
+TEST_F(NormalWindowTest, ExamplesAskBeforeTheyReplaceTypedValues) {
+  for (const char* item : {"Beispiell11", "BeispielDichte1"}) {
+    testing_support::MessageRecorder messages(MrNo);
+    W()->Item("Beispiell11")->trigger();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << item;
+    testing_support::TypeIntoFields(QList<MaskEdit*>{W()->Ed_My_Oben, W()->Ed_Sigma_Oben}, {"5", "3"});
+    W()->Item(item)->trigger();
+    ASSERT_EQ(messages.Texts().size(), 1) << item;
+    EXPECT_EQ(messages.Requests()[0].buttons, unsigned(MbYes | MbNo)) << item;
+    EXPECT_EQ(StripBlanks(W()->Ed_My_Oben->Text()), "5,000") << item;
+    EXPECT_EQ(StripBlanks(W()->Ed_Sigma_Oben->Text()), "3,000") << item;
+    messages.Clear();
+    messages.Answer({MrYes});
+    W()->Item(item)->trigger();
+    EXPECT_EQ(messages.Texts().size(), 1) << item;
+    EXPECT_EQ(StripBlanks(W()->Ed_My_Oben->Text()), "0,000") << item;
+    EXPECT_EQ(StripBlanks(W()->Ed_Sigma_Oben->Text()), "1,000") << item;
+  }
 }
 
 }  // namespace

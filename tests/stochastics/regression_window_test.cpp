@@ -419,6 +419,44 @@ TEST_F(RegressionWindowTest, ACancelledSaveOnCloseKeepsTheValues) {
   EXPECT_EQ(w->XValueTexts().size(), 2);
 }
 
+// Examples I asks before it replaces typed values, as Close and Open do: "No" to the unequal lists keeps
+// them, "Yes" to "save the inputs" with a cancelled save keeps them, and "No" there lets the example in.
+TEST_F(RegressionWindowTest, ExamplesAskBeforeTheyReplaceTypedValues) {
+  for (const char* item : {"Beispiel11", "Beispiel2numerisch1"}) {
+    testing_support::MessageRecorder messages(MrNo);
+    TForm37* w = Open();
+    Pairs(w, {"1", "2", "3", "4", "5", "6"}, {"2", "4", "6", "8", "10"});
+    const QStringList typedX = w->XValueTexts(), typedY = w->YValueTexts();
+    w->Item(item)->trigger();
+    ASSERT_EQ(messages.Texts().size(), 1) << item;
+    EXPECT_TRUE(messages.Texts()[0].startsWith("The values cannot be saved: there are 6 x-values and 5 y-values"))
+        << item;
+    EXPECT_EQ(w->XValueTexts(), typedX) << item;
+    EXPECT_EQ(w->YValueTexts(), typedY) << item;
+    Type(w, 1, "12");
+    messages.Clear();
+    messages.Answer({MrYes});
+    {
+      testing_support::ScopedFileDialogHook cancelled;
+      w->Item(item)->trigger();
+      EXPECT_EQ(cancelled.Requests().size(), 1) << item;
+    }
+    EXPECT_EQ(messages.Indices(), QList<int>{144}) << item;
+    EXPECT_EQ(w->YValueTexts().size(), 6) << item;
+    EXPECT_EQ(w->XValueTexts(), typedX) << item;
+    messages.Clear();
+    w->Item(item)->trigger();  // No: the inputs are given up
+    EXPECT_EQ(messages.Indices(), QList<int>{144}) << item;
+    EXPECT_EQ(w->XValueTexts().value(0), "4.100000") << item;
+    // The example's values are nothing typed: Close does not ask about them.
+    messages.Clear();
+    w->findChild<QAction*>("CloseItem")->trigger();
+    EXPECT_TRUE(messages.Texts().isEmpty()) << item;
+    EXPECT_FALSE(w->isVisible()) << item;
+    delete Form37.data();
+  }
+}
+
 class RegressionPointsTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -34,6 +34,7 @@
 #include "graph2d/legend_painter.h"
 #include "graph2d/term_walk.h"
 #include "platform/mask_edit.h"
+#include "platform/message_box.h"
 #include "reports/print_modes.h"
 #include "reports/table_reports.h"
 #include "stochastics/continuous/continuous_distributions.h"
@@ -242,6 +243,22 @@ void TForm30::StartState() {
   AlignMaskEditTextsOrZero(AllFields());
   Rb_Oben->setChecked(true);
   GroupBoxResults->hide();
+  shownTexts_ = FieldTexts();
+}
+
+QStringList TForm30::FieldTexts() const {
+  QStringList texts;
+  for (const MaskEdit* field : AllFields()) texts << StripBlanks(field->Text());
+  return texts;
+}
+
+bool TForm30::MayReplaceTypedValues() {
+  AlignMaskEditTextsOrZero(AllFields());
+  if (FieldTexts() == shownTexts_) return true;
+  const MessageBoxRequest question{QStringLiteral("The example replaces the values typed in the window.\n"
+                                                  "Do you want to replace them ?"),
+                                   MsgConfirmation, MbYes | MbNo};
+  return ShowMessageBox(question) == MrYes;
 }
 
 void TForm30::SelectTableMode(bool table) { (table ? Rb_Oben : Rb_Unten)->setChecked(true); }
@@ -378,6 +395,14 @@ void TForm30::Drucken1Click() {
 
 void TForm30::RunExample(int number, QObject* sender) {
   if (CalculationRunning()) return;
+  // An example that would put its values over typed ones asks first; "No" keeps them.
+  if (!MayReplaceTypedValues()) return;
+  struct ShownAfter {
+    TForm30* window;
+    ~ShownAfter() {
+      if (window) window->shownTexts_ = window->FieldTexts();
+    }
+  } shownAfter{this};
   const auto fillTable = [this] {
     ApplyMasks();
     SelectTableMode(true);

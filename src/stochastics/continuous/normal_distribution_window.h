@@ -72,6 +72,11 @@ class TForm30 : public FootRowFrame {
   void BuildMenus();
   void ApplyMasks();
   QList<MaskEdit*> AllFields() const;
+  QStringList FieldTexts() const;
+  // True when the fields hold what the window or its last example put there, or the user lets an
+  // example replace what was typed.
+  bool MayReplaceTypedValues();
+  QStringList shownTexts_;  // the field texts as the start or the last example left them
   // The individual value analysis; none after a refusal. `show`: write the three labels.
   bool AnalyseValue(bool show);
   void CalculateTable();

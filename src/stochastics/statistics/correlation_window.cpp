@@ -2,6 +2,7 @@
 #include "stochastics/statistics/correlation_window.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -219,6 +220,8 @@ void TForm304::AlignEdits() { AlignMaskEditTexts({Ed_X, Ed_Y}); }
 
 void TForm304::SetEditing(bool enabled) {
   for (QPushButton* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Alles_Loesch}) b->setEnabled(enabled);
+  // Listed pairs can be saved, typed ones as well as opened ones.
+  Item(QStringLiteral("M_Speichern"))->setEnabled(enabled);
 }
 
 void TForm304::AddPair(const QString& x, const QString& y, const QString& line) {
@@ -238,6 +241,7 @@ void TForm304::Btn_UebernehmenClick() {
   if (!ReadValuePair(Ed_X, Ed_Y, x, y)) return;
   SetEditing(true);
   AddPair(x, y, PairLine(x, y));
+  changed_ = true;
   Lb_Koord->setCurrentRow(Lb_Koord->count() - 1);
   Lbl_Anz->setText(IntegerText(Lb_Koord->count()));
   Pan_Oben->setFocus();
@@ -250,6 +254,7 @@ void TForm304::Btn_LoeschenClick() {
     delete Lb_Koord->takeItem(index);
     xTexts_.removeAt(index);
     yTexts_.removeAt(index);
+    changed_ = true;
     if (Lb_Koord->count() > 0) Lb_Koord->setCurrentRow(std::max(0, index - 1));
   }
   SetEditing(Lb_Koord->count() > 0);
@@ -266,6 +271,7 @@ void TForm304::Btn_ErsetzenClick() {
   Lb_Koord->item(index)->setText(PairLine(x, y));
   xTexts_[index] = x;
   yTexts_[index] = y;
+  changed_ = true;
   Lb_Koord->setCurrentRow(index);
   Pan_Oben->setFocus();
 }
@@ -280,6 +286,7 @@ void TForm304::Btn_Alles_LoeschClick() {
   ListBox1->clear();
   ListBox2->clear();
   calculated_ = false;
+  changed_ = true;
   SetEditing(false);
   Lbl_Anz->setText(QStringLiteral("0"));
   Pan_Oben->setFocus();
@@ -296,10 +303,36 @@ bool TForm304::LoadPairsFile(const QString& fileName) {
   } else {
     Ed_X->setFocus();
   }
+  fileName_ = fileName;
+  changed_ = false;
   return true;
 }
 
+bool TForm304::AskBeforeLeaving() {
+  if (!changed_ || xTexts_.isEmpty()) return true;
+  if (!fileName_.isEmpty()) {
+    // "No" leaves the file as it was opened. A save that failed keeps the pairs.
+    if (AskCatalogMessage(143, {fileName_}, MsgConfirmation, MbYes | MbNo) == MrYes &&
+        !WriteMeasuredValues(fileName_, xTexts_, yTexts_))
+      return false;
+  } else if (AskCatalogMessage(144, {}, MsgConfirmation, MbYes | MbNo) == MrYes) {
+    M_SpeichernClick();
+    if (changed_) return false;  // not saved: the save was cancelled or failed
+  }
+  changed_ = false;
+  return true;
+}
+
+void TForm304::closeEvent(QCloseEvent* event) {
+  if (!AskBeforeLeaving()) {
+    event->ignore();
+    return;
+  }
+  ValueListFrame::closeEvent(event);
+}
+
 void TForm304::ffnen1Click() {
+  if (!AskBeforeLeaving()) return;
   const QString name = OpenFromFilesFolder(this, QStringLiteral("Open file"), QStringLiteral("Files *.mwd|*.mwd"));
   if (!name.isEmpty() && !LoadPairsFile(name)) return;
   if (Lb_Koord->count() > 0) {
@@ -313,8 +346,9 @@ void TForm304::ffnen1Click() {
 void TForm304::M_SpeichernClick() {
   const QString name = SaveToFilesFolder(this, QStringLiteral("Save file"), QStringLiteral("Files *.mwd|*.mwd"),
                                          QStringLiteral("*.mwd"));
-  if (name.isEmpty()) return;
-  WriteMeasuredValues(name, xTexts_, yTexts_);
+  if (name.isEmpty() || !WriteMeasuredValues(name, xTexts_, yTexts_)) return;
+  fileName_ = name;
+  changed_ = false;
 }
 
 bool TForm304::RelationOk(const QString& formula, const char* name) {
@@ -411,6 +445,8 @@ void TForm304::Btn_GraphClick() {
 }
 
 void TForm304::RunExample(int number, bool graph, QObject* item) {
+  // The example replaces the pairs: typed ones are saved or given up first, as for Open and Close.
+  if (!AskBeforeLeaving()) return;
   const auto fill = [this, number] {
     Chb_Zus2->setChecked(number == 2);
     Chb_Linien->setChecked(number == 2);
@@ -429,6 +465,9 @@ void TForm304::RunExample(int number, bool graph, QObject* item) {
     for (size_t i = 0; i < x.size() && i < y.size(); ++i)
       AddPair(ExampleValueText(x[i]), ExampleValueText(y[i]), PairLine(ExampleValueText(x[i]), ExampleValueText(y[i])));
     Lb_Koord->setCurrentRow(0);
+    // The example's pairs are no file's and nothing typed.
+    fileName_.clear();
+    changed_ = false;
   };
   RunWorkedExample(
       item, fill, [this] { Btn_BerechnenClick(); },

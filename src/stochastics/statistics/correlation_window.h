@@ -62,6 +62,8 @@ class TForm304 : public ValueListFrame {
 
  protected:
   void StartState() override;
+  // Close asks about pairs typed or changed since the last Open or Save, as Open and the examples do.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
@@ -72,8 +74,13 @@ class TForm304 : public ValueListFrame {
   // 74 with the function's name when `formula` is no relation of X and Y.
   static bool RelationOk(const QString& formula, const char* name);
 
+  // Saved or given up first; false when the user went back to the pairs (a cancelled or failed save).
+  bool AskBeforeLeaving();
+
   QStringList xTexts_, yTexts_, flags_;
   bool calculated_ = false;
+  bool changed_ = false;  // pairs typed, changed or deleted since the last Open, Save or example
+  QString fileName_;      // the file the pairs were opened from or saved to
 };
 
 extern QPointer<TForm304> Form304;

@@ -196,6 +196,8 @@ void TForm11::BuildMenus() {
                                            {"Beispiel31", "Example &1 graphically", 1, true},
                                            {"Beispiel41", "Example &2 graphically", 2, true}};
   AddExampleItems(examples, items, [this](int number, bool graph, QObject* item) {
+    // The example replaces the list: typed values are saved or given up first, as for Open.
+    AskBeforeLeaving();
     if (graph)
       RunGraphicalExample(number, item);
     else
@@ -485,6 +487,7 @@ void TForm11::RunGraphicalExample(int number, QObject* item) {
 
 void TForm11::RunVariableWidthExample(QObject* item) {
   if (!VariableWidthAvailable()) return;
+  AskBeforeLeaving();
   RunWorkedExample(
       item,
       [this] {

@@ -1,6 +1,7 @@
 // The window "Series of measurements".
 #include "stochastics/statistics/measurement_series_window.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -202,10 +203,11 @@ void TForm179::BuildMenus() {
                                                       {"Beispiel1numerisch2", "Example &1 graphically", 1, true},
                                                       {"Beispiel1numerisch3", "Example &2 graphically", 2, true}};
   AddExampleItems(examples, exampleItems, [this](int number, bool graph, QObject* item) {
-    if (graph)
+    if (graph) {
       RunGraphicalExample(number, item);
-    else
+    } else if (AskBeforeReplacing()) {
       FillExample(number);
+    }
   });
   AddExamplesII();
   QMenu* print = AddPrintMenu();
@@ -277,6 +279,7 @@ void TForm179::Btn_UebernehmenClick() {
   List(s)->addItem(DisplayLine(x, y));
   XValues(s).append(x);
   YValues(s).append(y);
+  changed_[size_t(s)] = true;
   List(s)->setCurrentRow(List(s)->count() - 1);
   CountLabel(s)->setText(IntegerText(XValues(s).size()));
   UpdateCommands(s);
@@ -292,6 +295,7 @@ void TForm179::Btn_LoeschenClick() {
     delete list->takeItem(index);
     XValues(s).removeAt(index);
     YValues(s).removeAt(index);
+    changed_[size_t(s)] = true;
     if (list->count() > 0) list->setCurrentRow(std::max(0, index - 1));
   }
   CountLabel(s)->setText(IntegerText(XValues(s).size()));
@@ -310,6 +314,7 @@ void TForm179::Btn_ErsetzenClick() {
   list->item(index)->setText(DisplayLine(x, y));
   XValues(s)[index] = x;
   YValues(s)[index] = y;
+  changed_[size_t(s)] = true;
   list->setCurrentRow(index);
   Pan_Oben->setFocus();
 }
@@ -338,6 +343,7 @@ bool TForm179::LoadSeriesFile(const QString& fileName) {
   if (!ReadMeasuredValues(fileName, x, y)) return false;
   XValues(s) = x;
   YValues(s) = y;
+  changed_[size_t(s)] = false;
   QListWidget* list = List(s);
   list->clear();
   for (qsizetype i = 0; i < x.size(); ++i)
@@ -368,8 +374,30 @@ void TForm179::M_SpeichernClick() {
   const QString name = SaveToFilesFolder(this, QStringLiteral("Save file"),
                                          QStringLiteral("Series of measurements files *.mwd|*.mwd"),
                                          QStringLiteral("*.mwd"));
-  if (name.isEmpty()) return;
-  SaveSeriesFile(name);
+  if (name.isEmpty() || !SaveSeriesFile(name)) return;
+  changed_[size_t(SelectedSeries())] = false;
+}
+
+bool TForm179::AskBeforeReplacing() {
+  for (int s = 0; s < 2; ++s) {
+    if (!changed_[size_t(s)] || XValues(s).isEmpty()) continue;
+    // The question and the save are about the series shown selected.
+    SelectSeries(s);
+    if (AskCatalogMessage(144, {}, MsgConfirmation, MbYes | MbNo) == MrYes) {
+      M_SpeichernClick();
+      if (changed_[size_t(s)]) return false;  // not saved: the save was cancelled or failed
+    }
+    changed_[size_t(s)] = false;
+  }
+  return true;
+}
+
+void TForm179::closeEvent(QCloseEvent* event) {
+  if (!AskBeforeReplacing()) {
+    event->ignore();
+    return;
+  }
+  ValueListFrame::closeEvent(event);
 }
 
 void TForm179::ShowBlock(int block, const ValueStatistics& stats) {
@@ -420,6 +448,7 @@ void TForm179::Btn_GraphClick() {
 }
 
 void TForm179::RunGraphicalExample(int number, QObject* item) {
+  if (!AskBeforeReplacing()) return;
   RunWorkedExample(item, [this, number] { FillExample(number); }, [] {}, [this] { Btn_GraphClick(); }, false);
 }
 
@@ -449,6 +478,7 @@ void TForm179::FillExample(int number) {
     fill(1, kExample2X2, kExample2Y2);
   }
   for (int s = 0; s < 2; ++s) CountLabel(s)->setText(IntegerText(XValues(s).size()));
+  changed_ = {};  // the example's pairs are nothing typed
   UpdateCommands(SelectedSeries());
   Btn_BerechnenClick();
   Pan_Oben->setFocus();

@@ -67,6 +67,8 @@ class TForm179 : public ValueListFrame {
 
  protected:
   void StartState() override;
+  // Close asks about pairs typed or changed since the last Open or Save, as the examples do.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
@@ -83,6 +85,12 @@ class TForm179 : public ValueListFrame {
   void ShowBlock(int block, const ValueStatistics& stats);
   void SetResultsVisible(int series, bool visible);
   static QString DisplayLine(const QString& x, const QString& y);
+  // Each series with pairs typed or changed since its last Open or Save is saved or given up first
+  // ("Do you want to save the inputs ?"); false when the user went back to them (a save cancelled or
+  // failed).
+  bool AskBeforeReplacing();
+
+  std::array<bool, 2> changed_{};
 };
 
 extern QPointer<TForm179> Form179;

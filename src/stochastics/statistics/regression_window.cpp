@@ -424,6 +424,8 @@ void TForm37::FillLists(const QStringList& x, const QStringList& y) {
 }
 
 void TForm37::RunExample(int number, bool graph, QObject* item) {
+  // The example replaces the lists: typed values are saved or given up first, as for Open and New.
+  if (!AskBeforeLeaving()) return;
   static constexpr int kTypes[] = {kLinearRegression, kReciprocalRegression, kTrigonometricRegression};
   const auto fill = [this, number] {
     Lb_Regress_Art->setCurrentRow(kTypes[std::clamp(number, 1, 3) - 1]);

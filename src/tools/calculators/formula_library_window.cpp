@@ -649,6 +649,18 @@ void TForm125::ShowDialog(QWidget* dialog) {
   FormActivate();
 }
 
+// A constant defined or changed leaves the formula being typed, and its name, in their lines: the constant
+// is often what the formula still needs.
+void TForm125::ShowConstantDialog() {
+  const QString formula = Ed_Formel->text();
+  const QString typedName = Ed_Links->Text();
+  const QString shownName = Lbl_Links->text();
+  ShowDialog(Form126);
+  Ed_Formel->setText(formula);
+  Ed_Links->SetText(typedName);
+  Lbl_Links->setText(shownName);
+}
+
 // ---- Constants --------------------------------------------------------------------------------------
 
 void TForm125::Lb_VariableClick() { ShowConstantLabels(); }
@@ -664,7 +676,7 @@ void TForm125::Btn_DefClick() {
   const FormulaLibraryData before = library_;
   DefineNewVariable = 1;
   CreateFormOnce(Form126);
-  ShowDialog(Form126);
+  ShowConstantDialog();
   DefineNewVariable = 0;
   SetConstantCommandsEnabled(!library_.names.isEmpty());
   SaveChangedLibrary(before);
@@ -676,7 +688,7 @@ void TForm125::Btn_AendernClick() {
   const FormulaLibraryData before = library_;
   DefineNewVariable = 0;
   CreateFormOnce(Form126);
-  ShowDialog(Form126);
+  ShowConstantDialog();
   SaveChangedLibrary(before);
   UpdateScrollExtents();
 }

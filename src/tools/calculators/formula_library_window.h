@@ -158,6 +158,7 @@ class TForm125 : public QWidget {
   void LoadExample(const FormulaLibraryData& example, const QString& file, const QString& name,
                    const QString& formula, QObject* sender);
   void ShowDialog(QWidget* dialog);
+  void ShowConstantDialog();
   // Asks message 26 for an existing file; true when it may be written.
   bool MayOverwrite(const QString& path);
   bool WriteFormulaLibrary(const QString& Path);

@@ -621,9 +621,10 @@ TEST_F(FormulaLibraryWindowTest, ChangingAConstantKeepsItsName) {
   w->Btn_Aendern->click();
   EXPECT_EQ(w->Library().names[1], "F");
   EXPECT_EQ(w->Library().values[1], Local("800,000000"));
+  // The line and the name of the formula R shown before the change stay; the line typed over.
   w->Ed_Formel->setText("F*R*SIN(ALPHA)");
   w->Btn_BerechnenClick(w->Btn_Berechnen);
-  EXPECT_EQ(Result(), "Y = 1020");
+  EXPECT_EQ(Result(), "R = 1020");
 }
 
 // A value emptied, or left with its sign alone, is no number: the dialog refuses it and stays open, and
@@ -1119,6 +1120,41 @@ TEST_F(FormulaLibraryWindowTest, ConstantsGoIntoTheFormulaLine) {
   EXPECT_FALSE(w->Ed_Links->isHidden());
   EXPECT_EQ(w->Ed_Links->Text().trimmed(), "V");
   EXPECT_TRUE(Result().startsWith("V = "));
+}
+
+// The formula being typed stays in its line when a constant is defined or changed on the way, so the
+// constant can be added to it: "2*" typed, then K defined, then K double-clicked gives "2*K".
+TEST_F(FormulaLibraryWindowTest, DefiningOrChangingAConstantKeepsTheTypedFormula) {
+  TForm125* w = OpenPhysics();
+  w->show();
+  testing_support::ActivateWindow(w);
+  testing_support::ClickThroughWindow(w->Btn_Def_Formel);
+  QApplication::processEvents();
+  TypeInto(w->Ed_Links, "P", w->Ed_Formel);
+  testing_support::ClickThroughWindow(w->Ed_Formel);
+  TypeKeys(w->Ed_Formel, "2*");
+  DefineThroughDialog(w, {{"K", "3", "Factor"}});
+  ASSERT_TRUE(w->Library().names.contains("K"));
+  EXPECT_EQ(w->Ed_Formel->text(), "2*");
+  EXPECT_EQ(w->Ed_Links->Text().trimmed(), "P");
+  // Variable › Change on the constant K: the line stays too.
+  const int k = int(w->Library().names.indexOf("K"));
+  w->Lb_Variable->setCurrentRow(k);
+  {
+    ScopedModalHook modal([&](QWidget* shown) {
+      auto* dialog = qobject_cast<TForm126*>(shown);
+      ASSERT_NE(dialog, nullptr);
+      testing_support::ActivateWindow(dialog);
+      testing_support::TypeIntoField(dialog->Ed_Wert, "4", dialog->Btn_Uebernehmen);
+    });
+    testing_support::ClickThroughWindow(w->Btn_Aendern);
+  }
+  EXPECT_EQ(w->Library().values.value(k), Local("4,000000"));
+  EXPECT_EQ(w->Ed_Formel->text(), "2*");
+  EXPECT_EQ(w->Ed_Links->Text().trimmed(), "P");
+  w->Lb_Variable->setCurrentRow(k);
+  w->Lb_VariableDblClick();
+  EXPECT_EQ(w->Ed_Formel->text(), "2*K");
 }
 
 }  // namespace
