@@ -468,7 +468,9 @@ TEST_P(EditMasks, FieldReaderTakesEitherSeparatorAndNoDroppedExponent) {
     QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
     const std::optional<Extended> v = ReadFieldExtended(&edit);
     ASSERT_EQ(v.has_value(), c.value.has_value()) << c.mask << " typed " << c.typed;
-    if (v) EXPECT_NEAR(double(*v), double(*c.value), 1e-15) << c.typed;
+    if (v) {
+      EXPECT_NEAR(double(*v), double(*c.value), 1e-15) << c.typed;
+    }
     EXPECT_EQ(messages.Requests().size(), c.value ? 0 : 1) << c.typed;
   }
 }

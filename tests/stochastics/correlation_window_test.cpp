@@ -287,9 +287,13 @@ TEST_F(CorrelationWindowTest, TypedPairsAreSavedOrGivenUpOnlyWhenTheUserSaysSo) 
     EXPECT_TRUE(messages.Texts()[0].contains(file)) << n;
     ASSERT_TRUE(ReadMeasuredValues(file, x, y)) << n;
     EXPECT_EQ(x.size(), 2) << n;  // "No" leaves the file as it was
-    if (n == 0) EXPECT_FALSE(w->isVisible());
-    if (n == 1) EXPECT_EQ(w->PairXValues().size(), 1);
-    if (n == 2) EXPECT_EQ(w->PairXValues().size(), 12);
+    if (n == 0) {
+      EXPECT_FALSE(w->isVisible());
+    } else if (n == 1) {
+      EXPECT_EQ(w->PairXValues().size(), 1);
+    } else if (n == 2) {
+      EXPECT_EQ(w->PairXValues().size(), 12);
+    }
     delete Form304.data();
   }
 }
