@@ -10,7 +10,7 @@
 
 #include "bench_reference.h"
 #include "core/canvas.h"
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/view_transform.h"
 #include "stochastics/distributions/discrete_distributions.h"

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <array>
 
-#include "core/linear_system.h"
+#include "core/numerics/linear_system.h"
 #include "core/types.h"
 #include "reports/listing_sources.h"
 

@@ -4,7 +4,7 @@
 #include "algebra/gauss_steps.h"
 #include "algebra/gaussian_steps_view.h"
 #include "algebra/linear_system_window.h"
-#include "core/linear_system.h"
+#include "core/numerics/linear_system.h"
 #include "core/messages.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "algebra/linear_system_results_view.h"
-#include "core/linear_system.h"
+#include "core/numerics/linear_system.h"
 #include "core/messages.h"
 #include "core/window_keys.h"
 #include "platform/string_grid.h"

@@ -2,7 +2,7 @@
 // and their Gauss-Jordan solve with complete pivoting, and the state of the window that solves them.
 #pragma once
 
-#include "core/linear_system.h"
+#include "core/numerics/linear_system.h"
 
 namespace kv {
 

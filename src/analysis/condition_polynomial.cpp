@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/linear_system.h"
+#include "core/numerics/linear_system.h"
 #include "core/number_text.h"
 
 namespace kv {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "core/root_search.h"
+#include "core/numerics/root_search.h"
 
 namespace kv {
 

@@ -10,7 +10,7 @@
 #include "core/extended_register.h"
 #include "core/formula.h"
 #include "core/number_text.h"
-#include "core/root_search.h"
+#include "core/numerics/root_search.h"
 
 namespace kv {
 

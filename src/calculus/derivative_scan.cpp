@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/decimal_separator.h"
-#include "core/difference_quotients.h"
+#include "core/numerics/difference_quotients.h"
 #include "core/formula.h"
 #include "core/number_text.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "calculus/root_scan.h"
-#include "core/root_search.h"
+#include "core/numerics/root_search.h"
 #include "core/types.h"
 #include "graph2d/function_marks.h"
 

@@ -12,7 +12,7 @@
 #include "calculus/pooled_work.h"
 #include "core/formula.h"
 #include "core/number_text.h"
-#include "core/root_search.h"
+#include "core/numerics/root_search.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "core/root_search.h"
+#include "core/numerics/root_search.h"
 #include "core/types.h"
 
 namespace kv {

@@ -23,7 +23,7 @@
 #include "calculus/symbolic_library.h"
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
-#include "core/difference_quotients.h"
+#include "core/numerics/difference_quotients.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"

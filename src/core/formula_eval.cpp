@@ -16,7 +16,7 @@
 #include "core/fast_math.h"
 #include "core/formula.h"
 #include "core/formula_native.h"
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "core/shared_state.h"
 
 namespace kv {

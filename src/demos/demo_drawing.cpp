@@ -7,7 +7,7 @@
 
 #include "core/canvas.h"
 #include "core/number_text.h"
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "core/shared_state.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"

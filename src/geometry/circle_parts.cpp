@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/root_search.h"
+#include "core/numerics/root_search.h"
 #include "core/types.h"
 
 namespace kv {

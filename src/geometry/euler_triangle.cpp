@@ -4,7 +4,7 @@
 #include <numbers>
 #include <optional>
 
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "core/types.h"
 
 namespace kv {

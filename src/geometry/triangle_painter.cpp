@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "geometry/triangle_state.h"

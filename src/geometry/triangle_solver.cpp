@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "core/types.h"
 
 namespace kv {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "graph3d/segment_store.h"
 
 namespace kv {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/number_text.h"
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "core/shared_state.h"
 #include "core/window_keys.h"
 #include "graph3d/frame_builders.h"

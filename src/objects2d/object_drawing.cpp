@@ -20,7 +20,7 @@
 #endif
 
 #include "core/display_settings.h"
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "objects2d/model/object_state.h"

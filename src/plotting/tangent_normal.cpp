@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/difference_quotients.h"
+#include "core/numerics/difference_quotients.h"
 #include "core/formula.h"
 #include "core/number_text.h"
 

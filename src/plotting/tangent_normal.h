@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/difference_quotients.h"
+#include "core/numerics/difference_quotients.h"
 #include "core/types.h"
 
 namespace kv {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "core/window_keys.h"
 #include "graph3d/topic_query.h"
 #include "space/space_state.h"

@@ -11,7 +11,7 @@
 #include "algebra/matrix_operations.h"
 #include "algebra/overdetermined_system.h"
 #include "core/decimal_separator.h"
-#include "core/linear_system.h"
+#include "core/numerics/linear_system.h"
 
 namespace kv {
 namespace {

@@ -15,7 +15,7 @@
 #include "algebra/linear_system_results_view.h"
 #include "algebra/linear_system_window.h"
 #include "core/decimal_separator.h"
-#include "core/linear_system.h"
+#include "core/numerics/linear_system.h"
 #include "support/algebra_window_test.h"
 #include "support/system_click.h"
 

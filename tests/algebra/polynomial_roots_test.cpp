@@ -8,7 +8,7 @@
 
 #include "algebra/equations/polynomial_roots.h"
 #include "core/decimal_separator.h"
-#include "core/root_search.h"
+#include "core/numerics/root_search.h"
 
 namespace kv {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/decimal_separator.h"
 #include "core/formula.h"
 #include "core/number_text.h"
-#include "core/root_search.h"
+#include "core/numerics/root_search.h"
 #include "support/qt_print.h"
 
 namespace kv {

@@ -230,7 +230,9 @@ TEST_F(MethodsWindowTest, SavingUnderATypedNameAddsTxtUnlessTheNameEndsInIt) {
   Click(Form223->Btn_Berechnen);
   const std::pair<const char*, const char*> cases[] = {
       {"sums", "sums.txt"}, {"tab a.b", "tab a.b.txt"}, {"run.v2", "run.v2.txt"}, {"Upper.TXT", "Upper.TXT"}};
-  for (const auto& [typed, written] : cases) {
+  for (const auto& c : cases) {
+    const char* typed = c.first;  // named copies: a lambda may not capture a structured binding (clang)
+    const char* written = c.second;
     SCOPED_TRACE(typed);
     SetGraphFileDialogHook([typed](const FileDialogRow&, const QString& folder, int*) {
       return QDir(folder).filePath(QString::fromUtf8(typed));

@@ -208,7 +208,9 @@ TEST_F(ConstructionSaveDialogTest, ObjectFileSavedUnderATypedNameIsListedAndLoad
 TEST_F(ConstructionSaveDialogTest, BlockSavedUnderATypedNameIsListedAndNamedAsTyped) {
   const std::pair<const char*, const char*> cases[] = {
       {"Blck a.b", "Blck a.b.blk"}, {"plain", "plain.blk"}, {"v1.2.3", "v1.2.3.blk"}, {"Roof.BLK", "Roof.BLK"}};
-  for (const auto& [typed, written] : cases) {
+  for (const auto& c : cases) {
+    const char* typed = c.first;  // named copies: a lambda may not capture a structured binding (clang)
+    const char* written = c.second;
     SCOPED_TRACE(typed);
     const QString block = QString::fromUtf8(typed).chopped(QString::fromUtf8(typed).endsWith(".BLK") ? 4 : 0);
     qsizetype count = 0;

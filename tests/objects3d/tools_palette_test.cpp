@@ -143,7 +143,9 @@ TEST_F(ToolsPaletteTest, ABlockLoadsOnceAndTheScaleFollowsIt) {
 TEST_F(ToolsPaletteTest, ABlockSavedUnderATypedNameIsListedAndNamedAsTyped) {
   const std::pair<const char*, const char*> cases[] = {
       {"Blck a.b", "Blck a.b.blo"}, {"chair", "chair.blo"}, {"v1.2", "v1.2.blo"}, {"Desk.BLO", "Desk.BLO"}};
-  for (const auto& [typed, written] : cases) {
+  for (const auto& c : cases) {
+    const char* typed = c.first;  // named copies: a lambda may not capture a structured binding (clang)
+    const char* written = c.second;
     SCOPED_TRACE(typed);
     const QString block = QString::fromUtf8(written).chopped(4);
     Run(1, [&](TForm186& p) {

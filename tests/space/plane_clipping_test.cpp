@@ -4,7 +4,7 @@
 #include <numbers>
 #include <random>
 
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "graph3d/graph3d_state.h"
 #include "space/cube_clipping.h"
 #include "space/space_state.h"

@@ -11,7 +11,7 @@
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
 #include "core/number_text.h"
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "core/style_sections.h"
 #include "core/window_keys.h"
 #include "demos/demo_drawing.h"

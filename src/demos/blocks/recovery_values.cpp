@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/formula.h"
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 
 namespace kv {
 

@@ -15,7 +15,7 @@
 #include "calculus/upper_lower_sums_window.h"
 #include "core/canvas.h"
 #include "core/formula.h"
-#include "core/linear_system.h"
+#include "core/numerics/linear_system.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
-#include "core/linear_system.h"
+#include "core/numerics/linear_system.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "demos/functions/function_blocks.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "core/number_text.h"
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "objects3d/dialogs/object_dialog3d.h"
 #include "objects3d/model/object_store3d.h"
 

@@ -14,7 +14,7 @@
 
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_state.h"

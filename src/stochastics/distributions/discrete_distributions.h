@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "core/numeric.h"  // Extended
+#include "core/numerics/numeric.h"  // Extended
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/number_text.h"
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "tools/school/roman_numerals.h"
 
 namespace kv {

@@ -8,7 +8,7 @@
 #include "core/decimal_separator.h"
 #include "core/formula_text.h"
 #include "core/number_text.h"
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "objects2d/model/object_geometry.h"
 #include "objects2d/model/object_kinds.h"
 #include "objects2d/model/object_state.h"

@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "core/decimal_separator.h"
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "core/decimal_separator.h"
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "space/intersections/plane_intersection.h"
 
 namespace kv {

@@ -11,7 +11,7 @@
 
 #include "../fixture_window.h"
 #include "core/decimal_separator.h"
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 #include "core/program_dir.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_state.h"

@@ -1,4 +1,4 @@
-#include "core/root_search.h"
+#include "core/numerics/root_search.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Shared numeric helpers: clamped arc functions, factorial, binomial coefficient, number systems,
 // plane intersection point and triangle centres.
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 
 #include "core/messages.h"
 

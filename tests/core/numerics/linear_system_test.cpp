@@ -1,4 +1,4 @@
-#include "core/linear_system.h"
+#include "core/numerics/linear_system.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of the slope estimate that tells a kink and a vertical tangent from a derivative.
-#include "core/difference_quotients.h"
+#include "core/numerics/difference_quotients.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/formula.h"
-#include "core/root_search.h"
+#include "core/numerics/root_search.h"
 
 namespace kv {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/difference_quotients.h"
+#include "core/numerics/difference_quotients.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Tests of the shared numeric helpers.
-#include "core/numeric.h"
+#include "core/numerics/numeric.h"
 
 #include "core/messages.h"
 
