@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!kv::WriteBlockFile3D(saved)) std::abort();
   for (const kv::Store3D& s : kv::ObjectStores3D)
     for (qint32 i = 0; i <= s.last; ++i)
-      if (!kv::BlockMember3D(s.At(i), s.type) || kv::BlockNameOf3D(s.At(i), s.type) != QStringLiteral("Saved"))
+      if (!kv::BlockMember3D(s.At(i), s.type) || kv::BlockNameOf3D(s.At(i), s.type) != QStringLiteral("Saved.x"))
         std::abort();
   const QByteArray first = kv::fuzz::FileBytes(saved);
   const kv::Stores3D written = kv::ObjectStores3D;

@@ -3,9 +3,10 @@
 // far the disk lets the last save of a formula library get.
 //
 // The saved formula list (the file and the first line of the rest as the typed formula): the list box
-// shows exactly the lines of the file that a window of explicit functions may use, in file order; a
-// save that is refused (invalid or already there) leaves the file's bytes as they were, and a save
-// adds exactly the stored line at the end.
+// shows exactly the lines of the file that a window of explicit functions may use, in file order and
+// in the locale's separator; a save that is refused (invalid or already there) leaves the file's bytes
+// as they were, and a save writes the file's lines again in the one separator the files hold (the
+// comma) with exactly the stored line added at the end.
 //
 // The formula library (the lines of the file and of the rest dealt to the five lists of an old and a new
 // library): a save of the new library over the old one on a disk that fills up part way leaves the
@@ -25,6 +26,7 @@
 #include <cstdlib>
 
 #include "core/decimal_separator.h"
+#include "core/formula_files.h"
 #include "core/text_codec.h"
 #include "core/text_files.h"
 #include "frames/formula_list.h"
@@ -65,8 +67,11 @@ void CheckSavedFormulaList(QByteArrayView file, const QString& formula, kv::Form
   Write(path, file);
   QStringList lines;
   const bool readable = kv::LoadTextLinesQuiet(path, lines);
+  // The lines as the readers hand them on: in the locale's separator.
+  QStringList inLocale;
+  for (const QString& line : lines) inLocale << kv::FormulaTextInLocale(line);
   QStringList usable;
-  for (const QString& line : lines)
+  for (const QString& line : inLocale)
     if (UsableByExplicitWindows(line)) usable << line;
   if (kv::LoadFormulaListFile(path) != usable) std::abort();
 
@@ -82,11 +87,13 @@ void CheckSavedFormulaList(QByteArrayView file, const QString& formula, kv::Form
       if (after != before) std::abort();
       break;
     case kv::FormulaSaveResult::Duplicate:
-      if (after != before || !lines.contains(stored)) std::abort();
+      if (after != before || !inLocale.contains(stored)) std::abort();
       break;
     case kv::FormulaSaveResult::Saved: {
-      const QString read = kv::DecimalComma ? stored : QString(stored).replace(u',', u'.');
-      if (!readable || lines.contains(stored) || linesAfter != lines + QStringList{read}) std::abort();
+      // The whole file written again in the one separator the files hold, the new line last.
+      QStringList expected;
+      for (const QString& line : inLocale + QStringList{stored}) expected << kv::FormulaTextAsStored(line);
+      if (!readable || inLocale.contains(stored) || linesAfter != expected) std::abort();
       break;
     }
   }
