@@ -80,7 +80,8 @@ void CheckSavedFormulaList(QByteArrayView file, const QString& formula, kv::Form
   const kv::FormulaSaveResult result = kv::SaveFormulaLine(path, formula, form, &stored);
   const QByteArray after = FileBytes(path);
   QStringList linesAfter;
-  kv::LoadTextLinesQuiet(path, linesAfter);
+  // The lines as they stand in the file: the list readers hand a comma on as a point in the point locale.
+  kv::ReadTextFile(path, linesAfter);
   switch (result) {
     case kv::FormulaSaveResult::Invalid:
     case kv::FormulaSaveResult::WriteFailed:
