@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -332,6 +333,25 @@ void TForm90::BuildControls() {
   Lb_Ausgabe = new QListWidget(results);
   Lb_Ausgabe->setObjectName(QStringLiteral("Lb_Ausgabe"));
   Lb_Ausgabe->setMinimumSize(460, 230);
+  {
+    // Room for the widest value line of every form: five digits before the point and the mark of a
+    // value not certain to its digits (the ruling lines may run past the edge).
+    RevolutionResult widest;
+    widest.volumeX = widest.volumeY = widest.length1 = widest.length2 = widest.area = widest.momentX =
+        widest.momentY = -99999.999L;
+    widest.volumeXState = widest.volumeYState = widest.length1State = widest.length2State = widest.areaState =
+        widest.momentXState = widest.momentYState = IntegralState::Unsettled;
+    QStringList lines;
+    for (RevolutionMode mode : {RevolutionMode::OneFunction, RevolutionMode::TwoFunctions, RevolutionMode::Parametric}) {
+      widest.mode = mode;
+      for (const QString& line : RevolutionResultLines(widest, QString(), QString()))
+        if (line.contains(u'\t')) lines << line;
+    }
+    Lb_Ausgabe->addItems(lines);
+    FitListTabWidth(Lb_Ausgabe, 130);
+    Lb_Ausgabe->setMinimumWidth(std::max(460, ListWidthForLines(Lb_Ausgabe, lines)));
+    Lb_Ausgabe->clear();
+  }
   SetListTabWidth(Lb_Ausgabe, 130);
   resl->addWidget(Lb_Ausgabe);
   grid->addWidget(results, 3, 0);

@@ -189,6 +189,18 @@ void TForm32::BuildControls() {
   sumsResults->setObjectName(QStringLiteral("GroupBox6"));
   auto* sumsResultsLayout = new QVBoxLayout(sumsResults);
   Lb_Oben = SumsResultList(sumsResults, "Lb_Oben");
+  {
+    // Room for the widest value lines: unbounded sums, and a sum of six digits before the point.
+    StripSums unbounded;
+    unbounded.upperUnbounded = unbounded.lowerUnbounded = true;
+    StripSums wide;
+    wide.upper = -999999.999999L;
+    wide.lower = -999999.999999L;
+    QStringList lines = StripSumListLines(unbounded).mid(0, 6);
+    lines << StripSumListLines(wide).mid(0, 6);
+    lines << QStringLiteral(" Mean value M: \t") + QString::fromLatin1(kUnboundedSumText);
+    Lb_Oben->setMinimumWidth(ListWidthForLines(Lb_Oben, lines));
+  }
   sumsResultsLayout->addWidget(Lb_Oben);
   results->addWidget(sumsResults, 1);
   auto* areaResults = new QGroupBox(QStringLiteral("Results - Numerical integration"), this);

@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolBox>
 #include <QWindow>
 #include <algorithm>
@@ -176,16 +177,18 @@ void SetScrollExtent(bool Bold, const QList<QListWidget*>& boxes, int margin) {
       font.setStrikeOut(false);
     }
     const QFontMetrics metrics(font);
-    int widest = 0;
-    for (int i = 0; i < box->count(); ++i)
-      widest = std::max(widest, metrics.horizontalAdvance(box->item(i)->text()) + margin);
-    const int extent = widest + 15;
-    // The view's content is as wide as its widest item, so every item gets the extent as its width.
+    int text = 0;
+    for (int i = 0; i < box->count(); ++i) text = std::max(text, metrics.horizontalAdvance(box->item(i)->text()));
+    const int extent = (box->count() > 0 ? text + margin : 0) + 15;
+    // The view's content is as wide as its widest item, so every item gets one width: the widest text
+    // with the item's text margins. The box scrolls sideways only where a line does not fit (the
+    // extent's margin was room for the platform's font measure, which this one does not need).
+    const int textMargins = 2 * (box->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, box) + 1) + 2;
     for (int i = 0; i < box->count(); ++i) {
       QListWidgetItem* item = box->item(i);
       item->setData(Qt::SizeHintRole, QVariant());
       const int height = box->sizeHintForIndex(box->indexFromItem(item)).height();
-      item->setSizeHint(QSize(extent, height));
+      item->setSizeHint(QSize(text + textMargins, height));
     }
     box->setProperty(kScrollExtentProperty, extent);
   }

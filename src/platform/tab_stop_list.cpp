@@ -117,6 +117,21 @@ int ListColumnX(const QListWidget* list, int column) {
   return kLineIndent + column * StopPixels(QFontMetrics(list->font()), units) - list->horizontalScrollBar()->value();
 }
 
+int ListWidthForLines(const QListWidget* list, const QStringList& lines) {
+  if (!list) return 0;
+  const QFontMetrics metrics(list->font());
+  const int units = ListTabWidth(list);
+  int widest = 0;
+  for (const QString& line : lines) {
+    const QStringList parts = line.split(u'\t');
+    const QList<int> starts = units > 0 ? PartStarts(parts, metrics, StopPixels(metrics, units)) : QList<int>{0};
+    const int width = units > 0 ? starts.last() + metrics.horizontalAdvance(parts.last())
+                                : metrics.horizontalAdvance(line);
+    widest = std::max(widest, 2 * kLineIndent + width);
+  }
+  return widest + 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+}
+
 ListColumnHeadings::ListColumnHeadings(QListWidget* list, QStringList headings, QWidget* parent)
     : QWidget(parent), list_(list), headings_(std::move(headings)) {
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

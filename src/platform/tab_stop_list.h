@@ -21,6 +21,9 @@ int ListTabWidth(const QListWidget* list);
 // Where column `column` starts when every column before it is narrower than a stop, in the
 // coordinates of the list's viewport.
 int ListColumnX(const QListWidget* list, int column);
+// The width `list` needs to show each of `lines` whole without a horizontal scroll bar, in its font and
+// tab stops, with its frame and a vertical scroll bar.
+int ListWidthForLines(const QListWidget* list, const QStringList& lines);
 
 // Headings, each at the start of its column of `list`; laid out directly above the list with the same
 // left edge, it follows the list's tab width and horizontal scrolling.

@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <memory>
@@ -54,6 +55,7 @@
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/screen_info.h"
+#include "platform/tab_stop_list.h"
 #include "shell/Info.h"
 #include "shell/biography_table.h"
 #include "shell/my_label3d.h"
@@ -369,7 +371,11 @@ void TForm106::BuildClientArea() {
   listPalette.setColor(QPalette::Base, Qt::white);
   listPalette.setColor(QPalette::Text, Qt::black);
   ListBox1->setPalette(listPalette);
-  for (const BiographyEntry& entry : BiographyTable()) ListBox1->addItem(entry.name);
+  QStringList names;
+  for (const BiographyEntry& entry : BiographyTable()) names << entry.name;
+  ListBox1->addItems(names);
+  // The list is as wide as its longest name needs (the viewer beside it gives the room).
+  Panel16->setFixedWidth(std::max(kBiographyListWidth, ListWidthForLines(ListBox1, names)));
   ListBox2 = new QListWidget(Panel16);
   ListBox2->setObjectName(QStringLiteral("ListBox2"));
   ListBox2->hide();

@@ -45,6 +45,7 @@ OptionsColourHook& ColourHookSlot() {
 }
 
 constexpr int kHelpContext = 2010;
+constexpr int kObjectCaptionMargin = 10;  // from a colour button's edge to its caption
 
 bool Filled(const char* form) { return SceneTopicChecked(QString::fromLatin1(form), QStringLiteral("Chb_Fuellen")); }
 bool Checked(const char* form, const char* box) {
@@ -575,6 +576,14 @@ void TForm6::LayoutObjectGroup() {
       PanCol[std::size_t(i)]->setVisible(!caption.isNull());
       Btn_Objekt[std::size_t(i)]->setText(caption);
     }
+  // A caption wider than the designed 75 pixels widens its button within its column, so the text keeps
+  // room on both sides.
+  for (int i = 1; i <= 6; ++i) {
+    QPushButton* b = Btn_Objekt[std::size_t(i)];
+    const int room = i > 3 ? 101 : 110;
+    b->resize(std::clamp(b->fontMetrics().horizontalAdvance(b->text()) + 2 * kObjectCaptionMargin, 75, room),
+              b->height());
+  }
   Rb_EbeneMit->setVisible(hatching);
   Rb_EbeneOhne->setVisible(hatching);
   GB_Objekt->resize(width, GB_Objekt->height());

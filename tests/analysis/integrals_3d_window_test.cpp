@@ -385,6 +385,33 @@ TEST_F(IntegralWindowTest, AllValuesStandInOneColumn) {
   }
 }
 
+// A value not certain to its digits keeps its whole mark in sight, with its closing bracket, in each
+// form of the window; only the ruling lines may run past the list's edge.
+TEST_F(IntegralWindowTest, TheMarkOfAnUncertainValueIsShownWhole) {
+  struct Case {
+    quint8 form;
+    const char* f1;
+    const char* f2;
+  };
+  for (const Case& c : {Case{1, "X*SIN(1/X)", ""}, Case{1, "X*SIN(1/X)", "0"}, Case{2, "K", "K*SIN(1/K)"}}) {
+    SCOPED_TRACE(c.f1);
+    TForm90* w = Open(c.form);
+    Limits("0", "1");
+    ClearAndType(w->Ed_Oben, c.f1);
+    ClearAndType(w->Ed_Unten, c.f2);
+    Calculate();
+    QStringList marked;
+    for (const QString& line : ListTexts(w->Lb_Ausgabe))
+      if (line.endsWith(QStringLiteral("(not certain to the digits shown)"))) marked << line;
+    EXPECT_FALSE(marked.isEmpty());
+    QStringList cut;
+    for (const QString& line : testing_support::ListLinesCut(w->Lb_Ausgabe))
+      if (line.contains(u'\t')) cut << line;
+    EXPECT_EQ(cut, QStringList());
+    delete Form90.data();
+  }
+}
+
 TEST_F(IntegralWindowTest, RefusedInputsShowTheirMessages) {
   TForm90* w = Open();
   Limits("1", "1");

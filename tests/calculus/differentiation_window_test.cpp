@@ -169,6 +169,11 @@ TEST_F(DifferentiationWindowTest, TheNumericExamplesListTheirPointsAndAnalyseThe
     EXPECT_EQ(Form111->Lbl_Eigenschaft->text(), "Asymmetrical");
     EXPECT_EQ(Labels(), c.labels);
     EXPECT_TRUE(Form111->Rb_Grob->isChecked());
+    // Lines that fit their list give it no horizontal scroll bar.
+    for (QListWidget* list : {Form111->Lb_Nullstellen, Form111->Lb_Hochpunkte, Form111->Lb_Wendepunkte}) {
+      EXPECT_EQ(testing_support::ListLinesCut(list), QStringList());
+      EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << list->objectName().toStdString();
+    }
   }
   EXPECT_EQ(Zero(-2 * kPi + 2 * s), "   ( -5.74332 / 0 )");
   EXPECT_TRUE(messages_.Requests().isEmpty());

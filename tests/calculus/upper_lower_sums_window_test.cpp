@@ -8,6 +8,7 @@
 
 #include "calculus/strip_sums.h"
 #include "calculus_window_fixture.h"
+#include "support/list_texts.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "graph2d/graph_layers.h"
@@ -88,6 +89,9 @@ TEST_F(SumsWindowTest, AStripWithAnUnboundedValueOrAnUndefinedPointSaysSo) {
   EXPECT_EQ(SumsResultLines.value(0), "Upper sum O: UNBOUNDED (infinite)");
   EXPECT_EQ(Lines(Form32->Lb_Ausgabe), QStringList({" Oriented content of the area: \t2.000"}));
   EXPECT_TRUE(messages_.Requests().isEmpty());
+  // The unbounded texts of O, M and D are shown whole, without a horizontal scroll bar.
+  EXPECT_EQ(testing_support::ListLinesCut(Form32->Lb_Oben), QStringList());
+  EXPECT_EQ(Form32->Lb_Oben->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(SumsWindowTest, TheSumsTakeTheGreatestAndLeastValueInsideEachStrip) {

@@ -531,7 +531,9 @@ TEST(ListBoxScrollWidth, ExtentIsTheWidestTextPlusMarginPlus15) {
   EXPECT_EQ(ListBoxScrollExtent(nullptr), 0);
 }
 
-TEST(ListBoxScrollWidth, BoxScrollsSidewaysExactlyWhenTheExtentExceedsItsViewport) {
+// The box scrolls sideways exactly when a line is wider than its viewport: a line that fits, even
+// within the extent's margin, gives no scroll bar ("No inflection points were found").
+TEST(ListBoxScrollWidth, BoxScrollsSidewaysExactlyWhenALineIsWiderThanItsViewport) {
   QListWidget box;
   box.addItems({"short", "a somewhat longer entry of the list"});
   box.resize(120, 100);
@@ -540,10 +542,14 @@ TEST(ListBoxScrollWidth, BoxScrollsSidewaysExactlyWhenTheExtentExceedsItsViewpor
   const int extent = ListBoxScrollExtent(&box);
   ASSERT_GT(extent, 120);
   QCoreApplication::processEvents();
-  EXPECT_EQ(box.horizontalScrollBar()->maximum(), extent - box.viewport()->width());
+  const int line = box.fontMetrics().horizontalAdvance("a somewhat longer entry of the list");
+  EXPECT_GT(box.horizontalScrollBar()->maximum(), 0);
+  EXPECT_GE(box.horizontalScrollBar()->maximum() + box.viewport()->width(), line);
 
-  box.resize(extent + 60, 100);
+  // Wide enough for the line, though not for the extent.
+  box.resize(line + 2 * box.frameWidth() + 16, 100);
   QCoreApplication::processEvents();
+  ASSERT_LT(box.viewport()->width(), extent);
   EXPECT_EQ(box.horizontalScrollBar()->maximum(), 0);
 
   box.clear();

@@ -58,6 +58,7 @@
 #include "support/full_disk.h"
 #include "support/killed_save.h"
 #include "support/key_events.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
 #include "support/qt_print.h"
@@ -490,7 +491,10 @@ TEST_F(MainWindowTest, BiographiesOpenAndCloseWithCaptionAndStatus) {
   EXPECT_TRUE(Form106->BiographiesOpen());
   EXPECT_TRUE(Form106->Panel15->isVisible());
   EXPECT_TRUE(Form106->Panel16->isVisible());
-  EXPECT_EQ(Form106->Panel16->width(), 130);
+  // At least the designed 130 pixels, and wide enough for every name ("Cauchy, Augustin-Louis").
+  EXPECT_GE(Form106->Panel16->width(), 130);
+  EXPECT_EQ(testing_support::ListLinesCut(Form106->ListBox1), QStringList());
+  EXPECT_EQ(Form106->ListBox1->horizontalScrollBar()->maximum(), 0);
   EXPECT_EQ(item->text(), "Close B&iographies");
   EXPECT_EQ(Form106->StatusPanel(1), " Biographies");
   EXPECT_EQ(Form106->ListBox1->currentRow(), 0);

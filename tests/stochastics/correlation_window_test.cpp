@@ -38,6 +38,8 @@
 #include "support/type_into_field.h"
 #include "support/type_number.h"
 
+#include "support/ink_columns.h"
+
 namespace kv {
 namespace {
 
@@ -239,6 +241,36 @@ TEST_F(CorrelationWindowTest, TheThousandAndFirstPairIsRefused) {
   Add(w, "1", "1");
   EXPECT_EQ(messages.Indices(), QList<int>{138});
   EXPECT_EQ(w->PairXValues().size(), 1000);
+}
+
+// Wide x values from a file (and a typed pair after them) keep every y value in one column: none is
+// pushed a tab stop further right.
+TEST_F(CorrelationWindowTest, WideXValuesFromAFileKeepTheYValuesInOneColumn) {
+  testing_support::MessageRecorder messages;
+  TForm304* w = Open();
+  QTemporaryDir dir;
+  QFile file(dir.filePath("wide.mwd"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(" 1 2 \r\n -123456.25 3 \r\n 12345678.5 -4.5 \r\n 7 8 \r\n");
+  file.close();
+  ASSERT_TRUE(w->LoadPairsFile(file.fileName()));
+  Add(w, "5", "6");
+  ASSERT_EQ(w->Lb_Koord->count(), 5);
+  QApplication::processEvents();
+  QListWidget* list = w->Lb_Koord;
+  list->clearSelection();  // the picture is read in black on white
+  const QImage picture = list->viewport()->grab().toImage();
+  QList<int> yStarts;
+  for (int row = 0; row < list->count(); ++row) {
+    const QRect line = list->visualItemRect(list->item(row));
+    // The columns stand at least one blank apart.
+    const QList<int> starts =
+        testing_support::InkColumnStarts(picture, QRect(0, line.top(), picture.width(), line.height()), 5);
+    ASSERT_EQ(starts.size(), 2) << list->item(row)->text().toStdString();
+    yStarts << starts.last();
+  }
+  for (int x : yStarts) EXPECT_EQ(x, yStarts.first());
+  EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
 // Typed pairs are saved like opened ones, and Close, Open and the examples ask before they drop them:

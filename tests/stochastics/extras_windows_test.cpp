@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimeEdit>
@@ -29,6 +30,7 @@
 #include "stochastics/extras/interest_calculation_window.h"
 #include "stochastics/extras/number_types_window.h"
 #include "support/file_dialog_hook.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -512,6 +514,9 @@ TEST_F(ExtrasWindowsTest, InterestWindowsShowEveryCentAndRoundHalfCentsUp) {
             "Year 99\t1252782814.71\t1378051108.70\t1390577938.10\t1127514520.71\t1114987691.31");
   EXPECT_EQ(w->Lb_Zins->item(99)->text(),
             "Year 100\t1378061096.18\t1515857219.57\t1529636831.91\t1240264972.78\t1226485360.44");
+  // The ten-digit amounts of the last column are shown whole, without a horizontal scroll bar.
+  EXPECT_EQ(testing_support::ListLinesCut(w->Lb_Zins), QStringList());
+  EXPECT_EQ(w->Lb_Zins->horizontalScrollBar()->maximum(), 0);
   EXPECT_EQ(w->Lbl_TilgungsrateNach->text(), "10000.72 PDS");
   EXPECT_EQ(w->Lbl_TilgungsrateVor->text(), "9091.57 PDS");
   EXPECT_EQ(w->Lbl_Jahreszins->text(), "10000.00 PDS");

@@ -276,6 +276,32 @@ TEST_F(DisplayOptionsWindowTest, ObjectGroupFollowsTheScene) {
   }
 }
 
+// Every caption of the object colour buttons keeps room on both sides ("Brush colour" of the filled
+// faces, "Dodecahedron", "Points s2"), and the buttons stay inside their group, clear of each other.
+TEST_F(DisplayOptionsWindowTest, ObjectButtonCaptionsKeepRoomOnBothSides) {
+  for (int code : {114, 7, 106, 112, 13}) {
+    SCOPED_TRACE(code);
+    FakeTopics topics;
+    topics.OpenForm("Form77").Check("Form77", "Chb_1").Check("Form77", "Chb_5");
+    TForm6& w = OpenFor(code);
+    w.show();
+    QList<QRect> shown;
+    for (int i = 1; i <= 6; ++i) {
+      QPushButton* b = w.Btn_Objekt[std::size_t(i)];
+      if (!b->isVisible() || b->text().isEmpty()) continue;
+      SCOPED_TRACE(b->text().toStdString());
+      EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + 2 * 8, b->width());
+      EXPECT_TRUE(w.GB_Objekt->rect().contains(b->geometry()));
+      for (const QRect& other : shown) EXPECT_FALSE(other.intersects(b->geometry()));
+      shown << b->geometry();
+    }
+    if (code == 114) {
+      EXPECT_EQ(w.Btn_Objekt[2]->text(), "Brush colour");
+    }
+    Close();
+  }
+}
+
 TEST_F(DisplayOptionsWindowTest, FunctionDesignationsOnlyBesideAFunctionWindow) {
   {
     FakeTopics topics;

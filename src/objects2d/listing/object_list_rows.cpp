@@ -1,6 +1,7 @@
 #include "objects2d/listing/object_list_rows.h"
 
 #include <QFont>
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -534,7 +535,9 @@ void DescribeObject(Canvas& canvas, const QRect& itemRect, int clientLeft, const
     const int title = l + ListTitleStart(variant);
     canvas.TextOut(title, y, texts.title);
     for (const ListRowMarker& marker : texts.markers) canvas.TextOut(title - marker.offset, y, marker.text);
-    canvas.TextOut(l + kListDetailsStart, y, texts.details);
+    // A long title pushes the details right of it instead of running into them.
+    canvas.TextOut(std::max(l + kListDetailsStart, title + canvas.TextWidth(texts.title) + kListDetailsGap), y,
+                   texts.details);
     canvas.SetClipRect(clip);
   }
   canvas.Pen.Width = 1;

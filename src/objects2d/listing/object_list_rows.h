@@ -19,6 +19,7 @@ enum class ListRowVariant { A, B, C, D, E };
 
 inline constexpr int kListRowHeight = 20;
 inline constexpr int kListDetailsStart = 250;
+inline constexpr int kListDetailsGap = 8;  // at least this far right of the title's end
 int ListIconOffset(ListRowVariant variant);  // added to every icon x coordinate
 int ListTitleStart(ListRowVariant variant);  // from the left edge of the row rectangle
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolButton>
 #include <cmath>
 #include <optional>
@@ -145,6 +146,16 @@ TForm89::TForm89(QWidget* parent) : FootRowFrame(InterestRow(), parent) {
   tabs_ = new TabStopDelegate(Lb_Zins);
   tabs_->SetTabStops(kTableTabStops);
   Lb_Zins->setItemDelegate(tabs_);
+  {
+    // Room for a row of ten-digit amounts, the last column included, without scrolling sideways.
+    QStringList cells{QStringLiteral("Year 100")};
+    for (int c = 0; c < 5; ++c) cells << MoneyText(-9999999999.99L);
+    Lb_Zins->addItem(cells.join(u'\t'));
+    const int row = Lb_Zins->sizeHintForIndex(Lb_Zins->model()->index(0, 0)).width();
+    Lb_Zins->clear();
+    Lb_Zins->setMinimumWidth(row + 2 * Lb_Zins->frameWidth() +
+                             Lb_Zins->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Lb_Zins));
+  }
   table->addWidget(Lb_Zins, 1, 0, 1, 6);
   Root()->addWidget(tableBox, 1);
 

@@ -28,6 +28,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
 #include "platform/mask_edit.h"
+#include "platform/tab_stop_list.h"
 #include "platform/message_box.h"
 #include "reports/number_table_report.h"
 #include "reports/table_reports.h"
@@ -110,6 +111,7 @@ void TForm304::BuildControls() {
   Ed_Y->setObjectName(QStringLiteral("Ed_Y"));
   Lb_Koord = new QListWidget(pairs);
   Lb_Koord->setObjectName(QStringLiteral("Lb_Koord"));
+  SetListTabWidth(Lb_Koord, 80 * 4 / std::max(1, Lb_Koord->fontMetrics().averageCharWidth()));
   ListBox1 = new QListWidget(pairs);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox2 = new QListWidget(pairs);
@@ -224,6 +226,12 @@ void TForm304::SetEditing(bool enabled) {
   Item(QStringLiteral("M_Speichern"))->setEnabled(enabled);
 }
 
+// The y values stand in one column right of the widest x value; the column starts where a plain list's
+// first tab stop is (80 pixels) unless an x value reaches it.
+void TForm304::FitPairColumns() {
+  FitListTabWidth(Lb_Koord, 80 * 4 / std::max(1, Lb_Koord->fontMetrics().averageCharWidth()));
+}
+
 void TForm304::AddPair(const QString& x, const QString& y, const QString& line) {
   Lb_Koord->addItem(line);
   xTexts_ << x;
@@ -241,6 +249,7 @@ void TForm304::Btn_UebernehmenClick() {
   if (!ReadValuePair(Ed_X, Ed_Y, x, y)) return;
   SetEditing(true);
   AddPair(x, y, PairLine(x, y));
+  FitPairColumns();
   changed_ = true;
   Lb_Koord->setCurrentRow(Lb_Koord->count() - 1);
   Lbl_Anz->setText(IntegerText(Lb_Koord->count()));
@@ -269,6 +278,7 @@ void TForm304::Btn_ErsetzenClick() {
   QString x, y;
   if (!ReadValuePair(Ed_X, Ed_Y, x, y)) return;
   Lb_Koord->item(index)->setText(PairLine(x, y));
+  FitPairColumns();
   xTexts_[index] = x;
   yTexts_[index] = y;
   changed_ = true;
@@ -298,6 +308,7 @@ bool TForm304::LoadPairsFile(const QString& fileName) {
   Btn_Alles_LoeschClick();
   for (qsizetype i = 0; i < x.size(); ++i)
     AddPair(x[i], y[i], PairLine(FixedText(*NumberFromText(x[i]), 6, 12), FixedText(*NumberFromText(y[i]), 6, 12)));
+  FitPairColumns();
   if (Lb_Koord->count() > 0) {
     Lb_Koord->setCurrentRow(0);
   } else {
@@ -464,6 +475,7 @@ void TForm304::RunExample(int number, bool graph, QObject* item) {
     const std::vector<double>& y = number == 1 ? kFirstExampleY : kSecondExampleY;
     for (size_t i = 0; i < x.size() && i < y.size(); ++i)
       AddPair(ExampleValueText(x[i]), ExampleValueText(y[i]), PairLine(ExampleValueText(x[i]), ExampleValueText(y[i])));
+    FitPairColumns();
     Lb_Koord->setCurrentRow(0);
     // The example's pairs are no file's and nothing typed.
     fileName_.clear();

@@ -71,6 +71,7 @@ class TForm304 : public ValueListFrame {
   void AlignEdits();
   void SetEditing(bool enabled);
   void AddPair(const QString& x, const QString& y, const QString& line);
+  void FitPairColumns();
   // 74 with the function's name when `formula` is no relation of X and Y.
   static bool RelationOk(const QString& formula, const char* name);
 

@@ -21,6 +21,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "core/decimal_separator.h"
@@ -38,6 +39,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
+#include "platform/tab_stop_list.h"
 #include "reports/listing_reports.h"
 #include "tools/calculators/formula_constants.h"
 #include "tools/calculators/formula_designation_dialog.h"
@@ -214,6 +216,8 @@ void TForm125::BuildControls() {
   Lb_Formel_Text->setFixedWidth(103);
   Lbl_Text_Unten = new QLabel(Gb_Links);
   Lbl_Text_Unten->setObjectName(QStringLiteral("Lbl_Text_Unten"));
+  Lbl_Text_Unten->setWordWrap(true);
+  Lbl_Text_Unten->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* formulaButtons = new QVBoxLayout;
   Btn_Def_Formel = AddButton(Gb_Links, "Btn_Def_Formel", "&Define", [this] { Btn_Def_FormelClick(); });
   Btn_Bearbeiten = AddButton(Gb_Links, "Btn_Bearbeiten", "&Edit", [this] { Btn_BearbeitenClick(Btn_Bearbeiten); });
@@ -251,14 +255,24 @@ void TForm125::BuildControls() {
   right->addWidget(Lb_Variable, 1, 0);
   right->addWidget(Lb_Wert, 1, 1);
   right->addWidget(Lb_Variable_Text, 1, 2);
-  right->addWidget(new QLabel(QStringLiteral("Value:"), Gb_Rechts), 2, 0);
-  Lbl_Wert = new QLabel(Gb_Rechts);
-  Lbl_Wert->setObjectName(QStringLiteral("Lbl_Wert"));
-  right->addWidget(Lbl_Wert, 2, 1, 1, 2);
-  right->addWidget(new QLabel(QStringLiteral("Designation:"), Gb_Rechts), 3, 0);
-  Lbl_Text = new QLabel(Gb_Rechts);
-  Lbl_Text->setObjectName(QStringLiteral("Lbl_Text"));
-  right->addWidget(Lbl_Text, 3, 1, 1, 2);
+  // The value and designation of the chosen constant take the group's whole width beside their
+  // captions and wrap a long text onto further lines inside it.
+  const auto constantRow = [this, right](int row, const char* caption, const char* name) {
+    auto* line = new QHBoxLayout;
+    auto* head = new QLabel(QString::fromLatin1(caption), Gb_Rechts);
+    head->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* label = new QLabel(Gb_Rechts);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    line->addWidget(head);
+    line->addWidget(label, 1);
+    right->addLayout(line, row, 0, 1, 3);
+    return label;
+  };
+  Lbl_Wert = constantRow(2, "Value:", "Lbl_Wert");
+  Lbl_Text = constantRow(3, "Designation:", "Lbl_Text");
   auto* constantButtons = new QHBoxLayout;
   Btn_Def = AddButton(Gb_Rechts, "Btn_Def", "Defi&ne", [this] { Btn_DefClick(); });
   Btn_Aendern = AddButton(Gb_Rechts, "Btn_Aendern", "C&hange", [this] { Btn_AendernClick(); });
@@ -451,6 +465,18 @@ void TForm125::FillLists() {
   FillBox(Lb_Variable_Text, library_.texts);
   FillBox(Lb_Formel, library_.formulas);
   FillBox(Lb_Formel_Text, library_.designations);
+  FitValueList();
+}
+
+void TForm125::FitValueList() {
+  if (Lb_Wert->isHidden()) return;
+  const auto* grid = static_cast<QGridLayout*>(Gb_Rechts->layout());
+  const QMargins margins = grid->contentsMargins();
+  int room = Gb_Rechts->contentsRect().width() - margins.left() - margins.right() - Lb_Variable->width() -
+         grid->horizontalSpacing();
+  if (!Lb_Variable_Text->isHidden()) room -= Lb_Variable_Text->width() + grid->horizontalSpacing();
+  const int needed = ListWidthForLines(Lb_Wert, library_.values);
+  Lb_Wert->setFixedWidth(std::max(valueListWidth_, std::min(needed, room)));
 }
 
 int TForm125::SelectedConstant() const {
@@ -544,9 +570,14 @@ void TForm125::ApplyLayout(int n) {
     if (auto* w = findChild<QWidget*>(QString::fromLatin1(name))) w->setVisible(false);
   Lbl_5->setVisible(false);
   Lb_Formel_Text->setFixedWidth(103);
-  for (const LayoutWidth& width : layout.widths)
+  valueListWidth_ = 105;
+  for (const LayoutWidth& width : layout.widths) {
     if (auto* w = findChild<QWidget*>(QString::fromLatin1(width.control))) w->setFixedWidth(width.width);
+    if (qstrcmp(width.control, "Lb_Wert") == 0) valueListWidth_ = width.width;
+  }
+  Lb_Wert->setFixedWidth(valueListWidth_);
   if (layout.valueHeading) Lbl_4->setText(QString::fromLatin1(layout.valueHeading));
+  FitValueList();
   if (QLayout* l = this->layout()) l->activate();
 }
 

@@ -155,6 +155,8 @@ class TForm125 : public QWidget {
   void SetConstantCommandsEnabled(bool enabled);
   void SetCaptionFor(const QString& path);
   void UpdateScrollExtents();
+  // Widens the value list for its widest value into the room its layout leaves free in the group.
+  void FitValueList();
   void LoadExample(const FormulaLibraryData& example, const QString& file, const QString& name,
                    const QString& formula, QObject* sender);
   void ShowDialog(QWidget* dialog);
@@ -166,6 +168,7 @@ class TForm125 : public QWidget {
   void SaveChangedLibrary(const FormulaLibraryData& before);
 
   FormulaLibraryData library_;
+  int valueListWidth_ = 105;  // the value list's width in the chosen layout
   // The lists do not hold the open library FormulaLibraryFile: it could not be read.
   bool openLibraryUnread_ = false;
   RecentLibraries recentFiles_;

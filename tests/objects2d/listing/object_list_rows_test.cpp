@@ -216,5 +216,49 @@ TEST_F(ObjectListRowsTest, RowTextsAreWrittenInTheProgramsBoldFont) {
   EXPECT_EQ(ListRowFont(), ProgramFont(QStringLiteral("MS Sans Serif"), 11, true));
 }
 
+// A title longer than the room before the details (a series of points with a three-digit number in the
+// bold font) keeps its whole text: the details start right of it, and the columns up to a few pixels
+// after the title hold the title's ink alone.
+TEST_F(ObjectListRowsTest, LongTitlePushesTheDetailsRightOfIt) {
+  for (V variant : {V::A, V::C, V::E}) {
+    SCOPED_TRACE(int(variant));
+    ResetSharedState();
+    At(Kind::PUF, 123).Set(TPunktFolge::PointCount, 5);
+    const QString last = ObjectList.last();
+    const ListRowTexts texts = DescribeObjectTexts(last, variant);
+    ASSERT_TRUE(texts.painted);
+    const auto paint = [&](bool whole) {
+      QImage image(700, 20, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      Canvas canvas(&image);
+      canvas.Brush.Color = 0xFFFFFF;
+      canvas.Brush.Style = GdiBrushStyle::Solid;
+      if (whole) {
+        DescribeObject(canvas, QRect(0, 0, 700, 20), 0, last, variant);
+      } else {
+        canvas.Font = ListRowFont();
+        canvas.TransparentText = true;
+        canvas.TextOut(ListTitleStart(variant), (kListRowHeight - canvas.TextHeight()) / 2, texts.title);
+      }
+      return image;
+    };
+    const QImage row = paint(true), title = paint(false);
+    int titleEnd = 0;  // the last column with the title's ink
+    for (int x = 0; x < title.width(); ++x)
+      for (int y = 0; y < title.height(); ++y)
+        if (qGray(title.pixel(x, y)) < 128) titleEnd = x;
+    QFontMetrics metrics(ListRowFont());
+    EXPECT_GT(ListTitleStart(variant) + metrics.horizontalAdvance(texts.title), kListDetailsStart);
+    int differing = 0;
+    for (int x = ListTitleStart(variant); x <= titleEnd + 3; ++x)
+      for (int y = 0; y < row.height(); ++y) differing += row.pixel(x, y) != title.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    int details = 0;  // the details are still drawn, right of the title
+    for (int x = titleEnd + 4; x < row.width(); ++x)
+      for (int y = 0; y < row.height(); ++y) details += qGray(row.pixel(x, y)) < 128;
+    EXPECT_GT(details, 50);
+  }
+}
+
 }  // namespace
 }  // namespace kv

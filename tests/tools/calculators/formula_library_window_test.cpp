@@ -30,6 +30,7 @@
 #include "reports/listing_reports.h"
 #include "support/failing_disk.h"
 #include "support/full_disk.h"
+#include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -1155,6 +1156,44 @@ TEST_F(FormulaLibraryWindowTest, DefiningOrChangingAConstantKeepsTheTypedFormula
   w->Lb_Variable->setCurrentRow(k);
   w->Lb_VariableDblClick();
   EXPECT_EQ(w->Ed_Formel->text(), "2*K");
+}
+
+// A constant of many digits and a long designation is shown whole: in the layout with the value
+// column, the value list widens into the room the hidden text column leaves (1234567.890123 whole, not
+// 1234567.8901), and the chosen constant's value and designation wrap inside the group instead of
+// running out at the window's edge.
+TEST_F(FormulaLibraryWindowTest, ALongValueAndDesignationAreShownWhole) {
+  TForm125* w = OpenPhysics();
+  {
+    ScopedModalHook modal([&](QWidget* shown) {
+      auto* dialog = qobject_cast<TForm128*>(shown);
+      ASSERT_NE(dialog, nullptr);
+      dialog->SelectOption(4);
+      dialog->Btn_Ok->click();
+    });
+    w->Einstellungen1Click();
+  }
+  const QString designation = "Mean distance of the reference body from the sun in the model of the lesson [m]";
+  DefineThroughDialog(w, {{"ZZ", "1234567.890123", designation}});
+  const int z = int(w->Library().names.indexOf("ZZ"));
+  ASSERT_GE(z, 0);
+  EXPECT_EQ(w->Lb_Wert->item(z)->text(), Local("1234567,890123"));
+  EXPECT_EQ(testing_support::ListLinesCut(w->Lb_Wert), QStringList());
+  EXPECT_GE(w->Lb_Wert->width(), 90);
+  w->Lb_Variable->setCurrentRow(z);
+  w->Lb_VariableClick();
+  QApplication::processEvents();
+  EXPECT_EQ(w->Lbl_Text->text(), designation);
+  const QRect inside = w->Gb_Rechts->contentsRect();
+  for (QLabel* label : {w->Lbl_Wert, w->Lbl_Text}) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    const QRect shown(label->mapTo(w->Gb_Rechts, QPoint()), label->size());
+    EXPECT_TRUE(inside.contains(shown));
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 10000),
+                                                           Qt::TextWordWrap, label->text());
+    EXPECT_LE(needed.width(), label->contentsRect().width());
+    EXPECT_LE(needed.height(), label->contentsRect().height());
+  }
 }
 
 }  // namespace
