@@ -489,7 +489,7 @@ void TForm99::Speichern1Click() {
   int bad = 0;
   const auto lines = AffineFileText(points, Sp_Punktezahl->value(), &bad);
   if (!lines) {
-    ShowInvalidNumberMessage(StripBlanks(edits[bad]->Text()), edits[bad]);
+    ShowInvalidNumberMessage(edits[bad]->Text(), edits[bad]);
     return;
   }
   const QString name = ChooseEquationFileToSave(this, QStringLiteral("*.abb"), QStringLiteral("*.abb"));

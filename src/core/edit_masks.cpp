@@ -225,11 +225,8 @@ std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank) {
       if (c == u',' || c == u'.') c = DecimalSeparatorChar();
   }
   const std::optional<Extended> v = ExtendedFromText(text);
-  if (!v) {
-    // The message trims the field's text itself.
-    ShowInvalidNumberMessage(Edit->Text());
-    FocusRefusedField(Edit);
-  }
+  // The message names the field and quotes what was typed without the mask's empty places.
+  if (!v) ShowInvalidNumberMessage(Edit->Text(), Edit);
   return v;
 }
 

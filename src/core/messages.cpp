@@ -5,7 +5,12 @@
 #include "core/message_templates.h"
 #include "core/number_text.h"
 
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 
 namespace kv {
 
@@ -98,16 +103,98 @@ void ShowPlainMessage(const QString& text, MessageType type) {
   ShowMessageBox({text, type, MbOK, -1});
 }
 
+namespace {
+
+// The caption a label gives the field it stands before: its plain text without accelerators, when it
+// ends in ':' or '=' ("x1 =", "Radius:"); empty otherwise.
+QString CaptionOfLabel(const QLabel* label) {
+  if (label == nullptr) return QString();
+  QString text = Qt::mightBeRichText(label->text()) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                                     : label->text();
+  text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  text = text.simplified();
+  if (!text.endsWith(u':') && !text.endsWith(u'=')) return QString();
+  text.chop(1);
+  return text.trimmed();
+}
+
+// The layout inside `layout` that holds `widget` as its own item, and the item's index there.
+QLayout* HoldingLayout(QLayout* layout, const QWidget* widget, int& index) {
+  if (layout == nullptr) return nullptr;
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (item->widget() == widget) {
+      index = i;
+      return layout;
+    }
+    if (QLayout* inner = HoldingLayout(item->layout(), widget, index)) return inner;
+  }
+  return nullptr;
+}
+
+// The label laid out directly before `field`: left of it in its grid row or its row of widgets, or the
+// label of its form row.
+const QLabel* LabelBefore(const QWidget* field) {
+  const QWidget* parent = field->parentWidget();
+  if (parent == nullptr) return nullptr;
+  int index = -1;
+  QLayout* layout = HoldingLayout(parent->layout(), field, index);
+  if (auto* form = qobject_cast<QFormLayout*>(layout)) return qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(field)));
+  if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    QLayoutItem* before = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+    return before ? qobject_cast<const QLabel*>(before->widget()) : nullptr;
+  }
+  if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
+    if (box->direction() != QBoxLayout::LeftToRight || index < 1) return nullptr;
+    return qobject_cast<const QLabel*>(box->itemAt(index - 1)->widget());
+  }
+  return nullptr;
+}
+
+QString InvalidNumberText(const QString& typed, const QString& field) {
+  const QString what = typed.isEmpty() ? QStringLiteral("an empty field") : u'\'' + typed + u'\'';
+  QString text = what + QStringLiteral(" is not a valid floating point value");
+  if (field.isEmpty()) {
+    text[0] = text[0].toUpper();
+    return text;
+  }
+  return field + QStringLiteral(": ") + text;
+}
+
+}  // namespace
+
+QString FieldCaption(const QWidget* field) {
+  if (field == nullptr) return QString();
+  if (!field->accessibleName().isEmpty()) return field->accessibleName();
+  if (const QWidget* top = field->window())
+    for (const QLabel* label : top->findChildren<const QLabel*>())
+      if (label->buddy() == field) {
+        if (const QString caption = CaptionOfLabel(label); !caption.isEmpty()) return caption;
+      }
+  return CaptionOfLabel(LabelBefore(field));
+}
+
+QString TypedNumberText(const QString& shown) {
+  // A masked field shows its empty places as blanks around the typed part and up to the separator, and
+  // its separator where nothing was typed after it: the separator with only blanks after it is the mask's.
+  QString typed = shown.trimmed();
+  qsizetype separator = typed.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+  while (separator > 0 && typed[separator - 1] == u' ') typed.remove(--separator, 1);
+  const qsizetype shownSeparator = shown.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+  if (separator >= 0 && separator == typed.size() - 1 && shownSeparator >= 0 && shownSeparator + 1 < shown.size() &&
+      shown.mid(shownSeparator + 1).trimmed().isEmpty())
+    typed.chop(1);
+  return typed;
+}
+
 void ShowInvalidNumberMessage(const QString& text) {
-  // A masked field shows its empty places as blanks around the typed part and up to the separator.
-  QString shown = text.trimmed();
-  qsizetype separator = shown.indexOf(QRegularExpression(QStringLiteral("[.,]")));
-  while (separator > 0 && shown[separator - 1] == u' ') shown.remove(--separator, 1);
-  ShowPlainMessage(QStringLiteral("'%1' is not a valid floating point value").arg(shown), MsgError);
+  ShowPlainMessage(InvalidNumberText(TypedNumberText(text), QString()), MsgError);
 }
 
 void ShowInvalidNumberMessage(const QString& text, QLineEdit* field) {
-  ShowInvalidNumberMessage(text);
+  ShowPlainMessage(InvalidNumberText(TypedNumberText(text), FieldCaption(field)), MsgError);
   FocusRefusedField(field);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 
 class QLineEdit;
+class QWidget;
 
 namespace kv {
 
@@ -46,13 +47,21 @@ void ShowPlainMessage(const QString& text, MessageType type = MsgInformation);
 // between two brackets !". Name says which formula ("Function z = f(k)").
 void ShowFormulaTooLongMessage(const QString& Name, FormulaVariant Evaluator = FormulaVariant::Standard);
 
-// The error a number field shows when its text is no number: "'<text>' is not a valid floating point
-// value", without the blanks a masked field shows for its empty places (at both ends and before the
-// separator).
+// The error a number field shows when its text is no number: "<field>: '<typed>' is not a valid floating
+// point value", or "<field>: an empty field is not a valid floating point value" when nothing was typed.
+// The typed text is the field's text without the places a masked field shows for what was not typed
+// (blanks at both ends and before the separator, a separator with nothing typed after it); the field's
+// name is its caption (FieldCaption), and the message starts with the quote when it has none.
 void ShowInvalidNumberMessage(const QString& text);
-// The same for the text of a field that a command refused; the field then gets the focus with its text
-// selected (FocusRefusedField). Without a text, the field's own (a masked field's Text()).
+// The same for the text of a field that a command refused, named by its caption; the field then gets the
+// focus with its text selected (FocusRefusedField). Without a text, the field's own (a masked field's Text()).
 void ShowInvalidNumberMessage(const QString& text, QLineEdit* field);
 void ShowInvalidNumberMessage(QLineEdit* field);
+// What a user typed into a number field that shows `shown`, without a masked field's empty places.
+QString TypedNumberText(const QString& shown);
+// The name a message gives a field: its accessible name where the window set one, else the caption of
+// the label that is its buddy or stands directly before it ("x1 =", "Radius:") without the ':' or '=';
+// empty when it has none.
+QString FieldCaption(const QWidget* field);
 
 }  // namespace kv

@@ -91,7 +91,7 @@ TEST_F(AffineWindowsTest, CalculateWithTheDefaultsFindsTheRepeatedOrigin) {
   EXPECT_EQ(w->Lb_Trans_art->currentRow(), 0);
   ASSERT_EQ(messages_->Texts().size(), 1);
   EXPECT_TRUE(messages_->Texts()[0].contains(
-      "Point  [0.000 / 0.000] is defined several times. Same points must not occur several times !"));
+      "Point [0.000 / 0.000] is defined several times. Same points must not occur several times !"));
   EXPECT_FALSE(AffineCalculationOk);
   EXPECT_EQ(w->Lb_Ausgabe->count(), 0);
   EXPECT_DOUBLE_EQ(AffineMatrix[2], -1);  // the default a12

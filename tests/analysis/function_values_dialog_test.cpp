@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
+#include <tuple>
 
 #include "analysis/analysis_commands.h"
 #include "analysis/analysis_state.h"
@@ -181,7 +182,7 @@ TEST_F(FunctionValuesDialogTest, EqualAndReversedLimits) {
   ClickThroughWindow(d->Ed_Formel);
   Calculate();
   EXPECT_EQ(messages_.Indices(), QList<int>({85}));
-  EXPECT_TRUE(messages_.Texts()[0].contains("Lower limit x  must be smaller than upper limit for x  !"));
+  EXPECT_TRUE(messages_.Texts()[0].contains("Lower limit x must be smaller than upper limit for x !"));
   EXPECT_TRUE(Rows().isEmpty());
   EXPECT_TRUE(d->Ed_Von->hasFocus());
 }
@@ -232,12 +233,14 @@ TEST_F(FunctionValuesDialogTest, AFieldWithoutANumberStopsBeforeAnythingIsEmptie
   TForm181* d = Open(1);
   Calculate();
   ASSERT_EQ(Rows().size(), 101);
-  for (const auto& [from, shown] : {std::pair{"", "."}, {"-", "-."}, {"-.", "-."}}) {
+  // The message quotes what was typed, without the separator the mask shows ("-." typed is "-" there).
+  for (const auto& [from, shown, message] :
+       {std::tuple{"", ".", "An empty field"}, {"-", "-.", "'-'"}, {"-.", "-.", "'-'"}}) {
     SCOPED_TRACE(from);
     messages_.Clear();
     testing_support::TypeIntoField(d->Ed_Von, from, d->Btn_Berechnen);
     ASSERT_EQ(messages_.Texts().size(), 1);
-    EXPECT_EQ(messages_.Texts()[0], QString("'%1' is not a valid floating point value").arg(shown));
+    EXPECT_EQ(messages_.Texts()[0], QString("%1 is not a valid floating point value").arg(message));
     EXPECT_EQ(StripBlanks(d->Ed_Von->Text()), shown);
     EXPECT_EQ(Rows().size(), 101);
     EXPECT_EQ(ValueTablePositions.size(), 101);

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <tuple>
 
 #include "analysis/analysis_commands.h"
 #include "analysis/analysis_state.h"
@@ -418,7 +419,7 @@ TEST_F(IntegralWindowTest, RefusedInputsShowTheirMessages) {
   ClearAndType(w->Ed_Oben, "X");
   Calculate();
   ASSERT_EQ(messages_.Indices(), QList<int>({85}));
-  EXPECT_TRUE(messages_.Texts()[0].contains("Lower limit x  must be smaller than upper limit for x  !"));
+  EXPECT_TRUE(messages_.Texts()[0].contains("Lower limit x must be smaller than upper limit for x !"));
   messages_.Clear();
   Limits("0", "1");
   w->Ed_Oben->clear();
@@ -449,12 +450,14 @@ TEST_F(IntegralWindowTest, AFieldWithoutANumberStopsBeforeAnythingIsEmptied) {
   Calculate();
   const QStringList before = ListTexts(w->Lb_Ausgabe);
   ASSERT_FALSE(before.isEmpty());
-  for (const auto& [from, shown] : {std::pair{"", "."}, {"-", "-."}, {"-.", "-."}}) {
+  // The message names the field and quotes what was typed, without the separator the mask shows.
+  for (const auto& [from, shown, message] :
+       {std::tuple{"", ".", "an empty field"}, {"-", "-.", "'-'"}, {"-.", "-.", "'-'"}}) {
     SCOPED_TRACE(from);
     messages_.Clear();
     testing_support::TypeIntoField(w->Ed_Von, from, w->Btn_Berechnen);
     ASSERT_EQ(messages_.Texts().size(), 1);
-    EXPECT_EQ(messages_.Texts()[0], QString("'%1' is not a valid floating point value").arg(shown));
+    EXPECT_EQ(messages_.Texts()[0], QString("Integration from x1: %1 is not a valid floating point value").arg(message));
     EXPECT_EQ(StripBlanks(w->Ed_Von->Text()), shown);
     EXPECT_EQ(ListTexts(w->Lb_Ausgabe), before);
     EXPECT_FALSE(w->Busy());

@@ -95,6 +95,7 @@ struct RefusedCase {
   std::vector<const char*> typed;   // texts the window refuses in that field
   std::function<QPushButton*()> button;
   std::function<QString()> result;
+  const char* caption = "";  // the field's name in the message
 };
 
 TEST_F(RefusedAnalysisFieldsTest, TheRefusedFieldIsFocusedAndNothingIsComputed) {
@@ -122,7 +123,7 @@ TEST_F(RefusedAnalysisFieldsTest, TheRefusedFieldIsFocusedAndNothingIsComputed) 
       messages_.Clear();
       testing_support::ClickThroughWindow(c.button());
       ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('\n').toStdString();
-      EXPECT_TRUE(messages_.Texts()[0].endsWith("' is not a valid floating point value"))
+      EXPECT_TRUE(messages_.Texts()[0].endsWith("is not a valid floating point value"))
           << messages_.Texts()[0].toStdString();
       testing_support::ExpectRefusedField(refused);
       EXPECT_EQ(c.result(), before);
@@ -146,7 +147,7 @@ TEST_F(RefusedAnalysisFieldsTest, TheTopicWindowsKeepTheirResults) {
          RecursiveSequence = 1;
          Show(Form124)->Item("M_Bsp1_Num")->trigger();
          return Form124->Ed_A1;
-       }, {"-", ""}, [] { return Form124->Btn_Ebene_Berechnen; }, [] { return Rows(Form124->Lb_Folgen); }},
+       }, {"-", ""}, [] { return Form124->Btn_Ebene_Berechnen; }, [] { return Rows(Form124->Lb_Folgen); }, "A(K-1)"},
       {"Newton interpolation pair", [] {
          Show(Form86)->Item("Beispiel1")->trigger();
          return Form86->Ed_X(0);
@@ -177,9 +178,10 @@ TEST_F(RefusedAnalysisFieldsTest, TheTopicWindowsKeepTheirResults) {
       messages_.Clear();
       // Typed, then the button pressed through the window system, which takes the focus from the field.
       testing_support::TypeIntoField(refused, typed, c.button());
-      // The field keeps what was typed, with its mask's separator where it has one.
+      // The field keeps what was typed, with its mask's separator where it has one; the message quotes
+      // what was typed.
       const QString shown = QString(typed) + (refused->EditMask().contains('.') ? "." : "");
-      EXPECT_EQ(messages_.Texts(), QStringList{QStringLiteral("'%1' is not a valid floating point value").arg(shown)});
+      EXPECT_EQ(messages_.Texts(), QStringList{testing_support::InvalidNumberMessage(c.caption, typed)});
       EXPECT_EQ(refused->Text().trimmed().remove(' '), shown);
       testing_support::ExpectRefusedField(refused);
       EXPECT_EQ(c.result(), before);

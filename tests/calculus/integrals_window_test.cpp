@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "calculus_window_fixture.h"
 #include "core/number_text.h"
@@ -18,6 +19,7 @@
 #include "platform/help_viewer.h"
 #include "plotting/plotting_windows.h"
 #include "reports/report_engine.h"
+#include "support/refused_field.h"
 #include "support/type_into_field.h"
 
 namespace kv {
@@ -166,12 +168,13 @@ TEST_F(IntegralsWindowTest, ARangeFieldLeftWithoutADigitStopsTheCalculation) {
   Click(Form108->Btn_Berechnen);
   const QStringList lines = Lines(Form108->Lb_Ausgabe);
   ASSERT_FALSE(lines.isEmpty());
-  for (const auto& [typed, shown] : {std::pair{"", "."}, {"-", "-."}, {"-.", "-."}}) {
+  // The message names the field and quotes what was typed, without the separator the mask shows.
+  for (const auto& [typed, shown, quoted] : {std::tuple{"", ".", ""}, {"-", "-.", "-"}, {"-.", "-.", "-"}}) {
     SCOPED_TRACE(typed);
     messages_.Clear();
     testing_support::TypeIntoField(Form108->Ed_Von, typed, Form108->Btn_Berechnen);
     ASSERT_EQ(messages_.Texts().size(), 1);
-    EXPECT_EQ(messages_.Texts()[0], QString("'%1' is not a valid floating point value").arg(shown));
+    EXPECT_EQ(messages_.Texts()[0], testing_support::InvalidNumberMessage("from x1", quoted));
     EXPECT_EQ(StripBlanks(Form108->Ed_Von->Text()), shown);
     EXPECT_EQ(Lines(Form108->Lb_Ausgabe), lines);
     messages_.Clear();

@@ -334,8 +334,7 @@ TEST_F(RationalWindowTest, ALoneSignTypedIntoAnEmptyCoefficientIsRefusedNotTaken
   QTest::keyClick(field, Qt::Key_Tab);
   EXPECT_EQ(StripBlanks(field->Text()).left(1), "-");
   ClickThroughWindow(Form22->Btn_Berechnen);
-  EXPECT_EQ(messages_.Texts(),
-            QStringList({QStringLiteral("'-%1' is not a valid floating point value").arg(DecimalSeparatorChar())}));
+  EXPECT_EQ(messages_.Texts(), QStringList({QStringLiteral("'-' is not a valid floating point value")}));
   testing_support::ExpectRefusedField(field);
   EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), zeros);
 }

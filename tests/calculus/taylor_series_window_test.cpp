@@ -192,7 +192,8 @@ TEST_F(TaylorWindowTest, TheExpansionPointAndTheNamesGoThroughTheMapping) {
   testing_support::ExpectRefusedField(Form240->Ed_Start);
   EXPECT_TRUE(sent_.isEmpty());
   EXPECT_FALSE(Form240->CalculationOk());
-  EXPECT_EQ(messages_.Texts(), QStringList({QStringLiteral("'-,' is not a valid floating point value")}));
+  EXPECT_EQ(messages_.Texts(),
+            QStringList({QStringLiteral("Initial position x: '-' is not a valid floating point value")}));
   EXPECT_EQ(MemoLines(Form240->Memo1), shown);
 }
 

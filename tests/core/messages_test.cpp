@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
@@ -11,6 +13,7 @@
 #include <functional>
 
 #include "core/formula.h"
+#include "platform/mask_edit.h"
 #include "support/message_recorder.h"
 
 namespace kv {
@@ -205,17 +208,73 @@ TEST(Messages, AFormulaRefusedForItsLengthIsCalledTooLong) {
   EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("at most 4999 numbers")));
 }
 
-TEST(Messages, InvalidNumberShowsTheTextWithoutTheMasksBlanks) {
+// The message quotes what was typed: a masked field's blanks and a separator with nothing typed after it
+// are its empty places ("-" typed shows "-     .   "), and nothing typed is an empty field.
+TEST(Messages, InvalidNumberQuotesWhatWasTypedWithoutTheMasksEmptyPlaces) {
   const struct {
     const char* text;
-    const char* shown;
-  } cases[] = {{"-      .   ", "'-.'"}, {"      ,   ", "','"}, {"  5-", "'5-'"}, {"1 2", "'1 2'"}, {"", "''"}};
+    const char* message;
+  } cases[] = {{"-      .   ", "'-' is not a valid floating point value"},
+               {"-      ,   ", "'-' is not a valid floating point value"},
+               {"      ,   ", "An empty field is not a valid floating point value"},
+               {"  5-", "'5-' is not a valid floating point value"},
+               {"1 2", "'1 2' is not a valid floating point value"},
+               {"-.", "'-.' is not a valid floating point value"},
+               {" 3 .5-", "'3.5-' is not a valid floating point value"},
+               {"", "An empty field is not a valid floating point value"}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
     MessageRecorder recorder;
     ShowInvalidNumberMessage(QString::fromLatin1(c.text));
     ASSERT_EQ(recorder.Requests().size(), 1);
-    EXPECT_EQ(recorder.Texts()[0], QString::fromLatin1(c.shown) + " is not a valid floating point value");
+    EXPECT_EQ(recorder.Texts()[0], QString::fromLatin1(c.message));
     EXPECT_EQ(recorder.Requests()[0].type, MsgError);
+  }
+}
+
+// A refused field is named by the caption of the label before it ("x1 =", "Radius:"), by its buddy label,
+// or by the name its window gave it; a field with no such caption is not named.
+TEST(Messages, InvalidNumberNamesTheFieldByItsCaption) {
+  QWidget window;
+  auto* grid = new QGridLayout(&window);
+  const auto field = [&](int row, const QString& caption) {
+    if (!caption.isNull()) grid->addWidget(new QLabel(caption, &window), row, 0);
+    auto* edit = new MaskEdit(&window);
+    edit->SetEditMask(QStringLiteral("#99999.999;1; "));
+    grid->addWidget(edit, row, 1);
+    return edit;
+  };
+  MaskEdit* x1 = field(0, QStringLiteral("x1 ="));
+  MaskEdit* radius = field(1, QStringLiteral("&Radius:"));
+  MaskEdit* bare = field(2, QStringLiteral("P"));
+  MaskEdit* named = field(3, QString());
+  named->setAccessibleName(QStringLiteral("x of P"));
+  auto* row = new QHBoxLayout;
+  auto* step = new QLabel(QStringLiteral("<b>Step</b> ="), &window);
+  auto* stepField = new MaskEdit(&window);
+  row->addWidget(step);
+  row->addWidget(stepField);
+  grid->addLayout(row, 4, 0, 1, 2);
+  auto* buddy = new QLabel(QStringLiteral("Height:"), &window);
+  grid->addWidget(buddy, 5, 2);
+  MaskEdit* height = field(5, QString());
+  buddy->setBuddy(height);
+  const struct {
+    MaskEdit* edit;
+    const char* typed;
+    const char* message;
+  } cases[] = {{x1, "-", "x1: '-' is not a valid floating point value"},
+               {radius, "", "Radius: an empty field is not a valid floating point value"},
+               {bare, "-", "'-' is not a valid floating point value"},
+               {named, "-", "x of P: '-' is not a valid floating point value"},
+               {stepField, "1x", "Step: '1x' is not a valid floating point value"},
+               {height, "-", "Height: '-' is not a valid floating point value"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    c.edit->SetText(QString::fromLatin1(c.typed));
+    MessageRecorder recorder;
+    ShowInvalidNumberMessage(c.edit);
+    EXPECT_EQ(recorder.Texts(), QStringList{QString::fromLatin1(c.message)});
   }
 }
 

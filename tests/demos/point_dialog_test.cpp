@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <tuple>
 
 #include "core/decimal_separator.h"
 #include "core/shared_state.h"
@@ -249,12 +250,13 @@ TEST_F(PointDialogTest, AFieldLeftWithoutADigitIsRefusedAsTyped) {
   DemoPointX[1] = 1;
   DemoPointY[1] = 2;
   TForm325& dialog = Open();
-  for (const auto& [typed, shown] : {std::pair{"", "."}, {"-", "-."}, {"-.", "-."}}) {
+  // The message quotes what was typed, without the separator the mask shows.
+  for (const auto& [typed, shown, quoted] : {std::tuple{"", ".", ""}, {"-", "-.", "-"}, {"-.", "-.", "-"}}) {
     SCOPED_TRACE(typed);
     messages.Clear();
     testing_support::TypeIntoField(dialog.XFields[0], typed, dialog.BtnOK);
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_EQ(messages.Texts()[0], QString("'%1' is not a valid floating point value").arg(shown));
+    EXPECT_EQ(messages.Texts()[0], testing_support::InvalidNumberMessage(QString(), quoted));
     EXPECT_EQ(StripBlanks(dialog.XFields[0]->Text()), shown);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.focusWidget(), dialog.XFields[0]);

@@ -234,7 +234,7 @@ TEST_F(TopicWindowFrameTest, CountersCountOnlyTheirFilledFields) {
   }
   messages_.Clear();
   RefuseByCount(1, CountLimit::Exactly, 3);
-  EXPECT_TRUE(messages_.Texts().value(0).contains("Exactly 3  values are necessary"));
+  EXPECT_TRUE(messages_.Texts().value(0).contains("Exactly 3 values are necessary"));
 }
 
 TEST_F(TopicWindowFrameTest, TheStatusTextIsWrittenAtItsMoment) {

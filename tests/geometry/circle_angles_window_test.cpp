@@ -144,7 +144,7 @@ TEST_F(AnglesWindowTest, TwoAnglesTypedAtTheTriangleGiveAllFourteen) {
   // With every field filled "&Triangle" refuses; "&Graph" works from the first pair.
   Click(Form71->Btn_Dreieck);
   EXPECT_EQ(messages_.Indices(), QList<int>({96}));
-  EXPECT_TRUE(messages_.Texts()[0].contains("maximum of 2  values"));
+  EXPECT_TRUE(messages_.Texts()[0].contains("maximum of 2 values"));
   EXPECT_FALSE(Form71->TriangleSolved());
 }
 

@@ -170,7 +170,7 @@ TEST_F(CirclePartsWindowTest, RefusalsEmptyTheResultsAndDisableTheGraph) {
     ClickThroughWindow(c.segment ? Form76->Btn_Segment : Form76->Btn_Ausschnitt);
     ASSERT_EQ(messages_.Indices(), QList<int>({c.message}));
     if (c.message == 95) {
-      EXPECT_TRUE(messages_.Texts()[0].contains("Exactly 2  values"));
+      EXPECT_TRUE(messages_.Texts()[0].contains("Exactly 2 values"));
     }
     for (QLabel* l : Form76->ResultLabels()) EXPECT_TRUE(l->text().isEmpty()) << c.message;
     EXPECT_FALSE(Form76->Btn_Graph->isEnabled());

@@ -166,7 +166,7 @@ TEST_F(EllipsePolygonWindowTest, CirclesAndRefusals) {
   Form70->Item("Beispiel1")->trigger();  // all six fields are filled now
   ClickThroughWindow(Form70->Btn_Ellipse);
   EXPECT_EQ(messages_.Indices(), QList<int>({96}));
-  EXPECT_TRUE(messages_.Texts()[0].contains("maximum of 2  values"));
+  EXPECT_TRUE(messages_.Texts()[0].contains("maximum of 2 values"));
 }
 
 TEST_F(EllipsePolygonWindowTest, ThePolygonOfFiveCornersAndItsRefusals) {

@@ -187,7 +187,7 @@ TEST_F(GeneralTriangleWindowTest, RefusalsShowTheirMessageAndDisableTheGraph) {
     if (!messages_.Requests().isEmpty()) {
       const MessageBoxRequest& shown = messages_.Requests()[0];
       if (!t.args.isEmpty()) {
-        EXPECT_TRUE(shown.text.contains(" 3  values")) << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.contains(" 3 values")) << shown.text.toStdString();
       }
       EXPECT_EQ(shown.type, t.message == 97 ? MsgError : MsgInformation);
     }

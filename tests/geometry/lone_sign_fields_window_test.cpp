@@ -91,7 +91,7 @@ TEST_F(LoneSignFieldsWindowTest, ASignAloneIsRefusedAndNotTakenAsNotGiven) {
       messages_.Clear();
       testing_support::TypeIntoField(refused, sign, c.calculate());
       ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('\n').toStdString();
-      EXPECT_EQ(messages_.Texts()[0], "'-.' is not a valid floating point value");
+      EXPECT_EQ(messages_.Texts()[0], "'-' is not a valid floating point value");
       testing_support::ExpectRefusedField(refused);
       EXPECT_FALSE(c.graph()->isEnabled());
       delete form;

@@ -231,7 +231,7 @@ TEST_F(PolygonsWindowTest, EqualVerticesAreRefusedByValueWithinTheCount) {
   ASSERT_NE(Form96->Ed_X(3)->Text(), Form96->Ed_X(1)->Text());
   ClickThroughWindow(Form96->Btn_Berechnen);
   ASSERT_EQ(messages_.Indices(), QList<int>({117}));
-  EXPECT_TRUE(messages_.Texts()[0].contains("Point  [1.000 / 1.000] is defined several times."));
+  EXPECT_TRUE(messages_.Texts()[0].contains("Point [1.000 / 1.000] is defined several times."));
   EXPECT_EQ(messages_.Requests()[0].type, MsgError);
 }
 

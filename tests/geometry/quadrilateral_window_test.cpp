@@ -237,7 +237,7 @@ TEST_F(QuadrilateralWindowTest, RefusalsEmptyTheResultsAndKeepTheInputs) {
     ASSERT_EQ(messages_.Indices(), QList<int>({c.message}));
     EXPECT_EQ(messages_.Requests()[0].type, c.message == 105 ? MsgError : MsgInformation);
     if (c.argument) {
-      EXPECT_TRUE(messages_.Texts()[0].contains(QStringLiteral(" %1  values").arg(c.argument)));
+      EXPECT_TRUE(messages_.Texts()[0].contains(QStringLiteral(" %1 values").arg(c.argument)));
     }
     EXPECT_EQ(Results(), QStringList(6, QString()));
     QStringList after;

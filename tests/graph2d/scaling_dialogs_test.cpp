@@ -169,8 +169,8 @@ TEST_F(ScalingDialogsTest, ABadViewChangesNothing) {
     const char *xl, *xr, *yb;
     QString message;
   };
-  for (const Case& c : {Case{"3", "3", "-4", "\nLower limit XL  must be smaller than upper limit for XR  !"},
-                        Case{"-3", "3", "7", "\nLower limit YB  must be smaller than upper limit for YT  !"},
+  for (const Case& c : {Case{"3", "3", "-4", "\nLower limit XL must be smaller than upper limit for XR !"},
+                        Case{"-3", "3", "7", "\nLower limit YB must be smaller than upper limit for YT !"},
                         Case{"-3", "x", "-4", "\n'x,' is not a valid floating point value"}}) {
     SCOPED_TRACE(c.xl);
     testing_support::MessageRecorder messages;

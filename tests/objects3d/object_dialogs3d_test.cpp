@@ -93,11 +93,11 @@ TEST_F(ObjectDialogs3DTest, RefusedInputShowsItsMessageAndStoresNothing) {
       {"rectangle without a side", &TForm186::BitBtn12, {{"Ed_A", "1"}}, 189, "no rectangle"},
       {"pyramid without height", &TForm186::BitBtn11, {{"Ed_a", "1"}, {"Ed_b", "1"}}, 189, "no pyramid"},
       {"ellipse with an emptied field", &TForm186::BitBtn2, {{"Ed_A", "2"}, {"Ed_B", "2"}}, 0,
-       "'.' is not a valid floating point value", "Ed_Y", ""},
-      {"sphere with a lone sign", &TForm186::BitBtn4, {{"Ed_Radius", "1"}}, 0, "'-.' is not a valid floating point value",
+       "An empty field is not a valid floating point value", "Ed_Y", ""},
+      {"sphere with a lone sign", &TForm186::BitBtn4, {{"Ed_Radius", "1"}}, 0, "'-' is not a valid floating point value",
        "Ed_x", "-"},
       {"sphere with a lone sign and separator", &TForm186::BitBtn4, {{"Ed_Radius", "1"}}, 0,
-       "'-.' is not a valid floating point value", "Ed_x", "-."},
+       "'-' is not a valid floating point value", "Ed_x", "-."},
       {"text of blanks", &TForm186::BitBtn3, {{"Ed_Text", "    "}}, 204, "no representable text"},
   };
   Run([&](TForm186& p) {

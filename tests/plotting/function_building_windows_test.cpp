@@ -161,8 +161,8 @@ TEST_F(CurveFamilyWindowTest, RangeAndStepErrorsHandOverNothing) {
   } cases[] = {
       {"-1", "1", "0", "3.14159", 84, "Step width must not be 0"},
       {"-1", "1", "5", "3.14159", 86, "Step-width must not be bigger"},
-      {"-1", "1", "0.5", "-3.14159", 85, "Lower limit k  must be smaller than upper limit for k"},
-      {"1", "-1", "-1", "3.14159", 85, "Lower limit p  must be smaller than upper limit for p"},
+      {"-1", "1", "0.5", "-3.14159", 85, "Lower limit k must be smaller than upper limit for k"},
+      {"1", "-1", "-1", "3.14159", 85, "Lower limit p must be smaller than upper limit for p"},
       {"-99999", "99999", "0.01", "3.14159", 185, "must not exceed 10000"},
   };
   for (const auto& c : cases) {
@@ -436,7 +436,7 @@ TEST_F(PiecewiseWindowTest, RefusedPiecesHandOverNothing) {
   } cases[] = {
       {"", "0", "1", 133, "Representation without function not possible"},
       {"X+", "0", "1", 74, "1. function segment is defined incorrectly"},
-      {"X", "1", "1", 85, "Lower limit x  must be smaller than upper limit for x"},
+      {"X", "1", "1", 85, "Lower limit x must be smaller than upper limit for x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

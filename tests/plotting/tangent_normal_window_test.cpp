@@ -152,7 +152,7 @@ TEST_F(TangentWindowTest, ARefusedPositionIsFocusedAndKeepsTheResultsShown) {
       messages_.Clear();
       EXPECT_EQ(WhileGraphShown([button] { testing_support::ClickThroughWindow(button); }), 0);
       ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('\n').toStdString();
-      EXPECT_TRUE(messages_.Texts()[0].endsWith("' is not a valid floating point value"));
+      EXPECT_EQ(messages_.Texts()[0], testing_support::InvalidNumberMessage(QString(), typed));
       testing_support::ExpectRefusedField(Form55->Ed_X);
       EXPECT_EQ(Form55->Memo->toPlainText(), results);
     }

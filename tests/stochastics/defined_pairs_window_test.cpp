@@ -330,7 +330,8 @@ TEST_F(DefinedPairsWindowTest, ALoneSignIsRefusedAtSaveAndOldFilesWithOneStillOp
   }
   EXPECT_FALSE(QFile::exists(Home("Files/signs.paa")));
   ASSERT_EQ(messages.Texts().size(), 1);
-  EXPECT_TRUE(messages.Texts()[0].startsWith("The field X2 holds \"-.\", which is no number a pair field can "
+  // It quotes what was typed, without the separator the mask shows.
+  EXPECT_TRUE(messages.Texts()[0].startsWith("The field X2 holds \"-\", which is no number a pair field can "
                                               "hold, so the pairs were not saved.\n"))
       << messages.Texts()[0].toStdString();
   EXPECT_TRUE(messages.Texts()[0].contains("at most 6 digits before the separator (5 after a minus sign) and 3 "

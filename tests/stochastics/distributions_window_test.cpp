@@ -173,7 +173,7 @@ TEST_F(ContinuousWindowTest, RangeChecksAndSpecialRows) {
   Fill(K::Exponential, "1", "2", "1", "0,1");
   Calculate();
   ASSERT_EQ(messages.Texts().size(), 1);
-  EXPECT_TRUE(messages.Texts()[0].contains("Lower limit x  must be smaller than upper limit for x  !"));
+  EXPECT_TRUE(messages.Texts()[0].contains("Lower limit x must be smaller than upper limit for x !"));
 }
 
 TEST_F(ContinuousWindowTest, ParametersOutsideTheDomainAreCorrectedInTheField) {

@@ -227,6 +227,54 @@ TEST_F(RegressionWindowTest, FilesAndRecentFiles) {
 // Large x close together, typed: every type shows the fit of the pairs to 12 significant digits, without
 // zeros padded in place of digits (references from least squares with 60 digits), and the reciprocal fit,
 // which the pairs have, is shown.
+// Pairs outside the view the graph would open on (data at x about 2000, where it opens on -30 ... 30)
+// are shown: the graph opens on their range with a margin, every point inside, the curve across them.
+// Pairs inside that view keep it, and so does a worked example.
+TEST_F(RegressionWindowTest, TheGraphOpensOnTheRangeOfPairsOutsideItsView) {
+  testing_support::MessageRecorder messages;
+  TForm37* w = Open();
+  ViewEdges example;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget*) { example = CurrentView(); });
+    w->RunExample(2, true, w->Item("Beispiel4graphisch1"));
+  }
+  QTest::mouseClick(w->Btn_Alles_Loesch, Qt::LeftButton);
+  const QStringList x{"1995", "1998", "2001", "2004", "2010"}, y{"12.5", "14", "15.5", "18", "20.5"};
+  Pairs(w, x, y);
+  ViewEdges view;
+  QStringList handed;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget*) {
+      view = CurrentView();
+      handed = RegressionXTexts;
+    });
+    QTest::mouseClick(w->Btn_Graph, Qt::LeftButton);
+  }
+  ASSERT_EQ(handed.size(), 5);
+  EXPECT_LT(view.XL, 1995);
+  EXPECT_GT(view.XR, 2010);
+  EXPECT_LT(view.YU, 12.5);
+  EXPECT_GT(view.YO, 20.5);
+  // A margin, not the whole axis from 0: the points fill most of the picture.
+  EXPECT_GT(view.XL, 1980);
+  EXPECT_LT(view.XR, 2025);
+  EXPECT_GT(view.YU, 5);
+  EXPECT_LT(view.YO, 30);
+  EXPECT_TRUE(messages.Texts().isEmpty());
+  // The example keeps its designed view, around the origin (its pairs lie at x 1.1 ... 4.1).
+  EXPECT_LT(example.XL, 0);
+  EXPECT_GT(example.XR, 4.1);
+  // Typed pairs inside the view keep it too.
+  QTest::mouseClick(w->Btn_Alles_Loesch, Qt::LeftButton);
+  Pairs(w, {"1", "2", "3"}, {"1", "2.5", "2.9"});
+  ViewEdges inside;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget*) { inside = CurrentView(); });
+    QTest::mouseClick(w->Btn_Graph, Qt::LeftButton);
+  }
+  EXPECT_EQ(inside, example);
+}
+
 TEST_F(RegressionWindowTest, LargeXCloseTogetherKeepTheirDigits) {
   testing_support::MessageRecorder messages;
   TForm37* w = Open();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/message_box.h"
+#include "support/qt_print.h"  // the recorded texts print readably in failures
 
 namespace kv::testing_support {
 

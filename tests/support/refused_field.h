@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QString>
 #include <QWidget>
 
 namespace kv::testing_support {
@@ -17,6 +18,15 @@ inline void ExpectRefusedField(const QLineEdit* field) {
   if (!field->text().isEmpty()) {
     EXPECT_EQ(field->selectedText(), field->text()) << field->objectName().toStdString();
   }
+}
+
+// The message of a number field that holds no number: the field's caption (none when empty), then what
+// was typed in quotes, or "an empty field" when nothing was.
+inline QString InvalidNumberMessage(const QString& caption, const QString& typed) {
+  QString what = typed.isEmpty() ? QStringLiteral("an empty field") : QStringLiteral("'%1'").arg(typed);
+  if (caption.isEmpty()) what[0] = what[0].toUpper();
+  return (caption.isEmpty() ? QString() : caption + QStringLiteral(": ")) + what +
+         QStringLiteral(" is not a valid floating point value");
 }
 
 // What closing a real message box leaves behind, which the message hook of the tests does not: another

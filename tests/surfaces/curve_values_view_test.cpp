@@ -125,7 +125,9 @@ TEST_F(CurveValuesDialogTest, ARangeWithoutANumberIsRefusedAndTheTableKept) {
       messages_.Clear();
       ClickThroughWindow(t->Btn_Berechnen);
       ASSERT_EQ(messages_.Texts().size(), 1);
-      EXPECT_TRUE(messages_.Texts()[0].endsWith("' is not a valid floating point value"));
+      EXPECT_TRUE(messages_.Texts()[0].endsWith(QString(*typed ? "'-'" : "an empty field") +
+                                                " is not a valid floating point value"))
+          << messages_.Texts()[0].toStdString();
       testing_support::ExpectRefusedField(field);
       EXPECT_EQ(t->Lb_Werte_Param->count(), 64);
       EXPECT_EQ(ValueColumnK.size(), 64);

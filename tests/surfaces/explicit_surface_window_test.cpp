@@ -514,7 +514,9 @@ TEST_F(SurfaceValuesTest, ARangeWithoutANumberIsRefusedAndTheTableKept) {
       messages_.Clear();
       ClickThroughWindow(t->Btn_Berechnen);
       ASSERT_EQ(messages_.Texts().size(), 1);
-      EXPECT_TRUE(messages_.Texts()[0].endsWith("' is not a valid floating point value"));
+      EXPECT_TRUE(messages_.Texts()[0].endsWith(QString(*typed ? "'-'" : "an empty field") +
+                                                " is not a valid floating point value"))
+          << messages_.Texts()[0].toStdString();
       testing_support::ExpectRefusedField(field);
       EXPECT_EQ(t->Lb_Werte->count(), 441);
       EXPECT_EQ(ValueListZ.size(), 441);

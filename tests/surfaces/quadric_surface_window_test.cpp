@@ -152,7 +152,7 @@ TEST_F(QuadricWindowTest, TextThatIsNoNumberKeepsTheLabel) {
   testing_support::TypeIntoField(w->Ed_Y_1, "-", w->Ed_Num_1);
   EXPECT_EQ(Stripped(w->Ed_Y_1), "-.");
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(messages_.Texts(), QStringList({"'-.' is not a valid floating point value"}));
+  EXPECT_EQ(messages_.Texts(), QStringList({"'-' is not a valid floating point value"}));
   EXPECT_TRUE(w->Ed_Y_1->hasFocus());
   EXPECT_EQ(w->Lbl_Typ->text(), "Two-sheeted hyperboloid");
 }

@@ -155,7 +155,9 @@ TEST_F(RefusedGraph3dFieldsTest, TheRefusedFieldIsFocusedAndNoViewOpens) {
         messages_.Clear();
         testing_support::ClickThroughWindow(button);
         ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('\n').toStdString();
-        EXPECT_TRUE(messages_.Texts()[0].endsWith("' is not a valid floating point value"))
+        // A field whose mask takes no sign stays empty when "-" is typed.
+        EXPECT_TRUE(messages_.Texts()[0].endsWith((refused->Text().contains(u'-') ? "'" + typed + "'" : QString("an empty field")) +
+                                                  " is not a valid floating point value", Qt::CaseInsensitive))
             << messages_.Texts()[0].toStdString();
         testing_support::ExpectRefusedField(refused);
         EXPECT_FALSE(viewed);

@@ -342,7 +342,7 @@ void Scr_Faktor_RChange(QObject* sender) {
     double value = 0;
     const QByteArray name = field->objectName().toLatin1();
     if (!CombinationFieldNumber(panel, name.constData(), value)) {
-      ShowInvalidNumberMessage(StripBlanks(field->Text()));
+      ShowInvalidNumberMessage(field->Text());
       return;
     }
   }

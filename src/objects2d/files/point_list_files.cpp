@@ -58,7 +58,10 @@ bool ReadPointListFile(const QString& fileName, int columnCount, bool segmentRow
     if (values.isEmpty()) continue;
     const QString where = QStringLiteral("Line %1 of the file %2").arg(n + 1).arg(fileName);
     if (values.size() != columnCount)
-      return refuse(where + QStringLiteral(" holds %1 values instead of %2 !").arg(values.size()).arg(columnCount));
+      return refuse(where + QStringLiteral(" holds %1 %2 instead of %3 !")
+                                .arg(values.size())
+                                .arg(values.size() == 1 ? QStringLiteral("value") : QStringLiteral("values"))
+                                .arg(columnCount));
     QList<double> numbers;
     for (QString value : values) {
       if (!IsListNumber(value)) return refuse(where + " holds \"" + value + "\", which is no number !");

@@ -287,7 +287,7 @@ void TForm77::Btn_BerechnenClick() {
   bool ok = false;
   const int edge = Ed_Kante->Text().trimmed().toInt(&ok);
   if (!ok) {
-    ShowInvalidNumberMessage(Ed_Kante->Text().trimmed(), Ed_Kante);
+    ShowInvalidNumberMessage(Ed_Kante->Text(), Ed_Kante);
     return;
   }
   const int kind = SolidItem();

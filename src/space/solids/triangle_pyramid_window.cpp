@@ -430,7 +430,7 @@ void TForm98::Btn_BerechnenClick() {
   const FigureMeasures m = MeasureFigure(Mode(), texts);
   using Outcome = FigureMeasures::Outcome;
   if (m.outcome == Outcome::InvalidNumber) {
-    ShowInvalidNumberMessage(StripBlanks(Fields[std::size_t(m.badField)]->Text()));
+    ShowInvalidNumberMessage(Fields[std::size_t(m.badField)]->Text());
     return refuse();
   }
   SolidLegendLines.clear();

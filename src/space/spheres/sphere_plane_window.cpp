@@ -108,6 +108,7 @@ void TForm101::BuildControls() {
     for (int k = 0; k < 3; ++k) {
       MaskEdit* field = NewSphereField(GroupBox2, QStringLiteral("Ed_Eb_Norm_%1").arg(3 * v + k + 1), 86);
       PlaneFields[std::size_t(3 * v + k)] = field;
+      field->setAccessibleName(QStringLiteral("%1 of %2").arg(QChar(u"xyz"[k]), v == 0 ? QStringLiteral("n") : QStringLiteral("r1")));
       plane->addWidget(field, k, c + 2);
     }
     plane->addWidget(new ColumnBracket(ColumnBracket::Shape::Square, false, GroupBox2), 0, c + 3, 3, 1);
@@ -126,6 +127,9 @@ void TForm101::BuildControls() {
   Ed_Pkt_X = NewSphereField(GroupBox3, QStringLiteral("Ed_Pkt_X"), 86);
   Ed_Pkt_Y = NewSphereField(GroupBox3, QStringLiteral("Ed_Pkt_Y"), 86);
   Ed_Pkt_Z = NewSphereField(GroupBox3, QStringLiteral("Ed_Pkt_Z"), 86);
+  Ed_Pkt_X->setAccessibleName(QStringLiteral("x of P"));
+  Ed_Pkt_Y->setAccessibleName(QStringLiteral("y of P"));
+  Ed_Pkt_Z->setAccessibleName(QStringLiteral("z of P"));
   point->addWidget(Ed_Pkt_X);
   point->addWidget(NewSphereLabel(GroupBox3, QStringLiteral("Label_PS1"), QStringLiteral(";")));
   point->addWidget(Ed_Pkt_Y);

@@ -64,8 +64,12 @@ MaskEdit* NewSphereField(QWidget* parent, const QString& name, int width) {
 std::array<MaskEdit*, 4> AddNormalForm(QGridLayout* grid, QWidget* box, int row, const SphereFormShape& shape) {
   std::array<MaskEdit*, 4> fields{};
   const char* const names[4] = {"Ed_Norm_X", "Ed_Norm_Y", "Ed_Norm_Z", "Ed_Norm_Rad"};
-  for (int i = 0; i < 4; ++i)
+  // The names the messages give the fields: the centre's coordinates and r^2.
+  const char* const captions[4] = {"x of the centre", "y of the centre", "z of the centre", "r^2"};
+  for (int i = 0; i < 4; ++i) {
     fields[std::size_t(i)] = NewSphereField(box, QString::fromLatin1(names[i]) + shape.fieldSuffix, shape.fieldWidth);
+    fields[std::size_t(i)]->setAccessibleName(QString::fromLatin1(captions[i]));
+  }
   grid->addWidget(NewSphereLabel(box, shape.labelNames[0], QStringLiteral("X -")), row + 1, 0);
   grid->addWidget(new ColumnBracket(ColumnBracket::Shape::Square, true, box), row, 1, 3, 1);
   for (int i = 0; i < 3; ++i) grid->addWidget(fields[std::size_t(i)], row + i, 2);
@@ -116,6 +120,7 @@ std::array<MaskEdit*, 4> SphereWindowFrame::BuildSphereForms(QGroupBox* box, QGr
     for (int a = 0; a < 3; ++a) {
       const QString name = QStringLiteral("Ed_%1%2").arg(QString::fromLatin1(names[p]), QString::fromLatin1(axes[a]));
       MaskEdit* field = NewSphereField(box, name + shape.fieldSuffix, shape.pointFieldWidth);
+      field->setAccessibleName(QStringLiteral("%1 of %2").arg(QString::fromLatin1(axes[a]), QString::fromLatin1(names[p])));
       PointFields[std::size_t(3 * p + a)] = field;
       line->addWidget(field);
       if (a < 2) line->addWidget(NewSphereLabel(box, QStringLiteral("Label_S%1%2").arg(p).arg(a), QStringLiteral(";")));

@@ -88,7 +88,7 @@ QString UnstorablePairFieldText(int index, const QString& text) {
                         "not saved.\n"
                         "A pair field holds a number with at most 6 digits before the separator (5 after a "
                         "minus sign) and 3 decimals, or nothing.")
-      .arg(PairFieldName(index), QString(text).remove(u' '));
+      .arg(PairFieldName(index), TypedNumberText(text));
 }
 
 bool WritePairFile(const QString& fileName, const QStringList& fields) {

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cmath>
 
 #include "core/edit_masks.h"
 #include "core/formula.h"
@@ -26,8 +27,10 @@
 #include "core/text_files.h"
 #include "frames/graph_preset_rows.h"
 #include "graph2d/graph_caption.h"
+#include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/legend_painter.h"
+#include "graph2d/view_transform.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
 #include "stochastics/control_parts.h"
@@ -670,7 +673,39 @@ void TForm37::Drucken1Click() {
   if (Form21) PreviewReport(Form21, &Form21->ReportOf(ReportKind::Rep_3));
 }
 
+namespace {
+
+// Where the handed-over pairs lie: the graph's first view when they lie outside the settings' view
+// (data at x 2000 are out of -30 ... 30), with a tenth of their spread as a margin on every side; with
+// equal scaling both axes get the larger span. Pairs inside the view keep it, and the worked examples
+// keep the view they were designed on.
+ViewEdges RegressionDataView(bool equal, const ViewEdges& current) {
+  double xl = HUGE_VAL, xr = -HUGE_VAL, yl = HUGE_VAL, yr = -HUGE_VAL;
+  bool outside = false;
+  for (qsizetype i = 0; i < RegressionXTexts.size() && i < RegressionYTexts.size(); ++i) {
+    const std::optional<Extended> x = NumberFromText(RegressionXTexts[i]), y = NumberFromText(RegressionYTexts[i]);
+    if (!x || !y || !std::isfinite(double(*x)) || !std::isfinite(double(*y))) continue;
+    xl = std::min(xl, double(*x));
+    xr = std::max(xr, double(*x));
+    yl = std::min(yl, double(*y));
+    yr = std::max(yr, double(*y));
+    outside = outside || *x < current.XL || *x > current.XR || *y < current.YU || *y > current.YO;
+  }
+  if (!outside) return current;
+  const auto spread = [](double low, double high) {
+    return high > low ? high - low : std::max(1.0, std::fabs(low) / 10);
+  };
+  double sx = spread(xl, xr), sy = spread(yl, yr);
+  if (equal) sx = sy = std::max(sx, sy);
+  const double cx = (xl + xr) / 2, cy = (yl + yr) / 2;
+  return ViewEdges{cx - 0.6 * sx, cx + 0.6 * sx, cy - 0.6 * sy, cy + 0.6 * sy};
+}
+
+}  // namespace
+
 void RegisterRegressionWindow() {
+  AddFirstViewRow({QStringLiteral("regression data"),
+                   [] { return !Form37.isNull() && RegressionGraph && !ExampleRunning; }, RegressionDataView});
   PrintModeRow report;
   report.mode = kRegressionPrintMode;
   report.report = ReportKind::Rep_3;

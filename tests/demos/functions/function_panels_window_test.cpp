@@ -457,7 +457,7 @@ TEST_F(CalculusPanelsTest, ARangeFieldWithoutANumberIsNamedAndSelectedWhenTheMou
   testing_support::MessageRecorder messages;
   testing_support::TypeIntoField(p.Ed_Von, "-", p.Ed_Bis);
   QTest::mouseMove(p.windowHandle(), p.ScrollBar1->mapTo(&p, p.ScrollBar1->rect().center()));
-  EXPECT_EQ(messages.Texts(), QStringList({"'-.' is not a valid floating point value"}));
+  EXPECT_EQ(messages.Texts(), QStringList({"Initial value: '-' is not a valid floating point value"}));
   testing_support::ExpectRefusedField(p.Ed_Von);
   EXPECT_EQ(p.ScrollBar1->maximum(), maximum);
 }

@@ -232,7 +232,7 @@ TEST_F(RightTriangleWindowTest, RefusalsShowTheirMessageAndLeaveTheResultsEmpty)
     ASSERT_EQ(messages_.Indices(), QList<int>({t.message}));
     const MessageBoxRequest& shown = messages_.Requests()[0];
     if (t.message == 95 || t.message == 96) {
-      EXPECT_TRUE(shown.text.contains(" 2  values")) << shown.text.toStdString();
+      EXPECT_TRUE(shown.text.contains(" 2 values")) << shown.text.toStdString();
     }
     EXPECT_EQ(shown.type, t.message == 97 ? MsgError : MsgInformation);
     EXPECT_FALSE(Form68->Btn_Graph->isEnabled());
@@ -287,7 +287,7 @@ TEST_F(RightTriangleWindowTest, AllNineFieldsFilledAskForEmptyingAllButTwo) {
   messages_.Clear();
   ClickThroughWindow(Form68->Btn_Berechnen);
   ASSERT_EQ(messages_.Indices(), QList<int>({96}));
-  EXPECT_TRUE(messages_.Texts()[0].contains("Computation can be performed with a maximum of 2  values !"));
+  EXPECT_TRUE(messages_.Texts()[0].contains("Computation can be performed with a maximum of 2 values !"));
   for (MaskEdit* f : {Form68->Ed_a, Form68->Ed_b, Form68->Ed_c, Form68->Ed_h, Form68->Ed_alpha, Form68->Ed_Beta,
                       Form68->Ed_Flaeche}) {
     f->SetEditMask(QString());

@@ -159,7 +159,7 @@ TEST_F(ObjectDialogFrameTest, RefusedInputKeepsTheDialogOpenAndTheRecordUnchange
     QString text;
   };
   for (const Case& c : {Case{"0", true, 121, "\nWith these input values no circle is defined !"},
-                        Case{"1x", false, -1, "'1x' is not a valid floating point value"}}) {
+                        Case{"1x", false, -1, "Radius r: '1x' is not a valid floating point value"}}) {
     ResetObjectState();
     MessageRecorder messages;
     ScopedDialogHand hand([&](ObjectDialog& d) {

@@ -199,6 +199,15 @@ TEST_F(SeriesDialogsTest, OverwritingAsksAndADamagedFileChangesNothing) {
       TriggerItem(&d, "ffnen1");
       ASSERT_EQ(messages.Texts().size(), 1);
       EXPECT_TRUE(messages.Texts()[0].contains("Line 2")) << messages.Texts()[0].toStdString();
+      EXPECT_TRUE(messages.Texts()[0].endsWith(" holds 1 value instead of 2 !")) << messages.Texts()[0].toStdString();
+    }
+    {
+      Put("Objects/three.oby", " 1 2 3 \r\n");
+      MessageRecorder messages;
+      ScopedFileDialogHook files({Home("Objects/three.oby")});
+      TriggerItem(&d, "ffnen1");
+      ASSERT_EQ(messages.Texts().size(), 1);
+      EXPECT_TRUE(messages.Texts()[0].endsWith("three.oby holds 3 values instead of 2 !")) << messages.Texts()[0].toStdString();
     }
     EXPECT_EQ(Shown(d), QStringList{" P0 : (1.000 | 2.000)"});
     EXPECT_EQ(d.windowTitle(), caption);
@@ -354,7 +363,7 @@ TEST_F(SeriesDialogsTest, AddAndReplaceTakeAnEmptyFieldAsTheZeroTheyNameAndRefus
         SCOPED_TRACE(command->objectName().toStdString());
         messages.Clear();
         testing_support::TypeIntoField(d.Ed_B, "-", command);
-        EXPECT_EQ(messages.Texts(), QStringList{"'-.' is not a valid floating point value"});
+        EXPECT_EQ(messages.Texts(), QStringList{"'-' is not a valid floating point value"});
         testing_support::ExpectRefusedField(d.Ed_B);
         EXPECT_EQ(Shown(d), QStringList{QString::fromLatin1(c.first)});
       }

@@ -125,7 +125,7 @@ TEST_F(VolumesPageTest, CylinderFromVolumeAndSurfaceAsANewUserWould) {
   Calculate();
   ASSERT_EQ(messages.Indices().size(), 2);
   EXPECT_EQ(messages.Indices()[1], 95);
-  EXPECT_TRUE(messages.Texts()[1].contains("Exactly 2  values are necessary for the computation !"));
+  EXPECT_TRUE(messages.Texts()[1].contains("Exactly 2 values are necessary for the computation !"));
   EXPECT_FALSE(Visible(1));
   // A success after the failures shows the results again.
   testing_support::TypeIntoField(w->Ed_Extra[0], "", w->Btn_Berechnen);

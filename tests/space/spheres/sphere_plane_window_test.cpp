@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "core/decimal_separator.h"
 #include "core/program_dir.h"
@@ -266,6 +267,36 @@ TEST_F(SpherePlaneWindowTest, AnEmptiedFieldIsRefusedAsTheHelpPageSays) {
   const QString text = QString::fromUtf8(page.readAll()).simplified();
   EXPECT_TRUE(text.contains("An empty field is refused with a message"));
   EXPECT_FALSE(text.contains("empty field counts as 0"));
+}
+
+// The refusal names the field and quotes what was typed (no mask filler: "-", not "-."), in both forms.
+TEST_F(SpherePlaneWindowTest, ARefusedFieldIsNamedAndWhatWasTypedQuoted) {
+  const struct {
+    bool points;
+    std::function<MaskEdit*()> field;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {false, [this] { return w->Ed_Pkt_X; }, "", "x of P: an empty field is not a valid floating point value"},
+      {false, [this] { return w->PlaneFields[0]; }, "-", "x of n: '-' is not a valid floating point value"},
+      {false, [this] { return w->PlaneFields[5]; }, "", "z of r1: an empty field is not a valid floating point value"},
+      {false, [this] { return w->Ed_Norm_Y; }, "-", "y of the centre: '-' is not a valid floating point value"},
+      {false, [this] { return w->Ed_Norm_Rad; }, "", "r^2: an empty field is not a valid floating point value"},
+      {true, [this] { return w->PointFields[4]; }, "-", "y of B: '-' is not a valid floating point value"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    w->Item("Beispiel21")->trigger();
+    if (c.points) {
+      ClickThroughWindow(w->Rb_Punkteform);
+      TypePoints({"1", "0", "0", "0", "1", "0", "0", "0", "1", "-1", "0", "0"});
+    }
+    MessageRecorder messages;
+    // Typed, then Calculate pressed through the window system.
+    testing_support::TypeIntoField(c.field(), c.typed, w->Btn_Ebene_Berechnen);
+    EXPECT_EQ(messages.Texts(), QStringList{QString::fromLatin1(c.message)});
+    EXPECT_EQ(QApplication::focusWidget(), c.field());
+  }
 }
 
 TEST_F(SpherePlaneWindowTest, ATextThatIsNoNumberChangesNothing) {

@@ -195,9 +195,8 @@ TEST_F(FormulaLibraryWindowTest, VariableDialogRefusesReservedAndTakenNames) {
   EXPECT_EQ(seen, QStringList({"open", "open", "open", "open", "open"}));
   EXPECT_EQ(messages_.Indices(), QList<int>({149, 152, -1, -1}));
   EXPECT_TRUE(messages_.Texts()[1].contains("[ ALPHA ]"));
-  const QString separator(DecimalSeparatorChar());
-  EXPECT_EQ(messages_.Texts().mid(2), QStringList({"'-" + separator + "' is not a valid floating point value",
-                                                   "'" + separator + "' is not a valid floating point value"}));
+  EXPECT_EQ(messages_.Texts().mid(2), QStringList({"Value: '-' is not a valid floating point value",
+                                                   "Value: an empty field is not a valid floating point value"}));
   EXPECT_EQ(ItemsOf(w->Lb_Variable).mid(0, 3), QStringList({"ALPHA", "BETA", "F"}));
   const QString value = Local("45,000000");
   EXPECT_EQ(ItemsOf(w->Lb_Wert).mid(0, 3), QStringList({"30", value, "700"}));

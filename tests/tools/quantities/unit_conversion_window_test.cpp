@@ -154,14 +154,15 @@ TEST_F(QuantityWindowTest, UnconvertibleFieldIsRefusedAndKeepsTheRatios) {
     Form79->Item(QStringLiteral("BeispielMasse1"))->trigger();
     testing_support::TypeAndPress(Form79->Ed_Faktor, typed, Qt::Key_Tab);
     ASSERT_FALSE(messages.Requests().isEmpty());
-    EXPECT_EQ(messages.Texts().last(), "',' is not a valid floating point value");
+    // A separator typed into the mask only moves past the mask's own: the field is empty.
+    EXPECT_EQ(messages.Texts().last(), "Num. value: an empty field is not a valid floating point value");
     EXPECT_EQ(StripBlanks(Form79->Ed_Faktor->Text()), ",");
     for (int row : {2, 5}) {
       messages.Clear();
       QListWidget* list = Form79->Lb_Rechts;
       testing_support::ClickThroughWindow(list->viewport(), list->visualItemRect(list->item(row)).center());
       ASSERT_EQ(list->currentRow(), row);
-      EXPECT_EQ(messages.Texts(), QStringList{"',' is not a valid floating point value"});
+      EXPECT_EQ(messages.Texts(), QStringList{"Num. value: an empty field is not a valid floating point value"});
       testing_support::ExpectRefusedField(Form79->Ed_Faktor);
       EXPECT_EQ(Factor(), "1 : 1000");
       EXPECT_EQ(Relation(), "1000 : 1");
