@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -135,8 +136,19 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QSize size = QStyledItemDelegate::sizeHint(option, index);
   const QFontMetrics metrics(option.font);
-  const QStringList parts = index.data().toString().split(u'\t');
-  size.setWidth(int(parts.size()) * StopPixels(metrics) + metrics.horizontalAdvance(parts.last()) + 8);
+  const QString text = map_ ? map_(index.data().toString()) : index.data().toString();
+  const QStringList parts = text.split(u'\t');
+  // As wide as paint() lays the line out: each part from the next stop after the one before it, with
+  // the item's text margins on both sides.
+  const int stop = StopPixels(metrics);
+  int x = 0;
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (i > 0) x = (x / stop + 1) * stop;
+    x += metrics.horizontalAdvance(parts[i]);
+  }
+  const QWidget* widget = option.widget;
+  const QStyle* style = widget ? widget->style() : QApplication::style();
+  size.setWidth(x + 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1) + 2);
   return size;
 }
 

@@ -30,6 +30,7 @@
 #include "stochastics/extras/interest_calculation_window.h"
 #include "stochastics/extras/number_types_window.h"
 #include "support/file_dialog_hook.h"
+#include "support/ink_columns.h"
 #include "support/list_texts.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
@@ -517,6 +518,27 @@ TEST_F(ExtrasWindowsTest, InterestWindowsShowEveryCentAndRoundHalfCentsUp) {
   // The ten-digit amounts of the last column are shown whole, without a horizontal scroll bar.
   EXPECT_EQ(testing_support::ListLinesCut(w->Lb_Zins), QStringList());
   EXPECT_EQ(w->Lb_Zins->horizontalScrollBar()->maximum(), 0);
+  // Each heading starts where its column of values starts (read from the pixels).
+  {
+    QListWidget* list = w->Lb_Zins;
+    list->clearSelection();
+    list->scrollToTop();
+    QApplication::processEvents();
+    const QImage rows = list->viewport()->grab().toImage();
+    const QRect line = list->visualItemRect(list->item(0));
+    const QList<int> starts =
+        testing_support::InkColumnStarts(rows, QRect(0, line.top(), rows.width(), line.height()));
+    ASSERT_EQ(starts.size(), 6) << list->item(0)->text().toStdString();
+    for (int c = 0; c < 6; ++c) {
+      auto* heading = w->findChild<QLabel*>(QStringLiteral("Lbl_Spalte%1").arg(c + 1));
+      ASSERT_NE(heading, nullptr);
+      const QImage text = heading->grab().toImage();
+      const QList<int> ink = testing_support::InkColumnStarts(text, text.rect());
+      ASSERT_FALSE(ink.isEmpty());
+      const int x = list->viewport()->mapFrom(w, heading->mapTo(w, QPoint(ink.first(), 0))).x();
+      EXPECT_NEAR(x, starts[c], 2) << heading->text().toStdString();
+    }
+  }
   EXPECT_EQ(w->Lbl_TilgungsrateNach->text(), "10000.72 PDS");
   EXPECT_EQ(w->Lbl_TilgungsrateVor->text(), "9091.57 PDS");
   EXPECT_EQ(w->Lbl_Jahreszins->text(), "10000.00 PDS");

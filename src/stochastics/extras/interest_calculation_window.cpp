@@ -2,6 +2,7 @@
 #include "stochastics/extras/interest_calculation_window.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,7 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -139,7 +142,6 @@ TForm89::TForm89(QWidget* parent) : FootRowFrame(InterestRow(), parent) {
   auto* table = new QGridLayout(tableBox);
   const char* headers[] = {"Year", "Capital final value", "Capital increase\nin arrears", "Capital increase\nin advance",
                            "Capital reduction\nin arrears", "Capital reduction\nin advance"};
-  for (int c = 0; c < 6; ++c) table->addWidget(new QLabel(QString::fromLatin1(headers[c]), tableBox), 0, c);
   Lb_Zins = new QListWidget(tableBox);
   Lb_Zins->setObjectName(QStringLiteral("Lb_Zins"));
   SetBoldFont(Lb_Zins);
@@ -147,7 +149,26 @@ TForm89::TForm89(QWidget* parent) : FootRowFrame(InterestRow(), parent) {
   tabs_->SetTabStops(kTableTabStops);
   Lb_Zins->setItemDelegate(tabs_);
   {
-    // Room for a row of ten-digit amounts, the last column included, without scrolling sideways.
+    // Each heading stands over its column: as wide as a tab stop, its text indented as far as the
+    // list's lines are. The list has room for a row of ten-digit amounts, the last column included,
+    // without scrolling sideways.
+    const int stop = std::max(1, kTableTabStops * QFontMetrics(Lb_Zins->font()).averageCharWidth() / 4);
+    QStyleOptionViewItem line;
+    line.initFrom(Lb_Zins);
+    line.rect = QRect(0, 0, 200, 20);
+    line.features = QStyleOptionViewItem::HasDisplay;
+    line.text = QStringLiteral("Year");
+    const int indent =
+        Lb_Zins->frameWidth() + Lb_Zins->style()->subElementRect(QStyle::SE_ItemViewItemText, &line, Lb_Zins).left();
+    table->setHorizontalSpacing(0);
+    for (int c = 0; c < 6; ++c) {
+      auto* heading = new QLabel(QString::fromLatin1(headers[c]), tableBox);
+      heading->setObjectName(QStringLiteral("Lbl_Spalte%1").arg(c + 1));
+      heading->setIndent(indent);
+      if (c < 5) heading->setFixedWidth(stop);
+      table->addWidget(heading, 0, c);
+    }
+    table->setColumnStretch(5, 1);
     QStringList cells{QStringLiteral("Year 100")};
     for (int c = 0; c < 5; ++c) cells << MoneyText(-9999999999.99L);
     Lb_Zins->addItem(cells.join(u'\t'));
