@@ -39,6 +39,7 @@
 #include "support/type_number.h"
 
 #include "support/ink_columns.h"
+#include "support/list_texts.h"
 
 namespace kv {
 namespace {
@@ -271,6 +272,13 @@ TEST_F(CorrelationWindowTest, WideXValuesFromAFileKeepTheYValuesInOneColumn) {
   }
   for (int x : yStarts) EXPECT_EQ(x, yStarts.first());
   EXPECT_TRUE(messages.Texts().isEmpty());
+  // Pairs of the widest values the fields take are shown whole.
+  QFile widest(dir.filePath("widest.mwd"));
+  ASSERT_TRUE(widest.open(QIODevice::WriteOnly));
+  widest.write(" -99999.999 -99999.999 \r\n 1 2 \r\n");
+  widest.close();
+  ASSERT_TRUE(w->LoadPairsFile(widest.fileName()));
+  EXPECT_EQ(testing_support::ListLinesCut(list), QStringList());
 }
 
 // Typed pairs are saved like opened ones, and Close, Open and the examples ask before they drop them:

@@ -111,7 +111,15 @@ void TForm304::BuildControls() {
   Ed_Y->setObjectName(QStringLiteral("Ed_Y"));
   Lb_Koord = new QListWidget(pairs);
   Lb_Koord->setObjectName(QStringLiteral("Lb_Koord"));
-  SetListTabWidth(Lb_Koord, 80 * 4 / std::max(1, Lb_Koord->fontMetrics().averageCharWidth()));
+  {
+    // Room for a pair of the widest values the fields take, as a file lists them with six decimals.
+    const QString widest = PairLine(FixedText(-99999.999L, 6, 12), FixedText(-99999.999L, 6, 12));
+    Lb_Koord->addItem(widest);
+    FitPairColumns();
+    Lb_Koord->setMinimumWidth(ListWidthForLines(Lb_Koord, {widest}));
+    Lb_Koord->clear();
+    FitPairColumns();
+  }
   ListBox1 = new QListWidget(pairs);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox2 = new QListWidget(pairs);
