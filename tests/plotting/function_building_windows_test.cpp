@@ -856,6 +856,24 @@ TEST_F(SynthesisWindowTest, TheCompleteSumAndTheLastPartialSums) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// The summation range takes whole numbers: a key its mask has no place for would sum over another range.
+TEST_F(SynthesisWindowTest, ARangeTheMaskChangedIsRefused) {
+  const struct {
+    const char *from, *to, *message;
+  } cases[] = {{"1", "2.5", "'2.5' does not fit this field: it takes whole numbers only."},
+               {"-1", "3", "'-1' does not fit this field: it takes numbers without a sign."},
+               {"1", "1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    messages_.Clear();
+    Range("SIN(K*X)/K", c.from, c.to);
+    EXPECT_TRUE(Handed().isEmpty());
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_EQ(messages_.Texts()[0], QString::fromLatin1(c.message));
+  }
+}
+
 TEST_F(SynthesisWindowTest, ChosenIndicesAndTheirTexts) {
   Open();
   Range("K*X", "1", "8");
