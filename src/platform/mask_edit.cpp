@@ -137,10 +137,11 @@ QString MaskEdit::CellsText(const QString& cells) const {
 
 bool MaskEdit::NumberMask() const {
   if (!IsMasked()) return false;
-  int literals = 0;
+  int separators = 0;
   for (const Place& p : places_) {
     if (p.literal) {
-      if ((p.ch != u',' && p.ch != u'.') || ++literals > 1) return false;
+      if (p.ch.isDigit()) continue;  // a fixed digit, as the 0 of a mask "\0,999"
+      if ((p.ch != u',' && p.ch != u'.') || ++separators > 1) return false;
     } else if (p.ch != u'0' && p.ch != u'9' && p.ch != u'#') {
       return false;
     }
@@ -332,8 +333,11 @@ bool MaskEdit::TypeText(const QString& typed) {
     if (pos == 0 && selectionEnd() >= shown_.size()) refusedTyping_.clear();
     BlankRange(cells, pos, selectionEnd());
   }
-  // What stays of the text once the selection is typed over.
-  QString before = CellsText(cells);
+  // What stays of the text once the selection is typed over; nothing when no place holds a character
+  // (the mask's fixed digits are no typing).
+  bool typedBefore = false;
+  for (qsizetype i = 0; i < cells.size() && !typedBefore; ++i) typedBefore = !IsLiteral(i) && cells[i] != blank_;
+  QString before = typedBefore ? CellsText(cells) : QString();
   before.remove(u' ');
   before.remove(blank_);
   // The mask's separator stands in the text before any decimal is typed.
@@ -341,7 +345,9 @@ bool MaskEdit::TypeText(const QString& typed) {
   bool accepted = false;
   TypingRefusal refusal = TypingRefusal::None;
   const bool numberMask = NumberMask();
-  const bool wholeNumberMask = numberMask && std::none_of(places_.begin(), places_.end(), [](const Place& p) { return p.literal; });
+  const bool wholeNumberMask = numberMask && std::none_of(places_.begin(), places_.end(), [](const Place& p) {
+    return p.literal && (p.ch == u',' || p.ch == u'.');
+  });
   for (const QChar c : typed) {
     bool placed = false;
     pos = Put(cells, pos, c, true, &placed);

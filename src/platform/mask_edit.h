@@ -63,8 +63,8 @@ class MaskEdit : public QLineEdit {
   // Which key began RefusedTyping(); None while it is empty.
   enum class TypingRefusal { None, Exponent, Sign, Separator };
   TypingRefusal RefusedTypingRule() const { return refusedTyping_.isEmpty() ? TypingRefusal::None : refusalRule_; }
-  // Whether the mask is one of a number: digit places ('0', '9', '#') and at most one literal, the
-  // decimal separator.
+  // Whether the mask is one of a number: digit places ('0', '9', '#'), fixed digits, and at most one
+  // other literal, the decimal separator.
   bool NumberMask() const;
   // Whether a number mask has a place for a sign ('#').
   bool SignedMask() const;

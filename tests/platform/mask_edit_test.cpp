@@ -131,6 +131,7 @@ TEST(MaskEdit, ADroppedSignOrSeparatorIsKeptAsTyped) {
   } cases[] = {{"99999,999;1; ", "-5", "5    ,   ", "-5", Rule::Sign},
                {"999;0; ", "-12", "12 ", "-12", Rule::Sign},
                {"99;1; ", "2.5", "25", "2.5", Rule::Separator},
+               {"\\0,999;1; ", "-,5", "0,5  ", "-,5", Rule::Sign},  // a probability
                {"999;0; ", "1,5", "15 ", "1,5", Rule::Separator},
                {"9999;1; ", "12.", "12  ", "12.", Rule::Separator},
                {kNumberMask, "5-3", "53    ,   ", "5-3", Rule::Sign},  // a sign only in the first place
