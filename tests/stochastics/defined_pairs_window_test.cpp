@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "core/messages.h"
@@ -156,6 +158,27 @@ TEST_F(DefinedPairsWindowTest, IncompletePairsAndNoPairsAreRefused) {
   ASSERT_EQ(messages.Texts().size(), 2);
   EXPECT_TRUE(messages.Texts()[0].contains("at least 1 pair of values is necessary"));
   EXPECT_TRUE(messages.Texts()[1].contains("pairs of values are not defined exactly"));
+}
+
+// A pair typed with a key its mask has no place for shows another number: Graph and Save name what was
+// typed instead of drawing or writing that number.
+TEST_F(DefinedPairsWindowTest, APairTheMaskChangedIsRefused) {
+  testing_support::MessageRecorder messages;
+  TForm129* w = Open();
+  int shown = 0;
+  testing_support::ScopedModalHook hook([&](QWidget*) { ++shown; });
+  testing_support::ScopedFileDialogHook dialogs;  // a save dialog would be cancelled
+  Type(w->Ed_X[0], "1E2");
+  Type(w->Ed_Y[0], "2");
+  for (const auto& press : std::vector<std::function<void()>>{[w] { QTest::mouseClick(w->Btn_Graph, Qt::LeftButton); },
+                                                              [w] { w->Speichern1Click(); }}) {
+    messages.Clear();
+    press();
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], QStringLiteral("'1E2' does not fit this field: it takes numbers without an exponent."));
+  }
+  EXPECT_EQ(shown, 0);
+  EXPECT_TRUE(dialogs.Requests().isEmpty());
 }
 
 TEST_F(DefinedPairsWindowTest, PairsTwoAndSevenAreDrawnWithTheirNumbers) {

@@ -214,6 +214,35 @@ TEST_F(StatisticsWindowTest, TheVariableWidthNeedsItsPanel) {
   EXPECT_FALSE(w->Item("Beispiel51")->isEnabled());
 }
 
+// A value or class width typed with a key its mask has no place for shows another number: Add and Graph
+// refuse it with the field's rule instead of taking that number.
+TEST_F(StatisticsWindowTest, AValueTheMaskChangedIsRefused) {
+  testing_support::MessageRecorder messages;
+  TForm11* w = Open();
+  w->RunNumericExample(2);
+  const QStringList values = w->ValueTexts();
+  int shown = 0;
+  testing_support::ScopedModalHook hook([&](QWidget*) { ++shown; });
+  const struct {
+    bool width;
+    const char *typed, *message;
+  } cases[] = {{false, "1E3", "'1E3' does not fit this field: it takes numbers without an exponent."},
+               {false, "5-3", "'5-3' does not fit this field: it takes a sign only in front of the number."},
+               {true, "-2", "'-2' does not fit this field: it takes numbers without a sign."},
+               {true, "1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    messages.Clear();
+    testing_support::ActivateWindow(w);
+    MaskEdit* field = c.width ? w->Ed_Klasse : w->Ed_Eingabe;
+    testing_support::TypeIntoField(field, QString::fromLatin1(c.typed), c.width ? w->Btn_Graph : w->Btn_Uebernehmen);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], QString::fromLatin1(c.message));
+    EXPECT_EQ(w->ValueTexts(), values);
+    EXPECT_EQ(shown, 0);
+  }
+}
+
 TEST_F(StatisticsWindowTest, AClassWidthThatIsNoPositiveNumberOpensNoGraph) {
   testing_support::MessageRecorder messages;
   TForm11* w = Open();

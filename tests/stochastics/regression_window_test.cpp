@@ -95,6 +95,20 @@ TEST_F(RegressionWindowTest, CalculateNeedsThreeEqualPairs) {
   EXPECT_TRUE(w->Lbl_Regress->isVisible());
 }
 
+// A value typed with an exponent its mask has no place for shows another number: Enter refuses it.
+TEST_F(RegressionWindowTest, AValueTheMaskChangedIsNotAdded) {
+  testing_support::MessageRecorder messages;
+  TForm37* w = Open();
+  Pairs(w, {"1"}, {"2"});
+  for (int side : {0, 1}) {
+    messages.Clear();
+    Type(w, side, QStringLiteral("1E3"));
+    ASSERT_EQ(messages.Texts().size(), 1) << side;
+    EXPECT_EQ(messages.Texts()[0], QStringLiteral("'1E3' does not fit this field: it takes numbers without an exponent."));
+    EXPECT_EQ((side == 0 ? w->Lb_XWerte : w->Lb_YWerte)->count(), 1) << side;
+  }
+}
+
 TEST_F(RegressionWindowTest, TypesAndFailures) {
   testing_support::MessageRecorder messages;
   TForm37* w = Open();

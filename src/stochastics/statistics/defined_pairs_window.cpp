@@ -242,7 +242,14 @@ void TForm129::FillField(MaskEdit* field, const QString& text) {
   AlignFilledMaskEditTexts({field});
 }
 
+bool TForm129::RefuseChangedTyping() {
+  for (MaskEdit* field : Fields())
+    if (RefuseTypedNumber(field)) return true;
+  return false;
+}
+
 void TForm129::Btn_GraphClick() {
+  if (RefuseChangedTyping()) return;
   const auto pairs = CollectPairs(FieldTexts());
   if (!pairs) return;
   const int mode = DisplayMode();
@@ -308,6 +315,7 @@ void TForm129::ffnen1Click() {
 }
 
 void TForm129::Speichern1Click() {
+  if (RefuseChangedTyping()) return;
   const QStringList texts = FieldTexts();
   if (const int bad = FirstUnstorablePairField(texts); bad >= 0) {
     ShowPlainMessage(UnstorablePairFieldText(bad, texts[bad]), MsgError);

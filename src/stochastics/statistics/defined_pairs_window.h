@@ -33,6 +33,9 @@ class TForm129 : public FootRowFrame {
   // The 40 field texts in form order X1, Y1, X2, Y2, ... X20, Y20.
   QStringList FieldTexts() const;
   QList<MaskEdit*> Fields() const;
+  // The first field whose mask made another number of what was typed gets the field's rule and the
+  // focus: true then.
+  bool RefuseChangedTyping();
   // The checked display mode (1 ... 10) and how the picture is drawn.
   int DisplayMode() const;
   DefinedPairsView View() const;

@@ -273,6 +273,7 @@ void TForm11::Btn_UebernehmenClick() {
     ShowCatalogMessage(63, {}, MsgError);
     return;
   }
+  if (RefuseTypedNumber(Ed_Eingabe)) return;
   const QString text = StripBlanks(Ed_Eingabe->Text());
   if (!NumberFromText(text) || !PutValueLine(Lb_Werte, 0, text)) {
     ShowCatalogMessage(116, {text}, MsgError);
@@ -311,6 +312,7 @@ void TForm11::Btn_ErsetzenClick() {
   AlignMaskEditTexts({Ed_Eingabe});
   const int index = Lb_Werte->currentRow();
   if (index < 0 || index >= valueTexts_.size() || !Lb_Werte->item(index)->isSelected()) return;
+  if (RefuseTypedNumber(Ed_Eingabe)) return;
   const QString text = StripBlanks(Ed_Eingabe->Text());
   if (!NumberFromText(text) || !PutValueLine(Lb_Werte, 1, text)) {
     ShowCatalogMessage(116, {text}, MsgError);
@@ -393,7 +395,7 @@ bool TForm11::Btn_BerechnenClick() {
 }
 
 void TForm11::Btn_GraphClick(bool variableWidth) {
-  if (!Btn_BerechnenClick()) return;
+  if (!Btn_BerechnenClick() || RefuseTypedNumber(Ed_Klasse)) return;
   const QString widthText = StripBlanks(Ed_Klasse->Text());
   const auto width = NumberFromText(widthText);
   if (!width) {

@@ -274,6 +274,7 @@ void TForm37::Btn_UebernehmenClick() {
     return;
   }
   const int side = SelectedSide();
+  if (RefuseTypedNumber(Input(side))) return;
   const QString text = StripBlanks(Input(side)->Text());
   if (!NumberFromText(text) || !PutValueLine(List(side), 0, text)) {
     ShowCatalogMessage(116, {text}, MsgError);
@@ -317,6 +318,7 @@ void TForm37::Btn_ErsetzenClick() {
   QListWidget* list = List(side);
   const int index = list->currentRow();
   if (index < 0 || index >= Texts(side).size() || !list->item(index)->isSelected()) return;
+  if (RefuseTypedNumber(Input(side))) return;
   const QString text = StripBlanks(Input(side)->Text());
   if (!NumberFromText(text) || !PutValueLine(list, 1, text)) {
     ShowCatalogMessage(116, {text}, MsgError);
