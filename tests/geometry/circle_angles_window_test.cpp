@@ -386,7 +386,7 @@ TEST_F(AnglesWindowTest, TheMenusHoldTheFrameCommands) {
   const struct {
     const char* name;
     const char* caption;
-  } items[] = {{"Beenden1", "&Close"},
+  } items[] = {{"Beenden1", "C&lose"},  // "&Circle" holds C
                {"Beispiell11", "Example &Triangle numerically"},
                {"BeispielDreieckgraphisch1", "Example &Triangle graphically"},
                {"Beispiel21", "Example &Circle"},

@@ -28,6 +28,7 @@
 #include "stochastics/extras/calendar_window.h"
 #include "stochastics/extras/interest_calculation_window.h"
 #include "stochastics/extras/number_types_window.h"
+#include "support/accelerator.h"
 #include "support/file_dialog_hook.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
@@ -402,6 +403,25 @@ TEST_F(ExtrasWindowsTest, InterestCalculationReadsAnEmptiedFieldAsZero) {
     EXPECT_EQ(w->Lbl_TilgungsrateNach->text(), c.inAdvance);
   }
   EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+}
+
+// Alt+C is "&Calculate" alone: pressed once or twice it calculates the typed values and the window stays
+// open ("&Close" beside it on the menu bar took the same letter). Reference: 100 · 1.05^10 = 162.8895.
+TEST_F(ExtrasWindowsTest, InterestCalculationAltCCalculatesAndKeepsTheWindowOpen) {
+  TForm89* w = Open(Form89);
+  Type(w->Ed_Kapital_Jahr, "100");
+  Type(w->Ed_Zins_Jahr, "5");
+  Type(w->Ed_Jahre, "10");
+  testing_support::PressAccelerator(w, Qt::Key_C);
+  ASSERT_EQ(w->Lb_Zins->count(), 10);
+  EXPECT_EQ(w->Lb_Zins->item(9)->text(), "Year 10\t162.89\t162.89\t162.89\t162.89\t162.89");
+  w->Lb_Zins->clear();
+  testing_support::PressAccelerator(w, Qt::Key_C);
+  testing_support::DeletePendingWindows();
+  ASSERT_TRUE(Form89) << "the window was closed";
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->Lb_Zins->count(), 10);
+  EXPECT_EQ(w->Ed_Kapital_Jahr->Text().trimmed(), "100.00");
 }
 
 // A time typed into a time field after a click is taken, section by section; references: 9:30:30 h is
