@@ -25,7 +25,8 @@ bool AllFinite(const ObjectRecord& r) {
   return true;
 }
 
-// A list of `n` placed points and their grips (the object pass copies the grips into the points).
+// The used entries (the count field plus `extra`) of a list of placed points and their grips, which the
+// object pass copies into the points.
 template <class Count>
 bool ListFits(const ObjectRecord& r, Count countField, qint64 extra, Field<double> x, Field<double> y,
               Field<double> gripX, Field<double> gripY) {
