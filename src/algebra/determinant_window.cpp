@@ -175,7 +175,8 @@ void TForm82::Laden1Click() {
   if (name.isEmpty()) return;
   QStringList lines;
   const std::optional<EquationFileContents> contents =
-      ReadCheckedEquationFile(name, EquationFileKind::Matrix, &lines);
+      ReadCheckedEquationFile(name, EquationFileKind::Matrix, &lines,
+                              {Sp_Anz_Unbekannt->minimum(), Sp_Anz_Unbekannt->maximum()});
   if (!contents) return;
   DeterminantFileLines = lines;
   SetOrderAlways(std::clamp(contents->columns, 2, MaxMatrixOrder));

@@ -178,16 +178,18 @@ bool WriteEquationFile(const QString& fileName, const QStringList& lines) {
 }
 
 std::optional<EquationFileContents> ReadCheckedEquationFile(const QString& fileName, EquationFileKind kind,
-                                                            QStringList* linesRead) {
+                                                            QStringList* linesRead, const EquationFileLimits& limits) {
   QStringList lines;
   if (!LoadTextLinesQuiet(fileName, lines) || lines.isEmpty()) return std::nullopt;
   int badLine = 0;
-  std::optional<EquationFileContents> contents = ReadEquationFile(kind, lines, &badLine);
+  QString why;
+  std::optional<EquationFileContents> contents = ReadEquationFile(kind, lines, &badLine, limits, &why);
   if (!contents) {
     ShowPlainMessage(
-        QStringLiteral("The file %1 could not be loaded: line %2 is not valid. Nothing was changed !")
+        QStringLiteral("The file %1 could not be loaded: line %2 is not valid%3. Nothing was changed !")
             .arg(QFileInfo(fileName).fileName())
-            .arg(badLine),
+            .arg(badLine)
+            .arg(why.isEmpty() ? QString() : QStringLiteral(" (") + why + u')'),
         MsgError);
     return std::nullopt;
   }
@@ -339,7 +341,7 @@ void EquationGridWindow::LoadClick() {
   if (name.isEmpty()) return;
   QStringList lines;
   const std::optional<EquationFileContents> contents =
-      ReadCheckedEquationFile(name, settings_.fileKind, &lines);
+      ReadCheckedEquationFile(name, settings_.fileKind, &lines, FileLimits());
   if (!contents) return;
   FileLines = lines;
   ApplyFileCounts(*contents);

@@ -62,10 +62,12 @@ QString ChooseEquationFileToSave(QWidget* parent, const QString& pattern, const 
 // Writes the file whole; a failed write shows message 187 and keeps the old file.
 bool WriteEquationFile(const QString& fileName, const QStringList& lines);
 
-// Reads and checks a whole file. Nothing for a file that cannot be read or is empty (without a
-// message) or that fails the check (with a message naming the file and its first bad line).
+// Reads and checks a whole file against the orders the window takes. Nothing for a file that cannot be
+// read or is empty (without a message) or that fails the check (with a message naming the file, its
+// first bad line and, for an order or value the window cannot hold, what it takes).
 std::optional<EquationFileContents> ReadCheckedEquationFile(const QString& fileName, EquationFileKind kind,
-                                                            QStringList* lines = nullptr);
+                                                            QStringList* lines = nullptr,
+                                                            const EquationFileLimits& limits = {});
 
 // The help page of `context`.
 void ShowAlgebraHelp(int context, QWidget* parent);
@@ -146,6 +148,8 @@ class EquationGridWindow : public AlgebraWindow {
   virtual QPair<int, int> FileCounts() const = 0;
   // Takes the order(s) of a checked file; the grids are rebuilt with zeros afterwards.
   virtual void ApplyFileCounts(const EquationFileContents& contents) = 0;
+  // The orders the window's spin edits take, which a file must ask for.
+  virtual EquationFileLimits FileLimits() const = 0;
 
   // A spin edit of the options group, typed into never; `changed` runs on every change of its value.
   QSpinBox* AddOrderSpin(const QString& name, const QString& label, int minimum, int maximum, int value,

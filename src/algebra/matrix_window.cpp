@@ -394,7 +394,8 @@ void TForm33::LoadMatrix(bool intoB) {
   if (name.isEmpty()) return;
   QStringList lines;
   const std::optional<EquationFileContents> contents =
-      ReadCheckedEquationFile(name, EquationFileKind::Matrix, &lines);
+      ReadCheckedEquationFile(name, EquationFileKind::Matrix, &lines,
+                              {Sp_Anz_Unbekannt->minimum(), Sp_Anz_Unbekannt->maximum()});
   if (!contents) return;
   MatrixFileLines = lines;
   // The other matrix keeps what it holds while the order stays; only a new order starts both afresh.

@@ -415,8 +415,20 @@ TEST_F(PolygonsWindowTest, ABadFileChangesNothing) {
     EXPECT_EQ(Texts(Form96->CoordinateFields()), before);
     EXPECT_EQ(Form96->PointCount(), 4);
   }
-  // Fifteen points are clamped to twelve.
+  // Fifteen points are more than the point count takes: not cut to twelve, but refused.
   lines[6] = "7";
+  ASSERT_TRUE(SaveTextLines(letter, lines));
+  {
+    messages_.Clear();
+    testing_support::ScopedFileDialogHook dialogs({letter});
+    Form96->Item("ffnen1")->trigger();
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_TRUE(messages_.Texts()[0].contains("letter.plg could not be loaded: line 25 is not valid"));
+    EXPECT_EQ(Texts(Form96->CoordinateFields()), before);
+    EXPECT_EQ(Form96->PointCount(), 4);
+  }
+  // Twelve open.
+  lines[24] = "12";
   ASSERT_TRUE(SaveTextLines(letter, lines));
   messages_.Clear();
   testing_support::ScopedFileDialogHook dialogs({letter});
