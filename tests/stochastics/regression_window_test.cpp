@@ -76,6 +76,15 @@ class RegressionWindowTest : public testing_support::ProgramFolderTest {
   QTemporaryDir dir_;
 };
 
+// Each type of the list ends with its name written out in full.
+TEST_F(RegressionWindowTest, TheTypeListNamesEachTypeInFull) {
+  TForm37* w = Open();
+  QStringList names;
+  for (int i = 0; i < w->Lb_Regress_Art->count(); ++i)
+    names << w->Lb_Regress_Art->item(i)->text().split(u' ', Qt::SkipEmptyParts).last();
+  EXPECT_EQ(names, QStringList({"linear", "logarithmic", "geometric", "reciprocal", "exponential", "trigonometric"}));
+}
+
 TEST_F(RegressionWindowTest, CalculateNeedsThreeEqualPairs) {
   testing_support::MessageRecorder messages;
   TForm37* w = Open();

@@ -205,7 +205,7 @@ void DrawDistributionDemonstration(DistributionKind kind) {
       lines.At(60, "Parameter n = " + IntegerText(parameters.n));
       break;
     case DistributionKind::Poisson:
-      lines.At(40, "Parameter my = " + FixedText(parameters.mu, 2));
+      lines.At(40, QStringLiteral("Parameter μ = ") + FixedText(parameters.mu, 2));
       break;
     case DistributionKind::Hypergeometric:
       lines.At(40, "Parameter n = " + IntegerText(parameters.n));

@@ -61,7 +61,7 @@ TopicWindowRow RegressionRow() {
 
 const char* const kTypeItems[kRegressionTypeCount] = {
     "Y = M*X+N            linear",       "Y = A+B*LN(X)       logarithmic", "Y = A*X^B             geometric",
-    "Y = A+B/X             reciproc",    "Y = A*B^X             exponential", "Y = A+B*SIN(X)      trigonometric"};
+    "Y = A+B/X             reciprocal",    "Y = A*B^X             exponential", "Y = A+B*SIN(X)      trigonometric"};
 
 const char* const kPairExampleX[] = {"4.100000", "1.300000", "1.200000", "1.500000", "1.100000", "2.200000"};
 const char* const kPairExampleY[] = {"2.100000", "2.400000", "1.600000", "7.400000", "7.500000", "3.400000"};

@@ -276,7 +276,7 @@ TEST_F(FunctionBlocksTest, CobwebAndSequenceOfTheLogisticEquation) {
   TForm313* sequence = Open(Form313, kDemoLogisticII);
   Draw();
   EXPECT_EQ(At(40), "Parameter p = 3.10");
-  EXPECT_EQ(At(60), "Initial value xo = 0.05");
+  EXPECT_EQ(At(60), "Initial value x0 = 0.05");
   EXPECT_EQ(sequence->Label3->text(), "0.05");
   EXPECT_TRUE(Near(0, 0.05, clBlack, 1));
 }
