@@ -241,14 +241,7 @@ void TForm33::OrderChanged(int value) {
 
 StringGrid* TForm33::MatrixGrid(bool b) const { return b ? StGd_Unten : StGd_Oben; }
 
-QStringList TForm33::ShownValues(bool b) const {
-  QStringList values;
-  for (const QString& cell : GridValueCells(MatrixGrid(b))) {
-    const std::optional<Extended> v = ShownCellNumber(cell);
-    values << (v && *v == 0 ? QString() : cell.trimmed());
-  }
-  return values;
-}
+QStringList TForm33::ShownValues(bool b) const { return GridValuesHeld({MatrixGrid(b)}); }
 
 void TForm33::KeepShown(bool b) { kept_[b ? 1 : 0] = ShownValues(b); }
 

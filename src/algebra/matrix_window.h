@@ -85,7 +85,7 @@ class TForm33 : public AlgebraWindow {
   void SetOrderAlways(int value);
   void ToggleTransposeCaption(QPushButton* button);
   StringGrid* MatrixGrid(bool b) const;
-  // The value cells of A or B, empty for a zero: what the matrix holds.
+  // What A or B holds (GridValuesHeld).
   QStringList ShownValues(bool b) const;
   // What the start, an order, an example, a file or the last save put into A or B; values beside it are
   // typed (HoldsTypedValues).
