@@ -2,8 +2,6 @@
 
 #include "core/messages.h"
 
-#include <algorithm>
-
 namespace kv {
 
 namespace {
@@ -24,18 +22,20 @@ bool AskToSaveTypedValues(const QString& question, const std::function<bool()>& 
   return Answered(ShowMessageBox({question, MsgConfirmation, MbYes | MbNo}), save);
 }
 
+bool AskToReplaceTypedValues() {
+  const MessageBoxRequest question{QStringLiteral("The example replaces the values typed in the window.\n"
+                                                  "Do you want to replace them ?"),
+                                   MsgConfirmation, MbYes | MbNo};
+  return ShowMessageBox(question) == MrYes;
+}
+
 bool AskToSaveTypedFile(const QString& fileName, const std::function<bool()>& save) {
   return Answered(AskCatalogMessage(143, {fileName}, MsgConfirmation, MbYes | MbNo), save);
 }
 
 bool TypedValuesDiffer(const QStringList& now, const QStringList& kept) {
-  if (std::all_of(now.begin(), now.end(), [](const QString& t) { return t.trimmed().isEmpty(); })) return false;
-  for (qsizetype i = 0; i < now.size(); ++i) {
-    const QString was = i < kept.size() ? kept[i] : QString();
-    if (now[i] != was && !(now[i].trimmed().isEmpty() && was.trimmed().isEmpty())) return true;
-  }
-  for (qsizetype i = now.size(); i < kept.size(); ++i)
-    if (!kept[i].trimmed().isEmpty()) return true;
+  for (qsizetype i = 0; i < now.size(); ++i)
+    if (!now[i].trimmed().isEmpty() && now[i] != kept.value(i)) return true;
   return false;
 }
 

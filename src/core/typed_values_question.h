@@ -17,12 +17,17 @@ bool AskToSaveTypedValues(const std::function<bool()>& save);
 // The same with a question of the window's own (Yes / No).
 bool AskToSaveTypedValues(const QString& question, const std::function<bool()>& save);
 
+// For a window without a file to save to, before an example replaces what the user typed: "The example
+// replaces the values typed in the window. Do you want to replace them ?" (Yes / No); true for Yes.
+bool AskToReplaceTypedValues();
+
 // The same for values that belong to a file of the window: message 143 ("The file [ name ] was changed.
 // Do you want to save it ?"). `save` writes the file.
 bool AskToSaveTypedFile(const QString& fileName, const std::function<bool()>& save);
 
-// True when the window's texts `now` are no longer `kept`, what an example, a file or the start put into
-// it: a text differs (a blank text and a missing one count alike). Blank texts only are nothing to lose.
+// True when the window's texts `now` hold a value the user typed: a text that is not blank and not what
+// `kept` holds in its place (what an example, a file or the start put there). A value only emptied loses
+// nothing typed.
 bool TypedValuesDiffer(const QStringList& now, const QStringList& kept);
 
 }  // namespace kv
