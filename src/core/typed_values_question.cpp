@@ -39,4 +39,15 @@ bool TypedValuesDiffer(const QStringList& now, const QStringList& kept) {
   return false;
 }
 
+QString HeldValue(const QString& fieldText) {
+  QString held;
+  bool nonZero = false;
+  for (const QChar c : fieldText) {
+    if (c.isSpace()) continue;
+    held += c;
+    if (c.isDigit() && c != u'0') nonZero = true;
+  }
+  return nonZero ? held : QString();
+}
+
 }  // namespace kv

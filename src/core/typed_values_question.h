@@ -30,4 +30,8 @@ bool AskToSaveTypedFile(const QString& fileName, const std::function<bool()>& sa
 // nothing typed.
 bool TypedValuesDiffer(const QStringList& now, const QStringList& kept);
 
+// What a number field's text holds for TypedValuesDiffer: the text without blanks, or the empty text for
+// one without a digit or whose digits are all 0 (an emptied field, a zero the window put there).
+QString HeldValue(const QString& fieldText);
+
 }  // namespace kv

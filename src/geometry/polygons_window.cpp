@@ -16,7 +16,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -323,8 +322,7 @@ void TForm96::StartState() {
 QStringList TForm96::FieldValues() const {
   QStringList values;
   for (const MaskEdit* field : AllFields()) {
-    const QString text = StripBlanks(field->Text());
-    values << (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) ? text : QString());
+    values << HeldValue(field->Text());
   }
   return values;
 }

@@ -12,14 +12,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/text_files.h"
 #include "core/typed_values_question.h"
 #include "core/window_keys.h"
 #include "frames/number_window_frame.h"  // TabStopDelegate
@@ -223,8 +221,7 @@ QStringList TForm89::FieldValues() const {
   QStringList values;
   for (const MaskEdit* field :
        {Ed_Kapital_Jahr, Ed_Zins_Jahr, Ed_Jahre, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Tag, Ed_Tage}) {
-    const QString text = StripBlanks(field->Text());
-    values << (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) ? text : QString());
+    values << HeldValue(field->Text());
   }
   return values;
 }
