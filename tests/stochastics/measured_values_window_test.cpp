@@ -503,6 +503,16 @@ TEST_F(StatisticsWindowTest, ACancelledSaveKeepsTheTypedValues) {
     EXPECT_TRUE(w->isVisible()) << name;
   }
   EXPECT_EQ(Content(opened), "2\r\n");
+  // A box left without an answer keeps the values and the window too.
+  messages.Clear();
+  messages.Answer({MrCancel});
+  {
+    testing_support::ScopedFileDialogHook none;
+    w->findChild<QAction*>("CloseItem")->trigger();
+    EXPECT_TRUE(none.Requests().isEmpty());
+  }
+  EXPECT_EQ(w->ValueTexts(), typed);
+  EXPECT_TRUE(w->isVisible());
   // "No" to the question lets the example in.
   messages.Clear();
   messages.Answer({MrNo});
