@@ -50,6 +50,9 @@ QLabel* NewEmptyCellHint(QWidget* parent);
 
 // The value cells row by row.
 QStringList GridValueCells(const StringGrid* grid);
+// What the value cells of `grids` hold, row by row: a number as its value (whatever its alignment), a zero
+// or empty cell as the empty text, any other text trimmed. Two of them differ where a value was typed.
+QStringList GridValuesHeld(const QList<StringGrid*>& grids);
 // Fills value cells row by row from loaded value lines, `fileColumns` per row; what falls outside the
 // grid is left out.
 void FillGridFromLines(StringGrid* grid, const QStringList& lines, int fileColumns);
@@ -120,7 +123,8 @@ class EquationGridWindow : public AlgebraWindow {
 
   // The commands of the frame.
   void LoadClick();
-  void SaveClick();
+  // The save dialog for both grids; true when the file was written.
+  bool SaveClick();
   void HelpClick();
   void RebuildGrids();
   virtual void Calculate() = 0;
@@ -161,14 +165,21 @@ class EquationGridWindow : public AlgebraWindow {
   void WriteExampleCells(const QList<double>& coefficients, const QList<double>& constants);
   QList<StringGrid*> Grids() const;
   void AlignBothGrids();
+  // What the grids hold is nothing typed (the start, an order, an example, a file, the last save).
+  void KeepGridValues();
+  // Before an example, Load, a new order or Close replaces or drops typed values: message 144 ("Yes" opens
+  // the save dialog). False keeps them (the save cancelled or failed).
+  bool MayReplaceGridValues();
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildMenus();
+  QStringList keptValues_;
 
   EquationWindowSettings settings_;
   QHBoxLayout* options_ = nullptr;

@@ -152,7 +152,9 @@ TEST_F(LinearWindowTest, PrintMenuOfTheResultsFollowsTheOrder) {
     if (auto* results = qobject_cast<TForm16*>(window)) printEnabled = results->Drucken2->isEnabled();
   };
   for (const auto& [order, enabled] : {std::pair{9, false}, std::pair{8, true}}) {
+    messages_->Answer({MrNo});  // the new order drops the diagonal typed before
     w->Sp_Anz_Unbekannt->setValue(order);
+    ASSERT_EQ(w->Sp_Anz_Unbekannt->value(), order);
     for (int i = 1; i <= order; ++i) w->StGd_Links->SetCells(i, i, QStringLiteral("      1,000000"));
     w->Btn_Berechnen->click();
     EXPECT_EQ(printEnabled, enabled) << order;
@@ -233,11 +235,13 @@ TEST_F(LinearWindowTest, SavedFileLoadsBackAndBadFilesChangeNothing) {
     w->Sp_Anz_Unbekannt->setValue(4);
     w->StGd_Links->SetCells(1, 1, QStringLiteral("      7") + sep + "000000");
     messages_->Clear();
+    messages_->Answer({MrNo});  // the typed 7 need not be saved first
     dialogs_->Answer({Home(QStringLiteral("Files/bad.lga"))});
     w->Item(QStringLiteral("Laden1"))->trigger();
-    ASSERT_EQ(messages_->Texts().size(), 1);
-    EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("bad.lga")));
-    EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("line 4")));
+    ASSERT_EQ(messages_->Texts().size(), 2);
+    EXPECT_EQ(messages_->Indices().first(), 144);
+    EXPECT_TRUE(messages_->Texts().last().contains(QStringLiteral("bad.lga")));
+    EXPECT_TRUE(messages_->Texts().last().contains(QStringLiteral("line 4")));
     EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 4);
     EXPECT_EQ(Cell(w->StGd_Links, 1, 1), QStringLiteral("      7") + sep + "000000");
 

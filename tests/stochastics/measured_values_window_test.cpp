@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <utility>
 
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
@@ -490,6 +492,72 @@ TEST_F(StatisticsWindowTest, ExamplesAskBeforeTheyReplaceTypedValues) {
     delete Form11.data();
     QFile::remove(file);
   }
+}
+
+// "Yes" to saving the typed values followed by a cancelled save dialog keeps the values and the window, on
+// Close, Open, New and every example; "Yes" with a saved file and "No" let the command go on.
+TEST_F(StatisticsWindowTest, ACancelledSaveKeepsTheTypedValues) {
+  testing_support::MessageRecorder messages(MrYes);
+  TForm11* w = Open();
+  const QString opened = File(QStringLiteral("opened.anf"));
+  QFile f(opened);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("2\r\n");
+  f.close();
+  {
+    testing_support::ScopedFileDialogHook dialogs({opened});
+    w->ffnen1Click();
+  }
+  w->Item("Beispiell11")->trigger();  // nothing typed yet: no question; the example has no file
+  ASSERT_TRUE(messages.Texts().isEmpty());
+  ASSERT_TRUE(w->Item("M_Neu")->isEnabled());
+  Type(w, "3");
+  const QStringList typed = w->ValueTexts();
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"Close", [w] { w->findChild<QAction*>("CloseItem")->trigger(); }},
+      {"Open", [w] { w->Item("ffnen1")->trigger(); }},
+      {"New", [w] { w->Item("M_Neu")->trigger(); }},
+      {"Example 2", [w] { w->Item("Beispiel21")->trigger(); }},
+      {"Example 1 graphically", [w] { w->Item("Beispiel31")->trigger(); }},
+      {"Variable width", [w] { w->Item("Beispiel51")->trigger(); }}};
+  for (const auto& [name, command] : commands) {
+    messages.Clear();
+    {
+      testing_support::ScopedFileDialogHook cancelled;
+      command();
+      EXPECT_EQ(cancelled.Requests().size(), 1) << name;  // the save dialog only
+    }
+    EXPECT_EQ(messages.Indices(), QList<int>{144}) << name;
+    EXPECT_EQ(w->ValueTexts(), typed) << name;
+    EXPECT_TRUE(w->isVisible()) << name;
+  }
+  EXPECT_EQ(Content(opened), "2\r\n");
+  // A box left without an answer keeps the values and the window too.
+  messages.Clear();
+  messages.Answer({MrCancel});
+  {
+    testing_support::ScopedFileDialogHook none;
+    w->findChild<QAction*>("CloseItem")->trigger();
+    EXPECT_TRUE(none.Requests().isEmpty());
+  }
+  EXPECT_EQ(w->ValueTexts(), typed);
+  EXPECT_TRUE(w->isVisible());
+  // "No" to the question lets the example in.
+  messages.Clear();
+  messages.Answer({MrNo});
+  w->Item("Beispiel21")->trigger();
+  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  EXPECT_EQ(w->ValueTexts().size(), 5);
+  // "Yes" with the save dialog answered writes the typed values and closes the window.
+  Type(w, "3");
+  const QString saved = File(QStringLiteral("saved.anf"));
+  {
+    testing_support::ScopedFileDialogHook dialogs({saved});
+    w->findChild<QAction*>("CloseItem")->trigger();
+  }
+  EXPECT_TRUE(Content(saved).endsWith("3.000000\r\n")) << Content(saved).toStdString();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(Content(opened), "2\r\n");
 }
 
 }  // namespace

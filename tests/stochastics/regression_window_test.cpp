@@ -480,6 +480,42 @@ TEST_F(RegressionWindowTest, ExamplesAskBeforeTheyReplaceTypedValues) {
   }
 }
 
+// After an example the window holds no file of its own: "Yes" on Close asks for a name for the values and
+// leaves the file opened before as it was.
+TEST_F(RegressionWindowTest, AnExampleLeavesTheFileOpenedBeforeAlone) {
+  testing_support::MessageRecorder messages(MrYes);
+  TForm37* w = Open();
+  const QString opened = dir_.filePath("opened.rgf");
+  QFile f(opened);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(" 1 2 \r\n 2 4 \r\n 3 6 \r\n");
+  f.close();
+  {
+    testing_support::ScopedFileDialogHook dialogs({opened});
+    w->ffnen1Click();
+  }
+  ASSERT_EQ(w->XValueTexts().size(), 3);
+  w->Item("Beispiel11")->trigger();  // nothing typed: no question
+  EXPECT_TRUE(messages.Texts().isEmpty());
+  Pairs(w, {"7"}, {"8"});
+  const QString named = dir_.filePath("named.rgf");
+  {
+    testing_support::ScopedFileDialogHook dialogs({named});
+    w->findChild<QAction*>("CloseItem")->trigger();
+    EXPECT_EQ(dialogs.Requests().size(), 1);
+  }
+  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), " 1 2 \r\n 2 4 \r\n 3 6 \r\n");
+  f.close();
+  QFile g(named);
+  ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+  const QByteArray written = g.readAll();
+  EXPECT_TRUE(written.startsWith(" 4.100000 2.100000 \r\n")) << written.toStdString();
+  EXPECT_TRUE(written.endsWith(" 7.000000 8.000000 \r\n")) << written.toStdString();
+  EXPECT_FALSE(w->isVisible());
+}
+
 class RegressionPointsTest : public ::testing::Test {
  protected:
   void SetUp() override {

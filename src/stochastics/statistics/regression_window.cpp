@@ -436,6 +436,11 @@ void TForm37::RunExample(int number, bool graph, QObject* item) {
     Ed_EingabeY->SetText(QStringLiteral("0"));
     AlignInputs();
     FillLists(LocaleTexts(kPairExampleX), LocaleTexts(kPairExampleY));
+    // The example's values belong to no file: a later save asks for a name instead of writing them over
+    // the file opened before.
+    fileNamed_ = false;
+    fileName_.clear();
+    setWindowTitle(kRegressionCaption);
     for (QPushButton* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Berechnen, Btn_Graph, Btn_Alles_Loesch})
       b->setEnabled(true);
   };
