@@ -156,10 +156,15 @@ TEST_F(EquationFileRoundTripTest, EveryGridWindowRefusesOrdersAndValuesItCannotH
     const int lines = ValueLines(c.kind, c.counts[0].toInt(), c.counts[1].toInt());
     Put(QString::fromLatin1(c.file), (c.counts + QStringList(lines, c.value)).join("\r\n").toLatin1() + "\r\n");
     messages_->Clear();
+    messages_->Answer({MrNo});
     dialogs_->Answer({Home(QString::fromLatin1(c.file))});
     w->Item(QString::fromLatin1(c.load))->trigger();
-    ASSERT_EQ(messages_->Texts().size(), 1);
-    const QString text = messages_->Texts()[0];
+    // The question about the typed 7 (No: Load goes on without saving them), then the refusal.
+    QStringList said;
+    for (const MessageBoxRequest& r : messages_->Requests())
+      if (!(r.buttons & MbYes)) said << r.text;
+    ASSERT_EQ(said.size(), 1) << messages_->Texts().join('|').toStdString();
+    const QString text = said[0];
     EXPECT_TRUE(text.contains(QStringLiteral("The file %1 could not be loaded: line %2 is not valid")
                                   .arg(QString::fromLatin1(c.file).section(u'/', -1))
                                   .arg(c.badLine)))

@@ -479,8 +479,8 @@ TEST_F(PolygonsWindowTest, ABadFileChangesNothing) {
     messages_.Clear();
     testing_support::ScopedFileDialogHook dialogs({letter});
     Form96->Item("ffnen1")->trigger();
-    ASSERT_EQ(messages_.Texts().size(), 1);
-    EXPECT_TRUE(messages_.Texts()[0].contains("letter.plg could not be loaded: line 25 is not valid"));
+    ASSERT_EQ(Said().size(), 1);
+    EXPECT_TRUE(Said()[0].contains("letter.plg could not be loaded: line 25 is not valid"));
     EXPECT_EQ(Texts(Form96->CoordinateFields()), before);
     EXPECT_EQ(Form96->PointCount(), 4);
   }
