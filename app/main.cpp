@@ -34,11 +34,12 @@ int main(int argc, char** argv) {
 #endif
   KalvenorApplication app(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral("4.00"));
-  kv::InstallFontSubstitutions();
   kv::WatchKeyState();
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 #ifdef KV_HAVE_FONTCONFIG
   fontSetUp.join();
 #endif
+  // After the configuration is read: the substitutions add a rule of their own to it.
+  kv::InstallFontSubstitutions();
   return kv::RunProgram();
 }

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -33,6 +34,7 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
+#include "core/typed_values_question.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/window_parts.h"
@@ -266,6 +268,29 @@ void TForm99::FormCreate() {
   rotationMode_ = false;
   AffinePointCount = quint8(Sp_Punktezahl->value());
   Chb_KonturClick();
+  keptPoints_ = PointValues();
+}
+
+QStringList TForm99::PointValues() const {
+  QStringList values;
+  for (const MaskEdit* field : PointEdits()) {
+    values << HeldValue(field->Text());
+  }
+  return values;
+}
+
+bool TForm99::MayReplacePoints() {
+  AlignMaskEditTexts(PointEdits());
+  if (!TypedValuesDiffer(PointValues(), keptPoints_)) return true;
+  return AskToSaveTypedValues([this] { return Speichern1Click(); });
+}
+
+void TForm99::closeEvent(QCloseEvent* event) {
+  if (!MayReplacePoints()) {
+    event->ignore();
+    return;
+  }
+  AlgebraWindow::closeEvent(event);
 }
 
 QList<MaskEdit*> TForm99::PointEdits() const {
@@ -389,6 +414,12 @@ void TForm99::Btn_LoeschenClick() {
 }
 
 void TForm99::NumericExample(int number) {
+  // The example replaces the points: typed ones are saved or given up first.
+  if (number < 1 || number > 3 || !MayReplacePoints()) return;
+  FillExample(number);
+}
+
+void TForm99::FillExample(int number) {
   static const ExampleFigure kExamples[] = {
       {{{0.5, 0.5}, {1.5, 0.75}, {1.5, 1.25}, {0.5, 1.5}}, 0},
       {{{-1, 0.5}, {2, 0.5}, {1.5, 1.5}, {1, 2}, {0, 2}}, kReflectionAtOrigin},
@@ -412,6 +443,7 @@ void TForm99::NumericExample(int number) {
   AlignMaskEditTextsOrZero(NumberEdits());
   Lb_Trans_art->setCurrentRow(example.preset);
   Lb_Trans_artClick(example.preset);
+  keptPoints_ = PointValues();
   if (Pan_oben->isVisible()) Pan_oben->setFocus();
 }
 
@@ -423,9 +455,10 @@ void TForm99::GraphicalExample(QObject* Sender, int number) {
   };
   static const Row kRows[] = {{1, 0, true, false}, {2, 1, true, true}, {3, 1, false, true}, {3, 0, true, false}};
   if (number < 1 || number > 4) return;
+  if (!MayReplacePoints()) return;
   const Row& row = kRows[number - 1];
   SetExampleColours(Sender);
-  NumericExample(row.numeric);
+  FillExample(row.numeric);
   ExampleRunning = 1;
   ShowGraphText = row.text;
   Chb_Kontur->setChecked(row.contours);
@@ -449,8 +482,9 @@ void TForm99::GraphicalExample(QObject* Sender, int number) {
 }
 
 void TForm99::MultipleExample(int number) {
+  if (!MayReplacePoints()) return;
   MultipleExampleNumber = quint8(number);
-  NumericExample(number == 1 ? 1 : 3);
+  FillExample(number == 1 ? 1 : 3);
   try {
     Btn_MehrfachClick();
   } catch (...) {
@@ -477,28 +511,32 @@ void TForm99::Chb_KonturClick() {
   swatch(Image4, 7, 3);
 }
 
-void TForm99::Speichern1Click() {
+bool TForm99::Speichern1Click() {
   AlignMaskEditTexts(PointEdits());
   std::array<double, 24> points{};
   const QList<MaskEdit*> edits = PointEdits();
   for (int k = 0; k < 24; ++k) {
     const std::optional<double> v = ReadFieldNumber(edits[k]);
-    if (!v) return;
+    if (!v) return false;
     points[std::size_t(k)] = *v;
   }
   int bad = 0;
   const auto lines = AffineFileText(points, Sp_Punktezahl->value(), &bad);
   if (!lines) {
     ShowInvalidNumberMessage(edits[bad]->Text(), edits[bad]);
-    return;
+    return false;
   }
   const QString name = ChooseEquationFileToSave(this, QStringLiteral("*.abb"), QStringLiteral("*.abb"));
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) return false;
   AffineFileLines = *lines;
-  WriteEquationFile(name, AffineFileLines);
+  if (!WriteEquationFile(name, AffineFileLines)) return false;
+  keptPoints_ = PointValues();
+  return true;
 }
 
 void TForm99::ffnen1Click() {
+  // The file replaces the points: typed ones are saved or given up first.
+  if (!MayReplacePoints()) return;
   const QString name = ChooseEquationFileToOpen(this, QStringLiteral("*.abb"));
   if (name.isEmpty()) return;
   QStringList lines;
@@ -518,6 +556,7 @@ void TForm99::ffnen1Click() {
   for (int k = 0; k < 24; ++k) edits[k]->SetText(figure->points[std::size_t(k)]);
   SetPointCount(figure->count);
   AlignMaskEditTexts(PointEdits());
+  keptPoints_ = PointValues();
 }
 
 void TForm99::Drucken1Click() {

@@ -31,7 +31,8 @@ class TForm99 : public AlgebraWindow {
   void NumericExample(int number);
   void GraphicalExample(QObject* Sender, int number);
   void MultipleExample(int number);
-  void Speichern1Click();
+  // The save dialog for the figure's points; true when the file was written.
+  bool Speichern1Click();
   void ffnen1Click();
   void Drucken1Click();
   void Hilfe1Click();
@@ -76,8 +77,17 @@ class TForm99 : public AlgebraWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // What the point fields hold, blank for a field without a digit.
+  QStringList PointValues() const;
+  // Before an example, Open or Close replaces typed points: message 144 ("Yes" opens the save dialog).
+  // False keeps them (the save cancelled or failed).
+  bool MayReplacePoints();
+  // The points and map of numeric example 1 to 3, without the question.
+  void FillExample(int number);
+  QStringList keptPoints_;  // what the start, an example, a file or the last save put there
   bool panelFocusPending_ = false;  // the top panel takes the focus at the activation after showing
   void BuildControls();
   void BuildMenus();

@@ -2,6 +2,7 @@
 #include "algebra/determinant_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -23,6 +24,7 @@
 #include "algebra/equation_grid.h"
 #include "algebra/matrix_operations.h"
 #include "core/number_text.h"
+#include "core/typed_values_question.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/window_parts.h"
@@ -73,7 +75,16 @@ TForm82::TForm82(QWidget* parent)
   Sp_Anz_Unbekannt->setRange(2, 10);
   Sp_Anz_Unbekannt->setValue(3);
   if (QLineEdit* edit = Sp_Anz_Unbekannt->findChild<QLineEdit*>()) edit->setReadOnly(true);
-  connect(Sp_Anz_Unbekannt, &QSpinBox::valueChanged, this, [this](int v) { OrderChanged(v); });
+  connect(Sp_Anz_Unbekannt, &QSpinBox::valueChanged, this, [this](int v) {
+    // A new order empties the grid: typed values are saved or given up first; kept, the order stays.
+    if (v != DeterminantOrder && !MayReplaceCells()) {
+      const bool blocked = Sp_Anz_Unbekannt->blockSignals(true);
+      Sp_Anz_Unbekannt->setValue(DeterminantOrder);
+      Sp_Anz_Unbekannt->blockSignals(blocked);
+      return;
+    }
+    OrderChanged(v);
+  });
   options->addWidget(Sp_Anz_Unbekannt);
   side->addWidget(GroupBox1);
   GroupBox2 = new QGroupBox(QStringLiteral("Result"), Pan_Oben);
@@ -106,8 +117,12 @@ TForm82::TForm82(QWidget* parent)
   AddItem(nullptr, QStringLiteral("Schlieen1"), QStringLiteral("&Close"), [this] { close(); });
   QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
   examples->setObjectName(QStringLiteral("Beispiele1"));
-  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1"), [this] { RunExample(1); });
-  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2"), [this] { RunExample(2); });
+  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1"), [this] {
+    if (MayReplaceCells()) RunExample(1);
+  });
+  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &2"), [this] {
+    if (MayReplaceCells()) RunExample(2);
+  });
   QMenu* file = bsSkinMainMenuBar1->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("Datei1"));
   AddItem(file, QStringLiteral("Laden1"), QStringLiteral("&Load"), [this] { Laden1Click(); });
@@ -136,6 +151,23 @@ void TForm82::OrderChanged(int value) {
       [](int r) { return IntegerText(r); });
   ZeroNumberGrids({StGd_Det});
   SetControlsVisible(false, {Lbl_Det_Text, Lbl_Det_Text_2, Lbl_Wert});
+  KeepCells();
+}
+
+void TForm82::KeepCells() { keptValues_ = GridValuesHeld({StGd_Det}); }
+
+bool TForm82::MayReplaceCells() {
+  AlignNumberGrids({StGd_Det});
+  if (!TypedValuesDiffer(GridValuesHeld({StGd_Det}), keptValues_)) return true;
+  return AskToSaveTypedValues([this] { return Speichern1Click(); });
+}
+
+void TForm82::closeEvent(QCloseEvent* event) {
+  if (!MayReplaceCells()) {
+    event->ignore();
+    return;
+  }
+  AlgebraWindow::closeEvent(event);
 }
 
 void TForm82::SetOrderAlways(int value) {
@@ -166,31 +198,37 @@ void TForm82::RunExample(int number) {
   SetOrderAlways(n);
   for (qsizetype i = 0; i < values.size(); ++i)
     StGd_Det->SetCells(int(i % n) + 1, int(i / n) + 1, ExampleCellText(values[i]));
+  KeepCells();
   Btn_BerechnenClick();
 }
 
 void TForm82::Laden1Click() {
-  AlignNumberGrids({StGd_Det});
+  // The file replaces the grid: typed values are saved or given up first.
+  if (!MayReplaceCells()) return;
   const QString name = ChooseEquationFileToOpen(this, QStringLiteral("*.ldt"));
   if (name.isEmpty()) return;
   QStringList lines;
   const std::optional<EquationFileContents> contents =
-      ReadCheckedEquationFile(name, EquationFileKind::Matrix, &lines);
+      ReadCheckedEquationFile(name, EquationFileKind::Matrix, &lines,
+                              {Sp_Anz_Unbekannt->minimum(), Sp_Anz_Unbekannt->maximum()});
   if (!contents) return;
   DeterminantFileLines = lines;
   SetOrderAlways(std::clamp(contents->columns, 2, MaxMatrixOrder));
   FillGridFromLines(StGd_Det, contents->coefficients, contents->columns);
+  KeepCells();
 }
 
-void TForm82::Speichern1Click() {
+bool TForm82::Speichern1Click() {
   AlignNumberGrids({StGd_Det});
   // A cell that holds no number would give a line that Open refuses.
-  if (!GridCellsReadable({StGd_Det})) return;
+  if (!GridCellsReadable({StGd_Det})) return false;
   const QString name = ChooseEquationFileToSave(this, QStringLiteral("*.ldt"), QStringLiteral("*.txt"));
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) return false;
   DeterminantFileLines = EquationFileLines(EquationFileKind::Matrix, DeterminantOrder, DeterminantOrder,
                                            GridValueCells(StGd_Det), {});
-  WriteEquationFile(name, DeterminantFileLines);
+  if (!WriteEquationFile(name, DeterminantFileLines)) return false;
+  KeepCells();
+  return true;
 }
 
 void TForm82::Drucken1Click() {

@@ -23,7 +23,8 @@ class TForm82 : public AlgebraWindow {
   void Btn_BerechnenClick();
   void RunExample(int number);
   void Laden1Click();
-  void Speichern1Click();
+  // The save dialog for the determinant; true when the file was written.
+  bool Speichern1Click();
   void Drucken1Click();
   void Hilfe1Click();
 
@@ -47,9 +48,15 @@ class TForm82 : public AlgebraWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void SetOrderAlways(int value);
+  // Before an example, Load, a new order or Close replaces typed cells: message 144 ("Yes" opens the save
+  // dialog). False keeps them (the save cancelled or failed).
+  bool MayReplaceCells();
+  void KeepCells();
+  QStringList keptValues_;
 };
 
 extern QPointer<TForm82> Form82;

@@ -82,17 +82,26 @@ QStringList EquationFileLines(EquationFileKind kind, int countLine1, int countLi
 }
 
 std::optional<EquationFileContents> ReadEquationFile(EquationFileKind kind, const QStringList& lines,
-                                                     int* badLine) {
-  auto fail = [badLine](int line) -> std::optional<EquationFileContents> {
+                                                     int* badLine, const EquationFileLimits& limits, QString* why) {
+  auto fail = [badLine, why](int line, const QString& reason = {}) -> std::optional<EquationFileContents> {
     if (badLine) *badLine = line;
+    if (why) *why = reason;
     return std::nullopt;
+  };
+  auto orders = [](int low, int high) {
+    return QStringLiteral("this window takes %1 to %2").arg(IntegerText(low), IntegerText(high));
   };
   if (lines.isEmpty()) return fail(1);
   const std::optional<int> first = CountLine(lines[0]);
   if (!first) return fail(1);
+  if (*first < limits.minFirst || *first > limits.maxFirst) return fail(1, orders(limits.minFirst, limits.maxFirst));
   if (lines.size() < 2) return fail(2);
   const std::optional<int> second = CountLine(lines[1]);
   if (!second) return fail(2);
+  if (kind == EquationFileKind::Overdetermined) {
+    const int low = std::max(limits.minSecond, limits.secondAtLeastFirst ? *first : 1);
+    if (*second < low || *second > limits.maxSecond) return fail(2, orders(low, limits.maxSecond));
+  }
   EquationFileContents c;
   c.columns = *first;
   int constants = 0;
@@ -115,8 +124,15 @@ std::optional<EquationFileContents> ReadEquationFile(EquationFileKind kind, cons
       break;
   }
   const qsizetype expected = 2 + qsizetype(c.rows) * c.columns + constants;
-  for (qsizetype i = 2; i < lines.size() && i < expected; ++i)
-    if (!lines[i].trimmed().isEmpty() && !PointNumber(lines[i])) return fail(int(i + 1));
+  for (qsizetype i = 2; i < lines.size() && i < expected; ++i) {
+    if (lines[i].trimmed().isEmpty()) continue;
+    const std::optional<Extended> value = PointNumber(lines[i]);
+    if (!value) return fail(int(i + 1));
+    // A cell could neither show nor take it: the grid would hold another number than the file.
+    if (*value < Extended(kSmallestCellValue) || *value > Extended(kLargestCellValue))
+      return fail(int(i + 1), QStringLiteral("a cell takes %1 to %2")
+                                  .arg(FixedText(kSmallestCellValue, 6), FixedText(kLargestCellValue, 6)));
+  }
   if (lines.size() != expected) return fail(int(std::min(lines.size(), expected) + 1));
   const qsizetype coefficients = qsizetype(c.rows) * c.columns;
   c.coefficients = lines.mid(2, coefficients);

@@ -47,10 +47,24 @@ struct EquationFileContents {
 QStringList EquationFileLines(EquationFileKind kind, int countLine1, int countLine2,
                               const QStringList& coefficientCells, const QStringList& constantCells);
 
-// Checks the lines of a whole file: the count lines whole numbers from 1 to 255, as many lines as they
-// ask for, every value line a number (with "." or ",") or empty. On failure, `badLine` holds the
-// number (from 1) of the first line in fault.
+// What a grid cell takes (its mask "#999999,999999"): the values a file may hold.
+inline constexpr double kSmallestCellValue = -999999.999999;
+inline constexpr double kLargestCellValue = 9999999.999999;
+
+// The orders a window takes from a file: line 1 (n, or the unknowns) and, for an overdetermined file,
+// line 2 (the equations, at least as many as the unknowns).
+struct EquationFileLimits {
+  int minFirst = 1, maxFirst = 255;
+  int minSecond = 1, maxSecond = 255;
+  bool secondAtLeastFirst = false;
+};
+
+// Checks the lines of a whole file: the count lines whole numbers within `limits` (1 to 255 at most),
+// as many lines as they ask for, every value line a number (with "." or ",") from kSmallestCellValue to
+// kLargestCellValue, or empty. On failure, `badLine` holds the number (from 1) of the first line in
+// fault and `why` what is wrong with it where it is more than its form.
 std::optional<EquationFileContents> ReadEquationFile(EquationFileKind kind, const QStringList& lines,
-                                                     int* badLine = nullptr);
+                                                     int* badLine = nullptr, const EquationFileLimits& limits = {},
+                                                     QString* why = nullptr);
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 #include "algebra/equation_grid.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -32,6 +33,7 @@
 #include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/text_files.h"
+#include "core/typed_values_question.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/window_parts.h"
@@ -126,6 +128,20 @@ QStringList GridValueCells(const StringGrid* grid) {
   return cells;
 }
 
+QStringList GridValuesHeld(const QList<StringGrid*>& grids) {
+  QStringList values;
+  for (const StringGrid* grid : grids)
+    for (const QString& cell : GridValueCells(grid)) {
+      const std::optional<Extended> v = ShownCellNumber(cell);
+      if (!v) {
+        values << cell.trimmed();
+      } else {
+        values << (*v == 0 ? QString() : QString::number(double(*v), 'g', 17));
+      }
+    }
+  return values;
+}
+
 void FillGridFromLines(StringGrid* grid, const QStringList& lines, int fileColumns) {
   if (!grid || fileColumns < 1) return;
   const int first = FirstValueColumn(grid);
@@ -178,16 +194,18 @@ bool WriteEquationFile(const QString& fileName, const QStringList& lines) {
 }
 
 std::optional<EquationFileContents> ReadCheckedEquationFile(const QString& fileName, EquationFileKind kind,
-                                                            QStringList* linesRead) {
+                                                            QStringList* linesRead, const EquationFileLimits& limits) {
   QStringList lines;
   if (!LoadTextLinesQuiet(fileName, lines) || lines.isEmpty()) return std::nullopt;
   int badLine = 0;
-  std::optional<EquationFileContents> contents = ReadEquationFile(kind, lines, &badLine);
+  QString why;
+  std::optional<EquationFileContents> contents = ReadEquationFile(kind, lines, &badLine, limits, &why);
   if (!contents) {
     ShowPlainMessage(
-        QStringLiteral("The file %1 could not be loaded: line %2 is not valid. Nothing was changed !")
+        QStringLiteral("The file %1 could not be loaded: line %2 is not valid%3. Nothing was changed !")
             .arg(QFileInfo(fileName).fileName())
-            .arg(badLine),
+            .arg(badLine)
+            .arg(why.isEmpty() ? QString() : QStringLiteral(" (") + why + u')'),
         MsgError);
     return std::nullopt;
   }
@@ -278,8 +296,12 @@ void EquationGridWindow::BuildMenus() {
   QMenu* examples = bsSkinMainMenuBar1->addMenu(QStringLiteral("&Examples"));
   examples->setObjectName(QStringLiteral("Beispiele1"));
   for (int k = 1; k <= settings_.examples; ++k)
-    AddItem(examples, QStringLiteral("Beispiel%1").arg(k), QStringLiteral("Example &%1").arg(k),
-            [this, k] { RunExample(k); });
+    AddItem(examples, QStringLiteral("Beispiel%1").arg(k), QStringLiteral("Example &%1").arg(k), [this, k] {
+      // The example replaces the grids: typed values are saved or given up first.
+      if (!MayReplaceGridValues()) return;
+      RunExample(k);
+      KeepGridValues();
+    });
   QMenu* file = bsSkinMainMenuBar1->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("Datei1"));
   AddItem(file, QStringLiteral("Laden1"), settings_.loadCaption, [this] { LoadClick(); });
@@ -296,7 +318,17 @@ QSpinBox* EquationGridWindow::AddOrderSpin(const QString& name, const QString& l
   spin->setRange(minimum, maximum);
   spin->setValue(value);
   if (QLineEdit* edit = spin->findChild<QLineEdit*>()) edit->setReadOnly(true);
-  connect(spin, &QSpinBox::valueChanged, this, [changed = std::move(changed)](int v) { changed(v); });
+  spin->setProperty("shownValue", value);
+  connect(spin, &QSpinBox::valueChanged, this, [this, spin, changed = std::move(changed)](int v) {
+    // A new order empties the grids: typed values are saved or given up first; kept, the order stays.
+    if (!MayReplaceGridValues()) {
+      SetSpinQuietly(spin, spin->property("shownValue").toInt());
+      return;
+    }
+    spin->setProperty("shownValue", v);
+    changed(v);
+    KeepGridValues();
+  });
   const int at = options_->count() - 1;  // before the stretch
   options_->insertWidget(at, caption);
   options_->insertWidget(at + 1, spin);
@@ -307,11 +339,28 @@ void EquationGridWindow::SetSpinQuietly(QSpinBox* spin, int value) {
   const bool blocked = spin->blockSignals(true);
   spin->setValue(value);
   spin->blockSignals(blocked);
+  spin->setProperty("shownValue", spin->value());
 }
 
 QList<StringGrid*> EquationGridWindow::Grids() const { return {StGd_Links, StdG_Rechts}; }
 
 void EquationGridWindow::AlignBothGrids() { AlignNumberGrids(Grids()); }
+
+void EquationGridWindow::KeepGridValues() { keptValues_ = GridValuesHeld(Grids()); }
+
+bool EquationGridWindow::MayReplaceGridValues() {
+  AlignBothGrids();
+  if (!TypedValuesDiffer(GridValuesHeld(Grids()), keptValues_)) return true;
+  return AskToSaveTypedValues([this] { return SaveClick(); });
+}
+
+void EquationGridWindow::closeEvent(QCloseEvent* event) {
+  if (!MayReplaceGridValues()) {
+    event->ignore();
+    return;
+  }
+  AlgebraWindow::closeEvent(event);
+}
 
 void EquationGridWindow::RebuildGrids() {
   StdG_Rechts->SetColCount(1);
@@ -322,6 +371,7 @@ void EquationGridWindow::RebuildGrids() {
       StGd_Links, ValueRows(), ValueCols(), [this](int c) { return ColumnHeader(c); },
       [this](int r) { return RowHeader(r); });
   ZeroNumberGrids(Grids());
+  KeepGridValues();
 }
 
 void EquationGridWindow::WriteExampleCells(const QList<double>& coefficients,
@@ -334,30 +384,34 @@ void EquationGridWindow::WriteExampleCells(const QList<double>& coefficients,
 }
 
 void EquationGridWindow::LoadClick() {
-  AlignBothGrids();
+  // The file replaces the grids: typed values are saved or given up first.
+  if (!MayReplaceGridValues()) return;
   const QString name = ChooseEquationFileToOpen(this, settings_.filePattern);
   if (name.isEmpty()) return;
   QStringList lines;
   const std::optional<EquationFileContents> contents =
-      ReadCheckedEquationFile(name, settings_.fileKind, &lines);
+      ReadCheckedEquationFile(name, settings_.fileKind, &lines, FileLimits());
   if (!contents) return;
   FileLines = lines;
   ApplyFileCounts(*contents);
   RebuildGrids();
   FillGridFromLines(StGd_Links, contents->coefficients, contents->columns);
   FillGridFromLines(StdG_Rechts, contents->constants, 1);
+  KeepGridValues();
 }
 
-void EquationGridWindow::SaveClick() {
+bool EquationGridWindow::SaveClick() {
   AlignBothGrids();
   // A cell that holds no number would give a line that Open refuses.
-  if (!GridCellsReadable(Grids())) return;
+  if (!GridCellsReadable(Grids())) return false;
   const QString name = ChooseEquationFileToSave(this, settings_.filePattern, settings_.filePattern);
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) return false;
   const QPair<int, int> counts = FileCounts();
   FileLines = EquationFileLines(settings_.fileKind, counts.first, counts.second, GridValueCells(StGd_Links),
                                 GridValueCells(StdG_Rechts));
-  WriteEquationFile(name, FileLines);
+  if (!WriteEquationFile(name, FileLines)) return false;
+  KeepGridValues();
+  return true;
 }
 
 void EquationGridWindow::HelpClick() { ShowAlgebraHelp(settings_.helpContext, this); }
@@ -404,6 +458,7 @@ void EquationGridWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous() && !zeroed_) {
     zeroed_ = true;
     ZeroNumberGrids(Grids());
+    KeepGridValues();
   }
 }
 

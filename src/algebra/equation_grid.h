@@ -50,6 +50,9 @@ QLabel* NewEmptyCellHint(QWidget* parent);
 
 // The value cells row by row.
 QStringList GridValueCells(const StringGrid* grid);
+// What the value cells of `grids` hold, row by row: a number as its value (whatever its alignment), a zero
+// or empty cell as the empty text, any other text trimmed. Two of them differ where a value was typed.
+QStringList GridValuesHeld(const QList<StringGrid*>& grids);
 // Fills value cells row by row from loaded value lines, `fileColumns` per row; what falls outside the
 // grid is left out.
 void FillGridFromLines(StringGrid* grid, const QStringList& lines, int fileColumns);
@@ -62,10 +65,12 @@ QString ChooseEquationFileToSave(QWidget* parent, const QString& pattern, const 
 // Writes the file whole; a failed write shows message 187 and keeps the old file.
 bool WriteEquationFile(const QString& fileName, const QStringList& lines);
 
-// Reads and checks a whole file. Nothing for a file that cannot be read or is empty (without a
-// message) or that fails the check (with a message naming the file and its first bad line).
+// Reads and checks a whole file against the orders the window takes. Nothing for a file that cannot be
+// read or is empty (without a message) or that fails the check (with a message naming the file, its
+// first bad line and, for an order or value the window cannot hold, what it takes).
 std::optional<EquationFileContents> ReadCheckedEquationFile(const QString& fileName, EquationFileKind kind,
-                                                            QStringList* lines = nullptr);
+                                                            QStringList* lines = nullptr,
+                                                            const EquationFileLimits& limits = {});
 
 // The help page of `context`.
 void ShowAlgebraHelp(int context, QWidget* parent);
@@ -118,7 +123,8 @@ class EquationGridWindow : public AlgebraWindow {
 
   // The commands of the frame.
   void LoadClick();
-  void SaveClick();
+  // The save dialog for both grids; true when the file was written.
+  bool SaveClick();
   void HelpClick();
   void RebuildGrids();
   virtual void Calculate() = 0;
@@ -146,6 +152,8 @@ class EquationGridWindow : public AlgebraWindow {
   virtual QPair<int, int> FileCounts() const = 0;
   // Takes the order(s) of a checked file; the grids are rebuilt with zeros afterwards.
   virtual void ApplyFileCounts(const EquationFileContents& contents) = 0;
+  // The orders the window's spin edits take, which a file must ask for.
+  virtual EquationFileLimits FileLimits() const = 0;
 
   // A spin edit of the options group, typed into never; `changed` runs on every change of its value.
   QSpinBox* AddOrderSpin(const QString& name, const QString& label, int minimum, int maximum, int value,
@@ -157,14 +165,21 @@ class EquationGridWindow : public AlgebraWindow {
   void WriteExampleCells(const QList<double>& coefficients, const QList<double>& constants);
   QList<StringGrid*> Grids() const;
   void AlignBothGrids();
+  // What the grids hold is nothing typed (the start, an order, an example, a file, the last save).
+  void KeepGridValues();
+  // Before an example, Load, a new order or Close replaces or drops typed values: message 144 ("Yes" opens
+  // the save dialog). False keeps them (the save cancelled or failed).
+  bool MayReplaceGridValues();
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildMenus();
+  QStringList keptValues_;
 
   EquationWindowSettings settings_;
   QHBoxLayout* options_ = nullptr;

@@ -2,6 +2,7 @@
 #include "algebra/matrix_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -26,6 +27,7 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/typed_values_question.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/window_parts.h"
@@ -137,7 +139,17 @@ void TForm33::BuildControls() {
   Sp_Anz_Unbekannt->setRange(1, 10);
   Sp_Anz_Unbekannt->setValue(3);
   if (QLineEdit* edit = Sp_Anz_Unbekannt->findChild<QLineEdit*>()) edit->setReadOnly(true);
-  connect(Sp_Anz_Unbekannt, &QSpinBox::valueChanged, this, [this](int v) { OrderChanged(v); });
+  connect(Sp_Anz_Unbekannt, &QSpinBox::valueChanged, this, [this](int v) {
+    // A new order empties both matrices: typed values are saved or given up first.
+    if (v != MatrixOrder && (!MayEmptyMatrix(false, OrderQuestion(false, v)) ||
+                             !MayEmptyMatrix(true, OrderQuestion(true, v)))) {
+      const bool blocked = Sp_Anz_Unbekannt->blockSignals(true);
+      Sp_Anz_Unbekannt->setValue(MatrixOrder);
+      Sp_Anz_Unbekannt->blockSignals(blocked);
+      return;
+    }
+    OrderChanged(v);
+  });
   operation->addWidget(Sp_Anz_Unbekannt);
   top->addWidget(GroupBox3);
   root->addWidget(Pan_Oben, 1);
@@ -223,6 +235,51 @@ void TForm33::OrderChanged(int value) {
   Btn_Trans2->setText(QStringLiteral("Transpose"));
   Lbl_Det_1->setText(QStringLiteral("0"));
   Lbl_Det_2->setText(QStringLiteral("0"));
+  KeepShown(false);
+  KeepShown(true);
+}
+
+StringGrid* TForm33::MatrixGrid(bool b) const { return b ? StGd_Unten : StGd_Oben; }
+
+QStringList TForm33::ShownValues(bool b) const { return GridValuesHeld({MatrixGrid(b)}); }
+
+void TForm33::KeepShown(bool b) { kept_[b ? 1 : 0] = ShownValues(b); }
+
+bool TForm33::HoldsTypedValues(bool b) const { return TypedValuesDiffer(ShownValues(b), kept_[b ? 1 : 0]); }
+
+QString TForm33::OrderQuestion(bool b, int order) const {
+  return QStringLiteral("Matrix %1 is emptied: the order becomes %2.")
+      .arg(b ? QStringLiteral("B") : QStringLiteral("A"))
+      .arg(order);
+}
+
+bool TForm33::MayEmptyMatrix(bool b, const QString& why) {
+  AlignBoth();
+  if (!HoldsTypedValues(b)) return true;
+  const QString name = b ? QStringLiteral("B") : QStringLiteral("A");
+  return AskToSaveTypedValues(why + QStringLiteral("\nDo you want to save matrix ") + name + QStringLiteral(" ?"),
+                              [this, b] { return SaveMatrix(b); });
+}
+
+void TForm33::FollowShown(bool b, const std::function<void()>& change) {
+  // A matrix worked on by the window's own commands stays as unsaved as it was before.
+  AlignBoth();
+  const bool kept = !HoldsTypedValues(b);
+  change();
+  if (kept) {
+    AlignBoth();
+    KeepShown(b);
+  }
+}
+
+void TForm33::closeEvent(QCloseEvent* event) {
+  const QString why = QStringLiteral("Matrix %1 holds values that are not saved.");
+  if (!MayEmptyMatrix(false, why.arg(QStringLiteral("A"))) ||
+      !MayEmptyMatrix(true, why.arg(QStringLiteral("B")))) {
+    event->ignore();
+    return;
+  }
+  AlgebraWindow::closeEvent(event);
 }
 
 void TForm33::SetOrderAlways(int value) {
@@ -290,6 +347,8 @@ void TForm33::Btn_BerechnenClick() {
   if (ResultWindowResult == ResultWindowOutcome::Used) {
     ShapeNumberGrid(StGd_Unten, MatrixOrder, MatrixOrder, Header, Header);
     ZeroGrids({StGd_Unten});
+    // C, the new A, holds the window's result: Close asks about it as about typed values.
+    KeepShown(true);
   }
   if (Form34) delete Form34.data();
   RefreshDeterminant(StGd_Oben, Lbl_Det_1);
@@ -302,14 +361,14 @@ void TForm33::ToggleTransposeCaption(QPushButton* button) {
 }
 
 void TForm33::Btn_Trans1Click() {
-  TransposeGridCells(StGd_Oben);
+  FollowShown(false, [this] { TransposeGridCells(StGd_Oben); });
   AlignBoth();
   ToggleTransposeCaption(Btn_Trans1);
   RefreshDeterminant(StGd_Oben, Lbl_Det_1);
 }
 
 void TForm33::Btn_Trans2Click() {
-  TransposeGridCells(StGd_Unten);
+  FollowShown(true, [this] { TransposeGridCells(StGd_Unten); });
   AlignBoth();
   ToggleTransposeCaption(Btn_Trans2);
   if (Order() == 1) {
@@ -356,13 +415,24 @@ bool TForm33::Btn_Invers_1Click(QObject* Sender) {
             MsgError);
         return false;
       }
-  for (int c = 1; c <= n; ++c)
-    for (int r = 1; r <= n; ++r) grid->SetCells(c, r, *MatrixCellText(InverseOutput[c][r]));
+  if (grid == StGd_Oben || grid == StGd_Unten) {
+    FollowShown(grid == StGd_Unten, [this, grid, n] {
+      for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r) grid->SetCells(c, r, *MatrixCellText(InverseOutput[c][r]));
+    });
+  } else {
+    for (int c = 1; c <= n; ++c)
+      for (int r = 1; r <= n; ++r) grid->SetCells(c, r, *MatrixCellText(InverseOutput[c][r]));
+  }
   RefreshDeterminant(grid, label);
   return true;
 }
 
 void TForm33::ExampleMatrices() {
+  // The example matrices replace both: typed values are saved or given up first.
+  const QString why = QStringLiteral("The example replaces matrix %1.");
+  if (!MayEmptyMatrix(false, why.arg(QStringLiteral("A"))) || !MayEmptyMatrix(true, why.arg(QStringLiteral("B"))))
+    return;
   SetOrderAlways(3);
   SetDecimalEditMasks({Ed_Faktor1, Ed_Faktor2}, QString::fromLatin1(kFactorMask));
   Ed_Faktor1->SetText(QStringLiteral("1"));
@@ -376,6 +446,9 @@ void TForm33::ExampleMatrices() {
   for (const char* name : kExampleItems) Item(QString::fromLatin1(name))->setEnabled(true);
   RefreshDeterminant(StGd_Oben, Lbl_Det_1);
   RefreshDeterminant(StGd_Unten, Lbl_Det_2);
+  AlignBoth();
+  KeepShown(false);
+  KeepShown(true);
 }
 
 void TForm33::ExamplesMenuOpening() {
@@ -394,25 +467,34 @@ void TForm33::LoadMatrix(bool intoB) {
   if (name.isEmpty()) return;
   QStringList lines;
   const std::optional<EquationFileContents> contents =
-      ReadCheckedEquationFile(name, EquationFileKind::Matrix, &lines);
+      ReadCheckedEquationFile(name, EquationFileKind::Matrix, &lines,
+                              {Sp_Anz_Unbekannt->minimum(), Sp_Anz_Unbekannt->maximum()});
   if (!contents) return;
+  // The other matrix keeps what it holds while the order stays; a new order empties it, after the question
+  // about its typed values.
+  if (contents->columns != Order()) {
+    if (!MayEmptyMatrix(!intoB, OrderQuestion(!intoB, contents->columns))) return;
+    SetOrderAlways(contents->columns);
+  }
   MatrixFileLines = lines;
-  // The other matrix keeps what it holds while the order stays; only a new order starts both afresh.
-  if (contents->columns != Order()) SetOrderAlways(contents->columns);
   StringGrid* grid = intoB ? StGd_Unten : StGd_Oben;
   FillGridFromLines(grid, contents->coefficients, contents->columns);
   RefreshDeterminant(grid, intoB ? Lbl_Det_2 : Lbl_Det_1, true);
+  AlignBoth();
+  KeepShown(intoB);
 }
 
-void TForm33::SaveMatrix(bool fromB) {
+bool TForm33::SaveMatrix(bool fromB) {
   AlignBoth();
   // A cell that holds no number would give a line that Open refuses.
-  if (!GridCellsReadable({fromB ? StGd_Unten : StGd_Oben})) return;
+  if (!GridCellsReadable({fromB ? StGd_Unten : StGd_Oben})) return false;
   const QString name = ChooseEquationFileToSave(this, QStringLiteral("*.lma"), QStringLiteral("*.lma"));
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) return false;
   MatrixFileLines = EquationFileLines(EquationFileKind::Matrix, MatrixOrder, MatrixOrder,
                                       GridValueCells(fromB ? StGd_Unten : StGd_Oben), {});
-  WriteEquationFile(name, MatrixFileLines);
+  if (!WriteEquationFile(name, MatrixFileLines)) return false;
+  KeepShown(fromB);
+  return true;
 }
 
 void TForm33::Hilfe1Click() { ShowAlgebraHelp(kMatricesHelpContext, this); }
@@ -450,6 +532,8 @@ void TForm33::showEvent(QShowEvent* event) {
   if (!event->spontaneous() && !activated_) {
     activated_ = true;
     ZeroGrids({StGd_Oben, StGd_Unten});
+    KeepShown(false);
+    KeepShown(true);
     StGd_Oben->setFocus(Qt::OtherFocusReason);
   }
 }

@@ -32,7 +32,8 @@ class TForm33 : public AlgebraWindow {
   void ExampleMatrices();
   void ExamplesMenuOpening();
   void LoadMatrix(bool intoB);
-  void SaveMatrix(bool fromB);
+  // The save dialog for matrix A or B; true when the matrix was written.
+  bool SaveMatrix(bool fromB);
   void Hilfe1Click();
 
   // det A, det B or det C into its label: "0" for order 1, else FormatResultNumber. A cell that holds no
@@ -73,6 +74,7 @@ class TForm33 : public AlgebraWindow {
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
@@ -82,7 +84,21 @@ class TForm33 : public AlgebraWindow {
   void AlignBoth();
   void SetOrderAlways(int value);
   void ToggleTransposeCaption(QPushButton* button);
+  StringGrid* MatrixGrid(bool b) const;
+  // What A or B holds (GridValuesHeld).
+  QStringList ShownValues(bool b) const;
+  // What the start, an order, an example, a file or the last save put into A or B; values beside it are
+  // typed (HoldsTypedValues).
+  void KeepShown(bool b);
+  bool HoldsTypedValues(bool b) const;
+  QString OrderQuestion(bool b, int order) const;
+  // Before A or B is emptied or replaced: `why` and "Do you want to save matrix A ?" with the answers of
+  // AskToSaveTypedValues when it holds typed values. False keeps it (a save cancelled or failed).
+  bool MayEmptyMatrix(bool b, const QString& why);
+  // Runs a command of the window on A or B; a matrix with nothing typed stays so.
+  void FollowShown(bool b, const std::function<void()>& change);
   bool activated_ = false;
+  QStringList kept_[2];
 };
 
 extern QPointer<TForm33> Form33;

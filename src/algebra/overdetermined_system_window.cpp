@@ -65,6 +65,16 @@ int TForm232::ValueCols() const { return OverdeterminedUnknowns; }
 
 QPair<int, int> TForm232::FileCounts() const { return {OverdeterminedUnknowns, OverdeterminedEquations}; }
 
+EquationFileLimits TForm232::FileLimits() const {
+  EquationFileLimits limits;
+  limits.minFirst = Sp_Anz_Links->minimum();
+  limits.maxFirst = Sp_Anz_Links->maximum();
+  limits.minSecond = Sp_Anz_Rechts->minimum();
+  limits.maxSecond = Sp_Anz_Rechts->maximum();
+  limits.secondAtLeastFirst = true;
+  return limits;
+}
+
 void TForm232::ApplyFileCounts(const EquationFileContents& contents) {
   const int equations = std::clamp(contents.rows, 2, 20);
   const int unknowns = std::clamp(contents.columns, 2, equations);

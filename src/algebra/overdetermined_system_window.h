@@ -37,6 +37,7 @@ class TForm232 : public EquationGridWindow {
   int ValueCols() const override;
   QPair<int, int> FileCounts() const override;
   void ApplyFileCounts(const EquationFileContents& contents) override;
+  EquationFileLimits FileLimits() const override;
 
  private:
   void SetCounts(int unknowns, int equations);

@@ -28,6 +28,13 @@ void SquareSystemWindow::ShowOrder(int order) {
   OrderChanged(order);
 }
 
+EquationFileLimits SquareSystemWindow::FileLimits() const {
+  EquationFileLimits limits;
+  limits.minFirst = Sp_Anz_Unbekannt->minimum();
+  limits.maxFirst = Sp_Anz_Unbekannt->maximum();
+  return limits;
+}
+
 void SquareSystemWindow::ApplyFileCounts(const EquationFileContents& contents) {
   SetSpinQuietly(Sp_Anz_Unbekannt, contents.columns);
   KeepOrder(Sp_Anz_Unbekannt->value());

@@ -35,6 +35,7 @@ class SquareSystemWindow : public EquationGridWindow {
   int ValueCols() const override { return SystemOrder(); }
   QPair<int, int> FileCounts() const override { return {SystemOrder(), SystemOrder()}; }
   void ApplyFileCounts(const EquationFileContents& contents) override;
+  EquationFileLimits FileLimits() const override;
 };
 
 }  // namespace kv

@@ -585,7 +585,7 @@ void TForm90::FormActivate() {
 void TForm90::NumberFieldLeft(MaskEdit* field) {
   AlignMaskEditTexts({field});
   if (field == Ed_Y_Von_Rot_X || (Parametric() && field == Ed_Y_Von)) {
-    const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
+    const std::optional<Extended> value = TypedFieldNumber(field);
     if (value && *value == 0) {
       field->SetText(QStringLiteral("1"));
       AlignMaskEditTexts({field});

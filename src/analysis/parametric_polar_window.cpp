@@ -535,8 +535,8 @@ void TForm20::RangeFieldLeft() {
   if (!piRange) Chb_Beschrift->setChecked(false);
   Chb_Beschrift->setEnabled(piRange);
   // Only two numbers can stand the wrong way round; Graph refuses a field that holds none.
-  const std::optional<Extended> from = ExtendedFromText(StripBlanks(Ed_Von->Text()));
-  const std::optional<Extended> to = ExtendedFromText(StripBlanks(Ed_Bis->Text()));
+  const std::optional<Extended> from = TypedFieldNumber(Ed_Von);
+  const std::optional<Extended> to = TypedFieldNumber(Ed_Bis);
   if (from && to && *to <= *from) Ed_Von->setFocus();
 }
 

@@ -81,8 +81,10 @@ TopicWindowRow SequencesRow(bool recursive) {
 }
 
 // Whether the ε field holds no number but 0: leaving it or the graph then gives it its start text again.
+// One that the mask made another number than the one typed stays for the graph to refuse.
 bool EtaUnset(const MaskEdit* field) {
-  const std::optional<Extended> value = ExtendedFromText(StripBlanks(field->Text()));
+  if (!field->RefusedTyping().isEmpty()) return false;
+  const std::optional<Extended> value = TypedFieldNumber(field);
   return !value || *value == 0;
 }
 

@@ -322,6 +322,8 @@ void TForm32::Activated() {
 }
 
 void TForm32::LeaveCountField() {
+  // A count that the mask made another number is left for the calculation to refuse.
+  if (!Ed_Anzahl->RefusedTyping().isEmpty()) return;
   const QString typed = StripBlanks(Ed_Anzahl->Text());
   bool ok = false;
   const int n = typed.toInt(&ok);
@@ -353,6 +355,7 @@ void TForm32::Btn_BerechnenClick() {
   MaskEdit* fields[4] = {Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis};
   for (int i = 0; i < 4; ++i)
     if (!(values[i] = ReadFieldNumber(fields[i]))) return;
+  if (RefuseTypedNumber(Ed_Anzahl)) return;
   if (*values[3] <= *values[2] || *values[1] <= *values[0]) {
     ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
     return;
@@ -417,6 +420,7 @@ void TForm32::FixedGraph() {
   MaskEdit* fields[4] = {Ed_Darst_Von, Ed_Darst_Bis, Ed_Von, Ed_Bis};
   for (int i = 0; i < 4; ++i)
     if (!(values[i] = ReadFieldNumber(fields[i]))) return;
+  if (RefuseTypedNumber(Ed_Anzahl)) return;
   if (*values[3] <= *values[2] || *values[1] <= *values[0]) {
     ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
     return;

@@ -281,7 +281,9 @@ void TForm39::FormCreate() {
 }
 
 void TForm39::ED_AnzahlExit() {
-  const std::optional<double> n = NumberFromText(StripBlanks(ED_Anzahl->Text()));
+  // A count that the mask made another number is left for Calculate to refuse.
+  if (!ED_Anzahl->RefusedTyping().isEmpty()) return;
+  const std::optional<Extended> n = TypedFieldNumber(ED_Anzahl);
   if (!n || *n == 0) {
     ED_Anzahl->SetText(QStringLiteral("100"));
     AlignMaskEditTexts({ED_Anzahl});
@@ -289,8 +291,9 @@ void TForm39::ED_AnzahlExit() {
 }
 
 int TForm39::MaxSteps() const {
-  const std::optional<double> n = NumberFromText(StripBlanks(ED_Anzahl->Text()));
-  return n && *n >= 1 ? int(std::min(*n, 999.0)) : 100;
+  // Leaving the field has put 100 into an empty one or one holding 0.
+  const std::optional<Extended> n = TypedFieldNumber(ED_Anzahl);
+  return n && *n >= 1 ? int(std::min<Extended>(*n, 999)) : 100;
 }
 
 // ---- Calculate ------------------------------------------------------------------------------------------
@@ -298,7 +301,7 @@ int TForm39::MaxSteps() const {
 void TForm39::Btn_BerechnenClick() {
   if (calculating_) return;
   long double x1 = 0, x2 = 0;
-  if (!ReadRange(x1, x2)) return;
+  if (!ReadRange(x1, x2) || RefuseTypedNumber(ED_Anzahl)) return;
   Lb_Links->clear();
   Lb_Rechts->clear();
   runs_ = {};

@@ -263,6 +263,9 @@ void DrawRotatedText(QPainter& p, int X, int Y, int AngleDeg, int Height, bool B
   font.setItalic(false);
   font.setUnderline(false);
   font.setStrikeOut(false);
+  // Turned glyphs are not hinted: drawn unsmoothed their strokes break ("13" reads "J3"). They are
+  // smoothed: their layers are laid over the picture or ANDed onto it from white, never XORed.
+  if (AngleDeg % 360 != 0) font.setStyleStrategy(QFont::PreferAntialias);
   if (Height > 0) {
     font.setPixelSize(std::min(Height, kMaxHeight));
   } else if (Height < 0) {

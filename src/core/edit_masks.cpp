@@ -208,15 +208,29 @@ void FocusRefusedField(QLineEdit* Edit) {
 
 bool FocusingRefusedField(const QObject* Edit) { return Edit != nullptr && Edit == refusedFieldFocusing; }
 
-std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank) {
-  if (const QString typed = Edit->RefusedTyping(); !typed.isEmpty()) {
-    // The field shows another number than the one typed (an exponent its mask has no place for).
-    ShowPlainMessage(QStringLiteral("'%1' does not fit this field: it takes numbers without an exponent.").arg(typed),
-                     MsgError);
-    FocusRefusedField(Edit);
-    return std::nullopt;
+bool RefuseTypedNumber(MaskEdit* Edit) {
+  const QString typed = Edit != nullptr ? Edit->RefusedTyping() : QString();
+  if (typed.isEmpty()) return false;
+  // The field shows another number than the one typed: a key its mask has no place for was dropped.
+  QString rule;
+  switch (Edit->RefusedTypingRule()) {
+    case MaskEdit::TypingRefusal::Sign:
+      rule = Edit->SignedMask() ? QStringLiteral("a sign only in front of the number") : QStringLiteral("numbers without a sign");
+      break;
+    case MaskEdit::TypingRefusal::Separator:
+      rule = QStringLiteral("whole numbers only");
+      break;
+    default:
+      rule = QStringLiteral("numbers without an exponent");
   }
-  if (Blank == BlankField::Zero && NumberFieldBlank(Edit)) return Extended(0);
+  ShowPlainMessage(QStringLiteral("'%1' does not fit this field: it takes %2.").arg(typed, rule), MsgError);
+  FocusRefusedField(Edit);
+  return true;
+}
+
+namespace {
+
+std::optional<Extended> FieldTextNumber(const MaskEdit* Edit) {
   QString text = WithoutBlanks(Edit->Text());
   // A field without a mask takes either decimal separator, as a masked field's typing does; a text
   // with more than one stays refused.
@@ -224,7 +238,20 @@ std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank) {
     for (QChar& c : text)
       if (c == u',' || c == u'.') c = DecimalSeparatorChar();
   }
-  const std::optional<Extended> v = ExtendedFromText(text);
+  return ExtendedFromText(text);
+}
+
+}  // namespace
+
+std::optional<Extended> TypedFieldNumber(const MaskEdit* Edit) {
+  if (Edit == nullptr || !Edit->RefusedTyping().isEmpty()) return std::nullopt;
+  return FieldTextNumber(Edit);
+}
+
+std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank) {
+  if (RefuseTypedNumber(Edit)) return std::nullopt;
+  if (Blank == BlankField::Zero && NumberFieldBlank(Edit)) return Extended(0);
+  const std::optional<Extended> v = FieldTextNumber(Edit);
   // The message names the field and quotes what was typed without the mask's empty places.
   if (!v) ShowInvalidNumberMessage(Edit->Text(), Edit);
   return v;

@@ -63,6 +63,14 @@ bool FocusingRefusedField(const QObject* Edit);
 // where the window says beside the field that an empty one counts as 0. A lone sign is always refused.
 enum class BlankField { Refuse, Zero };
 
+// When Edit shows another number than the one typed (MaskEdit::RefusedTyping: a key its mask has no
+// place for was dropped): the message that names what was typed and the field's rule, FocusRefusedField,
+// and true. For readers of a field with a rule of their own; ReadFieldNumber asks it first.
+bool RefuseTypedNumber(MaskEdit* Edit);
+// The number in Edit's text as the reader takes it, without a message: nothing for a text without one
+// and for a field that shows another number than the one typed. For handlers of leaving a field that
+// correct a value, leaving what is no number to the command that reads the field.
+std::optional<Extended> TypedFieldNumber(const MaskEdit* Edit);
 // The number in Edit's text, blanks removed. When the text holds none: the invalid-number message and
 // FocusRefusedField, and nothing.
 std::optional<double> ReadFieldNumber(MaskEdit* Edit, BlankField Blank = BlankField::Refuse);

@@ -1,5 +1,6 @@
 #include "core/window_helpers.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -11,22 +12,26 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QRadioButton>
 #include <QSet>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTabBar>
 #include <QToolBox>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/shared_state.h"
 #include "platform/help_viewer.h"
@@ -351,8 +356,95 @@ void ApplyMenuRule(QMenu* menu) {
   settingMenuItem = wasSetting;
 }
 
-// What every window of the program does alike: F1 opens the window's help page, and menus follow the
-// enabled state of their items.
+constexpr char kMnemonicTextProperty[] = "kvMnemonicText";
+constexpr char kMnemonicsAsBuiltProperty[] = "kvMnemonicsAsBuilt";
+
+// True while the pass itself rewrites texts, so that the menu bar's change events do not start it again.
+bool resolvingMnemonics = false;
+
+// One text that carries an Alt letter, with the means to read and rewrite it.
+struct MnemonicHolder {
+  QObject* owner;  // where the text last set by the pass is recorded, under `key`
+  QByteArray key;
+  std::function<QString()> text;
+  std::function<void(const QString&)> setText;
+  int group;  // 0 settled (text as the pass left it), 1 visible, 2 closing, 3 hidden
+};
+
+// The text with its single "&" taken out ("&&" stays a literal "&") and the letter before which it stood.
+QString WithoutMnemonic(const QString& text, int* letter) {
+  QString plain;
+  *letter = -1;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != u'&' || i + 1 == text.size()) {
+      plain += text[i];
+    } else if (text[i + 1] == u'&') {
+      plain += u'&';
+      ++i;
+    } else if (*letter < 0) {
+      *letter = int(plain.size());
+    }
+  }
+  return plain;
+}
+
+QString WithMnemonic(const QString& plain, int letter) {
+  QString text;
+  for (qsizetype i = 0; i < plain.size(); ++i) {
+    if (i == letter) text += u'&';
+    text += plain[i] == u'&' ? QStringLiteral("&&") : QString(plain[i]);
+  }
+  return text;
+}
+
+// "Close", "Cancel" and "Abort" end the window and drop what was typed into it.
+bool IsClosingText(const QString& text) {
+  int letter = -1;
+  const QString plain = WithoutMnemonic(text, &letter).trimmed();
+  for (const char* closing : {"Close", "Cancel", "Abort"})
+    if (plain.compare(QLatin1String(closing), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+std::vector<MnemonicHolder> MnemonicHolders(QWidget* form) {
+  std::vector<MnemonicHolder> holders;
+  auto add = [&](QObject* owner, bool visible, std::function<QString()> text,
+                 std::function<void(const QString&)> set, QByteArray key = kMnemonicTextProperty) {
+    const QString now = text();
+    if (QKeySequence::mnemonic(now).isEmpty()) return;
+    const QVariant recorded = owner->property(key.constData());
+    const bool settled = recorded.isValid() && recorded.toString() == now;
+    const int group = settled ? 0 : !visible ? 3 : IsClosingText(now) ? 2 : 1;
+    holders.push_back({owner, std::move(key), std::move(text), std::move(set), group});
+  };
+  for (QMenuBar* bar : form->findChildren<QMenuBar*>()) {
+    if (bar->window() != form) continue;
+    for (QAction* item : bar->actions())
+      add(item, item->isVisible(), [item] { return item->text(); }, [item](const QString& t) { item->setText(t); });
+  }
+  for (QWidget* widget : form->findChildren<QWidget*>()) {
+    if (widget->window() != form) continue;
+    const bool visible = widget->isVisibleTo(form);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      add(button, visible, [button] { return button->text(); }, [button](const QString& t) { button->setText(t); });
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+      add(box, visible, [box] { return box->title(); }, [box](const QString& t) { box->setTitle(t); });
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+      if (label->buddy())
+        add(label, visible, [label] { return label->text(); }, [label](const QString& t) { label->setText(t); });
+    } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+      for (int i = 0; i < tabs->count(); ++i)
+        add(tabs, visible && tabs->isTabVisible(i), [tabs, i] { return tabs->tabText(i); },
+            [tabs, i](const QString& t) { tabs->setTabText(i, t); }, kMnemonicTextProperty + QByteArray::number(i));
+    }
+  }
+  std::stable_sort(holders.begin(), holders.end(),
+                   [](const MnemonicHolder& a, const MnemonicHolder& b) { return a.group < b.group; });
+  return holders;
+}
+
+// What every window of the program does alike: F1 opens the window's help page, menus follow the
+// enabled state of their items, and the window's Alt letters are its holders' own.
 class SharedWindowBehaviour : public QObject {
  public:
   using QObject::QObject;
@@ -365,6 +457,14 @@ class SharedWindowBehaviour : public QObject {
       case QEvent::ActionChanged:
       case QEvent::ActionRemoved:
         FollowItems(watched, static_cast<QActionEvent*>(event));
+        FollowMenuBar(watched, static_cast<QActionEvent*>(event));
+        return false;
+      case QEvent::Show:
+        if (watched->isWidgetType()) {
+          auto* form = static_cast<QWidget*>(watched);
+          if (form->isWindow() && form->windowType() != Qt::Popup && form->windowType() != Qt::ToolTip)
+            ResolveMnemonicClashes(form);
+        }
         return false;
       default:
         return false;
@@ -380,6 +480,15 @@ class SharedWindowBehaviour : public QObject {
     if (!key->isAutoRepeat()) OpenHelpContext(context, form);
     key->accept();
     return true;
+  }
+
+  // A menu-bar title added or renamed while the window is shown takes a free letter.
+  static void FollowMenuBar(QObject* watched, const QActionEvent* event) {
+    auto* bar = qobject_cast<QMenuBar*>(watched);
+    if (!bar || resolvingMnemonics || event->type() == QEvent::ActionRemoved || !bar->window()->isVisible()) return;
+    const QAction* action = event->action();
+    if (action && action->property(kMnemonicTextProperty).toString() == action->text()) return;
+    ResolveMnemonicClashes(bar->window());
   }
 
   static void FollowItems(QObject* watched, const QActionEvent* event) {
@@ -420,6 +529,45 @@ int FormHelpContext(const QWidget* widget) {
   if (!widget) return 0;
   const HelpContextHolder* holder = HolderOf(widget->window());
   return holder ? holder->Context() : 0;
+}
+
+void KeepMnemonicsAsBuilt(QWidget* form) { form->setProperty(kMnemonicsAsBuiltProperty, true); }
+
+void ResolveMnemonicClashes(QWidget* form) {
+  if (!form || resolvingMnemonics || form->property(kMnemonicsAsBuiltProperty).toBool()) return;
+  const bool wasResolving = std::exchange(resolvingMnemonics, true);
+  const std::vector<MnemonicHolder> holders = MnemonicHolders(form);
+  // A holder that moves keeps off the letters the others hold as built where it can, so that one move
+  // does not push the next holder off its letter.
+  QSet<QKeySequence> taken, held;
+  for (const MnemonicHolder& holder : holders) held.insert(QKeySequence::mnemonic(holder.text()));
+  for (const MnemonicHolder& holder : holders) {
+    QString text = holder.text();
+    if (taken.contains(QKeySequence::mnemonic(text))) {
+      int letter = -1;
+      const QString plain = WithoutMnemonic(text, &letter);
+      text = plain;
+      for (int round = 0; round < 2 && text == plain; ++round) {
+        for (int step = 1; step <= plain.size(); ++step) {
+          const int at = (letter + step) % int(plain.size());
+          const QString candidate = WithMnemonic(plain, at);
+          const QKeySequence key = QKeySequence::mnemonic(candidate);
+          if (plain[at].isLetterOrNumber() && !taken.contains(key) && (round == 1 || !held.contains(key))) {
+            text = candidate;
+            break;
+          }
+        }
+      }
+    } else {
+      int letter = -1;
+      const QString plain = WithoutMnemonic(text, &letter);
+      text = WithMnemonic(plain, letter);  // one "&" only
+    }
+    if (text != holder.text()) holder.setText(text);
+    holder.owner->setProperty(holder.key.constData(), text);
+    taken.insert(QKeySequence::mnemonic(text));
+  }
+  resolvingMnemonics = wasResolving;
 }
 
 bool MenuHasEnabledItem(const QMenu* menu) {

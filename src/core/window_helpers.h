@@ -131,6 +131,17 @@ void SetFormHelpContext(QWidget* form, HelpContextSource context);
 // The context F1 would open in the window of `widget` now; 0 when it has none.
 int FormHelpContext(const QWidget* widget);
 
+// The Alt letters of a window: each menu-bar title, button, group-box title, tab and label with a buddy
+// holds its own. Where two hold the same letter, the first keeps it and the later one takes the next free
+// letter of its own text (none when every letter is taken); only the "&" moves. Visible holders come first
+// (menu bar, then the controls in creation order), then "Close", "Cancel" and "Abort", which so never take
+// the letter of a button that calculates, then hidden holders. A holder that moves prefers a letter no
+// other holder was built with. Runs whenever a window is shown and when its menu bar
+// changes; a holder that kept its text keeps its letter. A window that renames a control calls it again.
+void ResolveMnemonicClashes(QWidget* form);
+// A window whose menu titles are the paths other code finds its commands by keeps its letters as built.
+void KeepMnemonicsAsBuilt(QWidget* form);
+
 // A menu with no enabled item is disabled, so that no menu opens onto greyed entries only. The rule
 // holds for every menu of every window (submenus and menu bars) and follows its items as they change
 // state; a menu that the program disables itself stays disabled. True when `menu` has an enabled item.

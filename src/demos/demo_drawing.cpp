@@ -111,9 +111,12 @@ void LabelAt(Canvas& canvas, int sx, int sy, int dx, int dy, const QString& text
   const bool bold = canvas.Font.bold();
   canvas.Font.setBold(true);
   canvas.Brush.Style = GdiBrushStyle::Clear;
-  canvas.TextOut(sx + dx, sy + dy, text);
+  // The label of a point at the top or bottom edge of the view is moved inside it, not cut by the edge.
+  const int top = std::min(DemoSy(ViewYO), DemoSy(ViewYU)), bottom = std::max(DemoSy(ViewYO), DemoSy(ViewYU));
+  const int y = sy < top || sy > bottom ? sy + dy : std::max(std::min(sy + dy, bottom - canvas.TextHeight()), top + 1);
+  canvas.TextOut(sx + dx, y, text);
   canvas.Font.setBold(bold);
-  if (DemoTextObserver()) DemoTextObserver()(sx + dx, sy + dy, text);
+  if (DemoTextObserver()) DemoTextObserver()(sx + dx, y, text);
 }
 
 void SemicircleTriangleLabels(Canvas& canvas, const QWidget* panel, double r, double x0, double h, int cDy, int fDy) {

@@ -15,7 +15,7 @@ TForm280::TForm280()
   Chb_Koord = AddCheck("Chb_Koord", "Coordinates", false, 0, 0, click);
   Chb_Punkte = AddCheck("Chb_Punkte", "Points", false, 0, 1, click);
   Chb_Fuellen = AddCheck("Chb_Fuellen", "Fill", false, 0, 2, click);
-  Chb_Brenn = AddCheck("Chb_Brenn", "Focuses", true, 1, 0, click);
+  Chb_Brenn = AddCheck("Chb_Brenn", "Foci", true, 1, 0, click);
   Chb_Seiten = AddCheck("Chb_Seiten", "Axes", true, 1, 1, click);
   Grid()->addWidget(bsSkinSpeedButton2, 1, 2);
 }

@@ -22,7 +22,7 @@ TForm279::TForm279()
   Scr_Radius = AddBar("Scr_Radius", 5, 200, 50, 1, 1, {});
   Label3 = AddLabel("Label3", QString(), 1, 2);
   Chb_Koord = AddCheck("Chb_Koord", "Coordinates", false, 2, 0, change);
-  Chb_Punkte = AddCheck("Chb_Punkte", "Center point", false, 2, 1, change);
+  Chb_Punkte = AddCheck("Chb_Punkte", "Centre point", false, 2, 1, change);
   Chb_Fuellen = AddCheck("Chb_Fuellen", "Fill", false, 2, 2, change);
   Chb_Kreise = AddCheck("Chb_Kreise", "Inscr.-/ Circumscr.", true, 3, 0, change);
   RadioButton1 = AddRadio("RadioButton1", "External polygon", true, 3, 1, change);

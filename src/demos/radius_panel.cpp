@@ -35,7 +35,7 @@ const QList<RadiusPanelRow>& RadiusPanelRows() {
       {kEuclidPanel.windowClass, {304, 116}, {166, 251}, "Line segment:", 10, 300, 50,
        {kPoints, kCoordinates, kSides}, "AB = ", 2},
       {kArchimedesCirclesPanel.windowClass, {432, 170}, {167, 256}, "Line segment:", 10, 300, 80,
-       {kPoints, kCoordinates, {"Chb_MP", "Center points", true}}, "AB = ", 2},
+       {kPoints, kCoordinates, {"Chb_MP", "Centre points", true}}, "AB = ", 2},
       {kHippocratesLunePanel.windowClass, {393, 152}, {166, 235}, "Line segment:", 10, 300, 80,
        {kPoints, kCoordinates}, "AB = ", 2},
       {kInteriorAnglesPanel.windowClass, {327, 125}, {167, 236}, "Line segment:", 10, 300, 60,

@@ -339,6 +339,12 @@ void TForm71::RunTriangleCalculation(bool fromGraphButton) {
     if (!fromGraphButton && RefuseByCount(CountFilledAngleFields(), CountLimit::AtMost, 2)) triangleSolved_ = false;
     return;
   }
+  for (int n = 1; n <= kTriangleAngleFields; ++n) {
+    if (RefuseTypedNumber(Ed(n))) {
+      triangleSolved_ = false;
+      return;
+    }
+  }
   std::array<QString, kTriangleAngleFields> texts;
   for (int n = 1; n <= kTriangleAngleFields; ++n) texts[std::size_t(n - 1)] = Ed(n)->Text();
   const TriangleAngleResult result = SolveAngleTriangle(texts, fromGraphButton);
@@ -362,6 +368,8 @@ void TForm71::RunTriangleCalculation(bool fromGraphButton) {
 
 void TForm71::Btn_KreisClick() {
   LeaveFocusedField();
+  for (int n = 1; n <= kCircleAngleFields; ++n)
+    if (RefuseTypedNumber(Ed_Kreis(n))) return;
   std::array<QString, kCircleAngleFields> texts;
   for (int n = 1; n <= kCircleAngleFields; ++n) texts[std::size_t(n - 1)] = Ed_Kreis(n)->Text();
   const CircleAngleResult result = SolveCircleAngles(texts);

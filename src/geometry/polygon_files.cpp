@@ -32,8 +32,9 @@ std::optional<PolygonFileContents> ParsePolygonLines(const QStringList& lines, i
   if (lines.size() < kPolygonFileLines) return refuse(kPolygonFileLines);
   bool ok = false;
   const int count = lines[kPolygonFileLines - 1].trimmed().toInt(&ok);
-  if (!ok) return refuse(kPolygonFileLines);
-  contents.count = std::clamp(count, 3, 12);
+  // The window's point count takes 3 to 12: another count would show another polygon than the file's.
+  if (!ok || count < 3 || count > 12) return refuse(kPolygonFileLines);
+  contents.count = count;
   return contents;
 }
 

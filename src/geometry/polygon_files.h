@@ -14,12 +14,12 @@ inline constexpr char kPolygonVertexMask[] = "#99999,999;1; ";
 
 struct PolygonFileContents {
   std::array<QString, 24> fields;  // x1..x12, y1..y12 as the vertex fields show them, the locale's separator
-  int count = 3;                   // clamped to 3..12
+  int count = 3;                   // 3 to 12
 };
 
 // Checks the whole list before anything is taken: lines 1 to 24 must be numbers without exponent
 // (either separator) that the vertex fields can hold once rounded to their three decimals, line 25 an
-// integer. Lines after the 25th are ignored. On a refusal `badLine` gets the first line that is missing
+// integer from 3 to 12, as the point count takes it. Lines after the 25th are ignored. On a refusal `badLine` gets the first line that is missing
 // or not valid.
 std::optional<PolygonFileContents> ParsePolygonLines(const QStringList& lines, int* badLine = nullptr);
 

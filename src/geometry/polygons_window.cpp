@@ -2,6 +2,7 @@
 #include "geometry/polygons_window.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
@@ -26,6 +27,7 @@
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/typed_values_question.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/graph_preset_rows.h"
@@ -314,6 +316,30 @@ void TForm96::StartState() {
   Lbl_EckenSP->clear();
   PolygonFileLines.clear();
   FocusTopPanel();
+  keptValues_ = FieldValues();
+}
+
+QStringList TForm96::FieldValues() const {
+  QStringList values;
+  for (const MaskEdit* field : AllFields()) {
+    values << HeldValue(field->Text());
+  }
+  return values;
+}
+
+bool TForm96::MayReplaceFields() {
+  LeaveFocusedField();
+  AlignMaskEditTexts(AllFields());
+  if (!TypedValuesDiffer(FieldValues(), keptValues_)) return true;
+  return AskToSaveTypedValues([this] { return SaveCorners(); });
+}
+
+void TForm96::closeEvent(QCloseEvent* event) {
+  if (!MayReplaceFields()) {
+    event->ignore();
+    return;
+  }
+  FigureWindowFrame::closeEvent(event);
 }
 
 QWidget* TForm96::NextField(MaskEdit* field) const {
@@ -546,6 +572,8 @@ void TForm96::ShowPolygonResults(const PolygonCalculation& c) {
 // ---- Files ------------------------------------------------------------------------------------------
 
 void TForm96::ffnen1Click() {
+  // The file replaces the corners: typed values are saved or given up first.
+  if (!MayReplaceFields()) return;
   FileDialogRequest request;
   request.title = QStringLiteral("Open file");
   request.filter = QStringLiteral("Files *.plg|*.plg");
@@ -563,16 +591,19 @@ void TForm96::ffnen1Click() {
   }
   Sp_Punktezahl->setValue(contents->count);
   AlignMaskEditTexts(fields);
+  keptValues_ = FieldValues();
 }
 
-void TForm96::Speichern1Click() {
+void TForm96::Speichern1Click() { SaveCorners(); }
+
+bool TForm96::SaveCorners() {
   LeaveFocusedField();
   const QList<MaskEdit*> fields = CoordinateFields();
   AlignMaskEditTexts(fields);
   std::array<double, 24> values{};
   for (int i = 0; i < 24; ++i) {
     const std::optional<double> value = ReadFieldNumber(fields[i]);
-    if (!value) return;
+    if (!value) return false;
     values[std::size_t(i)] = *value;
   }
   FileDialogRequest request;
@@ -582,10 +613,13 @@ void TForm96::Speichern1Click() {
   request.folder = DataPath(QStringLiteral("Files"));
   request.fileName = QStringLiteral("*.plg");
   const QString name = RunFileDialog(request, this);
-  if (name.isEmpty()) return;
-  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
+  if (name.isEmpty()) return false;
+  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return false;
   const QStringList lines = PolygonFileText(values, PointCount());
-  if (WritePolygonFile(name, lines)) PolygonFileLines = lines;
+  if (!WritePolygonFile(name, lines)) return false;
+  PolygonFileLines = lines;
+  keptValues_ = FieldValues();
+  return true;
 }
 
 // ---- Examples ---------------------------------------------------------------------------------------
@@ -641,6 +675,8 @@ void TForm96::LoadExamplePreset(int preset) {
 }
 
 void TForm96::RunExample(int points, const QList<QCheckBox*>& ticked, int preset, QObject* Sender) {
+  // The example replaces the fields: typed values are saved or given up first.
+  if (!MayReplaceFields()) return;
   ExampleRunning = 1;
   ShowGraphText = 1;
   Sp_Punktezahl->setValue(points);
@@ -648,6 +684,7 @@ void TForm96::RunExample(int points, const QList<QCheckBox*>& ticked, int preset
                          Chb_Linieobjekt, Chb_Fuell})
     box->setChecked(ticked.contains(box));
   LoadExamplePreset(preset);
+  keptValues_ = FieldValues();
   Btn_GraphClick(Sender);
   FocusTopPanel();
 }

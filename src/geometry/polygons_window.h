@@ -75,8 +75,16 @@ class TForm96 : public FigureWindowFrame {
 
  protected:
   void StartState() override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // What the fields hold, blank for a field without a digit.
+  QStringList FieldValues() const;
+  // Before an example, Open or Close replaces typed values: message 144 ("Yes" opens the save dialog).
+  // False keeps them (the save cancelled or failed).
+  bool MayReplaceFields();
+  // The save dialog for the corners; true when the file was written.
+  bool SaveCorners();
   struct MapRow {
     QComboBox* combo = nullptr;
     QCheckBox* active = nullptr;
@@ -96,6 +104,7 @@ class TForm96 : public FigureWindowFrame {
   // The numbers of the fields "&Graph" read last (ReadFields); a field hidden then is not read.
   QHash<const MaskEdit*, double> read_;
   double Read(const MaskEdit* field) const { return read_.value(field); }
+  QStringList keptValues_;  // what the start, an example, a file or the last save put into the fields
 };
 
 extern QPointer<TForm96> Form96;

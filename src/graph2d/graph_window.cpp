@@ -957,6 +957,7 @@ void TForm2::FormCreate() {
     Pan_Trigon->findChild<QLabel*>("Lbl_Keg_Winkel")->setText(FixedText(45.0L, 2, 5) + "°");
     Pan_Trigon->findChild<QLabel*>("Lbl_Art")->setText(PyramidSectionGraph ? "Trapezoid" : "Ellipse segment");
     if (PyramidSectionGraph) Pan_Trigon->findChild<QCheckBox*>("Chb_Fuell")->setText("Fill pyramid");
+    Pan_Trigon->findChild<QLabel*>("Label24")->setText(PyramidSectionGraph ? "Pyramid angle:" : "Cone angle:");
     // The row keeps its places where the captions fit; a wider font pushes the later controls right.
     int right = 0;
     for (const char* name :

@@ -54,6 +54,8 @@ void TForm122::FillViewFields() {
 }
 
 bool TForm122::CheckView() {
+  for (MaskEdit* edit : {Ed_Re, Ed_Li, Ed_Par})
+    if (RefuseTypedNumber(edit)) return false;
   const bool secant = SecantAnalysisMode && CallerOpen(kTangentNormalWindow.windowClass);
   outcome_ = EqualScalingView(ScalingType, Ed_Re->Text(), Ed_Li->Text(), Ed_Par->Text(), secant);
   return AcceptView(outcome_);

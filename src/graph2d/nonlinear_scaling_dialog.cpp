@@ -44,6 +44,8 @@ void TForm123::FillViewFields() {
 }
 
 bool TForm123::CheckView() {
+  for (MaskEdit* edit : {Ed_Li, Ed_Re, Ed_Unt, Ed_Ob})
+    if (RefuseTypedNumber(edit)) return false;
   outcome_ = IndependentView(Ed_Li->Text(), Ed_Re->Text(), Ed_Unt->Text(), Ed_Ob->Text());
   return AcceptView(outcome_);
 }

@@ -271,13 +271,17 @@ void FramePainter::EqualFrame() {
         QString text = ValueText(y, y);
         if (CurrentDemonstrationHas(&DemonstrationRecord::shortScaleValues)) text = CutDecimals(text, 2);
         int x = -4;
-        if (LawOfGreatNumbersMode) {
-          text = CutDecimals(text, 1);
-          if (text.trimmed() == ZeroText(1)) text = QStringLiteral("      0");
-          x = 8;
-        } else if (HypothesisTestGraph) {
-          text = IntegerPart(text) + QLatin1Char('%');
-          x = 8;
+        if (LawOfGreatNumbersMode || HypothesisTestGraph) {
+          if (LawOfGreatNumbersMode) {
+            text = CutDecimals(text, 1).trimmed();
+            if (text == ZeroText(1)) text = QStringLiteral("0");
+          } else {
+            text = IntegerPart(text).trimmed() + QLatin1Char('%');
+          }
+          // Right-aligned, ending clear of the ticks, which reach 10 pixels left of the y axis.
+          const int tickLeft = Rnd(OriginX + 35);
+          const bool tickOut = ShowScale && tickLeft < kFrameLeft && tickLeft > kFrameLeft - 30;
+          x = (tickOut ? tickLeft : kFrameLeft) - 1 - c_.TextWidth(text);
         }
         RowText(text, x, py, i == 0 ? 5 : 0);
       }
@@ -320,10 +324,11 @@ void FramePainter::EqualFrame() {
         if (IsZeroWithDecimals(text, 3) || text == QLatin1String("-0"))
           continue;
         Bold(true);
-        // Above the ticks, which reach from 2.6 to 2.8; the values at the ends stay inside the frame.
+        // Above the ticks, which reach from 2.6 to 2.8; the values at the ends stay inside the frame, clear
+        // of its lines (the minus of -10 touched the left one).
         const int width = c_.TextWidth(text);
         const int row = Rnd(OriginY - 2.8L / Extended(ScaleY)) - c_.TextHeight() - 1;
-        const int shift = j == 0 ? -(width / 2 + 3) : j == 20 ? (width + 1) / 2 + 3 : text == QLatin1String("0") ? 5 : 0;
+        const int shift = j == 0 ? -(width / 2 + 5) : j == 20 ? (width + 1) / 2 + 5 : text == QLatin1String("0") ? 5 : 0;
         CentredText(text, Px20(j), row, shift);
         Bold(false);
       }

@@ -1,6 +1,9 @@
 #include "graph3d/wireframe_renderer.h"
 
+#include <QRect>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/number_text.h"
 #include "graph3d/caption_painter.h"
@@ -39,28 +42,64 @@ bool WallCorners(std::span<TSegment3D> segs, int wall, std::array<QPoint, 4>& co
   return true;
 }
 
-void ScaleTexts(Canvas& c, const TSegment3D& s, int i) {
+// A scale text at its place, in the series of its axis (0: the top edge, 1: the depth edge, 2: the
+// right edge).
+struct ScaleText {
+  int series;
+  QPoint at;
+  QString text;
+};
+
+void CollectScaleText(const TSegment3D& s, int i, std::vector<ScaleText>& texts) {
   const Extended R = CoordRange;
   const Extended r = std::fabs(R);
-  const auto write = [&](int x, int y, Extended value) { SceneTextOut(c, x, y, FixedText(value, 2, 12)); };
+  const auto add = [&](int series, int x, int y, Extended value) {
+    texts.push_back({series, QPoint(x, y), FixedText(value, 2, 12)});
+  };
+  if (i == 39) {
+    add(0, s.ScreenX1 + 5, s.ScreenY1 - 18, r);
+  } else if (i >= 20 && i <= 38 && i % 2 == 0) {
+    add(0, s.ScreenX1 - 10, s.ScreenY1 - 18, r * ((i - 20) / 2) / 5 - R);
+  } else if (i == 122) {
+    add(1, s.ScreenX1 + 10, s.ScreenY1, r);
+  } else if (i >= 40 && i <= 58 && i % 2 == 0) {
+    add(1, s.ScreenX2 + 10, s.ScreenY2, r * ((i - 40) / 2) / 5 - R);
+  } else if (i >= 0 && i <= 18 && i % 2 == 0) {
+    add(2, s.ScreenX2 + 10, s.ScreenY2 - 5, R - r * (i / 2) / 5);
+  }
+}
+
+// The scale texts after the grid, each series in steps of every value, every second or every fifth,
+// the first step at which its values stand apart (the numbers of a short or foreshortened edge ran
+// together).
+void WriteScaleTexts(Canvas& c, const std::vector<ScaleText>& texts) {
   c.FontColor = TextColour;
   c.TransparentText = true;
-  if (i == 39) {
-    write(s.ScreenX1 + 5, s.ScreenY1 - 18, r);
-  } else if (i >= 20 && i <= 38 && i % 2 == 0) {
-    write(s.ScreenX1 - 10, s.ScreenY1 - 18, r * ((i - 20) / 2) / 5 - R);
-  } else if (i == 122) {
-    write(s.ScreenX1 + 10, s.ScreenY1, r);
-  } else if (i >= 40 && i <= 58 && i % 2 == 0) {
-    write(s.ScreenX2 + 10, s.ScreenY2, r * ((i - 40) / 2) / 5 - R);
-  } else if (i >= 0 && i <= 18 && i % 2 == 0) {
-    write(s.ScreenX2 + 10, s.ScreenY2 - 5, R - r * (i / 2) / 5);
+  const auto box = [&](const ScaleText& t) {
+    const QString shown = t.text.trimmed();
+    const int lead = c.TextWidth(t.text.left(t.text.indexOf(shown)));
+    return QRect(t.at.x() + lead - 2, t.at.y(), c.TextWidth(shown) + 4, c.TextHeight());
+  };
+  for (int series = 0; series < 3; ++series) {
+    std::vector<const ScaleText*> own;
+    for (const ScaleText& t : texts)
+      if (t.series == series) own.push_back(&t);
+    int step = 1;
+    for (int candidate : {1, 2, 5, 10}) {
+      step = candidate;
+      bool apart = true;
+      for (size_t k = 0; k + size_t(step) < own.size() && apart; k += size_t(step))
+        apart = !box(*own[k]).intersects(box(*own[k + size_t(step)]));
+      if (apart) break;
+    }
+    for (size_t k = 0; k < own.size(); k += size_t(step)) SceneTextOut(c, own[k]->at.x(), own[k]->at.y(), own[k]->text);
   }
 }
 
 // Grid lines 0..122 with their scale texts; false when a projection fails.
 bool GridAndTexts(Canvas& c, std::span<TSegment3D> segs) {
   const int n = std::min<int>(123, int(segs.size()));
+  std::vector<ScaleText> texts;
   for (int i = 0; i < n; ++i) {
     TSegment3D& s = segs[std::size_t(i)];
     if (InFront(s, 160)) {
@@ -68,10 +107,11 @@ bool GridAndTexts(Canvas& c, std::span<TSegment3D> segs) {
       SceneMoveToClamped(c, s.ScreenX1, s.ScreenY1);
       SceneLineToClamped(c, s.ScreenX2, s.ScreenY2);
     }
-    c.Brush.Style = GdiBrushStyle::Clear;
-    if (ShowScaleText) ScaleTexts(c, s, i);
-    c.Brush.Style = GdiBrushStyle::Solid;
+    if (ShowScaleText) CollectScaleText(s, i, texts);
   }
+  c.Brush.Style = GdiBrushStyle::Clear;
+  WriteScaleTexts(c, texts);
+  c.Brush.Style = GdiBrushStyle::Solid;
   return true;
 }
 

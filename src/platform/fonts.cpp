@@ -3,6 +3,10 @@
 #include <QStringList>
 #include <cstddef>
 
+#ifdef KV_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace kv {
 
 namespace {
@@ -10,6 +14,20 @@ namespace {
 const char* const kSansFamilies[] = {"MS Sans Serif", "Arial", "Tahoma", "Verdana", "Symbol", "System"};
 const char* const kSerifFamilies[] = {"Times New Roman", "MS Serif"};
 const char* const kMonoFamilies[] = {"Courier New", "Courier"};
+
+#ifdef KV_HAVE_FONTCONFIG
+// DejaVu's own hinting instructions place the curves of small texts badly when drawn without smoothing
+// (a bold "(" becomes a bar and ")" a brace, a small "3" loses its middle stroke); FreeType's automatic
+// hinter draws every size cleanly, with the same advance widths.
+const char kAutoHintDejaVu[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="font">
+    <test name="family"><string>DejaVu Sans</string></test>
+    <edit name="autohint" mode="assign"><bool>true</bool></edit>
+  </match>
+</fontconfig>)";
+#endif
 
 template <size_t N>
 bool NamedIn(const char* const (&families)[N], const QString& family) {
@@ -33,6 +51,10 @@ void InstallFontSubstitutions() {
   for (const char* family : kSansFamilies) QFont::insertSubstitutions(QString::fromLatin1(family), sans);
   for (const char* family : kSerifFamilies) QFont::insertSubstitutions(QString::fromLatin1(family), serif);
   for (const char* family : kMonoFamilies) QFont::insertSubstitutions(QString::fromLatin1(family), mono);
+#ifdef KV_HAVE_FONTCONFIG
+  if (FcInit())
+    FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(kAutoHintDejaVu), FcFalse);
+#endif
 }
 
 QString PrintFamily(const QString& family) {

@@ -119,16 +119,38 @@ void MaskEdit::SetEditMask(const QString& mask) {
 
 QString MaskEdit::Text() const {
   if (!IsMasked()) return QLineEdit::text();
+  return CellsText(shown_);
+}
+
+QString MaskEdit::CellsText(const QString& cells) const {
   QString out;
-  out.reserve(shown_.size());
-  for (qsizetype i = 0; i < shown_.size(); ++i) {
+  out.reserve(cells.size());
+  for (qsizetype i = 0; i < cells.size(); ++i) {
     if (IsLiteral(i)) {
-      if (saveLiterals_) out += shown_[i];
+      if (saveLiterals_) out += cells[i];
     } else {
-      out += shown_[i] == blank_ ? QChar(u' ') : shown_[i];
+      out += cells[i] == blank_ ? QChar(u' ') : cells[i];
     }
   }
   return out;
+}
+
+bool MaskEdit::NumberMask() const {
+  if (!IsMasked()) return false;
+  int separators = 0;
+  for (const Place& p : places_) {
+    if (p.literal) {
+      if (p.ch.isDigit()) continue;  // a fixed digit, as the 0 of a mask "\0,999"
+      if ((p.ch != u',' && p.ch != u'.') || ++separators > 1) return false;
+    } else if (p.ch != u'0' && p.ch != u'9' && p.ch != u'#') {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool MaskEdit::SignedMask() const {
+  return NumberMask() && std::any_of(places_.begin(), places_.end(), [](const Place& p) { return !p.literal && p.ch == u'#'; });
 }
 
 bool MaskEdit::SetText(const QString& text) {
@@ -311,25 +333,45 @@ bool MaskEdit::TypeText(const QString& typed) {
     if (pos == 0 && selectionEnd() >= shown_.size()) refusedTyping_.clear();
     BlankRange(cells, pos, selectionEnd());
   }
-  QString before = Text();
+  // What stays of the text once the selection is typed over; nothing when no place holds a character
+  // (the mask's fixed digits are no typing).
+  bool typedBefore = false;
+  for (qsizetype i = 0; i < cells.size() && !typedBefore; ++i) typedBefore = !IsLiteral(i) && cells[i] != blank_;
+  QString before = typedBefore ? CellsText(cells) : QString();
   before.remove(u' ');
   before.remove(blank_);
   // The mask's separator stands in the text before any decimal is typed.
   if (before.endsWith(u'.') || before.endsWith(u',')) before.chop(1);
   bool accepted = false;
-  bool refusedExponent = false;
+  TypingRefusal refusal = TypingRefusal::None;
+  const bool numberMask = NumberMask();
+  const bool wholeNumberMask = numberMask && std::none_of(places_.begin(), places_.end(), [](const Place& p) {
+    return p.literal && (p.ch == u',' || p.ch == u'.');
+  });
   for (const QChar c : typed) {
     bool placed = false;
     pos = Put(cells, pos, c, true, &placed);
     accepted = accepted || placed;
-    // Dropping an exponent letter would join its exponent to the digits before it: 1E3 would read 13.
-    if (!placed && (c == u'e' || c == u'E')) refusedExponent = true;
+    if (placed || refusal != TypingRefusal::None) continue;
+    // A dropped key would make another number of the digits around it: an exponent letter joins its
+    // exponent to them (1E3 would read 13), a minus sign leaves the number positive, a separator joins
+    // the decimals to the whole number (2.5 would read 25).
+    if (c == u'e' || c == u'E')
+      refusal = TypingRefusal::Exponent;
+    else if (c == u'-' && numberMask)
+      refusal = TypingRefusal::Sign;
+    else if ((c == u',' || c == u'.') && wholeNumberMask)
+      refusal = TypingRefusal::Separator;
   }
-  if (!refusedTyping_.isEmpty())
+  if (!refusedTyping_.isEmpty()) {
     refusedTyping_ += QString(typed).remove(u' ');
-  else if (refusedExponent)
+  } else if (refusal != TypingRefusal::None) {
     refusedTyping_ = before + QString(typed).remove(u' ');
-  if (!accepted) return false;
+    refusalRule_ = refusal;
+  }
+  // A refused key still takes the place of the selection, so that the next key does not type over it
+  // whole and drop the refusal.
+  if (!accepted && refusal == TypingRefusal::None) return false;
   Show(cells, SkipLiterals(pos), true);
   return true;
 }

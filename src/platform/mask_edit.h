@@ -54,11 +54,20 @@ class MaskEdit : public QLineEdit {
   // characters that find no place left out. For values shown cut to the mask's places.
   void PlaceText(const QString& text);
   // What was typed since a key that the mask has no place for and that makes another number of the
-  // text (an exponent letter in a field of digits): the text before that key, the key and what came
-  // after it, without blanks. Empty when there was none, or once the text is typed over whole, deleted
-  // from, or written by the program as another number (aligning it keeps it). While it is not empty,
-  // the field shows another number than the one typed, and the readers refuse it.
+  // text (an exponent letter in a field of digits; in a number mask a minus sign without a place, or a
+  // decimal separator where the mask has none): the text before that key, the key and what came after
+  // it, without blanks. Empty when there was none, or once the text is typed over whole, deleted from,
+  // or written by the program as another number (aligning it keeps it). While it is not empty, the
+  // field shows another number than the one typed, and the readers refuse it.
   QString RefusedTyping() const { return refusedTyping_; }
+  // Which key began RefusedTyping(); None while it is empty.
+  enum class TypingRefusal { None, Exponent, Sign, Separator };
+  TypingRefusal RefusedTypingRule() const { return refusedTyping_.isEmpty() ? TypingRefusal::None : refusalRule_; }
+  // Whether the mask is one of a number: digit places ('0', '9', '#'), fixed digits, and at most one
+  // other literal, the decimal separator.
+  bool NumberMask() const;
+  // Whether a number mask has a place for a sign ('#').
+  bool SignedMask() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -81,6 +90,8 @@ class MaskEdit : public QLineEdit {
   bool HoldsLiteral(qsizetype i, QChar c) const;
   QChar Cased(qsizetype i, QChar c) const;
   QString EmptyCells() const;
+  // The text as Text() gives it for these cells.
+  QString CellsText(const QString& cells) const;
   qsizetype SkipLiterals(qsizetype pos) const;
   // Puts one character into `cells` at or after `pos` and returns the position after it; `pos` itself
   // when the character has no place. `strict` refuses characters the place does not allow.
@@ -99,6 +110,7 @@ class MaskEdit : public QLineEdit {
   QString shown_;  // the text as last put in place by this class
   Reconciler* reconciler_ = nullptr;
   QString refusedTyping_;
+  TypingRefusal refusalRule_ = TypingRefusal::None;
 };
 
 }  // namespace kv

@@ -221,6 +221,7 @@ bool TForm115::CheckedInput(const QString& function, QString& f, int& n) {
     ShowCatalogMessage(165, {QString()}, MsgError);
     return false;
   }
+  if (RefuseTypedNumber(Ed_Absziss)) return false;
   if (StripBlanks(Ed_Absziss->Text()).isEmpty()) Ed_Absziss->SetText(QStringLiteral("6"));
   const std::optional<int> order = FourierOrderFromText(Ed_Absziss->Text());
   if (!order) {

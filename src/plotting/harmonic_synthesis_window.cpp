@@ -238,6 +238,9 @@ void TForm241::Btn_GraphClick() {
     ShowCatalogMessage(74, {QStringLiteral("Function f(x,k) ")}, MsgError);
     return;
   }
+  // An index that the mask made another number than the one typed is refused with the field's rule.
+  for (MaskEdit* edit : {Ed_Von, Ed_Bis, Ed[0], Ed[1], Ed[2], Ed[3], Ed[4]})
+    if (RefuseTypedNumber(edit)) return;
   const std::optional<int> from = IndexOf(Ed_Von);
   std::optional<int> to = IndexOf(Ed_Bis);
   if (!from || !to) {

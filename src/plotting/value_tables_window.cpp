@@ -422,8 +422,10 @@ void TForm67::Cbb_SonderfktChange() {
 }
 
 void TForm67::Ed_NExit() {
+  // An order that the mask made another number is left for the calculation to refuse.
+  if (!Ed_N->RefusedTyping().isEmpty()) return;
   const QString text = StripBlanks(Ed_N->Text());
-  const std::optional<double> n = NumberFromText(text);
+  const std::optional<Extended> n = TypedFieldNumber(Ed_N);
   if (text.isEmpty()) {
     Ed_N->SetText(QStringLiteral("2"));
   } else if (n && *n == 0) {
@@ -642,11 +644,17 @@ void TForm67::CalculateSpecial() {
   Ed_NExit();  // order 0 never reaches the functions of order n
   long double from = 0, to = 0, step = 0;
   if (!ReadRange(NumberEdit("Ed_Sonder_Von"), NumberEdit("Ed_Sonder_Bis"), stepLists_[3], from, to, step)) return;
+  const int entry = std::max(0, Cbb_Sonderfkt->currentIndex());
+  // Leaving the field has put 2 into an empty one; a function without an order does not read it.
+  int n = 2;
+  if (SpecialFunctionTable()[std::size_t(entry)].usesOrder) {
+    const std::optional<double> order = ReadFieldNumber(Ed_N);
+    if (!order) return;
+    n = int(*order);
+  }
   lists_[3]->clear();
   const std::optional<long long> count = CheckedCount(from, to, step);
   if (!count || *count < 0) return;
-  const int entry = std::max(0, Cbb_Sonderfkt->currentIndex());
-  const int n = int(NumberFromText(StripBlanks(Ed_N->Text())).value_or(2));
   QStringList rows;
   for (long long i = 0; i <= *count; ++i) {
     const double x = double(ValueTableX(from, step, i));

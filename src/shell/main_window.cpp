@@ -195,6 +195,7 @@ TForm106::TForm106(QWidget* parent) : QMainWindow(parent) {
   setObjectName(kMainWindow.ObjectName());
   setWindowTitle(QStringLiteral("Kalvenor"));
   setContextMenuPolicy(Qt::NoContextMenu);
+  KeepMnemonicsAsBuilt(this);  // the commands are found by their menu paths ("&Geometry" and "&Games" share G)
   RegisterMainWindowCommands();
   BuildMenus();
   BuildToolBar();

@@ -8,11 +8,15 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -84,6 +88,43 @@ class QuitAfterFirstPaint : public QObject {
  private:
   bool done_ = false;
 };
+
+// The menu path of an item as the screenshot sweep names it: captions without "&", joined by "|".
+QString MenuPathText(const QStringList& captions) {
+  QStringList plain;
+  for (const QString& caption : captions) plain << QString(caption).remove(u'&').trimmed();
+  return plain.join(u'|');
+}
+
+void WalkMenuItems(const QList<QAction*>& actions, const QStringList& above,
+                   const std::function<void(const QString&, QAction*)>& visit) {
+  for (QAction* action : actions) {
+    if (action->isSeparator()) continue;
+    const QStringList path = above + QStringList{action->text()};
+    if (action->menu()) WalkMenuItems(action->menu()->actions(), path, visit);
+    else visit(MenuPathText(path), action);
+  }
+}
+
+// KALVENOR_OPEN_MENU (scripts/screenshot-sweep): "list" prints every main-menu item's path and
+// ends the run; a path opens that item once the main window is shown.
+void OpenMenuItemNamed(const QString& wanted) {
+  if (wanted.isEmpty() || !Form106) return;
+  QTimer::singleShot(0, Form106.data(), [wanted] {
+    bool found = false;
+    WalkMenuItems(Form106->menuBar()->actions(), {}, [&](const QString& path, QAction* action) {
+      if (wanted == QLatin1String("list")) {
+        fprintf(stdout, "%s\n", path.toUtf8().constData());
+      } else if (!found && path == wanted) {
+        found = true;
+        action->trigger();
+      }
+    });
+    fflush(stdout);
+    if (wanted == QLatin1String("list")) QCoreApplication::quit();
+    else if (!found) fprintf(stderr, "No menu item %s\n", wanted.toUtf8().constData());
+  });
+}
 
 }  // namespace
 
@@ -236,6 +277,7 @@ int RunProgram() {
       QObject::connect(Form106.data(), &QObject::destroyed, qApp, &QCoreApplication::quit);
   if (qEnvironmentVariable("KALVENOR_QUIT_AFTER_PAINT") == QLatin1String("1"))
     Form106->installEventFilter(new QuitAfterFirstPaint(Form106.data()));
+  OpenMenuItemNamed(qEnvironmentVariable("KALVENOR_OPEN_MENU"));
   const int code = QApplication::exec();
   QObject::disconnect(ending);
   delete Form106.data();

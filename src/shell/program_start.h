@@ -38,7 +38,8 @@ bool StartProgram();
 
 // The whole run: the instance mark, StartProgram, the message loop until the main window has
 // closed. Returns the exit code. With KALVENOR_QUIT_AFTER_PAINT=1 in the environment the program
-// ends right after the main window's first paint.
+// ends right after the main window's first paint; KALVENOR_OPEN_MENU opens one menu item by its
+// path (for the screenshot sweep).
 int RunProgram();
 
 // Shows an exception that a handler let escape; the program goes on.

@@ -302,7 +302,7 @@ void TForm110::StartState() {
 
 void TForm110::NumberFieldLeft(MaskEdit* field) {
   // Leaving any number field gives a range of 0 the value 1.
-  const std::optional<double> range = NumberFromText(StripBlanks(Ed_1->Text()));
+  const std::optional<Extended> range = TypedFieldNumber(Ed_1);
   if (range && *range == 0) {
     Ed_1->SetText(QStringLiteral("1"));
     AlignMaskEditTexts({Ed_1});

@@ -108,7 +108,7 @@ void TForm348::BuildControls() {
   ranges.fields = {Edit3, Edit2};
   ranges.mask = kFilledRangeMask;
   ranges.leave = [](MaskEdit* field) {
-    const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
+    const std::optional<Extended> value = TypedFieldNumber(field);
     if (value && *value == 0) field->SetText(QStringLiteral("1"));
     AlignMaskEditTexts({field});
   };

@@ -184,7 +184,7 @@ void TForm112::BuildControls() {
   lattice.fields = {Ed_1};
   lattice.mask = kImplicitRangeMask;
   lattice.leave = [](MaskEdit* field) {
-    const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
+    const std::optional<Extended> value = TypedFieldNumber(field);
     if (value && *value == 0) field->SetText(QStringLiteral("1"));
     AlignMaskEditTexts({field});
   };

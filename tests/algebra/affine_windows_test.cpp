@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -277,8 +280,10 @@ TEST_F(AffineWindowsTest, FigureFilesRoundTripAndBadFilesChangeNothing) {
   AlignMaskEditTexts({w->Ed_X[0]});
   dialogs_->Answer({Home(QStringLiteral("Files/cut.abb"))});
   const qsizetype before = messages_->Texts().size();
+  messages_->Answer({MrNo});  // the typed 3 need not be saved first
   w->Item(QStringLiteral("ffnen1"))->trigger();
-  EXPECT_EQ(messages_->Texts().size(), before + 1);
+  ASSERT_EQ(messages_->Texts().size(), before + 2);
+  EXPECT_EQ(messages_->Indices()[before], 144);
   EXPECT_EQ(w->Ed_X[0]->Text().trimmed(), QStringLiteral("3.000"));
   EXPECT_EQ(w->Ed_Y[1]->Text().trimmed(), QStringLiteral("0.750"));
 
@@ -287,6 +292,39 @@ TEST_F(AffineWindowsTest, FigureFilesRoundTripAndBadFilesChangeNothing) {
   dialogs_->Answer({file});
   w->Item(QStringLiteral("Speichern1"))->trigger();
   EXPECT_EQ(Bytes(QStringLiteral("Files/one.abb")), saved);
+}
+
+// An example, Open and Close ask before typed points go (message 144): "Yes" with a cancelled save dialog
+// keeps them and the window, "No" lets the command go on. An example's points are nothing typed.
+TEST_F(AffineWindowsTest, ExamplesOpenAndCloseAskBeforeTypedPointsGo) {
+  TForm99* w = OpenAffine();
+  QApplication::setActiveWindow(w);
+  testing_support::TypeIntoField(w->Ed_X[0], QStringLiteral("3"), w->Ed_Y[0]);
+  const QString typed = w->Ed_X[0]->Text();
+  ASSERT_EQ(typed.trimmed(), QStringLiteral("3.000"));
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"Example", [w] { w->Item(QStringLiteral("Beispiell11"))->trigger(); }},
+      {"Multiple", [w] { w->Item(QStringLiteral("Beispiel1Mehrfachtransformation1"))->trigger(); }},
+      {"Open", [w] { w->Item(QStringLiteral("ffnen1"))->trigger(); }},
+      {"Close", [w] { w->Item(QStringLiteral("Beenden1"))->trigger(); }}};
+  for (const auto& [name, command] : commands) {
+    messages_->Clear();
+    const qsizetype dialogs = dialogs_->Requests().size();
+    command();
+    EXPECT_EQ(messages_->Indices(), QList<int>{144}) << name;
+    ASSERT_EQ(dialogs_->Requests().size(), dialogs + 1) << name;  // the save dialog, cancelled
+    EXPECT_EQ(dialogs_->Requests().last().title, QStringLiteral("Save file")) << name;
+    EXPECT_EQ(w->Ed_X[0]->Text(), typed) << name;
+    EXPECT_TRUE(w->isVisible()) << name;
+  }
+  messages_->Clear();
+  messages_->Answer({MrNo});
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  EXPECT_EQ(messages_->Indices(), QList<int>{144});
+  EXPECT_EQ(w->Ed_X[0]->Text().trimmed(), QStringLiteral("0.500"));
+  messages_->Clear();
+  w->Item(QStringLiteral("Beispiel21"))->trigger();
+  EXPECT_TRUE(messages_->Texts().isEmpty()) << messages_->Texts().join(u'|').toStdString();
 }
 
 // A value of a figure file is rounded into the field's mask or the file is refused; whatever Open puts
@@ -311,9 +349,12 @@ TEST_F(AffineWindowsTest, FileValuesAreRoundedIntoTheFieldsOrTheFileIsRefused) {
     w->Ed_X[0]->SetText(QStringLiteral("7"));
     AlignMaskEditTexts({w->Ed_X[0]});
     Put(QStringLiteral("Files/damaged.abb"), QByteArray(c.line) + "\r\n" + rest);
-    const qsizetype before = messages_->Texts().size();
+    messages_->Clear();
+    messages_->Answer({MrNo});  // the typed 7 need not be saved first
     dialogs_->Answer({Home(QStringLiteral("Files/damaged.abb"))});
     w->Item(QStringLiteral("ffnen1"))->trigger();
+    ASSERT_EQ(messages_->Indices().value(0), 144);
+    const qsizetype before = 1;
     if (!c.shown) {
       EXPECT_EQ(messages_->Texts().size(), before + 1);
       EXPECT_EQ(w->Ed_X[0]->Text().trimmed(), QStringLiteral("7.000"));

@@ -101,6 +101,94 @@ TEST_F(EquationFileRoundTripTest, EveryGridWindowOpensTheValuesItSaved) {
   }
 }
 
+struct RefusedFileCase {
+  const char* windowClass;
+  const char* file;
+  const char* load;
+  const char* grid;
+  QStringList counts;  // the two count lines; the values follow as the kind asks for them
+  EquationFileKind kind;
+  QString value;   // every value line
+  int badLine;
+  const char* why;
+};
+
+// The value lines a file of `kind` with these count lines holds.
+int ValueLines(EquationFileKind kind, int first, int second) {
+  switch (kind) {
+    case EquationFileKind::Linear: return first * first + first;
+    case EquationFileKind::Complex: return 4 * first * first;
+    case EquationFileKind::Overdetermined: return second * first + second;
+    case EquationFileKind::Matrix: return first * first;
+  }
+  return 0;
+}
+
+// A file asking for an order the window's spin edits do not take, or holding a value no cell takes
+// (beyond -999999.999999 to 9999999.999999), is refused with the file and its line named; the grids keep
+// what they held. The widest orders and values load.
+TEST_F(EquationFileRoundTripTest, EveryGridWindowRefusesOrdersAndValuesItCannotHold) {
+  using K = EquationFileKind;
+  const RefusedFileCase cases[] = {
+      {"TForm15", "Files/big.lga", "Laden1", "StGd_Links", {"21", "21"}, K::Linear, "1", 1, "this window takes 2 to"},
+      {"TForm15", "Files/one.lga", "Laden1", "StGd_Links", {"1", "1"}, K::Linear, "1", 1, "this window takes 2 to"},
+      {"TForm15", "Files/far.lga", "Laden1", "StGd_Links", {"2", "2"}, K::Linear, "1e300", 3, "a cell takes"},
+      {"TForm234", "Files/low.lga", "Laden1", "StGd_Links", {"2", "2"}, K::Linear, "-1000000", 3, "a cell takes"},
+      {"TForm202", "Files/big.lkm", "Laden1", "StGd_Links", {"30", "30"}, K::Complex, "1", 1, "this window takes 2 to"},
+      {"TForm202", "Files/far.lkm", "Laden1", "StGd_Links", {"2", "2"}, K::Complex, "10000000", 3, "a cell takes"},
+      {"TForm232", "Files/wide.lue", "Laden1", "StGd_Links", {"4", "3"}, K::Overdetermined, "1", 2, "this window takes 4 to 20"},
+      {"TForm232", "Files/tall.lue", "Laden1", "StGd_Links", {"2", "21"}, K::Overdetermined, "1", 2, "this window takes 2 to 20"},
+      {"TForm33", "Files/big.lma", "MatrixAladen1", "StGd_Oben", {"11", "11"}, K::Matrix, "1", 1, "this window takes 1 to 10"},
+      {"TForm33", "Files/far.lma", "MatrixBladen1", "StGd_Unten", {"2", "2"}, K::Matrix, "1E7", 3, "a cell takes"},
+      {"TForm82", "Files/one.ldt", "Laden1", "StGd_Det", {"1", "1"}, K::Matrix, "1", 1, "this window takes 2 to 10"},
+      {"TForm82", "Files/big.ldt", "Laden1", "StGd_Det", {"12", "12"}, K::Matrix, "1", 1, "this window takes 2 to 10"},
+  };
+  for (const RefusedFileCase& c : cases) {
+    SCOPED_TRACE(std::string(c.windowClass) + " " + c.file);
+    AlgebraWindow* w = OpenWindow(c.windowClass);
+    ASSERT_NE(w, nullptr);
+    StringGrid* grid = w->findChild<StringGrid*>(QString::fromLatin1(c.grid));
+    ASSERT_NE(grid, nullptr);
+    TypeIntoCell(grid, FirstValueColumn(grid), 1, "7");
+    // Open aligns the cells before it reads the file; the values stay.
+    QStringList before;
+    for (const QString& cell : Cells(w, {QString::fromLatin1(c.grid)})) before << Value(cell);
+    const int lines = ValueLines(c.kind, c.counts[0].toInt(), c.counts[1].toInt());
+    Put(QString::fromLatin1(c.file), (c.counts + QStringList(lines, c.value)).join("\r\n").toLatin1() + "\r\n");
+    messages_->Clear();
+    messages_->Answer({MrNo});
+    dialogs_->Answer({Home(QString::fromLatin1(c.file))});
+    w->Item(QString::fromLatin1(c.load))->trigger();
+    // The question about the typed 7 (No: Load goes on without saving them), then the refusal.
+    QStringList said;
+    for (const MessageBoxRequest& r : messages_->Requests())
+      if (!(r.buttons & MbYes)) said << r.text;
+    ASSERT_EQ(said.size(), 1) << messages_->Texts().join('|').toStdString();
+    const QString text = said[0];
+    EXPECT_TRUE(text.contains(QStringLiteral("The file %1 could not be loaded: line %2 is not valid")
+                                  .arg(QString::fromLatin1(c.file).section(u'/', -1))
+                                  .arg(c.badLine)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1StringView(c.why))) << text.toStdString();
+    QStringList after;
+    for (const QString& cell : Cells(w, {QString::fromLatin1(c.grid)})) after << Value(cell);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(before.value(0), "7");
+    delete w;
+  }
+  // The widest order and the widest values a cell takes open.
+  AlgebraWindow* w = OpenWindow("TForm82");
+  Put("Files/edge.ldt", (QStringList{"10", "10", "-999999.999999", "9999999.999999"} + QStringList(98, "0"))
+                            .join("\r\n")
+                            .toLatin1());
+  messages_->Clear();
+  dialogs_->Answer({Home("Files/edge.ldt")});
+  w->Item("Laden1")->trigger();
+  EXPECT_TRUE(messages_->Texts().isEmpty()) << messages_->Texts().join('|').toStdString();
+  EXPECT_EQ(w->findChild<QSpinBox*>("Sp_Anz_Unbekannt")->value(), 10);
+  delete w;
+}
+
 // A "," typed where the point is the separator stands for the point.
 TEST_F(EquationFileRoundTripTest, ACommaTypedIntoACellIsTheDecimalSeparator) {
   for (const bool comma : {false}) {

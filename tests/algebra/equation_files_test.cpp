@@ -122,6 +122,10 @@ TEST(EquationFileCheck, WholeFileIsCheckedBeforeAnythingLoads) {
       {EquationFileKind::Linear, good + QStringList{"7"}, 9},
       {EquationFileKind::Linear, {"0", "0"}, 1},
       {EquationFileKind::Overdetermined, {"2", "3", "1", "2", "3", "4", "5", "6", "7", "8"}, 11},
+      // Values no cell takes: beyond -999999.999999 to 9999999.999999.
+      {EquationFileKind::Linear, {"2", "2", "1", "1e300", "3", "4", "5", "6"}, 4},
+      {EquationFileKind::Linear, {"2", "2", "1", "2", "3", "4", "5", "10000000"}, 8},
+      {EquationFileKind::Matrix, {"2", "2", "-1000000", "2", "3", "4"}, 3},
   };
   for (const BadFile& b : bad) {
     int line = 0;
@@ -129,6 +133,20 @@ TEST(EquationFileCheck, WholeFileIsCheckedBeforeAnythingLoads) {
     EXPECT_EQ(line, b.badLine) << b.lines.join(u'|').toStdString();
   }
   EXPECT_TRUE(ReadEquationFile(EquationFileKind::Linear, good));
+  EXPECT_TRUE(ReadEquationFile(EquationFileKind::Matrix, {"1", "1", "9999999.999999"}));
+  EXPECT_TRUE(ReadEquationFile(EquationFileKind::Matrix, {"1", "1", "-999999.999999"}));
+  // The orders a window takes.
+  int line = 0;
+  QString why;
+  EXPECT_FALSE(ReadEquationFile(EquationFileKind::Linear, good, &line, {3, 10}, &why));
+  EXPECT_EQ(line, 1);
+  EXPECT_EQ(why, "this window takes 3 to 10");
+  EXPECT_TRUE(ReadEquationFile(EquationFileKind::Linear, good, &line, {2, 2}));
+  const QStringList wide = {"3", "2", "1", "2", "3", "4", "5", "6", "7", "8"};
+  EXPECT_TRUE(ReadEquationFile(EquationFileKind::Overdetermined, wide));
+  EXPECT_FALSE(ReadEquationFile(EquationFileKind::Overdetermined, wide, &line, {2, 20, 2, 20, true}, &why));
+  EXPECT_EQ(line, 2);
+  EXPECT_EQ(why, "this window takes 3 to 20");
   EXPECT_TRUE(ReadEquationFile(EquationFileKind::Linear, emptyValue));
   QStringList comma = good;
   comma[2] = "1,5";

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -167,6 +168,15 @@ TEST_F(DESystemWindowTest, TheColumnsStandUnderTheirHeadings) {
   TForm133* w = Open();
   w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();
   EXPECT_TRUE(testing_support::ColumnsStandUnderHeadings(w, w->Lb_Ausgabe, 1, 4));
+}
+
+// The count of result rows is captioned as in the first-order window.
+TEST_F(DESystemWindowTest, TheStepCountReadsNumberOfSteps) {
+  const TForm133* w = Open();
+  QStringList captions;
+  for (const QLabel* label : w->findChildren<QLabel*>())
+    if (label->text().startsWith(u"Number")) captions << label->text();
+  EXPECT_EQ(captions, QStringList({"Number of steps:"}));
 }
 
 }  // namespace de_system_window_test

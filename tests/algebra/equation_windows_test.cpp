@@ -292,6 +292,24 @@ TEST_F(EquationWindowsTest, PrintPreviewOfTheRootsNamesTheEquation) {
 
 // ---- Cramer's rule ---------------------------------------------------------------------------------------
 
+// The three determinant headings read in full, each inside its label and clear of the next one.
+TEST_F(EquationWindowsTest, CramersDeterminantHeadingsFitSideBySide) {
+  auto* w = OpenWindow<TForm94>("TForm94");
+  const QStringList headings = {"Det. of the matrix of coefficients D", "Determinant D(x)", "Determinant D(y)"};
+  QList<const QLabel*> labels;
+  for (const QString& heading : headings)
+    for (const QLabel* label : w->findChildren<QLabel*>())
+      if (label->text() == heading) labels << label;
+  ASSERT_EQ(labels.size(), 3);
+  for (qsizetype i = 0; i < labels.size(); ++i) {
+    const QLabel* label = labels[i];
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << headings[i].toStdString();
+    if (i > 0) {
+      EXPECT_LT(labels[i - 1]->geometry().right(), label->geometry().left()) << headings[i].toStdString();
+    }
+  }
+}
+
 TEST_F(EquationWindowsTest, DependentDecimalEquationsHaveInfinitelyManySolutions) {
   auto* w = OpenWindow<TForm94>("TForm94");
   ASSERT_NE(w, nullptr);

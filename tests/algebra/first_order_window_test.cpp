@@ -148,6 +148,29 @@ TEST_F(FirstOrderWindowTest, EmptyOrZeroCountBecomesTen) {
   }
 }
 
+// The count takes four digits: a key its mask has no place for would make another count of the digits
+// typed, so leaving the field keeps it and Calculate refuses it.
+TEST_F(FirstOrderWindowTest, ACountTheMaskChangedIsRefusedAndTheRowsStay) {
+  const struct {
+    const char *typed, *message;
+  } cases[] = {{"2.5", "'2.5' does not fit this field: it takes whole numbers only."},
+               {"-5", "'-5' does not fit this field: it takes numbers without a sign."},
+               {"1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
+  TForm116* w = Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();
+    const QStringList before = Rows(w);
+    testing_support::MessageRecorder messages;
+    testing_support::TypeIntoField(w->Ed_Anz, QString::fromLatin1(c.typed), w->Ed_Start);
+    testing_support::ClickThroughWindow(w->Btn_Berechnen);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], QString::fromLatin1(c.message));
+    testing_support::ExpectRefusedField(w->Ed_Anz);
+    EXPECT_EQ(Rows(w), before);
+  }
+}
+
 TEST_F(FirstOrderWindowTest, UndefinedSlopeEndsTheList) {
   TForm116* w = Open();
   Problem(w, "LN(-1-X^2)", "1", "0", "1", "10");

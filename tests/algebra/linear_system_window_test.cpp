@@ -152,7 +152,9 @@ TEST_F(LinearWindowTest, PrintMenuOfTheResultsFollowsTheOrder) {
     if (auto* results = qobject_cast<TForm16*>(window)) printEnabled = results->Drucken2->isEnabled();
   };
   for (const auto& [order, enabled] : {std::pair{9, false}, std::pair{8, true}}) {
+    messages_->Answer({MrNo});  // the new order drops the diagonal typed before
     w->Sp_Anz_Unbekannt->setValue(order);
+    ASSERT_EQ(w->Sp_Anz_Unbekannt->value(), order);
     for (int i = 1; i <= order; ++i) w->StGd_Links->SetCells(i, i, QStringLiteral("      1,000000"));
     w->Btn_Berechnen->click();
     EXPECT_EQ(printEnabled, enabled) << order;
@@ -233,11 +235,13 @@ TEST_F(LinearWindowTest, SavedFileLoadsBackAndBadFilesChangeNothing) {
     w->Sp_Anz_Unbekannt->setValue(4);
     w->StGd_Links->SetCells(1, 1, QStringLiteral("      7") + sep + "000000");
     messages_->Clear();
+    messages_->Answer({MrNo});  // the typed 7 need not be saved first
     dialogs_->Answer({Home(QStringLiteral("Files/bad.lga"))});
     w->Item(QStringLiteral("Laden1"))->trigger();
-    ASSERT_EQ(messages_->Texts().size(), 1);
-    EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("bad.lga")));
-    EXPECT_TRUE(messages_->Texts().first().contains(QStringLiteral("line 4")));
+    ASSERT_EQ(messages_->Texts().size(), 2);
+    EXPECT_EQ(messages_->Indices().first(), 144);
+    EXPECT_TRUE(messages_->Texts().last().contains(QStringLiteral("bad.lga")));
+    EXPECT_TRUE(messages_->Texts().last().contains(QStringLiteral("line 4")));
     EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 4);
     EXPECT_EQ(Cell(w->StGd_Links, 1, 1), QStringLiteral("      7") + sep + "000000");
 
@@ -345,19 +349,24 @@ TEST_F(LinearWindowTest, OrderTwentyFileRestoresEveryValue) {
   EXPECT_EQ(Cell(w->StdG_Rechts, 0, 20), QStringLiteral("    -20,250000"));
 }
 
-TEST_F(LinearWindowTest, OrderAboveTheRangeLoadsAsFarAsTheGridReaches) {
+// A system of 25 equations is not cut to the 20 the window takes (that would solve another system): the
+// file is refused with its name, and the grids keep their order and values.
+TEST_F(LinearWindowTest, OrderAboveTheRangeIsRefusedAndTheGridsStay) {
   TForm15* w = OpenLinear();
+  const int order = w->Sp_Anz_Unbekannt->value();
+  const QString first = Cell(w->StGd_Links, 1, 1);
   QByteArray file = "25\r\n25\r\n";
   for (int i = 0; i < 25 * 25 + 25; ++i) file += QByteArray::number(i) + ".5\r\n";
   Put(QStringLiteral("Files/big.lga"), file);
   dialogs_->Answer({Home(QStringLiteral("Files/big.lga"))});
   w->Item(QStringLiteral("Laden1"))->trigger();
-  EXPECT_TRUE(messages_->Requests().isEmpty());
-  EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 20);
-  EXPECT_EQ(w->StGd_Links->ColCount(), 21);
-  EXPECT_EQ(Cell(w->StGd_Links, 20, 1), QStringLiteral("     19,500000"));
-  EXPECT_EQ(Cell(w->StGd_Links, 1, 2), QStringLiteral("     25,500000"));
-  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 1), QStringLiteral("    625,500000"));
+  ASSERT_EQ(messages_->Texts().size(), 1);
+  EXPECT_TRUE(messages_->Texts()[0].contains(
+      QStringLiteral("The file big.lga could not be loaded: line 1 is not valid (this window takes 2 to 20)")))
+      << messages_->Texts()[0].toStdString();
+  EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), order);
+  EXPECT_EQ(w->StGd_Links->ColCount(), order + 1);
+  EXPECT_EQ(Cell(w->StGd_Links, 1, 1), first);
 }
 
 TEST_F(LinearWindowTest, LoadedValuesShowInTheLayoutOfTheCells) {
@@ -385,17 +394,20 @@ TEST_F(LinearWindowTest, LoadedValuesShowInTheLayoutOfTheCells) {
   EXPECT_TRUE(messages_->Requests().isEmpty());
 }
 
-TEST_F(LinearWindowTest, ValuesBeyondSixtyFourBitsLoadAsTheyStand) {
+// Values beyond what a cell takes (here beyond 64 bits) are refused with the file and line named: the
+// cells could neither show nor take them, and the grids keep what they held.
+TEST_F(LinearWindowTest, ValuesBeyondTheCellsAreRefused) {
   Put(QStringLiteral("Files/huge.lga"), "2\r\n2\r\n1e19\r\n-1e19\r\n12345678901234567890\r\n1\r\n2\r\n3\r\n");
   DecimalComma = false;
   TForm15* w = OpenLinear();
+  const QString first = Cell(w->StGd_Links, 1, 1);
   dialogs_->Answer({Home(QStringLiteral("Files/huge.lga"))});
   w->Item(QStringLiteral("Laden1"))->trigger();
-  EXPECT_EQ(Cell(w->StGd_Links, 1, 1), "1e19");
-  EXPECT_EQ(Cell(w->StGd_Links, 2, 1), "-1e19");
-  EXPECT_EQ(Cell(w->StGd_Links, 1, 2), "12345678901234567890.000000");
-  EXPECT_EQ(Cell(w->StdG_Rechts, 0, 2), "      3.000000");
-  EXPECT_TRUE(messages_->Requests().isEmpty());
+  ASSERT_EQ(messages_->Texts().size(), 1);
+  EXPECT_TRUE(messages_->Texts()[0].contains(QStringLiteral(
+      "The file huge.lga could not be loaded: line 3 is not valid (a cell takes -999999.999999 to 9999999.999999)")))
+      << messages_->Texts()[0].toStdString();
+  EXPECT_EQ(Cell(w->StGd_Links, 1, 1), first);
 }
 
 TEST_F(LinearWindowTest, ArrowKeysRealignTheGrids) {

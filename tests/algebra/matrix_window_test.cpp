@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <functional>
+#include <utility>
 
 #include "algebra/matrix_result_window.h"
 #include "algebra/matrix_window.h"
@@ -131,7 +133,10 @@ TEST_F(MatricesWindowTest, InversionOfAWritesCellTextsOrRefuses) {
 
   // An inverse with an entry of 10000000 or more writes no cell and names the first one.
   messages_->Clear();
+  messages_->Answer({MrNo});  // B's changed rows go with the new order
   w->Sp_Anz_Unbekannt->setValue(2);
+  ASSERT_EQ(w->Sp_Anz_Unbekannt->value(), 2);
+  messages_->Clear();
   w->StGd_Oben->SetCells(1, 1, QStringLiteral("      3,000000"));
   w->StGd_Oben->SetCells(2, 1, QStringLiteral("      1,000000"));
   w->StGd_Oben->SetCells(1, 2, QStringLiteral("      1,000000"));
@@ -239,7 +244,8 @@ TEST_F(MatricesWindowTest, MatrixFilesSaveAndLoadIntoEitherGrid) {
 }
 
 // File › Load Matrix A or B fills its own grid; the other keeps what the user typed while the order stays.
-// A file of another order sets the order, and both grids start afresh.
+// A file of another order asks about the other matrix's typed values first: "Yes" with a cancelled save
+// dialog keeps both matrices and the order, "No" sets the order and both grids start afresh.
 TEST_F(MatricesWindowTest, LoadingOneMatrixKeepsTheOtherOfTheSameOrder) {
   struct Case {
     const char* item;
@@ -262,8 +268,23 @@ TEST_F(MatricesWindowTest, LoadingOneMatrixKeepsTheOtherOfTheSameOrder) {
     EXPECT_EQ(Rows(typed, 2), (QStringList{"7,000000 0,000000", "0,000000 5,000000"})) << c.item;
     // det of the loaded matrix 1.5 * 3 = 4.5
     EXPECT_EQ((c.intoB ? w->Lbl_Det_2 : w->Lbl_Det_1)->text(), QStringLiteral("4,5")) << c.item;
+    messages_->Clear();
+    const qsizetype dialogsBefore = dialogs_->Requests().size();
+    dialogs_->Answer({Home(QStringLiteral("Files/three.lma"))});  // then the save dialog is cancelled
+    w->Item(QString::fromLatin1(c.item))->trigger();
+    ASSERT_EQ(messages_->Texts().size(), 1) << c.item;
+    EXPECT_TRUE(messages_->Texts()[0].startsWith(c.intoB ? "Matrix A is emptied: the order becomes 3."
+                                                          : "Matrix B is emptied: the order becomes 3."))
+        << messages_->Texts()[0].toStdString();
+    EXPECT_EQ(dialogs_->Requests().size(), dialogsBefore + 2) << c.item;  // Open and the save dialog
+    EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 2) << c.item;
+    EXPECT_EQ(Rows(loaded, 2), (QStringList{"1,500000 -2,000000", "0,000000 3,000000"})) << c.item;
+    EXPECT_EQ(Rows(typed, 2), (QStringList{"7,000000 0,000000", "0,000000 5,000000"})) << c.item;
+    messages_->Clear();
+    messages_->Answer({MrNo});
     dialogs_->Answer({Home(QStringLiteral("Files/three.lma"))});
     w->Item(QString::fromLatin1(c.item))->trigger();
+    EXPECT_EQ(messages_->Texts().size(), 1) << c.item;
     EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 3) << c.item;
     EXPECT_EQ(Rows(loaded, 3), (QStringList{"1,000000 0,000000 0,000000", "0,000000 2,000000 0,000000",
                                            "0,000000 0,000000 4,000000"}))
@@ -271,6 +292,41 @@ TEST_F(MatricesWindowTest, LoadingOneMatrixKeepsTheOtherOfTheSameOrder) {
     EXPECT_EQ(Rows(typed, 3).join(u' ').count(QStringLiteral("0,000000")), 9) << c.item;
     delete Form33.data();
   }
+}
+
+// Close, a new order and the example matrices ask before typed values of A or B go: "Yes" with a
+// cancelled save dialog keeps them (and the order), "No" lets the command go on. The example's values
+// and what a command of the window made of them are nothing typed.
+TEST_F(MatricesWindowTest, TypedValuesAreAskedAboutBeforeTheyGo) {
+  TForm33* w = OpenMatrices();
+  TypeIntoCell(w->StGd_Unten, 2, 1, "4");
+  const QStringList typed{"0,000000 4,000000 0,000000", "0,000000 0,000000 0,000000", "0,000000 0,000000 0,000000"};
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"Close", [w] { w->Item(QStringLiteral("Schliee3n1"))->trigger(); }},
+      {"Order", [w] { w->Sp_Anz_Unbekannt->setValue(4); }},
+      {"Example", [w] { w->Item(QStringLiteral("Beispiell11"))->trigger(); }}};
+  for (const auto& [name, command] : commands) {
+    messages_->Clear();
+    const qsizetype dialogsBefore = dialogs_->Requests().size();
+    command();
+    ASSERT_EQ(messages_->Texts().size(), 1) << name;
+    EXPECT_TRUE(messages_->Texts()[0].endsWith("Do you want to save matrix B ?")) << name;
+    EXPECT_EQ(dialogs_->Requests().size(), dialogsBefore + 1) << name;  // the save dialog, cancelled
+    EXPECT_EQ(Rows(w->StGd_Unten, 3), typed) << name;
+    EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 3) << name;
+    EXPECT_TRUE(w->isVisible()) << name;
+  }
+  messages_->Clear();
+  messages_->Answer({MrNo});
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  EXPECT_EQ(messages_->Texts().size(), 1);
+  EXPECT_EQ(Rows(w->StGd_Unten, 3), (QStringList{"1,000000 5,000000 2,000000", "0,000000 3,000000 2,000000",
+                                                 "2,000000 3,000000 2,000000"}));
+  w->Item(QStringLiteral("Beispiel21"))->trigger();  // transposes A
+  messages_->Clear();
+  w->Item(QStringLiteral("Schliee3n1"))->trigger();
+  EXPECT_TRUE(messages_->Texts().isEmpty()) << messages_->Texts().join(u'|').toStdString();
+  EXPECT_FALSE(w->isVisible());
 }
 
 // A typed matrix whose first pivot is small: its determinant label shows the exact value of the typed

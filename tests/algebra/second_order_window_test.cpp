@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -204,6 +205,15 @@ TEST_F(SecondOrderWindowTest, TheColumnsStandUnderTheirHeadings) {
   TForm132* w = Open();
   w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();
   EXPECT_TRUE(testing_support::ColumnsStandUnderHeadings(w, w->Lb_Ausgabe, 1, 3));
+}
+
+// The count of result rows is captioned as in the first-order window.
+TEST_F(SecondOrderWindowTest, TheStepCountReadsNumberOfSteps) {
+  const TForm132* w = Open();
+  QStringList captions;
+  for (const QLabel* label : w->findChildren<QLabel*>())
+    if (label->text().startsWith(u"Number")) captions << label->text();
+  EXPECT_EQ(captions, QStringList({"Number of steps:"}));
 }
 
 }  // namespace second_order_window_test

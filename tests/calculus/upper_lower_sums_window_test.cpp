@@ -144,6 +144,27 @@ TEST_F(SumsWindowTest, WrongInputsShowTheirMessagesAndAKeyAbortsTheArea) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// The strip count's three digits: a key the mask has no place for would make another count of the digits
+// typed, so leaving the field keeps it and Calculate refuses it.
+TEST_F(SumsWindowTest, AStripCountTheMaskChangedIsRefused) {
+  const struct {
+    const char *typed, *message;
+  } cases[] = {{"2.5", "'2.5' does not fit this field: it takes whole numbers only."},
+               {"-4", "'-4' does not fit this field: it takes numbers without a sign."},
+               {"1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
+  OpenSums();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Sums("X^2", "0", "2", "4");
+    messages_.Clear();
+    testing_support::TypeIntoField(Form32->Ed_Anzahl, QString::fromLatin1(c.typed), Form32->Btn_Berechnen);
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_EQ(messages_.Texts()[0], QString::fromLatin1(c.message));
+    EXPECT_TRUE(Lines(Form32->Lb_Oben).isEmpty());
+    Form32->Lb_Oben->clear();
+  }
+}
+
 TEST_F(SumsWindowTest, AZeroStripCountCountsAsFifty) {
   OpenSums();
   Sums("X^2", "0", "2", "0");

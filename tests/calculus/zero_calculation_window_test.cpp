@@ -218,6 +218,29 @@ TEST_F(ZerosWindowTest, TheMaximumStepCountCutsTheBisection) {
   EXPECT_EQ(StripBlanks(Form39->ED_Anzahl->Text()), "100");
 }
 
+// The step count's mask holds three digits: a key it has no place for would make another count of the
+// digits typed, so Calculate refuses the field instead of running with it.
+TEST_F(ZerosWindowTest, AStepCountTheMaskChangedIsRefused) {
+  const struct {
+    const char *typed, *message;
+  } cases[] = {
+      {"2.5", "'2.5' does not fit this field: it takes whole numbers only."},
+      {"1E1", "'1E1' does not fit this field: it takes numbers without an exponent."},
+      {"-5", "'-5' does not fit this field: it takes numbers without a sign."},
+  };
+  Open();
+  for (const auto& c : cases) {
+    Enter("X^2-2", "-2", "-0.5", ZeroMethod::Bisection, ZeroMethod::Brent);
+    Form39->Lb_Links->clear();
+    messages_.Clear();
+    testing_support::TypeIntoField(Form39->ED_Anzahl, QString::fromLatin1(c.typed), Form39->Btn_Berechnen);
+    ASSERT_EQ(messages_.Texts().size(), 1) << c.typed;
+    EXPECT_EQ(messages_.Texts().first(), QString::fromLatin1(c.message));
+    EXPECT_EQ(Form39->Lb_Links->count(), 0) << c.typed;
+    testing_support::ExpectRefusedField(Form39->ED_Anzahl);
+  }
+}
+
 TEST_F(ZerosWindowTest, MarkedIterationPointsAreCircledInTheMethodColoursAndNumbered) {
   InstallContentPainter();
   SectionStyles[kZerosSection].RasterZeig = false;

@@ -5,11 +5,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionViewItem>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "core/style_sections.h"
 #include "platform/screen_info.h"
@@ -377,7 +381,7 @@ Ink TextInk(int angle, int height, bool bold, const QString& text, int x = 100, 
   Ink ink;
   for (int py = 0; py < image.height(); ++py) {
     for (int px = 0; px < image.width(); ++px) {
-      if (image.pixel(px, py) == kWhite) continue;
+      if (qGray(image.pixel(px, py)) > 128) continue;  // a smoothed edge's light pixels are no ink
       ink.box |= QRect(px, py, 1, 1);
       ++ink.pixels;
       ink.penColoured += image.pixel(px, py) == kBlue;
@@ -392,7 +396,7 @@ TEST_F(CanvasHelpers, RotatedTextAtNinetyDegreesWritesUpwards) {
   EXPECT_GE(flat.box.top(), 150);
   EXPECT_LE(flat.box.bottom(), 150 + 26);
   EXPECT_GT(flat.box.width(), 3 * flat.box.height());
-  EXPECT_EQ(flat.penColoured, flat.pixels);  // pen colour, transparent background
+  EXPECT_EQ(flat.penColoured, flat.pixels);  // pen colour, transparent background, level text unsmoothed
 
   const Ink up = TextInk(90, 20, false, "Hello World");
   EXPECT_LE(up.box.bottom(), 150);  // ink above the reference point
@@ -400,7 +404,7 @@ TEST_F(CanvasHelpers, RotatedTextAtNinetyDegreesWritesUpwards) {
   EXPECT_GE(up.box.left(), 100);  // the cell lies to the right of the point
   EXPECT_LE(up.box.right(), 100 + 26);
   EXPECT_GT(up.box.height(), 3 * up.box.width());
-  EXPECT_NEAR(up.pixels, flat.pixels, flat.pixels / 10);  // the same glyphs, turned
+  EXPECT_NEAR(up.pixels, flat.pixels, flat.pixels / 5);  // the same glyphs, turned and smoothed
 
   const Ink down = TextInk(-90, 20, false, "Hello World");
   EXPECT_GE(down.box.top(), 150);
@@ -417,6 +421,53 @@ TEST_F(CanvasHelpers, RotatedTextHeightWeightAndEmptyText) {
   // A negative height gives the cell height, so the letters come out smaller.
   EXPECT_LT(TextInk(0, -40, false, "H").box.height(), 29 - 2);
   EXPECT_NO_FATAL_FAILURE(TextInk(45, 100000, true, "H"));  // held to a drawable size
+}
+
+// How far the ink of `image` strays from `outline`'s: the darkness of each pixel against the share of it
+// the outline covers, summed and divided by the outline's ink.
+double OutlineError(const QImage& image, const QImage& outline) {
+  double error = 0, ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const double want = (255 - qGray(outline.pixel(x, y))) / 255.0;
+      error += std::abs((255 - qGray(image.pixel(x, y))) / 255.0 - want);
+      ink += want;
+    }
+  return error / ink;
+}
+
+// A turned text (the slanted length of a measured line) follows the outlines of its letters: turned
+// glyphs get no hinting, and unsmoothed their strokes lost and doubled pixels ("13.000" read "J3.000").
+TEST_F(CanvasHelpers, TurnedTextFollowsTheOutlinesOfItsLetters) {
+  struct Case {
+    int angle, height;
+    bool bold;
+    const char* text;
+  };
+  for (const Case& c : {Case{30, 10, true, "13.000"}, Case{-20, 10, true, "13.000"}, Case{45, 10, false, "2.500"},
+                        Case{60, 10, true, "J1"}, Case{135, 13, true, "(4.5)"}}) {
+    SCOPED_TRACE(std::to_string(c.angle) + " " + c.text);
+    QImage turned = FilledImage(200, 200), outline = FilledImage(200, 200);
+    QFont font("DejaVu Sans Condensed", 8);
+    font.setStyleStrategy(QFont::NoAntialias);
+    {
+      QPainter p(&turned);
+      p.setFont(font);
+      p.setPen(Qt::black);
+      DrawRotatedText(p, 100, 100, c.angle, c.height, c.bold, QString::fromLatin1(c.text));
+    }
+    font.setPixelSize(c.height);
+    font.setBold(c.bold);
+    QPainterPath letters;
+    letters.addText(QPointF(0, QFontMetrics(font).ascent()), font, QString::fromLatin1(c.text));
+    QPainter p(&outline);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(100, 100);
+    p.rotate(-c.angle);
+    p.fillPath(letters, Qt::black);
+    p.end();
+    EXPECT_LT(OutlineError(turned, outline), 0.5);  // unsmoothed: 0.64 ... 0.91
+  }
 }
 
 }  // namespace

@@ -475,6 +475,31 @@ TEST_P(EditMasks, FieldReaderTakesEitherSeparatorAndNoDroppedExponent) {
   }
 }
 
+// A sign or separator that a number mask dropped is refused with the field's rule, as an exponent is.
+TEST_P(EditMasks, FieldReaderRefusesWhatTheMaskDroppedWithTheFieldsRule) {
+  const struct {
+    const char *mask, *typed, *message;
+  } cases[] = {
+      {"99999,999;1; ", "-5", "'-5' does not fit this field: it takes numbers without a sign."},
+      {"999;0; ", "-12", "'-12' does not fit this field: it takes numbers without a sign."},
+      {"#99999,999;1; ", "5-3", "'5-3' does not fit this field: it takes a sign only in front of the number."},
+      {"99;1; ", "2.5", "'2.5' does not fit this field: it takes whole numbers only."},
+      {"9999;1; ", "1,25", "'1,25' does not fit this field: it takes whole numbers only."},
+      {"#99999,999;1; ", "1E3", "'1E3' does not fit this field: it takes numbers without an exponent."},
+  };
+  for (const auto& c : cases) {
+    testing_support::MessageRecorder messages;
+    MaskEdit edit;
+    edit.SetEditMask(QString::fromLatin1(c.mask));
+    edit.setCursorPosition(0);
+    QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+    AlignMaskEditTexts({&edit});  // leaving the field keeps what was typed
+    EXPECT_FALSE(ReadFieldExtended(&edit, BlankField::Zero)) << c.mask << " typed " << c.typed;
+    ASSERT_EQ(messages.Texts().size(), 1) << c.typed;
+    EXPECT_EQ(messages.Texts().first(), QString::fromLatin1(c.message));
+  }
+}
+
 TEST_P(EditMasks, FieldReaderKeepsTheDigitsOfAnExtendedNumber) {
   MaskEdit edit;
   edit.SetText(L("0,1000000000000000000001"));

@@ -28,7 +28,9 @@
 #include <QWindow>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace kv {
 namespace {
@@ -623,6 +625,75 @@ TEST(MenuRule, AMenuWithoutEnabledItemsIsDisabledUpToTheMenuBar) {
   EXPECT_TRUE(sub->menuAction()->isEnabled());
   sub->removeAction(later);
   EXPECT_FALSE(sub->menuAction()->isEnabled());
+}
+
+// Alt letters: the menu bar first, then the controls in their order, "Close" after the visible ones and
+// hidden controls last; a later holder takes the next free letter of its own text that no other holder
+// was built with (any free one when there is none), or none.
+TEST(MnemonicRule, EachLetterHasOneHolderAndOnlyTheAmpersandMoves) {
+  struct Case {
+    std::vector<std::string> menus, buttons, hidden;                         // as built
+    std::vector<std::string> menusShown, buttonsShown, hiddenShown;          // once the window is shown
+  };
+  const Case cases[] = {
+      {{"&Close"}, {"&Calculate"}, {}, {"C&lose"}, {"&Calculate"}, {}},
+      {{"&Print", "&Help"}, {"&Point", "Cl&ose"}, {}, {"&Print", "&Help"}, {"Po&int", "Cl&ose"}, {}},
+      {{"Fil&e", "&Examples", "E&xamples II"}, {}, {}, {"Fil&e", "Ex&amples", "E&xamples II"}, {}, {}},
+      {{"&Derivatives"}, {"&Delete", "&Close"}, {}, {"&Derivatives"}, {"D&elete", "&Close"}, {}},
+      {{}, {"&Density", "&Di&stribution"}, {}, {}, {"&Density", "D&istribution"}, {}},
+      {{}, {"&Save", "&S && T"}, {}, {}, {"&Save", "S && &T"}, {}},
+      {{}, {"&ab", "&Ba", "&AB"}, {}, {}, {"&ab", "&Ba", "AB"}, {}},
+      {{"&Close"}, {"&Copy"}, {"&Calculate"}, {"C&lose"}, {"&Copy"}, {"C&alculate"}},
+      {{}, {"&1", "&1 more"}, {}, {}, {"&1", "1 &more"}, {}},
+  };
+  for (const Case& c : cases) {
+    PlainWindow window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* bar = new QMenuBar(&window);
+    layout->setMenuBar(bar);
+    std::vector<QAction*> menus;
+    std::vector<QPushButton*> buttons, hidden;
+    for (const std::string& text : c.menus) menus.push_back(bar->addMenu(QString::fromStdString(text))->menuAction());
+    for (const std::string& text : c.buttons) {
+      buttons.push_back(new QPushButton(QString::fromStdString(text), &window));
+      layout->addWidget(buttons.back());
+    }
+    for (const std::string& text : c.hidden) {
+      hidden.push_back(new QPushButton(QString::fromStdString(text), &window));
+      hidden.back()->hide();
+    }
+    window.show();
+    auto texts = [](const auto& holders) {
+      std::vector<std::string> shown;
+      for (const auto* holder : holders) shown.push_back(holder->text().toStdString());
+      return shown;
+    };
+    EXPECT_EQ(texts(menus), c.menusShown);
+    EXPECT_EQ(texts(buttons), c.buttonsShown);
+    EXPECT_EQ(texts(hidden), c.hiddenShown);
+  }
+}
+
+// A menu-bar title renamed or added while the window is shown takes a free letter; the letters already
+// given stay, also when the window is shown again.
+TEST(MnemonicRule, ATitleRenamedLaterLeavesTheButtonsTheirLetters) {
+  PlainWindow window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* bar = new QMenuBar(&window);
+  layout->setMenuBar(bar);
+  QAction* help = bar->addAction("&Help");
+  auto* point = new QPushButton("&Point", &window);
+  layout->addWidget(point);
+  window.show();
+  help->setText("&Print");
+  EXPECT_EQ(help->text(), "P&rint");
+  QAction* added = bar->addAction("&Point list");
+  EXPECT_EQ(added->text(), "P&oint list");
+  window.hide();
+  window.show();
+  EXPECT_EQ(point->text(), "&Point");
+  EXPECT_EQ(help->text(), "P&rint");
+  EXPECT_EQ(added->text(), "P&oint list");
 }
 
 }  // namespace

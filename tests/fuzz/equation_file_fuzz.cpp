@@ -1,7 +1,8 @@
 // Fuzz target of the saved equations and matrices: any bytes are opened as an equation or matrix window
 // opens a file of the kind the first byte chooses. A refusal names a line of the file; what is accepted
-// goes into the coefficient and constant cells, which show the file's values to their six decimals once
-// aligned, and what Save writes from the cells opens again to the same values and saves the same bytes.
+// holds only values a cell takes and orders within the window's, and goes into the coefficient and
+// constant cells, which show the file's values to their six decimals once aligned, and what Save writes
+// from the cells opens again to the same values and saves the same bytes.
 #include <QApplication>
 #include <QString>
 #include <QStringList>
@@ -102,6 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (badLine < 1 || badLine > lines.size() + 1) std::abort();
     return 0;
   }
+  // Every value is one a cell takes, -999999.999999 to 9999999.999999.
+  for (const QStringList* values : {&contents->coefficients, &contents->constants})
+    for (const QString& line : *values) {
+      const double v = double(LineValue(line));
+      if (!(v >= -999999.999999 && v <= 9999999.999999)) std::abort();
+    }
+  // A window of orders 1 to 10 (the matrices) takes the file exactly when its first count line is one.
+  int orderLine = 0;
+  if (kv::ReadEquationFile(kind, lines, &orderLine, {1, 10}).has_value() != (contents->columns <= 10)) std::abort();
   static Grids grids;
   Fill(grids, *contents);
   const QStringList left = Cells(grids.left), right = Cells(grids.right);

@@ -22,7 +22,8 @@ bool ShowsValue(const QString& text) {
   const std::optional<double> v = kv::NumberFromText(text);
   if (!v) return false;
   const std::optional<double> shown = kv::NumberFromText(kv::FixedText(*v, 6, 12));
-  return shown && std::fabs(*shown - *v) <= 0.5e-6 + std::fabs(*v) * 5e-12;
+  // Half a unit of the twelfth digit, and the few units of the last bit both numbers carry as doubles.
+  return shown && std::fabs(*shown - *v) <= 0.5e-6 + std::fabs(*v) * (5e-12 + 1e-15);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Fuzz target of the polygon files: any bytes are opened as the window "Polygons" opens a polygon file;
-// a refused file has its message, an accepted one goes into vertex fields with the window's mask, each
-// field shows its line's value to the mask's decimals, and what Save then writes from the fields opens
-// again to the same fields and saves to the same bytes.
+// a refused file has its message, an accepted one (a point count of 3 to 12) goes into vertex fields with
+// the window's mask, each field shows its line's value to the mask's decimals, and what Save then writes
+// from the fields opens again to the same fields and saves to the same bytes.
 #include <QStringList>
 #include <array>
 
@@ -51,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     KV_FUZZ_CHECK(read && field);
     kv::fuzz::CheckRounding(mask, *read, *field);
   }
+  // The count is the file's, one the window's point count takes.
+  KV_FUZZ_CHECK(contents->count >= 3 && contents->count <= 12 && lines[24].trimmed().toInt() == contents->count);
   kv::fuzz::Fill(fields, QList<QString>(contents->fields.begin(), contents->fields.end()), mask);
   const QString saved = kv::fuzz::Folder() + QStringLiteral("/saved.plg");
   KV_FUZZ_CHECK(kv::WritePolygonFile(saved, kv::PolygonFileText(FieldValues(fields), contents->count)));

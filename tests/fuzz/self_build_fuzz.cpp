@@ -1,6 +1,7 @@
 // Fuzz target of the self-build files: any bytes are read as the window opens a lines file and a points
-// file, in both notations; what is accepted goes into the table, and what Save then writes from it must
-// open again to the same texts and numbers, and saves again to the same bytes.
+// file, in both notations; what is accepted (every value one the coordinate fields hold) goes into the
+// table, and what Save then writes from it must open again to the same texts and numbers, and saves
+// again to the same bytes.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -80,6 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           double expected = 0;
           std::from_chars(text.constData(), text.constData() + text.size(), expected);
           if (std::memcmp(&expected, &e.values[c], sizeof expected) != 0) std::abort();
+          // and one the window's coordinate fields (-9999.999 to 99999.999) can hold.
+          if (!(expected >= -9999.999 && expected <= 99999.999)) std::abort();
         }
       if (first.badLine > 0) {
         if (!first.entries.empty()) std::abort();

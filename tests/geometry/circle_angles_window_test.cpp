@@ -27,6 +27,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"
+#include "support/refused_field.h"
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
 #include "support/program_folder.h"
@@ -175,6 +176,36 @@ TEST_F(AnglesWindowTest, RefusedAnglesChangeNoField) {
   Click(Form71->Btn_Dreieck);
   ASSERT_EQ(messages_.Texts().size(), 1);
   EXPECT_EQ(messages_.Texts()[0].trimmed(), QString::fromUtf8("Sum of the angles of a triangle cannot be > 180\u00b0 !"));
+}
+
+// The angle fields take no sign and no exponent: a typed angle the mask made another one is refused with
+// the field's rule, and nothing is solved.
+TEST_F(AnglesWindowTest, AnAngleTheMaskChangedIsRefused) {
+  const struct {
+    bool circle;
+    const char *typed, *message;
+  } cases[] = {
+      {false, "-60", "'-60' does not fit this field: it takes numbers without a sign."},
+      {false, "6E1", "'6E1' does not fit this field: it takes numbers without an exponent."},
+      {true, "-30", "'-30' does not fit this field: it takes numbers without a sign."},
+      {true, "3E1", "'3E1' does not fit this field: it takes numbers without an exponent."},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    MaskEdit* field = c.circle ? Form71->Ed_Kreis(1) : Form71->Ed(1);
+    Click(c.circle ? Form71->Rb_Kreis : Form71->Rb_Dreieck);
+    Click(Form71->Btn_Loeschen);
+    Type(field, c.typed);
+    if (!c.circle) Type(Form71->Ed(2), "70");
+    messages_.Clear();
+    Click(c.circle ? Form71->Btn_Kreis : Form71->Btn_Dreieck);
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_EQ(messages_.Texts()[0], QString::fromLatin1(c.message));
+    EXPECT_FALSE(Form71->TriangleSolved());
+    EXPECT_EQ((c.circle ? Form71->Ed_Kreis(2) : Form71->Ed(3))->Text(), "");
+    testing_support::ExpectRefusedField(field);
+  }
 }
 
 TEST_F(AnglesWindowTest, AFieldStillFocusedWithoutDigitsCountsAsEmpty) {
@@ -355,7 +386,7 @@ TEST_F(AnglesWindowTest, TheMenusHoldTheFrameCommands) {
   const struct {
     const char* name;
     const char* caption;
-  } items[] = {{"Beenden1", "&Close"},
+  } items[] = {{"Beenden1", "C&lose"},  // "&Circle" holds C
                {"Beispiell11", "Example &Triangle numerically"},
                {"BeispielDreieckgraphisch1", "Example &Triangle graphically"},
                {"Beispiel21", "Example &Circle"},

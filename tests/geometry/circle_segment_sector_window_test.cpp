@@ -81,7 +81,7 @@ TEST_F(CirclePartsWindowTest, ItOpensOnTheSectorHalfWithoutResults) {
   EXPECT_FALSE(Form76->Chb_Linien->isChecked());
   EXPECT_EQ(ActiveSection, kCirclePartsSection);
   for (MaskEdit* f : Form76->SectionFields() + Form76->SegmentFields()) EXPECT_FALSE(f->IsMasked());
-  EXPECT_EQ(Form76->Btn_Fertig->text(), "&Close");
+  EXPECT_EQ(Form76->Btn_Fertig->text(), "C&lose");  // the menu's "&Close" holds C
 }
 
 TEST_F(CirclePartsWindowTest, ATypedSectorIsSolvedAndAClickIntoTheOtherHalfDisablesTheGraph) {

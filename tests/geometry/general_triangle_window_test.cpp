@@ -115,7 +115,7 @@ TEST_F(GeneralTriangleWindowTest, ItOpensInTheElementsModeWithNothingShown) {
   }
   EXPECT_EQ(Texts(Form69->ResultLabels()).join(QString()), QString());
   EXPECT_EQ(ActiveSection, kGeneralTriangleSection);
-  EXPECT_EQ(Form69->Btn_Fertig->text(), "&Close");
+  EXPECT_EQ(Form69->Btn_Fertig->text(), "Clo&se");  // the menu's "&Close" holds C
   ClickThroughWindow(Form69->Chb_Ankreise);
   EXPECT_FALSE(Form69->Chb_HL->isHidden());
   Form69->Chb_HL->setChecked(true);

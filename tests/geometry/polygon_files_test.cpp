@@ -35,8 +35,12 @@ TEST_F(PolygonFilesTest, TheCheckTakesWholeFilesOnly) {
   } cases[] = {
       {Lines(), 0, 5},
       {Lines("7", 26, "5"), 0, 5},
-      {Lines("7", 25, "2"), 0, 3},
-      {Lines("7", 25, "15"), 0, 12},
+      // The point count takes 3 to 12.
+      {Lines("7", 25, "3"), 0, 3},
+      {Lines("7", 25, "12"), 0, 12},
+      {Lines("7", 25, "2"), 25, 0},
+      {Lines("7", 25, "15"), 25, 0},
+      {Lines("7", 25, "-2147483648"), 25, 0},
       {Lines("7", 24), 25, 0},
       {Lines("7", 10), 11, 0},
       {Lines("x7"), 7, 0},

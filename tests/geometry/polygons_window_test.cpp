@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <utility>
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
@@ -120,8 +121,16 @@ class PolygonsWindowTest : public testing_support::ProgramFolderTest {
     return texts;
   }
 
+  // What the messages said, without the question about typed values (message 144), which "No" answers.
+  QStringList Said() const {
+    QStringList texts;
+    for (const MessageBoxRequest& r : messages_.Requests())
+      if (r.catalogueIndex != 144) texts << r.text;
+    return texts;
+  }
+
   TableSnapshot tables_;
-  testing_support::MessageRecorder messages_;
+  testing_support::MessageRecorder messages_{MrNo};
 };
 
 const QString kSquareLine = "Origin:      (0.00 ; 0.00)  (4.00 ; 0.00)  (4.00 ; 4.00)  (0.00 ; 4.00)";
@@ -308,6 +317,51 @@ TEST_F(PolygonsWindowTest, EnterWrapsAtTheLastVertexAndTheLastMapField) {
   EXPECT_EQ(QApplication::focusWidget(), Form96->MapField(1, 0));
 }
 
+// An example, Open and Close ask before typed values go (message 144): "Yes" with a cancelled save dialog
+// keeps them and the window, "Yes" with a name writes the corners, "No" lets the command go on. An
+// example's values are nothing typed.
+TEST_F(PolygonsWindowTest, ExamplesOpenAndCloseAskBeforeTypedValuesGo) {
+  testing_support::MessageRecorder messages(MrYes);
+  testing_support::ScopedModalHook graph([](QWidget*) {});
+  TForm96* w = Open();
+  TypeSquare();
+  const QStringList typed = Texts(w->CoordinateFields());
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"Example", [w] { w->Item("Beispiell11")->trigger(); }},
+      {"Open", [w] { w->Item("ffnen1")->trigger(); }},
+      {"Close", [w] { w->Item("Beenden1")->trigger(); }}};
+  for (const auto& [name, command] : commands) {
+    messages.Clear();
+    {
+      testing_support::ScopedFileDialogHook cancelled;
+      command();
+      ASSERT_EQ(cancelled.Requests().size(), 1) << name;  // the save dialog only
+      EXPECT_TRUE(cancelled.Requests()[0].save) << name;
+    }
+    EXPECT_EQ(messages.Indices(), QList<int>{144}) << name;
+    EXPECT_EQ(Texts(w->CoordinateFields()), typed) << name;
+    EXPECT_TRUE(w->isVisible()) << name;
+  }
+  const QString file = Home("Files/typed.plg");
+  QFile::remove(file);
+  messages.Clear();
+  {
+    testing_support::ScopedFileDialogHook dialogs({file});
+    w->Item("Beispiell11")->trigger();
+  }
+  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  EXPECT_TRUE(QFile::exists(file));
+  EXPECT_NE(Texts(w->CoordinateFields()), typed);  // the example is in
+  messages.Clear();
+  w->Item("Beispiel21")->trigger();
+  EXPECT_TRUE(messages.Texts().isEmpty());
+  Type(w->Ed_X(1), "3");
+  messages.Answer({MrNo});
+  w->Item("Beenden1")->trigger();
+  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  EXPECT_FALSE(w->isVisible());
+}
+
 TEST_F(PolygonsWindowTest, SavedPolygonsOpenAgainInEitherLocale) {
   for (const bool comma : {false, true}) {
     SCOPED_TRACE(comma);
@@ -344,6 +398,8 @@ TEST_F(PolygonsWindowTest, SavedPolygonsOpenAgainInEitherLocale) {
     EXPECT_EQ(Form96->PointCount(), 5);
     EXPECT_EQ(PolygonFileLines.size(), 25);
     // Saving over the file asks first; No keeps it.
+    EXPECT_EQ(messages_.Indices(), QList<int>({144}));  // "No" to saving the typed 9 before Open
+    messages_.Clear();
     messages_.Answer({MrNo});
     Type(Form96->Ed_X(2), "9");
     {
@@ -386,7 +442,8 @@ TEST_F(PolygonsWindowTest, TwelveVerticesAtTheEdgesOfTheMaskOpenAgainAsSaved) {
       testing_support::ScopedFileDialogHook dialogs({name});
       Form96->Item("ffnen1")->trigger();
     }
-    EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join('|').toStdString();
+    EXPECT_TRUE(Said().isEmpty()) << Said().join('|').toStdString();
+    messages_.Clear();
     EXPECT_EQ(Texts(fields), shown);
     EXPECT_EQ(Form96->PointCount(), 12);
     EXPECT_EQ(ReadFieldNumber(fields[0]), std::optional<double>(-99999.999));
@@ -410,18 +467,30 @@ TEST_F(PolygonsWindowTest, ABadFileChangesNothing) {
     messages_.Clear();
     testing_support::ScopedFileDialogHook dialogs({file});
     Form96->Item("ffnen1")->trigger();
-    ASSERT_EQ(messages_.Texts().size(), 1);
-    EXPECT_TRUE(messages_.Texts()[0].contains(QStringLiteral("line %1 is not valid. Nothing was changed !").arg(line)));
+    ASSERT_EQ(Said().size(), 1);
+    EXPECT_TRUE(Said()[0].contains(QStringLiteral("line %1 is not valid. Nothing was changed !").arg(line)));
     EXPECT_EQ(Texts(Form96->CoordinateFields()), before);
     EXPECT_EQ(Form96->PointCount(), 4);
   }
-  // Fifteen points are clamped to twelve.
+  // Fifteen points are more than the point count takes: not cut to twelve, but refused.
   lines[6] = "7";
+  ASSERT_TRUE(SaveTextLines(letter, lines));
+  {
+    messages_.Clear();
+    testing_support::ScopedFileDialogHook dialogs({letter});
+    Form96->Item("ffnen1")->trigger();
+    ASSERT_EQ(Said().size(), 1);
+    EXPECT_TRUE(Said()[0].contains("letter.plg could not be loaded: line 25 is not valid"));
+    EXPECT_EQ(Texts(Form96->CoordinateFields()), before);
+    EXPECT_EQ(Form96->PointCount(), 4);
+  }
+  // Twelve open.
+  lines[24] = "12";
   ASSERT_TRUE(SaveTextLines(letter, lines));
   messages_.Clear();
   testing_support::ScopedFileDialogHook dialogs({letter});
   Form96->Item("ffnen1")->trigger();
-  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_TRUE(Said().isEmpty());
   EXPECT_EQ(Form96->PointCount(), 12);
   EXPECT_EQ(Form96->Ed_X(7)->Text(), "     7.000");
 }
@@ -454,12 +523,12 @@ TEST_F(PolygonsWindowTest, FileValuesAreRoundedIntoTheFieldsOrTheFileIsRefused) 
       testing_support::ScopedFileDialogHook dialogs({Home("Files/damaged.plg")});
       Form96->Item("ffnen1")->trigger();
       if (!c.shown) {
-        EXPECT_EQ(messages_.Texts().size(), 1);
+        EXPECT_EQ(Said().size(), 1);
         EXPECT_EQ(Texts(Form96->CoordinateFields()), before);
         continue;
       }
       const QString shown = QString::fromLatin1(c.shown).replace(u'.', sep);
-      EXPECT_TRUE(messages_.Requests().isEmpty());
+      EXPECT_TRUE(Said().isEmpty());
       EXPECT_EQ(Form96->Ed_X(1)->Text().trimmed(), shown);
       EXPECT_EQ(Form96->Ed_Y(12)->Text().trimmed(), "24" + sep + "000");
       const QStringList opened = Texts(Form96->CoordinateFields());
@@ -474,7 +543,7 @@ TEST_F(PolygonsWindowTest, FileValuesAreRoundedIntoTheFieldsOrTheFileIsRefused) 
       EXPECT_EQ(Form96->PointCount(), 4);
       dialogs.Answer({Home("Files/again.plg")});
       Form96->Item("Speichern1")->trigger();
-      EXPECT_TRUE(messages_.Requests().isEmpty());
+      EXPECT_TRUE(Said().isEmpty());
       EXPECT_EQ(Bytes("Files/again.plg"), Bytes("Files/saved.plg"));
     }
     delete Form96.data();

@@ -701,8 +701,9 @@ TEST_F(GraphWindowTest, MenusAndButtons) {
   Open([](TForm2* f) {
     QStringList captions;
     for (QAction* a : f->bsSkinMainMenuBar1->actions()) captions << a->text();
+    // "&Show", "&Properties" and "Optio&n" (hidden at first) share their letters with titles before them.
     EXPECT_EQ(captions, (QStringList{"&File", "&Settings", "&Zoom", "&Objects I", "Obje&cts II", "O&peration",
-                                     "&Show", "&Properties", "Text", "Optio&n", "Pri&nt", "&Help"}));
+                                     "Sho&w", "P&roperties", "Text", "Op&tion", "Pri&nt", "&Help"}));
     QMap<QString, QString> owner;
     int doubled = 0;
     for (QAction* a : f->findChildren<QAction*>()) {

@@ -203,10 +203,31 @@ TEST_F(ScaleFrameTest, TheNumberLineValuesStandAboveItsTicksAndInsideTheFrame) {
     }
   ASSERT_FALSE(values.isEmpty());
   EXPECT_LT(values.bottom(), tickTop) << "above the ticks";
-  EXPECT_GE(values.left(), kFrameLeft + 1) << "-10 inside the frame";
-  EXPECT_LE(values.right(), kFrameLeft + 600 - 1) << "10 inside the frame";
+  // -10 and 10 inside the frame, with at least four blank columns between them and its lines
+  EXPECT_GE(values.left(), kFrameLeft + 5) << "-10 inside the frame";
+  EXPECT_LE(values.right(), kFrameLeft + 600 - 5) << "10 inside the frame";
   DemoActive = 0;
   DemoNumber = 0;
+}
+
+// The y values of the law of great numbers and of the hypothesis test end left of their ticks
+// (which reach 10 pixels left of the frame), none struck by them.
+TEST_F(ScaleFrameTest, OwnAxesValuesEndLeftOfTheirTicks) {
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    LawOfGreatNumbersMode = mode == 0;
+    HypothesisTestGraph = mode == 1;
+    ShowScaleValues = ShowScale = 1;
+    View(0, 500, -1, 1, 600, 400, true);
+    Draw();
+    const int tickLeft = int(std::lround(OriginX + 35));
+    const QRect values = Ink(image_, QRect(0, 0, kFrameLeft + 20, FrameBottomY + 10), kBlackRgb);
+    ASSERT_FALSE(values.isEmpty());
+    EXPECT_LT(values.right(), tickLeft - 1) << values.right() << " " << tickLeft;
+    EXPECT_GE(values.left(), 0);
+  }
+  LawOfGreatNumbersMode = 0;
+  HypothesisTestGraph = 0;
 }
 
 // A y axis on the frame's left edge (a view from x = 0) is drawn, and its inside values stand right of it

@@ -277,6 +277,32 @@ TEST_F(ScalingDialogsTest, AxisOptions) {
   EXPECT_EQ(ShowAxisLabels, 1);
 }
 
+// A view edge typed with a key its mask has no place for shows another number: OK names what was typed
+// and keeps the view.
+TEST_F(ScalingDialogsTest, AnEdgeTheMaskChangedIsRefusedAndTheViewStays) {
+  const struct {
+    const char *typed, *message;
+  } cases[] = {{"1E3", "'1E3' does not fit this field: it takes numbers without an exponent."},
+               {"5-3", "'5-3' does not fit this field: it takes a sign only in front of the number."}};
+  CreateFormOnce(Form123);
+  Form123->show();
+  QApplication::setActiveWindow(Form123);
+  const ViewEdges view = CurrentView();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    testing_support::MessageRecorder messages;
+    Form123->Ed_Re->setFocus();
+    Form123->Ed_Re->selectAll();
+    QTest::keyClicks(Form123->Ed_Re, QString::fromLatin1(c.typed));
+    Form123->Btn_Ok->click();
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], QString::fromLatin1(c.message));
+    EXPECT_TRUE(Form123->isVisible());
+    EXPECT_EQ(CurrentView(), view);
+  }
+  Form123->close();
+}
+
 TEST_F(ScalingDialogsTest, EnterWalksTheViewFields) {
   CreateFormOnce(Form123);
   Form123->show();

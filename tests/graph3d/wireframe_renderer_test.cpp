@@ -2,11 +2,15 @@
 
 #include <QImage>
 #include <QStringList>
+#include <algorithm>
+#include <vector>
 
+#include "core/number_text.h"
 #include "graph3d/frame_builders.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/wireframe_renderer.h"
 #include "support/painter_checks.h"
+#include "platform/fonts.h"
 #include "support/scene_texts.h"
 
 namespace kv {
@@ -98,25 +102,65 @@ TEST(WireframeRenderer, ScaleTextsComeOnlyWithTheWallsPassOfTheSolidRenderer) {
   DrawSceneSegments(c, clWhite, BackWallSegs, High(BackWallSegs));
   EXPECT_TRUE(texts->empty());
   DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
-  ASSERT_EQ(texts->size(), 32);
-  EXPECT_EQ(texts->at(0).text, "5.00");  // record 0: +R at the top of the back wall's right edge
-  EXPECT_EQ(texts->at(1).text, "4.00");
-  EXPECT_EQ(texts->at(10).text, "-5.00");  // record 20
-  EXPECT_EQ(texts->at(20).text, "5.00");  // record 39
-  EXPECT_EQ(texts->at(21).text, "-5.00");  // record 40
-  EXPECT_EQ(texts->at(31).text, "5.00");  // record 122
+  const auto written = [&](int x, int y, const char* text) {
+    return std::find(texts->begin(), texts->end(), testing_support::SceneText{x, y, text}) != texts->end();
+  };
+  const TSegment3D* g = BackWallSegs.data();
+  // The top edge first (record 20: -R, record 39: +R), then the depth edge (record 40: -R, 122: +R),
+  // then the right edge (record 0: +R at the top of the back wall's right edge).
+  ASSERT_FALSE(texts->empty());
+  EXPECT_EQ(texts->at(0), (testing_support::SceneText{g[20].ScreenX1 - 10, g[20].ScreenY1 - 18, "-5.00"}));
+  EXPECT_TRUE(written(g[39].ScreenX1 + 5, g[39].ScreenY1 - 18, "5.00"));
+  EXPECT_TRUE(written(g[40].ScreenX2 + 10, g[40].ScreenY2, "-5.00"));
+  EXPECT_TRUE(written(g[0].ScreenX2 + 10, g[0].ScreenY2 - 5, "5.00"));
+  EXPECT_TRUE(written(g[2].ScreenX2 + 10, g[2].ScreenY2 - 5, "4.00"));
   // A grid line behind the near limit keeps its text at the place of its last projection.
   const QPoint last(BackWallSegs[20].ScreenX1, BackWallSegs[20].ScreenY1);
   BackWallSegs[20].Z1 = -900;
   texts->clear();
   DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
-  ASSERT_EQ(texts->size(), 32u);
-  EXPECT_EQ(texts->at(10), (testing_support::SceneText{last.x() - 10, last.y() - 18, "-5.00"}));
+  ASSERT_FALSE(texts->empty());
+  EXPECT_EQ(texts->at(0), (testing_support::SceneText{last.x() - 10, last.y() - 18, "-5.00"}));
   texts->clear();
   ShowScaleText = 0;
   DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
   EXPECT_TRUE(texts->empty());
   EXPECT_EQ(c.Brush.Style, GdiBrushStyle::Solid);
+}
+
+// The scale numbers of an edge stand apart: where neighbours would touch (a short or foreshortened
+// edge), the edge shows every second or every fifth value, its first value always among them.
+TEST(WireframeRenderer, ScaleTextsOfAnEdgeNeverTouch) {
+  PaintBox box{600, 400};
+  BuildFrame(box);
+  ShowScaleText = 1;
+  FrameMode = 1;
+  WallsPass = 1;
+  for (double range : {5.0, 1.0, 250.0}) {
+    SCOPED_TRACE(range);
+    CoordRange = range;
+    const auto texts = testing_support::WatchSceneTexts();
+    Picture p;
+    Canvas c(&p.image);
+    c.Font = ProgramFont(QStringLiteral("Arial"), 11);
+    DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
+    std::vector<QRect> boxes;
+    for (const testing_support::SceneText& t : *texts) {
+      const QString shown = t.text.trimmed();
+      const int lead = c.TextWidth(t.text.left(t.text.indexOf(shown)));
+      boxes.emplace_back(t.x + lead, t.y, c.TextWidth(shown), c.TextHeight());
+    }
+    ASSERT_GE(boxes.size(), 10u);
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t k = i + 1; k < boxes.size(); ++k)
+        EXPECT_FALSE(boxes[i].adjusted(-1, 0, 1, 0).intersects(boxes[k]))
+            << texts->at(i).text.toStdString() << " / " << texts->at(k).text.toStdString();
+    const std::vector<QString> shown = testing_support::TextsOf(*texts);
+    const QString end = FixedText(range, 2, 12).trimmed();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), end), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "-" + end), shown.end());
+  }
+  ShowScaleText = 0;
 }
 
 TEST(WireframeRenderer, FilledWallsAndTheNearLimitOfTheirCorners) {

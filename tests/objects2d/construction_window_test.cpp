@@ -36,6 +36,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/unchecked_object_file.h"
 
 namespace kv {
 namespace {
@@ -239,17 +240,16 @@ TEST_F(ConstructionSaveDialogTest, BlockSavedUnderATypedNameIsListedAndNamedAsTy
   }
 }
 
-TEST_F(ConstructionWindowTest, ObjectsBeyondThePixelRangeLoadAndWhatIsNearIsDrawn) {
+TEST_F(ConstructionWindowTest, ObjectsAtTheFieldsEdgesLoadAndWhatIsNearIsDrawnAndFartherOnesAreRefused) {
   ObjectFileContent content;
   ASSERT_TRUE(ParseObjectFile(FixtureBytes("mixed.obo"), content));
   content.header.labelsOn = 1;
-  // Copies of the green arrow PFE-0 from (1, 1) point far beyond every pixel in all directions; three
-  // texts lie far off as well.
+  // Copies of the green arrow PFE-0 from (1, 1) point to the corners of what the coordinate fields take,
+  // far beyond every pixel of the picture; three texts lie at its edges as well.
   KindStore& arrows = content.stores[size_t(KindIndex(Kind::PFE))];
   const ObjectRecord arrow = arrows.objects[0];
-  for (const QPointF tip : {QPointF(1e15, 1e14), QPointF(1e15, -1e14), QPointF(-1e15, 1e14), QPointF(-1e15, -1e14),
-                            QPointF(1e14, 1e15), QPointF(-1e14, 1e15), QPointF(1e14, -1e15), QPointF(-1e14, -1e15),
-                            QPointF(1e300, 1e290)}) {
+  constexpr double kLow = -99999.999, kHigh = 999999.999;
+  auto addArrow = [&](QPointF tip) {
     const qint32 n = arrows.Append();
     ObjectRecord& far = arrows.objects[size_t(n)];
     far = arrow;
@@ -258,9 +258,12 @@ TEST_F(ConstructionWindowTest, ObjectsBeyondThePixelRangeLoadAndWhatIsNearIsDraw
     far.Set(TPfeil::GripX, tip.x(), 1);
     far.Set(TPfeil::GripY, tip.y(), 1);
     content.keys << QStringLiteral("PFE-%1").arg(n);
-  }
+  };
+  for (const QPointF tip : {QPointF(kHigh, kHigh), QPointF(kHigh, kLow), QPointF(kLow, kHigh), QPointF(kLow, kLow),
+                            QPointF(kHigh, 1)})
+    addArrow(tip);
   KindStore& texts = content.stores[size_t(KindIndex(Kind::TEE))];
-  for (const QPointF at : {QPointF(1e300, 1), QPointF(1, -1e19), QPointF(-2e9, 3e9)}) {
+  for (const QPointF at : {QPointF(kHigh, 1), QPointF(1, kLow), QPointF(kLow, kHigh)}) {
     const qint32 n = texts.Append();
     ObjectRecord& t = texts.objects[size_t(n)];
     t.SetText(TTextLine::FontName, QStringLiteral("Arial"));
@@ -275,16 +278,29 @@ TEST_F(ConstructionWindowTest, ObjectsBeyondThePixelRangeLoadAndWhatIsNearIsDraw
   const std::optional<QByteArray> bytes = BuildObjectFile(content.header, content.stores, content.keys);
   ASSERT_TRUE(bytes);
   const QString file = Put("far.obo", *bytes);
+  // One arrow farther off than a field can give: the file is damaged.
+  addArrow(QPointF(1e15, 1e14));
+  EXPECT_FALSE(BuildObjectFile(content.header, content.stores, content.keys));
+  const QString damaged =
+      Put("farther.obo", testing_support::UncheckedObjectFile(content.header, content.stores, content.keys));
   RunConstruction("Beispiel11Click", "Konstruktion1", [&](TForm2& window) {
     names_ = {file};
-    MessageRecorder messages;
-    Trigger(window, "M_Objekteladen");
-    EXPECT_TRUE(messages.Indices().isEmpty());
-    EXPECT_EQ(ObjectList.size(), 16);
+    {
+      MessageRecorder messages;
+      Trigger(window, "M_Objekteladen");
+      EXPECT_TRUE(messages.Indices().isEmpty());
+    }
+    EXPECT_EQ(ObjectList.size(), 12);
     EXPECT_EQ(LabelsVisible, 1);
     // The red line and the green arrows' shafts are on the picture.
     EXPECT_GT(CountColour(PaintBoxSurface, qRgb(255, 0, 0)), 100);
     EXPECT_GT(CountColour(PaintBoxSurface, qRgb(0, 128, 0)), 200);
+    names_ = {damaged};
+    MessageRecorder messages(MrYes);
+    Trigger(window, "M_Objekteladen");
+    EXPECT_EQ(messages.Indices(), (QList<int>{188, 187}));
+    EXPECT_TRUE(messages.Texts().value(1).contains(QStringLiteral("farther.obo")));
+    EXPECT_EQ(ObjectList.size(), 12);
   });
 }
 

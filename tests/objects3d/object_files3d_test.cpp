@@ -1,8 +1,11 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtEndian>
+#include <cmath>
+#include <cstring>
 
 #include "core/program_dir.h"
+#include "objects3d/dialogs/object_dialog3d.h"
 #include "objects3d/files/example_scenes3d.h"
 #include "objects3d/files/object_files3d.h"
 #include "objects3d_fixture.h"
@@ -67,6 +70,13 @@ TEST_F(ObjectFiles3dTest, EveryKindRoundTripsByteForByte) {
     for (int n = 0; n < 2; ++n) {
       quint8* r = NewObject3D(row.kind);
       for (quint32 i = 0; i < StoreOf(row.kind).size; ++i) r[i] = quint8(random.bounded(256));
+      // The numbers as a dialog could give them: within the coordinate fields.
+      for (const FieldInfo3D& field : Layout3D(StoreOf(row.kind).type).fields)
+        if (field.type == FieldType3D::Float64)
+          for (quint32 i = 0; i < field.count; ++i) {
+            const double value = random.generateDouble() * 1000000 - 99999;
+            std::memcpy(r + field.offset + 8 * i, &value, 8);
+          }
     }
   }
   const QByteArray bytes = Bytes();
@@ -155,6 +165,41 @@ TEST_F(ObjectFiles3dTest, DamagedFilesChangeNothing) {
     EXPECT_EQ(ObjectStores3D, stores) << c.what;
   }
   EXPECT_TRUE(ParseObjectFile3D(good));
+}
+
+// A point a dialog places from its coordinate fields (centre or position, the ends of a line, the corners
+// of a triangle) beyond -99999.999 to 999999.999 is refused; the fields' edges and derived values beyond
+// them (a turned rectangle's corners, a cuboid's edges, a radius) open.
+TEST_F(ObjectFiles3dTest, PointsBeyondTheCoordinateFieldsAreRefused) {
+  const struct {
+    Kind3D kind;
+    const char* field;
+    double value;
+    bool opens;
+  } cases[] = {
+      {Kind3D::KUG, "X", 1e6, false},        {Kind3D::KUG, "Z", -100000, false},
+      {Kind3D::KUG, "Y", 999999.999, true},  {Kind3D::KUG, "Y", -99999.999, true},
+      {Kind3D::KUG, "Radius", 1e9, true},    {Kind3D::STR, "X2", 1e300, false},
+      {Kind3D::STR, "Z1", -1e6, false},      {Kind3D::DRE, "Y3", 2e6, false},
+      {Kind3D::TXT, "Z", 1e15, false},       {Kind3D::PKT, "X", -1e7, false},
+      {Kind3D::ELL, "X", 1e6, false},        {Kind3D::ZYL, "Y", 1e6, false},
+      {Kind3D::HOH, "Z", 1e6, false},        {Kind3D::KRE, "X", 1e6, false},
+      {Kind3D::KEG, "Y", 1e6, false},        {Kind3D::QUA, "Z", 1e6, false},
+      {Kind3D::QUA, "EdgeX", 1e12, true},    {Kind3D::PYR, "X", 1e6, false},
+      {Kind3D::VIE, "Y", 1e6, false},        {Kind3D::VIE, "CornerX", 1e12, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(CodeOf(c.kind).toLatin1()) + " " + c.field);
+    EmptyObjectStore();
+    quint8* r = NewObject3D(c.kind);
+    WriteField(r, Field<double>{FieldOffset3D(StoreOf(c.kind).type, c.field)}, c.value);
+    EXPECT_EQ(RecordWithinFields3D(StoreOf(c.kind).type, r), c.opens);
+    EXPECT_EQ(ParseObjectFile3D(Bytes()).has_value(), c.opens);
+    // Save writes only what Open takes back.
+    EXPECT_EQ(WriteObjectFile3D(Path("scene.ddo")), c.opens);
+    EXPECT_EQ(FirstObjectBeyondFields3D(ObjectOrder, ObjectStores3D).has_value(), !c.opens);
+    QFile::remove(Path("scene.ddo"));
+  }
 }
 
 TEST_F(ObjectFiles3dTest, NoKindGoesPastTenThousandObjects) {

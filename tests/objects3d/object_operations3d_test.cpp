@@ -235,6 +235,26 @@ TEST_F(ObjectOperations3DTest, CopiesPastTheLastKeyAreRefusedBeforeAnythingChang
   EXPECT_EQ(Get(K::KUG, 0, "X"), 1);
 }
 
+// An image that would lie beyond the coordinate fields is not made: the object stays, no copy is added,
+// and the objects beside it are mapped.
+TEST_F(ObjectOperations3DTest, AnImageBeyondTheFieldsIsLeftUnmade) {
+  Drawable(K::KUG, 0);
+  Drawable(K::STR, 0);
+  Set(K::KUG, 0, "X", 900000);
+  const QStringList order = ObjectOrder;
+  Select({"KUG-0", "STR-0"});
+  for (const bool keep : {true, false}) {
+    SCOPED_TRACE(keep);
+    int beyond = -1;
+    ASSERT_TRUE(ApplyMapToSelection3D(TranslationStep3D({200000, 0, 0}), keep, 0, &beyond));
+    EXPECT_EQ(beyond, 1);
+    EXPECT_EQ(Get(K::KUG, 0, "X"), 900000);
+    EXPECT_EQ(SphereObjects().last, 0);
+  }
+  EXPECT_EQ(ObjectOrder, order + QStringList{"STR-1"});
+  EXPECT_EQ(LineObjects().last, 1);
+}
+
 TEST_F(ObjectOperations3DTest, TheTranslationMovesOnlyTheAnchorPointsOfEveryKind) {
   for (int k = 0; k < kKindCount3D; ++k) {
     const K kind = K(k);

@@ -116,7 +116,10 @@ TEST_F(SelfBuildFilesTest, FilesThatAreNotValidChangeNothing) {
   };
   const Case cases[] = {{"five.sbf", " 1 2 3 4 5 6 \r\n 1 2 3 4 5 \r\n", 2},
                         {"letter.sbf", " 1,0x 2 3 4 5 6 \r\n", 1},
-                        {"seven.sbf", "\r\n 1 2 3 4 5 6 7 \r\n", 2}};
+                        {"seven.sbf", "\r\n 1 2 3 4 5 6 7 \r\n", 2},
+                        {"far.sbf", " 1 2 3 4 5 100000 \r\n", 1},
+                        {"low.sbf", " 0 0 0 1 1 1 \r\n -10000 0 0 0 0 0 \r\n", 2},
+                        {"huge.sbf", " 1e300 0 0 0 0 0 \r\n", 1}};
   TForm3* w = Open();
   Add(w, {"0", "0", "0", "1", "1", "1"});
   const QStringList before = Lines(w);
@@ -184,7 +187,10 @@ TEST_F(SelfBuildFilesTest, EveryValueMustBeANumber) {
                         {"2,5E-1", "2,5E-1", 0.25}, {"1.", "1,", 1},   {",5", ",5", 0.5},  {"1.2.3", nullptr, 0},
                         {"--1", nullptr, 0},      {"1e", nullptr, 0},  {"inf", nullptr, 0}, {"nan", nullptr, 0},
                         {"0x10", nullptr, 0},     {"-", nullptr, 0},   {",", nullptr, 0},  {"1-", nullptr, 0},
-                        {"\xc3\xa9", nullptr, 0}, {"1e999", nullptr, 0}};
+                        {"\xc3\xa9", nullptr, 0}, {"1e999", nullptr, 0},
+                        // What the coordinate fields take, and nothing beyond.
+                        {"99999.999", "99999,999", 99999.999}, {"-9999,999", "-9999,999", -9999.999},
+                        {"100000", nullptr, 0}, {"-10000", nullptr, 0}, {"1e5", nullptr, 0}, {"-1e300", nullptr, 0}};
   for (const Case& c : cases) {
     const QString line = QStringLiteral(" %1\t0 0 0 0 0 ").arg(QString::fromUtf8(c.value));
     const ParsedSelfBuildFile parsed = ParseSelfBuildFile({line}, false);
@@ -200,7 +206,7 @@ TEST_F(SelfBuildFilesTest, EveryValueMustBeANumber) {
 
 // Short decimals take a quicker way to their number: it must be the nearest double, as from_chars gives.
 TEST_F(SelfBuildFilesTest, ValuesAreTheNearestDoubles) {
-  const char* values[] = {"0.1",   "-0",      "2.675",  "123456789012345", "1234567890123456789", "0.3000000000000001",
+  const char* values[] = {"0.1",   "-0",      "2.675",  "12345.6789012345", "1234.567890123456789", "0.3000000000000001",
                           "9.995", "-1.005", "1.00000000000000000000001", ".0000000000000000000001", "4.35e-2", "7"};
   for (const char* value : values) {
     const QString line = QStringLiteral(" %1 0 0 0 0 0 ").arg(QLatin1StringView(value));
@@ -238,7 +244,7 @@ TEST_F(SelfBuildFilesTest, AFileReadWholeFillsTheTableAsItsEntries) {
   const char* texts[] = {" 1,5 2.25 -3 4e1 +5 ,5 \r\n 7 8 9 1 2 3 \r\n", " 1 2 3 4 5 6 \r 7 8 9 \n\n x \r\n",
                          "\r\n\r 1 2 3 4 5 6\n 1 2 ", " 1.5 2 3 4 5 6", "", " 1 2 3 \r\n 4,5 5 6 \r",
                          "\t1\t2\t3\t4\t5\t6\t\n\n\r\r\n 1 2 3 4 5 6 7\n", "\r\r\n\n", " 1 2 3 4 5 6\r\n1 2 3 4 5 x",
-                         " 1 2 3 4 5 6\n 1e5 2,5e-1 -0 +1 1. .5 "};
+                         " 1 2 3 4 5 6\n 1e4 2,5e-1 -0 +1 1. .5 "};
   struct Snapshot {
     std::vector<QStringList> seen;
     std::vector<std::array<double, 6>> values;

@@ -6,7 +6,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <string>
+#include <vector>
 #include <utility>
 
 namespace kv {
@@ -81,6 +83,58 @@ TEST(Fonts, SmallTextsKeepEvenStrokesWithoutSmoothing) {
         EXPECT_EQ(Runs(number, (top + bottom) / 2), 7) << (font.bold() ? "bold" : "regular");
       }
       EXPECT_GT(Ink(Drawn(bold, QStringLiteral("000"))), Ink(Drawn(regular, QStringLiteral("000"))) * 5 / 4);
+    }
+  }
+}
+
+// The dark pixels of one glyph inside their bounding box, one string per row.
+std::vector<std::string> GlyphShape(const QFont& font, const QString& glyph) {
+  const QImage image = Drawn(font, glyph);
+  int left = image.width(), right = -1;
+  const auto [top, bottom] = InkRows(image);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (Dark(image, x, y)) left = std::min(left, x), right = std::max(right, x);
+  std::vector<std::string> rows;
+  for (int y = top; y >= 0 && y <= bottom; ++y) {
+    std::string row;
+    for (int x = left; x <= right; ++x) row += Dark(image, x, y) ? '#' : '.';
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string Joined(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& row : rows) text += row + "\n";
+  return text;
+}
+
+// Brackets keep their curves at every size the windows use, bold ones too: ")" is "(" mirrored but for
+// a few pixels (a bold 8-point "(" drew as a bar and ")" as a brace), and the middle of "(" lies left
+// of its ends.
+void ExpectCurvedBrackets(const QFont& font) {
+  const std::vector<std::string> open = GlyphShape(font, QStringLiteral("("));
+  std::vector<std::string> mirrored = GlyphShape(font, QStringLiteral(")"));
+  for (std::string& row : mirrored) std::reverse(row.begin(), row.end());
+  ASSERT_EQ(open.size(), mirrored.size()) << Joined(open) << Joined(mirrored);
+  ASSERT_GE(open.size(), 5u);
+  int differing = 0;
+  for (size_t row = 0; row < open.size(); ++row) {
+    ASSERT_EQ(open[row].size(), mirrored[row].size()) << Joined(open) << Joined(mirrored);
+    for (size_t column = 0; column < open[row].size(); ++column) differing += open[row][column] != mirrored[row][column];
+  }
+  EXPECT_LE(differing, 4) << Joined(open) << Joined(mirrored);
+  EXPECT_LT(open[open.size() / 2].find('#'), open.front().find('#')) << Joined(open);
+}
+
+TEST(Fonts, BracketsKeepTheirCurvesWithoutSmoothing) {
+  for (const char* family : {"MS Sans Serif", "Arial", "Verdana"}) {
+    for (int pixels = 8; pixels <= 16; ++pixels) {
+      for (bool bold : {false, true}) {
+        SCOPED_TRACE(std::string(family) + " " + std::to_string(pixels) + (bold ? " bold" : ""));
+        ExpectCurvedBrackets(ProgramFont(QString::fromLatin1(family), pixels, bold));
+      }
     }
   }
 }

@@ -121,6 +121,46 @@ TEST(MaskEdit, ADroppedExponentIsKeptAsTyped) {
   EXPECT_EQ(field.edit.RefusedTyping(), QString());
 }
 
+// In a number mask a minus sign without a place would leave the number positive, and a separator in a
+// whole-number mask would join the decimals to it: the field keeps what was typed, as for an exponent.
+TEST(MaskEdit, ADroppedSignOrSeparatorIsKeptAsTyped) {
+  using Rule = MaskEdit::TypingRefusal;
+  const struct {
+    const char *mask, *typed, *text, *refused;
+    Rule rule;
+  } cases[] = {{"99999,999;1; ", "-5", "5    ,   ", "-5", Rule::Sign},
+               {"999;0; ", "-12", "12 ", "-12", Rule::Sign},
+               {"99;1; ", "2.5", "25", "2.5", Rule::Separator},
+               {"\\0,999;1; ", "-,5", "0,5  ", "-,5", Rule::Sign},  // a probability
+               {"999;0; ", "1,5", "15 ", "1,5", Rule::Separator},
+               {"9999;1; ", "12.", "12  ", "12.", Rule::Separator},
+               {kNumberMask, "5-3", "53    ,   ", "5-3", Rule::Sign},  // a sign only in the first place
+               {kNumberMask, "-5", "-5    ,   ", "", Rule::None},
+               {"#999;1; ", "-12", "-12 ", "", Rule::None},
+               {"99999,999;1; ", "+5", "5    ,   ", "", Rule::None},  // the same number
+               {kNumberMask, ",,5", "      ,5  ", "", Rule::None},
+               {"99-99;1; ", "1-2", "1 -2 ", "", Rule::None},
+               {"99:99;1; ", "12.30", "12:30", "", Rule::None},
+               {"AAA;1; ", "a1-", "a1 ", "", Rule::None},
+               {"", "-2.5", "-2.5", "", Rule::None}};
+  for (const auto& c : cases) {
+    Field field{QString::fromLatin1(c.mask)};
+    QTest::keyClicks(&field.edit, QString::fromLatin1(c.typed));
+    EXPECT_EQ(field.edit.Text(), QString::fromLatin1(c.text)) << c.mask << " typed " << c.typed;
+    EXPECT_EQ(field.edit.RefusedTyping(), QString::fromLatin1(c.refused)) << c.mask << " typed " << c.typed;
+    EXPECT_EQ(field.edit.RefusedTypingRule(), c.rule) << c.mask << " typed " << c.typed;
+  }
+  // A minus typed over a selected text keeps only what stays of it.
+  Field field{QStringLiteral("999;1; ")};
+  QTest::keyClicks(&field.edit, QStringLiteral("12"));
+  field.edit.selectAll();
+  QTest::keyClicks(&field.edit, QStringLiteral("-5"));
+  EXPECT_EQ(field.edit.RefusedTyping(), QStringLiteral("-5"));
+  field.edit.selectAll();
+  QTest::keyClicks(&field.edit, QStringLiteral("7"));
+  EXPECT_EQ(field.edit.RefusedTyping(), QString());
+}
+
 TEST(MaskEdit, BackspaceAndDeleteBlankPlaces) {
   Field field;
   QTest::keyClicks(&field.edit, "12,5");

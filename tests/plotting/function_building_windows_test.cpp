@@ -615,6 +615,22 @@ TEST_F(FourierWindowTest, ARefusedInputChangesNothing) {
     EXPECT_EQ(FourierCosineCoefficients[1], a1);
     EXPECT_EQ(FourierTermCount, 3);
   }
+  // The order's two digits: a key the mask has no place for would make another order of the digits typed.
+  const struct {
+    const char *typed, *message;
+  } typedOrders[] = {{"2.5", "'2.5' does not fit this field: it takes whole numbers only."},
+                     {"-3", "'-3' does not fit this field: it takes numbers without a sign."},
+                     {"1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
+  for (const auto& c : typedOrders) {
+    SCOPED_TRACE(c.typed);
+    Input("X", c.typed);
+    messages_.Clear();
+    ClickThroughWindow(Form115->Btn_Berechnen);
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_EQ(messages_.Texts()[0], QString::fromLatin1(c.message));
+    EXPECT_EQ(Form115->Lines(), before);
+    EXPECT_EQ(FourierTermCount, 3);
+  }
   Input("X+", "3");
   messages_.Clear();
   EXPECT_EQ(WhileGraphShown([] { Form115->Btn_Graph->click(); }), 0);
@@ -838,6 +854,24 @@ TEST_F(SynthesisWindowTest, TheCompleteSumAndTheLastPartialSums) {
   EXPECT_TRUE(FunctionTerms.isEmpty());
   EXPECT_EQ(FunctionTermsHandedOver, 0);
   EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+// The summation range takes whole numbers: a key its mask has no place for would sum over another range.
+TEST_F(SynthesisWindowTest, ARangeTheMaskChangedIsRefused) {
+  const struct {
+    const char *from, *to, *message;
+  } cases[] = {{"1", "2.5", "'2.5' does not fit this field: it takes whole numbers only."},
+               {"-1", "3", "'-1' does not fit this field: it takes numbers without a sign."},
+               {"1", "1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to);
+    messages_.Clear();
+    Range("SIN(K*X)/K", c.from, c.to);
+    EXPECT_TRUE(Handed().isEmpty());
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_EQ(messages_.Texts()[0], QString::fromLatin1(c.message));
+  }
 }
 
 TEST_F(SynthesisWindowTest, ChosenIndicesAndTheirTexts) {

@@ -444,6 +444,34 @@ TEST_F(ValueTableWindowTest, SpecialFunctionsListTheirValuesAndTheOrderFieldKeep
   EXPECT_EQ(Rows(3), QStringList({" 0.000000\tnear infinitely"}));
 }
 
+// The order's two digits: a key the mask has no place for would make another order of the digits typed,
+// so Calculate refuses the field and the table stays.
+TEST_F(ValueTableWindowTest, AnOrderTheMaskChangedIsRefused) {
+  const struct {
+    const char *typed, *message;
+  } cases[] = {{"1.5", "'1.5' does not fit this field: it takes whole numbers only."},
+               {"-2", "'-2' does not fit this field: it takes numbers without a sign."},
+               {"1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
+  Open();
+  Form67->Item("SpezielleFunktionen1")->trigger();
+  Form67->Cbb_Sonderfkt->setCurrentIndex(0);  // a function with an order
+  ASSERT_TRUE(Form67->Ed_N->isVisible());
+  Range("Ed_Sonder_Von", "Ed_Sonder_Bis", "1", "1");
+  ClickThroughWindow(Form67->Btn_Berechnen);
+  const QStringList before = Rows(3);
+  ASSERT_EQ(before.size(), 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    messages_.Clear();
+    testing_support::ActivateWindow(Form67);
+    testing_support::TypeIntoField(Form67->Ed_N, QString::fromLatin1(c.typed), Form67->Btn_Berechnen);
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_EQ(messages_.Texts()[0], QString::fromLatin1(c.message));
+    EXPECT_EQ(Rows(3), before);
+    testing_support::ExpectRefusedField(Form67->Ed_N);
+  }
+}
+
 // ---- Saving, print, help ----------------------------------------------------------------------------------
 
 TEST_F(ValueTableWindowTest, SaveProposesANameAndAddsTxtToANameThatDoesNotEndInIt) {

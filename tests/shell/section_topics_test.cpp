@@ -280,6 +280,7 @@ TEST_F(SectionTopicsTest, UntickingTheFillRemovesItAndTurnsTheLegendKeyIntoALine
     // The filled triangle key of row 0.
     EXPECT_EQ(LegendLayer->pixel(80, 21), ToQColor(kConeFill).rgb());
     EXPECT_GT(TopViewFill(kConeFill), 100);
+    EXPECT_EQ(Label(f, "Label24"), "Cone angle:");
     testing_support::ClickThroughWindow(Fill(f), QPoint(6, Fill(f)->height() / 2));
     EXPECT_FALSE(Fill(f)->isChecked());
     EXPECT_EQ(TopViewFill(kConeFill), 0);
@@ -293,6 +294,7 @@ TEST_F(SectionTopicsTest, ThePyramidShowsATrapezoidWithTheSameStart) {
     EXPECT_EQ(Label(f, "Lbl_Art"), "Trapezoid");
     EXPECT_EQ(Label(f, "Lbl_Schnitt_Winkel"), QString::fromUtf8("14.04°"));
     EXPECT_EQ(Fill(f)->text(), "Fill pyramid");
+    EXPECT_EQ(Label(f, "Label24"), "Pyramid angle:");
     EXPECT_EQ(CurrentSectionOverlay().colour, kSlot[2]);
     EXPECT_GT(TopViewFill(kPyramidFill), 100);
     // The section in pen 4 (case A) in the top view.

@@ -9,6 +9,10 @@
 #include <QMenuBar>
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QTabBar>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSet>
@@ -163,6 +167,49 @@ TEST_F(WindowCommandsTest, NoRadioButtonOfAnyWindowStandsAloneInItsParent) {
     }
   });
   EXPECT_TRUE(alone.isEmpty()) << alone.join(u'\n').toStdString();
+}
+
+// Alt and a letter reaches every visible, enabled control and menu-bar title that carries that letter: two
+// of them in one window make the key ambiguous (a "&Close" beside "&Calculate" closed the window with
+// the typed values on the second Alt+C). Within a topic window each letter belongs to one of them.
+TEST_F(WindowCommandsTest, NoTwoVisibleMnemonicsOfAnyWindowShareTheirLetter) {
+  QStringList clashes;
+  int letters = 0;
+  const int windows = ForEveryTopicWindow([&](const QString& windowClass, QWidget* window) {
+    QHash<QKeySequence, QString> holders;
+    auto take = [&](const QString& text, const QString& what) {
+      const QKeySequence key = QKeySequence::mnemonic(text);
+      if (key.isEmpty()) return;
+      const auto found = holders.constFind(key);
+      if (found != holders.cend())
+        clashes << windowClass + QStringLiteral(": ") + found.value() + QStringLiteral(" / ") + what;
+      else
+        holders.insert(key, what);
+      ++letters;
+    };
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+      if (bar->window() != window || !bar->isVisible()) continue;
+      for (QAction* item : bar->actions())
+        if (item->isVisible() && item->isEnabled()) take(item->text(), QStringLiteral("menu '") + item->text() + u'\'');
+    }
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+      if (widget->window() != window || !widget->isVisible() || !widget->isEnabled()) continue;
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        take(button->text(), QStringLiteral("button '") + button->text() + u'\'');
+      } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->buddy()) take(label->text(), QStringLiteral("label '") + label->text() + u'\'');
+      } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        take(box->title(), QStringLiteral("group '") + box->title() + u'\'');
+      } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+        for (int i = 0; i < tabs->count(); ++i)
+          if (tabs->isTabVisible(i) && tabs->isTabEnabled(i))
+            take(tabs->tabText(i), QStringLiteral("tab '") + tabs->tabText(i) + u'\'');
+      }
+    }
+  });
+  EXPECT_GT(windows, 40);
+  EXPECT_GT(letters, 5 * windows);   // the windows keep their letters
+  EXPECT_TRUE(clashes.isEmpty()) << clashes.size() << " clashes:\n" << clashes.join(u'\n').toStdString();
 }
 }  // namespace
 }  // namespace kv

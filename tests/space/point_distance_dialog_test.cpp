@@ -372,7 +372,7 @@ TEST_F(PointDialogTest, CancelAbortAndEscapeCloseTheDialog) {
     ScopedModalHook hook([&](QWidget* form) {
       auto* d = qobject_cast<TForm45*>(form);
       ASSERT_NE(d, nullptr);
-      EXPECT_EQ(d->Item(QStringLiteral("Beenden1"))->text(), "&Cancel");
+      EXPECT_EQ(d->Item(QStringLiteral("Beenden1"))->text(), "Ca&ncel");  // "&Calculate" holds C
       EXPECT_EQ(d->Btn_Fertig->text(), "&Abort");
       close(d);
       closed = !d->isVisible();

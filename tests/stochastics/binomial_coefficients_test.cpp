@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <cmath>
 #include <optional>
@@ -89,6 +90,24 @@ TEST_F(BinomialWindowTest, TypedTableAndSeparateValues) {
   }
   // The table stays as it was.
   EXPECT_EQ(Lines().size(), 4);
+}
+
+// The table's horizontal scroll bar stands only where a row is wider than the list: not for the empty
+// list nor for short rows, but for the rows of n = 999 with their 300-digit coefficients.
+TEST_F(BinomialWindowTest, HorizontalScrollBarOnlyForRowsWiderThanTheList) {
+  const auto scrollBarShown = [this] {
+    QCoreApplication::processEvents();
+    return w->ListBox1->horizontalScrollBar()->isVisible();
+  };
+  EXPECT_FALSE(scrollBarShown());
+  Type(w->Ed_n, "5");
+  ClickThroughWindow(w->Btn_Tabelle);
+  ASSERT_EQ(Lines().size(), 4);
+  EXPECT_FALSE(scrollBarShown());
+  Type(w->Ed_n, "999");
+  ClickThroughWindow(w->Btn_Tabelle);
+  ASSERT_EQ(Lines().size(), 998);
+  EXPECT_TRUE(scrollBarShown());
 }
 
 TEST_F(BinomialWindowTest, ExampleTableAndItsPrint) {

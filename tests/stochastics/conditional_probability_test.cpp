@@ -50,6 +50,19 @@ class ConditionalProbabilityTest : public ExtrasWindowTest<TForm227> {
   }
 };
 
+// Each "Contra event" caption reads as one two-line caption: its second half ("on A (~A)") follows the
+// first directly, without the row's extra height between them.
+TEST_F(ConditionalProbabilityTest, ContraEventCaptionsStayTogether) {
+  for (const auto& [top, bottom] : {std::pair{w->Label9, w->Label2}, std::pair{w->Label7, w->Label1}}) {
+    // The text stands in the middle of its label, so a label taller than its line moves the halves apart.
+    for (const QLabel* half : {top, bottom})
+      EXPECT_LE(half->height(), half->fontMetrics().height() + 4) << half->text().toStdString();
+    const int gap = bottom->geometry().top() - top->geometry().bottom() - 1;
+    EXPECT_GE(gap, 0) << bottom->text().toStdString();
+    EXPECT_LE(gap, 4) << bottom->text().toStdString();
+  }
+}
+
 TEST_F(ConditionalProbabilityTest, TypedTableSumsAndProbabilities) {
   Type(w->Ed_1, "10");
   Type(w->Ed_2, "4");

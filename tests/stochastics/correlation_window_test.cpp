@@ -120,6 +120,26 @@ TEST_F(CorrelationWindowTest, SecondExampleNamesTheProbableRelationAndJoinsItsPa
   EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
+// A pair typed with a key its mask has no place for shows another number: Add refuses it.
+TEST_F(CorrelationWindowTest, APairTheMaskChangedIsNotAdded) {
+  testing_support::MessageRecorder messages;
+  TForm304* w = Open();
+  Add(w, "1", "2");
+  const QStringList before = Lines(w->Lb_Koord);
+  const struct {
+    const char *x, *y, *message;
+  } cases[] = {{"1E3", "2", "'1E3' does not fit this field: it takes numbers without an exponent."},
+               {"3", "5-1", "'5-1' does not fit this field: it takes a sign only in front of the number."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    messages.Clear();
+    Add(w, QString::fromLatin1(c.x), QString::fromLatin1(c.y));
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], QString::fromLatin1(c.message));
+    EXPECT_EQ(Lines(w->Lb_Koord), before);
+  }
+}
+
 TEST_F(CorrelationWindowTest, RefusalsAndGaps) {
   testing_support::MessageRecorder messages;
   TForm304* w = Open();

@@ -8,6 +8,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "core/messages.h"
@@ -158,6 +161,27 @@ TEST_F(DefinedPairsWindowTest, IncompletePairsAndNoPairsAreRefused) {
   EXPECT_TRUE(messages.Texts()[1].contains("pairs of values are not defined exactly"));
 }
 
+// A pair typed with a key its mask has no place for shows another number: Graph and Save name what was
+// typed instead of drawing or writing that number.
+TEST_F(DefinedPairsWindowTest, APairTheMaskChangedIsRefused) {
+  testing_support::MessageRecorder messages;
+  TForm129* w = Open();
+  int shown = 0;
+  testing_support::ScopedModalHook hook([&](QWidget*) { ++shown; });
+  testing_support::ScopedFileDialogHook dialogs;  // a save dialog would be cancelled
+  Type(w->Ed_X[0], "1E2");
+  Type(w->Ed_Y[0], "2");
+  for (const auto& press : std::vector<std::function<void()>>{[w] { QTest::mouseClick(w->Btn_Graph, Qt::LeftButton); },
+                                                              [w] { w->Speichern1Click(); }}) {
+    messages.Clear();
+    press();
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], QStringLiteral("'1E2' does not fit this field: it takes numbers without an exponent."));
+  }
+  EXPECT_EQ(shown, 0);
+  EXPECT_TRUE(dialogs.Requests().isEmpty());
+}
+
 TEST_F(DefinedPairsWindowTest, PairsTwoAndSevenAreDrawnWithTheirNumbers) {
   TForm129* w = Open();
   Type(w->Ed_X[1], "1");
@@ -267,7 +291,7 @@ TEST_F(DefinedPairsWindowTest, FileValuesAreRoundedIntoTheFieldsOrTheFileIsRefus
       {"999999.9994", "999999.999"}, {"-99999.9996", nullptr}, {"2.5E2", "250.000"},
       {"0.0005", "0.000"},           {"-0.0015", "-0.002"},    {"1e300", nullptr},
   };
-  testing_support::MessageRecorder messages;
+  testing_support::MessageRecorder messages(MrNo);  // "No" to saving the typed pairs first
   for (const bool comma : {false, true}) {
     DecimalComma = comma;
     const QString sep(DecimalSeparatorChar());
@@ -284,13 +308,14 @@ TEST_F(DefinedPairsWindowTest, FileValuesAreRoundedIntoTheFieldsOrTheFileIsRefus
       testing_support::ScopedFileDialogHook dialogs({Home("Files/damaged.paa")});
       w->Item("ffnen1")->trigger();
       if (!c.shown) {
-        EXPECT_EQ(messages.Indices(), QList<int>({116}));
+        EXPECT_EQ(messages.Indices(), QList<int>({144, 116}));
         EXPECT_EQ(Trimmed(w->Ed_X[0]), "7" + sep + "000");
         EXPECT_EQ(Trimmed(w->Ed_Y[0]), "3" + sep + "000");
         EXPECT_EQ(Trimmed(w->Ed_X[1]), "1" + sep + "000");
         continue;
       }
-      EXPECT_TRUE(messages.Requests().isEmpty());
+      EXPECT_EQ(messages.Indices(), QList<int>({144}));
+      messages.Clear();
       EXPECT_EQ(Trimmed(w->Ed_X[0]), QString::fromLatin1(c.shown).replace(u'.', sep));
       EXPECT_EQ(Trimmed(w->Ed_Y[0]), "4" + sep + "000");
       EXPECT_TRUE(w->Ed_X[1]->Text().isEmpty());
@@ -388,6 +413,64 @@ TEST_F(DefinedPairsWindowTest, TypedPairsAtTheMasksEdgesOpenAgainAsSaved) {
     EXPECT_EQ(Trimmed(w->Ed_Y[5]), "123456" + sep + "000");
     delete Form129.data();
   }
+}
+
+// An example, Open and Close ask before typed pairs go (message 144): "Yes" with a cancelled save dialog
+// keeps them, "Yes" with a name writes them, "No" lets the command go on. Pairs an example or a file put
+// there are nothing typed.
+TEST_F(DefinedPairsWindowTest, ExamplesOpenAndCloseAskBeforeTypedPairsGo) {
+  testing_support::MessageRecorder messages(MrYes);
+  testing_support::ScopedModalHook graph([](QWidget*) {});
+  TForm129* w = Open();
+  const auto example = [w](const QString& caption) {
+    for (QAction* a : w->findChildren<QAction*>())
+      if (a->text() == caption) return a;
+    return static_cast<QAction*>(nullptr);
+  };
+  ASSERT_NE(example("Example &1"), nullptr);
+  ASSERT_NE(example("Example &3"), nullptr);
+  Type(w->Ed_X[0], "1.5");
+  Type(w->Ed_Y[0], "-2");
+  w->Ed_X[1]->setFocus();
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"Example 1", [&] { example("Example &1")->trigger(); }},
+      {"Example 3", [&] { example("Example &3")->trigger(); }},
+      {"Open", [w] { w->Item("ffnen1")->trigger(); }},
+      {"Close", [w] { w->Item("Beenden1")->trigger(); }}};
+  for (const auto& [name, command] : commands) {
+    messages.Clear();
+    {
+      testing_support::ScopedFileDialogHook cancelled;
+      command();
+      EXPECT_EQ(cancelled.Requests().size(), 1) << name;  // the save dialog only
+    }
+    EXPECT_EQ(messages.Indices(), QList<int>{144}) << name;
+    EXPECT_EQ(Trimmed(w->Ed_X[0]), "1.500") << name;
+    EXPECT_EQ(Trimmed(w->Ed_Y[0]), "-2.000") << name;
+    EXPECT_TRUE(w->isVisible()) << name;
+  }
+  QTemporaryDir dir;
+  const QString file = dir.filePath("typed.paa");
+  messages.Clear();
+  {
+    testing_support::ScopedFileDialogHook dialogs({file});
+    example("Example &1")->trigger();
+  }
+  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().startsWith("1.500"));
+  EXPECT_NE(Trimmed(w->Ed_X[0]), "1.500");  // the example is in
+  // The example's pairs go without a question; typed ones after "No".
+  messages.Clear();
+  example("Example &2")->trigger();
+  EXPECT_TRUE(messages.Texts().isEmpty());
+  Type(w->Ed_X[10], "4");
+  w->Ed_X[1]->setFocus();
+  messages.Answer({MrNo});
+  w->Item("Beenden1")->trigger();
+  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  EXPECT_FALSE(w->isVisible());
 }
 
 }  // namespace

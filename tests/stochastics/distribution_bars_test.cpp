@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 
 #include "core/canvas.h"
+#include "core/style_sections.h"
+#include "demos/demo_drawing.h"
 #include "graph2d/view_transform.h"
 
 namespace kv {
@@ -87,6 +90,50 @@ TEST_F(DistributionBarsTest, NothingTickedDrawsNothing) {
   QImage white(image_.size(), image_.format());
   white.fill(Qt::white);
   EXPECT_EQ(image_, white);
+}
+
+// The value labels stand on the background: the contour through the bar tops runs through none of
+// them, and labels of small values side by side do not cover each other (binomial n = 5, p = 0.2).
+TEST_F(DistributionBarsTest, ValueLabelsStayClearOfTheContourAndOfEachOther) {
+  struct Case {
+    QStringList values;
+  };
+  const Case cases[] = {
+      {{"0.32768", "0.4096", "0.2048", "0.0512", "0.0064", "0.00032"}},
+      {{"0.1", "0.6", "0.1", "0.6", "0.1"}},  // the contour climbs steeply past every label
+      {{"0.001", "0.002", "0.003", "0.002", "0.001", "0.9"}},
+  };
+  constexpr TColor kContour = 0x00C000;
+  const TColor kept = SectionStyles[21].Colours[1];
+  SectionStyles[21].Colours[1] = kContour;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.values.join(' ').toStdString());
+    image_.fill(Qt::white);
+    BarDiagram d;
+    d.values = c.values;
+    d.fill = kBlue;
+    d.labels = d.contour = true;
+    d.section = 21;
+    std::vector<QRect> boxes;
+    Canvas canvas(&image_);
+    const QFontMetrics metrics(canvas.Font);
+    DemoTextObserver() = [&](int x, int y, const QString& text) {
+      if (text.contains('.')) boxes.emplace_back(x, y, metrics.horizontalAdvance(text), metrics.ascent() + 1);
+    };
+    PaintDistributionBars(canvas, d);
+    canvas.End();
+    DemoTextObserver() = {};
+    ASSERT_GE(boxes.size(), c.values.size() - 1);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+      int contour = 0;
+      const QRect inside = boxes[i].intersected(image_.rect());
+      for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) contour += image_.pixel(x, y) == qRgb(0, 0xC0, 0);
+      EXPECT_EQ(contour, 0) << i;
+    }
+  }
+  SectionStyles[21].Colours[1] = kept;
 }
 
 }  // namespace

@@ -173,6 +173,29 @@ TEST_F(DistributionWindowsTest, BinomialRefusesMissingAndTooLargeCounts) {
   EXPECT_EQ(shown[0].less, QStringList({QString()}));
 }
 
+// A count or probability typed with a key its mask has no place for shows another number: Calculate
+// names what was typed and opens no results window.
+TEST_F(DistributionWindowsTest, ANumberTheMaskChangedIsRefused) {
+  const struct {
+    int field;  // binomial n, p, x
+    const char *typed, *message;
+  } cases[] = {{0, "1E1", "'1E1' does not fit this field: it takes numbers without an exponent."},
+               {1, "-0.5", "'-0.5' does not fit this field: it takes numbers without a sign."},
+               {2, "2.5", "'2.5' does not fit this field: it takes whole numbers only."}};
+  TForm26* w = Open(Form26);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const char* texts[] = {"5", "0.5", "2"};
+    texts[c.field] = c.typed;
+    for (int i = 0; i < 3; ++i) Type(w->Field(i), QString::fromLatin1(texts[i]));
+    MessageRecorder messages;
+    EXPECT_TRUE(Run([&] { testing_support::ClickThroughWindow(w->Btn_Berechnen); }).empty());
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], QString::fromLatin1(c.message));
+    testing_support::ExpectRefusedField(w->Field(c.field));
+  }
+}
+
 // A field emptied by the user is missing, not 0: the message, the field gets the focus and keeps its blank
 // places, and no results window opens.
 TEST_F(DistributionWindowsTest, AnEmptiedFieldIsMissing) {

@@ -192,6 +192,23 @@ TEST_F(ContinuousWindowTest, ParametersOutsideTheDomainAreCorrectedInTheField) {
   EXPECT_EQ(W()->Ed_Param_B_Weib->Text().trimmed(), "10,000");
 }
 
+// A parameter typed with an exponent its mask has no place for shows another number: leaving the field
+// does not correct that number, and Calculate refuses the field instead of using it.
+TEST_F(ContinuousWindowTest, AParameterTheMaskChangedIsRefusedNotCorrected) {
+  for (const char* typed : {"2E1", "12E0"}) {
+    SCOPED_TRACE(typed);
+    testing_support::MessageRecorder messages;
+    Fill(K::Weibull, "1", "0", "1", "0,5");
+    Type(W()->Ed_Param_B_Weib, QString::fromLatin1(typed));
+    EXPECT_NE(W()->Ed_Param_B_Weib->Text().trimmed(), "10,000");
+    Calculate();
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0],
+              QStringLiteral("'%1' does not fit this field: it takes numbers without an exponent.").arg(typed));
+    EXPECT_TRUE(TForm91::Lines(W()->PageAt(K::Weibull).density).isEmpty());
+  }
+}
+
 TEST_F(ContinuousWindowTest, QuantileTablesHave999RowsAndDeleteEmptiesOnlyTheirTable) {
   struct Case {
     K kind;

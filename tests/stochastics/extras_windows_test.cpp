@@ -14,7 +14,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimeEdit>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "core/decimal_separator.h"
 #include "core/messages.h"
@@ -29,6 +31,7 @@
 #include "stochastics/extras/calendar_window.h"
 #include "stochastics/extras/interest_calculation_window.h"
 #include "stochastics/extras/number_types_window.h"
+#include "support/accelerator.h"
 #include "support/file_dialog_hook.h"
 #include "support/ink_columns.h"
 #include "support/list_texts.h"
@@ -407,8 +410,94 @@ TEST_F(ExtrasWindowsTest, InterestCalculationReadsAnEmptiedFieldAsZero) {
   EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
 }
 
+// Alt+C is "&Calculate" alone: pressed once or twice it calculates the typed values and the window stays
+// open ("&Close" beside it on the menu bar took the same letter). Reference: 100 · 1.05^10 = 162.8895.
+TEST_F(ExtrasWindowsTest, InterestCalculationAltCCalculatesAndKeepsTheWindowOpen) {
+  TForm89* w = Open(Form89);
+  Type(w->Ed_Kapital_Jahr, "100");
+  Type(w->Ed_Zins_Jahr, "5");
+  Type(w->Ed_Jahre, "10");
+  testing_support::PressAccelerator(w, Qt::Key_C);
+  ASSERT_EQ(w->Lb_Zins->count(), 10);
+  EXPECT_EQ(w->Lb_Zins->item(9)->text(), "Year 10\t162.89\t162.89\t162.89\t162.89\t162.89");
+  w->Lb_Zins->clear();
+  testing_support::PressAccelerator(w, Qt::Key_C);
+  testing_support::DeletePendingWindows();
+  ASSERT_TRUE(Form89) << "the window was closed";
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->Lb_Zins->count(), 10);
+  EXPECT_EQ(w->Ed_Kapital_Jahr->Text().trimmed(), "100.00");
+}
+
 // A time typed into a time field after a click is taken, section by section; references: 9:30:30 h is
 // 9.508333 h, 23:59:58 h is 23.999444 h, shown with five decimals.
+// Annual interest: an example, Open and Close ask before typed rows go (message 144): "Yes" with a
+// cancelled save dialog keeps them, "Yes" with a name writes them, "No" lets the command go on.
+TEST_F(ExtrasWindowsTest, AnnualInterestAsksBeforeTypedRowsGo) {
+  TForm225* w = Open(Form225);
+  Type(w->DateField(1), "0103");
+  Type(w->AmountField(1), "100");
+  testing_support::MessageRecorder messages(MrYes);
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"Example", [w] { w->Item("Beispiele11")->trigger(); }},
+      {"Open", [w] { w->Item("ffnen1")->trigger(); }},
+      {"Close", [w] { w->Item("Beenden1")->trigger(); }}};
+  for (const auto& [name, command] : commands) {
+    messages.Clear();
+    {
+      testing_support::ScopedFileDialogHook cancelled;
+      command();
+      EXPECT_EQ(cancelled.Requests().size(), 1) << name;  // the save dialog only
+    }
+    EXPECT_EQ(messages.Indices(), QList<int>{144}) << name;
+    EXPECT_EQ(w->DateField(1)->Text(), "01.03") << name;
+    EXPECT_EQ(w->AmountField(1)->Text().trimmed(), "100.00") << name;
+    EXPECT_TRUE(w->DateField(2)->Text().isEmpty()) << name;
+    EXPECT_TRUE(w->isVisible()) << name;
+  }
+  const QString file = Home("Files/typed.zin");
+  messages.Clear();
+  {
+    testing_support::ScopedFileDialogHook dialogs({file});
+    StatementOf([&] { w->Item("Beispiele21")->trigger(); });
+  }
+  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  QFile saved(file);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().startsWith("01.03\r\n100.00\r\n \r\n"));
+  EXPECT_FALSE(w->DateField(2)->Text().isEmpty());  // the example is in
+  // The example's rows go without a question; typed ones after "No".
+  messages.Clear();
+  StatementOf([&] { w->Item("Beispiele31")->trigger(); });
+  EXPECT_TRUE(messages.Texts().isEmpty());
+  Type(w->AmountField(1), "7");
+  messages.Answer({MrNo});
+  w->Item("Beenden1")->trigger();
+  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  EXPECT_FALSE(w->isVisible());
+}
+
+// Interest calculation has no file: an example asks before it replaces typed values, and "No" keeps them.
+TEST_F(ExtrasWindowsTest, InterestCalculationExamplesAskBeforeTheyReplaceTypedValues) {
+  TForm89* w = Open(Form89);
+  testing_support::MessageRecorder messages(MrNo);
+  w->Item("Beispiell11")->trigger();  // nothing typed: no question
+  EXPECT_TRUE(messages.Texts().isEmpty());
+  Type(w->Ed_Kapital_Tag, "250");
+  for (const char* item : {"Beispiel21", "Beispiel31"}) {
+    messages.Clear();
+    w->Item(item)->trigger();
+    ASSERT_EQ(messages.Texts().size(), 1) << item;
+    EXPECT_TRUE(messages.Texts()[0].contains("replaces the values typed")) << item;
+    EXPECT_EQ(w->Ed_Kapital_Tag->Text().trimmed(), "250.00") << item;
+  }
+  messages.Clear();
+  messages.Answer({MrYes});
+  w->Item("Beispiel31")->trigger();
+  EXPECT_EQ(messages.Texts().size(), 1);
+  EXPECT_EQ(w->Ed_Kapital_Tag->Text().trimmed(), "100.00");
+}
+
 TEST_F(ExtrasWindowsTest, CalendarTakesATypedTime) {
   TForm229* w = Open(Form229);
   Type(w->Ed_Datum_Von, "01012000");

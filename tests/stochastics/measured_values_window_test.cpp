@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <utility>
 
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
@@ -212,6 +214,35 @@ TEST_F(StatisticsWindowTest, TheVariableWidthNeedsItsPanel) {
   EXPECT_FALSE(w->Chb_Bedien->isEnabled());
   EXPECT_FALSE(w->Chb_Bedien->isChecked());
   EXPECT_FALSE(w->Item("Beispiel51")->isEnabled());
+}
+
+// A value or class width typed with a key its mask has no place for shows another number: Add and Graph
+// refuse it with the field's rule instead of taking that number.
+TEST_F(StatisticsWindowTest, AValueTheMaskChangedIsRefused) {
+  testing_support::MessageRecorder messages;
+  TForm11* w = Open();
+  w->RunNumericExample(2);
+  const QStringList values = w->ValueTexts();
+  int shown = 0;
+  testing_support::ScopedModalHook hook([&](QWidget*) { ++shown; });
+  const struct {
+    bool width;
+    const char *typed, *message;
+  } cases[] = {{false, "1E3", "'1E3' does not fit this field: it takes numbers without an exponent."},
+               {false, "5-3", "'5-3' does not fit this field: it takes a sign only in front of the number."},
+               {true, "-2", "'-2' does not fit this field: it takes numbers without a sign."},
+               {true, "1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    messages.Clear();
+    testing_support::ActivateWindow(w);
+    MaskEdit* field = c.width ? w->Ed_Klasse : w->Ed_Eingabe;
+    testing_support::TypeIntoField(field, QString::fromLatin1(c.typed), c.width ? w->Btn_Graph : w->Btn_Uebernehmen);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], QString::fromLatin1(c.message));
+    EXPECT_EQ(w->ValueTexts(), values);
+    EXPECT_EQ(shown, 0);
+  }
 }
 
 TEST_F(StatisticsWindowTest, AClassWidthThatIsNoPositiveNumberOpensNoGraph) {
@@ -461,6 +492,72 @@ TEST_F(StatisticsWindowTest, ExamplesAskBeforeTheyReplaceTypedValues) {
     delete Form11.data();
     QFile::remove(file);
   }
+}
+
+// "Yes" to saving the typed values followed by a cancelled save dialog keeps the values and the window, on
+// Close, Open, New and every example; "Yes" with a saved file and "No" let the command go on.
+TEST_F(StatisticsWindowTest, ACancelledSaveKeepsTheTypedValues) {
+  testing_support::MessageRecorder messages(MrYes);
+  TForm11* w = Open();
+  const QString opened = File(QStringLiteral("opened.anf"));
+  QFile f(opened);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("2\r\n");
+  f.close();
+  {
+    testing_support::ScopedFileDialogHook dialogs({opened});
+    w->ffnen1Click();
+  }
+  w->Item("Beispiell11")->trigger();  // nothing typed yet: no question; the example has no file
+  ASSERT_TRUE(messages.Texts().isEmpty());
+  ASSERT_TRUE(w->Item("M_Neu")->isEnabled());
+  Type(w, "3");
+  const QStringList typed = w->ValueTexts();
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"Close", [w] { w->findChild<QAction*>("CloseItem")->trigger(); }},
+      {"Open", [w] { w->Item("ffnen1")->trigger(); }},
+      {"New", [w] { w->Item("M_Neu")->trigger(); }},
+      {"Example 2", [w] { w->Item("Beispiel21")->trigger(); }},
+      {"Example 1 graphically", [w] { w->Item("Beispiel31")->trigger(); }},
+      {"Variable width", [w] { w->Item("Beispiel51")->trigger(); }}};
+  for (const auto& [name, command] : commands) {
+    messages.Clear();
+    {
+      testing_support::ScopedFileDialogHook cancelled;
+      command();
+      EXPECT_EQ(cancelled.Requests().size(), 1) << name;  // the save dialog only
+    }
+    EXPECT_EQ(messages.Indices(), QList<int>{144}) << name;
+    EXPECT_EQ(w->ValueTexts(), typed) << name;
+    EXPECT_TRUE(w->isVisible()) << name;
+  }
+  EXPECT_EQ(Content(opened), "2\r\n");
+  // A box left without an answer keeps the values and the window too.
+  messages.Clear();
+  messages.Answer({MrCancel});
+  {
+    testing_support::ScopedFileDialogHook none;
+    w->findChild<QAction*>("CloseItem")->trigger();
+    EXPECT_TRUE(none.Requests().isEmpty());
+  }
+  EXPECT_EQ(w->ValueTexts(), typed);
+  EXPECT_TRUE(w->isVisible());
+  // "No" to the question lets the example in.
+  messages.Clear();
+  messages.Answer({MrNo});
+  w->Item("Beispiel21")->trigger();
+  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  EXPECT_EQ(w->ValueTexts().size(), 5);
+  // "Yes" with the save dialog answered writes the typed values and closes the window.
+  Type(w, "3");
+  const QString saved = File(QStringLiteral("saved.anf"));
+  {
+    testing_support::ScopedFileDialogHook dialogs({saved});
+    w->findChild<QAction*>("CloseItem")->trigger();
+  }
+  EXPECT_TRUE(Content(saved).endsWith("3.000000\r\n")) << Content(saved).toStdString();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(Content(opened), "2\r\n");
 }
 
 }  // namespace

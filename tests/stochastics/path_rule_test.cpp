@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <cmath>
 #include <numeric>
 
 #include "core/decimal_separator.h"
@@ -125,6 +126,27 @@ TEST_F(PathRuleWindowTest, AtDepthFourNeitherTheListNorTheTreeRunsTogether) {
     ASSERT_EQ(starts.size(), 4) << list->item(row)->text().toStdString();
     if (row == 0) first = starts;
     EXPECT_EQ(starts, first) << row;
+  }
+}
+
+// No value sits on a branch: the labels of every level leave the tree's lines free (at depth 4 they
+// sat on the short lowest branches, hiding them).
+TEST_F(PathRuleWindowTest, ValuesSitOnNoBranch) {
+  for (int depth : {2, 3, 4}) {
+    SCOPED_TRACE(depth);
+    w->Scr_Tiefe->setValue(depth);
+    const std::vector<PathTreeLine> lines = PathTreeLines(depth, w->GroupBox2->width(), w->GroupBox2->height(), 8);
+    for (int level = 1; level <= depth; ++level)
+      for (int i = 0; i < (1 << level); ++i) {
+        const QRect box = w->Node(level, i)->geometry();
+        int covered = 0;
+        for (const PathTreeLine& l : lines)
+          for (int step = 0; step <= 100; ++step) {
+            const QPointF at = QPointF(l.line.p1()) + (QPointF(l.line.p2()) - QPointF(l.line.p1())) * (step / 100.0);
+            covered += box.contains(QPoint(int(std::lround(at.x())), int(std::lround(at.y())) - 20));
+          }
+        EXPECT_EQ(covered, 0) << level << " " << i << " " << w->Node(level, i)->text().toStdString();
+      }
   }
 }
 

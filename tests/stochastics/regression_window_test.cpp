@@ -76,6 +76,15 @@ class RegressionWindowTest : public testing_support::ProgramFolderTest {
   QTemporaryDir dir_;
 };
 
+// Each type of the list ends with its name written out in full.
+TEST_F(RegressionWindowTest, TheTypeListNamesEachTypeInFull) {
+  TForm37* w = Open();
+  QStringList names;
+  for (int i = 0; i < w->Lb_Regress_Art->count(); ++i)
+    names << w->Lb_Regress_Art->item(i)->text().split(u' ', Qt::SkipEmptyParts).last();
+  EXPECT_EQ(names, QStringList({"linear", "logarithmic", "geometric", "reciprocal", "exponential", "trigonometric"}));
+}
+
 TEST_F(RegressionWindowTest, CalculateNeedsThreeEqualPairs) {
   testing_support::MessageRecorder messages;
   TForm37* w = Open();
@@ -93,6 +102,20 @@ TEST_F(RegressionWindowTest, CalculateNeedsThreeEqualPairs) {
   EXPECT_EQ(w->Lbl_Regress->text(), "Y = 2.000000*X");
   EXPECT_EQ(w->Lbl_Koeff->text(), "1.000000");
   EXPECT_TRUE(w->Lbl_Regress->isVisible());
+}
+
+// A value typed with an exponent its mask has no place for shows another number: Enter refuses it.
+TEST_F(RegressionWindowTest, AValueTheMaskChangedIsNotAdded) {
+  testing_support::MessageRecorder messages;
+  TForm37* w = Open();
+  Pairs(w, {"1"}, {"2"});
+  for (int side : {0, 1}) {
+    messages.Clear();
+    Type(w, side, QStringLiteral("1E3"));
+    ASSERT_EQ(messages.Texts().size(), 1) << side;
+    EXPECT_EQ(messages.Texts()[0], QStringLiteral("'1E3' does not fit this field: it takes numbers without an exponent."));
+    EXPECT_EQ((side == 0 ? w->Lb_XWerte : w->Lb_YWerte)->count(), 1) << side;
+  }
 }
 
 TEST_F(RegressionWindowTest, TypesAndFailures) {
@@ -503,6 +526,42 @@ TEST_F(RegressionWindowTest, ExamplesAskBeforeTheyReplaceTypedValues) {
     EXPECT_FALSE(w->isVisible()) << item;
     delete Form37.data();
   }
+}
+
+// After an example the window holds no file of its own: "Yes" on Close asks for a name for the values and
+// leaves the file opened before as it was.
+TEST_F(RegressionWindowTest, AnExampleLeavesTheFileOpenedBeforeAlone) {
+  testing_support::MessageRecorder messages(MrYes);
+  TForm37* w = Open();
+  const QString opened = dir_.filePath("opened.rgf");
+  QFile f(opened);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(" 1 2 \r\n 2 4 \r\n 3 6 \r\n");
+  f.close();
+  {
+    testing_support::ScopedFileDialogHook dialogs({opened});
+    w->ffnen1Click();
+  }
+  ASSERT_EQ(w->XValueTexts().size(), 3);
+  w->Item("Beispiel11")->trigger();  // nothing typed: no question
+  EXPECT_TRUE(messages.Texts().isEmpty());
+  Pairs(w, {"7"}, {"8"});
+  const QString named = dir_.filePath("named.rgf");
+  {
+    testing_support::ScopedFileDialogHook dialogs({named});
+    w->findChild<QAction*>("CloseItem")->trigger();
+    EXPECT_EQ(dialogs.Requests().size(), 1);
+  }
+  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), " 1 2 \r\n 2 4 \r\n 3 6 \r\n");
+  f.close();
+  QFile g(named);
+  ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+  const QByteArray written = g.readAll();
+  EXPECT_TRUE(written.startsWith(" 4.100000 2.100000 \r\n")) << written.toStdString();
+  EXPECT_TRUE(written.endsWith(" 7.000000 8.000000 \r\n")) << written.toStdString();
+  EXPECT_FALSE(w->isVisible());
 }
 
 class RegressionPointsTest : public ::testing::Test {

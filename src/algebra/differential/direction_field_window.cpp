@@ -126,7 +126,9 @@ void TForm224::BuildControls() {
   length.fields = {Ed_Hypo};
   length.mask = kLengthMask;
   length.leave = [](MaskEdit* field) {
-    const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
+    // A length that the mask made another number is left for the graph button to refuse.
+    if (!field->RefusedTyping().isEmpty()) return;
+    const std::optional<Extended> value = TypedFieldNumber(field);
     if (!value || *value == 0) {
       SetDecimalEditMasks({field}, kLengthMask);
       field->SetText(DefaultLength());

@@ -170,6 +170,8 @@ void DEWindowFrame::SetUpFields(const QList<MaskEdit*>& numbers, QLineEdit* firs
   count.fields = {Ed_Anz};
   count.mask = kDECountMask;
   count.leave = [](MaskEdit* field) {
+    // A count that the mask made another number is left for the calculation to refuse.
+    if (!field->RefusedTyping().isEmpty()) return;
     const QString text = StripBlanks(field->Text());
     if (text.isEmpty() || text.toInt() == 0) field->SetText(QStringLiteral("10"));
   };
@@ -239,6 +241,10 @@ bool DEWindowFrame::Btn_BerechnenClick() {
       return false;
     }
     starts << *start;
+  }
+  if (RefuseTypedNumber(Ed_Anz)) {
+    calculationOk_ = false;
+    return false;
   }
   int n = StripBlanks(Ed_Anz->Text()).toInt();
   if (n <= 0) {

@@ -261,7 +261,7 @@ void TForm94::BuildControls() {
   Lbl_Erg1 = NewResultLabel(results, "Lbl_Erg1");
   Lbl_Erg2 = NewResultLabel(results, "Lbl_Erg2");
   Lbl_Erg3 = NewResultLabel(results, "Lbl_Erg3");
-  matrix(0, "Det. of the matrix of coefficient D", {Lbl_a11, Lbl_a12, Lbl_a21, Lbl_a22}, Lbl_Erg1);
+  matrix(0, "Det. of the matrix of coefficients D", {Lbl_a11, Lbl_a12, Lbl_a21, Lbl_a22}, Lbl_Erg1);
   matrix(4, "Determinant D(x)", {Lbl_b1, Lbl_a12_re, Lbl_b2, Lbl_a22_re}, Lbl_Erg2);
   matrix(8, "Determinant D(y)", {Lbl_a11_re, Lbl_b1_re, Lbl_a21_re, Lbl_b2_re}, Lbl_Erg3);
   Lbl_Loesung = NewResultLabel(results, "Lbl_Loesung");

@@ -66,7 +66,7 @@ PrintModeRow CramerReport() {
                               EquationLine(2, w.Ed_A_2, w.Ed_B_2, w.Ed_C_2),
                               QString(),
                               QString(),
-                              QStringLiteral("Det. for the matrix of coefficient D:"),
+                              QStringLiteral("Det. for the matrix of coefficients D:"),
                               QString(),
                               MatrixLine(w.Lbl_a11, w.Lbl_a12),
                               MatrixLine(w.Lbl_a21, w.Lbl_a22),

@@ -104,7 +104,7 @@ void DrawCircleAnglesDemonstration() {
       lines.At(80, "Central angle AMD = " + TableNumberText(v.amd) + " °");
       lines.At(50, "Periphery angle ACD = " + TableNumberText(v.acd) + " °");
       lines.At(110, "Chord tangent angle at A = " + TableNumberText(v.tangent()) + " °");
-      lines.At(140, "Base angle ADM / DAM  = " + TableNumberText(v.base()) + " °");
+      lines.At(140, "Base angle ADM / DAM = " + TableNumberText(v.base()) + " °");
       const TColor keys[] = {clGreen, clPurple, clRed, clBlue};
       for (int k = 0; k < 4; ++k) {
         canvas.Brush.Style = GdiBrushStyle::Solid;
@@ -112,7 +112,7 @@ void DrawCircleAnglesDemonstration() {
         canvas.Ellipse(6, 22 + 30 * k, 14, 30 + 30 * k);
       }
       canvas.Brush.Style = GdiBrushStyle::Clear;
-      lines.At(170, "Radius r  = " + TableNumberText(Distance(M, A)));
+      lines.At(170, "Radius r = " + TableNumberText(Distance(M, A)));
     }
   }
 

@@ -1,6 +1,7 @@
 #include "demos/blocks/distribution_demos.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -10,6 +11,7 @@
 
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
+#include "core/display_settings.h"
 #include "core/number_text.h"
 #include "core/numerics/numeric.h"
 #include "core/style_sections.h"
@@ -139,6 +141,30 @@ QString DistributionLabel(double value, bool runningSum) {
   return text;
 }
 
+void DrawBarValueLabels(Canvas& canvas, const std::vector<BarValueLabel>& labels, TColor background) {
+  std::vector<QRect> placed;
+  const CanvasBrush brush = canvas.Brush;
+  const bool transparent = canvas.TransparentText;
+  canvas.TransparentText = true;
+  // The cell down to the baseline and a row below it: the labels' figures have no descenders, and the
+  // point's marker starts under it.
+  const int height = QFontMetrics(canvas.Font).ascent() + 1;
+  for (const BarValueLabel& label : labels) {
+    if (label.text.isEmpty()) continue;
+    QRect box(label.x - canvas.TextWidth(label.text) / 2, label.top, canvas.TextWidth(label.text), height);
+    const auto covers = [&](const QRect& r) { return r.intersects(box); };
+    for (int tries = 0; tries < 8 && std::any_of(placed.begin(), placed.end(), covers); ++tries)
+      box.translate(0, -height);
+    placed.push_back(box);
+    canvas.Brush = CanvasBrush{background, GdiBrushStyle::Solid};
+    canvas.FillRect(box);
+    canvas.TextOut(box.left(), box.top(), label.text);
+    if (DemoTextObserver()) DemoTextObserver()(box.left(), box.top(), label.text);
+  }
+  canvas.TransparentText = transparent;
+  canvas.Brush = brush;
+}
+
 void DrawDistributionDemonstration(DistributionKind kind) {
   const DistributionRow& row = RowOf(kind);
   QWidget* panel = PanelForm(QLatin1StringView(row.panel));
@@ -165,10 +191,11 @@ void DrawDistributionDemonstration(DistributionKind kind) {
     canvas.Rectangle(DemoSx(start + k), std::min(y0, top(k)), DemoSx(start + k + 1), std::max(y0, top(k)));
     canvas.Brush.Style = GdiBrushStyle::Clear;
   };
+  std::vector<BarValueLabel> valueLabels;
   const auto labelAndTick = [&](int k) {
     if (!labels) return;
     const QString text = DistributionLabel(values[size_t(k)], runningSum);
-    if (!text.isEmpty()) ChartText(canvas, centre(k) - canvas.TextWidth(text) / 2, top(k) - 15, text);
+    if (!text.isEmpty()) valueLabels.push_back({centre(k), top(k) - 15, text});
     canvas.MoveTo(centre(k), y0);
     canvas.LineTo(centre(k), y0 + 10);
     ChartText(canvas, centre(k), y0 + 15, IntegerText(k));
@@ -194,6 +221,7 @@ void DrawDistributionDemonstration(DistributionKind kind) {
     }
   }
   labelAndTick(count - 1);
+  DrawBarValueLabels(canvas, valueLabels, GraphBackColor);
 
   ValueLines lines(canvas);
   if (!lines.Shown()) return;
@@ -205,7 +233,7 @@ void DrawDistributionDemonstration(DistributionKind kind) {
       lines.At(60, "Parameter n = " + IntegerText(parameters.n));
       break;
     case DistributionKind::Poisson:
-      lines.At(40, "Parameter my = " + FixedText(parameters.mu, 2));
+      lines.At(40, QStringLiteral("Parameter μ = ") + FixedText(parameters.mu, 2));
       break;
     case DistributionKind::Hypergeometric:
       lines.At(40, "Parameter n = " + IntegerText(parameters.n));

@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/canvas.h"
 #include "graph2d/demonstration_table.h"
 
 namespace kv {
@@ -30,6 +31,15 @@ DistributionLists DistributionValues(DistributionKind kind, const DistributionPa
 // The label of a bar's value: fixed with 4 decimals; empty for a value that reads 0, "1" for a running
 // sum that reads 1.
 QString DistributionLabel(double value, bool runningSum);
+
+// A bar's value label: its text centred on column x with its top at row `top`.
+struct BarValueLabel {
+  int x = 0, top = 0;
+  QString text;
+};
+// Draws the labels after the bars and lines, each on a cell of `background`, so no line drawn before
+// runs through one; a label that would cover an earlier one (small values side by side) moves up a row.
+void DrawBarValueLabels(Canvas& canvas, const std::vector<BarValueLabel>& labels, TColor background);
 
 void DrawDistributionDemonstration(DistributionKind kind);
 void InstallDistributionDemonstrations();

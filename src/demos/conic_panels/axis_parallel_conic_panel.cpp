@@ -11,7 +11,7 @@ namespace kv {
 QPointer<TForm310> Form310;
 
 TForm310::TForm310()
-    : ConicDemoPanel(kAxisParallelConicPanel.windowClass, "Conic sections in axis-parallel position", {204, 310}, {448, 109}, "Focuses") {
+    : ConicDemoPanel(kAxisParallelConicPanel.windowClass, "Conic sections in axis-parallel position", {204, 310}, {448, 109}, "Foci") {
   Grid()->addWidget(AddPointsButton("&Points", kFourPointsDialog.windowClass), 0, 2);
   Grid()->addWidget(bsSkinSpeedButton2, 1, 2);
 }

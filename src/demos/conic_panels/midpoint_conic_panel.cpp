@@ -12,7 +12,7 @@ namespace kv {
 QPointer<TForm309> Form309;
 
 TForm309::TForm309()
-    : ConicDemoPanel(kMidpointConicPanel.windowClass, "Conic section with midpoint formula", {204, 194}, {449, 109}, "Focuses") {
+    : ConicDemoPanel(kMidpointConicPanel.windowClass, "Conic section with midpoint formula", {204, 194}, {449, 109}, "Foci") {
   Grid()->addWidget(AddPointsButton("&Points", kFourPointsDialog.windowClass), 0, 2);
   Grid()->addWidget(bsSkinSpeedButton2, 1, 2);
 }

@@ -501,7 +501,7 @@ BlockResult DrawLogisticSequence() {
     ValueLines lines(canvas);
     lines.At(20, QStringLiteral("Curve of the logistic equation x(n+1) = p*x(n)*(1-x(n))"));
     lines.At(40, "Parameter p = " + TwoDecimalNumberText(p));
-    lines.At(60, "Initial value xo = " + TwoDecimalNumberText(x0));
+    lines.At(60, "Initial value x0 = " + TwoDecimalNumberText(x0));
   }
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clBlack;

@@ -1,6 +1,7 @@
 #include "demos/functions/rolling_curves.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
 #include <cmath>
@@ -111,8 +112,21 @@ void DrawRolling(const RollingSetup& s) {
   canvas.Pen.Width = 1;
   canvas.Pen.Style = GdiPenStyle::Solid;
   const auto pointLabels = [&] {
-    if (s.markP) LabelAt(canvas, DemoSx(at.P.x()), DemoSy(at.P.y()), 0, 0, RollPointText("P", at.P));
-    if (s.markM) LabelAt(canvas, DemoSx(at.M.x()), DemoSy(at.M.y()), 0, 0, RollPointText("MP", at.M));
+    const QPoint p(DemoSx(at.P.x()), DemoSy(at.P.y())), m(DemoSx(at.M.x()), DemoSy(at.M.y()));
+    const QString pText = RollPointText("P", at.P), mText = RollPointText("MP", at.M);
+    // Where the two labels would cover each other (P and its centre on one line at the start), the
+    // centre's label goes below that of P.
+    int mDy = 0;
+    if (s.markP && s.markM) {
+      QFont bold = canvas.Font;
+      bold.setBold(true);
+      const QFontMetrics metrics(bold);
+      const QRect pBox(p, QSize(metrics.horizontalAdvance(pText), metrics.height()));
+      if (pBox.intersects(QRect(m, QSize(metrics.horizontalAdvance(mText), metrics.height()))))
+        mDy = pBox.bottom() + 1 - m.y();
+    }
+    if (s.markP) LabelAt(canvas, p.x(), p.y(), 0, 0, pText);
+    if (s.markM) LabelAt(canvas, m.x(), m.y(), 0, mDy, mText);
   };
   if (ShowGraphText) {
     ValueLines lines(canvas);

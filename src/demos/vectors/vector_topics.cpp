@@ -81,9 +81,9 @@ void SetPanelLabel(QWidget* panel, const char* name, const QString& text) {
 bool CombinationFieldNumber(QWidget* panel, const char* name, double& value) {
   auto* field = panel ? panel->findChild<MaskEdit*>(QString::fromLatin1(name)) : nullptr;
   if (!field) return false;
-  const std::optional<double> number = NumberFromText(StripBlanks(field->Text()));
+  const std::optional<Extended> number = TypedFieldNumber(field);
   if (!number) return false;
-  value = *number;
+  value = double(*number);
   return true;
 }
 
@@ -339,12 +339,7 @@ void PaintPanelPicture(QObject* sender, QSize box1, QSize box2, int top) {
 void Scr_Faktor_RChange(QObject* sender) {
   QWidget* panel = PanelForm(kLinearCombinationPanel.ClassName());
   if (auto* field = qobject_cast<MaskEdit*>(sender); field && panel) {
-    double value = 0;
-    const QByteArray name = field->objectName().toLatin1();
-    if (!CombinationFieldNumber(panel, name.constData(), value)) {
-      ShowInvalidNumberMessage(field->Text());
-      return;
-    }
+    if (!ReadFieldNumber(field)) return;
   }
   Scr_Faktor_SChange(sender);
 }

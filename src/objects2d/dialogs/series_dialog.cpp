@@ -18,6 +18,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "core/typed_values_question.h"
 #include "objects2d/dialogs/figure_dialogs.h"
 #include "objects2d/files/point_list_files.h"
 #include "objects2d/model/object_state.h"
@@ -126,6 +127,7 @@ void SeriesDialog::FormCreate() {
   ObjectDialog::FormCreate();
   if (!Editing() && member_.kind == Kind::PFO && Chb_Fuell) Chb_Fuell->setChecked(true);
   ShowRows(rows_.Count() > 0 ? 0 : -1);
+  keptRows_ = RowTexts();
   if (InputsLocked()) {
     for (QWidget* w : QList<QWidget*>{Btn_Uebernehmen, Btn_Loeschen, Btn_Ersetzen, Btn_Alles_Loesch})
       w->setVisible(false);
@@ -190,6 +192,24 @@ void SeriesDialog::SyncCommands() {
   Lbl_Anz_Pkt->setText(IntegerText(rows_.Count()));
 }
 
+QStringList SeriesDialog::RowTexts() const {
+  QStringList texts;
+  const QList<QStringList>& columns = rows_.ColumnLists();
+  for (int r = 0; r < rows_.Count(); ++r)
+    for (const QStringList& column : columns) texts << column.value(r);
+  return texts;
+}
+
+bool SeriesDialog::MayReplaceRows() {
+  if (InputsLocked() || rows_.Count() == 0 || RowTexts() == keptRows_) return true;
+  return AskToSaveTypedValues([this] { return M_SpeichernClick(); });
+}
+
+void SeriesDialog::reject() {
+  if (!MayReplaceRows()) return;
+  ObjectDialog::reject();
+}
+
 void SeriesDialog::Btn_UebernehmenClick() {
   const std::optional<QStringList> texts = FieldTexts();
   if (!texts || ShowInputRefusal(rows_.Add(*texts))) return;
@@ -225,6 +245,7 @@ bool SeriesDialog::LoadPointListFile(const QString& fileName) {
   }
   rows_.SetRows(read);
   ShowRows(rows_.Count() > 0 ? 0 : -1);
+  keptRows_ = RowTexts();
   if (rows_.Count() == 0) Ed_A->setFocus();
   return true;
 }
@@ -237,6 +258,8 @@ bool SeriesDialog::SavePointListFile(const QString& fileName) {
 }
 
 void SeriesDialog::ffnen1Click() {
+  // The file replaces the rows: typed ones are saved or given up first.
+  if (!MayReplaceRows()) return;
   FileDialogRequest request;
   request.title = member_.openTitle;
   request.filter = member_.fileFilter;
@@ -246,8 +269,8 @@ void SeriesDialog::ffnen1Click() {
   if (LoadPointListFile(fileName)) setWindowTitle(member_.fileCaption + QFileInfo(fileName).fileName() + " ]");
 }
 
-void SeriesDialog::M_SpeichernClick() {
-  if (rows_.Count() == 0) return;
+bool SeriesDialog::M_SpeichernClick() {
+  if (rows_.Count() == 0) return false;
   FileDialogRequest request;
   request.save = true;
   request.title = "Save file";
@@ -255,13 +278,15 @@ void SeriesDialog::M_SpeichernClick() {
   request.folder = PointListFolder();
   request.fileName = "*" + member_.fileSuffix;
   const QString fileName = RunFileDialog(request, this);
-  if (fileName.isEmpty()) return;
+  if (fileName.isEmpty()) return false;
   const bool existed = QFileInfo::exists(fileName);
-  if (existed && AskCatalogMessage(26, {fileName}, MsgWarning, MbYes | MbNo) != MrYes) return;
-  if (!SavePointListFile(fileName)) return;
+  if (existed && AskCatalogMessage(26, {fileName}, MsgWarning, MbYes | MbNo) != MrYes) return false;
+  if (!SavePointListFile(fileName)) return false;
+  keptRows_ = RowTexts();
   // The polyline dialog has always named an overwritten file this way.
   const QString caption = existed && member_.kind == Kind::POL ? QStringLiteral(" Polyline   [ ") : member_.fileCaption;
   setWindowTitle(caption + QFileInfo(fileName).fileName() + " ]");
+  return true;
 }
 
 bool SeriesDialog::CheckInputs() { return !ShowInputRefusal(rows_.CheckMinimum()); }

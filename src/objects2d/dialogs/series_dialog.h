@@ -27,7 +27,7 @@ class SeriesDialog : public ObjectDialog {
   void Btn_LoeschenClick();      // "&Delete"
   void Btn_Alles_LoeschClick();  // "D&elete all"
   void ffnen1Click();            // "Open"
-  void M_SpeichernClick();       // "Save"
+  bool M_SpeichernClick();       // "Save"; true when the rows were written
 
   // Replaces the rows by the file's; false, with the rows and the caption kept, when it is refused.
   bool LoadPointListFile(const QString& fileName);
@@ -50,6 +50,8 @@ class SeriesDialog : public ObjectDialog {
   QAction* M_Speichern;
 
  protected:
+  // Close, Exit, Cancel and Escape ask before typed rows go (MayReplaceRows).
+  void reject() override;
   void NewRecordDefaults(ObjectRecord& record) override;
   void ShowRecord(const ObjectRecord& record) override;
   bool CheckInputs() override;
@@ -65,10 +67,16 @@ class SeriesDialog : public ObjectDialog {
   std::optional<QStringList> FieldTexts();
   void ShowRows(int select);
   void SyncCommands();
+  // The rows' texts, row by row.
+  QStringList RowTexts() const;
+  // Before Open or Close drops rows that are not what the dialog opened with, a file or the last save put
+  // there: message 144, "Yes" opens the save dialog. False keeps them (the save cancelled or failed).
+  bool MayReplaceRows();
 
   const SeriesMember& member_;
   SeriesRows rows_;
   QList<QStringList> opening_;
+  QStringList keptRows_;
 };
 
 }  // namespace kv

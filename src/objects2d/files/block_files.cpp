@@ -17,6 +17,7 @@
 #include "graph2d/painter_helpers.h"
 #include "graph2d/panel_visibility.h"
 #include "objects2d/files/object_files.h"
+#include "objects2d/model/object_ranges.h"
 #include "platform/message_box.h"
 
 namespace kv {
@@ -281,6 +282,10 @@ void M_BlockladenClick(QObject* /*sender*/) {
 void M_BlockspeichernClick(QObject* /*sender*/) {
   const FileDialogRow* dialog = FindGraphFileDialog("SaveDialog3");
   if (!dialog) return;
+  if (const std::optional<QString> key = FirstObjectBeyondFields(ObjectStores, ObjectList)) {
+    ShowPlainMessage(ObjectBeyondFieldsText(*key), MsgError);
+    return;
+  }
   QString name;
   for (;;) {
     int filterIndex = 1;

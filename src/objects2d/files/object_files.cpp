@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "core/messages.h"
-#include "core/object_style.h"
 #include "core/program_dir.h"
 #include "core/text_codec.h"
 #include "graph2d/graph_icons.h"
@@ -19,6 +18,7 @@
 #include "graph2d/graph_window.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/panel_visibility.h"
+#include "objects2d/model/object_ranges.h"
 #include "objects2d/operations/object_visibility_commands.h"
 #include "platform/message_box.h"
 
@@ -54,39 +54,6 @@ bool CountsWithinArrays(const ObjectRecord& record) {
   }
   return true;
 }
-
-bool CoordinateFits(double value) { return value >= kSmallestCoordinate && value <= kLargestCoordinate; }
-
-// The vertices of a polygon, polyline or series of points with their grips, and its centre grip.
-struct VertexFields {
-  Field<double> x, y, gripX, gripY, centreX, centreY;
-  Field<qint32> count;
-};
-
-#define KV_VERTICES_OF(T) \
-  VertexFields { T::PointX, T::PointY, T::PointGripX, T::PointGripY, T::CentreGripX, T::CentreGripY, T::PointCount }
-
-// The coordinates a figure is drawn and measured from lie where a dialog could have put them: a vertex
-// or centre that is no number, infinite or beyond the fields would draw edges across the paper or none.
-bool CoordinatesWithinFields(const ObjectRecord& record) {
-  auto fits = [&record](Field<double> x, Field<double> y, qint64 i = 0) {
-    return CoordinateFits(record.Get(x, i)) && CoordinateFits(record.Get(y, i));
-  };
-  std::optional<VertexFields> vertices;
-  switch (record.Type()) {
-    case RecordType::TEllipse:
-      return fits(TEllipse::CentreX, TEllipse::CentreY) && fits(TEllipse::CentreGripX, TEllipse::CentreGripY);
-    case RecordType::TPolygon: vertices = KV_VERTICES_OF(TPolygon); break;
-    case RecordType::TPoly: vertices = KV_VERTICES_OF(TPoly); break;
-    case RecordType::TPunktFolge: vertices = KV_VERTICES_OF(TPunktFolge); break;
-    default: return true;
-  }
-  const qint32 count = std::clamp<qint32>(record.Get(vertices->count), 0, qint32(vertices->x.count));
-  for (qint32 i = 0; i < count; ++i)
-    if (!fits(vertices->x, vertices->y, i) || !fits(vertices->gripX, vertices->gripY, i)) return false;
-  return fits(vertices->centreX, vertices->centreY);
-}
-#undef KV_VERTICES_OF
 
 class Reader {
  public:
@@ -220,7 +187,8 @@ bool ParseObjectFile(QByteArrayView bytes, ObjectFileContent& content) {
     store.SetHigh(high);
     for (qint32 index = high; index >= 0; --index) {
       ObjectRecord record = ObjectRecord::FromImage(store.type, in.Take(imageSize));
-      if (!CountsWithinArrays(record) || !CoordinatesWithinFields(record)) return false;
+      // A value no dialog could have placed would draw edges across the paper, or none.
+      if (!CountsWithinArrays(record) || !ObjectWithinFields(kind, record)) return false;
       store.objects[size_t(index)] = std::move(record);
     }
   }
@@ -255,6 +223,8 @@ std::optional<QByteArray> BuildObjectFile(const ObjectFileHeader& header, const 
     AppendInt(out, std::max(high, -1));
     const qsizetype imageSize = Layout(store.type).size;
     for (qint32 index = high; index >= 0; --index) {
+      // Nothing is written that Load would refuse.
+      if (!ObjectWithinFields(kind, store.objects[size_t(index)])) return std::nullopt;
       const qsizetype at = out.size();
       out.resize(at + imageSize);
       store.objects[size_t(index)].WriteImage(out.data() + at);
@@ -349,6 +319,10 @@ bool M_ObjektdateispeichernunterClick(QObject* /*sender*/) {
   const PanelsAside panels;
   const FileDialogRow* dialog = FindGraphFileDialog("SaveDialog2");
   if (!dialog) return false;
+  if (const std::optional<QString> key = FirstObjectBeyondFields(ObjectStores, ObjectList)) {
+    ShowPlainMessage(ObjectBeyondFieldsText(*key), MsgError);
+    return false;
+  }
   FileDialogRow row = *dialog;
   row.title = QStringLiteral("Save object file");
   row.filter = AuxLinesVisible ? "Object file *.obm|*.obm|Object file *.obo|*.obo" : "Object file *.obo|*.obo";

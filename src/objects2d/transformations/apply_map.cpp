@@ -8,6 +8,7 @@
 #include <vector>
 #include <string_view>
 
+#include "objects2d/model/object_ranges.h"
 #include "objects2d/model/object_state.h"
 
 namespace kv {
@@ -285,6 +286,11 @@ ApplyOutcome ApplyMapToSelection(const MapStep& step, NewObjectStyle& style, boo
       continue;
     }
     if (c.relationStep) WriteRelation(image, step, CurrentIndex);
+    // An image that no coordinate field could hold could neither be edited nor saved and opened again.
+    if (!ObjectWithinFields(kind, image)) {
+      ++outcome.beyondFields;
+      continue;
+    }
     if (keepOriginal) {
       NewIndex = Store(kind).Append();
       Objects(kind)[size_t(NewIndex)] = std::move(image);

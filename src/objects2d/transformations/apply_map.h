@@ -45,9 +45,11 @@ void WriteRelation(ObjectRecord& target, const MapStep& step, qint32 sourceIndex
 struct ApplyOutcome {
   int mapped = 0;
   int skipped = 0;  // objects whose kind cannot take the map: left as they were
+  int beyondFields = 0;  // objects whose image would lie beyond the coordinate fields: left as they were
 };
 // Sets TransformationDone and maps every entry of SelectedKinds / SelectedIndices in order, in place or
-// (keepOriginal) into a new object appended to its kind with its key appended to ObjectList. With two
+// (keepOriginal) into a new object appended to its kind with its key appended to ObjectList; an image
+// beyond what ObjectWithinFields allows is not made. With two
 // or more entries and keepOriginal each new object takes its own source's attributes.
 ApplyOutcome ApplyMapToSelection(const MapStep& step, NewObjectStyle& style, bool keepOriginal);
 

@@ -22,6 +22,7 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/object_style.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "core/window_picture.h"
@@ -419,6 +420,12 @@ void TransformationWindow::Btn_OkClick() {
   if (outcome.skipped > 0)
     ShowPlainMessage(QStringLiteral("%1 of the chosen objects cannot be mapped this way and were left as they are.")
                          .arg(outcome.skipped));
+  if (outcome.beyondFields > 0)
+    ShowPlainMessage(QStringLiteral("%1 of the chosen objects would lie beyond the coordinates %2 to %3 that the "
+                                    "fields take and were left as they are.")
+                         .arg(outcome.beyondFields)
+                         .arg(FixedText(kSmallestCoordinate, 3), FixedText(kLargestCoordinate, 3)),
+                     MsgWarning);
   accept();
 }
 

@@ -2,10 +2,14 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <string_view>
 
+#include "core/number_text.h"
+#include "core/object_style.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/atomic_write.h"
 
@@ -53,8 +57,8 @@ std::optional<QByteArray> ReadWhole(const QString& path) {
   return bytes;
 }
 
-// Every number of the record is one a field could hold: none is NaN or infinite, which no dialog takes
-// and from which the scene would be built without its object or with edges through the whole view.
+// Every number of the record is a number: none is NaN or infinite, which no dialog takes and from which
+// the scene would be built without its object or with edges through the whole view.
 bool NumbersFinite(RecordType3D type, const quint8* record) {
   for (const FieldInfo3D& field : Layout3D(type).fields) {
     if (field.type != FieldType3D::Float64) continue;
@@ -67,7 +71,43 @@ bool NumbersFinite(RecordType3D type, const quint8* record) {
   return true;
 }
 
+// The points the dialogs place from their coordinate fields (a centre or position, the ends of a line,
+// the corners of a triangle) lie within what those fields take.
+bool PlacedPointsFit3D(RecordType3D type, const quint8* record) {
+  static constexpr std::string_view kPointFields[] = {"X", "Y", "Z", "X1", "Y1", "Z1", "X2", "Y2", "Z2", "X3", "Y3", "Z3"};
+  for (const FieldInfo3D& field : Layout3D(type).fields) {
+    if (field.type != FieldType3D::Float64 ||
+        std::find(std::begin(kPointFields), std::end(kPointFields), field.name) == std::end(kPointFields))
+      continue;
+    double value;
+    std::memcpy(&value, record + field.offset, 8);
+    if (!(value >= kSmallestCoordinate && value <= kLargestCoordinate)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool RecordWithinFields3D(RecordType3D type, const quint8* record) {
+  return NumbersFinite(type, record) && PlacedPointsFit3D(type, record);
+}
+
+std::optional<QString> FirstObjectBeyondFields3D(const QStringList& order, const Stores3D& stores) {
+  for (const QString& text : order) {
+    const std::optional<ObjectKey3D> key = ParseKey3D(text);
+    if (!key) continue;
+    const Store3D& store = stores[size_t(RowOf3D(key->kind).store)];
+    if (key->index < 0 || key->index > store.last) continue;
+    if (!RecordWithinFields3D(store.type, store.At(key->index))) return text;
+  }
+  return std::nullopt;
+}
+
+QString ObjectBeyondFieldsText3D(const QString& key) {
+  return QStringLiteral("The object %1 lies beyond the coordinates %2 to %3 that the fields take, or holds a value "
+                        "that is no number. It cannot be saved; the file was not written !")
+      .arg(key, FixedText(kSmallestCoordinate, 3), FixedText(kLargestCoordinate, 3));
+}
 
 std::optional<ObjectFileContent3D> ParseObjectFile3D(QByteArrayView bytes) {
   Reader in(bytes);
@@ -90,7 +130,7 @@ std::optional<ObjectFileContent3D> ParseObjectFile3D(QByteArrayView bytes) {
     s.Resize(last + 2);
     for (qint32 k = 0; k <= last; ++k) {
       const char* record = records + size_t(k) * s.size;
-      if (!NumbersFinite(s.type, reinterpret_cast<const quint8*>(record))) return std::nullopt;
+      if (!RecordWithinFields3D(s.type, reinterpret_cast<const quint8*>(record))) return std::nullopt;
       std::memcpy(s.At(last - k), record, s.size);
     }
   }
@@ -136,9 +176,24 @@ bool LoadObjectFile3D(const QString& path) {
   return true;
 }
 
-bool WriteObjectFile3D(const QString& path) { return WriteWhole(path, BuildObjectFile3D(ObjectOrder, ObjectStores3D)); }
+namespace {
+
+bool SceneWithinFields3D() {
+  for (const Store3D& s : ObjectStores3D)
+    for (qint32 i = 0; i <= s.last; ++i)
+      if (!RecordWithinFields3D(s.type, s.At(i))) return false;
+  return true;
+}
+
+}  // namespace
+
+bool WriteObjectFile3D(const QString& path) {
+  // Nothing is written that Open would refuse.
+  return SceneWithinFields3D() && WriteWhole(path, BuildObjectFile3D(ObjectOrder, ObjectStores3D));
+}
 
 bool WriteBlockFile3D(const QString& path) {
+  if (!SceneWithinFields3D()) return false;
   const QString name = BlockNameOfFile3D(path);
   for (Store3D& s : ObjectStores3D) {
     const quint32 tail = Layout3D(s.type).tail;

@@ -18,18 +18,27 @@ struct ObjectFileContent3D {
   Stores3D stores = EmptyStores3D();
 };
 
+// Whether a record holds only finite numbers and its placed points (centre or position, the ends of a
+// line, the corners of a triangle) lie within what the coordinate fields take (-99999.999 to 999999.999).
+bool RecordWithinFields3D(RecordType3D type, const quint8* record);
+// The key of the first object in `order` whose record does not, if any, and the message that it is not
+// saved.
+std::optional<QString> FirstObjectBeyondFields3D(const QStringList& order, const Stores3D& stores);
+QString ObjectBeyondFieldsText3D(const QString& key);
+
 // The content of a whole file, or nothing: a wrong length, a negative key count, a key longer than 8,
 // a counter outside -1..9999, a key that is no kind code with an index within its store, an object
-// named twice, or a number of a record that is NaN or infinite.
+// named twice, or a record that RecordWithinFields3D refuses.
 std::optional<ObjectFileContent3D> ParseObjectFile3D(QByteArrayView bytes);
 QByteArray BuildObjectFile3D(const QStringList& order, const Stores3D& stores);
 
 // Replaces the scene by the file's content (and empties the built scene); false, with nothing changed,
 // when the file cannot be read or is refused.
 bool LoadObjectFile3D(const QString& path);
-// Writes the whole scene, whole or not at all.
+// Writes the whole scene, whole or not at all; not at all when a record is one Open would refuse.
 bool WriteObjectFile3D(const QString& path);
-// Makes every object a member of the block named after the file, then writes the scene.
+// Makes every object a member of the block named after the file, then writes the scene (neither when a
+// record is one Open would refuse).
 bool WriteBlockFile3D(const QString& path);
 
 enum class MergeResult3D { Merged, Refused, TooMany };

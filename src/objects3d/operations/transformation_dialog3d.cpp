@@ -10,15 +10,18 @@
 #include <QVBoxLayout>
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/object_hand_over.h"
+#include "core/object_style.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "graph2d/scaling_dialog.h"
 #include "objects3d/dialogs/object_dialog3d.h"
+#include "objects3d/files/object_files3d.h"
 #include "objects3d/model/object_store3d.h"
 #include "objects3d/operations/block_operations_window.h"
 #include "objects3d/operations/object_operations_window.h"
@@ -73,7 +76,7 @@ std::vector<ObjectKey3D> SelectedObjects() {
 
 }  // namespace
 
-bool ApplyMapToSelection3D(const MapStep3D& step, bool keep, TColor copyColour) {
+bool ApplyMapToSelection3D(const MapStep3D& step, bool keep, TColor copyColour, int* beyondFields) {
   const std::vector<ObjectKey3D> objects = SelectedObjects();
   if (keep) {
     std::map<int, int> copies;
@@ -81,21 +84,29 @@ bool ApplyMapToSelection3D(const MapStep3D& step, bool keep, TColor copyColour) 
     for (const auto& [store, count] : copies)
       if (ObjectStores3D[size_t(store)].last + count > kMaxObjectIndex3D) return false;
   }
+  if (beyondFields) *beyondFields = 0;
+  std::vector<quint8> image;
   for (const ObjectKey3D& o : objects) {
     CurrentKind = CodeOf(o.kind);
     CurrentIndex = o.index;
     Store3D& store = StoreOf(o.kind);
+    // The image is made apart first: one that no coordinate field could hold is not made at all.
+    image.assign(store.At(CurrentIndex), store.At(CurrentIndex) + store.size);
+    if (keep) WriteField(image.data(), ColourField(store.type), qint32(copyColour));
+    if (const auto transform = RowOf3D(o.kind).transform) transform(image.data(), step);
+    if (!RecordWithinFields3D(store.type, image.data())) {
+      if (beyondFields) ++*beyondFields;
+      continue;
+    }
     if (keep) {
       NewIndex = store.last + 1;
       ObjectOrder << KeyText(o.kind, NewIndex);
       store.last = NewIndex;
       store.Resize(store.last + 2);
-      std::memcpy(store.At(NewIndex), store.At(CurrentIndex), store.size);
-      WriteField(store.At(NewIndex), ColourField(store.type), qint32(copyColour));
     } else {
       NewIndex = CurrentIndex;
     }
-    if (const auto transform = RowOf3D(o.kind).transform) transform(store.At(NewIndex), step);
+    std::memcpy(store.At(NewIndex), image.data(), store.size);
   }
   return true;
 }
@@ -194,10 +205,17 @@ void TransformationDialog3D::Btn_OkClick() {
     return;
   }
   const bool keep = !blockMode_ && Chb_Objekt_Neu->isChecked();
-  if (!ApplyMapToSelection3D(*step, keep, newObjectColour_)) {
+  int beyondFields = 0;
+  if (!ApplyMapToSelection3D(*step, keep, newObjectColour_, &beyondFields)) {
     ShowCatalogMessage(138, {IntegerText(kMaxObjectIndex3D + 1)}, MsgError);
     return;
   }
+  if (beyondFields > 0)
+    ShowPlainMessage(QStringLiteral("%1 of the chosen objects would lie beyond the coordinates %2 to %3 that the "
+                                    "fields take and were left as they are.")
+                         .arg(beyondFields)
+                         .arg(FixedText(kSmallestCoordinate, 3), FixedText(kLargestCoordinate, 3)),
+                     MsgWarning);
   accept();
 }
 

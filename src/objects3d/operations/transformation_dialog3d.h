@@ -52,8 +52,9 @@ std::vector<TransformationEdit3D> PointEdits3D(const char* caption, std::initial
 // (index Last + 1 of its kind, its key appended to ObjectOrder, every field copied but the colour, which
 // is `copyColour`) and the copy is mapped; in place the object itself. CurrentKind, CurrentIndex and
 // NewIndex end on the last object. Refused before anything changes, false, when the copies would pass
-// index 9999 of a store.
-bool ApplyMapToSelection3D(const MapStep3D& step, bool keep, TColor copyColour);
+// index 9999 of a store. An object whose image RecordWithinFields3D refuses is left as it is (no copy
+// made), counted in `beyondFields`.
+bool ApplyMapToSelection3D(const MapStep3D& step, bool keep, TColor copyColour, int* beyondFields = nullptr);
 
 class TransformationDialog3D : public QDialog {
   Q_OBJECT

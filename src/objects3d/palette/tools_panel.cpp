@@ -269,6 +269,10 @@ void TForm186::SpeedButton1Click() {
 }
 
 void TForm186::SpeedButton2Click() {
+  if (const std::optional<QString> key = FirstObjectBeyondFields3D(ObjectOrder, ObjectStores3D)) {
+    ShowPlainMessage(ObjectBeyondFieldsText3D(*key), MsgError);
+    return;
+  }
   const QString name = ChooseSavePath(this, QStringLiteral("Save 3D-Object file"),
                                       QStringLiteral("3D object file *.ddo|*.ddo"), QStringLiteral("*.ddo"),
                                       ExampleObjectFiles3D());
@@ -285,6 +289,11 @@ void TForm186::SpeedButton2Click() {
 void TForm186::Button1Click() {
   // Saving as a block makes every object a member: not behind an open operation.
   if (StoreChangeBlocked()) return;
+  if (const std::optional<QString> key = FirstObjectBeyondFields3D(ObjectOrder, ObjectStores3D)) {
+    ShowPlainMessage(ObjectBeyondFieldsText3D(*key), MsgError);
+    Aktivieren();
+    return;
+  }
   const QString name = ChooseSavePath(this, QStringLiteral("Save 3D-Object block file"),
                                       QStringLiteral("3D block files *.blo|*.blo"), QStringLiteral("*.blo"),
                                       ExampleBlockFiles3D(), true);

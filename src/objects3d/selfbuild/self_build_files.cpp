@@ -80,6 +80,11 @@ bool ReadNumber(QStringView text, double& number) {
   return true;
 }
 
+// A value the coordinate fields can hold: a table entry comes from them and goes back into them.
+bool SelfBuildValueFits(double value) {
+  return value >= kSmallestSelfBuildValue && value <= kLargestSelfBuildValue;
+}
+
 // The separator a value is written with in the locale's notation, and the one it replaces.
 struct Separators {
   char16_t wrong = DecimalComma ? u'.' : u',';
@@ -112,7 +117,7 @@ LineOutcome ScanLine(QStringView line, bool pointsMode, Take&& take) {
     while (end < line.size() && line[end] != u' ' && line[end] != u'\t') ++end;
     if (count >= 6) return LineOutcome::Bad;
     double number = 0;
-    if (!ReadNumber(line.sliced(pos, end - pos), number)) return LineOutcome::Bad;
+    if (!ReadNumber(line.sliced(pos, end - pos), number) || !SelfBuildValueFits(number)) return LineOutcome::Bad;
     take(count, pos, end - pos, number);
     ++count;
     pos = end;
@@ -197,7 +202,7 @@ int ParseSelfBuildCells(QString&& text, bool pointsMode, SelfBuildCells& out) {
       }
       if (count >= 6) return number;
       double value = 0;
-      if (!ReadNumber(QStringView(data + pos, end - pos), value)) return number;
+      if (!ReadNumber(QStringView(data + pos, end - pos), value) || !SelfBuildValueFits(value)) return number;
       cells[std::size_t(count)] = {quint32(pos), quint32(end - pos)};
       values[std::size_t(count)] = value;
       ++count;
@@ -248,9 +253,12 @@ std::optional<SelfBuildCells> ReadSelfBuildFile(const QString& fileName, bool po
   if (!LoadWholeText(fileName, text)) return std::nullopt;
   SelfBuildCells cells;
   if (const int badLine = ParseSelfBuildCells(std::move(text), pointsMode, cells); badLine > 0) {
-    ShowPlainMessage(QStringLiteral("The file %1 could not be loaded: line %2 is not valid. Nothing was changed !")
+    ShowPlainMessage(QStringLiteral("The file %1 could not be loaded: line %2 is not valid (%3 numbers a line, each "
+                                    "from %4 to %5). Nothing was changed !")
                          .arg(QFileInfo(fileName).fileName())
-                         .arg(badLine),
+                         .arg(badLine)
+                         .arg(pointsMode ? QStringLiteral("three or six") : QStringLiteral("six"))
+                         .arg(FixedText(kSmallestSelfBuildValue, 3), FixedText(kLargestSelfBuildValue, 3)),
                      MsgError);
     return std::nullopt;
   }

@@ -15,9 +15,14 @@ class QWidget;
 
 namespace kv {
 
+// What the coordinate fields of the window take (their mask "#9999,999"): the values a file may hold.
+inline constexpr double kSmallestSelfBuildValue = -9999.999;
+inline constexpr double kLargestSelfBuildValue = 99999.999;
+
 // The entries of a file's lines, or the number (1-based) of the first line that is not valid: every
 // non-empty line holds six values for lines, three or six for points (the first three taken), each a
-// number with "," or "." as separator; the texts are kept in the locale's notation.
+// number with "," or "." as separator from kSmallestSelfBuildValue to kLargestSelfBuildValue; the texts
+// are kept in the locale's notation.
 struct ParsedSelfBuildFile {
   std::vector<SelfBuildEntry> entries;
   int badLine = 0;  // 0: the file is valid

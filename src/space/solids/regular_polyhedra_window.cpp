@@ -279,6 +279,7 @@ void TForm77::Chb_FuellenClick() {
 
 void TForm77::Btn_BerechnenClick() {
   LeaveFocusedField();
+  if (RefuseTypedNumber(Ed_Kante)) return;
   if (StripBlanks(Ed_Kante->Text()).isEmpty()) {
     ClearNamedControls(this, ValueLabels());
     ShowCatalogMessage(79, {}, MsgError);

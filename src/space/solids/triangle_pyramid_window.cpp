@@ -455,9 +455,9 @@ void TForm98::Btn_BerechnenClick() {
 bool TForm98::SetRange() {
   std::array<double, kFigureFields> v{};
   for (int k = 0; k < kFigureFields; ++k) {
-    const std::optional<double> value = NumberFromText(StripBlanks(Fields[std::size_t(k)]->Text()));
+    const std::optional<Extended> value = TypedFieldNumber(Fields[std::size_t(k)]);
     if (!value) return false;
-    v[std::size_t(k)] = std::fabs(*value);
+    v[std::size_t(k)] = double(std::fabs(*value));
   }
   const SpaceFigure mode = Mode();
   double half = 0;

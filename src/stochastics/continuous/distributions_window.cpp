@@ -84,7 +84,7 @@ QString Local(const char* pointText) { return DecimalToLocale(QString::fromLatin
 
 // Whether a field left by the user holds a number above `limit`; the calculation refuses what is none.
 bool TypedAbove(const MaskEdit* field, double limit) {
-  const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
+  const std::optional<Extended> value = TypedFieldNumber(field);
   return value && *value > limit;
 }
 

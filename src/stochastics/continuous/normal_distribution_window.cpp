@@ -25,6 +25,7 @@
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/typed_values_question.h"
 #include "core/window_keys.h"
 #include "frames/graph_preset_rows.h"
 #include "frames/number_window_frame.h"
@@ -255,10 +256,7 @@ QStringList TForm30::FieldTexts() const {
 bool TForm30::MayReplaceTypedValues() {
   AlignMaskEditTextsOrZero(AllFields());
   if (FieldTexts() == shownTexts_) return true;
-  const MessageBoxRequest question{QStringLiteral("The example replaces the values typed in the window.\n"
-                                                  "Do you want to replace them ?"),
-                                   MsgConfirmation, MbYes | MbNo};
-  return ShowMessageBox(question) == MrYes;
+  return AskToReplaceTypedValues();
 }
 
 void TForm30::SelectTableMode(bool table) { (table ? Rb_Oben : Rb_Unten)->setChecked(true); }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/canvas.h"
+#include "core/display_settings.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "demos/blocks/distribution_demos.h"  // DistributionLabel
@@ -54,11 +56,9 @@ void PaintDistributionBars(Canvas& canvas, const BarDiagram& d) {
   const auto bar = [&](int k, double left) {
     canvas.Rectangle(RoundBarPixel(BarSx(left)), base, RoundBarPixel(BarSx(k + 0.5)), RoundBarPixel(top(k)));
   };
+  std::vector<BarValueLabel> labels;
   const auto label = [&](int k) {
-    const QString text = DistributionLabel(v[std::size_t(k)], d.runningSum);
-    if (text.isEmpty()) return;
-    canvas.Brush.Style = GdiBrushStyle::Clear;
-    canvas.TextOut(RoundBarPixel(BarSx(k) - canvas.TextWidth(text) / 2.0), RoundBarPixel(top(k)) - 15, text);
+    labels.push_back({RoundBarPixel(BarSx(k)), RoundBarPixel(top(k)) - 15, DistributionLabel(v[std::size_t(k)], d.runningSum)});
   };
   const auto tick = [&](int k) {
     BlackBarPen(canvas);
@@ -82,10 +82,7 @@ void PaintDistributionBars(Canvas& canvas, const BarDiagram& d) {
     canvas.Brush.Color = fillOf(k);
     canvas.Pen.Width = 1;
     if (d.bars) bar(k, k - 0.5);
-    if (d.labels) {
-      label(k - 1);
-      tick(k - 1);
-    }
+    if (d.labels) tick(k - 1);
     if (d.contour) {
       canvas.Brush.Style = GdiBrushStyle::Solid;
       canvas.Brush.Color = fillOf(k);
@@ -101,8 +98,9 @@ void PaintDistributionBars(Canvas& canvas, const BarDiagram& d) {
     }
   }
   if (d.labels) {
-    label(last);
     tick(last);
+    for (int k = 0; k <= last; ++k) label(k);
+    DrawBarValueLabels(canvas, labels, GraphBackColor);
   }
   canvas.Brush.Style = GdiBrushStyle::Clear;
 }

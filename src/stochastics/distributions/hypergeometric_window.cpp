@@ -19,7 +19,7 @@ namespace {
 const DistributionWindowSpec kHypergeometricSpec = {
     kHypergeometricWindow.windowClass, kHypergeometricWindow.objectName, "Discrete distributions - Hypergeometric distribution",
     " Hypergeometric distribution", kHypergeometricSection, kHypergeometricHelp, 29, "Bars", "&Density",
-    "&Di&stribution", "Hypergeometric distribution", &HypergeometricGraph, &HypergeometricBarStart};
+    "Di&stribution", "Hypergeometric distribution", &HypergeometricGraph, &HypergeometricBarStart};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The window "Annual interest calculation".
 #include "stochastics/extras/annual_interest_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
@@ -18,6 +19,7 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/typed_values_question.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "stochastics/control_parts.h"
@@ -200,6 +202,21 @@ void TForm225::StartState() {
   Ed_Zins->SetText(QStringLiteral("10"));
   AlignMaskEditTextsOrZero({Ed_Zins});
   Lbl_Jahreszins->hide();
+  keptLines_ = RowLines();
+}
+
+bool TForm225::MayReplaceRows() {
+  LeaveFocusedField();
+  if (!TypedValuesDiffer(RowLines(), keptLines_)) return true;
+  return AskToSaveTypedValues([this] { return Speichern1Click(); });
+}
+
+void TForm225::closeEvent(QCloseEvent* event) {
+  if (!MayReplaceRows()) {
+    event->ignore();
+    return;
+  }
+  FootRowFrame::closeEvent(event);
 }
 
 bool TForm225::eventFilter(QObject* watched, QEvent* event) {
@@ -249,6 +266,8 @@ void TForm225::Btn_BerechnenClick() {
 
 void TForm225::RunExample(int number) {
   if (number < 1 || number > 3) return;
+  // The example replaces the rows: typed ones are saved or given up first.
+  if (!MayReplaceRows()) return;
   Btn_LoeschenClick();
   const std::vector<ExampleRow>& rows = Examples()[std::size_t(number - 1)];
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -261,6 +280,7 @@ void TForm225::RunExample(int number) {
     AlignFilledMaskEditTexts({amount});
     AlignMaskEditTextsOrZero({amount});
   }
+  keptLines_ = RowLines();
   Btn_BerechnenClick();
   Pan_Oben->setFocus();
 }
@@ -293,6 +313,7 @@ bool TForm225::LoadInterestFile(const QString& fileName) {
   }
   InterestFileLines = *lines;
   FillFromFileLines(InterestFileLines);
+  keptLines_ = RowLines();
   if (!emptied.isEmpty()) ShowPlainMessage(EmptiedInterestEntriesText(fileName, emptied), MsgWarning);
   return true;
 }
@@ -328,18 +349,20 @@ bool TForm225::SaveInterestFile(const QString& fileName) {
 }
 
 void TForm225::ffnen1Click() {
+  if (!MayReplaceRows()) return;
   const QString name = OpenFromFilesFolder(this, QStringLiteral("Open file"), QStringLiteral("Files *.zin|*.zin"));
   if (name.isEmpty()) return;
   LoadInterestFile(name);
 }
 
-void TForm225::Speichern1Click() {
+bool TForm225::Speichern1Click() {
   LeaveFocusedField();
-  if (!RowsStorable()) return;
+  if (!RowsStorable()) return false;
   const QString name = SaveToFilesFolder(this, QStringLiteral("Save file"), QStringLiteral("Files *.zin|*.zin"),
                                          QStringLiteral("*.zin"));
-  if (name.isEmpty()) return;
-  SaveInterestFile(name);
+  if (name.isEmpty() || !SaveInterestFile(name)) return false;
+  keptLines_ = RowLines();
+  return true;
 }
 
 }  // namespace kv

@@ -24,7 +24,8 @@ class TForm225 : public FootRowFrame {
   void Btn_BerechnenClick();
   void Btn_LoeschenClick();
   void ffnen1Click();
-  void Speichern1Click();
+  // The save dialog for the rows; true when they were written.
+  bool Speichern1Click();
   bool LoadInterestFile(const QString& fileName);
   bool SaveInterestFile(const QString& fileName);
   void RunExample(int number);
@@ -47,8 +48,12 @@ class TForm225 : public FootRowFrame {
  protected:
   void StartState() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Before an example, Open or Close replaces the rows: message 144 when they are no longer what the
+  // start, an example, a file or the last save put there. False keeps them (a save cancelled or failed).
+  bool MayReplaceRows();
   void FillFromFileLines(const QStringList& lines);
   // The 60 file lines of the rows as they stand.
   QStringList RowLines() const;
@@ -57,6 +62,7 @@ class TForm225 : public FootRowFrame {
 
   std::array<MaskEdit*, kInterestRows> dates_{};
   std::array<MaskEdit*, kInterestRows> amounts_{};
+  QStringList keptLines_;
 };
 
 extern QPointer<TForm225> Form225;

@@ -67,7 +67,8 @@ TForm338::TForm338(QWidget* parent) : FootRowFrame(BinomialCoefficientsRow(), pa
   tableGrid->addWidget(new QLabel(QStringLiteral("Results:"), table), 1, 0, 1, 3);
   ListBox1 = new QListWidget(table);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
-  ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // Rows of a large n (300 digits at n = 999) scroll sideways; the bar stands only when a row is wider.
+  ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   tableGrid->addWidget(ListBox1, 2, 0, 1, 3);
   columns->addWidget(table, 1);
 

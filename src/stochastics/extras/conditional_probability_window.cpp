@@ -66,15 +66,22 @@ TForm227::TForm227(QWidget* parent) : FootRowFrame(ConditionalProbabilityRow(), 
   Label1 = NamedLabel(events, "Label1", "on B (~B)", true);
   Label11 = NamedLabel(events, "Label11", "Sum", true);
   // The rules have rows 1, 4 and columns 1, 4 of their own, so no caption or cell runs onto them.
+  // The two halves of a "Contra event" caption stay together however tall their row grows.
   auto* contra = new QVBoxLayout;
+  contra->setSpacing(0);
+  contra->addStretch(1);
   contra->addWidget(Label9);
   contra->addWidget(Label2);
+  contra->addStretch(1);
   grid->addWidget(Label8, 0, 2);
   grid->addLayout(contra, 0, 3);
   grid->addWidget(Label10, 0, 5);
   auto* contraB = new QVBoxLayout;
+  contraB->setSpacing(0);
+  contraB->addStretch(1);
   contraB->addWidget(Label7);
   contraB->addWidget(Label1);
+  contraB->addStretch(1);
   grid->addWidget(Label6, 2, 0);
   grid->addLayout(contraB, 3, 0);
   grid->addWidget(Label11, 5, 0);

@@ -22,6 +22,7 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/typed_values_question.h"
 #include "core/window_keys.h"
 #include "frames/number_window_frame.h"  // TabStopDelegate
 #include "platform/mask_edit.h"
@@ -245,6 +246,16 @@ void TForm89::StartState() {
   AlignMaskEditTextsOrZero({Ed_Kapital_Jahr, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Jahr, Ed_Zins_Tag});
   for (QLabel* label : {Lbl_TilgungsrateVor, Lbl_TilgungsrateNach, Lbl_Jahreszins, Lbl_Jahreszins_Tilg, Lbl_Tageszins})
     label->hide();
+  keptValues_ = FieldValues();
+}
+
+QStringList TForm89::FieldValues() const {
+  QStringList values;
+  for (const MaskEdit* field :
+       {Ed_Kapital_Jahr, Ed_Zins_Jahr, Ed_Jahre, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Tag, Ed_Tage}) {
+    values << HeldValue(field->Text());
+  }
+  return values;
 }
 
 bool TForm89::PerDay() const { return Rb_Tag->isChecked(); }
@@ -279,6 +290,9 @@ void TForm89::RunExample(int number) {
                                      {true, "100", "5", "10", nullptr},
                                      {true, "50", "1", "200", nullptr}};
   if (number < 1 || number > 4) return;
+  // The example replaces the fields of both groups: typed values go only when the user says so.
+  LeaveFocusedField();
+  if (TypedValuesDiffer(FieldValues(), keptValues_) && !AskToReplaceTypedValues()) return;
   const Example& e = examples[number - 1];
   (e.perDay ? Rb_Tag : Rb_Jahr)->setChecked(true);
   SetMasks(e.perDay);
@@ -297,6 +311,7 @@ void TForm89::RunExample(int number) {
     for (QLabel* l : {Lbl_TilgungsrateVor, Lbl_TilgungsrateNach, Lbl_Jahreszins}) l->clear();
   }
   AlignMaskEditTextsOrZero({Ed_Kapital_Jahr, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Jahr, Ed_Zins_Tag});
+  keptValues_ = FieldValues();
   Btn_BerechnenClick();
   Pan_Oben->setFocus();
 }

@@ -54,10 +54,13 @@ class TForm89 : public FootRowFrame {
 
  private:
   void SetMasks(bool perDay);
+  // What the fields hold, blank for a field without a digit.
+  QStringList FieldValues() const;
   void CalculatePerYear();
   void CalculatePerDay();
 
   TabStopDelegate* tabs_ = nullptr;
+  QStringList keptValues_;  // what the start or the last example put into the fields
 };
 
 extern QPointer<TForm89> Form89;

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "core/number_text.h"
 #include "core/window_keys.h"
@@ -31,6 +33,7 @@ constexpr int kTreeHeight = 330;
 constexpr int kTreeLeft = 8;
 // The labels sit this much higher than their places in the drawing's frame, the root label less.
 constexpr int kNodeShift = 35;
+constexpr int kTreeShift = 20;  // the tree is drawn this many pixels above its lines' rows
 constexpr int kListTabWidth = 100;
 
 TopicWindowRow PathRuleRow() {
@@ -63,7 +66,7 @@ class TreeBox : public QGroupBox {
   void paintEvent(QPaintEvent* event) override {
     QGroupBox::paintEvent(event);
     QPainter painter(this);
-    painter.translate(0, -20);
+    painter.translate(0, -kTreeShift);
     for (const PathTreeLine& l : PathTreeLines(form_.Depth(), width(), height(), kTreeLeft)) {
       painter.setPen(QPen(l.red ? Qt::red : QColor(0, 160, 0), 1));
       painter.drawLine(l.line);
@@ -73,6 +76,18 @@ class TreeBox : public QGroupBox {
  private:
   const TForm228& form_;
 };
+
+// Whether a branch of the tree (drawn kTreeShift above its rows) passes through `box`.
+bool BranchThrough(const QRect& box, const std::vector<PathTreeLine>& lines) {
+  for (const PathTreeLine& l : lines) {
+    const QPointF from = l.line.p1() - QPoint(0, kTreeShift), to = l.line.p2() - QPoint(0, kTreeShift);
+    for (int step = 0; step <= 100; ++step) {
+      const QPointF at = from + (to - from) * (step / 100.0);
+      if (box.contains(QPoint(int(std::lround(at.x())), int(std::lround(at.y()))))) return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -181,6 +196,7 @@ void TForm228::ShowPathValues() {
                            : FormatResultNumber(true, values[std::size_t(level - 1)][std::size_t(i)]));
       label->adjustSize();
     }
+  PlaceUpperLevels();
   PlaceDeepestLevel();
   if (names) return;
   ListBox1->clear();
@@ -188,18 +204,36 @@ void TForm228::ShowPathValues() {
   FitListTabWidth(ListBox1, kListTabWidth);
 }
 
-// The fourth level alternates between two rows, the lower one a label's height under the upper, and a
-// label that would reach its row neighbour moves right of it.
+// The upper levels keep their places, but a label on the end of its branch moves off it: a left
+// (red) child further left, a right (green) child further right.
+void TForm228::PlaceUpperLevels() {
+  const std::vector<PathTreeLine> lines = PathTreeLines(4, kTreeWidth, kTreeHeight, kTreeLeft);
+  for (int level = 1; level <= 3; ++level) {
+    const LevelPlaces& places = kLevels[level - 1];
+    for (int i = 0; i < (1 << level); ++i) {
+      QLabel* label = nodes_[std::size_t(level - 1)][std::size_t(i)];
+      QRect box(QPoint(places.lefts[std::size_t(i)], places.top - kNodeShift), label->size());
+      const int away = i % 2 == 0 ? -1 : 1;
+      for (int moved = 0; moved < 40 && BranchThrough(box, lines); ++moved) box.translate(away, 0);
+      label->move(box.topLeft());
+    }
+  }
+}
+
+// The fourth level stands under the lower ends of its branches (its branches are too short for labels
+// beside them), centred on them in two alternating rows, the lower one a label's height under the
+// upper; a label that would reach its row neighbour moves right of it.
 void TForm228::PlaceDeepestLevel() {
-  const LevelPlaces& places = kLevels[3];
   int rowHeight = 12;
   for (const QLabel* label : nodes_[3]) rowHeight = std::max(rowHeight, label->height() + 1);
+  const std::vector<PathTreeLine> lines = PathTreeLines(4, kTreeWidth, kTreeHeight, kTreeLeft);
   std::array<int, 2> rowRight = {0, 0};
   for (int i = 0; i < 16; ++i) {
     QLabel* label = nodes_[3][std::size_t(i)];
     const int row = i % 2;
-    const int left = std::max(places.lefts[std::size_t(i)], rowRight[std::size_t(row)] + 4);
-    label->move(left, places.top - kNodeShift + row * rowHeight);
+    const QPoint end = lines[std::size_t(i)].line.p1() - QPoint(0, kTreeShift);
+    const int left = std::max(end.x() - label->width() / 2, rowRight[std::size_t(row)] + 4);
+    label->move(left, end.y() + 2 + row * rowHeight);
     rowRight[std::size_t(row)] = left + label->width();
   }
 }

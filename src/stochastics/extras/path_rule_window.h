@@ -38,6 +38,7 @@ class TForm228 : public FootRowFrame {
   QGroupBox* GroupBox2 = nullptr;
 
  private:
+  void PlaceUpperLevels();
   void PlaceDeepestLevel();
 
   std::array<std::array<QLabel*, 16>, 4> nodes_{};

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QCloseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
+#include "core/typed_values_question.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "graph2d/content_painter.h"
@@ -192,6 +194,26 @@ void TForm129::StartState() {
   Rb[0]->setChecked(true);
   for (QCheckBox* c : {Chb_Text, Chb_Mittel, Chb_Werte}) c->setChecked(false);
   ModeChosen(kPairsPoints);
+  keptTexts_ = ShownTexts();
+}
+
+QStringList TForm129::ShownTexts() const {
+  QStringList texts;
+  for (const QString& t : FieldTexts()) texts << (PairFieldEmpty(t) ? QString() : t.trimmed());
+  return texts;
+}
+
+bool TForm129::MayReplacePairs() {
+  if (!TypedValuesDiffer(ShownTexts(), keptTexts_)) return true;
+  return AskToSaveTypedValues([this] { return Speichern1Click(); });
+}
+
+void TForm129::closeEvent(QCloseEvent* event) {
+  if (!MayReplacePairs()) {
+    event->ignore();
+    return;
+  }
+  FootRowFrame::closeEvent(event);
 }
 
 QList<MaskEdit*> TForm129::Fields() const {
@@ -242,7 +264,14 @@ void TForm129::FillField(MaskEdit* field, const QString& text) {
   AlignFilledMaskEditTexts({field});
 }
 
+bool TForm129::RefuseChangedTyping() {
+  for (MaskEdit* field : Fields())
+    if (RefuseTypedNumber(field)) return true;
+  return false;
+}
+
 void TForm129::Btn_GraphClick() {
+  if (RefuseChangedTyping()) return;
   const auto pairs = CollectPairs(FieldTexts());
   if (!pairs) return;
   const int mode = DisplayMode();
@@ -268,6 +297,8 @@ void TForm129::Btn_GraphClick() {
 }
 
 void TForm129::RunExample(int number, QObject* item) {
+  // The example replaces the pairs: typed ones are saved or given up first.
+  if (!MayReplacePairs()) return;
   const PairsExample& example = kPairsExamples[number - 1];
   RunWorkedExample(
       item,
@@ -282,6 +313,7 @@ void TForm129::RunExample(int number, QObject* item) {
         }
         Rb[size_t(example.mode - 1)]->setChecked(true);
         ModeChosen(example.mode);
+        keptTexts_ = ShownTexts();
       },
       [] {}, [this] { Btn_GraphClick(); }, false);
 }
@@ -296,6 +328,7 @@ bool TForm129::LoadDefinedPairs(const QString& fileName) {
   const QList<MaskEdit*> edits = Fields();
   for (qsizetype k = 0; k < edits.size() && k < fields->size(); ++k)
     if (!(*fields)[k].isEmpty()) FillField(edits[k], (*fields)[k]);
+  keptTexts_ = ShownTexts();
   if (!emptied.isEmpty()) ShowPlainMessage(EmptiedPairFieldsText(fileName, emptied), MsgWarning);
   return true;
 }
@@ -303,20 +336,23 @@ bool TForm129::LoadDefinedPairs(const QString& fileName) {
 bool TForm129::SaveDefinedPairs(const QString& fileName) { return WritePairFile(fileName, FieldTexts()); }
 
 void TForm129::ffnen1Click() {
+  if (!MayReplacePairs()) return;
   const QString name = OpenFromFilesFolder(this, QStringLiteral("Open file"), QStringLiteral("Files *.paa|*.paa"));
   if (!name.isEmpty()) LoadDefinedPairs(name);
 }
 
-void TForm129::Speichern1Click() {
+bool TForm129::Speichern1Click() {
+  if (RefuseChangedTyping()) return false;
   const QStringList texts = FieldTexts();
   if (const int bad = FirstUnstorablePairField(texts); bad >= 0) {
     ShowPlainMessage(UnstorablePairFieldText(bad, texts[bad]), MsgError);
     FocusRefusedField(Fields()[bad]);
-    return;
+    return false;
   }
   const QString name = SaveToFilesFolder(this, QStringLiteral("Save file"), QStringLiteral("Files *.paa|*.paa"));
-  if (name.isEmpty()) return;
-  SaveDefinedPairs(name);
+  if (name.isEmpty() || !SaveDefinedPairs(name)) return false;
+  keptTexts_ = ShownTexts();
+  return true;
 }
 
 void RegisterDefinedPairsSection() {

@@ -24,7 +24,8 @@ class TForm129 : public FootRowFrame {
   void Btn_LoeschenClick();
   void Btn_GraphClick();
   void ffnen1Click();
-  void Speichern1Click();
+  // The save dialog for the pairs; true when they were written.
+  bool Speichern1Click();
   bool LoadDefinedPairs(const QString& fileName);
   bool SaveDefinedPairs(const QString& fileName);
   // "Example &1" ... "&3" in the example colours of `item`, ending in the graph.
@@ -33,6 +34,9 @@ class TForm129 : public FootRowFrame {
   // The 40 field texts in form order X1, Y1, X2, Y2, ... X20, Y20.
   QStringList FieldTexts() const;
   QList<MaskEdit*> Fields() const;
+  // The first field whose mask made another number of what was typed gets the field's rule and the
+  // focus: true then.
+  bool RefuseChangedTyping();
   // The checked display mode (1 ... 10) and how the picture is drawn.
   int DisplayMode() const;
   DefinedPairsView View() const;
@@ -50,12 +54,20 @@ class TForm129 : public FootRowFrame {
 
  protected:
   void StartState() override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The field texts, empty for a field without a value.
+  QStringList ShownTexts() const;
+  // Before an example, Open or Close replaces the pairs: message 144 when they are no longer what the
+  // start, an example, a file or the last save put there. False keeps them (a save cancelled or failed).
+  bool MayReplacePairs();
   void BuildControls();
   void BuildMenus();
   void ModeChosen(int mode);
   void FillField(MaskEdit* field, const QString& text);
+
+  QStringList keptTexts_;
 };
 
 extern QPointer<TForm129> Form129;

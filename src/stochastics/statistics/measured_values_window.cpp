@@ -20,6 +20,7 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
+#include "core/typed_values_question.h"
 #include "core/window_keys.h"
 #include "demos/blocks/histogram_demo.h"
 #include "frames/graph_preset_rows.h"
@@ -197,7 +198,7 @@ void TForm11::BuildMenus() {
                                            {"Beispiel41", "Example &2 graphically", 2, true}};
   AddExampleItems(examples, items, [this](int number, bool graph, QObject* item) {
     // The example replaces the list: typed values are saved or given up first, as for Open.
-    AskBeforeLeaving();
+    if (!AskBeforeLeaving()) return;
     if (graph)
       RunGraphicalExample(number, item);
     else
@@ -240,13 +241,9 @@ bool TForm11::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm11::closeEvent(QCloseEvent* event) {
-  if (changed_) {
-    if (fileNamed_ && !fileName_.isEmpty()) {
-      if (AskCatalogMessage(143, {fileName_}, MsgConfirmation, MbYes | MbNo) == MrYes) Speichern1Click();
-    } else if (!valueTexts_.isEmpty()) {
-      if (AskCatalogMessage(144, {}, MsgConfirmation, MbYes | MbNo) == MrYes) Speichern1Click();
-    }
-    changed_ = false;
+  if (!AskBeforeLeaving()) {
+    event->ignore();
+    return;
   }
   recent_.Save();
   TopicWindowFrame::closeEvent(event);
@@ -273,6 +270,7 @@ void TForm11::Btn_UebernehmenClick() {
     ShowCatalogMessage(63, {}, MsgError);
     return;
   }
+  if (RefuseTypedNumber(Ed_Eingabe)) return;
   const QString text = StripBlanks(Ed_Eingabe->Text());
   if (!NumberFromText(text) || !PutValueLine(Lb_Werte, 0, text)) {
     ShowCatalogMessage(116, {text}, MsgError);
@@ -311,6 +309,7 @@ void TForm11::Btn_ErsetzenClick() {
   AlignMaskEditTexts({Ed_Eingabe});
   const int index = Lb_Werte->currentRow();
   if (index < 0 || index >= valueTexts_.size() || !Lb_Werte->item(index)->isSelected()) return;
+  if (RefuseTypedNumber(Ed_Eingabe)) return;
   const QString text = StripBlanks(Ed_Eingabe->Text());
   if (!NumberFromText(text) || !PutValueLine(Lb_Werte, 1, text)) {
     ShowCatalogMessage(116, {text}, MsgError);
@@ -393,7 +392,7 @@ bool TForm11::Btn_BerechnenClick() {
 }
 
 void TForm11::Btn_GraphClick(bool variableWidth) {
-  if (!Btn_BerechnenClick()) return;
+  if (!Btn_BerechnenClick() || RefuseTypedNumber(Ed_Klasse)) return;
   const QString widthText = StripBlanks(Ed_Klasse->Text());
   const auto width = NumberFromText(widthText);
   if (!width) {
@@ -461,12 +460,18 @@ void TForm11::RunNumericExample(int number) {
   Ed_Klasse->SetText(number == 1 ? DecimalToLocale(QStringLiteral("0.5")) : QStringLiteral("1"));
   AlignMaskEditTextsOrZero({Ed_Eingabe, Ed_Klasse});
   FillList(texts);
+  // The example's values belong to no file: a later save asks for a name instead of writing them over the
+  // file opened before.
+  fileNamed_ = false;
+  fileName_.clear();
+  setWindowTitle(kStatCaption);
   for (QPushButton* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Berechnen, Btn_Graph, Btn_Alles_Loesch}) b->setEnabled(true);
   Btn_BerechnenClick();
   Lb_Werte->setCurrentRow(0);
 }
 
 void TForm11::RunGraphicalExample(int number, QObject* item) {
+  if (!AskBeforeLeaving()) return;
   RunWorkedExample(
       item,
       [this, number] {
@@ -487,7 +492,7 @@ void TForm11::RunGraphicalExample(int number, QObject* item) {
 
 void TForm11::RunVariableWidthExample(QObject* item) {
   if (!VariableWidthAvailable()) return;
-  AskBeforeLeaving();
+  if (!AskBeforeLeaving()) return;
   RunWorkedExample(
       item,
       [this] {
@@ -544,18 +549,22 @@ void TForm11::WriteBackValuesFile(const QString& fileName) {
   changed_ = false;
 }
 
-void TForm11::AskBeforeLeaving() {
-  if (!changed_) return;
+bool TForm11::AskBeforeLeaving() {
+  if (!changed_) return true;
   if (fileNamed_ && !fileName_.isEmpty()) {
-    if (AskCatalogMessage(143, {fileName_}, MsgConfirmation, MbYes | MbNo) == MrYes) {
-      SaveValuesFile(fileName_);
-    } else {
-      WriteBackValuesFile(fileName_);
-    }
+    // "No" leaves the file as it was loaded. A save that failed keeps the values.
+    if (!AskToSaveTypedFile(fileName_, [this] { return SaveValuesFile(fileName_); })) return false;
+    if (changed_) WriteBackValuesFile(fileName_);
   } else if (!valueTexts_.isEmpty()) {
-    if (AskCatalogMessage(144, {}, MsgConfirmation, MbYes | MbNo) == MrYes) Speichernunter1Click();
-    changed_ = false;
+    // A save dialog cancelled or a file not written keeps the values.
+    if (!AskToSaveTypedValues([this] {
+          Speichernunter1Click();
+          return !changed_;
+        }))
+      return false;
   }
+  changed_ = false;
+  return true;
 }
 
 bool TForm11::LoadValuesFile(const QString& fileName) {
@@ -576,7 +585,7 @@ bool TForm11::LoadValuesFile(const QString& fileName) {
 }
 
 void TForm11::ffnen1Click() {
-  AskBeforeLeaving();
+  if (!AskBeforeLeaving()) return;
   const QString name = OpenFromFilesFolder(this, QStringLiteral("Open measured values file"),
                                            QStringLiteral("Measured values file *.anf|*.anf"));
   if (!name.isEmpty() && LoadValuesFile(name)) {
@@ -587,7 +596,7 @@ void TForm11::ffnen1Click() {
 }
 
 void TForm11::OpenRecentFile(const QString& fileName) {
-  AskBeforeLeaving();
+  if (!AskBeforeLeaving()) return;
   if (!LoadValuesFile(fileName)) return;
   fileName_ = fileName;
   SetFileCaption(fileName);
@@ -614,7 +623,7 @@ void TForm11::Speichernunter1Click() {
 
 void TForm11::M_NeuClick() {
   if (changed_) {
-    AskBeforeLeaving();
+    if (!AskBeforeLeaving()) return;
   } else if (fileNamed_ && !fileName_.isEmpty()) {
     WriteBackValuesFile(fileName_);
   }

@@ -80,8 +80,9 @@ class TForm11 : public ValueListFrame {
   void HideResults();
   void Changed();
   void SetFileCaption(const QString& fileName);
-  // The question before the values are left: 143 for a named file, 144 for unnamed values.
-  void AskBeforeLeaving();
+  // The question before the values are left: 143 for a named file, 144 for unnamed values. True when
+  // they may go: "No", or "Yes" and saved; false keeps them (the save cancelled or failed).
+  bool AskBeforeLeaving();
   bool SaveValuesFile(const QString& fileName);
   void WriteBackValuesFile(const QString& fileName);
   void FillList(const QStringList& texts);

@@ -64,7 +64,7 @@ TopicWindowRow RegressionRow() {
 
 const char* const kTypeItems[kRegressionTypeCount] = {
     "Y = M*X+N            linear",       "Y = A+B*LN(X)       logarithmic", "Y = A*X^B             geometric",
-    "Y = A+B/X             reciproc",    "Y = A*B^X             exponential", "Y = A+B*SIN(X)      trigonometric"};
+    "Y = A+B/X             reciprocal",    "Y = A*B^X             exponential", "Y = A+B*SIN(X)      trigonometric"};
 
 const char* const kPairExampleX[] = {"4.100000", "1.300000", "1.200000", "1.500000", "1.100000", "2.200000"};
 const char* const kPairExampleY[] = {"2.100000", "2.400000", "1.600000", "7.400000", "7.500000", "3.400000"};
@@ -277,6 +277,7 @@ void TForm37::Btn_UebernehmenClick() {
     return;
   }
   const int side = SelectedSide();
+  if (RefuseTypedNumber(Input(side))) return;
   const QString text = StripBlanks(Input(side)->Text());
   if (!NumberFromText(text) || !PutValueLine(List(side), 0, text)) {
     ShowCatalogMessage(116, {text}, MsgError);
@@ -320,6 +321,7 @@ void TForm37::Btn_ErsetzenClick() {
   QListWidget* list = List(side);
   const int index = list->currentRow();
   if (index < 0 || index >= Texts(side).size() || !list->item(index)->isSelected()) return;
+  if (RefuseTypedNumber(Input(side))) return;
   const QString text = StripBlanks(Input(side)->Text());
   if (!NumberFromText(text) || !PutValueLine(list, 1, text)) {
     ShowCatalogMessage(116, {text}, MsgError);
@@ -437,6 +439,11 @@ void TForm37::RunExample(int number, bool graph, QObject* item) {
     Ed_EingabeY->SetText(QStringLiteral("0"));
     AlignInputs();
     FillLists(LocaleTexts(kPairExampleX), LocaleTexts(kPairExampleY));
+    // The example's values belong to no file: a later save asks for a name instead of writing them over
+    // the file opened before.
+    fileNamed_ = false;
+    fileName_.clear();
+    setWindowTitle(kRegressionCaption);
     for (QPushButton* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Berechnen, Btn_Graph, Btn_Alles_Loesch})
       b->setEnabled(true);
   };

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/decimal_separator.h"
+#include "core/edit_masks.h"
 #include "core/list_box_numbers.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -117,7 +118,9 @@ QString ValueLineText(const QString& line) {
 
 std::optional<double> ValueLineNumber(const QString& line) { return NumberFromText(ValueLineText(line)); }
 
-bool ReadValuePair(const MaskEdit* xField, const MaskEdit* yField, QString& x, QString& y) {
+bool ReadValuePair(MaskEdit* xField, MaskEdit* yField, QString& x, QString& y) {
+  // A field the mask made another number than the one typed is refused with the field's rule.
+  if (RefuseTypedNumber(xField) || RefuseTypedNumber(yField)) return false;
   x = StripBlanks(xField->Text());
   y = StripBlanks(yField->Text());
   for (const QString& t : {x, y}) {

@@ -91,8 +91,8 @@ QString ZeroInputText();
 QString ValueLineText(const QString& line);
 std::optional<double> ValueLineNumber(const QString& line);
 // The pair typed into `xField` and `yField`, blanks removed; false after message 116 when a text is no
-// number.
-bool ReadValuePair(const MaskEdit* xField, const MaskEdit* yField, QString& x, QString& y);
+// number, or after the field's rule when its mask made another number of what was typed.
+bool ReadValuePair(MaskEdit* xField, MaskEdit* yField, QString& x, QString& y);
 // Adds (replace 0) or rewrites (1) the list line of a number text; a text without a separator, as a
 // file may hold, is written with six decimals first.
 bool PutValueLine(QListWidget* box, std::uint8_t replace, const QString& text);

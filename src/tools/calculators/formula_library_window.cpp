@@ -437,9 +437,10 @@ void TForm125::keyPressEvent(QKeyEvent* event) {
 
 bool TForm125::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Ed_Formel) {
-    if (event->type() == QEvent::KeyPress && !DecimalComma &&
-        static_cast<QKeyEvent*>(event)->text() == QStringLiteral(",")) {
-      Ed_Formel->insert(QStringLiteral("."));
+    // Either separator key writes the locale's separator, as the number fields take either.
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->text() == (DecimalComma ? QStringLiteral(".") : QStringLiteral(","))) {
+      Ed_Formel->insert(DecimalComma ? QStringLiteral(",") : QStringLiteral("."));
       return true;
     }
     // Another window coming to the front (a message, a dialog) is no leaving of the line.

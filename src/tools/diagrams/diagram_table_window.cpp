@@ -14,12 +14,14 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "core/typed_values_question.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
@@ -199,6 +201,26 @@ TForm134::TForm134(QWidget* parent)
   ResetGridNumbers3({0}, {0}, {Stringgrid1});
   SizeGrids(5, 5);
   AlignValues();
+  keptEntries_ = TableEntries();
+}
+
+QStringList TForm134::TableEntries() const {
+  QStringList entries;
+  const auto add = [&entries](const char* grid, int c, int r, const QString& text) {
+    if (!text.trimmed().isEmpty())
+      entries << QStringLiteral("%1 %2 %3 ").arg(QLatin1String(grid)).arg(c).arg(r) + text.trimmed();
+  };
+  for (int r = 0; r < Stringgrid1->RowCount(); ++r)
+    for (int c = 0; c < Stringgrid1->ColCount(); ++c) {
+      const QString text = Stringgrid1->Cells(c, r);
+      const bool zero = std::all_of(text.begin(), text.end(), [](QChar ch) {
+        return ch == u'0' || ch == u'.' || ch == u',' || ch == u'-' || ch.isSpace();
+      });
+      if (!zero) add("value", c, r, text);
+    }
+  for (int r = 0; r < StringGrid2->RowCount(); ++r) add("row", 0, r, StringGrid2->Cells(0, r));
+  for (int c = 0; c < StringGrid3->ColCount(); ++c) add("column", c, 0, StringGrid3->Cells(c, 0));
+  return entries;
 }
 
 void TForm134::AlignValues() { AlignGridNumbers({0}, {0}, {Stringgrid1}); }
@@ -285,6 +307,12 @@ void TForm134::Button3Click(SeriesKind kind) {
 void TForm134::M_Bsp_TorteClick(SeriesKind kind) {
   static const int values[5][5] = {{1, 8, 12, 1, 16}, {7, 2, 9, 4, 5}, {4, 1, 11, 3, 8}, {2, 6, 3, 5, 10}, {9, 13, 2, 6, 14}};
   static const char* const rows[] = {"China", "Japan", "Great Britain", "France", "Germany"};
+  // The example replaces the table: typed values go only when the user says so.
+  AlignValues();
+  const QStringList now = TableEntries();
+  if (std::any_of(now.begin(), now.end(), [this](const QString& e) { return !keptEntries_.contains(e); }) &&
+      !AskToReplaceTypedValues())
+    return;
   Btn_LoeschenClick();
   const bool pieExample = kind == SeriesKind::Pie;
   Stringgrid1->SetRowCount(pieExample ? 1 : 5);
@@ -305,6 +333,7 @@ void TForm134::M_Bsp_TorteClick(SeriesKind kind) {
     StringGrid3->SetCells(r, 0, QStringLiteral("%1. year").arg(r + 1));
   }
   AlignValues();
+  keptEntries_ = TableEntries();
   Button3Click(kind);
 }
 

@@ -48,11 +48,15 @@ class TForm134 : public NumberWindowFrame {
   std::optional<std::pair<int, int>> ReadCounts();
   void AlignValues();
   void SizeGrids(int rows, int columns);
+  // The cells of the table that hold something (a value that is not zero, a designation), each named by
+  // its grid and place.
+  QStringList TableEntries() const;
 
   bool pie_ = false;
   QString lastRows_ = QStringLiteral("5");
   QString lastColumns_ = QStringLiteral("5");
   bool readingCounts_ = false;  // Ed_ZeileExit is reading the count fields
+  QStringList keptEntries_;     // what the start or the last example put into the table
 };
 
 extern QPointer<TForm134> Form134;

@@ -131,7 +131,7 @@ TForm344::TForm344(QWidget* parent)
   auto* rgrid = new QGridLayout(results);
   rgrid->addWidget(new QLabel(QStringLiteral("Tried paths:"), results), 0, 0);
   rgrid->addWidget(new QLabel(QStringLiteral("Max. path:"), results), 1, 0);
-  rgrid->addWidget(new QLabel(QStringLiteral("Min path:"), results), 2, 0);
+  rgrid->addWidget(new QLabel(QStringLiteral("Min. path:"), results), 2, 0);
   Label1 = new QLabel(results);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label3 = new QLabel(results);
@@ -177,7 +177,8 @@ void TForm344::FormCreate() {
   labelPeriod_ = 1000;
   field_.gridSize = 12;
   NewField();
-  Label9->setText(QStringLiteral("Number of grids : %1").arg(2 * speedbar->value() - 4));
+  // The board that NewField made (an even size grows by one to keep a middle row).
+  Label9->setText(QStringLiteral("Number of grids : %1").arg(field_.gridSize));
   animatebtn->hide();
   DelayLabel->hide();
   ScrollBar1->hide();
@@ -314,7 +315,8 @@ void TForm344::SpeedbarChange() {
   ClearResults();
   field_.gridSize = 2 * speedbar->value() - 4;
   NewField();
-  Label9->setText(QStringLiteral("Number of grids : %1").arg(2 * speedbar->value() - 4));
+  // The board that NewField made (an even size grows by one to keep a middle row).
+  Label9->setText(QStringLiteral("Number of grids : %1").arg(field_.gridSize));
 }
 
 void TForm344::BitBtn1Click() {

@@ -205,7 +205,7 @@ void TForm130::FieldLeft(MaskEdit* field) {
     return;
   }
   if (field == Ed_Aufloes) {
-    const std::optional<double> value = NumberFromText(StripBlanks(field->Text()));
+    const std::optional<Extended> value = TypedFieldNumber(field);
     if (value && *value == 0) field->SetText(QStringLiteral("2"));
   }
   AlignMaskEditTexts({field});

@@ -113,6 +113,7 @@ void TForm353::Button1Click() {
     Label2->setText(QStringLiteral("Arabian: ") + IntegerText(RomanToArabic(t)));
     return;
   }
+  if (RefuseTypedNumber(Ed_2)) return;
   const QString text = Ed_2->Text().trimmed();
   bool ok = false;
   const int n = text.toInt(&ok);

@@ -46,7 +46,7 @@ TEST_F(CircleAnglesDemoTest, StartPositionsGiveTheAnglesAndNarrowTheBars) {
   Draw();
   EXPECT_EQ(Texts(), QStringList({"Periphery angle ABD = 55.000 °", "Central angle AMD = 110.000 °",
                                   "Periphery angle ACD = 125.000 °", "Chord tangent angle at A = 55.000 °",
-                                  "Base angle ADM / DAM  = 35.000 °", "Radius r  = 5.000"}));
+                                  "Base angle ADM / DAM = 35.000 °", "Radius r = 5.000"}));
   std::vector<int> rows;
   for (const auto& w : written_)
     if (w.x == 20) rows.push_back(w.y);

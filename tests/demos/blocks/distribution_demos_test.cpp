@@ -194,7 +194,7 @@ TEST_F(DistributionDemoTest, PoissonLabelsStopAtZeroAndHyperGeometricOfOne) {
   int ticks = 0;
   for (const auto& w : written_) ticks += w.y == DemoSy(0) + 15;
   EXPECT_EQ(ticks, 101);
-  EXPECT_EQ(Texts(), QStringList({"Poisson distribution - Distribution", "Parameter my = 0.20"}));
+  EXPECT_EQ(Texts(), QStringList({"Poisson distribution - Distribution", "Parameter μ = 0.20"}));
   EXPECT_EQ(poisson.Label("Label2"), "0.20");
 
   DistributionStub hyper({"Chb_Balken_Hyper", "Chb_Linie_Hyper", "Chb_Text_Hyper"}, {{"Scr_Hyper", 1, 200, 1}});

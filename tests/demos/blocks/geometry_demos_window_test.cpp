@@ -191,5 +191,30 @@ TEST_F(GeometryDemosWindowTest, EllipseVerticesMoveInPairsAndTheFociFollow) {
   });
 }
 
+// The panels' check boxes read in the program's spelling, as the value texts beside them do
+// ("Centre point C", "Focus F1").
+TEST_F(GeometryDemosWindowTest, PanelBoxesSayCentreAndFoci) {
+  const struct {
+    const char* handler;
+    QString box;
+  } cases[] = {{"Polygon1Click", "Centre point"},
+               {"Ellipse1Click", "Foci"},
+               {"ArchimedischeKreise1Click", "Centre points"},
+               {"KegelschnitteinachsparallelerLagemitMaus1Click", "Foci"},
+               {"KegelschnitteinMittelpunktlagemitMaus1Click", "Foci"}};
+  for (const auto& c : cases) {
+    QStringList boxes;
+    RunConstruction(c.handler, "", [&](TForm2& f) {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible())
+          for (const QCheckBox* box : top->findChildren<QCheckBox*>()) boxes << box->text();
+      f.close();
+    });
+    EXPECT_TRUE(boxes.contains(c.box)) << c.handler << ": " << boxes.join(", ").toStdString();
+    for (const QString& text : boxes)
+      EXPECT_FALSE(text.contains(u"Center") || text.contains(u"Focuses")) << c.handler << ": " << text.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace kv

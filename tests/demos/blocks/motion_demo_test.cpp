@@ -1,6 +1,7 @@
 #include "demos/blocks/motion_demo.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -10,6 +11,7 @@
 
 #include "demos/blocks/block_fixture.h"
 #include "demos/blocks/motion_maps.h"
+#include "demos/demonstration_painter.h"
 
 namespace kv {
 namespace {
@@ -220,6 +222,35 @@ TEST_F(MotionDemoTest, RotationTurnsTheTriangleWithArcsAndValueTexts) {
   Draw();
   EXPECT_EQ(Colour(kAux), 0);
   EXPECT_EQ(TextAt(20, 135), "P4 (2.000 / 6.000)");
+}
+
+// A point on the top or bottom edge of the view keeps its label whole inside the view (the start
+// figure's P5 at (-3 / 12) on the top edge was cut in half).
+TEST_F(MotionDemoTest, LabelsOfPointsOnTheEdgeStayInsideTheView) {
+  for (double topY : {12.0, 12.2, 23.0}) {
+    SCOPED_TRACE(topY);
+    Choose(MotionKind::Similarity);
+    Form320->Chb_Punkte->setChecked(true);
+    Form320->Chb_Koord->setChecked(true);
+    ViewYO = topY;
+    ViewYU = topY - 420 * ScaleY;
+    OriginY = topY / ScaleY;  // the top edge on the layer's row ScreenOffsetY
+    Draw();
+    const int top = DemoSy(ViewYO), bottom = DemoSy(ViewYU);
+    QFont bold = DemoCanvas().Font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int onEdge = 0;
+    for (const Written& w : written_) {
+      if (w.x == 20) continue;
+      const QRect box(w.x, w.y, metrics.horizontalAdvance(w.text), metrics.height());
+      if (box.bottom() < top || box.top() > bottom) continue;  // the label of a point out of view
+      onEdge += box.top() <= top + 2 || box.bottom() >= bottom - 2;
+      EXPECT_GT(box.top(), top) << w.text.toStdString();
+      EXPECT_LT(box.bottom(), bottom) << w.text.toStdString();
+    }
+    EXPECT_GT(onEdge, 0) << Labels().join(" | ").toStdString() << " " << top << " " << bottom;
+  }
 }
 
 TEST_F(MotionDemoTest, CentralStretchingByOneDrawsOnlyTheLinesFromTheCentre) {

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -9,6 +10,7 @@
 #include "core/style_sections.h"
 #include "core/window_helpers.h"
 #include "demos/blocks/block_fixture.h"
+#include "demos/demonstration_painter.h"
 #include "demos/functions/bell_curve_panel.h"
 #include "demos/functions/cycloid_panel.h"
 #include "demos/functions/function_demos.h"
@@ -276,7 +278,7 @@ TEST_F(FunctionBlocksTest, CobwebAndSequenceOfTheLogisticEquation) {
   TForm313* sequence = Open(Form313, kDemoLogisticII);
   Draw();
   EXPECT_EQ(At(40), "Parameter p = 3.10");
-  EXPECT_EQ(At(60), "Initial value xo = 0.05");
+  EXPECT_EQ(At(60), "Initial value x0 = 0.05");
   EXPECT_EQ(sequence->Label3->text(), "0.05");
   EXPECT_TRUE(Near(0, 0.05, clBlack, 1));
 }
@@ -323,6 +325,33 @@ TEST_F(FunctionBlocksTest, HypocycloidCuspsAndTheHiddenCircles) {
   DrawRolling();
   EXPECT_EQ(At(170), "P (2.000 / 0.000)");
   EXPECT_EQ(At(190), "MP (0.000 / 0.000)");
+}
+
+// The labels of P and of the centre MP never cover each other, also where the two lie on one line
+// (at the start P (6 / 0) beside MP (4 / 0)).
+TEST_F(FunctionBlocksTest, HypocycloidPointLabelsStandApart) {
+  RegisterRollingCurves();
+  TForm267* panel = Open(Form267, kDemoHypocycloid);
+  panel->Chb_Punkte->setChecked(true);
+  panel->Chb_MP->setChecked(true);
+  for (int degrees : {-360, -180, 0, 90, 180, 360}) {
+    SCOPED_TRACE(degrees);
+    panel->Scr_ZyklBewegung->setValue(degrees);
+    DrawRolling();
+    QFont bold = DemoCanvas().Font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QRect p, m;
+    for (const Written& w : written_) {
+      if (w.x == 20) continue;
+      const QRect box(w.x, w.y, metrics.horizontalAdvance(w.text), metrics.height());
+      if (w.text.startsWith("P (")) p = box;
+      if (w.text.startsWith("MP (")) m = box;
+    }
+    ASSERT_FALSE(p.isNull());
+    ASSERT_FALSE(m.isNull());
+    EXPECT_FALSE(p.intersects(m)) << p.x() << "," << p.y() << " " << m.x() << "," << m.y();
+  }
 }
 
 }  // namespace

@@ -366,6 +366,35 @@ TEST_F(VectorTopicWindowTest, AFieldWithoutANumberSaysSoOnceAndKeepsThePicture) 
   });
 }
 
+// A vector typed with a key its mask has no place for would be drawn as another vector: leaving the
+// field names what was typed and the picture stays.
+TEST_F(VectorTopicWindowTest, AVectorTheMaskChangedIsRefusedAndKeepsThePicture) {
+  const struct {
+    const char *typed, *message;
+  } cases[] = {{"1E3", "'1E3' does not fit this field: it takes numbers without an exponent."},
+               {"5-3", "'5-3' does not fit this field: it takes a sign only in front of the number."}};
+  testing_support::MessageRecorder messages;
+  Open("M70Click", [&](TForm2& window) {
+    ASSERT_TRUE(Form251);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      messages.Clear();
+      const int paints = PanelPaintCount();
+      Form251->Ed_BX->setFocus();
+      Form251->Ed_BX->selectAll();
+      QTest::keyClicks(Form251->Ed_BX, QString::fromLatin1(c.typed));
+      QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+      QCoreApplication::sendEvent(Form251->Ed_BX, &leave);
+      ASSERT_EQ(messages.Texts().size(), 1);
+      EXPECT_EQ(messages.Texts()[0], QString::fromLatin1(c.message));
+      EXPECT_EQ(PanelPaintCount(), paints);
+      Form251->Scr_Faktor_R->setValue(Form251->Scr_Faktor_R->value() == 300 ? 310 : 300);
+      EXPECT_EQ(PanelPaintCount(), paints) << "after the bar";
+    }
+    window.close();
+  });
+}
+
 TEST_F(VectorTopicWindowTest, TheContentSectionDrawsTheCombination) {
   Open("M70Click", [](TForm2& window) {
     ASSERT_TRUE(Form251);

@@ -417,7 +417,7 @@ TEST_F(GroupWindowsTest, RestylingCirclesThenCancelRestoresThem) {
           EXPECT_EQ(f.Btn_Ok->x(), 7);
           EXPECT_EQ(f.Btn_Eigenschaft->x(), 134);
           EXPECT_EQ(f.Btn_Abbruch->x(), 316);
-          EXPECT_EQ(f.Btn_Eigenschaft->text(), "&Properties of groups");
+          EXPECT_EQ(f.Btn_Eigenschaft->text(), "P&roperties of groups");  // "&Print" holds P
           ASSERT_EQ(f.KindCodes(), (QStringList{"KRE", "DRE"}));
           EXPECT_EQ(f.Lb_Art->currentRow(), 0);
           ClickThroughWindow(f.Btn_Eigenschaft);

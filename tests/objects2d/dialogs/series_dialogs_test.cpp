@@ -84,6 +84,12 @@ class SeriesDialogsTest : public ::testing::Test {
     TypeInto(&d, "Ed_B", y);
     Press(&d, "Btn_Uebernehmen");
   }
+  // Cancel, with "No" to saving typed rows first.
+  static void CancelGivingUpTheRows(SeriesDialog& d) {
+    MessageRecorder no(MrNo);
+    Press(&d, "Btn_Abbruch");
+    EXPECT_FALSE(d.isVisible());
+  }
   static QStringList Shown(SeriesDialog& d) {
     QStringList lines;
     for (int k = 0; k < d.Lb_Koord->count(); ++k) lines << d.Lb_Koord->item(k)->text();
@@ -125,6 +131,63 @@ TEST_F(SeriesDialogsTest, APolygonSavedClearedAndOpenedAgain) {
   EXPECT_EQ(r.Get(TPolygon::PointCount), 3);
   EXPECT_EQ(r.Get(TPolygon::PointY, 1), -4.0);
   EXPECT_EQ(ObjectDialogAccepted, 1);
+}
+
+// Open, Close and Cancel ask before typed rows go (message 144): "Yes" with a cancelled save dialog keeps
+// them and the dialog, "Yes" with a name writes them, "No" lets the command go on. Rows a file put there
+// are nothing typed.
+TEST_F(SeriesDialogsTest, OpenAndCloseAskBeforeTypedRowsGo) {
+  const Kind kinds[] = {Kind::PLY, Kind::POL, Kind::PUF, Kind::LFO, Kind::PFO};
+  for (const Kind kind : kinds) {
+    SCOPED_TRACE(int(kind));
+    ResetSharedState();
+    InDialog(kind, [&](SeriesDialog& d) {
+      AddPoint(d, "1", "2");
+      AddPoint(d, "3", "4");
+      const QStringList typed = Shown(d);
+      MessageRecorder messages(MrYes);
+      for (const char* command : {"ffnen1", "Beenden1", "Btn_Abbruch"}) {
+        messages.Clear();
+        {
+          ScopedFileDialogHook cancelled;
+          if (QString::fromLatin1(command).startsWith("Btn"))
+            Press(&d, command);
+          else
+            TriggerItem(&d, command);
+          ASSERT_EQ(cancelled.Requests().size(), 1) << command;  // the save dialog only
+          EXPECT_TRUE(cancelled.Requests()[0].save) << command;
+        }
+        EXPECT_EQ(messages.Indices(), QList<int>{144}) << command;
+        EXPECT_EQ(Shown(d), typed) << command;
+        EXPECT_TRUE(d.isVisible()) << command;
+      }
+      // "Yes" and a name: the rows are written (the open dialog that follows is cancelled).
+      const QString name = "typed" + QString::number(int(kind));
+      messages.Clear();
+      {
+        ScopedFileDialogHook files({Home("Objects/" + name)});
+        TriggerItem(&d, "ffnen1");
+        EXPECT_EQ(files.Requests().size(), 2);
+      }
+      EXPECT_EQ(messages.Indices(), QList<int>{144});
+      const QStringList written = QDir(Home("Objects")).entryList({name + ".*"});
+      ASSERT_EQ(written.size(), 1);
+      EXPECT_TRUE(Bytes("Objects/" + written[0]).startsWith(" 1.000")) << Bytes("Objects/" + written[0]).data();
+      // The saved rows, and those a file put there, go without a question; typed rows after "No".
+      messages.Clear();
+      {
+        ScopedFileDialogHook files({Home("Objects/" + written[0])});
+        TriggerItem(&d, "ffnen1");
+      }
+      EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+      EXPECT_EQ(Shown(d), typed);
+      AddPoint(d, "5", "6");
+      messages.Answer({MrNo});
+      TriggerItem(&d, "Beenden1");
+      EXPECT_EQ(messages.Indices(), QList<int>{144});
+      EXPECT_FALSE(d.isVisible());
+    });
+  }
 }
 
 // What the fields of each series dialog take (the widest values of the mask, the smallest step,
@@ -194,20 +257,22 @@ TEST_F(SeriesDialogsTest, OverwritingAsksAndADamagedFileChangesNothing) {
     EXPECT_EQ(Bytes("Objects/two.oby"), QByteArray(" 9 9 \r\n"));
     const QString caption = d.windowTitle();
     {
-      MessageRecorder messages;
+      MessageRecorder messages(MrNo);  // no save of the typed row first
       ScopedFileDialogHook files({Home("Objects/bad.oby")});
       TriggerItem(&d, "ffnen1");
-      ASSERT_EQ(messages.Texts().size(), 1);
-      EXPECT_TRUE(messages.Texts()[0].contains("Line 2")) << messages.Texts()[0].toStdString();
-      EXPECT_TRUE(messages.Texts()[0].endsWith(" holds 1 value instead of 2 !")) << messages.Texts()[0].toStdString();
+      ASSERT_EQ(messages.Texts().size(), 2);
+      EXPECT_EQ(messages.Indices()[0], 144);
+      EXPECT_TRUE(messages.Texts()[1].contains("Line 2")) << messages.Texts()[1].toStdString();
+      EXPECT_TRUE(messages.Texts()[1].endsWith(" holds 1 value instead of 2 !")) << messages.Texts()[1].toStdString();
     }
     {
       Put("Objects/three.oby", " 1 2 3 \r\n");
-      MessageRecorder messages;
+      MessageRecorder messages(MrNo);
       ScopedFileDialogHook files({Home("Objects/three.oby")});
       TriggerItem(&d, "ffnen1");
-      ASSERT_EQ(messages.Texts().size(), 1);
-      EXPECT_TRUE(messages.Texts()[0].endsWith("three.oby holds 3 values instead of 2 !")) << messages.Texts()[0].toStdString();
+      ASSERT_EQ(messages.Texts().size(), 2);
+      EXPECT_EQ(messages.Indices()[0], 144);
+      EXPECT_TRUE(messages.Texts()[1].endsWith("three.oby holds 3 values instead of 2 !")) << messages.Texts()[1].toStdString();
     }
     EXPECT_EQ(Shown(d), QStringList{" P0 : (1.000 | 2.000)"});
     EXPECT_EQ(d.windowTitle(), caption);
@@ -222,7 +287,7 @@ TEST_F(SeriesDialogsTest, OverwritingAsksAndADamagedFileChangesNothing) {
     Press(&d, "Btn_Ok");
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_EQ(messages.Texts()[0].trimmed(), "With these input values no polyline is defined !");
-    Press(&d, "Btn_Abbruch");
+    CancelGivingUpTheRows(d);
   });
   EXPECT_TRUE(ObjectList.isEmpty());
   EXPECT_EQ(High(Kind::POL), -1);
@@ -266,16 +331,17 @@ TEST_F(SeriesDialogsTest, AListNoFieldCouldHoldOrAnEmptyOneChangesNothing) {
       ASSERT_EQ(rows.size(), 1);
       const QString caption = d.windowTitle();
       {
-        MessageRecorder messages;
+        MessageRecorder messages(MrNo);  // no save of the typed row first
         ScopedFileDialogHook files({Home(c.file)});
         TriggerItem(&d, "ffnen1");
-        ASSERT_EQ(messages.Texts().size(), 1);
-        EXPECT_TRUE(messages.Texts()[0].contains(c.says)) << messages.Texts()[0].toStdString();
-        EXPECT_TRUE(messages.Texts()[0].contains(QFileInfo(c.file).fileName())) << messages.Texts()[0].toStdString();
+        ASSERT_EQ(messages.Texts().size(), 2);
+        EXPECT_EQ(messages.Indices()[0], 144);
+        EXPECT_TRUE(messages.Texts()[1].contains(c.says)) << messages.Texts()[1].toStdString();
+        EXPECT_TRUE(messages.Texts()[1].contains(QFileInfo(c.file).fileName())) << messages.Texts()[1].toStdString();
       }
       EXPECT_EQ(Shown(d), rows);
       EXPECT_EQ(d.windowTitle(), caption);
-      Press(&d, "Btn_Abbruch");
+      CancelGivingUpTheRows(d);
     });
   }
   // The widest values the fields hold are taken.
@@ -286,7 +352,7 @@ TEST_F(SeriesDialogsTest, AListNoFieldCouldHoldOrAnEmptyOneChangesNothing) {
     TriggerItem(&d, "ffnen1");
     EXPECT_TRUE(messages.Texts().isEmpty());
     EXPECT_EQ(Shown(d), QStringList{" P0 : (999999.999 | -99999.999)"});
-    Press(&d, "Btn_Abbruch");
+    CancelGivingUpTheRows(d);
   });
 }
 
@@ -307,7 +373,7 @@ TEST_F(SeriesDialogsTest, LinesWithEqualEndsAndTheDefaultsOfTheMembers) {
   EXPECT_EQ(Objects(Kind::LFO)[0].Get(TLinienfolge::EndGripY, 0), 7.0);
   InDialog(Kind::PFO, [&](SeriesDialog& d) {
     EXPECT_TRUE(d.Chb_Fuell->isChecked());
-    Press(&d, "Btn_Abbruch");
+    CancelGivingUpTheRows(d);
   });
   InDialog(Kind::PUF, [&](SeriesDialog& d) {
     EXPECT_TRUE(d.Chb_Fuell->isChecked());
@@ -367,7 +433,7 @@ TEST_F(SeriesDialogsTest, AddAndReplaceTakeAnEmptyFieldAsTheZeroTheyNameAndRefus
         testing_support::ExpectRefusedField(d.Ed_B);
         EXPECT_EQ(Shown(d), QStringList{QString::fromLatin1(c.first)});
       }
-      Press(&d, "Btn_Abbruch");
+      CancelGivingUpTheRows(d);
     });
   }
 }

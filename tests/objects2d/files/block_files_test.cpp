@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstring>
 
 #include "core/picture_dialog.h"
@@ -17,6 +18,7 @@
 #include "objects2d/operations/block_commands.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
+#include "support/unchecked_object_file.h"
 
 namespace kv {
 namespace {
@@ -262,7 +264,13 @@ TEST_F(BlockFilesTest, LoadCommandRefusesCoordinatesNoFieldHolds) {
     ClearObjectStores();
     c.add();
     const QString file = QDir(ProgramDir).filePath(QLatin1StringView(c.file));
-    ASSERT_TRUE(SaveBlockFile(file));
+    // Save block refuses such objects; the file is written as a damaged one would be.
+    EXPECT_FALSE(SaveBlockFile(file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    QFile damaged(file);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(testing_support::UncheckedBlockFile(ObjectStores, ObjectList, BlockNameOfFile(file)));
+    damaged.close();
     ClearObjectStores();
     AddCircles(2);
     const QStringList keysBefore = ObjectList;

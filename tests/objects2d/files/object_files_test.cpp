@@ -16,6 +16,7 @@
 #include "objects2d/model/object_state.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
+#include "support/unchecked_object_file.h"
 
 namespace kv {
 namespace {
@@ -204,7 +205,82 @@ QByteArray PolygonAndEllipseFile(const std::function<void(ObjectRecord&, ObjectR
   ellipse.Set(TEllipse::SemiAxisB, 1.5);
   content.keys = QStringList{"PLY-0", "ELL-0"};
   damage(polygon, ellipse);
-  return BuildObjectFile(content.header, content.stores, content.keys).value_or(QByteArray());
+  return testing_support::UncheckedObjectFile(content.header, content.stores, content.keys);
+}
+
+struct KindValueCase {
+  Kind kind;
+  const char* name;
+  std::function<void(ObjectRecord&)> set;
+  bool loads;
+};
+
+// One object of `kind` (a blank record, `set` applied) as the whole construction.
+QByteArray OneObjectFile(Kind kind, const std::function<void(ObjectRecord&)>& set) {
+  ObjectFileContent content;
+  EXPECT_TRUE(ParseObjectFile(Fixture("empty.obo"), content));
+  KindStore& store = content.stores[size_t(KindIndex(kind))];
+  set(store.objects[size_t(store.Append())]);
+  content.keys = QStringList{ObjectKey(kind, 0)};
+  return testing_support::UncheckedObjectFile(content.header, content.stores, content.keys);
+}
+
+// Every kind: a point its dialog places from coordinate fields is refused beyond -99999.999 to
+// 999999.999, every other number of the record only when it is none or infinite; the fields' edges and
+// derived values beyond them (a line's slope, a circle's radius, the centre of a circle through three
+// points) still load.
+TEST_F(ObjectFilesTest, EveryKindRefusesPlacedPointsBeyondTheFieldsAndNumbersThatAreNone) {
+  const double nan = std::nan("");
+  const double inf = HUGE_VAL;
+  const KindValueCase cases[] = {
+      {Kind::PFE, "arrow tip 1e15", [](ObjectRecord& r) { r.Set(TPfeil::X2, 1e15); }, false},
+      {Kind::PFE, "arrow tip grip 1e300", [](ObjectRecord& r) { r.Set(TPfeil::GripY, 1e300, 1); }, false},
+      {Kind::PFE, "arrow at the edges", [](ObjectRecord& r) { r.Set(TPfeil::X2, 999999.999); r.Set(TPfeil::GripX, 999999.999, 1); r.Set(TPfeil::Y1, -99999.999); r.Set(TPfeil::GripY, -99999.999, 0); }, true},
+      {Kind::PFD, "double arrow start NaN", [nan](ObjectRecord& r) { r.Set(TPfeil::Y1, nan); }, false},
+      {Kind::STR, "segment end -100000", [](ObjectRecord& r) { r.Set(TPfeil::Y2, -100000.0); }, false},
+      {Kind::TEE, "text at 1e300", [](ObjectRecord& r) { r.Set(TTextLine::X, 1e300); }, false},
+      {Kind::TEE, "text grip -1e19", [](ObjectRecord& r) { r.Set(TTextLine::GripY, -1e19); }, false},
+      {Kind::TEE, "text turned by NaN", [nan](ObjectRecord& r) { r.Set(TTextLine::SelfRotationAngle, nan); }, false},
+      {Kind::TME, "text field at 3e9", [](ObjectRecord& r) { r.Set(TTextField::Y, 3e9); }, false},
+      {Kind::PKT, "point grip +Inf", [inf](ObjectRecord& r) { r.Set(TPunkt::GripX, inf); }, false},
+      {Kind::PKT, "point size NaN", [nan](ObjectRecord& r) { r.Set(TPunkt::PointSize, nan); }, false},
+      {Kind::GSE, "line point 2e6", [](ObjectRecord& r) { r.Set(TGerade::X1, 2e6); }, false},
+      {Kind::GPE, "2P-line grip NaN", [nan](ObjectRecord& r) { r.Set(TGerade::GripY, nan, 1); }, false},
+      {Kind::GTE, "steep slope loads", [](ObjectRecord& r) { r.Set(TGerade::Slope, 1e12); r.Set(TGerade::Y2, 2e12); }, true},
+      {Kind::GTE, "slope +Inf", [inf](ObjectRecord& r) { r.Set(TGerade::Slope, inf); }, false},
+      {Kind::GHE, "horizontal line at 1e7", [](ObjectRecord& r) { r.Set(TGerade::X1, 1e7); }, false},
+      {Kind::GVE, "vertical line grip -1e6", [](ObjectRecord& r) { r.Set(TGerade::GripX, -1e6, 0); }, false},
+      {Kind::BHO, "horizontal range y2 1e300", [](ObjectRecord& r) { r.Set(TRange::Y2, 1e300); }, false},
+      {Kind::BVE, "vertical range x1 NaN", [nan](ObjectRecord& r) { r.Set(TRange::X1, nan); }, false},
+      {Kind::KRE, "circle centre 1e300", [](ObjectRecord& r) { r.Set(TKreis::CentreX, 1e300); }, false},
+      {Kind::KRE, "circle radius +Inf", [inf](ObjectRecord& r) { r.Set(TKreis::Radius, inf); }, false},
+      {Kind::KRE, "circle with far outer grips loads", [](ObjectRecord& r) { r.Set(TKreis::CentreX, -99999.999); r.Set(TKreis::CentreGripX, -99999.999); r.Set(TKreis::Radius, 99999.999); r.Set(TKreis::GripX, -199999.998, 0); }, true},
+      {Kind::KKO, "coordinate circle centre grip 1e7", [](ObjectRecord& r) { r.Set(TKreis::CentreGripY, 1e7); }, false},
+      {Kind::KDP, "3-point circle point 1e300", [](ObjectRecord& r) { r.Set(TKreis::PointY, 1e300, 2); }, false},
+      {Kind::KDP, "3-point circle with a far centre loads", [](ObjectRecord& r) { r.Set(TKreis::CentreX, 5e9); }, true},
+      {Kind::KRS, "segment centre -1e6", [](ObjectRecord& r) { r.Set(TKreisAbschnitt::CentreY, -1e6); }, false},
+      {Kind::KRA, "sector centre grip NaN", [nan](ObjectRecord& r) { r.Set(TKreisAusschnitt::CentreGripX, nan); }, false},
+      {Kind::KRB, "arc centre 1e15", [](ObjectRecord& r) { r.Set(TKreisAusschnitt::CentreX, 1e15); }, false},
+      {Kind::VIE, "regular polygon centre 1e300", [](ObjectRecord& r) { r.Set(TVieleck::CentreY, 1e300); }, false},
+      {Kind::VIE, "regular polygon vertex NaN", [nan](ObjectRecord& r) { r.Set(TVieleck::VertexX, nan, 3); }, false},
+      {Kind::REC, "rectangle centre grip 1e7", [](ObjectRecord& r) { r.Set(TRechteck::CentreGripX, 1e7); }, false},
+      {Kind::REC, "rectangle corner -Inf", [inf](ObjectRecord& r) { r.Set(TRechteck::X3, -inf); }, false},
+      {Kind::DRE, "triangle vertex 1e300", [](ObjectRecord& r) { r.Set(TDreieck::Y3, 1e300); }, false},
+      {Kind::DRE, "triangle grip -1e6", [](ObjectRecord& r) { r.Set(TDreieck::GripX, -1e6, 1); }, false},
+      {Kind::POL, "polyline vertex 1e300", [](ObjectRecord& r) { r.Set(TPoly::PointCount, qint32(2)); r.Set(TPoly::PointX, 1e300, 1); }, false},
+      {Kind::PUF, "series point grip NaN", [nan](ObjectRecord& r) { r.Set(TPunktFolge::PointCount, qint32(1)); r.Set(TPunktFolge::PointGripY, nan, 0); }, false},
+      {Kind::LFO, "series of lines end 1e15", [](ObjectRecord& r) { r.Set(TLinienfolge::LastIndex, qint32(1)); r.Set(TLinienfolge::EndX, 1e15, 1); }, false},
+      {Kind::LFO, "a value past the last line loads", [](ObjectRecord& r) { r.Set(TLinienfolge::LastIndex, qint32(0)); r.Set(TLinienfolge::EndX, 1e15, 1); }, true},
+      {Kind::PFO, "series of arrows start grip -1e6", [](ObjectRecord& r) { r.Set(TPfeilfolge::LastIndex, qint32(0)); r.Set(TPfeilfolge::StartGripY, -1e6, 0); }, false},
+      {Kind::ELL, "ellipse semi-axis NaN", [nan](ObjectRecord& r) { r.Set(TEllipse::SemiAxisB, nan); }, false},
+      {Kind::GSE, "rotation centre NaN", [nan](ObjectRecord& r) { r.Set(TGerade::ReferencePoints.RotationCentreY, nan); }, false},
+  };
+  for (const KindValueCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ObjectFileContent content;
+    ASSERT_TRUE(ParseObjectFile(OneObjectFile(c.kind, [](ObjectRecord&) {}), content));
+    EXPECT_EQ(ParseObjectFile(OneObjectFile(c.kind, c.set), content), c.loads);
+  }
 }
 
 struct CoordinateCase {

@@ -6,6 +6,7 @@
 #include "objects2d/model/object_kinds.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/transformations/apply_map.h"
+#include "objects2d/transformations/map_step.h"
 
 namespace kv {
 namespace {
@@ -188,6 +189,56 @@ TEST_F(ApplyMapTest, AnObjectThatCannotTakeTheMapIsLeftAndCounted) {
   EXPECT_EQ(At(Kind::GHE, h), before);
   EXPECT_EQ(High(Kind::KRE), 1);
   EXPECT_TRUE(ConstructionConsistent(ObjectStores, ObjectList));
+}
+
+// Each map that would carry an object beyond the coordinate fields' -99999.999 to 999999.999 leaves it as
+// it is, in place or kept, and counts it; the object beside it that stays within them is mapped.
+TEST_F(ApplyMapTest, AnImageBeyondTheCoordinateFieldsIsNotMade) {
+  const struct {
+    const char* name;
+    MapStep step;
+  } maps[] = {
+      {"move", TranslationStep(200000, 0)},
+      {"rotate about a far centre", RotationStep({300000, 0}, 180)},
+      {"stretch", StretchingStep({0, 0}, 2)},
+      {"point reflection", PointReflectionStep({300000, 0})},
+      {"line reflection", *LineReflectionStep({300000, 0}, {300000, 1})},
+      {"similarity", SimilarityStep({0, 0}, 0, -2)},
+  };
+  for (const auto& m : maps) {
+    for (const bool keep : {false, true}) {
+      SCOPED_TRACE(std::string(m.name) + (keep ? " kept" : " in place"));
+      ResetObjectState();
+      // A triangle with a vertex at x = 900000, and a small segment at the origin.
+      const qint32 t = Add(Kind::DRE, [](ObjectRecord& r) {
+        const double xs[] = {900000, 900010, 900000}, ys[] = {0, 0, 10};
+        const Field<double> fx[] = {TDreieck::X1, TDreieck::X2, TDreieck::X3};
+        const Field<double> fy[] = {TDreieck::Y1, TDreieck::Y2, TDreieck::Y3};
+        for (int k = 0; k < 3; ++k) {
+          r.Set(fx[k], xs[k]);
+          r.Set(fy[k], ys[k]);
+          r.Set(TDreieck::GripX, xs[k], k);
+          r.Set(TDreieck::GripY, ys[k], k);
+        }
+        r.Set(TDreieck::CentreGripX, 900003.0);
+        r.Set(TDreieck::CentreGripY, 3.0);
+      });
+      const qint32 g = Add(Kind::GSE, [](ObjectRecord& r) {
+        StoreTwoPoints(r, {0, 0, 1, 1});
+        StoreTwoPointGrips(r);
+      });
+      const ObjectRecord before = At(Kind::DRE, t);
+      Select({{Kind::DRE, t}, {Kind::GSE, g}});
+      NewObjectStyle style;
+      const ApplyOutcome outcome = ApplyMapToSelection(m.step, style, keep);
+      EXPECT_EQ(outcome.beyondFields, 1);
+      EXPECT_EQ(outcome.mapped, 1);
+      EXPECT_EQ(High(Kind::DRE), 0);
+      EXPECT_EQ(At(Kind::DRE, t), before);
+      EXPECT_EQ(High(Kind::GSE), keep ? 1 : 0);
+      EXPECT_TRUE(ConstructionConsistent(ObjectStores, ObjectList));
+    }
+  }
 }
 
 TEST_F(ApplyMapTest, ReadSourceAttributesTakesWhatTheKindCarries) {

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
+#include "core/picture_dialog.h"
+#include "core/program_dir.h"
 #include "graph2d/graph_window.h"
 #include "objects2d/files/block_files.h"
 #include "objects2d/model/object_command_state.h"
@@ -158,6 +162,88 @@ TEST_F(TranslationUserTest, ThePopupTranslatesOneObjectWithoutTheOperationsWindo
         EXPECT_LT(Objects(Kind::KRE)[1].Get(TKreis::CentreGripScreenX), Objects(Kind::KRE)[0].Get(TKreis::CentreGripScreenX));
       },
       [&](QWidget* w) { Translate(w, "-1", "0", true); });
+}
+
+// A polygon that a move would carry beyond what the coordinate fields take stays where it is, with a
+// message, while the circle beside it moves; what Save object file then writes through its dialog opens
+// again as it was saved.
+TEST_F(TranslationUserTest, AnImageBeyondTheFieldsIsNotMadeAndTheSavedConstructionOpensAgain) {
+  QDir().mkpath(DataPath("Graphics"));
+  const QString saved = DataPath("Graphics/moved");
+  const FileDialogHook oldDialog =
+      SetGraphFileDialogHook([&](const FileDialogRow&, const QString&, int*) { return saved; });
+  const double xs[] = {500000, 600000, 500000}, ys[] = {0, 0, 1000};
+  testing_support::MessageRecorder messages(MrYes);
+  RunConstruction(
+      "Beispiel11Click", "Konstruktion1",
+      [&](TForm2& window) {
+        const qint32 p = Store(Kind::PLY).Append();
+        ObjectRecord& polygon = Objects(Kind::PLY)[size_t(p)];
+        polygon.Set(TPolygon::PointCount, qint32(3));
+        for (int i = 0; i < 3; ++i) {
+          polygon.Set(TPolygon::PointX, xs[i], i);
+          polygon.Set(TPolygon::PointY, ys[i], i);
+          polygon.Set(TPolygon::PointGripX, xs[i], i);
+          polygon.Set(TPolygon::PointGripY, ys[i], i);
+        }
+        polygon.Set(TPolygon::CentreGripX, 1600000.0 / 3);
+        polygon.Set(TPolygon::CentreGripY, 1000.0 / 3);
+        polygon.SetByteAt(polygon.Layout().isOriginal, 1);
+        ObjectList << ObjectKey(Kind::PLY, p);
+        AddCircle(0, 0);
+        UpdateObjectCommands(int(ObjectList.size()) - 1);
+        Trigger(window, "M_Operation_Ausfuehren");
+        const QStringList texts = messages.Texts();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].contains("1 of the chosen objects would lie beyond the coordinates")) << texts[0].toStdString();
+        EXPECT_EQ(Objects(Kind::PLY)[0].Get(TPolygon::PointX, 1), 600000);
+        EXPECT_EQ(Objects(Kind::PLY)[0].Get(TPolygon::PointGripX, 1), 600000);
+        EXPECT_EQ(Objects(Kind::KRE)[0].Get(TKreis::CentreX), 500000);
+        RunObjectPass();
+        Trigger(window, "M_Objektdateispeichernunter");
+        ASSERT_TRUE(QFileInfo::exists(saved + ".obo"));
+        const QStringList keys = ObjectList;
+        SetGraphFileDialogHook([&](const FileDialogRow&, const QString&, int*) { return saved + ".obo"; });
+        Trigger(window, "M_Objekteladen");
+        // Only the question before the objects are replaced.
+        EXPECT_EQ(messages.Indices().mid(1), QList<int>{188});
+        EXPECT_EQ(ObjectList, keys);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Objects(Kind::PLY)[0].Get(TPolygon::PointX, i), xs[i]);
+        EXPECT_EQ(Objects(Kind::KRE)[0].Get(TKreis::CentreX), 500000);
+      },
+      [&](QWidget* w) {
+        if (auto* form = dynamic_cast<TForm168*>(w)) {
+          ASSERT_EQ(form->CheckLb_Objekte->count(), 2);
+          for (int row = 0; row < 2; ++row) form->CheckLb_Objekte->item(row)->setCheckState(Qt::Checked);
+          ClickThroughWindow(form->OperationButton(PlaneMap::Translation));
+          ClickThroughWindow(form->Btn_Ok);
+          return;
+        }
+        Translate(w, "500000", "0", false);
+      });
+  SetGraphFileDialogHook(oldDialog);
+}
+
+// Saving refuses an object placed beyond the fields another way (the mouse on a view zoomed far out)
+// before its dialog opens, naming the object; no file is written.
+TEST_F(TranslationUserTest, SaveRefusesAnObjectBeyondTheFieldsAndNamesIt) {
+  int dialogs = 0;
+  const FileDialogHook oldDialog = SetGraphFileDialogHook([&](const FileDialogRow&, const QString&, int*) {
+    ++dialogs;
+    return DataPath("Graphics/far");
+  });
+  testing_support::MessageRecorder messages(MrYes);
+  RunConstruction("Beispiel11Click", "Konstruktion1", [&](TForm2& window) {
+    AddCircle(0, 0);
+    AddCircle(2000000, 1);
+    UpdateObjectCommands(int(ObjectList.size()) - 1);
+    Trigger(window, "M_Objektdateispeichernunter");
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("The object KRE-1 lies beyond the coordinates"));
+    EXPECT_FALSE(QFileInfo::exists(DataPath("Graphics/far.obo")));
+  });
+  SetGraphFileDialogHook(oldDialog);
 }
 
 }  // namespace

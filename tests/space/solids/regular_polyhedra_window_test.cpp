@@ -146,6 +146,27 @@ TEST_F(RegularPolyhedraWindowTest, ExamplesAndCalculateAsANewUserWould) {
   for (const QString& text : Results()) EXPECT_TRUE(text.isEmpty());
 }
 
+// The edge takes four digits: a key its mask has no place for would make another edge of the digits typed.
+TEST_F(RegularPolyhedraWindowTest, AnEdgeTheMaskChangedIsRefusedAndTheResultsStay) {
+  const struct {
+    const char *typed, *message;
+  } cases[] = {{"2.5", "'2.5' does not fit this field: it takes whole numbers only."},
+               {"-3", "'-3' does not fit this field: it takes numbers without a sign."},
+               {"1E2", "'1E2' does not fit this field: it takes numbers without an exponent."}};
+  w->Item("Beispiel1")->trigger();
+  const QStringList before = Results();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    MessageRecorder messages;
+    TypeEdge(QString::fromLatin1(c.typed));
+    ClickThroughWindow(w->Btn_Berechnen);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], QString::fromLatin1(c.message));
+    EXPECT_EQ(Results(), before);
+    EXPECT_EQ(QApplication::focusWidget(), w->Ed_Kante);
+  }
+}
+
 TEST_F(RegularPolyhedraWindowTest, TheTwoDisplayModes) {
   ClickThroughWindow(w->Chb_Fuellen);
   EXPECT_FALSE(w->Chb_Fuellen->isChecked());

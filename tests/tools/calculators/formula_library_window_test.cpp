@@ -1089,6 +1089,21 @@ TEST_F(FormulaLibraryWindowTest, FormulaLineTakesCapitalsAndThePoint) {
   EXPECT_EQ(w->Ed_Erg->text(), "");
 }
 
+// In the comma locale a point typed into the formula line is the comma, so the formula computes.
+TEST_F(FormulaLibraryWindowTest, FormulaLineTakesThePointAsTheCommaInTheCommaLocale) {
+  DecimalComma = true;
+  TForm125* w = Open();
+  w->show();
+  testing_support::ActivateWindow(w);
+  w->Btn_Def_FormelClick();
+  w->Ed_Formel->setFocus();
+  QTest::keyClicks(w->Ed_Formel, "2.5*2+0,5");
+  EXPECT_EQ(w->Ed_Formel->text(), "2,5*2+0,5");
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(Result(), "Y = 5,5");
+  EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(" | ").toStdString();
+}
+
 TEST_F(FormulaLibraryWindowTest, HelpOpensItsPage) {
   const QString oldFolder = HelpFolder();
   SetHelpFolder(InstalledDataDir() + QStringLiteral("/Help"));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -14,6 +15,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "core/decimal_separator.h"
 #include "core/program_dir.h"
 #include "core/window_helpers.h"
 #include "platform/help_viewer.h"
@@ -134,6 +136,42 @@ TEST_F(DiagramWindowTest, AsANewUserWould) {
   const QImage back = DecodeMetafile(in.readAll());
   ASSERT_FALSE(back.isNull());
   EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), saved.convertToFormat(QImage::Format_RGB32));
+}
+
+// The examples replace the table: typed values go only after "Yes" to the question; what an example put
+// there goes without one.
+TEST_F(DiagramWindowTest, ExamplesAskBeforeTheyReplaceTypedValues) {
+  testing_support::MessageRecorder messages(MrNo);
+  testing_support::ScopedModalHook charts([](QWidget*) {});
+  OpenData(false);
+  StringGrid* grid = Form134->Stringgrid1;
+  grid->setFocus(Qt::MouseFocusReason);
+  grid->setCurrentCell(1, 2);
+  grid->editItem(grid->item(1, 2));
+  QLineEdit* editor = nullptr;
+  for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+    if (e->isVisible()) editor = e;
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "42");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  const QString typed = QStringLiteral("42") + DecimalSeparatorChar() + QStringLiteral("000");  // aligned
+  for (const char* item : {"M_Bsp_Balken", "M_Bsp_Linie"}) {
+    messages.Clear();
+    Form134->Item(item)->trigger();
+    ASSERT_EQ(messages.Texts().size(), 1) << item;
+    EXPECT_TRUE(messages.Texts()[0].contains("replaces the values typed")) << item;
+    EXPECT_EQ(Cell(2, 1), typed) << item;
+  }
+  messages.Clear();
+  messages.Answer({MrYes});
+  Form134->Item("M_Bsp_Balken")->trigger();
+  EXPECT_EQ(messages.Texts().size(), 1);
+  EXPECT_NE(Cell(2, 1), typed);
+  messages.Clear();
+  Form134->Item("M_Bsp_Linie")->trigger();
+  EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
 TEST_F(DiagramWindowTest, BadCellGivesTheMessageAndNoChart) {

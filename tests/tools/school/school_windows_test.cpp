@@ -299,6 +299,20 @@ TEST_F(SchoolWindowsTest, RomanNumeralsBothWays) {
   EXPECT_TRUE(w->Label4->text().isEmpty());
   Press(w->Ed_2, "", w->bsSkinButton1);
   EXPECT_EQ(w->Label4->text(), "Roman: I");
+  // The number's four digits: a key the mask has no place for would convert another number.
+  const struct {
+    const char *typed, *message;
+  } typedNumbers[] = {{"2.5", "'2.5' does not fit this field: it takes whole numbers only."},
+                      {"-5", "'-5' does not fit this field: it takes numbers without a sign."},
+                      {"1E3", "'1E3' does not fit this field: it takes numbers without an exponent."}};
+  for (const auto& c : typedNumbers) {
+    SCOPED_TRACE(c.typed);
+    messages.Clear();
+    Press(w->Ed_2, QString::fromLatin1(c.typed), w->bsSkinButton1);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0], QString::fromLatin1(c.message));
+    EXPECT_TRUE(w->Label4->text().isEmpty());
+  }
 }
 
 TEST_F(SchoolWindowsTest, DegreesBecomeRadiansAndTheCircleShowsTheAngle) {
