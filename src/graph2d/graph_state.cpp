@@ -62,6 +62,7 @@ MeasuredValueSet MeasuredValues;
 quint8 TangentCotangentMode{};
 quint8 LineSlopeMode{};
 quint8 StraightLinesVectorsMode{};
+qint32 PanelScaleValuesBottom{};
 quint8 LinearCombinationMode{};
 quint8 TangentSecantMode{};
 quint8 LawOfGreatNumbersMode{};
@@ -221,6 +222,7 @@ void ResetGraphState() {
   TangentCotangentMode = {};
   LineSlopeMode = {};
   StraightLinesVectorsMode = {};
+  PanelScaleValuesBottom = {};
   LinearCombinationMode = {};
   TangentSecantMode = {};
   LawOfGreatNumbersMode = {};

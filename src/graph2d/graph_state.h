@@ -60,6 +60,9 @@ struct MeasuredValueSet {
 };
 extern MeasuredValueSet MeasuredValues;
 extern quint8 TangentCotangentMode, LineSlopeMode, StraightLinesVectorsMode, LinearCombinationMode;
+// Rows below the paint box's top where the x scale values of those topics' own picture end (their scale
+// is drawn by the panel, not by the frame); 0 while no such picture has been drawn.
+extern qint32 PanelScaleValuesBottom;
 extern quint8 TangentSecantMode;
 extern quint8 LawOfGreatNumbersMode, HypothesisTestGraph;
 extern quint8 ConstructionMode, ConstructionWithAuxLines, AuxLinesVisible;

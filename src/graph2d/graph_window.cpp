@@ -738,6 +738,7 @@ void TForm2::BuildPanels() {
   Shape1->setObjectName("Shape1");
   Shape1->setStyleSheet("background-color: white; border: 1px solid white;");
   Shape1->hide();
+  Shape1->lower();  // it whitens the corner left of the paint box, never the scale values drawn on it
 
   pan_buttons->raise();
   bsSkinMainMenuBar1->raise();
@@ -1206,6 +1207,10 @@ void TForm2::PlaceScrollBars() {
   // The risk curve's frame writes its x axis title below the values.
   if (TopicFormExists(kHypothesisTestWindow.windowClass) && HypothesisTestGraph)
     valuesBottom = std::max(valuesBottom, box.y() + box.height() + HypothesisTitleDepth());
+  // The vector topics' pictures draw their own scale, lower on the paint box than the curve box.
+  if (PanelScaleValuesBottom > 0 &&
+      (TangentCotangentMode || LineSlopeMode || StraightLinesVectorsMode || LinearCombinationMode))
+    valuesBottom = std::max(valuesBottom, Pb_PaintBox1->y() + PanelScaleValuesBottom);
   const int stripBottom = pan_buttons->geometry().bottom() + 1;
   const int horTop = std::clamp(valuesBottom + kBarGap, stripBottom, std::max(ScrollBarBaseTop(), stripBottom));
   Scb_ScrollBar_Hor->setGeometry(box.x(), horTop, std::max(box.width(), 0), kBarThickness);

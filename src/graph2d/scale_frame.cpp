@@ -266,7 +266,8 @@ void FramePainter::EqualFrame() {
         EdgeLine(kFrameLeft, py, end, py);
       }
       if (ShowScale) TickY(py);
-      const bool silent = CurrentDemonstrationHas(&DemonstrationRecord::sparseScaleValues) && InList(i, {1, 2, 4, 5, 7, 8, 10, 11});
+      // Every third row only, however many rows the screen's height gives: one step width on the axis.
+      const bool silent = CurrentDemonstrationHas(&DemonstrationRecord::sparseScaleValues) && i % 3 != 0;
       if (outside && !silent) {
         QString text = ValueText(y, y);
         if (CurrentDemonstrationHas(&DemonstrationRecord::shortScaleValues)) text = CutDecimals(text, 2);

@@ -285,6 +285,7 @@ QLabel* OperationWindow::NewFormulaLabel(const QString& text, QWidget* parent, i
   big.setBold(true);
   big.setPixelSize(pixelSize);
   formula->setFont(big);
+  formula->setContentsMargins(4, 6, 0, 2);  // clear of the menu bar above and the window's edge
   return formula;
 }
 

@@ -287,6 +287,31 @@ TEST_F(ScaleFrameTest, EqualScalingRowsDependOnTheScreenAndTheReducedFrame) {
   }
 }
 
+// The logistic equations write every third y value only, with one step width on the whole axis also where
+// the screen's height gives more than twelve rows.
+TEST_F(ScaleFrameTest, SparseValuesKeepOneStepWidthOverEveryRow) {
+  DemoActive = 1;
+  ShowScaleValues = 1;
+  for (const int demo : {kDemoLogisticI, kDemoLogisticI + 1}) {
+    SCOPED_TRACE(demo);
+    DemoNumber = quint8(demo);
+    for (const QSize screen : {QSize(1280, 1024), QSize(1280, 720)}) {
+      screen_ = screen;
+      View(-10, 10, -10, 10, 400, 400, true);  // rows every 20 pixels from row 1
+      Draw();
+      const int rows = (FrameBottomY - 1) / 20;
+      ASSERT_GE(rows, 9);
+      for (int i = 0; i <= rows; ++i) {
+        const int centre = i * 20 + 1 + (i == 0 ? 5 : 0);
+        const bool written = !Ink(image_, QRect(0, centre - 6, kFrameLeft - 2, 13), kBlackRgb).isEmpty();
+        EXPECT_EQ(written, i % 3 == 0) << "row " << i << " of " << rows << " on " << screen.height();
+      }
+    }
+  }
+  DemoActive = 0;
+  DemoNumber = 0;
+}
+
 TEST_F(ScaleFrameTest, FailedScalesEndTheFrameQuietly) {
   ShowScaleValues = 1;
   ShowGrid = 1;

@@ -186,7 +186,15 @@ void DrawResultant() {
     const QString name = "P" + IntegerText(k);
     VecLabel(canvas, VecPoint(k), 15, -5, coordinates ? VecCoordinates(name + " (", VecPoint(k)) : name);
   }
-  VecLabel(canvas, s, 15, -5, coordinates ? VecCoordinates("S(", s) : QStringLiteral("S"));
+  // The resultant's head reaches from S back towards O: with O to the right, S's label goes to the left.
+  const QString sText = coordinates ? VecCoordinates("S(", s) : QStringLiteral("S");
+  int sDx = 15;
+  if (DemoSx(origin.x()) > DemoSx(s.x())) {
+    canvas.Font.setBold(true);
+    sDx = -15 - canvas.TextWidth(sText);
+    canvas.Font.setBold(bold);
+  }
+  VecLabel(canvas, s, sDx, -5, sText);
   VecLabel(canvas, origin, 5, -5, "O");
 }
 

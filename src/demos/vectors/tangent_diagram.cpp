@@ -180,10 +180,14 @@ void DrawTangentDiagram(PanelFigure& f, QWidget* panel) {
   TangentCurveX[size_t(P)] = std::lround(xP);
   TangentCurveY[size_t(P)] = (P == 90 || P == 270) ? double(std::lround(100 / ScaleY)) : double(std::lround(ty));
   if (P == 0) FillTangentTables();
-  // 17: the whole period, thin and black
-  f.Pen(kDiagramBlack, 1);
+  // 17: the whole period, thin, each curve in the colour of its name in the heading
+  f.Pen(kDiagramGreen, 1);
   WalkTangentCurve(f, TangentCurveX, TangentCurveY, 0, 359, false);
-  if (cotangent) WalkTangentCurve(f, CotangentCurveX, CotangentCurveY, 2, 359, true);
+  if (cotangent) {
+    f.Pen(kDiagramRed, 1);
+    WalkTangentCurve(f, CotangentCurveX, CotangentCurveY, 2, 359, true);
+  }
+  f.Pen(kDiagramBlack, 1);
   // 18, 19: the circle and the angle mark
   c.Brush.Style = GdiBrushStyle::Clear;
   c.Ellipse(Px(cx - r), Px(cy - 1.5 / ScaleY), Px(cx + r), Px(cy + 1.5 / ScaleY));

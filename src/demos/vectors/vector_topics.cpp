@@ -282,6 +282,7 @@ void PaintPanelPicture(QObject* sender, QSize box1, QSize box2, int top) {
   QList<PanelText> outer;
   std::swap(outer, panelTextsNow);  // a paint re-entered from a diagram records on its own
   bool drawn = true;
+  int valuesHeight = 0, frameBottom = 0;
   {
     Canvas scale(&scaleImage), figureCanvas(&figureImage);
     figureCanvas.Font = PanelFont("MS Sans Serif", 8);
@@ -291,6 +292,8 @@ void PaintPanelPicture(QObject* sender, QSize box1, QSize box2, int top) {
     } catch (...) {
       // The scale is guarded: a failure leaves it incomplete and the picture goes on.
     }
+    valuesHeight = scale.TextHeight();
+    frameBottom = f.bottom;
     scale.End();
     DrawPanelFrame(f);
     if (!tangent) {
@@ -333,6 +336,12 @@ void PaintPanelPicture(QObject* sender, QSize box1, QSize box2, int top) {
   panelTextsLast = panelTextsNow;
   panelTextsNow = outer;
   ++panelPaints;
+  // The x values stand 8 rows below the frame's lower edge; the scroll bar goes below them.
+  const int valuesBottom = CompositeOffsetY + frameBottom + 8 + valuesHeight;
+  if (ShowScaleValues && valuesBottom != PanelScaleValuesBottom) {
+    PanelScaleValuesBottom = valuesBottom;
+    if (Form2) Form2->PlaceScrollBars();
+  }
   if (lineVectors) WriteLineVectorLabels(PanelForm(kLineVectorsPanel.ClassName()), sender);
 }
 

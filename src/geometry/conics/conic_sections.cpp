@@ -165,6 +165,8 @@ bool Run::Go() {
   s_.asymptoteShiftX = s_.asymptoteShiftY = 0;
   // Step 2.
   if (!Demo(in_) && !InputAccepted()) return true;
+  // The demonstration points are not checked: an ellipse with a zero half-axis is a segment, no ellipse.
+  if (Demo(in_) && c_.kind == ConicKind::Ellipse && (c_.halfA == 0 || c_.halfB == 0)) return false;
   // Step 3.
   Show({"Label50"});
   if (in_.mode == 1)
@@ -298,7 +300,8 @@ void Run::AnalyseEllipseOrHyperbola(bool ellipse) {
       lines[5] = 0;
       lines[6] = double(C_);
     }
-    const Extended h = c_.param / 2;
+    // ρ = n³/h² with the normal n measured to the centre line y = D, whatever axis is the major one.
+    const Extended h = c_.halfB * c_.halfB / c_.halfA;
     Extended t, n, st;
     if (ellipse) {
       t = u != 0 ? Root((a2 / u - u) * (a2 / u - u) + v1 * v1) : 0;
@@ -844,6 +847,8 @@ ConicValues ReadConic(const ConicInput& input) {
         const Extended l = aLarger ? c.halfA : c.halfB, s = aLarger ? c.halfB : c.halfA;
         c.linearEcc = std::sqrt(l * l - s * s);
         c.numericEcc = c.linearEcc / l;
+        // The latus rectum runs through a focus, across the major axis: 2·(minor)²/major.
+        c.param = 2 * s * s / l;
       } else {
         c.linearEcc = std::sqrt(c.halfA * c.halfA + c.halfB * c.halfB);
         c.numericEcc = c.linearEcc / c.halfA;

@@ -179,16 +179,18 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
   r.signedHalfA = ka < 0 ? -r.halfA : r.halfA;
   r.signedHalfB = kb < 0 ? -r.halfB : r.halfB;
   const Extended ha = r.halfA, hb = r.halfB;
-  r.p2 = 2 * hb * hb / ha;
+  // ε and the latus rectum 2p = 2·(other half-axis)²/(main half-axis) go with the axis the foci lie on: the
+  // hyperbola's opening axis (that of λ1, half-axis ha, when k > 0), the ellipse's major axis.
   if (r.sigma < 0) {
+    const Extended main = r.k > 0 ? ha : hb, other = r.k > 0 ? hb : ha;
     r.el = std::sqrt(hb * hb + ha * ha);
-    r.eps = r.el / ha;
-  } else if (ha > hb) {
-    r.el = std::sqrt(ha * ha - hb * hb);
-    r.eps = r.el / ha;
+    r.eps = r.el / main;
+    r.p2 = 2 * other * other / main;
   } else {
-    r.el = std::sqrt(hb * hb - ha * ha);
-    r.eps = r.el / hb;
+    const Extended major = std::max(ha, hb), minor = std::min(ha, hb);
+    r.el = std::sqrt(major * major - minor * minor);
+    r.eps = r.el / major;
+    r.p2 = 2 * minor * minor / major;
   }
   r.equation = CoordinateNumberText(r.lambda1) + QStringLiteral("*X^2") + Signed(r.lambda2) + QStringLiteral("*Y^2") +
                Signed(2 * r.dPrime) + QStringLiteral("*X") + Signed(2 * r.ePrime) + QStringLiteral("*Y") + Signed(f) +

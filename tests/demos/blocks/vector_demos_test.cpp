@@ -1,6 +1,8 @@
 #include "demos/blocks/vector_demos.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 
 #include "demos/blocks/block_fixture.h"
@@ -215,6 +217,32 @@ TEST_F(VectorDemosTest, TheResultantsShaftIsRedLikeItsHead) {
 }
 
 // ---- 75 ----------------------------------------------------------------------------------------------
+
+// The label of S stands clear of the resultant's red arrow wherever O lies beside S.
+TEST_F(VectorDemosTest, TheResultantsArrowLeavesTheLabelOfSClear) {
+  const struct {
+    QPointF p1, p2;
+  } cases[] = {{{3, 9}, {-9, -7}}, {{3, 1}, {1, 2}}, {{-2, 1}, {-3, 0}}, {{-1, -4}, {-4, 1}}, {{4, -1}, {2, -1}}};
+  Form351 = new TForm351();
+  Form351->Chb_Punkte->setChecked(true);
+  Form351->Chb_Koord->setChecked(true);
+  DemoNumber = kDemoResultant;
+  for (const auto& c : cases) {
+    const QPointF s = c.p1 + c.p2;
+    SCOPED_TRACE(testing::Message() << s.x() << " / " << s.y());
+    SetPoints({c.p1, c.p2});
+    Draw();
+    const auto label = std::find_if(written_.begin(), written_.end(),
+                                    [](const Written& w) { return w.text.startsWith(QLatin1String("S(")); });
+    ASSERT_NE(label, written_.end());
+    QFont font = DemoCanvas().Font;
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const QRect box(label->x, label->y, metrics.horizontalAdvance(label->text), metrics.height());
+    EXPECT_TRUE(ObjectLayer.rect().contains(box));
+    EXPECT_EQ(Colour(clRed, box), 0) << label->text.toStdString() << " at " << label->x << ", " << label->y;
+  }
+}
 
 TEST(ResultantTextsTest, PointsAndLengths) {
   const std::vector<VectorTextLine> expected{{60, "Point P1 (3.000 / 1.000)"},

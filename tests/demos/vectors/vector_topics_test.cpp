@@ -21,6 +21,7 @@
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
+#include "graph2d/scale_frame.h"
 #include "platform/mask_edit.h"
 #include "shell/demonstration_commands.h"
 #include "shell/topic_commands.h"
@@ -203,17 +204,24 @@ TEST_F(VectorTopicWindowTest, TheTangentCurveGrowsWithTheAngle) {
     Form244->Scr_Tangens->setValue(150);
     const double xT = FigX(-3.5), cy = FigY(0);
     // Whether the colour lies within 2 pixels of the curve point of that degree.
-    const auto curveAt = [&](int degree, QRgb colour) {
-      const double x = xT + 0.02 * degree / ScaleX, y = cy - 1.5 * std::tan(degree * M_PI / 180) / ScaleY;
+    const auto curveAt = [&](int degree, QRgb colour, bool cotangent = false) {
+      const double value = cotangent ? 1 / std::tan(degree * M_PI / 180) : std::tan(degree * M_PI / 180);
+      const double x = xT + 0.02 * degree / ScaleX, y = cy - 1.5 * value / ScaleY;
       for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy)
           if (FigurePixel(window, x + dx, y + dy) == colour) return true;
       return false;
     };
-    EXPECT_TRUE(curveAt(60, qRgb(0, 128, 0))) << "the thick green curve up to the angle";
-    EXPECT_TRUE(curveAt(140, qRgb(0, 128, 0))) << "and past the pole";
-    EXPECT_FALSE(curveAt(160, qRgb(0, 128, 0))) << "only the thin black curve beyond it";
-    EXPECT_TRUE(curveAt(160, qRgb(0, 0, 0)));
+    const QRgb green = qRgb(0, 128, 0), red = qRgb(255, 0, 0), black = qRgb(0, 0, 0);
+    EXPECT_TRUE(curveAt(60, green)) << "the thick green curve up to the angle";
+    EXPECT_TRUE(curveAt(140, green)) << "and past the pole";
+    // Beyond the angle the whole period stays thin, in the colour of its name in the heading.
+    EXPECT_TRUE(curveAt(160, green));
+    EXPECT_FALSE(curveAt(160, black));
+    Form244->Chb_Cotan->setChecked(true);
+    EXPECT_TRUE(curveAt(120, red, true)) << "the cotangent up to the angle";
+    EXPECT_TRUE(curveAt(156, red, true)) << "and beyond it";
+    EXPECT_FALSE(curveAt(156, black, true));
     window.close();
   });
 }
@@ -316,6 +324,39 @@ TEST_F(VectorTopicWindowTest, FrameScaleAndTicks) {
     EXPECT_EQ(text->toolTip(), QStringLiteral("Show text"));
     window.close();
   });
+}
+
+// The pictures' own scale values stand wholly in sight: none under the white corner left of the paint box
+// at the top, none under the horizontal scroll bar at the bottom.
+TEST_F(VectorTopicWindowTest, ScaleValuesStandInsideTheVisibleCanvas) {
+  for (const char* handler : {"M118Click", "M70Click", "SteigungeinerGeraden1Click"}) {
+    SCOPED_TRACE(handler);
+    Open(handler, [](TForm2& window) {
+      const QRect box = window.Pb_PaintBox1->geometry();
+      const qreal ratio = PaintBoxSurface.devicePixelRatio();
+      const auto ink = [&](int x, int y) {
+        const QPoint at = QPoint(x, y) * ratio;
+        return PaintBoxSurface.rect().contains(at) && qGray(PaintBoxSurface.pixel(at)) < 100;
+      };
+      int topInk = 0;
+      for (int y = 0; y < CompositeOffsetY + 30; ++y)
+        for (int x = 0; x < kFrameLeft; ++x)
+          if (ink(x, y)) {
+            ++topInk;
+            EXPECT_NE(window.childAt(box.topLeft() + QPoint(x, y)), window.Shape1) << x << ", " << y;
+          }
+      EXPECT_GT(topInk, 0) << "the top y value";
+      const QRect bar = window.Scb_ScrollBar_Hor->geometry().translated(-box.topLeft());
+      int aboveBar = 0, underBar = 0;
+      for (int x = bar.left(); x <= bar.right(); ++x) {
+        for (int y = bar.top() - 16; y < bar.top(); ++y) aboveBar += ink(x, y);
+        for (int y = bar.top(); y <= bar.bottom(); ++y) underBar += ink(x, y);
+      }
+      EXPECT_GT(aboveBar, 0) << "the x values above the bar";
+      EXPECT_EQ(underBar, 0) << "no x value under the bar";
+      window.close();
+    });
+  }
 }
 
 TEST_F(VectorTopicWindowTest, LinearCombinationFollowsItsBars) {

@@ -2,7 +2,10 @@
 // characteristic values with the shifted asymptotes, and the analysis at a position x0.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <random>
 
 #include "core/decimal_separator.h"
@@ -96,7 +99,7 @@ TEST_F(AxisParallelConicsTest, ExamplesOfTheWindow) {
       {Page(kEllipseParametricSheet, 3, 5, 0.5, -0.5, 1, 1),
        {{"Lbl_Exz", "4"},
         {"Lbl_Num_Exz", "0.8"},
-        {"Lbl_Param", "16.66667"},
+        {"Lbl_Param", "3.6"},
         {"Lbl_Punkt1", "IP1 (1/5.33013)"},
         {"Label36", "Y = -0.96225*X+6.29238"},
         {"Label40", "6.245"},
@@ -132,6 +135,115 @@ TEST_F(AxisParallelConicsTest, ExamplesOfTheWindow) {
     for (const auto& [label, text] : c.texts) {
       EXPECT_EQ(T(r, label), QString::fromLatin1(text)) << label;
       EXPECT_TRUE(V(r, label)) << label;
+    }
+  }
+}
+
+// Every number of every value label against references computed independently (sympy): the ellipse with
+// its major axis across and along the y direction, the hyperbola, shifted and about the origin. The
+// latus rectum 2p lies across the major axis: 2·(minor)²/major for either orientation.
+TEST_F(AxisParallelConicsTest, ValuesOfBothOrientationsAgainstReferences) {
+  const struct {
+    const char* name;
+    ConicInput in;
+    QList<QPair<const char*, std::vector<double>>> values;
+  } cases[] = {
+      {"ellipse X^2/16 + Y^2/25 = 1 about (1/-2) at 3",
+       Page(kEllipseExplicitSheet, 16, 25, 1, 1, -2, 3),
+       {{"Lbl_Halb_a", {4}},
+        {"Lbl_Halb_b", {5}},
+        {"Lbl_Param", {6.4}},
+        {"Lbl_Exz", {3}},
+        {"Lbl_Num_Exz", {0.6}},
+        {"Lbl_Punkt1", {1, 3, 2.33012701892}},
+        {"Lbl_Punkt2", {2, 3, -6.33012701892}},
+        {"Label36", {-0.721687836487, 4.49519052838}},
+        {"Label38", {1.38564064606, -1.82679491924}},
+        {"Label40", {7.39932429347}},
+        {"Label41", {5.34000234082}},
+        {"Label42", {3.125}},
+        {"Label43", {6}},
+        {"Label44", {3.89820170880}},
+        {"Label45", {0.71875, -0.830865704891}},
+        {"Label46", {62.8318530718}},
+        {"Label47", {28.3616678890}}}},
+      {"ellipse X^2/25 + Y^2/16 = 1 about (1/-2) at 3",
+       Page(kEllipseExplicitSheet, 25, 16, 1, 1, -2, 3),
+       {{"Lbl_Halb_a", {5}},
+        {"Lbl_Halb_b", {4}},
+        {"Lbl_Param", {6.4}},
+        {"Lbl_Exz", {3}},
+        {"Lbl_Num_Exz", {0.6}},
+        {"Lbl_Punkt1", {1, 3, 1.66606055596}},
+        {"Label36", {-0.349148624378, 2.71350642910}},
+        {"Label38", {2.86410980935, -6.92626887208}},
+        {"Label40", {11.1216006042}},
+        {"Label41", {3.88309155184}},
+        {"Label42", {1.28}},
+        {"Label43", {10.5}},
+        {"Label44", {5.71785231009}},
+        {"Label45", {1.1152, -3.73221361269}},
+        {"Label46", {62.8318530718}},
+        {"Label47", {28.3616678890}}}},
+      {"ellipse a = 4, b = 5 (parametric page) about the origin at 2",
+       Page(kEllipseParametricSheet, 4, 5, 0, 0, 0, 2),
+       {{"Lbl_Param", {6.4}},
+        {"Lbl_Num_Exz", {0.6}},
+        {"Lbl_Punkt1", {1, 2, 4.33012701892}},
+        {"Label36", {-0.721687836487, 5.77350269190}},
+        {"Label38", {1.38564064606, 1.55884572681}},
+        {"Label44", {3.89820170880}},
+        {"Label45", {-0.28125, 1.16913429511}}}},
+      {"hyperbola X^2/16 - Y^2/9 = 1 about (1/-2) at 7",
+       Page(kHyperbolaExplicitSheet, 16, 9, 1, 1, -2, 7),
+       {{"Lbl_Halb_a", {4}},
+        {"Lbl_Halb_b", {3}},
+        {"Lbl_Param", {4.5}},
+        {"Lbl_Exz", {5}},
+        {"Lbl_Num_Exz", {1.25}},
+        {"Lbl_Asympt_1", {0.75, 1, 2}},
+        {"Lbl_Punkt1", {1, 7, 1.35410196625}},
+        {"Label36", {1.00623058987, 5.68951216287}},
+        {"Label38", {0.993807990000, 8.31075789625}},
+        {"Label40", {4.72875365304}},
+        {"Label41", {4.75821657767}},
+        {"Label42", {3.375}},
+        {"Label43", {3.33333333333}},
+        {"Label44", {21.2798019168}},
+        {"Label45", {22.09375, 13.6461873828}}}},
+      {"hyperbola a = 2, b = 5 (parametric page) about the origin at 3",
+       Page(kHyperbolaParametricSheet, 2, 5, 0, 0, 0, 3),
+       {{"Lbl_Param", {25}},
+        {"Lbl_Exz", {5.38516480713}},
+        {"Lbl_Num_Exz", {2.69258240357}},
+        {"Lbl_Punkt1", {1, 3, 5.59016994375}},
+        {"Label36", {3.35410196625, 4.47213595500}},
+        {"Label38", {0.298142397000, 6.48459713475}},
+        {"Label40", {5.83333333333}},
+        {"Label41", {19.5655948031}},
+        {"Label42", {18.75}},
+        {"Label43", {1.66666666667}},
+        {"Label44", {47.9357072677}},
+        {"Label45", {48.9375, 8.10574641844}}}},
+  };
+  // The numbers of a label's text without their signs (the signs are part of the operators).
+  const auto numbers = [](const QString& text) {
+    std::vector<double> found;
+    static const QRegularExpression number(QStringLiteral("[0-9]+(\\.[0-9]+)?"));
+    for (auto it = number.globalMatch(text); it.hasNext();) found.push_back(it.next().captured().toDouble());
+    return found;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ConicResult r = Calc(c.in);
+    ASSERT_FALSE(r.rejected);
+    for (const auto& [label, expected] : c.values) {
+      const QString text = T(r, label);
+      const std::vector<double> shown = numbers(text);
+      ASSERT_EQ(shown.size(), expected.size()) << label << " " << text.toStdString();
+      for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(shown[i], std::fabs(expected[i]), 0.51e-5 * std::max(1.0, std::fabs(expected[i])))
+            << label << " " << text.toStdString();
     }
   }
 }

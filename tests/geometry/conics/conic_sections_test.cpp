@@ -72,10 +72,10 @@ TEST_F(ConicSectionsTest, CharacteristicValues) {
     const char* e;
     const char* eps;
   } cases[] = {
-      // X²/2 - Y²/1 = 0.5 is X²/1 - Y²/0.5 = 1.
+      // X²/2 - Y²/1 = 0.5 is X²/1 - Y²/0.5 = 1. The ellipses have their major axis along y: 2p = 2·a²/b.
       {Conic(0, kHyperbolaExplicitSheet, 2, 1, 0.5), "1", "0.70711", "1", "1.22474", "1.22474"},
-      {Conic(0, kEllipseExplicitSheet, 2, 3, 0.1), "0.44721", "0.54772", "1.34164", "0.31623", "0.57735"},
-      {Conic(0, kEllipseExplicitSheet, 2, 3, 10), "4.47214", "5.47723", "13.41641", "3.16228", "0.57735"},
+      {Conic(0, kEllipseExplicitSheet, 2, 3, 0.1), "0.44721", "0.54772", "0.7303", "0.31623", "0.57735"},
+      {Conic(0, kEllipseExplicitSheet, 2, 3, 10), "4.47214", "5.47723", "7.30297", "3.16228", "0.57735"},
       {Conic(0, kHyperbolaExplicitSheet, -2, -1, -0.5), "-1", "-0.70711", "-1", "1.22474", "-1.22474"},
       {Conic(0, kEllipseParametricSheet, 3, 3), "3", "3", "6", "0", "0"},
   };

@@ -36,7 +36,7 @@ TEST_F(GeneralConicTest, TheEllipseOfTheStart) {
   EXPECT_EQ(N(r.k), "-1");
   EXPECT_EQ(N(r.halfA), "1");
   EXPECT_EQ(N(r.halfB), "2.44949");
-  EXPECT_EQ(N(r.p2), "12");
+  EXPECT_EQ(N(r.p2), "0.8165");  // 2·1²/√6: across the major axis
   EXPECT_EQ(N(r.el), "2.23607");
   EXPECT_EQ(N(r.eps), "0.91287");
   EXPECT_EQ(r.equation, "6.000*X^2+1.000*Y^2-21.466*X-2.683*Y+15.000 = 0");
@@ -55,8 +55,8 @@ TEST_F(GeneralConicTest, TheEllipseOfTheStart) {
   EXPECT_EQ(r.lines[17], "a0 new -1");
   EXPECT_EQ(r.lines[18], "b0 new 2");
   EXPECT_EQ(r.lines[22], "f new -1");
-  EXPECT_TRUE(r.lines.contains("param 12"));
-  EXPECT_EQ(r.lines.last(), QStringLiteral("Parameter 2p").leftJustified(30) + "12.0000");
+  EXPECT_TRUE(r.lines.contains("param " + ShortText(r.p2)));
+  EXPECT_EQ(r.lines.last(), QStringLiteral("Parameter 2p").leftJustified(30) + "0.8165");
   EXPECT_TRUE(r.lines.contains(QStringLiteral("Centre").leftJustified(35) + "(1.0000 / 2.0000)"));
   EXPECT_TRUE(r.lines.contains(QString::fromUtf8("Numerical eccentricity").leftJustified(30) + "0.9129"));
 }
@@ -106,6 +106,32 @@ TEST_F(GeneralConicTest, TypesAnglesAndTerms) {
   EXPECT_EQ(N(circle.centreY), "-2");
   const GeneralConicAnalysis hyperbola = AnalyseGeneralConic(1, 0, -1, 0, 0, -1);
   EXPECT_EQ(hyperbola.equation, "1.000*X^2-1.000*Y^2+0.000*X+0.000*Y-1.000 = 0");
+}
+
+// ε and 2p against references computed independently (sympy, from the eigenvalues): the ellipse with its
+// major axis along either principal axis, the hyperbola opening along either, turned and not.
+TEST_F(GeneralConicTest, EccentricityAndParameterOfBothOrientations) {
+  const struct {
+    Extended A, B, C, D, E, F;
+    double p2, el, eps;
+  } cases[] = {
+      {5, 4, 2, -18, -12, 15, 0.8164965809, 2.236067978, 0.9128709292},
+      {2, 0, 1, 0, 0, -8, 2.828427125, 2, 0.7071067812},
+      {1, 0, 2, 0, 0, -8, 2.828427125, 2, 0.7071067812},
+      {1, 0, -4, 0, 0, 4, 8, 2.236067978, 2.236067978},
+      {-1, 0, 4, 0, 0, 4, 1, 2.236067978, 1.118033989},
+      {3, 10, 3, 0, 0, -8, 8, 2.236067978, 2.236067978},
+      {-3, -10, -3, 0, 0, -8, 1, 2.236067978, 1.118033989},
+      {0, 1, 0, 0, 0, -1, 2.828427125, 2, 1.414213562},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << double(c.A) << " " << double(c.B) << " " << double(c.C) << " " << double(c.F));
+    const GeneralConicAnalysis r = AnalyseGeneralConic(c.A, c.B, c.C, c.D, c.E, c.F);
+    ASSERT_TRUE(r.valid);
+    EXPECT_NEAR(double(r.p2), c.p2, 1e-9);
+    EXPECT_NEAR(double(r.el), c.el, 1e-9);
+    EXPECT_NEAR(double(r.eps), c.eps, 1e-9);
+  }
 }
 
 TEST_F(GeneralConicTest, TheParabolaIsComputed) {

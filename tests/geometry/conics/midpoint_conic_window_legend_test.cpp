@@ -306,7 +306,7 @@ TEST_F(ConicLegendWindowTest, GraphicalExampleNineOfTheAnalysisModeShowsTheEllip
                   const QStringList rows = RowTexts();
                   EXPECT_EQ(rows.mid(0, 9), QStringList({"Ellipse :  X^2/2 + Y^2/3 = 0.1", "Tangents", "Normals",
                                                          "Subnormals/Subtangents", "Half axis a = 0.44721",
-                                                         "Half axis b = 0.54772", "Parameter 2p = 1.34164",
+                                                         "Half axis b = 0.54772", "Parameter 2p = 0.7303",
                                                          "Eccentricity e = 0.31623",
                                                          QString::fromUtf8("Num. eccentricity \u03b5 =0.57735")}));
                   for (const char* row : {"Analysed pos.: X = 0.300", "Point 1: IP1 (0.3/0.4062)",
