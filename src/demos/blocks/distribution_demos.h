@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graph2d/demonstration_table.h"
+#include "graph2d/view_transform.h"
 
 namespace kv {
 
@@ -32,6 +33,11 @@ DistributionLists DistributionValues(DistributionKind kind, const DistributionPa
 QString DistributionLabel(double value, bool runningSum);
 
 void DrawDistributionDemonstration(DistributionKind kind);
+// The view the graph opens on for these parameters: the bars more than a pixel high and the y axis
+// (unless the bars stand far from it) with a unit to spare, and a quarter of the height free above the
+// highest bar (1 for running sums); the edges are chosen so that the scale's tenths are round values.
+ViewEdges DistributionDataView(DistributionKind kind, const DistributionParameters& parameters, bool runningSum,
+                               double barStart);
 void InstallDistributionDemonstrations();
 
 }  // namespace kv
