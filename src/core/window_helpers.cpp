@@ -397,6 +397,19 @@ QString WithMnemonic(const QString& plain, int letter) {
   return text;
 }
 
+// An "&" set before a blank or a sign marks the next letter or digit of the text instead (the first one
+// when none follows): an Alt letter sits on a letter.
+QString OnALetter(const QString& text) {
+  int letter = -1;
+  const QString plain = WithoutMnemonic(text, &letter);
+  if (letter < 0 || plain[letter].isLetterOrNumber()) return text;
+  for (int step = 1; step < plain.size(); ++step) {
+    const int at = (letter + step) % int(plain.size());
+    if (plain[at].isLetterOrNumber()) return WithMnemonic(plain, at);
+  }
+  return WithMnemonic(plain, -1);
+}
+
 // "Close", "Cancel" and "Abort" end the window and drop what was typed into it.
 bool IsClosingText(const QString& text) {
   int letter = -1;
@@ -540,9 +553,9 @@ void ResolveMnemonicClashes(QWidget* form) {
   // A holder that moves keeps off the letters the others hold as built where it can, so that one move
   // does not push the next holder off its letter.
   QSet<QKeySequence> taken, held;
-  for (const MnemonicHolder& holder : holders) held.insert(QKeySequence::mnemonic(holder.text()));
+  for (const MnemonicHolder& holder : holders) held.insert(QKeySequence::mnemonic(OnALetter(holder.text())));
   for (const MnemonicHolder& holder : holders) {
-    QString text = holder.text();
+    QString text = OnALetter(holder.text());
     if (taken.contains(QKeySequence::mnemonic(text))) {
       int letter = -1;
       const QString plain = WithoutMnemonic(text, &letter);

@@ -133,7 +133,8 @@ int FormHelpContext(const QWidget* widget);
 
 // The Alt letters of a window: each menu-bar title, button, group-box title, tab and label with a buddy
 // holds its own. Where two hold the same letter, the first keeps it and the later one takes the next free
-// letter of its own text (none when every letter is taken); only the "&" moves. Visible holders come first
+// letter of its own text (none when every letter is taken); only the "&" moves, and one set before a blank
+// or a sign marks the next letter. Visible holders come first
 // (menu bar, then the controls in creation order), then "Close", "Cancel" and "Abort", which so never take
 // the letter of a button that calculates, then hidden holders. A holder that moves prefers a letter no
 // other holder was built with. Runs whenever a window is shown and when its menu bar

@@ -177,8 +177,12 @@ QList<FirstViewRow> BuiltInFirstViews() {
   rows << FirstViewRow{
       "measured values example", [] { return TopicFormExists(kMeasuredValuesWindow.windowClass) && ExampleViewRange; },
       [](bool equal, const ViewEdges&) { return equal ? V(-20, 20, -14, 6) : V(-5, 5, -5, 5); }};
+  // The example constructions open on their whole figure, edges on round tenths (the construction
+  // window shows the upper left part of its square view).
+  rows << Fixed("example file 1", [] { return ExampleFileIndex == 1; }, V(-6, 6, -8.4, 3.6));
   rows << Fixed(
-      "example files", [] { return ExampleFileIndex >= 2 && ExampleFileIndex <= 6; }, V(-5, 5, -7, 3));
+      "example files 2 to 5", [] { return ExampleFileIndex >= 2 && ExampleFileIndex <= 5; }, V(-6, 9, -12, 3));
+  rows << Fixed("example file 6", [] { return ExampleFileIndex == 6; }, V(-5, 5, -7, 3));
   rows << Fixed(
       "law of great numbers", [] { return LawOfGreatNumbersMode != 0; }, V(0, 500, -1, 1));
   rows << Fixed("demonstration 52", demo({kDemoInterest}), V(0, 20, -8, 12));
@@ -250,7 +254,8 @@ QList<FirstViewRow> BuiltInResetViews() {
   rows << Fixed(
       "demonstration 55", [] { return CurrentDemonstrationIs(kDemoPrimitiveRoot); }, V(-2, 2, -2.8, 1.2));
   rows << Fixed(
-      "example files", [] { return ExampleFileIndex >= 3 && ExampleFileIndex <= 6; }, V(-5, 5, -7, 3));
+      "example files 3 to 5", [] { return ExampleFileIndex >= 3 && ExampleFileIndex <= 5; }, V(-6, 9, -12, 3));
+  rows << Fixed("example file 6", [] { return ExampleFileIndex == 6; }, V(-5, 5, -7, 3));
   rows << FirstViewRow{
       "measured values example", [] { return TopicFormExists(kMeasuredValuesWindow.windowClass) && ExampleViewRange; },
       [](bool equal, const ViewEdges&) { return equal ? V(-20, 20, -14, 6) : V(-5, 5, -5, 5); }};

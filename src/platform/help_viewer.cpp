@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QRegularExpression>
 #include <QSplitter>
+#include <QStyle>
 #include <QStringDecoder>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -419,8 +420,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent) {
   layout->addLayout(bar);
 
   auto* splitter = new QSplitter(Qt::Horizontal, this);
+  splitter_ = splitter;
   side_ = new QTabWidget(splitter);
   contents_ = new QListWidget(side_);
+  // A title too long for the panel at its widest ends in "…" and shows whole as its tooltip.
+  contents_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  contents_->setTextElideMode(Qt::ElideRight);
   side_->addTab(contents_, QStringLiteral("Contents"));
   auto* searchPage = new QWidget(side_);
   auto* searchLayout = new QVBoxLayout(searchPage);
@@ -428,6 +433,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent) {
   searchEdit_ = new QLineEdit(searchPage);
   label->setBuddy(searchEdit_);
   results_ = new QListWidget(searchPage);
+  results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  results_->setTextElideMode(Qt::ElideRight);
   searchLayout->addWidget(label);
   searchLayout->addWidget(searchEdit_);
   searchLayout->addWidget(results_, 1);
@@ -530,6 +537,7 @@ void HelpViewer::RunSearch(const QString& query) {
   for (const HelpPage& page : SearchHelpPages(pages_, query)) {
     auto* item = new QListWidgetItem(page.title, results_);
     item->setData(kContextRole, page.context);
+    item->setToolTip(page.title);
   }
 }
 
@@ -538,7 +546,25 @@ void HelpViewer::FillContents() {
   for (const HelpPage& page : pages_) {
     auto* item = new QListWidgetItem(page.title, contents_);
     item->setData(kContextRole, page.context);
+    item->setToolTip(page.title);
   }
+  FitSidePanel();
+}
+
+// The contents panel is as wide as its longest title, between 220 and 400 pixels; the window grows by
+// what the panel gains while it has not been shown, so that the page keeps its width.
+void HelpViewer::FitSidePanel() {
+  const QFontMetrics metrics(contents_->font());
+  int longest = 0;
+  for (const HelpPage& page : pages_) longest = std::max(longest, metrics.horizontalAdvance(page.title));
+  const int scrollBar = contents_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, contents_);
+  // The list's frame and item margins, and the tab page's frame around it.
+  const int around = 2 * contents_->frameWidth() + 12 + scrollBar + 8;
+  const int wanted = std::clamp(longest + around, 220, 400);
+  const QList<int> sizes = splitter_->sizes();
+  const int page = isVisible() && sizes.size() == 2 ? sizes[1] : 540;
+  if (!isVisible()) resize(std::max(width(), wanted + page + 20), height());
+  splitter_->setSizes({wanted, page});
 }
 
 void HelpViewer::UpdateCaption(const QUrl& source) {

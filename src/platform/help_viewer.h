@@ -15,6 +15,7 @@
 
 #include "platform/widget_declarations.h"
 
+class QSplitter;
 class QUrl;
 
 namespace kv {
@@ -82,6 +83,7 @@ class HelpViewer : public QWidget {
   void OpenItem(QListWidgetItem* item);
   void RunSearch(const QString& query);
   void FillContents();
+  void FitSidePanel();
   void UpdateCaption(const QUrl& source);
   QString TitleOf(int context) const;
 
@@ -90,6 +92,7 @@ class HelpViewer : public QWidget {
   std::function<void(int)> missingPage_;
   QTextBrowser* browser_;
   QTabWidget* side_;
+  QSplitter* splitter_;
   QListWidget* contents_;
   QLineEdit* searchEdit_;
   QListWidget* results_;

@@ -645,6 +645,9 @@ TEST(MnemonicRule, EachLetterHasOneHolderAndOnlyTheAmpersandMoves) {
       {{}, {"&ab", "&Ba", "&AB"}, {}, {}, {"&ab", "&Ba", "AB"}, {}},
       {{"&Close"}, {"&Copy"}, {"&Calculate"}, {"C&lose"}, {"&Copy"}, {"C&alculate"}},
       {{}, {"&1", "&1 more"}, {}, {}, {"&1", "1 &more"}, {}},
+      // An "&" before a blank or a sign marks the next letter, also where that letter is taken.
+      {{}, {"& New random board", "&( x )", "Stop &."}, {}, {}, {" &New random board", "( &x )", "&Stop ."}, {}},
+      {{"&New"}, {"& New random board"}, {}, {"&New"}, {" N&ew random board"}, {}},
   };
   for (const Case& c : cases) {
     PlainWindow window;

@@ -612,6 +612,35 @@ TEST_F(GraphWindowTest, FirstViews) {
   Open([](TForm2*) { EXPECT_EQ(CurrentView(), (ViewEdges{-20, 20, -2.8, 1.2})); });
 }
 
+// The example constructions open on their whole figure: each figure's extent (its objects, pickers and
+// labels, read off the drawing) lies inside the part of the square view that a 1280 x 1024 screen shows,
+// the upper left 0.9 of its width and 0.65 of its height.
+TEST_F(GraphWindowTest, ExampleConstructionsOpenOnTheirWholeFigure) {
+  struct Case {
+    int index;
+    ViewEdges figure;  // left, right, bottom, top
+  };
+  const Case cases[] = {
+      {1, {-3.6, 4.3, -4.0, 2.7}},  // the triangle with its circles and labels
+      {2, {-4.7, 3.9, -5.8, 2.7}},  // down to the arc under the sector
+      {3, {-4.6, 3.5, -5.8, 2.5}},  // the row of points and its caption
+      {4, {-4.2, 4.7, -6.4, 2.9}},
+      {5, {-4.7, 3.0, -6.1, 2.1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    ExampleFileIndex = c.index;
+    const ViewEdges view = FirstView(ViewEdges{-20, 20, -14, 6}, true);
+    const double width = view.XR - view.XL;
+    EXPECT_LT(view.XL, c.figure.XL);
+    EXPECT_GT(view.XL + 0.9 * width, c.figure.XR);
+    EXPECT_GT(view.YO, c.figure.YO);
+    EXPECT_LT(view.YO - 0.65 * width, c.figure.YU);
+    EXPECT_GT(c.figure.XR - c.figure.XL, 0.5 * width);  // not a small figure in a wide view
+  }
+  ExampleFileIndex = 0;
+}
+
 TEST_F(GraphWindowTest, TriangleWindowsDecideTheTextCommands) {
   QWidget right;
   auto* boxRight = new QCheckBox(&right);

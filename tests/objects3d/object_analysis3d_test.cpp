@@ -100,7 +100,7 @@ TEST_F(ObjectAnalysis3DTest, TitleLayoutAndUndefinedMeasures) {
   WriteField(ConeObjects().At(3), TCone3D::Height, 4.0);
   const QStringList cone = AnalysisLines(Kind3D::KEG, 3, ConeObjects().At(3));
   EXPECT_EQ(cone.value(0), "Object :  Cone No. 3   (CON-3)");
-  EXPECT_EQ(cone.mid(1, 6), (QStringList{"", " Center :", " M (0.000/0.000/0.000)", " ", " Angle of inclination : ",
+  EXPECT_EQ(cone.mid(1, 6), (QStringList{"", " Centre :", " M (0.000/0.000/0.000)", " ", " Angle of inclination : ",
                                           " alpha (X-Axes) = 0.000°"}));
   EXPECT_EQ(cone.size(), 19);
   // Corners on one line: everything but the circumradius.

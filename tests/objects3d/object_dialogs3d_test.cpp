@@ -183,6 +183,23 @@ TEST_F(ObjectDialogs3DTest, AcceptedLimitsAndShapes) {
   });
 }
 
+// The dialogs spell "Centre" as the rest of the program does.
+TEST_F(ObjectDialogs3DTest, TheCentreCaptionsAreSpelledAlike) {
+  Run([&](TForm186& p) {
+    for (QPushButton* button : {p.BitBtn12, p.BitBtn6, p.bsSkinSpeedButton1}) {
+      ObjectDialog3D* d = Open(button);
+      ASSERT_TRUE(d);
+      QStringList captions;
+      for (const QLabel* label : d->Groupbox1->findChildren<QLabel*>()) captions << label->text();
+      SCOPED_TRACE(captions.join('|').toStdString());
+      EXPECT_TRUE(captions.contains("Centre MP:"));
+      EXPECT_FALSE(captions.join('|').contains("Center"));
+      d->close();
+      Settle();
+    }
+  });
+}
+
 TEST_F(ObjectDialogs3DTest, OkByItsAcceleratorTakesTheNumberOfTheFieldStillBeingTyped) {
   struct Case {
     const char* kind;

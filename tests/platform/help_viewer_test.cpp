@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -304,6 +306,29 @@ TEST_F(HelpViewerTest, ContentsListOpensItsPage) {
   list->setCurrentRow(1);
   QTest::keyClick(list, Qt::Key_Return);
   EXPECT_EQ(help->CurrentContext(), 20);
+}
+
+// The contents list is as wide as its longest title within reason; a longer one ends in "…" and shows
+// whole as its tooltip.
+TEST_F(HelpViewerTest, ContentsListShowsItsTitlesWhole) {
+  const QString longTitle = "Conic sections with midpoint formula - Straight line (with mouse)";
+  const QString tooLong = longTitle + " and a title that goes on far beyond any panel";
+  Put("30.htm", Page(longTitle, "long", "<p>Long.</p>"));
+  Put("40.htm", Page(tooLong, "longer", "<p>Longer.</p>"));
+  ASSERT_TRUE(OpenHelpContext(1800, nullptr));
+  HelpViewer* help = HelpWindow();
+  QListWidget* list = help->ContentsList();
+  ASSERT_EQ(list->count(), 5);
+  const QFontMetrics metrics(list->font());
+  QListWidgetItem* whole = list->findItems(longTitle, Qt::MatchExactly).value(0);
+  QListWidgetItem* cut = list->findItems(tooLong, Qt::MatchExactly).value(0);
+  ASSERT_TRUE(whole && cut);
+  const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  EXPECT_GE(list->visualItemRect(whole).width(), metrics.horizontalAdvance(longTitle) + 2 * textMargin);
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+  EXPECT_LT(help->width(), 1000);
+  EXPECT_GE(help->Browser()->width(), 500);
+  EXPECT_EQ(cut->toolTip(), tooLong);
 }
 
 TEST_F(HelpViewerTest, OpensAboveTheModalWindowInFront) {

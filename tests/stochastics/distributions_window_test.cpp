@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <optional>
@@ -290,6 +291,23 @@ TEST_F(ContinuousWindowTest, PageChangeResetsTheRadioPairsAndHidesGraphOnTheFPag
   EXPECT_TRUE(W()->PageAt(K::Gaussian).rbDensity->isChecked());
   W()->ShowPage(K::Maxwell);
   EXPECT_FALSE(W()->Btn_Graph->isHidden());
+}
+
+// Every tab's caption can be read without scrolling the tab bar, also the last ones.
+TEST_F(ContinuousWindowTest, AllSevenTabsAreVisibleWhole) {
+  QTabWidget* tabs = W()->Pg_Cont_1;
+  QTabBar* bar = tabs->tabBar();
+  ASSERT_EQ(tabs->count(), 7);
+  const QFontMetrics metrics(bar->font());
+  for (int i = 0; i < tabs->count(); ++i) {
+    SCOPED_TRACE(tabs->tabText(i).toStdString());
+    const QRect tab = bar->tabRect(i);
+    EXPECT_GE(tab.left(), 0);
+    EXPECT_LE(tab.right(), bar->width() - 1);
+    EXPECT_LE(bar->mapTo(tabs, tab.topRight()).x(), tabs->width() - 1);
+    EXPECT_GE(tab.width(), metrics.horizontalAdvance(tabs->tabText(i)));
+  }
+  EXPECT_LE(W()->frameGeometry().width(), 1280);  // still fits the screen
 }
 
 TEST_F(ContinuousWindowTest, GraphicalExampleDrawsTheExponentialDensity) {

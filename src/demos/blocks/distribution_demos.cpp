@@ -60,13 +60,28 @@ void SetLabel(QWidget* panel, const char* name, const QString& text) {
   if (auto* label = panel ? panel->findChild<QLabel*>(QLatin1StringView(name)) : nullptr) label->setText(text);
 }
 
-// Reads the parameters from the panel and writes its value labels.
-DistributionParameters TakeParameters(const DistributionRow& row, QWidget* panel) {
+DistributionParameters ReadParameters(const DistributionRow& row, QWidget* panel) {
   DistributionParameters p;
   switch (row.kind) {
     case DistributionKind::Binomial:
       p.p = BarPosition(panel, "Scr_Wahr_Binom", 20) / 100.0;
       p.n = BarPosition(panel, "Scr_Par_Binom", 5);
+      break;
+    case DistributionKind::Poisson:
+      p.mu = BarPosition(panel, "Scr_Poisson_My", 20) / 100.0;
+      break;
+    case DistributionKind::Hypergeometric:
+      p.n = BarPosition(panel, "Scr_Hyper", 20);
+      break;
+  }
+  return p;
+}
+
+// Reads the parameters from the panel and writes its value labels.
+DistributionParameters TakeParameters(const DistributionRow& row, QWidget* panel) {
+  const DistributionParameters p = ReadParameters(row, panel);
+  switch (row.kind) {
+    case DistributionKind::Binomial:
       SetLabel(panel, "Label1", FixedText(p.p, 2));
       SetLabel(panel, "Label2", IntegerText(p.n));
       if (auto* bar = panel ? panel->findChild<QScrollBar*>(QStringLiteral("Scr_Par_Binom")) : nullptr) {
@@ -75,11 +90,9 @@ DistributionParameters TakeParameters(const DistributionRow& row, QWidget* panel
       }
       break;
     case DistributionKind::Poisson:
-      p.mu = BarPosition(panel, "Scr_Poisson_My", 20) / 100.0;
       SetLabel(panel, "Label2", FixedText(p.mu, 2));
       break;
     case DistributionKind::Hypergeometric:
-      p.n = BarPosition(panel, "Scr_Hyper", 20);
       SetLabel(panel, "Label2", IntegerText(p.n));
       break;
   }
@@ -242,7 +255,58 @@ void DrawDistributionDemonstration(DistributionKind kind) {
   }
 }
 
+ViewEdges DistributionDataView(DistributionKind kind, const DistributionParameters& parameters, bool runningSum,
+                               double barStart) {
+  const DistributionLists lists = DistributionValues(kind, parameters);
+  const std::vector<double>& p = lists.probabilities;
+  // The last bar that is more than a pixel high at this scale; the tail beyond reads as the axis.
+  double highest = 0;
+  for (const double value : p) highest = std::max(highest, value);
+  int first = -1, last = 0;
+  for (int k = 0; k < int(p.size()); ++k) {
+    if (p[size_t(k)] < highest / 500) continue;
+    if (first < 0) first = k;
+    last = k;
+  }
+  first = std::max(first, 0);
+  // The scale frame marks tenths of the view: with one tenth below the axis and nine above, a round
+  // tenth puts the axis and every mark on round values.
+  const auto roundStep = [](double least, std::initializer_list<double> steps) {
+    for (const double step : steps)
+      if (step >= least) return step;
+    return least;
+  };
+  const double sy = roundStep((runningSum ? 1.0 : highest) / 0.75 / 9,  // a quarter free for the title lines
+                              {0.01, 0.015, 0.02, 0.025, 0.03, 0.04, 0.05, 0.06, 0.075, 0.1, 0.125, 0.15, 0.2});
+  if (first <= last - first) {  // the y axis stays in view
+    const double sx = roundStep((barStart + last + 1.5) / 9, {1, 1.5, 2, 2.5, 3, 4, 5, 7.5, 10, 12.5, 15, 20, 25});
+    return ViewEdges{-sx, 9 * sx, -sy, 9 * sy};
+  }
+  const double left = barStart + first - 0.5;
+  const double sx = roundStep((last - first + 2) / 10.0, {1, 1.5, 2, 2.5, 3, 4, 5, 7.5, 10, 12.5, 15, 20, 25});
+  return ViewEdges{left, left + 10 * sx, -sy, 9 * sy};
+}
+
 void InstallDistributionDemonstrations() {
+  // The graph opens on the distribution's bars and returns to them with the view reset.
+  FirstViewRow view{QStringLiteral("distribution demonstrations"),
+                    [] {
+                      for (const DistributionRow& r : kRows)
+                        if (CurrentDemonstrationIs(r.demo)) return true;
+                      return false;
+                    },
+                    [](bool equal, const ViewEdges& current) {
+                      if (equal) return current;
+                      for (const DistributionRow& r : kRows) {
+                        if (!CurrentDemonstrationIs(r.demo)) continue;
+                        QWidget* panel = PanelForm(QLatin1StringView(r.panel));
+                        return DistributionDataView(r.kind, ReadParameters(r, panel), CumulativeDistribution == 1,
+                                                    *r.barStart);
+                      }
+                      return current;
+                    }};
+  AddFirstViewRow(view);
+  AddResetViewRow(view);
   for (const DistributionRow& row : kRows) {
     const DistributionKind kind = row.kind;
     RegisterDemonstration(row.demo, [kind](QObject*) {

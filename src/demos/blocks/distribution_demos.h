@@ -7,6 +7,7 @@
 
 #include "core/canvas.h"
 #include "graph2d/demonstration_table.h"
+#include "graph2d/view_transform.h"
 
 namespace kv {
 
@@ -42,6 +43,11 @@ struct BarValueLabel {
 void DrawBarValueLabels(Canvas& canvas, const std::vector<BarValueLabel>& labels, TColor background);
 
 void DrawDistributionDemonstration(DistributionKind kind);
+// The view the graph opens on for these parameters: the bars more than a pixel high and the y axis
+// (unless the bars stand far from it) with a unit to spare, and a quarter of the height free above the
+// highest bar (1 for running sums); the edges are chosen so that the scale's tenths are round values.
+ViewEdges DistributionDataView(DistributionKind kind, const DistributionParameters& parameters, bool runningSum,
+                               double barStart);
 void InstallDistributionDemonstrations();
 
 }  // namespace kv

@@ -19,6 +19,7 @@
 #include "demos/panels/number_panels.h"
 #include "demos/panels/stochastics_panels.h"
 #include "demos/panels/vector_panels.h"
+#include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
 #include "graph2d/world_drawing.h"
@@ -423,6 +424,40 @@ std::vector<QPointF> SpiralPoints(int n) {
   return points;
 }
 
+ViewEdges SpiralView(int n, double aspect) {
+  std::vector<QPointF> figure = SpiralPoints(n);
+  figure.insert(figure.end(), {QPointF(0, 0), QPointF(1, 0), QPointF(1, 1)});
+  // The arc runs counter-clockwise from the x axis to the last corner.
+  const QPointF end = n == 0 ? QPointF(1, 1) : figure[size_t(n - 1)];
+  const double r = std::sqrt(double(n) + 2);
+  double sweep = std::atan2(end.y(), end.x());
+  if (sweep < 0) sweep += 2 * M_PI;
+  for (int i = 0; i <= 64; ++i) figure.emplace_back(r * std::cos(sweep * i / 64), r * std::sin(sweep * i / 64));
+  double left = 0, right = 0, bottom = 0, top = 0;
+  for (const QPointF& p : figure) {
+    left = std::min(left, p.x());
+    right = std::max(right, p.x());
+    bottom = std::min(bottom, p.y());
+    top = std::max(top, p.y());
+  }
+  // Room around the figure for the title line and the coordinate labels.
+  const double half = std::max((right - left) / 2, (top - bottom) / 2 / aspect) * 1.3 + 0.25;
+  const double cx = (left + right) / 2, cy = (bottom + top) / 2;
+  // The scale marks tenths of the view: a round tenth and edges on its multiples give round marks.
+  for (int decade = -3; decade <= 4; ++decade) {
+    for (const double mantissa : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 7.5}) {
+      const double step = mantissa * std::pow(10.0, decade);
+      if (10 * step < 2 * half) continue;
+      const double xl = std::floor((cx - half) / step) * step;
+      const double yo = std::ceil((cy + half * aspect) / step) * step;
+      if (xl + 10 * step >= cx + half && yo - 10 * step * aspect <= cy - half * aspect)
+        return ViewEdges{xl, xl + 10 * step, yo - 10 * step, yo};
+    }
+  }
+  const double yo = cy + half * aspect;
+  return ViewEdges{cx - half, cx + half, yo - 2 * half, yo};
+}
+
 InterestResult InterestValues(Extended capital, Extended ratePercent, Extended years) {
   return {years * capital * ratePercent / 100, capital * std::pow(1 + ratePercent / 100, years)};
 }
@@ -465,6 +500,17 @@ QStringList UnitRootLines(int n) {
 }
 
 void RegisterNumberDemonstrations() {
+  // The spiral opens and resets on its figure for the base set in the panel.
+  FirstViewRow spiral{QStringLiteral("irrational numbers"), [] { return CurrentDemonstrationIs(kDemoIrrationalNumbers); },
+                      [](bool, const ViewEdges&) {
+                        const int n = Form277 ? Form277->Scr_Basis->value() : 0;
+                        const double aspect = DrawWidth > 1 && DrawHeight > 1 && DrawHeight < DrawWidth
+                                                  ? double(DrawHeight) / DrawWidth
+                                                  : 0.7;
+                        return SpiralView(n, aspect);
+                      }};
+  AddFirstViewRow(spiral);
+  AddResetViewRow(spiral);
   InstallNumberPanels();
   InstallStochasticsPanels();
   InstallVectorPanels();

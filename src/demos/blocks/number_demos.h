@@ -11,12 +11,17 @@
 
 #include "core/types.h"
 #include "graph2d/demonstration_table.h"
+#include "graph2d/view_transform.h"
 
 namespace kv {
 
 // The outer corners P1 .. Pn of the spiral's triangles: Pk lies at the distance √(k + 2) from the
 // origin, its triangle's angle at the origin added to those before, starting at 45°.
 std::vector<QPointF> SpiralPoints(int n);
+// The equal-scaled view that the spiral of n steps opens on: its triangles, its arc and its points with
+// a margin, in a drawing `aspect` times as high as wide (the view is square; the drawing shows its
+// upper part), its edges on multiples of a round tenth of its width.
+ViewEdges SpiralView(int n, double aspect);
 
 // Simple interest I = n·K·p/100 and the compound balance A = K·(1 + p/100)^n.
 struct InterestResult {

@@ -37,7 +37,7 @@ class AnalysisLines3D {
       lines_ << opening + format(x) + u'/' + format(y) + u'/' + format(z) + closing;
   }
   void Centre() {
-    Text(QStringLiteral(" Center :"));
+    Text(QStringLiteral(" Centre :"));
     Triple(QStringLiteral(" M ("), (*this)["X"], (*this)["Y"], (*this)["Z"]);
   }
   void AngleLines(const char* axis) {

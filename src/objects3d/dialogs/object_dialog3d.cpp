@@ -117,7 +117,7 @@ const std::vector<DialogRow3D>& DialogRows3D() {
        C::NonZero, {"A", "B", "Height"}, "no pyramid"},
       {Kind3D::VIE, kObjects3dRectangleDialog.windowClass, "Rectangle", "Rectangle - Coordinates", "Lines", "Display", "Count of rectangles",
        "C&ancel",
-       {CentreLine3D("Center MP:"), {"Side lengths:", {{"Ed_A", "a:", kLe, "A"}, {"Ed_B", "b:", kLe, "B"}}}, AngleLine3D("Angle:")},
+       {CentreLine3D("Centre MP:"), {"Side lengths:", {{"Ed_A", "a:", kLe, "A"}, {"Ed_B", "b:", kLe, "B"}}}, AngleLine3D("Angle:")},
        C::NonZero, {"A", "B"}, "no rectangle"},
   };
   return rows;

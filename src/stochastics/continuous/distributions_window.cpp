@@ -114,6 +114,7 @@ void TForm91::BuildControls() {
   quantileTabs_->SetTabStops(100);
   Pg_Cont_1 = new QTabWidget(this);
   Pg_Cont_1->setObjectName(QStringLiteral("Pg_Cont_1"));
+  Pg_Cont_1->setUsesScrollButtons(false);  // the window is as wide as its seven tabs
   Root()->addWidget(Pg_Cont_1, 1);
   BuildPage(ContinuousKind::Maxwell, QStringLiteral("Maxwell distribution"));
   BuildPage(ContinuousKind::Exponential, QStringLiteral("Exponential distribution"));

@@ -165,11 +165,11 @@ QString WrittenDivisionTask::ResultLine() const {
   return TaskText() + QuotientDigits() + "  Remainder " + Num(Remainder());
 }
 
-WrittenDivisionTask RandomDivisionTask(int dividendSize, int divisorSize) {
+WrittenDivisionTask RandomDivisionTask(int dividendDigits, int divisorDigits) {
   ReseedDrillRandom();
   int dividendBound = 1, divisorBound = 1;
-  for (int i = 1; i < dividendSize; ++i) dividendBound *= 10;
-  for (int i = 0; i < divisorSize; ++i) divisorBound *= 10;
+  for (int i = 0; i < dividendDigits; ++i) dividendBound *= 10;
+  for (int i = 0; i < divisorDigits; ++i) divisorBound *= 10;
   WrittenDivisionTask t;
   do {
     t.dividend = RandomBelow(dividendBound);

@@ -89,9 +89,9 @@ struct WrittenDivisionTask {
   QString ResultLine() const;
 };
 
-// Random dividend below 10^(dividendSize - 1) and divisor below 10^divisorSize, both non-zero, the
-// divisor the smaller.
-WrittenDivisionTask RandomDivisionTask(int dividendSize, int divisorSize);
+// Random dividend of at most dividendDigits digits and divisor of at most divisorDigits digits, both
+// non-zero, the divisor the smaller.
+WrittenDivisionTask RandomDivisionTask(int dividendDigits, int divisorDigits);
 
 // ---- Multiplication -----------------------------------------------------------------------------------
 

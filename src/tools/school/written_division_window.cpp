@@ -91,8 +91,9 @@ TForm355::TForm355(QWidget* parent) : DrillWindow(parent) {
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   auto* dividendRow = new QHBoxLayout(GroupBox2);
   const char* const dividendNames[4] = {"RadioButton2", "RadioButton3", "RadioButton9", "RadioButton10"};
+  // At most seven digits: a longer dividend over a one-digit divisor has more quotient digits than cells.
   for (int i = 0; i < 4; ++i) {
-    auto* radio = new QRadioButton(QStringLiteral("%1-digit").arg(i + 5), GroupBox2);
+    auto* radio = new QRadioButton(QStringLiteral("%1-digit").arg(i + 4), GroupBox2);
     radio->setObjectName(QLatin1String(dividendNames[i]));
     radio->setChecked(i == 2);
     connect(radio, &QRadioButton::toggled, this, [this](bool on) { if (on) NewTask(); });
@@ -183,9 +184,9 @@ void TForm355::NewTask() {
   if (SelfDefined()) {
     if (!ReadSelfDefined(task)) return;
   } else {
-    int dividend = 7, divisor = 2;
+    int dividend = 6, divisor = 2;
     for (int i = 0; i < 4; ++i)
-      if (dividendSizes_[size_t(i)]->isChecked()) dividend = i + 5;
+      if (dividendSizes_[size_t(i)]->isChecked()) dividend = i + 4;
     for (int i = 0; i < 3; ++i)
       if (divisorSizes_[size_t(i)]->isChecked()) divisor = i + 2;
     task = RandomDivisionTask(dividend, divisor);

@@ -43,7 +43,7 @@ class TForm355 : public DrillWindow {
   // The lines drawn so far, in order (the heading not included).
   const QStringList& DrawnLines() const { return drawn_; }
   QString DrawnHeading() const { return heading_; }
-  QRadioButton* DividendSize(int digits) const { return dividendSizes_[size_t(digits - 5)]; }
+  QRadioButton* DividendSize(int digits) const { return dividendSizes_[size_t(digits - 4)]; }
   QRadioButton* DivisorSize(int digits) const { return divisorSizes_[size_t(digits - 2)]; }
 
   QLabel* Label18 = nullptr;  // the task

@@ -87,6 +87,44 @@ class DistributionDemoTest : public testing_support::BlockTest {
   std::unique_ptr<DistributionStub> panel_;
 };
 
+// The graph opens on the bars: every bar more than a pixel high lies inside the view, no more than half
+// of it (or of the narrowest view) is empty on the right, and a fifth of the height above the highest bar
+// stays free for the title.
+TEST(DistributionViewTest, TheFirstViewHoldsTheBarsWithAMargin) {
+  struct Case {
+    DistributionKind kind;
+    DistributionParameters parameters;
+    bool runningSum;
+  };
+  const Case cases[] = {
+      {DistributionKind::Poisson, {0.2, 5, 0.2}, false},        {DistributionKind::Poisson, {0.2, 5, 0.99}, false},
+      {DistributionKind::Hypergeometric, {0.2, 20, 0.2}, false}, {DistributionKind::Hypergeometric, {0.2, 200, 0.2}, false},
+      {DistributionKind::Binomial, {0.2, 5, 0.2}, false},       {DistributionKind::Binomial, {0.9, 12, 0.2}, true},
+      {DistributionKind::Poisson, {0.2, 5, 0.5}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.kind) << " n " << c.parameters.n << " mu " << c.parameters.mu);
+    const ViewEdges view = DistributionDataView(c.kind, c.parameters, c.runningSum, -0.5);
+    const DistributionLists lists = DistributionValues(c.kind, c.parameters);
+    const std::vector<double>& values = c.runningSum ? lists.sums : lists.probabilities;
+    const double pixel = (view.YO - view.YU) / 880;  // a canvas about 880 pixels high
+    double first = 1e9, last = -1e9, highest = 0;
+    for (size_t k = 0; k < values.size(); ++k) {
+      if (lists.probabilities[k] < pixel) continue;  // a running sum beyond reads 1 all the way on
+      first = std::min(first, -0.5 + double(k));
+      last = std::max(last, 0.5 + double(k));
+      highest = std::max(highest, values[k]);
+    }
+    EXPECT_LT(view.XL, first);
+    EXPECT_GT(view.XR, last);
+    EXPECT_LT(view.YU, 0);
+    EXPECT_LE(highest, view.YU + 0.8 * (view.YO - view.YU));
+    const double width = view.XR - view.XL;
+    EXPECT_TRUE(view.XR - last <= 0.5 * width || width <= 10 + 1e-9) << view.XL << " .. " << view.XR;
+    EXPECT_GE(highest, 0.5 * view.YO);
+  }
+}
+
 TEST(DistributionValuesTest, TableAgainstDirectSums) {
   const DistributionLists binomial = DistributionValues(DistributionKind::Binomial, {0.2, 5, 0});
   const double expected[] = {0.32768, 0.4096, 0.2048, 0.0512, 0.0064, 0.00032};
@@ -130,6 +168,25 @@ TEST(DistributionValuesTest, LabelsOfZeroAndOne) {
   EXPECT_EQ(DistributionLabel(0.99999, true), "1");
   EXPECT_EQ(DistributionLabel(0.32768, false), "0,3277");
   DecimalComma = false;
+}
+
+// Opened and reset, the graph shows the bars of the panel's parameters, not the wide fixed view.
+TEST_F(DistributionDemoTest, TheGraphOpensAndResetsOnTheBars) {
+  Binomial(20, 5);
+  const ViewEdges wanted = DistributionDataView(DistributionKind::Binomial, {0.2, 5, 0.2}, false, -0.5);
+  const ViewEdges first = FirstView(ViewEdges{-20, 20, -1, 1}, false);
+  EXPECT_EQ(first, wanted);
+  // The highest bar 0.4096 at k = 1; 0.00032 at k = 5 is less than a pixel.
+  EXPECT_EQ(first.XL, -1);
+  EXPECT_EQ(first.XR, 9);
+  EXPECT_NEAR(first.YU, -0.075, 1e-12);
+  EXPECT_NEAR(first.YO, 0.675, 1e-12);
+  SetView(ViewEdges{-20, 20, -1, 1});
+  ApplyResetViewRows(false);
+  EXPECT_EQ(CurrentView(), wanted);
+  panel_->Bar("Scr_Par_Binom")->setValue(12);
+  ApplyResetViewRows(false);
+  EXPECT_EQ(CurrentView(), DistributionDataView(DistributionKind::Binomial, {0.2, 12, 0.2}, false, -0.5));
 }
 
 TEST_F(DistributionDemoTest, BinomialBarsLabelsTicksAndTitle) {

@@ -11,6 +11,7 @@
 #include "demos/blocks/block_fixture.h"
 #include "demos/panels/number_panels.h"
 #include "graph2d/content_painter.h"
+#include "graph2d/graph_registries.h"
 
 namespace kv {
 namespace {
@@ -57,6 +58,45 @@ TEST(SpiralPointsTest, CornersLieAtTheRootDistances) {
   EXPECT_NEAR(points[0].x(), 1 - 1 / std::sqrt(2.0), 1e-12);
   EXPECT_NEAR(points[0].y(), 1 + 1 / std::sqrt(2.0), 1e-12);
   EXPECT_TRUE(SpiralPoints(0).empty());
+}
+
+// The graph opens on the spiral: its corners and arc inside the part of the square view the drawing
+// shows, and the figure at least a third of that part wide or high (at the start, √2's triangle).
+TEST(SpiralViewTest, TheFigureFillsThePartShown) {
+  for (const double aspect : {0.7, 0.55}) {
+    for (const int n : {0, 1, 2, 5, 20, 100, 498}) {
+      SCOPED_TRACE(testing::Message() << "n " << n << " aspect " << aspect);
+      const ViewEdges view = SpiralView(n, aspect);
+      const double width = view.XR - view.XL;
+      EXPECT_NEAR(view.YO - view.YU, width, 1e-9);  // square
+      const double shownBottom = view.YO - width * aspect;
+      std::vector<QPointF> figure = SpiralPoints(n);
+      figure.insert(figure.end(), {QPointF(0, 0), QPointF(1, 1), QPointF(std::sqrt(n + 2.0), 0)});
+      double left = 0, right = 0, bottom = 0, top = 0;
+      for (const QPointF& p : figure) {
+        EXPECT_GT(p.x(), view.XL);
+        EXPECT_LT(p.x(), view.XR);
+        EXPECT_GT(p.y(), shownBottom);
+        EXPECT_LT(p.y(), view.YO);
+        left = std::min(left, p.x()), right = std::max(right, p.x());
+        bottom = std::min(bottom, p.y()), top = std::max(top, p.y());
+      }
+      EXPECT_TRUE(right - left >= width / 3 || top - bottom >= width * aspect / 3);
+    }
+  }
+}
+
+TEST_F(NumberDemosTest, TheSpiralOpensAndResetsOnItsFigure) {
+  DemoNumber = kDemoIrrationalNumbers;
+  Form277 = new TForm277();
+  DrawWidth = 1000, DrawHeight = 700;
+  const ViewEdges first = FirstView(ViewEdges{-20, 20, -16, 12}, true);
+  EXPECT_EQ(first, SpiralView(0, 0.7));
+  EXPECT_LT(first.XR - first.XL, 4);  // √2's triangle no longer 40 pixels in a view 40 units wide
+  Form277->Scr_Basis->setValue(30);
+  SetView(ViewEdges{-20, 20, -16, 12});
+  ApplyResetViewRows(true);
+  EXPECT_EQ(CurrentView(), SpiralView(30, 0.7));
 }
 
 TEST_F(NumberDemosTest, SpiralStartsWithTheBaseTriangle) {

@@ -67,7 +67,7 @@ class ObjectDragWindowTest : public testing_support::ConstructionWindowFixture {
     namespace R = dragf::Rechteck;
     ObjectRecord& line = Objects(Kind::GSE)[size_t(Store(Kind::GSE).Append())];
     line.SetByteAt(5, 2);
-    const double lx[2] = {-5, -4}, ly[2] = {4, 5};
+    const double lx[2] = {-5, -4}, ly[2] = {2, 3};
     for (int i = 0; i < 2; ++i) {
       line.Set(G::GripX, lx[i], i);
       line.Set(G::GripY, ly[i], i);
@@ -75,17 +75,17 @@ class ObjectDragWindowTest : public testing_support::ConstructionWindowFixture {
     ObjectList << QStringLiteral("GSE-0");
     ObjectRecord& rect = Objects(Kind::REC)[size_t(Store(Kind::REC).Append())];
     rect.SetByteAt(5, 2);
-    rect.Set(R::RectX1, 4.0);
-    rect.Set(R::RectY1, -5.0);
-    rect.Set(R::RectX2, 6.0);
-    rect.Set(R::RectY2, -4.0);
-    const double cx[4] = {4, 6, 6, 4}, cy[4] = {-5, -4, -5, -4};
+    rect.Set(R::RectX1, 3.5);
+    rect.Set(R::RectY1, -3.5);
+    rect.Set(R::RectX2, 4.5);
+    rect.Set(R::RectY2, -2.5);
+    const double cx[4] = {3.5, 4.5, 4.5, 3.5}, cy[4] = {-3.5, -2.5, -3.5, -2.5};
     for (int i = 0; i < 4; ++i) {
       rect.Set(R::CornerX, cx[i], i);
       rect.Set(R::CornerY, cy[i], i);
     }
-    rect.Set(R::CentreGripX, 5.0);
-    rect.Set(R::CentreGripY, -4.5);
+    rect.Set(R::CentreGripX, 4.0);
+    rect.Set(R::CentreGripY, -3.0);
     ObjectList << QStringLiteral("REC-0");
     RefreshAllGrips();
   }
@@ -126,7 +126,7 @@ TEST_F(ObjectDragWindowTest, CircleLineAndRectangleFollowTheMouse) {
     const ObjectRecord& rect = Objects(Kind::REC)[0];
     EXPECT_NEAR(rect.Get(dragf::Rechteck::CornerX, 1), MouseWorldX(side.x() + 20), 1e-9);
     EXPECT_NEAR(rect.Get(dragf::Rechteck::CornerX, 2), MouseWorldX(side.x() + 20), 1e-9);
-    EXPECT_DOUBLE_EQ(rect.Get(dragf::Rechteck::CornerX, 0), 4);
+    EXPECT_DOUBLE_EQ(rect.Get(dragf::Rechteck::CornerX, 0), 3.5);
     EXPECT_NEAR(rect.Get(dragf::Rechteck::RectX2), MouseWorldX(side.x() + 20), 1e-9);  // the picture took it over
   });
 }

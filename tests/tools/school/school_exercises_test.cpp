@@ -205,7 +205,7 @@ TEST(WrittenDivision, LinesHeadingAndRemainder) {
   EXPECT_EQ((WrittenDivisionTask{5689, 1211}).ResultLine(), "5689 : 1211 = 4  Remainder 845");
   SetDrillRandomSeed(3);
   for (int i = 0; i < 200; ++i) {
-    const WrittenDivisionTask r = RandomDivisionTask(5, 2);
+    const WrittenDivisionTask r = RandomDivisionTask(4, 2);
     EXPECT_LT(r.dividend, 10000);
     EXPECT_GT(r.divisor, 0);
     EXPECT_LT(r.divisor, r.dividend);

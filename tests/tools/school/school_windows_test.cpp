@@ -214,6 +214,28 @@ TEST_F(SchoolWindowsTest, DivisionDrawsTwoLinesPerDigitAndFinishesWithTheRemaind
   EXPECT_EQ(messages.Indices(), QList<int>{241});
 }
 
+// The dividend's size buttons say how many digits the random dividend has at most, and the largest
+// leaves room for the quotient in the seven cells.
+TEST_F(SchoolWindowsTest, DivisionDividendCaptionsSayTheDigitsOfTheTask) {
+  TForm355* w = Open(Form355);
+  const QStringList captions{"4-digit", "5-digit", "6-digit", "7-digit"};
+  for (int digits = 4; digits <= 7; ++digits) {
+    QRadioButton* size = w->DividendSize(digits);
+    SCOPED_TRACE(size->text().toStdString());
+    EXPECT_EQ(size->text(), captions[digits - 4]);
+    QTest::mouseClick(size, Qt::LeftButton);
+    ASSERT_TRUE(size->isChecked());
+    int longest = 0;
+    for (int i = 0; i < 60; ++i) {
+      QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+      const QString dividend = w->Label18->text().section(' ', 0, 0);
+      longest = std::max(longest, int(dividend.size()));
+      EXPECT_LE(QString::number(w->Task().dividend / w->Task().divisor).size(), 7);
+    }
+    EXPECT_EQ(longest, digits);
+  }
+}
+
 TEST_F(SchoolWindowsTest, MultiplicationRowsAndTheFactorCheck) {
   TForm356* w = Open(Form356);
   w->SelectSelfDefined(true);
