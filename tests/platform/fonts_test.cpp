@@ -113,19 +113,22 @@ std::string Joined(const std::vector<std::string>& rows) {
 // Brackets keep their curves at every size the windows use, bold ones too: ")" is "(" mirrored but for
 // a few pixels (a bold 8-point "(" drew as a bar and ")" as a brace), and the middle of "(" lies left
 // of its ends.
-void ExpectCurvedBrackets(const QFont& font) {
+testing::AssertionResult CurvedBrackets(const QFont& font) {
   const std::vector<std::string> open = GlyphShape(font, QStringLiteral("("));
   std::vector<std::string> mirrored = GlyphShape(font, QStringLiteral(")"));
   for (std::string& row : mirrored) std::reverse(row.begin(), row.end());
-  ASSERT_EQ(open.size(), mirrored.size()) << Joined(open) << Joined(mirrored);
-  ASSERT_GE(open.size(), 5u);
+  const std::string shapes = Joined(open) + Joined(mirrored);
+  if (open.size() != mirrored.size() || open.size() < 5)
+    return testing::AssertionFailure() << "glyphs of different or too small heights\n" << shapes;
   int differing = 0;
   for (size_t row = 0; row < open.size(); ++row) {
-    ASSERT_EQ(open[row].size(), mirrored[row].size()) << Joined(open) << Joined(mirrored);
+    if (open[row].size() != mirrored[row].size()) return testing::AssertionFailure() << "rows of different widths\n" << shapes;
     for (size_t column = 0; column < open[row].size(); ++column) differing += open[row][column] != mirrored[row][column];
   }
-  EXPECT_LE(differing, 4) << Joined(open) << Joined(mirrored);
-  EXPECT_LT(open[open.size() / 2].find('#'), open.front().find('#')) << Joined(open);
+  if (differing > 4) return testing::AssertionFailure() << differing << " pixels differ from the mirrored \")\"\n" << shapes;
+  if (!(open[open.size() / 2].find('#') < open.front().find('#')))
+    return testing::AssertionFailure() << "the middle of \"(\" does not bow outward\n" << Joined(open);
+  return testing::AssertionSuccess();
 }
 
 TEST(Fonts, BracketsKeepTheirCurvesWithoutSmoothing) {
@@ -133,7 +136,7 @@ TEST(Fonts, BracketsKeepTheirCurvesWithoutSmoothing) {
     for (int pixels = 8; pixels <= 16; ++pixels) {
       for (bool bold : {false, true}) {
         SCOPED_TRACE(std::string(family) + " " + std::to_string(pixels) + (bold ? " bold" : ""));
-        ExpectCurvedBrackets(ProgramFont(QString::fromLatin1(family), pixels, bold));
+        EXPECT_TRUE(CurvedBrackets(ProgramFont(QString::fromLatin1(family), pixels, bold)));
       }
     }
   }
