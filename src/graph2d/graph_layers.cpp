@@ -170,7 +170,8 @@ void AddTextCell(TextCells& list, const QRect& cell) {
 
 void NoteTextCell(const QImage& image, const QRect& cell) {
   if (&image == &SavedLayer) return;  // a running demonstration's canvas is not cleared between its frames
-  if (TextCells* list = TextCellListOf(image)) AddTextCell(*list, cell);
+  // A margin about the cell, so the ends of ticks and grid lines stop short of the letters too.
+  if (TextCells* list = TextCellListOf(image)) AddTextCell(*list, cell.adjusted(-2, -3, 2, 3));
 }
 
 // The cells of `source` taken from `sourceOrigin` (`size`) and placed at `destOrigin` of `dest`; a copy

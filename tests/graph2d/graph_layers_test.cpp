@@ -399,7 +399,20 @@ TEST(GraphLayersTest, TextCellsHideTheLinesOfLowerLayers) {
   QImage anded = ContentLayer.copy();
   AndLayer(anded, QPoint(0, 0), ObjectLayer, QPoint(0, 0), QSize(200, 60));
   EXPECT_EQ(anded.pixel(cell.left() + 1, 25), ObjectLayer.pixel(cell.left() + 1, 25));
-  ContentLayer = ObjectLayer = CompositeLayer = QImage();
+  // An axis drawn into the composed frame afterwards goes under the text when the frame is shown.
+  {
+    QPainter axis(&CompositeLayer);
+    axis.setPen(Qt::black);
+    axis.drawLine(0, 22, 199, 22);
+  }
+  SizePaintBoxSurface(QSize(200, 64), 0xFFFFFF);
+  ShowCompositeOnSurface(4);
+  int axisInCell = 0;
+  for (int x = cell.left(); x <= cell.right(); ++x)
+    axisInCell += PaintBoxSurface.pixel(x, 26) != ObjectLayer.pixel(x, 22);
+  EXPECT_EQ(axisInCell, 0);
+  EXPECT_EQ(qGray(PaintBoxSurface.pixel(cell.right() + 5, 26)), 0);
+  ContentLayer = ObjectLayer = CompositeLayer = PaintBoxSurface = QImage();
 }
 
 
