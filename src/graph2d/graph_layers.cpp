@@ -170,8 +170,8 @@ void AddTextCell(TextCells& list, const QRect& cell) {
 
 void NoteTextCell(const QImage& image, const QRect& cell) {
   if (&image == &SavedLayer) return;  // a running demonstration's canvas is not cleared between its frames
-  // A margin about the cell, so the ends of ticks and grid lines stop short of the letters too.
-  if (TextCells* list = TextCellListOf(image)) AddTextCell(*list, cell.adjusted(-2, -3, 2, 3));
+  // A margin above and below the cell, so the ends of ticks stop short of the letters too.
+  if (TextCells* list = TextCellListOf(image)) AddTextCell(*list, cell.adjusted(0, -3, 0, 3));
 }
 
 // The cells of `source` taken from `sourceOrigin` (`size`) and placed at `destOrigin` of `dest`; a copy
