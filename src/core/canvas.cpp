@@ -24,6 +24,8 @@ QPainter::CompositionMode CompositionFor(PenMode mode) {
 
 }  // namespace
 
+CanvasTextCellWatch CanvasTextCellObserver = nullptr;
+
 Canvas::Canvas(QImage* image, QPoint origin) : image_(image), origin_(origin) {}
 
 Canvas::~Canvas() { End(); }
@@ -213,6 +215,10 @@ QRect Canvas::TextOut(int x, int y, const QString& text) {
                                 TransparentText ? GdiBackground::Transparent : GdiBackground::Opaque,
                                 ToQColor(Brush.Color));
   Forget();
+  if (CanvasTextCellObserver) {
+    const QRect shown = clip_ ? cell.intersected(*clip_) : cell;
+    if (!shown.isEmpty()) CanvasTextCellObserver(*image_, shown.translated(origin_));
+  }
   return cell;
 }
 

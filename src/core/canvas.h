@@ -35,6 +35,10 @@ struct CanvasBrush {
   GdiBrushStyle Style = GdiBrushStyle::Solid;
 };
 
+// Sees the cell of each text a canvas writes, in the image's logical pixels; empty: none.
+using CanvasTextCellWatch = void (*)(const QImage& image, const QRect& cell);
+extern CanvasTextCellWatch CanvasTextCellObserver;
+
 class Canvas {
  public:
   // Draws into `image` with the canvas's (0, 0) at `origin` of the image. A null image draws nothing.

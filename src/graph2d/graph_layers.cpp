@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/canvas.h"
 #include "graph2d/demonstration_table.h"
 #include "platform/screen_info.h"
 
@@ -136,7 +137,72 @@ void OwnForRewrite(QImage& layer) {
 
 }  // namespace
 
+namespace {
+
+struct TextCells {
+  const QImage* layer;
+  QList<QRect> cells;
+  QList<QImage> pixels;  // CompositeLayer's: each cell as the composition left it
+  QList<qint64> sourceKeys;  // of the text layers that gave those pixels
+};
+// The three text layers, and SavedLayer and CompositeLayer, which keep the cells of the picture composed
+// into them.
+std::array<TextCells, 5>& TextCellLists() {
+  static std::array<TextCells, 5> lists{};
+  return lists;
+}
+
+TextCells* TextCellListOf(const QImage& layer) {
+  const QImage* layers[] = {&ObjectLayer, DemoTextLayer.get(), LegendLayer.get(), &SavedLayer, &CompositeLayer};
+  for (size_t i = 0; i < std::size(layers); ++i) {
+    if (layers[i] != &layer) continue;
+    TextCells& list = TextCellLists()[i];
+    if (list.layer != &layer) list = {&layer, {}};
+    return &list;
+  }
+  return nullptr;
+}
+
+void AddTextCell(TextCells& list, const QRect& cell) {
+  // A text written again and again at one place (a label while dragging) keeps one cell.
+  if (!cell.isEmpty() && !list.cells.contains(cell)) list.cells.append(cell);
+}
+
+void NoteTextCell(const QImage& image, const QRect& cell) {
+  if (&image == &SavedLayer) return;  // a running demonstration's canvas is not cleared between its frames
+  // A margin above and below the cell, so the ends of ticks stop short of the letters too.
+  if (TextCells* list = TextCellListOf(image)) AddTextCell(*list, cell.adjusted(0, -3, 0, 3));
+}
+
+// The cells of `source` taken from `sourceOrigin` (`size`) and placed at `destOrigin` of `dest`; a copy
+// replaces the cells of `dest` it writes over.
+void CarryTextCells(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size, bool copy) {
+  TextCells* list = TextCellListOf(dest);
+  if (!list) return;
+  const QRect written = QRect(destOrigin, size).intersected(QRect(QPoint(0, 0), LayerSize(dest)));
+  if (copy) list->cells.removeIf([&](const QRect& cell) { return cell.intersects(written); });
+  if (const TextCells* from = TextCellListOf(source); from && from != list)
+    for (const QRect& cell : from->cells)
+      AddTextCell(*list, cell.translated(destOrigin - sourceOrigin).intersected(written));
+}
+
+[[maybe_unused]] const bool textCellsWatched = [] {
+  CanvasTextCellObserver = NoteTextCell;
+  return true;
+}();
+
+}  // namespace
+
+const QList<QRect>* TextCellsOf(const QImage& layer) {
+  const TextCells* list = TextCellListOf(layer);
+  return list && !list->cells.isEmpty() ? &list->cells : nullptr;
+}
+
 void ClearLayer(QImage& layer, TColor colour) {
+  if (TextCells* list = TextCellListOf(layer)) {
+    list->cells.clear();
+    list->pixels.clear();
+  }
   if (layer.isNull()) return;
   const QRgb value = ToQColor(colour).rgb();
   if (layer.format() != kLayerFormat) {
@@ -282,11 +348,25 @@ void Transfer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sour
 
 }  // namespace
 
+namespace {
+void CopyPixels(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size);
+}  // namespace
+
 void AndLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size) {
   Transfer(dest, destOrigin, source, sourceOrigin, size, [](auto d, auto s) { return (d & s) | 0xFF000000u; });
+  if (const QList<QRect>* cells = TextCellsOf(source)) {
+    const QRect taken(sourceOrigin, size);
+    for (const QRect& cell : *cells) {
+      const QRect part = cell.intersected(taken);
+      if (!part.isEmpty()) CopyPixels(dest, destOrigin + part.topLeft() - sourceOrigin, source, part.topLeft(), part.size());
+    }
+  }
+  CarryTextCells(dest, destOrigin, source, sourceOrigin, size, false);
 }
 
-void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size) {
+namespace {
+
+void CopyPixels(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size) {
   // A source of one value is a fill, and none at all over a layer that holds that value throughout.
   if (const std::optional<QRgb> value = UniformValue(source); value && PlainLayer(dest) && PlainLayer(source)) {
     const QRgb pixel = *value | 0xFF000000u;
@@ -301,6 +381,13 @@ void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sou
     return;
   }
   Transfer(dest, destOrigin, source, sourceOrigin, size, [](auto, auto s) { return s | 0xFF000000u; });
+}
+
+}  // namespace
+
+void CopyLayer(QImage& dest, QPoint destOrigin, const QImage& source, QPoint sourceOrigin, QSize size) {
+  CopyPixels(dest, destOrigin, source, sourceOrigin, size);
+  CarryTextCells(dest, destOrigin, source, sourceOrigin, size, true);
 }
 
 namespace {
@@ -518,7 +605,12 @@ void NoteAuxCopy(TColor background, QPoint to, QSize size) {
 
 }  // namespace
 
+namespace {
+void RestoreCompositeTextCells();
+}  // namespace
+
 void ShowCompositeOnSurfaceWithAux(int top, TColor auxBackground, QPoint auxTo, QSize auxSize) {
+  RestoreCompositeTextCells();
   QPoint to = auxTo, from(0, 0);
   QSize clipped = auxSize;
   const QSize surface = PaintBoxSurface.size(), composite = CompositeLayer.size();
@@ -586,11 +678,21 @@ void SizePaintBoxSurface(QSize size, TColor background) {
   PaintBoxSurface = surface;
 }
 
+namespace {
+// The frame drawn into CompositeLayer since its last composition (axes, grid) goes under the texts again.
+void RestoreCompositeTextCells() {
+  const QImage* const textLayers[] = {&ObjectLayer, DemoTextLayer.get(), LegendLayer.get()};
+  RestoreTextCells(CompositeLayer, textLayers);
+}
+}  // namespace
+
 void ShowCompositeOnSurface(int top) {
+  RestoreCompositeTextCells();
   CopyLayer(PaintBoxSurface, QPoint(0, top), CompositeLayer, QPoint(0, 0), LayerSize(PaintBoxSurface));
 }
 
 void ShowCompositeOnSurfaceExcept(int top, const QRect& done) {
+  RestoreCompositeTextCells();
   const QRect shown(QPoint(0, 0), LayerSize(PaintBoxSurface));
   const QRect skip = done.intersected(shown);
   if (skip.isEmpty()) {
@@ -643,6 +745,7 @@ struct PictureStep {
   QPoint to, from;
   QSize size;
   bool replace = false;
+  const QList<QRect>* textCells = nullptr;  // of the source, copied instead of ANDed
 };
 
 // The composition of ComposeLayers in one pass over the picture's rows: each row is cleared, ANDed with
@@ -663,6 +766,7 @@ void ComposeRows(QSize size, QImage* picture, QRgb background, std::span<const P
     step.from = source.from;
     step.size = source.size.value_or(size);
     step.replace = source.replace;
+    step.textCells = source.replace ? nullptr : TextCellsOf(*source.image);
     anyReplace = anyReplace || source.replace;
     if (!ClipToSizes(size, step.to, source.image->size(), step.from, step.size)) continue;
     step.sourceStride = source.image->bytesPerLine();
@@ -714,6 +818,13 @@ void ComposeRows(QSize size, QImage* picture, QRgb background, std::span<const P
         for (; x + kVectorPixels <= w; x += kVectorPixels)
           StorePixels(out + x, (LoadPixels(out + x) & LoadPixels(in + x)) | 0xFF000000u);
         for (; x < w; ++x) out[x] = (out[x] & in[x]) | 0xFF000000u;
+        if (!s.textCells) continue;
+        const int sourceRow = s.from.y() + y - s.to.y();
+        for (const QRect& cell : *s.textCells) {
+          if (sourceRow < cell.top() || sourceRow > cell.bottom()) continue;
+          const int left = std::max(cell.left() - s.from.x(), 0), right = std::min(cell.right() - s.from.x() + 1, w);
+          for (int c = left; c < right; ++c) out[c] = in[c] | 0xFF000000u;
+        }
       }
       for (size_t i = 0; i < copyCount; ++i) {
         const PictureStep& s = copies[i];
@@ -725,6 +836,53 @@ void ComposeRows(QSize size, QImage* picture, QRgb background, std::span<const P
     }
   });
 }
+
+}  // namespace
+
+namespace {
+
+// The text cells of the sources, as the picture holds them, given to the targets that keep cells.
+void CarryPictureTextCells(QSize size, std::span<const PictureLayer> sources, std::span<const PictureLayer> targets) {
+  for (const PictureLayer& target : targets) {
+    TextCells* list = TextCellListOf(*target.image);
+    if (!list) continue;
+    const QRect written = QRect(target.to, target.size.value_or(size)).intersected(QRect(QPoint(0, 0), LayerSize(*target.image)));
+    list->cells.removeIf([&](const QRect& cell) { return cell.intersects(written); });
+    for (const PictureLayer& source : sources) {
+      const TextCells* from = TextCellListOf(*source.image);
+      if (source.replace || !from || from == list) continue;
+      const QRect placed = QRect(source.to, source.size.value_or(size)).intersected(QRect(QPoint(0, 0), size));
+      for (const QRect& cell : from->cells) {
+        const QRect inPicture = cell.translated(source.to - source.from).intersected(placed);
+        AddTextCell(*list, inPicture.translated(target.to - target.from).intersected(written));
+      }
+    }
+    list->pixels.clear();
+    list->sourceKeys.clear();
+    if (target.image != &CompositeLayer) continue;
+    for (const QRect& cell : list->cells) list->pixels.append(LayerSize(CompositeLayer) == QSize() ? QImage() : CompositeLayer.copy(QRect(cell.topLeft() * CompositeLayer.devicePixelRatio(), cell.size() * CompositeLayer.devicePixelRatio())));
+    for (const PictureLayer& source : sources) list->sourceKeys.append(source.image->cacheKey());
+  }
+}
+
+}  // namespace
+
+void RestoreTextCells(QImage& layer, std::span<const QImage* const> sources) {
+  TextCells* list = TextCellListOf(layer);
+  if (!list || list->pixels.size() != list->cells.size()) return;
+  // The text layers drawn anew since the composition: their texts may stand elsewhere now.
+  for (const QImage* source : sources)
+    if (source && TextCellListOf(*source) && !TextCellListOf(*source)->cells.isEmpty() &&
+        !list->sourceKeys.contains(source->cacheKey()))
+      return;
+  for (qsizetype i = 0; i < list->cells.size(); ++i) {
+    QImage cell = list->pixels[i];
+    cell.setDevicePixelRatio(layer.devicePixelRatio());
+    CopyPixels(layer, list->cells[i].topLeft(), cell, QPoint(0, 0), list->cells[i].size());
+  }
+}
+
+namespace {
 
 }  // namespace
 
@@ -743,6 +901,7 @@ void ComposePicture(QSize size, TColor background, std::span<const PictureLayer>
   }
   if (plain) {
     if (size.width() > 0 && size.height() > 0) ComposeRows(size, picture, ToQColor(background).rgb(), sources, targets);
+    CarryPictureTextCells(size, sources, targets);
     return;
   }
   SizeLayer(image, size.width(), size.height(), background);
@@ -756,6 +915,7 @@ void ComposePicture(QSize size, TColor background, std::span<const PictureLayer>
   }
   for (const PictureLayer& layer : targets)
     CopyLayer(*layer.image, layer.to, image, layer.from, layer.size.value_or(logical));
+  CarryPictureTextCells(size, sources, targets);
 }
 
 QImage ComposeLayers(const CompositionInput& input, const std::function<void()>& redrawObjects,

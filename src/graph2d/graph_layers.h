@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -80,6 +81,14 @@ void ShowCompositeOnSurfaceWithAux(int top, TColor auxBackground, QPoint auxTo, 
 // Whether AuxLayer holds what ClearAndCopyLayer(AuxLayer, background, to, CompositeLayer, (0, 0), size) would
 // leave, from the last such copy, with neither layer written since.
 bool AuxHoldsCompositeCopy(TColor background, QPoint to, QSize size);
+
+// The cells of the texts written into ObjectLayer, DemoTextLayer and LegendLayer since each was last
+// cleared (logical pixels of the layer). Where such a layer is ANDed into another image, the pixels of
+// those cells are copied instead, so a text hides the lines of the layers beneath it.
+const QList<QRect>* TextCellsOf(const QImage& layer);
+// Writes the text cells of the last composition into CompositeLayer back over what was drawn there since
+// (the frame's axes and grid), unless one of the `sources` has been drawn anew since.
+void RestoreTextCells(QImage& layer, std::span<const QImage* const> sources);
 
 // Creates the two text layers of a graph window (empty) and frees them.
 void CreateTextLayers();

@@ -399,7 +399,7 @@ void PresentLayers(bool andIntoContent, bool clearContentFirst) {
     } else {
       AndLayer(CompositeLayer, QPoint(box2.left() - CompositeOffsetX, box2.top() - CompositeOffsetY - 28),
                SavedLayer, QPoint(), box2.size());
-      CopyLayer(PaintBoxSurface, QPoint(0, 4), CompositeLayer, QPoint(), box1.size());
+      ShowCompositeOnSurface(4);
     }
   } else if (andIntoContent) {
     CopyLayerThenAnd(CompositeLayer, QPoint(0, box1.top() - CompositeOffsetY - 28), PaintBoxSurface, QPoint(),

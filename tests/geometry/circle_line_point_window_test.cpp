@@ -295,6 +295,18 @@ TEST_F(CircleLinePointWindowTest, TheGraphDrawsTheFigureWithItsSlotsAndLegend) {
   EXPECT_EQ(handed, QStringList({"0", "1"}));
 }
 
+// Both touch points read "Touch point B…" with one blank.
+TEST_F(CircleLinePointWindowTest, TheTouchPointRowsHaveOneBlank) {
+  CircleLegendInput in;
+  in.values = in.point = true;
+  in.touch1 = "B1 (1.76/3.59)";
+  in.touch2 = "B2 (3.75/-1.38)";
+  QStringList texts;
+  for (const CircleLegendRow& row : CircleLinePointLegendRows(in)) texts << row.pieces.join(QString());
+  EXPECT_TRUE(texts.contains("Touch point B1 (1.76/3.59)")) << texts.join('|').toStdString();
+  EXPECT_TRUE(texts.contains("Touch point B2 (3.75/-1.38)")) << texts.join('|').toStdString();
+}
+
 TEST_F(CircleLinePointWindowTest, TheLegendRowsFollowTheBoxes) {
   CircleLegendInput in;
   EXPECT_EQ(CircleLinePointLegendRows(in).size(), 1);

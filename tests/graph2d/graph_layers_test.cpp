@@ -1,5 +1,7 @@
 #include "graph2d/graph_layers.h"
 
+#include "core/canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -365,6 +367,54 @@ TEST(GraphLayersTest, ShowingWithTheAuxCopyMatchesTheTwoPasses) {
   }
   CompositeLayer = AuxLayer = PaintBoxSurface = QImage();
 }
+
+// A text written into the object layer hides a line of the content layer under its cell: the cell's
+// pixels replace the lower layers, and the line runs on beside the text.
+TEST(GraphLayersTest, TextCellsHideTheLinesOfLowerLayers) {
+  SizeLayer(ContentLayer, 200, 60, 0xFFFFFF);
+  SizeLayer(ObjectLayer, 200, 60, 0xFFFFFF);
+  SizeLayer(CompositeLayer, 200, 60, 0xFFFFFF);
+  {
+    QPainter line(&ContentLayer);
+    line.setPen(Qt::black);
+    line.drawLine(0, 25, 199, 25);
+  }
+  QRect cell;
+  {
+    Canvas canvas(&ObjectLayer);
+    canvas.Brush.Style = GdiBrushStyle::Clear;
+    cell = canvas.TextOut(20, 18, QStringLiteral("Area ABC = 61.968 SU"));
+  }
+  ASSERT_TRUE(cell.contains(QPoint(cell.left() + 1, 25)));
+  const PictureLayer sources[] = {{&ContentLayer, QPoint(0, 0), QPoint(0, 0)}, {&ObjectLayer, QPoint(0, 0), QPoint(0, 0)}};
+  const PictureLayer targets[] = {{&CompositeLayer, QPoint(0, 0), QPoint(0, 0)}};
+  QImage picture;
+  ComposePicture(QSize(200, 60), 0xFFFFFF, sources, targets, &picture);
+  int lineInCell = 0;
+  for (int x = cell.left(); x <= cell.right(); ++x)
+    lineInCell += picture.pixel(x, 25) != ObjectLayer.pixel(x, 25);
+  EXPECT_EQ(lineInCell, 0);
+  EXPECT_EQ(qGray(picture.pixel(cell.right() + 5, 25)), 0);
+  // The step-by-step AND does the same.
+  QImage anded = ContentLayer.copy();
+  AndLayer(anded, QPoint(0, 0), ObjectLayer, QPoint(0, 0), QSize(200, 60));
+  EXPECT_EQ(anded.pixel(cell.left() + 1, 25), ObjectLayer.pixel(cell.left() + 1, 25));
+  // An axis drawn into the composed frame afterwards goes under the text when the frame is shown.
+  {
+    QPainter axis(&CompositeLayer);
+    axis.setPen(Qt::black);
+    axis.drawLine(0, 22, 199, 22);
+  }
+  SizePaintBoxSurface(QSize(200, 64), 0xFFFFFF);
+  ShowCompositeOnSurface(4);
+  int axisInCell = 0;
+  for (int x = cell.left(); x <= cell.right(); ++x)
+    axisInCell += PaintBoxSurface.pixel(x, 26) != ObjectLayer.pixel(x, 22);
+  EXPECT_EQ(axisInCell, 0);
+  EXPECT_EQ(qGray(PaintBoxSurface.pixel(cell.right() + 5, 26)), 0);
+  ContentLayer = ObjectLayer = CompositeLayer = PaintBoxSurface = QImage();
+}
+
 
 }  // namespace
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/canvas.h"
+#include "core/display_settings.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "demos/circle_angles_panel.h"
@@ -97,9 +98,29 @@ void DrawCircleAnglesDemonstration() {
 
   ComputeCircleAngles(a, b, c, d, r);
   const CircleAngleValues& v = Values();
+  // The tangent at A; at 0° and 180° it is vertical and has no slope.
+  const double ma = Distance(M, A);
+  double theta = std::asin(A.y() / ma);
+  if (A.x() < 0) theta = M_PI - theta;
+  const double sine = std::sin(theta);
+  if (std::abs(sine) < 1e-9) {
+    canvas.Pen.Color = clBlack;
+    canvas.Pen.Style = GdiPenStyle::Solid;
+    canvas.Pen.Width = 1;
+    DemoLine(canvas, A.x(), ViewYO, A.x(), ViewYU);
+  } else {
+    DrawClippedLine(canvas, clBlack, 0, 1, -std::cos(theta) / sine, r / sine, A.x(), A.y());
+  }
+
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
+      // The tangent, drawn before, stops at the texts' box instead of running through the angles.
+      const QRect area = ValueLinesArea(canvas, {{20, "Chord tangent angle at A = 000.000 °"}, {170, "Radius r = 0.000"}});
+      canvas.Brush.Style = GdiBrushStyle::Solid;
+      canvas.Brush.Color = GraphBackColor;
+      canvas.FillRect(area.adjusted(-2, -3, 2, 3));
+      canvas.Brush.Style = GdiBrushStyle::Clear;
       lines.At(20, "Periphery angle ABD = " + TableNumberText(v.abd) + " °");
       lines.At(80, "Central angle AMD = " + TableNumberText(v.amd) + " °");
       lines.At(50, "Periphery angle ACD = " + TableNumberText(v.acd) + " °");
@@ -114,20 +135,6 @@ void DrawCircleAnglesDemonstration() {
       canvas.Brush.Style = GdiBrushStyle::Clear;
       lines.At(170, "Radius r = " + TableNumberText(Distance(M, A)));
     }
-  }
-
-  // The tangent at A; at 0° and 180° it is vertical and has no slope.
-  const double ma = Distance(M, A);
-  double theta = std::asin(A.y() / ma);
-  if (A.x() < 0) theta = M_PI - theta;
-  const double sine = std::sin(theta);
-  if (std::abs(sine) < 1e-9) {
-    canvas.Pen.Color = clBlack;
-    canvas.Pen.Style = GdiPenStyle::Solid;
-    canvas.Pen.Width = 1;
-    DemoLine(canvas, A.x(), ViewYO, A.x(), ViewYU);
-  } else {
-    DrawClippedLine(canvas, clBlack, 0, 1, -std::cos(theta) / sine, r / sine, A.x(), A.y());
   }
 
   const auto sector = [&](QPointF vertex, QPointF from, QPointF to, TColor colour) {

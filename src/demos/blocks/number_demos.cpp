@@ -342,6 +342,7 @@ void DrawDigitZoom(bool fraction) {
   }
 
   NumberPen(canvas, clBlue);
+  constexpr int kTruncatedTextX = 4;  // clear of the curve box's left frame line
   const std::array<DigitZoomRow, 4> rows = DigitZoomRows(v0, s);
   for (int j = 0; j < 4; ++j) {
     const double yj = 4.8 - 1.2 * j;
@@ -356,7 +357,7 @@ void DrawDigitZoom(bool fraction) {
     if (!row.truncated.isEmpty()) {
       canvas.Font.setBold(true);
       canvas.Font.setPointSize(14);
-      ChartText(canvas, 0, DemoSy(yj) - 60, row.truncated);
+      ChartText(canvas, kTruncatedTextX, DemoSy(yj) - 60, row.truncated);
       canvas.Font = font;
     }
   }

@@ -258,7 +258,7 @@ QList<CircleDemoLegendRow> CircleLegendRows(const CircleDemoSetup& s, const Demo
        tangent2.isEmpty() ? QStringLiteral("Circle tangent t : ") : QStringLiteral("Circle tangent t1 : ")},
       {result.tangent2, QStringLiteral("Circle tangent t2 : ")},
       {result.touch1, QStringLiteral("Touch point ")},
-      {result.touch2, QStringLiteral("Touch point  ")},
+      {result.touch2, QStringLiteral("Touch point ")},
       {result.circleCut, QStringLiteral("Intersection point(s) C1/C2 : ")},
       {result.lineCut, QStringLiteral("Intersection point(s) IP1/IP2 : ")},
   };

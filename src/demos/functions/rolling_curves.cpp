@@ -139,8 +139,9 @@ void DrawRolling(const RollingSetup& s) {
       lines.At(70, "x = " + r3 + "*" + "(" + T + ")-" + c3 + "*SIN(" + T + ")");
       lines.At(90, "y = " + r3 + "-" + c3 + "*COS(" + T + ")");
       pointLabels();
-      lines.At(250, RollPointText("P", at.P));
-      lines.At(270, "MP (" + RollFixed(at.M.x(), 3) + " / " + RollFixed(s.r, 3) + ")");
+      // Under the formulae, above the circle, which starts at the left edge.
+      lines.At(110, RollPointText("P", at.P));
+      lines.At(130, "MP (" + RollFixed(at.M.x(), 3) + " / " + RollFixed(s.r, 3) + ")");
     } else {
       const QString R1 = RollFixed(s.R, 1), r1 = RollFixed(s.r, 1), c1 = RollFixed(s.c, 1);
       lines.At(30, "Radius R = " + R1);

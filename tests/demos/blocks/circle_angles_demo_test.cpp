@@ -108,7 +108,20 @@ TEST_F(CircleAnglesDemoTest, ABarCannotPassItsNeighbourAfterOneRepaint) {
   EXPECT_EQ(Form287->Scr_d->value(), 261);
 }
 
+// The tangent at A stops at the box of the value texts: no ink between their rows.
+TEST_F(CircleAnglesDemoTest, TheTangentLeavesTheValueTextsFree) {
+  for (const int a : {210, 200, 190}) {
+    Move(a, 60, 260, 320);
+    int inked = 0;
+    for (int row = 20; row < 170; row += 30)
+      for (int y = row + 18; y <= row + 26; ++y)
+        for (int x = 22; x < 250; ++x) inked += Ink(QPoint(x, y), 0, 0);
+    EXPECT_EQ(inked, 0) << a;
+  }
+}
+
 TEST_F(CircleAnglesDemoTest, TangentAtA180IsTheVerticalThroughA) {
+  ShowGraphText = 0;  // the vertical alone, not stopped at the value texts
   Move(180, 60, 260, 320);
   // Beyond the circle (radius 5), only the tangent passes x = -5.
   for (const double y : {-8.0, -6.5, 6.5, 8.0}) EXPECT_TRUE(Ink(QPoint(DemoSx(-5), DemoSy(y)))) << y;

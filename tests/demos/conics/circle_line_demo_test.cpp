@@ -59,7 +59,7 @@ TEST_F(CircleLineDemoTest, PointOutsideGetsTwoTangentsTouchingTheCircle) {
   const QStringList legend = Legend();
   for (const char* row : {"Circle", "C : X^2+Y^2+0.000*X+0.000*Y-16.000 = 0", "C: (X - (0|0))^2 = 16", "r = 4",
                           "MP (0.000 / 0.000)", "Point/Tangent", "P (5/2)", "Touch point B1 (1.76/3.59)",
-                          "Touch point  B2 (3.75/-1.38)"})
+                          "Touch point B2 (3.75/-1.38)"})
     EXPECT_TRUE(legend.contains(row)) << row << " in " << legend.join(" | ").toStdString();
   EXPECT_TRUE(HasRowStarting("Circle tangent t1 : "));
   EXPECT_TRUE(HasRowStarting("Circle tangent t2 : "));

@@ -288,7 +288,7 @@ TEST_F(FunctionBlocksTest, CycloidRollsFromItsStartAngle) {
   TForm266* panel = Open(Form266, kDemoCycloid);
   ScaleX = ScaleY = 0.1;
   DrawRolling();
-  EXPECT_EQ(At(250), "P (-18.850 / 0.000)");
+  EXPECT_EQ(At(110), "P (-18.850 / 0.000)");
   EXPECT_EQ(At(10), "Rolled angle t = -6.283");
   // No trace yet: apart from the radius at x = −6π nothing is drawn in the trace's pen.
   EXPECT_EQ(Colour(kSecond, QRect(DemoSx(-15), 0, 600, 420)), 0);
@@ -297,8 +297,8 @@ TEST_F(FunctionBlocksTest, CycloidRollsFromItsStartAngle) {
   DrawRolling();
   EXPECT_EQ(At(70), "x = 3.000*(0.000)-3.000*SIN(0.000)");
   EXPECT_EQ(At(90), "y = 3.000-3.000*COS(0.000)");
-  EXPECT_EQ(At(250), "P (0.000 / 0.000)");
-  EXPECT_EQ(At(270), "MP (0.000 / 3.000)");
+  EXPECT_EQ(At(110), "P (0.000 / 0.000)");
+  EXPECT_EQ(At(130), "MP (0.000 / 3.000)");
   EXPECT_EQ(panel->Label2->text(), "0.000");
   EXPECT_TRUE(Near(-3 * kPi, 6, kSecond, 1));
   EXPECT_TRUE(Near(0, 3, clRed, 1));
@@ -325,6 +325,38 @@ TEST_F(FunctionBlocksTest, HypocycloidCuspsAndTheHiddenCircles) {
   DrawRolling();
   EXPECT_EQ(At(170), "P (2.000 / 0.000)");
   EXPECT_EQ(At(190), "MP (0.000 / 0.000)");
+}
+
+// No two of the cycloid's texts (the value lines and the labels of P and MP) cover each other, also at
+// the start, where the circle stands at the left edge under the value lines.
+TEST_F(FunctionBlocksTest, CycloidTextsStandApart) {
+  RegisterRollingCurves();
+  TForm266* panel = Open(Form266, kDemoCycloid);
+  panel->Chb_Punkte->setChecked(true);
+  panel->Chb_MP->setChecked(true);
+  // The graph window's start view: x −20 … 20 and y −16 … 12 at about 29 pixels a unit.
+  ScaleX = ScaleY = 1 / 29.25;
+  OriginX = 20 * 29.25;
+  OriginY = 12 * 29.25;
+  ViewXL = -20;
+  ViewXR = 20;
+  ViewYO = 12;
+  ViewYU = -16;
+  for (int degrees : {-360, -330, 0, 360}) {
+    SCOPED_TRACE(degrees);
+    panel->Scr_ZyklBewegung->setValue(degrees);
+    DrawRolling();
+    QFont bold = DemoCanvas().Font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QList<QRect> boxes;
+    for (const Written& w : written_) boxes << QRect(w.x, w.y, metrics.horizontalAdvance(w.text), metrics.height());
+    ASSERT_GE(boxes.size(), 8);
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+      for (qsizetype j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(boxes[i].intersects(boxes[j])) << written_[size_t(i)].text.toStdString() << " / "
+                                                    << written_[size_t(j)].text.toStdString();
+  }
 }
 
 // The labels of P and of the centre MP never cover each other, also where the two lie on one line

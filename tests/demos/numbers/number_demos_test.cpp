@@ -337,8 +337,9 @@ TEST_F(NumberDemosTest, SquareRootScalesShowTheDecimals) {
   Form300 = new TForm300();
   Draw();
   EXPECT_EQ(TextAt(230, 23), "2 = 1.4142135623730950");
-  EXPECT_EQ(TextAt(0, DemoSy(3.6) - 60), "1.4");
-  EXPECT_EQ(TextAt(0, DemoSy(1.2) - 60), "1.414");
+  // Clear of the left frame line.
+  EXPECT_EQ(TextAt(4, DemoSy(3.6) - 60), "1.4");
+  EXPECT_EQ(TextAt(4, DemoSy(1.2) - 60), "1.414");
   EXPECT_TRUE(InkAt(std::sqrt(2.0), 4.8, clRed, 2));
   EXPECT_TRUE(InkAt(4.142, 3.6, clRed, 2));
   Form300->Scr_Zahl->setValue(12);
@@ -353,6 +354,7 @@ TEST_F(NumberDemosTest, FractionTitle) {
   Form301 = new TForm301();
   Draw();
   EXPECT_EQ(TextAt(230, 23), "1 / 3 = 0.3333333333333333");
+  EXPECT_EQ(TextAt(4, DemoSy(3.6) - 60), "0.3");
   EXPECT_EQ(Form301->Label5->text(), "3");
 }
 

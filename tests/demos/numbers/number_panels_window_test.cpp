@@ -226,7 +226,7 @@ TEST_F(NumberPanelsWindowTest, SquareRootOfTwoFromTheTwelfthDecimal) {
     ASSERT_TRUE(Form300);
     Form300->Scr_Zahl->setValue(12);
     EXPECT_EQ(Form300->Label1->text(), "12");
-    EXPECT_EQ(TextAt(0, DemoSy(1.2) - 60), "1" + QString(QLatin1Char(DecimalSeparator())) + "41421356237309");
+    EXPECT_EQ(TextAt(4, DemoSy(1.2) - 60), "1" + QString(QLatin1Char(DecimalSeparator())) + "41421356237309");
     window.close();
   });
 }
