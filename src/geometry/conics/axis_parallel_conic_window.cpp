@@ -381,6 +381,7 @@ void TForm185::Btn_GraphClick(QObject*) {
   terms.orientation = Orientation();
   terms.halfA = AxisParallel.halfAxisA;
   terms.halfB = AxisParallel.halfAxisB;
+  terms.opensAlongY = AxisParallel.opensAlongY != 0;
   terms.p = readFields_.zahl;
   terms.tText = Ed_B->Text();
   terms.axisParallel = true;

@@ -99,6 +99,10 @@ class Run {
     }
     return std::sqrt(x);
   }
+  // √(x·y) and √(x/y) where x and y may both be negative (the hyperbola opening along y has a² = A·Z
+  // and b² = B·Z below 0).
+  Extended RootOfProduct(Extended x, Extended y) { return x < 0 && y < 0 ? Root(-x) * Root(-y) : Root(x) * Root(y); }
+  Extended RootOfQuotient(Extended x, Extended y) { return x < 0 && y < 0 ? Root(-x) / Root(-y) : Root(x) / Root(y); }
   void List(Extended x, Extended y) {
     s_.pointsX << ShortText(x, 15);
     s_.pointsY << ShortText(y, 15);
@@ -277,7 +281,7 @@ void Run::AnalyseEllipseOrHyperbola(bool ellipse) {
   const Extended sign = ellipse ? 1 : -1;  // a² ∓ b² and the mirrored formulas
   const Extended rad = ellipse ? Snapped(a2 - u * u, std::fabs(a2) + u * u) : Snapped(u * u - a2, std::fabs(a2) + u * u);
   std::array<Extended, 2> vs{};  // the points' heights above the centre line
-  if (rad >= 0) vs = FoundPoints(Root(rad) * Root(b2) / Root(a2));
+  if (rad >= 0) vs = FoundPoints(Root(rad) * RootOfQuotient(b2, a2));
   const Extended v1 = vs[0], v2 = vs[1];
   HideRange(36, 45);
   Hide({"Lbl_Punkt1", "Lbl_Punkt2"});
@@ -296,7 +300,8 @@ void Run::AnalyseEllipseOrHyperbola(bool ellipse) {
         StoreLine(5 + 2 * i, slope, vs[i] - u * slope);
       }
     } else {
-      s_.normalVertical = ellipse ? 1 : 0;
+      // At a vertex of the ellipse or of the hyperbola opening along y the normal is the vertical axis.
+      s_.normalVertical = ellipse || c_.opensAlongY ? 1 : 0;
       lines[5] = 0;
       lines[6] = double(C_);
     }
@@ -308,9 +313,9 @@ void Run::AnalyseEllipseOrHyperbola(bool ellipse) {
       st = u != 0 ? std::fabs(a2 / u - u) : 0;
       n = Root(a2 * a2 - u * u * (a2 - b2)) * Root(b2) / a2;
     } else {
-      t = Root((u - a2 / u) * (u - a2 / u) + v1 * v1);
-      st = std::fabs(u - a2 / u);
-      n = Root((a2 + b2) * u * u - a2 * a2) * Root(b2) / a2;
+      t = u != 0 ? Root((u - a2 / u) * (u - a2 / u) + v1 * v1) : 0;
+      st = u != 0 ? std::fabs(u - a2 / u) : 0;
+      n = RootOfProduct((a2 + b2) * u * u - a2 * a2, b2) / std::fabs(a2);
     }
     const Extended sn = std::fabs(u * b2 / a2);
     const Extended rho = n * n * n / (h * h);
@@ -612,7 +617,7 @@ void Run::IntersectHyperbola(Extended m, Extended n) {
   }
   const Extended d = Snapped(n * n + b2 - m * m * a2, n * n + std::fabs(b2) + m * m * std::fabs(a2));
   if (d >= 0) {
-    const Extended ab = Root(a2) * Root(b2), root = Root(d);
+    const Extended ab = RootOfProduct(a2, b2), root = Root(d);
     const Extended xa = (a2 * m * n + ab * root) / c, ya = (b2 * n + ab * m * root) / c;
     const Extended xb = (a2 * m * n - ab * root) / c, yb = (b2 * n - ab * m * root) / c;
     const bool first = WritePoint("Lbl_Schnittp_1", "IP1 (", xa, ya);
@@ -664,7 +669,7 @@ void Run::IntersectVerticalLine(Extended x1) {
       const Extended rad = ellipse ? Snapped(a2 - x1 * x1, std::fabs(a2) + x1 * x1)
                                    : Snapped(x1 * x1 - a2, std::fabs(a2) + x1 * x1);
       if (rad >= 0) {
-        ya = Root(rad) * Root(b2) / Root(a2);
+        ya = Root(rad) * RootOfQuotient(b2, a2);
         yb = -ya;
         any = true;
       }
@@ -849,6 +854,15 @@ ConicValues ReadConic(const ConicInput& input) {
         c.numericEcc = c.linearEcc / l;
         // The latus rectum runs through a focus, across the major axis: 2·(minor)²/major.
         c.param = 2 * s * s / l;
+      } else if (c.a2 < 0 && c.b2 < 0) {
+        // Y²/b² - X²/a² = 1: the foci (0/±e) lie on the y-axis, so ε = e/b and the latus rectum through a
+        // focus is 2·a²/b. The half-axes are lengths here.
+        c.opensAlongY = true;
+        c.halfA = std::sqrt(-c.a2);
+        c.halfB = std::sqrt(-c.b2);
+        c.linearEcc = std::sqrt(c.halfA * c.halfA + c.halfB * c.halfB);
+        c.numericEcc = c.linearEcc / c.halfB;
+        c.param = 2 * c.halfA * c.halfA / c.halfB;
       } else {
         c.linearEcc = std::sqrt(c.halfA * c.halfA + c.halfB * c.halfB);
         c.numericEcc = c.linearEcc / c.halfA;
@@ -878,6 +892,7 @@ ConicResult CalculateConic(const ConicInput& input, ConicLinesState& state) {
   if (!result.rejected) {
     state.halfAxisA = double(values.halfA);
     state.halfAxisB = double(values.halfB);
+    state.opensAlongY = values.opensAlongY ? 1 : 0;
   }
   return result;
 }
@@ -896,6 +911,9 @@ QStringList PlainGraphTerms(const ConicGraphInput& in) {
   const QString a = GraphNumberText(in.halfA), b = GraphNumberText(in.halfB);
   switch (KindOfSheet(in.sheet)) {
     case ConicKind::Hyperbola:
+      if (in.opensAlongY)
+        return {a + QStringLiteral("*SINH(K)"), b + QStringLiteral("*COSH(K)"), a + QStringLiteral("*SINH(K)"),
+                b + QStringLiteral("*(-COSH(K))")};
       return {a + QStringLiteral("*(-COSH(K))"), b + QStringLiteral("*SINH(K)"), a + QStringLiteral("*COSH(K)"),
               b + QStringLiteral("*SINH(K)")};
     case ConicKind::Ellipse:

@@ -71,12 +71,16 @@ struct ConicValues {
   Extended p = 0;                // the signed parameter of the parabola
   Extended t = 0;                // the factor of the parametric parabola
   bool vertical = false;         // the parabola X^2 = 2pY
+  // The hyperbola X²/a² - Y²/b² = -1 (A·Z and B·Z both negative): it opens along y, its vertices
+  // (0/±b) and foci (0/±e) on the y-axis; a stays the half-axis along x.
+  bool opensAlongY = false;
 };
 
 // The values a run leaves for the Graph step and the painters; they keep what a run does not write.
 struct ConicLinesState {
   QStringList pointsX, pointsY;
   double halfAxisA = 0, halfAxisB = 0;
+  quint8 opensAlongY = 0;  // the hyperbola of the last run opens along y
   double slope = 0, intercept = 0;
   quint8 inputRejected = 0;
   double asymptoteSlope1 = 0, asymptoteSlope2 = 0;
@@ -141,6 +145,7 @@ struct ConicGraphInput {
   int sheet = kHyperbolaExplicitSheet;
   int orientation = 1;
   double halfA = 0, halfB = 0;  // the half-axes of the last run
+  bool opensAlongY = false;     // the hyperbola of the last run opens along y
   Extended p = 0;               // the number in Ed_Zahl
   QString tText;                // the text of Ed_B
   // The window in axis-parallel position: the centre's offsets (the numbers of Ed_C and Ed_D, written as

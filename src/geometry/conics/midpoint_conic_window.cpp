@@ -373,6 +373,7 @@ void TForm104::Btn_GraphClick(QObject*) {
   terms.orientation = Orientation();
   terms.halfA = ConicLines.halfAxisA;
   terms.halfB = ConicLines.halfAxisB;
+  terms.opensAlongY = ConicLines.opensAlongY != 0;
   terms.p = readFields_.zahl;
   terms.tText = Ed_B->Text();
   FunctionTerms = ConicGraphTerms(terms);

@@ -188,6 +188,28 @@ TEST_F(AxisParallelWindowTest, CalculateTheShiftedHyperbola) {
   EXPECT_NEAR(ConicTangentData[1], -5.0 / 6, 1e-12);
 }
 
+// The explicit hyperbola's A, B and Z take no sign: X²/9 - Y²/16 = -1 (which opens along y) cannot be
+// typed, and the window says so by the field, not by "no hyperbola"; the last conic's values stay.
+TEST_F(AxisParallelWindowTest, ANegativeRightHandSideIsRefusedByItsField) {
+  Open();
+  TypeInto(Form185->Ed_A, "9");
+  TypeInto(Form185->Ed_B, "16");
+  TypeInto(Form185->Ed_Zahl, "1");
+  TypeInto(Form185->Ed_C, "1");
+  TypeInto(Form185->Ed_D, "-2");
+  TypeInto(Form185->Ed_P1X, "5");
+  Click(Form185->Btn_Berechnen);
+  ASSERT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join('|').toStdString();
+  EXPECT_EQ(Shown("Lbl_Num_Exz"), "1.66667");  // e/a = 5/3
+  TypeInto(Form185->Ed_Zahl, "-1");
+  Click(Form185->Btn_Berechnen);
+  ASSERT_FALSE(messages_.Texts().isEmpty());
+  for (const QString& text : messages_.Texts())
+    EXPECT_TRUE(text.contains(QStringLiteral("takes numbers without a sign"))) << text.toStdString();
+  EXPECT_EQ(Shown("Lbl_Halb_a"), "3");
+  EXPECT_EQ(Shown("Lbl_Num_Exz"), "1.66667");
+}
+
 TEST_F(AxisParallelWindowTest, GraphHandsOverTheShiftedTerms) {
   InstallGraphWindowModules();
   Open();

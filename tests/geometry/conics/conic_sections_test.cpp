@@ -325,8 +325,8 @@ TEST_F(ConicSectionsTest, RefusedRunsLeaveNoNumbers) {
     EXPECT_EQ(r.messageArg, "no straight line");
     EXPECT_EQ(state_.inputRejected, 1);
   }
-  {  // No real half-axis: a² = -2.
-    ConicInput in = Conic(1, kHyperbolaExplicitSheet, 2, 1, -1);
+  {  // No real half-axis: X²/2 - Y²/-1 = -1 is X²/2 + Y² = -1, a² = -2 and b² = 1.
+    ConicInput in = Conic(1, kHyperbolaExplicitSheet, 2, -1, -1);
     state_ = {};
     state_.pointsX = {QStringLiteral("7")};
     const ConicResult r = Calc(At(in, 3));
@@ -383,6 +383,74 @@ TEST_F(ConicSectionsTest, LineTexts) {
 }
 
 // ---- Independent checks on random conics ---------------------------------------------------------
+
+// X²/9 - Y²/16 = -1 is Y²/16 - X²/9 = 1: a hyperbola opening along y, vertices (0/±4), foci (0/±5), so
+// 2p = 2·a²/b = 4.5 and ε = e/b = 1.25 with a = 3 the half-axis along x. References by sympy.
+TEST_F(ConicSectionsTest, AHyperbolaOpeningAlongYIsCalculated) {
+  const struct {
+    ConicInput in;
+    const char* first;
+    const char* second;  // nullptr: hidden
+  } cases[] = {
+      {[] { ConicInput in = Conic(0, kHyperbolaExplicitSheet, 9, 16, -1); return WithSlope(in, 0.5, 5); }(),
+       "IP1 (-1.29085/4.35457)", "IP2 (4.56358/7.28179)"},
+      {[] { ConicInput in = Conic(0, kHyperbolaExplicitSheet, 9, 16, -1); return WithSlope(in, -2, -3); }(),
+       "IP1 (0.5311/-4.0622)", "IP2 (-5.9311/8.8622)"},
+      {[] { ConicInput in = Conic(0, kHyperbolaExplicitSheet, 9, 16, -1); return WithSlope(in, 0.8, 3.2); }(),
+       "IP1 (2.25/5)", "Straight line touches hyperbola"},
+      {[] { ConicInput in = Conic(0, kHyperbolaExplicitSheet, 9, 16, -1); return WithSlope(in, 0, 4); }(),
+       "IP1 (0/4)", "Straight line touches hyperbola"},
+      {[] { ConicInput in = Conic(0, kHyperbolaExplicitSheet, 9, 16, -1); return WithSlope(in, 0.5, 1); }(),
+       "Straight line does not cut hyperbola", nullptr},
+      {[] { ConicInput in = Conic(0, kHyperbolaExplicitSheet, 9, 16, -1); return Through(in, 0, 1, 3, 5); }(),
+       "IP1 (5.625/8.5)", "Straight line lies parallel with asymptote"},
+      {[] { ConicInput in = Conic(0, kHyperbolaExplicitSheet, 9, 16, -1); return Through(in, 0, 0, -3, 4); }(),
+       "Straight line is asymptote", nullptr},
+      {[] { ConicInput in = Conic(0, kHyperbolaExplicitSheet, 9, 16, -1); return Through(in, 3, 0, 3, 1); }(),
+       "IP1 (3/5.65685)", "IP2 (3/-5.65685)"},
+      // -X²/9 + Y²/16 = 1 written with negative A and B.
+      {[] { ConicInput in = Conic(0, kHyperbolaExplicitSheet, -9, -16, 1); return WithSlope(in, 0.5, 5); }(),
+       "IP1 (-1.29085/4.35457)", "IP2 (4.56358/7.28179)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    const ConicResult r = Calc(c.in);
+    ASSERT_FALSE(r.rejected);
+    EXPECT_EQ(T(r, "Lbl_Schnittp_1"), c.first);
+    EXPECT_EQ(V(r, "Lbl_Schnittp_2"), c.second != nullptr);
+    if (c.second) {
+      EXPECT_EQ(T(r, "Lbl_Schnittp_2"), c.second);
+    }
+    EXPECT_EQ(T(r, "Lbl_Halb_a"), "3");
+    EXPECT_EQ(T(r, "Lbl_Halb_b"), "4");
+    EXPECT_EQ(T(r, "Lbl_Param"), "4.5");
+    EXPECT_EQ(T(r, "Lbl_Exz"), "5");
+    EXPECT_EQ(T(r, "Lbl_Num_Exz"), "1.25");
+    EXPECT_EQ(T(r, "Lbl_Asympt_1"), "Y = 1.33333*X");
+    EXPECT_EQ(T(r, "Lbl_Asympt_2"), "Y = -1.33333*X");
+  }
+  // The analysis at x = 2.5: tangent, normal and their lengths to the x-axis, the curvature.
+  ConicInput in = Conic(1, kHyperbolaExplicitSheet, 9, 16, -1);
+  const ConicResult r = Calc(At(in, 2.5));
+  ASSERT_FALSE(r.rejected);
+  const QList<QPair<const char*, const char*>> texts = {
+      {"Lbl_Punkt1", "IP1 (2.5/5.20683)"},     {"Lbl_Punkt2", "IP2 (2.5/-5.20683)"},
+      {"Label36", "Y = 0.85358*X+3.07289"},    {"Label37", "Y = -0.85358*X-3.07289"},
+      {"Label38", "Y = -1.17154*X+8.13568"},   {"Label39", "Y = 1.17154*X-8.13568"},
+      {"Label40", "8.02004"},                  {"Label41", "6.84574"},
+      {"Label42", "4.44444"},                  {"Label43", "6.1"},
+      {"Label44", "11.27884"},                 {"Label45", "Cc (-4.82253/13.78545)"}};
+  for (const auto& [label, text] : texts) EXPECT_EQ(T(r, label), text) << label;
+  // The graph draws the two branches above and below: x = a·sinh K, y = ±b·cosh K.
+  EXPECT_EQ(state_.opensAlongY, 1);
+  ConicGraphInput graph;
+  graph.sheet = kHyperbolaExplicitSheet;
+  graph.halfA = state_.halfAxisA;
+  graph.halfB = state_.halfAxisB;
+  graph.opensAlongY = true;
+  EXPECT_EQ(ConicGraphTerms(graph),
+            QStringList({"3.00000*SINH(K)", "4.00000*COSH(K)", "3.00000*SINH(K)", "4.00000*(-COSH(K))"}));
+}
 
 class RandomConics : public ConicSectionsTest {
  protected:

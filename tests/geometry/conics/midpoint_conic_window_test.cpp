@@ -232,6 +232,25 @@ TEST_F(ConicLinesWindowTest, CalculateShowsHalfAxesAndTheCutsOfTheHyperbola) {
   EXPECT_EQ(Shown("Lbl_Schnittp_2"), "<hidden>");
 }
 
+// The explicit hyperbola's Z takes no sign: X²/9 - Y²/16 = -1 is refused by its field, not as "no hyperbola".
+TEST_F(ConicLinesWindowTest, ANegativeRightHandSideIsRefusedByItsField) {
+  Open(0);
+  Type(Form104->Ed_A, "9");
+  Type(Form104->Ed_B, "16");
+  Type(Form104->Ed_Zahl, "1");
+  Type(Form104->Ed_Ger_X, "0.5");
+  Type(Form104->Ed_Ger_B, "5");
+  Click(Form104->Btn_Berechnen);
+  ASSERT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join("|").toStdString();
+  EXPECT_EQ(Shown("Lbl_Param"), "10.66667");  // 2·b²/a = 32/3
+  Type(Form104->Ed_Zahl, "-1");
+  Click(Form104->Btn_Berechnen);
+  ASSERT_FALSE(messages_.Texts().isEmpty());
+  for (const QString& text : messages_.Texts())
+    EXPECT_TRUE(text.contains(QStringLiteral("takes numbers without a sign"))) << text.toStdString();
+  EXPECT_EQ(Shown("Lbl_Param"), "10.66667");
+}
+
 // The points the graph window marks lie on the curve it draws, and that is the curve the legend names.
 TEST_F(ConicLinesWindowTest, TheGraphMarksTheCutsOnTheHyperbolaItDraws) {
   InstallGraphWindowModules();
