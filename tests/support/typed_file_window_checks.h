@@ -1,0 +1,90 @@
+// The question a window with a file of its own asks before typed values go, driven as the user meets it:
+// a value typed into a field, the example, Open and Close items through the menu, the question answered
+// through the message-box hook and the save dialog through the file-dialog hook, the file on disk.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "core/messages.h"
+#include "support/file_dialog_hook.h"
+#include "support/message_recorder.h"
+#include "support/type_into_field.h"
+
+namespace kv::testing_support {
+
+struct TypedFileWindow {
+  QWidget* window = nullptr;
+  QLineEdit* field = nullptr;  // the field a value is typed into
+  QWidget* next = nullptr;     // where the focus goes after typing
+  QString typed;
+  QByteArray saved;         // what the saved file holds of the typed value
+  QStringList replacing;    // the items that replace the typed value (examples, Open), the first an example
+  QString close;            // the item that closes the window
+  QString folder;           // where the save dialog writes
+};
+
+inline QAction* NamedItem(QWidget* window, const QString& name) { return window->findChild<QAction*>(name); }
+
+// Every item asks (message 144): "Yes" with the save dialog cancelled keeps the typed value and the window;
+// "No" lets the example in; an example's values go without a question; "Yes" and a name on Close write the
+// typed value into the file and close the window.
+inline void ExpectTypedValuesAskedAbout(const TypedFileWindow& c, MessageRecorder& messages,
+                                        ScopedFileDialogHook& dialogs) {
+  ASSERT_TRUE(c.window && c.field && c.next);
+  QPointer<QWidget> window(c.window);
+  TypeIntoField(c.field, c.typed, c.next);
+  const QString shown = c.field->text();
+  QStringList commands = c.replacing;
+  commands << c.close;
+  for (const QString& name : commands) {
+    QAction* item = NamedItem(c.window, name);
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    messages.Clear();
+    messages.Answer({MrYes});
+    dialogs.Answer({});
+    const qsizetype asked = dialogs.Requests().size();
+    item->trigger();
+    EXPECT_EQ(messages.Indices(), QList<int>{144}) << name.toStdString();
+    ASSERT_EQ(dialogs.Requests().size(), asked + 1) << name.toStdString();  // the save dialog, cancelled
+    EXPECT_EQ(dialogs.Requests().last().title, QStringLiteral("Save file")) << name.toStdString();
+    EXPECT_EQ(c.field->text(), shown) << name.toStdString();
+    ASSERT_TRUE(window && window->isVisible()) << name.toStdString();
+  }
+  // "No": the example comes in without a save dialog, and its values go without a question.
+  messages.Clear();
+  messages.Answer({MrNo});
+  const qsizetype asked = dialogs.Requests().size();
+  NamedItem(c.window, c.replacing.first())->trigger();
+  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  EXPECT_EQ(dialogs.Requests().size(), asked);
+  EXPECT_NE(c.field->text(), shown);
+  messages.Clear();
+  NamedItem(c.window, c.replacing.first())->trigger();
+  EXPECT_FALSE(messages.Indices().contains(144)) << messages.Texts().join(u'|').toStdString();
+  // "Yes" and a name on Close: the typed value is written and the window goes.
+  TypeIntoField(c.field, c.typed, c.next);
+  QDir files(c.folder);
+  for (const QString& old : files.entryList({QStringLiteral("typed*")})) files.remove(old);
+  messages.Clear();
+  messages.Answer({MrYes});
+  dialogs.Answer({files.filePath(QStringLiteral("typed"))});
+  NamedItem(c.window, c.close)->trigger();
+  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  const QStringList written = files.entryList({QStringLiteral("typed*")});
+  ASSERT_EQ(written.size(), 1);
+  QFile f(files.filePath(written[0]));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().contains(c.saved)) << written[0].toStdString();
+  EXPECT_TRUE(!window || !window->isVisible());
+}
+
+}  // namespace kv::testing_support
