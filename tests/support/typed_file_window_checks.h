@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,7 @@ namespace kv::testing_support {
 
 struct TypedFileWindow {
   QWidget* window = nullptr;
-  QLineEdit* field = nullptr;  // the field a value is typed into
+  QWidget* field = nullptr;    // the field (a line or a text box) a value is typed into
   QWidget* next = nullptr;     // where the focus goes after typing
   QString typed;
   QByteArray saved;         // what the saved file holds of the typed value
@@ -31,6 +32,26 @@ struct TypedFileWindow {
   QString close;            // the item that closes the window
   QString folder;           // where the save dialog writes
 };
+
+// What a line or text box holds.
+inline QString FieldText(const QWidget* field) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(field)) return line->text();
+  if (const auto* box = qobject_cast<const QPlainTextEdit*>(field)) return box->toPlainText();
+  return {};
+}
+
+// Types `text` over what the line or text box holds, then clicks the next widget.
+inline void TypeOver(QWidget* field, const QString& text, QWidget* next) {
+  if (auto* line = qobject_cast<QLineEdit*>(field)) {
+    TypeIntoField(line, text, next);
+    return;
+  }
+  ClickThroughWindow(field);
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, text);
+  ClickThroughWindow(next);
+}
 
 inline QAction* NamedItem(QWidget* window, const QString& name) { return window->findChild<QAction*>(name); }
 
@@ -41,8 +62,8 @@ inline void ExpectTypedValuesAskedAbout(const TypedFileWindow& c, MessageRecorde
                                         ScopedFileDialogHook& dialogs) {
   ASSERT_TRUE(c.window && c.field && c.next);
   QPointer<QWidget> window(c.window);
-  TypeIntoField(c.field, c.typed, c.next);
-  const QString shown = c.field->text();
+  TypeOver(c.field, c.typed, c.next);
+  const QString shown = FieldText(c.field);
   QStringList commands = c.replacing;
   commands << c.close;
   for (const QString& name : commands) {
@@ -56,7 +77,7 @@ inline void ExpectTypedValuesAskedAbout(const TypedFileWindow& c, MessageRecorde
     EXPECT_EQ(messages.Indices(), QList<int>{144}) << name.toStdString();
     ASSERT_EQ(dialogs.Requests().size(), asked + 1) << name.toStdString();  // the save dialog, cancelled
     EXPECT_EQ(dialogs.Requests().last().title, QStringLiteral("Save file")) << name.toStdString();
-    EXPECT_EQ(c.field->text(), shown) << name.toStdString();
+    EXPECT_EQ(FieldText(c.field), shown) << name.toStdString();
     ASSERT_TRUE(window && window->isVisible()) << name.toStdString();
   }
   // "No": the example comes in without a save dialog, and its values go without a question.
@@ -66,12 +87,12 @@ inline void ExpectTypedValuesAskedAbout(const TypedFileWindow& c, MessageRecorde
   NamedItem(c.window, c.replacing.first())->trigger();
   EXPECT_EQ(messages.Indices(), QList<int>{144});
   EXPECT_EQ(dialogs.Requests().size(), asked);
-  EXPECT_NE(c.field->text(), shown);
+  EXPECT_NE(FieldText(c.field), shown);
   messages.Clear();
   NamedItem(c.window, c.replacing.first())->trigger();
   EXPECT_FALSE(messages.Indices().contains(144)) << messages.Texts().join(u'|').toStdString();
   // "Yes" and a name on Close: the typed value is written and the window goes.
-  TypeIntoField(c.field, c.typed, c.next);
+  TypeOver(c.field, c.typed, c.next);
   QDir files(c.folder);
   for (const QString& old : files.entryList({QStringLiteral("typed*")})) files.remove(old);
   messages.Clear();
