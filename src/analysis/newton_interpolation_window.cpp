@@ -34,6 +34,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/typed_values_question.h"
 #include "core/window_keys.h"
 #include "frames/graph_preset_rows.h"
 #include "graph2d/content_painter.h"
@@ -285,6 +286,18 @@ void TForm86::StartState() {
   Sp_AnzxChange();
   Btn_Graph->setEnabled(false);
   calculated_ = false;
+  keptValues_ = FieldValues();
+}
+
+QStringList TForm86::FieldValues() const {
+  QStringList values;
+  for (const MaskEdit* field : NumberFields()) values << HeldValue(field->Text());
+  return values;
+}
+
+bool TForm86::MayReplaceTypedValues() {
+  LeaveFocusedField();
+  return !TypedValuesDiffer(FieldValues(), keptValues_) || AskToReplaceTypedValues();
 }
 
 void TForm86::FocusTopPanel() {
@@ -457,25 +470,27 @@ void TForm86::RunNumericExample(const QList<std::pair<const char*, const char*>>
   Ed_Bis->SetText(QStringLiteral("10"));
   AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
   Btn_BerechnenClick();
+  keptValues_ = FieldValues();  // as the calculation aligned them
 }
 
 const QList<std::pair<const char*, const char*>> kExample1 = {{"-1", "-1"}, {"2", "3"}, {"4", "2"}, {"-0.6", "-0.5"}};
 const QList<std::pair<const char*, const char*>> kExample2 = {{"-5", "-2"}, {"2", "3"}, {"1", "4"}};
 
+// The examples replace the pairs and the range: typed values go only when the user says so.
 void TForm86::Beispiel1Click() {
-  if (run_.running) return;
+  if (run_.running || !MayReplaceTypedValues()) return;
   RunNumericExample(kExample1);
   FocusTopPanel();
 }
 
 void TForm86::Beispiel3Click() {
-  if (run_.running) return;
+  if (run_.running || !MayReplaceTypedValues()) return;
   RunNumericExample(kExample2);
   FocusTopPanel();
 }
 
 void TForm86::RunGraphicExample(QObject* sender, bool second) {
-  if (run_.running) return;
+  if (run_.running || !MayReplaceTypedValues()) return;
   ExampleRunning = 1;
   SetExampleColours(sender);
   if (second) ShowGraphText = 1;

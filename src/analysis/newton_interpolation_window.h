@@ -78,6 +78,12 @@ class TForm86 : public CurveAnalysisWindow {
   void StartState() override;
 
  private:
+  // What the number fields hold, blank for an emptied one or a 0.
+  QStringList FieldValues() const;
+  // Before an example replaces typed values: the question, true for "Yes" or nothing typed.
+  bool MayReplaceTypedValues();
+  QStringList keptValues_;  // what the start or the last example put into the fields
+
   void BuildControls();
   void BuildMenus();
   bool Calculate();

@@ -30,6 +30,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/typed_values_question.h"
 #include "core/window_keys.h"
 #include "frames/graph_preset_rows.h"
 #include "graph2d/content_painter.h"
@@ -304,6 +305,18 @@ void TForm297::StartState() {
   Ed_Bis->SetText(QStringLiteral("5"));
   AlignMaskEditTextsOrZero(numbers);
   Spin_Grad_xChange();
+  keptValues_ = FieldValues();
+}
+
+QStringList TForm297::FieldValues() const {
+  QStringList values;
+  for (const MaskEdit* field : NumberFields()) values << HeldValue(field->Text());
+  return values;
+}
+
+bool TForm297::MayReplaceTypedValues() {
+  LeaveFocusedField();
+  return !TypedValuesDiffer(FieldValues(), keptValues_) || AskToReplaceTypedValues();
 }
 
 void TForm297::FocusTopPanel() {
@@ -487,11 +500,13 @@ void TForm297::RunNumericExample(bool second) {
   for (qsizetype i = 0; i < texts.size(); ++i) Ed(int(i) + 1)->SetText(texts[i]);
   AlignMaskEditTextsOrZero(numbers);
   Rb_Grob->setChecked(true);
+  keptValues_ = FieldValues();
   Btn_BerechnenClick();
 }
 
+// The examples replace the conditions and the range: typed values go only when the user says so.
 void TForm297::Beispiel1Click() {
-  if (run_.running) return;
+  if (run_.running || !MayReplaceTypedValues()) return;
   RunNumericExample(false);
   if (Lb_Nullstellen->count() > 1) Lb_Nullstellen->setCurrentRow(1);
   FocusTopPanel();
@@ -499,14 +514,14 @@ void TForm297::Beispiel1Click() {
 }
 
 void TForm297::Beispiel3Click() {
-  if (run_.running) return;
+  if (run_.running || !MayReplaceTypedValues()) return;
   RunNumericExample(true);
   FocusTopPanel();
   ExampleRunning = 0;
 }
 
 void TForm297::Beispiel2Click(QObject* Sender) {
-  if (run_.running) return;
+  if (run_.running || !MayReplaceTypedValues()) return;
   ShowGraphText = 0;
   Chb_Pkt->setChecked(false);
   SetExampleColours(Sender);
@@ -520,7 +535,7 @@ void TForm297::Beispiel2Click(QObject* Sender) {
 }
 
 void TForm297::Beispiel4Click(QObject* Sender) {
-  if (run_.running) return;
+  if (run_.running || !MayReplaceTypedValues()) return;
   ShowGraphText = 1;
   SetExampleColours(Sender);
   RunNumericExample(true);

@@ -2,6 +2,7 @@
 #include "analysis/polynomial_functions_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -31,6 +32,7 @@
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
+#include "core/typed_values_question.h"
 #include "core/types.h"
 #include "core/window_keys.h"
 #include "frames/graph_preset_rows.h"
@@ -253,6 +255,28 @@ void TForm87::StartState() {
   AlignMaskEditTextsOrZero(fields);
   for (QCheckBox* box : boxes_) box->setEnabled(false);
   Btn_Graph->setEnabled(false);
+  keptValues_ = FieldValues();
+}
+
+QStringList TForm87::FieldValues() const {
+  QStringList values;
+  for (const MaskEdit* field : CoefficientFields()) values << HeldValue(field->Text());
+  return values;
+}
+
+bool TForm87::MayReplaceTypedValues() {
+  LeaveFocusedField();
+  AlignMaskEditTexts(CoefficientFields());
+  if (!TypedValuesDiffer(FieldValues(), keptValues_)) return true;
+  return AskToSaveTypedValues([this] { return Speichern1Click(); });
+}
+
+void TForm87::closeEvent(QCloseEvent* event) {
+  if (!CalculationRunning() && !MayReplaceTypedValues()) {
+    event->ignore();
+    return;
+  }
+  TopicWindowFrame::closeEvent(event);
 }
 
 void TForm87::FocusTopPanel() {
@@ -360,6 +384,8 @@ void TForm87::Btn_GraphClick() {
 }
 
 void TForm87::ffnen1Click() {
+  // The file replaces both polynomials: typed coefficients are saved or given up first.
+  if (!MayReplaceTypedValues()) return;
   FileDialogRequest request;
   request.title = QStringLiteral("Open file");
   request.filter = QStringLiteral("Files *.pnm|*.pnm");
@@ -378,14 +404,15 @@ void TForm87::ffnen1Click() {
     Ed_B(k)->SetText(reading.contents->fields[std::size_t(9 + k)]);
   }
   AlignMaskEditTextsOrZero(CoefficientFields());
+  keptValues_ = FieldValues();
 }
 
-void TForm87::Speichern1Click() {
+bool TForm87::Speichern1Click() {
   LeaveFocusedField();
   const std::optional<PolynomialCoeffs> a = ReadCoefficients(false);
-  if (!a) return;
+  if (!a) return false;
   const std::optional<PolynomialCoeffs> b = ReadCoefficients(true);
-  if (!b) return;
+  if (!b) return false;
   AlignMaskEditTextsOrZero(CoefficientFields());
   FileDialogRequest request;
   request.save = true;
@@ -394,15 +421,17 @@ void TForm87::Speichern1Click() {
   request.folder = DataPath(QStringLiteral("Files"));
   request.fileName = QStringLiteral("*.pnm");
   const QString name = RunFileDialog(request, this);
-  if (name.isEmpty()) return;
-  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
+  if (name.isEmpty()) return false;
+  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return false;
   const QStringList lines = PolynomialFileText(*a, *b);
   if (!WritePolynomialFile(name, lines)) {
     ShowPlainMessage(QStringLiteral("File %1 could not be written. The old file is kept !").arg(QFileInfo(name).fileName()),
                      MsgError);
-    return;
+    return false;
   }
   PolynomialFileLines = lines;
+  keptValues_ = FieldValues();
+  return true;
 }
 
 void TForm87::Ausdrucken1Click() {
@@ -436,20 +465,25 @@ void TForm87::RunExample(int example) {
     if (e.b[std::size_t(k)] != 0) Ed_B(k)->SetText(ShortText(e.b[std::size_t(k)]));
   }
   AlignMaskEditTextsOrZero(CoefficientFields());
+  keptValues_ = FieldValues();
   Btn_BerechnenClick();
 }
 
 void TForm87::Beispiel1Click() {
+  if (!MayReplaceTypedValues()) return;
   RunExample(0);
   FocusTopPanel();
 }
 
 void TForm87::Beispiel3Click() {
+  if (!MayReplaceTypedValues()) return;
   RunExample(1);
   FocusTopPanel();
 }
 
 void TForm87::RunGraphicExample(QObject* sender, int example, QCheckBox* third, bool showText) {
+  // The example replaces both polynomials: typed coefficients are saved or given up first.
+  if (!MayReplaceTypedValues()) return;
   ExampleRunning = 1;
   if (showText) ShowGraphText = 1;
   SetExampleColours(sender);

@@ -36,7 +36,8 @@ class TForm87 : public TopicWindowFrame {
   bool Btn_BerechnenClick();
   void Btn_GraphClick();
   void ffnen1Click();
-  void Speichern1Click();
+  // The save dialog for both polynomials; true when the file was written.
+  bool Speichern1Click();
   void Ausdrucken1Click();
   void Beispiel1Click();
   void Beispiel3Click();
@@ -66,8 +67,15 @@ class TForm87 : public TopicWindowFrame {
 
  protected:
   void StartState() override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // What the coefficient fields hold, blank for an emptied one or a 0.
+  QStringList FieldValues() const;
+  // Before an example, Open or Close replaces typed coefficients: message 144 ("Yes" opens the save
+  // dialog). False keeps them (the save cancelled or failed).
+  bool MayReplaceTypedValues();
+  QStringList keptValues_;  // what the start, an example, a file or the last save put there
   void BuildControls();
   void BuildMenus();
   // The coefficients of the fields (A or B); empty after the invalid-number message.

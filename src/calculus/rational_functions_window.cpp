@@ -38,6 +38,7 @@
 #include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "core/typed_values_question.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/formula_list.h"
@@ -113,6 +114,16 @@ QStringList TrimmedRationalLines(const QListWidget* list) {
 struct TForm22::Example {
   std::array<const char*, 12> fields;  // f1 then f2, x^5 first; null: empty
 };
+
+namespace {
+
+const TForm22::Example kRationalExamples[3] = {
+    {{nullptr, nullptr, nullptr, "1.6", nullptr, "-4", nullptr, nullptr, nullptr, "0.4", nullptr, "2"}},
+    {{nullptr, "-1", "1", "3", "1", "1", nullptr, nullptr, nullptr, "3", "2", "-1"}},
+    {{nullptr, "1", "-4", "2", "1", nullptr, nullptr, nullptr, nullptr, "3", "2", "-1"}},
+};
+
+}  // namespace
 
 TForm22::TForm22(QWidget* parent)
     : CalculusWindowFrame({kRationalFunctionsWindow.ObjectName(), QStringLiteral("Rational functions"), QString(), kRationalHelp},
@@ -504,14 +515,17 @@ void TForm22::Ableitungen1Click(QObject* Sender) {
 }
 
 void TForm22::BeispielAbleitungen1Click() {
+  if (!MayReplaceTypedValues()) return;
   const QPointer<TForm22> self(this);
-  Beispiel21Click();
+  RunNumericExample(kRationalExamples[1]);
   if (self) Ableitungen1Click(Item(QStringLiteral("BeispielAbleitungen1")));
 }
 
-void TForm22::Speichern1Click() {
+void TForm22::Speichern1Click() { SaveCoefficients(); }
+
+bool TForm22::SaveCoefficients() {
   std::array<Extended, 12> values{};
-  if (!ReadCoefficients(values)) return;
+  if (!ReadCoefficients(values)) return false;
   FileDialogRequest request;
   request.save = true;
   request.title = QStringLiteral("Save file");
@@ -519,19 +533,45 @@ void TForm22::Speichern1Click() {
   request.folder = DataPath(QStringLiteral("Files"));
   request.fileName = QStringLiteral("*.gbr");
   QString name = RunFileDialog(request, this);
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) return false;
   if (QFileInfo(name).suffix().isEmpty()) name += QStringLiteral(".gbr");
-  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return;
+  if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) != MrYes) return false;
   std::array<QString, 12> texts;
   const std::array<MaskEdit*, 12> fields = CoefficientFields();
   for (std::size_t i = 0; i < 12; ++i) texts[i] = CoefficientFieldText(fields[i]);
   const std::optional<QStringList> lines = kv::RationalFileLines(texts);
-  if (!lines) return;
+  if (!lines) return false;
   RationalFileLines = *lines;
-  if (!SaveTextLines(name, RationalFileLines)) ShowPlainMessage(FormulaFileWriteFailedText(name), MsgError);
+  if (!SaveTextLines(name, RationalFileLines)) {
+    ShowPlainMessage(FormulaFileWriteFailedText(name), MsgError);
+    return false;
+  }
+  keptValues_ = FieldValues();
+  return true;
+}
+
+QStringList TForm22::FieldValues() const {
+  QStringList values;
+  for (const MaskEdit* field : CoefficientFields()) values << HeldValue(field->Text());
+  return values;
+}
+
+bool TForm22::MayReplaceTypedValues() {
+  if (!TypedValuesDiffer(FieldValues(), keptValues_)) return true;
+  return AskToSaveTypedValues([this] { return SaveCoefficients(); });
+}
+
+void TForm22::closeEvent(QCloseEvent* event) {
+  if (!Calculating() && !MayReplaceTypedValues()) {
+    event->ignore();
+    return;
+  }
+  CalculusWindowFrame::closeEvent(event);
 }
 
 void TForm22::Oeffnen1Click() {
+  // The file replaces both polynomials: typed coefficients are saved or given up first.
+  if (!MayReplaceTypedValues()) return;
   FileDialogRequest request;
   request.title = QStringLiteral("Open file");
   request.filter = QStringLiteral("Files *.gbr|*.gbr");
@@ -559,6 +599,7 @@ void TForm22::Oeffnen1Click() {
     }
     (i < 6 ? RationalNumeratorCoefficients[i] : RationalDenominatorCoefficients[i - 6]) = (*values)[i];
   }
+  keptValues_ = FieldValues();
 }
 
 void TForm22::Drucken1Click() { PreviewPrintMode(kRationalPrintMode); }
@@ -580,22 +621,25 @@ void TForm22::RunNumericExample(const Example& example) {
   Ed_Von->SetText(QStringLiteral("-10"));
   Ed_Bis->SetText(QStringLiteral("10"));
   AlignMaskEditTextsOrZero({Ed_Von, Ed_Bis});
+  keptValues_ = FieldValues();
   Btn_BerechnenClick();
 }
 
+// The examples replace both polynomials: typed coefficients are saved or given up first.
 void TForm22::Beispiel11Click() {
-  RunNumericExample({{nullptr, nullptr, nullptr, "1.6", nullptr, "-4", nullptr, nullptr, nullptr, "0.4", nullptr, "2"}});
+  if (MayReplaceTypedValues()) RunNumericExample(kRationalExamples[0]);
 }
 
 void TForm22::Beispiel21Click() {
-  RunNumericExample({{nullptr, "-1", "1", "3", "1", "1", nullptr, nullptr, nullptr, "3", "2", "-1"}});
+  if (MayReplaceTypedValues()) RunNumericExample(kRationalExamples[1]);
 }
 
 void TForm22::Beispiel31Click() {
-  RunNumericExample({{nullptr, "1", "-4", "2", "1", nullptr, nullptr, nullptr, nullptr, "3", "2", "-1"}});
+  if (MayReplaceTypedValues()) RunNumericExample(kRationalExamples[2]);
 }
 
 void TForm22::RunGraphExample(QObject* Sender, int number) {
+  if (number < 1 || number > 3 || !MayReplaceTypedValues()) return;
   ExampleRunning = 1;
   if (number != 1) ShowGraphText = 1;
   SetExampleColours(Sender);
@@ -607,9 +651,7 @@ void TForm22::RunGraphExample(QObject* Sender, int number) {
   Chb_Ab_2->setChecked(number != 2);
   Chb_Pol->setChecked(number != 1);
   const QPointer<TForm22> self(this);
-  if (number == 1) Beispiel11Click();
-  if (number == 2) Beispiel21Click();
-  if (number == 3) Beispiel31Click();
+  RunNumericExample(kRationalExamples[number - 1]);
   if (self) {
     ExampleViewRange = 1;
     try {

@@ -95,9 +95,20 @@ class TForm22 : public CalculusWindowFrame {
  protected:
   void Activated() override { RefreshLaterItems(); }
   void Closing() override;
+  void closeEvent(QCloseEvent* event) override;
+
+ public:
+  struct Example;
 
  private:
-  struct Example;
+  // What the coefficient fields hold, blank for an empty one or a 0.
+  QStringList FieldValues() const;
+  // The save dialog for both polynomials; true when the file was written.
+  bool SaveCoefficients();
+  // Before an example, Open or Close replaces typed coefficients: message 144 ("Yes" opens the save
+  // dialog). False keeps them (the save cancelled or failed).
+  bool MayReplaceTypedValues();
+  QStringList keptValues_;  // what the start, an example, a file or the last save put there
   void BuildControls();
   void BuildMenus();
   void RunNumericExample(const Example& example);

@@ -159,9 +159,10 @@ TEST_F(FirstOrderWindowTest, ACountTheMaskChangedIsRefusedAndTheRowsStay) {
   TForm116* w = Open();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
+    testing_support::MessageRecorder messages(MrYes);  // the refused count may go for the example
     w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();
     const QStringList before = Rows(w);
-    testing_support::MessageRecorder messages;
+    messages.Clear();
     testing_support::TypeIntoField(w->Ed_Anz, QString::fromLatin1(c.typed), w->Ed_Start);
     testing_support::ClickThroughWindow(w->Btn_Berechnen);
     ASSERT_EQ(messages.Texts().size(), 1);

@@ -49,6 +49,7 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "support/typed_file_window_checks.h"
 #include "support/window_test_fixture.h"
 
 namespace kv {
@@ -363,7 +364,10 @@ TEST_F(PolynomialFunctionsWindowTest, AFileSavedIsOpenedAgainAndABadFileChangesN
   EXPECT_EQ(kept, lines);
 
   // A text file, a file of 17 lines and one with a word are refused; nothing changes.
+  messages_.Clear();
+  messages_.Answer({MrNo});  // the typed 7 need not be saved first
   Form87->Item("Beispiel3")->trigger();
+  EXPECT_EQ(messages_.Indices(), QList<int>{144});
   const QList<double> shown = Coefficients();
   const QString memo = Form87->Memo6->toPlainText();
   QByteArray seventeen;
@@ -381,6 +385,16 @@ TEST_F(PolynomialFunctionsWindowTest, AFileSavedIsOpenedAgainAndABadFileChangesN
     EXPECT_EQ(Form87->Memo6->toPlainText(), memo) << name;
     EXPECT_TRUE(Form87->Chb_Produkt->isEnabled()) << name;
   }
+}
+
+// The examples, Open and Close ask before typed coefficients go; "Yes" saves them into a file of the window.
+TEST_F(PolynomialFunctionsWindowTest, ExamplesOpenAndCloseAskBeforeTypedCoefficientsGo) {
+  Open();
+  testing_support::ScopedFileDialogHook dialogs;
+  testing_support::ExpectTypedValuesAskedAbout(
+      {Form87, Form87->Ed_A(0), Form87->Ed_A(1), "7.5", "7.5",
+       {"Beispiel1", "Beispiel3", "Beispiel2", "Beispiel4", "GraphLayout11", "ffnen1"}, "Beenden1", Home("Files")},
+      messages_, dialogs);
 }
 
 // A coefficient of a file is rounded into its field's mask or the file is refused and changes nothing;

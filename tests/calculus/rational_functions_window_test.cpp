@@ -51,6 +51,7 @@
 #include "support/symbolic_stand_in.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/typed_file_window_checks.h"
 #include "support/window_test_fixture.h"
 
 namespace kv {
@@ -416,6 +417,18 @@ TEST_F(RationalWindowTest, SaveWritesTheTwelveCoefficientsAndOpenRestoresThem) {
 // What the coefficient fields take, typed as the user types it (the widest values of the mask, the
 // smallest step, negatives, a 0 that keeps its term, fields left empty), is saved and opened again with
 // the same fields and the same function.
+// The examples, Open and Close ask before typed coefficients go; "Yes" saves them into a file of the window.
+TEST_F(RationalWindowTest, ExamplesOpenAndCloseAskBeforeTypedCoefficientsGo) {
+  Open();
+  testing_support::ScopedFileDialogHook dialogs;
+  testing_support::ExpectTypedValuesAskedAbout(
+      {Form22, Form22->Ed_A[1], Form22->Ed_A[2], "7.5", "7.5",
+       {"Beispiel11", "Beispiel21", "Beispiel31", "Beispiel1graphisch1", "Beispiel2graphisch1", "Beispiel3graphisch1",
+        "GraphLayout11", "Oeffnen1"},
+       "Beenden1", Home("Files")},
+      messages_, dialogs);
+}
+
 TEST_F(RationalWindowTest, TypedCoefficientsAreOpenedAgainAsSaved) {
   for (const bool comma : {false, true}) {
     SCOPED_TRACE(comma ? "comma" : "point");

@@ -37,6 +37,7 @@
 #include "support/system_click.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
+#include "support/typed_file_window_checks.h"
 
 namespace kv {
 namespace {
@@ -153,6 +154,17 @@ TEST_F(ReferenceWindowsTest, CryptographyExamplesEncryptAndDecrypt) {
   EXPECT_EQ(w->Memo2->toPlainText().left(5), QString("^RS]*"));
 }
 
+// The examples, both Loads and Close ask before a typed text goes; "Yes" saves it into a text file.
+TEST_F(ReferenceWindowsTest, CryptographyExamplesLoadAndCloseAskBeforeTypedTextGoes) {
+  TForm230* w = Open(Form230);
+  testing_support::MessageRecorder messages;
+  testing_support::ScopedFileDialogHook dialogs;
+  testing_support::ExpectTypedValuesAskedAbout({w, w->Memo1, w->Memo2, "Meet me at noon", "Meet me at noon",
+                                                {"Beispiel11", "Beispiel21", "Beispiel31", "ffnen2", "ffnen3"},
+                                                "Beenden1", Home("Files")},
+                                               messages, dialogs);
+}
+
 TEST_F(ReferenceWindowsTest, CryptographyKeyFollowsTheMethod) {
   TForm230* w = Open(Form230);
   TypeInto(w->Ed_CODE, "dxy");
@@ -195,16 +207,19 @@ TEST_F(ReferenceWindowsTest, CryptographySavesAndLoadsTexts) {
   EXPECT_EQ(dialogs.Requests()[0].filter, "Files *.txt|*.txt");
   EXPECT_EQ(dialogs.Requests()[0].title, "Save file");
 
+  // The changed text need not be saved first.
+  testing_support::MessageRecorder messages(MrNo);
   w->Memo2->setPlainText("something else");
   dialogs.Answer({file});
   w->Item("ffnen3")->trigger();
+  EXPECT_EQ(messages.Indices(), QList<int>({144}));
   EXPECT_EQ(w->Memo2->toPlainText(), encrypted);
   EXPECT_TRUE(w->Memo1->toPlainText().isEmpty());
   QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
   EXPECT_EQ(w->Memo1->toPlainText(), QString::fromUtf8("GRüßE, WELT ~\nZWEITE ZEILE"));
 
   // Saving over the file asks first; No keeps it.
-  testing_support::MessageRecorder messages(MrNo);
+  messages.Clear();
   dialogs.Answer({file});
   w->Item("Speichern1")->trigger();
   EXPECT_EQ(messages.Indices(), QList<int>({26}));
@@ -226,6 +241,7 @@ TEST_F(ReferenceWindowsTest, CryptographySavesAndLoadsTexts) {
 TEST_F(ReferenceWindowsTest, CryptographyTypedTextsOpenAgainAsSaved) {
   TForm230* w = Open(Form230);
   const QString text = QString::fromUtf8("  αβγ, ő; €1.000,50 | \"x\"\n\n\tlast line  ");
+  testing_support::MessageRecorder messages(MrNo);  // "something else" need not be saved before Load
   for (const bool encrypted : {false, true}) {
     SCOPED_TRACE(encrypted ? "encrypted" : "decrypted");
     QPlainTextEdit* memo = encrypted ? w->Memo2 : w->Memo1;
@@ -239,6 +255,8 @@ TEST_F(ReferenceWindowsTest, CryptographyTypedTextsOpenAgainAsSaved) {
     memo->setPlainText("something else");
     dialogs.Answer({file});
     w->Item(encrypted ? "ffnen3" : "ffnen2")->trigger();
+    EXPECT_EQ(messages.Indices().value(0), 144);
+    messages.Clear();
     EXPECT_EQ(memo->toPlainText(), text);
   }
 }

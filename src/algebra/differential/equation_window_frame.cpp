@@ -25,6 +25,7 @@
 #include "core/poll_clock.h"
 #include "core/program_dir.h"
 #include "core/text_files.h"
+#include "core/typed_values_question.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -190,7 +191,9 @@ void DEWindowFrame::BuildMenus() {
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("&Examples I"));
   for (int n = 1; n <= 2; ++n)
     AddItem(examples, QStringLiteral("Beispiel%1numerisch1").arg(n), QStringLiteral("Example &%1 numerically").arg(n),
-            [this, n] { NumericExample(n); });
+            [this, n] {
+              if (MayReplaceTypedValues()) NumericExample(n);
+            });
   examples->addSeparator();
   for (int n = 1; n <= 2; ++n) {
     const QString name = QStringLiteral("Beispiel%1graphisch1").arg(n);
@@ -209,6 +212,21 @@ void DEWindowFrame::StartState() {
   Ed_Anz->SetText(de_.steps);
   AlignMaskEditTextsOrZero(numberFields_);
   Pan_Oben->setFocus();
+  keptValues_ = FieldValues();
+}
+
+QStringList DEWindowFrame::FieldValues() const {
+  QStringList values;
+  for (const QLineEdit* field : Pan_Oben->findChildren<QLineEdit*>()) {
+    const auto* number = qobject_cast<const MaskEdit*>(field);
+    values << (number ? HeldValue(number->Text()) : field->text().trimmed());
+  }
+  return values;
+}
+
+bool DEWindowFrame::MayReplaceTypedValues() {
+  LeaveFocusedField();
+  return !TypedValuesDiffer(FieldValues(), keptValues_) || AskToReplaceTypedValues();
 }
 
 bool DEWindowFrame::Btn_BerechnenClick() {
@@ -314,6 +332,8 @@ void DEWindowFrame::Btn_GraphClick(bool calculated) {
 }
 
 void DEWindowFrame::GraphicalExample(int number, QObject* sender) {
+  // The example replaces the equations and values: typed ones go only when the user says so.
+  if (!MayReplaceTypedValues()) return;
   RunWorkedExample(
       sender, [this, number] { NumericExample(number); }, [] {},
       [this, number] {
@@ -341,6 +361,7 @@ void DEWindowFrame::ShowExample(const std::function<void()>& fill, const char* f
   Ed_Bis_Anz->SetText(QString::fromLatin1(to));
   Ed_Anz->SetText(QString::fromLatin1(steps));
   AlignMaskEditTextsOrZero(numberFields_);
+  keptValues_ = FieldValues();
   Btn_BerechnenClick();
   Pan_Oben->setFocus();
 }

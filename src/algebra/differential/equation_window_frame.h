@@ -114,6 +114,13 @@ class DEWindowFrame : public TopicWindowFrame {
   QList<MaskEdit*> numberFields_;
   QLineEdit* firstFormula_ = nullptr;
   QMenu* popup_ = nullptr;
+  QStringList keptValues_;  // what the start or the last example put into the fields
+
+  // What the fields of the top panel hold: a number field's value (blank for an emptied one or a 0),
+  // a formula's text.
+  QStringList FieldValues() const;
+  // Before an example replaces typed equations or values: the question, true for "Yes" or nothing typed.
+  bool MayReplaceTypedValues();
 };
 
 }  // namespace kv

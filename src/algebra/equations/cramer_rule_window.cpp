@@ -26,6 +26,7 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
+#include "core/typed_values_question.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "graph2d/content_painter.h"
@@ -304,6 +305,18 @@ void TForm94::StartState() {
   SetDecimalEditMasks(Fields(), kCramerMask);
   AlignMaskEditTextsOrZero(Fields());
   for (QLabel* label : ResultLabels()) label->clear();
+  keptValues_ = FieldValues();
+}
+
+QStringList TForm94::FieldValues() const {
+  QStringList values;
+  for (const MaskEdit* field : Fields()) values << HeldValue(field->Text());
+  return values;
+}
+
+bool TForm94::MayReplaceTypedValues() {
+  AlignMaskEditTexts(Fields());
+  return !TypedValuesDiffer(FieldValues(), keptValues_) || AskToReplaceTypedValues();
 }
 
 void TForm94::FocusTopPanel() {
@@ -360,15 +373,22 @@ void TForm94::Btn_GraphClick() {
 }
 
 void TForm94::NumericalExample(int example) {
+  // The example replaces the coefficients: typed ones go only when the user says so.
+  if (MayReplaceTypedValues()) FillExample(example);
+}
+
+void TForm94::FillExample(int example) {
   SetDecimalEditMasks(Fields(), kCramerMask);
   const QList<MaskEdit*> f = Fields();
   for (int i = 0; i < 6; ++i) f[i]->SetText(QString::fromLatin1(kCramerExamples[example - 1][std::size_t(i)]));
   AlignMaskEditTextsOrZero(f);
+  keptValues_ = FieldValues();
   Btn_BerechnenClick();
   FocusTopPanel();
 }
 
 void TForm94::GraphicalExample(int example, QObject* Sender) {
+  if (!MayReplaceTypedValues()) return;
   ExampleRunning = 1;
   SetExampleColours(Sender);
   if (example == 2) ShowGraphText = 1;
@@ -377,7 +397,7 @@ void TForm94::GraphicalExample(int example, QObject* Sender) {
     ExampleRunning = 0;
   };
   try {
-    NumericalExample(example);
+    FillExample(example);
     Btn_GraphClick();
   } catch (...) {
     finish();

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "algebra/equations/cramer_rule.h"
 #include "frames/topic_window_frame.h"
@@ -68,8 +69,15 @@ class TForm94 : public TopicWindowFrame {
   void BuildControls();
   void BuildMenus();
   void FocusTopPanel();
+  // What the coefficient fields hold, blank for an emptied one or a 0.
+  QStringList FieldValues() const;
+  // Before an example replaces typed coefficients: the question, true for "Yes" or nothing typed.
+  bool MayReplaceTypedValues();
+  // The coefficients of example 1 or 2, calculated, without the question.
+  void FillExample(int example);
 
   CramerResult result_;
+  QStringList keptValues_;  // what the start or the last example put into the fields
 };
 
 extern QPointer<TForm94> Form94;

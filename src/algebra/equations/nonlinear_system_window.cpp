@@ -20,6 +20,7 @@
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
+#include "core/typed_values_question.h"
 #include "core/window_keys.h"
 #include "platform/tab_stop_list.h"
 #include "plotting/function_building_windows.h"
@@ -166,9 +167,18 @@ void TForm233::Formelspeichern1Click() {
 
 void TForm233::Formelholen1Click() { ShowSavedEquationList(SavedEquationKind::System); }
 
+QStringList TForm233::FormulaTexts() const {
+  QStringList texts;
+  for (const QLineEdit* field : Ed_Formel) texts << field->text().trimmed();
+  return texts;
+}
+
 void TForm233::Example(int number) {
+  // The example replaces the three equations: typed ones go only when the user says so.
+  if (TypedValuesDiffer(FormulaTexts(), keptFormulas_) && !AskToReplaceTypedValues()) return;
   const auto& texts = kExamples[number == 2 ? 1 : 0];
   for (int k = 0; k < 3; ++k) Ed_Formel[std::size_t(k)]->setText(QString::fromLatin1(texts[std::size_t(k)]));
+  keptFormulas_ = FormulaTexts();
   Btn_BerechnenClick();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <array>
 
 #include "frames/topic_window_frame.h"
@@ -37,6 +38,9 @@ class TForm233 : public TopicWindowFrame {
   void BuildControls();
   void BuildMenus();
   QLineEdit* MarkedField() const;
+  // The three equations as typed, without the blanks around them.
+  QStringList FormulaTexts() const;
+  QStringList keptFormulas_;  // what the last example put into the equation fields
 };
 
 extern QPointer<TForm233> Form233;

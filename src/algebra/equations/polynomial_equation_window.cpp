@@ -29,6 +29,7 @@
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
+#include "core/typed_values_question.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "graph2d/content_painter.h"
@@ -281,6 +282,18 @@ void TForm107::StartState() {
   RealRootValues.clear();
   RealRootNumbers.clear();
   calculated_ = false;
+  keptValues_ = FieldValues();
+}
+
+QStringList TForm107::FieldValues() const {
+  QStringList values;
+  for (const MaskEdit* field : Fields()) values << HeldValue(field->Text());
+  return values;
+}
+
+bool TForm107::MayReplaceTypedValues() {
+  AlignMaskEditTexts(Fields());
+  return !TypedValuesDiffer(FieldValues(), keptValues_) || AskToReplaceTypedValues();
 }
 
 bool TForm107::event(QEvent* e) {
@@ -347,6 +360,11 @@ void TForm107::Btn_GraphClick() {
 }
 
 void TForm107::NumericalExample(int example, bool withGraph) {
+  // The example replaces the coefficients: typed ones go only when the user says so.
+  if (MayReplaceTypedValues()) FillExample(example, withGraph);
+}
+
+void TForm107::FillExample(int example, bool withGraph) {
   const HigherEquationExample& e = kHigherEquationExamples[example - 1];
   SetDecimalEditMasks(Fields(), kHigherEquationMask);
   const QList<MaskEdit*> f = Fields();
@@ -356,6 +374,7 @@ void TForm107::NumericalExample(int example, bool withGraph) {
     f[i]->SetText(text);
   }
   AlignMaskEditTextsOrZero(f);
+  keptValues_ = FieldValues();
   Btn_BerechnenClick();
   Chb_Pkt->setChecked(e.withText);
   Chb_Werte->setChecked(e.values);
@@ -364,7 +383,7 @@ void TForm107::NumericalExample(int example, bool withGraph) {
 }
 
 void TForm107::GraphicalExample(int example, QObject* Sender) {
-  if (CalculationRunning()) return;
+  if (CalculationRunning() || !MayReplaceTypedValues()) return;
   ExampleRunning = 1;
   SetExampleColours(Sender);
   ShowGraphText = kHigherEquationExamples[example - 1].showGraphText;
@@ -374,7 +393,7 @@ void TForm107::GraphicalExample(int example, QObject* Sender) {
     ExampleRunning = 0;
   };
   try {
-    NumericalExample(example, true);
+    FillExample(example, true);
   } catch (...) {
     finish();
     throw;

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "frames/topic_window_frame.h"
 #include "platform/widget_declarations.h"
@@ -62,8 +63,15 @@ class TForm107 : public TopicWindowFrame {
   void BuildControls();
   void BuildMenus();
   void FocusTopPanel();
+  // What the coefficient fields hold, blank for an emptied one or a 0.
+  QStringList FieldValues() const;
+  // Before an example replaces typed coefficients: the question, true for "Yes" or nothing typed.
+  bool MayReplaceTypedValues();
+  // The coefficients of example 1 to 3, calculated (and drawn), without the question.
+  void FillExample(int example, bool withGraph);
 
   bool calculated_ = false;
+  QStringList keptValues_;  // what the start or the last example put into the fields
 };
 
 extern QPointer<TForm107> Form107;

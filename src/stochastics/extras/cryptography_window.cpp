@@ -1,6 +1,7 @@
 // The window "Cryptography".
 #include "stochastics/extras/cryptography_window.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
@@ -18,6 +19,7 @@
 #include "core/messages.h"
 #include "core/text_codec.h"
 #include "core/text_files.h"
+#include "core/typed_values_question.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
 #include "reports/number_table_report.h"
@@ -183,7 +185,27 @@ void TForm230::Transform(bool encrypt) {
 void TForm230::Btn_BerechnenClick() { Transform(true); }
 void TForm230::BitBtn1Click() { Transform(false); }
 
+QStringList TForm230::TextValues() const { return {Memo1->toPlainText(), Memo2->toPlainText()}; }
+
+bool TForm230::MayReplaceTexts() {
+  const QStringList now = TextValues();
+  if (!TypedValuesDiffer(now, keptTexts_)) return true;
+  // "Yes" saves the plain text, or the encrypted one when only that is new.
+  const bool encrypted = now[0].trimmed().isEmpty() || now[0] == keptTexts_.value(0);
+  return AskToSaveTypedValues([this, encrypted] { return SaveText(encrypted); });
+}
+
+void TForm230::closeEvent(QCloseEvent* event) {
+  if (!CalculationRunning() && !MayReplaceTexts()) {
+    event->ignore();
+    return;
+  }
+  FootRowFrame::closeEvent(event);
+}
+
 void TForm230::RunExample(QRadioButton* method, const QString& key, const QString& text) {
+  // The example replaces both texts: typed ones are saved or given up first.
+  if (!MayReplaceTexts()) return;
   method->setChecked(true);
   Rb_1Click();
   Memo1->clear();
@@ -191,6 +213,7 @@ void TForm230::RunExample(QRadioButton* method, const QString& key, const QStrin
   Ed_CODE->SetText(key);
   Memo1->setPlainText(text);
   Btn_BerechnenClick();
+  keptTexts_ = TextValues();
   Pan_Oben->setFocus();
 }
 
@@ -205,6 +228,8 @@ void TForm230::Beispiel31Click() {
 }
 
 void TForm230::ffnen2Click(bool encrypted) {
+  // The file replaces both texts: typed ones are saved or given up first.
+  if (!MayReplaceTexts()) return;
   const QString name = OpenFromFilesFolder(this, QStringLiteral("Open file"), QStringLiteral("Files *.txt|*.txt"));
   if (name.isEmpty()) return;
   // A text is prose: read as it stands, without turning commas into points.
@@ -216,14 +241,21 @@ void TForm230::ffnen2Click(bool encrypted) {
   Memo1->clear();
   Memo2->clear();
   (encrypted ? Memo2 : Memo1)->setPlainText(lines.join(u'\n'));
+  keptTexts_ = TextValues();
 }
 
-void TForm230::Speichern1Click(bool encrypted) {
+void TForm230::Speichern1Click(bool encrypted) { SaveText(encrypted); }
+
+bool TForm230::SaveText(bool encrypted) {
   const QString name =
       SaveToFilesFolder(this, QStringLiteral("Save file"), QStringLiteral("Files *.txt|*.txt"), QStringLiteral("*.txt"));
-  if (name.isEmpty()) return;
-  if (!SaveTextLines(name, MemoLines(encrypted ? Memo2 : Memo1)))
+  if (name.isEmpty()) return false;
+  if (!SaveTextLines(name, MemoLines(encrypted ? Memo2 : Memo1))) {
     ShowPlainMessage(QStringLiteral("The file %1 could not be written.").arg(name), MsgError);
+    return false;
+  }
+  keptTexts_ = TextValues();
+  return true;
 }
 
 QString TForm230::MethodLine() const {

@@ -49,8 +49,17 @@ class TForm230 : public FootRowFrame {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The plain and the encrypted text.
+  QStringList TextValues() const;
+  // Before an example, Load or Close replaces typed texts: message 144 ("Yes" opens the save dialog).
+  // False keeps them (the save cancelled or failed).
+  bool MayReplaceTexts();
+  // The save dialog for the plain or the encrypted text; true when the file was written.
+  bool SaveText(bool encrypted);
+  QStringList keptTexts_;  // what an example, a file or the last save put there
   void Transform(bool encrypt);
   void RunExample(QRadioButton* method, const QString& key, const QString& text);
 };
