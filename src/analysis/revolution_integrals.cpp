@@ -36,6 +36,7 @@ RevolutionResult CalculateRevolution(const RevolutionInput& input, const Calcula
     result.aborted = true;
     return result;
   }
+  result.undefinedNote = r->undefinedNote;
   result.steps = r->steps;
   result.volumeX = r->volumeX;
   result.volumeY = r->volumeY;
@@ -63,8 +64,9 @@ QString RevolutionValueText(Extended value, IntegralState state) {
 
 QStringList RevolutionResultLines(const RevolutionResult& result, const QString& from, const QString& to) {
   const QString rule(171, u'-');
-  const auto line = [](const char* caption, Extended value, IntegralState state) {
-    return QString::fromLatin1(caption) + u'\t' + RevolutionValueText(value, state);
+  const QString none = result.undefinedNote.isEmpty() ? QString() : NotDefinedText(result.undefinedNote);
+  const auto line = [&none](const char* caption, Extended value, IntegralState state) {
+    return QString::fromLatin1(caption) + u'\t' + (none.isEmpty() ? RevolutionValueText(value, state) : none);
   };
   const bool parametric = result.mode == RevolutionMode::Parametric;
   QStringList lines;

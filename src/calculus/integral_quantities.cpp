@@ -932,6 +932,69 @@ bool JumpNode(std::span<const Extended> values, std::size_t i) {
   return true;
 }
 
+std::vector<UndefinedStretch> UndefinedStretches(const QString& formula, Extended from, Extended to,
+                                                 const FormulaValues& valuesIn) {
+  const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
+  constexpr int kSteps = 4096;
+  const Extended lo = std::min(from, to), hi = std::max(from, to);
+  std::vector<UndefinedStretch> stretches;
+  if (!(hi > lo)) return stretches;
+  std::vector<Extended> x(kSteps + 1), y(x.size());
+  std::vector<std::uint8_t> undefined(x.size());
+  for (int i = 0; i <= kSteps; ++i) x[std::size_t(i)] = i == kSteps ? hi : lo + (hi - lo) * i / kSteps;
+  values(formula, x, y, undefined);
+  const auto undefinedAt = [&](Extended t) {
+    Extended v = 0;
+    std::uint8_t u = 0;
+    values(formula, std::span<const Extended>(&t, 1), std::span<Extended>(&v, 1), std::span<std::uint8_t>(&u, 1));
+    return u != 0;
+  };
+  // The end between a defined point and an undefined one.
+  const auto border = [&](Extended defined, Extended notDefined) {
+    for (int k = 0; k < 80; ++k) {
+      const Extended mid = (defined + notDefined) / 2;
+      if (mid == defined || mid == notDefined) break;
+      (undefinedAt(mid) ? notDefined : defined) = mid;
+    }
+    return (defined + notDefined) / 2;
+  };
+  for (std::size_t i = 0; i < x.size() && stretches.size() < 8;) {
+    if (!undefined[i]) {
+      ++i;
+      continue;
+    }
+    std::size_t last = i;
+    while (last + 1 < x.size() && undefined[last + 1]) ++last;
+    if (last > i)
+      stretches.push_back({i == 0 ? lo : border(x[i - 1], x[i]), last + 1 == x.size() ? hi : border(x[last + 1], x[last])});
+    i = last + 1;
+  }
+  return stretches;
+}
+
+QString UndefinedStretchNote(const QString& name, const std::vector<UndefinedStretch>& stretches) {
+  if (stretches.empty()) return {};
+  const Extended scale = std::max({std::fabs(stretches.front().from), std::fabs(stretches.back().to),
+                                   stretches.back().to - stretches.front().from, Extended(1e-300L)});
+  const Extended unit = std::pow(10.0L, std::floor(std::log10(scale)) - 9);
+  const auto end = [unit](Extended v) {
+    Extended r = std::round(v / unit) * unit;
+    if (r == 0) r = 0;  // no "-0"
+    return ShortText(r, 10);
+  };
+  QStringList parts;
+  for (std::size_t i = 0; i < stretches.size() && i < 3; ++i)
+    parts << end(stretches[i].from) + QStringLiteral(" ... ") + end(stretches[i].to);
+  QString list = parts.join(QStringLiteral(", "));
+  if (stretches.size() > 3)
+    list += QStringLiteral(", ...");
+  else if (parts.size() > 1)
+    list = parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + parts.back();
+  return name + QStringLiteral(" is undefined on ") + list;
+}
+
+QString NotDefinedText(const QString& note) { return QString::fromLatin1(kIntegralNotDefinedText) + QStringLiteral(": ") + note; }
+
 SimpsonResult SimpsonIntegral(const QString& formula, Extended from, Extended to, int steps, int decimals,
                               const CalculationPoll& poll, const FormulaValues& valuesIn) {
   const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
@@ -954,6 +1017,7 @@ SimpsonResult SimpsonIntegral(const QString& formula, Extended from, Extended to
     result.aborted = true;
     return result;
   }
+  result.undefinedNote = area.undefinedNote;
   result.value = area.oriented;
   result.steps = area.steps;
   result.state = area.state;
@@ -1265,6 +1329,21 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
   task.steps = EvenSteps(steps);
   task.tolerance = Tolerance(3);
   task.poll = &poll;
+  if (poll && poll()) return std::nullopt;
+  // Over a stretch where a function has no value none of the integrals exists.
+  QStringList undefinedNotes;
+  const auto note = [&](const QString& formula, const QString& name) {
+    const QString text = UndefinedStretchNote(name, UndefinedStretches(formula, from, to, values));
+    if (!text.isEmpty()) undefinedNotes << text;
+  };
+  note(task.f1, task.twoFunctions ? QStringLiteral("f1(x)") : QStringLiteral("f(x)"));
+  if (task.twoFunctions) note(task.f2, QStringLiteral("f2(x)"));
+  if (!undefinedNotes.isEmpty()) {
+    ExplicitIntegrals r;
+    r.twoFunctions = task.twoFunctions;
+    r.undefinedNote = undefinedNotes.join(QStringLiteral(", "));
+    return r;
+  }
   const std::optional<std::pair<ExplicitSums, PartNotes>> run = RunExplicit(task, from, to);
   if (!run) return std::nullopt;
   const ExplicitSums& s = run->first;
@@ -1316,6 +1395,8 @@ AreaIntegral CalculateAreaIntegral(const QString& formula, Extended from, Extend
   task.tolerance = Tolerance(decimals);
   task.poll = &poll;
   AreaIntegral r;
+  r.undefinedNote = UndefinedStretchNote(QStringLiteral("f(x)"), UndefinedStretches(task.f1, from, to, values));
+  if (!r.undefinedNote.isEmpty()) return r;
   const std::optional<std::pair<ExplicitSums, PartNotes>> run = RunExplicit(task, from, to);
   if (!run) {
     r.aborted = true;
@@ -1344,6 +1425,25 @@ QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromT
   QStringList lines;
   lines << QStringLiteral(" Integration from x1 = ") + fromText + QStringLiteral("   to   x2 = ") + toText << QString()
         << rule;
+  if (!r.undefinedNote.isEmpty()) {
+    // The labels of the quantities, each with the note in place of its value.
+    const QString text = NotDefinedText(r.undefinedNote);
+    const auto none = [&](const QString& label) { return label + tab + text; };
+    lines << none(r.twoFunctions ? QStringLiteral(" Absolute content of the area  A(a): ")
+                                 : QStringLiteral(" Absolute content of the area A(a): "))
+          << none(QStringLiteral(" Oriented content of the area A(o): ")) << rule << QString()
+          << none(QStringLiteral(" Vol. of rotation around x-axis V(x): "))
+          << none(QStringLiteral(" Vol. of rotation around y-axis V(y): ")) << QString();
+    if (!r.twoFunctions)
+      lines << none(QStringLiteral(" Length of curve of function s: ")) << QString()
+            << none(QStringLiteral(" Surface area of bodies A(x): ")) << QString();
+    else
+      lines << none(QStringLiteral(" Length of curve of function f1(x) s1: "))
+            << none(QStringLiteral(" Length of curve of function f2(x) s2: ")) << QString();
+    lines << none(QStringLiteral(" First moment of mass M(x): ")) << none(QStringLiteral(" First moment of mass M(y): "))
+          << QString();
+    return lines;
+  }
   const bool areaOverflow = r.areaState != IntegralState::Divergent &&
                             (!std::isfinite(r.areaAbsolute) || std::fabs(r.areaAbsolute) >= 120000);
   if (areaOverflow)

@@ -232,14 +232,13 @@ TEST_F(IntegralQuantitiesTest, APointInsideWhereTheSlopeOrTheValueIsInfiniteSpli
   EXPECT_EQ(between->length1State, IntegralState::Divergent);
   EXPECT_EQ(between->length2State, IntegralState::Settled);
 
-  // X^(1/3) and X^(2/3), which the formulas leave undefined below 0 (read as 0 there): A(a), A(o), V(x), V(y),
-  // s1, s2, M(x), M(y) by mpmath as above. f1 changes sign across the split at 0: no centre.
+  // X^(2/3), which the formulas leave undefined below 0, has no value on half the range: no quantity
+  // between it and X^(1/3) exists there, and the result names the stretch instead of reading it as 0.
   const auto roots = CalculateExplicitIntegrals("X^(1/3)", "X^(2/3)", -1, 1, 250);
-  EXPECT_EQ(QStringList({Shown(roots->areaAbsolute), Shown(roots->areaOriented), Shown(roots->volumeX),
-                         Shown(roots->volumeY), Shown(roots->length1), Shown(roots->length2), Shown(roots->momentX),
-                         Shown(roots->momentY)}),
-            QStringList({"0.900", "-0.600", "2.424", "0.786", "3.096", "2.440", "0.386", "0.482"}));
+  EXPECT_EQ(roots->undefinedNote, "f2(x) is undefined on -1 ... 0");
   EXPECT_FALSE(roots->centreShown);
+  EXPECT_EQ(ExplicitResultLines(*roots, "-1", "1").value(3),
+            " Absolute content of the area  A(a): \tnot defined: f2(x) is undefined on -1 ... 0");
 
   // Polar and parametric curves by the same rule (mpmath as above).
   const struct {
