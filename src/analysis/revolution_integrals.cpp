@@ -18,6 +18,7 @@ RevolutionResult CalculateRevolution(const RevolutionInput& input, const Calcula
       result.aborted = true;
       return result;
     }
+    result.undefinedNote = r->undefinedNote;
     result.steps = r->steps;
     result.volumeX = r->volumeX;
     result.volumeY = r->volumeY;

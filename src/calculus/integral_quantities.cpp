@@ -1698,6 +1698,13 @@ std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& formulaIn, 
   const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
   const QString formula = formulaIn.trimmed();
   const Extended hi = from + std::fabs(to - from);
+  if (poll && poll()) return std::nullopt;
+  if (QString note = UndefinedStretchNote(QStringLiteral("r(w)"), UndefinedStretches(formula, from, hi, values));
+      !note.isEmpty()) {
+    PolarIntegrals r;
+    r.undefinedNote = note;
+    return r;
+  }
   const auto t = CurveIntegrals([&](const SlopeSteps& s) { return PolarSampler(values, formula, s); },
                                 MaxSlopes(values, {formula}, from, hi), from, to, steps, poll);
   if (!t) return std::nullopt;
@@ -1722,6 +1729,16 @@ std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& f
   const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
   const QString fx = fxIn.trimmed(), fy = fyIn.trimmed();
   const Extended hi = from + std::fabs(to - from);
+  if (poll && poll()) return std::nullopt;
+  QStringList notes;
+  for (const auto& [formula, name] : {std::pair{fx, QStringLiteral("x(k)")}, std::pair{fy, QStringLiteral("y(k)")}})
+    if (QString note = UndefinedStretchNote(name, UndefinedStretches(formula, from, hi, values)); !note.isEmpty())
+      notes << note;
+  if (!notes.isEmpty()) {
+    ParametricIntegrals r;
+    r.undefinedNote = notes.join(QStringLiteral(", "));
+    return r;
+  }
   const auto t = CurveIntegrals([&](const SlopeSteps& s) { return ParametricSampler(values, fx, fy, s); },
                                 MaxSlopes(values, {fx, fy}, from, hi), from, to, steps, poll);
   if (!t) return std::nullopt;
@@ -1741,8 +1758,9 @@ std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& f
 QStringList PolarResultLines(const PolarIntegrals& r, const QString& fromText, const QString& toText) {
   const QString rule(171, QLatin1Char('-'));
   const QString tab(QLatin1Char('\t'));
-  const auto line = [&tab](const QString& label, Extended v, IntegralState state) {
-    return label + tab + IntegralValueText(v, 100000, state);
+  const QString none = r.undefinedNote.isEmpty() ? QString() : NotDefinedText(r.undefinedNote);
+  const auto line = [&tab, &none](const QString& label, Extended v, IntegralState state) {
+    return label + tab + (none.isEmpty() ? IntegralValueText(v, 100000, state) : none);
   };
   QStringList lines;
   lines << QStringLiteral(" Integration from w1 = ") + fromText + QStringLiteral(" to w2 = ") + toText << QString()

@@ -155,6 +155,7 @@ struct PolarIntegrals {
   Extended surface = 0;
   int steps = 0;
   IntegralState areaState{}, volumeXState{}, volumeYState{}, lengthState{}, surfaceState{};
+  QString undefinedNote;  // r(w) is undefined on a stretch of the range: nothing calculated (as explicit)
 };
 
 // r = f(w) given with the letter X, w from `from` to `to`.
@@ -171,6 +172,7 @@ struct ParametricIntegrals {
   Extended surface = 0;               // 2π ∫ |y| √(x'² + y'²)
   int steps = 0;
   IntegralState volumeXState{}, volumeYState{}, lengthState{}, surfaceState{};
+  QString undefinedNote;  // x(k) or y(k) is undefined on a stretch of the range: nothing calculated
 };
 
 // x = fx(t) and y = fy(t) given with the letter X, t from `from` to `to`.

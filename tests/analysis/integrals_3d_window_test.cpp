@@ -355,6 +355,15 @@ TEST_F(IntegralWindowTest, AFunctionUndefinedOnAStretchHasNoQuantitiesThere) {
     EXPECT_TRUE(messages_.Requests().isEmpty());
     delete w;
   }
+  // The parametric form names the coordinate without values: y = √k for k < 0.
+  TForm90* w = Open(2);
+  ClearAndType(w->Ed_Oben, "K");
+  ClearAndType(w->Ed_Unten, "SQRT(K)");
+  Limits("-1", "1");
+  Calculate();
+  EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), "not defined: y(k) is undefined on -1 ... 0");
+  EXPECT_EQ(Value(" Length of curve of function s: "), "not defined: y(k) is undefined on -1 ... 0");
+  EXPECT_EQ(Value(" Surface area of bodies A(x): "), "not defined: y(k) is undefined on -1 ... 0");
 }
 
 TEST_F(IntegralWindowTest, TheLocaleSeparatorIsUsedInTheResults) {

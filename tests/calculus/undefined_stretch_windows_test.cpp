@@ -76,6 +76,16 @@ TEST_F(UndefinedStretchTest, IntegralsNameTheStretchInPlaceOfEveryQuantity) {
   const QStringList lines = Integrals("X", "SQRT(X)", "-1", "1");
   EXPECT_EQ(Value(lines, " Oriented content of the area A(o): "), "not defined: f2(x) is undefined on -1 ... 0");
   EXPECT_EQ(Value(lines, " Length of curve of function f1(x) s1: "), "not defined: f2(x) is undefined on -1 ... 0");
+  // The polar page likewise: r = √w has no value for w < 0.
+  Form108->PageControl1->setCurrentWidget(Form108->TabSheet2);
+  Type(Form108->Ed_Polar, "SQRT(W)");
+  SetNumber(Form108->Ed_Von_Polar, "-1");
+  SetNumber(Form108->Ed_Bis_Polar, "1");
+  Click(Form108->Btn_Berechnen);
+  const QStringList polar = Lines(Form108->Lb_Polar);
+  for (const char* label : {" Area A: ", " Vol. of rotation around x-axis V(x): ", " Length of curve of function s: ",
+                            " Surface area A(x): "})
+    EXPECT_EQ(Value(polar, label), "not defined: r(w) is undefined on -1 ... 0") << label;
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
