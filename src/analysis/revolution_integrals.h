@@ -32,8 +32,8 @@ struct RevolutionResult {
   Extended momentX = 0, momentY = 0;  // not for the parametric form
   IntegralState volumeXState{}, volumeYState{}, length1State{}, length2State{}, areaState{}, momentXState{},
       momentYState{};
-  // Not empty where a function is undefined on a stretch of the range: every quantity then reads
-  // NotDefinedText of it.
+  // Not empty where a function is undefined on a stretch of the range: the second line names it and every
+  // quantity reads kIntegralNotDefinedText.
   QString undefinedNote;
 };
 

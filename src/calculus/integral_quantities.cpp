@@ -993,8 +993,6 @@ QString UndefinedStretchNote(const QString& name, const std::vector<UndefinedStr
   return name + QStringLiteral(" is undefined on ") + list;
 }
 
-QString NotDefinedText(const QString& note) { return QString::fromLatin1(kIntegralNotDefinedText) + QStringLiteral(": ") + note; }
-
 SimpsonResult SimpsonIntegral(const QString& formula, Extended from, Extended to, int steps, int decimals,
                               const CalculationPoll& poll, const FormulaValues& valuesIn) {
   const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
@@ -1426,8 +1424,9 @@ QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromT
   lines << QStringLiteral(" Integration from x1 = ") + fromText + QStringLiteral("   to   x2 = ") + toText << QString()
         << rule;
   if (!r.undefinedNote.isEmpty()) {
-    // The labels of the quantities, each with the note in place of its value.
-    const QString text = NotDefinedText(r.undefinedNote);
+    // The stretch below the range, and the labels of the quantities without values.
+    lines[1] = QStringLiteral(" ") + r.undefinedNote;
+    const QString text = QString::fromLatin1(kIntegralNotDefinedText);
     const auto none = [&](const QString& label) { return label + tab + text; };
     lines << none(r.twoFunctions ? QStringLiteral(" Absolute content of the area  A(a): ")
                                  : QStringLiteral(" Absolute content of the area A(a): "))
@@ -1758,12 +1757,13 @@ std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& f
 QStringList PolarResultLines(const PolarIntegrals& r, const QString& fromText, const QString& toText) {
   const QString rule(171, QLatin1Char('-'));
   const QString tab(QLatin1Char('\t'));
-  const QString none = r.undefinedNote.isEmpty() ? QString() : NotDefinedText(r.undefinedNote);
-  const auto line = [&tab, &none](const QString& label, Extended v, IntegralState state) {
-    return label + tab + (none.isEmpty() ? IntegralValueText(v, 100000, state) : none);
+  const bool none = !r.undefinedNote.isEmpty();
+  const auto line = [&tab, none](const QString& label, Extended v, IntegralState state) {
+    return label + tab + (none ? QString::fromLatin1(kIntegralNotDefinedText) : IntegralValueText(v, 100000, state));
   };
   QStringList lines;
-  lines << QStringLiteral(" Integration from w1 = ") + fromText + QStringLiteral(" to w2 = ") + toText << QString()
+  lines << QStringLiteral(" Integration from w1 = ") + fromText + QStringLiteral(" to w2 = ") + toText
+        << (none ? QStringLiteral(" ") + r.undefinedNote : QString())
         << rule << line(QStringLiteral(" Area A: "), r.area, r.areaState) << rule << QString()
         << line(QStringLiteral(" Vol. of rotation around x-axis V(x): "), r.volumeX, r.volumeXState)
         << line(QStringLiteral(" Vol. of rotation around y-axis V(y): "), r.volumeY, r.volumeYState) << QString()

@@ -68,10 +68,9 @@ std::vector<UndefinedStretch> UndefinedStretches(const QString& formula, Extende
 // "f(x) is undefined on -5 ... 0" (and " and 1 ... 2", the first three, ", ..." after them) with the name
 // given, the ends rounded to 10 significant digits of the range; empty for no stretch.
 QString UndefinedStretchNote(const QString& name, const std::vector<UndefinedStretch>& stretches);
-// What a value reads in place of its number over a range with such a stretch: kIntegralNotDefinedText, ": " and
-// the note.
+// What a value reads in place of its number over a range with such a stretch; the result list names the
+// stretch in a line of its own (the note after a blank), below the range it was calculated over.
 inline constexpr char kIntegralNotDefinedText[] = "not defined";
-QString NotDefinedText(const QString& note);
 
 // The step of the centred differences: their error, f''' / 6 times its square, stays below the digits shown
 // for a slope as fast as that of SIN(40*X), and far above the rounding of extended values.
@@ -121,7 +120,7 @@ struct ExplicitIntegrals {
   IntegralState areaState{}, volumeXState{}, volumeYState{}, length1State{}, length2State{}, surfaceState{},
       momentXState{}, momentYState{}, centreState{};
   // Not empty where a function is undefined on a stretch of the range ("f(x) is undefined on -5 ... 0",
-  // f1(x) and f2(x) for two): no quantity is calculated, each reads NotDefinedText of it.
+  // f1(x) and f2(x) for two): no quantity is calculated, each reads kIntegralNotDefinedText.
   QString undefinedNote;
 };
 

@@ -220,9 +220,7 @@ QString StripNumbers(const QList<int>& strips);
 
 std::array<QString, 4> SumTexts(const StripSums& sums) {
   if (!sums.undefinedNote.isEmpty() || !sums.noValueStrips.isEmpty()) {
-    const QString none = NotDefinedText(
-        !sums.undefinedNote.isEmpty() ? sums.undefinedNote
-                                      : QStringLiteral("f(x) has no value in strip ") + StripNumbers(sums.noValueStrips));
+    const QString none = QString::fromLatin1(kIntegralNotDefinedText);
     return {none, none, none, none};
   }
   const auto v = [](Extended x) { return FixedText(x, 6, 15); };
@@ -251,8 +249,10 @@ QStringList StripSumListLines(const StripSums& sums) {
                        QStringLiteral(" Mean value M: ") + Tab() + v[2],
                        QStringLiteral(" "),
                        QStringLiteral(" Error on interval D = O - U: ") + Tab() + v[3]};
-  if (!sums.undefinedStrips.isEmpty() || !sums.unboundedStrips.isEmpty() || !sums.noValueStrips.isEmpty())
+  if (!sums.undefinedStrips.isEmpty() || !sums.unboundedStrips.isEmpty() || !sums.noValueStrips.isEmpty() ||
+      !sums.undefinedNote.isEmpty())
     lines << QStringLiteral(" ");
+  if (!sums.undefinedNote.isEmpty()) lines << QStringLiteral(" ") + sums.undefinedNote;
   QList<int> pointStrips;  // a strip without any value is named once, in its own line
   for (const int strip : sums.undefinedStrips)
     if (!sums.noValueStrips.contains(strip)) pointStrips << strip;
@@ -271,9 +271,14 @@ QStringList StripSumResultTexts(const StripSums& sums) {
           QStringLiteral("Mean value M: ") + v[2], QStringLiteral("Error on interval D = O - U: ") + v[3]};
 }
 
-QString OrientedAreaLine(Extended area, IntegralState state, const QString& undefinedNote) {
-  return QStringLiteral(" Oriented content of the area: ") + Tab() +
-         (undefinedNote.isEmpty() ? IntegralValueText(area, 120000, state) : NotDefinedText(undefinedNote));
+QString OrientedAreaLine(Extended area, IntegralState state) {
+  return QStringLiteral(" Oriented content of the area: ") + Tab() + IntegralValueText(area, 120000, state);
+}
+
+QStringList OrientedAreaLines(Extended area, IntegralState state, const QString& undefinedNote) {
+  if (undefinedNote.isEmpty()) return {OrientedAreaLine(area, state)};
+  return {QStringLiteral(" Oriented content of the area: ") + Tab() + QString::fromLatin1(kIntegralNotDefinedText),
+          QStringLiteral(" ") + undefinedNote};
 }
 
 std::optional<MethodValues> PageOneMethods(const QString& formula, Extended a, Extended b, int n,

@@ -67,8 +67,8 @@ struct StripSums {
   QList<int> undefinedStrips, unboundedStrips;  // the strips (from 1 on the left) where f is undefined at a
                                                 // point, where f is unbounded
   QList<int> noValueStrips;  // the strips where f has no value at all
-  // Not empty where f is undefined on a stretch of the range or has no value on a strip: O, U, M and D
-  // then read NotDefinedText of it.
+  // Not empty where f is undefined on a stretch of the range (UndefinedStretchNote): O, U, M and D then read
+  // kIntegralNotDefinedText, as they do where a strip has no value at all.
   QString undefinedNote;
   Extended Mean() const { return (upper + lower) / 2; }
   Extended Difference() const { return upper - lower; }
@@ -80,15 +80,17 @@ inline constexpr char kUnboundedSumText[] = "UNBOUNDED (infinite)";
 inline constexpr char kUndefinedMeanText[] = "UNDEFINED";
 
 // The lines of the sums list (values with 6 decimals after a tab, or the texts above), followed by a line
-// naming the strips where f is undefined at a point, one naming those where it has no value at all and one
-// naming those where it is unbounded, when there are any; and the four lines of the demonstration ("Upper sum O: " and the value, no leading blank, no tab).
+// naming the stretch where f is undefined, one naming the strips where it is undefined at a point, one naming
+// those where it has no value at all and one naming those where it is unbounded, when there are any; and the four lines of the demonstration ("Upper sum O: " and the value, no leading blank, no tab).
 QStringList StripSumListLines(const StripSums& sums);
 QStringList StripSumResultTexts(const StripSums& sums);
 
 // The line of the numerical integration: the oriented area with 3 decimals, or "OVERFLOW" from 120000 (a
 // divergent or unsettled area as IntegralValueText reads it).
-// Where f is undefined on a stretch of the integration range, the line reads NotDefinedText(undefinedNote).
-QString OrientedAreaLine(Extended area, IntegralState state = IntegralState::Settled, const QString& undefinedNote = {});
+QString OrientedAreaLine(Extended area, IntegralState state = IntegralState::Settled);
+// The lines of the numerical integration: OrientedAreaLine, or where f is undefined on a stretch of the
+// integration range the line with kIntegralNotDefinedText and the note (UndefinedStretchNote) below it.
+QStringList OrientedAreaLines(Extended area, IntegralState state, const QString& undefinedNote);
 
 // ---- Integration methods, page I -----------------------------------------------------------------
 

@@ -326,18 +326,19 @@ TEST_F(IntegralWindowTest, AFunctionUndefinedOnAStretchHasNoQuantitiesThere) {
     const char* volumeXText;
     const char* lengthCaption;
     const char* lengthText;
+    const char* note;  // the second line
   };
   const Case cases[] = {
-      {"1/SQRT(X)", "", "-5", "1", "not defined: f(x) is undefined on -5 ... 0", " Length of curve of function s: ",
-       "not defined: f(x) is undefined on -5 ... 0"},
-      {"SQRT(X)", "", "-1", "1", "not defined: f(x) is undefined on -1 ... 0", " Length of curve of function s: ",
-       "not defined: f(x) is undefined on -1 ... 0"},
-      {"SQRT(1-X^2)", "", "-2", "2", "not defined: f(x) is undefined on -2 ... -1 and 1 ... 2",
-       " Length of curve of function s: ", "not defined: f(x) is undefined on -2 ... -1 and 1 ... 2"},
-      {"LN(X)", "0", "-2", "1", "not defined: f1(x) is undefined on -2 ... 0",
-       " Length of curve of function f1(x) s1: ", "not defined: f1(x) is undefined on -2 ... 0"},
-      {"SIN(X)/X", "", "-1", "1", "5.638", " Length of curve of function s: ", "2.032"},
-      {"SQRT(1-X^2)", "", "-1", "1", "4.189", " Length of curve of function s: ", "3.142"},
+      {"1/SQRT(X)", "", "-5", "1", "not defined", " Length of curve of function s: ", "not defined",
+       " f(x) is undefined on -5 ... 0"},
+      {"SQRT(X)", "", "-1", "1", "not defined", " Length of curve of function s: ", "not defined",
+       " f(x) is undefined on -1 ... 0"},
+      {"SQRT(1-X^2)", "", "-2", "2", "not defined", " Length of curve of function s: ", "not defined",
+       " f(x) is undefined on -2 ... -1 and 1 ... 2"},
+      {"LN(X)", "0", "-2", "1", "not defined", " Length of curve of function f1(x) s1: ", "not defined",
+       " f1(x) is undefined on -2 ... 0"},
+      {"SIN(X)/X", "", "-1", "1", "5.638", " Length of curve of function s: ", "2.032", ""},
+      {"SQRT(1-X^2)", "", "-1", "1", "4.189", " Length of curve of function s: ", "3.142", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.upper) + " / " + c.lower);
@@ -346,6 +347,7 @@ TEST_F(IntegralWindowTest, AFunctionUndefinedOnAStretchHasNoQuantitiesThere) {
     ClearAndType(w->Ed_Unten, c.lower);
     Limits(c.from, c.to);
     Calculate();
+    EXPECT_EQ(ListTexts(w->Lb_Ausgabe).value(1), c.note);
     EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), c.volumeXText);
     EXPECT_EQ(Value(" Vol. of rotation around y-axis V(y): ").startsWith("not defined"),
               QString(c.volumeXText).startsWith("not defined"));
@@ -361,9 +363,10 @@ TEST_F(IntegralWindowTest, AFunctionUndefinedOnAStretchHasNoQuantitiesThere) {
   ClearAndType(w->Ed_Unten, "SQRT(K)");
   Limits("-1", "1");
   Calculate();
-  EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), "not defined: y(k) is undefined on -1 ... 0");
-  EXPECT_EQ(Value(" Length of curve of function s: "), "not defined: y(k) is undefined on -1 ... 0");
-  EXPECT_EQ(Value(" Surface area of bodies A(x): "), "not defined: y(k) is undefined on -1 ... 0");
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe).value(1), " y(k) is undefined on -1 ... 0");
+  EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), "not defined");
+  EXPECT_EQ(Value(" Length of curve of function s: "), "not defined");
+  EXPECT_EQ(Value(" Surface area of bodies A(x): "), "not defined");
 }
 
 TEST_F(IntegralWindowTest, TheLocaleSeparatorIsUsedInTheResults) {

@@ -237,8 +237,8 @@ TEST_F(IntegralQuantitiesTest, APointInsideWhereTheSlopeOrTheValueIsInfiniteSpli
   const auto roots = CalculateExplicitIntegrals("X^(1/3)", "X^(2/3)", -1, 1, 250);
   EXPECT_EQ(roots->undefinedNote, "f2(x) is undefined on -1 ... 0");
   EXPECT_FALSE(roots->centreShown);
-  EXPECT_EQ(ExplicitResultLines(*roots, "-1", "1").value(3),
-            " Absolute content of the area  A(a): \tnot defined: f2(x) is undefined on -1 ... 0");
+  EXPECT_EQ(ExplicitResultLines(*roots, "-1", "1").value(1), " f2(x) is undefined on -1 ... 0");
+  EXPECT_EQ(ExplicitResultLines(*roots, "-1", "1").value(3), " Absolute content of the area  A(a): \tnot defined");
 
   // Polar and parametric curves by the same rule (mpmath as above).
   const struct {

@@ -64,7 +64,8 @@ TEST_F(UndefinedStretchTest, IntegralsNameTheStretchInPlaceOfEveryQuantity) {
   for (const StretchCase& c : kStretchCases) {
     SCOPED_TRACE(c.f);
     const QStringList lines = Integrals(c.f, "", c.from, c.to);
-    const QString text = QString("not defined: ") + c.note;
+    EXPECT_EQ(lines.value(1), QString(" ") + c.note);
+    const QString text = "not defined";
     for (const char* label : {" Absolute content of the area A(a): ", " Oriented content of the area A(o): ",
                               " Vol. of rotation around x-axis V(x): ", " Vol. of rotation around y-axis V(y): ",
                               " Length of curve of function s: ", " Surface area of bodies A(x): ",
@@ -74,8 +75,9 @@ TEST_F(UndefinedStretchTest, IntegralsNameTheStretchInPlaceOfEveryQuantity) {
   }
   // Between two functions the one without values is named.
   const QStringList lines = Integrals("X", "SQRT(X)", "-1", "1");
-  EXPECT_EQ(Value(lines, " Oriented content of the area A(o): "), "not defined: f2(x) is undefined on -1 ... 0");
-  EXPECT_EQ(Value(lines, " Length of curve of function f1(x) s1: "), "not defined: f2(x) is undefined on -1 ... 0");
+  EXPECT_EQ(lines.value(1), " f2(x) is undefined on -1 ... 0");
+  EXPECT_EQ(Value(lines, " Oriented content of the area A(o): "), "not defined");
+  EXPECT_EQ(Value(lines, " Length of curve of function f1(x) s1: "), "not defined");
   // The polar page likewise: r = √w has no value for w < 0.
   Form108->PageControl1->setCurrentWidget(Form108->TabSheet2);
   Type(Form108->Ed_Polar, "SQRT(W)");
@@ -83,9 +85,10 @@ TEST_F(UndefinedStretchTest, IntegralsNameTheStretchInPlaceOfEveryQuantity) {
   SetNumber(Form108->Ed_Bis_Polar, "1");
   Click(Form108->Btn_Berechnen);
   const QStringList polar = Lines(Form108->Lb_Polar);
+  EXPECT_EQ(polar.value(1), " r(w) is undefined on -1 ... 0");
   for (const char* label : {" Area A: ", " Vol. of rotation around x-axis V(x): ", " Length of curve of function s: ",
                             " Surface area A(x): "})
-    EXPECT_EQ(Value(polar, label), "not defined: r(w) is undefined on -1 ... 0") << label;
+    EXPECT_EQ(Value(polar, label), "not defined") << label;
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
@@ -117,9 +120,11 @@ TEST_F(UndefinedStretchTest, UpperAndLowerSumsNameTheStretchAndTheStripsWithoutA
   Open(Form32);
   // 1/SQRT(X) on [-5, 1], 6 strips: strips 1 to 5 lie where f has no value (5 = [-1, 0] with 0 undefined too).
   Sums("1/SQRT(X)", "-5", "1", "6");
-  const QString text = "not defined: f(x) is undefined on -5 ... 0";
-  EXPECT_EQ(Lines(Form32->Lb_Ausgabe), QStringList({" Oriented content of the area: \t" + text}));
+  const QString text = "not defined";
+  EXPECT_EQ(Lines(Form32->Lb_Ausgabe),
+            QStringList({" Oriented content of the area: \tnot defined", " f(x) is undefined on -5 ... 0"}));
   const QStringList sums = Lines(Form32->Lb_Oben);
+  EXPECT_TRUE(sums.contains(" f(x) is undefined on -5 ... 0"));
   EXPECT_EQ(Value(sums, " Upper sum O: "), text);
   EXPECT_EQ(Value(sums, " Lower sum U: "), text);
   EXPECT_EQ(Value(sums, " Mean value M: "), text);
@@ -129,9 +134,11 @@ TEST_F(UndefinedStretchTest, UpperAndLowerSumsNameTheStretchAndTheStripsWithoutA
   EXPECT_EQ(SumsResultLines.value(0), "Upper sum O: " + text);
   // SQRT(X) on [-1, 1], 4 strips: strips 1 and 2 have no value (the second is undefined up to its right end).
   Sums("SQRT(X)", "-1", "1", "4");
-  EXPECT_EQ(Lines(Form32->Lb_Ausgabe), QStringList({" Oriented content of the area: \tnot defined: f(x) is undefined on -1 ... 0"}));
+  EXPECT_EQ(Lines(Form32->Lb_Ausgabe),
+            QStringList({" Oriented content of the area: \tnot defined", " f(x) is undefined on -1 ... 0"}));
+  EXPECT_TRUE(Lines(Form32->Lb_Oben).contains(" f(x) is undefined on -1 ... 0"));
   EXPECT_TRUE(Lines(Form32->Lb_Oben).contains(" f(x) has no value in strip 1"));
-  EXPECT_EQ(Value(Lines(Form32->Lb_Oben), " Upper sum O: "), "not defined: f(x) is undefined on -1 ... 0");
+  EXPECT_EQ(Value(Lines(Form32->Lb_Oben), " Upper sum O: "), "not defined");
   // SQRT(X) on [0, 1], 4 strips: O = (√¼ + √½ + √¾ + 1) / 4 = 0.768283, U = 0.518283, area 2/3 (mpmath).
   Sums("SQRT(X)", "0", "1", "4");
   EXPECT_EQ(Lines(Form32->Lb_Ausgabe), QStringList({" Oriented content of the area: \t0.667"}));
