@@ -86,6 +86,40 @@ TEST_F(IntegralQuantitiesTest, OneFunctionGivesEveryQuantityToTheDigitsShown) {
   EXPECT_FALSE(r->centreShown);
 }
 
+TEST_F(IntegralQuantitiesTest, StretchesWithoutValuesAreFoundAndSinglePointsAreNot) {
+  // Where the formulas have no value (their domains), with the ends the note rounds them to.
+  const struct {
+    const char* f;
+    long double from, to;
+    const char* note;
+  } cases[] = {
+      {"ARCCOS(X)", -2, 2, "g is undefined on -2 ... -1 and 1 ... 2"},
+      {"LN(X)+LN(-X)", -1, 1, "g is undefined on -1 ... 1"},
+      {"SQRT(-X^2)", -1, 1, "g is undefined on -1 ... 0 and 0 ... 1"},  // defined at 0 alone
+      // kπ rounded to 1e-8, 10 digits of the range's 30; three stretches named of five.
+      {"LN(SIN(X))", 0, 30, "g is undefined on 3.14159265 ... 6.28318531, 9.42477796 ... 12.56637061, "
+                            "15.70796327 ... 18.84955592, ..."},
+      {"SQRT(X-1000.37)", 999, 1001, "g is undefined on 999 ... 1000.37"},
+      {"SQRT(0.001-X)", 0, 1, "g is undefined on 0.001 ... 1"},
+      // Single points and poles are no stretch.
+      {"SIN(X)/X", -1, 1, ""},
+      {"1/X", -1, 1, ""},
+      {"TAN(X)", -10, 10, ""},
+      {"LN(ABS(X))", -1, 1, ""},
+      {"1/SQRT(X)", 0, 1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    EXPECT_EQ(UndefinedStretchNote("g", UndefinedStretches(c.f, c.from, c.to)).toStdString(), c.note);
+  }
+  // The area over a stretch has no value; over the defined part it is an integral (2/3 · 0.001^1.5, by hand).
+  const AreaIntegral none = CalculateAreaIntegral("SQRT(X-1000.37)", 999, 1001, 250, 3);
+  EXPECT_EQ(none.undefinedNote, "f(x) is undefined on 999 ... 1000.37");
+  const AreaIntegral part = CalculateAreaIntegral("SQRT(0.001-X)", 0, 0.001L, 250, 6);
+  EXPECT_TRUE(part.undefinedNote.isEmpty());
+  EXPECT_NEAR(static_cast<double>(part.oriented), 2.0 / 3 * std::pow(0.001, 1.5), 1e-9);
+}
+
 TEST_F(IntegralQuantitiesTest, TwoFunctionsGiveTheRegionBetweenThemAndItsCentre) {
   const auto r = CalculateExplicitIntegrals("X^2/5", "2", -5, 5, 250);
   ASSERT_TRUE(r);
