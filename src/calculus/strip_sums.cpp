@@ -134,6 +134,8 @@ std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended
     s.leftDefined = undefined[first] == 0;
     s.noValue = std::all_of(undefined.begin() + std::ptrdiff_t(first),
                             undefined.begin() + std::ptrdiff_t(first + kSubSteps + 1), [](std::uint8_t u) { return u != 0; });
+    for (std::size_t q = first; q < first + kSubSteps && !s.noValue; ++q)
+      s.undefinedPart = s.undefinedPart || (undefined[q] && undefined[q + 1]);
     s.left = ys[first];
     bool any = false, steep = false;
     std::size_t largest = first;
@@ -208,6 +210,7 @@ StripSums UpperLowerSums(const QString& formula, Extended a, Extended b, int n) 
     if (s.undefinedPoint) sums.undefinedStrips << int(j) + 1;
     if (s.upperUnbounded || s.lowerUnbounded) sums.unboundedStrips << int(j) + 1;
     if (s.noValue) sums.noValueStrips << int(j) + 1;
+    if (s.undefinedPart) sums.partStrips << int(j) + 1;
   }
   sums.undefinedNote = UndefinedStretchNote(QStringLiteral("f(x)"), UndefinedStretches(formula, a, b));
   return sums;
@@ -216,8 +219,6 @@ StripSums UpperLowerSums(const QString& formula, Extended a, Extended b, int n) 
 namespace {
 
 // The value texts of O, U, M and D.
-QString StripNumbers(const QList<int>& strips);
-
 std::array<QString, 4> SumTexts(const StripSums& sums) {
   if (!sums.undefinedNote.isEmpty() || !sums.noValueStrips.isEmpty()) {
     const QString none = QString::fromLatin1(kIntegralNotDefinedText);
@@ -253,11 +254,13 @@ QStringList StripSumListLines(const StripSums& sums) {
       !sums.undefinedNote.isEmpty())
     lines << QStringLiteral(" ");
   if (!sums.undefinedNote.isEmpty()) lines << QStringLiteral(" ") + sums.undefinedNote;
-  QList<int> pointStrips;  // a strip without any value is named once, in its own line
+  QList<int> pointStrips;  // a strip undefined on a part or without any value is named once, in its own line
   for (const int strip : sums.undefinedStrips)
-    if (!sums.noValueStrips.contains(strip)) pointStrips << strip;
+    if (!sums.noValueStrips.contains(strip) && !sums.partStrips.contains(strip)) pointStrips << strip;
   if (!pointStrips.isEmpty())
     lines << QStringLiteral(" f(x) is undefined at a point of strip ") + StripNumbers(pointStrips);
+  if (!sums.partStrips.isEmpty())
+    lines << QStringLiteral(" f(x) is undefined on a part of strip ") + StripNumbers(sums.partStrips);
   if (!sums.noValueStrips.isEmpty())
     lines << QStringLiteral(" f(x) has no value in strip ") + StripNumbers(sums.noValueStrips);
   if (!sums.unboundedStrips.isEmpty())

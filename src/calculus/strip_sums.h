@@ -30,6 +30,7 @@ struct StripBound {
   bool leftDefined = true;
   bool undefinedPoint = false;  // f is undefined at a point of the sub-grid
   bool noValue = false;         // f is undefined at every point of the sub-grid
+  bool undefinedPart = false;   // not that, but at two neighbouring points of it or more
   bool lowerUnbounded = false, upperUnbounded = false;
 };
 
@@ -67,6 +68,7 @@ struct StripSums {
   QList<int> undefinedStrips, unboundedStrips;  // the strips (from 1 on the left) where f is undefined at a
                                                 // point, where f is unbounded
   QList<int> noValueStrips;  // the strips where f has no value at all
+  QList<int> partStrips;     // the strips where f is undefined on a part (StripBound::undefinedPart)
   // Not empty where f is undefined on a stretch of the range (UndefinedStretchNote): O, U, M and D then read
   // kIntegralNotDefinedText, as they do where a strip has no value at all.
   QString undefinedNote;
@@ -80,8 +82,9 @@ inline constexpr char kUnboundedSumText[] = "UNBOUNDED (infinite)";
 inline constexpr char kUndefinedMeanText[] = "UNDEFINED";
 
 // The lines of the sums list (values with 6 decimals after a tab, or the texts above), followed by a line
-// naming the stretch where f is undefined, one naming the strips where it is undefined at a point, one naming
-// those where it has no value at all and one naming those where it is unbounded, when there are any; and the four lines of the demonstration ("Upper sum O: " and the value, no leading blank, no tab).
+// naming the stretch where f is undefined, one each naming the strips where it is undefined at a point only,
+// on a part of the strip, at every point (no value at all), and one naming those where it is unbounded, when
+// there are any; and the four lines of the demonstration ("Upper sum O: " and the value, no leading blank, no tab).
 QStringList StripSumListLines(const StripSums& sums);
 QStringList StripSumResultTexts(const StripSums& sums);
 

@@ -138,6 +138,8 @@ TEST_F(UndefinedStretchTest, UpperAndLowerSumsNameTheStretchAndTheStripsWithoutA
             QStringList({" Oriented content of the area: \tnot defined", " f(x) is undefined on -1 ... 0"}));
   EXPECT_TRUE(Lines(Form32->Lb_Oben).contains(" f(x) is undefined on -1 ... 0"));
   EXPECT_TRUE(Lines(Form32->Lb_Oben).contains(" f(x) has no value in strip 1"));
+  EXPECT_TRUE(Lines(Form32->Lb_Oben).contains(" f(x) is undefined on a part of strip 2"));
+  EXPECT_FALSE(Lines(Form32->Lb_Oben).join('\n').contains("at a point"));
   EXPECT_EQ(Value(Lines(Form32->Lb_Oben), " Upper sum O: "), "not defined");
   // SQRT(X) on [0, 1], 4 strips: O = (√¼ + √½ + √¾ + 1) / 4 = 0.768283, U = 0.518283, area 2/3 (mpmath).
   Sums("SQRT(X)", "0", "1", "4");
