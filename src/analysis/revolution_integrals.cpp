@@ -18,6 +18,7 @@ RevolutionResult CalculateRevolution(const RevolutionInput& input, const Calcula
       result.aborted = true;
       return result;
     }
+    result.undefinedNote = r->undefinedNote;
     result.steps = r->steps;
     result.volumeX = r->volumeX;
     result.volumeY = r->volumeY;
@@ -36,6 +37,7 @@ RevolutionResult CalculateRevolution(const RevolutionInput& input, const Calcula
     result.aborted = true;
     return result;
   }
+  result.undefinedNote = r->undefinedNote;
   result.steps = r->steps;
   result.volumeX = r->volumeX;
   result.volumeY = r->volumeY;
@@ -63,14 +65,17 @@ QString RevolutionValueText(Extended value, IntegralState state) {
 
 QStringList RevolutionResultLines(const RevolutionResult& result, const QString& from, const QString& to) {
   const QString rule(171, u'-');
-  const auto line = [](const char* caption, Extended value, IntegralState state) {
-    return QString::fromLatin1(caption) + u'\t' + RevolutionValueText(value, state);
+  const bool none = !result.undefinedNote.isEmpty();
+  const auto line = [none](const char* caption, Extended value, IntegralState state) {
+    return QString::fromLatin1(caption) + u'\t' +
+           (none ? QString::fromLatin1(kIntegralNotDefinedText) : RevolutionValueText(value, state));
   };
   const bool parametric = result.mode == RevolutionMode::Parametric;
   QStringList lines;
   lines << (parametric ? QStringLiteral(" Integration from k1 = ") + from + QStringLiteral(" to k2 = ") + to
                        : QStringLiteral(" Integration from x1 = ") + from + QStringLiteral(" to x2 = ") + to)
-        << QString() << rule << line(" Vol. of rotation around x-axis V(x): ", result.volumeX, result.volumeXState)
+        << (none ? QStringLiteral(" ") + result.undefinedNote : QString()) << rule
+        << line(" Vol. of rotation around x-axis V(x): ", result.volumeX, result.volumeXState)
         << line(" Vol. of rotation around y-axis V(y): ", result.volumeY, result.volumeYState) << rule << QString();
   switch (result.mode) {
     case RevolutionMode::OneFunction:

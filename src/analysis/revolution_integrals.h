@@ -32,6 +32,9 @@ struct RevolutionResult {
   Extended momentX = 0, momentY = 0;  // not for the parametric form
   IntegralState volumeXState{}, volumeYState{}, length1State{}, length2State{}, areaState{}, momentXState{},
       momentYState{};
+  // Not empty where a function is undefined on a stretch of the range: the second line names it and every
+  // quantity reads kIntegralNotDefinedText.
+  QString undefinedNote;
 };
 
 // The quantities of the input; aborted when the poll asked to stop. `values` evaluates the formulas

@@ -932,6 +932,67 @@ bool JumpNode(std::span<const Extended> values, std::size_t i) {
   return true;
 }
 
+std::vector<UndefinedStretch> UndefinedStretches(const QString& formula, Extended from, Extended to,
+                                                 const FormulaValues& valuesIn) {
+  const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
+  constexpr int kSteps = 4096;
+  const Extended lo = std::min(from, to), hi = std::max(from, to);
+  std::vector<UndefinedStretch> stretches;
+  if (!(hi > lo)) return stretches;
+  std::vector<Extended> x(kSteps + 1), y(x.size());
+  std::vector<std::uint8_t> undefined(x.size());
+  for (int i = 0; i <= kSteps; ++i) x[std::size_t(i)] = i == kSteps ? hi : lo + (hi - lo) * i / kSteps;
+  values(formula, x, y, undefined);
+  const auto undefinedAt = [&](Extended t) {
+    Extended v = 0;
+    std::uint8_t u = 0;
+    values(formula, std::span<const Extended>(&t, 1), std::span<Extended>(&v, 1), std::span<std::uint8_t>(&u, 1));
+    return u != 0;
+  };
+  // The end between a defined point and an undefined one.
+  const auto border = [&](Extended defined, Extended notDefined) {
+    for (int k = 0; k < 80; ++k) {
+      const Extended mid = (defined + notDefined) / 2;
+      if (mid == defined || mid == notDefined) break;
+      (undefinedAt(mid) ? notDefined : defined) = mid;
+    }
+    return (defined + notDefined) / 2;
+  };
+  for (std::size_t i = 0; i < x.size() && stretches.size() < 8;) {
+    if (!undefined[i]) {
+      ++i;
+      continue;
+    }
+    std::size_t last = i;
+    while (last + 1 < x.size() && undefined[last + 1]) ++last;
+    if (last > i)
+      stretches.push_back({i == 0 ? lo : border(x[i - 1], x[i]), last + 1 == x.size() ? hi : border(x[last + 1], x[last])});
+    i = last + 1;
+  }
+  return stretches;
+}
+
+QString UndefinedStretchNote(const QString& name, const std::vector<UndefinedStretch>& stretches) {
+  if (stretches.empty()) return {};
+  const Extended scale = std::max({std::fabs(stretches.front().from), std::fabs(stretches.back().to),
+                                   stretches.back().to - stretches.front().from, Extended(1e-300L)});
+  const Extended unit = std::pow(10.0L, std::floor(std::log10(scale)) - 9);
+  const auto end = [unit](Extended v) {
+    Extended r = std::round(v / unit) * unit;
+    if (r == 0) r = 0;  // no "-0"
+    return ShortText(r, 10);
+  };
+  QStringList parts;
+  for (std::size_t i = 0; i < stretches.size() && i < 3; ++i)
+    parts << end(stretches[i].from) + QStringLiteral(" ... ") + end(stretches[i].to);
+  QString list = parts.join(QStringLiteral(", "));
+  if (stretches.size() > 3)
+    list += QStringLiteral(", ...");
+  else if (parts.size() > 1)
+    list = parts.mid(0, parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + parts.back();
+  return name + QStringLiteral(" is undefined on ") + list;
+}
+
 SimpsonResult SimpsonIntegral(const QString& formula, Extended from, Extended to, int steps, int decimals,
                               const CalculationPoll& poll, const FormulaValues& valuesIn) {
   const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
@@ -954,6 +1015,7 @@ SimpsonResult SimpsonIntegral(const QString& formula, Extended from, Extended to
     result.aborted = true;
     return result;
   }
+  result.undefinedNote = area.undefinedNote;
   result.value = area.oriented;
   result.steps = area.steps;
   result.state = area.state;
@@ -1265,6 +1327,21 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
   task.steps = EvenSteps(steps);
   task.tolerance = Tolerance(3);
   task.poll = &poll;
+  if (poll && poll()) return std::nullopt;
+  // Over a stretch where a function has no value none of the integrals exists.
+  QStringList undefinedNotes;
+  const auto note = [&](const QString& formula, const QString& name) {
+    const QString text = UndefinedStretchNote(name, UndefinedStretches(formula, from, to, values));
+    if (!text.isEmpty()) undefinedNotes << text;
+  };
+  note(task.f1, task.twoFunctions ? QStringLiteral("f1(x)") : QStringLiteral("f(x)"));
+  if (task.twoFunctions) note(task.f2, QStringLiteral("f2(x)"));
+  if (!undefinedNotes.isEmpty()) {
+    ExplicitIntegrals r;
+    r.twoFunctions = task.twoFunctions;
+    r.undefinedNote = undefinedNotes.join(QStringLiteral(", "));
+    return r;
+  }
   const std::optional<std::pair<ExplicitSums, PartNotes>> run = RunExplicit(task, from, to);
   if (!run) return std::nullopt;
   const ExplicitSums& s = run->first;
@@ -1316,6 +1393,8 @@ AreaIntegral CalculateAreaIntegral(const QString& formula, Extended from, Extend
   task.tolerance = Tolerance(decimals);
   task.poll = &poll;
   AreaIntegral r;
+  r.undefinedNote = UndefinedStretchNote(QStringLiteral("f(x)"), UndefinedStretches(task.f1, from, to, values));
+  if (!r.undefinedNote.isEmpty()) return r;
   const std::optional<std::pair<ExplicitSums, PartNotes>> run = RunExplicit(task, from, to);
   if (!run) {
     r.aborted = true;
@@ -1344,6 +1423,26 @@ QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromT
   QStringList lines;
   lines << QStringLiteral(" Integration from x1 = ") + fromText + QStringLiteral("   to   x2 = ") + toText << QString()
         << rule;
+  if (!r.undefinedNote.isEmpty()) {
+    // The stretch below the range, and the labels of the quantities without values.
+    lines[1] = QStringLiteral(" ") + r.undefinedNote;
+    const QString text = QString::fromLatin1(kIntegralNotDefinedText);
+    const auto none = [&](const QString& label) { return label + tab + text; };
+    lines << none(r.twoFunctions ? QStringLiteral(" Absolute content of the area  A(a): ")
+                                 : QStringLiteral(" Absolute content of the area A(a): "))
+          << none(QStringLiteral(" Oriented content of the area A(o): ")) << rule << QString()
+          << none(QStringLiteral(" Vol. of rotation around x-axis V(x): "))
+          << none(QStringLiteral(" Vol. of rotation around y-axis V(y): ")) << QString();
+    if (!r.twoFunctions)
+      lines << none(QStringLiteral(" Length of curve of function s: ")) << QString()
+            << none(QStringLiteral(" Surface area of bodies A(x): ")) << QString();
+    else
+      lines << none(QStringLiteral(" Length of curve of function f1(x) s1: "))
+            << none(QStringLiteral(" Length of curve of function f2(x) s2: ")) << QString();
+    lines << none(QStringLiteral(" First moment of mass M(x): ")) << none(QStringLiteral(" First moment of mass M(y): "))
+          << QString();
+    return lines;
+  }
   const bool areaOverflow = r.areaState != IntegralState::Divergent &&
                             (!std::isfinite(r.areaAbsolute) || std::fabs(r.areaAbsolute) >= 120000);
   if (areaOverflow)
@@ -1598,6 +1697,13 @@ std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& formulaIn, 
   const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
   const QString formula = formulaIn.trimmed();
   const Extended hi = from + std::fabs(to - from);
+  if (poll && poll()) return std::nullopt;
+  if (QString note = UndefinedStretchNote(QStringLiteral("r(w)"), UndefinedStretches(formula, from, hi, values));
+      !note.isEmpty()) {
+    PolarIntegrals r;
+    r.undefinedNote = note;
+    return r;
+  }
   const auto t = CurveIntegrals([&](const SlopeSteps& s) { return PolarSampler(values, formula, s); },
                                 MaxSlopes(values, {formula}, from, hi), from, to, steps, poll);
   if (!t) return std::nullopt;
@@ -1622,6 +1728,16 @@ std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& f
   const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
   const QString fx = fxIn.trimmed(), fy = fyIn.trimmed();
   const Extended hi = from + std::fabs(to - from);
+  if (poll && poll()) return std::nullopt;
+  QStringList notes;
+  for (const auto& [formula, name] : {std::pair{fx, QStringLiteral("x(k)")}, std::pair{fy, QStringLiteral("y(k)")}})
+    if (QString note = UndefinedStretchNote(name, UndefinedStretches(formula, from, hi, values)); !note.isEmpty())
+      notes << note;
+  if (!notes.isEmpty()) {
+    ParametricIntegrals r;
+    r.undefinedNote = notes.join(QStringLiteral(", "));
+    return r;
+  }
   const auto t = CurveIntegrals([&](const SlopeSteps& s) { return ParametricSampler(values, fx, fy, s); },
                                 MaxSlopes(values, {fx, fy}, from, hi), from, to, steps, poll);
   if (!t) return std::nullopt;
@@ -1641,11 +1757,13 @@ std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& f
 QStringList PolarResultLines(const PolarIntegrals& r, const QString& fromText, const QString& toText) {
   const QString rule(171, QLatin1Char('-'));
   const QString tab(QLatin1Char('\t'));
-  const auto line = [&tab](const QString& label, Extended v, IntegralState state) {
-    return label + tab + IntegralValueText(v, 100000, state);
+  const bool none = !r.undefinedNote.isEmpty();
+  const auto line = [&tab, none](const QString& label, Extended v, IntegralState state) {
+    return label + tab + (none ? QString::fromLatin1(kIntegralNotDefinedText) : IntegralValueText(v, 100000, state));
   };
   QStringList lines;
-  lines << QStringLiteral(" Integration from w1 = ") + fromText + QStringLiteral(" to w2 = ") + toText << QString()
+  lines << QStringLiteral(" Integration from w1 = ") + fromText + QStringLiteral(" to w2 = ") + toText
+        << (none ? QStringLiteral(" ") + r.undefinedNote : QString())
         << rule << line(QStringLiteral(" Area A: "), r.area, r.areaState) << rule << QString()
         << line(QStringLiteral(" Vol. of rotation around x-axis V(x): "), r.volumeX, r.volumeXState)
         << line(QStringLiteral(" Vol. of rotation around y-axis V(y): "), r.volumeY, r.volumeYState) << QString()

@@ -19,7 +19,8 @@
 // each piece is integrated by 5-point Gauss-Legendre. The 16 steps at each end are integrated by the
 // double-exponential rule, which reads no value at the end itself, so that a slope that is infinite at
 // an end (SQRT(X) at 0) gives the right length, surface and volume. Derivatives are centred differences
-// that stay inside the range.
+// that stay inside the range. A formula that has no value on a whole stretch of the explicit range (SQRT(X)
+// left of 0), not only at single points, has no integral: the result names the stretch instead.
 #pragma once
 
 #include <QString>
@@ -28,6 +29,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "core/types.h"
 
@@ -53,6 +55,22 @@ FormulaValues StandardFormulaValues();
 // How far an integral's value can be trusted: right to the decimals shown; not certain to them (the
 // refinement stopped before the digits settled); or infinite, the integral diverges.
 enum class IntegralState : std::uint8_t { Settled, Unsettled, Divergent };
+
+// A stretch [from, to] of a range on which a formula has no value (SQRT(X) on -1 ... 0), as opposed to
+// single points where it is undefined (SIN(X)/X at 0), which the integrals treat as gaps.
+struct UndefinedStretch {
+  Extended from = 0, to = 0;
+};
+// The stretches of [from, to] where the formula is undefined at two neighbouring nodes or more of 4096
+// steps (the first 8), their inner ends found by bisection between a defined and an undefined value.
+std::vector<UndefinedStretch> UndefinedStretches(const QString& formula, Extended from, Extended to,
+                                                 const FormulaValues& values = {});
+// "f(x) is undefined on -5 ... 0" (and " and 1 ... 2", the first three, ", ..." after them) with the name
+// given, the ends rounded to 10 significant digits of the range; empty for no stretch.
+QString UndefinedStretchNote(const QString& name, const std::vector<UndefinedStretch>& stretches);
+// What a value reads in place of its number over a range with such a stretch; the result list names the
+// stretch in a line of its own (the note after a blank), below the range it was calculated over.
+inline constexpr char kIntegralNotDefinedText[] = "not defined";
 
 // The step of the centred differences: their error, f''' / 6 times its square, stays below the digits shown
 // for a slope as fast as that of SIN(40*X), and far above the rounding of extended values.
@@ -81,6 +99,8 @@ struct SimpsonResult {
   bool signChange = false;
   bool negative = false;
   IntegralState state = IntegralState::Settled;  // of the value
+  // Not empty where f is undefined on a stretch of the range (UndefinedStretchNote): value is then 0.
+  QString undefinedNote;
 };
 SimpsonResult SimpsonIntegral(const QString& formula, Extended from, Extended to, int steps, int decimals,
                               const CalculationPoll& poll = {}, const FormulaValues& values = {});
@@ -99,6 +119,9 @@ struct ExplicitIntegrals {
   int steps = 0;  // the step counts used, added over the parts of the range
   IntegralState areaState{}, volumeXState{}, volumeYState{}, length1State{}, length2State{}, surfaceState{},
       momentXState{}, momentYState{}, centreState{};
+  // Not empty where a function is undefined on a stretch of the range ("f(x) is undefined on -5 ... 0",
+  // f1(x) and f2(x) for two): no quantity is calculated, each reads kIntegralNotDefinedText.
+  QString undefinedNote;
 };
 
 // One function when one of f1 and f2 is empty (the other one is taken), two when both are given.
@@ -114,6 +137,7 @@ struct AreaIntegral {
   Extended oriented = 0, absolute = 0;
   IntegralState state = IntegralState::Settled;
   int steps = 0;
+  QString undefinedNote;  // f is undefined on a stretch of the range: no area (UndefinedStretchNote)
 };
 AreaIntegral CalculateAreaIntegral(const QString& formula, Extended from, Extended to, int steps, int decimals,
                                    const CalculationPoll& poll = {}, const FormulaValues& values = {});
@@ -130,6 +154,7 @@ struct PolarIntegrals {
   Extended surface = 0;
   int steps = 0;
   IntegralState areaState{}, volumeXState{}, volumeYState{}, lengthState{}, surfaceState{};
+  QString undefinedNote;  // r(w) is undefined on a stretch of the range: nothing calculated (as explicit)
 };
 
 // r = f(w) given with the letter X, w from `from` to `to`.
@@ -146,6 +171,7 @@ struct ParametricIntegrals {
   Extended surface = 0;               // 2π ∫ |y| √(x'² + y'²)
   int steps = 0;
   IntegralState volumeXState{}, volumeYState{}, lengthState{}, surfaceState{};
+  QString undefinedNote;  // x(k) or y(k) is undefined on a stretch of the range: nothing calculated
 };
 
 // x = fx(t) and y = fy(t) given with the letter X, t from `from` to `to`.

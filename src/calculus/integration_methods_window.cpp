@@ -389,7 +389,7 @@ bool TForm223::CheckRun(const QString& formula, double a, double b) {
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
     return false;
   }
-  notIntegrable_ = check.undefinedCount > 1 || check.signChange || check.negative;
+  notIntegrable_ = check.undefinedCount > 1 || !check.undefinedNote.isEmpty() || check.signChange || check.negative;
   if (notIntegrable_) {
     Lb_Ausgabe->clear();
     ShowCatalogMessage(214, {}, MsgError);

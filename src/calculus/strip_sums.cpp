@@ -132,6 +132,10 @@ std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended
     const std::size_t first = j * kSubSteps;
     StripBound& s = strips[j];
     s.leftDefined = undefined[first] == 0;
+    s.noValue = std::all_of(undefined.begin() + std::ptrdiff_t(first),
+                            undefined.begin() + std::ptrdiff_t(first + kSubSteps + 1), [](std::uint8_t u) { return u != 0; });
+    for (std::size_t q = first; q < first + kSubSteps && !s.noValue; ++q)
+      s.undefinedPart = s.undefinedPart || (undefined[q] && undefined[q + 1]);
     s.left = ys[first];
     bool any = false, steep = false;
     std::size_t largest = first;
@@ -205,7 +209,10 @@ StripSums UpperLowerSums(const QString& formula, Extended a, Extended b, int n) 
     sums.lowerUnbounded = sums.lowerUnbounded || s.lowerUnbounded;
     if (s.undefinedPoint) sums.undefinedStrips << int(j) + 1;
     if (s.upperUnbounded || s.lowerUnbounded) sums.unboundedStrips << int(j) + 1;
+    if (s.noValue) sums.noValueStrips << int(j) + 1;
+    if (s.undefinedPart) sums.partStrips << int(j) + 1;
   }
+  sums.undefinedNote = UndefinedStretchNote(QStringLiteral("f(x)"), UndefinedStretches(formula, a, b));
   return sums;
 }
 
@@ -213,6 +220,10 @@ namespace {
 
 // The value texts of O, U, M and D.
 std::array<QString, 4> SumTexts(const StripSums& sums) {
+  if (!sums.undefinedNote.isEmpty() || !sums.noValueStrips.isEmpty()) {
+    const QString none = QString::fromLatin1(kIntegralNotDefinedText);
+    return {none, none, none, none};
+  }
   const auto v = [](Extended x) { return FixedText(x, 6, 15); };
   const QString unbounded = QString::fromLatin1(kUnboundedSumText);
   const bool both = sums.upperUnbounded && sums.lowerUnbounded, either = sums.upperUnbounded || sums.lowerUnbounded;
@@ -239,9 +250,19 @@ QStringList StripSumListLines(const StripSums& sums) {
                        QStringLiteral(" Mean value M: ") + Tab() + v[2],
                        QStringLiteral(" "),
                        QStringLiteral(" Error on interval D = O - U: ") + Tab() + v[3]};
-  if (!sums.undefinedStrips.isEmpty() || !sums.unboundedStrips.isEmpty()) lines << QStringLiteral(" ");
-  if (!sums.undefinedStrips.isEmpty())
-    lines << QStringLiteral(" f(x) is undefined at a point of strip ") + StripNumbers(sums.undefinedStrips);
+  if (!sums.undefinedStrips.isEmpty() || !sums.unboundedStrips.isEmpty() || !sums.noValueStrips.isEmpty() ||
+      !sums.undefinedNote.isEmpty())
+    lines << QStringLiteral(" ");
+  if (!sums.undefinedNote.isEmpty()) lines << QStringLiteral(" ") + sums.undefinedNote;
+  QList<int> pointStrips;  // a strip undefined on a part or without any value is named once, in its own line
+  for (const int strip : sums.undefinedStrips)
+    if (!sums.noValueStrips.contains(strip) && !sums.partStrips.contains(strip)) pointStrips << strip;
+  if (!pointStrips.isEmpty())
+    lines << QStringLiteral(" f(x) is undefined at a point of strip ") + StripNumbers(pointStrips);
+  if (!sums.partStrips.isEmpty())
+    lines << QStringLiteral(" f(x) is undefined on a part of strip ") + StripNumbers(sums.partStrips);
+  if (!sums.noValueStrips.isEmpty())
+    lines << QStringLiteral(" f(x) has no value in strip ") + StripNumbers(sums.noValueStrips);
   if (!sums.unboundedStrips.isEmpty())
     lines << QStringLiteral(" f(x) is unbounded in strip ") + StripNumbers(sums.unboundedStrips);
   return lines;
@@ -255,6 +276,12 @@ QStringList StripSumResultTexts(const StripSums& sums) {
 
 QString OrientedAreaLine(Extended area, IntegralState state) {
   return QStringLiteral(" Oriented content of the area: ") + Tab() + IntegralValueText(area, 120000, state);
+}
+
+QStringList OrientedAreaLines(Extended area, IntegralState state, const QString& undefinedNote) {
+  if (undefinedNote.isEmpty()) return {OrientedAreaLine(area, state)};
+  return {QStringLiteral(" Oriented content of the area: ") + Tab() + QString::fromLatin1(kIntegralNotDefinedText),
+          QStringLiteral(" ") + undefinedNote};
 }
 
 std::optional<MethodValues> PageOneMethods(const QString& formula, Extended a, Extended b, int n,
@@ -374,8 +401,11 @@ QString TableStepText(int n) { return IntegerText(n).leftJustified(4, QLatin1Cha
 
 MethodTable MethodTableFor(TableMethod method, const QString& formula, Extended a, Extended b) {
   MethodTable table;
+  // No rule has a value over a stretch where f is undefined.
+  const bool undefinedStretch = !UndefinedStretches(formula, a, b).empty();
   for (int n : kMethodTableSteps) {
-    const QString value = TableValueText(TableMethodValue(method, formula, a, b, n));
+    const QString value = undefinedStretch ? QString::fromLatin1(kIntegralNotDefinedText)
+                                           : TableValueText(TableMethodValue(method, formula, a, b, n));
     table.lines << IntegerText(n) + Tab() + value;
     table.stepTexts << TableStepText(n);
     table.valueTexts << value;

@@ -29,6 +29,8 @@ struct StripBound {
   Extended left = 0;  // the value at the left end
   bool leftDefined = true;
   bool undefinedPoint = false;  // f is undefined at a point of the sub-grid
+  bool noValue = false;         // f is undefined at every point of the sub-grid
+  bool undefinedPart = false;   // not that, but at two neighbouring points of it or more
   bool lowerUnbounded = false, upperUnbounded = false;
 };
 
@@ -65,6 +67,11 @@ struct StripSums {
   bool upperUnbounded = false, lowerUnbounded = false;
   QList<int> undefinedStrips, unboundedStrips;  // the strips (from 1 on the left) where f is undefined at a
                                                 // point, where f is unbounded
+  QList<int> noValueStrips;  // the strips where f has no value at all
+  QList<int> partStrips;     // the strips where f is undefined on a part (StripBound::undefinedPart)
+  // Not empty where f is undefined on a stretch of the range (UndefinedStretchNote): O, U, M and D then read
+  // kIntegralNotDefinedText, as they do where a strip has no value at all.
+  QString undefinedNote;
   Extended Mean() const { return (upper + lower) / 2; }
   Extended Difference() const { return upper - lower; }
 };
@@ -75,14 +82,18 @@ inline constexpr char kUnboundedSumText[] = "UNBOUNDED (infinite)";
 inline constexpr char kUndefinedMeanText[] = "UNDEFINED";
 
 // The lines of the sums list (values with 6 decimals after a tab, or the texts above), followed by a line
-// naming the strips where f is undefined at a point and one naming those where it is unbounded, when there
-// are any; and the four lines of the demonstration ("Upper sum O: " and the value, no leading blank, no tab).
+// naming the stretch where f is undefined, one each naming the strips where it is undefined at a point only,
+// on a part of the strip, at every point (no value at all), and one naming those where it is unbounded, when
+// there are any; and the four lines of the demonstration ("Upper sum O: " and the value, no leading blank, no tab).
 QStringList StripSumListLines(const StripSums& sums);
 QStringList StripSumResultTexts(const StripSums& sums);
 
 // The line of the numerical integration: the oriented area with 3 decimals, or "OVERFLOW" from 120000 (a
 // divergent or unsettled area as IntegralValueText reads it).
 QString OrientedAreaLine(Extended area, IntegralState state = IntegralState::Settled);
+// The lines of the numerical integration: OrientedAreaLine, or where f is undefined on a stretch of the
+// integration range the line with kIntegralNotDefinedText and the note (UndefinedStretchNote) below it.
+QStringList OrientedAreaLines(Extended area, IntegralState state, const QString& undefinedNote);
 
 // ---- Integration methods, page I -----------------------------------------------------------------
 
@@ -128,7 +139,7 @@ QString TableValueText(Extended v);
 QString TableStepText(int n);
 
 // One table: for each step count the line count + tab + value text, and the same as step and value
-// texts.
+// texts; every value reads kIntegralNotDefinedText where f is undefined on a stretch of [a, b].
 struct MethodTable {
   QStringList lines, stepTexts, valueTexts;
 };

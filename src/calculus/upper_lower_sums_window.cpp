@@ -375,7 +375,7 @@ void TForm32::Btn_BerechnenClick() {
   if (area.aborted) {
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
   } else {
-    Lb_Ausgabe->addItem(OrientedAreaLine(area.value, area.state));
+    Lb_Ausgabe->addItems(OrientedAreaLines(area.value, area.state, area.undefinedNote));
     const StripSums sums = UpperLowerSums(f, *values[0], *values[1], SumsStripCountOf(Ed_Anzahl));
     Lb_Oben->addItems(StripSumListLines(sums));
     SumsResultLines = StripSumResultTexts(sums);

@@ -315,6 +315,61 @@ TEST_F(IntegralWindowTest, AKinkOrASharpPeakInsideGivesTheDigitsWithoutAMark) {
   }
 }
 
+TEST_F(IntegralWindowTest, AFunctionUndefinedOnAStretchHasNoQuantitiesThere) {
+  // The explicit form names where f has no value in place of each quantity; a single undefined point
+  // (SIN(X)/X at 0: V(x) = 5.638151, s = 2.032405, mpmath) and an undefined end (√(1−x²) on [-1, 1]: 4π/3,
+  // π) stay integrals.
+  struct Case {
+    const char* upper;
+    const char* lower;
+    const char* from;
+    const char* to;
+    const char* volumeXText;
+    const char* lengthCaption;
+    const char* lengthText;
+    const char* note;  // the second line
+  };
+  const Case cases[] = {
+      {"1/SQRT(X)", "", "-5", "1", "not defined", " Length of curve of function s: ", "not defined",
+       " f(x) is undefined on -5 ... 0"},
+      {"SQRT(X)", "", "-1", "1", "not defined", " Length of curve of function s: ", "not defined",
+       " f(x) is undefined on -1 ... 0"},
+      {"SQRT(1-X^2)", "", "-2", "2", "not defined", " Length of curve of function s: ", "not defined",
+       " f(x) is undefined on -2 ... -1 and 1 ... 2"},
+      {"LN(X)", "0", "-2", "1", "not defined", " Length of curve of function f1(x) s1: ", "not defined",
+       " f1(x) is undefined on -2 ... 0"},
+      {"SIN(X)/X", "", "-1", "1", "5.638", " Length of curve of function s: ", "2.032", ""},
+      {"SQRT(1-X^2)", "", "-1", "1", "4.189", " Length of curve of function s: ", "3.142", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.upper) + " / " + c.lower);
+    TForm90* w = Open(1);
+    ClearAndType(w->Ed_Oben, c.upper);
+    ClearAndType(w->Ed_Unten, c.lower);
+    Limits(c.from, c.to);
+    Calculate();
+    EXPECT_EQ(ListTexts(w->Lb_Ausgabe).value(1), c.note);
+    EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), c.volumeXText);
+    EXPECT_EQ(Value(" Vol. of rotation around y-axis V(y): ").startsWith("not defined"),
+              QString(c.volumeXText).startsWith("not defined"));
+    EXPECT_EQ(Value(c.lengthCaption), c.lengthText);
+    EXPECT_EQ(Value(" First moment of mass M(y): ").startsWith("not defined"),
+              QString(c.volumeXText).startsWith("not defined"));
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    delete w;
+  }
+  // The parametric form names the coordinate without values: y = √k for k < 0.
+  TForm90* w = Open(2);
+  ClearAndType(w->Ed_Oben, "K");
+  ClearAndType(w->Ed_Unten, "SQRT(K)");
+  Limits("-1", "1");
+  Calculate();
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe).value(1), " y(k) is undefined on -1 ... 0");
+  EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), "not defined");
+  EXPECT_EQ(Value(" Length of curve of function s: "), "not defined");
+  EXPECT_EQ(Value(" Surface area of bodies A(x): "), "not defined");
+}
+
 TEST_F(IntegralWindowTest, TheLocaleSeparatorIsUsedInTheResults) {
   DecimalComma = true;
   TForm90* w = Open();

@@ -86,6 +86,40 @@ TEST_F(IntegralQuantitiesTest, OneFunctionGivesEveryQuantityToTheDigitsShown) {
   EXPECT_FALSE(r->centreShown);
 }
 
+TEST_F(IntegralQuantitiesTest, StretchesWithoutValuesAreFoundAndSinglePointsAreNot) {
+  // Where the formulas have no value (their domains), with the ends the note rounds them to.
+  const struct {
+    const char* f;
+    long double from, to;
+    const char* note;
+  } cases[] = {
+      {"ARCCOS(X)", -2, 2, "g is undefined on -2 ... -1 and 1 ... 2"},
+      {"LN(X)+LN(-X)", -1, 1, "g is undefined on -1 ... 1"},
+      {"SQRT(-X^2)", -1, 1, "g is undefined on -1 ... 0 and 0 ... 1"},  // defined at 0 alone
+      // kπ rounded to 1e-8, 10 digits of the range's 30; three stretches named of five.
+      {"LN(SIN(X))", 0, 30, "g is undefined on 3.14159265 ... 6.28318531, 9.42477796 ... 12.56637061, "
+                            "15.70796327 ... 18.84955592, ..."},
+      {"SQRT(X-1000.37)", 999, 1001, "g is undefined on 999 ... 1000.37"},
+      {"SQRT(0.001-X)", 0, 1, "g is undefined on 0.001 ... 1"},
+      // Single points and poles are no stretch.
+      {"SIN(X)/X", -1, 1, ""},
+      {"1/X", -1, 1, ""},
+      {"TAN(X)", -10, 10, ""},
+      {"LN(ABS(X))", -1, 1, ""},
+      {"1/SQRT(X)", 0, 1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    EXPECT_EQ(UndefinedStretchNote("g", UndefinedStretches(c.f, c.from, c.to)).toStdString(), c.note);
+  }
+  // The area over a stretch has no value; over the defined part it is an integral (2/3 · 0.001^1.5, by hand).
+  const AreaIntegral none = CalculateAreaIntegral("SQRT(X-1000.37)", 999, 1001, 250, 3);
+  EXPECT_EQ(none.undefinedNote, "f(x) is undefined on 999 ... 1000.37");
+  const AreaIntegral part = CalculateAreaIntegral("SQRT(0.001-X)", 0, 0.001L, 250, 6);
+  EXPECT_TRUE(part.undefinedNote.isEmpty());
+  EXPECT_NEAR(static_cast<double>(part.oriented), 2.0 / 3 * std::pow(0.001, 1.5), 1e-9);
+}
+
 TEST_F(IntegralQuantitiesTest, TwoFunctionsGiveTheRegionBetweenThemAndItsCentre) {
   const auto r = CalculateExplicitIntegrals("X^2/5", "2", -5, 5, 250);
   ASSERT_TRUE(r);
@@ -232,14 +266,13 @@ TEST_F(IntegralQuantitiesTest, APointInsideWhereTheSlopeOrTheValueIsInfiniteSpli
   EXPECT_EQ(between->length1State, IntegralState::Divergent);
   EXPECT_EQ(between->length2State, IntegralState::Settled);
 
-  // X^(1/3) and X^(2/3), which the formulas leave undefined below 0 (read as 0 there): A(a), A(o), V(x), V(y),
-  // s1, s2, M(x), M(y) by mpmath as above. f1 changes sign across the split at 0: no centre.
+  // X^(2/3), which the formulas leave undefined below 0, has no value on half the range: no quantity
+  // between it and X^(1/3) exists there, and the result names the stretch instead of reading it as 0.
   const auto roots = CalculateExplicitIntegrals("X^(1/3)", "X^(2/3)", -1, 1, 250);
-  EXPECT_EQ(QStringList({Shown(roots->areaAbsolute), Shown(roots->areaOriented), Shown(roots->volumeX),
-                         Shown(roots->volumeY), Shown(roots->length1), Shown(roots->length2), Shown(roots->momentX),
-                         Shown(roots->momentY)}),
-            QStringList({"0.900", "-0.600", "2.424", "0.786", "3.096", "2.440", "0.386", "0.482"}));
+  EXPECT_EQ(roots->undefinedNote, "f2(x) is undefined on -1 ... 0");
   EXPECT_FALSE(roots->centreShown);
+  EXPECT_EQ(ExplicitResultLines(*roots, "-1", "1").value(1), " f2(x) is undefined on -1 ... 0");
+  EXPECT_EQ(ExplicitResultLines(*roots, "-1", "1").value(3), " Absolute content of the area  A(a): \tnot defined");
 
   // Polar and parametric curves by the same rule (mpmath as above).
   const struct {
