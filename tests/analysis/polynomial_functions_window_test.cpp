@@ -391,10 +391,10 @@ TEST_F(PolynomialFunctionsWindowTest, AFileSavedIsOpenedAgainAndABadFileChangesN
 TEST_F(PolynomialFunctionsWindowTest, ExamplesOpenAndCloseAskBeforeTypedCoefficientsGo) {
   Open();
   testing_support::ScopedFileDialogHook dialogs;
-  testing_support::ExpectTypedValuesAskedAbout(
+  ASSERT_NO_FATAL_FAILURE(testing_support::ExpectTypedValuesAskedAbout(
       {Form87, Form87->Ed_A(0), Form87->Ed_A(1), "7.5", "7.5",
        {"Beispiel1", "Beispiel3", "Beispiel2", "Beispiel4", "GraphLayout11", "ffnen1"}, "Beenden1", Home("Files")},
-      messages_, dialogs);
+      messages_, dialogs));
 }
 
 // A coefficient of a file is rounded into its field's mask or the file is refused and changes nothing;

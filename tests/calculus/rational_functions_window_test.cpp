@@ -421,12 +421,12 @@ TEST_F(RationalWindowTest, SaveWritesTheTwelveCoefficientsAndOpenRestoresThem) {
 TEST_F(RationalWindowTest, ExamplesOpenAndCloseAskBeforeTypedCoefficientsGo) {
   Open();
   testing_support::ScopedFileDialogHook dialogs;
-  testing_support::ExpectTypedValuesAskedAbout(
+  ASSERT_NO_FATAL_FAILURE(testing_support::ExpectTypedValuesAskedAbout(
       {Form22, Form22->Ed_A[1], Form22->Ed_A[2], "7.5", "7.5",
        {"Beispiel11", "Beispiel21", "Beispiel31", "Beispiel1graphisch1", "Beispiel2graphisch1", "Beispiel3graphisch1",
         "GraphLayout11", "Oeffnen1"},
        "Beenden1", Home("Files")},
-      messages_, dialogs);
+      messages_, dialogs));
 }
 
 TEST_F(RationalWindowTest, TypedCoefficientsAreOpenedAgainAsSaved) {

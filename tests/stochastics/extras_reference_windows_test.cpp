@@ -159,10 +159,10 @@ TEST_F(ReferenceWindowsTest, CryptographyExamplesLoadAndCloseAskBeforeTypedTextG
   TForm230* w = Open(Form230);
   testing_support::MessageRecorder messages;
   testing_support::ScopedFileDialogHook dialogs;
-  testing_support::ExpectTypedValuesAskedAbout({w, w->Memo1, w->Memo2, "Meet me at noon", "Meet me at noon",
+  ASSERT_NO_FATAL_FAILURE(testing_support::ExpectTypedValuesAskedAbout({w, w->Memo1, w->Memo2, "Meet me at noon", "Meet me at noon",
                                                 {"Beispiel11", "Beispiel21", "Beispiel31", "ffnen2", "ffnen3"},
                                                 "Beenden1", Home("Files")},
-                                               messages, dialogs);
+                                               messages, dialogs));
 }
 
 TEST_F(ReferenceWindowsTest, CryptographyKeyFollowsTheMethod) {
