@@ -272,11 +272,7 @@ void TForm99::FormCreate() {
 }
 
 QStringList TForm99::PointValues() const {
-  QStringList values;
-  for (const MaskEdit* field : PointEdits()) {
-    values << HeldValue(field->Text());
-  }
-  return values;
+  return HeldValues(PointEdits());
 }
 
 bool TForm99::MayReplacePoints() {

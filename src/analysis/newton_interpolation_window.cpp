@@ -290,9 +290,7 @@ void TForm86::StartState() {
 }
 
 QStringList TForm86::FieldValues() const {
-  QStringList values;
-  for (const MaskEdit* field : NumberFields()) values << HeldValue(field->Text());
-  return values;
+  return HeldValues(NumberFields());
 }
 
 bool TForm86::MayReplaceTypedValues() {

@@ -309,9 +309,7 @@ void TForm297::StartState() {
 }
 
 QStringList TForm297::FieldValues() const {
-  QStringList values;
-  for (const MaskEdit* field : NumberFields()) values << HeldValue(field->Text());
-  return values;
+  return HeldValues(NumberFields());
 }
 
 bool TForm297::MayReplaceTypedValues() {

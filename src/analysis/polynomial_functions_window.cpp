@@ -259,9 +259,7 @@ void TForm87::StartState() {
 }
 
 QStringList TForm87::FieldValues() const {
-  QStringList values;
-  for (const MaskEdit* field : CoefficientFields()) values << HeldValue(field->Text());
-  return values;
+  return HeldValues(CoefficientFields());
 }
 
 bool TForm87::MayReplaceTypedValues() {

@@ -551,9 +551,8 @@ bool TForm22::SaveCoefficients() {
 }
 
 QStringList TForm22::FieldValues() const {
-  QStringList values;
-  for (const MaskEdit* field : CoefficientFields()) values << HeldValue(field->Text());
-  return values;
+  const auto fields = CoefficientFields();
+  return HeldValues({fields.begin(), fields.end()});
 }
 
 bool TForm22::MayReplaceTypedValues() {

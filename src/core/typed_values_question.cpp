@@ -1,6 +1,7 @@
 #include "core/typed_values_question.h"
 
 #include "core/messages.h"
+#include "platform/mask_edit.h"
 
 namespace kv {
 
@@ -48,6 +49,13 @@ QString HeldValue(const QString& fieldText) {
     if (c.isDigit() && c != u'0') nonZero = true;
   }
   return nonZero ? held : QString();
+}
+
+QStringList HeldValues(const QList<MaskEdit*>& fields) {
+  QStringList values;
+  values.reserve(fields.size());
+  for (const MaskEdit* field : fields) values << HeldValue(field->Text());
+  return values;
 }
 
 }  // namespace kv

@@ -2,11 +2,14 @@
 // dropped (Close), and what its answer lets the window do.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace kv {
+
+class MaskEdit;
 
 // Asks message 144 ("Do you want to save the inputs ?", Yes / No). Yes runs `save`, which says whether
 // the values were saved (false when the user cancelled the save dialog or the file could not be
@@ -33,5 +36,7 @@ bool TypedValuesDiffer(const QStringList& now, const QStringList& kept);
 // What a number field's text holds for TypedValuesDiffer: the text without blanks, or the empty text for
 // one without a digit or whose digits are all 0 (an emptied field, a zero the window put there).
 QString HeldValue(const QString& fieldText);
+// HeldValue of each field's text, in the fields' order.
+QStringList HeldValues(const QList<MaskEdit*>& fields);
 
 }  // namespace kv

@@ -320,11 +320,7 @@ void TForm96::StartState() {
 }
 
 QStringList TForm96::FieldValues() const {
-  QStringList values;
-  for (const MaskEdit* field : AllFields()) {
-    values << HeldValue(field->Text());
-  }
-  return values;
+  return HeldValues(AllFields());
 }
 
 bool TForm96::MayReplaceFields() {

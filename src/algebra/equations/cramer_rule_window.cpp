@@ -309,9 +309,7 @@ void TForm94::StartState() {
 }
 
 QStringList TForm94::FieldValues() const {
-  QStringList values;
-  for (const MaskEdit* field : Fields()) values << HeldValue(field->Text());
-  return values;
+  return HeldValues(Fields());
 }
 
 bool TForm94::MayReplaceTypedValues() {

@@ -286,9 +286,7 @@ void TForm107::StartState() {
 }
 
 QStringList TForm107::FieldValues() const {
-  QStringList values;
-  for (const MaskEdit* field : Fields()) values << HeldValue(field->Text());
-  return values;
+  return HeldValues(Fields());
 }
 
 bool TForm107::MayReplaceTypedValues() {

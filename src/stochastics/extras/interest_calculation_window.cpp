@@ -250,12 +250,7 @@ void TForm89::StartState() {
 }
 
 QStringList TForm89::FieldValues() const {
-  QStringList values;
-  for (const MaskEdit* field :
-       {Ed_Kapital_Jahr, Ed_Zins_Jahr, Ed_Jahre, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Tag, Ed_Tage}) {
-    values << HeldValue(field->Text());
-  }
-  return values;
+  return HeldValues({Ed_Kapital_Jahr, Ed_Zins_Jahr, Ed_Jahre, Ed_Rate, Ed_Kapital_Tag, Ed_Zins_Tag, Ed_Tage});
 }
 
 bool TForm89::PerDay() const { return Rb_Tag->isChecked(); }
