@@ -1618,6 +1618,7 @@ bool TForm2::FormClose() {
   const int objectCount = GraphSteps().ObjectCount ? GraphSteps().ObjectCount() : 0;
   if (objectCount > 0 && ObjectsChanged) {
     const int answer = AskCatalogMessage(225, {}, MsgInformation, MbYes | MbNo);
+    if (answer != MrYes && answer != MrNo) return false;  // the box left without an answer
     if (answer == MrYes) {
       const bool saved = GraphSteps().SaveObjectFile ? GraphSteps().SaveObjectFile() : false;
       if (!saved) return false;  // the objects stay with the open window

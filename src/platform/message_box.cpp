@@ -182,11 +182,19 @@ int ShowMessageBox(const MessageBoxRequest& request) {
     button->setFont(buttonFont);
     results.append({button, row.result});
   }
+  // Without a Cancel of its own, Qt makes No (or the only button of a kind) the answer of Escape and of
+  // the window's close button. A question such as "Do you want to save the inputs ?" would then let the
+  // typed values go on Escape: a hidden button takes both, and the box answers that it was left unanswered.
+  if (!(buttons & MbCancel) && results.size() > 1) {
+    QPushButton* unanswered = box.addButton(QMessageBox::Cancel);
+    unanswered->hide();
+    box.setEscapeButton(unanswered);
+  }
   FitTextLines(box);
   box.exec();
   for (const auto& [button, result] : results)
     if (box.clickedButton() == button) return result;
-  return (buttons & MbCancel) ? MrCancel : MrNone;
+  return (buttons & MbCancel) ? MrCancel : MrNone;  // Escape, the close button or the hidden button
 }
 
 }  // namespace kv

@@ -60,7 +60,8 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 // the active window when that window is no longer shown.
 QWidget* MessageBoxParent();
 
-// Shows the request modally over MessageBoxParent() and returns the result. Without a GUI
+// Shows the request modally over MessageBoxParent() and returns the result. Escape and the window's close
+// button answer Cancel where the box offers it, else MrNone (never No) when it has more than one button. Without a GUI
 // application the text goes to standard error and the result is that of the first button offered
 // (OK, else Yes).
 int ShowMessageBox(const MessageBoxRequest& request);

@@ -12,6 +12,7 @@
 #include "core/decimal_separator.h"
 #include "platform/string_grid.h"
 #include "support/algebra_window_test.h"
+#include "support/real_message_box.h"
 
 namespace kv {
 namespace {
@@ -94,6 +95,44 @@ TEST_F(GridTypedValuesTest, TypedCellsAreAskedAboutBeforeTheyGo) {
     messages_->Answer({MrNo});
     item(c.close)->trigger();
     EXPECT_EQ(messages_->Indices(), QList<int>{144});
+    EXPECT_TRUE(!window || !window->isVisible());
+    testing_support::DeletePendingWindows();
+    delete window.data();
+  }
+}
+
+// Escape or the close button on the real question keeps the typed cell, the order and the window.
+TEST_F(GridTypedValuesTest, EscapeOnTheRealQuestionKeepsTheTypedCells) {
+  using How = testing_support::RealMessageBoxes::How;
+  for (const GridWindowCase& c : kGridWindows) {
+    SCOPED_TRACE(c.windowClass);
+    QWidget* w = Open(QString::fromLatin1(c.windowClass));
+    ASSERT_NE(w, nullptr);
+    auto* grid = w->findChild<StringGrid*>(QString::fromLatin1(c.grid));
+    auto* spin = w->findChild<QSpinBox*>(QString::fromLatin1(c.spin));
+    const auto item = [&w](const char* name) { return w->findChild<QAction*>(QString::fromLatin1(name)); };
+    ASSERT_TRUE(grid && spin && item(c.example) && item(c.close));
+    const int order = spin->value();
+    TypeIntoCell(grid, 1, 1, "7");
+    const QString typed = QStringLiteral("7") + DecimalSeparatorChar() + QStringLiteral("000000");
+    for (const char* name : {c.example, c.close}) {
+      for (const How how : {How::Escape, How::CloseButton}) {
+        testing_support::RealMessageBoxes boxes;
+        boxes.Answer(how);
+        const qsizetype dialogs = dialogs_->Requests().size();
+        item(name)->trigger();
+        ASSERT_EQ(boxes.Texts().size(), 1) << name;
+        EXPECT_EQ(boxes.Texts()[0].trimmed(), "Do you want to save the inputs ?") << name;
+        EXPECT_EQ(dialogs_->Requests().size(), dialogs) << name;
+        EXPECT_EQ(Cell(grid, 1, 1).trimmed(), typed) << name;
+        EXPECT_EQ(spin->value(), order) << name;
+        EXPECT_TRUE(w->isVisible()) << name;
+      }
+    }
+    testing_support::RealMessageBoxes boxes;
+    boxes.Answer(How::Button, QStringLiteral("&No"));
+    QPointer<QWidget> window(w);
+    item(c.close)->trigger();
     EXPECT_TRUE(!window || !window->isVisible());
     testing_support::DeletePendingWindows();
     delete window.data();

@@ -17,6 +17,7 @@
 #include "../support/message_recorder.h"
 #include "../support/program_folder.h"
 #include "../support/qt_print.h"
+#include "../support/real_message_box.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
 #include "core/ini_access.h"
@@ -519,6 +520,37 @@ TEST_F(GraphWindowTest, SaveQuestionOnClose) {
     EXPECT_EQ(ObjectsChanged, c.staysOpen ? 0 : c.changedAfter);
     EXPECT_EQ(DemoNumber, 0);
   }
+}
+
+// Escape or the close button on the real question about the changed objects keeps the window and its
+// objects, unsaved.
+TEST_F(GraphWindowTest, EscapeOnTheObjectFileQuestionKeepsTheObjects) {
+  using How = testing_support::RealMessageBoxes::How;
+  int cleared = 0;
+  int saves = 0;
+  GraphSteps().ObjectCount = [] { return 2; };
+  GraphSteps().ClearAllObjects = [&] { ++cleared; };
+  GraphSteps().SaveObjectFile = [&] {
+    ++saves;
+    return true;
+  };
+  ObjectsChanged = 1;
+  testing_support::MessageRecorder recorder(MrNo);  // closes the window after the real boxes
+  Open([&](TForm2* f) {
+    for (const How how : {How::Escape, How::CloseButton}) {
+      testing_support::RealMessageBoxes boxes;
+      boxes.Answer(how);
+      f->close();
+      ASSERT_EQ(boxes.Texts().size(), 1);
+      EXPECT_EQ(boxes.Texts()[0].trimmed(), "Do you want to save the changes in an object file ?");
+      EXPECT_TRUE(f->isVisible()) << int(how);
+      EXPECT_EQ(cleared, 0);
+      EXPECT_EQ(saves, 0);
+      EXPECT_EQ(ObjectsChanged, 1);
+    }
+  });
+  EXPECT_FALSE(Form2);
+  EXPECT_EQ(saves, 0);
 }
 
 TEST_F(GraphWindowTest, NoQuestionWithoutChangesOrObjects) {

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/real_message_box.h"
+
 namespace kv {
 namespace {
 
@@ -99,6 +101,45 @@ TEST(MessageBox, TheBoxStandsOverTheWindowThatAskedIt) {
   modal.show();
   QApplication::setActiveWindow(&modal);
   EXPECT_EQ(MessageBoxParent(), &modal);
+}
+
+// Escape and the window's close button answer Cancel where the box has one; a question without Cancel is
+// left unanswered (never No, which would let typed values go); a box with one button answers with it.
+TEST(MessageBox, EscapeAndTheCloseButtonNeverAnswerNo) {
+  using How = testing_support::RealMessageBoxes::How;
+  struct Case {
+    unsigned buttons;
+    How how;
+    int result;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {MbYes | MbNo, How::Escape, MrNone, {"&Yes", "&No"}},
+      {MbYes | MbNo, How::CloseButton, MrNone, {"&Yes", "&No"}},
+      {MbYes | MbNo | MbCancel, How::Escape, MrCancel, {"&Yes", "&No", "Cancel"}},
+      {MbYes | MbNo | MbCancel, How::CloseButton, MrCancel, {"&Yes", "&No", "Cancel"}},
+      {MbOK | MbCancel, How::Escape, MrCancel, {"OK", "Cancel"}},
+      {MbOK, How::Escape, MrOk, {"OK"}},
+      {MbOK, How::CloseButton, MrOk, {"OK"}},
+  };
+  for (const Case& c : cases) {
+    testing_support::RealMessageBoxes boxes;
+    boxes.Answer(c.how);
+    EXPECT_EQ(ShowMessageBox({"Do you want to save the inputs ?", MsgConfirmation, c.buttons, 144}), c.result)
+        << c.shown.join(' ').toStdString() << " " << int(c.how);
+    ASSERT_EQ(boxes.Buttons().size(), 1);
+    QStringList shown = boxes.Buttons()[0];
+    shown.sort();
+    QStringList wanted = c.shown;
+    wanted.sort();
+    EXPECT_EQ(shown, wanted);
+    EXPECT_EQ(boxes.Unexpected(), 0);
+  }
+  // The buttons still answer as pressed.
+  testing_support::RealMessageBoxes boxes;
+  boxes.Answer({{How::Button, "&No"}, {How::Button, "&Yes"}});
+  EXPECT_EQ(ShowMessageBox({"?", MsgConfirmation, MbYes | MbNo, -1}), MrNo);
+  EXPECT_EQ(ShowMessageBox({"?", MsgConfirmation, MbYes | MbNo, -1}), MrYes);
 }
 
 TEST(MessageBox, HookAnswersInsteadOfTheBox) {

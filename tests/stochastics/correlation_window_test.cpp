@@ -34,6 +34,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/real_message_box.h"
 #include "support/report_preview_hook.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
@@ -337,6 +338,18 @@ TEST_F(CorrelationWindowTest, TypedPairsAreSavedOrGivenUpOnlyWhenTheUserSaysSo) 
     ASSERT_TRUE(ReadMeasuredValues(file, x, y)) << n;
     EXPECT_EQ(x.size(), 2) << n;
     Add(w, "4", "6");
+    {
+      // Escape on the real question about the file keeps the pairs, the file and the window.
+      testing_support::RealMessageBoxes boxes;
+      boxes.Answer(testing_support::RealMessageBoxes::How::Escape);
+      testing_support::ScopedFileDialogHook none;
+      leaving[n](w);
+      EXPECT_TRUE(none.Requests().isEmpty()) << n;
+      ASSERT_EQ(boxes.Texts().size(), 1) << n;
+      EXPECT_TRUE(boxes.Texts()[0].contains(file)) << n;
+      EXPECT_TRUE(w->isVisible()) << n;
+      EXPECT_EQ(w->PairXValues().size(), 3) << n;
+    }
     messages.Clear();
     messages.Answer({MrNo});
     {

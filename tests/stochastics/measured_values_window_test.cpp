@@ -33,6 +33,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/real_message_box.h"
 #include "support/shown_text.h"
 #include "support/type_number.h"
 
@@ -558,6 +559,41 @@ TEST_F(StatisticsWindowTest, ACancelledSaveKeepsTheTypedValues) {
   EXPECT_TRUE(Content(saved).endsWith("3.000000\r\n")) << Content(saved).toStdString();
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(Content(opened), "2\r\n");
+}
+
+// Escape or the close button on the real question keeps the typed value and the window, after the Close
+// item, the window's own close button and an example alike.
+TEST_F(StatisticsWindowTest, EscapeOnTheSaveQuestionKeepsTheTypedValues) {
+  using How = testing_support::RealMessageBoxes::How;
+  TForm11* w = Open();
+  Type(w, "7");
+  const QStringList typed = w->ValueTexts();
+  ASSERT_EQ(typed.size(), 1);
+  const std::pair<const char*, std::function<void()>> commands[] = {
+      {"Close", [w] { w->findChild<QAction*>("CloseItem")->trigger(); }},
+      {"close button", [w] {
+         QCloseEvent close;
+         QCoreApplication::sendEvent(w->windowHandle(), &close);
+       }},
+      {"Example 1", [w] { w->Item("Beispiell11")->trigger(); }}};
+  for (const auto& [name, command] : commands) {
+    for (const How how : {How::Escape, How::CloseButton}) {
+      testing_support::RealMessageBoxes boxes;
+      boxes.Answer(how);
+      testing_support::ScopedFileDialogHook none;
+      command();
+      EXPECT_TRUE(none.Requests().isEmpty()) << name;
+      ASSERT_EQ(boxes.Texts().size(), 1) << name;
+      EXPECT_EQ(boxes.Texts()[0].trimmed(), "Do you want to save the inputs ?");
+      EXPECT_EQ(w->ValueTexts(), typed) << name << " " << int(how);
+      EXPECT_TRUE(Form11 && w->isVisible()) << name << " " << int(how);
+    }
+  }
+  // No lets the window go.
+  testing_support::RealMessageBoxes boxes;
+  boxes.Answer(How::Button, QStringLiteral("&No"));
+  w->findChild<QAction*>("CloseItem")->trigger();
+  EXPECT_TRUE(!Form11 || !Form11->isVisible());
 }
 
 }  // namespace

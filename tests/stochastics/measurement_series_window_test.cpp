@@ -26,6 +26,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/real_message_box.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/type_into_field.h"
@@ -183,15 +184,16 @@ TEST_F(SeriesWindowTest, ExamplesAndCloseAskBeforeTheyDropTypedPairs) {
     {
       testing_support::ScopedFileDialogHook cancelled;
       w->Item(item)->trigger();
-      EXPECT_EQ(cancelled.Requests().size(), 1) << item;
+      ASSERT_EQ(cancelled.Requests().size(), 1) << item;
+      EXPECT_EQ(cancelled.Requests()[0].title, "Save series of measurements 1") << item;
     }
-    EXPECT_EQ(messages.Indices(), QList<int>{144}) << item;
+    EXPECT_EQ(messages.Texts(), QStringList{"Do you want to save the inputs of series of measurements 1 ?"}) << item;
     EXPECT_EQ(w->Lb_Koord->count(), 1) << item;
     EXPECT_EQ(w->Lb_Koord2->count(), 2) << item;
     messages.Clear();
     messages.Answer({MrNo, MrNo});
     w->Item(item)->trigger();
-    EXPECT_EQ(messages.Indices(), (QList<int>{144, 144})) << item;
+    EXPECT_EQ(messages.Texts(), (QStringList{"Do you want to save the inputs of series of measurements 1 ?", "Do you want to save the inputs of series of measurements 2 ?"})) << item;
     EXPECT_GT(w->Lb_Koord->count(), 2) << item;
     messages.Clear();
     w->Item("Schlieen1")->trigger();
@@ -207,10 +209,50 @@ TEST_F(SeriesWindowTest, ExamplesAndCloseAskBeforeTheyDropTypedPairs) {
   {
     testing_support::ScopedFileDialogHook dialogs({file});
     w->Item("Schlieen1")->trigger();
+    ASSERT_EQ(dialogs.Requests().size(), 1);
+    EXPECT_EQ(dialogs.Requests()[0].title, "Save series of measurements 2");
   }
-  EXPECT_EQ(messages.Indices(), QList<int>{144});
+  EXPECT_EQ(messages.Texts(), QStringList{"Do you want to save the inputs of series of measurements 2 ?"});
   EXPECT_FALSE(w->isVisible());
   EXPECT_EQ(Bytes("Files/closed.mwd").count('\n'), 1);
+}
+
+// The real question, left with Escape or its close button, keeps the pairs of both series and the window;
+// Open asks about the series it replaces, and an Open cancelled in its dialog after No keeps the pairs
+// marked as typed.
+TEST_F(SeriesWindowTest, EscapeOnTheQuestionKeepsTheTypedPairs) {
+  using How = testing_support::RealMessageBoxes::How;
+  TForm179* w = Open();
+  Add(w, "1", "2");
+  QTest::mouseClick(w->Rb_2, Qt::LeftButton);
+  Add(w, "3", "4");
+  for (const How how : {How::Escape, How::CloseButton}) {
+    testing_support::RealMessageBoxes boxes;
+    boxes.Answer({{How::Button, "&No"}, {how}});
+    testing_support::ScopedFileDialogHook none;
+    w->Item("Schlieen1")->trigger();
+    EXPECT_TRUE(none.Requests().isEmpty());
+    ASSERT_EQ(boxes.Texts().size(), 2);
+    EXPECT_EQ(boxes.Texts()[0].trimmed(), "Do you want to save the inputs of series of measurements 1 ?");
+    EXPECT_EQ(boxes.Texts()[1].trimmed(), "Do you want to save the inputs of series of measurements 2 ?");
+    EXPECT_TRUE(w->isVisible()) << int(how);
+    EXPECT_EQ(w->Lb_Koord->count(), 1);
+    EXPECT_EQ(w->Lb_Koord2->count(), 1);
+  }
+  testing_support::RealMessageBoxes boxes;
+  boxes.Answer({{How::Button, "&No"}});
+  {
+    testing_support::ScopedFileDialogHook cancelled;  // the Open dialog
+    w->Item("ffnen1")->trigger();
+    EXPECT_EQ(cancelled.Requests().size(), 1);
+  }
+  EXPECT_EQ(boxes.Texts().size(), 1);
+  EXPECT_EQ(w->Lb_Koord2->count(), 1);
+  boxes.Answer({{How::Button, "&No"}, {How::Escape}});
+  w->Item("Schlieen1")->trigger();
+  ASSERT_EQ(boxes.Texts().size(), 3);  // series 2 is still asked about: its pairs are still typed
+  EXPECT_EQ(boxes.Texts()[2].trimmed(), "Do you want to save the inputs of series of measurements 2 ?");
+  EXPECT_TRUE(w->isVisible());
 }
 
 }  // namespace

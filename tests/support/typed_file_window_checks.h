@@ -18,6 +18,7 @@
 #include "core/messages.h"
 #include "support/file_dialog_hook.h"
 #include "support/message_recorder.h"
+#include "support/real_message_box.h"
 #include "support/type_into_field.h"
 
 namespace kv::testing_support {
@@ -55,7 +56,8 @@ inline void TypeOver(QWidget* field, const QString& text, QWidget* next) {
 
 inline QAction* NamedItem(QWidget* window, const QString& name) { return window->findChild<QAction*>(name); }
 
-// Every item asks (message 144): "Yes" with the save dialog cancelled keeps the typed value and the window;
+// Every item asks (message 144): "Yes" with the save dialog cancelled keeps the typed value and the window,
+// and so do Escape and the close button on the real box;
 // "No" lets the example in; an example's values go without a question; "Yes" and a name on Close write the
 // typed value into the file and close the window.
 inline void ExpectTypedValuesAskedAbout(const TypedFileWindow& c, MessageRecorder& messages,
@@ -79,6 +81,19 @@ inline void ExpectTypedValuesAskedAbout(const TypedFileWindow& c, MessageRecorde
     EXPECT_EQ(dialogs.Requests().last().title, QStringLiteral("Save file")) << name.toStdString();
     EXPECT_EQ(FieldText(c.field), shown) << name.toStdString();
     ASSERT_TRUE(window && window->isVisible()) << name.toStdString();
+  }
+  // Escape or the close button on the real box: nothing is saved, the value and the window stay.
+  for (const QString& name : {c.replacing.first(), c.close}) {
+    for (const auto how : {RealMessageBoxes::How::Escape, RealMessageBoxes::How::CloseButton}) {
+      RealMessageBoxes boxes;
+      boxes.Answer(how);
+      const qsizetype asked = dialogs.Requests().size();
+      NamedItem(c.window, name)->trigger();
+      EXPECT_EQ(boxes.Texts().size(), 1) << name.toStdString();
+      EXPECT_EQ(dialogs.Requests().size(), asked) << name.toStdString();
+      EXPECT_EQ(FieldText(c.field), shown) << name.toStdString();
+      ASSERT_TRUE(window && window->isVisible()) << name.toStdString();
+    }
   }
   // "No": the example comes in without a save dialog, and its values go without a question.
   messages.Clear();

@@ -261,7 +261,7 @@ void TForm159::Btn_OkClick() {
       return;
     }
     if (mode_ == GroupListingMode::Delete) {
-      if (AskCatalogMessage(200, {QStringLiteral("objects of the chosen groups")}, MsgConfirmation, MbYes | MbNo) == MrNo)
+      if (AskCatalogMessage(200, {QStringLiteral("objects of the chosen groups")}, MsgConfirmation, MbYes | MbNo) != MrYes)
         return;
       DeleteChecked(checked);
     } else {

@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/text_files.h"
+#include "core/typed_values_question.h"
 #include "graph3d/graph3d_state.h"
 #include "platform/file_dialogs.h"
 
@@ -299,13 +300,9 @@ QString ChooseSelfBuildFileToSave(bool pointsMode, const QString& title, QWidget
 bool AskToKeepSelfBuildEntries(bool modified, const QString& currentFile, bool tableEmpty,
                                const std::function<bool()>& saveToCurrent, const std::function<bool()>& saveAs) {
   if (!modified) return true;
-  if (!currentFile.isEmpty()) {
-    if (AskCatalogMessage(143, {currentFile}, MsgConfirmation, MbYes | MbNo) != MrYes) return true;
-    return saveToCurrent && saveToCurrent();
-  }
+  if (!currentFile.isEmpty()) return AskToSaveTypedFile(currentFile, saveToCurrent);
   if (tableEmpty) return true;
-  if (AskCatalogMessage(144, {}, MsgConfirmation, MbYes | MbNo) != MrYes) return true;
-  return saveAs && saveAs();
+  return AskToSaveTypedValues(saveAs);
 }
 
 }  // namespace kv

@@ -46,7 +46,8 @@ QString ChooseSelfBuildFileToSave(bool pointsMode, const QString& title, QWidget
 
 // The question before unsaved entries would be lost: with a current file message 143 (Yes runs
 // `saveToCurrent`), without one and with entries message 144 (Yes runs `saveAs`). False when the user
-// said Yes and the save did not happen (cancelled or failed): the caller then keeps everything.
+// said Yes and the save did not happen (cancelled or failed) or left the box without an answer: the
+// caller then keeps everything.
 bool AskToKeepSelfBuildEntries(bool modified, const QString& currentFile, bool tableEmpty,
                                const std::function<bool()>& saveToCurrent, const std::function<bool()>& saveAs);
 

@@ -20,6 +20,7 @@
 #include "core/edit_masks.h"
 #include "core/formula.h"
 #include "core/messages.h"
+#include "core/typed_values_question.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
@@ -329,14 +330,16 @@ bool TForm304::LoadPairsFile(const QString& fileName) {
 
 bool TForm304::AskBeforeLeaving() {
   if (!changed_ || xTexts_.isEmpty()) return true;
+  // "No" leaves the file as it was opened; a save that failed or a box left without an answer keeps the
+  // pairs.
   if (!fileName_.isEmpty()) {
-    // "No" leaves the file as it was opened. A save that failed keeps the pairs.
-    if (AskCatalogMessage(143, {fileName_}, MsgConfirmation, MbYes | MbNo) == MrYes &&
-        !WriteMeasuredValues(fileName_, xTexts_, yTexts_))
+    if (!AskToSaveTypedFile(fileName_, [this] { return WriteMeasuredValues(fileName_, xTexts_, yTexts_); }))
       return false;
-  } else if (AskCatalogMessage(144, {}, MsgConfirmation, MbYes | MbNo) == MrYes) {
-    M_SpeichernClick();
-    if (changed_) return false;  // not saved: the save was cancelled or failed
+  } else if (!AskToSaveTypedValues([this] {
+               M_SpeichernClick();
+               return !changed_;  // still changed: the save was cancelled or failed
+             })) {
+    return false;
   }
   changed_ = false;
   return true;

@@ -20,6 +20,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "core/typed_values_question.h"
 #include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
@@ -362,6 +363,7 @@ bool TForm179::SaveSeriesFile(const QString& fileName) {
 }
 
 void TForm179::ffnen1Click() {
+  if (!AskBeforeReplacing(SelectedSeries())) return;
   const QString name = OpenFromFilesFolder(this, QStringLiteral("Open series of measurements file"),
                                            QStringLiteral("Series of measurements files *.mwd|*.mwd"));
   if (!name.isEmpty() && !LoadSeriesFile(name)) return;
@@ -371,25 +373,31 @@ void TForm179::ffnen1Click() {
 }
 
 void TForm179::M_SpeichernClick() {
-  const QString name = SaveToFilesFolder(this, QStringLiteral("Save file"),
+  const int s = SelectedSeries();
+  const QString name = SaveToFilesFolder(this, QStringLiteral("Save series of measurements %1").arg(s + 1),
                                          QStringLiteral("Series of measurements files *.mwd|*.mwd"),
                                          QStringLiteral("*.mwd"));
   if (name.isEmpty() || !SaveSeriesFile(name)) return;
-  changed_[size_t(SelectedSeries())] = false;
+  changed_[size_t(s)] = false;
 }
 
 bool TForm179::AskBeforeReplacing() {
-  for (int s = 0; s < 2; ++s) {
-    if (!changed_[size_t(s)] || XValues(s).isEmpty()) continue;
-    // The question and the save are about the series shown selected.
-    SelectSeries(s);
-    if (AskCatalogMessage(144, {}, MsgConfirmation, MbYes | MbNo) == MrYes) {
-      M_SpeichernClick();
-      if (changed_[size_t(s)]) return false;  // not saved: the save was cancelled or failed
-    }
-    changed_[size_t(s)] = false;
-  }
+  for (int s = 0; s < 2; ++s)
+    if (!AskBeforeReplacing(s)) return false;
   return true;
+}
+
+bool TForm179::AskBeforeReplacing(int series) {
+  if (!changed_[size_t(series)] || XValues(series).isEmpty()) return true;
+  // The question and the save are about the series shown selected.
+  SelectSeries(series);
+  const QString question = QStringLiteral("Do you want to save the inputs of series of measurements %1 ?").arg(series + 1);
+  // After No the values stay marked as typed until an example or a file replaces them: an Open cancelled
+  // in its dialog keeps them, and they are asked about again.
+  return AskToSaveTypedValues(question, [this, series] {
+    M_SpeichernClick();
+    return !changed_[size_t(series)];  // still changed: the save was cancelled or failed
+  });
 }
 
 void TForm179::closeEvent(QCloseEvent* event) {

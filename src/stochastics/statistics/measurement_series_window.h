@@ -85,10 +85,11 @@ class TForm179 : public ValueListFrame {
   void ShowBlock(int block, const ValueStatistics& stats);
   void SetResultsVisible(int series, bool visible);
   static QString DisplayLine(const QString& x, const QString& y);
-  // Each series with pairs typed or changed since its last Open or Save is saved or given up first
-  // ("Do you want to save the inputs ?"); false when the user went back to them (a save cancelled or
-  // failed).
+  // Each series with pairs typed or changed since its last Open or Save is saved or given up first (the
+  // question names the series); false when the user went back to them (a save cancelled or failed, or the
+  // box left without an answer). The second form asks about one series.
   bool AskBeforeReplacing();
+  bool AskBeforeReplacing(int series);
 
   std::array<bool, 2> changed_{};
 };

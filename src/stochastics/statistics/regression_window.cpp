@@ -22,6 +22,7 @@
 #include "core/edit_masks.h"
 #include "core/formula.h"
 #include "core/messages.h"
+#include "core/typed_values_question.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
@@ -499,14 +500,15 @@ bool TForm37::AskBeforeLeaving() {
                                      MbYes | MbNo};
     if (ShowMessageBox(question) != MrYes) return false;
   } else if (fileNamed_ && !fileName_.isEmpty()) {
-    // "No" leaves the file as it was loaded: nothing is written. A save that failed keeps the values.
-    if (AskCatalogMessage(143, {fileName_}, MsgConfirmation, MbYes | MbNo) == MrYes && !SaveValuesFile(fileName_))
-      return false;
+    // "No" leaves the file as it was loaded: nothing is written. A save that failed or a box left without
+    // an answer keeps the values.
+    if (!AskToSaveTypedFile(fileName_, [this] { return SaveValuesFile(fileName_); })) return false;
   } else if (!xTexts_.isEmpty() || !yTexts_.isEmpty()) {
-    if (AskCatalogMessage(144, {}, MsgConfirmation, MbYes | MbNo) == MrYes) {
-      Speichernunter1Click();
-      if (changed_) return false;  // not saved: the save was cancelled or failed
-    }
+    if (!AskToSaveTypedValues([this] {
+          Speichernunter1Click();
+          return !changed_;  // still changed: the save was cancelled or failed
+        }))
+      return false;
   }
   changed_ = false;
   return true;
