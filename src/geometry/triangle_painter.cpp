@@ -206,9 +206,7 @@ class TrianglePainter {
     canvas_.Brush.Style = GdiBrushStyle::Clear;
   }
 
-  Extended AngleOpposite(Extended opposite, Extended p, Extended q) const {
-    return SafeArcCos((opposite * opposite - p * p - q * q) / (-2.0L * p * q)) / kTriangleRadiansPerDegree;
-  }
+  Extended AngleOpposite(Extended opposite, Extended p, Extended q) const { return TriangleAngleOpposite(opposite, p, q); }
 
   void Altitudes() {
     Pen(6);
@@ -396,10 +394,10 @@ void PlaceTriangleVertices() {
   TriangleSideB = double(b);
   TriangleSideC = double(c);
   // A zero side ends the angles where its division fails; the others keep their values.
-  const Extended beta = SafeArcCos((b * b - a * a - c * c) / (-2.0L * a * c)) / kTriangleRadiansPerDegree;
+  const Extended beta = TriangleAngleOpposite(b, a, c);
   if (std::isfinite(beta)) {
     TriangleBeta = double(beta);
-    const Extended gamma = SafeArcCos((c * c - a * a - b * b) / (-2.0L * a * b)) / kTriangleRadiansPerDegree;
+    const Extended gamma = TriangleAngleOpposite(c, a, b);
     if (std::isfinite(gamma)) TriangleGamma = double(gamma);
   }
   for (std::size_t k = 0; k < 3; ++k) TrianglePointPixels[k + 1] = StartPositionPixel(v[k].x, v[k].y);

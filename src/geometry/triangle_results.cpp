@@ -35,9 +35,11 @@ std::array<TrianglePoint, 3> PlaceRightTriangle(double c, double q, double h) {
 double Exradius(const TriangleElements& e, double side) {
   const Extended a = e.a, b = e.b, c = e.c;
   const Extended s = (a + b + c) / 2;
-  const Extended area = 0.5L * a * b * SinDegrees(e.gamma);
-  const Extended gap = s - side;
-  return gap == 0 ? 0.0 : double(area / gap);
+  // s·tan(angle/2) with the angle opposite the side: equal to A' / (s - side), whose difference loses the
+  // digits of a thin triangle.
+  const double angle = side == e.a ? e.alpha : side == e.b ? e.beta : e.gamma;
+  if (!(angle < 180)) return 0.0;
+  return double(s * std::tan(Extended(angle) / 2 * kTriangleRadiansPerDegree));
 }
 
 std::optional<TriangleCentrePoints> CentresOf(const std::array<TrianglePoint, 3>& v) {
@@ -64,8 +66,18 @@ std::optional<TriangleResults> ComputeTriangleResults(const TriangleElements& e,
   if (!options.rightAngled) r.area = double(SinDegrees(e.alpha) * (c * 0.5L * b));
   const Extended u = a + b + c, s = u / 2;
   r.perimeter = double(u);
-  r.inradius = double(std::sqrt((s - a) * (s - b) * (s - c) / s));
-  r.circumradius = double(a * b * c / (4.0L * std::sqrt((s - a) * s * (s - b) * (s - c))));
+  // From the angles, which keep their digits also in a thin triangle where s - a, s - b or s - c loses
+  // them: R = a / (2·sin alpha) at the largest angle, r = 4·R·sin(alpha/2)·sin(beta/2)·sin(gamma/2).
+  const Extended gamma = options.rightAngled ? 90.0L : Extended(e.gamma);
+  const Extended angles[3] = {e.alpha, e.beta, gamma};
+  const Extended sides[3] = {a, b, c};
+  int widest = 0;
+  for (int i = 1; i < 3; ++i)
+    if (angles[i] > angles[widest]) widest = i;
+  const Extended circumradius = sides[widest] / (2.0L * SinDegrees(angles[widest]));
+  r.circumradius = double(circumradius);
+  r.inradius = double(4.0L * circumradius * SinDegrees(angles[0] / 2) * SinDegrees(angles[1] / 2) *
+                      SinDegrees(angles[2] / 2));
   r.medians = {double(0.5L * std::sqrt(2.0L * (b * b + c * c) - a * a)),
                double(0.5L * std::sqrt(2.0L * (a * a + c * c) - b * b)),
                double(0.5L * std::sqrt(2.0L * (a * a + b * b) - c * c))};

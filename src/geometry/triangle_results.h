@@ -52,7 +52,8 @@ std::optional<TriangleResults> ComputeTriangleResults(const TriangleElements& e,
 // Nothing when a centre is no finite point.
 std::optional<TriangleCentrePoints> CentresOf(const std::array<TrianglePoint, 3>& vertices);
 
-// The exradius A' / (s - side) with A' = ½·a·b·sin gamma; 0 when s - side is 0.
+// The exradius opposite `side` (one of e.a, e.b, e.c): A' / (s - side), taken as s·tan(angle/2) with the
+// angle opposite the side; 0 for a straight angle.
 double Exradius(const TriangleElements& e, double side);
 
 // "(x/y)" with three decimals each, in the locale's separator.

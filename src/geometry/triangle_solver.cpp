@@ -1,10 +1,10 @@
 #include "geometry/triangle_solver.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "core/numerics/numeric.h"
 #include "core/types.h"
 
 namespace kv {
@@ -13,17 +13,62 @@ namespace {
 
 constexpr double kNoTriangleValue = std::numeric_limits<double>::quiet_NaN();
 
-// The side opposite `angle` between the sides p and q (law of cosines).
-double ThirdSide(Extended p, Extended q, Extended angle) {
-  return double(std::sqrt(p * p + q * q - CosDegrees(angle) * 2.0L * p * q));
+// The typed decimal a double stands for (its shortest decimal that reads back the same), in extended
+// precision: the sides of a thin triangle then differ by what was typed, not by the double's rounding.
+Extended AsTyped(double value) {
+  char text[64];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  Extended typed = value;
+  if (error != std::errc() || std::from_chars(text, end, typed).ec != std::errc()) return value;
+  return typed;
 }
 
-// The angle opposite side `opposite` of the triangle with the other sides p and q (law of cosines);
-// rounding just beyond ±1 is taken back to the range.
-double AngleOpposite(Extended opposite, Extended p, Extended q) {
-  const Extended ratio = (p * p + q * q - opposite * opposite) / (2.0L * p * q);
-  if (!std::isfinite(ratio)) return kNoTriangleValue;
-  return double(std::acos(std::clamp(ratio, -1.0L, 1.0L)) / kTriangleRadiansPerDegree);
+// The side opposite `angle` between the sides p and q (law of cosines, written as
+// (p - q)² + 4·p·q·sin²(angle/2) so that a small angle between nearly equal sides keeps its digits).
+double ThirdSide(double typedP, double typedQ, double typedAngle) {
+  const Extended p = AsTyped(typedP), q = AsTyped(typedQ), angle = AsTyped(typedAngle);
+  const Extended half = SinDegrees(angle / 2);
+  return double(std::sqrt((p - q) * (p - q) + 4.0L * p * q * half * half));
+}
+
+// Four times the area of the triangle with the sides a, b, c, by Heron's formula in the order that
+// keeps a thin triangle's area accurate (the sides sorted, each difference formed before it is
+// multiplied); 0 when the sides close no triangle.
+Extended FourTimesArea(Extended a, Extended b, Extended c) {
+  if (a < b) std::swap(a, b);
+  if (b < c) std::swap(b, c);
+  if (a < b) std::swap(a, b);
+  const Extended product = (a + (b + c)) * (c - (a - b)) * (c + (a - b)) * (a + (b - c));
+  return product > 0 ? std::sqrt(product) : 0.0L;
+}
+
+}  // namespace
+
+// The arc tangent of four times the area over p² + q² - opposite²: the arc cosine of the law of cosines
+// loses the digits of an angle near 0° or 180°.
+Extended TriangleAngleOpposite(Extended opposite, Extended p, Extended q) {
+  const Extended along = p * p + q * q - opposite * opposite;
+  const Extended across = FourTimesArea(opposite, p, q);
+  if (!std::isfinite(along) || !std::isfinite(across) || !(p > 0) || !(q > 0)) return kNoTriangleValue;
+  return std::atan2(across, along) / kTriangleRadiansPerDegree;
+}
+
+namespace {
+
+double AngleOpposite(Extended opposite, Extended p, Extended q) { return double(TriangleAngleOpposite(opposite, p, q)); }
+
+// Two sides and the angle between them: the angle opposite `opposite`, from tan = opposite·sin(included)
+// / (other - opposite·cos(included)), which needs no third side and keeps the digits of a thin triangle.
+double AngleBesideIncluded(Extended opposite, Extended other, Extended included) {
+  const Extended angle =
+      std::atan2(opposite * SinDegrees(included), other - opposite * CosDegrees(included)) / kTriangleRadiansPerDegree;
+  return std::isfinite(angle) ? double(angle) : kNoTriangleValue;
+}
+
+// The angle at `at` between the rays to `p` and `q`, in degrees, from the cross and dot products.
+Extended AngleAt(Extended atX, Extended atY, Extended pX, Extended pY, Extended qX, Extended qY) {
+  const Extended ux = pX - atX, uy = pY - atY, vx = qX - atX, vy = qY - atY;
+  return std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy) / kTriangleRadiansPerDegree;
 }
 
 // Two sides and an angle opposite one of them: `angle` lies opposite side p; the result is the angle
@@ -41,10 +86,10 @@ double AngleFromSideSideAngle(Extended p, Extended q, Extended angle, bool toler
 }
 
 void SidesOnly(TriangleElements& e) {
-  const Extended a = e.a, b = e.b, c = e.c;
-  e.alpha = double(SafeArcCos((a * a - b * b - c * c) / (c * (b * -2.0L))) / kTriangleRadiansPerDegree);
-  e.beta = double(SafeArcCos((b * b - a * a - c * c) / (c * (a * -2.0L))) / kTriangleRadiansPerDegree);
-  e.gamma = 180.0 - e.alpha - e.beta;
+  const Extended a = AsTyped(e.a), b = AsTyped(e.b), c = AsTyped(e.c);
+  e.alpha = AngleOpposite(a, b, c);
+  e.beta = AngleOpposite(b, a, c);
+  e.gamma = AngleOpposite(c, a, b);
 }
 
 void SidesABAlpha(TriangleElements& e) {
@@ -61,13 +106,13 @@ void SidesABBeta(TriangleElements& e) {
 
 void SidesABGamma(TriangleElements& e) {
   e.c = ThirdSide(e.a, e.b, e.gamma);
-  e.alpha = AngleOpposite(e.a, e.b, e.c);
+  e.alpha = AngleBesideIncluded(AsTyped(e.a), AsTyped(e.b), AsTyped(e.gamma));
   e.beta = 180.0 - e.alpha - e.gamma;
 }
 
 void SidesBCAlpha(TriangleElements& e) {
   e.a = ThirdSide(e.b, e.c, e.alpha);
-  e.beta = AngleOpposite(e.b, e.a, e.c);
+  e.beta = AngleBesideIncluded(AsTyped(e.b), AsTyped(e.c), AsTyped(e.alpha));
   e.gamma = 180.0 - e.beta - e.alpha;
 }
 
@@ -91,7 +136,7 @@ void SidesACAlpha(TriangleElements& e) {
 
 void SidesACBeta(TriangleElements& e) {
   e.b = ThirdSide(e.a, e.c, e.beta);
-  e.alpha = AngleOpposite(e.a, e.b, e.c);
+  e.alpha = AngleBesideIncluded(AsTyped(e.a), AsTyped(e.c), AsTyped(e.beta));
   e.gamma = 180.0 - e.alpha - e.beta;
 }
 
@@ -193,9 +238,9 @@ TriangleSolution SolveFromPoints(const std::array<TriangleVertex, 3>& v) {
   e.a = double(a);
   e.b = double(b);
   e.c = double(c);
-  e.alpha = double(SafeArcCos((a * a - b * b - c * c) / (c * (b * -2.0L))) / kTriangleRadiansPerDegree);
-  e.beta = double(SafeArcCos((b * b - a * a - c * c) / (c * (a * -2.0L))) / kTriangleRadiansPerDegree);
-  e.gamma = 180.0 - e.alpha - e.beta;
+  e.alpha = double(AngleAt(ax, ay, bx, by, cx, cy));
+  e.beta = double(AngleAt(bx, by, ax, ay, cx, cy));
+  e.gamma = double(AngleAt(cx, cy, ax, ay, bx, by));
   solution.outcome = IsTriangle(e) ? TriangleOutcome::Solved : TriangleOutcome::NoTriangle;
   return solution;
 }

@@ -17,6 +17,10 @@ inline constexpr Extended kTriangleRadiansPerDegree = 3.141592653589793238462643
 inline Extended SinDegrees(Extended degrees) { return std::sin(degrees * kTriangleRadiansPerDegree); }
 inline Extended CosDegrees(Extended degrees) { return std::cos(degrees * kTriangleRadiansPerDegree); }
 
+// The angle opposite side `opposite` of the triangle with the other sides p and q, in degrees, with its
+// digits also near 0° and 180° (from the area, not the arc cosine); NaN when p or q is not positive.
+Extended TriangleAngleOpposite(Extended opposite, Extended p, Extended q);
+
 struct TriangleElements {
   double a = 0, b = 0, c = 0;
   double alpha = 0, beta = 0, gamma = 0;  // degrees

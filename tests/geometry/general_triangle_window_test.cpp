@@ -66,6 +66,7 @@ class GeneralTriangleWindowTest : public testing_support::GraphTopicWindowTest {
     return Form69.data();
   }
   static double Value(const MaskEdit* field) { return NumberFromText(field->Text().trimmed()).value_or(-999); }
+  static double Value(const QString& text) { return NumberFromText(text.trimmed()).value_or(-999); }
   static std::array<double, 6> Elements() {
     std::array<double, 6> v{};
     for (int i = 0; i < 6; ++i) v[std::size_t(i)] = Value(Form69->ElementFields()[i]);
@@ -215,6 +216,42 @@ TEST_F(GeneralTriangleWindowTest, PointsWithoutAreaAreNoTriangle) {
   ClickThroughWindow(Form69->Btn_Punkte);
   EXPECT_EQ(messages_.Indices(), QList<int>({100}));
   EXPECT_EQ(Form69->Ed_C_Y->Text().trimmed(), "0.000");
+}
+
+// Thin triangles keep the digits of their small angles, areas, altitudes and exradii (references from
+// mpmath at 40 digits): the angles come from the area, not from the clamped arc cosine.
+TEST_F(GeneralTriangleWindowTest, ThinTrianglesKeepTheirSmallAnglesAndAreas) {
+  Open();
+  // A (0; 0), B (100; 0), C (50; 0.01).
+  Form69->Btn_LeerenClick();
+  MaskEdit* order[6] = {Form69->Ed_A_X, Form69->Ed_A_Y, Form69->Ed_B_X, Form69->Ed_B_Y, Form69->Ed_C_X, Form69->Ed_C_Y};
+  const char* points[6] = {"0", "0", "100", "0", "50", "0.01"};
+  for (std::size_t i = 0; i < 6; ++i) TypeInto(order[i], points[i]);
+  ClickThroughWindow(Form69->Btn_Punkte);
+  ASSERT_TRUE(messages_.Requests().isEmpty());
+  const TriangleElements byPoints = Form69->Elements();
+  EXPECT_NEAR(byPoints.alpha, 0.01145915574982772, 1e-13);
+  EXPECT_NEAR(byPoints.gamma, 179.9770816885003, 1e-11);
+  EXPECT_NEAR(Value(Form69->Lbl_Flaeche->text()), 0.5, 5e-6);
+  EXPECT_NEAR(Value(Form69->Lbl_Hoehe_A->text()), 0.0199999996, 5e-6);
+  EXPECT_NEAR(Value(Form69->Lbl_Hoehe_C->text()), 0.01, 5e-6);
+  EXPECT_EQ(Form69->Lbl_Ankr_A->text(), "0.010");
+  EXPECT_EQ(Form69->Lbl_Ankr_C->text(), "500000.005");
+  // The sides 50000.001, 50000 and 100000.
+  Form69->Btn_LeerenClick();
+  TypeInto(Form69->Ed_a, "50000.001");
+  TypeInto(Form69->Ed_b, "50000");
+  TypeInto(Form69->Ed_c, "100000");
+  ClickThroughWindow(Form69->Btn_Linie);
+  ASSERT_TRUE(messages_.Requests().isEmpty());
+  const TriangleElements bySides = Form69->Elements();
+  EXPECT_NEAR(bySides.alpha, 0.008102846892680561, 1e-13);
+  EXPECT_NEAR(bySides.beta, 0.008102846730623626, 1e-13);
+  EXPECT_NEAR(bySides.gamma, 179.9837943063767, 1e-10);
+  EXPECT_NEAR(Value(Form69->Lbl_Flaeche->text()), 353553.39148, 5e-6);
+  EXPECT_NEAR(Value(Form69->Lbl_Hoehe_C->text()), 7.07106783, 5e-5);
+  EXPECT_EQ(Form69->Lbl_Ankr_C->text(), "707106782.954");
+  EXPECT_NEAR(Value(Form69->Ed_Gamma), 179.984, 5e-4);
 }
 
 TEST_F(GeneralTriangleWindowTest, AFieldOfTheOtherGroupEmptiesThisGroupAndDisablesTheGraph) {
