@@ -92,6 +92,37 @@ TEST(TangentCalculation, TheSlopeAndTheValueCarryTheirSixDecimals) {
   }
 }
 
+// Functions that cancel digits carry rounding noise far above their last digit: the slope shows only the
+// decimals the noise leaves, and those are right (references from mpmath at 40 digits).
+TEST(TangentCalculation, ASlopeThroughCancellationShowsOnlyItsRightDecimals) {
+  DecimalComma = false;
+  const struct {
+    const char* f;
+    Extended x0;
+    long double slope;
+  } cases[] = {
+      {"(1-COS(X))/X^2", 0.004L, -0.00033333297777793L},
+      {"(1-COS(X))/X^2", 0.002L, -0.000166666622222227L},
+      {"1000000*(1-COS(X))/X^2", 0.004L, -333.33297777793L},
+      {"(E^X-1-X)/X^2", 0.004L, 0.16700040035581L},
+      {"(E^X-1-X)/X^2", 0.002L, 0.166833433377794L},
+      {"SQRT(X^2+1)-X", 1000, -4.99999625000312e-7L},
+  };
+  const QString lead = QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = ");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const TangentCalculation r = CalculateTangent(c.f, c.x0, "1");
+    ASSERT_EQ(r.outcome, TangentOutcome::Calculated);
+    const QString line = r.memoLines.value(4);
+    ASSERT_TRUE(line.startsWith(lead)) << line.toStdString();
+    const QString shown = line.mid(lead.size()).trimmed();
+    const qsizetype point = shown.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(shown.size() - point - 1);
+    EXPECT_LE(std::fabs(shown.toDouble() - double(c.slope)), 0.5 * std::pow(10.0, -decimals) * 1.0001)
+        << shown.toStdString();
+  }
+}
+
 // One-sided slopes from sympy's one-sided limits of the difference quotient: a centred quotient alone
 // takes their mean (0 for ABS(X), 1 for ABS(X)+X) and a tangent that is none.
 TEST(TangentCalculation, AtAKinkTheSlopeIsNotDefinedAndBothSidesAreShown) {

@@ -44,9 +44,40 @@ bool DifferenceQuotient(const DifferencedFunction& f, int order, int side, Exten
   return std::isfinite(q);
 }
 
-// startScale shortens the first step, for a point close beside a kink.
+// The rounding noise of f's values near x: the scatter of f about a smooth curve, from the sixth
+// differences of ten values a tiny step apart, where a smooth function's differences vanish and noise of
+// deviation σ leaves a mean square of 924·σ². A function that cancels digits ((1-COS(X))/X^2 near 0)
+// carries far more noise than its last digit; a quotient over a step h then carries about noise/h.
+// 0 where f is undefined beside x on both sides.
+Extended NoiseLevel(const DifferencedFunction& f, Extended x) {
+  constexpr int kPoints = 10, kOrder = 6;
+  const Extended step = 1e-6L * std::max<Extended>(std::fabs(x), 1e-3L);
+  for (const int side : {1, -1}) {
+    Extended d[kPoints];
+    bool defined = true;
+    for (int j = 0; j < kPoints && defined; ++j) defined = DefinedValueAt(f, x + Extended(side * j) * step, d[j]);
+    if (!defined) continue;
+    for (int k = 0; k < kOrder; ++k)
+      for (int j = 0; j + k + 1 < kPoints; ++j) d[j] = d[j + 1] - d[j];
+    Extended sum = 0;
+    for (int j = 0; j < kPoints - kOrder; ++j) sum += d[j] * d[j];
+    const Extended noise = std::sqrt(sum / (kPoints - kOrder) / 924);
+    return std::isfinite(noise) ? noise : 0;
+  }
+  return 0;
+}
+
+// How much a column of the extrapolation table enlarges the noise of the quotients it is made of.
+Extended NoiseGain(int column, Extended ratio) {
+  Extended gain = 1, factor = ratio;
+  for (int j = 1; j <= column; ++j, factor *= ratio) gain *= (factor + 1) / (factor - 1);
+  return gain;
+}
+
+// startScale shortens the first step, for a point close beside a kink. `noise` is NoiseLevel(f, x): an
+// estimate is never trusted beyond what the noise of its quotients allows.
 DerivativeEstimate ExtrapolateQuotients(const DifferencedFunction& f, int order, int side, Extended x, Extended y0,
-                                        Extended startScale = 1) {
+                                        Extended noise, Extended startScale = 1) {
   DerivativeEstimate best;
   best.error = std::numeric_limits<Extended>::infinity();
   // Centred quotients have errors in even powers of the step, one-sided ones in all powers.
@@ -63,11 +94,17 @@ DerivativeEstimate ExtrapolateQuotients(const DifferencedFunction& f, int order,
     }
     const int row = levels++;
     table[row][0] = q;
+    // The noise of this level's quotient: about 3·noise/h for a first derivative, 6·noise/h² for a second
+    // (three times the deviation, so that a noise estimate from few values does not claim digits).
+    volatile Extended up = x + h;
+    const Extended k = up - x;
+    const Extended quotientNoise = order == 1 ? 3 * noise / k : 6 * noise / (k * k);
     Extended factor = ratio;
     for (int j = 1; j <= row; ++j) {
       table[row][j] = (table[row][j - 1] * factor - table[row - 1][j - 1]) / (factor - 1);
       factor *= ratio;
-      const Extended e = std::max(std::fabs(table[row][j] - table[row][j - 1]), std::fabs(table[row][j] - table[row - 1][j - 1]));
+      const Extended e = std::max({std::fabs(table[row][j] - table[row][j - 1]),
+                                   std::fabs(table[row][j] - table[row - 1][j - 1]), quotientNoise * NoiseGain(j, ratio)});
       if (e <= best.error) {
         best.error = e;
         best.value = table[row][j];
@@ -138,11 +175,12 @@ SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x) {
   const auto unbounded = [](int sign) { return sign == 1 || sign == -1; };
   // The first steps of a point close beside a kink, or a pole, reach across it: shorter first steps then
   // settle, or settle closer. The best of the settled slopes is kept.
+  const Extended noise = NoiseLevel(f, x);
   for (const Extended scale : {1.0L, 1e-3L, 1e-6L}) {
     if (s.kind == SlopeKind::Defined && s.slope.error <= 1e-9L * std::max<Extended>(1, std::fabs(s.slope.value))) break;
-    DerivativeEstimate centred = ExtrapolateQuotients(f, 1, 0, x, s.y, scale);
-    const DerivativeEstimate left = ExtrapolateQuotients(f, 1, -1, x, s.y, scale);
-    const DerivativeEstimate right = ExtrapolateQuotients(f, 1, 1, x, s.y, scale);
+    DerivativeEstimate centred = ExtrapolateQuotients(f, 1, 0, x, s.y, noise, scale);
+    const DerivativeEstimate left = ExtrapolateQuotients(f, 1, -1, x, s.y, noise, scale);
+    const DerivativeEstimate right = ExtrapolateQuotients(f, 1, 1, x, s.y, noise, scale);
     if (!centred.defined) centred = right.defined ? right : left;  // f is defined on one side only
     if (!s.left.defined && SlopeSettled(left)) s.left = left;
     if (!s.right.defined && SlopeSettled(right)) s.right = right;
@@ -176,11 +214,12 @@ SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x) {
 DerivativeEstimate EstimateCheckedDerivative(const DifferencedFunction& f, int order, Extended x) {
   Extended y0 = 0;
   if (!DefinedValueAt(f, x, y0)) return {};
+  const Extended noise = NoiseLevel(f, x);
   for (const Extended scale : {1.0L, 1e-3L, 1e-6L}) {
-    const DerivativeEstimate centred = ExtrapolateQuotients(f, order, 0, x, y0, scale);
+    const DerivativeEstimate centred = ExtrapolateQuotients(f, order, 0, x, y0, noise, scale);
     if (!SlopeSettled(centred)) continue;
-    const DerivativeEstimate left = ExtrapolateQuotients(f, order, -1, x, y0, scale);
-    const DerivativeEstimate right = ExtrapolateQuotients(f, order, 1, x, y0, scale);
+    const DerivativeEstimate left = ExtrapolateQuotients(f, order, -1, x, y0, noise, scale);
+    const DerivativeEstimate right = ExtrapolateQuotients(f, order, 1, x, y0, noise, scale);
     const auto agrees = [&centred](const DerivativeEstimate& side) {
       return !SlopeSettled(side) || std::fabs(side.value - centred.value) <= 1e-3L * std::max<Extended>(1, std::fabs(centred.value));
     };
@@ -192,10 +231,11 @@ DerivativeEstimate EstimateCheckedDerivative(const DifferencedFunction& f, int o
 DerivativeEstimate EstimateDerivative(const DifferencedFunction& f, int order, Extended x) {
   Extended y0 = 0;
   if (!DefinedValueAt(f, x, y0)) return {};
-  DerivativeEstimate centred = ExtrapolateQuotients(f, order, 0, x, y0);
+  const Extended noise = NoiseLevel(f, x);
+  DerivativeEstimate centred = ExtrapolateQuotients(f, order, 0, x, y0, noise);
   if (centred.defined) return centred;
   for (const int side : {1, -1}) {
-    const DerivativeEstimate oneSided = ExtrapolateQuotients(f, order, side, x, y0);
+    const DerivativeEstimate oneSided = ExtrapolateQuotients(f, order, side, x, y0, noise);
     if (oneSided.defined) return oneSided;
   }
   return {};
@@ -204,7 +244,7 @@ DerivativeEstimate EstimateDerivative(const DifferencedFunction& f, int order, E
 DerivativeEstimate EstimateOneSidedDerivative(const DifferencedFunction& f, int order, Extended x, int side) {
   Extended y0 = 0;
   if (!DefinedValueAt(f, x, y0)) return {};
-  return ExtrapolateQuotients(f, order, side < 0 ? -1 : 1, x, y0);
+  return ExtrapolateQuotients(f, order, side < 0 ? -1 : 1, x, y0, NoiseLevel(f, x));
 }
 
 }  // namespace kv
