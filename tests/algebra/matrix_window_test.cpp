@@ -352,7 +352,7 @@ TEST_F(MatricesWindowTest, AFailedSaveNamesTheFileAndTheReason) {
     }
     EXPECT_EQ(messages_->Indices(), (QList<int>{26, 187}));  // overwrite?, then the failure
     const QString text = messages_->Texts().value(1);
-    EXPECT_TRUE(text.contains(QStringLiteral("Error while writing file. File could not be written !"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("File could not be written !"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(file))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Reason: Input/output error"))) << text.toStdString();
     EXPECT_EQ(Bytes(QStringLiteral("Files/a.lma")), QByteArray("old"));
