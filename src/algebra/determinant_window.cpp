@@ -76,8 +76,10 @@ TForm82::TForm82(QWidget* parent)
   Sp_Anz_Unbekannt->setValue(3);
   if (QLineEdit* edit = Sp_Anz_Unbekannt->findChild<QLineEdit*>()) edit->setReadOnly(true);
   connect(Sp_Anz_Unbekannt, &QSpinBox::valueChanged, this, [this](int v) {
+    // Return in the box sends the order it holds again: the grid stays as it is.
+    if (v == DeterminantOrder) return;
     // A new order empties the grid: typed values are saved or given up first; kept, the order stays.
-    if (v != DeterminantOrder && !MayReplaceCells()) {
+    if (!MayReplaceCells()) {
       const bool blocked = Sp_Anz_Unbekannt->blockSignals(true);
       Sp_Anz_Unbekannt->setValue(DeterminantOrder);
       Sp_Anz_Unbekannt->blockSignals(blocked);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QApplication>
+#include <QChildEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -32,17 +33,70 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/program_dir.h"
+#include "core/text_codec.h"
 #include "core/text_files.h"
 #include "core/typed_values_question.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "frames/window_parts.h"
+#include "platform/atomic_write.h"
 #include "platform/file_dialogs.h"
 #include "platform/fonts.h"
 #include "platform/help_viewer.h"
 #include "platform/string_grid.h"
 
 namespace kv {
+
+namespace {
+
+// Typing into a number grid as into a spreadsheet: a click on the current cell opens its editor at once (Qt
+// would first wait out a double click and drop what is typed meanwhile), and a click into the open editor
+// selects its text instead of placing the cursor, so a typed digit replaces the cell's text.
+class SpreadsheetTyping : public QObject {
+ public:
+  explicit SpreadsheetTyping(StringGrid* grid) : QObject(grid), grid_(grid) {
+    grid->setEditTriggers((grid->editTriggers() | QAbstractItemView::CurrentChanged) &
+                          ~QAbstractItemView::SelectedClicked);
+    grid->viewport()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == grid_->viewport()) {
+      // The cell editors are children of the viewport.
+      if (event->type() == QEvent::ChildAdded) static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
+      if (event->type() == QEvent::MouseButtonRelease && IsLeftButton(event)) {
+        const QModelIndex index = grid_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (index.isValid() && index == grid_->currentIndex() && !OpenEditor()) grid_->edit(index);
+        if (QLineEdit* editor = OpenEditor()) editor->selectAll();
+      }
+      return false;
+    }
+    auto* editor = qobject_cast<QLineEdit*>(watched);
+    if (!editor || !IsLeftButton(event)) return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+      editor->setFocus(Qt::MouseFocusReason);
+      editor->selectAll();
+      return true;
+    }
+    return event->type() == QEvent::MouseButtonRelease;
+  }
+
+ private:
+  static bool IsLeftButton(const QEvent* event) {
+    const QEvent::Type t = event->type();
+    return (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) &&
+           static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+  }
+  QLineEdit* OpenEditor() const {
+    for (QLineEdit* edit : grid_->viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+      if (edit->isVisible()) return edit;
+    return nullptr;
+  }
+
+  StringGrid* grid_;
+};
+
+}  // namespace
 
 QString NumberCellMask() {
   return DecimalComma ? QStringLiteral("#999999,999999;1; ") : QStringLiteral("#999999.999999;1; ");
@@ -60,7 +114,7 @@ StringGrid* CreateNumberGrid(QWidget* parent, const QString& name, int columnWid
   grid->setFont(ProgramFont(QStringLiteral("MS Sans Serif"), 11));
   grid->setTextElideMode(Qt::ElideNone);
   // The cell editor opens as soon as a cell becomes current, so typing always edits the cell.
-  grid->setEditTriggers(grid->editTriggers() | QAbstractItemView::CurrentChanged);
+  new SpreadsheetTyping(grid);
   if (masked) grid->SetEditMask(NumberCellMask());
   return grid;
 }
@@ -188,8 +242,14 @@ QString ChooseEquationFileToSave(QWidget* parent, const QString& pattern, const 
 }
 
 bool WriteEquationFile(const QString& fileName, const QStringList& lines) {
-  if (SaveTextLines(fileName, lines)) return true;
-  ShowCatalogMessage(187, {QStringLiteral("writing"), QStringLiteral("written")}, MsgError);
+  QString error;
+  if (WriteFileAtomically(fileName, TextFileBytes(lines), &error)) return true;
+  QString text = ComposeCatalogMessage(CatalogueTemplate(187), {QStringLiteral("writing"), QStringLiteral("written")});
+  text += QStringLiteral("\n ") + QDir::toNativeSeparators(fileName);
+  // The write names the file it failed on before the reason.
+  const QString reason = error.section(QStringLiteral(": "), -1).trimmed();
+  if (!reason.isEmpty()) text += QStringLiteral("\n Reason: ") + reason;
+  ShowMessageBox({text, MsgError, MbOK, 187});
   return false;
 }
 
@@ -320,6 +380,8 @@ QSpinBox* EquationGridWindow::AddOrderSpin(const QString& name, const QString& l
   if (QLineEdit* edit = spin->findChild<QLineEdit*>()) edit->setReadOnly(true);
   spin->setProperty("shownValue", value);
   connect(spin, &QSpinBox::valueChanged, this, [this, spin, changed = std::move(changed)](int v) {
+    // Return in the box sends the order it holds again: the grids stay as they are.
+    if (v == spin->property("shownValue").toInt()) return;
     // A new order empties the grids: typed values are saved or given up first; kept, the order stays.
     if (!MayReplaceGridValues()) {
       SetSpinQuietly(spin, spin->property("shownValue").toInt());

@@ -25,7 +25,7 @@ namespace kv {
 QString NumberCellMask();
 
 // A grid of number cells: one fixed row and column, cells of `columnWidth` × 20, the cell editor on
-// the number mask unless `masked` is false.
+// the number mask unless `masked` is false. Typed keys replace a clicked cell's text, as in a spreadsheet.
 StringGrid* CreateNumberGrid(QWidget* parent, const QString& name, int columnWidth, bool masked = true);
 
 // Gives the grid `valueRows` × `valueCols` value cells below a header row and right of a header column
@@ -62,7 +62,7 @@ void FillGridFromLines(StringGrid* grid, const QStringList& lines, int fileColum
 QString ChooseEquationFileToOpen(QWidget* parent, const QString& pattern);
 QString ChooseEquationFileToSave(QWidget* parent, const QString& pattern, const QString& proposedName);
 
-// Writes the file whole; a failed write shows message 187 and keeps the old file.
+// Writes the file whole; a failed write keeps the old file and shows message 187 with the file and the reason.
 bool WriteEquationFile(const QString& fileName, const QStringList& lines);
 
 // Reads and checks a whole file against the orders the window takes. Nothing for a file that cannot be

@@ -140,9 +140,10 @@ void TForm33::BuildControls() {
   Sp_Anz_Unbekannt->setValue(3);
   if (QLineEdit* edit = Sp_Anz_Unbekannt->findChild<QLineEdit*>()) edit->setReadOnly(true);
   connect(Sp_Anz_Unbekannt, &QSpinBox::valueChanged, this, [this](int v) {
+    // Return in the box sends the order it holds again: the matrices stay as they are.
+    if (v == MatrixOrder) return;
     // A new order empties both matrices: typed values are saved or given up first.
-    if (v != MatrixOrder && (!MayEmptyMatrix(false, OrderQuestion(false, v)) ||
-                             !MayEmptyMatrix(true, OrderQuestion(true, v)))) {
+    if (!MayEmptyMatrix(false, OrderQuestion(false, v)) || !MayEmptyMatrix(true, OrderQuestion(true, v))) {
       const bool blocked = Sp_Anz_Unbekannt->blockSignals(true);
       Sp_Anz_Unbekannt->setValue(MatrixOrder);
       Sp_Anz_Unbekannt->blockSignals(blocked);
@@ -462,7 +463,9 @@ void TForm33::ExamplesMenuOpening() {
 }
 
 void TForm33::LoadMatrix(bool intoB) {
-  AlignBoth();
+  // The file replaces the matrix: its typed values are saved or given up first.
+  const QString letter = intoB ? QStringLiteral("B") : QStringLiteral("A");
+  if (!MayEmptyMatrix(intoB, QStringLiteral("The file replaces matrix %1.").arg(letter))) return;
   const QString name = ChooseEquationFileToOpen(this, QStringLiteral("*.lma"));
   if (name.isEmpty()) return;
   QStringList lines;

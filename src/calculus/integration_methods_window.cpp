@@ -556,12 +556,23 @@ void TForm223::FixedGraph() {
 
 void TForm223::Speichern1Click() {
   if (calculating_) return;
+  // Save writes the results of the page shown; a page without results has nothing to write.
+  const bool firstPage = FirstPage();
+  if (firstPage ? Lb_Ausgabe->count() == 0 : Lb_Links->count() == 0 && Lb_Rechts->count() == 0) {
+    ShowPlainMessage(QStringLiteral("There are no results on this page to save yet: Calculate makes them."),
+                     MsgInformation);
+    return;
+  }
   const FileDialogRow row{QStringLiteral("SaveDialog1"), QStringLiteral("Save file"), QStringLiteral("Files *.txt|*.txt"),
                           QStringLiteral("*.txt"), true};
   int filter = 1;
   const QString name = RunGraphFileDialog(row, DataPath(QStringLiteral("Files")), &filter);  // ends in .txt
   if (name.isEmpty()) return;
   if (QFileInfo::exists(name) && AskCatalogMessage(26, {name}, MsgConfirmation, MbYes | MbNo) != MrYes) return;
+  if (firstPage) {
+    SaveFirstPage(name);
+    return;
+  }
   const int left = std::clamp(Cbb_Links->currentIndex(), 0, 3), right = std::clamp(Cbb_Rechts->currentIndex(), 0, 3);
   QStringList first, second;
   first << QStringLiteral("f(x) = ") + Ed_Verfahren->text().trimmed() << QStringLiteral(" ")
@@ -580,6 +591,18 @@ void TForm223::Speichern1Click() {
     }
   }
   if (!SaveTableColumns(2, name, {first, second})) ShowPlainMessage(FormulaFileWriteFailedText(name), MsgError);
+}
+
+void TForm223::SaveFirstPage(const QString& name) {
+  // The function, then the result lines with their texts, values and errors in three columns.
+  QList<QStringList> columns(3);
+  const auto row = [&columns](const QStringList& cells) {
+    for (qsizetype c = 0; c < columns.size(); ++c) columns[c] << cells.value(c);
+  };
+  row({QStringLiteral("f(x) = ") + Ed_Oben->text().trimmed()});
+  row({QStringLiteral(" ")});
+  for (const QString& line : MethodsListLines(Lb_Ausgabe)) row(line.split(u'\t'));
+  if (!SaveTableColumns(3, name, columns)) ShowPlainMessage(FormulaFileWriteFailedText(name), MsgError);
 }
 
 void TForm223::Btn_Form_SpeichernClick(QObject* Sender) {

@@ -44,6 +44,7 @@ class TForm223 : public CalculusWindowFrame {
   void Btn_Form_SpeichernClick(QObject* Sender);
   void Formelholen1Click();
   void AlleFormeln1Click();
+  // Writes the results of the page shown: page I's function and result list, or page II's two tables.
   void Speichern1Click();
   void Verfahren11Click();
   void Verfahren12Click();
@@ -102,6 +103,7 @@ class TForm223 : public CalculusWindowFrame {
     double to;
   };
   std::optional<MethodInput> ReadMethodInput(const QLineEdit* formula, MaskEdit* from, MaskEdit* to);
+  void SaveFirstPage(const QString& name);
   void CalculateFirstPage();
   void CalculateSecondPage();
   // The Simpson run with 5000 steps: false when it was aborted or the function is not integrable

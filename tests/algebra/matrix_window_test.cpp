@@ -16,6 +16,7 @@
 #include "platform/mask_edit.h"
 #include "reports/listing_sources.h"
 #include "support/algebra_window_test.h"
+#include "support/failing_disk.h"
 #include "support/system_click.h"
 
 namespace kv {
@@ -292,6 +293,75 @@ TEST_F(MatricesWindowTest, LoadingOneMatrixKeepsTheOtherOfTheSameOrder) {
     EXPECT_EQ(Rows(typed, 3).join(u' ').count(QStringLiteral("0,000000")), 9) << c.item;
     delete Form33.data();
   }
+}
+
+// File › Load Matrix A or B asks about the typed values of the matrix it replaces before the open dialog:
+// "Yes" with a cancelled save dialog and a box left without an answer keep it; "No" loads the file.
+TEST_F(MatricesWindowTest, LoadingAMatrixAsksAboutTheTypedValuesItReplaces) {
+  Put(QStringLiteral("Files/two.lma"), "3\r\n3\r\n1\r\n0\r\n0\r\n0\r\n2\r\n0\r\n0\r\n0\r\n4\r\n");
+  const QStringList typed{"7,000000 0,000000 0,000000", "0,000000 0,000000 0,000000", "0,000000 0,000000 0,000000"};
+  for (const bool intoB : {false, true}) {
+    SCOPED_TRACE(intoB ? "B" : "A");
+    TForm33* w = OpenMatrices();
+    StringGrid* grid = intoB ? w->StGd_Unten : w->StGd_Oben;
+    TypeIntoCell(grid, 1, 1, "7");
+    QAction* load = w->Item(intoB ? QStringLiteral("MatrixBladen1") : QStringLiteral("MatrixAladen1"));
+    const QString question = intoB ? QStringLiteral("The file replaces matrix B.\nDo you want to save matrix B ?")
+                                   : QStringLiteral("The file replaces matrix A.\nDo you want to save matrix A ?");
+    for (const int answer : {int(MrYes), int(MrNone)}) {
+      messages_->Clear();
+      messages_->Answer({answer});
+      const qsizetype dialogs = dialogs_->Requests().size();
+      load->trigger();  // Yes: the save dialog is cancelled
+      EXPECT_EQ(messages_->Texts(), QStringList{question}) << answer;
+      ASSERT_EQ(dialogs_->Requests().size(), dialogs + (answer == MrYes ? 1 : 0)) << answer;
+      if (answer == MrYes) EXPECT_EQ(dialogs_->Requests().last().title, QStringLiteral("Save file"));
+      EXPECT_EQ(Rows(grid, 3), typed) << answer;
+    }
+    messages_->Clear();
+    messages_->Answer({MrNo});
+    dialogs_->Answer({Home(QStringLiteral("Files/two.lma"))});
+    load->trigger();
+    EXPECT_EQ(messages_->Texts(), QStringList{question});
+    EXPECT_EQ(Rows(grid, 3), (QStringList{"1,000000 0,000000 0,000000", "0,000000 2,000000 0,000000",
+                                          "0,000000 0,000000 4,000000"}));
+    // What the file put there goes without a question.
+    messages_->Clear();
+    dialogs_->Answer({Home(QStringLiteral("Files/two.lma"))});
+    load->trigger();
+    EXPECT_TRUE(messages_->Texts().isEmpty()) << messages_->Texts().join(u'|').toStdString();
+    delete Form33.data();
+  }
+}
+
+// A save that the disk refuses names the file and the reason, keeps the old file and leaves the matrix
+// unsaved, so Close still asks about it.
+TEST_F(MatricesWindowTest, AFailedSaveNamesTheFileAndTheReason) {
+  TForm33* w = OpenMatrices();
+  TypeIntoCell(w->StGd_Oben, 1, 1, "7");
+  Put(QStringLiteral("Files/a.lma"), "old");
+  const QString file = Home(QStringLiteral("Files/a.lma"));
+  for (const testing_support::DiskFailure failure :
+       {testing_support::DiskFailure::WriteError, testing_support::DiskFailure::RenameError}) {
+    SCOPED_TRACE(testing_support::DiskFailureName(failure));
+    messages_->Clear();
+    dialogs_->Answer({file});
+    {
+      testing_support::ScopedDiskFailure disk(failure, 100);
+      w->Item(QStringLiteral("MatrixAspeichern1"))->trigger();
+    }
+    EXPECT_EQ(messages_->Indices(), (QList<int>{26, 187}));  // overwrite?, then the failure
+    const QString text = messages_->Texts().value(1);
+    EXPECT_TRUE(text.contains(QStringLiteral("File could not be written !"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(file))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Reason: Input/output error"))) << text.toStdString();
+    EXPECT_EQ(Bytes(QStringLiteral("Files/a.lma")), QByteArray("old"));
+  }
+  messages_->Clear();
+  messages_->Answer({MrNo});
+  w->Item(QStringLiteral("Schliee3n1"))->trigger();
+  EXPECT_EQ(messages_->Texts().size(), 1);
+  EXPECT_TRUE(messages_->Texts().value(0).endsWith("Do you want to save matrix A ?"));
 }
 
 // Close, a new order and the example matrices ask before typed values of A or B go: "Yes" with a

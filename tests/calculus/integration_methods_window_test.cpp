@@ -224,6 +224,44 @@ TEST_F(MethodsWindowTest, SavingWritesBothTablesWholeAndAsksBeforeOverwriting) {
   EXPECT_EQ(Bytes("Files/methods.txt"), "kept");
 }
 
+// On page I, Save writes that page's function and results, not page II's tables; a page without results
+// says so and opens no save dialog.
+TEST_F(MethodsWindowTest, SavingWritesThePageShown) {
+  OpenMethods();
+  int dialogs = 0;
+  const QString file = Home("Files/first.txt");
+  SetGraphFileDialogHook([file, &dialogs](const FileDialogRow&, const QString&, int*) {
+    ++dialogs;
+    return file;
+  });
+  for (const int page : {0, 1}) {
+    SCOPED_TRACE(page);
+    Form223->Pagecontrol1->setCurrentIndex(page);
+    messages_.Clear();
+    Form223->Item("Speichern1")->trigger();
+    EXPECT_EQ(dialogs, 0);
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_EQ(messages_.Texts()[0], "There are no results on this page to save yet: Calculate makes them.");
+  }
+  EXPECT_FALSE(QFile::exists(file));
+  FirstPage("(COS(X)-(X/10)^2)/3+3", "0", "20", 10);
+  Click(Form223->Btn_Berechnen);
+  const QStringList shown = Lines(Form223->Lb_Ausgabe);
+  ASSERT_EQ(shown.size(), 9);
+  messages_.Clear();
+  Form223->Item("Speichern1")->trigger();
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  const QList<QByteArray> lines = Bytes("Files/first.txt").split('\n');
+  ASSERT_GE(lines.size(), 11);
+  EXPECT_EQ(lines[0].trimmed(), "f(x) = (COS(X)-(X/10)^2)/3+3");
+  EXPECT_EQ(lines[2].simplified(), "Interval limit from x1 = 0.000 to x2 = 20.000 Step count : 10");
+  EXPECT_EQ(lines[4].simplified(), "Integral : 51.4154");
+  EXPECT_EQ(lines[6].simplified(), QString(shown[4]).replace('\t', ' ').simplified().toUtf8());
+  EXPECT_TRUE(lines[6].contains("Simpson method:") && lines[6].contains("(Rel. error = 0.09543 %)"));
+  EXPECT_FALSE(Bytes("Files/first.txt").contains("Rectangular method (Upper sums)"));
+}
+
 TEST_F(MethodsWindowTest, SavingUnderATypedNameAddsTxtUnlessTheNameEndsInIt) {
   OpenMethods();
   SecondPage("COS(X)-X^2", "0", "2", 0, 3);

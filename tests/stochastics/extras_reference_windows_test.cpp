@@ -165,6 +165,36 @@ TEST_F(ReferenceWindowsTest, CryptographyExamplesLoadAndCloseAskBeforeTypedTextG
                                                messages, dialogs));
 }
 
+// A typed key, which no file holds, is asked about before an example replaces it: "No" and a box left without
+// an answer keep it and the method; "Yes" lets the example in. The example's own key goes without a question.
+TEST_F(ReferenceWindowsTest, CryptographyExampleAsksBeforeATypedKeyGoes) {
+  TForm230* w = Open(Form230);
+  ClickThroughWindow(w->Rb_3);
+  TypeInto(w->Ed_CODE, "lemon");
+  testing_support::MessageRecorder messages(MrNo);
+  for (const int answer : {int(MrNo), int(MrNone)}) {
+    messages.Clear();
+    messages.Answer({answer});
+    w->Item("Beispiel11")->trigger();
+    ASSERT_EQ(messages.Texts().size(), 1) << answer;
+    EXPECT_EQ(messages.Texts()[0],
+              "The example replaces the values typed in the window.\nDo you want to replace them ?");
+    EXPECT_EQ(w->Ed_CODE->Text().trimmed(), "LEMON") << answer;
+    EXPECT_TRUE(w->Rb_3->isChecked()) << answer;
+    EXPECT_TRUE(w->Memo2->toPlainText().isEmpty()) << answer;
+  }
+  messages.Clear();
+  messages.Answer({MrYes});
+  w->Item("Beispiel11")->trigger();
+  EXPECT_EQ(messages.Texts().size(), 1);
+  EXPECT_EQ(w->Ed_CODE->Text().trimmed(), "D");
+  EXPECT_TRUE(w->Rb_1->isChecked());
+  messages.Clear();
+  w->Item("Beispiel31")->trigger();
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+  EXPECT_EQ(w->Ed_CODE->Text().trimmed(), "QUARK");
+}
+
 TEST_F(ReferenceWindowsTest, CryptographyKeyFollowsTheMethod) {
   TForm230* w = Open(Form230);
   TypeInto(w->Ed_CODE, "dxy");

@@ -204,8 +204,13 @@ void TForm230::closeEvent(QCloseEvent* event) {
 }
 
 void TForm230::RunExample(QRadioButton* method, const QString& key, const QString& text) {
-  // The example replaces both texts: typed ones are saved or given up first.
-  if (!MayReplaceTexts()) return;
+  // The example replaces both texts and the key: typed texts are saved or given up first; a typed key alone,
+  // which no file holds, is only given up when the user says so.
+  if (TypedValuesDiffer(TextValues(), keptTexts_)) {
+    if (!MayReplaceTexts()) return;
+  } else if (TypedValuesDiffer({Ed_CODE->Text().trimmed()}, {keptKey_}) && !AskToReplaceTypedValues()) {
+    return;
+  }
   method->setChecked(true);
   Rb_1Click();
   Memo1->clear();
@@ -214,6 +219,7 @@ void TForm230::RunExample(QRadioButton* method, const QString& key, const QStrin
   Memo1->setPlainText(text);
   Btn_BerechnenClick();
   keptTexts_ = TextValues();
+  keptKey_ = Ed_CODE->Text().trimmed();
   Pan_Oben->setFocus();
 }
 

@@ -60,6 +60,7 @@ class TForm230 : public FootRowFrame {
   // The save dialog for the plain or the encrypted text; true when the file was written.
   bool SaveText(bool encrypted);
   QStringList keptTexts_;  // what an example, a file or the last save put there
+  QString keptKey_;        // the key an example put there
   void Transform(bool encrypt);
   void RunExample(QRadioButton* method, const QString& key, const QString& text);
 };
