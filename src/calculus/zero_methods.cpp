@@ -8,6 +8,7 @@
 #include "core/decimal_separator.h"
 #include "core/formula.h"
 #include "core/number_text.h"
+#include "core/numerics/difference_quotients.h"
 #include "core/numerics/root_search.h"
 
 namespace kv {
@@ -131,6 +132,18 @@ class Evaluation {
   // |f| a distance h either side falls as h shrinks from 1e-4 to 1e-7 (by 0.006 at a simple zero x
   // settled to 5e-7; still by 0.6 for ABS(X)^0.1). Where it grows, the sign changes at a pole (1/X,
   // TAN at pi/2); where it stays, at a jump. Returns the note for those.
+  // Whether the six shown decimals of a zero at x are certain: f half a unit of the last decimal either
+  // side of x stands clear of its rounding noise. Where it does not (SQRT(X^2+1)-X-0.000001 near 500000,
+  // whose values cancel all but a few digits) the sign the run followed was noise; the note says so.
+  std::optional<QString> UncertainNote(Extended x) const {
+    constexpr Extended kHalfUnit = 5e-7L;
+    const std::optional<Extended> left = Defined(f_, x - kHalfUnit), right = Defined(f_, x + kHalfUnit);
+    if (!left || !right) return std::nullopt;
+    const Extended noise = RoundingNoise(f_, x);
+    if (std::min(std::fabs(*left), std::fabs(*right)) > 3 * noise) return std::nullopt;
+    return QStringLiteral("Not certain to the digits shown: f is lost in its rounding noise near x = ") + IterateText(x);
+  }
+
   std::optional<QString> NoZeroNote(Extended x, Extended y) const {
     if (ReadsZero(IterateText(y))) return std::nullopt;
     const auto largest = [this, x](Extended h) -> std::optional<Extended> {
@@ -157,8 +170,13 @@ ZeroMethodRun Finish(ZeroMethodRun run, const Evaluation& value, bool settled, E
     run.lines << value.UndefinedNote();
     return run;
   }
-  if (settled)
-    if (const std::optional<QString> note = value.NoZeroNote(x, y)) run.lines << *note;
+  if (settled) {
+    if (const std::optional<QString> note = value.NoZeroNote(x, y)) {
+      run.lines << *note;
+    } else if (const std::optional<QString> uncertain = value.UncertainNote(x)) {
+      run.lines << *uncertain;
+    }
+  }
   return run;
 }
 

@@ -119,6 +119,26 @@ TEST_F(ZeroMethodsTest, EveryMethodRunsUntilTheShownDigitsOfItsLastIterateAreThe
   EXPECT_TRUE(secant.lines.last().endsWith("\t1.324718\t0.000000")) << secant.lines.last().toStdString();
 }
 
+// Where f's values cancel all but a few digits near the zero, the sign a run follows is rounding noise:
+// a method that settles says that its digits are not certain, the others that they do not converge; a zero
+// clear of the noise says nothing.
+TEST_F(ZeroMethodsTest, AZeroLostInRoundingNoiseIsMarkedNotCertain) {
+  for (int m = 0; m < kZeroMethodCount; ++m) {
+    SCOPED_TRACE(m);
+    const ZeroMethodRun noisy =
+        RunZeroMethod(ZeroMethod(m), ZeroFormula("SQRT(X^2+1)-X-0.000001"), 499999, 500001, 100);
+    // Newton and the secants find no slope in the noise and say they do not converge.
+    const QString all = noisy.lines.join('|');
+    EXPECT_TRUE(all.contains("Not certain to the digits shown") || all.contains("does not converge") ||
+                noisy.lines.last() == "Calculation aborted")
+        << all.toStdString();
+    if (ZeroMethod(m) == ZeroMethod::Bisection || ZeroMethod(m) == ZeroMethod::Brent)
+      EXPECT_TRUE(all.contains("Not certain to the digits shown")) << all.toStdString();
+    const ZeroMethodRun clear = RunZeroMethod(ZeroMethod(m), ZeroFormula("X^3-X-1"), 1, 2, 100);
+    EXPECT_FALSE(clear.lines.join('|').contains("Not certain")) << clear.lines.join('|').toStdString();
+  }
+}
+
 TEST_F(ZeroMethodsTest, EndsWithoutASignChangeOrWhereFIsUndefinedListANoteOnly) {
   const struct {
     const char* f;

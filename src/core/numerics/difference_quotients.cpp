@@ -44,28 +44,38 @@ bool DifferenceQuotient(const DifferencedFunction& f, int order, int side, Exten
   return std::isfinite(q);
 }
 
-// The rounding noise of f's values near x: the scatter of f about a smooth curve, from the sixth
-// differences of ten values a tiny step apart, where a smooth function's differences vanish and noise of
-// deviation σ leaves a mean square of 924·σ². A function that cancels digits ((1-COS(X))/X^2 near 0)
-// carries far more noise than its last digit; a quotient over a step h then carries about noise/h.
-// 0 where f is undefined beside x on both sides.
-Extended NoiseLevel(const DifferencedFunction& f, Extended x) {
+}  // namespace
+
+// A smooth function's higher differences vanish at so short a step, while noise of deviation σ leaves the
+// k-th differences a mean square of (2k)!/(k!)²·σ², the same σ for every k. Differences that grow with
+// their order belong to a function that changes faster than the step (beside a pole): no noise is claimed
+// there. A quotient over a step h carries about noise/h.
+Extended RoundingNoise(const DifferencedFunction& f, Extended x) {
   constexpr int kPoints = 10, kOrder = 6;
-  const Extended step = 1e-6L * std::max<Extended>(std::fabs(x), 1e-3L);
-  for (const int side : {1, -1}) {
+  constexpr Extended kGamma[kOrder + 1] = {1, 2, 6, 20, 70, 252, 924};
+  const Extended step = 1e-7L * std::max<Extended>(std::fabs(x), 1e-3L);
+  // To one side of x, so that a kink at x stays out of the differences; the other side at the edge of
+  // f's domain.
+  for (const int first : {0, 1 - kPoints}) {
     Extended d[kPoints];
     bool defined = true;
-    for (int j = 0; j < kPoints && defined; ++j) defined = DefinedValueAt(f, x + Extended(side * j) * step, d[j]);
+    for (int j = 0; j < kPoints && defined; ++j) defined = DefinedValueAt(f, x + Extended(first + j) * step, d[j]);
     if (!defined) continue;
-    for (int k = 0; k < kOrder; ++k)
-      for (int j = 0; j + k + 1 < kPoints; ++j) d[j] = d[j + 1] - d[j];
-    Extended sum = 0;
-    for (int j = 0; j < kPoints - kOrder; ++j) sum += d[j] * d[j];
-    const Extended noise = std::sqrt(sum / (kPoints - kOrder) / 924);
-    return std::isfinite(noise) ? noise : 0;
+    Extended sigma[kOrder + 1] = {};
+    for (int k = 1; k <= kOrder; ++k) {
+      for (int j = 0; j + k < kPoints; ++j) d[j] = d[j + 1] - d[j];
+      Extended sum = 0;
+      for (int j = 0; j + k < kPoints; ++j) sum += d[j] * d[j];
+      sigma[k] = std::sqrt(sum / (kPoints - k) / kGamma[k]);
+    }
+    const Extended noise = sigma[kOrder];
+    if (!std::isfinite(noise) || noise > 4 * sigma[4]) return 0;
+    return noise;
   }
   return 0;
 }
+
+namespace {
 
 // How much a column of the extrapolation table enlarges the noise of the quotients it is made of.
 Extended NoiseGain(int column, Extended ratio) {
@@ -74,7 +84,7 @@ Extended NoiseGain(int column, Extended ratio) {
   return gain;
 }
 
-// startScale shortens the first step, for a point close beside a kink. `noise` is NoiseLevel(f, x): an
+// startScale shortens the first step, for a point close beside a kink. `noise` is RoundingNoise(f, x): an
 // estimate is never trusted beyond what the noise of its quotients allows.
 DerivativeEstimate ExtrapolateQuotients(const DifferencedFunction& f, int order, int side, Extended x, Extended y0,
                                         Extended noise, Extended startScale = 1) {
@@ -175,7 +185,7 @@ SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x) {
   const auto unbounded = [](int sign) { return sign == 1 || sign == -1; };
   // The first steps of a point close beside a kink, or a pole, reach across it: shorter first steps then
   // settle, or settle closer. The best of the settled slopes is kept.
-  const Extended noise = NoiseLevel(f, x);
+  const Extended noise = RoundingNoise(f, x);
   for (const Extended scale : {1.0L, 1e-3L, 1e-6L}) {
     if (s.kind == SlopeKind::Defined && s.slope.error <= 1e-9L * std::max<Extended>(1, std::fabs(s.slope.value))) break;
     DerivativeEstimate centred = ExtrapolateQuotients(f, 1, 0, x, s.y, noise, scale);
@@ -214,7 +224,7 @@ SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x) {
 DerivativeEstimate EstimateCheckedDerivative(const DifferencedFunction& f, int order, Extended x) {
   Extended y0 = 0;
   if (!DefinedValueAt(f, x, y0)) return {};
-  const Extended noise = NoiseLevel(f, x);
+  const Extended noise = RoundingNoise(f, x);
   for (const Extended scale : {1.0L, 1e-3L, 1e-6L}) {
     const DerivativeEstimate centred = ExtrapolateQuotients(f, order, 0, x, y0, noise, scale);
     if (!SlopeSettled(centred)) continue;
@@ -231,7 +241,7 @@ DerivativeEstimate EstimateCheckedDerivative(const DifferencedFunction& f, int o
 DerivativeEstimate EstimateDerivative(const DifferencedFunction& f, int order, Extended x) {
   Extended y0 = 0;
   if (!DefinedValueAt(f, x, y0)) return {};
-  const Extended noise = NoiseLevel(f, x);
+  const Extended noise = RoundingNoise(f, x);
   DerivativeEstimate centred = ExtrapolateQuotients(f, order, 0, x, y0, noise);
   if (centred.defined) return centred;
   for (const int side : {1, -1}) {
@@ -244,7 +254,7 @@ DerivativeEstimate EstimateDerivative(const DifferencedFunction& f, int order, E
 DerivativeEstimate EstimateOneSidedDerivative(const DifferencedFunction& f, int order, Extended x, int side) {
   Extended y0 = 0;
   if (!DefinedValueAt(f, x, y0)) return {};
-  return ExtrapolateQuotients(f, order, side < 0 ? -1 : 1, x, y0, NoiseLevel(f, x));
+  return ExtrapolateQuotients(f, order, side < 0 ? -1 : 1, x, y0, RoundingNoise(f, x));
 }
 
 }  // namespace kv
