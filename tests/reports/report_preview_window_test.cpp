@@ -360,8 +360,9 @@ TEST_F(ReportPreviewWindowTest, PrintingToAPdfFileGivesTheFileItsEnding) {
     QFile file(dir.filePath(QString::fromLatin1(c.written)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(4) == "%PDF");
-    if (QString::fromLatin1(c.typed) != QString::fromLatin1(c.written))
+    if (QString::fromLatin1(c.typed) != QString::fromLatin1(c.written)) {
       EXPECT_FALSE(QFile::exists(dir.filePath(QString::fromLatin1(c.typed))));
+    }
     EXPECT_FALSE(QFile::exists(dir.filePath("start.pdf")));
   }
 }
