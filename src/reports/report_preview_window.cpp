@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPageSize>
 #include <QPainter>
@@ -206,6 +208,21 @@ void ReportPreviewWindow::PrintClick() {
   QPrintDialog dialog(&printer, this);
   ShowForm(&dialog, 1);
   if (dialog.result() != QDialog::Accepted) return;
+  if (const QString pdf = PdfOutputFile(printer); !pdf.isEmpty()) {
+    // The dialog asked about the name as typed; the name with its ending may be another file.
+    if (pdf != printer.outputFileName() && QFileInfo::exists(pdf) &&
+        AskCatalogMessage(26, {QDir::toNativeSeparators(pdf)}, MsgWarning, MbYes | MbNo) != MrYes)
+      return;
+    printer.setOutputFileName(pdf);
+    if (!report_.WritePdf(pdf)) {
+      ShowPlainMessage("The report could not be written to the file " + QDir::toNativeSeparators(pdf) +
+                           ". The file was not changed.",
+                       MsgError);
+      return;
+    }
+    accept();
+    return;
+  }
   if (!report_.Print(printer)) {
     ShowPlainMessage(QStringLiteral("The report could not be printed."), MsgError);
     return;

@@ -1,8 +1,9 @@
 // Fuzz target of the object files of the constructions with objects (".obo", ".obm"): any bytes are read
-// as Load object file reads them. An accepted file holds only numbers, and every point a kind's dialog
-// places from its coordinate fields (vertices, ends, centres, the points of a circle through three
-// points, with the grips copied into them) as such a field holds it (-99999.999 to 999999.999); what
-// Save writes from it opens again to the same construction and saves the same bytes.
+// as Load object file reads them. An accepted file holds only numbers. Save writes it exactly when every
+// point a kind's dialog places from its coordinate fields (vertices, ends, centres, the points of a
+// circle through three points, with the grips copied into them) lies as such a field holds it
+// (-99999.999 to 999999.999); what Save writes opens again to the same construction and saves the same
+// bytes.
 #include <QByteArray>
 #include <algorithm>
 #include <cmath>
@@ -125,9 +126,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
   kv::ObjectFileContent content;
   if (!kv::ParseObjectFile(bytes, content)) return 0;
-  if (!CoordinatesFit(content.stores)) std::abort();
+  bool numbers = true;
+  for (const kv::KindStore& store : content.stores)
+    for (qint32 i = 0; i <= store.high; ++i) numbers = numbers && AllFinite(store.objects[std::size_t(i)]);
+  if (!numbers) std::abort();
   const std::optional<QByteArray> saved = kv::BuildObjectFile(content.header, content.stores, content.keys);
-  if (!saved) std::abort();
+  if (saved.has_value() != CoordinatesFit(content.stores)) std::abort();
+  if (!saved) return 0;
   kv::ObjectFileContent again;
   if (!kv::ParseObjectFile(*saved, again) || again.keys != content.keys || !(again.header == content.header))
     std::abort();

@@ -4,14 +4,18 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QPointF>
 #include <QScrollBar>
+#include <cmath>
 #include <functional>
 #include <optional>
 
 #include "core/display_settings.h"
+#include "core/object_style.h"
+#include "core/number_text.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_layers.h"
@@ -24,6 +28,8 @@
 #include "objects2d/files/block_files.h"
 #include "objects2d/files/example_objects.h"
 #include "objects2d/files/object_files.h"
+#include "objects2d/model/object_deletion.h"
+#include "objects2d/model/object_ranges.h"
 #include "objects2d/model/object_records.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/object_drawing.h"
@@ -240,7 +246,7 @@ TEST_F(ConstructionSaveDialogTest, BlockSavedUnderATypedNameIsListedAndNamedAsTy
   }
 }
 
-TEST_F(ConstructionWindowTest, ObjectsAtTheFieldsEdgesLoadAndWhatIsNearIsDrawnAndFartherOnesAreRefused) {
+TEST_F(ConstructionWindowTest, ObjectsBeyondTheFieldsLoadNamedAndNumbersThatAreNoneAreRefused) {
   ObjectFileContent content;
   ASSERT_TRUE(ParseObjectFile(FixtureBytes("mixed.obo"), content));
   content.header.labelsOn = 1;
@@ -278,11 +284,20 @@ TEST_F(ConstructionWindowTest, ObjectsAtTheFieldsEdgesLoadAndWhatIsNearIsDrawnAn
   const std::optional<QByteArray> bytes = BuildObjectFile(content.header, content.stores, content.keys);
   ASSERT_TRUE(bytes);
   const QString file = Put("far.obo", *bytes);
-  // One arrow farther off than a field can give: the file is damaged.
+  // One arrow farther off than a field takes, as the mouse places one after Zoom out, which Save refuses:
+  // an older version wrote such files.
   addArrow(QPointF(1e15, 1e14));
+  const qint32 farArrow = arrows.high;
   EXPECT_FALSE(BuildObjectFile(content.header, content.stores, content.keys));
-  const QString damaged =
+  const QString farther =
       Put("farther.obo", testing_support::UncheckedObjectFile(content.header, content.stores, content.keys));
+  // And a text turned by an angle that is no number.
+  const qint32 nan = texts.Append();
+  texts.objects[size_t(nan)] = texts.objects[0];
+  texts.objects[size_t(nan)].Set(TTextLine::SelfRotationAngle, std::nan(""));
+  content.keys << ObjectKey(Kind::TEE, nan);
+  const QString damaged =
+      Put("damaged.obo", testing_support::UncheckedObjectFile(content.header, content.stores, content.keys));
   RunConstruction("Beispiel11Click", "Konstruktion1", [&](TForm2& window) {
     names_ = {file};
     {
@@ -295,12 +310,53 @@ TEST_F(ConstructionWindowTest, ObjectsAtTheFieldsEdgesLoadAndWhatIsNearIsDrawnAn
     // The red line and the green arrows' shafts are on the picture.
     EXPECT_GT(CountColour(PaintBoxSurface, qRgb(255, 0, 0)), 100);
     EXPECT_GT(CountColour(PaintBoxSurface, qRgb(0, 128, 0)), 200);
+    // It is the user's own file: it opens, and the warning names the file and the object as the lists do.
+    names_ = {farther};
+    {
+      MessageRecorder messages(MrYes);
+      Trigger(window, "M_Objekteladen");
+      EXPECT_EQ(messages.Indices(), (QList<int>{188, -1}));
+      const QString warning = messages.Texts().value(1);
+      EXPECT_TRUE(warning.contains(QStringLiteral("farther.obo"))) << warning.toStdString();
+      EXPECT_TRUE(warning.contains("an object beyond the coordinates " + FixedText(kSmallestCoordinate, 3) + " to " +
+                                   FixedText(kLargestCoordinate, 3)))
+          << warning.toStdString();
+      EXPECT_TRUE(warning.contains(QStringLiteral("\n   Arrow No. %1 (AR-%1)\n").arg(farArrow))) << warning.toStdString();
+      EXPECT_EQ(messages.Requests().value(1).type, MsgWarning);
+    }
+    EXPECT_EQ(ObjectList.size(), 13);
+    EXPECT_EQ(Objects(Kind::PFE)[size_t(farArrow)].Get(TPfeil::X2), 1e15);
+    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("farther.obo")));
+    // Save names the object and writes nothing until the user deletes it.
+    const QString again = QDir(ProgramDir).filePath("again.obo");
+    names_ = {again};
+    {
+      MessageRecorder messages(MrYes);
+      Trigger(window, "M_Objektdateispeichernunter");
+      ASSERT_EQ(messages.Texts().size(), 1);
+      EXPECT_TRUE(messages.Texts()[0].contains(ObjectKey(Kind::PFE, farArrow))) << messages.Texts()[0].toStdString();
+      EXPECT_FALSE(QFileInfo::exists(again));
+    }
+    ASSERT_TRUE(DeleteObject(Kind::PFE, farArrow));
+    {
+      MessageRecorder messages(MrYes);
+      Trigger(window, "M_Objektdateispeichernunter");
+      EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join('|').toStdString();
+      EXPECT_TRUE(QFileInfo::exists(again));
+    }
+    // A number that is none is damage: refused, naming the file and the object, the construction kept.
+    const QStringList keys = ObjectList;
     names_ = {damaged};
-    MessageRecorder messages(MrYes);
-    Trigger(window, "M_Objekteladen");
-    EXPECT_EQ(messages.Indices(), (QList<int>{188, 187}));
-    EXPECT_TRUE(messages.Texts().value(1).contains(QStringLiteral("farther.obo")));
-    EXPECT_EQ(ObjectList.size(), 12);
+    {
+      MessageRecorder messages(MrYes);
+      Trigger(window, "M_Objekteladen");
+      EXPECT_EQ(messages.Indices(), (QList<int>{188, 187}));
+      const QString refusal = messages.Texts().value(1);
+      EXPECT_TRUE(refusal.contains(QStringLiteral("damaged.obo"))) << refusal.toStdString();
+      EXPECT_TRUE(refusal.contains("The object " + ObjectTitle(Kind::TEE, nan) + " holds a value that is no number."))
+          << refusal.toStdString();
+    }
+    EXPECT_EQ(ObjectList, keys);
   });
 }
 

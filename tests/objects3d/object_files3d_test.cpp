@@ -168,9 +168,10 @@ TEST_F(ObjectFiles3dTest, DamagedFilesChangeNothing) {
 }
 
 // A point a dialog places from its coordinate fields (centre or position, the ends of a line, the corners
-// of a triangle) beyond -99999.999 to 999999.999 is refused; the fields' edges and derived values beyond
-// them (a turned rectangle's corners, a cuboid's edges, a radius) open.
-TEST_F(ObjectFiles3dTest, PointsBeyondTheCoordinateFieldsAreRefused) {
+// of a triangle) beyond -99999.999 to 999999.999, or a length (radius, height, side, semi-axis) larger
+// than the 1099999.998 those fields span, is refused; the fields' edges and derived values beyond them
+// (a turned rectangle's corners, a cuboid's edges) open.
+TEST_F(ObjectFiles3dTest, PointsBeyondTheCoordinateFieldsAndLengthsBeyondTheirSpanAreRefused) {
   const struct {
     Kind3D kind;
     const char* field;
@@ -179,7 +180,12 @@ TEST_F(ObjectFiles3dTest, PointsBeyondTheCoordinateFieldsAreRefused) {
   } cases[] = {
       {Kind3D::KUG, "X", 1e6, false},        {Kind3D::KUG, "Z", -100000, false},
       {Kind3D::KUG, "Y", 999999.999, true},  {Kind3D::KUG, "Y", -99999.999, true},
-      {Kind3D::KUG, "Radius", 1e9, true},    {Kind3D::STR, "X2", 1e300, false},
+      {Kind3D::KUG, "Radius", 1e9, false},   {Kind3D::STR, "X2", 1e300, false},
+      {Kind3D::KUG, "Radius", 1e300, false}, {Kind3D::KUG, "Radius", 1099999.998, true},
+      {Kind3D::ZYL, "Height", 2e6, false},   {Kind3D::HOH, "Radius", -2e6, false},
+      {Kind3D::KEG, "Height", 1e6, true},    {Kind3D::QUA, "DY", 1e300, false},
+      {Kind3D::PYR, "B", 3e6, false},        {Kind3D::VIE, "A", 1.2e6, false},
+      {Kind3D::ELL, "B", 5e6, false},        {Kind3D::KRE, "Radius", 1e7, false},
       {Kind3D::STR, "Z1", -1e6, false},      {Kind3D::DRE, "Y3", 2e6, false},
       {Kind3D::TXT, "Z", 1e15, false},       {Kind3D::PKT, "X", -1e7, false},
       {Kind3D::ELL, "X", 1e6, false},        {Kind3D::ZYL, "Y", 1e6, false},

@@ -6,6 +6,7 @@
 
 #include "core/object_hand_over.h"
 #include "objects3d/dialogs/object_analysis3d.h"
+#include "objects3d/files/object_files3d.h"
 #include "objects3d/dialogs/object_dialog3d.h"
 #include "objects3d/objects3d_fixture.h"
 #include "objects3d/operations/delete_extract_blocks_window.h"
@@ -253,6 +254,24 @@ TEST_F(ObjectOperations3DTest, AnImageBeyondTheFieldsIsLeftUnmade) {
   }
   EXPECT_EQ(ObjectOrder, order + QStringList{"STR-1"});
   EXPECT_EQ(LineObjects().last, 1);
+}
+
+// A stretch makes a sphere as large as the space the coordinate fields span, not larger: what it makes,
+// Save writes and Open takes back.
+TEST_F(ObjectOperations3DTest, AStretchBeyondTheSpanOfTheFieldsIsLeftUnmade) {
+  Drawable(K::KUG, 0);
+  for (const char* axis : {"X", "Y", "Z"}) Set(K::KUG, 0, axis, 0);
+  Set(K::KUG, 0, "Radius", 1000);
+  Select({"KUG-0"});
+  int beyond = -1;
+  ASSERT_TRUE(ApplyMapToSelection3D(StretchingStep3D({0, 0, 0}, 999.999), false, 0, &beyond));
+  EXPECT_EQ(beyond, 0);
+  EXPECT_DOUBLE_EQ(Get(K::KUG, 0, "Radius"), 999999);
+  ASSERT_TRUE(ApplyMapToSelection3D(StretchingStep3D({0, 0, 0}, 2), true, 0, &beyond));
+  EXPECT_EQ(beyond, 1);
+  EXPECT_DOUBLE_EQ(Get(K::KUG, 0, "Radius"), 999999);
+  EXPECT_EQ(SphereObjects().last, 0);
+  EXPECT_TRUE(ParseObjectFile3D(BuildObjectFile3D(ObjectOrder, ObjectStores3D)));
 }
 
 TEST_F(ObjectOperations3DTest, TheTranslationMovesOnlyTheAnchorPointsOfEveryKind) {

@@ -1,8 +1,10 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
+#include "core/number_text.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/viewer_picture_window.h"
@@ -10,6 +12,7 @@
 #include "objects3d/files/object_files3d.h"
 #include "objects3d/model/object_store3d.h"
 #include "objects3d/objects3d_commands.h"
+#include "objects3d/objects3d_fixture.h"
 #include "objects3d/palette/editor_windows.h"
 #include "objects3d/palette/tools_panel.h"
 #include <QCheckBox>
@@ -17,8 +20,11 @@
 #include <cstring>
 #include <map>
 
+#include "objects3d/dialogs/object_dialog3d.h"
+#include "objects3d/dialogs/object_list_rows3d.h"
 #include "platform/file_dialogs.h"
 #include "platform/help_viewer.h"
+#include "support/failing_disk.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
@@ -286,6 +292,125 @@ TEST_F(ToolsPaletteTest, AFileWithANumberNoFieldTakesKeepsTheScene) {
     ClickThroughWindow(p.SpeedButton1);
     EXPECT_EQ(messages.Indices(), QList<int>{188});
     EXPECT_EQ(ObjectFileName, "[Beispiel3.ddo]");
+  });
+}
+
+// The example scene with one sphere more, whose radius is `radius`, and the key that names it.
+std::pair<QByteArray, qint32> WithSphere(double radius) {
+  std::optional<ObjectFileContent3D> content = ParseObjectFile3D(*ExampleSceneFile3D("Beispiel3.ddo"));
+  EXPECT_TRUE(content);
+  Store3D& spheres = content->stores[size_t(RowOf3D(Kind3D::KUG).store)];
+  const qint32 index = ++spheres.last;
+  spheres.Resize(index + 2);
+  WriteField(spheres.At(index), Field<double>{FieldOffset3D(spheres.type, "Radius")}, radius);
+  content->order << KeyText(Kind3D::KUG, index);
+  return {BuildObjectFile3D(content->order, content->stores), index};
+}
+
+// A scene or block file with a sphere of radius 1e300, or larger than the space the coordinate fields
+// span, is refused with the file and the sphere named, and the open scene and its view stay; the largest
+// sphere a stretch can make opens.
+TEST_F(ToolsPaletteTest, AFileWithARadiusBeyondTheFieldsIsRefusedNamingTheSphere) {
+  const auto [huge, index] = WithSphere(1e300);
+  Put("Graph3D/huge.ddo", huge);
+  Put("Graph3D/huge.blo", huge);
+  Put("Graph3D/large.ddo", WithSphere(1100000).first);
+  Put("Graph3D/largest.ddo", WithSphere(1099999.998).first);
+  Run(1, [&](TForm186& p) {
+    const QStringList example = ObjectOrder;
+    const Stores3D stores = ObjectStores3D;
+    const double range = CoordRange;
+    const QString caption = Form41->windowTitle();
+    for (const char* name : {"huge.ddo", "huge.blo", "large.ddo"}) {
+      SCOPED_TRACE(name);
+      const bool block = QString::fromLatin1(name).endsWith(".blo");
+      MessageRecorder messages(MrYes);
+      answers_ << Graph3d(QString::fromLatin1(name));
+      ClickThroughWindow(block ? p.SpeedButton3 : p.SpeedButton1);
+      EXPECT_EQ(messages.Indices(), block ? QList<int>{187} : (QList<int>{188, 187}));
+      const QString text = messages.Texts().value(block ? 0 : 1);
+      EXPECT_TRUE(text.contains("File could not be loaded !"));
+      EXPECT_TRUE(text.contains(QString::fromLatin1(name))) << text.toStdString();
+      EXPECT_TRUE(text.contains("\nThe object " + RowLabel3D(Kind3D::KUG, index) +
+                                " has a radius, side or height larger than " + FixedText(kLargestLength3D, 3)))
+          << text.toStdString();
+      EXPECT_EQ(ObjectOrder, example);
+      EXPECT_TRUE(ObjectStores3D == stores);
+      EXPECT_EQ(CoordRange, range);
+      EXPECT_EQ(Form41->windowTitle(), caption);
+    }
+    MessageRecorder messages(MrYes);
+    answers_ << Graph3d("largest.ddo");
+    ClickThroughWindow(p.SpeedButton1);
+    EXPECT_EQ(messages.Indices(), QList<int>{188});
+    EXPECT_EQ(ObjectFileName, "[largest.ddo]");
+  });
+}
+
+// A block save that the disk refuses (full, failing in each way, a read-only folder), of a small scene
+// and of one past 16 KB, leaves every object free, "Save object file" on and no file; the save that is
+// written makes every object a member of the block and turns "Save object file" off.
+TEST_F(ToolsPaletteTest, AFailedBlockSaveLeavesTheObjectsFreeAndSaveObjectFileOn) {
+  Run(1, [&](TForm186& p) {
+    const Stores3D example = ObjectStores3D;
+    const QStringList exampleOrder = ObjectOrder;
+    for (const bool large : {false, true}) {
+      SCOPED_TRACE(large ? "large" : "small");
+      ObjectStores3D = example;
+      ObjectOrder = exampleOrder;
+      if (large)
+        for (int i = 0; i < 200; ++i) {
+          quint8* sphere = testing_support::NewObject3D(Kind3D::KUG);
+          WriteField(sphere, Field<double>{FieldOffset3D(RecordType3D::TSphere3D, "Radius")}, 1.0 + i);
+        }
+      p.EnableObjectCommands(true);  // as the dialogs do once they have made an object
+      p.Aktivieren();
+      const Stores3D before = ObjectStores3D;
+      const QStringList order = ObjectOrder;
+      const qint64 size = BuildObjectFile3D(ObjectOrder, ObjectStores3D).size();
+      EXPECT_EQ(size > 16 * 1024, large) << size;
+      int n = 0;
+      const auto failedSave = [&](const std::function<void()>& click) {
+        const QString file = Graph3d(QStringLiteral("House%1%2.blo").arg(large).arg(n++));
+        MessageRecorder messages;
+        answers_ << file;
+        click();
+        EXPECT_EQ(messages.Indices(), QList<int>{187});
+        EXPECT_TRUE(messages.Texts().value(0).contains("File could not be saved !"));
+        EXPECT_TRUE(messages.Texts().value(0).contains(QFileInfo(file).fileName()));
+        EXPECT_TRUE(ObjectStores3D == before);
+        EXPECT_EQ(ObjectOrder, order);
+        EXPECT_TRUE(p.SpeedButton2->isEnabled());
+        EXPECT_TRUE(p.SpeedButton4->isEnabled());
+        EXPECT_FALSE(p.Btn_Blockloesen->isEnabled());
+        EXPECT_FALSE(QFileInfo::exists(file));
+      };
+      for (const testing_support::DiskFailure failure : testing_support::AllDiskFailures()) {
+        SCOPED_TRACE(testing_support::DiskFailureName(failure));
+        if (failure == testing_support::DiskFailure::FullDisk && !testing_support::ScopedFullDisk(1 << 20).Active())
+          continue;  // no file size limit can be set here
+        failedSave([&] {
+          const testing_support::ScopedDiskFailure disk(failure, size);
+          ClickThroughWindow(p.SpeedButton4);
+        });
+      }
+      failedSave([&] {
+        const testing_support::ScopedReadOnlyFolder readOnly(Home("Graph3D"));
+        ClickThroughWindow(p.SpeedButton4);
+      });
+      const QString block = large ? "Large" : "Small";
+      answers_ << Graph3d(block + ".blo");
+      MessageRecorder messages;
+      ClickThroughWindow(p.SpeedButton4);
+      EXPECT_TRUE(messages.Requests().isEmpty());
+      EXPECT_FALSE(p.SpeedButton2->isEnabled());
+      for (const Store3D& s : ObjectStores3D)
+        for (qint32 i = 0; i <= s.last; ++i) {
+          EXPECT_TRUE(BlockMember3D(s.At(i), s.type));
+          EXPECT_EQ(BlockNameOf3D(s.At(i), s.type), block);
+        }
+      EXPECT_EQ(Bytes("Graph3D/" + block + ".blo"), BuildObjectFile3D(ObjectOrder, ObjectStores3D));
+    }
   });
 }
 

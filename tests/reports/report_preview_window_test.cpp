@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -319,6 +320,51 @@ TEST_F(ReportPreviewWindowTest, PrintingALongReportFromThePreviewPrintsEveryPage
   EXPECT_TRUE(pages[129].contains("Line 4940\n"));
   // Of a long run the record keeps its first pages alone.
   EXPECT_EQ(int(listing.report.LastDocument().pages.size()), Report::kRecordedPages);
+}
+
+// Printing to a PDF file from the print dialog: the name typed there gets the ending ".pdf" where it has
+// none; a name that has it (in any letter case) stays; the file is written whole.
+TEST_F(ReportPreviewWindowTest, PrintingToAPdfFileGivesTheFileItsEnding) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const struct {
+    const char* typed;
+    const char* written;
+  } cases[] = {{"report", "report.pdf"}, {"two.pages", "two.pages.pdf"}, {"Listing.PDF", "Listing.PDF"}};
+  QPrinter& printer = SharedPrinter();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    LongListing listing(50);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("start.pdf"));
+    bool typed = false;
+    {
+      ScopedModalHook hook([&](QWidget* w) {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
+          // The user types the name into the dialog's file field.
+          auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+          ASSERT_TRUE(field);
+          field->selectAll();
+          QTest::keyClicks(field, dir.filePath(QString::fromLatin1(c.typed)));
+          typed = field->text() == dir.filePath(QString::fromLatin1(c.typed));
+          dialog->accept();
+          return;
+        }
+        if (auto* preview = qobject_cast<ReportPreviewWindow*>(w); preview && preview->isVisible())
+          Click(*preview, "Print");
+      });
+      listing.report.ShowPreview();
+    }
+    printer.setOutputFileName(QString());
+    EXPECT_TRUE(typed);
+    QFile file(dir.filePath(QString::fromLatin1(c.written)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "%PDF");
+    if (QString::fromLatin1(c.typed) != QString::fromLatin1(c.written)) {
+      EXPECT_FALSE(QFile::exists(dir.filePath(QString::fromLatin1(c.typed))));
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("start.pdf")));
+  }
 }
 
 }  // namespace

@@ -50,12 +50,6 @@ void EnableGraphControl(const char* name, bool enabled) {
   if (QToolButton* button = GraphButton(name)) button->setEnabled(enabled && allowed(button));
 }
 
-void ShowBlockFileError(const QString& fileName, bool loading) {
-  const QString text = ComposeCatalogMessage(
-      CatalogueTemplate(187), loading ? QStringList{"loading", "loaded"} : QStringList{"saving", "saved"});
-  ShowMessageBox({text + u'\n' + u' ' + QDir::toNativeSeparators(fileName) + u' ', MsgError, MbOK, 187});
-}
-
 class DemoPanelsAside {
  public:
   DemoPanelsAside() : shown_(ShowDemoPanels(false)) {}
@@ -90,7 +84,11 @@ QString BlockNameOfFile(const QString& fileName) {
   return namePart.left(kBlockNameCapacity);
 }
 
-bool ParseBlockFile(QByteArrayView bytes, BlockFileContent& content) {
+bool ParseBlockFile(QByteArrayView bytes, BlockFileContent& content, QString* reason) {
+  // Until the object-file reader says more, a refusal is a file of the wrong length or layout.
+  if (reason)
+    *reason = QStringLiteral("It is no complete block file: it is shorter or longer than the objects it announces, "
+                             "or its object names do not match them.");
   if (bytes.size() < 4) return false;
   const qint32 keyCount = IntAt(bytes, 0);
   if (keyCount < 0 || qint64(keyCount) * kBlockKeyEntryBytes > bytes.size() - 4) return false;
@@ -130,7 +128,11 @@ bool ParseBlockFile(QByteArrayView bytes, BlockFileContent& content) {
   }
   objectFile.append(blocks.data(), blocks.size());
   ObjectFileContent parsed;
-  if (!ParseObjectFile(objectFile, parsed)) return false;
+  QString parseReason;
+  if (!ParseObjectFile(objectFile, parsed, &parseReason)) {
+    if (reason && parseReason.startsWith(QLatin1String("The object "))) *reason = parseReason;
+    return false;
+  }
 
   // Keys of other kinds are dropped; each kind needs one key per object.
   QStringList keys;
@@ -174,13 +176,19 @@ bool SaveBlockFile(const QString& fileName) {
   return true;
 }
 
-bool LoadBlockFile(const QString& fileName) {
+bool LoadBlockFile(const QString& fileName, QString* reason) {
   QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (reason) *reason = "It cannot be opened: " + file.errorString() + '.';
+    return false;
+  }
   const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return false;
+  if (file.error() != QFileDevice::NoError) {
+    if (reason) *reason = "It cannot be read: " + file.errorString() + '.';
+    return false;
+  }
   BlockFileContent content;
-  if (!ParseBlockFile(bytes, content)) return false;
+  if (!ParseBlockFile(bytes, content, reason)) return false;
 
   std::array<qint32, kKindCount> oldHigh{};
   for (int i = 0; i < kKindCount; ++i) {
@@ -261,14 +269,18 @@ void M_BlockladenClick(QObject* /*sender*/) {
     ShowCatalogMessage(156, {}, MsgError);
     return;
   }
-  if (LoadBlockFile(name)) {
+  const qsizetype keysBefore = ObjectList.size();
+  QString reason;
+  if (LoadBlockFile(name, &reason)) {
     ObjectFileLoading = 1;
     if (GraphSteps().UpdateObjectCommands) GraphSteps().UpdateObjectCommands(ObjectCount() - 1);
     ObjektHolenDeaktivieren();
     ObjectFileLoading = 0;
     EnableGraphControl("M_Blockspeichern", true);
+    if (const QStringList beyond = ObjectsBeyondFields(ObjectStores, ObjectList.mid(keysBefore)); !beyond.isEmpty())
+      ShowPlainMessage(ObjectsBeyondFieldsLoadedText(name, beyond), MsgWarning);
   } else {
-    ShowBlockFileError(name, true);
+    ShowObjectFileError(name, true, reason);
   }
   if (ObjectCount() > 0) {
     EnableGraphControl("Btn_Analyse", true);
@@ -303,7 +315,7 @@ void M_BlockspeichernClick(QObject* /*sender*/) {
       AskCatalogMessage(26, {QDir::toNativeSeparators(name)}, MsgWarning, MbYes | MbNo) != MrYes)
     return;
   if (!SaveBlockFile(name)) {
-    ShowBlockFileError(name, false);
+    ShowObjectFileError(name, false);
     return;
   }
   ShowGraphBlockMenu();

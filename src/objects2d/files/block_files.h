@@ -25,8 +25,8 @@ struct BlockFileContent {
 };
 
 // Reads a whole block file image; false unless the bytes are exactly one complete block whose keys
-// match the objects of each kind.
-bool ParseBlockFile(QByteArrayView bytes, BlockFileContent& content);
+// match the objects of each kind (`reason` then says why).
+bool ParseBlockFile(QByteArrayView bytes, BlockFileContent& content, QString* reason = nullptr);
 // The file image of a construction (none when a key does not fit into its 8 characters).
 std::optional<QByteArray> BuildBlockFile(const KindStores& stores, const QStringList& keys);
 // Makes every object a member of the block `name`.
@@ -36,8 +36,8 @@ void SetBlockMembership(KindStores& stores, const QString& name);
 // objects join the block. False (the old file and the construction kept) on failure.
 bool SaveBlockFile(const QString& fileName);
 // Appends the file's objects behind those of each kind; false (nothing changed) for a file that cannot
-// be read or is not a whole block file.
-bool LoadBlockFile(const QString& fileName);
+// be read or is not a whole block file, with `reason` saying why.
+bool LoadBlockFile(const QString& fileName, QString* reason = nullptr);
 // True when some record carries exactly this block name as the records store it (Windows-1252, cut to
 // 100 characters).
 bool BlockNameInUse(const QString& name);

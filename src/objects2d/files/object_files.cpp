@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "core/messages.h"
+#include "core/number_text.h"
+#include "core/object_style.h"
 #include "core/program_dir.h"
 #include "core/text_codec.h"
 #include "graph2d/graph_icons.h"
@@ -89,11 +91,8 @@ void SetEnabled(const char* button, const char* item, bool enabled) {
 
 QString NamePart(const QString& fileName) { return QFileInfo(fileName).fileName(); }
 
-// Message 187 fills its two places with the operation words; the file name follows on its own line.
-void ShowFileError(const QString& fileName, bool loading) {
-  const QString text = ComposeCatalogMessage(
-      CatalogueTemplate(187), loading ? QStringList{"loading", "loaded"} : QStringList{"saving", "saved"});
-  ShowMessageBox({text + u'\n' + u' ' + QDir::toNativeSeparators(fileName) + u' ', MsgError, MbOK, 187});
+void SetReason(QString* reason, const QString& text) {
+  if (reason) *reason = text;
 }
 
 // Hides the panels for a dialog and shows them again afterwards when one was visible.
@@ -161,20 +160,26 @@ bool IsExampleFile(const QString& chosen) {
 
 }  // namespace
 
-bool ParseObjectFile(QByteArrayView bytes, ObjectFileContent& content) {
+bool ParseObjectFile(QByteArrayView bytes, ObjectFileContent& content, QString* reason) {
+  const QString incomplete = QStringLiteral("It is no complete object file: it is shorter or longer than the objects it "
+                                            "announces.");
   Reader in(bytes);
   ObjectFileHeader& header = content.header;
   qint32 keyCount = 0;
   if (!in.Int(header.refPointsAvailable) || !in.Int(header.labelsOn) || !in.Int(header.auxLinesAvailable) ||
-      !in.Int(keyCount))
+      !in.Int(keyCount) || keyCount < 0 || qint64(keyCount) * kKeyEntryBytes > in.Left()) {
+    SetReason(reason, incomplete);
     return false;
-  if (keyCount < 0 || qint64(keyCount) * kKeyEntryBytes > in.Left()) return false;
+  }
   QStringList fileOrder;
   fileOrder.reserve(keyCount);
   for (qint32 i = 0; i < keyCount; ++i) {
     const char* entry = in.Take(kKeyEntryBytes);
     const int length = quint8(entry[0]);
-    if (length > kMaxKeyLength) return false;
+    if (length > kMaxKeyLength) {
+      SetReason(reason, QStringLiteral("It holds an object name longer than %1 characters.").arg(kMaxKeyLength));
+      return false;
+    }
     fileOrder << FromWindows1252(QByteArrayView(entry + 1, length));
   }
   content.stores = EmptyStores();
@@ -182,20 +187,38 @@ bool ParseObjectFile(QByteArrayView bytes, ObjectFileContent& content) {
     KindStore& store = content.stores[size_t(KindIndex(kind))];
     const quint32 imageSize = Layout(store.type).size;
     qint32 high = 0;
-    if (!in.Int(high) || high < -1 || (qint64(high) + 1) * imageSize > in.Left()) return false;
+    if (!in.Int(high) || high < -1 || (qint64(high) + 1) * imageSize > in.Left()) {
+      SetReason(reason, incomplete);
+      return false;
+    }
     if (high < 0) continue;
     store.SetHigh(high);
     for (qint32 index = high; index >= 0; --index) {
       ObjectRecord record = ObjectRecord::FromImage(store.type, in.Take(imageSize));
-      // A value no dialog could have placed would draw edges across the paper, or none.
-      if (!CountsWithinArrays(record) || !ObjectWithinFields(kind, record)) return false;
+      // A count past its arrays or a number that is none would draw edges across the paper, or none; an
+      // object placed beyond the coordinate fields is the user's own and is read as it is.
+      if (!CountsWithinArrays(record)) {
+        SetReason(reason, "The object " + ObjectTitle(kind, index) + " holds more points than its kind keeps.");
+        return false;
+      }
+      if (!ObjectNumbersFinite(kind, record)) {
+        SetReason(reason, "The object " + ObjectTitle(kind, index) + " holds a value that is no number.");
+        return false;
+      }
       store.objects[size_t(index)] = std::move(record);
     }
   }
-  if (in.Left() != 0) return false;
+  if (in.Left() != 0) {
+    SetReason(reason, incomplete);
+    return false;
+  }
   content.keys.clear();
   for (qsizetype i = fileOrder.size() - 1; i >= 0; --i) content.keys << fileOrder[i];
-  return ConstructionConsistent(content.stores, content.keys);
+  if (!ConstructionConsistent(content.stores, content.keys)) {
+    SetReason(reason, QStringLiteral("Its list of object names does not match the objects it holds."));
+    return false;
+  }
+  return true;
 }
 
 std::optional<QByteArray> BuildObjectFile(const ObjectFileHeader& header, const KindStores& stores,
@@ -244,13 +267,19 @@ ObjectFileHeader CurrentObjectFileHeader() {
   return header;
 }
 
-bool LoadObjectFile(const QString& fileName) {
+bool LoadObjectFile(const QString& fileName, QString* reason) {
   QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  if (!file.open(QIODevice::ReadOnly)) {
+    SetReason(reason, "It cannot be opened: " + file.errorString() + '.');
+    return false;
+  }
   const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return false;
+  if (file.error() != QFileDevice::NoError) {
+    SetReason(reason, "It cannot be read: " + file.errorString() + '.');
+    return false;
+  }
   ObjectFileContent content;
-  if (!ParseObjectFile(bytes, content)) return false;
+  if (!ParseObjectFile(bytes, content, reason)) return false;
   ObjectStores = std::move(content.stores);
   ObjectList = std::move(content.keys);
   const ObjectFileHeader& header = content.header;
@@ -264,9 +293,39 @@ bool LoadObjectFile(const QString& fileName) {
 }
 
 bool LoadObjectFileOrReport(const QString& fileName) {
-  if (LoadObjectFile(fileName)) return true;
-  ShowFileError(fileName, true);
-  return false;
+  QString reason;
+  if (!LoadObjectFile(fileName, &reason)) {
+    ShowObjectFileError(fileName, true, reason);
+    return false;
+  }
+  if (const QStringList beyond = ObjectsBeyondFields(ObjectStores, ObjectList); !beyond.isEmpty())
+    ShowPlainMessage(ObjectsBeyondFieldsLoadedText(fileName, beyond), MsgWarning);
+  return true;
+}
+
+QString ObjectsBeyondFieldsLoadedText(const QString& fileName, const QStringList& keys) {
+  constexpr qsizetype kNamed = 12;  // the box stays on the screen
+  QString text = QStringLiteral("The file %1 holds %2 beyond the coordinates %3 to %4 that the fields take:")
+                     .arg(QDir::toNativeSeparators(fileName),
+                          keys.size() == 1 ? QStringLiteral("an object") : IntegerText(keys.size()) + " objects",
+                          FixedText(kSmallestCoordinate, 3), FixedText(kLargestCoordinate, 3));
+  for (qsizetype i = 0; i < std::min(keys.size(), kNamed); ++i) {
+    Kind kind;
+    qint32 index = 0;
+    if (ParseObjectKey(keys[i], &kind, &index)) text += "\n   " + ObjectTitle(kind, index);
+  }
+  if (keys.size() > kNamed) text += QStringLiteral("\n   and %1 more").arg(IntegerText(keys.size() - kNamed));
+  return text + QStringLiteral("\nMove them within the fields or delete them: until then the construction cannot "
+                               "be saved.");
+}
+
+void ShowObjectFileError(const QString& fileName, bool loading, const QString& reason) {
+  // Message 187 fills its two places with the operation words; the file name follows on its own line.
+  const QString text = ComposeCatalogMessage(
+      CatalogueTemplate(187), loading ? QStringList{"loading", "loaded"} : QStringList{"saving", "saved"});
+  QString shown = text + u'\n' + u' ' + QDir::toNativeSeparators(fileName) + u' ';
+  if (!reason.isEmpty()) shown += u'\n' + reason;
+  ShowMessageBox({shown, MsgError, MbOK, 187});
 }
 
 bool SaveObjectFile(const QString& fileName) {
@@ -340,7 +399,7 @@ bool M_ObjektdateispeichernunterClick(QObject* /*sender*/) {
       AskCatalogMessage(26, {QDir::toNativeSeparators(name)}, MsgWarning, MbYes | MbNo) != MrYes)
     return false;
   if (!SaveObjectFile(name)) {
-    ShowFileError(name, false);
+    ShowObjectFileError(name, false);
     return false;
   }
   LoadedObjectFile = name;
@@ -357,7 +416,7 @@ void InstallObjectFileCommands() {
   steps.ObjectCount = ObjectCount;
   steps.ClearAllObjects = ClearObjectStores;
   steps.ClearAllObjectsWith = ClearAllObjectsWith;
-  steps.LoadObjectFile = LoadObjectFile;
+  steps.LoadObjectFile = [](const QString& fileName) { return LoadObjectFile(fileName); };
   steps.LoadObjectFileOrReport = LoadObjectFileOrReport;
   steps.SaveObjectFile = [] { return M_ObjektdateispeichernunterClick(nullptr); };
 }

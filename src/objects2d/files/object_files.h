@@ -30,8 +30,9 @@ struct ObjectFileContent {
 };
 
 // Reads a whole file image into `content`; false (and `content` unspecified) unless the bytes are
-// exactly one complete, consistent construction.
-bool ParseObjectFile(QByteArrayView bytes, ObjectFileContent& content);
+// exactly one complete, consistent construction whose numbers are all finite, with `reason` then saying
+// why in a sentence. Objects beyond the coordinate fields are read as they are (ObjectsBeyondFields).
+bool ParseObjectFile(QByteArrayView bytes, ObjectFileContent& content, QString* reason = nullptr);
 // The file image of a construction; none when a key does not fit into its 8 characters.
 std::optional<QByteArray> BuildObjectFile(const ObjectFileHeader& header, const KindStores& stores,
                                           const QStringList& keys);
@@ -40,10 +41,16 @@ std::optional<QByteArray> BuildObjectFile(const ObjectFileHeader& header, const 
 // (without the window: what those buttons would show).
 ObjectFileHeader CurrentObjectFileHeader();
 
-// Replaces the construction by the file's; true on success. On failure nothing has changed.
-bool LoadObjectFile(const QString& fileName);
-// The same, and on failure message 187 naming the file.
+// Replaces the construction by the file's; true on success. On failure nothing has changed and
+// `reason` says why.
+bool LoadObjectFile(const QString& fileName, QString* reason = nullptr);
+// The same, and on failure message 187 naming the file and the reason; a construction read with objects
+// beyond the coordinate fields is followed by a warning that names them.
 bool LoadObjectFileOrReport(const QString& fileName);
+// The warning after a file was read whose objects `keys` lie beyond the coordinate fields.
+QString ObjectsBeyondFieldsLoadedText(const QString& fileName, const QStringList& keys);
+// Message 187 for loading (or saving) `fileName`, with the reason on a line of its own when given.
+void ShowObjectFileError(const QString& fileName, bool loading, const QString& reason = {});
 // Writes the construction whole; false (and the old file kept) when it cannot be written.
 bool SaveObjectFile(const QString& fileName);
 

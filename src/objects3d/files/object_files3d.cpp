@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "core/object_style.h"
 #include "graph3d/graph3d_state.h"
+#include "objects3d/dialogs/object_list_rows3d.h"
 #include "platform/atomic_write.h"
 
 namespace kv {
@@ -47,13 +48,27 @@ void AppendInt32(QByteArray& out, qint32 v) {
 
 bool WriteWhole(const QString& path, const QByteArray& bytes) { return WriteFileAtomically(path, bytes); }
 
-std::optional<QByteArray> ReadWhole(const QString& path) {
+void SetReason(QString* reason, const QString& text) {
+  if (reason) *reason = text;
+}
+
+std::optional<QByteArray> ReadWhole(const QString& path, QString* reason) {
   // No object file holds more than 10,000 objects of each kind and a key for every one.
   constexpr qint64 kLargestFile = 4 + 13 * 10000 * 9 + 48 + 10000 * qint64(196 + 156 + 140 + 276 + 197 + 197 + 188 + 196 + 492 + 180 + 204 + 292);
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFile) return std::nullopt;
+  if (!file.open(QIODevice::ReadOnly)) {
+    SetReason(reason, "It cannot be opened: " + file.errorString() + '.');
+    return std::nullopt;
+  }
+  if (file.size() > kLargestFile) {
+    SetReason(reason, QStringLiteral("It is larger than any object file."));
+    return std::nullopt;
+  }
   QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  if (file.error() != QFileDevice::NoError) {
+    SetReason(reason, "It cannot be read: " + file.errorString() + '.');
+    return std::nullopt;
+  }
   return bytes;
 }
 
@@ -86,10 +101,49 @@ bool PlacedPointsFit3D(RecordType3D type, const quint8* record) {
   return true;
 }
 
+// The lengths the dialogs take (radii, heights, sides, semi-axes) and a stretch makes from them: no
+// object is larger than the space the coordinate fields span, or the view would shrink every other
+// object to a dot.
+bool LengthsFit3D(RecordType3D type, const quint8* record) {
+  static constexpr std::string_view kLengthFields[] = {"A", "B", "Radius", "Height", "DX", "DY", "DZ"};
+  for (const FieldInfo3D& field : Layout3D(type).fields) {
+    if (field.type != FieldType3D::Float64 ||
+        std::find(std::begin(kLengthFields), std::end(kLengthFields), field.name) == std::end(kLengthFields))
+      continue;
+    double value;
+    std::memcpy(&value, record + field.offset, 8);
+    if (!(std::fabs(value) <= kLargestLength3D)) return false;
+  }
+  return true;
+}
+
+// Why a record is refused, as a sentence about `name`; empty when it is not.
+QString RecordRefusal3D(RecordType3D type, const quint8* record, const QString& name) {
+  if (!NumbersFinite(type, record)) return "The object " + name + " holds a value that is no number.";
+  if (!LengthsFit3D(type, record))
+    return "The object " + name + " has a radius, side or height larger than " + FixedText(kLargestLength3D, 3) +
+           ", the span that the coordinate fields take.";
+  if (!PlacedPointsFit3D(type, record))
+    return "The object " + name + " lies beyond the coordinates " + FixedText(kSmallestCoordinate, 3) + " to " +
+           FixedText(kLargestCoordinate, 3) + " that the fields take.";
+  return {};
+}
+
+// The object a file's keys name at `index` of the store `store`, as the object list names it.
+QString RecordName3D(const QStringList& keys, int store, qint32 index) {
+  for (const QString& text : keys)
+    if (const std::optional<ObjectKey3D> key = ParseKey3D(text);
+        key && key->index == index && RowOf3D(key->kind).store == store)
+      return RowLabel3D(key->kind, index);
+  for (const Kind3DRow& row : Kind3DRows())
+    if (row.store == store) return RowLabel3D(row.kind, index);
+  return IntegerText(index);
+}
+
 }  // namespace
 
 bool RecordWithinFields3D(RecordType3D type, const quint8* record) {
-  return NumbersFinite(type, record) && PlacedPointsFit3D(type, record);
+  return NumbersFinite(type, record) && LengthsFit3D(type, record) && PlacedPointsFit3D(type, record);
 }
 
 std::optional<QString> FirstObjectBeyondFields3D(const QStringList& order, const Stores3D& stores) {
@@ -104,44 +158,54 @@ std::optional<QString> FirstObjectBeyondFields3D(const QStringList& order, const
 }
 
 QString ObjectBeyondFieldsText3D(const QString& key) {
-  return QStringLiteral("The object %1 lies beyond the coordinates %2 to %3 that the fields take, or holds a value "
-                        "that is no number. It cannot be saved; the file was not written !")
+  return QStringLiteral("The object %1 lies beyond the coordinates %2 to %3 that the fields take, is larger than "
+                        "they span, or holds a value that is no number. It cannot be saved; the file was not "
+                        "written !")
       .arg(key, FixedText(kSmallestCoordinate, 3), FixedText(kLargestCoordinate, 3));
 }
 
-std::optional<ObjectFileContent3D> ParseObjectFile3D(QByteArrayView bytes) {
+std::optional<ObjectFileContent3D> ParseObjectFile3D(QByteArrayView bytes, QString* reason) {
+  const QString incomplete =
+      QStringLiteral("It is no complete object file: it is shorter or longer than the objects it announces.");
+  const auto refuse = [&](const QString& text) {
+    SetReason(reason, text);
+    return std::nullopt;
+  };
   Reader in(bytes);
   qint32 n = 0;
-  if (!in.Int32(n) || n < 0 || qint64(n) * 9 > in.Left()) return std::nullopt;
+  if (!in.Int32(n) || n < 0 || qint64(n) * 9 > in.Left()) return refuse(incomplete);
   QStringList keys;
   keys.reserve(n);
   for (qint32 i = 0; i < n; ++i) {
     const char* key = in.Take(9);
-    if (quint8(key[0]) > 8) return std::nullopt;
+    if (quint8(key[0]) > 8) return refuse(QStringLiteral("It holds an object name longer than 8 characters."));
     keys << QString::fromLatin1(key + 1, quint8(key[0]));
   }
   ObjectFileContent3D content;
-  for (Store3D& s : content.stores) {
+  for (size_t store = 0; store < content.stores.size(); ++store) {
+    Store3D& s = content.stores[store];
     qint32 last = 0;
-    if (!in.Int32(last) || last < -1 || last > kMaxObjectIndex3D) return std::nullopt;
+    if (!in.Int32(last) || last < -1 || last > kMaxObjectIndex3D) return refuse(incomplete);
     const char* records = in.Take(qsizetype(last + 1) * s.size);
-    if (!records) return std::nullopt;
+    if (!records) return refuse(incomplete);
     s.last = last;
     s.Resize(last + 2);
     for (qint32 k = 0; k <= last; ++k) {
-      const char* record = records + size_t(k) * s.size;
-      if (!RecordWithinFields3D(s.type, reinterpret_cast<const quint8*>(record))) return std::nullopt;
+      const auto* record = reinterpret_cast<const quint8*>(records + size_t(k) * s.size);
+      if (!RecordWithinFields3D(s.type, record))
+        return refuse(RecordRefusal3D(s.type, record, RecordName3D(keys, int(store), last - k)));
       std::memcpy(s.At(last - k), record, s.size);
     }
   }
-  if (in.Left() != 0) return std::nullopt;
+  if (in.Left() != 0) return refuse(incomplete);
   std::set<std::pair<int, qint32>> named;
+  const QString badKeys = QStringLiteral("Its list of object names does not match the objects it holds.");
   for (qsizetype i = keys.size() - 1; i >= 0; --i) {
     const std::optional<ObjectKey3D> key = ParseKey3D(keys[i]);
-    if (!key || keys[i].size() > 8) return std::nullopt;
+    if (!key || keys[i].size() > 8) return refuse(badKeys);
     const int store = RowOf3D(key->kind).store;
-    if (key->index > content.stores[size_t(store)].last) return std::nullopt;
-    if (!named.insert({store, key->index}).second) return std::nullopt;
+    if (key->index > content.stores[size_t(store)].last) return refuse(badKeys);
+    if (!named.insert({store, key->index}).second) return refuse(badKeys);
     content.order << KeyText(key->kind, key->index);
   }
   return content;
@@ -164,10 +228,10 @@ QByteArray BuildObjectFile3D(const QStringList& order, const Stores3D& stores) {
   return out;
 }
 
-bool LoadObjectFile3D(const QString& path) {
-  const std::optional<QByteArray> bytes = ReadWhole(path);
+bool LoadObjectFile3D(const QString& path, QString* reason) {
+  const std::optional<QByteArray> bytes = ReadWhole(path, reason);
   if (!bytes) return false;
-  std::optional<ObjectFileContent3D> content = ParseObjectFile3D(*bytes);
+  std::optional<ObjectFileContent3D> content = ParseObjectFile3D(*bytes, reason);
   if (!content) return false;
   ObjectStores3D = std::move(content->stores);
   ObjectOrder = std::move(content->order);
@@ -195,20 +259,24 @@ bool WriteObjectFile3D(const QString& path) {
 bool WriteBlockFile3D(const QString& path) {
   if (!SceneWithinFields3D()) return false;
   const QString name = BlockNameOfFile3D(path);
-  for (Store3D& s : ObjectStores3D) {
+  // The objects join the block only once the file that records it is written.
+  Stores3D tagged = ObjectStores3D;
+  for (Store3D& s : tagged) {
     const quint32 tail = Layout3D(s.type).tail;
     for (qint32 i = 0; i <= s.last; ++i) {
       WriteField(s.At(i), InBlockField(tail), quint8(1));
       WriteShortString(s.At(i), BlockNameField(tail), name);
     }
   }
-  return WriteObjectFile3D(path);
+  if (!WriteWhole(path, BuildObjectFile3D(ObjectOrder, tagged))) return false;
+  ObjectStores3D = std::move(tagged);
+  return true;
 }
 
-MergeResult3D MergeBlockFile3D(const QString& path) {
-  const std::optional<QByteArray> bytes = ReadWhole(path);
+MergeResult3D MergeBlockFile3D(const QString& path, QString* reason) {
+  const std::optional<QByteArray> bytes = ReadWhole(path, reason);
   if (!bytes) return MergeResult3D::Refused;
-  const std::optional<ObjectFileContent3D> block = ParseObjectFile3D(*bytes);
+  const std::optional<ObjectFileContent3D> block = ParseObjectFile3D(*bytes, reason);
   if (!block) return MergeResult3D::Refused;
   for (size_t k = 0; k < ObjectStores3D.size(); ++k)
     if (ObjectStores3D[k].last + block->stores[k].last + 1 > kMaxObjectIndex3D) return MergeResult3D::TooMany;

@@ -212,7 +212,7 @@ void TransformationDialog3D::Btn_OkClick() {
   }
   if (beyondFields > 0)
     ShowPlainMessage(QStringLiteral("%1 of the chosen objects would lie beyond the coordinates %2 to %3 that the "
-                                    "fields take and were left as they are.")
+                                    "fields take, or grow larger than they span, and were left as they are.")
                          .arg(beyondFields)
                          .arg(FixedText(kSmallestCoordinate, 3), FixedText(kLargestCoordinate, 3)),
                      MsgWarning);

@@ -36,12 +36,14 @@ constexpr int kPaletteHelp = 11000;
 
 QString Graph3dFolder() { return DataPath(QStringLiteral("Graph3D")); }
 
-// Message 187 with the operation words, and the file's name on its own line.
-void ShowFileError(bool load, const QString& fileName) {
+// Message 187 with the operation words, the file's name on its own line and the reason, when known, below.
+void ShowFileError(bool load, const QString& fileName, const QString& reason = {}) {
   const QString text = ComposeCatalogMessage(
       CatalogueTemplate(187), load ? QStringList{QStringLiteral("loading"), QStringLiteral("loaded")}
                                    : QStringList{QStringLiteral("saving"), QStringLiteral("saved")});
-  ShowMessageBox({text + u'\n' + u' ' + QDir::toNativeSeparators(fileName) + u' ', MsgError, MbOK, 187});
+  QString shown = text + u'\n' + u' ' + QDir::toNativeSeparators(fileName) + u' ';
+  if (!reason.isEmpty()) shown += u'\n' + reason;
+  ShowMessageBox({shown, MsgError, MbOK, 187});
 }
 
 // The path the user chose in a save dialog, asked again while it names an example file; empty when
@@ -245,8 +247,8 @@ void TForm186::OpenListWindow(const char* windowClass, int listMode, bool analys
   row->open();
 }
 
-bool TForm186::ObjekteLaden(const QString& path) {
-  if (StoreChangeBlocked() || !LoadObjectFile3D(path)) return false;
+bool TForm186::ObjekteLaden(const QString& path, QString* reason) {
+  if (StoreChangeBlocked() || !LoadObjectFile3D(path, reason)) return false;
   ObjectFileName = u'[' + QFileInfo(path).fileName() + u']';
   Aktivieren();
   EnableSaves(!ObjectOrder.isEmpty());
@@ -265,7 +267,8 @@ void TForm186::SpeedButton1Click() {
     ShowCatalogMessage(156, {}, MsgError);
     return;
   }
-  if (!ObjekteLaden(name)) ShowFileError(true, name);
+  QString reason;
+  if (!ObjekteLaden(name, &reason)) ShowFileError(true, name, reason);
 }
 
 void TForm186::SpeedButton2Click() {
@@ -298,9 +301,11 @@ void TForm186::Button1Click() {
                                       QStringLiteral("3D block files *.blo|*.blo"), QStringLiteral("*.blo"),
                                       ExampleBlockFiles3D(), true);
   if (!name.isEmpty() && (!QFileInfo::exists(name) || AskCatalogMessage(26, {name}, MsgWarning, MbYes | MbNo) == MrYes)) {
-    const bool written = WriteBlockFile3D(name);
-    SpeedButton2->setEnabled(false);
-    if (!written) ShowFileError(false, name);
+    // A failed write leaves the objects free and the object file's save as it was.
+    if (WriteBlockFile3D(name))
+      SpeedButton2->setEnabled(false);
+    else
+      ShowFileError(false, name);
   }
   Aktivieren();
 }
@@ -333,7 +338,8 @@ void TForm186::Button2Click() {
     Aktivieren();
     return;
   }
-  switch (MergeBlockFile3D(name)) {
+  QString reason;
+  switch (MergeBlockFile3D(name, &reason)) {
     case MergeResult3D::Merged:
       EnableSaves(!ObjectOrder.isEmpty());
       Aktivieren();
@@ -344,7 +350,7 @@ void TForm186::Button2Click() {
       Aktivieren();
       break;
     case MergeResult3D::Refused:
-      ShowFileError(true, name);
+      ShowFileError(true, name, reason);
       Aktivieren();
       break;
   }

@@ -31,7 +31,7 @@ class TForm186 : public QWidget {
   void EnableObjectCommands(bool operation);
   // The object file's load into the scene (also the examples): the file name in the caption, the
   // commands and the picture follow. False, nothing changed, when the file is refused.
-  bool ObjekteLaden(const QString& path);
+  bool ObjekteLaden(const QString& path, QString* reason = nullptr);
 
   void SpeedButton1Click();  // load object file
   void SpeedButton2Click();  // save object file

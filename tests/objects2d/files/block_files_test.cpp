@@ -234,12 +234,15 @@ TEST_F(BlockFilesTest, LoadCommandRefusesABlockThatIsThereAndAMissingFile) {
   EXPECT_EQ(ObjectList.size(), 6);
 }
 
-// A block whose ellipse centre or polygon vertex no coordinate field holds is refused by Load block with
-// the file named; the construction stays.
-TEST_F(BlockFilesTest, LoadCommandRefusesCoordinatesNoFieldHolds) {
+// A block whose ellipse centre lies beyond the coordinate fields opens with a warning that names the file
+// and the ellipse; one whose polygon vertex is no number is refused with the file and the polygon named,
+// and the construction stays.
+TEST_F(BlockFilesTest, LoadCommandNamesObjectsBeyondTheFieldsAndRefusesNumbersThatAreNone) {
   struct Case {
     const char* file;
     std::function<void()> add;
+    const char* said;  // in the warning after the file opened, or in the refusal
+    bool opens;
   };
   const Case cases[] = {
       {"Far.blk",
@@ -249,7 +252,8 @@ TEST_F(BlockFilesTest, LoadCommandRefusesCoordinatesNoFieldHolds) {
          e.Set(TEllipse::SemiAxisA, 2.0);
          e.Set(TEllipse::SemiAxisB, 1.0);
          ObjectList << ObjectKey(Kind::ELL, 0);
-       }},
+       },
+       "\n   Ellipse No. 0 (E-0)\n", true},
       {"Nan.blk",
        [] {
          ObjectRecord& p = Objects(Kind::PLY)[size_t(Store(Kind::PLY).Append())];
@@ -257,7 +261,8 @@ TEST_F(BlockFilesTest, LoadCommandRefusesCoordinatesNoFieldHolds) {
          p.Set(TPolygon::PointX, 4.0, 1);
          p.Set(TPolygon::PointY, std::nan(""), 2);
          ObjectList << ObjectKey(Kind::PLY, 0);
-       }},
+       },
+       "The object Polygon No. 0 (PO-0) holds a value that is no number.", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -278,10 +283,17 @@ TEST_F(BlockFilesTest, LoadCommandRefusesCoordinatesNoFieldHolds) {
     answers_ = {file};
     MessageRecorder messages;
     RunGraphCommand("M_BlockladenClick", nullptr);
-    EXPECT_EQ(messages.Indices(), QList<int>{187});
+    EXPECT_EQ(messages.Indices(), QList<int>{c.opens ? -1 : 187});
     EXPECT_TRUE(messages.Texts().value(0).contains(QLatin1StringView(c.file)));
-    EXPECT_EQ(ObjectList, keysBefore);
-    EXPECT_TRUE(SameObjects(ObjectStores, storesBefore));
+    EXPECT_TRUE(messages.Texts().value(0).contains(QString::fromUtf8(c.said))) << messages.Texts().value(0).toStdString();
+    if (c.opens) {
+      // The block's ellipse follows the two circles, where it lies, and is named as ELL-0 of the construction.
+      EXPECT_EQ(ObjectList, keysBefore + QStringList{ObjectKey(Kind::ELL, 0)});
+      EXPECT_EQ(Objects(Kind::ELL)[0].Get(TEllipse::CentreX), 1e300);
+    } else {
+      EXPECT_EQ(ObjectList, keysBefore);
+      EXPECT_TRUE(SameObjects(ObjectStores, storesBefore));
+    }
   }
 }
 

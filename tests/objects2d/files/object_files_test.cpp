@@ -13,6 +13,7 @@
 #include "graph2d/graph_state.h"
 #include "graph2d/painter_helpers.h"
 #include "objects2d/files/example_objects.h"
+#include "objects2d/model/object_ranges.h"
 #include "objects2d/model/object_state.h"
 #include "support/message_recorder.h"
 #include "support/program_folder.h"
@@ -208,11 +209,14 @@ QByteArray PolygonAndEllipseFile(const std::function<void(ObjectRecord&, ObjectR
   return testing_support::UncheckedObjectFile(content.header, content.stores, content.keys);
 }
 
+// How a file of one object is read: refused, read, or read with the object named beyond the fields.
+enum class Read { Refused, Fits, Beyond };
+
 struct KindValueCase {
   Kind kind;
   const char* name;
   std::function<void(ObjectRecord&)> set;
-  bool loads;
+  Read read;
 };
 
 // One object of `kind` (a blank record, `set` applied) as the whole construction.
@@ -225,87 +229,100 @@ QByteArray OneObjectFile(Kind kind, const std::function<void(ObjectRecord&)>& se
   return testing_support::UncheckedObjectFile(content.header, content.stores, content.keys);
 }
 
-// Every kind: a point its dialog places from coordinate fields is refused beyond -99999.999 to
-// 999999.999, every other number of the record only when it is none or infinite; the fields' edges and
-// derived values beyond them (a line's slope, a circle's radius, the centre of a circle through three
-// points) still load.
-TEST_F(ObjectFilesTest, EveryKindRefusesPlacedPointsBeyondTheFieldsAndNumbersThatAreNone) {
+// Every kind: a number that is none or infinite refuses the file, naming the object; a point its dialog
+// places from coordinate fields beyond -99999.999 to 999999.999 is read and named as beyond the fields
+// (Save refuses it); the fields' edges and derived values beyond them (a line's slope, a circle's radius,
+// the centre of a circle through three points) are within them.
+TEST_F(ObjectFilesTest, EveryKindReadsPlacedPointsBeyondTheFieldsAndRefusesNumbersThatAreNone) {
   const double nan = std::nan("");
   const double inf = HUGE_VAL;
   const KindValueCase cases[] = {
-      {Kind::PFE, "arrow tip 1e15", [](ObjectRecord& r) { r.Set(TPfeil::X2, 1e15); }, false},
-      {Kind::PFE, "arrow tip grip 1e300", [](ObjectRecord& r) { r.Set(TPfeil::GripY, 1e300, 1); }, false},
-      {Kind::PFE, "arrow at the edges", [](ObjectRecord& r) { r.Set(TPfeil::X2, 999999.999); r.Set(TPfeil::GripX, 999999.999, 1); r.Set(TPfeil::Y1, -99999.999); r.Set(TPfeil::GripY, -99999.999, 0); }, true},
-      {Kind::PFD, "double arrow start NaN", [nan](ObjectRecord& r) { r.Set(TPfeil::Y1, nan); }, false},
-      {Kind::STR, "segment end -100000", [](ObjectRecord& r) { r.Set(TPfeil::Y2, -100000.0); }, false},
-      {Kind::TEE, "text at 1e300", [](ObjectRecord& r) { r.Set(TTextLine::X, 1e300); }, false},
-      {Kind::TEE, "text grip -1e19", [](ObjectRecord& r) { r.Set(TTextLine::GripY, -1e19); }, false},
-      {Kind::TEE, "text turned by NaN", [nan](ObjectRecord& r) { r.Set(TTextLine::SelfRotationAngle, nan); }, false},
-      {Kind::TME, "text field at 3e9", [](ObjectRecord& r) { r.Set(TTextField::Y, 3e9); }, false},
-      {Kind::PKT, "point grip +Inf", [inf](ObjectRecord& r) { r.Set(TPunkt::GripX, inf); }, false},
-      {Kind::PKT, "point size NaN", [nan](ObjectRecord& r) { r.Set(TPunkt::PointSize, nan); }, false},
-      {Kind::GSE, "line point 2e6", [](ObjectRecord& r) { r.Set(TGerade::X1, 2e6); }, false},
-      {Kind::GPE, "2P-line grip NaN", [nan](ObjectRecord& r) { r.Set(TGerade::GripY, nan, 1); }, false},
-      {Kind::GTE, "steep slope loads", [](ObjectRecord& r) { r.Set(TGerade::Slope, 1e12); r.Set(TGerade::Y2, 2e12); }, true},
-      {Kind::GTE, "slope +Inf", [inf](ObjectRecord& r) { r.Set(TGerade::Slope, inf); }, false},
-      {Kind::GHE, "horizontal line at 1e7", [](ObjectRecord& r) { r.Set(TGerade::X1, 1e7); }, false},
-      {Kind::GVE, "vertical line grip -1e6", [](ObjectRecord& r) { r.Set(TGerade::GripX, -1e6, 0); }, false},
-      {Kind::BHO, "horizontal range y2 1e300", [](ObjectRecord& r) { r.Set(TRange::Y2, 1e300); }, false},
-      {Kind::BVE, "vertical range x1 NaN", [nan](ObjectRecord& r) { r.Set(TRange::X1, nan); }, false},
-      {Kind::KRE, "circle centre 1e300", [](ObjectRecord& r) { r.Set(TKreis::CentreX, 1e300); }, false},
-      {Kind::KRE, "circle radius +Inf", [inf](ObjectRecord& r) { r.Set(TKreis::Radius, inf); }, false},
-      {Kind::KRE, "circle with far outer grips loads", [](ObjectRecord& r) { r.Set(TKreis::CentreX, -99999.999); r.Set(TKreis::CentreGripX, -99999.999); r.Set(TKreis::Radius, 99999.999); r.Set(TKreis::GripX, -199999.998, 0); }, true},
-      {Kind::KKO, "coordinate circle centre grip 1e7", [](ObjectRecord& r) { r.Set(TKreis::CentreGripY, 1e7); }, false},
-      {Kind::KDP, "3-point circle point 1e300", [](ObjectRecord& r) { r.Set(TKreis::PointY, 1e300, 2); }, false},
-      {Kind::KDP, "3-point circle with a far centre loads", [](ObjectRecord& r) { r.Set(TKreis::CentreX, 5e9); }, true},
-      {Kind::KRS, "segment centre -1e6", [](ObjectRecord& r) { r.Set(TKreisAbschnitt::CentreY, -1e6); }, false},
-      {Kind::KRA, "sector centre grip NaN", [nan](ObjectRecord& r) { r.Set(TKreisAusschnitt::CentreGripX, nan); }, false},
-      {Kind::KRB, "arc centre 1e15", [](ObjectRecord& r) { r.Set(TKreisAusschnitt::CentreX, 1e15); }, false},
-      {Kind::VIE, "regular polygon centre 1e300", [](ObjectRecord& r) { r.Set(TVieleck::CentreY, 1e300); }, false},
-      {Kind::VIE, "regular polygon vertex NaN", [nan](ObjectRecord& r) { r.Set(TVieleck::VertexX, nan, 3); }, false},
-      {Kind::REC, "rectangle centre grip 1e7", [](ObjectRecord& r) { r.Set(TRechteck::CentreGripX, 1e7); }, false},
-      {Kind::REC, "rectangle corner -Inf", [inf](ObjectRecord& r) { r.Set(TRechteck::X3, -inf); }, false},
-      {Kind::DRE, "triangle vertex 1e300", [](ObjectRecord& r) { r.Set(TDreieck::Y3, 1e300); }, false},
-      {Kind::DRE, "triangle grip -1e6", [](ObjectRecord& r) { r.Set(TDreieck::GripX, -1e6, 1); }, false},
-      {Kind::POL, "polyline vertex 1e300", [](ObjectRecord& r) { r.Set(TPoly::PointCount, qint32(2)); r.Set(TPoly::PointX, 1e300, 1); }, false},
-      {Kind::PUF, "series point grip NaN", [nan](ObjectRecord& r) { r.Set(TPunktFolge::PointCount, qint32(1)); r.Set(TPunktFolge::PointGripY, nan, 0); }, false},
-      {Kind::LFO, "series of lines end 1e15", [](ObjectRecord& r) { r.Set(TLinienfolge::LastIndex, qint32(1)); r.Set(TLinienfolge::EndX, 1e15, 1); }, false},
-      {Kind::LFO, "a value past the last line loads", [](ObjectRecord& r) { r.Set(TLinienfolge::LastIndex, qint32(0)); r.Set(TLinienfolge::EndX, 1e15, 1); }, true},
-      {Kind::PFO, "series of arrows start grip -1e6", [](ObjectRecord& r) { r.Set(TPfeilfolge::LastIndex, qint32(0)); r.Set(TPfeilfolge::StartGripY, -1e6, 0); }, false},
-      {Kind::ELL, "ellipse semi-axis NaN", [nan](ObjectRecord& r) { r.Set(TEllipse::SemiAxisB, nan); }, false},
-      {Kind::GSE, "rotation centre NaN", [nan](ObjectRecord& r) { r.Set(TGerade::ReferencePoints.RotationCentreY, nan); }, false},
+      {Kind::PFE, "arrow tip 1e15", [](ObjectRecord& r) { r.Set(TPfeil::X2, 1e15); }, Read::Beyond},
+      {Kind::PFE, "arrow tip grip 1e300", [](ObjectRecord& r) { r.Set(TPfeil::GripY, 1e300, 1); }, Read::Beyond},
+      {Kind::PFE, "arrow at the edges", [](ObjectRecord& r) { r.Set(TPfeil::X2, 999999.999); r.Set(TPfeil::GripX, 999999.999, 1); r.Set(TPfeil::Y1, -99999.999); r.Set(TPfeil::GripY, -99999.999, 0); }, Read::Fits},
+      {Kind::PFD, "double arrow start NaN", [nan](ObjectRecord& r) { r.Set(TPfeil::Y1, nan); }, Read::Refused},
+      {Kind::STR, "segment end -100000", [](ObjectRecord& r) { r.Set(TPfeil::Y2, -100000.0); }, Read::Beyond},
+      {Kind::TEE, "text at 1e300", [](ObjectRecord& r) { r.Set(TTextLine::X, 1e300); }, Read::Beyond},
+      {Kind::TEE, "text grip -1e19", [](ObjectRecord& r) { r.Set(TTextLine::GripY, -1e19); }, Read::Beyond},
+      {Kind::TEE, "text turned by NaN", [nan](ObjectRecord& r) { r.Set(TTextLine::SelfRotationAngle, nan); }, Read::Refused},
+      {Kind::TME, "text field at 3e9", [](ObjectRecord& r) { r.Set(TTextField::Y, 3e9); }, Read::Beyond},
+      {Kind::PKT, "point grip +Inf", [inf](ObjectRecord& r) { r.Set(TPunkt::GripX, inf); }, Read::Refused},
+      {Kind::PKT, "point size NaN", [nan](ObjectRecord& r) { r.Set(TPunkt::PointSize, nan); }, Read::Refused},
+      {Kind::GSE, "line point 2e6", [](ObjectRecord& r) { r.Set(TGerade::X1, 2e6); }, Read::Beyond},
+      {Kind::GPE, "2P-line grip NaN", [nan](ObjectRecord& r) { r.Set(TGerade::GripY, nan, 1); }, Read::Refused},
+      {Kind::GTE, "steep slope loads", [](ObjectRecord& r) { r.Set(TGerade::Slope, 1e12); r.Set(TGerade::Y2, 2e12); }, Read::Fits},
+      {Kind::GTE, "slope +Inf", [inf](ObjectRecord& r) { r.Set(TGerade::Slope, inf); }, Read::Refused},
+      {Kind::GHE, "horizontal line at 1e7", [](ObjectRecord& r) { r.Set(TGerade::X1, 1e7); }, Read::Beyond},
+      {Kind::GVE, "vertical line grip -1e6", [](ObjectRecord& r) { r.Set(TGerade::GripX, -1e6, 0); }, Read::Beyond},
+      {Kind::BHO, "horizontal range y2 1e300", [](ObjectRecord& r) { r.Set(TRange::Y2, 1e300); }, Read::Beyond},
+      {Kind::BVE, "vertical range x1 NaN", [nan](ObjectRecord& r) { r.Set(TRange::X1, nan); }, Read::Refused},
+      {Kind::KRE, "circle centre 1e300", [](ObjectRecord& r) { r.Set(TKreis::CentreX, 1e300); }, Read::Beyond},
+      {Kind::KRE, "circle radius +Inf", [inf](ObjectRecord& r) { r.Set(TKreis::Radius, inf); }, Read::Refused},
+      {Kind::KRE, "circle with far outer grips loads", [](ObjectRecord& r) { r.Set(TKreis::CentreX, -99999.999); r.Set(TKreis::CentreGripX, -99999.999); r.Set(TKreis::Radius, 99999.999); r.Set(TKreis::GripX, -199999.998, 0); }, Read::Fits},
+      {Kind::KKO, "coordinate circle centre grip 1e7", [](ObjectRecord& r) { r.Set(TKreis::CentreGripY, 1e7); }, Read::Beyond},
+      {Kind::KDP, "3-point circle point 1e300", [](ObjectRecord& r) { r.Set(TKreis::PointY, 1e300, 2); }, Read::Beyond},
+      {Kind::KDP, "3-point circle with a far centre loads", [](ObjectRecord& r) { r.Set(TKreis::CentreX, 5e9); }, Read::Fits},
+      {Kind::KRS, "segment centre -1e6", [](ObjectRecord& r) { r.Set(TKreisAbschnitt::CentreY, -1e6); }, Read::Beyond},
+      {Kind::KRA, "sector centre grip NaN", [nan](ObjectRecord& r) { r.Set(TKreisAusschnitt::CentreGripX, nan); }, Read::Refused},
+      {Kind::KRB, "arc centre 1e15", [](ObjectRecord& r) { r.Set(TKreisAusschnitt::CentreX, 1e15); }, Read::Beyond},
+      {Kind::VIE, "regular polygon centre 1e300", [](ObjectRecord& r) { r.Set(TVieleck::CentreY, 1e300); }, Read::Beyond},
+      {Kind::VIE, "regular polygon vertex NaN", [nan](ObjectRecord& r) { r.Set(TVieleck::VertexX, nan, 3); }, Read::Refused},
+      {Kind::REC, "rectangle centre grip 1e7", [](ObjectRecord& r) { r.Set(TRechteck::CentreGripX, 1e7); }, Read::Beyond},
+      {Kind::REC, "rectangle corner -Inf", [inf](ObjectRecord& r) { r.Set(TRechteck::X3, -inf); }, Read::Refused},
+      {Kind::DRE, "triangle vertex 1e300", [](ObjectRecord& r) { r.Set(TDreieck::Y3, 1e300); }, Read::Beyond},
+      {Kind::DRE, "triangle grip -1e6", [](ObjectRecord& r) { r.Set(TDreieck::GripX, -1e6, 1); }, Read::Beyond},
+      {Kind::POL, "polyline vertex 1e300", [](ObjectRecord& r) { r.Set(TPoly::PointCount, qint32(2)); r.Set(TPoly::PointX, 1e300, 1); }, Read::Beyond},
+      {Kind::PUF, "series point grip NaN", [nan](ObjectRecord& r) { r.Set(TPunktFolge::PointCount, qint32(1)); r.Set(TPunktFolge::PointGripY, nan, 0); }, Read::Refused},
+      {Kind::LFO, "series of lines end 1e15", [](ObjectRecord& r) { r.Set(TLinienfolge::LastIndex, qint32(1)); r.Set(TLinienfolge::EndX, 1e15, 1); }, Read::Beyond},
+      {Kind::LFO, "a value past the last line loads", [](ObjectRecord& r) { r.Set(TLinienfolge::LastIndex, qint32(0)); r.Set(TLinienfolge::EndX, 1e15, 1); }, Read::Fits},
+      {Kind::PFO, "series of arrows start grip -1e6", [](ObjectRecord& r) { r.Set(TPfeilfolge::LastIndex, qint32(0)); r.Set(TPfeilfolge::StartGripY, -1e6, 0); }, Read::Beyond},
+      {Kind::ELL, "ellipse semi-axis NaN", [nan](ObjectRecord& r) { r.Set(TEllipse::SemiAxisB, nan); }, Read::Refused},
+      {Kind::GSE, "rotation centre NaN", [nan](ObjectRecord& r) { r.Set(TGerade::ReferencePoints.RotationCentreY, nan); }, Read::Refused},
   };
   for (const KindValueCase& c : cases) {
     SCOPED_TRACE(c.name);
     ObjectFileContent content;
     ASSERT_TRUE(ParseObjectFile(OneObjectFile(c.kind, [](ObjectRecord&) {}), content));
-    EXPECT_EQ(ParseObjectFile(OneObjectFile(c.kind, c.set), content), c.loads);
+    QString reason;
+    const bool read = ParseObjectFile(OneObjectFile(c.kind, c.set), content, &reason);
+    ASSERT_EQ(read, c.read != Read::Refused);
+    if (!read) {
+      // The object is named as the object lists name it.
+      EXPECT_EQ(reason, "The object " + ObjectTitle(c.kind, 0) + " holds a value that is no number.");
+      continue;
+    }
+    const QStringList beyond = ObjectsBeyondFields(content.stores, content.keys);
+    EXPECT_EQ(beyond, c.read == Read::Beyond ? QStringList{ObjectKey(c.kind, 0)} : QStringList{});
+    // What lies beyond the fields is not written, so what Save writes opens again.
+    EXPECT_EQ(BuildObjectFile(content.header, content.stores, content.keys).has_value(), c.read == Read::Fits);
   }
 }
 
 struct CoordinateCase {
   const char* name;
   std::function<void(ObjectRecord&, ObjectRecord&)> damage;
+  const char* beyond = nullptr;  // the object named when the file opens, beyond the fields
 };
 
-// A vertex, a vertex's grip or an ellipse centre the dialogs could not have given (no number, infinite,
-// outside their fields' -99999.999 to 999999.999) is refused with the file named; the scene stays.
-TEST_F(ObjectFilesTest, CoordinatesNoDialogTakesAreRefusedAndChangeNothing) {
+// A vertex, a vertex's grip or an ellipse centre that is no number or infinite is refused with the file
+// and the object named, and the scene stays; one outside the fields' -99999.999 to 999999.999, as the
+// mouse places one after Zoom out, opens with a warning that names it.
+TEST_F(ObjectFilesTest, CoordinatesThatAreNoNumbersAreRefusedAndThoseBeyondTheFieldsNamed) {
   const double nan = std::nan("");
   const double inf = HUGE_VAL;
   const CoordinateCase cases[] = {
       {"vertex x NaN", [nan](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointX, nan, 1); }},
       {"vertex y +Inf", [inf](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointY, inf, 2); }},
-      {"vertex x 1e300", [](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointX, 1e300, 0); }},
-      {"vertex y -100000", [](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointY, -100000.0, 1); }},
+      {"vertex x 1e300", [](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointX, 1e300, 0); }, "Polygon No. 0 (PO-0)"},
+      {"vertex y -100000", [](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointY, -100000.0, 1); }, "Polygon No. 0 (PO-0)"},
       {"vertex grip x NaN", [nan](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointGripX, nan, 2); }},
-      {"vertex grip y 1e300", [](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointGripY, 1e300, 0); }},
+      {"vertex grip y 1e300", [](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::PointGripY, 1e300, 0); }, "Polygon No. 0 (PO-0)"},
       {"centre grip -Inf", [inf](ObjectRecord& p, ObjectRecord&) { p.Set(TPolygon::CentreGripX, -inf); }},
       {"ellipse centre x NaN", [nan](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreX, nan); }},
       {"ellipse centre y +Inf", [inf](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreY, inf); }},
-      {"ellipse centre x 1e300", [](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreX, 1e300); }},
-      {"ellipse centre y 1000000", [](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreY, 1e6); }},
-      {"ellipse centre grip 1e300", [](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreGripY, 1e300); }},
+      {"ellipse centre x 1e300", [](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreX, 1e300); }, "Ellipse No. 0 (E-0)"},
+      {"ellipse centre y 1000000", [](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreY, 1e6); }, "Ellipse No. 0 (E-0)"},
+      {"ellipse centre grip 1e300", [](ObjectRecord&, ObjectRecord& e) { e.Set(TEllipse::CentreGripY, 1e300); }, "Ellipse No. 0 (E-0)"},
   };
   // The same construction with every coordinate in range, the widest the fields take among them, loads.
   const QByteArray edge = PolygonAndEllipseFile([](ObjectRecord& p, ObjectRecord& e) {
@@ -324,10 +341,19 @@ TEST_F(ObjectFilesTest, CoordinatesNoDialogTakesAreRefusedAndChangeNothing) {
     answers_ = {Write("damaged.obo", PolygonAndEllipseFile(c.damage))};
     MessageRecorder messages(MrYes);
     M_ObjekteladenClick(nullptr);
-    EXPECT_EQ(messages.Indices(), (QList<int>{188, 187}));
     ASSERT_EQ(messages.Texts().size(), 2);
-    EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral("File could not be loaded !")));
     EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral("damaged.obo")));
+    if (c.beyond) {
+      EXPECT_EQ(messages.Indices(), (QList<int>{188, -1}));
+      EXPECT_TRUE(messages.Texts()[1].contains("\n   " + QString::fromLatin1(c.beyond) + "\n"))
+          << messages.Texts()[1].toStdString();
+      EXPECT_EQ(ObjectList, (QStringList{"PLY-0", "ELL-0"}));
+      continue;
+    }
+    EXPECT_EQ(messages.Indices(), (QList<int>{188, 187}));
+    EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral("File could not be loaded !")));
+    EXPECT_TRUE(messages.Texts()[1].contains(QStringLiteral(" holds a value that is no number.")))
+        << messages.Texts()[1].toStdString();
     EXPECT_EQ(ObjectList, keys);
     for (Kind kind : {Kind::PFE, Kind::PLY, Kind::ELL})
       EXPECT_TRUE(ObjectStores[size_t(KindIndex(kind))].objects == stores[size_t(KindIndex(kind))].objects);
