@@ -371,6 +371,7 @@ struct MnemonicHolder {
   std::function<void(const QString&)> setText;
   QString start;  // the text the pass starts from
   int group;      // -1 Calculate, 0 settled (text as the pass left it), 1 visible, 2 closing, 3 hidden
+  bool visible;
 };
 
 // The text with its single "&" taken out ("&&" stays a literal "&") and the letter before which it stood.
@@ -471,7 +472,8 @@ void AddHolder(std::vector<MnemonicHolder>& holders, QObject* owner, bool visibl
   const QVariant recorded = owner->property(key.constData());
   const bool settled = recorded.isValid() && recorded.toString() == now;
   const int group = calculate && visible ? -1 : settled ? 0 : !visible ? 3 : IsClosingText(now) ? 2 : 1;
-  holders.push_back({owner, std::move(key), std::move(text), std::move(set), calculate ? OnItsC(now) : now, group});
+  holders.push_back(
+      {owner, std::move(key), std::move(text), std::move(set), calculate ? OnItsC(now) : now, group, visible});
 }
 
 void SortHolders(std::vector<MnemonicHolder>& holders) {
@@ -524,8 +526,9 @@ std::vector<MnemonicHolder> PopupHolders(QMenu* menu) {
 }
 
 // Gives each holder its own letter in their order and returns the letters given. A holder that moves
-// keeps off the letters the others hold as built and off `avoid` where it can, so that one move does not
-// push the next holder off its letter or take an item's short cut.
+// keeps off the letters the others hold as built where it can, so that one move does not push the next
+// holder off its letter, and off the keys of `avoid` (the items' short cuts); a visible holder that finds no
+// other letter takes one of those keys from its item rather than go without.
 QSet<QKeySequence> GiveLetters(const std::vector<MnemonicHolder>& holders, const QSet<QKeySequence>& avoid) {
   QSet<QKeySequence> taken, held;
   for (const MnemonicHolder& holder : holders) {
@@ -539,7 +542,7 @@ QSet<QKeySequence> GiveLetters(const std::vector<MnemonicHolder>& holders, const
     const QKeySequence own = QKeySequence::mnemonic(text);
     if (own.isEmpty() || taken.contains(own)) {
       text = plain;
-      for (int round = 0; round < 3 && text == plain; ++round) {
+      for (int round = 0; round < (holder.visible ? 3 : 2) && text == plain; ++round) {
         for (int step = 1; step <= plain.size(); ++step) {
           const int at = (letter + step) % int(plain.size());
           const QString candidate = WithMnemonic(plain, at);
@@ -556,6 +559,7 @@ QSet<QKeySequence> GiveLetters(const std::vector<MnemonicHolder>& holders, const
     }
     if (text != holder.text()) holder.setText(text);
     holder.owner->setProperty(holder.key.constData(), text);
+    holder.owner->setProperty(holder.key + "Visible", holder.visible);
     const QKeySequence key = QKeySequence::mnemonic(text);
     if (!key.isEmpty()) taken.insert(key);
   }
@@ -654,7 +658,9 @@ class SharedWindowBehaviour : public QObject {
     auto* bar = qobject_cast<QMenuBar*>(watched);
     if (!bar || resolvingMnemonics || event->type() == QEvent::ActionRemoved || !bar->window()->isVisible()) return;
     const QAction* action = event->action();
-    if (action && action->property(kMnemonicTextProperty).toString() == action->text()) return;
+    if (action && action->property(kMnemonicTextProperty).toString() == action->text() &&
+        action->property(QByteArray(kMnemonicTextProperty) + "Visible") == QVariant(action->isVisible()))
+      return;
     ResolveMnemonicClashes(bar->window());
   }
 

@@ -137,7 +137,8 @@ int FormHelpContext(const QWidget* widget);
 // or a sign marks the next letter. A "Calculate" button or command comes first and holds its C; then the
 // visible holders (menu bar, then the controls in creation order), then "Close", "Cancel" and "Abort",
 // then hidden holders. A holder that moves prefers a letter no other holder was built with and no item's
-// short cut. A menu-bar title without a letter takes one. An item's short cut that a title or control
+// short cut; a hidden one never takes an item's short cut (it is given a letter again once it is shown).
+// A menu-bar title without a letter takes one. An item's short cut that a title or control
 // holds as its letter is taken from the item (and given back once no holder has it), so Alt and that
 // letter opens the menu. The items of each menu of the window hold distinct letters by the same rule.
 // Runs whenever a window is shown, when its menu bar changes and when one of its menus opens; a holder
