@@ -751,5 +751,26 @@ TEST(MnemonicRule, ItemShortcutsYieldAndMenuItemsHoldDistinctLetters) {
   examples->close();
 }
 
+// A hidden title whose letters are all taken or items' short cuts goes without while hidden; once shown it
+// takes an item's short cut rather than stay without a letter.
+TEST(MnemonicRule, AHiddenTitleTakesAnItemsShortcutOnlyOnceShown) {
+  PlainWindow window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* bar = new QMenuBar(&window);
+  layout->setMenuBar(bar);
+  QMenu* top = bar->addMenu("&Top");
+  QAction* item = top->addAction("Item");
+  item->setShortcut(QKeySequence("Alt+O"));
+  QMenu* to = bar->addMenu("&To");
+  to->menuAction()->setVisible(false);
+  window.show();
+  EXPECT_EQ(to->title(), "To");
+  EXPECT_EQ(item->shortcut(), QKeySequence("Alt+O"));
+  to->menuAction()->setVisible(true);
+  EXPECT_EQ(to->title(), "T&o");
+  EXPECT_TRUE(item->shortcut().isEmpty());
+  EXPECT_EQ(top->title(), "&Top");
+}
+
 }  // namespace
 }  // namespace kv
