@@ -141,8 +141,9 @@ void TForm34::showEvent(QShowEvent* event) {
 
 void TForm34::Btn_TransClick() {
   TransposeGridCells(StGd_Ergebnis);
-  Btn_Trans->setText(Btn_Trans->text() == QLatin1String("Restore") ? QStringLiteral("Transpose")
-                                                                   : QStringLiteral("Restore"));
+  Btn_Trans->setText(QString(Btn_Trans->text()).remove(u'&') == QLatin1String("Restore") ? QStringLiteral("&Transpose")
+                                                                                      : QStringLiteral("&Restore"));
+  ResolveMnemonicClashes(this);
   RefreshDeterminant();
   OperationHistory << QStringLiteral("Transpose Matrix C");
 }
@@ -175,8 +176,9 @@ void TForm34::Btn_UebernehmenClick() {
       const std::optional<QString> text = MatrixCellText((*m)[r][c]);
       Form33->StGd_Oben->SetCells(c, r, text.value_or(QString()));
     }
-  Form33->Btn_Trans1->setText(QStringLiteral("Transpose"));
-  Form33->Btn_Trans2->setText(QStringLiteral("Transpose"));
+  Form33->Btn_Trans1->setText(QStringLiteral("&Transpose"));
+  Form33->Btn_Trans2->setText(QStringLiteral("&Transpose"));
+  ResolveMnemonicClashes(Form33);
   ResultWindowResult = ResultWindowOutcome::Used;
   close();
 }

@@ -232,8 +232,9 @@ void TForm33::OrderChanged(int value) {
   SetupMatrixGrids();
   ZeroGrids({StGd_Oben, StGd_Unten});
   SetControlsEnabled({Btn_Trans1, Btn_Trans2}, {}, value != 1);
-  Btn_Trans1->setText(QStringLiteral("Transpose"));
-  Btn_Trans2->setText(QStringLiteral("Transpose"));
+  Btn_Trans1->setText(QStringLiteral("&Transpose"));
+  Btn_Trans2->setText(QStringLiteral("&Transpose"));
+  ResolveMnemonicClashes(this);
   Lbl_Det_1->setText(QStringLiteral("0"));
   Lbl_Det_2->setText(QStringLiteral("0"));
   KeepShown(false);
@@ -357,8 +358,9 @@ void TForm33::Btn_BerechnenClick() {
 }
 
 void TForm33::ToggleTransposeCaption(QPushButton* button) {
-  button->setText(button->text() == QLatin1String("Restore") ? QStringLiteral("Transpose")
-                                                             : QStringLiteral("Restore"));
+  button->setText(QString(button->text()).remove(u'&') == QLatin1String("Restore") ? QStringLiteral("&Transpose")
+                                                                                : QStringLiteral("&Restore"));
+  ResolveMnemonicClashes(this);
 }
 
 void TForm33::Btn_Trans1Click() {

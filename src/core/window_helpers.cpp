@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QPalette>
 #include <QRadioButton>
 #include <QSet>
@@ -368,7 +369,9 @@ struct MnemonicHolder {
   QByteArray key;
   std::function<QString()> text;
   std::function<void(const QString&)> setText;
-  int group;  // 0 settled (text as the pass left it), 1 visible, 2 closing, 3 hidden
+  QString start;  // the text the pass starts from
+  int group;      // -1 Calculate, 0 settled (text as the pass left it), 1 visible, 2 closing, 3 hidden
+  bool visible;
 };
 
 // The text with its single "&" taken out ("&&" stays a literal "&") and the letter before which it stood.
@@ -419,41 +422,194 @@ bool IsClosingText(const QString& text) {
   return false;
 }
 
+// "Calculate" is the command Alt+C runs wherever a window has one.
+bool IsCalculateText(const QString& text) {
+  int letter = -1;
+  return WithoutMnemonic(text, &letter).trimmed().compare(QLatin1String("Calculate"), Qt::CaseInsensitive) == 0;
+}
+
+QString OnItsC(const QString& text) {
+  int letter = -1;
+  const QString plain = WithoutMnemonic(text, &letter);
+  return WithMnemonic(plain, int(plain.indexOf(u'C', 0, Qt::CaseInsensitive)));
+}
+
+// The window a menu belongs to: that of the menu bar or widget it hangs from, none for a free pop-up.
+QWidget* OwnerWindow(const QMenu* menu) {
+  QWidget* parent = menu->parentWidget();
+  while (qobject_cast<QMenu*>(parent)) parent = parent->parentWidget();
+  return parent ? parent->window() : nullptr;
+}
+
+// The menus of the window: those of its menu bar with their submenus and its pop-ups.
+QList<QMenu*> WindowMenus(QWidget* form) {
+  QList<QMenu*> menus;
+  std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+    for (QAction* action : actions) {
+      QMenu* menu = action->menu();
+      if (!menu || menus.contains(menu)) continue;
+      menus << menu;
+      walk(menu->actions());
+    }
+  };
+  for (QMenuBar* bar : form->findChildren<QMenuBar*>())
+    if (bar->window() == form) walk(bar->actions());
+  for (QMenu* menu : form->findChildren<QMenu*>()) {
+    // Qt's own pop-ups (the menu bar's overflow) hold the titles themselves.
+    if (menus.contains(menu) || OwnerWindow(menu) != form || qobject_cast<QMenuBar*>(menu->parentWidget())) continue;
+    menus << menu;
+    walk(menu->actions());
+  }
+  return menus;
+}
+
+void AddHolder(std::vector<MnemonicHolder>& holders, QObject* owner, bool visible, std::function<QString()> text,
+               std::function<void(const QString&)> set, bool needsLetter = false, bool commands = false,
+               QByteArray key = kMnemonicTextProperty) {
+  const QString now = text();
+  const bool calculate = commands && IsCalculateText(now);
+  if (now.trimmed().isEmpty() || (QKeySequence::mnemonic(now).isEmpty() && !needsLetter && !calculate)) return;
+  const QVariant recorded = owner->property(key.constData());
+  const bool settled = recorded.isValid() && recorded.toString() == now;
+  const int group = calculate && visible ? -1 : settled ? 0 : !visible ? 3 : IsClosingText(now) ? 2 : 1;
+  holders.push_back(
+      {owner, std::move(key), std::move(text), std::move(set), calculate ? OnItsC(now) : now, group, visible});
+}
+
+void SortHolders(std::vector<MnemonicHolder>& holders) {
+  std::stable_sort(holders.begin(), holders.end(),
+                   [](const MnemonicHolder& a, const MnemonicHolder& b) { return a.group < b.group; });
+}
+
 std::vector<MnemonicHolder> MnemonicHolders(QWidget* form) {
   std::vector<MnemonicHolder> holders;
-  auto add = [&](QObject* owner, bool visible, std::function<QString()> text,
-                 std::function<void(const QString&)> set, QByteArray key = kMnemonicTextProperty) {
-    const QString now = text();
-    if (QKeySequence::mnemonic(now).isEmpty()) return;
-    const QVariant recorded = owner->property(key.constData());
-    const bool settled = recorded.isValid() && recorded.toString() == now;
-    const int group = settled ? 0 : !visible ? 3 : IsClosingText(now) ? 2 : 1;
-    holders.push_back({owner, std::move(key), std::move(text), std::move(set), group});
-  };
   for (QMenuBar* bar : form->findChildren<QMenuBar*>()) {
     if (bar->window() != form) continue;
     for (QAction* item : bar->actions())
-      add(item, item->isVisible(), [item] { return item->text(); }, [item](const QString& t) { item->setText(t); });
+      if (!item->isSeparator())
+        AddHolder(holders, item, item->isVisible(), [item] { return item->text(); },
+                  [item](const QString& t) { item->setText(t); }, true, !item->menu());
   }
   for (QWidget* widget : form->findChildren<QWidget*>()) {
     if (widget->window() != form) continue;
     const bool visible = widget->isVisibleTo(form);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      add(button, visible, [button] { return button->text(); }, [button](const QString& t) { button->setText(t); });
+      AddHolder(holders, button, visible, [button] { return button->text(); },
+                [button](const QString& t) { button->setText(t); }, false,
+                qobject_cast<QPushButton*>(button) && !button->isCheckable());
     } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-      add(box, visible, [box] { return box->title(); }, [box](const QString& t) { box->setTitle(t); });
+      AddHolder(holders, box, visible, [box] { return box->title(); }, [box](const QString& t) { box->setTitle(t); });
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
       if (label->buddy())
-        add(label, visible, [label] { return label->text(); }, [label](const QString& t) { label->setText(t); });
+        AddHolder(holders, label, visible, [label] { return label->text(); },
+                  [label](const QString& t) { label->setText(t); });
     } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
       for (int i = 0; i < tabs->count(); ++i)
-        add(tabs, visible && tabs->isTabVisible(i), [tabs, i] { return tabs->tabText(i); },
-            [tabs, i](const QString& t) { tabs->setTabText(i, t); }, kMnemonicTextProperty + QByteArray::number(i));
+        AddHolder(holders, tabs, visible && tabs->isTabVisible(i), [tabs, i] { return tabs->tabText(i); },
+                  [tabs, i](const QString& t) { tabs->setTabText(i, t); }, false, false,
+                  kMnemonicTextProperty + QByteArray::number(i));
     }
   }
-  std::stable_sort(holders.begin(), holders.end(),
-                   [](const MnemonicHolder& a, const MnemonicHolder& b) { return a.group < b.group; });
+  SortHolders(holders);
   return holders;
+}
+
+// The items of one pop-up menu, which answer its letters while it is open.
+std::vector<MnemonicHolder> PopupHolders(QMenu* menu) {
+  std::vector<MnemonicHolder> holders;
+  for (QAction* item : menu->actions())
+    if (!item->isSeparator())
+      AddHolder(holders, item, item->isVisible(), [item] { return item->text(); },
+                [item](const QString& t) { item->setText(t); });
+  SortHolders(holders);
+  return holders;
+}
+
+// Gives each holder its own letter in their order and returns the letters given. A holder that moves
+// keeps off the letters the others hold as built where it can, so that one move does not push the next
+// holder off its letter, and off the keys of `avoid` (the items' short cuts); a visible holder that finds no
+// other letter takes one of those keys from its item rather than go without.
+QSet<QKeySequence> GiveLetters(const std::vector<MnemonicHolder>& holders, const QSet<QKeySequence>& avoid) {
+  QSet<QKeySequence> taken, held;
+  for (const MnemonicHolder& holder : holders) {
+    const QKeySequence key = QKeySequence::mnemonic(OnALetter(holder.start));
+    if (!key.isEmpty()) held.insert(key);
+  }
+  for (const MnemonicHolder& holder : holders) {
+    QString text = OnALetter(holder.start);
+    int letter = -1;
+    const QString plain = WithoutMnemonic(text, &letter);
+    const QKeySequence own = QKeySequence::mnemonic(text);
+    if (own.isEmpty() || taken.contains(own)) {
+      text = plain;
+      for (int round = 0; round < (holder.visible ? 3 : 2) && text == plain; ++round) {
+        for (int step = 1; step <= plain.size(); ++step) {
+          const int at = (letter + step) % int(plain.size());
+          const QString candidate = WithMnemonic(plain, at);
+          const QKeySequence key = QKeySequence::mnemonic(candidate);
+          if (plain[at].isLetterOrNumber() && !key.isEmpty() && !taken.contains(key) &&
+              (round == 2 || !avoid.contains(key)) && (round >= 1 || !held.contains(key))) {
+            text = candidate;
+            break;
+          }
+        }
+      }
+    } else {
+      text = WithMnemonic(plain, letter);  // one "&" only
+    }
+    if (text != holder.text()) holder.setText(text);
+    holder.owner->setProperty(holder.key.constData(), text);
+    holder.owner->setProperty(holder.key + "Visible", holder.visible);
+    const QKeySequence key = QKeySequence::mnemonic(text);
+    if (!key.isEmpty()) taken.insert(key);
+  }
+  return taken;
+}
+
+constexpr char kBuiltShortcutsProperty[] = "kvBuiltShortcuts";
+constexpr char kShortcutsSetProperty[] = "kvShortcutsSet";
+
+// The short cuts the item was given by the program; those the pass took away included.
+QList<QKeySequence> BuiltShortcuts(const QAction* item) {
+  const QVariant built = item->property(kBuiltShortcutsProperty);
+  const QVariant set = item->property(kShortcutsSetProperty);
+  if (built.isValid() && set.toString() == QKeySequence::listToString(item->shortcuts(), QKeySequence::PortableText))
+    return QKeySequence::listFromString(built.toString(), QKeySequence::PortableText);
+  return item->shortcuts();
+}
+
+// The items whose short cuts reach the whole window: those of its menus and its own actions.
+QList<QAction*> ShortcutItems(QWidget* form, const QList<QMenu*>& menus) {
+  QList<QAction*> items = form->actions();
+  for (const QMenu* menu : menus) items << menu->actions();
+  QList<QAction*> reaching;
+  for (QAction* item : items)
+    if (!item->isSeparator() && item->shortcutContext() != Qt::WidgetShortcut && !reaching.contains(item))
+      reaching << item;
+  return reaching;
+}
+
+// An item's short cut that is also a letter of a title or control gives way: Alt and the letter of a
+// menu title opens that menu, while the item stays reachable through its menu.
+void YieldShortcuts(const QList<QAction*>& items, const QSet<QKeySequence>& letters) {
+  for (QAction* item : items) {
+    const QList<QKeySequence> built = BuiltShortcuts(item);
+    QList<QKeySequence> kept;
+    for (const QKeySequence& key : built)
+      if (!letters.contains(key)) kept << key;
+    if (kept.size() == built.size() && !item->property(kBuiltShortcutsProperty).isValid()) continue;
+    if (kept != item->shortcuts()) item->setShortcuts(kept);
+    item->setProperty(kBuiltShortcutsProperty, QKeySequence::listToString(built, QKeySequence::PortableText));
+    item->setProperty(kShortcutsSetProperty, QKeySequence::listToString(kept, QKeySequence::PortableText));
+  }
+}
+
+void ResolvePopup(QMenu* menu) {
+  const QWidget* owner = OwnerWindow(menu);
+  if (resolvingMnemonics || (owner && owner->property(kMnemonicsAsBuiltProperty).toBool())) return;
+  const bool wasResolving = std::exchange(resolvingMnemonics, true);
+  GiveLetters(PopupHolders(menu), {});
+  resolvingMnemonics = wasResolving;
 }
 
 // What every window of the program does alike: F1 opens the window's help page, menus follow the
@@ -473,7 +629,9 @@ class SharedWindowBehaviour : public QObject {
         FollowMenuBar(watched, static_cast<QActionEvent*>(event));
         return false;
       case QEvent::Show:
-        if (watched->isWidgetType()) {
+        if (auto* menu = qobject_cast<QMenu*>(watched)) {
+          ResolvePopup(menu);  // items added since the window was shown
+        } else if (watched->isWidgetType()) {
           auto* form = static_cast<QWidget*>(watched);
           if (form->isWindow() && form->windowType() != Qt::Popup && form->windowType() != Qt::ToolTip)
             ResolveMnemonicClashes(form);
@@ -500,7 +658,9 @@ class SharedWindowBehaviour : public QObject {
     auto* bar = qobject_cast<QMenuBar*>(watched);
     if (!bar || resolvingMnemonics || event->type() == QEvent::ActionRemoved || !bar->window()->isVisible()) return;
     const QAction* action = event->action();
-    if (action && action->property(kMnemonicTextProperty).toString() == action->text()) return;
+    if (action && action->property(kMnemonicTextProperty).toString() == action->text() &&
+        action->property(QByteArray(kMnemonicTextProperty) + "Visible") == QVariant(action->isVisible()))
+      return;
     ResolveMnemonicClashes(bar->window());
   }
 
@@ -549,37 +709,13 @@ void KeepMnemonicsAsBuilt(QWidget* form) { form->setProperty(kMnemonicsAsBuiltPr
 void ResolveMnemonicClashes(QWidget* form) {
   if (!form || resolvingMnemonics || form->property(kMnemonicsAsBuiltProperty).toBool()) return;
   const bool wasResolving = std::exchange(resolvingMnemonics, true);
-  const std::vector<MnemonicHolder> holders = MnemonicHolders(form);
-  // A holder that moves keeps off the letters the others hold as built where it can, so that one move
-  // does not push the next holder off its letter.
-  QSet<QKeySequence> taken, held;
-  for (const MnemonicHolder& holder : holders) held.insert(QKeySequence::mnemonic(OnALetter(holder.text())));
-  for (const MnemonicHolder& holder : holders) {
-    QString text = OnALetter(holder.text());
-    if (taken.contains(QKeySequence::mnemonic(text))) {
-      int letter = -1;
-      const QString plain = WithoutMnemonic(text, &letter);
-      text = plain;
-      for (int round = 0; round < 2 && text == plain; ++round) {
-        for (int step = 1; step <= plain.size(); ++step) {
-          const int at = (letter + step) % int(plain.size());
-          const QString candidate = WithMnemonic(plain, at);
-          const QKeySequence key = QKeySequence::mnemonic(candidate);
-          if (plain[at].isLetterOrNumber() && !taken.contains(key) && (round == 1 || !held.contains(key))) {
-            text = candidate;
-            break;
-          }
-        }
-      }
-    } else {
-      int letter = -1;
-      const QString plain = WithoutMnemonic(text, &letter);
-      text = WithMnemonic(plain, letter);  // one "&" only
-    }
-    if (text != holder.text()) holder.setText(text);
-    holder.owner->setProperty(holder.key.constData(), text);
-    taken.insert(QKeySequence::mnemonic(text));
-  }
+  const QList<QMenu*> menus = WindowMenus(form);
+  const QList<QAction*> items = ShortcutItems(form, menus);
+  QSet<QKeySequence> shortcuts;
+  for (const QAction* item : items)
+    for (const QKeySequence& key : BuiltShortcuts(item)) shortcuts.insert(key);
+  YieldShortcuts(items, GiveLetters(MnemonicHolders(form), shortcuts));
+  for (QMenu* menu : menus) GiveLetters(PopupHolders(menu), {});
   resolvingMnemonics = wasResolving;
 }
 

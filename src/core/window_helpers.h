@@ -134,11 +134,15 @@ int FormHelpContext(const QWidget* widget);
 // The Alt letters of a window: each menu-bar title, button, group-box title, tab and label with a buddy
 // holds its own. Where two hold the same letter, the first keeps it and the later one takes the next free
 // letter of its own text (none when every letter is taken); only the "&" moves, and one set before a blank
-// or a sign marks the next letter. Visible holders come first
-// (menu bar, then the controls in creation order), then "Close", "Cancel" and "Abort", which so never take
-// the letter of a button that calculates, then hidden holders. A holder that moves prefers a letter no
-// other holder was built with. Runs whenever a window is shown and when its menu bar
-// changes; a holder that kept its text keeps its letter. A window that renames a control calls it again.
+// or a sign marks the next letter. A "Calculate" button or command comes first and holds its C; then the
+// visible holders (menu bar, then the controls in creation order), then "Close", "Cancel" and "Abort",
+// then hidden holders. A holder that moves prefers a letter no other holder was built with and no item's
+// short cut; a hidden one never takes an item's short cut (it is given a letter again once it is shown).
+// A menu-bar title without a letter takes one. An item's short cut that a title or control
+// holds as its letter is taken from the item (and given back once no holder has it), so Alt and that
+// letter opens the menu. The items of each menu of the window hold distinct letters by the same rule.
+// Runs whenever a window is shown, when its menu bar changes and when one of its menus opens; a holder
+// that kept its text keeps its letter. A window that renames a control calls it again.
 void ResolveMnemonicClashes(QWidget* form);
 // A window whose menu titles are the paths other code finds its commands by keeps its letters as built.
 void KeepMnemonicsAsBuilt(QWidget* form);

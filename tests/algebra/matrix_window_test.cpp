@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -201,13 +202,29 @@ TEST_F(MatricesWindowTest, ACellWithoutANumberIsRefusedByTheCommandsButNotByACli
   EXPECT_FALSE(QFile::exists(Home(QStringLiteral("Files/a.lma"))));
 }
 
+// Both transpose buttons keep letters of their own through "Restore" and back.
+TEST_F(MatricesWindowTest, TheTransposeButtonsKeepDistinctLetters) {
+  TForm33* w = OpenMatrices();
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  for (const char* shown : {"Restore", "Transpose"}) {
+    w->Btn_Trans1->click();
+    EXPECT_EQ(QString(w->Btn_Trans1->text()).remove(u'&'), QLatin1String(shown));
+    const QKeySequence first = QKeySequence::mnemonic(w->Btn_Trans1->text());
+    const QKeySequence second = QKeySequence::mnemonic(w->Btn_Trans2->text());
+    EXPECT_FALSE(first.isEmpty()) << shown;
+    EXPECT_FALSE(second.isEmpty()) << shown;
+    EXPECT_NE(first, second) << shown;
+  }
+}
+
 TEST_F(MatricesWindowTest, ReportListsMatricesOperationAndHistory) {
   TForm33* w = OpenMatrices();
   w->Item(QStringLiteral("Beispiell11"))->trigger();
   CalculateWith(w, "*", [&](TForm34* result) {
     result->Btn_Trans->click();
     result->Btn_Trans->click();
-    EXPECT_EQ(result->Btn_Trans->text(), QStringLiteral("Transpose"));
+    EXPECT_EQ(QString(result->Btn_Trans->text()).remove(u'&'), QStringLiteral("Transpose"));
+    EXPECT_FALSE(QKeySequence::mnemonic(result->Btn_Trans->text()).isEmpty());
     result->Item(QStringLiteral("Drucken1"))->trigger();
   });
   const QStringList texts = ListingTexts();

@@ -19,6 +19,7 @@
 #include "platform/help_viewer.h"
 #include "plotting/plotting_windows.h"
 #include "reports/report_engine.h"
+#include "support/accelerator.h"
 #include "support/refused_field.h"
 #include "support/type_into_field.h"
 
@@ -330,6 +331,20 @@ TEST_F(IntegralsWindowTest, ThePrintJoinsCaptionAndValueAndEmptyFieldsPrintTheTi
   EXPECT_TRUE(cells[0].isEmpty());
   EXPECT_EQ(cells[1].value(1), "  f(x) = 3*SIN(X)");
   EXPECT_TRUE(cells[1].contains("  Absolute content of the area A(a): 11.940"));
+}
+
+// Alt+C calculates, as in the other calculus windows; "Close" on the menu bar yields its C.
+TEST_F(IntegralsWindowTest, AltCCalculatesTheTypedFormulaAndTheWindowStaysOpen) {
+  OpenIntegrals();
+  Explicit("3*SIN(X)", "", "0", "3");
+  Click(Form108->Ed_Oben);
+  testing_support::PressAccelerator(Form108, Qt::Key_C);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(Form108);
+  EXPECT_TRUE(Form108->isVisible());
+  EXPECT_EQ(Form108->Ed_Oben->text(), "3*SIN(X)");
+  EXPECT_TRUE(Lines(Form108->Lb_Ausgabe).contains(" Absolute content of the area A(a): \t" + ShownValue(3 * (1 - std::cos(3.0L)))));
+  EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
 TEST_F(IntegralsWindowTest, F1OpensItsPage) {

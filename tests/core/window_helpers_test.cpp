@@ -6,6 +6,7 @@
 #include "support/modal_hook.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -697,6 +698,78 @@ TEST(MnemonicRule, ATitleRenamedLaterLeavesTheButtonsTheirLetters) {
   EXPECT_EQ(point->text(), "&Point");
   EXPECT_EQ(help->text(), "P&rint");
   EXPECT_EQ(added->text(), "P&oint list");
+}
+
+// An item's short cut on a title's letter gives way (and comes back once no holder has the letter); a title
+// that moves keeps off the items' short cuts; the items of a menu hold distinct letters; "Calculate" holds
+// Alt+C before a "&Close" on the menu bar; a title without a letter takes one.
+TEST(MnemonicRule, ItemShortcutsYieldAndMenuItemsHoldDistinctLetters) {
+  PlainWindow window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* bar = new QMenuBar(&window);
+  layout->setMenuBar(bar);
+  QMenu* file = bar->addMenu("&File");
+  QMenu* objects = bar->addMenu("&Objects");
+  QMenu* other = bar->addMenu("&Orbit");  // O is taken, R is an item's short cut
+  QAction* close = bar->addAction("&Close");
+  QMenu* examples = bar->addMenu("Examples");
+  QAction* numerically = examples->addAction("Example &1 numerically");
+  QAction* graphically = examples->addAction("Example &1 graphically");
+  QAction* textField = objects->addAction("Te&xt field");
+  textField->setShortcut(QKeySequence("Alt+F"));
+  QAction* rectangle = objects->addAction("Rectangle");
+  rectangle->setShortcut(QKeySequence("Alt+R"));
+  auto* calculate = new QPushButton("C&alculate", &window);
+  layout->addWidget(calculate);
+  file->addAction("Open");
+  window.show();
+  EXPECT_EQ(file->title(), "&File");
+  EXPECT_EQ(objects->title(), "&Objects");
+  EXPECT_EQ(other->title(), "Or&bit");
+  EXPECT_EQ(close->text(), "C&lose");
+  EXPECT_EQ(calculate->text(), "&Calculate");
+  EXPECT_EQ(examples->title(), "&Examples");
+  EXPECT_EQ(numerically->text(), "Example &1 numerically");
+  EXPECT_EQ(graphically->text(), "Example 1 &graphically");
+  EXPECT_TRUE(textField->shortcut().isEmpty());
+  EXPECT_EQ(rectangle->shortcut(), QKeySequence("Alt+R"));
+
+  // Alt+F opens File through the window system; the item's dialog does not run.
+  int textFields = 0;
+  QObject::connect(textField, &QAction::triggered, [&] { ++textFields; });
+  QTest::keyClick(window.windowHandle(), Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(QApplication::activePopupWidget(), file);
+  if (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+  EXPECT_EQ(textFields, 0);
+
+  // Once File has another letter, the item has its short cut again; an item added later takes a free letter.
+  file->setTitle("F&ile");
+  EXPECT_EQ(textField->shortcut(), QKeySequence("Alt+F"));
+  QAction* later = examples->addAction("Example &1 again");
+  examples->popup(QPoint(0, 0));
+  EXPECT_EQ(later->text(), "Example 1 &again");
+  examples->close();
+}
+
+// A hidden title whose letters are all taken or items' short cuts goes without while hidden; once shown it
+// takes an item's short cut rather than stay without a letter.
+TEST(MnemonicRule, AHiddenTitleTakesAnItemsShortcutOnlyOnceShown) {
+  PlainWindow window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* bar = new QMenuBar(&window);
+  layout->setMenuBar(bar);
+  QMenu* top = bar->addMenu("&Top");
+  QAction* item = top->addAction("Item");
+  item->setShortcut(QKeySequence("Alt+O"));
+  QMenu* to = bar->addMenu("&To");
+  to->menuAction()->setVisible(false);
+  window.show();
+  EXPECT_EQ(to->title(), "To");
+  EXPECT_EQ(item->shortcut(), QKeySequence("Alt+O"));
+  to->menuAction()->setVisible(true);
+  EXPECT_EQ(to->title(), "T&o");
+  EXPECT_TRUE(item->shortcut().isEmpty());
+  EXPECT_EQ(top->title(), "&Top");
 }
 
 }  // namespace

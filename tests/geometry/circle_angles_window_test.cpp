@@ -388,7 +388,7 @@ TEST_F(AnglesWindowTest, TheMenusHoldTheFrameCommands) {
     const char* caption;
   } items[] = {{"Beenden1", "C&lose"},  // "&Circle" holds C
                {"Beispiell11", "Example &Triangle numerically"},
-               {"BeispielDreieckgraphisch1", "Example &Triangle graphically"},
+               {"BeispielDreieckgraphisch1", "Example T&riangle graphically"},  // the item above holds T
                {"Beispiel21", "Example &Circle"},
                {"GraphLayout11", "Graph - Layout &1"},
                {"GraphLayout41", "Graph - Layout &4"},

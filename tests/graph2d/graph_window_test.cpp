@@ -762,9 +762,11 @@ TEST_F(GraphWindowTest, MenusAndButtons) {
   Open([](TForm2* f) {
     QStringList captions;
     for (QAction* a : f->bsSkinMainMenuBar1->actions()) captions << a->text();
-    // "&Show", "&Properties" and "Optio&n" (hidden at first) share their letters with titles before them.
+    // "&Show", "&Properties" and "Optio&n" (hidden at first) share their letters with titles before them and
+    // move to letters that no item holds as its short cut (hidden "Option" finds none: T is "Text line"'s
+    // Alt+T); "Text" was built without a letter.
     EXPECT_EQ(captions, (QStringList{"&File", "&Settings", "&Zoom", "&Objects I", "Obje&cts II", "O&peration",
-                                     "Sho&w", "P&roperties", "Text", "Op&tion", "Pri&nt", "&Help"}));
+                                     "Sho&w", "Propert&ies", "Te&xt", "Option", "Pri&nt", "&Help"}));
     QMap<QString, QString> owner;
     int doubled = 0;
     for (QAction* a : f->findChildren<QAction*>()) {
@@ -775,7 +777,12 @@ TEST_F(GraphWindowTest, MenusAndButtons) {
     }
     EXPECT_EQ(doubled, 0);
     EXPECT_EQ(owner.value("Ctrl+A"), "M_Aufloes");
-    EXPECT_EQ(owner.value("Alt+P"), "M1");
+    // The items' Alt short cuts on the titles' letters give way, so that Alt+F opens "&File".
+    for (const char* key : {"Alt+P", "Alt+S", "Alt+O", "Alt+F"}) EXPECT_EQ(owner.value(key), "") << key;
+    EXPECT_EQ(owner.value("Alt+L"), "M6");
+    EXPECT_EQ(owner.value("Alt+R"), "M9");
+    EXPECT_EQ(owner.value("Alt+Y"), "Polygon3");
+    EXPECT_EQ(owner.value("Alt+T"), "Textzeile2");
     EXPECT_EQ(owner.value("Ctrl+F"), "M_Funktionholen");
     EXPECT_EQ(owner.value("Ctrl+L"), "M_Objekteladen");
     for (const char* hidden :

@@ -236,7 +236,7 @@ TEST_F(MainWindowTest, CompanionProgramItemsAreEnabledOnlyWhileTheProgramIsInsta
   ASSERT_TRUE(install.isValid());
   SetCompanionProgramFolder(install.path());
   CreateShown();
-  const char* items[] = {"&File|&Text editor", "&Extras|&Paint program", "&Games|T&etris"};
+  const char* items[] = {"&File|&Text editor", "&Extras|Pai&nt program", "&Games|T&etris"};
   for (const char* item : items) EXPECT_FALSE(Item(item)->isEnabled()) << item;
   EXPECT_FALSE(Form106->TopMenu("&Games")->menuAction()->isEnabled());
 

@@ -49,9 +49,9 @@ TEST_F(SelfBuildMenuTest, TheMenuOpensEitherModeAndTheButtonTheLastOne) {
     return Form106->MenuItem({QStringLiteral("3D-&Mathematics"), QString::fromLatin1(caption)});
   };
   button->click();
-  item("3D - &Selfbuild - Points")->trigger();
+  item("3D - Se&lfbuild - Points")->trigger();
   button->click();
-  item("3D - &Selfbuild - Lines")->trigger();
+  item("3D - S&elfbuild - Lines")->trigger();
   button->click();
   EXPECT_EQ(seen, (QStringList{"3D - Selfbuild  I lines", "3D - Selfbuild  I points", "3D - Selfbuild  I points",
                                "3D - Selfbuild  I lines", "3D - Selfbuild  I lines"}));

@@ -41,9 +41,9 @@ class ToolWindowsStartTest : public testing_support::ProgramFolderTest {
 
 TEST_F(ToolWindowsStartTest, TheCalculatorsAndTheFormulaLibraryOpenFromTheMenu) {
   ASSERT_TRUE(StartProgram());
-  EXPECT_TRUE(Item("Alge&bra|&Calculator")->isEnabled());
-  EXPECT_EQ(Item("Alge&bra|&Calculator")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-  EXPECT_TRUE(Item("Alge&bra|&Complex numbers|&Complex Calculator")->isEnabled());
+  EXPECT_TRUE(Item("Alge&bra|Ca&lculator")->isEnabled());
+  EXPECT_EQ(Item("Alge&bra|Ca&lculator")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+  EXPECT_TRUE(Item("Alge&bra|C&omplex numbers|&Complex Calculator")->isEnabled());
   EXPECT_TRUE(Item("&Extras|Calculation with self-defined formulae")->isEnabled());
 
   QString shown;
@@ -54,7 +54,7 @@ TEST_F(ToolWindowsStartTest, TheCalculatorsAndTheFormulaLibraryOpenFromTheMenu) 
       QTest::keyClicks(Form12, "2*(3+4)=");
       shown = Form12->Lbl_Anzeig->text();
     });
-    Item("Alge&bra|&Calculator")->trigger();
+    Item("Alge&bra|Ca&lculator")->trigger();
   }
   EXPECT_EQ(shown, "14");
   EXPECT_FALSE(Form12);

@@ -55,7 +55,7 @@ TEST_F(VectorMenuHelpTest, F1InEachWindowOfTheMenuOpensItsOwnPage) {
       {"&Triple product", 6600, "Triple product"},
       {"N&umerical vector addition", 6000, "Numerical vector addition"},
       {"Straight lines and vectors", 6020, "Straight lines and vectors"},
-      {"&Vectorial linear combination", 1068, "Vectorial linear combination"},
+      {"V&ectorial linear combination", 1068, "Vectorial linear combination"},
       {"Vectorial relation", 30055, "Vectorial relation"},
       {"Vector addition in plane", 30065, "Vector addition in the plane"},
       {"Resultant", 30067, "Resultant"},
@@ -67,9 +67,9 @@ TEST_F(VectorMenuHelpTest, F1InEachWindowOfTheMenuOpensItsOwnPage) {
       {"&Plane - Straight line / Point (3D)|Plane in &N-Form", 7100, "Planes in normal form"},
       {"&Plane - Straight line / Point (3D)|Plane in  &Coordinate-Form", 7200, "Planes in coordinate form"},
       {"Plane - Plane (3D)", 7300, "Two planes: intersection line and angle"},
-      {"Sphere - &Straight line (3D)", 7310, "Sphere - Straight line"},
+      {"Sphere - St&raight line (3D)", 7310, "Sphere - Straight line"},
       {"Sphere - Plane (3D)", 7320, "Sphere - Plane"},
-      {"&Sphere - Sphere (3D)", 7330, "Sphere - Sphere"},
+      {"Sp&here - Sphere (3D)", 7330, "Sphere - Sphere"},
   };
   // The table covers the whole menu.
   QMenu* menu = Form106->TopMenu(QStringLiteral("&Vector algebra"));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -68,6 +70,39 @@ class WindowCommandsTest : public testing_support::ProgramFolderTest {
       RunCommand(command.handler, command.sender);
     }
     return int(done.size());
+  }
+
+  // The same over the constructions of the graph window (the empty one and the examples).
+  static int ForEveryConstruction(const std::function<void(const QString& name, QWidget* window)>& act) {
+    const std::pair<const char*, const char*> constructions[] = {
+        {"Beispiel11Click", "Konstruktion1"}, {"Beispiel11Click", "Beispiel11"},
+        {"Beispiel11Click", "Beispiel21"},    {"Beispiel11Click", "Beispiel31"},
+        {"Konstruktion2Click", "Konstruktion2"}};
+    int shown = 0;
+    for (const auto& [handler, sender] : constructions) {
+      bool first = true;
+      testing_support::ScopedModalHook hook([&](QWidget* window) {
+        if (!std::exchange(first, false)) return;
+        ++shown;
+        act(QString::fromLatin1(sender), window);
+      });
+      RunCommand(QString::fromLatin1(handler), QString::fromLatin1(sender));
+    }
+    return shown;
+  }
+
+  // Every menu of the window: those of its menu bar with their submenus and its pop-ups.
+  static QList<QMenu*> Menus(QWidget* window) {
+    QList<QMenu*> menus;
+    for (QAction* item : MenuItems(window))
+      if (item->menu() && !menus.contains(item->menu())) menus << item->menu();
+    for (QMenu* menu : window->findChildren<QMenu*>()) {
+      if (menus.contains(menu) || qobject_cast<QMenuBar*>(menu->parentWidget())) continue;  // the bar's overflow
+      menus << menu;
+      for (QAction* item : menu->actions())
+        if (item->menu() && !menus.contains(item->menu())) menus << item->menu();
+    }
+    return menus;
   }
 
   // The items of the window's own menu bar, submenus included.
@@ -171,11 +206,13 @@ TEST_F(WindowCommandsTest, NoRadioButtonOfAnyWindowStandsAloneInItsParent) {
 
 // Alt and a letter reaches every visible, enabled control and menu-bar title that carries that letter: two
 // of them in one window make the key ambiguous (a "&Close" beside "&Calculate" closed the window with
-// the typed values on the second Alt+C). Within a topic window each letter belongs to one of them.
-TEST_F(WindowCommandsTest, NoTwoVisibleMnemonicsOfAnyWindowShareTheirLetter) {
+// the typed values on the second Alt+C), and so does an item's short cut on the same key (Alt+F of "Text
+// field" kept "&File" from opening). Within a window each letter belongs to one of them, each title has
+// one, the items of each menu hold distinct letters, and Alt+C presses "Calculate" where there is one.
+TEST_F(WindowCommandsTest, NoTwoMnemonicsOrShortcutsOfAnyWindowShareTheirKey) {
   QStringList clashes;
-  int letters = 0;
-  const int windows = ForEveryTopicWindow([&](const QString& windowClass, QWidget* window) {
+  int letters = 0, calculating = 0, popupLetters = 0;
+  const auto check = [&](const QString& windowClass, QWidget* window) {
     QHash<QKeySequence, QString> holders;
     auto take = [&](const QString& text, const QString& what) {
       const QKeySequence key = QKeySequence::mnemonic(text);
@@ -187,15 +224,23 @@ TEST_F(WindowCommandsTest, NoTwoVisibleMnemonicsOfAnyWindowShareTheirLetter) {
         holders.insert(key, what);
       ++letters;
     };
+    QList<QPushButton*> calculate;
     for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
       if (bar->window() != window || !bar->isVisible()) continue;
-      for (QAction* item : bar->actions())
-        if (item->isVisible() && item->isEnabled()) take(item->text(), QStringLiteral("menu '") + item->text() + u'\'');
+      for (QAction* item : bar->actions()) {
+        if (!item->isVisible() || item->isSeparator()) continue;
+        if (QKeySequence::mnemonic(item->text()).isEmpty())
+          clashes << windowClass + QStringLiteral(": menu '") + item->text() + QStringLiteral("' has no letter");
+        if (item->isEnabled()) take(item->text(), QStringLiteral("menu '") + item->text() + u'\'');
+      }
     }
     for (QWidget* widget : window->findChildren<QWidget*>()) {
       if (widget->window() != window || !widget->isVisible() || !widget->isEnabled()) continue;
       if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         take(button->text(), QStringLiteral("button '") + button->text() + u'\'');
+        if (auto* push = qobject_cast<QPushButton*>(button);
+            push && QString(push->text()).remove(u'&').trimmed() == QLatin1String("Calculate"))
+          calculate << push;
       } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->buddy()) take(label->text(), QStringLiteral("label '") + label->text() + u'\'');
       } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
@@ -206,10 +251,91 @@ TEST_F(WindowCommandsTest, NoTwoVisibleMnemonicsOfAnyWindowShareTheirLetter) {
             take(tabs->tabText(i), QStringLiteral("tab '") + tabs->tabText(i) + u'\'');
       }
     }
-  });
+    // Short cuts of items, whatever their state: an item enabled later would clash then.
+    QList<QAction*> items = window->actions();
+    for (QMenu* menu : Menus(window)) items << menu->actions();
+    for (QAction* item : items) {
+      if (item->shortcutContext() == Qt::WidgetShortcut) continue;
+      for (const QKeySequence& key : item->shortcuts())
+        if (holders.contains(key))
+          clashes << windowClass + QStringLiteral(": ") + holders.value(key) + QStringLiteral(" / item '") +
+                         item->text() + QStringLiteral("' ") + key.toString();
+    }
+    for (QMenu* menu : Menus(window)) {
+      QHash<QKeySequence, QString> inMenu;
+      for (QAction* item : menu->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(item->text());
+        if (item->isSeparator() || !item->isVisible() || key.isEmpty()) continue;
+        ++popupLetters;
+        if (inMenu.contains(key))
+          clashes << windowClass + QStringLiteral(": menu '") + menu->title() + QStringLiteral("': '") +
+                         inMenu.value(key) + QStringLiteral("' / '") + item->text() + u'\'';
+        else
+          inMenu.insert(key, item->text());
+      }
+    }
+    // Alt+C presses the first "Calculate" through the window system; the press is undone before its click.
+    if (!calculate.isEmpty()) {
+      ++calculating;
+      QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::AltModifier);
+      if (!calculate.first()->isDown())
+        clashes << windowClass + QStringLiteral(": Alt+C does not press '") + calculate.first()->text() + u'\'';
+      for (QPushButton* button : calculate) button->setDown(false);
+    }
+  };
+  const int windows = ForEveryTopicWindow(check);
+  EXPECT_EQ(ForEveryConstruction(check), 5);
   EXPECT_GT(windows, 40);
   EXPECT_GT(letters, 5 * windows);   // the windows keep their letters
+  EXPECT_GT(popupLetters, 5 * windows);
+  EXPECT_GT(calculating, 20);
   EXPECT_TRUE(clashes.isEmpty()) << clashes.size() << " clashes:\n" << clashes.join(u'\n').toStdString();
+}
+
+// The main window keeps its menus as built (other code finds the commands by their paths), so its menus
+// hold distinct letters by themselves: a shared letter would only move the highlight.
+TEST_F(WindowCommandsTest, TheItemsOfEachMainMenuHoldDistinctLetters) {
+  ASSERT_TRUE(Form106);
+  QStringList clashes;
+  int menus = 0;
+  for (QMenu* menu : Menus(Form106)) {
+    ++menus;
+    QHash<QKeySequence, QString> held;
+    for (QAction* item : menu->actions()) {
+      const QKeySequence key = QKeySequence::mnemonic(item->text());
+      if (item->isSeparator() || key.isEmpty()) continue;
+      if (held.contains(key))
+        clashes << menu->title() + QStringLiteral(": '") + held.value(key) + QStringLiteral("' / '") + item->text() + u'\'';
+      else
+        held.insert(key, item->text());
+    }
+  }
+  EXPECT_GT(menus, 10);
+  EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
+}
+
+// In the constructions Alt+F opens "&File" (the "Text field" item gave up its Alt+F short cut, which made
+// the key ambiguous), and no dialog of an item opens instead.
+TEST_F(WindowCommandsTest, AltFOpensTheFileMenuOfTheConstructionExamples) {
+  for (const char* sender : {"Beispiel11", "Beispiel21"}) {
+    SCOPED_TRACE(sender);
+    int shown = 0;
+    QMenu* opened = nullptr;
+    QString title;
+    testing_support::ScopedModalHook hook([&](QWidget* window) {
+      if (++shown > 1) return;
+      QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::AltModifier);
+      opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (opened) {
+        title = opened->title();
+        QTest::keyClick(opened, Qt::Key_Escape);
+      }
+    });
+    RunCommand(QStringLiteral("Beispiel11Click"), QString::fromLatin1(sender));
+    EXPECT_EQ(shown, 1);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(title, "&File");
+  }
 }
 }  // namespace
 }  // namespace kv

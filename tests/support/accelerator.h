@@ -18,7 +18,9 @@ namespace kv::testing_support {
 // that Qt shows for 100 ms before its click.
 inline void PressAccelerator(QWidget* window, Qt::Key key) {
   ASSERT_NE(window->windowHandle(), nullptr);
+  const QPointer<QWidget> alive(window);
   QTest::keyClick(window->windowHandle(), key, Qt::AltModifier);
+  if (!alive) return;  // the key closed the window
   for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
     if (!button->isDown()) continue;
     QPointer<QAbstractButton> pressed(button);

@@ -151,12 +151,12 @@ TForm186::TForm186(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::CustomizeWi
     windowButtons_.append({*k.button, window});
   }
   SpeedButton1 = Speed(this, lower, QStringLiteral("Open"), QStringLiteral("Load object file"), "SpeedButton1");
-  SpeedButton2 = Speed(this, lower, QStringLiteral("Save"), QStringLiteral("Save object file"), "SpeedButton2");
+  SpeedButton2 = Speed(this, lower, QStringLiteral("Sa&ve"), QStringLiteral("Save object file"), "SpeedButton2");
   Btn_Analyse = Button(this, lower, QStringLiteral("A&nalysis"), QStringLiteral("Object analysis"), "Btn_Analyse");
   Btn_Loeschen = Button(this, lower, QStringLiteral("Dele&te"), QStringLiteral("Delete object"), "Btn_Loeschen");
   Btn_Aendern = Button(this, lower, QStringLiteral("&Character"), QStringLiteral("Character of objects"), "Btn_Aendern");
   Btn_Op = Button(this, lower, QStringLiteral("&Operation"), QStringLiteral("Operations"), "Btn_Op");
-  SpeedButton3 = Speed(this, lower, QStringLiteral("Open block"), QStringLiteral("Load block"), "SpeedButton3");
+  SpeedButton3 = Speed(this, lower, QStringLiteral("Open b&lock"), QStringLiteral("Load block"), "SpeedButton3");
   SpeedButton4 = Speed(this, lower, QStringLiteral("Save block"), QStringLiteral("Save objects as block"), "SpeedButton4");
   Btn_Blockloesen = Button(this, lower, QStringLiteral("Extrac&t block"), QStringLiteral("Extract block"), "Btn_Blockloesen");
   Btn_BlockLoeschen = Button(this, lower, QStringLiteral("Delete bloc&k"), QStringLiteral("Delete block"), "Btn_BlockLoeschen");

@@ -122,7 +122,7 @@ TEST_F(AxisParallelWindowTest, CaptionStatusHelpAndEscape) {
   EXPECT_EQ(Form185->GroupBox3->title(), "Results");
   EXPECT_EQ(Form185->Btn_Fertig->text(), "Cl&ose");
   EXPECT_EQ(Form185->Item("Beispiel5")->text(), "Example &5 Parabola numerically");
-  EXPECT_EQ(Form185->Item("BeispielParabelinMittelpunktformgraphisch1")->text(), "Example &11 Parabola graphically");
+  EXPECT_EQ(Form185->Item("BeispielParabelinMittelpunktformgraphisch1")->text(), "Example 11 &Parabola graphically");  // "Example &1" holds 1
   EXPECT_FALSE(Visible(Form185->Chb_Gerade));
   EXPECT_FALSE(Visible(Form185->Chb_Punkte));
   for (QWidget* w : {Form185->Chb_Tang, Form185->Chb_Norm, Form185->Chb_Ubereich, Form185->Chb_Sub,

@@ -408,7 +408,7 @@ TEST_F(TwoPlaneFormWindowsTest, LayoutEightOfEachWindow) {
   TForm60* w = Form60.data();
   ASSERT_NE(w->Item("GraphLayout161"), nullptr);
   EXPECT_EQ(w->Item("GraphLayout161")->text(), "Graph - Layout &4");
-  EXPECT_EQ(w->Item("DetailsEbeneE11")->text(), "&Details Plane P&1");
+  EXPECT_EQ(w->Item("DetailsEbeneE11")->text(), "&Details Plane P1");  // one letter
   for (QWidget* window : {static_cast<QWidget*>(Form59.data()), static_cast<QWidget*>(w)}) {
     const auto* presets = window->findChild<QMenu*>(QStringLiteral("BeispieleII1"));
     ASSERT_NE(presets, nullptr);
