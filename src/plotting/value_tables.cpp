@@ -1,5 +1,6 @@
 #include "plotting/value_tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/formula.h"
@@ -12,6 +13,17 @@ namespace kv {
 namespace {
 
 constexpr double kOverflowLimit = 1e20;
+
+// A slope with the decimals its error leaves (a function that cancels digits carries rounding noise
+// that a quotient enlarges); "not certain" where not even its first three digits are.
+QString SlopeText(const DerivativeEstimate& d) {
+  int decimals = 6;
+  if (d.error > 5e-7L) {
+    if (!std::isfinite(d.error) || d.error > 1e-3L * std::fabs(d.value)) return QStringLiteral("not certain");
+    decimals = std::clamp(int(std::floor(-std::log10(2 * d.error))), 0, 6);
+  }
+  return ValueTableNumber(d.value, decimals);
+}
 
 }  // namespace
 
@@ -44,7 +56,7 @@ FunctionTableRow FunctionTableValues(const QString& formula, Extended x, bool wi
     // The slope from both sides: "not defined" also at a kink, a jump and an infinite slope.
     const SlopeEstimate slope = FormulaSlope(formula, x);
     const bool known = !undefined && slope.kind == SlopeKind::Defined;
-    row.derivative = known ? ValueTableNumber(slope.slope.value) : NotDefinedText();
+    row.derivative = known ? SlopeText(slope.slope) : NotDefinedText();
   }
   return row;
 }

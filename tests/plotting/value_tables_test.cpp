@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/decimal_separator.h"
 
 namespace kv {
@@ -23,6 +25,30 @@ TEST(ValueTables, RowCountsComeFromTheRangeOnce) {
   EXPECT_EQ(ValueTableX(0, 0.5L, 4), 2.0L);
   EXPECT_EQ(ValueTableX(-1, 0.1L, 10), 0.0L);
   EXPECT_EQ(ValueTableX(-0.3L, 0.1L, 3), 0.0L);
+}
+
+// The derivative column keeps only the decimals a slope through cancellation has, and those are right
+// (references from mpmath); an ordinary slope keeps all six.
+TEST(ValueTables, TheDerivativeColumnShowsOnlyTheRightDecimals) {
+  DecimalComma = false;
+  const struct {
+    const char* f;
+    Extended x;
+    long double slope;
+  } cases[] = {
+      {"(1-COS(X))/X^2", 0.004L, -0.00033333297777793L},
+      {"1000000*(1-COS(X))/X^2", 0.004L, -333.33297777793L},
+      {"(E^X-1-X)/X^2", 0.002L, 0.166833433377794L},
+      {"SIN(X)", 1, 0.540302305868139717L},
+  };
+  for (const auto& c : cases) {
+    const QString shown = FunctionTableValues(c.f, c.x, true).derivative.trimmed();
+    const qsizetype point = shown.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(shown.size() - point - 1);
+    EXPECT_LE(std::fabs(shown.toDouble() - double(c.slope)), 0.5 * std::pow(10.0, -decimals) * 1.0001)
+        << c.f << " " << shown.toStdString();
+  }
+  EXPECT_EQ(FunctionTableValues("SIN(X)", 1, true).derivative.trimmed(), "0.540302");
 }
 
 TEST(ValueTables, FunctionRowsAndUndefinedPoints) {
