@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QApplication>
-#include <QChildEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -47,57 +46,6 @@
 
 namespace kv {
 
-namespace {
-
-// Typing into a number grid as into a spreadsheet: a click on the current cell opens its editor at once (Qt
-// would first wait out a double click and drop what is typed meanwhile), and a click into the open editor
-// selects its text instead of placing the cursor, so a typed digit replaces the cell's text.
-class SpreadsheetTyping : public QObject {
- public:
-  explicit SpreadsheetTyping(StringGrid* grid) : QObject(grid), grid_(grid) {
-    grid->setEditTriggers((grid->editTriggers() | QAbstractItemView::CurrentChanged) &
-                          ~QAbstractItemView::SelectedClicked);
-    grid->viewport()->installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == grid_->viewport()) {
-      // The cell editors are children of the viewport.
-      if (event->type() == QEvent::ChildAdded) static_cast<QChildEvent*>(event)->child()->installEventFilter(this);
-      if (event->type() == QEvent::MouseButtonRelease && IsLeftButton(event)) {
-        const QModelIndex index = grid_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        if (index.isValid() && index == grid_->currentIndex() && !OpenEditor()) grid_->edit(index);
-        if (QLineEdit* editor = OpenEditor()) editor->selectAll();
-      }
-      return false;
-    }
-    auto* editor = qobject_cast<QLineEdit*>(watched);
-    if (!editor || !IsLeftButton(event)) return false;
-    if (event->type() == QEvent::MouseButtonPress) {
-      editor->setFocus(Qt::MouseFocusReason);
-      editor->selectAll();
-      return true;
-    }
-    return event->type() == QEvent::MouseButtonRelease;
-  }
-
- private:
-  static bool IsLeftButton(const QEvent* event) {
-    const QEvent::Type t = event->type();
-    return (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) &&
-           static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
-  }
-  QLineEdit* OpenEditor() const {
-    for (QLineEdit* edit : grid_->viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
-      if (edit->isVisible()) return edit;
-    return nullptr;
-  }
-
-  StringGrid* grid_;
-};
-
-}  // namespace
-
 QString NumberCellMask() {
   return DecimalComma ? QStringLiteral("#999999,999999;1; ") : QStringLiteral("#999999.999999;1; ");
 }
@@ -114,7 +62,7 @@ StringGrid* CreateNumberGrid(QWidget* parent, const QString& name, int columnWid
   grid->setFont(ProgramFont(QStringLiteral("MS Sans Serif"), 11));
   grid->setTextElideMode(Qt::ElideNone);
   // The cell editor opens as soon as a cell becomes current, so typing always edits the cell.
-  new SpreadsheetTyping(grid);
+  grid->setEditTriggers(grid->editTriggers() | QAbstractItemView::CurrentChanged);
   if (masked) grid->SetEditMask(NumberCellMask());
   return grid;
 }

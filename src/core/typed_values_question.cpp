@@ -30,6 +30,13 @@ bool AskToReplaceTypedValues() {
   return ShowMessageBox(question) == MrYes;
 }
 
+bool AskToDropTypedValues() {
+  const MessageBoxRequest question{QStringLiteral("Closing the window drops the values typed in it.\n"
+                                                  "Do you want to drop them ?"),
+                                   MsgConfirmation, MbYes | MbNo};
+  return ShowMessageBox(question) == MrYes;
+}
+
 bool AskToSaveTypedFile(const QString& fileName, const std::function<bool()>& save) {
   return Answered(AskCatalogMessage(143, {fileName}, MsgConfirmation, MbYes | MbNo), save);
 }

@@ -24,6 +24,10 @@ bool AskToSaveTypedValues(const QString& question, const std::function<bool()>& 
 // replaces the values typed in the window. Do you want to replace them ?" (Yes / No); true for Yes.
 bool AskToReplaceTypedValues();
 
+// The same before Close drops what the user typed: "Closing the window drops the values typed in it. Do you
+// want to drop them ?" (Yes / No); true for Yes.
+bool AskToDropTypedValues();
+
 // The same for values that belong to a file of the window: message 143 ("The file [ name ] was changed.
 // Do you want to save it ?"). `save` writes the file.
 bool AskToSaveTypedFile(const QString& fileName, const std::function<bool()>& save);

@@ -3,9 +3,12 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidgetItem>
 #include <algorithm>
+#include <utility>
 
 #include "platform/mask_edit.h"
 
@@ -22,6 +25,7 @@ class MaskedCellDelegate : public QStyledItemDelegate {
     auto* editor = new MaskEdit(parent);
     editor->setFrame(false);
     editor->SetEditMask(grid_->EditMask());
+    editor->installEventFilter(grid_);
     return editor;
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -52,7 +56,7 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(5, 5, parent) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                  QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                  QAbstractItemView::AnyKeyPressed);
   setItemDelegate(new MaskedCellDelegate(this));
   RefreshCells();
 }
@@ -119,6 +123,42 @@ QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
     if (!isRowHidden(r) && !isColumnHidden(c)) return model()->index(r, c);
   }
   return current;
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  pressedOnCurrent_ = event->button() == Qt::LeftButton && index.isValid() && index == currentIndex();
+  QTableWidget::mousePressEvent(event);
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+  const bool onCurrent = std::exchange(pressedOnCurrent_, false);
+  // The clicked signal goes out first: a window that aligns the cells then, aligns the editor's text too.
+  QTableWidget::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || editTriggers() == NoEditTriggers) return;
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (onCurrent && index.isValid() && index == currentIndex() && OpenEditor() == nullptr) edit(index);
+  if (QLineEdit* editor = OpenEditor()) editor->selectAll();
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+  auto* editor = qobject_cast<QLineEdit*>(watched);
+  const QEvent::Type type = event->type();
+  if (editor == nullptr || editor->parentWidget() != viewport() ||
+      (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick))
+    return QTableWidget::eventFilter(watched, event);
+  if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+  if (type != QEvent::MouseButtonRelease) {
+    editor->setFocus(Qt::MouseFocusReason);
+    editor->selectAll();
+  }
+  return true;
+}
+
+QLineEdit* StringGrid::OpenEditor() const {
+  for (QLineEdit* edit : viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+    if (edit->isVisible()) return edit;
+  return nullptr;
 }
 
 void StringGrid::RefreshCells() {

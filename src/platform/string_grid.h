@@ -1,10 +1,14 @@
 // A grid of text cells addressed column first, with fixed header rows and columns that are ordinary
 // cells shown greyed and not editable; the other cells are edited in place, through a masked edit
-// when the grid has an edit mask.
+// when the grid has an edit mask, and typed into as into a spreadsheet: a click on the current cell
+// opens its editor at once and a click into the open editor selects its text, so typed keys replace
+// the cell's text.
 #pragma once
 
 #include <QString>
 #include <QTableWidget>
+
+class QLineEdit;
 
 namespace kv {
 
@@ -42,13 +46,24 @@ class StringGrid : public QTableWidget {
   // around, the other moves stop at the fixed rows and columns.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
+  // Qt would open the editor of the clicked current cell only after waiting out a double click, and drop
+  // the keys typed meanwhile: the editor opens on the release instead.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  // A click into a cell editor selects its text rather than placing the cursor in it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // The cell editor shown, or null.
+  QLineEdit* OpenEditor() const;
+
   // Gives every cell an item with the flags and background of its kind.
   void RefreshCells();
 
   int fixedCols_ = 1;
   int fixedRows_ = 1;
   QString editMask_;
+  bool pressedOnCurrent_ = false;
 };
 
 }  // namespace kv

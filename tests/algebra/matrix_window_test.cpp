@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <functional>
 #include <utility>
 
@@ -100,6 +102,38 @@ TEST_F(MatricesWindowTest, ExampleCombinationsShowTheirDeterminants) {
   EXPECT_EQ(w->Lbl_Det_1->text(), QStringLiteral("-8"));
   EXPECT_EQ(w->Lbl_Det_2->text(), QStringLiteral("8"));
   EXPECT_TRUE(messages_->Requests().isEmpty());
+}
+
+// The result grid only shows the result: a click on its current cell opens no editor and a typed digit
+// changes no cell.
+TEST_F(MatricesWindowTest, TheResultGridTakesNoTyping) {
+  TForm33* w = OpenMatrices();
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  QStringList before, after;
+  bool editorShown = true;
+  CalculateWith(w, "+", [&](TForm34* result) {
+    result->show();
+    result->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(result->windowHandle()));
+    StringGrid* grid = result->StGd_Ergebnis;
+    before = Rows(grid, 3);
+    const QPoint cell = grid->visualItemRect(grid->item(1, 1)).center();
+    for (int click = 0; click < 2; ++click) {
+      testing_support::ClickThroughWindow(grid->viewport(), cell);
+      QCoreApplication::processEvents();
+    }
+    editorShown = false;
+    for (const QLineEdit* edit : grid->viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+      editorShown = editorShown || edit->isVisible();
+    QTest::keyClick(result->windowHandle(), '9');
+    QTest::keyClick(result->windowHandle(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    after = Rows(grid, 3);
+    result->Btn_Fertig->click();
+  });
+  EXPECT_FALSE(editorShown);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(before.value(0), QStringLiteral("-2,000000 4,000000 -2,000000"));
 }
 
 TEST_F(MatricesWindowTest, InvertAndUseMakeTheInverseOfCTheNewA) {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +34,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/real_message_box.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/type_into_field.h"
@@ -193,6 +195,59 @@ TEST_F(ReferenceWindowsTest, CryptographyExampleAsksBeforeATypedKeyGoes) {
   w->Item("Beispiel31")->trigger();
   EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
   EXPECT_EQ(w->Ed_CODE->Text().trimmed(), "QUARK");
+}
+
+// Close with a typed key and no typed text asks before the key goes: "No" and a box left without an answer
+// (Escape, its close button) keep the window and the key; "Yes" closes. An example's own key goes without a
+// question.
+TEST_F(ReferenceWindowsTest, CryptographyCloseAsksBeforeATypedKeyGoes) {
+  using How = testing_support::RealMessageBoxes::How;
+  const QString question = "Closing the window drops the values typed in it.\nDo you want to drop them ?";
+  TForm230* w = Open(Form230);
+  ClickThroughWindow(w->Rb_3);
+  TypeInto(w->Ed_CODE, "lemon");
+  QMenuBar* menus = nullptr;
+  const auto clickClose = [&] {
+    menus = Form230->findChild<QMenuBar*>();
+    ASSERT_NE(menus, nullptr);
+    ClickThroughWindow(menus, menus->actionGeometry(Form230->Item("Beenden1")).center());
+    QCoreApplication::processEvents();
+  };
+  {
+    testing_support::MessageRecorder messages;
+    for (const int answer : {int(MrNo), int(MrNone)}) {
+      messages.Clear();
+      messages.Answer({answer});
+      clickClose();
+      EXPECT_EQ(messages.Texts(), QStringList{question}) << answer;
+      EXPECT_TRUE(w->isVisible()) << answer;
+      EXPECT_EQ(w->Ed_CODE->Text().trimmed(), "LEMON") << answer;
+    }
+  }
+  for (const How how : {How::Escape, How::CloseButton, How::Button}) {
+    testing_support::RealMessageBoxes boxes;
+    boxes.Answer(how, "&No");
+    clickClose();
+    EXPECT_EQ(boxes.Texts(), QStringList{question}) << int(how);
+    EXPECT_EQ(boxes.Unexpected(), 0);
+    EXPECT_TRUE(w->isVisible()) << int(how);
+    EXPECT_EQ(w->Ed_CODE->Text().trimmed(), "LEMON") << int(how);
+  }
+  {
+    testing_support::RealMessageBoxes boxes;
+    boxes.Answer(How::Button, "&Yes");
+    clickClose();
+    EXPECT_EQ(boxes.Texts(), QStringList{question});
+    EXPECT_FALSE(w->isVisible());
+  }
+  testing_support::DeletePendingWindows();
+  TForm230* again = Open(Form230);
+  testing_support::MessageRecorder messages(MrYes);  // the window may be the one closed, with its key
+  again->Item("Beispiel31")->trigger();
+  messages.Clear();
+  clickClose();
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+  EXPECT_FALSE(again->isVisible());
 }
 
 TEST_F(ReferenceWindowsTest, CryptographyKeyFollowsTheMethod) {

@@ -195,10 +195,18 @@ bool TForm230::MayReplaceTexts() {
   return AskToSaveTypedValues([this, encrypted] { return SaveText(encrypted); });
 }
 
+bool TForm230::KeyTyped() const { return TypedValuesDiffer({Ed_CODE->Text().trimmed()}, {keptKey_}); }
+
 void TForm230::closeEvent(QCloseEvent* event) {
-  if (!CalculationRunning() && !MayReplaceTexts()) {
-    event->ignore();
-    return;
+  // Typed texts are saved or given up first; a typed key alone, which no file holds, goes only when the
+  // user says so.
+  if (!CalculationRunning()) {
+    const bool keep = TypedValuesDiffer(TextValues(), keptTexts_) ? !MayReplaceTexts()
+                                                                  : KeyTyped() && !AskToDropTypedValues();
+    if (keep) {
+      event->ignore();
+      return;
+    }
   }
   FootRowFrame::closeEvent(event);
 }
@@ -208,7 +216,7 @@ void TForm230::RunExample(QRadioButton* method, const QString& key, const QStrin
   // which no file holds, is only given up when the user says so.
   if (TypedValuesDiffer(TextValues(), keptTexts_)) {
     if (!MayReplaceTexts()) return;
-  } else if (TypedValuesDiffer({Ed_CODE->Text().trimmed()}, {keptKey_}) && !AskToReplaceTypedValues()) {
+  } else if (KeyTyped() && !AskToReplaceTypedValues()) {
     return;
   }
   method->setChecked(true);

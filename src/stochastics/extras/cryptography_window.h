@@ -57,6 +57,8 @@ class TForm230 : public FootRowFrame {
   // Before an example, Load or Close replaces typed texts: message 144 ("Yes" opens the save dialog).
   // False keeps them (the save cancelled or failed).
   bool MayReplaceTexts();
+  // The key field holds a key the user typed (not one an example put there).
+  bool KeyTyped() const;
   // The save dialog for the plain or the encrypted text; true when the file was written.
   bool SaveText(bool encrypted);
   QStringList keptTexts_;  // what an example, a file or the last save put there
