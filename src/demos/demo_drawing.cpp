@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/canvas.h"
 #include "core/number_text.h"
@@ -143,7 +144,15 @@ std::optional<double> LawOfCosinesAngle(double opposite, double side1, double si
   if (denominator == 0 || !std::isfinite(denominator)) return std::nullopt;
   const double q = (side1 * side1 + side2 * side2 - opposite * opposite) / denominator;
   if (!std::isfinite(q)) return std::nullopt;
-  return double(SafeArcCos(q)) * 180 / M_PI;
+  // atan2 of four times the area (Heron's product with the sides sorted, each difference formed first)
+  // over 2·side1·side2·cos: the arc cosine of q loses an angle near 0° or 180°.
+  Extended x = opposite, y = side1, z = side2;
+  if (x < y) std::swap(x, y);
+  if (y < z) std::swap(y, z);
+  if (x < y) std::swap(x, y);
+  const Extended product = (x + (y + z)) * (z - (x - y)) * (z + (x - y)) * (x + (y - z));
+  const Extended along = Extended(side1) * side1 + Extended(side2) * side2 - Extended(opposite) * opposite;
+  return double(std::atan2(product > 0 ? std::sqrt(product) : 0.0L, along) * 180 / std::numbers::pi_v<Extended>);
 }
 
 DemoAngleValues& DemoAngles() {

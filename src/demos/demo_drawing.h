@@ -89,7 +89,8 @@ DemoTextWatch& DemoTextObserver();
 bool PanelChecked(const QWidget* panel, const char* box);
 
 // The angle in degrees opposite side `opposite` of a triangle with the sides `side1` and `side2` at it,
-// by the law of cosines through SafeArcCos; empty when the quotient cannot be formed.
+// from the area and the law of cosines (exact also near 0° and 180°); empty when the law of cosines
+// quotient cannot be formed.
 std::optional<double> LawOfCosinesAngle(double opposite, double side1, double side2);
 
 // The three angles the triangle blocks keep between calls (alpha, beta, gamma, or the angles at P1,

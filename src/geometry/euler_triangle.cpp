@@ -1,10 +1,11 @@
 #include "geometry/euler_triangle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
-#include "core/numerics/numeric.h"
 #include "core/types.h"
 
 namespace kv {
@@ -15,28 +16,48 @@ constexpr Extended kEulerRad = std::numbers::pi_v<Extended> / 180;
 
 Extended SinDeg(Extended degrees) { return std::sin(degrees * kEulerRad); }
 Extended CosDeg(Extended degrees) { return std::cos(degrees * kEulerRad); }
-Extended ClampedArcCos(Extended x) { return SafeArcCos(x) / kEulerRad; }
 
-// Side x from the sides y, z and the angle X between them.
+// Side x from the sides y, z and the angle X between them: the angle between the two far corners seen
+// from the sphere's centre, atan2(|B × C|, B · C), with the components written so that a short or
+// nearly straight side keeps its digits (the arc cosine of the cosine rule loses them).
 Extended SideFromSides(Extended y, Extended z, Extended X) {
-  return ClampedArcCos(CosDeg(y) * CosDeg(z) + SinDeg(y) * SinDeg(z) * CosDeg(X));
+  const Extended halfX = SinDeg(X / 2), bend = 2 * halfX * halfX;
+  const Extended sy = SinDeg(y), sz = SinDeg(z), cz = CosDeg(z);
+  const Extended crossX = cz * sy * SinDeg(X), crossY = SinDeg(y - z) - cz * sy * bend, crossZ = sz * sy * SinDeg(X);
+  const Extended dot = CosDeg(y - z) - sy * sz * bend;
+  return std::atan2(std::sqrt(crossX * crossX + crossY * crossY + crossZ * crossZ), dot) / kEulerRad;
 }
-// Angle X opposite x from the three sides.
+// Angle X opposite x from the three sides, by the half-angle formula
+// tan²(X/2) = sin(s - y)·sin(s - z) / (sin s · sin(s - x)); sides that close no triangle give 0° or 180°.
 Extended AngleFromSides(Extended x, Extended y, Extended z) {
-  return ClampedArcCos((CosDeg(x) - CosDeg(y) * CosDeg(z)) / (SinDeg(y) * SinDeg(z)));
+  const Extended s = (x + y + z) / 2;
+  const Extended across = std::max(SinDeg((x - y + z) / 2) * SinDeg((x + y - z) / 2), Extended(0));
+  const Extended along = std::max(SinDeg(s) * SinDeg((y + z - x) / 2), Extended(0));
+  return 2 * std::atan2(std::sqrt(across), std::sqrt(along)) / kEulerRad;
 }
-// Angle X from the side x between the angles Y and Z.
-Extended AngleFromAngles(Extended x, Extended Y, Extended Z) {
-  return ClampedArcCos(CosDeg(x) * SinDeg(Y) * SinDeg(Z) - CosDeg(Y) * CosDeg(Z));
-}
-// Side x opposite X from the three angles.
+// Angle X from the side x between the angles Y and Z: the side rule on the polar triangle.
+Extended AngleFromAngles(Extended x, Extended Y, Extended Z) { return 180 - SideFromSides(180 - Y, 180 - Z, 180 - x); }
+// Side x opposite X from the three angles: the half-angle formula on the polar triangle.
 Extended SideFromAngles(Extended X, Extended Y, Extended Z) {
-  return ClampedArcCos((CosDeg(X) + CosDeg(Y) * CosDeg(Z)) / (SinDeg(Y) * SinDeg(Z)));
+  return 180 - AngleFromSides(180 - X, 180 - Y, 180 - Z);
 }
-// The third angle from two sides p, q and the angles P, Q opposite them.
+// The third angle R from two sides p, q and the angles P, Q opposite them, by the one of Napier's
+// analogies that is not 0/0 here: tan(R/2) = cos((p - q)/2)·cos((P + Q)/2) / (cos((p + q)/2)·sin((P + Q)/2))
+// or = sin((p - q)/2)·cos((P - Q)/2) / (sin((p + q)/2)·sin((P - Q)/2)). Parts that do not fit one
+// triangle give an angle outside 0° … 180° or one the cosine rules then refuse.
 Extended ThirdAngle(Extended p, Extended P, Extended q, Extended Q) {
-  return ClampedArcCos((CosDeg(p) * CosDeg(q) * SinDeg(P) * SinDeg(Q) - CosDeg(P) * CosDeg(Q)) /
-                       (1 - SinDeg(p) * SinDeg(q) * SinDeg(P) * SinDeg(Q)));
+  Extended across = CosDeg((p - q) / 2) * CosDeg((P + Q) / 2), along = CosDeg((p + q) / 2) * SinDeg((P + Q) / 2);
+  const Extended across2 = SinDeg((p - q) / 2) * CosDeg((P - Q) / 2), along2 = SinDeg((p + q) / 2) * SinDeg((P - Q) / 2);
+  if (std::hypot(across2, along2) > std::hypot(across, along)) {
+    across = across2;
+    along = along2;
+  }
+  if (across == 0 && along == 0) return std::numeric_limits<Extended>::quiet_NaN();
+  if (along < 0) {
+    across = -across;
+    along = -along;
+  }
+  return 2 * std::atan2(across, along) / kEulerRad;
 }
 
 struct Fault {};

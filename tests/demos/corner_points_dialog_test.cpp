@@ -7,6 +7,7 @@
 #include "core/decimal_separator.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
+#include "demos/demo_drawing.h"
 #include "demos/demo_modules.h"
 #include "demos/demo_panel.h"
 #include "demos/demo_points.h"
@@ -90,6 +91,28 @@ TEST_F(CornerDialogWindowTest, TriangleRefusesARepeatedCornerAndKeepsItsPoints) 
   EXPECT_TRUE(messages.Texts()[0].contains("[-9.000 / -8.000]")) << messages.Texts()[0].toStdString();
   EXPECT_EQ(PointsDialogCancelled, 1);
   EXPECT_EQ(FigureCornerX[2], 1234) << "a cancelled dialog does not redraw";
+}
+
+// A needle triangle typed into the corner dialog: the value column shows its small angle, height and
+// area (values from 40 digits; they had read 0.000, so the column stayed empty).
+TEST_F(CornerDialogWindowTest, AThinTriangleTypedShowsItsAnglesAndArea) {
+  QStringList texts;
+  DemoTextObserver() = [&](int, int, const QString& text) { texts << text; };
+  WithDialog("M32Click", &TrianglePoints, [&](TForm93& dialog) {
+    Form245->Chb_Werte->setChecked(true);
+    const char* typed[] = {"0", "0", "100", "0", "50", "0.01"};
+    for (int k = 0; k < 6; ++k) {
+      MaskEdit* field = (k % 2 ? dialog.YFields : dialog.XFields)[k / 2];
+      QWidget* next = k == 5 ? static_cast<QWidget*>(dialog.BtnOK) : (k % 2 ? dialog.XFields : dialog.YFields)[(k + 1) / 2];
+      if (k == 5) texts.clear();
+      testing_support::TypeIntoField(field, typed[k], next);
+    }
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  DemoTextObserver() = {};
+  for (const char* line : {"Angle BAC = 0.011 °", "Angle ACB = 179.977 °", "Height ha = 0.020", "Height hc = 0.010",
+                           "Area A = 0.500 SU"})
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line << "\n" << texts.join(u'|').toStdString();
 }
 
 TEST_F(CornerDialogWindowTest, QuadrilateralStoresTypedCornersAndRedraws) {

@@ -289,6 +289,23 @@ TEST(DemonstrationPlaces, BlocksStandWhereTheChainSaysAndOnlyNumbersWithAPlaceRe
   SetDemonstrationAvailable(22, false);
 }
 
+// Angles near 0° and 180° from three sides, against 40-digit arc cosines of the same doubles (the clamped
+// arc cosine gave 0.0000081° and 179.99999°).
+TEST(DemoDrawing, LawOfCosinesKeepsThinAngles) {
+  const struct {
+    double opposite, side1, side2, degrees;
+  } cases[] = {
+      {100, 50.000001, 50.000001, 179.977081688415}, {50.000001, 100, 50.000001, 0.0114591557926577},
+      {0.001, 1000, 1000, 5.72957795130847e-5},      {1999.9999, 1000, 1000, 179.963762967138},
+      {5, 3, 4, 90},
+  };
+  for (const auto& c : cases) {
+    const std::optional<double> angle = LawOfCosinesAngle(c.opposite, c.side1, c.side2);
+    ASSERT_TRUE(angle) << c.opposite;
+    EXPECT_NEAR(*angle, c.degrees, 1e-9 * c.degrees) << c.opposite;
+  }
+}
+
 TEST(DemoDrawing, LawOfCosinesKeepsOutOfReachQuotientsFinite) {
   EXPECT_NEAR(*LawOfCosinesAngle(5, 3, 4), 90, 1e-9);
   EXPECT_FALSE(LawOfCosinesAngle(1, 0, 4));                    // coinciding points

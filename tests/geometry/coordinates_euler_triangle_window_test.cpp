@@ -172,6 +172,29 @@ TEST_F(CoordinatesWindowTest, TheTriangleNeedsExactlyThreeParts) {
   EXPECT_EQ(Form88->Lbl_Exzess->text(), "118.9771");
 }
 
+// A short side and a nearly straight triangle, typed (values from 40-digit cosine rules).
+TEST_F(CoordinatesWindowTest, SmallAndNearlyStraightTrianglesKeepTheirParts) {
+  const struct {
+    std::vector<std::pair<MaskEdit* TForm88::*, const char*>> typed;
+    std::vector<std::pair<MaskEdit* TForm88::*, const char*>> shown;
+  } cases[] = {
+      {{{&TForm88::Ed_A, "1"}, {&TForm88::Ed_B, "1"}, {&TForm88::Ed_Gamma, "1"}},
+       {{&TForm88::Ed_C, "0.017"}, {&TForm88::Ed_Alpha, "89.500"}, {&TForm88::Ed_Beta, "89.500"}}},
+      {{{&TForm88::Ed_A, "10"}, {&TForm88::Ed_C, "10"}, {&TForm88::Ed_Beta, "179.99"}},
+       {{&TForm88::Ed_B, "20.000"}, {&TForm88::Ed_Alpha, "0.005"}, {&TForm88::Ed_Gamma, "0.005"}}},
+  };
+  Open();
+  for (const auto& c : cases) {
+    messages_.Clear();
+    ClickThroughWindow(Form88->Ed_A);
+    ClickThroughWindow(Form88->Btn_Loeschen);
+    for (const auto& [field, text] : c.typed) Type(Form88->*field, text);
+    ClickThroughWindow(Form88->Btn_Berechnen);
+    EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(u'|').toStdString();
+    for (const auto& [field, text] : c.shown) EXPECT_EQ((Form88->*field)->Text().trimmed().toStdString(), text);
+  }
+}
+
 TEST_F(CoordinatesWindowTest, ThePrintPreviewListsTheShownValues) {
   Open();
   Form88->Item(QStringLiteral("Beispiell11"))->trigger();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -104,6 +105,32 @@ TEST(EulerTriangleTest, RefusesWhatIsNoSphericalTriangle) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Solve(c.given).outcome, c.outcome);
+  }
+}
+
+// Short sides and angles near 0° or 180°, against values computed with 40 digits: the cosine rules'
+// arc cosine loses them (it read a side of 0.01745° as 0.0000081°, or called the triangle none).
+TEST(EulerTriangleTest, ThinAndSmallTrianglesKeepTheirDigits) {
+  const SolvedCase cases[] = {
+      {"row 12, small side", {{kEulerA, 1}, {kEulerB, 1}, {kEulerGamma, 1}},
+       {1, 1, 0.0174521849928018, 89.5000761485565, 89.5000761485565, 1}, 0.000152297113041429},
+      {"row 9, kept as it was", {{kEulerA, 10}, {kEulerB, 10}, {kEulerC, 19.999}},
+       {10, 10, 19.999, 0.578831269490522, 0.578831269490522, 178.859923786731}, 0.017586325712476},
+      {"row 2, nearly straight", {{kEulerA, 10}, {kEulerC, 10}, {kEulerBeta, 179.99}},
+       {10, 19.9999999230628, 10, 0.00507713305902802, 179.99, 0.00507713305902802}, 0.000154266118056031},
+      {"row 18, small excess", {{kEulerAlpha, 60}, {kEulerBeta, 60}, {kEulerGamma, 60.001}},
+       {0.363754559240453, 0.363754559240453, 0.363758224666454, 60, 60, 60.001}, 0.001},
+      {"row 16, needle", {{kEulerC, 0.01}, {kEulerAlpha, 0.01}, {kEulerBeta, 0.02}},
+       {0.00333333346495815, 0.00666666683965928, 0.01, 0.01, 0.02, 179.970000000102}, 1.01539141905024e-10},
+      {"row 10, sine rule and Napier", {{kEulerA, 0.02}, {kEulerB, 0.01}, {kEulerAlpha, 179.97}},
+       {0.02, 0.01, 0.0100000006853892, 179.97, 0.0149999997144212, 0.015000000742505}, 4.56926145918623e-10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const EulerResult r = Solve(c.given);
+    ASSERT_EQ(r.outcome, EulerOutcome::Solved);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(r.parts[i], c.expected[i], 1e-9 * std::max(1.0, c.expected[i])) << i;
+    EXPECT_NEAR(r.excess, c.excess, 1e-9);
   }
 }
 

@@ -31,14 +31,15 @@ TriangleValues TriangleSidesAndAngles(Extended ax, Extended ay, Extended bx, Ext
   t.b = std::hypot(ax - cx, ay - cy);
   t.c = std::hypot(ax - bx, ay - by);
   const Extended radians = 180 / M_PIl;
-  const Extended qa = (t.a * t.a - t.b * t.b - t.c * t.c) / (-2 * t.b * t.c);
-  const Extended qb = (t.b * t.b - t.a * t.a - t.c * t.c) / (-2 * t.a * t.c);
-  const Extended qc = (t.c * t.c - t.a * t.a - t.b * t.b) / (-2 * t.a * t.b);
-  if (t.a == 0 || t.b == 0 || t.c == 0 || !std::isfinite(qa) || !std::isfinite(qb) || !std::isfinite(qc))
-    return {};
-  t.alpha = SafeArcCos(qa) * radians;
-  t.beta = SafeArcCos(qb) * radians;
-  t.gamma = SafeArcCos(qc) * radians;
+  if (t.a == 0 || t.b == 0 || t.c == 0 || !std::isfinite(t.a) || !std::isfinite(t.b) || !std::isfinite(t.c)) return {};
+  // The angle at a corner from the cross and dot products of its two sides, exact also for a thin triangle.
+  const auto at = [&](Extended px, Extended py, Extended ux, Extended uy, Extended vx, Extended vy) {
+    const Extended x1 = ux - px, y1 = uy - py, x2 = vx - px, y2 = vy - py;
+    return std::atan2(std::fabs(x1 * y2 - y1 * x2), x1 * x2 + y1 * y2) * radians;
+  };
+  t.alpha = at(ax, ay, bx, by, cx, cy);
+  t.beta = at(bx, by, ax, ay, cx, cy);
+  t.gamma = at(cx, cy, ax, ay, bx, by);
   if (!std::isfinite(t.alpha) || !std::isfinite(t.beta) || !std::isfinite(t.gamma)) return {};
   return t;
 }

@@ -24,7 +24,7 @@ struct TriangleValues {
   Extended a = 0, b = 0, c = 0;
   Extended alpha = 0, beta = 0, gamma = 0;
 };
-// The sides and angles of the triangle A, B, C by the law of cosines through SafeArcCos; all six 0
+// The sides of the triangle A, B, C and its angles from the cross and dot products at each corner; all six 0
 // when a side is 0 or a value is not finite.
 TriangleValues TriangleSidesAndAngles(Extended ax, Extended ay, Extended bx, Extended by, Extended cx, Extended cy);
 

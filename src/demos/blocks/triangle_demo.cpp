@@ -140,15 +140,20 @@ TriangleFigureValues TriangleFigure(FigurePoint A, FigurePoint B, FigurePoint C)
   f.degenerate = HeightRoundsToZero(f.ha) || HeightRoundsToZero(f.hb) || HeightRoundsToZero(f.hc);
 
   const Extended s = (a + b + c) / 2;
-  const Extended area = a * b * std::sin(t.gamma * toRad) / 2;
+  const Extended area = std::fabs((Extended(B.x) - A.x) * (Extended(C.y) - A.y) - (Extended(C.x) - A.x) * (Extended(B.y) - A.y)) / 2;
   f.area = FigureFiniteOrZero(area);
-  const Extended product = (s - a) * (s - b) * (s - c);
-  if (product > 0 && s > 0) f.inradius = FigureFiniteOrZero(std::sqrt(product / s));
-  if (product * s > 0) f.circumradius = FigureFiniteOrZero(a * b * c / (4 * std::sqrt(s * product)));
-  const auto exradius = [&](Extended divisor) { return divisor == 0 ? 0.0 : FigureFiniteOrZero(area / divisor); };
-  f.r1 = exradius(s - a);
-  f.r2 = exradius(s - c);
-  f.r3 = exradius(s - b);
+  // The radii from the area and the half angles: the differences s - a, s - b, s - c of a thin triangle's
+  // sides keep none of their digits.
+  if (area > 0 && s > 0) {
+    f.inradius = FigureFiniteOrZero(area / s);
+    f.circumradius = FigureFiniteOrZero(a * b * c / (4 * area));
+  }
+  const auto exradius = [&](Extended angle) {
+    return area > 0 ? FigureFiniteOrZero(s * std::tan(angle / 2 * toRad)) : 0.0;
+  };
+  f.r1 = exradius(t.alpha);
+  f.r2 = exradius(t.gamma);
+  f.r3 = exradius(t.beta);
 
   f.footA = AltitudeFoot(A, B, C);
   f.footB = AltitudeFoot(B, C, A);

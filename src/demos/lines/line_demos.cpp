@@ -63,7 +63,9 @@ PerpendicularForm PerpendicularFormTexts(double x, double y) {
   PerpendicularForm f;
   f.p = std::sqrt(x * x + y * y);
   if (f.p > 0) {
-    f.beta = y >= 0 ? std::acos(x / f.p) : -std::acos(x / f.p);
+    // atan2 keeps the digits of an angle near 0° or 180° that the arc cosine of x / p loses.
+    const double arc = std::fabs(std::atan2(y, x));
+    f.beta = y >= 0 ? arc : -arc;
     if (f.beta != 0) {
       f.m = -std::cos(f.beta) / std::sin(f.beta);
       f.c = f.p / std::sin(f.beta);
@@ -74,7 +76,7 @@ PerpendicularForm PerpendicularFormTexts(double x, double y) {
     f.rows << QStringLiteral("No straight line defined");
     return f;
   }
-  const double arc = std::acos(x / f.p) * 180 / kLinePi;
+  const double arc = std::fabs(std::atan2(y, x)) * 180 / kLinePi;
   const double betaDegrees = y >= 0 ? arc : 360 - arc;
   const QString t = TableNumberText(betaDegrees);
   f.vertical = LineTextIn(t, {"0,000", "0.000", "180,000", "180.000", "360,000", "360.000"});

@@ -142,6 +142,32 @@ TEST(TriangleFigureTest, DegenerateAndAxisParallelTriangles) {
   EXPECT_NEAR(right.incentre.y, 1, 1e-12);
 }
 
+// Needle triangles against 40-digit values: angles, altitudes, area and radii from the corners (the
+// clamped arc cosine made the small angles 0.0000081° and took the area and heights from that).
+TEST(TriangleFigureTest, ThinTrianglesKeepTheirAnglesAreaAndRadii) {
+  const struct {
+    FigurePoint A, B, C;
+    double alpha, beta, gamma, ha, hb, hc, area, inradius, circumradius, r1, r2, r3;
+  } cases[] = {
+      {{0, 0}, {100, 0}, {50, 0.01}, 0.0114591557498277, 0.0114591557498277, 179.9770816885, 0.0199999996,
+       0.0199999996, 0.01, 0.5, 0.00499999995, 125000.005, 0.01, 500000.005, 0.01},
+      {{0, 0}, {100, 0}, {200, 0.01}, 0.00286478897326679, 179.994270422068, 0.00286478895894285, 0.00999999995,
+       0.00499999999375, 0.01, 0.5, 0.0024999999953125, 1000000.00625, 0.00500000000625, 0.00499999998125,
+       4000000.0175},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.C.x);
+    const TriangleFigureValues f = TriangleFigure(c.A, c.B, c.C);
+    const std::pair<double, double> rows[] = {
+        {f.alpha, c.alpha}, {f.beta, c.beta}, {f.gamma, c.gamma}, {f.ha, c.ha}, {f.hb, c.hb}, {f.hc, c.hc},
+        {f.area, c.area}, {f.inradius, c.inradius}, {f.circumradius, c.circumradius}, {f.r1, c.r1},
+        {f.r2, c.r2}, {f.r3, c.r3}};
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+      EXPECT_NEAR(rows[i].first, rows[i].second, 1e-8 * std::abs(rows[i].second)) << i;
+    EXPECT_FALSE(f.degenerate);
+  }
+}
+
 TEST(QuadrilateralFigureTest, ConvexConcaveCrossedAndCoinciding) {
   const QuadrilateralFigureValues q = QuadrilateralFigure({-14, -6}, {-8, 10}, {4, 6}, {-2, -4});
   const struct {
@@ -170,6 +196,18 @@ TEST(QuadrilateralFigureTest, ConvexConcaveCrossedAndCoinciding) {
   for (double v : {twice.alpha, twice.beta, twice.gamma, twice.delta, twice.area}) EXPECT_EQ(v, 0);
 }
 
+// A thin quadrilateral keeps its angle near 0° and the one near 180° (40-digit values; they read
+// 0.0000081° and 179.99997°).
+TEST(QuadrilateralFigureTest, ThinQuadrilateralKeepsItsAngles) {
+  const QuadrilateralFigureValues q = QuadrilateralFigure({0, 0}, {100, 0}, {100, 0.01}, {50, 0.01});
+  EXPECT_NEAR(q.alpha, 0.0114591557498277, 1e-11);  // from the six distances, each rounded to a double
+  EXPECT_NEAR(q.beta, 90, 1e-9);
+  EXPECT_NEAR(q.gamma, 90, 1e-9);
+  EXPECT_NEAR(q.delta, 179.98854084425, 1e-9);
+  EXPECT_FALSE(q.concave);
+  EXPECT_NEAR(q.area, 0.75, 1e-12);
+}
+
 TEST_F(FigureDemoTest, StartTriangleValueColumn) {
   Triangle({-9, -8}, {4, 4}, {-8, 8});
   Tick({Form245->Chb_Ankreise, Form245->Chb_Werte});
@@ -193,6 +231,18 @@ TEST_F(FigureDemoTest, StartTriangleValueColumn) {
   Draw();
   EXPECT_EQ(Texts().size(), 20);
   EXPECT_TRUE(Line("Excircle").isEmpty());
+}
+
+// A needle triangle shows its values (its small heights had read 0.000, so only the outline was drawn).
+TEST_F(FigureDemoTest, ThinTriangleValueColumn) {
+  Triangle({0, 0}, {100, 0}, {50, 0.01});
+  Tick({Form245->Chb_Ankreise, Form245->Chb_Werte});
+  Draw();
+  EXPECT_EQ(Line("Angle BAC"), "Angle BAC = 0.011 °");
+  EXPECT_EQ(Line("Angle ACB"), "Angle ACB = 179.977 °");
+  EXPECT_EQ(Line("Height ha"), "Height ha = 0.020");
+  EXPECT_EQ(Line("Area"), "Area A = 0.500 SU");
+  EXPECT_TRUE(Line("Excircle r2").startsWith("Excircle r2 = 500000.005  ")) << Line("Excircle r2").toStdString();
 }
 
 TEST_F(FigureDemoTest, DegenerateTrianglesShowTheirOutlineOnly) {

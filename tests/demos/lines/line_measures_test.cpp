@@ -119,5 +119,26 @@ TEST_F(LineMeasuresTest, PerpendicularFormOnAndNearTheXAxis) {
   EXPECT_EQ(PerpendicularFormTexts(0, 0).rows, QStringList({"No straight line defined"}));
 }
 
+// A foot point just off the x axis: the slope -x/y keeps its digits (the arc cosine of x/p gave
+// -99999.996, and the intercept 9999999.587 for 10000000.001).
+TEST_F(LineMeasuresTest, PerpendicularFormJustOffTheXAxis) {
+  const struct {
+    double x, y;
+    const char* slope;
+    const char* zero;
+  } cases[] = {{100, 0.001, "Slope m = -100000.000", "Zero point Z (100.000 / 0)"},
+               {-100, -0.001, "Slope m = -100000.000", "Zero point Z (-100.000 / 0)"},
+               {5, 0.001, "Slope m = -5000.000", "Zero point Z (5.000 / 0)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    const PerpendicularForm f = PerpendicularFormTexts(c.x, c.y);
+    ASSERT_EQ(f.rows.size(), 11);
+    EXPECT_FALSE(f.vertical);
+    EXPECT_EQ(f.rows[1], c.slope);
+    EXPECT_EQ(f.rows[10], c.zero);
+  }
+  EXPECT_EQ(PerpendicularFormTexts(5, 0.001).rows[5], "Y = -5000.000*X+25000.001");
+}
+
 }  // namespace
 }  // namespace kv
