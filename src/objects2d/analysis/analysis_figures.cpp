@@ -13,13 +13,11 @@ constexpr Extended kDegree = std::numbers::pi_v<Extended> / 180;
 
 Extended FigureValue(const ObjectRecord& r, Field<double> field) { return r.Get(field); }
 
-// The arc cosine in degrees, kept off the ends where the cosine of a flat angle is rounded past 1.
-Extended ClampedArcCos(Extended q) {
-  if (q >= 0.9999999L)
-    q = 0.99999999999999L;
-  else if (q <= -0.9999999L)
-    q = -0.9999999999999L;
-  return std::acos(q) / kDegree;
+// The angle at (x, y) between the rays to (px, py) and (qx, qy), in degrees, from the cross and dot
+// products: an arc cosine of the law of cosines loses the digits of an angle near 0° or 180°.
+Extended CornerAngle(Extended x, Extended y, Extended px, Extended py, Extended qx, Extended qy) {
+  const Extended ux = px - x, uy = py - y, vx = qx - x, vy = qy - y;
+  return std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy) / kDegree;
 }
 
 // ---- Triangle -----------------------------------------------------------------------------------------
@@ -45,14 +43,15 @@ void TriangleDetails(const AnalysisObject& o, AnalysisLines& out) {
   out.Add(AnalysisLine() << "Angle of inclination  side c = P2-P3 = " << Inclination(x2, y2, x3, y3) << " °");
   const Extended a = SegmentLength(x1, y1, x2, y2), b = SegmentLength(x1, y1, x3, y3),
                  c = SegmentLength(x2, y2, x3, y3);
-  const Extended alpha = ClampedArcCos((a * a - b * b - c * c) / (-2 * b * c));
-  const Extended beta = ClampedArcCos((b * b - a * a - c * c) / (-2 * a * c));
-  const Extended gamma = 180 - alpha - beta;
-  const Extended area = std::sin(alpha * kDegree) * c * 0.5L * b;
-  const Extended p = a + b + c, s = p / 2;
+  // alpha lies opposite a (at P3), beta opposite b (at P2), gamma opposite c (at P1).
+  const Extended alpha = CornerAngle(x3, y3, x1, y1, x2, y2);
+  const Extended beta = CornerAngle(x2, y2, x1, y1, x3, y3);
+  const Extended gamma = CornerAngle(x1, y1, x2, y2, x3, y3);
   // s(s-a)(s-b)(s-c), the squared area, taken from the cross product: exactly 0 when the vertices lie on
   // one line, where Heron's product may round to either side of 0.
   const Extended cross = (x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1);
+  const Extended area = std::fabs(cross) / 2;
+  const Extended p = a + b + c, s = p / 2;
   const Extended heron = cross * cross / 4;
   const Extended inradius = std::sqrt(heron) / s;
   const Extended circumradius = a * b * c / (4 * std::sqrt(heron));

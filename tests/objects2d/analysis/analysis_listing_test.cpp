@@ -533,6 +533,21 @@ TEST_F(AnalysisListingTest, RectangleSidesCarryAlongTheChain) {
                          "Area A =  32.000  Perimeter p =  24.000", "", ""}));
 }
 
+// A thin triangle keeps its small angles and its area (references from mpmath): P1 (0/0), P2 (100/0),
+// P3 (50/0.01) has the angles 179.97708, 0.01146 and 0.01146 and the area 0.5.
+TEST_F(AnalysisListingTest, AThinTriangleKeepsItsSmallAnglesAndArea) {
+  const qint32 index = Add(Kind::DRE, [](ObjectRecord& r) {
+    r.Set(TDreieck::X1, 0.0);
+    r.Set(TDreieck::X2, 100.0);
+    r.Set(TDreieck::X3, 50.0);
+    r.Set(TDreieck::Y3, 0.01);
+  });
+  const QStringList lines = ObjectLines(Kind::DRE, index, true);
+  EXPECT_TRUE(lines.contains("Angle : alpha = 179.977 °  beta = 0.011 °  gamma = 0.011 °")) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.contains("Altitudes : ha = 0.010  hb = 0.020  hc = 0.020")) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.join('\n').contains("Area A = 0.500  Perimeter p = 200.000")) << lines.join('\n').toStdString();
+}
+
 // A failing division used to end the whole listing; now only the lines without a value are left out.
 TEST_F(AnalysisListingTest, AFlatTriangleLosesOnlyTheLinesWithoutAValue) {
   Add(Kind::DRE, [](ObjectRecord& r) {
