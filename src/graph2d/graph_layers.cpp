@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "core/shared_state.h"
 #include "graph2d/demonstration_table.h"
 #include "platform/screen_info.h"
 
@@ -163,9 +164,29 @@ TextCells* TextCellListOf(const QImage& layer) {
   return nullptr;
 }
 
+void ForgetCells(TextCells& list) {
+  list.cells.clear();
+  list.pixels.clear();
+  list.sourceKeys.clear();
+}
+
 void AddTextCell(TextCells& list, const QRect& cell) {
   // A text written again and again at one place (a label while dragging) keeps one cell.
-  if (!cell.isEmpty() && !list.cells.contains(cell)) list.cells.append(cell);
+  if (cell.isEmpty() || list.cells.contains(cell)) return;
+  list.cells.append(cell);
+  // A cell the composition did not leave has no pixels to restore: none is restored until the next one.
+  list.pixels.clear();
+  list.sourceKeys.clear();
+}
+
+// The cells under `written` forgotten, with the composition's pixels of each.
+void RemoveCellsIn(TextCells& list, const QRect& written) {
+  const bool withPixels = list.pixels.size() == list.cells.size();
+  for (qsizetype i = list.cells.size(); i-- > 0;) {
+    if (!list.cells[i].intersects(written)) continue;
+    list.cells.removeAt(i);
+    if (withPixels) list.pixels.removeAt(i);
+  }
 }
 
 void NoteTextCell(const QImage& image, const QRect& cell) {
@@ -180,7 +201,7 @@ void CarryTextCells(QImage& dest, QPoint destOrigin, const QImage& source, QPoin
   TextCells* list = TextCellListOf(dest);
   if (!list) return;
   const QRect written = QRect(destOrigin, size).intersected(QRect(QPoint(0, 0), LayerSize(dest)));
-  if (copy) list->cells.removeIf([&](const QRect& cell) { return cell.intersects(written); });
+  if (copy) RemoveCellsIn(*list, written);
   if (const TextCells* from = TextCellListOf(source); from && from != list)
     for (const QRect& cell : from->cells)
       AddTextCell(*list, cell.translated(destOrigin - sourceOrigin).intersected(written));
@@ -198,11 +219,12 @@ const QList<QRect>* TextCellsOf(const QImage& layer) {
   return list && !list->cells.isEmpty() ? &list->cells : nullptr;
 }
 
+void ForgetTextCells() {
+  for (TextCells& list : TextCellLists()) ForgetCells(list);
+}
+
 void ClearLayer(QImage& layer, TColor colour) {
-  if (TextCells* list = TextCellListOf(layer)) {
-    list->cells.clear();
-    list->pixels.clear();
-  }
+  if (TextCells* list = TextCellListOf(layer)) ForgetCells(*list);
   if (layer.isNull()) return;
   const QRgb value = ToQColor(colour).rgb();
   if (layer.format() != kLayerFormat) {
@@ -454,7 +476,12 @@ void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPo
   QSize clipped = size;
   const bool plain = PlainLayer(dest) && PlainLayer(source) && PlainLayer(andTarget) && andTarget.size() == dest.size() &&
                      &andTarget != &dest && &andTarget != &source;
-  if (!plain || !ClipTransfer(dest, to, source, from, clipped)) {
+  // A text cell of the destination beside the copy goes into the target as it is, not ANDed: that pass does so.
+  const QList<QRect>* destCells = TextCellsOf(dest);
+  const auto besideCopy = [&] {
+    return destCells && std::ranges::any_of(*destCells, [&](const QRect& cell) { return !cell.intersects(QRect(to, clipped)); });
+  };
+  if (!plain || !ClipTransfer(dest, to, source, from, clipped) || besideCopy()) {
     if (clearTargetFirst) ClearLayer(andTarget, *clearTargetFirst);
     CopyLayer(dest, destOrigin, source, sourceOrigin, size);
     AndLayer(andTarget, QPoint(0, 0), dest, QPoint(0, 0), dest.size());
@@ -514,6 +541,8 @@ void CopyLayerThenAnd(QImage& dest, QPoint destOrigin, const QImage& source, QPo
     spareLayer = std::move(andTarget);
     andTarget = dest;
   }
+  CarryTextCells(dest, destOrigin, source, sourceOrigin, size, true);
+  CarryTextCells(andTarget, QPoint(0, 0), dest, QPoint(0, 0), LayerSize(dest), false);
   if (uniform == 0xFFFFFFFFu && !dest.paintingActive() && !andTarget.paintingActive() && !source.paintingActive())
     lastMirror = {&dest,           &andTarget,           &source,          dest.cacheKey(),
                   andTarget.cacheKey(), source.cacheKey(), dest.size(),     QRect(to, clipped),
@@ -710,11 +739,14 @@ void ShowCompositeOnSurfaceExcept(int top, const QRect& done) {
 }
 
 void CreateTextLayers() {
+  ForgetTextCells();
   DemoTextLayer = std::make_unique<QImage>();
   LegendLayer = std::make_unique<QImage>();
 }
 
 void FreeTextLayers() {
+  // The window's picture goes with it: no cell of it is restored into the next window's layers.
+  ForgetTextCells();
   DemoTextLayer.reset();
   LegendLayer.reset();
 }
@@ -847,7 +879,7 @@ void CarryPictureTextCells(QSize size, std::span<const PictureLayer> sources, st
     TextCells* list = TextCellListOf(*target.image);
     if (!list) continue;
     const QRect written = QRect(target.to, target.size.value_or(size)).intersected(QRect(QPoint(0, 0), LayerSize(*target.image)));
-    list->cells.removeIf([&](const QRect& cell) { return cell.intersects(written); });
+    RemoveCellsIn(*list, written);
     for (const PictureLayer& source : sources) {
       const TextCells* from = TextCellListOf(*source.image);
       if (source.replace || !from || from == list) continue;
@@ -952,5 +984,15 @@ QImage ComposeLayers(const CompositionInput& input, const std::function<void()>&
   ComposePicture(input.curveBox, input.background, sourceSpan, targetSpan, input.returnPicture ? &picture : nullptr);
   return input.returnPicture ? picture : QImage();
 }
+
+namespace {
+
+[[maybe_unused]] const bool layerNotesReset = RegisterStateReset([] {
+  ForgetTextCells();
+  lastAuxCopy = {};
+  lastMirror = {};
+});
+
+}  // namespace
 
 }  // namespace kv

@@ -90,7 +90,11 @@ const QList<QRect>* TextCellsOf(const QImage& layer);
 // (the frame's axes and grid), unless one of the `sources` has been drawn anew since.
 void RestoreTextCells(QImage& layer, std::span<const QImage* const> sources);
 
-// Creates the two text layers of a graph window (empty) and frees them.
+// Forgets the text cells of every layer, as a clear of each does.
+void ForgetTextCells();
+
+// Creates the two text layers of a graph window (empty) and frees them; both forget every layer's text
+// cells, which belong to the window's picture.
 void CreateTextLayers();
 void FreeTextLayers();
 

@@ -13,6 +13,7 @@
 
 #include "../support/painter_checks.h"
 #include "../support/program_folder.h"
+#include "../support/system_click.h"
 #include "core/canvas.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
@@ -24,6 +25,7 @@
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
+#include "graph2d/legend_painter.h"
 #include "graph2d/painter_helpers.h"
 #include "graph2d/term_walk.h"
 #include "graph2d/view_transform.h"
@@ -439,6 +441,28 @@ TEST_F(ContentPainterWindowTest, AGraphOpenedAfterAnEscapeWithoutItsReleaseShows
     SetModalShowHook(old);
     EXPECT_EQ(misses, 0) << opening;
   }
+}
+
+// The legend's texts are cells the composite puts back over what is drawn on it later; the window closed
+// with its Close button takes them along, so no later picture gets them.
+TEST_F(ContentPainterWindowTest, ClosingTheWindowForgetsTheTextCellsOfItsPicture) {
+  InstallLegendPainter();
+  RegisterLegendBlock({5, {}, [](Canvas& canvas) { WriteLegendText(canvas, 0, QStringLiteral("y = 1/X")); }});
+  ShowGraphText = 1;
+  CreateFormOnce(Form2);
+  ASSERT_TRUE(Form2);
+  bool hadCells = false;
+  auto old = SetModalShowHook([&](QWidget* w) {
+    if (w != Form2.data()) return;
+    Form2->RepaintGraph();
+    hadCells = TextCellsOf(CompositeLayer) != nullptr;
+    testing_support::ClickThroughWindow(Form2->Button(QStringLiteral("Sp_Btn_Schliessen")));
+  });
+  ShowForm(Form2, 1);
+  SetModalShowHook(old);
+  EXPECT_FALSE(Form2);
+  EXPECT_TRUE(hadCells);
+  EXPECT_FALSE(TextCellsOf(CompositeLayer));
 }
 
 }  // namespace

@@ -415,6 +415,90 @@ TEST(GraphLayersTest, TextCellsHideTheLinesOfLowerLayers) {
   ContentLayer = ObjectLayer = CompositeLayer = PaintBoxSurface = QImage();
 }
 
+// Two texts written into the object layer over a line of the content layer, composed into CompositeLayer,
+// which keeps their cells; the upper text first.
+std::vector<QRect> ComposeTwoTexts() {
+  SizeLayer(ContentLayer, 200, 60, 0xFFFFFF);
+  SizeLayer(ObjectLayer, 200, 60, 0xFFFFFF);
+  SizeLayer(CompositeLayer, 200, 60, 0xFFFFFF);
+  {
+    QPainter line(&ContentLayer);
+    line.setPen(Qt::black);
+    line.drawLine(0, 12, 199, 12);
+  }
+  std::vector<QRect> cells;
+  {
+    Canvas canvas(&ObjectLayer);
+    canvas.Brush.Style = GdiBrushStyle::Clear;
+    cells.push_back(canvas.TextOut(10, 5, QStringLiteral("Area ABC")));
+    cells.push_back(canvas.TextOut(10, 38, QStringLiteral("Side c = 7")));
+  }
+  const PictureLayer sources[] = {{&ContentLayer, QPoint(0, 0), QPoint(0, 0)}, {&ObjectLayer, QPoint(0, 0), QPoint(0, 0)}};
+  const PictureLayer targets[] = {{&CompositeLayer, QPoint(0, 0), QPoint(0, 0)}};
+  ComposePicture(QSize(200, 60), 0xFFFFFF, sources, targets);
+  return cells;
+}
+
+// A copy over the composed texts forgets their cells in one pass as in two, so showing the composite shows
+// what was copied and not the texts again; a text beside the copy goes into the AND target as in two passes.
+TEST(GraphLayersTest, ACopyThenAndOverTextsForgetsTheirCellsAsTheTwoPassesDo) {
+  const QImage picture = Noise(200, 60, 71);
+  for (const QSize copied : {QSize(200, 60), QSize(200, 25)}) {
+    SCOPED_TRACE(copied.height());
+    ComposeTwoTexts();
+    CopyLayer(CompositeLayer, QPoint(0, 0), picture, QPoint(0, 0), copied);
+    AndLayer(ContentLayer, QPoint(0, 0), CompositeLayer, QPoint(0, 0), CompositeLayer.size());
+    const QImage twoPasses = CompositeLayer.copy(), twoPassesTarget = ContentLayer.copy();
+    const QList<QRect> twoPassesCells = TextCellsOf(CompositeLayer) ? *TextCellsOf(CompositeLayer) : QList<QRect>();
+
+    ComposeTwoTexts();
+    CopyLayerThenAnd(CompositeLayer, QPoint(0, 0), picture, QPoint(0, 0), copied, ContentLayer);
+    EXPECT_TRUE(CompositeLayer == twoPasses);
+    EXPECT_TRUE(ContentLayer == twoPassesTarget);
+    EXPECT_EQ(TextCellsOf(CompositeLayer) ? *TextCellsOf(CompositeLayer) : QList<QRect>(), twoPassesCells);
+    SizePaintBoxSurface(QSize(200, 60), 0xFFFFFF);
+    ShowCompositeOnSurface(0);
+    EXPECT_TRUE(PaintBoxSurface == twoPasses);
+  }
+  ContentLayer = ObjectLayer = CompositeLayer = PaintBoxSurface = QImage();
+}
+
+// A copy that replaces one composed text and brings a cell of another layer keeps the other text's pixels
+// where they were: showing the composite writes no text of the composition into a cell it did not leave.
+TEST(GraphLayersTest, ACellCopiedInRestoresNoTextOfTheComposition) {
+  const std::vector<QRect> texts = ComposeTwoTexts();
+  SizeLayer(SavedLayer, 200, 60, 0xFFFFFF);
+  AndLayer(SavedLayer, QPoint(100, 0), ObjectLayer, QPoint(0, 0), QSize(100, 60));
+  ASSERT_TRUE(TextCellsOf(SavedLayer));
+  CopyLayer(CompositeLayer, QPoint(0, 0), SavedLayer, QPoint(0, 0), QSize(200, 25));
+  ASSERT_TRUE(TextCellsOf(CompositeLayer));
+  EXPECT_FALSE(TextCellsOf(CompositeLayer)->contains(texts[0].adjusted(0, -3, 0, 3)));
+  const QImage copied = CompositeLayer.copy();
+  SizePaintBoxSurface(QSize(200, 60), 0xFFFFFF);
+  ShowCompositeOnSurface(0);
+  EXPECT_TRUE(CompositeLayer == copied);
+  EXPECT_TRUE(PaintBoxSurface == copied);
+  ContentLayer = ObjectLayer = CompositeLayer = SavedLayer = PaintBoxSurface = QImage();
+}
+
+// The window's text layers made and freed forget the cells of every layer: the next window's first picture
+// gets none of the last one's texts.
+TEST(GraphLayersTest, TextLayersMadeOrFreedForgetEveryCell) {
+  for (const bool freed : {true, false}) {
+    ComposeTwoTexts();
+    ASSERT_TRUE(TextCellsOf(CompositeLayer));
+    ASSERT_TRUE(TextCellsOf(ObjectLayer));
+    if (freed) {
+      FreeTextLayers();
+    } else {
+      CreateTextLayers();
+    }
+    EXPECT_FALSE(TextCellsOf(CompositeLayer));
+    EXPECT_FALSE(TextCellsOf(ObjectLayer));
+  }
+  FreeTextLayers();
+  ContentLayer = ObjectLayer = CompositeLayer = QImage();
+}
 
 }  // namespace
 }  // namespace kv
