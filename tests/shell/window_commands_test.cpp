@@ -79,14 +79,15 @@ class WindowCommandsTest : public testing_support::ProgramFolderTest {
         {"Beispiel11Click", "Beispiel21"},    {"Beispiel11Click", "Beispiel31"},
         {"Konstruktion2Click", "Konstruktion2"}};
     int shown = 0;
-    for (const auto& [handler, sender] : constructions) {
+    for (const auto& construction : constructions) {
+      const QString sender = QString::fromLatin1(construction.second);
       bool first = true;
       testing_support::ScopedModalHook hook([&](QWidget* window) {
         if (!std::exchange(first, false)) return;
         ++shown;
-        act(QString::fromLatin1(sender), window);
+        act(sender, window);
       });
-      RunCommand(QString::fromLatin1(handler), QString::fromLatin1(sender));
+      RunCommand(QString::fromLatin1(construction.first), sender);
     }
     return shown;
   }
