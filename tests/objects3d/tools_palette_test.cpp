@@ -311,7 +311,9 @@ std::pair<QByteArray, qint32> WithSphere(double radius) {
 // span, is refused with the file and the sphere named, and the open scene and its view stay; the largest
 // sphere a stretch can make opens.
 TEST_F(ToolsPaletteTest, AFileWithARadiusBeyondTheFieldsIsRefusedNamingTheSphere) {
-  const auto [huge, index] = WithSphere(1e300);
+  const auto sphere = WithSphere(1e300);
+  const QByteArray& huge = sphere.first;
+  const qint32 index = sphere.second;  // a copy: clang 14 takes no structured binding into a lambda
   Put("Graph3D/huge.ddo", huge);
   Put("Graph3D/huge.blo", huge);
   Put("Graph3D/large.ddo", WithSphere(1100000).first);

@@ -31,24 +31,6 @@ QString AnglePieces(Kind3D kind, const quint8* record) {
          ValuePiece(kind, record, "   gamma = ", "Gamma");
 }
 
-const char* RowLabelOf3D(Kind3D kind) {
-  switch (kind) {
-    case Kind3D::ELL: return "Ellipse No. ";
-    case Kind3D::PKT: return "Point No. ";
-    case Kind3D::TXT: return "Text No. ";
-    case Kind3D::STR: return "Line No. ";
-    case Kind3D::ZYL: return "Cylinder No. ";
-    case Kind3D::HOH: return "Hollow cylinder No. ";
-    case Kind3D::KRE: return "Circle No. ";
-    case Kind3D::KUG: return "Sphere No. ";
-    case Kind3D::KEG: return "Cone No. ";
-    case Kind3D::QUA: return "Parallelepiped No. ";
-    case Kind3D::DRE: return "Triangle No. ";
-    case Kind3D::PYR: return "Pyramid No. ";
-    case Kind3D::VIE: return "Rectangle No. ";
-  }
-  return "";
-}
 
 void PaintRowIcon3D(QPainter& p, Kind3D kind, int T, int B, const QColor& brush, const QColor& textColour) {
   const QPolygon triangle({QPoint(17, B - 3), QPoint(27, T + 3), QPoint(37, B - 3)});
@@ -175,13 +157,6 @@ QStringList ListedKeys3D() {
   return keys;
 }
 
-QString RowLabel3D(Kind3D kind, qint32 index, RowStyle3D style) {
-  QString prefix = QString::fromLatin1(RowOf3D(kind).prefix);
-  if (style == RowStyle3D::Operations)
-    prefix = kind == Kind3D::STR || kind == Kind3D::VIE ? CodeOf(kind) + u'-' : prefix;
-  return QLatin1String(RowLabelOf3D(kind)) + IntegerText(index) + QStringLiteral("  (") + prefix +
-         QString::number(index) + u')';
-}
 
 QString RowParameters3D(Kind3D kind, const quint8* record) {
   const auto centre = [&](const char* opening = "   M (") { return PointPiece(kind, record, opening, "X", "Y", "Z"); };

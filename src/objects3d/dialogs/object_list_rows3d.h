@@ -15,12 +15,6 @@ namespace kv {
 // The keys of ObjectOrder, in order, that name an object of a known kind outside every block.
 QStringList ListedKeys3D();
 
-// How a list names its rows: the object list by the dialogs' prefixes ("(LIN-2"), the operation
-// windows by the kind codes ("(STR-2", points "(PNT-2") with the text rows in bold.
-enum class RowStyle3D : quint8 { ObjectList, Operations };
-
-// "Ellipse No. 2  (ELL-2)".
-QString RowLabel3D(Kind3D kind, qint32 index, RowStyle3D style = RowStyle3D::ObjectList);
 // The parameters of the object, each number with 3 decimals: "   M (1.000/2.000/3.000)   r = 2.000".
 QString RowParameters3D(Kind3D kind, const quint8* record);
 

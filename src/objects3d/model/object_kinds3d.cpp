@@ -1,4 +1,5 @@
 #include "objects3d/model/object_kinds3d.h"
+#include "core/number_text.h"
 #include "core/window_keys.h"
 
 namespace kv {
@@ -43,6 +44,37 @@ std::optional<ObjectKey3D> ParseKey3D(QStringView key) {
     index = index * 10 + (c.unicode() - u'0');
   }
   return ObjectKey3D{*kind, index};
+}
+
+namespace {
+
+const char* RowLabelOf3D(Kind3D kind) {
+  switch (kind) {
+    case Kind3D::ELL: return "Ellipse No. ";
+    case Kind3D::PKT: return "Point No. ";
+    case Kind3D::TXT: return "Text No. ";
+    case Kind3D::STR: return "Line No. ";
+    case Kind3D::ZYL: return "Cylinder No. ";
+    case Kind3D::HOH: return "Hollow cylinder No. ";
+    case Kind3D::KRE: return "Circle No. ";
+    case Kind3D::KUG: return "Sphere No. ";
+    case Kind3D::KEG: return "Cone No. ";
+    case Kind3D::QUA: return "Parallelepiped No. ";
+    case Kind3D::DRE: return "Triangle No. ";
+    case Kind3D::PYR: return "Pyramid No. ";
+    case Kind3D::VIE: return "Rectangle No. ";
+  }
+  return "";
+}
+
+}  // namespace
+
+QString RowLabel3D(Kind3D kind, qint32 index, RowStyle3D style) {
+  QString prefix = QString::fromLatin1(RowOf3D(kind).prefix);
+  if (style == RowStyle3D::Operations)
+    prefix = kind == Kind3D::STR || kind == Kind3D::VIE ? CodeOf(kind) + u'-' : prefix;
+  return QLatin1String(RowLabelOf3D(kind)) + IntegerText(index) + QStringLiteral("  (") + prefix +
+         QString::number(index) + u')';
 }
 
 }  // namespace kv

@@ -41,6 +41,13 @@ struct Kind3DRow {
 std::array<Kind3DRow, kKindCount3D>& Kind3DRows();
 inline Kind3DRow& RowOf3D(Kind3D kind) { return Kind3DRows()[size_t(kind)]; }
 inline QString CodeOf(Kind3D kind) { return QString::fromLatin1(RowOf3D(kind).code); }
+
+// How a list names its rows: the object list by the dialogs' prefixes ("(LIN-2"), the operation
+// windows by the kind codes ("(STR-2", points "(PNT-2") with the text rows in bold.
+enum class RowStyle3D : quint8 { ObjectList, Operations };
+
+// "Ellipse No. 2  (ELL-2)", as the object list and the messages about an object name it.
+QString RowLabel3D(Kind3D kind, qint32 index, RowStyle3D style = RowStyle3D::ObjectList);
 // The kind of an exact, case-sensitive code.
 std::optional<Kind3D> Kind3DOfCode(QStringView code);
 
