@@ -297,6 +297,8 @@ bool DEWindowFrame::Btn_BerechnenClick() {
     case DEOutcome::Overflow: Lb_Ausgabe->addItem(QStringLiteral("Overflow")); break;
     case DEOutcome::Unbounded: Lb_Ausgabe->addItem(DERowTexts::UnboundedLine(result.at)); break;
     case DEOutcome::Unsettled: Lb_Ausgabe->addItem(DERowTexts::UnsettledLine(result.at)); break;
+    case DEOutcome::OutOfRange: Lb_Ausgabe->addItem(DERowTexts::OutOfRangeLine(result.at)); break;
+    case DEOutcome::Unresolved: Lb_Ausgabe->addItem(DERowTexts::UnresolvedLine(result.at)); break;
     default: break;
   }
   return true;
