@@ -61,8 +61,12 @@ constexpr int kStepsPerPoll = 512;
 // about 2.7 for them, and the stiff steps take the row at once.
 constexpr Extended kClassicalStepLimit = 2.5L * 1024;
 
+// The evaluations of the right-hand side one calculation may take (some ten seconds): an equation that
+// needs more ends with a line that says so instead of keeping the window busy for minutes.
+constexpr long long kMaxEvaluations = 40000000;
+
 // How the refinement of one row interval ended.
-enum class RowStepEnd { Settled, Failed, Unbounded, Unsettled, OutOfRange, Unresolved, Stopped };
+enum class RowStepEnd { Settled, Failed, Unbounded, Unsettled, OutOfRange, Unresolved, TooMany, Stopped };
 
 // What the refinement of every row keeps: the sizes the components have reached, the step the stiff
 // integration ended its last row with (one per tolerance), and the caller's poll.
@@ -72,7 +76,16 @@ struct RowContext {
   const DEPoll* poll = nullptr;
   Extended loose = 1;  // the factor of the stiff steps' tolerances (the check integration's is larger)
   bool capped = true;  // whether the row tolerance counts the largest size capped (see RowTolerance)
-  bool Poll(Extended x) const { return !poll || !*poll || (*poll)(x); }
+  // Evaluations of the right-hand side so far (shared by both integrations) and whether they ran out.
+  long long* evaluations = nullptr;
+  bool* exhausted = nullptr;
+  bool Poll(Extended x) const {
+    if (evaluations && *evaluations > kMaxEvaluations) {
+      *exhausted = true;
+      return false;
+    }
+    return !poll || !*poll || (*poll)(x);
+  }
   void Grow(int n, const State& z) {
     for (int m = 0; m < n; ++m) scale[m] = std::max<Extended>(scale[m], std::fabs(z[m]));
   }
@@ -647,16 +660,34 @@ bool AgreeInShownDigits(int n, const State& z, const State& w) {
 struct CheckedRows {
   RowContext main, check;
   State w{};  // the check integration's state
+  long long evaluations = 0;
+  bool exhausted = false;
   CheckedRows(const DEPoll* poll, int n, const State& z) {
     main.poll = check.poll = poll;
+    main.evaluations = check.evaluations = &evaluations;
+    main.exhausted = check.exhausted = &exhausted;
     check.loose = 2;
     w = z;
     main.Grow(n, z);
     check.Grow(n, w);
   }
   template <typename Deriv>
-  RowStepEnd Advance(int n, Extended x, Extended H, int base, State& z, const Deriv& deriv, Extended& failedAt,
+  RowStepEnd Advance(int n, Extended x, Extended H, int base, State& z, const Deriv& f, Extended& failedAt,
                      SlopeStatus& failure) {
+    auto deriv = [&](Extended xs, const State& zs, State& dz) {
+      ++evaluations;
+      return f(xs, zs, dz);
+    };
+    const RowStepEnd end = Both(n, x, H, base, z, deriv, failedAt, failure);
+    if (end == RowStepEnd::Stopped && exhausted) {
+      failedAt = x + H;
+      return RowStepEnd::TooMany;
+    }
+    return end;
+  }
+  template <typename Deriv>
+  RowStepEnd Both(int n, Extended x, Extended H, int base, State& z, const Deriv& deriv, Extended& failedAt,
+                  SlopeStatus& failure) {
     // A row the capped tolerance does not settle (an oscillation's zero passage) is taken with the
     // whole size: the comparison of the two integrations then tells whether its digits hold.
     auto take = [&](State& s, RowContext& rc, int steps) {
@@ -690,6 +721,7 @@ DEOutcome OutcomeOf(RowStepEnd end, SlopeStatus failure) {
     case RowStepEnd::Unsettled: return DEOutcome::Unsettled;
     case RowStepEnd::OutOfRange: return DEOutcome::OutOfRange;
     case RowStepEnd::Unresolved: return DEOutcome::Unresolved;
+    case RowStepEnd::TooMany: return DEOutcome::TooMany;
     case RowStepEnd::Failed: return OutcomeOf(failure);
     case RowStepEnd::Stopped: return DEOutcome::Stopped;
     case RowStepEnd::Settled: break;
@@ -834,12 +866,16 @@ QString UnresolvedLine(Extended x) {
   return QStringLiteral("The solution changes too fast for the steps before x = ") + TrimDecimals(Fixed(x));
 }
 
+QString TooManyLine(Extended x) {
+  return QStringLiteral("Too many steps: the calculation stops before x = ") + TrimDecimals(Fixed(x));
+}
+
 QString UnsettledLine(Extended x) {
   return QStringLiteral("Not certain to the digits shown at x = ") + TrimDecimals(Fixed(x));
 }
 
 QString ProgressLine(Extended x) {
-  return QStringLiteral("Calculating at x = ") + TrimDecimals(Fixed(x)) + QStringLiteral(" ... (any key stops)");
+  return QStringLiteral("Calculating at x = ") + TrimDecimals(Fixed(x)) + QStringLiteral(" ... (Abort or any key stops)");
 }
 
 }  // namespace DERowTexts

@@ -26,9 +26,10 @@ enum class SlopeStatus { Ok, Undefined, Overflow };
 // Unbounded: the solution grows without bound before the next row (the steps shrink to nothing while
 // it grows); Unsettled: no refinement agreed to the shown digits.
 // OutOfRange: the solution, finite, grows beyond what the numbers hold (about 1E4000); Unresolved: it
-// grows or oscillates faster than steps of a representable size follow.
+// grows or oscillates faster than steps of a representable size follow; TooMany: the calculation
+// needed more evaluations than one Calculate may take (some ten seconds).
 // A solution beyond ±1E20 is no end: its rows show " infinitely +" / " infinitely -".
-enum class DEOutcome { Done, Stopped, Undefined, Overflow, Refused, Unbounded, Unsettled, OutOfRange, Unresolved };
+enum class DEOutcome { Done, Stopped, Undefined, Overflow, Refused, Unbounded, Unsettled, OutOfRange, Unresolved, TooMany };
 
 struct DEResult {
   DEOutcome outcome = DEOutcome::Done;
@@ -92,6 +93,8 @@ QString UnsettledLine(Extended x);
 // for the steps.
 QString OutOfRangeLine(Extended x);
 QString UnresolvedLine(Extended x);
+// The line that ends a list where the calculation needed too many steps before x.
+QString TooManyLine(Extended x);
 // The line that stands at the end of the list while a long row interval is being calculated.
 QString ProgressLine(Extended x);
 }  // namespace DERowTexts
