@@ -64,6 +64,8 @@ TEST_F(DEGrowthAndStiffnessTest, FirstOrder) {
   const GrowthCase cases[] = {
       // e^(10⁹x): the implicit steps would show it decaying; it leaves the number range before x = 0.1.
       {"1000000000*Y", 1, 0, 1, 10, {1.0L}, DEOutcome::OutOfRange, 0.1L},
+      // e^(10²⁴x): steps short enough to follow it are below what x can resolve.
+      {"1000000000000000000000000*Y", 1, 0, 1, 10, {1.0L}, DEOutcome::Unresolved, 0.1L},
       // e^(-10⁹x) decays as the steps show.
       {"-1000000000*Y", 1, 0, 1, 10, {1.0L, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, DEOutcome::Done, 0},
       // e^x and e^(x²/2) pass 1E20 (the last rows " infinitely +") and are finite.

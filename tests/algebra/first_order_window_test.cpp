@@ -260,14 +260,15 @@ TEST_F(FirstOrderWindowTest, TheAbortButtonShowsWhileItRunsAndStopsIt) {
   Problem(w, "-1000000*(Y-COS(X))", "0", "0", "10", "1");
   bool shown = false, clicked = false;
   QString progress;
-  QObject::connect(w->Lb_Ausgabe->model(), &QAbstractItemModel::rowsInserted, w, [&](const QModelIndex&, int first, int) {
+  auto watch = [&](const QModelIndex&, int first, int) {
     const QString text = w->Lb_Ausgabe->item(first)->text();
     if (clicked || !text.startsWith(QStringLiteral("Calculating at x = "))) return;
     progress = text;
     shown = w->Btn_Abbruch->isVisible();
     clicked = true;
     testing_support::ClickThroughWindow(w->Btn_Abbruch);
-  });
+  };
+  QObject::connect(w->Lb_Ausgabe->model(), &QAbstractItemModel::rowsInserted, w, watch);
   testing_support::ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_TRUE(shown);
   EXPECT_TRUE(progress.endsWith(QStringLiteral(" ... (Abort or any key stops)"))) << progress.toStdString();

@@ -532,7 +532,8 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
   for (int level = 0; level < 3; ++level) {
     State t = z;
     Extended at = x + H;
-    const StiffEnd end = StiffRow(n, x, H, t, deriv, kTolerances[level] * rc.loose, rc, rc.stiffStep[level], at, failure);
+    const StiffEnd end =
+        StiffRow(n, x, H, t, deriv, kTolerances[level] * rc.loose, rc, rc.stiffStep[level], at, failure);
     switch (end) {
       case StiffEnd::Stopped: return RowStepEnd::Stopped;
       case StiffEnd::Failed: failedAt = at; return RowStepEnd::Failed;
@@ -653,10 +654,10 @@ bool AgreeInShownDigits(int n, const State& z, const State& w) {
   return true;
 }
 
-// Every row is taken twice: with the method's steps and with a second, independent sequence of steps
-// (three times the base count, twice the stiff steps' tolerance). Errors a row's own refinement does not see
-// (a solution that has been tiny and grows by many powers of ten, one that has been huge) show as a
-// difference of the two in the shown digits: the row is then not certain.
+// Every row is taken twice: with the method's steps and with a second, independent sequence of
+// steps (three times the base count, twice the stiff steps' tolerance). Errors a row's own refinement
+// does not see (a solution that has been tiny and grows by many powers of ten, one that has been huge)
+// show as a difference of the two in the shown digits: the row is then not certain.
 struct CheckedRows {
   RowContext main, check;
   State w{};  // the check integration's state
@@ -875,7 +876,8 @@ QString UnsettledLine(Extended x) {
 }
 
 QString ProgressLine(Extended x) {
-  return QStringLiteral("Calculating at x = ") + TrimDecimals(Fixed(x)) + QStringLiteral(" ... (Abort or any key stops)");
+  return QStringLiteral("Calculating at x = ") + TrimDecimals(Fixed(x)) +
+         QStringLiteral(" ... (Abort or any key stops)");
 }
 
 }  // namespace DERowTexts

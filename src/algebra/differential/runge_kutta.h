@@ -29,7 +29,9 @@ enum class SlopeStatus { Ok, Undefined, Overflow };
 // grows or oscillates faster than steps of a representable size follow; TooMany: the calculation
 // needed more evaluations than one Calculate may take (some ten seconds).
 // A solution beyond ±1E20 is no end: its rows show " infinitely +" / " infinitely -".
-enum class DEOutcome { Done, Stopped, Undefined, Overflow, Refused, Unbounded, Unsettled, OutOfRange, Unresolved, TooMany };
+enum class DEOutcome {
+  Done, Stopped, Undefined, Overflow, Refused, Unbounded, Unsettled, OutOfRange, Unresolved, TooMany
+};
 
 struct DEResult {
   DEOutcome outcome = DEOutcome::Done;
