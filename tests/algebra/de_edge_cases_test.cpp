@@ -117,7 +117,8 @@ TEST_F(DEEdgeCasesTest, TheLateRowsOfAGrowingSolutionShowTheirDigitsWithoutPadde
 }
 
 // Rows 0.0488 apart (2048 rows on 0 … 100 in the window, 82 s before): the classical steps alone needed
-// 65536 steps a row and more to stay stable; the stiff steps take a few thousand evaluations of f a row.
+// 65536 steps a row and more to stay stable; the stiff steps take a few thousand evaluations of f a row
+// (twice: every row is taken by two independent integrations).
 TEST_F(DEEdgeCasesTest, AStiffEquationNeedsFewEvaluationsARow) {
   long long evaluations = 0;
   auto f = [&](Extended x, Extended y, Extended& s) {
@@ -135,7 +136,7 @@ TEST_F(DEEdgeCasesTest, AStiffEquationNeedsFewEvaluationsARow) {
   EXPECT_EQ(r.outcome, DEOutcome::Done);
   EXPECT_EQ(rows, 206);
   EXPECT_EQ(DERowTexts::Fixed(last), DERowTexts::Fixed(-0.839072073096724269556L));  // the closed form at 10
-  EXPECT_LT(evaluations, 205LL * 10000) << evaluations;
+  EXPECT_LT(evaluations, 2 * 205LL * 10000) << evaluations;
 }
 
 TEST_F(DEEdgeCasesTest, ALongRowPollsAndItsPollStopsIt) {

@@ -98,6 +98,25 @@ TEST_F(DESystemWindowTest, AStiffSetListsItsSolution) {
   EXPECT_EQ(rows[2], QStringLiteral("2.00000\t-0.41614\t485165195.410\t0.13534"));  // e^20 = 485165195.40979…
 }
 
+// y1' = 10⁹y1: e^(10⁹x) leaves the number range before the second row (the implicit steps once
+// showed it decaying to 0).
+TEST_F(DESystemWindowTest, FastGrowthLeavesTheNumberRange) {
+  TForm133* w = Open();
+  for (QLineEdit* f : w->Ed_Formel) f->clear();
+  QTest::keyClicks(w->Ed_Formel[0], QStringLiteral("1000000000*Y1"));
+  testing_support::TypeIntoField(w->Ed_Start[0], QStringLiteral("1"), w->Ed_Start[1]);
+  testing_support::TypeIntoField(w->Ed_Start[1], QStringLiteral("0"), w->Ed_Start[2]);
+  testing_support::TypeIntoField(w->Ed_Start[2], QStringLiteral("0"), w->Ed_Von_Anz);
+  testing_support::TypeIntoField(w->Ed_Von_Anz, QStringLiteral("0"), w->Ed_Bis_Anz);
+  testing_support::TypeIntoField(w->Ed_Bis_Anz, QStringLiteral("1"), w->Ed_Anz);
+  testing_support::TypeIntoField(w->Ed_Anz, QStringLiteral("11"), w->Ed_Start[0]);
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  const QStringList rows = Rows(w);
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_TRUE(rows[0].startsWith(QStringLiteral("0.00000\t1.00000"))) << rows[0].toStdString();
+  EXPECT_EQ(rows[1], QStringLiteral("The solution leaves the number range before x = 0.1"));
+}
+
 TEST_F(DESystemWindowTest, RefusedInputComputesNothing) {
   TForm133* w = Open();
   w->Item(QStringLiteral("Beispiel1numerisch1"))->trigger();

@@ -227,6 +227,56 @@ TEST_F(FirstOrderWindowTest, StiffAndFastGrowingEquationsListTheirSolution) {
   }
 }
 
+// e^(10⁹x) leaves the number range before the first row (the implicit steps once showed it decaying
+// to 0); e^x on 0 … 50 passes 1E20 and its rows go on (e^50 = 5.18E21 is finite); mpmath closed forms.
+TEST_F(FirstOrderWindowTest, FastGrowthIsShownAsItIs) {
+  TForm116* w = Open();
+  w->Ed_Formel->clear();
+  QTest::keyClicks(w->Ed_Formel, QStringLiteral("1000000000*Y"));
+  Problem(w, w->Ed_Formel->text(), "1", "0", "1", "10");
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(Rows(w), (QStringList{QStringLiteral(" 0.00000\t1.00000"),
+                                  QStringLiteral("The solution leaves the number range before x = 0.1")}));
+  w->Ed_Formel->clear();
+  QTest::keyClicks(w->Ed_Formel, QStringLiteral("Y"));
+  Problem(w, w->Ed_Formel->text(), "1", "0", "50", "10");
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  const QStringList rows = Rows(w);
+  ASSERT_EQ(rows.size(), 11);
+  EXPECT_EQ(rows[4], QStringLiteral(" 20.00000\t485165195.410"));  // 485165195.40979…
+  EXPECT_EQ(rows[10], QStringLiteral(" 50.00000\t infinitely +"));
+  EXPECT_EQ(SolutionYTexts.size(), 11);
+}
+
+// While a long calculation runs, an Abort button stands beside Calculate; a click on it stops it.
+TEST_F(FirstOrderWindowTest, TheAbortButtonShowsWhileItRunsAndStopsIt) {
+  struct Interval {
+    int old = DEWindowFrame::ProgressPollMs;
+    Interval() { DEWindowFrame::ProgressPollMs = 0; }
+    ~Interval() { DEWindowFrame::ProgressPollMs = old; }
+  } interval;
+  TForm116* w = Open();
+  EXPECT_FALSE(w->Btn_Abbruch->isVisible());
+  Problem(w, "-1000000*(Y-COS(X))", "0", "0", "10", "1");
+  bool shown = false, clicked = false;
+  QString progress;
+  auto watch = [&](const QModelIndex&, int first, int) {
+    const QString text = w->Lb_Ausgabe->item(first)->text();
+    if (clicked || !text.startsWith(QStringLiteral("Calculating at x = "))) return;
+    progress = text;
+    shown = w->Btn_Abbruch->isVisible();
+    clicked = true;
+    testing_support::ClickThroughWindow(w->Btn_Abbruch);
+  };
+  QObject::connect(w->Lb_Ausgabe->model(), &QAbstractItemModel::rowsInserted, w, watch);
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(progress.endsWith(QStringLiteral(" ... (Abort or any key stops)"))) << progress.toStdString();
+  EXPECT_EQ(Rows(w), QStringList{QStringLiteral("Calculation aborted")});
+  EXPECT_FALSE(w->Btn_Abbruch->isVisible());
+  EXPECT_FALSE(w->CalculationRunning());
+}
+
 TEST_F(FirstOrderWindowTest, ARightHandSideWithoutValueAtTheStartSaysSo) {
   TForm116* w = Open();
   w->Ed_Formel->clear();

@@ -7,6 +7,7 @@
 
 #include "algebra/differential/runge_kutta.h"
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 
 namespace kv {
 namespace {

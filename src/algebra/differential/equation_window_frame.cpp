@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -152,11 +153,17 @@ void DEWindowFrame::BuildLowerPart() {
   auto* buttons = new QHBoxLayout;
   Btn_Graph = NewButton(buttons, "Btn_Graph", "&Graph");
   Btn_Berechnen = NewButton(buttons, "Btn_Berechnen", "&Calculate");
+  Btn_Abbruch = NewButton(buttons, "Btn_Abbruch", "&Abort");
+  Btn_Abbruch->hide();
   buttons->addStretch(1);
   buttons->addWidget(Btn_Fertig);
   Root()->addLayout(buttons);
   connect(Btn_Graph, &QPushButton::clicked, this, RunGuarded([this] { Btn_GraphClick(); }));
   connect(Btn_Berechnen, &QPushButton::clicked, this, RunGuarded([this] { Btn_BerechnenClick(); }));
+  // Not guarded: it acts only while a calculation runs.
+  connect(Btn_Abbruch, &QPushButton::clicked, this, [this] {
+    if (CalculationRunning()) RequestStop();
+  });
 }
 
 void DEWindowFrame::SetUpFields(const QList<MaskEdit*>& numbers, QLineEdit* firstFormula) {
@@ -274,6 +281,14 @@ bool DEWindowFrame::Btn_BerechnenClick() {
     return false;
   }
   LongCalculation calculation(*this);
+  // The Abort button stands beside Calculate while the calculation runs.
+  struct AbortShown {
+    QPointer<QPushButton> button;
+    explicit AbortShown(QPushButton* b) : button(b) { button->show(); }
+    ~AbortShown() {
+      if (button) button->hide();
+    }
+  } abortShown(Btn_Abbruch);
   RadianMode = 1;
   Lb_Ausgabe->clear();
   DERowList rows(Lb_Ausgabe);
@@ -297,6 +312,9 @@ bool DEWindowFrame::Btn_BerechnenClick() {
     case DEOutcome::Overflow: Lb_Ausgabe->addItem(QStringLiteral("Overflow")); break;
     case DEOutcome::Unbounded: Lb_Ausgabe->addItem(DERowTexts::UnboundedLine(result.at)); break;
     case DEOutcome::Unsettled: Lb_Ausgabe->addItem(DERowTexts::UnsettledLine(result.at)); break;
+    case DEOutcome::OutOfRange: Lb_Ausgabe->addItem(DERowTexts::OutOfRangeLine(result.at)); break;
+    case DEOutcome::Unresolved: Lb_Ausgabe->addItem(DERowTexts::UnresolvedLine(result.at)); break;
+    case DEOutcome::TooMany: Lb_Ausgabe->addItem(DERowTexts::TooManyLine(result.at)); break;
     default: break;
   }
   return true;

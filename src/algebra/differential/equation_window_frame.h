@@ -80,6 +80,7 @@ class DEWindowFrame : public TopicWindowFrame {
   QCheckBox* Chb_Bereich = nullptr;
   QPushButton* Btn_Graph = nullptr;
   QPushButton* Btn_Berechnen = nullptr;
+  QPushButton* Btn_Abbruch = nullptr;  // shown while a calculation runs
 
  protected:
   // The grid of Pan_Oben: the window puts its equations across row 0 and its initial values at (1, 0).

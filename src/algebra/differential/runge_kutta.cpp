@@ -61,8 +61,12 @@ constexpr int kStepsPerPoll = 512;
 // about 2.7 for them, and the stiff steps take the row at once.
 constexpr Extended kClassicalStepLimit = 2.5L * 1024;
 
+// The evaluations of the right-hand side one calculation may take (some ten seconds): an equation that
+// needs more ends with a line that says so instead of keeping the window busy for minutes.
+constexpr long long kMaxEvaluations = 40000000;
+
 // How the refinement of one row interval ended.
-enum class RowStepEnd { Settled, Failed, Unbounded, Unsettled, Stopped };
+enum class RowStepEnd { Settled, Failed, Unbounded, Unsettled, OutOfRange, Unresolved, TooMany, Stopped };
 
 // What the refinement of every row keeps: the sizes the components have reached, the step the stiff
 // integration ended its last row with (one per tolerance), and the caller's poll.
@@ -70,7 +74,18 @@ struct RowContext {
   State scale{};
   std::array<Extended, 3> stiffStep{};
   const DEPoll* poll = nullptr;
-  bool Poll(Extended x) const { return !poll || !*poll || (*poll)(x); }
+  Extended loose = 1;  // the factor of the stiff steps' tolerances (the check integration's is larger)
+  bool capped = true;  // whether the row tolerance counts the largest size capped (see RowTolerance)
+  // Evaluations of the right-hand side so far (shared by both integrations) and whether they ran out.
+  long long* evaluations = nullptr;
+  bool* exhausted = nullptr;
+  bool Poll(Extended x) const {
+    if (evaluations && *evaluations > kMaxEvaluations) {
+      *exhausted = true;
+      return false;
+    }
+    return !poll || !*poll || (*poll)(x);
+  }
   void Grow(int n, const State& z) {
     for (int m = 0; m < n; ++m) scale[m] = std::max<Extended>(scale[m], std::fabs(z[m]));
   }
@@ -94,18 +109,19 @@ SlopeStatus Steps(int n, Extended x, Extended H, int steps, State& z, const Deri
 
 // The largest error a row may carry in a component of size `size`: `relative` of the largest size the
 // component has had (at least 0.1), so that a solution that grows from here carries it below the last
-// of the 12 digits of its later rows too; a row's 5 decimals are far from it.
-Extended RowTolerance(Extended size, Extended scale, Extended relative) {
-  return relative * std::max<Extended>(std::max(size, scale), 0.1L);
+// of the 12 digits of its later rows too; a row's 5 decimals are far from it. Where `capped`, that size
+// counts at most ten times the present one: a solution that has decayed from far larger values (or
+// come back from beyond 1E20) needs its own digits.
+Extended RowTolerance(Extended size, Extended scale, Extended relative, bool capped = false) {
+  return relative * std::max<Extended>({size, capped ? std::min(scale, 10 * size) : scale, 0.1L});
 }
 
 // Whether two results agree to the row tolerance (their difference times `factor`, which is below 1
 // where the difference is known to overestimate the error of v).
-bool SameShownDigits(int n, const State& u, const State& v, const State& scale, Extended factor = 1) {
+bool SameShownDigits(int n, const State& u, const State& v, const RowContext& rc, Extended factor = 1) {
   for (int m = 0; m < n; ++m) {
-    if (DERowTexts::Shown(v[m]).startsWith(QLatin1String(" infinitely"))) return false;
     const Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
-    if (!(std::fabs(u[m] - v[m]) * factor <= RowTolerance(size, scale[m], 2e-13L))) return false;
+    if (!(std::fabs(u[m] - v[m]) * factor <= RowTolerance(size, rc.scale[m], 2e-13L, rc.capped))) return false;
   }
   return true;
 }
@@ -192,12 +208,195 @@ Extended RowSumNorm(int n, const Matrix& J) {
   return norm;
 }
 
+// The eigenvalues (re, im) of the n×n matrix a (a is overwritten): Hessenberg form by elimination,
+// then shifted QR steps; false when they do not converge.
+bool Eigenvalues(int n, Matrix a, State& re, State& im) {
+  // 1-based indices keep the classical formulation readable.
+  std::array<std::array<Extended, kMaxDEOrder + 1>, kMaxDEOrder + 1> h{};
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) h[i + 1][j + 1] = a[i][j];
+  for (int m = 2; m < n; ++m) {
+    Extended x = 0;
+    int i = m;
+    for (int j = m; j <= n; ++j)
+      if (std::fabs(h[j][m - 1]) > std::fabs(x)) {
+        x = h[j][m - 1];
+        i = j;
+      }
+    if (i != m) {
+      for (int j = m - 1; j <= n; ++j) std::swap(h[i][j], h[m][j]);
+      for (int j = 1; j <= n; ++j) std::swap(h[j][i], h[j][m]);
+    }
+    if (x != 0) {
+      for (i = m + 1; i <= n; ++i) {
+        Extended y = h[i][m - 1];
+        if (y == 0) continue;
+        y /= x;
+        h[i][m - 1] = y;
+        for (int j = m; j <= n; ++j) h[i][j] -= y * h[m][j];
+        for (int j = 1; j <= n; ++j) h[j][m] += y * h[j][i];
+      }
+    }
+  }
+  for (int i = 3; i <= n; ++i)
+    for (int j = 1; j < i - 1; ++j) h[i][j] = 0;
+  Extended anorm = 0;
+  for (int i = 1; i <= n; ++i)
+    for (int j = std::max(i - 1, 1); j <= n; ++j) anorm += std::fabs(h[i][j]);
+  auto sign = [](Extended a, Extended b) { return b >= 0 ? std::fabs(a) : -std::fabs(a); };
+  int nn = n;
+  Extended t = 0;
+  while (nn >= 1) {
+    int its = 0, l = 1;
+    do {
+      for (l = nn; l >= 2; --l) {
+        Extended s = std::fabs(h[l - 1][l - 1]) + std::fabs(h[l][l]);
+        if (s == 0) s = anorm;
+        if (std::fabs(h[l][l - 1]) + s == s) {
+          h[l][l - 1] = 0;
+          break;
+        }
+      }
+      if (l < 1) l = 1;
+      Extended x = h[nn][nn];
+      if (l == nn) {
+        re[nn - 1] = x + t;
+        im[nn - 1] = 0;
+        --nn;
+      } else {
+        Extended y = h[nn - 1][nn - 1];
+        Extended w = h[nn][nn - 1] * h[nn - 1][nn];
+        if (l == nn - 1) {
+          const Extended p = (y - x) / 2, q = p * p + w;
+          Extended z = std::sqrt(std::fabs(q));
+          x += t;
+          if (q >= 0) {
+            z = p + sign(z, p);
+            re[nn - 2] = re[nn - 1] = x + z;
+            if (z != 0) re[nn - 1] = x - w / z;
+            im[nn - 2] = im[nn - 1] = 0;
+          } else {
+            re[nn - 2] = re[nn - 1] = x + p;
+            im[nn - 2] = -z;
+            im[nn - 1] = z;
+          }
+          nn -= 2;
+        } else {
+          if (its == 60) return false;
+          if (its == 10 || its == 20 || its == 40) {
+            t += x;
+            for (int i = 1; i <= nn; ++i) h[i][i] -= x;
+            const Extended s = std::fabs(h[nn][nn - 1]) + std::fabs(h[nn - 1][nn - 2]);
+            y = x = 0.75L * s;
+            w = -0.4375L * s * s;
+          }
+          ++its;
+          int m = nn - 2;
+          Extended p = 0, q = 0, r = 0, z = 0;
+          for (; m >= l; --m) {
+            z = h[m][m];
+            r = x - z;
+            Extended s = y - z;
+            p = (r * s - w) / h[m + 1][m] + h[m][m + 1];
+            q = h[m + 1][m + 1] - z - r - s;
+            r = h[m + 2][m + 1];
+            s = std::fabs(p) + std::fabs(q) + std::fabs(r);
+            p /= s;
+            q /= s;
+            r /= s;
+            if (m == l) break;
+            const Extended u = std::fabs(h[m][m - 1]) * (std::fabs(q) + std::fabs(r));
+            const Extended v = std::fabs(p) * (std::fabs(h[m - 1][m - 1]) + std::fabs(z) + std::fabs(h[m + 1][m + 1]));
+            if (u + v == v) break;
+          }
+          for (int i = m + 2; i <= nn; ++i) {
+            h[i][i - 2] = 0;
+            if (i != m + 2) h[i][i - 3] = 0;
+          }
+          for (int k = m; k <= nn - 1; ++k) {
+            if (k != m) {
+              p = h[k][k - 1];
+              q = h[k + 1][k - 1];
+              r = k != nn - 1 ? h[k + 2][k - 1] : 0;
+              if ((x = std::fabs(p) + std::fabs(q) + std::fabs(r)) != 0) {
+                p /= x;
+                q /= x;
+                r /= x;
+              }
+            }
+            const Extended s = sign(std::sqrt(p * p + q * q + r * r), p);
+            if (s == 0) continue;
+            if (k == m) {
+              if (l != m) h[k][k - 1] = -h[k][k - 1];
+            } else {
+              h[k][k - 1] = -s * x;
+            }
+            p += s;
+            x = p / s;
+            y = q / s;
+            z = r / s;
+            q /= p;
+            r /= p;
+            for (int j = k; j <= nn; ++j) {
+              p = h[k][j] + q * h[k + 1][j];
+              if (k != nn - 1) {
+                p += r * h[k + 2][j];
+                h[k + 2][j] -= p * z;
+              }
+              h[k + 1][j] -= p * y;
+              h[k][j] -= p * x;
+            }
+            const int mmin = std::min(nn, k + 3);
+            for (int i = l; i <= mmin; ++i) {
+              p = x * h[i][k] + y * h[i][k + 1];
+              if (k != nn - 1) {
+                p += z * h[i][k + 2];
+                h[i][k + 2] -= p * r;
+              }
+              h[i][k + 1] -= p * q;
+              h[i][k] -= p;
+            }
+          }
+        }
+      }
+    } while (l < nn - 1);
+  }
+  for (int i = 0; i < n; ++i)
+    if (!Finite(re[i]) || !Finite(im[i])) return false;
+  return true;
+}
+
+// The linearly implicit steps damp what they do not resolve. That is right for a component that decays
+// within the step anyway, wrong for one that grows or oscillates: they would show a growing solution
+// decaying, an undamped oscillation dying out. The longest step (at most h) that resolves every
+// eigenvalue λ of J of the second kind: Re(hλ) ≤ 0.5 and |Im(hλ)| ≤ 4 unless Re(hλ) ≤ −40.
+Extended FittingStiffStep(int n, const Matrix& J, Extended h) {
+  State re{}, im{};
+  if (!Eigenvalues(n, J, re, im)) {
+    const Extended norm = RowSumNorm(n, J);
+    return norm > 0 ? std::min(h, 0.5L / norm) : h;
+  }
+  Extended fit = h;
+  // A shorter step for one eigenvalue may bring another one's decay within the step below the mark.
+  for (int pass = 0; pass <= n; ++pass) {
+    const Extended before = fit;
+    for (int i = 0; i < n; ++i) {
+      if (re[i] * fit > 0.5L) fit = 0.5L / re[i];
+      if (std::fabs(im[i]) * fit > 4 && re[i] * fit > -40) fit = 4 / std::fabs(im[i]);
+    }
+    if (fit == before) break;
+  }
+  return fit;
+}
+
 // The sub-step counts of the extrapolation (damped enough for stiff components).
 constexpr int kSequence[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32};
 constexpr int kColumns = 10;
 constexpr int kMaxStiffSteps = 200000;
+// Beyond this size a solution is near the end of the number range: its integration stops.
+constexpr Extended kNumberRange = 1E4000L;
 
-enum class StiffEnd { Reached, Failed, Overflowed, CollapsedGrowing, Collapsed, Budget, Stopped };
+enum class StiffEnd { Reached, Failed, OutOfRange, CollapsedGrowing, Collapsed, Budget, Unresolved, Stopped };
 
 // Integrates z from x over H with adaptive extrapolated steps whose error estimate stays below
 // RowTolerance(…, tol). `step` is the step to begin with and, afterwards, the one to go on with.
@@ -220,8 +419,6 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
       return StiffEnd::Budget;
     }
     if (!rc.Poll(x)) return StiffEnd::Stopped;
-    const bool last = h >= end - x;
-    const Extended hx = last ? end - x : h;
     SlopeStatus s = deriv(x, z, f0);
     for (int m = 0; s == SlopeStatus::Ok && m < n; ++m)
       if (!Finite(f0[m])) s = SlopeStatus::Overflow;
@@ -231,6 +428,13 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
       return StiffEnd::Failed;
     }
     Jacobian(n, x, z, f0, deriv, J, jx);
+    h = std::min(h, FittingStiffStep(n, J, h));
+    if (h < hMin) {
+      failedAt = x;
+      return StiffEnd::Unresolved;
+    }
+    const bool last = h >= end - x;
+    const Extended hx = last ? end - x : h;
     Extended err = 0;
     int used = -1;
     bool broke = false;
@@ -288,9 +492,9 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
       z = current[used];
       x = last ? end : x + hx;
       for (int m = 0; m < n; ++m)
-        if (std::fabs(z[m]) > 1E20L) {
+        if (std::fabs(z[m]) > kNumberRange) {
           failedAt = x;
-          return StiffEnd::Overflowed;
+          return StiffEnd::OutOfRange;
         }
       Extended factor = err > 0 ? 0.9L * std::pow(err, -1.0L / (used + 1)) : 4;
       factor = std::clamp<Extended>(factor, 0.2L, 4);
@@ -328,17 +532,19 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
   for (int level = 0; level < 3; ++level) {
     State t = z;
     Extended at = x + H;
-    const StiffEnd end = StiffRow(n, x, H, t, deriv, kTolerances[level], rc, rc.stiffStep[level], at, failure);
+    const StiffEnd end =
+        StiffRow(n, x, H, t, deriv, kTolerances[level] * rc.loose, rc, rc.stiffStep[level], at, failure);
     switch (end) {
       case StiffEnd::Stopped: return RowStepEnd::Stopped;
       case StiffEnd::Failed: failedAt = at; return RowStepEnd::Failed;
-      case StiffEnd::Overflowed:
+      case StiffEnd::OutOfRange: failedAt = x + H; return RowStepEnd::OutOfRange;
+      case StiffEnd::Unresolved: failedAt = x + H; return RowStepEnd::Unresolved;
       case StiffEnd::CollapsedGrowing: failedAt = x + H; return RowStepEnd::Unbounded;
       case StiffEnd::Collapsed:
       case StiffEnd::Budget: failedAt = x + H; return RowStepEnd::Unsettled;
       case StiffEnd::Reached: break;
     }
-    if (level > 0 && SameShownDigits(n, previous, t, rc.scale)) {
+    if (level > 0 && SameShownDigits(n, previous, t, rc)) {
       z = t;
       return RowStepEnd::Settled;
     }
@@ -348,7 +554,7 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
     if (level == 2) {
       const Extended r = kTolerances[2] / kTolerances[1];
       const Extended last = LargestDifference(n, previous, t);
-      if (last <= 2 * r * previousDifference && SameShownDigits(n, previous, t, rc.scale, r / (1 - r))) {
+      if (last <= 2 * r * previousDifference && SameShownDigits(n, previous, t, rc, r / (1 - r))) {
         z = t;
         return RowStepEnd::Settled;
       }
@@ -409,7 +615,7 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
     return RowStepEnd::Failed;
   }
   bool previousFinite = s == SlopeStatus::Ok;
-  for (int steps = 2 * base; steps <= kMaxRowSteps; steps *= 2) {
+  for (int steps = 2 * base; steps < 2 * kMaxRowSteps; steps *= 2) {
     State fine = z;
     s = Steps(n, x, H, steps, fine, deriv, failedAt, rc, stopped);
     if (stopped) return RowStepEnd::Stopped;
@@ -418,7 +624,7 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
       return RowStepEnd::Failed;
     }
     const bool fineFinite = s == SlopeStatus::Ok;
-    if (fineFinite && previousFinite && SameShownDigits(n, previous, fine, rc.scale)) {
+    if (fineFinite && previousFinite && SameShownDigits(n, previous, fine, rc)) {
       z = fine;
       return RowStepEnd::Settled;
     }
@@ -434,10 +640,89 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
   return StiffRowStep(n, x, H, z, deriv, rc, failedAt, failure);
 }
 
+// Whether the states of two independent integrations agree to a quarter of the last digit their rows
+// show (12 significant digits, at most 5 decimals); beyond ±1E20 a row shows no digits.
+bool AgreeInShownDigits(int n, const State& z, const State& w) {
+  for (int m = 0; m < n; ++m) {
+    if ((z[m] > 1E20L && w[m] > 1E20L) || (z[m] < -1E20L && w[m] < -1E20L)) continue;
+    const Extended size = std::max(std::fabs(z[m]), std::fabs(w[m]));
+    int integerDigits = 1;
+    for (Extended p = 10; integerDigits < 13 && size >= p; p *= 10) ++integerDigits;
+    const Extended unit = integerDigits >= 13 ? size * 1e-11L : std::pow(10.0L, -std::clamp(12 - integerDigits, 0, 5));
+    if (!(std::fabs(z[m] - w[m]) <= unit / 4)) return false;
+  }
+  return true;
+}
+
+// Every row is taken twice: with the method's steps and with a second, independent sequence of
+// steps (three times the base count, twice the stiff steps' tolerance). Errors a row's own refinement
+// does not see (a solution that has been tiny and grows by many powers of ten, one that has been huge)
+// show as a difference of the two in the shown digits: the row is then not certain.
+struct CheckedRows {
+  RowContext main, check;
+  State w{};  // the check integration's state
+  long long evaluations = 0;
+  bool exhausted = false;
+  CheckedRows(const DEPoll* poll, int n, const State& z) {
+    main.poll = check.poll = poll;
+    main.evaluations = check.evaluations = &evaluations;
+    main.exhausted = check.exhausted = &exhausted;
+    check.loose = 2;
+    w = z;
+    main.Grow(n, z);
+    check.Grow(n, w);
+  }
+  template <typename Deriv>
+  RowStepEnd Advance(int n, Extended x, Extended H, int base, State& z, const Deriv& f, Extended& failedAt,
+                     SlopeStatus& failure) {
+    auto deriv = [&](Extended xs, const State& zs, State& dz) {
+      ++evaluations;
+      return f(xs, zs, dz);
+    };
+    const RowStepEnd end = Both(n, x, H, base, z, deriv, failedAt, failure);
+    if (end == RowStepEnd::Stopped && exhausted) {
+      failedAt = x + H;
+      return RowStepEnd::TooMany;
+    }
+    return end;
+  }
+  template <typename Deriv>
+  RowStepEnd Both(int n, Extended x, Extended H, int base, State& z, const Deriv& deriv, Extended& failedAt,
+                  SlopeStatus& failure) {
+    // A row the capped tolerance does not settle (an oscillation's zero passage) is taken with the
+    // whole size: the comparison of the two integrations then tells whether its digits hold.
+    auto take = [&](State& s, RowContext& rc, int steps) {
+      const State start = s;
+      rc.capped = true;
+      RowStepEnd e = RowStep(n, x, H, steps, s, deriv, rc, failedAt, failure);
+      if (e == RowStepEnd::Unsettled) {
+        s = start;
+        rc.capped = false;
+        e = RowStep(n, x, H, steps, s, deriv, rc, failedAt, failure);
+      }
+      return e;
+    };
+    RowStepEnd end = take(z, main, base);
+    if (end != RowStepEnd::Settled) return end;
+    end = take(w, check, 3 * base);
+    if (end != RowStepEnd::Settled) return end;
+    if (!AgreeInShownDigits(n, z, w)) {
+      failedAt = x + H;
+      return RowStepEnd::Unsettled;
+    }
+    main.Grow(n, z);
+    check.Grow(n, w);
+    return RowStepEnd::Settled;
+  }
+};
+
 DEOutcome OutcomeOf(RowStepEnd end, SlopeStatus failure) {
   switch (end) {
     case RowStepEnd::Unbounded: return DEOutcome::Unbounded;
     case RowStepEnd::Unsettled: return DEOutcome::Unsettled;
+    case RowStepEnd::OutOfRange: return DEOutcome::OutOfRange;
+    case RowStepEnd::Unresolved: return DEOutcome::Unresolved;
+    case RowStepEnd::TooMany: return DEOutcome::TooMany;
     case RowStepEnd::Failed: return OutcomeOf(failure);
     case RowStepEnd::Stopped: return DEOutcome::Stopped;
     case RowStepEnd::Settled: break;
@@ -456,9 +741,7 @@ DEResult RowsWithSubSteps(int n, int M, int N, std::span<const Extended> z0, Ext
   }
   State z{};
   for (int m = 0; m < n; ++m) z[m] = z0[m];
-  RowContext rc;
-  rc.poll = &poll;
-  rc.Grow(n, z);
+  CheckedRows rows(&poll, n, z);
   const Extended interval = N > 1 ? (b - a) / (N - 1) : 0;
   for (int i = 0; i < N; ++i) {
     const Extended rowX = a + i * interval;
@@ -469,12 +752,11 @@ DEResult RowsWithSubSteps(int n, int M, int N, std::span<const Extended> z0, Ext
     ++result.rows;
     if (i == N - 1) break;
     SlopeStatus failure = SlopeStatus::Ok;
-    const RowStepEnd end = RowStep(n, rowX, interval, M, z, deriv, rc, result.at, failure);
+    const RowStepEnd end = rows.Advance(n, rowX, interval, M, z, deriv, result.at, failure);
     if (end != RowStepEnd::Settled) {
       result.outcome = OutcomeOf(end, failure);
       return result;
     }
-    rc.Grow(n, z);
   }
   return result;
 }
@@ -492,9 +774,7 @@ DEResult RungeKuttaFirstOrder(Extended a, Extended b, int n, Extended y0, const 
   auto deriv = [&](Extended x, const State& z, State& dz) { return f(x, z[0], dz[0]); };
   State z{};
   z[0] = y0;
-  RowContext rc;
-  rc.poll = &poll;
-  rc.Grow(1, z);
+  CheckedRows rows(&poll, 1, z);
   Extended x = a;
   for (int i = 0; i <= n; ++i) {
     if (!sink(x, std::span<const Extended>(z.data(), 1))) {
@@ -504,12 +784,11 @@ DEResult RungeKuttaFirstOrder(Extended a, Extended b, int n, Extended y0, const 
     ++result.rows;
     if (i == n) break;
     SlopeStatus failure = SlopeStatus::Ok;
-    const RowStepEnd end = RowStep(1, x, h, 1, z, deriv, rc, result.at, failure);
+    const RowStepEnd end = rows.Advance(1, x, h, 1, z, deriv, result.at, failure);
     if (end != RowStepEnd::Settled) {
       result.outcome = OutcomeOf(end, failure);
       return result;
     }
-    rc.Grow(1, z);
     x += h;
   }
   return result;
@@ -580,12 +859,25 @@ QString UnboundedLine(Extended x) {
   return QStringLiteral("The solution grows without bound before x = ") + TrimDecimals(Fixed(x));
 }
 
+QString OutOfRangeLine(Extended x) {
+  return QStringLiteral("The solution leaves the number range before x = ") + TrimDecimals(Fixed(x));
+}
+
+QString UnresolvedLine(Extended x) {
+  return QStringLiteral("The solution changes too fast for the steps before x = ") + TrimDecimals(Fixed(x));
+}
+
+QString TooManyLine(Extended x) {
+  return QStringLiteral("Too many steps: the calculation stops before x = ") + TrimDecimals(Fixed(x));
+}
+
 QString UnsettledLine(Extended x) {
   return QStringLiteral("Not certain to the digits shown at x = ") + TrimDecimals(Fixed(x));
 }
 
 QString ProgressLine(Extended x) {
-  return QStringLiteral("Calculating at x = ") + TrimDecimals(Fixed(x)) + QStringLiteral(" ... (any key stops)");
+  return QStringLiteral("Calculating at x = ") + TrimDecimals(Fixed(x)) +
+         QStringLiteral(" ... (Abort or any key stops)");
 }
 
 }  // namespace DERowTexts

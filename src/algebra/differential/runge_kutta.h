@@ -23,9 +23,15 @@ enum class SlopeStatus { Ok, Undefined, Overflow };
 
 // How an integration ended. Refused: the counts were out of range and nothing was computed.
 // Undefined: the right-hand side had no value (or no finite one at a row's start).
-// Unbounded: the solution grows without bound before the next row (it passes 1E20, or the stiff steps
-// shrink to nothing while it grows); Unsettled: no refinement agreed to the shown digits.
-enum class DEOutcome { Done, Stopped, Undefined, Overflow, Refused, Unbounded, Unsettled };
+// Unbounded: the solution grows without bound before the next row (the steps shrink to nothing while
+// it grows); Unsettled: no refinement agreed to the shown digits.
+// OutOfRange: the solution, finite, grows beyond what the numbers hold (about 1E4000); Unresolved: it
+// grows or oscillates faster than steps of a representable size follow; TooMany: the calculation
+// needed more evaluations than one Calculate may take (some ten seconds).
+// A solution beyond ±1E20 is no end: its rows show " infinitely +" / " infinitely -".
+enum class DEOutcome {
+  Done, Stopped, Undefined, Overflow, Refused, Unbounded, Unsettled, OutOfRange, Unresolved, TooMany
+};
 
 struct DEResult {
   DEOutcome outcome = DEOutcome::Done;
@@ -85,6 +91,12 @@ QString NotDefinedLine(Extended x);
 // The lines that end a list where the solution grows without bound before x, or is not certain there.
 QString UnboundedLine(Extended x);
 QString UnsettledLine(Extended x);
+// The lines that end a list where the solution leaves the number range before x, or changes too fast
+// for the steps.
+QString OutOfRangeLine(Extended x);
+QString UnresolvedLine(Extended x);
+// The line that ends a list where the calculation needed too many steps before x.
+QString TooManyLine(Extended x);
 // The line that stands at the end of the list while a long row interval is being calculated.
 QString ProgressLine(Extended x);
 }  // namespace DERowTexts
