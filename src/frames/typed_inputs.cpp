@@ -44,8 +44,8 @@ bool SaveFormulaFields(const QList<SavedFormulaField>& fields) {
   for (const SavedFormulaField& f : fields) {
     const QString formula = f.field->text().trimmed();
     if (formula.isEmpty()) continue;
-    const FormulaSaveResult result =
-        f.valid ? SaveFormulaLine(file, formula, f.valid, f.convert) : SaveFormulaLine(file, formula, FormulaForm::Current);
+    const FormulaSaveResult result = f.valid ? SaveFormulaLine(file, formula, f.valid, f.convert)
+                                             : SaveFormulaLine(file, formula, FormulaForm::Current);
     if (result == FormulaSaveResult::Invalid) {
       ShowCatalogMessage(74, {f.caption, QStringLiteral(". This formula cannot be saved")}, MsgError);
       return false;

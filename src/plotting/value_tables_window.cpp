@@ -97,7 +97,9 @@ TForm67::TForm67(QWidget* parent)
   BuildControls();
   BuildMenus();
   GuardTypedInputs([this] {
-    const auto parametric = [](const QString& f) { return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, f); };
+    const auto parametric = [](const QString& f) {
+      return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, f);
+    };
     const auto inK = [](QString f) { return f.replace(u'X', u'K'); };
     const auto inW = [](QString f) { return f.replace(u'X', u'W'); };
     return SaveFormulaFields({{Ed_Formel, QStringLiteral("Function f(x)")},

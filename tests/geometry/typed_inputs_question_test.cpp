@@ -9,6 +9,7 @@
 #include "core/window_helpers.h"
 #include "geometry/circle_line_point_window.h"
 #include "geometry/circle_segment_sector_window.h"
+#include "geometry/ellipse_polygon_window.h"
 #include "geometry/general_triangle_window.h"
 #include "geometry/geometry_commands.h"
 #include "geometry/triangles/right_triangle_window.h"
@@ -29,7 +30,7 @@ class FigureTypedInputsTest : public GraphTopicWindowTest {
     RestoreTablesAfterTest();
     InstallGraphWindowModules();
     RegisterGeometryCommands({});
-    CloseAfterTest(Form69, Form97, Form68, Form76);
+    CloseAfterTest(Form69, Form97, Form68, Form76, Form70);
   }
   template <class T>
   static QWidget* Open(QPointer<T>& form) {
@@ -67,6 +68,9 @@ TEST_F(FigureTypedInputsTest, AnExampleAsksBeforeItReplacesTypedValues) {
       {"Circular segment and sector", [] { return Open(Form76); },
        {nullptr, Values({{"Ed_Radius_Ausschn", "7"}}), QStringLiteral("Ed_Radius_Ausschn"), QStringLiteral("Beispiel1"),
         {}, {}, {}, QStringLiteral("Beenden1")}},
+      {"Ellipse - Polygon", [] { return Open(Form70); },
+       {nullptr, Values({{"Ed_Halb_A", "4"}, {"Ed_Halb_B", "2.5"}}), QStringLiteral("Ed_Halb_A"),
+        QStringLiteral("Beispiel1"), {}, {}, {}, QStringLiteral("Beenden1")}},
   };
   for (const FigureCase& c : cases) {
     SCOPED_TRACE(c.window);

@@ -56,16 +56,20 @@ TEST_F(SurfaceTypedInputsTest, AnExampleAndCloseAskBeforeTypedValuesGo) {
   const SurfaceCase cases[] = {
       {"3D surfaces z = f(x,y)", [] { return Open(Form110); },
        {nullptr,
-        {{QStringLiteral("Ed_Formel"), QStringLiteral("X^2+Y^2")}, {QStringLiteral("Ed_X_Von"), QStringLiteral("-1.5")}},
+        {{QStringLiteral("Ed_Formel"), QStringLiteral("X^2+Y^2")},
+         {QStringLiteral("Ed_X_Von"), QStringLiteral("-1.5")}},
         QStringLiteral("Ed_Formel"), QStringLiteral("Beispiel1"), QStringLiteral("X^2+Y^2"),
         QDir(ProgramDir).filePath(QStringLiteral("Files/forxy.fdd")), QStringLiteral("X+("), close}},
       {"Quadric surfaces", [] { return Open(Form36); },
-       {nullptr, {{QStringLiteral("Ed_X_1"), QStringLiteral("1.5")}}, QStringLiteral("Ed_Y_1"), QStringLiteral("M_Beispiel1"),
+       {nullptr, {{QStringLiteral("Ed_X_1"), QStringLiteral("1.5")}}, QStringLiteral("Ed_Y_1"),
+        QStringLiteral("M_Beispiel1"),
         {}, {}, {}, close}},
   };
   for (const SurfaceCase& c : cases) {
     SCOPED_TRACE(c.window);
     TypedInputsWindow typed = c.typed;
+    // A layout of z = f(x,y) runs an example.
+    if (!typed.saved.isEmpty()) typed.layout = QStringLiteral("GraphLayout11");
     typed.window = c.open();
     ASSERT_NO_FATAL_FAILURE(ExpectTypedInputsAskedAbout(typed));
   }
