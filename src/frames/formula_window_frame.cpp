@@ -409,16 +409,13 @@ void FormulaWindowFrame::AddDeleteFormulaItems(bool all) {
 
 QMenu* FormulaWindowFrame::AddLayoutPresetMenu(const std::function<void(int row)>& run, bool relativeRotation) {
   QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
-  // The simulation and the layouts run an example, which replaces what is typed.
-  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"),
-          Inputs().Guarding([run] { run(8); }));
+  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [run] { run(8); });
   if (relativeRotation)
-    AddItem(presets, QStringLiteral("GraphRelRotation1"), QStringLiteral("Graph - &Rel. Rotation"),
-            Inputs().Guarding([run] { run(9); }));
+    AddItem(presets, QStringLiteral("GraphRelRotation1"), QStringLiteral("Graph - &Rel. Rotation"), [run] { run(9); });
   presets->addSeparator();
   for (int i = 0; i < 8; ++i)
     AddItem(presets, QStringLiteral("GraphLayout%1").arg(i + 1), QStringLiteral("Graph - Layout &%1").arg(i + 1),
-            Inputs().Guarding([run, i] { run(i); }));
+            [run, i] { run(i); });
   return presets;
 }
 

@@ -327,7 +327,8 @@ QMenu* TopicWindowFrame::AddMenu(const QString& name, const QString& caption) {
 
 QAction* TopicWindowFrame::AddItem(QMenu* menu, const QString& name, const QString& caption,
                                    std::function<void()> run) {
-  if (IsExampleItem(name, caption)) run = typedInputs_.Guarding(std::move(run));
+  // An example, or a graph preset of a 3D window (which runs an example), asks before typed values go.
+  if (IsExampleItem(name, caption) || IsGraphPresetItem(name)) run = typedInputs_.Guarding(std::move(run));
   // The items of a window with long calculations wait for them, except "&Close", which stops them.
   if (row_.longCalculation && name != QLatin1String("Beenden1")) run = RunGuarded(std::move(run));
   return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));

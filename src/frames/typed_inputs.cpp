@@ -26,6 +26,13 @@ QString ComparedInputText(const QLineEdit* field) {
   return held;
 }
 
+bool IsGraphPresetItem(const QString& name) {
+  for (const char* start : {"GraphLayout", "GraphAutosimulation", "GraphSimulation", "GraphRelRotation", "Layout1",
+                            "Simulation1"})
+    if (name.startsWith(QLatin1String(start))) return true;
+  return false;
+}
+
 bool LayoutRunsExample(const QWidget* window) {
   for (const LayoutWindowRow& row : LayoutWindowRows())
     if (row.run && row.current && row.current() == window) return true;

@@ -19,6 +19,9 @@ QString ComparedInputText(const QLineEdit* field);
 
 // True for an item of a worked example that fills the inputs (named Beispiel…, or captioned Example…).
 bool IsExampleItem(const QString& name, const QString& caption);
+// True for the name of a graph preset item of the 3D windows (simulation, rotation, layout), which runs an
+// example of the window.
+bool IsGraphPresetItem(const QString& name);
 // True when the layout items of `window` run one of its examples.
 bool LayoutRunsExample(const QWidget* window);
 

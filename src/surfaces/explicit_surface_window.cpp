@@ -261,10 +261,8 @@ void TForm110::BuildMenus() {
   AddExampleLibraryItems(examples);
 
   QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
-  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"),
-          Inputs().Guarding([this] { RunPreset(8); }));
-  AddItem(presets, QStringLiteral("GraphSimulation1"), QStringLiteral("Graph - &Rel. Rotation"),
-          Inputs().Guarding([this] { RunPreset(9); }));
+  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [this] { RunPreset(8); });
+  AddItem(presets, QStringLiteral("GraphSimulation1"), QStringLiteral("Graph - &Rel. Rotation"), [this] { RunPreset(9); });
   presets->addSeparator();
   const char* layouts[][2] = {
       {"GraphLayout11", "Graph - Layout &1"}, {"GraphLayout21", "Graph - Layout &2"},
@@ -273,8 +271,7 @@ void TForm110::BuildMenus() {
       {"GraphLayout71", "Graph - Layout &7"}, {"GraphLayout101", "Graph - Layout &8"},
   };
   for (int i = 0; i < 8; ++i)
-    AddItem(presets, QString::fromLatin1(layouts[i][0]), QString::fromLatin1(layouts[i][1]),
-            Inputs().Guarding([this, i] { RunPreset(i); }));
+    AddItem(presets, QString::fromLatin1(layouts[i][0]), QString::fromLatin1(layouts[i][1]), [this, i] { RunPreset(i); });
 
   AddPrintMenu();
   AddHelpItem();

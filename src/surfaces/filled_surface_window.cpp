@@ -133,12 +133,11 @@ void TForm348::BuildMenus() {
   BspBib_Speichern->setText(QStringLiteral("Load and save formula library"));
 
   QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
-  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"),
-          Inputs().Guarding([this] { RunPreset(5); }));
+  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [this] { RunPreset(5); });
   presets->addSeparator();
   for (int i = 1; i <= 4; ++i)
     AddItem(presets, QStringLiteral("GraphLayout%1").arg(i) + u'1', QStringLiteral("Graph - Layout &%1").arg(i),
-            Inputs().Guarding([this, i] { RunPreset(i); }));
+            [this, i] { RunPreset(i); });
 
   AddPrintMenu();
   AddHelpItem();

@@ -215,14 +215,12 @@ void TForm112::BuildMenus() {
   BspBib_Speichern->setText(QStringLiteral("Example - Load and save formula library"));
 
   QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
-  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"),
-          Inputs().Guarding([this] { RunPreset(8); }));
+  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [this] { RunPreset(8); });
   presets->addSeparator();
   const char* layouts[] = {"GraphLayout11", "GraphLayout21", "GraphLayout51", "GraphLayout61",
                            "GraphLayout71", "GraphLayout81", "GraphLayout91", "GraphLayout101"};
   for (int i = 0; i < 8; ++i)
-    AddItem(presets, QString::fromLatin1(layouts[i]), QStringLiteral("Graph - Layout &%1").arg(i + 1),
-            Inputs().Guarding([this, i] { RunPreset(i); }));
+    AddItem(presets, QString::fromLatin1(layouts[i]), QStringLiteral("Graph - Layout &%1").arg(i + 1), [this, i] { RunPreset(i); });
 
   AddPrintMenu();
   AddHelpItem();

@@ -284,12 +284,11 @@ void TForm36::BuildMenus() {
     AddItem(examples, QStringLiteral("M_Beispiel%1").arg(i + 1), QStringLiteral("Example &%1").arg(i + 1),
             [this, i] { RunExample(i); });
   QMenu* presets = AddMenu(QStringLiteral("BeispieleII1"), QStringLiteral("E&xamples II"));
-  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"),
-          Inputs().Guarding([this] { RunPreset(8); }));
+  AddItem(presets, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), [this] { RunPreset(8); });
   presets->addSeparator();
   for (int i = 0; i < 8; ++i)
     AddItem(presets, QStringLiteral("GraphLayout%1").arg(i + 1), QStringLiteral("Graph - Layout &%1").arg(i + 1),
-            Inputs().Guarding([this, i] { RunPreset(i); }));
+            [this, i] { RunPreset(i); });
   AddPrintMenu();
   AddHelpItem();
 }

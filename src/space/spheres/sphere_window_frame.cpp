@@ -258,15 +258,13 @@ void SphereWindowFrame::RunLayoutRow(const DisplayPreset& row, const std::functi
 QMenu* SphereWindowFrame::AddGraphLayoutMenu(const QString& caption, std::function<void()> simulation,
                                              std::function<void(int)> layout) {
   QMenu* menu = AddMenu(QStringLiteral("BeispieleII1"), caption);
-  // The simulation and the layouts run an example, which replaces what is typed.
-  AddItem(menu, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"),
-          Inputs().Guarding(std::move(simulation)));
+  AddItem(menu, QStringLiteral("GraphAutosimulation1"), QStringLiteral("Graph - &Simulation"), std::move(simulation));
   menu->addSeparator();
   const char* const layouts[8] = {"GraphLayout11", "GraphLayout21", "GraphLayout51", "GraphLayout61",
                                   "GraphLayout71", "GraphLayout81", "GraphLayout91", "GraphLayout101"};
   for (int i = 0; i < 8; ++i)
     AddItem(menu, QString::fromLatin1(layouts[i]), QStringLiteral("Graph - Layout &%1").arg(i + 1),
-            Inputs().Guarding([layout, i] { layout(i + 1); }));
+            [layout, i] { layout(i + 1); });
   return menu;
 }
 
