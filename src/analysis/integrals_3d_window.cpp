@@ -185,6 +185,7 @@ class TForm90::KeyWatch : public QObject {
 TForm90::TForm90(QWidget* parent)
     : TopicWindowFrame(IntegralTopicRow(IntegralFunctionForm), parent),
       form_(IntegralFunctionForm == 2 ? 2 : 1) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
   new KeyWatch(this);

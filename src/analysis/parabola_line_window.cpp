@@ -295,6 +295,7 @@ PrintModeRow ParabolaPrintMode() {
 // ---- The window ----------------------------------------------------------------------------------------
 
 TForm80::TForm80(QWidget* parent) : TopicWindowFrame(ParabolaRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
 }

@@ -172,6 +172,7 @@ QString CurveFormulaForSave(const QString& formula, bool parametric, CurveSaveTa
 }
 
 TForm20::TForm20(QWidget* parent) : TopicWindowFrame(CurveFormsRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
 }

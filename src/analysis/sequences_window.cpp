@@ -91,6 +91,7 @@ bool EtaUnset(const MaskEdit* field) {
 }  // namespace
 
 TForm124::TForm124(QWidget* parent) : TopicWindowFrame(SequencesRow(RecursiveSequence != 0), parent) {
+  GuardTypedInputs();
   recursive_ = RecursiveSequence != 0;
   BuildControls();
   BuildMenus();

@@ -117,6 +117,7 @@ bool IsZeroForm(const QString& text) {
 }  // namespace
 
 TForm222::TForm222(QWidget* parent) : TopicWindowFrame(SeriesRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
 }

@@ -99,6 +99,7 @@ TForm111::TForm111(QWidget* parent)
                           parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputs([this] { return SaveFormulaFields({{Ed_Formel, QStringLiteral("Function f(x)")}}); });
 }
 
 void TForm111::BuildControls() {

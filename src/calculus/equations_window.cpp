@@ -96,6 +96,9 @@ TForm75::TForm75(QWidget* parent)
                           parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputs([this] {
+    return SaveFormulaFields({{Ed_Gl_Links, QStringLiteral("Formula")}, {Ed_Gl_Rechts, QStringLiteral("Formula")}});
+  });
 }
 
 void TForm75::BuildControls() {

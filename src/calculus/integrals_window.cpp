@@ -114,6 +114,17 @@ TForm108::TForm108(QWidget* parent)
   SetFormHelpContext(this, kIntegralsHelp);
   BuildControls();
   BuildMenus();
+  const auto polar = [](const QString& f) {
+    const std::optional<QString> inK = PolarInK(f);
+    return inK && FormulaSyntaxOk({QStringLiteral("K")}, *inK);
+  };
+  const auto inW = [](const QString& f) {
+    QString w = f;
+    return w.replace(QLatin1Char('X'), QLatin1Char('W'));
+  };
+  GuardTypedInputs([this, polar, inW] {
+    return SaveFormulaFields({{Ed_Oben, F1Caption()}, {Ed_Unten, F2Caption()}, {Ed_Polar, PolarCaption(), polar, inW}});
+  });
 }
 
 bool TForm108::ExplicitPage() const { return PageControl1->currentWidget() == TabSheet1; }

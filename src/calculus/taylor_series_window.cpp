@@ -76,6 +76,7 @@ TForm240::TForm240(QWidget* parent)
   SetFormHelpContext(this, kTaylorHelp);
   BuildControls();
   BuildMenus();
+  GuardTypedInputs();
 }
 
 void TForm240::BuildControls() {

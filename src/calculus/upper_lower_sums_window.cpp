@@ -101,6 +101,7 @@ TForm32::TForm32(QWidget* parent)
   SetFormHelpContext(this, kSumsHelp);
   BuildControls();
   BuildMenus();
+  GuardTypedInputs([this] { return SaveFormulaFields({{Ed_Oben, SumsFunctionCaption()}}); });
 }
 
 TForm32::~TForm32() { SumsResultLines.clear(); }
@@ -467,10 +468,12 @@ void TForm32::Drucken1Click() {
 
 void TForm32::GraphLayout11Click(QObject* Sender) {
   if (calculating_) return;
-  Rb_Fix->setChecked(true);
-  DemoNumber = 0;
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
+  Inputs().RunReplacing([this, Sender] {
+    Rb_Fix->setChecked(true);
+    DemoNumber = 0;
+    RunExamplePreset(Sender);
+    RestoreSectionStyles();
+  });
 }
 
 // ---- Examples -------------------------------------------------------------------------------------------

@@ -106,6 +106,7 @@ TForm39::TForm39(QWidget* parent)
                           parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputs([this] { return SaveFormulaFields({{Ed_Formel, QStringLiteral("Function f(x)")}}); });
 }
 
 void TForm39::BuildControls() {

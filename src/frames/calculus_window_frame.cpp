@@ -71,13 +71,16 @@ QMenu* CalculusWindowFrame::AddMenu(const QString& name, const QString& caption)
 
 QAction* CalculusWindowFrame::AddItem(QMenu* menu, const QString& name, const QString& caption,
                                       std::function<void()> run) {
+  if (IsExampleItem(name, caption)) run = typedInputs_.Guarding(std::move(run));
   return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
 }
 
 QAction* CalculusWindowFrame::AddSenderItem(QMenu* menu, const QString& name, const QString& caption,
                                             std::function<void(QObject* sender)> run) {
   QAction* item = AddItem(menu, name, caption, {});
-  connect(item, &QAction::triggered, this, [item, run = std::move(run)] { run(item); });
+  std::function<void()> runWithSender = [item, run = std::move(run)] { run(item); };
+  if (IsExampleItem(name, caption)) runWithSender = typedInputs_.Guarding(std::move(runWithSender));
+  connect(item, &QAction::triggered, this, std::move(runWithSender));
   return item;
 }
 
@@ -142,21 +145,26 @@ QMenu* CalculusWindowFrame::AddLayoutItems(const QString& caption, const QString
                        [this](QObject* sender) { GraphLayout11Click(sender); });
 }
 
-void CalculusWindowFrame::SaveFormulaOf(const QObject* item, const QString& formula, const QString& caption) {
+bool CalculusWindowFrame::SaveFormulaOf(const QObject* item, const QString& formula, const QString& caption) {
   const QString file = SavedFormulaFile();
   switch (SaveFormulaLine(file, formula, SavedFormOf(item))) {
     case FormulaSaveResult::Invalid:
       ShowCatalogMessage(74, {caption, QStringLiteral(". This formula cannot be saved")}, MsgError);
-      break;
+      return false;
     case FormulaSaveResult::Duplicate:
       ShowCatalogMessage(75, {}, MsgInformation);
-      break;
+      return true;
     case FormulaSaveResult::WriteFailed:
       ShowPlainMessage(FormulaFileWriteFailedText(file), MsgError);
-      break;
+      return false;
     case FormulaSaveResult::Saved:
       break;
   }
+  return true;
+}
+
+void CalculusWindowFrame::GuardTypedInputs(std::function<bool()> save) {
+  typedInputs_.Guard(std::move(save), [this] { return calculating_; });
 }
 
 std::array<QString, 4> CalculusWindowFrame::LayoutItemNames() {
@@ -321,8 +329,14 @@ void CalculusWindowFrame::Hilfe1Click() {
 
 void CalculusWindowFrame::GraphLayout11Click(QObject* Sender) {
   if (calculating_) return;
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
+  const auto run = [Sender] {
+    RunExamplePreset(Sender);
+    RestoreSectionStyles();
+  };
+  if (LayoutRunsExample(this))
+    typedInputs_.RunReplacing(run);
+  else
+    run();
 }
 
 bool CalculusWindowFrame::PollStopped(const std::function<void()>& step) {

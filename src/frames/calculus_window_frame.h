@@ -15,6 +15,7 @@
 #include "core/named_actions.h"
 #include "frames/formula_list.h"  // FormulaForm
 #include "frames/menu_item_rows.h"
+#include "frames/typed_inputs.h"
 #include "platform/widget_declarations.h"
 
 namespace kv {
@@ -134,8 +135,16 @@ class CalculusWindowFrame : public QWidget {
   // The four layout items, which run GraphLayout11Click.
   QMenu* AddLayoutItems(const QString& caption, const QString& name);
   // `formula` as a new line of the saved formulae in the form `item` names: message 74 with
-  // `caption` when it is no formula, 75 when the file has it already, or the write failure.
-  static void SaveFormulaOf(const QObject* item, const QString& formula, const QString& caption);
+  // `caption` when it is no formula, 75 when the file has it already, or the write failure. True when
+  // the file holds the formula.
+  static bool SaveFormulaOf(const QObject* item, const QString& formula, const QString& caption);
+
+  // ---- Typed values
+  // From now on an example asks before it replaces the values typed since the start, an example or
+  // the last answer, and Close before it drops them: message 144 with `save` (the formula saved in
+  // current form; a failed save keeps them), the replace question before an example of a window without.
+  void GuardTypedInputs(std::function<bool()> save = {});
+  TypedInputs& Inputs() { return typedInputs_; }
 
   // ---- Controls
   // Pan_Oben, the panel of the inputs, which takes the focus after an example; its layout.
@@ -199,6 +208,7 @@ class CalculusWindowFrame : public QWidget {
   NamedActions items_{this};
   CalculusKeyRow keys_;
   bool watching_ = false;
+  TypedInputs typedInputs_{this};
 };
 
 }  // namespace kv

@@ -310,6 +310,14 @@ void FormulaWindowFrame::SaveFormula(const QString& formula, const std::function
   AppendSavedFormula(text);
 }
 
+void FormulaWindowFrame::GuardTypedInputsSavedBy(std::function<void()> save) {
+  GuardTypedInputs([this, save = std::move(save)] {
+    formulaKept_ = false;
+    save();
+    return formulaKept_;
+  });
+}
+
 void FormulaWindowFrame::AppendSavedFormula(const QString& formula,
                                             const std::function<bool(const QString&)>& listed) {
   QString line;
@@ -318,6 +326,7 @@ void FormulaWindowFrame::AppendSavedFormula(const QString& formula,
     ShowPlainMessage(FormulaFileWriteFailedText(SavedFile()), MsgError);
     return;
   }
+  formulaKept_ = true;
   if (result != FormulaSaveResult::Saved) return;
   if (!listed || listed(line)) Lb_Formeln->addItem(line);
   SetListBoxScrollWidth(true, {Lb_Formeln});

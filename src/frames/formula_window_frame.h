@@ -107,6 +107,9 @@ class FormulaWindowFrame : public TopicWindowFrame {
   // message 74, shown for a formula that `valid` or the window's list rule refuses. A duplicate shows
   // message 75.
   void SaveFormula(const QString& formula, const std::function<bool(const QString&)>& valid, const QString& name);
+  // GuardTypedInputs whose save is `save`, the window's own Save formula: the question's Yes keeps the
+  // window when that save refused the formula or could not write it.
+  void GuardTypedInputsSavedBy(std::function<void()> save);
   // Appends the formula to the saved file; the new line is listed unless `listed` refuses it, and the
   // list's last item is selected.
   void AppendSavedFormula(const QString& formula, const std::function<bool(const QString&)>& listed = {});
@@ -206,6 +209,7 @@ class FormulaWindowFrame : public TopicWindowFrame {
 
  private:
   FormulaWindowMember member_;
+  bool formulaKept_ = false;  // the last save wrote the formula or found it in the file
   struct WatchedField {
     QLineEdit* field;
     QRadioButton* chosen;

@@ -308,8 +308,15 @@ void TopicWindowFrame::InZwischenablagekopieren1Click() { CopyFormImageToClipboa
 void TopicWindowFrame::Fensterausdrucken1Click() { PrintWindowCommand(this); }
 
 void TopicWindowFrame::GraphLayout11Click(QObject* Sender) {
-  RunExamplePreset(Sender);
-  if (row_.layoutRestoresSection) RestoreSectionStyles();
+  const bool restore = row_.layoutRestoresSection;
+  const auto run = [Sender, restore] {
+    RunExamplePreset(Sender);
+    if (restore) RestoreSectionStyles();
+  };
+  if (LayoutRunsExample(this))
+    typedInputs_.RunReplacing(run);
+  else
+    run();
 }
 
 QMenu* TopicWindowFrame::AddMenu(const QString& name, const QString& caption) {
@@ -320,9 +327,15 @@ QMenu* TopicWindowFrame::AddMenu(const QString& name, const QString& caption) {
 
 QAction* TopicWindowFrame::AddItem(QMenu* menu, const QString& name, const QString& caption,
                                    std::function<void()> run) {
+  // An example, or a graph preset of a 3D window (which runs an example), asks before typed values go.
+  if (IsExampleItem(name, caption) || IsGraphPresetItem(name)) run = typedInputs_.Guarding(std::move(run));
   // The items of a window with long calculations wait for them, except "&Close", which stops them.
   if (row_.longCalculation && name != QLatin1String("Beenden1")) run = RunGuarded(std::move(run));
   return items_.Add(menu ? static_cast<QWidget*>(menu) : bsSkinMainMenuBar1, name, caption, std::move(run));
+}
+
+void TopicWindowFrame::GuardTypedInputs(std::function<bool()> save) {
+  typedInputs_.Guard(std::move(save), [this] { return calculationRunning_; });
 }
 
 void TopicWindowFrame::AddCloseItem() {

@@ -14,6 +14,7 @@
 
 #include "core/named_actions.h"
 #include "core/window_helpers.h"  // HelpContextSource
+#include "frames/typed_inputs.h"
 #include "platform/widget_declarations.h"
 #include "reports/print_modes.h"  // ReportKind
 
@@ -185,6 +186,12 @@ class TopicWindowFrame : public QWidget {
   // A push button of the window, named `name`, added to the button row `row`.
   QPushButton* NewButton(QBoxLayout* row, const char* name, const char* caption);
 
+  // From now on an example asks before it replaces the values typed since the start, an example or the
+  // last answer, and Close before it drops them: message 144 with `save` (a failed save keeps them),
+  // the replace question before an example of a window without one.
+  void GuardTypedInputs(std::function<bool()> save = {});
+  TypedInputs& Inputs() { return typedInputs_; }
+
   // The window's own start state, the last creation step but the status text.
   virtual void StartState() {}
   // Escape closes the window unless this says no (a calculation that runs).
@@ -208,6 +215,7 @@ class TopicWindowFrame : public QWidget {
   EscapeWatch* escape_;
   bool calculationRunning_ = false;
   bool stopRequested_ = false;
+  TypedInputs typedInputs_{this};
 };
 
 // One long calculation of a window: the constructor clears the stop request, marks the calculation

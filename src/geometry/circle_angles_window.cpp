@@ -162,6 +162,7 @@ MaskEdit* NewAngleField(QWidget* picture, const QString& name, QRect place, int 
 }  // namespace
 
 TForm71::TForm71(QWidget* parent) : FigureWindowFrame(AnglesInCircleRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
 }

@@ -117,6 +117,7 @@ QLabel* NewText(QWidget* parent, const QString& text, const char* name = nullptr
 }  // namespace
 
 TForm97::TForm97(QWidget* parent) : FigureWindowFrame(CircleLinePointRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
 }

@@ -123,6 +123,7 @@ QLabel* NewCirclePartSwatch(QWidget* parent, const char* name, QSize size) {
 }  // namespace
 
 TForm76::TForm76(QWidget* parent) : FigureWindowFrame(CirclePartsRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
 }

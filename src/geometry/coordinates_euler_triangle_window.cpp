@@ -106,6 +106,7 @@ QLabel* NewCaption(const QString& text, QWidget* parent) {
 }  // namespace
 
 TForm88::TForm88(QWidget* parent) : FigureWindowFrame(CoordinatesRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
 }

@@ -159,6 +159,7 @@ QLabel* NewEllipseLabel(QWidget* parent, const char* name, int minimumWidth = 90
 }  // namespace
 
 TForm70::TForm70(QWidget* parent) : FigureWindowFrame(EllipsePolygonRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
 }

@@ -115,6 +115,7 @@ MaskEdit* NewTriangleField(QWidget* parent, const char* name, int tag) {
 }  // namespace
 
 TForm69::TForm69(QWidget* parent) : FigureWindowFrame(GeneralTriangleWindowRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
 }

@@ -274,6 +274,7 @@ const QuadExample* FindQuadExample(const QString& item) {
 }  // namespace
 
 TForm74::TForm74(QWidget* parent) : FigureWindowFrame(QuadrilateralWindowRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
 }

@@ -92,6 +92,21 @@ TForm25::TForm25(QWidget* parent)
                              kCurveFamilyHelp, parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputs([this] {
+    const auto explicitOk = [](const QString& f) { return FamilyFormulaOk(f, FamilyForm::Explicit); };
+    const auto parametricOk = [](const QString& f) { return FamilyFormulaOk(f, FamilyForm::Parametric); };
+    const auto polarOk = [](const QString& f) {
+      QString copy = FamilyCheckCopy(f, FamilyForm::Explicit);
+      copy.replace(u'W', u'K').replace(u'X', u'K');
+      return !f.contains(u'K') && FormulaSyntaxOk({QStringLiteral("K")}, copy);
+    };
+    const auto inK = [](QString f) { return f.replace(u'X', u'K'); };
+    const auto inW = [](QString f) { return f.replace(u'X', u'W'); };
+    return SaveFormulaFields({{Ed_Formel, QStringLiteral("Function f(p,x)"), explicitOk},
+                              {Ed_X, QStringLiteral("Function f(p,k)"), parametricOk, inK},
+                              {Ed_Y, QStringLiteral("Function f(p,k)"), parametricOk, inK},
+                              {Ed_Polar, QStringLiteral("Function f(p,w)"), polarOk, inW}});
+  });
 }
 
 TForm25::~TForm25() = default;
@@ -268,9 +283,9 @@ void TForm25::BuildMenus() {
     const QString name = QString::fromLatin1(e.name);
     const QString secondName = name + QStringLiteral("_II");
     const auto run = e.run;
-    items_.Add(first, name, QString::fromLatin1(e.family),
+    AddItem(first, name, QString::fromLatin1(e.family),
                  [this, name, run] { (this->*run)(Item(name), true); });
-    items_.Add(second, secondName, QString::fromLatin1(e.parameters),
+    AddItem(second, secondName, QString::fromLatin1(e.parameters),
                  [this, secondName, run] { (this->*run)(Item(secondName), false); });
   }
   AddLayoutMenu(this, items_, bar, QStringLiteral("Exa&mples III"), QStringLiteral("BeispieleIII1"),

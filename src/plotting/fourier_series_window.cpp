@@ -78,6 +78,7 @@ TForm115::TForm115(QWidget* parent)
     : PlotWindowFrame(kFourierSeriesWindow, QStringLiteral("Fourier Series"), kFourierHelp, parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputs([this] { return SaveFormulaFields({{Ed_Analyse, QStringLiteral("Function f(x)")}}); });
 }
 
 TForm115::~TForm115() = default;
@@ -165,13 +166,13 @@ void TForm115::BuildMenus() {
 
   QMenu* examples = bar->addMenu(QStringLiteral("&Examples I"));
   examples->setObjectName(QStringLiteral("BeispieleI1"));
-  items_.Add(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1 numerically"),
+  AddItem(examples, QStringLiteral("Beispiell11"), QStringLiteral("Example &1 numerically"),
                [this] { Beispiell11Click(); });
-  items_.Add(examples, QStringLiteral("Beispiel12numerisch1"), QStringLiteral("Example &2 numerically"),
+  AddItem(examples, QStringLiteral("Beispiel12numerisch1"), QStringLiteral("Example &2 numerically"),
                [this] { Beispiel12numerisch1Click(); });
-  items_.Add(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &1 graphically"),
+  AddItem(examples, QStringLiteral("Beispiel21"), QStringLiteral("Example &1 graphically"),
                [this] { Beispiel21Click(Item(QStringLiteral("Beispiel21"))); });
-  items_.Add(examples, QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1"),
+  AddItem(examples, QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1"),
                QStringLiteral("Example &2 graphically"), [this] {
                  Beispiel3HarmonischeAnalysegraphisch1Click(Item(QStringLiteral("Beispiel3HarmonischeAnalysegraphisch1")));
                });

@@ -107,6 +107,11 @@ TForm1::TForm1(QWidget* parent)
     : MathematicalFunctionsWindow(kFunctionsWindow, QStringLiteral("Mathematical functions I"), kHelpContext, parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputs([this] {
+    QList<SavedFormulaField> fields;
+    for (QLineEdit* slot : formulaEdits_) fields.append({slot, QStringLiteral("Function")});
+    return SaveFormulaFields(fields);
+  });
 }
 
 TForm1::~TForm1() = default;

@@ -75,6 +75,7 @@ TForm241::TForm241(QWidget* parent)
     : PlotWindowFrame(kHarmonicSynthesisWindow, QStringLiteral("Harmonic synthesis"), kSynthesisHelp, parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputs([this] { return SaveFormulaFields({{Ed_Formel, QStringLiteral("Function f(x)")}}); });
 }
 
 TForm241::~TForm241() = default;
@@ -181,9 +182,9 @@ void TForm241::BuildMenus() {
 
   QMenu* examples = bar->addMenu(QStringLiteral("&Examples I"));
   examples->setObjectName(QStringLiteral("BeispieleI1"));
-  items_.Add(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &1"),
+  AddItem(examples, QStringLiteral("Beispiel31"), QStringLiteral("Example &1"),
                [this] { Beispiel31Click(Item(QStringLiteral("Beispiel31"))); });
-  items_.Add(examples, QStringLiteral("Beispiel1HarmonischeSynthese1"), QStringLiteral("Example &2"),
+  AddItem(examples, QStringLiteral("Beispiel1HarmonischeSynthese1"), QStringLiteral("Example &2"),
                [this] { Beispiel1HarmonischeSynthese1Click(Item(QStringLiteral("Beispiel1HarmonischeSynthese1"))); });
   AddLayoutMenu(this, items_, bar, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
                 [this](QObject* sender) { GraphLayout11Click(sender); });

@@ -88,6 +88,11 @@ TForm117::TForm117(QWidget* parent)
                              parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputs([this] {
+    QList<SavedFormulaField> pieces;
+    for (QLineEdit* piece : Ed_Formel) pieces.append({piece, QStringLiteral("Function f(x)")});
+    return SaveFormulaFields(pieces);
+  });
 }
 
 TForm117::~TForm117() = default;
@@ -195,7 +200,7 @@ void TForm117::BuildMenus() {
   for (const auto& e : exampleItems) {
     const QString name = QString::fromLatin1(e.name);
     const auto run = e.run;
-    items_.Add(examples, name, QString::fromLatin1(e.caption), [this, name, run] { (this->*run)(Item(name)); });
+    AddItem(examples, name, QString::fromLatin1(e.caption), [this, name, run] { (this->*run)(Item(name)); });
   }
   AddLayoutMenu(this, items_, bar, QStringLiteral("E&xamples II"), QStringLiteral("BeispieleII1"),
                 [this](QObject* sender) { GraphLayout11Click(sender); });

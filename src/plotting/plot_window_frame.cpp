@@ -60,7 +60,12 @@ FormulaMenus PlotWindowFrame::AddFormulaMenus(QMenuBar* bar, std::function<void(
 
 QAction* PlotWindowFrame::AddItem(QMenu* menu, const QString& name, const QString& caption,
                                          std::function<void()> run) {
+  if (IsExampleItem(name, caption)) run = typedInputs_.Guarding(std::move(run));
   return items_.Add(menu, name, caption, std::move(run));
+}
+
+void PlotWindowFrame::GuardTypedInputs(std::function<bool()> save) {
+  typedInputs_.Guard(std::move(save), [this] { return CommandsWait(); });
 }
 
 void PlotWindowFrame::Formelholen1Click() {
@@ -72,9 +77,15 @@ void PlotWindowFrame::AlleFormeln1Click() {
 }
 
 void PlotWindowFrame::GraphLayout11Click(QObject* Sender) {
-  BeforeLayoutRun();
-  RunExamplePreset(Sender);
-  RestoreSectionStyles();
+  const auto run = [this, Sender] {
+    BeforeLayoutRun();
+    RunExamplePreset(Sender);
+    RestoreSectionStyles();
+  };
+  if (LayoutRunsExample(this))
+    typedInputs_.RunReplacing(run);
+  else
+    run();
 }
 
 void PlotWindowFrame::Hilfe1Click() {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/named_actions.h"
+#include "frames/typed_inputs.h"
 #include "platform/widget_declarations.h"
 #include "plotting/function_building_windows.h"  // FormulaMenus
 
@@ -52,9 +53,15 @@ class PlotWindowFrame : public QWidget {
   // The menu "&Formula" and the popup of the formula fields, running this window's commands.
   FormulaMenus AddFormulaMenus(QMenuBar* bar, std::function<void(QObject* item)> save, bool captions = true);
 
+  // From now on an example asks before it replaces the values typed since the start, an example or the
+  // last answer, and Close before it drops them: message 144 with `save` (a failed save keeps them),
+  // the replace question before an example of a window without one.
+  void GuardTypedInputs(std::function<bool()> save = {});
+
   void keyPressEvent(QKeyEvent* event) override;
 
   NamedActions items_{this};
+  TypedInputs typedInputs_{this};
 
  private:
   int helpContext_;

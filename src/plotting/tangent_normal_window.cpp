@@ -100,6 +100,7 @@ TForm55::TForm55(QWidget* parent)
     : PlotWindowFrame(kTangentNormalWindow, QStringLiteral("Tangent - Normal - Secant"), kTangentHelp, parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputs([this] { return SaveFormulaFields({{Ed_Formel, QStringLiteral("Function f(x)")}}); });
 }
 
 TForm55::~TForm55() = default;

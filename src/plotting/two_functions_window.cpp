@@ -152,6 +152,9 @@ TForm10::TForm10(QWidget* parent)
                                   parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputs([this] {
+    return SaveFormulaFields({{Ed_1, QStringLiteral("Function f1(x)")}, {Ed_2, QStringLiteral("Function f2(x)")}});
+  });
 }
 
 TForm10::~TForm10() = default;

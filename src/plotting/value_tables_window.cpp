@@ -96,6 +96,17 @@ TForm67::TForm67(QWidget* parent)
     : PlotWindowFrame(kValueTablesWindow, QStringLiteral("Value tables"), kValueTableHelp, parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputs([this] {
+    const auto parametric = [](const QString& f) {
+      return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, f);
+    };
+    const auto inK = [](QString f) { return f.replace(u'X', u'K'); };
+    const auto inW = [](QString f) { return f.replace(u'X', u'W'); };
+    return SaveFormulaFields({{Ed_Formel, QStringLiteral("Function f(x)")},
+                              {Ed_Formel_X, QStringLiteral("Function f(k) = x"), parametric, inK},
+                              {Ed_Formel_Y, QStringLiteral("Function f(k) = y"), parametric, inK},
+                              {Ed_Formel_Polar, QStringLiteral("Function f(w)"), PolarTableFormulaOk, inW}});
+  });
   qApp->installEventFilter(this);
 }
 

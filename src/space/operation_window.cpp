@@ -224,7 +224,9 @@ QList<PresetRow> LineWindowPresets(bool twoPointWindow) {
 }
 
 OperationWindow::OperationWindow(OperationWindowRow row, QWidget* parent)
-    : TopicWindowFrame(row.frame, parent), opRow_(std::move(row)) {}
+    : TopicWindowFrame(row.frame, parent), opRow_(std::move(row)) {
+  GuardTypedInputs();
+}
 
 OperationWindow::~OperationWindow() = default;
 

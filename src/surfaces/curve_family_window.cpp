@@ -144,6 +144,7 @@ constexpr FamilyExample kFamilyExamples[] = {
 TForm221::TForm221(QWidget* parent) : TermGroupWindow(CurveFamilyMember(), parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputsSavedBy([this] { Formelspeichern1Click(SaveForm::Current); });
 }
 
 void TForm221::BuildControls() {

@@ -118,6 +118,7 @@ const DisplayPreset& PresetRow(int index) {
 TForm110::TForm110(QWidget* parent) : FormulaWindowFrame(SurfaceMember(), parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputsSavedBy([this] { Formelspeichern1Click(); });
 }
 
 void TForm110::BuildControls() {

@@ -79,6 +79,7 @@ QGroupBox* NewCoordinateLegend(QWidget* parent, const QString& name) {
 TForm348::TForm348(QWidget* parent) : FormulaWindowFrame(FilledMember(), parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputsSavedBy([this] { Formelspeichern1Click(); });
 }
 
 void TForm348::BuildControls() {

@@ -111,6 +111,7 @@ using namespace implicit_window_detail;
 TForm112::TForm112(QWidget* parent) : FormulaWindowFrame(ImplicitMember(), parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputsSavedBy([this] { Formelspeichern1Click(); });
 }
 
 void TForm112::BuildControls() {

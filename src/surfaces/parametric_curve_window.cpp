@@ -144,6 +144,7 @@ bool CurveValuesAvailable() { return bool(ValuesOpener()); }
 TForm118::TForm118(QWidget* parent) : TermGroupWindow(ParamCurveMember(), parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputsSavedBy([this] { Formelspeichern1Click(SaveForm::Parametric); });
 }
 
 bool TForm118::ParameterMode() const { return RadioButton2->isChecked(); }

@@ -138,6 +138,7 @@ const ParamPresetEntry& ParamPresetRow(int index) {
 TForm201::TForm201(QWidget* parent) : TermGroupWindow(ParamSurfaceMember(), parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputsSavedBy([this] { Formelspeichern1Click(false); });
 }
 
 QLineEdit* TForm201::Component(int index) const { return TermField(index); }

@@ -139,6 +139,7 @@ constexpr QuadricExample kQuadricExamples[] = {
 TForm36::TForm36(QWidget* parent) : TopicWindowFrame(QuadricRow(), parent) {
   BuildControls();
   BuildMenus();
+  GuardTypedInputs();
 }
 
 bool TForm36::FirstForm() const { return Rb_Oben->isChecked(); }

@@ -162,8 +162,10 @@ TEST_F(CirclePartsWindowTest, RefusalsEmptyTheResultsAndDisableTheGraph) {
   };
   Open();
   for (const auto& c : cases) {
-    messages_.Clear();
+    messages_.Answer({MrYes});  // the example replaces the values the last case typed
     Form76->Item("Beispiel1")->trigger();  // results in the labels
+    messages_.Answer({});
+    messages_.Clear();
     ClickThroughWindow(c.segment ? Form76->Rb_Segment : Form76->Rb_Ausschnitt);
     ClickThroughWindow(Form76->Btn_Loeschen);
     for (const auto& [field, text] : c.typed) TypeInto(Form76->*field, text);

@@ -148,8 +148,10 @@ TEST_F(EllipsePolygonWindowTest, CirclesAndRefusals) {
                {&TForm70::Ed_Halb_A, "3", &TForm70::Ed_Num_Exz, "1", 101},
                {&TForm70::Ed_Halb_A, "3", &TForm70::Ed_Halb_A, "", 95}};
   for (const auto& c : cases) {
-    messages_.Clear();
+    messages_.Answer({MrYes});  // the example replaces the values the last case typed
     Form70->Item("Beispiel1")->trigger();
+    messages_.Answer({});
+    messages_.Clear();
     ASSERT_FALSE(Form70->Lbl_Umfang_Ellipse->text().isEmpty());
     Ellipse(Form70->*c.first, c.a, Form70->*c.second, c.b);
     ASSERT_EQ(messages_.Indices(), QList<int>({c.message})) << c.a << " " << c.b;
@@ -162,8 +164,10 @@ TEST_F(EllipsePolygonWindowTest, CirclesAndRefusals) {
       EXPECT_EQ(Shown(Form70->*c.first), QString::fromLatin1(c.a) + ".000") << "the fields keep their texts";
     }
   }
-  messages_.Clear();
+  messages_.Answer({MrYes});  // the example replaces the values the last case typed
   Form70->Item("Beispiel1")->trigger();  // all six fields are filled now
+  messages_.Answer({});
+  messages_.Clear();
   ClickThroughWindow(Form70->Btn_Ellipse);
   EXPECT_EQ(messages_.Indices(), QList<int>({96}));
   EXPECT_TRUE(messages_.Texts()[0].contains("maximum of 2 values"));

@@ -177,7 +177,9 @@ TEST_F(GeneralTriangleWindowTest, RefusalsShowTheirMessageAndDisableTheGraph) {
   Open();
   for (const auto& t : cases) {
     SCOPED_TRACE(t.what);
+    messages_.Answer({MrYes});  // the example replaces the values the last case typed
     Form69->Item("Beispiel1")->trigger();
+    messages_.Answer({});
     ASSERT_TRUE(Form69->Btn_Graph->isEnabled());
     Form69->Btn_LeerenClick();
     for (int i = 0; i < 6; ++i)

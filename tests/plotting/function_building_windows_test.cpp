@@ -570,8 +570,12 @@ TEST_F(FourierWindowTest, CalculateListsTheCoefficients) {
   Input("X", "2");
   Form115->Btn_Berechnen->click();
   EXPECT_EQ(Form115->Lines()[0], "0\t3.14159\t");
-  // The first numerical example, and an empty order that becomes 6.
+  // The first numerical example, after the question about the typed formula, and an empty order that
+  // becomes 6.
+  messages_.Answer({MrNo});
   Form115->Item("Beispiell11")->trigger();
+  EXPECT_EQ(messages_.Indices(), QList<int>({144}));
+  messages_.Clear();
   ASSERT_EQ(Form115->Lines().size(), 6);
   EXPECT_EQ(Form115->Lines()[0], "0\t-1.24025\t");
   EXPECT_EQ(Form115->Lines()[1], "1\t-0.75398\t1.33914");

@@ -217,6 +217,7 @@ TEST_F(ImplicitWindowTest, FilledExampleSetsRangesAndShowsItsFormula) {
   testing_support::TypeIntoField(w->Edit3, "7", w->Edit2);
   ClickImplicitBox(w->RadioButton2);
   QString formula;
+  messages_.Answer({MrNo});  // the typed 7 is not saved: the example replaces it
   EXPECT_EQ(Shown([w] { w->Item("Beispiel5")->trigger(); },
                   [&formula](QWidget*) { formula = Form349->Plot3D1->OnDataRendered ? "drawn" : ""; }), 1);
   EXPECT_TRUE(w->RadioButton1->isChecked());
@@ -224,6 +225,7 @@ TEST_F(ImplicitWindowTest, FilledExampleSetsRangesAndShowsItsFormula) {
   EXPECT_EQ(NumberFromText(StripBlanks(w->Edit3->Text())), 3);
   EXPECT_EQ(NumberFromText(StripBlanks(w->Edit2->Text())), 3);
   EXPECT_EQ(Example3DActive, 0);
+  EXPECT_EQ(messages_.Indices(), QList<int>({144}));
 }
 
 TEST_F(ImplicitWindowTest, LatticeExampleShowsTheTiltedLattice) {

@@ -60,6 +60,7 @@ QLabel* NewResult(QWidget* parent, const char* name, bool hidden) {
 }  // namespace
 
 TForm17::TForm17(QWidget* parent) : TopicWindowFrame(AdditionRow(), parent) {
+  GuardTypedInputs();
   Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* columns = new QHBoxLayout(Pan_Oben);
   auto addColumn = [&](const QString& name, const QString& title, const QString& factor,

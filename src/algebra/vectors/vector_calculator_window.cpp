@@ -55,6 +55,7 @@ QList<VectorResultRow> CoordinateResults(const QString& suffix, const QString& x
 
 VectorCalculatorWindow::VectorCalculatorWindow(VectorCalculatorRow row, QWidget* parent)
     : TopicWindowFrame(row.frame, parent), calc_(std::move(row)) {
+  GuardTypedInputs();
   Pan_Oben = NewTopPanel(this, Qt::ClickFocus);
   auto* columns = new QHBoxLayout(Pan_Oben);
   const QString axes[3] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};

@@ -75,6 +75,7 @@ const QString kConicName[] = {QStringLiteral("Hyperbola"), QStringLiteral("Ellip
 }  // namespace
 
 ConicWindowBase::ConicWindowBase(TopicWindowRow row, QWidget* parent) : TopicWindowFrame(std::move(row), parent) {
+  GuardTypedInputs();
   BuildControls();
 }
 

@@ -63,6 +63,7 @@ TopicWindowRow GeneralConicRow() {
 const GeneralConicAnalysis& GeneralConicValues() { return GeneralConic; }
 
 TForm105::TForm105(QWidget* parent) : TopicWindowFrame(GeneralConicRow(), parent) {
+  GuardTypedInputs();
   AddItem(nullptr, QStringLiteral("Beenden1"), QStringLiteral("Close"), [this] { Beenden1Click(); });
   QMenu* examples = AddMenu(QStringLiteral("Beispiele1"), QStringLiteral("Examples"));
   for (int n = 1; n <= 3; ++n)

@@ -105,6 +105,7 @@ TopicWindowRow RightTriangleWindowRow() {
 }  // namespace
 
 TForm68::TForm68(QWidget* parent) : FigureWindowFrame(RightTriangleWindowRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
 }

@@ -215,6 +215,7 @@ MaskEdit* SolidNumberField(QWidget* parent, const QString& name) {
 }  // namespace
 
 TForm72::TForm72(QWidget* parent) : TopicWindowFrame(SolidsWindowRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
   setFixedSize(sizeHint().expandedTo(QSize(769, 516)));

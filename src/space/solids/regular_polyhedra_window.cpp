@@ -103,6 +103,7 @@ DisplayPreset PolyLayoutPreset(int layout) {
 }  // namespace
 
 TForm77::TForm77(QWidget* parent) : TopicWindowFrame(RegularPolyhedraRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
   setMinimumSize(542, 486);

@@ -184,6 +184,7 @@ FigureLayoutRow FigureLayoutOf(int layout) {
 }  // namespace
 
 TForm98::TForm98(QWidget* parent) : TopicWindowFrame(SpaceFiguresWindowRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
   setMinimumSize(551, 507);

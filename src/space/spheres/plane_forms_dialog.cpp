@@ -65,6 +65,7 @@ SpherePoint Three(const QList<Extended>& v, int from) { return {v[from], v[from 
 }  // namespace
 
 TForm102::TForm102(QWidget* parent) : TopicWindowFrame(PlaneFormsRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
   setFixedSize(sizeHint().expandedTo(QSize(542, 520)));

@@ -86,6 +86,7 @@ DisplayPreset LineSphereLayoutRow(int layout) {
 }  // namespace
 
 TForm119::TForm119(QWidget* parent) : SphereWindowFrame(SphereLineRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
   setFixedSize(sizeHint().expandedTo(QSize(703, 522)));

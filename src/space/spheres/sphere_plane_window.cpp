@@ -67,6 +67,7 @@ QString PointText(const SpherePoint& p) {
 }  // namespace
 
 TForm101::TForm101(QWidget* parent) : SphereWindowFrame(SpherePlaneRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
   setFixedSize(sizeHint().expandedTo(QSize(776, 519)));

@@ -95,6 +95,7 @@ DisplayPreset SphereLayoutRow(int layout) {
 }  // namespace
 
 TForm120::TForm120(QWidget* parent) : SphereWindowFrame(SphereSphereRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
   setFixedSize(sizeHint().expandedTo(QSize(742, 522)));

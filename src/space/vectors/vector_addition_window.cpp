@@ -85,6 +85,7 @@ struct PlaneGridDuring {
 }  // namespace
 
 TForm57::TForm57(QWidget* parent) : TopicWindowFrame(VectorAdditionRow(), parent) {
+  GuardTypedInputs();
   BuildControls();
   BuildMenus();
   setFixedSize(sizeHint().expandedTo(QSize(576, 517)));

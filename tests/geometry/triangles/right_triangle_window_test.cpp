@@ -221,7 +221,9 @@ TEST_F(RightTriangleWindowTest, RefusalsShowTheirMessageAndLeaveTheResultsEmpty)
   Open();
   for (const auto& t : cases) {
     SCOPED_TRACE(t.what);
+    messages_.Answer({MrYes});  // the example replaces the values the last case typed
     Form68->Item("Beispiel1")->trigger();
+    messages_.Answer({});
     ASSERT_TRUE(Form68->Btn_Graph->isEnabled());
     ClickThroughWindow(Form68->Btn_Loeschen);
     EXPECT_FALSE(Form68->Btn_Graph->isEnabled());

@@ -233,7 +233,9 @@ TEST_F(TwoPlaneFormWindowsTest, AnUndefinedCoordinatePlaneIsRefusedByEveryComman
   EXPECT_TRUE(messages.Indices().isEmpty());
   EXPECT_EQ(DetailsFirstPlane, 0);
   EXPECT_EQ(formula, "1.000 * X + 2.000 * Y + 3.000 * Z  = 4.000");
+  messages.Answer({MrYes});  // the example replaces the typed planes
   w->Item("BesipielDetails1")->trigger();
+  messages.Answer({});
   EXPECT_EQ(DetailsFirstPlane, 1);
   EXPECT_EQ(formula, "1.000 * X + 2.000 * Y + 0.000 * Z  = 0.000");
   EXPECT_TRUE(Form65.isNull());

@@ -192,6 +192,7 @@ TEST_F(TwoPlaneWindowsTest, AZeroNormalIsRefusedByEveryCommandOfItsPlane) {
   EXPECT_FALSE(formula.isEmpty()) << "plane P2 is shown";
   EXPECT_EQ(DetailsFirstPlane, 0);
   formula.clear();
+  messages.Answer({MrYes});  // the example replaces the typed planes
   w->Item("BesipielDetails1")->trigger();
   EXPECT_EQ(DetailsFirstPlane, 1);
   EXPECT_EQ(w->Field("Ed_4")->Text().trimmed(), "-4.000") << "example 1 filled first";

@@ -115,7 +115,8 @@ TEST_F(PlaneFormsDialogTest, TypedCoordinateForms) {
     EXPECT_FALSE(Form102);
     EXPECT_EQ(PlaneOfWindow(), c.plane) << c.coefficients.join(" ").toStdString();
   }
-  // The window then finds the typed plane 3x + y + z = 1.
+  // The window then finds the typed plane 3x + y + z = 1; the example replaces the planes handed over.
+  MessageRecorder messages(MrYes);
   Form101->Item("Beispiel21")->trigger();
   Open();
   TypeAll({d->Ed_X, d->Ed_Y, d->Ed_Z, d->Ed_Zahl}, {"3", "1", "1", "1"});

@@ -295,7 +295,9 @@ TEST_F(SphereLineWindowTest, FormChoicesFieldsAndDelete) {
   QTest::keyClick(w->Ed_Norm_X, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), w->Ed_Norm_Y);
 
+  messages.Answer({MrYes});  // the example replaces the typed values
   w->Item("Beispiell11")->trigger();
+  messages.Answer({});
   ClickThroughWindow(w->Btn_Loeschen);
   for (MaskEdit* f : w->InputFields()) EXPECT_EQ(Trimmed(f), "0.000") << f->objectName().toStdString();
   for (QLabel* l : {w->Lbl_SP1, w->Lbl_SP2, w->Lbl_Sehne}) EXPECT_TRUE(l->isHidden());
