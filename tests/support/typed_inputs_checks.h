@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
+#include "support/real_message_box.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"  // ActivateWindow
 
@@ -77,7 +78,8 @@ inline QString SavedFormulae(const QString& name) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The example: a box left without an answer (Escape, its close button) keeps the typed values; "No" to
+// The example: a box left without an answer (Escape or its close button on the real box) keeps the typed
+// values; "No" to
 // message 144 or "Yes" to the replace question lets the example in ("No" to it keeps them), and its
 // values then go without a question. Close: with a save, a box left without an
 // answer keeps the window and the values, a formula the save refuses keeps them too, "Yes" saves and
@@ -94,12 +96,16 @@ inline void ExpectTypedInputsAskedAbout(const TypedInputsWindow& c) {
   QAction* example = c.window->findChild<QAction*>(c.example);
   ASSERT_NE(example, nullptr) << c.example.toStdString();
 
-  messages.Clear();
-  messages.Answer({MrNone});
-  example->trigger();
-  EXPECT_TRUE(Asked(messages, question)) << messages.Texts().join(u'|').toStdString();
-  EXPECT_EQ(CaseTexts(c), typed);
-  ASSERT_TRUE(window && window->isVisible());
+  // Escape and the close button on the real box leave it unanswered.
+  for (const auto how : {RealMessageBoxes::How::Escape, RealMessageBoxes::How::CloseButton}) {
+    RealMessageBoxes boxes;
+    boxes.Answer(how);
+    example->trigger();
+    EXPECT_TRUE(!boxes.Texts().isEmpty() && boxes.Texts().first().contains(question))
+        << boxes.Texts().join(u'|').toStdString();
+    EXPECT_EQ(CaseTexts(c), typed);
+    ASSERT_TRUE(window && window->isVisible());
+  }
   if (!c.layout.isEmpty()) {
     QAction* layout = c.window->findChild<QAction*>(c.layout);
     ASSERT_NE(layout, nullptr) << c.layout.toStdString();
@@ -139,7 +145,8 @@ inline void ExpectTypedInputsAskedAbout(const TypedInputsWindow& c) {
     EXPECT_TRUE(!window || !window->isVisible());
     return;
   }
-  // Escape on the window and Close, each with the box left without an answer.
+  // Escape on the window and Close, each with the box left without an answer: through the hook, and on
+  // the real box with Escape.
   for (const bool escape : {true, false}) {
     messages.Clear();
     messages.Answer({MrNone});
@@ -150,6 +157,15 @@ inline void ExpectTypedInputsAskedAbout(const TypedInputsWindow& c) {
     EXPECT_TRUE(Asked(messages, kSaveInputsQuestion)) << escape << messages.Texts().join(u'|').toStdString();
     ASSERT_TRUE(window && window->isVisible()) << escape;
     EXPECT_EQ(CaseTexts(c), typed) << escape;
+  }
+  {
+    RealMessageBoxes boxes;
+    boxes.Answer(RealMessageBoxes::How::Escape);
+    close->trigger();
+    EXPECT_TRUE(!boxes.Texts().isEmpty() && boxes.Texts().first().contains(kSaveInputsQuestion))
+        << boxes.Texts().join(u'|').toStdString();
+    ASSERT_TRUE(window && window->isVisible());
+    EXPECT_EQ(CaseTexts(c), typed);
   }
   if (!c.unsavable.isEmpty()) {
     QLineEdit* first = NamedField(c.window, c.typed.first().first);
