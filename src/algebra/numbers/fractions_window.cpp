@@ -182,10 +182,7 @@ void TForm78::Operate(FractionOp op) {
   std::int64_t values[4] = {};
   for (int i = 0; i < 4; ++i) {
     const std::optional<int> v = WholeNumberOfField(fields[i]);
-    if (!v) {
-      ShowCatalogMessage(112, {}, MsgError);
-      return;
-    }
+    if (!v) return;
     values[i] = *v;
   }
   const FractionResult r = FractionOperation(values[0], values[1], op, values[2], values[3]);

@@ -197,11 +197,10 @@ void TForm81::CalculatePair() {
   Lb_Zahl_1->clear();
   Lb_Zahl_2->clear();
   for (QLabel* l : ResultLabels()) l->clear();
-  const std::optional<int> n1 = WholeNumberOfField(Ed_Von), n2 = WholeNumberOfField(Ed_Bis);
-  if (!n1 || !n2) {
-    ShowCatalogMessage(112, {}, MsgError);
-    return;
-  }
+  const std::optional<int> n1 = WholeNumberOfField(Ed_Von);
+  if (!n1) return;
+  const std::optional<int> n2 = WholeNumberOfField(Ed_Bis);
+  if (!n2) return;
   // 0 has no greatest common divisor and divides nothing.
   if (*n1 < 1 || *n2 < 1) {
     ShowCatalogMessage(88, {}, MsgError);
@@ -227,10 +226,7 @@ void TForm81::CalculatePair() {
 void TForm81::CalculateFactors() {
   Lbl_Faktoren->hide();
   const std::optional<int> n = WholeNumberOfField(Ed_Zahl);
-  if (!n) {
-    ShowCatalogMessage(112, {}, MsgError);
-    return;
-  }
+  if (!n) return;
   if (*n < 1) {
     ShowCatalogMessage(88, {}, MsgError);
     return;

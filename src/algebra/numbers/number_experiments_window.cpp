@@ -353,17 +353,11 @@ void TForm237::Calculate() {
   std::optional<int> v1, v2;
   if (f.upper == 1 || f.lower == 1) {
     v1 = WholeNumberOfField(Ed_1);
-    if (!v1) {
-      ShowCatalogMessage(112, {}, MsgError);
-      return;
-    }
+    if (!v1) return;
   }
   if (f.upper == 2 || f.lower == 2) {
     v2 = WholeNumberOfField(Ed_2);
-    if (!v2) {
-      ShowCatalogMessage(112, {}, MsgError);
-      return;
-    }
+    if (!v2) return;
   }
   QPointer<TForm237> self(this);
   switch (kind) {
