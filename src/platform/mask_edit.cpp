@@ -59,9 +59,10 @@ class MaskEdit::RefusalKeeper {
 };
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent), reconciler_(new Reconciler(this)) {
-  // Changes to a held text that do not come through a key (the context menu's paste, cut and delete).
+  // Changes to a held text that do not come through a key (the context menu's paste, cut and delete, the
+  // program's clear): an emptied field gets its mask back at once.
   connect(this, &QLineEdit::textChanged, this, [this] {
-    if (held_ && !holding_) HeldTextChanged(false);
+    if (held_ && !holding_) HeldTextChanged(QLineEdit::text().trimmed().isEmpty());
   });
 }
 
@@ -437,6 +438,7 @@ QString MaskEdit::TypedPart(const QString& cells, qsizetype from, qsizetype to, 
 
 void MaskEdit::LeaveHeld() {
   held_ = false;
+  setMaxLength(maskedMaxLength_);
   refusedTyping_.clear();
   shown_ = EmptyCells();
   setValidator(reconciler_);
@@ -453,8 +455,10 @@ void MaskEdit::HoldTyped(const QString& text, bool edited) {
     Show(fit.cells, SkipLiterals(fit.pos), edited);
     return;
   }
+  if (!held_) maskedMaxLength_ = maxLength();
   held_ = true;
   holding_ = true;
+  setMaxLength(32767);
   setValidator(nullptr);
   QLineEdit::setText(typed);
   holding_ = false;

@@ -143,6 +143,7 @@ class MaskEdit : public QLineEdit {
   bool held_ = false;
   bool holding_ = false;  // while this class changes the held text itself
   qsizetype skippedTo_ = -1;  // where typing last moved the cursor past a literal
+  int maskedMaxLength_ = 32767;  // the line edit's length limit, lifted while a typed text is held
 };
 
 }  // namespace kv

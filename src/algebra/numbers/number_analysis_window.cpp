@@ -64,10 +64,12 @@ void TForm81::BuildControls() {
   auto* inputForm = new QHBoxLayout(inputs);
   inputForm->addWidget(new QLabel(QStringLiteral("First number"), inputs));
   Ed_Von = NewWholeNumberField(inputs, "Ed_Von", kAnalysisMask);
+  Ed_Von->setAccessibleName(QStringLiteral("First number"));
   inputForm->addWidget(Ed_Von);
   inputForm->addSpacing(20);
   inputForm->addWidget(new QLabel(QStringLiteral("Second number"), inputs));
   Ed_Bis = NewWholeNumberField(inputs, "Ed_Bis", kAnalysisMask);
+  Ed_Bis->setAccessibleName(QStringLiteral("Second number"));
   inputForm->addWidget(Ed_Bis);
   inputForm->addStretch(1);
   firstLayout->addWidget(inputs);
@@ -114,6 +116,7 @@ void TForm81::BuildControls() {
   auto* numberRow = new QHBoxLayout;
   numberRow->addWidget(new QLabel(QStringLiteral("Number"), second));
   Ed_Zahl = NewWholeNumberField(second, "Ed_Zahl", kAnalysisMask);
+  Ed_Zahl->setAccessibleName(QStringLiteral("Number"));
   numberRow->addWidget(Ed_Zahl);
   numberRow->addSpacing(20);
   Rb_1 = new QRadioButton(QStringLiteral("Prime factors"), second);

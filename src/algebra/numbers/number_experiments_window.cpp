@@ -306,6 +306,9 @@ void TForm237::Rg_AuswahlClick() {
   else setTabOrder(Ed_1, Ed_2);
   Label3->setText(QString::fromLatin1(f.upperCaption));
   Label9->setText(QString::fromLatin1(f.lowerCaption));
+  // The captions have no colon: the messages name the fields by them.
+  if (upper) upper->setAccessibleName(QString::fromLatin1(f.upperCaption));
+  if (lower) lower->setAccessibleName(QString::fromLatin1(f.lowerCaption));
   Label3->setVisible(upper != nullptr);
   Label9->setVisible(lower != nullptr);
   Label4->clear();
