@@ -122,7 +122,7 @@ void MaskEdit::SetEditMask(const QString& mask) {
     shown_.clear();
     setValidator(nullptr);
   }
-  if (wasHeld && NumberMask()) {
+  if (wasHeld && HoldsTyping()) {
     HoldTyped(content, false);
     return;
   }
@@ -353,6 +353,10 @@ qsizetype MaskEdit::SeparatorIndex() const {
   return -1;
 }
 
+bool MaskEdit::HoldsTyping() const {
+  return NumberMask() && std::none_of(places_.begin(), places_.end(), [](const Place& p) { return !p.literal && p.ch == u'0'; });
+}
+
 bool MaskEdit::HasSeparator() const { return NumberMask() && SeparatorIndex() >= 0; }
 
 int MaskEdit::IntegerPlaces() const {
@@ -489,7 +493,7 @@ bool MaskEdit::TypeText(const QString& typed) {
     if (pos == 0 && selectionEnd() >= shown_.size()) refusedTyping_.clear();
     BlankRange(cells, pos, selectionEnd());
   }
-  if (NumberMask()) {
+  if (HoldsTyping()) {
     const bool afterSkip = !hasSelectedText() && pos == skippedTo_;
     const Typing t = TypeNumber(cells, pos, typed, afterSkip);
     if (t.dropped < 0) {
@@ -500,7 +504,10 @@ bool MaskEdit::TypeText(const QString& typed) {
     }
     // The field shows what was typed, the refused key where it was typed, until it is mended.
     const qsizetype n = qsizetype(places_.size());
-    HoldTyped(TypedPart(t.cells, 0, t.pos, !t.carried) + typed.mid(t.dropped) + TypedPart(t.cells, t.pos, n, false), true);
+    // The separator the cursor went past on its own was not typed.
+    const bool skippedSeparator = afterSkip && t.dropped == 0 && t.pos == SeparatorIndex() + 1;
+    const bool keepSeparator = !t.carried && !skippedSeparator;
+    HoldTyped(TypedPart(t.cells, 0, t.pos, keepSeparator) + typed.mid(t.dropped) + TypedPart(t.cells, t.pos, n, false), true);
     return true;
   }
   // What stays of the text once the selection is typed over; nothing when no place holds a character
@@ -514,13 +521,22 @@ bool MaskEdit::TypeText(const QString& typed) {
   if (before.endsWith(u'.') || before.endsWith(u',')) before.chop(1);
   bool accepted = false;
   TypingRefusal refusal = TypingRefusal::None;
+  const bool numberMask = NumberMask();
+  const bool wholeNumberMask = numberMask && SeparatorIndex() < 0;
   for (const QChar c : typed) {
     bool placed = false;
     pos = Put(cells, pos, c, true, &placed);
     accepted = accepted || placed;
     if (placed || refusal != TypingRefusal::None) continue;
-    // A dropped exponent letter would join its exponent to the digits before it (1E3 would read 13).
-    if (c == u'e' || c == u'E') refusal = TypingRefusal::Exponent;
+    // A dropped key would make another number of the digits around it: an exponent letter joins its
+    // exponent to them (1E3 would read 13), a minus sign leaves the number positive, a separator joins
+    // the decimals to the whole number (2.5 would read 25).
+    if (c == u'e' || c == u'E')
+      refusal = TypingRefusal::Exponent;
+    else if (c == u'-' && numberMask)
+      refusal = TypingRefusal::Sign;
+    else if ((c == u',' || c == u'.') && wholeNumberMask)
+      refusal = TypingRefusal::Separator;
   }
   if (!refusedTyping_.isEmpty()) {
     refusedTyping_ += QString(typed).remove(u' ');

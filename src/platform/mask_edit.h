@@ -74,6 +74,9 @@ class MaskEdit : public QLineEdit {
   // Whether the mask is one of a number: digit places ('0', '9', '#'), fixed digits, and at most one
   // other literal, the decimal separator.
   bool NumberMask() const;
+  // Whether a number mask shows a refused typed text as typed (ShowsTypedText): every number mask except
+  // those with required digit places ('0'), the dates, whose digits run on over their points.
+  bool HoldsTyping() const;
   // Whether a number mask has a place for a sign ('#').
   bool SignedMask() const;
 

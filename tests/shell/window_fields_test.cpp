@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cstdio>
 #include <QSet>
+#include <QTabWidget>
 #include <QTest>
 #include <QWindow>
+#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -79,9 +80,11 @@ QList<RefusedText> RefusedTexts(const MaskEdit* field) {
   texts << RefusedText{QStringLiteral("1E3"), "exponent"};
   texts << RefusedText{QStringLiteral("1X3"), "letter"};
   // A probability's mask ("\\0,999") has no place before its fixed "0,": its digits are decimals.
-  if (field->IntegerPlaces() > 0) texts << RefusedText{QString(field->IntegerPlaces() + 1, u'1'), "digit beyond the places"};
+  if (field->IntegerPlaces() > 0)
+    texts << RefusedText{QString(field->IntegerPlaces() + 1, u'1'), "digit beyond the places"};
   if (field->HasSeparator())
-    texts << RefusedText{QStringLiteral("0") + sep + QString(field->DecimalPlaces() + 1, u'1'), "decimal beyond the places"};
+    texts << RefusedText{QStringLiteral("0") + sep + QString(field->DecimalPlaces() + 1, u'1'),
+                         "decimal beyond the places"};
   return texts;
 }
 
@@ -91,58 +94,72 @@ TEST_P(WindowFieldsTest, EveryNumberFieldKeepsAndRefusesWhatItsMaskCannotHold) {
   int fields = 0;
   QStringList uncaptioned, emptied;
   const int windows = ForShardWindows(GetParam(), [&](const QString& windowClass, QWidget* window) {
-    for (MaskEdit* field : window->findChildren<MaskEdit*>()) {
-      if (!field->isVisible() || !field->isEnabled() || field->isReadOnly() || !field->NumberMask()) continue;
-      const std::string where = (windowClass + u' ' + field->objectName()).toStdString();
-      SCOPED_TRACE(where);
-      ++fields;
-      const QString caption = FieldCaption(field);
-      if (caption.isEmpty()) uncaptioned << windowClass + u' ' + field->objectName();
-      const QString mask = field->EditMask();
-      const QString before = field->Text();
-      for (const RefusedText& text : RefusedTexts(field)) {
-        SCOPED_TRACE(text.kind);
-        testing_support::ClickThroughWindow(field);
-        if (!field->hasFocus()) field->setFocus(Qt::MouseFocusReason);
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        field->setCursorPosition(0);
-        QTest::keyClicks(field, text.typed);
-        if (qEnvironmentVariableIsSet("KV_SWEEP_DEBUG"))
-          std::printf("%s typed %s: '%s' held %d mask '%s' focus %d\n", where.c_str(), qPrintable(text.typed), qPrintable(field->Text()),
-                      int(field->ShowsTypedText()), qPrintable(field->EditMask()), int(field->hasFocus()));
-        // Leaving the field runs its focus-out handlers.
-        QTest::keyClick(field, Qt::Key_Tab);
-        // A window may empty its fields when the focus moves on (the degree and radian fields empty each
-        // other): that is no other number.
-        if (qEnvironmentVariableIsSet("KV_SWEEP_DEBUG"))
-          std::printf("after leaving: '%s' held %d mask '%s'\n", qPrintable(field->Text()), int(field->ShowsTypedText()),
-                      qPrintable(field->EditMask()));
-        if (!field->ShowsTypedText() && NumberFieldBlank(field)) {
-          emptied << windowClass + u' ' + field->objectName();
+    // The fields of every page of the window's tab widgets, each once.
+    QSet<MaskEdit*> walked;
+    QList<std::pair<QTabWidget*, int>> pages{{nullptr, -1}};
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+      for (int page = 0; page < tabs->count(); ++page) pages.append({tabs, page});
+    for (const auto& [tabs, page] : pages) {
+      if (tabs != nullptr) {
+        if (!tabs->isVisible() || !tabs->isTabEnabled(page)) continue;
+        tabs->setCurrentIndex(page);
+      }
+      for (MaskEdit* field : window->findChildren<MaskEdit*>()) {
+        if (!field->isVisible() || !field->isEnabled() || field->isReadOnly() || !field->HoldsTyping()) continue;
+        if (walked.contains(field)) continue;
+        walked.insert(field);
+        const std::string where = (windowClass + u' ' + field->objectName()).toStdString();
+        SCOPED_TRACE(where);
+        ++fields;
+        const QString caption = FieldCaption(field);
+        if (caption.isEmpty()) uncaptioned << windowClass + u' ' + field->objectName();
+        const QString mask = field->EditMask();
+        const QString before = field->Text();
+        for (const RefusedText& text : RefusedTexts(field)) {
+          SCOPED_TRACE(text.kind);
+          testing_support::ClickThroughWindow(field);
+          if (!field->hasFocus()) field->setFocus(Qt::MouseFocusReason);
+          field->selectAll();
+          QTest::keyClick(field, Qt::Key_Backspace);
+          field->setCursorPosition(0);
+          QTest::keyClicks(field, text.typed);
+          if (qEnvironmentVariableIsSet("KV_SWEEP_DEBUG"))
+            std::printf("%s typed %s: '%s' held %d mask '%s' focus %d\n", where.c_str(), qPrintable(text.typed),
+                        qPrintable(field->Text()), int(field->ShowsTypedText()), qPrintable(field->EditMask()),
+                        int(field->hasFocus()));
+          // Leaving the field runs its focus-out handlers.
+          QTest::keyClick(field, Qt::Key_Tab);
+          // A window may empty its fields when the focus moves on (the degree and radian fields empty each
+          // other): that is no other number.
+          if (qEnvironmentVariableIsSet("KV_SWEEP_DEBUG"))
+            std::printf("after leaving: '%s' held %d mask '%s'\n", qPrintable(field->Text()),
+                        int(field->ShowsTypedText()), qPrintable(field->EditMask()));
+          if (!field->ShowsTypedText() && NumberFieldBlank(field)) {
+            emptied << windowClass + u' ' + field->objectName();
+            field->SetEditMask(mask);
+            field->SetText(before);
+            continue;
+          }
+          // What the field shows as typed: the mask's fixed digits ("0," of a probability) stand in front.
+          const QString shown = field->ShowsTypedText() ? field->Text() : QString();
+          EXPECT_TRUE(shown == text.typed || (shown.endsWith(text.typed) && FixedDigitsInFront(mask)))
+              << "mask " << mask.toStdString() << " shows " << field->Text().toStdString() << " for "
+              << text.typed.toStdString();
+          EXPECT_EQ(field->RefusedTyping(), shown) << "mask " << mask.toStdString();
+          messages_.Clear();
+          EXPECT_FALSE(ReadFieldExtended(field)) << text.typed.toStdString();
+          ASSERT_EQ(messages_.Texts().size(), 1) << text.typed.toStdString();
+          const QString message = messages_.Texts().first();
+          EXPECT_TRUE(message.startsWith(u'\'' + shown + QStringLiteral("' does not fit "))) << message.toStdString();
+          if (!caption.isEmpty()) {
+            EXPECT_TRUE(message.contains(QStringLiteral(" the field ") + caption + u':')) << message.toStdString();
+          }
+          EXPECT_EQ(field->Text(), shown);
           field->SetEditMask(mask);
           field->SetText(before);
-          continue;
         }
-        // What the field shows as typed: the mask's fixed digits ("0," of a probability) stand in front.
-        const QString shown = field->ShowsTypedText() ? field->Text() : QString();
-        EXPECT_TRUE(shown == text.typed || (shown.endsWith(text.typed) && FixedDigitsInFront(mask)))
-            << "mask " << mask.toStdString() << " shows " << field->Text().toStdString() << " for " << text.typed.toStdString();
-        EXPECT_EQ(field->RefusedTyping(), shown) << "mask " << mask.toStdString();
-        messages_.Clear();
-        EXPECT_FALSE(ReadFieldExtended(field)) << text.typed.toStdString();
-        ASSERT_EQ(messages_.Texts().size(), 1) << text.typed.toStdString();
-        const QString message = messages_.Texts().first();
-        EXPECT_TRUE(message.startsWith(u'\'' + shown + QStringLiteral("' does not fit ")))
-            << message.toStdString();
-        if (!caption.isEmpty()) {
-          EXPECT_TRUE(message.contains(QStringLiteral(" the field ") + caption + u':')) << message.toStdString();
-        }
-        EXPECT_EQ(field->Text(), shown);
-        field->SetEditMask(mask);
-        field->SetText(before);
+        EXPECT_FALSE(field->ShowsTypedText());
       }
-      EXPECT_FALSE(field->ShowsTypedText());
     }
   });
   uncaptioned.removeDuplicates();
