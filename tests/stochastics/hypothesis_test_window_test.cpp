@@ -152,7 +152,7 @@ TEST_F(HypothesisTestWindowTest, TheCountFieldsKeepTheirMasks) {
     Type(field, "1500");
     EXPECT_EQ(field->Text(), "1500") << field->objectName().toStdString();
     EXPECT_EQ(field->RefusedTyping(), "1500") << field->objectName().toStdString();
-    EXPECT_EQ(field->EditMask(), "999;1; ");
+    EXPECT_EQ(field->EditMask(), "999;0; ");
   }
 }
 
