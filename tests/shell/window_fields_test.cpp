@@ -123,17 +123,10 @@ TEST_P(WindowFieldsTest, EveryNumberFieldKeepsAndRefusesWhatItsMaskCannotHold) {
           QTest::keyClick(field, Qt::Key_Backspace);
           field->setCursorPosition(0);
           QTest::keyClicks(field, text.typed);
-          if (qEnvironmentVariableIsSet("KV_SWEEP_DEBUG"))
-            std::printf("%s typed %s: '%s' held %d mask '%s' focus %d\n", where.c_str(), qPrintable(text.typed),
-                        qPrintable(field->Text()), int(field->ShowsTypedText()), qPrintable(field->EditMask()),
-                        int(field->hasFocus()));
           // Leaving the field runs its focus-out handlers.
           QTest::keyClick(field, Qt::Key_Tab);
           // A window may empty its fields when the focus moves on (the degree and radian fields empty each
           // other): that is no other number.
-          if (qEnvironmentVariableIsSet("KV_SWEEP_DEBUG"))
-            std::printf("after leaving: '%s' held %d mask '%s'\n", qPrintable(field->Text()),
-                        int(field->ShowsTypedText()), qPrintable(field->EditMask()));
           if (!field->ShowsTypedText() && NumberFieldBlank(field)) {
             emptied << windowClass + u' ' + field->objectName();
             field->SetEditMask(mask);
