@@ -160,19 +160,24 @@ bool SetMaskedNumber(MaskEdit* Edit, Extended Value) {
   return true;
 }
 
+namespace {
+// A field that shows a refused typed text keeps it as typed until the user mends it.
+bool Alignable(const MaskEdit* edit) { return edit != nullptr && !edit->ShowsTypedText(); }
+}  // namespace
+
 void AlignMaskEditTexts(const QList<MaskEdit*>& Edits) {
   for (MaskEdit* edit : Edits)
-    if (edit != nullptr) edit->SetText(AlignNumberText(edit->Text()));
+    if (Alignable(edit)) edit->SetText(AlignNumberText(edit->Text()));
 }
 
 void AlignMaskEditTextsOrZero(const QList<MaskEdit*>& Edits) {
   for (MaskEdit* edit : Edits)
-    if (edit != nullptr) edit->SetText(AlignOrZero(edit->Text()));
+    if (Alignable(edit)) edit->SetText(AlignOrZero(edit->Text()));
 }
 
 void AlignFilledMaskEditTexts(const QList<MaskEdit*>& Edits) {
   for (MaskEdit* edit : Edits)
-    if (edit != nullptr && !edit->Text().isEmpty()) edit->SetText(AlignNumberText(edit->Text()));
+    if (Alignable(edit) && !edit->Text().isEmpty()) edit->SetText(AlignNumberText(edit->Text()));
 }
 
 bool NumberFieldBlank(const MaskEdit* Edit) {
@@ -184,7 +189,7 @@ bool NumberFieldBlank(const MaskEdit* Edit) {
 void AlignMaskEditTextsBlankZero(const QList<MaskEdit*>& Edits) {
   const QString zero = QStringLiteral("0") + DecimalSeparatorChar() + QStringLiteral("000");
   for (MaskEdit* edit : Edits) {
-    if (edit == nullptr || edit->Text().isEmpty()) continue;
+    if (!Alignable(edit) || edit->Text().isEmpty()) continue;
     if (!NumberFieldBlank(edit) && !HoldsDigit(edit->Text())) continue;
     edit->SetText(AlignOrZero(edit->Text()));
     if (TrimBlanks(edit->Text()) == zero) {
@@ -208,23 +213,47 @@ void FocusRefusedField(QLineEdit* Edit) {
 
 bool FocusingRefusedField(const QObject* Edit) { return Edit != nullptr && Edit == refusedFieldFocusing; }
 
+QString FieldRuleText(const QString& Typed, const QWidget* Field, const QString& Rule) {
+  const QString caption = FieldCaption(Field);
+  const QString field = caption.isEmpty() ? QStringLiteral("this field") : QStringLiteral("the field ") + caption;
+  return QStringLiteral("'%1' does not fit %2: it takes %3.").arg(Typed, field, Rule);
+}
+
+void RefuseFieldText(QLineEdit* Edit, const QString& Typed, const QString& Rule) {
+  ShowPlainMessage(FieldRuleText(Typed, Edit, Rule), MsgError);
+  FocusRefusedField(Edit);
+}
+
 bool RefuseTypedNumber(MaskEdit* Edit) {
   const QString typed = Edit != nullptr ? Edit->RefusedTyping() : QString();
   if (typed.isEmpty()) return false;
-  // The field shows another number than the one typed: a key its mask has no place for was dropped.
+  // The field shows another number than the one typed, or the typed text without its mask.
+  const QString separator = QString(DecimalSeparatorChar());
   QString rule;
   switch (Edit->RefusedTypingRule()) {
     case MaskEdit::TypingRefusal::Sign:
       rule = Edit->SignedMask() ? QStringLiteral("a sign only in front of the number") : QStringLiteral("numbers without a sign");
       break;
     case MaskEdit::TypingRefusal::Separator:
-      rule = QStringLiteral("whole numbers only");
+      rule = Edit->HasSeparator() ? QStringLiteral("numbers with one decimal separator '%1'").arg(separator)
+                                  : QStringLiteral("whole numbers only");
+      break;
+    case MaskEdit::TypingRefusal::Letter:
+      rule = QStringLiteral("numbers only");
+      break;
+    case MaskEdit::TypingRefusal::Digits:
+      rule = Edit->HasSeparator()
+                 ? QStringLiteral("numbers with at most %1 digits before the decimal separator '%2'").arg(Edit->IntegerPlaces()).arg(separator)
+                 : QStringLiteral("whole numbers of at most %1 digits").arg(Edit->IntegerPlaces());
+      break;
+    case MaskEdit::TypingRefusal::Decimals:
+      rule = Edit->DecimalPlaces() == 1 ? QStringLiteral("numbers with at most 1 decimal")
+                                        : QStringLiteral("numbers with at most %1 decimals").arg(Edit->DecimalPlaces());
       break;
     default:
       rule = QStringLiteral("numbers without an exponent");
   }
-  ShowPlainMessage(QStringLiteral("'%1' does not fit this field: it takes %2.").arg(typed, rule), MsgError);
-  FocusRefusedField(Edit);
+  RefuseFieldText(Edit, typed, rule);
   return true;
 }
 
@@ -265,6 +294,21 @@ std::optional<QList<Extended>> ReadFieldNumbers(const QList<MaskEdit*>& Edits, B
     values << *v;
   }
   return values;
+}
+
+std::optional<qint64> ReadFieldWhole(MaskEdit* Edit, BlankField Blank) {
+  const std::optional<Extended> v = ReadFieldExtended(Edit, Blank);
+  if (!v) return std::nullopt;
+  // 2^63: the first whole number a qint64 cannot hold.
+  constexpr Extended kBeyond = 9223372036854775808.0L;
+  QString rule;
+  if (std::nearbyint(*v) != *v)
+    rule = QStringLiteral("whole numbers only");
+  else if (!(std::fabs(*v) < kBeyond))
+    rule = QStringLiteral("whole numbers of at most 18 digits");
+  if (rule.isEmpty()) return static_cast<qint64>(*v);
+  RefuseFieldText(Edit, TypedNumberText(Edit->Text()), rule);
+  return std::nullopt;
 }
 
 std::optional<double> ReadFieldNumber(MaskEdit* Edit, BlankField Blank) {

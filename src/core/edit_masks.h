@@ -63,10 +63,15 @@ bool FocusingRefusedField(const QObject* Edit);
 // where the window says beside the field that an empty one counts as 0. A lone sign is always refused.
 enum class BlankField { Refuse, Zero };
 
-// When Edit shows another number than the one typed (MaskEdit::RefusedTyping: a key its mask has no
-// place for was dropped): the message that names what was typed and the field's rule, FocusRefusedField,
-// and true. For readers of a field with a rule of their own; ReadFieldNumber asks it first.
+// When Edit shows another number than the one typed, or a typed text without its mask
+// (MaskEdit::RefusedTyping: a key its mask has no place for): the message that names what was typed, the
+// field (FieldCaption) and its rule, FocusRefusedField, and true. For readers of a field with a rule of
+// their own; ReadFieldNumber asks it first.
 bool RefuseTypedNumber(MaskEdit* Edit);
+// "'<Typed>' does not fit the field <caption>: it takes <Rule>." ("this field" when it has no caption).
+QString FieldRuleText(const QString& Typed, const QWidget* Field, const QString& Rule);
+// That message for Edit, then FocusRefusedField.
+void RefuseFieldText(QLineEdit* Edit, const QString& Typed, const QString& Rule);
 // The number in Edit's text as the reader takes it, without a message: nothing for a text without one
 // and for a field that shows another number than the one typed. For handlers of leaving a field that
 // correct a value, leaving what is no number to the command that reads the field.
@@ -74,6 +79,9 @@ std::optional<Extended> TypedFieldNumber(const MaskEdit* Edit);
 // The number in Edit's text, blanks removed. When the text holds none: the invalid-number message and
 // FocusRefusedField, and nothing.
 std::optional<double> ReadFieldNumber(MaskEdit* Edit, BlankField Blank = BlankField::Refuse);
+// The whole number in Edit's text, read as ReadFieldExtended; a number with a fraction or beyond 18 digits
+// is refused with the message that names the field and its rule (FieldRuleText), and nothing.
+std::optional<qint64> ReadFieldWhole(MaskEdit* Edit, BlankField Blank = BlankField::Refuse);
 // The same in extended precision.
 std::optional<Extended> ReadFieldExtended(MaskEdit* Edit, BlankField Blank = BlankField::Refuse);
 // The numbers of the fields in order, each read as ReadFieldExtended; nothing at the first refused one.

@@ -2,6 +2,7 @@
 #include "platform/mask_edit.h"
 
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -57,18 +58,26 @@ class MaskEdit::RefusalKeeper {
   std::optional<double> before_;
 };
 
-MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent), reconciler_(new Reconciler(this)) {}
+MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent), reconciler_(new Reconciler(this)) {
+  // Changes to a held text that do not come through a key (the context menu's paste, cut and delete, the
+  // program's clear): an emptied field gets its mask back at once.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (held_ && !holding_) HeldTextChanged(QLineEdit::text().trimmed().isEmpty());
+  });
+}
 
 // The validator must not reach this object's members while the line edit is taken down.
 MaskEdit::~MaskEdit() { setValidator(nullptr); }
 
 void MaskEdit::SetEditMask(const QString& mask) {
   if (mask == mask_) return;
-  bool holdsData = !IsMasked();
+  const bool wasHeld = held_;
+  bool holdsData = !IsMasked() || wasHeld;
   for (qsizetype i = 0; i < shown_.size() && !holdsData; ++i) holdsData = !IsLiteral(i) && shown_[i] != blank_;
   // An empty field stays empty: the old mask's literals are no text for the new one.
   const QString content = holdsData ? Text() : QString();
   const QString refused = refusedTyping_;
+  held_ = false;
   const std::optional<double> shown = ShownNumber(content);
   mask_ = mask;
   places_.clear();
@@ -113,12 +122,17 @@ void MaskEdit::SetEditMask(const QString& mask) {
     shown_.clear();
     setValidator(nullptr);
   }
+  if (wasHeld && HoldsTyping()) {
+    HoldTyped(content, false);
+    return;
+  }
+  refusedTyping_.clear();
   PlaceText(content);
   if (!refused.isEmpty() && shown && ShownNumber(Text()) == shown) refusedTyping_ = refused;
 }
 
 QString MaskEdit::Text() const {
-  if (!IsMasked()) return QLineEdit::text();
+  if (!IsMasked() || held_) return QLineEdit::text();
   return CellsText(shown_);
 }
 
@@ -154,6 +168,10 @@ bool MaskEdit::SignedMask() const {
 }
 
 bool MaskEdit::SetText(const QString& text) {
+  if (held_) {
+    if (QString(text).remove(u' ') == QLineEdit::text()) return true;
+    LeaveHeld();
+  }
   const RefusalKeeper keeper(this);
   if (!IsMasked()) {
     QLineEdit::setText(text);
@@ -234,6 +252,10 @@ std::optional<QString> MaskEdit::Fitted(const QString& text) const {
 }
 
 void MaskEdit::PlaceText(const QString& text) {
+  if (held_) {
+    if (QString(text).remove(u' ') == QLineEdit::text()) return;
+    LeaveHeld();
+  }
   const RefusalKeeper keeper(this);
   if (!IsMasked()) {
     QLineEdit::setText(text);
@@ -325,6 +347,144 @@ void MaskEdit::BlankRange(QString& cells, qsizetype from, qsizetype to) const {
     if (!IsLiteral(i)) cells[i] = blank_;
 }
 
+qsizetype MaskEdit::SeparatorIndex() const {
+  for (qsizetype i = 0; i < qsizetype(places_.size()); ++i)
+    if (IsLiteral(i) && (places_[std::size_t(i)].ch == u',' || places_[std::size_t(i)].ch == u'.')) return i;
+  return -1;
+}
+
+bool MaskEdit::HoldsTyping() const {
+  return NumberMask() && std::none_of(places_.begin(), places_.end(), [](const Place& p) { return !p.literal && p.ch == u'0'; });
+}
+
+bool MaskEdit::HasSeparator() const { return NumberMask() && SeparatorIndex() >= 0; }
+
+int MaskEdit::IntegerPlaces() const {
+  const qsizetype separator = SeparatorIndex();
+  const qsizetype end = separator < 0 ? qsizetype(places_.size()) : separator;
+  int count = 0;
+  for (qsizetype i = 0; i < end; ++i) count += IsLiteral(i) ? 0 : 1;
+  return count;
+}
+
+int MaskEdit::DecimalPlaces() const {
+  const qsizetype separator = SeparatorIndex();
+  int count = 0;
+  if (separator < 0) return 0;
+  for (qsizetype i = separator + 1; i < qsizetype(places_.size()); ++i) count += IsLiteral(i) ? 0 : 1;
+  return count;
+}
+
+MaskEdit::Typing MaskEdit::TypeNumber(QString cells, qsizetype pos, const QString& typed, bool afterSkip) const {
+  const qsizetype n = qsizetype(places_.size());
+  const qsizetype separator = SeparatorIndex();
+  const bool signPlace = SignedMask();
+  const auto anyTyped = [&] {
+    for (qsizetype i = 0; i < n; ++i)
+      if (!IsLiteral(i) && cells[i] != blank_) return true;
+    return false;
+  };
+  Typing t;
+  for (qsizetype k = 0; k < typed.size(); ++k) {
+    const QChar c = typed[k];
+    // A plus sign in front of a number leaves it as it is.
+    if (c == u'+' && !signPlace && !anyTyped()) continue;
+    // The separator typed where the cursor went past it on its own.
+    if (k == 0 && afterSkip && (c == u',' || c == u'.') && separator >= 0 && pos == separator + 1) continue;
+    // A digit typed on once the places before the separator are filled would become a decimal.
+    const bool filledBefore = separator > 0 && !IsLiteral(separator - 1) && cells[separator - 1] != blank_;
+    const bool carried = c.isDigit() && filledBefore && (pos == separator || (k == 0 && afterSkip && pos == separator + 1));
+    bool placed = false;
+    if (!carried) pos = Put(cells, pos, c, true, &placed);
+    if (placed) continue;
+    t.dropped = k;
+    t.carried = carried;
+    if (carried)
+      t.rule = TypingRefusal::Digits;
+    else if (c == u'e' || c == u'E')
+      t.rule = TypingRefusal::Exponent;
+    else if (c == u'-' || c == u'+')
+      t.rule = TypingRefusal::Sign;
+    else if (c == u',' || c == u'.')
+      t.rule = TypingRefusal::Separator;
+    else if (c.isDigit())
+      t.rule = separator >= 0 && pos > separator ? TypingRefusal::Decimals : TypingRefusal::Digits;
+    else
+      t.rule = TypingRefusal::Letter;
+    break;
+  }
+  t.cells = cells;
+  t.pos = pos;
+  return t;
+}
+
+QString MaskEdit::TypedPart(const QString& cells, qsizetype from, qsizetype to, bool keepSeparator) const {
+  const qsizetype n = qsizetype(places_.size());
+  const qsizetype separator = SeparatorIndex();
+  bool any = false, decimals = false;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (IsLiteral(i) || cells[i] == blank_) continue;
+    any = true;
+    if (separator >= 0 && i > separator) decimals = true;
+  }
+  // The mask's fixed digits are no typing; a separator typed alone is.
+  if (!any) return keepSeparator && separator >= from && separator < to ? QString(cells[separator]) : QString();
+  QString out;
+  for (qsizetype i = std::max<qsizetype>(from, 0); i < std::min(to, n); ++i) {
+    if (IsLiteral(i)) {
+      if (i != separator || decimals || keepSeparator) out += cells[i];
+    } else if (cells[i] != blank_ && cells[i] != u' ') {
+      out += cells[i];
+    }
+  }
+  return out;
+}
+
+void MaskEdit::LeaveHeld() {
+  held_ = false;
+  setMaxLength(maskedMaxLength_);
+  refusedTyping_.clear();
+  shown_ = EmptyCells();
+  setValidator(reconciler_);
+}
+
+void MaskEdit::HoldTyped(const QString& text, bool edited) {
+  QString typed;
+  for (const QChar c : text)
+    if (c != u' ' && c.isPrint()) typed += c;
+  const Typing fit = TypeNumber(EmptyCells(), 0, typed);
+  if (fit.dropped < 0) {
+    if (held_) LeaveHeld();
+    refusedTyping_.clear();
+    Show(fit.cells, SkipLiterals(fit.pos), edited);
+    return;
+  }
+  if (!held_) maskedMaxLength_ = maxLength();
+  held_ = true;
+  holding_ = true;
+  setMaxLength(32767);
+  setValidator(nullptr);
+  QLineEdit::setText(typed);
+  holding_ = false;
+  refusedTyping_ = typed;
+  refusalRule_ = fit.rule;
+  if (edited) emit textEdited(typed);
+}
+
+void MaskEdit::HeldTextChanged(bool remask) {
+  const QString typed = QLineEdit::text().remove(u' ');
+  const Typing fit = TypeNumber(EmptyCells(), 0, typed);
+  if (fit.dropped >= 0) {
+    refusedTyping_ = typed;
+    refusalRule_ = fit.rule;
+  } else if (remask) {
+    LeaveHeld();
+    Show(fit.cells, SkipLiterals(fit.pos), false);
+  } else {
+    refusedTyping_.clear();
+  }
+}
+
 bool MaskEdit::TypeText(const QString& typed) {
   QString cells = shown_;
   qsizetype pos = cursorPosition();
@@ -332,6 +492,23 @@ bool MaskEdit::TypeText(const QString& typed) {
     pos = selectionStart();
     if (pos == 0 && selectionEnd() >= shown_.size()) refusedTyping_.clear();
     BlankRange(cells, pos, selectionEnd());
+  }
+  if (HoldsTyping()) {
+    const bool afterSkip = !hasSelectedText() && pos == skippedTo_;
+    const Typing t = TypeNumber(cells, pos, typed, afterSkip);
+    if (t.dropped < 0) {
+      const qsizetype cursor = SkipLiterals(t.pos);
+      Show(t.cells, cursor, true);
+      skippedTo_ = cursor != t.pos ? cursor : -1;
+      return true;
+    }
+    // The field shows what was typed, the refused key where it was typed, until it is mended.
+    const qsizetype n = qsizetype(places_.size());
+    // The separator the cursor went past on its own was not typed.
+    const bool skippedSeparator = afterSkip && t.dropped == 0 && t.pos == SeparatorIndex() + 1;
+    const bool keepSeparator = !t.carried && !skippedSeparator;
+    HoldTyped(TypedPart(t.cells, 0, t.pos, keepSeparator) + typed.mid(t.dropped) + TypedPart(t.cells, t.pos, n, false), true);
+    return true;
   }
   // What stays of the text once the selection is typed over; nothing when no place holds a character
   // (the mask's fixed digits are no typing).
@@ -345,9 +522,7 @@ bool MaskEdit::TypeText(const QString& typed) {
   bool accepted = false;
   TypingRefusal refusal = TypingRefusal::None;
   const bool numberMask = NumberMask();
-  const bool wholeNumberMask = numberMask && std::none_of(places_.begin(), places_.end(), [](const Place& p) {
-    return p.literal && (p.ch == u',' || p.ch == u'.');
-  });
+  const bool wholeNumberMask = numberMask && SeparatorIndex() < 0;
   for (const QChar c : typed) {
     bool placed = false;
     pos = Put(cells, pos, c, true, &placed);
@@ -402,9 +577,19 @@ void MaskEdit::Reconcile(QString& input, int& cursor) {
   cursor = int(inserted.isEmpty() ? pos : SkipLiterals(pos));
 }
 
+void MaskEdit::focusOutEvent(QFocusEvent* event) {
+  if (held_ && refusedTyping_.isEmpty()) HeldTextChanged(true);
+  QLineEdit::focusOutEvent(event);
+}
+
 void MaskEdit::keyPressEvent(QKeyEvent* event) {
   if (!IsMasked() || isReadOnly()) {
     QLineEdit::keyPressEvent(event);
+    return;
+  }
+  if (held_) {
+    QLineEdit::keyPressEvent(event);
+    HeldTextChanged(true);
     return;
   }
   event->accept();
@@ -440,7 +625,8 @@ void MaskEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const QString typed = event->text();
-  if (!typed.isEmpty() && typed[0].isPrint()) {
+  const bool command = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+  if (!command && !typed.isEmpty() && typed[0].isPrint()) {
     TypeText(typed);
     return;
   }

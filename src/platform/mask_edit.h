@@ -54,23 +54,35 @@ class MaskEdit : public QLineEdit {
   // characters that find no place left out. For values shown cut to the mask's places.
   void PlaceText(const QString& text);
   // What was typed since a key that the mask has no place for and that makes another number of the
-  // text (an exponent letter in a field of digits; in a number mask a minus sign without a place, or a
-  // decimal separator where the mask has none): the text before that key, the key and what came after
-  // it, without blanks. Empty when there was none, or once the text is typed over whole, deleted from,
-  // or written by the program as another number (aligning it keeps it). While it is not empty, the
-  // field shows another number than the one typed, and the readers refuse it.
+  // text, without blanks. In a number mask every key that finds no place counts (a sign, a separator, an
+  // exponent or another letter, a digit beyond the places before or after the separator): the field then
+  // shows the text as typed, without its mask, until the user mends it so that it fits (the mask comes
+  // back) or the program writes another text. In other masks only an exponent letter counts, and the
+  // mask keeps showing its places. Empty when there was none, or once the text is typed over whole,
+  // deleted from, or written by the program as another number (aligning it keeps it). While it is not
+  // empty, the field shows another number than the one typed or none, and the readers refuse it.
   QString RefusedTyping() const { return refusedTyping_; }
   // Which key began RefusedTyping(); None while it is empty.
-  enum class TypingRefusal { None, Exponent, Sign, Separator };
+  enum class TypingRefusal { None, Exponent, Sign, Separator, Letter, Digits, Decimals };
   TypingRefusal RefusedTypingRule() const { return refusedTyping_.isEmpty() ? TypingRefusal::None : refusalRule_; }
+  // Whether the field shows a typed text its number mask has no place for (see RefusedTyping).
+  bool ShowsTypedText() const { return held_; }
+  // The places of a number mask: digits before and after the separator, and whether it has one.
+  int IntegerPlaces() const;
+  int DecimalPlaces() const;
+  bool HasSeparator() const;
   // Whether the mask is one of a number: digit places ('0', '9', '#'), fixed digits, and at most one
   // other literal, the decimal separator.
   bool NumberMask() const;
+  // Whether a number mask shows a refused typed text as typed (ShowsTypedText): every number mask except
+  // those with required digit places ('0'), the dates, whose digits run on over their points.
+  bool HoldsTyping() const;
   // Whether a number mask has a place for a sign ('#').
   bool SignedMask() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   class Reconciler;
@@ -100,6 +112,26 @@ class MaskEdit : public QLineEdit {
   std::optional<QString> Fitted(const QString& text) const;
   void BlankRange(QString& cells, qsizetype from, qsizetype to) const;
   bool TypeText(const QString& typed);
+  // Typing `typed` into a number mask's `cells` at `pos`, strictly: the cells and position after it, and
+  // the index in `typed` of the first key that found no place (-1 when none) with its kind.
+  struct Typing {
+    QString cells;
+    qsizetype pos = 0;
+    qsizetype dropped = -1;
+    TypingRefusal rule = TypingRefusal::None;
+    bool carried = false;  // the dropped key was a digit carried over the separator
+  };
+  // `afterSkip`: the cursor was moved past the separator when the last place before it was typed.
+  Typing TypeNumber(QString cells, qsizetype pos, const QString& typed, bool afterSkip = false) const;
+  // What the user sees of `cells` from `from` to `to` as typed text: blanks left out, and the separator
+  // too when no decimal is typed and not keepSeparator; nothing when no place holds a character.
+  QString TypedPart(const QString& cells, qsizetype from, qsizetype to, bool keepSeparator) const;
+  qsizetype SeparatorIndex() const;
+  // Shows `text` as typed, without the mask (ShowsTypedText), or, when it fits the mask, in its places.
+  void HoldTyped(const QString& text, bool edited);
+  // After the held text changed: the mask comes back when it fits, else the refusal follows the text.
+  void HeldTextChanged(bool remask);
+  void LeaveHeld();
   void Show(const QString& cells, qsizetype cursor, bool edited);
   void Reconcile(QString& input, int& cursor);
 
@@ -111,6 +143,10 @@ class MaskEdit : public QLineEdit {
   Reconciler* reconciler_ = nullptr;
   QString refusedTyping_;
   TypingRefusal refusalRule_ = TypingRefusal::None;
+  bool held_ = false;
+  bool holding_ = false;  // while this class changes the held text itself
+  qsizetype skippedTo_ = -1;  // where typing last moved the cursor past a literal
+  int maskedMaxLength_ = 32767;  // the line edit's length limit, lifted while a typed text is held
 };
 
 }  // namespace kv

@@ -153,9 +153,9 @@ TEST_F(FirstOrderWindowTest, EmptyOrZeroCountBecomesTen) {
 TEST_F(FirstOrderWindowTest, ACountTheMaskChangedIsRefusedAndTheRowsStay) {
   const struct {
     const char *typed, *message;
-  } cases[] = {{"2.5", "'2.5' does not fit this field: it takes whole numbers only."},
-               {"-5", "'-5' does not fit this field: it takes numbers without a sign."},
-               {"1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
+  } cases[] = {{"2.5", "'2.5' does not fit the field Number of steps: it takes whole numbers only."},
+               {"-5", "'-5' does not fit the field Number of steps: it takes numbers without a sign."},
+               {"1E1", "'1E1' does not fit the field Number of steps: it takes numbers without an exponent."}};
   TForm116* w = Open();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

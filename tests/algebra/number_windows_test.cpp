@@ -160,6 +160,57 @@ TEST_F(NumberWindowsTest, NumberAnalysisRefusesBadPairsAndWalksWithEnter) {
   EXPECT_EQ(w->Lb_Zahl_2->count(), 12);
 }
 
+// A sign or a point in a whole-number field is no number to analyse: the field keeps what was typed and
+// the message names it, instead of the digits alone being read (-5 as 5, 2.5 as 25).
+TEST_F(NumberWindowsTest, WholeNumberFieldsRefuseASignOrAPointByName) {
+  auto* analysis = OpenWindow<TForm81>("TForm81");
+  const struct {
+    const char *first, *second, *message;
+  } pairs[] = {{"-5", "12", "'-5' does not fit the field First number: it takes numbers without a sign."},
+               {"2.5", "12", "'2.5' does not fit the field First number: it takes whole numbers only."},
+               {"12", "1E3", "'1E3' does not fit the field Second number: it takes numbers without an exponent."},
+               {"12", "12345678", "'12345678' does not fit the field Second number: it takes whole numbers of at most 7 digits."}};
+  for (const auto& row : pairs) {
+    messages_->Clear();
+    testing_support::TypeIntoField(analysis->Ed_Von, QString::fromLatin1(row.first), analysis->Ed_Bis);
+    testing_support::TypeIntoField(analysis->Ed_Bis, QString::fromLatin1(row.second), analysis->Ed_Von);
+    ClickThroughWindow(analysis->Btn_Berechnen);
+    EXPECT_EQ(messages_->Texts(), QStringList({QString::fromLatin1(row.message)}));
+    EXPECT_EQ(analysis->Lb_Zahl_1->count(), 0) << row.first;
+    EXPECT_EQ(analysis->Ed_Von->Text().trimmed(), QString::fromLatin1(row.first));
+    EXPECT_EQ(analysis->Ed_Bis->Text().trimmed(), QString::fromLatin1(row.second));
+  }
+
+  auto* fractions = OpenWindow<TForm78>("TForm78");
+  messages_->Clear();
+  testing_support::TypeIntoField(fractions->Ed_Zaehl_Li, QStringLiteral("2.5"), fractions->Ed_Nenn_Li);
+  testing_support::TypeIntoField(fractions->Ed_Nenn_Li, QStringLiteral("8"), fractions->Ed_Zaehl_Re);
+  testing_support::TypeIntoField(fractions->Ed_Zaehl_Re, QStringLiteral("1"), fractions->Ed_Nenn_Re);
+  testing_support::TypeIntoField(fractions->Ed_Nenn_Re, QStringLiteral("8"), fractions->Ed_Zaehl_Li);
+  ClickThroughWindow(fractions->Btn_Addi);
+  EXPECT_EQ(messages_->Texts(),
+            QStringList({"'2.5' does not fit the field Numerator of the first fraction: it takes whole numbers only."}));
+  EXPECT_FALSE(fractions->Lbl_Erg_Zaehler->isVisible());
+  EXPECT_EQ(fractions->Ed_Zaehl_Li->Text(), "2.5");
+
+  auto* numbers = OpenWindow<TForm237>("TForm237");
+  numbers->Beispiel11Click(NumberKind::Heron);
+  ASSERT_GT(numbers->Lb_Werte->count(), 0);
+  for (MaskEdit* field : {numbers->Ed_1, numbers->Ed_2}) {
+    messages_->Clear();
+    numbers->Beispiel11Click(NumberKind::Heron);
+    messages_->Clear();
+    testing_support::TypeIntoField(field, QStringLiteral("-3"), field == numbers->Ed_1 ? numbers->Ed_2 : numbers->Ed_1);
+    numbers->Lb_Werte->clear();
+    ClickThroughWindow(numbers->Btn_Berechnen);
+    ASSERT_EQ(messages_->Texts().size(), 1);
+    EXPECT_TRUE(messages_->Texts().first().startsWith("'-3' does not fit the field ")) << messages_->Texts().first().toStdString();
+    EXPECT_TRUE(messages_->Texts().first().endsWith(": it takes numbers without a sign."));
+    EXPECT_EQ(numbers->Lb_Werte->count(), 0);
+    EXPECT_EQ(field->Text(), "-3");
+  }
+}
+
 TEST_F(NumberWindowsTest, NumberAnalysisFactorPageAndItsPrintMenu) {
   auto* w = OpenWindow<TForm81>("TForm81");
   QMenu* print = w->findChild<QMenu*>(QStringLiteral("Drucken2"));
@@ -267,7 +318,7 @@ TEST_F(NumberWindowsTest, FractionMessages) {
     int message;
   } rows[] = {{{"5", "4", "3", "0"}, &TForm78::Btn_Divi, 109},
               {{"123456", "1", "12345", "1"}, &TForm78::bsSkinSpeedButton3, 157},
-              {{"-", "4", "3", "1"}, &TForm78::Btn_Addi, 112},
+              {{"-", "4", "3", "1"}, &TForm78::Btn_Addi, -1},
               {{"", "4", "3", "1"}, &TForm78::Btn_Addi, 0}};
   for (const auto& row : rows) {
     messages_->Clear();

@@ -149,9 +149,9 @@ TEST_F(SumsWindowTest, WrongInputsShowTheirMessagesAndAKeyAbortsTheArea) {
 TEST_F(SumsWindowTest, AStripCountTheMaskChangedIsRefused) {
   const struct {
     const char *typed, *message;
-  } cases[] = {{"2.5", "'2.5' does not fit this field: it takes whole numbers only."},
-               {"-4", "'-4' does not fit this field: it takes numbers without a sign."},
-               {"1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
+  } cases[] = {{"2.5", "'2.5' does not fit the field Step count: it takes whole numbers only."},
+               {"-4", "'-4' does not fit the field Step count: it takes numbers without a sign."},
+               {"1E1", "'1E1' does not fit the field Step count: it takes numbers without an exponent."}};
   OpenSums();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -224,9 +224,9 @@ TEST_F(ZerosWindowTest, AStepCountTheMaskChangedIsRefused) {
   const struct {
     const char *typed, *message;
   } cases[] = {
-      {"2.5", "'2.5' does not fit this field: it takes whole numbers only."},
-      {"1E1", "'1E1' does not fit this field: it takes numbers without an exponent."},
-      {"-5", "'-5' does not fit this field: it takes numbers without a sign."},
+      {"2.5", "'2.5' does not fit the field Max. iteration steps: it takes whole numbers only."},
+      {"1E1", "'1E1' does not fit the field Max. iteration steps: it takes numbers without an exponent."},
+      {"-5", "'-5' does not fit the field Max. iteration steps: it takes numbers without a sign."},
   };
   Open();
   for (const auto& c : cases) {

@@ -9,6 +9,8 @@
 #include "support/message_recorder.h"
 
 #include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
@@ -144,7 +146,7 @@ TEST_P(EditMasks, TypedFieldsAreAligned) {
       {"12,5", "    12,500"},
       {"007,5", "     7,500"},
       {"-,5", "    -0,500"},
-      {"123456,7891", "123456,789"},
+      {"123456,789", "123456,789"},
   };
   for (const FieldCase& c : cases) {
     auto edit = TypedField("#99999,999;1; ", c.typed);
@@ -475,28 +477,86 @@ TEST_P(EditMasks, FieldReaderTakesEitherSeparatorAndNoDroppedExponent) {
   }
 }
 
-// A sign or separator that a number mask dropped is refused with the field's rule, as an exponent is.
+// A key that a number mask has no place for is refused with the field's name and rule; the field keeps the
+// text as typed, also after it is aligned on leaving and after the refusal.
 TEST_P(EditMasks, FieldReaderRefusesWhatTheMaskDroppedWithTheFieldsRule) {
+  const QString sep = DecimalSeparatorChar();
   const struct {
-    const char *mask, *typed, *message;
+    const char *mask, *typed, *rule;
   } cases[] = {
-      {"99999,999;1; ", "-5", "'-5' does not fit this field: it takes numbers without a sign."},
-      {"999;0; ", "-12", "'-12' does not fit this field: it takes numbers without a sign."},
-      {"#99999,999;1; ", "5-3", "'5-3' does not fit this field: it takes a sign only in front of the number."},
-      {"99;1; ", "2.5", "'2.5' does not fit this field: it takes whole numbers only."},
-      {"9999;1; ", "1,25", "'1,25' does not fit this field: it takes whole numbers only."},
-      {"#99999,999;1; ", "1E3", "'1E3' does not fit this field: it takes numbers without an exponent."},
+      {"99999,999;1; ", "-5", "numbers without a sign"},
+      {"999;0; ", "-12", "numbers without a sign"},
+      {"#99999,999;1; ", "5-3", "a sign only in front of the number"},
+      {"99;1; ", "2.5", "whole numbers only"},
+      {"9999;1; ", "1,25", "whole numbers only"},
+      {"#99999,999;1; ", "1E3", "numbers without an exponent"},
+      {"#99999,999;1; ", "1X3", "numbers only"},
+      {"#99999,999;1; ", "1.2.3", "numbers with one decimal separator '%1'"},
+      {"999;1; ", "9800", "whole numbers of at most 3 digits"},
+      {"#99999,999;1; ", "1000000", "numbers with at most 6 digits before the decimal separator '%1'"},
+      {"#99,999;1; ", "0.000001", "numbers with at most 3 decimals"},
+      {"9,9;1; ", "0.25", "numbers with at most 1 decimal"},
   };
   for (const auto& c : cases) {
     testing_support::MessageRecorder messages;
-    MaskEdit edit;
-    edit.SetEditMask(QString::fromLatin1(c.mask));
-    edit.setCursorPosition(0);
-    QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
-    AlignMaskEditTexts({&edit});  // leaving the field keeps what was typed
-    EXPECT_FALSE(ReadFieldExtended(&edit, BlankField::Zero)) << c.mask << " typed " << c.typed;
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("Lower bound:")));
+    auto* edit = new MaskEdit;
+    layout->addWidget(edit);
+    SetDecimalEditMasks({edit}, QString::fromLatin1(c.mask));
+    edit->setCursorPosition(0);
+    const QString typed = QString::fromLatin1(c.typed).replace(u'.', sep).replace(u',', sep);
+    QTest::keyClicks(edit, typed);
+    AlignMaskEditTexts({edit});  // leaving the field keeps what was typed
+    EXPECT_EQ(edit->Text(), typed) << c.mask << " typed " << c.typed;
+    EXPECT_FALSE(ReadFieldExtended(edit, BlankField::Zero)) << c.mask << " typed " << c.typed;
     ASSERT_EQ(messages.Texts().size(), 1) << c.typed;
-    EXPECT_EQ(messages.Texts().first(), QString::fromLatin1(c.message));
+    EXPECT_EQ(messages.Texts().first(), QStringLiteral("'%1' does not fit the field Lower bound: it takes %2.")
+                                            .arg(typed, QString::fromLatin1(c.rule).arg(sep)));
+    EXPECT_EQ(edit->Text(), typed) << c.mask << " typed " << c.typed;
+    EXPECT_FALSE(TypedFieldNumber(edit)) << c.typed;
+  }
+  // Without a caption the message says "this field".
+  testing_support::MessageRecorder messages;
+  MaskEdit edit;
+  edit.SetEditMask(QStringLiteral("999;1; "));
+  edit.setCursorPosition(0);
+  QTest::keyClicks(&edit, QStringLiteral("-5"));
+  EXPECT_FALSE(ReadFieldNumber(&edit));
+  EXPECT_EQ(messages.Texts(), QStringList({"'-5' does not fit this field: it takes numbers without a sign."}));
+}
+
+// The whole-number reader: a fraction in a field that takes one (or has no mask) is refused by name.
+TEST_P(EditMasks, WholeNumberReaderRefusesFractionsByName) {
+  const QString sep = DecimalSeparatorChar();
+  const struct {
+    const char *mask, *typed;
+    std::optional<qint64> value;
+    const char* message;
+  } cases[] = {
+      {"#99999,999;1; ", "2,5", std::nullopt, "'2,5' does not fit the field n: it takes whole numbers only."},
+      {"#99999,999;1; ", "-7", -7, ""},
+      {"", "5.2", std::nullopt, "'5,2' does not fit the field n: it takes whole numbers only."},
+      {"", "1E30", std::nullopt, "'1E30' does not fit the field n: it takes whole numbers of at most 18 digits."},
+      {"", "1E3", 1000, ""},
+      {"999;1; ", "2.5", std::nullopt, "'2,5' does not fit the field n: it takes whole numbers only."},
+      {"999;1; ", "12", 12, ""},
+  };
+  for (const auto& c : cases) {
+    testing_support::MessageRecorder messages;
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("n =")));
+    auto* edit = new MaskEdit;
+    layout->addWidget(edit);
+    SetDecimalEditMasks({edit}, QString::fromLatin1(c.mask));
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, QString::fromLatin1(c.typed).replace(u'.', sep));
+    const std::optional<qint64> v = ReadFieldWhole(edit);
+    EXPECT_EQ(v, c.value) << c.mask << " typed " << c.typed;
+    const QString message = QString::fromLatin1(c.message).replace(u',', sep);
+    EXPECT_EQ(messages.Texts(), message.isEmpty() ? QStringList() : QStringList({message})) << c.typed;
   }
 }
 

@@ -113,10 +113,15 @@ TEST_F(RefusedNumberFieldsWindowTest, TheRefusedFieldIsFocusedAndNothingIsComput
       messages_.Clear();
       testing_support::ClickThroughWindow(c.button());
       ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('\n').toStdString();
-      // A field whose mask takes no sign stays empty when "-" is typed.
-      EXPECT_TRUE(messages_.Texts()[0].endsWith(QString(refused->Text().contains(u'-') ? "'-'" : "an empty field") +
-                                                " is not a valid floating point value", Qt::CaseInsensitive))
-          << messages_.Texts()[0].toStdString();
+      // A field whose mask takes no sign shows the typed "-" and names its rule.
+      if (refused->ShowsTypedText()) {
+        EXPECT_TRUE(messages_.Texts()[0].startsWith("'-' does not fit ")) << messages_.Texts()[0].toStdString();
+        EXPECT_TRUE(messages_.Texts()[0].endsWith(": it takes numbers without a sign."));
+      } else {
+        EXPECT_TRUE(messages_.Texts()[0].endsWith(QString(refused->Text().contains(u'-') ? "'-'" : "an empty field") +
+                                                  " is not a valid floating point value", Qt::CaseInsensitive))
+            << messages_.Texts()[0].toStdString();
+      }
       testing_support::ExpectRefusedField(refused);
       EXPECT_EQ(c.result(), before);
       EXPECT_FALSE(Form2);

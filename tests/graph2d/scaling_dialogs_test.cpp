@@ -282,8 +282,8 @@ TEST_F(ScalingDialogsTest, AxisOptions) {
 TEST_F(ScalingDialogsTest, AnEdgeTheMaskChangedIsRefusedAndTheViewStays) {
   const struct {
     const char *typed, *message;
-  } cases[] = {{"1E3", "'1E3' does not fit this field: it takes numbers without an exponent."},
-               {"5-3", "'5-3' does not fit this field: it takes a sign only in front of the number."}};
+  } cases[] = {{"1E3", "'1E3' does not fit the field XR: it takes numbers without an exponent."},
+               {"5-3", "'5-3' does not fit the field XR: it takes a sign only in front of the number."}};
   CreateFormOnce(Form123);
   Form123->show();
   QApplication::setActiveWindow(Form123);

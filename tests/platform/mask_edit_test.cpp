@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -63,8 +64,6 @@ TEST(MaskEdit, TypingFillsPlacesAndSkipsLiterals) {
       {"#99999.999;1; ", "12.5", "12    .5  "},
       {kNumberMask, "007,5", "007   ,5  "},
       {kNumberMask, "-,5", "-     ,5  "},
-      {kNumberMask, "1a2x", "12    ,   "},      // letters have no place in a number
-      {kNumberMask, "1+", "1     ,   "},        // a sign only in the first place
       // Either separator typed reaches the mask's: "-12,5" where the point separates is -12.5, not -125.
       {kNumberMask, "1.5", "1     ,5  "},
       {"#99999.999;1; ", "-12,5", "-12   .5  "},
@@ -72,9 +71,7 @@ TEST(MaskEdit, TypingFillsPlacesAndSkipsLiterals) {
       {"#99999.999;1; ", ",25", "      .25 "},
       {"#9999999.999999;1; ", "-9999999,999999", "-9999999.999999"},
       {"99.99.9999;1; ", "1,2,2024", "1 .2 .2024"},
-      {kNumberMask, "1234567890123", "123456,789"},
       {kNumberMask, "123456,7", "123456,7  "},   // the cursor is past the separator already
-      {kNumberMask, ",,5", "      ,5  "},       // a second separator has nothing left to jump to
       {"!90/90;1; ", "3/4", "3 /4 "},
       {">LL;1; ", "ab", "AB"},
       {"<LL;1; ", "AB", "ab"},
@@ -91,14 +88,14 @@ TEST(MaskEdit, TypingFillsPlacesAndSkipsLiterals) {
 }
 
 // An exponent letter without a place would join its exponent to the digits before it; the field tells
-// what was typed until the text is typed again, deleted from or written by the program as another number.
+// what was typed until the text is typed again, deleted from or written by the program as another text.
 TEST(MaskEdit, ADroppedExponentIsKeptAsTyped) {
   const struct {
     const char *mask, *typed, *refused;
   } cases[] = {{kNumberMask, "1E3", "1E3"},        {kNumberMask, "1,5e-2", "1,5e-2"},
                {"999;0; ", "1E1", "1E1"},          {"#99999.999;1; ", "-2E5", "-2E5"},
-               {kNumberMask, "12,5", ""},          {kNumberMask, "1x3", ""},
-               {"AAA;1; ", "1E3", ""},             {"", "1E3", ""}};
+               {kNumberMask, "12,5", ""},          {"AAA;1; ", "1E3", ""},
+               {"", "1E3", ""}};
   for (const auto& c : cases) {
     Field field{QString::fromLatin1(c.mask)};
     QTest::keyClicks(&field.edit, QString::fromLatin1(c.typed));
@@ -106,39 +103,59 @@ TEST(MaskEdit, ADroppedExponentIsKeptAsTyped) {
   }
   Field field;
   QTest::keyClicks(&field.edit, QStringLiteral("1E3"));
-  field.edit.SetText(QStringLiteral("13,000"));  // aligned: the same number
+  EXPECT_EQ(field.edit.Text(), QStringLiteral("1E3"));  // shown as typed, not as 13
+  field.edit.SetText(QStringLiteral("1E3"));  // the program writes back what it read
   EXPECT_EQ(field.edit.RefusedTyping(), QStringLiteral("1E3"));
   field.edit.SetEditMask(QStringLiteral("#99999,99999;1; "));
   EXPECT_EQ(field.edit.RefusedTyping(), QStringLiteral("1E3"));
+  EXPECT_EQ(field.edit.Text(), QStringLiteral("1E3"));
   QTest::keyClick(&field.edit, Qt::Key_Backspace);
+  EXPECT_EQ(field.edit.RefusedTyping(), QStringLiteral("1E"));
+  QTest::keyClick(&field.edit, Qt::Key_Backspace);  // mended: the mask comes back
   EXPECT_EQ(field.edit.RefusedTyping(), QString());
+  EXPECT_EQ(field.edit.Text(), QStringLiteral("1     ,     "));
   QTest::keyClicks(&field.edit, QStringLiteral("E"));
-  field.edit.SetText(QStringLiteral("2"));  // another number written in
+  field.edit.SetText(QStringLiteral("2"));  // another text written in
   EXPECT_EQ(field.edit.RefusedTyping(), QString());
+  EXPECT_EQ(field.edit.Text(), QStringLiteral("2     ,     "));
   QTest::keyClicks(&field.edit, QStringLiteral("E1"));
   field.edit.selectAll();
   QTest::keyClicks(&field.edit, QStringLiteral("7"));  // typed over whole
   EXPECT_EQ(field.edit.RefusedTyping(), QString());
+  EXPECT_EQ(field.edit.Text(), QStringLiteral("7     ,     "));
 }
 
-// In a number mask a minus sign without a place would leave the number positive, and a separator in a
-// whole-number mask would join the decimals to it: the field keeps what was typed, as for an exponent.
-TEST(MaskEdit, ADroppedSignOrSeparatorIsKeptAsTyped) {
+// In a number mask every key without a place would make another number of the text: a sign, a
+// separator, an exponent or another letter, a digit beyond the places before or after the separator.
+// The field shows the text as typed, without its mask, until the user mends it.
+TEST(MaskEdit, ADroppedKeyIsKeptAsTyped) {
   using Rule = MaskEdit::TypingRefusal;
   const struct {
     const char *mask, *typed, *text, *refused;
     Rule rule;
-  } cases[] = {{"99999,999;1; ", "-5", "5    ,   ", "-5", Rule::Sign},
-               {"999;0; ", "-12", "12 ", "-12", Rule::Sign},
-               {"99;1; ", "2.5", "25", "2.5", Rule::Separator},
-               {"\\0,999;1; ", "-,5", "0,5  ", "-,5", Rule::Sign},  // a probability
-               {"999;0; ", "1,5", "15 ", "1,5", Rule::Separator},
-               {"9999;1; ", "12.", "12  ", "12.", Rule::Separator},
-               {kNumberMask, "5-3", "53    ,   ", "5-3", Rule::Sign},  // a sign only in the first place
+  } cases[] = {{"99999,999;1; ", "-5", "-5", "-5", Rule::Sign},
+               {"999;0; ", "-12", "-12", "-12", Rule::Sign},
+               {"99;1; ", "2.5", "2.5", "2.5", Rule::Separator},
+               {"\\0,999;1; ", "-,5", "-,5", "-,5", Rule::Sign},  // a probability
+               {"999;0; ", "1,5", "1,5", "1,5", Rule::Separator},
+               {"9999;1; ", "12.", "12.", "12.", Rule::Separator},
+               {kNumberMask, "5-3", "5-3", "5-3", Rule::Sign},  // a sign only in the first place
+               {kNumberMask, "1+", "1+", "1+", Rule::Sign},
+               {kNumberMask, ",,5", ",,5", ",,5", Rule::Separator},
+               {kNumberMask, "1,2,3", "1,2,3", "1,2,3", Rule::Separator},
+               {kNumberMask, "1x3", "1x3", "1x3", Rule::Letter},
+               {kNumberMask, "1a2x", "1a2x", "1a2x", Rule::Letter},
+               {kNumberMask, "1E3", "1E3", "1E3", Rule::Exponent},
+               {"999;1; ", "9800", "9800", "9800", Rule::Digits},
+               {"999;0; ", "123456", "123456", "123456", Rule::Digits},
+               {kNumberMask, "1000000", "1000000", "1000000", Rule::Digits},
+               {kNumberMask, "1234567890123", "1234567890123", "1234567890123", Rule::Digits},
+               {"#99,999;1; ", "0,000001", "0,000001", "0,000001", Rule::Decimals},
                {kNumberMask, "-5", "-5    ,   ", "", Rule::None},
                {"#999;1; ", "-12", "-12 ", "", Rule::None},
                {"99999,999;1; ", "+5", "5    ,   ", "", Rule::None},  // the same number
-               {kNumberMask, ",,5", "      ,5  ", "", Rule::None},
+               {"#9999999.999999;1; ", "-9999999,999999", "-9999999.999999", "", Rule::None},
+               {kNumberMask, "123456,7", "123456,7  ", "", Rule::None},
                {"99-99;1; ", "1-2", "1 -2 ", "", Rule::None},
                {"99:99;1; ", "12.30", "12:30", "", Rule::None},
                {"AAA;1; ", "a1-", "a1 ", "", Rule::None},
@@ -147,8 +164,10 @@ TEST(MaskEdit, ADroppedSignOrSeparatorIsKeptAsTyped) {
     Field field{QString::fromLatin1(c.mask)};
     QTest::keyClicks(&field.edit, QString::fromLatin1(c.typed));
     EXPECT_EQ(field.edit.Text(), QString::fromLatin1(c.text)) << c.mask << " typed " << c.typed;
+    EXPECT_EQ(field.edit.displayText(), field.edit.ShowsTypedText() ? QString::fromLatin1(c.text) : field.edit.displayText());
     EXPECT_EQ(field.edit.RefusedTyping(), QString::fromLatin1(c.refused)) << c.mask << " typed " << c.typed;
     EXPECT_EQ(field.edit.RefusedTypingRule(), c.rule) << c.mask << " typed " << c.typed;
+    EXPECT_EQ(field.edit.ShowsTypedText(), c.rule != Rule::None) << c.mask << " typed " << c.typed;
   }
   // A minus typed over a selected text keeps only what stays of it.
   Field field{QStringLiteral("999;1; ")};
@@ -159,6 +178,45 @@ TEST(MaskEdit, ADroppedSignOrSeparatorIsKeptAsTyped) {
   field.edit.selectAll();
   QTest::keyClicks(&field.edit, QStringLiteral("7"));
   EXPECT_EQ(field.edit.RefusedTyping(), QString());
+  EXPECT_EQ(field.edit.Text(), QStringLiteral("7  "));
+  // A refused key typed in the middle stands where it was typed.
+  Field middle;
+  QTest::keyClicks(&middle.edit, QStringLiteral("12,5"));
+  middle.edit.setCursorPosition(1);
+  QTest::keyClicks(&middle.edit, QStringLiteral("x"));
+  EXPECT_EQ(middle.edit.Text(), QStringLiteral("1x2,5"));
+  // Mended by deleting the refused key: the mask comes back with the typed number.
+  middle.edit.setCursorPosition(2);
+  QTest::keyClick(&middle.edit, Qt::Key_Backspace);
+  EXPECT_FALSE(middle.edit.ShowsTypedText());
+  EXPECT_EQ(middle.edit.Text(), QStringLiteral("12    ,5  "));
+  // A text that fits once typed from the front is placed, not refused.
+  Field gap{QStringLiteral("999;1; ")};
+  QTest::keyClicks(&gap.edit, QStringLiteral("12"));
+  gap.edit.setCursorPosition(3);
+  QTest::keyClicks(&gap.edit, QStringLiteral("3"));
+  EXPECT_FALSE(gap.edit.ShowsTypedText());
+  EXPECT_EQ(gap.edit.Text(), QStringLiteral("123"));
+}
+
+// The context menu's paste reaches a held text past the keys: a text that fits clears the refusal, and
+// leaving the field puts the mask back.
+TEST(MaskEdit, AHeldTextMendedWithoutKeysGetsItsMaskOnLeaving) {
+  QWidget window;
+  auto* edit = new MaskEdit(&window);
+  edit->SetEditMask(QString::fromLatin1(kNumberMask));
+  window.show();
+  edit->setFocus();
+  edit->setCursorPosition(0);
+  QTest::keyClicks(edit, QStringLiteral("1x"));
+  ASSERT_TRUE(edit->ShowsTypedText());
+  edit->selectAll();
+  edit->insert(QStringLiteral("2,5"));
+  EXPECT_EQ(edit->RefusedTyping(), QString());
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(edit, &out);
+  EXPECT_FALSE(edit->ShowsTypedText());
+  EXPECT_EQ(edit->Text(), QStringLiteral("2     ,5  "));
 }
 
 TEST(MaskEdit, BackspaceAndDeleteBlankPlaces) {
@@ -187,9 +245,9 @@ TEST(MaskEdit, TypingOverASelectionReplacesIt) {
   QTest::keyClicks(&field.edit, "7,1");
   EXPECT_EQ(field.edit.Text(), "7     ,1  ");
   field.edit.setSelection(0, 3);
-  QTest::keyClicks(&field.edit, "x");  // refused: the selection stays as it was
-  EXPECT_EQ(field.edit.Text(), "7     ,1  ");
-  EXPECT_EQ(field.edit.selectedText(), "7  ");
+  QTest::keyClicks(&field.edit, "x");  // refused: shown as typed over the selection
+  EXPECT_EQ(field.edit.Text(), "x,1");
+  EXPECT_EQ(field.edit.RefusedTyping(), "x,1");
 }
 
 TEST(MaskEdit, PastedGarbageKeepsTheLayout) {
@@ -199,7 +257,12 @@ TEST(MaskEdit, PastedGarbageKeepsTheLayout) {
   clipboard->setText("x\ny-9.9,1abc");
   field.edit.selectAll();
   QTest::keyClick(&field.edit, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(field.edit.Text(), "-9    ,91 ");  // the point takes the separator's place, the comma then has none
+  EXPECT_EQ(field.edit.Text(), "xy-9.9,1abc");  // refused, shown as pasted without the line break
+  EXPECT_EQ(field.edit.RefusedTyping(), "xy-9.9,1abc");
+  clipboard->setText("-9,91");
+  field.edit.selectAll();
+  QTest::keyClick(&field.edit, Qt::Key_V, Qt::ControlModifier);  // a text that fits takes the mask back
+  EXPECT_EQ(field.edit.Text(), "-9    ,91 ");
 
   clipboard->setText(QString(1000, u'7') + "\t,,;;\x01");
   field.edit.selectAll();
@@ -336,9 +399,9 @@ TEST(MaskEdit, TypingReportsAnEdit) {
   Field field;
   QSignalSpy edited(&field.edit, &QLineEdit::textEdited);
   QTest::keyClicks(&field.edit, "4x");
-  EXPECT_EQ(edited.count(), 1);
+  EXPECT_EQ(edited.count(), 2);  // the refused key shows too
   field.edit.SetText("1");
-  EXPECT_EQ(edited.count(), 1);
+  EXPECT_EQ(edited.count(), 2);
 }
 
 TEST(MaskEdit, ReadOnlyFieldRefusesTyping) {

@@ -181,11 +181,12 @@ TEST_F(CurveFamilyWindowTest, RangeAndStepErrorsHandOverNothing) {
   // A field that is no number, and a formula that is none.
   Open();
   Form25->Ed_Formel->setText("P*X");
-  TypeNumber(Form25->Ed_SW_Norm, "x");  // the mask takes no letter: the field is left empty
+  TypeNumber(Form25->Ed_SW_Norm, "x");  // the mask takes no letter: the field keeps it and refuses it
   messages_.Clear();
   EXPECT_EQ(PressGraph(), 0);
   ASSERT_EQ(messages_.Requests().size(), 1);
-  EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
+  EXPECT_TRUE(messages_.Texts()[0].startsWith("'x' does not fit ")) << messages_.Texts()[0].toStdString();
+  EXPECT_TRUE(messages_.Texts()[0].endsWith(": it takes numbers only."));
   TypeNumber(Form25->Ed_SW_Norm, "1");
   Form25->Ed_Formel->setText("P*K");
   messages_.Clear();
@@ -622,9 +623,9 @@ TEST_F(FourierWindowTest, ARefusedInputChangesNothing) {
   // The order's two digits: a key the mask has no place for would make another order of the digits typed.
   const struct {
     const char *typed, *message;
-  } typedOrders[] = {{"2.5", "'2.5' does not fit this field: it takes whole numbers only."},
-                     {"-3", "'-3' does not fit this field: it takes numbers without a sign."},
-                     {"1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
+  } typedOrders[] = {{"2.5", "'2.5' does not fit the field Count of abscissas: it takes whole numbers only."},
+                     {"-3", "'-3' does not fit the field Count of abscissas: it takes numbers without a sign."},
+                     {"1E1", "'1E1' does not fit the field Count of abscissas: it takes numbers without an exponent."}};
   for (const auto& c : typedOrders) {
     SCOPED_TRACE(c.typed);
     Input("X", c.typed);
@@ -865,7 +866,7 @@ TEST_F(SynthesisWindowTest, ARangeTheMaskChangedIsRefused) {
   const struct {
     const char *from, *to, *message;
   } cases[] = {{"1", "2.5", "'2.5' does not fit this field: it takes whole numbers only."},
-               {"-1", "3", "'-1' does not fit this field: it takes numbers without a sign."},
+               {"-1", "3", "'-1' does not fit the field Summation range from k: it takes numbers without a sign."},
                {"1", "1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
   Open();
   for (const auto& c : cases) {

@@ -371,7 +371,8 @@ TEST_F(FunctionsWindowTest, MarksAndPointsAreReadOnlyWhenChecked) {
   DemoNumber = 9;
   EXPECT_EQ(PressGraph(), 0);
   ASSERT_EQ(messages_.Requests().size(), 1);
-  EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
+  EXPECT_TRUE(messages_.Texts()[0].startsWith("'x' does not fit ")) << messages_.Texts()[0].toStdString();
+  EXPECT_TRUE(messages_.Texts()[0].endsWith(": it takes numbers only."));
   EXPECT_EQ(DemoNumber, 9);
   EXPECT_EQ(MarkLineX1, 1);
 }

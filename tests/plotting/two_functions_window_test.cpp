@@ -221,13 +221,14 @@ TEST_F(FunctionsIIWindowTest, AMarkingFieldThatIsNoNumberChangesNothing) {
   Form10->Ed_1->setText("X");
   CheckOnly({"Chb_1", "Chb_Ger1", "Chb_Ger6"});
   testing_support::TypeNumber(Number("Ed_Vert1"), "3");
-  testing_support::TypeNumber(Number("Ed_Hor3"), "x");  // the mask takes no letter: the field is left empty
+  testing_support::TypeNumber(Number("Ed_Hor3"), "x");  // the mask takes no letter: the field keeps it and refuses it
   MarkLineX1 = 0;
   MarkLineX2 = 1;
   MarkLineX1Value = 9;
   EXPECT_EQ(PressGraph(), 0);
   ASSERT_EQ(messages_.Requests().size(), 1);
-  EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
+  EXPECT_TRUE(messages_.Texts()[0].startsWith("'x' does not fit ")) << messages_.Texts()[0].toStdString();
+  EXPECT_TRUE(messages_.Texts()[0].endsWith(": it takes numbers only."));
   EXPECT_EQ(MarkLineX1, 0);
   EXPECT_EQ(MarkLineX2, 1);
   EXPECT_DOUBLE_EQ(MarkLineX1Value, 9);

@@ -378,7 +378,11 @@ TEST_F(ValueTableWindowTest, ARangeFieldWithoutANumberIsRefusedAndEveryTabKeepsI
       messages_.Clear();
       testing_support::TypeIntoField(Form67->NumberEdit(c.from), typed, Form67->Btn_Berechnen);
       ASSERT_EQ(messages_.Texts().size(), 1);
-      EXPECT_TRUE(messages_.Texts()[0].endsWith("is not a valid floating point value"));
+      // A field whose mask takes no sign keeps the typed minus and names its rule.
+      EXPECT_TRUE(messages_.Texts()[0].endsWith("is not a valid floating point value") ||
+                  (Form67->NumberEdit(c.from)->ShowsTypedText() &&
+                   messages_.Texts()[0].endsWith(": it takes numbers without a sign.")))
+          << messages_.Texts()[0].toStdString();
       testing_support::ExpectRefusedField(Form67->NumberEdit(c.from));
       EXPECT_EQ(Rows(c.page), rows);
     }

@@ -92,6 +92,40 @@ TEST_F(BinomialWindowTest, TypedTableAndSeparateValues) {
   EXPECT_EQ(Lines().size(), 4);
 }
 
+// A point or a digit beyond the places is no n or k: the field keeps it, the message names it.
+TEST_F(BinomialWindowTest, TypedTextsTheFieldsCannotHoldAreRefusedByName) {
+  const struct {
+    MaskEdit* TForm338::*field;
+    QPushButton* TForm338::*button;
+    const char* typed;
+  } cases[] = {{&TForm338::Ed_n, &TForm338::Btn_Tabelle, "5.2"},
+               {&TForm338::Ed_N_Einzel, &TForm338::Btn_Einzelwert, "5.2"},
+               {&TForm338::Ed_K, &TForm338::Btn_Einzelwert, "1.5"},
+               {&TForm338::Ed_n, &TForm338::Btn_Tabelle, "-3"}};
+  for (const auto& c : cases) {
+    w->ListBox1->clear();
+    w->Lbl_Erg->clear();
+    Type(w->Ed_n, "5");
+    Type(w->Ed_N_Einzel, "20");
+    Type(w->Ed_K, "7");
+    MaskEdit* field = w->*c.field;
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, QString::fromLatin1(c.typed));
+    testing_support::MessageRecorder messages;
+    QTest::mouseClick(w->*c.button, Qt::LeftButton);
+    ASSERT_EQ(messages.Texts().size(), 1) << c.typed;
+    const QString message = messages.Texts().first();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("'%1' does not fit the field ").arg(c.typed))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QString::fromLatin1(c.typed[0] == '-' ? ": it takes numbers without a sign."
+                                                                        : ": it takes whole numbers only.")))
+        << message.toStdString();
+    EXPECT_EQ(w->ListBox1->count(), 0);
+    EXPECT_EQ(w->Lbl_Erg->text(), QString());
+    EXPECT_EQ(field->Text(), QString::fromLatin1(c.typed));
+  }
+}
+
 // The table's horizontal scroll bar stands only where a row is wider than the list: not for the empty
 // list nor for short rows, but for the rows of n = 999 with their 300-digit coefficients.
 TEST_F(BinomialWindowTest, HorizontalScrollBarOnlyForRowsWiderThanTheList) {

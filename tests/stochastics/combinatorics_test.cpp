@@ -147,6 +147,36 @@ TEST_F(CombinatoricsWindowTest, TypedCountsEmptyFieldsAndRefusal) {
   EXPECT_EQ(Results(), QStringList({"", "", "", "", ""}));
 }
 
+// A sign, a point or a digit beyond the places is no count: the field keeps it, the message names it.
+TEST_F(CombinatoricsWindowTest, TypedTextsTheFieldsCannotHoldAreRefusedByName) {
+  const struct {
+    MaskEdit* TForm92::*field;
+    const char* typed;
+    const char* rule;
+  } cases[] = {{&TForm92::Ed_N_Oben, "2.5", "whole numbers only"},
+               {&TForm92::Ed_N_Oben, "-5", "numbers without a sign"},
+               {&TForm92::Ed_K, "1000", "whole numbers of at most 3 digits"},
+               {&TForm92::Ed_K, "1X", "numbers only"}};
+  for (const auto& c : cases) {
+    QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
+    Type(w->Ed_N_Oben, "5");
+    Type(w->Ed_K, "2");
+    MaskEdit* field = w->*c.field;
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, QString::fromLatin1(c.typed));
+    testing_support::MessageRecorder messages;
+    QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+    const QString caption = FieldCaption(field);
+    EXPECT_TRUE(caption.startsWith(field == w->Ed_K ? u'k' : u'n')) << caption.toStdString();
+    EXPECT_EQ(messages.Texts(), QStringList({QStringLiteral("'%1' does not fit the field %2: it takes %3.")
+                                                 .arg(QString::fromLatin1(c.typed), caption, QString::fromLatin1(c.rule))}))
+        << c.typed;
+    EXPECT_EQ(Results(), QStringList({"", "", "", "", ""})) << c.typed;
+    EXPECT_EQ(field->Text(), QString::fromLatin1(c.typed));
+  }
+}
+
 TEST_F(CombinatoricsWindowTest, EnterWalksThePartAndDeleteEmptiesOnlyThePartInUse) {
   Type(w->Ed_N_Oben, "5");
   QTest::keyClick(w->Ed_N_Oben, Qt::Key_Return);

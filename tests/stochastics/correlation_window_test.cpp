@@ -129,8 +129,8 @@ TEST_F(CorrelationWindowTest, APairTheMaskChangedIsNotAdded) {
   const QStringList before = Lines(w->Lb_Koord);
   const struct {
     const char *x, *y, *message;
-  } cases[] = {{"1E3", "2", "'1E3' does not fit this field: it takes numbers without an exponent."},
-               {"3", "5-1", "'5-1' does not fit this field: it takes a sign only in front of the number."}};
+  } cases[] = {{"1E3", "2", "'1E3' does not fit the field x: it takes numbers without an exponent."},
+               {"3", "5-1", "'5-1' does not fit the field y: it takes a sign only in front of the number."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
     messages.Clear();

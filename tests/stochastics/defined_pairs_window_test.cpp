@@ -176,7 +176,7 @@ TEST_F(DefinedPairsWindowTest, APairTheMaskChangedIsRefused) {
     messages.Clear();
     press();
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_EQ(messages.Texts()[0], QStringLiteral("'1E2' does not fit this field: it takes numbers without an exponent."));
+    EXPECT_EQ(messages.Texts()[0], QStringLiteral("'1E2' does not fit the field X1: it takes numbers without an exponent."));
   }
   EXPECT_EQ(shown, 0);
   EXPECT_TRUE(dialogs.Requests().isEmpty());

@@ -179,9 +179,9 @@ TEST_F(DistributionWindowsTest, ANumberTheMaskChangedIsRefused) {
   const struct {
     int field;  // binomial n, p, x
     const char *typed, *message;
-  } cases[] = {{0, "1E1", "'1E1' does not fit this field: it takes numbers without an exponent."},
-               {1, "-0.5", "'-0.5' does not fit this field: it takes numbers without a sign."},
-               {2, "2.5", "'2.5' does not fit this field: it takes whole numbers only."}};
+  } cases[] = {{0, "1E1", "'1E1' does not fit the field Number of tests n: it takes numbers without an exponent."},
+               {1, "-0.5", "'-0.5' does not fit the field Probability p: it takes numbers without a sign."},
+               {2, "2.5", "'2.5' does not fit the field Number of events x: it takes whole numbers only."}};
   TForm26* w = Open(Form26);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -282,30 +282,39 @@ TEST_F(DistributionWindowsTest, PoissonTooBigForTheGraphStillCalculates) {
 
 // The count fields keep their masks when the window is built: a count typed beyond them is cut at the
 // mask's places instead of being taken and then left out of the lists.
-TEST_F(DistributionWindowsTest, CountFieldsKeepTheirMasks) {
+// A digit beyond a count field's places is no silent cut: Poisson's 9800 is not read as 980. The field
+// keeps what was typed, Calculate refuses it with the field's name and rule, and nothing is shown.
+TEST_F(DistributionWindowsTest, ADigitBeyondACountFieldsPlacesIsRefused) {
+  MessageRecorder messages;
   TForm28* poisson = Open(Form28);
   Type(poisson->Ed_my, "9999.99");
   Type(poisson->Ed_x, "9800");
-  EXPECT_EQ(poisson->Ed_x->Text().trimmed(), "980");
-  std::vector<Shown> shown = Run([&] { poisson->Btn_Berechnen->click(); });
+  EXPECT_EQ(poisson->Ed_x->Text(), "9800");
+  EXPECT_TRUE(Run([&] { poisson->Btn_Berechnen->click(); }).empty());
+  ASSERT_EQ(messages.Texts().size(), 1);
+  EXPECT_TRUE(messages.Texts()[0].startsWith("'9800' does not fit the field ")) << messages.Texts()[0].toStdString();
+  EXPECT_TRUE(messages.Texts()[0].endsWith(": it takes whole numbers of at most 3 digits."));
+  EXPECT_EQ(poisson->Ed_x->Text(), "9800");
+  // Mended, it is read.
+  Type(poisson->Ed_x, "980");
+  const std::vector<Shown> shown = Run([&] { poisson->Btn_Berechnen->click(); });
   ASSERT_EQ(shown.size(), 1u);
   // Every list reaches the count the field shows; G(980) for mu 9999.99 is 2.6e-2931.
   EXPECT_EQ(shown[0].atMost.size(), 981);
   EXPECT_EQ(shown[0].atMost.value(980), "G(980) =  0.00000000");
 
   TForm29* hyper = Open(Form29);
+  TForm26* binomial = Open(Form26);
   const struct {
     MaskEdit* field;
-    const char *typed, *held;
-  } cases[] = {{hyper->Ed_Anz, "1234", "123"}, {hyper->Ed_d, "123456789", "1234567"}, {hyper->Ed_n, "5000", "500"}};
+    const char* typed;
+  } cases[] = {{hyper->Ed_Anz, "1234"}, {hyper->Ed_d, "123456789"}, {hyper->Ed_n, "5000"},
+               {binomial->Ed_n, "2500"}, {binomial->Ed_x, "2500"}};
   for (const auto& c : cases) {
     Type(c.field, c.typed);
-    EXPECT_EQ(c.field->Text().trimmed(), c.held) << c.typed;
-  }
-  TForm26* binomial = Open(Form26);
-  for (MaskEdit* field : {binomial->Ed_n, binomial->Ed_x}) {
-    Type(field, "2500");
-    EXPECT_EQ(field->Text().trimmed(), "250");
+    EXPECT_EQ(c.field->Text(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(c.field->RefusedTyping(), QString::fromLatin1(c.typed));
+    EXPECT_EQ(c.field->RefusedTypingRule(), MaskEdit::TypingRefusal::Digits);
   }
 }
 

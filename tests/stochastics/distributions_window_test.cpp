@@ -205,7 +205,7 @@ TEST_F(ContinuousWindowTest, AParameterTheMaskChangedIsRefusedNotCorrected) {
     Calculate();
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_EQ(messages.Texts()[0],
-              QStringLiteral("'%1' does not fit this field: it takes numbers without an exponent.").arg(typed));
+              QStringLiteral("'%1' does not fit the field b: it takes numbers without an exponent.").arg(typed));
     EXPECT_TRUE(TForm91::Lines(W()->PageAt(K::Weibull).density).isEmpty());
   }
 }

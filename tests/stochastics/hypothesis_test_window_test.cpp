@@ -148,8 +148,11 @@ TEST_F(HypothesisTestWindowTest, MissingInputsStopCalculationPageChangeAndGraph)
 TEST_F(HypothesisTestWindowTest, TheCountFieldsKeepTheirMasks) {
   TForm220* w = Open();
   for (MaskEdit* field : {w->Ed_x, w->Ed_n}) {
+    // A fourth digit has no place: the field shows it as typed and refuses it when read, not as 150.
     Type(field, "1500");
-    EXPECT_EQ(field->Text().trimmed(), "150") << field->objectName().toStdString();
+    EXPECT_EQ(field->Text(), "1500") << field->objectName().toStdString();
+    EXPECT_EQ(field->RefusedTyping(), "1500") << field->objectName().toStdString();
+    EXPECT_EQ(field->EditMask(), "999;0; ");
   }
 }
 

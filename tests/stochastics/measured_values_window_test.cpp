@@ -229,10 +229,10 @@ TEST_F(StatisticsWindowTest, AValueTheMaskChangedIsRefused) {
   const struct {
     bool width;
     const char *typed, *message;
-  } cases[] = {{false, "1E3", "'1E3' does not fit this field: it takes numbers without an exponent."},
-               {false, "5-3", "'5-3' does not fit this field: it takes a sign only in front of the number."},
-               {true, "-2", "'-2' does not fit this field: it takes numbers without a sign."},
-               {true, "1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
+  } cases[] = {{false, "1E3", "'1E3' does not fit the field Measured value: it takes numbers without an exponent."},
+               {false, "5-3", "'5-3' does not fit the field Measured value: it takes a sign only in front of the number."},
+               {true, "-2", "'-2' does not fit the field Class width: it takes numbers without a sign."},
+               {true, "1E1", "'1E1' does not fit the field Class width: it takes numbers without an exponent."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     messages.Clear();

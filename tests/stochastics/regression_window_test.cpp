@@ -113,7 +113,8 @@ TEST_F(RegressionWindowTest, AValueTheMaskChangedIsNotAdded) {
     messages.Clear();
     Type(w, side, QStringLiteral("1E3"));
     ASSERT_EQ(messages.Texts().size(), 1) << side;
-    EXPECT_EQ(messages.Texts()[0], QStringLiteral("'1E3' does not fit this field: it takes numbers without an exponent."));
+    EXPECT_EQ(messages.Texts()[0], QStringLiteral("'1E3' does not fit the field %1 - value: it takes numbers without an exponent.")
+                                       .arg(QLatin1String(side == 0 ? "X" : "Y")));
     EXPECT_EQ((side == 0 ? w->Lb_XWerte : w->Lb_YWerte)->count(), 1) << side;
   }
 }

@@ -155,10 +155,15 @@ TEST_F(RefusedGraph3dFieldsTest, TheRefusedFieldIsFocusedAndNoViewOpens) {
         messages_.Clear();
         testing_support::ClickThroughWindow(button);
         ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('\n').toStdString();
-        // A field whose mask takes no sign stays empty when "-" is typed.
-        EXPECT_TRUE(messages_.Texts()[0].endsWith((refused->Text().contains(u'-') ? "'" + typed + "'" : QString("an empty field")) +
-                                                  " is not a valid floating point value", Qt::CaseInsensitive))
-            << messages_.Texts()[0].toStdString();
+        // A field whose mask takes no sign shows the typed "-" and names its rule.
+        if (refused->ShowsTypedText()) {
+          EXPECT_TRUE(messages_.Texts()[0].startsWith("'-' does not fit ")) << messages_.Texts()[0].toStdString();
+          EXPECT_TRUE(messages_.Texts()[0].endsWith(": it takes numbers without a sign."));
+        } else {
+          EXPECT_TRUE(messages_.Texts()[0].endsWith((refused->Text().contains(u'-') ? "'" + typed + "'" : QString("an empty field")) +
+                                                    " is not a valid floating point value", Qt::CaseInsensitive))
+              << messages_.Texts()[0].toStdString();
+        }
         testing_support::ExpectRefusedField(refused);
         EXPECT_FALSE(viewed);
         EXPECT_FALSE(Form42);

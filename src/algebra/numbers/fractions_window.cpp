@@ -63,6 +63,9 @@ void TForm78::BuildControls() {
     auto* column = new QVBoxLayout(box);
     numerator = NewWholeNumberField(box, nName, kFractionMask, 80);
     denominator = NewWholeNumberField(box, dName, kFractionMask, 80);
+    // The fields stand above and below a bar, without a label: the messages name them by these.
+    numerator->setAccessibleName(QStringLiteral("Numerator of the ") + caption.toLower());
+    denominator->setAccessibleName(QStringLiteral("Denominator of the ") + caption.toLower());
     column->addWidget(numerator, 0, Qt::AlignHCenter);
     column->addWidget(FractionBar(box));
     column->addWidget(denominator, 0, Qt::AlignHCenter);
@@ -182,10 +185,7 @@ void TForm78::Operate(FractionOp op) {
   std::int64_t values[4] = {};
   for (int i = 0; i < 4; ++i) {
     const std::optional<int> v = WholeNumberOfField(fields[i]);
-    if (!v) {
-      ShowCatalogMessage(112, {}, MsgError);
-      return;
-    }
+    if (!v) return;
     values[i] = *v;
   }
   const FractionResult r = FractionOperation(values[0], values[1], op, values[2], values[3]);

@@ -64,10 +64,12 @@ void TForm81::BuildControls() {
   auto* inputForm = new QHBoxLayout(inputs);
   inputForm->addWidget(new QLabel(QStringLiteral("First number"), inputs));
   Ed_Von = NewWholeNumberField(inputs, "Ed_Von", kAnalysisMask);
+  Ed_Von->setAccessibleName(QStringLiteral("First number"));
   inputForm->addWidget(Ed_Von);
   inputForm->addSpacing(20);
   inputForm->addWidget(new QLabel(QStringLiteral("Second number"), inputs));
   Ed_Bis = NewWholeNumberField(inputs, "Ed_Bis", kAnalysisMask);
+  Ed_Bis->setAccessibleName(QStringLiteral("Second number"));
   inputForm->addWidget(Ed_Bis);
   inputForm->addStretch(1);
   firstLayout->addWidget(inputs);
@@ -114,6 +116,7 @@ void TForm81::BuildControls() {
   auto* numberRow = new QHBoxLayout;
   numberRow->addWidget(new QLabel(QStringLiteral("Number"), second));
   Ed_Zahl = NewWholeNumberField(second, "Ed_Zahl", kAnalysisMask);
+  Ed_Zahl->setAccessibleName(QStringLiteral("Number"));
   numberRow->addWidget(Ed_Zahl);
   numberRow->addSpacing(20);
   Rb_1 = new QRadioButton(QStringLiteral("Prime factors"), second);
@@ -197,11 +200,10 @@ void TForm81::CalculatePair() {
   Lb_Zahl_1->clear();
   Lb_Zahl_2->clear();
   for (QLabel* l : ResultLabels()) l->clear();
-  const std::optional<int> n1 = WholeNumberOfField(Ed_Von), n2 = WholeNumberOfField(Ed_Bis);
-  if (!n1 || !n2) {
-    ShowCatalogMessage(112, {}, MsgError);
-    return;
-  }
+  const std::optional<int> n1 = WholeNumberOfField(Ed_Von);
+  if (!n1) return;
+  const std::optional<int> n2 = WholeNumberOfField(Ed_Bis);
+  if (!n2) return;
   // 0 has no greatest common divisor and divides nothing.
   if (*n1 < 1 || *n2 < 1) {
     ShowCatalogMessage(88, {}, MsgError);
@@ -227,10 +229,7 @@ void TForm81::CalculatePair() {
 void TForm81::CalculateFactors() {
   Lbl_Faktoren->hide();
   const std::optional<int> n = WholeNumberOfField(Ed_Zahl);
-  if (!n) {
-    ShowCatalogMessage(112, {}, MsgError);
-    return;
-  }
+  if (!n) return;
   if (*n < 1) {
     ShowCatalogMessage(88, {}, MsgError);
     return;

@@ -306,6 +306,9 @@ void TForm237::Rg_AuswahlClick() {
   else setTabOrder(Ed_1, Ed_2);
   Label3->setText(QString::fromLatin1(f.upperCaption));
   Label9->setText(QString::fromLatin1(f.lowerCaption));
+  // The captions have no colon: the messages name the fields by them.
+  if (upper) upper->setAccessibleName(QString::fromLatin1(f.upperCaption));
+  if (lower) lower->setAccessibleName(QString::fromLatin1(f.lowerCaption));
   Label3->setVisible(upper != nullptr);
   Label9->setVisible(lower != nullptr);
   Label4->clear();
@@ -353,17 +356,11 @@ void TForm237::Calculate() {
   std::optional<int> v1, v2;
   if (f.upper == 1 || f.lower == 1) {
     v1 = WholeNumberOfField(Ed_1);
-    if (!v1) {
-      ShowCatalogMessage(112, {}, MsgError);
-      return;
-    }
+    if (!v1) return;
   }
   if (f.upper == 2 || f.lower == 2) {
     v2 = WholeNumberOfField(Ed_2);
-    if (!v2) {
-      ShowCatalogMessage(112, {}, MsgError);
-      return;
-    }
+    if (!v2) return;
   }
   QPointer<TForm237> self(this);
   switch (kind) {

@@ -2,6 +2,10 @@
 
 #include <QGroupBox>
 
+#include <limits>
+
+#include "core/edit_masks.h"
+#include "core/messages.h"
 #include "platform/mask_edit.h"
 
 namespace kv {
@@ -27,12 +31,20 @@ QLabel* NewNamedLabel(QWidget* parent, const char* name, const QString& text) {
   return label;
 }
 
-std::optional<int> WholeNumberOfField(const MaskEdit* field) {
-  const QString text = field->Text().trimmed();
-  bool ok = false;
-  const int value = text.toInt(&ok);
-  if (!ok) return std::nullopt;
-  return value;
+std::optional<int> WholeNumberOfField(MaskEdit* field) {
+  if (field->RefusedTyping().isEmpty() && NumberFieldBlank(field)) {
+    ShowCatalogMessage(112, {}, MsgError);
+    FocusRefusedField(field);
+    return std::nullopt;
+  }
+  const std::optional<qint64> value = ReadFieldWhole(field);
+  if (!value) return std::nullopt;
+  if (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
+    ShowCatalogMessage(112, {}, MsgError);
+    FocusRefusedField(field);
+    return std::nullopt;
+  }
+  return int(*value);
 }
 
 }  // namespace kv

@@ -17,8 +17,9 @@ QGroupBox* NewNamedGroup(QWidget* parent, const char* name, const QString& capti
 // A label named `name`.
 QLabel* NewNamedLabel(QWidget* parent, const char* name, const QString& text = {});
 
-// The field's text without the blanks around it read as a whole number; nothing for an empty text or
-// one that is no whole number of 32 bits.
-std::optional<int> WholeNumberOfField(const MaskEdit* field);
+// The field's whole number as the shared reader takes it (ReadFieldWhole). An empty field, or a number
+// beyond 32 bits, gives the message "With these input values no integer value is defined !"; every
+// refusal puts the focus into the field, and gives nothing.
+std::optional<int> WholeNumberOfField(MaskEdit* field);
 
 }  // namespace kv

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
@@ -129,22 +130,27 @@ TForm338::~TForm338() = default;
 void TForm338::Btn_TabelleClick() {
   Memo1->hide();
   Memo1->clear();
-  const QString n = Ed_n->Text().trimmed();
-  if (n.isEmpty()) return;
+  if (Ed_n->RefusedTyping().isEmpty() && Ed_n->Text().trimmed().isEmpty()) return;
+  const std::optional<qint64> n = ReadFieldWhole(Ed_n);
+  if (!n || *n < 0) return;
   WaitCursor wait;
   ListBox1->clear();
-  ListBox1->addItems(BinomialTableLines(n.toULong()));
+  ListBox1->addItems(BinomialTableLines(static_cast<unsigned long>(*n)));
 }
 
 void TForm338::Btn_EinzelwertClick() {
   Memo1->hide();
   Memo1->clear();
   Lbl_Erg->clear();
-  const QString nText = Ed_N_Einzel->Text().trimmed();
-  const QString kText = Ed_K->Text().trimmed();
-  if (nText.isEmpty() || kText.isEmpty()) return;
-  const unsigned long n = nText.toULong();
-  const unsigned long k = kText.toULong();
+  const auto typedEmpty = [](const MaskEdit* field) {
+    return field->RefusedTyping().isEmpty() && field->Text().trimmed().isEmpty();
+  };
+  if (typedEmpty(Ed_N_Einzel) || typedEmpty(Ed_K)) return;
+  const std::optional<qint64> typedN = ReadFieldWhole(Ed_N_Einzel);
+  const std::optional<qint64> typedK = typedN ? ReadFieldWhole(Ed_K) : std::nullopt;
+  if (!typedN || !typedK || *typedN < 0 || *typedK < 0) return;
+  const auto n = static_cast<unsigned long>(*typedN);
+  const auto k = static_cast<unsigned long>(*typedK);
   if (n <= k) {
     ShowCatalogMessage(232, {}, MsgError);
     return;

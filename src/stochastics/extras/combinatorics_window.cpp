@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -189,9 +190,16 @@ void TForm92::Btn_BerechnenClick() {
 }
 
 void TForm92::CalculateUpper() {
-  const unsigned long n = Ed_N_Oben->Text().trimmed().toULong();
-  const unsigned long k = Ed_K->Text().trimmed().toULong();
   const QList<QLabel*> labels = {Lbl_Fak, Lbl_Var_Ohne, Lbl_Var_Mit, Lbl_Kom_Ohne, Lbl_Kom_Mit};
+  const std::optional<qint64> typedN = ReadFieldWhole(Ed_N_Oben);
+  const std::optional<qint64> typedK = typedN ? ReadFieldWhole(Ed_K) : std::nullopt;
+  if (!typedN || !typedK || *typedN < 0 || *typedK < 0) {
+    for (QLabel* label : labels) label->clear();
+    if (typedN && typedK) ShowCatalogMessage(101, {}, MsgInformation);
+    return;
+  }
+  const auto n = static_cast<unsigned long>(*typedN);
+  const auto k = static_cast<unsigned long>(*typedK);
   const std::optional<SelectionCounts> counts = CountSelections(n, k);
   if (!counts) {
     for (QLabel* label : labels) label->clear();
@@ -215,7 +223,13 @@ void TForm92::CalculateLower() {
     ShowCatalogMessage(116, {what}, MsgError);
     return;
   }
-  const unsigned long n = Ed_N_Unten->Text().trimmed().toULong();
+  const std::optional<qint64> typedN = ReadFieldWhole(Ed_N_Unten);
+  if (!typedN || *typedN < 0) {
+    Lbl_Per_Unten->clear();
+    if (typedN) ShowCatalogMessage(101, {}, MsgInformation);
+    return;
+  }
+  const auto n = static_cast<unsigned long>(*typedN);
   const std::optional<mpz_class> count = PermutationsWithRepetition(n, parsed.groups);
   Lbl_Per_Unten->setText(count ? CountText(*count) : QStringLiteral("not definable"));
 }

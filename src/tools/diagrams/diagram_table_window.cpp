@@ -249,8 +249,9 @@ void TForm134::Ed_ZeileExit() {
   const std::optional<std::pair<int, int>> counts = ReadCounts();
   readingCounts_ = false;
   if (!counts) {
-    Ed_Zeile->SetText(lastRows_);
-    Ed_Spalte->SetText(lastColumns_);
+    // A refused typed text stays as typed until the user mends it; an emptied field gets its count back.
+    if (!Ed_Zeile->ShowsTypedText()) Ed_Zeile->SetText(lastRows_);
+    if (!Ed_Spalte->ShowsTypedText()) Ed_Spalte->SetText(lastColumns_);
     for (MaskEdit* field : {Ed_Zeile, Ed_Spalte})
       if (field->hasFocus()) field->selectAll();
     return;

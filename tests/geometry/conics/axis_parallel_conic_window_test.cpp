@@ -289,7 +289,12 @@ TEST_F(AxisParallelWindowTest, AnEmptiedOrSignOnlyFieldOfEitherWindowIsRefused) 
     testing_support::TypeIntoField(refused, QString::fromLatin1(c.typed), window->Btn_Berechnen);
     for (int press = 0; press < 2; ++press) {
       ASSERT_EQ(messages_.Texts().size(), 1) << press;
-      EXPECT_TRUE(messages_.Texts().first().endsWith(QStringLiteral("is not a valid floating point value")));
+      // A field whose mask takes no sign keeps the typed minus and names its rule.
+      const QString message = messages_.Texts().first();
+      EXPECT_TRUE(message.endsWith(QStringLiteral("is not a valid floating point value")) ||
+                  (refused->ShowsTypedText() && message.startsWith(QStringLiteral("'-' does not fit ")) &&
+                   message.endsWith(QStringLiteral(": it takes numbers without a sign."))))
+          << message.toStdString();
       testing_support::ExpectRefusedField(refused);
       EXPECT_EQ(Shown(window, result), shown);
       EXPECT_EQ(Shown(window, "Lbl_Punkt1"), point);

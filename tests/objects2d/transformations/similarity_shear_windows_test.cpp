@@ -145,7 +145,8 @@ TEST_F(SimilarityShearWindowsTest, SimilarityRefusesAngleThenFactor) {
     testing_support::TypeIntoField(form.Ed_D, "abc", form.Btn_Ok);  // the mask takes no letter
   }));
   ASSERT_EQ(messages.Texts().size(), 1);
-  EXPECT_TRUE(messages.Texts()[0].contains("is not a valid floating point value"));
+  EXPECT_TRUE(messages.Texts()[0].startsWith("'abc' does not fit ")) << messages.Texts()[0].toStdString();
+  EXPECT_TRUE(messages.Texts()[0].endsWith(": it takes numbers only."));
 }
 
 TEST_F(SimilarityShearWindowsTest, SimilarityMapsAndRecordsTheRelation) {

@@ -175,7 +175,8 @@ TEST_F(TurnWindowsTest, PointReflectionRefusesAFieldThatIsNoNumber) {
   });
   EXPECT_TRUE(open);
   ASSERT_EQ(messages.Texts().size(), 1);
-  EXPECT_TRUE(messages.Texts()[0].contains("is not a valid floating point value"));
+  EXPECT_TRUE(messages.Texts()[0].startsWith("'x' does not fit ")) << messages.Texts()[0].toStdString();
+  EXPECT_TRUE(messages.Texts()[0].endsWith(": it takes numbers only."));
   EXPECT_EQ(Objects(Kind::KRE)[size_t(c)], before);
   EXPECT_EQ(TransformationDone, 0);
 }
@@ -224,7 +225,8 @@ TEST_F(TurnWindowsTest, RotationRefusesNoTurnAndMoreThanAFullTurn) {
     testing_support::TypeIntoField(form.Ed_C, "x", form.Btn_Ok);  // the mask takes no letter
   }));
   ASSERT_EQ(messages.Texts().size(), 1);
-  EXPECT_TRUE(messages.Texts()[0].contains("is not a valid floating point value"));
+  EXPECT_TRUE(messages.Texts()[0].startsWith("'x' does not fit ")) << messages.Texts()[0].toStdString();
+  EXPECT_TRUE(messages.Texts()[0].endsWith(": it takes numbers only."));
   EXPECT_EQ(Objects(Kind::KRE)[size_t(c)], before);
 }
 

@@ -150,9 +150,9 @@ TEST_F(RegularPolyhedraWindowTest, ExamplesAndCalculateAsANewUserWould) {
 TEST_F(RegularPolyhedraWindowTest, AnEdgeTheMaskChangedIsRefusedAndTheResultsStay) {
   const struct {
     const char *typed, *message;
-  } cases[] = {{"2.5", "'2.5' does not fit this field: it takes whole numbers only."},
-               {"-3", "'-3' does not fit this field: it takes numbers without a sign."},
-               {"1E2", "'1E2' does not fit this field: it takes numbers without an exponent."}};
+  } cases[] = {{"2.5", "'2.5' does not fit the field Edge length: it takes whole numbers only."},
+               {"-3", "'-3' does not fit the field Edge length: it takes numbers without a sign."},
+               {"1E2", "'1E2' does not fit the field Edge length: it takes numbers without an exponent."}};
   w->Item("Beispiel1")->trigger();
   const QStringList before = Results();
   for (const auto& c : cases) {

@@ -169,7 +169,7 @@ TEST_F(SpaceFiguresWindowTest, ModesShowTheirRowsLabelsAndMasks) {
     Type(3, "-2");
     EXPECT_TRUE(Field(3)->Text().contains('-'));
     Type(0, "-2");
-    EXPECT_EQ(Field(0)->Text().contains('-'), !c.diag);
+    EXPECT_EQ(Field(0)->RefusedTyping().isEmpty(), !c.diag);  // an edge refuses the minus it has no place for
   }
   EXPECT_EQ(w->Separators[0]->text(), ";");
   Choose(SpaceFigure::Parallelepiped);

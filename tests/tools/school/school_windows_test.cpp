@@ -324,9 +324,9 @@ TEST_F(SchoolWindowsTest, RomanNumeralsBothWays) {
   // The number's four digits: a key the mask has no place for would convert another number.
   const struct {
     const char *typed, *message;
-  } typedNumbers[] = {{"2.5", "'2.5' does not fit this field: it takes whole numbers only."},
-                      {"-5", "'-5' does not fit this field: it takes numbers without a sign."},
-                      {"1E3", "'1E3' does not fit this field: it takes numbers without an exponent."}};
+  } typedNumbers[] = {{"2.5", "'2.5' does not fit the field Arabian number: it takes whole numbers only."},
+                      {"-5", "'-5' does not fit the field Arabian number: it takes numbers without a sign."},
+                      {"1E3", "'1E3' does not fit the field Arabian number: it takes numbers without an exponent."}};
   for (const auto& c : typedNumbers) {
     SCOPED_TRACE(c.typed);
     messages.Clear();
