@@ -1,7 +1,12 @@
 // A line edit with an edit mask: fixed-length texts with literals, typed over place by place.
 #include "platform/mask_edit.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -631,6 +636,35 @@ void MaskEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void MaskEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  if (IsMasked() && !held_ && !isReadOnly()) {
+    // The standard menu's Paste is known by the shortcut its text shows.
+    const QString pasteKeys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* item : menu->actions()) {
+      if (pasteKeys.isEmpty() || item->text().section(u'\t', 1) != pasteKeys) continue;
+      // The item's own slot would put the clipboard in through the validator, which fits it to the mask.
+      item->disconnect();
+      connect(item, &QAction::triggered, this, [this] {
+        if (const QClipboard* clipboard = QGuiApplication::clipboard()) TypeText(clipboard->text());
+      });
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+  event->accept();
+}
+
+void MaskEdit::dropEvent(QDropEvent* event) {
+  if (!IsMasked() || held_ || isReadOnly() || !event->mimeData()->hasText()) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  setCursorPosition(cursorPositionAt(event->position().toPoint()));
+  TypeText(event->mimeData()->text());
+  event->acceptProposedAction();
 }
 
 }  // namespace kv

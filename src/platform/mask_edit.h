@@ -83,6 +83,10 @@ class MaskEdit : public QLineEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // The context menu's Paste and a dropped text go in as typed keys do, so what the mask has no place
+  // for is refused the same way.
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   class Reconciler;

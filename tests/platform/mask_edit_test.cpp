@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -274,6 +278,41 @@ TEST(MaskEdit, PastedGarbageKeepsTheLayout) {
   field.edit.paste();
   EXPECT_EQ(field.edit.Text().size(), 10);
   EXPECT_EQ(field.edit.Text()[6], u',');
+}
+
+// Paste from the field's context menu and a dropped text go in as typed keys: what the mask has no place
+// for is refused and shown as it came, never fitted to the mask.
+TEST(MaskEdit, ContextMenuPasteAndDropAreRefusedLikeTypedKeys) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  ASSERT_NE(clipboard, nullptr);
+  QWidget window;
+  auto* edit = new MaskEdit(&window);
+  edit->SetEditMask(QString::fromLatin1(kNumberMask));
+  window.show();
+  clipboard->setText(QString(1000, u'7'));
+  edit->selectAll();
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+  QCoreApplication::sendEvent(edit, &menuEvent);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QAction* paste = nullptr;
+  for (QAction* item : menu->actions())
+    if (item->text().startsWith("&Paste")) paste = item;
+  ASSERT_NE(paste, nullptr);
+  paste->trigger();
+  menu->close();
+  EXPECT_EQ(edit->Text(), QString(1000, u'7'));
+  EXPECT_EQ(edit->RefusedTyping(), QString(1000, u'7'));
+
+  edit->setText(QString());
+  QMimeData data;
+  data.setText("1X3");
+  QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(edit, &enter);
+  QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(edit, &drop);
+  EXPECT_EQ(edit->RefusedTyping(), "1X3");
+  EXPECT_EQ(edit->Text(), "1X3");
 }
 
 TEST(MaskEdit, ChangesThroughTheLineEditKeepTheLayout) {
