@@ -215,12 +215,12 @@ constexpr QuantityUnit kSurface[] = {
     {"Townships", Per(36 * kMile * kMile)},
 };
 
-// The BTUs and calories of a temperature and the mean ones are NIST's values; the lists' "16 °C" is
-// 60 °F for the BTU, and the calorie of 15 °C.
+// The BTUs and calories of a temperature and the mean ones are NIST's values; the lists' "16 °C" are the
+// BTU of 59 °F and the calorie of 15 °C, which their old factors agree with.
 constexpr QuantityUnit kEnergy[] = {
     {"atomic energy unit", Per(4.3597447222071E-18L), 12},
     {"British thermal units (4 ° C)", Per(1059.67L), 6},
-    {"British thermal units (16 °C)", Per(1054.68L), 6},
+    {"British thermal units (16 °C)", Per(1054.80L), 6},
     {"British thermal units (mean)", Per(1055.87L), 6},
     {"BTU (mean)", Per(1055.87L), 6},
     {"BTU (thermal)", Per(kBtuThermal)},
@@ -432,7 +432,7 @@ constexpr QuantityUnit kPower[] = {
     {"Foot-pound force per second", PerKilowatt(kFootPoundForce)},
     {"Foot-poundal per second", PerKilowatt(kFoot * kPoundal)},
     {"Horsepower (550 ft-lbf/s)", PerKilowatt(kHorsepower)},
-    {"Horsepower (boiler)", PerKilowatt(9809.5L), 5},
+    {"Horsepower (boiler)", PerKilowatt(9809.50L), 6},
     {"Horsepower (British)", PerKilowatt(kHorsepower)},
     {"Horsepower (cheval-vapeur)", PerKilowatt(kMetricHorsepower)},
     {"Horsepower (PS metric)", PerKilowatt(kMetricHorsepower)},

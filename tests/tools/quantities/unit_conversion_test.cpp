@@ -274,7 +274,7 @@ TEST(UnitConversionTest, EveryUnitHasTheSizeOfItsDefinition) {
       {4, "Townships", "93239571.972096"},
       {5, "atomic energy unit", "4.3597447222071e-18"},
       {5, "British thermal units (4 ° C)", "1059.67"},
-      {5, "British thermal units (16 °C)", "1054.68"},
+      {5, "British thermal units (16 °C)", "1054.8"},
       {5, "British thermal units (mean)", "1055.87"},
       {5, "BTU (mean)", "1055.87"},
       {5, "BTU (thermal)", "1054.3502644888888889"},
