@@ -11,8 +11,8 @@ namespace {
 
 // Every factor is worked out from the unit's defining value, so that both directions of a pair agree
 // to the last digit: the SI and the international yard and pound (1959), the US survey foot, NIST
-// Special Publication 811 (2008, Appendix B) and CODATA 2018. Units the lists name "US, survey" take
-// the survey foot, the others the international foot. A unit known only by a measured or conventional
+// Special Publication 811 (2008, Appendix B) and CODATA 2018. Units the lists name "US, survey", Gunter's
+// chain and the township take the survey foot, the others the international foot. A unit known only by a measured or conventional
 // value (a water or mercury column at a temperature, a calorie or BTU of a temperature, the old
 // international electrical units, the sidereal and synodic periods) says how many digits that value
 // carries; so does a row whose unit has no settled definition, which keeps its value.
@@ -108,7 +108,7 @@ constexpr QuantityUnit kLength[] = {
     {"Caliber", Per(kInch / 100)},
     {"Centimeter", 100.0L},
     {"Chain (engineer)", Per(100 * kFoot)},
-    {"Chain (Gunter)", Per(66 * kFoot)},
+    {"Chain (Gunter)", Per(66 * kSurveyFoot)},
     {"Chain (Ramsden)", Per(100 * kFoot)},
     {"Chain (US,survey)", Per(66 * kSurveyFoot)},
     {"Cubit (UK)", Per(18 * kInch)},

@@ -175,7 +175,7 @@ TEST(UnitConversionTest, EveryUnitHasTheSizeOfItsDefinition) {
       {2, "Caliber", "2.54e-4"},
       {2, "Centimeter", "0.01"},
       {2, "Chain (engineer)", "30.48"},
-      {2, "Chain (Gunter)", "20.1168"},
+      {2, "Chain (Gunter)", "20.116840233680467361"},
       {2, "Chain (Ramsden)", "30.48"},
       {2, "Chain (US,survey)", "20.116840233680467361"},
       {2, "Cubit (UK)", "0.4572"},
