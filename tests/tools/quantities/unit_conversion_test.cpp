@@ -133,6 +133,7 @@ TEST(UnitConversionTest, EveryUnitHasTheSizeOfItsDefinition) {
   base[9] = "Pascal = N/m²";
   base[10] = "Meters per second m/s";
   base[11] = "Watts";
+  base[12] = "1 (basic unit)";
   base[13] = "Meters per square second";
   base[14] = "Ampere (A)";
   const struct {
@@ -477,6 +478,31 @@ TEST(UnitConversionTest, EveryUnitHasTheSizeOfItsDefinition) {
       {11, "Watts", "1.0"},
       {11, "Watt (int. mean)", "1.00019"},
       {11, "Watt (int. US)", "1.000165"},
+      {12, "pico p", "1E-12"},
+      {12, "10 pico", "1E-11"},
+      {12, "100 pico", "1E-10"},
+      {12, "1000 pico = nano n", "1E-9"},
+      {12, "10 nano", "1E-8"},
+      {12, "100 nano", "1E-7"},
+      {12, "1000 nano = micro µ", "1E-6"},
+      {12, "10 micro", "1E-5"},
+      {12, "100 micro", "1E-4"},
+      {12, "1000 micro = milli m", "1E-3"},
+      {12, "10 milli", "1E-2"},
+      {12, "10 centi", "1E-1"},
+      {12, "1 (basic unit)", "1E0"},
+      {12, "1 deka (deca) da", "1E1"},
+      {12, "10 deka = 1 hecto h", "1E2"},
+      {12, "10 hecto = 1 kilo k", "1E3"},
+      {12, "10 kilo", "1E4"},
+      {12, "100 kilo", "1E5"},
+      {12, "1000 kilo = mega M", "1E6"},
+      {12, "10 mega", "1E7"},
+      {12, "100 mega", "1E8"},
+      {12, "1000 Mega = giga G", "1E9"},
+      {12, "10 giga", "1E10"},
+      {12, "100 giga", "1E11"},
+      {12, "tera T", "1E12"},
       {13, "Celo", "0.3048"},
       {13, "Centimeters per square second", "0.01"},
       {13, "Feet per square second", "0.3048"},
@@ -501,7 +527,7 @@ TEST(UnitConversionTest, EveryUnitHasTheSizeOfItsDefinition) {
       {14, "Stat ampere", "3.3356409519815204958e-10"},
   };
   std::size_t rows = 0;
-  for (const QuantityKindTable& k : QuantityKinds()) rows += k.kind == 12 ? 0 : k.units.size();
+  for (const QuantityKindTable& k : QuantityKinds()) rows += k.units.size();
   EXPECT_EQ(std::size(cases), rows);
   for (const auto& c : cases) {
     const int unit = RowOf(c.kind, c.unit), one = RowOf(c.kind, base[c.kind]);
