@@ -12,7 +12,7 @@ namespace kv {
 struct QuantityUnit {
   const char* name;  // UTF-8
   Extended factor;
-  int digits = 15;   // the significant digits the factor carries: fewer for a rounded value
+  int digits = 15;   // the significant digits the factor carries: fewer for a measured or conventional value
 };
 
 // A kind of quantity: its number (1 to 14, 7 is not used), its button and its units in list order.

@@ -101,7 +101,8 @@ TEST_F(QuantityWindowTest, KindButtonsListsAndTypedNumber) {
 }
 
 // Small ratios show 15 digits only where both factors carry them (references from mpmath with the
-// defined lengths: 1 au = 149597870700 m, 1 ly = 9460730472580800 m, 1 chain = 30.48 m).
+// defined lengths: 1 au = 149597870700 m, 1 ly = 9460730472580800 m, 1 chain = 30.48 m; the out of
+// 100.584202 m has eight digits).
 TEST_F(QuantityWindowTest, SmallRatiosShowTheDigitsTheirFactorsCarry) {
   Form79->KindButton(2)->click();
   const auto row = [](const char* name) {
@@ -113,7 +114,8 @@ TEST_F(QuantityWindowTest, SmallRatiosShowTheDigitsTheirFactorsCarry) {
   } cases[] = {
       {"Astronomical unit", "Angstrom", "1 : 6,68458712226845E-22"},
       {"Light-year", "Meter", "1 : 1,05700083402462E-16"},
-      {"Light-year", "Chain (engineer)", "1 : 3,2217385E-15"},
+      {"Light-year", "Chain (engineer)", "1 : 3,22173854210703E-15"},
+      {"Light-year", "Out", "1 : 1,0631758E-14"},
   };
   for (const auto& c : cases) {
     ASSERT_GE(row(c.left), 0) << c.left;
@@ -121,6 +123,40 @@ TEST_F(QuantityWindowTest, SmallRatiosShowTheDigitsTheirFactorsCarry) {
     Pick(row(c.left), row(c.right));
     EXPECT_EQ(Factor(), c.factor) << c.left << " / " << c.right;
   }
+}
+
+// Energy pairs chosen with the mouse and a number typed, against the defined values (fractions): 1 therm
+// (EC) = 105506000 J, 1 kWmin = 60000 J, 1 BTU (IT) = 1055.05585262 J, 1 erg = 1E-7 J.
+TEST_F(QuantityWindowTest, EnergyFactorsFollowTheDefinedValues) {
+  testing_support::MessageRecorder messages;
+  testing_support::ActivateWindow(Form79);
+  testing_support::ClickThroughWindow(Form79->KindButton(5));
+  ASSERT_EQ(Form79->Lb_Links->count(), 44);
+  const auto choose = [](QListWidget* list, const char* name) {
+    const QList<QListWidgetItem*> items = list->findItems(QString::fromUtf8(name), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << name;
+    list->scrollToItem(items.first());
+    testing_support::ClickThroughWindow(list->viewport(), list->visualItemRect(items.first()).center());
+    ASSERT_EQ(list->currentItem(), items.first()) << name;
+  };
+  // The field emptied on the way refuses itself once, as every change converts.
+  testing_support::TypeAndPress(Form79->Ed_Faktor, QStringLiteral("2,5"), Qt::Key_Tab);
+  ASSERT_EQ(Form79->NumericValue(), 2.5L) << Form79->Ed_Faktor->Text().toStdString();
+  messages.Clear();
+  const struct {
+    const char *left, *right, *factor, *relation;
+  } cases[] = {
+      {"Therms (EC)", "Joules = Nm = Ws", "1 : 9,47813394498891E-9", "2,36953348624723E-8 : 1"},
+      {"Kilowatt minutes", "Ergs", "1 : 1,66666666666667E-12", "4,16666666666667E-12 : 1"},
+      {"BTU (int)", "Ergs", "1 : 9,47817120313317E-11", "2,36954280078329E-10 : 1"},
+  };
+  for (const auto& c : cases) {
+    choose(Form79->Lb_Links, c.left);
+    choose(Form79->Lb_Rechts, c.right);
+    EXPECT_EQ(Factor(), c.factor) << c.left;
+    EXPECT_EQ(Relation(), c.relation) << c.left;
+  }
+  EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
 TEST_F(QuantityWindowTest, ArrowKeysMoveThroughAClickedList) {
