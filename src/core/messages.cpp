@@ -79,7 +79,13 @@ QString ComposeCatalogMessage(const QString& templ, const QStringList& args) {
   QStringList parts;
   SplitMessageTemplate(parts, templ);
   QString text;
-  for (qsizetype k = 0; k + 1 < parts.size(); ++k) text += parts[k] + args.value(k);
+  for (qsizetype k = 0; k + 1 < parts.size(); ++k) {
+    const QString arg = args.value(k);
+    text += parts[k];
+    // An empty part between two blanks ("%s is defined incorrectly %s !" with nothing to add) leaves one.
+    if (arg.isEmpty() && text.endsWith(u' ') && parts[k + 1].startsWith(u' ')) text.chop(1);
+    text += arg;
+  }
   return text + parts.last();
 }
 

@@ -197,7 +197,7 @@ TEST_F(FunctionValuesDialogTest, UndefinedPositionsAndFormulaChecks) {
   d->Ed_Formel->setText("X+");
   Calculate();
   EXPECT_EQ(messages_.Indices(), QList<int>({74}));
-  EXPECT_TRUE(messages_.Texts()[0].contains("Function f(x) is defined incorrectly  !"));
+  EXPECT_TRUE(messages_.Texts()[0].contains("Function f(x) is defined incorrectly !"));
 }
 
 TEST_F(FunctionValuesDialogTest, DegreeSteps) {

@@ -480,7 +480,7 @@ TEST_F(IntegralWindowTest, RefusedInputsShowTheirMessages) {
   w->Ed_Oben->clear();
   Calculate();
   ASSERT_EQ(messages_.Indices(), QList<int>({74}));
-  EXPECT_TRUE(messages_.Texts()[0].contains("Function f1(x) is defined incorrectly  !"));
+  EXPECT_TRUE(messages_.Texts()[0].contains("Function f1(x) is defined incorrectly !"));
   messages_.Clear();
   ClearAndType(w->Ed_Unten, "X+");
   Calculate();

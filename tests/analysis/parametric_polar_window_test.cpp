@@ -161,7 +161,7 @@ TEST_F(CurveFormsWindowTest, WrongInputIsRefusedWithoutTheGraphWindow) {
   HandedOver h = PressGraph();
   EXPECT_EQ(h.shown, 0);
   ASSERT_EQ(messages_.Indices(), QList<int>({74}));
-  EXPECT_TRUE(messages_.Texts()[0].contains("Function f(w) is defined incorrectly  !"))
+  EXPECT_TRUE(messages_.Texts()[0].contains("Function f(w) is defined incorrectly !"))
       << messages_.Texts()[0].toStdString();
   messages_.Clear();
   ClearAndType(w->Ed_Polar, "");

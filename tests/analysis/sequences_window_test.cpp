@@ -245,7 +245,7 @@ TEST_F(SequencesWindowTest, ARecursiveSequenceStartsOneIndexLater) {
   TypeFormula("K+1");
   Calculate();
   EXPECT_EQ(messages_.Indices(), QList<int>{74});
-  EXPECT_EQ(messages_.Texts().value(0).trimmed(), "Function a(k) is defined incorrectly  !");
+  EXPECT_EQ(messages_.Texts().value(0).trimmed(), "Function a(k) is defined incorrectly !");
 }
 
 TEST_F(SequencesWindowTest, TheIndexFieldsAreMendedBeforeTheRun) {

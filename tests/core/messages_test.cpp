@@ -23,7 +23,7 @@ using testing_support::MessageRecorder;
 
 TEST(Messages, ComposeInsertsEachArgumentOnceAndBreaksLines) {
   EXPECT_EQ(ComposeCatalogMessage("%s is defined incorrectly %s !", {"f1(x)", ""}),
-            "\nf1(x) is defined incorrectly  !");
+            "\nf1(x) is defined incorrectly !");
   // An argument that itself holds "%s" or "%f" is not expanded again.
   EXPECT_EQ(ComposeCatalogMessage("A %s B %s", {"%s", "%f"}), "\nA %s B %f");
   EXPECT_EQ(ComposeCatalogMessage("one%ftwo", {}), "\none\ntwo");
@@ -100,7 +100,7 @@ TEST(Messages, CatalogueMessagesComposeAsShown) {
       {217, {}, "\n "},
       {41, {"f(X)", "1", "-5", "5", "tail"},
        "\nf(X) [ 1 ] \nhas in the current visible range from :  [ -5 ] to [ 5 ]  \ntail"},
-      {74, {"f1"}, "\nf1 is defined incorrectly  !"},
+      {74, {"f1"}, "\nf1 is defined incorrectly !"},
       {18, {"3"}, "\n3 formula could not be restored, because it was already created again !"},
   };
   for (const Case& c : cases) EXPECT_EQ(ComposeCatalogMessage(CatalogueTemplate(c.index), c.args), c.shown) << c.index;
@@ -197,7 +197,7 @@ TEST(Messages, AFormulaRefusedForItsLengthIsCalledTooLong) {
                                      "operators between two brackets !");
       EXPECT_EQ(messages.Indices(), QList<int>({-1}));
     } else {
-      EXPECT_TRUE(messages.Texts()[0].contains("Function f(x)  is defined incorrectly  !"))
+      EXPECT_TRUE(messages.Texts()[0].contains("Function f(x)  is defined incorrectly !"))
           << messages.Texts()[0].toStdString();
     }
   }

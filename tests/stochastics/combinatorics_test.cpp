@@ -217,7 +217,7 @@ TEST_F(CombinatoricsWindowTest, GroupFaultsAreNamed) {
   };
   const Case cases[] = {
       {"4", "3;3", QString(), QStringLiteral("not definable")},
-      {"5", ";2", QStringLiteral("Error in input format  !"), QString()},
+      {"5", ";2", QStringLiteral("Error in input format !"), QString()},
       {"5", "2;x", QStringLiteral("Error in input format or overflow !"), QString()},
       {"5", "2;;3", QString(), QStringLiteral("10")},
   };

@@ -189,7 +189,7 @@ TEST_F(GetFunctionDialogTest, OkRefusesAnEmptyAndAWrongFormulaAndAppliesAGoodOne
   }));
   EXPECT_EQ(messages_.Indices(), (QList<int>{133, 74}));
   ASSERT_EQ(messages_.Requests().size(), 2);
-  EXPECT_EQ(messages_.Texts()[1].trimmed(), "Function is defined incorrectly  !");
+  EXPECT_EQ(messages_.Texts()[1].trimmed(), "Function is defined incorrectly !");
   EXPECT_EQ(CurrentFunctionTerm, "X^3");
   EXPECT_EQ(Form32->Ed_Oben->text(), "X^3");
 }
