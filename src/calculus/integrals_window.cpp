@@ -504,7 +504,10 @@ void TForm108::CalculateExplicit() {
   if (!r)
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
   else
-    Lb_Ausgabe->addItems(ExplicitResultLines(*r, StripBlanks(Ed_Von->Text()), StripBlanks(Ed_Bis->Text())));
+    // The bounds as read, to the fields' decimals: a field still being edited (Calculate by its Alt key)
+    // shows its text unaligned.
+    Lb_Ausgabe->addItems(ExplicitResultLines(*r, FixedText(*x1, Ed_Von->DecimalPlaces()),
+                                             FixedText(*x2, Ed_Bis->DecimalPlaces())));
   if (closeAfterCalculation_) close();
 }
 

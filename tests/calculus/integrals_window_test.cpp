@@ -347,6 +347,22 @@ TEST_F(IntegralsWindowTest, AltCCalculatesTheTypedFormulaAndTheWindowStaysOpen) 
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// Calculate by its Alt key while a bound is still being typed: the header gives the bound as read, to the
+// field's decimals, not the unaligned text ("x2 = 2.").
+TEST_F(IntegralsWindowTest, AltCWhileABoundIsTypedShowsTheBoundAsRead) {
+  OpenIntegrals();
+  Explicit("X^2", "", "0", "3");
+  Click(Form108->Ed_Bis);
+  Form108->Ed_Bis->selectAll();
+  QTest::keyClicks(Form108->Ed_Bis, "2.");
+  testing_support::PressAccelerator(Form108, Qt::Key_C);
+  ASSERT_TRUE(Form108);
+  const QStringList lines = Lines(Form108->Lb_Ausgabe);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_TRUE(lines.join('|').contains("x2 = 2.000")) << lines.join('|').toStdString();
+  EXPECT_FALSE(lines.join('|').contains("x2 = 2. ")) << lines.join('|').toStdString();
+}
+
 TEST_F(IntegralsWindowTest, F1OpensItsPage) {
   const QString oldFolder = HelpFolder();
   SetHelpFolder(DataPath(QStringLiteral("Help/")));
