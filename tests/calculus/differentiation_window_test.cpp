@@ -151,13 +151,13 @@ TEST_F(DifferentiationWindowTest, TheNumericExamplesListTheirPointsAndAnalyseThe
        {"   Max  ( 2.50000 / 1.25000 )"},
        {"No inflection points were found "},
        {"Maximum", "Max  ( 2.50000 / 1.25000 )", "0", "Y = 1.25000", "M ( 2.50000 / -1.25000 )", "-0.40000",
-        "convex"}},
+        "concave"}},
       {"Beispiel3numerisch1",
        {Zero(-2 * kPi + 2 * s), Zero(-2 * s), Zero(2 * kPi + 2 * s)},
        {"   Min  ( -3.14159 / -2.20000 )", "   Max  ( 3.14159 / 3.80000 )"},
        {"   ( -6.28319 / 0.80000 )", "   ( 0 / 0.80000 )", "   ( 6.28319 / 0.80000 )"},
        {"Minimum", "Min  ( -3.14159 / -2.20000 )", "0", "Y = -2.20000", "M ( -3.14159 / -0.86667 )", "0.75000",
-        "concave"}},
+        "convex"}},
   };
   Open();
   for (const auto& c : cases) {
@@ -283,7 +283,7 @@ TEST_F(DifferentiationWindowTest, ASteepZeroIsAZeroAndADoubleZeroIsListed) {
   ClickThroughWindow(Form111->Btn_Berechnen);
   ClickOnRow(Form111->Lb_Hochpunkte, 0);
   EXPECT_EQ(Labels(), QStringList({"Extremum - Maximum", "Max  ( 1000.59726 / 1 )", "0", "Y = 1", "M ( 1000.59726 / 0 )",
-                                   "-1", "convex"}));
+                                   "-1", "concave"}));
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
@@ -577,7 +577,7 @@ TEST_F(DifferentiationWindowTest, PrintIndividualValueAnalysisShowsThePrefixesWi
                                   "Coordinates : Max  ( 2.50000 / 1.25000 )", "Function property : Asymmetrical",
                                   "Curvature : -0.40000", "Kind : Maximum", "Slope : 0",
                                   "Centre of curvature : M ( 2.50000 / -1.25000 )", "Tangent : Y = 1.25000",
-                                  "Type of curvature : convex"}));
+                                  "Type of curvature : concave"}));
   EXPECT_FALSE(Form111->Item("Werte1")->isEnabled());  // until "Print values" has its mode
   RegisterPrintMode({52});
   Form111->RefreshLaterItems();
