@@ -323,6 +323,26 @@ TEST_F(DifferentiationWindowTest, NoExtremumOrInflectionPointIsListedWhereTheQuo
   EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({"   ( -0.00010 / 0 )", "   ( 0.00010 / 0 )"}));
 }
 
+TEST_F(DifferentiationWindowTest, APoleIsListedOnceAndAnInflectionPointOfHighOrderIsFound) {
+  // TAN on 5000 … 5010 (mpmath): poles 5002.98630084, 5006.12789350, 5009.26948615, zeros and inflection
+  // points 5001.41550451, 5004.55709717, 5007.69868982. (x-2)^9 (sympy): zero and inflection point 2, no
+  // extremum; Medium, where f'' a step away is 72·0.05^7.
+  Open();
+  testing_support::ClickOption(Form111->Rb_Mittel);
+  Type("TAN(X)", "5000", "5010");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen),
+            QStringList({"   ( 5001.41550 / 0 )", " Pole : 5002.98630", "   ( 5004.55710 / 0 )", " Pole : 5006.12789",
+                         "   ( 5007.69869 / 0 )", " Pole : 5009.26949"}));
+  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte),
+            QStringList({"   ( 5001.41550 / 0 )", "   ( 5004.55710 / 0 )", "   ( 5007.69869 / 0 )"}));
+  Type("(X-2)^9", "-10", "10");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({"   ( 2 / 0 )"}));
+  EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), QStringList({kNoExtremaText}));
+  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), QStringList({"   ( 2 / 0 )"}));
+}
+
 TEST_F(DifferentiationWindowTest, TheAnalysisLabelsStayInPlaceWhateverIsFilled) {
   Open();
   const auto places = [] {
