@@ -213,9 +213,12 @@ class Scan {
     for (Extended d = h_; d <= 32 * h_ && !opposite; d *= 2) {
       const Extended cl = BackwardCurvature(f_, r - d, k);
       const Extended cr = ForwardCurvature(f_, r + d, k);
-      const Extended largest = std::max({std::fabs(Raw(f_, r - d - 2 * k)), std::fabs(Raw(f_, r - d)),
-                                         std::fabs(Raw(f_, r + d)), std::fabs(Raw(f_, r + d + 2 * k))});
-      const Extended least = d == h_ ? 1e-6L : std::min(1e-6L, 1000 * 2.2e-19L * (1 + largest) / (k * k));
+      Extended least = 1e-6L;
+      if (d > h_) {
+        const Extended largest = std::max({std::fabs(Raw(f_, r - d - 2 * k)), std::fabs(Raw(f_, r - d)),
+                                           std::fabs(Raw(f_, r + d)), std::fabs(Raw(f_, r + d + 2 * k))});
+        least = std::min(least, 1000 * 2.2e-19L * (1 + largest) / (k * k));
+      }
       const bool counts = std::fabs(cl) > least && std::fabs(cr) > least;
       if (counts) {
         opposite = (cl < 0 && cr > 0) || (cl > 0 && cr < 0);

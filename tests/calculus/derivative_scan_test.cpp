@@ -140,6 +140,9 @@ TEST_F(DerivativeScanTest, CloseAndMultipleZerosAreListedOnceAtTheirPlace) {
       {"(X-PI)^6", 0.05L, {"   ( 3.14159 / 0 )"}},
       {"(X-SQRT(2))^5", 0.05L, {"   ( 1.41421 / 0 )"}},
       {"X^2-0.00000001", 0.005L, {"   ( -0.00010 / 0 )", "   ( 0.00010 / 0 )"}},
+      // f rounds to 0 over more than three steps about 2.
+      {"(X-2)^11", 0.005L, {"   ( 2 / 0 )"}},
+      {"(X-2)^12", 0.005L, {"   ( 2 / 0 )"}},
       // Expanded: (x-1)^3 keeps its place to 5e-7, (x-2)^4 only to about 3e-5 (its rounding, 1e-17).
       {"X^3-3*X^2+3*X-1", 0.05L, {"   ( 1 / 0 )"}},
       {"X^4-8*X^3+24*X^2-32*X+16", 0.05L, {"   ( 2 / 0 )   (not certain to the digits shown)"}},
