@@ -324,19 +324,29 @@ bool ScanRoots(const RootFunction& f, Extended from, Extended to, Extended step,
 std::optional<RootFunction> RescaledBelowRounding(const RootFunction& g, Extended from, Extended to, Extended step) {
   if (!(step > 0) || !std::isfinite(from) || !std::isfinite(to) || to < from) return std::nullopt;
   const long long last = static_cast<long long>(std::floor((to - from) / step + 1e-9L));
-  Extended largest = 0;
+  Extended largest = 0, sum = 0, bends = 0;
+  std::array<Extended, 2> before{};
+  int run = 0;  // defined points in a row, up to 2
   for (long long i = -1; i <= last + 1; ++i) {
     bool undefined = false;
-    const Extended v = EvaluateEnd(g, from + Extended(i) * step, undefined);
-    if (undefined) continue;
+    const Extended x = from + Extended(i) * step;
+    const Extended v = EvaluateEnd(g, x, undefined);
+    if (undefined) {
+      run = 0;
+      continue;
+    }
     if ((v + 1) - 1 != 0) {
       FormulaError = false;
       return std::nullopt;
     }
     largest = std::max(largest, std::fabs(v));
+    sum += std::fabs(v);
+    if (run == 2) bends += std::fabs(before[0] - 2 * before[1] + v);
+    before = {before[1], v};
+    run = std::min(run + 1, 2);
   }
   FormulaError = false;
-  if (!(largest > 0)) return std::nullopt;
+  if (!(largest > 0) || !(bends < sum / 10)) return std::nullopt;
   const Extended scale = std::ldexp(Extended(1), -std::ilogb(largest));
   return RootFunction([g, scale](Extended x) {
     const Extended v = g(x) * scale;

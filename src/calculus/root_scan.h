@@ -74,7 +74,9 @@ using ZeroVisit = std::function<void(Extended x, Extended fx, bool pole)>;
 // every scan point of from … to (the points ScanRoots evaluates) though g is not 0 at all of them: g
 // scaled by a power of 2 to values up to about 1, rounded in the same way, which has the zeros of g
 // (1E-300*(X-1) at 1). Empty where the rounding reads a value other than 0 at some scan point (it stops
-// at the first one), or g is 0 or undefined at all of them.
+// at the first one), or g is 0 or undefined at all of them, or g is no smooth function at the step (its
+// second differences sum to a tenth of its values or more): the rounding of an identity such as
+// (SIN(X)^2+COS(X)^2)/100-0.01, or an oscillation the step does not resolve.
 std::optional<RootFunction> RescaledBelowRounding(const RootFunction& g, Extended from, Extended to, Extended step);
 
 bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step, const ZeroVisit& visit,

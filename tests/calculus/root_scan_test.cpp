@@ -131,6 +131,10 @@ TEST(RootScanTest, AFunctionTheRoundingReadsAsZeroEverywhereIsScannedAtItsOwnSca
   EXPECT_FALSE(RescaledBelowRounding(ScanFormula("X-1", &calls), -10, 10, 0.005L).has_value());
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(RescaledBelowRounding(ScanFormula("0*X"), -10, 10, 0.005L).has_value());
+  // The rounding of an identity, and an oscillation of 5 radians a step, are no function to scale.
+  EXPECT_FALSE(RescaledBelowRounding(ScanFormula("(SIN(X)^2+COS(X)^2)/100-0.01"), -10, 10, 0.005L).has_value());
+  EXPECT_FALSE(RescaledBelowRounding(ScanFormula("1E-300*SIN(1000*X)"), -10, 10, 0.005L).has_value());
+  EXPECT_TRUE(RescaledBelowRounding(ScanFormula("1E-300*SIN(X)"), -10, 10, 0.005L).has_value());
 }
 
 }  // namespace
