@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -76,8 +77,16 @@ class Scan {
   // A root of f' or f'': a pole when |f| grows without bound at it; dropped when a pole of f lies just
   // beside it, within a few steps of the difference quotients.
   void Root(int order, Extended r) {
+    // The quotient's step spans the pole, so that its sign change lies up to a few steps beside it.
+    const Extended scale = std::max<Extended>(1, std::fabs(r));
+    const Extended quotientStep = order == 1 ? 1e-6L * scale : 1e-4L * std::sqrt(std::sqrt(scale));
     if (BehaviourBeside(f_, r, h_) == NearbyBehaviour::GrowsWithoutBound) {
-      Pole(r);
+      const Extended reach = std::min(4 * quotientStep, h_ / 2);
+      const Extended pole = PoleNear(r, reach);
+      for (const Extended listed : poles_) {
+        if (std::fabs(listed - pole) <= reach) return;
+      }
+      Pole(pole);
       return;
     }
     // Where f is undefined, or the difference quotient changes its sign through infinity (its step
@@ -88,8 +97,6 @@ class Scan {
     FormulaError = false;
     if (undefined) return;
     // Sampled from within a fraction of the quotient's own step, which a pole of f lies a step beside.
-    const Extended scale = std::max<Extended>(1, std::fabs(r));
-    const Extended quotientStep = order == 1 ? 1e-6L * scale : 1e-4L * std::sqrt(std::sqrt(scale));
     const RootFunction quotient = [this, order](Extended x) { return DerivativeSearchValue(f_, order, x); };
     if (BehaviourBeside(quotient, r, std::min(h_, quotientStep / 2)) == NearbyBehaviour::GrowsWithoutBound) return;
     if (PoleBeside(f_, r, h_, 3e-4L * std::sqrt(std::sqrt(std::max<Extended>(1, std::fabs(r)))))) return;
@@ -98,6 +105,37 @@ class Scan {
   }
 
  private:
+  // Where |f| is greatest within reach of r (undefined counts as infinite): the pole beside r.
+  Extended PoleNear(Extended r, Extended reach) const {
+    const auto size = [this](Extended x) {
+      bool undefined = false;
+      const Extended y = At(f_, x, undefined);
+      FormulaError = false;
+      return undefined ? std::numeric_limits<Extended>::infinity() : std::fabs(y);
+    };
+    constexpr Extended golden = 0.381966011250105151795L;
+    Extended lo = r - reach, hi = r + reach;
+    Extended a = lo + golden * (hi - lo), b = hi - golden * (hi - lo), fa = size(a), fb = size(b);
+    for (int i = 0; i < 200 && a < b && hi - lo > 1e-15L * std::max<Extended>(1, std::fabs(r)); ++i) {
+      if (fa >= fb) {
+        hi = b;
+        b = a;
+        fb = fa;
+        a = lo + golden * (hi - lo);
+        fa = size(a);
+      } else {
+        lo = a;
+        a = b;
+        fa = fb;
+        b = hi - golden * (hi - lo);
+        fb = size(b);
+      }
+    }
+    const Extended pole = lo + (hi - lo) / 2;
+    // A pole that grows less than r's neighbourhood: keep r.
+    return size(pole) >= size(r) ? pole : r;
+  }
+
   void Pole(Extended r) {
     const QString p = FixedText(r, 3, 10);
     for (const std::vector<Extended>* listed : {&zeros_, &poles_}) {
@@ -167,10 +205,27 @@ class Scan {
 
   void Inflection(Extended r) {
     constexpr Extended k = 5e-4L;
-    const Extended cl = BackwardCurvature(f_, r - h_, k);
-    const Extended cr = ForwardCurvature(f_, r + h_, k);
-    const bool opposite = (cl < 0 && cr > 0) || (cl > 0 && cr < 0);
-    if (!opposite || !(std::fabs(cl) > 1e-6L) || !(std::fabs(cr) > 1e-6L)) return;
+    // The curvature beside r counts from 1e-6 on, or from far above the rounding of f in the quotient
+    // (four values of 1 + |f| to half the precision, over k²). Where it is below that a scan step
+    // away (an inflection point of high order, (X-2)^9, or a step finer than the rounding of f lets it
+    // show), it is read up to 32 steps away.
+    bool opposite = false;
+    for (Extended d = h_; d <= 32 * h_ && !opposite; d *= 2) {
+      const Extended cl = BackwardCurvature(f_, r - d, k);
+      const Extended cr = ForwardCurvature(f_, r + d, k);
+      Extended least = 1e-6L;
+      if (d > h_) {
+        const Extended largest = std::max({std::fabs(Raw(f_, r - d - 2 * k)), std::fabs(Raw(f_, r - d)),
+                                           std::fabs(Raw(f_, r + d)), std::fabs(Raw(f_, r + d + 2 * k))});
+        least = std::min(least, 1000 * 2.2e-19L * (1 + largest) / (k * k));
+      }
+      const bool counts = std::fabs(cl) > least && std::fabs(cr) > least;
+      if (counts) {
+        opposite = (cl < 0 && cr > 0) || (cl > 0 && cr < 0);
+        if (!opposite) return;
+      }
+    }
+    if (!opposite) return;
     const Extended y = Raw(f_, r);
     const QString entry = QStringLiteral("   ( ") + FormatFixed5(r) + QStringLiteral(" / ") + FormatFixed5(y) +
                           QStringLiteral(" )");
@@ -277,7 +332,7 @@ PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0) {
   if (a.curvature == QLatin1String("0") || !curvatureKnown) {
     a.centre = QStringLiteral(" ");
   } else {
-    a.curvatureKind = curvature < 0 ? QStringLiteral("convex") : QStringLiteral("concave");
+    a.curvatureKind = curvature < 0 ? QStringLiteral("concave") : QStringLiteral("convex");
     a.centre = QStringLiteral("M ( ") + FormatFixed5(xm) + QStringLiteral(" / ") + FormatFixed5(ym) + QStringLiteral(" )");
   }
   a.slope = FormatFixed5(m);

@@ -59,7 +59,8 @@ struct DerivativeScanResult {
 // is neither; see ScanZeros, which also finds the zeros where f touches 0), one of f' an extremum when F has a
 // maximum or minimum shape there, one of f'' an inflection point when the curvature changes its sign.
 // Every point is listed once; a pole is dropped when a zero or pole of the same x to 3 decimals is
-// listed. `poll` is asked before every interval; true stops the scans (the result keeps what they found).
+// listed. A pole found by the scan of f' or f'' is placed where |F| is greatest within a few steps of
+// their difference quotients, and dropped when a pole is listed within them. `poll` is asked before every interval; true stops the scans (the result keeps what they found).
 DerivativeScanResult ScanDerivatives(const AnalysedFunction& f, Extended from, Extended to, Extended h,
                                      const DerivativeScanOptions& options = {}, const ScanPoll& poll = {});
 
@@ -80,7 +81,7 @@ struct PointAnalysis {
   QString slope;          // FormatFixed5 of f'(x0)
   QString tangent;        // "Y = m*X+n", "Y = m*X", "Y = n", "Y = 0"
   QString curvature;      // FormatFixed5 of k = f'' / (1 + f'^2)^1.5
-  QString curvatureKind;  // "convex" (k < 0), "concave" (k > 0), empty for a curvature shown as "0"
+  QString curvatureKind;  // "concave" (k < 0), "convex" (k > 0), empty for a curvature shown as "0"
   QString centre;         // "M ( xm / ym )", a single blank for a curvature shown as "0"
 };
 PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0);

@@ -280,7 +280,7 @@ void TForm75::Btn_BerechnenClick() {
   CurrentFunctionTerm = term;
   RadianMode = 1;
   const Extended h = ScanStep();
-  const RootFunction f = [&term](Extended x) {
+  RootFunction f = [&term](Extended x) {
     BracketCountValid = 0;
     return EvaluateFormulaPrecise(term, 0, x);
   };
@@ -312,6 +312,18 @@ void TForm75::Btn_BerechnenClick() {
   bool completed = false;
   try {
     completed = ScanZeros(f, from, to, h, visit, poll);
+    // Sides whose difference the rounding of the term reads as 0 everywhere: scanned at their own scale.
+    if (completed && self && found.empty()) {
+      const QString difference = left + QStringLiteral("-(") + right + QStringLiteral(")");
+      const RootFunction g = [&difference](Extended x) {
+        BracketCountValid = 0;
+        return EvaluateFormulaPrecise(difference, 0, x);
+      };
+      if (std::optional<RootFunction> scaled = RescaledBelowRounding(g, from, to, h)) {
+        f = std::move(*scaled);
+        completed = ScanZeros(f, from, to, h, visit, poll);
+      }
+    }
   } catch (...) {
     if (self) calculating_ = false;
     QApplication::restoreOverrideCursor();

@@ -51,27 +51,50 @@ void BisectEdge(const RootFunction& f, ScanSample& inner, ScanSample& outer, con
 }
 
 // The zero inside the plateau lowIn … highIn where f reads 0, with the points lowOut and highOut just
-// outside it. Where f changes its sign across the plateau, f may round to 0 below thresholds that
-// differ on its two sides (1 + v rounds to 1 for v from -eps/4 to eps/2, so the first values outside
-// are -eps/2 and eps): about a zero of odd order n the half widths are then in the ratio
-// (|f(highOut)| / |f(lowOut)|)^(1/n), and n follows from f four and eight times as far out.
+// outside it. About a zero of order n, f four and eight half widths e from the middle m lies far above
+// its rounding and gives n. From n = 6 on, x - m signed times |f|^(1/n), a smooth function with a simple
+// zero there, is interpolated through m ± 4e and m ± 8e, and the interpolation's zero taken: the middle
+// is off where the factor beside the power differs on the two sides ((X-2)^15*(X+3)). Below that order,
+// where f changes its sign across the plateau, f may round to 0 below thresholds that differ on its two
+// sides (1 + v rounds to 1 for v from -eps/4 to eps/2, so the first values outside are -eps/2 and eps):
+// the half widths are then in the ratio (|f(highOut)| / |f(lowOut)|)^(1/n).
 Extended PlateauZero(const RootFunction& f, const ScanSample& lowOut, const ScanSample& lowIn,
                      const ScanSample& highIn, const ScanSample& highOut) {
   const Extended middle = lowIn.x + (highIn.x - lowIn.x) / 2;
   const Extended width = highIn.x - lowIn.x;
-  if (lowOut.undefined || highOut.undefined || !(width > 0) || SameStrictScanSign(lowOut.y, highOut.y) ||
-      lowOut.y == 0 || highOut.y == 0)
-    return middle;
-  const bool highSide = std::fabs(highOut.y) >= std::fabs(lowOut.y);
-  const ScanSample& edge = highSide ? highOut : lowOut;
-  // The values at the edges are rounded to a step of their own size; those farther out are not.
-  const ScanSample near = SampleAt(f, middle + 4 * (edge.x - middle));
-  const ScanSample far = SampleAt(f, middle + 8 * (edge.x - middle));
+  if (lowOut.undefined || highOut.undefined || !(width > 0) || lowOut.y == 0 || highOut.y == 0) return middle;
+  const Extended e = (highOut.x - lowOut.x) / 2;
+  std::array<ScanSample, 4> p{SampleAt(f, middle - 8 * e), SampleAt(f, middle - 4 * e), SampleAt(f, middle + 4 * e),
+                              SampleAt(f, middle + 8 * e)};
   FormulaError = false;
-  if (near.undefined || far.undefined || !SameStrictScanSign(far.y, edge.y) || !SameStrictScanSign(near.y, edge.y))
-    return middle;
-  const Extended order = std::nearbyint(std::log2(far.y / near.y));
-  if (!(order >= 1) || !(order <= 40)) return middle;
+  for (std::size_t k = 0; k < p.size(); ++k) {
+    if (p[k].undefined || !SameStrictScanSign(p[k].y, k < 2 ? lowOut.y : highOut.y)) return middle;
+  }
+  const Extended order = std::nearbyint((std::log2(p[0].y / p[1].y) + std::log2(p[3].y / p[2].y)) / 2);
+  if (!(order >= 1) || !(order <= 60)) return middle;
+  if (order >= 6) {
+    std::array<Extended, 4> h{};
+    for (std::size_t k = 0; k < p.size(); ++k) h[k] = (k < 2 ? -1 : 1) * std::pow(std::fabs(p[k].y), 1 / order);
+    const auto cubic = [&](Extended x) {
+      Extended sum = 0;
+      for (std::size_t i = 0; i < p.size(); ++i) {
+        Extended term = h[i];
+        for (std::size_t j = 0; j < p.size(); ++j)
+          if (j != i) term *= (x - p[j].x) / (p[i].x - p[j].x);
+        sum += term;
+      }
+      return sum;
+    };
+    Extended lo = p[1].x, hi = p[2].x;
+    for (int i = 0; i < 200 && lo < hi; ++i) {
+      const Extended m = lo + (hi - lo) / 2;
+      if (m == lo || m == hi) break;
+      (cubic(m) < 0 ? lo : hi) = m;
+    }
+    const Extended zero = lo + (hi - lo) / 2;
+    return zero >= lowIn.x && zero <= highIn.x ? zero : middle;
+  }
+  if (SameStrictScanSign(lowOut.y, highOut.y)) return middle;
   const Extended ratio = std::pow(std::fabs(highOut.y / lowOut.y), 1 / order);  // high half over low half
   return lowIn.x + width / (1 + ratio);
 }
@@ -117,8 +140,29 @@ Extended SettleSignChange(const RootFunction& f, Extended a, Extended fa, Extend
 }
 
 // A zero plateau holds at most this many scan points; a wider one (f reads 0 over a stretch) is no
-// single zero.
+// single zero, unless RoundedZeroPlateau finds it the rounding about one.
 constexpr long long kMostPlateauPoints = 3;
+
+// Whether the plateau lowIn … highIn where f reads 0 is the rounding about a zero of some order n
+// ((X-2)^11 rounds to 0 over 0.04): outside it on one side, f grows as d^n (n read from f four and eight
+// times as far from the middle as the edge), and at the edge it is that power's value four times
+// closer, near the rounding. f that reads 0 over a stretch of its own rises from 0 at the edge instead.
+bool RoundedZeroPlateau(const RootFunction& f, const ScanSample& lowOut, const ScanSample& lowIn,
+                        const ScanSample& highIn, const ScanSample& highOut) {
+  if (lowOut.undefined || highOut.undefined || lowOut.y == 0 || highOut.y == 0) return false;
+  const Extended middle = lowIn.x + (highIn.x - lowIn.x) / 2;
+  for (const ScanSample* edge : {&lowOut, &highOut}) {
+    const ScanSample near = SampleAt(f, middle + 4 * (edge->x - middle));
+    const ScanSample far = SampleAt(f, middle + 8 * (edge->x - middle));
+    FormulaError = false;
+    if (near.undefined || far.undefined || !SameStrictScanSign(near.y, edge->y) || !SameStrictScanSign(far.y, edge->y))
+      continue;
+    const Extended order = std::log2(far.y / near.y);
+    const Extended rise = std::log2(near.y / edge->y) / 2;  // 4^n, the edge's value rounded to its own size
+    if (order >= 0.5L && order <= 60 && std::fabs(rise - order) <= 1.5L + 0.1L * order) return true;
+  }
+  return false;
+}
 
 // Three neighbouring scan points of one strict sign whose middle one has the least |f|.
 struct TouchCandidate {
@@ -183,7 +227,10 @@ bool ScanCore(const RootFunction& f, Extended from, Extended to, Extended step, 
       const Extended middle = j == i + 1 && highIn.x - lowIn.x <= 1e-9L * std::max<Extended>(1, std::fabs(right.x))
                                   ? right.x
                                   : PlateauZero(f, lowOut, lowIn, highIn, highOut);
-      if (j - i <= kMostPlateauPoints && next && inRange(middle) && visit) visit(middle, 0);
+      if (next && inRange(middle) && visit &&
+          (j - i <= kMostPlateauPoints ||
+           (!left.undefined && !next->undefined && RoundedZeroPlateau(f, lowOut, lowIn, highIn, highOut))))
+        visit(middle, 0);
       if (!next) break;
       // The interval after the plateau starts at its edge.
       left = next->undefined ? runEnd : highOut;
@@ -274,6 +321,39 @@ bool ScanRoots(const RootFunction& f, Extended from, Extended to, Extended step,
   return ScanCore(f, from, to, step, visit, {}, poll, tol, maxIterations);
 }
 
+std::optional<RootFunction> RescaledBelowRounding(const RootFunction& g, Extended from, Extended to, Extended step) {
+  if (!(step > 0) || !std::isfinite(from) || !std::isfinite(to) || to < from) return std::nullopt;
+  const long long last = static_cast<long long>(std::floor((to - from) / step + 1e-9L));
+  Extended largest = 0, sum = 0, bends = 0;
+  std::array<Extended, 2> before{};
+  int run = 0;  // defined points in a row, up to 2
+  for (long long i = -1; i <= last + 1; ++i) {
+    bool undefined = false;
+    const Extended x = from + Extended(i) * step;
+    const Extended v = EvaluateEnd(g, x, undefined);
+    if (undefined) {
+      run = 0;
+      continue;
+    }
+    if ((v + 1) - 1 != 0) {
+      FormulaError = false;
+      return std::nullopt;
+    }
+    largest = std::max(largest, std::fabs(v));
+    sum += std::fabs(v);
+    if (run == 2) bends += std::fabs(before[0] - 2 * before[1] + v);
+    before = {before[1], v};
+    run = std::min(run + 1, 2);
+  }
+  FormulaError = false;
+  if (!(largest > 0) || !(bends < sum / 10)) return std::nullopt;
+  const Extended scale = std::ldexp(Extended(1), -std::ilogb(largest));
+  return RootFunction([g, scale](Extended x) {
+    const Extended v = g(x) * scale;
+    return (v + 1) - 1;
+  });
+}
+
 namespace {
 
 // max(|f(r - d)|, |f(r + d)|) for d from `largest` down by `factor` to `smallest` (three values at
@@ -342,7 +422,14 @@ Extended ZeroUncertainty(const RootFunction& f, Extended r, Extended step) {
   Extended runEnd = 0;  // the smallest d of the current run
   Extended lastGoodEnd = step / 2;
   bool plateau = false;  // f read 0 on both sides since the last decade that did not
-  for (Extended d = 10 * step; d >= smallest; d /= 10) {
+  int decades = 0;       // decades where f read other than 0 on both sides
+  // Where f reads 0 ten steps beside r (the rounding about a zero of high order is that wide), the
+  // decades start one higher.
+  Extended start = 10 * step;
+  FormulaError = false;
+  if ((f(r - start) == 0 || f(r + start) == 0) && !FormulaError) start *= 10;
+  FormulaError = false;
+  for (Extended d = start; d >= smallest; d /= 10) {
     FormulaError = false;
     const Extended left = f(r - d);
     bool undefined = FormulaError || !std::isfinite(left);
@@ -362,6 +449,7 @@ Extended ZeroUncertainty(const RootFunction& f, Extended r, Extended step) {
       run = 0;
     }
     if (left == 0 || right == 0) continue;  // another zero, d beside this one
+    ++decades;
     if (previous > 0) {
       // A power of d falls by the same factor every decade; the rounding does not.
       const Extended fall = std::min(std::fabs(lastLeft / left), std::fabs(lastRight / right));
@@ -380,7 +468,8 @@ Extended ZeroUncertainty(const RootFunction& f, Extended r, Extended step) {
     lastLeft = left;
     lastRight = right;
   }
-  return run >= 2 || (plateau && run >= 1) ? 0 : lastGoodEnd;
+  // A plateau right below the first decade is the rounding about the zero itself.
+  return run >= 2 || (plateau && (run >= 1 || decades == 1)) ? 0 : lastGoodEnd;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/numerics/root_search.h"
 #include "core/types.h"
@@ -26,7 +27,9 @@ using ScanPoll = std::function<bool()>;
 // from … to. An end where f is undefined between two defined ends is searched across: the two
 // intervals around it are searched as one. A run of at most three scan points where f reads exactly 0
 // (a root on a scan point, or the plateau about a zero of higher order) is one root, the middle of the
-// plateau its edges bisect, and the intervals beside it are searched from those edges. A root where
+// plateau its edges bisect, and the intervals beside it are searched from those edges; so is a wider run
+// where f grows outside it as a power of the distance does from rounding level at its edges (the
+// rounding about a zero of high order, (X-2)^11 at a step of 0.005), with or without a sign change. A root where
 // Brent's search stops on a value below 1e-20 is settled on the sign change (or the plateau's middle).
 // Returns false when the poll stopped the scan.
 bool ScanRoots(const RootFunction& f, Extended from, Extended to, Extended step, const ScanVisit& visit,
@@ -67,6 +70,15 @@ using ZeroVisit = std::function<void(Extended x, Extended fx, bool pole)>;
 // comes down to rounding level (1e-9 of its values at the scan points beside) it is a zero of even
 // order. Beside every zero the same is done for f with that zero divided out, which finds a zero of
 // even order less than a step away. Returns false when the poll stopped it.
+// The scan's function for a difference g that the program rounds as (g + 1) - 1, where that reads 0 at
+// every scan point of from … to (the points ScanRoots evaluates) though g is not 0 at all of them: g
+// scaled by a power of 2 to values up to about 1, rounded in the same way, which has the zeros of g
+// (1E-300*(X-1) at 1). Empty where the rounding reads a value other than 0 at some scan point (it stops
+// at the first one), or g is 0 or undefined at all of them, or g is no smooth function at the step (its
+// second differences sum to a tenth of its values or more): the rounding of an identity such as
+// (SIN(X)^2+COS(X)^2)/100-0.01, or an oscillation the step does not resolve.
+std::optional<RootFunction> RescaledBelowRounding(const RootFunction& g, Extended from, Extended to, Extended step);
+
 bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step, const ZeroVisit& visit,
                const ScanPoll& poll = {});
 

@@ -169,14 +169,6 @@ void TForm240::Btn_BerechnenClick() {
     calculationOk_ = false;
     return;
   }
-  for (const char* refused : {"SEC", "CSC", "SQR", "LD"}) {
-    if (formula.contains(QLatin1String(refused))) {
-      Memo1->clear();
-      Memo1->appendPlainText(QString::fromLatin1(kTaylorRefusal));
-      calculationOk_ = false;
-      return;
-    }
-  }
   QString working = formula.toUpper();
   working.replace(u',', u'.');
   working = MapSymbolicNames(working, SymbolicNames::Outbound);
@@ -198,6 +190,14 @@ void TForm240::Btn_BerechnenClick() {
   if (slope.kind != SlopeKind::Defined) {
     Memo1->appendPlainText(QString::fromLatin1(slope.kind == SlopeKind::Undefined ? kTaylorUndefined : kTaylorNoSlope));
     return;
+  }
+  // Formulas with these names are refused, where the series would exist.
+  for (const char* refused : {"SEC", "CSC", "SQR", "LD"}) {
+    if (formula.contains(QLatin1String(refused))) {
+      Memo1->appendPlainText(QString::fromLatin1(kTaylorRefusal));
+      calculationOk_ = false;
+      return;
+    }
   }
   const QString start = StripBlanks(Ed_Start->Text());
   // The aligned field reads "0,000": the number is sent without the places the mask filled in.

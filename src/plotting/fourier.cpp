@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "core/formula.h"
@@ -42,6 +43,7 @@ PeriodSamples SampleOverPeriod(const QString& formula, int intervals) {
   // limit there; left at 0 it would cost the rule h/3 f of that point.
   for (std::size_t i = 0; i <= n; ++i) {
     if (!undefined[i] || (i > 0 && undefined[i - 1]) || (i < n && undefined[i + 1])) continue;
+    s.patched.push_back(i);
     if (i == 0 && !undefined[2]) s.y[0] = 2 * s.y[1] - s.y[2];
     else if (i == n && !undefined[n - 2]) s.y[n] = 2 * s.y[n - 1] - s.y[n - 2];
     else if (i > 0 && i < n) s.y[i] = (s.y[i - 1] + s.y[i + 1]) / 2;
@@ -67,10 +69,74 @@ const PeriodSamples& FourierSamples::Level(int level) {
   return levels_[std::size_t(level)];
 }
 
-std::optional<Extended> FourierSamples::UndefinedFrom() {
+int FourierSamples::FinestLevel() const {
   int finest = 0;
   while ((kFourierIntervals << (finest + 1)) <= kFourierMaxIntervals) ++finest;
-  return Level(finest).undefinedFrom;
+  return finest;
+}
+
+std::optional<Extended> FourierSamples::UndefinedFrom() { return Level(FinestLevel()).undefinedFrom; }
+
+std::optional<Extended> FourierSamples::NonIntegrablePole() {
+  const PeriodSamples& s = Level(FinestLevel());
+  const std::size_t n = s.x.size() - 1;
+  const auto size = [this](Extended x) {
+    BracketCountValid = 0;
+    FormulaError = false;
+    const Extended y = EvaluateFormulaLong(formula_, 0, x);
+    const bool undefined = FormulaError || !std::isfinite(y);
+    FormulaError = false;
+    return undefined ? std::numeric_limits<Extended>::infinity() : std::fabs(y);
+  };
+  Extended mean = 0;
+  std::size_t counted = 0;
+  for (std::size_t i = 0; i <= n; ++i) {
+    if (s.kept[i] && std::isfinite(s.y[i])) {
+      mean += std::fabs(s.y[i]);
+      ++counted;
+    }
+  }
+  mean = counted > 0 ? mean / Extended(counted) : 0;
+  std::vector<std::size_t> candidates = s.patched;
+  candidates.push_back(0);
+  candidates.push_back(n);
+  for (std::size_t i = 1; i < n; ++i) {
+    const Extended y = std::fabs(s.y[i]);
+    if (!s.kept[i] || (y > 1000 * mean && y >= std::fabs(s.y[i - 1]) && y >= std::fabs(s.y[i + 1])))
+      candidates.push_back(i);
+  }
+  constexpr Extended golden = 0.381966011250105151795L;
+  for (const std::size_t i : candidates) {
+    Extended p = s.x[i];
+    if (i > 0 && i < n) {
+      Extended lo = s.x[i - 1], hi = s.x[i + 1];
+      Extended a = lo + golden * (hi - lo), b = hi - golden * (hi - lo), fa = size(a), fb = size(b);
+      for (int step = 0; step < 200 && a < b && hi - lo > 1e-15L; ++step) {
+        if (fa >= fb) {
+          hi = b;
+          b = a;
+          fb = fa;
+          a = lo + golden * (hi - lo);
+          fa = size(a);
+        } else {
+          lo = a;
+          a = b;
+          fa = fb;
+          b = hi - golden * (hi - lo);
+          fb = size(b);
+        }
+      }
+      p = lo + (hi - lo) / 2;
+    }
+    for (const Extended side : {-1.0L, 1.0L}) {
+      if ((i == 0 && side < 0) || (i == n && side > 0)) continue;
+      const Extended g1 = size(p + side * 1e-4L), g2 = size(p + side * 1e-6L), g3 = size(p + side * 1e-8L);
+      if (!(g1 > 0) || !std::isfinite(g1) || !std::isfinite(g2) || !std::isfinite(g3)) continue;
+      const Extended q1 = std::log(g2 / g1) / std::log(1e-2L), q2 = std::log(g3 / g2) / std::log(1e-2L);
+      if (q1 <= -0.98L && q2 <= -0.98L) return p;
+    }
+  }
+  return std::nullopt;
 }
 
 Extended IntegrateOverPeriod(const PeriodSamples& samples, FourierFactor factor, int k) {

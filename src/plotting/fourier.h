@@ -29,6 +29,7 @@ struct PeriodSamples {
   std::vector<Extended> x, y;
   std::vector<bool> kept;
   std::optional<Extended> undefinedFrom;
+  std::vector<std::size_t> patched;  // the single undefined points that took their neighbours' value
 };
 PeriodSamples SampleOverPeriod(const QString& formula, int intervals = kFourierIntervals);
 
@@ -40,8 +41,14 @@ class FourierSamples {
   const PeriodSamples& Level(int level);
   // Where f is undefined on a stretch of the period, as the finest count of samples sees it.
   std::optional<Extended> UndefinedFrom();
+  // A pole in 0..2π beside which |f| grows as 1/d or faster (1/X at 0, TAN(X) at π/2), so that the
+  // integrals of the coefficients diverge: looked for at the ends, at the samples the rule leaves out or
+  // fills in, and where |f| peaks at a thousand times its mean; a peak is placed by a golden section
+  // search between its neighbours, and |f| read at 1e-4, 1e-6 and 1e-8 beside it.
+  std::optional<Extended> NonIntegrablePole();
 
  private:
+  int FinestLevel() const;
   QString formula_;
   std::vector<PeriodSamples> levels_;
 };

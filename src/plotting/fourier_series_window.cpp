@@ -256,6 +256,12 @@ void TForm115::Button1Click(bool graph) {
     Lb_Ausgabe->addItem(QStringLiteral("No Fourier series: f must have a value over the whole period 0 ... 2π"));
     return;
   }
+  if (const std::optional<Extended> pole = samples.NonIntegrablePole()) {
+    calculationRunning_ = false;
+    Lb_Ausgabe->addItem(QStringLiteral("Pole at x = ") + FixedText(*pole, 5) + QStringLiteral(": the integrals are DIVERGENT"));
+    Lb_Ausgabe->addItem(QStringLiteral("No Fourier series: f must be integrable over the period 0 ... 2π"));
+    return;
+  }
   FourierTermCount = std::uint8_t(n);
   for (int k = 0; k <= n; ++k) {
     if (LoopStep()) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QRegularExpression>
+
 #include "core/numerics/difference_quotients.h"
 #include "core/formula.h"
 #include "core/number_text.h"
@@ -107,6 +109,9 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
   const Extended e = d.error;
 
   const Extended b = r.y0 - m * x0;
+  // A slope shown as 0 has the vertical normal X = x0; its graph term is the steep line of that slope.
+  const QString slopeText = CarriedText(m, e);
+  const bool flat = m == 0 || !slopeText.contains(QRegularExpression(QStringLiteral("[1-9]")));
   const Extended n = m == 0 ? kVerticalNormalSlope : -1.0L / m;
   const Extended c = r.y0 - n * x0;
   if (!AllFinite({m, b, n, c})) {
@@ -119,12 +124,13 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
   r.normalSlope = n;
   r.normalIntercept = c;
   r.tangentAngle = std::atan(m) * kDegreesPerRadian;
-  r.normalAngle = std::atan(n) * kDegreesPerRadian;
+  r.normalAngle = flat ? 90 : std::atan(n) * kDegreesPerRadian;
+  r.verticalNormal = flat;
   const Extended eb = e * std::fabs(x0), en = m == 0 ? 0 : e / (m * m), ec = en * std::fabs(x0);
   r.tangentTerm = m == 0 ? CarriedText(b, eb) : LineTerm(m, e, b, eb, true);
   r.normalTerm = LineTerm(n, en, c, ec, false);
   r.tangentEquation = "Y = " + r.tangentTerm;
-  r.normalEquation = "Y = " + r.normalTerm;
+  r.normalEquation = flat ? "X = " + CarriedText(x0, 0) : "Y = " + r.normalTerm;
 
   const QString value = "Function value f(x0) = " + CarriedText(r.y0, 0);
   const QString derivative = QString::fromUtf8("Function value of the 1st derivative f\u00b4(x0) = ") + CarriedText(m, e);
@@ -134,13 +140,11 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
               << " " << " " << " " + value << " " + derivative << " " << " " + tangentAngle << " " + tangentEquation
               << " ";
   r.resultLines << value << derivative << tangentAngle << tangentEquation;
-  r.normalDefined = std::fabs(m) > kNormalSlopeLimit;
-  if (r.normalDefined) {
-    const QString normalAngle = "Slope angle of the normal: " + FixedText(r.normalAngle, 3, 8) + QString::fromUtf8(" \u00b0");
-    const QString normalEquation = "Equation of the normal: " + r.normalEquation;
-    r.memoLines << " " + normalAngle << " " + normalEquation;
-    r.resultLines << normalAngle << normalEquation;
-  }
+  r.normalDefined = true;
+  const QString normalAngle = "Slope angle of the normal: " + FixedText(r.normalAngle, 3, 8) + QString::fromUtf8(" \u00b0");
+  const QString normalEquation = "Equation of the normal: " + r.normalEquation;
+  r.memoLines << " " + normalAngle << " " + normalEquation;
+  r.resultLines << normalAngle << normalEquation;
   return r;
 }
 

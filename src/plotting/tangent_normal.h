@@ -13,9 +13,9 @@ namespace kv {
 
 // The step of the forward difference of the moving tangents the graph draws.
 constexpr Extended kTangentStep = 0.0000001L;
-// A tangent whose slope is at most this in magnitude has no normal.
+// The moving tangents draw the normal of a slope at most this in magnitude as a vertical line.
 constexpr Extended kNormalSlopeLimit = 0.0001L;
-// The slope the normal takes when the tangent is horizontal.
+// The slope the normal's graph term takes when the tangent is horizontal; its equation is X = x0.
 constexpr Extended kVerticalNormalSlope = 100000000.0L;
 
 enum class TangentOutcome {
@@ -38,6 +38,8 @@ struct TangentCalculation {
   // The tangent is the vertical line X = x0 (an infinite slope); tangentTerm is then empty, as no
   // formula of X draws it, and the normal is the horizontal line Y = f(x0).
   bool verticalTangent = false;
+  // The normal is the vertical line X = x0 (the slope shows as 0); normalTerm is then a steep line.
+  bool verticalNormal = false;
   QString tangentTerm, normalTerm;  // formulas of X for the graph
   QString tangentEquation, normalEquation;  // "Y = ..."
   QStringList memoLines;    // the window's result memo

@@ -393,6 +393,7 @@ std::optional<double> TForm55::Calculate() {
   const QString xText = StripBlanks(Ed_X->Text());
   normalDefined_ = 1;
   verticalTangent_ = false;
+  verticalNormal_ = false;
   Memo->clear();
   TangentDerivativeValue = 0;
   const TangentCalculation r = CalculateTangent(formula, *x0, xText);
@@ -412,6 +413,7 @@ std::optional<double> TForm55::Calculate() {
   tangentTermText_ = r.tangentTerm;
   normalTermText_ = r.normalTerm;
   verticalTangent_ = r.verticalTangent;
+  verticalNormal_ = r.verticalNormal;
   // The vertical tangent has no formula of X: its slot stays, and the analysis marks draw the line.
   if (verticalTangent_) tangentTermText_ = r.tangentEquation;
   TangentResultLines = r.resultLines;
@@ -652,6 +654,7 @@ bool LineOperation(const QString& op) { return op == QLatin1String("1") || op ==
 
 bool LineValue(const QString& op, Extended x, Extended& y) {
   if (op == QLatin1String("1") && Form55 && Form55->VerticalTangent()) return false;
+  if (op == QLatin1String("2") && Form55 && Form55->VerticalNormal()) return false;
   y = op == QLatin1String("1") ? TangentSlope * x + TangentIntercept : NormalSlope * x + NormalIntercept;
   return std::isfinite(y);
 }
@@ -675,6 +678,15 @@ void DrawAnalysisMarks() {
   const qsizetype tangentSlot = SlotNumbers.indexOf(QStringLiteral("1"));
   if (Form55->VerticalTangent() && tangentSlot >= 0 && TangentSecantMode == 0) {
     SetLegendSlotStyle(c, kTangentSection, 2, true);
+    const Extended column = Round(TangentPointX / ScaleX + OriginX);
+    const int height = PaintBox2Rect.height() > 0 ? PaintBox2Rect.height() : DrawHeight + 5;
+    MovetoLn(column, 5);
+    LinetoLn(column, height);
+    c.Pen.Width = 1;
+  }
+  const qsizetype normalSlot = SlotNumbers.indexOf(QStringLiteral("2"));
+  if (Form55->VerticalNormal() && normalSlot >= 0 && TangentSecantMode == 0) {
+    SetLegendSlotStyle(c, kTangentSection, 3, true);
     const Extended column = Round(TangentPointX / ScaleX + OriginX);
     const int height = PaintBox2Rect.height() > 0 ? PaintBox2Rect.height() : DrawHeight + 5;
     MovetoLn(column, 5);

@@ -74,6 +74,7 @@ class TForm55 : public PlotWindowFrame {
   bool NormalDefined() const { return normalDefined_ != 0; }
   // The last calculation found an infinite slope: the tangent is the vertical line X = x0.
   bool VerticalTangent() const { return verticalTangent_; }
+  bool VerticalNormal() const { return verticalNormal_; }
   QString TangentTermText() const { return tangentTermText_; }
   QString NormalTermText() const { return normalTermText_; }
 
@@ -114,6 +115,7 @@ class TForm55 : public PlotWindowFrame {
 
   quint8 normalDefined_ = 0;
   bool verticalTangent_ = false;
+  bool verticalNormal_ = false;
   QString tangentTermText_, normalTermText_;
 };
 

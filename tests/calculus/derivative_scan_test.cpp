@@ -140,6 +140,9 @@ TEST_F(DerivativeScanTest, CloseAndMultipleZerosAreListedOnceAtTheirPlace) {
       {"(X-PI)^6", 0.05L, {"   ( 3.14159 / 0 )"}},
       {"(X-SQRT(2))^5", 0.05L, {"   ( 1.41421 / 0 )"}},
       {"X^2-0.00000001", 0.005L, {"   ( -0.00010 / 0 )", "   ( 0.00010 / 0 )"}},
+      // f rounds to 0 over more than three steps about 2.
+      {"(X-2)^11", 0.005L, {"   ( 2 / 0 )"}},
+      {"(X-2)^12", 0.005L, {"   ( 2 / 0 )"}},
       // Expanded: (x-1)^3 keeps its place to 5e-7, (x-2)^4 only to about 3e-5 (its rounding, 1e-17).
       {"X^3-3*X^2+3*X-1", 0.05L, {"   ( 1 / 0 )"}},
       {"X^4-8*X^3+24*X^2-32*X+16", 0.05L, {"   ( 2 / 0 )   (not certain to the digits shown)"}},
@@ -161,6 +164,52 @@ TEST_F(DerivativeScanTest, TanHasNoExtremaFarFromZeroWhereTheQuotientsStepSpansA
   EXPECT_EQ(r.zeroEntries.value(1), "   ( -1398.00873 / 0 )");
   EXPECT_EQ(r.inflectionEntries.size(), 32);
   EXPECT_EQ(r.inflectionEntries.value(0), "   ( -1398.00873 / 0 )");
+}
+
+TEST_F(DerivativeScanTest, APoleFarFromZeroIsListedOnceAtItsPlaceAtEveryAccuracy) {
+  // The poles π/2 + kπ (mpmath): 5002.98630084, 5006.12789350, 5009.26948615 on 5000 … 5010; -9998.11862005,
+  // -9994.97702740, -9991.83543474 on -10000 … -9990. The quotients' steps (0.005 and 0.05 there) span
+  // each pole, so that the scans of f' and f'' meet it beside its place.
+  const struct {
+    double from, to;
+    std::vector<long double> poles;
+  } cases[] = {
+      {5000, 5010, {5002.98630084174573L, 5006.12789349533553L, 5009.26948614892532L}},
+      {-10000, -9990, {-9998.11862004952L, -9994.97702739593L, -9991.83543474234L}},
+  };
+  for (const auto& c : cases) {
+    for (long double h : {0.1L, 0.05L, 0.01L, 0.005L}) {
+      SCOPED_TRACE(QString("%1 … %2, step %3").arg(c.from).arg(c.to).arg(double(h)).toStdString());
+      const DerivativeScanResult r = Scan("TAN(X)", c.from, c.to, h);
+      QStringList poles;
+      for (const QString& entry : r.zeroEntries)
+        if (entry.contains("Pole")) poles << entry;
+      QStringList expected;
+      for (long double x : c.poles) expected << " Pole : " + FormatFixed5(x);
+      EXPECT_EQ(poles, expected);
+      EXPECT_EQ(r.points.polesX.size(), qsizetype(c.poles.size()));
+    }
+  }
+}
+
+TEST_F(DerivativeScanTest, AnInflectionPointOfHighOrderIsListed) {
+  // f'' of (x-2)^n is n(n-1)(x-2)^(n-2): a sign change at 2 for odd n (sympy), however small f'' is a
+  // scan step away (72·0.05^7 = 5.6e-8 for n = 9); none for even n.
+  const struct {
+    const char* f;
+    bool inflection;
+    bool fine;  // also at the steps 0.01 and 0.005
+  } cases[] = {{"(X-2)^7", true, false}, {"(X-2)^9", true, true},   {"(X-2)^11", true, true},
+               {"-(X-2)^9", true, true}, {"(X-2)^8", false, true},  {"(X-2)^10", false, true},
+               {"X", false, true},       {"3*X-2", false, true}};
+  for (const auto& c : cases) {
+    for (long double h : {0.1L, 0.05L, 0.01L, 0.005L}) {
+      if (h < 0.05L && !c.fine) continue;
+      SCOPED_TRACE(QString("%1, step %2").arg(c.f).arg(double(h)).toStdString());
+      const DerivativeScanResult r = Scan(c.f, -10, 10, h);
+      EXPECT_EQ(r.inflectionEntries, c.inflection ? QStringList({"   ( 2 / 0 )"}) : QStringList());
+    }
+  }
 }
 
 TEST_F(DerivativeScanTest, ACommaLocaleWritesTheEntriesWithCommas) {
@@ -203,9 +252,9 @@ TEST_F(DerivativeScanTest, ThePointAnalysisGivesSlopeTangentAndCurvature) {
     long double x0;
     PointAnalysis expected;
   } cases[] = {
-      {"X-0.2*X^2", 2.5L, {"0", "Y = 1.25000", "-0.40000", "convex", "M ( 2.50000 / -1.25000 )"}},
+      {"X-0.2*X^2", 2.5L, {"0", "Y = 1.25000", "-0.40000", "concave", "M ( 2.50000 / -1.25000 )"}},
       {"COS(X+1)", kPi / 2 - 1, {"-1", "Y = -1*X+0.57080", "0", "", " "}},
-      {"X^2", 0, {"0", "Y = 0", "2", "concave", "M ( 0 / 0.50000 )"}},
+      {"X^2", 0, {"0", "Y = 0", "2", "convex", "M ( 0 / 0.50000 )"}},
       {"2*X-1", 3, {"2", "Y = 2*X-1", "0", "", " "}},
       {"2*X", 1, {"2", "Y = 2*X", "0", "", " "}},
   };
@@ -275,10 +324,10 @@ TEST_F(DerivativeScanTest, ThePointAnalysisKeepsItsDigitsFarFromZeroAndNearIt) {
     long double x0;
     PointAnalysis expected;
   } cases[] = {
-      {"SIN(X)", top, {"0", "Y = 1", "-1", "convex", "M ( 1000.59726 / 0 )"}},
+      {"SIN(X)", top, {"0", "Y = 1", "-1", "concave", "M ( 1000.59726 / 0 )"}},
       {"1/X", 0.001L, {"-1000000", "Y = -1000000*X+2000", "0", "", " "}},
       {"SIN(100*X)", 0.01L,
-       {FormatFixed5(54.03023058681397174009366L), "Y = 54.03023*X+0.30117", FormatFixed5(-0.05332189410590486061L), "convex",
+       {FormatFixed5(54.03023058681397174009366L), "Y = 54.03023*X+0.30117", FormatFixed5(-0.05332189410590486061L), "concave",
         "M ( 18.76081 / 0.49443 )"}},
       {"E^X", 10, {"22026.46579", "Y = 22026.46579*X-198238.19215", "0", "", " "}},
       {"X^4", 10, {"4000", "Y = 4000*X-30000", "0", "", " "}},
@@ -291,7 +340,7 @@ TEST_F(DerivativeScanTest, ThePointAnalysisKeepsItsDigitsFarFromZeroAndNearIt) {
       {"X+SQRT(ABS(X))", 0, {"not defined", "", "not defined", "", " "}},
       // Beside a kink the slope is f's own there (x² − 1 at 1.001: k = 0.1784568, M (−4.012012 / 2.506003),
       // mpmath).
-      {"ABS(X^2-1)", 1.001L, {"2.00200", "Y = 2.00200*X-2.00200", "0.17846", "concave", "M ( -4.01201 / 2.50600 )"}},
+      {"ABS(X^2-1)", 1.001L, {"2.00200", "Y = 2.00200*X-2.00200", "0.17846", "convex", "M ( -4.01201 / 2.50600 )"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);

@@ -151,13 +151,13 @@ TEST_F(DifferentiationWindowTest, TheNumericExamplesListTheirPointsAndAnalyseThe
        {"   Max  ( 2.50000 / 1.25000 )"},
        {"No inflection points were found "},
        {"Maximum", "Max  ( 2.50000 / 1.25000 )", "0", "Y = 1.25000", "M ( 2.50000 / -1.25000 )", "-0.40000",
-        "convex"}},
+        "concave"}},
       {"Beispiel3numerisch1",
        {Zero(-2 * kPi + 2 * s), Zero(-2 * s), Zero(2 * kPi + 2 * s)},
        {"   Min  ( -3.14159 / -2.20000 )", "   Max  ( 3.14159 / 3.80000 )"},
        {"   ( -6.28319 / 0.80000 )", "   ( 0 / 0.80000 )", "   ( 6.28319 / 0.80000 )"},
        {"Minimum", "Min  ( -3.14159 / -2.20000 )", "0", "Y = -2.20000", "M ( -3.14159 / -0.86667 )", "0.75000",
-        "concave"}},
+        "convex"}},
   };
   Open();
   for (const auto& c : cases) {
@@ -283,7 +283,7 @@ TEST_F(DifferentiationWindowTest, ASteepZeroIsAZeroAndADoubleZeroIsListed) {
   ClickThroughWindow(Form111->Btn_Berechnen);
   ClickOnRow(Form111->Lb_Hochpunkte, 0);
   EXPECT_EQ(Labels(), QStringList({"Extremum - Maximum", "Max  ( 1000.59726 / 1 )", "0", "Y = 1", "M ( 1000.59726 / 0 )",
-                                   "-1", "convex"}));
+                                   "-1", "concave"}));
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
@@ -321,6 +321,26 @@ TEST_F(DifferentiationWindowTest, NoExtremumOrInflectionPointIsListedWhereTheQuo
   Type("X^2-0.00000001", "-10", "10");
   ClickThroughWindow(Form111->Btn_Berechnen);
   EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({"   ( -0.00010 / 0 )", "   ( 0.00010 / 0 )"}));
+}
+
+TEST_F(DifferentiationWindowTest, APoleIsListedOnceAndAnInflectionPointOfHighOrderIsFound) {
+  // TAN on 5000 … 5010 (mpmath): poles 5002.98630084, 5006.12789350, 5009.26948615, zeros and inflection
+  // points 5001.41550451, 5004.55709717, 5007.69868982. (x-2)^9 (sympy): zero and inflection point 2, no
+  // extremum; Medium, where f'' a step away is 72·0.05^7.
+  Open();
+  testing_support::ClickOption(Form111->Rb_Mittel);
+  Type("TAN(X)", "5000", "5010");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen),
+            QStringList({"   ( 5001.41550 / 0 )", " Pole : 5002.98630", "   ( 5004.55710 / 0 )", " Pole : 5006.12789",
+                         "   ( 5007.69869 / 0 )", " Pole : 5009.26949"}));
+  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte),
+            QStringList({"   ( 5001.41550 / 0 )", "   ( 5004.55710 / 0 )", "   ( 5007.69869 / 0 )"}));
+  Type("(X-2)^9", "-10", "10");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({"   ( 2 / 0 )"}));
+  EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), QStringList({kNoExtremaText}));
+  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), QStringList({"   ( 2 / 0 )"}));
 }
 
 TEST_F(DifferentiationWindowTest, TheAnalysisLabelsStayInPlaceWhateverIsFilled) {
@@ -577,7 +597,7 @@ TEST_F(DifferentiationWindowTest, PrintIndividualValueAnalysisShowsThePrefixesWi
                                   "Coordinates : Max  ( 2.50000 / 1.25000 )", "Function property : Asymmetrical",
                                   "Curvature : -0.40000", "Kind : Maximum", "Slope : 0",
                                   "Centre of curvature : M ( 2.50000 / -1.25000 )", "Tangent : Y = 1.25000",
-                                  "Type of curvature : convex"}));
+                                  "Type of curvature : concave"}));
   EXPECT_FALSE(Form111->Item("Werte1")->isEnabled());  // until "Print values" has its mode
   RegisterPrintMode({52});
   Form111->RefreshLaterItems();

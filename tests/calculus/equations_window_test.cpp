@@ -235,6 +235,14 @@ TEST_F(EquationsWindowTest, CloseAndMultipleRootsAreEachListedOnceAtTheirPlace) 
       {"X^2-0.0000000001", true, {"x1 = -0.00001", "x2 = 0.00001"}},
       {"X*(X-0.00003)", true, {"x1 = 0", "x2 = 0.00003"}},
       {"X*(X-0.000002)", true, {"x1 = 0", "x2 = 2E-6"}},
+      // Zeros of order 11 … 15 whose rounding reads 0 over more than three points of the step 0.005, and
+      // functions scaled below the rounding of the sides (sympy: 2, 2, 2 and -3, 1, 1).
+      {"(X-2)^11", true, {"x1 = 2"}},
+      {"(X-2)^11", false, {"x1 = 2"}},
+      {"(X-2)^12", true, {"x1 = 2"}},
+      {"(X-2)^15*(X+3)", true, {"x1 = -3", "x2 = 2"}},
+      {"10^(-18)*(X-1)", true, {"x1 = 1"}},
+      {"10^(-300)*(X-1)", true, {"x1 = 1"}},
   };
   Open();
   for (const auto& c : cases) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "calculus/root_scan.h"
@@ -69,6 +71,70 @@ TEST(RootScanTest, AnUndefinedIntervalEndBetweenDefinedOnesIsSearchedAcross) {
     EXPECT_NEAR(double(roots[0]), 1, 1e-9);
   }
   EXPECT_TRUE(Roots("SQRT(X-1)+1", 0, 2, 0.5L).empty());  // no sign change across the gap
+}
+
+// The zeros of ScanZeros with the scanned function rounded as the windows round it (+1-1).
+std::vector<Extended> Zeros(const QString& f, Extended from, Extended to, Extended step) {
+  std::vector<Extended> zeros;
+  ScanZeros(ScanFormula(f + "+1-1"), from, to, step, [&zeros](Extended x, Extended, bool pole) {
+    if (!pole) zeros.push_back(x);
+  });
+  return zeros;
+}
+
+TEST(RootScanTest, APlateauWiderThanThreeStepsAboutAZeroOfHighOrderIsThatZero) {
+  // (x-2)^n rounds to 0 where |x-2|^n < 5e-20: over ±0.0176 for n = 11, ±0.0246 for n = 12 (mpmath),
+  // seven and ten points of the step 0.005. The zeros (sympy) 2, -1.5, π; f reading 0 over a stretch
+  // of its own (0 on -1 … 1, rising outside it with or without a sign change) has no single zero.
+  const struct {
+    const char* f;
+    double step;
+    std::vector<double> zeros;
+    double tolerance;
+  } cases[] = {
+      {"(X-2)^11", 0.005, {2}, 1e-9},
+      {"(X-2)^11", 0.1, {2}, 1e-9},
+      {"-(X-2)^11", 0.005, {2}, 1e-9},
+      {"(X-2)^12", 0.005, {2}, 1e-9},
+      {"(X-2)^15*(X+3)", 0.005, {-3, 2}, 1e-6},  // the factor beside the power differs across the plateau
+      {"(X+1.5)^13", 0.005, {-1.5}, 1e-6},
+      {"(X-PI)^11", 0.005, {3.14159265358979}, 1e-6},
+      {"1E-18*(X-1)", 0.005, {1}, 1e-9},
+      {"1E-17*(X-1)^2", 0.005, {1}, 1e-9},
+      {"(X-0.3)^21", 0.01, {0.3}, 1e-6},
+      {"(X-2)^13", 0.01, {2}, 1e-9},
+      {"-(X-2)^14*(X+5)", 0.005, {-5, 2}, 1e-6},
+      {"ABS(X-1)+ABS(X+1)-2", 0.005, {}, 0},
+      {"(X-1+ABS(X-1))/2+(X+1-ABS(X+1))/2", 0.005, {}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f + std::string(", step ") + std::to_string(c.step));
+    const std::vector<Extended> zeros = Zeros(c.f, -10, 10, Extended(c.step));
+    ASSERT_EQ(zeros.size(), c.zeros.size());
+    for (std::size_t i = 0; i < zeros.size(); ++i) EXPECT_NEAR(double(zeros[i]), c.zeros[i], c.tolerance);
+  }
+}
+
+TEST(RootScanTest, AFunctionTheRoundingReadsAsZeroEverywhereIsScannedAtItsOwnScale) {
+  // 1e-300·(x-1) + 1 - 1 reads 0 at every scan point; scaled, its zero 1 is found.
+  const RootFunction g = ScanFormula("1E-300*(X-1)");
+  const std::optional<RootFunction> scaled = RescaledBelowRounding(g, -10, 10, 0.005L);
+  ASSERT_TRUE(scaled.has_value());
+  std::vector<Extended> zeros;
+  ScanZeros(*scaled, -10, 10, 0.005L, [&zeros](Extended x, Extended, bool pole) {
+    if (!pole) zeros.push_back(x);
+  });
+  ASSERT_EQ(zeros.size(), 1u);
+  EXPECT_NEAR(double(zeros[0]), 1, 1e-9);
+  // A difference the rounding reads elsewhere is scanned as it is: the first point decides.
+  int calls = 0;
+  EXPECT_FALSE(RescaledBelowRounding(ScanFormula("X-1", &calls), -10, 10, 0.005L).has_value());
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(RescaledBelowRounding(ScanFormula("0*X"), -10, 10, 0.005L).has_value());
+  // The rounding of an identity, and an oscillation of 5 radians a step, are no function to scale.
+  EXPECT_FALSE(RescaledBelowRounding(ScanFormula("(SIN(X)^2+COS(X)^2)/100-0.01"), -10, 10, 0.005L).has_value());
+  EXPECT_FALSE(RescaledBelowRounding(ScanFormula("1E-300*SIN(1000*X)"), -10, 10, 0.005L).has_value());
+  EXPECT_TRUE(RescaledBelowRounding(ScanFormula("1E-300*SIN(X)"), -10, 10, 0.005L).has_value());
 }
 
 }  // namespace

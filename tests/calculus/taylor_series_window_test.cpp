@@ -251,7 +251,7 @@ TEST_F(TaylorWindowTest, GraphHandsOverTheFunctionAndItsPolynomials) {
   EXPECT_EQ(terms, QStringList({"LN(X)"}));
 
   // A refused formula: the one line, and no graph.
-  Enter("SQRT(X)", "0");
+  Enter("SQRT(X)", "1");
   sent_.clear();
   EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form240->Btn_Graph); }), 0);
   EXPECT_TRUE(sent_.isEmpty());
@@ -259,7 +259,7 @@ TEST_F(TaylorWindowTest, GraphHandsOverTheFunctionAndItsPolynomials) {
 }
 
 // Where f is undefined, or has no slope (sympy's one-sided limits of the difference quotient: -1 and 1 for
-// ABS(X) at 0, +oo for X^(1/3) at 0), there is no Taylor series: the window says which, asks the library
+// ABS(X) at 0, +oo for X^(1/3) and SQRT(X) at 0, from the right, the side where SQRT is defined), there is no Taylor series: the window says which, asks the library
 // nothing, and does not call the function too complex.
 TEST_F(TaylorWindowTest, NoSeriesWhereTheFunctionIsUndefinedOrHasNoSlope) {
   const struct {
@@ -269,6 +269,8 @@ TEST_F(TaylorWindowTest, NoSeriesWhereTheFunctionIsUndefinedOrHasNoSlope) {
       {"LN(X-1)", "1", kTaylorUndefined},     {"1/(X+2)", "-2", kTaylorUndefined},
       {"ABS(X)", "0", kTaylorNoSlope},        {"ABS(X-1)", "1", kTaylorNoSlope},
       {"ABS(X^2-1)", "-1", kTaylorNoSlope},   {"X^(1/3)", "0", kTaylorNoSlope},
+      // A name the window refuses elsewhere: its infinite slope is what stops the series here.
+      {"SQRT(X)", "0", kTaylorNoSlope},       {"SQRT(X-2)", "2", kTaylorNoSlope},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);

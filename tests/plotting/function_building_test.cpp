@@ -172,6 +172,34 @@ TEST(FourierAnalysis, PolesAndJumpsOfTheFunctionAreLeftOut) {
   EXPECT_EQ(FourierCoefficientStep(sine, 1).line, "1\t0.00000\t1.00000");
 }
 
+TEST(FourierAnalysis, APoleWhereTheIntegralsDivergeIsFound) {
+  // |f| as 1/d or faster beside a pole (sympy: ∫ 1/x, ∫ tan x and ∫ 1/(x-3) diverge at 0, π/2 and 3;
+  // ∫ 1/√|x-3|, ∫ ln x and ∫ sin(x)/x over 0 … 2π are finite).
+  const struct {
+    const char* f;
+    double pole;  // -1: none
+  } cases[] = {
+      {"1/X", 0},
+      {"TAN(X)", 1.5707963267948966},
+      {"1/(X-3)", 3},
+      {"1/(X-3.14159265358979)^2", 3.14159265358979},
+      {"1/(6.28318530717959-X)", 6.28318530717959},
+      {"1/SQRT(ABS(X-3))", -1},
+      {"LN(X)", -1},
+      {"SIN(X)/X", -1},
+      {"1/(X+1)", -1},
+      {"1/((X-3)^2+0.000001)", -1},
+      {"EXP(X)", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    FourierSamples samples(QString("(%1)").arg(c.f));
+    const std::optional<Extended> pole = samples.NonIntegrablePole();
+    ASSERT_EQ(pole.has_value(), c.pole >= 0);
+    if (pole) EXPECT_NEAR(double(*pole), c.pole, 1e-6);
+  }
+}
+
 TEST(FourierAnalysis, TheOrderField) {
   EXPECT_EQ(FourierOrderFromText("  "), 6);
   EXPECT_EQ(FourierOrderFromText("36"), 36);

@@ -669,6 +669,20 @@ TEST_F(FourierWindowTest, AFunctionUndefinedOnAStretchOfThePeriodHasNoSeries) {
   EXPECT_TRUE(Form115->Lines()[1].startsWith("1\t0.23748\t0.49567")) << Form115->Lines()[1].toStdString();
 }
 
+TEST_F(FourierWindowTest, APoleWhereTheIntegralsDivergeHasNoSeries) {
+  // ∫ 1/x and ∫ cos(kx)/x diverge at 0 (sympy), ∫ tan x at π/2 = 1.57080.
+  Open();
+  for (const auto& [f, at] : {std::pair{"1/X", "0.00000"}, std::pair{"TAN(X)", "1.57080"}}) {
+    SCOPED_TRACE(f);
+    Input(f, "5");
+    ClickThroughWindow(Form115->Btn_Berechnen);
+    EXPECT_EQ(Form115->Lines(), QStringList({QString("Pole at x = %1: the integrals are DIVERGENT").arg(at),
+                                             "No Fourier series: f must be integrable over the period 0 ... 2π"}));
+    EXPECT_EQ(FourierTermCount, 0);
+  }
+  EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form115->Btn_Graph); }), 0);
+}
+
 TEST_F(FourierWindowTest, TheCoefficientsStandUnderTheirHeadings) {
   Open();
   Input("X", "3");

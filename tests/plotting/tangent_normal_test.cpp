@@ -38,19 +38,31 @@ TEST(TangentCalculation, SineAtOneGivesTheTangentAndTheNormalInEitherSeparator) 
   DecimalComma = false;
 }
 
-TEST(TangentCalculation, FlatTangentsHaveNoNormal) {
+TEST(TangentCalculation, AFlatTangentHasTheVerticalNormalXEqualsX0) {
+  // The slopes (sympy): 0 for X^2 at 0 and 5 at 3, -sin π = 0 for COS(X) at π, shown as 0 to its six
+  // decimals; x²/20000 at 0.4 has the slope 0.00004 and the normal y = -25000x + 10000.000008.
+  DecimalComma = false;
   struct Case {
     const char* formula;
     Extended x0;
     const char* equation;
+    const char* normal;
+    const char* angle;
   };
-  for (const Case& c : {Case{"X^2", 0, "Y = 0.000000"}, Case{"5", 3, "Y = 5.000000"}}) {
+  for (const Case& c : {Case{"X^2", 0, "Y = 0.000000", "X = 0.000000", "90.000"},
+                        Case{"5", 3, "Y = 5.000000", "X = 3.000000", "90.000"},
+                        Case{"COS(X)", 3.14159265358979323846L, "Y = -1.000000", "X = 3.141593", "90.000"},
+                        Case{"X^2/20000", 0.4L, "Y = 0.000040*X-0.000008", "Y = -25000.000000*X+10000.000008", "-89.998"}}) {
+    SCOPED_TRACE(c.formula);
     const TangentCalculation r = CalculateTangent(c.formula, c.x0, "0");
-    ASSERT_EQ(r.outcome, TangentOutcome::Calculated) << c.formula;
+    ASSERT_EQ(r.outcome, TangentOutcome::Calculated);
     EXPECT_EQ(r.tangentEquation, c.equation);
-    EXPECT_FALSE(r.normalDefined);
-    EXPECT_EQ(r.resultLines.size(), 4);
-    EXPECT_FALSE(r.memoLines.join('|').contains("normal"));
+    EXPECT_TRUE(r.normalDefined);
+    EXPECT_EQ(r.normalEquation, c.normal);
+    EXPECT_EQ(r.resultLines.size(), 6);
+    EXPECT_TRUE(r.memoLines.contains(QString(" Equation of the normal: ") + c.normal)) << r.memoLines.join('|').toStdString();
+    EXPECT_TRUE(r.memoLines.contains(QString(" Slope angle of the normal: ") + c.angle + QString::fromUtf8(" \u00b0")));
+    EXPECT_TRUE(FormulaSyntaxOk({"X"}, r.normalTerm)) << r.normalTerm.toStdString();
   }
   EXPECT_EQ(CalculateTangent("5", 3, "3").normalSlope, kVerticalNormalSlope);
 }

@@ -175,19 +175,40 @@ TEST_F(TangentWindowTest, TheSlopeNearAPoleAndFarFromZeroKeepsItsSixDecimals) {
   EXPECT_TRUE(lines.contains(" Function value f(x0) = 22026.465795")) << lines.join('|').toStdString();  // e^10
 }
 
-TEST_F(TangentWindowTest, AHorizontalTangentHasNoNormalAndGraphUnchecksIt) {
+TEST_F(TangentWindowTest, AHorizontalTangentHasTheVerticalNormalXEqualsX0AndGraphDrawsIt) {
+  // f'(0) = 0 for X^2 and f'(1.5) = -sin 0 = 0 for COS(X-1.5) (sympy): the normal is the line X = x0.
+  InstallContentPainter();
   DecimalComma = false;
+  SectionStyles[10].RasterZeig = false;
+  SectionStyles[10].KoordZeig = false;
   Open();
+  Form55->Chb_Stelle_X->setChecked(false);
+  Form55->Chb_Pkt->setChecked(false);
+  Enter("COS(X-1.5)", "1.5");
+  testing_support::ClickThroughWindow(Form55->Btn_Berechnen);
+  EXPECT_TRUE(MemoLines().contains(" Equation of the normal: X = 1.500000")) << MemoLines().join('|').toStdString();
+  Enter("X^2", "1");
+  Form55->Cb_Tangente->setChecked(true);
+  Form55->Cb_Normale->setChecked(true);
   Enter("X^2", "0");
-  Form55->Btn_Berechnen->click();
+  testing_support::ClickThroughWindow(Form55->Btn_Berechnen);
   const QStringList lines = MemoLines();
   EXPECT_TRUE(lines.contains(" Equation of the tangent: Y = 0.000000"));  // the slope is 0, not a step's 1e-7
-  for (const QString& line : lines) EXPECT_FALSE(line.contains("normal")) << line.toStdString();
-  EXPECT_FALSE(Form55->NormalDefined());
+  EXPECT_TRUE(lines.contains(QString::fromUtf8(" Slope angle of the normal: 90.000 \u00b0"))) << lines.join('|').toStdString();
+  EXPECT_TRUE(lines.contains(" Equation of the normal: X = 0.000000"));
+  EXPECT_TRUE(Form55->NormalDefined());
   QStringList operations;
-  EXPECT_EQ(PressGraph([&] { operations = CurveOperations; }), 1);
-  EXPECT_EQ(operations, QStringList({"0", "1"}));
-  EXPECT_FALSE(Form55->Cb_Normale->isChecked());
+  EXPECT_EQ(PressGraph([&] {
+              operations = CurveOperations;
+              const TColor normal = SectionStyles[10].Colours[3];
+              const QPoint at = CurvePixel(0, 0);
+              const int height = PaintBox2Rect.height();
+              EXPECT_GT(ColourCount(PaintBoxSurface, QRect(at.x() - 1, PaintBox2Origin().y() + 10, 3, height - 20), normal),
+                        (height - 20) * 8 / 10);
+            }),
+            1);
+  EXPECT_EQ(operations, QStringList({"0", "1", "2"}));
+  EXPECT_TRUE(Form55->Cb_Normale->isChecked());
 }
 
 TEST_F(TangentWindowTest, AFunctionUndefinedAtX0HandsOverNoLineOfAnEarlierCalculation) {
