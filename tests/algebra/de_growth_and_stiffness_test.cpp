@@ -93,13 +93,18 @@ TEST_F(DEGrowthAndStiffnessTest, FirstOrder) {
         0.000000000000000583012662069841799049L, 1.35670441945956002177e-33L, 3.51889574728014775448e-43L,
         2.26176716564471480369e-42L, 2.28440438140951228185e-31L},
        DEOutcome::Unsettled, 6},
-      // y' = -10⁶(y - cos 1000x): its steps would take minutes; the calculation stops and says so.
-      {"-1000000*(Y-COS(1000*X))", 0, 0, 10, 100, {0.0L, 0.861811644834929340379L, 0.486313891395900519872L},
-       DEOutcome::TooMany, 0.3L},
+      // y' = -10⁶(y - cos 1000x): its steps would take minutes; the calculation stops and says so (with the
+      // program's budget after the rows 0.1 = 0.861811644834929340379 and 0.2 = 0.486313891395900519872,
+      // with the test's before 0.1).
+      {"-1000000*(Y-COS(1000*X))", 0, 0, 10, 100, {0.0L}, DEOutcome::TooMany, 0.1L},
   };
   for (const GrowthCase& c : cases) {
     GrowthRows rows;
+    // A smaller budget of evaluations: the equation that runs out of it ends as it does with the
+    // program's, at a cost a test can take.
+    const long long budget = SetDEEvaluationBudget(c.outcome == DEOutcome::TooMany ? 4000000 : 40000000);
     const DEResult r = SolveFirstOrder(QString::fromLatin1(c.formula), c.a, c.b, c.n, c.y0, rows.Sink());
+    SetDEEvaluationBudget(budget);
     EXPECT_EQ(r.outcome, c.outcome) << c.formula;
     if (c.outcome != DEOutcome::Done) EXPECT_EQ(DERowTexts::Fixed(r.at), DERowTexts::Fixed(c.at)) << c.formula;
     ExpectGrowthRows(rows, 0, c.y, c.formula);

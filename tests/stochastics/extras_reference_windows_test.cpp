@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -236,18 +237,20 @@ TEST_F(ReferenceWindowsTest, CryptographyCloseAsksBeforeATypedKeyGoes) {
   {
     testing_support::RealMessageBoxes boxes;
     boxes.Answer(How::Button, "&Yes");
+    const QPointer<TForm230> closing(w);  // a closed window is deleted once the events are processed
     clickClose();
     EXPECT_EQ(boxes.Texts(), QStringList{question});
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(!closing || !closing->isVisible());
   }
   testing_support::DeletePendingWindows();
   TForm230* again = Open(Form230);
   testing_support::MessageRecorder messages(MrYes);  // the window may be the one closed, with its key
   again->Item("Beispiel31")->trigger();
   messages.Clear();
+  const QPointer<TForm230> closingAgain(again);
   clickClose();
   EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
-  EXPECT_FALSE(again->isVisible());
+  EXPECT_TRUE(!closingAgain || !closingAgain->isVisible());
 }
 
 TEST_F(ReferenceWindowsTest, CryptographyKeyFollowsTheMethod) {

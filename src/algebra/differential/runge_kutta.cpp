@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "core/number_text.h"
 
@@ -64,6 +65,10 @@ constexpr Extended kClassicalStepLimit = 2.5L * 1024;
 // The evaluations of the right-hand side one calculation may take (some ten seconds): an equation that
 // needs more ends with a line that says so instead of keeping the window busy for minutes.
 constexpr long long kMaxEvaluations = 40000000;
+long long& EvaluationBudget() {
+  static long long budget = kMaxEvaluations;
+  return budget;
+}
 
 // How the refinement of one row interval ended.
 enum class RowStepEnd { Settled, Failed, Unbounded, Unsettled, OutOfRange, Unresolved, TooMany, Stopped };
@@ -80,7 +85,7 @@ struct RowContext {
   long long* evaluations = nullptr;
   bool* exhausted = nullptr;
   bool Poll(Extended x) const {
-    if (evaluations && *evaluations > kMaxEvaluations) {
+    if (evaluations && *evaluations > EvaluationBudget()) {
       *exhausted = true;
       return false;
     }
@@ -762,6 +767,8 @@ DEResult RowsWithSubSteps(int n, int M, int N, std::span<const Extended> z0, Ext
 }
 
 }  // namespace
+
+long long SetDEEvaluationBudget(long long budget) { return std::exchange(EvaluationBudget(), budget); }
 
 DEResult RungeKuttaFirstOrder(Extended a, Extended b, int n, Extended y0, const FirstOrderSlope& f,
                               const DERowSink& sink, const DEPoll& poll) {

@@ -33,6 +33,11 @@ enum class DEOutcome {
   Done, Stopped, Undefined, Overflow, Refused, Unbounded, Unsettled, OutOfRange, Unresolved, TooMany
 };
 
+// The evaluations of the right-hand side one calculation may take before it ends with TooMany (40
+// million, some ten seconds); returns the budget it replaces. Tests lower it, so that a calculation that
+// runs out costs them little.
+long long SetDEEvaluationBudget(long long budget);
+
 struct DEResult {
   DEOutcome outcome = DEOutcome::Done;
   Extended at = 0;  // the x where an undefined value, an overflow, a blow-up or doubt ended the integration
