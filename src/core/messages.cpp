@@ -8,8 +8,10 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTextDocumentFragment>
 
 namespace kv {
@@ -163,17 +165,45 @@ QString InvalidNumberText(const QString& typed, const QString& field) {
   return field + QStringLiteral(": ") + text;
 }
 
+// The caption the labels give `field`: a buddy label's, else the label before it.
+QString LabelCaption(const QWidget* field, const QWidget* top) {
+  for (const QLabel* label : top->findChildren<const QLabel*>())
+    if (label->buddy() == field) {
+      if (const QString caption = CaptionOfLabel(label); !caption.isEmpty()) return caption;
+    }
+  return CaptionOfLabel(LabelBefore(field));
+}
+
+// The title of the nearest titled group box or tab page around `field`, without accelerators.
+QString GroupTitle(const QWidget* field) {
+  QString title;
+  for (const QWidget* w = field->parentWidget(); w != nullptr && !w->isWindow() && title.isEmpty(); w = w->parentWidget()) {
+    if (const auto* box = qobject_cast<const QGroupBox*>(w)) title = box->title();
+    const QWidget* stack = w->parentWidget();
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(stack ? stack->parentWidget() : nullptr))
+      if (tabs->indexOf(const_cast<QWidget*>(w)) >= 0) title = tabs->tabText(tabs->indexOf(const_cast<QWidget*>(w)));
+    title = title.remove(QRegularExpression(QStringLiteral("&(?!&)"))).simplified();
+  }
+  return title;
+}
+
 }  // namespace
 
 QString FieldCaption(const QWidget* field) {
   if (field == nullptr) return QString();
   if (!field->accessibleName().isEmpty()) return field->accessibleName();
-  if (const QWidget* top = field->window())
-    for (const QLabel* label : top->findChildren<const QLabel*>())
-      if (label->buddy() == field) {
-        if (const QString caption = CaptionOfLabel(label); !caption.isEmpty()) return caption;
-      }
-  return CaptionOfLabel(LabelBefore(field));
+  const QWidget* top = field->window();
+  if (top == nullptr) return QString();
+  const QString caption = LabelCaption(field, top);
+  if (caption.isEmpty()) return caption;
+  // A label that several fields of the window share ("x =" in each point's box) is told apart by the box.
+  const QString group = GroupTitle(field);
+  if (group.isEmpty()) return caption;
+  for (const QLineEdit* other : top->findChildren<const QLineEdit*>())
+    if (other != field && other->accessibleName().isEmpty() && GroupTitle(other) != group &&
+        LabelCaption(other, top) == caption)
+      return group + u' ' + caption;
+  return caption;
 }
 
 QString TypedNumberText(const QString& shown) {

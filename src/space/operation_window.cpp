@@ -300,6 +300,7 @@ QList<MaskEdit*> OperationWindow::AddVectorColumns(QGridLayout* grid, QWidget* b
     if (top) grid->addWidget(new QLabel(heads.value(g), box), 0, g + 1, Qt::AlignHCenter);
     for (int i = 0; i < 3 && i < columns[g].size(); ++i) {
       MaskEdit* field = OperationField(box, columns[g][i], fieldWidth);
+      if (top) field->setAccessibleName(heads.value(g) + u' ' + QChar(u'x' + i));
       grid->addWidget(field, i + top, g + 1);
       fields << field;
     }
