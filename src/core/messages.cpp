@@ -174,17 +174,19 @@ QString LabelCaption(const QWidget* field, const QWidget* top) {
   return CaptionOfLabel(LabelBefore(field));
 }
 
-// The title of the nearest titled group box or tab page around `field`, without accelerators.
-QString GroupTitle(const QWidget* field) {
-  QString title;
-  for (const QWidget* w = field->parentWidget(); w != nullptr && !w->isWindow() && title.isEmpty(); w = w->parentWidget()) {
+// The titles of the group boxes and tab pages around `field`, the nearest first, without accelerators.
+QStringList GroupTitles(const QWidget* field) {
+  QStringList titles;
+  for (const QWidget* w = field->parentWidget(); w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+    QString title;
     if (const auto* box = qobject_cast<const QGroupBox*>(w)) title = box->title();
     const QWidget* stack = w->parentWidget();
     if (const auto* tabs = qobject_cast<const QTabWidget*>(stack ? stack->parentWidget() : nullptr))
-      if (tabs->indexOf(const_cast<QWidget*>(w)) >= 0) title = tabs->tabText(tabs->indexOf(const_cast<QWidget*>(w)));
+      if (const int page = tabs->indexOf(const_cast<QWidget*>(w)); page >= 0) title = tabs->tabText(page);
     title = title.remove(QRegularExpression(QStringLiteral("&(?!&)"))).simplified();
+    if (!title.isEmpty()) titles << title;
   }
-  return title;
+  return titles;
 }
 
 }  // namespace
@@ -196,13 +198,16 @@ QString FieldCaption(const QWidget* field) {
   if (top == nullptr) return QString();
   const QString caption = LabelCaption(field, top);
   if (caption.isEmpty()) return caption;
-  // A label that several fields of the window share ("x =" in each point's box) is told apart by the box.
-  const QString group = GroupTitle(field);
-  if (group.isEmpty()) return caption;
-  for (const QLineEdit* other : top->findChildren<const QLineEdit*>())
-    if (other != field && other->accessibleName().isEmpty() && GroupTitle(other) != group &&
-        LabelCaption(other, top) == caption)
-      return group + u' ' + caption;
+  // A label that several fields of the window share ("x =" in each point's box) is told apart by the
+  // nearest box or page title that the other field does not have.
+  const QStringList groups = GroupTitles(field);
+  if (groups.isEmpty()) return caption;
+  for (const QLineEdit* other : top->findChildren<const QLineEdit*>()) {
+    if (other == field || !other->accessibleName().isEmpty() || LabelCaption(other, top) != caption) continue;
+    const QStringList otherGroups = GroupTitles(other);
+    for (const QString& group : groups)
+      if (!otherGroups.contains(group)) return group + u' ' + caption;
+  }
   return caption;
 }
 
