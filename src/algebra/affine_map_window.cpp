@@ -118,6 +118,8 @@ void TForm99::BuildControls() {
     pointLayout->addWidget(new QLabel(QStringLiteral(";"), points), row, column + 2);
     Ed_Y[std::size_t(i)] = numberEdit(points, QStringLiteral("Ed_Y_%1").arg(i + 1));
     pointLayout->addWidget(Ed_Y[std::size_t(i)], row, column + 3);
+    Ed_X[std::size_t(i)]->setAccessibleName(AffinePointLetter(i) + QStringLiteral(" x"));
+    Ed_Y[std::size_t(i)]->setAccessibleName(AffinePointLetter(i) + QStringLiteral(" y"));
   }
   top->addWidget(points, 0, 1, 1, 2);
 
@@ -141,6 +143,7 @@ void TForm99::BuildControls() {
     mapLayout->addWidget(new QLabel(QString::fromLatin1(coefficientNames[k]), map), row, column);
     mapLayout->addWidget(label, row, column + 1);
     *matrix[k] = numberEdit(map, QString::fromLatin1(matrixNames[k]));
+    (*matrix[k])->setAccessibleName(QString::fromLatin1(coefficientNames[k]));
     mapLayout->addWidget(*matrix[k], row, column + 2);
   }
   mapLayout->addWidget(new QLabel(QStringLiteral("* (x, y) +"), map), 0, 8, 2, 1);
@@ -148,6 +151,8 @@ void TForm99::BuildControls() {
   mapLayout->addWidget(new QLabel(QStringLiteral("b2"), map), 1, 9);
   Ed_Vektor_C1 = numberEdit(map, QStringLiteral("Ed_Vektor_C1"));
   Ed_Vektor_C2 = numberEdit(map, QStringLiteral("Ed_Vektor_C2"));
+  Ed_Vektor_C1->setAccessibleName(QStringLiteral("b1"));
+  Ed_Vektor_C2->setAccessibleName(QStringLiteral("b2"));
   mapLayout->addWidget(Ed_Vektor_C1, 0, 10);
   mapLayout->addWidget(Ed_Vektor_C2, 1, 10);
   top->addWidget(map, 1, 0, 1, 2);

@@ -130,6 +130,8 @@ void TForm33::BuildControls() {
   operation->addWidget(Cb_Operation);
   Ed_Faktor2 = factor("Ed_Faktor2");
   operation->addWidget(Ed_Faktor2);
+  Ed_Faktor1->setAccessibleName(QStringLiteral("factor of A"));
+  Ed_Faktor2->setAccessibleName(QStringLiteral("factor of B"));
   operation->addWidget(new QLabel(QStringLiteral("*"), GroupBox3));
   operation->addWidget(new QLabel(QStringLiteral("B"), GroupBox3));
   operation->addStretch(1);

@@ -280,6 +280,7 @@ void TForm90::BuildControls() {
   Lbl_Bereich = new QLabel(QStringLiteral("Absolute coordinate range"), type);
   Lbl_Bereich->setObjectName(QStringLiteral("Lbl_Bereich"));
   Ed_Y_Von_Rot_X = numberField(type, "Ed_Y_Von_Rot_X");
+  Ed_Y_Von_Rot_X->setAccessibleName(QStringLiteral("Absolute coordinate range"));
   Ed_Y_Von = numberField(type, "Ed_Y_Von");
   Ed_Y_Bis = numberField(type, "Ed_Y_Bis");
   Chb_Intervall = NewOptionBox(type, "Chb_Intervall", "Display interval from x1 =");
@@ -606,6 +607,10 @@ void TForm90::Rb_XClick() {
   Ed_Y_Bis->hide();
   Chb_Intervall->setVisible(!Parametric());
   Lbl_Intervall->setVisible(Parametric());
+  Ed_X_Von->setAccessibleName(Parametric() ? QStringLiteral("Representation interval from k1")
+                                           : QStringLiteral("Display interval from x1"));
+  Ed_X_Bis->setAccessibleName(Parametric() ? QStringLiteral("Representation interval to k2")
+                                           : QStringLiteral("Display interval to x2"));
 }
 
 void TForm90::Rb_YClick() {

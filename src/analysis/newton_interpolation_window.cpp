@@ -129,6 +129,8 @@ void TForm86::BuildControls() {
     yLabel->setObjectName(QStringLiteral("Lbl_Y_%1").arg(i));
     xs_[std::size_t(i)] = NewAnalysisField(pairsBox, QStringLiteral("Ed_X_%1").arg(i));
     ys_[std::size_t(i)] = NewAnalysisField(pairsBox, QStringLiteral("Ed_Y_%1").arg(i));
+    xs_[std::size_t(i)]->setAccessibleName(xLabel->text());
+    ys_[std::size_t(i)]->setAccessibleName(yLabel->text());
     HintEmptyCountsAsZero({xLabel, yLabel, xs_[std::size_t(i)], ys_[std::size_t(i)]});
     pairs->addWidget(xLabel, row, 0);
     pairs->addWidget(xs_[std::size_t(i)], row, 1);

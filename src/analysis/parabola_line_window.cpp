@@ -349,6 +349,10 @@ QGroupBox* TForm80::BuildFunctionGroup(int function) {
   MaskEdit* c = field(first ? "Ed_C_1" : "Ed_C_2");
   row->addStretch(1);
   for (QLabel* l : vertexLabels_[i]) l->setVisible(false);
+  const QString owner = first ? QStringLiteral("Function 1 ") : QStringLiteral("Function 2 ");
+  a->setAccessibleName(owner + u'a');
+  b->setAccessibleName(owner + u'b');
+  c->setAccessibleName(owner + u'c');
   (first ? Ed_A_1 : Ed_A_2) = a;
   (first ? Ed_B_1 : Ed_B_2) = b;
   (first ? Ed_C_1 : Ed_C_2) = c;

@@ -292,6 +292,7 @@ void TForm20::BuildControls() {
   Chb_Einzel = NewOptionBox(displayBox, "Chb_Einzel", "Mark at position k =");
   Ed_Einzel = new MaskEdit(displayBox);
   Ed_Einzel->setObjectName(QStringLiteral("Ed_Einzel"));
+  Ed_Einzel->setAccessibleName(QStringLiteral("Mark at position k"));
   display->addWidget(Chb_Einzel, 4, 0);
   display->addWidget(Ed_Einzel, 4, 1);
   Chb_PunktLauf = NewOptionBox(displayBox, "Chb_PunktLauf", "Functional process");

@@ -209,6 +209,8 @@ void TForm297::BuildControls() {
     rowLayout->addWidget(NewPolynomialLabel(row, QStringLiteral("Label%1").arg(kEqualLabels[k - 1]), QStringLiteral("=")), 2, 3);
     fields_[std::size_t(2 * k - 1)] = NewAnalysisField(row, QStringLiteral("Ed_%1").arg(2 * k));
     rowLayout->addWidget(fields_[std::size_t(2 * k - 1)], 2, 4);
+    fields_[std::size_t(2 * k - 2)]->setAccessibleName(QStringLiteral("%1. Condition x").arg(k));
+    fields_[std::size_t(2 * k - 1)]->setAccessibleName(QStringLiteral("%1. Condition value").arg(k));
     HintEmptyCountsAsZero({rowLabels_[std::size_t(k - 1)], fields_[std::size_t(2 * k - 2)], fields_[std::size_t(2 * k - 1)]});
     conditions->addWidget(row, (k - 1) % 2, (k - 1) / 2);
   }

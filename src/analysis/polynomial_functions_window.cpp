@@ -145,6 +145,7 @@ void TForm87::BuildControls() {
       field->setObjectName(QStringLiteral("Ed_%1_%2").arg(second ? u'B' : u'A').arg(k));
       field->setFixedWidth(64);
       field->setAlignment(Qt::AlignRight);
+      field->setAccessibleName(QStringLiteral("%1%2").arg(QChar(second ? u'b' : u'a')).arg(k));
       HintEmptyCountsAsZero({field});
       SetFieldTag(field, (second ? 18 : 9) - k);
       (second ? b_ : a_)[std::size_t(k)] = field;

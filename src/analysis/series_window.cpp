@@ -176,6 +176,9 @@ void TForm222::BuildControls() {
   for (int i = 0; i < kSeriesQuantities; ++i) {
     a[std::size_t(i)] = NewTermField(inputBox, QString::fromLatin1(arithmetic[i]));
     g[std::size_t(i)] = NewTermField(inputBox, QString::fromLatin1(geometric[i]));
+    const QString caption = QString::fromLatin1(captions[i]);
+    a[std::size_t(i)]->setAccessibleName(QStringLiteral("Arithmetic series ") + caption);
+    g[std::size_t(i)]->setAccessibleName(QStringLiteral("Geometric series ") + (i == 3 ? QStringLiteral("Quotient q") : caption));
     inputs->addWidget(a[std::size_t(i)], 1, i + 1);
     inputs->addWidget(g[std::size_t(i)], 3, i + 1);
   }
@@ -226,6 +229,7 @@ void TForm222::BuildControls() {
   table->addWidget(Chb_Tabelle, 2, 0);
   table->addWidget(NewTermLabel(tableBox, QStringLiteral("Label10"), QStringLiteral("up to no.")), 2, 1);
   Ed_Ausg_Max = NewTermField(tableBox, QStringLiteral("Ed_Ausg_Max"));
+  Ed_Ausg_Max->setAccessibleName(QStringLiteral("List in table up to no."));
   table->addWidget(Ed_Ausg_Max, 2, 2);
   Chb_Part = NewOptionBox(tableBox, "Chb_Part", "Partial sum from");
   table->addWidget(Chb_Part, 3, 0);
@@ -234,6 +238,8 @@ void TForm222::BuildControls() {
   table->addWidget(NewTermLabel(tableBox, QStringLiteral("Label11"), QStringLiteral("to")), 3, 2);
   Ed_Bis = NewTermField(tableBox, QStringLiteral("Ed_Bis"));
   table->addWidget(Ed_Bis, 3, 3);
+  Ed_Von->setAccessibleName(QStringLiteral("Partial sum from"));
+  Ed_Bis->setAccessibleName(QStringLiteral("Partial sum to"));
   table->addWidget(NewTermLabel(tableBox, QStringLiteral("Label12"), QStringLiteral("Partial sum:")), 4, 0);
   Lbl_Part = NewTermLabel(tableBox, QStringLiteral("Lbl_Part"), QString());
   table->addWidget(Lbl_Part, 4, 1, 1, 3);

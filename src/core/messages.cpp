@@ -8,8 +8,10 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTextDocumentFragment>
 
 namespace kv {
@@ -169,17 +171,50 @@ QString InvalidNumberText(const QString& typed, const QString& field) {
   return field + QStringLiteral(": ") + text;
 }
 
+// The caption the labels give `field`: a buddy label's, else the label before it.
+QString LabelCaption(const QWidget* field, const QWidget* top) {
+  for (const QLabel* label : top->findChildren<const QLabel*>())
+    if (label->buddy() == field) {
+      if (const QString caption = CaptionOfLabel(label); !caption.isEmpty()) return caption;
+    }
+  return CaptionOfLabel(LabelBefore(field));
+}
+
+// The titles of the group boxes and tab pages around `field`, the nearest first, without accelerators.
+QStringList GroupTitles(const QWidget* field) {
+  QStringList titles;
+  for (const QWidget* w = field->parentWidget(); w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+    QString title;
+    if (const auto* box = qobject_cast<const QGroupBox*>(w)) title = box->title();
+    const QWidget* stack = w->parentWidget();
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(stack ? stack->parentWidget() : nullptr))
+      if (const int page = tabs->indexOf(const_cast<QWidget*>(w)); page >= 0) title = tabs->tabText(page);
+    title = title.remove(QRegularExpression(QStringLiteral("&(?!&)"))).simplified();
+    if (!title.isEmpty()) titles << title;
+  }
+  return titles;
+}
+
 }  // namespace
 
 QString FieldCaption(const QWidget* field) {
   if (field == nullptr) return QString();
   if (!field->accessibleName().isEmpty()) return field->accessibleName();
-  if (const QWidget* top = field->window())
-    for (const QLabel* label : top->findChildren<const QLabel*>())
-      if (label->buddy() == field) {
-        if (const QString caption = CaptionOfLabel(label); !caption.isEmpty()) return caption;
-      }
-  return CaptionOfLabel(LabelBefore(field));
+  const QWidget* top = field->window();
+  if (top == nullptr) return QString();
+  const QString caption = LabelCaption(field, top);
+  if (caption.isEmpty()) return caption;
+  // A label that several fields of the window share ("x =" in each point's box) is told apart by the
+  // nearest box or page title that the other field does not have.
+  const QStringList groups = GroupTitles(field);
+  if (groups.isEmpty()) return caption;
+  for (const QLineEdit* other : top->findChildren<const QLineEdit*>()) {
+    if (other == field || !other->accessibleName().isEmpty() || LabelCaption(other, top) != caption) continue;
+    const QStringList otherGroups = GroupTitles(other);
+    for (const QString& group : groups)
+      if (!otherGroups.contains(group)) return group + u' ' + caption;
+  }
+  return caption;
 }
 
 QString TypedNumberText(const QString& shown) {

@@ -49,6 +49,13 @@ using L = CirclePointLabel;
 const QString kSignedMask = QStringLiteral("#99999,999;1; ");
 const QString kRadiusMask = QStringLiteral("99999,999;1; ");
 
+// What each field is called in a message, in the order of kFieldNames.
+const char* const kFieldCaptions[] = {
+    "1st circle centre x", "1st circle centre y", "1st circle r^2", "1st circle X coefficient",
+    "1st circle Y coefficient", "1st circle constant", "A x", "A y", "B x", "B y", "C x", "C y", "P x", "P y",
+    "Straight line P 1 x", "Straight line P 1 y", "Straight line P 2 or direction x",
+    "Straight line P 2 or direction y", "2nd circle centre x", "2nd circle centre y", "2nd circle r2^2"};
+
 const char* const kFieldNames[] = {"Ed_Koord_X", "Ed_Koord_Y", "Ed_Koord_Rad", "Ed_Vek_X",   "Ed_Vek_Y",
                                    "Ed_Vek_Zahl", "Ed_AX",      "Ed_AY",        "Ed_BX",      "Ed_BY",
                                    "Ed_CX",      "Ed_CY",      "Ed_Punkt_X",   "Ed_Punkt_Y", "Ed_Ger_X_L",
@@ -127,6 +134,7 @@ TForm97::~TForm97() = default;
 void TForm97::BuildControls() {
   for (std::size_t f = 0; f < kCircleFieldCount; ++f) {
     fields_[f] = NewQuantityField(this, QString::fromLatin1(kFieldNames[f]), 84);
+    fields_[f]->setAccessibleName(QString::fromLatin1(kFieldCaptions[f]));
   }
   for (std::size_t l = 0; l < kCircleLabelCount; ++l) labels_[l] = NewText(this, {}, kLabelNames[l]);
   // The result labels carry their own names until a calculation writes them (the sheet tells so).

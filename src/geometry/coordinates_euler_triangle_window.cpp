@@ -144,6 +144,7 @@ void TForm88::BuildControls() {
   for (int n = 1; n <= 9; ++n) {
     const int row = RowOfField(n), column = (n - 1) / 3;
     coordinates_[std::size_t(n - 1)] = NewField(grid, QStringLiteral("Ed_%1").arg(n), 0);
+    Ed(n)->setAccessibleName(QString::fromLatin1(rows[row]) + u' ' + captions[n - 1].chopped(1));
     gridLayout->addWidget(NewCaption(captions[n - 1], grid), row, 1 + 2 * column);
     gridLayout->addWidget(Ed(n), row, 2 + 2 * column);
   }

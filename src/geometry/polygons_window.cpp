@@ -146,6 +146,8 @@ void TForm96::BuildControls() {
                     column);
     x_[std::size_t(i - 1)] = NewPolygonField(coordinates, QStringLiteral("Ed_X_%1").arg(i));
     y_[std::size_t(i - 1)] = NewPolygonField(coordinates, QStringLiteral("Ed_Y_%1").arg(i));
+    Ed_X(i)->setAccessibleName(QStringLiteral("x%1").arg(i));
+    Ed_Y(i)->setAccessibleName(QStringLiteral("y%1").arg(i));
     auto* pair = new QHBoxLayout;
     pair->setSpacing(2);
     pair->addWidget(Ed_X(i));
@@ -195,6 +197,7 @@ void TForm96::BuildControls() {
     row.fields = {NewPolygonField(operations, prefix + QStringLiteral("Li")), NewPolygonField(operations, prefix + QStringLiteral("Li_2")),
                   NewPolygonField(operations, prefix + QStringLiteral("Mi")), NewPolygonField(operations, prefix + QStringLiteral("Re"))};
     for (MaskEdit* field : row.fields) field->setFixedWidth(kPolygonMapFieldWidth);
+    for (int k = 0; k < 4; ++k) row.fields[std::size_t(k)]->setAccessibleName(QStringLiteral("Map %1 value %2").arg(r).arg(k + 1));
     for (int k = 0; k < 4; ++k) {
       row.labels[std::size_t(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       mapGrid->addWidget(row.labels[std::size_t(k)], gridRow, 3 + 2 * k);
@@ -370,6 +373,14 @@ void TForm96::UpdateMapControls(int r) {
     QLabel* label = row.labels[std::size_t(k + 1)];
     label->setText(captions[k] ? QString::fromLatin1(captions[k]) : QString());
     label->setVisible(captions[k] != nullptr);
+  }
+  // The row's fields are named after the map and the label the kind gives them ("Map 2 at P(x)").
+  for (int k = 0; k < 4; ++k) {
+    QString caption = row.labels[std::size_t(k)]->text().simplified();
+    if (caption.endsWith(u'=') || caption.endsWith(u':')) caption.chop(1);
+    caption = caption.trimmed();
+    row.fields[std::size_t(k)]->setAccessibleName(caption.isEmpty() ? QStringLiteral("Map %1 value %2").arg(r).arg(k + 1)
+                                                                    : QStringLiteral("Map %1 %2").arg(r).arg(caption));
   }
   for (int k = 0; k < 4; ++k) row.fields[std::size_t(k)]->setVisible(k < look.fields);
 }

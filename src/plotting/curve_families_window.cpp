@@ -170,6 +170,8 @@ void TForm25::BuildControls() {
   kLayout->addWidget(new QLabel(QStringLiteral("to"), kGroup));
   Ed_K_Bis = number(kGroup, "Ed_K_Bis");
   kLayout->addWidget(Ed_K_Bis);
+  Ed_K_Von->setAccessibleName(QStringLiteral("Parameter k from"));
+  Ed_K_Bis->setAccessibleName(QStringLiteral("Parameter k to"));
   kLayout->addStretch(1);
   auto* popupPi = new QMenu(this);
   popupPi->setObjectName(QStringLiteral("PopupPi"));
@@ -202,6 +204,9 @@ void TForm25::BuildControls() {
   globalLayout->addWidget(Ed_Bis_Norm, 0, 3);
   globalLayout->addWidget(new QLabel(QStringLiteral("with step width"), global), 1, 0);
   Ed_SW_Norm = number(global, "Ed_SW_Norm");
+  Ed_Von_Norm->setAccessibleName(QStringLiteral("Parameter p from"));
+  Ed_Bis_Norm->setAccessibleName(QStringLiteral("Parameter p to"));
+  Ed_SW_Norm->setAccessibleName(QStringLiteral("Parameter p step width"));
   globalLayout->addWidget(Ed_SW_Norm, 1, 1);
   lower->addWidget(global, 2);
 

@@ -110,6 +110,7 @@ void TForm241::BuildControls() {
   optionsLayout->addWidget(Ed_Von);
   optionsLayout->addWidget(new QLabel(QStringLiteral("to"), options));
   Ed_Bis = number(options, QStringLiteral("Ed_Bis"), "9999;1; ");
+  Ed_Bis->setAccessibleName(QStringLiteral("Summation range to k"));
   optionsLayout->addWidget(Ed_Bis);
   optionsLayout->addStretch(1);
   top->addWidget(options);
@@ -138,6 +139,7 @@ void TForm241::BuildControls() {
   Rb_Auswahl = radio("Rb_Auswahl", "Single function(s):", 2);
   for (int i = 0; i < 5; ++i) {
     Ed[size_t(i)] = number(display, QStringLiteral("Ed_%1").arg(i + 1), "999;1; ");
+    Ed[size_t(i)]->setAccessibleName(QStringLiteral("Single function %1").arg(i + 1));
     displayLayout->addWidget(Ed[size_t(i)], 2, i + 1);
   }
   top->addWidget(display);

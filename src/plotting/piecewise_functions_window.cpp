@@ -135,6 +135,8 @@ void TForm117::BuildControls() {
     Ed_Re[i] = new MaskEdit(pieces);
     Ed_Re[i]->setObjectName(QStringLiteral("Ed_%1_Re").arg(n + 1));
     grid->addWidget(Ed_Re[i], n, 5);
+    Ed_Li[i]->setAccessibleName(QStringLiteral("Range %1 from").arg(n + 1));
+    Ed_Re[i]->setAccessibleName(QStringLiteral("Range %1 to").arg(n + 1));
     for (MaskEdit* edit : {Ed_Li[i], Ed_Re[i]}) {
       edit->setFixedWidth(88);
       edit->installEventFilter(this);

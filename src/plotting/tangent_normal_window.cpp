@@ -148,6 +148,7 @@ void TForm55::BuildControls() {
   optionsGrid->addWidget(new QLabel(QStringLiteral("="), options), 1, 1);
   Ed_X = new MaskEdit(options);
   Ed_X->setObjectName(QStringLiteral("Ed_X"));
+  Ed_X->setAccessibleName(QStringLiteral("Analysis at X"));
   Ed_X->setFixedWidth(90);
   Ed_X->installEventFilter(this);
   optionsGrid->addWidget(Ed_X, 1, 2);

@@ -262,6 +262,7 @@ void TForm67::BuildControls() {
   Ed_N = new MaskEdit(p4.page);
   Ed_N->setObjectName(QStringLiteral("Ed_N"));
   Ed_N->setFixedWidth(50);
+  Ed_N->setAccessibleName(QStringLiteral("Parameter"));
   p4.grid->addWidget(Lbl_N, 0, 4);
   p4.grid->addWidget(Ed_N, 0, 5);
   p4.grid->addWidget(new QLabel(QStringLiteral("from x ="), p4.page), 1, 0);

@@ -300,6 +300,7 @@ QList<MaskEdit*> OperationWindow::AddVectorColumns(QGridLayout* grid, QWidget* b
     if (top) grid->addWidget(new QLabel(heads.value(g), box), 0, g + 1, Qt::AlignHCenter);
     for (int i = 0; i < 3 && i < columns[g].size(); ++i) {
       MaskEdit* field = OperationField(box, columns[g][i], fieldWidth);
+      if (top) field->setAccessibleName(heads.value(g) + u' ' + QChar(u'x' + i));
       grid->addWidget(field, i + top, g + 1);
       fields << field;
     }
@@ -310,9 +311,11 @@ QList<MaskEdit*> OperationWindow::AddVectorColumns(QGridLayout* grid, QWidget* b
 QList<MaskEdit*> OperationWindow::AddEquationFields(QHBoxLayout* row, QWidget* box, const QStringList& names,
                                                     int fieldWidth) {
   const char* after[] = {"* X +", "* Y +", "* Z =", ""};
+  const char* captions[] = {"X coefficient", "Y coefficient", "Z coefficient", "right side"};
   QList<MaskEdit*> fields;
   for (int i = 0; i < names.size() && i < 4; ++i) {
     MaskEdit* field = OperationField(box, names[i], fieldWidth);
+    field->setAccessibleName(QString::fromLatin1(captions[i]));
     row->addWidget(field);
     if (*after[i]) row->addWidget(new QLabel(QString::fromLatin1(after[i]), box));
     fields << field;

@@ -171,6 +171,8 @@ void TForm221::BuildControls() {
                                   {"with step width:", "Ed_SW", &Ed_SW, 1}}),
                   3, 0, 1, 2);
   grid->setRowStretch(4, 1);
+  Ed_Von_Norm->setAccessibleName(QStringLiteral("Parameter p from"));
+  Ed_Bis_Norm->setAccessibleName(QStringLiteral("Parameter p to"));
 
   PlaceBesideFormulaList(top, QStringLiteral("Displayable functions"));
   Btn_Graph = AddGraphRow([this] { Btn_GraphClick(); });

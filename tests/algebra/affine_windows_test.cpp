@@ -160,7 +160,7 @@ TEST_F(AffineWindowsTest, AFieldThatIsNoNumberChangesNothing) {
   w->Btn_Mehrfach->click();
   EXPECT_EQ(shown, 0);
   EXPECT_EQ(messages_->Texts().size(), 2);
-  EXPECT_TRUE(messages_->Texts()[0].contains("is not a valid floating point value"));
+  EXPECT_EQ(messages_->Texts()[0], QStringLiteral("A x: an empty field is not a valid floating point value"));
   // The window is activated again when the message closes: the refused field keeps the focus.
   testing_support::ReturnFromMessageBox(w);
   testing_support::ExpectRefusedField(w->Ed_X[0]);

@@ -294,7 +294,7 @@ TEST_F(ParabolaWindowTest, AFieldThatIsNoNumberStopsTheCalculationAndTheGraph) {
   // A sign typed alone stays as typed when the field is left, and is no number.
   testing_support::TypeIntoField(w->Ed_B_2, "-", w->Btn_Berechnen);
   ASSERT_EQ(messages_.Requests().size(), 1);
-  EXPECT_EQ(messages_.Texts()[0], "'-' is not a valid floating point value");
+  EXPECT_EQ(messages_.Texts()[0], "Function 2 b: '-' is not a valid floating point value");
   EXPECT_EQ(StripBlanks(w->Ed_B_2->Text()), "-.");
   testing_support::ExpectRefusedField(w->Ed_B_2);
   expectFormerResults();

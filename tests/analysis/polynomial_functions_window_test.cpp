@@ -206,7 +206,7 @@ TEST_F(PolynomialFunctionsWindowTest, ALeftFieldShowsWhatWasTypedAndOnlyAnEmptyO
   EXPECT_EQ(StripBlanks(Form87->Ed_A(1)->Text()), ".");
   messages_.Clear();
   ClickThroughWindow(Form87->Btn_Berechnen);
-  EXPECT_EQ(messages_.Texts(), QStringList{"'-' is not a valid floating point value"});
+  EXPECT_EQ(messages_.Texts(), QStringList{"a0: '-' is not a valid floating point value"});
   // The window says where it names the fields that an empty one counts as 0, and reads it so.
   EXPECT_EQ(Form87->Ed_A(1)->toolTip(), QString::fromLatin1(kEmptyCountsAsZeroHint));
   EXPECT_EQ(Form87->findChild<QLabel*>("Label19")->toolTip(), QString::fromLatin1(kEmptyCountsAsZeroHint));

@@ -152,22 +152,22 @@ TEST_F(RefusedAnalysisFieldsTest, TheTopicWindowsKeepTheirResults) {
          Show(Form86)->Item("Beispiel1")->trigger();
          return Form86->Ed_X(0);
        }, {"-"}, [] { return Form86->Btn_Berechnen; },
-       [] { return Form86->Memo1->toPlainText() + '\n' + Rows(Form86->Lb_Nullstellen); }},
+       [] { return Form86->Memo1->toPlainText() + '\n' + Rows(Form86->Lb_Nullstellen); }, "X0"},
       {"Polynomials I condition", [] {
          Show(Form297)->Item("Beispiel1")->trigger();
          return Form297->Ed(2);
        }, {"-"}, [] { return Form297->Btn_Berechnen; },
-       [] { return Form297->Lbl_Funktion->text() + '\n' + Rows(Form297->Lb_Nullstellen); }},
+       [] { return Form297->Lbl_Funktion->text() + '\n' + Rows(Form297->Lb_Nullstellen); }, "1. Condition value"},
       {"polynomial coefficient", [] {
          Show(Form87)->Item("Beispiel1")->trigger();
          return Form87->Ed_A(0);
        }, {"-"}, [] { return Form87->Btn_Berechnen; },
-       [] { return MemoTexts({Form87->Memo5, Form87->Memo6, Form87->Memo7, Form87->Memo8}); }},
+       [] { return MemoTexts({Form87->Memo5, Form87->Memo6, Form87->Memo7, Form87->Memo8}); }, "a0"},
       {"series table range", [] {
          Show(Form222)->Item("M_Bsp1_Num")->trigger();
          return Form222->Ed_Von;
        }, {"-"}, [] { return Form222->Btn_Ebene_Berechnen; },
-       [] { return Form222->Lbl_Gleichung->text() + '\n' + Rows(Form222->Lb_Folgen); }},
+       [] { return Form222->Lbl_Gleichung->text() + '\n' + Rows(Form222->Lb_Folgen); }, "Partial sum from"},
   };
   for (const RefusedCase& c : cases) {
     for (const char* typed : c.typed) {

@@ -223,7 +223,7 @@ TEST_F(SeriesWindowTest, ASignAloneIsRefusedAndNotTakenAsNotGiven) {
     messages_.Clear();
     testing_support::TypeIntoField(Form222->Ed_An, sign, Form222->Btn_Ebene_Berechnen);
     ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('\n').toStdString();
-    EXPECT_EQ(messages_.Texts()[0], "'-' is not a valid floating point value");
+    EXPECT_EQ(messages_.Texts()[0], "Arithmetic series Term a(n): '-' is not a valid floating point value");
     testing_support::ExpectRefusedField(Form222->Ed_An);
     EXPECT_TRUE(Shown(Form222->Ed_Sn).isEmpty());
     EXPECT_TRUE(Form222->Lbl_Gleichung->text().isEmpty());

@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <functional>
 
@@ -276,6 +278,49 @@ TEST(Messages, InvalidNumberNamesTheFieldByItsCaption) {
     ShowInvalidNumberMessage(c.edit);
     EXPECT_EQ(recorder.Texts(), QStringList{QString::fromLatin1(c.message)});
   }
+}
+
+TEST(Messages, ACaptionSeveralFieldsShareIsToldApartByTheirBoxOrPage) {
+  QWidget window;
+  auto* layout = new QHBoxLayout(&window);
+  // Two boxes with an "x =" field each, a box whose "y =" is not repeated, and two tab pages with "from x =".
+  const auto boxField = [&](QWidget* parent, QBoxLayout* into, const QString& caption) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(caption, parent));
+    auto* edit = new MaskEdit(parent);
+    row->addWidget(edit);
+    into->addLayout(row);
+    return edit;
+  };
+  auto* p1 = new QGroupBox(QStringLiteral("P&1"), &window);
+  auto* p2 = new QGroupBox(QStringLiteral("P2"), &window);
+  auto* p1Layout = new QVBoxLayout(p1);
+  auto* p2Layout = new QVBoxLayout(p2);
+  MaskEdit* p1x = boxField(p1, p1Layout, QStringLiteral("x ="));
+  MaskEdit* p1y = boxField(p1, p1Layout, QStringLiteral("y ="));
+  MaskEdit* p2x = boxField(p2, p2Layout, QStringLiteral("x ="));
+  layout->addWidget(p1);
+  layout->addWidget(p2);
+  auto* tabs = new QTabWidget(&window);
+  QList<MaskEdit*> pageFields;
+  for (const char* title : {"Normal", "Gamma"}) {
+    auto* page = new QWidget;
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* inputs = new QGroupBox(QStringLiteral("Inputs"), page);
+    pageLayout->addWidget(inputs);
+    pageFields << boxField(inputs, new QVBoxLayout(inputs), QStringLiteral("from x ="));
+    tabs->addTab(page, QString::fromLatin1(title));
+  }
+  layout->addWidget(tabs);
+  EXPECT_EQ(FieldCaption(p1x), QStringLiteral("P1 x"));
+  EXPECT_EQ(FieldCaption(p2x), QStringLiteral("P2 x"));
+  EXPECT_EQ(FieldCaption(p1y), QStringLiteral("y"));
+  EXPECT_EQ(FieldCaption(pageFields[0]), QStringLiteral("Normal from x"));
+  EXPECT_EQ(FieldCaption(pageFields[1]), QStringLiteral("Gamma from x"));
+  // A name of its own is the field's name, and another field's name does not count as its label.
+  p2x->setAccessibleName(QStringLiteral("x of P2"));
+  EXPECT_EQ(FieldCaption(p1x), QStringLiteral("x"));
+  EXPECT_EQ(FieldCaption(p2x), QStringLiteral("x of P2"));
 }
 
 }  // namespace

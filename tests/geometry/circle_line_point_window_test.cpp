@@ -211,10 +211,11 @@ TEST_F(CircleLinePointWindowTest, AnEmptiedOrSignOnlyFieldIsRefused) {
     QCheckBox* TForm97::*box;
     F other, field;
     const char* typed;
-  } cases[] = {{&TForm97::Chb_OP_Punkt, F::Ed_Punkt_Y, F::Ed_Punkt_X, "-"},
-               {&TForm97::Chb_OP_Punkt, F::Ed_Punkt_X, F::Ed_Punkt_Y, ""},
-               {&TForm97::Chb_OP_Kreis, F::Ed_Kreis_Rad, F::Ed_Kreis_Y, "-"},
-               {nullptr, F::Ed_Koord_Y, F::Ed_Koord_X, ""}};
+    const char* caption;
+  } cases[] = {{&TForm97::Chb_OP_Punkt, F::Ed_Punkt_Y, F::Ed_Punkt_X, "-", "P x"},
+               {&TForm97::Chb_OP_Punkt, F::Ed_Punkt_X, F::Ed_Punkt_Y, "", "P y"},
+               {&TForm97::Chb_OP_Kreis, F::Ed_Kreis_Rad, F::Ed_Kreis_Y, "-", "2nd circle centre y"},
+               {nullptr, F::Ed_Koord_Y, F::Ed_Koord_X, "", "1st circle centre x"}};
   for (const auto& c : cases) {
     Open();
     SCOPED_TRACE(Ed(c.field)->objectName().toStdString() + " '" + c.typed + "'");
@@ -227,7 +228,8 @@ TEST_F(CircleLinePointWindowTest, AnEmptiedOrSignOnlyFieldIsRefused) {
     messages_.Clear();
     testing_support::TypeIntoField(Ed(c.field), QString::fromLatin1(c.typed), Form97->Btn_Berechnen);
     ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('|').toStdString();
-    EXPECT_TRUE(messages_.Texts().first().endsWith(QStringLiteral("is not a valid floating point value")));
+    EXPECT_EQ(messages_.Texts().first(),
+              testing_support::InvalidNumberMessage(QString::fromLatin1(c.caption), QString::fromLatin1(c.typed)));
     testing_support::ExpectRefusedField(Ed(c.field));
     EXPECT_EQ(clp::CalculationValid, 0);
     messages_.Clear();

@@ -255,8 +255,8 @@ TEST_F(PolygonsWindowTest, AFieldThatIsNoNumberStopsBeforeAnythingChanges) {
     testing_support::ScopedFileDialogHook dialogs;
     press();
     ASSERT_EQ(messages_.Texts().size(), 1);
-    EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid floating point value"));
-    EXPECT_TRUE(messages_.Texts()[0].contains("'-"));
+    EXPECT_TRUE(messages_.Texts()[0].startsWith(QStringLiteral("y2: '-"))) << messages_.Texts()[0].toStdString();
+    EXPECT_TRUE(messages_.Texts()[0].endsWith(QStringLiteral("' is not a valid floating point value")));
     EXPECT_TRUE(dialogs.Requests().isEmpty());
     EXPECT_EQ(PolygonMapKinds[0], 0);
     EXPECT_EQ(Form96->Lb_Koord->count(), 0);

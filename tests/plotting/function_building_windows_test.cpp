@@ -879,9 +879,9 @@ TEST_F(SynthesisWindowTest, TheCompleteSumAndTheLastPartialSums) {
 TEST_F(SynthesisWindowTest, ARangeTheMaskChangedIsRefused) {
   const struct {
     const char *from, *to, *message;
-  } cases[] = {{"1", "2.5", "'2.5' does not fit this field: it takes whole numbers only."},
+  } cases[] = {{"1", "2.5", "'2.5' does not fit the field Summation range to k: it takes whole numbers only."},
                {"-1", "3", "'-1' does not fit the field Summation range from k: it takes numbers without a sign."},
-               {"1", "1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
+               {"1", "1E1", "'1E1' does not fit the field Summation range to k: it takes numbers without an exponent."}};
   Open();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.to);

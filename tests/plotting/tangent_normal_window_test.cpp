@@ -152,7 +152,7 @@ TEST_F(TangentWindowTest, ARefusedPositionIsFocusedAndKeepsTheResultsShown) {
       messages_.Clear();
       EXPECT_EQ(WhileGraphShown([button] { testing_support::ClickThroughWindow(button); }), 0);
       ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('\n').toStdString();
-      EXPECT_EQ(messages_.Texts()[0], testing_support::InvalidNumberMessage(QString(), typed));
+      EXPECT_EQ(messages_.Texts()[0], testing_support::InvalidNumberMessage(QStringLiteral("Analysis at X"), typed));
       testing_support::ExpectRefusedField(Form55->Ed_X);
       EXPECT_EQ(Form55->Memo->toPlainText(), results);
     }

@@ -453,9 +453,9 @@ TEST_F(ValueTableWindowTest, SpecialFunctionsListTheirValuesAndTheOrderFieldKeep
 TEST_F(ValueTableWindowTest, AnOrderTheMaskChangedIsRefused) {
   const struct {
     const char *typed, *message;
-  } cases[] = {{"1.5", "'1.5' does not fit this field: it takes whole numbers only."},
-               {"-2", "'-2' does not fit this field: it takes numbers without a sign."},
-               {"1E1", "'1E1' does not fit this field: it takes numbers without an exponent."}};
+  } cases[] = {{"1.5", "'1.5' does not fit the field Parameter: it takes whole numbers only."},
+               {"-2", "'-2' does not fit the field Parameter: it takes numbers without a sign."},
+               {"1E1", "'1E1' does not fit the field Parameter: it takes numbers without an exponent."}};
   Open();
   Form67->Item("SpezielleFunktionen1")->trigger();
   Form67->Cbb_Sonderfkt->setCurrentIndex(0);  // a function with an order

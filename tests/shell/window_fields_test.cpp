@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHash>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -92,10 +93,11 @@ bool FixedDigitsInFront(const QString& mask) { return mask.startsWith(u'\\'); }
 
 TEST_P(WindowFieldsTest, EveryNumberFieldKeepsAndRefusesWhatItsMaskCannotHold) {
   int fields = 0;
-  QStringList uncaptioned, emptied;
+  QStringList uncaptioned, emptied, repeated;
   const int windows = ForShardWindows(GetParam(), [&](const QString& windowClass, QWidget* window) {
     // The fields of every page of the window's tab widgets, each once.
     QSet<MaskEdit*> walked;
+    QHash<QString, QString> fieldOfCaption;
     QList<std::pair<QTabWidget*, int>> pages{{nullptr, -1}};
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
       for (int page = 0; page < tabs->count(); ++page) pages.append({tabs, page});
@@ -113,6 +115,9 @@ TEST_P(WindowFieldsTest, EveryNumberFieldKeepsAndRefusesWhatItsMaskCannotHold) {
         ++fields;
         const QString caption = FieldCaption(field);
         if (caption.isEmpty()) uncaptioned << windowClass + u' ' + field->objectName();
+        else if (fieldOfCaption.contains(caption))
+          repeated << windowClass + u' ' + fieldOfCaption.value(caption) + u'/' + field->objectName() + u'"' + caption + u'"';
+        else fieldOfCaption.insert(caption, field->objectName());
         const QString mask = field->EditMask();
         const QString before = field->Text();
         for (const RefusedText& text : RefusedTexts(field)) {
@@ -161,15 +166,9 @@ TEST_P(WindowFieldsTest, EveryNumberFieldKeepsAndRefusesWhatItsMaskCannotHold) {
               qPrintable(emptied.join(u' ')));
   EXPECT_GT(windows, 8);
   EXPECT_GT(fields, 0);
-  // The whole-number windows name every field; elsewhere a field without a caption is refused as "this
-  // field", and the list says which.
-  QStringList uncaptionedWholeNumberFields;
-  for (const QString& name : uncaptioned)
-    if (QStringList{"TForm81", "TForm78", "TForm237", "TForm92", "TForm338"}.contains(name.section(u' ', 0, 0)))
-      uncaptionedWholeNumberFields << name;
-  EXPECT_EQ(uncaptionedWholeNumberFields, QStringList());
-  if (!uncaptioned.isEmpty())
-    std::printf("shard %d: fields without a caption: %s\n", GetParam(), qPrintable(uncaptioned.join(u' ')));
+  // Every field names itself, and no two fields of one window share a name.
+  EXPECT_EQ(uncaptioned, QStringList()) << qPrintable(uncaptioned.join(u' '));
+  EXPECT_EQ(repeated, QStringList()) << qPrintable(repeated.join(u' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, WindowFieldsTest, ::testing::Range(0, kShards));

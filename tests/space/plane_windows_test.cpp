@@ -187,6 +187,30 @@ TEST_F(PlaneWindowsTest, PlanesThatAreNotDefinedGiveMessage61FromEveryCommand) {
   }
 }
 
+TEST_F(PlaneWindowsTest, AnEmptyFieldIsRefusedWithItsColumnAndAxis) {
+  struct Case {
+    PlaneWindow* window;
+    int emptied;  // the field Ed_<n> left empty
+    const char* caption;
+  };
+  const Case cases[] = {{OpenExposed(Form48), 1, "P1 x"},  {OpenExposed(Form48), 8, "P3 y"},
+                        {OpenExposed(Form47), 6, "a z"},   {OpenExposed(Form56), 2, "n y"},
+                        {OpenExposed(Form56), 4, "r1 x"},  {OpenExposed(Form64), 3, "Z coefficient"},
+                        {OpenExposed(Form64), 4, "right side"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    QStringList texts;
+    for (MaskEdit* field : c.window->Fields())
+      texts << (field->objectName() == QStringLiteral("Ed_%1").arg(c.emptied) ? QString() : QStringLiteral("1"));
+    Type(c.window, texts);
+    MessageRecorder messages;
+    ClickThroughWindow(c.window->Btn_Graph);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts()[0],
+              QString::fromLatin1(c.caption) + QStringLiteral(": an empty field is not a valid floating point value"));
+  }
+}
+
 TEST_F(PlaneWindowsTest, OperationButtonsUncheckTheVectorsAndDetailsLeavesThem) {
   RegisterOperands();
   TForm47* w = OpenExposed(Form47);

@@ -200,7 +200,12 @@ void TForm94::BuildControls() {
   const char* names[2][3] = {{"Ed_A_1", "Ed_B_1", "Ed_C_1"}, {"Ed_A_2", "Ed_B_2", "Ed_C_2"}};
   MaskEdit** places[2][3] = {{&Ed_A_1, &Ed_B_1, &Ed_C_1}, {&Ed_A_2, &Ed_B_2, &Ed_C_2}};
   for (int r = 0; r < 2; ++r) {
-    for (int k = 0; k < 3; ++k) *places[r][k] = field(names[r][k]);
+    for (int k = 0; k < 3; ++k) {
+      *places[r][k] = field(names[r][k]);
+      (*places[r][k])->setAccessibleName(QStringLiteral("Equation %1 %2").arg(r + 1).arg(k == 0 ? QStringLiteral("X coefficient")
+                                                                                   : k == 1 ? QStringLiteral("Y coefficient")
+                                                                                            : QStringLiteral("right side")));
+    }
     grid->addWidget(*places[r][0], r, 0);
     grid->addWidget(new QLabel(QStringLiteral("* X +"), system), r, 1);
     grid->addWidget(*places[r][1], r, 2);

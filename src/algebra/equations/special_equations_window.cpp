@@ -139,6 +139,9 @@ void TForm114::BuildControls() {
                                     label(inputs, "X"), label(inputs, "+"), Ed_B = field(inputs, "Ed_B", 80),
                                     label(inputs, "*"), label(inputs, "Y )"), label(inputs, "^"),
                                     Ed_N = field(inputs, "Ed_N", 50)}));
+  Ed_A->setAccessibleName(QStringLiteral("Binomial equation a"));
+  Ed_B->setAccessibleName(QStringLiteral("Binomial equation b"));
+  Ed_N->setAccessibleName(QStringLiteral("Binomial equation n"));
   left->addWidget(resultBox(binomial, "Groupbox2", Lbl_Gleich, "Lbl_Gleich", Lbl_Lsg, "Lbl_Lsg", Lb_Ausgabe,
                             "Lb_Ausgabe"),
                   1);
@@ -158,6 +161,9 @@ void TForm114::BuildControls() {
                                         Ed_BD = field(dioInputs, "Ed_BD", 64), label(dioInputs, "*"),
                                         label(dioInputs, "Y "), label(dioInputs, " ="),
                                         Ed_CD = field(dioInputs, "Ed_CD", 64)}));
+  Ed_AD->setAccessibleName(QStringLiteral("Diophantine equation a"));
+  Ed_BD->setAccessibleName(QStringLiteral("Diophantine equation b"));
+  Ed_CD->setAccessibleName(QStringLiteral("Diophantine equation c"));
   right->addWidget(resultBox(diophantine, "Groupbox5", Lbl_Gleich1, "Lbl_Gleich1", Lbl_Lsg1, "Lbl_Lsg1", Lb_Dio,
                              "Lb_Dio"),
                    1);

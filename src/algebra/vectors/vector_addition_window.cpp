@@ -73,6 +73,7 @@ TForm17::TForm17(QWidget* parent) : TopicWindowFrame(AdditionRow(), parent) {
       auto* field = new MaskEdit(box);
       field->setObjectName(QStringLiteral("Ed_%1").arg(numbers[i]));
       field->setMinimumWidth(110);
+      if (i == 0) field->setAccessibleName(factor);
       *fields[i] = field;
       inputs_ << field;
       grid->addWidget(new QLabel(captions[i], box), i, 0);

@@ -68,6 +68,7 @@ VectorCalculatorWindow::VectorCalculatorWindow(VectorCalculatorRow row, QWidget*
       auto* field = new MaskEdit(box);
       field->setObjectName(QStringLiteral("Ed_%1").arg(number));
       field->setMinimumWidth(110);
+      if (!caption.endsWith(u':')) field->setAccessibleName(caption);
       grid->addWidget(new QLabel(caption, box), line, 0);
       grid->addWidget(field, line++, 1);
       fields_.insert(number, field);

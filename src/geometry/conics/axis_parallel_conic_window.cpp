@@ -127,6 +127,8 @@ void TForm185::BuildOwnControls() {
   // The centre's fields and the brackets of the equation.
   Ed_C = AxisParallelField(GroupBox2, "Ed_C");
   Ed_D = AxisParallelField(GroupBox2, "Ed_D");
+  Ed_C->setAccessibleName(QStringLiteral("centre x"));
+  Ed_D->setAccessibleName(QStringLiteral("centre y"));
   Lbl_Klamm1 = AxisParallelLabel(GroupBox2, "Lbl_Klamm1");
   Lbl_Klamm2 = AxisParallelLabel(GroupBox2, "Lbl_Klamm2");
   Lbl_Klamm3 = AxisParallelLabel(GroupBox2, "Lbl_Klamm3");

@@ -113,6 +113,9 @@ void ConicWindowBase::BuildControls() {
   Ed_A = NewField(GroupBox2, QStringLiteral("Ed_A"));
   Ed_B = NewField(GroupBox2, QStringLiteral("Ed_B"));
   Ed_Zahl = NewField(GroupBox2, QStringLiteral("Ed_Zahl"));
+  Ed_A->setAccessibleName(QStringLiteral("x term coefficient"));
+  Ed_B->setAccessibleName(QStringLiteral("y term coefficient"));
+  Ed_Zahl->setAccessibleName(QStringLiteral("right side"));
   Lbl_X = NewLabel(GroupBox2, QStringLiteral("Lbl_X"));
   Lbl_Y = NewLabel(GroupBox2, QStringLiteral("Lbl_Y"));
   Lbl_X2 = NewLabel(GroupBox2, QStringLiteral("Lbl_X2"));

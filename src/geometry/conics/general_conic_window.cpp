@@ -85,6 +85,8 @@ TForm105::TForm105(QWidget* parent) : TopicWindowFrame(GeneralConicRow(), parent
     field->setObjectName(QString::fromLatin1(names[i]));
     field->setAlignment(Qt::AlignRight);
     field->setFixedWidth(72);
+    field->setAccessibleName(i == 5 ? QStringLiteral("constant")
+                                    : QStringLiteral("coefficient of ") + QString::fromLatin1(after[i]).section(u' ', 0, 0).mid(1));
     field->SetText(QString::fromLatin1(defaults[i]));
     *fieldSlots[i] = field;
     top->addWidget(field);

@@ -154,6 +154,7 @@ void TForm3::BuildControls() {
   Chb_Koord_Selbstdef->setObjectName(QStringLiteral("Chb_Koord_Selbstdef"));
   Ed_Koordmax = NumberField(Groupbox2, "Ed_Koordmax");
   Ed_Koordmax->setMinimumWidth(70);
+  Ed_Koordmax->setAccessibleName(QStringLiteral("Coordinate range"));
   Lbl_Punkt = Caption(Groupbox2, "Lbl_Punkt", "Point size:");
   Sp_Punkt = new QSpinBox(Groupbox2);
   Sp_Punkt->setObjectName(QStringLiteral("Sp_Punkt"));

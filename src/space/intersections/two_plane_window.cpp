@@ -162,7 +162,11 @@ void TwoPlaneWindow::BuildControls() {
     const QList<MaskEdit*> boxFields =
         b.equation ? AddEquationFields(new QHBoxLayout(box), box, b.columns.value(0), 80)
                    : AddVectorColumns(new QGridLayout(box), box, b.heads, b.columns, 80);
-    for (MaskEdit* field : boxFields) byName.insert(field->objectName(), field);
+    for (MaskEdit* field : boxFields) {
+      // Both planes' boxes hold the same columns: the box's title tells them apart.
+      if (!field->accessibleName().isEmpty()) field->setAccessibleName(b.caption + u' ' + field->accessibleName());
+      byName.insert(field->objectName(), field);
+    }
     middle->addWidget(box);
   }
 

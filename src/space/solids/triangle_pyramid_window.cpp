@@ -232,6 +232,7 @@ void TForm98::BuildControls() {
     for (int c = 0; c < 3; ++c) {
       auto* field = new MaskEdit(GroupBox2);
       field->setObjectName(QString::fromLatin1(kFigureFieldNames[3 * r + c]));
+      field->setAccessibleName(letter + u' ' + QChar(u'x' + c));
       field->setMinimumWidth(100);
       field->setAlignment(Qt::AlignRight);
       Fields[std::size_t(3 * r + c)] = field;

@@ -125,6 +125,7 @@ QGroupBox* TForm119::BuildLineBox() {
     line->addWidget(NewSphereLabel(box, QStringLiteral("Label_L%1").arg(r), letter));
     for (int a = 0; a < 3; ++a) {
       MaskEdit* field = NewSphereField(box, names[a], 84);
+      field->setAccessibleName(letter + u' ' + QChar(u'x' + a));
       target[std::size_t(first + a)] = field;
       line->addWidget(field);
       if (a < 2) line->addWidget(NewSphereLabel(box, QStringLiteral("Label_T%1%2").arg(r).arg(a), QStringLiteral(";")));

@@ -114,13 +114,18 @@ QGroupBox* TForm120::BuildSphereBox(const QString& name, const QString& caption,
   shape.fieldWidth = 90;
   shape.pointFieldWidth = 90;
   int row = 0;
+  const auto nameAfterBox = [&caption](const std::array<MaskEdit*, 4>& fields) {
+    for (MaskEdit* field : fields) field->setAccessibleName(caption + u' ' + field->accessibleName());
+  };
   if (sphere == 1) {
     const std::array<MaskEdit*, 4> normal = BuildSphereForms(box, grid, shape);
     Ed_Norm_X_1 = normal[0], Ed_Norm_Y_1 = normal[1], Ed_Norm_Z_1 = normal[2], Ed_Norm_Rad_1 = normal[3];
+    nameAfterBox(normal);
     row = 9;
   } else {
     const std::array<MaskEdit*, 4> normal = AddNormalForm(grid, box, 0, shape);
     Ed_Norm_X_2 = normal[0], Ed_Norm_Y_2 = normal[1], Ed_Norm_Z_2 = normal[2], Ed_Norm_Rad_2 = normal[3];
+    nameAfterBox(normal);
     AddHiddenSphereFields(box);
     row = 3;
   }

@@ -206,6 +206,7 @@ void TForm91::BuildPage(ContinuousKind kind, const QString& caption) {
   page.paramA = NewField(inputs, QString::fromLatin1(kParamNames[index][0]));
   grid->addWidget(new QLabel(QString::fromUtf8(kParamLabels[index][0]), inputs), row, 0);
   grid->addWidget(page.paramA, row++, 1);
+  if (kind == ContinuousKind::Gaussian) page.paramA->setAccessibleName(QStringLiteral("Variance"));
   if (kParamNames[index][1]) {
     page.paramB = NewField(inputs, QString::fromLatin1(kParamNames[index][1]));
     grid->addWidget(new QLabel(QString::fromUtf8(kParamLabels[index][1]), inputs), row, 0);

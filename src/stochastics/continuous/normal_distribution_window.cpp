@@ -136,6 +136,8 @@ void TForm30::BuildControls() {
   Ed_my = NewNamedField(single, "Ed_my");
   Ed_Von = NewNamedField(single, "Ed_Von");
   Ed_Bis = NewNamedField(single, "Ed_Bis");
+  Ed_Von->setAccessibleName(QStringLiteral("Minimum"));
+  Ed_Bis->setAccessibleName(QStringLiteral("Maximum"));
   singleGrid->addWidget(Rb_Unten, 0, 0);
   row = AddCaptionedRows(singleGrid, 1,
                          {{QStringLiteral("Standard dev.  \u03C3 :"), Ed_Sigma},

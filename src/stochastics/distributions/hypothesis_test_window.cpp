@@ -94,6 +94,7 @@ void TForm220::BuildControls() {
   Ed_x = field(0, QStringLiteral("Number of objects with the characteristic k:"), "Ed_x");
   Ed_n = field(1, QStringLiteral("Extent of the sample n:"), "Ed_n");
   Ed_p = field(2, QStringLiteral("Probability p"), "Ed_p");
+  Ed_p->setAccessibleName(QStringLiteral("Probability p"));
   Ed_Signifikanz = field(3,
                          QStringLiteral("Probability of mistake ") + SymbolFontText(QStringLiteral("a")) +
                              QStringLiteral(" in % :"),

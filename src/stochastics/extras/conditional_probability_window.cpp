@@ -87,10 +87,13 @@ TForm227::TForm227(QWidget* parent) : FootRowFrame(ConditionalProbabilityRow(), 
   grid->addWidget(Label11, 5, 0);
   MaskEdit** fields[] = {&Ed_1, &Ed_2, &Ed_3, &Ed_4};
   const char* names[] = {"Ed_1", "Ed_2", "Ed_3", "Ed_4"};
+  const char* cellNames[] = {"Event A and Event B", "Contra event on A and Event B", "Event A and Contra event on B",
+                             "Contra event on A and Contra event on B"};
   for (int i = 0; i < 4; ++i) {
     auto* field = new MaskEdit(events);
     field->setObjectName(QString::fromLatin1(names[i]));
     field->setMaximumWidth(90);
+    field->setAccessibleName(QString::fromLatin1(cellNames[i]));
     *fields[i] = field;
     grid->addWidget(field, 2 + i / 2, 2 + i % 2);
   }

@@ -64,6 +64,7 @@ TForm84::TForm84(QWidget* parent) : FootRowFrame(NumberTypesRow(), parent) {
     button->setObjectName(QString::fromLatin1(n.button));
     auto* field = new MaskEdit(box);
     field->setObjectName(QString::fromLatin1(n.field));
+    field->setAccessibleName(QString::fromLatin1(n.caption));
     field->SetEditMask(QString::fromLatin1(n.mask));
     field->setMinimumWidth(260);
     field->installEventFilter(this);

@@ -165,6 +165,8 @@ TForm337::TForm337(QWidget* parent)
   g2->addWidget(bar, 1, 1);
   Ed_Nenner = mask("Ed_Nenner");
   g2->addWidget(Ed_Nenner, 2, 1);
+  Ed_Zaehler->setAccessibleName(QStringLiteral("numerator"));
+  Ed_Nenner->setAccessibleName(QStringLiteral("denominator"));
   Lbl_Dezi = new QLabel(continued);
   Lbl_Dezi->setObjectName(QStringLiteral("Lbl_Dezi"));
   // Its row keeps the label's height while it is hidden, so showing the value moves nothing.

@@ -171,6 +171,8 @@ TForm109::TForm109(QWidget* parent)
   rangeLayout->addWidget(new QLabel(QStringLiteral("and"), range));
   Ed_Bis = field("Ed_Bis", "400");
   rangeLayout->addWidget(Ed_Bis);
+  Ed_Von->setAccessibleName(QStringLiteral("Range from"));
+  Ed_Bis->setAccessibleName(QStringLiteral("Range to"));
   rangeLayout->addStretch(1);
   Root()->addWidget(range);
 

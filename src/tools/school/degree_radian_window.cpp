@@ -121,6 +121,8 @@ TForm73::TForm73(QWidget* parent)
   Ed_Grad->setObjectName(QStringLiteral("Ed_Grad"));
   Ed_Bogen = new MaskEdit(direction);
   Ed_Bogen->setObjectName(QStringLiteral("Ed_Bogen"));
+  Ed_Grad->setAccessibleName(DegreeItem->text().remove(u'&'));
+  Ed_Bogen->setAccessibleName(RadianItem->text().remove(u'&'));
   Ed_Grad_Minuten = new QLineEdit(direction);
   Ed_Grad_Minuten->setObjectName(QStringLiteral("Ed_Grad_Minuten"));
   Ed_Grad_Minuten->setReadOnly(true);

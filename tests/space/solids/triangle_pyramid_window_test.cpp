@@ -250,7 +250,7 @@ TEST_F(SpaceFiguresWindowTest, AFieldThatIsNoNumberIsRefusedKeepsTheResultsAndOp
   Field(4)->SetEditMask(QString());
   Field(4)->SetText(QStringLiteral("3..5"));
   EXPECT_EQ(WhileViewerShown([&] { w->Btn_GraphClick(); }), 0);
-  EXPECT_EQ(messages.Texts(), QStringList({"'3..5' is not a valid floating point value"}));
+  EXPECT_EQ(messages.Texts(), QStringList({"B y: '3..5' is not a valid floating point value"}));
   EXPECT_EQ(Results(), results);
   EXPECT_EQ(QApplication::focusWidget(), Field(4));
 }
