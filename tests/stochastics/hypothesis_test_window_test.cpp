@@ -95,6 +95,22 @@ TEST_F(HypothesisTestWindowTest, FirstKindExamplesFindTheirRanges) {
   EXPECT_EQ(AcceptFrom, 3);
 }
 
+// Before a calculation the result rows show nothing, not a sentence cut after "can"; an example shows
+// the sentence with its values.
+TEST_F(HypothesisTestWindowTest, TheResultSentenceStandsOnlyWithItsValues) {
+  TForm220* w = Open();
+  const auto shownCut = [w] {
+    for (const QLabel* l : w->findChildren<QLabel*>())
+      if (l->text() == "Result:  Null hypothesis can" && l->isVisibleTo(w)) return true;
+    return false;
+  };
+  EXPECT_FALSE(shownCut());
+  w->Item("Beispiel1")->trigger();
+  EXPECT_TRUE(shownCut());
+  EXPECT_TRUE(w->Lbl_Annahme->isVisibleTo(w));
+  EXPECT_EQ(w->Lbl_Annahme->text(), "be accepted");
+}
+
 TEST_F(HypothesisTestWindowTest, SecondPageShowsTableRiskAndCopies) {
   TForm220* w = Open();
   w->Item("Beispiel2")->trigger();  // second kind, right-sided

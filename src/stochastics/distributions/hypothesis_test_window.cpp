@@ -125,11 +125,14 @@ void TForm220::BuildControls() {
   Lbl_Von = ValueLabel(results, "Lbl_Von");
   Lbl_Bis = ValueLabel(results, "Lbl_Bis");
   Lbl_Annahme = ValueLabel(results, "Lbl_Annahme");
-  resultGrid->addWidget(new QLabel(QStringLiteral("Null hypothesis can be accepted within the range:"), results), 0, 0);
+  resultCaptions_ = {new QLabel(QStringLiteral("Null hypothesis can be accepted within the range:"), results),
+                     new QLabel(QStringLiteral("to"), results),
+                     new QLabel(QStringLiteral("Result:  Null hypothesis can"), results)};
+  resultGrid->addWidget(resultCaptions_[0], 0, 0);
   resultGrid->addWidget(Lbl_Von, 0, 1);
-  resultGrid->addWidget(new QLabel(QStringLiteral("to"), results), 0, 2);
+  resultGrid->addWidget(resultCaptions_[1], 0, 2);
   resultGrid->addWidget(Lbl_Bis, 0, 3);
-  resultGrid->addWidget(new QLabel(QStringLiteral("Result:  Null hypothesis can"), results), 1, 0);
+  resultGrid->addWidget(resultCaptions_[2], 1, 0);
   resultGrid->addWidget(Lbl_Annahme, 1, 1, 1, 3);
   page1->addWidget(results);
 
@@ -254,7 +257,8 @@ void TForm220::StartState() {
   AlignMaskEditTextsOrZero({Ed_p, Ed_Signifikanz});
   Rb_Links->setChecked(true);
   Lbl_Test->setText(Rb_Links->text());
-  for (QLabel* l : {Lbl_Von, Lbl_Bis, Lbl_Annahme}) l->hide();
+  // The result's sentence stands only with its values ("Result:  Null hypothesis can" alone reads cut).
+  for (QLabel* l : resultCaptions_ + QList<QLabel*>{Lbl_Von, Lbl_Bis, Lbl_Annahme}) l->hide();
   PageControl1->setCurrentIndex(0);
   shownPage_ = 0;
   // "Image3" shows the colour of the counts outside the range.
@@ -326,7 +330,7 @@ void TForm220::BitBtn1Click() {
   const double alpha = inputs_.alphaPercent / 100;
   const TestKind kind = Kind();
   const HypothesisLimits limits = FindHypothesisLimits(kind, n, p, alpha);
-  for (QLabel* l : {Lbl_Von, Lbl_Bis, Lbl_Annahme}) l->show();
+  for (QLabel* l : resultCaptions_ + QList<QLabel*>{Lbl_Von, Lbl_Bis, Lbl_Annahme}) l->show();
   AcceptFrom = limits.acceptFrom;
   AcceptTo = limits.acceptTo;
   Lbl_Von->setText(IntegerText(limits.acceptFrom));

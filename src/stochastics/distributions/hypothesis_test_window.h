@@ -68,6 +68,7 @@ class TForm220 : public FootRowFrame {
   QLabel* Lbl_Von = nullptr;
   QLabel* Lbl_Bis = nullptr;
   QLabel* Lbl_Annahme = nullptr;
+  QList<QLabel*> resultCaptions_;  // the words of the result rows, shown with their values
   QCheckBox* Chb_Balken = nullptr;
   QCheckBox* Chb_Linie = nullptr;
   QCheckBox* Chb_Text = nullptr;
