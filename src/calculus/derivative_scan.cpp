@@ -8,6 +8,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/numerics/difference_quotients.h"
+#include "core/numerics/numeric.h"
 #include "core/formula.h"
 #include "core/number_text.h"
 
@@ -113,25 +114,7 @@ class Scan {
       FormulaError = false;
       return undefined ? std::numeric_limits<Extended>::infinity() : std::fabs(y);
     };
-    constexpr Extended golden = 0.381966011250105151795L;
-    Extended lo = r - reach, hi = r + reach;
-    Extended a = lo + golden * (hi - lo), b = hi - golden * (hi - lo), fa = size(a), fb = size(b);
-    for (int i = 0; i < 200 && a < b && hi - lo > 1e-15L * std::max<Extended>(1, std::fabs(r)); ++i) {
-      if (fa >= fb) {
-        hi = b;
-        b = a;
-        fb = fa;
-        a = lo + golden * (hi - lo);
-        fa = size(a);
-      } else {
-        lo = a;
-        a = b;
-        fa = fb;
-        b = hi - golden * (hi - lo);
-        fb = size(b);
-      }
-    }
-    const Extended pole = lo + (hi - lo) / 2;
+    const Extended pole = GoldenSectionPeak(size, r - reach, r + reach, 1e-15L * std::max<Extended>(1, std::fabs(r)));
     // A pole that grows less than r's neighbourhood: keep r.
     return size(pole) >= size(r) ? pole : r;
   }

@@ -8,6 +8,7 @@
 
 #include "core/formula.h"
 #include "core/number_text.h"
+#include "core/numerics/numeric.h"
 #include "graph2d/fourier_sum.h"
 
 namespace kv {
@@ -105,29 +106,8 @@ std::optional<Extended> FourierSamples::NonIntegrablePole() {
     if (!s.kept[i] || (y > 1000 * mean && y >= std::fabs(s.y[i - 1]) && y >= std::fabs(s.y[i + 1])))
       candidates.push_back(i);
   }
-  constexpr Extended golden = 0.381966011250105151795L;
   for (const std::size_t i : candidates) {
-    Extended p = s.x[i];
-    if (i > 0 && i < n) {
-      Extended lo = s.x[i - 1], hi = s.x[i + 1];
-      Extended a = lo + golden * (hi - lo), b = hi - golden * (hi - lo), fa = size(a), fb = size(b);
-      for (int step = 0; step < 200 && a < b && hi - lo > 1e-15L; ++step) {
-        if (fa >= fb) {
-          hi = b;
-          b = a;
-          fb = fa;
-          a = lo + golden * (hi - lo);
-          fa = size(a);
-        } else {
-          lo = a;
-          a = b;
-          fa = fb;
-          b = hi - golden * (hi - lo);
-          fb = size(b);
-        }
-      }
-      p = lo + (hi - lo) / 2;
-    }
+    const Extended p = i > 0 && i < n ? GoldenSectionPeak(size, s.x[i - 1], s.x[i + 1], 1e-15L) : s.x[i];
     for (const Extended side : {-1.0L, 1.0L}) {
       if ((i == 0 && side < 0) || (i == n && side > 0)) continue;
       const Extended g1 = size(p + side * 1e-4L), g2 = size(p + side * 1e-6L), g3 = size(p + side * 1e-8L);

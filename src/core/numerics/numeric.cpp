@@ -127,6 +127,27 @@ Extended SafeArcCos(Extended x) {
   return std::atan2(std::sqrt(1 - x * x), x);
 }
 
+Extended GoldenSectionPeak(const std::function<Extended(Extended)>& size, Extended lo, Extended hi, Extended tolerance) {
+  constexpr Extended golden = 0.381966011250105151795L;
+  Extended a = lo + golden * (hi - lo), b = hi - golden * (hi - lo), fa = size(a), fb = size(b);
+  for (int step = 0; step < 200 && a < b && hi - lo > tolerance; ++step) {
+    if (fa >= fb) {
+      hi = b;
+      b = a;
+      fb = fa;
+      a = lo + golden * (hi - lo);
+      fa = size(a);
+    } else {
+      lo = a;
+      a = b;
+      fa = fb;
+      b = hi - golden * (hi - lo);
+      fb = size(b);
+    }
+  }
+  return lo + (hi - lo) / 2;
+}
+
 Extended SafeArcSin(Extended x) {
   x = ClampNearOne(x);
   return std::atan2(x, std::sqrt(1 - x * x));

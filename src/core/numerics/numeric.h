@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace kv {
@@ -17,6 +18,10 @@ Extended SafeArcCos(Extended x);
 
 // The arc sine in radians, clamped with the same two replacement values as SafeArcCos.
 Extended SafeArcSin(Extended x);
+
+// Where `size` is greatest between lo and hi (one peak assumed there, a pole where |f| is the size), by a
+// golden section search that ends when the interval is shorter than `tolerance` (or after 200 steps).
+Extended GoldenSectionPeak(const std::function<Extended(Extended)>& size, Extended lo, Extended hi, Extended tolerance);
 
 // x! as the product x·(x-1)·... down to the first factor that is not greater than 1 (so 2.5 gives 3.75
 // and x <= 1 gives 1). Gives 0 when the product leaves the extended range (from 1755 on) or x is not
