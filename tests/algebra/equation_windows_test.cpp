@@ -194,6 +194,26 @@ TEST_F(EquationWindowsTest, ASmallRootOfACubicKeepsItsDigits) {
   EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  10000", "X2 :=  1", "X3 :=  1E-7"}));
 }
 
+TEST_F(EquationWindowsTest, APairOfSmallComplexRootsStaysComplexAndADoubleRootStaysReal) {
+  // mpmath: 99999X² − 19.999X + 0.001 has 0.0000999960 ± j·9.48680E-7; X² − 2X + 1 and X³ − 6X² + 12X − 8
+  // have the double root 1 and the triple root 2, which the arithmetic turns into pairs a trillionth apart.
+  const struct {
+    QList<const char*> typed;  // X^4 … constant
+    QStringList lines;
+  } cases[] = {
+      {{"0", "0", "99999", "-19.999", "0.001"},
+       {"X1 :=  0.000099996  + j 9.4868E-7", "X2 :=  0.000099996  - j 9.4868E-7"}},
+      {{"0", "0", "1", "-2", "1"}, {"X1 :=  1", "X2 :=  1"}},
+      {{"0", "1", "-6", "12", "-8"}, {"X1 :=  2", "X2 :=  2", "X3 :=  2"}},
+  };
+  auto* w = OpenWindow<TForm107>("TForm107");
+  for (const auto& c : cases) {
+    TypeAll({w->Ed_4, w->Ed_3, w->Ed_2, w->Ed_1, w->Ed_0}, c.typed);
+    ClickThroughWindow(w->Btn_Berechnen);
+    EXPECT_EQ(ListTexts(w->Lb_Gleichung), c.lines) << c.typed[3];
+  }
+}
+
 TEST_F(EquationWindowsTest, BelowTheSecondDegreeTheWindowRefusesAndOpensNoGraph) {
   auto* w = OpenWindow<TForm107>("TForm107");
   TypeAll({w->Ed_1, w->Ed_0}, {"4", "2"});

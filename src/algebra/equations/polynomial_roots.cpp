@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/number_text.h"
 
@@ -137,8 +138,17 @@ bool SimpleRootNearZero(const Coefficients& k, Extended x) {
 }
 
 // Adds the lines of a pair numbered `first` and `first` + 1. An imaginary part that shows as 0 at five
-// decimals makes it a double real root.
-void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair, const Coefficients& k);
+// decimals and is small beside the pair's real part and beside `scale`, the largest magnitude among all
+// roots, is the rounding of a double real root; a pair of small roots keeps its imaginary part
+// (x² + 1E-10 has the roots ±j·0.00001).
+void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair, const Coefficients& k, Extended scale);
+
+Extended LargestMagnitude(std::initializer_list<QuadraticRoots> pairs, Extended real = 0) {
+  Extended m = std::fabs(real);
+  for (const QuadraticRoots& pair : pairs)
+    m = std::max({m, std::hypot(pair.root1, pair.imag), std::hypot(pair.root2, pair.imag)});
+  return m;
+}
 
 void AddRealRoot(PolynomialSolution& s, int number, Extended x, const Coefficients& k) {
   x += 0.0L;  // no "-0"
@@ -160,16 +170,19 @@ void AddRealRoot(PolynomialSolution& s, int number, Extended x, const Coefficien
   s.roots.emplace_back(x, 0);
 }
 
-void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair, const Coefficients& k) {
-  const QString imag = FormatFixed5(pair.imag);
-  if (pair.imag == 0 || imag == u"0") {
+void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair, const Coefficients& k, Extended scale) {
+  const QString imag = FormatFixed5OrSignificant(pair.imag);
+  const bool rounding = FormatFixed5(pair.imag) == u"0" && pair.imag <= 1e-4L * std::fabs(pair.root1) + 1e-7L * scale;
+  if (pair.imag == 0 || rounding) {
     AddRealRoot(s, first, pair.root1, k);
     AddRealRoot(s, first + 1, pair.root2, k);
     return;
   }
   const Extended re = pair.root1 + 0.0L;
-  s.lines << QStringLiteral("X%1 :=  ").arg(first) + FormatFixed5(re) + QStringLiteral("  + j ") + imag;
-  s.lines << QStringLiteral("X%1 :=  ").arg(first + 1) + FormatFixed5(re) + QStringLiteral("  - j ") + imag;
+  // A real part far below the imaginary one is the rounding of 0; one of its own size keeps its digits.
+  const QString real = std::fabs(re) <= 1e-12L * pair.imag ? QStringLiteral("0") : FormatFixed5OrSignificant(re);
+  s.lines << QStringLiteral("X%1 :=  ").arg(first) + real + QStringLiteral("  + j ") + imag;
+  s.lines << QStringLiteral("X%1 :=  ").arg(first + 1) + real + QStringLiteral("  - j ") + imag;
   s.roots.emplace_back(re, pair.imag);
   s.roots.emplace_back(re, -pair.imag);
 }
@@ -183,16 +196,18 @@ PolynomialSolution SolveEquation(const std::array<double, 5>& k) {
   if (a != 0) {
     s.degree = 4;
     const QuarticRoots r = SolveQuartic(b / a, c / a, d / a, e / a);
-    AddRootPair(s, 1, r.first12, equation);
-    AddRootPair(s, 3, r.second34, equation);
+    const Extended scale = LargestMagnitude({r.first12, r.second34});
+    AddRootPair(s, 1, r.first12, equation, scale);
+    AddRootPair(s, 3, r.second34, equation, scale);
   } else if (b != 0) {
     s.degree = 3;
     const CubicRoots r = SolveCubic(c / b, d / b, e / b, b);
     AddRealRoot(s, 1, r.real, equation);
-    AddRootPair(s, 2, r.rest, equation);
+    AddRootPair(s, 2, r.rest, equation, LargestMagnitude({r.rest}, r.real));
   } else if (c != 0) {
     s.degree = 2;
-    AddRootPair(s, 1, SolveQuadratic(d / c, e / c), equation);
+    const QuadraticRoots r = SolveQuadratic(d / c, e / c);
+    AddRootPair(s, 1, r, equation, LargestMagnitude({r}));
   }
   return s;
 }
