@@ -72,6 +72,31 @@ TEST_F(NonlinearWindowTest, ExamplesAndTypedSystemsListTheirSolutions) {
   EXPECT_TRUE(messages_->Requests().isEmpty());
 }
 
+TEST_F(NonlinearWindowTest, SmallSolutionsKeepTheirDigitsAndTheirSigns) {
+  // mpmath: U² = 0.00000001 has ±0.0001; U² + V² = 0.0001, U = V has ±(0.00707107, 0.00707107); U³ − U
+  // = 0.000000001 has -1.0000000005, -1E-9 and 1.0000000005; U² = V, V = 1E-10 has (±0.00001, 1E-10).
+  TForm233* w = OpenSystem();
+  const struct {
+    const char* f1;
+    const char* f2;
+    QStringList rows;
+  } cases[] = {
+      {"U^2-0.00000001", "", {"-0.0001", "0.0001"}},
+      {"U^2+V^2-0.0001", "U-V", {"-0.007071\t-0.007071", "0.007071\t0.007071"}},
+      {"U^3-U-0.000000001", "", {"-1.0000", "-1E-9", "1.0000"}},
+      {"U^2-V", "V-0.0000000001", {"-0.00001\t1E-10", "0.00001\t1E-10"}},
+  };
+  for (const auto& c : cases) {
+    Type(w, c.f1, c.f2, "");
+    QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+    QStringList rows = Rows(w);
+    rows.sort();
+    QStringList expected = c.rows;
+    expected.sort();
+    EXPECT_EQ(rows, expected) << c.f1;
+  }
+}
+
 TEST_F(NonlinearWindowTest, RefusedInputKeepsTheList) {
   TForm233* w = OpenSystem();
   w->Item(QStringLiteral("Beispiel2"))->trigger();

@@ -245,49 +245,91 @@ std::optional<Vec> BroydenStart(int n, const SystemEquations& equations, Extende
   return std::nullopt;
 }
 
+namespace {
+
+// The Newton step from x with the Jacobian by central differences; nothing where an equation is
+// undefined or the Jacobian singular.
+std::optional<Vec> NewtonStep(int n, const SystemEquations& equations, const Vec& x, const Vec& f) {
+  Matrix jac{};
+  for (int j = 0; j < n; ++j) {
+    const Extended h = 1E-6L * std::max<Extended>(1, std::fabs(x[std::size_t(j)]));
+    Vec plus = x, minus = x, fp{}, fm{};
+    plus[std::size_t(j)] += h;
+    minus[std::size_t(j)] -= h;
+    if (!Evaluate(n, equations, plus, fp) || !Evaluate(n, equations, minus, fm)) return std::nullopt;
+    for (int i = 0; i < n; ++i) jac[std::size_t(i)][std::size_t(j)] = (fp[std::size_t(i)] - fm[std::size_t(i)]) / (2 * h);
+  }
+  Vec b{}, d{};
+  for (int i = 0; i < n; ++i) b[std::size_t(i)] = -f[std::size_t(i)];
+  if (!SolveLinear(n, jac, b, d)) return std::nullopt;
+  return d;
+}
+
+}  // namespace
+
 Vec PolishSolution(int n, const SystemEquations& equations, Vec x) {
   Vec f{};
   if (!Evaluate(n, equations, x, f)) return x;
   Vec best = x;
   Extended bestResidual = MaxAbs(f, n);
   for (int step = 0; step < 30 && bestResidual > 0; ++step) {
-    Matrix jac{};
-    for (int j = 0; j < n; ++j) {
-      const Extended h = 1E-6L * std::max<Extended>(1, std::fabs(x[std::size_t(j)]));
-      Vec plus = x, minus = x, fp{}, fm{};
-      plus[std::size_t(j)] += h;
-      minus[std::size_t(j)] -= h;
-      if (!Evaluate(n, equations, plus, fp) || !Evaluate(n, equations, minus, fm)) return best;
-      for (int i = 0; i < n; ++i) jac[std::size_t(i)][std::size_t(j)] = (fp[std::size_t(i)] - fm[std::size_t(i)]) / (2 * h);
-    }
-    Vec b{}, d{};
-    for (int i = 0; i < n; ++i) b[std::size_t(i)] = -f[std::size_t(i)];
-    if (!SolveLinear(n, jac, b, d)) return best;
-    for (int i = 0; i < n; ++i) x[std::size_t(i)] += d[std::size_t(i)];
+    const std::optional<Vec> d = NewtonStep(n, equations, x, f);
+    if (!d) return best;
+    for (int i = 0; i < n; ++i) x[std::size_t(i)] += (*d)[std::size_t(i)];
     if (!Evaluate(n, equations, x, f)) return best;
     const Extended residual = MaxAbs(f, n);
     if (residual < bestResidual) {
       best = x;
       bestResidual = residual;
     }
-    if (Norm(d, n) <= 1E-12L * std::max<Extended>(1, Norm(x, n))) break;
+    if (Norm(*d, n) <= 1E-12L * std::max<Extended>(1, Norm(x, n))) break;
   }
   return best;
 }
 
+namespace {
+
+// Two solutions are one when they read the same to three decimals and lie within a thousandth of their
+// own size (or 1E-8, the rounding a multiple root leaves) of each other: the copies of a multiple root,
+// not ±0.0001 of U² = 0.00000001.
+bool SameSolution(int n, const Vec& a, const Vec& b) {
+  for (int i = 0; i < n; ++i) {
+    const Extended x = a[std::size_t(i)], y = b[std::size_t(i)];
+    if (SystemValueText(x, 3) != SystemValueText(y, 3)) return false;
+    if (std::fabs(x - y) > std::max(1E-3L * std::max(std::fabs(x), std::fabs(y)), 1E-8L)) return false;
+  }
+  return true;
+}
+
+// The value of unknown i of a solution with 4 decimals; a small one that those decimals would cut to
+// fewer than four digits keeps four significant digits (0.007071, -1E-9) where one more Newton step
+// moves it by less than its fourth digit. At a multiple root the steps stay of the value's own size
+// (v ≈ 2E-10 of W + V² = 0): those digits are rounding and the 4 decimals stand, as they do for values
+// below 1E-12 of the solution's size.
+QString SolutionValueText(int n, const SystemEquations& equations, const Vec& x, int i) {
+  const Extended value = x[std::size_t(i)];
+  if (value == 0 || std::fabs(value) >= 0.1L) return SystemValueText(value, 4);
+  if (std::fabs(value) <= 1E-12L * std::max<Extended>(1, MaxAbs(x, n))) return SystemValueText(value, 4);
+  Vec f{};
+  if (!Evaluate(n, equations, x, f)) return SystemValueText(value, 4);
+  const std::optional<Vec> d = NewtonStep(n, equations, x, f);
+  if (!d || !(std::fabs((*d)[std::size_t(i)]) <= 1E-5L * std::fabs(value))) return SystemValueText(value, 4);
+  return ShortText(value, 4);
+}
+
+}  // namespace
+
 QStringList SystemSolutionRows(int n, const SystemEquations& equations) {
   QStringList rows;
-  QList<QStringList> found;
+  std::vector<Vec> found;
   auto add = [&](const Vec& x) {
     Vec r{};
     if (!Evaluate(n, equations, x, r) || !(MaxAbs(r, n) < kSystemResidualLimit)) return;
-    QStringList key, shown;
-    for (int i = 0; i < n; ++i) {
-      key << SystemValueText(x[std::size_t(i)], 3);
-      shown << SystemValueText(x[std::size_t(i)], 4);
-    }
-    if (found.contains(key)) return;
-    found << key;
+    for (const Vec& earlier : found)
+      if (SameSolution(n, earlier, x)) return;
+    found.push_back(x);
+    QStringList shown;
+    for (int i = 0; i < n; ++i) shown << SolutionValueText(n, equations, x, i);
     rows << shown.join(QLatin1Char('\t'));
   };
   for (int start = -10; start <= 10; ++start) {

@@ -45,7 +45,9 @@ std::optional<std::array<Extended, 3>> BroydenStart(int n, const SystemEquations
 std::array<Extended, 3> PolishSolution(int n, const SystemEquations& equations, std::array<Extended, 3> x);
 
 // The rows of the solutions of the system: those the starts reach, in the order of the starts, then
-// those with every unknown in [-10, 10] found from the grid, each once (to three decimals).
+// those with every unknown in [-10, 10] found from the grid, each once (two are one when they read the
+// same to three decimals and lie within a thousandth of their size). A value below 0.1 keeps four
+// significant digits where a further Newton step leaves them (not at a multiple root).
 QStringList SystemSolutionRows(int n, const SystemEquations& equations);
 
 // The text of a solution's value with `decimals` decimals; a value that rounds to 0 has no sign.
