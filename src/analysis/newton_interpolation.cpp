@@ -77,10 +77,13 @@ NewtonInterpolation InterpolateNewton(std::span<const Extended> xs, std::span<co
     // The sign follows the number's text: a tiny negative value written "0" still gets its "+".
     QString number = FormatResultNumber(true, power[std::size_t(p)]);
     // A coefficient that is not 0 but has no digit among the five decimals keeps its digits in exponent
-    // form, so that its term is not dropped as a zero term.
+    // form, so that its term is not dropped as a zero term; one below 0.01, which five decimals would cut
+    // to fewer than four digits, keeps six (0.0009985 is not 0.001).
     if (power[std::size_t(p)] != 0 &&
         std::none_of(number.begin(), number.end(), [](QChar c) { return c.isDigit() && c != u'0'; }))
       number = ShortText(power[std::size_t(p)]);
+    else if (power[std::size_t(p)] != 0 && std::fabs(power[std::size_t(p)]) < 0.01L)
+      number = ShortText(power[std::size_t(p)], 6);
     const QString sign = p == n - 1 || number.startsWith(u'-') ? QString() : QStringLiteral("+");
     result.terms << sign + number + PowerSuffix(p);
   }

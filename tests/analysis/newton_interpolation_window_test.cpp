@@ -177,9 +177,11 @@ TEST_F(InterpolationWindowTest, CloseNodesKeepTheCoefficientsDigits) {
        "57177228278010.4*X+34276728229531.7"},
       {{{"10", "3"}, {"10.01", "3.5"}, {"10.02", "2.5"}, {"10.03", "4"}, {"10.04", "3"}},
        "-37500000*X^4+1502916666.66667*X^3-22587568750*X^2+150876375483.333*X-377923546497"},
-      // Coefficients below the five decimals keep their digits and their terms.
+      // Coefficients below the five decimals keep their digits and their terms; those below 0.01 keep six
+      // significant digits (sympy: 541/2000000000 X² + 2459/2000000 X + 1; X²/2E9 + 1997/2000000 X + 1/1000).
       {{{"0", "0"}, {"1000", "1.234"}, {"2000", "4.936"}}, "1.234E-6*X^2+0*X+0"},
-      {{{"0", "1"}, {"1000", "2.5"}, {"3000", "7.123"}}, "2.705E-7*X^2+0.00123*X+1"},
+      {{{"0", "1"}, {"1000", "2.5"}, {"3000", "7.123"}}, "2.705E-7*X^2+0.0012295*X+1"},
+      {{{"1000", "1"}, {"2000", "2"}, {"3000", "3.001"}}, "5E-10*X^2+0.0009985*X+0.001"},
   };
   for (const auto& c : cases) {
     Open();
