@@ -40,8 +40,14 @@ QString TrimDisplayNumber(const QString& text, QChar separator) {
   return result == QLatin1String("-0") ? QStringLiteral("0") : result;
 }
 
-QString CalculatorNumberText(Extended x, int decimals, int precision, QChar separator) {
+QString CalculatorNumberText(Extended x, int decimals, int precision, QChar separator, int smallDigits) {
   QString text = FixedText(x, decimals, precision);
+  // A small value whose digits the fixed decimals would cut (1 ÷ 3000000000000 is not 0) is written with
+  // its significant digits and an exponent, as it goes on into the next step.
+  if (smallDigits > 0 && x != 0 && std::isfinite(x) && std::fabs(x) < 1) {
+    const QString significant = ShortText(x, smallDigits);
+    if (ExtendedFromText(significant) != ExtendedFromText(text)) text = significant;
+  }
   const QChar local = DecimalSeparatorChar();
   if (local != separator) text.replace(local, separator);
   const qsizetype e = text.indexOf(u'E');
@@ -85,8 +91,10 @@ void PocketCalculator::SetTexts(const QString& text) {
 void PocketCalculator::Show(Extended v) {
   if (!std::isfinite(v)) throw Failure{};
   const QChar s = SeparatorChar();
-  display_ = TrimDisplayNumber(CalculatorNumberText(v, 10, 12, s), s);
-  exact_ = CalculatorNumberText(v, 18, 18, s);
+  // Ten digits before an exponent: the twelve places hold "9.999999500E-8", and the last digits of a value
+  // near a typed one (LN of 1.0000001) carry the rounding of what was typed.
+  display_ = TrimDisplayNumber(CalculatorNumberText(v, 10, 12, s, 10), s);
+  exact_ = CalculatorNumberText(v, 18, 18, s, 18);
   valueShown_ = true;
 }
 
@@ -418,7 +426,9 @@ Extended PocketCalculator::Compute(CalculatorFunction f, Extended x) const {
     case CalculatorFunction::Tanh: return std::tanh(x);
     case CalculatorFunction::ArSinh: return std::asinh(x);
     case CalculatorFunction::ArCosh: return std::log(x + std::sqrt(x * x - 1));
-    case CalculatorFunction::ArTanh: return 0.5L * std::log((1 + x) / (1 - x));
+    case CalculatorFunction::ArTanh:
+      if (std::fabs(x) >= 1) throw Failure{};
+      return std::atanh(x);
   }
   return x;
 }

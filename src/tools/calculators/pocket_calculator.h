@@ -16,8 +16,10 @@ namespace kv {
 QString TrimDisplayNumber(const QString& text, QChar separator);
 
 // `x` rounded to `precision` significant digits in fixed notation with `decimals` decimals and
-// `separator`; beyond the significant digits' range it is mantissa, "E" and the signed exponent.
-QString CalculatorNumberText(Extended x, int decimals, int precision, QChar separator);
+// `separator`; beyond the significant digits' range it is mantissa, "E" and the signed exponent, and so is
+// a value below 1 whose digits the decimals would cut when `smallDigits` is given (3.333333333E-13 with
+// 10 of them).
+QString CalculatorNumberText(Extended x, int decimals, int precision, QChar separator, int smallDigits = 0);
 
 enum class CalculatorFunction {
   Square,

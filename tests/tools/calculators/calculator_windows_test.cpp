@@ -53,6 +53,14 @@ TEST_F(CalculatorWindowTest, KeyboardComputesWithBrackets) {
   EXPECT_FALSE(Form12 && Form12->isVisible());
 }
 
+TEST_F(CalculatorWindowTest, ASmallResultKeepsItsDigitsAndGoesOnWithThem) {
+  // 1 ÷ 300000000000 = 3.3333333333E-12 (was shown 0), and times 300000000000 again 1 (was 0.9999999).
+  QTest::keyClicks(Form12, "1/300000000000=");
+  EXPECT_EQ(Shown(), QString(u'3') + Form12->Calculator().SeparatorChar() + QString("333333333E-12"));
+  QTest::keyClicks(Form12, "*300000000000=");
+  EXPECT_EQ(Shown(), "1");
+}
+
 TEST_F(CalculatorWindowTest, ButtonsShowStepsIndicatorsAndErrors) {
   for (const char* key : {"Btn_Zahl_2", "Btn_Multi", "Btn_Zahl_3", "Btn_Addi"}) Click(key);
   EXPECT_EQ(Shown(), "6");

@@ -123,6 +123,15 @@ TEST(PocketCalculatorTest, KeySequences) {
       {"10 ^ 20 =", "1E+20"},
       {"10 ^ 5 +/- =", "0,00001"},
       {"2 * ( 3 + 4 C 5 =", "5"},
+      // Small values keep their significant digits (mpmath: sin 0.0000001° = 1.745329252E-9, ln 1.0000001 =
+      // 9.99999950000E-8) and go on with them.
+      {"1 / 300000000000 =", "3,333333333E-12"},
+      {"1 / 300000000000 = * 300000000000 =", "1"},
+      {"0 , 0000000001 SQ ROOT", "0,0000000001"},
+      {"0 , 0000001 SIN", "1,745329252E-9"},
+      {"1 , 0000001 LN", "9,9999995E-8"},
+      {"400 +/- TENX", "1E-400"},
+      {"0 , 0000000001 ARTANH", "0,0000000001"},
   };
   for (const auto& c : cases) EXPECT_EQ(Shown(c.keys), c.shown) << c.keys;
   EXPECT_EQ(Shown("1 , 5 * 2 =", false), "3");
