@@ -166,6 +166,21 @@ DecimalFraction DecimalToFraction(const QString& decimal, QChar separator) {
   return f;
 }
 
+namespace {
+
+// The decimal value with `decimals` decimals and 12 significant digits; a value that is not 0 but would
+// read 0 or lose more than its fifth digit there keeps 12 significant digits in exponent form (1E-9 of
+// 0;1000000000 is not 0.00000000).
+QString ValueText(const mpz_class& p, const mpz_class& q, int decimals) {
+  const Extended x = RatioExtended(p, q);
+  const QString fixed = FixedText(x, decimals, 12);
+  const std::optional<Extended> shown = ExtendedFromText(fixed);
+  if (x != 0 && shown && std::fabs(*shown - x) > 5E-5L * std::fabs(x)) return ShortText(x, 12);
+  return fixed;
+}
+
+}  // namespace
+
 ContinuedFraction FractionToContinued(const QString& numerator, const QString& denominator) {
   const std::optional<mpz_class> p = WholeNumberValue(numerator);
   const std::optional<mpz_class> q = WholeNumberValue(denominator);
@@ -175,7 +190,7 @@ ContinuedFraction FractionToContinued(const QString& numerator, const QString& d
     return refused;
   }
   ContinuedFraction cf = ExpandContinued({*p, *q});
-  cf.value = FixedText(RatioExtended(*p, *q), 10, 12);
+  cf.value = ValueText(*p, *q, 10);
   return cf;
 }
 
@@ -222,7 +237,7 @@ ContinuedValue ContinuedToDecimal(const QString& text) {
   }
   v.p = RatioText(p);
   v.q = RatioText(q);
-  v.decimal = FixedText(RatioExtended(p, q), 8, 12);
+  v.decimal = ValueText(p, q, 8);
   return v;
 }
 

@@ -28,7 +28,8 @@ DecimalFraction DecimalToFraction(const QString& decimal, QChar separator);
 struct ContinuedFraction {
   int message = 0;  // 230 when the input is refused
   QString quotients;  // the partial quotients joined by ";"; empty for the value 0
-  QString value;      // fraction input only: the decimal value, 12 significant digits, 10 decimals
+  QString value;      // fraction input only: the decimal value, 12 significant digits, 10 decimals (a
+                      // small value that those would cut: 12 significant digits with an exponent)
 };
 
 // numerator / denominator, both whole numbers; an empty field or a zero denominator gives 230.
@@ -40,7 +41,7 @@ ContinuedFraction DecimalToContinued(const QString& decimal, QChar separator);
 struct ContinuedValue {
   int message = 0;  // 230 when refused; an empty text is neither refused nor computed
   bool empty = false;
-  QString decimal;  // 12 significant digits, 8 decimals
+  QString decimal;  // 12 significant digits, 8 decimals, or with an exponent as the value above
   QString p, q;
 };
 

@@ -75,6 +75,17 @@ TEST_F(FractionWindowTest, TheDecimalValueOfAFractionMovesNothing) {
   EXPECT_EQ(places(), before);
 }
 
+TEST_F(FractionWindowTest, ASmallValueKeepsItsDigits) {
+  // 0;1000000000 is 1/1000000000 = 1E-9 (was written 0,00000000); 0;3;333333333 is 333333333/1000000000.
+  Form337->show();
+  QCoreApplication::processEvents();
+  testing_support::ActivateWindow(Form337);
+  testing_support::TypeIntoField(Form337->Edit4, QStringLiteral("0;1000000000"), Form337->BitBtn4);
+  EXPECT_EQ(Form337->Image2->Texts(), QStringList({"1E-9", "=", "1", "1000000000"}));
+  testing_support::TypeIntoField(Form337->Edit4, QStringLiteral("0;3;333333333"), Form337->BitBtn4);
+  EXPECT_EQ(Form337->Image2->Texts(), QStringList({"0,33333333", "=", "333333333", "1000000000"}));
+}
+
 TEST_F(FractionWindowTest, TypedInputsAndTheirRefusals) {
   testing_support::MessageRecorder messages;
   Form337->show();
