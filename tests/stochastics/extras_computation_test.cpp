@@ -272,14 +272,9 @@ TEST_F(ExtrasComputationTest, NumberTypeConversions) {
       {NumberType::Decimal, "0", zero},
       {NumberType::Binary, "0", zero},
       {NumberType::Octal, "000", zero},
-      {NumberType::Hexadecimal, "FFFFFFFF", zero},
-      {NumberType::Hexadecimal, "100000001", zero},
-      {NumberType::Decimal, "3000000000", zero},
       {NumberType::Roman, "MCMXCIV", {"1994", "7CA", "11111001010", "3712", "MCMXCIV"}},
       {NumberType::Roman, "IIII", {"4", "4", "100", "4", "IV"}},
-      {NumberType::Roman, "VX", {"15", "F", "1111", "17", "XV"}},
-      {NumberType::Roman, "IC", {"101", "65", "1100101", "145", "CI"}},
-      {NumberType::Roman, "ABZ", zero},
+      {NumberType::Roman, "MMMMM", {"5000", "1388", "1001110001000", "11610", "MMMMM"}},
   };
   for (const Case& c : cases) {
     const NumberConversion r = ConvertNumber(c.source, Only(c.source, c.text));
@@ -310,6 +305,25 @@ TEST_F(ExtrasComputationTest, NumberTypeConversions) {
     int empty = int(r.texts.decimal.isEmpty()) + int(r.texts.hexadecimal.isEmpty()) +
                 int(r.texts.binary.isEmpty()) + int(r.texts.octal.isEmpty());
     EXPECT_EQ(empty, 3) << c.text;
+  }
+  // A number beyond 2147483647 is refused and every field stays as typed (it was turned into zeros).
+  for (const auto& [source, text] : {std::pair{NumberType::Decimal, "3000000000"},
+                                     {NumberType::Hexadecimal, "FFFFFFFF"},
+                                     {NumberType::Hexadecimal, "100000001"},
+                                     {NumberType::Octal, "77777777777"}}) {
+    const NumberTypeTexts typed = Only(source, text);
+    const NumberConversion r = ConvertNumber(source, typed);
+    EXPECT_EQ(r.texts, typed) << text;
+    EXPECT_EQ(r.refusal, "The number is larger than 2147483647, the largest this conversion takes.") << text;
+  }
+  // A Roman text with other letters, or a smaller symbol before a larger one outside the six subtractive
+  // pairs, is no numeral (VX and IC were read as 15 and 101).
+  for (const char* text : {"VX", "IC", "IM", "XD", "ABZ", "VL"}) {
+    const NumberConversion r = ConvertNumber(NumberType::Roman, Only(NumberType::Roman, text));
+    EXPECT_EQ(r.message, 114) << text;
+    EXPECT_EQ(r.messageArg, "Roman number") << text;
+    EXPECT_EQ(r.texts.roman, text);
+    EXPECT_TRUE(r.texts.decimal.isEmpty()) << text;
   }
   // An empty source changes nothing.
   const NumberTypeTexts kept{"", "1", "1", "1", "I"};

@@ -703,6 +703,16 @@ TEST_F(ExtrasWindowsTest, NumberTypesConvertTypedNumbersAndPrint) {
   EXPECT_TRUE(w->Ed_Dezi->Text().trimmed().isEmpty());
   EXPECT_EQ(w->Ed_Roem->Text().trimmed(), "CDXCV");
 
+  // A number beyond the range keeps what was typed and says why (it was turned into 0).
+  messages.Clear();
+  ClickThroughWindow(w->Ed_Dezi);
+  w->Ed_Dezi->selectAll();
+  QTest::keyClicks(w->Ed_Dezi, QStringLiteral("3000000000"));
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  ASSERT_EQ(messages.Texts().size(), 1);
+  EXPECT_EQ(messages.Texts()[0].trimmed(), "The number is larger than 2147483647, the largest this conversion takes.");
+  EXPECT_EQ(w->Ed_Dezi->Text().trimmed(), "3000000000");
+
   w->Item("Beispiell11")->trigger();
   EXPECT_TRUE(w->Button(NumberType::Decimal)->isChecked());
   EXPECT_EQ(w->Ed_Hex->Text().trimmed(), "4D4");

@@ -32,12 +32,39 @@ QString RomanText(qint64 value) {
   return value > kLargestRoman ? QStringLiteral("---------") : ArabicToRoman(int(value));
 }
 
-// A decimal digit text read as a value of 1 up to the 32-bit limit; nothing otherwise.
-std::optional<qint64> PositiveValue(const QString& digits) {
-  if (digits.isEmpty() || digits.size() > 12 || !OnlyOf(digits, QStringLiteral("0123456789"))) return std::nullopt;
-  const qint64 v = digits.toLongLong();
-  if (v <= 0 || v > kLargest) return std::nullopt;
-  return v;
+// A decimal digit text read as a value of 0 or more (beyond the 32-bit limit too, up to 18 digits);
+// nothing otherwise.
+std::optional<qint64> DigitsValue(const QString& digits) {
+  if (digits.isEmpty() || digits.size() > 18 || !OnlyOf(digits, QStringLiteral("0123456789"))) return std::nullopt;
+  return digits.toLongLong();
+}
+
+// True when the numeral holds only Roman symbols and a smaller symbol stands before a larger one only in
+// the six subtractive pairs (IV, IX, XL, XC, CD, CM): IC or VX is no numeral (it was read as 101 and 15);
+// repeated symbols (IIII, MMMMM) are read as their sum.
+bool RomanOrderValid(const QString& numeral) {
+  const auto value = [](QChar c) {
+    switch (c.unicode()) {
+      case u'I': return 1;
+      case u'V': return 5;
+      case u'X': return 10;
+      case u'L': return 50;
+      case u'C': return 100;
+      case u'D': return 500;
+      case u'M': return 1000;
+      default: return 0;
+    }
+  };
+  for (qsizetype i = 0; i < numeral.size(); ++i) {
+    const int here = value(numeral[i]);
+    if (here == 0) return false;
+    if (i + 1 < numeral.size() && here < value(numeral[i + 1])) {
+      const int next = value(numeral[i + 1]);
+      const bool pair = (here == 1 || here == 10 || here == 100) && (next == 5 * here || next == 10 * here);
+      if (!pair) return false;
+    }
+  }
+  return true;
 }
 
 // All four positional notations and the Roman numeral of v.
@@ -71,6 +98,7 @@ NumberConversion ConvertNumber(NumberType source, const NumberTypeTexts& fields)
     if (source != NumberType::Hexadecimal) out.texts.hexadecimal.clear();
     if (source != NumberType::Binary) out.texts.binary.clear();
     if (source != NumberType::Octal) out.texts.octal.clear();
+    if (source == NumberType::Roman) out.texts.roman = out.texts.roman.trimmed();
     out.message = 114;
     out.messageArg = QString::fromLatin1(what);
     return out;
@@ -78,6 +106,7 @@ NumberConversion ConvertNumber(NumberType source, const NumberTypeTexts& fields)
 
   std::optional<qint64> value;
   if (source == NumberType::Roman) {
+    if (!RomanOrderValid(field->trimmed())) return refuse("Roman number");
     value = RomanToArabic(field->trimmed());
     if (*value <= 0) return zero();
   } else {
@@ -85,32 +114,39 @@ NumberConversion ConvertNumber(NumberType source, const NumberTypeTexts& fields)
     const QString digits = *field;
     switch (source) {
       case NumberType::Decimal:
-        value = PositiveValue(digits);
+        value = DigitsValue(digits);
         break;
       case NumberType::Hexadecimal: {
         if (!OnlyOf(digits, QStringLiteral("0123456789ABCDEF"))) return refuse("hexadecimal number");
         bool ok = false;
         const QString dec = HexToDec(digits, &ok);
-        if (ok) value = PositiveValue(dec);
+        if (ok) value = DigitsValue(dec);
         break;
       }
       case NumberType::Binary: {
         if (!OnlyOf(digits, QStringLiteral("01"))) return refuse("binary number");
         bool ok = false;
         const qint64 v = BinToInt(digits, &ok);
-        if (ok && !digits.isEmpty()) value = PositiveValue(QString::number(v));
+        if (ok && !digits.isEmpty()) value = v;
         break;
       }
       case NumberType::Octal: {
         if (!OnlyOf(digits, QStringLiteral("01234567"))) return refuse("octal number");
         bool ok = false;
         const qint64 v = OctToInt(digits, &ok);
-        if (ok && !digits.isEmpty()) value = PositiveValue(QString::number(v));
+        if (ok && !digits.isEmpty()) value = v;
         break;
       }
       case NumberType::Roman: break;
     }
-    if (!value) return zero();
+    // A number beyond the conversion's range is refused and every field stays as it was.
+    if (value && *value > kLargest) {
+      out.texts = fields;
+      out.refusal = QStringLiteral("The number is larger than %1, the largest this conversion takes.")
+                        .arg(IntegerText(kLargest));
+      return out;
+    }
+    if (!value || *value <= 0) return zero();
   }
   const NumberTypeTexts all = AllOf(*value);
   const QString kept = *field;

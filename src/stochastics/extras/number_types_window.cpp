@@ -123,6 +123,7 @@ void TForm84::Btn_BerechnenClick() {
   Ed_Okt->SetText(result.texts.octal);
   Ed_Roem->SetText(result.texts.roman);
   if (result.message != 0) ShowCatalogMessage(result.message, {result.messageArg}, MsgError);
+  if (!result.refusal.isEmpty()) ShowPlainMessage(result.refusal, MsgError);
 }
 
 void TForm84::RunExample(NumberType type, const char* text) {
