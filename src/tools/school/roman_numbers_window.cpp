@@ -46,12 +46,12 @@ TForm353::TForm353(QWidget* parent)
   AddItem(nullptr, QStringLiteral("Hilfe1"), QStringLiteral("&Help"), [this] { Hilfe1Click(); });
 
   auto* top = new QHBoxLayout;
-  auto* conversion = new QGroupBox(QStringLiteral("Conversion Roman numbers - Arabian numbers"), this);
+  auto* conversion = new QGroupBox(QStringLiteral("Conversion Roman numbers - Arabic numbers"), this);
   conversion->setObjectName(QStringLiteral("GroupBox4"));
   auto* grid = new QGridLayout(conversion);
-  RadioButton1 = new QRadioButton(QStringLiteral("Roman - Arabian"), conversion);
+  RadioButton1 = new QRadioButton(QStringLiteral("Roman - Arabic"), conversion);
   RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton2 = new QRadioButton(QStringLiteral("Arabian - Roman"), conversion);
+  RadioButton2 = new QRadioButton(QStringLiteral("Arabic - Roman"), conversion);
   RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
   RadioButton2->setChecked(true);
   grid->addWidget(RadioButton1, 0, 0, 1, 2);
@@ -64,7 +64,7 @@ TForm353::TForm353(QWidget* parent)
   Label2->setObjectName(QStringLiteral("Label2"));
   grid->addWidget(Label2, 2, 0, 1, 2);
   grid->addWidget(RadioButton2, 3, 0, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Arabian number:"), conversion), 4, 0);
+  grid->addWidget(new QLabel(QStringLiteral("Arabic number:"), conversion), 4, 0);
   Ed_2 = new MaskEdit(conversion);
   Ed_2->setObjectName(QStringLiteral("Ed_2"));
   Ed_2->SetEditMask(QStringLiteral("9999;1; "));
@@ -78,7 +78,7 @@ TForm353::TForm353(QWidget* parent)
   symbols->setObjectName(QStringLiteral("GroupBox1"));
   auto* table = new QGridLayout(symbols);
   table->addWidget(new QLabel(QStringLiteral("<b>Roman</b>"), symbols), 0, 0);
-  table->addWidget(new QLabel(QStringLiteral("<b>Arabian</b>"), symbols), 0, 1);
+  table->addWidget(new QLabel(QStringLiteral("<b>Arabic</b>"), symbols), 0, 1);
   const char* const letters[7] = {"I", "V", "X", "L", "C", "D", "M"};
   const int values[7] = {1, 5, 10, 50, 100, 500, 1000};
   for (int i = 0; i < 7; ++i) {
@@ -110,7 +110,7 @@ void TForm353::Button1Click() {
       ShowCatalogMessage(238, {QString()}, MsgInformation);
       return;
     }
-    Label2->setText(QStringLiteral("Arabian: ") + IntegerText(RomanToArabic(t)));
+    Label2->setText(QStringLiteral("Arabic: ") + IntegerText(RomanToArabic(t)));
     return;
   }
   if (RefuseTypedNumber(Ed_2)) return;

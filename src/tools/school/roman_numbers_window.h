@@ -21,8 +21,8 @@ class TForm353 : public NumberWindowFrame {
   void Beispiel11Click();
   void Beispiel21Click();
 
-  QRadioButton* RadioButton1 = nullptr;  // Roman - Arabian
-  QRadioButton* RadioButton2 = nullptr;  // Arabian - Roman
+  QRadioButton* RadioButton1 = nullptr;  // Roman - Arabic
+  QRadioButton* RadioButton2 = nullptr;  // Arabic - Roman
   MaskEdit* ED_1 = nullptr;
   MaskEdit* Ed_2 = nullptr;
   QLabel* Label2 = nullptr;

@@ -307,7 +307,7 @@ TEST_F(SchoolWindowsTest, RomanNumeralsBothWays) {
   w->RadioButton1->setChecked(true);
   Press(w->ED_1, "mcmxciv", w->bsSkinButton1);
   EXPECT_EQ(w->ED_1->Text().trimmed(), "MCMXCIV");
-  EXPECT_EQ(w->Label2->text(), "Arabian: 1994");
+  EXPECT_EQ(w->Label2->text(), "Arabic: 1994");
   Press(w->ED_1, "IIII", w->bsSkinButton1);
   EXPECT_EQ(messages.Indices(), QList<int>{238});
   EXPECT_TRUE(w->Label2->text().isEmpty());
@@ -324,9 +324,9 @@ TEST_F(SchoolWindowsTest, RomanNumeralsBothWays) {
   // The number's four digits: a key the mask has no place for would convert another number.
   const struct {
     const char *typed, *message;
-  } typedNumbers[] = {{"2.5", "'2.5' does not fit the field Arabian number: it takes whole numbers only."},
-                      {"-5", "'-5' does not fit the field Arabian number: it takes numbers without a sign."},
-                      {"1E3", "'1E3' does not fit the field Arabian number: it takes numbers without an exponent."}};
+  } typedNumbers[] = {{"2.5", "'2.5' does not fit the field Arabic number: it takes whole numbers only."},
+                      {"-5", "'-5' does not fit the field Arabic number: it takes numbers without a sign."},
+                      {"1E3", "'1E3' does not fit the field Arabic number: it takes numbers without an exponent."}};
   for (const auto& c : typedNumbers) {
     SCOPED_TRACE(c.typed);
     messages.Clear();
