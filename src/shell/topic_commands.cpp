@@ -218,7 +218,7 @@ QList<TopicCommand> BuildTopicCommands() {
     << Plain("Writtenexponentiation1Click", kWrittenExponentiationWindow.windowClass, "Written exponentiation")
     << Plain("M89Click", kPropositionalLogicWindow.windowClass, "Propositional logic")
     << Plain("Logischeverknpfungen1Click", kLogicalConnectivesWindow.windowClass, "Logical connectives")
-    << Plain("BitByteInteger1Click", kBitByteWindow.windowClass, "Bit - Byte -  Integer")
+    << Plain("BitByteInteger1Click", kBitByteWindow.windowClass, "Bit - Byte - Integer")
     << Preset(Plain("SonstigeDiagramme1Click", kDiagramTableWindow.windowClass, "Diagrams"), {{F::PieDiagramMode, 0, S::First}})
     << Preset(Plain("Tortendiagramm1Click", kDiagramTableWindow.windowClass, "Diagrams"), {{F::PieDiagramMode, 1, S::First}})
     << WithStatus("Tangram1Click", kTangramWindow.windowClass, "Tangram", " Tangram")

@@ -1,4 +1,4 @@
-// The window "Bit - Byte -  Integer": a 16-bit whole number built from two bytes set by clicking bits.
+// The window "Bit - Byte - Integer": a 16-bit whole number built from two bytes set by clicking bits.
 #include "tools/numbers/bit_byte_window.h"
 
 #include <QGroupBox>
@@ -49,7 +49,7 @@ QLabel* SumLabel(QWidget* parent, const char* name, int x, int y) {
 }  // namespace
 
 TForm333::TForm333(QWidget* parent)
-    : NumberWindowFrame(kBitByteWindow.ObjectName(), QStringLiteral("Bit - Byte -  Integer"), QString(),
+    : NumberWindowFrame(kBitByteWindow.ObjectName(), QStringLiteral("Bit - Byte - Integer"), QString(),
                         kBitsHelpContext, parent) {
   AddPrintMenu({});
   AddHelpAndClose();

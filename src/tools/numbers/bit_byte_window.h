@@ -1,4 +1,4 @@
-// The window "Bit - Byte -  Integer": a 16-bit whole number built from two bytes set by clicking bits.
+// The window "Bit - Byte - Integer": a 16-bit whole number built from two bytes set by clicking bits.
 #pragma once
 
 #include <QPointer>

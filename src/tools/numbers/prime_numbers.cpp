@@ -60,7 +60,8 @@ QString FactorTextOf(qint64 n, const std::vector<qint64>& factors) {
     text += QStringLiteral("2*");
     odd /= 2;
   }
-  if (odd == 1) return text + u'1';
+  // A power of two ends with its last 2 (8 is 2*2*2, not 2*2*2*1); 1 has the text "1".
+  if (odd == 1) return text.isEmpty() ? QStringLiteral("1") : text.chopped(1);
   bool first = true;
   for (const qint64 p : factors) {
     if (p == 2) continue;

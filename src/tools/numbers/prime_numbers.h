@@ -42,8 +42,8 @@ PrimeRun RunPrimeKind(PrimeKind kind, qint32 from, qint32 to, const PrimeProgres
 // How many numbers a run examines between two progress calls.
 inline constexpr int kPrimeProgressStride = 1024;
 
-// The factor text: the prime factors of an odd n in ascending order joined by "*"; an even n gives
-// "2*" and the factor text of n/2 (so a power of two ends with "*1").
+// The factor text: the prime factors of n in ascending order joined by "*" (8 gives "2*2*2", 12
+// "2*2*3"); 1 gives "1".
 QString PrimeFactorText(qint64 n);
 
 // Euler's function (1 for n = 1 and 2).

@@ -82,7 +82,7 @@ TEST_F(BitWindowsTest, ConnectiveActsBitByBitAndATwiceClickedBitIsRestored) {
 TEST_F(BitWindowsTest, BytesMakeTheirSixteenBitNumber) {
   CreateFormOnce(Form333);
   ASSERT_TRUE(Form333);
-  EXPECT_EQ(Form333->windowTitle(), "Bit - Byte -  Integer");
+  EXPECT_EQ(Form333->windowTitle(), "Bit - Byte - Integer");
   EXPECT_EQ(Form333->Lbl_ErgGes->text(), " = 0");
   QTest::mouseClick(Form333->high_[7], Qt::LeftButton);
   EXPECT_EQ(Form333->Lbl_ErgOben->text(), " 256*1");

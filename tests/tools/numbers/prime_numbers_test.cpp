@@ -108,8 +108,8 @@ TEST(PrimeKinds, BoundsAsTyped) {
 }
 
 TEST(PrimeHelpers, FactorTextsPhiAndSquares) {
-  const std::pair<qint64, const char*> texts[] = {{45, "3*3*5"}, {7, "7"}, {1, "1"}, {2, "2*1"},
-                                                  {4, "2*2*1"}, {12, "2*2*3"}, {9999991, "9999991"}};
+  const std::pair<qint64, const char*> texts[] = {{45, "3*3*5"}, {7, "7"}, {1, "1"}, {2, "2"},
+                                                  {4, "2*2"}, {1024, "2*2*2*2*2*2*2*2*2*2"}, {12, "2*2*3"}, {9999991, "9999991"}};
   for (const auto& [n, text] : texts) EXPECT_EQ(PrimeFactorText(n), text) << n;
   EXPECT_EQ(EulerPhi(100), 40);
   EXPECT_EQ(EulerPhi(101), 100);
