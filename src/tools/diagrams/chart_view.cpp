@@ -75,9 +75,21 @@ std::pair<double, double> ChartStackedRange(const ChartModel& model, int index, 
   return {base, top};
 }
 
-QString ChartNumberText(double value) { return TrimDecimals(FixedText(value, 3)); }
+namespace {
 
-QString ChartPercentText(double value) { return TrimDecimals(FixedText(value, 2)) + QStringLiteral(" %"); }
+// `value` with `decimals` decimals, trailing zeros cut; a value that is not 0 but reads 0 there keeps six
+// significant digits (a share of 0.0001 % is not 0 %).
+QString ChartValueText(double value, int decimals) {
+  const QString fixed = TrimDecimals(FixedText(value, decimals));
+  if (value != 0 && std::isfinite(value) && NumberFromText(fixed) == 0.0) return ShortText(value, 6);
+  return fixed;
+}
+
+}  // namespace
+
+QString ChartNumberText(double value) { return ChartValueText(value, 3); }
+
+QString ChartPercentText(double value) { return ChartValueText(value, 2) + QStringLiteral(" %"); }
 
 // The room left of the plot for the category labels of a horizontal bar chart: the widest label, up
 // to a third of the chart's width.

@@ -80,6 +80,12 @@ TEST(ChartViewTest, MarkTextsByStyle) {
     s.marks.style = c.style;
     EXPECT_EQ(MarkText(s, 1), c.text);
   }
+  // A small value and a small share keep their digits (0.0001 of 1000.0001 is 0.0000099999990 %).
+  s.points = {{1000, "Big", {}}, {0.0001, "Small", {}}};
+  s.marks.style = MarkStyle::LabelValue;
+  EXPECT_EQ(MarkText(s, 1), "Small 0.0001");
+  s.marks.style = MarkStyle::Percent;
+  EXPECT_EQ(MarkText(s, 1), "0.00001 %");
   DecimalComma = comma;
 }
 
