@@ -1,5 +1,6 @@
 #include "algebra/equation_results.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -10,11 +11,15 @@ namespace kv {
 QStringList UnknownResultLines(std::span<const Extended> values, bool approximate) {
   QStringList lines;
   const QString relation = approximate ? QStringLiteral("  ~  ") : QStringLiteral("  =  ");
+  Extended scale = 0;
+  for (const Extended v : values) scale = std::max(scale, std::fabs(v));
   for (size_t k = 0; k < values.size(); ++k) {
     if (k > 0) lines << QStringLiteral(" ");
-    const Extended v = values[k] == 0 ? 0 : values[k];
-    lines << QStringLiteral(" X %1").arg(k + 1) + relation +
-                 QStringLiteral("%1").arg(DecimalToPoint(FixedText(v, 6)), 8);
+    // A value far below the largest unknown is the rounding of the elimination and reads 0; a small one
+    // of its own keeps six significant digits (1.23457E-6, not 0.000001).
+    const Extended v = values[k] == 0 || std::fabs(values[k]) <= 1E-12L * scale ? 0 : values[k];
+    const QString text = v != 0 && std::fabs(v) < 0.001L ? ShortText(v, 6) : FixedText(v, 6);
+    lines << QStringLiteral(" X %1").arg(k + 1) + relation + QStringLiteral("%1").arg(DecimalToPoint(text), 8);
   }
   return lines;
 }

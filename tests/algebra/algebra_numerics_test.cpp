@@ -297,6 +297,10 @@ TEST_F(PointLocale, UnknownLinesOfTheLinearExamples) {
             (QStringList{" X 1  =  -8.250000", " ", " X 2  =  5.750000", " ", " X 3  =  3.750000"}));
   const Extended y[] = {1.3, -1.7};
   EXPECT_EQ(UnknownResultLines(y, true), (QStringList{" X 1  ~  1.300000", " ", " X 2  ~  -1.700000"}));
+  // A small unknown keeps its digits; one at the rounding of the largest reads 0.
+  const Extended z[] = {1.23456789e-6L, 2, 3e-17L};
+  EXPECT_EQ(UnknownResultLines(z, false), (QStringList{" X 1  =  1.23457E-6", " ", " X 2  =  2.000000", " ",
+                                                       " X 3  =  0.000000"}));
 }
 
 GaussExtendedMatrix GaussRows(const Rows& rows) {
