@@ -10,8 +10,11 @@ namespace kv {
 
 namespace {
 
-QString ComplexPartText(Extended x) {
-  if (x == 0) x = 0;  // no "-0.000000"
+// A part with 6 decimals; one far below the largest part of the solution (`scale`) is the rounding of
+// the elimination and reads 0, a small one of its own keeps six significant digits (1.25E-6).
+QString ComplexPartText(Extended x, Extended scale) {
+  if (x == 0 || std::fabs(x) <= 1E-12L * scale) x = 0;  // no "-0.000000"
+  if (x != 0 && std::fabs(x) < 0.001L) return ShortText(x, 6);
   return std::fabs(x) >= 1e12L ? ShortText(x) : FixedText(x, 6);
 }
 
@@ -19,7 +22,7 @@ QString ComplexPartText(Extended x) {
 constexpr int kCarriedDigits = 17;
 
 // x rounded to the digits the elimination carries, so that a determinant that is exactly a half (102.5)
-// is one before it is rounded to a whole number.
+// is shown as one.
 Extended CarriedDigits(Extended x) {
   // Below 1/4 there is no half to keep.
   if (!std::isfinite(x) || std::fabs(x) < 0.25L) return x;
@@ -117,15 +120,15 @@ bool SolveComplexGauss(int N, RealFormMatrix& A, Extended& Det, RealFormVector& 
 QStringList ComplexResultLines(int n, const RealFormVector& x, Extended det) {
   QStringList lines;
   n = std::min(n, MaxComplexOrder);
+  Extended scale = 0;
+  for (int i = 1; i <= 2 * n; ++i) scale = std::max(scale, std::fabs(x[i]));
   for (int i = 1; i <= n; ++i) {
-    const Extended im = x[2 * i];
-    lines << QStringLiteral(" z %1 = ").arg(i) + ComplexPartText(x[2 * i - 1]) +
-                 (im >= 0 ? QStringLiteral(" +") : QStringLiteral(" ")) + ComplexPartText(im) +
-                 QStringLiteral(" i");
+    const QString re = ComplexPartText(x[2 * i - 1], scale), im = ComplexPartText(x[2 * i], scale);
+    lines << QStringLiteral(" z %1 = ").arg(i) + re + (im.startsWith(u'-') ? QStringLiteral(" ") : QStringLiteral(" +")) +
+                 im + QStringLiteral(" i");
   }
-  // Beyond 2^63 the rounded value has no 64-bit integer.
-  if (std::isfinite(det) && std::fabs(det) < 9.2e18L)
-    lines << QStringLiteral(" DET = ") + RoundedIntegerText(CarriedDigits(det));
+  // The determinant with its decimals (102.5 is not 102), the elimination's remainder taken off.
+  if (std::isfinite(det)) lines << QStringLiteral(" DET = ") + ResultNumberOrSignificantText(CarriedDigits(det));
   return lines;
 }
 

@@ -33,9 +33,9 @@ void BuildRealForm(const ComplexSystem& system, RealFormMatrix& R, RealFormVecto
 bool SolveComplexGauss(int N, RealFormMatrix& A, Extended& Det, RealFormVector& B);
 
 // The lines of the results dialog: " z i = " with the real and imaginary parts (6 decimals, the
-// locale's separator) for each unknown, then " DET = " and the determinant, taken to the 17 significant
-// digits the elimination carries and then rounded to a whole number (halves to even), unless it is not
-// finite or too large for a 64-bit integer.
+// locale's separator; below 0.001 six significant digits, below 1E-12 of the largest part 0) for each
+// unknown, then " DET = " and the determinant, taken to the 17 significant digits the elimination
+// carries and shown as a result (102.5, 20, 1E-6), unless it is not finite.
 QStringList ComplexResultLines(int n, const RealFormVector& solution, Extended det);
 
 }  // namespace kv

@@ -193,29 +193,30 @@ TEST_F(PointLocale, ComplexExamplesListTheUnknownsAndTheDeterminant) {
 }
 
 // Determinants that are exactly a half (|det|² of coefficients in halves and quarters, computed with
-// fractions) round to the even neighbour although the elimination leaves a rounding remainder beside them.
-TEST_F(PointLocale, ComplexDeterminantsThatAreHalvesRoundToEven) {
+// fractions) are shown as that half although the elimination leaves a rounding remainder beside them
+// (they were rounded to the even whole number, 102.5 to 102).
+TEST_F(PointLocale, ComplexDeterminantsThatAreHalvesKeepTheirHalf) {
   using Matrix = std::vector<std::vector<std::pair<double, double>>>;
   const struct {
     Matrix a;
     const char* det;  // exact value
     const char* shown;
   } cases[] = {
-      {{{{2, -1}, {-1, 3}}, {{0, 0.5}, {4, 0}}}, "102.5", " DET = 102"},
-      {{{{-3.5, -3}, {3.75, 2.5}}, {{-3, -2.5}, {3.5, 2.25}}}, "2.5", " DET = 2"},
-      {{{{4, -1}, {-2, -2}}, {{3.5, -1.25}, {-1, 0}}}, "60.5", " DET = 60"},
-      {{{{3, 2}, {-1, -1}}, {{3, -3.5}, {0, -2}}}, "152.5", " DET = 152"},
-      {{{{3.5, 1}, {4, -1}}, {{3, -1.5}, {-4, -3}}}, "492.5", " DET = 492"},
-      {{{{-1, 2.5}, {-1.5, -3.5}}, {{-4, -2.5}, {1.5, -0.5}}}, "188.5", " DET = 188"},
-      {{{{-0.25, -1.5}, {1, 2.75}}, {{-0.5, 1.5}, {3.5, -3.5}}}, "22.5", " DET = 22"},
-      {{{{-0.75, 3}, {3.25, 2}}, {{-1, 1}, {1, 3}}}, "20.5", " DET = 20"},
-      {{{{1.5, 3}, {4, 3}}, {{3, 0.5}, {-2, -1}}}, "452.5", " DET = 452"},
+      {{{{2, -1}, {-1, 3}}, {{0, 0.5}, {4, 0}}}, "102.5", " DET = 102.5"},
+      {{{{-3.5, -3}, {3.75, 2.5}}, {{-3, -2.5}, {3.5, 2.25}}}, "2.5", " DET = 2.5"},
+      {{{{4, -1}, {-2, -2}}, {{3.5, -1.25}, {-1, 0}}}, "60.5", " DET = 60.5"},
+      {{{{3, 2}, {-1, -1}}, {{3, -3.5}, {0, -2}}}, "152.5", " DET = 152.5"},
+      {{{{3.5, 1}, {4, -1}}, {{3, -1.5}, {-4, -3}}}, "492.5", " DET = 492.5"},
+      {{{{-1, 2.5}, {-1.5, -3.5}}, {{-4, -2.5}, {1.5, -0.5}}}, "188.5", " DET = 188.5"},
+      {{{{-0.25, -1.5}, {1, 2.75}}, {{-0.5, 1.5}, {3.5, -3.5}}}, "22.5", " DET = 22.5"},
+      {{{{-0.75, 3}, {3.25, 2}}, {{-1, 1}, {1, 3}}}, "20.5", " DET = 20.5"},
+      {{{{1.5, 3}, {4, 3}}, {{3, 0.5}, {-2, -1}}}, "452.5", " DET = 452.5"},
       {{{{-3.5, -0.5}, {2, 3}, {-3, 3.25}}, {{-0.5, -0.75}, {0.5, -2.25}, {0.5, -2.5}}, {{-4, 2.75}, {-1, 1.25}, {0.5, 2}}},
-       "4694.5", " DET = 4694"},
+       "4694.5", " DET = 4694.5"},
       {{{{-2, -3.75}, {2.5, -2.75}, {1, 0}}, {{3.5, -4}, {3, -0.5}, {0.75, -4}}, {{3, -2.75}, {4, -3.25}, {2.5, 1.75}}},
-       "10362.5", " DET = 10362"},
+       "10362.5", " DET = 10362.5"},
       {{{{-3, -1}, {-2, -2.5}, {-2, 0.5}}, {{-3.5, -3.25}, {0.5, -3}, {4, 3}}, {{-1.5, -0.5}, {-3, 3.5}, {4, 3.5}}},
-       "13122.5", " DET = 13122"},
+       "13122.5", " DET = 13122.5"},
   };
   for (const auto& c : cases) {
     const std::vector<std::pair<double, double>> b(c.a.size(), {1, 0});
@@ -237,7 +238,8 @@ TEST_F(PointLocale, ComplexSolveFailsOnlyOnRelativelySmallPivots) {
   EXPECT_TRUE(solved);
   ASSERT_EQ(small.size(), 3);
   EXPECT_EQ(small[0], QStringLiteral(" z 1 = 1.000000 +0.000000 i"));
-  EXPECT_EQ(small[2], QStringLiteral(" DET = 0"));
+  // |5E-10|² = 2.5E-19, not 0 (the system is solvable).
+  EXPECT_EQ(small[2], QStringLiteral(" DET = 2.5E-19"));
 }
 
 struct OverdeterminedCase {

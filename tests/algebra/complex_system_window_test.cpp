@@ -47,8 +47,8 @@ TEST_F(ComplexWindowTest, ExamplesListUnknownsAndDeterminant) {
   EXPECT_EQ(results_.last(), QStringLiteral(" DET = 4772"));
 }
 
-// |det|² = |9.5 - 3.5i|² = 102.5 exactly: the whole number shown is the even neighbour.
-TEST_F(ComplexWindowTest, ADeterminantThatIsAHalfRoundsToEven) {
+// |det|² = |9.5 - 3.5i|² = 102.5 exactly, and so it is shown (it was rounded to 102).
+TEST_F(ComplexWindowTest, ADeterminantThatIsAHalfKeepsItsHalf) {
   TForm202* w = OpenComplex();
   w->Sp_Anz_Unbekannt->setValue(2);
   const QStringList left[4] = {{"2", "-1"}, {"-1", "3"}, {"", "4"}, {"0,5", ""}};
@@ -59,7 +59,7 @@ TEST_F(ComplexWindowTest, ADeterminantThatIsAHalfRoundsToEven) {
   }
   testing_support::ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_TRUE(messages_->Requests().isEmpty());
-  EXPECT_EQ(results_, (QStringList{" z 1 = -0,487805 +1,609756 i", " z 2 = -0,548780 +0,060976 i", " DET = 102"}));
+  EXPECT_EQ(results_, (QStringList{" z 1 = -0,487805 +1,609756 i", " z 2 = -0,548780 +0,060976 i", " DET = 102,5"}));
 }
 
 TEST_F(ComplexWindowTest, ZeroSystemGivesMessage77Complex) {
