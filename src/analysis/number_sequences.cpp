@@ -117,20 +117,98 @@ constexpr int kSequenceBlock = 256;
   return sum;
 }
 
-// The limit judged at the limit run's last index, where the term is `value` and the last step `diff`:
-// divergent where the step exceeds 0.01 or the term is undefined or not finite; and the partial sum's
-// text where it was asked for.
-void WriteLimit(const SequenceInput& in, Extended partial, Extended diff, Extended value, bool undefined,
-                SequenceResult& out) {
+// What the terms far out say about the limit.
+struct LimitVerdict {
+  enum Kind { Convergent, Divergent, Undecided } kind = Divergent;
+  Extended limit = 0;
+};
+
+// A term at a decade index K (the limit run's last index L, then 10·L, 100·L, …) and how far the terms
+// around it spread (the largest less the smallest of a few hundred indices beside it).
+struct DecadeSample {
+  Extended value = 0, spread = 0;
+};
+
+// The indices beside a sample an explicit term is also taken at: neighbours, and steps of many sizes, so
+// that an alternating or periodic term shows its swing whatever its period up to some ten thousands.
+constexpr std::array<int, 15> kSpreadOffsets = {1, 2, 3, 5, 7, 11, 17, 31, 61, 127, 251, 509, 1021, 4093, 16381};
+// An explicit term is sampled at L, 7.3·L, 7.3²·L, …: a factor that is no power of ten, so that a term
+// periodic in K (a sine of K degrees repeats after 360) is not met at the same phase each time.
+constexpr double kSampleFactor = 7.3;
+
+// The verdict from the terms at the samples. A spread beside one of the last two samples beyond 0.005
+// (an alternating or periodic term, one that grows) or a term that is not finite: divergent. The change
+// from one sample to the next below 0.0005, with the rest of a geometric fall of those changes below
+// 0.002 (or known to 0.0015 where they fall by a steady factor): the limit, that rest added. Changes that
+// do not shrink: divergent (K, LN(K)). Changes that shrink slowly (1/LN(K), K^-0.1): undecided, since the
+// digits shown would still move.
+LimitVerdict JudgeDecades(const std::vector<DecadeSample>& samples) {
+  LimitVerdict verdict;
+  const std::size_t n = samples.size();
+  if (n == 0) return verdict;
+  for (const DecadeSample& s : samples)
+    if (!std::isfinite(s.value) || !std::isfinite(s.spread)) return verdict;
+  for (std::size_t i = n >= 2 ? n - 2 : 0; i < n; ++i)
+    if (samples[i].spread > 0.005L) return verdict;
+  verdict.kind = LimitVerdict::Undecided;
+  if (n < 2) return verdict;
+  const Extended last = samples[n - 1].value - samples[n - 2].value;
+  const bool before = n >= 3;
+  const Extended previous = before ? samples[n - 2].value - samples[n - 3].value : 0;
+  const Extended ratio = before && previous != 0 ? last / previous : 0;
+  const Extended rest = ratio > 0 && ratio < 1 ? last * ratio / (1 - ratio) : 0;
+  const auto converge = [&] {
+    verdict.kind = LimitVerdict::Convergent;
+    verdict.limit = samples[n - 1].value + rest;
+  };
+  if (std::fabs(last) <= 0.0005L) {
+    if (std::fabs(rest) <= 0.002L) converge();
+    return verdict;
+  }
+  // (The sample indices are rounded to whole numbers: a change as large as the one before to within a
+  // millionth does not shrink, as LN(K)'s ln 7.3.)
+  if (before && std::fabs(last) >= std::fabs(previous) * (1 - 1E-6L)) {
+    verdict.kind = LimitVerdict::Divergent;
+    return verdict;
+  }
+  // A larger rest is taken where the changes fall by a steady factor (1000000/K): the rest is then
+  // known to within its share of how much that factor moved.
+  if (ratio > 0 && ratio <= 0.5L && n >= 4) {
+    const Extended earlier = samples[n - 3].value - samples[n - 4].value;
+    const Extended ratioBefore = earlier != 0 ? previous / earlier : 0;
+    const Extended uncertainty = std::fabs(rest) * std::fabs(ratio - ratioBefore) / (1 - ratio);
+    if (std::fabs(rest) <= 0.002L || uncertainty <= 0.0015L) converge();
+  }
+  return verdict;
+}
+
+// The verdict of the limit run alone: divergent where the last step exceeds 0.01 or the term is
+// undefined or not finite, else the term as the limit.
+LimitVerdict LastStepVerdict(Extended diff, Extended value, bool undefined) {
+  LimitVerdict verdict;
+  if (std::fabs(diff) > 0.01L || undefined || !std::isfinite(value)) return verdict;
+  verdict.kind = LimitVerdict::Convergent;
+  verdict.limit = value;
+  return verdict;
+}
+
+// The limit written at the limit run's last index from the verdict, and the partial sum's text where it
+// was asked for.
+void WriteLimit(const SequenceInput& in, Extended partial, const LimitVerdict& verdict, SequenceResult& out) {
   out.limitWritten = true;
   out.partialText = in.partial ? FixedText(partial, 4, 12) : QString();
-  if (std::fabs(diff) > 0.01L || undefined || !std::isfinite(value)) {
-    out.limitText = QStringLiteral("divergent");
-    out.convergent = false;
-  } else {
-    out.limitText = FixedText(value, 2, 15);
+  out.convergent = verdict.kind == LimitVerdict::Convergent;
+  switch (verdict.kind) {
+    case LimitVerdict::Convergent: out.limitText = FixedText(verdict.limit, 2, 15); break;
+    case LimitVerdict::Divergent: out.limitText = QStringLiteral("divergent"); break;
+    case LimitVerdict::Undecided: out.limitText = QString::fromLatin1(kLimitUndecidedText); break;
   }
 }
+
+// The largest sample index an explicit term is judged at (with the indices beside it still a 32-bit
+// number), and a recursive one (its terms are taken one after the other).
+constexpr long long kLastDecadeIndex = 2000000000;
+constexpr long long kRecursiveDecadeIndex = 100000;
 
 // Fills the values of an explicit term at the indices first … first + n - 1 (0 where it is undefined);
 // returns how many it filled, fewer when the evaluation failed at the next one (`fault` then holds the
@@ -221,7 +299,29 @@ bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequenceP
   // Before the second index there is no previous value.
   if (end <= in.start) previous = 0;
   if (end == last && end >= in.start) {
-    WriteLimit(in, partial, end > in.start ? value - previous : Extended(0), value, lastUndefined, out);
+    const Extended step = end > in.start ? value - previous : Extended(0);
+    LimitVerdict verdict = LastStepVerdict(step, value, lastUndefined);
+    if (!lastUndefined && std::isfinite(value)) {
+      // The terms at the samples beyond the last index, each with the terms beside it; a sample where the
+      // term is undefined (a power that underflows, a logarithm that ends) ends the sampling.
+      std::vector<DecadeSample> samples{{value, std::fabs(step)}};
+      for (long long k = std::llround(kSampleFactor * last); k <= kLastDecadeIndex;
+           k = std::llround(kSampleFactor * double(k))) {
+        std::array<Extended, kSpreadOffsets.size() + 1> terms{};
+        std::array<std::uint8_t, kSpreadOffsets.size() + 1> termUndefined{};
+        std::exception_ptr sampleFault;
+        bool defined = fill(int(k), 1, terms.data(), termUndefined.data(), sampleFault) == 1 && !termUndefined[0];
+        for (std::size_t j = 0; j < kSpreadOffsets.size() && defined; ++j)
+          defined = fill(int(k + kSpreadOffsets[j]), 1, terms.data() + j + 1, termUndefined.data() + j + 1,
+                         sampleFault) == 1 &&
+                    !termUndefined[j + 1];
+        if (!defined) break;
+        const auto [low, high] = std::minmax_element(terms.begin(), terms.end());
+        samples.push_back({terms[0], *high - *low});
+      }
+      if (samples.size() >= 2) verdict = JudgeDecades(samples);
+    }
+    WriteLimit(in, partial, verdict, out);
     previous = value;
   }
   out.previousTerm = previous;
@@ -291,7 +391,33 @@ bool RecursiveLimitRun(const SequenceInput& in, const SequenceEvaluator& evaluat
     }
     if (k == last) {
       previous = value;
-      WriteLimit(in, partial, diff, value, undefined, out);
+      LimitVerdict verdict = LastStepVerdict(diff, value, undefined);
+      // A limit the last step suggests is checked at ten and a hundred times the last index, as far as
+      // the recursion can go on in a moment (the harmonic sum's steps of 0.001 at 1000 do not settle).
+      if (verdict.kind == LimitVerdict::Convergent && listed) {
+        std::vector<DecadeSample> samples{{value, std::fabs(diff)}};
+        Extended term = value;
+        bool defined = true;
+        for (long long decade = 10LL * last; decade <= kRecursiveDecadeIndex && defined; decade *= 10) {
+          Extended low = term, high = term;
+          for (long long j = decade / 10 + 1; j <= decade && defined; ++j) {
+            if (poll && poll()) return false;
+            bool u = false;
+            term = evaluate(SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, term), InRegister(Extended(j)), u);
+            defined = !u && std::isfinite(term);
+            // The spread of the last terms before the decade.
+            if (decade - j < 512) {
+              low = std::min(low, term);
+              high = std::max(high, term);
+            } else {
+              low = high = term;
+            }
+          }
+          if (defined) samples.push_back({term, high - low});
+        }
+        if (samples.size() >= 2) verdict = JudgeDecades(samples);
+      }
+      WriteLimit(in, partial, verdict, out);
     }
     out.previousTerm = previous;
   }

@@ -75,14 +75,22 @@ struct SequenceResult {
   Extended previousTerm = 0;   // the centre of the graph's band
   bool convergent = true;
   bool limitWritten = false;  // the limit run reached its last index: the two texts below are set
-  QString limitText;          // the limit with two decimals, or "divergent"
+  QString limitText;          // the limit with two decimals, "divergent" or kLimitUndecidedText
   QString partialText;        // the partial sum with four decimals, or empty
   int lastIndex = 0;    // the limit run's last index
   bool faulted = false; // a run ended on a fault (what it wrote so far stays)
 };
 
-// The limit run goes to max + 1000 when max >= 1000, else to 1000.
+// The limit run goes to max + 1000 when max >= 1000, else to 1000. The limit is judged at its last index
+// L and further out (an explicit term at L·7.3^j up to 2000000000, a recursive one, whose last step
+// suggests a limit, at 10·L and 100·L up to 100000): alternating, periodic or growing terms are
+// divergent, terms whose changes from sample to sample fall off quickly converge to the last of them
+// (with the rest of that fall), and terms that still change in the digits shown (1/LN(K)) leave the
+// limit undecided.
 int SequenceLimitIndex(int max);
+
+// The limit text of a sequence whose terms still change too slowly to show its limit.
+inline constexpr char kLimitUndecidedText[] = "not decided";
 
 // Runs the limit run (polling at every step) and then the listing run.
 SequenceResult RunSequence(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll);

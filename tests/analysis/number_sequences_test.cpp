@@ -208,9 +208,10 @@ TEST_F(NumberSequencesTest, AStopOrAFaultEndsTheRun) {
   in.term = QStringLiteral("X");
   in.max = 10;
   int calls = 0;
+  // The limit run takes the indices 1 … 1000 and the samples far beyond; the listing's sixth index faults.
   const SequenceEvaluator faulty = [&calls](const QString&, Extended x, bool& undefined) -> Extended {
     undefined = false;
-    if (++calls > 1005) throw std::runtime_error("fault");
+    if (x <= 10 && ++calls > 15) throw std::runtime_error("fault");
     return x;
   };
   const SequenceResult faulted = RunSequence(in, faulty, {});

@@ -205,6 +205,40 @@ TEST_F(SequencesWindowTest, TheExplicitExamplesListTheirTermsAndLimits) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+TEST_F(SequencesWindowTest, TheLimitIsJudgedFarBeyondTheLastIndex) {
+  // The last step alone called 1/SQRT(K) convergent to 0.03, 1/LN(K+1) to 0.14 and 0.000001*K to 0.00,
+  // and 1000000/K divergent; the true limits are 0, 0 (too slowly to show), none and 0.
+  Open();
+  const struct {
+    const char* formula;
+    const char* limit;
+  } cases[] = {{"1/SQRT(K)", "0.00"},          {"1/LN(K+1)", "not decided"}, {"0.000001*K", "divergent"},
+               {"1000000/K", "0.00"},          {"(1+1/K)^K", "2.72"},        {"(-1)^K", "divergent"},
+               {"(K^2+1)/(3*K^2)", "0.33"},    {"LN(K)", "divergent"},       {"2+(-1)^K/K", "2.00"}};
+  for (const auto& c : cases) {
+    TypeFormula(c.formula);
+    Calculate();
+    EXPECT_EQ(Form124->Lbl_Lim->text(), c.limit) << c.formula;
+    EXPECT_EQ(Form124->SequenceConvergent, std::string(c.limit).find('.') != std::string::npos ? 1 : 0) << c.formula;
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(SequencesWindowTest, ARecursiveLimitIsCheckedFurtherOn) {
+  // a(k) = a(k-1) + 1/k is the harmonic sum: its steps of 0.001 at k = 1000 made it "convergent" (7.49).
+  Open(true);
+  TypeInto(Form124->Ed_A1, "0");
+  const struct {
+    const char* formula;
+    const char* limit;
+  } cases[] = {{"A(K-1)+1/K", "divergent"}, {"SQRT(A(K-1)+2)", "2.00"}, {"1/(A(K-1)+1)", "0.62"}};
+  for (const auto& c : cases) {
+    TypeFormula(c.formula);
+    Calculate();
+    EXPECT_EQ(Form124->Lbl_Lim->text(), c.limit) << c.formula;
+  }
+}
+
 TEST_F(SequencesWindowTest, WithADecimalCommaTheLimitAndTheStartValueUseIt) {
   DecimalComma = true;
   Open(true);
