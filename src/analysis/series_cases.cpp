@@ -258,6 +258,12 @@ std::vector<CaseRow> ArithmeticCases() {
   });
   add({kSeriesA1, kSeriesSn, kSeriesDQ}, {kSeriesN, kSeriesAn}, true, [](Values& v, SeriesSolution& s) {
     const Extended d = v[kSeriesDQ], a1 = v[kSeriesA1];
+    // With the difference 0 every term is a1: the count is s(n) / a1 (the quadratic divides by d).
+    if (d == 0) {
+      v[kSeriesN] = SnapCount(v[kSeriesSn] / a1);
+      v[kSeriesAn] = a1;
+      return Finite(v, {kSeriesN, kSeriesAn}, Whole(v[kSeriesN]) && v[kSeriesN] > 0);
+    }
     return QuadraticCount(2 * a1 / d - 1, -2 * v[kSeriesSn] / d, v, s, kSeriesAn,
                           [d, a1](Extended n) { return (n - 1) * d + a1; });
   });
@@ -273,6 +279,11 @@ std::vector<CaseRow> ArithmeticCases() {
   });
   add({kSeriesAn, kSeriesSn, kSeriesDQ}, {kSeriesA1, kSeriesN}, true, [](Values& v, SeriesSolution& s) {
     const Extended d = v[kSeriesDQ], an = v[kSeriesAn];
+    if (d == 0) {
+      v[kSeriesN] = SnapCount(v[kSeriesSn] / an);
+      v[kSeriesA1] = an;
+      return Finite(v, {kSeriesA1, kSeriesN}, Whole(v[kSeriesN]) && v[kSeriesN] > 0);
+    }
     return QuadraticCount(-(2 * an / d + 1), 2 * v[kSeriesSn] / d, v, s, kSeriesA1,
                           [d, an](Extended n) { return an - (n - 1) * d; });
   });

@@ -82,7 +82,11 @@ TEST_F(SeriesCasesTest, TheQuadraticCountCases) {
       // counts as a second result.
       {SeriesKind::Arithmetic, Given({{kSeriesAn, "7"}, {kSeriesDQ, "2"}, {kSeriesSn, "16"}}), SeriesStatus::Solved, 4, 1, 4},
       {SeriesKind::Arithmetic, Given({{kSeriesA1, "1"}, {kSeriesDQ, "1"}, {kSeriesSn, "11"}}), SeriesStatus::Refused, 0, 0, {}},
-      {SeriesKind::Arithmetic, Given({{kSeriesA1, "1"}, {kSeriesDQ, "0"}, {kSeriesSn, "11"}}), SeriesStatus::NoExactResult, 0, 0, {}},
+      // With the difference 0 every term is the same: 11 terms of 1 sum to 11, 3 terms of 10 to 30 (the
+      // quadratic's division by d gave "No exact result"); 2.5 terms are none.
+      {SeriesKind::Arithmetic, Given({{kSeriesA1, "1"}, {kSeriesDQ, "0"}, {kSeriesSn, "11"}}), SeriesStatus::Solved, 11, 1, {}},
+      {SeriesKind::Arithmetic, Given({{kSeriesAn, "10"}, {kSeriesDQ, "0"}, {kSeriesSn, "30"}}), SeriesStatus::Solved, 3, 10, {}},
+      {SeriesKind::Arithmetic, Given({{kSeriesA1, "2"}, {kSeriesDQ, "0"}, {kSeriesSn, "5"}}), SeriesStatus::Refused, 0, 0, {}},
   };
   for (const auto& c : cases) {
     const SeriesSolution s = SolveSeries(c.kind, c.given);

@@ -177,6 +177,18 @@ TEST_F(SeriesWindowTest, AQuotientWhereTheSumClimbsSteeplyIsFound) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+TEST_F(SeriesWindowTest, AConstantArithmeticSeriesCountsItsTerms) {
+  // Difference 0: 3 terms of 10 sum to 30 (was "No exact result").
+  Open();
+  TypeInto(Form222->Ed_An, "10");
+  TypeInto(Form222->Ed_d, "0");
+  TypeInto(Form222->Ed_Sn, "30");
+  Calculate();
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(Shown(Form222->Ed_n), "3");
+  EXPECT_EQ(Shown(Form222->Ed_A1), "10.000");
+}
+
 TEST_F(SeriesWindowTest, RefusalsEmptyTheComputedFields) {
   Open();
   TypeInto(Form222->Ed_A1, "5");
