@@ -36,19 +36,30 @@ int PolynomialDegree(const PolynomialCoeffs& c) {
 }
 
 QString ResultTermText(double c, int power, bool plus) {
-  const QString number = FormatResultNumber(true, c);
+  // A coefficient below 0.01, which five decimals would cut to fewer than four digits, keeps six.
+  const QString number = c != 0 && std::fabs(c) < 0.01 ? ShortText(c, 6) : FormatResultNumber(true, c);
   return (plus && c >= 0 ? QStringLiteral("+") : QString()) + number + PowerPart(power);
 }
 
-QStringList PolynomialTerms(std::span<const double> c) {
+QStringList PolynomialTerms(std::span<const double> c, double scale) {
   QStringList terms;
   for (int k = int(c.size()) - 1; k >= 0; --k) {
     const double v = c[std::size_t(k)];
-    if (v == 0 || TextIsZero(FormatResultNumber(true, v))) continue;
+    if (v == 0 || std::fabs(v) <= 1e-12 * scale) continue;
     terms << ResultTermText(v, k);
   }
   return terms;
 }
+
+namespace {
+
+double LargestMagnitude(std::span<const double> c) {
+  double m = 0;
+  for (const double v : c) m = std::max(m, std::fabs(v));
+  return m;
+}
+
+}  // namespace
 
 QStringList MemoLinesOfTerms(const QStringList& terms, const TextWidth& width, int maxWidth) {
   QStringList shown;
@@ -73,7 +84,7 @@ PolynomialArithmetic CalculatePolynomials(const PolynomialCoeffs& a, const Polyn
   for (std::size_t k = 0; k < 9; ++k) sum[k] = a[k] + b[k];
   const auto writeSum = [&] {
     r.sumCoeffs = sum;
-    r.sum = lines(PolynomialTerms(sum));
+    r.sum = lines(PolynomialTerms(sum, std::max(LargestMagnitude(a), LargestMagnitude(b))));
   };
 
   if (dA >= 0 && dB < 0) {
@@ -98,19 +109,14 @@ PolynomialArithmetic CalculatePolynomials(const PolynomialCoeffs& a, const Polyn
     return r;
   }
 
-  // The product: every partial product enters the sum as its result text.
+  // The product from the partial products as they are (rounding each to its result text first lost
+  // 0.001X · 0.001X = 0.000001X^2 altogether).
   const PolynomialCoeffs& p = dA >= dB ? a : b;
   const PolynomialCoeffs& q = dA >= dB ? b : a;
   const int dP = std::max(dA, dB), dQ = std::min(dA, dB);
-  std::vector<std::pair<QString, int>> partials;
   for (int i = dQ; i >= 0; --i)
-    for (int j = dP; j >= 0; --j) {
-      const double t = p[std::size_t(j)] * q[std::size_t(i)];
-      partials.emplace_back(t != 0 ? FormatResultNumber(true, t) : QStringLiteral("-1"), t != 0 ? i + j : -1);
-    }
-  for (auto it = partials.rbegin(); it != partials.rend(); ++it)
-    if (it->second >= 0) r.productCoeffs[std::size_t(it->second)] += NumberFromText(it->first).value_or(0);
-  r.product = lines(PolynomialTerms(r.productCoeffs));
+    for (int j = dP; j >= 0; --j) r.productCoeffs[std::size_t(i + j)] += p[std::size_t(j)] * q[std::size_t(i)];
+  r.product = lines(PolynomialTerms(r.productCoeffs, LargestMagnitude(a) * LargestMagnitude(b)));
 
   // The division.
   if (dA < dB || dB < 1) {
@@ -118,7 +124,7 @@ PolynomialArithmetic CalculatePolynomials(const PolynomialCoeffs& a, const Polyn
       r.quotient = r.remainder = kNotPossible;
       disable({kCurveQuotient, kCurveRemainder});
     } else {
-      r.remainder = lines(PolynomialTerms(a));
+      r.remainder = lines(PolynomialTerms(a, LargestMagnitude(a)));
       r.quotient = kZero;
       disable({kCurveQuotient});
       for (std::size_t k = 0; k < 9; ++k) {
@@ -146,7 +152,9 @@ PolynomialArithmetic CalculatePolynomials(const PolynomialCoeffs& a, const Polyn
       r.remainderCoeffs[k] = rest[k];
       r.remainderExponents[k] = double(k);
     }
-    r.remainder = lines(PolynomialTerms(rest));
+    // What the division leaves of a term that cancels is its rounding, beside the terms it subtracted.
+    r.remainder = lines(PolynomialTerms(
+        rest, std::max(LargestMagnitude(a), LargestMagnitude(quotient) * LargestMagnitude(b))));
     QStringList terms;
     for (int i = 0; i < r.quotientTermCount; ++i) {
       r.quotientCoeffs[std::size_t(i)] = quotient[std::size_t(i)];

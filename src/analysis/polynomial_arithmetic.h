@@ -24,13 +24,15 @@ inline constexpr char kCalculationNotPossible[] = "Calculation not possible";
 // The highest power with a nonzero coefficient; -1 for the zero polynomial.
 int PolynomialDegree(const PolynomialCoeffs& c);
 
-// The text of the term c·x^power: FormatResultNumber(True, c) followed by "*X^" and the power (power 2 and
-// more), "*X" (power 1) or nothing; "+" in front when c >= 0 and `plus` is set.
+// The text of the term c·x^power: FormatResultNumber(True, c) (below 0.01 ShortText with 6 digits,
+// 1E-6) followed by "*X^" and the power (power 2 and more), "*X" (power 1) or nothing; "+" in front when
+// c >= 0 and `plus` is set.
 QString ResultTermText(double c, int power, bool plus = true);
 
-// The terms of the polynomial with coefficient c[k] at x^k, the highest power first; a coefficient whose
-// text is zero gives no term.
-QStringList PolynomialTerms(std::span<const double> c);
+// The terms of the polynomial with coefficient c[k] at x^k, the highest power first; a coefficient of 0,
+// or one within 1E-12 of `scale` (the size of the numbers it was computed from: the rounding of a term
+// that cancelled), gives no term.
+QStringList PolynomialTerms(std::span<const double> c, double scale);
 
 // Measures a text as the memo shows it (in pixels).
 using TextWidth = std::function<int(const QString&)>;

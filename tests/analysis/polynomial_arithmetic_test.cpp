@@ -114,11 +114,21 @@ TEST_F(PolynomialArithmeticTest, DegreeEightTimesDegreeEightReachesPowerSixteen)
   EXPECT_EQ(One(r.remainder), "1.5");
 }
 
-TEST_F(PolynomialArithmeticTest, ThePartialProductsEnterAsTheirTexts) {
-  // 0.333 · 0.333 = 0.110889 is shown as 0.11089; twice over it sums to 0.22178, not 0.221778.
+TEST_F(PolynomialArithmeticTest, ThePartialProductsEnterAsTheyAre) {
+  // 0.333 · 0.333 = 0.110889, twice over 0.221778 (the partial products were rounded to their texts
+  // first, which made 0.001X · 0.001X the zero polynomial).
   const PolynomialArithmetic r = Calculate({0.333, 0.333}, {0.333, 0.333});
-  EXPECT_DOUBLE_EQ(r.productCoeffs[1], 0.22178);
+  EXPECT_DOUBLE_EQ(r.productCoeffs[1], 0.221778);
   EXPECT_EQ(One(r.product), "0.11089*X^2+0.22178*X+0.11089");
+  const PolynomialArithmetic small = Calculate({0, 0.001}, {0, 0.001});
+  EXPECT_DOUBLE_EQ(small.productCoeffs[2], 1e-6);
+  EXPECT_EQ(One(small.product), "1E-6*X^2");
+  // (X² − 0.01) / (X − 0.1) = X + 0.1: what the division leaves of the constant is its rounding, 0.
+  const PolynomialArithmetic division = Calculate({-0.01, 0, 1}, {-0.1, 1});
+  EXPECT_EQ(One(division.quotient), "1*X+0.1");
+  EXPECT_EQ(One(division.remainder), "0");
+  const PolynomialArithmetic sum = Calculate({0.005, 1}, {0.002});
+  EXPECT_EQ(One(sum.sum), "1*X+0.007");
 }
 
 TEST_F(PolynomialArithmeticTest, QuotientTermsAreWrittenWhole) {

@@ -170,6 +170,14 @@ TEST_F(PolynomialFunctionsWindowTest, TypedPolynomialsDivideExactlyOrNotAtAll) {
   EXPECT_FALSE(Form87->Chb_Quotient->isEnabled());
   EXPECT_FALSE(Form87->Chb_Rest->isEnabled());
 
+  // 0.001X · 0.001X is 1E-6X² (it was the zero polynomial), and the sum keeps its small coefficient.
+  ClickThroughWindow(Form87->Btn_Loeschen);
+  Type(false, {{1, "0.001"}});
+  Type(true, {{1, "0.001"}, {0, "0.005"}});
+  ClickThroughWindow(Form87->Btn_Berechnen);
+  EXPECT_EQ(Shown(Form87->Memo6), "1E-6*X^2+5E-6*X");
+  EXPECT_EQ(Shown(Form87->Memo5), "0.002*X+0.005");
+
   ClickThroughWindow(Form87->Btn_Loeschen);
   ClickThroughWindow(Form87->Btn_Berechnen);
   EXPECT_EQ(Shown(Form87->Memo5), "0");
