@@ -195,6 +195,16 @@ TEST_F(PolynomialsWindowTest, ACoefficientConditionInRowSixFixesTheConstant) {
   EXPECT_EQ(Form297->Lbl(6)->text(), "a(-1.0)");
 }
 
+TEST_F(PolynomialsWindowTest, PointsFarFromZeroDetermineTheirPolynomial) {
+  // (1000 / 0), (1001 / 1), (1002 / 4) lie on X² − 2000X + 1000000 (sympy); the powers of 1000 made the
+  // system look singular.
+  Open();
+  Enter(2, {{0, "1000", "0"}, {0, "1001", "1"}, {0, "1002", "4"}});
+  ClickThroughWindow(Form297->Btn_Berechnen);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(Form297->Lbl_Funktion->text(), "1*X^2-2000*X+1000000");
+}
+
 TEST_F(PolynomialsWindowTest, LoweringAndRaisingTheOrderKeepsTheRowTexts) {
   Open();
   TypeAtCaret(Form297->Ed(7), "12");
