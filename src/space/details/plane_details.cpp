@@ -6,6 +6,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/number_text.h"
+#include "space/space_number_text.h"
 #include "space/vector_algebra.h"
 
 namespace kv {
@@ -148,10 +149,8 @@ void FinishWithNormal(PlaneDetailSet& set, PlaneDetailPass pass, const Extended 
   EquationAndAxisTexts(set, pass);
 }
 
-}  // namespace
-
-QString PlaneDisplayText(Extended x) {
-  const QString fixed = FixedText(x, 3, 10);
+// "3E015", "6E-006": the display's exponent has three digits at least.
+QString WithThreeExponentDigits(const QString& fixed) {
   const qsizetype e = fixed.indexOf(u'E');
   if (e < 0) return fixed;
   QString exponent = fixed.mid(e + 1);
@@ -161,8 +160,12 @@ QString PlaneDisplayText(Extended x) {
   return fixed.left(e + 1) + (negative ? QStringLiteral("-") : QString()) + exponent;
 }
 
+}  // namespace
+
+QString PlaneDisplayText(Extended x) { return WithThreeExponentDigits(WithFourDigits(FixedText(x, 3, 10), x)); }
+
 QString PlaneDetailNumber(PlaneDetailPass pass, Extended x) {
-  return pass == PlaneDetailPass::Display ? PlaneDisplayText(x) : FormatResultNumber(true, x);
+  return pass == PlaneDetailPass::Display ? PlaneDisplayText(x) : SpaceResultText(x);
 }
 
 QString NoAxisPointText(int axis) {
@@ -184,6 +187,15 @@ const QStringList& PlaneDetailLabelNames() {
   return names;
 }
 
+namespace {
+
+QString RightSide(PlaneDetailPass pass, Extended d, Extended coefficientSize) {
+  const QString t = RightSideText(PlaneDetailNumber(pass, d), d, coefficientSize);
+  return pass == PlaneDetailPass::Display ? WithThreeExponentDigits(t) : t;
+}
+
+}  // namespace
+
 void EquationAndAxisTexts(PlaneDetailSet& set, PlaneDetailPass pass) {
   const auto n = [pass](Extended x) { return PlaneDetailNumber(pass, x); };
   // The operator before b and c follows the sign of the number as shown.
@@ -191,7 +203,9 @@ void EquationAndAxisTexts(PlaneDetailSet& set, PlaneDetailPass pass) {
     return QStringLiteral(" * ") + QString::fromLatin1(letter) + (shown.startsWith(u'-') ? QStringLiteral(" ") : QStringLiteral(" + "));
   };
   const QString a = n(set.a), b = n(set.b), c = n(set.c);
-  PutText(set, "Lbl_Formel", a + term(b, "X") + b + term(c, "Y") + c + QStringLiteral(" * Z  = ") + n(set.d));
+  const Extended size = std::max({std::fabs(set.a), std::fabs(set.b), std::fabs(set.c)});
+  PutText(set, "Lbl_Formel",
+          a + term(b, "X") + b + term(c, "Y") + c + QStringLiteral(" * Z  = ") + RightSide(pass, set.d, size));
   const QString zero = PlaneZeroText(pass);
   const Extended divisors[3] = {set.a, set.b, set.c};
   for (int axis = 0; axis < 3; ++axis) {

@@ -295,7 +295,7 @@ TEST_F(TwoPlaneWindowsTest, NearlyParallelPlanesMeetFarAway) {
     }
   });
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(angle, QString::fromUtf8("0.011 °"));
+  EXPECT_EQ(angle, QString::fromUtf8("0.01146 °"));
   EXPECT_EQ(CutPointTextY, "5000.000");
   ClickThroughWindow(w->Btn_Graph);
   EXPECT_EQ(PlanesIntersect, 1);
