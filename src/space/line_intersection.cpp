@@ -8,9 +8,7 @@ namespace kv {
 
 namespace {
 
-Vector3 Along(const Vector3& p, Extended t, const Vector3& d) {
-  return {p[0] + t * d[0], p[1] + t * d[1], p[2] + t * d[2]};
-}
+Vector3 Along(const Vector3& p, Extended t, const Vector3& d) { return PointAlong(p, t, d); }
 
 // The point of two meeting lines found on the coordinate pair (a, b), as far as the components allow.
 struct PairSolver {

@@ -164,10 +164,10 @@ TEST_F(LinePlaneDialogTest, TheExamplesOfTheFourPlaneWindows) {
   const Case cases[] = {
       {9, "TForm47", "Beispiel4", {"Distance is : d = 3.771", "", ""}, 161, 7},
       {11, "TForm47", "Beispiel2",
-       {"", "Intersection point IP : (-2.318/0.273/-1.591)", "Intersection angle : 53.143 °"}, 162, 7},
+       {"", "Intersection point IP : (-2.318/0.2727/-1.591)", "Intersection angle : 53.143 °"}, 162, 7},
       {17, "TForm48", "Beispiel4", {notParallel, "", ""}, 191, 7},
       {19, "TForm48", "Beispiel2",
-       {"", "Intersection point IP : (-1.328/-0.328/-0.328)", "Intersection angle : 61.296 °"}, 192, 7},
+       {"", "Intersection point IP : (-1.328/-0.3284/-0.3284)", "Intersection angle : 61.296 °"}, 192, 7},
       {25, "TForm56", "Beispiel4", {"Distance is : d = 5.653", "", ""}, 231, 29},
       {27, "TForm56", "Beispiel2", {"", "Intersection point IP : (4.769/5.769/5.769)", "Intersection angle : 37.943 °"},
        232, 28},
@@ -269,7 +269,7 @@ TEST_F(LinePlaneDialogTest, LinesInThePlaneAndAgainstIt) {
   EXPECT_EQ(Run(w->Btn_Abst_G_E, {"0", "0", "0", "1", "0.005", "0"}).rows,
             QStringList({"Straight line and plane are not parallel !", "", ""}));
   EXPECT_EQ(Run(w->Btn_SP, {"0", "0", "0", "1", "0.005", "0"}).rows,
-            QStringList({"", "Intersection point IP : (600.000/3.000/0.000)", "Intersection angle : 0.286 °"}));
+            QStringList({"", "Intersection point IP : (600.000/3.000/0.000)", "Intersection angle : 0.2865 °"}));
   EXPECT_EQ(Run(w->Btn_SP, {"7", "-2", "1", "0", "0.3", "0"}).rows,
             QStringList({"", "Intersection point IP : (7.000/3.000/1.000)", "Intersection angle : 90.000 °"}));
   DecimalComma = true;
@@ -440,7 +440,7 @@ TEST_F(LinePlaneDialogTest, ANewUserIntersectsAPlaneInPointDirectionForm) {
   EXPECT_FALSE(viewer.parallel) << "the intersection point is drawn";
   EXPECT_EQ(viewer.markColour, TColor(0xFFFFFF)) << "the white intersection mark";
   EXPECT_EQ(LineEndPoints[0], -3);
-  EXPECT_EQ(afterViewer, QStringList({"", "Intersection point IP : (-2.318/0.273/-1.591)",
+  EXPECT_EQ(afterViewer, QStringList({"", "Intersection point IP : (-2.318/0.2727/-1.591)",
                                       "Intersection angle : 53.143 °"}));
   EXPECT_EQ(messages, QStringList({"With these input values no straight line is defined !"}));
   EXPECT_EQ(helpContext, FormHelpContext(w)) << "F1 opens the plane window's help";

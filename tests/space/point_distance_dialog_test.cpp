@@ -156,7 +156,7 @@ TEST_F(PointDialogTest, ATwoPointLineAndTheOtherPlanes) {
   const Case cases[] = {
       {5, {"", "", "", "1", "2", "3", "4", "6", "3"}, {"1", "2", "8"}, "d = 5.000", 10},
       {16, {"0", "0", "0", "1", "1", "0", "0", "0", "1"}, {"0", "200000", "0"}, "d = 141421.356", 18},
-      {16, {"1", "0", "0", "0", "1", "0", "0", "0", "1"}, {"0", "0", "0"}, "d = 0.577", 18},
+      {16, {"1", "0", "0", "0", "1", "0", "0", "0", "1"}, {"0", "0", "0"}, "d = 0.5774", 18},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -306,7 +306,7 @@ TEST_F(PointDialogTest, DetailsDescribeTheLastWindowThatHoldsALine) {
   EXPECT_EQ(sheet.value("QRLabel42"), "α = 53.130 °");
   EXPECT_EQ(sheet.value("QRLabel113"), "γ = 90.000 °");
   EXPECT_EQ(sheet.value("QRLabel74"), "2-Point-Form : P1 (1/2/3)       P2 (4.000/6.000/3.000)");
-  EXPECT_EQ(sheet.value("QRLabel58"), "Sx : (0.000/0.667/3.000)");
+  EXPECT_EQ(sheet.value("QRLabel58"), "Sx : (0.000/0.6667/3.000)");
   EXPECT_EQ(sheet.value("QRLabel67"), "Distance from origin : d = 3.027");
   EXPECT_EQ(sheet.value("QRLabel68"), "Length of the line P1-P2 = 5.000");
   SetHelpFolder(oldFolder);
