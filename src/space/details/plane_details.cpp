@@ -114,6 +114,13 @@ Extended ProductSum(const Extended r[3], const std::array<double, 3>& n) {
   return Extended(double(r[0] * n[0])) + Extended(double(r[1] * n[1])) + Extended(double(r[2] * n[2]));
 }
 
+// |r·n|/|n|, a plane through the origin at 0: the products of typed numbers leave a remainder of their
+// rounding, not a distance.
+Extended OriginDistance(const Extended r[3], const std::array<double, 3>& n, Extended length) {
+  const Extended far = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
+  return WithoutInputRemainder(std::fabs(ProductSum(r, n)) / length, far);
+}
+
 // The rounding a component of u × w carries when u = P2 − P1 and w = P3 − P1 are differences of the
 // typed coordinates, each read in extended precision and each difference stored as a 64-bit float:
 // every component of u and w is off by a few extended ulps of the largest coordinate and by a 64-bit
@@ -143,7 +150,7 @@ void FinishWithNormal(PlaneDetailSet& set, PlaneDetailPass pass, const Extended 
   WriteTerms(set, pass, r, shownR);
   SetCoefficients(set, n[0], n[1], n[2]);
   const Extended length = std::sqrt(Extended(n[0]) * n[0] + Extended(n[1]) * n[1] + Extended(n[2]) * n[2]);
-  WriteDistance(set, pass, double(std::fabs(ProductSum(r, n)) / length));
+  WriteDistance(set, pass, double(OriginDistance(r, n, length)));
   const Extended x = LabelNumber(set, "Lbl_X1"), y = LabelNumber(set, "Lbl_Y1"), z = LabelNumber(set, "Lbl_Z1");
   set.d = double((x * n[0] + y * n[1]) + z * n[2]);
   EquationAndAxisTexts(set, pass);
@@ -265,7 +272,7 @@ std::optional<PlaneDetailSet> NormalFormDetails(const QStringList& texts, PlaneD
   const PlanePointDirections pd = WriteCoordinateCase(set, pass);
   const std::array<double, 3> n{double(nv[0]), double(nv[1]), double(nv[2])};
   const Extended length = std::sqrt(nv[0] * nv[0] + nv[1] * nv[1] + nv[2] * nv[2]);
-  WriteDistance(set, pass, double(std::fabs(ProductSum(r, n)) / length));
+  WriteDistance(set, pass, double(OriginDistance(r, n, length)));
   DeriveThreePointsAndNormal(set, pass, pd);
   return set;
 }

@@ -75,6 +75,13 @@ TEST_F(PlaneDetails, NormalFormCases) {
   const auto third = NormalFormDetails({"0", "2", "0", "0", "4", "0"}, D);
   ASSERT_TRUE(third);
   EXPECT_EQ(Of(*third, {"Lbl_Y1", "Lbl_X2", "Lbl_Z3", "Lbl_RX"}), QStringList({"2.000", "1.000", "1.000", "X - 0"}));
+  // Through the origin: 0.3·0.2 − 0.6·0.1 is 0, not the remainder of its rounded products.
+  for (const QStringList& texts : {QStringList{"0.3", "0.6", "0", "0.2", "-0.1", "0"},
+                                   QStringList{"0.7", "0.1", "0.3", "0.1", "0.2", "-0.3"}}) {
+    const auto origin = NormalFormDetails(texts, D);
+    ASSERT_TRUE(origin);
+    EXPECT_EQ(origin->texts["Lbl_Ursprung"], "d = 0.000") << texts.join(' ').toStdString();
+  }
   EXPECT_FALSE(NormalFormDetails({"1", "2", "3", "0", "0", "0"}, D));
   EXPECT_FALSE(NormalFormDetails({"1", "-", "3", "1", "0", "0"}, D));
 }
