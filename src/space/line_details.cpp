@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "core/window_keys.h"
+#include "space/space_number_text.h"
 #include "space/vector_algebra.h"
 
 namespace kv {
@@ -21,19 +22,20 @@ QStringList EdFields(int first) {
 struct LineDetailStyle {
   bool display = true;
   QString Number(Extended x, int precision = 10) const {
-    return display ? FixedText(x, 3, precision) : FormatResultNumber(true, x);
+    return display ? WithFourDigits(FixedText(x, 3, precision), x) : SpaceResultText(x);
   }
   // A typed text: trimmed as typed, or the result text of its number.
   QString Typed(const QString& text, Extended x) const {
-    return display ? text.trimmed() : FormatResultNumber(true, x);
+    return display ? text.trimmed() : SpaceResultText(x);
   }
 };
 
 // Fills one set from one source; false when a typed text is no number (the filling stops there).
 bool FillLineSet(const LineDetailSource& s, const LineDetailStyle& style, QHash<QString, QString>& set,
                  Extended& lastDistance) {
-  std::array<std::optional<double>, 6> n{};
-  for (int i = 0; i < 6; ++i) n[std::size_t(i)] = NumberFromText(s.texts.value(i));
+  // With all their digits: a difference of coordinates far out keeps what a 64-bit float would lose.
+  std::array<std::optional<Extended>, 6> n{};
+  for (int i = 0; i < 6; ++i) n[std::size_t(i)] = ExtendedFromText(s.texts.value(i));
   const bool twoPoint = s.kind == LineDetailCase::TwoPoint;
   const auto value = [&n](int i) -> std::optional<Extended> {
     if (!n[std::size_t(i)]) return std::nullopt;
@@ -47,7 +49,9 @@ bool FillLineSet(const LineDetailSource& s, const LineDetailStyle& style, QHash<
       const Vector3 A{*value(0), *value(1), *value(2)}, second{*value(3), *value(4), *value(5)};
       const Vector3 v = twoPoint ? Minus(second, A) : second;
       const Vector3 w{-A[0], -A[1], -A[2]};
-      const Extended d = Length(Cross(v, w)) / Length(v);
+      Extended d = Length(Cross(v, w)) / Length(v);
+      // A line through the origin keeps only the rounding of its coordinates.
+      d = WithoutSumRemainder(d, Length(A) + Length(second));
       if (std::isfinite(d)) lastDistance = d;
     }
     set[QStringLiteral("Lbl_Ursprung")] = "d = " + style.Number(lastDistance);
@@ -94,7 +98,10 @@ bool FillLineSet(const LineDetailSource& s, const LineDetailStyle& style, QHash<
   // 7. The vector angles.
   static const char* const kAngles[] = {"Lbl_Alpha", "Lbl_Beta", "Lbl_Gamma"};
   for (int i = 0; i < 3; ++i) {
-    const Extended angle = std::acos(v[std::size_t(i)] / length) * 180 / std::numbers::pi_v<Extended>;
+    // atan2 keeps the digits of an angle near 0° or 180°, where the arc cosine of a ratio near ±1 loses them.
+    const Extended across = std::hypot(v[std::size_t((i + 1) % 3)], v[std::size_t((i + 2) % 3)]);
+    const Extended angle = length > 0 ? std::atan2(across, v[std::size_t(i)]) * 180 / std::numbers::pi_v<Extended>
+                                      : Extended(NAN);
     if (!std::isfinite(angle)) return false;
     set[QString::fromLatin1(kAngles[i])] = style.Number(angle) + QStringLiteral(" °");
   }
@@ -109,7 +116,10 @@ bool FillLineSet(const LineDetailSource& s, const LineDetailStyle& style, QHash<
     const Extended m = Dot(t.normal, v);
     if (m == 0) continue;
     const Extended k = Dot(t.normal, Vector3{-A[0], -A[1], -A[2]}) / m;
-    const Vector3 S{A[0] + k * v[0], A[1] + k * v[1], A[2] + k * v[2]};
+    Vector3 S = PointAlong(A, k, v);
+    // The trace lies in its coordinate plane.
+    for (std::size_t j = 0; j < 3; ++j)
+      if (t.normal[j] != 0) S[j] = 0;
     set[QString::fromLatin1(t.label)] =
         "(" + style.Number(S[0]) + "/" + style.Number(S[1]) + "/" + style.Number(S[2]) + ")";
   }

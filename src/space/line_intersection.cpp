@@ -8,9 +8,7 @@ namespace kv {
 
 namespace {
 
-Vector3 Along(const Vector3& p, Extended t, const Vector3& d) {
-  return {p[0] + t * d[0], p[1] + t * d[1], p[2] + t * d[2]};
-}
+Vector3 Along(const Vector3& p, Extended t, const Vector3& d) { return PointAlong(p, t, d); }
 
 // The point of two meeting lines found on the coordinate pair (a, b), as far as the components allow.
 struct PairSolver {
@@ -93,8 +91,8 @@ LinesRelationResult LinesRelation(const Vector3& r1, const Vector3& a1, const Ve
   }
   if (Meet(r2, a2, r1, a1)) {
     r.kind = LinesCase::Intersecting;
-    const Extended c = Dot(a1, a2) / (Length(a1) * Length(a2));
-    r.angle = std::acos(std::clamp(c, Extended(-1), Extended(1))) * 180 / 3.14159265358979323846L;
+    // atan2 of cross and dot keeps the digits of a small angle that an arc cosine of a ratio near 1 loses.
+    r.angle = std::atan2(Length(Cross(a1, a2)), Dot(a1, a2)) * 180 / 3.14159265358979323846L;
     return r;
   }
   r.kind = LinesCase::Skew;

@@ -26,6 +26,7 @@
 #include "space/operand_protocol.h"
 #include "space/operation_window.h"
 #include "space/section_display.h"
+#include "space/space_number_text.h"
 #include "space/space_state.h"
 
 namespace kv {
@@ -291,8 +292,8 @@ QGroupBox* NewGraphOptionsBox(QWidget* parent, const QString& name, QCheckBox*& 
 }
 
 QString ResultPointText(const Vector3& p) {
-  return "(" + FormatResultNumber(true, p[0]) + "/" + FormatResultNumber(true, p[1]) + "/" +
-         FormatResultNumber(true, p[2]) + ")";
+  return "(" + SpaceResultText(p[0]) + "/" + SpaceResultText(p[1]) + "/" +
+         SpaceResultText(p[2]) + ")";
 }
 
 void ReadLineOperandSettings(const QString& section) {

@@ -17,6 +17,7 @@
 #include "space/line_plane.h"
 #include "space/operand_protocol.h"
 #include "space/plane_forms.h"
+#include "space/space_number_text.h"
 #include "space/space_reports.h"
 #include "space/space_state.h"
 
@@ -46,7 +47,8 @@ const PlaneOpener* PdOpenerOf(int code) {
 }
 
 QString PdPointText(const Vector3& p) {
-  return "(" + CoordinateNumberText(p[0]) + "/" + CoordinateNumberText(p[1]) + "/" + CoordinateNumberText(p[2]) + ")";
+  const auto n = [](Extended x) { return WithFourDigits(CoordinateNumberText(x), x); };
+  return "(" + n(p[0]) + "/" + n(p[1]) + "/" + n(p[2]) + ")";
 }
 
 }  // namespace
@@ -109,7 +111,7 @@ void TForm52::Btn_BerechnenClick() {
       return;
     }
     SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is : "),
-           "d = " + CoordinateNumberText(r.distance));
+           "d = " + WithFourDigits(CoordinateNumberText(r.distance), r.distance));
     // No caption of a point or an angle stays beside a distance.
     EmptyRow(Lbl_Links_SP, Lbl_SP);
     EmptyRow(Lbl_Links_SW, Lbl_SW);
@@ -123,7 +125,7 @@ void TForm52::Btn_BerechnenClick() {
   pointFound_ = true;
   EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
   SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP : "), PdPointText(*r.point));
-  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "), CoordinateNumberText(r.angle) + " °");
+  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "), WithFourDigits(CoordinateNumberText(r.angle), r.angle) + " °");
 }
 
 void TForm52::Btn_GraphClick() {

@@ -98,6 +98,8 @@ std::optional<PointOperandData> PointOperand(int code, const std::array<Extended
     }
     d.extent = m;
   }
+  // A point on the line or in the plane keeps only the rounding of the typed numbers.
+  d.distance = WithoutInputRemainder(d.distance, d.extent);
   if (!std::isfinite(d.distance) || !std::isfinite(d.extent) || !AllFinite(d.n) || !AllFinite(d.r1)) return std::nullopt;
   d.cubeHalfSize = double(std::trunc(d.extent + 1) + 1);
   return d;

@@ -31,6 +31,7 @@
 #include "space/operand_protocol.h"
 #include "space/operation_window.h"
 #include "space/section_display.h"
+#include "space/space_number_text.h"
 #include "space/space_state.h"
 
 namespace kv {
@@ -222,7 +223,7 @@ std::optional<PointOperandData> TForm45::Calculate(Vector3& point) {
   std::optional<PointOperandData> data = PointOperand(SubDialogOpCode, *values, point);
   if (!data) return std::nullopt;
   Lbl_Ergebnis->setText(QStringLiteral("Distance is : "));
-  Lbl_Wert->setText("d = " + FixedText(data->distance, 3, 10));
+  Lbl_Wert->setText("d = " + WithFourDigits(FixedText(data->distance, 3, 10), data->distance));
   // A result shown is kept from now on.
   ClearResultsOnActivate = false;
   return data;

@@ -16,6 +16,7 @@
 #include "space/line_intersection.h"
 #include "space/operand_protocol.h"
 #include "space/space_reports.h"
+#include "space/space_number_text.h"
 #include "space/space_state.h"
 
 namespace kv {
@@ -88,7 +89,7 @@ void TForm50::Btn_BerechnenClick() {
   if (!own || !first) return;
   const Vector3 r2{(*own)[0], (*own)[1], (*own)[2]}, a2{(*own)[3], (*own)[4], (*own)[5]};
   const LinesRelationResult rel = LinesRelation(first->r1, first->a1, r2, a2);
-  const QString distance = "d = " + FormatResultNumber(true, rel.distance);
+  const QString distance = "d = " + SpaceResultText(rel.distance);
   switch (rel.kind) {
     case LinesCase::Parallel:
     case LinesCase::Congruent:
@@ -115,7 +116,7 @@ void TForm50::Btn_BerechnenClick() {
       }
       EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
       SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "),
-             FormatResultNumber(true, rel.angle) + " °");
+             SpaceResultText(rel.angle) + " °");
       break;
     }
   }

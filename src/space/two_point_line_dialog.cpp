@@ -21,6 +21,7 @@
 #include "space/operand_protocol.h"
 #include "space/plane_forms.h"
 #include "space/space_reports.h"
+#include "space/space_number_text.h"
 #include "space/space_state.h"
 
 namespace kv {
@@ -136,7 +137,7 @@ void TForm49::LineAgainstLine(const Vector3& P1, const Vector3& d) {
   const std::optional<OpenerLine> line = OpenerLineOf(SubDialogOpCode);
   if (!line) return;
   const LinesRelationResult rel = LinesRelation(line->q, line->a, P1, d);
-  const QString distance = "d = " + FormatResultNumber(true, rel.distance);
+  const QString distance = "d = " + SpaceResultText(rel.distance);
   if (rel.kind == LinesCase::Intersecting) {
     EmptyRow(Lbl_Links_SP, Lbl_SP);
     const Vector3 b = SubDialogOpCode == 6 ? Minus(line->q, line->second) : line->a;
@@ -146,7 +147,7 @@ void TForm49::LineAgainstLine(const Vector3& P1, const Vector3& d) {
       SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP : "), ResultPointText(*p));
     }
     EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
-    SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "), FormatResultNumber(true, rel.angle) + " °");
+    SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "), SpaceResultText(rel.angle) + " °");
     return;
   }
   SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is : "), distance);
@@ -176,7 +177,7 @@ void TForm49::LineAgainstPlaneBlock(const Vector3& P1, const Vector3& d) {
       return;
     }
     SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is : "),
-           "d = " + FormatResultNumber(true, r.distance));
+           "d = " + SpaceResultText(r.distance));
     EmptyRow(Lbl_Links_SP, Lbl_SP);
     EmptyRow(Lbl_Links_SW, Lbl_SW);
     return;
@@ -191,7 +192,7 @@ void TForm49::LineAgainstPlaneBlock(const Vector3& P1, const Vector3& d) {
   pointFound_ = true;
   EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
   SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP : "), ResultPointText(*r.point));
-  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "), FormatResultNumber(true, r.angle) + " °");
+  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "), SpaceResultText(r.angle) + " °");
 }
 
 void TForm49::Btn_GraphClick() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cfloat>
 #include <cmath>
 
 #include "core/types.h"
@@ -32,6 +33,25 @@ bool NearlyParallel(const Vector3& u, const Vector3& v);
 // rounding). A plane's coefficient or a line's direction component that cancellation left such a
 // remainder in is not divided by.
 Vector3 WithoutRoundingNoise(const Vector3& v, Extended inputNoise = 0);
+
+// x, or 0 where it is no larger than the rounding of an extended sum whose terms are as large as
+// `terms` in magnitude: the coordinate of a point that cancellation should make 0.
+inline Extended WithoutSumRemainder(Extended x, Extended terms) {
+  return std::fabs(x) <= 16 * Extended(LDBL_EPSILON) * std::fabs(terms) ? Extended(0) : x;
+}
+
+// x, or 0 where it is no larger than what numbers as large as `scale`, read as 64-bit floats, carry into
+// it: the distance of a point typed on a line or in a plane.
+inline Extended WithoutInputRemainder(Extended x, Extended scale) {
+  return std::fabs(x) <= 8 * Extended(DBL_EPSILON) * std::fabs(scale) ? Extended(0) : x;
+}
+
+// P + t·d with a coordinate that cancellation leaves within the rounding of typed numbers as 0.
+inline Vector3 PointAlong(const Vector3& P, Extended t, const Vector3& d) {
+  Vector3 p{};
+  for (std::size_t i = 0; i < 3; ++i) p[i] = WithoutInputRemainder(P[i] + t * d[i], std::fabs(P[i]) + std::fabs(t * d[i]));
+  return p;
+}
 
 // The length of u x v for the six values u_x, u_y, u_z, v_x, v_y, v_z, or exactly 0 when u and v are
 // parallel by NearlyParallel.

@@ -159,6 +159,15 @@ TEST_F(VectorWindowsTest, TypedValuesAreCalculatedExactly) {
   EXPECT_TRUE(w->Result("Lbl_Text")->isHidden());
   delete w;
 
+  // Small vectors: the box product of 0.001·e1, 0.001·e2, 0.002·e3 is 2E-9 (exact), not 0.000.
+  w = OpenCalculator("TForm19");
+  TypeFields(w, {1, 2, 3, 4, 5, 6, 9, 10, 11}, {"0.001", "0", "0", "0", "0.001", "0", "0", "0", "-0.002"});
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(Shown(w->Result("Lbl_Spat")), "-2E-9");
+  EXPECT_EQ(Shown(w->Result("Lbl_Vol")), "2E-9");
+  EXPECT_EQ(Shown(w->Result("Lbl_Text")), QString());
+  delete w;
+
   w = OpenCalculator("TForm38");
   TypeFields(w, {1, 2, 3, 4, 5, 6}, {"1.1", "2.2", "3.3", "0.3", "0.6", "0.9"});
   w->Btn_Berechnen->click();
@@ -335,6 +344,16 @@ TEST_F(VectorWindowsTest, AdditionExamplesAndOperators) {
   w->Beispiel21Click();
   EXPECT_EQ(w->Lbl_X->text() + u' ' + w->Lbl_Y->text() + u' ' + w->Lbl_Z->text(), "28 -3 24");
   EXPECT_EQ(Shown(w->Lbl_Betrag1) + u' ' + Shown(w->Lbl_Betrag2) + u' ' + Shown(w->Lbl_BetragGes), "7.874 7.000 37.000");
+  // Short vectors keep four significant digits of their lengths: sqrt(2)·0.001 = 0.00141421, sqrt(5)·0.001 =
+  // 0.00223607, and the sum (0.002, 0.003, 0) has 0.00360555 (mpmath).
+  TypeInto(w->Ed_7, "1");
+  TypeInto(w->Ed_8, "1");
+  const char* const small[6] = {"0.001", "0.001", "0", "0.001", "0.002", "0"};
+  MaskEdit* fields[6] = {w->Ed_1, w->Ed_2, w->Ed_3, w->Ed_4, w->Ed_5, w->Ed_6};
+  for (int i = 0; i < 6; ++i) TypeInto(fields[i], small[i]);
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(Shown(w->Lbl_Betrag1) + u' ' + Shown(w->Lbl_Betrag2) + u' ' + Shown(w->Lbl_BetragGes),
+            "0.00141421 0.00223607 0.00360555");
 }
 
 TEST_F(VectorWindowsTest, UseResultCarriesCIntoA) {

@@ -24,7 +24,7 @@ TEST(LineDetails, TwoPointLine) {
   EXPECT_EQ(d["Lbl_Beta"], "36.870 °");
   EXPECT_EQ(d["Lbl_Gamma"], "90.000 °");
   EXPECT_EQ(d["Lbl_Ursprung"], "d = 3.027");
-  EXPECT_EQ(d["Lbl_SX"], "(0.000/0.667/3.000)");
+  EXPECT_EQ(d["Lbl_SX"], "(0.000/0.6667/3.000)");
   EXPECT_EQ(d["Lbl_SY"], "(-0.500/0.000/3.000)");
   EXPECT_EQ(d["Lbl_SZ"], "-------");
   EXPECT_EQ(d["Lbl_B_X"], "4");

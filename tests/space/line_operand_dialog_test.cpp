@@ -470,5 +470,47 @@ TEST_F(LineOperandDialogTest, TheTwoPointSheetFollowsTheOpenerAndTheCode) {
   }
 }
 
+// Two lines at the edges of what the fields take (references: exact fractions, the angle with mpmath):
+// distances of 0.001 between parallel and skew lines near the origin and far out, lines meeting far out,
+// and a meeting at 5.7295780E-7° (atan(0.001/99999.999)), whose digits an arc cosine would lose.
+TEST_F(LineOperandDialogTest, CloseLinesSmallAnglesAndFarPoints) {
+  struct Case {
+    QStringList first, second;
+    QStringList rows;
+  };
+  const Case cases[] = {
+      {{"0", "0", "0", "1", "0", "0"}, {"0", "0.001", "0", "1", "0", "0"},
+       {"Distance is : d = 0.001", "Straight lines are parallel. No intersection point !", ""}},
+      {{"0", "0", "0", "1", "0", "0"}, {"5", "0", "0.001", "0", "1", "0"},
+       {"Distance is : d = 0.001", "Straight lines are skew. No intersection point !", ""}},
+      {{"99999", "99999", "0", "1", "0", "0"}, {"99999", "99999", "0.002", "0", "1", "0"},
+       {"Distance is : d = 0.002", "Straight lines are skew. No intersection point !", ""}},
+      {{"99999.001", "0", "0", "0", "1", "0"}, {"0", "5", "0", "1", "0", "0"},
+       {"", "Intersection point : (99999.001/5/0)", "Intersection angle : 90 °"}},
+      {{"0", "0", "0", "99999.999", "0", "0"}, {"0", "0", "0", "99999.999", "0.001", "0"},
+       {"", "Intersection point : (0/0/0)", "Intersection angle : 5.73E-7 °"}},
+      {{"1", "2", "3", "0.001", "0", "0"}, {"1", "2", "3", "0", "0", "0.001"},
+       {"", "Intersection point : (1/2/3)", "Intersection angle : 90 °"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first.join(' ').toStdString() + " | " + c.second.join(' ').toStdString());
+    TForm44* w = OpenExposed(Form44);
+    Type(w, c.first);
+    QStringList rows;
+    ScopedModalHook hook([&](QWidget* form) {
+      auto* d = qobject_cast<TForm50*>(form);
+      if (!d) return;
+      Type(d, c.second);
+      ClickThroughWindow(d->Btn_Berechnen);
+      rows = Rows(d);
+      d->close();
+    });
+    ClickThroughWindow(w->Btn_Abst_G_G);
+    EXPECT_EQ(rows, c.rows);
+    delete Form50.data();
+    delete w;
+  }
+}
+
 }  // namespace
 }  // namespace kv

@@ -164,10 +164,10 @@ TEST_F(LinePlaneDialogTest, TheExamplesOfTheFourPlaneWindows) {
   const Case cases[] = {
       {9, "TForm47", "Beispiel4", {"Distance is : d = 3.771", "", ""}, 161, 7},
       {11, "TForm47", "Beispiel2",
-       {"", "Intersection point IP : (-2.318/0.273/-1.591)", "Intersection angle : 53.143 °"}, 162, 7},
+       {"", "Intersection point IP : (-2.318/0.2727/-1.591)", "Intersection angle : 53.143 °"}, 162, 7},
       {17, "TForm48", "Beispiel4", {notParallel, "", ""}, 191, 7},
       {19, "TForm48", "Beispiel2",
-       {"", "Intersection point IP : (-1.328/-0.328/-0.328)", "Intersection angle : 61.296 °"}, 192, 7},
+       {"", "Intersection point IP : (-1.328/-0.3284/-0.3284)", "Intersection angle : 61.296 °"}, 192, 7},
       {25, "TForm56", "Beispiel4", {"Distance is : d = 5.653", "", ""}, 231, 29},
       {27, "TForm56", "Beispiel2", {"", "Intersection point IP : (4.769/5.769/5.769)", "Intersection angle : 37.943 °"},
        232, 28},
@@ -269,7 +269,7 @@ TEST_F(LinePlaneDialogTest, LinesInThePlaneAndAgainstIt) {
   EXPECT_EQ(Run(w->Btn_Abst_G_E, {"0", "0", "0", "1", "0.005", "0"}).rows,
             QStringList({"Straight line and plane are not parallel !", "", ""}));
   EXPECT_EQ(Run(w->Btn_SP, {"0", "0", "0", "1", "0.005", "0"}).rows,
-            QStringList({"", "Intersection point IP : (600.000/3.000/0.000)", "Intersection angle : 0.286 °"}));
+            QStringList({"", "Intersection point IP : (600.000/3.000/0.000)", "Intersection angle : 0.2865 °"}));
   EXPECT_EQ(Run(w->Btn_SP, {"7", "-2", "1", "0", "0.3", "0"}).rows,
             QStringList({"", "Intersection point IP : (7.000/3.000/1.000)", "Intersection angle : 90.000 °"}));
   DecimalComma = true;
@@ -440,7 +440,7 @@ TEST_F(LinePlaneDialogTest, ANewUserIntersectsAPlaneInPointDirectionForm) {
   EXPECT_FALSE(viewer.parallel) << "the intersection point is drawn";
   EXPECT_EQ(viewer.markColour, TColor(0xFFFFFF)) << "the white intersection mark";
   EXPECT_EQ(LineEndPoints[0], -3);
-  EXPECT_EQ(afterViewer, QStringList({"", "Intersection point IP : (-2.318/0.273/-1.591)",
+  EXPECT_EQ(afterViewer, QStringList({"", "Intersection point IP : (-2.318/0.2727/-1.591)",
                                       "Intersection angle : 53.143 °"}));
   EXPECT_EQ(messages, QStringList({"With these input values no straight line is defined !"}));
   EXPECT_EQ(helpContext, FormHelpContext(w)) << "F1 opens the plane window's help";
@@ -451,6 +451,45 @@ TEST_F(LinePlaneDialogTest, ANewUserIntersectsAPlaneInPointDirectionForm) {
   EXPECT_EQ(sheet.value("QRLabel22"), "Line s: ");
   SetHelpFolder(oldFolder);
   delete w;
+}
+
+// Lines against planes at the edges of what the fields take: the intersection point and the angle
+// keep four significant digits (references: exact fractions, the angles with mpmath), a coordinate
+// that cancels to 0 reads 0, and a parallel line's small distance keeps its digits.
+TEST_F(LinePlaneDialogTest, SmallAnglesFarPointsAndCancellingCoordinates) {
+  struct Case {
+    QStringList plane;  // a, b, c, d of the coordinate form
+    QStringList line;   // point, direction
+    bool distance;
+    QStringList rows;
+  } cases[] = {
+      // t = -1/3: (2/3, 1/3, 0); asin(3/sqrt(14)) = 53.30077°.
+      {{"0", "0", "1", "0"}, {"1", "1", "1", "1", "2", "3"}, false,
+       {"", "Intersection point IP : (0.6667/0.3333/0.000)", "Intersection angle : 53.301 °"}},
+      // Nearly parallel: asin(0.001/|d|) = 5.7295780E-7°, t = -1.
+      {{"0", "1", "0", "0"}, {"0", "0.001", "0", "99999.999", "0.001", "0"}, false,
+       {"", "Intersection point IP : (-99999.999/0.000/0.000)", "Intersection angle : 5.73E-7 °"}},
+      // Far out, 0.001 along: t = 1.
+      {{"1", "0", "0", "99999.001"}, {"99999", "0", "0", "0.001", "0.001", "0"}, false,
+       {"", "Intersection point IP : (99999.001/0.001/0.000)", "Intersection angle : 45.000 °"}},
+      // Small coefficients: 0.001 x + 0.001 y = 0.001 is x + y = 1.
+      {{"0.001", "0.001", "0", "0.001"}, {"0", "0", "0", "1", "0", "0"}, false,
+       {"", "Intersection point IP : (1.000/0.000/0.000)", "Intersection angle : 45.000 °"}},
+      // A parallel line 0.001 above the plane z = 99999.001.
+      {{"0", "0", "1", "99999.001"}, {"5", "5", "99999", "1", "0", "0"}, true, {"Distance is : d = 0.001", "", ""}},
+      // A parallel line 0.0005 from the plane x + y = 0.001, which the three decimals would cut to 0.000 or 0.001.
+      {{"1", "1", "0", "0.001"}, {"0", "0", "0", "1", "-1", "0"}, true, {"Distance is : d = 0.0007071", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plane.join(' ').toStdString() + " | " + c.line.join(' ').toStdString());
+    PlaneWindow* w = OpenPlane(QStringLiteral("TForm64"));
+    Type(w, c.plane);
+    w->Rg_Form1_0->setChecked(true);
+    w->Rg_Form2_0->setChecked(true);
+    w->UpdateCommandStates();
+    EXPECT_EQ(Run(c.distance ? w->Btn_Abst_G_E : w->Btn_SP, c.line).rows, c.rows);
+    delete w;
+  }
 }
 
 }  // namespace

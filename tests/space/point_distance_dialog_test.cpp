@@ -156,7 +156,18 @@ TEST_F(PointDialogTest, ATwoPointLineAndTheOtherPlanes) {
   const Case cases[] = {
       {5, {"", "", "", "1", "2", "3", "4", "6", "3"}, {"1", "2", "8"}, "d = 5.000", 10},
       {16, {"0", "0", "0", "1", "1", "0", "0", "0", "1"}, {"0", "200000", "0"}, "d = 141421.356", 18},
-      {16, {"1", "0", "0", "0", "1", "0", "0", "0", "1"}, {"0", "0", "0"}, "d = 0.577", 18},
+      {16, {"1", "0", "0", "0", "1", "0", "0", "0", "1"}, {"0", "0", "0"}, "d = 0.5774", 18},
+      // Near-degenerate cases (references: exact fractions, roots with mpmath). A point on the line or in
+      // the plane reads 0, not the binary remainder of 0.1 or 0.7; a small distance keeps its digits.
+      {5, {"", "", "", "0.1", "0.2", "0.3", "0.3", "0.6", "0.9"}, {"0.7", "1.4", "2.1"}, "d = 0.000", 10},
+      {5, {"", "", "", "1", "2", "3", "1", "2", "3.001"}, {"1", "2.001", "3"}, "d = 0.001", 10},
+      {16, {"1", "0", "0", "0", "1", "0", "0", "0", "1"}, {"0.333", "0.333", "0.334"}, "d = 0.000", 18},
+      {16, {"1", "0", "0", "0", "1", "0", "0", "0", "1"}, {"0.333", "0.333", "0.333"}, "d = 0.0005774", 18},
+      // Points far out 0.001 apart: n = (0, -6E-6, 3E-6), d = -0.299997.
+      {16, {"0", "99999.001", "99999.002", "0.001", "99999.002", "99999.004", "0", "99999.004", "99999.008"},
+       {"0", "0", "0"}, "d = 44720.912", 18},
+      {16, {"0", "99999.001", "99999.002", "0.001", "99999.002", "99999.004", "0", "99999.004", "99999.008"},
+       {"5", "99999.001", "99999.002"}, "d = 0.000", 18},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -306,7 +317,7 @@ TEST_F(PointDialogTest, DetailsDescribeTheLastWindowThatHoldsALine) {
   EXPECT_EQ(sheet.value("QRLabel42"), "α = 53.130 °");
   EXPECT_EQ(sheet.value("QRLabel113"), "γ = 90.000 °");
   EXPECT_EQ(sheet.value("QRLabel74"), "2-Point-Form : P1 (1/2/3)       P2 (4.000/6.000/3.000)");
-  EXPECT_EQ(sheet.value("QRLabel58"), "Sx : (0.000/0.667/3.000)");
+  EXPECT_EQ(sheet.value("QRLabel58"), "Sx : (0.000/0.6667/3.000)");
   EXPECT_EQ(sheet.value("QRLabel67"), "Distance from origin : d = 3.027");
   EXPECT_EQ(sheet.value("QRLabel68"), "Length of the line P1-P2 = 5.000");
   SetHelpFolder(oldFolder);

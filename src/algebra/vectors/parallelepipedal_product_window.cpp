@@ -29,7 +29,7 @@ VectorCalculatorRow Row19() {
     for (const Vector3& vector : in.v) anyCoordinate = anyCoordinate || !IsZeroVector(vector);
     // The remark shows only for coplanar vectors that are not all zero; a null text hides it.
     const QString remark = v == 0 && anyCoordinate ? QStringLiteral("Vectors are coplanar") : QString();
-    return QStringList{FixedText(v == 0 ? 0 : v, 3, 8), FixedText(v < 0 ? -v : v, 3, 8), remark};
+    return QStringList{ThreeDecimalsOrSignificant(v == 0 ? 0 : v, 8), ThreeDecimalsOrSignificant(v < 0 ? -v : v, 8), remark};
   };
   return row;
 }

@@ -195,9 +195,9 @@ void TForm17::Btn_BerechnenClick() {
   Lbl_Y->setText(ShortText(c[1], 15));
   Lbl_Z->setText(ShortText(c[2], 15));
   Btn_Ergebnis->setEnabled(true);
-  Lbl_Betrag1->setText(FixedText(Length(a), 3, 10));
-  Lbl_Betrag2->setText(FixedText(Length(b), 3, 10));
-  Lbl_BetragGes->setText(FixedText(Length(c), 3, 10));
+  Lbl_Betrag1->setText(ThreeDecimalsOrSignificant(Length(a), 10));
+  Lbl_Betrag2->setText(ThreeDecimalsOrSignificant(Length(b), 10));
+  Lbl_BetragGes->setText(ThreeDecimalsOrSignificant(Length(c), 10));
 }
 
 void TForm17::Btn_ErgebnisClick() {

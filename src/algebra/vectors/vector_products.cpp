@@ -1,6 +1,9 @@
 #include "algebra/vectors/vector_products.h"
 
 #include <cmath>
+#include <optional>
+
+#include "core/number_text.h"
 
 namespace kv {
 
@@ -103,6 +106,14 @@ ScalarProductResult ScalarProduct(double lambda1, const Vector3& a, double lambd
     r.angle = (l1 < 0) != (l2 < 0) ? 180 - angle : angle;
   }
   return r;
+}
+
+QString ThreeDecimalsOrSignificant(Extended x, int precision) {
+  const QString fixed = FixedText(x, 3, precision);
+  if (x == 0 || !std::isfinite(x)) return fixed;
+  const std::optional<Extended> shown = ExtendedFromText(fixed);
+  const Extended unit = std::pow(Extended(10), std::floor(std::log10(std::fabs(x))) - 3);
+  return shown && std::fabs(*shown - x) <= 0.5L * unit * (1 + 1e-9L) ? fixed : ShortText(x, 6);
 }
 
 }  // namespace kv

@@ -53,4 +53,8 @@ ScalarProductResult ScalarProduct(double lambda1, const Vector3& a, double lambd
 // The vector product window's angle: AngleDegrees, and 0 when a or b is the zero vector.
 bool IsZeroVector(const Vector3& a);
 
+// FixedText(x, 3, precision), or ShortText(x, 6) where those three decimals keep fewer than four
+// significant digits of an x that is not 0 (a volume of 1E-9, a length of 0.001414).
+QString ThreeDecimalsOrSignificant(Extended x, int precision);
+
 }  // namespace kv

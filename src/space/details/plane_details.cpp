@@ -6,6 +6,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/number_text.h"
+#include "space/space_number_text.h"
 #include "space/vector_algebra.h"
 
 namespace kv {
@@ -113,6 +114,13 @@ Extended ProductSum(const Extended r[3], const std::array<double, 3>& n) {
   return Extended(double(r[0] * n[0])) + Extended(double(r[1] * n[1])) + Extended(double(r[2] * n[2]));
 }
 
+// |r·n|/|n|, a plane through the origin at 0: the products of typed numbers leave a remainder of their
+// rounding, not a distance.
+Extended OriginDistance(const Extended r[3], const std::array<double, 3>& n, Extended length) {
+  const Extended far = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
+  return WithoutInputRemainder(std::fabs(ProductSum(r, n)) / length, far);
+}
+
 // The rounding a component of u × w carries when u = P2 − P1 and w = P3 − P1 are differences of the
 // typed coordinates, each read in extended precision and each difference stored as a 64-bit float:
 // every component of u and w is off by a few extended ulps of the largest coordinate and by a 64-bit
@@ -142,16 +150,14 @@ void FinishWithNormal(PlaneDetailSet& set, PlaneDetailPass pass, const Extended 
   WriteTerms(set, pass, r, shownR);
   SetCoefficients(set, n[0], n[1], n[2]);
   const Extended length = std::sqrt(Extended(n[0]) * n[0] + Extended(n[1]) * n[1] + Extended(n[2]) * n[2]);
-  WriteDistance(set, pass, double(std::fabs(ProductSum(r, n)) / length));
+  WriteDistance(set, pass, double(OriginDistance(r, n, length)));
   const Extended x = LabelNumber(set, "Lbl_X1"), y = LabelNumber(set, "Lbl_Y1"), z = LabelNumber(set, "Lbl_Z1");
   set.d = double((x * n[0] + y * n[1]) + z * n[2]);
   EquationAndAxisTexts(set, pass);
 }
 
-}  // namespace
-
-QString PlaneDisplayText(Extended x) {
-  const QString fixed = FixedText(x, 3, 10);
+// "3E015", "6E-006": the display's exponent has three digits at least.
+QString WithThreeExponentDigits(const QString& fixed) {
   const qsizetype e = fixed.indexOf(u'E');
   if (e < 0) return fixed;
   QString exponent = fixed.mid(e + 1);
@@ -161,8 +167,12 @@ QString PlaneDisplayText(Extended x) {
   return fixed.left(e + 1) + (negative ? QStringLiteral("-") : QString()) + exponent;
 }
 
+}  // namespace
+
+QString PlaneDisplayText(Extended x) { return WithThreeExponentDigits(WithFourDigits(FixedText(x, 3, 10), x)); }
+
 QString PlaneDetailNumber(PlaneDetailPass pass, Extended x) {
-  return pass == PlaneDetailPass::Display ? PlaneDisplayText(x) : FormatResultNumber(true, x);
+  return pass == PlaneDetailPass::Display ? PlaneDisplayText(x) : SpaceResultText(x);
 }
 
 QString NoAxisPointText(int axis) {
@@ -184,6 +194,15 @@ const QStringList& PlaneDetailLabelNames() {
   return names;
 }
 
+namespace {
+
+QString RightSide(PlaneDetailPass pass, Extended d, Extended coefficientSize) {
+  const QString t = RightSideText(PlaneDetailNumber(pass, d), d, coefficientSize);
+  return pass == PlaneDetailPass::Display ? WithThreeExponentDigits(t) : t;
+}
+
+}  // namespace
+
 void EquationAndAxisTexts(PlaneDetailSet& set, PlaneDetailPass pass) {
   const auto n = [pass](Extended x) { return PlaneDetailNumber(pass, x); };
   // The operator before b and c follows the sign of the number as shown.
@@ -191,7 +210,9 @@ void EquationAndAxisTexts(PlaneDetailSet& set, PlaneDetailPass pass) {
     return QStringLiteral(" * ") + QString::fromLatin1(letter) + (shown.startsWith(u'-') ? QStringLiteral(" ") : QStringLiteral(" + "));
   };
   const QString a = n(set.a), b = n(set.b), c = n(set.c);
-  PutText(set, "Lbl_Formel", a + term(b, "X") + b + term(c, "Y") + c + QStringLiteral(" * Z  = ") + n(set.d));
+  const Extended size = std::max({std::fabs(set.a), std::fabs(set.b), std::fabs(set.c)});
+  PutText(set, "Lbl_Formel",
+          a + term(b, "X") + b + term(c, "Y") + c + QStringLiteral(" * Z  = ") + RightSide(pass, set.d, size));
   const QString zero = PlaneZeroText(pass);
   const Extended divisors[3] = {set.a, set.b, set.c};
   for (int axis = 0; axis < 3; ++axis) {
@@ -251,7 +272,7 @@ std::optional<PlaneDetailSet> NormalFormDetails(const QStringList& texts, PlaneD
   const PlanePointDirections pd = WriteCoordinateCase(set, pass);
   const std::array<double, 3> n{double(nv[0]), double(nv[1]), double(nv[2])};
   const Extended length = std::sqrt(nv[0] * nv[0] + nv[1] * nv[1] + nv[2] * nv[2]);
-  WriteDistance(set, pass, double(std::fabs(ProductSum(r, n)) / length));
+  WriteDistance(set, pass, double(OriginDistance(r, n, length)));
   DeriveThreePointsAndNormal(set, pass, pd);
   return set;
 }

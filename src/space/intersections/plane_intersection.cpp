@@ -1,10 +1,12 @@
 #include "space/intersections/plane_intersection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/numerics/numeric.h"
 #include "space/details/plane_details.h"
+#include "space/vector_algebra.h"
 
 namespace kv {
 
@@ -66,6 +68,11 @@ PlaneIntersection IntersectPlanes(const Vector3& n1, Extended k1, const Vector3&
   }
   r.parallel = !found || AngleInParallelBand(r.angle);
   if (r.parallel) r.point = {};
+  // What cancellation leaves of a 0 in the direction or the point is rounding: shown as 0, not as 1E-17.
+  r.direction = WithoutRoundingNoise(r.direction);
+  Extended scale = std::max(std::fabs(k1) / Length(n1), std::fabs(k2) / Length(n2));
+  for (const Extended c : r.point) scale = std::max(scale, std::fabs(c));
+  for (Extended& c : r.point) c = WithoutInputRemainder(c, scale);
   // The point and the direction are kept as the 64-bit numbers the windows hand on.
   for (std::size_t i = 0; i < 3; ++i) {
     r.point[i] = Extended(double(r.point[i]));

@@ -25,6 +25,7 @@
 #include "space/details/plane_details_window.h"
 #include "space/intersections/intersection_result_view.h"
 #include "space/operand_protocol.h"
+#include "space/space_number_text.h"
 #include "space/space_state.h"
 
 namespace kv {
@@ -280,9 +281,9 @@ void TwoPlaneWindow::Btn_GraphClick() {
 
   const HiddenTwoPlaneWindows hidden;
   if (Form66)
-    Form66->ShowResult({ResultNumberText(p[0]), ResultNumberText(p[1]), ResultNumberText(p[2])},
-                       {ResultNumberText(d[0]), ResultNumberText(d[1]), ResultNumberText(d[2])},
-                       ResultNumberText(result_.angle) + QStringLiteral(" °"));
+    Form66->ShowResult({SpaceResultText(p[0]), SpaceResultText(p[1]), SpaceResultText(p[2])},
+                       {SpaceResultText(d[0]), SpaceResultText(d[1]), SpaceResultText(d[2])},
+                       SpaceResultText(result_.angle) + QStringLiteral(" °"));
   for (std::size_t i = 0; i < 3; ++i) {
     LineEndPoints[i] = double(p[i]);
     LineEndPoints[i + 3] = double(p[i] + d[i]);

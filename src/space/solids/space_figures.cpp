@@ -9,6 +9,7 @@
 
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "space/space_number_text.h"
 
 namespace kv {
 
@@ -38,6 +39,17 @@ struct Failure {};
 Extended Divide(Extended a, Extended b) {
   if (b == 0 || !std::isfinite(b)) throw Failure{};
   return a / b;
+}
+// Angles by atan2 of cross and dot, which keep the digits of an angle near 0° or 180° that an arc cosine
+// of a ratio near ±1 loses; a zero vector has none.
+Extended Degrees(Extended radians) { return radians * 180 / std::numbers::pi_v<Extended>; }
+Extended AngleBetween(const Vec& u, const Vec& v) {
+  if (Length(u) == 0 || Length(v) == 0) throw Failure{};
+  return Degrees(std::atan2(Length(Cross(u, v)), Dot(u, v)));
+}
+Extended AxisAngle(const Vec& v, int i) {
+  if (Length(v) == 0) throw Failure{};
+  return Degrees(std::atan2(std::hypot(v[(i + 1) % 3], v[(i + 2) % 3]), v[i]));
 }
 Extended Root(Extended x) {
   if (!(x >= 0) || !std::isfinite(x)) throw Failure{};
@@ -129,7 +141,10 @@ void AddDirectionAngles(Lines& lines, const char* name, std::function<Vec(const 
   for (int i = 0; i < 3; ++i) {
     const QByteArray label = QByteArray(" Straight line ") + name + " - Vector angle " + kAngleNames[i] + ": ";
     Line l = Value(label.constData(),
-                   [edge, length, i](Figure& g) { return AngleOfCosine(Divide(edge(g)[i], length(g))); }, " °",
+                   [edge, length, i](Figure& g) {
+                     Divide(1, length(g));
+                     return AxisAngle(edge(g), i);
+                   }, " °",
                    legend[std::size_t(i)]);
     l.legendTrimmed = lastTrimmed && i == 2;
     lines.push_back(std::move(l));
@@ -146,7 +161,10 @@ Lines StraightLineLines() {
   for (int i = 0; i < 3; ++i) {
     const QByteArray label = QByteArray(" Vector angle ") + kAngleNames[i] + ": ";
     l.push_back(Value(label.constData(),
-                      [i](Figure& g) { return AngleOfCosine(Divide((g.A() - g.B())[i], g.ab)); }, " °", true));
+                      [i](Figure& g) {
+                        Divide(1, g.ab);
+                        return AxisAngle(g.A() - g.B(), i);
+                      }, " °", true));
   }
   l.push_back(Empty(true));
   l.push_back(PointLine(" Centre point of line CM(", [](Figure& g) { return (g.A() + g.B()) / 2; }, true));
@@ -164,9 +182,9 @@ Lines TriangleLines() {
     g.cosB = Divide(Dot(g.B() - g.C(), g.A() - g.B()), g.bc * g.ab);
     g.cosG = Divide(Dot(g.B() - g.C(), g.A() - g.C()), g.bc * g.ac);
   }));
-  l.push_back(Value(" Angle alpha: ", [](Figure& g) { return g.alpha = AngleOfCosine(g.cosA); }, " °", true));
-  l.push_back(Value(" Angle beta: ", [](Figure& g) { return 180 - AngleOfCosine(g.cosB); }, " °", true));
-  l.push_back(Value(" Angle gamma: ", [](Figure& g) { return AngleOfCosine(g.cosG); }, " °", true));
+  l.push_back(Value(" Angle alpha: ", [](Figure& g) { return g.alpha = AngleBetween(g.A() - g.B(), g.A() - g.C()); }, " °", true));
+  l.push_back(Value(" Angle beta: ", [](Figure& g) { return AngleBetween(g.B() - g.A(), g.B() - g.C()); }, " °", true));
+  l.push_back(Value(" Angle gamma: ", [](Figure& g) { return AngleBetween(g.B() - g.C(), g.A() - g.C()); }, " °", true));
   l.push_back(Empty(true));
   l.push_back(Value(" Length of radius vector A: ", [](Figure& g) { return Length(g.A()); }, " LU", true));
   l.push_back(Value(" Length of radius vector B: ", [](Figure& g) { return Length(g.B()); }, " LU", true));
@@ -364,7 +382,7 @@ const Lines& LinesOf(SpaceFigure figure) {
 
 QString Finite(Extended v, QString (*format)(Extended)) {
   if (!std::isfinite(v)) throw Failure{};
-  return format(v);
+  return WithFourDigits(format(v), v);
 }
 
 QString LineText(const Line& line, Figure& g) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "space/space_number_text.h"
 
 namespace kv {
 
@@ -86,13 +87,7 @@ std::optional<CircleOfPlane> CircleOnPlane(const SpherePoint& M1, Extended q1, c
 }
 
 QString PlaneEquationText(Extended A, Extended B, Extended C, Extended D) {
-  const auto term = [](Extended v, const char* axis) {
-    if (v == 0) return QString();
-    const QString t = FormatResultNumber(true, v) + QString::fromLatin1(axis);
-    return v > 0 ? QStringLiteral(" + ") + t : t;
-  };
-  return FormatResultNumber(true, A) + QStringLiteral(" *X ") + term(B, " *Y ") + term(C, " *Z ") +
-         QStringLiteral(" = ") + FormatResultNumber(true, D);
+  return SpacePlaneEquation(A, B, C, D, [](Extended x) { return FormatResultNumber(true, x); });
 }
 
 }  // namespace kv

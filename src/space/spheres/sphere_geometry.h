@@ -37,8 +37,8 @@ struct CircleOfPlane {
 };
 std::optional<CircleOfPlane> CircleOnPlane(const SpherePoint& M1, Extended q1, const std::array<Extended, 4>& plane);
 
-// "1 *X  + 7 *Y  + 1 *Z  = 11": the x term always, the y and z terms when their coefficient is not 0
-// (" + " before a positive one), then " = " and D; the numbers as results are shown.
+// "1 * X + 7 * Y + 1 * Z = 11", "12 * Z = 72": the space windows' plane equation (SpacePlaneEquation)
+// with the numbers as results are shown.
 QString PlaneEquationText(Extended A, Extended B, Extended C, Extended D);
 
 }  // namespace kv

@@ -32,6 +32,7 @@
 #include "space/operand_protocol.h"
 #include "space/spheres/sphere_geometry.h"
 #include "space/spheres/sphere_line.h"
+#include "space/space_number_text.h"
 #include "space/spheres/sphere_state.h"
 
 namespace kv {
@@ -57,8 +58,8 @@ QList<MaskEdit*> FieldList(const std::array<MaskEdit*, N>& fields, std::size_t f
 }
 
 QString PointText(const char* name, const SpherePoint& p) {
-  return QString::fromLatin1(name) + " (" + FormatResultNumber(true, p[0]) + " / " + FormatResultNumber(true, p[1]) +
-         " / " + FormatResultNumber(true, p[2]) + ")";
+  return QString::fromLatin1(name) + " (" + SpaceResultText(p[0]) + " / " + SpaceResultText(p[1]) +
+         " / " + SpaceResultText(p[2]) + ")";
 }
 
 // The display values of the layouts 1, 2 and 4 to 8; the fill colours are set apart.
@@ -378,7 +379,7 @@ bool TForm119::Btn_Ebene_BerechnenClick() {
                           double(meeting.ip2[1]), double(meeting.ip1[2]), double(meeting.ip2[2])};
     Lbl_SP1->setText(PointText("IP1", meeting.ip1));
     Lbl_SP2->setText(PointText("IP2", meeting.ip2));
-    Lbl_Sehne->setText(FormatResultNumber(true, meeting.chord));
+    Lbl_Sehne->setText(SpaceResultText(meeting.chord));
   }
   // The touching test: two points that agree to five decimals are shown as one.
   const auto same = [](double a, double b) { return FixedText(a, 5, 10) == FixedText(b, 5, 10); };

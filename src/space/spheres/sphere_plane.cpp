@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "space/space_number_text.h"
 #include "space/vector_algebra.h"
 
 namespace kv {
@@ -33,13 +34,8 @@ std::array<Extended, 4> PolarPlane(const SpherePoint& M, Extended radiusSquared,
 }
 
 QString PolarPlaneText(const std::array<Extended, 4>& plane) {
-  // The sign follows the text: a small negative value written as 0 gets its "+".
-  const auto signedNumber = [](Extended v) {
-    const QString t = CoordinateNumberText(v);
-    return t.startsWith(QLatin1Char('-')) ? t : QStringLiteral("+") + t;
-  };
-  return CoordinateNumberText(plane[0]) + QStringLiteral("*X") + signedNumber(plane[1]) + QStringLiteral("*Y") +
-         signedNumber(plane[2]) + QStringLiteral("*Z") + signedNumber(plane[3]) + QStringLiteral("= 0");
+  if (plane[0] == 0 && plane[1] == 0 && plane[2] == 0) return QStringLiteral("none (P is the centre of the sphere)");
+  return SpacePlaneEquation(plane[0], plane[1], plane[2], -plane[3], [](Extended x) { return CoordinateNumberText(x); });
 }
 
 std::optional<SpherePlaneResult> SpherePlaneVerdict(const SpherePoint& M, Extended radiusSquared,

@@ -16,8 +16,8 @@ namespace kv {
 // (X0 − M)·(X − M) = r². For X0 on the sphere it is the tangent plane there.
 std::array<Extended, 4> PolarPlane(const SpherePoint& M, Extended radiusSquared, const SpherePoint& X0);
 
-// "5.000*X+1.000*Y+2.000*Z-7.000= 0": each coefficient with three decimals, whole, a "+" before b, c
-// and d unless their text starts with "-".
+// "5.000 * X + 1.000 * Y + 2.000 * Z = 7.000": the plane equation of the space windows
+// (SpacePlaneEquation) with three decimals; the centre itself has no polar plane, which the text says.
 QString PolarPlaneText(const std::array<Extended, 4>& plane);
 
 enum class PlaneCut { Cuts, Touches, Misses };

@@ -33,6 +33,7 @@
 #include "space/details/plane_details_window.h"
 #include "space/spheres/plane_forms_dialog.h"
 #include "space/spheres/sphere_plane.h"
+#include "space/space_number_text.h"
 #include "space/spheres/sphere_state.h"
 #include "space/spheres/sphere_window_frame.h"
 
@@ -60,8 +61,8 @@ void HideResults(const QList<QWidget*>& labels) {
 }
 
 QString PointText(const SpherePoint& p) {
-  return "(" + FormatResultNumber(true, p[0]) + "/" + FormatResultNumber(true, p[1]) + "/" +
-         FormatResultNumber(true, p[2]) + ")";
+  return "(" + SpaceResultText(p[0]) + "/" + SpaceResultText(p[1]) + "/" +
+         SpaceResultText(p[2]) + ")";
 }
 
 }  // namespace
@@ -370,7 +371,9 @@ bool TForm101::Btn_Ebene_BerechnenClick() {
   Lbl_Punkt->setText(PolarPlaneText(PolarPlane(M, q, point)));
   const Extended dP = std::sqrt((point[0] - M[0]) * (point[0] - M[0]) + (point[1] - M[1]) * (point[1] - M[1]) +
                                 (point[2] - M[2]) * (point[2] - M[2]));
-  Lbl_Pol_Tang->setText(TangentialOrPolar(dP, std::sqrt(q)) ? QStringLiteral("Tangential") : QStringLiteral("Polar"));
+  Lbl_Pol_Tang->setText(dP == 0                              ? QString()
+                        : TangentialOrPolar(dP, std::sqrt(q)) ? QStringLiteral("Tangential")
+                                                              : QStringLiteral("Polar"));
   if (fourPoints)
     SetControlsVisible(true, {Lbl_Erg_Eb[0], Lbl_Erg_Eb[1], Lbl_Erg_Eb[2], Lbl_Erg_Eb[3], Lbl_Lot_Erg, Lbl_Schnitt_Erg});
   if (result->cut == PlaneCut::Misses) {
@@ -384,7 +387,7 @@ bool TForm101::Btn_Ebene_BerechnenClick() {
     Lbl_Schnitt_Erg->clear();
     Lbl_Schnitt->setText(QStringLiteral("Plane touches the sphere"));
   } else {
-    Lbl_Schnitt_Erg->setText(FormatResultNumber(true, result->radius));
+    Lbl_Schnitt_Erg->setText(SpaceResultText(result->radius));
     Lbl_Schnitt->setText(QStringLiteral("Plane intersects the sphere"));
   }
   return true;

@@ -30,6 +30,7 @@
 #include "graph3d/viewer_control_window.h"
 #include "platform/mask_edit.h"
 #include "space/details/plane_details_window.h"
+#include "space/space_number_text.h"
 #include "space/spheres/sphere_state.h"
 #include "space/spheres/sphere_window_frame.h"
 
@@ -332,16 +333,21 @@ bool TForm120::Btn_Ebene_BerechnenClick() {
   const std::array<Extended, 4> plane = SpherePowerPlane(M1, q1, M2, q2);
   for (std::size_t i = 0; i < 4; ++i) SphereIntersectionPlane[i] = double(plane[i]);
   Lbl_Gleich->setText(PlaneEquationText(plane[0], plane[1], plane[2], plane[3]));
+  Lbl_SE->setText(QStringLiteral("Intersection plane:"));
   const std::optional<CircleOfPlane> circle = CircleOnPlane(M1, q1, plane);
   if (!circle) {
     NoCut();
     return true;
   }
   const SpherePoint& F = circle->centre;
-  Lbl_MP->setText("(" + FormatResultNumber(true, F[0]) + "/" + FormatResultNumber(true, F[1]) + "/" +
-                  FormatResultNumber(true, F[2]) + ")");
-  Lbl_Rad->setText(FormatResultNumber(true, circle->radius));
-  Lbl_Rad->setVisible(Lbl_Rad->text() != QLatin1String("0"));
+  Lbl_MP->setText("(" + SpaceResultText(F[0]) + "/" + SpaceResultText(F[1]) + "/" + SpaceResultText(F[2]) + ")");
+  Lbl_Rad->setText(SpaceResultText(circle->radius));
+  if (circle->radius == 0) {
+    // Touching spheres have no circle: the plane is their common tangent plane in the touching point.
+    Lbl_Schnitt->setText(QStringLiteral("Spheres touch each other in the point:"));
+    Lbl_SE->setText(QStringLiteral("Common tangent plane:"));
+    SetControlsVisible(false, {Lbl_SR_Li, Lbl_Rad});
+  }
   return true;
 }
 

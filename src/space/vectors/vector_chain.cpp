@@ -6,14 +6,24 @@
 
 #include "core/number_text.h"
 #include "core/types.h"
+#include "space/space_number_text.h"
 
 namespace kv {
 
 namespace {
 
+QString ChainNumberText(Extended x) { return WithFourDigits(CoordinateNumberText(x), x); }
+
 QString AngleText(Extended c, Extended a, Extended b) {
   const Extended degrees = std::atan2(c, std::sqrt(a * a + b * b)) * 180 / std::numbers::pi_v<Extended>;
-  return CoordinateNumberText(degrees) + QStringLiteral(" °");
+  return ChainNumberText(degrees) + QStringLiteral(" °");
+}
+
+// The fields take three decimals, so a sum of typed components is a whole number of thousandths: rounded
+// to it, 0.1 + 0.2 - 0.3 is 0 and not the binary remainder 5.6E-17.
+double InThousandths(double x) {
+  const double rounded = std::round(x * 1000) / 1000;
+  return std::isfinite(rounded) && std::fabs(x) < 1e12 ? rounded + 0.0 : x;
 }
 
 }  // namespace
@@ -22,7 +32,7 @@ ChainResultTexts VectorChain::TextsOf(const ChainVector& r) {
   const Extended x = r.X, y = r.Y, z = r.Z;
   const Extended length = std::sqrt(x * x + y * y + z * z);
   ChainResultTexts t;
-  t.length = CoordinateNumberText(length);
+  t.length = ChainNumberText(length);
   if (length == 0) {
     t.alpha = t.beta = t.gamma = CoordinateNumberText(0) + QStringLiteral(" °");
     return t;
@@ -45,12 +55,12 @@ ChainAdd VectorChain::Add(const ChainVector& v) {
     sum_ = {};
   }
   ++count_;
-  tip_ = {tip_.X + v.X, tip_.Y + v.Y, tip_.Z + v.Z};
+  tip_ = {InThousandths(tip_.X + v.X), InThousandths(tip_.Y + v.Y), InThousandths(tip_.Z + v.Z)};
   x_ << ShortText(tip_.X);
   y_ << ShortText(tip_.Y);
   z_ << ShortText(tip_.Z);
   points_ << tip_;
-  sum_ = {sum_.X + v.X, sum_.Y + v.Y, sum_.Z + v.Z};
+  sum_ = {InThousandths(sum_.X + v.X), InThousandths(sum_.Y + v.Y), InThousandths(sum_.Z + v.Z)};
   results_ << TextsOf(tip_);
   return ChainAdd::Added;
 }
@@ -85,7 +95,7 @@ ChainVector VectorChain::Point(int i) const { return points_[qsizetype(i)]; }
 ChainResultTexts VectorChain::ResultTexts() const { return results_.isEmpty() ? ChainResultTexts{} : results_.last(); }
 
 QStringList VectorChain::SumTexts() const {
-  return {CoordinateNumberText(sum_.X), CoordinateNumberText(sum_.Y), CoordinateNumberText(sum_.Z)};
+  return {ChainNumberText(sum_.X), ChainNumberText(sum_.Y), ChainNumberText(sum_.Z)};
 }
 
 double VectorChain::CubeHalfSize() const {

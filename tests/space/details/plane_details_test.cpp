@@ -29,8 +29,8 @@ TEST_F(PlaneDetails, DisplayText) {
   struct Case {
     long double x;
     const char* text;
-  } cases[] = {{2, "2.000"},          {-0.5, "-0.500"},         {-0.0004, "0.000"},     {-0.0L, "0.000"},
-               {12345678.9876L, "12345678.990"}, {0.0005, "0.001"}, {3e15L, "3E015"}, {-1.5e10L, "-1.5E010"},
+  } cases[] = {{2, "2.000"},          {-0.5, "-0.500"},         {-0.0004, "-0.0004"},     {-0.0L, "0.000"},
+               {12345678.9876L, "12345678.990"}, {0.0005, "0.0005"}, {3e15L, "3E015"}, {-1.5e10L, "-1.5E010"},
                {9999999999.0L, "9999999999.000"}};
   for (const Case& c : cases) EXPECT_EQ(PlaneDisplayText(c.x), c.text) << double(c.x);
   DecimalComma = true;
@@ -75,6 +75,13 @@ TEST_F(PlaneDetails, NormalFormCases) {
   const auto third = NormalFormDetails({"0", "2", "0", "0", "4", "0"}, D);
   ASSERT_TRUE(third);
   EXPECT_EQ(Of(*third, {"Lbl_Y1", "Lbl_X2", "Lbl_Z3", "Lbl_RX"}), QStringList({"2.000", "1.000", "1.000", "X - 0"}));
+  // Through the origin: 0.3·0.2 − 0.6·0.1 is 0, not the remainder of its rounded products.
+  for (const QStringList& texts : {QStringList{"0.3", "0.6", "0", "0.2", "-0.1", "0"},
+                                   QStringList{"0.7", "0.1", "0.3", "0.1", "0.2", "-0.3"}}) {
+    const auto origin = NormalFormDetails(texts, D);
+    ASSERT_TRUE(origin);
+    EXPECT_EQ(origin->texts["Lbl_Ursprung"], "d = 0.000") << texts.join(' ').toStdString();
+  }
   EXPECT_FALSE(NormalFormDetails({"1", "2", "3", "0", "0", "0"}, D));
   EXPECT_FALSE(NormalFormDetails({"1", "-", "3", "1", "0", "0"}, D));
 }
@@ -118,8 +125,8 @@ TEST_F(PlaneDetails, CoordinateFormPlanes) {
   } cases[] = {
       {{"2", "4", "-6", "8"}, {"4.000", "0.000", "0.000"}, {"-2.000", "1.000", "0.000"}, {"3.000", "0.000", "1.000"},
        {"1.000", "2.000", "-3.000"}, {"X - 4.000", "Y - 0.000", "Z - 0.000"}, "d = 1.069"},
-      {{"3", "1", "1", "1"}, {"0.333", "0.000", "0.000"}, {"-0.333", "1.000", "0.000"}, {"-0.333", "0.000", "1.000"},
-       {"1.000", "0.333", "0.333"}, {"X - 0.333", "Y - 0.000", "Z - 0.000"}, "d = 0.302"},
+      {{"3", "1", "1", "1"}, {"0.3333", "0.000", "0.000"}, {"-0.3333", "1.000", "0.000"}, {"-0.3333", "0.000", "1.000"},
+       {"1.000", "0.3333", "0.3333"}, {"X - 0.3333", "Y - 0.000", "Z - 0.000"}, "d = 0.3015"},
       {{"1", "-1", "0", "-2"}, {"-2.000", "0.000", "0.000"}, {"1.000", "1.000", "0.000"}, {"0.000", "0.000", "1.000"},
        {"1.000", "-1.000", "0.000"}, {"X + 2.000", "Y - 0.000", "Z - 0.000"}, "d = 1.414"},
       {{"0", "2", "4", "8"}, {"0.000", "0.000", "2.000"}, {"1.000", "0.000", "0.000"}, {"0.000", "1.000", "-0.500"},
@@ -165,7 +172,7 @@ TEST_F(PlaneDetails, TheDerivedPointsAreRoundedOnce) {
       {{"6", "8", "0", "40"}, L, {"6.66667", "0", "0"}, {"5.33333", "1", "0"}, {"6.66667", "0", "1"}},
       {{"6", "8", "0", "40"}, D, {"6.667", "0.000", "0.000"}, {"5.333", "1.000", "0.000"}, {"6.667", "0.000", "1.000"}},
       {{"0", "1", "3", "2"}, L, {"0", "0", "0.66667"}, {"1", "0", "0.66667"}, {"0", "1", "0.33333"}},
-      {{"0", "6", "0", "5"}, D, {"0.000", "0.833", "0.000"}, {"1.000", "0.833", "0.000"}, {"0.000", "0.833", "1.000"}},
+      {{"0", "6", "0", "5"}, D, {"0.000", "0.8333", "0.000"}, {"1.000", "0.8333", "0.000"}, {"0.000", "0.8333", "1.000"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.abcd.join(' ').toStdString() + (c.pass == L ? " legend" : " display"));
@@ -190,13 +197,13 @@ TEST_F(PlaneDetails, ThreePoints) {
   EXPECT_EQ(Of(*s, {"Lbl_NX", "Lbl_NY", "Lbl_NZ"}), QStringList({"10.000", "18.000", "39.000"}));
   EXPECT_EQ(double(s->d), -32);
   EXPECT_EQ(s->texts["Lbl_RZ"], "Z + 2");
-  EXPECT_EQ(s->texts["Lbl_Ursprung"], "d = 0.726");
+  EXPECT_EQ(s->texts["Lbl_Ursprung"], "d = 0.7256");
   EXPECT_EQ(s->texts["Lbl_Betrag_Norm"], "44.102");
   EXPECT_EQ(Of(*s, {"Lbl_A_X", "Lbl_B_Y", "Lbl_C_Z"}), QStringList({"1.000", "-5.000", "0.000"}));
   const auto g = ThreePointDetails(points, L);
   EXPECT_EQ(Of(*g, {"Lbl_NX", "Lbl_X2", "Lbl_Ursprung", "Lbl_A_X"}), QStringList({"10", "-3", "d = 0.72559", "1"}));
   const auto unit = ThreePointDetails({"1", "0", "0", "0", "1", "0", "0", "0", "1"}, D);
-  EXPECT_EQ(unit->texts["Lbl_Ursprung"], "d = 0.577");
+  EXPECT_EQ(unit->texts["Lbl_Ursprung"], "d = 0.5774");
   const auto exchanged = ThreePointDetails({"1", "0", "0", "0", "0", "1", "0", "1", "0"}, D);
   EXPECT_EQ(Of(*exchanged, {"Lbl_NX", "Lbl_NY", "Lbl_NZ"}), QStringList({"-1.000", "-1.000", "-1.000"}));
   EXPECT_EQ(double(exchanged->d), -1);
@@ -213,7 +220,7 @@ TEST_F(PlaneDetails, ARoundingRemainderInACoefficientCountsAsZero) {
   ASSERT_TRUE(sphere);
   EXPECT_EQ(double(sphere->a), 0);
   EXPECT_EQ(Of(*sphere, {"Lbl_SX", "Lbl_SY", "Lbl_SZ", "Lbl_X1", "Lbl_Z1", "Lbl_X2", "Lbl_Z2", "Lbl_Y3", "Lbl_Z3"}),
-            QStringList({NoAxisPointText(0), NoAxisPointText(1), "(0.000/0.000/0.001)", "0.000", "0.001", "1.000",
+            QStringList({NoAxisPointText(0), NoAxisPointText(1), "(0.000/0.000/0.00098)", "0.000", "0.00098", "1.000",
                          "0.000", "1.000", "0.000"}));
   // The points' differences and the directions have y and z in proportion, so n_x = 0 exactly, not so in binary.
   const QStringList points{"-4.717", "-6.652", "-0.467", "-7.8", "7.36", "-4.3", "-5.549", "35.384", "-11.966"};
@@ -262,7 +269,7 @@ TEST_F(PlaneDetails, EquationAndAxisPoints) {
       {-1, -1, -1, -2, D, false,
        {"-1.000 * X -1.000 * Y -1.000 * Z  = -2.000", "(2.000/0.000/0.000)", "(0.000/2.000/0.000)", "(0.000/0.000/2.000)"}},
       {2, -0.0001L, 1, 0, D, false,
-       {"2.000 * X + 0.000 * Y + 1.000 * Z  = 0.000", "(0.000/0.000/0.000)", "(0.000/0.000/0.000)", "(0.000/0.000/0.000)"}},
+       {"2.000 * X -0.0001 * Y + 1.000 * Z  = 0.000", "(0.000/0.000/0.000)", "(0.000/0.000/0.000)", "(0.000/0.000/0.000)"}},
   };
   for (const Case& c : cases) {
     DecimalComma = c.comma;

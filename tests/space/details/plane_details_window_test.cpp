@@ -114,7 +114,7 @@ TEST_F(PlaneDetailsWindowTest, OkEscapeAndCloseReleaseTheWindow) {
     bool closed = false;
     ScopedModalHook hook([&](QWidget* form) {
       if (form != Form65.data()) return;
-      EXPECT_EQ(Shown("Lbl_Ursprung"), "d = 0.302");
+      EXPECT_EQ(Shown("Lbl_Ursprung"), "d = 0.3015");
       close();
       closed = !Form65->isVisible();
     });
@@ -152,7 +152,7 @@ TEST_F(PlaneDetailsWindowTest, PointDirectionAndThreePointSources) {
     EXPECT_EQ(Shown("Lbl_A_X"), "1.000") << "reformatted from the field";
     EXPECT_EQ(Shown("Lbl_C_Y"), "-4.000");
     EXPECT_EQ(Shown("Lbl_NX"), "10.000");
-    EXPECT_EQ(Shown("Lbl_Ursprung"), "d = 0.726");
+    EXPECT_EQ(Shown("Lbl_Ursprung"), "d = 0.7256");
   }
   EXPECT_FALSE(Form65);
 }

@@ -41,7 +41,7 @@ TEST(PlaneIntersectionTest, WorkedCases) {
   const PlaneIntersection first = IntersectPlanes(V(-4, 0, 1), 6, V(2, -4, 1), -3);
   EXPECT_EQ(CutTexts(first), (std::array<QString, 7>{"0.000", "2.250", "6.000", "4.000", "6.000", "16.000",
                                                       QString::fromUtf8("111.745 °")}));
-  EXPECT_EQ(CutTexts(IntersectPlanes(V(0, 0, 1), 0, V(0, 0.001, 5), 5))[6], QString::fromUtf8("0.011 °"));
+  EXPECT_EQ(CutTexts(IntersectPlanes(V(0, 0, 1), 0, V(0, 0.001, 5), 5))[6], QString::fromUtf8("0.01146 °"));
 }
 
 // Directions in decimals whose cross product has an x component of 0, not so in binary: the plane
@@ -55,7 +55,7 @@ TEST(PlaneIntersectionTest, ANormalComponentOfRoundingOnlyIsZero) {
     EXPECT_EQ(e.n[0], 0) << double(d[0][1]);
     const PlaneIntersection r = IntersectPlanes(e.n, e.k, V(0, 0, 1), 1);
     ASSERT_FALSE(r.parallel);
-    EXPECT_EQ(CutTexts(r)[1], "0.333") << double(d[0][1]);
+    EXPECT_EQ(CutTexts(r)[1], "0.3333") << double(d[0][1]);
     EXPECT_EQ(CutTexts(r)[2], "1.000");
     EXPECT_EQ(r.direction[1], 0) << double(d[0][1]);
     EXPECT_EQ(r.direction[2], 0);

@@ -135,7 +135,7 @@ TEST_F(TwoPlaneFormWindowsTest, CoordinateFormExamplesAndParallelPlanes) {
   EXPECT_EQ(ResultOf(w, "Beispiel1"),
             Formatted({"0.000", "0.000", "-1.000", "16.000", "-8.000", "2.000", "77.471 °"}));
   EXPECT_EQ(ResultOf(w, "Beispiel3"),
-            Formatted({"0.000", "-0.111", "1.444", "36.000", "18.000", "0.000", "106.602 °"}));
+            Formatted({"0.000", "-0.1111", "1.444", "36.000", "18.000", "0.000", "106.602 °"}));
   EXPECT_EQ(w->Field("Ed_8")->Text().trimmed(), "12.000");
   struct Case {
     QStringList texts;

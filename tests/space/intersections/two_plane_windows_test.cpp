@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +13,7 @@
 
 #include "../fixture_window.h"
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 #include "core/numerics/numeric.h"
 #include "core/program_dir.h"
 #include "core/window_helpers.h"
@@ -295,7 +298,7 @@ TEST_F(TwoPlaneWindowsTest, NearlyParallelPlanesMeetFarAway) {
     }
   });
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(angle, QString::fromUtf8("0.011 °"));
+  EXPECT_EQ(angle, QString::fromUtf8("0.01146 °"));
   EXPECT_EQ(CutPointTextY, "5000.000");
   ClickThroughWindow(w->Btn_Graph);
   EXPECT_EQ(PlanesIntersect, 1);
@@ -405,6 +408,54 @@ TEST_F(TwoPlaneWindowsTest, HelpOfTheChooserTheWindowAndTheResult) {
   EXPECT_FALSE(HelpWindow()->CurrentTitle().startsWith(QStringLiteral("Help page")));
   delete HelpWindow();
   SetHelpFolder(oldFolder);
+}
+
+// Two planes at the edges of what the fields take (references: exact fractions, angles with mpmath):
+// the direction n1 × n2 and the angle keep four significant digits, and the point shown lies on both
+// planes to its digits.
+TEST_F(TwoPlaneWindowsTest, SmallNormalsFarPlanesAndSmallAngles) {
+  struct Case {
+    QStringList fields;  // n1, r1, n2, r2
+    long double direction[3];
+    long double angle;
+  } cases[] = {
+      {{"0", "0", "1", "0", "0", "0", "0.001", "0", "0.001", "0", "0", "0"}, {0, 0.001L, 0}, 45},
+      {{"0.001", "0", "0", "0", "0", "0", "0", "0.001", "0.002", "0", "0", "1"}, {0, -2e-6L, 1e-6L}, 90},
+      {{"1", "0", "0", "99999.001", "0", "0", "0", "1", "0", "0", "99999.002", "0"}, {0, 0, 1}, 90},
+      {{"0", "0", "1", "0", "0", "0", "0", "0.001", "99.999", "0", "0", "1"}, {-0.001L, 0, 0}, 5.72963e-4L},
+  };
+  TForm58* w = Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fields.join(' ').toStdString());
+    Type(w, c.fields);
+    QStringList shown;
+    ScopedModalHook hook([&](QWidget* form) {
+      if (form == Form66.data()) shown = ResultLabels();
+    });
+    ClickThroughWindow(w->Btn_Berechnen);
+    ASSERT_EQ(shown.size(), 7);
+    const auto value = [&](int i) {
+      QString t = shown[i];
+      t.remove(QString::fromUtf8(" °"));
+      return *ExtendedFromText(t);
+    };
+    const auto fourDigits = [](long double shownValue, long double reference) {
+      if (reference == 0) return shownValue == 0;
+      const long double unit = std::pow(10.0L, std::floor(std::log10(std::fabs(reference))) - 3);
+      return std::fabs(shownValue - reference) <= 0.5L * unit * (1 + 1e-9L);
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(fourDigits(value(3 + i), c.direction[i])) << shown[3 + i].toStdString();
+    EXPECT_TRUE(fourDigits(value(6), c.angle)) << shown[6].toStdString();
+    for (int plane = 0; plane < 2; ++plane) {
+      long double offset = 0, length = 0;
+      for (int i = 0; i < 3; ++i) {
+        const long double n = *ExtendedFromText(c.fields[6 * plane + i]), r = *ExtendedFromText(c.fields[6 * plane + 3 + i]);
+        offset += n * (value(i) - r);
+        length += n * n;
+      }
+      EXPECT_LE(std::fabs(offset) / std::sqrt(length), 0.0005L) << shown.join(' ').toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -274,7 +274,18 @@ TEST_F(SolidsWindowTest, ASmallSolidKeepsTheDigitsOfItsVolume) {
   Choose(0);
   TypeInto(w->Ed[0], "0.001");
   Calculate();
-  EXPECT_EQ(Result(kRight1), "0.00628");
+  // 2·π·0.001 = 0.00628319: five decimals would keep three of its digits.
+  EXPECT_EQ(Result(kRight1), "0.00628319");
+  // Surfaces: 4·π·0.002² = 5.02655E-5 and 4·π²·0.001·0.002 = 7.89568E-5 (mpmath), not 0.00005 and 0.00008.
+  Choose(0);
+  TypeInto(w->Ed[0], "0.002");
+  Calculate();
+  EXPECT_EQ(Result(kSurface), "0.0000502655");
+  Choose(8);
+  TypeInto(w->Ed[0], "0.001");
+  TypeInto(w->Ed[1], "0.002");
+  Calculate();
+  EXPECT_EQ(Result(kSurface), "0.0000789568");
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
 

@@ -464,5 +464,30 @@ TEST_F(SpaceFiguresWindowTest, HelpAndClosing) {
   EXPECT_TRUE(SolidLegendLines.isEmpty());
 }
 
+// A thin triangle and a line nearly along an axis, typed as a user does: the angles come from atan2 of
+// cross and dot and keep four significant digits (mpmath: atan(0.01/50) = 0.0114592°, the third angle
+// 179.977082°; atan(0.001/99999.999) = 5.7295780E-7°).
+TEST_F(SpaceFiguresWindowTest, ThinTrianglesAndLinesNearAnAxisKeepTheirAngles) {
+  struct Case {
+    SpaceFigure mode;
+    std::vector<const char*> fields;
+    QStringList lines;
+  } cases[] = {
+      {SpaceFigure::Triangle, {"0", "0", "0", "100", "0", "0", "50", "0.01", "0"},
+       {" Angle alpha: 0.01146 °", " Angle beta: 0.01146 °", " Angle gamma: 179.9771 °"}},
+      {SpaceFigure::StraightLine, {"99999.999", "0.001", "0", "0", "0", "0"},
+       {" Vector angle alpha: 5.73E-7 °", " Vector angle beta: 90.0000 °", " Vector angle gamma: 90.0000 °"}},
+  };
+  MessageRecorder messages;
+  for (const Case& c : cases) {
+    Choose(c.mode);
+    for (std::size_t k = 0; k < c.fields.size(); ++k) Type(int(k), c.fields[k]);
+    ClickThroughWindow(w->Btn_Berechnen);
+    const QStringList shown = Results();
+    for (const QString& line : c.lines) EXPECT_TRUE(shown.contains(line)) << line.toStdString() << "\n" << shown.join('\n').toStdString();
+  }
+  EXPECT_TRUE(messages.Requests().isEmpty());
+}
+
 }  // namespace
 }  // namespace kv

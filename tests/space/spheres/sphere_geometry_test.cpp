@@ -47,17 +47,17 @@ TEST(SphereGeometryTest, PlaneAndCircleOfTwoSpheres) {
     Extended rho;
   };
   const Case cases[] = {
-      {{0.5, -1.5, 2.5}, 8.75, {1, 2, 3}, 3, "1 *X  + 7 *Y  + 1 *Z  = 11", true, {0.862745, 1.039216, 2.862745}, 1.428011},
-      {{1, -3, -2}, 3, {0, -1, -1}, 20, "-2 *X  + 4 *Y  + 2 *Z  = -29", false, {}, 0},
-      {{0, 0, 0}, 4, {2, 0, 0}, 4, "4 *X  = 4", true, {1, 0, 0}, std::sqrt(3.0L)},
-      {{0, 0, 0}, 1, {2, 0, 0}, 1, "4 *X  = 4", true, {1, 0, 0}, 0},
+      {{0.5, -1.5, 2.5}, 8.75, {1, 2, 3}, 3, "1 * X + 7 * Y + 1 * Z = 11", true, {0.862745, 1.039216, 2.862745}, 1.428011},
+      {{1, -3, -2}, 3, {0, -1, -1}, 20, "-2 * X + 4 * Y + 2 * Z = -29", false, {}, 0},
+      {{0, 0, 0}, 4, {2, 0, 0}, 4, "4 * X = 4", true, {1, 0, 0}, std::sqrt(3.0L)},
+      {{0, 0, 0}, 1, {2, 0, 0}, 1, "4 * X = 4", true, {1, 0, 0}, 0},
       // Touching with decimal radii: the radicand is slightly negative in binary arithmetic.
-      {{0, 0, 0}, 0.01, {0.3, 0, 0}, 0.04, "0.6 *X  = 0.06", true, {0.1, 0, 0}, 0},
-      {{0, 0, 0}, 4, {0, 0, 0}, 9, "0 *X  = -5", false, {}, 0},
-      {{1, 1, 1}, 2, {1, 1, 1}, 2, "0 *X  = 0", false, {}, 0},
-      {{0, 0, 0}, 4, {0, 0, 3}, 1, "0 *X  + 6 *Z  = 12", true, {0, 0, 2}, 0},
-      {{0, 0, 0}, 9, {2, 2, 2}, 9, "4 *X  + 4 *Y  + 4 *Z  = 12", true, {1, 1, 1}, std::sqrt(6.0L)},
-      {{0, 0, 0}, 1, {5, 0, 0}, 1, "10 *X  = 25", false, {}, 0},
+      {{0, 0, 0}, 0.01, {0.3, 0, 0}, 0.04, "0.6 * X = 0.06", true, {0.1, 0, 0}, 0},
+      {{0, 0, 0}, 4, {0, 0, 0}, 9, "0 * X = -5", false, {}, 0},
+      {{1, 1, 1}, 2, {1, 1, 1}, 2, "0 * X = 0", false, {}, 0},
+      {{0, 0, 0}, 4, {0, 0, 3}, 1, "6 * Z = 12", true, {0, 0, 2}, 0},
+      {{0, 0, 0}, 9, {2, 2, 2}, 9, "4 * X + 4 * Y + 4 * Z = 12", true, {1, 1, 1}, std::sqrt(6.0L)},
+      {{0, 0, 0}, 1, {5, 0, 0}, 1, "10 * X = 25", false, {}, 0},
   };
   for (const Case& c : cases) {
     const auto plane = SpherePowerPlane(c.m1, c.q1, c.m2, c.q2);
@@ -133,8 +133,8 @@ TEST(SphereGeometryTest, SpheresTouchingFarOutTouchAndAHairOffCutOrMiss) {
 
 TEST(SphereGeometryTest, EquationTextSignsAndZeroTerms) {
   DecimalComma = false;
-  EXPECT_EQ(PlaneEquationText(2, 0, -4, 5), "2 *X -4 *Z  = 5");
-  EXPECT_EQ(PlaneEquationText(0, -1, 0, 0), "0 *X -1 *Y  = 0");
+  EXPECT_EQ(PlaneEquationText(2, 0, -4, 5), "2 * X - 4 * Z = 5");
+  EXPECT_EQ(PlaneEquationText(0, -1, 0, 0), "-1 * Y = 0");
 }
 
 SpherePoint RandomPoint(std::mt19937_64& g, double range) {

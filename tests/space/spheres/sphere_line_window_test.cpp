@@ -186,6 +186,16 @@ TEST_F(SphereLineWindowTest, TypedSpheresAndLines) {
       // A tangent in decimals touches.
       {{"0", "0", "0", "1.21"}, false, {"1.1", "0", "0", "0", "1", "0"}, "IP1 (1.1 / 0 / 0)", nullptr, nullptr, 1},
       {{"0", "0", "0", "1"}, false, {"2", "0", "0", "0", "1", "0"}, "No intersection point", nullptr, nullptr, 0},
+      // Small spheres, a line 0.001 inside the tangent and a sphere far out keep four significant digits
+      // (references with mpmath: sqrt(0.001) = 0.0316228, sqrt(0.000039) = 0.00624500, sqrt(0.001999) = 0.0447102).
+      {{"0", "0", "0", "0.001"}, false, {"0", "0", "0", "1", "0", "0"}, "IP1 (0.03162 / 0 / 0)", "IP2 (-0.03162 / 0 / 0)",
+       "0.06325", 1},
+      {{"0", "0", "0", "0.001"}, false, {"0.031", "0", "0", "0", "1", "0"}, "IP1 (0.031 / 0.006245 / 0)",
+       "IP2 (0.031 / -0.006245 / 0)", "0.01249", 1},
+      {{"0", "0", "0", "1"}, false, {"0.999", "0", "0", "0", "1", "0"}, "IP1 (0.999 / 0.04471 / 0)",
+       "IP2 (0.999 / -0.04471 / 0)", "0.08942", 1},
+      {{"99999", "0", "0", "1"}, false, {"99999", "0", "5", "0", "0", "1"}, "IP1 (99999 / 0 / 1)", "IP2 (99999 / 0 / -1)",
+       "2", 1},
   };
   MessageRecorder messages;
   for (const Case& c : cases) {

@@ -20,7 +20,7 @@ TEST(SpherePlaneTest, TheThreeExamples) {
   EXPECT_NEAR(double(M[0]), 5.5, 1e-14);
   EXPECT_NEAR(double(M[1]), 4.1666666666666667, 1e-14);
   EXPECT_NEAR(double(std::sqrt(sphere->radiusSquared)), 4.74634, 1e-5);
-  EXPECT_EQ(PolarPlaneText(PolarPlane(M, sphere->radiusSquared, {3, 1, 4})), "-2.500*X-3.167*Y+2.500*Z+0.667= 0");
+  EXPECT_EQ(PolarPlaneText(PolarPlane(M, sphere->radiusSquared, {3, 1, 4})), "-2.500 * X - 3.167 * Y + 2.500 * Z = -0.6667");
   const auto pole = PolarPlane(M, sphere->radiusSquared, {1, 2, 2});
   const Extended expected[4] = {-4.5, -2.1666666666666667L, 0.5, 10.5};
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(double(pole[std::size_t(i)]), double(expected[i]), 1e-13);
@@ -40,7 +40,7 @@ TEST(SpherePlaneTest, TheThreeExamples) {
   ASSERT_TRUE(v);
   EXPECT_EQ(v->foot, (SpherePoint{1, 1, 1}));
   EXPECT_EQ(v->cut, PlaneCut::Touches);
-  EXPECT_EQ(PolarPlaneText(PolarPlane({1, 1, 0}, 1, {6, 2, 2})), "5.000*X+1.000*Y+2.000*Z-7.000= 0");
+  EXPECT_EQ(PolarPlaneText(PolarPlane({1, 1, 0}, 1, {6, 2, 2})), "5.000 * X + 1.000 * Y + 2.000 * Z = 7.000");
 
   v = SpherePlaneVerdict({-1, -3, 0}, 33, {1, 1, 3}, {1, -2, -4});
   ASSERT_TRUE(v);
@@ -48,7 +48,7 @@ TEST(SpherePlaneTest, TheThreeExamples) {
                 FormatResultNumber(true, v->foot[2]),
             "-1.81818/-3.81818/-2.45455");
   EXPECT_EQ(FormatResultNumber(true, v->radius), "5.06324");
-  EXPECT_EQ(PolarPlaneText(PolarPlane({-1, -3, 0}, 33, {0, 0, 0})), "1.000*X+3.000*Y+0.000*Z-23.000= 0");
+  EXPECT_EQ(PolarPlaneText(PolarPlane({-1, -3, 0}, 33, {0, 0, 0})), "1.000 * X + 3.000 * Y = 23.000");
 }
 
 TEST(SpherePlaneTest, CutTouchOrMissAtTheEdges) {
@@ -116,8 +116,8 @@ TEST(SpherePlaneTest, PolarPlaneTermsAreWrittenWhole) {
   DecimalComma = false;
   // M = 0, r² 1: the polar plane of X0 is X0·X − 1 = 0.
   EXPECT_EQ(PolarPlaneText(PolarPlane({0, 0, 0}, 1, {123456.789L, 123456.789L, -0.0001L})),
-            "123456.789*X+123456.789*Y+0.000*Z-1.000= 0");
-  EXPECT_EQ(PolarPlaneText(PolarPlane({0, 0, 0}, 0, {0, 0, 0})), "0.000*X+0.000*Y+0.000*Z+0.000= 0");
+            "123456.789 * X + 123456.789 * Y - 0.0001 * Z = 1.000");
+  EXPECT_EQ(PolarPlaneText(PolarPlane({0, 0, 0}, 0, {0, 0, 0})), "none (P is the centre of the sphere)");
 }
 
 TEST(SpherePlaneTest, RandomSpheresAndPlanes) {

@@ -110,8 +110,8 @@ TEST_F(SpherePlaneWindowTest, ExampleOneAsANewUserWould) {
   EXPECT_EQ(w->EX->text(), "5.5");
   EXPECT_TRUE(w->EY->text().startsWith("4.16666666666"));
   EXPECT_TRUE(w->ERAD->text().startsWith("22.52777777"));
-  const char* const tangents[4] = {"-2.500*X-3.167*Y+2.500*Z+0.667= 0", "-3.500*X-3.167*Y-0.500*Z+10.667= 0",
-                                   "-4.500*X-0.167*Y+1.500*Z+0.667= 0", "-3.500*X-3.167*Y+0.500*Z+9.167= 0"};
+  const char* const tangents[4] = {"-2.500 * X - 3.167 * Y + 2.500 * Z = -0.6667", "-3.500 * X - 3.167 * Y - 0.500 * Z = -10.667",
+                                   "-4.500 * X - 0.1667 * Y + 1.500 * Z = -0.6667", "-3.500 * X - 3.167 * Y + 0.500 * Z = -9.167"};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(w->Lbl_Erg_Eb[std::size_t(i)]->text(), tangents[i]);
     EXPECT_FALSE(w->Lbl_Erg_Eb[std::size_t(i)]->isHidden());
@@ -120,7 +120,7 @@ TEST_F(SpherePlaneWindowTest, ExampleOneAsANewUserWould) {
   EXPECT_EQ(w->Lbl_Schnitt->text(), "Plane intersects the sphere");
   EXPECT_EQ(w->Lbl_Schnitt_Erg->text(), "1.88807");
   EXPECT_EQ(w->Lbl_Pol_Tang->text(), "Polar");
-  EXPECT_EQ(w->Lbl_Punkt->text(), "-4.500*X-2.167*Y+0.500*Z+10.500= 0");
+  EXPECT_EQ(w->Lbl_Punkt->text(), "-4.500 * X - 2.167 * Y + 0.500 * Z = -10.500");
   EXPECT_TRUE(w->CalculationValid);
 }
 
@@ -133,7 +133,7 @@ TEST_F(SpherePlaneWindowTest, ExamplesTwoAndThreeInNormalForm) {
   EXPECT_FALSE(w->Lbl_Schnitt_Erg->isHidden());
   EXPECT_FALSE(w->Lbl_Schnittkreis->isHidden());
   EXPECT_EQ(w->Lbl_Pol_Tang->text(), "Polar");
-  EXPECT_EQ(w->Lbl_Punkt->text(), "5.000*X+1.000*Y+2.000*Z-7.000= 0");
+  EXPECT_EQ(w->Lbl_Punkt->text(), "5.000 * X + 1.000 * Y + 2.000 * Z = 7.000");
   EXPECT_TRUE(w->Lbl_Erg_Eb[0]->isHidden());
   EXPECT_FALSE(w->Lbl_Ebene[0]->isHidden());
 
@@ -141,7 +141,7 @@ TEST_F(SpherePlaneWindowTest, ExamplesTwoAndThreeInNormalForm) {
   EXPECT_EQ(w->Lbl_Lot_Erg->text(), "(-1.81818/-3.81818/-2.45455)");
   EXPECT_EQ(w->Lbl_Schnitt_Erg->text(), "5.06324");
   EXPECT_EQ(w->Lbl_Schnitt->text(), "Plane intersects the sphere");
-  EXPECT_EQ(w->Lbl_Punkt->text(), "1.000*X+3.000*Y+0.000*Z-23.000= 0");
+  EXPECT_EQ(w->Lbl_Punkt->text(), "1.000 * X + 3.000 * Y = 23.000");
 }
 
 TEST_F(SpherePlaneWindowTest, TypedSpheresAndPlanes) {
@@ -153,7 +153,7 @@ TEST_F(SpherePlaneWindowTest, TypedSpheresAndPlanes) {
   };
   const Case cases[] = {
       {{"0", "0", "0", "1.21"}, {"0", "0", "1", "0", "0", "1.1"}, {"0", "0", "0"}, "Plane touches the sphere", true,
-       "Polar"},
+       ""},
       {{"0", "0", "0", "4"}, {"0", "0", "1", "0", "0", "2.001"}, {"1.2", "1.6", "0"}, "Plane does not cut the sphere",
        false, "Tangential"},
       {{"0", "0", "0", "4"}, {"0", "0", "1", "0", "0", "2"}, {"2.002", "0", "0"}, "Plane touches the sphere", true,
@@ -204,7 +204,7 @@ TEST_F(SpherePlaneWindowTest, FourPointsOnTheUnitSphereAndInOnePlane) {
   EXPECT_TRUE(messages.Requests().isEmpty());
   EXPECT_EQ(Trimmed(w->Ed_Norm_X), "0.000");
   EXPECT_EQ(Trimmed(w->Ed_Norm_Rad), "1.000");
-  EXPECT_EQ(w->Lbl_Erg_Eb[0]->text(), "1.000*X+0.000*Y+0.000*Z-1.000= 0");
+  EXPECT_EQ(w->Lbl_Erg_Eb[0]->text(), "1.000 * X = 1.000");
   EXPECT_EQ(w->Lbl_Schnitt_Erg->text(), "1");
 
   TypePoints({"0", "0", "0", "1", "0", "0", "0", "1", "0", "1", "1", "0"});
@@ -517,7 +517,7 @@ TEST_F(SpherePlaneWindowTest, PrintSheetInBothForms) {
   EXPECT_EQ(normal.texts.value("QRLabel17"), "n =");
   EXPECT_EQ(normal.texts.value("QRLabel58"), "PLANE:");
   EXPECT_EQ(normal.texts.value("QRLabel68"), "P (6.000/2.000/2.000)    Polar");
-  EXPECT_EQ(normal.texts.value("QRLabel69"), "Equation Point: 5.000*X+1.000*Y+2.000*Z-7.000= 0");
+  EXPECT_EQ(normal.texts.value("QRLabel69"), "Equation Point: 5.000 * X + 1.000 * Y + 2.000 * Z = 7.000");
   EXPECT_EQ(normal.texts.value("QRLabel117"), "Plane touches the sphere");
   EXPECT_EQ(normal.texts.value("QRLabel118"), "Perpendicular point: (1/1/1)");
   EXPECT_EQ(normal.texts.value("QRLabel113"), "1.000");
@@ -529,7 +529,7 @@ TEST_F(SpherePlaneWindowTest, PrintSheetInBothForms) {
   PlaneSheetSeen points = PrintPlaneSheet(w->Item("Drucken1"));
   EXPECT_EQ(points.enabled, 34);
   EXPECT_EQ(points.texts.value("QRLabel68"), "P (1.000/2.000/2.000)    Polar");
-  EXPECT_EQ(points.texts.value("QRLabel72"), "Tangential plane in point A:   -2.500*X-3.167*Y+2.500*Z+0.667= 0");
+  EXPECT_EQ(points.texts.value("QRLabel72"), "Tangential plane in point A:   -2.500 * X - 3.167 * Y + 2.500 * Z = -0.6667");
   EXPECT_EQ(points.texts.value("QRLabel119"), " Radius of intersection circle: 1.88807");
   EXPECT_EQ(points.texts.value("QRLabel90"),
             "A (3.000/1.000/4.000)  B (2.000/1.000/1.000)  C (1.000/4.000/3.000)  D (2.000/1.000/2.000)");
@@ -541,7 +541,37 @@ TEST_F(SpherePlaneWindowTest, PrintSheetInBothForms) {
   EXPECT_EQ(undefined.texts.value("QRLabel117"), "Plane not defined");
   EXPECT_EQ(undefined.texts.value("QRLabel118"), "Perpendicular point: ");
   EXPECT_EQ(undefined.texts.value("QRLabel119"), " Radius of intersection circle: ");
-  EXPECT_EQ(undefined.texts.value("QRLabel72"), "Tangential plane in point A:   -2.500*X-3.167*Y+2.500*Z+0.667= 0");
+  EXPECT_EQ(undefined.texts.value("QRLabel72"), "Tangential plane in point A:   -2.500 * X - 3.167 * Y + 2.500 * Z = -0.6667");
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// The polar plane (P − M)·(X − M) = r²: none at the centre itself, and close to it a plane far out whose
+// small coefficients keep their digits. References exact: a = P − M, d = r² + (P − M)·M.
+TEST_F(SpherePlaneWindowTest, ThePlaneAtPointPNearAndAtTheCentre) {
+  struct Case {
+    QStringList sphere, P;
+    const char* text;
+    const char* pole;
+  } cases[] = {
+      {{"1", "2", "3", "9"}, {"1", "2", "3"}, "none (P is the centre of the sphere)", ""},
+      {{"1", "2", "3", "9"}, {"1.001", "2", "3"}, "0.001 * X = 9.001", "Polar"},
+      {{"0", "0", "0", "0.001"}, {"0", "0.001", "-0.002"}, "0.001 * Y - 0.002 * Z = 0.001", "Polar"},
+      {{"99999", "0", "0", "1"}, {"99999.001", "0", "0"}, "0.001 * X = 100.999", "Polar"},
+      {{"0", "0", "0", "4"}, {"2", "0", "0"}, "2.000 * X = 4.000", "Tangential"},
+  };
+  MessageRecorder messages;
+  for (const Case& c : cases) {
+    TypeNormalForm(c.sphere, {"0", "0", "1", "0", "0", "0"}, c.P);
+    Calculate();
+    EXPECT_EQ(w->Lbl_Punkt->text(), c.text) << c.P.join(' ').toStdString();
+    EXPECT_EQ(w->Lbl_Pol_Tang->text(), c.pole) << c.P.join(' ').toStdString();
+  }
+  EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
 }  // namespace

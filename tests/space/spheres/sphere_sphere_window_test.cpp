@@ -39,6 +39,7 @@
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
+#include "space/spheres/space_equation_reader.h"
 
 namespace kv {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(SphereWindowTest, ExampleOneAsANewUserWould) {
   EXPECT_EQ(Trimmed(w->Ed_Norm_Rad_1), "8.750");
   EXPECT_EQ(w->EX->text(), "0.5");
   EXPECT_EQ(w->ERAD->text(), "8.75");
-  EXPECT_EQ(w->Lbl_Gleich->text(), "1 *X  + 7 *Y  + 1 *Z  = 11");
+  EXPECT_EQ(w->Lbl_Gleich->text(), "1 * X + 7 * Y + 1 * Z = 11");
   EXPECT_EQ(w->Lbl_MP->text(), "(0.86275/1.03922/2.86275)");
   EXPECT_EQ(w->Lbl_Rad->text(), "1.42801");
   EXPECT_FALSE(w->Lbl_Rad->isHidden());
@@ -139,7 +140,7 @@ TEST_F(SphereWindowTest, TheIntersectionPlanesPointsAreRoundedOnce) {
   MessageRecorder messages;
   TypeSpheres({"1", "2", "3", "9"}, {"4", "6", "3", "16"});
   Calculate();
-  EXPECT_EQ(w->Lbl_Gleich->text(), "6 *X  + 8 *Y  = 40");
+  EXPECT_EQ(w->Lbl_Gleich->text(), "6 * X + 8 * Y = 40");
 
   QStringList p2, p3;
   ScopedModalHook details([&](QWidget* form) {
@@ -178,7 +179,7 @@ TEST_F(SphereWindowTest, ThePlaneOfNearlyCoplanarPointsHasNoRoundingRemainder) {
   TypePoints({"0", "0", "0", "10", "0", "0", "0", "10", "0", "5", "5", "0.001"});
   ASSERT_TRUE(w->Rb_Punkteform->isChecked());
   Calculate();
-  EXPECT_EQ(w->Lbl_Gleich->text(), "0 *X  + 49999.999 *Z  = 49");
+  EXPECT_EQ(w->Lbl_Gleich->text(), "49999.999 * Z = 49");
 
   QHash<QString, QString> shown;
   ScopedModalHook details([&](QWidget* form) {
@@ -191,13 +192,13 @@ TEST_F(SphereWindowTest, ThePlaneOfNearlyCoplanarPointsHasNoRoundingRemainder) {
       {"Lbl_Formel", "0.000 * X + 0.000 * Y + 49999.999 * Z  = 49.000"},
       {"Lbl_SX", "No intersection point with x-axis"},
       {"Lbl_SY", "No intersection point with y-axis"},
-      {"Lbl_SZ", "(0.000/0.000/0.001)"},
-      {"Lbl_X1", "0.000"}, {"Lbl_Y1", "0.000"}, {"Lbl_Z1", "0.001"},
+      {"Lbl_SZ", "(0.000/0.000/0.00098)"},
+      {"Lbl_X1", "0.000"}, {"Lbl_Y1", "0.000"}, {"Lbl_Z1", "0.00098"},
       {"Lbl_X2", "1.000"}, {"Lbl_Y2", "0.000"}, {"Lbl_Z2", "0.000"},
       {"Lbl_X3", "0.000"}, {"Lbl_Y3", "1.000"}, {"Lbl_Z3", "0.000"},
       {"Lbl_NX", "0.000"}, {"Lbl_NY", "0.000"}, {"Lbl_NZ", "1.000"},
-      {"Lbl_B_X", "1.000"}, {"Lbl_B_Y", "0.000"}, {"Lbl_B_Z", "0.001"},
-      {"Lbl_NormX", "0.000"}, {"Lbl_NormZ", "49999.999"}, {"Lbl_Ursprung", "d = 0.001"},
+      {"Lbl_B_X", "1.000"}, {"Lbl_B_Y", "0.000"}, {"Lbl_B_Z", "0.00098"},
+      {"Lbl_NormX", "0.000"}, {"Lbl_NormZ", "49999.999"}, {"Lbl_Ursprung", "d = 0.00098"},
   };
   for (auto it = expected.cbegin(); it != expected.cend(); ++it)
     EXPECT_EQ(shown.value(it.key()), it.value()) << it.key().toStdString();
@@ -229,7 +230,7 @@ TEST_F(SphereWindowTest, ThePlaneOfSpheresFarOutMeetsNoAxisItIsParallelTo) {
   TypePoints({"2500.1", "2500", "2500", "2499.9", "2500", "2500", "2500", "2500.1", "2500", "2500", "2500", "2500.1"});
   ASSERT_TRUE(w->Rb_Punkteform->isChecked());
   Calculate();
-  EXPECT_EQ(w->Lbl_Gleich->text(), "0 *X  + 0.1 *Z  = 250.0025");
+  EXPECT_EQ(w->Lbl_Gleich->text(), "0.1 * Z = 250.0025");
 
   QHash<QString, QString> shown;
   ScopedModalHook details([&](QWidget* form) {
@@ -263,9 +264,9 @@ TEST_F(SphereWindowTest, TypedSpheresInNormalForm) {
     bool radiusShown;
   };
   const Case cases[] = {
-      {{"0", "0", "0", "4"}, {"2", "0", "0", "4"}, "4 *X  = 4", "(1/0/0)", "1.73205", true},
-      {{"0", "0", "0", "1"}, {"2", "0", "0", "1"}, "4 *X  = 4", "(1/0/0)", "0", false},
-      {{"0", "0", "0", "0.01"}, {"0.3", "0", "0", "0.04"}, "0.6 *X  = 0.06", "(0.1/0/0)", "0", false},
+      {{"0", "0", "0", "4"}, {"2", "0", "0", "4"}, "4 * X = 4", "(1/0/0)", "1.73205", true},
+      {{"0", "0", "0", "1"}, {"2", "0", "0", "1"}, "4 * X = 4", "(1/0/0)", "0", false},
+      {{"0", "0", "0", "0.01"}, {"0.3", "0", "0", "0.04"}, "0.6 * X = 0.06", "(0.1/0/0)", "0", false},
       {{"0", "0", "0", "4"}, {"0", "0", "0", "9"}, nullptr, nullptr, nullptr, false},
       {{"1", "2", "3", "5"}, {"1", "2", "3", "5"}, nullptr, nullptr, nullptr, false},
   };
@@ -274,7 +275,11 @@ TEST_F(SphereWindowTest, TypedSpheresInNormalForm) {
     TypeSpheres(c.first, c.second);
     Calculate();
     if (c.equation) {
-      EXPECT_EQ(w->Lbl_Schnitt->text(), "Centre of intersection circle:");
+      // Touching spheres say so and name the touching point, on their common tangent plane.
+      EXPECT_EQ(w->Lbl_Schnitt->text(),
+                c.radiusShown ? "Centre of intersection circle:" : "Spheres touch each other in the point:");
+      EXPECT_EQ(w->Lbl_SE->text(), c.radiusShown ? "Intersection plane:" : "Common tangent plane:");
+      EXPECT_EQ(!w->Lbl_SR_Li->isHidden(), c.radiusShown);
       EXPECT_EQ(w->Lbl_Gleich->text(), c.equation);
       EXPECT_EQ(w->Lbl_MP->text(), c.centre);
       EXPECT_FALSE(w->Lbl_MP->isHidden());
@@ -321,7 +326,7 @@ TEST_F(SphereWindowTest, FourPointsOnTheUnitSphereAndFarCentres) {
   Calculate();
   EXPECT_EQ(Trimmed(w->Ed_Norm_X_1), "0.000");
   EXPECT_EQ(Trimmed(w->Ed_Norm_Rad_1), "1.000");
-  EXPECT_EQ(w->Lbl_Gleich->text(), "2 *X  = 1");
+  EXPECT_EQ(w->Lbl_Gleich->text(), "2 * X = 1");
   EXPECT_EQ(w->Lbl_Rad->text(), "0.86603");
 
   // Centre x 250000: the visible fields show 0, the hidden ones and the results keep the values.
@@ -332,7 +337,7 @@ TEST_F(SphereWindowTest, FourPointsOnTheUnitSphereAndFarCentres) {
   EXPECT_EQ(Trimmed(w->Ed_Norm_Rad_1), "0.000");
   EXPECT_EQ(w->EX->text(), "250000");
   EXPECT_EQ(w->ERAD->text(), "1");
-  EXPECT_EQ(w->Lbl_Gleich->text(), "2 *X  = 500001");
+  EXPECT_EQ(w->Lbl_Gleich->text(), "2 * X = 500001");
   EXPECT_EQ(w->Lbl_MP->text(), "(250000.5/0/0)");
   EXPECT_EQ(w->Lbl_Rad->text(), "0.86603");
   // Centre x about −250000 (a sphere through points near the origin).
@@ -533,7 +538,7 @@ TEST_F(SphereWindowTest, PrintSheetBeforeAndAfterTheCalculation) {
   EXPECT_EQ(after.enabled, 24);
   EXPECT_EQ(after.texts.value("QRLabel90"), "A (1.000/1.000/4.000)  B (0.000/1.000/1.000)  C (1.000/0.000/0.000)  D (2.000/1.000/2.000)");
   EXPECT_EQ(after.texts.value("QRLabel66"), "Centre of intersection circle:  (0.86275/1.03922/2.86275)");
-  EXPECT_EQ(after.texts.value("QRLabel68"), "Intersection plane:  1 *X  + 7 *Y  + 1 *Z  = 11");
+  EXPECT_EQ(after.texts.value("QRLabel68"), "Intersection plane:  1 * X + 7 * Y + 1 * Z = 11");
   EXPECT_EQ(after.texts.value("QRLabel87"), "0.500");
   EXPECT_EQ(after.texts.value("QRLabel45"), "3.000");
 
@@ -543,8 +548,67 @@ TEST_F(SphereWindowTest, PrintSheetBeforeAndAfterTheCalculation) {
   EXPECT_EQ(apart.enabled, 22);
   EXPECT_EQ(apart.texts.value("QRLabel66"), "Spheres do not cut themselves");
   EXPECT_EQ(apart.texts.value("QRLabel67"), "Radius of intersection circle:");
-  EXPECT_EQ(apart.texts.value("QRLabel68"), "Intersection plane:  -2 *X  + 4 *Y  + 2 *Z  = -29");
+  EXPECT_EQ(apart.texts.value("QRLabel68"), "Intersection plane:  -2 * X + 4 * Y + 2 * Z = -29");
   EXPECT_EQ(apart.texts.value("QRLabel41"), "0.000");
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// Spheres close together, small or far out, typed as a user does: the plane of equal power holds to
+// its digits (the points of the plane x = x0 satisfy the equation shown), each coefficient keeps four
+// significant digits, and the details show the same plane. References from exact rational arithmetic.
+TEST_F(SphereWindowTest, ThePlaneOfCloseSpheresHoldsToItsDigits) {
+  struct Case {
+    QStringList first, second;
+    long double a, x0;       // the plane a·x = a·x0
+    const char* circleRadius;  // sqrt(r² − x0²) rounded; empty when they touch, null when they miss
+  } cases[] = {
+      {{"0", "0", "0", "0.001"}, {"0.01", "0", "0", "0.001"}, 0.02L, 0.005L, "0.03122"},
+      {{"0", "0", "0", "4"}, {"0.001", "0", "0", "4"}, 0.002L, 0.0005L, "2"},
+      {{"99999", "0", "0", "1"}, {"99999.001", "0", "0", "1"}, 0.002L, 99999.0005L, "1"},
+      {{"0", "0", "0", "0.001"}, {"0.002", "0", "0", "0.002"}, 0.004L, -0.249L, nullptr},
+      {{"99999", "0", "0", "0.01"}, {"99999.2", "0", "0", "0.01"}, 0.4L, 99999.1L, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first.join(' ').toStdString() + " | " + c.second.join(' ').toStdString());
+    TypeSpheres(c.first, c.second);
+    Calculate();
+    if (!c.circleRadius) {
+      EXPECT_EQ(w->Lbl_Schnitt->text(), "Spheres do not cut themselves");
+      continue;
+    }
+    const auto shown = testing_support::ReadSpaceEquation(w->Lbl_Gleich->text());
+    ASSERT_TRUE(shown) << w->Lbl_Gleich->text().toStdString();
+    EXPECT_EQ((*shown)[1], 0);
+    EXPECT_EQ((*shown)[2], 0);
+    EXPECT_NEAR(double((*shown)[0]), double(c.a), double(c.a) * 5e-4) << w->Lbl_Gleich->text().toStdString();
+    EXPECT_NEAR(double((*shown)[3] / (*shown)[0]), double(c.x0), 0.0005) << w->Lbl_Gleich->text().toStdString();
+    if (*c.circleRadius) {
+      EXPECT_EQ(w->Lbl_Rad->text(), c.circleRadius);
+    } else {
+      EXPECT_EQ(w->Lbl_Schnitt->text(), "Spheres touch each other in the point:");
+      EXPECT_EQ(w->Lbl_MP->text(), "(99999.1/0/0)");
+      EXPECT_TRUE(w->Lbl_Rad->isHidden());
+    }
+
+    QString formula;
+    ScopedModalHook details([&](QWidget* form) {
+      if (form != Form65.data()) return;
+      formula = Form65->ValueLabel("Lbl_Formel")->text();
+      form->close();
+    });
+    ClickThroughWindow(w->Btn_Zeigen);
+    static const QRegularExpression form(QStringLiteral("^(\\S+) \\* X \\+ 0\\.000 \\* Y \\+ 0\\.000 \\* Z  = (\\S+)$"));
+    const QRegularExpressionMatch m = form.match(formula);
+    ASSERT_TRUE(m.hasMatch()) << formula.toStdString();
+    const long double a = *ExtendedFromText(m.captured(1)), d = *ExtendedFromText(m.captured(2));
+    EXPECT_NEAR(double(a), double(c.a), double(c.a) * 5e-4) << formula.toStdString();
+    EXPECT_NEAR(double(d / a), double(c.x0), 0.0005) << formula.toStdString();
+  }
 }
 
 }  // namespace

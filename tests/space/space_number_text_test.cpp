@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "core/decimal_separator.h"
+#include "core/number_text.h"
+#include "space/space_number_text.h"
+
+namespace kv {
+namespace {
+
+TEST(SpaceNumberTextTest, FourSignificantDigitsAreKept) {
+  DecimalComma = false;
+  struct Case {
+    long double x;
+    const char* fixed;  // WithFourDigits(FixedText(x, 3))
+    const char* result;  // SpaceResultText(x)
+  } cases[] = {
+      {2, "2.000", "2"},
+      {0.5L, "0.500", "0.5"},
+      {1.0L / 3, "0.3333", "0.33333"},
+      {0.0123456L, "0.01235", "0.01235"},
+      {0.00123456L, "0.001235", "0.001235"},
+      {-6e-6L, "-6E-6", "-6E-6"},
+      {0.0005L, "0.0005", "0.0005"},
+      {12345678.9876L, "12345678.988", "12345678.9876"},
+      {0, "0.000", "0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithFourDigits(FixedText(c.x, 3, 12), c.x), c.fixed) << double(c.x);
+    EXPECT_EQ(SpaceResultText(c.x), c.result) << double(c.x);
+  }
+  EXPECT_TRUE(ReadsFourDigits("0.005", 0.004999999L));
+  EXPECT_FALSE(ReadsFourDigits("0.000", 1e-9L));
+  EXPECT_FALSE(ReadsFourDigits("x", 1));
+}
+
+// The plane 0.02·x = 0.0001 of two close spheres, the plane of points far out: the right side keeps the
+// digits that make the points of the plane satisfy the equation shown.
+TEST(SpaceNumberTextTest, PlaneEquationsHoldToTheirDigits) {
+  DecimalComma = false;
+  const auto result = [](Extended x) { return FormatResultNumber(true, x); };
+  const auto three = [](Extended x) { return FixedText(x, 3, 10); };
+  EXPECT_EQ(SpacePlaneEquation(0.02L, 0, 0, 0.0001L, three), "0.020 * X = 0.0001");
+  EXPECT_EQ(SpacePlaneEquation(0, -6e-6L, 3e-6L, -0.299997L, three), "-6E-6 * Y + 3E-6 * Z = -0.299997");
+  EXPECT_EQ(SpacePlaneEquation(2, -1, 12, 73, result), "2 * X - 1 * Y + 12 * Z = 73");
+  EXPECT_EQ(SpacePlaneEquation(0, 0, 0, 5, result), "0 * X = 5");
+  EXPECT_EQ(RightSideText("0.000", 1e-9L, 1), "1E-9") << "a right side that is not 0 keeps its digits too";
+  EXPECT_EQ(RightSideText("0.000", 0, 1e-6L), "0.000");
+}
+
+}  // namespace
+}  // namespace kv
