@@ -336,7 +336,7 @@ void TForm68::ShowRightTriangleResults() {
   }
   SetDecimalEditMasks(InputFields(), kRightTriangleMask);
   for (int i = 0; i < kRightTriangleQuantities; ++i) SetMaskedNumber(fields_[std::size_t(i)], QuantityAt(values_, i));
-  const auto show = [](QLabel* label, double value) { label->setText(FormatResultNumber(true, value)); };
+  const auto show = [](QLabel* label, double value) { label->setText(ResultNumberOrSignificantText(value)); };
   show(Lbl_Inkreis, r.inradius);
   show(Lbl_Umkreis, r.circumradius);
   show(Lbl_Umfang, r.perimeter);

@@ -137,6 +137,36 @@ TEST_F(SpaceFiguresWindowTest, PyramidExampleAsANewUserWould) {
   EXPECT_TRUE(SolidLegendLines.isEmpty());
 }
 
+// Small measures keep four significant digits, noise of sums reads 0 (references by mpmath).
+TEST_F(SpaceFiguresWindowTest, SmallMeasuresKeepTheirSignificantDigits) {
+  MessageRecorder messages;
+  const auto line = [this](const char* label) {
+    for (const QString& l : Results())
+      if (l.startsWith(QString::fromLatin1(label))) return l;
+    return QString();
+  };
+  // Cube a 0.01: V 1E-6, A 0.0006, d √3/100 = 0.0173205081.
+  Choose(SpaceFigure::Cube);
+  Type(0, "0.01");
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  EXPECT_EQ(line(" Volume V : "), " Volume V : 1E-6 VU");
+  EXPECT_EQ(line(" Total surface area A : "), " Total surface area A : 0.0006 SU");
+  EXPECT_EQ(line(" Diagonal length d : "), " Diagonal length d : 0.0173205 LU");
+  // Triangle (0.1; 0.2; 0.3), (0.11; 0.2; 0.3), (0.1; 0.21; 0.3): area 5E-5, the legs 0.01, the centre of
+  // mass x = 0.31/3 = 0.103333…, the normal (0; 0; 1E-4); angle α 90° (cos 0 up to the rounding of 0.11 - 0.1).
+  Choose(SpaceFigure::Triangle);
+  const char* typed[9] = {"0.1", "0.2", "0.3", "0.11", "0.2", "0.3", "0.1", "0.21", "0.3"};
+  for (int k = 0; k < 9; ++k) Type(k, typed[k]);
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  EXPECT_EQ(line(" Surface A: "), " Surface A: 0.00005 SU");
+  EXPECT_EQ(line(" Angle alpha: "), " Angle alpha: 90.0000 °");
+  EXPECT_EQ(line(" Normal vector n on ABC: ("), " Normal vector n on ABC: (0.0000 | 0.0000 | 0.0001)");
+  EXPECT_EQ(line(" Length of straight line AB: "), " Length of straight line AB: 0.0100 LU");
+  EXPECT_EQ(line(" Centre of mass CM("), " Centre of mass CM(0.103333/0.203333/0.300)");
+}
+
 TEST_F(SpaceFiguresWindowTest, ModesShowTheirRowsLabelsAndMasks) {
   struct Case {
     SpaceFigure mode;
