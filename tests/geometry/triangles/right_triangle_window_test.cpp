@@ -196,6 +196,9 @@ TEST_F(RightTriangleWindowTest, SmallValuesOfAThinTriangleKeepTheirSignificantDi
   // The area of the second, 5E-7, and its inradius (2 - √2)/2000 = 0.000292893219.
   EXPECT_EQ(Shown(Form68->Ed_Flaeche), "5E-7");
   EXPECT_EQ(Form68->Lbl_Inkreis->text(), "0.000292893");
+  // The incentre (s - a; r) = (√2/2000; 0.000292893), the circumcentre (c/2; 0): its 0 is 0.
+  EXPECT_EQ(Form68->Lbl_MP_In->text(), "(0.000707107/0.000292893)");
+  EXPECT_EQ(Form68->Lbl_MP_UM->text(), "(0.000707107/0.000)");
 }
 
 TEST_F(RightTriangleWindowTest, TheFourExamplesGiveTheirResults) {
