@@ -134,7 +134,7 @@ void SetDecimalEditMasks(const QList<MaskEdit*>& Edits, const QString& Mask) {
     if (edit != nullptr) edit->SetEditMask(mask);
 }
 
-bool SetMaskedNumber(MaskEdit* Edit, Extended Value) {
+bool SetMaskedNumber(MaskEdit* Edit, Extended Value, Extended Scale) {
   if (Edit == nullptr || !std::isfinite(Value)) return false;
   const QString mask = Edit->EditMask().section(u';', 0, 0);
   if (mask.isEmpty()) {
@@ -153,6 +153,11 @@ bool SetMaskedNumber(MaskEdit* Edit, Extended Value) {
   if (integerChars > integerPlaces || !signFits) {
     Edit->SetEditMask(QString());
     Edit->SetText(ShortText(Value));
+    return true;
+  }
+  if (!KeepsFourSignificantDigits(Value, decimals) && !WithinRoundingNoise(Value, Scale)) {
+    Edit->SetEditMask(QString());
+    Edit->SetText(ShortText(Value, 6));
     return true;
   }
   Edit->SetText(text);

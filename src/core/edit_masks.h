@@ -49,9 +49,13 @@ void AlignMaskEditTextsBlankZero(const QList<MaskEdit*>& Edits);
 
 // Writes Value into a masked field rounded to the mask's decimals and aligned. A value whose integer
 // part (with its sign) does not fit the mask's places before the separator is written in full and the
-// field loses its mask; a field without a mask gets the value's general text. A value that is not
-// finite is not written: the result is then false.
-bool SetMaskedNumber(MaskEdit* Edit, Extended Value);
+// field loses its mask; so does a value that is not 0 and that the mask's decimals would keep with fewer
+// than four significant digits (KeepsFourSignificantDigits): it is written as ShortText(Value, 6). Scale
+// is the magnitude of the inputs Value comes from: a Value within their rounding noise
+// (WithinRoundingNoise, 1E-12·Scale) is the mask's 0; Scale 0 keeps the digits of every value. A field
+// without a mask gets the value's general text. A value that is not finite is not written: the result
+// is then false.
+bool SetMaskedNumber(MaskEdit* Edit, Extended Value, Extended Scale = 1);
 
 // A field whose text a command refused: it gets the focus with its whole text selected.
 void FocusRefusedField(QLineEdit* Edit);

@@ -604,16 +604,35 @@ QString MoneyCentsText(Extended x) {
   return FixedText(std::copysign(whole, x) / 100, 2);
 }
 
-QString ResultNumberOrSignificantText(Extended x) {
-  const QString shown = FormatResultNumber(true, x);
-  if (x == 0 || !std::isfinite(x) || (shown != u"0" && shown != u"-0")) return shown;
+bool KeepsFourSignificantDigits(Extended x, int decimals) {
+  if (x == 0 || !std::isfinite(x)) return true;
+  const Extended a = std::fabs(x);
+  const Extended unit = std::pow(10.0L, Extended(-decimals));
+  // The error of the rounding against half a unit of the fourth significant digit, with room for the
+  // binary value of a decimal (0.00125 is stored a little off).
+  const Extended rounded = std::nearbyint(a / unit) * unit;
+  const Extended fourth = std::pow(10.0L, std::floor(std::log10(a)) - 3);
+  return std::fabs(rounded - a) <= fourth / 2 * (1 + 1e-9L);
+}
+
+bool WithinRoundingNoise(Extended x, Extended Scale) {
+  return std::isfinite(x) && Scale > 0 && std::fabs(x) <= 1e-12L * Scale;
+}
+
+QString SignificantTextOr(const QString& Shown, Extended x, int decimals, Extended Scale) {
+  if (KeepsFourSignificantDigits(x, decimals) || WithinRoundingNoise(x, Scale)) return Shown;
   return ShortText(x, 6);
+}
+
+QString ResultNumberOrSignificantText(Extended x, Extended Scale) {
+  return SignificantTextOr(FormatResultNumber(true, x), x, 5, Scale);
 }
 
 QString FormatFixed5OrSignificant(Extended X) {
   const QString fixed = FormatFixed5(X);
-  if (X == 0 || !std::isfinite(X) || (fixed != u"0" && fixed != u"-0")) return fixed;
-  return ShortText(X, 6);
+  // FormatFixed5 gives a value below 0.0001 as the integer 0, not at five decimals.
+  if (X != 0 && std::isfinite(X) && (fixed == u"0" || fixed == u"-0")) return ShortText(X, 6);
+  return SignificantTextOr(fixed, X, 5);
 }
 
 QString ScanRootText(Extended X) {

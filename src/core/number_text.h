@@ -59,8 +59,8 @@ QString FormatResultNumber(bool ShowZero, Extended X);
 // or "9999" (2.00004 and 1.99995 give "2").
 QString FormatFixed5(Extended X);
 
-// FormatFixed5(x), or ShortText(x, 6) where that text reads 0 for an x that is not 0: a small result
-// that is not 0 keeps its significant digits (1E-7, 0.00004).
+// SignificantTextOr(FormatFixed5(x), x, 5): a small result that is not 0 keeps its significant digits
+// (1E-7, 0.00004, 0.000123457).
 QString FormatFixed5OrSignificant(Extended X);
 
 // A root found by a scan: FormatFixed5(x), except that a root it would show as "0" while it lies more
@@ -71,9 +71,20 @@ QString ScanRootText(Extended X);
 // Formats several windows share.
 // A result with its zero shown: FormatResultNumber(true, x).
 inline QString ResultNumberText(Extended x) { return FormatResultNumber(true, x); }
-// ResultNumberText(x), or ShortText(x, 6) where that text reads 0 for an x that is not 0 (a sphere of
-// radius 0.001 has the volume 4.18879E-9).
-QString ResultNumberOrSignificantText(Extended x);
+// The rule of small results. Whether x rounded to `decimals` decimals keeps its first four significant
+// digits (0.0012346 with 5 decimals does not, 0.00125 and 0.0010000 do); true for 0 and for x not finite.
+bool KeepsFourSignificantDigits(Extended x, int decimals);
+// Whether x lies within the rounding noise of a calculation from inputs of magnitude Scale: |x| at most
+// 1E-12·Scale (cos 90° gives 6E-17, not 0). A Scale of 0 takes no value for noise.
+bool WithinRoundingNoise(Extended x, Extended Scale);
+// Shown, the text of x rounded to `decimals` decimals, where it keeps four significant digits of x
+// (KeepsFourSignificantDigits) or x is noise at Scale (WithinRoundingNoise); otherwise ShortText(x, 6),
+// so that a small result that is not 0 keeps its digits (0.0000502655, 8.45983E-6).
+QString SignificantTextOr(const QString& Shown, Extended x, int decimals, Extended Scale = 0);
+
+// SignificantTextOr(ResultNumberText(x), x, 5, Scale): a sphere of radius 0.001 has the volume
+// 4.18879E-9, one of radius 0.002 the surface 0.0000502655.
+QString ResultNumberOrSignificantText(Extended x, Extended Scale = 0);
 // Coordinates, lengths and coefficients in captions, equations and fields: 3 decimals, 10 digits.
 inline QString CoordinateNumberText(Extended x) { return FixedText(x, 3, 10); }
 // A value in a table or list: 3 decimals, 12 digits.

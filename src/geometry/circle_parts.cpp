@@ -19,9 +19,15 @@ bool Finite(std::initializer_list<Extended> values) {
   return true;
 }
 
+// 1 - cos(alpha / 2) without the cancellation of a small angle: the height of a segment over its radius.
+Extended VersedHalfAngle(Extended alpha) {
+  const Extended s = std::sin(alpha / 4.0L);
+  return 2.0L * s * s;
+}
+
 // A/h² of the segment of central angle alpha (radians).
 Extended AreaOverHeightSquared(Extended alpha) {
-  const Extended rest = 1.0L - std::cos(alpha / 2.0L);
+  const Extended rest = VersedHalfAngle(alpha);
   return (alpha - std::sin(alpha)) / (2.0L * rest * rest);
 }
 
@@ -134,13 +140,13 @@ SegmentResult SolveSegment(const SegmentValues& given) {
       alpha = root.root;
     }
     va = alpha / kCirclePartsRadian;
-    vr = vh / (1.0L - std::cos(alpha / 2.0L));
+    vr = vh / VersedHalfAngle(alpha);
     chord = 2.0L * vr * std::sin(alpha / 2.0L);
   } else if (A && al) {
     const Extended alpha = va * kCirclePartsRadian;
     vr = std::sqrt(2.0L * vA / (alpha - std::sin(alpha)));
     chord = 2.0L * vr * std::sin(alpha / 2.0L);
-    vh = vr - 0.5L * std::sqrt(4.0L * vr * vr - chord * chord);
+    vh = vr * VersedHalfAngle(alpha);
   } else if (r && h) {
     chord = 2.0L * std::sqrt(2.0L * vh * vr - vh * vh);
     va = 2.0L * std::asin(chord / (2.0L * vr)) / kCirclePartsRadian;
@@ -149,11 +155,11 @@ SegmentResult SolveSegment(const SegmentValues& given) {
   } else if (r && al) {
     const Extended alpha = va * kCirclePartsRadian;
     chord = 2.0L * vr * std::sin(alpha / 2.0L);
-    vh = vr - 0.5L * std::sqrt(4.0L * vr * vr - chord * chord);
+    vh = vr * VersedHalfAngle(alpha);
     vA = vr * vr / 2.0L * (alpha - std::sin(alpha));
   } else if (h && al) {
     const Extended alpha = va * kCirclePartsRadian;
-    vr = vh / (1.0L - std::cos(alpha / 2.0L));
+    vr = vh / VersedHalfAngle(alpha);
     chord = 2.0L * vr * std::sin(alpha / 2.0L);
     vA = vr * vr / 2.0L * (alpha - std::sin(alpha));
   } else {

@@ -394,9 +394,9 @@ void TForm76::Btn_AusschnittClick() {
   SetDecimalEditMasks(fields, kCirclePartMask);
   const double values[5] = {s.radius, s.area, s.perimeter, s.angle, s.arc};
   for (int i = 0; i < 5; ++i) SetMaskedNumber(fields[i], values[i]);
-  Lbl_Sehne->setText(FormatResultNumber(true, s.chord));
-  Lbl_Kreis_Ges->setText(FormatResultNumber(true, s.circleArea));
-  Lbl_AB->setText(FormatResultNumber(true, s.segmentArea));
+  Lbl_Sehne->setText(ResultNumberOrSignificantText(s.chord));
+  Lbl_Kreis_Ges->setText(ResultNumberOrSignificantText(s.circleArea));
+  Lbl_AB->setText(ResultNumberOrSignificantText(s.segmentArea));
   AlignMaskEditTextsBlankZero(fields + SegmentFields());
 }
 
@@ -429,11 +429,11 @@ void TForm76::Btn_SegmentClick() {
   SetDecimalEditMasks(fields, kCirclePartMask);
   const double values[4] = {s.radius, s.area, s.height, s.angle};
   for (int i = 0; i < 4; ++i) SetMaskedNumber(fields[i], values[i]);
-  Lbl_Bogen->setText(FormatResultNumber(true, s.arc));
-  Lbl_Sehne_2->setText(FormatResultNumber(true, s.chord));
-  Lbl_Kreis_Ges_2->setText(FormatResultNumber(true, s.circleArea));
-  Lbl_Umfang->setText(FormatResultNumber(true, s.perimeter));
-  Lbl_AB_2->setText(FormatResultNumber(true, s.sectorArea));
+  Lbl_Bogen->setText(ResultNumberOrSignificantText(s.arc));
+  Lbl_Sehne_2->setText(ResultNumberOrSignificantText(s.chord));
+  Lbl_Kreis_Ges_2->setText(ResultNumberOrSignificantText(s.circleArea));
+  Lbl_Umfang->setText(ResultNumberOrSignificantText(s.perimeter));
+  Lbl_AB_2->setText(ResultNumberOrSignificantText(s.sectorArea));
   AlignMaskEditTextsBlankZero(SectionFields() + fields);
 }
 

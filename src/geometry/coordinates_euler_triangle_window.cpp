@@ -1,6 +1,9 @@
 // The window "Coordinate systems - Euler's triangle" and its listing.
 #include "geometry/coordinates_euler_triangle_window.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFrame>
@@ -314,8 +317,10 @@ void TForm88::ConvertCoordinates() {
     const Extended u = read[0], v = read[1], w = read[2];
     const CoordinateValues c = row == 0 ? FromCartesian(u, v, w) : row == 1 ? FromPolar(u, v, w) : FromCylindrical(u, v, w);
     const Extended values[9] = {c.x, c.r, c.rho, c.y, c.alpha, c.cylAlpha, c.z, c.beta, c.cylZ};
+    // A cosine of 90° times the typed values is rounding noise of their size.
+    const Extended scale = std::max({std::fabs(u), std::fabs(v), std::fabs(w)});
     for (int n = 1; n <= 9; ++n)
-      if (RowOfField(n) != row) SetMaskedNumber(Ed(n), values[n - 1]);
+      if (RowOfField(n) != row) SetMaskedNumber(Ed(n), values[n - 1], scale);
   }
   AlignFilledMaskEditTexts(CoordinateFields());
 }
@@ -344,7 +349,8 @@ void TForm88::SolveTriangle() {
   SetDecimalEditMasks(TriangleFields(), kTriangleMask);
   for (std::size_t i = 0; i < 6; ++i)
     if (!given[i]) SetMaskedNumber(triangle_[i], result.parts[i]);
-  Lbl_Exzess->setText(FixedText(result.excess, 4, 10));
+  // The excess is the angle sum less 180°: noise below the rounding of 180.
+  Lbl_Exzess->setText(SignificantTextOr(FixedText(result.excess, 4, 10), result.excess, 4, 180));
   AlignMaskEditTexts(TriangleFields());
 }
 

@@ -509,7 +509,7 @@ void TForm70::ShowEllipseResults() {
   SetMaskedNumber(Ed_Num_Exz, EllipseNumEcc);
   SetMaskedNumber(Ed_HalbParam, EllipseHalfParam);
   SetMaskedNumber(Ed_Flaeche_Ellipse, EllipseArea);
-  Lbl_Umfang_Ellipse->setText(FormatResultNumber(true, EllipsePerimeter));
+  Lbl_Umfang_Ellipse->setText(ResultNumberOrSignificantText(EllipsePerimeter));
   if (EllipseLinearEcc != 0) {
     AlignMaskEditTextsBlankZero(EllipseFields() + QList<MaskEdit*>{Ed_Ru});
   } else {
@@ -543,15 +543,15 @@ void TForm70::Btn_VieleckClick() {
   }
   SetDecimalEditMasks(EllipseFields() + QList<MaskEdit*>{Ed_Ru}, kEllipseMask);
   const QString degree = QString::fromUtf8(" \u00b0");
-  Lbl_ri->setText(FormatResultNumber(true, polygon.inradius));
+  Lbl_ri->setText(ResultNumberOrSignificantText(polygon.inradius));
   SetMaskedNumber(Ed_Ru, *R);
-  Lbl_Seite->setText(FormatResultNumber(true, polygon.side));
+  Lbl_Seite->setText(ResultNumberOrSignificantText(polygon.side));
   SetMaskedNumber(Ed_Ecken_n, *n);
-  Lbl_Flaeche->setText(FormatResultNumber(true, polygon.area));
-  Lbl_Zentri->setText(FormatResultNumber(true, polygon.centralAngle) + degree);
-  LbL_Innenwinkelsumme->setText(FormatResultNumber(true, polygon.angleSum) + degree);
-  Lbl_Diag_Zahl->setText(FormatResultNumber(true, polygon.diagonals));
-  Lbl_Umfang->setText(FormatResultNumber(true, polygon.perimeter));
+  Lbl_Flaeche->setText(ResultNumberOrSignificantText(polygon.area));
+  Lbl_Zentri->setText(ResultNumberOrSignificantText(polygon.centralAngle) + degree);
+  LbL_Innenwinkelsumme->setText(ResultNumberOrSignificantText(polygon.angleSum) + degree);
+  Lbl_Diag_Zahl->setText(ResultNumberOrSignificantText(polygon.diagonals));
+  Lbl_Umfang->setText(ResultNumberOrSignificantText(polygon.perimeter));
   AlignMaskEditTextsBlankZero(EllipseFields() + QList<MaskEdit*>{Ed_Ru});
 }
 

@@ -448,19 +448,19 @@ void TForm69::Btn_PunkteClick() {
 void TForm69::ShowResults(const TriangleResults& r) {
   if (r.centres) {
     const TriangleCentrePoints& z = *r.centres;
-    Lbl_MP_In->setText(CentreText(z.incentre));
-    Lbl_MP_UM->setText(CentreText(z.circumcentre));
-    Lbl_Ankr_AMP->setText(CentreText(z.excentres[0]));
-    Lbl_Ankr_BMP->setText(CentreText(z.excentres[1]));
-    Lbl_Ankr_CMP->setText(CentreText(z.excentres[2]));
-    Lbl_Ankr_A->setText(FixedText(r.exradii[0], 3));
-    Lbl_Ankr_B->setText(FixedText(r.exradii[1], 3));
-    Lbl_Ankr_C->setText(FixedText(r.exradii[2], 3));
+    Lbl_MP_In->setText(CentreText(z.incentre, r.vertices));
+    Lbl_MP_UM->setText(CentreText(z.circumcentre, r.vertices));
+    Lbl_Ankr_AMP->setText(CentreText(z.excentres[0], r.vertices));
+    Lbl_Ankr_BMP->setText(CentreText(z.excentres[1], r.vertices));
+    Lbl_Ankr_CMP->setText(CentreText(z.excentres[2], r.vertices));
+    Lbl_Ankr_A->setText(SignificantTextOr(FixedText(r.exradii[0], 3), r.exradii[0], 3));
+    Lbl_Ankr_B->setText(SignificantTextOr(FixedText(r.exradii[1], 3), r.exradii[1], 3));
+    Lbl_Ankr_C->setText(SignificantTextOr(FixedText(r.exradii[2], 3), r.exradii[2], 3));
     ExcentreA = z.excentres[0];
     ExcentreB = z.excentres[1];
     ExcentreC = z.excentres[2];
   }
-  const auto show = [](QLabel* label, double value) { label->setText(FormatResultNumber(true, value)); };
+  const auto show = [](QLabel* label, double value) { label->setText(ResultNumberOrSignificantText(value)); };
   show(Lbl_Flaeche, r.area);
   show(Lbl_Inkreis, r.inradius);
   show(Lbl_Umkreis, r.circumradius);

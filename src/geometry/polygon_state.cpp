@@ -1,6 +1,7 @@
 #include "geometry/polygon_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/number_text.h"
 #include "graph2d/graph_state.h"
@@ -56,10 +57,13 @@ PolygonCalculation CalculatePolygonState() {
   PolygonCalculation c;
   const PolygonFigure vertices = PolygonVertices();
   c.measures = PolygonMeasures(vertices);
-  c.perimeterText = FormatResultNumber(true, c.measures.perimeter) + QStringLiteral(" LU");
-  c.areaText = FormatResultNumber(true, c.measures.area) + QStringLiteral(" SU");
-  c.meanText = QStringLiteral("M (") + FormatResultNumber(true, c.measures.mean.x) + QStringLiteral(" ; ") +
-               FormatResultNumber(true, c.measures.mean.y) + QStringLiteral(")");
+  // The area and the mean are sums of terms of either sign: noise at the size of the coordinates reads 0.
+  double extent = 0;
+  for (const PolygonPoint& p : vertices) extent = std::max({extent, std::fabs(p.x), std::fabs(p.y)});
+  c.perimeterText = ResultNumberOrSignificantText(c.measures.perimeter) + QStringLiteral(" LU");
+  c.areaText = ResultNumberOrSignificantText(c.measures.area, Extended(extent) * extent) + QStringLiteral(" SU");
+  c.meanText = QStringLiteral("M (") + ResultNumberOrSignificantText(c.measures.mean.x, extent) + QStringLiteral(" ; ") +
+               ResultNumberOrSignificantText(c.measures.mean.y, extent) + QStringLiteral(")");
   MapCoordinateLines = {};
   const std::vector<PolygonMapStep> steps = PolygonMapSteps();
   c.images = ComposeMaps(steps, vertices);

@@ -637,10 +637,10 @@ void TForm74::CalculateRectangle() {
   if (!out.ok()) return Refuse(out.message, out.args);
   const QuadValues& v = *out.values;
   StoreQuadValues(v);
-  Lbl_Diag_E->setText(FormatResultNumber(true, v.e));
-  Lbl_Diag_F->setText(FormatResultNumber(true, v.f));
-  Lbl_Flaeche->setText(FormatResultNumber(true, v.area));
-  LbL_Umfang->setText(FormatResultNumber(true, v.perimeter));
+  Lbl_Diag_E->setText(ResultNumberOrSignificantText(v.e));
+  Lbl_Diag_F->setText(ResultNumberOrSignificantText(v.f));
+  Lbl_Flaeche->setText(ResultNumberOrSignificantText(v.area));
+  LbL_Umfang->setText(ResultNumberOrSignificantText(v.perimeter));
   AfterCalculation();
 }
 
@@ -669,10 +669,10 @@ void TForm74::ShowParallelogramResults(const QuadValues& v) {
   SetMaskedNumber(Ed_Diag_F, std::fabs(v.f));
   Lbl_Hb->show();
   Lbl_DiagWinkel->show();
-  Lbl_Hb->setText(FormatResultNumber(true, std::fabs(v.heightB)));
-  LbL_Umfang->setText(FormatResultNumber(true, std::fabs(v.perimeter)));
-  Lbl_Flaeche->setText(FormatResultNumber(true, std::fabs(v.area)));
-  Lbl_DiagWinkel->setText(FormatResultNumber(true, std::fabs(v.diagAngle)) + kQuadDegreeSign);
+  Lbl_Hb->setText(ResultNumberOrSignificantText(std::fabs(v.heightB)));
+  LbL_Umfang->setText(ResultNumberOrSignificantText(std::fabs(v.perimeter)));
+  Lbl_Flaeche->setText(ResultNumberOrSignificantText(std::fabs(v.area)));
+  Lbl_DiagWinkel->setText(ResultNumberOrSignificantText(std::fabs(v.diagAngle)) + kQuadDegreeSign);
   AlignMaskEditTextsBlankZero(fields);
   AfterCalculation();
 }
@@ -686,12 +686,12 @@ void TForm74::CalculateTrapezoid() {
   if (!out.ok()) return Refuse(out.message, out.args);
   const QuadValues& v = *out.values;
   StoreQuadValues(v);
-  Lbl_Diag_E->setText(FormatResultNumber(true, v.e));
-  Lbl_Diag_F->setText(FormatResultNumber(true, v.f));
-  Lbl_Flaeche->setText(FormatResultNumber(true, v.area));
-  LbL_Umfang->setText(FormatResultNumber(true, v.perimeter));
+  Lbl_Diag_E->setText(ResultNumberOrSignificantText(v.e));
+  Lbl_Diag_F->setText(ResultNumberOrSignificantText(v.f));
+  Lbl_Flaeche->setText(ResultNumberOrSignificantText(v.area));
+  LbL_Umfang->setText(ResultNumberOrSignificantText(v.perimeter));
   Lbl_DiagWinkel->show();
-  Lbl_DiagWinkel->setText(FormatResultNumber(true, v.diagAngle) + kQuadDegreeSign);
+  Lbl_DiagWinkel->setText(ResultNumberOrSignificantText(v.diagAngle) + kQuadDegreeSign);
   AfterCalculation();
 }
 
@@ -704,10 +704,10 @@ void TForm74::CalculateDeltoid() {
   if (!out.ok()) return Refuse(out.message, out.args);
   const QuadValues& v = *out.values;
   StoreQuadValues(v);
-  Lbl_Diag_E->setText(FormatResultNumber(true, v.e));
-  Lbl_Diag_F->setText(FormatResultNumber(true, v.f));
-  Lbl_Flaeche->setText(FormatResultNumber(true, v.area));
-  LbL_Umfang->setText(FormatResultNumber(true, v.perimeter));
+  Lbl_Diag_E->setText(ResultNumberOrSignificantText(v.e));
+  Lbl_Diag_F->setText(ResultNumberOrSignificantText(v.f));
+  Lbl_Flaeche->setText(ResultNumberOrSignificantText(v.area));
+  LbL_Umfang->setText(ResultNumberOrSignificantText(v.perimeter));
   Lbl_DiagWinkel->show();
   Lbl_DiagWinkel->setText(QStringLiteral("90") + kQuadDegreeSign);
   AfterCalculation();

@@ -1,5 +1,6 @@
 #include "geometry/triangle_results.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -103,8 +104,11 @@ std::optional<TriangleResults> ComputeTriangleResults(const TriangleElements& e,
   return r;
 }
 
-QString CentreText(const TrianglePoint& p) {
-  return QStringLiteral("(") + FixedText(p.x, 3) + QStringLiteral("/") + FixedText(p.y, 3) + QStringLiteral(")");
+QString CentreText(const TrianglePoint& p, const std::array<TrianglePoint, 3>& vertices) {
+  double size = 1;
+  for (const TrianglePoint& v : vertices) size = std::max({size, std::fabs(v.x), std::fabs(v.y)});
+  const auto text = [size](double x) { return SignificantTextOr(FixedText(x, 3), x, 3, size); };
+  return QStringLiteral("(") + text(p.x) + QStringLiteral("/") + text(p.y) + QStringLiteral(")");
 }
 
 }  // namespace kv

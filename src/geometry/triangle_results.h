@@ -56,7 +56,8 @@ std::optional<TriangleCentrePoints> CentresOf(const std::array<TrianglePoint, 3>
 // angle opposite the side; 0 for a straight angle.
 double Exradius(const TriangleElements& e, double side);
 
-// "(x/y)" with three decimals each, in the locale's separator.
-QString CentreText(const TrianglePoint& p);
+// "(x/y)" with three decimals each, in the locale's separator; a small coordinate keeps four significant
+// digits (SignificantTextOr) unless it is rounding noise at the size of the vertices (at least 1).
+QString CentreText(const TrianglePoint& p, const std::array<TrianglePoint, 3>& vertices = {});
 
 }  // namespace kv

@@ -380,7 +380,15 @@ TEST_P(EditMasks, SetMaskedNumberRoundsToTheMasksDecimals) {
   } cases[] = {
       {"999999,999;1; ", 1.6275953626987474L, "     1,628", "999999,999;1; "},
       {"#999999,999;1; ", -1.7320508L, "     -1,732", "#999999,999;1; "},
-      {"#999999,999;1; ", -0.0001L, "      0,000", "#999999,999;1; "},
+      {"#999999,999;1; ", -0.0001L, "-0,0001", ""},
+      {"999999,999;1; ", 0.5L, "     0,500", "999999,999;1; "},
+      {"999999,999;1; ", 0.00125L, "0,00125", ""},
+      // Circular segment r 1000, α 0.01°: the height; right-angled triangle 99999, 0.001: q.
+      {"999999,999;1; ", 3.80771774491741E-6L, "3,80772E-6", ""},
+      {"999999,999;1; ", 1.00001000010000E-11L, "1,00001E-11", ""},
+      {"999999,999;1; ", 12.3456L, "    12,346", "999999,999;1; "},
+      // Rounding noise of inputs of magnitude 1 (cos 90°) stays the mask's 0.
+      {"#999999,999;1; ", 6.123233995736766E-17L, "      0,000", "#999999,999;1; "},
       {"#999999,999;1; ", 135, "    135,000", "#999999,999;1; "},
       {"999999,999;1; ", 999999.9996L, "999999,9996", ""},
       {"999999,999;1; ", -2.5L, "-2,5", ""},
@@ -588,6 +596,25 @@ TEST_P(EditMasks, CellReaderSelectsTheRefusedCell) {
   EXPECT_EQ(grid.currentRow(), 1);
   ASSERT_NE(grid.item(1, 2), nullptr);
   EXPECT_TRUE(grid.item(1, 2)->isSelected());
+}
+
+TEST_P(EditMasks, SetMaskedNumberTakesNoiseAtTheScaleOfTheInputs) {
+  const struct {
+    Extended value, scale;
+    const char* shown;
+  } cases[] = {
+      {6.123233995736766E-12L, 99999, "      0,000"},
+      {6.123233995736766E-12L, 1, "6,12323E-12"},
+      {6.123233995736766E-17L, 0, "6,12323E-17"},
+      {-2.0E-9L, 10000, "      0,000"},
+      {-2.0E-9L, 1, "-2E-9"},
+  };
+  for (const auto& c : cases) {
+    MaskEdit edit;
+    SetDecimalEditMasks({&edit}, QStringLiteral("#999999,999;1; "));
+    EXPECT_TRUE(SetMaskedNumber(&edit, c.value, c.scale)) << c.shown;
+    EXPECT_EQ(edit.Text(), L(c.shown));
+  }
 }
 
 TEST_P(EditMasks, SetMaskedNumberLeavesANonFiniteValueUnwritten) {

@@ -104,12 +104,37 @@ TEST_F(NumberText, SmallResultsThatAreNotZeroKeepTheirSignificantDigits) {
   for (const Case& c : {Case{1.00000000001E-7L, "1E-7", "1E-7"}, Case{-0.00003L, "-0.00003", "-0.00003"},
                         Case{4.18879020478639E-9L, "4.18879E-9", "4.18879E-9"}, Case{0, "0", "0"},
                         Case{0.00004L, "0.00004", "0.00004"}, Case{2.00004L, "2", "2.00004"},
-                        Case{0.123456L, "0.12346", "0.12346"}, Case{1.25664E-5L, "0.0000125664", "0.00001"}}) {
+                        Case{0.123456L, "0.12346", "0.12346"}, Case{1.25664E-5L, "0.0000125664", "0.0000125664"},
+                        // Sphere r 0.002: surface 16·π·1E-6; torus r1 0.001, r2 0.002: 4·π²·r1·r2.
+                        Case{5.02654824574367E-5L, "0.0000502655", "0.0000502655"},
+                        Case{7.89568352087149E-5L, "0.0000789568", "0.0000789568"},
+                        Case{0.00123456789L, "0.00123457", "0.00123457"}, Case{-0.00999L, "-0.00999", "-0.00999"},
+                        Case{0.00125L, "0.00125", "0.00125"}, Case{0.0100004L, "0.01000", "0.01"},
+                        Case{0.0123456L, "0.01235", "0.01235"}}) {
     EXPECT_EQ(FormatFixed5OrSignificant(c.x), c.fixed5) << c.fixed5;
     EXPECT_EQ(ResultNumberOrSignificantText(c.x), c.result) << c.result;
   }
+  // Within the rounding of inputs of the given magnitude a value reads 0 (cos 90° · 99999).
+  EXPECT_EQ(ResultNumberOrSignificantText(6.123233995736766E-12L, 99999), "0");
+  EXPECT_EQ(ResultNumberOrSignificantText(6.123233995736766E-12L), "6.12323E-12");
+  EXPECT_EQ(ResultNumberOrSignificantText(1.00001E-11L, 1), "1.00001E-11");
   DecimalComma = true;
   EXPECT_EQ(ResultNumberOrSignificantText(4.18879020478639E-9L), "4,18879E-9");
+  EXPECT_EQ(ResultNumberOrSignificantText(5.02654824574367E-5L), "0,0000502655");
+}
+
+TEST_F(NumberText, KeepsFourSignificantDigitsComparesTheRoundingWithTheFourthDigit) {
+  struct Case {
+    Extended x;
+    int decimals;
+    bool keeps;
+  };
+  for (const Case& c : {Case{0.0012346L, 5, false}, Case{0.00125L, 5, true}, Case{0.001L, 3, true},
+                        Case{0.0010004L, 3, true}, Case{0.0010006L, 3, false}, Case{-0.0001L, 3, false},
+                        Case{99999.5L, 0, true}, Case{3.92699081698724L, 4, true}, Case{0, 3, true},
+                        Case{1.2345L, 2, false}, Case{12.345L, 2, true}}) {
+    EXPECT_EQ(KeepsFourSignificantDigits(c.x, c.decimals), c.keeps) << double(c.x) << " " << c.decimals;
+  }
 }
 
 TEST_F(NumberText, ScanRootTextKeepsTheDigitsOfASmallRoot) {

@@ -27,6 +27,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/accelerator.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
@@ -141,6 +142,36 @@ TEST_F(CirclePartsWindowTest, ASegmentFromItsShownAreaAndHeightComesBack) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
   EXPECT_EQ(Shown(Form76->Ed_Radius_Seg), "5.998");
   EXPECT_EQ(Shown(Form76->Ed_Winkel_Seg), "125.036");
+}
+
+// Small results keep four significant digits (references by mpmath): a sector of r 0.001, α 1° and a
+// segment of r 1000, α 0.01°.
+TEST_F(CirclePartsWindowTest, SmallResultsKeepTheirSignificantDigits) {
+  Open();
+  TypeInto(Form76->Ed_Radius_Ausschn, "0.001");
+  TypeInto(Form76->Ed_Winkel_Ausschn, "1");
+  testing_support::PressAccelerator(Form76, Qt::Key_S);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(Shown(Form76->Ed_Radius_Ausschn), "0.001");
+  EXPECT_EQ(Shown(Form76->Ed_Flaeche_Ausschn), "8.72665E-9");      // 8.72664625997E-9
+  EXPECT_EQ(Shown(Form76->Ed_Umfang_Kreis), "0.00628319");         // 0.00628318530718
+  EXPECT_EQ(Shown(Form76->Ed_Bogen_Ausschn), "0.0000174533");      // 1.74532925199E-5
+  EXPECT_EQ(Form76->Lbl_Sehne->text(), "0.0000174531");            // 1.74530709967E-5
+  EXPECT_EQ(Form76->Lbl_Kreis_Ges->text(), "3.14159E-6");
+  EXPECT_EQ(Form76->Lbl_AB->text(), "4.43041E-13");                // 4.43041329891E-13
+  ClickThroughWindow(Form76->Rb_Segment);
+  TypeInto(Form76->Ed_Radius_Seg, "1000");
+  TypeInto(Form76->Ed_Winkel_Seg, "0.01");
+  ClickThroughWindow(Form76->Btn_Segment);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(Shown(Form76->Ed_Flaeche_Seg), "4.43048E-7");          // 4.43048077176E-7
+  EXPECT_EQ(Shown(Form76->Ed_Hoehe_Seg), "3.80772E-6");            // 3.80771774492E-6
+  EXPECT_EQ(Shown(Form76->Ed_Winkel_Seg), "0.010");
+  EXPECT_EQ(Form76->Lbl_Sehne_2->text(), "0.17453");
+  EXPECT_EQ(Form76->Lbl_Bogen->text(), "0.17453");
+  EXPECT_EQ(Form76->Lbl_Kreis_Ges_2->text(), "3141592.65359");
+  EXPECT_EQ(Form76->Lbl_Umfang->text(), "6283.18531");
+  EXPECT_EQ(Form76->Lbl_AB_2->text(), "87.26646");
 }
 
 TEST_F(CirclePartsWindowTest, RefusalsEmptyTheResultsAndDisableTheGraph) {

@@ -80,9 +80,11 @@ TEST_F(CoordinatesWindowTest, ATypedPointIsConvertedIntoTheOtherRows) {
   } cases[] = {
       {"cartesian -1 1 0", 1, {"-1", "1", "0"}, {-1, 1.414, 1.414, 1, 135, 135, 0, 0, 0}},
       {"cartesian 0 0 3", 1, {"0", "0", "3"}, {0, 3, 0, 0, 0, 0, 3, 90, 3}},
-      {"polar 2 30 20", 2, {"2", "30", "20"}, {1.628, 2, 1.879, 0.940, 30, 30, 0.684, 20, 0.684}},
+      {"polar 2 30 20", 2, {"2", "30", "20"}, {1.628, 2, 1.879, 0.939693, 30, 30, 0.684, 20, 0.684}},
       {"polar 2 120 0", 2, {"2", "120", "0"}, {-1, 2, 2, 1.732, 120, 120, 0, 0, 0}},
       {"cylindrical 2 -30 0", 3, {"2", "-30", "0"}, {1.732, 2, 2, -1, -30, -30, 0, 0, 0}},
+      // 99999·cos 90° is rounding noise (6E-12): it reads 0.
+      {"polar 99999 90 0", 2, {"99999", "90", "0"}, {0, 99999, 99999, 99999, 90, 90, 0, 0, 0}},
   };
   Open();
   for (const auto& c : cases) {
@@ -125,13 +127,13 @@ TEST_F(CoordinatesWindowTest, ClickingAFieldOfAnotherRowClearsTheTwoOtherRows) {
 TEST_F(CoordinatesWindowTest, TheExamplesShowTheirResults) {
   Open();
   Form88->Item(QStringLiteral("Beispiell11"))->trigger();
-  EXPECT_EQ(Coordinates(), (std::array<double, 9>{1.628, 2, 1.879, 0.940, 30, 30, 0.684, 20, 0.684}));
+  EXPECT_EQ(Coordinates(), (std::array<double, 9>{1.628, 2, 1.879, 0.939693, 30, 30, 0.684, 20, 0.684}));
   Form88->Item(QStringLiteral("Beispiel21"))->trigger();
   EXPECT_TRUE(Form88->Rb_Kugel->isChecked());
   EXPECT_EQ(Form88->Ed_B->Text().trimmed(), "5.038");
   EXPECT_EQ(Form88->Ed_Alpha->Text().trimmed(), "170.075");
   EXPECT_EQ(Form88->Ed_Gamma->Text().trimmed(), "4.963");
-  EXPECT_EQ(Form88->Lbl_Exzess->text(), "0.0380");
+  EXPECT_EQ(Form88->Lbl_Exzess->text(), "0.0380053");
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
@@ -172,16 +174,19 @@ TEST_F(CoordinatesWindowTest, TheTriangleNeedsExactlyThreeParts) {
   EXPECT_EQ(Form88->Lbl_Exzess->text(), "118.9771");
 }
 
-// A short side and a nearly straight triangle, typed (values from 40-digit cosine rules).
+// A short side and a nearly straight triangle, typed (values from 40-digit cosine rules, mpmath).
 TEST_F(CoordinatesWindowTest, SmallAndNearlyStraightTrianglesKeepTheirParts) {
   const struct {
     std::vector<std::pair<MaskEdit* TForm88::*, const char*>> typed;
     std::vector<std::pair<MaskEdit* TForm88::*, const char*>> shown;
+    const char* excess;
   } cases[] = {
       {{{&TForm88::Ed_A, "1"}, {&TForm88::Ed_B, "1"}, {&TForm88::Ed_Gamma, "1"}},
-       {{&TForm88::Ed_C, "0.017"}, {&TForm88::Ed_Alpha, "89.500"}, {&TForm88::Ed_Beta, "89.500"}}},
+       {{&TForm88::Ed_C, "0.0174522"}, {&TForm88::Ed_Alpha, "89.500"}, {&TForm88::Ed_Beta, "89.500"}},
+       "0.000152297"},
       {{{&TForm88::Ed_A, "10"}, {&TForm88::Ed_C, "10"}, {&TForm88::Ed_Beta, "179.99"}},
-       {{&TForm88::Ed_B, "20.000"}, {&TForm88::Ed_Alpha, "0.005"}, {&TForm88::Ed_Gamma, "0.005"}}},
+       {{&TForm88::Ed_B, "20.000"}, {&TForm88::Ed_Alpha, "0.00507713"}, {&TForm88::Ed_Gamma, "0.00507713"}},
+       "0.000154266"},
   };
   Open();
   for (const auto& c : cases) {
@@ -192,6 +197,7 @@ TEST_F(CoordinatesWindowTest, SmallAndNearlyStraightTrianglesKeepTheirParts) {
     ClickThroughWindow(Form88->Btn_Berechnen);
     EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(u'|').toStdString();
     for (const auto& [field, text] : c.shown) EXPECT_EQ((Form88->*field)->Text().trimmed().toStdString(), text);
+    EXPECT_EQ(Form88->Lbl_Exzess->text(), c.excess);
   }
 }
 
@@ -210,7 +216,7 @@ TEST_F(CoordinatesWindowTest, ThePrintPreviewListsTheShownValues) {
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[0], "Eulers` triangle");
   EXPECT_EQ(lines[3], QString::fromUtf8(" b: 5.038\u00b0"));
-  EXPECT_EQ(lines[11], " Spherical excess: 0.0380");
+  EXPECT_EQ(lines[11], " Spherical excess: 0.0380053");
 }
 
 }  // namespace

@@ -128,6 +128,33 @@ TEST_F(EllipsePolygonWindowTest, AxesEightAndThreeGiveTheExactPerimeter) {
   EXPECT_TRUE(Form70->Btn_Vieleck->isEnabled());
 }
 
+// Small values of an ellipse keep four significant digits (references by mpmath).
+TEST_F(EllipsePolygonWindowTest, SmallValuesKeepTheirSignificantDigits) {
+  const struct {
+    const char *a, *b;
+    const char *linear, *numerical, *halfParameter, *area, *perimeter;
+  } cases[] = {
+      // b²/a = 1E-9, π·a·b = 3.14159265, 4a·E(1 - b²/a²) = 4000.0000000294
+      {"1000", "0.001", "1000.000", "1.000", "1E-9", "3.142", "4000"},
+      // √3/1000 = 0.00173205081, √3/2, 0.0005, 2π·1E-6 = 6.28318531E-6, 0.00968844822
+      {"0.002", "0.001", "0.00173205", "0.866", "0.0005", "6.28319E-6", "0.00968845"},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a);
+    ClickThroughWindow(Form70->Btn_Loeschen);
+    TypeInto(Form70->Ed_Halb_A, c.a);
+    TypeInto(Form70->Ed_Halb_B, c.b);
+    ClickThroughWindow(Form70->Btn_Ellipse);
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    EXPECT_EQ(Shown(Form70->Ed_Lin_Exz), c.linear);
+    EXPECT_EQ(Shown(Form70->Ed_Num_Exz), c.numerical);
+    EXPECT_EQ(Shown(Form70->Ed_HalbParam), c.halfParameter);
+    EXPECT_EQ(Shown(Form70->Ed_Flaeche_Ellipse), c.area);
+    EXPECT_EQ(Form70->Lbl_Umfang_Ellipse->text(), c.perimeter);
+  }
+}
+
 TEST_F(EllipsePolygonWindowTest, CirclesAndRefusals) {
   Open();
   Ellipse(Form70->Ed_Halb_A, "5", Form70->Ed_Halb_B, "5");

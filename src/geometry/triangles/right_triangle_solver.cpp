@@ -40,7 +40,9 @@ void CompleteRightTriangle(RightTriangleValues& v, unsigned steps) {
   if (steps & kCompleteQ) v.q = double(RtSquare(v.b) / v.c);
   if (steps & kCompleteH) v.h = double(RtRoot(Extended(v.p) * v.q));
   if (steps & kCompleteAlpha) v.alpha = double(RtArcTanDegrees(Extended(v.a) / v.b));
-  if (steps & kCompleteBeta) v.beta = double(90.0L - v.alpha);
+  // Both angles from the legs: 90° - α would lose the digits of a small β.
+  if (steps & kCompleteBeta)
+    v.beta = (steps & kCompleteAlpha) ? double(RtArcTanDegrees(Extended(v.b) / v.a)) : double(90.0L - v.alpha);
   if (steps & kCompleteArea) v.area = double(v.b * (Extended(v.a) * 0.5L));
 }
 

@@ -325,18 +325,18 @@ void TForm68::ShowRightTriangleResults() {
   const TriangleResults& r = *results_;
   if (r.centres) {
     const TriangleCentrePoints& z = *r.centres;
-    Lbl_MP_In->setText(CentreText(z.incentre));
-    Lbl_MP_UM->setText(CentreText(z.circumcentre));
-    Lbl_Ankr_AMP->setText(CentreText(z.excentres[0]));
-    Lbl_Ankr_BMP->setText(CentreText(z.excentres[1]));
-    Lbl_Ankr_CMP->setText(CentreText(z.excentres[2]));
+    Lbl_MP_In->setText(CentreText(z.incentre, r.vertices));
+    Lbl_MP_UM->setText(CentreText(z.circumcentre, r.vertices));
+    Lbl_Ankr_AMP->setText(CentreText(z.excentres[0], r.vertices));
+    Lbl_Ankr_BMP->setText(CentreText(z.excentres[1], r.vertices));
+    Lbl_Ankr_CMP->setText(CentreText(z.excentres[2], r.vertices));
     ExcentreA = z.excentres[0];
     ExcentreB = z.excentres[1];
     ExcentreC = z.excentres[2];
   }
   SetDecimalEditMasks(InputFields(), kRightTriangleMask);
   for (int i = 0; i < kRightTriangleQuantities; ++i) SetMaskedNumber(fields_[std::size_t(i)], QuantityAt(values_, i));
-  const auto show = [](QLabel* label, double value) { label->setText(FormatResultNumber(true, value)); };
+  const auto show = [](QLabel* label, double value) { label->setText(ResultNumberOrSignificantText(value)); };
   show(Lbl_Inkreis, r.inradius);
   show(Lbl_Umkreis, r.circumradius);
   show(Lbl_Umfang, r.perimeter);

@@ -35,7 +35,6 @@
 #include "platform/mask_edit.h"
 #include "reports/figure_listings.h"
 #include "space/section_display.h"
-#include "space/space_number_text.h"
 #include "space/solids/volume_problems.h"
 
 namespace kv {
@@ -43,13 +42,6 @@ namespace kv {
 QPointer<TForm72> Form72;
 
 namespace {
-
-// A result with six significant digits where its five decimals would keep fewer than four: the surface
-// of a sphere of radius 0.002 is 5.02655E-5, not 0.00005.
-QString SolidResultText(Extended x) {
-  const QString text = ResultNumberOrSignificantText(x);
-  return ReadsFourDigits(text, x) ? text : ShortText(x, 6);
-}
 
 const QString kFieldMask = QStringLiteral("999999,999;1; ");
 
@@ -768,7 +760,7 @@ void TForm72::CalculateCurvedSolid() {
     if (!value) continue;
     QLabel* label = Results[std::size_t(i)];
     label->setVisible(true);
-    QString text = SolidResultText(*value);
+    QString text = ResultNumberOrSignificantText(*value);
     if (i == kInclination) text += QStringLiteral(" °");
     label->setText(text);
   }
@@ -862,7 +854,7 @@ void TForm72::CalculateVolumeProblem() {
   }
   for (int k = 0; k < result.rows; ++k) {
     QLabel* label = Lbl_Erg[std::size_t(k)];
-    label->setText(SolidResultText(result.values[std::size_t(k)]));
+    label->setText(ResultNumberOrSignificantText(result.values[std::size_t(k)]));
     label->show();
   }
 }

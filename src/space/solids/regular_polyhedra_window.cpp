@@ -303,10 +303,10 @@ void TForm77::Btn_BerechnenClick() {
   Lbl_Kanten_Ecke->setText(facts.edgesPerVertex);
   Lbl_Winkel->setText(facts.dihedral);
   SetControlsVisible(true, ValueLabels());
-  Lbl_Vol->setText(FormatResultNumber(true, m.volume));
-  Lbl_Flaeche->setText(FormatResultNumber(true, m.area));
-  Lbl_Inkugel->setText(FormatResultNumber(true, m.inradius));
-  Lbl_Umkugel->setText(FormatResultNumber(true, m.circumradius));
+  Lbl_Vol->setText(ResultNumberOrSignificantText(m.volume));
+  Lbl_Flaeche->setText(ResultNumberOrSignificantText(m.area));
+  Lbl_Inkugel->setText(ResultNumberOrSignificantText(m.inradius));
+  Lbl_Umkugel->setText(ResultNumberOrSignificantText(m.circumradius));
 }
 
 void TForm77::TakeDisplayValues() {

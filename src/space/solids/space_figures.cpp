@@ -9,7 +9,6 @@
 
 #include "core/number_text.h"
 #include "core/text_files.h"
-#include "space/space_number_text.h"
 
 namespace kv {
 
@@ -382,7 +381,27 @@ const Lines& LinesOf(SpaceFigure figure) {
 
 QString Finite(Extended v, QString (*format)(Extended)) {
   if (!std::isfinite(v)) throw Failure{};
-  return WithFourDigits(format(v), v);
+  return format(v);
+}
+
+// The largest coordinate or edge typed: the size against which a sum or product is rounding noise.
+Extended Extent(const Figure& g) {
+  Extended e = 0;
+  for (const Vec& v : g.p) e = std::max({e, std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+  return e;
+}
+
+// A measure keeps four significant digits when small, except for what is noise at its power of the
+// figure's size; an angle from an arc cosine carries some 1E-8° of noise.
+QString MeasureText(Extended v, QString (*format)(Extended), int decimals, Extended scale) {
+  return SignificantTextOr(Finite(v, format), v, decimals, scale);
+}
+
+Extended NoiseScale(const QString& unit, Extended extent) {
+  if (unit.contains(u'°')) return 1e5L;
+  if (unit.contains(QLatin1String("SU"))) return extent * extent;
+  if (unit.contains(QLatin1String("VU"))) return extent * extent * extent;
+  return extent;
 }
 
 QString LineText(const Line& line, Figure& g) {
@@ -394,16 +413,22 @@ QString LineText(const Line& line, Figure& g) {
              g.texts[std::size_t(r + 2)] + u')';
     }
     case Form::EchoOne: return line.label + g.texts[std::size_t(line.row)];
-    case Form::Value: return line.label + Finite(line.value(g).x, FourDecimalNumberText) + line.unit;
+    case Form::Value:
+      return line.label + MeasureText(line.value(g).x, FourDecimalNumberText, 4, NoiseScale(line.unit, Extent(g))) +
+             line.unit;
     case Form::Point: {
       const Vec v = line.value(g);
-      return line.label + Finite(v.x, CoordinateNumberText) + u'/' + Finite(v.y, CoordinateNumberText) + u'/' +
-             Finite(v.z, CoordinateNumberText) + u')';
+      const Extended e = Extent(g);
+      return line.label + MeasureText(v.x, CoordinateNumberText, 3, e) + u'/' + MeasureText(v.y, CoordinateNumberText, 3, e) +
+             u'/' + MeasureText(v.z, CoordinateNumberText, 3, e) + u')';
     }
     case Form::Vector: {
+      // The normal vectors are cross products: areas.
       const Vec v = line.value(g);
-      return line.label + Finite(v.x, FourDecimalNumberText) + QStringLiteral(" | ") + Finite(v.y, FourDecimalNumberText) +
-             QStringLiteral(" | ") + Finite(v.z, FourDecimalNumberText) + u')';
+      const Extended e = Extent(g) * Extent(g);
+      return line.label + MeasureText(v.x, FourDecimalNumberText, 4, e) + QStringLiteral(" | ") +
+             MeasureText(v.y, FourDecimalNumberText, 4, e) + QStringLiteral(" | ") +
+             MeasureText(v.z, FourDecimalNumberText, 4, e) + u')';
     }
     case Form::Step: break;
   }

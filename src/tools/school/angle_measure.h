@@ -6,14 +6,9 @@
 
 namespace kv {
 
-// What a field with four decimal places shows of a value: its general text cut (not rounded) after the
-// fourth decimal; a value too small for the fixed general text shows its four zero decimals.
-QString CutToFourDecimals(double value);
-
-// Degrees, minutes and seconds of a degree text as the degree field holds it (mask blanks allowed):
-// the whole degrees, then the minutes cut from the fraction times 60, then the seconds cut from the
-// first decimals of the minutes times 60. "12,3456" gives 12°20´43´´.
-QString DegreeMinuteSecondText(const QString& degreeText);
+// Degrees, minutes and seconds of an angle in degrees, the seconds rounded to whole ones and carried:
+// 12.3456 gives 12°20´44´´ (44.16´´), 7.99999 gives 8°0´0´´; a negative angle has its sign in front.
+QString DegreeMinuteSecondText(double degrees);
 
 // The text shown for a zero angle: 0°0`0``.
 QString ZeroAngleText();

@@ -183,18 +183,14 @@ void TForm73::Btn_BerechnenClick() {
   }
   double degrees = *value;
   if (Direction() == 0) {
-    const QString dms = DegreeMinuteSecondText(Ed_Grad->Text());
     SetDecimalEditMasks({Ed_Bogen}, kAngleMask);
-    Ed_Bogen->SetText(CutToFourDecimals(double(*value * kFullPi / 180)));
-    Ed_Grad_Minuten->setText(dms);
+    SetMaskedNumber(Ed_Bogen, *value * kFullPi / 180, 0);
   } else {
-    // The unit circle shows the degrees as the field does, cut to four decimals.
-    const QString shown = CutToFourDecimals(double(*value * 180 / kFullPi));
-    degrees = NumberFromText(shown).value_or(degrees);
+    degrees = double(*value * 180 / kFullPi);
     SetDecimalEditMasks({Ed_Grad}, kAngleMask);
-    Ed_Grad->SetText(shown);
-    Ed_Grad_Minuten->setText(DegreeMinuteSecondText(Ed_Grad->Text()));
+    SetMaskedNumber(Ed_Grad, degrees, 0);
   }
+  Ed_Grad_Minuten->setText(DegreeMinuteSecondText(degrees));
   AlignFilledMaskEditTexts({Ed_Grad, Ed_Bogen});
   ScrollBar1->setValue(UnitCirclePosition(degrees));
   ScrollBar1Change();

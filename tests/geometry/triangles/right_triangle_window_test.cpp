@@ -35,6 +35,7 @@
 #include "platform/mask_edit.h"
 #include "reports/report_engine.h"
 #include "reports/table_reports.h"
+#include "support/accelerator.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/painter_checks.h"
@@ -167,6 +168,37 @@ TEST_F(RightTriangleWindowTest, TheHypotenuseAndALegTypedGiveAllValues) {
     EXPECT_NEAR(NumberFromText(label->text()).value_or(0), value, 5e-4) << label->objectName().toStdString();
   EXPECT_TRUE(Form68->Btn_Graph->isEnabled());
   EXPECT_NEAR(ExcentreC.y, -14.196, 5e-4);
+}
+
+// Thin triangles keep the digits of their small values (references by mpmath).
+TEST_F(RightTriangleWindowTest, SmallValuesOfAThinTriangleKeepTheirSignificantDigits) {
+  const struct {
+    const char *a, *b;
+    QStringList fields;  // a, b, c, h, p, q, alpha, beta
+  } cases[] = {
+      // q = b²/c = 1.00001000010E-11, β = 5.72963524766E-7°
+      {"99999", "0.001",
+       {"99999.000", "0.001", "99999.000", "0.001", "99999.000", "1.00001E-11", "90.000", "5.72964E-7"}},
+      // c = 0.00141421356, h = 0.000707106781, p = q = 0.000707106781
+      {"0.001", "0.001",
+       {"0.001", "0.001", "0.00141421", "0.000707107", "0.000707107", "0.000707107", "45.000", "45.000"}},
+  };
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a);
+    ClickThroughWindow(Form68->Btn_Loeschen);
+    TypeInto(Form68->Ed_a, c.a);
+    TypeInto(Form68->Ed_b, c.b);
+    testing_support::PressAccelerator(Form68, Qt::Key_C);
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    EXPECT_EQ(Fields().mid(0, 8), c.fields);
+  }
+  // The area of the second, 5E-7, and its inradius (2 - √2)/2000 = 0.000292893219.
+  EXPECT_EQ(Shown(Form68->Ed_Flaeche), "5E-7");
+  EXPECT_EQ(Form68->Lbl_Inkreis->text(), "0.000292893");
+  // The incentre (s - a; r) = (√2/2000; 0.000292893), the circumcentre (c/2; 0): its 0 is 0.
+  EXPECT_EQ(Form68->Lbl_MP_In->text(), "(0.000707107/0.000292893)");
+  EXPECT_EQ(Form68->Lbl_MP_UM->text(), "(0.000707107/0.000)");
 }
 
 TEST_F(RightTriangleWindowTest, TheFourExamplesGiveTheirResults) {

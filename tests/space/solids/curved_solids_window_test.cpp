@@ -274,18 +274,29 @@ TEST_F(SolidsWindowTest, ASmallSolidKeepsTheDigitsOfItsVolume) {
   Choose(0);
   TypeInto(w->Ed[0], "0.001");
   Calculate();
-  // 2·π·0.001 = 0.00628319: five decimals would keep three of its digits.
-  EXPECT_EQ(Result(kRight1), "0.00628319");
-  // Surfaces: 4·π·0.002² = 5.02655E-5 and 4·π²·0.001·0.002 = 7.89568E-5 (mpmath), not 0.00005 and 0.00008.
+  EXPECT_EQ(Result(kRight1), "0.00628319");  // 2·π·0.001
+  EXPECT_TRUE(messages.Requests().isEmpty());
+}
+
+TEST_F(SolidsWindowTest, SmallSurfacesAndPerimetersKeepFourSignificantDigits) {
+  // mpmath: sphere r 0.002: 4·π·r² = 5.02654824574E-5, 4/3·π·r³ = 3.35103216383E-8, 2·π·r = 0.0125663706;
+  // torus r1 0.001, r2 0.002: 4·π²·r1·r2 = 7.89568352087E-5, 2·π²·r1²·r2 = 3.94784176044E-8,
+  // 2·π·(r2 + r1) = 0.0188495559, 2·π·(r2 - r1) = 0.00628318531.
+  MessageRecorder messages;
   Choose(0);
   TypeInto(w->Ed[0], "0.002");
   Calculate();
   EXPECT_EQ(Result(kSurface), "0.0000502655");
+  EXPECT_EQ(Result(kVolume), "3.35103E-8");
+  EXPECT_EQ(Result(kRight1), "0.01257");
   Choose(8);
   TypeInto(w->Ed[0], "0.001");
   TypeInto(w->Ed[1], "0.002");
   Calculate();
   EXPECT_EQ(Result(kSurface), "0.0000789568");
+  EXPECT_EQ(Result(kVolume), "3.94784E-8");
+  EXPECT_EQ(Result(kRight1), "0.01885");
+  EXPECT_EQ(Result(kRight2), "0.00628319");
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
 

@@ -83,8 +83,8 @@ TEST_F(SpaceFiguresTest, StraightLineAlongAnAxisAndThroughTheSamePoint) {
   const Case cases[] = {{{2, 0, 0}, {-1, 0, 0}, {"0.0000", "90.0000", "90.0000"}},
                         {{0, -3, 1}, {0, 4, 1}, {"90.0000", "180.0000", "90.0000"}},
                         {{1, 1, -5}, {1, 1, 2}, {"90.0000", "90.0000", "180.0000"}},
-                        // Nearly along x: the arc cosine is not cut off at 0.9999999.
-                        {{0, 0, 0}, {-1000, -0.3, 0}, {"0.01719", "89.9828", "90.0000"}}};
+                        // Nearly along x: the arc cosine is not cut off at 0.9999999 (mpmath: 0.0171887333°).
+                        {{0, 0, 0}, {-1000, -0.3, 0}, {"0.0171887", "89.9828", "90.0000"}}};
   for (const Case& c : cases) {
     const FigureMeasures m = MeasureFigure(SpaceFigure::StraightLine, Texts({c.a, c.b}));
     ASSERT_EQ(m.outcome, Outcome::Accepted);

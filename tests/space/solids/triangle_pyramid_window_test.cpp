@@ -137,6 +137,36 @@ TEST_F(SpaceFiguresWindowTest, PyramidExampleAsANewUserWould) {
   EXPECT_TRUE(SolidLegendLines.isEmpty());
 }
 
+// Small measures keep four significant digits, noise of sums reads 0 (references by mpmath).
+TEST_F(SpaceFiguresWindowTest, SmallMeasuresKeepTheirSignificantDigits) {
+  MessageRecorder messages;
+  const auto line = [this](const char* label) {
+    for (const QString& l : Results())
+      if (l.startsWith(QString::fromLatin1(label))) return l;
+    return QString();
+  };
+  // Cube a 0.01: V 1E-6, A 0.0006, d √3/100 = 0.0173205081.
+  Choose(SpaceFigure::Cube);
+  Type(0, "0.01");
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  EXPECT_EQ(line(" Volume V : "), " Volume V : 1E-6 VU");
+  EXPECT_EQ(line(" Total surface area A : "), " Total surface area A : 0.0006 SU");
+  EXPECT_EQ(line(" Diagonal length d : "), " Diagonal length d : 0.0173205 LU");
+  // Triangle (0.1; 0.2; 0.3), (0.11; 0.2; 0.3), (0.1; 0.21; 0.3): area 5E-5, the legs 0.01, the centre of
+  // mass x = 0.31/3 = 0.103333…, the normal (0; 0; 1E-4); angle α 90° (cos 0 up to the rounding of 0.11 - 0.1).
+  Choose(SpaceFigure::Triangle);
+  const char* typed[9] = {"0.1", "0.2", "0.3", "0.11", "0.2", "0.3", "0.1", "0.21", "0.3"};
+  for (int k = 0; k < 9; ++k) Type(k, typed[k]);
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  EXPECT_EQ(line(" Surface A: "), " Surface A: 0.00005 SU");
+  EXPECT_EQ(line(" Angle alpha: "), " Angle alpha: 90.0000 °");
+  EXPECT_EQ(line(" Normal vector n on ABC: ("), " Normal vector n on ABC: (0.0000 | 0.0000 | 0.0001)");
+  EXPECT_EQ(line(" Length of straight line AB: "), " Length of straight line AB: 0.0100 LU");
+  EXPECT_EQ(line(" Centre of mass CM("), " Centre of mass CM(0.103333/0.203333/0.300)");
+}
+
 TEST_F(SpaceFiguresWindowTest, ModesShowTheirRowsLabelsAndMasks) {
   struct Case {
     SpaceFigure mode;
@@ -465,7 +495,7 @@ TEST_F(SpaceFiguresWindowTest, HelpAndClosing) {
 }
 
 // A thin triangle and a line nearly along an axis, typed as a user does: the angles come from atan2 of
-// cross and dot and keep four significant digits (mpmath: atan(0.01/50) = 0.0114592°, the third angle
+// cross and dot and keep six significant digits where four decimals would keep fewer than four (mpmath: atan(0.01/50) = 0.0114592°, the third angle
 // 179.977082°; atan(0.001/99999.999) = 5.7295780E-7°).
 TEST_F(SpaceFiguresWindowTest, ThinTrianglesAndLinesNearAnAxisKeepTheirAngles) {
   struct Case {
@@ -474,9 +504,9 @@ TEST_F(SpaceFiguresWindowTest, ThinTrianglesAndLinesNearAnAxisKeepTheirAngles) {
     QStringList lines;
   } cases[] = {
       {SpaceFigure::Triangle, {"0", "0", "0", "100", "0", "0", "50", "0.01", "0"},
-       {" Angle alpha: 0.01146 °", " Angle beta: 0.01146 °", " Angle gamma: 179.9771 °"}},
+       {" Angle alpha: 0.0114592 °", " Angle beta: 0.0114592 °", " Angle gamma: 179.9771 °"}},
       {SpaceFigure::StraightLine, {"99999.999", "0.001", "0", "0", "0", "0"},
-       {" Vector angle alpha: 5.73E-7 °", " Vector angle beta: 90.0000 °", " Vector angle gamma: 90.0000 °"}},
+       {" Vector angle alpha: 5.72958E-7 °", " Vector angle beta: 90.0000 °", " Vector angle gamma: 90.0000 °"}},
   };
   MessageRecorder messages;
   for (const Case& c : cases) {

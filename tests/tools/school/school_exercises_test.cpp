@@ -39,18 +39,14 @@ TEST(RomanNumerals, BothDirectionsAndTheValidityRules) {
 TEST(AngleMeasure, DegreesMinutesSecondsAndThePictureInEitherSeparator) {
   for (const bool comma : {true, false}) {
     DecimalComma = comma;
-    auto s = [](const char* text) { return QString::fromUtf8(text).replace(u',', DecimalSeparatorChar()); };
-    EXPECT_EQ(DegreeMinuteSecondText(s("     45,5000")), QString::fromUtf8("45°30´0´´"));
-    EXPECT_EQ(DegreeMinuteSecondText(s("     12,3456")), QString::fromUtf8("12°20´43´´"));
-    EXPECT_EQ(DegreeMinuteSecondText(s("      7,9999")), QString::fromUtf8("7°59´59´´"));
-    EXPECT_EQ(DegreeMinuteSecondText(s("      0,0001")), QString::fromUtf8("0°0´0´´"));
-    EXPECT_EQ(DegreeMinuteSecondText(s("     57,2957")), QString::fromUtf8("57°17´44´´"));
-    EXPECT_EQ(CutToFourDecimals(45.5 * 3.14159265358979323846 / 180), s("0,7941"));
-    EXPECT_EQ(CutToFourDecimals(180 / 3.14159265358979323846), s("57,2957"));
-    EXPECT_EQ(CutToFourDecimals(2), "2");
-    for (const double tiny : {0.0001, -0.0001, 0.0005, 0.0006})
-      EXPECT_EQ(CutToFourDecimals(tiny * 3.14159265358979323846 / 180), s("0,0000")) << tiny;
-    EXPECT_EQ(CutToFourDecimals(0.0573 * 3.14159265358979323846 / 180), s("0,0010"));
+    // Seconds rounded from the angle, carried (mpmath: d·3600 = 44444.16, 28799.64, 0.36, 206264.52).
+    EXPECT_EQ(DegreeMinuteSecondText(45.5), QString::fromUtf8("45°30´0´´"));
+    EXPECT_EQ(DegreeMinuteSecondText(12.3456), QString::fromUtf8("12°20´44´´"));
+    EXPECT_EQ(DegreeMinuteSecondText(7.9999), QString::fromUtf8("8°0´0´´"));
+    EXPECT_EQ(DegreeMinuteSecondText(0.0001), QString::fromUtf8("0°0´0´´"));
+    EXPECT_EQ(DegreeMinuteSecondText(-0.0001), QString::fromUtf8("0°0´0´´"));
+    EXPECT_EQ(DegreeMinuteSecondText(57.2957), QString::fromUtf8("57°17´45´´"));
+    EXPECT_EQ(DegreeMinuteSecondText(-12.5), QString::fromUtf8("-12°30´0´´"));
   }
   DecimalComma = false;
   EXPECT_EQ(ZeroAngleText(), QString::fromUtf8("0°0`0``"));

@@ -365,15 +365,44 @@ TEST_F(SchoolWindowsTest, DegreesBecomeRadiansAndTheCircleShowsTheAngle) {
   w->SetDirection(1);
   EXPECT_TRUE(StripBlanks(w->Ed_Grad->Text()).remove(DecimalSeparatorChar()).isEmpty());
   Press(w->Ed_Bogen, "1", w->Btn_Berechnen);
-  EXPECT_EQ(w->Ed_Grad->Text().trimmed(), "57,2957");
-  EXPECT_EQ(w->Ed_Grad_Minuten->text(), QString::fromUtf8("57°17´44´´"));
+  // 57.29578° = 57°17´44.81´´, rounded.
+  EXPECT_EQ(w->Ed_Grad->Text().trimmed(), "57,2958");
+  EXPECT_EQ(w->Ed_Grad_Minuten->text(), QString::fromUtf8("57°17´45´´"));
   messages.Clear();
   // Leaving the field takes typed blanks out ("1 2" becomes 12), so a lone sign is what stays no number.
   Press(w->Ed_Bogen, "-", w->Btn_Berechnen);
   EXPECT_EQ(messages.Texts().size(), 1);
-  EXPECT_EQ(w->Ed_Grad->Text().trimmed(), "57,2957");
+  EXPECT_EQ(w->Ed_Grad->Text().trimmed(), "57,2958");
 }
 
+// Reference values by mpmath: radians(d) and d·3600 seconds.
+TEST_F(SchoolWindowsTest, AnglesAreRoundedIntoTheFieldsNeverCut) {
+  ASSERT_TRUE(DecimalComma);
+  TForm73* w = Open(Form73);
+  struct Case {
+    const char* degrees;
+    const char* radians;
+    const char* minutesAndSeconds;
+  };
+  for (const Case& c : {Case{"225", "3,9270", "225°0´0´´"},             // 3.92699081698724
+                        Case{"12,3456", "0,2155", "12°20´44´´"},        // 0.21547136813, 44444.16´´
+                        Case{"7,9999", "0,1396", "8°0´0´´"},            // 28799.64´´
+                        Case{"-45,5", "-0,7941", "-45°30´0´´"}}) {       // -0.79412480966
+    SCOPED_TRACE(c.degrees);
+    Press(w->Ed_Grad, QString::fromUtf8(c.degrees), w->Btn_Berechnen);
+    EXPECT_EQ(w->Ed_Bogen->Text().trimmed(), QString::fromUtf8(c.radians));
+    EXPECT_EQ(w->Ed_Grad_Minuten->text(), QString::fromUtf8(c.minutesAndSeconds));
+  }
+  w->SetDirection(1);
+  // 3.9269 rad = 224.99479657°, 0.0001 rad = 0.0057295780°.
+  Press(w->Ed_Bogen, "3,9269", w->Btn_Berechnen);
+  EXPECT_EQ(w->Ed_Grad->Text().trimmed(), "224,9948");
+  Press(w->Ed_Bogen, "0,0001", w->Btn_Berechnen);
+  EXPECT_EQ(w->Ed_Grad->Text().trimmed(), "0,00572958");
+  EXPECT_EQ(w->Ed_Grad_Minuten->text(), QString::fromUtf8("0°0´21´´"));
+}
+
+// A tiny angle keeps four significant digits of its radians (mpmath: radians(d)).
 TEST_F(SchoolWindowsTest, TinyAnglesShowTheirRadiansInFixedForm) {
   ASSERT_TRUE(DecimalComma);
   TForm73* w = Open(Form73);
@@ -382,8 +411,8 @@ TEST_F(SchoolWindowsTest, TinyAnglesShowTheirRadiansInFixedForm) {
     const char* radians;
     const char* minutesAndSeconds;
   };
-  for (const Case& c : {Case{"0,0001", "0,0000", "0°0´0´´"}, Case{"0,0003", "0,0000", "0°0´1´´"},
-                        Case{"0,0005", "0,0000", "0°0´1´´"}, Case{"0,0006", "0,0000", "0°0´2´´"},
+  for (const Case& c : {Case{"0,0001", "1,74533E-6", "0°0´0´´"}, Case{"0,0003", "5,23599E-6", "0°0´1´´"},
+                        Case{"0,0005", "8,72665E-6", "0°0´2´´"}, Case{"0,0006", "0,000010472", "0°0´2´´"},
                         Case{"0,0573", "0,0010", "0°3´26´´"}}) {
     SCOPED_TRACE(c.degrees);
     Press(w->Ed_Grad, QString::fromUtf8(c.degrees), w->Btn_Berechnen);
