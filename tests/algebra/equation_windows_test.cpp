@@ -323,6 +323,35 @@ TEST_F(EquationWindowsTest, DependentDecimalEquationsHaveInfinitelyManySolutions
   EXPECT_EQ(CramerSolutionX, 0);
 }
 
+// Determinants, solutions and line coefficients keep four significant digits where two decimals would
+// lose them, and a determinant that is not 0 never reads 0 (references from exact fractions: x = 1/3000;
+// D = -0.000002, D(x) = -0.000003, D(y) = 0.000001, (1.5; -0.5); the slope and intercept -1/3 and 1/3).
+TEST_F(EquationWindowsTest, CramersSmallResultsKeepTheirDigits) {
+  auto* w = OpenWindow<TForm94>("TForm94");
+  const struct {
+    QList<const char*> fields;
+    QStringList determinants;
+    const char *solution, *line1, *line2;
+  } cases[] = {
+      {{"3000", "0", "1", "0", "1", "1"}, {"= 3000.00 ", "= 1.00 ", "= 3000.00 "}, "Exactly (0.0003333 ; 1.00) ", "-------",
+       "Y = 0.00 *X+ 1.00 "},
+      {{"0.001", "0.001", "0.001", "0.001", "-0.001", "0.002"}, {"= -2E-6 ", "= -3E-6 ", "= 1E-6 "},
+       "Exactly (1.50 ; -0.50) ", "Y = -1.00 *X+ 1.00 ", "Y = 1.00 *X -2.00 "},
+      {{"1", "3", "1", "2", "1", "0"}, {"= -5.00 ", "= 1.00 ", "= -2.00 "}, "Exactly (-0.20 ; 0.40) ",
+       "Y = -0.3333 *X+ 0.3333 ", "Y = -2.00 *X"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.solution);
+    TypeAll(w->Fields(), c.fields);
+    ClickThroughWindow(w->Btn_Berechnen);
+    EXPECT_EQ(QStringList({w->Lbl_Erg1->text(), w->Lbl_Erg2->text(), w->Lbl_Erg3->text()}), c.determinants);
+    EXPECT_EQ(w->Lbl_Loesung->text(), c.solution);
+    EXPECT_EQ(w->Lbl_Gleichung1->text(), c.line1);
+    EXPECT_EQ(w->Lbl_Gleichung2->text(), c.line2);
+  }
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+}
+
 TEST_F(EquationWindowsTest, ALoneSignIsRefusedAndAnEmptyCoefficientIsZero) {
   auto* w = OpenWindow<TForm94>("TForm94");
   EXPECT_TRUE(w->Lbl_EmptyField->isVisibleTo(w));
