@@ -218,6 +218,20 @@ TEST_F(EquationWindowsTest, AFieldThatIsNoNumberChangesNothing) {
   EXPECT_EQ(WhileGraph([w] { ClickThroughWindow(w->Btn_Graph); }).shown, 0);
 }
 
+// Small roots keep their significant digits through the window (mpmath: 1000X³ − 1003X² + 3.001X − 0.001
+// has 1, 0.00261803398875 and 0.000381966011250; 3X² + 0.001X + 1 has −0.000166666667 ± j0.577350245).
+TEST_F(EquationWindowsTest, SmallRootsKeepTheirDigits) {
+  auto* w = OpenWindow<TForm107>("TForm107");
+  TypeAll(w->Fields(), {"0", "1000", "-1003", "3.001", "-0.001"});
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  1", "X2 :=  0.00261803", "X3 :=  0.000381966"}));
+  TypeAll(w->Fields(), {"0", "0", "3", "0.001", "1"});
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung),
+            QStringList({"X1 :=  -0.000166667  + j 0.57735", "X2 :=  -0.000166667  - j 0.57735"}));
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+}
+
 TEST_F(EquationWindowsTest, TheLegendWritesThePolynomialAndTheZeros) {
   auto* w = OpenWindow<TForm107>("TForm107");
   w->Item("Beispiel21")->trigger();  // "Show values" on

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -147,14 +148,15 @@ void AddRealRoot(PolynomialSolution& s, int number, Extended x, const Coefficien
   // where the equation changes sign across it; the other roots stay as the method gives them, so that
   // the copies of a multiple root keep their balance.
   bool significant = s.degree == 2;
-  if (!significant && x != 0 && (FormatFixed5(x) == u"0" || FormatFixed5(x) == u"-0")) {
+  // Below 0.01 five decimals hold fewer than four significant digits.
+  if (!significant && x != 0 && std::fabs(x) < 0.01L) {
     const Extended polished = PolishedRoot(k, x) + 0.0L;
     if (polished != 0 && SimpleRootNearZero(k, polished)) {
       x = polished;
       significant = true;
     }
   }
-  s.lines << QStringLiteral("X%1 :=  ").arg(number) + (significant ? FormatFixed5OrSignificant(x) : FormatFixed5(x));
+  s.lines << QStringLiteral("X%1 :=  ").arg(number) + (significant ? Fixed5SignificantText(x) : FormatFixed5(x));
   s.realRootValues << ShortText(x, 15);
   s.realRootNumbers << QString::number(s.lines.size());
   s.roots.emplace_back(x, 0);
@@ -168,8 +170,12 @@ void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair, c
     return;
   }
   const Extended re = pair.root1 + 0.0L;
-  s.lines << QStringLiteral("X%1 :=  ").arg(first) + FormatFixed5(re) + QStringLiteral("  + j ") + imag;
-  s.lines << QStringLiteral("X%1 :=  ").arg(first + 1) + FormatFixed5(re) + QStringLiteral("  - j ") + imag;
+  // The quadratic's pair -b/2a ± j·√(−D)/2a is exact to its digits however small; the pairs of degree 3
+  // and 4 keep the method's five decimals.
+  const QString reText = s.degree == 2 ? Fixed5SignificantText(re) : FormatFixed5(re);
+  const QString imagText = s.degree == 2 ? Fixed5SignificantText(pair.imag) : imag;
+  s.lines << QStringLiteral("X%1 :=  ").arg(first) + reText + QStringLiteral("  + j ") + imagText;
+  s.lines << QStringLiteral("X%1 :=  ").arg(first + 1) + reText + QStringLiteral("  - j ") + imagText;
   s.roots.emplace_back(re, pair.imag);
   s.roots.emplace_back(re, -pair.imag);
 }
