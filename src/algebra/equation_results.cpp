@@ -1,20 +1,28 @@
 #include "algebra/equation_results.h"
 
+#include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
 QStringList UnknownResultLines(std::span<const Extended> values, bool approximate) {
   QStringList lines;
   const QString relation = approximate ? QStringLiteral("  ~  ") : QStringLiteral("  =  ");
+  // The unknowns come from an elimination in doubles: one below their rounding against the largest is 0,
+  // and a small one that is not keeps its significant digits.
+  Extended largest = 0;
+  for (const Extended v : values)
+    if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
   for (size_t k = 0; k < values.size(); ++k) {
     if (k > 0) lines << QStringLiteral(" ");
-    const Extended v = values[k] == 0 ? 0 : values[k];
+    const Extended v = values[k] == 0 || std::fabs(values[k]) <= 16 * DBL_EPSILON * largest ? 0 : values[k];
     lines << QStringLiteral(" X %1").arg(k + 1) + relation +
-                 QStringLiteral("%1").arg(DecimalToPoint(FixedText(v, 6)), 8);
+                 QStringLiteral("%1").arg(DecimalToPoint(FixedSignificantText(v, 6)), 8);
   }
   return lines;
 }
