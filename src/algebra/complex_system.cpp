@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
 namespace {
 
-QString ComplexPartText(Extended x) {
-  if (x == 0) x = 0;  // no "-0.000000"
-  return std::fabs(x) >= 1e12L ? ShortText(x) : FixedText(x, 6);
+// A part within the rounding of the elimination against the largest part is 0 (no "-0.000000"); a small
+// one that is not keeps its significant digits.
+QString ComplexPartText(Extended x, Extended largest) {
+  if (x == 0 || std::fabs(x) <= 64 * std::numeric_limits<Extended>::epsilon() * largest) x = 0;
+  return std::fabs(x) >= 1e12L ? ShortText(x) : FixedSignificantText(x, 6);
 }
 
 // Extended precision holds 18 significant decimal digits; the elimination's roundings take the last.
@@ -117,11 +121,13 @@ bool SolveComplexGauss(int N, RealFormMatrix& A, Extended& Det, RealFormVector& 
 QStringList ComplexResultLines(int n, const RealFormVector& x, Extended det) {
   QStringList lines;
   n = std::min(n, MaxComplexOrder);
+  Extended largest = 0;
+  for (int k = 1; k <= 2 * n; ++k)
+    if (std::isfinite(x[k])) largest = std::max(largest, std::fabs(x[k]));
   for (int i = 1; i <= n; ++i) {
-    const Extended im = x[2 * i];
-    lines << QStringLiteral(" z %1 = ").arg(i) + ComplexPartText(x[2 * i - 1]) +
-                 (im >= 0 ? QStringLiteral(" +") : QStringLiteral(" ")) + ComplexPartText(im) +
-                 QStringLiteral(" i");
+    const QString re = ComplexPartText(x[2 * i - 1], largest), im = ComplexPartText(x[2 * i], largest);
+    lines << QStringLiteral(" z %1 = ").arg(i) + re + (im.startsWith(u'-') ? QStringLiteral(" ") : QStringLiteral(" +")) +
+                 im + QStringLiteral(" i");
   }
   // Beyond 2^63 the rounded value has no 64-bit integer.
   if (std::isfinite(det) && std::fabs(det) < 9.2e18L)
