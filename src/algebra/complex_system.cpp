@@ -2,20 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
 namespace {
 
-// A part with 6 decimals; one far below the largest part of the solution (`scale`) is the rounding of
-// the elimination and reads 0, a small one of its own keeps six significant digits (1.25E-6).
-QString ComplexPartText(Extended x, Extended scale) {
-  if (x == 0 || std::fabs(x) <= 1E-12L * scale) x = 0;  // no "-0.000000"
-  if (x != 0 && std::fabs(x) < 0.001L) return ShortText(x, 6);
-  return std::fabs(x) >= 1e12L ? ShortText(x) : FixedText(x, 6);
+// A part within the rounding of the elimination against the largest part is 0 (no "-0.000000"); a small
+// one that is not keeps its significant digits.
+QString ComplexPartText(Extended x, Extended largest) {
+  if (x == 0 || std::fabs(x) <= 64 * std::numeric_limits<Extended>::epsilon() * largest) x = 0;
+  return std::fabs(x) >= 1e12L ? ShortText(x) : FixedSignificantText(x, 6);
 }
 
 // Extended precision holds 18 significant decimal digits; the elimination's roundings take the last.
@@ -120,10 +121,11 @@ bool SolveComplexGauss(int N, RealFormMatrix& A, Extended& Det, RealFormVector& 
 QStringList ComplexResultLines(int n, const RealFormVector& x, Extended det) {
   QStringList lines;
   n = std::min(n, MaxComplexOrder);
-  Extended scale = 0;
-  for (int i = 1; i <= 2 * n; ++i) scale = std::max(scale, std::fabs(x[i]));
+  Extended largest = 0;
+  for (int k = 1; k <= 2 * n; ++k)
+    if (std::isfinite(x[k])) largest = std::max(largest, std::fabs(x[k]));
   for (int i = 1; i <= n; ++i) {
-    const QString re = ComplexPartText(x[2 * i - 1], scale), im = ComplexPartText(x[2 * i], scale);
+    const QString re = ComplexPartText(x[2 * i - 1], largest), im = ComplexPartText(x[2 * i], largest);
     lines << QStringLiteral(" z %1 = ").arg(i) + re + (im.startsWith(u'-') ? QStringLiteral(" ") : QStringLiteral(" +")) +
                  im + QStringLiteral(" i");
   }

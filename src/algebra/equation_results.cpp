@@ -2,24 +2,27 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
 QStringList UnknownResultLines(std::span<const Extended> values, bool approximate) {
   QStringList lines;
   const QString relation = approximate ? QStringLiteral("  ~  ") : QStringLiteral("  =  ");
-  Extended scale = 0;
-  for (const Extended v : values) scale = std::max(scale, std::fabs(v));
+  // The unknowns come from an elimination in doubles: one below their rounding against the largest is 0,
+  // and a small one that is not keeps its significant digits.
+  Extended largest = 0;
+  for (const Extended v : values)
+    if (std::isfinite(v)) largest = std::max(largest, std::fabs(v));
   for (size_t k = 0; k < values.size(); ++k) {
     if (k > 0) lines << QStringLiteral(" ");
-    // A value far below the largest unknown is the rounding of the elimination and reads 0; a small one
-    // of its own keeps six significant digits (1.23457E-6, not 0.000001).
-    const Extended v = values[k] == 0 || std::fabs(values[k]) <= 1E-12L * scale ? 0 : values[k];
-    const QString text = v != 0 && std::fabs(v) < 0.001L ? ShortText(v, 6) : FixedText(v, 6);
-    lines << QStringLiteral(" X %1").arg(k + 1) + relation + QStringLiteral("%1").arg(DecimalToPoint(text), 8);
+    const Extended v = values[k] == 0 || std::fabs(values[k]) <= 16 * DBL_EPSILON * largest ? 0 : values[k];
+    lines << QStringLiteral(" X %1").arg(k + 1) + relation +
+                 QStringLiteral("%1").arg(DecimalToPoint(FixedSignificantText(v, 6)), 8);
   }
   return lines;
 }

@@ -27,6 +27,7 @@
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/typed_values_question.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -319,12 +320,9 @@ void TForm33::RefreshDeterminant(StringGrid* grid, QLabel* label, bool quiet) {
   const std::optional<ExtendedMatrix> m = ReadGridMatrix(grid);
   if (!m) return;
   const Extended det = MatrixDeterminant(Order(), *m);
-  QString text = FormatResultNumber(true, det);
-  // A determinant that is not 0 but has no digit among the five decimals keeps its digits in exponent
-  // form: "0" would call the matrix singular.
-  if (det != 0 && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c != u'0'; }))
-    text = ShortText(det);
-  label->setText(text);
+  // A small determinant keeps its significant digits ("0" would call the matrix singular); it is the exact
+  // determinant of the cells, rounded once.
+  label->setText(KeepSignificantDigits(det, ResultNumberText(det), 5, 15));
 }
 
 void TForm33::Btn_BerechnenClick() {

@@ -11,6 +11,7 @@
 #include "core/numerics/numeric.h"
 #include "core/formula.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -166,6 +167,14 @@ class Scan {
     r_.points.zerosY.insert(point, QStringLiteral("0"));
   }
 
+  // f at an extremum keeps its significant digits; a value within the rounding of f beside it (1 + |f|
+  // to the precision, times 1000) or within what the point's tolerance moves it (f''·tol²) is 0.
+  static QString ExtremumValueText(Extended y, Extended c2, Extended yl, Extended yr) {
+    const Extended noise = 1000 * std::numeric_limits<Extended>::epsilon() * (1 + std::fabs(yl) + std::fabs(yr)) +
+                           std::fabs(c2) * kScanTolerance * kScanTolerance;
+    return std::fabs(y) <= noise ? QStringLiteral("0") : Fixed5SignificantText(y);
+  }
+
   void Extremum(Extended r) {
     const Extended y = Raw(f_, r);
     const Extended c2 = ForwardCurvature(f_, r, 5e-5L);
@@ -175,8 +184,8 @@ class Scan {
     if (!minimumShape && !maximumShape) return;
     const bool maximum = c2 != 0 ? c2 < 0 : maximumShape;
     if (options_.skipMinimumArtefact && !maximum && c2 > 0 && r >= 9.31321e-11L && r <= 9.31323e-11L) return;
-    const QString entry = (maximum ? QStringLiteral("   Max  ( ") : QStringLiteral("   Min  ( ")) + FormatFixed5(r) +
-                          QStringLiteral(" / ") + FormatFixed5(y) + QStringLiteral(" )");
+    const QString entry = (maximum ? QStringLiteral("   Max  ( ") : QStringLiteral("   Min  ( ")) + ScanRootText(r) +
+                          QStringLiteral(" / ") + ExtremumValueText(y, c2, yl, yr) + QStringLiteral(" )");
     if (r_.extremumEntries.contains(entry)) return;
     r_.extremumEntries << entry;
     AnalysisPointLists& p = r_.points;
@@ -289,13 +298,40 @@ DerivativeScanResult ScanDerivatives(const AnalysedFunction& f, Extended from, E
   return result;
 }
 
-PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0) {
+namespace {
+
+// The digits of a value: Fixed5SignificantText, with no more significant digits than its absolute
+// error leaves certain; a value within its error is 0.
+QString CertainText(Extended v, Extended error) {
+  if (!std::isfinite(v)) return Fixed5SignificantText(v);
+  error += 4 * std::numeric_limits<Extended>::epsilon() * std::fabs(v);
+  if (std::fabs(v) <= error) return QStringLiteral("0");
+  const QString text = Fixed5SignificantText(v);
+  int shown = 0;
+  bool leading = true;
+  for (QChar c : text) {
+    if (c == u'E') break;
+    if (!c.isDigit() || (leading && c == u'0')) continue;
+    leading = false;
+    ++shown;
+  }
+  const int certain = int(std::floor(std::log10(std::fabs(v) / error)));
+  return shown <= certain ? text : ShortText(v, std::clamp(certain, 1, 18));
+}
+
+}  // namespace
+
+PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0, Extended positionError) {
   const Extended y0 = Raw(f, x0);
   // The slope as the tangent windows take it: both sides checked, so that a cusp (SQRT(ABS(X)) at 0) has
   // none and a smooth point beside a kink keeps its own.
   const SlopeEstimate slope = EstimateSlope(f, x0);
   const DerivativeEstimate second = EstimateCheckedDerivative(f, 2, x0);
-  const Extended m = slope.slope.value, c2 = second.value;
+  // A derivative within a few times its estimated error is 0 (a flat tangent, a straight line).
+  const Extended e2 = second.error, e1 = slope.slope.error;
+  const Extended m =
+      std::fabs(slope.slope.value) <= 4 * (e1 + std::fabs(second.value) * positionError) ? 0 : slope.slope.value;
+  const Extended c2 = std::fabs(second.value) <= 4 * e2 ? 0 : second.value;
   const bool slopeKnown = slope.kind == SlopeKind::Defined;
   const bool curvatureKnown = slopeKnown && second.defined;
   FormulaError = false;
@@ -305,26 +341,29 @@ PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0) {
     a.centre = QStringLiteral(" ");
     return a;
   }
-  const Extended curvature = c2 / std::pow(1 + m * m, Extended(1.5));
-  Extended xm = 0, ym = 0;
-  if (c2 != 0) {
-    xm = x0 - (1 + m * m) * m / c2;
-    ym = y0 + (1 + m * m) / c2;
-  }
-  a.curvature = curvatureKnown ? FormatFixed5(curvature) : QString::fromLatin1(kNotDefinedText);
-  if (a.curvature == QLatin1String("0") || !curvatureKnown) {
+  if (!curvatureKnown || c2 == 0) {
+    a.curvature = curvatureKnown ? QStringLiteral("0") : QString::fromLatin1(kNotDefinedText);
     a.centre = QStringLiteral(" ");
   } else {
+    // k = f''/(1 + f'^2)^1.5, M = (x0 - T, y0 + R) with T = (1 + f'^2) f'/f'' and R = (1 + f'^2)/f''; the
+    // errors carried over from those of f' and f''.
+    const Extended q = 1 + m * m, r2 = e2 / std::fabs(c2);
+    const Extended curvature = c2 / std::pow(q, Extended(1.5));
+    const Extended T = q * m / c2, R = q / c2;
+    a.curvature = CertainText(curvature, std::fabs(curvature) * (r2 + 3 * std::fabs(m) * e1 / q));
     a.curvatureKind = curvature < 0 ? QStringLiteral("concave") : QStringLiteral("convex");
-    a.centre = QStringLiteral("M ( ") + FormatFixed5(xm) + QStringLiteral(" / ") + FormatFixed5(ym) + QStringLiteral(" )");
+    const Extended eps = std::numeric_limits<Extended>::epsilon();
+    const QString xm = CertainText(x0 - T, (1 + 3 * m * m) / std::fabs(c2) * e1 + std::fabs(T) * r2 + 4 * eps * std::fabs(x0));
+    const QString ym = CertainText(y0 + R, 2 * std::fabs(m / c2) * e1 + std::fabs(R) * r2 + 4 * eps * std::fabs(y0));
+    a.centre = QStringLiteral("M ( ") + xm + QStringLiteral(" / ") + ym + QStringLiteral(" )");
   }
-  a.slope = FormatFixed5(m);
+  a.slope = CertainText(m, e1);
   const QString ms = a.slope;
-  const QString ns = FormatFixed5(y0 - m * x0);
+  const QString ns = CertainText(y0 - m * x0, e1 * std::fabs(x0) + 4 * std::numeric_limits<Extended>::epsilon() * (std::fabs(y0) + std::fabs(m * x0)));
   const bool flat = ms == QLatin1String("0");
   if (ns == QLatin1String("0")) {
     a.tangent = flat ? QStringLiteral("Y = 0") : QStringLiteral("Y = ") + ms + QStringLiteral("*X");
-  } else if (NumberFromText(ns).value_or(0) < 0) {
+  } else if (ns.startsWith(u'-')) {
     a.tangent = flat ? QStringLiteral("Y = ") + ns : QStringLiteral("Y = ") + ms + QStringLiteral("*X") + ns;
   } else {
     a.tangent = flat ? QStringLiteral("Y = ") + ns : QStringLiteral("Y = ") + ms + QStringLiteral("*X+") + ns;

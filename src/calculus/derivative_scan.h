@@ -78,13 +78,17 @@ inline constexpr char kUncertainZeroNote[] = "   (not certain to the digits show
 // settle on no slope (an infinite slope, a cusp, a kink whose sides differ) slope and curvature read
 // kNotDefinedText and the rest stays empty; where they settle on no curvature, the curvature reads it.
 struct PointAnalysis {
-  QString slope;          // FormatFixed5 of f'(x0)
+  // Numbers are Fixed5SignificantText with no more digits than their estimated errors leave certain; a
+  // value within its error reads 0.
+  QString slope;          // f'(x0)
   QString tangent;        // "Y = m*X+n", "Y = m*X", "Y = n", "Y = 0"
-  QString curvature;      // FormatFixed5 of k = f'' / (1 + f'^2)^1.5
-  QString curvatureKind;  // "concave" (k < 0), "convex" (k > 0), empty for a curvature shown as "0"
-  QString centre;         // "M ( xm / ym )", a single blank for a curvature shown as "0"
+  QString curvature;      // k = f'' / (1 + f'^2)^1.5
+  QString curvatureKind;  // "concave" (k < 0), "convex" (k > 0), empty for a curvature of 0
+  QString centre;         // "M ( xm / ym )", a single blank for a curvature of 0
 };
-PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0);
+// positionError: how far x0 may lie from the point meant (a found zero, extremum or inflection point): a
+// slope that moving x0 that far takes to 0 reads 0, as at an extremum found to that accuracy.
+PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0, Extended positionError = 0);
 
 // A pole's x as the point analysis shows it: FormatFixed5 cut after its fourth decimal.
 QString PoleCoordinateText(Extended x);

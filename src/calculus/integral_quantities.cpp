@@ -12,6 +12,7 @@
 #include "calculus/pooled_work.h"
 #include "core/formula.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/numerics/root_search.h"
 
 namespace kv {
@@ -1364,6 +1365,13 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
   r.length1State = StateOf(notes, 3);
   (r.twoFunctions ? r.length2State : r.surfaceState) = StateOf(notes, 4);
   r.momentYState = StateOf(notes, 5);
+  r.areaError = notes.error[0];
+  r.volumeXError = notes.error[1];
+  r.volumeYError = notes.error[2];
+  r.length1Error = notes.error[3];
+  r.otherError = notes.error[4];
+  r.momentXError = notes.error[1] / (2 * kPi);
+  r.momentYError = notes.error[5];
   const Extended xs = r.momentY / r.areaOriented, ys = r.momentX / r.areaOriented;
   // The centre's own digits: the errors of the moments and of A(o) carried through the quotients.
   const Extended area = std::fabs(r.areaOriented), areaError = notes.error[0];
@@ -1407,18 +1415,25 @@ AreaIntegral CalculateAreaIntegral(const QString& formula, Extended from, Extend
   return r;
 }
 
-QString IntegralValueText(Extended v, Extended limit, IntegralState state) {
+QString IntegralValueText(Extended v, Extended limit, IntegralState state, Extended error) {
   if (state == IntegralState::Divergent) return QString::fromLatin1(kDivergentText);
   if (!std::isfinite(v) || std::fabs(v) >= limit) return QStringLiteral("OVERFLOW");
-  const QString text = FixedText(v, 3, 15);
+  QString text = FixedText(v, 3, 15);
+  if (error >= 0 && state == IntegralState::Settled) {
+    const Extended e = error + 4 * std::numeric_limits<Extended>::epsilon() * std::fabs(v);
+    if (std::fabs(v) > e) {
+      const int certain = int(std::floor(std::log10(std::fabs(v) / e)));
+      if (certain >= 1) text = KeepSignificantDigits(v, text, 3, std::min(certain, 6));
+    }
+  }
   return state == IntegralState::Unsettled ? text + QString::fromLatin1(kUnsettledNote) : text;
 }
 
 QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromText, const QString& toText) {
   const QString rule(171, QLatin1Char('-'));
   const QString tab(QLatin1Char('\t'));
-  const auto line = [&tab](const QString& label, Extended v, Extended limit, IntegralState state) {
-    return label + tab + IntegralValueText(v, limit, state);
+  const auto line = [&tab](const QString& label, Extended v, Extended limit, IntegralState state, Extended error) {
+    return label + tab + IntegralValueText(v, limit, state, error);
   };
   QStringList lines;
   lines << QStringLiteral(" Integration from x1 = ") + fromText + QStringLiteral("   to   x2 = ") + toText << QString()
@@ -1452,22 +1467,22 @@ QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromT
   else
     lines << line(r.twoFunctions ? QStringLiteral(" Absolute content of the area  A(a): ")
                                  : QStringLiteral(" Absolute content of the area A(a): "),
-                  r.areaAbsolute, 120000, r.areaState);
-  lines << line(QStringLiteral(" Oriented content of the area A(o): "), r.areaOriented, 120000, r.areaState);
+                  r.areaAbsolute, 120000, r.areaState, r.areaError);
+  lines << line(QStringLiteral(" Oriented content of the area A(o): "), r.areaOriented, 120000, r.areaState, r.areaError);
   lines << rule << QString();
-  lines << line(QStringLiteral(" Vol. of rotation around x-axis V(x): "), r.volumeX, 100000, r.volumeXState)
-        << line(QStringLiteral(" Vol. of rotation around y-axis V(y): "), r.volumeY, 100000, r.volumeYState)
+  lines << line(QStringLiteral(" Vol. of rotation around x-axis V(x): "), r.volumeX, 100000, r.volumeXState, r.volumeXError)
+        << line(QStringLiteral(" Vol. of rotation around y-axis V(y): "), r.volumeY, 100000, r.volumeYState, r.volumeYError)
         << QString();
   if (!r.twoFunctions) {
-    lines << line(QStringLiteral(" Length of curve of function s: "), r.length1, 100000, r.length1State) << QString()
-          << line(QStringLiteral(" Surface area of bodies A(x): "), r.surface, 100000, r.surfaceState) << QString();
+    lines << line(QStringLiteral(" Length of curve of function s: "), r.length1, 100000, r.length1State, r.length1Error) << QString()
+          << line(QStringLiteral(" Surface area of bodies A(x): "), r.surface, 100000, r.surfaceState, r.otherError) << QString();
   } else {
-    lines << line(QStringLiteral(" Length of curve of function f1(x) s1: "), r.length1, 100000, r.length1State)
-          << line(QStringLiteral(" Length of curve of function f2(x) s2: "), r.length2, 100000, r.length2State)
+    lines << line(QStringLiteral(" Length of curve of function f1(x) s1: "), r.length1, 100000, r.length1State, r.length1Error)
+          << line(QStringLiteral(" Length of curve of function f2(x) s2: "), r.length2, 100000, r.length2State, r.otherError)
           << QString();
   }
-  lines << line(QStringLiteral(" First moment of mass M(x): "), r.momentX, 100000, r.momentXState)
-        << line(QStringLiteral(" First moment of mass M(y): "), r.momentY, 100000, r.momentYState) << QString();
+  lines << line(QStringLiteral(" First moment of mass M(x): "), r.momentX, 100000, r.momentXState, r.momentXError)
+        << line(QStringLiteral(" First moment of mass M(y): "), r.momentY, 100000, r.momentYState, r.momentYError) << QString();
   if (r.centreShown) {
     if (std::fabs(r.centreX) >= 100000 || std::fabs(r.centreY) >= 100000)
       lines << (r.twoFunctions ? QStringLiteral(" Centre of mass : S") : QStringLiteral(" Centre of mass S : ")) + tab +

@@ -114,6 +114,9 @@ struct ExplicitIntegrals {
   Extended length1 = 0, length2 = 0;            // s, or s1 and s2
   Extended surface = 0;                         // A(x), one function only
   Extended momentX = 0, momentY = 0;            // M(x), M(y)
+  // The estimated errors of A(o) and A(a), V(x), V(y), s or s1, A(x) or s2, M(x), M(y).
+  Extended areaError = 0, volumeXError = 0, volumeYError = 0, length1Error = 0, otherError = 0, momentXError = 0,
+           momentYError = 0;
   bool centreShown = false;                     // no function changes sign, A(o) divides, nothing diverges
   Extended centreX = 0, centreY = 0;
   int steps = 0;  // the step counts used, added over the parts of the range
@@ -181,7 +184,11 @@ std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& f
 
 // A value after its label: the fixed text with 3 decimals, or "OVERFLOW" when |v| reaches `limit`; a
 // divergent integral reads kDivergentText, and a value that did not settle is followed by kUnsettledNote.
-QString IntegralValueText(Extended v, Extended limit, IntegralState state = IntegralState::Settled);
+// Given its estimated error (not negative), a small value that 3 decimals would show with fewer than four
+// significant digits keeps the digits that error leaves certain (at most 6); one within its error keeps
+// the fixed text.
+QString IntegralValueText(Extended v, Extended limit, IntegralState state = IntegralState::Settled,
+                          Extended error = -1);
 inline constexpr char kDivergentText[] = "DIVERGENT (infinite)";
 inline constexpr char kUnsettledNote[] = "   (not certain to the digits shown)";
 

@@ -62,6 +62,22 @@ TEST_F(ComplexWindowTest, ADeterminantThatIsAHalfKeepsItsHalf) {
   EXPECT_EQ(results_, (QStringList{" z 1 = -0,487805 +1,609756 i", " z 2 = -0,548780 +0,060976 i", " DET = 102,5"}));
 }
 
+// A small part keeps its significant digits (300·z1 = 0.1: z1 = 1/3000 = 0.000333333; z2 = 2 + i).
+TEST_F(ComplexWindowTest, ASmallPartKeepsItsDigits) {
+  TForm202* w = OpenComplex();
+  w->Sp_Anz_Unbekannt->setValue(2);
+  // The rows are Re 1, Im 1, Re 2, Im 2.
+  const QStringList left[4] = {{"300", "0"}, {"0", "0"}, {"0", "1"}, {"0", "0"}};
+  const QStringList constants = {"0,1", "0", "2", "1"};
+  for (int row = 1; row <= 4; ++row) {
+    for (int col = 1; col <= 2; ++col) TypeIntoCell(w->StGd_Links, col, row, left[row - 1][col - 1]);
+    TypeIntoCell(w->StdG_Rechts, 0, row, constants[row - 1]);
+  }
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(messages_->Requests().isEmpty()) << messages_->Texts().join(u'|').toStdString();
+  EXPECT_EQ(results_, (QStringList{" z 1 = 0,000333333 +0,000000 i", " z 2 = 2,000000 +1,000000 i", " DET = 90000"}));
+}
+
 TEST_F(ComplexWindowTest, ZeroSystemGivesMessage77Complex) {
   TForm202* w = OpenComplex();
   w->Btn_Berechnen->click();

@@ -22,7 +22,7 @@ TEST_F(CramerRuleTest, ExampleOneGivesDeterminantsSolutionAndLines) {
   EXPECT_TRUE(r.unique);
   EXPECT_DOUBLE_EQ(r.x, 1.6);
   EXPECT_DOUBLE_EQ(r.y, -0.4);
-  EXPECT_EQ(r.line1.text, "Y = -0.67 *X+ 0.67 ");
+  EXPECT_EQ(r.line1.text, "Y = -0.6667 *X+ 0.6667 ");  // -2/3, to four significant digits
   EXPECT_EQ(r.line2.text, "Y = -0.25 *X");
   EXPECT_EQ(r.line1.term, "-0.66667*X+0.66667");
   EXPECT_EQ(r.line2.term, "-0.25*X");

@@ -238,6 +238,20 @@ TEST_F(EquationWindowsTest, AFieldThatIsNoNumberChangesNothing) {
   EXPECT_EQ(WhileGraph([w] { ClickThroughWindow(w->Btn_Graph); }).shown, 0);
 }
 
+// Small roots keep their significant digits through the window (mpmath: 1000X³ − 1003X² + 3.001X − 0.001
+// has 1, 0.00261803398875 and 0.000381966011250; 3X² + 0.001X + 1 has −0.000166666667 ± j0.577350245).
+TEST_F(EquationWindowsTest, SmallRootsKeepTheirDigits) {
+  auto* w = OpenWindow<TForm107>("TForm107");
+  TypeAll(w->Fields(), {"0", "1000", "-1003", "3.001", "-0.001"});
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  1", "X2 :=  0.00261803", "X3 :=  0.000381966"}));
+  TypeAll(w->Fields(), {"0", "0", "3", "0.001", "1"});
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung),
+            QStringList({"X1 :=  -0.000166667  + j 0.57735", "X2 :=  -0.000166667  - j 0.57735"}));
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+}
+
 TEST_F(EquationWindowsTest, TheLegendWritesThePolynomialAndTheZeros) {
   auto* w = OpenWindow<TForm107>("TForm107");
   w->Item("Beispiel21")->trigger();  // "Show values" on
@@ -341,6 +355,35 @@ TEST_F(EquationWindowsTest, DependentDecimalEquationsHaveInfinitelyManySolutions
   EXPECT_EQ(w->Lbl_Erg1->text(), "= 0.00 ");
   EXPECT_EQ(w->Lbl_Gleichung1->text(), "Y = -3.00 *X+ 5.00 ");
   EXPECT_EQ(CramerSolutionX, 0);
+}
+
+// Determinants, solutions and line coefficients keep four significant digits where two decimals would
+// lose them, and a determinant that is not 0 never reads 0 (references from exact fractions: x = 1/3000;
+// D = -0.000002, D(x) = -0.000003, D(y) = 0.000001, (1.5; -0.5); the slope and intercept -1/3 and 1/3).
+TEST_F(EquationWindowsTest, CramersSmallResultsKeepTheirDigits) {
+  auto* w = OpenWindow<TForm94>("TForm94");
+  const struct {
+    QList<const char*> fields;
+    QStringList determinants;
+    const char *solution, *line1, *line2;
+  } cases[] = {
+      {{"3000", "0", "1", "0", "1", "1"}, {"= 3000.00 ", "= 1.00 ", "= 3000.00 "}, "Exactly (0.0003333 ; 1.00) ", "-------",
+       "Y = 0.00 *X+ 1.00 "},
+      {{"0.001", "0.001", "0.001", "0.001", "-0.001", "0.002"}, {"= -2E-6 ", "= -3E-6 ", "= 1E-6 "},
+       "Exactly (1.50 ; -0.50) ", "Y = -1.00 *X+ 1.00 ", "Y = 1.00 *X -2.00 "},
+      {{"1", "3", "1", "2", "1", "0"}, {"= -5.00 ", "= 1.00 ", "= -2.00 "}, "Exactly (-0.20 ; 0.40) ",
+       "Y = -0.3333 *X+ 0.3333 ", "Y = -2.00 *X"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.solution);
+    TypeAll(w->Fields(), c.fields);
+    ClickThroughWindow(w->Btn_Berechnen);
+    EXPECT_EQ(QStringList({w->Lbl_Erg1->text(), w->Lbl_Erg2->text(), w->Lbl_Erg3->text()}), c.determinants);
+    EXPECT_EQ(w->Lbl_Loesung->text(), c.solution);
+    EXPECT_EQ(w->Lbl_Gleichung1->text(), c.line1);
+    EXPECT_EQ(w->Lbl_Gleichung2->text(), c.line2);
+  }
+  EXPECT_TRUE(messages_->Requests().isEmpty());
 }
 
 TEST_F(EquationWindowsTest, ALoneSignIsRefusedAndAnEmptyCoefficientIsZero) {

@@ -158,6 +158,31 @@ TEST_F(LinearWindowTest, ASmallUnknownKeepsItsDigits) {
   EXPECT_EQ(results_, (QStringList{" X 1  =  2.000000", " ", " X 2  =   1.25E-6"}));  // right-aligned in eight places
 }
 
+// A small unknown keeps its significant digits, and one that is 0 up to the rounding of the elimination
+// reads 0 (references from exact fractions: 3000·x1 = 1 gives 1/3000 = 0.000333333; the system
+// 0.1 0.2 0.3 / 0.4 0.5 0.6 / 0.7 0.8 1 with the right side 0.4 1 1.7 has the solution 1, 0, 1).
+TEST_F(LinearWindowTest, SmallUnknownsKeepTheirDigitsAndNoiseReadsZero) {
+  TForm15* w = OpenLinear();
+  const struct {
+    QStringList left, right;
+    QStringList results;
+  } cases[] = {
+      {{"3000 0 0", "0 1 0", "0 0 1"}, {"1", "2", "3"},
+       {" X 1  =  0.000333333", " ", " X 2  =  2.000000", " ", " X 3  =  3.000000"}},
+      {{"0,1 0,2 0,3", "0,4 0,5 0,6", "0,7 0,8 1"}, {"0,4", "1", "1,7"},
+       {" X 1  =  1.000000", " ", " X 2  =  0.000000", " ", " X 3  =  1.000000"}},
+  };
+  for (const auto& c : cases) {
+    for (int r = 1; r <= 3; ++r) {
+      const QStringList cells = c.left[r - 1].split(u' ');
+      for (int col = 1; col <= 3; ++col) TypeIntoCell(w->StGd_Links, col, r, cells[col - 1]);
+      TypeIntoCell(w->StdG_Rechts, 0, r, c.right[r - 1]);
+    }
+    testing_support::ClickThroughWindow(w->Btn_Berechnen);
+    EXPECT_EQ(results_, c.results);
+  }
+}
+
 TEST_F(LinearWindowTest, SingularSystemsGiveMessage77AndNoResults) {
   TForm15* w = OpenLinear();
   w->Btn_Berechnen->click();

@@ -490,5 +490,32 @@ TEST_F(MatricesWindowTest, ASmallDeterminantIsNotShownAsZero) {
   EXPECT_EQ(w->Lbl_Det_2->text(), QStringLiteral("0"));
 }
 
+// The determinant of an inverse keeps its significant digits: the exact determinants of the cells the
+// inverses show (references from exact fractions: 0.033333·0.1·0.1 = 0.00033333, 0.0001·0.00005·0.2 =
+// 1E-9, 1000·500 = 500000).
+TEST_F(MatricesWindowTest, TheInversesDeterminantKeepsItsDigits) {
+  TForm33* w = OpenMatrices();
+  const struct {
+    QStringList rows;
+    const char* det;
+    const char* inverseDet;
+  } cases[] = {
+      {{"30 0 0", "0 10 0", "0 0 10"}, "3000", "0,00033333"},
+      {{"10000 0 0", "0 20000 0", "0 0 5"}, "1000000000", "1E-9"},
+      {{"0,001 0 0", "0 0,002 0", "0 0 1"}, "2E-6", "500000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows.join(u'|').toStdString());
+    for (int r = 1; r <= 3; ++r) {
+      const QStringList cells = c.rows[r - 1].split(u' ');
+      for (int col = 1; col <= 3; ++col) TypeIntoCell(w->StGd_Oben, col, r, cells[col - 1]);
+    }
+    testing_support::ClickThroughWindow(w->StGd_Oben->viewport());
+    EXPECT_EQ(w->Lbl_Det_1->text(), QString::fromLatin1(c.det));
+    testing_support::ClickThroughWindow(w->Btn_Invers_1);
+    EXPECT_EQ(w->Lbl_Det_1->text(), QString::fromLatin1(c.inverseDet));
+  }
+}
+
 }  // namespace
 }  // namespace kv

@@ -326,6 +326,26 @@ TEST_F(VectorWindowsTest, TheHelpItemOpensEachPage) {
   EXPECT_TRUE(messages_->Requests().isEmpty());
 }
 
+// A small product that is not 0 keeps its significant digits and is not called coplanar (exact products:
+// 0.001³ = 1E-9, 0.1·0.1·0.123 = 0.00123).
+TEST_F(VectorWindowsTest, ASmallParallelepipedalProductKeepsItsDigits) {
+  VectorCalculatorWindow* w = OpenCalculator("TForm19");
+  const struct {
+    QList<const char*> fields;
+    const char *product, *volume;
+  } cases[] = {{{"0.001", "0", "0", "0", "0.001", "0", "0", "0", "0.001"}, "1E-9", "1E-9"},
+               {{"0.1", "0", "0", "0", "-0.1", "0", "0", "0", "0.123"}, "-0.00123", "0.00123"}};
+  for (const auto& c : cases) {
+    TypeFields(w, {1, 2, 3, 4, 5, 6, 9, 10, 11}, c.fields);
+    ClickThroughWindow(w->Btn_Berechnen);
+    EXPECT_EQ(Shown(w->Result("Lbl_Spat")), c.product);
+    EXPECT_EQ(Shown(w->Result("Lbl_Vol")), c.volume);
+    EXPECT_EQ(Shown(w->Result("Lbl_Text")), QString());
+  }
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+  delete w;
+}
+
 TEST_F(VectorWindowsTest, AdditionExamplesAndOperators) {
   TForm17* w = OpenAddition();
   EXPECT_EQ(w->Cb_Addi->currentText(), "+");

@@ -285,7 +285,8 @@ TEST_F(DerivativeScanTest, SteepZerosAreZerosAndZerosWhereFTouchesZeroAreFound) 
       {"1000000*(X-0.3)", -1, 1, 0.1, {"   ( 0.30000 / 0 )"}, {}, {}},
       {"X^3-30000*X", -5, 5, 0.1, {"   ( 0 / 0 )"}, {}, {"   ( 0 / 0 )"}},
       {"(X-1)^2", -4.95, 5, 0.1, {"   ( 1 / 0 )"}, {"   Min  ( 1 / 0 )"}, {}},
-      {"(X-1)*(X-1.001)", -5, 5, 0.005, {"   ( 1 / 0 )", "   ( 1.00100 / 0 )"}, {"   Min  ( 1.00050 / 0 )"}, {}},
+      // Its minimum -0.0005² = -2.5E-7 keeps its digits.
+      {"(X-1)*(X-1.001)", -5, 5, 0.005, {"   ( 1 / 0 )", "   ( 1.00100 / 0 )"}, {"   Min  ( 1.00050 / -2.5E-7 )"}, {}},
       {"(X-1.2345)^2", -5, 5, 0.1, {"   ( 1.23450 / 0 )"}, {}, {}},
       {"X^2", -5, 5, 0.1, {"   ( 0 / 0 )"}, {"   Min  ( 0 / 0 )"}, {}},
       {"SIN(X)^2", -4, 4, 0.05, {Zero(-kPi), "   ( 0 / 0 )", Zero(kPi)}, {}, {}},
@@ -325,12 +326,15 @@ TEST_F(DerivativeScanTest, ThePointAnalysisKeepsItsDigitsFarFromZeroAndNearIt) {
     PointAnalysis expected;
   } cases[] = {
       {"SIN(X)", top, {"0", "Y = 1", "-1", "concave", "M ( 1000.59726 / 0 )"}},
-      {"1/X", 0.001L, {"-1000000", "Y = -1000000*X+2000", "0", "", " "}},
+      {"1/X", 0.001L, {"-1000000", "Y = -1000000*X+2000", "2E-9", "convex", "M ( 500000000.00150 / 1500 )"}},
       {"SIN(100*X)", 0.01L,
        {FormatFixed5(54.03023058681397174009366L), "Y = 54.03023*X+0.30117", FormatFixed5(-0.05332189410590486061L), "concave",
         "M ( 18.76081 / 0.49443 )"}},
-      {"E^X", 10, {"22026.46579", "Y = 22026.46579*X-198238.19215", "0", "", " "}},
-      {"X^4", 10, {"4000", "Y = 4000*X-30000", "0", "", " "}},
+      // Small curvatures keep their digits, and the centre no more than the quotients leave certain (k
+      // 2.0611536E-9, M (-485165186.40979 / 44052.9316350); k 1.8749998E-8, M (-53333326.6666667 /
+      // 23333.3341667)).
+      {"E^X", 10, {"22026.46579", "Y = 22026.46579*X-198238.19215", "2.06115E-9", "convex", "M ( -485165186.41 / 44052.93164 )"}},
+      {"X^4", 10, {"4000", "Y = 4000*X-30000", "1.875E-8", "convex", "M ( -53333326.66667 / 23333.33417 )"}},
       // No slope to vouch for: an infinite one, a kink; and a slope without a curvature.
       {"SQRT(X)", 0, {"not defined", "", "not defined", "", " "}},
       {"ABS(X)", 0, {"not defined", "", "not defined", "", " "}},

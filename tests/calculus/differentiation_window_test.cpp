@@ -287,6 +287,38 @@ TEST_F(DifferentiationWindowTest, ASteepZeroIsAZeroAndADoubleZeroIsListed) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// A curvature that is not 0 keeps its significant digits, with its kind and centre; the references from
+// mpmath: X^2-400 at 20: k = 3.1220726E-5, M (-32000 / 800.5); E^X-20000 at ln 20000 = 9.9034875525:
+// k = 2.4999999906E-9, M (-399999991.0965124 / 20000.00005; f's cancellation leaves the quotients ten and
+// five certain digits), tangent 20000·X − 198069.75105; the maximum of
+// 0.000001·SIN(X) at π/2: k = -1E-6, M (1.5707963 / -999999.999999, to the ten digits the quotients leave
+// certain); a straight line has none.
+TEST_F(DifferentiationWindowTest, ASmallCurvatureKeepsItsDigitsCentreAndKind) {
+  Open();
+  const struct {
+    const char *f, *from, *to;
+    int list;  // 0 zeros, 1 extrema
+    QStringList labels;
+  } cases[] = {
+      {"X^2-400", "10", "30", 0, {"Zero", "( 20 / 0 )", "40", "Y = 40*X-800", "M ( -32000 / 800.50000 )", "0.0000312207", "convex"}},
+      {"E^X-20000", "9", "11", 0,
+       {"Zero", "( 9.90349 / 0 )", "20000", "Y = 20000*X-198069.75105", "M ( -399999991.1 / 20000 )", "2.5E-9",
+        "convex"}},
+      {"0.000001*SIN(X)", "1", "2", 1,
+       {"Extremum - Maximum", "Max  ( 1.57080 / 1E-6 )", "0", "Y = 1E-6", "M ( 1.57080 / -1000000 )", "-1E-6",
+        "concave"}},
+      {"2*X-1", "-1", "1", 0, {"Zero", "( 0.50000 / 0 )", "2", "Y = 2*X-1", " ", "0", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Type(c.f, c.from, c.to);
+    ClickThroughWindow(Form111->Btn_Berechnen);
+    ClickOnRow(c.list == 0 ? Form111->Lb_Nullstellen : Form111->Lb_Hochpunkte, 0);
+    EXPECT_EQ(Labels(), c.labels);
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(DifferentiationWindowTest, NoExtremumOrInflectionPointIsListedWhereTheQuotientsSpanAPoleOrFIsUndefined) {
   // TAN has no extrema; its inflection points are kπ and its poles π/2 + kπ (mpmath): on 10000 … 10010
   // 10002.831009029902, 10005.972601683492, 10009.114194337082 and 10001.260212703106,

@@ -61,6 +61,26 @@ TEST_F(IntegralsWindowTest, ExampleOneGivesTheQuantitiesOfOneFunctionWithoutACen
   EXPECT_EQ(Lines(Form108->Lb_Ausgabe), lines);
 }
 
+// Small integrals keep the significant digits their error estimates leave certain, where three decimals
+// would read 0 (references from mpmath: X^2 on 0 … 0.01: A = 3.3333333E-7, V(x) = π·1E-10/5 = 6.2831853E-11,
+// V(y) = π·1E-8/2 = 1.5707963E-8, M(x) = 1E-10/10 = 1E-11, M(y) = 2.5E-9); the oriented area of SIN(X) on
+// −1 … 1 is 0 up to the rounding and stays 0.
+TEST_F(IntegralsWindowTest, SmallIntegralsKeepTheirDigits) {
+  OpenIntegrals();
+  Explicit("X^2", "", "0", "0.01");
+  Click(Form108->Btn_Berechnen);
+  const QStringList lines = Lines(Form108->Lb_Ausgabe);
+  for (const char* line : {" Oriented content of the area A(o): \t3.33333E-7", " Vol. of rotation around x-axis V(x): \t6.28319E-11",
+                           " Vol. of rotation around y-axis V(y): \t1.5708E-8", " First moment of mass M(x): \t1E-11",
+                           " First moment of mass M(y): \t2.5E-9"})
+    EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line << "\n" << lines.join('\n').toStdString();
+  Explicit("SIN(X)", "", "-1", "1");
+  Click(Form108->Btn_Berechnen);
+  EXPECT_TRUE(Lines(Form108->Lb_Ausgabe).contains(" Oriented content of the area A(o): \t0.000"))
+      << Lines(Form108->Lb_Ausgabe).join('\n').toStdString();
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(IntegralsWindowTest, TwoTypedFunctionsGiveTheRegionBetweenThemShadedOnlyInsideTheInterval) {
   OpenIntegrals();
   Explicit("X^2/5", "2", "-5", "5");

@@ -101,10 +101,11 @@ TEST_F(UndefinedStretchTest, SingleUndefinedPointsAndUndefinedEndsStayIntegrals)
   EXPECT_EQ(Value(lines, " Absolute content of the area A(a): "), "1.892");
   EXPECT_EQ(Value(lines, " Oriented content of the area A(o): "), "1.892");
   EXPECT_EQ(Value(lines, " Vol. of rotation around x-axis V(x): "), "5.638");
-  EXPECT_EQ(Value(lines, " Vol. of rotation around y-axis V(y): "), "0.490");
+  // Below 1 the values keep four significant digits and more, as their error estimates allow.
+  EXPECT_EQ(Value(lines, " Vol. of rotation around y-axis V(y): "), "0.489613");
   EXPECT_EQ(Value(lines, " Length of curve of function s: "), "2.032");
   EXPECT_EQ(Value(lines, " Surface area of bodies A(x): "), "12.073");
-  EXPECT_EQ(Value(lines, " First moment of mass M(x): "), "0.897");
+  EXPECT_EQ(Value(lines, " First moment of mass M(x): "), "0.89734");
   EXPECT_EQ(Value(lines, " Centre of mass S : "), "(0.000/0.474)");
   lines = Integrals("SQRT(1-X^2)", "", "-1", "1");
   EXPECT_EQ(Value(lines, " Oriented content of the area A(o): "), "1.571");

@@ -44,6 +44,12 @@ TEST_F(ContinuousDistributionsTest, DensityRowsMatchReferenceValues) {
       {K::ChiSquare, {3, 1}, 1, " 1\t0,24197"},    // e^(-1/2)/sqrt(2 pi)
       {K::StudentT, {1, 1}, 1, " 1\t0,15915"},     // Cauchy 1/(2 pi)
       {K::ChiSquare, {99, 1}, 99, " 99\t0,02830"},  // mpmath 0.0283039
+      // Far in a tail a density keeps its significant digits (mpmath): φ(10) = 7.6945986E-23,
+      // φ(4) = 0.00013383023, 0.4·e^-20 = 8.2446145E-10, 0.4·e^-12 = 2.4576849E-6.
+      {K::Gaussian, {1, 1}, 10, " 10\t7,6946E-23"},
+      {K::Gaussian, {1, 1}, 4, " 4\t0,00013383"},
+      {K::Exponential, {0.4, 1}, 50, " 50\t8,24461E-10"},
+      {K::Exponential, {0.4, 1}, 30, " 30\t2,45768E-6"},
   };
   for (const Case& c : cases) EXPECT_EQ(DensityRow(c.kind, c.p, c.x), c.row) << static_cast<int>(c.kind) << " " << c.x;
 }

@@ -41,6 +41,7 @@
 
 #include "support/ink_columns.h"
 #include "support/list_texts.h"
+#include "support/system_click.h"
 
 namespace kv {
 namespace {
@@ -179,6 +180,25 @@ TEST_F(CorrelationWindowTest, RefusalsAndGaps) {
   }
   EXPECT_EQ(graphs, 2);
   EXPECT_EQ(messages.Requests().size(), 0);
+}
+
+// Small values of the relation keep their significant digits, which five decimals would lose; a value of
+// 0 stays 0 (references from exact fractions: 0.001/3 = 0.000333333333, 0.007/7 = 0.001,
+// 0.002/0.003 = 0.666666667, 0.003 − 0.003 = 0).
+TEST_F(CorrelationWindowTest, SmallValuesKeepTheirDigits) {
+  testing_support::MessageRecorder messages;
+  TForm304* w = Open();
+  Add(w, "3", "0.001");
+  Add(w, "7", "0.007");
+  Add(w, "0.003", "0.002");
+  w->Ed_Formel1->setText(QStringLiteral("Y/X"));
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(Lines(w->ListBox1), QStringList({" 0.0003333333333", " 0.001", " 0.66667"}));
+  Add(w, "0.003", "0.003");
+  w->Ed_Formel1->setText(QStringLiteral("Y-X"));
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(Lines(w->ListBox1).last(), " 0");
+  EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
 // Pairs at the edges of the fields' mask (the longest value, negatives, the smallest decimal), typed,

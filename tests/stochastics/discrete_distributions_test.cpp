@@ -113,7 +113,7 @@ TEST_F(DiscreteDistributionsTest, WholeInputRangeStaysFinite) {
 TEST_F(DiscreteDistributionsTest, PoissonValues) {
   DistributionTerms t = PoissonTerms(12.5L, 1000);
   ProbabilityColumnTexts c = ProbabilityColumns(t, 10);
-  EXPECT_EQ(Number(c.exactly[0]), "0,00000373");
+  EXPECT_EQ(Number(c.exactly[0]), "3,72665E-6");  // e^-12.5 = 3.7266532E-6 (mpmath)
   EXPECT_EQ(Number(c.exactly[10]), "0,09564364");
   EXPECT_EQ(Number(c.atMost[10]), "0,29707474");
   EXPECT_EQ(GraphListTexts(t.probabilities).size(), 1001);
@@ -121,6 +121,23 @@ TEST_F(DiscreteDistributionsTest, PoissonValues) {
   t = PoissonTerms(0, 1000);
   EXPECT_EQ(double(t.probabilities[0]), 1.0);
   for (const Extended s : t.sums) ASSERT_EQ(double(s), 1.0);
+}
+
+// Small probabilities and tails keep their significant digits: the terms themselves and the tails summed
+// from the far end, not differences of sums near 1 (references from mpmath: 0.5^100 = 7.8886091E-31,
+// 101·0.5^100 = 7.9674951E-29, C(100, 2)·0.5^100 = 3.9048615E-27; Poisson 0.5: P(X > 10) = 7.7408407E-12).
+TEST_F(DiscreteDistributionsTest, SmallProbabilitiesAndTailsKeepTheirDigits) {
+  const ProbabilityColumnTexts b = ProbabilityColumns(BinomialTerms(100, 0.5L), 100);
+  EXPECT_EQ(Number(b.exactly[100]), "7,88861E-31");
+  EXPECT_EQ(Number(b.exactly[2]), "3,90486E-27");
+  EXPECT_EQ(Number(b.atMost[1]), "7,9675E-29");
+  EXPECT_EQ(Number(b.more[99]), "7,88861E-31");
+  EXPECT_EQ(Number(b.atLeast[99]), "7,9675E-29");
+  EXPECT_EQ(Number(b.more[100]), "0,00000000");
+  EXPECT_EQ(Number(b.exactly[50]), "0,07958924");
+  const ProbabilityColumnTexts p = ProbabilityColumns(PoissonTerms(0.5L, 1000), 10);
+  EXPECT_EQ(Number(p.more[10]), "7,74084E-12");
+  EXPECT_EQ(Number(p.atLeast[1]), "0,39346934");
 }
 
 TEST_F(DiscreteDistributionsTest, HypergeometricValuesAreExact) {

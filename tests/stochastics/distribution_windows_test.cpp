@@ -299,9 +299,9 @@ TEST_F(DistributionWindowsTest, ADigitBeyondACountFieldsPlacesIsRefused) {
   Type(poisson->Ed_x, "980");
   const std::vector<Shown> shown = Run([&] { poisson->Btn_Berechnen->click(); });
   ASSERT_EQ(shown.size(), 1u);
-  // Every list reaches the count the field shows; G(980) for mu 9999.99 is 2.6e-2931.
+  // Every list reaches the count the field shows; G(980) for mu 9999.99 is 2.6e-2931, not 0.
   EXPECT_EQ(shown[0].atMost.size(), 981);
-  EXPECT_EQ(shown[0].atMost.value(980), "G(980) =  0.00000000");
+  EXPECT_EQ(shown[0].atMost.value(980), "G(980) =  2.60726E-2931");
 
   TForm29* hyper = Open(Form29);
   TForm26* binomial = Open(Form26);
@@ -348,7 +348,7 @@ TEST_F(DistributionWindowsTest, PoissonAndHypergeometricExamplesPrintTheirInputs
   TForm28* poisson = Open(Form28);
   std::vector<Shown> shown = Run([&] { poisson->Item("Beispiell11")->trigger(); }, nullptr, print);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].exactly.value(0), "G(0) =             0.00000373");
+  EXPECT_EQ(shown[0].exactly.value(0), "G(0) =             3.72665E-6");  // e^-12.5 = 3.7266532E-6
   EXPECT_EQ(shown[0].atMost.value(10), "G(10) =  0.29707474");
 
   TForm29* hyper = Open(Form29);

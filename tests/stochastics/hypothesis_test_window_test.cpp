@@ -123,6 +123,12 @@ TEST_F(HypothesisTestWindowTest, SecondPageShowsTableRiskAndCopies) {
   ASSERT_EQ(w->Lb_Werte->count(), 101);
   EXPECT_EQ(w->Lb_Werte->item(0)->text(), "0\t1.00000");
   EXPECT_EQ(w->Lb_Werte->item(50)->text(), "0.5\t0.41190");
+  // Small risks keep their significant digits (mpmath: P(X <= 9) for B(20, p) is 0.0171448 at 0.7,
+  // 0.000563414 at 0.8, 7.08861E-7 at 0.9 and 1.54604E-17 at 0.99).
+  EXPECT_EQ(w->Lb_Werte->item(70)->text(), "0.7\t0.01714");
+  EXPECT_EQ(w->Lb_Werte->item(80)->text(), "0.8\t0.000563414");
+  EXPECT_EQ(w->Lb_Werte->item(90)->text(), "0.9\t7.08861E-7");
+  EXPECT_EQ(w->Lb_Werte->item(99)->text(), "0.99\t1.54604E-17");
 
   // Back to page 1, left-sided, and over again: the risk at p is P(X >= 3).
   w->PageControl1->setCurrentIndex(0);

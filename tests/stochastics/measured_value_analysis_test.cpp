@@ -148,8 +148,17 @@ TEST(RegressionTest, SpecialPairs) {
     EXPECT_EQ(RegressionFunctionText(c.type, fit.m, fit.n, 6), c.text);
     EXPECT_EQ(fit.r ? FixedText(*fit.r, 6, 10) : QStringLiteral("-----------"), c.r);
   }
-  // An added term that shows as zero is left out, also with a minus sign.
-  EXPECT_EQ(RegressionFunctionText(kLinearRegression, 1, -1e-9, 6), "1.000000*X");
+  // An added term that is not 0 keeps its significant digits, also with a minus sign; one that is 0 is left
+  // out (the fit takes its rounding noise to 0).
+  EXPECT_EQ(RegressionFunctionText(kLinearRegression, 1, -1e-9, 6), "1.000000*X-1E-9");
+  EXPECT_EQ(RegressionFunctionText(kLinearRegression, 1, 0, 6), "1.000000*X");
+  // y = 3x with decimals that have no exact binary value: the added term is rounding noise, and so is the
+  // slope of values that do not change.
+  const RegressionFit line = FitRegression(kLinearRegression, std::vector<double>{0.1, 0.2, 0.3}, std::vector<double>{0.3, 0.6, 0.9});
+  EXPECT_EQ(line.n, 0);
+  EXPECT_EQ(RegressionFunctionText(kLinearRegression, line.m, line.n, 6), "3.000000*X");
+  const RegressionFit flat = FitRegression(kLinearRegression, std::vector<double>{0.1, 0.2, 0.3}, std::vector<double>{0.7, 0.7, 0.7});
+  EXPECT_EQ(RegressionFunctionText(kLinearRegression, flat.m, flat.n, 6), "0.000000*X+0.700000");
   EXPECT_EQ(RegressionFunctionText(kTrigonometricRegression, 1, -0.5, 6), "1.000000*SIN(X)-0.500000");
 }
 

@@ -157,6 +157,30 @@ TEST_F(NormalWindowTest, IndividualValueSharesAddUpToOne) {
   }
 }
 
+// Small shares keep their significant digits, a far tail too (references from mpmath: above 6σ
+// 9.8658765E-10, below −1σ 0.15865525, between 0.84134475; within ±0.001σ 0.00079788453, each side
+// 0.49960106).
+TEST_F(NormalWindowTest, SmallSharesKeepTheirDigits) {
+  W()->Item("BeispielDichte1")->trigger();  // the individual values
+  const struct {
+    const char *s, *low, *m, *high;
+    const char *above, *below, *between;
+  } cases[] = {{"1", "9", "10", "16", "9,86588E-10", "0,15866", "0,84134"},
+               {"1", "9,999", "10", "10,001", "0,49960", "0,49960", "0,000797884"},
+               {"1000", "1000", "2000", "8000", "9,86588E-10", "0,15866", "0,84134"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.high);
+    testing_support::MessageRecorder messages;
+    testing_support::TypeIntoFields(QList<MaskEdit*>{W()->Ed_Sigma, W()->Ed_Von, W()->Ed_my, W()->Ed_Bis},
+                                    {c.s, c.low, c.m, c.high});
+    Calculate();
+    EXPECT_TRUE(messages.Indices().isEmpty()) << messages.Texts().join('|').toStdString();
+    EXPECT_EQ(W()->Lbl_1->text(), c.above);
+    EXPECT_EQ(W()->Lbl_2->text(), c.below);
+    EXPECT_EQ(W()->Lbl_3->text(), c.between);
+  }
+}
+
 // A mean or a bound emptied, or left with its sign alone, is refused with the field's message and focus,
 // and the results of the example stay; the graph, which takes the mean, does not open for it.
 TEST_F(NormalWindowTest, AnEmptiedOrSignOnlyFieldIsRefusedAndKeepsTheResults) {

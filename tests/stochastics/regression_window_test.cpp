@@ -328,8 +328,9 @@ TEST_F(RegressionWindowTest, LargeXCloseTogetherKeepTheirDigits) {
   }
 }
 
-// Small factors that six fixed decimals would show as 0 keep their digits in exponent form; the pairs
-// lie exactly on the functions, whose coefficients are the references.
+// Small factors and added terms that six fixed decimals would show as 0, or with fewer than four
+// significant digits, keep their digits; the pairs lie exactly on the functions, whose coefficients are the
+// references (2^-20 = 9.5367431640625E-7; 5E-7 and 1/3·1E-6 from exact fractions).
 TEST_F(RegressionWindowTest, SmallFactorsKeepTheirDigits) {
   testing_support::MessageRecorder messages;
   TForm37* w = Open();
@@ -342,6 +343,10 @@ TEST_F(RegressionWindowTest, SmallFactorsKeepTheirDigits) {
       {{"10", "11", "12"}, {"0.01", "0.1", "1"}, kExponentialRegression, "Y = 1E-12*10.000000^X"},
       {{"1000000", "2000000", "3000000"}, {"1", "1.1", "1.2"}, kLinearRegression, "Y = 1E-7*X+0.900000"},
       {{"1", "2", "4"}, {"5", "5.000001", "5.000003"}, kLinearRegression, "Y = 0.000001*X+4.999999"},
+      {{"20", "21", "22", "23", "24"}, {"1", "2", "4", "8", "16"}, kExponentialRegression, "Y = 9.53674E-7*2.000000^X"},
+      {{"1", "2", "3"}, {"0.000001", "0.000001", "0.000002"}, kLinearRegression, "Y = 5E-7*X+3.33333E-7"},
+      {{"1", "2", "3"}, {"0.000003", "0.000002", "0.000001"}, kLinearRegression, "Y = -0.000001*X+0.000004"},
+      {{"0.1", "0.2", "0.3"}, {"0.3", "0.6", "0.9"}, kLinearRegression, "Y = 3.000000*X"},
   };
   for (const auto& c : cases) {
     QTest::mouseClick(w->Btn_Alles_Loesch, Qt::LeftButton);

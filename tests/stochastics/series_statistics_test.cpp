@@ -33,8 +33,8 @@ TEST(SeriesStatisticsTest, FirstExampleX) {
   EXPECT_EQ(lines[13], "Variation coefficient  :   0.4583555044");
 }
 
-// Close values read with their typed digits: the deviations keep them, and a variance below the six
-// decimals keeps its digits in exponent form. References from exact fractions and mpmath.
+// Close values read with their typed digits: the deviations keep them, and a variance that six decimals
+// would show with fewer than four significant digits keeps its digits (0.00001/3 = 3.33333333E-6). References from exact fractions and mpmath.
 TEST(SeriesStatisticsTest, CloseValuesKeepTheirDifferences) {
   struct Case {
     std::vector<double> values;
@@ -44,7 +44,7 @@ TEST(SeriesStatisticsTest, CloseValuesKeepTheirDifferences) {
   };
   const Case cases[] = {
       {{99999999.000001, 99999999.000002, 99999999.000003}, "1E-12", "0.000001", "1.00000001E-14"},
-      {{1000000.123, 1000000.124, 1000000.126, 1000000.127}, "0.000003", "0.001826", "1.82574163E-9"},
+      {{1000000.123, 1000000.124, 1000000.126, 1000000.127}, "3.333333333E-6", "0.001826", "1.82574163E-9"},
       {{0.5, 0.5000001}, "5E-15", "7.071067812E-8", "1.414213421E-7"},
   };
   for (const Case& c : cases) {

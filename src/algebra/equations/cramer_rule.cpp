@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -20,6 +21,9 @@ std::optional<std::int64_t> CramerThousandths(double v) {
   return std::int64_t(whole);
 }
 
+// Two decimals, or four significant digits where those would lose them (1/3 is 0.3333, 0.125 stays).
+QString Hundredths(double value) { return FixedSignificantText(value + 0.0, 2, 18, 4); }
+
 CramerLine CramerLineOf(double a, double b, double c) {
   CramerLine line;
   line.slanted = b != 0;
@@ -34,7 +38,7 @@ CramerLine CramerLineOf(double a, double b, double c) {
   }
   line.slope += 0.0;
   line.intercept += 0.0;
-  const QString slope = FixedText(line.slope, 2);
+  const QString slope = Hundredths(line.slope);
   if (!line.slanted)
     line.text = QStringLiteral("-------");
   else if (line.intercept > 0)
@@ -43,11 +47,11 @@ CramerLine CramerLineOf(double a, double b, double c) {
     line.text = QStringLiteral("Y = ") + slope + QStringLiteral(" *X ") + TwoDecimals(line.intercept);
   else
     line.text = QStringLiteral("Y = ") + slope + QStringLiteral(" *X");
-  line.term = FormatResultNumber(true, line.slope);
+  line.term = ResultSignificantText(line.slope);
   if (line.intercept > 0)
-    line.term += QStringLiteral("*X+") + FormatResultNumber(true, line.intercept);
+    line.term += QStringLiteral("*X+") + ResultSignificantText(line.intercept);
   else if (line.intercept < 0)
-    line.term += QStringLiteral("*X") + FormatResultNumber(true, line.intercept);
+    line.term += QStringLiteral("*X") + ResultSignificantText(line.intercept);
   else
     line.term += QStringLiteral("*X");
   return line;
@@ -55,7 +59,7 @@ CramerLine CramerLineOf(double a, double b, double c) {
 
 }  // namespace
 
-QString TwoDecimals(double value) { return FixedText(value + 0.0, 2) + QLatin1Char(' '); }
+QString TwoDecimals(double value) { return Hundredths(value) + QLatin1Char(' '); }
 
 CramerResult SolveCramer(const std::array<double, 6>& v) {
   CramerResult r;
@@ -94,7 +98,7 @@ CramerResult SolveCramer(const std::array<double, 6>& v) {
     r.unique = true;
     r.x = (exact ? double(dxI) / double(dI) : r.dx / r.d) + 0.0;
     r.y = (exact ? double(dyI) / double(dI) : r.dy / r.d) + 0.0;
-    r.solution = QStringLiteral("Exactly (") + FixedText(r.x, 2) + QStringLiteral(" ; ") + FixedText(r.y, 2) +
+    r.solution = QStringLiteral("Exactly (") + Hundredths(r.x) + QStringLiteral(" ; ") + Hundredths(r.y) +
                  QStringLiteral(") ");
   } else if (r.dx == 0 && r.dy == 0) {
     r.solution = QStringLiteral("Infinitely many solutions");

@@ -24,6 +24,7 @@
 #include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "core/typed_values_question.h"
@@ -131,9 +132,9 @@ void WriteCramerLegend(Canvas& canvas) {
                         name + QStringLiteral(" = f(x) = ") + (t == 0 ? term1 : term2));
   }
   if (Line1Vertical)
-    WriteLegendCurveRow(canvas, row++, kCramerSection, 1, QStringLiteral("X = ") + FormatResultNumber(true, Line1X));
+    WriteLegendCurveRow(canvas, row++, kCramerSection, 1, QStringLiteral("X = ") + ResultSignificantText(Line1X));
   if (Line2Vertical)
-    WriteLegendCurveRow(canvas, row++, kCramerSection, 2, QStringLiteral("X = ") + FormatResultNumber(true, Line2X));
+    WriteLegendCurveRow(canvas, row++, kCramerSection, 2, QStringLiteral("X = ") + ResultSignificantText(Line2X));
 }
 
 void InstallCramerPainter() {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -157,21 +158,21 @@ void AddRealRoot(PolynomialSolution& s, int number, Extended x, const Coefficien
   // where the equation changes sign across it; the other roots stay as the method gives them, so that
   // the copies of a multiple root keep their balance.
   bool significant = s.degree == 2;
-  if (!significant && x != 0 && (FormatFixed5(x) == u"0" || FormatFixed5(x) == u"-0")) {
+  // Below 0.01 five decimals hold fewer than four significant digits.
+  if (!significant && x != 0 && std::fabs(x) < 0.01L) {
     const Extended polished = PolishedRoot(k, x) + 0.0L;
     if (polished != 0 && SimpleRootNearZero(k, polished)) {
       x = polished;
       significant = true;
     }
   }
-  s.lines << QStringLiteral("X%1 :=  ").arg(number) + (significant ? FormatFixed5OrSignificant(x) : FormatFixed5(x));
+  s.lines << QStringLiteral("X%1 :=  ").arg(number) + (significant ? Fixed5SignificantText(x) : FormatFixed5(x));
   s.realRootValues << ShortText(x, 15);
   s.realRootNumbers << QString::number(s.lines.size());
   s.roots.emplace_back(x, 0);
 }
 
 void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair, const Coefficients& k, Extended scale) {
-  const QString imag = FormatFixed5OrSignificant(pair.imag);
   const bool rounding = FormatFixed5(pair.imag) == u"0" && pair.imag <= 1e-4L * std::fabs(pair.root1) + 1e-7L * scale;
   if (pair.imag == 0 || rounding) {
     AddRealRoot(s, first, pair.root1, k);
@@ -179,10 +180,13 @@ void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair, c
     return;
   }
   const Extended re = pair.root1 + 0.0L;
-  // A real part far below the imaginary one is the rounding of 0; one of its own size keeps its digits.
-  const QString real = std::fabs(re) <= 1e-12L * pair.imag ? QStringLiteral("0") : FormatFixed5OrSignificant(re);
-  s.lines << QStringLiteral("X%1 :=  ").arg(first) + real + QStringLiteral("  + j ") + imag;
-  s.lines << QStringLiteral("X%1 :=  ").arg(first + 1) + real + QStringLiteral("  - j ") + imag;
+  // The quadratic's pair -b/2a ± j·√(−D)/2a is exact to its digits however small; the pairs of degree 3
+  // and 4 keep the method's five decimals. A real part far below the imaginary one is the rounding of 0.
+  const bool realIsRounding = std::fabs(re) <= 1e-12L * pair.imag;
+  const QString reText = realIsRounding ? QStringLiteral("0") : s.degree == 2 ? Fixed5SignificantText(re) : FormatFixed5(re);
+  const QString imagText = s.degree == 2 ? Fixed5SignificantText(pair.imag) : FormatFixed5(pair.imag);
+  s.lines << QStringLiteral("X%1 :=  ").arg(first) + reText + QStringLiteral("  + j ") + imagText;
+  s.lines << QStringLiteral("X%1 :=  ").arg(first + 1) + reText + QStringLiteral("  - j ") + imagText;
   s.roots.emplace_back(re, pair.imag);
   s.roots.emplace_back(re, -pair.imag);
 }

@@ -1,6 +1,7 @@
 // The window "Parallelepipedal product".
 #include "algebra/vectors/parallelepipedal_product_window.h"
 
+#include "core/significant_text.h"
 #include "core/number_text.h"
 #include "core/window_keys.h"
 
@@ -29,7 +30,8 @@ VectorCalculatorRow Row19() {
     for (const Vector3& vector : in.v) anyCoordinate = anyCoordinate || !IsZeroVector(vector);
     // The remark shows only for coplanar vectors that are not all zero; a null text hides it.
     const QString remark = v == 0 && anyCoordinate ? QStringLiteral("Vectors are coplanar") : QString();
-    return QStringList{ThreeDecimalsOrSignificant(v == 0 ? 0 : v, 8), ThreeDecimalsOrSignificant(v < 0 ? -v : v, 8), remark};
+    // The product is exact: a small one that is not 0 keeps its significant digits.
+    return QStringList{FixedSignificantText(v == 0 ? 0 : v, 3, 8), FixedSignificantText(v < 0 ? -v : v, 3, 8), remark};
   };
   return row;
 }

@@ -19,6 +19,7 @@
 #include "algebra/algebra_window_parts.h"
 #include "algebra/vectors/vector_calculator_window.h"  // kVectorFieldMask
 #include "algebra/vectors/vector_products.h"
+#include "core/significant_text.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -195,9 +196,9 @@ void TForm17::Btn_BerechnenClick() {
   Lbl_Y->setText(ShortText(c[1], 15));
   Lbl_Z->setText(ShortText(c[2], 15));
   Btn_Ergebnis->setEnabled(true);
-  Lbl_Betrag1->setText(ThreeDecimalsOrSignificant(Length(a), 10));
-  Lbl_Betrag2->setText(ThreeDecimalsOrSignificant(Length(b), 10));
-  Lbl_BetragGes->setText(ThreeDecimalsOrSignificant(Length(c), 10));
+  Lbl_Betrag1->setText(FixedSignificantText(Length(a), 3, 10));
+  Lbl_Betrag2->setText(FixedSignificantText(Length(b), 3, 10));
+  Lbl_BetragGes->setText(FixedSignificantText(Length(c), 3, 10));
 }
 
 void TForm17::Btn_ErgebnisClick() {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -12,10 +14,38 @@ namespace {
 
 constexpr Extended kDegrees = 180 / std::numbers::pi_v<Extended>;
 
-QString Signed(Extended x) { return x >= 0 ? u'+' + CoordinateNumberText(x) : CoordinateNumberText(x); }
-// The summary's rows: the label padded to its width, the number with 4 decimals.
+constexpr Extended kEpsilon = std::numeric_limits<Extended>::epsilon();
+
+// A coefficient of an equation: 3 decimals, or its significant digits where they would read 0 or lose
+// them, so that a term that is not 0 never reads 0.
+QString Coefficient(Extended x) { return FixedSignificantText(x, 3, 10); }
+QString Signed(Extended x) { return x >= 0 ? u'+' + Coefficient(x) : Coefficient(x); }
+// A summary value: 4 decimals, or the significant digits of a small one.
+QString Measure(Extended x) { return FixedSignificantText(x, 4, 10); }
+// The summary's rows: the label padded to its width, the number.
 QString Summary(const char* label, int width, const QString& value) {
   return QString::fromUtf8(label).leftJustified(width, u' ') + value;
+}
+
+// p - q, or 0 where the difference lies within the rounding of the products p and q.
+Extended Difference(Extended p, Extended q) {
+  const Extended d = p - q;
+  return std::fabs(d) <= 8 * kEpsilon * (std::fabs(p) + std::fabs(q)) ? 0 : d;
+}
+
+// The eigenvalues (S ± w) / 2 of the quadratic part, the smaller in size as the product Σ over the larger,
+// so that a small one keeps its digits.
+void Eigenvalues(GeneralConicAnalysis& r, Extended S) {
+  r.lambda1 = (S + r.w) / 2;
+  r.lambda2 = (S - r.w) / 2;
+  if (S > 0 && r.lambda1 != 0) r.lambda2 = r.sigma / r.lambda1;
+  if (S < 0 && r.lambda2 != 0) r.lambda1 = r.sigma / r.lambda2;
+}
+
+// The linear coefficients turned by the angle with cosine g and sine s; a part within the rounding is 0.
+void TurnLinearPart(GeneralConicAnalysis& r, Extended g, Extended s) {
+  r.dPrime = Difference(g * r.d, -s * r.e);
+  r.ePrime = Difference(g * r.e, s * r.d);
 }
 
 void Add(QStringList& lines, const char* text, Extended value) {
@@ -41,26 +71,22 @@ GeneralConicAnalysis SinglePoint(GeneralConicAnalysis& r) {
   const Extended a = r.a, b = r.b, c = r.c, d = r.d, e = r.e, f = r.f;
   r.valid = true;
   r.type = GeneralConicType::SinglePoint;
-  r.centreX = (b * e - c * d) / r.sigma;
-  r.centreY = (b * d - a * e) / r.sigma;
-  const auto point = [](Extended x) { return TrimDecimals(FixedText(x, 4, 15)); };
+  r.centreX = Difference(b * e, c * d) / r.sigma;
+  r.centreY = Difference(b * d, a * e) / r.sigma;
+  const auto point = [](Extended x) { return TrimDecimals(FixedSignificantText(x, 4, 15)); };
   r.typeText += QStringLiteral(": only the point (") + point(r.centreX) + QStringLiteral(" / ") +
                 point(r.centreY) + u')';
   const Extended q0 = a - c;
   r.w = std::sqrt(4 * b * b + q0 * q0);
-  r.lambda1 = (a + c + r.w) / 2;
-  r.lambda2 = (a + c - r.w) / 2;
-  const Extended gamma = std::cos(r.phi / kDegrees), sigma = std::sin(r.phi / kDegrees);
-  r.dPrime = gamma * d + sigma * e;
-  r.ePrime = gamma * e - sigma * d;
-  r.equation = CoordinateNumberText(r.lambda1) + QStringLiteral("*X^2") + Signed(r.lambda2) + QStringLiteral("*Y^2") +
+  Eigenvalues(r, a + c);
+  TurnLinearPart(r, std::cos(r.phi / kDegrees), std::sin(r.phi / kDegrees));
+  r.equation = Coefficient(r.lambda1) + QStringLiteral("*X^2") + Signed(r.lambda2) + QStringLiteral("*Y^2") +
                Signed(2 * r.dPrime) + QStringLiteral("*X") + Signed(2 * r.ePrime) + QStringLiteral("*Y") +
                Signed(f) + QStringLiteral(" = 0");
   QStringList& lines = r.lines;
   AddCoefficients(lines, r, r.phi);
   lines << QString();
-  lines << Summary("Point", 35, u'(' + FixedText(r.centreX, 4, 10) + QStringLiteral(" / ") +
-                                    FixedText(r.centreY, 4, 10) + u')');
+  lines << Summary("Point", 35, u'(' + Measure(r.centreX) + QStringLiteral(" / ") + Measure(r.centreY) + u')');
   r.terms = GeneralConicTerms(r);
   return r;
 }
@@ -84,7 +110,7 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
   if (phi < 0) phi += 180;
   r.phi = phi;
   r.det = a * c * f + b * e * d + d * b * e - d * c * d - a * e * e - b * b * f;
-  r.sigma = a * c - b * b;
+  r.sigma = Difference(a * c, b * b);
   // Zero within the rounding of the coefficients.
   if (largest == 0 || std::fabs(r.det) <= 1e-12L * largest * largest * largest) {
     r.typeText = QStringLiteral("Degenerate conic section");
@@ -96,13 +122,11 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
   const bool parabola = std::fabs(r.sigma) <= 1e-12L * largest * largest;
   const Extended S = a + c;
   r.w = std::sqrt(4 * b * b + q0 * q0);
-  r.lambda1 = (S + r.w) / 2;
-  r.lambda2 = (S - r.w) / 2;
+  Eigenvalues(r, S);
   // A parabola is turned to the axis of its one eigenvalue A + C.
   const Extended turn = parabola && S < 0 ? phi + 90 : phi;
   const Extended gamma = std::cos(turn / kDegrees), sigma = std::sin(turn / kDegrees);
-  r.dPrime = gamma * d + sigma * e;
-  r.ePrime = gamma * e - sigma * d;
+  TurnLinearPart(r, gamma, sigma);
 
   QStringList& lines = r.lines;
   if (parabola) {
@@ -140,7 +164,7 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
     const Extended P = -lambda / (2 * r.ePrime);
     r.type = GeneralConicType::Parabola;
     r.typeText = QStringLiteral("Parabola");
-    r.equation = CoordinateNumberText(lambda) + QStringLiteral("*X^2") + Signed(2 * r.dPrime) + QStringLiteral("*X") +
+    r.equation = Coefficient(lambda) + QStringLiteral("*X^2") + Signed(2 * r.dPrime) + QStringLiteral("*X") +
                  Signed(2 * r.ePrime) + QStringLiteral("*Y") + Signed(f) + QStringLiteral(" = 0");
     r.centreX = xv * gamma - yv * sigma;
     r.centreY = xv * sigma + yv * gamma;
@@ -149,11 +173,11 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
     lines << QStringLiteral("Vertex (x / y) ") + ShortText(r.centreX) + QStringLiteral(" / ") + ShortText(r.centreY);
     Add(lines, "param ", r.p2);
     lines << QStringLiteral("numecc 1");
-    lines << Summary("Angle of rotation", 36, FixedText(turn, 4, 10));
+    lines << Summary("Angle of rotation", 36, Measure(turn));
     lines << Summary("Vertex", 35,
-                     u'(' + FixedText(r.centreX, 4, 10) + QStringLiteral(" / ") + FixedText(r.centreY, 4, 10) + u')');
-    lines << Summary("Numerical eccentricity", 30, FixedText(1, 4, 10));
-    lines << Summary("Parameter 2p", 30, FixedText(r.p2, 4, 10));
+                     u'(' + Measure(r.centreX) + QStringLiteral(" / ") + Measure(r.centreY) + u')');
+    lines << Summary("Numerical eccentricity", 30, Measure(1));
+    lines << Summary("Parameter 2p", 30, Measure(r.p2));
     r.termFactorY = P;
     r.terms = GeneralConicTerms(r);
     r.angle = turn;
@@ -161,8 +185,8 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
   }
 
   // A central conic.
-  r.centreX = (b * e - c * d) / r.sigma;
-  r.centreY = (b * d - a * e) / r.sigma;
+  r.centreX = Difference(b * e, c * d) / r.sigma;
+  r.centreY = Difference(b * d, a * e) / r.sigma;
   r.k = (r.det / r.sigma) / (r.lambda1 * r.lambda2);
   const Extended ka = r.k * r.lambda2, kb = r.k * r.lambda1;
   // λ1·X² + λ2·Y² = -Det/Σ has no real point when the right side has the sign opposite to both eigenvalues.
@@ -192,7 +216,7 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
     r.eps = r.el / major;
     r.p2 = 2 * minor * minor / major;
   }
-  r.equation = CoordinateNumberText(r.lambda1) + QStringLiteral("*X^2") + Signed(r.lambda2) + QStringLiteral("*Y^2") +
+  r.equation = Coefficient(r.lambda1) + QStringLiteral("*X^2") + Signed(r.lambda2) + QStringLiteral("*Y^2") +
                Signed(2 * r.dPrime) + QStringLiteral("*X") + Signed(2 * r.ePrime) + QStringLiteral("*Y") + Signed(f) +
                QStringLiteral(" = 0");
   if (r.sigma > 0) {
@@ -230,19 +254,21 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
   Add(lines, "param ", r.p2);
   Add(lines, "ecc ", r.el);
   Add(lines, "numecc ", r.eps);
-  lines << Summary("Angle of rotation", 36, FixedText(phi, 4, 10));
-  lines << Summary("Semi-axis a", 34, FixedText(ha, 4, 10));
-  lines << Summary("Semi-axis b", 34, FixedText(hb, 4, 10));
+  lines << Summary("Angle of rotation", 36, Measure(phi));
+  lines << Summary("Semi-axis a", 34, Measure(ha));
+  lines << Summary("Semi-axis b", 34, Measure(hb));
   lines << Summary("Centre", 35,
-                   u'(' + FixedText(r.centreX, 4, 10) + QStringLiteral(" / ") + FixedText(r.centreY, 4, 10) + u')');
-  lines << Summary("Numerical eccentricity", 30, FixedText(r.eps, 4, 10));
-  lines << Summary("Linear eccentricity", 30, FixedText(r.el, 4, 10));
-  lines << Summary("Parameter 2p", 30, FixedText(r.p2, 4, 10));
+                   u'(' + Measure(r.centreX) + QStringLiteral(" / ") + Measure(r.centreY) + u')');
+  lines << Summary("Numerical eccentricity", 30, Measure(r.eps));
+  lines << Summary("Linear eccentricity", 30, Measure(r.el));
+  lines << Summary("Parameter 2p", 30, Measure(r.p2));
   return r;
 }
 
 QStringList GeneralConicTerms(const GeneralConicAnalysis& r, int decimals) {
-  const auto number = [decimals](Extended x) { return FixedText(x, decimals, std::min(decimals + 5, 18)); };
+  const auto number = [decimals](Extended x) {
+    return FixedSignificantText(x, decimals, std::min(decimals + 5, 18), std::clamp(decimals + 1, 4, 18));
+  };
   switch (r.type) {
     case GeneralConicType::Ellipse:
     case GeneralConicType::Circle:

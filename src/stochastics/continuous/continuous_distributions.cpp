@@ -7,6 +7,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -243,7 +244,8 @@ QString DensityValueText(ContinuousKind kind, const ContinuousParameters& p, dou
     decimals = 6;
   else if (kind == ContinuousKind::F)
     decimals = 3;
-  return FixedText(value, decimals, 10);
+  // A density far in a tail is small but not 0: it keeps its significant digits.
+  return FixedSignificantText(value, decimals, 10);
 }
 
 QString DensityRow(ContinuousKind kind, const ContinuousParameters& p, double x) {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "core/canvas.h"
@@ -23,6 +24,7 @@
 #include "core/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/typed_values_question.h"
@@ -288,11 +290,14 @@ bool TForm30::AnalyseValue(bool show) {
   if (!(low < high)) return refuse(49, Ed_Bis);
   if (high < m || low > m) return refuse(53, Ed_my);
   if (!show) return true;
-  const double below = StandardNormalCdf((low - m) / s);
-  const double upTo = StandardNormalCdf((high - m) / s);
-  Lbl_1->setText(FixedText(1.0 - upTo, 5, 8));
-  Lbl_2->setText(FixedText(below, 5, 8));
-  Lbl_3->setText(FixedText(upTo - below, 5, 8));
+  // Low lies below the mean and high above it: each share from erfc or erf of a distance from the mean, so
+  // that a small one keeps its digits (no difference of values near 1 or 1/2).
+  const double zLow = std::fabs(low - m) / std::fabs(s) / std::numbers::sqrt2;
+  const double zHigh = std::fabs(high - m) / std::fabs(s) / std::numbers::sqrt2;
+  const auto share = [](double v) { return FixedSignificantText(v, 5, 8); };
+  Lbl_1->setText(share(0.5 * std::erfc(zHigh)));
+  Lbl_2->setText(share(0.5 * std::erfc(zLow)));
+  Lbl_3->setText(share(0.5 * (std::erf(zHigh) + std::erf(zLow))));
   GroupBoxResults->show();
   return true;
 }

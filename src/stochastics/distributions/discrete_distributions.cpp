@@ -4,8 +4,10 @@
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -106,20 +108,32 @@ QStringList GraphListTexts(const std::vector<Extended>& values) {
 ProbabilityColumnTexts ProbabilityColumns(const DistributionTerms& terms, int x) {
   ProbabilityColumnTexts c;
   x = std::min<int>(x, int(terms.sums.size()) - 1);
+  // Eight decimals, or the significant digits of a small probability.
+  const auto number = [](Extended v) { return FixedSignificantText(v, 8, 12, 6); };
+  // P(X = k) as its term and the tails P(X >= k) summed from the far end, so that small ones keep their
+  // digits, which a difference of sums near 1 loses; what lies beyond the listed terms (a Poisson list
+  // ends) is 1 minus their sum, 0 within its rounding.
+  const std::vector<Extended>& p = terms.probabilities;
+  std::vector<Extended> atLeast(p.size() + 1, 0);
+  if (!p.empty()) {
+    const Extended beyond = 1 - terms.sums.back();
+    atLeast[p.size()] = beyond > 4 * Extended(p.size()) * LDBL_EPSILON ? beyond : 0;
+  }
+  for (std::size_t k = p.size(); k-- > 0;) atLeast[k] = atLeast[k + 1] + p[k];
   Extended previous = 0;
   for (int k = 0; k <= x; ++k) {
     const Extended ck = ReadBack(terms.sums[std::size_t(k)]);
     const QString K = IntegerText(k), before = IntegerText(k - 1);
     if (k == 0) {
-      c.exactly << QStringLiteral("G(0) =  ") + QString(11, QChar(' ')) + FixedText(ck, 8, 12);
+      c.exactly << QStringLiteral("G(0) =  ") + QString(11, QChar(' ')) + number(p[0]);
       c.atLeast << QStringLiteral("G(0) =  ") + FixedText(1, 8, 12);
     } else {
-      c.exactly << "G(" + K + ") -  G(" + before + ") =  " + FixedText(ck - previous, 8, 12);
-      c.atLeast << "1 -  G(" + before + ") =  " + FixedText(1 - previous, 8, 12);
-      c.less << "G(" + before + ") =  " + FixedText(previous, 8, 12);
+      c.exactly << "G(" + K + ") -  G(" + before + ") =  " + number(p[std::size_t(k)]);
+      c.atLeast << "1 -  G(" + before + ") =  " + number(atLeast[std::size_t(k)]);
+      c.less << "G(" + before + ") =  " + number(previous);
     }
-    c.atMost << "G(" + K + ") =  " + FixedText(ck, 8, 12);
-    c.more << "1 - G(" + K + ") =  " + FixedText(1 - ck, 8, 12);
+    c.atMost << "G(" + K + ") =  " + number(ck);
+    c.more << "1 - G(" + K + ") =  " + number(atLeast[std::size_t(k) + 1]);
     previous = ck;
   }
   c.less << QString();

@@ -20,6 +20,7 @@
 #include "core/formula.h"  // RadianMode
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/style_sections.h"
 #include "core/window_keys.h"
 #include "graph2d/graph_handover.h"
@@ -345,14 +346,15 @@ void TForm220::Button1Click() {
   AlignMaskEditTexts({Ed_p});
   QStringList lines;
   for (const SecondKindRow& row : SecondKindTable(Kind(), ShownFrom(), ShownTo(), inputs_.n))
-    lines << FormatResultNumber(true, row.p1) + QStringLiteral("\t") + FixedText(row.risk, 5, 12);
+    lines << FormatResultNumber(true, row.p1) + QStringLiteral("\t") + FixedSignificantText(row.risk, 5, 12);
   Lb_Werte->addItems(lines);
 }
 
 void TForm220::SecondKindRiskClick() {
   if (!InputsValid(false)) return;
   const Extended beta = SecondKindRisk(Kind(), ShownFrom(), ShownTo(), inputs_.n, inputs_.p);
-  Lbl_Risiko->setText(FormatResultNumber(true, 100 * beta) + QStringLiteral(" %"));
+  // The risk is a sum of terms: a small one keeps its significant digits.
+  Lbl_Risiko->setText(ResultSignificantText(100 * beta) + QStringLiteral(" %"));
 }
 
 void TForm220::CopyToSecondPage() {

@@ -8,6 +8,7 @@
 
 #include "core/formula.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -70,11 +71,8 @@ QString MeanErrorText(const RelationValues& relation) {
 
 QString RelationValueLine(const std::optional<double>& value) {
   if (!value) return QStringLiteral(" ----");
-  const QString text = FormatResultNumber(true, *value);
-  // A value that is not 0 but has no digit among the five decimals keeps its digits in exponent form.
-  if (*value != 0 && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c != u'0'; }))
-    return u' ' + ShortText(*value, 10);
-  return u' ' + text;
+  // A small value that is not 0 keeps its significant digits, which five decimals would lose.
+  return u' ' + KeepSignificantDigits(*value, FormatResultNumber(true, *value), 5, 10);
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -19,24 +20,17 @@ QString Coefficient(double v, int decimals) {
   return FixedText(v, std::clamp(12 - integerDigits, 0, decimals), 12);
 }
 
-bool ShowsZero(const QString& text) {
-  for (QChar c : text)
-    if (c.isDigit() && c != u'0') return false;
-  return true;
-}
-
-// A factor of the function: its Coefficient text, or, when that shows 0 for a value that is not 0,
-// the value with `decimals` significant digits in exponent form, so that the function does not read 0.
+// A factor of the function: its Coefficient text, or, where that holds fewer than four significant digits
+// of a value that is not 0, the value with `decimals` significant digits, so that the function gives the
+// fitted values and a factor that is not 0 never reads 0.
 QString Factor(double v, int decimals) {
-  const QString text = Coefficient(v, decimals);
-  if (v == 0 || !ShowsZero(text) || !std::isfinite(v)) return text;
-  return ShortText(v, std::clamp(decimals, 1, 12));
+  return KeepSignificantDigits(v, Coefficient(v, decimals), decimals, std::clamp(decimals, 4, 12));
 }
 
-// "+N", "-N", or nothing when N shows as zero.
+// "+N", "-N", or nothing when N is 0 (the fit takes rounding noise to 0).
 QString AddedTerm(double v, int decimals) {
-  const QString text = Coefficient(v, decimals);
-  if (ShowsZero(text)) return {};
+  if (v == 0) return {};
+  const QString text = Factor(v, decimals);
   return text.startsWith(u'-') ? text : QStringLiteral("+") + text;
 }
 
@@ -132,8 +126,13 @@ RegressionFit FitRegression(int type, std::span<const double> x, std::span<const
     fit.failure = 92;
     return fit;
   }
-  long double m = qxy / qx;
-  long double b = (v.base + vMean) - m * (u.base + uMean);
+  // A slope or an added term within the rounding of the values (doubles, as typed) and of the sums is 0.
+  long double m = std::fabs(qxy) <= 4 * count * DBL_EPSILON * std::sqrt(qx * qy) ? 0 : qxy / qx;
+  const long double vCentre = v.base + vMean, uPart = m * (u.base + uMean);
+  long double b = vCentre - uPart;
+  // A logarithm's rounding is absolute: ln of a double is off by up to its relative rounding.
+  const long double scale = std::fabs(vCentre) + std::fabs(uPart) + (logY ? 1 : 0) + (logX ? std::fabs(m) : 0);
+  if (std::fabs(b) <= 4 * DBL_EPSILON * scale) b = 0;
   if (qy > 0 && std::isfinite(qy)) {
     const long double r = qxy / std::sqrt(qx * qy);
     fit.r = double(std::min(1.0L, std::max(-1.0L, r)));

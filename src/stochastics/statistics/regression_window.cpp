@@ -388,7 +388,7 @@ bool TForm37::Btn_BerechnenClick() {
   const QString function = RegressionFunctionText(type, fit_.m, fit_.n, 6);
   CurrentFunctionTerm = function;
   Lbl_Regress->setText(QStringLiteral("Y = ") + function);
-  Lbl_Koeff->setText(fit_.r ? FixedText(*fit_.r, 6, 10) : QString::fromUtf16(u"-----------"));
+  Lbl_Koeff->setText(fit_.r ? FixedSignificantText(*fit_.r, 6, 10) : QString::fromUtf16(u"-----------"));
   Lbl_Regress->show();
   Lbl_Koeff->show();
   return true;

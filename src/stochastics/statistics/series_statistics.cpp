@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "tools/numbers/exact_rationals.h"
 
 namespace kv {
@@ -85,11 +86,8 @@ ValueStatistics DescribeValues(std::span<const double> values) {
 
 QString StatisticLabelText(const std::optional<double>& value) {
   if (!value) return QString::fromUtf16(kNotAvailableText);
-  const QString fixed = FixedText(*value, 6, 10);
-  // A value that is not 0 but has no digit among the six decimals keeps its digits in exponent form.
-  if (*value != 0 && std::isfinite(*value) && !fixed.contains(QRegularExpression(QStringLiteral("[1-9]"))))
-    return ShortText(*value, 10);
-  return fixed;
+  // A small value that is not 0 keeps its significant digits, which six decimals would lose.
+  return FixedSignificantText(*value, 6, 10, 10);
 }
 
 QStringList SeriesResultLines(SeriesBlock block, const ValueStatistics& stats) {

@@ -5,7 +5,9 @@
 #include <numbers>
 #include <string>
 
+#include "core/decimal_separator.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "tools/calculators/pocket_calculator.h"
 
 namespace kv {
@@ -21,6 +23,21 @@ double PolarAngle(double re, double im) {
   return 0;
 }
 
+namespace {
+
+// CalculatorNumberText(v, decimals, precision, separator) without its trailing zeros, or, for a small
+// value that is not 0 and loses its significant digits there, v with six of them (1.14592E-6).
+QString SignificantCalculatorText(Extended v, int decimals, int precision, QChar separator) {
+  const QChar local = DecimalSeparatorChar();
+  const QString fixed = CalculatorNumberText(v, decimals, precision, local);
+  QString text = KeepSignificantDigits(v, fixed, decimals);
+  if (text == fixed) return TrimDisplayNumber(CalculatorNumberText(v, decimals, precision, separator), separator);
+  if (local != separator) text.replace(local, separator);
+  return text;
+}
+
+}  // namespace
+
 ComplexCalculator::ComplexCalculator(bool commaLocale) : commaLocale_(commaLocale) {}
 
 Extended ComplexCalculator::FieldValue(const QString& field) const {
@@ -33,7 +50,7 @@ Extended ComplexCalculator::FieldValue(const QString& field) const {
 }
 
 QString ComplexCalculator::PartText(Extended v) const {
-  return TrimDisplayNumber(CalculatorNumberText(v, 8, 14, Separator_()), Separator_());
+  return SignificantCalculatorText(v, 8, 14, Separator_());
 }
 
 QString ComplexCalculator::FieldText(Extended v) const {
@@ -47,10 +64,10 @@ void ComplexCalculator::ResetFields() {
 
 void ComplexCalculator::WriteRows() {
   const QChar s = Separator_();
-  valueText_ = TrimDisplayNumber(CalculatorNumberText(ValueModulus, 6, 10, s), s);
+  valueText_ = SignificantCalculatorText(ValueModulus, 6, 10, s);
   angleText_ = ValueRe == 0 && ValueIm == 0
                    ? QStringLiteral("---")
-                   : TrimDisplayNumber(CalculatorNumberText(ValueAngle, 3, 10, s), s) + QStringLiteral(" °");
+                   : SignificantCalculatorText(ValueAngle, 3, 10, s) + QStringLiteral(" °");
 }
 
 void ComplexCalculator::RefreshPolar() {
@@ -237,9 +254,9 @@ void ComplexCalculator::Square() {
   resultVisible_ = true;
   resultWritten_ = true;
   ValueModulus = std::sqrt(ValueRe * ValueRe + ValueIm * ValueIm);
-  const Extended phi = ValueAngle * std::numbers::pi_v<Extended> / 180;
-  const Extended m = ValueModulus * ValueModulus;
-  const Extended re = m * std::cos(2 * phi), im = m * std::sin(2 * phi);
+  // In parts rather than by the angle, whose rounding would leave noise in a part that is 0 and cost the
+  // digits of a small one.
+  const Extended re = (ValueRe - ValueIm) * (ValueRe + ValueIm), im = 2 * ValueRe * ValueIm;
   if (!std::isfinite(re) || !std::isfinite(im)) {
     Clear();
     return;
@@ -256,10 +273,25 @@ void ComplexCalculator::Root() {
   resultVisible_ = true;
   resultWritten_ = true;
   ValueModulus = std::sqrt(ValueRe * ValueRe + ValueIm * ValueIm);
-  const Extended phi = ValueAngle * std::numbers::pi_v<Extended> / 180;
-  const Extended r = std::sqrt(ValueModulus);
-  ValueRe = r * std::cos(phi / 2);
-  ValueIm = r * std::sin(phi / 2);
+  // The root of half the angle (0° to 180°), from the parts without cancellation: t is the larger part.
+  const Extended a = ValueRe, b = ValueIm;
+  Extended re = 0, im = 0;
+  if (ValueModulus != 0) {
+    const Extended t = std::sqrt((ValueModulus + std::fabs(a)) / 2);
+    if (a >= 0) {
+      re = t;
+      im = b / (2 * t);
+    } else {
+      re = std::fabs(b) / (2 * t);
+      im = b < 0 ? -t : t;
+    }
+    if (im < 0) {
+      re = -re;
+      im = -im;
+    }
+  }
+  ValueRe = re;
+  ValueIm = im;
   ShowZ();
   RefreshPolar();
   ResetFields();

@@ -93,6 +93,23 @@ TEST_F(GeneralConicWindowTest, TheStartCoefficientsGiveTheEllipse) {
   EXPECT_EQ(GeneralConicValid, 1);
 }
 
+// X² + 2XY + 1.001Y² − 1 = 0: the principal-axis coefficients (2.001 ± √4.000001)/2 are 2.000500125 and
+// 0.000499875000008 (mpmath); the small one is not lost to cancellation and never reads 0, so the turned
+// equation is an ellipse, with the half-axes 0.7070184 and 44.7269508.
+TEST_F(GeneralConicWindowTest, ASmallPrincipalAxisCoefficientKeepsItsDigits) {
+  Open();
+  TypeAll({"1", "2", "1.001", "0", "0", "-1"});
+  ClickThroughWindow(Form105->Btn_Berechnen);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(Form105->Lbl_Art->text(), "Ellipse");
+  EXPECT_EQ(Form105->Lbl_Gleichung->text(), "2.001*X^2+0.000499875*Y^2+0.000*X+0.000*Y-1.000 = 0");
+  const QStringList lines = List();
+  EXPECT_TRUE(lines.contains(QStringLiteral("Semi-axis a").leftJustified(34) + "0.7070")) << lines.join(u'|').toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("Semi-axis b").leftJustified(34) + "44.7270")) << lines.join(u'|').toStdString();
+  // The field holds 1.001 as the double 1.00099999999999989: its small eigenvalue to all digits.
+  EXPECT_TRUE(lines.contains(QStringLiteral("ct 0.000499875000007757"))) << lines.join(u'|').toStdString();
+}
+
 TEST_F(GeneralConicWindowTest, GraphDrawsTheTurnedEllipseAroundItsCentre) {
   InstallGraphWindowModules();
   Open();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include "tools/calculators/complex_calculator_window.h"
 #include "tools/calculators/pocket_calculator_window.h"
 #include "tools/tools_commands.h"
+#include "support/system_click.h"
 
 namespace kv {
 namespace {
@@ -139,6 +142,23 @@ TEST(ComplexCalculatorWindowTest, KeysAndKeyboard) {
   QTest::keyClick(Form85, Qt::Key_Escape);
   QApplication::processEvents();
   EXPECT_FALSE(Form85 && Form85->isVisible());
+  delete Form85.data();
+}
+
+// The angle of (1E8 + j1)² is 1.1459156E-6° (mpmath), not 0: typed and squared through the window.
+TEST(ComplexCalculatorWindowTest, ASmallAngleKeepsItsDigits) {
+  CreateFormOnce(Form85);
+  ASSERT_TRUE(Form85);
+  Form85->show();
+  QApplication::setActiveWindow(Form85);
+  QApplication::processEvents();
+  for (const char key : std::string("100000000i1")) QTest::keyClick(Form85->windowHandle(), key);
+  testing_support::ClickThroughWindow(Form85->Key(QStringLiteral("Btn_Quadrat")));
+  EXPECT_EQ(Form85->Lbl_Ergebnis->text(), "Z = 1E+16 + j 200000000");
+  EXPECT_EQ(Form85->Lbl_Phi->text(), QStringLiteral("1") + DecimalSeparatorChar() + QStringLiteral("14592E-6 °"));
+  testing_support::ClickThroughWindow(Form85->Key(QStringLiteral("Btn_Wurzel")));
+  EXPECT_EQ(Form85->Lbl_Ergebnis->text(), "Z = 100000000 + j 1");
+  EXPECT_EQ(Form85->Lbl_Phi->text(), QStringLiteral("5") + DecimalSeparatorChar() + QStringLiteral("72958E-7 °"));
   delete Form85.data();
 }
 

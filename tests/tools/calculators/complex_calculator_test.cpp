@@ -80,6 +80,15 @@ TEST(ComplexCalculatorTest, KeySequences) {
       {"2 / MR", "ERROR", "", ""},
       {"2 IM 3 MIN C MR", "Z = 2 + j 3", "3.605551", "56.31 °"},
       {"12345678901234567", "Z = 1.2345678901235E+15 + j 0", "1.23456789E+15", "0 °"},
+      // Small parts, moduli and angles keep their significant digits; squares and roots are taken in parts,
+      // so that a part that is 0 stays 0 (references from mpmath: arg (1E8 + j1)² = 1.1459156E-6°,
+      // |1E-7 + j1E-7| = 1.4142136E-7, √(1 - j0.0001) on the upper half plane -1.0000000012 + j0.0000499999999).
+      {"100000000 IM 1 SQ", "Z = 1E+16 + j 200000000", "1E+16", "1.14592E-6 °"},
+      {"0.0001 IM 0.0001 SQ", "Z = 0 + j 0.00000002", "2E-8", "90 °"},
+      {"0.00000001 ROOT", "Z = 0.0001 + j 0", "0.0001", "0 °"},
+      {"1 IM 0.0001 +/- ROOT", "Z = -1 + j 0.00005", "1", "179.997 °"},
+      {"0.0000001 IM 0.0000001", "Z = 0.0000001 + j 0.0000001", "1.41421E-7", "45 °"},
+      {"0.00000001 IM 0.00000003", "Z = 0.00000001 + j 0.00000003", "3.16228E-8", "71.565 °"},
   };
   for (const auto& c : cases) {
     const ComplexView s = ComplexAfter(c.keys);

@@ -1,0 +1,27 @@
+#include "core/significant_text.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+
+namespace kv {
+
+QString KeepSignificantDigits(Extended x, const QString& fixed, int decimals, int significant) {
+  if (x == 0 || !std::isfinite(x)) return fixed;
+  // The fourth significant digit of x lies within the decimals.
+  if (std::fabs(x) >= std::pow(Extended(10), Extended(3 - decimals)) * (1 - 1e-15L)) return fixed;
+  const QString general = ShortText(x, significant);
+  const std::optional<Extended> shown = ExtendedFromText(fixed), meant = ExtendedFromText(general);
+  if (shown && meant && *shown == *meant) return fixed;
+  return general;
+}
+
+QString FixedSignificantText(Extended x, int decimals, int precision, int significant) {
+  return KeepSignificantDigits(x, FixedText(x, decimals, precision), decimals, significant);
+}
+
+QString Fixed5SignificantText(Extended x) { return KeepSignificantDigits(x, FormatFixed5(x), 5); }
+
+QString ResultSignificantText(Extended x) { return KeepSignificantDigits(x, ResultNumberText(x), 5); }
+
+}  // namespace kv

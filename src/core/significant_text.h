@@ -1,0 +1,24 @@
+// Result texts that keep the significant digits of small values: a fixed text where it holds them,
+// otherwise the general text with more decimals or an exponent.
+#pragma once
+
+#include "core/types.h"
+
+#include <QString>
+
+namespace kv {
+
+// `fixed`, the text of x with `decimals` fixed decimals, where |x| is large enough for four significant
+// digits among them, or where it already reads x to `significant` digits (0.5 as "0.500"); otherwise
+// ShortText(x, significant) (0.00033 of 1/3000 becomes 0.000333333, 0.000001 becomes 9.53674E-7). 0 and
+// values that are not finite keep `fixed`.
+QString KeepSignificantDigits(Extended x, const QString& fixed, int decimals, int significant = 6);
+
+// FixedText(x, decimals, precision) that keeps its significant digits.
+QString FixedSignificantText(Extended x, int decimals, int precision = 18, int significant = 6);
+
+// FormatFixed5(x) and ResultNumberText(x) that keep their significant digits.
+QString Fixed5SignificantText(Extended x);
+QString ResultSignificantText(Extended x);
+
+}  // namespace kv
