@@ -367,8 +367,10 @@ void TForm111::Btn_BerechnenClick(int example) {
     if (intervals++ % kIntervalsPerPoll != 0) return !self || self->abortRequested_;
     if (clock.Due() && scanRunning_ >= 0) {
       QListWidget* list = lists[std::size_t(scanRunning_)];
-      const QString text = QStringLiteral("Calculating at x = ") + FormatFixed5(std::min<Extended>(to, from + Extended(intervals - 2) * step)) +
-                           QStringLiteral(" ... (Abort or any key stops)");
+      // Short enough for the narrow list; the Abort button beside Calculate says how to stop.
+      const QString text = QStringLiteral("Calculating at x = ") +
+                           FormatFixed5(std::min<Extended>(to, from + Extended(intervals - 2) * step)) +
+                           QStringLiteral(" ...");
       if (list->count() == 0) list->addItem(text);
       else list->item(0)->setText(text);
     }

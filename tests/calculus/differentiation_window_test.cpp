@@ -433,7 +433,7 @@ TEST_F(DifferentiationWindowTest, ARunningScanShowsWhereItIsAndTheAbortButtonSto
   // The zeros' list waits for the end; the extrema's list shows the x its scan has come to.
   ASSERT_EQ(during.size(), 1);
   EXPECT_TRUE(during[0].startsWith("Calculating at x = ")) << during[0].toStdString();
-  EXPECT_TRUE(during[0].endsWith(" ... (Abort or any key stops)")) << during[0].toStdString();
+  EXPECT_TRUE(during[0].endsWith(" ...")) << during[0].toStdString();
   const QStringList aborted = {"Calculation aborted"};
   EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), aborted);
   EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), aborted);
