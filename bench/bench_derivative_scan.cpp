@@ -1,7 +1,8 @@
 // Speed of the analysis scans of f, f' and f'': "SIN(X/2)*3+0.8" of "Differentiation" at "Very fine"
-// (step 0.005) over -8 … 8 and example 2 of "Rational functions" at "Very fine" over -10 … 10, beside the
-// bare evaluations of the three search functions at all interval ends in the same run. Prints the
-// milliseconds and the ratio; the goal is three scans of at most 2.5 × the bare ends.
+// (step 0.005) over -8 … 8, "TAN(X)" over -10000 … 10000 (one run) and example 2 of "Rational functions"
+// at "Very fine" over -10 … 10, beside the bare evaluations of the three search functions at all interval
+// ends in the same run. Prints the milliseconds and the ratio; the goal is three scans of at most 2.5 × the
+// bare ends.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
   rational.symmetry = false;
   rational.skipMinimumArtefact = false;
   const PolynomialCoefficients n = {0, -1, 1, 3, 1, 1}, d = {0, 0, 0, 3, 2, -1};
+  // Thousands of poles, zeros and inflection points, each looked up among those listed before it.
+  Run("Differentiation \"TAN(X)\"", "differentiation_tan_10000", FormulaFunction(QStringLiteral("TAN(X)+1-1")), -10000,
+      10000, {}, 1);
   Run("Rational functions example 2", "rational_three_scans", RationalFunction(n, d), -10, 10, rational, runs);
   return 0;
 }

@@ -21,7 +21,10 @@ using bench::Milliseconds;
 
 const QString kTerm = QStringLiteral("SIN(-5*COS(X^3)/3)+SINH(-(X))/10-(X/3-SIN(X)^3)+1-1");
 
+long long evaluations = 0;
+
 Extended Evaluate(Extended x) {
+  ++evaluations;
   BracketCountValid = 0;
   return EvaluateFormulaPrecise(kTerm, 0, x);
 }
@@ -39,15 +42,16 @@ void Run(Extended from, Extended to, int runs) {
       sink = sum;
     }));
     roots = 0;
+    evaluations = 0;
     // The zero scan the window runs: the sign changes told apart, and the places where f touches 0.
     scan.push_back(Milliseconds([&] {
       ScanZeros(Evaluate, from, to, h, [&roots](Extended, Extended, bool pole) { roots += pole ? 0 : 1; });
     }));
   }
   const double s = Median(scan), e = Median(ends);
-  std::printf("Example 3, %g to %g, step 0.005: %lld intervals, %d roots; scan %.2f ms, bare ends %.2f ms, "
-              "ratio %.2f (goal at most 1.5)\n",
-              double(from), double(to), last + 2, roots, s, e, s / e);
+  std::printf("Example 3, %g to %g, step 0.005: %lld intervals, %d roots, %lld evaluations; scan %.2f ms, bare ends "
+              "%.2f ms, ratio %.2f (goal at most 1.5)\n",
+              double(from), double(to), last + 2, roots, evaluations, s, e, s / e);
   bench::PrintGoal(from == -10 ? "example3_scan_10" : "example3_scan_100", s, e, 1.5);
 }
 

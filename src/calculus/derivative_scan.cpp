@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include <QSet>
+
 #include "core/decimal_separator.h"
 #include "core/numerics/difference_quotients.h"
 #include "core/numerics/numeric.h"
@@ -85,9 +87,10 @@ class Scan {
     if (BehaviourBeside(f_, r, h_) == NearbyBehaviour::GrowsWithoutBound) {
       const Extended reach = std::min(4 * quotientStep, h_ / 2);
       const Extended pole = PoleNear(r, reach);
-      for (const Extended listed : poles_) {
-        if (std::fabs(listed - pole) <= reach) return;
-      }
+      // poles_ ascends: the nearest listed poles lie on either side of the place it would take.
+      const auto next = std::lower_bound(poles_.begin(), poles_.end(), pole);
+      if (next != poles_.end() && std::fabs(*next - pole) <= reach) return;
+      if (next != poles_.begin() && std::fabs(*std::prev(next) - pole) <= reach) return;
       Pole(pole);
       return;
     }
@@ -122,16 +125,14 @@ class Scan {
 
   void Pole(Extended r) {
     const QString p = FixedText(r, 3, 10);
-    for (const std::vector<Extended>* listed : {&zeros_, &poles_}) {
-      for (Extended v : *listed) {
-        if (FixedText(v, 3, 10) == p) return;
-      }
-    }
+    if (listedPlaces_.contains(p)) return;
     const QString entry = QStringLiteral(" Pole : ") + FormatFixed5(r);
     QStringList& list = options_.polesWithZeros ? r_.zeroEntries : r_.poleEntries;
-    if (list.contains(entry)) return;
+    if (poleEntries_.contains(entry)) return;
     list << entry;
-    poles_.push_back(r);
+    poleEntries_.insert(entry);
+    listedPlaces_.insert(p);
+    poles_.insert(std::upper_bound(poles_.begin(), poles_.end(), r), r);
     r_.points.polesX << ShortText(r);
     if (options_.polesWithZeros) {
       r_.zerosPolesX << ShortText(r);
@@ -163,6 +164,7 @@ class Scan {
     const qsizetype point = zeroAt - zeros_.begin();
     zeroUncertainty_.insert(zeroUncertainty_.begin() + point, uncertainty);
     zeros_.insert(zeroAt, r);
+    listedPlaces_.insert(FixedText(r, 3, 10));
     r_.points.zerosX.insert(point, ShortText(r));
     r_.points.zerosY.insert(point, QStringLiteral("0"));
   }
@@ -186,7 +188,8 @@ class Scan {
     if (options_.skipMinimumArtefact && !maximum && c2 > 0 && r >= 9.31321e-11L && r <= 9.31323e-11L) return;
     const QString entry = (maximum ? QStringLiteral("   Max  ( ") : QStringLiteral("   Min  ( ")) + ScanRootText(r) +
                           QStringLiteral(" / ") + ExtremumValueText(y, c2, yl, yr) + QStringLiteral(" )");
-    if (r_.extremumEntries.contains(entry)) return;
+    if (extremumEntries_.contains(entry)) return;
+    extremumEntries_.insert(entry);
     r_.extremumEntries << entry;
     AnalysisPointLists& p = r_.points;
     p.extremaX << ShortText(r);
@@ -221,7 +224,8 @@ class Scan {
     const Extended y = Raw(f_, r);
     const QString entry = QStringLiteral("   ( ") + FormatFixed5(r) + QStringLiteral(" / ") + FormatFixed5(y) +
                           QStringLiteral(" )");
-    if (r_.inflectionEntries.contains(entry)) return;
+    if (inflectionEntries_.contains(entry)) return;
+    inflectionEntries_.insert(entry);
     r_.inflectionEntries << entry;
     r_.points.inflectionX << ShortText(r);
     r_.points.inflectionY << ShortText(y);
@@ -231,7 +235,10 @@ class Scan {
   Extended h_;
   const DerivativeScanOptions& options_;
   DerivativeScanResult& r_;
-  std::vector<Extended> zeros_, poles_;  // zeros_ ascending
+  std::vector<Extended> zeros_, poles_;  // both ascending
+  // The entries listed so far, and the places of the zeros and poles to 3 decimals: a scan over a wide
+  // range lists thousands, and each new one is looked up here.
+  QSet<QString> listedPlaces_, poleEntries_, extremumEntries_, inflectionEntries_;
   std::vector<Extended> zeroUncertainty_;  // ZeroUncertainty of each of zeros_
   // The x of each zero entry, empty for a pole listed among them.
   std::vector<std::optional<Extended>> entryZeroX_;

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -31,6 +32,7 @@
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
+#include "core/poll_clock.h"
 #include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -210,7 +212,11 @@ void TForm111::BuildControls() {
                {{&Btn_Ableitung, "Btn_Ableitung", "&Derivatives", [this] { Btn_AbleitungClick(); }},
                 {&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); }},
                 {&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }},
+                {&Btn_Abbruch, "Btn_Abbruch", "&Abort", [this] {
+                   if (calculating_) abortRequested_ = true;
+                 }},
                 {&Btn_Fertig, "Btn_Fertig", "Cl&ose", [this] { Btn_FertigClick(); }}});
+  Btn_Abbruch->hide();
   setTabOrder(Ed_Formel, Ed_Von);
   setTabOrder(Ed_Von, Ed_Bis);
   SetFormHelpContext(this, [this] { return calculating_ ? 0 : kDifferentiationHelp; });
@@ -337,9 +343,37 @@ void TForm111::Btn_BerechnenClick(int example) {
   formulaChanged_ = false;
 
   const QPointer<TForm111> self(this);
+  // The Abort button stands beside Calculate while the scans run.
+  struct AbortShown {
+    QPointer<QPushButton> button;
+    explicit AbortShown(QPushButton* b) : button(b) { button->show(); }
+    ~AbortShown() {
+      if (button) button->hide();
+    }
+  } abortShown(Btn_Abbruch);
+  // The scan asks before every interval: the running scan's list shows the x it has come to, and the
+  // pending events run once in a few hundred intervals (a pass costs more than an interval).
+  const std::array<QListWidget*, 3> lists{Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte};
+  const Extended step = ScanStep();
+  long long intervals = 0;
+  PollClock clock(ProgressPollMs, 1);
   DerivativeScanOptions options;
-  options.scanStarts = [this](int order) { scanRunning_ = order; };
-  const auto poll = [&self] {
+  options.scanStarts = [this, &intervals, &lists](int order) {
+    scanRunning_ = order;
+    intervals = 0;
+    for (QListWidget* list : lists) list->clear();
+  };
+  const auto poll = [&] {
+    if (intervals++ % kIntervalsPerPoll != 0) return !self || self->abortRequested_;
+    if (clock.Due() && scanRunning_ >= 0) {
+      QListWidget* list = lists[std::size_t(scanRunning_)];
+      // Short enough for the narrow list; the Abort button beside Calculate says how to stop.
+      const QString text = QStringLiteral("Calculating at x = ") +
+                           FormatFixed5(std::min<Extended>(to, from + Extended(intervals - 2) * step)) +
+                           QStringLiteral(" ...");
+      if (list->count() == 0) list->addItem(text);
+      else list->item(0)->setText(text);
+    }
     QCoreApplication::processEvents();
     return !self || self->abortRequested_;
   };
@@ -367,6 +401,7 @@ void TForm111::Btn_BerechnenClick(int example) {
     for (QLabel* label : PointLabels()) label->clear();
     Lbl_Eigenschaft->clear();
   } else {
+    for (QListWidget* list : lists) list->clear();
     Lb_Nullstellen->addItems(result.zeroEntries);
     Lb_Hochpunkte->addItems(result.extremumEntries);
     Lb_Wendepunkte->addItems(result.inflectionEntries);

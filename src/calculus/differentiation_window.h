@@ -89,6 +89,13 @@ class TForm111 : public CalculusWindowFrame {
   QLabel* Image4 = nullptr;
   QLabel* Image5 = nullptr;
   QPushButton* Btn_Ableitung = nullptr;
+  // Shown beside Calculate while the scans run; stops them.
+  QPushButton* Btn_Abbruch = nullptr;
+
+  // How often the running scan's list shows how far it has come (tests set 0: at every look).
+  static inline int ProgressPollMs = 200;
+  // The scans let pending events run once in this many intervals.
+  static constexpr int kIntervalsPerPoll = 256;
 
  protected:
   void Activated() override { RefreshLaterItems(); }

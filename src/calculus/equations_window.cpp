@@ -305,8 +305,10 @@ void TForm75::Btn_BerechnenClick() {
   const QPointer<TForm75> self(this);
   abortRequested_ = false;
   calculating_ = true;
-  const auto poll = [&self] {
-    QCoreApplication::processEvents();
+  // Asked before every interval; the pending events run once in 256 (a pass costs more than an interval).
+  long long polls = 0;
+  const auto poll = [&self, &polls] {
+    if (polls++ % 256 == 0) QCoreApplication::processEvents();
     return !self || self->abortRequested_;
   };
   bool completed = false;

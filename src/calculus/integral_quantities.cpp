@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <tuple>
@@ -316,49 +317,69 @@ Extended Simpson(std::span<const Value> g, const std::vector<std::uint8_t>& drop
   return h * sum / 3;
 }
 
+// Whether a node of first .. last is dropped (its flag is 1, MarkJumps's mark); most runs drop none, and
+// their sums take no test per node.
+bool AnyDropped(const std::vector<std::uint8_t>& dropped, std::size_t first, std::size_t last) {
+  return std::memchr(dropped.data() + first, 1, last - first + 1) != nullptr;
+}
+
 // Simpson on the nodes first .. first + count (count a multiple of 4) over all nodes and over every second
 // one, from the sums of the ends, the odd nodes and the even nodes at 2 and at 0 modulo 4.
 template <typename Value>
 std::pair<Extended, Extended> SimpsonBoth(std::span<const Value> g, const std::vector<std::uint8_t>& dropped, int first,
                                           int count, Extended h) {
-  const auto v = [&](std::size_t i) { return dropped[i] ? Extended(0) : Extended(g[i]); };
   const std::size_t start = std::size_t(first), last = start + std::size_t(count);
-  const Extended ends = v(start) + v(last);
-  Extended odd = 0, twos = 0, fours = 0;
-  for (std::size_t i = start; i < last; i += 4) {
-    if (i > start) fours += v(i);
-    odd += v(i + 1) + v(i + 3);
-    twos += v(i + 2);
-  }
-  return {h * (ends + 4 * odd + 2 * (twos + fours)) / 3, 2 * h * (ends + 4 * twos + 2 * fours) / 3};
+  const auto sums = [&](const auto& v) -> std::pair<Extended, Extended> {
+    const Extended ends = v(start) + v(last);
+    Extended odd = 0, twos = 0, fours = 0;
+    for (std::size_t i = start; i < last; i += 4) {
+      if (i > start) fours += v(i);
+      odd += v(i + 1) + v(i + 3);
+      twos += v(i + 2);
+    }
+    return {h * (ends + 4 * odd + 2 * (twos + fours)) / 3, 2 * h * (ends + 4 * twos + 2 * fours) / 3};
+  };
+  if (!AnyDropped(dropped, start, last)) return sums([&](std::size_t i) { return Extended(g[i]); });
+  return sums([&](std::size_t i) { return dropped[i] ? Extended(0) : Extended(g[i]); });
 }
 
 // How far Simpson on all nodes and on every second node differ block by block over the nodes first ..
 // first + count (count a multiple of 4): the sum of the blocks' absolute differences, beside which the
 // difference of the whole sums may be far smaller where the errors of the blocks cancel (an odd integrand
-// over a range symmetric about 0); and the part of it that the rounding of the node values can give.
+// over a range symmetric about 0).
 template <typename Value>
-std::pair<Extended, Extended> SimpsonBlockDifference(std::span<const Value> g, const std::vector<std::uint8_t>& dropped,
-                                                     int first, int count, Extended h) {
-  const auto v = [&](std::size_t i) { return dropped[i] ? Extended(0) : Extended(g[i]); };
+Extended SimpsonBlockDifference(std::span<const Value> g, const std::vector<std::uint8_t>& dropped, int first,
+                                int count, Extended h) {
   const std::size_t start = std::size_t(first), last = start + std::size_t(count);
-  Extended sum = 0, size = 0;
-  for (std::size_t i = start; i < last; i += 4) {
-    const Extended g0 = v(i), g1 = v(i + 1), g2 = v(i + 2), g3 = v(i + 3), g4 = v(i + 4);
-    sum += std::fabs(-g0 + 4 * g1 - 6 * g2 + 4 * g3 - g4);
-    size += std::fabs(g0) + 4 * std::fabs(g1) + 6 * std::fabs(g2) + 4 * std::fabs(g3) + std::fabs(g4);
-  }
-  const Extended rounding = 8 * Extended(std::numeric_limits<Value>::epsilon()) * size;
-  return {h * sum / 3, h * rounding / 3};
+  const auto blocks = [&](const auto& v) {
+    Extended sum = 0;
+    for (std::size_t i = start; i < last; i += 4)
+      sum += std::fabs(-v(i) + 4 * v(i + 1) - 6 * v(i + 2) + 4 * v(i + 3) - v(i + 4));
+    return h * sum / 3;
+  };
+  if (!AnyDropped(dropped, start, last)) return blocks([&](std::size_t i) { return Extended(g[i]); });
+  return blocks([&](std::size_t i) { return dropped[i] ? Extended(0) : Extended(g[i]); });
 }
 
-// Whether the block differences exceed the tolerance beyond what the rounding of the nodes gives.
+// The part of those block differences that the rounding of the node values can give.
+template <typename Value>
+Extended SimpsonBlockRounding(std::span<const Value> g, const std::vector<std::uint8_t>& dropped, int first, int count,
+                              Extended h) {
+  const std::size_t start = std::size_t(first), last = start + std::size_t(count);
+  const auto v = [&](std::size_t i) { return dropped[i] ? Extended(0) : std::fabs(Extended(g[i])); };
+  Extended size = 0;
+  for (std::size_t i = start; i < last; i += 4) size += v(i) + 4 * v(i + 1) + 6 * v(i + 2) + 4 * v(i + 3) + v(i + 4);
+  return h * (8 * Extended(std::numeric_limits<Value>::epsilon()) * size) / 3;
+}
+
+// Whether the block differences exceed the tolerance beyond what the rounding of the nodes gives (which
+// is summed only where they exceed the tolerance itself).
 template <typename Value>
 bool BlocksDiffer(std::span<const Value> g, const std::vector<std::uint8_t>& dropped, int first, int count, Extended h,
                   Extended tolerance, Extended* blocks = nullptr) {
-  const auto [sum, rounding] = SimpsonBlockDifference(g, dropped, first, count, h);
+  const Extended sum = SimpsonBlockDifference(g, dropped, first, count, h);
   if (blocks) *blocks = sum;
-  return std::isfinite(sum) && sum > tolerance + rounding;
+  return std::isfinite(sum) && sum > tolerance && sum > tolerance + SimpsonBlockRounding(g, dropped, first, count, h);
 }
 
 // Simpson on all nodes and on every second node agree to the tolerance for every integrand, over the nodes
@@ -411,27 +432,33 @@ Extended AbsIntegral(std::span<const Value> g, const std::function<Extended(Exte
   Extended simpson = 0;  // the weighted node sum of the Simpson strips, times h / 3 at the end
   work.points.clear();
   work.weights.clear();
-  for (int k = first; k + 2 <= last; k += 2) {
-    const std::size_t i = std::size_t(k);
-    const bool anyDropped = dropped[i] || dropped[i + 1] || dropped[i + 2];
-    const bool nonNegative = g[i] >= 0 && g[i + 1] >= 0 && g[i + 2] >= 0;
-    const bool nonPositive = g[i] <= 0 && g[i + 1] <= 0 && g[i + 2] <= 0;
-    if (anyDropped || nonNegative || nonPositive) {
-      for (std::size_t j = i; j <= i + 2; ++j)
-        if (!dropped[j]) simpson += (j == i + 1 ? 4 : 1) * std::fabs(Extended(g[j]));
-      continue;
-    }
-    for (std::size_t j = i; j < i + 2; ++j) {
-      const Extended x0 = grid.x[j], x1 = grid.x[j + 1];
-      if (g[j] * g[j + 1] < 0) {
-        const Extended r = RefineZero(G, x0, g[j], x1, g[j + 1]);
-        AddGaussPoints(work, x0, r);
-        AddGaussPoints(work, r, x1);
-      } else {
-        AddGaussPoints(work, x0, x1);
+  const auto strips = [&](const auto& isDropped) {
+    for (int k = first; k + 2 <= last; k += 2) {
+      const std::size_t i = std::size_t(k);
+      const bool anyDropped = isDropped(i) || isDropped(i + 1) || isDropped(i + 2);
+      const bool nonNegative = g[i] >= 0 && g[i + 1] >= 0 && g[i + 2] >= 0;
+      const bool nonPositive = g[i] <= 0 && g[i + 1] <= 0 && g[i + 2] <= 0;
+      if (anyDropped || nonNegative || nonPositive) {
+        for (std::size_t j = i; j <= i + 2; ++j)
+          if (!isDropped(j)) simpson += (j == i + 1 ? 4 : 1) * std::fabs(Extended(g[j]));
+        continue;
+      }
+      for (std::size_t j = i; j < i + 2; ++j) {
+        const Extended x0 = grid.x[j], x1 = grid.x[j + 1];
+        if (g[j] * g[j + 1] < 0) {
+          const Extended r = RefineZero(G, x0, g[j], x1, g[j + 1]);
+          AddGaussPoints(work, x0, r);
+          AddGaussPoints(work, r, x1);
+        } else {
+          AddGaussPoints(work, x0, x1);
+        }
       }
     }
-  }
+  };
+  if (last > first && !AnyDropped(dropped, std::size_t(first), std::size_t(last)))
+    strips([](std::size_t) { return false; });
+  else
+    strips([&dropped](std::size_t i) { return dropped[i] != 0; });
   Extended sum = grid.h * simpson / 3;
   if (work.points.empty()) return sum;
   work.values.resize(work.points.size());

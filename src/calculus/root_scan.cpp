@@ -240,7 +240,8 @@ bool ScanCore(const RootFunction& f, Extended from, Extended to, Extended step, 
       continue;
     }
     RootSearchResult r;
-    if (!left.ReadsZero()) {
+    // Ends of one strict sign bracket nothing; most intervals are such.
+    if (!left.ReadsZero() && (left.undefined || right.undefined || !SameStrictScanSign(left.y, right.y))) {
       r = FindRootBrentFromEnds(f, left.x, left.y, left.undefined, right.x, right.y, right.undefined, tol,
                                 maxIterations);
     }
@@ -510,6 +511,23 @@ bool SettlesOnBothSides(const RootFunction& f, Extended x) {
   return true;
 }
 
+// Whether three points of a touch candidate call for the search of the minimum between them: the
+// parabola through them comes down to half the least value or below (a smooth near-touch, a flat zero
+// of higher order), or the least value is small beside the rise to the others, as at a cusp A·|x − r|^p:
+// its nearest point lies at most half a step from r, the farther neighbour a step beyond that, so the
+// rise is at least 3^p − 1 times the least value (25 times the rise covers p down to 0.035). A minimum
+// of |f| far above 0, the common case, takes no search.
+bool CallsForTouchSearch(const TouchCandidate& c) {
+  const Extended s = c.fMiddle > 0 ? 1 : -1;
+  const Extended yb = s * c.fBefore, ym = s * c.fMiddle, ya = s * c.fAfter;
+  if (ym <= 25 * (std::max(yb, ya) - ym)) return true;
+  const Extended d1 = (ym - yb) / (c.middle - c.before), d2 = (ya - ym) / (c.after - c.middle);
+  const Extended a = (d2 - d1) / (c.after - c.before);
+  const Extended slope = d1 + a * (c.middle - c.before);  // the parabola's at the middle point
+  if (!(a > 0)) return true;
+  return ym - slope * slope / (4 * a) <= ym / 2;
+}
+
 }  // namespace
 
 bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step, const ZeroVisit& visit,
@@ -611,7 +629,9 @@ bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step,
     }
     deflating = false;
   };
-  const auto touch = [&](const TouchCandidate& c) { touchOn(f, c); };
+  const auto touch = [&](const TouchCandidate& c) {
+    if (CallsForTouchSearch(c)) touchOn(f, c);
+  };
   return ScanCore(f, from, to, step, signChange, touch, poll, kScanTolerance, kScanIterations);
 }
 

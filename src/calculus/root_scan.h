@@ -65,8 +65,9 @@ using ZeroVisit = std::function<void(Extended x, Extended fx, bool pole)>;
 // The zeros and poles of f over from … to: every sign change of ScanRoots, told apart by
 // BehaviourBeside (a jump is a pole where f is undefined at a round number beside it, as X/ABS(X) at
 // 0, and is left out where f is defined or oscillates there without a limit on a side, as SIN(1/X) at
-// 0), and the zeros where f touches 0: where |f| has a minimum between three scan points of one sign,
-// the minimum is refined; when f changes its sign there, both sign changes are searched, and when |f|
+// 0), and the zeros where f touches 0: where |f| has a minimum between three scan points of one sign
+// that the points show near 0 (a parabola through them that comes down to half their least value, or a
+// least value small beside the rise to the others, as at a cusp), the minimum is refined; when f changes its sign there, both sign changes are searched, and when |f|
 // comes down to rounding level (1e-9 of its values at the scan points beside) it is a zero of even
 // order. Beside every zero the same is done for f with that zero divided out, which finds a zero of
 // even order less than a step away. Returns false when the poll stopped it.

@@ -439,6 +439,46 @@ TEST_F(DifferentiationWindowTest, AKeyDuringTheDerivativeScanAbortsAllThreeLists
   EXPECT_EQ(Labels(), QStringList({"", "", "", "", "", "", ""}));
 }
 
+TEST_F(DifferentiationWindowTest, ARunningScanShowsWhereItIsAndTheAbortButtonStopsIt) {
+  Open();
+  Type("SIN(X)*COS(X/3)", "-100", "100");
+  Form111->Rb_Sehrfein->setChecked(true);
+  EXPECT_FALSE(Form111->Btn_Abbruch->isVisible());
+  const int pollMs = TForm111::ProgressPollMs;
+  TForm111::ProgressPollMs = 0;
+  QStringList during;
+  bool abortShown = false;
+  std::function<void()> clickAbortInSecondScan = [&] {
+    if (!Form111->Calculating()) return;
+    if (Form111->ScanRunning() < 1) {
+      QMetaObject::invokeMethod(Form111.data(), clickAbortInSecondScan, Qt::QueuedConnection);
+      return;
+    }
+    during = ListTexts(Form111->Lb_Nullstellen) + ListTexts(Form111->Lb_Hochpunkte);
+    abortShown = Form111->Btn_Abbruch->isVisible();
+    ClickThroughWindow(Form111->Btn_Abbruch);
+  };
+  QMetaObject::invokeMethod(Form111.data(), clickAbortInSecondScan, Qt::QueuedConnection);
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  TForm111::ProgressPollMs = pollMs;
+  EXPECT_TRUE(abortShown);
+  // The zeros' list waits for the end; the extrema's list shows the x its scan has come to.
+  ASSERT_EQ(during.size(), 1);
+  EXPECT_TRUE(during[0].startsWith("Calculating at x = ")) << during[0].toStdString();
+  EXPECT_TRUE(during[0].endsWith(" ...")) << during[0].toStdString();
+  const QStringList aborted = {"Calculation aborted"};
+  EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), aborted);
+  EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), aborted);
+  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), aborted);
+  EXPECT_FALSE(Form111->Calculating());
+  EXPECT_FALSE(Form111->Btn_Abbruch->isVisible());
+  // A scan that ends lists its results alone.
+  Type("X^2-1", "-2", "2");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({"   ( -1 / 0 )", "   ( 1 / 0 )"}));
+  EXPECT_FALSE(Form111->Btn_Abbruch->isVisible());
+}
+
 TEST_F(DifferentiationWindowTest, ARangeFieldThatIsNoNumberShowsTheMessageAndNothingIsComputed) {
   Open();
   Form111->Item("Beispiel1numerisch1")->trigger();

@@ -115,6 +115,44 @@ TEST(RootScanTest, APlateauWiderThanThreeStepsAboutAZeroOfHighOrderIsThatZero) {
   }
 }
 
+TEST(RootScanTest, AMinimumOfAbsFFarAboveZeroTakesNoSearch) {
+  // |x² + 1| has its minimum 1 at 0, and the example's |f| oscillates far above 0 for |x| > 2.5: each
+  // scan point is evaluated once, and the searches of the nine sign changes (mpmath) add few values.
+  int calls = 0;
+  int found = 0;
+  ScanZeros(ScanFormula("X^2+1", &calls), -10, 10, 0.005L, [&found](Extended, Extended, bool) { ++found; });
+  EXPECT_EQ(found, 0);
+  EXPECT_EQ(calls, 4003);
+  calls = 0;
+  std::vector<Extended> zeros;
+  ScanZeros(ScanFormula("SIN(-5*COS(X^3)/3)+SINH(-(X))/10-(X/3-SIN(X)^3)+1-1", &calls), -10, 10, 0.005L,
+            [&zeros](Extended x, Extended, bool pole) {
+              if (!pole) zeros.push_back(x);
+            });
+  EXPECT_EQ(zeros.size(), 9u);
+  EXPECT_LT(calls, 4400);
+}
+
+TEST(RootScanTest, ATouchOrCuspAnywhereBetweenScanPointsIsFound) {
+  // Zeros where f touches 0 without a sign change, at a scan point, beside it and half-way between two
+  // (step 0.005); a cusp lifted above 0 has none.
+  const struct {
+    const char* f;
+    std::vector<double> zeros;
+  } cases[] = {
+      {"(X-0.3)^2", {0.3}},          {"(X-0.3011)^2", {0.3011}},     {"(X-0.3025)^4", {0.3025}},
+      {"ABS(X-0.3)", {0.3}},         {"ABS(X-0.3025)", {0.3025}},    {"SQRT(ABS(X-0.3004))", {0.3004}},
+      {"SQRT(ABS(X-0.3025))", {0.3025}}, {"ABS(X-0.3025)^0.1", {0.3025}}, {"ABS(X-0.30249)^0.05", {0.30249}},
+      {"-ABS(X-0.3017)^0.2", {0.3017}},  {"SQRT(ABS(X-0.3025))+0.000001", {}}, {"(X-0.3011)^2+1E-6", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const std::vector<Extended> zeros = Zeros(c.f, -1, 1, 0.005L);
+    ASSERT_EQ(zeros.size(), c.zeros.size());
+    for (std::size_t i = 0; i < zeros.size(); ++i) EXPECT_NEAR(double(zeros[i]), c.zeros[i], 1e-6);
+  }
+}
+
 TEST(RootScanTest, AFunctionTheRoundingReadsAsZeroEverywhereIsScannedAtItsOwnScale) {
   // 1e-300·(x-1) + 1 - 1 reads 0 at every scan point; scaled, its zero 1 is found.
   const RootFunction g = ScanFormula("1E-300*(X-1)");

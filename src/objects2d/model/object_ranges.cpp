@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/number_text.h"
 #include "core/object_style.h"
@@ -14,17 +15,31 @@ bool Fits(double v) { return v >= kSmallestCoordinate && v <= kLargestCoordinate
 bool Finite(double v) { return std::isfinite(v); }
 using Test = bool (*)(double);
 
+// Whether the `count` doubles of the record from `offset` on are all finite (their exponent bits not all
+// set): one pass without a branch per value, as a polygon's point lists hold hundreds each.
+bool FiniteDoubles(const ObjectRecord& r, quint32 offset, quint32 count) {
+  if (qint64(offset) + 8 * qint64(count) > r.Size()) {
+    for (quint32 i = 0; i < count; ++i)
+      if (!std::isfinite(r.DoubleAt(offset + 8 * i))) return false;
+    return true;
+  }
+  constexpr quint64 kExponent = 0x7FF0000000000000ULL;
+  const quint8* p = r.Data() + offset;
+  bool finite = true;
+  for (quint32 i = 0; i < count; ++i) {
+    quint64 bits = 0;
+    std::memcpy(&bits, p + 8 * std::size_t(i), sizeof bits);
+    finite &= (bits & kExponent) != kExponent;
+  }
+  return finite;
+}
+
 // Every number the record keeps in its fields and reference points (the run-time regions aside).
 bool AllFinite(const ObjectRecord& r) {
   const RecordLayout& layout = r.Layout();
   for (const FieldInfo& f : layout.fields)
-    if (f.type == FieldType::Float64)
-      for (quint32 i = 0; i < f.count; ++i)
-        if (!std::isfinite(r.DoubleAt(f.offset + 8 * i))) return false;
-  if (layout.referencePoints >= 0)
-    for (quint32 i = 0; i < 12; ++i)
-      if (!std::isfinite(r.DoubleAt(quint32(layout.referencePoints) + 8 * i))) return false;
-  return true;
+    if (f.type == FieldType::Float64 && !FiniteDoubles(r, f.offset, f.count)) return false;
+  return layout.referencePoints < 0 || FiniteDoubles(r, quint32(layout.referencePoints), 12);
 }
 
 // The used entries (the count field plus `extra`) of a list of placed points and their grips, which the
