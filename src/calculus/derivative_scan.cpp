@@ -186,7 +186,45 @@ class Scan {
     (maximum ? p.maximaY : p.minimaY) << ShortText(y);
   }
 
-  void Inflection(Extended r) {
+  // Where f'' lies within the rounding of its quotient about its root r (a root of high order, (X-2)^7),
+  // any place of that stretch is as good as r: its middle, and whether it is wider than the digits shown.
+  std::pair<Extended, bool> InflectionPlace(Extended r) const {
+    const Extended scale = std::max<Extended>(1, std::fabs(r));
+    volatile Extended up = r + 1e-4L * std::sqrt(std::sqrt(scale));
+    const Extended k = up - r;
+    const AnalysedFunction& f = f_;
+    const DifferencedFunction g = [&f](Extended x) { return Raw(f, x); };
+    const Extended rounding = std::max(3 * RoundingNoise(g, r), 1.1e-19L * (1 + std::fabs(Raw(f_, r))));
+    const Extended threshold = 40 * rounding / (k * k);
+    FormulaError = false;
+    const auto within = [&](Extended x) {
+      const Extended q = DerivativeSearchValue(f_, 2, x);
+      const bool bad = FormulaError;
+      FormulaError = false;
+      return !bad && std::fabs(q) <= threshold;
+    };
+    Extended reach[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+      const Extended sign = side == 0 ? -1 : 1;
+      Extended inside = 0, d = 1e-9L * scale;
+      while (d <= 64 * h_ && within(r + sign * d)) {
+        inside = d;
+        d *= 2;
+      }
+      if (d > 64 * h_) return {r, true};  // f'' reads as rounding over many steps
+      for (int i = 0; i < 30 && d - inside > 1e-3L * d; ++i) {
+        const Extended mid = (inside + d) / 2;
+        (within(r + sign * mid) ? inside : d) = mid;
+      }
+      reach[side] = inside;
+    }
+    const Extended half = (reach[0] + reach[1]) / 2;
+    if (half < kUncertainRootPlace) return {r, false};
+    return {r + (reach[1] - reach[0]) / 2, true};
+  }
+
+  void Inflection(Extended rIn) {
+    const auto [r, uncertain] = InflectionPlace(rIn);
     constexpr Extended k = 5e-4L;
     // The curvature beside r counts from 1e-6 on, or from far above the rounding of f in the quotient
     // (four values of 1 + |f| to half the precision, over k²). Where it is below that a scan step
@@ -211,7 +249,7 @@ class Scan {
     if (!opposite) return;
     const Extended y = Raw(f_, r);
     const QString entry = QStringLiteral("   ( ") + FormatFixed5(r) + QStringLiteral(" / ") + FormatFixed5(y) +
-                          QStringLiteral(" )");
+                          QStringLiteral(" )") + (uncertain ? QString::fromLatin1(kUncertainZeroNote) : QString());
     if (r_.inflectionEntries.contains(entry)) return;
     r_.inflectionEntries << entry;
     r_.points.inflectionX << ShortText(r);

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculus/derivative_scan.h"
 #include "calculus/calculus_commands.h"
 #include "calculus/differentiation_window.h"
 #include "core/display_settings.h"
@@ -340,7 +341,12 @@ TEST_F(DifferentiationWindowTest, APoleIsListedOnceAndAnInflectionPointOfHighOrd
   ClickThroughWindow(Form111->Btn_Berechnen);
   EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({"   ( 2 / 0 )"}));
   EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), QStringList({kNoExtremaText}));
-  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), QStringList({"   ( 2 / 0 )"}));
+  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), QStringList({"   ( 2 / 0 )" + QString::fromLatin1(kUncertainZeroNote)}));
+  // Finer, f'' stays within its rounding over more steps: the middle of that stretch, not its edge.
+  testing_support::ClickOption(Form111->Rb_Sehrfein);
+  Type("(X-2)^7", "-10", "10");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), QStringList({"   ( 2 / 0 )" + QString::fromLatin1(kUncertainZeroNote)}));
 }
 
 TEST_F(DifferentiationWindowTest, TheAnalysisLabelsStayInPlaceWhateverIsFilled) {
