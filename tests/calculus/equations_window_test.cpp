@@ -37,6 +37,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
+#include "calculus/rounding_identity.h"
 #include "plotting/formula_library_dialog.h"
 #include "plotting/plotting_windows.h"
 #include <QGroupBox>
@@ -363,6 +364,40 @@ TEST_F(EquationsWindowTest, EqualSidesOrARangeFieldThatIsNoNumberStopBeforeTheSc
   ClickThroughWindow(Form75->Btn_Berechnen);
   EXPECT_EQ(messages_.Indices(), QList<int>({74}));
   EXPECT_TRUE(messages_.Texts()[0].contains("Left side of equation"));
+}
+
+// Sides that agree for every x (sympy simplifies their difference to 0) differ only by rounding: no x
+// of the noise is listed. Equations whose sides differ by tiny amounts keep their roots (sympy).
+TEST_F(EquationsWindowTest, AnIdentityIsSaidToHoldEverywhereInsteadOfListingNoise) {
+  const QString identity = QString::fromLatin1(kRoundingIdentityLine);
+  const struct {
+    const char* left;
+    const char* right;
+    QStringList rows;
+  } cases[] = {
+      {"(X+1)^2-X^2-2*X-1", "0", {identity}},
+      {"SIN(X)^2+COS(X)^2", "1", {identity}},
+      {"(X-1)^2", "X^2-2*X+1", {identity}},
+      {"ABS(X)", "SQRT(X^2)", {identity}},
+      {"0.000000000000001*(X-1)", "0", {"x1 = 1"}},
+      {"(X+1)^2-X^2-2*X-1", "0.000000000001", {"No results"}},
+      {"(X-2)^11", "0", {"x1 = 2"}},
+  };
+  Open();
+  Range("-10", "10");
+  for (QRadioButton* fineness : {Form75->Rb_Grob, Form75->Rb_Sehrfein}) {
+    testing_support::ClickOption(fineness);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(QString("%1 = %2, %3").arg(c.left, c.right, fineness->text()).toStdString());
+      Type(c.left, c.right);
+      ClickThroughWindow(Form75->Btn_Berechnen);
+      EXPECT_EQ(Results(), c.rows);
+      if (c.rows.first() == identity) {
+        EXPECT_TRUE(EquationRootsX.isEmpty());
+      }
+    }
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
 TEST_F(EquationsWindowTest, AKeyOrTheCloseButtonDuringAVeryFineScanAbortsIt) {
