@@ -1706,8 +1706,10 @@ AxisLie LieToAxis(const std::vector<Extended>& along, const std::vector<Extended
   const auto [aMin, aMax] = std::minmax_element(along.begin(), along.end());
   const auto [cMin, cMax] = std::minmax_element(across.begin(), across.end());
   const Extended extent = std::max(*aMax - *aMin, *cMax - *cMin);
-  if (!(extent > 0) || !std::isfinite(extent)) return AxisLie::Open;
-  if (std::hypot(along[0] - along[n - 1], across[0] - across[n - 1]) > 1e-5L * extent) return AxisLie::Open;
+  const Extended narrowest = std::min(*aMax - *aMin, *cMax - *cMin);
+  if (!(narrowest > 0) || !std::isfinite(extent)) return AxisLie::Open;
+  // Closed: the ends meet to far below the curve's size in either direction.
+  if (std::hypot(along[0] - along[n - 1], across[0] - across[n - 1]) > 1e-5L * narrowest) return AxisLie::Open;
   if (*cMin >= -1e-9L * extent || *cMax <= 1e-9L * extent) return AxisLie::OneSide;
   // Mirrored: every point's image across the axis lies on the curve.
   const Extended tolerance = 1e-4L * extent;
