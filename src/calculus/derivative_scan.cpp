@@ -198,7 +198,87 @@ class Scan {
     (maximum ? p.maximaY : p.minimaY) << ShortText(y);
   }
 
-  void Inflection(Extended r) {
+  // Where f'' lies within the rounding of its quotient about its root r (a root of high order, (X-2)^7),
+  // any place of that stretch is as good as r: its middle, and whether it is wider than the digits shown.
+  // None where f'' reads as rounding over many scan steps: no sign change of it can be told there.
+  struct Place {
+    Extended x, half;  // the middle of the stretch and its half width
+    bool uncertain;
+  };
+  std::optional<Place> InflectionPlace(Extended r) const {
+    const Extended scale = std::max<Extended>(1, std::fabs(r));
+    volatile Extended up = r + 1e-4L * std::sqrt(std::sqrt(scale));
+    const Extended k = up - r;
+    const AnalysedFunction& f = f_;
+    const DifferencedFunction g = [&f](Extended x) { return Raw(f, x); };
+    const Extended rounding = std::max(3 * RoundingNoise(g, r), 1.1e-19L * (1 + std::fabs(Raw(f_, r))));
+    const Extended threshold = 40 * rounding / (k * k);
+    FormulaError = false;
+    const auto within = [&](Extended x) {
+      const Extended q = DerivativeSearchValue(f_, 2, x);
+      const bool bad = FormulaError;
+      FormulaError = false;
+      return !bad && std::fabs(q) <= threshold;
+    };
+    Extended reach[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+      const Extended sign = side == 0 ? -1 : 1;
+      Extended inside = 0, d = 1e-9L * scale;
+      while (d <= 64 * h_ && within(r + sign * d)) {
+        inside = d;
+        d *= 2;
+      }
+      if (d > 64 * h_) return std::nullopt;
+      for (int i = 0; i < 30 && d - inside > 1e-3L * d; ++i) {
+        const Extended mid = (inside + d) / 2;
+        (within(r + sign * mid) ? inside : d) = mid;
+      }
+      reach[side] = inside;
+    }
+    const Extended half = (reach[0] + reach[1]) / 2;
+    if (half < kUncertainRootPlace) return Place{r, half, false};
+    return Place{r + (reach[1] - reach[0]) / 2, half, true};
+  }
+
+  // The root of f'' near r by secant steps on the extrapolated second derivative, which the scan's short
+  // quotient shifts by its truncation ((X-2)^13*(X+3) at -16/7 by 6.5e-9, so that f there is off by 1.25);
+  // and whether f's value there is known to the five decimals shown, given the error left in the place.
+  std::pair<Extended, bool> PolishedInflection(Extended r) const {
+    const AnalysedFunction& f = f_;
+    const DifferencedFunction g = [&f](Extended x) { return Raw(f, x); };
+    const Extended scale = std::max<Extended>(1, std::fabs(r));
+    const auto second = [&g](Extended x) { return EstimateDerivative(g, 2, x); };
+    Extended x0 = r, x1 = r + 1e-7L * scale;
+    DerivativeEstimate d0 = second(x0), d1 = second(x1);
+    FormulaError = false;
+    if (!d0.defined || !d1.defined) return {r, false};
+    for (int i = 0; i < 12 && d1.value != d0.value; ++i) {
+      const Extended x2 = x1 - d1.value * (x1 - x0) / (d1.value - d0.value);
+      if (!std::isfinite(x2) || std::fabs(x2 - r) > h_) return {r, false};
+      x0 = x1;
+      d0 = d1;
+      x1 = x2;
+      d1 = second(x1);
+      FormulaError = false;
+      if (!d1.defined) return {r, false};
+      if (std::fabs(x1 - x0) <= 1e-16L * scale) break;
+    }
+    const Extended third = (d1.value - d0.value) / (x1 - x0);
+    const DerivativeEstimate slope = EstimateDerivative(g, 1, x1);
+    FormulaError = false;
+    const Extended placeError = std::isfinite(third) && third != 0 ? d1.error / std::fabs(third) : 0;
+    const bool valueUncertain = slope.defined && 10 * std::fabs(slope.value) * placeError > 5e-6L;
+    return {x1, valueUncertain};
+  }
+
+  void Inflection(Extended rIn) {
+    const std::optional<Place> place = InflectionPlace(rIn);
+    if (!place) return;
+    // Sign changes of the rounding inside one stretch are one inflection point.
+    for (const Place& listed : inflections_)
+      if (std::fabs(listed.x - place->x) <= std::max(listed.half, place->half)) return;
+    const auto [r, valueUncertain] = place->uncertain ? std::pair{place->x, false} : PolishedInflection(place->x);
+    const bool uncertain = place->uncertain || valueUncertain;
     constexpr Extended k = 5e-4L;
     // The curvature beside r counts from 1e-6 on, or from far above the rounding of f in the quotient
     // (four values of 1 + |f| to half the precision, over k²). Where it is below that a scan step
@@ -223,9 +303,10 @@ class Scan {
     if (!opposite) return;
     const Extended y = Raw(f_, r);
     const QString entry = QStringLiteral("   ( ") + FormatFixed5(r) + QStringLiteral(" / ") + FormatFixed5(y) +
-                          QStringLiteral(" )");
+                          QStringLiteral(" )") + (uncertain ? QString::fromLatin1(kUncertainZeroNote) : QString());
     if (inflectionEntries_.contains(entry)) return;
     inflectionEntries_.insert(entry);
+    inflections_.push_back(*place);
     r_.inflectionEntries << entry;
     r_.points.inflectionX << ShortText(r);
     r_.points.inflectionY << ShortText(y);
@@ -236,6 +317,7 @@ class Scan {
   const DerivativeScanOptions& options_;
   DerivativeScanResult& r_;
   std::vector<Extended> zeros_, poles_;  // both ascending
+  std::vector<Place> inflections_;
   // The entries listed so far, and the places of the zeros and poles to 3 decimals: a scan over a wide
   // range lists thousands, and each new one is looked up here.
   QSet<QString> listedPlaces_, poleEntries_, extremumEntries_, inflectionEntries_;

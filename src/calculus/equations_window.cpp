@@ -29,6 +29,7 @@
 #include "calculus/calculus_graph_rows.h"
 #include "calculus/integral_quantities.h"
 #include "calculus/root_scan.h"
+#include "calculus/rounding_identity.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -312,10 +313,19 @@ void TForm75::Btn_BerechnenClick() {
     return !self || self->abortRequested_;
   };
   bool completed = false;
+  bool identity = false;
   try {
-    completed = ScanZeros(f, from, to, h, visit, poll);
+    // An identity: every sign change of the difference is rounding noise, so no single x is a solution.
+    const QString difference = left + QStringLiteral("-(") + right + QStringLiteral(")");
+    identity = WithinRoundingEverywhere(
+        [&difference](Extended x) {
+          BracketCountValid = 0;
+          return EvaluateFormulaPrecise(difference, 0, x);
+        },
+        from, to, h);
+    completed = identity || ScanZeros(f, from, to, h, visit, poll);
     // Sides whose difference the rounding of the term reads as 0 everywhere: scanned at their own scale.
-    if (completed && self && found.empty()) {
+    if (completed && self && found.empty() && !identity) {
       const QString difference = left + QStringLiteral("-(") + right + QStringLiteral(")");
       const RootFunction g = [&difference](Extended x) {
         BracketCountValid = 0;
@@ -348,6 +358,8 @@ void TForm75::Btn_BerechnenClick() {
   if (!completed) {
     Lb_Schnittpunkte->clear();
     Lb_Schnittpunkte->addItem(QStringLiteral("Calculation aborted"));
+  } else if (identity) {
+    Lb_Schnittpunkte->addItem(QString::fromLatin1(kRoundingIdentityLine));
   } else {
     Lb_Schnittpunkte->addItems(lines);
     if (Lb_Schnittpunkte->count() == 0) Lb_Schnittpunkte->addItem(QStringLiteral("No results"));

@@ -993,8 +993,10 @@ std::vector<UndefinedStretch> UndefinedStretches(const QString& formula, Extende
     }
     std::size_t last = i;
     while (last + 1 < x.size() && undefined[last + 1]) ++last;
-    if (last > i)
-      stretches.push_back({i == 0 ? lo : border(x[i - 1], x[i]), last + 1 == x.size() ? hi : border(x[last + 1], x[last])});
+    const Extended from = i == 0 ? lo : border(x[i - 1], x[i]);
+    const Extended to = last + 1 == x.size() ? hi : border(x[last + 1], x[last]);
+    // One undefined node is a stretch when its borders lie apart (a pole or a gap of one point does not).
+    if (last > i || to - from > (hi - lo) / kSteps * 1e-6L) stretches.push_back({from, to});
     i = last + 1;
   }
   return stretches;
@@ -1607,11 +1609,14 @@ std::array<Extended, kCurveIntegrands> CurveIntegrands(Extended x, Extended y, E
 
 struct CurveTotals {
   Extended area = 0, volumeX = 0, volumeY = 0, length = 0, surface = 0;
+  Extended signedVolumeX = 0, signedVolumeY = 0;  // with the sign of the direction the curve runs in
   int steps = 0;
   void Add(const CurveTotals& o) {
     area += o.area;
     volumeX += o.volumeX;
     volumeY += o.volumeY;
+    signedVolumeX += o.signedVolumeX;
+    signedVolumeY += o.signedVolumeY;
     length += o.length;
     surface += o.surface;
     steps += o.steps;
@@ -1716,6 +1721,8 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& 
   r.area = S(0);
   r.volumeX = abs(1);
   r.volumeY = abs(2);
+  r.signedVolumeX = S(1);
+  r.signedVolumeY = S(2);
   r.length = S(3);
   r.surface = abs(4);
   return std::pair{r, notes};
@@ -1730,6 +1737,120 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurveIntegrals(const SamplerOfP
     return CurvePart(samplerOf, score, lo, hi, n, search, poll);
   };
   return SplitAtSingularPoints(part, from, from + std::fabs(to - from), 0, parts);
+}
+
+// How a curve lies to an axis it turns about: `along` the axis and `across` it, sampled over the range.
+enum class AxisLie { Open, OneSide, Mirrored, Crossing };
+
+AxisLie LieToAxis(const std::vector<Extended>& along, const std::vector<Extended>& across) {
+  const std::size_t n = along.size();
+  if (n < 3) return AxisLie::Open;
+  const auto [aMin, aMax] = std::minmax_element(along.begin(), along.end());
+  const auto [cMin, cMax] = std::minmax_element(across.begin(), across.end());
+  const Extended extent = std::max(*aMax - *aMin, *cMax - *cMin);
+  const Extended narrowest = std::min(*aMax - *aMin, *cMax - *cMin);
+  if (!(narrowest > 0) || !std::isfinite(extent)) return AxisLie::Open;
+  // Closed: the ends meet to far below the curve's size in either direction.
+  if (std::hypot(along[0] - along[n - 1], across[0] - across[n - 1]) > 1e-5L * narrowest) return AxisLie::Open;
+  if (*cMin >= -1e-9L * extent || *cMax <= 1e-9L * extent) return AxisLie::OneSide;
+  // Mirrored: every point's image across the axis lies on the curve.
+  const Extended tolerance = 1e-4L * extent;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Extended pa = along[i], pc = -across[i];
+    Extended nearest = std::numeric_limits<Extended>::infinity();
+    for (std::size_t j = 0; j + 1 < n && nearest > tolerance; ++j) {
+      const Extended da = along[j + 1] - along[j], dc = across[j + 1] - across[j];
+      const Extended length2 = da * da + dc * dc;
+      Extended u = length2 > 0 ? ((pa - along[j]) * da + (pc - across[j]) * dc) / length2 : 0;
+      u = std::clamp(u, Extended(0), Extended(1));
+      nearest = std::min(nearest, std::hypot(pa - along[j] - u * da, pc - across[j] - u * dc));
+    }
+    if (nearest > tolerance) return AxisLie::Crossing;
+  }
+  return AxisLie::Mirrored;
+}
+
+// The volume of the solid that the region inside a closed polygon sweeps about the axis, by slices across it.
+Extended SweptVolume(const std::vector<Extended>& along, const std::vector<Extended>& across) {
+  const std::size_t n = along.size();
+  const auto [aMin, aMax] = std::minmax_element(along.begin(), along.end());
+  constexpr int kSlices = 4096;
+  const Extended lo = *aMin, h = (*aMax - *aMin) / kSlices;
+  std::vector<Extended> cuts;
+  std::vector<std::pair<Extended, Extended>> rings;
+  const auto sliceArea = [&](Extended a) {
+    cuts.clear();
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::size_t k = (j + 1) % n;
+      const Extended a0 = along[j], a1 = along[k];
+      if ((a0 <= a) == (a1 <= a)) continue;
+      cuts.push_back(across[j] + (a - a0) / (a1 - a0) * (across[k] - across[j]));
+    }
+    std::sort(cuts.begin(), cuts.end());
+    rings.clear();
+    for (std::size_t j = 0; j + 1 < cuts.size(); j += 2) {
+      const Extended c0 = cuts[j], c1 = cuts[j + 1];
+      if (c0 <= 0 && c1 >= 0)
+        rings.push_back({0, std::max(-c0, c1)});
+      else
+        rings.push_back({std::min(std::fabs(c0), std::fabs(c1)), std::max(std::fabs(c0), std::fabs(c1))});
+    }
+    std::sort(rings.begin(), rings.end());
+    Extended area = 0, inner = 0, outer = -1;
+    for (const auto& [r0, r1] : rings) {
+      if (r0 > outer) {
+        if (outer >= 0) area += kPi * (outer * outer - inner * inner);
+        inner = r0;
+        outer = r1;
+      } else {
+        outer = std::max(outer, r1);
+      }
+    }
+    if (outer >= 0) area += kPi * (outer * outer - inner * inner);
+    return area;
+  };
+  Extended sum = 0;
+  for (int i = 0; i <= kSlices; ++i) {
+    const Extended a = i == kSlices ? *aMax : lo + i * h;
+    sum += sliceArea(a) * (i == 0 || i == kSlices ? 1 : (i % 2 ? 4 : 2));
+  }
+  return sum * h / 3;
+}
+
+// A closed curve sweeps its solid once: on one side of the axis the oriented volume is the solid's, a
+// curve mirrored by the axis sweeps its volume and surface twice, and any other crossing is taken by slices.
+void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to, const CurveTotals& totals,
+                          Extended& volumeX, IntegralState& volumeXState, Extended& volumeY,
+                          IntegralState& volumeYState, Extended& surface, IntegralState& surfaceState) {
+  constexpr int kNodes = 4096;
+  std::vector<Extended> t(kNodes + 1);
+  for (int i = 0; i <= kNodes; ++i) t[std::size_t(i)] = i == kNodes ? to : from + (to - from) * i / kNodes;
+  CurveSample c;
+  if (!sample(t, c, {})) return;
+  if (std::any_of(c.undefined.begin(), c.undefined.end(), [](std::uint8_t u) { return u != 0; })) return;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (!std::isfinite(c.x[i]) || !std::isfinite(c.y[i])) return;
+  const auto once = [&](const std::vector<Extended>& along, const std::vector<Extended>& across, Extended signedVolume,
+                        Extended& volume, IntegralState& state, Extended* area, IntegralState* areaState) {
+    switch (LieToAxis(along, across)) {
+      case AxisLie::Open:
+        return;
+      case AxisLie::OneSide:
+        volume = std::fabs(signedVolume);
+        return;
+      case AxisLie::Mirrored:
+        volume /= 2;
+        if (area) *area /= 2;
+        return;
+      case AxisLie::Crossing:
+        volume = SweptVolume(along, across);
+        if (state == IntegralState::Settled) state = IntegralState::Unsettled;
+        if (areaState && *areaState == IntegralState::Settled) *areaState = IntegralState::Unsettled;
+        return;
+    }
+  };
+  once(c.x, c.y, totals.signedVolumeX, volumeX, volumeXState, &surface, &surfaceState);
+  once(c.y, c.x, totals.signedVolumeY, volumeY, volumeYState, nullptr, nullptr);
 }
 
 }  // namespace
@@ -1761,6 +1882,8 @@ std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& formulaIn, 
   r.volumeYState = StateOf(t->second, 2);
   r.lengthState = StateOf(t->second, 3);
   r.surfaceState = StateOf(t->second, 4);
+  CountClosedCurveOnce(PolarSampler(values, formula, SlopeSteps(from, hi)), from, hi, t->first, r.volumeX,
+                       r.volumeXState, r.volumeY, r.volumeYState, r.surface, r.surfaceState);
   return r;
 }
 
@@ -1793,6 +1916,8 @@ std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& f
   r.volumeYState = StateOf(t->second, 2);
   r.lengthState = StateOf(t->second, 3);
   r.surfaceState = StateOf(t->second, 4);
+  CountClosedCurveOnce(ParametricSampler(values, fx, fy, SlopeSteps(from, hi)), from, hi, t->first, r.volumeX,
+                       r.volumeXState, r.volumeY, r.volumeYState, r.surface, r.surfaceState);
   return r;
 }
 

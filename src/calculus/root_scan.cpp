@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calculus/rounding_identity.h"
 #include "core/formula.h"
 
 namespace kv {
@@ -541,6 +542,10 @@ bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step,
     }
     if (b == NearbyBehaviour::GrowsWithoutBound) {
       visit(r, fr, true);
+      return;
+    }
+    if (ZeroBlurredByRounding(f, r, step)) {
+      zero(r, fr);
       return;
     }
     // A jump across a point where f is undefined counts as a pole, one where f is defined as nothing.

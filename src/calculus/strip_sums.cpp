@@ -102,11 +102,16 @@ struct StripWork {
 
 }  // namespace
 
-std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended b, int n, const FormulaValues& valuesIn) {
-  n = std::max(n, 1);
-  const Sampler f{valuesIn ? valuesIn : StandardFormulaValues(), formula};
+namespace {
+
+// The bounds of the strips on a sub-grid of `subSteps` points a strip; `oscillating` tells whether the
+// slope changes its sign at a quarter of the sub-points of a strip or more, so that extrema between them
+// may be missed (SIN(1000*X) over strips 0.1 wide).
+std::vector<StripBound> StripBoundsOnGrid(const Sampler& f, const QString& formula, Extended a, Extended b, int n,
+                                          int subSteps, bool& oscillating) {
+  oscillating = false;
   const Extended w = std::fabs(a - b) / n;
-  const std::size_t points = std::size_t(n) * kSubSteps + 1;
+  const std::size_t points = std::size_t(n) * subSteps + 1;
   PooledWork<StripWork> work;
   std::vector<Extended>& xs = work->xs;
   std::vector<Extended>& ys = work->ys;
@@ -115,31 +120,40 @@ std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended
   ys.resize(points);
   undefined.resize(points);
   for (std::size_t q = 0; q < points; ++q) {
-    const std::size_t j = q / kSubSteps, k = q % kSubSteps;
-    xs[q] = a + j * w + k * (w / kSubSteps);
+    const std::size_t j = q / subSteps, k = q % subSteps;
+    xs[q] = a + j * w + k * (w / subSteps);
   }
   f.values(formula, xs, ys, undefined);
   // The slopes at the strip ends tell an extremum in a strip's first or last sub-step.
   std::vector<Extended> ends(std::size_t(n) + 1), above(ends.size()), below(ends.size());
   std::vector<std::uint8_t> scratch(ends.size());
-  for (std::size_t j = 0; j < ends.size(); ++j) ends[j] = xs[j * kSubSteps] + kDerivativeStep;
+  for (std::size_t j = 0; j < ends.size(); ++j) ends[j] = xs[j * subSteps] + kDerivativeStep;
   f.values(formula, ends, above, scratch);
-  for (std::size_t j = 0; j < ends.size(); ++j) ends[j] = xs[j * kSubSteps] - kDerivativeStep;
+  for (std::size_t j = 0; j < ends.size(); ++j) ends[j] = xs[j * subSteps] - kDerivativeStep;
   f.values(formula, ends, below, scratch);
+  // The slopes at the sub-points: a function that moves far more over a sub-step than between the
+  // sub-points turns between them unseen (the sub-grid samples an oscillation in step with it).
+  std::vector<Extended> shifted(points), ahead(points), behind(points);
+  std::vector<std::uint8_t> shiftedUndefined(points);
+  for (std::size_t q = 0; q < points; ++q) shifted[q] = xs[q] + kDerivativeStep;
+  f.values(formula, shifted, ahead, shiftedUndefined);
+  for (std::size_t q = 0; q < points; ++q) shifted[q] = xs[q] - kDerivativeStep;
+  f.values(formula, shifted, behind, shiftedUndefined);
+  const Extended subWidth = w / subSteps;
 
   std::vector<StripBound> strips(static_cast<std::size_t>(n));
   for (std::size_t j = 0; j < strips.size(); ++j) {
-    const std::size_t first = j * kSubSteps;
+    const std::size_t first = j * subSteps;
     StripBound& s = strips[j];
     s.leftDefined = undefined[first] == 0;
     s.noValue = std::all_of(undefined.begin() + std::ptrdiff_t(first),
-                            undefined.begin() + std::ptrdiff_t(first + kSubSteps + 1), [](std::uint8_t u) { return u != 0; });
-    for (std::size_t q = first; q < first + kSubSteps && !s.noValue; ++q)
+                            undefined.begin() + std::ptrdiff_t(first + subSteps + 1), [](std::uint8_t u) { return u != 0; });
+    for (std::size_t q = first; q < first + subSteps && !s.noValue; ++q)
       s.undefinedPart = s.undefinedPart || (undefined[q] && undefined[q + 1]);
     s.left = ys[first];
     bool any = false, steep = false;
     std::size_t largest = first;
-    for (std::size_t q = first; q <= first + kSubSteps; ++q) {
+    for (std::size_t q = first; q <= first + subSteps; ++q) {
       if (undefined[q] || !std::isfinite(ys[q])) {
         s.undefinedPoint = s.undefinedPoint || undefined[q];
         steep = true;
@@ -152,11 +166,11 @@ std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended
     }
     // Beside an undefined sub-point the bounds take the values a hair away, the limits of a gap such as
     // that of SIN(X)/X at 0.
-    for (std::size_t q = first; q <= first + kSubSteps; ++q) {
+    for (std::size_t q = first; q <= first + subSteps; ++q) {
       if (!undefined[q]) continue;
       for (const Extended side : {-1.0L, 1.0L}) {
         const Extended t = xs[q] + side * 1e-9L * w;
-        if (t < xs[first] || t > xs[first + kSubSteps]) continue;
+        if (t < xs[first] || t > xs[first + subSteps]) continue;
         const std::optional<Extended> v = f.Defined(t);
         if (!v) continue;
         s.lower = any ? std::min(s.lower, *v) : *v;
@@ -166,23 +180,33 @@ std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended
     }
     // A largest |f| three times that of a neighbour may stand beside a pole between the sub-points.
     for (const std::size_t q : {largest - 1, largest + 1})
-      if (any && q >= first && q <= first + kSubSteps && !undefined[q] && 3 * std::fabs(ys[q]) < std::fabs(ys[largest]))
+      if (any && q >= first && q <= first + subSteps && !undefined[q] && 3 * std::fabs(ys[q]) < std::fabs(ys[largest]))
         steep = true;
     if (steep) {
-      const Unbounded u = UnboundedIn(f, xs[first], first + kSubSteps < points ? xs[first + kSubSteps] : b);
+      const Unbounded u = UnboundedIn(f, xs[first], first + subSteps < points ? xs[first + subSteps] : b);
       s.upperUnbounded = u.above;
       s.lowerUnbounded = u.below;
     }
     // Signs of the slope at the left end, of the chords between the sub-points and at the right end.
-    std::array<int, kSubSteps + 2> sign{};
+    std::vector<int> sign(std::size_t(subSteps) + 2);
     sign[0] = Sign(above[j] - below[j]);
-    for (int k = 0; k < kSubSteps; ++k) sign[std::size_t(k) + 1] = Sign(ys[first + k + 1] - ys[first + k]);
-    sign[kSubSteps + 1] = Sign(above[j + 1] - below[j + 1]);
-    for (int t = 0; t <= kSubSteps; ++t) {
+    for (int k = 0; k < subSteps; ++k) sign[std::size_t(k) + 1] = Sign(ys[first + k + 1] - ys[first + k]);
+    sign[subSteps + 1] = Sign(above[j + 1] - below[j + 1]);
+    Extended moveBySlope = 0, moveByChord = 0;
+    for (std::size_t q = first; q < first + std::size_t(subSteps); ++q) {
+      if (undefined[q] || undefined[q + 1]) continue;
+      const Extended slope = (ahead[q] - behind[q]) / (2 * kDerivativeStep);
+      if (std::isfinite(slope)) moveBySlope = std::max(moveBySlope, std::fabs(slope) * subWidth);
+      if (std::isfinite(ys[q + 1] - ys[q])) moveByChord = std::max(moveByChord, std::fabs(ys[q + 1] - ys[q]));
+    }
+    if (moveBySlope > 4 * moveByChord + 1e-12L * (1 + std::fabs(s.upper) + std::fabs(s.lower))) oscillating = true;
+    int turns = 0;
+    for (int t = 0; t <= subSteps; ++t) {
       const int before = sign[std::size_t(t)], after = sign[std::size_t(t) + 1];
       if (before == 0 || after == 0 || before == after) continue;
+      if (++turns * 4 >= subSteps) oscillating = true;
       const std::size_t lo = first + std::size_t(std::max(t - 1, 0));
-      const std::size_t hi = first + std::size_t(std::min(t + 1, kSubSteps));
+      const std::size_t hi = first + std::size_t(std::min(t + 1, subSteps));
       const Extended ga = f.Slope(xs[lo]), gb = f.Slope(xs[hi]);
       if (Sign(ga) * Sign(gb) >= 0) continue;
       const Extended r = RefineZero([&f](Extended x) { return f.Slope(x); }, xs[lo], ga, xs[hi], gb);
@@ -193,6 +217,20 @@ std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended
       any = true;
     }
   }
+  return strips;
+}
+
+}  // namespace
+
+std::vector<StripBound> StripBounds(const QString& formula, Extended a, Extended b, int n, const FormulaValues& valuesIn) {
+  n = std::max(n, 1);
+  const Sampler f{valuesIn ? valuesIn : StandardFormulaValues(), formula};
+  bool oscillating = false;
+  std::vector<StripBound> strips = StripBoundsOnGrid(f, formula, a, b, n, kSubSteps, oscillating);
+  // A function that turns faster than the sub-grid resolves is sampled 16 times as finely, up to about a
+  // million points in all.
+  for (long long subSteps = 16LL * kSubSteps; oscillating && subSteps * n <= (1LL << 20); subSteps *= 16)
+    strips = StripBoundsOnGrid(f, formula, a, b, n, int(subSteps), oscillating);
   return strips;
 }
 

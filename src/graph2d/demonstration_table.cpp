@@ -331,7 +331,7 @@ const QList<DemonstrationRecord>& DemonstrationTable() {
        .helpContext = 26200, .helpRow = 62, .panelClass = kLogisticCobwebPanel.windowClass, .panelCaption = "Logistic equation I",
        .operationFormButton = true, .fixedView = true, .hidesScalingCommand = true, .textButtonEnabled = true,
        .actsOnHeldPointOnly = true, .changeRedraw = ChangeRedraw::DrawAndCompose, .pointsFromPixels = true,
-       .handOffConvertsPoints = true, .sparseScaleValues = true,
+       .handOffConvertsPoints = true, .sparseScaleValues = true, .yStretch = 4,
        .painterPass = DemonstrationPass::BeforeObjectPass, .painterOrder = 24,
        .startsWithPoints = true, .startPointCount = 1, .startPoints = {{0.5, 3.2}}},
       {.number = 64, .handler = "LogistischeGleichung21Click", .caption = "Logistic equation II",

@@ -126,6 +126,7 @@ struct DemonstrationRecord {
   bool hidesLegendLayer = false;       // composing leaves out the legend layer
   bool sparseScaleValues = false;      // the y axis writes every third value only
   bool shortScaleValues = false;       // scale values cut to two decimals (y) and whole numbers (x)
+  double yStretch = 1;                 // the picture's heights are this many times the values the y axis reads
   bool skipsTermWalk = false;          // the term walk draws nothing
   bool composesLegend = false;         // composing puts in the legend as without a demonstration
   bool panelInLowerRight = false;      // its panel opens at the lower right of the graph window

@@ -145,9 +145,14 @@ class FramePainter {
   Extended Px20(int j) const { return DivisionPosition(j * Extended(WorldWidth) / ScaleX / 20 + kFrameLeft); }
   Extended Py20(int i) const { return DivisionPosition(i * Extended(WorldHeight) / ScaleY / 20 + 1); }
   Extended X10(int i) const { return ViewXL + i * Extended(WorldWidth) / 10; }
-  Extended Y10(int i) const { return ViewYO - i * Extended(WorldHeight) / 10; }
+  Extended Y10(int i) const { return Shown(ViewYO - i * Extended(WorldHeight) / 10); }
   Extended X20(int j) const { return ViewXL + j * Extended(WorldWidth) / 20; }
-  Extended Y20(int i) const { return ViewYO - i * Extended(WorldHeight) / 20; }
+  Extended Y20(int i) const { return Shown(ViewYO - i * Extended(WorldHeight) / 20); }
+  // The value a y axis reads at the world height y.
+  static Extended Shown(Extended y) {
+    const DemonstrationRecord* demo = CurrentDemonstration();
+    return demo && demo->yStretch > 0 ? y / Extended(demo->yStretch) : y;
+  }
 
   // The inside y texts of both layouts; `zeroAfterRule` tests for zero after the zero rule.
   void InsideYText(Extended y, Extended py, int down, bool zeroAfterRule) {

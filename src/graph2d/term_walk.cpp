@@ -635,7 +635,6 @@ void WalkTerm(PaintCall& call) {
   const bool marker = slowPass && SimulationActive && i == 0 && hooks.MovingMarker;
   const Extended boxTop = 5;
   const Extended boxHeight = PaintBox2Rect.height() > 0 ? PaintBox2Rect.height() : DrawHeight + 5;
-  const Extended box1Height = PaintBox1Rect.height() > 0 ? PaintBox1Rect.height() : DrawHeight + 10;
   const Extended limit = Extended(DrawWidth) + 2;
   const Extended scaleX = ScaleX, scaleY = ScaleY, viewXL = ViewXL, viewYU = ViewYU;
   const Extended markerLow = 1.1L * Extended(ViewYU), markerHigh = 1.1L * Extended(ViewYO);
@@ -654,10 +653,7 @@ void WalkTerm(PaintCall& call) {
     FormulaError = errorBefore;
     return y;
   };
-  auto rowOf = [&](Extended y, Extended fallback) {
-    const Extended row = TermPixelRow(y, fallback);
-    return IntegralGraph ? std::clamp(row, Extended(0), box1Height) : row;
-  };
+  auto rowOf = [&](Extended y, Extended fallback) { return TermPixelRow(y, fallback); };
   bool lastDefined = false;  // the column of s.row had a value, at world x lastX
   bool sectionEntered = false;  // the Fourier section mode reached 0
   Extended lastX = 0;
@@ -774,11 +770,8 @@ void WalkTerm(PaintCall& call) {
 
     // The pixel row.
     s.previousRow = BracketCountValid == 0 ? 0 : s.row;
+    // Not clamped to the box: a curve that leaves the view is clipped there, not drawn along its edge.
     s.row = TermPixelRow(s.y, s.row);
-    if (IntegralGraph) {
-      s.row = std::clamp(s.row, Extended(0), box1Height);
-      s.previousRow = std::clamp(s.previousRow, Extended(0), box1Height);
-    }
     const bool previousDefined = lastDefined && BracketCountValid != 0;
     const Extended previousX = lastX;
     lastDefined = !s.undefined;

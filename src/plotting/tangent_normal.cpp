@@ -19,8 +19,12 @@ constexpr Extended kDegreesPerRadian = 180.0L / 3.141592653589793238462643383279
 // (the digits beyond are not known), and every significant digit the number carries before them.
 QString CarriedText(Extended v, Extended error) {
   int decimals = 6;
-  if (error > 5e-7L) decimals = std::isfinite(error) ? std::clamp(int(std::floor(-std::log10(2 * error))), 0, 6) : 0;
-  return FixedText(v, decimals, 18);
+  if (error > 5e-7L) decimals = std::isfinite(error) ? std::min(int(std::floor(-std::log10(2 * error))), 6) : 0;
+  if (decimals >= 0) return FixedText(v, decimals, 18);
+  // Not even the units are known: the number is rounded to the tens, hundreds, ... that are.
+  const Extended unit = std::pow(10.0L, Extended(-decimals));
+  const Extended rounded = std::nearbyint(v / unit) * unit;
+  return FixedText(std::isfinite(rounded) ? rounded : v, 0, 18);
 }
 
 // m*X followed by the intercept with its sign. An intercept below 0 that rounds to 0 in the text has
@@ -108,6 +112,14 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
   r.derivative = m;
   const Extended e = d.error;
 
+  // The value itself carries the rounding noise of f (a function that cancels digits carries much).
+  const Extended ey = 3 * RoundingNoise(
+                              [&formula](Extended t) {
+                                BracketCountValid = 0;
+                                return EvaluateFormula(formula, 0, t);
+                              },
+                              x0);
+  FormulaError = false;
   const Extended b = r.y0 - m * x0;
   // A slope shown as 0 has the vertical normal X = x0; its graph term is the steep line of that slope.
   const QString slopeText = CarriedText(m, e);
@@ -126,13 +138,13 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
   r.tangentAngle = std::atan(m) * kDegreesPerRadian;
   r.normalAngle = flat ? 90 : std::atan(n) * kDegreesPerRadian;
   r.verticalNormal = flat;
-  const Extended eb = e * std::fabs(x0), en = m == 0 ? 0 : e / (m * m), ec = en * std::fabs(x0);
+  const Extended eb = e * std::fabs(x0) + ey, en = m == 0 ? 0 : e / (m * m), ec = en * std::fabs(x0) + ey;
   r.tangentTerm = m == 0 ? CarriedText(b, eb) : LineTerm(m, e, b, eb, true);
   r.normalTerm = LineTerm(n, en, c, ec, false);
   r.tangentEquation = "Y = " + r.tangentTerm;
   r.normalEquation = flat ? "X = " + CarriedText(x0, 0) : "Y = " + r.normalTerm;
 
-  const QString value = "Function value f(x0) = " + CarriedText(r.y0, 0);
+  const QString value = "Function value f(x0) = " + CarriedText(r.y0, ey);
   const QString derivative = QString::fromUtf8("Function value of the 1st derivative f\u00b4(x0) = ") + CarriedText(m, e);
   const QString tangentAngle = "Slope angle of the tangent: " + FixedText(r.tangentAngle, 3, 8) + QString::fromUtf8(" \u00b0");
   const QString tangentEquation = "Equation of the tangent: " + r.tangentEquation;

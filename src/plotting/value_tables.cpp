@@ -22,7 +22,7 @@ QString SlopeText(const DerivativeEstimate& d) {
     if (!std::isfinite(d.error) || d.error > 1e-3L * std::fabs(d.value)) return QStringLiteral("not certain");
     decimals = std::clamp(int(std::floor(-std::log10(2 * d.error))), 0, 6);
   }
-  return ValueTableNumber(d.value, decimals);
+  return ValueTableValue(d.value, decimals);
 }
 
 }  // namespace
@@ -41,6 +41,14 @@ Extended ValueTableX(Extended from, Extended step, long long i) {
 
 QString ValueTableNumber(Extended v, int decimals) { return FixedText(v, decimals, 10); }
 
+QString ValueTableValue(Extended v, int decimals) {
+  if (std::isfinite(v) && std::fabs(v) >= 1) {
+    const int integerDigits = int(std::floor(std::log10(std::fabs(v)))) + 1;
+    decimals = std::clamp(10 - integerDigits, 0, decimals);
+  }
+  return FixedText(v, decimals, 10);
+}
+
 QString NotDefinedText() { return QStringLiteral("not defined"); }
 
 QString ValueTableRow(const QStringList& cells) { return QLatin1Char(' ') + cells.join(QLatin1Char('\t')); }
@@ -51,7 +59,7 @@ FunctionTableRow FunctionTableValues(const QString& formula, Extended x, bool wi
   RadianMode = 1;
   const Extended y = EvaluateFormula(formula, 0, x);
   const bool undefined = FormulaError;
-  row.value = undefined ? NotDefinedText() : ValueTableNumber(y);
+  row.value = undefined ? NotDefinedText() : ValueTableValue(y);
   if (withDerivative) {
     // The slope from both sides: "not defined" also at a kink, a jump and an infinite slope.
     const SlopeEstimate slope = FormulaSlope(formula, x);

@@ -27,6 +27,9 @@ Extended ValueTableX(Extended from, Extended step, long long i);
 // A cell: fixed notation with at most 10 significant digits and `decimals` decimals (exponent notation
 // for a number with more integer digits), in the locale's separator.
 QString ValueTableNumber(Extended v, int decimals = 6);
+// A computed value: as ValueTableNumber, with no more decimals than its ten significant digits reach, so
+// that no padded 0 stands for a digit the value holds (499983.3336, not 499983.333600).
+QString ValueTableValue(Extended v, int decimals = 6);
 // "not defined", the text of a value the formula does not define.
 QString NotDefinedText();
 // A list row: a blank, then the cells separated by tabs.

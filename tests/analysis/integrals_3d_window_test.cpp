@@ -412,6 +412,40 @@ TEST_F(IntegralWindowTest, ParametricFormFillsAnEmptyFieldWithZero) {
   EXPECT_EQ(Value(" Vol. of rotation around y-axis V(y): "), "0.000");
 }
 
+// A closed curve sweeps its solid once (mpmath, over the typed range): the ellipse of Example 1 gives
+// the spheroids 24π and 16π and the surface 89.001; the circle about (0; 3) the torus 2π²·3 and
+// its surface 4π²·3 about x, the sphere about y; the unit circle about (0.5; 0) the sphere about x and,
+// about y, the solid of its disc by slices, 10.661, which the window cannot vouch for to the digits. An
+// open curve keeps both sides: the cone π/3.
+TEST_F(IntegralWindowTest, AClosedCurveCountsItsSolidOnce) {
+  const struct {
+    const char* x;
+    const char* y;
+    const char* from;
+    const char* to;
+    const char* volumeX;
+    const char* volumeY;
+    const char* surface;
+  } cases[] = {
+      {"2*SIN(K)", "3*COS(K)", "-3.14159", "3.14159", "75.398", "50.265", "89.001"},
+      {"COS(K)", "3+SIN(K)", "-3.14159", "3.14159", "59.218", "4.189", "118.435"},
+      {"0.5+COS(K)", "SIN(K)", "-3.14159", "3.14159", "4.189", "10.661   (not certain to the digits shown)", "12.566"},
+      {"K", "K", "0", "1", "1.047", "1.047", "4.443"},
+  };
+  TForm90* w = Open(2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    Limits(c.from, c.to);
+    ClearAndType(w->Ed_Oben, c.x);
+    ClearAndType(w->Ed_Unten, c.y);
+    Calculate();
+    EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), c.volumeX);
+    EXPECT_EQ(Value(" Vol. of rotation around y-axis V(y): "), c.volumeY);
+    EXPECT_EQ(Value(" Surface area of bodies A(x): "), c.surface);
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(IntegralWindowTest, AllValuesStandInOneColumn) {
   struct Case {
     quint8 form;

@@ -194,20 +194,29 @@ TEST_F(DerivativeScanTest, APoleFarFromZeroIsListedOnceAtItsPlaceAtEveryAccuracy
 
 TEST_F(DerivativeScanTest, AnInflectionPointOfHighOrderIsListed) {
   // f'' of (x-2)^n is n(n-1)(x-2)^(n-2): a sign change at 2 for odd n (sympy), however small f'' is a
-  // scan step away (72·0.05^7 = 5.6e-8 for n = 9); none for even n.
+  // scan step away (72·0.05^7 = 5.6e-8 for n = 9); none for even n. From n = 5 on, f'' stays within the
+  // rounding of its quotient (values of f to 1.1e-19, over a step of 1e-4) further than the digits shown
+  // (20·t³ < 4e-10 for |t| < 3e-4): the middle of that stretch is listed, and marked.
+  const QString uncertain = QString::fromLatin1(kUncertainZeroNote);
   const struct {
     const char* f;
-    bool inflection;
-    bool fine;  // also at the steps 0.01 and 0.005
-  } cases[] = {{"(X-2)^7", true, false}, {"(X-2)^9", true, true},   {"(X-2)^11", true, true},
-               {"-(X-2)^9", true, true}, {"(X-2)^8", false, true},  {"(X-2)^10", false, true},
-               {"X", false, true},       {"3*X-2", false, true}};
+    QStringList inflections;
+  } cases[] = {{"(X-2)^3", {"   ( 2 / 0 )"}},
+               {"(X-2)^5", {"   ( 2 / 0 )" + uncertain}},
+               {"(X-2)^7", {"   ( 2 / 0 )" + uncertain}},
+               {"(X-2)^9", {"   ( 2 / 0 )" + uncertain}},
+               {"(X-2)^11", {"   ( 2 / 0 )" + uncertain}},
+               {"-(X-2)^9", {"   ( 2 / 0 )" + uncertain}},
+               {"1000000*(X-2)^3", {"   ( 2 / 0 )"}},
+               {"(X-2)^8", {}},
+               {"(X-2)^10", {}},
+               {"X", {}},
+               {"3*X-2", {}}};
   for (const auto& c : cases) {
     for (long double h : {0.1L, 0.05L, 0.01L, 0.005L}) {
-      if (h < 0.05L && !c.fine) continue;
       SCOPED_TRACE(QString("%1, step %2").arg(c.f).arg(double(h)).toStdString());
       const DerivativeScanResult r = Scan(c.f, -10, 10, h);
-      EXPECT_EQ(r.inflectionEntries, c.inflection ? QStringList({"   ( 2 / 0 )"}) : QStringList());
+      EXPECT_EQ(r.inflectionEntries, c.inflections);
     }
   }
 }

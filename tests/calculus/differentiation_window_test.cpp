@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculus/derivative_scan.h"
 #include "calculus/calculus_commands.h"
 #include "calculus/differentiation_window.h"
 #include "core/display_settings.h"
@@ -372,7 +373,42 @@ TEST_F(DifferentiationWindowTest, APoleIsListedOnceAndAnInflectionPointOfHighOrd
   ClickThroughWindow(Form111->Btn_Berechnen);
   EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({"   ( 2 / 0 )"}));
   EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), QStringList({kNoExtremaText}));
-  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), QStringList({"   ( 2 / 0 )"}));
+  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), QStringList({"   ( 2 / 0 )" + QString::fromLatin1(kUncertainZeroNote)}));
+  // Finer, f'' stays within its rounding over more steps: the middle of that stretch, not its edge.
+  testing_support::ClickOption(Form111->Rb_Sehrfein);
+  Type("(X-2)^7", "-10", "10");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), QStringList({"   ( 2 / 0 )" + QString::fromLatin1(kUncertainZeroNote)}));
+}
+
+// The value at an inflection point is f at its place, which the scan's short quotient shifts
+// ((X-2)^13*(X+3) at -16/7 by 6.5e-9, where f' is 1.9e8): the place is polished, f there right to the
+// digits (mpmath: -117536770.99946); e^x·sin x at π/2 + kπ (mpmath). Where the rounding of f hides
+// its sign change (SQRT(X^2+1)-X-0.000001, f'' = 8e-18 beside noise) no inflection point is listed,
+// and the zero that the rounding blurs is marked.
+TEST_F(DifferentiationWindowTest, InflectionPointsShowTheValueAtTheirPlaceOrNothingInTheNoise) {
+  Open();
+  const QString uncertain = QString::fromLatin1(kUncertainZeroNote);
+  for (QRadioButton* fineness : {Form111->Rb_Mittel, Form111->Rb_Sehrfein}) {
+    SCOPED_TRACE(fineness->text().toStdString());
+    testing_support::ClickOption(fineness);
+    Type("(X-2)^13*(X+3)", "-10", "10");
+    ClickThroughWindow(Form111->Btn_Berechnen);
+    EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte).value(0), "   ( -2.28571 / -117536770.99946 )");
+    Type("E^X*SIN(X)", "-10", "10");
+    ClickThroughWindow(Form111->Btn_Berechnen);
+    EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte),
+              QStringList({"   ( -7.85398 / -0.00039 )", "   ( -4.71239 / 0.00898 )", "   ( -1.57080 / -0.20788 )",
+                           "   ( 1.57080 / 4.81048 )", "   ( 4.71239 / -111.31778 )", "   ( 7.85398 / 2575.97050 )"}));
+    Type("SQRT(X^2+1)-X-0.000001", "499999", "500001");
+    ClickThroughWindow(Form111->Btn_Berechnen);
+    EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), QStringList({kNoInflectionsText}));
+    const QStringList zeros = ListTexts(Form111->Lb_Nullstellen);
+    ASSERT_EQ(zeros.size(), 1);
+    EXPECT_TRUE(zeros[0].startsWith("   ( 499999.99")) << zeros[0].toStdString();
+    EXPECT_TRUE(zeros[0].endsWith(uncertain)) << zeros[0].toStdString();
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
 TEST_F(DifferentiationWindowTest, TheAnalysisLabelsStayInPlaceWhateverIsFilled) {

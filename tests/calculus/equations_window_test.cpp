@@ -37,6 +37,8 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
+#include "calculus/integral_quantities.h"
+#include "calculus/rounding_identity.h"
 #include "plotting/formula_library_dialog.h"
 #include "plotting/plotting_windows.h"
 #include <QGroupBox>
@@ -363,6 +365,60 @@ TEST_F(EquationsWindowTest, EqualSidesOrARangeFieldThatIsNoNumberStopBeforeTheSc
   ClickThroughWindow(Form75->Btn_Berechnen);
   EXPECT_EQ(messages_.Indices(), QList<int>({74}));
   EXPECT_TRUE(messages_.Texts()[0].contains("Left side of equation"));
+}
+
+// Sides that agree for every x (sympy simplifies their difference to 0) differ only by rounding: no x
+// of the noise is listed. Equations whose sides differ by tiny amounts keep their roots (sympy).
+TEST_F(EquationsWindowTest, AnIdentityIsSaidToHoldEverywhereInsteadOfListingNoise) {
+  const QString identity = QString::fromLatin1(kRoundingIdentityLine);
+  const struct {
+    const char* left;
+    const char* right;
+    QStringList rows;
+  } cases[] = {
+      {"(X+1)^2-X^2-2*X-1", "0", {identity}},
+      {"SIN(X)^2+COS(X)^2", "1", {identity}},
+      {"(X-1)^2", "X^2-2*X+1", {identity}},
+      {"ABS(X)", "SQRT(X^2)", {identity}},
+      {"0.000000000000001*(X-1)", "0", {"x1 = 1"}},
+      {"(X+1)^2-X^2-2*X-1", "0.000000000001", {"No results"}},
+      {"(X-2)^11", "0", {"x1 = 2"}},
+  };
+  Open();
+  Range("-10", "10");
+  for (QRadioButton* fineness : {Form75->Rb_Grob, Form75->Rb_Sehrfein}) {
+    testing_support::ClickOption(fineness);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(QString("%1 = %2, %3").arg(c.left, c.right, fineness->text()).toStdString());
+      Type(c.left, c.right);
+      ClickThroughWindow(Form75->Btn_Berechnen);
+      EXPECT_EQ(Results(), c.rows);
+      if (c.rows.first() == identity) {
+        EXPECT_TRUE(EquationRootsX.isEmpty());
+      }
+    }
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+// √(x²+1) − x = 1/(√(x²+1) + x) falls by 2e-12 a unit near 500000 while its rounding is some 1e-14
+// (mpmath: the solution of √(x²+1) − x = 0.000001 is 499999.9999995): at every fineness the one solution
+// is listed, marked as not certain, within the hundredth its rounding blurs it to; no solution is lost.
+TEST_F(EquationsWindowTest, ASolutionBlurredByTheRoundingOfTheSidesIsListedAndMarked) {
+  Open();
+  Range("499999", "500001");
+  for (QRadioButton* fineness : {Form75->Rb_Grob, Form75->Rb_Mittel, Form75->Rb_Fein, Form75->Rb_Sehrfein}) {
+    SCOPED_TRACE(fineness->text().toStdString());
+    testing_support::ClickOption(fineness);
+    Type("SQRT(X^2+1)-X", "0.000001");
+    ClickThroughWindow(Form75->Btn_Berechnen);
+    const QStringList rows = Results();
+    ASSERT_EQ(rows.size(), 1) << rows.join('|').toStdString();
+    EXPECT_TRUE(rows[0].startsWith("x1 = ")) << rows[0].toStdString();
+    EXPECT_TRUE(rows[0].endsWith(QString::fromLatin1(kUnsettledNote))) << rows[0].toStdString();
+    EXPECT_NEAR(rows[0].mid(5).section(' ', 0, 0).toDouble(), 499999.9999995, 0.01) << rows[0].toStdString();
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
 TEST_F(EquationsWindowTest, AKeyOrTheCloseButtonDuringAVeryFineScanAbortsIt) {

@@ -119,6 +119,32 @@ TEST_F(IntegralsWindowTest, TwoTypedFunctionsGiveTheRegionBetweenThemShadedOnlyI
   EXPECT_EQ(IntegralGraph, 0);
 }
 
+// Where the curve leaves the view it is clipped at the edge, as the other function windows draw it: no
+// stretch of it runs along the top edge (a reader would take f = ViewYO there).
+TEST_F(IntegralsWindowTest, ACurveThatLeavesTheViewIsNotDrawnAlongItsEdge) {
+  OpenIntegrals();
+  Explicit("X^2", "", "-1", "1");
+  SetNumber(Form108->Ed_Darst_Von, "-10");
+  SetNumber(Form108->Ed_Darst_Bis, "10");
+  int onTopEdge = 0, inside = 0, columns = 0;
+  WithGraph([] { Click(Form108->Btn_Graph); }, [&] {
+    const QImage surface = PaintBoxSurface.convertToFormat(QImage::Format_RGB32);
+    const QRgb pen = ToQColor(SectionStyles[kIntegralsSection].Colours[1]).rgb() & 0xFFFFFF;
+    const long double top = ViewYO;
+    for (int c = 0; c < surface.width(); ++c) {
+      const long double x = (c - PaintBox2Origin().x()) * ScaleX + ViewXL;
+      if (x * x < top + 4 || std::fabs(x) > 9.5L) continue;  // the curve is inside, or near the frame
+      ++columns;
+      for (int r = 0; r < 4; ++r) onTopEdge += (surface.pixel(c, r) & 0xFFFFFF) == pen;
+    }
+    for (int r = 0; r < surface.height(); ++r)
+      for (int c = 0; c < surface.width(); ++c) inside += (surface.pixel(c, r) & 0xFFFFFF) == pen;
+  });
+  EXPECT_GT(columns, 100);
+  EXPECT_EQ(onTopEdge, 0);
+  EXPECT_GT(inside, 100);
+}
+
 TEST_F(IntegralsWindowTest, TheLowerFunctionAloneIsRowOneInItsColour) {
   OpenIntegrals();
   Explicit("", "X^2", "0", "1");
@@ -154,6 +180,24 @@ TEST_F(IntegralsWindowTest, PolarExamplesGiveTheSectorAreaAndTheLength) {
   });
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(polarRow);
+}
+
+// r = 2·cos w over 0 … π is the unit circle about (1; 0), closed (mpmath, over the typed range): its solid
+// about x is the unit sphere 4π/3 with the surface 4π, counted once; about y the horn torus 2π².
+TEST_F(IntegralsWindowTest, AClosedPolarCurveCountsItsSolidOnce) {
+  OpenIntegrals();
+  Form108->PageControl1->setCurrentWidget(Form108->TabSheet2);
+  Type(Form108->Ed_Polar, "2*COS(W)");
+  SetNumber(Form108->Ed_Von_Polar, "0");
+  SetNumber(Form108->Ed_Bis_Polar, "3.14159");
+  SetNumber(Form108->Ed_Darst_Von_Polar, "0");
+  SetNumber(Form108->Ed_Darst_Bis_Polar, "3.14159");
+  Click(Form108->Btn_Berechnen);
+  const QStringList lines = Lines(Form108->Lb_Polar);
+  for (const char* line : {" Area A: \t3.142", " Vol. of rotation around x-axis V(x): \t4.189",
+                           " Vol. of rotation around y-axis V(y): \t19.739", " Surface area A(x): \t12.566"})
+    EXPECT_TRUE(lines.contains(line)) << line << "\n" << lines.join('\n').toStdString();
+  EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
 TEST_F(IntegralsWindowTest, WrongRangesAndAKeyStopTheCalculation) {

@@ -57,6 +57,9 @@ const StretchCase kStretchCases[] = {
     {"SQRT(4-X^2)", "0", "3", "f(x) is undefined on 2 ... 3"},
     {"SQRT(X^2-1)", "-2", "2", "f(x) is undefined on -1 ... 1"},
     {"LN(SIN(X))", "1", "7", "f(x) is undefined on 3.141592654 ... 6.283185307"},
+    // Stretches narrower than two of the check's nodes, from kπ/1000 on (mpmath).
+    {"SQRT(SIN(1000*X))", "0", "10",
+     "f(x) is undefined on 0.00314159265 ... 0.00628318531, 0.00942477796 ... 0.01256637061, 0.01570796327 ... 0.01884955592, ..."},
 };
 
 TEST_F(UndefinedStretchTest, IntegralsNameTheStretchInPlaceOfEveryQuantity) {

@@ -116,6 +116,33 @@ TEST_F(SumsWindowTest, TheSumsTakeTheGreatestAndLeastValueInsideEachStrip) {
   EXPECT_LT(difference[1], difference[0]);
 }
 
+// A function that turns faster than the strips' sub-points (SIN(1000*X) has the period 0.00628, the
+// sub-points of strips 0.1 wide lie 0.00625 apart, in step with it) still gives each strip its greatest
+// and least value (mpmath: strips holding a whole period reach 1 and -1; on 0 … 0.001 in two strips,
+// O = 0.0005·(sin 0.5 + sin 1) = 0.000660, U = 0.0005·sin 0.5 = 0.000240).
+TEST_F(SumsWindowTest, AFunctionThatOscillatesBetweenTheSubPointsGivesItsBounds) {
+  OpenSums();
+  const struct {
+    const char* f;
+    const char* from;
+    const char* to;
+    const char* count;
+    const char* upper;
+    const char* lower;
+  } cases[] = {{"SIN(1000*X)", "0", "1", "10", "1.000000", "-1.000000"},
+               {"SIN(500*X)", "0", "1", "4", "1.000000", "-1.000000"},
+               {"SIN(1000*X)", "0", "0.001", "2", "0.000660", "0.000240"},
+               {"X^2", "0", "1", "4", "0.468750", "0.218750"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Sums(c.f, c.from, c.to, c.count);
+    Click(Form32->Btn_Berechnen);
+    EXPECT_EQ(Value(Lines(Form32->Lb_Oben), " Upper sum O: "), c.upper);
+    EXPECT_EQ(Value(Lines(Form32->Lb_Oben), " Lower sum U: "), c.lower);
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(SumsWindowTest, WrongInputsShowTheirMessagesAndAKeyAbortsTheArea) {
   OpenSums();
   const struct {

@@ -312,6 +312,32 @@ TEST_F(ScaleFrameTest, SparseValuesKeepOneStepWidthOverEveryRow) {
   DemoNumber = 0;
 }
 
+// Logistic equation I draws its values four times as high: its y axis reads the values, so its rows
+// carry the texts a view four times lower carries without a demonstration (0.8 where the parabola of
+// p = 3.2 has its top, not 3.2).
+TEST_F(ScaleFrameTest, TheStretchedLogisticPictureReadsItsValuesOnTheYAxis) {
+  ShowScaleValues = 1;
+  DecimalComma = false;
+  const auto labels = [this](int demo, double yu, double yo) {
+    DemoActive = demo != 0;
+    DemoNumber = quint8(demo);
+    View(-1, 4, yu, yo, 400, 400, true);
+    Draw();
+    QList<QImage> rows;
+    for (int i = 0; i * 20 + 1 <= FrameBottomY; i += 3) {
+      const int centre = i * 20 + 1 + (i == 0 ? 5 : 0);
+      rows << image_.copy(QRect(0, centre - 6, kFrameLeft - 2, 13));
+    }
+    DemoActive = 0;
+    DemoNumber = 0;
+    return rows;
+  };
+  const QList<QImage> stretched = labels(kDemoLogisticI, -4, 16);
+  ASSERT_GE(stretched.size(), 4);
+  EXPECT_EQ(stretched, labels(0, -1, 4));
+  EXPECT_NE(stretched, labels(0, -4, 16));
+}
+
 TEST_F(ScaleFrameTest, FailedScalesEndTheFrameQuietly) {
   ShowScaleValues = 1;
   ShowGrid = 1;

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -173,6 +174,47 @@ TEST_F(TangentWindowTest, TheSlopeNearAPoleAndFarFromZeroKeepsItsSixDecimals) {
   testing_support::ClickThroughWindow(Form55->Btn_Berechnen);
   lines = MemoLines();
   EXPECT_TRUE(lines.contains(" Function value f(x0) = 22026.465795")) << lines.join('|').toStdString();  // e^10
+}
+
+// Where f cancels digits, the slope carries the noise of its quotients and -1/m enlarges it: every number
+// of the two equations is right to its last digit shown (mpmath), a digit it cannot vouch for is rounded
+// away (6000*X, not 6001*X, at 0.002).
+TEST_F(TangentWindowTest, TheLinesOfACancellingFunctionShowOnlyTheDigitsTheyCarry) {
+  DecimalComma = false;
+  const struct {
+    const char* f;
+    const char* x0;
+    long double m, b, n, c;
+  } cases[] = {
+      {"(1-COS(X))/X^2", "0.002", -0.00016666662222222698L, 0.5000001666666L, 6000.0016000002552L, -11.500003366667155L},
+      {"(1-COS(X))/X^2", "0.004", -0.00033333297777793016L, 0.5000006666656L, 3000.0032000020419L, -11.500013466674479L},
+      {"(1-COS(X))/X^2", "0.001", -8.3333327777777927e-5L, 0.5000000416666625L, 12000.000800000032L, -11.500000841666697L},
+      {"1000000*(1-COS(X))/X^2", "0.004", -333.33297777793016L, 500000.6666656L, 0.0030000032000020419L, 499999.33332168888L},
+      {"(E^X-1-X)/X^2", "0.002", 0.16683343337779366L, 0.49999983319993331L, -5.9940023995999886L, 0.51232150486588887L},
+  };
+  // The number is right within half a unit of its last digit.
+  const auto right = [](const QString& text, long double truth) {
+    const qsizetype point = text.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(text.size() - point - 1);
+    return std::fabs(text.toDouble() - double(truth)) <= 0.5 * std::pow(10.0, -decimals) * 1.0001;
+  };
+  const QRegularExpression line(QStringLiteral("^ Equation of the (tangent|normal): Y = (-?[0-9.]+)\\*X([+-][0-9.]+)$"));
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("%1 at %2").arg(c.f, c.x0).toStdString());
+    Enter(c.f, c.x0);
+    testing_support::ClickThroughWindow(Form55->Btn_Berechnen);
+    int equations = 0;
+    for (const QString& text : MemoLines()) {
+      const QRegularExpressionMatch m = line.match(text);
+      if (!m.hasMatch()) continue;
+      ++equations;
+      const bool tangent = m.captured(1) == QLatin1String("tangent");
+      EXPECT_TRUE(right(m.captured(2), tangent ? c.m : c.n)) << text.toStdString();
+      EXPECT_TRUE(right(m.captured(3), tangent ? c.b : c.c)) << text.toStdString();
+    }
+    EXPECT_EQ(equations, 2) << MemoLines().join('|').toStdString();
+  }
 }
 
 TEST_F(TangentWindowTest, AHorizontalTangentHasTheVerticalNormalXEqualsX0AndGraphDrawsIt) {

@@ -137,6 +137,30 @@ TEST_F(ValueTableWindowTest, ReciprocalListsTwentyOneRowsWithAGapAtZero) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// A value shows the ten significant digits it holds and no padded zeros beyond them (mpmath:
+// 10^6·(1 - cos 0.02)/0.02² = 499983.33362, e^20 = 485165195.41).
+TEST_F(ValueTableWindowTest, AValueShowsNoPaddedZerosForDigitsItHolds) {
+  Open();
+  const struct {
+    const char* f;
+    const char* from;
+    const char* to;
+    int step;
+    int row;
+    const char* shown;
+  } cases[] = {{"1000000*(1-COS(X))/X^2", "-0.02", "0.02", 8, 0, " -0.020000\t499983.3336"},
+               {"E^X", "19", "20", 2, 10, " 20.000000\t485165195.4"},
+               {"X^2", "0", "1", 2, 5, " 0.500000\t0.250000"},
+               {"1000*X", "0", "1", 2, 10, " 1.000000\t1000.000000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    FunctionTable(c.f, c.from, c.to, c.step);
+    Form67->Btn_Berechnen->click();
+    EXPECT_EQ(Rows(0).value(c.row), c.shown);
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(ValueTableWindowTest, TooManyRowsOrAReversedRangeListNothing) {
   Open();
   const struct {

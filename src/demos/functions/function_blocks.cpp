@@ -475,7 +475,8 @@ BlockResult DrawCobweb() {
   }
   if (PanelChecked(panel, "Chb_Punkte"))
     for (int k = 1; k <= DemoPointCount; ++k)
-      LabelAt(canvas, DemoSx(BlockPx(k)), DemoSy(BlockPy(k)), 15, -15, PointCoordinateLabel("P", BlockPx(k), BlockPy(k)));
+      LabelAt(canvas, DemoSx(BlockPx(k)), DemoSy(BlockPy(k)), 15, -15,
+              PointCoordinateLabel("P", BlockPx(k), BlockPy(k) / 4));  // the height the y axis reads
   FnStorePixels(DemoPointCount);
   canvas.Pen.Width = 1;
   canvas.Pen.Color = clBlack;

@@ -50,6 +50,7 @@
 #include "support/message_recorder.h"
 #include "support/painter_checks.h"
 #include "support/refused_field.h"
+#include "support/system_click.h"
 #include "support/type_number.h"
 
 namespace kv {
@@ -72,6 +73,7 @@ class FunctionPanelsWindowTest : public testing_support::ConstructionWindowFixtu
     });
     DemoTextObserver() = [this](int x, int, const QString& text) {
       if (x == 20) lines_ << text;
+      texts_ << text;
     };
   }
   void TearDown() override {
@@ -111,6 +113,7 @@ class FunctionPanelsWindowTest : public testing_support::ConstructionWindowFixtu
   }
 
   QStringList lines_;
+  QStringList texts_;  // every text of the demonstration
 };
 
 TEST_F(FunctionPanelsWindowTest, EachDemonstrationOpensItsPanelAtItsPlaceAndEscapeClosesOnlyThePanel) {
@@ -270,6 +273,11 @@ TEST_F(FunctionPanelsWindowTest, TheCobwebFollowsItsDraggedParameter) {
     Form312->Scr_Param_R->setValue(50);
     EXPECT_EQ(Line("Iteration steps"), "Iteration steps n = 50");
     EXPECT_EQ(Form312->Label1->text(), "50");
+    // The marked point stands at the parabola's top p/4, which the y axis reads there.
+    texts_.clear();
+    testing_support::ClickOption(Form312->Chb_Punkte);
+    ASSERT_TRUE(Form312->Chb_Punkte->isChecked());
+    EXPECT_TRUE(texts_.contains(PointCoordinateLabel("P", 0.5, DemoPointY[1] / 4))) << texts_.join('|').toStdString();
     f.close();
   });
 }
