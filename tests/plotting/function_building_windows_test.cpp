@@ -1029,7 +1029,7 @@ TEST_F(FunctionBuildingWindowTest, TheLegendsOfTheFamilyThePiecesAndTheAnalysis)
   Form115->Ed_Analyse->setText("X");
   SlotNumbers = {"1", "0"};
   legend = Legend();
-  EXPECT_TRUE(Shows(legend, kLegendTextX, 2, "Count of abscissas  = 5", clBlack));
+  EXPECT_TRUE(Shows(legend, kLegendTextX, 2, "Count of abscissas = 5", clBlack));
   FunctionTerms.clear();
   SlotNumbers.clear();
 }

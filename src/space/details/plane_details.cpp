@@ -191,7 +191,7 @@ void EquationAndAxisTexts(PlaneDetailSet& set, PlaneDetailPass pass) {
     return QStringLiteral(" * ") + QString::fromLatin1(letter) + (shown.startsWith(u'-') ? QStringLiteral(" ") : QStringLiteral(" + "));
   };
   const QString a = n(set.a), b = n(set.b), c = n(set.c);
-  PutText(set, "Lbl_Formel", a + term(b, "X") + b + term(c, "Y") + c + QStringLiteral(" * Z  = ") + n(set.d));
+  PutText(set, "Lbl_Formel", a + term(b, "X") + b + term(c, "Y") + c + QStringLiteral(" * Z = ") + n(set.d));
   const QString zero = PlaneZeroText(pass);
   const Extended divisors[3] = {set.a, set.b, set.c};
   for (int axis = 0; axis < 3; ++axis) {

@@ -188,7 +188,7 @@ TEST_F(SphereWindowTest, ThePlaneOfNearlyCoplanarPointsHasNoRoundingRemainder) {
   });
   ClickThroughWindow(w->Btn_Zeigen);
   const QHash<QString, QString> expected = {
-      {"Lbl_Formel", "0.000 * X + 0.000 * Y + 49999.999 * Z  = 49.000"},
+      {"Lbl_Formel", "0.000 * X + 0.000 * Y + 49999.999 * Z = 49.000"},
       {"Lbl_SX", "No intersection point with x-axis"},
       {"Lbl_SY", "No intersection point with y-axis"},
       {"Lbl_SZ", "(0.000/0.000/0.001)"},
