@@ -74,7 +74,7 @@ TopicWindowRow ContinuousRow() {
                   QStringLiteral("Image5"), QStringLiteral("Image2"), QStringLiteral("Image6")};
   row.printMode = kContinuousPrintMode;
   row.report = ReportKind::Rep_1;
-  row.examplesIICaption = QStringLiteral("E&xample II");
+  row.examplesIICaption = QStringLiteral("E&xamples II");
   row.longCalculation = true;
   return row;
 }
