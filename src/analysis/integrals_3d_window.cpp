@@ -664,12 +664,13 @@ bool TForm90::Poll() {
 void TForm90::Btn_BerechnenClick() {
   if (Busy_) return;
   const IntegralFormRow& f = IntegralFormOf(form_);
+  // A refused field leaves no result of the input before standing beside it.
+  Lb_Ausgabe->clear();
   const std::optional<double> a = ReadFieldNumber(Ed_Von);
   if (!a) return;
   const std::optional<double> b = ReadFieldNumber(Ed_Bis);
   if (!b) return;
   BracketCountValid = 0;
-  Lb_Ausgabe->clear();
   const QString letter = Parametric() ? QStringLiteral("k") : QStringLiteral("x");
   if (*b <= *a) {
     ShowCatalogMessage(85, {letter, letter}, MsgError);

@@ -348,7 +348,7 @@ void TForm86::FailurePath(bool withMessage) {
 
 bool TForm86::Calculate() {
   LeaveFocusedField();
-  // The pairs are read before anything is shown: a refused one leaves the last results.
+  // The pairs are read before anything is shown; a refused one leaves no result of the pairs before.
   const int n = std::clamp(PairCount, 2, kMaxInterpolationPairs);
   std::array<Extended, 6> x{}, y{};
   QList<MaskEdit*> usedFields;
@@ -357,6 +357,10 @@ bool TForm86::Calculate() {
       const std::optional<Extended> number = ReadFieldExtended(field, BlankField::Zero);
       if (!number) {
         calculated_ = false;
+        Btn_Graph->setEnabled(false);
+        for (QListWidget* list : {Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte}) list->clear();
+        Lbl_Funktion->clear();
+        Memo1->clear();
         return false;
       }
       *value = *number;
@@ -375,6 +379,19 @@ bool TForm86::Calculate() {
     InterpolationYTexts << ShortText(y[std::size_t(i)], 15);
   }
 
+  // Two pairs with one x have no interpolating polynomial: the message says which.
+  for (int j = 1; j < n; ++j)
+    for (int i = 0; i < j; ++i)
+      if (x[std::size_t(i)] == x[std::size_t(j)]) {
+        FailurePath(false);
+        ShowMessageBox({ComposeCatalogMessage(CatalogueTemplate(104), {}) +
+                            QStringLiteral("\n%1 and %2 are both %3: two pairs with the same x have no interpolating "
+                                           "polynomial.")
+                                .arg(FieldCaption(Ed_X(i)), FieldCaption(Ed_X(j)), ShortText(x[std::size_t(i)])),
+                        MsgInformation, MbOK, 104});
+        FocusRefusedField(Ed_X(j));
+        return false;
+      }
   const NewtonInterpolation polynomial =
       InterpolateNewton(std::span<const Extended>(x.data(), std::size_t(n)), std::span<const Extended>(y.data(), std::size_t(n)));
   if (polynomial.outcome == InterpolationOutcome::MathError) {

@@ -143,11 +143,11 @@ struct Writer {
     Listed(list, QStringLiteral("Intersection point with y-axis: IP(0 / ") + ResultNumberText(c) + QLatin1Char(')'));
   }
 
-  void ParabolaBlock(int function, Extended a, Extended c, const QString& equation, bool twoBlanks) {
+  void ParabolaBlock(int function, Extended a, Extended c, const QString& equation) {
     const bool first = function == 1;
     QStringList& list = first ? r.Function1Texts : r.Function2Texts;
     Line(QStringLiteral(" Type: Parabola"));
-    Line(QStringLiteral(" Equation: Y  = ") + (twoBlanks ? QStringLiteral(" ") : QString()) + equation);
+    Line(QStringLiteral(" Equation: Y = ") + equation);
     Listed(list, QStringLiteral("Vertex point: V(") + ResultNumberText(first ? r.Vertex1X : r.Vertex2X) + QStringLiteral(" / ") +
                      ResultNumberText(first ? r.Vertex1Y : r.Vertex2Y) + QLatin1Char(')'));
     Listed(list, QStringLiteral("Discriminant: D= ") + ResultNumberText(first ? r.Discriminant1 : r.Discriminant2));
@@ -169,7 +169,7 @@ struct Writer {
     const bool first = function == 1;
     QStringList& list = first ? r.Function1Texts : r.Function2Texts;
     Line(QStringLiteral(" Type: Straight line"));
-    Line(QStringLiteral(" Equation: Y  = ") + equation);
+    Line(QStringLiteral(" Equation: Y = ") + equation);
     if (b != 0) {
       const Extended x0 = first ? r.Function1Zero1 : r.Function2Zero1;
       const QString at = ResultNumberText(x0) + QStringLiteral(" / 0)");
@@ -219,7 +219,7 @@ void WriteReport(const ParabolaCoefficients& k, const QString& equation1, const 
   w.Line(lines ? QStringLiteral("FUNCTION ANALYSIS - FUNCTION 1") : QStringLiteral("FUNCTIONAL ANALYSIS - FUNCTION 1"));
   w.Line();
   if (!line1)
-    w.ParabolaBlock(1, a1, c1, equation1, r.kind == ParabolaCase::A);
+    w.ParabolaBlock(1, a1, c1, equation1);
   else if (r.undefinedFunction == 1)
     w.Line(QStringLiteral(" Function not defined"));
   else
@@ -234,7 +234,7 @@ void WriteReport(const ParabolaCoefficients& k, const QString& equation1, const 
     w.Line(QStringLiteral("FUNCTIONAL ANALYSIS - FUNCTION 2"));
   w.Line();
   if (!line2)
-    w.ParabolaBlock(2, a2, c2, equation2, false);
+    w.ParabolaBlock(2, a2, c2, equation2);
   else if (r.undefinedFunction == 2)
     w.Line(QStringLiteral(" Function not defined"));
   else

@@ -385,8 +385,11 @@ void TForm297::Btn_BerechnenClick() {
 
 bool TForm297::Calculate() {
   LeaveFocusedField();
-  // The conditions are read before anything is shown: a refused one leaves the last results. The rows past
-  // the order are hidden and not used.
+  // The conditions are read before anything is shown; a refused one leaves no result of the conditions
+  // before. The rows past the order are hidden and not used.
+  ClearResults();
+  Lbl_Funktion->clear();
+  for (QLabel* label : coefficientLabels_) label->hide();
   const int rowsUsed = Order() + 1;
   QList<MaskEdit*> read;
   std::array<double, kConditionRows> x = ConditionX, y = ConditionY;

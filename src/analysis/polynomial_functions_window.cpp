@@ -307,6 +307,8 @@ void TForm87::ShowMemo(QPlainTextEdit* memo, const QStringList& lines) { memo->s
 
 bool TForm87::Btn_BerechnenClick() {
   LeaveFocusedField();
+  // A refused coefficient leaves no result of the coefficients before.
+  for (QPlainTextEdit* memo : {Memo5, Memo6, Memo7, Memo8}) memo->clear();
   const std::optional<PolynomialCoeffs> a = ReadCoefficients(false);
   if (!a) return false;
   const std::optional<PolynomialCoeffs> b = ReadCoefficients(true);

@@ -329,6 +329,8 @@ void TForm124::Btn_FertigClick() {
 void TForm124::Btn_Ebene_BerechnenClick() {
   if (Calculating) return;
   LeaveFocusedField();
+  // A refused field leaves no terms of the input before.
+  Lb_Folgen->clear();
   BracketCountValid = 0;
   RadianMode = 1;
   const QString formula = Ed_Formel->text().trimmed();

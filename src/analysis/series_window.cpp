@@ -322,7 +322,7 @@ void TForm222::BuildControls() {
 
 void TForm222::BuildMenus() {
   AddCloseItem();
-  QMenu* examples = AddMenu(QStringLiteral("BeispielI1"), QStringLiteral("&Example I"));
+  QMenu* examples = AddMenu(QStringLiteral("BeispielI1"), QStringLiteral("&Examples I"));
   AddItem(examples, QStringLiteral("M_Bsp1_Num"), QStringLiteral("Example  &Arithmetic series numerically"),
           [this] { M_Bsp1_NumClick(); });
   AddItem(examples, QStringLiteral("M_Bsp2_Num"), QStringLiteral("Example  &Geometric series numerically"),
@@ -427,13 +427,18 @@ void TForm222::Calculate(bool fromGraph) {
   const SeriesKind kind = Kind();
   Lbl_Folge->setText(kind == SeriesKind::Arithmetic ? QStringLiteral("Arithm. series") : QStringLiteral("Geom. series"));
   const auto fields = Fields(kind);
+  // A refused field leaves no result of the input before.
+  const auto clearResults = [this] {
+    for (QLabel* label : {Lbl_Gleichung, Lbl_Part, Lbl_ZweitLsg_Ausg}) label->clear();
+    Lb_Folgen->clear();
+  };
   SeriesGiven given;
   for (int q = 0; q < kSeriesQuantities; ++q) {
     MaskEdit* field = fields[std::size_t(q)];
     // An empty field is a quantity to compute.
     if (NumberFieldBlank(field)) continue;
     const std::optional<double> value = ReadFieldNumber(field);
-    if (!value) return;
+    if (!value) return clearResults();
     given.texts[std::size_t(q)] = StripBlanks(field->Text());
     given.values[std::size_t(q)] = *value;
   }
@@ -442,7 +447,7 @@ void TForm222::Calculate(bool fromGraph) {
     lines = ReadWholeField(Ed_Ausg_Max);
     if (lines) from = ReadWholeField(Ed_Von);
     if (from) to = ReadWholeField(Ed_Bis);
-    if (!to) return;
+    if (!to) return clearResults();
   }
   RadianMode = 1;
   const SeriesSolution solution = SolveSeries(kind, given);

@@ -470,6 +470,8 @@ void TForm108::Btn_BerechnenClick() {
 }
 
 void TForm108::CalculateExplicit() {
+  // A refused field leaves no result of the input before standing beside it.
+  Lb_Ausgabe->clear();
   BracketCountValid = 0;
   const QString f1 = Ed_Oben->text().trimmed(), f2 = Ed_Unten->text().trimmed();
   if (f1.isEmpty() && f2.isEmpty()) {
@@ -480,7 +482,6 @@ void TForm108::CalculateExplicit() {
   if (!x1) return;
   const std::optional<double> x2 = ReadFieldNumber(Ed_Bis);
   if (!x2) return;
-  Lb_Ausgabe->clear();
   if (*x2 <= *x1) {
     ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
     return;
@@ -512,6 +513,7 @@ void TForm108::CalculateExplicit() {
 }
 
 void TForm108::CalculatePolar() {
+  Lb_Polar->clear();
   const std::optional<double> w1 = ReadFieldNumber(Ed_Von_Polar);
   if (!w1) return;
   const std::optional<double> w2 = ReadFieldNumber(Ed_Bis_Polar);

@@ -284,7 +284,7 @@ void TForm223::BuildMenus() {
   AddItem(examples, QStringLiteral("Beispiel1Variabel1"), QStringLiteral("Example - Variable steps"),
           [this] { Beispiel1Variabel1Click(); });
 
-  QMenu* second = AddMenu(QStringLiteral("BeispielII1"), QStringLiteral("E&xample II"));
+  QMenu* second = AddMenu(QStringLiteral("BeispielII1"), QStringLiteral("E&xamples II"));
   for (const auto& [name, caption] : {std::pair{"M_Beispiel_N1", "Example numerically"},
                                       std::pair{"M_Beispiel_N2", "Example graphically"}})
     AddSenderItem(second, QString::fromLatin1(name), QString::fromLatin1(caption),
@@ -436,9 +436,10 @@ std::optional<TForm223::MethodInput> TForm223::ReadMethodInput(const QLineEdit* 
 }
 
 void TForm223::CalculateFirstPage() {
+  // A refused input leaves no result of the input before.
+  Lb_Ausgabe->clear();
   const std::optional<MethodInput> input = ReadMethodInput(Ed_Oben, Ed_Darst_Von, Ed_Darst_Bis);
   if (!input) return;
-  Lb_Ausgabe->clear();
   const QPointer<TForm223> self(this);
   if (!CheckRun(input->formula, input->from, input->to) || !self) return;
   AppendMethodLines(input->formula, input->from, input->to);
@@ -446,11 +447,12 @@ void TForm223::CalculateFirstPage() {
 }
 
 void TForm223::CalculateSecondPage() {
-  const std::optional<MethodInput> input = ReadMethodInput(Ed_Verfahren, Ed_Verfahren_Von, Ed_Verfahren_Bis);
-  if (!input) return;
+  // A refused input leaves no table of the input before.
   MethodTableTexts.Clear();
   Lb_Links->clear();
   Lb_Rechts->clear();
+  const std::optional<MethodInput> input = ReadMethodInput(Ed_Verfahren, Ed_Verfahren_Von, Ed_Verfahren_Bis);
+  if (!input) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   for (auto [box, list] : {std::pair{Cbb_Links, Lb_Links}, std::pair{Cbb_Rechts, Lb_Rechts}}) {
     const int index = std::clamp(box->currentIndex(), 0, 3);
@@ -777,7 +779,7 @@ PrintModeRow MethodsPrintMode(int mode) {
       range->top = 85;
       range->font.setPointSize(10);
       range->caption = Form223 ? QStringLiteral("Range from x = ") + MethodsTrimmed(Form223->Ed_Verfahren_Von) +
-                                     QStringLiteral("  to x =  ") + MethodsTrimmed(Form223->Ed_Verfahren_Bis)
+                                     QStringLiteral("  to x = ") + MethodsTrimmed(Form223->Ed_Verfahren_Bis)
                                : QString();
     }
     if (ReportItem* cell = form.Label(QStringLiteral("QRLabel5"))) cell->left = 200;

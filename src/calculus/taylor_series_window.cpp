@@ -161,7 +161,8 @@ void TForm240::FormCreate() {
 // ---- Calculate and Graph --------------------------------------------------------------------------------
 
 void TForm240::Btn_BerechnenClick() {
-  // A refused formula or start keeps the series shown; what the calculation finds replaces them.
+  // A refused formula or start leaves no series of the input before.
+  Memo1->clear();
   calculationOk_ = true;
   const QString formula = Ed_Formel->text().trimmed();
   if (formula.isEmpty() || !FormulaSyntaxOk({QStringLiteral("X")}, formula)) {

@@ -341,6 +341,10 @@ void TForm32::LeaveCountField() {
 
 void TForm32::Btn_BerechnenClick() {
   if (calculating_) return;
+  // A refused input leaves no result of the input before.
+  Lb_Ausgabe->clear();
+  Lb_Oben->clear();
+  SumsResultLines.clear();
   BracketCountValid = 0;
   const QString f = Ed_Oben->text().trimmed();
   if (f.isEmpty()) {
@@ -361,10 +365,6 @@ void TForm32::Btn_BerechnenClick() {
     ShowCatalogMessage(85, {QStringLiteral("x"), QStringLiteral("x")}, MsgError);
     return;
   }
-  // A refused input keeps the results shown; only a calculation replaces them.
-  Lb_Ausgabe->clear();
-  Lb_Oben->clear();
-  SumsResultLines.clear();
   FunctionTermsHandedOver = 0;
   RadianMode = 1;
   CurrentFunctionTerm = f;

@@ -161,16 +161,6 @@ const QLabel* LabelBefore(const QWidget* field) {
   return nullptr;
 }
 
-QString InvalidNumberText(const QString& typed, const QString& field) {
-  const QString what = typed.isEmpty() ? QStringLiteral("an empty field") : u'\'' + typed + u'\'';
-  QString text = what + QStringLiteral(" is not a valid floating point value");
-  if (field.isEmpty()) {
-    text[0] = text[0].toUpper();
-    return text;
-  }
-  return field + QStringLiteral(": ") + text;
-}
-
 // The caption the labels give `field`: a buddy label's, else the label before it.
 QString LabelCaption(const QWidget* field, const QWidget* top) {
   for (const QLabel* label : top->findChildren<const QLabel*>())
@@ -228,6 +218,16 @@ QString TypedNumberText(const QString& shown) {
       shown.mid(shownSeparator + 1).trimmed().isEmpty())
     typed.chop(1);
   return typed;
+}
+
+QString InvalidNumberText(const QString& typed, const QString& field) {
+  const QString what = typed.isEmpty() ? QStringLiteral("an empty field") : u'\'' + typed + u'\'';
+  QString text = what + QStringLiteral(" is not a valid floating point value");
+  if (field.isEmpty()) {
+    text[0] = text[0].toUpper();
+    return text;
+  }
+  return field + QStringLiteral(": ") + text;
 }
 
 void ShowInvalidNumberMessage(const QString& text) {

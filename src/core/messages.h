@@ -57,6 +57,8 @@ void ShowInvalidNumberMessage(const QString& text);
 // focus with its text selected (FocusRefusedField). Without a text, the field's own (a masked field's Text()).
 void ShowInvalidNumberMessage(const QString& text, QLineEdit* field);
 void ShowInvalidNumberMessage(QLineEdit* field);
+// That message's text for what was typed (TypedNumberText) into the field named `field` (none: empty).
+QString InvalidNumberText(const QString& typed, const QString& field);
 // What a user typed into a number field that shows `shown`, without a masked field's empty places.
 QString TypedNumberText(const QString& shown);
 // The name a message gives a field: its accessible name where the window set one, else the caption of

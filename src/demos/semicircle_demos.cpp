@@ -155,8 +155,8 @@ void DrawTwinCircles() {
       lines.At(80, "Radius semicircle AF r = " + TableNumberText(s.r1));
       lines.At(100, "Radius semicircle FB r = " + TableNumberText(s.r2));
       lines.At(140, "Area semicircle AF A = " + TableNumberText(M_PI * s.r1 * s.r1 / 2) + " SU");
-      lines.At(160, "Area semicircle FB A =  " + TableNumberText(M_PI * s.r2 * s.r2 / 2) + " SU");
-      lines.At(180, "Area semicircle AB A =  " + TableNumberText(M_PI * r * r / 2) + " SU");
+      lines.At(160, "Area semicircle FB A = " + TableNumberText(M_PI * s.r2 * s.r2 / 2) + " SU");
+      lines.At(180, "Area semicircle AB A = " + TableNumberText(M_PI * r * r / 2) + " SU");
       lines.At(255, "Perimeter semicircle AF p = " + TableNumberText(M_PI * s.r1));
       lines.At(275, "Perimeter semicircle FB p = " + TableNumberText(M_PI * s.r2));
       lines.At(295, "Perimeter semicircle AB p = " + TableNumberText(M_PI * r));

@@ -67,8 +67,8 @@ void DrawSoddyCircles() {
     ValueLines lines(canvas);
     if (lines.Shown()) {
       lines.At(20, "Radius Circle 1 r1 = " + TableNumberText(radii.r1));
-      lines.At(40, "Radius Circle 2 r2  = " + TableNumberText(radii.r2));
-      lines.At(60, "Radius Circle 3 r3  = " + TableNumberText(radii.r3));
+      lines.At(40, "Radius Circle 2 r2 = " + TableNumberText(radii.r2));
+      lines.At(60, "Radius Circle 3 r3 = " + TableNumberText(radii.r3));
       lines.At(80, "Point P1 (" + TableNumberText(x1) + " / " + TableNumberText(y1) + ")");
       lines.At(100, "Point P2 (" + TableNumberText(x2) + " / " + TableNumberText(y2) + ")");
       lines.At(120, "Point P3 (" + TableNumberText(x3) + " / " + TableNumberText(y3) + ")");

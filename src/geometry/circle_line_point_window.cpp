@@ -380,7 +380,7 @@ void TForm97::BuildMenus() {
       AddExampleItem(menu, QStringLiteral("Beispiel%1G").arg(n), QStringLiteral("Example &%1 graphically").arg(n),
                      [this, n](QObject* sender) { RunExample(n, true, sender); });
   };
-  BuildFigureMenus(examples, QStringLiteral("BeispielI1"), QStringLiteral("&Example I"));
+  BuildFigureMenus(examples, QStringLiteral("BeispielI1"), QStringLiteral("&Examples I"));
 }
 
 void TForm97::SetMasks() {

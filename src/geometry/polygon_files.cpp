@@ -6,6 +6,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
+#include "core/file_messages.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
@@ -64,7 +65,7 @@ QStringList PolygonFileText(const std::array<double, 24>& values, int count) {
 
 bool WritePolygonFile(const QString& fileName, const QStringList& lines) {
   if (SaveTextLines(fileName, lines)) return true;
-  ShowCatalogMessage(187, {QStringLiteral("writing"), QStringLiteral("written")}, MsgError);
+  ShowFileNotSavedMessage(fileName, false);
   return false;
 }
 

@@ -425,7 +425,7 @@ QList<GraphCaptionRule> BuiltInRules() {
   rules << FixedFormRule(27, kPolynomialFunctionsWindow.windowClass,
                          "Representation of the separate functions of polynomial division and results");
   rules << withTrimmed(29, kFourierSeriesWindow.windowClass, "Representation of the Fourier series of f(x) = ", "Ed_Analyse");
-  rules << withTrimmed(30, kHarmonicSynthesisWindow.windowClass, "Harmonic synthesis with f(x,k) =  ", "Ed_Formel");
+  rules << withTrimmed(30, kHarmonicSynthesisWindow.windowClass, "Harmonic synthesis with f(x,k) = ", "Ed_Formel");
   rules << withTrimmed(31, kTaylorSeriesWindow.windowClass, "Taylor series f(x) = ", "Ed_Formel");
   rules << withTrimmed(32, kFirstOrderWindow.windowClass,
                        "Representation of the results of differential equation dy = ", "Ed_Formel");

@@ -93,7 +93,7 @@ QList<LineLabelRow> BuildLabelRows(bool linear) {
       BySlot({"Function f(x) ", "1st derivative of f(x) ", "2nd derivative of f(x) ", "Inverse function of f(x) ",
               "Curvature function of f(x) ", "f(-x) of f(x) ", "-f(-x) of f(x) ", "-f(x) of f(x) ",
               "f(f(x)) of f(x) ", "Function g(x) ", "1st derivative of g(x) ", "2nd derivative of g(x) ",
-              "Inverse function of g(x ", "Curvature function of g(x) ", "g(-x) of g(x) ", "-g(-x) of g(x) ",
+              "Inverse function of g(x) ", "Curvature function of g(x) ", "g(-x) of g(x) ", "-g(-x) of g(x) ",
               "-g(x) of g(x) ", "g(g(x)) of g(x) ", "f(x) + g(x) ", "f(x) - g(x) ", "f(x) * g(x) ",
               "f(x) / g(x) ", "Primitive F(x) of f(x) ", "Primitive G(x) of g(x) "}));
   add([] { return OpenCaller(kParametricPolarWindow.windowClass); }, BySlot({"Function f(k) ", "1st derivative of f(k) "}));

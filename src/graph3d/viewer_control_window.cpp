@@ -34,6 +34,7 @@
 #include <cmath>
 
 #include "core/install_once.h"
+#include "core/file_messages.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/picture_dialog.h"
@@ -330,7 +331,7 @@ void TForm42::BuildControls() {
   copy->setObjectName(QStringLiteral("DarstellunginZwischenablagekopieren1"));
   QAction* save = PopupMenu1->addAction(QStringLiteral("Save graphic"));
   save->setObjectName(QStringLiteral("Speichern1"));
-  QAction* fade = PopupMenu1->addAction(QStringLiteral("Fade out control panel (<Del>) / (Fade in with (<Ins>)"));
+  QAction* fade = PopupMenu1->addAction(QStringLiteral("Fade out control panel (<Del>) / Fade in (<Ins>)"));
   fade->setObjectName(QStringLiteral("Bedienflcheausblenden1"));
   connect(copy, &QAction::triggered, this, &TForm42::DarstellunginZwischenablagekopieren1Click);
   connect(save, &QAction::triggered, this, &TForm42::Speichern1Click);
@@ -837,9 +838,7 @@ void TForm42::Speichern1Click() {
   const PictureFormat format = PictureFormatOfFileName(name).value_or(
       PictureFormatOfFilterIndex(filterIndex).value_or(PictureFormat::Bitmap));
   if (SavePictureFile(ViewerPicture, name, format)) return;
-  // Message 187 fills its two places with the operation words; the file name follows on its own line.
-  const QString text = ComposeCatalogMessage(CatalogueTemplate(187), {QStringLiteral("saving"), QStringLiteral("saved")});
-  ShowMessageBox({text + u'\n' + u' ' + QDir::toNativeSeparators(name) + u' ', MsgError, MbOK, 187});
+  ShowFileNotSavedMessage(name);
 }
 
 void TForm42::DarstellunginZwischenablagekopieren1Click() {

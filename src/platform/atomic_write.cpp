@@ -43,8 +43,18 @@ int AtStep(FileWriteStep step, const QString& file) {
   return fault->error;
 }
 
+struct WriteFailure {
+  QString file, reason;
+};
+WriteFailure& LastFailure() {
+  static WriteFailure failure;
+  return failure;
+}
+
 bool Fail(QString* error, const QString& what, int code) {
-  if (error) *error = what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code));
+  const QString reason = QString::fromLocal8Bit(std::strerror(code));
+  LastFailure() = {what, reason};
+  if (error) *error = what + QStringLiteral(": ") + reason;
   return false;
 }
 
@@ -181,6 +191,7 @@ bool RenameFileOver(const QString& from, const QString& to, QString* error) {
 
 bool WriteNewFile(const QString& name, QByteArrayView bytes, const QString& permissionsOf, QString* error,
                   NewFileSync sync) {
+  LastFailure() = {};
   if (name.isEmpty()) return Fail(error, name, ENOENT);
   const QByteArray path = QFile::encodeName(name);
   if (const int injected = AtStep(FileWriteStep::Create, name)) return Fail(error, name, injected);
@@ -217,6 +228,7 @@ void RemoveSaveLeftoversIn(const QString& folder) {
 }
 
 bool WriteFileAtomically(const QString& fileName, QByteArrayView bytes, QString* error) {
+  LastFailure() = {};
   if (fileName.isEmpty()) return Fail(error, fileName, ENOENT);
   const QString target = WriteTarget(fileName);
   const QByteArray targetPath = QFile::encodeName(target);
@@ -261,6 +273,15 @@ bool WriteFileAtomically(const QString& fileName, QByteArrayView bytes, QString*
   release();
   SyncFolderOf(target);
   return true;
+}
+
+QString LastWriteFailureReason(const QString& fileName) {
+  const WriteFailure& failure = LastFailure();
+  if (failure.file.isEmpty() || fileName.isEmpty()) return {};
+  const QString target = WriteTarget(fileName);
+  const bool same = failure.file == fileName || failure.file == target ||
+                    QFileInfo(failure.file).absoluteFilePath() == QFileInfo(target).absoluteFilePath();
+  return same ? failure.reason : QString();
 }
 
 }  // namespace kv

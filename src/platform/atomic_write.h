@@ -18,6 +18,10 @@ namespace kv {
 // first (RemoveSaveLeftovers).
 bool WriteFileAtomically(const QString& fileName, QByteArrayView bytes, QString* error = nullptr);
 
+// Why the last WriteFileAtomically or WriteNewFile failed ("No space left on device"), when it was a write
+// of `fileName` (or of the file its link names) and it failed; empty otherwise.
+QString LastWriteFailureReason(const QString& fileName);
+
 // The temporary files that saves of `fileName` through WriteFileAtomically left when they were killed
 // ("NAME.kvsave-" and six letters or digits beside the file): removed, except one a save still writes.
 // No file of another name is touched.

@@ -473,7 +473,7 @@ void RegisterFourierWindow() {
                                                QStringLiteral("f(x) = ") + Form115->Ed_Analyse->text().trimmed());
                          canvas.FontColor = clBlack;
                          WriteLegendText(canvas, 2,
-                                         QStringLiteral("Count of abscissas  = ") + Form115->Ed_Absziss->Text().trimmed());
+                                         QStringLiteral("Count of abscissas = ") + Form115->Ed_Absziss->Text().trimmed());
                        }});
 
   RegisterGraphPresetRows(kFourierSeriesWindow, [] { return Form115.data(); },

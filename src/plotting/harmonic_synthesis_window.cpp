@@ -407,7 +407,7 @@ void WriteSynthesisLegend(Canvas& canvas) {
   TForm241* form = Form241.data();
   canvas.FontColor = clBlack;
   canvas.TextOut(55, 12, QStringLiteral("f(x,k) = ") + form->Ed_Formel->text().trimmed());
-  canvas.TextOut(55, 27, QStringLiteral("Summation range ") + form->Ed_Von->Text().trimmed() + QStringLiteral(" bis ") +
+  canvas.TextOut(55, 27, QStringLiteral("Summation range ") + form->Ed_Von->Text().trimmed() + QStringLiteral(" to ") +
                              form->Ed_Bis->Text().trimmed());
   const auto row = [&](int r, const QString& step) {
     canvas.Pen.Color = canvas.FontColor = SynthesisRowColour(r);

@@ -202,7 +202,7 @@ void TForm67::BuildControls() {
   Chb_Funktion = new QCheckBox(QStringLiteral("Function"), p1.page);
   Chb_Funktion->setObjectName(QStringLiteral("Chb_Funktion"));
   Chb_Funktion->setChecked(true);
-  Chb_Ableit_1 = new QCheckBox(QStringLiteral("1st derivative (rounded)"), p1.page);
+  Chb_Ableit_1 = new QCheckBox(QStringLiteral("1st derivative (numerical)"), p1.page);
   Chb_Ableit_1->setObjectName(QStringLiteral("Chb_Ableit_1"));
   p1.grid->addWidget(Chb_Funktion, 2, 1);
   p1.grid->addWidget(Chb_Ableit_1, 2, 2, 1, 3);

@@ -267,7 +267,7 @@ void TForm7::QRBand6BeforePrint(bool& /*PrintBand*/) {
   } else {
     off({"QRLabel24", "QRLabel22"});
   }
-  caption("QRLabel11", QStringLiteral("F = f(A,B,C,D,E) =  ") + TruthTableFormulaText().trimmed());
+  caption("QRLabel11", QStringLiteral("F = f(A,B,C,D,E) = ") + TruthTableFormulaText().trimmed());
 }
 
 void TForm7::QRBand7BeforePrint(bool& /*PrintBand*/) {

@@ -163,7 +163,7 @@ TForm350::TForm350(QWidget* parent) : QWidget(parent), view_(qobject_cast<Tform3
     a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, run);
   };
-  item("M_Form", "Fade out control panel (<Del>) / (Fade in with (<Ins>)", [this] { HidePanel(); });
+  item("M_Form", "Fade out control panel (<Del>) / Fade in (<Ins>)", [this] { HidePanel(); });
   PopupMenu1->addSeparator();
   item("est1", "Contrast colour 1", [this] { est1Click(); });
   item("Fllfarbe21", "Contrast colour 2", [this] { Fllfarbe21Click(); });

@@ -189,13 +189,13 @@ TEST_F(DESystemWindowTest, TheColumnsStandUnderTheirHeadings) {
   EXPECT_TRUE(testing_support::ColumnsStandUnderHeadings(w, w->Lb_Ausgabe, 1, 4));
 }
 
-// The count of result rows is captioned as in the first-order window.
-TEST_F(DESystemWindowTest, TheStepCountReadsNumberOfSteps) {
+// The count gives the listed points, as the caption says.
+TEST_F(DESystemWindowTest, TheCountIsTheNumberOfPointsItsCaptionNames) {
   const TForm133* w = Open();
   QStringList captions;
   for (const QLabel* label : w->findChildren<QLabel*>())
     if (label->text().startsWith(u"Number")) captions << label->text();
-  EXPECT_EQ(captions, QStringList({"Number of steps:"}));
+  EXPECT_EQ(captions, QStringList({"Number of points:"}));
 }
 
 }  // namespace de_system_window_test

@@ -221,13 +221,18 @@ TEST_F(SecondOrderWindowTest, TheColumnsStandUnderTheirHeadings) {
   EXPECT_TRUE(testing_support::ColumnsStandUnderHeadings(w, w->Lb_Ausgabe, 1, 3));
 }
 
-// The count of result rows is captioned as in the first-order window.
-TEST_F(SecondOrderWindowTest, TheStepCountReadsNumberOfSteps) {
-  const TForm132* w = Open();
+// The count gives the listed points, as the caption says: 4 points from 0 to 3 are 3 steps of 1.
+TEST_F(SecondOrderWindowTest, TheCountIsTheNumberOfPointsItsCaptionNames) {
+  TForm132* w = Open();
   QStringList captions;
   for (const QLabel* label : w->findChildren<QLabel*>())
     if (label->text().startsWith(u"Number")) captions << label->text();
-  EXPECT_EQ(captions, QStringList({"Number of steps:"}));
+  EXPECT_EQ(captions, QStringList({"Number of points:"}));
+  Problem(w, "Y", "0", "3", "4");
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  const QStringList rows = Rows(w);
+  ASSERT_EQ(rows.size(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(rows[i].startsWith(QStringLiteral(" %1.00000\t").arg(i))) << rows[i].toStdString();
 }
 
 }  // namespace second_order_window_test

@@ -532,7 +532,8 @@ TEST_F(IntegralWindowTest, RefusedInputsShowTheirMessages) {
   EXPECT_TRUE(messages_.Texts().last().contains("Function f(k) = x is defined"));
 }
 
-TEST_F(IntegralWindowTest, AFieldWithoutANumberStopsBeforeAnythingIsEmptied) {
+// No result of the input before stands beside the refused field.
+TEST_F(IntegralWindowTest, AFieldWithoutANumberStopsTheCalculationAndLeavesNoOldResult) {
   TForm90* w = Open();
   Limits("1", "2");
   ClearAndType(w->Ed_Oben, "1/X");
@@ -548,9 +549,11 @@ TEST_F(IntegralWindowTest, AFieldWithoutANumberStopsBeforeAnythingIsEmptied) {
     ASSERT_EQ(messages_.Texts().size(), 1);
     EXPECT_EQ(messages_.Texts()[0], QString("Integration from x1: %1 is not a valid floating point value").arg(message));
     EXPECT_EQ(StripBlanks(w->Ed_Von->Text()), shown);
-    EXPECT_EQ(ListTexts(w->Lb_Ausgabe), before);
+    EXPECT_EQ(ListTexts(w->Lb_Ausgabe), QStringList());
     EXPECT_FALSE(w->Busy());
   }
+  testing_support::TypeIntoField(w->Ed_Von, "1", w->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe), before);
 }
 
 TEST_F(IntegralWindowTest, AKeyDuringTheCalculationStopsIt) {

@@ -208,6 +208,10 @@ TEST_F(InterpolationWindowTest, TheCountStopsAtSixAndEqualAbscissasHaveNoResult)
   ClickThroughWindow(Form86->Btn_Berechnen);
   EXPECT_EQ(Form86->MemoLines(), QStringList{"No exact result !"});
   EXPECT_EQ(messages_.Indices(), QList<int>{104});
+  ASSERT_EQ(messages_.Texts().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].endsWith("\nX0 and X2 are both 1: two pairs with the same x have no interpolating polynomial."))
+      << messages_.Texts()[0].toStdString();
+  EXPECT_TRUE(Form86->Ed_X(2)->hasFocus());
   EXPECT_FALSE(Form86->Btn_Graph->isEnabled());
   EXPECT_TRUE(ListTexts(Form86->Lb_Nullstellen).isEmpty());
   EXPECT_TRUE(Form86->Lbl_Funktion->text().isEmpty());
@@ -229,6 +233,23 @@ TEST_F(InterpolationWindowTest, AnEmptyRangeShowsThePolynomialAndAClearMessage) 
   EXPECT_TRUE(ListTexts(Form86->Lb_Nullstellen).isEmpty());
   EXPECT_TRUE(ListTexts(Form86->Lb_Hochpunkte).isEmpty());
   EXPECT_EQ(WhileGraphShown([] { Form86->Btn_GraphClick(); }), 0);
+}
+
+// A pair field without a number leaves no result of the pairs before.
+TEST_F(InterpolationWindowTest, ARefusedPairLeavesNoOldResult) {
+  Open();
+  TypePairs({{"-1", "1"}, {"0", "0"}, {"1", "1"}});
+  ClickThroughWindow(Form86->Btn_Berechnen);
+  ASSERT_EQ(Form86->MemoLines(), QStringList{"1*X^2"});
+  messages_.Clear();
+  testing_support::TypeIntoField(Form86->Ed_Y(1), "-", Form86->Btn_Berechnen);
+  ASSERT_EQ(messages_.Texts().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].contains("'-' is not a valid floating point value")) << messages_.Texts()[0].toStdString();
+  EXPECT_TRUE(Form86->Memo1->toPlainText().isEmpty());
+  EXPECT_TRUE(Form86->Lbl_Funktion->text().isEmpty());
+  for (QListWidget* list : {Form86->Lb_Nullstellen, Form86->Lb_Hochpunkte, Form86->Lb_Wendepunkte})
+    EXPECT_TRUE(ListTexts(list).isEmpty());
+  EXPECT_FALSE(Form86->Btn_Graph->isEnabled());
 }
 
 TEST_F(InterpolationWindowTest, AnEmptyPairCountsAsZeroAndTheWindowSaysSo) {

@@ -148,8 +148,8 @@ TEST_F(ParabolaWindowTest, TypedFunctionsAreReportedAndHandedOver) {
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_TRUE(messages_.Requests().isEmpty());
   const QStringList report = ReportLines();
-  EXPECT_TRUE(report.contains(" Equation: Y  =  X^2+4*X"));
-  EXPECT_TRUE(report.contains(" Equation: Y  = 0.2*X^2+X-2"));
+  EXPECT_TRUE(report.contains(" Equation: Y = X^2+4*X"));
+  EXPECT_TRUE(report.contains(" Equation: Y = 0.2*X^2+X-2"));
   EXPECT_TRUE(report.contains(" Intersection point: IP1(-0.86722 / -2.7168)"));
   EXPECT_TRUE(report.contains(" Intersection point: IP2(-2.88278 / -3.2207)"));
   EXPECT_EQ(ZeroXValues.size(), 4);
@@ -205,7 +205,7 @@ TEST_F(ParabolaWindowTest, NumericalExamplesFillTheFieldsAndReport) {
   };
   const Case cases[] = {
       {"Beispiel1",
-       {" Zero: Z1(2.5 / 0)", " Discriminant: D= 9.0625", " Zeros: Z1(4.2604 / 0) , Z2(-1.7604 / 0)",
+       {" Equation: Y = -0.4*X+1", " Equation: Y = -0.4*X^2+X+3", " Zero: Z1(2.5 / 0)", " Discriminant: D= 9.0625", " Zeros: Z1(4.2604 / 0) , Z2(-1.7604 / 0)",
         " Intersection point: IP1(4.58945 / -0.83578)", " Intersection point: IP2(-1.08945 / 1.43578)"},
        0},
       {"Beispiel3", {" Vertex point: V(-2 / -4)", " Vertex point: V(-2.5 / -3.25)"}, 0},
@@ -271,8 +271,8 @@ TEST_F(ParabolaWindowTest, TheFormsGiveTheCoefficientsAndChangeOnlyTheirGroup) {
   EXPECT_EQ(k[2], 1);
   EXPECT_EQ(k[3], 1);
   EXPECT_EQ(k[4], 3);
-  EXPECT_TRUE(ReportLines().contains(" Equation: Y  =  (X+2)^2-3"));
-  EXPECT_TRUE(ReportLines().contains(" Equation: Y  = X^2+3*X"));
+  EXPECT_TRUE(ReportLines().contains(" Equation: Y = (X+2)^2-3"));
+  EXPECT_TRUE(ReportLines().contains(" Equation: Y = X^2+3*X"));
 }
 
 TEST_F(ParabolaWindowTest, AFieldThatIsNoNumberStopsTheCalculationAndTheGraph) {

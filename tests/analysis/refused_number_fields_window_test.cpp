@@ -139,9 +139,9 @@ QString MemoTexts(std::initializer_list<const QPlainTextEdit*> memos) {
   return texts.join('\n');
 }
 
-// The topic windows, each after a calculation: a refused field keeps its results, and a lone sign or an emptied
-// field is refused wherever the window does not say that an empty field counts as 0.
-TEST_F(RefusedAnalysisFieldsTest, TheTopicWindowsKeepTheirResults) {
+// The topic windows, each after a calculation: a refused field leaves no result of the input before, and a lone
+// sign or an emptied field is refused wherever the window does not say that an empty field counts as 0.
+TEST_F(RefusedAnalysisFieldsTest, TheTopicWindowsLeaveNoOldResultBesideARefusedField) {
   const RefusedCase cases[] = {
       {"recursive sequence a(k-1)", [] {
          RecursiveSequence = 1;
@@ -184,7 +184,7 @@ TEST_F(RefusedAnalysisFieldsTest, TheTopicWindowsKeepTheirResults) {
       EXPECT_EQ(messages_.Texts(), QStringList{testing_support::InvalidNumberMessage(c.caption, typed)});
       EXPECT_EQ(refused->Text().trimmed().remove(' '), shown);
       testing_support::ExpectRefusedField(refused);
-      EXPECT_EQ(c.result(), before);
+      EXPECT_EQ(c.result().trimmed(), QString());
       DeleteWindows();
       RecursiveSequence = 0;
     }

@@ -310,14 +310,14 @@ TEST_F(SequencesWindowTest, TheIndexFieldsAreMendedBeforeTheRun) {
   EXPECT_EQ(Form124->Lbl_Part->text(), "1.1667");
 }
 
-TEST_F(SequencesWindowTest, ALoneSignInAnIndexFieldIsRefusedBeforeTheListIsEmptied) {
+TEST_F(SequencesWindowTest, ALoneSignInAnIndexFieldIsRefusedAndLeavesNoOldList) {
   Open();
   Form124->Item("M_Bsp1_Num")->trigger();
   ASSERT_EQ(Form124->Rows().size(), 100);
   testing_support::TypeIntoField(Form124->Ed_Start, "-", Form124->Btn_Ebene_Berechnen);
   ASSERT_EQ(messages_.Texts().size(), 1);
   EXPECT_TRUE(messages_.Texts()[0].contains("is not a valid"));
-  EXPECT_EQ(Form124->Rows().size(), 100) << "the last list stays";
+  EXPECT_EQ(Form124->Rows(), QStringList()) << "no terms of the input before stand beside the refused field";
   EXPECT_FALSE(Form124->Calculating);
 
   messages_.Clear();
@@ -345,6 +345,7 @@ TEST_F(SequencesWindowTest, AKeyDuringTheLimitRunStopsItAndTheWindowStaysUsable)
   EXPECT_TRUE(Form124->Btn_Graph->isEnabled()) << "the list is not empty";
 
   // "Close" during a run stops it and keeps the window; Escape then closes it.
+  TypeFormula("K/(K+1)");  // the key that stopped the first run went into the formula
   TermRunPollHook() = [] { ClickThroughWindow(Form124->Btn_Fertig); };
   Calculate();
   TermRunPollHook() = {};

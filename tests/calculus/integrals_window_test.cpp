@@ -241,12 +241,15 @@ TEST_F(IntegralsWindowTest, ARangeFieldLeftWithoutADigitStopsTheCalculation) {
     ASSERT_EQ(messages_.Texts().size(), 1);
     EXPECT_EQ(messages_.Texts()[0], testing_support::InvalidNumberMessage("from x1", quoted));
     EXPECT_EQ(StripBlanks(Form108->Ed_Von->Text()), shown);
-    EXPECT_EQ(Lines(Form108->Lb_Ausgabe), lines);
+    // No result of the input before stands beside the refused field.
+    EXPECT_EQ(Lines(Form108->Lb_Ausgabe), QStringList());
     messages_.Clear();
     EXPECT_EQ(WithGraph([] { Click(Form108->Btn_Graph); }), 0);
     EXPECT_EQ(messages_.Texts().size(), 1);
     EXPECT_EQ(IntegralGraph, 0);
   }
+  testing_support::TypeIntoField(Form108->Ed_Von, "1", Form108->Btn_Berechnen);
+  EXPECT_EQ(Lines(Form108->Lb_Ausgabe), lines);
 }
 
 TEST_F(IntegralsWindowTest, TheVariableRangeWaitsForItsDemonstrationAndThePolarPageGoesBackToFix) {

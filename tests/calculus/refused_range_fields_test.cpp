@@ -1,5 +1,5 @@
 // A range field left without a number, in the integration windows: the button names it, gives it the
-// focus with its text selected, computes and draws nothing, and leaves the results shown before.
+// focus with its text selected, computes and draws nothing, and leaves no result of the input before.
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -116,7 +116,8 @@ TEST_F(RefusedRangeFieldsTest, TheButtonsRefuseAFieldWithoutANumberAndSelectIt) 
       ASSERT_EQ(messages_.Texts().size(), 1);
       EXPECT_TRUE(messages_.Texts()[0].endsWith("is not a valid floating point value"));
       testing_support::ExpectRefusedField(c.field());
-      EXPECT_EQ(c.results(), results);
+      // No result of the input before stands beside the refused field.
+      EXPECT_EQ(c.results(), QStringList());
       messages_.Clear();
       // The click gives the button the focus before the graph command takes it back to the field.
       EXPECT_EQ(WithGraph([&] { ClickThroughWindow(c.graph()); }), 0);

@@ -136,6 +136,10 @@ TEST_F(TaylorWindowTest, SixPolynomialsOfTheSineAtZero) {
                          [](long double x) { return x - x * x * x / 6 + std::pow(x, 5) / 120; }};
   for (int n = 1; n <= 6; ++n) ExpectTaylorCloseTo(lines[n - 1], sine[(n - 1) / 2]);
   EXPECT_TRUE(messages_.Texts().isEmpty());
+  // A refused expansion point leaves no series of the input before.
+  testing_support::TypeIntoField(Form240->Ed_Start, "-", Form240->Btn_Berechnen);
+  EXPECT_EQ(messages_.Texts().size(), 1);
+  EXPECT_TRUE(Form240->Memo1->toPlainText().isEmpty());
 }
 
 TEST_F(TaylorWindowTest, TheNumericalExamplesAndTheLayoutFunction) {
@@ -185,7 +189,7 @@ TEST_F(TaylorWindowTest, TheExpansionPointAndTheNamesGoThroughTheMapping) {
     const long double d = x - 2;
     return std::exp(2.0L) * (1 + d + d * d / 2);
   });
-  // A point that is no number: the message, nothing asked, the series of E^X still shown.
+  // A point that is no number: the message, nothing asked, and no series of the point before.
   sent_.clear();
   const QStringList shown = MemoLines(Form240->Memo1);
   testing_support::TypeIntoField(Form240->Ed_Start, "-", Form240->Btn_Berechnen);
@@ -194,7 +198,8 @@ TEST_F(TaylorWindowTest, TheExpansionPointAndTheNamesGoThroughTheMapping) {
   EXPECT_FALSE(Form240->CalculationOk());
   EXPECT_EQ(messages_.Texts(),
             QStringList({QStringLiteral("Initial position x: '-' is not a valid floating point value")}));
-  EXPECT_EQ(MemoLines(Form240->Memo1), shown);
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_TRUE(Form240->Memo1->toPlainText().isEmpty());
 }
 
 TEST_F(TaylorWindowTest, GraphHandsOverTheFunctionAndItsPolynomials) {

@@ -82,7 +82,7 @@ TEST_F(TriangleAngleTest, SoddyCirclesTouchInPairs) {
   Place(2, -3.5, 1);
   Place(3, 4, 4);
   Draw(kDemoSoddyCircles);
-  for (const char* line : {"Radius Circle 1 r1 = 0.680", "Radius Circle 2 r2  = 3.443", "Radius Circle 3 r3  = 4.635",
+  for (const char* line : {"Radius Circle 1 r1 = 0.680", "Radius Circle 2 r2 = 3.443", "Radius Circle 3 r3 = 4.635",
                            "Line segm. P1-P2 = 4.123", "Line segm. P1-P3 = 5.315", "Line segm. P2-P3 = 8.078",
                            "Angle P3-P1-P2 = 117.150°", "Angle P1-P2-P3 = 35.838°", "Angle P1-P3-P2 = 27.013°",
                            "Area triangle = 9.750 SU"})
@@ -107,7 +107,7 @@ TEST_F(TriangleAngleTest, SoddyDegenerateTriangles) {
   Place(2, 2, 0);
   Place(3, 5, 0);
   Draw(kDemoSoddyCircles);
-  EXPECT_TRUE(Has("Radius Circle 2 r2  = 0.000"));
+  EXPECT_TRUE(Has("Radius Circle 2 r2 = 0.000"));
   EXPECT_TRUE(Has("Area triangle = 0.000 SU"));
   // P1 = P2 after an earlier triangle: no angle is left over from it.
   Place(1, 0.5, 0);

@@ -28,7 +28,7 @@ class DetailBlocks : public ::testing::Test {
         {"Lbl_Y2", "1"},       {"Lbl_Z2", "0"},        {"Lbl_X3", "-0.33333"}, {"Lbl_Y3", "0"},
         {"Lbl_Z3", "1"},       {"Lbl_NX", "1"},        {"Lbl_NY", "0.33333"}, {"Lbl_NZ", "0.33333"},
         {"Lbl_RX", "X - 0.33333"}, {"Lbl_RY", "Y - 0"}, {"Lbl_RZ", "Z - 0"},  {"Lbl_SX", "(0.33333/0/0)"},
-        {"Lbl_SY", "(0/1/0)"}, {"Lbl_SZ", "(0/0/1)"},  {"Lbl_Formel", "3 * X + 1 * Y + 1 * Z  = 1"},
+        {"Lbl_SY", "(0/1/0)"}, {"Lbl_SZ", "(0/0/1)"},  {"Lbl_Formel", "3 * X + 1 * Y + 1 * Z = 1"},
         {"Lbl_Ursprung", "d = 0.30151"}, {"Lbl_NormX", "3"}, {"Lbl_NormY", "1"}, {"Lbl_NormZ", "1"},
         {"Lbl_A_X", "0.33333"}, {"Lbl_B_X", "0"}, {"Lbl_C_X", "0"}};
     for (const auto& t : texts)
@@ -68,7 +68,7 @@ class DetailBlocks : public ::testing::Test {
 TEST_F(DetailBlocks, OnePlane) {
   const auto seen = Draw(DetailKind::dkPlane);
   EXPECT_EQ(Find(seen, "Plane:"), (SceneText{10, 5, "Plane:"}));
-  EXPECT_EQ(Find(seen, "P:  3 * X"), (SceneText{10, 175, "P:  3 * X + 1 * Y + 1 * Z  = 1"}));
+  EXPECT_EQ(Find(seen, "P:  3 * X"), (SceneText{10, 175, "P:  3 * X + 1 * Y + 1 * Z = 1"}));
   EXPECT_EQ(Find(seen, "Sx "), (SceneText{10, 265, "Sx (0.33333/0/0)"}));
   EXPECT_EQ(Ys(seen, "S"), (std::vector<int>{265, 280, 295}));
   const auto column1 = Find(seen, "0.33333");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QAbstractButton>
 #include <QTextBrowser>
@@ -332,6 +334,10 @@ TEST_F(ViewerWindowTest, CylinderBarRebuildsWithItsCount) {
 
 TEST_F(ViewerWindowTest, DeleteFadesThePanelOutAndInsertBringsItBack) {
   RunViewer([](TForm42& form) {
+    // The pop-up item names both keys, its brackets closed.
+    QStringList items;
+    for (const QAction* a : form.PopupMenu1->actions()) items << a->text();
+    EXPECT_TRUE(items.contains("Fade out control panel (<Del>) / Fade in (<Ins>)")) << qPrintable(items.join(u'|'));
     const QPoint place = form.pos();
     QTest::keyClick(&form, Qt::Key_Delete);
     EXPECT_FALSE(form.isVisible());

@@ -972,6 +972,8 @@ TEST_F(SynthesisWindowTest, TheLegendNamesTheStepsInTheRowColours) {
     canvas.Font = font;
     PaintLegend(canvas);
   }
+  EXPECT_TRUE(testing_support::ShowsText(layer, QRect(55, 27, 1, 1), QStringLiteral("Summation range 1 to 10"), font,
+                                         clBlack, 16777215));
   const TColor colours[] = {0x000000, 0xFF0000, 0x008000};
   for (int r = 2; r <= 4; ++r)
     EXPECT_TRUE(testing_support::ShowsText(layer, QRect(kLegendTextX, LegendTextY(r), 1, 1),
@@ -1029,7 +1031,7 @@ TEST_F(FunctionBuildingWindowTest, TheLegendsOfTheFamilyThePiecesAndTheAnalysis)
   Form115->Ed_Analyse->setText("X");
   SlotNumbers = {"1", "0"};
   legend = Legend();
-  EXPECT_TRUE(Shows(legend, kLegendTextX, 2, "Count of abscissas  = 5", clBlack));
+  EXPECT_TRUE(Shows(legend, kLegendTextX, 2, "Count of abscissas = 5", clBlack));
   FunctionTerms.clear();
   SlotNumbers.clear();
 }

@@ -186,6 +186,8 @@ TEST_F(ValueTableWindowTest, TooManyRowsOrAReversedRangeListNothing) {
 
 TEST_F(ValueTableWindowTest, TheDerivativeIsUndefinedWhereTheFunctionIs) {
   Open();
+  // The derivative is computed from difference quotients, not rounded.
+  EXPECT_EQ(Form67->Chb_Ableit_1->text(), "1st derivative (numerical)");
   FunctionTable("SQRT(X)", "-1", "1", 1);
   Form67->Chb_Ableit_1->setChecked(true);
   Form67->Btn_Berechnen->click();

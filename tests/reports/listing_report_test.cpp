@@ -236,7 +236,7 @@ TEST_P(TruthTableTest, HeaderShowsTheFilledColumnsAndTheResult) {
   ASSERT_EQ(doc.pages.size(), 1u);
   const ReportPage& page = doc.pages[0];
   EXPECT_EQ(page.Find("QRLabel17")->text, "Propositional logic");
-  EXPECT_EQ(page.Find("QRLabel11")->text, "F = f(A,B,C,D,E) =  A & C");
+  EXPECT_EQ(page.Find("QRLabel11")->text, "F = f(A,B,C,D,E) = A & C");
   EXPECT_EQ(page.Find("QRLabel16")->text, "Page : ");
   EXPECT_EQ(page.Find("QRSysData1")->text, "1");
   QStringList headings;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
 #include <functional>
 
 #include "algebra/differential/saved_equations.h"
@@ -143,6 +144,14 @@ TEST_F(SaveFailuresTest, EverySaveKeepsTheOldFileWhenTheDiskFails) {
         saved = kind.save(folder);
       }
       EXPECT_FALSE(saved);
+      // A save that says it failed names the file and why.
+      for (const QString& text : messages_.Texts()) {
+        EXPECT_TRUE(std::any_of(kind.files.begin(), kind.files.end(),
+                                [&text](const QString& file) { return text.contains(file); }))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Reason: "))) << text.toStdString();
+      }
+      messages_.Clear();
       for (const QString& file : kind.files) EXPECT_EQ(Read(folder.filePath(file)), kOldBytes) << file.toStdString();
       EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), before);
     }
@@ -151,6 +160,35 @@ TEST_F(SaveFailuresTest, EverySaveKeepsTheOldFileWhenTheDiskFails) {
     bool changed = false;
     for (const QString& file : kind.files) changed = changed || Read(folder.filePath(file)) != kOldBytes;
     EXPECT_TRUE(changed);
+  }
+}
+
+// A save of a few megabytes fails on the disk as a small one does: the box names the file and why.
+TEST_F(SaveFailuresTest, ALargeSaveOnAFailingDiskNamesTheFileAndWhy) {
+  const QStringList lines(200000, QStringLiteral("1.2345678901 2.3456789012 3.4567890123"));
+  const QString file = Home("large.plg");
+  for (const auto& [name, save] : std::vector<std::pair<const char*, std::function<bool()>>>{
+           {"polygon", [&] { return WritePolygonFile(file, lines); }},
+           {"equations", [&] { return WriteEquationFile(file, lines); }},
+           {"measured values", [&] { return WriteMeasuredValues(file, lines, lines); }}}) {
+    SCOPED_TRACE(name);
+    for (const DiskFailure failure : AllDiskFailures()) {
+      SCOPED_TRACE(DiskFailureName(failure));
+      {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(kOldBytes) == kOldBytes.size());
+      }
+      messages_.Clear();
+      {
+        ScopedDiskFailure disk(failure, 8 * 1024 * 1024);
+        ASSERT_TRUE(disk.Active());
+        EXPECT_FALSE(save());
+      }
+      EXPECT_EQ(Read(file), kOldBytes);
+      ASSERT_EQ(messages_.Texts().size(), 1);
+      EXPECT_TRUE(messages_.Texts()[0].contains("large.plg")) << messages_.Texts()[0].toStdString();
+      EXPECT_TRUE(messages_.Texts()[0].contains("Reason: ")) << messages_.Texts()[0].toStdString();
+    }
   }
 }
 

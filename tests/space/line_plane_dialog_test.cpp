@@ -377,7 +377,7 @@ TEST_F(LinePlaneDialogTest, TheLegendTheDetailsAndTheSheet) {
   // The plane's coordinate form as the plane details write it, the line and the distance; the detail
   // blocks of the details window follow.
   ASSERT_GE(legend.size(), 3u);
-  EXPECT_EQ(legend[0].text, "P: 2 * X -1 * Y + 12 * Z  = 73");
+  EXPECT_EQ(legend[0].text, "P: 2 * X -1 * Y + 12 * Z = 73");
   EXPECT_EQ(legend[1].text, "s:  P1 (-2/-14/11)  P2 (4.5/-13/10)");
   EXPECT_EQ(legend[2].text, "d = 5.653");
 

@@ -217,8 +217,14 @@ TEST_F(CombinatoricsWindowTest, GroupFaultsAreNamed) {
   };
   const Case cases[] = {
       {"4", "3;3", QString(), QStringLiteral("not definable")},
-      {"5", ";2", QStringLiteral("Error in input format !"), QString()},
-      {"5", "2;x", QStringLiteral("Error in input format or overflow !"), QString()},
+      {"5", ";2",
+       QStringLiteral("';2' does not fit the field Groups of same elements: it takes whole numbers separated by "
+                      "semicolons, the first one before any semicolon."),
+       QString()},
+      {"5", "2;x",
+       QStringLiteral("'2;x' does not fit the field Groups of same elements: it takes whole numbers from 0 to "
+                      "1000000000 separated by semicolons."),
+       QString()},
       {"5", "2;;3", QString(), QStringLiteral("10")},
   };
   for (const Case& c : cases) {

@@ -35,6 +35,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/real_message_box.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/type_into_field.h"
 #include "support/type_number.h"
@@ -129,15 +130,18 @@ TEST_F(CorrelationWindowTest, APairTheMaskChangedIsNotAdded) {
   Add(w, "1", "2");
   const QStringList before = Lines(w->Lb_Koord);
   const struct {
-    const char *x, *y, *message;
+    const char *x, *y;
+    QString message;
   } cases[] = {{"1E3", "2", "'1E3' does not fit the field x: it takes numbers without an exponent."},
-               {"3", "5-1", "'5-1' does not fit the field y: it takes a sign only in front of the number."}};
+               {"3", "5-1", "'5-1' does not fit the field y: it takes a sign only in front of the number."},
+               {"", "2", testing_support::InvalidNumberMessage("x", QString())},
+               {"3", "-", testing_support::InvalidNumberMessage("y", "-")}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
     messages.Clear();
     Add(w, QString::fromLatin1(c.x), QString::fromLatin1(c.y));
     ASSERT_EQ(messages.Texts().size(), 1);
-    EXPECT_EQ(messages.Texts()[0], QString::fromLatin1(c.message));
+    EXPECT_EQ(messages.Texts()[0], c.message);
     EXPECT_EQ(Lines(w->Lb_Koord), before);
   }
 }

@@ -24,6 +24,8 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
+#include "support/type_number.h"
 
 namespace kv {
 namespace {
@@ -159,6 +161,36 @@ TEST_F(DefinedPairsWindowTest, IncompletePairsAndNoPairsAreRefused) {
   ASSERT_EQ(messages.Texts().size(), 2);
   EXPECT_TRUE(messages.Texts()[0].contains("at least 1 pair of values is necessary"));
   EXPECT_TRUE(messages.Texts()[1].contains("pairs of values are not defined exactly"));
+  EXPECT_TRUE(messages.Texts()[1].endsWith("\nY3 is empty, X3 is not.")) << messages.Texts()[1].toStdString();
+  testing_support::ExpectRefusedField(w->Ed_Y[2]);
+}
+
+// A field without a number is refused by its name and what it holds, and gets the focus.
+TEST_F(DefinedPairsWindowTest, AFieldWithoutANumberIsRefusedByItsName) {
+  testing_support::MessageRecorder messages;
+  TForm129* w = Open();
+  int shown = 0;
+  testing_support::ScopedModalHook hook([&](QWidget*) { ++shown; });
+  const struct {
+    int field;
+    const char* typed;
+    QString message;
+  } cases[] = {{0, "-", testing_support::InvalidNumberMessage("X1", "-")},
+               {3, "-", testing_support::InvalidNumberMessage("Y2", "-")},
+               {3, "+", testing_support::InvalidNumberMessage("Y2", "+")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    messages.Clear();
+    QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
+    testing_support::ActivateWindow(w);
+    const QList<MaskEdit*> fields = {w->Ed_X[0], w->Ed_Y[0], w->Ed_X[1], w->Ed_Y[1]};
+    for (int i = 0; i < fields.size(); ++i)
+      testing_support::TypeIntoField(fields[i], i == c.field ? QString::fromLatin1(c.typed) : QStringLiteral("2"),
+                                     i + 1 < fields.size() ? static_cast<QWidget*>(fields[i + 1]) : w->Btn_Graph);
+    EXPECT_EQ(messages.Texts(), QStringList{c.message});
+    testing_support::ExpectRefusedField(fields[c.field]);
+    EXPECT_EQ(shown, 0);
+  }
 }
 
 // A pair typed with a key its mask has no place for shows another number: Graph and Save name what was

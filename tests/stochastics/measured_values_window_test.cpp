@@ -34,6 +34,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/real_message_box.h"
+#include "support/refused_field.h"
 #include "support/shown_text.h"
 #include "support/type_number.h"
 
@@ -117,7 +118,7 @@ TEST_F(StatisticsWindowTest, DeleteLeavesAnEmptiedInputEmpty) {
       << w->Ed_Eingabe->Text().toStdString();
   testing_support::ClickThroughWindow(w->Btn_Uebernehmen);
   EXPECT_EQ(w->Lb_Werte->count(), 2);
-  EXPECT_EQ(messages.Indices(), QList<int>{116});
+  EXPECT_EQ(messages.Texts(), QStringList{testing_support::InvalidNumberMessage("Measured value", QString())});
   EXPECT_EQ(w->ValueTexts(), (QStringList{"1.000000", "2.000000"}));
 }
 
@@ -241,6 +242,42 @@ TEST_F(StatisticsWindowTest, AValueTheMaskChangedIsRefused) {
     testing_support::TypeIntoField(field, QString::fromLatin1(c.typed), c.width ? w->Btn_Graph : w->Btn_Uebernehmen);
     ASSERT_EQ(messages.Texts().size(), 1);
     EXPECT_EQ(messages.Texts()[0], QString::fromLatin1(c.message));
+    EXPECT_EQ(w->ValueTexts(), values);
+    EXPECT_EQ(shown, 0);
+  }
+}
+
+// A field without a number, taken by Return, Add, Replace or Graph, is refused by its name and what it holds.
+TEST_F(StatisticsWindowTest, AFieldWithoutANumberIsRefusedByItsName) {
+  testing_support::MessageRecorder messages;
+  TForm11* w = Open();
+  w->RunNumericExample(2);
+  const QStringList values = w->ValueTexts();
+  int shown = 0;
+  testing_support::ScopedModalHook hook([&](QWidget*) { ++shown; });
+  enum How { Return, Add, Replace, Graph };
+  const struct {
+    How how;
+    const char* typed;
+    QString message;
+  } cases[] = {{Return, "", testing_support::InvalidNumberMessage("Measured value", QString())},
+               {Return, "-", testing_support::InvalidNumberMessage("Measured value", "-")},
+               {Add, "-", testing_support::InvalidNumberMessage("Measured value", "-")},
+               {Replace, "", testing_support::InvalidNumberMessage("Measured value", QString())},
+               {Graph, "", testing_support::InvalidNumberMessage("Class width", QString())}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.how << " '" << c.typed << "'");
+    messages.Clear();
+    testing_support::ActivateWindow(w);
+    MaskEdit* field = c.how == Graph ? w->Ed_Klasse : w->Ed_Eingabe;
+    if (c.how == Replace) w->Lb_Werte->setCurrentRow(1);
+    if (c.how == Return)
+      testing_support::TypeAndPress(field, QString::fromLatin1(c.typed), Qt::Key_Return);
+    else
+      testing_support::TypeIntoField(field, QString::fromLatin1(c.typed),
+                                     c.how == Graph ? w->Btn_Graph : c.how == Add ? w->Btn_Uebernehmen : w->Btn_Ersetzen);
+    EXPECT_EQ(messages.Texts(), QStringList{c.message});
+    testing_support::ExpectRefusedField(field);
     EXPECT_EQ(w->ValueTexts(), values);
     EXPECT_EQ(shown, 0);
   }

@@ -27,6 +27,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/real_message_box.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/system_click.h"
 #include "support/type_into_field.h"
@@ -89,6 +90,26 @@ TEST_F(SeriesWindowTest, OnePairKeepsCalculateDisabledAndDeletingSelects) {
   EXPECT_EQ(w->Lb_Koord->currentRow(), 0);
   EXPECT_EQ(Series1XValues.first(), "3.000000");
   EXPECT_EQ(w->Lbl_Anz_Pkt->text(), "2");
+}
+
+// A pair field without a number is refused by its name, and nothing is added.
+TEST_F(SeriesWindowTest, AFieldWithoutANumberIsRefusedByItsName) {
+  testing_support::MessageRecorder messages;
+  TForm179* w = Open();
+  Add(w, "1", "2");
+  const struct {
+    const char *x, *y;
+    QString message;
+  } cases[] = {{"", "2", testing_support::InvalidNumberMessage("Series of measurements 1 x", QString())},
+               {"3", "-", testing_support::InvalidNumberMessage("Series of measurements 1 y", "-")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    messages.Clear();
+    Add(w, QString::fromLatin1(c.x), QString::fromLatin1(c.y));
+    EXPECT_EQ(messages.Texts(), QStringList{c.message});
+    testing_support::ExpectRefusedField(*c.x ? w->Ed_B : w->Ed_A);
+    EXPECT_EQ(Series1XValues, QStringList{"1.000000"});
+  }
 }
 
 TEST_F(SeriesWindowTest, ReplaceNeedsASelection) {

@@ -34,6 +34,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/refused_field.h"
 #include "support/report_preview_hook.h"
 #include "support/shown_text.h"
 #include "support/type_number.h"
@@ -117,6 +118,15 @@ TEST_F(RegressionWindowTest, AValueTheMaskChangedIsNotAdded) {
                                        .arg(QLatin1String(side == 0 ? "X" : "Y")));
     EXPECT_EQ((side == 0 ? w->Lb_XWerte : w->Lb_YWerte)->count(), 1) << side;
   }
+  // A value without a number is refused by its field's name.
+  for (int side : {0, 1})
+    for (const char* typed : {"", "-"}) {
+      messages.Clear();
+      Type(w, side, QString::fromLatin1(typed));
+      const QString caption = QStringLiteral("%1 - value").arg(QLatin1String(side == 0 ? "X" : "Y"));
+      EXPECT_EQ(messages.Texts(), QStringList{testing_support::InvalidNumberMessage(caption, QString::fromLatin1(typed))});
+      EXPECT_EQ((side == 0 ? w->Lb_XWerte : w->Lb_YWerte)->count(), 1) << side;
+    }
 }
 
 TEST_F(RegressionWindowTest, TypesAndFailures) {

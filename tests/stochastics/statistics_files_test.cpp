@@ -190,11 +190,15 @@ TEST_F(StatisticsFilesTest, CollectPairsMeansOfTheExamples) {
 
 TEST_F(StatisticsFilesTest, CollectPairsRefusesAFieldThatIsNoNumber) {
   QStringList fields = EmptyFields();
-  fields[0] = "1-2";
+  fields[0] = "1";
   fields[1] = "3";
-  EXPECT_FALSE(CollectPairs(fields));
+  fields[2] = "2";
+  fields[3] = "1-2";
+  int refused = -1;
+  EXPECT_FALSE(CollectPairs(fields, &refused));
   ASSERT_EQ(messages_.size(), 1);
-  EXPECT_EQ(messages_[0].catalogueIndex, 116);
+  EXPECT_EQ(messages_[0].text, "Y2: '1-2' is not a valid floating point value");
+  EXPECT_EQ(refused, 3);
 }
 
 }  // namespace

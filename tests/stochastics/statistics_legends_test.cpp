@@ -68,10 +68,11 @@ TEST_F(StatisticsLegendsTest, DefinedPairsBarsWithTheirValues) {
   FillColours[32] = 255;
   DefinedPairXTexts = {"1.500", "2.000"};
   DefinedPairYTexts = {"-2.000", "4.000"};
+  DefinedPairNumbers = {"2", "7"};  // the pairs of the fields X2/Y2 and X7/Y7
   Paint();
   EXPECT_TRUE(Shows(55, LegendTextY(0), "Bars", 255, true));
-  EXPECT_TRUE(Shows(55, LegendTextY(2), "X0 = 1.500  Y0  = -2.000", 0, true));
-  EXPECT_TRUE(Shows(55, LegendTextY(3), "X1 = 2.000  Y1  = 4.000", 0, true));
+  EXPECT_TRUE(Shows(55, LegendTextY(2), "X2 = 1.500  Y2 = -2.000", 0, true));
+  EXPECT_TRUE(Shows(55, LegendTextY(3), "X7 = 2.000  Y7 = 4.000", 0, true));
   EXPECT_FALSE(boldAfter_);
 }
 

@@ -191,6 +191,10 @@ TEST_F(FilledSurfaceWindowTest, FormulaUndefinedEverywhereShowsOnlyTheBox) {
 TEST_F(FilledSurfaceWindowTest, RotationContrastAndHiding) {
   TForm348* w = Open();
   EXPECT_TRUE(Graph(w, "X*Y", "3", "3", [](Tform349& view, TForm350& panel) {
+    // The panel's pop-up item names both keys, its brackets closed.
+    QStringList items;
+    for (const QAction* a : panel.PopupMenu1->actions()) items << a->text();
+    EXPECT_TRUE(items.contains("Fade out control panel (<Del>) / Fade in (<Ins>)")) << qPrintable(items.join(u'|'));
     const SurfacePlotSettings& s = view.Plot3D1->Settings();
     panel.ScrBarAngleZ->setValue(0);
     ClickPanelBox(panel.CheckBox2);

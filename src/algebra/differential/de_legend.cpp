@@ -13,6 +13,8 @@ QString RangeText(const DEProblemTexts& p) {
 }
 
 QString StepsText(const DEProblemTexts& p) { return QStringLiteral("Count of steps : ") + Trimmed(p.steps); }
+// Second order and sets are given the number of listed points, not of steps.
+QString PointsText(const DEProblemTexts& p) { return QStringLiteral("Count of points : ") + Trimmed(p.steps); }
 
 QString InitialText(const QString& name, const DEProblemTexts& p, const QString& start) {
   return QStringLiteral("Initial value: ") + name + QLatin1Char('(') + Trimmed(p.from) + QStringLiteral(") = ") +
@@ -33,7 +35,7 @@ QList<DELegendRow> SecondOrderLegendRows(const DEProblemTexts& p) {
           {1, 55, InitialText(QStringLiteral("y"), p, p.starts[0])},
           {2, 55, InitialText(QStringLiteral("y\u00b4"), p, p.starts[1])},
           {3, 55, RangeText(p)},
-          {4, 55, StepsText(p)}};
+          {4, 55, PointsText(p)}};
 }
 
 QList<DELegendRow> SystemLegendRows(const DEProblemTexts& p, int equations, bool bold) {
@@ -46,7 +48,7 @@ QList<DELegendRow> SystemLegendRows(const DEProblemTexts& p, int equations, bool
     if (k == 0 || equations > k)
       rows.append({3 + k, 55, InitialText(QStringLiteral("y%1").arg(k + 1), p, p.starts[size_t(k)])});
   rows.append({6, 55, RangeText(p)});
-  rows.append({7, 55, StepsText(p)});
+  rows.append({7, 55, PointsText(p)});
   return rows;
 }
 

@@ -43,7 +43,7 @@ DEWindowRow DESystemRow() {
                      QStringLiteral("Ed_Bis_Anz"), QStringLiteral("Ed_Anz"),     QStringLiteral("Ed_Formel1"),
                      QStringLiteral("Ed_Formel2"), QStringLiteral("Ed_Formel3"), QStringLiteral("Ed_Start1"),
                      QStringLiteral("Ed_Start2"),  QStringLiteral("Ed_Start3"),  QStringLiteral("Lb_Ausgabe")};
-  row.stepsCaption = QStringLiteral("Number of steps:");
+  row.stepsCaption = QStringLiteral("Number of points:");
   row.headings = {QStringLiteral("Position X"), QStringLiteral("Y1"), QStringLiteral("Y2"), QStringLiteral("Y3")};
   row.curves = {QStringLiteral("Solution curve 1"), QStringLiteral("Solution curve 2"),
                 QStringLiteral("Solution curve 3")};

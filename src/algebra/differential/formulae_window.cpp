@@ -19,6 +19,7 @@
 #include "algebra/differential/second_order_window.h"
 #include "algebra/equations/nonlinear_formulae_window.h"
 #include "algebra/equations/nonlinear_system_window.h"
+#include "core/file_messages.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/program_dir.h"
@@ -174,15 +175,14 @@ void SavedEquationListWindow::Btn_Form_LoeschenClick() {
                          ? AskCatalogMessage(73, {}, MsgConfirmation, MbYes | MbNo)
                          : AskCatalogMessage(72, {IntegerText(marked.size())}, MsgConfirmation, MbYes | MbNo);
   if (answer != MrYes) return;
-  if (!RemoveSavedEquations(File(), marked))
-    ShowCatalogMessage(187, {QStringLiteral("writing"), QStringLiteral("written")}, MsgError);
+  if (!RemoveSavedEquations(File(), marked)) ShowFileNotSavedMessage(File(), false);
   Reload();
 }
 
 void SavedEquationListWindow::M_AlleClick() {
   if (AskCatalogMessage(150, {}, MsgConfirmation, MbYes | MbNo) != MrYes) return;
   if (!ClearSavedEquations(File())) {
-    ShowCatalogMessage(187, {QStringLiteral("writing"), QStringLiteral("written")}, MsgError);
+    ShowFileNotSavedMessage(File(), false);
     Reload();
     return;
   }

@@ -42,7 +42,7 @@ DEWindowRow SecondOrderWindowRow() {
                      QStringLiteral("Groupbox4"),  QStringLiteral("Groupbox5"),  QStringLiteral("Ed_Formel1"),
                      QStringLiteral("Ed_Start1"),  QStringLiteral("Ed_Von_Anz"), QStringLiteral("Ed_Bis_Anz"),
                      QStringLiteral("Ed_Anz"),     QStringLiteral("Lb_Ausgabe"), QStringLiteral("Ed_Start2")};
-  row.stepsCaption = QStringLiteral("Number of steps:");
+  row.stepsCaption = QStringLiteral("Number of points:");
   row.headings = {QStringLiteral("Position X"), QStringLiteral("Y"), QStringLiteral("Y1")};
   row.curves = {QStringLiteral("Solution curve")};
   row.formulaMenu = QStringLiteral("&Formulae");

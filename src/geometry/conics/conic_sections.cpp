@@ -361,7 +361,7 @@ void Run::AnalyseEllipseOrHyperbola(bool ellipse) {
   if (in_.axisParallel)
     PointsStep("Function at pos. X = ", " not defined");
   else
-    PointsStep(ellipse ? "Function not defined at x = " : "Function not defined at x =  ");
+    PointsStep("Function not defined at x = ");
   ShowCharacteristics();
 }
 

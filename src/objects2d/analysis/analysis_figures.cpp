@@ -63,7 +63,7 @@ void TriangleDetails(const AnalysisObject& o, AnalysisLines& out) {
   const Extended bc = std::cos(gamma / 2 * kDegree) * 2 * a * b / (a + b);
   const Extended ha = std::sin(beta * kDegree) * c, hb = std::sin(alpha * kDegree) * c,
                  hc = std::sin(alpha * kDegree) * b;
-  out.Add(AnalysisLine() << "Side lengths :  a = P1-P2 = " << a << "  b  = P1-P3 = " << b << "  c = P2-P3 = " << c);
+  out.Add(AnalysisLine() << "Side lengths :  a = P1-P2 = " << a << "  b = P1-P3 = " << b << "  c = P2-P3 = " << c);
   out.Add(AnalysisLine() << "Angle : alpha = " << alpha << " °"
                          << "  beta = " << beta << " °"
                          << "  gamma = " << gamma << " °");
@@ -113,9 +113,9 @@ void RectangleDetails(const AnalysisObject& o, AnalysisLines& out) {
                          << At(FigureValue(r, T::X3), FigureValue(r, T::Y3)) << "   P4 "
                          << At(FigureValue(r, T::X4), FigureValue(r, T::Y4)));
   out.Add(AnalysisLine() << "Self rotation angle alpha = " << FigureValue(r, T::SelfRotationAngle) << " °");
-  out.Add(AnalysisLine() << "Sides   a =  " << a << "  b =  " << b);
-  out.Add(AnalysisLine() << "Diagonal length  e =  " << std::sqrt(a * a + b * b));
-  out.Add(AnalysisLine() << "Area A =  " << a * b << "  Perimeter p =  " << 2 * a + 2 * b);
+  out.Add(AnalysisLine() << "Sides   a = " << a << "  b = " << b);
+  out.Add(AnalysisLine() << "Diagonal length  e = " << std::sqrt(a * a + b * b));
+  out.Add(AnalysisLine() << "Area A = " << a * b << "  Perimeter p = " << 2 * a + 2 * b);
 }
 
 // ---- Regular polygon ----------------------------------------------------------------------------------

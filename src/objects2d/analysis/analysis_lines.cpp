@@ -31,7 +31,7 @@ void AddTwoPointBlock(ObjectAnalysis& block, TwoPointTexts texts) {
   block.details = [texts](const AnalysisObject& o, AnalysisLines& out) {
     const SegmentPoints p = SegmentEnds<Record>(o.record);
     out.Add(AnalysisLine() << texts.length << SegmentLength(p.x1, p.y1, p.x2, p.y2));
-    out.Add(AnalysisLine() << "Angle of inclination alpha =  " << Inclination(p.x1, p.y1, p.x2, p.y2) << " °");
+    out.Add(AnalysisLine() << "Angle of inclination alpha = " << Inclination(p.x1, p.y1, p.x2, p.y2) << " °");
   };
 }
 

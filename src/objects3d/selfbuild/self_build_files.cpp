@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/decimal_separator.h"
+#include "core/file_messages.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/program_dir.h"
@@ -271,7 +272,7 @@ bool WriteSelfBuildFile(const QString& fileName, bool pointsMode) {
       pointsMode ? SaveColumnLists3(fileName, {SelfBuildX1.List(), SelfBuildY1.List(), SelfBuildZ1.List()})
                  : SaveColumnLists6(fileName, {SelfBuildX1.List(), SelfBuildY1.List(), SelfBuildZ1.List(), SelfBuildX2.List(),
                                                SelfBuildY2.List(), SelfBuildZ2.List()});
-  if (!written) ShowCatalogMessage(187, {QStringLiteral("saving"), QStringLiteral("saved")}, MsgError);
+  if (!written) ShowFileNotSavedMessage(fileName);
   return written;
 }
 

@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "core/edit_masks.h"
+#include "core/file_messages.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
@@ -672,7 +673,7 @@ void TForm3::M_NeuClick() {
     const QList<QStringList> empty(PointsMode() ? 3 : 6);
     const bool written = PointsMode() ? SaveColumnLists3(name, empty) : SaveColumnLists6(name, empty);
     if (!written) {
-      ShowCatalogMessage(187, {QStringLiteral("saving"), QStringLiteral("saved")}, MsgError);
+      ShowFileNotSavedMessage(name);
       TablesModified = unsaved;
       return;
     }

@@ -212,7 +212,7 @@ void EquationAndAxisTexts(PlaneDetailSet& set, PlaneDetailPass pass) {
   const QString a = n(set.a), b = n(set.b), c = n(set.c);
   const Extended size = std::max({std::fabs(set.a), std::fabs(set.b), std::fabs(set.c)});
   PutText(set, "Lbl_Formel",
-          a + term(b, "X") + b + term(c, "Y") + c + QStringLiteral(" * Z  = ") + RightSide(pass, set.d, size));
+          a + term(b, "X") + b + term(c, "Y") + c + QStringLiteral(" * Z = ") + RightSide(pass, set.d, size));
   const QString zero = PlaneZeroText(pass);
   const Extended divisors[3] = {set.a, set.b, set.c};
   for (int axis = 0; axis < 3; ++axis) {

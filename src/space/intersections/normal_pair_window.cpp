@@ -67,7 +67,7 @@ TwoPlaneRow NormalFormTwoPlaneRow() {
   f.helpContext = 7300;
   f.printMode = 39;
   f.report = ReportKind::Rep_2;
-  f.examplesIICaption = QStringLiteral("E&xample II");
+  f.examplesIICaption = QStringLiteral("E&xamples II");
   f.layoutShift = 20;
   op.fieldNames = Names({4, 5, 6, 1, 2, 3, 10, 11, 12, 7, 8, 9});
   f.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2"), QStringLiteral("Groupbox3"),

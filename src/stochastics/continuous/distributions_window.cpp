@@ -74,7 +74,7 @@ TopicWindowRow ContinuousRow() {
                   QStringLiteral("Image5"), QStringLiteral("Image2"), QStringLiteral("Image6")};
   row.printMode = kContinuousPrintMode;
   row.report = ReportKind::Rep_1;
-  row.examplesIICaption = QStringLiteral("E&xample II");
+  row.examplesIICaption = QStringLiteral("E&xamples II");
   row.longCalculation = true;
   return row;
 }
@@ -721,7 +721,7 @@ NumberTableHeader TableReportHeader() {
   }
   header.captions.push_back({QStringLiteral("QRLabel31"), caption});
   header.captions.push_back({QStringLiteral("QRLabel32"), QStringLiteral("From x = ") + page.from->Text().trimmed() +
-                                                              QStringLiteral("  to x =  ") + page.to->Text().trimmed()});
+                                                              QStringLiteral("  to x = ") + page.to->Text().trimmed()});
   if (page.formula) {
     header.shown << QStringLiteral("QRLabel157");
     header.captions.push_back(

@@ -492,7 +492,7 @@ void TableHeader(TForm21& form) {
   form.SetLabelFont(QStringLiteral("QRLabel130"), QStringLiteral("Symbol"), 10, true);
   if (w) {
     form.SetCaption(QStringLiteral("QRLabel127"), QStringLiteral("m :   ") + StrippedField(w->Ed_My_Oben));
-    form.SetCaption(QStringLiteral("QRLabel130"), QStringLiteral("s :   ") + StrippedField(w->Ed_Sigma_Oben));
+    form.SetCaption(QStringLiteral("QRLabel130"), QStringLiteral("s\u00B2 :   ") + StrippedField(w->Ed_Sigma_Oben));
   }
   ShowOnly(form, {"QRLabel129", "QRLabel125", "QRLabel140", "QRLabel127", "QRLabel130", "QRLabel141", "QRLabel142",
                   "QRLabel149", "QRLabel134", "QRLabel135", "QRLabel154"});

@@ -219,8 +219,10 @@ void TForm92::CalculateLower() {
   const GroupsParse parsed = ParseGroups(Ed_Gruppen->text());
   if (parsed.fault != GroupsParse::Fault::None) {
     Lbl_Per_Unten->clear();
-    const QString what = parsed.fault == GroupsParse::Fault::NotWhole ? QStringLiteral("or overflow") : QString();
-    ShowCatalogMessage(116, {what}, MsgError);
+    RefuseFieldText(Ed_Gruppen, Ed_Gruppen->text().trimmed(),
+                    parsed.fault == GroupsParse::Fault::NotWhole
+                        ? QStringLiteral("whole numbers from 0 to 1000000000 separated by semicolons")
+                        : QStringLiteral("whole numbers separated by semicolons, the first one before any semicolon"));
     return;
   }
   const std::optional<qint64> typedN = ReadFieldWhole(Ed_N_Unten);

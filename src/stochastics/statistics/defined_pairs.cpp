@@ -17,7 +17,8 @@ bool PairFieldEmpty(const QString& text) {
   return stripped.isEmpty() || stripped == QStringLiteral(",") || stripped == QStringLiteral(".");
 }
 
-std::optional<CollectedPairs> CollectPairs(const QStringList& fields) {
+std::optional<CollectedPairs> CollectPairs(const QStringList& fields, int* refusedField) {
+  if (refusedField != nullptr) *refusedField = -1;
   CollectedPairs pairs;
   bool anyFilled = false;
   double sumY = 0;
@@ -28,14 +29,20 @@ std::optional<CollectedPairs> CollectPairs(const QStringList& fields) {
     const bool yFilled = !PairFieldEmpty(yText);
     anyFilled = anyFilled || xFilled || yFilled;
     if (xFilled != yFilled) {
-      ShowCatalogMessage(164, {}, MsgError);
+      const int empty = xFilled ? 2 * k + 1 : 2 * k;
+      if (refusedField != nullptr) *refusedField = empty;
+      ShowMessageBox({ComposeCatalogMessage(CatalogueTemplate(164), {}) +
+                          QStringLiteral("\n%1 is empty, %2 is not.").arg(PairFieldName(empty), PairFieldName(empty ^ 1)),
+                      MsgError, MbOK, 164});
       return std::nullopt;
     }
     if (!xFilled) continue;
     const auto x = NumberFromText(xText);
     const auto y = NumberFromText(yText);
     if (!x || !y) {
-      ShowCatalogMessage(116, {x ? yText.trimmed() : xText.trimmed()}, MsgError);
+      const int bad = x ? 2 * k + 1 : 2 * k;
+      if (refusedField != nullptr) *refusedField = bad;
+      ShowPlainMessage(InvalidNumberText(TypedNumberText(fields.value(bad)), PairFieldName(bad)), MsgError);
       return std::nullopt;
     }
     pairs.xTexts.append(QString(xText).remove(u' '));

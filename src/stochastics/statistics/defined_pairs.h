@@ -24,9 +24,10 @@ struct CollectedPairs {
 bool PairFieldEmpty(const QString& text);
 
 // Checks the 40 field texts (X1, Y1, X2, Y2, ... X20, Y20). No filled field: message 163; a filled
-// field whose partner is empty, or a filled field that is no number: message 164 or 116. Those give
-// nothing; otherwise the pairs and the mean of their y values.
-std::optional<CollectedPairs> CollectPairs(const QStringList& fields);
+// field whose partner is empty: message 164 and a line naming both; a filled field that is no number:
+// the invalid-number message naming it (PairFieldName). Those give nothing, and `refusedField` gets the
+// index of the empty or refused field (-1 otherwise); else the pairs and the mean of their y values.
+std::optional<CollectedPairs> CollectPairs(const QStringList& fields, int* refusedField = nullptr);
 
 // The name of field `index` of the 40 ("X1", "Y1", "X2", ... "Y20").
 QString PairFieldName(int index);

@@ -272,8 +272,12 @@ bool TForm129::RefuseChangedTyping() {
 
 void TForm129::Btn_GraphClick() {
   if (RefuseChangedTyping()) return;
-  const auto pairs = CollectPairs(FieldTexts());
-  if (!pairs) return;
+  int refused = -1;
+  const auto pairs = CollectPairs(FieldTexts(), &refused);
+  if (!pairs) {
+    if (refused >= 0) FocusRefusedField(Fields().value(refused));
+    return;
+  }
   const int mode = DisplayMode();
   HandOverToGraph(
       [] { EqualScaling = 1; },

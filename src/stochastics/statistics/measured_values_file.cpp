@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "platform/atomic_write.h"
 
 namespace kv {
 
@@ -30,7 +31,9 @@ bool ReadMeasuredValues(const QString& fileName, QStringList& x, QStringList& y)
 }
 
 QString FileNotWrittenText(const QString& fileName) {
-  return QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(fileName));
+  QString text = QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(fileName));
+  if (const QString reason = LastWriteFailureReason(fileName); !reason.isEmpty()) text += QStringLiteral("\nReason: ") + reason;
+  return text;
 }
 
 bool WriteMeasuredValues(const QString& fileName, const QStringList& x, const QStringList& y) {

@@ -272,10 +272,11 @@ void TForm11::Btn_UebernehmenClick() {
   }
   if (RefuseTypedNumber(Ed_Eingabe)) return;
   const QString text = StripBlanks(Ed_Eingabe->Text());
-  if (!NumberFromText(text) || !PutValueLine(Lb_Werte, 0, text)) {
-    ShowCatalogMessage(116, {text}, MsgError);
+  if (!NumberFromText(text)) {
+    ShowInvalidNumberMessage(Ed_Eingabe);
     return;
   }
+  if (!PutValueLine(Lb_Werte, 0, text)) return;
   Changed();
   for (QPushButton* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Alles_Loesch}) b->setEnabled(true);
   valueTexts_ << text;
@@ -311,10 +312,11 @@ void TForm11::Btn_ErsetzenClick() {
   if (index < 0 || index >= valueTexts_.size() || !Lb_Werte->item(index)->isSelected()) return;
   if (RefuseTypedNumber(Ed_Eingabe)) return;
   const QString text = StripBlanks(Ed_Eingabe->Text());
-  if (!NumberFromText(text) || !PutValueLine(Lb_Werte, 1, text)) {
-    ShowCatalogMessage(116, {text}, MsgError);
+  if (!NumberFromText(text)) {
+    ShowInvalidNumberMessage(Ed_Eingabe);
     return;
   }
+  if (!PutValueLine(Lb_Werte, 1, text)) return;
   Changed();
   valueTexts_[index] = text;
   Ed_Eingabe->SetText(ZeroInputText());
@@ -396,7 +398,7 @@ void TForm11::Btn_GraphClick(bool variableWidth) {
   const QString widthText = StripBlanks(Ed_Klasse->Text());
   const auto width = NumberFromText(widthText);
   if (!width) {
-    ShowCatalogMessage(116, {widthText}, MsgError);
+    ShowInvalidNumberMessage(Ed_Klasse);
     return;
   }
   if (!(*width > 0)) {

@@ -280,10 +280,11 @@ void TForm37::Btn_UebernehmenClick() {
   const int side = SelectedSide();
   if (RefuseTypedNumber(Input(side))) return;
   const QString text = StripBlanks(Input(side)->Text());
-  if (!NumberFromText(text) || !PutValueLine(List(side), 0, text)) {
-    ShowCatalogMessage(116, {text}, MsgError);
+  if (!NumberFromText(text)) {
+    ShowInvalidNumberMessage(Input(side));
     return;
   }
+  if (!PutValueLine(List(side), 0, text)) return;
   changed_ = true;
   Btn_Loeschen->setEnabled(true);
   Btn_Ersetzen->setEnabled(true);
@@ -324,10 +325,11 @@ void TForm37::Btn_ErsetzenClick() {
   if (index < 0 || index >= Texts(side).size() || !list->item(index)->isSelected()) return;
   if (RefuseTypedNumber(Input(side))) return;
   const QString text = StripBlanks(Input(side)->Text());
-  if (!NumberFromText(text) || !PutValueLine(list, 1, text)) {
-    ShowCatalogMessage(116, {text}, MsgError);
+  if (!NumberFromText(text)) {
+    ShowInvalidNumberMessage(Input(side));
     return;
   }
+  if (!PutValueLine(list, 1, text)) return;
   changed_ = true;
   Texts(side)[index] = text;
   list->setCurrentRow(index);

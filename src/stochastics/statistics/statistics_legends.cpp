@@ -75,9 +75,11 @@ void PaintDefinedPairsLegend(Canvas& canvas) {
   }
   if (w->Chb_Werte->isChecked()) {
     canvas.FontColor = 0;
+    // Each pair is named by its fields (X3, Y3), as the point designations are.
     for (qsizetype i = 0; i < DefinedPairXTexts.size() && i < DefinedPairYTexts.size(); ++i)
       canvas.TextOut(55, LegendTextY(int(i) + 2),
-                     QStringLiteral("X%1 = %2  Y%1  = %3").arg(i).arg(DefinedPairXTexts[i], DefinedPairYTexts[i]));
+                     QStringLiteral("X%1 = %2  Y%1 = %3")
+                         .arg(DefinedPairNumbers.value(i, IntegerText(i + 1)), DefinedPairXTexts[i], DefinedPairYTexts[i]));
   }
   canvas.Font.setBold(false);
 }

@@ -123,9 +123,9 @@ bool ReadValuePair(MaskEdit* xField, MaskEdit* yField, QString& x, QString& y) {
   if (RefuseTypedNumber(xField) || RefuseTypedNumber(yField)) return false;
   x = StripBlanks(xField->Text());
   y = StripBlanks(yField->Text());
-  for (const QString& t : {x, y}) {
-    if (!NumberFromText(t)) {
-      ShowCatalogMessage(116, {t}, MsgError);
+  for (MaskEdit* field : {xField, yField}) {
+    if (!NumberFromText(StripBlanks(field->Text()))) {
+      ShowInvalidNumberMessage(field);
       return false;
     }
   }

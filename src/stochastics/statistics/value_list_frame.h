@@ -90,8 +90,8 @@ QString ZeroInputText();
 // The text of a value-list line: what follows its first blank, trimmed; and its number.
 QString ValueLineText(const QString& line);
 std::optional<double> ValueLineNumber(const QString& line);
-// The pair typed into `xField` and `yField`, blanks removed; false after message 116 when a text is no
-// number, or after the field's rule when its mask made another number of what was typed.
+// The pair typed into `xField` and `yField`, blanks removed; false after the invalid-number message naming the
+// field when a text is no number, or after the field's rule when its mask made another number of what was typed.
 bool ReadValuePair(MaskEdit* xField, MaskEdit* yField, QString& x, QString& y);
 // Adds (replace 0) or rewrites (1) the list line of a number text; a text without a separator, as a
 // file may hold, is written with six decimals first.

@@ -28,6 +28,7 @@
 #include "core/edit_masks.h"
 #include "core/formula_text.h"
 #include "core/ini_access.h"
+#include "core/file_messages.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
@@ -391,7 +392,7 @@ void TForm125::FormCreate() {
   SetCaptionFor(FormulaLibraryFile);
   bool createFailed = false;
   openLibraryUnread_ = !ReadLibraryFilesCreatingMissing(FormulaLibraryFile, library_, &createFailed);
-  if (createFailed) ShowCatalogMessage(187, {QStringLiteral("writing"), QStringLiteral("written")}, MsgError);
+  if (createFailed) ShowFileNotSavedMessage(FormulaLibraryFile, false);
   FillLists();
   BuildRecentFileMenu();
   QString layoutText;
@@ -624,7 +625,7 @@ bool TForm125::WriteFormulaLibrary(const QString& Path) {
   const bool ok = WriteLibraryFiles(Path, library_);
   if (ok) PushRecentFile(Path);
   if (QAction* item = Item("M_Neu")) item->setEnabled(true);
-  if (!ok) ShowCatalogMessage(187, {QStringLiteral("writing"), QStringLiteral("written")}, MsgError);
+  if (!ok) ShowFileNotSavedMessage(Path, false);
   return ok;
 }
 

@@ -197,7 +197,7 @@ TEST_F(ConicSectionsTest, EdgeCasesOfTheAnalysisPosition) {
   {  // abs(x0) < a on the hyperbola.
     ConicInput in = Conic(1, kHyperbolaParametricSheet, 2, 1);
     const ConicResult r = Calc(At(in, 1));
-    EXPECT_EQ(T(r, "Lbl_Punkt1"), "Function not defined at x =  1");
+    EXPECT_EQ(T(r, "Lbl_Punkt1"), "Function not defined at x = 1");
     EXPECT_FALSE(V(r, "Lbl_Punkt2"));
     EXPECT_FALSE(V(r, "Label46"));
     EXPECT_TRUE(state_.pointsX.isEmpty());

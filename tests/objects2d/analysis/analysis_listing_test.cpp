@@ -102,7 +102,7 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        true,
        {"P1 (4.000/0.000)   P2 (0.000/0.000)   P3 (4.000/3.000)", "Angle of inclination  side a = P1-P2 = 0.000 °",
         "Angle of inclination  side b = P1-P3 = 90.000 °", "Angle of inclination  side c = P2-P3 = 36.870 °",
-        "Side lengths :  a = P1-P2 = 4.000  b  = P1-P3 = 3.000  c = P2-P3 = 5.000",
+        "Side lengths :  a = P1-P2 = 4.000  b = P1-P3 = 3.000  c = P2-P3 = 5.000",
         "Angle : alpha = 53.130 °  beta = 36.870 °  gamma = 90.000 °", "Medians : ma = 3.606  mb = 4.272  mc = 2.500",
         "Bisectors : ba = 3.354  bb = 4.216  bc = 2.424", "Altitudes : ha = 3.000  hb = 4.000  hc = 2.400",
         "Area A = 6.000  Perimeter p = 12.000  Inradius r = 1.000  Circumradius R = 2.500",
@@ -121,7 +121,7 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
          r.Set(TGerade::Y2, 5.0);
        },
        true,
-       {"P1 (1.000/1.000)   P2 (4.000/5.000)", "Length  a = P1-P2 = 5.000", "Angle of inclination alpha =  53.130 °"}},
+       {"P1 (1.000/1.000)   P2 (4.000/5.000)", "Length  a = P1-P2 = 5.000", "Angle of inclination alpha = 53.130 °"}},
       {"vertical arrow",
        Kind::PFE,
        [](ObjectRecord& r) {
@@ -132,7 +132,7 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        },
        true,
        {"P1 (2.000/-1.000)   P2 (2.000/6.000)", "Length straight line  a = P1-P2 = 7.000",
-        "Angle of inclination alpha =  90.000 °"}},
+        "Angle of inclination alpha = 90.000 °"}},
       {"falling arrow",
        Kind::PFE,
        [](ObjectRecord& r) {
@@ -141,13 +141,13 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        },
        true,
        {"P1 (0.000/0.000)   P2 (-3.000/3.000)", "Length straight line  a = P1-P2 = 4.243",
-        "Angle of inclination alpha =  -45.000 °"}},
+        "Angle of inclination alpha = -45.000 °"}},
       {"line segment",
        Kind::STR,
        [](ObjectRecord& r) { r.Set(TPfeil::Y2, 2.0); },
        true,
        {"A (0.000/0.000)   B (0.000/2.000)", "Length straight line  a = A-B = 2.000",
-        "Angle of inclination alpha =  90.000 °"}},
+        "Angle of inclination alpha = 90.000 °"}},
       {"point", Kind::PKT, [](ObjectRecord& r) { r.Set(TPunkt::X, 1.0); }, true, {"P (1.000/0.000)"}},
       {"circle",
        Kind::KRE,
@@ -499,9 +499,9 @@ TEST_F(AnalysisListingTest, RectangleSidesCarryAlongTheChain) {
                          "Relation points P1 (0.000/0.000)   P2 (4.000/2.000)",
                          "P1 (0.000/0.000)   P2 (4.000/2.000)   P3 (4.000/0.000)   P4 (0.000/2.000)",
                          "Self rotation angle alpha = 0.000 °",
-                         "Sides   a =  4.000  b =  2.000",
-                         "Diagonal length  e =  4.472",
-                         "Area A =  8.000  Perimeter p =  12.000",
+                         "Sides   a = 4.000  b = 2.000",
+                         "Diagonal length  e = 4.472",
+                         "Area A = 8.000  Perimeter p = 12.000",
                          "",
                          "",
                          "Operation :   Stretching at point P (0.000/0.000)  Stretch factor : 2.000",
@@ -512,9 +512,9 @@ TEST_F(AnalysisListingTest, RectangleSidesCarryAlongTheChain) {
                          "Relation points P1 (1.000/1.000)   P2 (2.000/2.000)",
                          "P1 (1.000/1.000)   P2 (2.000/2.000)   P3 (0.000/0.000)   P4 (0.000/0.000)",
                          "Self rotation angle alpha = 0.000 °",
-                         "Sides   a =  8.000  b =  4.000",
-                         "Diagonal length  e =  8.944",
-                         "Area A =  32.000  Perimeter p =  24.000",
+                         "Sides   a = 8.000  b = 4.000",
+                         "Diagonal length  e = 8.944",
+                         "Area A = 32.000  Perimeter p = 24.000",
                          "",
                          ""}));
   // Listed alone, a stretched rectangle's corners already hold its stretch; a negative factor stretches
@@ -527,10 +527,10 @@ TEST_F(AnalysisListingTest, RectangleSidesCarryAlongTheChain) {
         r.Set(TRechteck::SimilarityFactor, -2.0);
       },
       "DS", 0);
-  EXPECT_TRUE(ObjectLines(Kind::REC, 2, true).contains("Sides   a =  8.000  b =  4.000"));
+  EXPECT_TRUE(ObjectLines(Kind::REC, 2, true).contains("Sides   a = 8.000  b = 4.000"));
   EXPECT_EQ(AnalysisListing(Kind::REC, 2, true, true).mid(18),
-            QStringList({"Sides   a =  8.000  b =  4.000", "Diagonal length  e =  8.944",
-                         "Area A =  32.000  Perimeter p =  24.000", "", ""}));
+            QStringList({"Sides   a = 8.000  b = 4.000", "Diagonal length  e = 8.944",
+                         "Area A = 32.000  Perimeter p = 24.000", "", ""}));
 }
 
 // A thin triangle keeps its small angles and its area (references from mpmath): P1 (0/0), P2 (100/0),
@@ -566,7 +566,7 @@ TEST_F(AnalysisListingTest, AFlatTriangleLosesOnlyTheLinesWithoutAValue) {
   const qsizetype second = lines.indexOf("Object :  Triangle No. 1   (T-1)");
   ASSERT_GT(second, 0);
   const QStringList flat = lines.mid(0, second), proper = lines.mid(second);
-  EXPECT_TRUE(flat.contains("Side lengths :  a = P1-P2 = 2.000  b  = P1-P3 = 5.000  c = P2-P3 = 3.000"));
+  EXPECT_TRUE(flat.contains("Side lengths :  a = P1-P2 = 2.000  b = P1-P3 = 5.000  c = P2-P3 = 3.000"));
   EXPECT_TRUE(flat.contains("Angle : alpha = 0.000 °  beta = 180.000 °  gamma = 0.000 °"));
   EXPECT_TRUE(flat.contains("Altitudes : ha = 0.000  hb = 0.000  hc = 0.000"));
   for (const char* gone : {"Area A", "Incentre"}) EXPECT_FALSE(flat.join('\n').contains(gone)) << gone;

@@ -94,7 +94,7 @@ TEST_F(PlaneDetailsWindowTest, ExampleDetailsOfTheNormalFormShowsItsPlane) {
     EXPECT_EQ(PrintMode, 38);
   });
   w->Item("Beispiel6")->trigger();
-  EXPECT_EQ(seen, QStringList({"36.500", "d = 5.980", "2.000 * X -1.000 * Y + 12.000 * Z  = 73.000", "36.5",
+  EXPECT_EQ(seen, QStringList({"36.500", "d = 5.980", "2.000 * X -1.000 * Y + 12.000 * Z = 73.000", "36.5",
                                "d = 5.98039", "Lbl_Betrag_NormGraph"}));
   EXPECT_EQ(sheet.value("QRLabel21"), " Plane");
   EXPECT_TRUE(sheet.value("QRLabel73").endsWith("d = 5.980"));

@@ -34,10 +34,10 @@ struct ShownEquation {
   QString text;
 };
 
-// "2.000 * X -1.000 * Y + 12.000 * Z  = 73.000" and "6E-006" parts read back as numbers.
+// "2.000 * X -1.000 * Y + 12.000 * Z = 73.000" and "6E-006" parts read back as numbers.
 std::optional<ShownEquation> ReadEquation(const QString& text) {
   static const QRegularExpression form(QStringLiteral(
-      "^(\\S+) \\* X ([-+] ?)(\\S+) \\* Y ([-+] ?)(\\S+) \\* Z  = (\\S+)$"));
+      "^(\\S+) \\* X ([-+] ?)(\\S+) \\* Y ([-+] ?)(\\S+) \\* Z = (\\S+)$"));
   const QRegularExpressionMatch m = form.match(text);
   if (!m.hasMatch()) return std::nullopt;
   const auto number = [&](int sign, int i) {

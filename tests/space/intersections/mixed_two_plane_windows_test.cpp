@@ -273,10 +273,10 @@ TEST_F(MixedTwoPlaneWindowsTest, DetailsOfOnePlane) {
   second->Item("BesipielDetails1")->trigger();
   EXPECT_EQ(DetailsFirstPlane, 1);
   EXPECT_EQ(distance, "d = 2.449");
-  EXPECT_EQ(formula, "1.000 * X + 2.000 * Y + 1.000 * Z  = 6.000");
+  EXPECT_EQ(formula, "1.000 * X + 2.000 * Y + 1.000 * Z = 6.000");
   second->Item("DetailsEbeneE21")->trigger();
   EXPECT_EQ(DetailsFirstPlane, 0);
-  EXPECT_EQ(formula.toStdString(), "0.000 * X + 0.000 * Y -1.000 * Z  = 4.000");
+  EXPECT_EQ(formula.toStdString(), "0.000 * X + 0.000 * Y -1.000 * Z = 4.000");
   EXPECT_TRUE(Form65.isNull());
   EXPECT_TRUE(messages.Indices().isEmpty()) << messages.Texts().join("|").toStdString();
 }
@@ -345,8 +345,8 @@ TEST_F(MixedTwoPlaneWindowsTest, GraphOfTheFirstExampleWithValues) {
     ExpectCornersOnPlane(PlaneCornerX, PlaneCornerY, PlaneCornerZ, {1, 2, 1, 9});
     ExpectCornersOnPlane(SecondPlaneCornerX, SecondPlaneCornerY, SecondPlaneCornerZ, {1, 1, -4, -5});
     ASSERT_FALSE(Form65.isNull() || Form66.isNull());
-    EXPECT_EQ("P1: " + Form65->ValueLabel("Lbl_FormelGraph")->text(), "P1: 1 * X + 2 * Y + 1 * Z  = 9");
-    EXPECT_EQ("P2: " + Form65->ValueLabel("Lbl_FormelGraph2")->text(), "P2: 1 * X + 1 * Y -4 * Z  = -5");
+    EXPECT_EQ("P1: " + Form65->ValueLabel("Lbl_FormelGraph")->text(), "P1: 1 * X + 2 * Y + 1 * Z = 9");
+    EXPECT_EQ("P2: " + Form65->ValueLabel("Lbl_FormelGraph2")->text(), "P2: 1 * X + 1 * Y -4 * Z = -5");
     EXPECT_EQ("IA: " + Form66->Lbl_Winkel->text(), QString::fromUtf8("IA: 95.52183 °"));
     // The legend the viewer writes over the picture.
     {
@@ -356,7 +356,7 @@ TEST_F(MixedTwoPlaneWindowsTest, GraphOfTheFirstExampleWithValues) {
       DrawLegend(canvas);
       QStringList written;
       for (const testing_support::SceneText& t : *texts) written << t.text;
-      for (const char* expected : {"P1: 1 * X + 2 * Y + 1 * Z  = 9", "P2: 1 * X + 1 * Y -4 * Z  = -5", "IA: 95.52183 °"})
+      for (const char* expected : {"P1: 1 * X + 2 * Y + 1 * Z = 9", "P2: 1 * X + 1 * Y -4 * Z = -5", "IA: 95.52183 °"})
         EXPECT_TRUE(written.contains(QString::fromUtf8(expected))) << expected;
       SceneTextObserver() = {};
     }

@@ -232,12 +232,12 @@ TEST_F(TwoPlaneFormWindowsTest, AnUndefinedCoordinatePlaneIsRefusedByEveryComman
   w->Item("DetailsEbeneE21")->trigger();
   EXPECT_TRUE(messages.Indices().isEmpty());
   EXPECT_EQ(DetailsFirstPlane, 0);
-  EXPECT_EQ(formula, "1.000 * X + 2.000 * Y + 3.000 * Z  = 4.000");
+  EXPECT_EQ(formula, "1.000 * X + 2.000 * Y + 3.000 * Z = 4.000");
   messages.Answer({MrYes});  // the example replaces the typed planes
   w->Item("BesipielDetails1")->trigger();
   messages.Answer({});
   EXPECT_EQ(DetailsFirstPlane, 1);
-  EXPECT_EQ(formula, "1.000 * X + 2.000 * Y + 0.000 * Z  = 0.000");
+  EXPECT_EQ(formula, "1.000 * X + 2.000 * Y + 0.000 * Z = 0.000");
   EXPECT_TRUE(Form65.isNull());
 }
 
@@ -268,8 +268,8 @@ TEST_F(TwoPlaneFormWindowsTest, CoordinateFormGraphDrawsBothPlanesTheLineAndTheE
     ExpectCornersOn(SecondPlaneCornerX, SecondPlaneCornerY, SecondPlaneCornerZ, {0, 2, 8, -8});
     ASSERT_FALSE(Form65.isNull());
     const auto label = [](const char* name) { return Form65->ValueLabel(QString::fromLatin1(name))->text(); };
-    EXPECT_EQ("P1: " + label("Lbl_FormelGraph"), "P1: 1 * X + 2 * Y + 0 * Z  = 0");
-    EXPECT_EQ("P2: " + label("Lbl_FormelGraph2"), "P2: 0 * X + 2 * Y + 8 * Z  = -8");
+    EXPECT_EQ("P1: " + label("Lbl_FormelGraph"), "P1: 1 * X + 2 * Y + 0 * Z = 0");
+    EXPECT_EQ("P2: " + label("Lbl_FormelGraph2"), "P2: 0 * X + 2 * Y + 8 * Z = -8");
     EXPECT_EQ((QStringList{label("Lbl_NXGraph"), label("Lbl_NYGraph"), label("Lbl_NZGraph")}),
               (QStringList{"1", "2", "0"}));
     EXPECT_EQ((QStringList{label("Lbl_NXGraph2"), label("Lbl_NYGraph2"), label("Lbl_NZGraph2")}),

@@ -189,7 +189,7 @@ TEST_F(SphereWindowTest, ThePlaneOfNearlyCoplanarPointsHasNoRoundingRemainder) {
   });
   ClickThroughWindow(w->Btn_Zeigen);
   const QHash<QString, QString> expected = {
-      {"Lbl_Formel", "0.000 * X + 0.000 * Y + 49999.999 * Z  = 49.000"},
+      {"Lbl_Formel", "0.000 * X + 0.000 * Y + 49999.999 * Z = 49.000"},
       {"Lbl_SX", "No intersection point with x-axis"},
       {"Lbl_SY", "No intersection point with y-axis"},
       {"Lbl_SZ", "(0.000/0.000/0.00098)"},
@@ -602,7 +602,7 @@ TEST_F(SphereWindowTest, ThePlaneOfCloseSpheresHoldsToItsDigits) {
       form->close();
     });
     ClickThroughWindow(w->Btn_Zeigen);
-    static const QRegularExpression form(QStringLiteral("^(\\S+) \\* X \\+ 0\\.000 \\* Y \\+ 0\\.000 \\* Z  = (\\S+)$"));
+    static const QRegularExpression form(QStringLiteral("^(\\S+) \\* X \\+ 0\\.000 \\* Y \\+ 0\\.000 \\* Z = (\\S+)$"));
     const QRegularExpressionMatch m = form.match(formula);
     ASSERT_TRUE(m.hasMatch()) << formula.toStdString();
     const long double a = *ExtendedFromText(m.captured(1)), d = *ExtendedFromText(m.captured(2));

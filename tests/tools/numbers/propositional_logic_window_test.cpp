@@ -147,7 +147,7 @@ TEST_F(LogicWindowTest, ExampleAndPrintPreviewShowTheFormulaAndTheUsedColumns) {
   Form5->Item(QStringLiteral("Ausdrucken1"))->trigger();
   ASSERT_FALSE(doc.pages.empty());
   const ReportPage& page = doc.pages[0];
-  EXPECT_EQ(page.Find("QRLabel11")->text, "F = f(A,B,C,D,E) =  B+C/A#D%A");
+  EXPECT_EQ(page.Find("QRLabel11")->text, "F = f(A,B,C,D,E) = B+C/A#D%A");
   EXPECT_EQ(page.Count("QRLabel12"), 16);
   EXPECT_EQ(page.Count("QRLabel15"), 16);
   EXPECT_EQ(page.Count("QRLabel24"), 0);  // no E
