@@ -230,6 +230,22 @@ TEST_F(ScaleFrameTest, OwnAxesValuesEndLeftOfTheirTicks) {
   HypothesisTestGraph = 0;
 }
 
+// The axis letter h of the law of great numbers stands left of its axis line (column 12), clear of the line
+// and of the y values right of it.
+TEST_F(ScaleFrameTest, TheLetterHOfTheLawOfGreatNumbersStandsLeftOfItsAxis) {
+  LawOfGreatNumbersMode = 1;
+  ShowScaleValues = ShowScale = 1;
+  View(0, 500, -1, 1, 600, 400, true);
+  Draw();
+  const QRgb red = qRgb(255, 0, 0);
+  const QRect letter = Ink(image_, QRect(0, 48, 12, 20), red);
+  ASSERT_FALSE(letter.isEmpty());
+  EXPECT_LE(letter.right(), 10);
+  EXPECT_TRUE(Ink(image_, QRect(13, 48, kFrameLeft - 13, 20), red).isEmpty());
+  EXPECT_TRUE(Ink(image_, QRect(0, 48, 12, 20), kBlackRgb).isEmpty());
+  LawOfGreatNumbersMode = 0;
+}
+
 // A y axis on the frame's left edge (a view from x = 0) is drawn, and its inside values stand right of it
 // in the frame instead of left of it, cut at the layer's edge.
 TEST_F(ScaleFrameTest, InsideValuesOfAnAxisOnTheLeftEdgeStandRightOfIt) {

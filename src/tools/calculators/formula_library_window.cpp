@@ -497,17 +497,22 @@ void TForm125::FitValueList() {
   }
   const auto* grid = static_cast<QGridLayout*>(Gb_Rechts->layout());
   const QMargins margins = grid->contentsMargins();
-  const int inner = Gb_Rechts->contentsRect().width() - margins.left() - margins.right() - Lb_Variable->width() -
+  // From the group's fixed width, so that a group widened here is measured as it will be laid out.
+  const int frame = Gb_Rechts->width() - Gb_Rechts->contentsRect().width();
+  const int inner = Gb_Rechts->maximumWidth() - frame - margins.left() - margins.right() - Lb_Variable->maximumWidth() -
                     grid->horizontalSpacing();
   if (!Lb_Wert->isHidden()) {
     int room = inner;
-    if (!Lb_Variable_Text->isHidden()) room -= Lb_Variable_Text->width() + grid->horizontalSpacing();
+    if (!Lb_Variable_Text->isHidden()) room -= Lb_Variable_Text->maximumWidth() + grid->horizontalSpacing();
     const int needed = ListWidthForLines(Lb_Wert, library_.values);
     Lb_Wert->setFixedWidth(std::max(valueListWidth_, std::min(needed, room)));
-  } else if (!Lb_Variable_Text->isHidden()) {
-    // The texts alone beside the names: their list takes the room the values leave, as far as its longest text.
+  } else if (!Lb_Variable_Text->isHidden() && !Gb_Rechts->isHidden()) {
+    // The texts alone beside the names: their list takes the room the values leave, as far as its longest
+    // text (up to three times its designed width), the group growing where that room is too small.
     const int needed = ListWidthForTexts(Lb_Variable_Text, library_.texts);
-    Lb_Variable_Text->setFixedWidth(std::max(kTextListWidth, std::min(needed, inner)));
+    const int width = std::clamp(needed, kTextListWidth, 3 * kTextListWidth);
+    Lb_Variable_Text->setFixedWidth(width);
+    if (width > inner) Gb_Rechts->setFixedWidth(Gb_Rechts->maximumWidth() + width - inner);
   }
 }
 
