@@ -277,6 +277,31 @@ TEST_F(ScaleFrameTest, InsideValuesOfAnAxisOnTheLeftEdgeStandRightOfIt) {
   AxisNameY.clear();
 }
 
+// The y axis letter stands level with the arrow head, its ink ending above the head's base (row 20, 16 in a
+// demonstration), so a legend whose first row begins below the head leaves it whole.
+TEST_F(ScaleFrameTest, TheYAxisLetterStandsLevelWithTheArrowHead) {
+  ShowAxes2D = ShowAxisLabels = 1;
+  AxisNameY = QStringLiteral("Y");
+  View(0, 10, -3, 3, 400, 200);  // the y axis on column 45
+  for (const int demo : {0, 1}) {
+    SCOPED_TRACE(demo);
+    DemoActive = demo;
+    QImage axes(500, 260, kLayerFormat);
+    axes.fill(Qt::white);
+    {
+      Canvas canvas(&axes);
+      DrawCoordinateAxes(canvas);
+    }
+    const QRect letter = Ink(axes, QRect(50, 0, 30, 40), kBlueRgb);
+    ASSERT_FALSE(letter.isEmpty());
+    EXPECT_LT(letter.bottom(), 20 - 4 * demo);
+    EXPECT_GE(letter.top(), 0);
+  }
+  DemoActive = 0;
+  ShowAxes2D = ShowAxisLabels = 0;
+  AxisNameY.clear();
+}
+
 TEST_F(ScaleFrameTest, EqualScalingRowsDependOnTheScreenAndTheReducedFrame) {
   struct Case {
     QSize screen;
