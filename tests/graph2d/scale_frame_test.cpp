@@ -281,8 +281,11 @@ TEST_F(ScaleFrameTest, InsideValuesOfAnAxisOnTheLeftEdgeStandRightOfIt) {
 // demonstration), so a legend whose first row begins below the head leaves it whole.
 TEST_F(ScaleFrameTest, TheYAxisLetterStandsLevelWithTheArrowHead) {
   ShowAxes2D = ShowAxisLabels = 1;
+  ShowScale = 0;  // no ticks beside the axis
   AxisNameY = QStringLiteral("Y");
   View(0, 10, -3, 3, 400, 200);  // the y axis on column 45
+  WorldWidth = 10;  // as the frame sets them: the x axis on row 104, far below the letter
+  WorldHeight = 6;
   for (const int demo : {0, 1}) {
     SCOPED_TRACE(demo);
     DemoActive = demo;
@@ -290,9 +293,11 @@ TEST_F(ScaleFrameTest, TheYAxisLetterStandsLevelWithTheArrowHead) {
     axes.fill(Qt::white);
     {
       Canvas canvas(&axes);
+      canvas.Font = ProgramFont(QStringLiteral("Arial"), 11);  // the graph font of 8 points
       DrawCoordinateAxes(canvas);
     }
-    const QRect letter = Ink(axes, QRect(50, 0, 30, 40), kBlueRgb);
+    const int axis = int(std::lround(OriginX + 45));  // the letter begins 8 pixels right of it
+    const QRect letter = Ink(axes, QRect(axis + 5, 0, 30, 40), kBlueRgb);
     ASSERT_FALSE(letter.isEmpty());
     EXPECT_LT(letter.bottom(), 20 - 4 * demo);
     EXPECT_GE(letter.top(), 0);
