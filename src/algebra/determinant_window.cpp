@@ -151,6 +151,8 @@ void TForm82::OrderChanged(int value) {
   ShapeNumberGrid(
       StGd_Det, value, value, [](int c) { return QStringLiteral(" a %1").arg(c); },
       [](int r) { return IntegerText(r); });
+  // The window widens with the order: the row numbers and every column stay in sight.
+  StGd_Det->setMinimumWidth(std::max(400, GridWidthForColumns(StGd_Det)));
   ZeroNumberGrids({StGd_Det});
   SetControlsVisible(false, {Lbl_Det_Text, Lbl_Det_Text_2, Lbl_Wert});
   KeepCells();

@@ -1,6 +1,8 @@
 // The shared frame of the equation windows and the grid and file pieces of the matrix windows.
 #include "algebra/equation_grid.h"
 
+#include <QStyle>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QApplication>
@@ -65,6 +67,14 @@ StringGrid* CreateNumberGrid(QWidget* parent, const QString& name, int columnWid
   grid->setEditTriggers(grid->editTriggers() | QAbstractItemView::CurrentChanged);
   if (masked) grid->SetEditMask(NumberCellMask());
   return grid;
+}
+
+int GridWidthForColumns(const StringGrid* grid) {
+  if (!grid) return 0;
+  int width = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+  if (!grid->verticalHeader()->isHidden()) width += grid->verticalHeader()->width();
+  for (int c = 0; c < grid->columnCount(); ++c) width += grid->columnWidth(c);
+  return width;
 }
 
 int FirstValueColumn(const StringGrid* grid) { return grid ? grid->FixedCols() : 0; }

@@ -34,6 +34,9 @@ void ShapeNumberGrid(StringGrid* grid, int valueRows, int valueCols,
                      const std::function<QString(int)>& columnHeader,
                      const std::function<QString(int)>& rowHeader, bool headerColumn = true);
 
+// The width that shows every column of `grid` without a horizontal scroll bar, room for a vertical one kept.
+int GridWidthForColumns(const StringGrid* grid);
+
 // Value cells from row 1 and from the first value column.
 void AlignNumberGrids(const QList<StringGrid*>& grids);
 void ZeroNumberGrids(const QList<StringGrid*>& grids);

@@ -148,10 +148,7 @@ std::optional<QString> MatrixCellText(Extended x) {
   return QString(int(std::max<qsizetype>(0, 7 - separator)), u' ') + number;
 }
 
-QString ResultCellText(Extended c) {
-  if (c == 0) return QStringLiteral("   0   ") + DecimalSeparatorChar() + QStringLiteral("000");
-  return QStringLiteral("     ") + EightDigitNumberText(c);
-}
+QString ResultCellText(Extended c) { return QStringLiteral("     ") + EightDigitNumberText(c); }
 
 QString ExampleCellText(Extended x) { return QString(x < 0 ? 5 : 6, u' ') + EightDigitNumberText(x); }
 

@@ -44,8 +44,7 @@ Extended MatrixDeterminant(int n, const ExtendedMatrix& a);
 // value below -1000000, of 10000000 or more, or not finite.
 std::optional<QString> MatrixCellText(Extended x);
 
-// A cell of the result grid: "   0   ,000" for an exact 0, else five blanks and the number part of
-// MatrixCellText.
+// A cell of the result grid: five blanks and the number part of MatrixCellText, an exact 0 as well.
 QString ResultCellText(Extended c);
 
 // The number text of the matrix examples: five blanks before a negative value, six before the others.

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/analysis_graph_rows.h"
@@ -143,7 +144,9 @@ void TForm87::BuildControls() {
     for (const bool second : {false, true}) {
       auto* field = new MaskEdit(coefficients);
       field->setObjectName(QStringLiteral("Ed_%1_%2").arg(second ? u'B' : u'A').arg(k));
-      field->setFixedWidth(64);
+      // Wide enough for the mask's widest values, five digits or a sign and four before the point.
+      field->setFixedWidth(std::max(64, FieldWidthForTexts(field, {QStringLiteral("99999") + DecimalSeparatorChar() + "999",
+                                                                    QStringLiteral("-9999") + DecimalSeparatorChar() + "999"})));
       field->setAlignment(Qt::AlignRight);
       field->setAccessibleName(QStringLiteral("%1%2").arg(QChar(second ? u'b' : u'a')).arg(k));
       HintEmptyCountsAsZero({field});

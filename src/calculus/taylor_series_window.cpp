@@ -179,6 +179,12 @@ void TForm240::Btn_BerechnenClick() {
     return;
   }
   Memo1->clear();
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A refusal is one sentence: it wraps at the memo's edge, where the polynomials scroll.
+  const auto refuse = [this](const char* text) {
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->appendPlainText(QString::fromLatin1(text));
+  };
   // Where f has no derivative the series does not exist: say so instead of calling the formula too complex.
   RadianMode = 1;
   const SlopeEstimate slope = EstimateSlope(
@@ -189,13 +195,13 @@ void TForm240::Btn_BerechnenClick() {
       *x0Value);
   FormulaError = false;
   if (slope.kind != SlopeKind::Defined) {
-    Memo1->appendPlainText(QString::fromLatin1(slope.kind == SlopeKind::Undefined ? kTaylorUndefined : kTaylorNoSlope));
+    refuse(slope.kind == SlopeKind::Undefined ? kTaylorUndefined : kTaylorNoSlope);
     return;
   }
   // Formulas with these names are refused, where the series would exist.
   for (const char* refused : {"SEC", "CSC", "SQR", "LD"}) {
     if (formula.contains(QLatin1String(refused))) {
-      Memo1->appendPlainText(QString::fromLatin1(kTaylorRefusal));
+      refuse(kTaylorRefusal);
       calculationOk_ = false;
       return;
     }
@@ -209,7 +215,7 @@ void TForm240::Btn_BerechnenClick() {
     // The call has shown that the helper failed; the formula itself was not refused.
     if (answer.status == SymbolicStatus::HelperFailed) return;
     if (answer.result <= 0 || answer.status != SymbolicStatus::Ok || answer.text.trimmed().isEmpty()) {
-      Memo1->appendPlainText(QString::fromLatin1(kTaylorRefusal));
+      refuse(kTaylorRefusal);
       if (answer.status == SymbolicStatus::TooLong) ShowCatalogMessage(110);
       return;
     }

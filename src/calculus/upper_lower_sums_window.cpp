@@ -209,12 +209,15 @@ void TForm32::BuildControls() {
   auto* areaResultsLayout = new QVBoxLayout(areaResults);
   Lb_Ausgabe = SumsResultList(areaResults, "Lb_Ausgabe");
   {
-    // The area line's label passes the first tab stop: room for its value at the second one.
-    const QFontMetrics metrics(Lb_Ausgabe->font());
-    const int stop = std::max(1, 120 * metrics.averageCharWidth() / 4);
-    const int column = (metrics.horizontalAdvance(OrientedAreaLine(0).section(QLatin1Char('\t'), 0, 0)) / stop + 1) * stop;
-    const int chrome = 2 * Lb_Ausgabe->frameWidth() + Lb_Ausgabe->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
-    Lb_Ausgabe->setMinimumWidth(column + metrics.horizontalAdvance(QStringLiteral("-999999.999")) + chrome);
+    // Room for every line the area can show: divergent, a value of six digits not certain to its digits, and
+    // not defined; the values start one column after the label, which passes the first stop.
+    const QStringList lines = {OrientedAreaLine(0, IntegralState::Divergent),
+                               OrientedAreaLine(-119999.999L, IntegralState::Unsettled),
+                               OrientedAreaLines(0, IntegralState::Settled, QStringLiteral(" ")).value(0)};
+    Lb_Ausgabe->addItems(lines);
+    FitListTabWidth(Lb_Ausgabe, 120);
+    Lb_Ausgabe->setMinimumWidth(ListWidthForLines(Lb_Ausgabe, lines));
+    Lb_Ausgabe->clear();
   }
   areaResultsLayout->addWidget(Lb_Ausgabe);
   results->addWidget(areaResults, 1);

@@ -568,13 +568,17 @@ PrintModeRow ZerosPrintMode(int mode) {
   print.fill = [first](TForm21&) {
     if (!Form39) return;
     const QListWidget* list = first ? Form39->Lb_Links : Form39->Lb_Rechts;
+    // The number and x share the first column, x in the same place whatever the number's digits (the cell's
+    // font is fixed-pitch); a note goes whole into the second.
+    qsizetype numberWidth = 1;
+    for (int i = 0; i < list->count(); ++i) numberWidth = std::max(numberWidth, TabCut(list->item(i)->text(), 3).value(0).size());
+    const qsizetype xColumn = std::max<qsizetype>(11, numberWidth + 1);
     for (int i = 0; i < list->count(); ++i) {
       const QString line = list->item(i)->text();
       ReportList1 << line;
-      // The number and x share the first column; a note goes whole into the second.
       const QStringList parts = TabCut(line, 3);
       const bool numbered = !parts.value(1).isEmpty();
-      ReportList2 << (numbered ? parts.value(0) + QStringLiteral("          ") + parts.value(1) : QString());
+      ReportList2 << (numbered ? parts.value(0).leftJustified(xColumn) + parts.value(1) : QString());
       ReportList3 << parts.value(2);
     }
   };

@@ -131,7 +131,8 @@ void DrawCoordinateAxes(Canvas& c) {
     auto labels = [&] {
       if (!ShowAxisLabels) return;
       ArrowHead(c, QPoint(r, 5 - d), QPoint(r - 4, 20 - d), QPoint(r + 4, 20 - d));
-      AxisName(c, r + 8, 10 - d, AxisNameY);
+      // Level with the arrow head's tip, clear of a legend whose first text row begins below it.
+      AxisName(c, r + 8, 5 - d, AxisNameY);
     };
     if (!EqualScaling) {
       labels();

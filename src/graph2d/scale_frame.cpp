@@ -234,7 +234,8 @@ void FramePainter::OwnAxes(int i) {
     c_.Polygon(right);
     c_.Brush.Color = GraphBackColor;
     c_.Font = ProgramFont(QStringLiteral("Arial"), (14 * 96 + 36) / 72, true);
-    c_.TextOut(8, 50, QStringLiteral("h"));
+    // Left of the axis line, which runs at x = 12, and so clear of it and of the values right of it.
+    c_.TextOut(std::max(0, 12 - 2 - c_.TextWidth(QStringLiteral("h"))), 50, QStringLiteral("h"));
     c_.TextOut(W - 50, Y + 23, QStringLiteral("n"));
   } else {
     c_.Font = HypothesisTitleFont();

@@ -2,6 +2,9 @@
 #include "platform/mask_edit.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -665,6 +668,24 @@ void MaskEdit::dropEvent(QDropEvent* event) {
   setCursorPosition(cursorPositionAt(event->position().toPoint()));
   TypeText(event->mimeData()->text());
   event->acceptProposedAction();
+}
+
+int FieldWidthForTexts(const QLineEdit* field, const QStringList& texts) {
+  if (!field) return 0;
+  const QFontMetrics metrics(field->font());
+  int widest = 0;
+  for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+  // As QLineEdit sizes itself: its inner margin of 2 on each side, the text margins, then the style's frame;
+  // one pixel more for the cursor behind the last character.
+  const QMargins margins = field->textMargins() + field->contentsMargins();
+  const int inner = widest + 1 + 2 * 2 + margins.left() + margins.right();
+  QStyleOptionFrame option;
+  option.initFrom(field);
+  option.rect = field->rect();
+  option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  return field->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(inner, metrics.height()), field).width();
 }
 
 }  // namespace kv

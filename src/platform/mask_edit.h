@@ -153,4 +153,7 @@ class MaskEdit : public QLineEdit {
   int maskedMaxLength_ = 32767;  // the line edit's length limit, lifted while a typed text is held
 };
 
+// The width `field` needs to show each of `texts` whole in its font, with its frame and text margins.
+int FieldWidthForTexts(const QLineEdit* field, const QStringList& texts);
+
 }  // namespace kv

@@ -16,6 +16,11 @@ namespace {
 
 constexpr int kLineIndent = 3;  // from a line's left edge to its first character
 
+// A ruling line of dashes: drawn across the list as far as it reaches, it never widens the list.
+bool IsRuleLine(const QString& text) {
+  return text.size() >= 20 && std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'-'; });
+}
+
 int StopPixels(const QFontMetrics& metrics, int dialogUnits) {
   return std::max(1, dialogUnits * metrics.averageCharWidth() / 4);
 }
@@ -62,7 +67,9 @@ class ListTabStopDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     const QFontMetrics metrics(option.font);
-    const QStringList parts = index.data().toString().split(u'\t');
+    const QString text = index.data().toString();
+    if (IsRuleLine(text)) return QSize(0, size.height());
+    const QStringList parts = text.split(u'\t');
     const QList<int> starts = PartStarts(parts, metrics, StopPixels(metrics, units_));
     size.setWidth(kLineIndent + starts.last() + metrics.horizontalAdvance(parts.last()) + kLineIndent);
     return size;
@@ -123,6 +130,7 @@ int ListWidthForLines(const QListWidget* list, const QStringList& lines) {
   const int units = ListTabWidth(list);
   int widest = 0;
   for (const QString& line : lines) {
+    if (IsRuleLine(line)) continue;
     const QStringList parts = line.split(u'\t');
     const QList<int> starts = units > 0 ? PartStarts(parts, metrics, StopPixels(metrics, units)) : QList<int>{0};
     const int width = units > 0 ? starts.last() + metrics.horizontalAdvance(parts.last())

@@ -25,6 +25,7 @@
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
+#include "core/number_text.h"
 #include "core/formula.h"
 #include "core/install_once.h"
 #include "core/messages.h"
@@ -63,6 +64,13 @@ namespace {
 constexpr int kFourierHelp = 2730;
 constexpr int kFourierTabWidth = 90;  // dialog units between the columns of the result list
 constexpr double kTwoPiMark = 6.283185307179586;
+
+QString UndefinedLine(Extended x) { return QStringLiteral("Function not defined at x = ") + FixedText(x, 5); }
+const QString kNoValueLine = QStringLiteral("No Fourier series: f must have a value over the whole period 0 ... 2π");
+QString PoleLine(Extended x) {
+  return QStringLiteral("Pole at x = ") + FixedText(x, 5) + QStringLiteral(": the integrals are DIVERGENT");
+}
+const QString kNotIntegrableLine = QStringLiteral("No Fourier series: f must be integrable over the period 0 ... 2π");
 
 FourierLoopStep& LoopStep() {
   static FourierLoopStep step;
@@ -120,6 +128,14 @@ void TForm115::BuildControls() {
   Lb_Ausgabe->setObjectName(QStringLiteral("Lb_Ausgabe"));
   Lb_Ausgabe->setMinimumHeight(160);
   SetListTabWidth(Lb_Ausgabe, kFourierTabWidth);
+  {
+    // Room for every line the list can show: the widest coefficients with the note of a value that did not
+    // settle, and the refusals.
+    const QString wide = FixedText(-99999.99999L, 5, 14);
+    Lb_Ausgabe->setMinimumWidth(ListWidthForLines(
+        Lb_Ausgabe, {IntegerText(36) + u'\t' + wide + u'\t' + wide + QString::fromLatin1(kFourierUnsettledNote),
+                     UndefinedLine(-6.28319L), kNoValueLine, PoleLine(-6.28319L), kNotIntegrableLine}));
+  }
   auto* headings = new ListColumnHeadings(Lb_Ausgabe, {QStringLiteral("Coeff. No: (i)"), QStringLiteral("a[i]"),
                                                        QStringLiteral("b[i]")}, results);
   headings->setObjectName(QStringLiteral("Lb_Ausgabe_Headings"));
@@ -252,14 +268,14 @@ void TForm115::Button1Click(bool graph) {
   if (const std::optional<Extended> at = samples.UndefinedFrom()) {
     // Counting the missing values as 0 would give the series of another function.
     calculationRunning_ = false;
-    Lb_Ausgabe->addItem(QStringLiteral("Function not defined at x = ") + FixedText(*at, 5));
-    Lb_Ausgabe->addItem(QStringLiteral("No Fourier series: f must have a value over the whole period 0 ... 2π"));
+    Lb_Ausgabe->addItem(UndefinedLine(*at));
+    Lb_Ausgabe->addItem(kNoValueLine);
     return;
   }
   if (const std::optional<Extended> pole = samples.NonIntegrablePole()) {
     calculationRunning_ = false;
-    Lb_Ausgabe->addItem(QStringLiteral("Pole at x = ") + FixedText(*pole, 5) + QStringLiteral(": the integrals are DIVERGENT"));
-    Lb_Ausgabe->addItem(QStringLiteral("No Fourier series: f must be integrable over the period 0 ... 2π"));
+    Lb_Ausgabe->addItem(PoleLine(*pole));
+    Lb_Ausgabe->addItem(kNotIntegrableLine);
     return;
   }
   FourierTermCount = std::uint8_t(n);

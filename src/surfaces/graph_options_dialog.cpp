@@ -46,6 +46,7 @@ OptionsColourHook& ColourHookSlot() {
 
 constexpr int kHelpContext = 2010;
 constexpr int kObjectCaptionMargin = 10;  // from a colour button's edge to its caption
+constexpr int kSwatchGap = 6;              // from a colour button's right edge to its swatch
 
 bool Filled(const char* form) { return SceneTopicChecked(QString::fromLatin1(form), QStringLiteral("Chb_Fuellen")); }
 bool Checked(const char* form, const char* box) {
@@ -576,17 +577,25 @@ void TForm6::LayoutObjectGroup() {
       PanCol[std::size_t(i)]->setVisible(!caption.isNull());
       Btn_Objekt[std::size_t(i)]->setText(caption);
     }
-  // A caption wider than the designed 75 pixels widens its button within its column, so the text keeps
-  // room on both sides.
-  for (int i = 1; i <= 6; ++i) {
-    QPushButton* b = Btn_Objekt[std::size_t(i)];
-    const int room = i > 3 ? 101 : 110;
-    b->resize(std::clamp(b->fontMetrics().horizontalAdvance(b->text()) + 2 * kObjectCaptionMargin, 75, room),
-              b->height());
-  }
   Rb_EbeneMit->setVisible(hatching);
   Rb_EbeneOhne->setVisible(hatching);
   GB_Objekt->resize(width, GB_Objekt->height());
+  // A caption wider than the designed 75 pixels widens its button within its column, so the text keeps
+  // room on both sides; the colour swatch moves right to stay clear of it, up to the next column or the edge.
+  for (int i = 1; i <= 6; ++i) {
+    QPushButton* b = Btn_Objekt[std::size_t(i)];
+    QLabel* swatch = PanCol[std::size_t(i)];
+    const bool nextColumn = i <= 3 && !Btn_Objekt[std::size_t(i + 3)]->isHidden();
+    // A lone left column may widen its group as far as the two columns' width.
+    const int swatchRight = nextColumn ? Btn_Objekt[std::size_t(i + 3)]->x() - 4
+                                       : (i <= 3 ? std::max(241, GB_Objekt->width()) : GB_Objekt->width()) - 6;
+    const int room = swatchRight - swatch->width() - kSwatchGap - b->x();
+    const int needed = b->fontMetrics().horizontalAdvance(b->text()) + 2 * kObjectCaptionMargin;
+    b->resize(std::max(75, std::min(needed, room)), b->height());
+    swatch->move(std::max(i > 3 ? 220 : 97, b->x() + b->width() + kSwatchGap), swatch->y());
+    if (i <= 5 && !b->isHidden() && swatch->x() + swatch->width() + 6 > GB_Objekt->width())
+      GB_Objekt->resize(swatch->x() + swatch->width() + 6, GB_Objekt->height());
+  }
   QPushButton* b6 = Btn_Objekt[6];
   QLabel* p6 = PanCol[6];
   switch (sixth) {
@@ -601,7 +610,7 @@ void TForm6::LayoutObjectGroup() {
       break;
     case Sixth::BrushMoved:
       b6->move(Btn_Objekt[1]->x(), b6->y());
-      p6->move(PanCol[1]->x(), p6->y());
+      p6->move(std::max(PanCol[1]->x(), b6->x() + b6->width() + kSwatchGap), p6->y());
       [[fallthrough]];
     case Sixth::Brush:
       b6->show();

@@ -144,7 +144,9 @@ TEST_F(PointLocale, CellTextsFollowTheRangeTable) {
   for (const auto& c : cases) EXPECT_EQ(MatrixCellText(c.x), QString::fromLatin1(c.text)) << double(c.x);
   for (Extended x : {Extended(-1000000.5), Extended(10000000), Extended(9999999.9999999)})
     EXPECT_FALSE(MatrixCellText(x)) << double(x);
-  EXPECT_EQ(ResultCellText(0), QStringLiteral("   0   .000"));
+  // One format for every cell of a result: a zero beside 2.001000 reads 0.000000.
+  EXPECT_EQ(ResultCellText(0), QStringLiteral("     0.000000"));
+  EXPECT_EQ(ResultCellText(2.001L), QStringLiteral("     2.001000"));
   EXPECT_EQ(ResultCellText(-64), QStringLiteral("     -64.000000"));
   EXPECT_EQ(ExampleCellText(-3), QStringLiteral("     -3.000000"));
   EXPECT_EQ(ExampleCellText(5), QStringLiteral("      5.000000"));

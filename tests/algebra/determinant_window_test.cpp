@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTest>
 
 #include "algebra/determinant_window.h"
+#include "platform/string_grid.h"
 #include "reports/listing_sources.h"
 #include "support/algebra_window_test.h"
 #include "support/system_click.h"
@@ -42,6 +45,26 @@ TEST_F(DeterminantsWindowTest, ExamplesShowTheirValues) {
   EXPECT_FALSE(w->Lbl_Wert->isVisibleTo(w));
   w->Btn_Berechnen->click();
   EXPECT_EQ(w->Lbl_Wert->text(), QStringLiteral("0"));
+}
+
+// From order 5 on the window widens with the grid: the row numbers and every column up to the last stay in
+// sight, without a horizontal scroll bar.
+TEST_F(DeterminantsWindowTest, EveryColumnOfALargerOrderIsInSight) {
+  TForm82* w = OpenDeterminants();
+  ASSERT_NE(w, nullptr);
+  w->show();
+  for (int order = 4; order <= 10; ++order) {
+    SCOPED_TRACE(order);
+    QTest::keyClick(w->Sp_Anz_Unbekannt, Qt::Key_Up);
+    ASSERT_EQ(w->Sp_Anz_Unbekannt->value(), order);
+    QApplication::processEvents();
+    StringGrid* grid = w->StGd_Det;
+    ASSERT_EQ(grid->columnCount(), order + 1);
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(grid->columnViewportPosition(0), 0);
+    EXPECT_LE(grid->columnViewportPosition(order) + grid->columnWidth(order), grid->viewport()->width());
+    if (order == 5) EXPECT_EQ(Cell(grid, 5, 0), QStringLiteral(" a 5"));
+  }
 }
 
 TEST_F(DeterminantsWindowTest, FileOfTheSecondExample) {

@@ -172,6 +172,18 @@ TEST_F(IntegralWindowTest, TheFillBoxKeepsItsStateAcrossActivations) {
   EXPECT_EQ(FillSolids, 0);
 }
 
+// The ruling lines of dashes run across the list as far as it reaches: they give it no horizontal scroll bar.
+TEST_F(IntegralWindowTest, TheRulingLinesGiveTheListNoScrollBar) {
+  TForm90* w = Open();
+  w->show();
+  Limits("0", "1");
+  ClearAndType(w->Ed_Oben, "X");
+  Calculate();
+  ASSERT_TRUE(ListTexts(w->Lb_Ausgabe).contains(QString(171, u'-')));
+  EXPECT_EQ(testing_support::ListLinesCut(w->Lb_Ausgabe), QStringList());
+  EXPECT_EQ(w->Lb_Ausgabe->horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(IntegralWindowTest, CalculateListsTheQuantitiesOfOneFunction) {
   struct Case {
     const char* f;

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QFontMetrics>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -122,6 +125,28 @@ TEST_F(PolynomialFunctionsWindowTest, OpensEmptyWithTheBoxesAndGraphDisabled) {
   ClickThroughWindow(Form87->Ed_B(0));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), Form87->Ed_A(8));
+}
+
+// The widest values the mask takes, five digits or a sign and four before the point, are shown whole in
+// every coefficient field once typed and left: their width against the field's text room.
+TEST_F(PolynomialFunctionsWindowTest, TheWidestCoefficientsAreShownWhole) {
+  Open();
+  for (const char* wide : {"99999.999", "-9999.999"}) {
+    SCOPED_TRACE(wide);
+    for (const bool second : {false, true})
+      for (int power : {8, 0}) {
+        MaskEdit* field = second ? Form87->Ed_B(power) : Form87->Ed_A(power);
+        testing_support::TypeIntoField(field, wide, Form87->Btn_Berechnen);
+        EXPECT_EQ(StripBlanks(field->Text()), QString::fromLatin1(wide));
+        const int shown = QFontMetrics(field->font()).horizontalAdvance(field->text().trimmed());
+        // Qt's line edit: a frame and 2 pixels of margin on each side of the text.
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        EXPECT_LE(shown + 2 * 2, room.width()) << field->width();
+      }
+  }
 }
 
 TEST_F(PolynomialFunctionsWindowTest, TheNumericExamplesShowTheFourResults) {

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -285,6 +288,23 @@ TEST_F(TaylorWindowTest, NoSeriesWhereTheFunctionIsUndefinedOrHasNoSlope) {
     EXPECT_TRUE(sent_.isEmpty());
     EXPECT_EQ(MemoLines(Form240->Memo1), QStringList({c.line}));
   }
+}
+
+// The refusal is read whole: it wraps at the memo's edge instead of running under it; the polynomials that
+// follow again stay one line each, with the scroll bar.
+TEST_F(TaylorWindowTest, ARefusalWrapsInsideTheMemo) {
+  Enter("ABS(X)", "0");
+  ClickThroughWindow(Form240->Btn_Berechnen);
+  QPlainTextEdit* memo = Form240->Memo1;
+  ASSERT_EQ(MemoLines(memo), QStringList({kTaylorNoSlope}));
+  QApplication::processEvents();
+  ASSERT_GT(QFontMetrics(memo->font()).horizontalAdvance(kTaylorNoSlope), memo->viewport()->width());
+  EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(memo->document()->documentLayout()->blockBoundingRect(memo->document()->firstBlock()).height(),
+            1.5 * QFontMetrics(memo->font()).lineSpacing());
+  Enter("SIN(X)", "0");
+  ClickThroughWindow(Form240->Btn_Berechnen);
+  EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
 }
 
 // A polynomial too long for any formula field: the refusal line and the message that says why.

@@ -14,6 +14,7 @@
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/view_transform.h"
+#include "platform/tab_stop_list.h"
 #include "reports/report_engine.h"
 
 namespace kv {
@@ -92,6 +93,21 @@ TEST_F(SumsWindowTest, AStripWithAnUnboundedValueOrAnUndefinedPointSaysSo) {
   // The unbounded texts of O, M and D are shown whole, without a horizontal scroll bar.
   EXPECT_EQ(testing_support::ListLinesCut(Form32->Lb_Oben), QStringList());
   EXPECT_EQ(Form32->Lb_Oben->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(SumsWindowTest, ADivergentAreaIsShownWholeBesideItsLabel) {
+  OpenSums();
+  Sums("1/X^2", "0", "2", "4");
+  Click(Form32->Btn_Berechnen);
+  QListWidget* list = Form32->Lb_Ausgabe;
+  ASSERT_EQ(Lines(list), QStringList({" Oriented content of the area: \tDIVERGENT (infinite)"}));
+  EXPECT_EQ(testing_support::ListLinesCut(list), QStringList());
+  // Measured in the list's font: the label, then the value at the next tab stop, inside the viewport.
+  const QFontMetrics metrics(list->font());
+  const int valueX = ListColumnX(list, 1);
+  EXPECT_GT(valueX, metrics.horizontalAdvance(" Oriented content of the area: "));
+  EXPECT_LE(valueX + metrics.horizontalAdvance("DIVERGENT (infinite)"), list->viewport()->width());
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(SumsWindowTest, TheSumsTakeTheGreatestAndLeastValueInsideEachStrip) {

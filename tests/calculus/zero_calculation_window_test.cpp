@@ -1,3 +1,6 @@
+#include <QFontMetrics>
+#include <QFontInfo>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -385,6 +388,31 @@ TEST_F(ZerosWindowTest, PrintMethodSplitsTheLinesIntoNumberAndXAndTheYColumn) {
   ASSERT_GE(cells.size(), 2);
   EXPECT_EQ(cells[0], " 1          -2.000000");
   EXPECT_EQ(cells[1], " 2.000000");
+}
+
+// Rows 1 to 9 and from 10 on print x at the same place: the cell's font is fixed-pitch, so the x value starts
+// at the same character and the same pixel in every row.
+TEST_F(ZerosWindowTest, ThePrintKeepsTheXColumnInPlaceFromRowTenOn) {
+  Open();
+  Form39->Item("Bsp1_Num")->trigger();
+  const std::vector<ReportDocument> documents = Print("Verfahren21");
+  ASSERT_EQ(documents.size(), 1u);
+  QList<int> starts;
+  int rows = 0;
+  for (const ReportPage& page : documents[0].pages)
+    for (const PlacedText& t : page.texts) {
+      if (t.itemName != "QRLabel2" || t.text.trimmed().isEmpty()) continue;
+      const QString text = t.text;
+      const qsizetype number = text.indexOf(QRegularExpression("\\S"));
+      const qsizetype gap = text.indexOf(' ', number);
+      const qsizetype x = text.indexOf(QRegularExpression("\\S"), gap);
+      ASSERT_GT(x, 0) << text.toStdString();
+      ++rows;
+      EXPECT_TRUE(QFontInfo(t.font).fixedPitch());
+      starts << t.rect.left() + QFontMetrics(t.font).horizontalAdvance(text.left(x));
+    }
+  ASSERT_GE(rows, 10);
+  EXPECT_EQ(starts.count(starts.value(0)), starts.size()) << rows;
 }
 
 TEST_F(ZerosWindowTest, TheFirstGraphicalExampleMarksBrentsEstimates) {

@@ -230,6 +230,22 @@ TEST_F(ScaleFrameTest, OwnAxesValuesEndLeftOfTheirTicks) {
   HypothesisTestGraph = 0;
 }
 
+// The axis letter h of the law of great numbers stands left of its axis line (column 12), clear of the line
+// and of the y values right of it.
+TEST_F(ScaleFrameTest, TheLetterHOfTheLawOfGreatNumbersStandsLeftOfItsAxis) {
+  LawOfGreatNumbersMode = 1;
+  ShowScaleValues = ShowScale = 1;
+  View(0, 500, -1, 1, 600, 400, true);
+  Draw();
+  const QRgb red = qRgb(255, 0, 0);
+  const QRect letter = Ink(image_, QRect(0, 48, 12, 20), red);
+  ASSERT_FALSE(letter.isEmpty());
+  EXPECT_LE(letter.right(), 10);
+  EXPECT_TRUE(Ink(image_, QRect(13, 48, kFrameLeft - 13, 20), red).isEmpty());
+  EXPECT_TRUE(Ink(image_, QRect(0, 48, 12, 20), kBlackRgb).isEmpty());
+  LawOfGreatNumbersMode = 0;
+}
+
 // A y axis on the frame's left edge (a view from x = 0) is drawn, and its inside values stand right of it
 // in the frame instead of left of it, cut at the layer's edge.
 TEST_F(ScaleFrameTest, InsideValuesOfAnAxisOnTheLeftEdgeStandRightOfIt) {
@@ -257,6 +273,36 @@ TEST_F(ScaleFrameTest, InsideValuesOfAnAxisOnTheLeftEdgeStandRightOfIt) {
     DrawCoordinateAxes(canvas);
   }
   EXPECT_GE(CountInColumn(axes, 45, kBlueRgb), 200);
+  ShowAxes2D = ShowAxisLabels = 0;
+  AxisNameY.clear();
+}
+
+// The y axis letter stands level with the arrow head, its ink ending above the head's base (row 20, 16 in a
+// demonstration), so a legend whose first row begins below the head leaves it whole.
+TEST_F(ScaleFrameTest, TheYAxisLetterStandsLevelWithTheArrowHead) {
+  ShowAxes2D = ShowAxisLabels = 1;
+  ShowScale = 0;  // no ticks beside the axis
+  AxisNameY = QStringLiteral("Y");
+  View(0, 10, -3, 3, 400, 200);  // the y axis on column 45
+  WorldWidth = 10;  // as the frame sets them: the x axis on row 104, far below the letter
+  WorldHeight = 6;
+  for (const int demo : {0, 1}) {
+    SCOPED_TRACE(demo);
+    DemoActive = demo;
+    QImage axes(500, 260, kLayerFormat);
+    axes.fill(Qt::white);
+    {
+      Canvas canvas(&axes);
+      canvas.Font = ProgramFont(QStringLiteral("Arial"), 11);  // the graph font of 8 points
+      DrawCoordinateAxes(canvas);
+    }
+    const int axis = int(std::lround(OriginX + 45));  // the letter begins 8 pixels right of it
+    const QRect letter = Ink(axes, QRect(axis + 5, 0, 30, 40), kBlueRgb);
+    ASSERT_FALSE(letter.isEmpty());
+    EXPECT_LT(letter.bottom(), 20 - 4 * demo);
+    EXPECT_GE(letter.top(), 0);
+  }
+  DemoActive = 0;
   ShowAxes2D = ShowAxisLabels = 0;
   AxisNameY.clear();
 }

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QWindow>
@@ -20,6 +21,8 @@
 #include <functional>
 
 #include "core/decimal_separator.h"
+#include "plotting/fourier.h"
+#include "support/list_texts.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/formula.h"
@@ -667,6 +670,26 @@ TEST_F(FourierWindowTest, AFunctionUndefinedOnAStretchOfThePeriodHasNoSeries) {
   ASSERT_EQ(Form115->Lines().size(), 2);
   EXPECT_EQ(Form115->Lines()[0], "0\t0.22571\t");
   EXPECT_TRUE(Form115->Lines()[1].startsWith("1\t0.23748\t0.49567")) << Form115->Lines()[1].toStdString();
+}
+
+// Every line the list shows is read whole without scrolling: coefficients with the note of a value that did
+// not settle (the integrable pole of 1/SQRT(ABS(X-3))), and the refusals.
+TEST_F(FourierWindowTest, EveryLineFitsTheList) {
+  Open();
+  const struct {
+    const char* f;
+    bool unsettled;
+  } cases[] = {{"1/SQRT(ABS(X-3))", true}, {"LN(X-3)", false}, {"TAN(X)", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Input(c.f, "5");
+    ClickThroughWindow(Form115->Btn_Berechnen);
+    const QStringList lines = Form115->Lines();
+    ASSERT_GE(lines.size(), 2);
+    if (c.unsettled) EXPECT_TRUE(lines.filter(kFourierUnsettledNote).size() > 0) << lines.join('|').toStdString();
+    EXPECT_EQ(testing_support::ListLinesCut(Form115->Lb_Ausgabe), QStringList());
+    EXPECT_EQ(Form115->Lb_Ausgabe->horizontalScrollBar()->maximum(), 0);
+  }
 }
 
 TEST_F(FourierWindowTest, APoleWhereTheIntegralsDivergeHasNoSeries) {

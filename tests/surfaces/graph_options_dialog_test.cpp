@@ -236,7 +236,11 @@ TEST_F(DisplayOptionsWindowTest, ObjectGroupFollowsTheScene) {
     EXPECT_EQ(w.Btn_Objekt[2]->text(), "Dodecahedron");
     EXPECT_EQ(w.PanCol[1]->property("colour").toInt(), 11);
     EXPECT_EQ(w.PanCol[2]->property("colour").toInt(), 15);
-    EXPECT_EQ(w.GB_Objekt->width(), 129);
+    // One column of 129 pixels, widened so that "Dodecahedron" keeps its margins and its swatch stays beside it.
+    EXPECT_GT(w.GB_Objekt->width(), 129);
+    EXPECT_LT(w.GB_Objekt->width(), 241);
+    EXPECT_TRUE(w.GB_Objekt->rect().contains(w.PanCol[2]->geometry()));
+    EXPECT_GE(w.PanCol[2]->x(), w.Btn_Objekt[2]->geometry().right() + 3);
     nextColour_ = 99;
     QTest::mouseClick(w.Btn_Objekt[2], Qt::LeftButton);
     EXPECT_EQ(ObjectColour[5], 99);
@@ -294,6 +298,14 @@ TEST_F(DisplayOptionsWindowTest, ObjectButtonCaptionsKeepRoomOnBothSides) {
       EXPECT_TRUE(w.GB_Objekt->rect().contains(b->geometry()));
       for (const QRect& other : shown) EXPECT_FALSE(other.intersects(b->geometry()));
       shown << b->geometry();
+    }
+    // The colour swatches stand clear of every button, their own too, inside the group.
+    for (int i = 1; i <= 6; ++i) {
+      const QLabel* swatch = w.PanCol[std::size_t(i)];
+      if (!swatch->isVisible()) continue;
+      SCOPED_TRACE(i);
+      EXPECT_TRUE(w.GB_Objekt->rect().contains(swatch->geometry()));
+      for (const QRect& button : shown) EXPECT_FALSE(button.adjusted(0, 0, 2, 0).intersects(swatch->geometry()));
     }
     if (code == 114) {
       EXPECT_EQ(w.Btn_Objekt[2]->text(), "Brush colour");

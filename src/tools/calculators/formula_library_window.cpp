@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QStyle>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -77,6 +80,8 @@ struct LibraryLayout {
   std::initializer_list<LayoutWidth> widths;
   const char* valueHeading;  // Lbl_4's caption, or null to keep it
 };
+constexpr int kTextListWidth = 89;  // the designed width of the constants' text list
+
 const LibraryLayout& Layout(int n) {
   static const LibraryLayout layouts[7] = {
       {{"Gb_Rechts", "Lbl_2", "Lb_Formel_Text"}, {{"Gb_Links", 779}, {"Lb_Formel", 665}}, nullptr},
@@ -96,6 +101,19 @@ const LibraryLayout& Layout(int n) {
        "Value"},
   };
   return layouts[n];
+}
+
+// The width that shows each of `lines` whole in `list`, also with the bold measure its scroll extent takes.
+int ListWidthForTexts(const QListWidget* list, const QStringList& lines) {
+  QFont bold = list->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+  const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1) + 2;
+  return std::max(ListWidthForLines(list, lines),
+                  widest + margins + 2 * list->frameWidth() +
+                      list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
 }
 
 void FillBox(QListWidget* box, const QStringList& items) {
@@ -249,7 +267,7 @@ void TForm125::BuildControls() {
   Lb_Wert = listBox(Gb_Rechts, "Lb_Wert", true);
   Lb_Wert->setFixedWidth(105);
   Lb_Variable_Text = listBox(Gb_Rechts, "Lb_Variable_Text", true);
-  Lb_Variable_Text->setFixedWidth(89);
+  Lb_Variable_Text->setFixedWidth(kTextListWidth);
   right->addWidget(Lbl_3, 0, 0);
   right->addWidget(Lbl_4, 0, 1);
   right->addWidget(Lbl_5, 0, 2);
@@ -471,14 +489,32 @@ void TForm125::FillLists() {
 }
 
 void TForm125::FitValueList() {
-  if (Lb_Wert->isHidden()) return;
+  if (!Lb_Formel_Text->isHidden()) {
+    // Up to twice its designed width at most: a longer designation scrolls.
+    const int needed = ListWidthForTexts(Lb_Formel_Text, library_.designations);
+    const int width = std::clamp(needed, designationListWidth_, 2 * designationListWidth_);
+    Lb_Formel_Text->setFixedWidth(width);
+    Gb_Links->setFixedWidth(formulaGroupWidth_ + width - designationListWidth_);
+  }
   const auto* grid = static_cast<QGridLayout*>(Gb_Rechts->layout());
   const QMargins margins = grid->contentsMargins();
-  int room = Gb_Rechts->contentsRect().width() - margins.left() - margins.right() - Lb_Variable->width() -
-         grid->horizontalSpacing();
-  if (!Lb_Variable_Text->isHidden()) room -= Lb_Variable_Text->width() + grid->horizontalSpacing();
-  const int needed = ListWidthForLines(Lb_Wert, library_.values);
-  Lb_Wert->setFixedWidth(std::max(valueListWidth_, std::min(needed, room)));
+  // From the group's fixed width, so that a group widened here is measured as it will be laid out.
+  const int frame = Gb_Rechts->width() - Gb_Rechts->contentsRect().width();
+  const int inner = Gb_Rechts->maximumWidth() - frame - margins.left() - margins.right() - Lb_Variable->maximumWidth() -
+                    grid->horizontalSpacing();
+  if (!Lb_Wert->isHidden()) {
+    int room = inner;
+    if (!Lb_Variable_Text->isHidden()) room -= Lb_Variable_Text->maximumWidth() + grid->horizontalSpacing();
+    const int needed = ListWidthForLines(Lb_Wert, library_.values);
+    Lb_Wert->setFixedWidth(std::max(valueListWidth_, std::min(needed, room)));
+  } else if (!Lb_Variable_Text->isHidden() && !Gb_Rechts->isHidden()) {
+    // The texts alone beside the names: their list takes the room the values leave, as far as its longest
+    // text (up to three times its designed width), the group growing where that room is too small.
+    const int needed = ListWidthForTexts(Lb_Variable_Text, library_.texts);
+    const int width = std::clamp(needed, kTextListWidth, 3 * kTextListWidth);
+    Lb_Variable_Text->setFixedWidth(width);
+    if (width > inner) Gb_Rechts->setFixedWidth(Gb_Rechts->maximumWidth() + width - inner);
+  }
 }
 
 int TForm125::SelectedConstant() const {
@@ -572,11 +608,14 @@ void TForm125::ApplyLayout(int n) {
     if (auto* w = findChild<QWidget*>(QString::fromLatin1(name))) w->setVisible(false);
   Lbl_5->setVisible(false);
   Lb_Formel_Text->setFixedWidth(103);
+  Lb_Variable_Text->setFixedWidth(kTextListWidth);
   valueListWidth_ = 105;
   for (const LayoutWidth& width : layout.widths) {
     if (auto* w = findChild<QWidget*>(QString::fromLatin1(width.control))) w->setFixedWidth(width.width);
     if (qstrcmp(width.control, "Lb_Wert") == 0) valueListWidth_ = width.width;
   }
+  designationListWidth_ = Lb_Formel_Text->maximumWidth();
+  formulaGroupWidth_ = Gb_Links->maximumWidth();
   Lb_Wert->setFixedWidth(valueListWidth_);
   if (layout.valueHeading) Lbl_4->setText(QString::fromLatin1(layout.valueHeading));
   FitValueList();

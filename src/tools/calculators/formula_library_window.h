@@ -155,7 +155,9 @@ class TForm125 : public QWidget {
   void SetConstantCommandsEnabled(bool enabled);
   void SetCaptionFor(const QString& path);
   void UpdateScrollExtents();
-  // Widens the value list for its widest value into the room its layout leaves free in the group.
+  // Widens the value list for its widest value into the room its layout leaves free in the group (the text
+  // list for its longest text where the values are hidden), and the formulas' text list for its longest
+  // designation, the group growing with it.
   void FitValueList();
   void LoadExample(const FormulaLibraryData& example, const QString& file, const QString& name,
                    const QString& formula, QObject* sender);
@@ -169,6 +171,8 @@ class TForm125 : public QWidget {
 
   FormulaLibraryData library_;
   int valueListWidth_ = 105;  // the value list's width in the chosen layout
+  int designationListWidth_ = 103;  // the formulas' text list's and their group's widths in the chosen layout
+  int formulaGroupWidth_ = 465;
   // The lists do not hold the open library FormulaLibraryFile: it could not be read.
   bool openLibraryUnread_ = false;
   RecentLibraries recentFiles_;

@@ -1176,6 +1176,30 @@ TEST_F(FormulaLibraryWindowTest, DefiningOrChangingAConstantKeepsTheTypedFormula
 // column, the value list widens into the room the hidden text column leaves (1234567.890123 whole, not
 // 1234567.8901), and the chosen constant's value and designation wrap inside the group instead of
 // running out at the window's edge.
+// The text lists beside the formulas and the constants show the example's designations whole ("Velocity of
+// fall [m/s]") in every layout that shows them.
+TEST_F(FormulaLibraryWindowTest, TheTextListsShowTheExampleTextsWhole) {
+  TForm125* w = OpenPhysics();
+  for (int layout : {1, 3, 4, 5}) {
+    SCOPED_TRACE(layout);
+    {
+      ScopedModalHook modal([&](QWidget* shown) {
+        auto* dialog = qobject_cast<TForm128*>(shown);
+        ASSERT_NE(dialog, nullptr);
+        dialog->SelectOption(layout);
+        dialog->Btn_Ok->click();
+      });
+      w->Einstellungen1Click();
+    }
+    ASSERT_FALSE(w->Lb_Formel_Text->isHidden());
+    ASSERT_TRUE(ItemsOf(w->Lb_Formel_Text).contains("Velocity of fall [m/s]"));
+    EXPECT_EQ(testing_support::ListLinesCut(w->Lb_Formel_Text), QStringList());
+    if (!w->Lb_Variable_Text->isHidden() && !w->Gb_Rechts->isHidden())
+      EXPECT_EQ(testing_support::ListLinesCut(w->Lb_Variable_Text), QStringList());
+    EXPECT_LE(w->Lb_Formel_Text->geometry().right(), w->Gb_Links->contentsRect().right());
+  }
+}
+
 TEST_F(FormulaLibraryWindowTest, ALongValueAndDesignationAreShownWhole) {
   TForm125* w = OpenPhysics();
   {
