@@ -32,6 +32,9 @@ struct RevolutionResult {
   Extended momentX = 0, momentY = 0;  // not for the parametric form
   IntegralState volumeXState{}, volumeYState{}, length1State{}, length2State{}, areaState{}, momentXState{},
       momentYState{};
+  // The estimated errors of the explicit forms' quantities (-1 where none is known: the parametric form).
+  Extended volumeXError = -1, volumeYError = -1, length1Error = -1, length2Error = -1, areaError = -1,
+           momentXError = -1, momentYError = -1;
   // Not empty where a function is undefined on a stretch of the range: the second line names it and every
   // quantity reads kIntegralNotDefinedText.
   QString undefinedNote;
@@ -43,8 +46,10 @@ RevolutionResult CalculateRevolution(const RevolutionInput& input, const Calcula
                                      const FormulaValues& values = {});
 
 // A value after its tab: 3 fixed decimals with the locale's separator, "OVERFLOW" from 100000 on; a
-// divergent integral and a value not certain to its digits read as in the "Integrals" window.
-QString RevolutionValueText(Extended value, IntegralState state = IntegralState::Settled);
+// divergent integral, a value not certain to its digits and a small value whose error estimate leaves
+// it significant digits (V(x) of 0.001·X on 0 … 1 is 1.0472E-6, not 0.000) read as in the "Integrals"
+// window.
+QString RevolutionValueText(Extended value, IntegralState state = IntegralState::Settled, Extended error = -1);
 
 // The lines of the result list; `from` and `to` are the limit texts with their blanks removed.
 QStringList RevolutionResultLines(const RevolutionResult& result, const QString& from, const QString& to);

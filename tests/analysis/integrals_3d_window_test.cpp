@@ -191,8 +191,12 @@ TEST_F(IntegralWindowTest, CalculateListsTheQuantitiesOfOneFunction) {
   };
   const Case cases[] = {
       {"1", {"3.142", "0.000", "1.000", "6.283", "0.500", "0.500"}},
-      {"X", {"1.047", "1.047", "1.414", "4.443", "0.167", "0.333"}},
+      // M(x) = 1/6 and M(y) = 1/3 keep six digits where three decimals would keep three.
+      {"X", {"1.047", "1.047", "1.414", "4.443", "0.166667", "0.333333"}},
       {"-1", {"3.142", "0.000", "1.000", "6.283", "0.500", "-0.500"}},
+      // 0.001·X: V(x) = π·1E-6/3 = 1.0472E-6, V(y) = 0.0010472, A(x) = π·0.001·√(1.000001) = 0.00314159,
+      // M(x) = 1E-6/6, M(y) = 0.001/3 (sympy); three decimals showed 0.000, 0.001 and 0.003.
+      {"0.001*X", {"1.0472E-6", "0.0010472", "1.000", "0.00314159", "1.66667E-7", "0.000333333"}},
   };
   TForm90* w = Open();
   Limits("0", "1");
@@ -404,7 +408,7 @@ TEST_F(IntegralWindowTest, OnlyTheSecondOrBothFunctions) {
   EXPECT_EQ(Value(" Length of curve of function f1(x) s1: "), "1.000");
   EXPECT_EQ(Value(" Length of curve of function f2(x) s2: "), "1.414");
   EXPECT_EQ(Value(" Surface area of bodies A(x): "), "<none>");
-  EXPECT_EQ(Value(" First moment of mass M(x): "), "0.333");
+  EXPECT_EQ(Value(" First moment of mass M(x): "), "0.333333");
 }
 
 TEST_F(IntegralWindowTest, ParametricFormFillsAnEmptyFieldWithZero) {
