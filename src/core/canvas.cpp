@@ -457,6 +457,29 @@ QRect Canvas::TextOut(int x, int y, const QString& text) {
   return cell;
 }
 
+void Canvas::ClearCellForText(const QRect& cell) {
+  KeptTexts* kept = Kept();
+  if (!kept || cell.isEmpty()) return;
+  if (!painter_) {
+    if (kept->key != image_->cacheKey()) kept->texts.clear();
+    image_->bits();  // pixels of its own before they are written without a painter
+    kept->key = image_->cacheKey();
+  }
+  const QRect inImage = InImage(cell);
+  if (!inImage.isEmpty()) ClearTextBackground(*kept, inImage);
+}
+
+void Canvas::NoteWrittenText(const QRect& cell) {
+  const QRect shown = clip_ ? cell.intersected(*clip_) : cell;
+  if (shown.isEmpty()) return;
+  if (KeptTexts* kept = Kept()) {
+    const QRect inImage = InImage(cell);
+    if (!inImage.isEmpty()) KeepText(*kept, inImage);
+    if (!painter_) kept->key = image_->cacheKey();
+  }
+  if (CanvasTextCellObserver) CanvasTextCellObserver(*image_, shown.translated(origin_));
+}
+
 int Canvas::TextWidth(const QString& text) { return QFontMetrics(Font).horizontalAdvance(text); }
 
 int Canvas::TextHeight() { return QFontMetrics(Font).height(); }

@@ -90,6 +90,10 @@ class Canvas {
   void SetPixel(int x, int y, TColor colour);
   // Text with the top left of its cell at (x, y), in Font and FontColor; returns the cell.
   QRect TextOut(int x, int y, const QString& text);
+  // For texts a painter lays down itself rather than through TextOut (cells in canvas pixels): before them
+  // each cell is cleared of thin lines as TextOut's is, after them each is kept and noted as TextOut's is.
+  void ClearCellForText(const QRect& cell);
+  void NoteWrittenText(const QRect& cell);
   int TextWidth(const QString& text);
   int TextHeight();
 
