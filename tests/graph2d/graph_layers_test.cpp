@@ -447,7 +447,7 @@ TEST(GraphLayersTest, LinesOfTheSameLayerStopAtItsTexts) {
   EXPECT_EQ(count(cell, kBlue), 0);
   EXPECT_EQ(count(cell, kRed), 0);
   EXPECT_GT(count(cell, kGrey), 20);  // the disc stays under the text's first letters
-  EXPECT_EQ(ObjectLayer.pixel(cell.left() - 3, 25), ToQColor(kBlue).rgb());
+  EXPECT_EQ(ObjectLayer.pixel(5, 25), ToQColor(kBlue).rgb());  // left of the disc
   EXPECT_EQ(ObjectLayer.pixel(cell.right() + 3, 25), ToQColor(kBlue).rgb());
   EXPECT_GT(count(QRect(0, 0, 200, cell.top()), kRed), 0);
   EXPECT_GT(count(QRect(0, cell.bottom() + 1, 200, 60 - cell.bottom() - 1), kRed), 0);
