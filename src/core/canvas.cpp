@@ -1,5 +1,11 @@
 #include "core/canvas.h"
 
+#include <QRegion>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 namespace kv {
 
 namespace {
@@ -25,13 +31,128 @@ QPainter::CompositionMode CompositionFor(PenMode mode) {
 }  // namespace
 
 CanvasTextCellWatch CanvasTextCellObserver = nullptr;
+KeptTextsLookup CanvasKeptTexts = nullptr;
+
+namespace {
+
+// The device pixels of a logical rectangle: its edges times the ratio, halves up.
+QRect DeviceRect(const QRect& r, double ratio) {
+  if (ratio == 1) return r;
+  const auto at = [ratio](int v) { return int(std::floor(v * ratio + 0.5)); };
+  return QRect(QPoint(at(r.left()), at(r.top())), QPoint(at(r.right() + 1) - 1, at(r.bottom() + 1) - 1));
+}
+
+QImage CellPixels(const QImage& image, const QRect& cell) {
+  QImage pixels = image.copy(DeviceRect(cell, image.devicePixelRatio()));
+  pixels.setDevicePixelRatio(image.devicePixelRatio());
+  return pixels;
+}
+
+// Takes the thin lines (narrower than `k` device pixels: strokes of the usual pens, dashes, dots, other
+// texts' letters) out of the part `clear` of the image's device rectangle `cell`: each of their pixels takes
+// the colour of the fill or background around it, found from the neighbours outward; pixels of figures at
+// least k pixels across in both directions (a filled circle, a point's disc) stay as they are.
+void ClearThinLines(QImage& image, const QRect& cell, const QRegion& clear, int k, QRgb background) {
+  if (image.depth() != 32) return;
+  const QRect area = cell.adjusted(-k, -k, k, k).intersected(image.rect());
+  const int w = area.width(), h = area.height();
+  if (w <= 0 || h <= 0) return;
+  uchar* const bits = const_cast<uchar*>(std::as_const(image).constBits());  // the painter's own pixels
+  const qsizetype stride = image.bytesPerLine();
+  const auto at = [&](int x, int y) -> QRgb& {
+    return reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride)[area.left() + x];
+  };
+  std::vector<char> target(size_t(w) * h, 0);
+  bool any = false;
+  for (const QRect& part : clear) {
+    const QRect r = part.intersected(area).translated(-area.topLeft());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        target[size_t(y) * w + x] = 1;
+        any = any || (at(x, y) | 0xFF000000u) != (background | 0xFF000000u);
+      }
+  }
+  if (!any) return;
+  // A pixel is part of a figure when some k x k block of one colour holds it.
+  std::vector<int> run(size_t(w) * h);  // how many pixels from here rightwards share this one's colour
+  for (int y = 0; y < h; ++y)
+    for (int x = w; x-- > 0;)
+      run[size_t(y) * w + x] = x + 1 < w && at(x + 1, y) == at(x, y) ? run[size_t(y) * w + x + 1] + 1 : 1;
+  std::vector<char> known(size_t(w) * h, 0);
+  for (int y = 0; y + k <= h; ++y)
+    for (int x = 0; x + k <= w; ++x) {
+      bool block = true;
+      for (int row = y; row < y + k && block; ++row) block = run[size_t(row) * w + x] >= k && at(x, row) == at(x, y);
+      if (!block) continue;
+      for (int row = y; row < y + k; ++row) std::fill_n(known.begin() + qsizetype(row) * w + x, k, char(1));
+    }
+  std::vector<QRgb> colour(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) colour[size_t(y) * w + x] = at(x, y);
+  // The line pixels of the cell take the colour most of their known neighbours have, a ring at a time.
+  std::vector<size_t> open;
+  for (size_t i = 0; i < target.size(); ++i)
+    if (target[i] && !known[i]) open.push_back(i);
+  while (!open.empty()) {
+    std::vector<std::pair<size_t, QRgb>> settled;
+    std::vector<size_t> still;
+    for (size_t i : open) {
+      const int x = int(i % size_t(w)), y = int(i / size_t(w));
+      QRgb seen[4];
+      int count = 0;
+      const auto look = [&](int nx, int ny) {
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[size_t(ny) * w + nx]) return;
+        seen[count++] = colour[size_t(ny) * w + nx];
+      };
+      look(x - 1, y), look(x + 1, y), look(x, y - 1), look(x, y + 1);
+      if (count == 0) {
+        still.push_back(i);
+        continue;
+      }
+      QRgb best = seen[0];
+      int bestVotes = 0;
+      for (int a = 0; a < count; ++a) {
+        const int votes = int(std::count(seen, seen + count, seen[a]));
+        if (votes > bestVotes) bestVotes = votes, best = seen[a];
+      }
+      settled.push_back({i, best});
+    }
+    if (settled.empty()) {
+      for (size_t i : still) colour[i] = background | 0xFF000000u, known[i] = 1;
+      break;
+    }
+    for (const auto& [i, c] : settled) colour[i] = c, known[i] = 1;
+    open = std::move(still);
+  }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (target[size_t(y) * w + x]) at(x, y) = colour[size_t(y) * w + x] | 0xFF000000u;
+}
+
+QRect Spanned(int x1, int y1, int x2, int y2) {
+  // Far off the image the exact span does not matter; the clamp keeps the rectangle's arithmetic in range.
+  static constexpr int kFar = 1 << 28;
+  const auto c = [](int v) { return std::clamp(v, -kFar, kFar); };
+  return QRect(QPoint(std::min(c(x1), c(x2)), std::min(c(y1), c(y2))), QPoint(std::max(c(x1), c(x2)), std::max(c(y1), c(y2))));
+}
+
+QRect Spanned(std::span<const QPoint> points) {
+  if (points.empty()) return {};
+  QRect box = Spanned(points[0].x(), points[0].y(), points[0].x(), points[0].y());
+  for (const QPoint& p : points) box |= Spanned(p.x(), p.y(), p.x(), p.y());
+  return box;
+}
+
+}  // namespace
 
 Canvas::Canvas(QImage* image, QPoint origin) : image_(image), origin_(origin) {}
 
 Canvas::~Canvas() { End(); }
 
 void Canvas::End() {
+  const bool painted = painter_.has_value();
   painter_.reset();
+  if (KeptTexts* kept = painted ? Kept() : nullptr) kept->key = image_->cacheKey();
   applied_.valid = false;
   ForgetLines();
 }
@@ -39,6 +160,83 @@ void Canvas::End() {
 void Canvas::ForgetLines() {
   for (MadePen& entry : pens_) entry.lines.reset();
   ellipsesKept_ = 0;
+}
+
+KeptTexts* Canvas::Kept() const {
+  return CanvasKeptTexts && image_ && !image_->isNull() ? CanvasKeptTexts(*image_) : nullptr;
+}
+
+QRect Canvas::InImage(const QRect& canvasRect) const {
+  QRect r = clip_ ? canvasRect.intersected(*clip_) : canvasRect;
+  const QSize logical = (QSizeF(image_->size()) / image_->devicePixelRatio()).toSize();
+  return r.translated(origin_).intersected(QRect(QPoint(0, 0), logical));
+}
+
+QRect Canvas::PenReach(QRect box) const {
+  const int pad = std::max(Pen.Width, 1) + 1;
+  return box.adjusted(-pad, -pad, pad, pad);
+}
+
+void Canvas::ClearTextBackground(KeptTexts& kept, const QRect& cell) {
+  const double ratio = image_->devicePixelRatio();
+  QRegion clear(DeviceRect(cell, ratio));
+  for (const KeptText& text : kept.texts) clear -= DeviceRect(text.cell, ratio);  // an earlier text's letters stay
+  if (clear.isEmpty()) return;
+  ClearThinLines(*image_, DeviceRect(cell, ratio), clear, 3 * std::max(1, int(std::lround(ratio))),
+                 ToQColor(kept.background).rgb());
+}
+
+void Canvas::KeepText(KeptTexts& kept, const QRect& cell) {
+  bool known = false;
+  for (KeptText& text : kept.texts) {
+    if (!text.cell.intersects(cell)) continue;
+    text.pixels = CellPixels(*image_, text.cell);  // an overlapping text's letters become part of it
+    known = known || text.cell == cell;
+  }
+  if (!known) kept.texts.append({cell, CellPixels(*image_, cell)});
+}
+
+void Canvas::TakeBackTexts(const QRect& reach) {
+  KeptTexts* kept = Kept();
+  if (!kept || kept->texts.isEmpty() || !painter_) return;
+  const QRect area = InImage(reach);
+  if (area.isEmpty()) return;
+  bool saved = false;
+  for (const KeptText& text : kept->texts) {
+    const QRect part = text.cell.intersected(area);
+    if (part.isEmpty()) continue;
+    if (!saved) {
+      painter_->save();
+      painter_->setCompositionMode(QPainter::CompositionMode_Source);
+      saved = true;
+    }
+    painter_->drawImage(QRectF(part.translated(-origin_)), text.pixels,
+                        QRectF(DeviceRect(part.translated(-text.cell.topLeft()), text.pixels.devicePixelRatio())));
+  }
+  if (saved) painter_->restore();
+}
+
+void Canvas::CoverTexts(const QRect& area, bool wholeArea) {
+  KeptTexts* kept = Kept();
+  if (!kept || kept->texts.isEmpty()) return;
+  const QRect covered = InImage(area);
+  for (qsizetype i = kept->texts.size(); i-- > 0;) {
+    KeptText& text = kept->texts[i];
+    if (!text.cell.intersects(covered)) continue;
+    if (wholeArea && covered.contains(text.cell)) {
+      kept->texts.removeAt(i);
+    } else {
+      text.pixels = CellPixels(*image_, text.cell);
+    }
+  }
+}
+
+void Canvas::FigureDrawn(const QRect& box, bool rectangle) {
+  if (Brush.Style == GdiBrushStyle::Clear) {
+    TakeBackTexts(PenReach(box));
+  } else {
+    CoverTexts(PenReach(box), rectangle);
+  }
 }
 
 void Canvas::SetClipRect(std::optional<QRect> rect) {
@@ -118,6 +316,7 @@ const GdiEllipseSetup& Canvas::EllipseSetup(QPainter& p) {
 QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
   if (!image_ || image_->isNull()) return nullptr;
   if (!painter_) {
+    if (KeptTexts* kept = Kept(); kept && kept->key != image_->cacheKey()) kept->texts.clear();
     painter_.emplace(image_);
     painter_->translate(origin_);
     GdiPrepare(*painter_);
@@ -157,43 +356,69 @@ const GdiLineSetup& Canvas::LineSetup(QPainter& p) {
 }
 
 void Canvas::LineTo(int x, int y) {
-  if (QPainter* p = Prepared(true, false)) GdiLine(*p, LineSetup(*p), position_.x(), position_.y(), x, y);
+  if (QPainter* p = Prepared(true, false)) {
+    GdiLine(*p, LineSetup(*p), position_.x(), position_.y(), x, y);
+    TakeBackTexts(PenReach(Spanned(position_.x(), position_.y(), x, y)));
+  }
   position_ = QPoint(x, y);
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
-  if (QPainter* p = Prepared(true, true)) GdiRectangle(*p, x1, y1, x2, y2);
+  QPainter* p = Prepared(true, true);
+  if (!p) return;
+  GdiRectangle(*p, x1, y1, x2, y2);
+  const QRect box = Spanned(x1, y1, x2 - (x2 > x1 ? 1 : -1), y2 - (y2 > y1 ? 1 : -1));
+  FigureDrawn(box, true);
 }
 
 void Canvas::FillRect(const QRect& rect) {
   if (QPainter* p = Prepared(false, true)) {
     GdiFillRect(*p, rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(),
                 p->brush());
+    CoverTexts(rect.normalized(), true);
   }
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-  if (QPainter* p = Prepared(true, true)) GdiEllipse(*p, EllipseSetup(*p), x1, y1, x2, y2);
+  if (QPainter* p = Prepared(true, true)) {
+    GdiEllipse(*p, EllipseSetup(*p), x1, y1, x2, y2);
+    FigureDrawn(Spanned(x1, y1, x2, y2), false);
+  }
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  if (QPainter* p = Prepared(true, false)) GdiArc(*p, x1, y1, x2, y2, x3, y3, x4, y4);
+  if (QPainter* p = Prepared(true, false)) {
+    GdiArc(*p, x1, y1, x2, y2, x3, y3, x4, y4);
+    TakeBackTexts(PenReach(Spanned(x1, y1, x2, y2)));
+  }
 }
 
 void Canvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  if (QPainter* p = Prepared(true, true)) GdiPie(*p, x1, y1, x2, y2, x3, y3, x4, y4);
+  if (QPainter* p = Prepared(true, true)) {
+    GdiPie(*p, x1, y1, x2, y2, x3, y3, x4, y4);
+    FigureDrawn(Spanned(x1, y1, x2, y2), false);
+  }
 }
 
 void Canvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  if (QPainter* p = Prepared(true, true)) GdiChord(*p, x1, y1, x2, y2, x3, y3, x4, y4);
+  if (QPainter* p = Prepared(true, true)) {
+    GdiChord(*p, x1, y1, x2, y2, x3, y3, x4, y4);
+    FigureDrawn(Spanned(x1, y1, x2, y2), false);
+  }
 }
 
 void Canvas::Polygon(std::span<const QPoint> points) {
-  if (QPainter* p = Prepared(true, true)) GdiPolygon(*p, points);
+  if (QPainter* p = Prepared(true, true)) {
+    GdiPolygon(*p, points);
+    FigureDrawn(Spanned(points), false);
+  }
 }
 
 void Canvas::Polyline(std::span<const QPoint> points) {
-  if (QPainter* p = Prepared(true, false)) GdiPolyline(*p, LineSetup(*p), points);
+  if (QPainter* p = Prepared(true, false)) {
+    GdiPolyline(*p, LineSetup(*p), points);
+    TakeBackTexts(PenReach(Spanned(points)));
+  }
   if (!points.empty()) position_ = points.back();
 }
 
@@ -204,6 +429,7 @@ void Canvas::SetPixel(int x, int y, TColor colour) {
   p->setPen(ToQColor(colour));
   p->drawPoint(x, y);
   Forget();
+  TakeBackTexts(QRect(x, y, 1, 1));
 }
 
 QRect Canvas::TextOut(int x, int y, const QString& text) {
@@ -211,15 +437,47 @@ QRect Canvas::TextOut(int x, int y, const QString& text) {
   if (!p) return {};
   p->setFont(Font);
   p->setPen(ToQColor(FontColor));
+  KeptTexts* kept = text.isEmpty() ? nullptr : Kept();
+  QRect keptCell;
+  if (kept) {
+    const QFontMetrics metrics(Font);
+    keptCell = InImage(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()));
+    // An opaque text fills its cell itself; an XORed one is taken away again by its second drawing.
+    if (!keptCell.isEmpty() && TransparentText && Pen.Mode == PenMode::Copy) ClearTextBackground(*kept, keptCell);
+  }
   const QRect cell = GdiTextOut(*p, x, y, text,
                                 TransparentText ? GdiBackground::Transparent : GdiBackground::Opaque,
                                 ToQColor(Brush.Color));
   Forget();
+  if (kept && !keptCell.isEmpty()) KeepText(*kept, keptCell);
   if (CanvasTextCellObserver) {
     const QRect shown = clip_ ? cell.intersected(*clip_) : cell;
     if (!shown.isEmpty()) CanvasTextCellObserver(*image_, shown.translated(origin_));
   }
   return cell;
+}
+
+void Canvas::ClearCellForText(const QRect& cell) {
+  KeptTexts* kept = Kept();
+  if (!kept || cell.isEmpty()) return;
+  if (!painter_) {
+    if (kept->key != image_->cacheKey()) kept->texts.clear();
+    image_->bits();  // pixels of its own before they are written without a painter
+    kept->key = image_->cacheKey();
+  }
+  const QRect inImage = InImage(cell);
+  if (!inImage.isEmpty()) ClearTextBackground(*kept, inImage);
+}
+
+void Canvas::NoteWrittenText(const QRect& cell) {
+  const QRect shown = clip_ ? cell.intersected(*clip_) : cell;
+  if (shown.isEmpty()) return;
+  if (KeptTexts* kept = Kept()) {
+    const QRect inImage = InImage(cell);
+    if (!inImage.isEmpty()) KeepText(*kept, inImage);
+    if (!painter_) kept->key = image_->cacheKey();
+  }
+  if (CanvasTextCellObserver) CanvasTextCellObserver(*image_, shown.translated(origin_));
 }
 
 int Canvas::TextWidth(const QString& text) { return QFontMetrics(Font).horizontalAdvance(text); }
@@ -232,6 +490,7 @@ void Canvas::Draw(int x, int y, const QImage& source, QPoint sourceOrigin, QSize
   p->setCompositionMode(QPainter::CompositionMode_Source);
   p->drawImage(QPoint(x, y), source, QRect(sourceOrigin, size));
   Forget();
+  CoverTexts(QRect(QPoint(x, y), size), true);
 }
 
 }  // namespace kv

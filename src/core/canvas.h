@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -39,6 +40,26 @@ struct CanvasBrush {
 using CanvasTextCellWatch = void (*)(const QImage& image, const QRect& cell);
 extern CanvasTextCellWatch CanvasTextCellObserver;
 
+// The texts written into an image since it was last cleared, each with its cell and the cell's pixels as
+// the text left them (image pixels). Such an image keeps its texts clear of its own lines, so every label
+// stands on its own background cell: a text first takes the thin lines out of its cell (beside the cells
+// of earlier texts), leaving the fills and discs under it, and a line or an unfilled figure drawn later
+// into a cell is taken back there; a fill drawn later covers a text as it covers the picture.
+struct KeptText {
+  QRect cell;
+  QImage pixels;
+};
+struct KeptTexts {
+  QList<KeptText> texts;
+  TColor background = 0xFFFFFF;  // what the image was last cleared to
+  // The image's cache key when the last canvas on it ended: a canvas finding another forgets the texts,
+  // which something else may have drawn over.
+  qint64 key = 0;
+};
+// The list of an image that keeps one; empty (or null for the image): texts are kept nowhere.
+using KeptTextsLookup = KeptTexts* (*)(const QImage& image);
+extern KeptTextsLookup CanvasKeptTexts;
+
 class Canvas {
  public:
   // Draws into `image` with the canvas's (0, 0) at `origin` of the image. A null image draws nothing.
@@ -69,6 +90,10 @@ class Canvas {
   void SetPixel(int x, int y, TColor colour);
   // Text with the top left of its cell at (x, y), in Font and FontColor; returns the cell.
   QRect TextOut(int x, int y, const QString& text);
+  // For texts a painter lays down itself rather than through TextOut (cells in canvas pixels): before them
+  // each cell is cleared of thin lines as TextOut's is, after them each is kept and noted as TextOut's is.
+  void ClearCellForText(const QRect& cell);
+  void NoteWrittenText(const QRect& cell);
   int TextWidth(const QString& text);
   int TextHeight();
 
@@ -129,6 +154,19 @@ class Canvas {
   const QBrush& BrushEntry();
   const GdiEllipseSetup& EllipseSetup(QPainter& p);
   void ForgetLines();
+  // The kept texts (see KeptTexts) of the image; null when it keeps none.
+  KeptTexts* Kept() const;
+  QRect InImage(const QRect& canvasRect) const;  // clipped to the clip and the image
+  void ClearTextBackground(KeptTexts& kept, const QRect& cell);
+  void KeepText(KeptTexts& kept, const QRect& cell);
+  // After a line or figure that may have reached `reach` (canvas pixels): the texts' cells as they were.
+  void TakeBackTexts(const QRect& reach);
+  // After a fill or a copy over `area` (canvas pixels): the texts' cells keep what it left there; a text the
+  // whole area of a rectangle covers is gone.
+  void CoverTexts(const QRect& area, bool wholeArea);
+  // After a figure inside `box`: its outline alone is taken back from the texts' cells, a filled one covers them.
+  void FigureDrawn(const QRect& box, bool rectangle);
+  QRect PenReach(QRect box) const;
 };
 
 }  // namespace kv

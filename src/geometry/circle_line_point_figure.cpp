@@ -306,9 +306,11 @@ class DemoFigure {
 
 using conic_text::Trimmed;
 
-// A coefficient joined to the term before it: its own minus, or a "+".
-QString Signed(const QString& text) {
-  return text.trimmed().startsWith(u'-') ? Trimmed(text) : QLatin1Char('+') + Trimmed(text);
+// A coefficient as the next term of a sum, with a blank either side of its sign: " - 5.18", " + 2".
+QString Term(const QString& text) {
+  const QString number = Trimmed(text);
+  if (number.startsWith(u'-')) return QStringLiteral(" - ") + number.mid(1);
+  return QStringLiteral(" + ") + (number.startsWith(u'+') ? number.mid(1) : number);
 }
 
 }  // namespace
@@ -324,7 +326,7 @@ void DrawCircleLinePointDemo(Canvas& canvas, const DemoCircleInput& input, const
 QList<CircleLegendRow> CircleLinePointLegendRows(const CircleLegendInput& in) {
   using F = CirclePointField;
   const auto t = [&in](F f) { return Trimmed(in.texts[Slot(f)]); };
-  const auto s = [&in](F f) { return Signed(in.texts[Slot(f)]); };
+  const auto s = [&in](F f) { return Term(in.texts[Slot(f)]); };
   QList<CircleLegendRow> rows;
   int n = 0;
   int entry = 1;
@@ -340,7 +342,7 @@ QList<CircleLegendRow> CircleLinePointLegendRows(const CircleLegendInput& in) {
   add(LegendKey::Circle, {in.circle2 ? QStringLiteral("Circle 1") : QStringLiteral("Circle")});
   if (in.values) {
     const QString c = in.circle2 ? QStringLiteral("C1") : QStringLiteral("C");
-    next({(in.circle2 ? QStringLiteral("C1: X^2+Y^2") : QStringLiteral("C : X^2+Y^2")) + s(F::Ed_Vek_X) +
+    next({(in.circle2 ? QStringLiteral("C1: X^2 + Y^2") : QStringLiteral("C : X^2 + Y^2")) + s(F::Ed_Vek_X) +
           QStringLiteral("*X") + s(F::Ed_Vek_Y) + QStringLiteral("*Y") + s(F::Ed_Vek_Zahl) + QStringLiteral(" = 0")});
     next({c + QStringLiteral(": (X - (") + t(F::Ed_Koord_X) + QLatin1Char('|') + t(F::Ed_Koord_Y) +
           QStringLiteral("))^2 = ") + t(F::Ed_Koord_Rad)});

@@ -145,6 +145,7 @@ struct TextCells {
   QList<QRect> cells;
   QList<QImage> pixels;  // CompositeLayer's: each cell as the composition left it
   QList<qint64> sourceKeys;  // of the text layers that gave those pixels
+  KeptTexts kept;  // the text layers': each text's own cell, kept clear of the layer's lines
 };
 // The three text layers, and SavedLayer and CompositeLayer, which keep the cells of the picture composed
 // into them.
@@ -168,6 +169,12 @@ void ForgetCells(TextCells& list) {
   list.cells.clear();
   list.pixels.clear();
   list.sourceKeys.clear();
+  list.kept.texts.clear();
+}
+
+// The kept texts a write over `written` leaves stale.
+void ForgetKeptIn(TextCells& list, const QRect& written) {
+  list.kept.texts.removeIf([&](const KeptText& text) { return text.cell.intersects(written); });
 }
 
 void AddTextCell(TextCells& list, const QRect& cell) {
@@ -181,6 +188,7 @@ void AddTextCell(TextCells& list, const QRect& cell) {
 
 // The cells under `written` forgotten, with the composition's pixels of each.
 void RemoveCellsIn(TextCells& list, const QRect& written) {
+  ForgetKeptIn(list, written);
   const bool withPixels = list.pixels.size() == list.cells.size();
   for (qsizetype i = list.cells.size(); i-- > 0;) {
     if (!list.cells[i].intersects(written)) continue;
@@ -189,10 +197,35 @@ void RemoveCellsIn(TextCells& list, const QRect& written) {
   }
 }
 
+bool IsTextLayer(const QImage& image) {
+  return &image == &ObjectLayer || &image == DemoTextLayer.get() || &image == LegendLayer.get();
+}
+
+KeptTexts* KeptTextsOf(const QImage& image) {
+  if (!IsTextLayer(image)) return nullptr;
+  TextCells* list = TextCellListOf(image);
+  return list ? &list->kept : nullptr;
+}
+
 void NoteTextCell(const QImage& image, const QRect& cell) {
   if (&image == &SavedLayer) return;  // a running demonstration's canvas is not cleared between its frames
+  TextCells* list = TextCellListOf(image);
+  if (!list) return;
   // A margin above and below the cell, so the ends of ticks stop short of the letters too.
-  if (TextCells* list = TextCellListOf(image)) AddTextCell(*list, cell.adjusted(0, -3, 0, 3));
+  constexpr int kMargin = 3;
+  AddTextCell(*list, cell.adjusted(0, -kMargin, 0, kMargin));
+  // Texts set side by side as the pieces of one line (a formula's terms, fractions and exponents) are one
+  // line: the gap between two pieces less than half a line apart is a cell of its own.
+  for (const KeptText& other : list->kept.texts) {
+    const QRect& o = other.cell;
+    if (o == cell || o.bottom() < cell.top() || o.top() > cell.bottom()) continue;
+    const QRect& left = o.right() < cell.left() ? o : cell;
+    const QRect& right = &left == &o ? cell : o;
+    const int gap = right.left() - left.right() - 1;
+    if (gap <= 0 || gap > std::min(o.height(), cell.height()) / 2) continue;
+    AddTextCell(*list, QRect(QPoint(left.right() + 1, std::min(o.top(), cell.top()) - kMargin),
+                             QPoint(right.left() - 1, std::max(o.bottom(), cell.bottom()) + kMargin)));
+  }
 }
 
 // The cells of `source` taken from `sourceOrigin` (`size`) and placed at `destOrigin` of `dest`; a copy
@@ -202,6 +235,7 @@ void CarryTextCells(QImage& dest, QPoint destOrigin, const QImage& source, QPoin
   if (!list) return;
   const QRect written = QRect(destOrigin, size).intersected(QRect(QPoint(0, 0), LayerSize(dest)));
   if (copy) RemoveCellsIn(*list, written);
+  else ForgetKeptIn(*list, written);
   if (const TextCells* from = TextCellListOf(source); from && from != list)
     for (const QRect& cell : from->cells)
       AddTextCell(*list, cell.translated(destOrigin - sourceOrigin).intersected(written));
@@ -209,6 +243,7 @@ void CarryTextCells(QImage& dest, QPoint destOrigin, const QImage& source, QPoin
 
 [[maybe_unused]] const bool textCellsWatched = [] {
   CanvasTextCellObserver = NoteTextCell;
+  CanvasKeptTexts = KeptTextsOf;
   return true;
 }();
 
@@ -224,7 +259,10 @@ void ForgetTextCells() {
 }
 
 void ClearLayer(QImage& layer, TColor colour) {
-  if (TextCells* list = TextCellListOf(layer)) ForgetCells(*list);
+  if (TextCells* list = TextCellListOf(layer)) {
+    ForgetCells(*list);
+    list->kept.background = colour;
+  }
   if (layer.isNull()) return;
   const QRgb value = ToQColor(colour).rgb();
   if (layer.format() != kLayerFormat) {

@@ -1,5 +1,6 @@
 #include "objects2d/object_drawing.h"
 
+#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
@@ -592,6 +593,14 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
   static LabelTexts texts;
   static LabelGlyphCache glyphCache;
   canvas.End();
+  // Each label stands on its own cell, as a text the canvas writes does.
+  const QFontMetrics metrics(canvas.Font);
+  std::vector<QRect> cells(labels.size());
+  for (size_t k = 0; k < labels.size(); ++k) {
+    if (labels[k].text.isEmpty() || FarOff(labels[k])) continue;
+    cells[k] = QRect(labels[k].x + 4, labels[k].y - 8, metrics.horizontalAdvance(labels[k].text), metrics.height());
+    canvas.ClearCellForText(cells[k]);
+  }
   const QImage::Format format = image->format();
   const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
   QRect allowed = image->rect().translated(-canvas.Origin());
@@ -661,7 +670,10 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
     }
     painter->drawStaticText(QPoint(label.x + 4, label.y - 8), texts.Get(label.text, canvas.Font));
   }
+  painter.reset();
   glyphCache.EndRepaint(looked);
+  for (const QRect& cell : cells)
+    if (!cell.isEmpty()) canvas.NoteWrittenText(cell);
 }
 
 }  // namespace

@@ -171,7 +171,10 @@ int ShowMessageBox(const MessageBoxRequest& request) {
   QMessageBox box(IconOf(request.type), MessageTitle(request.type), request.text, QMessageBox::NoButton,
                   MessageBoxParent());
   box.setTextFormat(Qt::PlainText);  // a message naming "<Date from>" or a typed "<b>" shows it as it is
-  const QFont font = ProgramFont(QStringLiteral("Arial"), 14, true);
+  QFont font = ProgramFont(QStringLiteral("Arial"), 14, true);
+  // Hinted to whole-pixel advances: on the unhinted ones the bold face of this size runs letters into each
+  // other ("f(x,y)" read "f|x,y|", "ti" one glyph).
+  font.setHintingPreference(QFont::PreferFullHinting);
   box.setFont(font);
   QList<std::pair<QAbstractButton*, int>> results;
   for (const ButtonRow& row : kButtons) {

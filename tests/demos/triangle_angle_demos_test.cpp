@@ -186,7 +186,9 @@ TEST_F(TriangleAngleTest, ParallelsWithCAboveA) {
   // Both extensions of AC are vertical: above C and below A.
   const QRect aboveC(DemoSx(-6), DemoSy(11.8), 1, DemoSy(8.2) - DemoSy(11.8));
   const QRect belowA(DemoSx(-6), DemoSy(-0.2), 1, DemoSy(-3.8) - DemoSy(-0.2));
-  EXPECT_GE(ColourCount(ObjectLayer, aboveC, clBlack), aboveC.height() - 2);
+  int underText = 0;  // the line stops at the label of C
+  for (int y = aboveC.top(); y <= aboveC.bottom(); ++y) underText += testing_support::UnderText(ObjectLayer, QPoint(aboveC.left(), y), 0);
+  EXPECT_GE(ColourCount(ObjectLayer, aboveC, clBlack) + underText, aboveC.height() - 2);
   EXPECT_GE(ColourCount(ObjectLayer, belowA, clBlack), belowA.height() - 2);
 }
 

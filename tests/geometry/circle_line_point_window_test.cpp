@@ -319,8 +319,11 @@ TEST_F(CircleLinePointWindowTest, TheLegendRowsFollowTheBoxes) {
   in.texts[Slot(F::Ed_Vek_Zahl)] = "  0.000";
   QList<CircleLegendRow> rows = CircleLinePointLegendRows(in);
   ASSERT_GE(rows.size(), 2);
-  EXPECT_EQ(rows[1].pieces.first(), "C : X^2+Y^2-4*X+2*Y+0 = 0");
+  EXPECT_EQ(rows[1].pieces.first(), "C : X^2 + Y^2 - 4*X + 2*Y + 0 = 0");
   EXPECT_EQ(rows[1].y, 25);
+  // Each sign stands apart from the terms on both sides, as in the program's other equations.
+  in.texts[Slot(F::Ed_Vek_Zahl)] = " -5.18";
+  EXPECT_EQ(CircleLinePointLegendRows(in)[1].pieces.first(), "C : X^2 + Y^2 - 4*X + 2*Y - 5.18 = 0");
 
   in.circle2 = true;
   in.chordale = true;
@@ -332,7 +335,7 @@ TEST_F(CircleLinePointWindowTest, TheLegendRowsFollowTheBoxes) {
   QStringList texts;
   for (const CircleLegendRow& r : rows) texts << r.pieces.join(QString());
   EXPECT_EQ(texts.first(), "Circle 1");
-  EXPECT_TRUE(texts[1].startsWith("C1: X^2+Y^2"));
+  EXPECT_TRUE(texts[1].startsWith("C1: X^2 + Y^2"));
   EXPECT_TRUE(texts[2].startsWith("C1: (X - ("));
   EXPECT_EQ(texts.count("Straight line"), 1);
   EXPECT_TRUE(texts.contains(QString::fromUtf8("s: (|) +   \u03bb *(|)")));
@@ -443,7 +446,7 @@ TEST_F(CircleLinePointWindowTest, TheSheetPrintsItsSectionsAndTheResults) {
   Form97->Item("Beispiel1N")->trigger();
   sheet = Sheet();
   EXPECT_EQ(sheet.value("QRLabel18"), "3-Point-Form :   A (0.000/0.000)  B (-2.000/0.000)  C (2.000/-1.000)");
-  EXPECT_EQ(sheet.value("QRLabel19"), "Cartesian form :   X^2 + Y^2 +2.000*X +9.000*Y +0.000 = 0");
+  EXPECT_EQ(sheet.value("QRLabel19"), "Cartesian form :   X^2 + Y^2 + 2.000*X + 9.000*Y + 0.000 = 0");
   EXPECT_EQ(sheet.value("QRLabel58"), "Point lies outside");
   EXPECT_TRUE(sheet.value("QRLabel59").startsWith("Tangents through P :   "));
 

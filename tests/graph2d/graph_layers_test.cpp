@@ -415,6 +415,79 @@ TEST(GraphLayersTest, TextCellsHideTheLinesOfLowerLayers) {
   ContentLayer = ObjectLayer = CompositeLayer = PaintBoxSurface = QImage();
 }
 
+// The lines a painter draws into the object layer stop at its own texts' cells, drawn before the text or
+// after it; a disc under a text stays, and a text drawn over by a fill is covered.
+TEST(GraphLayersTest, LinesOfTheSameLayerStopAtItsTexts) {
+  SizeLayer(ObjectLayer, 200, 60, 0xFFFFFF);
+  constexpr TColor kBlue = 0xFF0000, kRed = 0x0000FF, kGrey = 0xC0C0C0;
+  QRect cell;
+  {
+    Canvas canvas(&ObjectLayer);
+    canvas.Pen.Color = kBlue;
+    canvas.MoveTo(0, 25);
+    canvas.LineTo(200, 25);  // before the text
+    canvas.Pen.Color = kGrey;
+    canvas.Brush.Color = kGrey;
+    canvas.Brush.Style = GdiBrushStyle::Solid;
+    canvas.Ellipse(14, 14, 30, 30);  // a disc the text begins on
+    canvas.Brush.Style = GdiBrushStyle::Clear;
+    cell = canvas.TextOut(20, 18, QStringLiteral("P6 (-6.684 / 2.096)"));
+    canvas.Pen.Color = kRed;
+    canvas.MoveTo(20, 0);
+    canvas.LineTo(150, 59);  // after it
+    canvas.Polyline(std::vector<QPoint>{{0, 20}, {199, 22}});
+  }
+  ASSERT_TRUE(cell.contains(QPoint(cell.left() + 1, 25)));
+  const auto count = [&](const QRect& area, TColor colour) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) n += ObjectLayer.pixel(x, y) == ToQColor(colour).rgb();
+    return n;
+  };
+  EXPECT_EQ(count(cell, kBlue), 0);
+  EXPECT_EQ(count(cell, kRed), 0);
+  EXPECT_GT(count(cell, kGrey), 20);  // the disc stays under the text's first letters
+  EXPECT_EQ(ObjectLayer.pixel(5, 25), ToQColor(kBlue).rgb());  // left of the disc
+  EXPECT_EQ(ObjectLayer.pixel(cell.right() + 3, 25), ToQColor(kBlue).rgb());
+  EXPECT_GT(count(QRect(0, 0, 200, cell.top()), kRed), 0);
+  EXPECT_GT(count(QRect(0, cell.bottom() + 1, 200, 60 - cell.bottom() - 1), kRed), 0);
+  // A fill over the text covers it, as it covers the picture.
+  {
+    Canvas canvas(&ObjectLayer);
+    canvas.Brush.Color = kGrey;
+    canvas.FillRect(cell);
+    canvas.Pen.Color = kRed;
+    canvas.MoveTo(cell.left(), cell.center().y());
+    canvas.LineTo(cell.right(), cell.center().y());
+  }
+  EXPECT_GT(count(cell, kRed), 0);
+  ObjectLayer = QImage();
+}
+
+// Pieces of one line written side by side (a formula's terms) leave no gap between their cells where the
+// lines of lower layers show.
+TEST(GraphLayersTest, PiecesOfOneLineShareTheirCell) {
+  SizeLayer(ObjectLayer, 200, 60, 0xFFFFFF);
+  QRect first, second;
+  {
+    Canvas canvas(&ObjectLayer);
+    canvas.Brush.Style = GdiBrushStyle::Clear;
+    first = canvas.TextOut(10, 20, QStringLiteral("A = P*r"));
+    second = canvas.TextOut(first.right() + 4, 20 - first.height() / 2, QStringLiteral("n"));
+    canvas.TextOut(10, 45, QStringLiteral("with"));
+  }
+  ASSERT_TRUE(TextCellsOf(ObjectLayer));
+  const QPoint between(first.right() + 2, first.top() + 2);
+  bool covered = false;
+  for (const QRect& cell : *TextCellsOf(ObjectLayer)) covered = covered || cell.contains(between);
+  EXPECT_TRUE(covered);
+  // A text on the next row is a line of its own.
+  bool joined = false;
+  for (const QRect& cell : *TextCellsOf(ObjectLayer)) joined = joined || cell.contains(QPoint(first.left() + 2, first.bottom() + 6));
+  EXPECT_FALSE(joined);
+  ObjectLayer = QImage();
+}
+
 // Two texts written into the object layer over a line of the content layer, composed into CompositeLayer,
 // which keeps their cells; the upper text first.
 std::vector<QRect> ComposeTwoTexts() {

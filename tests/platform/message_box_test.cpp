@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -75,6 +77,30 @@ TEST(MessageBox, TextIsShownAsPlainText) {
   ShowMessageBox({"\n<b>Date</b> from\nnext line", MsgInformation, MbOK, -1});
   EXPECT_EQ(seen.text, "\n<b>Date</b> from\nnext line");
   EXPECT_EQ(seen.format, Qt::PlainText);
+}
+
+// The bold text keeps its letters apart: each of "f(x,y)" and both of "ti" stand in ink of their own.
+TEST(MessageBox, BoldTextKeepsItsLettersApart) {
+  QImage label;
+  QTimer::singleShot(0, [&label] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->isVisible()) continue;
+      if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) label = text->grab().toImage();
+      box->buttons().first()->click();
+    }
+  });
+  ShowMessageBox({"f(x,y) ti", MsgError, MbOK, -1});
+  ASSERT_FALSE(label.isNull());
+  int runs = 0;
+  bool before = false;
+  for (int x = 0; x < label.width(); ++x) {
+    bool ink = false;
+    for (int y = 0; y < label.height() && !ink; ++y) ink = qGray(label.pixel(x, y)) < 128;
+    runs += ink && !before;
+    before = ink;
+  }
+  EXPECT_EQ(runs, 8);
 }
 
 // The box stands over the window whose button asked it, though another window (its help) is active;

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <cmath>
 
+#include "core/canvas.h"
 #include "core/display_settings.h"
 #include "core/formula.h"
 #include "core/style_sections.h"
@@ -61,6 +62,16 @@ inline bool ColourNear(const QImage& image, QPoint at, kv::TColor colour, int ra
       if (image.rect().contains(p) && image.pixel(p) == want) return true;
     }
   }
+  return false;
+}
+
+// Whether the point lies within `margin` pixels of the cell of a text the layer keeps: the layer's own
+// lines stop there.
+inline bool UnderText(const QImage& layer, QPoint at, int margin = 1) {
+  const kv::KeptTexts* kept = kv::CanvasKeptTexts ? kv::CanvasKeptTexts(layer) : nullptr;
+  if (!kept) return false;
+  for (const kv::KeptText& text : kept->texts)
+    if (text.cell.adjusted(-margin, -margin, margin, margin).contains(at)) return true;
   return false;
 }
 

@@ -28,9 +28,11 @@ double CirclePy(int k) { return DemoPointY[size_t(k)]; }
 // The fixed-3 text with its trailing decimal zeros cut.
 QString CircleTd(double v) { return TrimDecimals(TableNumberText(v == 0 ? 0.0 : v)); }
 // The fixed-3 text with "+" in front of values of 0 or more.
-QString CircleSigned(double v) {
+// A coefficient as the next term of a sum, with a blank either side of its sign: " - 16.000".
+QString CircleTerm(double v) {
   if (v == 0) v = 0;  // no "-0.000"
-  return (v >= 0 ? QStringLiteral("+") : QString()) + TableNumberText(v);
+  const QString number = TableNumberText(v);
+  return number.startsWith(u'-') ? QStringLiteral(" - ") + number.mid(1) : QStringLiteral(" + ") + number;
 }
 QString CircleCentreText(const QString& head, double x, double y) {
   return head + TableNumberText(x) + " / " + TableNumberText(y) + ")";
@@ -207,8 +209,8 @@ QList<CircleDemoLegendRow> CircleLegendRows(const CircleDemoSetup& s, const Demo
   figure(Key::Circle, 1, true, two ? QStringLiteral("Circle 1:") : QStringLiteral("Circle"));
   ++r;
   figure(Key::None, 1, true,
-         (two ? QStringLiteral("C1 : X^2+Y^2") : QStringLiteral("C : X^2+Y^2")) + CircleSigned(result.coefA) + "*X" +
-             CircleSigned(result.coefB) + "*Y" + CircleSigned(result.coefC) + " = 0");
+         (two ? QStringLiteral("C1 : X^2 + Y^2") : QStringLiteral("C : X^2 + Y^2")) + CircleTerm(result.coefA) + "*X" +
+             CircleTerm(result.coefB) + "*Y" + CircleTerm(result.coefC) + " = 0");
   ++r;
   figure(Key::None, 1, true,
          (two ? QStringLiteral("C1: (X - (") : QStringLiteral("C: (X - (")) + CircleTd(in.circleX) + "|" +

@@ -206,7 +206,8 @@ TEST_F(MotionDemoTest, RotationTurnsTheTriangleWithArcsAndValueTexts) {
     int inked = 0, behind = 0;
     for (double d : {35.0, 45.0, 55.0}) {
       const double on = t + d * M_PI / 180, off = t - d * M_PI / 180;
-      inked += AuxAt({r * std::cos(on), r * std::sin(on)});
+      inked += AuxAt({r * std::cos(on), r * std::sin(on)}) ||
+               testing_support::UnderText(ObjectLayer, QPoint(DemoSx(r * std::cos(on)), DemoSy(r * std::sin(on))));
       behind += AuxAt({r * std::cos(off), r * std::sin(off)});
     }
     EXPECT_GE(inked, 2) << p.x() << " " << p.y();
@@ -337,7 +338,8 @@ TEST_F(MotionDemoTest, LineReflectionDrawsTheMirrorLine) {
   EXPECT_EQ(TextAt(20, 55), "IP2 (-2.000 / 9.000)");
   EXPECT_EQ(TextAt(20, 90), "P1 (2.000 / 6.000)");
   EXPECT_EQ(TextAt(20, 150), "P4 (-4.353 / 4.588)");
-  EXPECT_TRUE(Ink(QPoint(DemoSx(-1), DemoSy(4.5)))) << "the mirror line";
+  EXPECT_TRUE(Ink(QPoint(DemoSx(-1), DemoSy(4.5))) || testing_support::UnderText(ObjectLayer, QPoint(DemoSx(-1), DemoSy(4.5))))
+      << "the mirror line";
   EXPECT_TRUE(Ink(QPoint(DemoSx(1), DemoSy(-4.5)))) << "beyond the line points";
   // Equal line points: the horizontal line through them.
   DemoPointX[2] = 0;

@@ -57,7 +57,7 @@ TEST_F(CircleLineDemoTest, PointOutsideGetsTwoTangentsTouchingTheCircle) {
   Points({{0, 0}, {5, 2}});
   Draw();
   const QStringList legend = Legend();
-  for (const char* row : {"Circle", "C : X^2+Y^2+0.000*X+0.000*Y-16.000 = 0", "C: (X - (0|0))^2 = 16", "r = 4",
+  for (const char* row : {"Circle", "C : X^2 + Y^2 + 0.000*X + 0.000*Y - 16.000 = 0", "C: (X - (0|0))^2 = 16", "r = 4",
                           "MP (0.000 / 0.000)", "Point/Tangent", "P (5/2)", "Touch point B1 (1.76/3.59)",
                           "Touch point B2 (3.75/-1.38)"})
     EXPECT_TRUE(legend.contains(row)) << row << " in " << legend.join(" | ").toStdString();
@@ -137,7 +137,7 @@ TEST_F(CircleLineDemoTest, ShowAllLabelsFivePointsAndTheChordaleOfCuttingCircles
   const QStringList names = PointNames();
   for (const char* name : {"MP1", "B", "MP2", "P1", "P2"}) EXPECT_EQ(names.count(name), 1) << name;
   const QStringList legend = Legend();
-  for (const char* row : {"Circle 1:", "C1 : X^2+Y^2+0.000*X+0.000*Y-16.000 = 0", "r1 = 4", "Straight line",
+  for (const char* row : {"Circle 1:", "C1 : X^2 + Y^2 + 0.000*X + 0.000*Y - 16.000 = 0", "r1 = 4", "Straight line",
                           "Point/Tangent", "Circle 2:", "C2: (X - (3|1))^2 = 4", "r2 = 2", "MP2 (3.000 / 1.000)",
                           "Radical axis"})
     EXPECT_TRUE(legend.contains(row)) << row;
@@ -150,6 +150,31 @@ TEST_F(CircleLineDemoTest, ShowAllLabelsFivePointsAndTheChordaleOfCuttingCircles
   for (const char* name : {"MP1", "B", "MP2"}) EXPECT_FALSE(PointNames().contains(name)) << name;
 }
 
+// The point labels stand on their own cells: the tangents drawn before them stop at the cell of
+// "MP (0.000 / 0.000)", while the circle's fill stays under it.
+TEST_F(CircleLineDemoTest, PointLabelsStandOnTheirOwnCells) {
+  constexpr TColor kBlue = 0xFF0000, kGrey = 0xC0C0C0;
+  for (TColor& colour : SectionStyles[kCircleLinePointSection].Colours) colour = kBlue;
+  FillColours.fill(kGrey);
+  Points({{0, 0}, {5, 2}});
+  Draw();
+  QFont bold;
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  int labels = 0;
+  for (const Written& w : written_) {
+    if (w.x == 60 || !w.text.contains(" / ")) continue;
+    ++labels;
+    const QRect cell(w.x, w.y, metrics.horizontalAdvance(w.text), metrics.height());
+    EXPECT_EQ(testing_support::ColourCount(ObjectLayer, cell, kBlue), 0) << w.text.toStdString();
+  }
+  EXPECT_EQ(labels, 2);  // MP and P
+  // The tangent t2 runs through the label of MP, which begins inside the disc.
+  const QRect mp(DemoSx(0) + 15, DemoSy(0) - 5, metrics.horizontalAdvance("MP (0.000 / 0.000)"), metrics.height());
+  EXPECT_GT(testing_support::ColourCount(ObjectLayer, mp, kGrey), 0);
+  EXPECT_GT(testing_support::ColourCount(ObjectLayer, mp.translated(0, mp.height() + 4), kBlue), 0);
+}
+
 TEST_F(CircleLineDemoTest, LegendRowsStandOnTheirGrid) {
   Points({{1, -2}, {5, 2}});
   CircleDemoSetup setup = CircleDemoSetupFromPanel();
@@ -157,7 +182,7 @@ TEST_F(CircleLineDemoTest, LegendRowsStandOnTheirGrid) {
   ASSERT_GE(rows.size(), 8);
   EXPECT_EQ(rows[0].key, CircleDemoLegendRow::Key::Circle);
   EXPECT_EQ(rows[0].y, 10);
-  EXPECT_EQ(rows[1].text, "C : X^2+Y^2-2.000*X+4.000*Y-11.000 = 0");
+  EXPECT_EQ(rows[1].text, "C : X^2 + Y^2 - 2.000*X + 4.000*Y - 11.000 = 0");
   EXPECT_EQ(rows[2].text, "C: (X - (1|-2))^2 = 16");
   EXPECT_EQ(rows[5].key, CircleDemoLegendRow::Key::Line);
   EXPECT_EQ(rows[5].entry, 4);

@@ -313,7 +313,9 @@ TEST_F(FunctionBlocksTest, HypocycloidCuspsAndTheHiddenCircles) {
     panel->Scr_ZyklBewegung->setValue(degrees);
     DrawRolling();
     const double t = degrees * kPi / 180;
-    EXPECT_TRUE(Near(6 * std::cos(t), 6 * std::sin(t), kThird, 2)) << degrees;
+    EXPECT_TRUE(Near(6 * std::cos(t), 6 * std::sin(t), kThird, 2) ||
+                testing_support::UnderText(ObjectLayer, QPoint(DemoSx(6 * std::cos(t)), DemoSy(6 * std::sin(t))), 2))
+        << degrees;  // the cusp, or the label of P standing on it
   }
   EXPECT_EQ(At(170), "P (-3.000 / -5.196)");
   EXPECT_EQ(Colour(kFirst), 0);

@@ -77,7 +77,7 @@ TEST_F(IntegralRangeDemoTest, OneFunctionIsHatchedToTheAxisInEveryThirdColumnOfT
   EXPECT_TRUE(Ink(QPoint(330, 180), kRangeF1, 0));
   EXPECT_FALSE(Ink(QPoint(351, 200), kRangeF1, 0));
   // The range lines over the whole height.
-  EXPECT_TRUE(Ink(QPoint(300, 20), clBlack, 0));
+  EXPECT_TRUE(Ink(QPoint(300, 20), clBlack, 0) || testing_support::UnderText(ObjectLayer, QPoint(300, 20), 0));
   EXPECT_TRUE(Ink(QPoint(340, 400), clBlack, 0));
 }
 
