@@ -57,6 +57,7 @@
 #include "graph2d/world_drawing.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
+#include "platform/shown_while_running.h"
 #include "plotting/derived_curves.h"
 #include "plotting/formula_picker.h"
 #include "plotting/function_building_windows.h"
@@ -344,13 +345,7 @@ void TForm111::Btn_BerechnenClick(int example) {
 
   const QPointer<TForm111> self(this);
   // The Abort button stands beside Calculate while the scans run.
-  struct AbortShown {
-    QPointer<QPushButton> button;
-    explicit AbortShown(QPushButton* b) : button(b) { button->show(); }
-    ~AbortShown() {
-      if (button) button->hide();
-    }
-  } abortShown(Btn_Abbruch);
+  const ShownWhileRunning abortShown(Btn_Abbruch);
   // The scan asks before every interval: the running scan's list shows the x it has come to, and the
   // pending events run once in a few hundred intervals (a pass costs more than an interval).
   const std::array<QListWidget*, 3> lists{Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte};

@@ -135,25 +135,10 @@ TEST_F(LinearWindowTest, ASmallUnknownKeepsItsDigits) {
   TForm15* w = OpenLinear();
   w->Sp_Anz_Unbekannt->setValue(2);
   // 2 x1 = 4, 800000 x2 = 1: x2 = 0.00000125 (was written 0.000001).
-  const struct {
-    StringGrid* grid;
-    int col, row;
-    const char* typed;
-  } cells[] = {{w->StGd_Links, 1, 1, "2"},
-               {w->StGd_Links, 2, 2, "800000"},
-               {w->StdG_Rechts, 0, 1, "4"},
-               {w->StdG_Rechts, 0, 2, "1"}};
-  for (const auto& c : cells) {
-    c.grid->setCurrentCell(c.row, c.col);
-    c.grid->editItem(c.grid->item(c.row, c.col));
-    auto* edit = c.grid->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, QString::fromLatin1(c.typed));
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCoreApplication::processEvents();
-    testing_support::DeletePendingWindows();
-  }
+  TypeIntoCell(w->StGd_Links, 1, 1, QStringLiteral("2"));
+  TypeIntoCell(w->StGd_Links, 2, 2, QStringLiteral("800000"));
+  TypeIntoCell(w->StdG_Rechts, 0, 1, QStringLiteral("4"));
+  TypeIntoCell(w->StdG_Rechts, 0, 2, QStringLiteral("1"));
   w->Btn_Berechnen->click();
   EXPECT_EQ(results_, (QStringList{" X 1  =  2.000000", " ", " X 2  =   1.25E-6"}));  // right-aligned in eight places
 }

@@ -31,6 +31,7 @@
 #include "graph2d/graph_handover.h"
 #include "graph2d/graph_state.h"
 #include "platform/mask_edit.h"
+#include "platform/shown_while_running.h"
 #include "platform/tab_stop_list.h"
 #include "plotting/function_building_windows.h"
 
@@ -282,13 +283,7 @@ bool DEWindowFrame::Btn_BerechnenClick() {
   }
   LongCalculation calculation(*this);
   // The Abort button stands beside Calculate while the calculation runs.
-  struct AbortShown {
-    QPointer<QPushButton> button;
-    explicit AbortShown(QPushButton* b) : button(b) { button->show(); }
-    ~AbortShown() {
-      if (button) button->hide();
-    }
-  } abortShown(Btn_Abbruch);
+  const ShownWhileRunning abortShown(Btn_Abbruch);
   RadianMode = 1;
   Lb_Ausgabe->clear();
   DERowList rows(Lb_Ausgabe);
