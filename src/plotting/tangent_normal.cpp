@@ -16,10 +16,21 @@ namespace {
 constexpr Extended kDegreesPerRadian = 180.0L / 3.14159265358979323846264338327950288L;
 
 // A number of the memo and the lines: six decimals, fewer when its error estimate reaches the sixth
-// (the digits beyond are not known), and every significant digit the number carries before them.
+// (the digits beyond are not known), and every significant digit the number carries before them. A
+// value that six decimals would cut to fewer than four digits keeps, in more decimals, the significant
+// digits its error leaves certain (at most six): the slope of SQRT(X^2+1)-X at 1000 is -0.0000005, not
+// 0. The texts are parts of graph terms, so they never take an exponent.
 QString CarriedText(Extended v, Extended error) {
   int decimals = 6;
   if (error > 5e-7L) decimals = std::isfinite(error) ? std::min(int(std::floor(-std::log10(2 * error))), 6) : 0;
+  if (decimals == 6 && v != 0 && std::isfinite(v) && !KeepsFourSignificantDigits(v, 6)) {
+    const Extended ratio = error > 0 ? std::fabs(v) / (2 * error) : 1e18L;
+    const int certain = std::min(6, int(std::floor(std::log10(ratio))));
+    if (certain >= 1) {
+      const int places = std::min(18, certain - 1 - int(std::floor(std::log10(std::fabs(v)))));
+      return TrimDecimals(FixedText(v, places, 18));
+    }
+  }
   if (decimals >= 0) return FixedText(v, decimals, 18);
   // Not even the units are known: the number is rounded to the tens, hundreds, ... that are.
   const Extended unit = std::pow(10.0L, Extended(-decimals));

@@ -67,6 +67,16 @@ TEST(TangentCalculation, AFlatTangentHasTheVerticalNormalXEqualsX0) {
   EXPECT_EQ(CalculateTangent("5", 3, "3").normalSlope, kVerticalNormalSlope);
 }
 
+TEST(TangentCalculation, ASmallNormalSlopeKeepsItsDigits) {
+  // E^X at 20: the normal's slope is -1/e^20 = -2.06115362E-9 (mpmath); it read 0.000000.
+  DecimalComma = false;
+  const TangentCalculation r = CalculateTangent("E^X", 20, "20");
+  ASSERT_EQ(r.outcome, TangentOutcome::Calculated);
+  EXPECT_FALSE(r.verticalNormal);
+  EXPECT_TRUE(r.normalEquation.startsWith("Y = -0.00000000206115")) << r.normalEquation.toStdString();
+  EXPECT_TRUE(FormulaSyntaxOk({"X"}, r.normalTerm)) << r.normalTerm.toStdString();
+}
+
 TEST(TangentCalculation, TermsStayFormulasWhenTheInterceptRoundsToZero) {
   // The tangents' intercepts are tiny numbers of either sign, written as 0.000000.
   for (const char* f : {"X-0.0000000001", "X+0.0000000001", "-X-0.00000000001"}) {
@@ -93,6 +103,9 @@ TEST(TangentCalculation, TheSlopeAndTheValueCarryTheirSixDecimals) {
       {"SQRT(X)", 0.001L, "0.031623", "15.811388", "Y = 15.811388*X+0.015811"},
       {"1000000*(X-0.3)", 0.3L, "0.000000", "1000000.000000", "Y = 1000000.000000*X-300000.000000"},
       {"SQRT(X)^2*3", 0, "0.000000", "3.000000", "Y = 3.000000*X"},  // defined on the right only
+      // A slope that six decimals would show as 0 keeps its certain digits in more decimals, never with an
+      // exponent (the terms are graph formulas): -4.99999625E-7 (mpmath).
+      {"SQRT(X^2+1)-X", 1000, "0.000500", "-0.0000005", "Y = -0.0000005*X+0.001000"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);
