@@ -462,8 +462,8 @@ PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0, Extended po
 
 QString PoleCoordinateText(Extended x) {
   const QString text = FormatFixed5(x);
-  const qsizetype separator = text.indexOf(DecimalSeparatorChar());
-  return separator < 0 ? text : text.left(separator + 5);
+  // Rounded to four decimals, not cut: a pole at 2.66667 is at 2.6667.
+  return text.contains(DecimalSeparatorChar()) ? FixedText(x, 4, 18) : text;
 }
 
 }  // namespace kv

@@ -90,7 +90,8 @@ struct PointAnalysis {
 // slope that moving x0 that far takes to 0 reads 0, as at an extremum found to that accuracy.
 PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0, Extended positionError = 0);
 
-// A pole's x as the point analysis shows it: FormatFixed5 cut after its fourth decimal.
+// A pole's x as the point analysis shows it: FormatFixed5, or x rounded to four decimals where that has
+// decimals.
 QString PoleCoordinateText(Extended x);
 
 }  // namespace kv

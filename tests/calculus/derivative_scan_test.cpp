@@ -278,8 +278,10 @@ TEST_F(DerivativeScanTest, ThePointAnalysisGivesSlopeTangentAndCurvature) {
   }
   EXPECT_EQ(PoleCoordinateText(1.0L / 3), "0.3333");
   EXPECT_EQ(PoleCoordinateText(-1), "-1");
+  // Rounded, not cut (8/3 read 2.6666).
+  EXPECT_EQ(PoleCoordinateText(8.0L / 3), "2.6667");
   DecimalComma = true;
-  EXPECT_EQ(PoleCoordinateText(-2.123456L), "-2,1234");
+  EXPECT_EQ(PoleCoordinateText(-2.123456L), "-2,1235");
 }
 
 TEST_F(DerivativeScanTest, SteepZerosAreZerosAndZerosWhereFTouchesZeroAreFound) {

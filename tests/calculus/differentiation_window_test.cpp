@@ -204,7 +204,7 @@ TEST_F(DifferentiationWindowTest, TypedFormulasShowTheirPolesAndWhetherTheyAreEv
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
-TEST_F(DifferentiationWindowTest, ClickingAListedPointAnalysesItAndAPoleShowsItsPlaceCutToFourDecimals) {
+TEST_F(DifferentiationWindowTest, ClickingAListedPointAnalysesItAndAPoleShowsItsPlaceToFourDecimals) {
   Open();
   Type("1/(3*X-1)+X", "-3", "3");
   ClickThroughWindow(Form111->Btn_Berechnen);
@@ -213,6 +213,14 @@ TEST_F(DifferentiationWindowTest, ClickingAListedPointAnalysesItAndAPoleShowsIts
   ASSERT_GE(pole, 0) << zeros.join('|').toStdString();
   ClickOnRow(Form111->Lb_Nullstellen, pole);
   EXPECT_EQ(Labels(), QStringList({"Pole", "0.3333", "", "", "", "", ""}));
+  // The pole at 8/3 is at 2.6667 to four decimals (it was cut to 2.6666).
+  Type("1/(3*X-8)", "-3", "3");
+  ClickThroughWindow(Form111->Btn_Berechnen);
+  const QStringList poles = ListTexts(Form111->Lb_Nullstellen);
+  const int eight = int(poles.indexOf(" Pole : 2.66667"));
+  ASSERT_GE(eight, 0) << poles.join('|').toStdString();
+  ClickOnRow(Form111->Lb_Nullstellen, eight);
+  EXPECT_EQ(Form111->Lbl_Koord->text(), "2.6667");
 
   Form111->Item("Beispiel2numerisch1")->trigger();
   ClickOnRow(Form111->Lb_Hochpunkte, 0);
