@@ -76,16 +76,30 @@ bool IsZeroWithDecimals(const QString& text, int decimals) {
   return text == zero || text == u'-' + zero;
 }
 
-// Text up to its decimal separator (the whole text when it has none).
-QString IntegerPart(const QString& text) {
+// The value text with fewer decimals, its digits rounded half away from zero as the texts are (0.125
+// with two is 0.13 and 0.950 with one 1.0, where cutting gave 0.12 and 0.9), left-aligned where the
+// longer text stood; no separator is left for none.
+QString FewerDecimals(const QString& text, int decimals) {
   const int point = text.indexOf(DecimalSeparatorChar());
-  return point < 0 ? text : text.left(point);
-}
-
-// Text cut `decimals` places after its decimal separator.
-QString CutDecimals(const QString& text, int decimals) {
-  const int point = text.indexOf(DecimalSeparatorChar());
-  return point < 0 || text.size() <= point + 1 + decimals ? text : text.left(point + 1 + decimals);
+  if (point < 0 || text.size() <= point + 1 + decimals) return text;
+  const QString trimmed = text.trimmed();
+  const bool negative = trimmed.startsWith(u'-');
+  QString digits = trimmed.mid(negative ? 1 : 0);
+  const int places = int(digits.size() - digits.indexOf(DecimalSeparatorChar()) - 1);
+  digits.remove(DecimalSeparatorChar());
+  bool ok = false;
+  qint64 units = digits.toLongLong(&ok);
+  if (!ok) return text.left(point + (decimals > 0 ? 1 + decimals : 0));
+  qint64 scale = 1;
+  for (int i = decimals; i < places; ++i) scale *= 10;
+  units = (units + scale / 2) / scale;
+  QString number = QString::number(units);
+  if (decimals > 0) {
+    number = number.rightJustified(decimals + 1, u'0');
+    number.insert(number.size() - decimals, DecimalSeparatorChar());
+  }
+  if (negative && units != 0) number.prepend(u'-');
+  return number.rightJustified(decimals == 0 ? point : point + 1 + decimals, QLatin1Char(' '));
 }
 
 constexpr int kHypothesisTitleRow = 23;  // below the last division
@@ -276,14 +290,14 @@ void FramePainter::EqualFrame() {
       const bool silent = CurrentDemonstrationHas(&DemonstrationRecord::sparseScaleValues) && i % 3 != 0;
       if (outside && !silent) {
         QString text = ValueText(y, y);
-        if (CurrentDemonstrationHas(&DemonstrationRecord::shortScaleValues)) text = CutDecimals(text, 2);
+        if (CurrentDemonstrationHas(&DemonstrationRecord::shortScaleValues)) text = FewerDecimals(text, 2);
         int x = -4;
         if (LawOfGreatNumbersMode || HypothesisTestGraph) {
           if (LawOfGreatNumbersMode) {
-            text = CutDecimals(text, 1).trimmed();
+            text = FewerDecimals(text, 1).trimmed();
             if (text == ZeroText(1)) text = QStringLiteral("0");
           } else {
-            text = IntegerPart(text).trimmed() + QLatin1Char('%');
+            text = FewerDecimals(text, 0).trimmed() + QLatin1Char('%');
           }
           // Right-aligned, ending clear of the ticks, which reach 10 pixels left of the y axis.
           const int tickLeft = Rnd(OriginX + 35);
@@ -305,7 +319,7 @@ void FramePainter::EqualFrame() {
       if (ShowScale) TickX(px);
       if (!outside || j % 2 != 0) continue;
       QString text = ValueText(X20(j), X20(j));
-      if (CurrentDemonstrationHas(&DemonstrationRecord::shortScaleValues)) text = IntegerPart(text);
+      if (CurrentDemonstrationHas(&DemonstrationRecord::shortScaleValues)) text = FewerDecimals(text, 0);
       if (LawOfGreatNumbersMode || HypothesisTestGraph) {
         const std::optional<double> read = NumberFromText(text);
         if (!read) throw GroupFailed{};
@@ -360,6 +374,10 @@ void FramePainter::EqualFrame() {
 }  // namespace
 
 QString ScaleValueText(Extended v, int width) { return ValueText(v, v, width); }
+
+QString ShortScaleValueText(Extended v, int decimals, int width) {
+  return FewerDecimals(ValueText(v, v, width), decimals);
+}
 
 QString ShortenScaleText(const QString& text, int* shift) {
   QString result = text.trimmed();

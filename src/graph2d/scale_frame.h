@@ -26,6 +26,10 @@ inline constexpr int kFrameLeft = 45;
 // A scale value: fixed notation with the locale's decimal separator, 3 decimals for |v| ≤ 100, 2 up to
 // 10000, 1 up to 100000, else none; right-aligned with blanks in a field of `width` characters.
 QString ScaleValueText(Extended v, int width = 10);
+// ScaleValueText with at most `decimals` decimals, rounded and not cut (0.667 with two is 0.67), the text
+// left-aligned where the longer one stood: the short values of some demonstrations and of the law of
+// great numbers.
+QString ShortScaleValueText(Extended v, int decimals, int width = 10);
 // An inside scale value: `text` trimmed and its trailing zero decimals cut ("2.500" → "2.5", "12.000" →
 // "12", "250.00" → "250", with the locale's separator); `shift` gets how many pixels further right the
 // shortened text starts (0, 5, 10 or 15). The texts of a zero value are told by IsZeroTickText

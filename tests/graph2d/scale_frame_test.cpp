@@ -103,6 +103,18 @@ QString InLocale(const char* text) {
   return QString::fromLatin1(text).replace(QLatin1Char('.'), DecimalSeparatorChar());
 }
 
+TEST(ScaleValueTextTest, ShortValuesAreRoundedNotCut) {
+  DecimalComma = false;
+  // 2/3 with two decimals is 0.67 (it was cut to 0.66), 0.125 is 0.13, 0.95 with one 1.0, 49.5 with none
+  // 50; the shorter text stands where the longer one began.
+  EXPECT_EQ(ShortScaleValueText(2.0L / 3, 2), "     0.67");
+  EXPECT_EQ(ShortScaleValueText(0.125L, 2), "     0.13");
+  EXPECT_EQ(ShortScaleValueText(0.95L, 1).trimmed(), "1.0");
+  EXPECT_EQ(ShortScaleValueText(-0.004L, 2).trimmed(), "0.00");
+  EXPECT_EQ(ShortScaleValueText(49.5L, 0).trimmed(), "50");
+  EXPECT_EQ(ShortScaleValueText(-0.25L, 2).trimmed(), "-0.25");
+}
+
 TEST(ScaleValueTextTest, LocaleSeparatorInFieldsOfTenCharacters) {
   const bool comma = DecimalComma;
   const std::pair<Extended, const char*> cases[] = {
