@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/canvas.h"
 #include "core/number_text.h"
@@ -24,10 +26,13 @@ QString FieldText(const MaskEdit* field) { return field->Text().trimmed(); }
 
 // "Excircle ra = 5.492  MPA1 (16.608 / 5.492)": each radius beside the centre of its own circle, named
 // with the letters the figure writes at that centre.
+// A small coordinate keeps four significant digits; one within the rounding of the other is 0.
 QString ExcircleRow(const char* radius, const QLabel* label, const char* letters, const TriangleVertex& centre) {
+  const Extended scale = std::max(std::fabs(centre.x), std::fabs(centre.y));
+  const auto coordinate = [scale](Extended v) { return SignificantTextOr(FixedText(v, 3), v, 3, scale); };
   return QStringLiteral("Excircle ") + QString::fromLatin1(radius) + QStringLiteral(" = ") + label->text() +
-         QStringLiteral("  ") + QString::fromLatin1(letters) + QStringLiteral(" (") + FixedText(centre.x, 3) +
-         QStringLiteral(" / ") + FixedText(centre.y, 3) + QStringLiteral(")");
+         QStringLiteral("  ") + QString::fromLatin1(letters) + QStringLiteral(" (") + coordinate(centre.x) +
+         QStringLiteral(" / ") + coordinate(centre.y) + QStringLiteral(")");
 }
 
 using TriangleKeyBoxes = std::array<std::pair<const QCheckBox*, const char*>, 6>;

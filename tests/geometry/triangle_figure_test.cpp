@@ -290,6 +290,15 @@ TEST_F(TriangleLegendTest, WithoutBoxesTheValuesFollowTheTriangleRow) {
   EXPECT_EQ(rows.last().row, 24);
 }
 
+TEST_F(TriangleLegendTest, TheCentresOfASmallTriangleKeepTheirDigits) {
+  // The triangle above at a thousandth of its size: MPA1 lies at a thousandth of (16.608 / 5.492).
+  Calculate("0.008", "0.012", "80");
+  Tick({Form69->Chb_Werte, Form69->Chb_Ankreise});
+  const QStringList rows = RowTexts(GeneralTriangleValueRows(1));
+  const QString ra = rows.filter(QStringLiteral("Excircle ra")).value(0);
+  EXPECT_TRUE(ra.contains(QStringLiteral("MPA1 (0.0166")) && ra.contains(QStringLiteral(" / 0.00549"))) << ra.toStdString();
+}
+
 TEST_F(TriangleLegendTest, SixBoxesLeaveNoRoomForTheExcirclesOfTheElements) {
   Calculate("8", "12", "80");
   for (QCheckBox* b : SixBoxes()) b->setChecked(true);
