@@ -216,7 +216,7 @@ void WriteReport(const ParabolaCoefficients& k, const QString& equation1, const 
   const bool lines = r.kind == ParabolaCase::D;
   const bool line1 = r.kind == ParabolaCase::B || lines;
   const bool line2 = r.kind == ParabolaCase::C || lines;
-  w.Line(lines ? QStringLiteral("FUNCTION ANALYSIS - FUNCTION 1") : QStringLiteral("FUNCTIONAL ANALYSIS - FUNCTION 1"));
+  w.Line(QStringLiteral("FUNCTION ANALYSIS - FUNCTION 1"));
   w.Line();
   if (!line1)
     w.ParabolaBlock(1, a1, c1, equation1);
@@ -226,12 +226,7 @@ void WriteReport(const ParabolaCoefficients& k, const QString& equation1, const 
     w.LineBlock(1, b1, c1, equation1);
   w.Line();
   w.Line();
-  if (lines)
-    w.Line(QStringLiteral("FUNCTION ANALYSIS - FUNCTION 2"));
-  else if (r.kind == ParabolaCase::A)
-    w.Line(QStringLiteral("FUNCTIONAL ANALYSIS - FUNCTION 2"));
-  else
-    w.Line(QStringLiteral("FUNCTIONAL ANALYSIS - FUNCTION 2"));
+  w.Line(QStringLiteral("FUNCTION ANALYSIS - FUNCTION 2"));
   w.Line();
   if (!line2)
     w.ParabolaBlock(2, a2, c2, equation2);

@@ -35,7 +35,7 @@ TEST_F(ParabolaAnalysisTest, SecondExampleReportsBothParabolasAndTheirTwoPoints)
   const ParabolaAnalysis r = AnalyseParabolas({1, 4, 0, 0.2L, 1, -2}, "X^2+4*X", "0.2*X^2+X-2");
   EXPECT_EQ(r.kind, ParabolaCase::A);
   const QStringList expected = {
-      "FUNCTIONAL ANALYSIS - FUNCTION 1",
+      "FUNCTION ANALYSIS - FUNCTION 1",
       "",
       " Type: Parabola",
       " Equation: Y = X^2+4*X",
@@ -46,7 +46,7 @@ TEST_F(ParabolaAnalysisTest, SecondExampleReportsBothParabolasAndTheirTwoPoints)
       " Opened upwards",
       "",
       "",
-      "FUNCTIONAL ANALYSIS - FUNCTION 2",
+      "FUNCTION ANALYSIS - FUNCTION 2",
       "",
       " Type: Parabola",
       " Equation: Y = 0.2*X^2+X-2",
@@ -81,10 +81,10 @@ TEST_F(ParabolaAnalysisTest, SecondExampleReportsBothParabolasAndTheirTwoPoints)
 TEST_F(ParabolaAnalysisTest, FirstExampleIsALineAndAParabola) {
   const ParabolaAnalysis r = AnalyseParabolas({0, -0.4L, 1, -0.4L, 1, 3}, "-0.4*X+1", "-0.4*X^2+X+3");
   EXPECT_EQ(r.kind, ParabolaCase::B);
-  EXPECT_EQ(r.report[0], "FUNCTIONAL ANALYSIS - FUNCTION 1");
+  EXPECT_EQ(r.report[0], "FUNCTION ANALYSIS - FUNCTION 1");
   EXPECT_TRUE(Has(r.report, " Type: Straight line"));
   EXPECT_TRUE(Has(r.report, " Zero: Z1(2.5 / 0)"));
-  EXPECT_TRUE(Has(r.report, "FUNCTIONAL ANALYSIS - FUNCTION 2"));
+  EXPECT_TRUE(Has(r.report, "FUNCTION ANALYSIS - FUNCTION 2"));
   EXPECT_TRUE(Has(r.report, " Discriminant: D= 9.0625"));
   EXPECT_TRUE(Has(r.report, " Zeros: Z1(4.2604 / 0) , Z2(-1.7604 / 0)"));
   EXPECT_TRUE(Has(r.report, " Opened downwards"));

@@ -498,7 +498,7 @@ TEST_F(ParabolaWindowTest, PrintPreviewPutsBothEquationsOverTheReport) {
   ASSERT_GE(rows.size(), 4);
   EXPECT_EQ(rows[0], " f1(x) = X^2+4*X   f2(x) = 0.2*X^2+X-2");
   EXPECT_EQ(rows[1].trimmed(), "");
-  EXPECT_EQ(rows[2], " FUNCTIONAL ANALYSIS - FUNCTION 1");
+  EXPECT_EQ(rows[2], " FUNCTION ANALYSIS - FUNCTION 1");
   EXPECT_EQ(rows.size(), ReportLines().size() + 2);
 }
 
