@@ -118,8 +118,8 @@ void TForm112::BuildControls() {
   QGridLayout* grid = nullptr;
   QWidget* top = NewInputPanel(grid);
 
-  Lbl_Oben = AddFormulaGroup(top, grid, QStringLiteral("Implicit function z = f(x,y)"),
-                             QStringLiteral("z >= 0  = f(x,y) ="), Ed_Formel);
+  Lbl_Oben = AddFormulaGroup(top, grid, QStringLiteral("Implicit function: the region where z = f(x,y) >= 0"),
+                             QStringLiteral("z = f(x,y) ="), Ed_Formel);
 
   auto* type = new QGroupBox(QStringLiteral("Display type"), top);
   type->setObjectName(QStringLiteral("Groupbox2"));
