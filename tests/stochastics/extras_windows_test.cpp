@@ -680,8 +680,9 @@ TEST_F(ExtrasWindowsTest, CalendarCountsDaysAndTimes) {
   EXPECT_TRUE(w->Lbl_Zeit1->text().isEmpty());
   Type(w->Ed_Datum_Von, "29022001");
   QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
-  EXPECT_EQ(messages.Indices(), QList<int>({215, 116}));
-  EXPECT_EQ(messages.Texts()[1].trimmed(), "Error in input format Date from !");
+  ASSERT_EQ(messages.Texts().size(), 2);
+  EXPECT_EQ(messages.Indices().value(0), 215);
+  EXPECT_EQ(messages.Texts()[1].trimmed(), "Date from: '29.02.2001' is no date of the calendar (dd.mm.yyyy, years 1 to 9999).");
 }
 
 TEST_F(ExtrasWindowsTest, NumberTypesConvertTypedNumbersAndPrint) {

@@ -153,16 +153,22 @@ void TForm229::StartState() {
 
 void TForm229::Btn_BerechnenClick() {
   ClearNamedControls(this, {Lbl_Tage, Lbl_Zeit1, Lbl_Zeit2, Lbl_Zeit3});
+  // A field that holds no date of the calendar is named with what it holds (29.02.2001 is well typed
+  // but no date).
+  const auto refuse = [](MaskEdit* field, const char* caption) {
+    ShowPlainMessage(QStringLiteral("%1: '%2' is no date of the calendar (dd.mm.yyyy, years 1 to 9999).")
+                         .arg(QString::fromLatin1(caption), field->Text().trimmed()),
+                     MsgError);
+    field->setFocus();
+  };
   const std::optional<QDate> from = ParseDate(Ed_Datum_Von->Text());
   if (!from) {
-    ShowCatalogMessage(116, {QStringLiteral("Date from")}, MsgError);
-    Ed_Datum_Von->setFocus();
+    refuse(Ed_Datum_Von, "Date from");
     return;
   }
   const std::optional<QDate> to = ParseDate(Ed_Datum_Bis->Text());
   if (!to) {
-    ShowCatalogMessage(116, {QStringLiteral("to")}, MsgError);
-    Ed_Datum_Bis->setFocus();
+    refuse(Ed_Datum_Bis, "Date to");
     return;
   }
   const qint64 days = DaysBetween(*from, *to);
