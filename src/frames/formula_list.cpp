@@ -13,6 +13,7 @@
 #include "core/text_codec.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
+#include "platform/atomic_write.h"
 
 namespace kv {
 
@@ -126,7 +127,11 @@ bool CopyExampleFormulaList(const QString& exampleFile, const QString& savedFile
 }
 
 QString FormulaFileWriteFailedText(const QString& fileName) {
-  return QStringLiteral("File ") + QDir::toNativeSeparators(fileName) + QStringLiteral(" could not be written !");
+  QString text = QStringLiteral("File ") + QDir::toNativeSeparators(fileName) + QStringLiteral(" could not be written !");
+  // Why, when the last write of this file said (a full disk, a folder without write permission).
+  const QString reason = LastWriteFailureReason(fileName);
+  if (!reason.isEmpty()) text += QStringLiteral(" Reason: ") + reason;
+  return text;
 }
 
 bool FormulaPiRuleOk(const QString& line) { return WithoutBareP(line); }

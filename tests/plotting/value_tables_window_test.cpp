@@ -566,7 +566,8 @@ TEST_F(ValueTableWindowTest, SavingOverAFileAsksAndNoKeepsItByteForByte) {
   SaveAs(Home("Files/missing folder/x.txt/"));
   Form67->Item("Speichern1")->trigger();
   ASSERT_EQ(messages_.Texts().size(), 1);
-  EXPECT_TRUE(messages_.Texts()[0].endsWith("could not be written !"));
+  // The box says why: the folder is not there.
+  EXPECT_TRUE(messages_.Texts()[0].contains("could not be written ! Reason: ")) << messages_.Texts()[0].toStdString();
 }
 
 TEST_F(ValueTableWindowTest, FormulaeAreSavedInTheFormOfTheirTab) {
