@@ -39,34 +39,6 @@ std::optional<qint64> DigitsValue(const QString& digits) {
   return digits.toLongLong();
 }
 
-// True when the numeral holds only Roman symbols and a smaller symbol stands before a larger one only in
-// the six subtractive pairs (IV, IX, XL, XC, CD, CM): IC or VX is no numeral (it was read as 101 and 15);
-// repeated symbols (IIII, MMMMM) are read as their sum.
-bool RomanOrderValid(const QString& numeral) {
-  const auto value = [](QChar c) {
-    switch (c.unicode()) {
-      case u'I': return 1;
-      case u'V': return 5;
-      case u'X': return 10;
-      case u'L': return 50;
-      case u'C': return 100;
-      case u'D': return 500;
-      case u'M': return 1000;
-      default: return 0;
-    }
-  };
-  for (qsizetype i = 0; i < numeral.size(); ++i) {
-    const int here = value(numeral[i]);
-    if (here == 0) return false;
-    if (i + 1 < numeral.size() && here < value(numeral[i + 1])) {
-      const int next = value(numeral[i + 1]);
-      const bool pair = (here == 1 || here == 10 || here == 100) && (next == 5 * here || next == 10 * here);
-      if (!pair) return false;
-    }
-  }
-  return true;
-}
-
 // All four positional notations and the Roman numeral of v.
 NumberTypeTexts AllOf(qint64 v) {
   const QString dec = IntegerText(v);

@@ -44,6 +44,13 @@ QString AllowedNext(QChar c) {
   }
 }
 
+// The value of a single letter; 0 for a character that is no Roman letter.
+int LetterValue(QChar c) {
+  for (const SymbolGroup& g : kRomanSymbols)
+    if (g.symbol[1] == '\0' && QChar(QLatin1Char(g.symbol[0])) == c) return g.value;
+  return 0;
+}
+
 }  // namespace
 
 QString ArabicToRoman(int n) {
@@ -94,6 +101,19 @@ bool RomanNumberValid(const QString& text) {
     if (t.count(once) > 1) return false;
   for (qsizetype i = 0; i + 1 < t.size(); ++i)
     if (!AllowedNext(t[i]).contains(t[i + 1])) return false;
+  return true;
+}
+
+bool RomanOrderValid(const QString& numeral) {
+  for (qsizetype i = 0; i < numeral.size(); ++i) {
+    const int here = LetterValue(numeral[i]);
+    if (here == 0) return false;
+    if (i + 1 < numeral.size()) {
+      const int next = LetterValue(numeral[i + 1]);
+      const bool pair = (here == 1 || here == 10 || here == 100) && (next == 5 * here || next == 10 * here);
+      if (here < next && !pair) return false;
+    }
+  }
   return true;
 }
 

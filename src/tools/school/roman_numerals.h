@@ -19,4 +19,9 @@ int RomanToArabic(const QString& numeral);
 // only allowed successors. Every standard numeral from 1 to 3999 passes (and a few others, such as IXI).
 bool RomanNumberValid(const QString& text);
 
+// The looser check of a numeral that is read symbol by symbol: only Roman letters, and a smaller letter
+// before a larger one only in the six subtractive pairs IV, IX, XL, XC, CD and CM (IC and VX are none;
+// IIII and MMMMM pass and are read as their sums).
+bool RomanOrderValid(const QString& numeral);
+
 }  // namespace kv
