@@ -6,6 +6,7 @@
 
 #include "core/formula_text.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "tools/numbers/exact_rationals.h"
 
 namespace kv {
@@ -82,8 +83,8 @@ NewtonInterpolation InterpolateNewton(std::span<const Extended> xs, std::span<co
     if (power[std::size_t(p)] != 0 &&
         std::none_of(number.begin(), number.end(), [](QChar c) { return c.isDigit() && c != u'0'; }))
       number = ShortText(power[std::size_t(p)]);
-    else if (power[std::size_t(p)] != 0 && std::fabs(power[std::size_t(p)]) < 0.01L)
-      number = ShortText(power[std::size_t(p)], 6);
+    else
+      number = ResultSignificantText(power[std::size_t(p)]);
     const QString sign = p == n - 1 || number.startsWith(u'-') ? QString() : QStringLiteral("+");
     result.terms << sign + number + PowerSuffix(p);
   }

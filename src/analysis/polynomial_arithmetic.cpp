@@ -8,6 +8,7 @@
 #include "analysis/newton_interpolation.h"
 #include "core/formula_text.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -36,8 +37,8 @@ int PolynomialDegree(const PolynomialCoeffs& c) {
 }
 
 QString ResultTermText(double c, int power, bool plus) {
-  // A coefficient below 0.01, which five decimals would cut to fewer than four digits, keeps six.
-  const QString number = c != 0 && std::fabs(c) < 0.01 ? ShortText(c, 6) : FormatResultNumber(true, c);
+  // A coefficient that five decimals would cut to fewer than four digits keeps six.
+  const QString number = ResultSignificantText(c);
   return (plus && c >= 0 ? QStringLiteral("+") : QString()) + number + PowerPart(power);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -168,15 +169,11 @@ DecimalFraction DecimalToFraction(const QString& decimal, QChar separator) {
 
 namespace {
 
-// The decimal value with `decimals` decimals and 12 significant digits; a value that is not 0 but would
-// read 0 or lose more than its fifth digit there keeps 12 significant digits in exponent form (1E-9 of
-// 0;1000000000 is not 0.00000000).
+// The decimal value with `decimals` decimals and 12 significant digits; a value those decimals would cut
+// to fewer than four digits keeps 12 significant digits in exponent form (1E-9 of 0;1000000000 is not
+// 0.00000000).
 QString ValueText(const mpz_class& p, const mpz_class& q, int decimals) {
-  const Extended x = RatioExtended(p, q);
-  const QString fixed = FixedText(x, decimals, 12);
-  const std::optional<Extended> shown = ExtendedFromText(fixed);
-  if (x != 0 && shown && std::fabs(*shown - x) > 5E-5L * std::fabs(x)) return ShortText(x, 12);
-  return fixed;
+  return FixedSignificantText(RatioExtended(p, q), decimals, 12, 12);
 }
 
 }  // namespace
