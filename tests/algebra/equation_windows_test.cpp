@@ -493,7 +493,7 @@ TEST_F(EquationWindowsTest, TheDiophantineFieldsChooseTheirCalculator) {
   TypeAll({w->Ed_AD, w->Ed_BD, w->Ed_CD}, {"2", "4", "2"});
   EXPECT_TRUE(w->Rb_2->isChecked() && !w->Rb_1->isChecked());
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(w->Lb_Dio), QStringList({"   X = 1 +  2*K", "   Y = 0 -  1*K"}));
+  EXPECT_EQ(ListTexts(w->Lb_Dio), QStringList({"   X = 1 + 2*K", "   Y = 0 - 1*K"}));
   EXPECT_EQ(w->Lbl_Lsg1->text(), "2*X+4*Y = 2");
   EXPECT_EQ(w->Lbl_Gleich1->text(), "Result of equation ");
   // A lone sign is no number: a message, and the result stays.
@@ -505,7 +505,7 @@ TEST_F(EquationWindowsTest, TheDiophantineFieldsChooseTheirCalculator) {
   // The window is activated again when the message closes: the refused field keeps the focus.
   testing_support::ReturnFromMessageBox(w);
   testing_support::ExpectRefusedField(w->Ed_BD);
-  EXPECT_EQ(ListTexts(w->Lb_Dio), QStringList({"   X = 1 +  2*K", "   Y = 0 -  1*K"}));
+  EXPECT_EQ(ListTexts(w->Lb_Dio), QStringList({"   X = 1 + 2*K", "   Y = 0 - 1*K"}));
   EXPECT_EQ(w->Lbl_Lsg1->text(), "2*X+4*Y = 2");
   EXPECT_FALSE(w->Lbl_Lsg1->isHidden());
   // A missing one empties the result.
