@@ -246,11 +246,15 @@ bool RefuseTypedNumber(MaskEdit* Edit) {
     case MaskEdit::TypingRefusal::Letter:
       rule = QStringLiteral("numbers only");
       break;
-    case MaskEdit::TypingRefusal::Digits:
+    case MaskEdit::TypingRefusal::Digits: {
+      // The minus sign takes one of the integer places.
+      const int places = Edit->IntegerPlaces();
+      const QString negative = typed.trimmed().startsWith(u'-') ? QStringLiteral(", %1 when negative").arg(places - 1) : QString();
       rule = Edit->HasSeparator()
-                 ? QStringLiteral("numbers with at most %1 digits before the decimal separator '%2'").arg(Edit->IntegerPlaces()).arg(separator)
-                 : QStringLiteral("whole numbers of at most %1 digits").arg(Edit->IntegerPlaces());
+                 ? QStringLiteral("numbers with at most %1 digits before the decimal separator '%2'%3").arg(places).arg(separator, negative)
+                 : QStringLiteral("whole numbers of at most %1 digits%2").arg(places).arg(negative);
       break;
+    }
     case MaskEdit::TypingRefusal::Decimals:
       rule = Edit->DecimalPlaces() == 1 ? QStringLiteral("numbers with at most 1 decimal")
                                         : QStringLiteral("numbers with at most %1 decimals").arg(Edit->DecimalPlaces());

@@ -501,6 +501,8 @@ TEST_P(EditMasks, FieldReaderRefusesWhatTheMaskDroppedWithTheFieldsRule) {
       {"#99999,999;1; ", "1X3", "numbers only"},
       {"#99999,999;1; ", "1.2.3", "numbers with one decimal separator '%1'"},
       {"999;1; ", "9800", "whole numbers of at most 3 digits"},
+      {"#99999;1; ", "-999997", "whole numbers of at most 6 digits, 5 when negative"},
+      {"#99999,999;1; ", "-100000", "numbers with at most 6 digits before the decimal separator '%1', 5 when negative"},
       {"#99999,999;1; ", "1000000", "numbers with at most 6 digits before the decimal separator '%1'"},
       {"#99,999;1; ", "0.000001", "numbers with at most 3 decimals"},
       {"9,9;1; ", "0.25", "numbers with at most 1 decimal"},
