@@ -299,6 +299,14 @@ TEST_F(NumberWindowsTest, FractionMessages) {
   ClickThroughWindow(w->bsSkinSpeedButton3);
   EXPECT_EQ(w->Lbl_Erg_Zaehler->text(), "2500000000");
   EXPECT_EQ(w->Lbl_Erg_Nenner->text(), "1");
+  // A small sum keeps its digits: -1/4999700004 is not 0.000000, 1/3000 not 0.000333.
+  enter("99999", "99998", "-99997", "99996");
+  ClickThroughWindow(w->Btn_Addi);
+  EXPECT_EQ(w->Lbl_Erg_Nenner->text(), "4999700004");
+  EXPECT_EQ(w->Lbl_Erg_Num->text(), "-2.00012E-10");
+  enter("1", "1000", "1", "3");
+  ClickThroughWindow(w->bsSkinSpeedButton3);
+  EXPECT_EQ(w->Lbl_Erg_Num->text(), "0.000333333");
 
   enter("1", "2", "0", "3");
   ClickThroughWindow(w->Btn_Divi);

@@ -209,7 +209,7 @@ void TForm78::Operate(FractionOp op) {
   computed_ = true;
   Lbl_Erg_Zaehler->setText(IntegerText(r.shortNumerator));
   Lbl_Erg_Nenner->setText(IntegerText(r.shortDenominator));
-  Lbl_Erg_Num->setText(FixedText(r.value, 6, 8));
+  Lbl_Erg_Num->setText(SignificantTextOr(FixedText(r.value, 6, 8), r.value, 6));
   Lbl_Erg_Zaehler_un->setText(IntegerText(r.numerator));
   Lbl_Erg_Nenner_un->setText(IntegerText(r.denominator));
   for (QLabel* l : ResultLabels()) l->show();
