@@ -174,8 +174,9 @@ void TForm339::Btn_AddiClick(LongButton button) {
     if (!operand) return;
     const QString text = operand->text().trimmed();
     if (text.size() > 3) {
-      operand->clear();
+      // The number stays for the user to mend, as a refused sign does.
       ShowCatalogMessage(233, {QString()}, MsgError);
+      FocusOperand(operand);
       return;
     }
     FocusOperand(operand);

@@ -126,7 +126,7 @@ TEST_F(LongWindowTest, FactorialReplacesTheFocusedOperand) {
   EXPECT_EQ(Form339->Edit5->text(), "1");
   Type(Form339->Edit5, QStringLiteral("1000"));
   Press(LongButton::Factorial);
-  EXPECT_EQ(Form339->Edit5->text(), "");
+  EXPECT_EQ(Form339->Edit5->text(), "1000");  // refused, kept for the user to mend
   Type(Form339->Edit5, QStringLiteral("-3"));
   Press(LongButton::Factorial);
   EXPECT_EQ(Form339->Edit5->text(), "-3");
