@@ -551,7 +551,8 @@ QString FormatResultNumber(bool ShowZero, Extended X) {
   const std::size_t tailLength = shortSeparator == std::string_view::npos ? s.size() : s.size() - shortSeparator - 1;
   if (tailLength <= 4) return (s == "0" && !ShowZero) ? QString() : shortText.ToQString();
   std::string_view dec = f.substr(fixedSeparator + 1, 5);
-  if (dec == "00000" || dec == "99999") {
+  // "99999" is no whole number: 0.99999 stays 0.99999.
+  if (dec == "00000") {
     TextBuffer integer;
     PutRoundedInteger(integer, X);
     return integer.ToQString();

@@ -51,7 +51,7 @@ QString ShortestText(double x);
 
 // The text a result is shown with: ShortText(x) when it has at most 4 characters after its separator
 // ("0" becomes empty unless ShowZero); otherwise 5 fixed decimals without trailing zeros, or x rounded
-// to an integer when those decimals are "00000" or "99999". Values of 1E18 and more in magnitude,
+// to an integer when those decimals are "00000" (0.99999 stays 0.99999). Values of 1E18 and more in magnitude,
 // whose fixed text is scientific, are always shown as ShortText(x).
 QString FormatResultNumber(bool ShowZero, Extended X);
 

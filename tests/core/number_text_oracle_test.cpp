@@ -155,7 +155,7 @@ QString OldFormatResultNumber(bool ShowZero, Extended X) {
   if (tailLength <= 4) return (shortText == u"0" && !ShowZero) ? QString() : shortText;
   const QString head = fixed.left(fixedSeparator + 1);
   QString dec = fixed.mid(fixedSeparator + 1, 5);
-  if (dec == u"00000" || dec == u"99999") return OracleRoundedInteger(X);
+  if (dec == u"00000") return OracleRoundedInteger(X);
   while (dec.size() > 1 && dec.endsWith(u'0')) dec.chop(1);
   return head + dec;
 }

@@ -54,6 +54,8 @@ const ResultCase kResultCases[] = {
     {false, 1.000001L, "1"},
     {false, 1E20L, "1E20"},
     {false, 0.99999999L, "1"},
+    {false, 0.99999L, "0.99999"},  // a hair below 1 is not 1
+    {false, -2.999991L, "-2.99999"},
     {false, 1.2345L, "1.2345"},
     {false, 1.23456L, "1.23456"},
     {false, 1.2300001L, "1.23"},

@@ -85,6 +85,18 @@ TEST_F(ConditionalProbabilityTest, TypedTableSumsAndProbabilities) {
   EXPECT_EQ(w->ListBox2->item(4)->text(), "P(A|B) =\t0.71429");
 }
 
+TEST_F(ConditionalProbabilityTest, AProbabilityAHairBelowOneIsNotShownAsOne) {
+  Type(w->Ed_1, "1");
+  Type(w->Ed_2, "99999");
+  Type(w->Ed_3, "3");
+  Type(w->Ed_4, "99997");
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  // 99999/100000, 1/100000, 99997/199996, 99999/199996
+  const std::pair<const char*, const char*> expected[] = {
+      {"P(~A|B) =", "0.99999"}, {"P(A|B) =", "0.00001"}, {"P(~B|~A) =", "0.49999"}, {"P(B|~A) =", "0.50001"}};
+  for (const auto& [name, value] : expected) EXPECT_EQ(Value(name), value) << name;
+}
+
 TEST_F(ConditionalProbabilityTest, ZeroSumsAndEmptyFieldsGiveNoResult) {
   struct Case {
     const char* cells[4];

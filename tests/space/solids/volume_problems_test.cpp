@@ -64,7 +64,7 @@ TEST(VolumeProblems, SingleValuesOfTheQuadraticAndCubicPairs) {
     return FormatResultNumber(true, r.values[std::size_t(k - 1)]);
   };
   EXPECT_EQ(row(S::Cylinder, {{2, 1}, {7, 12.566}}, 1), "0.99998");
-  EXPECT_EQ(row(S::VerticalCone, {{4, 37.699}, {6, 75.398}}, 1), "3");
+  EXPECT_EQ(row(S::VerticalCone, {{4, 37.699}, {6, 75.398}}, 1), "2.99999");  // 2.9999933 from the typed values
   EXPECT_EQ(row(S::VerticalCone, {{4, 37.699}, {6, 75.398}}, 2), "4.00001");
   EXPECT_EQ(row(S::VerticalCone, {{4, 37.699}, {6, 75.398}}, 3), "5");
   EXPECT_EQ(row(S::VerticalCone, {{2, 4}, {5, 47.124}}, 1), "3.00001");
