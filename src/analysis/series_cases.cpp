@@ -508,13 +508,39 @@ SeriesSolution SolveSeries(SeriesKind kind, const SeriesGiven& given,
   return s;
 }
 
-QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq) {
+namespace {
+
+QString TermFormula(SeriesKind kind, Extended a1, Extended dq, QString (*number)(Extended)) {
   if (kind == SeriesKind::Arithmetic)
-    return FormatResultNumber(true, a1 - dq) + (dq >= 0 ? QStringLiteral("+") : QString()) + FormatResultNumber(true, dq) +
-           QStringLiteral("*K");
-  if (dq >= 0) return FormatResultNumber(true, a1) + "*" + FormatResultNumber(true, dq) + "^" + "(K-1)";
-  return FormatResultNumber(true, a1) + "*(" + FormatResultNumber(true, dq) + ")^" + "(K-1)";
+    return number(a1 - dq) + (dq >= 0 ? QStringLiteral("+") : QString()) + number(dq) + QStringLiteral("*K");
+  if (dq >= 0) return number(a1) + "*" + number(dq) + "^" + "(K-1)";
+  return number(a1) + "*(" + number(dq) + ")^" + "(K-1)";
 }
+
+QString ShownNumber(Extended x) { return FormatResultNumber(true, x); }
+
+// 18 significant digits a formula reads back: plain decimals, or a power of ten where a plain text would
+// lose digits (the formulas take no exponent form: E is Euler's number).
+QString FormulaNumber(Extended x) {
+  const Extended a = std::fabs(x);
+  if (a == 0 || !std::isfinite(x)) return ShortText(x);
+  if (a >= 1E-4L && a < 1E15L) {
+    QString t = FixedText(x, 18, 18);
+    while (t.endsWith(u'0')) t.chop(1);
+    if (t.endsWith(DecimalSeparatorChar())) t.chop(1);
+    return t;
+  }
+  const QString s = ShortText(x, 18);
+  const qsizetype e = s.indexOf(u'E');
+  if (e < 0) return s;
+  return QStringLiteral("(") + s.left(e) + QStringLiteral("*10^(") + s.mid(e + 1) + QStringLiteral("))");
+}
+
+}  // namespace
+
+QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq) { return TermFormula(kind, a1, dq, ShownNumber); }
+
+QString SeriesValueFormula(SeriesKind kind, Extended a1, Extended dq) { return TermFormula(kind, a1, dq, FormulaNumber); }
 
 SeriesEvaluator FormulaSeriesEvaluator() {
   return [](const QString& term, Extended k, bool& undefined) {

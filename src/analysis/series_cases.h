@@ -66,6 +66,9 @@ SeriesSolution SolveSeries(SeriesKind kind, const SeriesGiven& given,
 
 // "a(k) = …" in K from a1 and the difference or quotient, with FormatResultNumber texts.
 QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq);
+// The same term with a1 and the difference or quotient to 18 digits, for the table and the graph: the
+// shown term's rounded quotient drifts (3*0.80274^5 is 0.99999, the sixth term of 3, 1 is 1).
+QString SeriesValueFormula(SeriesKind kind, Extended a1, Extended dq);
 
 // The table build over the term formula in X.
 using SeriesEvaluator = std::function<Extended(const QString& term, Extended k, bool& undefined)>;

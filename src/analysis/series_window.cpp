@@ -493,8 +493,10 @@ void TForm222::Calculate(bool fromGraph) {
 
   if (Chb_Tabelle->isChecked()) {
     SeriesTableInput input;
-    input.term = Lbl_Gleichung->text().trimmed().replace(QLatin1Char('K'), QLatin1Char('X'));
-    CurrentFunctionTerm = input.term;
+    CurrentFunctionTerm = Lbl_Gleichung->text().trimmed().replace(QLatin1Char('K'), QLatin1Char('X'));
+    // The values come from the unrounded a1 and q; the caption shows the rounded term.
+    input.term = SeriesValueFormula(kind, solution.values[kSeriesA1], solution.values[kSeriesDQ])
+                     .replace(QLatin1Char('K'), QLatin1Char('X'));
     input.lines = *lines;
     input.from = *from;
     input.to = *to;

@@ -62,7 +62,14 @@ TEST_F(SeriesCasesTest, TheGeometricExample) {
   EXPECT_NEAR(double(s.values[kSeriesSn]), 11.13898, 1e-5);
   const QString formula = SeriesTermFormula(SeriesKind::Geometric, s.values[kSeriesA1], s.values[kSeriesDQ]);
   EXPECT_EQ(formula, "3*0.80274^(K-1)");
-  EXPECT_TRUE(Table(formula, 10).rows[5].startsWith("6\t1\t")) << Table(formula, 10).rows[5].toStdString();
+  // The table takes the unrounded quotient: the shown one gives 3*0.80274^5 = 0.99999 for the sixth term.
+  const QString values = SeriesValueFormula(SeriesKind::Geometric, s.values[kSeriesA1], s.values[kSeriesDQ]);
+  EXPECT_TRUE(values.startsWith("3*0.80274156")) << values.toStdString();
+  EXPECT_TRUE(Table(values, 10).rows[5].startsWith("6\t1\t")) << Table(values, 10).rows[5].toStdString();
+  // A tiny first term reads back as itself (no exponent form in a formula).
+  const QString tiny = SeriesValueFormula(SeriesKind::Geometric, 1.5E-7L, 0.5L);
+  EXPECT_EQ(tiny, "(1.5*10^(-7))*0.5^(K-1)");
+  EXPECT_NEAR(double(EvaluateFormula(QString(tiny).replace(u'K', u'X'), 0, 3)), 3.75E-8, 1E-22);
   EXPECT_EQ(SeriesTermFormula(SeriesKind::Geometric, 2, -3), "2*(-3)^(K-1)");
 }
 

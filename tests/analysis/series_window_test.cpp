@@ -108,8 +108,10 @@ TEST_F(SeriesWindowTest, TheArithmeticExampleFillsTheFieldsTheFormulaAndTheTable
   EXPECT_TRUE(Form222->Lbl_Gleichung->isVisible());
   const QStringList rows = Form222->Rows();
   ASSERT_EQ(rows.size(), 100);
-  EXPECT_EQ(rows[21], "22\t3.0001\t11.0011");
-  EXPECT_EQ(Form222->Lbl_Part->text(), "978.595");
+  // The table takes d = 5/21 itself, not the shown 0.2381: a(22) = 3 and s(22) = 11 as given,
+  // s(100) = -200 + 4950 * 5/21.
+  EXPECT_EQ(rows[21], "22\t3\t11");
+  EXPECT_EQ(Form222->Lbl_Part->text(), "978.57143");
   EXPECT_EQ(SeriesPointXs.size(), 1000);
   EXPECT_FALSE(Form222->CalculationBusy);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
