@@ -562,39 +562,18 @@ QString FormatResultNumber(bool ShowZero, Extended X) {
 }
 
 QString FormatFixed5(Extended X) {
-  const Extended a = std::fabs(X);
-  Scaled s;
-  if (a == 0 || (std::isfinite(a) && Scale(a, s) && s.exponent <= 13)) {
-    // The first four of the 18 fixed decimals from the scaled digits, unless the rounding of the 18th
-    // digit could carry into them.
-    bool known = true;
-    std::uint64_t four = 0;
-    if (a != 0 && s.exponent >= -5) {
-      const std::uint64_t unit = kPowers[std::size_t(14 - s.exponent)];
-      const std::uint64_t last = s.exponent >= 0 ? 10 : kPowers[std::size_t(-s.exponent)];
-      known = s.digits % unit + last + 3 < unit;
-      four = s.digits / unit % 10000;
-    }
-    if (known) {
-      if (four != 0 && four != 9999) return FixedText(X, 5);
-      TextBuffer integer;
-      PutRoundedInteger(integer, X);
-      return integer.ToQString();
-    }
-  }
+  // Five decimals, or the whole number where they all round to 0: 2.00004 stays 2.00004 and 1.99995
+  // stays 1.99995 (a root of X^2 - 3.9998 is not 2).
   TextBuffer t;
-  PutFixedText(t, X, 18, kMaxDigits);
+  PutFixedText(t, X, 5, kMaxDigits);
   const std::string_view v = t.View();
   const std::size_t separator = v.find(DecimalSeparator());
-  if (separator != std::string_view::npos && v.find('E') == std::string_view::npos) {
-    const std::string_view d4 = v.substr(separator + 1, 4);
-    if (d4 == "0000" || d4 == "9999") {
-      TextBuffer integer;
-      PutRoundedInteger(integer, X);
-      return integer.ToQString();
-    }
+  if (separator != std::string_view::npos && v.find('E') == std::string_view::npos && v.substr(separator + 1) == "00000") {
+    TextBuffer integer;
+    PutRoundedInteger(integer, X);
+    return integer.ToQString();
   }
-  return FixedText(X, 5);
+  return t.ToQString();
 }
 
 QString MoneyCentsText(Extended x) {

@@ -55,8 +55,8 @@ QString ShortestText(double x);
 // whose fixed text is scientific, are always shown as ShortText(x).
 QString FormatResultNumber(bool ShowZero, Extended X);
 
-// FixedText(x, 5), or x rounded to an integer when the first four of its 18 fixed decimals are "0000"
-// or "9999" (2.00004 and 1.99995 give "2").
+// FixedText(x, 5), or x rounded to an integer when those five decimals are "00000" (2.000004 gives "2";
+// 2.00004 and 1.99995 keep their digits).
 QString FormatFixed5(Extended X);
 
 // SignificantTextOr(FormatFixed5(x), x, 5): a small result that is not 0 keeps its significant digits

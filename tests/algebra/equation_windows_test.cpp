@@ -185,6 +185,17 @@ TEST_F(EquationWindowsTest, ASmallRootOfAQuadraticKeepsItsDigits) {
   EXPECT_NEAR(RealRootValues.value(1).toDouble(), 1.00000000001e-7, 1e-19);
 }
 
+TEST_F(EquationWindowsTest, ARootAHairFromAWholeNumberIsNotShownAsIt) {
+  // mpmath: 10000X² − 39998 has ±1.99994999937, 1000(X − 2.00004)(X² + 1) the real root 2.00004.
+  auto* w = OpenWindow<TForm107>("TForm107");
+  TypeAll({w->Ed_2, w->Ed_1, w->Ed_0}, {"10000", "0", "-39998"});
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  1.99995", "X2 :=  -1.99995"}));
+  TypeAll({w->Ed_3, w->Ed_2, w->Ed_1, w->Ed_0}, {"1000", "-2000.04", "1000", "-2000.04"});
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung).value(0), "X1 :=  2.00004");
+}
+
 TEST_F(EquationWindowsTest, ASmallRootOfACubicKeepsItsDigits) {
   // (X − 1)(X² − 10000X + 0.001) = X³ − 10001X² + 10000.001X − 0.001: 9999.9999999, 1 and
   // 1.00000000001E-7 (mpmath).

@@ -86,9 +86,11 @@ TEST_F(CurveAnalysisTest, CloseAndMultipleZerosAndTheExtremaBetweenThemAreListed
     int fineness;
     QStringList zeros, extrema, inflection;
   } cases[] = {
-      {{0, 0, 0, 1, -1.99L, 0.99L}, 1, {"   ( 0.99000 / 0 )", "   ( 1 / 0 )"}, {"   Min  ( 0.99500 / 0 )"},
+      // The minimum between two close zeros lies at -0.005² = -0.000025, a tie at five decimals: it
+      // reads -0.00003 or -0.00002 as the rounding of the polynomial falls, never 0.
+      {{0, 0, 0, 1, -1.99L, 0.99L}, 1, {"   ( 0.99000 / 0 )", "   ( 1 / 0 )"}, {"   Min  ( 0.99500 / -0.00003 )"},
        {"No inflection points were found "}},
-      {{0, 0, 0, 1, -2.01L, 1.01L}, 1, {"   ( 1 / 0 )", "   ( 1.01000 / 0 )"}, {"   Min  ( 1.00500 / 0 )"},
+      {{0, 0, 0, 1, -2.01L, 1.01L}, 1, {"   ( 1 / 0 )", "   ( 1.01000 / 0 )"}, {"   Min  ( 1.00500 / -0.00002 )"},
        {"No inflection points were found "}},
       {{0, 0, 1, -3.01L, 3.02L, -1.01L}, 1, {"   ( 1 / 0 )", "   ( 1.01000 / 0 )"},
        {"   Max  ( 1 / 0 )", "   Min  ( 1.00667 / 0 )"}, {"   ( 1.00333 / 0 )"}},

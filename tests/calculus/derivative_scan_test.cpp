@@ -14,6 +14,13 @@
 namespace kv {
 namespace {
 
+// The x of an entry "   ( x / y )" that ends with the not-certain mark; NaN where it has no mark.
+double MarkedPlace(const QString& entry) {
+  if (!entry.endsWith(QString::fromLatin1(kUncertainZeroNote))) return std::nan("");
+  const qsizetype open = entry.indexOf(u'('), slash = entry.indexOf(u'/');
+  return entry.mid(open + 1, slash - open - 1).trimmed().replace(u',', u'.').toDouble();
+}
+
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
 class DerivativeScanTest : public ::testing::Test {
@@ -145,12 +152,17 @@ TEST_F(DerivativeScanTest, CloseAndMultipleZerosAreListedOnceAtTheirPlace) {
       {"(X-2)^12", 0.005L, {"   ( 2 / 0 )"}},
       // Expanded: (x-1)^3 keeps its place to 5e-7, (x-2)^4 only to about 3e-5 (its rounding, 1e-17).
       {"X^3-3*X^2+3*X-1", 0.05L, {"   ( 1 / 0 )"}},
-      {"X^4-8*X^3+24*X^2-32*X+16", 0.05L, {"   ( 2 / 0 )   (not certain to the digits shown)"}},
-      {"X^4-8*X^3+24*X^2-32*X+16", 0.005L, {"   ( 2 / 0 )   (not certain to the digits shown)"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);
     EXPECT_EQ(Scan(c.f, -10, 10, c.h).zeroEntries, c.zeros);
+  }
+  // The expanded (x-2)^4 keeps its place only to about 3e-5: the place found is shown with its digits
+  // and marked.
+  for (long double h : {0.05L, 0.005L}) {
+    const QStringList zeros = Scan("X^4-8*X^3+24*X^2-32*X+16", -10, 10, h).zeroEntries;
+    ASSERT_EQ(zeros.size(), 1);
+    EXPECT_NEAR(MarkedPlace(zeros[0]), 2.0, 5e-5) << zeros[0].toStdString();
   }
 }
 
@@ -202,11 +214,11 @@ TEST_F(DerivativeScanTest, AnInflectionPointOfHighOrderIsListed) {
     const char* f;
     QStringList inflections;
   } cases[] = {{"(X-2)^3", {"   ( 2 / 0 )"}},
-               {"(X-2)^5", {"   ( 2 / 0 )" + uncertain}},
-               {"(X-2)^7", {"   ( 2 / 0 )" + uncertain}},
-               {"(X-2)^9", {"   ( 2 / 0 )" + uncertain}},
-               {"(X-2)^11", {"   ( 2 / 0 )" + uncertain}},
-               {"-(X-2)^9", {"   ( 2 / 0 )" + uncertain}},
+               {"(X-2)^5", {uncertain}},
+               {"(X-2)^7", {uncertain}},
+               {"(X-2)^9", {uncertain}},
+               {"(X-2)^11", {uncertain}},
+               {"-(X-2)^9", {uncertain}},
                {"1000000*(X-2)^3", {"   ( 2 / 0 )"}},
                {"(X-2)^8", {}},
                {"(X-2)^10", {}},
@@ -216,7 +228,13 @@ TEST_F(DerivativeScanTest, AnInflectionPointOfHighOrderIsListed) {
     for (long double h : {0.1L, 0.05L, 0.01L, 0.005L}) {
       SCOPED_TRACE(QString("%1, step %2").arg(c.f).arg(double(h)).toStdString());
       const DerivativeScanResult r = Scan(c.f, -10, 10, h);
-      EXPECT_EQ(r.inflectionEntries, c.inflections);
+      if (c.inflections.size() == 1 && c.inflections[0] == uncertain) {
+        // A place within f''s rounding: shown with the digits found, near 2, and marked.
+        ASSERT_EQ(r.inflectionEntries.size(), 1);
+        EXPECT_NEAR(MarkedPlace(r.inflectionEntries[0]), 2.0, 1e-4) << r.inflectionEntries[0].toStdString();
+      } else {
+        EXPECT_EQ(r.inflectionEntries, c.inflections);
+      }
     }
   }
 }

@@ -311,7 +311,7 @@ TEST_F(DifferentiationWindowTest, ASmallCurvatureKeepsItsDigitsCentreAndKind) {
   } cases[] = {
       {"X^2-400", "10", "30", 0, {"Zero", "( 20 / 0 )", "40", "Y = 40*X-800", "M ( -32000 / 800.50000 )", "0.0000312207", "convex"}},
       {"E^X-20000", "9", "11", 0,
-       {"Zero", "( 9.90349 / 0 )", "20000", "Y = 20000*X-198069.75105", "M ( -399999991.1 / 20000 )", "2.5E-9",
+       {"Zero", "( 9.90349 / 0 )", "20000", "Y = 20000*X-198069.75105", "M ( -399999991.1 / 20000.00005 )", "2.5E-9",
         "convex"}},
       {"0.000001*SIN(X)", "1", "2", 1,
        {"Extremum - Maximum", "Max  ( 1.57080 / 1E-6 )", "0", "Y = 1E-6", "M ( 1.57080 / -1000000 )", "-1E-6",
@@ -381,12 +381,19 @@ TEST_F(DifferentiationWindowTest, APoleIsListedOnceAndAnInflectionPointOfHighOrd
   ClickThroughWindow(Form111->Btn_Berechnen);
   EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({"   ( 2 / 0 )"}));
   EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), QStringList({kNoExtremaText}));
-  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), QStringList({"   ( 2 / 0 )" + QString::fromLatin1(kUncertainZeroNote)}));
+  // f'' stays within its rounding about 2: the place found is shown with its digits, and marked.
+  const auto markedNearTwo = [this] {
+    const QStringList rows = ListTexts(Form111->Lb_Wendepunkte);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].endsWith(QString::fromLatin1(kUncertainZeroNote))) << rows[0].toStdString();
+    EXPECT_NEAR(rows[0].section(u'(', 1).section(u'/', 0, 0).trimmed().toDouble(), 2.0, 1e-4) << rows[0].toStdString();
+  };
+  markedNearTwo();
   // Finer, f'' stays within its rounding over more steps: the middle of that stretch, not its edge.
   testing_support::ClickOption(Form111->Rb_Sehrfein);
   Type("(X-2)^7", "-10", "10");
   ClickThroughWindow(Form111->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), QStringList({"   ( 2 / 0 )" + QString::fromLatin1(kUncertainZeroNote)}));
+  markedNearTwo();
 }
 
 // The value at an inflection point is f at its place, which the scan's short quotient shifts

@@ -289,7 +289,13 @@ TEST_F(EquationsWindowTest, AMultipleRootOfAnExpandedFormIsListedOnceAndMarkedWh
     ClickThroughWindow(Form75->Btn_Berechnen);
     const QStringList rows = Results();
     ASSERT_EQ(rows.size(), 1) << rows.join(" | ").toStdString();
-    EXPECT_TRUE(rows[0].startsWith(QString("x1 = ") + c.root)) << rows[0].toStdString();
+    if (c.certain) {
+      EXPECT_TRUE(rows[0].startsWith(QString("x1 = ") + c.root)) << rows[0].toStdString();
+    } else if (*c.root) {
+      // The place found is shown with its digits, within the uncertainty (3e-5 for n = 4), and marked.
+      const QString x = rows[0].mid(5).section(u' ', 0, 0);
+      EXPECT_NEAR(x.toDouble(), QString::fromLatin1(c.root).toDouble(), 5e-5) << rows[0].toStdString();
+    }
     EXPECT_EQ(rows[0].endsWith("(not certain to the digits shown)"), !c.certain) << rows[0].toStdString();
   }
 }

@@ -161,13 +161,10 @@ QString OldFormatResultNumber(bool ShowZero, Extended X) {
 }
 
 QString OldFormatFixed5(Extended X) {
-  const QString t = OldFixedText(X, 18);
+  const QString t = OldFixedText(X, 5);
   const qsizetype separator = t.indexOf(DecimalSeparatorChar());
-  if (separator >= 0 && !t.contains(u'E')) {
-    const QString d4 = t.mid(separator + 1, 4);
-    if (d4 == u"0000" || d4 == u"9999") return OracleRoundedInteger(X);
-  }
-  return OldFixedText(X, 5);
+  if (separator >= 0 && !t.contains(u'E') && t.mid(separator + 1) == u"00000") return OracleRoundedInteger(X);
+  return t;
 }
 
 

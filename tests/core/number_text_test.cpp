@@ -87,15 +87,16 @@ TEST_F(NumberText, FormatFixed5) {
     Extended x;
     const char* expected;
   };
-  for (const Case& c : {Case{2.00004L, "2"}, Case{1.99995L, "2"}, Case{1.99991L, "2"}, Case{-1.99995L, "-2"},
+  for (const Case& c : {Case{2.00004L, "2.00004"}, Case{1.99995L, "1.99995"}, Case{1.99991L, "1.99991"},
+                        Case{-1.99995L, "-1.99995"}, Case{2.000004L, "2"}, Case{1.999996L, "2"}, Case{-2.000004L, "-2"},
                         Case{2.5L, "2.50000"}, Case{-2.5L, "-2.50000"}, Case{1.23456789L, "1.23457"},
-                        Case{3.0001L, "3.00010"}, Case{0, "0"}, Case{-0.00003L, "0"},
+                        Case{3.0001L, "3.00010"}, Case{0, "0"}, Case{-0.00003L, "-0.00003"}, Case{-0.000003L, "0"},
                         Case{0.12345L, "0.12345"}, Case{1E20L, "1E20"}, Case{1.00001E20L, "1.00001E20"}}) {
     EXPECT_EQ(FormatFixed5(c.x), c.expected) << c.expected;
   }
   DecimalComma = true;
   EXPECT_EQ(FormatFixed5(3.0001L), "3,00010");
-  EXPECT_EQ(FormatFixed5(1.99995L), "2");
+  EXPECT_EQ(FormatFixed5(1.99995L), "1,99995");
 }
 
 TEST_F(NumberText, SmallResultsThatAreNotZeroKeepTheirSignificantDigits) {
@@ -105,7 +106,7 @@ TEST_F(NumberText, SmallResultsThatAreNotZeroKeepTheirSignificantDigits) {
   };
   for (const Case& c : {Case{1.00000000001E-7L, "1E-7", "1E-7"}, Case{-0.00003L, "-0.00003", "-0.00003"},
                         Case{4.18879020478639E-9L, "4.18879E-9", "4.18879E-9"}, Case{0, "0", "0"},
-                        Case{0.00004L, "0.00004", "0.00004"}, Case{2.00004L, "2", "2.00004"},
+                        Case{0.00004L, "0.00004", "0.00004"}, Case{2.00004L, "2.00004", "2.00004"},
                         Case{0.123456L, "0.12346", "0.12346"}, Case{1.25664E-5L, "0.0000125664", "0.0000125664"},
                         // Sphere r 0.002: surface 16·π·1E-6; torus r1 0.001, r2 0.002: 4·π²·r1·r2.
                         Case{5.02654824574367E-5L, "0.0000502655", "0.0000502655"},
@@ -145,7 +146,7 @@ TEST_F(NumberText, ScanRootTextKeepsTheDigitsOfASmallRoot) {
     const char* expected;
   };
   for (const Case& c : {Case{0.0000999999999L, "0.00010"}, Case{-0.0001L, "-0.00010"}, Case{0.00003L, "0.00003"},
-                        Case{-0.0000049L, "-4.9E-6"}, Case{3.2e-7L, "3.2E-7"}, Case{4e-10L, "0"}, Case{0, "0"}, Case{2.00004L, "2"},
+                        Case{-0.0000049L, "-4.9E-6"}, Case{3.2e-7L, "3.2E-7"}, Case{4e-10L, "0"}, Case{0, "0"}, Case{2.00004L, "2.00004"},
                         Case{1.23456789L, "1.23457"}}) {
     EXPECT_EQ(ScanRootText(c.x), c.expected) << c.expected;
   }

@@ -31,7 +31,7 @@ TEST(SignificantTextTest, SmallValuesKeepTheirDigitsAndExactOnesTheirFixedText) 
   // FormatFixed5 and the result text: from 0.01 on unchanged, below it the general text.
   EXPECT_EQ(Fixed5SignificantText(3.1220726E-5L), "0.0000312207");
   EXPECT_EQ(Fixed5SignificantText(0.0123456L), "0.01235");
-  EXPECT_EQ(Fixed5SignificantText(2.00004L), "2");
+  EXPECT_EQ(Fixed5SignificantText(2.00004L), "2.00004");
   EXPECT_EQ(ResultSignificantText(1.0L / 3000), "0.000333333");
   EXPECT_EQ(ResultSignificantText(0.25L), "0.25");
   EXPECT_EQ(ResultSignificantText(-2e-6L), "-2E-6");
