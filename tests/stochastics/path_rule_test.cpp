@@ -38,6 +38,11 @@ TEST(PathTreeTest, LevelsSumToOneAndListTheDeepestLevel) {
   EXPECT_TRUE(lines[0].startsWith("rrrr: 0.01186\trrrg: ")) << lines[0].toStdString();
   EXPECT_TRUE(lines[3].endsWith("\tgggg: 0.20151")) << lines[3].toStdString();
   EXPECT_EQ(PathListLines(0.5, 1), QStringList({"r: 0.5\tg: 0.5"}));
+  // Small paths keep four digits: 0.01² · 0.99² and 0.01 · 0.99³ read 0.0001 and 0.0097 before.
+  const QStringList small = PathListLines(0.01, 4);
+  EXPECT_TRUE(small[0].endsWith("\trrgg: 0.00009801")) << small[0].toStdString();
+  EXPECT_TRUE(small[1].contains("rggg: 0.00970299")) << small[1].toStdString();
+  EXPECT_TRUE(small[3].endsWith("\tgggg: 0.9606")) << small[3].toStdString();
   EXPECT_EQ(PathListLines(0.5, 3).size(), 2);
   // Depth 1 draws the two first lines only, depth 4 all 30 of the tree.
   EXPECT_EQ(PathTreeLines(1, 704, 330, 8).size(), 2u);

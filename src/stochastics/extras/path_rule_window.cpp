@@ -193,7 +193,7 @@ void TForm228::ShowPathValues() {
     for (int i = 0; i < (1 << level); ++i) {
       QLabel* label = Node(level, i);
       label->setText(names ? PathName(level, i, true)
-                           : FormatResultNumber(true, values[std::size_t(level - 1)][std::size_t(i)]));
+                           : ResultNumberOrSignificantText(values[std::size_t(level - 1)][std::size_t(i)]));
       label->adjustSize();
     }
   PlaceUpperLevels();

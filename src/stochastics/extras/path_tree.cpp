@@ -32,7 +32,7 @@ QStringList PathListLines(double p, int depth) {
   QStringList lines;
   QStringList entries;
   for (int i = 0; i < int(values.size()); ++i) {
-    entries << PathName(depth, i, false) + QStringLiteral(": ") + FormatResultNumber(true, values[std::size_t(i)]);
+    entries << PathName(depth, i, false) + QStringLiteral(": ") + ResultNumberOrSignificantText(values[std::size_t(i)]);
     if (entries.size() == 4 || i + 1 == int(values.size())) {
       lines << entries.join(u'\t');
       entries.clear();
