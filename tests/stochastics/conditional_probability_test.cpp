@@ -91,10 +91,15 @@ TEST_F(ConditionalProbabilityTest, AProbabilityAHairBelowOneIsNotShownAsOne) {
   Type(w->Ed_3, "3");
   Type(w->Ed_4, "99997");
   QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
-  // 99999/100000, 1/100000, 99997/199996, 99999/199996
+  // 99999/100000, 1/100000, 99997/199996, 99999/199996, 3/100000, 4/200000; 3/4 cells: 1/3
   const std::pair<const char*, const char*> expected[] = {
-      {"P(~A|B) =", "0.99999"}, {"P(A|B) =", "0.00001"}, {"P(~B|~A) =", "0.49999"}, {"P(B|~A) =", "0.50001"}};
+      {"P(~A|B) =", "0.99999"}, {"P(A|B) =", "0.00001"}, {"P(~B|~A) =", "0.49999"}, {"P(B|~A) =", "0.50001"},
+      {"P(A|~B) =", "0.00003"}, {"P(A) =", "0.00002"}};
   for (const auto& [name, value] : expected) EXPECT_EQ(Value(name), value) << name;
+  // A small probability keeps four digits: 3/199999 is not 0.00002.
+  Type(w->Ed_3, "2");
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  EXPECT_EQ(Value("P(A) ="), "0.0000150001");
 }
 
 TEST_F(ConditionalProbabilityTest, ZeroSumsAndEmptyFieldsGiveNoResult) {

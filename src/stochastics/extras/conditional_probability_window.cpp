@@ -187,7 +187,7 @@ void TForm227::Btn_BerechnenClick() {
   }
   for (std::size_t i = 0; i < 12; ++i) {
     const QString name = QString::fromLatin1(kProbabilityNames[i]);
-    const QString value = FormatResultNumber(true, (*p)[i]);
+    const QString value = ResultNumberOrSignificantText((*p)[i]);
     ListBox1->addItem(name.leftJustified(kProbabilityNameWidths[i]) + value);
     ListBox2->addItem(name + u'\t' + value);
   }
