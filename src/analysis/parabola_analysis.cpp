@@ -1,5 +1,6 @@
 #include "analysis/parabola_analysis.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -126,6 +127,17 @@ void Compute(const ParabolaCoefficients& k, ParabolaAnalysis& r) {
 
 struct Writer {
   ParabolaAnalysis& r;
+  const ParabolaCoefficients& k;
+
+  // A value keeps its significant digits unless it is the rounding of terms of magnitude `scale`
+  // (a zero of X^2-1000X+0.001 is 1E-6, not 0).
+  static QString Number(Extended x, Extended scale = 0) { return ResultNumberOrSignificantText(x, scale); }
+  // The size of the terms of both functions at x.
+  Extended TermsAt(Extended x) const {
+    const Extended ax = std::fabs(x);
+    return std::max(std::fabs(k[0]) * ax * ax + std::fabs(k[1]) * ax + std::fabs(k[2]),
+                    std::fabs(k[3]) * ax * ax + std::fabs(k[4]) * ax + std::fabs(k[5]));
+  }
 
   void Line(const QString& text = QString()) { r.report << text; }
   // A report line that also goes, without its leading blank, into `list`.
@@ -134,28 +146,34 @@ struct Writer {
     list << text;
   }
   void Point(const QString& name, Extended x, Extended y) {
-    Listed(r.IntersectionTexts, QStringLiteral("Intersection point: ") + name + QLatin1Char('(') + ResultNumberText(x) +
-                                    QStringLiteral(" / ") + ResultNumberText(y) + QLatin1Char(')'));
+    const Extended xScale = std::max(std::fabs(r.IntersectionX1), std::fabs(r.IntersectionX2));
+    Listed(r.IntersectionTexts, QStringLiteral("Intersection point: ") + name + QLatin1Char('(') + Number(x, xScale) +
+                                    QStringLiteral(" / ") + Number(y, TermsAt(x)) + QLatin1Char(')'));
     r.IntersectionXValues << ShortText(x);
     r.IntersectionYValues << ShortText(y);
   }
   void YAxisPoint(QStringList& list, Extended c) {
-    Listed(list, QStringLiteral("Intersection point with y-axis: IP(0 / ") + ResultNumberText(c) + QLatin1Char(')'));
+    Listed(list, QStringLiteral("Intersection point with y-axis: IP(0 / ") + Number(c) + QLatin1Char(')'));
   }
 
-  void ParabolaBlock(int function, Extended a, Extended c, const QString& equation) {
+  void ParabolaBlock(int function, Extended a, Extended b, Extended c, const QString& equation) {
     const bool first = function == 1;
+    const Extended vertexX = first ? r.Vertex1X : r.Vertex2X;
+    const Extended vertexTerms = std::fabs(a) * vertexX * vertexX + std::fabs(b * vertexX) + std::fabs(c);
+    const Extended half = b / (2 * a);
     QStringList& list = first ? r.Function1Texts : r.Function2Texts;
     Line(QStringLiteral(" Type: Parabola"));
     Line(QStringLiteral(" Equation: Y = ") + equation);
-    Listed(list, QStringLiteral("Vertex point: V(") + ResultNumberText(first ? r.Vertex1X : r.Vertex2X) + QStringLiteral(" / ") +
-                     ResultNumberText(first ? r.Vertex1Y : r.Vertex2Y) + QLatin1Char(')'));
-    Listed(list, QStringLiteral("Discriminant: D= ") + ResultNumberText(first ? r.Discriminant1 : r.Discriminant2));
+    Listed(list, QStringLiteral("Vertex point: V(") + Number(vertexX) + QStringLiteral(" / ") +
+                     Number(first ? r.Vertex1Y : r.Vertex2Y, vertexTerms) + QLatin1Char(')'));
+    Listed(list, QStringLiteral("Discriminant: D= ") +
+                     Number(first ? r.Discriminant1 : r.Discriminant2, half * half + std::fabs(c / a)));
     const bool zeros = first ? r.ZeroValid1A && r.ZeroValid1B : r.ZeroValid2A && r.ZeroValid2B;
     if (zeros) {
       const Extended z1 = first ? r.Function1Zero1 : r.Function2Zero1;
       const Extended z2 = first ? r.Function1Zero2 : r.Function2Zero2;
-      Listed(list, QStringLiteral("Zeros: Z1(") + ResultNumberText(z1) + QStringLiteral(" / 0) , Z2(") + ResultNumberText(z2) +
+      const Extended zScale = std::max(std::fabs(z1), std::fabs(z2));
+      Listed(list, QStringLiteral("Zeros: Z1(") + Number(z1, zScale) + QStringLiteral(" / 0) , Z2(") + Number(z2, zScale) +
                        QStringLiteral(" / 0)"));
       r.ZeroXValues << ShortText(z1) << ShortText(z2);
     } else {
@@ -172,7 +190,7 @@ struct Writer {
     Line(QStringLiteral(" Equation: Y = ") + equation);
     if (b != 0) {
       const Extended x0 = first ? r.Function1Zero1 : r.Function2Zero1;
-      const QString at = ResultNumberText(x0) + QStringLiteral(" / 0)");
+      const QString at = Number(x0) + QStringLiteral(" / 0)");
       QString reportName = QStringLiteral("Z1(");
       QString listName = reportName;
       if (r.kind == ParabolaCase::D) {
@@ -212,14 +230,14 @@ struct Writer {
 void WriteReport(const ParabolaCoefficients& k, const QString& equation1, const QString& equation2,
                  ParabolaAnalysis& r) {
   const auto [a1, b1, c1, a2, b2, c2] = k;
-  Writer w{r};
+  Writer w{r, k};
   const bool lines = r.kind == ParabolaCase::D;
   const bool line1 = r.kind == ParabolaCase::B || lines;
   const bool line2 = r.kind == ParabolaCase::C || lines;
   w.Line(QStringLiteral("FUNCTION ANALYSIS - FUNCTION 1"));
   w.Line();
   if (!line1)
-    w.ParabolaBlock(1, a1, c1, equation1);
+    w.ParabolaBlock(1, a1, b1, c1, equation1);
   else if (r.undefinedFunction == 1)
     w.Line(QStringLiteral(" Function not defined"));
   else
@@ -229,7 +247,7 @@ void WriteReport(const ParabolaCoefficients& k, const QString& equation1, const 
   w.Line(QStringLiteral("FUNCTION ANALYSIS - FUNCTION 2"));
   w.Line();
   if (!line2)
-    w.ParabolaBlock(2, a2, c2, equation2);
+    w.ParabolaBlock(2, a2, b2, c2, equation2);
   else if (r.undefinedFunction == 2)
     w.Line(QStringLiteral(" Function not defined"));
   else

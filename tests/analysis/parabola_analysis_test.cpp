@@ -31,6 +31,19 @@ int CountStarting(const QStringList& lines, const QString& start) {
   return n;
 }
 
+TEST_F(ParabolaAnalysisTest, SmallZerosAndPointsKeepTheirDigits) {
+  // mpmath: X^2 - 1000X + 0.001 has the zeros 999.999999 (1000 to five decimals) and 1.000000001E-6, the vertex (500 / -249999.999);
+  // it meets Y = 0.000001 at 9.99000000998E-7 and 999.999999001.
+  const ParabolaAnalysis r = AnalyseParabolas({1, -1000, 0.001L, 0, 0, 0.000001L}, "X^2-1000*X+0.001", "0.000001");
+  EXPECT_TRUE(r.report.contains(" Zeros: Z1(1000 / 0) , Z2(1E-6 / 0)")) << r.report.join('|').toStdString();
+  EXPECT_TRUE(r.report.contains(" Vertex point: V(500 / -249999.999)"));
+  EXPECT_TRUE(r.report.contains(" Intersection point with y-axis: IP(0 / 1E-6)"));
+  EXPECT_TRUE(r.IntersectionTexts.contains("Intersection point: IP2(9.99E-7 / 1E-6)")) << r.IntersectionTexts.join('|').toStdString();
+  // X^2 - X: the zero 0 is no rounding to be shown with digits.
+  const ParabolaAnalysis exact = AnalyseParabolas({1, -1, 0, 0, 0, 1}, "X^2-X", "1");
+  EXPECT_TRUE(exact.report.contains(" Zeros: Z1(1 / 0) , Z2(0 / 0)")) << exact.report.join('|').toStdString();
+}
+
 TEST_F(ParabolaAnalysisTest, SecondExampleReportsBothParabolasAndTheirTwoPoints) {
   const ParabolaAnalysis r = AnalyseParabolas({1, 4, 0, 0.2L, 1, -2}, "X^2+4*X", "0.2*X^2+X-2");
   EXPECT_EQ(r.kind, ParabolaCase::A);
