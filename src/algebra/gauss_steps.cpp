@@ -1,6 +1,8 @@
 #include "algebra/gauss_steps.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/number_text.h"
@@ -23,8 +25,8 @@ void WriteGaussStep(int step, int n, const GaussExtendedMatrix& a, const GaussEx
   lines << rule << QStringLiteral("Step %1").arg(step) << rule;
   for (int i = 1; i <= n; ++i) {
     QString line;
-    for (int j = 1; j <= n; ++j) line += u'\t' + FormatResultNumber(true, a[i][j]);
-    line += QStringLiteral("\t => ") + FormatResultNumber(true, b[i]);
+    for (int j = 1; j <= n; ++j) line += u'\t' + ResultNumberOrSignificantText(a[i][j]);
+    line += QStringLiteral("\t => ") + ResultNumberOrSignificantText(b[i]);
     lines << line << QString();
   }
 }
@@ -42,6 +44,16 @@ bool BuildGaussSteps(int n, GaussExtendedMatrix a, GaussExtendedVector b, QStrin
   lines.clear();
   n = std::clamp(n, 0, MaxLinearSystemSize);
   WriteGaussStep(1, n, a, b, lines);
+  // The size of the terms summed into each entry: an entry within their rounding is 0 (0.09 - 0.3·0.3
+  // leaves 4E-21, which as a pivot gave rows of 3E20). The bound takes in numbers that came through a
+  // double; typed numbers have far fewer digits than it cuts.
+  GaussExtendedMatrix size{};
+  GaussExtendedVector sizeB{};
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) size[i][j] = std::fabs(a[i][j]);
+    sizeB[i] = std::fabs(b[i]);
+  }
+  constexpr Extended kNoise = 8 * Extended(std::numeric_limits<double>::epsilon());
   for (int k = 1; k <= n - 1; ++k) {
     int r = k;
     while (r <= n && a[r][k] == 0) ++r;
@@ -49,11 +61,19 @@ bool BuildGaussSteps(int n, GaussExtendedMatrix a, GaussExtendedVector b, QStrin
     if (r != k) {
       std::swap(a[r], a[k]);
       std::swap(b[r], b[k]);
+      std::swap(size[r], size[k]);
+      std::swap(sizeB[r], sizeB[k]);
     }
     for (int i = k + 1; i <= n; ++i) {
       const Extended e = -a[i][k] / a[k][k];
-      for (int j = 1; j <= n; ++j) a[i][j] += e * a[k][j];
+      for (int j = 1; j <= n; ++j) {
+        a[i][j] = j == k ? Extended(0) : a[i][j] + e * a[k][j];
+        size[i][j] = std::max(size[i][j], std::fabs(e) * size[k][j]);
+        if (std::fabs(a[i][j]) <= kNoise * size[i][j]) a[i][j] = 0;
+      }
       b[i] += e * b[k];
+      sizeB[i] = std::max(sizeB[i], std::fabs(e) * sizeB[k]);
+      if (std::fabs(b[i]) <= kNoise * sizeB[i]) b[i] = 0;
     }
     WriteGaussStep(k + 1, n, a, b, lines);
   }

@@ -336,6 +336,25 @@ TEST(GaussSteps, ExampleOneHasFourStepsEndingInAUnitTriangle) {
   EXPECT_TRUE(lines[27 + 7].startsWith(QStringLiteral("\t0\t0\t1\t => ")));
 }
 
+TEST(GaussSteps, AnEntryWithinTheRoundingOfItsTermsIsZeroAndNoPivot) {
+  // 0.09 - (0.03/0.1)·0.3 is 0 (fractions); in binary it leaves 4E-21, which as a pivot gave rows of 3E20.
+  // The exact steps: the rows swap, then 1 3 10 => 10, 0 1 3.2 => 1.6, 0 0 1 => 1.
+  GaussExtendedVector b{};
+  b[1] = 1;
+  b[2] = 2;
+  b[3] = 3;
+  QStringList lines;
+  ASSERT_TRUE(BuildGaussSteps(3, GaussRows({{0.1L, 0.3L, 1}, {0.03L, 0.09L, 2}, {0.5L, 0.25L, 1}}), b, lines));
+  EXPECT_EQ(lines[9 + 5], QStringLiteral("\t0\t0\t1.7\t => 1.7"));
+  EXPECT_EQ(lines[18 + 5], QStringLiteral("\t0\t-1.25\t-4\t => -2"));
+  EXPECT_EQ(lines[27 + 3], QStringLiteral("\t1\t3\t10\t => 10"));
+  EXPECT_EQ(lines[27 + 5], QStringLiteral("\t0\t1\t3.2\t => 1.6"));
+  EXPECT_EQ(lines[27 + 7], QStringLiteral("\t0\t0\t1\t => 1"));
+  // A small entry that is no rounding keeps its digits.
+  ASSERT_TRUE(BuildGaussSteps(2, GaussRows({{1, 0}, {0, 0.0000012345L}}), b, lines));
+  EXPECT_EQ(lines[3 + 2], QStringLiteral("\t0\t1.2345E-6\t => 2"));
+}
+
 TEST(GaussSteps, FirstNonZeroRowIsThePivotRow) {
   GaussExtendedVector b{};
   b[1] = 1;
