@@ -200,10 +200,13 @@ void TForm354::ShowSolved() {
 }
 
 void TForm354::ShowResult() {
+  const bool solvedBefore = Label7->text().startsWith(QLatin1String("Successfully"));
   const QString digits = task_.ResultDigits();
   for (qsizetype i = digits.size() - 1; i >= 0; --i) DigitPressed(digits[i].digitValue());
   for (QLabel* l : {Label21, Label20, Label18}) l->clear();
   ShowSolved();
+  // Where the window wrote the answer, no praise for it.
+  if (!solvedBefore) Label7->setText(task_.SolutionText());
 }
 
 void TForm354::RunExample(int index) {

@@ -114,6 +114,10 @@ QString WrittenSumTask::SuccessText() const {
   return "Successfully solved !  " + Num(upper_) + (subtraction_ ? " - " : " + ") + Num(lower_) + " = " + Num(result_);
 }
 
+QString WrittenSumTask::SolutionText() const {
+  return "Solution:  " + Num(upper_) + (subtraction_ ? " - " : " + ") + Num(lower_) + " = " + Num(result_);
+}
+
 int WrittenSumTask::LineColumns() const {
   return std::max({DigitCount(upper_), DigitCount(lower_), DigitCount(result_)});
 }

@@ -49,6 +49,8 @@ class WrittenSumTask {
   ColumnExplanation ExplainColumn(int column);
   // "Successfully solved !  95 + 17 = 112".
   QString SuccessText() const;
+  // The line shown when Result wrote the answer: "Solution:  a + b = r".
+  QString SolutionText() const;
   // The number of columns the line under the task spans: the most digits of the two numbers and the
   // result.
   int LineColumns() const;

@@ -309,11 +309,14 @@ void TForm355::ShowResult() {
       return;
     }
   }
+  const bool solvedBefore = !entered_.isEmpty() && entered_.size() == task_.QuotientDigits().size();
   showAllSteps_ = true;
   DrawDivisionSteps();
   showAllSteps_ = false;
   for (const QChar c : task_.QuotientDigits()) DigitPressed(c.digitValue());
   Lbl_Rest->setText(QStringLiteral("Rem. ") + IntegerText(task_.Remainder()));
+  // Where the window wrote the answer, no praise for it.
+  if (!solvedBefore && !Label7->text().isEmpty()) Label7->setText(QStringLiteral("Solution:"));
 }
 
 void TForm355::RunExample(int index) {

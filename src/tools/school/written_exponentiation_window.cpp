@@ -161,7 +161,8 @@ void TForm357::ShowResult() {
       Label3->setText(QStringLiteral(" = ") + task_.PowerDigits());
     }
   }
-  Label21->setText(QStringLiteral("Successfully solved !"));
+  // Praise only where the power was typed; Result shows the solution.
+  Label21->setText(Edit1->text() == task_.PowerDigits() ? QStringLiteral("Successfully solved !") : QStringLiteral("Solution:"));
 }
 
 void TForm357::RunExample(int index) {

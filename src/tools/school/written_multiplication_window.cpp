@@ -236,7 +236,10 @@ void TForm356::ShowResult() {
       return;
     }
   }
+  const bool solvedBefore = Label20->text() == QLatin1String("Successfully solved !");
   for (const int d : task_.ResultDigits()) DigitPressed(d);
+  // Where the window wrote the answer, no praise for it.
+  if (!solvedBefore && Label20->text() == QLatin1String("Successfully solved !")) Label20->setText(QStringLiteral("Solution:"));
 }
 
 void TForm356::RunExample(int index) {

@@ -117,7 +117,7 @@ TEST_F(SchoolWindowsTest, AdditionTakesOnlyTheRightDigitAndExplainsEachColumn) {
   EXPECT_EQ(w->Label20->text(), "9 + 1 = 10 -> 10 + 1 = 11");
   QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);  // Result completes the rest
   EXPECT_EQ(w->Cells()[2]->text(), "1");
-  EXPECT_EQ(w->Label7->text(), "Successfully solved !  95 + 17 = 112");
+  EXPECT_EQ(w->Label7->text(), "Solution:  95 + 17 = 112");  // the window wrote the last digit: no praise
   EXPECT_TRUE(w->Label20->text().isEmpty());
 }
 
@@ -197,7 +197,7 @@ TEST_F(SchoolWindowsTest, DivisionDrawsTwoLinesPerDigitAndFinishesWithTheRemaind
   QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);
   EXPECT_EQ(w->DrawnLines().size(), 8);
   EXPECT_EQ(w->DrawnHeading(), "573491 : 123 = 4662   Remainder: 65");
-  EXPECT_EQ(w->Label7->text(), "Successfully solved !");
+  EXPECT_EQ(w->Label7->text(), "Solution:");  // Result wrote the quotient: no praise
   EXPECT_EQ(w->Label20->text(), "573491 : 123 = 4662  Remainder 65");
   EXPECT_EQ(w->Lbl_Rest->text(), "Rem. 65");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(w->Cells()[size_t(i)]->text(), QString("4662"[i]));
@@ -254,7 +254,7 @@ TEST_F(SchoolWindowsTest, MultiplicationRowsAndTheFactorCheck) {
   EXPECT_TRUE(w->CellAt(2, 1)->isVisibleTo(w));
   EXPECT_EQ(w->CellAt(2, 1)->objectName(), "Ed_16");
   QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);
-  EXPECT_EQ(w->Label20->text(), "Successfully solved !");
+  EXPECT_EQ(w->Label20->text(), "Solution:");  // Result wrote the rest: no praise
   EXPECT_EQ(w->Label21->text(), "47 * 36 = 1692");
   EXPECT_EQ(w->signs[3]->text(), "=");
   EXPECT_EQ(w->Cell(43)->text(), "2");
@@ -294,6 +294,7 @@ TEST_F(SchoolWindowsTest, ExponentiationTypesThePowerAndWritesTheProduct) {
   EXPECT_TRUE(w->Edit1->text().isEmpty());
   EXPECT_EQ(w->Label3->text(), " = 302875106592253");
   EXPECT_EQ(w->Label7->text().count(u'*'), 12);
+  EXPECT_EQ(w->Label21->text(), "Solution:");  // shown by Result, not typed: no praise
   messages.Clear();
   Type(w->Ed_Wert1, "14");
   Type(w->Ed_Wert2, "2");
