@@ -480,6 +480,28 @@ void Canvas::NoteWrittenText(const QRect& cell) {
   if (CanvasTextCellObserver) CanvasTextCellObserver(*image_, shown.translated(origin_));
 }
 
+void Canvas::KeepingTexts(const QRect& area, const std::function<void()>& draw) {
+  KeptTexts* kept = Kept();
+  QList<KeptText> held;
+  if (kept) {
+    const QRect reach = InImage(area);
+    for (const KeptText& text : kept->texts)
+      if (text.cell.intersects(reach)) held.append(text);
+  }
+  draw();
+  if (held.isEmpty()) return;
+  if (!painter_) kept->key = image_->cacheKey();  // the pixels written since are `draw`'s own
+  for (const KeptText& text : held) {
+    const auto same = std::ranges::find_if(kept->texts, [&](const KeptText& t) { return t.cell == text.cell; });
+    if (same != kept->texts.end()) {
+      same->pixels = text.pixels;
+    } else {
+      kept->texts.append(text);
+    }
+  }
+  if (Prepared(false, false)) TakeBackTexts(area);
+}
+
 int Canvas::TextWidth(const QString& text) { return QFontMetrics(Font).horizontalAdvance(text); }
 
 int Canvas::TextHeight() { return QFontMetrics(Font).height(); }

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -94,6 +95,10 @@ class Canvas {
   // each cell is cleared of thin lines as TextOut's is, after them each is kept and noted as TextOut's is.
   void ClearCellForText(const QRect& cell);
   void NoteWrittenText(const QRect& cell);
+  // Runs `draw`, which draws over `area` (canvas pixels) with this canvas or writes the image's pixels
+  // itself after End(), and leaves the cells of the texts there as they were: a grip's square or disc
+  // beside a label does not cover its letters.
+  void KeepingTexts(const QRect& area, const std::function<void()>& draw);
   int TextWidth(const QString& text);
   int TextHeight();
 

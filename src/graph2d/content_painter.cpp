@@ -185,6 +185,7 @@ PassEnd RunPass(PaintCall& call, BusyCursor& cursor) {
   }
 
   const QList<PainterSection> sections = Sections();  // a section may add rows while it runs
+  const SurfaceTextsKept textsKept(background);  // the figures' labels stand on their own cells
   for (call.term = 0; call.term < call.termCount; ++call.term) {
     if (!TermLoopHead(call)) {
       call.escaped = true;

@@ -201,7 +201,12 @@ bool IsTextLayer(const QImage& image) {
   return &image == &ObjectLayer || &image == DemoTextLayer.get() || &image == LegendLayer.get();
 }
 
+// PaintBoxSurface's texts, kept while a SurfaceTextsKept lives.
+KeptTexts surfaceKept;
+bool surfaceKeeps = false;
+
 KeptTexts* KeptTextsOf(const QImage& image) {
+  if (&image == &PaintBoxSurface) return surfaceKeeps ? &surfaceKept : nullptr;
   if (!IsTextLayer(image)) return nullptr;
   TextCells* list = TextCellListOf(image);
   return list ? &list->kept : nullptr;
@@ -254,6 +259,20 @@ const QList<QRect>* TextCellsOf(const QImage& layer) {
   return list && !list->cells.isEmpty() ? &list->cells : nullptr;
 }
 
+SurfaceTextsKept::SurfaceTextsKept(TColor background) : outer_(!surfaceKeeps) {
+  if (!outer_) return;
+  surfaceKeeps = true;
+  surfaceKept = {};
+  surfaceKept.background = background;
+  surfaceKept.key = PaintBoxSurface.cacheKey();
+}
+
+SurfaceTextsKept::~SurfaceTextsKept() {
+  if (!outer_) return;
+  surfaceKeeps = false;
+  surfaceKept = {};
+}
+
 void ForgetTextCells() {
   for (TextCells& list : TextCellLists()) ForgetCells(list);
 }
@@ -262,6 +281,10 @@ void ClearLayer(QImage& layer, TColor colour) {
   if (TextCells* list = TextCellListOf(layer)) {
     ForgetCells(*list);
     list->kept.background = colour;
+  }
+  if (&layer == &PaintBoxSurface) {
+    surfaceKept.texts.clear();
+    surfaceKept.background = colour;
   }
   if (layer.isNull()) return;
   const QRgb value = ToQColor(colour).rgb();

@@ -90,6 +90,20 @@ const QList<QRect>* TextCellsOf(const QImage& layer);
 // (the frame's axes and grid), unless one of the `sources` has been drawn anew since.
 void RestoreTextCells(QImage& layer, std::span<const QImage* const> sources);
 
+// While one lives, the texts written into PaintBoxSurface (a topic's figure drawn straight onto the paint
+// box) stand on their own cells there as the text layers' do: the thin lines under them go, and the lines
+// drawn later stop at them.
+class SurfaceTextsKept {
+ public:
+  explicit SurfaceTextsKept(TColor background);
+  ~SurfaceTextsKept();
+  SurfaceTextsKept(const SurfaceTextsKept&) = delete;
+  SurfaceTextsKept& operator=(const SurfaceTextsKept&) = delete;
+
+ private:
+  bool outer_;
+};
+
 // Forgets the text cells of every layer, as a clear of each does.
 void ForgetTextCells();
 

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "core/canvas.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/settings.h"
@@ -295,6 +296,42 @@ TEST_F(CircleLinePointWindowTest, TheGraphDrawsTheFigureWithItsSlotsAndLegend) {
   WhileGraphShown([] { ClickThroughWindow(Form97->Btn_Graph); }, [&] { handed = SlotNumbers; });
   EXPECT_EQ(Lbl(L::Lbl_SP_KK)->text(), "Circles are congruent");
   EXPECT_EQ(handed, QStringList({"0", "1"}));
+}
+
+// The labels of the figure stand on their own cells: the circle drawn before B1 and B2 stops at them, and
+// the tangents drawn after P's label leave it as it was written. The paint box shows the figure moved by the
+// composition, so each label is looked for at the place where most of them are found again.
+TEST_F(CircleLinePointWindowTest, TheFigureLabelsStandOnTheirOwnCells) {
+  InstallGraphWindowModules();
+  Open();
+  struct Written {
+    QRect cell;
+    QImage pixels;
+  };
+  static QList<Written> written;
+  static CanvasTextCellWatch before;
+  written.clear();
+  before = CanvasTextCellObserver;
+  CanvasTextCellObserver = [](const QImage& image, const QRect& cell) {
+    // The figure's point names and the axis letters, as each was written.
+    if (&image == &PaintBoxSurface && cell.width() <= 40) written.append({cell, image.copy(cell)});
+    if (before) before(image, cell);
+  };
+  int found = 0;
+  EXPECT_EQ(WhileGraphShown([] { Form97->Item("Beispiel1G")->trigger(); },
+                            [&] {
+                              for (int dy = -8; dy <= 8; ++dy)
+                                for (int dx = -60; dx <= 60; ++dx) {
+                                  int here = 0;
+                                  for (const Written& w : written)
+                                    here += PaintBoxSurface.copy(w.cell.translated(dx, dy)) == w.pixels;
+                                  found = std::max(found, here);
+                                }
+                            }),
+            1);
+  CanvasTextCellObserver = before;
+  EXPECT_GE(written.size(), 9);
+  EXPECT_GE(found, 8);  // P, B1, B2, MP, A, B, C and Y (X stands past the right edge)
 }
 
 // Both touch points read "Touch point B…" with one blank.

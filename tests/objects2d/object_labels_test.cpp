@@ -5,6 +5,8 @@
 
 #include "core/canvas.h"
 #include "graph2d/graph_layers.h"
+#include "graph2d/graph_state.h"
+#include "graph2d/painter_helpers.h"
 #include "graph2d/graph_window.h"
 #include "support/construction_window.h"
 
@@ -27,6 +29,34 @@ TEST_F(ObjectLabelsTest, ExampleOneKeepsItsLinesOutOfTheLabels) {
     EXPECT_EQ(blue, 0);
     ASSERT_TRUE(TextCellsOf(ObjectLayer));
     EXPECT_GE(TextCellsOf(ObjectLayer)->size(), kept->texts.size());
+    window.close();
+  });
+}
+
+// The grips' squares beside the labels (T-0-P1's and T-0-P3's reach into their letters) leave the labels'
+// cells as they are without grips.
+TEST_F(ObjectLabelsTest, GripsLeaveTheLabelsWhole) {
+  RunConstruction("Beispiel11Click", "Beispiel11", [](TForm2& window) {
+    const auto cells = [] {
+      QList<QPair<QRect, QImage>> shown;
+      const KeptTexts* kept = CanvasKeptTexts ? CanvasKeptTexts(ObjectLayer) : nullptr;
+      if (kept)
+        for (const KeptText& text : kept->texts) shown.append({text.cell, ObjectLayer.copy(text.cell)});
+      return shown;
+    };
+    ASSERT_TRUE(AllPickersShown);
+    MausOperation(nullptr);
+    const QList<QPair<QRect, QImage>> withGrips = cells();
+    AllPickersShown = 0;
+    MausOperation(nullptr);
+    const QList<QPair<QRect, QImage>> withoutGrips = cells();
+    AllPickersShown = 1;
+    ASSERT_GE(withGrips.size(), 5);
+    ASSERT_EQ(withGrips.size(), withoutGrips.size());
+    for (qsizetype k = 0; k < withGrips.size(); ++k) {
+      EXPECT_EQ(withGrips[k].first, withoutGrips[k].first);
+      EXPECT_TRUE(withGrips[k].second == withoutGrips[k].second) << "label " << k;
+    }
     window.close();
   });
 }

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
@@ -247,17 +248,38 @@ void DrawInterest() {
     // The formulas, laid out by the widths and the height of the font: each piece starts where the one
     // before it ends, a fraction's bar lies at the middle of its row with the numerator above and the
     // denominator below, and an exponent stands half a line up, clear of the denominator above it.
+    // Each row is laid out twice, first only measured: the whole row, the gaps between its pieces too,
+    // stands on one cell, so the grid and the curves stop at its edge.
+    bool drawing = false;
+    QRect block;
+    const auto piece = [&](int x, int y, const QString& text) {
+      block |= QRect(x, y, canvas.TextWidth(text), textHeight);
+      if (drawing) ChartText(canvas, x, y, text);
+    };
+    const auto bar = [&](int x1, int x2, int y) {
+      block |= QRect(QPoint(x1, y), QPoint(x2, y));
+      if (drawing) FractionBar(canvas, x1, x2, y);
+    };
+    const auto row = [&](const std::function<void()>& layOut) {
+      drawing = false;
+      block = QRect();
+      layOut();
+      canvas.ClearCellForText(block);
+      drawing = true;
+      layOut();
+      canvas.NoteWrittenText(block);
+    };
     const int gap = 3;
     const auto put = [&](int x, int y, const QString& text) {
-      ChartText(canvas, x, y, text);
+      piece(x, y, text);
       return x + canvas.TextWidth(text) + gap;
     };
     const int over = textHeight + 1;  // a numerator's and a denominator's distance from their row
     const auto fraction = [&](int x, int y, const QString& numerator, const QString& denominator) {
       const int width = std::max(canvas.TextWidth(numerator), canvas.TextWidth(denominator)) + 6;
-      FractionBar(canvas, x, x + width, y + textHeight / 2);
-      ChartText(canvas, x + (width - canvas.TextWidth(numerator)) / 2, y - over + textHeight / 2 - 2, numerator);
-      ChartText(canvas, x + (width - canvas.TextWidth(denominator)) / 2, y + textHeight / 2 + 2, denominator);
+      bar(x, x + width, y + textHeight / 2);
+      piece(x + (width - canvas.TextWidth(numerator)) / 2, y - over + textHeight / 2 - 2, numerator);
+      piece(x + (width - canvas.TextWidth(denominator)) / 2, y + textHeight / 2 + 2, denominator);
       return x + width + gap;
     };
     const int raise = textHeight / 2;
@@ -266,25 +288,31 @@ void DrawInterest() {
       return put(x, y - raise, exponent);
     };
     const int siRow = 200;
-    int x = put(20, siRow, "SI =");
-    x = fraction(x, siRow, "P*R", "100");
-    x = put(x, siRow, "*T =");
-    x = fraction(x, siRow, TwoDecimalNumberText(k) + " * " + TwoDecimalNumberText(p), "100");
-    x = put(x, siRow, "*" + FixedText(n, 0, 12));
-    put(x, siRow, "= " + MoneyCentsText(v.simple));
+    row([&] {
+      int x = put(20, siRow, "SI =");
+      x = fraction(x, siRow, "P*R", "100");
+      x = put(x, siRow, "*T =");
+      x = fraction(x, siRow, TwoDecimalNumberText(k) + " * " + TwoDecimalNumberText(p), "100");
+      x = put(x, siRow, "*" + FixedText(n, 0, 12));
+      put(x, siRow, "= " + MoneyCentsText(v.simple));
+    });
     // the denominators above end at siRow + textHeight / 2 + 2 + textHeight
     const int aRow = siRow + textHeight / 2 + 2 + textHeight + raise + 3;
-    x = power(20, aRow, "A = P*r", "n");
-    x = power(x, aRow, "= " + TwoDecimalNumberText(k) + " * " + r3, FixedText(n, 0, 12));
-    put(x, aRow, "= " + MoneyCentsText(v.compound));
+    row([&] {
+      int x = power(20, aRow, "A = P*r", "n");
+      x = power(x, aRow, "= " + TwoDecimalNumberText(k) + " * " + r3, FixedText(n, 0, 12));
+      put(x, aRow, "= " + MoneyCentsText(v.compound));
+    });
     const int withRow = aRow + textHeight + 4;
     put(20, withRow, "with");
     const int rRow = withRow + textHeight + over - textHeight / 2 + 3;
-    x = put(20, rRow, "r = 1 +");
-    x = fraction(x, rRow, "R", "100");
-    x = put(x, rRow, "= 1 +");
-    x = fraction(x, rRow, TwoDecimalNumberText(p), "100");
-    put(x, rRow, "= " + r3);
+    row([&] {
+      int x = put(20, rRow, "r = 1 +");
+      x = fraction(x, rRow, "R", "100");
+      x = put(x, rRow, "= 1 +");
+      x = fraction(x, rRow, TwoDecimalNumberText(p), "100");
+      put(x, rRow, "= " + r3);
+    });
     canvas.Font.setBold(wasBold);
   }
   DemoLine(canvas, 0, k, n, k + simple);

@@ -310,8 +310,11 @@ void DrawGripPicker(Canvas& canvas, QPoint p, TColor colour) {
   canvas.Pen.Color = PickersFilled ? clBlack : colour;
   canvas.Brush.Style = PickersFilled ? GdiBrushStyle::Solid : GdiBrushStyle::Clear;
   const int x1 = p.x() - TrapRadius, y1 = p.y() - TrapRadius, x2 = p.x() + TrapRadius, y2 = p.y() + TrapRadius;
-  if (PickerRectangle) PickerSquare(canvas, x1, y1, x2, y2);
-  if (PickerCircle) canvas.Ellipse(x1, y1, x2, y2);
+  // A grip beside a label leaves its letters whole, as the lines of the construction do.
+  canvas.KeepingTexts(QRect(QPoint(x1, y1), QPoint(x2, y2)), [&] {
+    if (PickerRectangle) PickerSquare(canvas, x1, y1, x2, y2);
+    if (PickerCircle) canvas.Ellipse(x1, y1, x2, y2);
+  });
 }
 
 void DrawObjectPickers(Canvas& canvas) {

@@ -221,6 +221,47 @@ TEST_F(NumberPanelsWindowTest, InterestRockerHalvesAndDoublesWithinItsLimits) {
   });
 }
 
+// Each formula row (its terms, fractions and exponents, and the gaps between them) stands on one cell of
+// the shown picture: no piece of the grid shows between its pieces.
+TEST_F(NumberPanelsWindowTest, InterestFormulaRowsKeepTheGridOut) {
+  Open("Zinsrechnunggraphisch1Click", [this](TForm2& window) {
+    ASSERT_TRUE(Form299);
+    QFont bold;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    qsizetype first = -1;
+    for (qsizetype k = 0; k < texts_.size(); ++k)
+      if (texts_[k].text == "SI =") first = k;
+    ASSERT_GE(first, 0);
+    QList<QRect> rows;
+    for (qsizetype k = first; k < texts_.size(); ++k) {
+      const Text& t = texts_[k];
+      if (t.text == "with") continue;
+      if (k == first || t.text == "A = P*r" || t.text == "r = 1 +") rows << QRect();
+      rows.last() |= QRect(t.x, t.y, metrics.horizontalAdvance(t.text), metrics.height());
+    }
+    ASSERT_EQ(rows.size(), 3);
+    // The paint box shows the object layer at the curve box's place.
+    const QPoint shift = PaintBox2Origin();
+    const qreal ratio = PaintBoxSurface.devicePixelRatio();
+    for (const QRect& row : rows) {
+      int differing = 0;
+      const QRect inner = row.adjusted(1, 1, -1, -1);
+      for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+          if (PaintBoxSurface.pixel((QPoint(x, y) + shift) * ratio) != ObjectLayer.pixel(QPoint(x, y) * ratio)) ++differing;
+      EXPECT_EQ(differing, 0) << "row at " << row.y();
+    }
+    // The grid shows outside the rows (the check above looks at the right place).
+    int grid = 0;
+    for (int y = rows[2].bottom() + 30; y < rows[2].bottom() + 40; ++y)
+      for (int x = 20; x < rows[0].right(); ++x)
+        if (PaintBoxSurface.pixel((QPoint(x, y) + shift) * ratio) != ObjectLayer.pixel(QPoint(x, y) * ratio)) ++grid;
+    EXPECT_GT(grid, 0);
+    window.close();
+  });
+}
+
 TEST_F(NumberPanelsWindowTest, SquareRootOfTwoFromTheTwelfthDecimal) {
   Open("Wurzellupe1Click", [this](TForm2& window) {
     ASSERT_TRUE(Form300);
