@@ -20,11 +20,6 @@ QString PowerPart(int power) {
   return QString();
 }
 
-bool TextIsZero(const QString& text) {
-  const std::optional<double> value = NumberFromText(text);
-  return value && *value == 0;
-}
-
 const QStringList kNotPossible = {QString::fromLatin1(kCalculationNotPossible)};
 const QStringList kZero = {QStringLiteral("0")};
 
