@@ -69,9 +69,28 @@ void CollectScaleText(const TSegment3D& s, int i, std::vector<ScaleText>& texts)
   }
 }
 
+// The first record of the axes' arrow heads; the axis letters follow them.
+constexpr int kFirstAxisMarkRecord = 120;
+
+// The screen boxes of the axes' arrow heads and letters as the axes pass will draw them.
+std::vector<QRect> AxisMarkBoxes() {
+  std::vector<QRect> boxes;
+  if (!ShowAxes) return boxes;
+  const int n = WalkCount(AxisSegs, High(AxisSegs));
+  for (int i = kFirstAxisMarkRecord; i < n; ++i) {
+    const TSegment3D& s = AxisSegs[std::size_t(i)];
+    if ((s.X1 == s.X2 && s.Y1 == s.Y2 && s.Z1 == s.Z2) || !InFront(s, 240)) continue;
+    qint32 x1, y1, x2, y2;
+    if (!ProjectPoint(s.X1, s.Y1, s.Z1, x1, y1) || !ProjectPoint(s.X2, s.Y2, s.Z2, x2, y2)) continue;
+    boxes.push_back(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                        .adjusted(-2, -2, 2, 2));
+  }
+  return boxes;
+}
+
 // The scale texts after the grid, each series in steps of every value, every second or every fifth,
 // the first step at which its values stand apart (the numbers of a short or foreshortened edge ran
-// together).
+// together). A text that would cover an axis' arrow head or letter is left out.
 void WriteScaleTexts(Canvas& c, const std::vector<ScaleText>& texts) {
   c.FontColor = TextColour;
   c.TransparentText = true;
@@ -80,6 +99,7 @@ void WriteScaleTexts(Canvas& c, const std::vector<ScaleText>& texts) {
     const int lead = c.TextWidth(t.text.left(t.text.indexOf(shown)));
     return QRect(t.at.x() + lead - 2, t.at.y(), c.TextWidth(shown) + 4, c.TextHeight());
   };
+  const std::vector<QRect> marks = AxisMarkBoxes();
   for (int series = 0; series < 3; ++series) {
     std::vector<const ScaleText*> own;
     for (const ScaleText& t : texts)
@@ -92,7 +112,11 @@ void WriteScaleTexts(Canvas& c, const std::vector<ScaleText>& texts) {
         apart = !box(*own[k]).intersects(box(*own[k + size_t(step)]));
       if (apart) break;
     }
-    for (size_t k = 0; k < own.size(); k += size_t(step)) SceneTextOut(c, own[k]->at.x(), own[k]->at.y(), own[k]->text);
+    for (size_t k = 0; k < own.size(); k += size_t(step)) {
+      const QRect at = box(*own[k]);
+      if (std::any_of(marks.begin(), marks.end(), [&](const QRect& m) { return m.intersects(at); })) continue;
+      SceneTextOut(c, own[k]->at.x(), own[k]->at.y(), own[k]->text);
+    }
   }
 }
 

@@ -17,6 +17,7 @@ namespace kv {
 namespace {
 
 using testing_support::ColourCount;
+using testing_support::ColourNear;
 
 struct Picture {
   QImage image{600, 400, QImage::Format_RGB32};
@@ -161,6 +162,60 @@ TEST(WireframeRenderer, ScaleTextsOfAnEdgeNeverTouch) {
     EXPECT_NE(std::find(shown.begin(), shown.end(), "-" + end), shown.end());
   }
   ShowScaleText = 0;
+}
+
+// The axes' arrow heads and letters (records 120 on) stay readable: no scale number is written over
+// them, in the start view and in turned ones, while without the axes the same numbers are written.
+TEST(WireframeRenderer, ScaleTextsLeaveTheAxesArrowHeadsAndLettersFree) {
+  struct View {
+    int stepX, stepY, stepZ, turns;
+  };
+  for (const View& v : {View{0, 0, 0, 0}, View{0, 1, 0, 12}, View{1, 0, 0, 8}, View{1, 1, 0, 20}}) {
+    SCOPED_TRACE(testing::Message() << v.stepX << v.stepY << v.stepZ << " x" << v.turns);
+    PaintBox box{600, 400};
+    BuildFrame(box);
+    for (int i = 0; i < v.turns; ++i) {
+      RotateScene(BackWallSegs, High(BackWallSegs), v.stepX, v.stepY, v.stepZ);
+      RotateScene(AxisSegs, High(AxisSegs), v.stepX, v.stepY, v.stepZ);
+    }
+    ShowScaleText = 1;
+    CoordRange = 1;
+    FrameMode = 1;
+    FrameColour = clBlack;
+    TextColour = clWhite;
+    const auto drawWalls = [&] {
+      Picture p;
+      Canvas c(&p.image);
+      WallsPass = 1;
+      DrawSolidScene(c, FrameColour, BackWallSegs, High(BackWallSegs));
+      WallsPass = 0;
+      return p.image;
+    };
+    ShowAxes = 0;
+    const QImage withoutAxes = drawWalls();
+    ShowAxes = 1;
+    const QImage texts = drawWalls();
+    SegmentArray marks(AxisSegs.begin() + 120, AxisSegs.end());
+    Picture markPicture;
+    {
+      Canvas c(&markPicture.image);
+      DrawSceneSegments(c, clWhite, marks, High(marks));
+    }
+    int markPixels = 0, covered = 0, coveredWithoutAxes = 0;
+    for (int y = 0; y < markPicture.image.height(); ++y)
+      for (int x = 0; x < markPicture.image.width(); ++x) {
+        if (markPicture.image.pixel(x, y) == qRgb(0, 0, 0)) continue;
+        ++markPixels;
+        covered += ColourNear(texts, QPoint(x, y), clWhite, 1);
+        coveredWithoutAxes += ColourNear(withoutAxes, QPoint(x, y), clWhite, 1);
+      }
+    EXPECT_GT(markPixels, 100);
+    EXPECT_EQ(covered, 0);
+    if (v.turns == 0) {
+      EXPECT_GT(coveredWithoutAxes, 0) << "the start view's right-edge 0.00 lies on the Y arrow";
+    }
+    EXPECT_GT(ColourCount(texts, texts.rect(), clWhite), 0);
+  }
 }
 
 TEST(WireframeRenderer, FilledWallsAndTheNearLimitOfTheirCorners) {
