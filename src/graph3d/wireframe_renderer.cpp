@@ -50,6 +50,18 @@ struct ScaleText {
   QString text;
 };
 
+// The scale texts of the last walls pass with the font and colour they are written in.
+struct PendingScaleTexts {
+  std::vector<ScaleText> texts;
+  QFont font;
+  TColor colour = clBlack;
+};
+
+PendingScaleTexts& Pending() {
+  static PendingScaleTexts pending;
+  return pending;
+}
+
 void CollectScaleText(const TSegment3D& s, int i, std::vector<ScaleText>& texts) {
   const Extended R = CoordRange;
   const Extended r = std::fabs(R);
@@ -88,12 +100,14 @@ std::vector<QRect> AxisMarkBoxes() {
   return boxes;
 }
 
-// The scale texts after the grid, each series in steps of every value, every second or every fifth,
-// the first step at which its values stand apart (the numbers of a short or foreshortened edge ran
-// together). A text that would cover an axis' arrow head or letter is left out.
-void WriteScaleTexts(Canvas& c, const std::vector<ScaleText>& texts) {
-  c.FontColor = TextColour;
-  c.TransparentText = true;
+// The scale texts to be written over the finished picture, each series in steps of every value, every
+// second or every fifth, the first step at which its values stand apart (the numbers of a short or
+// foreshortened edge ran together). A text that would cover an axis' arrow head or letter is left out.
+void KeepScaleTexts(Canvas& c, const std::vector<ScaleText>& texts) {
+  PendingScaleTexts& pending = Pending();
+  pending.texts.clear();
+  pending.font = c.Font;
+  pending.colour = TextColour;
   const auto box = [&](const ScaleText& t) {
     const QString shown = t.text.trimmed();
     const int lead = c.TextWidth(t.text.left(t.text.indexOf(shown)));
@@ -115,7 +129,7 @@ void WriteScaleTexts(Canvas& c, const std::vector<ScaleText>& texts) {
     for (size_t k = 0; k < own.size(); k += size_t(step)) {
       const QRect at = box(*own[k]);
       if (std::any_of(marks.begin(), marks.end(), [&](const QRect& m) { return m.intersects(at); })) continue;
-      SceneTextOut(c, own[k]->at.x(), own[k]->at.y(), own[k]->text);
+      pending.texts.push_back(*own[k]);
     }
   }
 }
@@ -133,9 +147,7 @@ bool GridAndTexts(Canvas& c, std::span<TSegment3D> segs) {
     }
     if (ShowScaleText) CollectScaleText(s, i, texts);
   }
-  c.Brush.Style = GdiBrushStyle::Clear;
-  WriteScaleTexts(c, texts);
-  c.Brush.Style = GdiBrushStyle::Solid;
+  KeepScaleTexts(c, texts);
   return true;
 }
 
@@ -175,6 +187,27 @@ bool WallsPassOfSolidScene(Canvas& c, std::span<TSegment3D> segs) {
 }
 
 }  // namespace
+
+void WritePendingScaleTexts(Canvas& c) {
+  PendingScaleTexts& pending = Pending();
+  if (pending.texts.empty()) return;
+  const QFont font = c.Font;
+  const TColor colour = c.FontColor;
+  const bool transparent = c.TransparentText;
+  const GdiBrushStyle brush = c.Brush.Style;
+  c.Font = pending.font;
+  c.FontColor = pending.colour;
+  c.TransparentText = true;
+  c.Brush.Style = GdiBrushStyle::Clear;
+  for (const ScaleText& t : pending.texts) SceneTextOut(c, t.at.x(), t.at.y(), t.text);
+  pending.texts.clear();
+  c.Font = font;
+  c.FontColor = colour;
+  c.TransparentText = transparent;
+  c.Brush.Style = brush;
+}
+
+void DropPendingScaleTexts() { Pending().texts.clear(); }
 
 int WallOfRecord(int i) {
   if ((i >= 0 && i <= 40) || i == 60 || i == 123 || i == 124 || i == 125 || i == 127) return 0;

@@ -13,6 +13,12 @@ namespace kv {
 void DrawSceneSegments(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int High);
 void DrawSolidScene(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int High);
 
+// The scale texts of the last walls pass, kept back so that they are written over the finished picture
+// (no surface or solid in front of an edge crosses its numbers); the picture's last step. Emptied then.
+void WritePendingScaleTexts(Canvas& c);
+// Forgets kept scale texts (a picture begun anew).
+void DropPendingScaleTexts();
+
 // The passes on their own, for the fill dispatch's fall-back: the plain pass (near limit 240) and the
 // culled pass of the walls facing the viewer, each followed by DrawLegend.
 void PlainPass(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int High);

@@ -8,6 +8,7 @@
 #include "graph3d/rotation_paraboloid.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/segment_store.h"
+#include "graph3d/viewer_model.h"
 #include "graph3d/wireframe_renderer.h"
 #include "support/painter_checks.h"
 #include "support/scene_texts.h"
@@ -108,8 +109,41 @@ TEST(SceneTable, UnknownCodeDrawsFrameAndAxesOnly) {
     DrawSceneSegments(c, FrameColour, BackWallSegs, High(BackWallSegs));
     WallsPass = 0;
     DrawSceneSegments(c, AxisColour, AxisSegs, High(AxisSegs));
+    WritePendingScaleTexts(c);  // the scale numbers over the finished picture
   }
   EXPECT_EQ(picture, expected);
+}
+
+// A scene that covers the whole picture leaves the scale numbers of the walls readable: they are
+// written last, over it, in the text colour, also in the motion cycle's picture.
+TEST(SceneTable, ScaleNumbersStandOverTheScene) {
+  OpenRotationParaboloid(kParaboloidBarStart[0], kParaboloidBarStart[1], kParaboloidBarStart[2]);
+  constexpr int kCovering = 997;
+  SceneRow row;
+  row.Draw = [](Canvas& c) {
+    c.Brush.Style = GdiBrushStyle::Solid;
+    c.Brush.Color = clNavy;
+    c.FillRect(QRect(0, 0, 640, 480));
+  };
+  row.GeneralCycle = row.Draw;
+  RegisterSceneRow(kCovering, row);
+  SceneCode = kCovering;
+  PaintBox box{640, 480};
+  const auto texts = testing_support::WatchSceneTexts(clWhite);
+  // Light pixels: the smoothed white glyphs on the navy cover.
+  const auto light = [](const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += qRed(image.pixel(x, y)) > 160;
+    return n;
+  };
+  const QImage picture = Redraw(box);
+  ASSERT_GE(texts->size(), 10u);
+  EXPECT_GT(light(picture), 200);
+  QImage cycle(640, 480, QImage::Format_RGB32);
+  DrawCyclePicture(cycle, false);
+  EXPECT_GT(light(cycle), 200);
+  RegisterSceneRow(kCovering, {});
 }
 
 TEST(ParaboloidBuilder, RecordLayout) {

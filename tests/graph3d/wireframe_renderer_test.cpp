@@ -101,8 +101,11 @@ TEST(WireframeRenderer, ScaleTextsComeOnlyWithTheWallsPassOfTheSolidRenderer) {
   Picture p;
   Canvas c(&p.image);
   DrawSceneSegments(c, clWhite, BackWallSegs, High(BackWallSegs));
+  WritePendingScaleTexts(c);
   EXPECT_TRUE(texts->empty());
   DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
+  EXPECT_TRUE(texts->empty()) << "kept back for the finished picture";
+  WritePendingScaleTexts(c);
   const auto written = [&](int x, int y, const char* text) {
     return std::find(texts->begin(), texts->end(), testing_support::SceneText{x, y, text}) != texts->end();
   };
@@ -120,11 +123,13 @@ TEST(WireframeRenderer, ScaleTextsComeOnlyWithTheWallsPassOfTheSolidRenderer) {
   BackWallSegs[20].Z1 = -900;
   texts->clear();
   DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
+  WritePendingScaleTexts(c);
   ASSERT_FALSE(texts->empty());
   EXPECT_EQ(texts->at(0), (testing_support::SceneText{last.x() - 10, last.y() - 18, "-5.00"}));
   texts->clear();
   ShowScaleText = 0;
   DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
+  WritePendingScaleTexts(c);
   EXPECT_TRUE(texts->empty());
   EXPECT_EQ(c.Brush.Style, GdiBrushStyle::Solid);
 }
@@ -145,6 +150,7 @@ TEST(WireframeRenderer, ScaleTextsOfAnEdgeNeverTouch) {
     Canvas c(&p.image);
     c.Font = ProgramFont(QStringLiteral("Arial"), 11);
     DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
+    WritePendingScaleTexts(c);
     std::vector<QRect> boxes;
     for (const testing_support::SceneText& t : *texts) {
       const QString shown = t.text.trimmed();
@@ -189,6 +195,7 @@ TEST(WireframeRenderer, ScaleTextsLeaveTheAxesArrowHeadsAndLettersFree) {
       WallsPass = 1;
       DrawSolidScene(c, FrameColour, BackWallSegs, High(BackWallSegs));
       WallsPass = 0;
+      WritePendingScaleTexts(c);
       return p.image;
     };
     ShowAxes = 0;
