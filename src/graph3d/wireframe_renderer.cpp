@@ -1,5 +1,6 @@
 #include "graph3d/wireframe_renderer.h"
 
+#include <QLineF>
 #include <QRect>
 #include <algorithm>
 #include <cmath>
@@ -100,10 +101,34 @@ std::vector<QRect> AxisMarkBoxes() {
   return boxes;
 }
 
+// The screen lines of the walls' grid and outlines (records 0 to 128).
+std::vector<QLineF> WallLines(std::span<const TSegment3D> segs) {
+  std::vector<QLineF> lines;
+  const int n = std::min<int>(129, int(segs.size()));
+  for (int i = 0; i < n; ++i) {
+    const TSegment3D& s = segs[std::size_t(i)];
+    qint32 x1, y1, x2, y2;
+    if (!InFront(s, 160) || !ProjectPoint(s.X1, s.Y1, s.Z1, x1, y1) || !ProjectPoint(s.X2, s.Y2, s.Z2, x2, y2)) continue;
+    lines.emplace_back(QPointF(x1, y1), QPointF(x2, y2));
+  }
+  return lines;
+}
+
+bool LineCrosses(const QLineF& line, const QRectF& box) {
+  if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+  const QLineF edges[4] = {{box.topLeft(), box.topRight()},
+                           {box.topRight(), box.bottomRight()},
+                           {box.bottomRight(), box.bottomLeft()},
+                           {box.bottomLeft(), box.topLeft()}};
+  return std::any_of(std::begin(edges), std::end(edges),
+                     [&line](const QLineF& e) { return line.intersects(e) == QLineF::BoundedIntersection; });
+}
+
 // The scale texts to be written over the finished picture, each series in steps of every value, every
 // second or every fifth, the first step at which its values stand apart (the numbers of a short or
-// foreshortened edge ran together). A text that would cover an axis' arrow head or letter is left out.
-void KeepScaleTexts(Canvas& c, const std::vector<ScaleText>& texts) {
+// foreshortened edge ran together). A text that would cover an axis' arrow head or letter is left out;
+// one that a wall's line would run through moves sideways by up to 12 pixels where that frees it.
+void KeepScaleTexts(Canvas& c, const std::vector<ScaleText>& texts, std::span<const TSegment3D> segs) {
   PendingScaleTexts& pending = Pending();
   pending.texts.clear();
   pending.font = c.Font;
@@ -114,6 +139,11 @@ void KeepScaleTexts(Canvas& c, const std::vector<ScaleText>& texts) {
     return QRect(t.at.x() + lead - 2, t.at.y(), c.TextWidth(shown) + 4, c.TextHeight());
   };
   const std::vector<QRect> marks = AxisMarkBoxes();
+  const std::vector<QLineF> lines = WallLines(segs);
+  const auto crossed = [&](const QRect& at) {
+    const QRectF glyphs = QRectF(at).adjusted(1, 1, -1, -1);
+    return std::any_of(lines.begin(), lines.end(), [&](const QLineF& l) { return LineCrosses(l, glyphs); });
+  };
   for (int series = 0; series < 3; ++series) {
     std::vector<const ScaleText*> own;
     for (const ScaleText& t : texts)
@@ -129,7 +159,22 @@ void KeepScaleTexts(Canvas& c, const std::vector<ScaleText>& texts) {
     for (size_t k = 0; k < own.size(); k += size_t(step)) {
       const QRect at = box(*own[k]);
       if (std::any_of(marks.begin(), marks.end(), [&](const QRect& m) { return m.intersects(at); })) continue;
-      pending.texts.push_back(*own[k]);
+      ScaleText kept = *own[k];
+      if (crossed(at)) {
+        for (int dx : {4, -4, 8, -8, 12, -12}) {
+          const QRect moved = at.translated(dx, 0);
+          const bool clear = !crossed(moved) &&
+                             std::none_of(marks.begin(), marks.end(), [&](const QRect& m) { return m.intersects(moved); }) &&
+                             std::none_of(pending.texts.begin(), pending.texts.end(), [&](const ScaleText& o) {
+            return box(o).intersects(moved);
+          });
+          if (clear) {
+            kept.at.rx() += dx;
+            break;
+          }
+        }
+      }
+      pending.texts.push_back(kept);
     }
   }
 }
@@ -147,7 +192,7 @@ bool GridAndTexts(Canvas& c, std::span<TSegment3D> segs) {
     }
     if (ShowScaleText) CollectScaleText(s, i, texts);
   }
-  KeepScaleTexts(c, texts);
+  KeepScaleTexts(c, texts, segs);
   return true;
 }
 

@@ -112,10 +112,16 @@ TEST(WireframeRenderer, ScaleTextsComeOnlyWithTheWallsPassOfTheSolidRenderer) {
   const TSegment3D* g = BackWallSegs.data();
   // The top edge first (record 20: -R, record 39: +R), then the depth edge (record 40: -R, 122: +R),
   // then the right edge (record 0: +R at the top of the back wall's right edge).
+  // The two texts at the corner move right, off the side wall's edge (by 4, 8 or 12 pixels).
+  const auto movedRight = [&](const testing_support::SceneText& t, int x, int y, const char* text) {
+    return t.y == y && t.text == text && t.x > x && t.x <= x + 12;
+  };
   ASSERT_FALSE(texts->empty());
-  EXPECT_EQ(texts->at(0), (testing_support::SceneText{g[20].ScreenX1 - 10, g[20].ScreenY1 - 18, "-5.00"}));
+  EXPECT_TRUE(movedRight(texts->at(0), g[20].ScreenX1 - 10, g[20].ScreenY1 - 18, "-5.00")) << texts->at(0).x;
   EXPECT_TRUE(written(g[39].ScreenX1 + 5, g[39].ScreenY1 - 18, "5.00"));
-  EXPECT_TRUE(written(g[40].ScreenX2 + 10, g[40].ScreenY2, "-5.00"));
+  EXPECT_TRUE(std::any_of(texts->begin(), texts->end(), [&](const testing_support::SceneText& t) {
+    return movedRight(t, g[40].ScreenX2 + 10, g[40].ScreenY2, "-5.00");
+  }));
   EXPECT_TRUE(written(g[0].ScreenX2 + 10, g[0].ScreenY2 - 5, "5.00"));
   EXPECT_TRUE(written(g[2].ScreenX2 + 10, g[2].ScreenY2 - 5, "4.00"));
   // A grid line behind the near limit keeps its text at the place of its last projection.
@@ -125,7 +131,7 @@ TEST(WireframeRenderer, ScaleTextsComeOnlyWithTheWallsPassOfTheSolidRenderer) {
   DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
   WritePendingScaleTexts(c);
   ASSERT_FALSE(texts->empty());
-  EXPECT_EQ(texts->at(0), (testing_support::SceneText{last.x() - 10, last.y() - 18, "-5.00"}));
+  EXPECT_TRUE(movedRight(texts->at(0), last.x() - 10, last.y() - 18, "-5.00")) << texts->at(0).x;
   texts->clear();
   ShowScaleText = 0;
   DrawSolidScene(c, clWhite, BackWallSegs, High(BackWallSegs));
@@ -222,6 +228,41 @@ TEST(WireframeRenderer, ScaleTextsLeaveTheAxesArrowHeadsAndLettersFree) {
       EXPECT_GT(coveredWithoutAxes, 0) << "the start view's right-edge 0.00 lies on the Y arrow";
     }
     EXPECT_GT(ColourCount(texts, texts.rect(), clWhite), 0);
+  }
+}
+
+// No line of the walls runs through a scale number: inside each number's box no pixel keeps the plain
+// frame colour, in the start view and in turned ones.
+TEST(WireframeRenderer, NoWallLineRunsThroughAScaleNumber) {
+  for (int turns : {0, 6, 15, 30}) {
+    SCOPED_TRACE(turns);
+    PaintBox box{600, 400};
+    BuildFrame(box);
+    for (int i = 0; i < turns; ++i) {
+      RotateScene(BackWallSegs, High(BackWallSegs), 0, 1, 0);
+      RotateScene(AxisSegs, High(AxisSegs), 0, 1, 0);
+    }
+    ShowScaleText = 1;
+    CoordRange = 5;
+    FrameMode = 1;
+    FrameColour = clRed;  // smoothed white glyphs on black are greys, never this
+    TextColour = clWhite;
+    const auto texts = testing_support::WatchSceneTexts();
+    Picture p;
+    Canvas c(&p.image);
+    WallsPass = 1;
+    DrawSolidScene(c, FrameColour, BackWallSegs, High(BackWallSegs));
+    WallsPass = 0;
+    FrameDrawPhase = 1;
+    DrawSolidScene(c, FrameColour, BackWallSegs, High(BackWallSegs));
+    WritePendingScaleTexts(c);
+    ASSERT_GE(texts->size(), 10u);
+    for (const testing_support::SceneText& t : *texts) {
+      const QString shown = t.text.trimmed();
+      const int lead = c.TextWidth(t.text.left(t.text.indexOf(shown)));
+      const QRect glyphs(t.x + lead, t.y + 1, c.TextWidth(shown), c.TextHeight() - 2);
+      EXPECT_EQ(ColourCount(p.image, glyphs, clRed), 0) << t.text.toStdString() << " at " << t.x << "," << t.y;
+    }
   }
 }
 
