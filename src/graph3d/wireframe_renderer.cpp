@@ -1,6 +1,7 @@
 #include "graph3d/wireframe_renderer.h"
 
 #include <QLineF>
+#include <QImage>
 #include <QRect>
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,10 @@ struct ScaleText {
 // The scale texts of the last walls pass with the font and colour they are written in.
 struct PendingScaleTexts {
   std::vector<ScaleText> texts;
+  // Each number's cell as the picture showed it behind the walls, put back before the number is
+  // written, so that what the scene drew there stops at the number.
+  std::vector<QRect> cells;
+  std::vector<QImage> backgrounds;
   QFont font;
   TColor colour = clBlack;
 };
@@ -131,6 +136,8 @@ bool LineCrosses(const QLineF& line, const QRectF& box) {
 void KeepScaleTexts(Canvas& c, const std::vector<ScaleText>& texts, std::span<const TSegment3D> segs) {
   PendingScaleTexts& pending = Pending();
   pending.texts.clear();
+  pending.cells.clear();
+  pending.backgrounds.clear();
   pending.font = c.Font;
   pending.colour = TextColour;
   const auto box = [&](const ScaleText& t) {
@@ -175,6 +182,9 @@ void KeepScaleTexts(Canvas& c, const std::vector<ScaleText>& texts, std::span<co
         }
       }
       pending.texts.push_back(kept);
+      const QRect cell = box(kept).adjusted(1, 0, -1, 0);
+      pending.cells.push_back(cell);
+      pending.backgrounds.push_back(c.Image() ? c.Image()->copy(cell.translated(c.Origin())) : QImage());
     }
   }
 }
@@ -244,15 +254,25 @@ void WritePendingScaleTexts(Canvas& c) {
   c.FontColor = pending.colour;
   c.TransparentText = true;
   c.Brush.Style = GdiBrushStyle::Clear;
-  for (const ScaleText& t : pending.texts) SceneTextOut(c, t.at.x(), t.at.y(), t.text);
-  pending.texts.clear();
+  for (std::size_t i = 0; i < pending.texts.size(); ++i) {
+    const QImage& background = pending.backgrounds[i];
+    if (!background.isNull()) c.Draw(pending.cells[i].x(), pending.cells[i].y(), background, {}, background.size());
+    const ScaleText& t = pending.texts[i];
+    SceneTextOut(c, t.at.x(), t.at.y(), t.text);
+  }
+  DropPendingScaleTexts();
   c.Font = font;
   c.FontColor = colour;
   c.TransparentText = transparent;
   c.Brush.Style = brush;
 }
 
-void DropPendingScaleTexts() { Pending().texts.clear(); }
+void DropPendingScaleTexts() {
+  PendingScaleTexts& pending = Pending();
+  pending.texts.clear();
+  pending.cells.clear();
+  pending.backgrounds.clear();
+}
 
 int WallOfRecord(int i) {
   if ((i >= 0 && i <= 40) || i == 60 || i == 123 || i == 124 || i == 125 || i == 127) return 0;

@@ -114,35 +114,46 @@ TEST(SceneTable, UnknownCodeDrawsFrameAndAxesOnly) {
   EXPECT_EQ(picture, expected);
 }
 
-// A scene that covers the whole picture leaves the scale numbers of the walls readable: they are
-// written last, over it, in the text colour, also in the motion cycle's picture.
+// A scene that runs lines over the whole picture leaves the scale numbers of the walls readable: they
+// are written last, each on its own cell of the background, where the scene's lines stop; also in
+// the motion cycle's picture.
 TEST(SceneTable, ScaleNumbersStandOverTheScene) {
   OpenRotationParaboloid(kParaboloidBarStart[0], kParaboloidBarStart[1], kParaboloidBarStart[2]);
   constexpr int kCovering = 997;
   SceneRow row;
   row.Draw = [](Canvas& c) {
-    c.Brush.Style = GdiBrushStyle::Solid;
-    c.Brush.Color = clNavy;
-    c.FillRect(QRect(0, 0, 640, 480));
+    c.Pen.Color = clRed;
+    for (int y = 0; y < 480; y += 2) {
+      c.MoveTo(0, y);
+      c.LineTo(640, y);
+    }
   };
   row.GeneralCycle = row.Draw;
   RegisterSceneRow(kCovering, row);
   SceneCode = kCovering;
   PaintBox box{640, 480};
-  const auto texts = testing_support::WatchSceneTexts(clWhite);
-  // Light pixels: the smoothed white glyphs on the navy cover.
-  const auto light = [](const QImage& image) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) n += qRed(image.pixel(x, y)) > 160;
-    return n;
+  QImage measure(1, 1, QImage::Format_RGB32);
+  Canvas font(&measure);
+  PrepareSceneCanvas(font);
+  const auto check = [&](const QImage& picture, const std::vector<SceneText>& texts) {
+    ASSERT_GE(texts.size(), 10u);
+    int light = 0;  // the smoothed white glyphs
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) light += qGreen(picture.pixel(x, y)) > 160;
+    EXPECT_GT(light, 200);
+    for (const SceneText& t : texts) {
+      const QString shown = t.text.trimmed();
+      const int lead = font.TextWidth(t.text.left(t.text.indexOf(shown)));
+      const QRect glyphs(t.x + lead, t.y, font.TextWidth(shown), font.TextHeight());
+      EXPECT_EQ(ColourCount(picture, glyphs, clRed), 0) << t.text.toStdString();
+    }
   };
-  const QImage picture = Redraw(box);
-  ASSERT_GE(texts->size(), 10u);
-  EXPECT_GT(light(picture), 200);
+  auto texts = testing_support::WatchSceneTexts(clWhite);
+  check(Redraw(box), *texts);
+  texts = testing_support::WatchSceneTexts(clWhite);
   QImage cycle(640, 480, QImage::Format_RGB32);
   DrawCyclePicture(cycle, false);
-  EXPECT_GT(light(cycle), 200);
+  check(cycle, *texts);
   RegisterSceneRow(kCovering, {});
 }
 
