@@ -1,8 +1,11 @@
 #include "graph3d/line_plane_renderers.h"
 
 #include <QPoint>
+#include <QRect>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/number_text.h"
 #include "core/window_keys.h"
@@ -410,6 +413,21 @@ void DrawPointMarks(Canvas& c, int Kind, TColor Colour, std::span<TSegment3D> Se
   }
   const int n = Count(Segs, High);
   const Extended d = EyeDistance;
+  // The self-build labels written so far: a label that would run into one moves a line down or up.
+  std::vector<QRect> written;
+  const auto freePlace = [&](QPoint at, const QString& text) {
+    const QSize size(c.TextWidth(text), c.TextHeight());
+    const int h = size.height();
+    for (int dy : {0, h, -h, 2 * h, -2 * h}) {
+      const QRect cell(at + QPoint(0, dy), size);
+      if (std::none_of(written.begin(), written.end(), [&](const QRect& r) { return r.intersects(cell); })) {
+        written.push_back(cell);
+        return cell.topLeft();
+      }
+    }
+    written.emplace_back(at, size);
+    return at;
+  };
   for (int i = 0; i < n; ++i) {
     TSegment3D& s = Segs[std::size_t(i)];
     bool fault = false;
@@ -427,7 +445,7 @@ void DrawPointMarks(Canvas& c, int Kind, TColor Colour, std::span<TSegment3D> Se
       const std::size_t k = std::size_t(i);
       if (Checked(kSelfBuildWindow.objectName, "Chb_Koord") && k < Texts.X.size() && k < Texts.Y.size() && k < Texts.Z.size())
         text += " (" + Texts.X[k] + "/" + Texts.Y[k] + "/" + Texts.Z[k] + ")";
-      Text(c, label, text);
+      Text(c, freePlace(label, text), text);
     }
     c.Brush.Style = GdiBrushStyle::Clear;
     if (Kind == 1) Text(c, label, QStringLiteral("P"));
