@@ -254,7 +254,11 @@ void WritePendingScaleTexts(Canvas& c) {
   c.FontColor = pending.colour;
   c.TransparentText = true;
   c.Brush.Style = GdiBrushStyle::Clear;
+  // A text of the scene keeps its place: a number that would cover one is left out.
+  const std::vector<QRect> sceneTexts = SceneTextCells();
   for (std::size_t i = 0; i < pending.texts.size(); ++i) {
+    const QRect& cell = pending.cells[i];
+    if (std::any_of(sceneTexts.begin(), sceneTexts.end(), [&](const QRect& r) { return r.intersects(cell); })) continue;
     const QImage& background = pending.backgrounds[i];
     if (!background.isNull()) c.Draw(pending.cells[i].x(), pending.cells[i].y(), background, {}, background.size());
     const ScaleText& t = pending.texts[i];
@@ -268,6 +272,7 @@ void WritePendingScaleTexts(Canvas& c) {
 }
 
 void DropPendingScaleTexts() {
+  SceneTextCells().clear();
   PendingScaleTexts& pending = Pending();
   pending.texts.clear();
   pending.cells.clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <memory>
 
 #include "core/canvas_helpers.h"
@@ -155,6 +156,30 @@ TEST(SceneTable, ScaleNumbersStandOverTheScene) {
   DrawCyclePicture(cycle, false);
   check(cycle, *texts);
   RegisterSceneRow(kCovering, {});
+}
+
+// A text of the scene keeps its place: the scale number it would be covered by is left out.
+TEST(SceneTable, AScaleNumberGivesWayToATextOfTheScene) {
+  OpenRotationParaboloid(kParaboloidBarStart[0], kParaboloidBarStart[1], kParaboloidBarStart[2]);
+  constexpr int kLabelled = 996;
+  PaintBox box{640, 480};
+  RegisterSceneRow(kLabelled, {});
+  SceneCode = kLabelled;
+  auto numbers = testing_support::WatchSceneTexts(clWhite);
+  Redraw(box);
+  ASSERT_GE(numbers->size(), 10u);
+  const SceneText first = numbers->front();
+  SceneRow row;
+  row.Draw = [first](Canvas& c) {
+    c.FontColor = clBlack;
+    SceneTextOut(c, first.x - 4, first.y + 2, QStringLiteral("Cuboid, pyramid and sphere"));
+  };
+  RegisterSceneRow(kLabelled, row);
+  numbers = testing_support::WatchSceneTexts(clWhite);
+  const QImage picture = Redraw(box);
+  EXPECT_EQ(std::count(numbers->begin(), numbers->end(), first), 0);
+  EXPECT_GE(numbers->size(), 9u);
+  RegisterSceneRow(kLabelled, {});
 }
 
 TEST(ParaboloidBuilder, RecordLayout) {
