@@ -11,6 +11,7 @@
 #include "core/window_keys.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
+#include "graph3d/wireframe_renderer.h"
 
 namespace kv {
 
@@ -413,14 +414,19 @@ void DrawPointMarks(Canvas& c, int Kind, TColor Colour, std::span<TSegment3D> Se
   }
   const int n = Count(Segs, High);
   const Extended d = EyeDistance;
-  // The self-build labels written so far: a label that would run into one moves a line down or up.
+  // The self-build labels written so far and the axes' arrow heads and letters: a label that would run
+  // into one moves a line down or up.
   std::vector<QRect> written;
+  const std::vector<QRect> marks = AxisMarkBoxes();
   const auto freePlace = [&](QPoint at, const QString& text) {
     const QSize size(c.TextWidth(text), c.TextHeight());
     const int h = size.height();
+    const auto clear = [](const std::vector<QRect>& taken, const QRect& cell) {
+      return std::none_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(cell); });
+    };
     for (int dy : {0, h, -h, 2 * h, -2 * h}) {
       const QRect cell(at + QPoint(0, dy), size);
-      if (std::none_of(written.begin(), written.end(), [&](const QRect& r) { return r.intersects(cell); })) {
+      if (clear(written, cell) && clear(marks, cell)) {
         written.push_back(cell);
         return cell.topLeft();
       }

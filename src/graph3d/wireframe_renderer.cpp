@@ -90,7 +90,8 @@ void CollectScaleText(const TSegment3D& s, int i, std::vector<ScaleText>& texts)
 // The first record of the axes' arrow heads; the axis letters follow them.
 constexpr int kFirstAxisMarkRecord = 120;
 
-// The screen boxes of the axes' arrow heads and letters as the axes pass will draw them.
+}  // namespace
+
 std::vector<QRect> AxisMarkBoxes() {
   std::vector<QRect> boxes;
   if (!ShowAxes) return boxes;
@@ -105,6 +106,8 @@ std::vector<QRect> AxisMarkBoxes() {
   }
   return boxes;
 }
+
+namespace {
 
 // The screen lines of the walls' grid and outlines (records 0 to 128).
 std::vector<QLineF> WallLines(std::span<const TSegment3D> segs) {

@@ -3,7 +3,9 @@
 // fill dispatch, and otherwise draws lines, in the frame phase only those of the walls facing the viewer.
 #pragma once
 
+#include <QRect>
 #include <span>
+#include <vector>
 
 #include "core/canvas.h"
 #include "graph3d/graph3d_state.h"
@@ -18,6 +20,9 @@ void DrawSolidScene(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int Hi
 void WritePendingScaleTexts(Canvas& c);
 // Forgets kept scale texts (a picture begun anew).
 void DropPendingScaleTexts();
+// The screen boxes (with 2 pixels around) of the axes' arrow heads and letters as the axes pass draws
+// them; none while the axes are hidden.
+std::vector<QRect> AxisMarkBoxes();
 
 // The passes on their own, for the fill dispatch's fall-back: the plain pass (near limit 240) and the
 // culled pass of the walls facing the viewer, each followed by DrawLegend.
