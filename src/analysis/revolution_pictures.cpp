@@ -243,9 +243,12 @@ void ParametricRanges(TForm90& w) {
   for (MaskEdit* f : {w.Ed_X_Bis, w.Ed_Bis}) f->SetText(LocaleText("3,14159"));
 }
 
+// The example's functions; results of the functions before are taken away (an example that does not
+// calculate left them standing under the new functions).
 void SetFormulas(TForm90& w, const char* first, const char* second) {
   w.Ed_Oben->setText(first ? LocaleText(first) : QString());
   w.Ed_Unten->setText(second ? LocaleText(second) : QString());
+  w.Lb_Ausgabe->clear();
 }
 
 // What the presets set besides the window's fields is put back when they end, however they end.

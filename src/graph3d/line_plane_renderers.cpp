@@ -1,13 +1,17 @@
 #include "graph3d/line_plane_renderers.h"
 
 #include <QPoint>
+#include <QRect>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/number_text.h"
 #include "core/window_keys.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
+#include "graph3d/wireframe_renderer.h"
 
 namespace kv {
 
@@ -410,6 +414,26 @@ void DrawPointMarks(Canvas& c, int Kind, TColor Colour, std::span<TSegment3D> Se
   }
   const int n = Count(Segs, High);
   const Extended d = EyeDistance;
+  // The self-build labels written so far and the axes' arrow heads and letters: a label that would run
+  // into one moves a line down or up.
+  std::vector<QRect> written;
+  const std::vector<QRect> marks = AxisMarkBoxes();
+  const auto freePlace = [&](QPoint at, const QString& text) {
+    const QSize size(c.TextWidth(text), c.TextHeight());
+    const int h = size.height();
+    const auto clear = [](const std::vector<QRect>& taken, const QRect& cell) {
+      return std::none_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(cell); });
+    };
+    for (int dy : {0, h, -h, 2 * h, -2 * h}) {
+      const QRect cell(at + QPoint(0, dy), size);
+      if (clear(written, cell) && clear(marks, cell)) {
+        written.push_back(cell);
+        return cell.topLeft();
+      }
+    }
+    written.emplace_back(at, size);
+    return at;
+  };
   for (int i = 0; i < n; ++i) {
     TSegment3D& s = Segs[std::size_t(i)];
     bool fault = false;
@@ -427,7 +451,7 @@ void DrawPointMarks(Canvas& c, int Kind, TColor Colour, std::span<TSegment3D> Se
       const std::size_t k = std::size_t(i);
       if (Checked(kSelfBuildWindow.objectName, "Chb_Koord") && k < Texts.X.size() && k < Texts.Y.size() && k < Texts.Z.size())
         text += " (" + Texts.X[k] + "/" + Texts.Y[k] + "/" + Texts.Z[k] + ")";
-      Text(c, label, text);
+      Text(c, freePlace(label, text), text);
     }
     c.Brush.Style = GdiBrushStyle::Clear;
     if (Kind == 1) Text(c, label, QStringLiteral("P"));

@@ -121,6 +121,7 @@ void DrawScenePicture(QImage& Bitmap, bool FirstPicture, bool StartView) {
   GradientFill(Bitmap, BackgroundColour[1], BackgroundColour[2]);
   Canvas c(&Bitmap);
   PrepareSceneCanvas(c);
+  DropPendingScaleTexts();
   if (RowAsks(row.SolidFrame)) DrawSolidSceneFrame(c);
   if (!row.OwnFrame) DrawSceneFrame(c);
   if (FirstPicture && row.FirstPicture) row.FirstPicture(StartView);
@@ -132,6 +133,7 @@ void DrawScenePicture(QImage& Bitmap, bool FirstPicture, bool StartView) {
   if (row.Draw) row.Draw(c);
   if (RowAsks(row.AxesAfter)) DrawSceneAxes(c);
   if (ShowMainAxes) DrawMainAxes(c, Bitmap.width(), Bitmap.height());
+  WritePendingScaleTexts(c);
 }
 
 void InstallGraph3dEngine() {

@@ -335,8 +335,16 @@ bool DrawScreenPolygon(Canvas& c, std::span<const QPoint> Corners) {
 
 void SceneTextOut(Canvas& c, int X, int Y, const QString& Text) {
   if (!NearPicture(X, Y)) return;
-  c.TextOut(X, Y, Text);
+  const QRect cell = c.TextOut(X, Y, Text);
+  std::vector<QRect>& cells = SceneTextCells();
+  if (cells.size() < 4096 && !cell.isEmpty()) cells.push_back(cell);
   if (const auto& observer = SceneTextObserver()) observer(X, Y, Text, c.FontColor);
+}
+
+std::vector<QRect>& SceneTextCells() {
+  static std::vector<QRect> cells;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(cells);
+  return cells;
 }
 
 std::function<void(int, int, const QString&, TColor)>& SceneTextObserver() {

@@ -3,8 +3,10 @@
 // clamped line primitives every renderer draws with.
 #pragma once
 
+#include <QRect>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "core/canvas.h"
 #include "graph3d/graph3d_state.h"
@@ -73,6 +75,8 @@ inline bool NearPicture(qint32 x, qint32 y) {
 
 // Every text of the 3D pictures goes through here; the observer, when set, sees each one.
 void SceneTextOut(Canvas& c, int X, int Y, const QString& Text);
+// The cells of the texts SceneTextOut wrote since a picture began (kept to a few thousand).
+std::vector<QRect>& SceneTextCells();
 std::function<void(int X, int Y, const QString& Text, TColor Colour)>& SceneTextObserver();
 
 // Round(Width / 2) with halves to even.

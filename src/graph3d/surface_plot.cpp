@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "core/number_text.h"
@@ -28,6 +29,17 @@ QColor Blend(TColor low, TColor high, double t) {
   const QColor a = ToQColor(low), b = ToQColor(high);
   const auto mix = [t](int p, int q) { return int(std::lround(p + (q - p) * t)); };
   return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
+// Whether the line passes through the rectangle.
+bool LineCrosses(const QLineF& line, const QRectF& box) {
+  if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+  const QLineF edges[4] = {{box.topLeft(), box.topRight()},
+                           {box.topRight(), box.bottomRight()},
+                           {box.bottomRight(), box.bottomLeft()},
+                           {box.bottomLeft(), box.topLeft()}};
+  return std::any_of(std::begin(edges), std::end(edges),
+                     [&line](const QLineF& e) { return line.intersects(e) == QLineF::BoundedIntersection; });
 }
 
 // The view of the normalised box: turned by the z angle, tilted by the x angle, in mild perspective.
@@ -243,17 +255,37 @@ void SurfacePlot::Render(QImage& Target) {
   p.setFont(font);
   const QFontMetricsF metrics(font);
   std::vector<QRectF> labelBoxes;
-  const auto covers = [&labelBoxes](const QRectF& box) {
-    return std::any_of(labelBoxes.begin(), labelBoxes.end(), [&box](const QRectF& b) { return b.intersects(box); });
-  };
+  // The lines of the frame and the axes, which no label may cross.
+  std::vector<QLineF> lines;
+  if (s_.BoxStyle != BoundBoxStyle::bbNone) {
+    for (const Face& f : backFaces) {
+      const QPolygonF poly = faceCorners(f);
+      for (int i = 0; i < poly.size(); ++i) lines.emplace_back(poly[i], poly[(i + 1) % poly.size()]);
+    }
+    for (int axis = 0; axis < 3; ++axis)
+      lines.emplace_back(corner[std::size_t(nearest)], corner[std::size_t(nearest ^ (1 << axis))]);
+  }
+  std::array<std::array<double, 3>, 3> axisStart{}, axisEnd{};
   for (int axis = 0; axis < 3; ++axis) {
-    if (!visible[axis]) continue;
     double base[3];
     for (int k = 0; k < 3; ++k) base[k] = (far >> k) & 1 ? half[k] : -half[k];
     if (axis == 2) base[0] = ((nearest >> 0) & 1) ? half[0] : -half[0];  // the upright at a side edge
-    double a[3] = {base[0], base[1], base[2]}, b[3] = {base[0], base[1], base[2]};
-    a[axis] = -half[axis];
-    b[axis] = half[axis];
+    auto& a = axisStart[std::size_t(axis)];
+    auto& b = axisEnd[std::size_t(axis)];
+    for (int k = 0; k < 3; ++k) a[std::size_t(k)] = b[std::size_t(k)] = base[k];
+    a[std::size_t(axis)] = -half[axis];
+    b[std::size_t(axis)] = half[axis];
+    if (visible[axis]) lines.emplace_back(cam.Project(a[0], a[1], a[2]), cam.Project(b[0], b[1], b[2]));
+  }
+  const auto free = [&labelBoxes, &lines](const QRectF& box) {
+    const QRectF margin = box.adjusted(-2, -2, 2, 2);
+    return std::none_of(labelBoxes.begin(), labelBoxes.end(), [&box](const QRectF& b) { return b.intersects(box); }) &&
+           std::none_of(lines.begin(), lines.end(), [&margin](const QLineF& l) { return LineCrosses(l, margin); });
+  };
+  for (int axis = 0; axis < 3; ++axis) {
+    if (!visible[axis]) continue;
+    const auto& a = axisStart[std::size_t(axis)];
+    const auto& b = axisEnd[std::size_t(axis)];
     p.setPen(ToQColor(colours[axis]));
     p.drawLine(cam.Project(a[0], a[1], a[2]), cam.Project(b[0], b[1], b[2]));
     const int count = std::max(ticks[axis], 1) + 1;
@@ -264,14 +296,21 @@ void SurfacePlot::Render(QImage& Target) {
       p.drawLine(q, q + QPointF(0, 4));
       const double value = ranges_[axis][0] + (ranges_[axis][1] - ranges_[axis][0]) * t / count;
       const QString text = FixedText(value, std::max(decimals[axis], 0));
-      // Where two axes meet at a corner, the later label moves down a line or two, or is left out.
-      QPointF written = q + QPointF(3, 15);
-      QRectF box = metrics.boundingRect(text).translated(written);
-      for (int line = 0; line < 2 && covers(box); ++line) {
-        written.ry() += metrics.height();
-        box.translate(0, metrics.height());
-      }
-      if (covers(box)) continue;
+      // Right below the tick, or left of it where a line runs through that place; where two axes meet
+      // at a corner a line or two lower; left out when every place is taken.
+      const QRectF shape = metrics.boundingRect(text);
+      std::optional<QPointF> place;
+      for (int line = 0; line < 3 && !place; ++line)
+        for (const double dx : {3.0, -3.0 - shape.right()}) {
+          const QPointF candidate = q + QPointF(dx, 15 + line * metrics.height());
+          if (free(shape.translated(candidate))) {
+            place = candidate;
+            break;
+          }
+        }
+      if (!place) continue;
+      const QPointF written = *place;
+      const QRectF box = shape.translated(written);
       labelBoxes.push_back(box);
       p.drawText(written, text);
       if (const auto& observer = SceneTextObserver())

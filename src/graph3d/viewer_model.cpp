@@ -270,6 +270,7 @@ void DrawCyclePicture(QImage& Picture, bool Surface) {
   GradientFill(Picture, BackgroundColour[1], BackgroundColour[2]);
   Canvas c(&Picture);
   PrepareSceneCanvas(c);
+  DropPendingScaleTexts();
   const SceneRow& row = SceneRowOf(SceneCode);
   bool solid;
   if (Surface) {
@@ -287,6 +288,7 @@ void DrawCyclePicture(QImage& Picture, bool Surface) {
   }
   if (solid) CycleClosingPass(c);
   if (ShowMainAxes) DrawMainAxes(c, Picture.width(), Picture.height());
+  WritePendingScaleTexts(c);
 }
 
 // ---- Slots of later windows -------------------------------------------------------------------------

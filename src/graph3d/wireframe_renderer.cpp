@@ -1,5 +1,7 @@
 #include "graph3d/wireframe_renderer.h"
 
+#include <QLineF>
+#include <QImage>
 #include <QRect>
 #include <algorithm>
 #include <cmath>
@@ -50,6 +52,22 @@ struct ScaleText {
   QString text;
 };
 
+// The scale texts of the last walls pass with the font and colour they are written in.
+struct PendingScaleTexts {
+  std::vector<ScaleText> texts;
+  // Each number's cell as the picture showed it behind the walls, put back before the number is
+  // written, so that what the scene drew there stops at the number.
+  std::vector<QRect> cells;
+  std::vector<QImage> backgrounds;
+  QFont font;
+  TColor colour = clBlack;
+};
+
+PendingScaleTexts& Pending() {
+  static PendingScaleTexts pending;
+  return pending;
+}
+
 void CollectScaleText(const TSegment3D& s, int i, std::vector<ScaleText>& texts) {
   const Extended R = CoordRange;
   const Extended r = std::fabs(R);
@@ -69,16 +87,72 @@ void CollectScaleText(const TSegment3D& s, int i, std::vector<ScaleText>& texts)
   }
 }
 
-// The scale texts after the grid, each series in steps of every value, every second or every fifth,
-// the first step at which its values stand apart (the numbers of a short or foreshortened edge ran
-// together).
-void WriteScaleTexts(Canvas& c, const std::vector<ScaleText>& texts) {
-  c.FontColor = TextColour;
-  c.TransparentText = true;
+// The first record of the axes' arrow heads; the axis letters follow them.
+constexpr int kFirstAxisMarkRecord = 120;
+
+}  // namespace
+
+std::vector<QRect> AxisMarkBoxes() {
+  std::vector<QRect> boxes;
+  if (!ShowAxes) return boxes;
+  const int n = WalkCount(AxisSegs, High(AxisSegs));
+  for (int i = kFirstAxisMarkRecord; i < n; ++i) {
+    const TSegment3D& s = AxisSegs[std::size_t(i)];
+    if ((s.X1 == s.X2 && s.Y1 == s.Y2 && s.Z1 == s.Z2) || !InFront(s, 240)) continue;
+    qint32 x1, y1, x2, y2;
+    if (!ProjectPoint(s.X1, s.Y1, s.Z1, x1, y1) || !ProjectPoint(s.X2, s.Y2, s.Z2, x2, y2)) continue;
+    boxes.push_back(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                        .adjusted(-2, -2, 2, 2));
+  }
+  return boxes;
+}
+
+namespace {
+
+// The screen lines of the walls' grid and outlines (records 0 to 128).
+std::vector<QLineF> WallLines(std::span<const TSegment3D> segs) {
+  std::vector<QLineF> lines;
+  const int n = std::min<int>(129, int(segs.size()));
+  for (int i = 0; i < n; ++i) {
+    const TSegment3D& s = segs[std::size_t(i)];
+    qint32 x1, y1, x2, y2;
+    if (!InFront(s, 160) || !ProjectPoint(s.X1, s.Y1, s.Z1, x1, y1) || !ProjectPoint(s.X2, s.Y2, s.Z2, x2, y2)) continue;
+    lines.emplace_back(QPointF(x1, y1), QPointF(x2, y2));
+  }
+  return lines;
+}
+
+bool LineCrosses(const QLineF& line, const QRectF& box) {
+  if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+  const QLineF edges[4] = {{box.topLeft(), box.topRight()},
+                           {box.topRight(), box.bottomRight()},
+                           {box.bottomRight(), box.bottomLeft()},
+                           {box.bottomLeft(), box.topLeft()}};
+  return std::any_of(std::begin(edges), std::end(edges),
+                     [&line](const QLineF& e) { return line.intersects(e) == QLineF::BoundedIntersection; });
+}
+
+// The scale texts to be written over the finished picture, each series in steps of every value, every
+// second or every fifth, the first step at which its values stand apart (the numbers of a short or
+// foreshortened edge ran together). A text that would cover an axis' arrow head or letter is left out;
+// one that a wall's line would run through moves sideways by up to 12 pixels where that frees it.
+void KeepScaleTexts(Canvas& c, const std::vector<ScaleText>& texts, std::span<const TSegment3D> segs) {
+  PendingScaleTexts& pending = Pending();
+  pending.texts.clear();
+  pending.cells.clear();
+  pending.backgrounds.clear();
+  pending.font = c.Font;
+  pending.colour = TextColour;
   const auto box = [&](const ScaleText& t) {
     const QString shown = t.text.trimmed();
     const int lead = c.TextWidth(t.text.left(t.text.indexOf(shown)));
     return QRect(t.at.x() + lead - 2, t.at.y(), c.TextWidth(shown) + 4, c.TextHeight());
+  };
+  const std::vector<QRect> marks = AxisMarkBoxes();
+  const std::vector<QLineF> lines = WallLines(segs);
+  const auto crossed = [&](const QRect& at) {
+    const QRectF glyphs = QRectF(at).adjusted(1, 1, -1, -1);
+    return std::any_of(lines.begin(), lines.end(), [&](const QLineF& l) { return LineCrosses(l, glyphs); });
   };
   for (int series = 0; series < 3; ++series) {
     std::vector<const ScaleText*> own;
@@ -92,7 +166,29 @@ void WriteScaleTexts(Canvas& c, const std::vector<ScaleText>& texts) {
         apart = !box(*own[k]).intersects(box(*own[k + size_t(step)]));
       if (apart) break;
     }
-    for (size_t k = 0; k < own.size(); k += size_t(step)) SceneTextOut(c, own[k]->at.x(), own[k]->at.y(), own[k]->text);
+    for (size_t k = 0; k < own.size(); k += size_t(step)) {
+      const QRect at = box(*own[k]);
+      if (std::any_of(marks.begin(), marks.end(), [&](const QRect& m) { return m.intersects(at); })) continue;
+      ScaleText kept = *own[k];
+      if (crossed(at)) {
+        for (int dx : {4, -4, 8, -8, 12, -12}) {
+          const QRect moved = at.translated(dx, 0);
+          const bool clear = !crossed(moved) &&
+                             std::none_of(marks.begin(), marks.end(), [&](const QRect& m) { return m.intersects(moved); }) &&
+                             std::none_of(pending.texts.begin(), pending.texts.end(), [&](const ScaleText& o) {
+            return box(o).intersects(moved);
+          });
+          if (clear) {
+            kept.at.rx() += dx;
+            break;
+          }
+        }
+      }
+      pending.texts.push_back(kept);
+      const QRect cell = box(kept).adjusted(1, 0, -1, 0);
+      pending.cells.push_back(cell);
+      pending.backgrounds.push_back(c.Image() ? c.Image()->copy(cell.translated(c.Origin())) : QImage());
+    }
   }
 }
 
@@ -109,9 +205,7 @@ bool GridAndTexts(Canvas& c, std::span<TSegment3D> segs) {
     }
     if (ShowScaleText) CollectScaleText(s, i, texts);
   }
-  c.Brush.Style = GdiBrushStyle::Clear;
-  WriteScaleTexts(c, texts);
-  c.Brush.Style = GdiBrushStyle::Solid;
+  KeepScaleTexts(c, texts, segs);
   return true;
 }
 
@@ -151,6 +245,42 @@ bool WallsPassOfSolidScene(Canvas& c, std::span<TSegment3D> segs) {
 }
 
 }  // namespace
+
+void WritePendingScaleTexts(Canvas& c) {
+  PendingScaleTexts& pending = Pending();
+  if (pending.texts.empty()) return;
+  const QFont font = c.Font;
+  const TColor colour = c.FontColor;
+  const bool transparent = c.TransparentText;
+  const GdiBrushStyle brush = c.Brush.Style;
+  c.Font = pending.font;
+  c.FontColor = pending.colour;
+  c.TransparentText = true;
+  c.Brush.Style = GdiBrushStyle::Clear;
+  // A text of the scene keeps its place: a number that would cover one is left out.
+  const std::vector<QRect> sceneTexts = SceneTextCells();
+  for (std::size_t i = 0; i < pending.texts.size(); ++i) {
+    const QRect& cell = pending.cells[i];
+    if (std::any_of(sceneTexts.begin(), sceneTexts.end(), [&](const QRect& r) { return r.intersects(cell); })) continue;
+    const QImage& background = pending.backgrounds[i];
+    if (!background.isNull()) c.Draw(pending.cells[i].x(), pending.cells[i].y(), background, {}, background.size());
+    const ScaleText& t = pending.texts[i];
+    SceneTextOut(c, t.at.x(), t.at.y(), t.text);
+  }
+  DropPendingScaleTexts();
+  c.Font = font;
+  c.FontColor = colour;
+  c.TransparentText = transparent;
+  c.Brush.Style = brush;
+}
+
+void DropPendingScaleTexts() {
+  SceneTextCells().clear();
+  PendingScaleTexts& pending = Pending();
+  pending.texts.clear();
+  pending.cells.clear();
+  pending.backgrounds.clear();
+}
 
 int WallOfRecord(int i) {
   if ((i >= 0 && i <= 40) || i == 60 || i == 123 || i == 124 || i == 125 || i == 127) return 0;

@@ -3,7 +3,9 @@
 // fill dispatch, and otherwise draws lines, in the frame phase only those of the walls facing the viewer.
 #pragma once
 
+#include <QRect>
 #include <span>
+#include <vector>
 
 #include "core/canvas.h"
 #include "graph3d/graph3d_state.h"
@@ -12,6 +14,15 @@ namespace kv {
 
 void DrawSceneSegments(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int High);
 void DrawSolidScene(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int High);
+
+// The scale texts of the last walls pass, kept back so that they are written over the finished picture
+// (no surface or solid in front of an edge crosses its numbers); the picture's last step. Emptied then.
+void WritePendingScaleTexts(Canvas& c);
+// Forgets kept scale texts (a picture begun anew).
+void DropPendingScaleTexts();
+// The screen boxes (with 2 pixels around) of the axes' arrow heads and letters as the axes pass draws
+// them; none while the axes are hidden.
+std::vector<QRect> AxisMarkBoxes();
 
 // The passes on their own, for the fill dispatch's fall-back: the plain pass (near limit 240) and the
 // culled pass of the walls facing the viewer, each followed by DrawLegend.

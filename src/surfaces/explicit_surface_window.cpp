@@ -249,7 +249,7 @@ void TForm110::BuildMenus() {
       {"Beispiel4", "Example 1 &Segment"},
       {"Beispiel51", "Example 2 Seg&ment"},
       {"Beispiel1Funktionsparameter1", "Example 1 Function parameters"},
-      {"Beispiel2Funktionsparameter1", "Example2 Function parameters"},
+      {"Beispiel2Funktionsparameter1", "Example 2 Function parameters"},
       {"BeispielFunktionswerte1", "Example &Function values"},
   };
   for (int i = 0; i < 10; ++i) {

@@ -339,6 +339,26 @@ TEST_F(RevolutionPicturesTest, ExampleTwoShowsBothSolidsAndListsTheTwoFunctionRe
   EXPECT_TRUE(listed) << Results().join("|").toStdString();
 }
 
+// An example that draws without calculating takes the results of the functions before away, in both
+// forms; one that calculates lists its own.
+TEST_F(RevolutionPicturesTest, AnExampleLeavesNoResultsOfOtherFunctions) {
+  for (quint8 form : {1, 2}) {
+    SCOPED_TRACE(int(form));
+    Open(form);
+    Trigger("Beispiel1");
+    ASSERT_FALSE(Results().isEmpty());
+    for (const char* item : {"Beispiel3", "Layout1"}) {
+      Trigger("Beispiel1");
+      const QStringList numeric = Results();
+      Run(Menu(item));
+      const bool calculates = form == 1 && QLatin1String(item) == QLatin1String("Layout1");
+      EXPECT_EQ(Results().isEmpty(), !calculates) << item;
+      EXPECT_NE(Results(), numeric) << item;
+    }
+    delete Form90.data();
+  }
+}
+
 TEST_F(RevolutionPicturesTest, TheDecimalCommaGivesTheFormulasWithComma) {
   DecimalComma = true;
   Open(1);

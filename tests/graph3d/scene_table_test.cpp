@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <memory>
 
 #include "core/canvas_helpers.h"
@@ -8,6 +9,7 @@
 #include "graph3d/rotation_paraboloid.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/segment_store.h"
+#include "graph3d/viewer_model.h"
 #include "graph3d/wireframe_renderer.h"
 #include "support/painter_checks.h"
 #include "support/scene_texts.h"
@@ -108,8 +110,76 @@ TEST(SceneTable, UnknownCodeDrawsFrameAndAxesOnly) {
     DrawSceneSegments(c, FrameColour, BackWallSegs, High(BackWallSegs));
     WallsPass = 0;
     DrawSceneSegments(c, AxisColour, AxisSegs, High(AxisSegs));
+    WritePendingScaleTexts(c);  // the scale numbers over the finished picture
   }
   EXPECT_EQ(picture, expected);
+}
+
+// A scene that runs lines over the whole picture leaves the scale numbers of the walls readable: they
+// are written last, each on its own cell of the background, where the scene's lines stop; also in
+// the motion cycle's picture.
+TEST(SceneTable, ScaleNumbersStandOverTheScene) {
+  OpenRotationParaboloid(kParaboloidBarStart[0], kParaboloidBarStart[1], kParaboloidBarStart[2]);
+  constexpr int kCovering = 997;
+  SceneRow row;
+  row.Draw = [](Canvas& c) {
+    c.Pen.Color = clRed;
+    for (int y = 0; y < 480; y += 2) {
+      c.MoveTo(0, y);
+      c.LineTo(640, y);
+    }
+  };
+  row.GeneralCycle = row.Draw;
+  RegisterSceneRow(kCovering, row);
+  SceneCode = kCovering;
+  PaintBox box{640, 480};
+  QImage measure(1, 1, QImage::Format_RGB32);
+  Canvas font(&measure);
+  PrepareSceneCanvas(font);
+  const auto check = [&](const QImage& picture, const std::vector<SceneText>& texts) {
+    ASSERT_GE(texts.size(), 10u);
+    int light = 0;  // the smoothed white glyphs
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) light += qGreen(picture.pixel(x, y)) > 160;
+    EXPECT_GT(light, 200);
+    for (const SceneText& t : texts) {
+      const QString shown = t.text.trimmed();
+      const int lead = font.TextWidth(t.text.left(t.text.indexOf(shown)));
+      const QRect glyphs(t.x + lead, t.y, font.TextWidth(shown), font.TextHeight());
+      EXPECT_EQ(ColourCount(picture, glyphs, clRed), 0) << t.text.toStdString();
+    }
+  };
+  auto texts = testing_support::WatchSceneTexts(clWhite);
+  check(Redraw(box), *texts);
+  texts = testing_support::WatchSceneTexts(clWhite);
+  QImage cycle(640, 480, QImage::Format_RGB32);
+  DrawCyclePicture(cycle, false);
+  check(cycle, *texts);
+  RegisterSceneRow(kCovering, {});
+}
+
+// A text of the scene keeps its place: the scale number it would be covered by is left out.
+TEST(SceneTable, AScaleNumberGivesWayToATextOfTheScene) {
+  OpenRotationParaboloid(kParaboloidBarStart[0], kParaboloidBarStart[1], kParaboloidBarStart[2]);
+  constexpr int kLabelled = 996;
+  PaintBox box{640, 480};
+  RegisterSceneRow(kLabelled, {});
+  SceneCode = kLabelled;
+  auto numbers = testing_support::WatchSceneTexts(clWhite);
+  Redraw(box);
+  ASSERT_GE(numbers->size(), 10u);
+  const SceneText first = numbers->front();
+  SceneRow row;
+  row.Draw = [first](Canvas& c) {
+    c.FontColor = clBlack;
+    SceneTextOut(c, first.x - 4, first.y + 2, QStringLiteral("Cuboid, pyramid and sphere"));
+  };
+  RegisterSceneRow(kLabelled, row);
+  numbers = testing_support::WatchSceneTexts(clWhite);
+  const QImage picture = Redraw(box);
+  EXPECT_EQ(std::count(numbers->begin(), numbers->end(), first), 0);
+  EXPECT_GE(numbers->size(), 9u);
+  RegisterSceneRow(kLabelled, {});
 }
 
 TEST(ParaboloidBuilder, RecordLayout) {

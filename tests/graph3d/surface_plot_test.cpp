@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 #include "graph3d/surface_plot.h"
 #include "support/scene_texts.h"
@@ -201,6 +203,57 @@ TEST_F(SurfacePlotTest, AxisLabelsAtOneCornerStayApart) {
       for (std::size_t k = i + 1; k < boxes.size(); ++k)
         EXPECT_FALSE(boxes[i].adjusted(1, 1, -1, -1).intersects(boxes[k].adjusted(1, 1, -1, -1)))
             << (*seen)[i].text.toStdString() << " over " << (*seen)[k].text.toStdString();
+  }
+}
+
+
+// No line of the frame or of the axes runs through an axis label: the ring of pixels around each
+// label's box holds no pixel of a line, for the filled view's start angles and turned ones.
+TEST_F(SurfacePlotTest, NoLineRunsThroughAnAxisLabel) {
+  plot_.SetGridSize(0, 0);
+  plot_.Change([](SurfacePlotSettings& s) {
+    s.VisibleXCoords = s.VisibleYCoords = s.VisibleZCoords = true;
+    s.ColorXCoords = clYellow;
+    s.ColorYCoords = clWhite;
+    s.ColorZCoords = clFuchsia;
+    s.DecPlaceX = 0;
+    s.DecPlaceY = s.DecPlaceZ = 1;
+  });
+  plot_.SetRangeLow(SurfacePlot::Axis::X, -3);
+  plot_.SetRangeHigh(SurfacePlot::Axis::X, 3);
+  plot_.SetRangeLow(SurfacePlot::Axis::Y, -3);
+  plot_.SetRangeHigh(SurfacePlot::Axis::Y, 3);
+  plot_.SetRangeLow(SurfacePlot::Axis::Z, -4);
+  plot_.SetRangeHigh(SurfacePlot::Axis::Z, 8);
+  QFont font;
+  font.setPixelSize(11);
+  const QFontMetricsF metrics(font);
+  // Lines are drawn unsmoothed in their plain colours; a label's smoothed glyph edges are mixtures.
+  std::vector<QRgb> lineColours;
+  for (TColor c : {clYellow, clWhite, clFuchsia, plot_.Settings().ColorCubeFrame, plot_.Settings().ColorCubeHidLin})
+    lineColours.push_back(ToQColor(c).rgb());
+  for (const double angle : {45.0, 135.0, 225.0, 315.0, 20.0, 160.0}) {
+    SCOPED_TRACE(angle);
+    plot_.Change([angle](SurfacePlotSettings& s) { s.ViewAngleZ = angle; });
+    const auto seen = testing_support::WatchSceneTexts();
+    const QImage image = Picture();
+    SceneTextObserver() = {};
+    ASSERT_GE(seen->size(), 8u);
+    for (const testing_support::SceneText& t : *seen) {
+      const QRect box = metrics.boundingRect(t.text).translated(t.x, t.y).toAlignedRect().adjusted(-1, -1, 1, 1);
+      const auto onLine = [&](int x, int y) {
+        return image.rect().contains(x, y) &&
+               std::find(lineColours.begin(), lineColours.end(), image.pixel(x, y)) != lineColours.end();
+      };
+      int crossed = 0;
+      for (int x = box.left(); x <= box.right(); ++x)
+        for (int y : {box.top(), box.bottom()})
+          crossed += onLine(x, y);
+      for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x : {box.left(), box.right()})
+          crossed += onLine(x, y);
+      EXPECT_EQ(crossed, 0) << t.text.toStdString() << " at " << t.x << "," << t.y;
+    }
   }
 }
 

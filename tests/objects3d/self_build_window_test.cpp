@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMap>
@@ -11,6 +12,7 @@
 #include "core/canvas.h"
 #include "core/text_files.h"
 #include "graph3d/scene_table.h"
+#include "graph3d/wireframe_renderer.h"
 #include "objects3d/selfbuild/self_build_scene.h"
 #include "platform/help_viewer.h"
 #include "reports/listing_sources.h"
@@ -278,6 +280,69 @@ TEST_F(SelfBuildWindowTest, GraphShowsTheTableOverTheWindow) {
     w->TablesModified = 0;
     delete Form3.data();
   }
+}
+
+// Points that the view puts on one spot keep their labels apart: the later label moves a line.
+TEST_F(SelfBuildWindowTest, LabelsOfPointsOnOneSpotStayApart) {
+  TForm3* w = Open(true);
+  Add(w, {"1", "2", "3"});
+  Add(w, {"1,2", "2", "3"});  // one behind the other in the start view
+  Add(w, {"1", "2,02", "3"});
+  ClickThroughWindow(w->Chb_Text);
+  ClickThroughWindow(w->Chb_Koord);
+  std::vector<QRect> cells;
+  ScopedModalHook hook([&](QWidget*) {
+    PaintBox box{400, 300};
+    BuildScenePicture(box, true);
+    const auto texts = testing_support::WatchSceneTexts();
+    QImage image(400, 300, QImage::Format_RGB32);
+    Canvas canvas(&image);
+    QFont bold = canvas.Font;
+    bold.setBold(true);
+    SceneRowOf(107).Draw(canvas);
+    SceneTextObserver() = nullptr;
+    const QFontMetrics metrics(bold);
+    for (const testing_support::SceneText& t : *texts)
+      cells.emplace_back(t.x, t.y, metrics.horizontalAdvance(t.text), metrics.height());
+  });
+  ClickThroughWindow(w->Btn_Graph);
+  ASSERT_EQ(cells.size(), 3u);
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    for (std::size_t k = i + 1; k < cells.size(); ++k) EXPECT_FALSE(cells[i].intersects(cells[k])) << i << " " << k;
+  w->TablesModified = 0;
+  delete Form3.data();
+}
+
+// A label that would run over an axis' arrow head or letter moves a line: the point at the end of the
+// Y axis in the start view.
+TEST_F(SelfBuildWindowTest, PointLabelsLeaveTheAxisLettersFree) {
+  TForm3* w = Open(true);
+  Add(w, {"-2", "2", "0"});
+  ClickThroughWindow(w->Chb_Text);
+  ClickThroughWindow(w->Chb_Koord);
+  std::vector<QRect> cells, marks;
+  ScopedModalHook hook([&](QWidget*) {
+    PaintBox box{400, 300};
+    BuildScenePicture(box, true);
+    ShowAxes = 1;
+    marks = AxisMarkBoxes();
+    const auto texts = testing_support::WatchSceneTexts();
+    QImage image(400, 300, QImage::Format_RGB32);
+    Canvas canvas(&image);
+    QFont bold = canvas.Font;
+    bold.setBold(true);
+    SceneRowOf(107).Draw(canvas);
+    SceneTextObserver() = nullptr;
+    const QFontMetrics metrics(bold);
+    for (const testing_support::SceneText& t : *texts)
+      if (t.text.startsWith("P 1")) cells.emplace_back(t.x, t.y, metrics.horizontalAdvance(t.text), metrics.height());
+  });
+  ClickThroughWindow(w->Btn_Graph);
+  ASSERT_EQ(cells.size(), 1u);
+  ASSERT_FALSE(marks.empty());
+  for (const QRect& m : marks) EXPECT_FALSE(m.intersects(cells[0])) << m.x() << "," << m.y();
+  w->TablesModified = 0;
+  delete Form3.data();
 }
 
 TEST_F(SelfBuildWindowTest, PreviewListsTwoRowsPerLine) {

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "core/decimal_separator.h"
@@ -433,6 +434,20 @@ TEST_F(SurfaceWindowTest, ExamplesOpenTheViewer) {
     EXPECT_EQ(w->PresetLayout, 0);
     EXPECT_EQ(w->ExampleScaleText, 0);
   }
+}
+
+// Every example item reads "Example <number> ...", the number set apart by a blank.
+TEST_F(SurfaceWindowTest, ExampleItemsSetTheirNumberApart) {
+  TForm110* w = Open();
+  const QRegularExpression glued(QStringLiteral("Example\\d"));
+  int examples = 0;
+  for (const QAction* a : w->findChildren<QAction*>()) {
+    const QString text = a->text().remove('&');
+    if (!text.startsWith(QStringLiteral("Example"))) continue;
+    ++examples;
+    EXPECT_FALSE(glued.match(text).hasMatch()) << text.toStdString();
+  }
+  EXPECT_GE(examples, 10);
 }
 
 TEST_F(SurfaceWindowTest, TwoSurfaceExampleOwnsTheColoursWhileShown) {
