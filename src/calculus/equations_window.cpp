@@ -289,6 +289,7 @@ void TForm75::Btn_BerechnenClick() {
     Extended x, y, uncertainty;  // y: the left side at x
   };
   std::vector<Root> found;
+  RootPlaces places;
   const auto visit = [&](Extended r, Extended fr, bool pole) {
     if (pole) return;
     const QString t = ScanRootText(r);
@@ -296,10 +297,8 @@ void TForm75::Btn_BerechnenClick() {
     // The same root found twice, or twice within the rounding of its place; two roots that differ
     // show both, even where their texts agree.
     const Extended uncertainty = ZeroUncertainty(f, r, h);
-    const auto same = [&](const Root& q) {
-      return std::fabs(q.x - r) <= std::max({1e-9L * std::max<Extended>(1, std::fabs(r)), uncertainty, q.uncertainty});
-    };
-    if (std::any_of(found.begin(), found.end(), same)) return;
+    if (places.Holds(r, uncertainty)) return;
+    places.Add(r, uncertainty);
     BracketCountValid = 0;
     found.push_back({r, EvaluateFormulaPrecise(left, 0, r), uncertainty});
   };

@@ -640,4 +640,25 @@ bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step,
   return ScanCore(f, from, to, step, signChange, touch, poll, kScanTolerance, kScanIterations);
 }
 
+bool RootPlaces::Holds(Extended x, Extended uncertainty) const {
+  const auto near = [&](const auto& q) {
+    return std::fabs(q.first - x) <= std::max({1e-9L * std::max<Extended>(1, std::fabs(x)), uncertainty, q.second});
+  };
+  if (std::any_of(unordered_.begin(), unordered_.end(), near)) return true;
+  const Extended reach = std::max({1e-9L * std::max<Extended>(1, std::fabs(x)), uncertainty, widest_});
+  if (!std::isfinite(x) || !std::isfinite(reach)) return std::any_of(places_.begin(), places_.end(), near);
+  // Twice the reach, so that the rounding of x ± reach loses no kept root at the edge.
+  const auto end = places_.upper_bound(x + 2 * reach);
+  return std::any_of(places_.lower_bound(x - 2 * reach), end, near);
+}
+
+void RootPlaces::Add(Extended x, Extended uncertainty) {
+  if (!std::isfinite(x)) {
+    unordered_.emplace_back(x, uncertainty);
+    return;
+  }
+  places_.emplace(x, uncertainty);
+  if (uncertainty > widest_) widest_ = uncertainty;
+}
+
 }  // namespace kv

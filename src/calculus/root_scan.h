@@ -5,7 +5,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/numerics/root_search.h"
 #include "core/types.h"
@@ -82,5 +85,20 @@ std::optional<RootFunction> RescaledBelowRounding(const RootFunction& g, Extende
 
 bool ScanZeros(const RootFunction& f, Extended from, Extended to, Extended step, const ZeroVisit& visit,
                const ScanPoll& poll = {});
+
+// The places of the roots a list keeps, each with its ZeroUncertainty. A root lies at a kept one when they
+// are at most the largest of 1e-9·max(1, |x|), its uncertainty and the kept one's apart: the same root
+// found twice, or twice within the rounding of its place. Only the kept roots as near as the widest
+// uncertainty are compared, so a scan with many roots keeps them in n log n.
+class RootPlaces {
+ public:
+  bool Holds(Extended x, Extended uncertainty) const;
+  void Add(Extended x, Extended uncertainty);
+
+ private:
+  std::multimap<Extended, Extended> places_;  // x to its uncertainty
+  std::vector<std::pair<Extended, Extended>> unordered_;  // a place that is no finite number
+  Extended widest_ = 0;
+};
 
 }  // namespace kv

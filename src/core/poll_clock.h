@@ -21,6 +21,11 @@ class PollClock {
     since_.start();
     return true;
   }
+  // The interval starts again now (after a pass whose own time must not count as the run's).
+  void Restart() {
+    since_.start();
+    polls_ = 0;
+  }
 
  private:
   QElapsedTimer since_;

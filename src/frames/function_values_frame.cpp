@@ -157,6 +157,8 @@ bool FunctionValuesFrame::TableRun::Next() {
   Flush();
   if (pollHook_) pollHook_();
   QCoreApplication::processEvents();
+  // A list that takes longer to lay out than the interval would otherwise be laid out every few rows.
+  clock_.Restart();
   return form_ && !form_->abortRequested_;
 }
 

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 #include "calculus/calculus_commands.h"
@@ -464,6 +465,23 @@ TEST_F(EquationsWindowTest, AKeyOrTheCloseButtonDuringAVeryFineScanAbortsIt) {
     EXPECT_FALSE(Form75->Calculating());
     delete Form75.data();
   }
+}
+
+TEST_F(EquationsWindowTest, ManySolutionsAreEachListedOnceInOrder) {
+  // SIN(100·X) = 0 on -10 … 10, Very fine: the 637 solutions k·π/100, |k| <= 318.
+  Open();
+  Type("SIN(100*X)", "0");
+  Range("-10", "10");
+  testing_support::ClickOption(Form75->Rb_Sehrfein);
+  ClickThroughWindow(Form75->Btn_Berechnen);
+  const QStringList rows = Results();
+  ASSERT_EQ(rows.size(), 637);
+  for (int k = -318; k <= 318; ++k) {
+    const int i = k + 318;
+    EXPECT_EQ(rows[i], QStringLiteral("x%1 = %2").arg(i + 1).arg(ScanRootText(k * std::numbers::pi_v<long double> / 100)));
+  }
+  EXPECT_EQ(rows[0], "x1 = -9.99026");
+  EXPECT_EQ(rows[318], "x319 = 0");
 }
 
 // ---- Graph -----------------------------------------------------------------------------------------------

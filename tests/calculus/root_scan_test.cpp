@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -173,6 +176,71 @@ TEST(RootScanTest, AFunctionTheRoundingReadsAsZeroEverywhereIsScannedAtItsOwnSca
   EXPECT_FALSE(RescaledBelowRounding(ScanFormula("(SIN(X)^2+COS(X)^2)/100-0.01"), -10, 10, 0.005L).has_value());
   EXPECT_FALSE(RescaledBelowRounding(ScanFormula("1E-300*SIN(1000*X)"), -10, 10, 0.005L).has_value());
   EXPECT_TRUE(RescaledBelowRounding(ScanFormula("1E-300*SIN(X)"), -10, 10, 0.005L).has_value());
+}
+
+TEST(RootScanTest, RootPlacesHoldARootFoundAgainOrWithinTheRoundingOfAKeptPlace) {
+  RootPlaces places;
+  places.Add(0.5L, 0);
+  places.Add(1000000, 0);
+  places.Add(5, 0.01L);  // a multiple root whose place the rounding blurs
+  const struct {
+    Extended x, uncertainty;
+    bool held;
+  } cases[] = {
+      {0.5L, 0, true},
+      {0.5L + 0.9e-9L, 0, true},      {0.5L + 1.1e-9L, 0, false},   // 1e-9 at |x| up to 1
+      {1000000.0009L, 0, true},       {1000000.0011L, 0, false},    // 1e-9·|x| beyond
+      {5.0099L, 0, true},             {5.0101L, 0, false},          // the kept root's uncertainty
+      {0.8L, 0.31L, true},            {0.8L, 0.29L, false},         // the new root's own
+      {-2, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(double(c.x));
+    EXPECT_EQ(places.Holds(c.x, c.uncertainty), c.held);
+  }
+}
+
+TEST(RootScanTest, RootPlacesDecideAsAComparisonWithEveryKeptRootDoes) {
+  // Places in any order, some with uncertainties of up to a few steps, against the rule applied to each.
+  std::mt19937 random(157);
+  std::uniform_real_distribution<double> place(-10, 10), chance(0, 1);
+  std::vector<std::pair<Extended, Extended>> kept;
+  RootPlaces places;
+  int held = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const Extended x = place(random);
+    const Extended uncertainty = chance(random) < 0.05 ? 0.02L * chance(random) : 0;
+    bool expected = false;
+    for (const auto& [q, u] : kept)
+      expected = expected || std::fabs(q - x) <= std::max({1e-9L * std::max<Extended>(1, std::fabs(x)), uncertainty, u});
+    ASSERT_EQ(places.Holds(x, uncertainty), expected) << i;
+    if (expected) {
+      ++held;
+      continue;
+    }
+    places.Add(x, uncertainty);
+    kept.emplace_back(x, uncertainty);
+  }
+  EXPECT_GT(held, 100);  // the blurred places do hold some
+}
+
+TEST(RootScanTest, ManyZerosAreEachFoundOnce) {
+  // SIN(1000·X) on -10 … 10 at a step of 0.0005: the 6367 zeros k·π/1000, |k| <= 3183.
+  const RootFunction f = ScanFormula("SIN(1000*X)");
+  constexpr Extended step = 0.0005L;
+  RootPlaces places;
+  std::vector<Extended> zeros;
+  ScanZeros(f, -10, 10, step, [&](Extended x, Extended, bool pole) {
+    ASSERT_FALSE(pole);
+    const Extended uncertainty = ZeroUncertainty(f, x, step);
+    if (places.Holds(x, uncertainty)) return;
+    places.Add(x, uncertainty);
+    zeros.push_back(x);
+  });
+  std::sort(zeros.begin(), zeros.end());
+  ASSERT_EQ(zeros.size(), 6367u);
+  for (std::size_t i = 0; i < zeros.size(); ++i)
+    ASSERT_NEAR(double(zeros[i]), (int(i) - 3183) * std::numbers::pi / 1000, 1e-9) << i;  // the scan tolerance
 }
 
 }  // namespace

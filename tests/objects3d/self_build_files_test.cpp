@@ -244,7 +244,11 @@ TEST_F(SelfBuildFilesTest, AFileReadWholeFillsTheTableAsItsEntries) {
   const char* texts[] = {" 1,5 2.25 -3 4e1 +5 ,5 \r\n 7 8 9 1 2 3 \r\n", " 1 2 3 4 5 6 \r 7 8 9 \n\n x \r\n",
                          "\r\n\r 1 2 3 4 5 6\n 1 2 ", " 1.5 2 3 4 5 6", "", " 1 2 3 \r\n 4,5 5 6 \r",
                          "\t1\t2\t3\t4\t5\t6\t\n\n\r\r\n 1 2 3 4 5 6 7\n", "\r\r\n\n", " 1 2 3 4 5 6\r\n1 2 3 4 5 x",
-                         " 1 2 3 4 5 6\n 1e4 2,5e-1 -0 +1 1. .5 "};
+                         " 1 2 3 4 5 6\n 1e4 2,5e-1 -0 +1 1. .5 ",
+                         // Values at the edges of the short way to a number (15 digits, a lone separator).
+                         " 12345.6789012345 1234.567890123456789 -,5 5, -5, 0,000000000000001\n"
+                         " -99999.999 99999,999 7e0 +,5 -0,0 0000000000000012\n",
+                         " 1 2 3 4 5 1-2\n", " 1 2 3 4 5 -\n", " 1 2 3 4 5 1,2,\n", " 1 2 3 4 5 --5\n"};
   struct Snapshot {
     std::vector<QStringList> seen;
     std::vector<std::array<double, 6>> values;

@@ -22,12 +22,13 @@ namespace {
 
 // The number of a value of a file line; false when it is no number (a sign, digits with at most one
 // separator, "," or ".", and an exponent).
+// Up to 15 digits over an exact power of ten: one division rounds correctly, as from_chars does.
+constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 bool ReadNumber(QStringView text, double& number) {
   constexpr qsizetype kLongest = 63;
   if (text.isEmpty() || text.size() > kLongest) return false;
-  // Up to 15 digits over an exact power of ten: one division rounds correctly, as from_chars does.
-  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   {
     // The usual value first: a minus, digits with one separator, no exponent; anything else below.
     const char16_t* p = text.utf16();
@@ -195,16 +196,35 @@ int ParseSelfBuildCells(QString&& text, bool pointsMode, SelfBuildCells& out) {
     for (;;) {
       while (pos < n && blank(data[pos])) ++pos;
       if (pos == n || data[pos] == u'\r' || data[pos] == u'\n') break;
-      qsizetype end = pos;
+      // The usual value (a minus, digits with one separator, no exponent) is read on the way to its end, as
+      // ReadNumber reads it; any other goes to ReadNumber.
+      const bool minus = data[pos] == u'-';
+      qsizetype end = minus ? pos + 1 : pos;
+      std::uint64_t mantissa = 0;
+      int digits = 0, decimals = 0;
+      enum { Whole, Fraction, Other } form = Whole;
       for (; end < n; ++end) {
         const char16_t c = data[end];
         if (blank(c) || c == u'\r' || c == u'\n') break;
         // Either separator reads the same; the text keeps the locale's.
         if (c == s.wrong) data[end] = s.right;
+        if (const char16_t d = char16_t(c - u'0'); d < 10) {
+          mantissa = mantissa * 10 + d;
+          ++digits;
+          if (form == Fraction) ++decimals;
+        } else {
+          form = form == Whole && (c == u',' || c == u'.') ? Fraction : Other;
+        }
       }
       if (count >= 6) return number;
       double value = 0;
-      if (!ReadNumber(QStringView(data + pos, end - pos), value) || !SelfBuildValueFits(value)) return number;
+      if (form != Other && digits > 0 && digits <= 15) {
+        value = double(mantissa) / kPowers[decimals];
+        if (minus) value = -value;
+      } else if (!ReadNumber(QStringView(data + pos, end - pos), value)) {
+        return number;
+      }
+      if (!SelfBuildValueFits(value)) return number;
       cells[std::size_t(count)] = {quint32(pos), quint32(end - pos)};
       values[std::size_t(count)] = value;
       ++count;
