@@ -323,14 +323,14 @@ void TForm222::BuildControls() {
 void TForm222::BuildMenus() {
   AddCloseItem();
   QMenu* examples = AddMenu(QStringLiteral("BeispielI1"), QStringLiteral("&Examples I"));
-  AddItem(examples, QStringLiteral("M_Bsp1_Num"), QStringLiteral("Example  &Arithmetic series numerically"),
+  AddItem(examples, QStringLiteral("M_Bsp1_Num"), QStringLiteral("Example &Arithmetic series numerically"),
           [this] { M_Bsp1_NumClick(); });
-  AddItem(examples, QStringLiteral("M_Bsp2_Num"), QStringLiteral("Example  &Geometric series numerically"),
+  AddItem(examples, QStringLiteral("M_Bsp2_Num"), QStringLiteral("Example &Geometric series numerically"),
           [this] { M_Bsp2_NumClick(); });
   examples->addSeparator();
-  AddItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example  &Arithmetic series graphically"),
+  AddItem(examples, QStringLiteral("Beispiel1graphisch1"), QStringLiteral("Example &Arithmetic series graphically"),
           [this] { Beispiel1graphisch1Click(Item(QStringLiteral("Beispiel1graphisch1"))); });
-  AddItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example  &Geometric series graphically"),
+  AddItem(examples, QStringLiteral("Beispiel2graphisch1"), QStringLiteral("Example &Geometric series graphically"),
           [this] { Beispiel2graphisch1Click(Item(QStringLiteral("Beispiel2graphisch1"))); });
   AddExamplesII();
   AddPrintMenu();

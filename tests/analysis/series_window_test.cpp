@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -92,6 +94,20 @@ class SeriesWindowTest : public testing_support::GraphTopicWindowTest {
 
   testing_support::MessageRecorder messages_;
 };
+
+TEST_F(SeriesWindowTest, TheMenuItemsReadWithSingleBlanks) {
+  Open();
+  QStringList texts;
+  std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+    for (QAction* action : actions) {
+      texts << action->text();
+      if (action->menu()) walk(action->menu()->actions());
+    }
+  };
+  walk(Form222->bsSkinMainMenuBar1->actions());
+  EXPECT_TRUE(texts.contains("Example &Arithmetic series numerically")) << texts.join('|').toStdString();
+  for (const QString& text : texts) EXPECT_FALSE(text.contains("  ")) << text.toStdString();
+}
 
 TEST_F(SeriesWindowTest, TheArithmeticExampleFillsTheFieldsTheFormulaAndTheTable) {
   Open();
