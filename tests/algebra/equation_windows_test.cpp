@@ -313,7 +313,8 @@ TEST_F(EquationWindowsTest, PrintPreviewOfTheRootsNamesTheEquation) {
   }
   ASSERT_EQ(documents.size(), 1u);
   const ReportPage& page = documents[0].pages.at(0);
-  EXPECT_EQ(page.Find("QRLabel1")->text, "Equations of 2. to 4. degree");
+  EXPECT_EQ(page.Find("QRLabel1")->text, "Equations of 2nd to 4th degree");
+  EXPECT_EQ(w->Row().statusText, " Equations of 2nd - 4th degree");
   ASSERT_TRUE(page.Find("QRLabel31"));
   EXPECT_EQ(page.Find("QRLabel31")->text, "Results of the equation 1*X^3-2*X+1 = 0 :");
   QStringList rows;
