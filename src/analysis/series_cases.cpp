@@ -508,12 +508,12 @@ SeriesSolution SolveSeries(SeriesKind kind, const SeriesGiven& given,
   return s;
 }
 
-QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq) {
+QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq, bool exact) {
+  const auto number = [exact](Extended x) { return exact ? TrimDecimals(FixedText(x, 18, 18)) : FormatResultNumber(true, x); };
   if (kind == SeriesKind::Arithmetic)
-    return FormatResultNumber(true, a1 - dq) + (dq >= 0 ? QStringLiteral("+") : QString()) + FormatResultNumber(true, dq) +
-           QStringLiteral("*K");
-  if (dq >= 0) return FormatResultNumber(true, a1) + "*" + FormatResultNumber(true, dq) + "^" + "(K-1)";
-  return FormatResultNumber(true, a1) + "*(" + FormatResultNumber(true, dq) + ")^" + "(K-1)";
+    return number(a1 - dq) + (dq >= 0 ? QStringLiteral("+") : QString()) + number(dq) + QStringLiteral("*K");
+  if (dq >= 0) return number(a1) + "*" + number(dq) + "^" + "(K-1)";
+  return number(a1) + "*(" + number(dq) + ")^" + "(K-1)";
 }
 
 SeriesEvaluator FormulaSeriesEvaluator() {

@@ -64,8 +64,9 @@ QString SeriesRootTerm(int computedByScan, const SeriesGiven& given);
 SeriesSolution SolveSeries(SeriesKind kind, const SeriesGiven& given,
                            const std::function<SeriesObjective(const QString&)>& objectiveFor = {});
 
-// "a(k) = …" in K from a1 and the difference or quotient, with FormatResultNumber texts.
-QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq);
+// "a(k) = …" in K from a1 and the difference or quotient, with FormatResultNumber texts; `exact`
+// writes every digit the values hold instead, for the table and the graph.
+QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq, bool exact = false);
 
 // The table build over the term formula in X.
 using SeriesEvaluator = std::function<Extended(const QString& term, Extended k, bool& undefined)>;

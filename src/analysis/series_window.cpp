@@ -493,7 +493,9 @@ void TForm222::Calculate(bool fromGraph) {
 
   if (Chb_Tabelle->isChecked()) {
     SeriesTableInput input;
-    input.term = Lbl_Gleichung->text().trimmed().replace(QLatin1Char('K'), QLatin1Char('X'));
+    // The table and its points follow the values themselves, not the rounded formula shown.
+    input.term = SeriesTermFormula(kind, solution.values[kSeriesA1], solution.values[kSeriesDQ], true)
+                     .replace(QLatin1Char('K'), QLatin1Char('X'));
     CurrentFunctionTerm = input.term;
     input.lines = *lines;
     input.from = *from;

@@ -124,8 +124,8 @@ TEST_F(SeriesWindowTest, TheArithmeticExampleFillsTheFieldsTheFormulaAndTheTable
   EXPECT_TRUE(Form222->Lbl_Gleichung->isVisible());
   const QStringList rows = Form222->Rows();
   ASSERT_EQ(rows.size(), 100);
-  EXPECT_EQ(rows[21], "22\t3.0001\t11.0011");
-  EXPECT_EQ(Form222->Lbl_Part->text(), "978.595");
+  EXPECT_EQ(rows[21], "22\t3\t11") << "a(n) and s(n) as given, not from the rounded formula";
+  EXPECT_EQ(Form222->Lbl_Part->text(), "978.57143");
   EXPECT_EQ(SeriesPointXs.size(), 1000);
   EXPECT_FALSE(Form222->CalculationBusy);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
