@@ -494,9 +494,9 @@ TEST_F(EquationWindowsTest, TheDiophantineFieldsChooseTheirCalculator) {
   TypeAll({w->Ed_AD, w->Ed_BD, w->Ed_CD}, {"2", "4", "2"});
   EXPECT_TRUE(w->Rb_2->isChecked() && !w->Rb_1->isChecked());
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(w->Lb_Dio), QStringList({"   X = 1 +  2*K", "   Y = 0 -  1*K"}));
+  EXPECT_EQ(ListTexts(w->Lb_Dio), QStringList({"   X = 1 + 2*K", "   Y = 0 - 1*K"}));
   EXPECT_EQ(w->Lbl_Lsg1->text(), "2*X+4*Y = 2");
-  EXPECT_EQ(w->Lbl_Gleich1->text(), "Result of equation ");
+  EXPECT_EQ(w->Lbl_Gleich1->text(), "Result of equation");
   // A lone sign is no number: a message, and the result stays.
   w->Ed_BD->clear();
   TypeInto(w->Ed_BD, "-");
@@ -506,7 +506,7 @@ TEST_F(EquationWindowsTest, TheDiophantineFieldsChooseTheirCalculator) {
   // The window is activated again when the message closes: the refused field keeps the focus.
   testing_support::ReturnFromMessageBox(w);
   testing_support::ExpectRefusedField(w->Ed_BD);
-  EXPECT_EQ(ListTexts(w->Lb_Dio), QStringList({"   X = 1 +  2*K", "   Y = 0 -  1*K"}));
+  EXPECT_EQ(ListTexts(w->Lb_Dio), QStringList({"   X = 1 + 2*K", "   Y = 0 - 1*K"}));
   EXPECT_EQ(w->Lbl_Lsg1->text(), "2*X+4*Y = 2");
   EXPECT_FALSE(w->Lbl_Lsg1->isHidden());
   // A missing one empties the result.
@@ -524,7 +524,7 @@ TEST_F(EquationWindowsTest, TheBinomialCalculatorChecksItsInputs) {
   TypeAll({w->Ed_A, w->Ed_B, w->Ed_N}, {"2", "1", "2"});
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_EQ(ListTexts(w->Lb_Ausgabe), QStringList({"             4*X^2", "           +4*X*Y", "           +1*Y^2"}));
-  EXPECT_EQ(w->Lbl_Gleich->text(), "Result of equation  ");
+  EXPECT_EQ(w->Lbl_Gleich->text(), "Result of equation");
   EXPECT_EQ(w->Lbl_Lsg->text(), "(2.000*X+1.000*Y)^2");
   w->Ed_N->clear();
   TypeInto(w->Ed_N, "1000");
@@ -559,7 +559,7 @@ TEST_F(EquationWindowsTest, PrintPreviewOfTheSecondBinomialExampleListsItsSixTer
   ASSERT_EQ(documents.size(), 1u);
   const ReportPage& page = documents[0].pages.at(0);
   EXPECT_EQ(page.Find("QRLabel1")->text, "Binomial equations");
-  EXPECT_EQ(page.Find("QRLabel31")->text, "Result of equation  (-7.42*X+1.35*Y)^5 :");
+  EXPECT_EQ(page.Find("QRLabel31")->text, "Result of equation (-7.42*X+1.35*Y)^5 :");
   QStringList rows;
   for (const PlacedText& t : page.texts)
     if (t.itemName == "QRLabel2") rows << t.text;

@@ -105,15 +105,15 @@ TEST_F(SpecialEquationsTest, DiophantineSolutionsSolveTheirEquation) {
     Extended a, b, c;
     QStringList lines;
   } rows[] = {
-      {2, 4, 2, {"   X = 1 +  2*K", "   Y = 0 -  1*K"}},
-      {4, -1, 7, {"   X = 0 +  1*K", "   Y = -7 +  4*K"}},
+      {2, 4, 2, {"   X = 1 + 2*K", "   Y = 0 - 1*K"}},
+      {4, -1, 7, {"   X = 0 + 1*K", "   Y = -7 + 4*K"}},
       {2, 4, 3, {" No result"}},
-      {0, 4, 8, {"   X = 0 +  1*K", "   Y = 2 +  0*K"}},
-      {3, 0, -6, {"   X = -2 +  0*K", "   Y = 0 +  1*K"}},
+      {0, 4, 8, {"   X = 0 + 1*K", "   Y = 2 + 0*K"}},
+      {3, 0, -6, {"   X = -2 + 0*K", "   Y = 0 + 1*K"}},
       {0, 4, 7, {" No result"}},
       {0, 0, 5, {" No result"}},
       {0, 0, 0, {"   Every pair of integers"}},
-      {-6, -9, 12, {"   X = -2 +  3*K", "   Y = 0 -  2*K"}},
+      {-6, -9, 12, {"   X = -2 + 3*K", "   Y = 0 - 2*K"}},
       {17, 5, 1, {}},
   };
   for (const auto& row : rows) {

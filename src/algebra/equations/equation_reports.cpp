@@ -133,7 +133,7 @@ PrintModeRow BinomialReport() {
   print.pageHeader = [](TForm21& form) {
     SetTitle(form, QStringLiteral("Binomial equations"), 80);
     SetCaption(form, "QRLabel6", QString());
-    const QString info = Form114 ? Trimmed(Form114->Lbl_Gleich) + QStringLiteral("  ") + Trimmed(Form114->Lbl_Lsg) +
+    const QString info = Form114 ? Trimmed(Form114->Lbl_Gleich) + QStringLiteral(" ") + Trimmed(Form114->Lbl_Lsg) +
                                        QStringLiteral(" :")
                                  : QString();
     SetCaption(form, "QRLabel31", info);

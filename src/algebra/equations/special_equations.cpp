@@ -121,10 +121,10 @@ DiophantineSolution SolveDiophantine(Extended a, Extended b, Extended c) {
     s.lines << QStringLiteral(" No result");
     return s;
   }
-  s.lines << QStringLiteral("   X = ") + ShortText(s.x0) + QStringLiteral(" +  ") + ShortText(std::fabs(rb)) +
+  s.lines << QStringLiteral("   X = ") + ShortText(s.x0) + QStringLiteral(" + ") + ShortText(std::fabs(rb)) +
                  QStringLiteral("*K");
-  s.lines << QStringLiteral("   Y = ") + ShortText(s.y0) + (ra * rb > 0 ? QStringLiteral(" -") : QStringLiteral(" +")) +
-                 QStringLiteral("  ") + ShortText(std::fabs(ra)) + QStringLiteral("*K");
+  s.lines << QStringLiteral("   Y = ") + ShortText(s.y0) + (ra * rb > 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) +
+                 ShortText(std::fabs(ra)) + QStringLiteral("*K");
   return s;
 }
 
