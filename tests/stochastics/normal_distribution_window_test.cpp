@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,17 @@ TEST_F(NormalWindowTest, TableExampleListsDensityAndDistribution) {
                                   {"6", "7", "1"});
   Calculate();
   EXPECT_EQ(Value(TForm30::Lines(W()->Lb_Quartile_Gauss).first()), "1,00000");
+}
+
+// The table lists show their rows whole beside the vertical scroll bar: no digit under it.
+TEST_F(NormalWindowTest, TheTableRowsFitTheirListsBesideTheScrollBar) {
+  W()->Item("Beispiell11")->trigger();
+  QApplication::processEvents();
+  for (QListWidget* list : {W()->Lb_Dichte_Gauss, W()->Lb_Quartile_Gauss}) {
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << list->objectName().toStdString();
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << list->objectName().toStdString();
+  }
 }
 
 TEST_F(NormalWindowTest, TableRefusals) {

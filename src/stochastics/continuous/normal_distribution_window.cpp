@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 #include <array>
 #include <cmath>
@@ -110,8 +112,8 @@ void TForm30::BuildControls() {
   Ed_Schrittweite = NewNamedField(table, "Ed_Schrittweite");
   grid->addWidget(Rb_Oben, 0, 0);
   int row = AddCaptionedRows(grid, 1,
-                             {{QStringLiteral("Mean value  \u03BC:"), Ed_My_Oben},
-                              {QStringLiteral("Variance  \u03C3\u00B2:"), Ed_Sigma_Oben},
+                             {{QStringLiteral("Mean value \u03BC:"), Ed_My_Oben},
+                              {QStringLiteral("Variance \u03C3\u00B2:"), Ed_Sigma_Oben},
                               {QStringLiteral("Interval from x ="), Ed_Von_Oben},
                               {QStringLiteral("to x ="), Ed_Bis_Oben},
                               {QStringLiteral("Step width:"), Ed_Schrittweite}});
@@ -122,6 +124,14 @@ void TForm30::BuildControls() {
   for (QListWidget* list : {Lb_Dichte_Gauss, Lb_Quartile_Gauss}) {
     list->setItemDelegate(tabs_);
     list->setUniformItemSizes(true);
+    // Wide enough for a row of five-digit x and a value of five decimals beside the vertical scroll bar.
+    list->addItem(NormalRowText(-9999.999, 9.99999));
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    const int line = tabs_->sizeHint(option, list->model()->index(0, 0)).width();
+    list->clear();
+    list->setMinimumWidth(line + 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
   }
   grid->addWidget(new QLabel(QStringLiteral("Density function f(x)"), table), 0, 2);
   grid->addWidget(new QLabel(QStringLiteral("Distribution function F(x)"), table), 0, 3);
@@ -142,8 +152,8 @@ void TForm30::BuildControls() {
   Ed_Bis->setAccessibleName(QStringLiteral("Maximum"));
   singleGrid->addWidget(Rb_Unten, 0, 0);
   row = AddCaptionedRows(singleGrid, 1,
-                         {{QStringLiteral("Standard dev.  \u03C3 :"), Ed_Sigma},
-                          {QStringLiteral("Mean value  \u03BC :"), Ed_my},
+                         {{QStringLiteral("Standard dev. \u03C3:"), Ed_Sigma},
+                          {QStringLiteral("Mean value \u03BC:"), Ed_my},
                           {QStringLiteral("Minimum"), Ed_Von},
                           {QStringLiteral("Maximum"), Ed_Bis}});
   GroupBoxResults = new QGroupBox(QStringLiteral("Results"), single);
