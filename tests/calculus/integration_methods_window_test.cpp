@@ -296,7 +296,7 @@ TEST_F(MethodsWindowTest, PrintMethodOneCutsItsTableIntoStepsAndValues) {
   ASSERT_TRUE(page.Find("QRLabel1") && page.Find("QRLabel34") && page.Find("QRLabel157"));
   EXPECT_EQ(page.Find("QRLabel1")->text, "Integration methods");
   EXPECT_EQ(page.Find("QRLabel34")->text, "Method : Rectangular method (Upper sums)");
-  EXPECT_EQ(page.Find("QRLabel157")->text, "Range from x = 0  to x = 2");
+  EXPECT_EQ(page.Find("QRLabel157")->text, "Range from x = 0 to x = 2");
   EXPECT_EQ(page.Find("QRLabel31")->text, "f(x) = COS(X)-X^2");
   QStringList steps, values;
   for (const PlacedText& t : page.texts) {

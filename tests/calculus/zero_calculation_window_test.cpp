@@ -381,7 +381,7 @@ TEST_F(ZerosWindowTest, PrintMethodSplitsTheLinesIntoNumberAndXAndTheYColumn) {
   ASSERT_EQ(documents.size(), 1u);
   const ReportPage& second = documents[0].pages[0];
   EXPECT_EQ(second.Find("QRLabel34")->text, "Method : Bisection method");
-  EXPECT_EQ(second.Find("QRLabel157")->text, "Range from x = -2  to x = -0.5");
+  EXPECT_EQ(second.Find("QRLabel157")->text, "Range from x = -2 to x = -0.5");
   QStringList cells;
   for (const PlacedText& t : second.texts)
     if (t.itemName == "QRLabel2" || t.itemName == "QRLabel5") cells << t.text;

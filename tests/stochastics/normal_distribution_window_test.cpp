@@ -315,7 +315,7 @@ TEST_F(NormalWindowTest, ReportsOfTheTableAndOfTheIndividualValue) {
     EXPECT_EQ(f->rect.left() - x->rect.left(), 214 - 30);
   }
   EXPECT_EQ(table.pages.front().Find("QRLabel124")->text, "Normal distribution");
-  EXPECT_EQ(table.pages.front().Find("QRLabel129")->text, "Interval from x = -50,000  to x = 50,000");
+  EXPECT_EQ(table.pages.front().Find("QRLabel129")->text, "Interval from x = -50,000 to x = 50,000");
   // The field holds the variance, as the window's caption says.
   EXPECT_EQ(table.pages.front().Find("QRLabel140")->text, "Variance");
   EXPECT_EQ(table.pages.front().Find("QRLabel130")->text, QString::fromUtf8("\u03C3\u00B2 :   1,000"));

@@ -495,7 +495,7 @@ void TableHeader(TForm21& form) {
   TForm30* w = Form30.data();
   if (w)
     form.SetCaption(QStringLiteral("QRLabel129"), QStringLiteral("Interval from x = ") + StrippedField(w->Ed_Von_Oben) +
-                                                      QStringLiteral("  to x = ") + StrippedField(w->Ed_Bis_Oben));
+                                                      QStringLiteral(" to x = ") + StrippedField(w->Ed_Bis_Oben));
   form.SetCaption(QStringLiteral("QRLabel125"), QStringLiteral("Mean value"));
   form.SetCaption(QStringLiteral("QRLabel140"), QStringLiteral("Variance"));
   form.SetLabelFont(QStringLiteral("QRLabel127"), QStringLiteral("Symbol"), 10, true);
