@@ -112,6 +112,10 @@ TEST_F(NormalWindowTest, TheTableRowsFitTheirListsBesideTheScrollBar) {
     EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << list->objectName().toStdString();
     EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << list->objectName().toStdString();
   }
+  // Nor are the fields beside them squeezed: each shows its value whole.
+  for (MaskEdit* field : {W()->Ed_My_Oben, W()->Ed_Sigma_Oben, W()->Ed_Von_Oben, W()->Ed_Bis_Oben, W()->Ed_Schrittweite})
+    EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(field->Text().trimmed()) + 8)
+        << field->objectName().toStdString();
 }
 
 TEST_F(NormalWindowTest, TableRefusals) {

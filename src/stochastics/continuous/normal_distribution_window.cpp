@@ -110,6 +110,9 @@ void TForm30::BuildControls() {
   Ed_Von_Oben = NewNamedField(table, "Ed_Von_Oben");
   Ed_Bis_Oben = NewNamedField(table, "Ed_Bis_Oben");
   Ed_Schrittweite = NewNamedField(table, "Ed_Schrittweite");
+  // The fields keep room for a bound such as -999.999 beside the two wide lists.
+  for (MaskEdit* field : {Ed_My_Oben, Ed_Sigma_Oben, Ed_Von_Oben, Ed_Bis_Oben, Ed_Schrittweite})
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("-999.999")) + 12);
   grid->addWidget(Rb_Oben, 0, 0);
   int row = AddCaptionedRows(grid, 1,
                              {{QStringLiteral("Mean value \u03BC:"), Ed_My_Oben},
