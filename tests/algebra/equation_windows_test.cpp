@@ -139,8 +139,8 @@ TEST_F(EquationWindowsTest, TypedQuarticListsItsRootsAndTheGraphMarksTheRealOnes
   EXPECT_EQ(w->windowTitle(), "Equations of 2nd - 4th degree");
   TypeAll(w->Fields(), {"0.05", "-0.3", "0.4", "4", "2"});
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  4.42467  + j 3.51932", "X2 :=  4.42467  - j 3.51932",
-                                                     "X3 :=  -0.54249", "X4 :=  -2.30685"}));
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 := 4.42467 + j 3.51932", "X2 := 4.42467 - j 3.51932",
+                                                     "X3 := -0.54249", "X4 := -2.30685"}));
   EXPECT_EQ(w->Lbl_Gleichung->text(), "0.05*X^4-0.3*X^3+0.4*X^2+4*X+2 = 0 :");
   ClickThroughWindow(w->Chb_Pkt, QPoint(7, w->Chb_Pkt->height() / 2));
   ASSERT_TRUE(w->Chb_Punkte->isChecked());
@@ -180,7 +180,7 @@ TEST_F(EquationWindowsTest, ASmallRootOfAQuadraticKeepsItsDigits) {
   auto* w = OpenWindow<TForm107>("TForm107");
   TypeAll({w->Ed_2, w->Ed_1, w->Ed_0}, {"1", "-10000", "0.001"});
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  10000", "X2 :=  1E-7"}));
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 := 10000", "X2 := 1E-7"}));
   EXPECT_EQ(RealRootValues.size(), 2);
   EXPECT_NEAR(RealRootValues.value(1).toDouble(), 1.00000000001e-7, 1e-19);
 }
@@ -191,7 +191,7 @@ TEST_F(EquationWindowsTest, ASmallRootOfACubicKeepsItsDigits) {
   auto* w = OpenWindow<TForm107>("TForm107");
   TypeAll({w->Ed_3, w->Ed_2, w->Ed_1, w->Ed_0}, {"1", "-10001", "10000.001", "-0.001"});
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  10000", "X2 :=  1", "X3 :=  1E-7"}));
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 := 10000", "X2 := 1", "X3 := 1E-7"}));
 }
 
 TEST_F(EquationWindowsTest, APairOfSmallComplexRootsStaysComplexAndADoubleRootStaysReal) {
@@ -202,9 +202,9 @@ TEST_F(EquationWindowsTest, APairOfSmallComplexRootsStaysComplexAndADoubleRootSt
     QStringList lines;
   } cases[] = {
       {{"0", "0", "99999", "-19.999", "0.001"},
-       {"X1 :=  0.000099996  + j 9.4868E-7", "X2 :=  0.000099996  - j 9.4868E-7"}},
-      {{"0", "0", "1", "-2", "1"}, {"X1 :=  1", "X2 :=  1"}},
-      {{"0", "1", "-6", "12", "-8"}, {"X1 :=  2", "X2 :=  2", "X3 :=  2"}},
+       {"X1 := 0.000099996 + j 9.4868E-7", "X2 := 0.000099996 - j 9.4868E-7"}},
+      {{"0", "0", "1", "-2", "1"}, {"X1 := 1", "X2 := 1"}},
+      {{"0", "1", "-6", "12", "-8"}, {"X1 := 2", "X2 := 2", "X3 := 2"}},
   };
   auto* w = OpenWindow<TForm107>("TForm107");
   for (const auto& c : cases) {
@@ -244,11 +244,11 @@ TEST_F(EquationWindowsTest, SmallRootsKeepTheirDigits) {
   auto* w = OpenWindow<TForm107>("TForm107");
   TypeAll(w->Fields(), {"0", "1000", "-1003", "3.001", "-0.001"});
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  1", "X2 :=  0.00261803", "X3 :=  0.000381966"}));
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 := 1", "X2 := 0.00261803", "X3 := 0.000381966"}));
   TypeAll(w->Fields(), {"0", "0", "3", "0.001", "1"});
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_EQ(ListTexts(w->Lb_Gleichung),
-            QStringList({"X1 :=  -0.000166667  + j 0.57735", "X2 :=  -0.000166667  - j 0.57735"}));
+            QStringList({"X1 := -0.000166667 + j 0.57735", "X2 := -0.000166667 - j 0.57735"}));
   EXPECT_TRUE(messages_->Requests().isEmpty());
 }
 
@@ -283,7 +283,7 @@ TEST_F(EquationWindowsTest, TheSecondGraphicalExampleAndItsLayoutsRestoreTheSect
     EXPECT_EQ(SectionStyles[std::size_t(kHigherEquationSection)], stored) << item;
     EXPECT_EQ(ExampleRunning, 0);
   }
-  EXPECT_EQ(ListTexts(w->Lb_Gleichung)[2], "X3 :=  -0.20420");
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung)[2], "X3 := -0.20420");
 }
 
 TEST_F(EquationWindowsTest, ExamplesFollowTheDecimalCommaAndEnterGoesRound) {
@@ -291,7 +291,7 @@ TEST_F(EquationWindowsTest, ExamplesFollowTheDecimalCommaAndEnterGoesRound) {
   auto* w = OpenWindow<TForm107>("TForm107");
   w->Item("Beispiel41")->trigger();
   EXPECT_EQ(ListTexts(w->Lb_Gleichung),
-            QStringList({"X1 :=  3,29342", "X2 :=  -0,81338  + j 1,16733", "X3 :=  -0,81338  - j 1,16733"}));
+            QStringList({"X1 := 3,29342", "X2 := -0,81338 + j 1,16733", "X3 := -0,81338 - j 1,16733"}));
   EXPECT_EQ(w->Lbl_Gleichung->text(), "-0,3*X^3+0,5*X^2+1*X+2 = 0 :");
   EXPECT_TRUE(w->Chb_Pkt->isChecked() && w->Chb_Punkte->isChecked());
   EXPECT_FALSE(w->Chb_Werte->isChecked());
