@@ -354,7 +354,7 @@ TEST_F(EquationWindowsTest, DependentDecimalEquationsHaveInfinitelyManySolutions
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_EQ(w->Lbl_Loesung->text(), "Infinitely many solutions");
   EXPECT_EQ(w->Lbl_Erg1->text(), "= 0.00 ");
-  EXPECT_EQ(w->Lbl_Gleichung1->text(), "Y = -3.00 *X+ 5.00 ");
+  EXPECT_EQ(w->Lbl_Gleichung1->text(), "Y = -3.00*X + 5.00 ");
   EXPECT_EQ(CramerSolutionX, 0);
 }
 
@@ -369,11 +369,11 @@ TEST_F(EquationWindowsTest, CramersSmallResultsKeepTheirDigits) {
     const char *solution, *line1, *line2;
   } cases[] = {
       {{"3000", "0", "1", "0", "1", "1"}, {"= 3000.00 ", "= 1.00 ", "= 3000.00 "}, "Exactly (0.0003333 ; 1.00) ", "-------",
-       "Y = 0.00 *X+ 1.00 "},
+       "Y = 0.00*X + 1.00 "},
       {{"0.001", "0.001", "0.001", "0.001", "-0.001", "0.002"}, {"= -2E-6 ", "= -3E-6 ", "= 1E-6 "},
-       "Exactly (1.50 ; -0.50) ", "Y = -1.00 *X+ 1.00 ", "Y = 1.00 *X -2.00 "},
+       "Exactly (1.50 ; -0.50) ", "Y = -1.00*X + 1.00 ", "Y = 1.00*X - 2.00 "},
       {{"1", "3", "1", "2", "1", "0"}, {"= -5.00 ", "= 1.00 ", "= -2.00 "}, "Exactly (-0.20 ; 0.40) ",
-       "Y = -0.3333 *X+ 0.3333 ", "Y = -2.00 *X"},
+       "Y = -0.3333*X + 0.3333 ", "Y = -2.00*X"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.solution);
@@ -482,7 +482,7 @@ TEST_F(EquationWindowsTest, PrintPreviewOfTheSystemListsTwentySevenRows) {
   EXPECT_EQ(lines[7], " | 2.00  3.00 |");
   EXPECT_EQ(lines[9], " D = -5.00");
   EXPECT_EQ(lines[23], " Result: Exactly (2.00 ; 1.00)");
-  EXPECT_EQ(lines[27], " Line equation 2: Y = 1.00 *X -1.00");
+  EXPECT_EQ(lines[27], " Line equation 2: Y = 1.00*X - 1.00");
 }
 
 // ---- Special equations ----------------------------------------------------------------------------------
