@@ -92,7 +92,7 @@ TForm82::TForm82(QWidget* parent)
   GroupBox2 = new QGroupBox(QStringLiteral("Result"), Pan_Oben);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   auto* result = new QGridLayout(GroupBox2);
-  Lbl_Det_Text = new QLabel(QStringLiteral("Value of determinant :"), GroupBox2);
+  Lbl_Det_Text = new QLabel(QStringLiteral("Value of determinant:"), GroupBox2);
   Lbl_Det_Text->setObjectName(QStringLiteral("Lbl_Det_Text"));
   Lbl_Det_Text_2 = new QLabel(QStringLiteral("det A ="), GroupBox2);
   Lbl_Det_Text_2->setObjectName(QStringLiteral("Lbl_Det_Text_2"));

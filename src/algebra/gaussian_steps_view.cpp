@@ -18,6 +18,7 @@
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "algebra/algebra_window_parts.h"
@@ -38,10 +39,12 @@ namespace {
 constexpr int kStepTabWidth = 40;
 constexpr int kGaussHelpContext = 7620;
 
-// Draws list lines with tab stops every 40 pixels.
+// Draws list lines with tab stops every TabWidth() pixels (40 at least).
 class TabbedLineDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+  void SetTabWidth(int pixels) { tabWidth_ = pixels; }
+  int TabWidth() const { return tabWidth_; }
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem blank = option;
     initStyleOption(&blank, index);
@@ -51,7 +54,7 @@ class TabbedLineDelegate : public QStyledItemDelegate {
     QStyle* style = view ? view->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &blank, painter, view);
     QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
-    layout.setTabStopDistance(kStepTabWidth);
+    layout.setTabStopDistance(tabWidth_);
     layout.setWrapMode(QTextOption::NoWrap);
     painter->save();
     painter->setFont(option.font);
@@ -65,10 +68,24 @@ class TabbedLineDelegate : public QStyledItemDelegate {
     const QString text = index.data().toString();
     const int tabs = int(text.count(u'\t'));
     size.setWidth(QFontMetrics(option.font).horizontalAdvance(QString(text).remove(u'\t')) +
-                  tabs * kStepTabWidth + 8);
+                  tabs * tabWidth_ + 8);
     return size;
   }
+
+ private:
+  int tabWidth_ = kStepTabWidth;
 };
+
+// The column width that holds the widest number of the record with a gap before the next column.
+int StepColumnWidth(const QStringList& lines, const QFontMetrics& metrics) {
+  int widest = 0;
+  for (const QString& line : lines) {
+    if (line.contains(QLatin1String("--"))) continue;
+    const QStringList parts = line.split(u'\t');
+    for (qsizetype i = 1; i + 1 < parts.size(); ++i) widest = std::max(widest, metrics.horizontalAdvance(parts[i]));
+  }
+  return std::max(kStepTabWidth, widest + metrics.averageCharWidth() * 2);
+}
 
 }  // namespace
 
@@ -80,7 +97,9 @@ TForm235::TForm235(QWidget* parent)
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   auto* box = new QVBoxLayout(GroupBox2);
   auto* heads = new QHBoxLayout;
-  heads->addSpacing(kStepTabWidth - 6);
+  headLead_ = new QWidget(GroupBox2);
+  headLead_->setFixedWidth(kStepTabWidth - 6);
+  heads->addWidget(headLead_);
   const char* const names[] = {"Label1", "Label2", "Label3", "Label4",
                                "Label5", "Label6", "Label7", "Label9"};
   for (int i = 0; i < 8; ++i) {
@@ -131,6 +150,11 @@ void TForm235::FormCreate() {
   const int order = GaussOrder;
   for (int i = 0; i < ColumnLabels.size(); ++i) ColumnLabels[i]->setVisible(i < order);
   const QString rule = RuleText();
+  // Columns as wide as the widest number, so a long one does not push its row's later numbers along.
+  const int column = StepColumnWidth(GaussStepLines, ListBox1->fontMetrics());
+  static_cast<TabbedLineDelegate*>(ListBox1->itemDelegate())->SetTabWidth(column);
+  headLead_->setFixedWidth(column - 6);
+  for (QLabel* label : std::as_const(ColumnLabels)) label->setFixedWidth(column);
   ListBox1->clear();
   for (const QString& line : std::as_const(GaussStepLines))
     ListBox1->addItem(line.contains(QLatin1String("--")) ? rule : line);

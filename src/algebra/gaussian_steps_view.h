@@ -30,6 +30,9 @@ class TForm235 : public AlgebraWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  QWidget* headLead_ = nullptr;  // the room before the x1 heading
 };
 
 extern QPointer<TForm235> Form235;

@@ -146,7 +146,7 @@ void TForm86::BuildControls() {
   auto* range = new QGridLayout(rangeBox);
   auto* fromLabel = new QLabel(QStringLiteral("From x = "), rangeBox);
   fromLabel->setObjectName(QStringLiteral("Label1"));
-  auto* toLabel = new QLabel(QStringLiteral("to x="), rangeBox);
+  auto* toLabel = new QLabel(QStringLiteral("to x ="), rangeBox);
   toLabel->setObjectName(QStringLiteral("Label2"));
   Ed_Von = NewAnalysisField(rangeBox, QStringLiteral("Ed_Von"));
   Ed_Bis = NewAnalysisField(rangeBox, QStringLiteral("Ed_Bis"));

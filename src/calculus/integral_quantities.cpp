@@ -1465,15 +1465,14 @@ QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromT
     return label + tab + IntegralValueText(v, limit, state, error);
   };
   QStringList lines;
-  lines << QStringLiteral(" Integration from x1 = ") + fromText + QStringLiteral("   to   x2 = ") + toText << QString()
+  lines << QStringLiteral(" Integration from x1 = ") + fromText + QStringLiteral(" to x2 = ") + toText << QString()
         << rule;
   if (!r.undefinedNote.isEmpty()) {
     // The stretch below the range, and the labels of the quantities without values.
     lines[1] = QStringLiteral(" ") + r.undefinedNote;
     const QString text = QString::fromLatin1(kIntegralNotDefinedText);
     const auto none = [&](const QString& label) { return label + tab + text; };
-    lines << none(r.twoFunctions ? QStringLiteral(" Absolute content of the area  A(a): ")
-                                 : QStringLiteral(" Absolute content of the area A(a): "))
+    lines << none(QStringLiteral(" Absolute content of the area A(a): "))
           << none(QStringLiteral(" Oriented content of the area A(o): ")) << rule << QString()
           << none(QStringLiteral(" Vol. of rotation around x-axis V(x): "))
           << none(QStringLiteral(" Vol. of rotation around y-axis V(y): ")) << QString();
@@ -1494,8 +1493,7 @@ QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromT
                              : QStringLiteral(" Absolute content of the area A(a):")) +
                  tab + QStringLiteral("OVERFLOW");
   else
-    lines << line(r.twoFunctions ? QStringLiteral(" Absolute content of the area  A(a): ")
-                                 : QStringLiteral(" Absolute content of the area A(a): "),
+    lines << line(QStringLiteral(" Absolute content of the area A(a): "),
                   r.areaAbsolute, 120000, r.areaState, r.areaError);
   lines << line(QStringLiteral(" Oriented content of the area A(o): "), r.areaOriented, 120000, r.areaState, r.areaError);
   lines << rule << QString();

@@ -779,7 +779,7 @@ PrintModeRow MethodsPrintMode(int mode) {
       range->top = 85;
       range->font.setPointSize(10);
       range->caption = Form223 ? QStringLiteral("Range from x = ") + MethodsTrimmed(Form223->Ed_Verfahren_Von) +
-                                     QStringLiteral("  to x = ") + MethodsTrimmed(Form223->Ed_Verfahren_Bis)
+                                     QStringLiteral(" to x = ") + MethodsTrimmed(Form223->Ed_Verfahren_Bis)
                                : QString();
     }
     if (ReportItem* cell = form.Label(QStringLiteral("QRLabel5"))) cell->left = 200;

@@ -376,8 +376,8 @@ QStringList CheckRunLines(const QString& fromText, const QString& toText, int st
     value = FixedText(integral, 4, 15) + (state == IntegralState::Unsettled ? QString::fromLatin1(kUnsettledNote)
                                                                              : QString());
   return {QStringLiteral(" Interval limit from x1 = ") + fromText + QStringLiteral(" to x2 = ") + toText + Tab() +
-              QStringLiteral("Step count : ") + IntegerText(stepCount),
-          QString(), QStringLiteral(" Integral : ") + Tab() + value};
+              QStringLiteral("Step count: ") + IntegerText(stepCount),
+          QString(), QStringLiteral(" Integral: ") + Tab() + value};
 }
 
 QStringList MethodResultLines(const MethodValues& values, Extended reference, IntegralState referenceState) {
@@ -395,7 +395,7 @@ QStringList MethodResultLines(const MethodValues& values, Extended reference, In
           QStringLiteral(" "),
           line(QStringLiteral(" Rectangular method: "), values.rectangle, values.rectangleUndefined),
           QStringLiteral(" "),
-          line(QStringLiteral(" Trapezoidal method : "), values.trapezoid)};
+          line(QStringLiteral(" Trapezoidal method: "), values.trapezoid)};
 }
 
 Extended TableMethodValue(TableMethod method, const QString& formula, Extended a, Extended b, int n) {

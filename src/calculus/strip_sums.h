@@ -117,7 +117,7 @@ Extended RelativeError(Extended v, Extended reference);
 AreaIntegral MethodsReference(const QString& formula, Extended a, Extended b, Extended rough,
                               const CalculationPoll& poll = {});
 
-// The check run's lines: the range and step count, an empty line, " Integral : " and the value (read as
+// The check run's lines: the range and step count, an empty line, " Integral: " and the value (read as
 // IntegralValueText reads a state other than settled).
 QStringList CheckRunLines(const QString& fromText, const QString& toText, int stepCount, Extended integral,
                           IntegralState state = IntegralState::Settled);

@@ -97,7 +97,7 @@ void TForm240::BuildControls() {
   auto* options = new QGroupBox(QStringLiteral("Options"), Pan_Oben);
   options->setObjectName(QStringLiteral("Groupbox2"));
   auto* optionsRow = new QHBoxLayout(options);
-  optionsRow->addWidget(new QLabel(QStringLiteral("Initial position  x ="), options));
+  optionsRow->addWidget(new QLabel(QStringLiteral("Initial position x ="), options));
   Ed_Start = new MaskEdit(options);
   Ed_Start->setObjectName(QStringLiteral("Ed_Start"));
   Ed_Start->setFixedWidth(90);

@@ -605,7 +605,7 @@ PrintModeRow ZerosPrintMode(int mode) {
       range->top = 85;
       range->font.setPointSize(10);
       range->caption = QStringLiteral("Range from x = ") + (Form39 ? TForm39::RangeText(Form39->Ed_Von) : QString()) +
-                       QStringLiteral("  to x = ") + (Form39 ? TForm39::RangeText(Form39->Ed_Bis) : QString());
+                       QStringLiteral(" to x = ") + (Form39 ? TForm39::RangeText(Form39->Ed_Bis) : QString());
     }
     if (ReportItem* cell = form.Label(QStringLiteral("QRLabel5"))) cell->left = 306;
     form.SetLabelsEnabled({"QRLabel5", "QRLabel7", "QRLabel8", "QRLabel31", "QRLabel34", "QRLabel157"}, true);

@@ -370,7 +370,7 @@ ZeroMethodRun Brent(const ZeroFunction& f, Extended x1, Extended x2, Extended f1
 }  // namespace
 
 QStringList ZeroMethodCaptions() {
-  return {QStringLiteral("Newton method"), QStringLiteral("Bisections method"), QStringLiteral("Regula falsi"),
+  return {QStringLiteral("Newton method"), QStringLiteral("Bisection method"), QStringLiteral("Regula falsi"),
           QStringLiteral("Secant method"), QStringLiteral("Brent method")};
 }
 

@@ -185,7 +185,7 @@ QList<TopicCommand> BuildTopicCommands() {
     << Plain("M68Click", kCombinatoricsWindow.windowClass, "Combinatorial analysis")
     << Plain("BedingteWahrscheinlichkeit1Click", kConditionalProbabilityWindow.windowClass, "Conditional probability")
     << Plain("Pfadregel1Click", kPathRuleWindow.windowClass, "Path rule")
-    << Plain("BerechnungvonPiMonteCarloMethode1Click", kMonteCarloPiWindow.windowClass, "Calculation of Pi  (Monte-Carlo method)")
+    << Plain("BerechnungvonPiMonteCarloMethode1Click", kMonteCarloPiWindow.windowClass, "Calculation of Pi (Monte-Carlo method)")
     << Plain("M88Click", kNumberTypesWindow.windowClass, "Conversion of number types")
     << Graph("M90Click", kDefinedPairsWindow.windowClass, "Defined pairs") << Plain("M91Click", kInterestCalculationWindow.windowClass, "Interest calculation")
     << Plain("M_99Click", kAnnualInterestWindow.windowClass, "Annual interest calculation")
@@ -484,7 +484,7 @@ constexpr MenuRow kMenuRows[] = {
     {"&Stochastics|&Extras|Bell-shaped curve ", nullptr, "Glockenkurve1Click"},
     {"&Stochastics|&Extras|Conditional probability", nullptr, "BedingteWahrscheinlichkeit1Click"},
     {"&Stochastics|&Extras|&Path rule", nullptr, "Pfadregel1Click"},
-    {"&Stochastics|&Extras|Calculation of Pi  (Monte-Carlo method)", nullptr,
+    {"&Stochastics|&Extras|Calculation of Pi (Monte-Carlo method)", nullptr,
      "BerechnungvonPiMonteCarloMethode1Click"},
     {"&Stochastics|&Extras|Law of great numbers", nullptr, "GesetzdergroenZahlen1Click"},
 

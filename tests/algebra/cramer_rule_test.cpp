@@ -22,8 +22,8 @@ TEST_F(CramerRuleTest, ExampleOneGivesDeterminantsSolutionAndLines) {
   EXPECT_TRUE(r.unique);
   EXPECT_DOUBLE_EQ(r.x, 1.6);
   EXPECT_DOUBLE_EQ(r.y, -0.4);
-  EXPECT_EQ(r.line1.text, "Y = -0.6667 *X+ 0.6667 ");  // -2/3, to four significant digits
-  EXPECT_EQ(r.line2.text, "Y = -0.25 *X");
+  EXPECT_EQ(r.line1.text, "Y = -0.6667*X + 0.6667 ");  // -2/3, to four significant digits
+  EXPECT_EQ(r.line2.text, "Y = -0.25*X");
   EXPECT_EQ(r.line1.term, "-0.66667*X+0.66667");
   EXPECT_EQ(r.line2.term, "-0.25*X");
   EXPECT_TRUE(r.line1.slanted && r.line2.slanted);
@@ -60,10 +60,10 @@ TEST_F(CramerRuleTest, AZeroYCoefficientGivesAVerticalLine) {
   EXPECT_TRUE(r.line1.vertical);
   EXPECT_DOUBLE_EQ(r.line1.verticalX, 1.5);
   EXPECT_EQ(r.line1.term, "-2*X+3");
-  EXPECT_EQ(r.line2.text, "Y = -1.00 *X+ 1.00 ");
+  EXPECT_EQ(r.line2.text, "Y = -1.00*X + 1.00 ");
   const CramerResult none = SolveCramer({0, 0, 3, 1, 1, -1});
   EXPECT_FALSE(none.line1.vertical);
-  EXPECT_EQ(none.line2.text, "Y = -1.00 *X -1.00 ");
+  EXPECT_EQ(none.line2.text, "Y = -1.00*X - 1.00 ");
   EXPECT_EQ(none.line2.term, "-1*X-1");
 }
 

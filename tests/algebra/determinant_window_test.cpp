@@ -31,6 +31,7 @@ TEST_F(DeterminantsWindowTest, ExamplesShowTheirValues) {
   TForm82* w = OpenDeterminants();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->size(), QSize(662, 490));
+  EXPECT_EQ(w->Lbl_Det_Text->text(), "Value of determinant:");
   EXPECT_EQ(Cell(w->StGd_Det, 2, 0), QStringLiteral(" a 2"));
   EXPECT_EQ(Cell(w->StGd_Det, 3, 3), QStringLiteral("      0,000000"));
   EXPECT_FALSE(w->Lbl_Wert->isVisibleTo(w));

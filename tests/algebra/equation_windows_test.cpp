@@ -139,8 +139,8 @@ TEST_F(EquationWindowsTest, TypedQuarticListsItsRootsAndTheGraphMarksTheRealOnes
   EXPECT_EQ(w->windowTitle(), "Equations of 2nd - 4th degree");
   TypeAll(w->Fields(), {"0.05", "-0.3", "0.4", "4", "2"});
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  4.42467  + j 3.51932", "X2 :=  4.42467  - j 3.51932",
-                                                     "X3 :=  -0.54249", "X4 :=  -2.30685"}));
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 := 4.42467 + j 3.51932", "X2 := 4.42467 - j 3.51932",
+                                                     "X3 := -0.54249", "X4 := -2.30685"}));
   EXPECT_EQ(w->Lbl_Gleichung->text(), "0.05*X^4-0.3*X^3+0.4*X^2+4*X+2 = 0 :");
   ClickThroughWindow(w->Chb_Pkt, QPoint(7, w->Chb_Pkt->height() / 2));
   ASSERT_TRUE(w->Chb_Punkte->isChecked());
@@ -180,7 +180,7 @@ TEST_F(EquationWindowsTest, ASmallRootOfAQuadraticKeepsItsDigits) {
   auto* w = OpenWindow<TForm107>("TForm107");
   TypeAll({w->Ed_2, w->Ed_1, w->Ed_0}, {"1", "-10000", "0.001"});
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  10000", "X2 :=  1E-7"}));
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 := 10000", "X2 := 1E-7"}));
   EXPECT_EQ(RealRootValues.size(), 2);
   EXPECT_NEAR(RealRootValues.value(1).toDouble(), 1.00000000001e-7, 1e-19);
 }
@@ -202,7 +202,7 @@ TEST_F(EquationWindowsTest, ASmallRootOfACubicKeepsItsDigits) {
   auto* w = OpenWindow<TForm107>("TForm107");
   TypeAll({w->Ed_3, w->Ed_2, w->Ed_1, w->Ed_0}, {"1", "-10001", "10000.001", "-0.001"});
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  10000", "X2 :=  1", "X3 :=  1E-7"}));
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 := 10000", "X2 := 1", "X3 := 1E-7"}));
 }
 
 TEST_F(EquationWindowsTest, APairOfSmallComplexRootsStaysComplexAndADoubleRootStaysReal) {
@@ -213,9 +213,9 @@ TEST_F(EquationWindowsTest, APairOfSmallComplexRootsStaysComplexAndADoubleRootSt
     QStringList lines;
   } cases[] = {
       {{"0", "0", "99999", "-19.999", "0.001"},
-       {"X1 :=  0.000099996  + j 9.4868E-7", "X2 :=  0.000099996  - j 9.4868E-7"}},
-      {{"0", "0", "1", "-2", "1"}, {"X1 :=  1", "X2 :=  1"}},
-      {{"0", "1", "-6", "12", "-8"}, {"X1 :=  2", "X2 :=  2", "X3 :=  2"}},
+       {"X1 := 0.000099996 + j 9.4868E-7", "X2 := 0.000099996 - j 9.4868E-7"}},
+      {{"0", "0", "1", "-2", "1"}, {"X1 := 1", "X2 := 1"}},
+      {{"0", "1", "-6", "12", "-8"}, {"X1 := 2", "X2 := 2", "X3 := 2"}},
   };
   auto* w = OpenWindow<TForm107>("TForm107");
   for (const auto& c : cases) {
@@ -255,11 +255,11 @@ TEST_F(EquationWindowsTest, SmallRootsKeepTheirDigits) {
   auto* w = OpenWindow<TForm107>("TForm107");
   TypeAll(w->Fields(), {"0", "1000", "-1003", "3.001", "-0.001"});
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  1", "X2 :=  0.00261803", "X3 :=  0.000381966"}));
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 := 1", "X2 := 0.00261803", "X3 := 0.000381966"}));
   TypeAll(w->Fields(), {"0", "0", "3", "0.001", "1"});
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_EQ(ListTexts(w->Lb_Gleichung),
-            QStringList({"X1 :=  -0.000166667  + j 0.57735", "X2 :=  -0.000166667  - j 0.57735"}));
+            QStringList({"X1 := -0.000166667 + j 0.57735", "X2 := -0.000166667 - j 0.57735"}));
   EXPECT_TRUE(messages_->Requests().isEmpty());
 }
 
@@ -294,7 +294,7 @@ TEST_F(EquationWindowsTest, TheSecondGraphicalExampleAndItsLayoutsRestoreTheSect
     EXPECT_EQ(SectionStyles[std::size_t(kHigherEquationSection)], stored) << item;
     EXPECT_EQ(ExampleRunning, 0);
   }
-  EXPECT_EQ(ListTexts(w->Lb_Gleichung)[2], "X3 :=  -0.20420");
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung)[2], "X3 := -0.20420");
 }
 
 TEST_F(EquationWindowsTest, ExamplesFollowTheDecimalCommaAndEnterGoesRound) {
@@ -302,7 +302,7 @@ TEST_F(EquationWindowsTest, ExamplesFollowTheDecimalCommaAndEnterGoesRound) {
   auto* w = OpenWindow<TForm107>("TForm107");
   w->Item("Beispiel41")->trigger();
   EXPECT_EQ(ListTexts(w->Lb_Gleichung),
-            QStringList({"X1 :=  3,29342", "X2 :=  -0,81338  + j 1,16733", "X3 :=  -0,81338  - j 1,16733"}));
+            QStringList({"X1 := 3,29342", "X2 := -0,81338 + j 1,16733", "X3 := -0,81338 - j 1,16733"}));
   EXPECT_EQ(w->Lbl_Gleichung->text(), "-0,3*X^3+0,5*X^2+1*X+2 = 0 :");
   EXPECT_TRUE(w->Chb_Pkt->isChecked() && w->Chb_Punkte->isChecked());
   EXPECT_FALSE(w->Chb_Werte->isChecked());
@@ -324,7 +324,8 @@ TEST_F(EquationWindowsTest, PrintPreviewOfTheRootsNamesTheEquation) {
   }
   ASSERT_EQ(documents.size(), 1u);
   const ReportPage& page = documents[0].pages.at(0);
-  EXPECT_EQ(page.Find("QRLabel1")->text, "Equations of 2. to 4. degree");
+  EXPECT_EQ(page.Find("QRLabel1")->text, "Equations of 2nd to 4th degree");
+  EXPECT_EQ(w->Row().statusText, " Equations of 2nd - 4th degree");
   ASSERT_TRUE(page.Find("QRLabel31"));
   EXPECT_EQ(page.Find("QRLabel31")->text, "Results of the equation 1*X^3-2*X+1 = 0 :");
   QStringList rows;
@@ -364,7 +365,7 @@ TEST_F(EquationWindowsTest, DependentDecimalEquationsHaveInfinitelyManySolutions
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_EQ(w->Lbl_Loesung->text(), "Infinitely many solutions");
   EXPECT_EQ(w->Lbl_Erg1->text(), "= 0.00 ");
-  EXPECT_EQ(w->Lbl_Gleichung1->text(), "Y = -3.00 *X+ 5.00 ");
+  EXPECT_EQ(w->Lbl_Gleichung1->text(), "Y = -3.00*X + 5.00 ");
   EXPECT_EQ(CramerSolutionX, 0);
 }
 
@@ -379,11 +380,11 @@ TEST_F(EquationWindowsTest, CramersSmallResultsKeepTheirDigits) {
     const char *solution, *line1, *line2;
   } cases[] = {
       {{"3000", "0", "1", "0", "1", "1"}, {"= 3000.00 ", "= 1.00 ", "= 3000.00 "}, "Exactly (0.0003333 ; 1.00) ", "-------",
-       "Y = 0.00 *X+ 1.00 "},
+       "Y = 0.00*X + 1.00 "},
       {{"0.001", "0.001", "0.001", "0.001", "-0.001", "0.002"}, {"= -2E-6 ", "= -3E-6 ", "= 1E-6 "},
-       "Exactly (1.50 ; -0.50) ", "Y = -1.00 *X+ 1.00 ", "Y = 1.00 *X -2.00 "},
+       "Exactly (1.50 ; -0.50) ", "Y = -1.00*X + 1.00 ", "Y = 1.00*X - 2.00 "},
       {{"1", "3", "1", "2", "1", "0"}, {"= -5.00 ", "= 1.00 ", "= -2.00 "}, "Exactly (-0.20 ; 0.40) ",
-       "Y = -0.3333 *X+ 0.3333 ", "Y = -2.00 *X"},
+       "Y = -0.3333*X + 0.3333 ", "Y = -2.00*X"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.solution);
@@ -492,7 +493,7 @@ TEST_F(EquationWindowsTest, PrintPreviewOfTheSystemListsTwentySevenRows) {
   EXPECT_EQ(lines[7], " | 2.00  3.00 |");
   EXPECT_EQ(lines[9], " D = -5.00");
   EXPECT_EQ(lines[23], " Result: Exactly (2.00 ; 1.00)");
-  EXPECT_EQ(lines[27], " Line equation 2: Y = 1.00 *X -1.00");
+  EXPECT_EQ(lines[27], " Line equation 2: Y = 1.00*X - 1.00");
 }
 
 // ---- Special equations ----------------------------------------------------------------------------------
@@ -506,7 +507,7 @@ TEST_F(EquationWindowsTest, TheDiophantineFieldsChooseTheirCalculator) {
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_EQ(ListTexts(w->Lb_Dio), QStringList({"   X = 1 + 2*K", "   Y = 0 - 1*K"}));
   EXPECT_EQ(w->Lbl_Lsg1->text(), "2*X+4*Y = 2");
-  EXPECT_EQ(w->Lbl_Gleich1->text(), "Result of equation ");
+  EXPECT_EQ(w->Lbl_Gleich1->text(), "Result of equation");
   // A lone sign is no number: a message, and the result stays.
   w->Ed_BD->clear();
   TypeInto(w->Ed_BD, "-");
@@ -534,7 +535,7 @@ TEST_F(EquationWindowsTest, TheBinomialCalculatorChecksItsInputs) {
   TypeAll({w->Ed_A, w->Ed_B, w->Ed_N}, {"2", "1", "2"});
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_EQ(ListTexts(w->Lb_Ausgabe), QStringList({"             4*X^2", "           +4*X*Y", "           +1*Y^2"}));
-  EXPECT_EQ(w->Lbl_Gleich->text(), "Result of equation  ");
+  EXPECT_EQ(w->Lbl_Gleich->text(), "Result of equation");
   EXPECT_EQ(w->Lbl_Lsg->text(), "(2.000*X+1.000*Y)^2");
   w->Ed_N->clear();
   TypeInto(w->Ed_N, "1000");
@@ -569,7 +570,7 @@ TEST_F(EquationWindowsTest, PrintPreviewOfTheSecondBinomialExampleListsItsSixTer
   ASSERT_EQ(documents.size(), 1u);
   const ReportPage& page = documents[0].pages.at(0);
   EXPECT_EQ(page.Find("QRLabel1")->text, "Binomial equations");
-  EXPECT_EQ(page.Find("QRLabel31")->text, "Result of equation  (-7.42*X+1.35*Y)^5 :");
+  EXPECT_EQ(page.Find("QRLabel31")->text, "Result of equation (-7.42*X+1.35*Y)^5 :");
   QStringList rows;
   for (const PlacedText& t : page.texts)
     if (t.itemName == "QRLabel2") rows << t.text;

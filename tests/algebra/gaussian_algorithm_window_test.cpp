@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "algebra/gauss_steps.h"
 #include "algebra/gaussian_algorithm_window.h"
@@ -30,6 +31,7 @@ TEST_F(GaussWindowTest, ExamplesShowTheirStepsAndColumnLabels) {
   EXPECT_EQ(w->StdG_Rechts->columnWidth(0), 112);
   QStringList lines;
   QList<bool> labels;
+  int columnRoom = 0;
   onModal_ = [&](QWidget* window) {
     auto* steps = qobject_cast<TForm235*>(window);
     ASSERT_NE(steps, nullptr);
@@ -37,6 +39,14 @@ TEST_F(GaussWindowTest, ExamplesShowTheirStepsAndColumnLabels) {
     for (int i = 0; i < steps->ListBox1->count(); ++i) lines << steps->ListBox1->item(i)->text();
     labels.clear();
     for (QLabel* label : steps->ColumnLabels) labels << label->isVisibleTo(steps);
+    // Every column, heading and numbers, is wider than the widest number of the record (-0.33333 in
+    // the first example), so no number pushes the later ones of its row out of their columns.
+    int widest = 0;
+    for (const QString& line : lines)
+      if (!line.contains("--"))
+        for (const QString& part : line.split('\t').mid(1, line.count('\t') - 1))
+          widest = std::max(widest, steps->ListBox1->fontMetrics().horizontalAdvance(part));
+    columnRoom = steps->ColumnLabels[0]->width() - widest;
   };
   w->Item(QStringLiteral("Beispiel1"))->trigger();
   EXPECT_EQ(shown_, QStringList{QStringLiteral("Form235")});
@@ -45,6 +55,7 @@ TEST_F(GaussWindowTest, ExamplesShowTheirStepsAndColumnLabels) {
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("-----------------")));
   EXPECT_EQ(lines[3], QStringLiteral("\t-3\t-1\t-4\t => 4"));
   EXPECT_EQ(labels, (QList<bool>{true, true, true, false, false, false, false, false}));
+  EXPECT_GT(columnRoom, 4);
 
   w->Item(QStringLiteral("Beispiel3"))->trigger();
   EXPECT_EQ(w->Sp_Anz_Unbekannt->value(), 8);

@@ -274,11 +274,11 @@ TEST_F(ExperimentTest, Heron) {
   EXPECT_EQ(ten[2], QStringLiteral("2\t3.1785714286"));
   EXPECT_EQ(ten[5], QStringLiteral("5\t3.1622776602"));
   EXPECT_EQ(ten[6], QString());
-  EXPECT_EQ(ten[7], QStringLiteral("Exactly  3.16227766016838"));
+  EXPECT_EQ(ten[7], QStringLiteral("Exactly 3.16227766016838"));
   const QStringList hundred = HeronLines(100, 3);
   ASSERT_EQ(hundred.size(), 13);
   EXPECT_TRUE(hundred[10].endsWith(QLatin1String("4.6415888336")));
-  EXPECT_EQ(HeronLines(0, 2), (QStringList{QString(), QStringLiteral("Exactly  0")}));
+  EXPECT_EQ(HeronLines(0, 2), (QStringList{QString(), QStringLiteral("Exactly 0")}));
   for (const auto& [a, k] : {std::pair{2.0, 10}, std::pair{12345.0, 7}, std::pair{0.5, 3}}) {
     const QStringList lines = HeronLines(a, k);
     const double last = lines[lines.size() - 3].section(QLatin1Char('\t'), 1).toDouble();

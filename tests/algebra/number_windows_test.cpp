@@ -440,7 +440,7 @@ TEST_F(NumberWindowsTest, NumbersListKindsAndTheirReports) {
   ASSERT_EQ(heron.size(), 8);
   EXPECT_EQ(heron[0], "0\t5.0000000000");
   EXPECT_EQ(heron[5], "5\t3.1622776602");
-  EXPECT_EQ(heron[7], "Exactly  3.16227766016838");
+  EXPECT_EQ(heron[7], "Exactly 3.16227766016838");
 
   w->Item("Beispiel2")->trigger();
   EXPECT_EQ(w->Kind(), NumberKind::Pythagorean);

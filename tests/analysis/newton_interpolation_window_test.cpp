@@ -107,6 +107,7 @@ TEST_F(InterpolationWindowTest, ASecondOpeningShowsTheInitialState) {
     SCOPED_TRACE(opening);
     Open();
     EXPECT_EQ(Form86->windowTitle(), "Newton interpolation");
+    EXPECT_EQ(Form86->findChild<QLabel*>("Label2")->text(), "to x =");  // spaced as "From x ="
     EXPECT_EQ(Form86->Sp_Anz->value(), 3);
     for (int i = 0; i < 6; ++i) {
       EXPECT_EQ(Form86->Ed_X(i)->isEnabled(), i < 3) << i;

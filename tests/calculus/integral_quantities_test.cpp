@@ -146,8 +146,8 @@ TEST_F(IntegralQuantitiesTest, TwoFunctionsGiveTheRegionBetweenThemAndItsCentre)
   EXPECT_EQ(Shown(r->centreX), "0.000");
   EXPECT_EQ(Shown(r->centreY), "-1.500");
   const QStringList lines = ExplicitResultLines(*r, "-5", "5");
-  EXPECT_EQ(lines.first(), " Integration from x1 = -5   to   x2 = 5");
-  EXPECT_EQ(lines[3], " Absolute content of the area  A(a): \t13.532");
+  EXPECT_EQ(lines.first(), " Integration from x1 = -5 to x2 = 5");
+  EXPECT_EQ(lines[3], " Absolute content of the area A(a): \t13.532");
   EXPECT_TRUE(lines.contains(" Length of curve of function f2(x) s2: \t10.000"));
   EXPECT_EQ(lines.last(), " Centre of mass S : \t(0.000/-1.500)");
 }
@@ -272,7 +272,7 @@ TEST_F(IntegralQuantitiesTest, APointInsideWhereTheSlopeOrTheValueIsInfiniteSpli
   EXPECT_EQ(roots->undefinedNote, "f2(x) is undefined on -1 ... 0");
   EXPECT_FALSE(roots->centreShown);
   EXPECT_EQ(ExplicitResultLines(*roots, "-1", "1").value(1), " f2(x) is undefined on -1 ... 0");
-  EXPECT_EQ(ExplicitResultLines(*roots, "-1", "1").value(3), " Absolute content of the area  A(a): \tnot defined");
+  EXPECT_EQ(ExplicitResultLines(*roots, "-1", "1").value(3), " Absolute content of the area A(a): \tnot defined");
 
   // Polar and parametric curves by the same rule (mpmath as above).
   const struct {
@@ -452,7 +452,7 @@ TEST_F(IntegralQuantitiesTest, AnOddStepCountIsLoweredAndTheLinesFollowTheLayout
   ASSERT_TRUE(even && odd);
   EXPECT_EQ(odd->steps, even->steps);
   const QStringList lines = ExplicitResultLines(*odd, "-3", "3");
-  const QStringList expected = {" Integration from x1 = -3   to   x2 = 3",
+  const QStringList expected = {" Integration from x1 = -3 to x2 = 3",
                                 "",
                                 QString(171, '-'),
                                 " Absolute content of the area A(a): \t11.940",

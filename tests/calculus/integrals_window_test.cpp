@@ -89,7 +89,7 @@ TEST_F(IntegralsWindowTest, TwoTypedFunctionsGiveTheRegionBetweenThemShadedOnlyI
   Form108->Chb_NurBereich->setChecked(false);
   Click(Form108->Btn_Berechnen);
   const QStringList lines = Lines(Form108->Lb_Ausgabe);
-  EXPECT_TRUE(lines.contains(" Absolute content of the area  A(a): \t13.532"));
+  EXPECT_TRUE(lines.contains(" Absolute content of the area A(a): \t13.532"));
   EXPECT_TRUE(lines.contains(" Oriented content of the area A(o): \t" + ShownValue(250.0L / 15 - 20)));
   EXPECT_TRUE(lines.contains(" Vol. of rotation around y-axis V(y): \t" + ShownValue(125 * kWindowPi)));
   EXPECT_EQ(lines.last(), " Centre of mass S : \t(0.000/-1.500)");

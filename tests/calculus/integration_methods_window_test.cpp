@@ -79,10 +79,10 @@ TEST_F(MethodsWindowTest, TheThreeRulesAreComparedWithTheIntegral) {
   const Rules r = RulesOf([](long double x) { return (std::cos(x) - x * x / 100) / 3 + 3; }, 0, 20, 10);
   const auto error = [integral](long double v) { return FormatResultNumber(true, std::fabs(v - integral) / integral * 100); };
   EXPECT_EQ(Lines(Form223->Lb_Ausgabe),
-            QStringList({" Interval limit from x1 = 0.000 to x2 = 20.000\tStep count : 10", "", " Integral : \t" + MethodsText(integral),
+            QStringList({" Interval limit from x1 = 0.000 to x2 = 20.000\tStep count: 10", "", " Integral: \t" + MethodsText(integral),
                          " ", " Simpson method: \t" + MethodsText(r.simpson) + "\t(Rel. error = " + error(r.simpson) + " %)",
                          " ", " Rectangular method: \t" + MethodsText(r.rectangle) + "\t(Rel. error = " + error(r.rectangle) + " %)",
-                         " ", " Trapezoidal method : \t" + MethodsText(r.trapezoid) + "\t(Rel. error = " + error(r.trapezoid) + " %)"}));
+                         " ", " Trapezoidal method: \t" + MethodsText(r.trapezoid) + "\t(Rel. error = " + error(r.trapezoid) + " %)"}));
   EXPECT_EQ(MethodsText(integral), "51.4154");
   EXPECT_EQ(error(r.simpson), "0.09543");
   EXPECT_EQ(error(r.rectangle), "2.67873");
@@ -95,30 +95,30 @@ TEST_F(MethodsWindowTest, TheErrorsAreMeasuredAgainstTheIntegralOfTheSharedRule)
   FirstPage("1/SQRT(X)", "0", "1", 10);
   Click(Form223->Btn_Berechnen);
   const QStringList lines = Lines(Form223->Lb_Ausgabe);
-  EXPECT_EQ(lines.value(2), " Integral : \t2.0000");
+  EXPECT_EQ(lines.value(2), " Integral: \t2.0000");
   EXPECT_EQ(lines.value(4), " Simpson method: \tnone: f(x) is undefined at the node x = 0");
   EXPECT_EQ(lines.value(6), " Rectangular method: \tnone: f(x) is undefined at the node x = 0");
-  EXPECT_EQ(lines.value(8), " Trapezoidal method : \tnone: f(x) is undefined at the node x = 0");
+  EXPECT_EQ(lines.value(8), " Trapezoidal method: \tnone: f(x) is undefined at the node x = 0");
   // 1/SQRT(ABS(X-0.5)) on [0, 1]: 2√2 = 2.828427 (closed form); the node 0.5 is no 0 (it made the rectangles
   // 1.9025 and Simpson 1.7773). SQRT(X) is defined at every node: the rules against ∫ = 2/3.
   FirstPage("1/SQRT(ABS(X-0.5))", "0", "1", 10);
   Click(Form223->Btn_Berechnen);
   const QStringList inner = Lines(Form223->Lb_Ausgabe);
-  EXPECT_EQ(inner.value(2), " Integral : \t2.8284");
+  EXPECT_EQ(inner.value(2), " Integral: \t2.8284");
   for (const int row : {4, 6, 8}) EXPECT_TRUE(inner.value(row).endsWith("\tnone: f(x) is undefined at the node x = 0.5"));
   FirstPage("SQRT(X)", "0", "1", 10);
   Click(Form223->Btn_Berechnen);
   const Rules r = RulesOf([](long double x) { return std::sqrt(x); }, 0, 1, 10);
   const auto error = [](long double v) { return FormatResultNumber(true, std::fabs(v - 2.0L / 3) / (2.0L / 3) * 100); };
   const QStringList root = Lines(Form223->Lb_Ausgabe);
-  EXPECT_EQ(root.value(2), " Integral : \t0.6667");
+  EXPECT_EQ(root.value(2), " Integral: \t0.6667");
   EXPECT_EQ(root.value(4), " Simpson method: \t" + MethodsText(r.simpson) + "\t(Rel. error = " + error(r.simpson) + " %)");
-  EXPECT_EQ(root.value(8), " Trapezoidal method : \t" + MethodsText(r.trapezoid) + "\t(Rel. error = " + error(r.trapezoid) + " %)");
+  EXPECT_EQ(root.value(8), " Trapezoidal method: \t" + MethodsText(r.trapezoid) + "\t(Rel. error = " + error(r.trapezoid) + " %)");
   // 1/X on [0, 1] has no integral: no relative errors.
   FirstPage("1/X", "0", "1", 10);
   Click(Form223->Btn_Berechnen);
   const QStringList divergent = Lines(Form223->Lb_Ausgabe);
-  EXPECT_EQ(divergent.value(2), " Integral : \tDIVERGENT (infinite)");
+  EXPECT_EQ(divergent.value(2), " Integral: \tDIVERGENT (infinite)");
   EXPECT_FALSE(divergent.join('\n').contains("Rel. error"));
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
@@ -128,10 +128,10 @@ TEST_F(MethodsWindowTest, TheNumericalExampleAndARefusedFunction) {
   Form223->Item("M_Beispiel1_Num")->trigger();
   const Rules r = RulesOf([](long double x) { return x * x / 100; }, 0, 20, 10);
   const QStringList lines = Lines(Form223->Lb_Ausgabe);
-  EXPECT_EQ(lines.value(2), " Integral : \t" + MethodsText(80.0L / 3));
+  EXPECT_EQ(lines.value(2), " Integral: \t" + MethodsText(80.0L / 3));
   EXPECT_TRUE(lines.value(6).startsWith(" Rectangular method: \t" + MethodsText(r.rectangle)));
   EXPECT_EQ(MethodsText(r.rectangle), "22.8000");
-  EXPECT_TRUE(lines.value(8).startsWith(" Trapezoidal method : \t26.8000"));
+  EXPECT_TRUE(lines.value(8).startsWith(" Trapezoidal method: \t26.8000"));
   FirstPage("X-1", "0", "2", 10);
   Click(Form223->Btn_Berechnen);
   EXPECT_EQ(messages_.Indices(), QList<int>({214}));
@@ -255,8 +255,8 @@ TEST_F(MethodsWindowTest, SavingWritesThePageShown) {
   const QList<QByteArray> lines = Bytes("Files/first.txt").split('\n');
   ASSERT_GE(lines.size(), 11);
   EXPECT_EQ(lines[0].trimmed(), "f(x) = (COS(X)-(X/10)^2)/3+3");
-  EXPECT_EQ(lines[2].simplified(), "Interval limit from x1 = 0.000 to x2 = 20.000 Step count : 10");
-  EXPECT_EQ(lines[4].simplified(), "Integral : 51.4154");
+  EXPECT_EQ(lines[2].simplified(), "Interval limit from x1 = 0.000 to x2 = 20.000 Step count: 10");
+  EXPECT_EQ(lines[4].simplified(), "Integral: 51.4154");
   EXPECT_EQ(lines[6].simplified(), QString(shown[4]).replace('\t', ' ').simplified().toUtf8());
   EXPECT_TRUE(lines[6].contains("Simpson method:") && lines[6].contains("(Rel. error = 0.09543 %)"));
   EXPECT_FALSE(Bytes("Files/first.txt").contains("Rectangular method (Upper sums)"));
@@ -296,7 +296,7 @@ TEST_F(MethodsWindowTest, PrintMethodOneCutsItsTableIntoStepsAndValues) {
   ASSERT_TRUE(page.Find("QRLabel1") && page.Find("QRLabel34") && page.Find("QRLabel157"));
   EXPECT_EQ(page.Find("QRLabel1")->text, "Integration methods");
   EXPECT_EQ(page.Find("QRLabel34")->text, "Method : Rectangular method (Upper sums)");
-  EXPECT_EQ(page.Find("QRLabel157")->text, "Range from x = 0  to x = 2");
+  EXPECT_EQ(page.Find("QRLabel157")->text, "Range from x = 0 to x = 2");
   EXPECT_EQ(page.Find("QRLabel31")->text, "f(x) = COS(X)-X^2");
   QStringList steps, values;
   for (const PlacedText& t : page.texts) {

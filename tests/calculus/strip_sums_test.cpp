@@ -172,9 +172,9 @@ TEST_F(StripSumsTest, TheThreeRulesKeepTheStepCountAndGiveTheirErrors) {
   const QStringList lines = MethodResultLines(*m, integral);
   EXPECT_EQ(lines, QStringList({" ", " Simpson method: \t51.4645\t(Rel. error = 0.09543 %)", " ",
                                 " Rectangular method: \t52.7927\t(Rel. error = 2.67873 %)", " ",
-                                " Trapezoidal method : \t51.2621\t(Rel. error = 0.29828 %)"}));
+                                " Trapezoidal method: \t51.2621\t(Rel. error = 0.29828 %)"}));
   EXPECT_EQ(CheckRunLines("0", "20", 10, integral),
-            QStringList({" Interval limit from x1 = 0 to x2 = 20\tStep count : 10", "", " Integral : \t51.4154"}));
+            QStringList({" Interval limit from x1 = 0 to x2 = 20\tStep count: 10", "", " Integral: \t51.4154"}));
   const auto squares = PageOneMethods("X^2/100", 0, 20, 10);
   ASSERT_TRUE(squares);
   EXPECT_EQ(Four(squares->simpson), Four(80.0L / 3));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
@@ -127,6 +128,9 @@ TEST_F(TaylorWindowTest, SixPolynomialsOfTheSineAtZero) {
   QApplication::processEvents();
   SetStatusPanelSink(old);
   EXPECT_EQ(status, " Taylor Series");
+  QStringList labels;
+  for (const QLabel* label : Form240->findChildren<QLabel*>()) labels << label->text();
+  EXPECT_TRUE(labels.contains("Initial position x =")) << labels.join('|').toStdString();
   Enter("SIN(X)", "0");
   ClickThroughWindow(Form240->Btn_Berechnen);
   EXPECT_EQ(sent_, TaylorCommands("SIN(X)", "0"));

@@ -341,7 +341,7 @@ TEST_F(ZerosWindowTest, TheTableFileIsWrittenWholeOnlyAfterYes) {
   EXPECT_EQ(line(2), " Section interval from x = 0.5 to x = 6" + blanks + " ");
   EXPECT_EQ(line(4), " Secant method" + blanks + " ");
   EXPECT_EQ(line(6), " 0.500000" + blanks + "-1.995732");
-  EXPECT_TRUE(written.contains("Bisections method"));
+  EXPECT_TRUE(written.contains("Bisection method"));
 
   // Anything but Yes on the question writes nothing; a failed write is reported and leaves the target.
   dialogs.Answer({target});
@@ -380,8 +380,8 @@ TEST_F(ZerosWindowTest, PrintMethodSplitsTheLinesIntoNumberAndXAndTheYColumn) {
   documents = Print("Verfahren21");
   ASSERT_EQ(documents.size(), 1u);
   const ReportPage& second = documents[0].pages[0];
-  EXPECT_EQ(second.Find("QRLabel34")->text, "Method : Bisections method");
-  EXPECT_EQ(second.Find("QRLabel157")->text, "Range from x = -2  to x = -0.5");
+  EXPECT_EQ(second.Find("QRLabel34")->text, "Method : Bisection method");
+  EXPECT_EQ(second.Find("QRLabel157")->text, "Range from x = -2 to x = -0.5");
   QStringList cells;
   for (const PlacedText& t : second.texts)
     if (t.itemName == "QRLabel2" || t.itemName == "QRLabel5") cells << t.text;

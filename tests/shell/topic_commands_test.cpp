@@ -121,7 +121,7 @@ TEST(TopicCommandLayout, SampleEntriesKeepTheirExactCaptions) {
       {"&Geometry|&Straight line|Slope intersection form ", "", "Achsabschnittsform1Click"},
       {"&Geometry|Construction with objects and auxiliary lines|Example &3", "", "Konstruktion2Click"},
       {"&Stochastics|&Regression ", "Ctrl+N", "M67Click"},
-      {"&Stochastics|&Extras|Calculation of Pi  (Monte-Carlo method)", "",
+      {"&Stochastics|&Extras|Calculation of Pi (Monte-Carlo method)", "",
        "BerechnungvonPiMonteCarloMethode1Click"},
       {"&Vector algebra|&Plane - Straight line / Point (3D)|Plane in  &Coordinate-Form", "",
        "M_Vektor_Ebene_GeradePunkt_XYClick"},

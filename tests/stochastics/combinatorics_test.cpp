@@ -239,15 +239,26 @@ TEST_F(CombinatoricsWindowTest, GroupFaultsAreNamed) {
   }
 }
 
+TEST_F(CombinatoricsWindowTest, CaptionsReadWithSingleBlanksAndTheirColonsClose) {
+  QStringList captions;
+  for (const QLabel* label : w->findChildren<QLabel*>())
+    if (label->text().endsWith(':')) captions << label->text();
+  EXPECT_TRUE(captions.contains("n (total number of elements):")) << captions.join('|').toStdString();
+  for (const QString& caption : captions) {
+    EXPECT_FALSE(caption.contains("  ")) << caption.toStdString();
+    EXPECT_FALSE(caption.endsWith(" :")) << caption.toStdString();
+  }
+}
+
 TEST_F(CombinatoricsWindowTest, ExamplesAndTheirPrints) {
   w->Item("Beispiel21")->trigger();
   EXPECT_EQ(Results(), QStringList({"40320", "6720", "32768", "56", "792"}));
   QString heading;
   EXPECT_EQ(PrintedRows(w->Item("Drucken1"), &heading),
             QStringList({"Total number of elements n: 8", "Number of selected elements k: 5", "",
-                         "Permutation n!: 40320", "Variation without repetition : 6720",
-                         "Variation with repetition : 32768", "Combination without repetition : 56",
-                         "Combination with repetition : 792"}));
+                         "Permutation n!: 40320", "Variation without repetition: 6720",
+                         "Variation with repetition: 32768", "Combination without repetition: 56",
+                         "Combination with repetition: 792"}));
   EXPECT_EQ(heading.trimmed(), "Permutation / Variation / Combination");
 
   w->Item("Beispiel2PermutationmitWiederholung1")->trigger();
@@ -255,7 +266,7 @@ TEST_F(CombinatoricsWindowTest, ExamplesAndTheirPrints) {
   w->Item("Beispiel1PermutationmitWiederholung1")->trigger();
   EXPECT_EQ(w->Lbl_Per_Unten->text(), "140");
   EXPECT_EQ(PrintedRows(w->Item("Drucken1"), &heading),
-            QStringList({"Total number of elements n: 8", "Groups of same elements : 2;3;4", "",
+            QStringList({"Total number of elements n: 8", "Groups of same elements: 2;3;4", "",
                          "Permutation with repetition: 140"}));
   EXPECT_EQ(heading.trimmed(), "Permutation with repetition");
   w->Item("Beispiel11")->trigger();

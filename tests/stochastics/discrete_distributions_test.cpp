@@ -46,12 +46,12 @@ TEST_F(DiscreteDistributionsTest, BinomialColumnsAreTheExactSums) {
   ASSERT_EQ(c.atMost.size(), 4);
   for (int k = 0; k <= 3; ++k) EXPECT_EQ(Number(c.atMost[k]), Exact8(sums[k], all)) << k;
   EXPECT_EQ(c.atMost[3], "G(3) =  0,79456895");
-  EXPECT_EQ(c.exactly[0], "G(0) =             0,06871948");
-  EXPECT_EQ(c.exactly[2], "G(2) -  G(1) =  0,28346784");
+  EXPECT_EQ(c.exactly[0], "G(0) =            0,06871948");
+  EXPECT_EQ(c.exactly[2], "G(2) - G(1) =  0,28346784");
   EXPECT_EQ(Number(c.exactly[3]), "0,23622320");
   EXPECT_EQ(c.more[3], "1 - G(3) =  0,20543105");
   EXPECT_EQ(c.atLeast[0], "G(0) =  1,00000000");
-  EXPECT_EQ(c.atLeast[3], "1 -  G(2) =  0,44165425");
+  EXPECT_EQ(c.atLeast[3], "1 - G(2) =  0,44165425");
   EXPECT_EQ(c.less[0], "G(0) =  0,06871948");
   // All five boxes have x + 1 lines; the last of "less than" is empty.
   EXPECT_EQ(c.less.size(), 4);
@@ -65,7 +65,7 @@ TEST_F(DiscreteDistributionsTest, BinomialColumnsAreTheExactSums) {
 TEST_F(DiscreteDistributionsTest, ColumnsAtTheirEdges) {
   // n 0: one line per box, the value 1; "less than" holds only the empty line.
   ProbabilityColumnTexts c = ProbabilityColumns(BinomialTerms(0, 0.5L), 0);
-  EXPECT_EQ(c.exactly, QStringList({"G(0) =             1,00000000"}));
+  EXPECT_EQ(c.exactly, QStringList({"G(0) =            1,00000000"}));
   EXPECT_EQ(c.atMost, QStringList({"G(0) =  1,00000000"}));
   EXPECT_EQ(c.more, QStringList({"1 - G(0) =  0,00000000"}));
   EXPECT_EQ(c.less, QStringList({QString()}));

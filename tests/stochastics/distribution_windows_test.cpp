@@ -107,7 +107,7 @@ TEST_F(DistributionWindowsTest, BinomialExampleShowsTheFiveListsAndPrintsThem) {
   EXPECT_EQ(shown[0].caption, "Results Binomial distribution");
   EXPECT_EQ(shown[0].atMost, QStringList({"G(0) =  0.06871948", "G(1) =  0.27487791", "G(2) =  0.55834575",
                                           "G(3) =  0.79456895"}));
-  EXPECT_EQ(shown[0].exactly.value(1), "G(1) -  G(0) =  0.20615843");
+  EXPECT_EQ(shown[0].exactly.value(1), "G(1) - G(0) =  0.20615843");
   EXPECT_EQ(shown[0].less.size(), 4);
   EXPECT_EQ(w->Ed_n->Text().trimmed(), "12");
   EXPECT_EQ(w->ProbabilityList.size(), 13);
@@ -169,7 +169,7 @@ TEST_F(DistributionWindowsTest, BinomialRefusesMissingAndTooLargeCounts) {
   std::vector<Shown> shown = Run([&] { w->Btn_Berechnen->click(); });
   shown = Run([&] { w->Btn_Berechnen->click(); });
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].exactly, QStringList({"G(0) =             1.00000000"}));
+  EXPECT_EQ(shown[0].exactly, QStringList({"G(0) =            1.00000000"}));
   EXPECT_EQ(shown[0].less, QStringList({QString()}));
 }
 
@@ -348,14 +348,14 @@ TEST_F(DistributionWindowsTest, PoissonAndHypergeometricExamplesPrintTheirInputs
   TForm28* poisson = Open(Form28);
   std::vector<Shown> shown = Run([&] { poisson->Item("Beispiell11")->trigger(); }, nullptr, print);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].exactly.value(0), "G(0) =             3.72665E-6");  // e^-12.5 = 3.7266532E-6
+  EXPECT_EQ(shown[0].exactly.value(0), "G(0) =            3.72665E-6");  // e^-12.5 = 3.7266532E-6
   EXPECT_EQ(shown[0].atMost.value(10), "G(10) =  0.29707474");
 
   TForm29* hyper = Open(Form29);
   shown = Run([&] { hyper->Item("Beispiell11")->trigger(); }, nullptr, print);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].caption, "Hypergeometric distribution");
-  EXPECT_EQ(shown[0].exactly.value(1), "G(1) -  G(0) =  0.01010101");
+  EXPECT_EQ(shown[0].exactly.value(1), "G(1) - G(0) =  0.01010101");
   EXPECT_EQ(shown[0].exactly.size(), 6);
 
   ASSERT_EQ(documents.size(), 2u);

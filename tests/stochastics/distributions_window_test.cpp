@@ -411,7 +411,7 @@ TEST_F(ContinuousWindowTest, PrintPreviewPrintsTheChosenTableUnderItsHeader) {
   EXPECT_EQ(page.Find("QRLabel34")->text, "2");
   EXPECT_LT(page.Find("QRLabel34")->rect.top(), page.Find("QRLabel33")->rect.top());
   EXPECT_EQ(page.Find("QRLabel33")->text, QString::fromUtf8("\u03C3  = 0,200"));  // "s" in the Greek font
-  EXPECT_EQ(page.Find("QRLabel32")->text, "From x = 0,000  to x = 1,000");
+  EXPECT_EQ(page.Find("QRLabel32")->text, "From x = 0,000 to x = 1,000");
   EXPECT_EQ(page.Find("QRLabel157")->text, "Function equation f(x) = 1/((2*PI*0,2)^0,5)*E^(-X^2/(2*0,2))");
   EXPECT_EQ(ItemTexts(density, "QRLabel2").size(), 10);
   EXPECT_EQ(ItemTexts(density, "QRLabel4").first(), " 0,89206");

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -27,6 +29,7 @@
 #include "platform/fonts.h"
 #include "platform/mask_edit.h"
 #include "reports/listing_modes.h"
+#include "reports/report_engine.h"
 #include "stochastics/statistics/measured_value_plots.h"
 #include "stochastics/statistics/measured_values_window.h"
 #include "support/file_dialog_hook.h"
@@ -36,6 +39,7 @@
 #include "support/real_message_box.h"
 #include "support/refused_field.h"
 #include "support/shown_text.h"
+#include "support/topic_window_driver.h"
 #include "support/type_number.h"
 
 namespace kv {
@@ -381,6 +385,31 @@ TEST_F(StatisticsWindowTest, TypedValuesAtTheMasksEdgesOpenAgainAsSaved) {
   }
 }
 
+// The centred title of the printed values ends before the date and time in the page's right corner.
+TEST_F(StatisticsWindowTest, ThePrintedValuesTitleLeavesRoomForTheDate) {
+  TForm11* w = Open();
+  w->RunNumericExample(2);
+  const std::vector<ReportDocument> documents =
+      testing_support::PreviewedDocuments(w->Item(QStringLiteral("Kennzahlendrucken1")));
+  ASSERT_FALSE(documents.empty());
+  const ReportPage& page = documents.front().pages.at(0);
+  const PlacedText* title = page.Find("QRLabel1");
+  ASSERT_TRUE(title);
+  const int width = QFontMetrics(title->font).horizontalAdvance(title->text);
+  const int titleRight = title->rect.center().x() + width / 2;
+  int corner = 0;
+  for (const PlacedText& t : page.texts)
+    if (t.rect.top() < title->rect.bottom() && t.rect.bottom() > title->rect.top() && t.itemName != title->itemName &&
+        !t.text.trimmed().isEmpty() && t.rect.left() > title->rect.center().x()) {
+      const int left = t.alignment == ReportAlignment::Right
+                           ? t.rect.right() - QFontMetrics(t.font).horizontalAdvance(t.text)
+                           : t.rect.left();
+      corner = corner == 0 ? left : std::min(corner, left);
+    }
+  ASSERT_GT(corner, 0) << "no date beside the title";
+  EXPECT_LT(titleRight, corner) << title->text.toStdString();
+}
+
 TEST_F(StatisticsWindowTest, ListingModesPrintValuesAndResults) {
   TForm11* w = Open();
   w->RunNumericExample(2);
@@ -388,7 +417,7 @@ TEST_F(StatisticsWindowTest, ListingModesPrintValuesAndResults) {
   const ListingMode* results = FindListingMode(kStatisticsResultsPrintMode);
   ASSERT_TRUE(values && results);
   EXPECT_EQ(values->rowCount(), 5);
-  EXPECT_EQ(values->title(), "Statistical analysis of measured values - measured values");
+  EXPECT_EQ(values->title(), "Statistical analysis - measured values");
   QString text;
   values->cells.at("QRLabel2")(2, text);
   EXPECT_EQ(text, " 1.200000");

@@ -1,4 +1,4 @@
-// Estimating pi from random points, and the window "Calculation of Pi  (Monte-Carlo method)" driven as
+// Estimating pi from random points, and the window "Calculation of Pi (Monte-Carlo method)" driven as
 // the user does.
 #include <gtest/gtest.h>
 
@@ -98,6 +98,7 @@ class MonteCarloWindowTest : public ExtrasWindowTest<TForm238> {
 };
 
 TEST_F(MonteCarloWindowTest, StepsUpToTheLimitResetAndRepaint) {
+  EXPECT_EQ(w->windowTitle(), "Calculation of Pi (Monte-Carlo method)");
   EXPECT_EQ(Labels(), QStringList({"0", "0", "0", "0", "0"}));
   QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
   EXPECT_EQ(w->Label3->text(), "10000");

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,21 @@ TEST_F(NormalWindowTest, TableExampleListsDensityAndDistribution) {
                                   {"6", "7", "1"});
   Calculate();
   EXPECT_EQ(Value(TForm30::Lines(W()->Lb_Quartile_Gauss).first()), "1,00000");
+}
+
+// The table lists show their rows whole beside the vertical scroll bar: no digit under it.
+TEST_F(NormalWindowTest, TheTableRowsFitTheirListsBesideTheScrollBar) {
+  W()->Item("Beispiell11")->trigger();
+  QApplication::processEvents();
+  for (QListWidget* list : {W()->Lb_Dichte_Gauss, W()->Lb_Quartile_Gauss}) {
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << list->objectName().toStdString();
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << list->objectName().toStdString();
+  }
+  // Nor are the fields beside them squeezed: each shows its value whole.
+  for (MaskEdit* field : {W()->Ed_My_Oben, W()->Ed_Sigma_Oben, W()->Ed_Von_Oben, W()->Ed_Bis_Oben, W()->Ed_Schrittweite})
+    EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(field->Text().trimmed()) + 8)
+        << field->objectName().toStdString();
 }
 
 TEST_F(NormalWindowTest, TableRefusals) {
@@ -303,7 +319,7 @@ TEST_F(NormalWindowTest, ReportsOfTheTableAndOfTheIndividualValue) {
     EXPECT_EQ(f->rect.left() - x->rect.left(), 214 - 30);
   }
   EXPECT_EQ(table.pages.front().Find("QRLabel124")->text, "Normal distribution");
-  EXPECT_EQ(table.pages.front().Find("QRLabel129")->text, "Interval from x = -50,000  to x = 50,000");
+  EXPECT_EQ(table.pages.front().Find("QRLabel129")->text, "Interval from x = -50,000 to x = 50,000");
   // The field holds the variance, as the window's caption says.
   EXPECT_EQ(table.pages.front().Find("QRLabel140")->text, "Variance");
   EXPECT_EQ(table.pages.front().Find("QRLabel130")->text, QString::fromUtf8("\u03C3\u00B2 :   1,000"));

@@ -143,7 +143,7 @@ TEST_F(PathRuleWindowTest, ValuesSitOnNoBranch) {
     const std::vector<PathTreeLine> lines = PathTreeLines(depth, w->GroupBox2->width(), w->GroupBox2->height(), 8);
     for (int level = 1; level <= depth; ++level)
       for (int i = 0; i < (1 << level); ++i) {
-        const QRect box = w->Node(level, i)->geometry();
+        const QRect box = w->Node(level, i)->geometry().adjusted(-2, 0, 2, 0);  // nor touches it
         int covered = 0;
         for (const PathTreeLine& l : lines)
           for (int step = 0; step <= 100; ++step) {

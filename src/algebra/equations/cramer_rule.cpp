@@ -42,11 +42,11 @@ CramerLine CramerLineOf(double a, double b, double c) {
   if (!line.slanted)
     line.text = QStringLiteral("-------");
   else if (line.intercept > 0)
-    line.text = QStringLiteral("Y = ") + slope + QStringLiteral(" *X+ ") + TwoDecimals(line.intercept);
+    line.text = QStringLiteral("Y = ") + slope + QStringLiteral("*X + ") + TwoDecimals(line.intercept);
   else if (line.intercept < 0)
-    line.text = QStringLiteral("Y = ") + slope + QStringLiteral(" *X ") + TwoDecimals(line.intercept);
+    line.text = QStringLiteral("Y = ") + slope + QStringLiteral("*X - ") + TwoDecimals(-line.intercept);
   else
-    line.text = QStringLiteral("Y = ") + slope + QStringLiteral(" *X");
+    line.text = QStringLiteral("Y = ") + slope + QStringLiteral("*X");
   line.term = ResultSignificantText(line.slope);
   if (line.intercept > 0)
     line.term += QStringLiteral("*X+") + ResultSignificantText(line.intercept);

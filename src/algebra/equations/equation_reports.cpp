@@ -110,7 +110,7 @@ PrintModeRow HigherEquationReport() {
   };
   print.rowCount = RowsOf(ReportList1);
   print.pageHeader = [](TForm21& form) {
-    SetTitle(form, QStringLiteral("Equations of 2. to 4. degree"), 80);
+    SetTitle(form, QStringLiteral("Equations of 2nd to 4th degree"), 80);
     const QString equation = Form107 ? Form107->PolynomialOfFields() : QString();
     SetCaption(form, "QRLabel31",
                QStringLiteral("Results of the equation ") + equation + QStringLiteral(" = 0") + QStringLiteral(" :"));
@@ -133,7 +133,7 @@ PrintModeRow BinomialReport() {
   print.pageHeader = [](TForm21& form) {
     SetTitle(form, QStringLiteral("Binomial equations"), 80);
     SetCaption(form, "QRLabel6", QString());
-    const QString info = Form114 ? Trimmed(Form114->Lbl_Gleich) + QStringLiteral("  ") + Trimmed(Form114->Lbl_Lsg) +
+    const QString info = Form114 ? Trimmed(Form114->Lbl_Gleich) + QStringLiteral(" ") + Trimmed(Form114->Lbl_Lsg) +
                                        QStringLiteral(" :")
                                  : QString();
     SetCaption(form, "QRLabel31", info);

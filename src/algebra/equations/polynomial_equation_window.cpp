@@ -69,7 +69,7 @@ constexpr const char* kHigherGraphicItems[3][2] = {{"Beispiel31", "Example &1 gr
 
 TopicWindowRow HigherEquationRow() {
   TopicWindowRow row = NamedTopicWindowRow(kPolynomialEquationWindow, QStringLiteral("Equations of 2nd - 4th degree"));
-  row.statusText = QStringLiteral(" Equations of 2.- 4.degree");
+  row.statusText = QStringLiteral(" Equations of 2nd - 4th degree");
   row.statusMoments = kStatusAtPaint;
   row.styleSection = kHigherEquationSection;
   row.helpContext = kHigherEquationHelp;

@@ -166,7 +166,7 @@ void AddRealRoot(PolynomialSolution& s, int number, Extended x, const Coefficien
       significant = true;
     }
   }
-  s.lines << QStringLiteral("X%1 :=  ").arg(number) + (significant ? Fixed5SignificantText(x) : FormatFixed5(x));
+  s.lines << QStringLiteral("X%1 := ").arg(number) + (significant ? Fixed5SignificantText(x) : FormatFixed5(x));
   s.realRootValues << ShortText(x, 15);
   s.realRootNumbers << QString::number(s.lines.size());
   s.roots.emplace_back(x, 0);
@@ -185,8 +185,8 @@ void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair, c
   const bool realIsRounding = std::fabs(re) <= 1e-12L * pair.imag;
   const QString reText = realIsRounding ? QStringLiteral("0") : s.degree == 2 ? Fixed5SignificantText(re) : FormatFixed5(re);
   const QString imagText = s.degree == 2 ? Fixed5SignificantText(pair.imag) : FormatFixed5(pair.imag);
-  s.lines << QStringLiteral("X%1 :=  ").arg(first) + reText + QStringLiteral("  + j ") + imagText;
-  s.lines << QStringLiteral("X%1 :=  ").arg(first + 1) + reText + QStringLiteral("  - j ") + imagText;
+  s.lines << QStringLiteral("X%1 := ").arg(first) + reText + QStringLiteral(" + j ") + imagText;
+  s.lines << QStringLiteral("X%1 := ").arg(first + 1) + reText + QStringLiteral(" - j ") + imagText;
   s.roots.emplace_back(re, pair.imag);
   s.roots.emplace_back(re, -pair.imag);
 }

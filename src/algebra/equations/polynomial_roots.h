@@ -42,7 +42,7 @@ QuarticRoots SolveQuartic(Extended B, Extended C, Extended D, Extended E);
 // The solution of the equation with coefficients {a, b, c, d, e} as the window lists it.
 struct PolynomialSolution {
   int degree = 0;      // 2, 3 or 4; 0 when a, b and c are all 0 (no equation of 2nd degree or more)
-  QStringList lines;   // "X1 :=  4.42467  + j 3.51932", "X3 :=  -0.54249", ...
+  QStringList lines;   // "X1 := 4.42467 + j 3.51932", "X3 := -0.54249", ...
   QStringList realRootValues;   // each real root in general format, in line order
   QStringList realRootNumbers;  // the line number ("1" … "4") of each
   std::vector<std::complex<Extended>> roots;  // every root, in line order

@@ -270,7 +270,7 @@ void TForm114::CalculateBinomial() {
   Lbl_Lsg->show();
   Lbl_Lsg->setText(QStringLiteral("(") + a + (bv < 0 ? QStringLiteral("*X") : QStringLiteral("*X+")) + b +
                    QStringLiteral("*Y)^") + fields->texts[2]);
-  Lbl_Gleich->setText(QStringLiteral("Result of equation  "));
+  Lbl_Gleich->setText(QStringLiteral("Result of equation"));
   Lb_Ausgabe->clear();
   BinomialExpansion e;
   if (n >= 2) {
@@ -296,7 +296,7 @@ void TForm114::CalculateDiophantine() {
   Lb_Dio->clear();
   Lbl_Gleich1->show();
   Lbl_Lsg1->show();
-  Lbl_Gleich1->setText(QStringLiteral("Result of equation "));
+  Lbl_Gleich1->setText(QStringLiteral("Result of equation"));
   Lbl_Lsg1->setText(texts[0] + (b < 0 ? QStringLiteral("*X") : QStringLiteral("*X+")) + texts[1] +
                     QStringLiteral("*Y = ") + texts[2]);
   Lb_Dio->addItems(SolveDiophantine(a, b, c).lines);

@@ -28,7 +28,7 @@ QStringList HeronLines(double a, int k) {
       x = (a / std::pow(x, k - 1) + (k - 1) * x) * (1.0 / k);
     lines << IntegerText(step) + kExperimentTab + FixedText(x, 10, 16);
   }
-  lines << QString() << QStringLiteral("Exactly  ") + ShortText(std::pow(a, 1.0 / k), 15);
+  lines << QString() << QStringLiteral("Exactly ") + ShortText(std::pow(a, 1.0 / k), 15);
   return lines;
 }
 

@@ -17,7 +17,7 @@ TForm266::TForm266()
   const auto change = [this](QObject* sender) { Forward(sender); };
   AddBarRow({"Label102", "Radius:", "Scr_Zykl_Radius", 1, 100, 30, "Label1"}, 0, 0, Label102, Scr_Zykl_Radius, Label1,
             change);
-  AddBarRow({"Label105", "Transformation:", "Scr_Verschieb", -100, 100, 0, "Label111"}, 1, 0, Label105, Scr_Verschieb,
+  AddBarRow({"Label105", "Translation:", "Scr_Verschieb", -100, 100, 0, "Label111"}, 1, 0, Label105, Scr_Verschieb,
             Label111, change);
   AddBarRow({"Label106", "Pos. of rolled angle:", "Scr_ZyklBewegung", -360, 360, -360, "Label2"}, 2, 0, Label106,
             Scr_ZyklBewegung, Label2, change);

@@ -37,7 +37,7 @@ QStringList SineTexts(double a, double b, double c, double d, bool cosine) {
   if (b != 0) {
     // The smaller bound first, and periods as lengths, whatever the signs of a and b.
     const double width = std::fabs(a), period = std::fabs(b);
-    rows << "Value range [ " + TwoDecimalNumberText(d - width) + ";" + TwoDecimalNumberText(d + width) + "]";
+    rows << "Value range [" + TwoDecimalNumberText(d - width) + "; " + TwoDecimalNumberText(d + width) + "]";
     rows << "Period (degrees) = " + TwoDecimalNumberText(360 / period) + " °";
     rows << "Period (radian) = " + TwoDecimalNumberText(2 * kFunctionPi / period) + " = " +
                 TwoDecimalNumberText(2 / period) + "*PI";

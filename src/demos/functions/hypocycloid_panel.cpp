@@ -19,7 +19,7 @@ TForm267::TForm267()
             Label1, change);
   AddBarRow({"Label4", "Radius r:", "Scr_Rad_innen", 1, 200, 20, "Label3"}, 1, 0, Label4, Scr_Rad_innen, Label3,
             change);
-  AddBarRow({"Label105", "Transformation:", "Scr_Verschieb", -100, 100, 0, "Label111"}, 2, 0, Label105, Scr_Verschieb,
+  AddBarRow({"Label105", "Translation:", "Scr_Verschieb", -100, 100, 0, "Label111"}, 2, 0, Label105, Scr_Verschieb,
             Label111, change);
   AddBarRow({"Label106", "Pos. of rolled angle:", "Scr_ZyklBewegung", -360, 360, -360, "Label2"}, 3, 0, Label106,
             Scr_ZyklBewegung, Label2, change);

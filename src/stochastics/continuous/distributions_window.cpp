@@ -721,7 +721,7 @@ NumberTableHeader TableReportHeader() {
   }
   header.captions.push_back({QStringLiteral("QRLabel31"), caption});
   header.captions.push_back({QStringLiteral("QRLabel32"), QStringLiteral("From x = ") + page.from->Text().trimmed() +
-                                                              QStringLiteral("  to x = ") + page.to->Text().trimmed()});
+                                                              QStringLiteral(" to x = ") + page.to->Text().trimmed()});
   if (page.formula) {
     header.shown << QStringLiteral("QRLabel157");
     header.captions.push_back(

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 #include <array>
 #include <cmath>
@@ -108,10 +110,13 @@ void TForm30::BuildControls() {
   Ed_Von_Oben = NewNamedField(table, "Ed_Von_Oben");
   Ed_Bis_Oben = NewNamedField(table, "Ed_Bis_Oben");
   Ed_Schrittweite = NewNamedField(table, "Ed_Schrittweite");
+  // The fields keep room for a bound such as -999.999 beside the two wide lists.
+  for (MaskEdit* field : {Ed_My_Oben, Ed_Sigma_Oben, Ed_Von_Oben, Ed_Bis_Oben, Ed_Schrittweite})
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("-999.999")) + 12);
   grid->addWidget(Rb_Oben, 0, 0);
   int row = AddCaptionedRows(grid, 1,
-                             {{QStringLiteral("Mean value  \u03BC:"), Ed_My_Oben},
-                              {QStringLiteral("Variance  \u03C3\u00B2:"), Ed_Sigma_Oben},
+                             {{QStringLiteral("Mean value \u03BC:"), Ed_My_Oben},
+                              {QStringLiteral("Variance \u03C3\u00B2:"), Ed_Sigma_Oben},
                               {QStringLiteral("Interval from x ="), Ed_Von_Oben},
                               {QStringLiteral("to x ="), Ed_Bis_Oben},
                               {QStringLiteral("Step width:"), Ed_Schrittweite}});
@@ -122,6 +127,14 @@ void TForm30::BuildControls() {
   for (QListWidget* list : {Lb_Dichte_Gauss, Lb_Quartile_Gauss}) {
     list->setItemDelegate(tabs_);
     list->setUniformItemSizes(true);
+    // Wide enough for a row of five-digit x and a value of five decimals beside the vertical scroll bar.
+    list->addItem(NormalRowText(-9999.999, 9.99999));
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    const int line = tabs_->sizeHint(option, list->model()->index(0, 0)).width();
+    list->clear();
+    list->setMinimumWidth(line + 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
   }
   grid->addWidget(new QLabel(QStringLiteral("Density function f(x)"), table), 0, 2);
   grid->addWidget(new QLabel(QStringLiteral("Distribution function F(x)"), table), 0, 3);
@@ -142,8 +155,8 @@ void TForm30::BuildControls() {
   Ed_Bis->setAccessibleName(QStringLiteral("Maximum"));
   singleGrid->addWidget(Rb_Unten, 0, 0);
   row = AddCaptionedRows(singleGrid, 1,
-                         {{QStringLiteral("Standard dev.  \u03C3 :"), Ed_Sigma},
-                          {QStringLiteral("Mean value  \u03BC :"), Ed_my},
+                         {{QStringLiteral("Standard dev. \u03C3:"), Ed_Sigma},
+                          {QStringLiteral("Mean value \u03BC:"), Ed_my},
                           {QStringLiteral("Minimum"), Ed_Von},
                           {QStringLiteral("Maximum"), Ed_Bis}});
   GroupBoxResults = new QGroupBox(QStringLiteral("Results"), single);
@@ -485,7 +498,7 @@ void TableHeader(TForm21& form) {
   TForm30* w = Form30.data();
   if (w)
     form.SetCaption(QStringLiteral("QRLabel129"), QStringLiteral("Interval from x = ") + StrippedField(w->Ed_Von_Oben) +
-                                                      QStringLiteral("  to x = ") + StrippedField(w->Ed_Bis_Oben));
+                                                      QStringLiteral(" to x = ") + StrippedField(w->Ed_Bis_Oben));
   form.SetCaption(QStringLiteral("QRLabel125"), QStringLiteral("Mean value"));
   form.SetCaption(QStringLiteral("QRLabel140"), QStringLiteral("Variance"));
   form.SetLabelFont(QStringLiteral("QRLabel127"), QStringLiteral("Symbol"), 10, true);

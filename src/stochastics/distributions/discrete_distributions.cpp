@@ -125,11 +125,11 @@ ProbabilityColumnTexts ProbabilityColumns(const DistributionTerms& terms, int x)
     const Extended ck = ReadBack(terms.sums[std::size_t(k)]);
     const QString K = IntegerText(k), before = IntegerText(k - 1);
     if (k == 0) {
-      c.exactly << QStringLiteral("G(0) =  ") + QString(11, QChar(' ')) + number(p[0]);
+      c.exactly << QStringLiteral("G(0) =  ") + QString(10, QChar(' ')) + number(p[0]);
       c.atLeast << QStringLiteral("G(0) =  ") + FixedText(1, 8, 12);
     } else {
-      c.exactly << "G(" + K + ") -  G(" + before + ") =  " + number(p[std::size_t(k)]);
-      c.atLeast << "1 -  G(" + before + ") =  " + number(atLeast[std::size_t(k)]);
+      c.exactly << "G(" + K + ") - G(" + before + ") =  " + number(p[std::size_t(k)]);
+      c.atLeast << "1 - G(" + before + ") =  " + number(atLeast[std::size_t(k)]);
       c.less << "G(" + before + ") =  " + number(previous);
     }
     c.atMost << "G(" + K + ") =  " + number(ck);

@@ -30,9 +30,9 @@ QStringList GraphListTexts(const std::vector<Extended>& values);
 // The five lists of the results window for k = 0 … x, built from the running sums written with 15
 // significant digits and read back (C(k)); every number has 8 decimals and the locale's separator.
 struct ProbabilityColumnTexts {
-  QStringList exactly;  // "G(0) =  " + eleven blanks + C(0); "G(k) -  G(k-1) =  " + C(k) - C(k-1)
+  QStringList exactly;  // "G(0) =  " + ten blanks + C(0); "G(k) - G(k-1) =  " + C(k) - C(k-1)
   QStringList atMost;   // "G(k) =  " + C(k)
-  QStringList atLeast;  // "G(0) =  1,00000000"; "1 -  G(k-1) =  " + 1 - C(k-1)
+  QStringList atLeast;  // "G(0) =  1,00000000"; "1 - G(k-1) =  " + 1 - C(k-1)
   QStringList more;     // "1 - G(k) =  " + 1 - C(k)
   QStringList less;     // "G(k-1) =  " + C(k-1) for k >= 1, then one empty line
 };

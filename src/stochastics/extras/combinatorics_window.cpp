@@ -69,14 +69,14 @@ TForm92::TForm92(QWidget* parent) : FootRowFrame(CombinatoricsRow(), parent) {
   auto* upperGrid = new QGridLayout(upper);
   Ed_N_Oben = NewNamedField(upper, "Ed_N_Oben", kCombinatoricsFieldWidth);
   Ed_K = NewNamedField(upper, "Ed_K", kCombinatoricsFieldWidth);
-  upperGrid->addWidget(new QLabel(QStringLiteral("n  (total number of elements) :"), upper), 0, 0);
+  upperGrid->addWidget(new QLabel(QStringLiteral("n (total number of elements):"), upper), 0, 0);
   upperGrid->addWidget(Ed_N_Oben, 0, 1);
-  upperGrid->addWidget(new QLabel(QStringLiteral("k (number of selected elements) :"), upper), 1, 0);
+  upperGrid->addWidget(new QLabel(QStringLiteral("k (number of selected elements):"), upper), 1, 0);
   upperGrid->addWidget(Ed_K, 1, 1);
   auto* results = new QGroupBox(QStringLiteral("Results"), upper);
   auto* resultGrid = new QGridLayout(results);
-  const char* captions[] = {"Permutation n! :", "Variation without repetition :", "Variation with repetition :",
-                            "Combination without repetition:", "Combination with repetition :"};
+  const char* captions[] = {"Permutation n!:", "Variation without repetition:", "Variation with repetition:",
+                            "Combination without repetition:", "Combination with repetition:"};
   const char* names[] = {"Lbl_Fak", "Lbl_Var_Ohne", "Lbl_Var_Mit", "Lbl_Kom_Ohne", "Lbl_Kom_Mit"};
   QLabel** labels[] = {&Lbl_Fak, &Lbl_Var_Ohne, &Lbl_Var_Mit, &Lbl_Kom_Ohne, &Lbl_Kom_Mit};
   for (int i = 0; i < 5; ++i) {
@@ -99,7 +99,7 @@ TForm92::TForm92(QWidget* parent) : FootRowFrame(CombinatoricsRow(), parent) {
   lowerGrid->addWidget(new QLabel(QStringLiteral("(Separate values with semicolons)"), lower), 2, 1);
   auto* result = new QGroupBox(QStringLiteral("Result"), lower);
   auto* resultRow = new QHBoxLayout(result);
-  resultRow->addWidget(new QLabel(QStringLiteral("Permutation with repetition :"), result));
+  resultRow->addWidget(new QLabel(QStringLiteral("Permutation with repetition:"), result));
   Lbl_Per_Unten = CombinatoricsLabel(result, "Lbl_Per_Unten");
   resultRow->addWidget(Lbl_Per_Unten, 1);
   lowerGrid->addWidget(result, 3, 0, 1, 2);
@@ -263,12 +263,12 @@ QStringList TForm92::PrintLines() const {
             QStringLiteral("Number of selected elements k: ") + Ed_K->Text().trimmed(),
             QString(),
             QStringLiteral("Permutation n!: ") + Lbl_Fak->text(),
-            QStringLiteral("Variation without repetition : ") + Lbl_Var_Ohne->text(),
-            QStringLiteral("Variation with repetition : ") + Lbl_Var_Mit->text(),
-            QStringLiteral("Combination without repetition : ") + Lbl_Kom_Ohne->text(),
-            QStringLiteral("Combination with repetition : ") + Lbl_Kom_Mit->text()};
+            QStringLiteral("Variation without repetition: ") + Lbl_Var_Ohne->text(),
+            QStringLiteral("Variation with repetition: ") + Lbl_Var_Mit->text(),
+            QStringLiteral("Combination without repetition: ") + Lbl_Kom_Ohne->text(),
+            QStringLiteral("Combination with repetition: ") + Lbl_Kom_Mit->text()};
   return {QStringLiteral("Total number of elements n: ") + Ed_N_Unten->Text().trimmed(),
-          QStringLiteral("Groups of same elements : ") + Ed_Gruppen->text().trimmed(),
+          QStringLiteral("Groups of same elements: ") + Ed_Gruppen->text().trimmed(),
           QString(),
           QStringLiteral("Permutation with repetition: ") + Lbl_Per_Unten->text()};
 }

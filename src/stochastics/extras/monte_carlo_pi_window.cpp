@@ -1,4 +1,4 @@
-// The window "Calculation of Pi  (Monte-Carlo method)".
+// The window "Calculation of Pi (Monte-Carlo method)".
 #include "stochastics/extras/monte_carlo_pi_window.h"
 
 #include <QDateTime>
@@ -33,7 +33,7 @@ MonteCarloTick& TickHook() {
 
 TopicWindowRow MonteCarloRow() {
   TopicWindowRow row =
-      NamedTopicWindowRow(kMonteCarloPiWindow, QStringLiteral("Calculation of Pi  (Monte-Carlo method)"));
+      NamedTopicWindowRow(kMonteCarloPiWindow, QStringLiteral("Calculation of Pi (Monte-Carlo method)"));
   row.helpContext = kMonteCarloHelp;
   row.layoutNames = {QStringLiteral("Groupbox1"), QStringLiteral("Groupbox2")};
   row.longCalculation = true;

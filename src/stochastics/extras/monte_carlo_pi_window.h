@@ -1,4 +1,4 @@
-// The window "Calculation of Pi  (Monte-Carlo method)": random points in a square, counted inside the
+// The window "Calculation of Pi (Monte-Carlo method)": random points in a square, counted inside the
 // unit circle, 10000 more with every "Calculate" up to 500000.
 #pragma once
 

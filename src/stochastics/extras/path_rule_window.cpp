@@ -214,7 +214,8 @@ void TForm228::PlaceUpperLevels() {
       QLabel* label = nodes_[std::size_t(level - 1)][std::size_t(i)];
       QRect box(QPoint(places.lefts[std::size_t(i)], places.top - kNodeShift), label->size());
       const int away = i % 2 == 0 ? -1 : 1;
-      for (int moved = 0; moved < 40 && BranchThrough(box, lines); ++moved) box.translate(away, 0);
+      // A few pixels clear of the branch, so its end does not touch the first or last digit.
+      for (int moved = 0; moved < 40 && BranchThrough(box.adjusted(-3, -1, 3, 1), lines); ++moved) box.translate(away, 0);
       label->move(box.topLeft());
     }
   }

@@ -705,7 +705,7 @@ void RegisterStatisticsWindow() {
     m.cells[QStringLiteral("QRLabel2")] = [rows](int row, QString& text) { text = ListingCell(rows(), row); };
     RegisterListingMode(std::move(m));
   };
-  add(kValuesPrintMode, "Statistical analysis of measured values - measured values",
+  add(kValuesPrintMode, "Statistical analysis - measured values",
       [lines] { return lines(&TForm11::Lb_Werte); });
   add(kStatisticsResultsPrintMode, "Statistical analysis of measured values",
       [lines] { return lines(&TForm11::Lb_Ergebnisse); });

@@ -141,7 +141,7 @@ TForm337::TForm337(QWidget* parent)
   g1->addWidget(Image1, 2, 1, 1, 5, Qt::AlignLeft);
   Root()->addWidget(fractions);
 
-  auto* continued = new QGroupBox(QStringLiteral("&Number-> Continued fraction"), this);
+  auto* continued = new QGroupBox(QStringLiteral("&Number -> Continued fraction"), this);
   continued->setObjectName(QStringLiteral("Groupbox2"));
   auto* g2 = new QGridLayout(continued);
   RadioButton2 = new QRadioButton(QStringLiteral("Fraction"), continued);
@@ -185,17 +185,17 @@ TForm337::TForm337(QWidget* parent)
   Edit5 = edit(continued, "Edit5");
   Edit5->setReadOnly(true);
   g2->addWidget(Edit5, 4, 1, 1, 2);
-  BitBtn3 = button(continued, "BitBtn3", "&Number-> Continued fraction", &TForm337::Button3Click);
+  BitBtn3 = button(continued, "BitBtn3", "&Number -> Continued fraction", &TForm337::Button3Click);
   g2->addWidget(BitBtn3, 4, 3);
   Root()->addWidget(continued);
 
-  auto* back = new QGroupBox(QStringLiteral("&Continued fraction ->Decimal number"), this);
+  auto* back = new QGroupBox(QStringLiteral("&Continued fraction -> Decimal number"), this);
   back->setObjectName(QStringLiteral("Groupbox3"));
   auto* g3 = new QGridLayout(back);
   g3->addWidget(new QLabel(QStringLiteral("Continued fraction:"), back), 0, 0);
   Edit4 = edit(back, "Edit4");
   g3->addWidget(Edit4, 0, 1);
-  BitBtn4 = button(back, "BitBtn4", "&Continued fraction ->Decimal number", &TForm337::Button4Click);
+  BitBtn4 = button(back, "BitBtn4", "&Continued fraction -> Decimal number", &TForm337::Button4Click);
   g3->addWidget(BitBtn4, 0, 2);
   g3->addWidget(new QLabel(QStringLiteral("(separate values with semicolons)"), back), 1, 1);
   g3->addWidget(new QLabel(QStringLiteral("Decimal number:"), back), 2, 0);

@@ -141,7 +141,7 @@ TEST_F(FunctionBlocksTest, FlatParabolaAndVerticalTwoPointLine) {
 TEST_F(FunctionBlocksTest, SineParametersAtStartAndWithBothCurves) {
   TForm271* panel = Open(Form271, kDemoSineCosineParameters);
   Draw();
-  EXPECT_EQ(Texts(), QStringList({"Y = a*sin(b*x+c)+d", "Y = 2.00*SIN(2.00*X+0.00)+0.00", "Value range [ -2.00;2.00]",
+  EXPECT_EQ(Texts(), QStringList({"Y = a*sin(b*x+c)+d", "Y = 2.00*SIN(2.00*X+0.00)+0.00", "Value range [-2.00; 2.00]",
                                   "Period (degrees) = 180.00 °", "Period (radian) = 3.14 = 1.00*PI"}));
   EXPECT_EQ(panel->Label1->text(), "a = 2.00");
   // y = 2·sin(2x) peaks at x = π/4.

@@ -247,6 +247,20 @@ TEST_F(FunctionPanelsWindowTest, SineLogarithmAndCycloidFollowTheirBars) {
   });
 }
 
+// The bar that shifts the rolling circle is named with the legend's word for the shift.
+TEST_F(FunctionPanelsWindowTest, TheRollingCurvesNameTheirShiftBarAsTheLegendDoes) {
+  RunConstruction("Zykloide1Click", "", [this](TForm2& f) {
+    EXPECT_EQ(Form266->Label105->text(), "Translation:");
+    EXPECT_TRUE(texts_.contains("Translation c = 3.0")) << texts_.join('|').toStdString();
+    f.close();
+  });
+  RunConstruction("Hypozykloide1Click", "", [this](TForm2& f) {
+    EXPECT_EQ(Form267->Label105->text(), "Translation:");
+    EXPECT_TRUE(texts_.contains("Translation c = 2.0")) << texts_.join('|').toStdString();
+    f.close();
+  });
+}
+
 TEST_F(FunctionPanelsWindowTest, PolynomialOfDegreeFiveWithTwoPointsOnAVertical) {
   RunConstruction("GanzrationaleFunktionenII1Click", "", [this](TForm2& f) {
     Form307->Spin_Grad->setValue(5);

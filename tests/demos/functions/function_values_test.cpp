@@ -47,16 +47,16 @@ TEST_F(FunctionValuesTest, ParabolaAreasAgreeWithAStripSum) {
 
 TEST_F(FunctionValuesTest, SineTextsGiveTheRangeSmallerBoundFirstAndPeriodsAsLengths) {
   const QStringList start = SineTexts(2, 2, 0, 0, false);
-  EXPECT_EQ(start, QStringList({"Y = a*sin(b*x+c)+d", "Y = 2.00*SIN(2.00*X+0.00)+0.00", "Value range [ -2.00;2.00]",
+  EXPECT_EQ(start, QStringList({"Y = a*sin(b*x+c)+d", "Y = 2.00*SIN(2.00*X+0.00)+0.00", "Value range [-2.00; 2.00]",
                                 "Period (degrees) = 180.00 °", "Period (radian) = 3.14 = 1.00*PI"}));
   struct Case {
     double a, b, c, d;
     bool cosine;
     QString equation, range, degrees;
   } cases[] = {
-      {-2, 2, 0, 0, false, "Y = -2.00*SIN(2.00*X+0.00)+0.00", "Value range [ -2.00;2.00]", "Period (degrees) = 180.00 °"},
-      {2, -2, 0, 0, false, "Y = 2.00*SIN(-2.00*X+0.00)+0.00", "Value range [ -2.00;2.00]", "Period (degrees) = 180.00 °"},
-      {1, -1, -1.5, 3, true, "Y = 1.00*COS(-1.00*X-1.50)+3.00", "Value range [ 2.00;4.00]", "Period (degrees) = 360.00 °"},
+      {-2, 2, 0, 0, false, "Y = -2.00*SIN(2.00*X+0.00)+0.00", "Value range [-2.00; 2.00]", "Period (degrees) = 180.00 °"},
+      {2, -2, 0, 0, false, "Y = 2.00*SIN(-2.00*X+0.00)+0.00", "Value range [-2.00; 2.00]", "Period (degrees) = 180.00 °"},
+      {1, -1, -1.5, 3, true, "Y = 1.00*COS(-1.00*X-1.50)+3.00", "Value range [2.00; 4.00]", "Period (degrees) = 360.00 °"},
   };
   for (const Case& c : cases) {
     const QStringList t = SineTexts(c.a, c.b, c.c, c.d, c.cosine);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +53,20 @@ TEST_F(FractionWindowTest, ExamplesShowTheirResults) {
   EXPECT_EQ(Form337->Edit5->text(), "2;4;7;9;1;2;2");
   Form337->Item(QStringLiteral("BeispielKettenbruchDezaimalzahl1"))->trigger();
   EXPECT_EQ(Form337->Image2->Texts(), QStringList({"1,43312102", "=", "225", "157"}));
+}
+
+// Every arrow of the group titles and buttons stands between blanks ("Number -> Continued fraction").
+TEST_F(FractionWindowTest, ArrowsStandBetweenBlanks) {
+  QStringList texts;
+  for (const QGroupBox* box : Form337->findChildren<QGroupBox*>()) texts << box->title();
+  for (const QPushButton* button : Form337->findChildren<QPushButton*>()) texts << button->text();
+  int arrows = 0;
+  for (const QString& text : texts) {
+    if (!text.contains("->")) continue;
+    ++arrows;
+    EXPECT_TRUE(text.count("->") == text.count(" -> ")) << text.toStdString();
+  }
+  EXPECT_EQ(arrows, 7);
 }
 
 TEST_F(FractionWindowTest, TheDecimalValueOfAFractionMovesNothing) {
