@@ -190,10 +190,10 @@ TEST_F(EquationWindowsTest, ARootAHairFromAWholeNumberIsNotShownAsIt) {
   auto* w = OpenWindow<TForm107>("TForm107");
   TypeAll({w->Ed_2, w->Ed_1, w->Ed_0}, {"10000", "0", "-39998"});
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 :=  1.99995", "X2 :=  -1.99995"}));
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 := 1.99995", "X2 := -1.99995"}));
   TypeAll({w->Ed_3, w->Ed_2, w->Ed_1, w->Ed_0}, {"1000", "-2000.04", "1000", "-2000.04"});
   ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(w->Lb_Gleichung).value(0), "X1 :=  2.00004");
+  EXPECT_EQ(ListTexts(w->Lb_Gleichung).value(0), "X1 := 2.00004");
 }
 
 TEST_F(EquationWindowsTest, ASmallRootOfACubicKeepsItsDigits) {
