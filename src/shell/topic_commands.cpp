@@ -224,9 +224,9 @@ QList<TopicCommand> BuildTopicCommands() {
     << WithStatus("Tangram1Click", kTangramWindow.windowClass, "Tangram", " Tangram")
     << WithStatus("Spiel151Click", kFifteenPuzzleWindow.windowClass, "Puzzle 15", " Puzzle 15")
     << WithStatus("TrmevonHanoi1Click", kTowersOfHanoiWindow.windowClass, "Towers of Hanoi", " Towers of Hanoi")
-    << WithStatus("Dame1Click", kCheckersWindow.windowClass, "Checker board", " Kings")
+    << WithStatus("Dame1Click", kCheckersWindow.windowClass, "Checker board", " Checker board")
     << WithStatus("ChinesischesSolitaire1Click", kChineseSolitaireWindow.windowClass, "Chinese Solitaire", " Chinese Solitaire")
-    << WithStatus("MinMaxUntersuchung1Click", kMinMaxPathsWindow.windowClass, "Min-Max-Paths", " Min - Max - Paths");
+    << WithStatus("MinMaxUntersuchung1Click", kMinMaxPathsWindow.windowClass, "Min-Max-Paths", " Min-Max-Paths");
   return t;
 }
 
