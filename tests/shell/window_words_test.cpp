@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -118,6 +119,8 @@ TEST_F(WindowWordsTest, NoWindowTextHasTwoBlanksInARow) {
         for (const QGroupBox* box : window->findChildren<QGroupBox*>()) check(item, box->title());
         for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) check(item, button->text());
         for (const QAction* a : window->findChildren<QAction*>()) check(item, a->text());
+        for (const QListWidget* list : window->findChildren<QListWidget*>())
+          for (int row = 0; row < list->count(); ++row) check(item, list->item(row)->text());
       });
       action->trigger();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
