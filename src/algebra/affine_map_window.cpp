@@ -123,7 +123,7 @@ void TForm99::BuildControls() {
   }
   top->addWidget(points, 0, 1, 1, 2);
 
-  auto* map = new QGroupBox(QStringLiteral("Transformation matrix -  Column vector"), Pan_oben);
+  auto* map = new QGroupBox(QStringLiteral("Transformation matrix - Column vector"), Pan_oben);
   map->setObjectName(QStringLiteral("GroupBox3"));
   auto* mapLayout = new QGridLayout(map);
   mapLayout->addWidget(new QLabel(QStringLiteral("x'"), map), 0, 0);

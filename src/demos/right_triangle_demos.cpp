@@ -66,6 +66,24 @@ void TextAt(Canvas& canvas, int x, int y, const QString& text) {
   line.At(y, text);
 }
 
+// A line such as "a² = 30.000" from x = 20 on: each piece stands after the one before in the bold value font, a
+// raised exponent ("^2") 4 pixels higher, a pixel after its letter and a blank before the next piece. Returns the
+// line's right end.
+int Powers(Canvas& canvas, int y, std::initializer_list<QString> pieces) {
+  const bool bold = canvas.Font.bold();
+  canvas.Font.setBold(true);
+  int x = 20;
+  for (const QString& piece : pieces) {
+    const bool raised = piece.startsWith(u'^');
+    const QString text = raised ? piece.mid(1) : piece;
+    if (raised) ++x;
+    TextAt(canvas, x, raised ? y - 4 : y, text);
+    x += canvas.TextWidth(text) + (raised ? canvas.TextWidth(QStringLiteral(" ")) : 0);
+  }
+  canvas.Font.setBold(bold);
+  return x;
+}
+
 void FillPolygon(Canvas& canvas, TColor colour, std::initializer_list<std::array<double, 2>> corners) {
   QPoint points[4];
   int n = 0;
@@ -153,25 +171,13 @@ void DrawPythagoras() {
       lines.At(20, "Line segm. BC = a = " + TableNumberText(t.a));
       lines.At(40, "Line segm. AC = b = " + TableNumberText(t.b));
       lines.At(60, "Line segm. AB = c = " + TableNumberText(t.c));
-      const int keys = KeyColumn(canvas, 170, {{36, "= " + TableNumberText(t.a * t.a)}, {36, "= " + TableNumberText(t.b * t.b)},
-                                               {94, "= " + TableNumberText(t.c * t.c)}});
+      const int ends[] = {Powers(canvas, 80, {"a", "^2", "= " + TableNumberText(t.a * t.a)}),
+                          Powers(canvas, 100, {"b", "^2", "= " + TableNumberText(t.b * t.b)}),
+                          Powers(canvas, 120, {"c", "^2", "= a", "^2", "+ b", "^2", "= " + TableNumberText(t.c * t.c)})};
+      const int keys = std::max({170, ends[0] + 6, ends[1] + 6, ends[2] + 6});
       FillKey(canvas, keys, 81, clRed);
       FillKey(canvas, keys, 101, clBlue);
       FillKey(canvas, keys, 121, clYellow);
-      lines.At(80, "a");
-      TextAt(canvas, 28, 76, "2");
-      TextAt(canvas, 36, 80, "= " + TableNumberText(t.a * t.a));
-      lines.At(100, "b");
-      TextAt(canvas, 28, 96, "2");
-      TextAt(canvas, 36, 100, "= " + TableNumberText(t.b * t.b));
-      lines.At(120, "c");
-      TextAt(canvas, 28, 116, "2");
-      TextAt(canvas, 36, 120, "= a");
-      TextAt(canvas, 56, 116, "2");
-      TextAt(canvas, 65, 120, "+");
-      TextAt(canvas, 75, 120, "b");
-      TextAt(canvas, 85, 116, "2");
-      TextAt(canvas, 94, 120, "= " + TableNumberText(t.c * t.c));
       PointLines(lines, t);
       AngleLines(lines, 260);
       lines.At(320, "Line segm. AF = q = " + TableNumberText(t.q));
@@ -256,12 +262,9 @@ void DrawEuclid() {
       lines.At(40, "Hypotenuse AB = c = " + TableNumberText(c));
       lines.At(60, "Hypotenuse segm. AF = q = " + TableNumberText(t.q));
       lines.At(80, "Hypotenuse segm. FB = p = " + TableNumberText(t.p));
-      lines.At(100, "a");
-      TextAt(canvas, 28, 96, "2");
-      TextAt(canvas, 36, 100, "= c*p = " + TableNumberText(t.a * t.a));
+      const int end = Powers(canvas, 100, {"a", "^2", "= c*p = " + TableNumberText(t.a * t.a)});
       lines.At(120, "Rectangle area A = " + TableNumberText(t.a * t.a) + " SU");
-      const int keys = KeyColumn(canvas, 215, {{36, "= c*p = " + TableNumberText(t.a * t.a)},
-                                               {20, "Rectangle area A = " + TableNumberText(t.a * t.a) + " SU"}});
+      const int keys = std::max(end + 6, KeyColumn(canvas, 215, {{20, "Rectangle area A = " + TableNumberText(t.a * t.a) + " SU"}}));
       FillKey(canvas, keys, 101, clRed);
       FillKey(canvas, keys, 121, clBlue);
       PointLines(lines, t);

@@ -150,8 +150,8 @@ void DrawTwinCircles() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Centre semicircle AF MP1 (" + TableNumberText((s.x0 - r) / 2) + " / 0)");
-      lines.At(40, "Centre semicircle FB MP2 (" + TableNumberText((s.x0 + r) / 2) + " / 0)");
+      lines.At(20, "Centre semicircle AF MP1 (" + TableNumberText((s.x0 - r) / 2) + " / " + TableNumberText(0) + ")");
+      lines.At(40, "Centre semicircle FB MP2 (" + TableNumberText((s.x0 + r) / 2) + " / " + TableNumberText(0) + ")");
       lines.At(80, "Radius semicircle AF r = " + TableNumberText(s.r1));
       lines.At(100, "Radius semicircle FB r = " + TableNumberText(s.r2));
       lines.At(140, "Area semicircle AF A = " + TableNumberText(M_PI * s.r1 * s.r1 / 2) + " SU");
@@ -162,7 +162,7 @@ void DrawTwinCircles() {
       lines.At(295, "Perimeter semicircle AB p = " + TableNumberText(M_PI * r));
       lines.At(330, "Centre point " + Centre("MP3", twins.left.x(), twins.left.y()));
       lines.At(350, "Centre point " + Centre("MP4", twins.right.x(), twins.right.y()));
-      lines.At(385, "Radius C1 and C2  r = " + TableNumberText(twins.radius));
+      lines.At(385, "Radius C1 and C2 r = " + TableNumberText(twins.radius));
       lines.At(405, "Line segm. FC = " + TableNumberText(s.h));
     }
   }

@@ -83,7 +83,7 @@ void DrawThalesFigure() {
       lines.At(160, "Line segm. AB = " + TableNumberText(c));
       lines.At(180, "Line segm. AC = " + TableNumberText(b));
       lines.At(200, "Line segm. BC = " + TableNumberText(a));
-      lines.At(220, "Radius r = " + FixedText(r, 1, 12));
+      lines.At(220, "Radius r = " + TableNumberText(r));
       lines.At(280, "Line segm. AF = " + TableNumberText(af));
       lines.At(300, "Line segm. FB = " + TableNumberText(fb));
       lines.At(320, "Area ABC = " + TableNumberText(a * b / 2) + " SU");

@@ -186,7 +186,7 @@ void TForm71::BuildControls() {
     const QRect place(kTrianglePlaces[n - 1], QSize(kFieldWidth, kFieldHeight));
     triangle_[std::size_t(n - 1)] = NewAngleField(Image3, QStringLiteral("Ed_%1").arg(n), place, n);
   }
-  const char* rules[] = {"- The sum of angles in a triangle is 180\u00b0", "- The sum of all interior angles is 180 \u00b0",
+  const char* rules[] = {"- The sum of angles in a triangle is 180\u00b0", "- The sum of all interior angles is 180\u00b0",
                          "- Each pair of alternate interior angles are congruent"};
   for (int i = 0; i < 3; ++i) {
     auto* label = new QLabel(QString::fromUtf8(rules[i]), triangleBox);

@@ -229,7 +229,7 @@ void TForm97::BuildControls() {
   line->setObjectName(QStringLiteral("Groupbox3"));
   auto* lineLayout = new QVBoxLayout(line);
   auto* lineBoxes = new QHBoxLayout;
-  Chb_OP_Gerade = new QCheckBox(QStringLiteral("P- D- Form"), line);
+  Chb_OP_Gerade = new QCheckBox(QStringLiteral("P-D-Form"), line);
   Chb_OP_Gerade->setObjectName(QStringLiteral("Chb_OP_Gerade"));
   Chb_2Punkte = new QCheckBox(QStringLiteral("2-P-Form"), line);
   Chb_2Punkte->setObjectName(QStringLiteral("Chb_2Punkte"));

@@ -88,7 +88,7 @@ TopicWindowRow CoordinatesRow() {
   TopicWindowRow row =
       FigureWindowRow(kCoordinatesEulerTriangleWindow, QStringLiteral("Coordinate systems - Euler's triangle"));
   // The status text spells the apostrophe as the caption does not.
-  row.statusText = QStringLiteral(" Coordinate systems - Eulers` triangle");
+  row.statusText = QStringLiteral(" Coordinate systems - Euler's triangle");
   row.statusMoments = kStatusAtPaint;
   row.helpContext = kCoordinatesHelp;
   row.printMode = kCoordinatesPrintMode;
@@ -386,7 +386,7 @@ void TForm88::Beispiel21Click() {
 }
 
 QString TForm88::ListingTitle() const {
-  return Rb_Kugel->isChecked() ? QStringLiteral("Eulers` triangle") : QStringLiteral("Coordinates");
+  return Rb_Kugel->isChecked() ? QStringLiteral("Euler's triangle") : QStringLiteral("Coordinates");
 }
 
 QStringList TForm88::ListingEntries() const {

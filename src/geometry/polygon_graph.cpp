@@ -149,12 +149,15 @@ class PolygonPainter {
       };
       const Extended top = xAt(ViewYO), bottom = xAt(ViewYU);
       if (labelled) {
+        // The label keeps clear of a slanting line over its whole width and height, not only at one corner.
+        const double width = c_.TextWidth(label) * double(ScaleX), height = c_.TextHeight() * double(ScaleY);
+        const auto below = [&](double left) { return edgeRow(std::min(yAt(left), yAt(left + width))); };
         if (top > ViewXL && top <= ViewXR)
-          c_.TextOut(PolygonPixel(PixelX(double(top))) + 10, PolygonPixel(PixelY(ViewYO)), label);
+          c_.TextOut(PolygonPixel(PixelX(double(std::max(top, xAt(ViewYO - height))))) + 10, PolygonPixel(PixelY(ViewYO)), label);
         else if (top > ViewXR)
-          c_.TextOut(PolygonPixel(PixelX(ViewXR)) - 20, edgeRow(yAt(ViewXR)), label);
+          c_.TextOut(PolygonPixel(PixelX(ViewXR)) - 20, below(ViewXR - 20 * ScaleX), label);
         else
-          c_.TextOut(PolygonPixel(PixelX(ViewXL)) + 10, edgeRow(yAt(ViewXL)), label);
+          c_.TextOut(PolygonPixel(PixelX(ViewXL)) + 10, below(ViewXL + 10 * ScaleX), label);
       }
       c_.MoveTo(PolygonPixel(top / ScaleX + OriginX), PolygonPixel(PixelY(ViewYO)));
       c_.LineTo(PolygonPixel(bottom / ScaleX + OriginX), PolygonPixel(PixelY(ViewYU)));

@@ -86,7 +86,7 @@ QList<LegendValueText> GeneralTriangleValueRows(int start) {
     if (row > kGeneralTriangleLastRow) return;
     rows.append({row, kLegendTextX, QStringLiteral("Angle")});
     rows.append({row, 146, letter + QStringLiteral(" =")});
-    rows.append({row, 166, TrimDecimals(FieldText(field)) + QChar(0x00b0)});
+    rows.append({row, 166, u' ' + TrimDecimals(FieldText(field)) + QChar(0x00b0)});  // a blank after the "=" before it
   };
   const auto caption = [](const char* prefix, const QLabel* label) { return QString::fromLatin1(prefix) + label->text(); };
   if (f->PointsMode()) {
@@ -161,7 +161,7 @@ QList<LegendValueText> RightTriangleValueRows(int start) {
     if (row > kRightTriangleLastRow) return;
     rows.append({row, kLegendTextX, QStringLiteral("Angle")});
     rows.append({row, 146, letter + QStringLiteral(" =")});
-    rows.append({row, 166, trimmed(field) + QChar(0x00b0)});
+    rows.append({row, 166, u' ' + trimmed(field) + QChar(0x00b0)});  // a blank after the "=" before it
   };
   at(0, QStringLiteral("Side a = ") + trimmed(f->Ed_a));
   at(1, QStringLiteral("Side b = ") + trimmed(f->Ed_b));

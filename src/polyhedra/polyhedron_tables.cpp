@@ -25,7 +25,7 @@ const ArchimedeanData kArchimedeanData[kArchimedeanCount] = {
 };
 
 const char* const kSeriesBNames[kSeriesBCount] = {
-    "Deltoid  24 surfaces", "Deltoid  60 surfaces", "Disdyakis dodecahedron", "Disdyakis triacontahedron",
+    "Deltoid 24 surfaces", "Deltoid 60 surfaces", "Disdyakis dodecahedron", "Disdyakis triacontahedron",
     "Pentagonal antiprism", "Hexagonal double pyramid", "Pentagon 24 surfaces", "Pentagon 60 surfaces",
     "Pyramid dodecahedron", "Pyramid icosahedron", "Pyramid octahedron", "Pyramid tetrahedron",
     "Pyramid cube", "Quadratic antiprism", "Rhombus 30 surfaces", "Rhombic dodecahedron"};

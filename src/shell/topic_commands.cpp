@@ -168,7 +168,7 @@ QList<TopicCommand> BuildTopicCommands() {
     << Plain("M69Click", kAlgebraVectorAdditionWindow.windowClass, "Numerical vector addition");
   // Stochastics and extras windows.
   t << WithStatus("MathematischeAusdrckeDeutschEnglisch1Click", kEnglishGermanTermsWindow.windowClass, "Terms English - German",
-                  " Mathematical terms  German - English")
+                  " Mathematical terms English - German")
     << Graph("M62Click", kMeasuredValuesWindow.windowClass, "Statistical analysis of measured values")
     << Graph("M63Click", kMeasurementSeriesWindow.windowClass, "Series of measurements")
     << Graph("ZusammenhangvonMewerten1Click", kCorrelationWindow.windowClass, "Correlation between measured values", 1,
@@ -224,9 +224,9 @@ QList<TopicCommand> BuildTopicCommands() {
     << WithStatus("Tangram1Click", kTangramWindow.windowClass, "Tangram", " Tangram")
     << WithStatus("Spiel151Click", kFifteenPuzzleWindow.windowClass, "Puzzle 15", " Puzzle 15")
     << WithStatus("TrmevonHanoi1Click", kTowersOfHanoiWindow.windowClass, "Towers of Hanoi", " Towers of Hanoi")
-    << WithStatus("Dame1Click", kCheckersWindow.windowClass, "Checker board", " Kings")
+    << WithStatus("Dame1Click", kCheckersWindow.windowClass, "Checker board", " Checker board")
     << WithStatus("ChinesischesSolitaire1Click", kChineseSolitaireWindow.windowClass, "Chinese Solitaire", " Chinese Solitaire")
-    << WithStatus("MinMaxUntersuchung1Click", kMinMaxPathsWindow.windowClass, "Min-Max-Paths", " Min - Max - Paths");
+    << WithStatus("MinMaxUntersuchung1Click", kMinMaxPathsWindow.windowClass, "Min-Max-Paths", " Min-Max-Paths");
   return t;
 }
 
@@ -512,7 +512,7 @@ constexpr MenuRow kMenuRows[] = {
      "M_Vektor_Ebene_GeradePunkt_3PClick"},
     {"&Vector algebra|&Plane - Straight line / Point (3D)|Plane in &N-Form", nullptr,
      "M_Vektor_Ebene_GeradePunkt_NClick"},
-    {"&Vector algebra|&Plane - Straight line / Point (3D)|Plane in  &Coordinate-Form", nullptr,
+    {"&Vector algebra|&Plane - Straight line / Point (3D)|Plane in &Coordinate-Form", nullptr,
      "M_Vektor_Ebene_GeradePunkt_XYClick"},
     {"&Vector algebra|Plane - Plane (3D)", nullptr, "M80Click"},
     {"&Vector algebra"},

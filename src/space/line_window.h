@@ -34,7 +34,7 @@ class LineWindow : public OperationWindow {
   void BeispielDetails1Click();
   void ExampleGraph(bool fromPreset) override;
 
-  // Item 0 "P-D-Form" or 1 "2 P- Form" of Rg_Form.
+  // Item 0 "P-D-Form" or 1 "2-P-Form" of Rg_Form.
   int SecondLineForm() const;
   void SetSecondLineForm(int item);
   // The commands whose dialog or details window is not there stay disabled.

@@ -330,7 +330,7 @@ QGroupBox* OperationWindow::NewLineTypeGroup(QWidget* parent, const QString& cap
   auto* layout = new QVBoxLayout(group);
   pointDirection = new QRadioButton(QStringLiteral("P-D-Form"), group);
   pointDirection->setObjectName(name + "0");
-  twoPoint = new QRadioButton(QStringLiteral("2 P- Form"), group);
+  twoPoint = new QRadioButton(QStringLiteral("2-P-Form"), group);
   twoPoint->setObjectName(name + "1");
   pointDirection->setChecked(true);
   layout->addWidget(pointDirection);

@@ -109,7 +109,7 @@ class OperationWindow : public TopicWindowFrame {
   // "a * X + b * Y + c * Z = d" along `row`.
   static QList<MaskEdit*> AddEquationFields(QHBoxLayout* row, QWidget* box, const QStringList& names,
                                             int fieldWidth = 90);
-  // A line-type group: "P-D-Form" (<name>0, checked) above "2 P- Form" (<name>1).
+  // A line-type group: "P-D-Form" (<name>0, checked) above "2-P-Form" (<name>1).
   static QGroupBox* NewLineTypeGroup(QWidget* parent, const QString& caption, const QString& name,
                                      QRadioButton*& pointDirection, QRadioButton*& twoPoint);
   // The "Display" box, its checks added with AddDisplayCheck and closed by the help picture.

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -90,6 +91,7 @@ TEST_F(AffineWindowsTest, CalculateWithTheDefaultsFindsTheRepeatedOrigin) {
   TForm99* w = OpenAffine();
   ASSERT_TRUE(w);
   EXPECT_EQ(w->Lb_Trans_art->count(), 11);
+  EXPECT_EQ(w->findChild<QGroupBox*>(QStringLiteral("GroupBox3"))->title(), "Transformation matrix - Column vector");
   w->Btn_Berechnen->click();
   EXPECT_EQ(w->Lb_Trans_art->currentRow(), 0);
   ASSERT_EQ(messages_->Texts().size(), 1);

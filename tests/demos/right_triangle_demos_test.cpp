@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "core/decimal_separator.h"
@@ -181,6 +184,35 @@ TEST_F(RightTriangleTest, EuclidRectangleIsTheSquareOnTheLeg) {
   Draw(0);
   EXPECT_TRUE(Has("= c*p = 50.000"));
   EXPECT_TRUE(Has("Hypotenuse segm. FB = p = 5.000"));
+}
+
+// The squares' lines ("c² = a² + b² = 100.000", "a² = c*p = 30.000"): each part begins after the one before
+// ends in the bold value font, the exponents included, so no two parts touch.
+TEST_F(RightTriangleTest, ThePartsOfTheSquareLinesDoNotTouch) {
+  for (const int number : {kDemoPythagorasTheorem, kDemoEuclidTheorem}) {
+    SCOPED_TRACE(number);
+    Open(number);
+    Draw(2);
+    QFont font = DemoCanvas().Font;  // the font the value lines were written in, made bold as they make it
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    // The pieces of the lines at y 80 to 120, an exponent counted to the line 4 pixels below it.
+    std::map<int, std::vector<Written>> lines;
+    for (const Written& w : written_) {
+      const int base = w.text == "2" ? w.y + 4 : w.y;
+      if (base >= 80 && base <= 120) lines[base].push_back(w);
+    }
+    int gaps = 0;
+    for (auto& [base, parts] : lines) {
+      std::sort(parts.begin(), parts.end(), [](const Written& a, const Written& b) { return a.x < b.x; });
+      for (std::size_t i = 1; i < parts.size(); ++i) {
+        ++gaps;
+        EXPECT_GE(parts[i].x, parts[i - 1].x + metrics.horizontalAdvance(parts[i - 1].text) + 1)
+            << base << ": '" << parts[i - 1].text.toStdString() << "' then '" << parts[i].text.toStdString() << "'";
+      }
+    }
+    EXPECT_GE(gaps, 2);
+  }
 }
 
 TEST_F(RightTriangleTest, SidesBoxRemovesOnlyTheMaroonLetters) {

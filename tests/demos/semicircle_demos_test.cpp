@@ -141,7 +141,9 @@ TEST_F(SemicircleTest, TwinCirclesAndTheirCentres) {
   Form259 = new TForm259();
   Draw(kDemoArchimedeanCircles, 2);
   EXPECT_EQ(Form259->Label2->text(), "AB = 16.0");
-  EXPECT_TRUE(written_.contains("Radius C1 and C2  r = 1.875"));
+  EXPECT_TRUE(written_.contains("Radius C1 and C2 r = 1.875"));
+  EXPECT_TRUE(written_.contains("Centre semicircle AF MP1 (-3.000 / 0.000)"));
+  EXPECT_TRUE(written_.contains("Centre semicircle FB MP2 (5.000 / 0.000)"));
   EXPECT_TRUE(written_.contains("Centre point MP3 (0.125 / 6.124)"));
   EXPECT_TRUE(written_.contains("Centre point MP4 (3.875 / 4.743)"));
   EXPECT_TRUE(written_.contains("MP4"));

@@ -96,7 +96,7 @@ TEST_F(DemoPainterTest, StartFigureListsItsAnglesPointsSegmentsAndAreas) {
                                     "Point A (-8.000 / 0.000)", "Point B (8.000 / 0.000)",
                                     "Point C (2.000 / 7.746)", "Point F (2.000 / 0.000)",
                                     "Line segm. AB = 16.000", "Line segm. AC = 12.649", "Line segm. BC = 9.798",
-                                    "Radius r = 8.0", "Line segm. AF = 10.000", "Line segm. FB = 6.000",
+                                    "Radius r = 8.000", "Line segm. AF = 10.000", "Line segm. FB = 6.000",
                                     "Area ABC = 61.968 SU", "Area AFC = 38.730 SU", "Area FCB = 23.238 SU"}));
   std::vector<int> rows;
   for (const Written& w : written_) rows.push_back(w.y);

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -99,6 +100,9 @@ TEST_F(AnglesWindowTest, ItOpensEmptyWithoutAModeAndAFieldChoosesItsFigure) {
     SCOPED_TRACE(opening);
     Open();
     EXPECT_EQ(Form71->windowTitle(), "Angles and triangles in a circle");
+    // The rules beside the triangle write their degrees alike, the sign at the number.
+    for (const char* name : {"Label1", "Label2"})
+      EXPECT_TRUE(Form71->findChild<QLabel*>(QLatin1String(name))->text().endsWith(QStringLiteral("180\u00b0"))) << name;
     for (MaskEdit* f : Form71->TriangleFields() + Form71->CircleFields()) {
       EXPECT_TRUE(f->Text().isEmpty()) << f->objectName().toStdString();
       EXPECT_FALSE(f->IsMasked()) << f->objectName().toStdString();

@@ -119,6 +119,7 @@ TEST_F(CircleLinePointWindowTest, AClickInAFieldPicksItsFormAndEnterWrapsToThePo
   Open();
   EXPECT_FALSE(NumberFieldFilled(Ed(F::Ed_Koord_X)));
   EXPECT_EQ(Form97->windowTitle(), "Circle - Straight line - Point");
+  EXPECT_EQ(Form97->Chb_OP_Gerade->text(), "P-D-Form");  // written like its neighbour "2-P-Form"
   EXPECT_TRUE(Form97->Rb_Vektorform->isChecked());
   for (const L l : {L::Lbl_Punkt, L::Lbl_Tangenten1, L::Lbl_Schnittpunkt, L::Lbl_SP_KK})
     EXPECT_FALSE(Lbl(l)->isVisible());

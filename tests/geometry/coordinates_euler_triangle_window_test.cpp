@@ -71,6 +71,16 @@ class CoordinatesWindowTest : public testing_support::ProgramFolderTest {
   testing_support::MessageRecorder messages_;
 };
 
+TEST_F(CoordinatesWindowTest, TheStatusBarNamesTheWindowAsItsMenuItemDoes) {
+  QStringList status;
+  StatusPanelSink old = SetStatusPanelSink([&](const QString& text) { status << text; });
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Open()));
+  Form88->repaint();
+  SetStatusPanelSink(std::move(old));
+  ASSERT_FALSE(status.isEmpty());
+  EXPECT_EQ(status.last(), " Coordinate systems - Euler's triangle");
+}
+
 TEST_F(CoordinatesWindowTest, ATypedPointIsConvertedIntoTheOtherRows) {
   const struct {
     const char* name;
@@ -214,7 +224,7 @@ TEST_F(CoordinatesWindowTest, ThePrintPreviewListsTheShownValues) {
   Form88->Item(QStringLiteral("Beispiel21"))->trigger();
   lines = Listing();
   ASSERT_EQ(lines.size(), 12u);
-  EXPECT_EQ(lines[0], "Eulers` triangle");
+  EXPECT_EQ(lines[0], "Euler's triangle");
   EXPECT_EQ(lines[3], QString::fromUtf8(" b: 5.038\u00b0"));
   EXPECT_EQ(lines[11], " Spherical excess: 0.0380053");
 }

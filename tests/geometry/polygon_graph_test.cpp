@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cmath>
+#include <vector>
 
 #include "core/style_sections.h"
 #include "geometry/polygon_graph.h"
@@ -122,6 +124,45 @@ TEST_F(PolygonPainterTest, StretchingLinesRunToTheFartherVertex) {
   image_.fill(Qt::white);
   Paint({});
   EXPECT_FALSE(Near(9, 9, kAux));
+}
+
+// A slanting mirror line that leaves the view at an edge: its label's ink keeps two pixels from the line.
+TEST_F(PolygonPainterTest, ASlantingMirrorLinesLabelStaysClearOfTheLine) {
+  Vertices({{-8, -8}, {-6, -8}, {-7, -6}});
+  PolygonAuxLines = 1;
+  const struct {
+    PolygonPoint from, to;
+  } lines[] = {{{0, 1.5}, {2, 2.5}}, {{0, 1.5}, {2, 0.5}}, {{0, -2}, {2, 2}}, {{0, 2}, {2, -2}}};
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line.to.y);
+    Map(1, PolygonMapKind::LineReflection, {.x = line.from.x, .y = line.from.y, .x2 = line.to.x, .y2 = line.to.y});
+    image_.fill(Qt::white);
+    Paint({.mirrorLines = true});
+    const QImage labelled = image_;
+    image_.fill(Qt::white);
+    Paint({});  // the same figure without the line and its label
+    const QImage plain = image_;
+    image_ = labelled;
+    std::vector<QPoint> navy;  // the line's and the label's pixels
+    for (int y = 0; y < image_.height(); ++y)
+      for (int x = 0; x < image_.width(); ++x)
+        if (labelled.pixel(x, y) != plain.pixel(x, y) && testing_support::ColourNear(labelled, QPoint(x, y), clNavy))
+          navy.push_back({x, y});
+    ASSERT_FALSE(navy.empty());
+    // Pixels more than 1.5 pixels off the straight line through the two given points are the label's.
+    const QPointF p = At(line.from.x, line.from.y), q = At(line.to.x, line.to.y);
+    int nearLine = 0, labelInk = 0;
+    for (const QPoint& point : navy) {
+      const double d = std::fabs((q.y() - p.y()) * (point.x() - p.x()) - (q.x() - p.x()) * (point.y() - p.y())) /
+                       std::hypot(q.x() - p.x(), q.y() - p.y());
+      if (d > 1.5) {
+        ++labelInk;  // a navy pixel off the line is the label's
+        nearLine += d < 3.5;
+      }
+    }
+    EXPECT_GT(labelInk, 10) << "the label is drawn";
+    EXPECT_EQ(nearLine, 0) << "label ink within two pixels of the line";
+  }
 }
 
 TEST_F(PolygonPainterTest, AHorizontalMirrorLineReachesBothEdgesWithItsLabel) {

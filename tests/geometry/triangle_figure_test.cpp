@@ -281,7 +281,7 @@ TEST_F(TriangleLegendTest, WithoutBoxesTheValuesFollowTheTriangleRow) {
   EXPECT_EQ(rows[0], (LegendValueText{1, 105, "Side a = 8.000"}));
   EXPECT_EQ(rows[3], (LegendValueText{4, 105, "Angle"}));
   EXPECT_EQ(rows[4], (LegendValueText{4, 146, QString::fromUtf8("\u03b1 =")}));
-  EXPECT_EQ(rows[5], (LegendValueText{4, 166, QString::fromUtf8("36.594\u00b0")}));
+  EXPECT_EQ(rows[5], (LegendValueText{4, 166, QString::fromUtf8(" 36.594\u00b0")}));
   // Each exradius beside the centre of its own circle, named as the figure names that centre.
   EXPECT_EQ(RowTexts(rows).mid(rows.size() - 5),
             (QStringList{"Incentre (8.608/2.846)", "Circumcentre (6.000/3.004)",

@@ -341,7 +341,7 @@ TEST(PolyhedronTables, SquarePyramidAndPentagonalAntiprismAsStored) {
   EXPECT_DOUBLE_EQ(anti.Vertices[7].Z, -0.894);
   EXPECT_EQ(faceSets(anti), (std::set<std::set<int>>{{5, 8, 4, 0, 1}, {9, 7, 3, 2, 6}, {1, 2, 6}, {1, 6, 5}, {5, 6, 9}, {5, 9, 8},
                                                       {8, 9, 7}, {8, 7, 4}, {4, 7, 3}, {4, 3, 0}, {0, 3, 2}, {0, 2, 1}}));
-  EXPECT_EQ(SeriesBName(0), "Deltoid  24 surfaces");
+  EXPECT_EQ(SeriesBName(0), "Deltoid 24 surfaces");
   EXPECT_EQ(SeriesAName(91), "Johnson polyhedron No. 92");
   EXPECT_EQ(FindPolyhedron(PolyhedronSeries::SeriesA, 92), nullptr);
   EXPECT_EQ(FindPolyhedron(PolyhedronSeries::SeriesB, -1), nullptr);

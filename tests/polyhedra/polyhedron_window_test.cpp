@@ -130,7 +130,7 @@ TEST_F(PolyhedronWindowTest, ArrowKeysChooseAsAClickDoes) {
   ClickRow(w->ListBox2, 0);
   QTest::keyClick(w->ListBox2, Qt::Key_Down);
   EXPECT_EQ(w->ListBox2->currentRow(), 1);
-  EXPECT_EQ(Lines(w->ListBox3).size(), 64);  // "Deltoid  60 surfaces": 62 vertices
+  EXPECT_EQ(Lines(w->ListBox3).size(), 64);  // "Deltoid 60 surfaces": 62 vertices
   EXPECT_EQ(w->ListBox1->currentRow(), -1);
 }
 

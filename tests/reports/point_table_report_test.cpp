@@ -102,7 +102,7 @@ TEST_F(PointTableReportTest, TitlesOfTheThreeWindows) {
   RegisterPointTableReports();
   QWidget* special = Window(QStringLiteral("TForm315"));
   List(special, "ListBox1")->addItems({"Johnson polyhedron No. 1", "Johnson polyhedron No. 2"});
-  List(special, "ListBox2")->addItems({"Deltoid  24 surfaces", "Rhombic dodecahedron"});
+  List(special, "ListBox2")->addItems({"Deltoid 24 surfaces", "Rhombic dodecahedron"});
   List(special, "ListBox3")->addItems({"Points\tX\tY\tZ", "", "Point 0 :\t1\t2\t3"});
   List(special, "ListBox1")->setCurrentRow(-1);
   List(special, "ListBox2")->setCurrentRow(1);

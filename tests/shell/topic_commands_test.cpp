@@ -123,7 +123,7 @@ TEST(TopicCommandLayout, SampleEntriesKeepTheirExactCaptions) {
       {"&Stochastics|&Regression ", "Ctrl+N", "M67Click"},
       {"&Stochastics|&Extras|Calculation of Pi (Monte-Carlo method)", "",
        "BerechnungvonPiMonteCarloMethode1Click"},
-      {"&Vector algebra|&Plane - Straight line / Point (3D)|Plane in  &Coordinate-Form", "",
+      {"&Vector algebra|&Plane - Straight line / Point (3D)|Plane in &Coordinate-Form", "",
        "M_Vektor_Ebene_GeradePunkt_XYClick"},
       {"3D-&Mathematics|3D - Rotation paraboloid", "Ctrl+J", "Rotationsparaboloid1Click"},
       {"&Extras|Interest calculation", "Ctrl+F1", "M91Click"},

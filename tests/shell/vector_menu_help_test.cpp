@@ -65,7 +65,7 @@ TEST_F(VectorMenuHelpTest, F1InEachWindowOfTheMenuOpensItsOwnPage) {
       {"&Plane - Straight line / Point (3D)|Plane in &P-D-Form", 6900, "Planes in point-direction form"},
       {"&Plane - Straight line / Point (3D)|Plane in &3-P-Form", 7000, "Planes through three points"},
       {"&Plane - Straight line / Point (3D)|Plane in &N-Form", 7100, "Planes in normal form"},
-      {"&Plane - Straight line / Point (3D)|Plane in  &Coordinate-Form", 7200, "Planes in coordinate form"},
+      {"&Plane - Straight line / Point (3D)|Plane in &Coordinate-Form", 7200, "Planes in coordinate form"},
       {"Plane - Plane (3D)", 7300, "Two planes: intersection line and angle"},
       {"Sphere - St&raight line (3D)", 7310, "Sphere - Straight line"},
       {"Sphere - Plane (3D)", 7320, "Sphere - Plane"},

@@ -3,8 +3,12 @@
 // bracket open.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -81,6 +85,51 @@ TEST_F(WindowWordsTest, ExampleMenusHaveOneFormAndNoItemLeavesABracketOpen) {
   openBrackets.removeDuplicates();
   EXPECT_EQ(oddExamples, QStringList()) << qPrintable(oddExamples.join(u'\n'));
   EXPECT_EQ(openBrackets, QStringList()) << qPrintable(openBrackets.join(u'\n'));
+}
+
+// A caption, label, button, menu item or status text with two blanks in a row between two words, in the
+// windows of the geometry, vector, extras, games, file and help menus (blanks that set a formula or a key
+// apart from its name are left to their windows).
+TEST_F(WindowWordsTest, NoWindowTextHasTwoBlanksInARow) {
+  QStringList doubled;
+  static const QRegularExpression wordGap(QStringLiteral("[A-Za-z]{2}  +[A-Za-z]"));
+  const auto check = [&](const QString& where, const QString& shown) {
+    const QString text = WithoutAccelerator(shown);
+    if (wordGap.match(text).hasMatch()) doubled << where + QStringLiteral(": '") + text + u'\'';
+  };
+  for (const TopicCommand& command : TopicCommands()) check(command.windowClass + QStringLiteral(" status"), command.statusText);
+  static const QSet<QString> menus = {"File", "Geometry", "Vector algebra", "Extras", "Games", "Help"};
+  std::function<void(const QMenu*, const QString&)> walk = [&](const QMenu* menu, const QString& path) {
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      const QString item = path + u'|' + WithoutAccelerator(action->text());
+      check(QStringLiteral("menu"), action->text());
+      if (action->menu()) {
+        walk(action->menu(), item);
+        continue;
+      }
+      // The page set-up dialog runs a loop of its own.
+      if (item.endsWith(QStringLiteral("|Exit")) || item.endsWith(QStringLiteral("|Printer setup"))) continue;
+      bool first = true;
+      testing_support::ScopedModalHook hook([&](QWidget* window) {
+        if (!std::exchange(first, false)) return;
+        check(item, window->windowTitle());
+        for (const QLabel* label : window->findChildren<QLabel*>())
+          if (label->textFormat() != Qt::RichText) check(item, label->text());
+        for (const QGroupBox* box : window->findChildren<QGroupBox*>()) check(item, box->title());
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) check(item, button->text());
+        for (const QAction* a : window->findChildren<QAction*>()) check(item, a->text());
+        for (const QListWidget* list : window->findChildren<QListWidget*>())
+          for (int row = 0; row < list->count(); ++row) check(item, list->item(row)->text());
+      });
+      action->trigger();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  };
+  for (QAction* top : Form106->menuBar()->actions())
+    if (top->menu() && menus.contains(WithoutAccelerator(top->text()))) walk(top->menu(), WithoutAccelerator(top->text()));
+  doubled.removeDuplicates();
+  EXPECT_EQ(doubled, QStringList()) << qPrintable(doubled.join(u'\n'));
 }
 
 }  // namespace

@@ -257,6 +257,8 @@ TEST_F(LineWindowsTest, CommandsWaitForTheirDialogs) {
   EXPECT_FALSE(w->Btn_Abst_G_G->isEnabled()) << "P-D-Form is chosen and its dialog is missing";
   EXPECT_FALSE(w->Item("Beispiel21")->isEnabled());
   EXPECT_TRUE(w->Item("Beispiel31")->isEnabled());
+  EXPECT_EQ(w->Rg_Form0->text(), "P-D-Form");
+  EXPECT_EQ(w->Rg_Form1->text(), "2-P-Form");  // written as the menu writes it (was "2 P- Form")
   w->Rg_Form1->setChecked(true);
   EXPECT_TRUE(w->Btn_Abst_G_G->isEnabled());
 }

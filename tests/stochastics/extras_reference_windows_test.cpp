@@ -390,7 +390,7 @@ TEST_F(ReferenceWindowsTest, TermWindowListsBothDirections) {
   std::vector<ReportDocument> docs = Preview(w->Item("Drucken1"));
   ASSERT_EQ(docs.size(), 1u);
   const ReportPage& page = docs[0].pages[0];
-  EXPECT_EQ(page.Find("QRLabel1")->text, "Mathematical terms  German - English");
+  EXPECT_EQ(page.Find("QRLabel1")->text, "Mathematical terms German - English");
   EXPECT_EQ(page.Find("QRLabel6")->text, "German");
   EXPECT_EQ(page.Find("QRLabel7")->text, "English");
   EXPECT_EQ(page.Find("QRLabel7")->rect.left() - page.Find("QRLabel6")->rect.left(), 384 - 8);
@@ -402,7 +402,7 @@ TEST_F(ReferenceWindowsTest, TermWindowListsBothDirections) {
   EXPECT_EQ(w->Lines(), english);
   docs = Preview(w->Item("Drucken1"));
   ASSERT_EQ(docs.size(), 1u);
-  EXPECT_EQ(docs[0].pages[0].Find("QRLabel1")->text, "Mathematical terms  English - German");
+  EXPECT_EQ(docs[0].pages[0].Find("QRLabel1")->text, "Mathematical terms English - German");
   EXPECT_EQ(docs[0].pages[0].Find("QRLabel6")->text, "English");
   EXPECT_EQ(docs[0].pages[0].Find("QRLabel7")->text, "German");
   Help(w, kTermsHelp);

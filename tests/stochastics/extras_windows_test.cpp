@@ -130,8 +130,8 @@ TEST_F(ExtrasWindowsTest, AnnualInterestExampleAndTypedRows) {
   Type(w->DateField(2), "3004");
   const QStringList two = StatementOf([&] { QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton); });
   EXPECT_EQ(w->DateField(2)->Text(), "30.04");
-  EXPECT_TRUE(two.contains("From 01.03 to 30.04  (Sum of days: 60)"));
-  EXPECT_TRUE(two.contains("Capital:  50.00 PDS"));
+  EXPECT_TRUE(two.contains("From 01.03 to 30.04 (Sum of days: 60)"));
+  EXPECT_TRUE(two.contains("Capital: 50.00 PDS"));
 }
 
 TEST_F(ExtrasWindowsTest, AnnualInterestFieldsAndKeys) {
@@ -654,7 +654,7 @@ TEST_F(ExtrasWindowsTest, InterestWindowsShowEveryCentAndRoundHalfCentsUp) {
   Type(annual->DateField(1), "2912");
   Type(annual->AmountField(1), "45");
   const QStringList statement = StatementOf([&] { QTest::mouseClick(annual->Btn_Berechnen, Qt::LeftButton); });
-  EXPECT_TRUE(statement.contains("Interest:  0.03 PDS")) << statement.join('|').toStdString();
+  EXPECT_TRUE(statement.contains("Interest: 0.03 PDS")) << statement.join('|').toStdString();
   EXPECT_EQ(statement.value(statement.size() - 1), "Interest per year: 0.03 PDS");
   EXPECT_EQ(annual->Lbl_Jahreszins->text(), "0.03");
 }

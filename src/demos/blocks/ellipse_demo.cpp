@@ -124,9 +124,7 @@ void DrawEllipseDemonstration() {
       lines.At(100, "Area A = " + TableNumberText(v.area) + " SU");
       lines.At(120, "Half parameter p = " + TableNumberText(v.p));
       lines.At(140, "Perimeter p = " + TableNumberText(v.perimeter));
-      const auto focus = [](double x, double y) {
-        return (x == 0 ? QStringLiteral("0") : TableNumberText(x)) + " / " + (y == 0 ? QStringLiteral("0") : TableNumberText(y));
-      };
+      const auto focus = [](double x, double y) { return TableNumberText(x) + " / " + TableNumberText(y); };
       lines.At(160, "Focus F1 (" + focus(f1x, f1y) + ")");
       lines.At(180, "Focus F2 (" + focus(f2x, f2y) + ")");
     }

@@ -81,10 +81,10 @@ PerpendicularForm PerpendicularFormTexts(double x, double y) {
   const QString t = TableNumberText(betaDegrees);
   f.vertical = LineTextIn(t, {"0,000", "0.000", "180,000", "180.000", "360,000", "360.000"});
   const bool horizontal = LineTextIn(t, {"90,000", "90.000", "270,000", "270.000"});
-  f.rows << (LineTextIn(t, {"360,000", "360.000"}) ? QStringLiteral("Angle beta = 0 °") : "Angle beta = " + t + "°");
+  f.rows << (LineTextIn(t, {"360,000", "360.000"}) ? "Angle beta = " + TableNumberText(0) + "°" : "Angle beta = " + t + "°");
   f.rows << (f.vertical ? QStringLiteral("Slope m = infinitely") : "Slope m = " + TableNumberText(f.m));
   f.rows << "Perpend. length p = " + TableNumberText(f.p);
-  f.rows << "Point P (" + TwoDecimalNumberText(x) + " / " + TwoDecimalNumberText(y) + ")";
+  f.rows << "Point P (" + TableNumberText(x) + " / " + TableNumberText(y) + ")";
   f.rows << QStringLiteral("Equation of straight line:");
   if (horizontal)
     f.rows << "Y = " + CoordinateNumberText(f.c);
@@ -98,9 +98,9 @@ PerpendicularForm PerpendicularFormTexts(double x, double y) {
   f.rows << QString();
   f.rows << "Distance from origin d = " + TableNumberText(f.vertical ? std::fabs(x) : std::fabs(f.c / std::sqrt(f.m * f.m + 1)));
   if (f.vertical)
-    f.rows << "Zero point Z (" + TableNumberText(x) + " / 0)";
+    f.rows << "Zero point Z (" + TableNumberText(x) + " / " + TableNumberText(0) + ")";
   else if (std::fabs(f.m) > 0.001)
-    f.rows << "Zero point Z (" + TableNumberText(-f.c / f.m) + " / 0)";
+    f.rows << "Zero point Z (" + TableNumberText(-f.c / f.m) + " / " + TableNumberText(0) + ")";
   return f;
 }
 

@@ -49,7 +49,7 @@ BlockResult DrawPerpendicularForm() {
       DrawSector(canvas, 0, 0, 2, 1, 0, std::cos(form.beta), std::sin(form.beta), clRed);
   }
   if (PanelChecked(panel, "Chb_Punkte")) {
-    LabelAt(canvas, DemoSx(x), DemoSy(y), 15, -5, TwoDecimalNumberText(x) + " / " + TwoDecimalNumberText(y));
+    LabelAt(canvas, DemoSx(x), DemoSy(y), 15, -5, TableNumberText(x) + " / " + TableNumberText(y));
     canvas.FontColor = clMaroon;
     LabelAt(canvas, DemoSx(x / 2), DemoSy(y / 2), 15, -5, QStringLiteral("p"));
     canvas.FontColor = clBlack;
@@ -173,7 +173,7 @@ BlockResult DrawTwoPointLine(int number) {
                           " = " + TableNumberText(c));
         lines.At(140, "Equation: " + equation);
         lines.At(180, "Distance from origin d = " + TableNumberText(FormOriginDistance(m, c)));
-        if (std::fabs(m) > 0.001) lines.At(200, "Zero point Z (" + TableNumberText(-c / m) + " / 0)");
+        if (std::fabs(m) > 0.001) lines.At(200, "Zero point Z (" + TableNumberText(-c / m) + " / " + TableNumberText(0) + ")");
       }
     }
   }
@@ -227,7 +227,7 @@ BlockResult DrawPointSlopeForm() {
       lines.At(80, QStringLiteral("Equation:"));
       lines.At(100, "Y = m*x+b = " + equation);
       lines.At(140, "Distance from origin d = " + TableNumberText(FormOriginDistance(m, c)));
-      if (std::fabs(m) > 0.001) lines.At(160, "Zero point Z (" + TableNumberText(-c / m) + " / 0)");
+      if (std::fabs(m) > 0.001) lines.At(160, "Zero point Z (" + TableNumberText(-c / m) + " / " + TableNumberText(0) + ")");
     }
   }
   const int sx = DemoSx(ax), sy = DemoSy(ay);

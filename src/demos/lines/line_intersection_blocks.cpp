@@ -311,7 +311,7 @@ BlockResult DrawLineAndPoint() {
                                 ? std::fabs(CrossPx(1))
                                 : std::fabs(line.c / std::sqrt(line.m * line.m + 1));
       lines.At(140, "Distance of straight line from origin d = " + TableNumberText(origin));
-      if (line.m != 0) lines.At(160, "Zero point Z (" + TableNumberText(-line.c / line.m) + " / 0)");
+      if (line.m != 0) lines.At(160, "Zero point Z (" + TableNumberText(-line.c / line.m) + " / " + TableNumberText(0) + ")");
     }
   }
   DrawClippedLine(canvas, clBlack, 0, 1, line.m, line.c, CrossPx(1), CrossPy(1));

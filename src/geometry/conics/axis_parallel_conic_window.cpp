@@ -58,7 +58,7 @@ void ResetAxisParallel() {
 TopicWindowRow AxisParallelRow() {
   TopicWindowRow row =
       NamedTopicWindowRow(kAxisParallelConicWindow, QStringLiteral("Conic sections in axis-parallel position "),
-                          QStringLiteral(" Conic sections with midpoint formula"));
+                          QStringLiteral(" Conic sections in axis-parallel position"));
   // A demonstration that uses the window as its calculator writes its own status text.
   row.statusMoments = DemonstrationRunning() ? 0 : kStatusAtCreation;
   row.styleSection = !DemonstrationRunning()                           ? kConicEntry

@@ -202,7 +202,7 @@ void ConicWindowBase::BuildControls() {
       {"Lbl_Punkt1", "Point 1:", "Label49", 4, 2},         {"Lbl_Punkt2", "Point 2:", "Label50", 5, 2},
       {"Label40", "Tangent length t:", "Label28", 0, 4},   {"Label41", "Normal length n:", "Label29", 1, 4},
       {"Label42", "Subnormal sn:", "Label30", 2, 4},       {"Label43", "Subtangent st:", "Label31", 3, 4},
-      {"Label44", "", "Label32", 4, 4},                    {"Label45", "Centre of curv Cc.:", "Label33", 5, 4},
+      {"Label44", "", "Label32", 4, 4},                    {"Label45", "Centre of curv. Cc:", "Label33", 5, 4},
       {"Label46", "Area A:", "Label34", 6, 4},             {"Label47", "Perimeter p:", "Label35", 7, 4},
   };
   for (const auto& a : analysis) {

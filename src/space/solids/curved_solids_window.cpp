@@ -90,7 +90,7 @@ const SolidRows kSolidRows[kCurvedSolidCount] = {
 };
 
 const char* const kPrismCaptions[7] = {"Side a:",   "Altitude h:",  "Inradius r:",     "Circumradius R:",
-                                       "Volume V:", "Base area G:", "Surface area  O:"};
+                                       "Volume V:", "Base area G:", "Surface area O:"};
 
 // The input captions of the solids of "Volumes" (the sphere uses rows 1 to 4).
 const char* const kVolumeCaptions[5][7] = {

@@ -133,7 +133,7 @@ void RegisterTermsReport() {
         const bool germanFirst = Form336 && Form336->RadioButton1->isChecked();
         const QString first = germanFirst ? QStringLiteral("German") : QStringLiteral("English");
         const QString second = germanFirst ? QStringLiteral("English") : QStringLiteral("German");
-        header.title = QStringLiteral("Mathematical terms  ") + first + QStringLiteral(" - ") + second;
+        header.title = QStringLiteral("Mathematical terms ") + first + QStringLiteral(" - ") + second;
         header.captions = {{QStringLiteral("QRLabel6"), first}, {QStringLiteral("QRLabel7"), second}};
         header.shown = QStringList({QStringLiteral("QRLabel6"), QStringLiteral("QRLabel7")}) +
                        NumberTableColumnLabels(2);

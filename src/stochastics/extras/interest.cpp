@@ -82,9 +82,9 @@ QStringList AnnualInterestStatement(const AnnualInterestResult& result, const QS
   QStringList lines;
   lines << QStringLiteral("Interest rate: ") + rateText + QStringLiteral("%") << QString() << QString();
   for (const InterestPeriod& p : result.periods) {
-    lines << QStringLiteral("From %1 to %2  (Sum of days: %3)").arg(DayMonth(p.from), DayMonth(p.to)).arg(p.days)
-          << QStringLiteral("Capital:  ") + p.capitalText + QStringLiteral(" PDS")
-          << QStringLiteral("Interest:  ") + MoneyText(p.interest) + QStringLiteral(" PDS") << QString();
+    lines << QStringLiteral("From %1 to %2 (Sum of days: %3)").arg(DayMonth(p.from), DayMonth(p.to)).arg(p.days)
+          << QStringLiteral("Capital: ") + p.capitalText + QStringLiteral(" PDS")
+          << QStringLiteral("Interest: ") + MoneyText(p.interest) + QStringLiteral(" PDS") << QString();
   }
   lines << QString() << QStringLiteral("Interest per year: ") + MoneyText(result.total) + QStringLiteral(" PDS");
   return lines;

@@ -1028,6 +1028,7 @@ void TForm125::LoadExample(const FormulaLibraryData& example, const QString& fil
   Ed_Formel->setText(formula);
   Btn_BerechnenClick(sender);
   Ed_Links->setVisible(false);
+  Lbl_Links->setVisible(true);
 }
 
 void TForm125::BeispieldateiPhysik1Click() {

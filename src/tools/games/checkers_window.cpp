@@ -90,7 +90,7 @@ QImage CheckerPicture(CheckerPiece kind) {
 }
 
 TForm346::TForm346(QWidget* parent)
-    : GameWindow(kCheckersWindow, QStringLiteral("Checker board"), QStringLiteral(" Kings"), parent) {
+    : GameWindow(kCheckersWindow, QStringLiteral("Checker board"), QStringLiteral(" Checker board"), parent) {
   SetFormHelpContext(this, kCheckersHelp);
   auto* root = new QVBoxLayout(this);
   auto* boardGroup = new QGroupBox(QStringLiteral("Checker board"), this);

@@ -82,7 +82,7 @@ class PathGrid : public QWidget {
 MinMaxDraw SetMinMaxDraw(MinMaxDraw draw) { return std::exchange(DrawHook(), std::move(draw)); }
 
 TForm344::TForm344(QWidget* parent)
-    : GameWindow(kMinMaxPathsWindow, QStringLiteral("Min-Max-Paths"), QStringLiteral(" Min - Max - Paths"), parent) {
+    : GameWindow(kMinMaxPathsWindow, QStringLiteral("Min-Max-Paths"), QStringLiteral(" Min-Max-Paths"), parent) {
   auto* root = new QVBoxLayout(this);
   root->setMenuBar(MakeGameMenuBar(this, kMinMaxHelp, [this] { close(); }));
   auto* body = new QHBoxLayout;

@@ -167,7 +167,7 @@ constexpr QuantityUnit kTime[] = {
     {"Days (sidereal)", Per(86164.0905L), 9},
     {"Fortnights", Per(14 * kDay)},
     {"Hours", Per(3600)},
-    {"Jordan`s elementary time", 1.06387505851313E23L, 5},
+    {"Jordan's elementary time", 1.06387505851313E23L, 5},
     {"Microseconds", 1000000.0L},
     {"Milliseconds", 1000.0L},
     {"Minutes", Per(60)},

@@ -81,8 +81,8 @@ TEST_F(EllipseDemoTest, StartEllipseListsItsValues) {
   Draw();
   EXPECT_EQ(Texts(), QStringList({"Half axis a = 8.000", "Half axis b = 6.000", "Lin. eccentricity e = 5.292",
                                   "Num. eccentricity eta = 0.661", "Area A = 150.796 SU",
-                                  "Half parameter p = 4.500", "Perimeter p = 44.207", "Focus F1 (-5.292 / 0)",
-                                  "Focus F2 (5.292 / 0)"}));
+                                  "Half parameter p = 4.500", "Perimeter p = 44.207", "Focus F1 (-5.292 / 0.000)",
+                                  "Focus F2 (5.292 / 0.000)"}));
   EXPECT_EQ(Labels(), QStringList({"F1", "F2", "a", "b"}));
   EXPECT_TRUE(Ink(QPoint(DemoSx(-5.292), DemoSy(0)), clRed, 3)) << "focus marker";
   // The focus line from F1 to D passes its middle.
@@ -100,14 +100,14 @@ TEST_F(EllipseDemoTest, FlatAndRoundEllipses) {
   EXPECT_EQ(Line("Lin."), "Lin. eccentricity e = 0.000");
   EXPECT_EQ(Line("Num."), "Num. eccentricity eta = 0.000");
   EXPECT_EQ(Line("Perimeter"), "Perimeter p = 31.416");
-  EXPECT_EQ(Line("Focus F1"), "Focus F1 (0 / 0)");
+  EXPECT_EQ(Line("Focus F1"), "Focus F1 (0.000 / 0.000)");
 }
 
 TEST_F(EllipseDemoTest, TallEllipseHasItsFociOnTheYAxis) {
   Vertices(4, 6);
   Draw();
-  EXPECT_EQ(Line("Focus F1"), "Focus F1 (0 / -4.472)");
-  EXPECT_EQ(Line("Focus F2"), "Focus F2 (0 / 4.472)");
+  EXPECT_EQ(Line("Focus F1"), "Focus F1 (0.000 / -4.472)");
+  EXPECT_EQ(Line("Focus F2"), "Focus F2 (0.000 / 4.472)");
   EXPECT_EQ(Line("Num."), "Num. eccentricity eta = 0.745");
   EXPECT_EQ(Line("Half parameter"), "Half parameter p = 2.667");
   EXPECT_EQ(Line("Perimeter"), "Perimeter p = 31.731");

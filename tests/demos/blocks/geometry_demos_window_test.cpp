@@ -163,7 +163,7 @@ TEST_F(GeometryDemosWindowTest, EllipseVerticesMoveInPairsAndTheFociFollow) {
   SetHelpFolder(DataPath(QStringLiteral("Help/")));
   RunConstruction("Ellipse1Click", "", [this](TForm2& f) {
     ASSERT_TRUE(Form280);
-    EXPECT_EQ(Line("Focus F1"), "Focus F1 (-5,292 / 0)");
+    EXPECT_EQ(Line("Focus F1"), "Focus F1 (-5,292 / 0,000)");
     const double a = DemoPointX[3];
     DragPoint(f, 3, QPoint(30, 0));
     const double moved = DemoPointX[3] - a;
@@ -172,7 +172,7 @@ TEST_F(GeometryDemosWindowTest, EllipseVerticesMoveInPairsAndTheFociFollow) {
     EXPECT_EQ(DemoPointY[3], 0);
     const double e = std::sqrt(DemoPointX[3] * DemoPointX[3] - 36);
     EXPECT_EQ(Line("Lin. eccentricity"), "Lin. eccentricity e = " + TableNumberText(e));
-    EXPECT_EQ(Line("Focus F2"), "Focus F2 (" + TableNumberText(e) + " / 0)");
+    EXPECT_EQ(Line("Focus F2"), "Focus F2 (" + TableNumberText(e) + " / " + TableNumberText(0) + ")");
     EXPECT_TRUE(Ink(e, 0, clRed, 3));
 
     // B back in to about 3, then D higher than B lies to the right: the foci go to the y axis.
@@ -182,7 +182,7 @@ TEST_F(GeometryDemosWindowTest, EllipseVerticesMoveInPairsAndTheFociFollow) {
     ASSERT_GT(DemoPointY[2], DemoPointX[3]);
     EXPECT_NEAR(DemoPointY[4], -DemoPointY[2], 1e-9);
     const double ey = std::sqrt(DemoPointY[2] * DemoPointY[2] - DemoPointX[3] * DemoPointX[3]);
-    EXPECT_EQ(Line("Focus F2"), "Focus F2 (0 / " + TableNumberText(ey) + ")");
+    EXPECT_EQ(Line("Focus F2"), "Focus F2 (" + TableNumberText(0) + " / " + TableNumberText(ey) + ")");
     EXPECT_TRUE(Ink(0, ey, clRed, 3));
 
     PressF1(Form280);

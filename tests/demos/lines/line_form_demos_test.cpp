@@ -54,8 +54,8 @@ TEST_F(LineFormTest, PerpendicularFormDrawsTheLineAndTheAngleSector) {
   EXPECT_EQ(At(20), "Angle beta = 53.130°");
   EXPECT_EQ(At(120), "Y = -0.750*X+6.250");
   EXPECT_EQ(At(200), "Distance from origin d = 5.000");
-  EXPECT_EQ(At(220), "Zero point Z (8.333 / 0)");
-  EXPECT_TRUE(Labels().contains("3.00 / 4.00"));
+  EXPECT_EQ(At(220), "Zero point Z (8.333 / 0.000)");
+  EXPECT_TRUE(Labels().contains("3.000 / 4.000"));
   EXPECT_TRUE(Labels().contains("p"));
   // The sector of radius 2 about O is red inside the angle, the line passes through its zero (8.333; 0).
   EXPECT_TRUE(Ink(QPoint(DemoSx(1.2), DemoSy(0.6)), clRed, 1));
@@ -116,7 +116,7 @@ TEST_F(LineFormTest, PointSlopeFormFollowsTheBar) {
   EXPECT_EQ(At(60), "Intercept b = -m*x+y = -1.000*2.000+1.000 = -1.000");
   EXPECT_EQ(At(100), "Y = m*x+b = 1.000*X-1.000");
   EXPECT_EQ(At(140), "Distance from origin d = " + TableNumberText(1 / std::sqrt(2)));
-  EXPECT_EQ(At(160), "Zero point Z (1.000 / 0)");
+  EXPECT_EQ(At(160), "Zero point Z (1.000 / 0.000)");
   EXPECT_TRUE(Labels().contains("m = 1.000"));
   // The slope triangle: one unit right of A, then m up.
   EXPECT_TRUE(Ink(QPoint(DemoSx(3), DemoSy(1.5)), clBlack, 1));
@@ -135,7 +135,7 @@ TEST_F(LineFormTest, TwoPointFormAndItsDegenerateCases) {
   EXPECT_EQ(At(110), "Intercept b = -m*x+y = -0.500*(-1.000)+1.000 = 1.500");
   EXPECT_EQ(At(140), "Equation: Y = 0.500*X+1.500");
   EXPECT_EQ(At(180), "Distance from origin d = " + TableNumberText(1.5 / std::hypot(1, 0.5)));
-  EXPECT_EQ(At(200), "Zero point Z (-3.000 / 0)");
+  EXPECT_EQ(At(200), "Zero point Z (-3.000 / 0.000)");
   EXPECT_TRUE(Ink(QPoint(DemoSx(3), DemoSy(1.5)), clGreen, 1));
   Points({{2, 1}, {2, 4}});
   Draw();

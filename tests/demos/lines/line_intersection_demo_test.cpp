@@ -166,7 +166,7 @@ TEST_F(LinePointTest, TwoPointLineAndFreePoint) {
   EXPECT_EQ(At(80), "Standard equation:");
   EXPECT_EQ(At(100), "0.500*X-1.000*Y+2.000 = 0");
   EXPECT_EQ(At(140), "Distance of straight line from origin d = 1.789");
-  EXPECT_EQ(At(160), "Zero point Z (-4.000 / 0)");
+  EXPECT_EQ(At(160), "Zero point Z (-4.000 / 0.000)");
   // The dashed perpendicular reaches the foot (2; 3) and Q is marked red.
   EXPECT_TRUE(Ink(QPoint(DemoSx(3), DemoSy(1)), clBlack, 2));
   EXPECT_TRUE(Ink(QPoint(DemoSx(4), DemoSy(-1)), clRed, 2));

@@ -89,9 +89,9 @@ TEST_F(LineMeasuresTest, PerpendicularFormOfAnObliqueLine) {
   const PerpendicularForm f = PerpendicularFormTexts(3, 4);
   ASSERT_TRUE(f.defined);
   EXPECT_EQ(f.rows, QStringList({"Angle beta = 53.130°", "Slope m = -0.750", "Perpend. length p = 5.000",
-                                 "Point P (3.00 / 4.00)", "Equation of straight line:", "Y = -0.750*X+6.250",
+                                 "Point P (3.000 / 4.000)", "Equation of straight line:", "Y = -0.750*X+6.250",
                                  "Perpendicular form:", "X*COS(53.130°)+Y*SIN(53.130°)-5.000 = 0", "",
-                                 "Distance from origin d = 5.000", "Zero point Z (8.333 / 0)"}));
+                                 "Distance from origin d = 5.000", "Zero point Z (8.333 / 0.000)"}));
 }
 
 TEST_F(LineMeasuresTest, PerpendicularFormOnAndNearTheXAxis) {
@@ -101,7 +101,7 @@ TEST_F(LineMeasuresTest, PerpendicularFormOnAndNearTheXAxis) {
     const char* equation;
   };
   const Case cases[] = {{-2, 0, "Angle beta = 180.000°", "X = -2.000"},
-                        {5, -0.00001, "Angle beta = 0 °", "X = 5.000"},
+                        {5, -0.00001, "Angle beta = 0.000°", "X = 5.000"},
                         {4, 0, "Angle beta = 0.000°", "X = 4.000"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.equation);
@@ -126,9 +126,9 @@ TEST_F(LineMeasuresTest, PerpendicularFormJustOffTheXAxis) {
     double x, y;
     const char* slope;
     const char* zero;
-  } cases[] = {{100, 0.001, "Slope m = -100000.000", "Zero point Z (100.000 / 0)"},
-               {-100, -0.001, "Slope m = -100000.000", "Zero point Z (-100.000 / 0)"},
-               {5, 0.001, "Slope m = -5000.000", "Zero point Z (5.000 / 0)"}};
+  } cases[] = {{100, 0.001, "Slope m = -100000.000", "Zero point Z (100.000 / 0.000)"},
+               {-100, -0.001, "Slope m = -100000.000", "Zero point Z (-100.000 / 0.000)"},
+               {5, 0.001, "Slope m = -5000.000", "Zero point Z (5.000 / 0.000)"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
     const PerpendicularForm f = PerpendicularFormTexts(c.x, c.y);

@@ -114,7 +114,7 @@ TEST_F(AxisParallelWindowTest, CaptionStatusHelpAndEscape) {
   SetHelpFolder(Home("Help/"));
   Open();
   EXPECT_EQ(Form185->windowTitle(), "Conic sections in axis-parallel position ");
-  EXPECT_EQ(status_, QStringList({" Conic sections with midpoint formula"}));
+  EXPECT_EQ(status_, QStringList({" Conic sections in axis-parallel position"}));
   EXPECT_EQ(ActiveSection, kConicEntry);
   EXPECT_EQ(Form185->PageControl1->tabText(Form185->PageControl1->indexOf(Form185->TabSheets[4])),
             "Ellipse (parameter form)");

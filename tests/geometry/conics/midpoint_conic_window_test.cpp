@@ -183,6 +183,9 @@ TEST_F(ConicLinesWindowTest, TheAnalysisModeShowsThePositionInsteadOfTheLine) {
   EXPECT_FALSE(Visible(Form104->GroupBox1));
   EXPECT_FALSE(Visible(Form104->GroupBox5));
   EXPECT_EQ(Form104->GroupBox6->title(), "Analyse pos. ");
+  QStringList names;
+  for (const QLabel* label : Form104->findChildren<QLabel*>()) names << label->text();
+  EXPECT_TRUE(names.contains(QStringLiteral("Centre of curv. Cc:")));
   EXPECT_TRUE(Visible(Form104->Label2));
   EXPECT_TRUE(Visible(Form104->Ed_P1X));
   for (QWidget* w : {static_cast<QWidget*>(Form104->Ed_P1Y), static_cast<QWidget*>(Form104->Ed_P2X),

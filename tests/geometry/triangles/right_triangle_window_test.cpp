@@ -438,7 +438,7 @@ TEST_F(RightTriangleWindowTest, TheLegendListsTheValuesOnlyWithShowValues) {
   EXPECT_EQ(rows[4].text, "Hyp. segment p = 3");
   EXPECT_EQ(rows[6], (LegendValueText{7, 105, "Angle"}));
   EXPECT_EQ(rows[7], (LegendValueText{7, 146, QString::fromUtf8("\u03b1 =")}));
-  EXPECT_EQ(rows[8], (LegendValueText{7, 166, QString::fromUtf8("30\u00b0")}));
+  EXPECT_EQ(rows[8], (LegendValueText{7, 166, QString::fromUtf8(" 30\u00b0")}));
   EXPECT_EQ(rows[12].text, "Area A = 31.177");
   EXPECT_EQ(rows[16].text, "Median ma = " + Form68->Lbl_SH_A->text());
   // Without "Excircles" rows 15 to 17 stay free; the others keep their rows.

@@ -70,8 +70,8 @@ TEST_F(SolidsWindowTest, OpensOnTheSphereWithThePrismCaptionsOnTheSecondPage) {
   EXPECT_FALSE(w->Images[0]->isHidden());
   EXPECT_TRUE(w->Images[1]->isHidden());
   EXPECT_TRUE(w->Chb_Fuellen->isChecked());
-  EXPECT_EQ(w->Lbl_Eingabe[6]->text(), "Surface area  O:");
-  EXPECT_EQ(w->Lbl_Extra[6]->text(), "Surface area  O:");
+  EXPECT_EQ(w->Lbl_Eingabe[6]->text(), "Surface area O:");
+  EXPECT_EQ(w->Lbl_Extra[6]->text(), "Surface area O:");
   EXPECT_EQ(w->Sp_Ecken->value(), 5);
   EXPECT_EQ(w->Sp_Ecken->minimum(), 3);
   EXPECT_EQ(w->Sp_Ecken->maximum(), 100);
@@ -400,7 +400,7 @@ TEST_F(SolidsWindowTest, PrintPreviewOfTheVolumesPageListsThePrismRows) {
   EXPECT_EQ(sheet[0], "Calculations with volumes");
   EXPECT_EQ(sheet[1], " Prism: ");
   EXPECT_EQ(sheet[3], " Count of edges:  5");
-  EXPECT_EQ(sheet[10], " Surface area  O: ");
+  EXPECT_EQ(sheet[10], " Surface area O: ");
 }
 
 TEST_F(SolidsWindowTest, GraphHandsOverTheCubeOfTheChosenSolid) {

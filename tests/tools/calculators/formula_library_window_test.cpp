@@ -128,6 +128,10 @@ TEST_F(FormulaLibraryWindowTest, PhysicsExampleComputesItsFormulas) {
 
   w->BeispieldateiMathematik1Click();
   EXPECT_EQ(Result(), "C^2 = 34");
+  // The example's formula shows its name before "=", as a selected formula does.
+  EXPECT_FALSE(w->Lbl_Links->isHidden());
+  EXPECT_TRUE(w->Ed_Links->isHidden());
+  EXPECT_EQ(w->Lbl_Links->text(), "C^2");
   EXPECT_TRUE(w->windowTitle().endsWith("[ Mathe.fmv ]"));
 }
 

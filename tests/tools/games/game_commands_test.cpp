@@ -32,9 +32,9 @@ TEST_F(GameCommandsTest, EveryGamesItemOpensItsWindowWithItsStatusText) {
       {"Tangram1Click", "Tangram", " Tangram"},
       {"Spiel151Click", "Puzzle 15", " Puzzle 15"},
       {"TrmevonHanoi1Click", "Towers of Hanoi", " Towers of Hanoi"},
-      {"Dame1Click", "Checker board", " Kings"},
+      {"Dame1Click", "Checker board", " Checker board"},
       {"ChinesischesSolitaire1Click", "Chinese Solitaire", " Chinese Solitaire"},
-      {"MinMaxUntersuchung1Click", "Min-Max-Paths", " Min - Max - Paths"},
+      {"MinMaxUntersuchung1Click", "Min-Max-Paths", " Min-Max-Paths"},
   };
   for (const Case& c : cases) EXPECT_FALSE(CommandAvailable(c.handler)) << c.handler;
   RegisterToolsCommands([](const QString& windowClass, std::function<QWidget*()> factory) {

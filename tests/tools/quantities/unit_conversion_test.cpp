@@ -230,7 +230,7 @@ TEST(UnitConversionTest, EveryUnitHasTheSizeOfItsDefinition) {
       {3, "Days (sidereal)", "86164.0905"},
       {3, "Fortnights", "1209600.0"},
       {3, "Hours", "3600.0"},
-      {3, "Jordan`s elementary time", "9.3995999999999842575e-24"},
+      {3, "Jordan's elementary time", "9.3995999999999842575e-24"},
       {3, "Microseconds", "1.0e-6"},
       {3, "Milliseconds", "0.001"},
       {3, "Minutes", "60.0"},
