@@ -6,6 +6,7 @@
 
 #include "core/number_text.h"
 #include "core/style_sections.h"
+#include "core/sum_terms.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
@@ -306,12 +307,8 @@ class DemoFigure {
 
 using conic_text::Trimmed;
 
-// A coefficient as the next term of a sum, with a blank either side of its sign: " - 5.18", " + 2".
-QString Term(const QString& text) {
-  const QString number = Trimmed(text);
-  if (number.startsWith(u'-')) return QStringLiteral(" - ") + number.mid(1);
-  return QStringLiteral(" + ") + (number.startsWith(u'+') ? number.mid(1) : number);
-}
+// A coefficient as the next term of a sum: " - 5.18", " + 2".
+QString Term(const QString& text) { return SumTermText(Trimmed(text)); }
 
 }  // namespace
 

@@ -3,25 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/sum_terms.h"
 #include "reports/result_sheet.h"
 #include "reports/table_reports.h"
 
 namespace kv {
 
-namespace {
-
-// A coefficient as the next term of a sum, with a blank either side of its sign: " - 5.180", " + 2.000".
-QString Coefficient(const QString& text) {
-  const QString trimmed = text.trimmed();
-  if (trimmed.startsWith(QLatin1Char('-'))) return QStringLiteral(" - ") + trimmed.mid(1).trimmed();
-  return QStringLiteral(" + ") + (trimmed.startsWith(QLatin1Char('+')) ? trimmed.mid(1).trimmed() : trimmed);
-}
-
-}  // namespace
-
 QString CartesicSheetLine(const QString& d, const QString& e, const QString& f) {
-  return QStringLiteral("Cartesian form :   X^2 + Y^2") + Coefficient(d) + QStringLiteral("*X") + Coefficient(e) +
-         QStringLiteral("*Y") + Coefficient(f) + QStringLiteral(" = 0");
+  return QStringLiteral("Cartesian form :   X^2 + Y^2") + SumTermText(d) + QStringLiteral("*X") + SumTermText(e) +
+         QStringLiteral("*Y") + SumTermText(f) + QStringLiteral(" = 0");
 }
 
 PrintModeRow CircleLinePointSheetMode(CircleSheetSource source) {

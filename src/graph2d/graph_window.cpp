@@ -1224,8 +1224,10 @@ int TForm2::FittingEqualDrawWidth(int drawWidth) const {
   // The frame's lowest row lies n × DrawWidth / 20 + 1 below the box's top; its scale values and the
   // horizontal bar must fit above the coordinate panel.
   const int rows = std::max(EqualScalingRows(CurrentScreenSize(), FixedDrawingSize), 1);
-  const int lowestRow =
-      ScrollBarBaseTop() - kBarGap - ScaleValueHeight() - kScaleValueGap - 5 - Pb_PaintBox1->y();
+  // The vector topics' pictures draw their own scale CompositeOffsetY rows lower on the paint box.
+  const bool ownScale = TangentCotangentMode || LineSlopeMode || StraightLinesVectorsMode || LinearCombinationMode;
+  const int lowestRow = ScrollBarBaseTop() - kBarGap - ScaleValueHeight() - kScaleValueGap - 5 - Pb_PaintBox1->y() -
+                        (ownScale ? CompositeOffsetY : 0);
   const int widest = int(std::floor((lowestRow - 1.5) * 20 / rows));
   return std::clamp(widest, 1, std::max(drawWidth, 1));
 }

@@ -70,6 +70,9 @@ QFont ProgramFont(const QString& family, int pixelHeight, bool bold) {
   font.setPixelSize(pixelHeight > 0 ? pixelHeight : 1);
   font.setBold(bold);
   font.setStyleStrategy(QFont::NoAntialias);
+  // Whole-pixel advances, as bitmap text has: fractional ones place each glyph at another sub-pixel phase, and
+  // the unsmoothed glyphs then stand unevenly apart ("-20.000" read "-2 0.000").
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 

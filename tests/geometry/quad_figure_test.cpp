@@ -24,6 +24,7 @@
 namespace kv {
 namespace {
 
+using testing_support::ShowsGlyphs;
 using testing_support::ShowsText;
 
 constexpr TColor kQuadWhite = 0xFFFFFF;
@@ -85,9 +86,9 @@ class QuadFigureTest : public ::testing::Test {
     return {int(std::lround(x / ScaleX + OriginX)), int(std::lround(OriginY - y / ScaleY))};
   }
   static QPoint Pixel(const QPointF& p) { return Pixel(p.x(), p.y()); }
-  // The text with the top left of its cell within a pixel of `at`.
+  // The text with the top left of its cell within a pixel of `at`, its glyphs clear of the lines beside it.
   bool Shows(QPoint at, const QString& text, TColor colour) const {
-    return ShowsText(image_, QRect(at - QPoint(1, 1), QSize(3, 3)), text, bold_, colour, kQuadWhite);
+    return ShowsGlyphs(image_, QRect(at - QPoint(1, 1), QSize(3, 3)), text, bold_, colour, kQuadWhite);
   }
   static QuadValues Parallelogram() {
     ParallelogramInput in;

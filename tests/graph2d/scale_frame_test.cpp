@@ -182,6 +182,44 @@ TEST_F(ScaleFrameTest, OutsideValuesStandBelowAndLeftOfTheDrawing) {
   EXPECT_EQ(CountInColumn(image_, 85, kRedRgb), 2);  // crosses the top and bottom edges only
 }
 
+// The widest run of blank columns between the glyphs of each text in the band, the texts told apart by
+// wider runs than `apart`.
+QList<int> WidestGapsInTexts(const QImage& image, const QRect& band, QRgb ink, int apart = 6) {
+  QList<int> widest;
+  int blank = -1, gap = 0;  // blank: the run of blank columns since the last ink; -1 before the first text
+  for (int x = band.left(); x <= band.right(); ++x) {
+    bool inked = false;
+    for (int y = band.top(); y <= band.bottom() && !inked; ++y) inked = image.pixel(x, y) == ink;
+    if (!inked) {
+      if (blank >= 0) ++blank;
+      continue;
+    }
+    if (blank < 0 || blank > apart) {
+      if (blank >= 0) widest.append(gap);
+      gap = 0;
+    } else {
+      gap = std::max(gap, blank);
+    }
+    blank = 0;
+  }
+  if (blank >= 0) widest.append(gap);
+  return widest;
+}
+
+TEST_F(ScaleFrameTest, ScaleValuesReadWithoutAGapInsideThem) {
+  // The unsmoothed glyphs stood on fractional advances: "-20,000" at the frame's left edge read "-2 0,000".
+  ShowScaleValues = 1;
+  const std::pair<double, double> ranges[] = {{-20, 16}, {-20, 20}, {-12, 12}, {-16, 4}, {-18, 2}, {-100, 100}};
+  for (const auto& [xl, xr] : ranges) {
+    View(xl, xr, -14, 12, 800, 200);
+    Draw();
+    const QList<int> gaps = WidestGapsInTexts(image_, QRect(0, 206, image_.width(), 16), kBlackRgb);
+    ASSERT_EQ(gaps.size(), 11) << xl;
+    for (qsizetype i = 0; i < gaps.size(); ++i)
+      EXPECT_LE(gaps[i], 2) << "x from " << xl << " to " << xr << ", value " << i;
+  }
+}
+
 TEST_F(ScaleFrameTest, InsideValuesNextToTheAxesWithoutZero) {
   ShowScaleValues = 1;
   AxisTextInside = 1;

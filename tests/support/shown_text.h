@@ -57,4 +57,48 @@ inline bool ShowsText(const QImage& image, const QRect& area, const QString& tex
   return false;
 }
 
+// As ShowsText, but only the box of the text's glyphs is compared: for a letter beside a line that may run
+// through the blank corner of its cell.
+inline bool ShowsGlyphs(const QImage& image, const QRect& area, const QString& text, const QFont& font,
+                        TColor colour, TColor background) {
+  QImage cell;
+  {
+    QImage probe(1, 1, QImage::Format_RGB32);
+    Canvas measure(&probe);
+    measure.Font = font;
+    cell = QImage(measure.TextWidth(text), measure.TextHeight(), QImage::Format_RGB32);
+  }
+  if (cell.isNull()) return false;
+  cell.fill(ToQColor(background));
+  {
+    Canvas canvas(&cell);
+    canvas.Font = font;
+    canvas.FontColor = colour;
+    canvas.TextOut(0, 0, text);
+  }
+  const QRgb blank = ToQColor(background).rgb() & 0xFFFFFF;
+  QRect glyphs;
+  for (int r = 0; r < cell.height(); ++r)
+    for (int c = 0; c < cell.width(); ++c)
+      if ((cell.pixel(c, r) & 0xFFFFFF) != blank) glyphs |= QRect(c, r, 1, 1);
+  if (glyphs.isEmpty()) return false;
+  const QRect compared = glyphs;
+  const QImage shown = image.convertToFormat(QImage::Format_RGB32);
+  auto matchesAt = [&](int x, int y) {
+    for (int r = compared.top(); r <= compared.bottom(); ++r) {
+      for (int c = compared.left(); c <= compared.right(); ++c) {
+        const QRgb want = cell.pixel(c, r) & 0xFFFFFF;
+        const int sx = x + c, sy = y + r;
+        if (sx < 0 || sy < 0 || sx >= shown.width() || sy >= shown.height()) return false;
+        if ((shown.pixel(sx, sy) & 0xFFFFFF) != want) return false;
+      }
+    }
+    return true;
+  };
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (matchesAt(x, y)) return true;
+  return false;
+}
+
 }  // namespace kv::testing_support

@@ -8,6 +8,7 @@
 
 #include "core/canvas.h"
 #include "core/number_text.h"
+#include "core/sum_terms.h"
 #include "demos/conic_panels/circle_line_point_panel.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
@@ -27,12 +28,10 @@ double CirclePy(int k) { return DemoPointY[size_t(k)]; }
 
 // The fixed-3 text with its trailing decimal zeros cut.
 QString CircleTd(double v) { return TrimDecimals(TableNumberText(v == 0 ? 0.0 : v)); }
-// The fixed-3 text with "+" in front of values of 0 or more.
-// A coefficient as the next term of a sum, with a blank either side of its sign: " - 16.000".
+// A coefficient as the next term of a sum: " - 16.000".
 QString CircleTerm(double v) {
   if (v == 0) v = 0;  // no "-0.000"
-  const QString number = TableNumberText(v);
-  return number.startsWith(u'-') ? QStringLiteral(" - ") + number.mid(1) : QStringLiteral(" + ") + number;
+  return SumTermText(TableNumberText(v));
 }
 QString CircleCentreText(const QString& head, double x, double y) {
   return head + TableNumberText(x) + " / " + TableNumberText(y) + ")";

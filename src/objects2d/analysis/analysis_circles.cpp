@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/number_text.h"
+#include "core/sum_terms.h"
 #include "objects2d/analysis/analysis_format.h"
 #include "objects2d/analysis/analysis_listing.h"
 
@@ -45,11 +46,14 @@ AnalysisLineWriter CircleDetails(const char* perimeterWords, bool equation) {
     if (!equation) return;
     const Extended cx = -2 * CircleValue(r, T::FormCentreX), cy = -2 * CircleValue(r, T::FormCentreY);
     AnalysisLine line;
-    line << "Circle equation   K : X^2 + Y^2 ";
-    // A coefficient is written with its sign: "+" unless its number shows a minus.
+    line << "Circle equation   K : X^2 + Y^2";
+    // Each coefficient as the next term of the sum, as the circle legends write it: " - 4.000*X".
     for (const auto& [value, variable] : {std::pair{cx, "*X"}, std::pair{cy, "*Y"}}) {
-      if (!TableNumberText(value).startsWith(QLatin1Char('-'))) line << "+";
-      line << value << variable;
+      if (!std::isfinite(value)) {
+        line << value;  // spoils the line
+        continue;
+      }
+      line << SumTermText(TableNumberText(value == 0 ? 0 : value)) << variable;
     }
     line << " = " << CircleValue(r, T::FormConstant);
     out.Add(line);

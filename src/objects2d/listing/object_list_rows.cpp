@@ -8,6 +8,7 @@
 
 #include "core/canvas.h"
 #include "core/number_text.h"
+#include "core/sum_terms.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/model/object_kinds.h"
 #include "objects2d/model/object_records.h"
@@ -232,16 +233,16 @@ quint8 RowByteField(const ObjectRecord& r, std::string_view name) {
   return f ? r.Get(Field<quint8>{f->offset}) : 0;
 }
 
-QString RowSigned(double v, const char* suffix) {
-  return (v >= 0 ? QStringLiteral("+") : QString()) + TableNumberText(v) + QString::fromLatin1(suffix);
+// A coefficient as the next term of the equation, as the circle legends write it: " - 3.000*Y".
+QString RowTerm(double v, const char* suffix) {
+  return SumTermText(TableNumberText(v == 0 ? 0.0 : v)) + QString::fromLatin1(suffix);
 }
 
 QString RowDetails(const ListRowKind& row, const ObjectRecord& r, ListRowVariant variant) {
   if (row.special == RowSpecial::CoordinateForm) {
     const bool kForm = variant == ListRowVariant::A || variant == ListRowVariant::B || variant == ListRowVariant::E;
-    return QString(kForm ? "   K : X^2 + Y^2 " : "   C : X^2 + Y^2 ") +
-           RowSigned(-2 * r.Get(TKreis::FormCentreX), "*X") + RowSigned(-2 * r.Get(TKreis::FormCentreY), "*Y") + " = " +
-           TableNumberText(r.Get(TKreis::FormConstant));
+    return QString(kForm ? "   K : X^2 + Y^2" : "   C : X^2 + Y^2") + RowTerm(-2 * r.Get(TKreis::FormCentreX), "*X") +
+           RowTerm(-2 * r.Get(TKreis::FormCentreY), "*Y") + " = " + TableNumberText(r.Get(TKreis::FormConstant));
   }
   if (row.special == RowSpecial::SlopeForm) {
     const double m = r.Get(TGerade::Slope), b = r.Get(TGerade::Intercept);

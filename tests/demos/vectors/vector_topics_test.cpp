@@ -23,6 +23,7 @@
 #include "graph2d/graph_window.h"
 #include "graph2d/scale_frame.h"
 #include "platform/mask_edit.h"
+#include "platform/screen_info.h"
 #include "shell/demonstration_commands.h"
 #include "shell/topic_commands.h"
 #include "support/construction_window.h"
@@ -329,8 +330,16 @@ TEST_F(VectorTopicWindowTest, FrameScaleAndTicks) {
 // The pictures' own scale values stand wholly in sight: none under the white corner left of the paint box
 // at the top, none under the horizontal scroll bar at the bottom.
 TEST_F(VectorTopicWindowTest, ScaleValuesStandInsideTheVisibleCanvas) {
+  for (const QSize screen : {QSize(), QSize(1280, 1024), QSize(1920, 1080)})
   for (const char* handler : {"M118Click", "M70Click", "SteigungeinerGeraden1Click"}) {
     SCOPED_TRACE(handler);
+    SCOPED_TRACE(screen.width());
+    const ScreenInfoSource old = screen.isEmpty() ? ScreenInfoSource() : SetScreenInfoSource([screen] {
+      ScreenInfo info;
+      info.width = screen.width();
+      info.height = screen.height();
+      return info;
+    });
     Open(handler, [](TForm2& window) {
       const QRect box = window.Pb_PaintBox1->geometry();
       const qreal ratio = PaintBoxSurface.devicePixelRatio();
@@ -356,6 +365,7 @@ TEST_F(VectorTopicWindowTest, ScaleValuesStandInsideTheVisibleCanvas) {
       EXPECT_EQ(underBar, 0) << "no x value under the bar";
       window.close();
     });
+    if (!screen.isEmpty()) SetScreenInfoSource(old);
   }
 }
 

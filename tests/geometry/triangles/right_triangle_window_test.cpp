@@ -588,7 +588,7 @@ TEST_F(RightTriangleFigureTest, TheSideLettersStandBesideTheirSides) {
     const TColor background = FromQColor(PaintBoxSurface.pixelColor(At(6, -3)));
     const auto shows = [&](double x, double y, QPoint offset, const char* letter) {
       const QRect near(At(x, y) + offset - QPoint(1, 1), QSize(3, 3));
-      return testing_support::ShowsText(PaintBoxSurface, near, QString::fromLatin1(letter), font, clBlack, background);
+      return testing_support::ShowsGlyphs(PaintBoxSurface, near, QString::fromLatin1(letter), font, clBlack, background);
     };
     // "c" under the middle of AB, "a" beside the middle of BC, "b" beside the middle of CA.
     EXPECT_TRUE(shows(6.5, 0, QPoint(0, 4), "c"));

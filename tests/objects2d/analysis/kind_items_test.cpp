@@ -117,7 +117,7 @@ TEST_F(AnalysisRowsTest, SummariesOfTheRows) {
   kko.Set(TKreis::EquationCentreX, -1.0);
   kko.Set(TKreis::EquationCentreY, 2.0);
   kko.Set(TKreis::EquationConstant, 4.0);
-  EXPECT_EQ(DescribeObjectTexts("KKO-0", ListRowVariant::E).details, "   K : X^2 + Y^2 +2.000*X-4.000*Y = 4.000");
+  EXPECT_EQ(DescribeObjectTexts("KKO-0", ListRowVariant::E).details, "   K : X^2 + Y^2 + 2.000*X - 4.000*Y = 4.000");
   At(Kind::LFO, 0).Set(TLinienfolge::SegmentHigh, 4);
   EXPECT_EQ(DescribeObjectTexts("LFO-0", ListRowVariant::E).details, "  Count of lines : 5");
   At(Kind::POL, 0).Set(TPoly::PointCount, 4);
