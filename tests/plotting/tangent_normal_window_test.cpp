@@ -191,6 +191,11 @@ TEST_F(TangentWindowTest, TheLinesOfACancellingFunctionShowOnlyTheDigitsTheyCarr
       {"(1-COS(X))/X^2", "0.001", -8.3333327777777927e-5L, 0.5000000416666625L, 12000.000800000032L, -11.500000841666697L},
       {"1000000*(1-COS(X))/X^2", "0.004", -333.33297777793016L, 500000.6666656L, 0.0030000032000020419L, 499999.33332168888L},
       {"(E^X-1-X)/X^2", "0.002", 0.16683343337779366L, 0.49999983319993331L, -5.9940023995999886L, 0.51232150486588887L},
+      // The rounding of E^X drifts over the short steps of the noise estimate here.
+      {"(E^X-1-X)/X^2", "-0.004", 0.16633373297803159L, 0.49999933439893415L, -6.0120096031998168L, 0.47528596105422275L},
+      {"(E^X-1-X)/X^2", "0.004", 0.16700040035580968L, 0.49999933226559919L, -5.9880095967998175L, 0.5246193722542217L},
+      {"(1-COS(X))/X^2", "-0.004", 0.00033333297777793016L, 0.5000006666656L, -3000.0032000020419L, -11.500013466674479L},
+      {"(E^X-1)/X", "-0.001", 0.49966679163334028L, 0.99999983341664167L, -2.0013337222814849L, 0.99749883290272685L},
   };
   // The number is right within half a unit of its last digit.
   const auto right = [](const QString& text, long double truth) {
@@ -205,7 +210,9 @@ TEST_F(TangentWindowTest, TheLinesOfACancellingFunctionShowOnlyTheDigitsTheyCarr
     Enter(c.f, c.x0);
     testing_support::ClickThroughWindow(Form55->Btn_Berechnen);
     int equations = 0;
+    const QString derivative = QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = ");
     for (const QString& text : MemoLines()) {
+      if (text.startsWith(derivative)) EXPECT_TRUE(right(text.mid(derivative.size()), c.m)) << text.toStdString();
       const QRegularExpressionMatch m = line.match(text);
       if (!m.hasMatch()) continue;
       ++equations;
