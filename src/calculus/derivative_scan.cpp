@@ -298,7 +298,7 @@ class Scan {
     const bool uncertain = place->uncertain || valueUncertain;
     constexpr Extended k = 5e-4L;
     // The curvature beside r counts from 1e-6 on, or from far above the rounding of f in the quotient
-    // (four values of 1 + |f| to half the precision, over k²). Where it is below that a scan step
+    // (four values of 1 + |f| to half the precision, or the rounding measured at r, over k²). Where it is below that a scan step
     // away (an inflection point of high order, (X-2)^9, or a step finer than the rounding of f lets it
     // show), it is read up to 32 steps away.
     bool opposite = false;
@@ -309,7 +309,7 @@ class Scan {
       if (d > h_) {
         const Extended largest = std::max({std::fabs(Raw(f_, r - d - 2 * k)), std::fabs(Raw(f_, r - d)),
                                            std::fabs(Raw(f_, r + d)), std::fabs(Raw(f_, r + d + 2 * k))});
-        least = std::min(least, 1000 * 2.2e-19L * (1 + largest) / (k * k));
+        least = std::min(least, 1000 * std::max(2.2e-19L * (1 + largest), place->rounding) / (k * k));
       }
       const bool counts = std::fabs(cl) > least && std::fabs(cr) > least;
       if (counts) {

@@ -247,8 +247,10 @@ TEST_F(DerivativeScanTest, AnExtremumWhereFPrimeIsRoundingIsListedOnceAndMarked)
   }
   for (long double h : {0.1L, 0.05L, 0.01L, 0.005L}) {
     SCOPED_TRACE(double(h));
-    const QStringList entries =
-        Scan("X^8-16*X^7+112*X^6-448*X^5+1120*X^4-1792*X^3+1792*X^2-1024*X+256", -10, 10, h).extremumEntries;
+    const DerivativeScanResult r = Scan("X^8-16*X^7+112*X^6-448*X^5+1120*X^4-1792*X^3+1792*X^2-1024*X+256", -10, 10, h);
+    // f'' = 56(x-2)^6 changes no sign: the rounding of its quotients beside 2 is no inflection point.
+    EXPECT_TRUE(r.inflectionEntries.isEmpty()) << r.inflectionEntries.join('|').toStdString();
+    const QStringList entries = r.extremumEntries;
     ASSERT_EQ(entries.size(), 1);
     EXPECT_TRUE(entries[0].startsWith("   Min  ( ")) << entries[0].toStdString();
     EXPECT_TRUE(entries[0].endsWith(" / 0 )" + uncertain)) << entries[0].toStdString();

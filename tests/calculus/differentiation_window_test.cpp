@@ -411,6 +411,7 @@ TEST_F(DifferentiationWindowTest, AnExtremumInsideTheRoundingOfFPrimeIsMarkedNot
     ASSERT_EQ(extrema.size(), 1);
     EXPECT_TRUE(extrema[0].startsWith("   Min  ( ") && extrema[0].endsWith(" / 0 )" + uncertain)) << extrema[0].toStdString();
     EXPECT_NEAR(extrema[0].section(' ', 6, 6).toDouble(), 2, 0.001) << extrema[0].toStdString();
+    EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), QStringList({kNoInflectionsText}));
   }
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
