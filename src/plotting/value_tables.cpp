@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/formula.h"
 #include "core/number_text.h"
@@ -15,14 +16,20 @@ namespace {
 constexpr double kOverflowLimit = 1e20;
 
 // A slope with the decimals its error leaves (a function that cancels digits carries rounding noise
-// that a quotient enlarges); "not certain" where not even its first three digits are.
+// that a quotient enlarges); "not certain" where not even its first three digits are. A small slope
+// that the decimals would show with fewer than four significant digits keeps those its error leaves
+// (SQRT(X^2+1)-X at 1000: -4.99999625E-7, not -0.000000).
 QString SlopeText(const DerivativeEstimate& d) {
   int decimals = 6;
   if (d.error > 5e-7L) {
     if (!std::isfinite(d.error) || d.error > 1e-3L * std::fabs(d.value)) return QStringLiteral("not certain");
     decimals = std::clamp(int(std::floor(-std::log10(2 * d.error))), 0, 6);
   }
-  return ValueTableValue(d.value, decimals);
+  const QString fixed = ValueTableValue(d.value, decimals);
+  if (KeepsFourSignificantDigits(d.value, decimals) || !(std::fabs(d.value) > 2 * d.error)) return fixed;
+  const Extended error = std::max(d.error, 4 * std::numeric_limits<Extended>::epsilon() * std::fabs(d.value));
+  const int certain = int(std::floor(std::log10(std::fabs(d.value) / (2 * error))));
+  return ShortText(d.value, std::clamp(certain, 1, 10));
 }
 
 }  // namespace

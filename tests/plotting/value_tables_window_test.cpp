@@ -203,6 +203,42 @@ TEST_F(ValueTableWindowTest, TheDerivativeIsUndefinedWhereTheFunctionIs) {
 
 // A kink, a cusp or a vertical tangent has no slope; the rows beside them keep theirs (references: the
 // one-sided limits from sympy, the slopes beside from mpmath).
+// A small slope keeps the significant digits its error leaves, and they are right; never a false 0
+// (mpmath: the slopes of SQRT(X^2+1)-X at 1000, 1000.5, 99999 and 99999.5).
+TEST_F(ValueTableWindowTest, ASmallSlopeKeepsItsSignificantDigits) {
+  Open();
+  const struct {
+    const char *from, *to;
+    double slopes[2];
+  } cases[] = {{"1000", "1000.5", {-4.999996250003125e-7, -4.9950000049953116e-7}},
+               {"99999", "99999.5", {-5.000100001125005e-11, -5.000049999999995e-11}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    Form67->SetActivePage(0);
+    testing_support::ActivateWindow(Form67);
+    testing_support::TypeIntoField(Form67->Ed_Formel, "SQRT(X^2+1)-X", Form67->NumberEdit("Ed_Von"));
+    Range("Ed_Von", "Ed_Bis", c.from, c.to);
+    Form67->stepLists_[0]->setCurrentIndex(0);  // 0.5
+    if (!Form67->Chb_Ableit_1->isChecked()) testing_support::ClickOption(Form67->Chb_Ableit_1);
+    ClickThroughWindow(Form67->Btn_Berechnen);
+    const QStringList rows = Rows(0);
+    ASSERT_EQ(rows.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+      const QString shown = rows[i].section('\t', 2);
+      SCOPED_TRACE(rows[i].toStdString());
+      ASSERT_TRUE(shown.contains(u'E'));
+      const double value = shown.toDouble();
+      // The digits of the mantissa are right to half a unit of the last one.
+      const QString mantissa = shown.section(u'E', 0, 0);
+      const qsizetype point = mantissa.indexOf(u'.');
+      const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+      const double unit = std::pow(10.0, shown.section(u'E', 1).toInt() - decimals);
+      EXPECT_LE(std::fabs(value - c.slopes[i]), 0.5 * unit * 1.0001);
+    }
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(ValueTableWindowTest, TheDerivativeIsNotDefinedAtAKinkAndRightBesideIt) {
   Open();
   const struct {
