@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -77,8 +78,8 @@ std::optional<Extended> NoiseOnOneSide(const DifferencedFunction& f, Extended x,
 // place of some step of the calculation ((E^X-1-X)/X^2 near 0.001 about every 6e-9). Over the ten
 // values of a short step it may drift without a jump, and a step that is nearly a whole number of its
 // periods samples it where it drifts slowly: the differences then see a smooth curve. So the noise is
-// taken at three lengths of step, each in incommensurate ratios (their mean square, since each estimate
-// from ten values scatters), and the largest of the three counts. A longer step may reach a kink or a
+// taken at two lengths of step, each in incommensurate ratios (their mean square, since each estimate
+// from ten values scatters), and the larger of the two counts. A longer step may reach a kink or a
 // pole beside x, which looks like noise to one side only: there both sides must show it.
 Extended RoundingNoise(const DifferencedFunction& f, Extended x) {
   constexpr Extended kRatios[] = {1.0L, 1.6180339887498948482L, 2.2360679774997896964L, 3.1415926535897932385L};
@@ -94,14 +95,22 @@ Extended RoundingNoise(const DifferencedFunction& f, Extended x) {
     ++sets;
   }
   Extended noise = sets > 0 ? std::sqrt(squares / sets) : 0;
-  for (const Extended scale : {10.0L}) {
+  // The longer steps: the side towards larger x first; the other side only where that could raise the
+  // noise (a smooth function shows none there, and the slopes of a table cost half as much).
+  constexpr std::size_t kLongSteps = 2;
+  std::optional<Extended> right[kLongSteps];
+  squares = 0;
+  for (std::size_t i = 0; i < kLongSteps; ++i) {
+    right[i] = NoiseOnOneSide(f, x, 10 * kRatios[i] * base, 1, true);
+    if (right[i]) squares += *right[i] * *right[i];
+  }
+  if (squares > noise * noise * Extended(kLongSteps)) {
     squares = 0;
     sets = 0;
-    for (const Extended ratio : kRatios) {
-      const std::optional<Extended> right = NoiseOnOneSide(f, x, scale * ratio * base, 1, true);
-      const std::optional<Extended> left = right ? NoiseOnOneSide(f, x, scale * ratio * base, -1, true) : std::nullopt;
+    for (std::size_t i = 0; i < kLongSteps; ++i) {
+      const std::optional<Extended> left = right[i] ? NoiseOnOneSide(f, x, 10 * kRatios[i] * base, -1, true) : std::nullopt;
       if (!left) continue;
-      const Extended n = std::min(*left, *right);
+      const Extended n = std::min(*left, *right[i]);
       squares += n * n;
       ++sets;
     }
