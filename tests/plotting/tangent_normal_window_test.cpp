@@ -615,6 +615,28 @@ TEST_F(MovingTangentTest, AHorizontalTangentCarriesAVerticalNormal) {
   EXPECT_LT(double(NormalSlope), -1e6);
 }
 
+// The moving tangent's slope keeps its significant digits where three decimals would read 0, and they
+// are right (mpmath: -0.00033333297777793 for (1-COS(X))/X^2 at 0.004, -4.9999962500031e-7 for
+// SQRT(X^2+1)-X at 1000); an ordinary one keeps three decimals (COS(X) at 1: -0.841).
+TEST_F(MovingTangentTest, ASmallSlopeKeepsItsSignificantDigits) {
+  DecimalComma = false;
+  Open();
+  ComputeOrigin({});
+  const QFont bold = ProgramFont(QStringLiteral("MS Sans Serif"), 11, true);
+  const struct {
+    const char* f;
+    Extended x;
+    const char* shown;
+  } cases[] = {{"(1-COS(X))/X^2", 0.004L, "-0.000333"}, {"SQRT(X^2+1)-X", 1000, "-5E-7"}, {"COS(X)", 1, "-0.841"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Form55->Ed_Formel->setText(c.f);
+    TermWalkHooks().MovingMarker((c.x - ViewXL) / ScaleX, 100);
+    EXPECT_TRUE(testing_support::ShowsText(ObjectLayer, QRect(20, 130, 1, 1), QString::fromUtf8("f\u00b4(x) = ") + c.shown,
+                                           bold, clBlack, GraphBackColor));
+  }
+}
+
 // At a kink (sympy: slopes 0 and 2 from the two sides of ABS(X)+X at 0) the moving tangent draws no line;
 // at the infinite slope of X^(1/3) at 0 it is vertical.
 TEST_F(MovingTangentTest, AtAKinkNoLineIsDrawnAndAtAnInfiniteSlopeTheTangentIsVertical) {
