@@ -213,7 +213,9 @@ TEST_F(TangentWindowTest, TheLinesOfACancellingFunctionShowOnlyTheDigitsTheyCarr
     int equations = 0;
     const QString derivative = QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = ");
     for (const QString& text : MemoLines()) {
-      if (text.startsWith(derivative)) EXPECT_TRUE(right(text.mid(derivative.size()), c.m)) << text.toStdString();
+      if (text.startsWith(derivative)) {
+        EXPECT_TRUE(right(text.mid(derivative.size()), c.m)) << text.toStdString();
+      }
       const QRegularExpressionMatch m = line.match(text);
       if (!m.hasMatch()) continue;
       ++equations;
