@@ -170,26 +170,39 @@ class Scan {
   }
 
   // f at an extremum keeps its significant digits; a value within the rounding of f beside it (1 + |f|
-  // to the precision, times 1000) or within what the point's tolerance moves it (f''·tol²) is 0.
-  static QString ExtremumValueText(Extended y, Extended c2, Extended yl, Extended yr) {
-    const Extended noise = 1000 * std::numeric_limits<Extended>::epsilon() * (1 + std::fabs(yl) + std::fabs(yr)) +
+  // to the precision, times 1000, or the rounding measured there) or within what the point's tolerance
+  // moves it (f''·tol²) is 0.
+  static QString ExtremumValueText(Extended y, Extended c2, Extended yl, Extended yr, Extended rounding) {
+    const Extended noise = std::max(1000 * std::numeric_limits<Extended>::epsilon() * (1 + std::fabs(yl) + std::fabs(yr)),
+                                    3 * rounding) +
                            std::fabs(c2) * kScanTolerance * kScanTolerance;
     return std::fabs(y) <= noise ? QStringLiteral("0") : Fixed5SignificantText(y);
   }
 
-  void Extremum(Extended r) {
+  void Extremum(Extended rIn) {
+    const std::optional<Place> place = RoundingPlace(1, rIn);
+    if (!place) return;
+    // Sign changes of the rounding inside one stretch are one extremum.
+    for (const Place& listed : extrema_)
+      if (std::fabs(listed.x - place->x) <= std::max(listed.half, place->half)) return;
+    const Extended r = place->x;
     const Extended y = Raw(f_, r);
-    const Extended c2 = ForwardCurvature(f_, r, 5e-5L);
-    const Extended yl = Raw(f_, r - h_), yr = Raw(f_, r + h_);
+    // Inside a stretch of rounding the curvature and the values a step away are rounding too: the shape
+    // is read beyond the stretch.
+    const Extended c2 = place->uncertain ? 0 : ForwardCurvature(f_, r, 5e-5L);
+    const Extended away = place->uncertain ? place->half + h_ : h_;
+    const Extended yl = Raw(f_, r - away), yr = Raw(f_, r + away);
     const bool minimumShape = yl > y && yr > y;
     const bool maximumShape = yl < y && yr < y;
     if (!minimumShape && !maximumShape) return;
     const bool maximum = c2 != 0 ? c2 < 0 : maximumShape;
     if (options_.skipMinimumArtefact && !maximum && c2 > 0 && r >= 9.31321e-11L && r <= 9.31323e-11L) return;
     const QString entry = (maximum ? QStringLiteral("   Max  ( ") : QStringLiteral("   Min  ( ")) + ScanRootText(r) +
-                          QStringLiteral(" / ") + ExtremumValueText(y, c2, yl, yr) + QStringLiteral(" )");
+                          QStringLiteral(" / ") + ExtremumValueText(y, c2, yl, yr, place->rounding) + QStringLiteral(" )") +
+                          (place->uncertain ? QString::fromLatin1(kUncertainZeroNote) : QString());
     if (extremumEntries_.contains(entry)) return;
     extremumEntries_.insert(entry);
+    extrema_.push_back(*place);
     r_.extremumEntries << entry;
     AnalysisPointLists& p = r_.points;
     p.extremaX << ShortText(r);
@@ -198,24 +211,27 @@ class Scan {
     (maximum ? p.maximaY : p.minimaY) << ShortText(y);
   }
 
-  // Where f'' lies within the rounding of its quotient about its root r (a root of high order, (X-2)^7),
-  // any place of that stretch is as good as r: its middle, and whether it is wider than the digits shown.
-  // None where f'' reads as rounding over many scan steps: no sign change of it can be told there.
+  // Where f' (order 1) or f'' (order 2) lies within the rounding of its quotient about its root r (a
+  // root of high order: the minimum of (X-2)^8+1, the inflection point of (X-2)^7), any place of that
+  // stretch is as good as r: its middle, and whether it is wider than the digits shown. None where the
+  // derivative reads as rounding over many scan steps: no sign change of it can be told there.
   struct Place {
     Extended x, half;  // the middle of the stretch and its half width
     bool uncertain;
+    Extended rounding;  // of f's values there
   };
-  std::optional<Place> InflectionPlace(Extended r) const {
+  std::optional<Place> RoundingPlace(int order, Extended r) const {
     const Extended scale = std::max<Extended>(1, std::fabs(r));
-    volatile Extended up = r + 1e-4L * std::sqrt(std::sqrt(scale));
+    volatile Extended up = r + (order == 1 ? 1e-6L * scale : 1e-4L * std::sqrt(std::sqrt(scale)));
     const Extended k = up - r;
     const AnalysedFunction& f = f_;
     const DifferencedFunction g = [&f](Extended x) { return Raw(f, x); };
     const Extended rounding = std::max(3 * RoundingNoise(g, r), 1.1e-19L * (1 + std::fabs(Raw(f_, r))));
-    const Extended threshold = 40 * rounding / (k * k);
+    // The quotient's own rounding is about rounding/k (f'), 2.5·rounding/k² (f''): far above it counts.
+    const Extended threshold = order == 1 ? 12 * rounding / k : 40 * rounding / (k * k);
     FormulaError = false;
     const auto within = [&](Extended x) {
-      const Extended q = DerivativeSearchValue(f_, 2, x);
+      const Extended q = DerivativeSearchValue(f_, order, x);
       const bool bad = FormulaError;
       FormulaError = false;
       return !bad && std::fabs(q) <= threshold;
@@ -236,9 +252,10 @@ class Scan {
       reach[side] = inside;
     }
     const Extended half = (reach[0] + reach[1]) / 2;
-    if (half < kUncertainRootPlace) return Place{r, half, false};
-    return Place{r + (reach[1] - reach[0]) / 2, half, true};
+    if (half < kUncertainRootPlace) return Place{r, half, false, rounding};
+    return Place{r + (reach[1] - reach[0]) / 2, half, true, rounding};
   }
+  std::optional<Place> InflectionPlace(Extended r) const { return RoundingPlace(2, r); }
 
   // The root of f'' near r by secant steps on the extrapolated second derivative, which the scan's short
   // quotient shifts by its truncation ((X-2)^13*(X+3) at -16/7 by 6.5e-9, so that f there is off by 1.25);
@@ -281,7 +298,7 @@ class Scan {
     const bool uncertain = place->uncertain || valueUncertain;
     constexpr Extended k = 5e-4L;
     // The curvature beside r counts from 1e-6 on, or from far above the rounding of f in the quotient
-    // (four values of 1 + |f| to half the precision, over k²). Where it is below that a scan step
+    // (four values of 1 + |f| to half the precision, or the rounding measured at r, over k²). Where it is below that a scan step
     // away (an inflection point of high order, (X-2)^9, or a step finer than the rounding of f lets it
     // show), it is read up to 32 steps away.
     bool opposite = false;
@@ -292,7 +309,7 @@ class Scan {
       if (d > h_) {
         const Extended largest = std::max({std::fabs(Raw(f_, r - d - 2 * k)), std::fabs(Raw(f_, r - d)),
                                            std::fabs(Raw(f_, r + d)), std::fabs(Raw(f_, r + d + 2 * k))});
-        least = std::min(least, 1000 * 2.2e-19L * (1 + largest) / (k * k));
+        least = std::min(least, 1000 * std::max(2.2e-19L * (1 + largest), place->rounding) / (k * k));
       }
       const bool counts = std::fabs(cl) > least && std::fabs(cr) > least;
       if (counts) {
@@ -317,7 +334,7 @@ class Scan {
   const DerivativeScanOptions& options_;
   DerivativeScanResult& r_;
   std::vector<Extended> zeros_, poles_;  // both ascending
-  std::vector<Place> inflections_;
+  std::vector<Place> extrema_, inflections_;
   // The entries listed so far, and the places of the zeros and poles to 3 decimals: a scan over a wide
   // range lists thousands, and each new one is looked up here.
   QSet<QString> listedPlaces_, poleEntries_, extremumEntries_, inflectionEntries_;

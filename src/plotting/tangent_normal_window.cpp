@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/canvas_helpers.h"
@@ -720,6 +721,16 @@ void DrawAnalysisMarks() {
   c.Pen.Color = kept;
 }
 
+// The moving tangent's slope: three decimals, fewer where its error (through cancellation) reaches them,
+// and a small slope with the significant digits its error leaves (-0.000333, not 0.000).
+QString MovingSlopeText(const DerivativeEstimate& d) {
+  int decimals = 3;
+  if (d.error > 5e-4L) decimals = std::isfinite(d.error) ? std::clamp(int(std::floor(-std::log10(2 * d.error))), 0, 3) : 0;
+  if (KeepsFourSignificantDigits(d.value, decimals) || !(std::fabs(d.value) > 2 * d.error)) return FixedText(d.value, decimals);
+  const Extended error = std::max(d.error, 4 * std::numeric_limits<Extended>::epsilon() * std::fabs(d.value));
+  return ShortText(d.value, std::clamp(int(std::floor(std::log10(std::fabs(d.value) / (2 * error)))), 1, 6));
+}
+
 // The moving tangent and normal at the marker's column, with their small legend.
 void DrawMovingTangent(Canvas& c, Extended column) {
   const QString f = Form55->Ed_Formel->text().trimmed();
@@ -777,7 +788,7 @@ void DrawMovingTangent(Canvas& c, Extended column) {
   c.TextOut(20, 90, QStringLiteral("x = ") + FixedText(x0, 6, 12));
   c.TextOut(20, 110, QStringLiteral("y = ") + (slope.kind == SlopeKind::Undefined ? QStringLiteral("not defined")
                                                                                    : FixedText(y0, 6, 12)));
-  const QString slopeText = slope.kind == SlopeKind::Defined    ? FixedText(m, 3)
+  const QString slopeText = slope.kind == SlopeKind::Defined    ? MovingSlopeText(slope.slope)
                             : slope.kind == SlopeKind::Vertical ? QStringLiteral("infinite")
                                                                 : QStringLiteral("not defined");
   c.TextOut(20, 130, QString::fromUtf8("f\u00b4(x) = ") + slopeText);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/formula.h"
+#include "core/numerics/difference_quotients.h"
 #include "core/number_text.h"
 #include "plotting/special_functions.h"
 #include "plotting/tangent_normal.h"
@@ -15,14 +17,37 @@ namespace {
 constexpr double kOverflowLimit = 1e20;
 
 // A slope with the decimals its error leaves (a function that cancels digits carries rounding noise
-// that a quotient enlarges); "not certain" where not even its first three digits are.
+// that a quotient enlarges); "not certain" where not even its first three digits are. A small slope
+// that the decimals would show with fewer than four significant digits keeps those its error leaves
+// (SQRT(X^2+1)-X at 1000: -4.99999625E-7, not -0.000000).
 QString SlopeText(const DerivativeEstimate& d) {
   int decimals = 6;
   if (d.error > 5e-7L) {
     if (!std::isfinite(d.error) || d.error > 1e-3L * std::fabs(d.value)) return QStringLiteral("not certain");
     decimals = std::clamp(int(std::floor(-std::log10(2 * d.error))), 0, 6);
   }
-  return ValueTableValue(d.value, decimals);
+  const QString fixed = ValueTableValue(d.value, decimals);
+  if (KeepsFourSignificantDigits(d.value, decimals) || !(std::fabs(d.value) > 2 * d.error)) return fixed;
+  const Extended error = std::max(d.error, 4 * std::numeric_limits<Extended>::epsilon() * std::fabs(d.value));
+  const int certain = int(std::floor(std::log10(std::fabs(d.value) / (2 * error))));
+  return ShortText(d.value, std::clamp(certain, 1, 10));
+}
+
+// A value that six decimals would show with fewer than four significant digits keeps those its rounding
+// leaves (SQRT(X^2+1)-X at 99999: 5.00005E-6, not 0.000005).
+QString SmallValueText(const QString& formula, Extended x, Extended y) {
+  const QString fixed = ValueTableValue(y);
+  if (KeepsFourSignificantDigits(y, 6)) return fixed;
+  const Extended noise = 3 * RoundingNoise(
+                                 [&formula](Extended t) {
+                                   BracketCountValid = 0;
+                                   return EvaluateFormula(formula, 0, t);
+                                 },
+                                 x);
+  FormulaError = false;
+  const Extended error = std::max(noise, 4 * std::numeric_limits<Extended>::epsilon() * std::fabs(y));
+  if (!(std::fabs(y) > 2 * error)) return fixed;
+  return ShortText(y, std::clamp(int(std::floor(std::log10(std::fabs(y) / (2 * error)))), 1, 10));
 }
 
 }  // namespace
@@ -59,7 +84,7 @@ FunctionTableRow FunctionTableValues(const QString& formula, Extended x, bool wi
   RadianMode = 1;
   const Extended y = EvaluateFormula(formula, 0, x);
   const bool undefined = FormulaError;
-  row.value = undefined ? NotDefinedText() : ValueTableValue(y);
+  row.value = undefined ? NotDefinedText() : SmallValueText(formula, x, y);
   if (withDerivative) {
     // The slope from both sides: "not defined" also at a kink, a jump and an infinite slope.
     const SlopeEstimate slope = FormulaSlope(formula, x);

@@ -239,6 +239,44 @@ TEST_F(DerivativeScanTest, AnInflectionPointOfHighOrderIsListed) {
   }
 }
 
+TEST_F(DerivativeScanTest, AnExtremumWhereFPrimeIsRoundingIsListedOnceAndMarked) {
+  // f' of (x-2)^n + c is n(x-2)^(n-1) (sympy): from n = 4 on it stays within the rounding of its quotient
+  // (values of f to 1.1e-19, over a step of 1e-6) further from 2 than the digits shown, as f' of the
+  // expanded (x-2)^8 does, whose values cancel to 1e-15: one minimum, at the middle of that stretch,
+  // marked. (x-2)^8 + x has its minimum where f' = 1 - (-8(x-2)^7) is far from rounding: 2 - 8^(-1/7)
+  // = 1.2570028554, f = 1.3498774985 (mpmath).
+  const QString uncertain = QString::fromLatin1(kUncertainZeroNote);
+  const struct {
+    const char* f;
+    QStringList extrema;
+  } cases[] = {{"(X-2)^2+1", {"   Min  ( 2 / 1 )"}},
+               {"(X-2)^4+1", {"   Min  ( 2 / 1 )" + uncertain}},
+               {"(X-2)^8", {"   Min  ( 2 / 0 )" + uncertain}},
+               {"(X-2)^8+1", {"   Min  ( 2 / 1 )" + uncertain}},
+               {"-(X-2)^8", {"   Max  ( 2 / 0 )" + uncertain}},
+               {"(X-2)^10+5", {"   Min  ( 2 / 5 )" + uncertain}},
+               {"1000000*(X-2)^8+1", {"   Min  ( 2 / 1 )" + uncertain}},
+               {"(X-2)^8+X", {"   Min  ( 1.25700 / 1.34988 )"}}};
+  for (const auto& c : cases) {
+    for (long double h : {0.1L, 0.05L, 0.01L, 0.005L}) {
+      SCOPED_TRACE(QString("%1, step %2").arg(c.f).arg(double(h)).toStdString());
+      EXPECT_EQ(Scan(c.f, -10, 10, h).extremumEntries, c.extrema);
+    }
+  }
+  for (long double h : {0.1L, 0.05L, 0.01L, 0.005L}) {
+    SCOPED_TRACE(double(h));
+    const DerivativeScanResult r = Scan("X^8-16*X^7+112*X^6-448*X^5+1120*X^4-1792*X^3+1792*X^2-1024*X+256", -10, 10, h);
+    // f'' = 56(x-2)^6 changes no sign: the rounding of its quotients beside 2 is no inflection point.
+    EXPECT_TRUE(r.inflectionEntries.isEmpty()) << r.inflectionEntries.join('|').toStdString();
+    const QStringList entries = r.extremumEntries;
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_TRUE(entries[0].startsWith("   Min  ( ")) << entries[0].toStdString();
+    EXPECT_TRUE(entries[0].endsWith(" / 0 )" + uncertain)) << entries[0].toStdString();
+    const double x = entries[0].section(' ', 6, 6).toDouble();
+    EXPECT_NEAR(x, 2, 0.001) << entries[0].toStdString();
+  }
+}
+
 TEST_F(DerivativeScanTest, ACommaLocaleWritesTheEntriesWithCommas) {
   DecimalComma = true;
   const DerivativeScanResult r = Scan("X-0,2*X^2", -1, 5);

@@ -396,6 +396,33 @@ TEST_F(DifferentiationWindowTest, APoleIsListedOnceAndAnInflectionPointOfHighOrd
   markedNearTwo();
 }
 
+// An extremum where f' lies within its rounding further than the digits shown is listed once, at the
+// middle of that stretch, and marked, as an inflection point there is (sympy: the minima of (x-2)^8 + 1
+// and of the expanded (x-2)^8 lie at 2, with f = 1 and 0); one far from it is not marked (2 - 8^(-1/7) =
+// 1.2570028554, f = 1.3498774985, mpmath).
+TEST_F(DifferentiationWindowTest, AnExtremumInsideTheRoundingOfFPrimeIsMarkedNotCertain) {
+  Open();
+  const QString uncertain = QString::fromLatin1(kUncertainZeroNote);
+  for (QRadioButton* fineness : {Form111->Rb_Mittel, Form111->Rb_Sehrfein}) {
+    SCOPED_TRACE(fineness->text().toStdString());
+    testing_support::ClickOption(fineness);
+    Type("(X-2)^8+1", "-10", "10");
+    ClickThroughWindow(Form111->Btn_Berechnen);
+    EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), QStringList({"   Min  ( 2 / 1 )" + uncertain}));
+    Type("(X-2)^8+X", "-10", "10");
+    ClickThroughWindow(Form111->Btn_Berechnen);
+    EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), QStringList({"   Min  ( 1.25700 / 1.34988 )"}));
+    Type("X^8-16*X^7+112*X^6-448*X^5+1120*X^4-1792*X^3+1792*X^2-1024*X+256", "-10", "10");
+    ClickThroughWindow(Form111->Btn_Berechnen);
+    const QStringList extrema = ListTexts(Form111->Lb_Hochpunkte);
+    ASSERT_EQ(extrema.size(), 1);
+    EXPECT_TRUE(extrema[0].startsWith("   Min  ( ") && extrema[0].endsWith(" / 0 )" + uncertain)) << extrema[0].toStdString();
+    EXPECT_NEAR(extrema[0].section(' ', 6, 6).toDouble(), 2, 0.001) << extrema[0].toStdString();
+    EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte), QStringList({kNoInflectionsText}));
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 // The value at an inflection point is f at its place, which the scan's short quotient shifts
 // ((X-2)^13*(X+3) at -16/7 by 6.5e-9, where f' is 1.9e8): the place is polished, f there right to the
 // digits (mpmath: -117536770.99946); e^x·sin x at π/2 + kπ (mpmath). Where the rounding of f hides

@@ -191,6 +191,12 @@ TEST_F(TangentWindowTest, TheLinesOfACancellingFunctionShowOnlyTheDigitsTheyCarr
       {"(1-COS(X))/X^2", "0.001", -8.3333327777777927e-5L, 0.5000000416666625L, 12000.000800000032L, -11.500000841666697L},
       {"1000000*(1-COS(X))/X^2", "0.004", -333.33297777793016L, 500000.6666656L, 0.0030000032000020419L, 499999.33332168888L},
       {"(E^X-1-X)/X^2", "0.002", 0.16683343337779366L, 0.49999983319993331L, -5.9940023995999886L, 0.51232150486588887L},
+      // The rounding of E^X drifts over the short steps of the noise estimate here.
+      {"(E^X-1-X)/X^2", "-0.004", 0.16633373297803159L, 0.49999933439893415L, -6.0120096031998168L, 0.47528596105422275L},
+      {"(E^X-1-X)/X^2", "0.004", 0.16700040035580968L, 0.49999933226559919L, -5.9880095967998175L, 0.5246193722542217L},
+      {"(1-COS(X))/X^2", "-0.004", 0.00033333297777793016L, 0.5000006666656L, -3000.0032000020419L, -11.500013466674479L},
+      {"(E^X-1)/X", "-0.001", 0.49966679163334028L, 0.99999983341664167L, -2.0013337222814849L, 0.99749883290272685L},
+      {"SQRT(X^2+1)-X", "1000", -4.999996250003125e-7L, 0.000999999500000375L, 2000001.499999875L, -2000001499.999375L},
   };
   // The number is right within half a unit of its last digit.
   const auto right = [](const QString& text, long double truth) {
@@ -205,7 +211,11 @@ TEST_F(TangentWindowTest, TheLinesOfACancellingFunctionShowOnlyTheDigitsTheyCarr
     Enter(c.f, c.x0);
     testing_support::ClickThroughWindow(Form55->Btn_Berechnen);
     int equations = 0;
+    const QString derivative = QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = ");
     for (const QString& text : MemoLines()) {
+      if (text.startsWith(derivative)) {
+        EXPECT_TRUE(right(text.mid(derivative.size()), c.m)) << text.toStdString();
+      }
       const QRegularExpressionMatch m = line.match(text);
       if (!m.hasMatch()) continue;
       ++equations;
@@ -606,6 +616,28 @@ TEST_F(MovingTangentTest, AHorizontalTangentCarriesAVerticalNormal) {
   EXPECT_GE(ColourCount(ObjectLayer, QRect(20, 65, 31, 1), clGreen), 28);
   EXPECT_GE(ColourCount(ObjectLayer, QRect(column, top, 1, bottom - top), clGreen), (bottom - top) * 9 / 10);
   EXPECT_LT(double(NormalSlope), -1e6);
+}
+
+// The moving tangent's slope keeps its significant digits where three decimals would read 0, and they
+// are right (mpmath: -0.00033333297777793 for (1-COS(X))/X^2 at 0.004, -4.9999962500031e-7 for
+// SQRT(X^2+1)-X at 1000); an ordinary one keeps three decimals (COS(X) at 1: -0.841).
+TEST_F(MovingTangentTest, ASmallSlopeKeepsItsSignificantDigits) {
+  DecimalComma = false;
+  Open();
+  ComputeOrigin({});
+  const QFont bold = ProgramFont(QStringLiteral("MS Sans Serif"), 11, true);
+  const struct {
+    const char* f;
+    Extended x;
+    const char* shown;
+  } cases[] = {{"(1-COS(X))/X^2", 0.004L, "-0.000333"}, {"SQRT(X^2+1)-X", 1000, "-5E-7"}, {"COS(X)", 1, "-0.841"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Form55->Ed_Formel->setText(c.f);
+    TermWalkHooks().MovingMarker((c.x - ViewXL) / ScaleX, 100);
+    EXPECT_TRUE(testing_support::ShowsText(ObjectLayer, QRect(20, 130, 1, 1), QString::fromUtf8("f\u00b4(x) = ") + c.shown,
+                                           bold, clBlack, GraphBackColor));
+  }
 }
 
 // At a kink (sympy: slopes 0 and 2 from the two sides of ABS(X)+X at 0) the moving tangent draws no line;

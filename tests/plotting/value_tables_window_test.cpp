@@ -203,6 +203,48 @@ TEST_F(ValueTableWindowTest, TheDerivativeIsUndefinedWhereTheFunctionIs) {
 
 // A kink, a cusp or a vertical tangent has no slope; the rows beside them keep theirs (references: the
 // one-sided limits from sympy, the slopes beside from mpmath).
+// A small value or slope keeps the significant digits its rounding leaves, and they are right; never a
+// false 0 (mpmath: the values and slopes of SQRT(X^2+1)-X at 1234, 1234.5, 76543 and 76543.5).
+TEST_F(ValueTableWindowTest, ASmallSlopeKeepsItsSignificantDigits) {
+  Open();
+  const struct {
+    const char *from, *to;
+    double values[2], slopes[2];
+  } cases[] = {{"1234", "1234.5", {0.00040518631921557809, 0.00040502220978412701}, {-3.2835185265145827e-7, -3.2808592701663819e-7}},
+               {"76543", "76543.5", {6.5322759753166806e-6, 6.5322333049659993e-6}, {-8.5341258831757417e-11, -8.5340143897372573e-11}}};
+  // The digits of a text (in exponent form or not) are right to half a unit of the last one.
+  const auto right = [](const QString& shown, double truth) {
+    const QString mantissa = shown.section(u'E', 0, 0);
+    const qsizetype point = mantissa.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+    const double unit = std::pow(10.0, shown.section(u'E', 1).toInt() - decimals);
+    return std::fabs(shown.toDouble() - truth) <= 0.5 * unit * 1.0001;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from);
+    Form67->SetActivePage(0);
+    testing_support::ActivateWindow(Form67);
+    testing_support::TypeIntoField(Form67->Ed_Formel, "SQRT(X^2+1)-X", Form67->NumberEdit("Ed_Von"));
+    Range("Ed_Von", "Ed_Bis", c.from, c.to);
+    Form67->stepLists_[0]->setCurrentIndex(0);  // 0.5
+    if (!Form67->Chb_Ableit_1->isChecked()) testing_support::ClickOption(Form67->Chb_Ableit_1);
+    ClickThroughWindow(Form67->Btn_Berechnen);
+    const QStringList rows = Rows(0);
+    ASSERT_EQ(rows.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(rows[i].toStdString());
+      const QString value = rows[i].section('\t', 1, 1), slope = rows[i].section('\t', 2);
+      ASSERT_TRUE(slope.contains(u'E'));
+      EXPECT_TRUE(right(slope, c.slopes[i]));
+      // Its first four significant digits at least.
+      const double fourth = std::pow(10.0, std::floor(std::log10(std::fabs(c.values[i]))) - 3);
+      EXPECT_LE(std::fabs(value.toDouble() - c.values[i]), 0.5 * fourth * 1.0001);
+      EXPECT_TRUE(right(value, c.values[i]));
+    }
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(ValueTableWindowTest, TheDerivativeIsNotDefinedAtAKinkAndRightBesideIt) {
   Open();
   const struct {

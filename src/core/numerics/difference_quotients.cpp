@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <optional>
 
 #include "core/formula.h"
 
@@ -44,35 +46,77 @@ bool DifferenceQuotient(const DifferencedFunction& f, int order, int side, Exten
   return std::isfinite(q);
 }
 
-}  // namespace
-
 // A smooth function's higher differences vanish at so short a step, while noise of deviation σ leaves the
 // k-th differences a mean square of (2k)!/(k!)²·σ², the same σ for every k. Differences that grow with
 // their order belong to a function that changes faster than the step (beside a pole): no noise is claimed
-// there. A quotient over a step h carries about noise/h.
-Extended RoundingNoise(const DifferencedFunction& f, Extended x) {
+// there. The ten values lie to one side of x (`side` +1 or -1), so that a kink at x stays out of them.
+// `flatOnly`: no noise either where the differences fall with their order (the smooth part of f still
+// shows at a longer step). A quotient over a step h carries about noise/h.
+std::optional<Extended> NoiseOnOneSide(const DifferencedFunction& f, Extended x, Extended step, int side, bool flatOnly) {
   constexpr int kPoints = 10, kOrder = 6;
   constexpr Extended kGamma[kOrder + 1] = {1, 2, 6, 20, 70, 252, 924};
-  const Extended step = 1e-7L * std::max<Extended>(std::fabs(x), 1e-3L);
-  // To one side of x, so that a kink at x stays out of the differences; the other side at the edge of
-  // f's domain.
-  for (const int first : {0, 1 - kPoints}) {
-    Extended d[kPoints];
-    bool defined = true;
-    for (int j = 0; j < kPoints && defined; ++j) defined = DefinedValueAt(f, x + Extended(first + j) * step, d[j]);
-    if (!defined) continue;
-    Extended sigma[kOrder + 1] = {};
-    for (int k = 1; k <= kOrder; ++k) {
-      for (int j = 0; j + k < kPoints; ++j) d[j] = d[j + 1] - d[j];
-      Extended sum = 0;
-      for (int j = 0; j + k < kPoints; ++j) sum += d[j] * d[j];
-      sigma[k] = std::sqrt(sum / (kPoints - k) / kGamma[k]);
-    }
-    const Extended noise = sigma[kOrder];
-    if (!std::isfinite(noise) || noise > 4 * sigma[4]) return 0;
-    return noise;
+  const int first = side > 0 ? 0 : 1 - kPoints;
+  Extended d[kPoints];
+  for (int j = 0; j < kPoints; ++j)
+    if (!DefinedValueAt(f, x + Extended(first + j) * step, d[j])) return std::nullopt;
+  Extended sigma[kOrder + 1] = {};
+  for (int k = 1; k <= kOrder; ++k) {
+    for (int j = 0; j + k < kPoints; ++j) d[j] = d[j + 1] - d[j];
+    Extended sum = 0;
+    for (int j = 0; j + k < kPoints; ++j) sum += d[j] * d[j];
+    sigma[k] = std::sqrt(sum / (kPoints - k) / kGamma[k]);
   }
-  return 0;
+  const Extended noise = sigma[kOrder];
+  if (!std::isfinite(noise) || noise > 4 * sigma[4]) return 0;
+  if (flatOnly && 3 * noise < sigma[4]) return 0;
+  return noise;
+}
+
+}  // namespace
+
+// The rounding of f's values is a sawtooth in x: it drifts with x and jumps back by a unit of the last
+// place of some step of the calculation ((E^X-1-X)/X^2 near 0.001 about every 6e-9). Over the ten
+// values of a short step it may drift without a jump, and a step that is nearly a whole number of its
+// periods samples it where it drifts slowly: the differences then see a smooth curve. So the noise is
+// taken at two lengths of step, each in incommensurate ratios (their mean square, since each estimate
+// from ten values scatters), and the larger of the two counts. A longer step may reach a kink or a
+// pole beside x, which looks like noise to one side only: there both sides must show it.
+Extended RoundingNoise(const DifferencedFunction& f, Extended x) {
+  constexpr Extended kRatios[] = {1.0L, 1.6180339887498948482L, 2.2360679774997896964L, 3.1415926535897932385L};
+  const Extended base = 1e-7L * std::max<Extended>(std::fabs(x), 1e-3L);
+  Extended squares = 0;
+  int sets = 0;
+  for (const Extended ratio : kRatios) {
+    // The other side where f is undefined on this one (the edge of its domain).
+    std::optional<Extended> n = NoiseOnOneSide(f, x, ratio * base, 1, false);
+    if (!n) n = NoiseOnOneSide(f, x, ratio * base, -1, false);
+    if (!n) continue;
+    squares += *n * *n;
+    ++sets;
+  }
+  Extended noise = sets > 0 ? std::sqrt(squares / sets) : 0;
+  // The longer steps: the side towards larger x first; the other side only where that could raise the
+  // noise (a smooth function shows none there, and the slopes of a table cost half as much).
+  constexpr std::size_t kLongSteps = 2;
+  std::optional<Extended> right[kLongSteps];
+  squares = 0;
+  for (std::size_t i = 0; i < kLongSteps; ++i) {
+    right[i] = NoiseOnOneSide(f, x, 10 * kRatios[i] * base, 1, true);
+    if (right[i]) squares += *right[i] * *right[i];
+  }
+  if (squares > noise * noise * Extended(kLongSteps)) {
+    squares = 0;
+    sets = 0;
+    for (std::size_t i = 0; i < kLongSteps; ++i) {
+      const std::optional<Extended> left = right[i] ? NoiseOnOneSide(f, x, 10 * kRatios[i] * base, -1, true) : std::nullopt;
+      if (!left) continue;
+      const Extended n = std::min(*left, *right[i]);
+      squares += n * n;
+      ++sets;
+    }
+    if (sets > 0) noise = std::max(noise, std::sqrt(squares / sets));
+  }
+  return std::isfinite(noise) ? noise : 0;
 }
 
 namespace {
@@ -92,7 +136,7 @@ DerivativeEstimate ExtrapolateQuotients(const DifferencedFunction& f, int order,
   best.error = std::numeric_limits<Extended>::infinity();
   // Centred quotients have errors in even powers of the step, one-sided ones in all powers.
   const Extended ratio = side == 0 ? kQuotientShrink * kQuotientShrink : kQuotientShrink;
-  Extended table[kQuotientLevels][kQuotientLevels];
+  Extended table[kQuotientLevels][kQuotientLevels], quotientNoise[kQuotientLevels];
   // Near 0 the step shrinks with |x|, so that it stays short of a pole at 0.
   Extended h = startScale * 0.05L * std::clamp<Extended>(std::fabs(x), 0.01L, 1);
   int levels = 0;
@@ -104,17 +148,28 @@ DerivativeEstimate ExtrapolateQuotients(const DifferencedFunction& f, int order,
     }
     const int row = levels++;
     table[row][0] = q;
-    // The noise of this level's quotient: about 3·noise/h for a first derivative, 6·noise/h² for a second
-    // (three times the deviation, so that a noise estimate from few values does not claim digits).
     volatile Extended up = x + h;
     const Extended k = up - x;
-    const Extended quotientNoise = order == 1 ? 3 * noise / k : 6 * noise / (k * k);
-    Extended factor = ratio;
+    // A step long against |x| reaches where the noise may be far larger: beside 0, where (E^X-1)/X
+    // cancels more digits than at x. Its quotient takes the noise of its own points.
+    Extended levelNoise = noise;
+    if (k > 0.05L * std::fabs(x)) {
+      const int reach = order == 2 && side != 0 ? 2 : 1;
+      for (int sign : {-1, 1}) {
+        if (side != 0 && sign != side) continue;
+        for (int m = 1; m <= reach; ++m) levelNoise = std::max(levelNoise, RoundingNoise(f, x + Extended(sign * m) * k));
+      }
+    }
+    // The noise of this level's quotient: about 3·noise/h for a first derivative, 6·noise/h² for a second
+    // (three times the deviation, so that a noise estimate from few values does not claim digits).
+    quotientNoise[row] = order == 1 ? 3 * levelNoise / k : 6 * levelNoise / (k * k);
+    Extended factor = ratio, largestNoise = quotientNoise[row];
     for (int j = 1; j <= row; ++j) {
       table[row][j] = (table[row][j - 1] * factor - table[row - 1][j - 1]) / (factor - 1);
       factor *= ratio;
+      largestNoise = std::max(largestNoise, quotientNoise[row - j]);
       const Extended e = std::max({std::fabs(table[row][j] - table[row][j - 1]),
-                                   std::fabs(table[row][j] - table[row - 1][j - 1]), quotientNoise * NoiseGain(j, ratio)});
+                                   std::fabs(table[row][j] - table[row - 1][j - 1]), largestNoise * NoiseGain(j, ratio)});
       if (e <= best.error) {
         best.error = e;
         best.value = table[row][j];

@@ -12,8 +12,9 @@ namespace kv {
 using DifferencedFunction = std::function<Extended(Extended x)>;
 
 // The rounding noise of f's values near x (the scatter of f about a smooth curve, as a standard deviation),
-// from the sixth differences of ten values a ten-millionth of |x| apart; 0 where f is undefined beside x.
-// A function that cancels digits ((1-COS(X))/X^2 near 0) carries far more noise than its last digit.
+// from the sixth differences of ten values a ten-millionth of |x| apart (four incommensurate steps) and
+// ten times as far (two); 0 where f is undefined beside x. A function that cancels digits ((1-COS(X))/X^2
+// near 0) carries far more noise than its last digit.
 Extended RoundingNoise(const DifferencedFunction& f, Extended x);
 
 struct DerivativeEstimate {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -124,8 +125,12 @@ BlockResult DrawTangentSecant() {
   const bool hasTangent = vertical || (slope.kind == SlopeKind::Defined && std::isfinite(double(slope.slope.value)));
   Extended mt = 0, nt = 0;
   if (slope.kind == SlopeKind::Defined) {
-    // The slope is kept to the six decimals the window shows: at a turning point it reads 0.
-    mt = std::nearbyint(slope.slope.value * 1000000) / 1000000;
+    // The slope is kept to the six decimals the window shows, or to fewer where its error (through
+    // cancellation) leaves fewer certain: at a turning point it reads 0.
+    const Extended error = slope.slope.error;
+    const int decimals = error > 5e-7L ? std::clamp(int(std::floor(-std::log10(2 * error))), 0, 6) : 6;
+    const Extended unit = std::pow(Extended(10), Extended(decimals));
+    mt = std::nearbyint(slope.slope.value * unit) / unit;
     nt = *yP - mt * xP;
     if (!std::isfinite(double(mt)) || !std::isfinite(double(nt))) mt = nt = 0;
   }
@@ -133,7 +138,7 @@ BlockResult DrawTangentSecant() {
   TangentIntercept = nt;
   const QString tangent = vertical ? QStringLiteral("X = ") + ResultNumberText(xP) : QStringLiteral("Y = ") + LineEquation(mt, nt);
   const Extended tangentAngle = vertical ? 90 : std::atan(mt) * kDegreesPerRadian;
-  const QString slopeText = vertical ? QStringLiteral("infinite") : hasTangent ? ResultNumberText(mt) : QStringLiteral("not defined");
+  const QString slopeText = vertical ? QStringLiteral("infinite") : hasTangent ? ResultNumberOrSignificantText(mt) : QStringLiteral("not defined");
   const QString angleText =
       hasTangent ? TableNumberText(double(tangentAngle)) + QStringLiteral(" °") : QStringLiteral("not defined");
   const bool showTangent = panel && Checked(panel->Chb_Tang);

@@ -1,5 +1,6 @@
 #include "geometry/conics/conic_sections.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -897,7 +898,13 @@ ConicResult CalculateConic(const ConicInput& input, ConicLinesState& state) {
   return result;
 }
 
-QString GraphNumberText(Extended x) { return FixedText(x, 5, 10).left(8); }
+QString GraphNumberText(Extended x) {
+  // A term is a formula, which reads no exponent ("E" is Euler's number): plain decimals, at least five,
+  // and as many more as a small value needs for five significant digits.
+  int decimals = 5;
+  if (std::isfinite(x) && x != 0) decimals = std::clamp(4 - int(std::floor(std::log10(std::fabs(x)))), 5, 18);
+  return FixedText(x, decimals, 18);
+}
 
 QString JoinedOffset(Extended value, const QString& text) {
   if (value > 0) return u'+' + text.trimmed();
@@ -928,7 +935,7 @@ QStringList PlainGraphTerms(const ConicGraphInput& in) {
     if (!in.axisParallel && in.mode == 0 && in.orientation == 3) return {t, k2};
     return {k2, t};
   }
-  const QString t = StripBlanks(in.tText).left(8) + QStringLiteral("*K");
+  const QString t = StripBlanks(in.tText) + QStringLiteral("*K");
   switch (in.orientation) {
     case 2:
       return {negative, t};

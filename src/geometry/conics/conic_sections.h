@@ -159,7 +159,8 @@ struct ConicGraphInput {
 // negative one, nothing for 0.
 QString JoinedOffset(Extended value, const QString& text);
 
-// A number of a term: 5 fixed decimals of at most 10 digits, cut to 8 characters.
+// A number of a term, plain decimals (a formula reads no exponent): 5, or more for five significant digits
+// of a small value (0.00012340).
 QString GraphNumberText(Extended x);
 // The terms in K of the conic's curves, the x term and then the y term of each curve (two curves for the
 // hyperbola, one per branch).

@@ -131,5 +131,37 @@ TEST(SlopeEstimate, SteepSmoothPointsKeepTheirDigits) {
   EXPECT_EQ(SlopeOf("SQRT(X)^2*3", 0).kind, SlopeKind::Defined);
 }
 
+// Where f cancels digits, its rounding is a sawtooth that a short even step can sample where it drifts
+// without a jump; the error a slope claims still covers its distance from the true one (mpmath, 40
+// digits), also where the longest steps reach beside 0, where the cancellation is worse than at x.
+TEST(SlopeEstimate, ASlopeThroughCancellationClaimsNoDigitsItLacks) {
+  const struct {
+    const char* f;
+    Extended x, slope;
+  } cases[] = {
+      {"(E^X-1-X)/X^2", -0.004L, 0.16633373297803159373L},
+      {"(E^X-1-X)/X^2", 0.00114L, 0.16676169916489914251L},
+      {"(E^X-1-X)/X^2", -0.00798L, 0.16600325585752046537L},
+      {"(E^X-1-X)/X^2", 0.002L, 0.16683343337779365556L},
+      {"(1-COS(X))/X^2", -0.00995L, 0.00082916119404298483119L},
+      {"(1-COS(X))/X^2", -0.00761L, 0.00063416421827557021066L},
+      {"(1-COS(X))/X^2", 0.004L, -0.00033333297777793015869L},
+      {"(E^X-1)/X", -0.000349L, 0.49988368189037481805L},
+      {"(E^X-1)/X", -0.000222L, 0.49992600616013531527L},
+      {"(E^X-1)/X", 0.00001L, 0.50000333334583336667L},
+      {"SQRT(X^2+1)-X", 1000, -4.9999962500031249973e-7L},
+      {"SQRT(X^2+1)-X", 100000, -4.999999999625e-11L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    SCOPED_TRACE(double(c.x));
+    const SlopeEstimate s = SlopeOf(c.f, c.x);
+    ASSERT_EQ(s.kind, SlopeKind::Defined);
+    EXPECT_LE(std::fabs(s.slope.value - c.slope), s.slope.error);
+    // The digits a window shows still leave the slope settled.
+    EXPECT_TRUE(SlopeSettled(s.slope));
+  }
+}
+
 }  // namespace
 }  // namespace kv

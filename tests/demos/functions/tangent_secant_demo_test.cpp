@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <cmath>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -107,6 +108,30 @@ TEST_F(TangentSecantDemoTest, AtATurningPointTheTangentIsLevel) {
     EXPECT_EQ(At(170), "Angle of tangent = 0.000 °");
     EXPECT_EQ(At(190), c.tangent);
     EXPECT_EQ(TangentSlope, 0);
+  }
+}
+
+// Through cancellation the slope keeps only the decimals its error leaves certain, and those are right
+// (mpmath: (e^x-1-x)/x^2 has the slope 0.16675002500555655 at 0.001 and 0.16658335832777877 at -0.001;
+// (1-cos x)/x^2 has -0.00033333297777793016 at 0.004); the tangent window takes the same slope.
+TEST_F(TangentSecantDemoTest, ASlopeThroughCancellationShowsOnlyRightDecimals) {
+  struct Case {
+    const char* f;
+    double xP;
+    double slope;
+  };
+  for (const Case& c : {Case{"(E^X-1-X)/X^2", 0.001, 0.16675002500555655}, Case{"(E^X-1-X)/X^2", -0.001, 0.16658335832777877},
+                        Case{"(1-COS(X))/X^2", 0.004, -0.00033333297777793016}}) {
+    SCOPED_TRACE(c.f + QString(" at %1").arg(c.xP).toStdString());
+    Points(c.f, c.xP, 2);
+    const QString prefix = "Slope of tangent mt = ";
+    ASSERT_TRUE(At(150).startsWith(prefix)) << At(150).toStdString();
+    const QString shown = At(150).mid(prefix.size());
+    const qsizetype point = shown.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(shown.size() - point - 1);
+    EXPECT_GE(decimals, 3) << shown.toStdString();
+    EXPECT_LE(std::fabs(shown.toDouble() - c.slope), 0.5 * std::pow(10.0, -decimals) * 1.0001) << shown.toStdString();
+    EXPECT_EQ(double(TangentSlope), shown.toDouble());
   }
 }
 

@@ -246,6 +246,36 @@ TEST_F(AxisParallelWindowTest, GraphHandsOverTheShiftedTerms) {
   EXPECT_TRUE(SlotNumbers.isEmpty());
 }
 
+// The terms keep the digits of small and large half-axes, rounded (mpmath: sqrt(0.002·0.001) =
+// 0.0014142136, sqrt(0.003·0.001) = 0.0017320508, sqrt(12345.678·99999.999) = 35136.416830).
+TEST_F(AxisParallelWindowTest, GraphTermsKeepTheDigitsOfSmallAndLargeHalfAxes) {
+  InstallGraphWindowModules();
+  Open();
+  const struct {
+    const char *a, *b, *zahl;
+    QStringList terms;
+  } cases[] = {
+      {"0.002", "0.003", "0.001",
+       {"0.0014142*(-COSH(K))-1.000", "0.0017321*SINH(K)+1.000", "0.0014142*COSH(K)-1.000",
+        "0.0017321*SINH(K)+1.000"}},
+      {"99999.999", "12345.678", "99999.999",
+       {"99999.99900*(-COSH(K))-1.000", "35136.41683*SINH(K)+1.000", "99999.99900*COSH(K)-1.000",
+        "35136.41683*SINH(K)+1.000"}},
+  };
+  TypeInto(Form185->Ed_C, "-1");
+  TypeInto(Form185->Ed_D, "1");
+  TypeInto(Form185->Ed_P1X, "5");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a);
+    TypeInto(Form185->Ed_A, c.a);
+    TypeInto(Form185->Ed_B, c.b);
+    TypeInto(Form185->Ed_Zahl, c.zahl);
+    QStringList terms;
+    EXPECT_EQ(WhileGraphShown([] { Click(Form185->Btn_Graph); }, [&] { terms = FunctionTerms; }), 1);
+    EXPECT_EQ(terms, c.terms);
+  }
+}
+
 // In both conic windows a number field emptied, or left with its sign alone, is refused by "&Calculate" and
 // "&Graph" with the field's message and focus; the results of the last conic stay and no graph opens.
 TEST_F(AxisParallelWindowTest, AnEmptiedOrSignOnlyFieldOfEitherWindowIsRefused) {

@@ -589,9 +589,16 @@ TEST(ConicGraphTerms, EveryPageInBothModes) {
   EXPECT_EQ(terms(1, kParabolaExplicitSheet, 3, 2), QStringList({"K^2", "2.00000*K"}));
   EXPECT_EQ(terms(0, kParabolaParametricSheet, 3, 0, "2"), QStringList({"2*K", "K^2"}));
   EXPECT_EQ(terms(0, kParabolaParametricSheet, 4, 0, "2"), QStringList({"2*K", "-K^2"}));
-  EXPECT_EQ(terms(0, kParabolaParametricSheet, 1, 0, " -9999.999"), QStringList({"K^2", "-9999.99*K"}));
-  EXPECT_EQ(GraphNumberText(123.456789), "123.4567");
-  EXPECT_EQ(GraphNumberText(1.41421356), "1.41421");
+  EXPECT_EQ(terms(0, kParabolaParametricSheet, 1, 0, " -9999.999"), QStringList({"K^2", "-9999.999*K"}));
+  // Rounded, not cut, and plain decimals with five significant digits of a small value (a formula reads
+  // no exponent).
+  const struct {
+    Extended x;
+    const char* text;
+  } numbers[] = {{123.456789L, "123.45679"},       {1.41421356L, "1.41421"},           {2, "2.00000"},
+                 {0.0001234L, "0.00012340"},       {-0.0001234L, "-0.00012340"},      {123456.789L, "123456.78900"},
+                 {-123456.789L, "-123456.78900"},  {0.00141421356L, "0.0014142"},      {0, "0.00000"}};
+  for (const auto& n : numbers) EXPECT_EQ(GraphNumberText(n.x), n.text) << double(n.x);
 }
 
 }  // namespace
