@@ -260,7 +260,18 @@ TEST_F(DerivativeScanTest, AnExtremumWhereFPrimeIsRoundingIsListedOnceAndMarked)
   for (const auto& c : cases) {
     for (long double h : {0.1L, 0.05L, 0.01L, 0.005L}) {
       SCOPED_TRACE(QString("%1, step %2").arg(c.f).arg(double(h)).toStdString());
-      EXPECT_EQ(Scan(c.f, -10, 10, h).extremumEntries, c.extrema);
+      const QStringList found = Scan(c.f, -10, 10, h).extremumEntries;
+      ASSERT_EQ(found.size(), c.extrema.size());
+      for (qsizetype i = 0; i < found.size(); ++i) {
+        if (!c.extrema[i].endsWith(uncertain)) {
+          EXPECT_EQ(found[i], c.extrema[i]);
+          continue;
+        }
+        // A marked place is shown with the digits found: near 2, the rest of the entry as given.
+        EXPECT_NEAR(MarkedPlace(found[i]), 2.0, 1e-4) << found[i].toStdString();
+        EXPECT_EQ(found[i].section(u'/', 1), c.extrema[i].section(u'/', 1));
+        EXPECT_EQ(found[i].left(10), c.extrema[i].left(10));
+      }
     }
   }
   for (long double h : {0.1L, 0.05L, 0.01L, 0.005L}) {

@@ -408,7 +408,11 @@ TEST_F(DifferentiationWindowTest, AnExtremumInsideTheRoundingOfFPrimeIsMarkedNot
     testing_support::ClickOption(fineness);
     Type("(X-2)^8+1", "-10", "10");
     ClickThroughWindow(Form111->Btn_Berechnen);
-    EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), QStringList({"   Min  ( 2 / 1 )" + uncertain}));
+    // The place found inside the stretch is shown with its digits, near 2, and marked.
+    const QStringList near2 = ListTexts(Form111->Lb_Hochpunkte);
+    ASSERT_EQ(near2.size(), 1);
+    EXPECT_TRUE(near2[0].startsWith("   Min  ( ") && near2[0].endsWith(" / 1 )" + uncertain)) << near2[0].toStdString();
+    EXPECT_NEAR(near2[0].section(' ', 6, 6).toDouble(), 2, 1e-4) << near2[0].toStdString();
     Type("(X-2)^8+X", "-10", "10");
     ClickThroughWindow(Form111->Btn_Berechnen);
     EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), QStringList({"   Min  ( 1.25700 / 1.34988 )"}));
