@@ -1742,28 +1742,42 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurveIntegrals(const SamplerOfP
 // How a curve lies to an axis it turns about: `along` the axis and `across` it, sampled over the range.
 enum class AxisLie { Open, OneSide, Mirrored, Crossing };
 
-AxisLie LieToAxis(const std::vector<Extended>& along, const std::vector<Extended>& across) {
+// Closed: the ends meet to far below the curve's size in either direction.
+bool EndsMeet(const std::vector<Extended>& along, const std::vector<Extended>& across) {
   const std::size_t n = along.size();
-  if (n < 3) return AxisLie::Open;
+  if (n < 3) return false;
   const auto [aMin, aMax] = std::minmax_element(along.begin(), along.end());
   const auto [cMin, cMax] = std::minmax_element(across.begin(), across.end());
   const Extended extent = std::max(*aMax - *aMin, *cMax - *cMin);
   const Extended narrowest = std::min(*aMax - *aMin, *cMax - *cMin);
-  if (!(narrowest > 0) || !std::isfinite(extent)) return AxisLie::Open;
-  // Closed: the ends meet to far below the curve's size in either direction.
-  if (std::hypot(along[0] - along[n - 1], across[0] - across[n - 1]) > 1e-5L * narrowest) return AxisLie::Open;
+  if (!(narrowest > 0) || !std::isfinite(extent)) return false;
+  return std::hypot(along[0] - along[n - 1], across[0] - across[n - 1]) <= 1e-5L * narrowest;
+}
+
+AxisLie LieToAxis(const std::vector<Extended>& along, const std::vector<Extended>& across) {
+  if (!EndsMeet(along, across)) return AxisLie::Open;
+  const std::size_t n = along.size();
+  const auto [aMin, aMax] = std::minmax_element(along.begin(), along.end());
+  const auto [cMin, cMax] = std::minmax_element(across.begin(), across.end());
+  const Extended extent = std::max(*aMax - *aMin, *cMax - *cMin);
   if (*cMin >= -1e-9L * extent || *cMax <= 1e-9L * extent) return AxisLie::OneSide;
   // Mirrored: every point's image across the axis lies on the curve.
   const Extended tolerance = 1e-4L * extent;
+  // The image of the next point lies near that of the last: the search starts there and widens.
+  const std::size_t segments = n - 1;
+  std::size_t hint = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const Extended pa = along[i], pc = -across[i];
     Extended nearest = std::numeric_limits<Extended>::infinity();
-    for (std::size_t j = 0; j + 1 < n && nearest > tolerance; ++j) {
+    for (std::size_t s = 0; s < segments && nearest > tolerance; ++s) {
+      const std::size_t step = (s + 1) / 2;  // hint, hint + 1, hint - 1, hint + 2, ...
+      const std::size_t j = s % 2 ? (hint + step) % segments : (hint + segments - step % segments) % segments;
       const Extended da = along[j + 1] - along[j], dc = across[j + 1] - across[j];
       const Extended length2 = da * da + dc * dc;
       Extended u = length2 > 0 ? ((pa - along[j]) * da + (pc - across[j]) * dc) / length2 : 0;
       u = std::clamp(u, Extended(0), Extended(1));
       nearest = std::min(nearest, std::hypot(pa - along[j] - u * da, pc - across[j] - u * dc));
+      if (nearest <= tolerance) hint = j;
     }
     if (nearest > tolerance) return AxisLie::Crossing;
   }
@@ -1817,9 +1831,247 @@ Extended SweptVolume(const std::vector<Extended>& along, const std::vector<Exten
   return sum * h / 3;
 }
 
-// A closed curve sweeps its solid once: on one side of the axis the oriented volume is the solid's, a
-// curve mirrored by the axis sweeps its volume and surface twice, and any other crossing is taken by slices.
-void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to, const CurveTotals& totals,
+// The number of times a closed curve runs round in [from, to]: the largest k up to 16 for which the curve at
+// t + (to - from) / k is the curve at t to far below its narrower extent.
+int TimesRound(const CurveSampler& sample, Extended from, Extended to) {
+  constexpr int kChecks = 256;
+  std::vector<Extended> t(kChecks + 1);
+  for (int i = 0; i <= kChecks; ++i) t[std::size_t(i)] = from + (to - from) * i / kChecks;
+  CurveSample c;
+  if (!sample(t, c, {})) return 1;
+  const auto [xMin, xMax] = std::minmax_element(c.x.begin(), c.x.end());
+  const auto [yMin, yMax] = std::minmax_element(c.y.begin(), c.y.end());
+  const Extended narrowest = std::min(*xMax - *xMin, *yMax - *yMin);
+  if (!(narrowest > 0) || !std::isfinite(narrowest)) return 1;
+  std::vector<Extended> shifted(kChecks + 1);
+  CurveSample s;
+  for (int k = 16; k >= 2; --k) {
+    // The parameters of the first k - 1 rounds and the same a round later, all inside the range.
+    for (int i = 0; i <= kChecks; ++i) {
+      t[std::size_t(i)] = from + (to - from) * (k - 1) / k * i / kChecks;
+      shifted[std::size_t(i)] = t[std::size_t(i)] + (to - from) / k;
+    }
+    if (!sample(t, c, {}) || !sample(shifted, s, {})) return 1;
+    bool repeats = true;
+    for (std::size_t i = 0; i < t.size() && repeats; ++i)
+      repeats = !c.undefined[i] && !s.undefined[i] && std::hypot(s.x[i] - c.x[i], s.y[i] - c.y[i]) <= 1e-5L * narrowest;
+    if (repeats) return k;
+  }
+  return 1;
+}
+
+// A closed polygon in the plane of an axis (`along` it, `across` it) and the winding number of a point about
+// it, with the edges filed by the stretch of the axis they span.
+class ClosedPolygon {
+ public:
+  ClosedPolygon(std::vector<Extended> along, std::vector<Extended> across)
+      : a_(std::move(along)), c_(std::move(across)) {
+    const std::size_t n = a_.size();
+    const auto [lo, hi] = std::minmax_element(a_.begin(), a_.end());
+    lo_ = *lo;
+    width_ = *hi - *lo;
+    buckets_.resize(n);
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::size_t k = (j + 1) % n;
+      for (std::size_t b = Bucket(std::min(a_[j], a_[k])), e = Bucket(std::max(a_[j], a_[k])); b <= e; ++b)
+        buckets_[b].push_back(std::uint32_t(j));
+    }
+  }
+  // The region inside the polygon by the non-zero rule: a curve running round twice or a loop inside a loop
+  // encloses its points once.
+  bool Inside(Extended a, Extended c) const {
+    if (!(a >= lo_ && a <= lo_ + width_)) return false;
+    const std::size_t n = a_.size();
+    int winding = 0;
+    for (const std::uint32_t j : buckets_[Bucket(a)]) {
+      const std::size_t k = (j + 1) % n;
+      const Extended a0 = a_[j], a1 = a_[k];
+      if ((a0 <= a) == (a1 <= a)) continue;
+      if (c_[j] + (a - a0) / (a1 - a0) * (c_[k] - c_[j]) > c) winding += a1 > a0 ? 1 : -1;
+    }
+    return winding != 0;
+  }
+  // The half-plane section of the solid the region sweeps: a point at the distance r from the axis lies in it
+  // where the region holds it on either side.
+  bool InSection(Extended a, Extended r) const { return Inside(a, r) || Inside(a, -r); }
+
+ private:
+  std::size_t Bucket(Extended a) const {
+    const Extended u = width_ > 0 ? (a - lo_) / width_ * Extended(buckets_.size()) : 0;
+    return std::size_t(std::clamp(u, Extended(0), Extended(buckets_.size() - 1)));
+  }
+  std::vector<Extended> a_, c_;
+  Extended lo_ = 0, width_ = 0;
+  std::vector<std::vector<std::uint32_t>> buckets_;
+};
+
+// How a point of a closed curve lies on the solid's section: hidden inside it, or on its boundary with the
+// section on the left or the right of the direction the curve runs in (mirrored where it runs below the axis).
+enum SectionSide : int { kHiddenAbove, kHiddenBelow, kLeftAbove, kLeftBelow, kRightAbove, kRightBelow, kUnknownSide };
+
+int SideAt(const ClosedPolygon& polygon, Extended a, Extended c, Extended da, Extended dc, Extended offset,
+           bool lowerHalfMirrored) {
+  const bool below = c < 0;
+  if (below && lowerHalfMirrored) return kHiddenBelow;
+  const Extended r = below ? -c : c, dr = below ? -dc : dc;
+  const Extended length = std::hypot(da, dr);
+  if (!(length > 0) || !std::isfinite(length)) return kUnknownSide;
+  const Extended na = -dr / length * offset, nr = da / length * offset;
+  const bool left = polygon.InSection(a + na, r + nr), right = polygon.InSection(a - na, r - nr);
+  if (left == right) return below ? kHiddenBelow : kHiddenAbove;
+  return (left ? kLeftAbove : kRightAbove) + (below ? 1 : 0);
+}
+
+// The solid that the region inside a closed curve sweeps about an axis, from the pieces of the curve that bound
+// its half-plane section: V = π ∮ -r² da and A = 2π ∫ r ds along them.
+struct SweptSolid {
+  Extended volume = 0, surface = 0, error = 0;
+  bool simple = false;  // every point of the curve bounds the section, all with it on one side
+};
+
+std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended from, Extended to, bool aboutX,
+                                            bool lowerHalfMirrored) {
+  constexpr int kEdges = 16384;
+  std::vector<Extended> t(kEdges + 1), middle(kEdges);
+  const Extended range = to - from;
+  for (int i = 0; i <= kEdges; ++i) t[std::size_t(i)] = i == kEdges ? to : from + range * i / kEdges;
+  for (int i = 0; i < kEdges; ++i) middle[std::size_t(i)] = from + range * (i + 0.5L) / kEdges;
+  CurveSample nodes, mids;
+  if (!sample(t, nodes, {}) || !sample(middle, mids, {})) return std::nullopt;
+  const auto along = [aboutX](const CurveSample& s) -> const std::vector<Extended>& { return aboutX ? s.x : s.y; };
+  const auto across = [aboutX](const CurveSample& s) -> const std::vector<Extended>& { return aboutX ? s.y : s.x; };
+  const auto slopeAlong = [aboutX](const CurveSample& s) -> const std::vector<Extended>& { return aboutX ? s.dx : s.dy; };
+  const auto slopeAcross = [aboutX](const CurveSample& s) -> const std::vector<Extended>& { return aboutX ? s.dy : s.dx; };
+  Extended extent = 0, chord = 0;
+  for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
+    if (nodes.undefined[i] || nodes.undefined[i + 1] || mids.undefined[i]) return std::nullopt;
+    const std::size_t k = i + 1;
+    extent = std::max({extent, std::fabs(nodes.x[i]), std::fabs(nodes.y[i])});
+    chord = std::max(chord, std::hypot(mids.x[i] - (nodes.x[i] + nodes.x[k]) / 2, mids.y[i] - (nodes.y[i] + nodes.y[k]) / 2));
+  }
+  // The points beside the curve that tell its sides apart lie well outside the polygon's distance from it.
+  const Extended offset = std::max(8 * chord, 1e-12L * extent);
+  if (!std::isfinite(offset) || offset > 1e-5L * extent) return std::nullopt;
+  const ClosedPolygon polygon(along(nodes), across(nodes));
+  std::vector<int> sides(kEdges);
+  for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
+    const std::size_t k = i + 1;
+    sides[i] = SideAt(polygon, along(mids)[i], across(mids)[i], slopeAlong(mids)[i], slopeAcross(mids)[i], offset,
+                      lowerHalfMirrored);
+    if (sides[i] == kUnknownSide)
+      sides[i] = SideAt(polygon, along(mids)[i], across(mids)[i], along(nodes)[k] - along(nodes)[i],
+                        across(nodes)[k] - across(nodes)[i], offset, lowerHalfMirrored);
+  }
+  SweptSolid solid;
+  {
+    bool anyLeft = false, anyRight = false, anyHidden = false;
+    for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
+      const int s = sides[i];
+      if (s == kHiddenBelow && lowerHalfMirrored) continue;
+      anyHidden = anyHidden || s == kHiddenAbove || s == kHiddenBelow || s == kUnknownSide;
+      anyLeft = anyLeft || s == kLeftAbove || s == kLeftBelow;
+      anyRight = anyRight || s == kRightAbove || s == kRightBelow;
+    }
+    solid.simple = !anyHidden && anyLeft != anyRight;
+  }
+  CurveSample one;
+  const auto sideAt = [&](Extended u) {
+    if (!sample(std::span<const Extended>(&u, 1), one, {}) || one.undefined[0]) return int(kUnknownSide);
+    return SideAt(polygon, along(one)[0], across(one)[0], slopeAlong(one)[0], slopeAcross(one)[0], offset,
+                  lowerHalfMirrored);
+  };
+  // The points where the side changes, found by bisection between the middles of two edges.
+  struct Change {
+    Extended t;
+    int after;
+    bool onAxis;
+  };
+  std::vector<Change> changes;
+  for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
+    const std::size_t k = (i + 1) % std::size_t(kEdges);
+    if (sides[i] == sides[k]) continue;
+    Extended lo = middle[i], hi = k == 0 ? to + range / (2 * kEdges) : middle[k];
+    for (int step = 0; step < 64 && hi - lo > 4 * std::numeric_limits<Extended>::epsilon() * std::fabs(hi); ++step) {
+      const Extended m = (lo + hi) / 2;
+      const int s = sideAt(m > to ? m - range : m);
+      if (s == sides[i])
+        lo = m;
+      else if (s == sides[k])
+        hi = m;
+      else
+        break;
+    }
+    Extended at = (lo + hi) / 2;
+    if (at > to) at -= range;
+    const bool onAxis = sideAt(at) != kUnknownSide && std::fabs(across(one)[0]) <= 4 * offset;
+    changes.push_back({at, sides[k], onAxis});
+  }
+  std::sort(changes.begin(), changes.end(), [](const Change& p, const Change& q) { return p.t < q.t; });
+  // The pieces between the changes, the last one running on from the first across the ends of the range.
+  struct Piece {
+    Extended lo, hi;
+    int side;
+  };
+  std::vector<Piece> pieces;
+  if (changes.empty()) {
+    pieces.push_back({from, to, sides[0]});
+  } else {
+    for (std::size_t j = 0; j < changes.size(); ++j) {
+      const Extended lo = changes[j].t;
+      if (j + 1 < changes.size()) {
+        pieces.push_back({lo, changes[j + 1].t, changes[j].after});
+      } else {
+        pieces.push_back({lo, to, changes[j].after});
+        pieces.push_back({from, changes[0].t, changes[j].after});
+      }
+    }
+  }
+  Extended largest = 0;
+  for (std::size_t i = 0; i < std::size_t(kEdges); ++i) largest = std::max(largest, std::fabs(across(nodes)[i]));
+  for (const Change& c : changes)
+    if (!c.onAxis) solid.error += 4 * offset * (kPi * largest * largest + 2 * kPi * largest);
+  // Gauss's rule over m and 2m blocks of each piece that bounds the section; their difference is the error.
+  std::vector<Extended> u, w;
+  CurveSample g;
+  const auto integrate = [&](const Piece& p, int blocks, Extended& volume, Extended& surface) {
+    u.clear();
+    w.clear();
+    const Extended h = (p.hi - p.lo) / blocks;
+    for (int b = 0; b < blocks; ++b)
+      for (std::size_t q = 0; q < kGaussX.size(); ++q) {
+        u.push_back(p.lo + h * (b + (kGaussX[q] + 1) / 2));
+        w.push_back(h / 2 * kGaussW[q]);
+      }
+    if (!sample(u, g, {})) return false;
+    const Extended sign = p.side == kLeftAbove || p.side == kLeftBelow ? 1 : -1;
+    volume = surface = 0;
+    for (std::size_t q = 0; q < u.size(); ++q) {
+      if (g.undefined[q]) return false;
+      const Extended c = across(g)[q], da = slopeAlong(g)[q], dc = slopeAcross(g)[q];
+      volume -= sign * w[q] * kPi * c * c * da;
+      surface += w[q] * 2 * kPi * std::fabs(c) * std::hypot(da, dc);
+    }
+    return true;
+  };
+  for (const Piece& p : pieces) {
+    if (!(p.hi > p.lo) || p.side == kHiddenAbove || p.side == kHiddenBelow) continue;
+    if (p.side == kUnknownSide) return std::nullopt;
+    const int blocks = std::max(4, int(std::ceil(1024 * (p.hi - p.lo) / range)));
+    Extended v1, s1, v2, s2;
+    if (!integrate(p, blocks, v1, s1) || !integrate(p, 2 * blocks, v2, s2)) return std::nullopt;
+    solid.volume += v2;
+    solid.surface += s2;
+    solid.error += std::max(std::fabs(v2 - v1), std::fabs(s2 - s1));
+  }
+  if (!(solid.volume > 0) || !std::isfinite(solid.volume) || !std::isfinite(solid.surface)) return std::nullopt;
+  return solid;
+}
+
+// A closed curve sweeps its solid once, however often it runs round: on one side of the axis the oriented
+// volume is the solid's and a curve mirrored by the axis sweeps its volume and surface twice, where every point
+// of the curve bounds the section; otherwise (a crossing, a loop inside, a figure eight) the pieces that bound
+// it give both.
+void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to, CurveTotals totals,
                           Extended& volumeX, IntegralState& volumeXState, Extended& volumeY,
                           IntegralState& volumeYState, Extended& surface, IntegralState& surfaceState) {
   constexpr int kNodes = 4096;
@@ -1830,9 +2082,29 @@ void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to
   if (std::any_of(c.undefined.begin(), c.undefined.end(), [](std::uint8_t u) { return u != 0; })) return;
   for (std::size_t i = 0; i < t.size(); ++i)
     if (!std::isfinite(c.x[i]) || !std::isfinite(c.y[i])) return;
-  const auto once = [&](const std::vector<Extended>& along, const std::vector<Extended>& across, Extended signedVolume,
-                        Extended& volume, IntegralState& state, Extended* area, IntegralState* areaState) {
-    switch (LieToAxis(along, across)) {
+  if (!EndsMeet(c.x, c.y)) return;
+  if (const int times = TimesRound(sample, from, to); times > 1) {
+    to = from + (to - from) / times;
+    for (Extended* v : {&volumeX, &volumeY, &surface, &totals.signedVolumeX, &totals.signedVolumeY}) *v /= times;
+    for (int i = 0; i <= kNodes; ++i) t[std::size_t(i)] = i == kNodes ? to : from + (to - from) * i / kNodes;
+    if (!sample(t, c, {})) return;
+  }
+  const auto once = [&](bool aboutX, Extended signedVolume, Extended& volume, IntegralState& state, Extended* area,
+                        IntegralState* areaState) {
+    const std::vector<Extended>&along = aboutX ? c.x : c.y, &across = aboutX ? c.y : c.x;
+    const AxisLie lie = LieToAxis(along, across);
+    if (lie == AxisLie::Open) return;
+    const std::optional<SweptSolid> solid = SolidFromBoundary(sample, from, to, aboutX, lie == AxisLie::Mirrored);
+    if (solid && (lie == AxisLie::Crossing || !solid->simple)) {
+      volume = solid->volume;
+      if (area) *area = solid->surface;
+      if (solid->error > Tolerance(3)) {
+        if (state == IntegralState::Settled) state = IntegralState::Unsettled;
+        if (areaState && *areaState == IntegralState::Settled) *areaState = IntegralState::Unsettled;
+      }
+      return;
+    }
+    switch (lie) {
       case AxisLie::Open:
         return;
       case AxisLie::OneSide:
@@ -1849,8 +2121,8 @@ void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to
         return;
     }
   };
-  once(c.x, c.y, totals.signedVolumeX, volumeX, volumeXState, &surface, &surfaceState);
-  once(c.y, c.x, totals.signedVolumeY, volumeY, volumeYState, nullptr, nullptr);
+  once(true, totals.signedVolumeX, volumeX, volumeXState, &surface, &surfaceState);
+  once(false, totals.signedVolumeY, volumeY, volumeYState, nullptr, nullptr);
 }
 
 }  // namespace

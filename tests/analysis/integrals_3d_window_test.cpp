@@ -431,8 +431,11 @@ TEST_F(IntegralWindowTest, ParametricFormFillsAnEmptyFieldWithZero) {
 // A closed curve sweeps its solid once (mpmath, over the typed range): the ellipse of Example 1 gives
 // the spheroids 24π and 16π and the surface 89.001; the circle about (0; 3) the torus 2π²·3 and
 // its surface 4π²·3 about x, the sphere about y; the unit circle about (0.5; 0) the sphere about x and,
-// about y, the solid of its disc by slices, 10.661, which the window cannot vouch for to the digits. An
-// open curve keeps both sides: the cone π/3.
+// about y, the solid of the part of its disc right of the axis, 10.661 (the part left of it lies inside
+// that solid once mirrored), and about x its surface 4π. The circle about (0; 0.5) crossing the x-axis the
+// same way, with the surface of the solid only: the arc above and the ends of the arc below that lie above
+// the axis, 24.042. The ellipse of Example 1 run round twice still gives its spheroids. An open curve keeps
+// both sides: the cone π/3.
 TEST_F(IntegralWindowTest, AClosedCurveCountsItsSolidOnce) {
   const struct {
     const char* x;
@@ -445,7 +448,9 @@ TEST_F(IntegralWindowTest, AClosedCurveCountsItsSolidOnce) {
   } cases[] = {
       {"2*SIN(K)", "3*COS(K)", "-3.14159", "3.14159", "75.398", "50.265", "89.001"},
       {"COS(K)", "3+SIN(K)", "-3.14159", "3.14159", "59.218", "4.189", "118.435"},
-      {"0.5+COS(K)", "SIN(K)", "-3.14159", "3.14159", "4.189", "10.661   (not certain to the digits shown)", "12.566"},
+      {"0.5+COS(K)", "SIN(K)", "-3.14159", "3.14159", "4.189", "10.661", "12.566"},
+      {"COS(K)", "0.5+SIN(K)", "-3.14159", "3.14159", "10.661", "4.189", "24.042"},
+      {"2*SIN(K)", "3*COS(K)", "0", "12.56637", "75.398", "50.265", "89.001"},
       {"K", "K", "0", "1", "1.047", "1.047", "4.443"},
   };
   TForm90* w = Open(2);

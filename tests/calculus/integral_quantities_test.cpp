@@ -446,6 +446,61 @@ TEST_F(IntegralQuantitiesTest, AParametricCurveGivesItsSolidsOfRevolution) {
   EXPECT_EQ(r->steps, 250);
 }
 
+// The solid of a closed curve is the region inside it turned about the axis, once however often the curve runs
+// round, and where the curve crosses the axis the union of what both sides sweep; the surface is the part of
+// the curve that bounds that solid. References by mpmath: closed forms, and slices of the region (non-zero
+// rule, folded across the axis) for the crossings.
+TEST_F(IntegralQuantitiesTest, AClosedCurveSweepsTheSolidOfItsRegionOnce) {
+  const struct {
+    const char* x;
+    const char* y;
+    long double from, to;
+    long double volumeX, volumeY, surface;
+  } cases[] = {
+      // The ellipse run round twice: the spheroids 16π and 24π, the prolate one's surface.
+      {"3*COS(X)", "2*SIN(X)", 0, 4 * kPiL, 50.26548245743669L, 75.39822368615503L, 67.67287265383988L},
+      // The unit circle about (0; 0.5) crosses the x-axis: the cap below lies inside the part above.
+      {"COS(X)", "0.5+SIN(X)", -kPiL, kPiL, 10.66078483691989L, 4.188790204786390L, 24.04226872019111L},
+      // ... and run round three times.
+      {"COS(X)", "0.5+SIN(X)", 0, 6 * kPiL, 10.66078483691989L, 4.188790204786390L, 24.04226872019111L},
+      // A tilted ellipse: above the axis on one side, below on the other; the halves cross where x = 0.
+      {"2*COS(X)", "SIN(X)+COS(X)", -kPiL, kPiL, 20.22526824466175L, 28.6028499L, 43.57355799393985L},
+      // A figure eight above the x-axis: its loops run opposite ways, and both count.
+      {"SIN(2*X)", "2+SIN(X)", 0, 2 * kPiL, 32 * kPiL / 3, 16 * kPiL / 15, 118.4937283752L},
+      // The limaçon r = 1 + 2 cos w: its inner loop lies inside the solid of the outer one.
+      {"(1+2*COS(X))*COS(X)", "(1+2*COS(X))*SIN(X)", -kPiL, kPiL, 21.20575041173110L, 77.1775292L, 37.19403951439135L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.x) + " | " + c.y);
+    const auto r = CalculateParametricIntegrals(c.x, c.y, c.from, c.to, 250);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(double(r->volumeX), double(c.volumeX), 2e-6);
+    EXPECT_NEAR(double(r->volumeY), double(c.volumeY), 2e-6);
+    EXPECT_NEAR(double(r->surface), double(c.surface), 5e-6);
+    EXPECT_EQ(r->volumeXState, IntegralState::Settled);
+    EXPECT_EQ(r->volumeYState, IntegralState::Settled);
+    EXPECT_EQ(r->surfaceState, IntegralState::Settled);
+  }
+  // In polar form: r = 2 cos w over 0 ... 2π runs round the unit circle about (1; 0) twice (the sphere, the
+  // horn torus 2π², the sphere's surface); r = 1 + sin(w) / 2 crosses the x-axis at w = 0 and π.
+  const struct {
+    const char* r;
+    long double from, to;
+    long double volumeX, volumeY, surface;
+  } polar[] = {{"2*COS(X)", 0, 2 * kPiL, 4 * kPiL / 3, 2 * kPiL * kPiL, 4 * kPiL},
+               {"1+0.5*SIN(X)", 0, 2 * kPiL, 11.5264126608L, 5.235987755982988L, 25.0418123439L}};
+  for (const auto& c : polar) {
+    SCOPED_TRACE(c.r);
+    const auto r = CalculatePolarIntegrals(c.r, c.from, c.to, 500);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(double(r->volumeX), double(c.volumeX), 2e-6);
+    EXPECT_NEAR(double(r->volumeY), double(c.volumeY), 2e-6);
+    EXPECT_NEAR(double(r->surface), double(c.surface), 5e-6);
+    EXPECT_EQ(r->volumeXState, IntegralState::Settled);
+    EXPECT_EQ(r->surfaceState, IntegralState::Settled);
+  }
+}
+
 TEST_F(IntegralQuantitiesTest, AnOddStepCountIsLoweredAndTheLinesFollowTheLayout) {
   const auto even = CalculateExplicitIntegrals("3*SIN(X)", "", -3, 3, 250);
   const auto odd = CalculateExplicitIntegrals("3*SIN(X)", "", -3, 3, 251);
