@@ -1860,6 +1860,51 @@ int TimesRound(const CurveSampler& sample, Extended from, Extended to) {
   return 1;
 }
 
+// Where a curve whose range runs a little past its start (0 ... 6.28319 for a circle) comes back to it: the
+// nearest point to the start in the last thousandth of the range, if it lies nearer than the end.
+Extended ClosingParameter(const CurveSampler& sample, Extended from, Extended to) {
+  constexpr int kSteps = 256;
+  const Extended window = (to - from) / 1000;
+  std::vector<Extended> u(kSteps + 2);
+  for (int i = 0; i <= kSteps; ++i) u[std::size_t(i)] = i == kSteps ? to : to - window + window * i / kSteps;
+  u[kSteps + 1] = from;
+  CurveSample c;
+  if (!sample(u, c, {})) return to;
+  const auto distance = [&](std::size_t i) { return std::hypot(c.x[i] - c.x[kSteps + 1], c.y[i] - c.y[kSteps + 1]); };
+  std::size_t best = kSteps;
+  for (std::size_t i = 0; i < std::size_t(kSteps); ++i)
+    if (!c.undefined[i] && distance(i) < distance(best)) best = i;
+  if (best == 0) return to;
+  // Golden section between the neighbours of the nearest node.
+  Extended lo = u[best - 1], hi = u[std::min(best + 1, std::size_t(kSteps))];
+  CurveSample one;
+  const Extended sx = c.x[kSteps + 1], sy = c.y[kSteps + 1];
+  const auto at = [&](Extended t) {
+    if (!sample(std::span<const Extended>(&t, 1), one, {}) || one.undefined[0])
+      return std::numeric_limits<Extended>::infinity();
+    return std::hypot(one.x[0] - sx, one.y[0] - sy);
+  };
+  constexpr Extended kGolden = 0.6180339887498948482L;
+  Extended a = hi - kGolden * (hi - lo), b = lo + kGolden * (hi - lo), fa = at(a), fb = at(b);
+  for (int step = 0; step < 80 && hi - lo > 8 * std::numeric_limits<Extended>::epsilon() * std::fabs(hi); ++step) {
+    if (fa < fb) {
+      hi = b;
+      b = a;
+      fb = fa;
+      a = hi - kGolden * (hi - lo);
+      fa = at(a);
+    } else {
+      lo = a;
+      a = b;
+      fa = fb;
+      b = lo + kGolden * (hi - lo);
+      fb = at(b);
+    }
+  }
+  const Extended closing = (lo + hi) / 2;
+  return at(closing) < distance(kSteps) / 2 ? closing : to;
+}
+
 // A closed polygon in the plane of an axis (`along` it, `across` it) and the winding number of a point about
 // it, with the edges filed by the stretch of the axis they span.
 class ClosedPolygon {
@@ -2083,9 +2128,13 @@ void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to
   for (std::size_t i = 0; i < t.size(); ++i)
     if (!std::isfinite(c.x[i]) || !std::isfinite(c.y[i])) return;
   if (!EndsMeet(c.x, c.y)) return;
+  const Extended typedTo = to;
+  to = ClosingParameter(sample, from, to);
   if (const int times = TimesRound(sample, from, to); times > 1) {
     to = from + (to - from) / times;
     for (Extended* v : {&volumeX, &volumeY, &surface, &totals.signedVolumeX, &totals.signedVolumeY}) *v /= times;
+  }
+  if (to != typedTo) {
     for (int i = 0; i <= kNodes; ++i) t[std::size_t(i)] = i == kNodes ? to : from + (to - from) * i / kNodes;
     if (!sample(t, c, {})) return;
   }

@@ -482,13 +482,15 @@ TEST_F(IntegralQuantitiesTest, AClosedCurveSweepsTheSolidOfItsRegionOnce) {
     EXPECT_EQ(r->surfaceState, IntegralState::Settled);
   }
   // In polar form: r = 2 cos w over 0 ... 2π runs round the unit circle about (1; 0) twice (the sphere, the
-  // horn torus 2π², the sphere's surface); r = 1 + sin(w) / 2 crosses the x-axis at w = 0 and π.
+  // horn torus 2π², the sphere's surface); r = 1 + sin(w) / 2 crosses the x-axis at w = 0 and π; the limaçon
+  // over a typed 6.28319, a little past its start, counts the stretch it runs twice once.
   const struct {
     const char* r;
     long double from, to;
     long double volumeX, volumeY, surface;
   } polar[] = {{"2*COS(X)", 0, 2 * kPiL, 4 * kPiL / 3, 2 * kPiL * kPiL, 4 * kPiL},
-               {"1+0.5*SIN(X)", 0, 2 * kPiL, 11.5264126608L, 5.235987755982988L, 25.0418123439L}};
+               {"1+0.5*SIN(X)", 0, 2 * kPiL, 11.5264126608L, 5.235987755982988L, 25.0418123439L},
+               {"1+2*COS(X)", 0, 6.28319L, 21.20575041173110L, 77.1775292L, 37.19403951439135L}};
   for (const auto& c : polar) {
     SCOPED_TRACE(c.r);
     const auto r = CalculatePolarIntegrals(c.r, c.from, c.to, 500);
