@@ -2116,9 +2116,14 @@ std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended
 // volume is the solid's and a curve mirrored by the axis sweeps its volume and surface twice, where every point
 // of the curve bounds the section; otherwise (a crossing, a loop inside, a figure eight) the pieces that bound
 // it give both.
+struct ClosedCurveQuantity {
+  Extended& value;
+  IntegralState& state;
+  Extended& error;
+};
+
 void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to, CurveTotals totals,
-                          Extended& volumeX, IntegralState& volumeXState, Extended& volumeY,
-                          IntegralState& volumeYState, Extended& surface, IntegralState& surfaceState) {
+                          ClosedCurveQuantity volumeX, ClosedCurveQuantity volumeY, ClosedCurveQuantity surface) {
   constexpr int kNodes = 4096;
   std::vector<Extended> t(kNodes + 1);
   for (int i = 0; i <= kNodes; ++i) t[std::size_t(i)] = i == kNodes ? to : from + (to - from) * i / kNodes;
@@ -2132,24 +2137,32 @@ void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to
   to = ClosingParameter(sample, from, to);
   if (const int times = TimesRound(sample, from, to); times > 1) {
     to = from + (to - from) / times;
-    for (Extended* v : {&volumeX, &volumeY, &surface, &totals.signedVolumeX, &totals.signedVolumeY}) *v /= times;
+    for (Extended* v : {&volumeX.value, &volumeY.value, &surface.value, &volumeX.error, &volumeY.error, &surface.error,
+                        &totals.signedVolumeX, &totals.signedVolumeY})
+      *v /= times;
   }
   if (to != typedTo) {
     for (int i = 0; i <= kNodes; ++i) t[std::size_t(i)] = i == kNodes ? to : from + (to - from) * i / kNodes;
     if (!sample(t, c, {})) return;
   }
-  const auto once = [&](bool aboutX, Extended signedVolume, Extended& volume, IntegralState& state, Extended* area,
-                        IntegralState* areaState) {
+  const auto once = [&](bool aboutX, Extended signedVolume, ClosedCurveQuantity volume, ClosedCurveQuantity* area) {
     const std::vector<Extended>&along = aboutX ? c.x : c.y, &across = aboutX ? c.y : c.x;
     const AxisLie lie = LieToAxis(along, across);
     if (lie == AxisLie::Open) return;
+    const auto unsettle = [](ClosedCurveQuantity* q) {
+      if (q && q->state == IntegralState::Settled) q->state = IntegralState::Unsettled;
+    };
     const std::optional<SweptSolid> solid = SolidFromBoundary(sample, from, to, aboutX, lie == AxisLie::Mirrored);
     if (solid && (lie == AxisLie::Crossing || !solid->simple)) {
-      volume = solid->volume;
-      if (area) *area = solid->surface;
+      volume.value = solid->volume;
+      volume.error = solid->error;
+      if (area) {
+        area->value = solid->surface;
+        area->error = solid->error;
+      }
       if (solid->error > Tolerance(3)) {
-        if (state == IntegralState::Settled) state = IntegralState::Unsettled;
-        if (areaState && *areaState == IntegralState::Settled) *areaState = IntegralState::Unsettled;
+        unsettle(&volume);
+        unsettle(area);
       }
       return;
     }
@@ -2157,21 +2170,25 @@ void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to
       case AxisLie::Open:
         return;
       case AxisLie::OneSide:
-        volume = std::fabs(signedVolume);
+        volume.value = std::fabs(signedVolume);
         return;
       case AxisLie::Mirrored:
-        volume /= 2;
-        if (area) *area /= 2;
+        volume.value /= 2;
+        volume.error /= 2;
+        if (area) {
+          area->value /= 2;
+          area->error /= 2;
+        }
         return;
       case AxisLie::Crossing:
-        volume = SweptVolume(along, across);
-        if (state == IntegralState::Settled) state = IntegralState::Unsettled;
-        if (areaState && *areaState == IntegralState::Settled) *areaState = IntegralState::Unsettled;
+        volume.value = SweptVolume(along, across);
+        unsettle(&volume);
+        unsettle(area);
         return;
     }
   };
-  once(true, totals.signedVolumeX, volumeX, volumeXState, &surface, &surfaceState);
-  once(false, totals.signedVolumeY, volumeY, volumeYState, nullptr, nullptr);
+  once(true, totals.signedVolumeX, volumeX, &surface);
+  once(false, totals.signedVolumeY, volumeY, nullptr);
 }
 
 }  // namespace
@@ -2203,8 +2220,14 @@ std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& formulaIn, 
   r.volumeYState = StateOf(t->second, 2);
   r.lengthState = StateOf(t->second, 3);
   r.surfaceState = StateOf(t->second, 4);
-  CountClosedCurveOnce(PolarSampler(values, formula, SlopeSteps(from, hi)), from, hi, t->first, r.volumeX,
-                       r.volumeXState, r.volumeY, r.volumeYState, r.surface, r.surfaceState);
+  r.areaError = t->second.error[0];
+  r.volumeXError = t->second.error[1];
+  r.volumeYError = t->second.error[2];
+  r.lengthError = t->second.error[3];
+  r.surfaceError = t->second.error[4];
+  CountClosedCurveOnce(PolarSampler(values, formula, SlopeSteps(from, hi)), from, hi, t->first,
+                       {r.volumeX, r.volumeXState, r.volumeXError}, {r.volumeY, r.volumeYState, r.volumeYError},
+                       {r.surface, r.surfaceState, r.surfaceError});
   return r;
 }
 
@@ -2237,8 +2260,13 @@ std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& f
   r.volumeYState = StateOf(t->second, 2);
   r.lengthState = StateOf(t->second, 3);
   r.surfaceState = StateOf(t->second, 4);
-  CountClosedCurveOnce(ParametricSampler(values, fx, fy, SlopeSteps(from, hi)), from, hi, t->first, r.volumeX,
-                       r.volumeXState, r.volumeY, r.volumeYState, r.surface, r.surfaceState);
+  r.volumeXError = t->second.error[1];
+  r.volumeYError = t->second.error[2];
+  r.lengthError = t->second.error[3];
+  r.surfaceError = t->second.error[4];
+  CountClosedCurveOnce(ParametricSampler(values, fx, fy, SlopeSteps(from, hi)), from, hi, t->first,
+                       {r.volumeX, r.volumeXState, r.volumeXError}, {r.volumeY, r.volumeYState, r.volumeYError},
+                       {r.surface, r.surfaceState, r.surfaceError});
   return r;
 }
 
@@ -2246,17 +2274,19 @@ QStringList PolarResultLines(const PolarIntegrals& r, const QString& fromText, c
   const QString rule(171, QLatin1Char('-'));
   const QString tab(QLatin1Char('\t'));
   const bool none = !r.undefinedNote.isEmpty();
-  const auto line = [&tab, none](const QString& label, Extended v, IntegralState state) {
-    return label + tab + (none ? QString::fromLatin1(kIntegralNotDefinedText) : IntegralValueText(v, 100000, state));
+  const auto line = [&tab, none](const QString& label, Extended v, IntegralState state, Extended error) {
+    return label + tab +
+           (none ? QString::fromLatin1(kIntegralNotDefinedText) : IntegralValueText(v, 100000, state, error));
   };
   QStringList lines;
   lines << QStringLiteral(" Integration from w1 = ") + fromText + QStringLiteral(" to w2 = ") + toText
         << (none ? QStringLiteral(" ") + r.undefinedNote : QString())
-        << rule << line(QStringLiteral(" Area A: "), r.area, r.areaState) << rule << QString()
-        << line(QStringLiteral(" Vol. of rotation around x-axis V(x): "), r.volumeX, r.volumeXState)
-        << line(QStringLiteral(" Vol. of rotation around y-axis V(y): "), r.volumeY, r.volumeYState) << QString()
-        << line(QStringLiteral(" Length of curve of function s: "), r.length, r.lengthState) << QString()
-        << line(QStringLiteral(" Surface area A(x): "), r.surface, r.surfaceState) << QString();
+        << rule << line(QStringLiteral(" Area A: "), r.area, r.areaState, r.areaError) << rule << QString()
+        << line(QStringLiteral(" Vol. of rotation around x-axis V(x): "), r.volumeX, r.volumeXState, r.volumeXError)
+        << line(QStringLiteral(" Vol. of rotation around y-axis V(y): "), r.volumeY, r.volumeYState, r.volumeYError)
+        << QString() << line(QStringLiteral(" Length of curve of function s: "), r.length, r.lengthState, r.lengthError)
+        << QString() << line(QStringLiteral(" Surface area A(x): "), r.surface, r.surfaceState, r.surfaceError)
+        << QString();
   return lines;
 }
 

@@ -467,6 +467,37 @@ TEST_F(IntegralWindowTest, AClosedCurveCountsItsSolidOnce) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// Small solids keep the digits their error bounds vouch for instead of reading 0.000 (mpmath): the arc
+// x = 1E-5·k, y = 1E-5·k² (π·1E-15/5, π·1E-15/2, 2π·1E-10 ∫ k²√(1 + 4k²)); the torus of the circle of
+// radius 0.001 about (0; 0.002) (2π²·2E-9, 4π²·2E-6); the circle of radius 0.001 about (0; 0.0005) that
+// crosses the x-axis (1E-9 and 1E-6 times 10.6607848 and 24.0422687).
+TEST_F(IntegralWindowTest, SmallSolidsKeepTheirDigits) {
+  const struct {
+    const char* x;
+    const char* y;
+    const char* from;
+    const char* to;
+    const char* volumeX;
+    const char* surface;
+  } cases[] = {
+      {"0.00001*K", "0.00001*K^2", "0", "1", "6.28319E-16", "3.80973E-10"},
+      {"0.001*COS(K)", "0.002+0.001*SIN(K)", "-3.14159", "3.14159", "3.94784E-8", "0.0000789568"},
+      {"0.001*COS(K)", "0.0005+0.001*SIN(K)", "-3.14159", "3.14159", "1.06608E-8", "0.0000240423"},
+  };
+  TForm90* w = Open(2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.y);
+    Limits(c.from, c.to);
+    ClearAndType(w->Ed_Oben, c.x);
+    ClearAndType(w->Ed_Unten, c.y);
+    Calculate();
+    EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), c.volumeX);
+    EXPECT_EQ(Value(" Surface area of bodies A(x): "), c.surface);
+  }
+  EXPECT_EQ(Value(" Length of curve of function s: "), "0.00628318");  // 0.001 · 6.28318
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(IntegralWindowTest, AllValuesStandInOneColumn) {
   struct Case {
     quint8 form;

@@ -220,6 +220,14 @@ TEST_F(IntegralsWindowTest, AClosedPolarCurveCountsItsSolidOnce) {
   SetNumber(Form108->Ed_Darst_Bis_Polar, "3.14159");
   Click(Form108->Btn_Berechnen);
   EXPECT_TRUE(Lines(Form108->Lb_Polar).contains(" Area A: \t3.142"));
+  // A thousand times smaller: the area 1E-6·(3.14159 + SIN(6.28318) / 2) and the sphere 4π/3·1E-9 keep their
+  // digits.
+  Type(Form108->Ed_Polar, "0.002*COS(W)");
+  Click(Form108->Btn_Berechnen);
+  const QStringList small = Lines(Form108->Lb_Polar);
+  for (const char* line : {" Area A: \t3.14159E-6", " Vol. of rotation around x-axis V(x): \t4.18879E-9",
+                           " Surface area A(x): \t0.0000125664"})
+    EXPECT_TRUE(small.contains(line)) << line << "\n" << small.join('\n').toStdString();
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
