@@ -1987,25 +1987,38 @@ std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended
   const auto across = [aboutX](const CurveSample& s) -> const std::vector<Extended>& { return aboutX ? s.y : s.x; };
   const auto slopeAlong = [aboutX](const CurveSample& s) -> const std::vector<Extended>& { return aboutX ? s.dx : s.dy; };
   const auto slopeAcross = [aboutX](const CurveSample& s) -> const std::vector<Extended>& { return aboutX ? s.dy : s.dx; };
-  Extended extent = 0, chord = 0;
+  Extended extent = 0;
+  std::vector<Extended> chord(kEdges);
   for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
     if (nodes.undefined[i] || nodes.undefined[i + 1] || mids.undefined[i]) return std::nullopt;
     const std::size_t k = i + 1;
     extent = std::max({extent, std::fabs(nodes.x[i]), std::fabs(nodes.y[i])});
-    chord = std::max(chord, std::hypot(mids.x[i] - (nodes.x[i] + nodes.x[k]) / 2, mids.y[i] - (nodes.y[i] + nodes.y[k]) / 2));
+    // How far the curve strays from the edge across it (along it the parameter's pace moves the middle).
+    const Extended ex = nodes.x[k] - nodes.x[i], ey = nodes.y[k] - nodes.y[i], length = std::hypot(ex, ey);
+    const Extended mx = mids.x[i] - (nodes.x[i] + nodes.x[k]) / 2, my = mids.y[i] - (nodes.y[i] + nodes.y[k]) / 2;
+    chord[i] = length > 0 ? std::fabs(ex * my - ey * mx) / length : std::hypot(mx, my);
   }
-  // The points beside the curve that tell its sides apart lie well outside the polygon's distance from it.
-  const Extended offset = std::max(8 * chord, 1e-12L * extent);
-  if (!std::isfinite(offset) || offset > 1e-5L * extent) return std::nullopt;
+  // The points beside the curve that tell its sides apart lie well outside the polygon's distance from it
+  // there, and no farther: near a cusp the two branches run closer than the polygon strays elsewhere.
+  std::vector<Extended> offsets(kEdges);
+  for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
+    const Extended near = std::max({chord[(i + kEdges - 1) % kEdges], chord[i], chord[(i + 1) % kEdges]});
+    offsets[i] = std::max(8 * near, 1e-12L * extent);
+    if (!std::isfinite(offsets[i]) || offsets[i] > 1e-5L * extent) return std::nullopt;
+  }
+  const auto offsetAt = [&](Extended u) {
+    const Extended edge = std::floor((u - from) / range * kEdges);
+    return offsets[std::size_t(std::clamp(edge, Extended(0), Extended(kEdges - 1)))];
+  };
   const ClosedPolygon polygon(along(nodes), across(nodes));
   std::vector<int> sides(kEdges);
   for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
     const std::size_t k = i + 1;
-    sides[i] = SideAt(polygon, along(mids)[i], across(mids)[i], slopeAlong(mids)[i], slopeAcross(mids)[i], offset,
-                      lowerHalfMirrored);
+    sides[i] = SideAt(polygon, along(mids)[i], across(mids)[i], slopeAlong(mids)[i], slopeAcross(mids)[i],
+                      offsets[i], lowerHalfMirrored);
     if (sides[i] == kUnknownSide)
       sides[i] = SideAt(polygon, along(mids)[i], across(mids)[i], along(nodes)[k] - along(nodes)[i],
-                        across(nodes)[k] - across(nodes)[i], offset, lowerHalfMirrored);
+                        across(nodes)[k] - across(nodes)[i], offsets[i], lowerHalfMirrored);
   }
   SweptSolid solid;
   {
@@ -2022,7 +2035,7 @@ std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended
   CurveSample one;
   const auto sideAt = [&](Extended u) {
     if (!sample(std::span<const Extended>(&u, 1), one, {}) || one.undefined[0]) return int(kUnknownSide);
-    return SideAt(polygon, along(one)[0], across(one)[0], slopeAlong(one)[0], slopeAcross(one)[0], offset,
+    return SideAt(polygon, along(one)[0], across(one)[0], slopeAlong(one)[0], slopeAcross(one)[0], offsetAt(u),
                   lowerHalfMirrored);
   };
   // The points where the side changes, found by bisection between the middles of two edges.
@@ -2030,6 +2043,7 @@ std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended
     Extended t;
     int after;
     bool onAxis;
+    Extended offset;
   };
   std::vector<Change> changes;
   for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
@@ -2048,8 +2062,62 @@ std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended
     }
     Extended at = (lo + hi) / 2;
     if (at > to) at -= range;
-    const bool onAxis = sideAt(at) != kUnknownSide && std::fabs(across(one)[0]) <= 4 * offset;
-    changes.push_back({at, sides[k], onAxis});
+    const bool onAxis = sideAt(at) != kUnknownSide && std::fabs(across(one)[0]) <= 4 * offsetAt(at);
+    changes.push_back({at, sides[k], onAxis, offsetAt(at)});
+  }
+  // Where a piece of the boundary hands over to another (the curve meets the mirror image of another part of
+  // it, or itself), both changes move to the point where the two meet, by Newton's method on the pair of
+  // parameters: the side test placed them only to within its offset.
+  const auto pointAt = [&](Extended u, Extended& a, Extended& c, Extended& da, Extended& dc) {
+    if (!sample(std::span<const Extended>(&u, 1), one, {}) || one.undefined[0]) return false;
+    a = along(one)[0];
+    c = across(one)[0];
+    da = slopeAlong(one)[0];
+    dc = slopeAcross(one)[0];
+    return std::isfinite(a) && std::isfinite(c) && std::isfinite(da) && std::isfinite(dc);
+  };
+  std::vector<std::uint8_t> paired(changes.size(), 0);
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    if (changes[i].onAxis || paired[i]) continue;
+    Extended ai, ci, dai, dci;
+    if (!pointAt(changes[i].t, ai, ci, dai, dci)) continue;
+    std::size_t partner = changes.size();
+    Extended nearest = std::numeric_limits<Extended>::infinity();
+    for (std::size_t j = 0; j < changes.size(); ++j) {
+      if (j == i || changes[j].onAxis || paired[j]) continue;
+      Extended aj, cj, daj, dcj;
+      if (!pointAt(changes[j].t, aj, cj, daj, dcj)) continue;
+      const Extended d = std::hypot(ai - aj, std::fabs(ci) - std::fabs(cj));
+      if (d < nearest) {
+        nearest = d;
+        partner = j;
+      }
+    }
+    if (partner == changes.size() || nearest > 64 * (changes[i].offset + changes[partner].offset)) continue;
+    Extended u = changes[i].t, v = changes[partner].t;
+    bool met = false;
+    for (int step = 0; step < 30 && !met; ++step) {
+      Extended a1, c1, da1, dc1, a2, c2, da2, dc2;
+      if (!pointAt(u, a1, c1, da1, dc1) || !pointAt(v, a2, c2, da2, dc2)) break;
+      const Extended s1 = c1 < 0 ? -1 : 1, s2 = c2 < 0 ? -1 : 1;
+      const Extended f1 = a1 - a2, f2 = s1 * c1 - s2 * c2;
+      if (std::hypot(f1, f2) <= 1e-15L * extent) {
+        met = true;
+        break;
+      }
+      const Extended j11 = da1, j12 = -da2, j21 = s1 * dc1, j22 = -s2 * dc2;
+      const Extended det = j11 * j22 - j12 * j21;
+      if (!(std::fabs(det) > 0)) break;
+      u -= (f1 * j22 - f2 * j12) / det;
+      v -= (j11 * f2 - j21 * f1) / det;
+    }
+    // The meeting point must lie where the side test put the changes, to within a few edges.
+    const Extended reach = 4 * range / kEdges;
+    if (!met || std::fabs(u - changes[i].t) > reach || std::fabs(v - changes[partner].t) > reach) continue;
+    changes[i].t = u;
+    changes[partner].t = v;
+    changes[i].onAxis = changes[partner].onAxis = true;  // placed exactly: no error term
+    paired[i] = paired[partner] = 1;
   }
   std::sort(changes.begin(), changes.end(), [](const Change& p, const Change& q) { return p.t < q.t; });
   // The pieces between the changes, the last one running on from the first across the ends of the range.
@@ -2074,7 +2142,7 @@ std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended
   Extended largest = 0;
   for (std::size_t i = 0; i < std::size_t(kEdges); ++i) largest = std::max(largest, std::fabs(across(nodes)[i]));
   for (const Change& c : changes)
-    if (!c.onAxis) solid.error += 4 * offset * (kPi * largest * largest + 2 * kPi * largest);
+    if (!c.onAxis) solid.error += 4 * c.offset * (kPi * largest * largest + 2 * kPi * largest);
   // Gauss's rule over m and 2m blocks of each piece that bounds the section; their difference is the error.
   std::vector<Extended> u, w;
   CurveSample g;

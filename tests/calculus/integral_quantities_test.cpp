@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -464,7 +465,11 @@ TEST_F(IntegralQuantitiesTest, AClosedCurveSweepsTheSolidOfItsRegionOnce) {
       // ... and run round three times.
       {"COS(X)", "0.5+SIN(X)", 0, 6 * kPiL, 10.66078483691989L, 4.188790204786390L, 24.04226872019111L},
       // A tilted ellipse: above the axis on one side, below on the other; the halves cross where x = 0.
-      {"2*COS(X)", "SIN(X)+COS(X)", -kPiL, kPiL, 20.22526824466175L, 28.6028499L, 43.57355799393985L},
+      {"2*COS(X)", "SIN(X)+COS(X)", -kPiL, kPiL, 20.22526824466175L, 28.60284865423454L, 43.57355799393985L},
+      // ... ten times as large: the pieces meet exactly where the halves cross, so the third decimal holds.
+      {"20*COS(X)", "10*SIN(X)+10*COS(X)", -kPiL, kPiL, 20225.26824466176L, 28602.84865423454L, 4357.355799393986L},
+      // An astroid about (0; 0.3): its cusps, where the curve turns back on itself, bound the solid too.
+      {"COS(X)^3", "0.3+SIN(X)^3", 0, 2 * kPiL, 2.473754929304919L, 0.9574377610940322L, 14.71519395386814L},
       // A figure eight above the x-axis: its loops run opposite ways, and both count.
       {"SIN(2*X)", "2+SIN(X)", 0, 2 * kPiL, 32 * kPiL / 3, 16 * kPiL / 15, 118.4937283752L},
       // The limaçon r = 1 + 2 cos w: its inner loop lies inside the solid of the outer one.
@@ -474,9 +479,9 @@ TEST_F(IntegralQuantitiesTest, AClosedCurveSweepsTheSolidOfItsRegionOnce) {
     SCOPED_TRACE(std::string(c.x) + " | " + c.y);
     const auto r = CalculateParametricIntegrals(c.x, c.y, c.from, c.to, 250);
     ASSERT_TRUE(r);
-    EXPECT_NEAR(double(r->volumeX), double(c.volumeX), 2e-6);
-    EXPECT_NEAR(double(r->volumeY), double(c.volumeY), 2e-6);
-    EXPECT_NEAR(double(r->surface), double(c.surface), 5e-6);
+    EXPECT_NEAR(double(r->volumeX), double(c.volumeX), 2e-6 * std::max(1.0L, c.volumeX / 1000));
+    EXPECT_NEAR(double(r->volumeY), double(c.volumeY), 2e-6 * std::max(1.0L, c.volumeY / 1000));
+    EXPECT_NEAR(double(r->surface), double(c.surface), 5e-6 * std::max(1.0L, c.surface / 1000));
     EXPECT_EQ(r->volumeXState, IntegralState::Settled);
     EXPECT_EQ(r->volumeYState, IntegralState::Settled);
     EXPECT_EQ(r->surfaceState, IntegralState::Settled);
