@@ -1831,10 +1831,10 @@ Extended SweptVolume(const std::vector<Extended>& along, const std::vector<Exten
   return sum * h / 3;
 }
 
-// The number of times a closed curve runs round in [from, to]: the largest k up to 16 for which the curve at
+// The number of times a closed curve runs round in [from, to]: the largest k up to 200 for which the curve at
 // t + (to - from) / k is the curve at t to far below its narrower extent.
 int TimesRound(const CurveSampler& sample, Extended from, Extended to) {
-  constexpr int kChecks = 256;
+  constexpr int kChecks = 256, kQuickChecks = 8, kMostRounds = 200;
   std::vector<Extended> t(kChecks + 1);
   for (int i = 0; i <= kChecks; ++i) t[std::size_t(i)] = from + (to - from) * i / kChecks;
   CurveSample c;
@@ -1843,20 +1843,23 @@ int TimesRound(const CurveSampler& sample, Extended from, Extended to) {
   const auto [yMin, yMax] = std::minmax_element(c.y.begin(), c.y.end());
   const Extended narrowest = std::min(*xMax - *xMin, *yMax - *yMin);
   if (!(narrowest > 0) || !std::isfinite(narrowest)) return 1;
-  std::vector<Extended> shifted(kChecks + 1);
   CurveSample s;
-  for (int k = 16; k >= 2; --k) {
-    // The parameters of the first k - 1 rounds and the same a round later, all inside the range.
-    for (int i = 0; i <= kChecks; ++i) {
-      t[std::size_t(i)] = from + (to - from) * (k - 1) / k * i / kChecks;
+  const auto repeats = [&](int k, int checks) {
+    // Parameters of the first k - 1 rounds and the same a round later, all inside the range.
+    t.resize(std::size_t(checks) + 1);
+    std::vector<Extended> shifted(t.size());
+    for (int i = 0; i <= checks; ++i) {
+      t[std::size_t(i)] = from + (to - from) * (k - 1) / k * (i + 0.5L * (checks == kQuickChecks)) / checks;
       shifted[std::size_t(i)] = t[std::size_t(i)] + (to - from) / k;
     }
-    if (!sample(t, c, {}) || !sample(shifted, s, {})) return 1;
-    bool repeats = true;
-    for (std::size_t i = 0; i < t.size() && repeats; ++i)
-      repeats = !c.undefined[i] && !s.undefined[i] && std::hypot(s.x[i] - c.x[i], s.y[i] - c.y[i]) <= 1e-5L * narrowest;
-    if (repeats) return k;
-  }
+    if (!sample(t, c, {}) || !sample(shifted, s, {})) return false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+      if (c.undefined[i] || s.undefined[i] || !(std::hypot(s.x[i] - c.x[i], s.y[i] - c.y[i]) <= 1e-5L * narrowest))
+        return false;
+    return true;
+  };
+  for (int k = kMostRounds; k >= 2; --k)
+    if (repeats(k, kQuickChecks) && repeats(k, kChecks)) return k;
   return 1;
 }
 
@@ -1992,6 +1995,10 @@ std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended
   for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
     if (nodes.undefined[i] || nodes.undefined[i + 1] || mids.undefined[i]) return std::nullopt;
     const std::size_t k = i + 1;
+    for (const CurveSample* s : {&nodes, &mids})
+      if (!std::isfinite(s->x[i]) || !std::isfinite(s->y[i]) || !std::isfinite(s->dx[i]) || !std::isfinite(s->dy[i]))
+        return std::nullopt;
+    if (!std::isfinite(nodes.x[k]) || !std::isfinite(nodes.y[k])) return std::nullopt;
     extent = std::max({extent, std::fabs(nodes.x[i]), std::fabs(nodes.y[i])});
     // How far the curve strays from the edge across it (along it the parameter's pace moves the middle).
     const Extended ex = nodes.x[k] - nodes.x[i], ey = nodes.y[k] - nodes.y[i], length = std::hypot(ex, ey);
@@ -2004,7 +2011,7 @@ std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended
   for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
     const Extended near = std::max({chord[(i + kEdges - 1) % kEdges], chord[i], chord[(i + 1) % kEdges]});
     offsets[i] = std::max(8 * near, 1e-12L * extent);
-    if (!std::isfinite(offsets[i]) || offsets[i] > 1e-5L * extent) return std::nullopt;
+    if (!std::isfinite(offsets[i]) || offsets[i] > 1e-3L * extent) return std::nullopt;
   }
   const auto offsetAt = [&](Extended u) {
     const Extended edge = std::floor((u - from) / range * kEdges);
@@ -2181,9 +2188,8 @@ std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended
 }
 
 // A closed curve sweeps its solid once, however often it runs round: on one side of the axis the oriented
-// volume is the solid's and a curve mirrored by the axis sweeps its volume and surface twice, where every point
-// of the curve bounds the section; otherwise (a crossing, a loop inside, a figure eight) the pieces that bound
-// it give both.
+// volume is the solid's where every point of the curve bounds the section; otherwise (a crossing, a curve
+// mirrored by the axis, a loop inside, a figure eight) the pieces that bound it give volume and surface.
 struct ClosedCurveQuantity {
   Extended& value;
   IntegralState& state;
@@ -2203,8 +2209,13 @@ void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to
   if (!EndsMeet(c.x, c.y)) return;
   const Extended typedTo = to;
   to = ClosingParameter(sample, from, to);
-  if (const int times = TimesRound(sample, from, to); times > 1) {
-    to = from + (to - from) / times;
+  // A curve run round 100 times is found as 10 rounds of 10.
+  int times = 1;
+  for (int more = TimesRound(sample, from, to); more > 1 && times <= 1000000; more = TimesRound(sample, from, to)) {
+    times *= more;
+    to = from + (to - from) / more;
+  }
+  if (times > 1) {
     for (Extended* v : {&volumeX.value, &volumeY.value, &surface.value, &volumeX.error, &volumeY.error, &surface.error,
                         &totals.signedVolumeX, &totals.signedVolumeY})
       *v /= times;
@@ -2221,7 +2232,8 @@ void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to
       if (q && q->state == IntegralState::Settled) q->state = IntegralState::Unsettled;
     };
     const std::optional<SweptSolid> solid = SolidFromBoundary(sample, from, to, aboutX, lie == AxisLie::Mirrored);
-    if (solid && (lie == AxisLie::Crossing || !solid->simple)) {
+    // Halving the whole curve's volume holds only where each half runs one way along the axis (not a star's).
+    if (solid && (lie != AxisLie::OneSide || !solid->simple)) {
       volume.value = solid->volume;
       volume.error = solid->error;
       if (area) {

@@ -468,6 +468,8 @@ TEST_F(IntegralQuantitiesTest, AClosedCurveSweepsTheSolidOfItsRegionOnce) {
       {"2*COS(X)", "SIN(X)+COS(X)", -kPiL, kPiL, 20.22526824466175L, 28.60284865423454L, 43.57355799393985L},
       // ... ten times as large: the pieces meet exactly where the halves cross, so the third decimal holds.
       {"20*COS(X)", "10*SIN(X)+10*COS(X)", -kPiL, kPiL, 20225.26824466176L, 28602.84865423454L, 4357.355799393986L},
+      // The circle about (0; 0.5) run round 17 times.
+      {"COS(X)", "0.5+SIN(X)", 0, 34 * kPiL, 10.66078483691989L, 4.188790204786390L, 24.04226872019111L},
       // An astroid about (0; 0.3): its cusps, where the curve turns back on itself, bound the solid too.
       {"COS(X)^3", "0.3+SIN(X)^3", 0, 2 * kPiL, 2.473754929304919L, 0.9574377610940322L, 14.71519395386814L},
       // A figure eight above the x-axis: its loops run opposite ways, and both count.
@@ -488,14 +490,17 @@ TEST_F(IntegralQuantitiesTest, AClosedCurveSweepsTheSolidOfItsRegionOnce) {
   }
   // In polar form: r = 2 cos w over 0 ... 2π runs round the unit circle about (1; 0) twice (the sphere, the
   // horn torus 2π², the sphere's surface); r = 1 + sin(w) / 2 crosses the x-axis at w = 0 and π; the limaçon
-  // over a typed 6.28319, a little past its start, counts the stretch it runs twice once.
+  // over a typed 6.28319, a little past its start, counts the stretch it runs twice once; the star
+  // r = 1 + 0.3 cos 20w, mirrored by both axes, whose halves run to and fro along the axis: 2π ∫ sin w r³/3 over
+  // 0 ... π, not half the volume of the whole curve (9.703), and the surface 2π ∫ y ds over the upper half.
   const struct {
     const char* r;
     long double from, to;
     long double volumeX, volumeY, surface;
   } polar[] = {{"2*COS(X)", 0, 2 * kPiL, 4 * kPiL / 3, 2 * kPiL * kPiL, 4 * kPiL},
                {"1+0.5*SIN(X)", 0, 2 * kPiL, 11.5264126608L, 5.235987755982988L, 25.0418123439L},
-               {"1+2*COS(X)", 0, 6.28319L, 21.20575041173110L, 77.1775292L, 37.19403951439135L}};
+               {"1+2*COS(X)", 0, 6.28319L, 21.20575041173110L, 77.1775292L, 37.19403951439135L},
+               {"1+0.3*COS(20*X)", 0, 2 * kPiL, 4.744254388129022L, 4.744254388129022L, 50.77291781385184L}};
   for (const auto& c : polar) {
     SCOPED_TRACE(c.r);
     const auto r = CalculatePolarIntegrals(c.r, c.from, c.to, 500);

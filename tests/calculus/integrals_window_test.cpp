@@ -187,7 +187,7 @@ TEST_F(IntegralsWindowTest, PolarExamplesGiveTheSectorAreaAndTheLength) {
 // 0 … 2π the curve runs round the circle twice and the solids stay. The limaçon 1 + 2·cos w: its inner loop
 // lies inside the solid of the outer one. 1 + sin(w)/2 crosses the x-axis: about x the solid of the region
 // above the axis and the mirrored part below, 11.526, with its surface 25.042 (slices of the region), about
-// y 5π/3.
+// y 5π/3. The star 1 + 0.3·cos 20w: 2π ∫ sin w r³/3 over 0 … π about either axis.
 TEST_F(IntegralsWindowTest, AClosedPolarCurveCountsItsSolidOnce) {
   OpenIntegrals();
   Form108->PageControl1->setCurrentWidget(Form108->TabSheet2);
@@ -200,7 +200,8 @@ TEST_F(IntegralsWindowTest, AClosedPolarCurveCountsItsSolidOnce) {
   } cases[] = {{"2*COS(W)", "3.14159", "4.189", "19.739", "12.566"},
                {"2*COS(W)", "6.28319", "4.189", "19.739", "12.566"},
                {"1+2*COS(W)", "6.28319", "21.206", "77.178", "37.194"},
-               {"1+0.5*SIN(W)", "6.28319", "11.526", "5.236", "25.042"}};
+               {"1+0.5*SIN(W)", "6.28319", "11.526", "5.236", "25.042"},
+               {"1+0.3*COS(20*W)", "6.28319", "4.744", "4.744", "50.773"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.r);
     Type(Form108->Ed_Polar, c.r);
