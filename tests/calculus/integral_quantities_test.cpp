@@ -488,6 +488,18 @@ TEST_F(IntegralQuantitiesTest, AClosedCurveSweepsTheSolidOfItsRegionOnce) {
     EXPECT_EQ(r->volumeYState, IntegralState::Settled);
     EXPECT_EQ(r->surfaceState, IntegralState::Settled);
   }
+  // Curves of many pieces, against slices of the region by the non-zero rule (a polygon of 2^20 corners, 20000
+  // and 40000 slices extrapolated, good to about 2E-6): the star about (0; 0.1) crosses the x-axis between its
+  // points; the Lissajous figure cos 7k, 0.2 + sin 11k about the y-axis, which mirrors it.
+  const auto star = CalculateParametricIntegrals("COS(X)*(1+0.3*COS(20*X))", "0.1+SIN(X)*(1+0.3*COS(20*X))", 0,
+                                                 2 * kPiL, 250);
+  ASSERT_TRUE(star);
+  EXPECT_NEAR(double(star->volumeX), 6.81544752, 1e-5);
+  EXPECT_NEAR(double(star->volumeY), 4.744254388129022, 2e-6);  // 2π ∫ cos k r³/3 over -π/2 ... π/2
+  EXPECT_EQ(star->volumeXState, IntegralState::Settled);
+  const auto figure = CalculateParametricIntegrals("COS(7*X)", "0.2+SIN(11*X)", 0, 2 * kPiL, 250);
+  ASSERT_TRUE(figure);
+  EXPECT_NEAR(double(figure->volumeY), 3.15486277, 1e-5);
   // In polar form: r = 2 cos w over 0 ... 2π runs round the unit circle about (1; 0) twice (the sphere, the
   // horn torus 2π², the sphere's surface); r = 1 + sin(w) / 2 crosses the x-axis at w = 0 and π; the limaçon
   // over a typed 6.28319, a little past its start, counts the stretch it runs twice once; the star
