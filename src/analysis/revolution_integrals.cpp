@@ -28,6 +28,10 @@ RevolutionResult CalculateRevolution(const RevolutionInput& input, const Calcula
     result.volumeYState = r->volumeYState;
     result.length1State = r->lengthState;
     result.areaState = r->surfaceState;
+    result.volumeXError = r->volumeXError;
+    result.volumeYError = r->volumeYError;
+    result.length1Error = r->lengthError;
+    result.areaError = r->surfaceError;
     return result;
   }
   const bool two = input.mode == RevolutionMode::TwoFunctions;

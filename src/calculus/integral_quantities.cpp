@@ -1740,28 +1740,42 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurveIntegrals(const SamplerOfP
 // How a curve lies to an axis it turns about: `along` the axis and `across` it, sampled over the range.
 enum class AxisLie { Open, OneSide, Mirrored, Crossing };
 
-AxisLie LieToAxis(const std::vector<Extended>& along, const std::vector<Extended>& across) {
+// Closed: the ends meet to far below the curve's size in either direction.
+bool EndsMeet(const std::vector<Extended>& along, const std::vector<Extended>& across) {
   const std::size_t n = along.size();
-  if (n < 3) return AxisLie::Open;
+  if (n < 3) return false;
   const auto [aMin, aMax] = std::minmax_element(along.begin(), along.end());
   const auto [cMin, cMax] = std::minmax_element(across.begin(), across.end());
   const Extended extent = std::max(*aMax - *aMin, *cMax - *cMin);
   const Extended narrowest = std::min(*aMax - *aMin, *cMax - *cMin);
-  if (!(narrowest > 0) || !std::isfinite(extent)) return AxisLie::Open;
-  // Closed: the ends meet to far below the curve's size in either direction.
-  if (std::hypot(along[0] - along[n - 1], across[0] - across[n - 1]) > 1e-5L * narrowest) return AxisLie::Open;
+  if (!(narrowest > 0) || !std::isfinite(extent)) return false;
+  return std::hypot(along[0] - along[n - 1], across[0] - across[n - 1]) <= 1e-5L * narrowest;
+}
+
+AxisLie LieToAxis(const std::vector<Extended>& along, const std::vector<Extended>& across) {
+  if (!EndsMeet(along, across)) return AxisLie::Open;
+  const std::size_t n = along.size();
+  const auto [aMin, aMax] = std::minmax_element(along.begin(), along.end());
+  const auto [cMin, cMax] = std::minmax_element(across.begin(), across.end());
+  const Extended extent = std::max(*aMax - *aMin, *cMax - *cMin);
   if (*cMin >= -1e-9L * extent || *cMax <= 1e-9L * extent) return AxisLie::OneSide;
   // Mirrored: every point's image across the axis lies on the curve.
   const Extended tolerance = 1e-4L * extent;
+  // The image of the next point lies near that of the last: the search starts there and widens.
+  const std::size_t segments = n - 1;
+  std::size_t hint = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const Extended pa = along[i], pc = -across[i];
     Extended nearest = std::numeric_limits<Extended>::infinity();
-    for (std::size_t j = 0; j + 1 < n && nearest > tolerance; ++j) {
+    for (std::size_t s = 0; s < segments && nearest > tolerance; ++s) {
+      const std::size_t step = (s + 1) / 2;  // hint, hint + 1, hint - 1, hint + 2, ...
+      const std::size_t j = s % 2 ? (hint + step) % segments : (hint + segments - step % segments) % segments;
       const Extended da = along[j + 1] - along[j], dc = across[j + 1] - across[j];
       const Extended length2 = da * da + dc * dc;
       Extended u = length2 > 0 ? ((pa - along[j]) * da + (pc - across[j]) * dc) / length2 : 0;
       u = std::clamp(u, Extended(0), Extended(1));
       nearest = std::min(nearest, std::hypot(pa - along[j] - u * da, pc - across[j] - u * dc));
+      if (nearest <= tolerance) hint = j;
     }
     if (nearest > tolerance) return AxisLie::Crossing;
   }
@@ -1815,11 +1829,373 @@ Extended SweptVolume(const std::vector<Extended>& along, const std::vector<Exten
   return sum * h / 3;
 }
 
-// A closed curve sweeps its solid once: on one side of the axis the oriented volume is the solid's, a
-// curve mirrored by the axis sweeps its volume and surface twice, and any other crossing is taken by slices.
-void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to, const CurveTotals& totals,
-                          Extended& volumeX, IntegralState& volumeXState, Extended& volumeY,
-                          IntegralState& volumeYState, Extended& surface, IntegralState& surfaceState) {
+// The number of times a closed curve runs round in [from, to]: the largest k up to 200 for which the curve at
+// t + (to - from) / k is the curve at t to far below its narrower extent.
+int TimesRound(const CurveSampler& sample, Extended from, Extended to) {
+  constexpr int kChecks = 256, kQuickChecks = 8, kMostRounds = 200;
+  std::vector<Extended> t(kChecks + 1);
+  for (int i = 0; i <= kChecks; ++i) t[std::size_t(i)] = from + (to - from) * i / kChecks;
+  CurveSample c;
+  if (!sample(t, c, {})) return 1;
+  const auto [xMin, xMax] = std::minmax_element(c.x.begin(), c.x.end());
+  const auto [yMin, yMax] = std::minmax_element(c.y.begin(), c.y.end());
+  const Extended narrowest = std::min(*xMax - *xMin, *yMax - *yMin);
+  if (!(narrowest > 0) || !std::isfinite(narrowest)) return 1;
+  CurveSample s;
+  const auto repeats = [&](int k, int checks) {
+    // Parameters of the first k - 1 rounds and the same a round later, all inside the range.
+    t.resize(std::size_t(checks) + 1);
+    std::vector<Extended> shifted(t.size());
+    for (int i = 0; i <= checks; ++i) {
+      t[std::size_t(i)] = from + (to - from) * (k - 1) / k * (i + 0.5L * (checks == kQuickChecks)) / checks;
+      shifted[std::size_t(i)] = t[std::size_t(i)] + (to - from) / k;
+    }
+    if (!sample(t, c, {}) || !sample(shifted, s, {})) return false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+      if (c.undefined[i] || s.undefined[i] || !(std::hypot(s.x[i] - c.x[i], s.y[i] - c.y[i]) <= 1e-5L * narrowest))
+        return false;
+    return true;
+  };
+  for (int k = kMostRounds; k >= 2; --k)
+    if (repeats(k, kQuickChecks) && repeats(k, kChecks)) return k;
+  return 1;
+}
+
+// Where a curve whose range runs a little past its start (0 ... 6.28319 for a circle) comes back to it: the
+// nearest point to the start in the last thousandth of the range, if it lies nearer than the end.
+Extended ClosingParameter(const CurveSampler& sample, Extended from, Extended to) {
+  constexpr int kSteps = 256;
+  const Extended window = (to - from) / 1000;
+  std::vector<Extended> u(kSteps + 2);
+  for (int i = 0; i <= kSteps; ++i) u[std::size_t(i)] = i == kSteps ? to : to - window + window * i / kSteps;
+  u[kSteps + 1] = from;
+  CurveSample c;
+  if (!sample(u, c, {})) return to;
+  const auto distance = [&](std::size_t i) { return std::hypot(c.x[i] - c.x[kSteps + 1], c.y[i] - c.y[kSteps + 1]); };
+  std::size_t best = kSteps;
+  for (std::size_t i = 0; i < std::size_t(kSteps); ++i)
+    if (!c.undefined[i] && distance(i) < distance(best)) best = i;
+  if (best == 0) return to;
+  // Golden section between the neighbours of the nearest node.
+  Extended lo = u[best - 1], hi = u[std::min(best + 1, std::size_t(kSteps))];
+  CurveSample one;
+  const Extended sx = c.x[kSteps + 1], sy = c.y[kSteps + 1];
+  const auto at = [&](Extended t) {
+    if (!sample(std::span<const Extended>(&t, 1), one, {}) || one.undefined[0])
+      return std::numeric_limits<Extended>::infinity();
+    return std::hypot(one.x[0] - sx, one.y[0] - sy);
+  };
+  constexpr Extended kGolden = 0.6180339887498948482L;
+  Extended a = hi - kGolden * (hi - lo), b = lo + kGolden * (hi - lo), fa = at(a), fb = at(b);
+  for (int step = 0; step < 80 && hi - lo > 8 * std::numeric_limits<Extended>::epsilon() * std::fabs(hi); ++step) {
+    if (fa < fb) {
+      hi = b;
+      b = a;
+      fb = fa;
+      a = hi - kGolden * (hi - lo);
+      fa = at(a);
+    } else {
+      lo = a;
+      a = b;
+      fa = fb;
+      b = lo + kGolden * (hi - lo);
+      fb = at(b);
+    }
+  }
+  const Extended closing = (lo + hi) / 2;
+  return at(closing) < distance(kSteps) / 2 ? closing : to;
+}
+
+// A closed polygon in the plane of an axis (`along` it, `across` it) and the winding number of a point about
+// it, with the edges filed by the stretch of the axis they span.
+class ClosedPolygon {
+ public:
+  ClosedPolygon(std::vector<Extended> along, std::vector<Extended> across)
+      : a_(std::move(along)), c_(std::move(across)) {
+    const std::size_t n = a_.size();
+    const auto [lo, hi] = std::minmax_element(a_.begin(), a_.end());
+    lo_ = *lo;
+    width_ = *hi - *lo;
+    buckets_.resize(n);
+    for (std::size_t j = 0; j < n; ++j) {
+      const std::size_t k = (j + 1) % n;
+      for (std::size_t b = Bucket(std::min(a_[j], a_[k])), e = Bucket(std::max(a_[j], a_[k])); b <= e; ++b)
+        buckets_[b].push_back(std::uint32_t(j));
+    }
+  }
+  // The region inside the polygon by the non-zero rule: a curve running round twice or a loop inside a loop
+  // encloses its points once.
+  bool Inside(Extended a, Extended c) const {
+    if (!(a >= lo_ && a <= lo_ + width_)) return false;
+    const std::size_t n = a_.size();
+    int winding = 0;
+    for (const std::uint32_t j : buckets_[Bucket(a)]) {
+      const std::size_t k = (j + 1) % n;
+      const Extended a0 = a_[j], a1 = a_[k];
+      if ((a0 <= a) == (a1 <= a)) continue;
+      if (c_[j] + (a - a0) / (a1 - a0) * (c_[k] - c_[j]) > c) winding += a1 > a0 ? 1 : -1;
+    }
+    return winding != 0;
+  }
+  // The half-plane section of the solid the region sweeps: a point at the distance r from the axis lies in it
+  // where the region holds it on either side.
+  bool InSection(Extended a, Extended r) const { return Inside(a, r) || Inside(a, -r); }
+
+ private:
+  std::size_t Bucket(Extended a) const {
+    const Extended u = width_ > 0 ? (a - lo_) / width_ * Extended(buckets_.size()) : 0;
+    return std::size_t(std::clamp(u, Extended(0), Extended(buckets_.size() - 1)));
+  }
+  std::vector<Extended> a_, c_;
+  Extended lo_ = 0, width_ = 0;
+  std::vector<std::vector<std::uint32_t>> buckets_;
+};
+
+// How a point of a closed curve lies on the solid's section: hidden inside it, or on its boundary with the
+// section on the left or the right of the direction the curve runs in (mirrored where it runs below the axis).
+enum SectionSide : int { kHiddenAbove, kHiddenBelow, kLeftAbove, kLeftBelow, kRightAbove, kRightBelow, kUnknownSide };
+
+int SideAt(const ClosedPolygon& polygon, Extended a, Extended c, Extended da, Extended dc, Extended offset,
+           bool lowerHalfMirrored) {
+  const bool below = c < 0;
+  if (below && lowerHalfMirrored) return kHiddenBelow;
+  const Extended r = below ? -c : c, dr = below ? -dc : dc;
+  const Extended length = std::hypot(da, dr);
+  if (!(length > 0) || !std::isfinite(length)) return kUnknownSide;
+  const Extended na = -dr / length * offset, nr = da / length * offset;
+  const bool left = polygon.InSection(a + na, r + nr), right = polygon.InSection(a - na, r - nr);
+  if (left == right) return below ? kHiddenBelow : kHiddenAbove;
+  return (left ? kLeftAbove : kRightAbove) + (below ? 1 : 0);
+}
+
+// The solid that the region inside a closed curve sweeps about an axis, from the pieces of the curve that bound
+// its half-plane section: V = π ∮ -r² da and A = 2π ∫ r ds along them.
+struct SweptSolid {
+  Extended volume = 0, surface = 0, error = 0;
+  bool simple = false;  // every point of the curve bounds the section, all with it on one side
+};
+
+std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended from, Extended to, bool aboutX,
+                                            bool lowerHalfMirrored) {
+  constexpr int kEdges = 16384;
+  std::vector<Extended> t(kEdges + 1), middle(kEdges);
+  const Extended range = to - from;
+  for (int i = 0; i <= kEdges; ++i) t[std::size_t(i)] = i == kEdges ? to : from + range * i / kEdges;
+  for (int i = 0; i < kEdges; ++i) middle[std::size_t(i)] = from + range * (i + 0.5L) / kEdges;
+  CurveSample nodes, mids;
+  if (!sample(t, nodes, {}) || !sample(middle, mids, {})) return std::nullopt;
+  const auto along = [aboutX](const CurveSample& s) -> const std::vector<Extended>& { return aboutX ? s.x : s.y; };
+  const auto across = [aboutX](const CurveSample& s) -> const std::vector<Extended>& { return aboutX ? s.y : s.x; };
+  const auto slopeAlong = [aboutX](const CurveSample& s) -> const std::vector<Extended>& { return aboutX ? s.dx : s.dy; };
+  const auto slopeAcross = [aboutX](const CurveSample& s) -> const std::vector<Extended>& { return aboutX ? s.dy : s.dx; };
+  Extended extent = 0;
+  std::vector<Extended> chord(kEdges);
+  for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
+    if (nodes.undefined[i] || nodes.undefined[i + 1] || mids.undefined[i]) return std::nullopt;
+    const std::size_t k = i + 1;
+    for (const CurveSample* s : {&nodes, &mids})
+      if (!std::isfinite(s->x[i]) || !std::isfinite(s->y[i]) || !std::isfinite(s->dx[i]) || !std::isfinite(s->dy[i]))
+        return std::nullopt;
+    if (!std::isfinite(nodes.x[k]) || !std::isfinite(nodes.y[k])) return std::nullopt;
+    extent = std::max({extent, std::fabs(nodes.x[i]), std::fabs(nodes.y[i])});
+    // How far the curve strays from the edge across it (along it the parameter's pace moves the middle).
+    const Extended ex = nodes.x[k] - nodes.x[i], ey = nodes.y[k] - nodes.y[i], length = std::hypot(ex, ey);
+    const Extended mx = mids.x[i] - (nodes.x[i] + nodes.x[k]) / 2, my = mids.y[i] - (nodes.y[i] + nodes.y[k]) / 2;
+    chord[i] = length > 0 ? std::fabs(ex * my - ey * mx) / length : std::hypot(mx, my);
+  }
+  // The points beside the curve that tell its sides apart lie well outside the polygon's distance from it
+  // there, and no farther: near a cusp the two branches run closer than the polygon strays elsewhere.
+  std::vector<Extended> offsets(kEdges);
+  for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
+    const Extended near = std::max({chord[(i + kEdges - 1) % kEdges], chord[i], chord[(i + 1) % kEdges]});
+    offsets[i] = std::max(8 * near, 1e-12L * extent);
+    if (!std::isfinite(offsets[i]) || offsets[i] > 1e-3L * extent) return std::nullopt;
+  }
+  const auto offsetAt = [&](Extended u) {
+    const Extended edge = std::floor((u - from) / range * kEdges);
+    return offsets[std::size_t(std::clamp(edge, Extended(0), Extended(kEdges - 1)))];
+  };
+  const ClosedPolygon polygon(along(nodes), across(nodes));
+  std::vector<int> sides(kEdges);
+  for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
+    const std::size_t k = i + 1;
+    sides[i] = SideAt(polygon, along(mids)[i], across(mids)[i], slopeAlong(mids)[i], slopeAcross(mids)[i],
+                      offsets[i], lowerHalfMirrored);
+    if (sides[i] == kUnknownSide)
+      sides[i] = SideAt(polygon, along(mids)[i], across(mids)[i], along(nodes)[k] - along(nodes)[i],
+                        across(nodes)[k] - across(nodes)[i], offsets[i], lowerHalfMirrored);
+  }
+  SweptSolid solid;
+  {
+    bool anyLeft = false, anyRight = false, anyHidden = false;
+    for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
+      const int s = sides[i];
+      if (s == kHiddenBelow && lowerHalfMirrored) continue;
+      anyHidden = anyHidden || s == kHiddenAbove || s == kHiddenBelow || s == kUnknownSide;
+      anyLeft = anyLeft || s == kLeftAbove || s == kLeftBelow;
+      anyRight = anyRight || s == kRightAbove || s == kRightBelow;
+    }
+    solid.simple = !anyHidden && anyLeft != anyRight;
+  }
+  CurveSample one;
+  const auto sideAt = [&](Extended u) {
+    if (!sample(std::span<const Extended>(&u, 1), one, {}) || one.undefined[0]) return int(kUnknownSide);
+    return SideAt(polygon, along(one)[0], across(one)[0], slopeAlong(one)[0], slopeAcross(one)[0], offsetAt(u),
+                  lowerHalfMirrored);
+  };
+  // The points where the side changes, found by bisection between the middles of two edges.
+  struct Change {
+    Extended t;
+    int after;
+    bool onAxis;
+    Extended offset;
+  };
+  std::vector<Change> changes;
+  for (std::size_t i = 0; i < std::size_t(kEdges); ++i) {
+    const std::size_t k = (i + 1) % std::size_t(kEdges);
+    if (sides[i] == sides[k]) continue;
+    Extended lo = middle[i], hi = k == 0 ? to + range / (2 * kEdges) : middle[k];
+    for (int step = 0; step < 64 && hi - lo > 4 * std::numeric_limits<Extended>::epsilon() * std::fabs(hi); ++step) {
+      const Extended m = (lo + hi) / 2;
+      const int s = sideAt(m > to ? m - range : m);
+      if (s == sides[i])
+        lo = m;
+      else if (s == sides[k])
+        hi = m;
+      else
+        break;
+    }
+    Extended at = (lo + hi) / 2;
+    if (at > to) at -= range;
+    const bool onAxis = sideAt(at) != kUnknownSide && std::fabs(across(one)[0]) <= 4 * offsetAt(at);
+    changes.push_back({at, sides[k], onAxis, offsetAt(at)});
+  }
+  // Where a piece of the boundary hands over to another (the curve meets the mirror image of another part of
+  // it, or itself), both changes move to the point where the two meet, by Newton's method on the pair of
+  // parameters: the side test placed them only to within its offset.
+  const auto pointAt = [&](Extended u, Extended& a, Extended& c, Extended& da, Extended& dc) {
+    if (!sample(std::span<const Extended>(&u, 1), one, {}) || one.undefined[0]) return false;
+    a = along(one)[0];
+    c = across(one)[0];
+    da = slopeAlong(one)[0];
+    dc = slopeAcross(one)[0];
+    return std::isfinite(a) && std::isfinite(c) && std::isfinite(da) && std::isfinite(dc);
+  };
+  std::vector<std::uint8_t> paired(changes.size(), 0);
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    if (changes[i].onAxis || paired[i]) continue;
+    Extended ai, ci, dai, dci;
+    if (!pointAt(changes[i].t, ai, ci, dai, dci)) continue;
+    std::size_t partner = changes.size();
+    Extended nearest = std::numeric_limits<Extended>::infinity();
+    for (std::size_t j = 0; j < changes.size(); ++j) {
+      if (j == i || changes[j].onAxis || paired[j]) continue;
+      Extended aj, cj, daj, dcj;
+      if (!pointAt(changes[j].t, aj, cj, daj, dcj)) continue;
+      const Extended d = std::hypot(ai - aj, std::fabs(ci) - std::fabs(cj));
+      if (d < nearest) {
+        nearest = d;
+        partner = j;
+      }
+    }
+    if (partner == changes.size() || nearest > 64 * (changes[i].offset + changes[partner].offset)) continue;
+    Extended u = changes[i].t, v = changes[partner].t;
+    bool met = false;
+    for (int step = 0; step < 30 && !met; ++step) {
+      Extended a1, c1, da1, dc1, a2, c2, da2, dc2;
+      if (!pointAt(u, a1, c1, da1, dc1) || !pointAt(v, a2, c2, da2, dc2)) break;
+      const Extended s1 = c1 < 0 ? -1 : 1, s2 = c2 < 0 ? -1 : 1;
+      const Extended f1 = a1 - a2, f2 = s1 * c1 - s2 * c2;
+      if (std::hypot(f1, f2) <= 1e-15L * extent) {
+        met = true;
+        break;
+      }
+      const Extended j11 = da1, j12 = -da2, j21 = s1 * dc1, j22 = -s2 * dc2;
+      const Extended det = j11 * j22 - j12 * j21;
+      if (!(std::fabs(det) > 0)) break;
+      u -= (f1 * j22 - f2 * j12) / det;
+      v -= (j11 * f2 - j21 * f1) / det;
+    }
+    // The meeting point must lie where the side test put the changes, to within a few edges.
+    const Extended reach = 4 * range / kEdges;
+    if (!met || std::fabs(u - changes[i].t) > reach || std::fabs(v - changes[partner].t) > reach) continue;
+    changes[i].t = u;
+    changes[partner].t = v;
+    changes[i].onAxis = changes[partner].onAxis = true;  // placed exactly: no error term
+    paired[i] = paired[partner] = 1;
+  }
+  std::sort(changes.begin(), changes.end(), [](const Change& p, const Change& q) { return p.t < q.t; });
+  // The pieces between the changes, the last one running on from the first across the ends of the range.
+  struct Piece {
+    Extended lo, hi;
+    int side;
+  };
+  std::vector<Piece> pieces;
+  if (changes.empty()) {
+    pieces.push_back({from, to, sides[0]});
+  } else {
+    for (std::size_t j = 0; j < changes.size(); ++j) {
+      const Extended lo = changes[j].t;
+      if (j + 1 < changes.size()) {
+        pieces.push_back({lo, changes[j + 1].t, changes[j].after});
+      } else {
+        pieces.push_back({lo, to, changes[j].after});
+        pieces.push_back({from, changes[0].t, changes[j].after});
+      }
+    }
+  }
+  Extended largest = 0;
+  for (std::size_t i = 0; i < std::size_t(kEdges); ++i) largest = std::max(largest, std::fabs(across(nodes)[i]));
+  for (const Change& c : changes)
+    if (!c.onAxis) solid.error += 4 * c.offset * (kPi * largest * largest + 2 * kPi * largest);
+  // Gauss's rule over m and 2m blocks of each piece that bounds the section; their difference is the error.
+  std::vector<Extended> u, w;
+  CurveSample g;
+  const auto integrate = [&](const Piece& p, int blocks, Extended& volume, Extended& surface) {
+    u.clear();
+    w.clear();
+    const Extended h = (p.hi - p.lo) / blocks;
+    for (int b = 0; b < blocks; ++b)
+      for (std::size_t q = 0; q < kGaussX.size(); ++q) {
+        u.push_back(p.lo + h * (b + (kGaussX[q] + 1) / 2));
+        w.push_back(h / 2 * kGaussW[q]);
+      }
+    if (!sample(u, g, {})) return false;
+    const Extended sign = p.side == kLeftAbove || p.side == kLeftBelow ? 1 : -1;
+    volume = surface = 0;
+    for (std::size_t q = 0; q < u.size(); ++q) {
+      if (g.undefined[q]) return false;
+      const Extended c = across(g)[q], da = slopeAlong(g)[q], dc = slopeAcross(g)[q];
+      volume -= sign * w[q] * kPi * c * c * da;
+      surface += w[q] * 2 * kPi * std::fabs(c) * std::hypot(da, dc);
+    }
+    return true;
+  };
+  for (const Piece& p : pieces) {
+    if (!(p.hi > p.lo) || p.side == kHiddenAbove || p.side == kHiddenBelow) continue;
+    if (p.side == kUnknownSide) return std::nullopt;
+    const int blocks = std::max(4, int(std::ceil(1024 * (p.hi - p.lo) / range)));
+    Extended v1, s1, v2, s2;
+    if (!integrate(p, blocks, v1, s1) || !integrate(p, 2 * blocks, v2, s2)) return std::nullopt;
+    solid.volume += v2;
+    solid.surface += s2;
+    solid.error += std::max(std::fabs(v2 - v1), std::fabs(s2 - s1));
+  }
+  if (!(solid.volume > 0) || !std::isfinite(solid.volume) || !std::isfinite(solid.surface)) return std::nullopt;
+  return solid;
+}
+
+// A closed curve sweeps its solid once, however often it runs round: on one side of the axis the oriented
+// volume is the solid's where every point of the curve bounds the section; otherwise (a crossing, a curve
+// mirrored by the axis, a loop inside, a figure eight) the pieces that bound it give volume and surface.
+struct ClosedCurveQuantity {
+  Extended& value;
+  IntegralState& state;
+  Extended& error;
+};
+
+void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to, CurveTotals totals,
+                          ClosedCurveQuantity volumeX, ClosedCurveQuantity volumeY, ClosedCurveQuantity surface) {
   constexpr int kNodes = 4096;
   std::vector<Extended> t(kNodes + 1);
   for (int i = 0; i <= kNodes; ++i) t[std::size_t(i)] = i == kNodes ? to : from + (to - from) * i / kNodes;
@@ -1828,27 +2204,69 @@ void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to
   if (std::any_of(c.undefined.begin(), c.undefined.end(), [](std::uint8_t u) { return u != 0; })) return;
   for (std::size_t i = 0; i < t.size(); ++i)
     if (!std::isfinite(c.x[i]) || !std::isfinite(c.y[i])) return;
-  const auto once = [&](const std::vector<Extended>& along, const std::vector<Extended>& across, Extended signedVolume,
-                        Extended& volume, IntegralState& state, Extended* area, IntegralState* areaState) {
-    switch (LieToAxis(along, across)) {
+  if (!EndsMeet(c.x, c.y)) return;
+  const Extended typedTo = to;
+  to = ClosingParameter(sample, from, to);
+  // A curve run round 100 times is found as 10 rounds of 10.
+  int times = 1;
+  for (int more = TimesRound(sample, from, to); more > 1 && times <= 1000000; more = TimesRound(sample, from, to)) {
+    times *= more;
+    to = from + (to - from) / more;
+  }
+  if (times > 1) {
+    for (Extended* v : {&volumeX.value, &volumeY.value, &surface.value, &volumeX.error, &volumeY.error, &surface.error,
+                        &totals.signedVolumeX, &totals.signedVolumeY})
+      *v /= times;
+  }
+  if (to != typedTo) {
+    for (int i = 0; i <= kNodes; ++i) t[std::size_t(i)] = i == kNodes ? to : from + (to - from) * i / kNodes;
+    if (!sample(t, c, {})) return;
+  }
+  const auto once = [&](bool aboutX, Extended signedVolume, ClosedCurveQuantity volume, ClosedCurveQuantity* area) {
+    const std::vector<Extended>&along = aboutX ? c.x : c.y, &across = aboutX ? c.y : c.x;
+    const AxisLie lie = LieToAxis(along, across);
+    if (lie == AxisLie::Open) return;
+    const auto unsettle = [](ClosedCurveQuantity* q) {
+      if (q && q->state == IntegralState::Settled) q->state = IntegralState::Unsettled;
+    };
+    const std::optional<SweptSolid> solid = SolidFromBoundary(sample, from, to, aboutX, lie == AxisLie::Mirrored);
+    // Halving the whole curve's volume holds only where each half runs one way along the axis (not a star's).
+    if (solid && (lie != AxisLie::OneSide || !solid->simple)) {
+      volume.value = solid->volume;
+      volume.error = solid->error;
+      if (area) {
+        area->value = solid->surface;
+        area->error = solid->error;
+      }
+      if (solid->error > Tolerance(3)) {
+        unsettle(&volume);
+        unsettle(area);
+      }
+      return;
+    }
+    switch (lie) {
       case AxisLie::Open:
         return;
       case AxisLie::OneSide:
-        volume = std::fabs(signedVolume);
+        volume.value = std::fabs(signedVolume);
         return;
       case AxisLie::Mirrored:
-        volume /= 2;
-        if (area) *area /= 2;
+        volume.value /= 2;
+        volume.error /= 2;
+        if (area) {
+          area->value /= 2;
+          area->error /= 2;
+        }
         return;
       case AxisLie::Crossing:
-        volume = SweptVolume(along, across);
-        if (state == IntegralState::Settled) state = IntegralState::Unsettled;
-        if (areaState && *areaState == IntegralState::Settled) *areaState = IntegralState::Unsettled;
+        volume.value = SweptVolume(along, across);
+        unsettle(&volume);
+        unsettle(area);
         return;
     }
   };
-  once(c.x, c.y, totals.signedVolumeX, volumeX, volumeXState, &surface, &surfaceState);
-  once(c.y, c.x, totals.signedVolumeY, volumeY, volumeYState, nullptr, nullptr);
+  once(true, totals.signedVolumeX, volumeX, &surface);
+  once(false, totals.signedVolumeY, volumeY, nullptr);
 }
 
 }  // namespace
@@ -1880,8 +2298,14 @@ std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& formulaIn, 
   r.volumeYState = StateOf(t->second, 2);
   r.lengthState = StateOf(t->second, 3);
   r.surfaceState = StateOf(t->second, 4);
-  CountClosedCurveOnce(PolarSampler(values, formula, SlopeSteps(from, hi)), from, hi, t->first, r.volumeX,
-                       r.volumeXState, r.volumeY, r.volumeYState, r.surface, r.surfaceState);
+  r.areaError = t->second.error[0];
+  r.volumeXError = t->second.error[1];
+  r.volumeYError = t->second.error[2];
+  r.lengthError = t->second.error[3];
+  r.surfaceError = t->second.error[4];
+  CountClosedCurveOnce(PolarSampler(values, formula, SlopeSteps(from, hi)), from, hi, t->first,
+                       {r.volumeX, r.volumeXState, r.volumeXError}, {r.volumeY, r.volumeYState, r.volumeYError},
+                       {r.surface, r.surfaceState, r.surfaceError});
   return r;
 }
 
@@ -1914,8 +2338,13 @@ std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& f
   r.volumeYState = StateOf(t->second, 2);
   r.lengthState = StateOf(t->second, 3);
   r.surfaceState = StateOf(t->second, 4);
-  CountClosedCurveOnce(ParametricSampler(values, fx, fy, SlopeSteps(from, hi)), from, hi, t->first, r.volumeX,
-                       r.volumeXState, r.volumeY, r.volumeYState, r.surface, r.surfaceState);
+  r.volumeXError = t->second.error[1];
+  r.volumeYError = t->second.error[2];
+  r.lengthError = t->second.error[3];
+  r.surfaceError = t->second.error[4];
+  CountClosedCurveOnce(ParametricSampler(values, fx, fy, SlopeSteps(from, hi)), from, hi, t->first,
+                       {r.volumeX, r.volumeXState, r.volumeXError}, {r.volumeY, r.volumeYState, r.volumeYError},
+                       {r.surface, r.surfaceState, r.surfaceError});
   return r;
 }
 
@@ -1923,17 +2352,19 @@ QStringList PolarResultLines(const PolarIntegrals& r, const QString& fromText, c
   const QString rule(171, QLatin1Char('-'));
   const QString tab(QLatin1Char('\t'));
   const bool none = !r.undefinedNote.isEmpty();
-  const auto line = [&tab, none](const QString& label, Extended v, IntegralState state) {
-    return label + tab + (none ? QString::fromLatin1(kIntegralNotDefinedText) : IntegralValueText(v, 100000, state));
+  const auto line = [&tab, none](const QString& label, Extended v, IntegralState state, Extended error) {
+    return label + tab +
+           (none ? QString::fromLatin1(kIntegralNotDefinedText) : IntegralValueText(v, 100000, state, error));
   };
   QStringList lines;
   lines << QStringLiteral(" Integration from w1 = ") + fromText + QStringLiteral(" to w2 = ") + toText
         << (none ? QStringLiteral(" ") + r.undefinedNote : QString())
-        << rule << line(QStringLiteral(" Area A: "), r.area, r.areaState) << rule << QString()
-        << line(QStringLiteral(" Vol. of rotation around x-axis V(x): "), r.volumeX, r.volumeXState)
-        << line(QStringLiteral(" Vol. of rotation around y-axis V(y): "), r.volumeY, r.volumeYState) << QString()
-        << line(QStringLiteral(" Length of curve of function s: "), r.length, r.lengthState) << QString()
-        << line(QStringLiteral(" Surface area A(x): "), r.surface, r.surfaceState) << QString();
+        << rule << line(QStringLiteral(" Area A: "), r.area, r.areaState, r.areaError) << rule << QString()
+        << line(QStringLiteral(" Vol. of rotation around x-axis V(x): "), r.volumeX, r.volumeXState, r.volumeXError)
+        << line(QStringLiteral(" Vol. of rotation around y-axis V(y): "), r.volumeY, r.volumeYState, r.volumeYError)
+        << QString() << line(QStringLiteral(" Length of curve of function s: "), r.length, r.lengthState, r.lengthError)
+        << QString() << line(QStringLiteral(" Surface area A(x): "), r.surface, r.surfaceState, r.surfaceError)
+        << QString();
   return lines;
 }
 

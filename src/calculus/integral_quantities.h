@@ -157,6 +157,8 @@ struct PolarIntegrals {
   Extended surface = 0;
   int steps = 0;
   IntegralState areaState{}, volumeXState{}, volumeYState{}, lengthState{}, surfaceState{};
+  // Bounds of the errors, which let a small value show the digits it is sure of.
+  Extended areaError = -1, volumeXError = -1, volumeYError = -1, lengthError = -1, surfaceError = -1;
   QString undefinedNote;  // r(w) is undefined on a stretch of the range: nothing calculated (as explicit)
 };
 
@@ -174,6 +176,8 @@ struct ParametricIntegrals {
   Extended surface = 0;               // 2π ∫ |y| √(x'² + y'²)
   int steps = 0;
   IntegralState volumeXState{}, volumeYState{}, lengthState{}, surfaceState{};
+  // Bounds of the errors, which let a small value show the digits it is sure of.
+  Extended volumeXError = -1, volumeYError = -1, lengthError = -1, surfaceError = -1;
   QString undefinedNote;  // x(k) or y(k) is undefined on a stretch of the range: nothing calculated
 };
 

@@ -431,8 +431,11 @@ TEST_F(IntegralWindowTest, ParametricFormFillsAnEmptyFieldWithZero) {
 // A closed curve sweeps its solid once (mpmath, over the typed range): the ellipse of Example 1 gives
 // the spheroids 24π and 16π and the surface 89.001; the circle about (0; 3) the torus 2π²·3 and
 // its surface 4π²·3 about x, the sphere about y; the unit circle about (0.5; 0) the sphere about x and,
-// about y, the solid of its disc by slices, 10.661, which the window cannot vouch for to the digits. An
-// open curve keeps both sides: the cone π/3.
+// about y, the solid of the part of its disc right of the axis, 10.661 (the part left of it lies inside
+// that solid once mirrored), and about x its surface 4π. The circle about (0; 0.5) crossing the x-axis the
+// same way, with the surface of the solid only: the arc above and the ends of the arc below that lie above
+// the axis, 24.042. The ellipse of Example 1 run round twice still gives its spheroids. An open curve keeps
+// both sides: the cone π/3.
 TEST_F(IntegralWindowTest, AClosedCurveCountsItsSolidOnce) {
   const struct {
     const char* x;
@@ -445,7 +448,9 @@ TEST_F(IntegralWindowTest, AClosedCurveCountsItsSolidOnce) {
   } cases[] = {
       {"2*SIN(K)", "3*COS(K)", "-3.14159", "3.14159", "75.398", "50.265", "89.001"},
       {"COS(K)", "3+SIN(K)", "-3.14159", "3.14159", "59.218", "4.189", "118.435"},
-      {"0.5+COS(K)", "SIN(K)", "-3.14159", "3.14159", "4.189", "10.661   (not certain to the digits shown)", "12.566"},
+      {"0.5+COS(K)", "SIN(K)", "-3.14159", "3.14159", "4.189", "10.661", "12.566"},
+      {"COS(K)", "0.5+SIN(K)", "-3.14159", "3.14159", "10.661", "4.189", "24.042"},
+      {"2*SIN(K)", "3*COS(K)", "0", "12.56637", "75.398", "50.265", "89.001"},
       {"K", "K", "0", "1", "1.047", "1.047", "4.443"},
   };
   TForm90* w = Open(2);
@@ -459,6 +464,37 @@ TEST_F(IntegralWindowTest, AClosedCurveCountsItsSolidOnce) {
     EXPECT_EQ(Value(" Vol. of rotation around y-axis V(y): "), c.volumeY);
     EXPECT_EQ(Value(" Surface area of bodies A(x): "), c.surface);
   }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+// Small solids keep the digits their error bounds vouch for instead of reading 0.000 (mpmath): the arc
+// x = 1E-5·k, y = 1E-5·k² (π·1E-15/5, π·1E-15/2, 2π·1E-10 ∫ k²√(1 + 4k²)); the torus of the circle of
+// radius 0.001 about (0; 0.002) (2π²·2E-9, 4π²·2E-6); the circle of radius 0.001 about (0; 0.0005) that
+// crosses the x-axis (1E-9 and 1E-6 times 10.6607848 and 24.0422687).
+TEST_F(IntegralWindowTest, SmallSolidsKeepTheirDigits) {
+  const struct {
+    const char* x;
+    const char* y;
+    const char* from;
+    const char* to;
+    const char* volumeX;
+    const char* surface;
+  } cases[] = {
+      {"0.00001*K", "0.00001*K^2", "0", "1", "6.28319E-16", "3.80973E-10"},
+      {"0.001*COS(K)", "0.002+0.001*SIN(K)", "-3.14159", "3.14159", "3.94784E-8", "0.0000789568"},
+      {"0.001*COS(K)", "0.0005+0.001*SIN(K)", "-3.14159", "3.14159", "1.06608E-8", "0.0000240423"},
+  };
+  TForm90* w = Open(2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.y);
+    Limits(c.from, c.to);
+    ClearAndType(w->Ed_Oben, c.x);
+    ClearAndType(w->Ed_Unten, c.y);
+    Calculate();
+    EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), c.volumeX);
+    EXPECT_EQ(Value(" Surface area of bodies A(x): "), c.surface);
+  }
+  EXPECT_EQ(Value(" Length of curve of function s: "), "0.00628318");  // 0.001 · 6.28318
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 

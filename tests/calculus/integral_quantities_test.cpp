@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -444,6 +445,84 @@ TEST_F(IntegralQuantitiesTest, AParametricCurveGivesItsSolidsOfRevolution) {
   EXPECT_NEAR(double(r->length), 8, 1e-6);
   EXPECT_NEAR(double(r->surface), double(64 * kPiL / 3), 1e-6);
   EXPECT_EQ(r->steps, 250);
+}
+
+// The solid of a closed curve is the region inside it turned about the axis, once however often the curve runs
+// round, and where the curve crosses the axis the union of what both sides sweep; the surface is the part of
+// the curve that bounds that solid. References by mpmath: closed forms, and slices of the region (non-zero
+// rule, folded across the axis) for the crossings.
+TEST_F(IntegralQuantitiesTest, AClosedCurveSweepsTheSolidOfItsRegionOnce) {
+  const struct {
+    const char* x;
+    const char* y;
+    long double from, to;
+    long double volumeX, volumeY, surface;
+  } cases[] = {
+      // The ellipse run round twice: the spheroids 16π and 24π, the prolate one's surface.
+      {"3*COS(X)", "2*SIN(X)", 0, 4 * kPiL, 50.26548245743669L, 75.39822368615503L, 67.67287265383988L},
+      // The unit circle about (0; 0.5) crosses the x-axis: the cap below lies inside the part above.
+      {"COS(X)", "0.5+SIN(X)", -kPiL, kPiL, 10.66078483691989L, 4.188790204786390L, 24.04226872019111L},
+      // ... and run round three times.
+      {"COS(X)", "0.5+SIN(X)", 0, 6 * kPiL, 10.66078483691989L, 4.188790204786390L, 24.04226872019111L},
+      // A tilted ellipse: above the axis on one side, below on the other; the halves cross where x = 0.
+      {"2*COS(X)", "SIN(X)+COS(X)", -kPiL, kPiL, 20.22526824466175L, 28.60284865423454L, 43.57355799393985L},
+      // ... ten times as large: the pieces meet exactly where the halves cross, so the third decimal holds.
+      {"20*COS(X)", "10*SIN(X)+10*COS(X)", -kPiL, kPiL, 20225.26824466176L, 28602.84865423454L, 4357.355799393986L},
+      // The circle about (0; 0.5) run round 17 times.
+      {"COS(X)", "0.5+SIN(X)", 0, 34 * kPiL, 10.66078483691989L, 4.188790204786390L, 24.04226872019111L},
+      // An astroid about (0; 0.3): its cusps, where the curve turns back on itself, bound the solid too.
+      {"COS(X)^3", "0.3+SIN(X)^3", 0, 2 * kPiL, 2.473754929304919L, 0.9574377610940322L, 14.71519395386814L},
+      // A figure eight above the x-axis: its loops run opposite ways, and both count.
+      {"SIN(2*X)", "2+SIN(X)", 0, 2 * kPiL, 32 * kPiL / 3, 16 * kPiL / 15, 118.4937283752L},
+      // The limaçon r = 1 + 2 cos w: its inner loop lies inside the solid of the outer one.
+      {"(1+2*COS(X))*COS(X)", "(1+2*COS(X))*SIN(X)", -kPiL, kPiL, 21.20575041173110L, 77.1775292L, 37.19403951439135L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.x) + " | " + c.y);
+    const auto r = CalculateParametricIntegrals(c.x, c.y, c.from, c.to, 250);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(double(r->volumeX), double(c.volumeX), 2e-6 * std::max(1.0L, c.volumeX / 1000));
+    EXPECT_NEAR(double(r->volumeY), double(c.volumeY), 2e-6 * std::max(1.0L, c.volumeY / 1000));
+    EXPECT_NEAR(double(r->surface), double(c.surface), 5e-6 * std::max(1.0L, c.surface / 1000));
+    EXPECT_EQ(r->volumeXState, IntegralState::Settled);
+    EXPECT_EQ(r->volumeYState, IntegralState::Settled);
+    EXPECT_EQ(r->surfaceState, IntegralState::Settled);
+  }
+  // Curves of many pieces, against slices of the region by the non-zero rule (a polygon of 2^20 corners, 20000
+  // and 40000 slices extrapolated, good to about 2E-6): the star about (0; 0.1) crosses the x-axis between its
+  // points; the Lissajous figure cos 7k, 0.2 + sin 11k about the y-axis, which mirrors it.
+  const auto star = CalculateParametricIntegrals("COS(X)*(1+0.3*COS(20*X))", "0.1+SIN(X)*(1+0.3*COS(20*X))", 0,
+                                                 2 * kPiL, 250);
+  ASSERT_TRUE(star);
+  EXPECT_NEAR(double(star->volumeX), 6.81544752, 1e-5);
+  EXPECT_NEAR(double(star->volumeY), 4.744254388129022, 2e-6);  // 2π ∫ cos k r³/3 over -π/2 ... π/2
+  EXPECT_EQ(star->volumeXState, IntegralState::Settled);
+  const auto figure = CalculateParametricIntegrals("COS(7*X)", "0.2+SIN(11*X)", 0, 2 * kPiL, 250);
+  ASSERT_TRUE(figure);
+  EXPECT_NEAR(double(figure->volumeY), 3.15486277, 1e-5);
+  // In polar form: r = 2 cos w over 0 ... 2π runs round the unit circle about (1; 0) twice (the sphere, the
+  // horn torus 2π², the sphere's surface); r = 1 + sin(w) / 2 crosses the x-axis at w = 0 and π; the limaçon
+  // over a typed 6.28319, a little past its start, counts the stretch it runs twice once; the star
+  // r = 1 + 0.3 cos 20w, mirrored by both axes, whose halves run to and fro along the axis: 2π ∫ sin w r³/3 over
+  // 0 ... π, not half the volume of the whole curve (9.703), and the surface 2π ∫ y ds over the upper half.
+  const struct {
+    const char* r;
+    long double from, to;
+    long double volumeX, volumeY, surface;
+  } polar[] = {{"2*COS(X)", 0, 2 * kPiL, 4 * kPiL / 3, 2 * kPiL * kPiL, 4 * kPiL},
+               {"1+0.5*SIN(X)", 0, 2 * kPiL, 11.5264126608L, 5.235987755982988L, 25.0418123439L},
+               {"1+2*COS(X)", 0, 6.28319L, 21.20575041173110L, 77.1775292L, 37.19403951439135L},
+               {"1+0.3*COS(20*X)", 0, 2 * kPiL, 4.744254388129022L, 4.744254388129022L, 50.77291781385184L}};
+  for (const auto& c : polar) {
+    SCOPED_TRACE(c.r);
+    const auto r = CalculatePolarIntegrals(c.r, c.from, c.to, 500);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(double(r->volumeX), double(c.volumeX), 2e-6);
+    EXPECT_NEAR(double(r->volumeY), double(c.volumeY), 2e-6);
+    EXPECT_NEAR(double(r->surface), double(c.surface), 5e-6);
+    EXPECT_EQ(r->volumeXState, IntegralState::Settled);
+    EXPECT_EQ(r->surfaceState, IntegralState::Settled);
+  }
 }
 
 TEST_F(IntegralQuantitiesTest, AnOddStepCountIsLoweredAndTheLinesFollowTheLayout) {

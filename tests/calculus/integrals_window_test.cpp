@@ -183,20 +183,52 @@ TEST_F(IntegralsWindowTest, PolarExamplesGiveTheSectorAreaAndTheLength) {
 }
 
 // r = 2·cos w over 0 … π is the unit circle about (1; 0), closed (mpmath, over the typed range): its solid
-// about x is the unit sphere 4π/3 with the surface 4π, counted once; about y the horn torus 2π².
+// about x is the unit sphere 4π/3 with the surface 4π, counted once; about y the horn torus 2π²; over
+// 0 … 2π the curve runs round the circle twice and the solids stay. The limaçon 1 + 2·cos w: its inner loop
+// lies inside the solid of the outer one. 1 + sin(w)/2 crosses the x-axis: about x the solid of the region
+// above the axis and the mirrored part below, 11.526, with its surface 25.042 (slices of the region), about
+// y 5π/3. The star 1 + 0.3·cos 20w: 2π ∫ sin w r³/3 over 0 … π about either axis.
 TEST_F(IntegralsWindowTest, AClosedPolarCurveCountsItsSolidOnce) {
   OpenIntegrals();
   Form108->PageControl1->setCurrentWidget(Form108->TabSheet2);
+  const struct {
+    const char* r;
+    const char* to;
+    const char* volumeX;
+    const char* volumeY;
+    const char* surface;
+  } cases[] = {{"2*COS(W)", "3.14159", "4.189", "19.739", "12.566"},
+               {"2*COS(W)", "6.28319", "4.189", "19.739", "12.566"},
+               {"1+2*COS(W)", "6.28319", "21.206", "77.178", "37.194"},
+               {"1+0.5*SIN(W)", "6.28319", "11.526", "5.236", "25.042"},
+               {"1+0.3*COS(20*W)", "6.28319", "4.744", "4.744", "50.773"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.r);
+    Type(Form108->Ed_Polar, c.r);
+    SetNumber(Form108->Ed_Von_Polar, "0");
+    SetNumber(Form108->Ed_Bis_Polar, c.to);
+    SetNumber(Form108->Ed_Darst_Von_Polar, "0");
+    SetNumber(Form108->Ed_Darst_Bis_Polar, c.to);
+    Click(Form108->Btn_Berechnen);
+    const QStringList lines = Lines(Form108->Lb_Polar);
+    for (const QString& line : {QStringLiteral(" Vol. of rotation around x-axis V(x): \t") + c.volumeX,
+                                QStringLiteral(" Vol. of rotation around y-axis V(y): \t") + c.volumeY,
+                                QStringLiteral(" Surface area A(x): \t") + c.surface})
+      EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join('\n').toStdString();
+  }
   Type(Form108->Ed_Polar, "2*COS(W)");
-  SetNumber(Form108->Ed_Von_Polar, "0");
   SetNumber(Form108->Ed_Bis_Polar, "3.14159");
-  SetNumber(Form108->Ed_Darst_Von_Polar, "0");
   SetNumber(Form108->Ed_Darst_Bis_Polar, "3.14159");
   Click(Form108->Btn_Berechnen);
-  const QStringList lines = Lines(Form108->Lb_Polar);
-  for (const char* line : {" Area A: \t3.142", " Vol. of rotation around x-axis V(x): \t4.189",
-                           " Vol. of rotation around y-axis V(y): \t19.739", " Surface area A(x): \t12.566"})
-    EXPECT_TRUE(lines.contains(line)) << line << "\n" << lines.join('\n').toStdString();
+  EXPECT_TRUE(Lines(Form108->Lb_Polar).contains(" Area A: \t3.142"));
+  // A thousand times smaller: the area 1E-6·(3.14159 + SIN(6.28318) / 2) and the sphere 4π/3·1E-9 keep their
+  // digits.
+  Type(Form108->Ed_Polar, "0.002*COS(W)");
+  Click(Form108->Btn_Berechnen);
+  const QStringList small = Lines(Form108->Lb_Polar);
+  for (const char* line : {" Area A: \t3.14159E-6", " Vol. of rotation around x-axis V(x): \t4.18879E-9",
+                           " Surface area A(x): \t0.0000125664"})
+    EXPECT_TRUE(small.contains(line)) << line << "\n" << small.join('\n').toStdString();
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 

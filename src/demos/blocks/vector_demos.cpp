@@ -6,6 +6,7 @@
 
 #include "core/canvas.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"
@@ -48,8 +49,11 @@ void VecDisc(Canvas& canvas, QPointF p, TColor colour) {
   canvas.Brush.Style = GdiBrushStyle::Clear;
 }
 
+// Lengths, angles and coordinates with three decimals, or more digits where those would lose a small value's.
+QString VecNumber(double x) { return FixedSignificantText(x, 3, 12); }
+
 QString VecCoordinates(const QString& head, QPointF p) {
-  return head + TableNumberText(p.x()) + " / " + TableNumberText(p.y()) + ")";
+  return head + VecNumber(p.x()) + " / " + VecNumber(p.y()) + ")";
 }
 
 void VecLabel(Canvas& canvas, QPointF at, int dx, int dy, const QString& text) {
@@ -201,28 +205,29 @@ void DrawResultant() {
 }  // namespace
 
 QStringList RelationTexts(QPointF a, QPointF t, QPointF b, QPointF o) {
-  const auto position = [o](const char* name, QPointF p) {
-    return "Position vector " + QString::fromLatin1(name) + " (" + TwoDecimalNumberText(p.x() - o.x()) + " / " +
-           TwoDecimalNumberText(p.y() - o.y()) + ")";
+  const auto number = [](double x) { return FixedSignificantText(x, 2, 12); };
+  const auto position = [o, &number](const char* name, QPointF p) {
+    return "Position vector " + QString::fromLatin1(name) + " (" + number(p.x() - o.x()) + " / " +
+           number(p.y() - o.y()) + ")";
   };
   const double d = b.x() - t.x();
+  // T lies on B within 0.001, or within that part of a segment AB shorter than 1.
+  const double onB = 0.001 * std::min(1.0, std::abs(b.x() - a.x()));
   return {position("A", a),
           position("B", b),
           position("T", t),
-          "Vector AT (" + TwoDecimalNumberText(t.x() - a.x()) + " / " + TwoDecimalNumberText(0) + ")",
-          "Vector BT (" + TwoDecimalNumberText(d) + " / " + TwoDecimalNumberText(0) + ")",
-          std::abs(d) <= 0.001 ? QStringLiteral("Ratio infinitely ")
-                               : "Ratio " + TwoDecimalNumberText((t.x() - a.x()) / d)};
+          "Vector AT (" + number(t.x() - a.x()) + " / " + TwoDecimalNumberText(0) + ")",
+          "Vector BT (" + number(d) + " / " + TwoDecimalNumberText(0) + ")",
+          std::abs(d) <= onB ? QStringLiteral("Ratio infinitely ") : "Ratio " + number((t.x() - a.x()) / d)};
 }
 
 bool RelationArrowRaised(QPointF a, QPointF t, QPointF b) { return t.x() <= a.x() || t.x() >= b.x(); }
 
 double VectorDirectionAngle(QPointF p, QPointF q) {
-  const double v = std::hypot(q.x() - p.x(), q.y() - p.y());
-  const QString length = TableNumberText(v);
-  if (length == QLatin1StringView("0.000") || length == QLatin1StringView("0,000")) return 0;
-  const double c = std::clamp((p.x() - q.x()) / (v == 0 ? 1e-10 : v), -1.0, 1.0);
-  const double turn = p.y() >= q.y() ? std::acos(c) + std::numbers::pi : std::numbers::pi - std::acos(c);
+  const double dx = q.x() - p.x(), dy = q.y() - p.y();
+  if (dx == 0 && dy == 0) return 0;
+  // By atan2, which keeps the digits of a vector close to the x axis; pointing right (dy = 0) is 360°.
+  const double turn = dy > 0 ? std::atan2(dy, dx) : 2 * std::numbers::pi - std::atan2(std::abs(dy), dx);
   return turn * 180 / std::numbers::pi;
 }
 
@@ -237,14 +242,14 @@ std::vector<VectorTextLine> ChainLines(std::span<const QPointF> points) {
   for (int k = 1; k < n; ++k) {
     const QPointF p = points[size_t(k - 1)], q = points[size_t(k)];
     const QString pair = IntegerText(k) + " - P" + IntegerText(k + 1) + ":  ";
-    line(1, "Angle vector P" + pair + TableNumberText(VectorDirectionAngle(p, q)) + QStringLiteral(" °"));
-    line(1, "Abs. value vector P" + pair + TableNumberText(std::hypot(q.x() - p.x(), q.y() - p.y())));
+    line(1, "Angle vector P" + pair + VecNumber(VectorDirectionAngle(p, q)) + QStringLiteral(" °"));
+    line(1, "Abs. value vector P" + pair + VecNumber(std::hypot(q.x() - p.x(), q.y() - p.y())));
     L += 1;
   }
   if (n > 2) {
     const QPointF p = points[0], q = points[size_t(n - 1)];
-    line(1, "Angle resultant: " + TableNumberText(VectorDirectionAngle(p, q)) + QStringLiteral(" °"));
-    line(1, "Abs. value resultant: " + TableNumberText(std::hypot(q.x() - p.x(), q.y() - p.y())));
+    line(1, "Angle resultant: " + VecNumber(VectorDirectionAngle(p, q)) + QStringLiteral(" °"));
+    line(1, "Abs. value resultant: " + VecNumber(std::hypot(q.x() - p.x(), q.y() - p.y())));
     line(2, QStringLiteral("Vector:"));
     line(1, QStringLiteral("Resultant:"));
   }
@@ -256,9 +261,9 @@ std::vector<VectorTextLine> ResultantTexts(QPointF p1, QPointF p2) {
   return {{60, VecCoordinates("Point P1 (", p1)},
           {80, VecCoordinates("Point P2 (", p2)},
           {100, VecCoordinates("Point S (", s)},
-          {120, "Line segm. 0P1 (1. vector) : " + TableNumberText(std::hypot(p1.x(), p1.y()))},
-          {140, "Line segm. 0P2 (2. vector) : " + TableNumberText(std::hypot(p2.x(), p2.y()))},
-          {160, "Abs. value of resultant : " + TableNumberText(std::hypot(s.x(), s.y()))}};
+          {120, "Line segm. 0P1 (1. vector) : " + VecNumber(std::hypot(p1.x(), p1.y()))},
+          {140, "Line segm. 0P2 (2. vector) : " + VecNumber(std::hypot(p2.x(), p2.y()))},
+          {160, "Abs. value of resultant : " + VecNumber(std::hypot(s.x(), s.y()))}};
 }
 
 void RegisterVectorDemonstrations() {

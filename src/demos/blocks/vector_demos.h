@@ -26,7 +26,7 @@ QStringList RelationTexts(QPointF a, QPointF t, QPointF b, QPointF o);
 bool RelationArrowRaised(QPointF a, QPointF t, QPointF b);
 
 // The direction angle of the vector from p to q in degrees, from above 0 up to 360 (right is 360,
-// up 90, left 180); 0 for a vector whose length reads 0.000.
+// up 90, left 180); 0 for the zero vector.
 double VectorDirectionAngle(QPointF p, QPointF q);
 // The value lines of 73 for the chain P1 → P2 → ... → Pn: per vector its angle and length, then for
 // more than two points the resultant P1 → Pn and the key lines "Vector:" and "Resultant:".

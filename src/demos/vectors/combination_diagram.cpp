@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "demos/vectors/vector_diagrams.h"
 #include "demos/vectors/vector_topics.h"
 #include "graph2d/graph_state.h"
@@ -25,6 +26,12 @@ bool ReadCombinationVectors(QWidget* panel) {
   VectorBX = bx;
   VectorBY = by;
   return true;
+}
+
+// A component of s = λ·a + μ·b with three decimals, or more digits where those would lose a small one's;
+// a sum that cancels to the rounding of its terms reads 0.
+QString SumComponentText(double sum, double term1, double term2, int precision) {
+  return SignificantTextOr(FixedText(sum, 3, precision), sum, 3, std::max(std::abs(term1), std::abs(term2)));
 }
 
 QString CombinationLabelText(QWidget* panel, const char* name) {
@@ -88,13 +95,13 @@ void CombinationEquation(PanelFigure& f, QWidget* panel, const QString& muText) 
     f.Line(160, top, 160, bottom);
   };
   brackets(55, 100);
-  f.Text(100, 57, FormatResultNumber(true, VectorAX));
-  f.Text(100, 84, FormatResultNumber(true, VectorAY));
+  f.Text(100, 57, ResultSignificantText(VectorAX));
+  f.Text(100, 84, ResultSignificantText(VectorAY));
   if (!muText.isEmpty()) f.Text(35, 130, muText);
   f.Text(68, 130, QStringLiteral(" * "));
   brackets(115, 160);
-  f.Text(100, 117, FormatResultNumber(true, VectorBX));
-  f.Text(100, 144, FormatResultNumber(true, VectorBY));
+  f.Text(100, 117, ResultSignificantText(VectorBX));
+  f.Text(100, 144, ResultSignificantText(VectorBY));
   f.Text(70, 257, QStringLiteral("="));
   brackets(240, 285);
   f.Text(100, 242, CombinationLabelText(panel, "Lbl_Vekt_CX"));
@@ -133,8 +140,8 @@ bool DrawCombinationDiagram(PanelFigure& f, QWidget* panel) {
   const QPointF s = CombinationSum(a, b, lambda, mu);
   VectorCX = s.x();
   VectorCY = s.y();
-  SetPanelLabel(panel, "Lbl_Vekt_CX", FixedText(s.x(), 3));
-  SetPanelLabel(panel, "Lbl_Vekt_CY", FixedText(s.y(), 3));
+  SetPanelLabel(panel, "Lbl_Vekt_CX", SumComponentText(s.x(), lambda * a.x(), mu * b.x(), 18));
+  SetPanelLabel(panel, "Lbl_Vekt_CY", SumComponentText(s.y(), lambda * a.y(), mu * b.y(), 18));
   SetPanelLabel(panel, "Lbl_Scr_R_1", QStringLiteral("Factor"));
   SetPanelLabel(panel, "Lbl_Scr_R_2", QStringLiteral("λ ="));
   SetPanelLabel(panel, "Lbl_Scr_R_3", FixedText(lambda, 1));
@@ -166,8 +173,8 @@ bool DrawCombinationSection(QWidget* panel) {
   const QPointF s = CombinationSum(a, b, lambda, mu);
   VectorCX = s.x();
   VectorCY = s.y();
-  SetPanelLabel(panel, "Lbl_Vekt_CX", FixedText(s.x(), 3, 10));
-  SetPanelLabel(panel, "Lbl_Vekt_CY", FixedText(s.y(), 3, 10));
+  SetPanelLabel(panel, "Lbl_Vekt_CX", SumComponentText(s.x(), lambda * a.x(), mu * b.x(), 10));
+  SetPanelLabel(panel, "Lbl_Vekt_CY", SumComponentText(s.y(), lambda * a.y(), mu * b.y(), 10));
   bool valid = true;
   const QString muText = CombinationMuTerm(CombinationLabelText(panel, "Lbl_Fakt_b"), valid);
   if (!valid) return false;

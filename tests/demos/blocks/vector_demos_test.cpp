@@ -65,7 +65,7 @@ TEST(RelationTextsTest, PositionVectorsVectorsAndRatio) {
   };
   // A at -2, B at 4: T between them divides in the ratio (T - A) / (B - T).
   const Case cases[] = {{0, "Ratio 0.50", false},       {4, "Ratio infinitely ", true},
-                        {4.0009, "Ratio infinitely ", true}, {-3, "Ratio -0.14", true},
+                        {4.0009, "Ratio infinitely ", true}, {-3, "Ratio -0.142857", true},
                         {-2, "Ratio 0.00", true},       {6, "Ratio -4.00", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.t);
@@ -123,7 +123,7 @@ TEST(ChainLinesTest, DirectionAnglesAroundTheCircle) {
     double angle;
   };
   const Case cases[] = {{{1, 0}, 360},   {{0, 1}, 90},       {{-1, 0}, 180},  {{0, -1}, 270},
-                        {{1, 1}, 45},    {{-1, -1}, 225},    {{0, 0}, 0},     {{0.0004, 0}, 0},
+                        {{1, 1}, 45},    {{-1, -1}, 225},    {{0, 0}, 0},     {{0.0004, 0}, 360},
                         {{2, -2}, 315},  {{-3, 3}, 135}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angle);
@@ -135,6 +135,45 @@ TEST(ChainLinesTest, DirectionAnglesAroundTheCircle) {
   EXPECT_EQ(ChainLines(zero).front().text, "Angle vector P1 - P2:  0.000 °");
   const std::vector<QPointF> one{{2, 2}};
   EXPECT_TRUE(ChainLines(one).empty());
+}
+
+// Small vectors keep their digits and a vector close to the x axis its angle (atan2; mpmath): no length
+// or angle reads 0 that is not.
+TEST(ChainLinesTest, SmallAndNearlyLevelVectorsKeepTheirDigits) {
+  const struct {
+    QPointF to;
+    const char* angle;
+    const char* length;
+  } cases[] = {{{0.001, 0.001}, "45.000", "0.00141421"},         // 45°, √2·0.001
+               {{1e-5, 2e-5}, "63.435", "0.0000223607"},           // atan 2 = 63.4349488°, √5·1E-5
+               {{3e-5, 4e-5}, "53.130", "0.00005"},                 // 53.1301024°, 5E-5
+               {{1, 1e-9}, "5.72958E-8", "1.000"},               // 5.72957795E-8°
+               {{0.001, 1e-9}, "0.0000572958", "0.001"},           // 5.72957795E-5°, 0.0010000000005
+               {{-1, 1e-9}, "180.000", "1.000"},                 // 179.99999994°
+               {{1, -1e-9}, "360.000", "1.000"},                 // 359.99999994°
+               {{0.0004, 0}, "360.000", "0.0004"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const std::vector<QPointF> chain{{0, 0}, c.to};
+    const std::vector<VectorTextLine> lines = ChainLines(chain);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0].text, QStringLiteral("Angle vector P1 - P2:  %1 °").arg(QString::fromLatin1(c.angle)));
+    EXPECT_EQ(lines[1].text, QStringLiteral("Abs. value vector P1 - P2:  %1").arg(QString::fromLatin1(c.length)));
+  }
+  EXPECT_NEAR(VectorDirectionAngle({0, 0}, {1, 1e-9}), 5.72957795131e-8, 1e-18);
+  // The resultant of two small vectors: |P1| = √5·0.001, |P2| = √10·0.001, |S| = √17·0.001.
+  const std::vector<VectorTextLine> resultant = ResultantTexts({0.001, 0.002}, {0.003, -0.001});
+  EXPECT_EQ(resultant[2].text, "Point S (0.004 / 0.001)");
+  EXPECT_EQ(resultant[3].text, "Line segm. 0P1 (1. vector) : 0.00223607");
+  EXPECT_EQ(resultant[4].text, "Line segm. 0P2 (2. vector) : 0.00316228");
+  EXPECT_EQ(resultant[5].text, "Abs. value of resultant : 0.00412311");
+  // A relation a hundred thousand times smaller than the usual one: the same ratio 1, not "infinitely".
+  EXPECT_EQ(RelationTexts({-2e-5, 0}, {1e-5, 0}, {4e-5, 0}, {1e-5, 5e-5}),
+            QStringList({"Position vector A (-0.00003 / -0.00005)", "Position vector B (0.00003 / -0.00005)",
+                         "Position vector T (0.00 / -0.00005)", "Vector AT (0.00003 / 0.00)",
+                         "Vector BT (0.00003 / 0.00)",
+                         "Ratio 1.00"}));
+  EXPECT_EQ(RelationTexts({-2e-5, 0}, {4e-5, 0}, {4e-5, 0}, {0, 0}).last(), "Ratio infinitely ");
 }
 
 TEST_F(VectorDemosTest, ChainOfOneTwoAndThreePoints) {

@@ -457,6 +457,10 @@ TEST_F(VectorTopicWindowTest, TheContentSectionDrawsTheCombination) {
       bool sNamed;
     } cases[] = {{"3", "1", "1", "2", 1, 1, "4.000", "3.000", true},
                  {"0.005", "0", "0", "0", 1, 1, "0.005", "0.000", true},
+                 // s = 0.5·(0.001; 0.003) = (0.0005; 0.0015), not 0.001 and 0.002.
+                 {"0.001", "0.003", "0.002", "-0.001", 0.5, 0, "0.0005", "0.0015", true},
+                 // -3·(0.3; 0.2) + 1·(0.9; 0.6) is 0; its rounding 1.1E-16 reads 0.
+                 {"0.3", "0.2", "0.9", "0.6", -3, 1, "0.000", "0.000", true},
                  {"0", "0", "0", "0", 1, 1, "0.000", "0.000", false}};
     for (const auto& c : cases) {
       Form251->Ed_AX->SetText(N(c.ax));

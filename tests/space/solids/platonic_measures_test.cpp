@@ -33,6 +33,25 @@ TEST(PlatonicMeasures, ShownAsTheWindowShowsThem) {
   EXPECT_EQ(FormatResultNumber(true, PlatonicMeasures(1, 9999).volume), "471263113576.459");
 }
 
+// The largest edge the field takes, 9999: every measure as the window shows it, each the formula's value in
+// 40-digit decimals (mpmath) rounded to the digits shown.
+TEST(PlatonicMeasures, TheLargestEdgeKeepsEveryDigitShown) {
+  const char* const rows[kPlatonicKinds][4] = {
+      {"117815778394.115", "173170441.47279", "2041.03733", "6123.11198"},     // 117815778394.11464816 ...
+      {"471263113576.459", "346340882.94557", "4082.07466", "7070.36071"},     // 471263113576.45859264 ...
+      {"999700029999", "599880006", "4999.5", "8659.38801"},                   // 8659.38801244060203
+      {"2181040547576.39", "865852207.36394", "7556.85738", "9509.61411"},     // 2181040547576.39292 ...
+      {"7660820254822.35", "2064159986.77635", "11134.05013", "14011.18413"},  // 7660820254822.35028 ...
+  };
+  for (int kind = 0; kind < kPlatonicKinds; ++kind) {
+    const PlatonicMeasure m = PlatonicMeasures(kind, 9999);
+    EXPECT_EQ(QStringList({ResultNumberOrSignificantText(m.volume), ResultNumberOrSignificantText(m.area),
+                           ResultNumberOrSignificantText(m.inradius), ResultNumberOrSignificantText(m.circumradius)}),
+              QStringList({rows[kind][0], rows[kind][1], rows[kind][2], rows[kind][3]}))
+        << kind;
+  }
+}
+
 TEST(PlatonicMeasures, EveryMeasureScalesWithItsPowerOfTheEdge) {
   for (int kind = 0; kind < kPlatonicKinds; ++kind) {
     const PlatonicMeasure unit = PlatonicMeasures(kind, 1);
