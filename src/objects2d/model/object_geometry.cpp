@@ -162,14 +162,14 @@ InputRefusal Refuse(int message, QString argument = {}, bool error = true) {
   return InputRefusal{message, std::move(argument), error};
 }
 
-void SetPoint(ObjectRecord& r, Field<double> x, Field<double> y, const FigurePoint& p, qint64 i = 0) {
+void SetPoint(ObjectRecord& r, Field<double> x, Field<double> y, const GeometryPoint& p, qint64 i = 0) {
   r.Set(x, double(p.x), i);
   r.Set(y, double(p.y), i);
 }
 
 }  // namespace
 
-FigurePoint TurnAboutCentre(Extended x, Extended y, Extended cx, Extended cy, Extended degrees) {
+GeometryPoint TurnAboutCentre(Extended x, Extended y, Extended cx, Extended cy, Extended degrees) {
   Extended d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
   if (d == 0) d = 1e-9L;
   Extended theta = SafeArcCos((x - cx) / d) * 180 / kGeometryPi;
@@ -187,9 +187,9 @@ InputRefusal CheckRectangle(const RectangleInput& in) {
 void ApplyRectangle(ObjectRecord& r, const RectangleInput& in) {
   const Extended cx = (in.x1 + in.x2) / 2, cy = (in.y1 + in.y2) / 2;
   const Extended beta = 2 * in.angle;
-  const FigurePoint p1{in.x1, in.y1}, p2{in.x2, in.y2};
-  const FigurePoint p3 = TurnAboutCentre(in.x2, in.y1, cx, cy, beta);
-  const FigurePoint p4 = TurnAboutCentre(in.x1, in.y2, cx, cy, beta);
+  const GeometryPoint p1{in.x1, in.y1}, p2{in.x2, in.y2};
+  const GeometryPoint p3 = TurnAboutCentre(in.x2, in.y1, cx, cy, beta);
+  const GeometryPoint p4 = TurnAboutCentre(in.x1, in.y2, cx, cy, beta);
   SetPoint(r, TRechteck::X1, TRechteck::Y1, p1);
   SetPoint(r, TRechteck::X2, TRechteck::Y2, p2);
   SetPoint(r, TRechteck::X3, TRechteck::Y3, p3);
@@ -197,7 +197,7 @@ void ApplyRectangle(ObjectRecord& r, const RectangleInput& in) {
   r.Set(TRechteck::SelfRotationAngle, double(beta / 2));
   r.Set(TRechteck::CentreGripX, double(cx));
   r.Set(TRechteck::CentreGripY, double(cy));
-  const FigurePoint corners[4] = {p1, p2, p3, p4};
+  const GeometryPoint corners[4] = {p1, p2, p3, p4};
   for (int k = 0; k < 4; ++k) {
     SetPoint(r, TRechteck::GripX, TRechteck::GripY, corners[k], k);
     r.Set(TRechteck::CornerOffsetX, double(corners[k].x - cx), k);
@@ -217,7 +217,7 @@ bool TriangleHasArea(const TriangleInput& in) {
 }
 
 void ApplyTriangle(ObjectRecord& r, const TriangleInput& in) {
-  const FigurePoint p[3] = {{in.x1, in.y1}, {in.x2, in.y2}, {in.x3, in.y3}};
+  const GeometryPoint p[3] = {{in.x1, in.y1}, {in.x2, in.y2}, {in.x3, in.y3}};
   SetPoint(r, TDreieck::X1, TDreieck::Y1, p[0]);
   SetPoint(r, TDreieck::X2, TDreieck::Y2, p[1]);
   SetPoint(r, TDreieck::X3, TDreieck::Y3, p[2]);
@@ -247,7 +247,7 @@ void ApplyRegularPolygon(ObjectRecord& r, const RegularPolygonInput& in) {
   r.Set(TVieleck::FillRefY, double(cy));
   r.Set(TVieleck::CentreGripX, double(cx));
   r.Set(TVieleck::CentreGripY, double(cy));
-  const FigurePoint grips[4] = {{cx + rr, cy}, {cx, cy + rr}, {cx - rr, cy}, {cx, cy - rr}};
+  const GeometryPoint grips[4] = {{cx + rr, cy}, {cx, cy + rr}, {cx - rr, cy}, {cx, cy - rr}};
   for (int k = 0; k < 4; ++k) SetPoint(r, TVieleck::GripX, TVieleck::GripY, grips[k], k);
 }
 
@@ -257,10 +257,10 @@ InputRefusal CheckEllipse(const EllipseInput& in) {
   return {};
 }
 
-std::array<FigurePoint, 4> EllipseAxisEnds(const EllipseInput& in) {
-  const FigurePoint unturned[4] = {
+std::array<GeometryPoint, 4> EllipseAxisEnds(const EllipseInput& in) {
+  const GeometryPoint unturned[4] = {
       {in.cx - in.a, in.cy}, {in.cx + in.a, in.cy}, {in.cx, in.cy + in.b}, {in.cx, in.cy - in.b}};
-  std::array<FigurePoint, 4> ends;
+  std::array<GeometryPoint, 4> ends;
   for (int k = 0; k < 4; ++k) ends[size_t(k)] = TurnAboutCentre(unturned[k].x, unturned[k].y, in.cx, in.cy, in.angle);
   return ends;
 }
@@ -280,7 +280,7 @@ void ApplyEllipse(ObjectRecord& r, const EllipseInput& in) {
   SetPoint(r, TEllipse::VertexX4, TEllipse::VertexY4, ends[3]);
   r.Set(TEllipse::CentreGripX, double(in.cx));
   r.Set(TEllipse::CentreGripY, double(in.cy));
-  const FigurePoint grips[4] = {ends[1], ends[2], ends[0], ends[3]};
+  const GeometryPoint grips[4] = {ends[1], ends[2], ends[0], ends[3]};
   for (int k = 0; k < 4; ++k) SetPoint(r, TEllipse::GripX, TEllipse::GripY, grips[k], k);
 }
 
@@ -332,8 +332,8 @@ void ApplyCirclePart(ObjectRecord& r, const CirclePartInput& in) {
   r.Set(TKreisAusschnitt::SelfRotationAngle, double(in.selfAngle));
   SetPoint(r, TKreisAusschnitt::ArcX1, TKreisAusschnitt::ArcY1, e.p1);
   SetPoint(r, TKreisAusschnitt::ArcX2, TKreisAusschnitt::ArcY2, e.p2);
-  const FigurePoint top{in.cx, in.cy + in.radius};
-  const FigurePoint second{in.cx, segment ? in.cy + in.radius - e.height : e.p2.y};
+  const GeometryPoint top{in.cx, in.cy + in.radius};
+  const GeometryPoint second{in.cx, segment ? in.cy + in.radius - e.height : e.p2.y};
   if (segment) {
     r.Set(TKreisAbschnitt::Height, double(e.height));
     r.Set(TKreisAbschnitt::CentreGripX, double(in.cx));

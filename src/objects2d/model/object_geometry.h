@@ -50,13 +50,13 @@ bool TextFieldLinesEmpty(const QStringList& lines);
 
 // ---- Figures and circle parts -----------------------------------------------------------------------
 
-struct FigurePoint {
+struct GeometryPoint {
   Extended x = 0, y = 0;
 };
 
 // The point (x, y) turned about (cx, cy) by `degrees`: its polar angle comes from the clamped arc
 // cosine (negated when the point is not above the centre), a distance of 0 counts as 1e-9.
-FigurePoint TurnAboutCentre(Extended x, Extended y, Extended cx, Extended cy, Extended degrees);
+GeometryPoint TurnAboutCentre(Extended x, Extended y, Extended cx, Extended cy, Extended degrees);
 
 // A refused input: the catalogue message, its argument and whether it is shown as an error (else as an
 // information). `message` 0: accepted; -1: a message of our own, whose text is `argument`.
@@ -96,7 +96,7 @@ struct EllipseInput {
 };
 InputRefusal CheckEllipse(const EllipseInput& in);
 // The axis ends P1 (cx - a), P2 (cx + a), P3 (cy + b), P4 (cy - b), each turned by the angle.
-std::array<FigurePoint, 4> EllipseAxisEnds(const EllipseInput& in);
+std::array<GeometryPoint, 4> EllipseAxisEnds(const EllipseInput& in);
 void ApplyEllipse(ObjectRecord& r, const EllipseInput& in);
 
 enum class CirclePart : quint8 { Sector, Segment, Arc };  // KRA, KRS, KRB
@@ -112,7 +112,7 @@ Extended SegmentAngleFromHeight(Extended r, Extended h);
 struct CirclePartEnds {
   Extended angle = 0;  // the opening angle used
   Extended chord = 0, height = 0;
-  FigurePoint p1, p2;  // after the turn by the self-rotation angle
+  GeometryPoint p1, p2;  // after the turn by the self-rotation angle
 };
 CirclePartEnds ComputeCirclePart(const CirclePartInput& in);
 // Writes centre, radius, angles, end points, the segment's height and the three grips.

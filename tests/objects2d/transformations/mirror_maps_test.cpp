@@ -363,7 +363,7 @@ TEST_F(MirrorMapsTest, StretchedFiguresKeepTheirDerivedValues) {
   EXPECT_EQ(ellipse.Get(TEllipse::SelfRotationAngle), 180);
   const PlanePoint v1 = step.Apply(source.Get(TEllipse::VertexX1), source.Get(TEllipse::VertexY1));
   ExpectPoint(ellipse, TEllipse::VertexX1, TEllipse::VertexY1, v1.x, v1.y);
-  const std::array<FigurePoint, 4> ends = EllipseAxisEnds({0, 0, 1.5, 1, 180});
+  const std::array<GeometryPoint, 4> ends = EllipseAxisEnds({0, 0, 1.5, 1, 180});
   ExpectPoint(ellipse, TEllipse::VertexX1, TEllipse::VertexY1, double(ends[0].x), double(ends[0].y));
   ExpectPoint(ellipse, TEllipse::VertexX3, TEllipse::VertexY3, double(ends[2].x), double(ends[2].y));
   ObjectRecord turned(RecordType::TEllipse);
