@@ -105,17 +105,15 @@ bool OnCircle(Extended distance, Extended radius) {
 }
 
 QString CirclePointText(Extended x, Extended y) {
-  return QLatin1Char('(') + FixedText(x, 2) + QLatin1Char('/') + FixedText(y, 2) + QLatin1Char(')');
+  return QLatin1Char('(') + FixedText(x, 3) + QStringLiteral(" / ") + FixedText(y, 3) + QLatin1Char(')');
 }
 
 namespace {
 
 const QString kNoIntersection = QStringLiteral("No intersection point");
 
-// "(%f/%f )": the one point left when a root computation failed.
-QString CandidateText(Extended x, Extended y) {
-  return QLatin1Char('(') + FixedText(x, 2) + QLatin1Char('/') + FixedText(y, 2) + QStringLiteral(" )");
-}
+// The one point left when a root computation failed.
+QString CandidateText(Extended x, Extended y) { return CirclePointText(x, y); }
 
 }  // namespace
 
@@ -448,7 +446,7 @@ class Calculation {
     using L = CirclePointLabel;
     if (OnCircle(d, r)) {
       Show(L::Lbl_Punkt, t.failed ? QStringLiteral("Point lies on circle") : QStringLiteral("Point touches circle"));
-      Show(L::Lbl_KreisTang, (t.failed ? QStringLiteral("Touch point : ") : QStringLiteral("Touch point :")) +
+      Show(L::Lbl_KreisTang, QStringLiteral("Touch point: ") +
                                  CirclePointText(clp::PointPX, clp::PointPY));
       Hide({L::Lbl_Ber_Pkt, L::Lbl_Tangenten1, L::Lbl_Tangenten2, L::Lbl_Beruehrpkt1, L::Lbl_Beruehrpkt2});
     } else if (d < r) {

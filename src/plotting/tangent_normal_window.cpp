@@ -375,7 +375,12 @@ void TForm55::Chb_PunktLaufClick() {
 void TForm55::Btn_OkClick() { Calculate(); }
 
 std::optional<double> TForm55::Calculate() {
+  // A refused input leaves no result of the input before standing beside it.
   TangentResultLines.clear();
+  Memo->clear();
+  normalDefined_ = 0;
+  tangentTermText_.clear();
+  normalTermText_.clear();
   const QString formula = Ed_Formel->text().trimmed();
   if (formula.isEmpty()) {
     ShowCatalogMessage(74, {QStringLiteral("Function f(x) ")}, MsgError);
@@ -389,14 +394,12 @@ std::optional<double> TForm55::Calculate() {
   Btn_Graph->setEnabled(true);
   RadianMode = 1;
   CurrentFunctionTerm = formula;
-  // A refused position leaves the results of the last calculation as they are.
   const std::optional<double> x0 = ReadFieldNumber(Ed_X);
   if (!x0) return std::nullopt;
   const QString xText = StripBlanks(Ed_X->Text());
   normalDefined_ = 1;
   verticalTangent_ = false;
   verticalNormal_ = false;
-  Memo->clear();
   TangentDerivativeValue = 0;
   const TangentCalculation r = CalculateTangent(formula, *x0, xText);
   TangentDerivativeValue = r.derivative;

@@ -56,7 +56,7 @@ ReportBand PageFooter(const QString& name, const QString& pageNumber, const QStr
   ReportBand band{name, BandKind::PageFooter, 41};
   band.Add(
       Label(pageNumber, 656, 16, 61, 17, ReportFont("Arial", 10), QString(), ReportItemKind::PageNumber));
-  band.Add(Label(pageLabel, 605, 16, 43, 17, ReportFont("Arial", 10), QStringLiteral("Page : ")));
+  band.Add(PageLabel(pageLabel, 656, 16, ReportFont("Arial", 10)));
   return band;
 }
 

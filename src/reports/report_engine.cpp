@@ -295,6 +295,19 @@ QFont ReportFont(const QString& family, int points, bool bold, bool underline, b
   return font;
 }
 
+ReportItem PageLabel(const QString& name, int numberLeft, int top, const QFont& font) {
+  ReportItem item;
+  item.name = name;
+  item.caption = QStringLiteral("Page");
+  const QFontMetricsF metrics(font);
+  item.width = int(std::ceil(metrics.horizontalAdvance(item.caption)));
+  item.left = numberLeft - int(std::lround(metrics.horizontalAdvance(item.caption + u' ')));
+  item.top = top;
+  item.height = 17;
+  item.font = font;
+  return item;
+}
+
 QString SymbolFontText(const QString& latin) {
   static const char16_t lower[] = u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ";
   static const char16_t upper[] = u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ";

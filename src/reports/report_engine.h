@@ -85,6 +85,10 @@ struct ReportItem {
   QImage picture;  // images: shown at its natural size from the top-left corner, clipped to the item
 };
 
+// The page footer's "Page" label, placed so that it ends one blank before the page number at
+// `numberLeft` (report pixels from the band's left edge).
+ReportItem PageLabel(const QString& name, int numberLeft, int top, const QFont& font);
+
 enum class BandKind { Title, PageHeader, Detail, PageFooter };
 
 struct ReportBand {

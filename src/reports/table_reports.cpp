@@ -308,7 +308,7 @@ ReportBand MakeBand(const QString& name, BandKind kind, int height, const QFont&
   return band;
 }
 
-// "Page : " and the page number right of it.
+// "Page" and the page number right of it.
 ReportBand MakeFooter(const QString& name, int height, const QString& pageNumberName,
                       const QString& labelName) {
   ReportBand band;
@@ -324,15 +324,8 @@ ReportBand MakeFooter(const QString& name, int height, const QString& pageNumber
   number.width = 61;
   number.height = 17;
   number.font = ReportFont(QStringLiteral("Arial"), 10);
+  ReportItem label = PageLabel(labelName, number.left, number.top, ReportFont(QStringLiteral("Arial"), 10));
   band.Add(std::move(number));
-  ReportItem label;
-  label.name = labelName;
-  label.caption = QStringLiteral("Page : ");
-  label.left = 605;
-  label.top = 16;
-  label.width = 43;
-  label.height = 17;
-  label.font = ReportFont(QStringLiteral("Arial"), 10);
   band.Add(std::move(label));
   return band;
 }

@@ -159,8 +159,8 @@ TEST_F(CircleLinePointTest, TangentsFromAPointOutsideOnAndInsideTheCircle) {
   const CircleLinePointOutcome out = CalculateCircleLinePoint(in);
   EXPECT_EQ(Caption(out, L::Lbl_Punkt), "Point lies outside");
   EXPECT_EQ(Caption(out, L::Lbl_KreisTang), "Tangents through P :");
-  EXPECT_EQ(Caption(out, L::Lbl_Beruehrpkt1), "B1 (6.96/4.24)");
-  EXPECT_EQ(Caption(out, L::Lbl_Beruehrpkt2), "B2 (4.24/6.96)");
+  EXPECT_EQ(Caption(out, L::Lbl_Beruehrpkt1), "B1 (6.956 / 4.244)");
+  EXPECT_EQ(Caption(out, L::Lbl_Beruehrpkt2), "B2 (4.244 / 6.956)");
   EXPECT_EQ(Caption(out, L::Lbl_Tangenten1), "3.244*X-5.956*Y = -2.713");
   EXPECT_EQ(Caption(out, L::Lbl_Tangenten2), "5.956*X-3.244*Y = 2.713");
   for (const L l : {L::Lbl_Punkt, L::Lbl_KreisTang, L::Lbl_Ber_Pkt, L::Lbl_Tangenten1, L::Lbl_Beruehrpkt2})
@@ -169,7 +169,7 @@ TEST_F(CircleLinePointTest, TangentsFromAPointOutsideOnAndInsideTheCircle) {
   struct Case {
     const char *px, *py, *position, *heading;
   };
-  for (const Case& c : {Case{"3", "4", "Point touches circle", "Touch point :(3.00/4.00)"},
+  for (const Case& c : {Case{"3", "4", "Point touches circle", "Touch point: (3.000 / 4.000)"},
                         Case{"1", "1", "Point lies inside", ""}}) {
     CircleLinePointInput on =
         Input(CircleForm::Vectorial, {{F::Ed_Koord_Rad, "25"}, {F::Ed_Punkt_X, c.px}, {F::Ed_Punkt_Y, c.py}});
@@ -185,8 +185,8 @@ TEST_F(CircleLinePointTest, TangentsFromAPointOutsideOnAndInsideTheCircle) {
       Input(CircleForm::Vectorial, {{F::Ed_Koord_Rad, "25"}, {F::Ed_Punkt_X, "10"}, {F::Ed_Punkt_Y, "0"}});
   far.point = true;
   const CircleLinePointOutcome o = CalculateCircleLinePoint(far);
-  EXPECT_EQ(Caption(o, L::Lbl_Beruehrpkt1), "B1 (2.50/4.33)");
-  EXPECT_EQ(Caption(o, L::Lbl_Beruehrpkt2), "B2 (2.50/-4.33)");
+  EXPECT_EQ(Caption(o, L::Lbl_Beruehrpkt1), "B1 (2.500 / 4.330)");
+  EXPECT_EQ(Caption(o, L::Lbl_Beruehrpkt2), "B2 (2.500 / -4.330)");
 
   // On the circle within rounding: d - r is -2.2e-16 here.
   CircleLinePointInput rounding = Input(CircleForm::Vectorial, {{F::Ed_Koord_X, "1.1"}, {F::Ed_Koord_Y, "2.2"},
@@ -205,18 +205,18 @@ TEST_F(CircleLinePointTest, TheLineAndTheSecondCircleCutTheFirst) {
   in.lineDirection = true;
   in.circle2 = true;
   const CircleLinePointOutcome o = CalculateCircleLinePoint(in);
-  EXPECT_EQ(Caption(o, L::Lbl_Schnittpunkt), "(4.00/6.00)");
+  EXPECT_EQ(Caption(o, L::Lbl_Schnittpunkt), "(4.000 / 6.000)");
   EXPECT_DOUBLE_EQ(double(clp::ChordalePoint1X), 1);
   EXPECT_DOUBLE_EQ(double(clp::ChordalePoint1Y), 30.5);
   EXPECT_DOUBLE_EQ(double(clp::ChordalePoint2X), 2);
   EXPECT_DOUBLE_EQ(double(clp::ChordalePoint2Y), 24.5);
-  EXPECT_EQ(Caption(o, L::Lbl_SP_KK), "(4.81/7.61) ; (5.40/4.09 )");
+  EXPECT_EQ(Caption(o, L::Lbl_SP_KK), "(4.815 / 7.611) ; (5.401 / 4.092)");
 
   CircleLinePointInput horizontal =
       Input(CircleForm::Vectorial, {{F::Ed_Koord_X, "6"}, {F::Ed_Koord_Y, "6"}, {F::Ed_Koord_Rad, "16"},
                                     {F::Ed_Ger_X_L, "10"}, {F::Ed_Ger_Y_L, "10"}, {F::Ed_Ger_X_R, "1"}});
   horizontal.lineDirection = true;
-  EXPECT_EQ(Caption(CalculateCircleLinePoint(horizontal), L::Lbl_Schnittpunkt), "(6.00/10.00)");
+  EXPECT_EQ(Caption(CalculateCircleLinePoint(horizontal), L::Lbl_Schnittpunkt), "(6.000 / 10.000)");
 
   // Congruent, concentric, apart. Of circles apart with a vertical chordale only the y roots fail: the x
   // roots of a line that steep are found within the tolerance.
@@ -314,7 +314,7 @@ TEST_F(CircleLinePointTest, OneFailedRootTakesTheMissingCoordinateFromTheLine) {
   const CutResult shown = ResolveCut(cut, 0, 0, 2);
   EXPECT_EQ(shown.outcome, CutOutcome::Candidate);
   EXPECT_EQ(shown.candidate, 2);
-  EXPECT_EQ(shown.text, "(0.00/2.00 )");
+  EXPECT_EQ(shown.text, "(0.000 / 2.000)");
   EXPECT_TRUE(CutShowsCandidate(1, 0, shown.candidateDistance, 2));
   EXPECT_EQ(ResolveCut(cut, 0, 0, 1.5).text, "No intersection point");
 }
@@ -332,8 +332,8 @@ TEST_F(CircleLinePointTest, TheDemonstrationWritesItsTexts) {
   in.lineX2 = 5;
   in.lineY2 = 3;
   const DemoCircleResult out = CircleLinePointTexts(in);
-  EXPECT_EQ(out.touch1, "B1 (-0.41/0.91)");
-  EXPECT_EQ(out.touch2, "B2 (0.91/-0.41)");
+  EXPECT_EQ(out.touch1, "B1 (-0.411 / 0.911)");
+  EXPECT_EQ(out.touch2, "B2 (0.911 / -0.411)");
   EXPECT_FALSE(out.tangent1.isEmpty());
   EXPECT_EQ(out.lineCut, "No intersection point");
   EXPECT_TRUE(clp::LineCutXFailed);
@@ -344,7 +344,7 @@ TEST_F(CircleLinePointTest, TheDemonstrationWritesItsTexts) {
   in.lineY1 = in.lineY2 = 1;  // touches at (0; 1)
   const DemoCircleResult touching = CircleLinePointTexts(in);
   EXPECT_TRUE(touching.touch1.isEmpty());
-  EXPECT_EQ(touching.lineCut, "(0.00/1.00)");
+  EXPECT_EQ(touching.lineCut, "(0.000 / 1.000)");
 
   in.circle2Mode = true;
   in.circle2X = 0;
@@ -353,7 +353,7 @@ TEST_F(CircleLinePointTest, TheDemonstrationWritesItsTexts) {
   EXPECT_EQ(CircleLinePointTexts(in).circleCut, "Circles have same position");
   in.circle2X = 1.5;
   const DemoCircleResult cut = CircleLinePointTexts(in);
-  EXPECT_EQ(cut.circleCut, "(0.75/-0.66) ; (0.75/0.66 )");
+  EXPECT_EQ(cut.circleCut, "(0.750 / -0.661) ; (0.750 / 0.661)");
   EXPECT_DOUBLE_EQ(cut.storedLineX1, 0.75);
 }
 

@@ -161,7 +161,7 @@ TEST_F(CircleLinePointWindowTest, TheCartesicCircleWithAPointGivesTangentsAndTou
   EXPECT_EQ(Shown(F::Ed_Koord_Rad), "4.000");
   EXPECT_EQ(Lbl(L::Lbl_Punkt)->text(), "Point lies outside");
   EXPECT_EQ(Lbl(L::Lbl_Tangenten1)->text(), "3.244*X-5.956*Y = -2.713");
-  EXPECT_EQ(Lbl(L::Lbl_Beruehrpkt2)->text(), "B2 (4.24/6.96)");
+  EXPECT_EQ(Lbl(L::Lbl_Beruehrpkt2)->text(), "B2 (4.244 / 6.956)");
   EXPECT_TRUE(Lbl(L::Lbl_Beruehrpkt1)->isVisible());
 
   // A circle that is none: the message, the vectorial fields emptied.
@@ -253,9 +253,9 @@ TEST_F(CircleLinePointWindowTest, TheExamplesGiveTheirResults) {
   EXPECT_TRUE(Form97->Chb_OP_Gerade->isChecked());
   EXPECT_FALSE(Form97->Chb_OP_Punkt->isChecked());
   Form97->Item("Beispiel3N")->trigger();
-  EXPECT_EQ(Lbl(L::Lbl_Schnittpunkt)->text(), "(4.00/6.00)");
-  EXPECT_EQ(Lbl(L::Lbl_SP_KK)->text(), "(4.81/7.61) ; (5.40/4.09 )");
-  EXPECT_EQ(Lbl(L::Lbl_Beruehrpkt1)->text(), "B1 (6.96/4.24)");
+  EXPECT_EQ(Lbl(L::Lbl_Schnittpunkt)->text(), "(4.000 / 6.000)");
+  EXPECT_EQ(Lbl(L::Lbl_SP_KK)->text(), "(4.815 / 7.611) ; (5.401 / 4.092)");
+  EXPECT_EQ(Lbl(L::Lbl_Beruehrpkt1)->text(), "B1 (6.956 / 4.244)");
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
@@ -466,7 +466,7 @@ TEST_F(CircleLinePointWindowTest, TheDemonstrationFigureDrawsCircleOneOverTwo) {
   EXPECT_TRUE(testing_support::ColourNear(image, QPoint(300, 200), 0x0000C0));
   // Circle 2 keeps the black outline of the fill at (8, 0), and the common points carry red marks.
   EXPECT_TRUE(testing_support::ColourNear(image, QPoint(360, 200), 0x000000));
-  EXPECT_EQ(result.circleCut, "(1.50/-4.77) ; (1.50/4.77 )");
+  EXPECT_EQ(result.circleCut, "(1.500 / -4.770) ; (1.500 / 4.770)");
   EXPECT_TRUE(testing_support::ColourNear(image, QPoint(230, 105), 0x0000FF, 2));
 }
 
@@ -499,7 +499,7 @@ TEST_F(CircleLinePointWindowTest, TheSheetPrintsItsSectionsAndTheResults) {
   sheet = Sheet();
   EXPECT_EQ(sheet.value("QRLabel71"), "Intersection point(s) C1/C2:  Circles are congruent");
   EXPECT_TRUE(sheet.value("QRLabel18").isEmpty());
-  EXPECT_EQ(sheet.value("QRLabel101"), "Intersection point(s) :     (4.00/6.00)");
+  EXPECT_EQ(sheet.value("QRLabel101"), "Intersection point(s) :     (4.000 / 6.000)");
 }
 
 TEST_F(CircleLinePointWindowTest, EmptyRadiusFieldsShowAndPrintEmpty) {
@@ -526,7 +526,7 @@ TEST_F(CircleLinePointWindowTest, LayoutsShowTheThirdExampleAndHelpOpensItsPage)
   // The example's own colours replace those of the layout (slot 3 green, not the layout's blue).
   EXPECT_EQ(during, 32768u);
   EXPECT_EQ(SectionStyles[std::size_t(kCircleLinePointSection)], stored);
-  EXPECT_EQ(Lbl(L::Lbl_Schnittpunkt)->text(), "(6.00/10.00)");
+  EXPECT_EQ(Lbl(L::Lbl_Schnittpunkt)->text(), "(6.000 / 10.000)");
 
   const QString oldFolder = HelpFolder();
   SetHelpFolder(Home("Help/"));

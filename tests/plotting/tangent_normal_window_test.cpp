@@ -139,23 +139,34 @@ TEST_F(TangentWindowTest, TheSecondNumericalExampleReadsItsPositionInTheLocale) 
   }
 }
 
-TEST_F(TangentWindowTest, ARefusedPositionIsFocusedAndKeepsTheResultsShown) {
+TEST_F(TangentWindowTest, ARefusedInputIsFocusedAndClearsTheResultsOfTheCaseBefore) {
   DecimalComma = false;
-  for (const char* typed : {"-", ""}) {
-    SCOPED_TRACE(typed);
+  const struct {
+    const char* formula;
+    const char* typed;
+    bool positionRefused;
+  } cases[] = {{"X^2", "-", true}, {"X^2", "", true}, {"X^2", "0.00001", true}, {"SIN(", "1", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.formula) + " at " + c.typed);
     Open();
     Enter("X^2", "1");
     testing_support::ClickThroughWindow(Form55->Btn_Berechnen);
-    const QString results = Form55->Memo->toPlainText();
-    ASSERT_TRUE(results.contains(" Equation of the tangent: Y = 2.000000*X-1.000000"));
-    testing_support::TypeIntoField(Form55->Ed_X, typed, Form55->Btn_Berechnen);
-    for (QPushButton* button : {Form55->Btn_Berechnen, Form55->Btn_Graph}) {
+    ASSERT_TRUE(Form55->Memo->toPlainText().contains(" Equation of the tangent: Y = 2.000000*X-1.000000"));
+    Form55->Ed_Formel->setText(c.formula);
+    testing_support::TypeIntoField(Form55->Ed_X, c.typed, Form55->Btn_Berechnen);
+    // A malformed formula switches Graph off: Calculate alone is pressed then.
+    std::vector<QPushButton*> buttons{Form55->Btn_Berechnen};
+    if (c.positionRefused) buttons.push_back(Form55->Btn_Graph);
+    for (QPushButton* button : buttons) {
       messages_.Clear();
       EXPECT_EQ(WhileGraphShown([button] { testing_support::ClickThroughWindow(button); }), 0);
       ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('\n').toStdString();
-      EXPECT_EQ(messages_.Texts()[0], testing_support::InvalidNumberMessage(QStringLiteral("Analysis at X"), typed));
-      testing_support::ExpectRefusedField(Form55->Ed_X);
-      EXPECT_EQ(Form55->Memo->toPlainText(), results);
+      if (c.positionRefused) {
+        if (*c.typed != '0')
+          EXPECT_EQ(messages_.Texts()[0], testing_support::InvalidNumberMessage(QStringLiteral("Analysis at X"), c.typed));
+        testing_support::ExpectRefusedField(Form55->Ed_X);
+      }
+      EXPECT_EQ(Form55->Memo->toPlainText(), QString());
     }
     delete Form55.data();
   }

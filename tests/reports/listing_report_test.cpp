@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -125,9 +126,14 @@ TEST_F(ListingReportTest, LongListingRepeatsHeaderAndFooterOnEveryPage) {
     const PlacedText* number = page.Find("QRSysData3");
     ASSERT_NE(seite, nullptr);
     ASSERT_NE(number, nullptr);
-    EXPECT_EQ(seite->text, "Page : ");
+    EXPECT_EQ(seite->text, "Page");
     EXPECT_EQ(number->text, QString::number(i + 1));
     EXPECT_EQ(number->rect.topLeft(), QPoint(kMargin + 656, footerTop + 16));
+    // One blank between "Page" and its number, as the preview's "Page 1 of 2" reads.
+    const QFontMetricsF metrics(seite->font);
+    const double gap = number->rect.left() - (seite->rect.left() + metrics.horizontalAdvance(seite->text));
+    EXPECT_NEAR(gap, metrics.horizontalAdvance(u' '), 1.0);
+    EXPECT_EQ(seite->rect.top(), number->rect.top());
     for (const char* off :
          {"QRLabel4", "QRLabel5", "QRLabel6", "QRLabel7", "QRLabel8", "QRLabel9", "QRLabel10"})
       EXPECT_EQ(page.Count(off), 0) << off;
@@ -237,7 +243,7 @@ TEST_P(TruthTableTest, HeaderShowsTheFilledColumnsAndTheResult) {
   const ReportPage& page = doc.pages[0];
   EXPECT_EQ(page.Find("QRLabel17")->text, "Propositional logic");
   EXPECT_EQ(page.Find("QRLabel11")->text, "F = f(A,B,C,D,E) = A & C");
-  EXPECT_EQ(page.Find("QRLabel16")->text, "Page : ");
+  EXPECT_EQ(page.Find("QRLabel16")->text, "Page");
   EXPECT_EQ(page.Find("QRSysData1")->text, "1");
   QStringList headings;
   for (const char* label : {"QRLabel18", "QRLabel19", "QRLabel20", "QRLabel21", "QRLabel22", "QRLabel23"})
@@ -445,7 +451,7 @@ TEST_F(ListingReportTest, PdfOfALongListingHasTheHeaderAndFooterOnEveryPage) {
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_TRUE(text.contains("Long listing")) << "page " << i;
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Page :\\s+%1\\b").arg(i)))) << "page " << i;
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Page %1\\b").arg(i)))) << "page " << i;
     EXPECT_TRUE(text.contains(doc.pages[size_t(i - 1)].Find("QRLabel2")->text.trimmed())) << "page " << i;
   }
 }

@@ -182,7 +182,7 @@ TEST_F(Form21Test, LongTableContinuesOnNextPagesWithHeaderAndNumberedFooter) {
     EXPECT_EQ(page.Find("QRLabel1")->text, "Test table");
     EXPECT_EQ(page.Find("QRLabel6")->text, "Entry");
     ASSERT_NE(page.Find("QRLabel3"), nullptr);
-    EXPECT_EQ(page.Find("QRLabel3")->text, "Page : ");
+    EXPECT_EQ(page.Find("QRLabel3")->text, "Page");
     ASSERT_NE(page.Find("QRSysData3"), nullptr);
     EXPECT_EQ(page.Find("QRSysData3")->text, QString::number(p + 1));
     // The first row of every page stands right below the page header.
@@ -433,7 +433,7 @@ TEST_F(Form21Test, Rep3PrintsItsNineCellsBelowTheDeeperHeader) {
   EXPECT_EQ(TextsOf(doc, "QRLabel153"), TextsOf(doc, "QRLabel137"));
   EXPECT_EQ(TextsOf(doc, "QRLabel154"), QStringList({" 1", " 2", " 3"}));
   EXPECT_EQ(TextsOf(doc, "QRLabel155"), QStringList({" L7:1", " L7:2", " L7:3"}));
-  EXPECT_EQ(page.Find("QRLabel138")->text, "Page : ");
+  EXPECT_EQ(page.Find("QRLabel138")->text, "Page");
   EXPECT_EQ(page.Find("QRSysData4")->text, "1");
 }
 
@@ -624,7 +624,7 @@ TEST_F(Form21Test, PdfHoldsTheReportsTexts) {
   EXPECT_TRUE(text.contains("Test table"));
   EXPECT_TRUE(text.contains("row 1"));
   EXPECT_TRUE(text.contains("row 40"));
-  EXPECT_TRUE(text.contains("Page :"));
+  EXPECT_TRUE(text.contains("Page 1"));
   EXPECT_EQ(text.count("Test table"), 2);
 }
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -22,6 +23,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -517,6 +519,45 @@ TEST_F(MainWindowTest, BiographiesOpenAndCloseWithCaptionAndStatus) {
   EXPECT_EQ(Form106->ListBox1->currentRow(), 0);
   EXPECT_TRUE(Form106->Viewer->source().toLocalFile().endsWith(table[0].pageFile));
   EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+// The widest run of blank columns between the letters of `word`, the first word of the list's row `row`.
+int WidestGapInFirstWord(QListWidget* list, int row, const QString& word) {
+  list->scrollToItem(list->item(row));
+  const QRect cell = list->visualItemRect(list->item(row));
+  const QImage image = list->viewport()->grab().toImage();
+  const auto inked = [&](int x) {
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      if (qGray(image.pixel(x, y)) < 128) return true;
+    return false;
+  };
+  int x = cell.left();
+  while (x <= cell.right() && !inked(x)) ++x;
+  const int end = x + QFontMetrics(list->font()).horizontalAdvance(word);
+  int widest = 0, run = 0;
+  for (; x < end && x <= cell.right(); ++x) {
+    if (inked(x)) {
+      widest = std::max(widest, run);
+      run = 0;
+    } else {
+      ++run;
+    }
+  }
+  return widest;
+}
+
+TEST_F(MainWindowTest, TheBoldNamesOfTheBiographiesStandEvenlyApart) {
+  CreateShown();
+  Item("&File|Bi&ographies")->trigger();
+  QListWidget* list = Form106->ListBox1;
+  ASSERT_TRUE(list->font().bold());
+  for (const char* word : {"Fermat", "Germain", "Hamilton"}) {
+    SCOPED_TRACE(word);
+    const QList<QListWidgetItem*> found = list->findItems(QString::fromLatin1(word), Qt::MatchStartsWith);
+    ASSERT_EQ(found.size(), 1);
+    // No gap inside the word that reads as a blank ("Ferm at").
+    EXPECT_LE(WidestGapInFirstWord(list, list->row(found[0]), QString::fromLatin1(word)), 2);
+  }
 }
 
 TEST_F(MainWindowTest, MissingPageStillSetsCaptionAndStatus) {

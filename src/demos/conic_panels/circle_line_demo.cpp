@@ -224,14 +224,14 @@ QList<CircleDemoLegendRow> CircleLegendRows(const CircleDemoSetup& s, const Demo
     figure(Key::Line, 3, false, QStringLiteral("Straight line"));
     ++r;
     figure(Key::None, 3, false,
-           "s through P1 (" + CircleTd(in.lineX1) + "/" + CircleTd(in.lineY1) + ")" + " and P2 (" +
-               CircleTd(in.lineX2) + "/" + CircleTd(in.lineY2) + ")");
+           CircleCentreText(QStringLiteral("s through P1 ("), in.lineX1, in.lineY1) +
+               CircleCentreText(QStringLiteral(" and P2 ("), in.lineX2, in.lineY2));
   }
   if (in.pointMode) {
     ++r;
     figure(Key::Line, 4, false, QStringLiteral("Point/Tangent"));
     ++r;
-    figure(Key::None, 4, false, "P (" + CircleTd(in.pointX) + "/" + CircleTd(in.pointY) + ")");
+    figure(Key::None, 4, false, CircleCentreText(QStringLiteral("P ("), in.pointX, in.pointY));
   }
   if (two) {
     ++r;
@@ -280,7 +280,7 @@ QList<CircleDemoLegendRow> CircleLegendRows(const CircleDemoSetup& s, const Demo
     resultRow("Distance of circle and origin d = " + TableNumberText(circleDistance));
     if (std::fabs(m) > 0.001) {
       ++r;
-      resultRow("Zero point straight line Z (" + TableNumberText(-c / m) + " / 0)");
+      resultRow(CircleCentreText("Zero point straight line Z (", -c / m, 0));
     }
   } else if (s.mode == CircleDemoMode::LineSlope) {
     const double m = s.slope, c = s.intercept;
@@ -290,7 +290,7 @@ QList<CircleDemoLegendRow> CircleLegendRows(const CircleDemoSetup& s, const Demo
     resultRow("Distance of circle from origin d = " + TableNumberText(circleDistance));
     if (std::fabs(m) > 0.001) {
       ++r;
-      resultRow("Zero point straight line Z (" + TableNumberText(-c / m) + " / 0)");
+      resultRow(CircleCentreText("Zero point straight line Z (", -c / m, 0));
     }
   }
   return rows;

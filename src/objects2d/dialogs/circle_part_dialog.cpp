@@ -22,7 +22,7 @@ CirclePartDialog::CirclePartDialog(Kind kind, CirclePart part, const char* count
   if (segment) Ed_E = NumberEdit("Ed_E");
   Ed_Dreh = NumberEdit("Ed_Dreh");
   AddPointRow(0, centreLabel, Ed_A, Ed_B);
-  const QString angleText = QString::fromUtf8(angleLabel) + QStringLiteral(" \u03b3 :");
+  const QString angleText = QString::fromUtf8(angleLabel) + QStringLiteral(" \u03b3:");
   if (segment) {
     Rb_Winkel = new QRadioButton(angleText, Groupbox1);
     Rb_Winkel->setObjectName("Rb_Winkel");
@@ -39,7 +39,7 @@ CirclePartDialog::CirclePartDialog(Kind kind, CirclePart part, const char* count
     InputGrid->addWidget(Rb_Hoehe, 3, 0);
     InputGrid->addWidget(Ed_E, 3, 1);
   }
-  AddInputRow(4, "Self-rotation angle \u03b1 :", Ed_Dreh);
+  AddInputRow(4, "Self-rotation angle \u03b1:", Ed_Dreh);
   AddGeometryInput(Ed_A, kCoordinateMask);
   AddGeometryInput(Ed_B, kCoordinateMask);
   AddGeometryInput(Ed_C, kAngleMask);

@@ -19,7 +19,7 @@ TForm147::TForm147(QWidget* parent) : ObjectDialog(Kind::ELL, "Quantity of ellip
   AddPointRow(0, "Centre point M:", Ed_A, Ed_B);
   AddInputRow(1, "Half axis a:", Ed_C);
   AddInputRow(2, "Half axis b:", Ed_D);
-  AddInputRow(3, "Self-rotation angle \u03b1 :", Ed_Dreh);
+  AddInputRow(3, "Self-rotation angle \u03b1:", Ed_Dreh);
   AddGeometryInput(Ed_A, kCoordinateMask);
   AddGeometryInput(Ed_B, kCoordinateMask);
   AddGeometryInput(Ed_C, kLengthMask);

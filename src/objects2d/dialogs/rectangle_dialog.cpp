@@ -18,7 +18,7 @@ TForm141::TForm141(QWidget* parent) : ObjectDialog(Kind::REC, "Quantity of recta
   Ed_Dreh = NumberEdit("Ed_Dreh");
   AddPointRow(0, "P1", Ed_A, Ed_B);
   AddPointRow(1, "P2", Ed_C, Ed_D);
-  InputGrid->addWidget(InputLabel("Self-rotation angle \u03b1 :"), 2, 0, 1, 2);
+  InputGrid->addWidget(InputLabel("Self-rotation angle \u03b1:"), 2, 0, 1, 2);
   InputGrid->addWidget(Ed_Dreh, 2, 3);
   for (MaskEdit* edit : {Ed_A, Ed_B, Ed_C, Ed_D}) AddGeometryInput(edit, kCoordinateMask);
   AddGeometryInput(Ed_Dreh, kSignedAngleMask);

@@ -24,7 +24,7 @@ TForm143::TForm143(QWidget* parent) : ObjectDialog(Kind::VIE, "Quantity of polyg
   AddPointRow(0, "Center point M:", Ed_A, Ed_B);
   AddInputRow(1, "Count of edges n:", Ed_C);
   AddInputRow(2, "Circumradius r:", Ed_D);
-  AddInputRow(3, "Self-rotation angle \u03b1 :", Ed_Dreh);
+  AddInputRow(3, "Self-rotation angle \u03b1:", Ed_Dreh);
   AddGeometryInput(Ed_A, kCoordinateMask);
   AddGeometryInput(Ed_B, kCoordinateMask);
   AddGeometryInput(Ed_C);

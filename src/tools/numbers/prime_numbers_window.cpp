@@ -54,9 +54,9 @@ constexpr PrimeKindRow kKinds[] = {
     {"Rb_Prim2", "Prime number twins", "Prime number twins between", "Prime number twins"},
     {"Rb_Prim3", "Quadruplets", "Quadruplets between", "Quadruplets"},
     {"Rb_Prim4", "Prime factors", "Prime factors between", "Prime factors"},
-    {"Rb_Euler", "Euler's function", "(m) between", "Eulers` function"},
+    {"Rb_Euler", "Euler's function", "(m) between", "Euler's function"},
     {"Rb_4n", "4n+1 - Prime numbers", "4n+1 prime numbers between", "4n+1 - Prime numbers"},
-    {"Rb_Cousin", "Cousin - Prime numbers", "Cousin-Prime numbers between", "Cousin - Prim numbers"},
+    {"Rb_Cousin", "Cousin - Prime numbers", "Cousin-Prime numbers between", "Cousin - Prime numbers"},
     {"Rb_Sexy", "Sexy - Prime numbers", "Sexy-Prime numbers between", "Sexy - Prime numbers"},
 };
 

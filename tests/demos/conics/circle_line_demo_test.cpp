@@ -58,8 +58,8 @@ TEST_F(CircleLineDemoTest, PointOutsideGetsTwoTangentsTouchingTheCircle) {
   Draw();
   const QStringList legend = Legend();
   for (const char* row : {"Circle", "C : X^2 + Y^2 + 0.000*X + 0.000*Y - 16.000 = 0", "C: (X - (0|0))^2 = 16", "r = 4",
-                          "MP (0.000 / 0.000)", "Point/Tangent", "P (5/2)", "Touch point B1 (1.76/3.59)",
-                          "Touch point B2 (3.75/-1.38)"})
+                          "MP (0.000 / 0.000)", "Point/Tangent", "P (5.000 / 2.000)", "Touch point B1 (1.764 / 3.590)",
+                          "Touch point B2 (3.753 / -1.383)"})
     EXPECT_TRUE(legend.contains(row)) << row << " in " << legend.join(" | ").toStdString();
   EXPECT_TRUE(HasRowStarting("Circle tangent t1 : "));
   EXPECT_TRUE(HasRowStarting("Circle tangent t2 : "));
@@ -78,7 +78,7 @@ TEST_F(CircleLineDemoTest, PointOutsideGetsTwoTangentsTouchingTheCircle) {
   Draw();
   EXPECT_FALSE(HasRowStarting("Circle tangent"));
   EXPECT_FALSE(HasRowStarting("Touch point"));
-  EXPECT_TRUE(Legend().contains("P (1/1)"));
+  EXPECT_TRUE(Legend().contains("P (1.000 / 1.000)"));
   EXPECT_TRUE(Labels().contains("MP"));
   EXPECT_TRUE(Labels().contains("P"));
 }
@@ -88,10 +88,10 @@ TEST_F(CircleLineDemoTest, TwoPointLineCutsTheCircleAndGivesItsDistances) {
   Points({{0, 0}, {5, 2}, {-4, 4}});
   Draw();
   EXPECT_EQ(DemoPointCount, 3);
-  EXPECT_TRUE(Legend().contains("s through P1 (5/2) and P2 (-4/4)"));
+  EXPECT_TRUE(Legend().contains("s through P1 (5.000 / 2.000) and P2 (-4.000 / 4.000)"));
   EXPECT_TRUE(Legend().contains("Distance of straight line and origin d = 3.037"));
   EXPECT_TRUE(Legend().contains("Distance of circle and origin d = 0.000"));
-  EXPECT_TRUE(Legend().contains("Zero point straight line Z (14.000 / 0)"));
+  EXPECT_TRUE(Legend().contains("Zero point straight line Z (14.000 / 0.000)"));
   EXPECT_TRUE(HasRowStarting("Intersection point(s) IP1/IP2 : "));
   // Both cuts lie on the circle and on the line y = 28/9 - 2x/9: (3.2; 2.4) and (-1.882; 3.529).
   const double cuts[][2] = {{double(clp::LineCutX1), double(clp::LineCutY1)},
@@ -123,7 +123,7 @@ TEST_F(CircleLineDemoTest, SlopeBarGivesTheSquaredSignedSlope) {
     EXPECT_TRUE(Legend().contains("Distance of straight line from origin d = " +
                                   TableNumberText(std::fabs(6 - 4 * c.slope) / std::sqrt(c.slope * c.slope + 1))))
         << c.bar;
-    EXPECT_TRUE(Legend().contains("Zero point straight line Z (" + TableNumberText(4 - 6 / c.slope) + " / 0)")) << c.bar;
+    EXPECT_TRUE(Legend().contains("Zero point straight line Z (" + TableNumberText(4 - 6 / c.slope) + " / 0.000)")) << c.bar;
   }
   EXPECT_EQ(Form296->Label3->text(), "0.5");
 }

@@ -88,7 +88,7 @@ TEST_F(ConicDemosWindowTest, CirclePanelPresetsItsModesAndEscapeLeavesTheCircleW
     EXPECT_TRUE(Form296->Chb_Chord->isVisible());
     EXPECT_EQ(DemoPointX[3], -4);
     EXPECT_EQ(writes_, 1);
-    Count(QStringLiteral("P (5/2)"));
+    Count(QStringLiteral("Point/Tangent"));
     ClickRadio(Form296->Rb_Kreis_Punkt);
     EXPECT_EQ(DemoPointCount, 2);
     EXPECT_EQ(writes_, 1);

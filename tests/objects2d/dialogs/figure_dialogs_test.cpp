@@ -1,6 +1,9 @@
 // The rectangle, triangle, regular polygon, ellipse and circle part dialogs, driven as a user would.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <functional>
 
@@ -200,6 +203,34 @@ TEST_F(FigureDialogsTest, CircleSegmentByHeightAndTheSectorsEnds) {
   EXPECT_EQ(Last(Kind::KRB).Get(TKreisAusschnitt::BrushStyle), 2);
   EXPECT_FALSE(Enter(Kind::KRB, {{"Ed_D", "2"}, {"Ed_C", "181"}}));
   EXPECT_EQ(messages.Indices().last(), 183);
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST_F(FigureDialogsTest, NoCaptionOfAnObjectDialogHasABlankBeforeItsColon) {
+  int opened = 0;
+  for (int k = 1; k <= kKindCount; ++k) {
+    const Kind kind = Kind(k);
+    if (!ObjectDialogRegistered(kind)) continue;
+    QStringList captions;
+    ScopedDialogHand hand([&](ObjectDialog& dialog) {
+      for (const QLabel* l : dialog.findChildren<QLabel*>()) captions << l->text();
+      for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) captions << b->text();
+      for (const QGroupBox* g : dialog.findChildren<QGroupBox*>()) captions << g->title();
+      Press(&dialog, "Btn_Abbruch");
+    });
+    OpenNewObjectDialog(kind);
+    if (hand.Shown() == 0) continue;
+    ++opened;
+    ASSERT_FALSE(captions.isEmpty());
+    for (const QString& caption : captions)
+      EXPECT_FALSE(caption.contains(QStringLiteral(" :"))) << k << ": " << caption.toStdString();
+  }
+  EXPECT_GE(opened, 10);
 }
 
 }  // namespace

@@ -206,6 +206,24 @@ TEST_F(PrimeWindowTest, ReportColumnsFollowTheKind) {
   EXPECT_TRUE(PageTexts(doc, "QRLabel4").isEmpty());
 }
 
+TEST_F(PrimeWindowTest, EveryExamplePrintsUnderTheTitleOfItsKind) {
+  const struct {
+    const char* example;
+    const char* title;
+  } cases[] = {{"BeispielEulerscheFunktion1", "Euler's function"},
+               {"CousinPrimzahlen1", "Cousin - Prime numbers"},
+               {"SexyPrimzahlen1", "Sexy - Prime numbers"},
+               {"Beispiel4n1Primzahlen1", "4n+1 - Prime numbers"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.example);
+    Form109->Item(QString::fromLatin1(c.example))->trigger();
+    const ReportDocument doc = Preview();
+    ASSERT_FALSE(doc.pages.empty());
+    EXPECT_EQ(doc.pages[0].Find("QRLabel1")->text, c.title);
+    testing_support::DeletePendingWindows();
+  }
+}
+
 TEST_F(PrimeWindowTest, PreviewOfALongListShowsItsFirstPageAndHoldsOnlyAFewPages) {
   Run(PrimeKind::Primes, "1", "999999");
   const ReportDocument doc = Preview();
