@@ -48,8 +48,8 @@ void ResetCircleLinePointState() {
 
 // ---- Shared steps --------------------------------------------------------------------------------------
 
-QuadraticRoots SolveQuadratic(Extended a, Extended b, Extended c, Extended tolerance) {
-  QuadraticRoots r;
+LineCircleRoots SolveQuadratic(Extended a, Extended b, Extended c, Extended tolerance) {
+  LineCircleRoots r;
   if (a == 0) a = kZeroDivisor;
   const Extended p = b / a, q = c / a;
   Extended d = (p / 2) * (p / 2) - q;
@@ -79,7 +79,7 @@ LineCircleCut CutLineWithCircle(Extended x1, Extended y1, Extended x2, Extended 
   cut.intercept = y1 - cut.slope * x1;
   // x roots from y = n + m x
   const Extended u = cut.intercept - cy;
-  const QuadraticRoots xs = SolveQuadratic(cut.slope * cut.slope + 1, -2 * cx + 2 * cut.slope * u,
+  const LineCircleRoots xs = SolveQuadratic(cut.slope * cut.slope + 1, -2 * cx + 2 * cut.slope * u,
                                            u * u - radiusSquare + cx * cx, tolerance);
   cut.x1 = xs.t1;
   cut.x2 = xs.t2;
@@ -90,7 +90,7 @@ LineCircleCut CutLineWithCircle(Extended x1, Extended y1, Extended x2, Extended 
   cut.inverseSlope = 1 / m;
   cut.xIntercept = -cut.intercept / m;
   const Extended w = cut.xIntercept - cx;
-  const QuadraticRoots ys = SolveQuadratic(cut.inverseSlope * cut.inverseSlope + 1,
+  const LineCircleRoots ys = SolveQuadratic(cut.inverseSlope * cut.inverseSlope + 1,
                                            -2 * cy + 2 * cut.inverseSlope * w, w * w - radiusSquare + cy * cy,
                                            tolerance);
   cut.y1 = ys.t1;
@@ -181,13 +181,13 @@ TouchPoints TouchPointsFrom(Extended px, Extended py, Extended cx, Extended cy, 
   TouchPoints t;
   // y roots from x = h + e y
   const Extended h = -dc / da, e = -db / da, w = h - cx;
-  const QuadraticRoots ys = SolveQuadratic(e * e + 1, -2 * cy + 2 * e * w, w * w + cy * cy - radiusSquare, yTolerance);
+  const LineCircleRoots ys = SolveQuadratic(e * e + 1, -2 * cy + 2 * e * w, w * w + cy * cy - radiusSquare, yTolerance);
   t.y1 = ys.t1;
   t.y2 = ys.t2;
   if (cx < px) std::swap(t.y1, t.y2);
   // x roots from y = n + m x
   const Extended n = -dc / db, m = -da / db, u = n - cy;
-  const QuadraticRoots xs =
+  const LineCircleRoots xs =
       SolveQuadratic(m * m + 1, -2 * cx + 2 * m * u, u * u + cx * cx - radiusSquare, kRootTolerance);
   t.x1 = xs.t1;
   t.x2 = xs.t2;

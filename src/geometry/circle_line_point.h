@@ -50,13 +50,13 @@ void ResetCircleLinePointState();
 inline constexpr Extended kZeroDivisor = 1e-20L;  // stands in for a zero divisor
 inline constexpr Extended kRootTolerance = 1e-10L;
 
-struct QuadraticRoots {
+struct LineCircleRoots {
   Extended t1 = 0, t2 = 0;  // t1 <= t2
   bool failed = false;      // no real root (the discriminant was taken as 0) or a value not finite
 };
 // a t^2 + b t + c = 0; a zero a becomes 1e-20, a discriminant within `tolerance` of 0, or within the
 // rounding of (p/2)² and q it is the difference of, counts as 0.
-QuadraticRoots SolveQuadratic(Extended a, Extended b, Extended c, Extended tolerance);
+LineCircleRoots SolveQuadratic(Extended a, Extended b, Extended c, Extended tolerance);
 
 // The cut of the straight line through (x1, y1) and (x2, y2) with the circle of centre (cx, cy) and
 // squared radius `radiusSquare`: the x roots and the y roots, each paired with the other's root of the

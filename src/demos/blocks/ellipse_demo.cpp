@@ -38,8 +38,8 @@ void NormaliseVertices() {
 
 }  // namespace
 
-EllipseValues EllipseMeasures(double a, double b) {
-  EllipseValues v;
+EllipseDemoValues EllipseMeasures(double a, double b) {
+  EllipseDemoValues v;
   v.a = std::abs(a);
   v.b = std::abs(b);
   v.e = double(ConicEccentricity(v.a, v.b, ConicKind::Ellipse));
@@ -65,7 +65,7 @@ void DrawEllipseDemonstration() {
   const bool fill = PanelChecked(panel, "Chb_Fuellen"), foci = PanelChecked(panel, "Chb_Brenn"),
              points = PanelChecked(panel, "Chb_Punkte"), coordinates = PanelChecked(panel, "Chb_Koord"),
              axes = PanelChecked(panel, "Chb_Seiten");
-  const EllipseValues v = EllipseMeasures((DemoPointX[kB] - DemoPointX[kA]) / 2, (DemoPointY[kD] - DemoPointY[kC]) / 2);
+  const EllipseDemoValues v = EllipseMeasures((DemoPointX[kB] - DemoPointX[kA]) / 2, (DemoPointY[kD] - DemoPointY[kC]) / 2);
   const double a = v.a, b = v.b;
 
   if (fill) {

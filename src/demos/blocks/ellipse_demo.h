@@ -10,7 +10,7 @@ namespace kv {
 
 inline constexpr int kEllipseHelpContext = 30008;
 
-struct EllipseValues {
+struct EllipseDemoValues {
   double a = 0, b = 0;  // half axes along x and y
   double e = 0;         // linear eccentricity
   double eta = 0;       // numerical eccentricity
@@ -19,7 +19,7 @@ struct EllipseValues {
   bool fociOnY = false;  // taller than wide: the foci lie on the y axis
 };
 // The values of the ellipse with the half axes a and b; the foci lie on the longer axis.
-EllipseValues EllipseMeasures(double a, double b);
+EllipseDemoValues EllipseMeasures(double a, double b);
 
 void DrawEllipseDemonstration();
 void InstallEllipseDemonstration();

@@ -42,7 +42,7 @@ void ComplexDiv(Extended ar, Extended ai, Extended br, Extended bi, Extended& re
   im = i;
 }
 
-void ComplexSystem::Clear() {
+void SectionComplexSystem::Clear() {
   for (int i = 1; i <= kComplexSystemLimit; ++i) {
     Order[size_t(i)] = i;
     RightRe[size_t(i)] = RightIm[size_t(i)] = 0;
@@ -51,12 +51,12 @@ void ComplexSystem::Clear() {
   }
 }
 
-void ComplexSystem::Record(int unknown) {
+void SectionComplexSystem::Record(int unknown) {
   SingularIndex = unknown;
   if (unknown >= 0 && unknown <= kComplexSystemLimit) singular_.set(size_t(unknown));
 }
 
-void ComplexSystem::Solve() {
+void SectionComplexSystem::Solve() {
   SingularIndex = 0;
   singular_.reset();
   const int n = std::min(std::max(Size, 0), kComplexSystemLimit);

@@ -19,7 +19,7 @@ inline constexpr int kComplexSystemLimit = 20;
 
 // Equation i and unknown i share the index 1 to Size (entry 0 is unused). After Solve() the right sides
 // hold the values of the unknowns.
-struct ComplexSystem {
+struct SectionComplexSystem {
   using Row = std::array<Extended, kComplexSystemLimit + 1>;
   int Size = 0;
   std::array<Row, kComplexSystemLimit + 1> MatrixRe{}, MatrixIm{};

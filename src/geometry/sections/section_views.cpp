@@ -656,7 +656,7 @@ QPoint SectionPixel(const SectionView& view, SectionPoint p) {
 }
 
 SectionCuts CutSectionLine(SectionPoint p0, SectionPoint p1) {
-  ComplexSystem system;
+  SectionComplexSystem system;
   const Extended dx = p1.x - p0.x, dy = p1.y - p0.y;
   // u along the edge line (a, c) and v along the section line: a u + dx v = r1, c u + dy v = 0.5 - Y0.
   auto solve = [&](Extended a, Extended r1, Extended c) -> std::optional<Extended> {

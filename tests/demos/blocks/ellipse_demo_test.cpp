@@ -54,7 +54,7 @@ TEST(EllipseMeasuresTest, TableAgainstTheClosedForms) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << " " << c.b);
-    const EllipseValues v = EllipseMeasures(c.a, c.b);
+    const EllipseDemoValues v = EllipseMeasures(c.a, c.b);
     EXPECT_NEAR(v.e, c.e, 1e-4);
     EXPECT_NEAR(v.eta, c.eta, 1e-5);
     EXPECT_NEAR(v.area, c.area, 1e-3);
@@ -72,7 +72,7 @@ TEST(EllipseMeasuresTest, TableAgainstTheClosedForms) {
     polygon += std::hypot(8 * (std::cos(t1) - std::cos(t0)), 0.1 * (std::sin(t1) - std::sin(t0)));
   }
   EXPECT_NEAR(EllipseMeasures(8, 0.1).perimeter, polygon, 1e-4);
-  const EllipseValues flat = EllipseMeasures(0, 0);
+  const EllipseDemoValues flat = EllipseMeasures(0, 0);
   EXPECT_EQ(flat.eta, 0);
   EXPECT_EQ(flat.perimeter, 0);
 }

@@ -17,9 +17,9 @@ namespace {
 
 // ---- Solver ----------------------------------------------------------------------------------------
 
-ComplexSystem SystemOf(int size, std::initializer_list<std::initializer_list<Extended>> rows,
+SectionComplexSystem SystemOf(int size, std::initializer_list<std::initializer_list<Extended>> rows,
                        std::initializer_list<Extended> right) {
-  ComplexSystem s;
+  SectionComplexSystem s;
   s.Size = size;
   s.Clear();
   size_t i = 1;
@@ -34,19 +34,19 @@ ComplexSystem SystemOf(int size, std::initializer_list<std::initializer_list<Ext
 }
 
 TEST(ComplexSystemTest, OneUnknownIsDividedOrReportedWhenItsCoefficientIsZero) {
-  ComplexSystem s = SystemOf(1, {{4}}, {6});
+  SectionComplexSystem s = SystemOf(1, {{4}}, {6});
   s.Solve();
   EXPECT_EQ(s.SingularIndex, 0);
   EXPECT_DOUBLE_EQ(double(s.RightRe[1]), 1.5);
 
-  ComplexSystem zero = SystemOf(1, {{0}}, {6});
+  SectionComplexSystem zero = SystemOf(1, {{0}}, {6});
   zero.Solve();
   EXPECT_EQ(zero.SingularIndex, 1);
   EXPECT_EQ(zero.RightRe[1], 6) << "left unsolved";
 }
 
 TEST(ComplexSystemTest, SizeZeroOnlyClearsTheIndex) {
-  ComplexSystem s = SystemOf(2, {{1, 2}, {3, 4}}, {5, 6});
+  SectionComplexSystem s = SystemOf(2, {{1, 2}, {3, 4}}, {5, 6});
   s.Size = 0;
   s.SingularIndex = 7;
   s.Solve();
@@ -56,7 +56,7 @@ TEST(ComplexSystemTest, SizeZeroOnlyClearsTheIndex) {
 }
 
 TEST(ComplexSystemTest, AnEmptyThirdRowLeavesTheTwoByTwoSolutionAndIndexThree) {
-  ComplexSystem s = SystemOf(3, {{2, 1}, {1, 3}}, {3, 5});
+  SectionComplexSystem s = SystemOf(3, {{2, 1}, {1, 3}}, {3, 5});
   s.Solve();
   EXPECT_NEAR(double(s.RightRe[1]), 0.8, 1e-15);
   EXPECT_NEAR(double(s.RightRe[2]), 1.4, 1e-15);
@@ -68,7 +68,7 @@ TEST(ComplexSystemTest, AnEmptyThirdRowLeavesTheTwoByTwoSolutionAndIndexThree) {
 
 TEST(ComplexSystemTest, OfEqualPivotModuliTheEarlierPositionWins) {
   // |2|^2 = |2i|^2: the pivot is unknown 1, which moves to the last position.
-  ComplexSystem s = SystemOf(2, {{2, 1}, {1, 0}}, {3, 2});
+  SectionComplexSystem s = SystemOf(2, {{2, 1}, {1, 0}}, {3, 2});
   s.MatrixIm[2][2] = 2;
   s.Solve();
   EXPECT_EQ(s.Order[2], 1);
@@ -79,7 +79,7 @@ TEST(ComplexSystemTest, OfEqualPivotModuliTheEarlierPositionWins) {
 TEST(ComplexSystemTest, APivotBelowTheThresholdIsRecordedAndStillUsed) {
   for (const auto& [pivot, recorded] : {std::pair{5e-7L, 1}, std::pair{2e-6L, 0}}) {
     SCOPED_TRACE(double(pivot));
-    ComplexSystem s = SystemOf(2, {{pivot, 0}, {0, 1e-8L}}, {1, 1});
+    SectionComplexSystem s = SystemOf(2, {{pivot, 0}, {0, 1e-8L}}, {1, 1});
     s.Solve();
     EXPECT_EQ(s.SingularIndex, recorded);
     EXPECT_EQ(s.RightRe[1], 1 / pivot);
@@ -88,7 +88,7 @@ TEST(ComplexSystemTest, APivotBelowTheThresholdIsRecordedAndStillUsed) {
 
 TEST(ComplexSystemTest, ComplexCoefficientsAreSolved) {
   // (1 + i) x1 = 2i, 2 x2 + x1 = 4.
-  ComplexSystem s = SystemOf(2, {{1, 0}, {1, 2}}, {0, 4});
+  SectionComplexSystem s = SystemOf(2, {{1, 0}, {1, 2}}, {0, 4});
   s.MatrixIm[1][1] = 1;
   s.RightIm[1] = 2;
   s.Solve();
