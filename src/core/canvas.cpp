@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,21 @@ QImage CellPixels(const QImage& image, const QRect& cell) {
   QImage pixels = image.copy(DeviceRect(cell, image.devicePixelRatio()));
   pixels.setDevicePixelRatio(image.devicePixelRatio());
   return pixels;
+}
+
+// pixels := CellPixels(image, cell), into the pixels' own memory where it fits.
+void GrabCell(const QImage& image, const QRect& cell, QImage& pixels) {
+  const QRect device = DeviceRect(cell, image.devicePixelRatio());
+  if (image.depth() != 32 || pixels.isNull() || !pixels.isDetached() || pixels.size() != device.size() ||
+      pixels.format() != image.format() || pixels.devicePixelRatio() != image.devicePixelRatio() ||
+      !image.rect().contains(device)) {
+    pixels = CellPixels(image, cell);
+    return;
+  }
+  const size_t bytes = size_t(device.width()) * 4;
+  uchar* const to = pixels.bits();
+  for (int y = 0; y < device.height(); ++y)
+    std::memcpy(to + qsizetype(y) * pixels.bytesPerLine(), image.constScanLine(device.top() + y) + size_t(device.left()) * 4, bytes);
 }
 
 // Takes the thin lines (narrower than `k` device pixels: strokes of the usual pens, dashes, dots, other
@@ -285,16 +301,25 @@ void Canvas::ClearTextBackground(KeptTexts& kept, const QRect& cell) {
                  ToQColor(kept.background).rgb());
 }
 
-void Canvas::KeepText(KeptTexts& kept, const QRect& cell) {
+void Canvas::KeepText(KeptTexts& kept, const QRect& cell, std::vector<char>& grab) {
   bool known = false;
   std::vector<qsizetype> found;
   kept.Intersecting(cell, found);
   for (qsizetype i : found) {
-    KeptText& text = kept.texts[i];
-    text.pixels = CellPixels(*image_, text.cell);  // an overlapping text's letters become part of it
-    known = known || text.cell == cell;
+    grab[size_t(i)] = 1;  // an overlapping text's letters become part of it
+    known = known || kept.texts[i].cell == cell;
   }
-  if (!known) kept.Append({cell, CellPixels(*image_, cell)});
+  if (!known) {
+    kept.Append({cell, QImage()});
+    grab.push_back(1);
+  }
+}
+
+void Canvas::KeepText(KeptTexts& kept, const QRect& cell) {
+  std::vector<char> grab(size_t(kept.texts.size()), 0);
+  KeepText(kept, cell, grab);
+  for (size_t i = 0; i < grab.size(); ++i)
+    if (grab[i]) GrabCell(*image_, kept.texts[qsizetype(i)].cell, kept.texts[qsizetype(i)].pixels);
 }
 
 void Canvas::TakeBackTexts(const QRect& reach) {
@@ -304,11 +329,24 @@ void Canvas::TakeBackTexts(const QRect& reach) {
   if (area.isEmpty()) return;
   std::vector<qsizetype> found;
   kept->Intersecting(area, found);
+  // Where the painter would copy the pixels as they are, they are copied straight into the image.
+  const QImage::Format format = image_->format();
+  const bool direct = image_->devicePixelRatio() == 1 &&
+                      (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) &&
+                      painter_->opacity() == 1 && painter_->worldTransform() == QTransform::fromTranslate(origin_.x(), origin_.y());
+  uchar* const bits = direct ? const_cast<uchar*>(std::as_const(*image_).constBits()) : nullptr;  // the painter's own pixels
   bool saved = false;
   for (qsizetype i : found) {
     const KeptText& text = kept->texts[i];
     const QRect part = text.cell.intersected(area);
     if (part.isEmpty()) continue;
+    const QRect from = part.translated(-text.cell.topLeft());
+    if (direct && text.pixels.format() == format && text.pixels.devicePixelRatio() == 1 && text.pixels.rect().contains(from)) {
+      for (int y = 0; y < part.height(); ++y)
+        std::memcpy(bits + qsizetype(part.top() + y) * image_->bytesPerLine() + qsizetype(part.left()) * 4,
+                    text.pixels.constScanLine(from.top() + y) + qsizetype(from.left()) * 4, size_t(part.width()) * 4);
+      continue;
+    }
     if (!saved) {
       painter_->save();
       painter_->setCompositionMode(QPainter::CompositionMode_Source);
@@ -332,7 +370,7 @@ void Canvas::CoverTexts(const QRect& area, bool wholeArea) {
     if (wholeArea && covered.contains(text.cell)) {
       kept->RemoveAt(i);
     } else {
-      text.pixels = CellPixels(*image_, text.cell);
+      GrabCell(*image_, text.cell, text.pixels);
     }
   }
 }
@@ -575,15 +613,24 @@ void Canvas::ClearCellForText(const QRect& cell) {
   if (!inImage.isEmpty()) ClearTextBackground(*kept, inImage);
 }
 
-void Canvas::NoteWrittenText(const QRect& cell) {
-  const QRect shown = clip_ ? cell.intersected(*clip_) : cell;
-  if (shown.isEmpty()) return;
-  if (KeptTexts* kept = Kept()) {
-    const QRect inImage = InImage(cell);
-    if (!inImage.isEmpty()) KeepText(*kept, inImage);
-    if (!painter_) kept->key = image_->cacheKey();
+void Canvas::NoteWrittenText(const QRect& cell) { NoteWrittenTexts(std::span<const QRect>(&cell, 1)); }
+
+void Canvas::NoteWrittenTexts(std::span<const QRect> cells) {
+  KeptTexts* kept = Kept();
+  // The pixels of each text are taken once, after the last cell: the image does not change between them.
+  std::vector<char> grab(kept ? size_t(kept->texts.size()) : 0, 0);
+  for (const QRect& cell : cells) {
+    const QRect shown = clip_ ? cell.intersected(*clip_) : cell;
+    if (shown.isEmpty()) continue;
+    if (kept) {
+      const QRect inImage = InImage(cell);
+      if (!inImage.isEmpty()) KeepText(*kept, inImage, grab);
+      if (!painter_) kept->key = image_->cacheKey();
+    }
+    if (CanvasTextCellObserver) CanvasTextCellObserver(*image_, shown.translated(origin_));
   }
-  if (CanvasTextCellObserver) CanvasTextCellObserver(*image_, shown.translated(origin_));
+  for (size_t i = 0; i < grab.size(); ++i)
+    if (grab[i]) GrabCell(*image_, kept->texts[qsizetype(i)].cell, kept->texts[qsizetype(i)].pixels);
 }
 
 void Canvas::KeepingTexts(const QRect& area, const std::function<void()>& draw) {

@@ -117,6 +117,8 @@ class Canvas {
   // each cell is cleared of thin lines as TextOut's is, after them each is kept and noted as TextOut's is.
   void ClearCellForText(const QRect& cell);
   void NoteWrittenText(const QRect& cell);
+  // NoteWrittenText for each cell in turn, with the image unchanged between them.
+  void NoteWrittenTexts(std::span<const QRect> cells);
   // Runs `draw`, which draws over `area` (canvas pixels) with this canvas or writes the image's pixels
   // itself after End(), and leaves the cells of the texts there as they were: a grip's square or disc
   // beside a label does not cover its letters.
@@ -185,6 +187,8 @@ class Canvas {
   KeptTexts* Kept() const;
   QRect InImage(const QRect& canvasRect) const;  // clipped to the clip and the image
   void ClearTextBackground(KeptTexts& kept, const QRect& cell);
+  // Notes the text's cell; the kept texts whose pixels are to be taken anew are marked in `grab`.
+  void KeepText(KeptTexts& kept, const QRect& cell, std::vector<char>& grab);
   void KeepText(KeptTexts& kept, const QRect& cell);
   // After a line or figure that may have reached `reach` (canvas pixels): the texts' cells as they were.
   void TakeBackTexts(const QRect& reach);

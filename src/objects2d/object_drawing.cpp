@@ -672,8 +672,8 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
   }
   painter.reset();
   glyphCache.EndRepaint(looked);
-  for (const QRect& cell : cells)
-    if (!cell.isEmpty()) canvas.NoteWrittenText(cell);
+  std::erase_if(cells, [](const QRect& cell) { return cell.isEmpty(); });
+  canvas.NoteWrittenTexts(cells);
 }
 
 }  // namespace
