@@ -40,6 +40,17 @@ constexpr int kMostBuckets = 1024;  // a side; cells beyond share the last row o
 
 int BucketOf(int v) { return std::clamp(v >> kBucketShift, 0, kMostBuckets - 1); }
 
+// QRect::intersects, inline for the many cells a query looks at.
+bool Intersect(const QRect& a, const QRect& b) {
+  if (a.isNull() || b.isNull()) return false;
+  const auto overlap = [](int a1, int a2, int b1, int b2) {
+    const int la = a2 - a1 + 1 < 0 ? a2 : a1, ra = a2 - a1 + 1 < 0 ? a1 : a2;
+    const int lb = b2 - b1 + 1 < 0 ? b2 : b1, rb = b2 - b1 + 1 < 0 ? b1 : b2;
+    return la <= rb && lb <= ra;
+  };
+  return overlap(a.left(), a.right(), b.left(), b.right()) && overlap(a.top(), a.bottom(), b.top(), b.bottom());
+}
+
 }  // namespace
 
 void KeptTexts::Clear() {
@@ -121,7 +132,7 @@ void KeptTexts::Intersecting(const QRect& rect, std::vector<qsizetype>& found) {
       for (qsizetype i : buckets_[size_t(y) * columns_ + x]) {
         if (seen_[size_t(i)] == stamp_) continue;
         seen_[size_t(i)] = stamp_;
-        if (texts[i].cell.intersects(rect)) found.push_back(i);
+        if (Intersect(texts[i].cell, rect)) found.push_back(i);
       }
   if (bx1 != bx2 || by1 != by2) std::sort(found.begin(), found.end());
 }
