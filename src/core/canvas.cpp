@@ -1,8 +1,8 @@
 #include "core/canvas.h"
 
-#include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -35,6 +35,110 @@ KeptTextsLookup CanvasKeptTexts = nullptr;
 
 namespace {
 
+constexpr int kBucketShift = 6;
+constexpr int kMostBuckets = 1024;  // a side; cells beyond share the last row or column
+
+int BucketOf(int v) { return std::clamp(v >> kBucketShift, 0, kMostBuckets - 1); }
+
+// QRect::intersects, inline for the many cells a query looks at.
+bool Intersect(const QRect& a, const QRect& b) {
+  if (a.isNull() || b.isNull()) return false;
+  const auto overlap = [](int a1, int a2, int b1, int b2) {
+    const int la = a2 - a1 + 1 < 0 ? a2 : a1, ra = a2 - a1 + 1 < 0 ? a1 : a2;
+    const int lb = b2 - b1 + 1 < 0 ? b2 : b1, rb = b2 - b1 + 1 < 0 ? b1 : b2;
+    return la <= rb && lb <= ra;
+  };
+  return overlap(a.left(), a.right(), b.left(), b.right()) && overlap(a.top(), a.bottom(), b.top(), b.bottom());
+}
+
+}  // namespace
+
+void KeptTexts::Clear() {
+  texts.clear();
+  Reindex();
+}
+
+void KeptTexts::Append(const KeptText& text) { texts.append(text); }
+
+void KeptTexts::RemoveAt(qsizetype i) {
+  texts.removeAt(i);
+  stale_ = true;
+}
+
+void KeptTexts::RemoveIntersecting(const QRect& rect) {
+  std::vector<qsizetype> found;
+  Intersecting(rect, found);
+  for (auto i = found.rbegin(); i != found.rend(); ++i) RemoveAt(*i);
+}
+
+qsizetype KeptTexts::IndexOf(const QRect& cell) {
+  if (cell.isValid()) {
+    std::vector<qsizetype> found;
+    Intersecting(cell, found);
+    for (qsizetype i : found)
+      if (texts[i].cell == cell) return i;
+    return -1;
+  }
+  for (qsizetype i = 0; i < texts.size(); ++i)  // such a cell does not intersect itself
+    if (texts[i].cell == cell) return i;
+  return -1;
+}
+
+void KeptTexts::Reindex() {
+  for (std::vector<qsizetype>& bucket : buckets_) bucket.clear();
+  left_ = top_ = 0;
+  right_ = bottom_ = -1;
+  indexed_ = 0;
+  stale_ = false;
+}
+
+void KeptTexts::Index(qsizetype i) {
+  const QRect& c = texts[i].cell;
+  const int x1 = std::min(c.left(), c.right()), x2 = std::max(c.left(), c.right());
+  const int y1 = std::min(c.top(), c.bottom()), y2 = std::max(c.top(), c.bottom());
+  if (right_ < left_) {
+    left_ = x1, top_ = y1, right_ = x2, bottom_ = y2;
+  } else {
+    left_ = std::min(left_, x1), top_ = std::min(top_, y1), right_ = std::max(right_, x2), bottom_ = std::max(bottom_, y2);
+  }
+  const int columns = std::max(columns_, BucketOf(x2) + 1), rows = std::max(rows_, BucketOf(y2) + 1);
+  if (columns != columns_ || rows != rows_) {
+    std::vector<std::vector<qsizetype>> grown(size_t(columns) * size_t(rows));
+    for (int y = 0; y < rows_; ++y)
+      for (int x = 0; x < columns_; ++x) grown[size_t(y) * columns + x] = std::move(buckets_[size_t(y) * columns_ + x]);
+    buckets_ = std::move(grown);
+    columns_ = columns, rows_ = rows;
+  }
+  for (int y = BucketOf(y1); y <= BucketOf(y2); ++y)
+    for (int x = BucketOf(x1); x <= BucketOf(x2); ++x) buckets_[size_t(y) * columns_ + x].push_back(i);
+}
+
+void KeptTexts::Intersecting(const QRect& rect, std::vector<qsizetype>& found) {
+  found.clear();
+  if (stale_ || indexed_ > texts.size()) Reindex();
+  for (; indexed_ < texts.size(); ++indexed_) Index(indexed_);
+  // Any cell that intersects the rectangle overlaps its span (QRect::intersects takes either corner first).
+  const int x1 = std::max(std::min(rect.left(), rect.right()), left_), x2 = std::min(std::max(rect.left(), rect.right()), right_);
+  const int y1 = std::max(std::min(rect.top(), rect.bottom()), top_), y2 = std::min(std::max(rect.top(), rect.bottom()), bottom_);
+  if (x1 > x2 || y1 > y2 || rect.isNull()) return;
+  const int bx1 = BucketOf(x1), bx2 = BucketOf(x2), by1 = BucketOf(y1), by2 = BucketOf(y2);
+  if (seen_.size() < size_t(texts.size())) seen_.resize(size_t(texts.size()), 0);
+  if (++stamp_ == 0) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    stamp_ = 1;
+  }
+  for (int y = by1; y <= by2; ++y)
+    for (int x = bx1; x <= bx2; ++x)
+      for (qsizetype i : buckets_[size_t(y) * columns_ + x]) {
+        if (seen_[size_t(i)] == stamp_) continue;
+        seen_[size_t(i)] = stamp_;
+        if (Intersect(texts[i].cell, rect)) found.push_back(i);
+      }
+  if (bx1 != bx2 || by1 != by2) std::sort(found.begin(), found.end());
+}
+
+namespace {
+
 // The device pixels of a logical rectangle: its edges times the ratio, halves up.
 QRect DeviceRect(const QRect& r, double ratio) {
   if (ratio == 1) return r;
@@ -48,11 +152,26 @@ QImage CellPixels(const QImage& image, const QRect& cell) {
   return pixels;
 }
 
+// pixels := CellPixels(image, cell), into the pixels' own memory where it fits.
+void GrabCell(const QImage& image, const QRect& cell, QImage& pixels) {
+  const QRect device = DeviceRect(cell, image.devicePixelRatio());
+  if (image.depth() != 32 || pixels.isNull() || !pixels.isDetached() || pixels.size() != device.size() ||
+      pixels.format() != image.format() || pixels.devicePixelRatio() != image.devicePixelRatio() ||
+      !image.rect().contains(device)) {
+    pixels = CellPixels(image, cell);
+    return;
+  }
+  const size_t bytes = size_t(device.width()) * 4;
+  uchar* const to = pixels.bits();
+  for (int y = 0; y < device.height(); ++y)
+    std::memcpy(to + qsizetype(y) * pixels.bytesPerLine(), image.constScanLine(device.top() + y) + size_t(device.left()) * 4, bytes);
+}
+
 // Takes the thin lines (narrower than `k` device pixels: strokes of the usual pens, dashes, dots, other
-// texts' letters) out of the part `clear` of the image's device rectangle `cell`: each of their pixels takes
+// texts' letters) out of the image's device rectangle `cell` but for the rectangles `keep`: each of their pixels takes
 // the colour of the fill or background around it, found from the neighbours outward; pixels of figures at
 // least k pixels across in both directions (a filled circle, a point's disc) stay as they are.
-void ClearThinLines(QImage& image, const QRect& cell, const QRegion& clear, int k, QRgb background) {
+void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> keep, int k, QRgb background) {
   if (image.depth() != 32) return;
   const QRect area = cell.adjusted(-k, -k, k, k).intersected(image.rect());
   const int w = area.width(), h = area.height();
@@ -63,15 +182,20 @@ void ClearThinLines(QImage& image, const QRect& cell, const QRegion& clear, int 
     return reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride)[area.left() + x];
   };
   std::vector<char> target(size_t(w) * h, 0);
-  bool any = false;
-  for (const QRect& part : clear) {
-    const QRect r = part.intersected(area).translated(-area.topLeft());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      for (int x = r.left(); x <= r.right(); ++x) {
-        target[size_t(y) * w + x] = 1;
-        any = any || (at(x, y) | 0xFF000000u) != (background | 0xFF000000u);
-      }
+  const QRect cleared = cell.intersected(area).translated(-area.topLeft());
+  for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+    std::fill_n(target.begin() + qsizetype(y) * w + cleared.left(), cleared.width(), char(1));
+  for (const QRect& kept : keep) {
+    const QRect r = kept.intersected(cleared.translated(area.topLeft())).translated(-area.topLeft());
+    for (int y = r.top(); y <= r.bottom(); ++y) std::fill_n(target.begin() + qsizetype(y) * w + r.left(), r.width(), char(0));
   }
+  bool any = false;
+  for (int y = cleared.top(); y <= cleared.bottom() && !any; ++y)
+    for (int x = cleared.left(); x <= cleared.right(); ++x)
+      if (target[size_t(y) * w + x] && (at(x, y) | 0xFF000000u) != (background | 0xFF000000u)) {
+        any = true;
+        break;
+      }
   if (!any) return;
   // A pixel is part of a figure when some k x k block of one colour holds it.
   std::vector<int> run(size_t(w) * h);  // how many pixels from here rightwards share this one's colour
@@ -179,21 +303,34 @@ QRect Canvas::PenReach(QRect box) const {
 
 void Canvas::ClearTextBackground(KeptTexts& kept, const QRect& cell) {
   const double ratio = image_->devicePixelRatio();
-  QRegion clear(DeviceRect(cell, ratio));
-  for (const KeptText& text : kept.texts) clear -= DeviceRect(text.cell, ratio);  // an earlier text's letters stay
-  if (clear.isEmpty()) return;
-  ClearThinLines(*image_, DeviceRect(cell, ratio), clear, 3 * std::max(1, int(std::lround(ratio))),
+  std::vector<qsizetype> found;
+  kept.Intersecting(cell, found);
+  std::vector<QRect> keep;  // an earlier text's letters stay
+  keep.reserve(found.size());
+  for (qsizetype i : found) keep.push_back(DeviceRect(kept.texts[i].cell, ratio));
+  ClearThinLines(*image_, DeviceRect(cell, ratio), keep, 3 * std::max(1, int(std::lround(ratio))),
                  ToQColor(kept.background).rgb());
 }
 
-void Canvas::KeepText(KeptTexts& kept, const QRect& cell) {
+void Canvas::KeepText(KeptTexts& kept, const QRect& cell, std::vector<char>& grab) {
   bool known = false;
-  for (KeptText& text : kept.texts) {
-    if (!text.cell.intersects(cell)) continue;
-    text.pixels = CellPixels(*image_, text.cell);  // an overlapping text's letters become part of it
-    known = known || text.cell == cell;
+  std::vector<qsizetype> found;
+  kept.Intersecting(cell, found);
+  for (qsizetype i : found) {
+    grab[size_t(i)] = 1;  // an overlapping text's letters become part of it
+    known = known || kept.texts[i].cell == cell;
   }
-  if (!known) kept.texts.append({cell, CellPixels(*image_, cell)});
+  if (!known) {
+    kept.Append({cell, QImage()});
+    grab.push_back(1);
+  }
+}
+
+void Canvas::KeepText(KeptTexts& kept, const QRect& cell) {
+  std::vector<char> grab(size_t(kept.texts.size()), 0);
+  KeepText(kept, cell, grab);
+  for (size_t i = 0; i < grab.size(); ++i)
+    if (grab[i]) GrabCell(*image_, kept.texts[qsizetype(i)].cell, kept.texts[qsizetype(i)].pixels);
 }
 
 void Canvas::TakeBackTexts(const QRect& reach) {
@@ -201,10 +338,26 @@ void Canvas::TakeBackTexts(const QRect& reach) {
   if (!kept || kept->texts.isEmpty() || !painter_) return;
   const QRect area = InImage(reach);
   if (area.isEmpty()) return;
+  std::vector<qsizetype> found;
+  kept->Intersecting(area, found);
+  // Where the painter would copy the pixels as they are, they are copied straight into the image.
+  const QImage::Format format = image_->format();
+  const bool direct = image_->devicePixelRatio() == 1 &&
+                      (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) &&
+                      painter_->opacity() == 1 && painter_->worldTransform() == QTransform::fromTranslate(origin_.x(), origin_.y());
+  uchar* const bits = direct ? const_cast<uchar*>(std::as_const(*image_).constBits()) : nullptr;  // the painter's own pixels
   bool saved = false;
-  for (const KeptText& text : kept->texts) {
+  for (qsizetype i : found) {
+    const KeptText& text = kept->texts[i];
     const QRect part = text.cell.intersected(area);
     if (part.isEmpty()) continue;
+    const QRect from = part.translated(-text.cell.topLeft());
+    if (direct && text.pixels.format() == format && text.pixels.devicePixelRatio() == 1 && text.pixels.rect().contains(from)) {
+      for (int y = 0; y < part.height(); ++y)
+        std::memcpy(bits + qsizetype(part.top() + y) * image_->bytesPerLine() + qsizetype(part.left()) * 4,
+                    text.pixels.constScanLine(from.top() + y) + qsizetype(from.left()) * 4, size_t(part.width()) * 4);
+      continue;
+    }
     if (!saved) {
       painter_->save();
       painter_->setCompositionMode(QPainter::CompositionMode_Source);
@@ -220,13 +373,15 @@ void Canvas::CoverTexts(const QRect& area, bool wholeArea) {
   KeptTexts* kept = Kept();
   if (!kept || kept->texts.isEmpty()) return;
   const QRect covered = InImage(area);
-  for (qsizetype i = kept->texts.size(); i-- > 0;) {
+  std::vector<qsizetype> found;
+  kept->Intersecting(covered, found);
+  for (auto at = found.rbegin(); at != found.rend(); ++at) {
+    const qsizetype i = *at;
     KeptText& text = kept->texts[i];
-    if (!text.cell.intersects(covered)) continue;
     if (wholeArea && covered.contains(text.cell)) {
-      kept->texts.removeAt(i);
+      kept->RemoveAt(i);
     } else {
-      text.pixels = CellPixels(*image_, text.cell);
+      GrabCell(*image_, text.cell, text.pixels);
     }
   }
 }
@@ -316,7 +471,7 @@ const GdiEllipseSetup& Canvas::EllipseSetup(QPainter& p) {
 QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
   if (!image_ || image_->isNull()) return nullptr;
   if (!painter_) {
-    if (KeptTexts* kept = Kept(); kept && kept->key != image_->cacheKey()) kept->texts.clear();
+    if (KeptTexts* kept = Kept(); kept && kept->key != image_->cacheKey()) kept->Clear();
     painter_.emplace(image_);
     painter_->translate(origin_);
     GdiPrepare(*painter_);
@@ -461,7 +616,7 @@ void Canvas::ClearCellForText(const QRect& cell) {
   KeptTexts* kept = Kept();
   if (!kept || cell.isEmpty()) return;
   if (!painter_) {
-    if (kept->key != image_->cacheKey()) kept->texts.clear();
+    if (kept->key != image_->cacheKey()) kept->Clear();
     image_->bits();  // pixels of its own before they are written without a painter
     kept->key = image_->cacheKey();
   }
@@ -469,34 +624,42 @@ void Canvas::ClearCellForText(const QRect& cell) {
   if (!inImage.isEmpty()) ClearTextBackground(*kept, inImage);
 }
 
-void Canvas::NoteWrittenText(const QRect& cell) {
-  const QRect shown = clip_ ? cell.intersected(*clip_) : cell;
-  if (shown.isEmpty()) return;
-  if (KeptTexts* kept = Kept()) {
-    const QRect inImage = InImage(cell);
-    if (!inImage.isEmpty()) KeepText(*kept, inImage);
-    if (!painter_) kept->key = image_->cacheKey();
+void Canvas::NoteWrittenText(const QRect& cell) { NoteWrittenTexts(std::span<const QRect>(&cell, 1)); }
+
+void Canvas::NoteWrittenTexts(std::span<const QRect> cells) {
+  KeptTexts* kept = Kept();
+  // The pixels of each text are taken once, after the last cell: the image does not change between them.
+  std::vector<char> grab(kept ? size_t(kept->texts.size()) : 0, 0);
+  for (const QRect& cell : cells) {
+    const QRect shown = clip_ ? cell.intersected(*clip_) : cell;
+    if (shown.isEmpty()) continue;
+    if (kept) {
+      const QRect inImage = InImage(cell);
+      if (!inImage.isEmpty()) KeepText(*kept, inImage, grab);
+      if (!painter_) kept->key = image_->cacheKey();
+    }
+    if (CanvasTextCellObserver) CanvasTextCellObserver(*image_, shown.translated(origin_));
   }
-  if (CanvasTextCellObserver) CanvasTextCellObserver(*image_, shown.translated(origin_));
+  for (size_t i = 0; i < grab.size(); ++i)
+    if (grab[i]) GrabCell(*image_, kept->texts[qsizetype(i)].cell, kept->texts[qsizetype(i)].pixels);
 }
 
 void Canvas::KeepingTexts(const QRect& area, const std::function<void()>& draw) {
   KeptTexts* kept = Kept();
   QList<KeptText> held;
   if (kept) {
-    const QRect reach = InImage(area);
-    for (const KeptText& text : kept->texts)
-      if (text.cell.intersects(reach)) held.append(text);
+    std::vector<qsizetype> found;
+    kept->Intersecting(InImage(area), found);
+    for (qsizetype i : found) held.append(kept->texts[i]);
   }
   draw();
   if (held.isEmpty()) return;
   if (!painter_) kept->key = image_->cacheKey();  // the pixels written since are `draw`'s own
   for (const KeptText& text : held) {
-    const auto same = std::ranges::find_if(kept->texts, [&](const KeptText& t) { return t.cell == text.cell; });
-    if (same != kept->texts.end()) {
-      same->pixels = text.pixels;
+    if (const qsizetype same = kept->IndexOf(text.cell); same >= 0) {
+      kept->texts[same].pixels = text.pixels;
     } else {
-      kept->texts.append(text);
+      kept->Append(text);
     }
   }
   if (Prepared(false, false)) TakeBackTexts(area);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "core/types.h"
 #include "platform/gdi_canvas.h"
@@ -51,11 +52,32 @@ struct KeptText {
   QImage pixels;
 };
 struct KeptTexts {
+  // Read freely; the cells change only through the functions below, which keep their index.
   QList<KeptText> texts;
   TColor background = 0xFFFFFF;  // what the image was last cleared to
   // The image's cache key when the last canvas on it ended: a canvas finding another forgets the texts,
   // which something else may have drawn over.
   qint64 key = 0;
+
+  void Clear();
+  void Append(const KeptText& text);
+  void RemoveAt(qsizetype i);
+  void RemoveIntersecting(const QRect& rect);  // the texts whose cells intersect it
+  // Into `found`: the indices of the texts whose cells intersect `rect` (QRect::intersects), in the list's order.
+  void Intersecting(const QRect& rect, std::vector<qsizetype>& found);
+  qsizetype IndexOf(const QRect& cell);  // of the text with that cell; -1 for none
+
+ private:
+  // The cells in buckets of a grid of 64-pixel squares, so a line finds the few cells near it.
+  void Index(qsizetype i);
+  void Reindex();
+  std::vector<std::vector<qsizetype>> buckets_;
+  int columns_ = 0, rows_ = 0;
+  int left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;  // the span of every cell; right_ < left_: none
+  qsizetype indexed_ = 0;  // texts in the buckets; the rest (after a removal: all) go in at the next query
+  bool stale_ = false;
+  std::vector<quint32> seen_;
+  quint32 stamp_ = 0;
 };
 // The list of an image that keeps one; empty (or null for the image): texts are kept nowhere.
 using KeptTextsLookup = KeptTexts* (*)(const QImage& image);
@@ -95,6 +117,8 @@ class Canvas {
   // each cell is cleared of thin lines as TextOut's is, after them each is kept and noted as TextOut's is.
   void ClearCellForText(const QRect& cell);
   void NoteWrittenText(const QRect& cell);
+  // NoteWrittenText for each cell in turn, with the image unchanged between them.
+  void NoteWrittenTexts(std::span<const QRect> cells);
   // Runs `draw`, which draws over `area` (canvas pixels) with this canvas or writes the image's pixels
   // itself after End(), and leaves the cells of the texts there as they were: a grip's square or disc
   // beside a label does not cover its letters.
@@ -163,6 +187,8 @@ class Canvas {
   KeptTexts* Kept() const;
   QRect InImage(const QRect& canvasRect) const;  // clipped to the clip and the image
   void ClearTextBackground(KeptTexts& kept, const QRect& cell);
+  // Notes the text's cell; the kept texts whose pixels are to be taken anew are marked in `grab`.
+  void KeepText(KeptTexts& kept, const QRect& cell, std::vector<char>& grab);
   void KeepText(KeptTexts& kept, const QRect& cell);
   // After a line or figure that may have reached `reach` (canvas pixels): the texts' cells as they were.
   void TakeBackTexts(const QRect& reach);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QSemaphore>
+#include <QSet>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -143,6 +144,7 @@ namespace {
 struct TextCells {
   const QImage* layer;
   QList<QRect> cells;
+  QSet<QRect> known;  // the same cells, to find one fast
   QList<QImage> pixels;  // CompositeLayer's: each cell as the composition left it
   QList<qint64> sourceKeys;  // of the text layers that gave those pixels
   KeptTexts kept;  // the text layers': each text's own cell, kept clear of the layer's lines
@@ -167,20 +169,22 @@ TextCells* TextCellListOf(const QImage& layer) {
 
 void ForgetCells(TextCells& list) {
   list.cells.clear();
+  list.known.clear();
   list.pixels.clear();
   list.sourceKeys.clear();
-  list.kept.texts.clear();
+  list.kept.Clear();
 }
 
 // The kept texts a write over `written` leaves stale.
 void ForgetKeptIn(TextCells& list, const QRect& written) {
-  list.kept.texts.removeIf([&](const KeptText& text) { return text.cell.intersects(written); });
+  list.kept.RemoveIntersecting(written);
 }
 
 void AddTextCell(TextCells& list, const QRect& cell) {
   // A text written again and again at one place (a label while dragging) keeps one cell.
-  if (cell.isEmpty() || list.cells.contains(cell)) return;
+  if (cell.isEmpty() || list.known.contains(cell)) return;
   list.cells.append(cell);
+  list.known.insert(cell);
   // A cell the composition did not leave has no pixels to restore: none is restored until the next one.
   list.pixels.clear();
   list.sourceKeys.clear();
@@ -192,6 +196,7 @@ void RemoveCellsIn(TextCells& list, const QRect& written) {
   const bool withPixels = list.pixels.size() == list.cells.size();
   for (qsizetype i = list.cells.size(); i-- > 0;) {
     if (!list.cells[i].intersects(written)) continue;
+    list.known.remove(list.cells[i]);
     list.cells.removeAt(i);
     if (withPixels) list.pixels.removeAt(i);
   }
@@ -221,8 +226,12 @@ void NoteTextCell(const QImage& image, const QRect& cell) {
   AddTextCell(*list, cell.adjusted(0, -kMargin, 0, kMargin));
   // Texts set side by side as the pieces of one line (a formula's terms, fractions and exponents) are one
   // line: the gap between two pieces less than half a line apart is a cell of its own.
-  for (const KeptText& other : list->kept.texts) {
-    const QRect& o = other.cell;
+  // Only the texts beside the cell on its rows can be such a piece.
+  const int reach = cell.height() / 2 + 2;
+  std::vector<qsizetype> beside;
+  list->kept.Intersecting(cell.adjusted(-reach, 0, reach, 0), beside);
+  for (qsizetype i : beside) {
+    const QRect& o = list->kept.texts[i].cell;
     if (o == cell || o.bottom() < cell.top() || o.top() > cell.bottom()) continue;
     const QRect& left = o.right() < cell.left() ? o : cell;
     const QRect& right = &left == &o ? cell : o;
@@ -283,7 +292,7 @@ void ClearLayer(QImage& layer, TColor colour) {
     list->kept.background = colour;
   }
   if (&layer == &PaintBoxSurface) {
-    surfaceKept.texts.clear();
+    surfaceKept.Clear();
     surfaceKept.background = colour;
   }
   if (layer.isNull()) return;

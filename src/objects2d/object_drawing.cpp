@@ -595,10 +595,19 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
   canvas.End();
   // Each label stands on its own cell, as a text the canvas writes does.
   const QFontMetrics metrics(canvas.Font);
+  // The widths of the labels, kept from one repaint to the next while the font stays.
+  static QFont widthsFont;
+  static QHash<QString, int> widths;
+  if (widthsFont != canvas.Font || widths.size() > 100000) {
+    widths.clear();
+    widthsFont = canvas.Font;
+  }
   std::vector<QRect> cells(labels.size());
   for (size_t k = 0; k < labels.size(); ++k) {
     if (labels[k].text.isEmpty() || FarOff(labels[k])) continue;
-    cells[k] = QRect(labels[k].x + 4, labels[k].y - 8, metrics.horizontalAdvance(labels[k].text), metrics.height());
+    auto width = widths.find(labels[k].text);
+    if (width == widths.end()) width = widths.insert(labels[k].text, metrics.horizontalAdvance(labels[k].text));
+    cells[k] = QRect(labels[k].x + 4, labels[k].y - 8, *width, metrics.height());
     canvas.ClearCellForText(cells[k]);
   }
   const QImage::Format format = image->format();
@@ -672,8 +681,8 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
   }
   painter.reset();
   glyphCache.EndRepaint(looked);
-  for (const QRect& cell : cells)
-    if (!cell.isEmpty()) canvas.NoteWrittenText(cell);
+  std::erase_if(cells, [](const QRect& cell) { return cell.isEmpty(); });
+  canvas.NoteWrittenTexts(cells);
 }
 
 }  // namespace
