@@ -181,10 +181,12 @@ class FramePainter {
     c_.TextOut(InsideYValueColumn(c_, Rnd(OriginX - 8) - 4 + shift, top), top, shortened);
     Bold(false);
   }
-  void InsideXText(Extended x, Extended px, int left) {
+  // `last`: the value at the frame's right edge, which ends left of it so the curve box does not cut it.
+  void InsideXText(Extended x, Extended px, int left, bool last = false) {
     const QString shortened = ShortenScaleText(ValueText(x, x), nullptr);
     if (IsZeroTickText(shortened)) return;
     Bold(true);
+    if (last) left = std::max(left, Rnd(px - c_.TextWidth(shortened) / 2.0L) + c_.TextWidth(shortened) + 2 - Rnd(px));
     CentredText(shortened, px, Rnd(OriginY + 10) + 8, left);
     Bold(false);
   }
@@ -220,7 +222,7 @@ void FramePainter::FreeFrame() {
   });
   if (!AxisTextInside) return;
   Guarded([&] {
-    for (int i = 0; i <= 10; ++i) InsideXText(X10(i), Px10(i), i == 10 ? 5 : 0);
+    for (int i = 0; i <= 10; ++i) InsideXText(X10(i), Px10(i), i == 10 ? 5 : 0, i == 10);
   });
   Guarded([&] {
     if (!ShowScaleValues) return;
@@ -231,7 +233,10 @@ void FramePainter::FreeFrame() {
 // The axes of the law-of-great-numbers and hypothesis-test pictures, below division i − 1.
 void FramePainter::OwnAxes(int i) {
   const int Y = Rnd(Py20(i - 1));
-  const int W = PaintBox1Width();
+  // The x axis ends with the frame's right edge, not with the paint box under the scroll bar.
+  Extended frameRight = DrawWidth + kFrameLeft;
+  if (FixedDrawingSize) frameRight -= 2 * Extended(WorldHeight) / ScaleY / 20 + 1;
+  const int W = std::min(PaintBox1Width(), Rnd(frameRight) + 2);
   c_.Pen.Color = 0x0000FF;
   c_.Pen.Mode = PenMode::Copy;
   c_.Pen.Style = GdiPenStyle::Solid;
@@ -358,7 +363,7 @@ void FramePainter::EqualFrame() {
     Guarded([&] {
       // A fixed drawing's frame ends a tenth of the view short of its right edge: no value beyond it.
       const int last = FixedDrawingSize ? 9 : 10;
-      for (int k = 0; k <= last; ++k) InsideXText(X10(k), Px10(k), 0);
+      for (int k = 0; k <= last; ++k) InsideXText(X10(k), Px10(k), 0, k == last);
     });
   }
   if (CurrentDemonstrationIs(kDemoAdditionSubtraction) || !ShowScaleValues) return;
