@@ -103,6 +103,7 @@ QString FewerDecimals(const QString& text, int decimals) {
 }
 
 constexpr int kHypothesisTitleRow = 23;  // below the last division
+constexpr int kGreatNumbersAxisRow = 35, kGreatNumbersLetterRow = 23;  // below the last division
 
 QFont HypothesisTitleFont() { return ProgramFont(QStringLiteral("Arial"), (12 * 96 + 36) / 72, true); }
 
@@ -243,19 +244,20 @@ void FramePainter::OwnAxes(int i) {
   c_.FontColor = 0x0000FF;
   if (LawOfGreatNumbersMode) {
     c_.MoveTo(12, 10);
-    c_.LineTo(12, Y + 35);
+    c_.LineTo(12, Y + kGreatNumbersAxisRow);
     c_.Brush.Color = 0x0000FF;
     c_.Brush.Style = GdiBrushStyle::Solid;
     const QPoint up[] = {{8, 10}, {16, 10}, {12, 2}};
     c_.Polygon(up);
-    c_.LineTo(W - 10, Y + 35);
-    const QPoint right[] = {{W - 10, Y + 39}, {W - 10, Y + 31}, {W - 2, Y + 35}};
+    const int A = Y + kGreatNumbersAxisRow;
+    c_.LineTo(W - 10, A);
+    const QPoint right[] = {{W - 10, A + 4}, {W - 10, A - 4}, {W - 2, A}};
     c_.Polygon(right);
     c_.Brush.Color = GraphBackColor;
     c_.Font = ProgramFont(QStringLiteral("Arial"), (14 * 96 + 36) / 72, true);
     // Left of the axis line, which runs at x = 12, and so clear of it and of the values right of it.
     c_.TextOut(std::max(0, 12 - 2 - c_.TextWidth(QStringLiteral("h"))), 50, QStringLiteral("h"));
-    c_.TextOut(W - 50, Y + 23, QStringLiteral("n"));
+    c_.TextOut(W - 50, Y + kGreatNumbersLetterRow, QStringLiteral("n"));
   } else {
     c_.Font = HypothesisTitleFont();
     c_.TextOut(W - 180, Y + kHypothesisTitleRow, QStringLiteral("Probability p"));
@@ -424,6 +426,11 @@ void DrawScaleFrame(Canvas& canvas) {
   }
   WorldWidth = ViewXR - ViewXL;
   WorldHeight = ViewYO - ViewYU;
+}
+
+int GreatNumbersAxisDepth() {
+  const int letter = QFontMetrics(ProgramFont(QStringLiteral("Arial"), (14 * 96 + 36) / 72, true)).height();
+  return std::max(kGreatNumbersAxisRow + 4, kGreatNumbersLetterRow + letter) - 1;
 }
 
 int HypothesisTitleDepth() { return kHypothesisTitleRow - 1 + QFontMetrics(HypothesisTitleFont()).height(); }
