@@ -64,7 +64,9 @@ ValueLines::~ValueLines() { canvas_.Font.setBold(wasBold_); }
 void ValueLines::At(int y, const QString& text) {
   if (!shown_) return;
   canvas_.Brush.Style = GdiBrushStyle::Clear;
-  canvas_.TextOut(x_, y, text);
+  const QRect cell = canvas_.TextOut(x_, y, text);
+  // The axes and grid drawn beneath stop a few pixels short of the line, the ends of their ticks too.
+  if (!cell.isEmpty()) canvas_.NoteWrittenText(cell.adjusted(-3, -1, 3, 1));
   if (DemoTextObserver()) DemoTextObserver()(x_, y, text);
 }
 

@@ -1207,6 +1207,7 @@ void TForm2::PlaceScrollBars() {
   // The risk curve's frame writes its x axis title below the values.
   if (TopicFormExists(kHypothesisTestWindow.windowClass) && HypothesisTestGraph)
     valuesBottom = std::max(valuesBottom, box.y() + box.height() + HypothesisTitleDepth());
+  if (LawOfGreatNumbersMode) valuesBottom = std::max(valuesBottom, box.y() + box.height() + GreatNumbersAxisDepth());
   // The vector topics' pictures draw their own scale, lower on the paint box than the curve box.
   if (PanelScaleValuesBottom > 0 &&
       (TangentCotangentMode || LineSlopeMode || StraightLinesVectorsMode || LinearCombinationMode))

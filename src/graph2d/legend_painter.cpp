@@ -47,6 +47,13 @@ void PaintLegendLayer() {
   if (!LegendLayer) return;
   Canvas& canvas = LegendCanvas();
   PaintLegend(canvas);
+  // The grid beneath stops a few pixels short of each text rather than at its letters.
+  constexpr int kSideMargin = 3, kCellMargin = 3;  // the layer keeps kCellMargin above and below each cell
+  if (const QList<QRect>* cells = TextCellsOf(*LegendLayer)) {
+    const QList<QRect> texts = *cells;
+    for (const QRect& cell : texts)
+      canvas.NoteWrittenText(cell.adjusted(-kSideMargin, kCellMargin, kSideMargin, -kCellMargin));
+  }
   canvas.End();  // the layer is combined into the picture next
 }
 

@@ -103,6 +103,7 @@ QString FewerDecimals(const QString& text, int decimals) {
 }
 
 constexpr int kHypothesisTitleRow = 23;  // below the last division
+constexpr int kGreatNumbersAxisRow = 35, kGreatNumbersLetterRow = 23;  // below the last division
 
 QFont HypothesisTitleFont() { return ProgramFont(QStringLiteral("Arial"), (12 * 96 + 36) / 72, true); }
 
@@ -181,10 +182,12 @@ class FramePainter {
     c_.TextOut(InsideYValueColumn(c_, Rnd(OriginX - 8) - 4 + shift, top), top, shortened);
     Bold(false);
   }
-  void InsideXText(Extended x, Extended px, int left) {
+  // `last`: the value at the frame's right edge, which ends left of it so the curve box does not cut it.
+  void InsideXText(Extended x, Extended px, int left, bool last = false) {
     const QString shortened = ShortenScaleText(ValueText(x, x), nullptr);
     if (IsZeroTickText(shortened)) return;
     Bold(true);
+    if (last) left = std::max(left, Rnd(px - c_.TextWidth(shortened) / 2.0L) + c_.TextWidth(shortened) + 2 - Rnd(px));
     CentredText(shortened, px, Rnd(OriginY + 10) + 8, left);
     Bold(false);
   }
@@ -220,7 +223,7 @@ void FramePainter::FreeFrame() {
   });
   if (!AxisTextInside) return;
   Guarded([&] {
-    for (int i = 0; i <= 10; ++i) InsideXText(X10(i), Px10(i), i == 10 ? 5 : 0);
+    for (int i = 0; i <= 10; ++i) InsideXText(X10(i), Px10(i), i == 10 ? 5 : 0, i == 10);
   });
   Guarded([&] {
     if (!ShowScaleValues) return;
@@ -231,26 +234,30 @@ void FramePainter::FreeFrame() {
 // The axes of the law-of-great-numbers and hypothesis-test pictures, below division i − 1.
 void FramePainter::OwnAxes(int i) {
   const int Y = Rnd(Py20(i - 1));
-  const int W = PaintBox1Width();
+  // The x axis ends with the frame's right edge, not with the paint box under the scroll bar.
+  Extended frameRight = DrawWidth + kFrameLeft;
+  if (FixedDrawingSize) frameRight -= 2 * Extended(WorldHeight) / ScaleY / 20 + 1;
+  const int W = std::min(PaintBox1Width(), Rnd(frameRight) + 2);
   c_.Pen.Color = 0x0000FF;
   c_.Pen.Mode = PenMode::Copy;
   c_.Pen.Style = GdiPenStyle::Solid;
   c_.FontColor = 0x0000FF;
   if (LawOfGreatNumbersMode) {
     c_.MoveTo(12, 10);
-    c_.LineTo(12, Y + 35);
+    c_.LineTo(12, Y + kGreatNumbersAxisRow);
     c_.Brush.Color = 0x0000FF;
     c_.Brush.Style = GdiBrushStyle::Solid;
     const QPoint up[] = {{8, 10}, {16, 10}, {12, 2}};
     c_.Polygon(up);
-    c_.LineTo(W - 10, Y + 35);
-    const QPoint right[] = {{W - 10, Y + 39}, {W - 10, Y + 31}, {W - 2, Y + 35}};
+    const int A = Y + kGreatNumbersAxisRow;
+    c_.LineTo(W - 10, A);
+    const QPoint right[] = {{W - 10, A + 4}, {W - 10, A - 4}, {W - 2, A}};
     c_.Polygon(right);
     c_.Brush.Color = GraphBackColor;
     c_.Font = ProgramFont(QStringLiteral("Arial"), (14 * 96 + 36) / 72, true);
     // Left of the axis line, which runs at x = 12, and so clear of it and of the values right of it.
     c_.TextOut(std::max(0, 12 - 2 - c_.TextWidth(QStringLiteral("h"))), 50, QStringLiteral("h"));
-    c_.TextOut(W - 50, Y + 23, QStringLiteral("n"));
+    c_.TextOut(W - 50, Y + kGreatNumbersLetterRow, QStringLiteral("n"));
   } else {
     c_.Font = HypothesisTitleFont();
     c_.TextOut(W - 180, Y + kHypothesisTitleRow, QStringLiteral("Probability p"));
@@ -358,7 +365,7 @@ void FramePainter::EqualFrame() {
     Guarded([&] {
       // A fixed drawing's frame ends a tenth of the view short of its right edge: no value beyond it.
       const int last = FixedDrawingSize ? 9 : 10;
-      for (int k = 0; k <= last; ++k) InsideXText(X10(k), Px10(k), 0);
+      for (int k = 0; k <= last; ++k) InsideXText(X10(k), Px10(k), 0, k == last);
     });
   }
   if (CurrentDemonstrationIs(kDemoAdditionSubtraction) || !ShowScaleValues) return;
@@ -419,6 +426,11 @@ void DrawScaleFrame(Canvas& canvas) {
   }
   WorldWidth = ViewXR - ViewXL;
   WorldHeight = ViewYO - ViewYU;
+}
+
+int GreatNumbersAxisDepth() {
+  const int letter = QFontMetrics(ProgramFont(QStringLiteral("Arial"), (14 * 96 + 36) / 72, true)).height();
+  return std::max(kGreatNumbersAxisRow + 4, kGreatNumbersLetterRow + letter) - 1;
 }
 
 int HypothesisTitleDepth() { return kHypothesisTitleRow - 1 + QFontMetrics(HypothesisTitleFont()).height(); }

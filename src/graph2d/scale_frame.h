@@ -44,6 +44,8 @@ void DrawScaleFrame(Canvas& canvas);
 // How many rows below the curve box the x axis title of the hypothesis test's frame ("Probability p") ends:
 // the frame writes it 23 rows below its last division, which lies 1 row above the box's lower edge.
 int HypothesisTitleDepth();
+// The same for the law of great numbers' x axis, its arrow and its letter n.
+int GreatNumbersAxisDepth();
 
 // The canvas the scale frame's axes are drawn on: the composite layer's while DemoActive, else that of
 // Pb_PaintBox1.

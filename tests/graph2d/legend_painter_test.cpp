@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 
 #include "core/display_settings.h"
 #include "core/style_sections.h"
+#include "graph2d/graph_layers.h"
+#include "graph2d/graph_registries.h"
 #include "graph2d/legend_painter.h"
 #include "platform/fonts.h"
 #include "support/shown_text.h"
@@ -52,6 +56,38 @@ TEST(LegendPainter, ACurveRowHasItsLineKeyAndTextInTheSlotsPen) {
   EXPECT_NE(layer.pixel(75, 49), red);
   EXPECT_TRUE(testing_support::ShowsText(layer, QRect(kLegendTextX, LegendTextY(2), 1, 1), "f(x) = X", font, 255,
                                          16777215));
+}
+
+// A line of a layer beneath (the dashed grid) stops a few pixels short of each legend text in the picture,
+// not at its letters, and goes on beside it.
+TEST(LegendPainter, TheLinesBeneathStopShortOfEachText) {
+  InstallLegendPainter();
+  CreateTextLayers();
+  const QString text = QStringLiteral("Side c = 12");
+  const int y = LegendTextY(3) + 6;
+  ContentLayer = QImage(700, 400, kLayerFormat);
+  ContentLayer.fill(Qt::white);
+  {
+    QPainter line(&ContentLayer);
+    line.setPen(QColor(128, 128, 128));
+    line.drawLine(0, y, 699, y);
+  }
+  RegisterLegendBlock({9901, {}, [&](Canvas& canvas) { WriteLegendText(canvas, 3, text); }});
+  CompositionInput input;
+  input.curveBox = QSize(600, 380);
+  input.textLayers = QSize(700, 400);
+  input.withLegend = true;
+  const QImage picture = ComposeLayers(input, {}, GraphSteps().PaintLegend);
+  RemoveLegendBlock(9901);
+  const int width = QFontMetrics(ProgramFont(QStringLiteral("MS Sans Serif"), 11)).horizontalAdvance(text);
+  const int left = kLegendTextX - 45;  // the legend layer shows 45 pixels further left
+  const QRgb grey = qRgb(128, 128, 128);
+  for (int x = left - 3; x < left + width + 3; ++x) EXPECT_NE(picture.pixel(x, y), grey) << x;
+  EXPECT_EQ(picture.pixel(left - 6, y), grey);
+  EXPECT_EQ(picture.pixel(left + width + 6, y), grey);
+  FreeTextLayers();
+  ContentLayer = QImage();
+  ObjectLayer = QImage();
 }
 
 TEST(LegendPainter, BoldGraphTextsMakeTheFontBold) {

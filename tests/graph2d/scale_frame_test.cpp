@@ -296,6 +296,40 @@ TEST_F(ScaleFrameTest, TheLetterHOfTheLawOfGreatNumbersStandsLeftOfItsAxis) {
   LawOfGreatNumbersMode = 0;
 }
 
+// The red x axis of the law of great numbers, its arrow and its letter n end with the frame, not with the
+// wider paint box under the scroll bar.
+TEST_F(ScaleFrameTest, TheLawOfGreatNumbersAxisEndsWithTheFrame) {
+  LawOfGreatNumbersMode = 1;
+  ShowScaleValues = ShowScale = 1;
+  View(0, 500, -1, 1, 600, 400, true);
+  PaintBox1Rect = QRect(0, 0, image_.width(), image_.height());
+  Draw();
+  const QRgb red = qRgb(255, 0, 0);
+  const QRect axis = Ink(image_, QRect(kFrameLeft, 0, image_.width() - kFrameLeft, image_.height()), red);
+  ASSERT_FALSE(axis.isEmpty());
+  EXPECT_LE(axis.right(), kFrameLeft + 600 + 1);
+  EXPECT_GE(axis.right(), kFrameLeft + 600 - 2) << "the arrow reaches the frame's edge";
+  EXPECT_FALSE(Ink(image_, QRect(kFrameLeft + 600 - 60, 0, 60, image_.height()), red).isEmpty());
+  PaintBox1Rect = QRect();
+  LawOfGreatNumbersMode = 0;
+}
+
+// The inside value of the frame's right edge ends left of that edge, in both layouts: the curve box ends
+// there and cut "7.5" to "7.".
+TEST_F(ScaleFrameTest, TheLastInsideXValueStandsInsideTheFrame) {
+  for (bool equal : {false, true}) {
+    SCOPED_TRACE(equal);
+    ShowScaleValues = 1;
+    AxisTextInside = 1;
+    View(-6, 7.5, -6.75, 3, 600, 400, equal);
+    Draw();
+    const int row = int(std::lround(OriginY + 10)) + 8;
+    const QRect values = Ink(image_, QRect(kFrameLeft + 600 - 60, row - 2, 160, 24), kBlackRgb);
+    ASSERT_FALSE(values.isEmpty());
+    EXPECT_LT(values.right(), kFrameLeft + 600) << values.right();
+  }
+}
+
 // A y axis on the frame's left edge (a view from x = 0) is drawn, and its inside values stand right of it
 // in the frame instead of left of it, cut at the layer's edge.
 TEST_F(ScaleFrameTest, InsideValuesOfAnAxisOnTheLeftEdgeStandRightOfIt) {

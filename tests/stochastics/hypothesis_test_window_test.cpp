@@ -444,5 +444,34 @@ TEST_F(HypothesisTestWindowTest, LawOfGreatNumbersOpensTheGraphInItsMode) {
   EXPECT_EQ(LawOfGreatNumbersMode, 0);
 }
 
+// The red x axis of the law of great numbers, its arrow and its letter n end with the curve box's frame and
+// stand above the horizontal scroll bar: they ran on to the screen's edge, under the bar.
+TEST_F(RiskCurveWindowTest, LawOfGreatNumbersAxisStandsBesideTheFrameAboveTheBar) {
+  ASSERT_TRUE(lawCommand);
+  for (const QSize screen : {QSize(1280, 1024), QSize(1920, 1080)}) {
+    SCOPED_TRACE(screen.width());
+    SetScreenSize(screen.width(), screen.height());
+    bool shown = false;
+    ScopedModalHook hook([&](QWidget* form) {
+      if (form != Form2.data()) return;
+      shown = true;
+      const QImage picture = Form2->Pb_PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      QRect red;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+          const QRgb p = picture.pixel(x, y);
+          if (qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80) red |= QRect(x, y, 1, 1);
+        }
+      ASSERT_FALSE(red.isEmpty());
+      const QRect box = Form2->Pb_PaintBox2->geometry().translated(-Form2->Pb_PaintBox1->pos());
+      EXPECT_LE(red.right(), box.right() + 2);
+      EXPECT_GE(red.right(), box.right() - 30) << "the arrow reaches the frame's right end";
+      EXPECT_GT(Form2->Scb_ScrollBar_Hor->y(), Form2->Pb_PaintBox1->y() + red.bottom());
+    });
+    lawCommand();
+    EXPECT_TRUE(shown);
+  }
+}
+
 }  // namespace
 }  // namespace kv

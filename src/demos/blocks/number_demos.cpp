@@ -385,6 +385,9 @@ void DrawDigitZoom(bool fraction) {
     if (!row.truncated.isEmpty()) {
       canvas.Font.setBold(true);
       canvas.Font.setPointSize(14);
+      // The connecting line ends at the row's left edge just below the label: a margin keeps it off the letters.
+      const QRect cell(kTruncatedTextX, DemoSy(yj) - 60, canvas.TextWidth(row.truncated), canvas.TextHeight());
+      canvas.ClearCellForText(cell.adjusted(0, -2, 4, 2));
       ChartText(canvas, kTruncatedTextX, DemoSy(yj) - 60, row.truncated);
       canvas.Font = font;
     }

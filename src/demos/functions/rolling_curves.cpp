@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/display_settings.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "demos/demo_drawing.h"
@@ -125,8 +126,14 @@ void DrawRolling(const RollingSetup& s) {
       if (pBox.intersects(QRect(m, QSize(metrics.horizontalAdvance(mText), metrics.height()))))
         mDy = pBox.bottom() + 1 - m.y();
     }
-    if (s.markP) LabelAt(canvas, p.x(), p.y(), 0, 0, pText);
-    if (s.markM) LabelAt(canvas, m.x(), m.y(), 0, mDy, mText);
+    // On the filled disc a black label would not read: it stands on a cell of the background, beside its dot.
+    const bool onFill = s.fill && s.circles;
+    const int dx = onFill ? 4 : 0;
+    canvas.TransparentText = !onFill;
+    canvas.Brush.Color = GraphBackColor;
+    if (s.markP) LabelAt(canvas, p.x(), p.y(), dx, 0, pText);
+    if (s.markM) LabelAt(canvas, m.x(), m.y(), dx, mDy, mText);
+    canvas.TransparentText = true;
   };
   if (ShowGraphText) {
     ValueLines lines(canvas);

@@ -361,6 +361,36 @@ TEST_F(FunctionBlocksTest, CycloidTextsStandApart) {
   }
 }
 
+// On the filled disc the labels of the centre MP and of P stand on cells of the background, beside the
+// points' dots: black on the fill they did not read.
+TEST_F(FunctionBlocksTest, CycloidLabelsOnTheFilledDiscStandOnTheBackground) {
+  RegisterRollingCurves();
+  TForm266* panel = Open(Form266, kDemoCycloid);
+  panel->Chb_Fuellen->setChecked(true);
+  panel->Chb_Kreiszeigen->setChecked(true);
+  panel->Chb_Punkte->setChecked(true);
+  panel->Chb_MP->setChecked(true);
+  FillColours[38] = 0xFF0000;  // blue, as the window shows it
+  panel->Scr_ZyklBewegung->setValue(90);
+  DrawRolling();
+  QFont bold = DemoCanvas().Font;
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  int labels = 0;
+  for (const Written& w : written_) {
+    if (!w.text.startsWith("MP (") && !w.text.startsWith("P (")) continue;
+    if (w.x == 20) continue;  // the value lines
+    ++labels;
+    const QRect cell(w.x, w.y, metrics.horizontalAdvance(w.text), metrics.height());
+    EXPECT_EQ(Colour(0xFF0000, cell), 0) << w.text.toStdString();
+    EXPECT_GT(Colour(clBlack, cell), 0) << w.text.toStdString();
+  }
+  EXPECT_EQ(labels, 2);
+  EXPECT_GT(Colour(0xFF0000), 100) << "the disc is filled";
+  const double t = 90 * kPi / 180;
+  EXPECT_TRUE(Near(3 * t, 3, clRed, 1)) << "the centre's dot beside its label";
+}
+
 // The labels of P and of the centre MP never cover each other, also where the two lie on one line
 // (at the start P (6 / 0) beside MP (4 / 0)).
 TEST_F(FunctionBlocksTest, HypocycloidPointLabelsStandApart) {

@@ -349,6 +349,31 @@ TEST_F(NumberDemosTest, SquareRootScalesShowTheDecimals) {
   EXPECT_EQ(Form300->Label1->text(), "12");
 }
 
+// The connecting line that ends at a row's left edge just below its label keeps clear of the label's cell
+// and of a margin around it (it touched the "4" of "1.4"), in the window's proportions: ten units over 560
+// pixels, rows 84 pixels apart.
+TEST_F(NumberDemosTest, TheRowLabelsStandClearOfTheConnectingLines) {
+  DemoNumber = kDemoSquareRoots;
+  Form300 = new TForm300();
+  ViewXL = 0, ViewXR = 10, ViewYU = 0, ViewYO = 6;
+  ScaleX = 1.0 / 56, ScaleY = 1.0 / 70;
+  OriginX = 0, OriginY = 420;
+  Draw();
+  QFont font = DemoCanvas().Font;
+  font.setBold(true);
+  font.setPointSize(14);
+  const QFontMetrics metrics(font);
+  for (const double row : {3.6, 2.4, 1.2}) {
+    SCOPED_TRACE(row);
+    const int top = DemoSy(row) - 60;
+    const QString label = TextAt(4, top);
+    ASSERT_FALSE(label.isEmpty());
+    const QRect cell(4, top - 2, metrics.horizontalAdvance(label) + 4, metrics.height() + 4);
+    EXPECT_EQ(Colour(clBlue, cell), 0) << label.toStdString();
+  }
+  EXPECT_GT(Colour(clBlue), 0);
+}
+
 TEST_F(NumberDemosTest, FractionTitle) {
   DemoNumber = kDemoDecimalFraction;
   Form301 = new TForm301();
