@@ -159,7 +159,9 @@ void BuildRotationParaboloid(PaintBox& Box) {
   }
   FineCylinderHeight = double(fineHeight);
   FineVolumeSum = double(fineSum);
-  RotationSolidVolume = FineVolumeSum;
+  // The solid itself, not a sum of thin cylinders (5000 of them read 4.713 for 4.712): the rings of
+  // radius b·√(1 - (a·x/2)²) over x from 0 to 2/a, each twice as high as its step, hold 8/3·π·b²/a.
+  RotationSolidVolume = double(8 * pi * b * b / (3 * a));
   AddSegment(s, 0, double(h * k), 0, 0, double(h * k), 0);
   FinishSceneBuild(s, High(s), Box);
 }

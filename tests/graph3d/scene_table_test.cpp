@@ -68,7 +68,7 @@ TEST(SceneTable, RotationParaboloidAsTheViewerOpensIt) {
   EXPECT_GT(ColourCount(image, image.rect(), clAqua), 200) << "axes";
   const std::vector<SceneText> expected = {{20, 20, "Count of cylinders: 5"},
                                          {20, 40, "Sum of cylinder volumes: 5.269 VU"},
-                                         {20, 60, "Volume of rotational solid: 4.713 VU"},
+                                         {20, 60, "Volume of rotational solid: 4.712 VU"},  // 8/3·π·0.75²
                                          {20, 80, "Height of one cylinder h = 0.667"},
                                          {20, 100, "Width: 3.000"}};
   // The paraboloid mesh writes the block once; the frame's passes write no captions of their own.
@@ -214,14 +214,15 @@ TEST(ParaboloidBuilder, BarEdgeCases) {
     double volumeSum, solid;
     int count;
   };
-  for (const Row& r : {Row{24, 150, 6, 290, 5.2688, 4.7124, 5}, Row{25, 150, 6, 290, 5.2688, 4.7124, 5},
-                       Row{100, 0, 6, 290, 0, 0, 5}, Row{0, 150, 2, 98, 0.5625 * std::numbers::pi * 2 * 1.75, 4.7124, 1}}) {
+  for (const Row& r : {Row{24, 150, 6, 290, 5.2688, 1.5 * std::numbers::pi, 5}, Row{25, 150, 6, 290, 5.2688, 1.5 * std::numbers::pi, 5},
+                       Row{100, 0, 6, 290, 0, 0, 5}, Row{0, 150, 2, 98, 0.5625 * std::numbers::pi * 2 * 1.75, 1.5 * std::numbers::pi, 1}}) {
     OpenRotationParaboloid(r.height, r.width, r.rings);
     PaintBox box{600, 400};
     BuildRotationParaboloid(box);
     EXPECT_EQ(ParaboloidSegs.size(), r.length);
     EXPECT_NEAR(CylinderVolumeSum, r.volumeSum, 1e-3) << r.height << " " << r.width << " " << r.rings;
-    EXPECT_NEAR(RotationSolidVolume, r.solid, 1e-3);
+    // 8/3·π·0.75² = 4.71238898 (the sum of 5000 cylinders gave 4.7128, shown 4.713).
+    EXPECT_NEAR(RotationSolidVolume, r.solid, 1e-9);
     EXPECT_EQ(CylinderCount, r.count);
   }
 }
