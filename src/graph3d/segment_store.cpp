@@ -355,4 +355,14 @@ std::function<void(int, int, const QString&, TColor)>& SceneTextObserver() {
 
 qint32 HalfRounded(int Size) { return qint32(std::nearbyint(double(Size) / 2)); }
 
+bool LineCrossesBox(const QLineF& line, const QRectF& box) {
+  if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+  const QLineF edges[4] = {{box.topLeft(), box.topRight()},
+                           {box.topRight(), box.bottomRight()},
+                           {box.bottomRight(), box.bottomLeft()},
+                           {box.bottomLeft(), box.topLeft()}};
+  return std::any_of(std::begin(edges), std::end(edges),
+                     [&line](const QLineF& e) { return line.intersects(e) == QLineF::BoundedIntersection; });
+}
+
 }  // namespace kv

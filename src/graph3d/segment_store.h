@@ -3,6 +3,7 @@
 // clamped line primitives every renderer draws with.
 #pragma once
 
+#include <QLineF>
 #include <QRect>
 #include <functional>
 #include <span>
@@ -81,5 +82,8 @@ std::function<void(int X, int Y, const QString& Text, TColor Colour)>& SceneText
 
 // Round(Width / 2) with halves to even.
 qint32 HalfRounded(int Size);
+
+// Whether the line runs through the rectangle: an end inside it or a crossing of one of its edges.
+bool LineCrossesBox(const QLineF& line, const QRectF& box);
 
 }  // namespace kv

@@ -31,17 +31,6 @@ QColor Blend(TColor low, TColor high, double t) {
   return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
 }
 
-// Whether the line passes through the rectangle.
-bool LineCrosses(const QLineF& line, const QRectF& box) {
-  if (box.contains(line.p1()) || box.contains(line.p2())) return true;
-  const QLineF edges[4] = {{box.topLeft(), box.topRight()},
-                           {box.topRight(), box.bottomRight()},
-                           {box.bottomRight(), box.bottomLeft()},
-                           {box.bottomLeft(), box.topLeft()}};
-  return std::any_of(std::begin(edges), std::end(edges),
-                     [&line](const QLineF& e) { return line.intersects(e) == QLineF::BoundedIntersection; });
-}
-
 // The view of the normalised box: turned by the z angle, tilted by the x angle, in mild perspective.
 struct Camera {
   double ca, sa, cx, sx;
@@ -280,7 +269,7 @@ void SurfacePlot::Render(QImage& Target) {
   const auto free = [&labelBoxes, &lines](const QRectF& box) {
     const QRectF margin = box.adjusted(-2, -2, 2, 2);
     return std::none_of(labelBoxes.begin(), labelBoxes.end(), [&box](const QRectF& b) { return b.intersects(box); }) &&
-           std::none_of(lines.begin(), lines.end(), [&margin](const QLineF& l) { return LineCrosses(l, margin); });
+           std::none_of(lines.begin(), lines.end(), [&margin](const QLineF& l) { return LineCrossesBox(l, margin); });
   };
   for (int axis = 0; axis < 3; ++axis) {
     if (!visible[axis]) continue;

@@ -11,6 +11,7 @@
 #include "graph3d/caption_painter.h"
 #include "graph3d/fill_dispatch.h"
 #include "graph3d/segment_store.h"
+#include "graph3d/segment_store.h"
 
 namespace kv {
 
@@ -122,16 +123,6 @@ std::vector<QLineF> WallLines(std::span<const TSegment3D> segs) {
   return lines;
 }
 
-bool LineCrosses(const QLineF& line, const QRectF& box) {
-  if (box.contains(line.p1()) || box.contains(line.p2())) return true;
-  const QLineF edges[4] = {{box.topLeft(), box.topRight()},
-                           {box.topRight(), box.bottomRight()},
-                           {box.bottomRight(), box.bottomLeft()},
-                           {box.bottomLeft(), box.topLeft()}};
-  return std::any_of(std::begin(edges), std::end(edges),
-                     [&line](const QLineF& e) { return line.intersects(e) == QLineF::BoundedIntersection; });
-}
-
 // The scale texts to be written over the finished picture, each series in steps of every value, every
 // second or every fifth, the first step at which its values stand apart (the numbers of a short or
 // foreshortened edge ran together). A text that would cover an axis' arrow head or letter is left out;
@@ -152,7 +143,7 @@ void KeepScaleTexts(Canvas& c, const std::vector<ScaleText>& texts, std::span<co
   const std::vector<QLineF> lines = WallLines(segs);
   const auto crossed = [&](const QRect& at) {
     const QRectF glyphs = QRectF(at).adjusted(1, 1, -1, -1);
-    return std::any_of(lines.begin(), lines.end(), [&](const QLineF& l) { return LineCrosses(l, glyphs); });
+    return std::any_of(lines.begin(), lines.end(), [&](const QLineF& l) { return LineCrossesBox(l, glyphs); });
   };
   for (int series = 0; series < 3; ++series) {
     std::vector<const ScaleText*> own;
