@@ -26,8 +26,8 @@
 
 #include "bench_reference.h"
 #include "core/canvas_helpers.h"
-#include "core/formula.h"
-#include "core/formula_text.h"
+#include "core/formula/formula.h"
+#include "core/formula/formula_text.h"
 #include "core/number_text.h"
 #include "core/topic_forms.h"
 #include "graph3d/caption_painter.h"

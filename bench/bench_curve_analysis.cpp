@@ -12,7 +12,7 @@
 #include "analysis/curve_analysis.h"
 #include "bench_reference.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "calculus/derivative_scan.h"
 #include "calculus/rational_function.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace {
 

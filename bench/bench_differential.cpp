@@ -13,7 +13,7 @@
 #include "algebra/equations/nonlinear_system.h"
 #include "bench_reference.h"
 #include "core/canvas.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "graph2d/content_painter.h"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "bench_reference.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace {
 

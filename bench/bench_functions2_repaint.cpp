@@ -13,7 +13,7 @@
 
 #include "bench_reference.h"
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/style_sections.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_layers.h"

@@ -14,7 +14,7 @@
 
 #include "bench_reference.h"
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/style_sections.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"

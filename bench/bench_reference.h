@@ -23,7 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv::bench {
 

@@ -17,7 +17,7 @@
 #include "analysis/rotation_values.h"
 #include "bench_reference.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "bench_reference.h"
 #include "calculus/root_scan.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace {
 

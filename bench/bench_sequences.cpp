@@ -13,7 +13,7 @@
 #include "analysis/series_cases.h"
 #include "bench_reference.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/poll_clock.h"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "analysis/revolution_integrals.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/formula_text.h"
+#include "core/formula/formula_text.h"
 #include "core/number_text.h"
 #include "core/significant_text.h"
 #include "tools/numbers/exact_rationals.h"

@@ -13,7 +13,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/extended_register.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 
 namespace kv {

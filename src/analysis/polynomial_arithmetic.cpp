@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/newton_interpolation.h"
-#include "core/formula_text.h"
+#include "core/formula/formula_text.h"
 #include "core/number_text.h"
 #include "core/significant_text.h"
 

@@ -26,7 +26,7 @@
 #include "analysis/polynomial_files.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/program_dir.h"

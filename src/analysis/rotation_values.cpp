@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 
 namespace kv {

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"

@@ -8,7 +8,7 @@
 
 #include "calculus/root_scan.h"
 #include "core/extended_register.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/numerics/root_search.h"
 

@@ -11,7 +11,7 @@
 #include "core/decimal_separator.h"
 #include "core/numerics/difference_quotients.h"
 #include "core/numerics/numeric.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/significant_text.h"
 

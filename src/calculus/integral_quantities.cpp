@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calculus/pooled_work.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/significant_text.h"
 #include "core/numerics/root_search.h"

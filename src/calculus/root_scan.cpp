@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calculus/rounding_identity.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv {
 

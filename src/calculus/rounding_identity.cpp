@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/numerics/difference_quotients.h"
 
 namespace kv {

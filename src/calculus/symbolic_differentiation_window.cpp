@@ -19,7 +19,7 @@
 
 #include "calculus/symbolic_library.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/shared_state.h"
 #include "core/topic_forms.h"

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <utility>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/shared_state.h"
 #include "platform/busy_cursor.h"

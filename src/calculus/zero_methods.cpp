@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/numerics/difference_quotients.h"
 #include "core/numerics/root_search.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "platform/message_box.h"
 
 class QLineEdit;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "demos/demo_primitives.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/graph_state.h"

@@ -1,6 +1,6 @@
 #include "frames/formula_letters.h"
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv {
 

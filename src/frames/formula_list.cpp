@@ -5,8 +5,8 @@
 #include <QListWidget>
 #include <utility>
 
-#include "core/formula.h"
-#include "core/formula_files.h"
+#include "core/formula/formula.h"
+#include "core/formula/formula_files.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/shared_state.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"

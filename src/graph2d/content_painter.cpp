@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/window_keys.h"

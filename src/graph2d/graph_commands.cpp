@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/program_dir.h"

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"

@@ -14,7 +14,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/window_keys.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/decimal_separator.h"
-#include "core/formula.h"
-#include "core/formula_text.h"
+#include "core/formula/formula.h"
+#include "core/formula/formula_text.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
 #include "core/text_files.h"

@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "core/decimal_separator.h"
-#include "core/formula.h"
-#include "core/formula_text.h"
+#include "core/formula/formula.h"
+#include "core/formula/formula_text.h"
 #include "core/number_text.h"
 
 namespace kv {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/decimal_separator.h"
-#include "core/formula.h"
-#include "core/formula_text.h"
+#include "core/formula/formula.h"
+#include "core/formula/formula_text.h"
 #include "core/number_text.h"
 #include "core/window_keys.h"
 #include "graph3d/caption_painter.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"

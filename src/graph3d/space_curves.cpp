@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/formula.h"
-#include "core/formula_text.h"
+#include "core/formula/formula.h"
+#include "core/formula/formula_text.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
 #include "graph3d/frame_builders.h"

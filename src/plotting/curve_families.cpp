@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <cmath>
 
-#include "core/formula.h"
-#include "core/formula_text.h"
+#include "core/formula/formula.h"
+#include "core/formula/formula_text.h"
 #include "core/number_text.h"
 
 namespace kv {

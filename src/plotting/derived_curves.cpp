@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "graph2d/painter_helpers.h"
 
 namespace kv {

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "core/formula_files.h"
+#include "core/formula/formula_files.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <span>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/numerics/numeric.h"
 #include "graph2d/fourier_sum.h"

@@ -16,7 +16,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"

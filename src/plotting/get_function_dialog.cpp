@@ -14,7 +14,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 
 #include "core/numerics/difference_quotients.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 
 namespace kv {

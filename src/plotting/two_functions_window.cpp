@@ -29,7 +29,7 @@
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/ini_access.h"
 #include "core/install_once.h"
 #include "core/messages.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/numerics/difference_quotients.h"
 #include "core/number_text.h"
 #include "plotting/special_functions.h"

@@ -33,7 +33,7 @@
 #include "calculus/taylor_series_window.h"
 #include "calculus/upper_lower_sums_window.h"
 #include "calculus/zero_calculation_window.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/window_helpers.h"
 #include "demos/demo_points.h"
 #include "geometry/conics/midpoint_conic_window.h"

@@ -17,7 +17,7 @@
 #include "analysis/integrals_3d_window.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"

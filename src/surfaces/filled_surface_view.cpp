@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/formula.h"
-#include "core/formula_text.h"
+#include "core/formula/formula.h"
+#include "core/formula/formula_text.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"

@@ -11,7 +11,7 @@
 #include <QMenu>
 
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"

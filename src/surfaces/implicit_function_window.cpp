@@ -16,7 +16,7 @@
 #include <array>
 
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/settings.h"

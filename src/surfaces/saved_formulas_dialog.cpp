@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "core/formula_files.h"
-#include "core/formula.h"
+#include "core/formula/formula_files.h"
+#include "core/formula/formula.h"
 #include "core/program_dir.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"

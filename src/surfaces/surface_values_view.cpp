@@ -13,8 +13,8 @@
 
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"
-#include "core/formula_text.h"
+#include "core/formula/formula.h"
+#include "core/formula/formula_text.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"

@@ -10,7 +10,7 @@
 
 #include "algebra/differential/de_solvers.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv {
 namespace {

@@ -8,7 +8,7 @@
 #include "algebra/differential/de_solvers.h"
 #include "algebra/differential/de_state.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/shared_state.h"
 
 namespace kv {

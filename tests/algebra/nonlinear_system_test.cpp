@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/shared_state.h"
 
 namespace kv {

@@ -20,7 +20,7 @@
 #include "algebra/equations/nonlinear_formulae_window.h"
 #include "algebra/equations/nonlinear_system_window.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/text_files.h"

@@ -7,7 +7,7 @@
 #include "analysis/curve_analysis.h"
 #include "analysis/newton_interpolation.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/numerics/root_search.h"
 #include "support/qt_print.h"

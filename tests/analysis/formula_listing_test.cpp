@@ -13,7 +13,7 @@
 
 #include "analysis/analysis_commands.h"
 #include "analysis/saved_formulae_window.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"

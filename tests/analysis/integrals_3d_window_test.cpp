@@ -23,7 +23,7 @@
 #include "analysis/integrals_3d_window.h"
 #include "analysis/saved_formulae_window.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"

@@ -5,7 +5,7 @@
 
 #include "analysis/number_sequences.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "support/qt_print.h"
 
 namespace kv {

@@ -8,7 +8,7 @@
 
 #include "analysis/revolution_integrals.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv {
 namespace {

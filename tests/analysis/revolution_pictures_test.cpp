@@ -22,7 +22,7 @@
 #include "analysis/function_values_dialog.h"
 #include "analysis/integrals_3d_window.h"
 #include "analysis/revolution_pictures.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/settings.h"

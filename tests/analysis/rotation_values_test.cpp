@@ -5,7 +5,7 @@
 
 #include "analysis/rotation_values.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 
 namespace kv {

@@ -7,7 +7,7 @@
 
 #include "analysis/series_cases.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "support/qt_print.h"
 

@@ -19,7 +19,7 @@
 #include "calculus/calculus_commands.h"
 #include "calculus/equations_window.h"
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/style_sections.h"

@@ -8,7 +8,7 @@
 
 #include "calculus/integral_quantities.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 
 namespace kv {

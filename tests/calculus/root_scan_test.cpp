@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calculus/root_scan.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv {
 namespace {

@@ -16,7 +16,7 @@
 #include "calculus/symbolic_differentiation_window.h"
 #include "calculus/symbolic_library.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/settings.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"

@@ -9,7 +9,7 @@
 
 #include "calculus/symbolic_library.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "support/message_recorder.h"
 #include "symbolic_test_support.h"
 

@@ -14,7 +14,7 @@
 #include <cmath>
 #include <functional>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv::testing_support {
 

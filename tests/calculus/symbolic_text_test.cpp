@@ -8,7 +8,7 @@
 #include "calculus/symbolic_library.h"
 #include "calculus/symbolic_text.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv {
 namespace {

@@ -21,7 +21,7 @@
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"

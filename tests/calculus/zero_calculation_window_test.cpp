@@ -21,7 +21,7 @@
 #include "calculus/calculus_commands.h"
 #include "calculus/zero_calculation_window.h"
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"

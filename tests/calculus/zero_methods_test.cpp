@@ -5,7 +5,7 @@
 
 #include "calculus/zero_methods.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv {
 namespace {

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "platform/mask_edit.h"
 #include "support/message_recorder.h"
 

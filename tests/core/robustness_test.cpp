@@ -11,7 +11,7 @@
 #include <random>
 
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/scrambler.h"
 #include "core/text_files.h"

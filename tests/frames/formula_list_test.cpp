@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/program_dir.h"
 
 #include "support/message_recorder.h"

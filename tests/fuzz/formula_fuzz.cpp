@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/formula.h"
-#include "core/formula_native.h"
+#include "core/formula/formula.h"
+#include "core/formula/formula_native.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <cstdlib>
 
 #include "core/decimal_separator.h"
-#include "core/formula_files.h"
+#include "core/formula/formula_files.h"
 #include "core/text_codec.h"
 #include "core/text_files.h"
 #include "frames/formula_list.h"

@@ -8,7 +8,7 @@
 
 #include "calculus/symbolic_library.h"
 #include "calculus/symbolic_text.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 4096) return 0;

@@ -11,7 +11,7 @@
 #include <numbers>
 
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "graph2d/content_painter.h"

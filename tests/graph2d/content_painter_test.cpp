@@ -16,7 +16,7 @@
 #include "../support/system_click.h"
 #include "core/canvas.h"
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"

@@ -18,7 +18,7 @@
 #include "../support/program_folder.h"
 #include "../support/qt_print.h"
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/style_sections.h"

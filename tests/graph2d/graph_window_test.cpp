@@ -19,7 +19,7 @@
 #include "../support/qt_print.h"
 #include "../support/real_message_box.h"
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/ini_access.h"
 #include "core/program_dir.h"
 #include "core/settings.h"

@@ -15,7 +15,7 @@
 #include "../support/painter_checks.h"
 #include "../support/program_folder.h"
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/style_sections.h"
 #include "graph2d/graph_layers.h"
 #include "graph2d/graph_registries.h"

@@ -13,7 +13,7 @@
 
 #include "core/canvas.h"
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "graph2d/content_painter.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/segment_store.h"

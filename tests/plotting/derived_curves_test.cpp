@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "plotting/derived_curves.h"
 
 namespace kv {

@@ -14,7 +14,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/settings.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_registries.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "graph2d/fourier_sum.h"
 #include "plotting/curve_families.h"

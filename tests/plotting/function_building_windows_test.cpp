@@ -25,7 +25,7 @@
 #include "support/list_texts.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv {
 namespace {

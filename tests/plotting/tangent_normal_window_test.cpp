@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
 #include "core/window_helpers.h"

@@ -17,7 +17,7 @@
 
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/ini_access.h"
 #include "core/settings.h"
 #include "core/style_sections.h"

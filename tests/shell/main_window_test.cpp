@@ -32,7 +32,7 @@
 #include <sys/stat.h>
 
 #include "calculus/taylor_series_window.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/ini_access.h"
 #include "core/messages.h"
 #include "core/program_dir.h"

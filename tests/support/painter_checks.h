@@ -8,7 +8,7 @@
 
 #include "core/canvas.h"
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/style_sections.h"
 #include "core/types.h"
 #include "graph2d/graph_layers.h"

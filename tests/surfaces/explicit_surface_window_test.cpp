@@ -18,7 +18,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/settings.h"

@@ -1,6 +1,6 @@
 #include "algebra/differential/de_solvers.h"
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/canvas.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"

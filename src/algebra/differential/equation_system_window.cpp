@@ -15,7 +15,7 @@
 #include "algebra/differential/de_state.h"
 #include "algebra/differential/solution_tables.h"
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_files.h"

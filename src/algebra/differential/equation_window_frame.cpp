@@ -20,7 +20,7 @@
 #include "algebra/differential/formulae_window.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/poll_clock.h"

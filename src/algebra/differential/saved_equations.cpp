@@ -1,6 +1,6 @@
 #include "algebra/differential/saved_equations.h"
 
-#include "core/formula_files.h"
+#include "core/formula/formula_files.h"
 #include "core/text_files.h"
 
 namespace kv {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 
 namespace kv {

@@ -17,7 +17,7 @@
 #include "algebra/algebra_window_parts.h"
 #include "algebra/differential/formulae_window.h"
 #include "algebra/equations/nonlinear_system.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/typed_values_question.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv {
 

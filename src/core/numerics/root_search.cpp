@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv {
 

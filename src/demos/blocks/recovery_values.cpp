@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/numerics/numeric.h"
 
 namespace kv {

@@ -14,7 +14,7 @@
 #include "calculus/strip_sums.h"
 #include "calculus/upper_lower_sums_window.h"
 #include "core/canvas.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/numerics/linear_system.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"

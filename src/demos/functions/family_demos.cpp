@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "core/canvas.h"
-#include "core/formula.h"
-#include "core/formula_text.h"
+#include "core/formula/formula.h"
+#include "core/formula/formula_text.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "demos/demo_column_walk.h"

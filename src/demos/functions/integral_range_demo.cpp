@@ -10,7 +10,7 @@
 #include "calculus/integrals_window.h"
 #include "core/canvas.h"
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "demos/demo_drawing.h"

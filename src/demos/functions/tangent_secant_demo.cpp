@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/canvas.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "demos/demo_drawing.h"
 #include "demos/demonstration_painter.h"

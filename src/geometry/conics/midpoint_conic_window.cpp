@@ -19,7 +19,7 @@
 
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "core/edit_masks.h"
-#include "core/formula.h"  // RadianMode
+#include "core/formula/formula.h"  // RadianMode
 #include "core/messages.h"
 #include "core/style_sections.h"
 #include "graph2d/graph_handover.h"

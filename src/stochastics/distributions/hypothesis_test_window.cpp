@@ -17,7 +17,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"  // RadianMode
+#include "core/formula/formula.h"  // RadianMode
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/significant_text.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/significant_text.h"
 

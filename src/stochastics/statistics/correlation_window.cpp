@@ -18,7 +18,7 @@
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/typed_values_question.h"
 #include "core/number_text.h"

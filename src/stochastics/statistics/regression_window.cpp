@@ -20,7 +20,7 @@
 #include <cmath>
 
 #include "core/edit_masks.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/typed_values_question.h"
 #include "core/number_text.h"

@@ -1,7 +1,7 @@
 #include "tools/calculators/formula_constants.h"
 
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 
 namespace kv {

@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/formula_files.h"
+#include "core/formula/formula_files.h"
 #include "core/messages.h"
 #include "core/text_codec.h"
 #include "core/text_files.h"

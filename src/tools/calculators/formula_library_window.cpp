@@ -29,7 +29,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
-#include "core/formula_text.h"
+#include "core/formula/formula_text.h"
 #include "core/ini_access.h"
 #include "core/file_messages.h"
 #include "core/messages.h"

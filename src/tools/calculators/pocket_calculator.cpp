@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/decimal_separator.h"
-#include "core/formula_text.h"
+#include "core/formula/formula_text.h"
 #include "core/number_text.h"
 #include "core/numerics/numeric.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "demos/blocks/block_fixture.h"
 #include "demos/blocks/recovery_values.h"
 #include "graph2d/world_drawing.h"

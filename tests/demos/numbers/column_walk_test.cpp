@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/shared_state.h"
 #include "demos/demo_column_walk.h"
 #include "graph2d/content_painter.h"

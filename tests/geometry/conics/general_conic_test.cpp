@@ -6,7 +6,7 @@
 #include <random>
 
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "geometry/conics/general_conic.h"
 #include "graph2d/conic_curves.h"

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/display_settings.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/settings.h"
 #include "core/style_sections.h"

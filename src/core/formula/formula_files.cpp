@@ -1,4 +1,4 @@
-#include "core/formula_files.h"
+#include "core/formula/formula_files.h"
 
 #include "core/decimal_separator.h"
 #include "core/text_files.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/decimal_separator.h"
-#include "core/formula.h"
-#include "core/formula_native.h"
+#include "core/formula/formula.h"
+#include "core/formula/formula_native.h"
 #include "support/formula_generator.h"
 
 namespace kv {

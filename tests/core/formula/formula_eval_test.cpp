@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/decimal_separator.h"
-#include "core/formula.h"
+#include "core/formula/formula.h"
 
 namespace kv {
 namespace {

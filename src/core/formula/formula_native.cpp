@@ -4,7 +4,7 @@
 // the stretch uses it) lies at the bottom of the register stack, the values the stretch pushes lie
 // above it, and the values that lay below the stretch's first top stay in the stack levels in memory.
 // The code is built once per formula in a writable block that is then made executable and read-only.
-#include "core/formula_native.h"
+#include "core/formula/formula_native.h"
 
 #include <bit>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/formula_text.h"
+#include "core/formula/formula_text.h"
 
 #include "core/decimal_separator.h"
 

@@ -14,8 +14,8 @@
 
 #include "core/decimal_separator.h"
 #include "core/fast_math.h"
-#include "core/formula.h"
-#include "core/formula_native.h"
+#include "core/formula/formula.h"
+#include "core/formula/formula_native.h"
 #include "core/numerics/numeric.h"
 #include "core/shared_state.h"
 

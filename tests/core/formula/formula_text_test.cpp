@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/decimal_separator.h"
-#include "core/formula_text.h"
+#include "core/formula/formula_text.h"
 
 namespace kv {
 namespace {
