@@ -11,10 +11,8 @@
 
 namespace kv::testing_support {
 
-// True when `image` holds `text` written by a canvas in `font` and `colour` over `background`, its
-// whole character cell identical, with the cell's top left somewhere in `area`.
-inline bool ShowsText(const QImage& image, const QRect& area, const QString& text, const QFont& font,
-                      TColor colour, TColor background) {
+// The character cell of `text` as a canvas writes it in `font` and `colour` over `background`.
+inline QImage TextCellPicture(const QString& text, const QFont& font, TColor colour, TColor background) {
   QImage cell;
   {
     QImage probe(1, 1, QImage::Format_RGB32);
@@ -22,14 +20,23 @@ inline bool ShowsText(const QImage& image, const QRect& area, const QString& tex
     measure.Font = font;
     cell = QImage(measure.TextWidth(text), measure.TextHeight(), QImage::Format_RGB32);
   }
-  if (cell.isNull()) return false;
+  if (cell.isNull()) return cell;
   cell.fill(ToQColor(background));
   {
-    Canvas canvas(&cell);
+    Canvas canvas(&cell);  // ends its painting before the picture is handed on
     canvas.Font = font;
     canvas.FontColor = colour;
     canvas.TextOut(0, 0, text);
   }
+  return cell;
+}
+
+// True when `image` holds `text` written by a canvas in `font` and `colour` over `background`, its
+// whole character cell identical, with the cell's top left somewhere in `area`.
+inline bool ShowsText(const QImage& image, const QRect& area, const QString& text, const QFont& font,
+                      TColor colour, TColor background) {
+  const QImage cell = TextCellPicture(text, font, colour, background);
+  if (cell.isNull()) return false;
   const QImage shown = image.convertToFormat(QImage::Format_RGB32);
   const QRgb blank = ToQColor(background).rgb() & 0xFFFFFF;
   auto matchesAt = [&](int x, int y) {
@@ -61,21 +68,8 @@ inline bool ShowsText(const QImage& image, const QRect& area, const QString& tex
 // through the blank corner of its cell.
 inline bool ShowsGlyphs(const QImage& image, const QRect& area, const QString& text, const QFont& font,
                         TColor colour, TColor background) {
-  QImage cell;
-  {
-    QImage probe(1, 1, QImage::Format_RGB32);
-    Canvas measure(&probe);
-    measure.Font = font;
-    cell = QImage(measure.TextWidth(text), measure.TextHeight(), QImage::Format_RGB32);
-  }
+  const QImage cell = TextCellPicture(text, font, colour, background);
   if (cell.isNull()) return false;
-  cell.fill(ToQColor(background));
-  {
-    Canvas canvas(&cell);
-    canvas.Font = font;
-    canvas.FontColor = colour;
-    canvas.TextOut(0, 0, text);
-  }
   const QRgb blank = ToQColor(background).rgb() & 0xFFFFFF;
   QRect glyphs;
   for (int r = 0; r < cell.height(); ++r)
