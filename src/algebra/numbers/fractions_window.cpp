@@ -13,6 +13,7 @@
 
 #include "algebra/algebra_window_parts.h"
 #include "algebra/numbers/number_window_parts.h"
+#include "core/edit_masks.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/window_keys.h"
@@ -180,8 +181,11 @@ bool TForm78::ResultShown() const { return computed_ && Lbl_Erg_Zaehler->isVisib
 
 void TForm78::Operate(FractionOp op) {
   const QList<MaskEdit*> fields = {Ed_Zaehl_Li, Ed_Nenn_Li, Ed_Zaehl_Re, Ed_Nenn_Re};
-  for (const MaskEdit* f : fields)
-    if (f->Text().trimmed().isEmpty()) return;
+  for (MaskEdit* f : fields)
+    if (f->RefusedTyping().isEmpty() && NumberFieldBlank(f)) {
+      ShowInvalidNumberMessage(f);
+      return;
+    }
   std::int64_t values[4] = {};
   for (int i = 0; i < 4; ++i) {
     const std::optional<int> v = WholeNumberOfField(fields[i]);
