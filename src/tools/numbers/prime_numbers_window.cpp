@@ -79,6 +79,11 @@ constexpr PrimeExampleRow kExamples[] = {
     {"SexyPrimzahlen1", "Example Se&xy-Prime numbers", PrimeKind::Sexy, "1", "1000"},
 };
 
+// An Euler line as the list shows it: phi for the "f" of the computed line.
+QString EulerShownLine(const QString& line) {
+  return line.startsWith(u'f') ? QStringLiteral("\u03C6") + line.mid(1) : line;
+}
+
 // How a kind's lines are cut into report columns.
 int PrimeReportParts(PrimeKind kind) {
   if (kind == PrimeKind::Primes) return 1;
@@ -238,6 +243,13 @@ void TForm109::KindClicked(PrimeKind kind) {
 
 QStringList TForm109::ResultLines() const { return model_->Lines(); }
 
+QStringList TForm109::ShownLines() const {
+  QStringList lines = model_->Lines();
+  if (eulerLines_)
+    for (QString& line : lines) line = EulerShownLine(line);
+  return lines;
+}
+
 int TForm109::TabStops() const { return delegate_->TabStops(); }
 
 void TForm109::RunExample(int index) {
@@ -267,6 +279,7 @@ void TForm109::Btn_BerechnenClick() {
   model_->SetLines({});
   Lbl_Prim->clear();
   delegate_->SetTextMap({});
+  eulerLines_ = false;
   const std::optional<qint32> from = ParsePrimeBound(Ed_Von->text());
   const std::optional<qint32> to = ParsePrimeBound(Ed_Bis->text());
   const PrimeKind kind = SelectedKind();
@@ -293,10 +306,10 @@ void TForm109::Btn_BerechnenClick() {
     ShowCatalogMessage(run.message, {run.messageArg}, run.message == 127 ? MsgInformation : MsgError);
   } else {
     if (run.tabStops > 0) delegate_->SetTabStops(run.tabStops);
-    if (kind == PrimeKind::Euler)
-      delegate_->SetTextMap([](const QString& line) {
-        return line.startsWith(u'f') ? QStringLiteral("\u03C6") + line.mid(1) : line;
-      });
+    if (kind == PrimeKind::Euler) {
+      eulerLines_ = true;
+      delegate_->SetTextMap(EulerShownLine);
+    }
     Lbl_Prim->setText(IntegerText(run.hits));
     Lbl_Prim->show();
     if (run.aborted) {
@@ -383,15 +396,17 @@ void RegisterPrimeTableReport() {
   RegisterPrintMode(NumberTableMode(
       kPrimeTablePrintMode, [kind] { return PrimeReportParts(kind()); },
       [kind] {
-        if (Form109) FillNumberTableLists(Form109->ResultLines(), PrimeReportParts(kind()));
+        if (Form109) FillNumberTableLists(Form109->ShownLines(), PrimeReportParts(kind()));
       },
       [kind] {
         NumberTableHeader header;
         const PrimeKind k = kind();
         header.title = QString::fromLatin1(kKinds[int(k)].reportTitle);
         if (!Form109) return header;
-        header.captions = {{QStringLiteral("QRLabel31"), QStringLiteral("Prime numbers between: ") +
-                                                             Form109->Ed_Von->text().trimmed() +
+        // The range as the window names it ("φ (m) between" for Euler's function).
+        const QString range = (Form109->Label4->isVisibleTo(Form109) ? Form109->Label4->text() + u' ' : QString()) +
+                              Form109->Lbl_Anzeige->text();
+        header.captions = {{QStringLiteral("QRLabel31"), range + QStringLiteral(": ") + Form109->Ed_Von->text().trimmed() +
                                                              QStringLiteral(" and ") + Form109->Ed_Bis->text().trimmed()},
                            {QStringLiteral("QRLabel32"), QString()},
                            {QStringLiteral("QRLabel33"), QStringLiteral("Quantity: ") + Form109->Lbl_Prim->text()}};

@@ -38,6 +38,8 @@ class TForm109 : public NumberWindowFrame {
   void SelectKind(PrimeKind kind);
   // The lines of the result list.
   QStringList ResultLines() const;
+  // Those lines as the list shows them (phi in the Euler lines); the print writes these.
+  QStringList ShownLines() const;
   bool Busy() const { return busy_; }
   int TabStops() const;
 
@@ -65,6 +67,7 @@ class TForm109 : public NumberWindowFrame {
 
   PrimeLinesModel* model_ = nullptr;
   TabStopDelegate* delegate_ = nullptr;
+  bool eulerLines_ = false;
   QList<QAction*> exampleItems_;
   bool busy_ = false;
   bool abortRequested_ = false;

@@ -206,6 +206,27 @@ TEST_F(PrimeWindowTest, ReportColumnsFollowTheKind) {
   EXPECT_TRUE(PageTexts(doc, "QRLabel4").isEmpty());
 }
 
+TEST_F(PrimeWindowTest, EulerPrintWritesPhiAsTheListShowsIt) {
+  Form109->show();
+  testing_support::ActivateWindow(Form109);
+  testing_support::ClickOption(Form109->kindButtons_[std::size_t(PrimeKind::Euler)]);
+  QCoreApplication::sendPostedEvents();  // the range row takes the letter phi: its fields move
+  testing_support::TypeIntoField(Form109->Ed_Von, QStringLiteral("1"), Form109->Ed_Bis);
+  testing_support::TypeIntoField(Form109->Ed_Bis, QStringLiteral("12"), Form109->Btn_Berechnen);
+  ASSERT_EQ(Form109->ResultLines().size(), 12);
+  const ReportDocument doc = Preview();
+  ASSERT_FALSE(doc.pages.empty());
+  EXPECT_EQ(doc.pages[0].Find("QRLabel1")->text, "Euler's function");
+  EXPECT_EQ(doc.pages[0].Find("QRLabel31")->text, QStringLiteral("\u03C6 (m) between: 1 and 12"));
+  const QStringList names = PageTexts(doc, "QRLabel2"), values = PageTexts(doc, "QRLabel4");
+  ASSERT_EQ(names.size(), 12);
+  EXPECT_EQ(names.value(0).trimmed(), QStringLiteral("\u03C6 (1)"));
+  EXPECT_EQ(names.value(11).trimmed(), QStringLiteral("\u03C6 (12)"));
+  EXPECT_EQ(values.value(11).trimmed(), "=  4");
+  for (const ReportPage& page : doc.pages)
+    for (const PlacedText& t : page.texts) EXPECT_FALSE(t.text.trimmed().startsWith("f (")) << t.text.toStdString();
+}
+
 TEST_F(PrimeWindowTest, EveryExamplePrintsUnderTheTitleOfItsKind) {
   const struct {
     const char* example;
