@@ -2,7 +2,9 @@
 // digits, and an equation's right side keeps the digits its small coefficients call for.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "core/types.h"
@@ -20,12 +22,21 @@ QString WithFourDigits(const QString& text, Extended x);
 // 0.0005 of the shown plane satisfies the shown equation to its digits (0.02·X = 0.0001, not = 0.000).
 QString RightSideText(const QString& text, Extended d, Extended coefficientSize);
 
+// The numbers of one equation written one way: as `number` writes them where each keeps four
+// significant digits so (and the last, the right side, holds as RightSideText asks, with `coefficientSize`);
+// otherwise all in fixed notation with the decimals the smallest of them needs for its four digits,
+// trailing zeros dropped where `number` drops them (0.5 as "0.5"), or all with mantissa and exponent
+// (six significant digits) where that takes more than 12 decimals. A non-zero value never reads 0.
+QStringList EquationNumberTexts(const QList<Extended>& values, const std::function<QString(Extended)>& number,
+                                Extended coefficientSize = 0);
+
 // A space result with its zero shown: FormatResultNumber(true, x) with four significant digits kept.
 QString SpaceResultText(Extended x);
 
 // "2 * X - 1 * Y + 12 * Z = 73": the terms whose coefficient is not 0 (the x term alone when all are
 // 0), single blanks, " - " before a negative coefficient after the first; the numbers as `number`
-// writes them, four significant digits kept, and the right side as RightSideText keeps it.
+// writes them, all in one way (EquationNumberTexts) with four significant digits kept and the right side
+// as RightSideText keeps it.
 QString SpacePlaneEquation(Extended a, Extended b, Extended c, Extended d,
                            const std::function<QString(Extended)>& number);
 

@@ -194,25 +194,18 @@ const QStringList& PlaneDetailLabelNames() {
   return names;
 }
 
-namespace {
-
-QString RightSide(PlaneDetailPass pass, Extended d, Extended coefficientSize) {
-  const QString t = RightSideText(PlaneDetailNumber(pass, d), d, coefficientSize);
-  return pass == PlaneDetailPass::Display ? WithThreeExponentDigits(t) : t;
-}
-
-}  // namespace
-
 void EquationAndAxisTexts(PlaneDetailSet& set, PlaneDetailPass pass) {
   const auto n = [pass](Extended x) { return PlaneDetailNumber(pass, x); };
   // The operator before b and c follows the sign of the number as shown.
   const auto term = [](const QString& shown, const char* letter) {
     return QStringLiteral(" * ") + QString::fromLatin1(letter) + (shown.startsWith(u'-') ? QStringLiteral(" ") : QStringLiteral(" + "));
   };
-  const QString a = n(set.a), b = n(set.b), c = n(set.c);
   const Extended size = std::max({std::fabs(set.a), std::fabs(set.b), std::fabs(set.c)});
-  PutText(set, "Lbl_Formel",
-          a + term(b, "X") + b + term(c, "Y") + c + QStringLiteral(" * Z = ") + RightSide(pass, set.d, size));
+  QStringList texts = EquationNumberTexts({set.a, set.b, set.c, set.d}, n, size);
+  if (pass == PlaneDetailPass::Display)
+    for (QString& t : texts) t = WithThreeExponentDigits(t);
+  const QString &a = texts[0], &b = texts[1], &c = texts[2];
+  PutText(set, "Lbl_Formel", a + term(b, "X") + b + term(c, "Y") + c + QStringLiteral(" * Z = ") + texts[3]);
   const QString zero = PlaneZeroText(pass);
   const Extended divisors[3] = {set.a, set.b, set.c};
   for (int axis = 0; axis < 3; ++axis) {

@@ -280,10 +280,12 @@ void TwoPlaneWindow::Btn_GraphClick() {
   if (!meet) SetCutTexts({});
 
   const HiddenTwoPlaneWindows hidden;
-  if (Form66)
-    Form66->ShowResult({SpaceResultText(p[0]), SpaceResultText(p[1]), SpaceResultText(p[2])},
-                       {SpaceResultText(d[0]), SpaceResultText(d[1]), SpaceResultText(d[2])},
-                       SpaceResultText(result_.angle) + QStringLiteral(" °"));
+  if (Form66) {
+    // The line r1 + λ·a is one equation: its six numbers are written one way.
+    const QStringList t = EquationNumberTexts({p[0], p[1], p[2], d[0], d[1], d[2]},
+                                              [](Extended x) { return FormatResultNumber(true, x); });
+    Form66->ShowResult({t[0], t[1], t[2]}, {t[3], t[4], t[5]}, SpaceResultText(result_.angle) + QStringLiteral(" °"));
+  }
   for (std::size_t i = 0; i < 3; ++i) {
     LineEndPoints[i] = double(p[i]);
     LineEndPoints[i + 3] = double(p[i] + d[i]);

@@ -20,7 +20,7 @@ TEST(SpherePlaneTest, TheThreeExamples) {
   EXPECT_NEAR(double(M[0]), 5.5, 1e-14);
   EXPECT_NEAR(double(M[1]), 4.1666666666666667, 1e-14);
   EXPECT_NEAR(double(std::sqrt(sphere->radiusSquared)), 4.74634, 1e-5);
-  EXPECT_EQ(PolarPlaneText(PolarPlane(M, sphere->radiusSquared, {3, 1, 4})), "-2.500 * X - 3.167 * Y + 2.500 * Z = -0.6667");
+  EXPECT_EQ(PolarPlaneText(PolarPlane(M, sphere->radiusSquared, {3, 1, 4})), "-2.5000 * X - 3.1667 * Y + 2.5000 * Z = -0.6667");
   const auto pole = PolarPlane(M, sphere->radiusSquared, {1, 2, 2});
   const Extended expected[4] = {-4.5, -2.1666666666666667L, 0.5, 10.5};
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(double(pole[std::size_t(i)]), double(expected[i]), 1e-13);
@@ -116,7 +116,7 @@ TEST(SpherePlaneTest, PolarPlaneTermsAreWrittenWhole) {
   DecimalComma = false;
   // M = 0, r² 1: the polar plane of X0 is X0·X − 1 = 0.
   EXPECT_EQ(PolarPlaneText(PolarPlane({0, 0, 0}, 1, {123456.789L, 123456.789L, -0.0001L})),
-            "123456.789 * X + 123456.789 * Y - 0.0001 * Z = 1.000");
+            "123456.7890000 * X + 123456.7890000 * Y - 0.0001000 * Z = 1.0000000");
   EXPECT_EQ(PolarPlaneText(PolarPlane({0, 0, 0}, 0, {0, 0, 0})), "none (P is the centre of the sphere)");
 }
 

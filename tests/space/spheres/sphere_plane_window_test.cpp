@@ -110,8 +110,8 @@ TEST_F(SpherePlaneWindowTest, ExampleOneAsANewUserWould) {
   EXPECT_EQ(w->EX->text(), "5.5");
   EXPECT_TRUE(w->EY->text().startsWith("4.16666666666"));
   EXPECT_TRUE(w->ERAD->text().startsWith("22.52777777"));
-  const char* const tangents[4] = {"-2.500 * X - 3.167 * Y + 2.500 * Z = -0.6667", "-3.500 * X - 3.167 * Y - 0.500 * Z = -10.667",
-                                   "-4.500 * X - 0.1667 * Y + 1.500 * Z = -0.6667", "-3.500 * X - 3.167 * Y + 0.500 * Z = -9.167"};
+  const char* const tangents[4] = {"-2.5000 * X - 3.1667 * Y + 2.5000 * Z = -0.6667", "-3.500 * X - 3.167 * Y - 0.500 * Z = -10.667",
+                                   "-4.5000 * X - 0.1667 * Y + 1.5000 * Z = -0.6667", "-3.500 * X - 3.167 * Y + 0.500 * Z = -9.167"};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(w->Lbl_Erg_Eb[std::size_t(i)]->text(), tangents[i]);
     EXPECT_FALSE(w->Lbl_Erg_Eb[std::size_t(i)]->isHidden());
@@ -529,7 +529,7 @@ TEST_F(SpherePlaneWindowTest, PrintSheetInBothForms) {
   PlaneSheetSeen points = PrintPlaneSheet(w->Item("Drucken1"));
   EXPECT_EQ(points.enabled, 34);
   EXPECT_EQ(points.texts.value("QRLabel68"), "P (1.000/2.000/2.000)    Polar");
-  EXPECT_EQ(points.texts.value("QRLabel72"), "Tangential plane in point A:   -2.500 * X - 3.167 * Y + 2.500 * Z = -0.6667");
+  EXPECT_EQ(points.texts.value("QRLabel72"), "Tangential plane in point A:   -2.5000 * X - 3.1667 * Y + 2.5000 * Z = -0.6667");
   EXPECT_EQ(points.texts.value("QRLabel119"), " Radius of intersection circle: 1.88807");
   EXPECT_EQ(points.texts.value("QRLabel90"),
             "A (3.000/1.000/4.000)  B (2.000/1.000/1.000)  C (1.000/4.000/3.000)  D (2.000/1.000/2.000)");
@@ -541,7 +541,7 @@ TEST_F(SpherePlaneWindowTest, PrintSheetInBothForms) {
   EXPECT_EQ(undefined.texts.value("QRLabel117"), "Plane not defined");
   EXPECT_EQ(undefined.texts.value("QRLabel118"), "Perpendicular point: ");
   EXPECT_EQ(undefined.texts.value("QRLabel119"), " Radius of intersection circle: ");
-  EXPECT_EQ(undefined.texts.value("QRLabel72"), "Tangential plane in point A:   -2.500 * X - 3.167 * Y + 2.500 * Z = -0.6667");
+  EXPECT_EQ(undefined.texts.value("QRLabel72"), "Tangential plane in point A:   -2.5000 * X - 3.1667 * Y + 2.5000 * Z = -0.6667");
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(SphereWindowTest, TheIntersectionPlanesPointsAreRoundedOnce) {
   testing_support::ClickOption(w->Chb_Werte);
   ASSERT_TRUE(w->Chb_Werte->isChecked());
   ClickThroughWindow(w->Btn_Graph);
-  const QString points = QStringLiteral("P:  P1 (6.66667/0/0)   P2 (5.33333/1/0)   P3 (6.66667/0/1)");
+  const QString points = QStringLiteral("P: P1 (6.66667/0/0)   P2 (5.33333/1/0)   P3 (6.66667/0/1)");
   EXPECT_TRUE(caption.contains(points)) << caption.join('|').toStdString();
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
@@ -215,7 +215,7 @@ TEST_F(SphereWindowTest, ThePlaneOfNearlyCoplanarPointsHasNoRoundingRemainder) {
   });
   testing_support::ClickOption(w->Chb_Werte);
   ClickThroughWindow(w->Btn_Graph);
-  EXPECT_TRUE(caption.contains("P:  P1 (0/0/0.00098)   P2 (1/0/0.00098)   P3 (0/1/0.00098)"))
+  EXPECT_TRUE(caption.contains("P: P1 (0/0/0.00098)   P2 (1/0/0.00098)   P3 (0/1/0.00098)"))
       << caption.join('|').toStdString();
   for (const QString& line : caption) EXPECT_FALSE(line.contains(QRegularExpression("\\dE[-+]?\\d"))) << line.toStdString();
   EXPECT_TRUE(messages.Requests().isEmpty());
@@ -602,7 +602,7 @@ TEST_F(SphereWindowTest, ThePlaneOfCloseSpheresHoldsToItsDigits) {
       form->close();
     });
     ClickThroughWindow(w->Btn_Zeigen);
-    static const QRegularExpression form(QStringLiteral("^(\\S+) \\* X \\+ 0\\.000 \\* Y \\+ 0\\.000 \\* Z = (\\S+)$"));
+    static const QRegularExpression form(QStringLiteral("^(\\S+) \\* X \\+ 0\\.0{3,} \\* Y \\+ 0\\.0{3,} \\* Z = (\\S+)$"));
     const QRegularExpressionMatch m = form.match(formula);
     ASSERT_TRUE(m.hasMatch()) << formula.toStdString();
     const long double a = *ExtendedFromText(m.captured(1)), d = *ExtendedFromText(m.captured(2));
