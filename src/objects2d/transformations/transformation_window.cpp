@@ -203,8 +203,10 @@ void TransformationWindow::AddPointRow(int row, QLabel* caption, MaskEdit* x, QL
 
 QLayout* TransformationWindow::AngleCaption(QLabel* text, QLabel* alpha, QLabel* colon) {
   auto* caption = new QHBoxLayout;
-  caption->setSpacing(2);
+  // A word's blank between the text and the letter; the colon stands right after the letter.
+  caption->setSpacing(0);
   caption->addWidget(text);
+  caption->addSpacing(text->fontMetrics().horizontalAdvance(u' '));
   caption->addWidget(alpha);
   caption->addWidget(colon);
   caption->addStretch(1);

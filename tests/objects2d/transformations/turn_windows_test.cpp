@@ -188,6 +188,12 @@ TEST_F(TurnWindowsTest, RotationWindowTakesTheAngleFirst) {
     EXPECT_EQ(form.Label3->text(), "Rotation point P");
     EXPECT_EQ(form.Label5->text(), "Rotation angle");
     EXPECT_EQ(form.Label6->text(), QStringLiteral("\u03B1"));
+    // "Rotation angle α:" reads as one caption: a blank before the letter, the colon right after it.
+    EXPECT_EQ(form.Label7->text(), ":");
+    EXPECT_EQ(form.Label7->x(), form.Label6->geometry().right() + 1);
+    EXPECT_EQ(form.Label6->x() - form.Label5->geometry().right() - 1,
+              form.Label5->fontMetrics().horizontalAdvance(u' '));
+    EXPECT_EQ(form.Label5->width(), form.Label5->sizeHint().width());
     EXPECT_TRUE(form.Chb_Drehpkt->isHidden());
     EXPECT_EQ(form.Chb_Drehpkt->text(), "Mark rotation point");
     EXPECT_TRUE(form.Ed_Text->isHidden());
