@@ -240,8 +240,8 @@ void TForm82::Drucken1Click() {
   CreateFormOnceMode(Form7, kDeterminantPrintMode);
   ListingColumns& columns = DeterminantPrintColumns;
   for (QStringList& column : columns) column.clear();
-  AddDeterminantTextRow(columns, QStringLiteral("Order of the determinant : %1").arg(n));
-  AddDeterminantTextRow(columns, QStringLiteral("Value of the determinant : det A = ") + Lbl_Wert->text());
+  AddDeterminantTextRow(columns, QStringLiteral("Order of the determinant: %1").arg(n));
+  AddDeterminantTextRow(columns, QStringLiteral("Value of the determinant: det A = ") + Lbl_Wert->text());
   AddDeterminantTextRow(columns, QString());
   AddDeterminantTextRow(columns, QStringLiteral("DETERMINANT"));
   for (int r = 1; r <= n + 1; ++r)

@@ -194,13 +194,13 @@ void TForm34::Drucken1Click() {
   AddTextRow(columns, QStringLiteral("MATRIX B"));
   AddMatrixRows(columns, Form33->StGd_Unten, n);
   AddTextRow(columns, QString());
-  AddTextRow(columns, QStringLiteral("OPERATION : ") + TrimDecimals(Form33->Ed_Faktor1->Text().trimmed()) +
+  AddTextRow(columns, QStringLiteral("OPERATION: ") + TrimDecimals(Form33->Ed_Faktor1->Text().trimmed()) +
                           QStringLiteral("*A") + TrimDecimals(Form33->Cb_Operation->currentText().trimmed()) +
                           TrimDecimals(Form33->Ed_Faktor2->Text().trimmed()) + QStringLiteral("*B"));
   for (const QString& step : std::as_const(OperationHistory)) AddTextRow(columns, step);
   AddTextRow(columns, QString());
   AddTextRow(columns, QStringLiteral("RESULT MATRIX C "));
-  AddTextRow(columns, QStringLiteral("DETERMINANT : det C = ") + Lbl_Det_1->text());
+  AddTextRow(columns, QStringLiteral("DETERMINANT: det C = ") + Lbl_Det_1->text());
   AddTextRow(columns, QString());
   AddTextRow(columns, QString());
   AddMatrixRows(columns, StGd_Ergebnis, n);

@@ -87,7 +87,7 @@ void TForm232::ApplyFileCounts(const EquationFileContents& contents) {
 bool TForm232::PrintFits() const { return OverdeterminedUnknowns <= 8 && OverdeterminedEquations <= 8; }
 
 QString TForm232::PrintOrderLine() const {
-  return QStringLiteral("Count of unknowns : %1    Count of equations : %2")
+  return QStringLiteral("Count of unknowns: %1    Count of equations: %2")
       .arg(Sp_Anz_Links->value())
       .arg(Sp_Anz_Rechts->value());
 }

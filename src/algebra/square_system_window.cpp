@@ -41,7 +41,7 @@ void SquareSystemWindow::ApplyFileCounts(const EquationFileContents& contents) {
 }
 
 QString SquareSystemWindow::PrintOrderLine() const {
-  return QStringLiteral("Order of the system : %1").arg(Sp_Anz_Unbekannt->value());
+  return QStringLiteral("Order of the system: %1").arg(Sp_Anz_Unbekannt->value());
 }
 
 }  // namespace kv

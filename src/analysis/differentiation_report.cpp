@@ -35,7 +35,7 @@ void RegisterDifferentiationValuesReport() {
     TForm111* w = Form111.data();
     form.SetCaption(QStringLiteral("QRLabel31"), QStringLiteral("f(x) = ") + (w ? w->Ed_Formel->text().trimmed() : QString()));
     form.SetCaption(QStringLiteral("QRLabel34"),
-                    QStringLiteral("Analysed range : ") + (w ? TrimDecimals(w->Ed_Von->Text().trimmed()) : QString()) +
+                    QStringLiteral("Analysed range: ") + (w ? TrimDecimals(w->Ed_Von->Text().trimmed()) : QString()) +
                         QStringLiteral(" <= x <= ") + (w ? TrimDecimals(w->Ed_Bis->Text().trimmed()) : QString()));
     if (ReportItem* cell = form.Label(QStringLiteral("QRLabel5"))) cell->left = 442;
     form.SetLabelsEnabled({"QRLabel2", "QRLabel4", "QRLabel5", "QRLabel6", "QRLabel7", "QRLabel8", "QRLabel31",

@@ -195,7 +195,7 @@ void TForm181::BuildControls() {
   Lb_Werte->setFont(bold);
   Lb_Werte->setMinimumSize(520, 200);
   SetListTabWidth(Lb_Werte, 100);
-  Label1 = label(Groupbox4, "Label1", QStringLiteral("Radius at pos. x :   r = "));
+  Label1 = label(Groupbox4, "Label1", QStringLiteral("Radius at pos. x:   r = "));
   Lbl_Rad = label(Groupbox4, "Lbl_Rad", QString());
   headingRow->Follow(Lb_Werte, {Lbl_Links, Lbl_Mitte, Lbl_Rechts});
   rl->addWidget(headingRow, 0, 0, 1, 3);
@@ -413,7 +413,7 @@ void RegisterFunctionValuesDialog() {
     form.SetCaption(QStringLiteral("QRLabel31"),
                     QStringLiteral("Analysed pos. x = ") + (Form181 ? Form181->Ed_X->Text().trimmed() : QString()));
     form.SetCaption(QStringLiteral("QRLabel33"),
-                    QStringLiteral("Radius at pos. x :   r = ") + (Form181 ? Form181->Lbl_Rad->text() : QString()));
+                    QStringLiteral("Radius at pos. x:   r = ") + (Form181 ? Form181->Lbl_Rad->text() : QString()));
     form.SetLabelsEnabled({"QRLabel2", "QRLabel4", "QRLabel5", "QRLabel6", "QRLabel7", "QRLabel8", "QRLabel31",
                            "QRLabel33", "QRLabel157"},
                           true);

@@ -667,7 +667,7 @@ PrintModeRow InterpolationAnalysisPrintMode() {
       form.SetCaption(name, (i == 0 ? QStringLiteral("f(x) = ") : QStringLiteral("       ")) + lines.value(i));
     }
     form.MoveLabel(QStringLiteral("QRLabel35"), 8, 155);
-    form.SetCaption(QStringLiteral("QRLabel35"), QStringLiteral("Analysed range : ") +
+    form.SetCaption(QStringLiteral("QRLabel35"), QStringLiteral("Analysed range: ") +
                                                      (Form86 ? TrimmedField(Form86->Ed_Von) : QString()) +
                                                      QStringLiteral(" <= x <= ") +
                                                      (Form86 ? TrimmedField(Form86->Ed_Bis) : QString()));
@@ -686,7 +686,7 @@ PrintModeRow InterpolationAnalysisPrintMode() {
 void WriteInterpolationLegend(Canvas& canvas) {
   canvas.FontColor = clBlack;
   WriteLegendText(canvas, 0,
-                  QStringLiteral("Analysis range : ") + TrimmedField(Form86->Ed_Von) + QStringLiteral(" <= x <= ") +
+                  QStringLiteral("Analysis range: ") + TrimmedField(Form86->Ed_Von) + QStringLiteral(" <= x <= ") +
                       TrimmedField(Form86->Ed_Bis));
   const int s = std::clamp(SlotNumbers.value(0).toInt(), 0, 23);
   SetLegendSlotStyle(canvas, kInterpolationSection, s + 1);

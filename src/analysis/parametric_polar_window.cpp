@@ -148,7 +148,7 @@ void WriteCurveLegend(Canvas& canvas) {
     if (!curve) WriteLegendText(canvas, 0, range);
     canvas.FontColor = pen;
     const int first = parametric ? (curve ? 4 : 2) : (curve ? 3 : 2);
-    WriteLegendText(canvas, first, QStringLiteral("1st derivative of :"));
+    WriteLegendText(canvas, first, QStringLiteral("1st derivative of:"));
     if (parametric) {
       WriteLegendText(canvas, first + 1, x);
       WriteLegendText(canvas, first + 2, y);

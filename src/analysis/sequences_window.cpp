@@ -532,7 +532,7 @@ PrintModeRow SequencesPrintMode() {
       title->caption = recursive ? QStringLiteral("Recursive number sequences") : QStringLiteral("Sequence of numbers");
     }
     form.SetCaption(QStringLiteral("QRLabel34"),
-                    QStringLiteral("Limit : ") + (Form124 ? Form124->Lbl_Lim->text() : QString()));
+                    QStringLiteral("Limit: ") + (Form124 ? Form124->Lbl_Lim->text() : QString()));
     if (ReportItem* f = form.Label(QStringLiteral("QRLabel31"))) {
       f->font.setPointSize(12);
       f->caption = QStringLiteral("a(k) = ") + (Form124 ? Form124->Ed_Formel->text().trimmed() : QString());

@@ -609,8 +609,8 @@ void WriteSeriesLegend(Canvas& canvas) {
   const bool arithmetic = Form222->Rb_1->isChecked();
   const auto fields = Form222->Fields(arithmetic ? SeriesKind::Arithmetic : SeriesKind::Geometric);
   const QString captions[] = {QStringLiteral("Term a(1) ="), QStringLiteral("Term a(n) ="), QStringLiteral("Count n = "),
-                              arithmetic ? QStringLiteral("Difference : ") : QStringLiteral("Quotient : "),
-                              QStringLiteral("Sum s(n) : ")};
+                              arithmetic ? QStringLiteral("Difference: ") : QStringLiteral("Quotient: "),
+                              QStringLiteral("Sum s(n): ")};
   for (int i = 0; i < kSeriesQuantities; ++i)
     WriteSequenceLegendText(canvas, 65, LegendTextY(i + 1), captions[i] + fields[std::size_t(i)]->Text().trimmed());
 }
@@ -627,10 +627,10 @@ PrintModeRow SeriesPrintMode() {
     form.SetCaption(QStringLiteral("QRLabel6"), QStringLiteral("Term No. "));
     form.SetCaption(QStringLiteral("QRLabel7"), QStringLiteral("Value"));
     form.SetCaption(QStringLiteral("QRLabel8"), QStringLiteral("Partial sum"));
-    const char* captions[] = {"a(1) :  ", "a(n) :  ", "n :  ", nullptr, "s(n) :  "};
+    const char* captions[] = {"a(1):  ", "a(n):  ", "n:  ", nullptr, "s(n):  "};
     for (int i = 0; i < kSeriesQuantities; ++i) {
       const QString caption = captions[i] ? QString::fromLatin1(captions[i])
-                                          : (arithmetic ? QStringLiteral("d :   ") : QStringLiteral("q :   "));
+                                          : (arithmetic ? QStringLiteral("d:   ") : QStringLiteral("q:   "));
       const QString value =
           Form222 ? StripBlanks(Form222->Fields(arithmetic ? SeriesKind::Arithmetic : SeriesKind::Geometric)[std::size_t(i)]->Text())
                   : QString();

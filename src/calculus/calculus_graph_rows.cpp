@@ -10,7 +10,7 @@
 namespace kv {
 
 QString AnalysisRangeText(const MaskEdit* from, const MaskEdit* to) {
-  return QStringLiteral("Analysis range : ") + CalculusWindowFrame::RangeText(from) + QStringLiteral(" <= x <= ") +
+  return QStringLiteral("Analysis range: ") + CalculusWindowFrame::RangeText(from) + QStringLiteral(" <= x <= ") +
          CalculusWindowFrame::RangeText(to);
 }
 

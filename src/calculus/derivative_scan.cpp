@@ -126,7 +126,7 @@ class Scan {
   void Pole(Extended r) {
     const QString p = FixedText(r, 3, 10);
     if (listedPlaces_.contains(p)) return;
-    const QString entry = QStringLiteral(" Pole : ") + FormatFixed5(r);
+    const QString entry = QStringLiteral(" Pole: ") + FormatFixed5(r);
     QStringList& list = options_.polesWithZeros ? r_.zeroEntries : r_.poleEntries;
     if (poleEntries_.contains(entry)) return;
     list << entry;

@@ -43,8 +43,8 @@ struct DerivativeScanOptions {
 };
 
 struct DerivativeScanResult {
-  QStringList zeroEntries;        // "   ( x / 0 )", and " Pole : x" when poles are listed with the zeros
-  QStringList poleEntries;        // " Pole : x" when they are listed apart
+  QStringList zeroEntries;        // "   ( x / 0 )", and " Pole: x" when poles are listed with the zeros
+  QStringList poleEntries;        // " Pole: x" when they are listed apart
   QStringList extremumEntries;    // "   Max  ( x / y )", "   Min  ( x / y )"
   QStringList inflectionEntries;  // "   ( x / y )"
   AnalysisPointLists points;

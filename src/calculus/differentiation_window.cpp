@@ -733,14 +733,14 @@ PrintModeRow PointAnalysisPrintMode() {
       const char* name;
       const char* prefix;
       QLabel* TForm111::*label;
-    } rows[] = {{"QRLabel133", "Coordinates : ", &TForm111::Lbl_Koord},
-                {"QRLabel125", "Function property : ", &TForm111::Lbl_Eigenschaft},
-                {"QRLabel127", "Curvature : ", &TForm111::Lbl_Kruemm},
-                {"QRLabel139", "Kind : ", &TForm111::Lbl_Art},
-                {"QRLabel140", "Slope : ", &TForm111::Lbl_Steig},
-                {"QRLabel130", "Centre of curvature : ", &TForm111::Lbl_MP},
-                {"QRLabel145", "Tangent : ", &TForm111::Lbl_Tang},
-                {"QRLabel126", "Type of curvature : ", &TForm111::Lbl_Kruemm_art}};
+    } rows[] = {{"QRLabel133", "Coordinates: ", &TForm111::Lbl_Koord},
+                {"QRLabel125", "Function property: ", &TForm111::Lbl_Eigenschaft},
+                {"QRLabel127", "Curvature: ", &TForm111::Lbl_Kruemm},
+                {"QRLabel139", "Kind: ", &TForm111::Lbl_Art},
+                {"QRLabel140", "Slope: ", &TForm111::Lbl_Steig},
+                {"QRLabel130", "Centre of curvature: ", &TForm111::Lbl_MP},
+                {"QRLabel145", "Tangent: ", &TForm111::Lbl_Tang},
+                {"QRLabel126", "Type of curvature: ", &TForm111::Lbl_Kruemm_art}};
     QStringList on = {QStringLiteral("QRLabel129")};
     for (const auto& r : rows) {
       form.SetCaption(QString::fromLatin1(r.name), QString::fromLatin1(r.prefix) + (w ? text(w->*r.label) : QString()));

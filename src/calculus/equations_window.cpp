@@ -578,16 +578,16 @@ PrintModeRow EquationsPrintMode() {
     const QString left = Form75->Ed_Gl_Links->text().trimmed(), right = Form75->Ed_Gl_Rechts->text().trimmed();
     if (left.isEmpty() || right.isEmpty()) return;
     for (int i = 0; i < Form75->Lb_Schnittpunkte->count(); ++i)
-      ReportList1 << QStringLiteral("X") + IntegerText(i + 1) + QStringLiteral(" :  ") +
+      ReportList1 << QStringLiteral("X") + IntegerText(i + 1) + QStringLiteral(": ") +
                          Form75->Lb_Schnittpunkte->item(i)->text();
     const QString range = AnalysisRangeText(Form75->Ed_Von, Form75->Ed_Bis);
     QStringList head;
     if (left.size() + right.size() > 49)
-      head = {QStringLiteral("Equation : ") + left + QStringLiteral(" = "), right, QString(), range, QString(),
-              QStringLiteral("Results :")};
+      head = {QStringLiteral("Equation: ") + left + QStringLiteral(" = "), right, QString(), range, QString(),
+              QStringLiteral("Results:")};
     else
-      head = {QStringLiteral("Equation : ") + left + QStringLiteral(" = ") + right, QString(), range, QString(),
-              QStringLiteral("Results :")};
+      head = {QStringLiteral("Equation: ") + left + QStringLiteral(" = ") + right, QString(), range, QString(),
+              QStringLiteral("Results:")};
     ReportList1 = head + ReportList1;
   };
   print.rowCount = RowsOf(ReportList1);

@@ -1512,10 +1512,10 @@ QStringList ExplicitResultLines(const ExplicitIntegrals& r, const QString& fromT
         << line(QStringLiteral(" First moment of mass M(y): "), r.momentY, 100000, r.momentYState, r.momentYError) << QString();
   if (r.centreShown) {
     if (std::fabs(r.centreX) >= 100000 || std::fabs(r.centreY) >= 100000)
-      lines << (r.twoFunctions ? QStringLiteral(" Centre of mass : S") : QStringLiteral(" Centre of mass S : ")) + tab +
+      lines << (r.twoFunctions ? QStringLiteral(" Centre of mass: S") : QStringLiteral(" Centre of mass S: ")) + tab +
                    QStringLiteral("OVERFLOW");
     else
-      lines << QStringLiteral(" Centre of mass S : ") + tab + QStringLiteral("(") + FixedText(r.centreX, 3, 15) +
+      lines << QStringLiteral(" Centre of mass S: ") + tab + QStringLiteral("(") + FixedText(r.centreX, 3, 15) +
                    QStringLiteral("/") + FixedText(r.centreY, 3, 15) + QStringLiteral(")") +
                    (r.centreState == IntegralState::Unsettled ? QString::fromLatin1(kUnsettledNote) : QString());
   }

@@ -1057,7 +1057,7 @@ void WriteIntegralLegend(Canvas& canvas) {
   if (Form108->ExplicitPage()) {
     canvas.FontColor = clBlack;
     WriteLegendText(canvas, 0,
-                    QStringLiteral("Integration range : ") + TrimmedNumber(Form108->Ed_Von) +
+                    QStringLiteral("Integration range: ") + TrimmedNumber(Form108->Ed_Von) +
                         QStringLiteral(" <= x <= ") + TrimmedNumber(Form108->Ed_Bis));
     const auto row = [&canvas](int r, int entry, const QString& text) {
       canvas.Pen.Width = 1;
@@ -1079,7 +1079,7 @@ void WriteIntegralLegend(Canvas& canvas) {
   }
   canvas.FontColor = clBlack;
   WriteLegendText(canvas, 0,
-                  QStringLiteral("Integration range : ") + TrimmedNumber(Form108->Ed_Von_Polar) +
+                  QStringLiteral("Integration range: ") + TrimmedNumber(Form108->Ed_Von_Polar) +
                       QStringLiteral(" <= w <= ") + TrimmedNumber(Form108->Ed_Bis_Polar));
   if (SlotNumbers.size() < 2) return;
   canvas.Pen = SlotPen(2, SlotNumbers[1]);

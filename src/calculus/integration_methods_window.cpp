@@ -772,7 +772,7 @@ PrintModeRow MethodsPrintMode(int mode) {
     if (ReportItem* method = form.Label(QStringLiteral("QRLabel34"))) {
       method->left = 400;
       const QComboBox* box = Form223 ? (mode == kMethodsPrintMode1 ? Form223->Cbb_Links : Form223->Cbb_Rechts) : nullptr;
-      method->caption = QStringLiteral("Method : ") + (box ? box->currentText() : QString());
+      method->caption = QStringLiteral("Method: ") + (box ? box->currentText() : QString());
     }
     if (ReportItem* range = form.Label(QStringLiteral("QRLabel157"))) {
       range->left = 8;
@@ -813,9 +813,9 @@ void WriteMethodsLegend(Canvas& canvas) {
   canvas.Pen.Width = 1;
   canvas.FontColor = clBlack;
   WriteLegendText(canvas, r + 1,
-                  QStringLiteral("Integration range : ") + MethodsTrimmed(Form223->Ed_Darst_Von) +
+                  QStringLiteral("Integration range: ") + MethodsTrimmed(Form223->Ed_Darst_Von) +
                       QStringLiteral(" <= x <= ") + MethodsTrimmed(Form223->Ed_Darst_Bis));
-  WriteLegendText(canvas, r + 2, QStringLiteral("Step count : ") + IntegerText(Form223->Scr_Stellen->value()));
+  WriteLegendText(canvas, r + 2, QStringLiteral("Step count: ") + IntegerText(Form223->Scr_Stellen->value()));
 }
 
 }  // namespace

@@ -784,8 +784,8 @@ PrintModeRow RationalPrintMode() {
     form.SetCaption(QStringLiteral("QRLabel125"),
                     QStringLiteral("Analysis range from x = ") + (w ? TForm22::RangeText(w->Ed_Von) : QString()) +
                         QStringLiteral(" to x = ") + (w ? TForm22::RangeText(w->Ed_Bis) : QString()));
-    form.SetCaption(QStringLiteral("QRLabel140"), QStringLiteral("Asymptote : ") + (w ? w->Lbl_Asymp->text() : QString()));
-    form.SetCaption(QStringLiteral("QRLabel145"), QStringLiteral("Poles : ") + RationalPoleText());
+    form.SetCaption(QStringLiteral("QRLabel140"), QStringLiteral("Asymptote: ") + (w ? w->Lbl_Asymp->text() : QString()));
+    form.SetCaption(QStringLiteral("QRLabel145"), QStringLiteral("Poles: ") + RationalPoleText());
     form.SetCaption(QStringLiteral("QRLabel141"), QStringLiteral("Zeros"));
     form.SetCaption(QStringLiteral("QRLabel147"), QStringLiteral("Extrema"));
     form.SetCaption(QStringLiteral("QRLabel149"), QStringLiteral("Inflection points"));

@@ -577,9 +577,9 @@ void WriteSumsLegend(Canvas& canvas) {
   canvas.Pen.Width = 1;
   canvas.FontColor = clBlack;
   WriteLegendText(canvas, c,
-                  QStringLiteral("Integration range : ") + SumsTrimmed(Form32->Ed_Darst_Von) + QStringLiteral(" <= x <= ") +
+                  QStringLiteral("Integration range: ") + SumsTrimmed(Form32->Ed_Darst_Von) + QStringLiteral(" <= x <= ") +
                       SumsTrimmed(Form32->Ed_Darst_Bis));
-  WriteLegendText(canvas, c + 1, QStringLiteral("Step count : ") + SumsTrimmed(Form32->Ed_Anzahl));
+  WriteLegendText(canvas, c + 1, QStringLiteral("Step count: ") + SumsTrimmed(Form32->Ed_Anzahl));
 }
 
 }  // namespace

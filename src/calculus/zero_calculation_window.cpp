@@ -599,7 +599,7 @@ PrintModeRow ZerosPrintMode(int mode) {
       form.MoveLabel(QString::fromLatin1(h.name), h.left, 118);
     }
     const QComboBox* method = Form39 ? (first ? Form39->Cbb_Links : Form39->Cbb_Rechts) : nullptr;
-    form.SetCaption(QStringLiteral("QRLabel34"), QStringLiteral("Method : ") + (method ? method->currentText() : QString()));
+    form.SetCaption(QStringLiteral("QRLabel34"), QStringLiteral("Method: ") + (method ? method->currentText() : QString()));
     if (ReportItem* range = form.Label(QStringLiteral("QRLabel157"))) {
       range->left = 8;
       range->top = 85;

@@ -394,12 +394,12 @@ QList<CircleLegendRow> CircleLinePointLegendRows(const CircleLegendInput& in) {
       QString caption;
       QString prefix;
     } results[] = {
-        {in.tangent1, tangent2.isEmpty() ? QStringLiteral("Circle tangent t : ") : QStringLiteral("Circle tangent t1 : ")},
-        {in.tangent2, QStringLiteral("Circle tangent t2 : ")},
+        {in.tangent1, tangent2.isEmpty() ? QStringLiteral("Circle tangent t: ") : QStringLiteral("Circle tangent t1: ")},
+        {in.tangent2, QStringLiteral("Circle tangent t2: ")},
         {in.touch1, QStringLiteral("Touch point ")},
         {in.touch2, QStringLiteral("Touch point ")},
-        {in.circleCut, QStringLiteral("Intersection point(s) C1/C2 : ")},
-        {in.lineCut, QStringLiteral("Intersection point(s) IP1/IP2 : ")},
+        {in.circleCut, QStringLiteral("Intersection point(s) C1/C2: ")},
+        {in.lineCut, QStringLiteral("Intersection point(s) IP1/IP2: ")},
     };
     for (const auto& r : results)
       if (!r.caption.trimmed().isEmpty()) next({r.prefix + r.caption.trimmed()}, 12);

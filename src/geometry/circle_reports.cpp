@@ -9,8 +9,15 @@
 
 namespace kv {
 
+namespace {
+
+// Between the coordinates of a point, as the window's points show them.
+const QString kCoordinateSlash = QStringLiteral(" / ");
+
+}  // namespace
+
 QString CartesicSheetLine(const QString& d, const QString& e, const QString& f) {
-  return QStringLiteral("Cartesian form :   X^2 + Y^2") + SumTermText(d) + QStringLiteral("*X") + SumTermText(e) +
+  return QStringLiteral("Cartesian form:   X^2 + Y^2") + SumTermText(d) + QStringLiteral("*X") + SumTermText(e) +
          QStringLiteral("*Y") + SumTermText(f) + QStringLiteral(" = 0");
 }
 
@@ -41,14 +48,14 @@ PrintModeRow CircleLinePointSheetMode(CircleSheetSource source) {
     };
 
     set("QRLabel108", QStringLiteral("CIRCLE 1:"));
-    set("QRLabel18", in->threePoints ? QStringLiteral("3-Point-Form :   A (") + field(F::Ed_AX) + QLatin1Char('/') +
+    set("QRLabel18", in->threePoints ? QStringLiteral("3-Point-Form:   A (") + field(F::Ed_AX) + kCoordinateSlash +
                                            field(F::Ed_AY) + QStringLiteral(")  B (") + field(F::Ed_BX) +
-                                           QLatin1Char('/') + field(F::Ed_BY) + QStringLiteral(")  C (") +
-                                           field(F::Ed_CX) + QLatin1Char('/') + field(F::Ed_CY) + QLatin1Char(')')
+                                           kCoordinateSlash + field(F::Ed_BY) + QStringLiteral(")  C (") +
+                                           field(F::Ed_CX) + kCoordinateSlash + field(F::Ed_CY) + QLatin1Char(')')
                                      : QString());
     set("QRLabel19", CartesicSheetLine(in->texts[Slot(F::Ed_Vek_X)], in->texts[Slot(F::Ed_Vek_Y)],
                                        in->texts[Slot(F::Ed_Vek_Zahl)]));
-    set("QRLabel75", QStringLiteral("Vectorial form :    X  - "));
+    set("QRLabel75", QStringLiteral("Vectorial form:    X  - "));
     set("QRLabel102", field(F::Ed_Koord_X));
     set("QRLabel103", QStringLiteral("-----------"));
     set("QRLabel104", field(F::Ed_Koord_Y));
@@ -56,7 +63,7 @@ PrintModeRow CircleLinePointSheetMode(CircleSheetSource source) {
     set("QRLabel106", field(F::Ed_Koord_Rad));
 
     heading("QRLabel90", QStringLiteral("POINT:"));
-    set("QRLabel94", QStringLiteral("P (") + field(F::Ed_Punkt_X) + QLatin1Char('/') + field(F::Ed_Punkt_Y) +
+    set("QRLabel94", QStringLiteral("P (") + field(F::Ed_Punkt_X) + kCoordinateSlash + field(F::Ed_Punkt_Y) +
                          QLatin1Char(')'));
     set("QRLabel58", ResultText(caption(L::Lbl_Punkt), QStringLiteral("Lbl_Punkt")));
     set("QRLabel59", result(L::Lbl_Tangenten1, "Lbl_Tangenten1",
@@ -67,11 +74,11 @@ PrintModeRow CircleLinePointSheetMode(CircleSheetSource source) {
                                 QString(8, QLatin1Char(' ')) + caption(L::Lbl_Beruehrpkt2)));
 
     heading("QRLabel22", QStringLiteral("LINE:"));
-    set("QRLabel51", QStringLiteral("P1 (") + field(F::Ed_Ger_X_L) + QLatin1Char('/') + field(F::Ed_Ger_Y_L) +
-                         QStringLiteral(")    P2 (") + field(F::Ed_Ger_X_R) + QLatin1Char('/') +
+    set("QRLabel51", QStringLiteral("P1 (") + field(F::Ed_Ger_X_L) + kCoordinateSlash + field(F::Ed_Ger_Y_L) +
+                         QStringLiteral(")    P2 (") + field(F::Ed_Ger_X_R) + kCoordinateSlash +
                          field(F::Ed_Ger_Y_R) + QLatin1Char(')'));
     set("QRLabel101", result(L::Lbl_Schnittpunkt, "Lbl_Schnittpunkt",
-                             QStringLiteral("Intersection point(s) :     ") + caption(L::Lbl_Schnittpunkt)));
+                             QStringLiteral("Intersection point(s):     ") + caption(L::Lbl_Schnittpunkt)));
 
     heading("QRLabel66", QStringLiteral("CIRCLE 2:"));
     set("QRLabel77", QStringLiteral(" X  - "));

@@ -694,7 +694,7 @@ QStringList TForm70::ListingEntries() const {
             QStringLiteral("Side s: ") + Lbl_Seite->text(),
             QStringLiteral("Central angle ") + QChar(0x03c1) + QStringLiteral(": ") + Lbl_Zentri->text(),
             QStringLiteral("Area A: ") + Lbl_Flaeche->text() + unit,
-            QStringLiteral("Sum of angles : ") + LbL_Innenwinkelsumme->text(),
+            QStringLiteral("Sum of angles: ") + LbL_Innenwinkelsumme->text(),
             QStringLiteral("Sum of diagonals nd: ") + Lbl_Diag_Zahl->text(),
             QStringLiteral("Perimeter p: ") + Lbl_Umfang->text()};
   return {};

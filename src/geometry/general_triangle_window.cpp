@@ -629,9 +629,9 @@ QStringList TForm69::ListingEntries() const {
   const QString degree(QChar(0x00b0));
   QStringList entries;
   if (PointsMode()) {
-    entries << QStringLiteral("Point A : (") + TrimmedFieldText(Ed_A_X) + u'/' + TrimmedFieldText(Ed_A_Y) + u')'
-            << QStringLiteral("Point B : (") + TrimmedFieldText(Ed_B_X) + u'/' + TrimmedFieldText(Ed_B_Y) + u')'
-            << QStringLiteral("Point C : (") + TrimmedFieldText(Ed_C_X) + u'/' + TrimmedFieldText(Ed_C_Y) + u')'
+    entries << QStringLiteral("Point A: (") + TrimmedFieldText(Ed_A_X) + u'/' + TrimmedFieldText(Ed_A_Y) + u')'
+            << QStringLiteral("Point B: (") + TrimmedFieldText(Ed_B_X) + u'/' + TrimmedFieldText(Ed_B_Y) + u')'
+            << QStringLiteral("Point C: (") + TrimmedFieldText(Ed_C_X) + u'/' + TrimmedFieldText(Ed_C_Y) + u')'
             << QString();
   } else {
     entries << QStringLiteral("Side a: ") + TrimmedFieldText(Ed_a)

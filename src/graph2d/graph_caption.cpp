@@ -171,13 +171,13 @@ Caption ParametricPolar() {
 Caption Differentiation() {
   static const char* const texts[8] = {
       "Representation of function f(x) = ",
-      "Representation of function and 1st derivative : f(x) = ",
-      "Representation of function and 2nd derivative : f(x) = ",
-      "Representation of function and 1st and 2nd derivative : f(x) = ",
-      "Representation of function and 3rd derivative : f(x) = ",
-      "Representation of function and 1st and 3rd derivative : f(x) = ",
-      "Representation of function and 2nd and 3rd derivative : f(x) = ",
-      "Representation of function and 1st, 2nd and 3rd derivative : f(x) = ",
+      "Representation of function and 1st derivative: f(x) = ",
+      "Representation of function and 2nd derivative: f(x) = ",
+      "Representation of function and 1st and 2nd derivative: f(x) = ",
+      "Representation of function and 3rd derivative: f(x) = ",
+      "Representation of function and 1st and 3rd derivative: f(x) = ",
+      "Representation of function and 2nd and 3rd derivative: f(x) = ",
+      "Representation of function and 1st, 2nd and 3rd derivative: f(x) = ",
   };
   const int index = (On(kDifferentiationWindow.windowClass, "Chb_2") ? 1 : 0) + (On(kDifferentiationWindow.windowClass, "Chb_3") ? 2 : 0) +
                     (On(kDifferentiationWindow.windowClass, "Chb_4") ? 4 : 0);

@@ -138,7 +138,7 @@ void WritePlaneRows(BlockWriter& w, const PlaneBlockPlace& p) {
   w.Column(base + c1 + w.wMu() + 15, p.columnsY, a);
   w.Text(base + c1 + w.wMu() + c2 + 22, p.columnsY + 10, BlockWriter::Mu(), BlockFont::Symbol);
   w.Column(base + c1 + c2 + w.wMu() + w.wLam() + 30, p.columnsY, b);
-  w.Text(10, p.threeY, PlanePoints(p.prefix + "  P1 (", p.suffix));
+  w.Text(10, p.threeY, PlanePoints(p.prefix + " P1 (", p.suffix));
   const QStringList n = PlaneLabels(kDetailN, p.suffix), t = PlaneLabels(kDetailRTerms, p.suffix);
   const int cn = w.ColumnWidth(n), cr = w.ColumnWidth(t);
   w.Text(10, p.normalY, p.prefix + " ");
@@ -146,7 +146,7 @@ void WritePlaneRows(BlockWriter& w, const PlaneBlockPlace& p) {
   w.Text(p.x1 + cn + 8, p.normalY, QStringLiteral("* "));
   w.Column(p.x1 + cn + 20, p.normalY - 15, t);
   w.Text(p.x1 + cn + cr + 22, p.normalY, QStringLiteral(" =  0"));
-  if (p.coordinateY >= 0) w.Text(10, p.coordinateY, "P:  " + Raw(kPlaneDetailsView.objectName, "Lbl_Formel" + p.suffix));
+  if (p.coordinateY >= 0) w.Text(10, p.coordinateY, "P: " + Raw(kPlaneDetailsView.objectName, "Lbl_Formel" + p.suffix));
   w.Text(10, p.vectorY - 10, BlockWriter::Arrow(), BlockFont::Arrow);
   w.Text(10, p.vectorY, QStringLiteral("n = "));
   w.Text(40, p.vectorY - 15, Raw(kPlaneDetailsView.objectName, "Lbl_NormXGraph" + p.suffix.mid(5)));
@@ -217,10 +217,10 @@ void WriteLineBlock(BlockWriter& w, const LineBlockPlace& p) {
   w.Text(10, l + 220, TL(p.form, "Lbl_UrsprungGraph"));
 }
 
-constexpr LineBlockPlace kLineAt25{kLineDetailsView.objectName, 25, "Straight line:", 83, "s: ", 30, "s:  P1 ("};
-constexpr LineBlockPlace kLineAt345{kLineDetailsView.objectName, 345, "Straight line:", 83, "s: ", 30, "s:  P1 ("};
-constexpr LineBlockPlace kFirstLine{kFirstLineDetailsView.objectName, 25, "Straight line 1:", 92, "s1: ", 35, "s1:  P1 ("};
-constexpr LineBlockPlace kSecondLine{kLineDetailsView.objectName, 300, "Straight line 2:", 92, "s2: ", 35, "s2:  P1 ("};
+constexpr LineBlockPlace kLineAt25{kLineDetailsView.objectName, 25, "Straight line:", 83, "s: ", 30, "s: P1 ("};
+constexpr LineBlockPlace kLineAt345{kLineDetailsView.objectName, 345, "Straight line:", 83, "s: ", 30, "s: P1 ("};
+constexpr LineBlockPlace kFirstLine{kFirstLineDetailsView.objectName, 25, "Straight line 1:", 92, "s1: ", 35, "s1: P1 ("};
+constexpr LineBlockPlace kSecondLine{kLineDetailsView.objectName, 300, "Straight line 2:", 92, "s2: ", 35, "s2: P1 ("};
 
 QString PointText() { return "P(" + V(kPointDistanceDialog.objectName, "Ed_1") + "/" + V(kPointDistanceDialog.objectName, "Ed_2") + "/" + V(kPointDistanceDialog.objectName, "Ed_3") + ")"; }
 

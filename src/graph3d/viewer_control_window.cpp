@@ -305,8 +305,8 @@ void TForm42::BuildControls() {
 
   auto* panel = new QGridLayout;
   panel->setSpacing(3);
-  Label3 = ViewerLabel(this, "Label3", QStringLiteral("Stretching y :"));
-  Label4 = ViewerLabel(this, "Label4", QStringLiteral("Stretching x :"));
+  Label3 = ViewerLabel(this, "Label3", QStringLiteral("Stretching y:"));
+  Label4 = ViewerLabel(this, "Label4", QStringLiteral("Stretching x:"));
   Label5 = ViewerLabel(this, "Label5", QStringLiteral("Cylinders:"));
   Label5->hide();
   ScrollBar4 = ViewerBar(this, "ScrollBar4", 0, 180, 0);

@@ -83,7 +83,7 @@ struct PanelBar {
 };
 struct PanelSetup {
   PanelBar Bar1{true, 0, 200, 100}, Bar2{true, 0, 200, 100}, Bar3{false, 2, 101, 20}, Bar4{false, 0, 180, 0};
-  QString Label3 = QStringLiteral("Stretching y :"), Label4 = QStringLiteral("Stretching x :");
+  QString Label3 = QStringLiteral("Stretching y:"), Label4 = QStringLiteral("Stretching x:");
   QString Label5 = QStringLiteral("Cylinders:");
   bool Label3Visible = true, Label4Visible = true, Label5Visible = false;
   int WindowHeight = 297;

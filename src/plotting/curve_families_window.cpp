@@ -654,7 +654,7 @@ void WriteCurveFamilyLegend(Canvas& canvas) {
   const auto text = [&](int row, const QString& t) { canvas.TextOut(x, LegendTextY(row), t); };
   const auto trimmed = [](MaskEdit* e) { return TrimDecimals(e->Text().trimmed()); };
   const QString pRange = trimmed(form->Ed_Von_Norm) + QStringLiteral(" <= p <= ") + trimmed(form->Ed_Bis_Norm) +
-                         QStringLiteral(" Step width : ") + trimmed(form->Ed_SW_Norm);
+                         QStringLiteral(" Step width: ") + trimmed(form->Ed_SW_Norm);
   text(0, pRange);
   if (form->Rb_Normal->isChecked()) {
     canvas.FontColor = slotColour;

@@ -65,7 +65,7 @@ QStringList PolyhedronVertexLines() {
   QStringList lines;
   for (int k = 0; k + 1 < int(PolyhedronVertexSegs.size()); ++k) {
     const TSegment3D& s = PolyhedronVertexSegs[std::size_t(k)];
-    lines << QStringLiteral("Point %1 :\t%2\t%3\t%4")
+    lines << QStringLiteral("Point %1:\t%2\t%3\t%4")
                  .arg(k)
                  .arg(FixedText(s.X1, 3, 12), FixedText(s.Y1, 3, 12), FixedText(s.Z1, 3, 12));
   }

@@ -78,7 +78,7 @@ PrintModeRow AffineSheetMode(AffineSheetSource source) {
     const char* entries[] = {"QRLabel94", "QRLabel95", "QRLabel58", "QRLabel12", "QRLabel96", "QRLabel15"};
     for (int k = 0; k < 6; ++k)
       form.SetCaption(QString::fromLatin1(entries[k]), fields->map[std::size_t(k)].trimmed());
-    Heading(form, "QRLabel20", QStringLiteral("Point coordinates :"));
+    Heading(form, "QRLabel20", QStringLiteral("Point coordinates:"));
     const char* outputs[] = {"QRLabel22", "QRLabel51", "QRLabel101", "QRLabel66", "QRLabel67", "QRLabel68",
                              "QRLabel69", "QRLabel70", "QRLabel71", "QRLabel72", "QRLabel73", "QRLabel115"};
     for (int i = 0; i < 12; ++i)

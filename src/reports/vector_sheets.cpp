@@ -88,8 +88,8 @@ QList<SheetLabelRow> VectorSheetLabels(int mode, const VectorSheetFields& fields
       rows << Text("QRLabel24", 328, 194, QStringLiteral("="));
       ResultColumn(rows, r, kThirdColumn, 408);
       // Lbl_A is the area of the parallelogram that a and b span.
-      rows << Text("QRLabel58", 24, 330, QStringLiteral("Area of the parallelogram : ") + r.Result("Lbl_A"))
-           << Text("QRLabel59", 24, 362, QStringLiteral("Angle between these vectors :") + r.Result("Lbl_Winkel"));
+      rows << Text("QRLabel58", 24, 330, QStringLiteral("Area of the parallelogram: ") + r.Result("Lbl_A"))
+           << Text("QRLabel59", 24, 362, QStringLiteral("Angle between these vectors:") + r.Result("Lbl_Winkel"));
       break;
     case kScalarProductPrintMode: {
       const QString times = QStringLiteral("    * ");
@@ -112,8 +112,8 @@ QList<SheetLabelRow> VectorSheetLabels(int mode, const VectorSheetFields& fields
       FieldColumn(rows, r, kFirstColumn, 112, "Ed_1", "Ed_2", "Ed_3");
       FieldColumn(rows, r, kSecondColumn, 256, "Ed_4", "Ed_5", "Ed_6");
       FieldColumn(rows, r, kThirdColumn, 408, "Ed_9", "Ed_10", "Ed_11");
-      rows << Text("QRLabel58", 24, 330, QStringLiteral("Parallelepipedal product a * (b x c) : ") + r.Result("Lbl_Spat"))
-           << Text("QRLabel59", 24, 362, QStringLiteral("Volume of parallelepipedal : ") + r.Result("Lbl_Vol"))
+      rows << Text("QRLabel58", 24, 330, QStringLiteral("Parallelepipedal product a * (b x c): ") + r.Result("Lbl_Spat"))
+           << Text("QRLabel59", 24, 362, QStringLiteral("Volume of parallelepipedal: ") + r.Result("Lbl_Vol"))
            // A hidden remark prints nothing, whatever an earlier calculation left in it.
            << Text("QRLabel20", 24, 424, fields.remarkVisible ? r.Result("Lbl_Text") : QString());
       break;

@@ -76,7 +76,7 @@ void LineDetailsWindow::BuildControls() {
   QGroupBox* pd = NewDetailsBox(Pan_Oben, "GroupBox2", QStringLiteral("Point-Direction-Form of this straight line"));
   {
     auto* row = new QHBoxLayout(pd);
-    row->addWidget(NewBoldLabel(pd, QStringLiteral("s :")));
+    row->addWidget(NewBoldLabel(pd, QStringLiteral("s:")));
     const auto column = [&](const char* const names[3]) {
       row->addWidget(new ColumnBracket(ColumnBracket::Shape::Round, true, pd));
       auto* v = new QVBoxLayout;
@@ -113,7 +113,7 @@ void LineDetailsWindow::BuildControls() {
   {
     auto* grid = new QGridLayout(angles);
     static const char* const names[] = {"Lbl_Alpha", "Lbl_Beta", "Lbl_Gamma"};
-    static const char16_t* const greek[] = {u"α :", u"β :", u"γ :"};
+    static const char16_t* const greek[] = {u"α:", u"β:", u"γ:"};
     for (int i = 0; i < 3; ++i) {
       grid->addWidget(NewBoldLabel(angles, QStringLiteral("Vector angle "), true), i, 0);
       grid->addWidget(NewBoldLabel(angles, QString::fromUtf16(greek[i])), i, 1);
@@ -132,7 +132,7 @@ void LineDetailsWindow::BuildControls() {
     auto* grid = new QGridLayout(traces);
     static const char* const names[] = {"Lbl_SX", "Lbl_SY", "Lbl_SZ"};
     for (int i = 0; i < 3; ++i) {
-      auto* s = new QLabel(QStringLiteral("<b>S</b><sub>%1</sub><b> :</b>").arg(QChar(u'x' + i)), traces);
+      auto* s = new QLabel(QStringLiteral("<b>S</b><sub>%1</sub><b>:</b>").arg(QChar(u'x' + i)), traces);
       grid->addWidget(s, i, 0);
       grid->addWidget(value(traces, QString::fromLatin1(names[i])), i, 1);
     }

@@ -43,18 +43,18 @@ LegendStep WriteLineLegend(LegendWriter& w, bool twoPointWindow) {
   if (!TopicOpen(QString::fromLatin1(form))) return LegendStep::Continue;
   const QString line = twoPointWindow ? TwoPointText(form, 4) : PointDirectionText(form);
   if (TopicOpen(kPointDistanceDialog.ObjectName())) {
-    w.Centred(210, (twoPointWindow ? QStringLiteral("s:  P1 (") : QStringLiteral("s: P1 (")) + line, ObjectColour[1]);
+    w.Centred(210, (twoPointWindow ? QStringLiteral("s: P1 (") : QStringLiteral("s: P1 (")) + line, ObjectColour[1]);
     w.Centred(225, "P (" + V(kPointDistanceDialog.objectName, 1) + "/" + V(kPointDistanceDialog.objectName, 2) + "/" + V(kPointDistanceDialog.objectName, 3) + ")", ObjectColour[2]);
     w.Centred(240, T(kPointDistanceDialog.objectName, "Lbl_Wert"), clWhite);
     DrawDetailBlock(w, DetailKind::dkLine);
   } else if (TopicOpen(kSpaceTwoPointLineDialog.ObjectName())) {
-    w.Centred(210, "s1:  P1 (" + line, ObjectColour[2]);
-    w.Centred(225, "s2:  P1 (" + TwoPointText(kSpaceTwoPointLineDialog.objectName, 4), ObjectColour[4]);
+    w.Centred(210, "s1: P1 (" + line, ObjectColour[2]);
+    w.Centred(225, "s2: P1 (" + TwoPointText(kSpaceTwoPointLineDialog.objectName, 4), ObjectColour[4]);
     w.Centred(240, IntersectionText(kSpaceTwoPointLineDialog.objectName), clWhite);
     DrawDetailBlock(w, DetailKind::dkTwoLines);
   } else if (TopicOpen(kSecondLineDialog.ObjectName())) {
-    w.Centred(210, "s1:  P1 (" + line, ObjectColour[1]);
-    w.Centred(225, "s2:  P1 (" + PointDirectionText(kSecondLineDialog.objectName), ObjectColour[3]);
+    w.Centred(210, "s1: P1 (" + line, ObjectColour[1]);
+    w.Centred(225, "s2: P1 (" + PointDirectionText(kSecondLineDialog.objectName), ObjectColour[3]);
     w.Centred(240, IntersectionText(kSecondLineDialog.objectName), clWhite);
     DrawDetailBlock(w, DetailKind::dkTwoLines);
   } else {

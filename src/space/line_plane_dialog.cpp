@@ -29,7 +29,7 @@ namespace {
 
 LineOperandDialogRow PointDirectionLineRow() {
   LineOperandDialogRow row = OperandLineDialogRow(kLinePlaneDialog, kLinePlanePrintMode, 3, 1);
-  row.definition = QStringLiteral("s:  r = r1 + λ · a   (P-D-Form)");
+  row.definition = QStringLiteral("s: r = r1 + λ · a   (P-D-Form)");
   row.fieldsGroup = QStringLiteral("Vector ordinates of the straight line");
   row.leftGroup = QStringLiteral("r1");
   row.rightGroup = QStringLiteral("a");
@@ -110,7 +110,7 @@ void TForm52::Btn_BerechnenClick() {
       negative(QStringLiteral("Straight line and plane are not parallel !"));
       return;
     }
-    SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is : "),
+    SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is: "),
            "d = " + WithFourDigits(CoordinateNumberText(r.distance), r.distance));
     // No caption of a point or an angle stays beside a distance.
     EmptyRow(Lbl_Links_SP, Lbl_SP);
@@ -124,8 +124,8 @@ void TForm52::Btn_BerechnenClick() {
   StoredCutPoint = {double((*r.point)[0]), double((*r.point)[1]), double((*r.point)[2])};
   pointFound_ = true;
   EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
-  SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP : "), PdPointText(*r.point));
-  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "), WithFourDigits(CoordinateNumberText(r.angle), r.angle) + " °");
+  SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP: "), PdPointText(*r.point));
+  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle: "), WithFourDigits(CoordinateNumberText(r.angle), r.angle) + " °");
 }
 
 void TForm52::Btn_GraphClick() {

@@ -65,8 +65,8 @@ LineWindow::~LineWindow() = default;
 void LineWindow::BuildControls() {
   const bool twoPoint = TwoPoint(form_);
   QGridLayout* top = NewUpperPanel();
-  auto* formula = NewFormulaLabel(twoPoint ? QStringLiteral("s:  r = P1 + λ · (P2 − P1)")
-                                           : QStringLiteral("s:  r = r1 + λ · a"),
+  auto* formula = NewFormulaLabel(twoPoint ? QStringLiteral("s: r = P1 + λ · (P2 − P1)")
+                                           : QStringLiteral("s: r = r1 + λ · a"),
                                   Pan_Oben);
   formula->setObjectName(QStringLiteral("Lbl_Formel"));
   top->addWidget(formula, 0, 0, 1, 2);

@@ -50,7 +50,7 @@ LegendStep WritePlaneLegend(LegendWriter& w) {
   } else if (TopicOpen(kSpaceTwoPointLineDialog.ObjectName())) {
     w.Centred(210, pf, ObjectColour[1]);
     w.Centred(230,
-              "s:  P1 (" + PlaneV(kSpaceTwoPointLineDialog.objectName, 4) + "/" + PlaneV(kSpaceTwoPointLineDialog.objectName, 5) + "/" + PlaneV(kSpaceTwoPointLineDialog.objectName, 6) + ")  P2 (" +
+              "s: P1 (" + PlaneV(kSpaceTwoPointLineDialog.objectName, 4) + "/" + PlaneV(kSpaceTwoPointLineDialog.objectName, 5) + "/" + PlaneV(kSpaceTwoPointLineDialog.objectName, 6) + ")  P2 (" +
                   PlaneV(kSpaceTwoPointLineDialog.objectName, 7) + "/" + PlaneV(kSpaceTwoPointLineDialog.objectName, 8) + "/" + PlaneV(kSpaceTwoPointLineDialog.objectName, 9) + ")",
               ObjectColour[2]);
     w.Centred(250, ResultText(kSpaceTwoPointLineDialog.objectName), clWhite);
@@ -58,7 +58,7 @@ LegendStep WritePlaneLegend(LegendWriter& w) {
   } else if (TopicOpen(kLinePlaneDialog.ObjectName())) {
     w.Centred(210, pf, ObjectColour[1]);
     w.Centred(230,
-              "s:  P1 (" + PlaneV(kLinePlaneDialog.objectName, 1) + "/" + PlaneV(kLinePlaneDialog.objectName, 2) + "/" + PlaneV(kLinePlaneDialog.objectName, 3) + ")  P2 (" +
+              "s: P1 (" + PlaneV(kLinePlaneDialog.objectName, 1) + "/" + PlaneV(kLinePlaneDialog.objectName, 2) + "/" + PlaneV(kLinePlaneDialog.objectName, 3) + ")  P2 (" +
                   PlaneVSum(kLinePlaneDialog.objectName, 1, 4) + "/" + PlaneVSum(kLinePlaneDialog.objectName, 2, 5) + "/" + PlaneVSum(kLinePlaneDialog.objectName, 3, 6) + ")",
               ObjectColour[2]);
     w.Centred(250, ResultText(kLinePlaneDialog.objectName), clWhite);

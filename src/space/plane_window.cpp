@@ -43,17 +43,17 @@ struct FormTexts {
 
 const FormTexts& Texts(PlaneForm form) {
   static const FormTexts normal{kPlaneNormalFormWindow.windowClass, kPlaneNormalFormWindow.objectName, "Operations with planes in N-Form",
-                                " Operations with planes in N-Form", 7100, 21, 6, "P:  n · (r − r1) = 0",
+                                " Operations with planes in N-Form", 7100, 21, 6, "P: n · (r − r1) = 0",
                                 "(N-Form)"};
   static const FormTexts coordinate{kPlaneCoordinateFormWindow.windowClass, kPlaneCoordinateFormWindow.objectName, "Operations with planes in Coordinate-Form",
                                     " Operations with planes in coordinate form", 7200, 25, 4,
-                                    "P:  a*x + b*y + c*z = d", "(Coordinate form)"};
+                                    "P: a*x + b*y + c*z = d", "(Coordinate form)"};
   static const FormTexts pointDirection{kPlanePointDirectionWindow.windowClass, kPlanePointDirectionWindow.objectName, "Operations with planes in P-D-Form",
                                         " Operations with planes in P-D-Form", 6900, 13, 9,
-                                        "P:  r(λ,μ) = r1 + λ·a + μ·b", "(P-D-Form)"};
+                                        "P: r(λ,μ) = r1 + λ·a + μ·b", "(P-D-Form)"};
   static const FormTexts threePoint{kPlaneThreePointWindow.windowClass, kPlaneThreePointWindow.objectName, "Operations with planes in 3-P-Form",
                                     " Operations with planes in 3-P-Form", 7000, 17, 9,
-                                    "P:  r(λ,μ) = r1 + λ·P1P2 + μ·P1P3", "(3-P-Form)"};
+                                    "P: r(λ,μ) = r1 + λ·P1P2 + μ·P1P3", "(3-P-Form)"};
   switch (form) {
     case PlaneForm::Normal: return normal;
     case PlaneForm::Coordinate: return coordinate;

@@ -27,7 +27,7 @@ namespace {
 
 LineOperandDialogRow SecondLineRow() {
   LineOperandDialogRow row = OperandLineDialogRow(kSecondLineDialog, kLineOperandPDPrintMode, 4, 1);
-  row.definition = QStringLiteral("s2:  r = r2 + λ · a2");
+  row.definition = QStringLiteral("s2: r = r2 + λ · a2");
   row.fieldsGroup = QStringLiteral("Second straight line");
   row.leftGroup = QStringLiteral("r2");
   row.rightGroup = QStringLiteral("a2");
@@ -93,14 +93,14 @@ void TForm50::Btn_BerechnenClick() {
   switch (rel.kind) {
     case LinesCase::Parallel:
     case LinesCase::Congruent:
-      SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is : "), distance);
+      SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is: "), distance);
       WholeRow(Lbl_Links_SP, Lbl_SP,
                rel.kind == LinesCase::Congruent ? QStringLiteral("Lines are congruent !")
                                                 : QStringLiteral("Straight lines are parallel. No intersection point !"));
       EmptyRow(Lbl_Links_SW, Lbl_SW);
       break;
     case LinesCase::Skew:
-      SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is : "), distance);
+      SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is: "), distance);
       WholeRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Straight lines are skew. No intersection point !"));
       EmptyRow(Lbl_Links_SW, Lbl_SW);
       break;
@@ -110,12 +110,12 @@ void TForm50::Btn_BerechnenClick() {
       if (const std::optional<Vector3> p = IntersectTwoLines(r2, a2, first->r1, b)) {
         LinesCutPoint = {double((*p)[0]), double((*p)[1]), double((*p)[2])};
         SetRow(Lbl_Links_SP, Lbl_SP,
-               SubDialogOpCode == 3 ? QStringLiteral("Intersection point : ")
-                                    : QStringLiteral("Intersection point IP : "),
+               SubDialogOpCode == 3 ? QStringLiteral("Intersection point: ")
+                                    : QStringLiteral("Intersection point IP: "),
                ResultPointText(*p));
       }
       EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
-      SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "),
+      SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle: "),
              SpaceResultText(rel.angle) + " °");
       break;
     }

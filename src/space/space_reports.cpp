@@ -382,7 +382,7 @@ SpaceSheet PlaneDetailsSheet() {
     return SheetCaption(cls, x) + "/" + SheetCaption(cls, y) + "/" + SheetCaption(cls, z) + ")";
   };
   r << SheetText("QRLabel74", 24, 108,
-                 "3-Point-Form : P1 (" + point("Lbl_A_X", "Lbl_A_Y", "Lbl_A_Z") + "  P2 (" +
+                 "3-Point-Form: P1 (" + point("Lbl_A_X", "Lbl_A_Y", "Lbl_A_Z") + "  P2 (" +
                      point("Lbl_B_X", "Lbl_B_Y", "Lbl_B_Z") + "  P3 (" + point("Lbl_C_X", "Lbl_C_Y", "Lbl_C_Z"));
   r << SheetArrow("QRLabel52", 152, 154) << SheetArrow("QRLabel53", 294, 154) << SheetArrow("QRLabel54", 442, 154)
     << SheetText("QRLabel75", 152, 169, "r") << SheetText("QRLabel87", 297, 169, "a")
@@ -400,12 +400,12 @@ SpaceSheet PlaneDetailsSheet() {
   static constexpr int tops[3] = {424, 456, 488};
   CaptionsColumn(r, kLowerColumn1, 112, tops, cls, n);
   CaptionsColumn(r, kLowerColumn2, 256, tops, cls, r1);
-  r << SheetText("QRLabel66", 24, 560, "Coordinate-form of this plane : " + SheetCaption(cls, "Lbl_Formel"))
+  r << SheetText("QRLabel66", 24, 560, "Coordinate-form of this plane: " + SheetCaption(cls, "Lbl_Formel"))
     << SheetText("QRLabel68", 24, 624, "Intersection points with the axis:")
-    << SheetText("QRLabel69", 24, 656, "Sx : " + SheetCaption(cls, "Lbl_SX"))
-    << SheetText("QRLabel70", 24, 688, "Sy : " + SheetCaption(cls, "Lbl_SY"))
-    << SheetText("QRLabel71", 24, 720, "Sz : " + SheetCaption(cls, "Lbl_SZ"))
-    << SheetText("QRLabel73", 24, 784, "Distance from origin : " + SheetCaption(cls, "Lbl_Ursprung"));
+    << SheetText("QRLabel69", 24, 656, "Sx: " + SheetCaption(cls, "Lbl_SX"))
+    << SheetText("QRLabel70", 24, 688, "Sy: " + SheetCaption(cls, "Lbl_SY"))
+    << SheetText("QRLabel71", 24, 720, "Sz: " + SheetCaption(cls, "Lbl_SZ"))
+    << SheetText("QRLabel73", 24, 784, "Distance from origin: " + SheetCaption(cls, "Lbl_Ursprung"));
   return s;
 }
 
@@ -418,7 +418,7 @@ SpaceSheet LineDetailsSheet() {
     return SheetCaption(cls, x) + "/" + SheetCaption(cls, y) + "/" + SheetCaption(cls, z) + ")";
   };
   r << SheetText("QRLabel74", 24, 108,
-                 "2-Point-Form : P1 (" + point("Lbl_A_X", "Lbl_A_Y", "Lbl_A_Z") + "       P2 (" +
+                 "2-Point-Form: P1 (" + point("Lbl_A_X", "Lbl_A_Y", "Lbl_A_Z") + "       P2 (" +
                      point("Lbl_B_X", "Lbl_B_Y", "Lbl_B_Z"));
   r << SheetArrow("QRLabel52", 120, 155) << SheetArrow("QRLabel53", 260, 155)
     << SheetText("QRLabel12", 124, 170, "a") << SheetText("QRLabel15", 264, 170, "b")
@@ -428,15 +428,15 @@ SpaceSheet LineDetailsSheet() {
   CaptionsColumn(r, kColumn1, 112, kTops192, cls, first);
   CaptionsColumn(r, kColumn2, 256, kTops192, cls, second);
   r << SheetText("QRLabel94", 24, 320, "Intersection point with the x,y,z - plane: ")
-    << SheetText("QRLabel58", 24, 360, "Sx : " + SheetCaption(cls, "Lbl_SX"))
-    << SheetText("QRLabel59", 24, 392, "Sy : " + SheetCaption(cls, "Lbl_SY"))
-    << SheetText("QRLabel20", 24, 424, "Sz : " + SheetCaption(cls, "Lbl_SZ"))
+    << SheetText("QRLabel58", 24, 360, "Sx: " + SheetCaption(cls, "Lbl_SX"))
+    << SheetText("QRLabel59", 24, 392, "Sy: " + SheetCaption(cls, "Lbl_SY"))
+    << SheetText("QRLabel20", 24, 424, "Sz: " + SheetCaption(cls, "Lbl_SZ"))
     << SheetText("QRLabel22", 24, 456, "Vector angle ") << SheetText("QRLabel51", 24, 488, "Vector angle ")
     << SheetText("QRLabel101", 24, 520, "Vector angle ")
     << SheetText("QRLabel42", 132, 456, "a = " + SheetCaption(cls, "Lbl_Alpha"))
     << SheetText("QRLabel43", 132, 488, "b = " + SheetCaption(cls, "Lbl_Beta"))
     << SheetText("QRLabel113", 132, 520, "g = " + SheetCaption(cls, "Lbl_Gamma"))
-    << SheetText("QRLabel67", 24, 592, "Distance from origin : " + SheetCaption(cls, "Lbl_Ursprung"))
+    << SheetText("QRLabel67", 24, 592, "Distance from origin: " + SheetCaption(cls, "Lbl_Ursprung"))
     << SheetText("QRLabel68", 24, 624, "Length of the line P1-P2 = " + SheetCaption(cls, "LbL_Strecke"));
   s.symbolLabels = {QStringLiteral("QRLabel42"), QStringLiteral("QRLabel43"), QStringLiteral("QRLabel113")};
   return s;

@@ -32,7 +32,7 @@ namespace {
 
 LineOperandDialogRow TwoPointLineRow() {
   LineOperandDialogRow row = OperandLineDialogRow(kSpaceTwoPointLineDialog, kLineOperand2PPrintMode, 4, 4);
-  row.definition = QStringLiteral("s:  r = r1 + λ · P1P2   (2-P-Form)");
+  row.definition = QStringLiteral("s: r = r1 + λ · P1P2   (2-P-Form)");
   row.fieldsGroup = QStringLiteral("Points on straight line");
   row.leftGroup = QStringLiteral("P1");
   row.rightGroup = QStringLiteral("P2");
@@ -144,13 +144,13 @@ void TForm49::LineAgainstLine(const Vector3& P1, const Vector3& d) {
     if (const std::optional<Vector3> p = IntersectTwoLines(P1, d, line->q, b)) {
       LinesCutPoint2P = Plain(*p);
       pointFound_ = true;
-      SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP : "), ResultPointText(*p));
+      SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP: "), ResultPointText(*p));
     }
     EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
-    SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "), SpaceResultText(rel.angle) + " °");
+    SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle: "), SpaceResultText(rel.angle) + " °");
     return;
   }
-  SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is : "), distance);
+  SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is: "), distance);
   const char* message = rel.kind == LinesCase::Congruent ? "Straight lines are congruent !"
                         : rel.kind == LinesCase::Parallel ? "Straight lines are parallel. No intersection point !"
                                                           : "Straight lines are skew. No intersection point !";
@@ -176,7 +176,7 @@ void TForm49::LineAgainstPlaneBlock(const Vector3& P1, const Vector3& d) {
                      : QStringLiteral("Straight line and plane are not parallel !"));
       return;
     }
-    SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is : "),
+    SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is: "),
            "d = " + SpaceResultText(r.distance));
     EmptyRow(Lbl_Links_SP, Lbl_SP);
     EmptyRow(Lbl_Links_SW, Lbl_SW);
@@ -191,8 +191,8 @@ void TForm49::LineAgainstPlaneBlock(const Vector3& P1, const Vector3& d) {
   LinesCutPoint2P = Plain(*r.point);
   pointFound_ = true;
   EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
-  SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP : "), ResultPointText(*r.point));
-  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle : "), SpaceResultText(r.angle) + " °");
+  SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP: "), ResultPointText(*r.point));
+  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle: "), SpaceResultText(r.angle) + " °");
 }
 
 void TForm49::Btn_GraphClick() {

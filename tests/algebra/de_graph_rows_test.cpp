@@ -101,8 +101,8 @@ TEST_F(DEGraphRowsTest, LegendStatesTheProblem) {
   const QFont font = canvas_->Font;
   canvas_->End();
   const QString rows[] = {QStringLiteral("Results of the differential equation:  dy = -0.4*X^2+0.4*Y"),
-                          QStringLiteral("Initial value: y(1) = 1"), QStringLiteral("Range : 1 <= x <= 10.5"),
-                          QStringLiteral("Count of steps : 20")};
+                          QStringLiteral("Initial value: y(1) = 1"), QStringLiteral("Range: 1 <= x <= 10.5"),
+                          QStringLiteral("Count of steps: 20")};
   for (int r = 0; r < 4; ++r)
     EXPECT_TRUE(ShowsText(image_, QRect(55, 12 + 15 * r, 1, 1), rows[r], font, clBlack, kWhite)) << r;
 }

@@ -125,8 +125,8 @@ TEST_F(DeterminantsWindowTest, ReportShowsTheValueAndTheMatrix) {
   w->Item(QStringLiteral("Drucken1"))->trigger();
   const QStringList texts = ListingTexts();
   EXPECT_TRUE(texts.contains(QStringLiteral("Determinants"))) << texts.join(u'|').toStdString();
-  EXPECT_TRUE(texts.contains(QStringLiteral(" Order of the determinant : 3")));
-  EXPECT_TRUE(texts.contains(QStringLiteral(" Value of the determinant : det A = -8")));
+  EXPECT_TRUE(texts.contains(QStringLiteral(" Order of the determinant: 3")));
+  EXPECT_TRUE(texts.contains(QStringLiteral(" Value of the determinant: det A = -8")));
   EXPECT_TRUE(texts.contains(QStringLiteral(" DETERMINANT")));
   EXPECT_TRUE(texts.contains(QStringLiteral("      -3,000000")));
   for (const QStringList& column : DeterminantPrintColumns) EXPECT_TRUE(column.isEmpty());

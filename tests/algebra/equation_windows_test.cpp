@@ -141,7 +141,7 @@ TEST_F(EquationWindowsTest, TypedQuarticListsItsRootsAndTheGraphMarksTheRealOnes
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_EQ(ListTexts(w->Lb_Gleichung), QStringList({"X1 := 4.42467 + j 3.51932", "X2 := 4.42467 - j 3.51932",
                                                      "X3 := -0.54249", "X4 := -2.30685"}));
-  EXPECT_EQ(w->Lbl_Gleichung->text(), "0.05*X^4-0.3*X^3+0.4*X^2+4*X+2 = 0 :");
+  EXPECT_EQ(w->Lbl_Gleichung->text(), "0.05*X^4-0.3*X^3+0.4*X^2+4*X+2 = 0:");
   ClickThroughWindow(w->Chb_Pkt, QPoint(7, w->Chb_Pkt->height() / 2));
   ASSERT_TRUE(w->Chb_Punkte->isChecked());
   const GraphVisit v = WhileGraph([w] { ClickThroughWindow(w->Btn_Graph); }, [] {
@@ -303,7 +303,7 @@ TEST_F(EquationWindowsTest, ExamplesFollowTheDecimalCommaAndEnterGoesRound) {
   w->Item("Beispiel41")->trigger();
   EXPECT_EQ(ListTexts(w->Lb_Gleichung),
             QStringList({"X1 := 3,29342", "X2 := -0,81338 + j 1,16733", "X3 := -0,81338 - j 1,16733"}));
-  EXPECT_EQ(w->Lbl_Gleichung->text(), "-0,3*X^3+0,5*X^2+1*X+2 = 0 :");
+  EXPECT_EQ(w->Lbl_Gleichung->text(), "-0,3*X^3+0,5*X^2+1*X+2 = 0:");
   EXPECT_TRUE(w->Chb_Pkt->isChecked() && w->Chb_Punkte->isChecked());
   EXPECT_FALSE(w->Chb_Werte->isChecked());
   ClickThroughWindow(w->Ed_1);
@@ -327,7 +327,7 @@ TEST_F(EquationWindowsTest, PrintPreviewOfTheRootsNamesTheEquation) {
   EXPECT_EQ(page.Find("QRLabel1")->text, "Equations of 2nd to 4th degree");
   EXPECT_EQ(w->Row().statusText, " Equations of 2nd - 4th degree");
   ASSERT_TRUE(page.Find("QRLabel31"));
-  EXPECT_EQ(page.Find("QRLabel31")->text, "Results of the equation 1*X^3-2*X+1 = 0 :");
+  EXPECT_EQ(page.Find("QRLabel31")->text, "Results of the equation 1*X^3-2*X+1 = 0:");
   QStringList rows;
   for (const PlacedText& t : page.texts)
     if (t.itemName == "QRLabel2") rows << t.text;
@@ -488,8 +488,8 @@ TEST_F(EquationWindowsTest, PrintPreviewOfTheSystemListsTwentySevenRows) {
   const std::vector<QString> lines = testing_support::SheetListing(w->Item("Drucken1"));
   ASSERT_EQ(lines.size(), 28u);
   EXPECT_EQ(lines[0], "Cramer's rule");
-  EXPECT_EQ(lines[1], " Equation 1 : 2*X+3*Y = 7");
-  EXPECT_EQ(lines[2], " Equation 2 : 1*X-1*Y = 1");
+  EXPECT_EQ(lines[1], " Equation 1: 2*X+3*Y = 7");
+  EXPECT_EQ(lines[2], " Equation 2: 1*X-1*Y = 1");
   EXPECT_EQ(lines[7], " | 2.00  3.00 |");
   EXPECT_EQ(lines[9], " D = -5.00");
   EXPECT_EQ(lines[23], " Result: Exactly (2.00 ; 1.00)");
@@ -570,7 +570,7 @@ TEST_F(EquationWindowsTest, PrintPreviewOfTheSecondBinomialExampleListsItsSixTer
   ASSERT_EQ(documents.size(), 1u);
   const ReportPage& page = documents[0].pages.at(0);
   EXPECT_EQ(page.Find("QRLabel1")->text, "Binomial equations");
-  EXPECT_EQ(page.Find("QRLabel31")->text, "Result of equation (-7.42*X+1.35*Y)^5 :");
+  EXPECT_EQ(page.Find("QRLabel31")->text, "Result of equation (-7.42*X+1.35*Y)^5:");
   QStringList rows;
   for (const PlacedText& t : page.texts)
     if (t.itemName == "QRLabel2") rows << t.text;

@@ -206,7 +206,7 @@ TEST_F(LinearWindowTest, PrintPreviewListsTheSystemAndItsResults) {
   w->Item(QStringLiteral("Beispiel1"))->trigger();
   const QStringList texts = ListingTexts();
   EXPECT_TRUE(texts.contains(QStringLiteral("Linear set of equations"))) << texts.join(u'|').toStdString();
-  EXPECT_TRUE(texts.contains(QStringLiteral(" Order of the system : 3")));
+  EXPECT_TRUE(texts.contains(QStringLiteral(" Order of the system: 3")));
   EXPECT_TRUE(texts.contains(QStringLiteral(" LINEAR SET OF EQUATIONS")));
   EXPECT_TRUE(texts.contains(QStringLiteral("      -3,000000")));
   EXPECT_TRUE(texts.contains(QStringLiteral("  = ")));

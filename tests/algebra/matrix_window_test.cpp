@@ -265,9 +265,9 @@ TEST_F(MatricesWindowTest, ReportListsMatricesOperationAndHistory) {
   EXPECT_TRUE(texts.contains(QStringLiteral("Matrices"))) << texts.join(u'|').toStdString();
   EXPECT_TRUE(texts.contains(QStringLiteral(" MATRIX A")));
   EXPECT_TRUE(texts.contains(QStringLiteral(" MATRIX B")));
-  EXPECT_TRUE(texts.contains(QStringLiteral(" OPERATION : 1*A*1*B")));
+  EXPECT_TRUE(texts.contains(QStringLiteral(" OPERATION: 1*A*1*B")));
   EXPECT_EQ(texts.count(QStringLiteral(" Transpose Matrix C")), 2);
-  EXPECT_TRUE(texts.contains(QStringLiteral(" DETERMINANT : det C = -64")));
+  EXPECT_TRUE(texts.contains(QStringLiteral(" DETERMINANT: det C = -64")));
   EXPECT_TRUE(texts.contains(QStringLiteral("      -11,000000")));
   for (const QStringList& column : MatrixPrintColumns) EXPECT_TRUE(column.isEmpty());
 }

@@ -283,7 +283,7 @@ TEST_F(NumberWindowsTest, FractionsGoOnWithTheResultAndPrintByHand) {
   EXPECT_EQ(Text(page, "QRLabel88"), "=");
   EXPECT_EQ(Text(page, "QRLabel105"), "43");
   EXPECT_EQ(Text(page, "QRLabel107"), "56");
-  EXPECT_EQ(Text(page, "QRLabel19"), "Numerical result : 0.767857");
+  EXPECT_EQ(Text(page, "QRLabel19"), "Numerical result: 0.767857");
   EXPECT_TRUE(messages_->Requests().isEmpty());
 }
 
@@ -327,7 +327,7 @@ TEST_F(NumberWindowsTest, FractionMessages) {
   } rows[] = {{{"5", "4", "3", "0"}, &TForm78::Btn_Divi, 109},
               {{"123456", "1", "12345", "1"}, &TForm78::bsSkinSpeedButton3, 157},
               {{"-", "4", "3", "1"}, &TForm78::Btn_Addi, -1},
-              {{"", "4", "3", "1"}, &TForm78::Btn_Addi, 0}};
+              {{"", "4", "3", "1"}, &TForm78::Btn_Addi, -1}};
   for (const auto& row : rows) {
     messages_->Clear();
     w->Lbl_Erg_Zaehler->setText(QStringLiteral("untouched"));
@@ -342,6 +342,28 @@ TEST_F(NumberWindowsTest, FractionMessages) {
   ClickThroughWindow(w->Btn_Uebernehmen);
   EXPECT_EQ(messages_->Indices(), QList<int>{110});
   EXPECT_EQ(w->Ed_Zaehl_Li->Text().trimmed(), "12000");
+}
+
+TEST_F(NumberWindowsTest, FractionsRefuseAnEmptyFieldByNameAndFocusIt) {
+  auto* w = OpenWindow<TForm78>("TForm78");
+  MaskEdit* const fields[4] = {w->Ed_Zaehl_Li, w->Ed_Nenn_Li, w->Ed_Zaehl_Re, w->Ed_Nenn_Re};
+  const char* const names[4] = {"Numerator of the first fraction", "Denominator of the first fraction",
+                                "Numerator of the second fraction", "Denominator of the second fraction"};
+  QPushButton* const buttons[4] = {w->Btn_Addi, w->Btn_Sub, w->bsSkinSpeedButton3, w->Btn_Divi};
+  for (int empty = 0; empty < 4; ++empty) {
+    for (QPushButton* button : buttons) {
+      for (int i = 0; i < 4; ++i)
+        testing_support::TypeIntoField(fields[i], i == empty ? QString() : QStringLiteral("3"), fields[(i + 1) % 4]);
+      w->Lbl_Erg_Zaehler->setText(QStringLiteral("untouched"));
+      messages_->Clear();
+      ClickThroughWindow(button);
+      EXPECT_EQ(messages_->Texts(),
+                QStringList({QString::fromLatin1(names[empty]) + ": an empty field is not a valid floating point value"}))
+          << names[empty] << " " << button->text().toStdString();
+      EXPECT_EQ(QApplication::focusWidget(), fields[empty]) << names[empty];
+      EXPECT_EQ(w->Lbl_Erg_Zaehler->text(), "untouched");
+    }
+  }
 }
 
 // ---- Value systems --------------------------------------------------------------------------------------

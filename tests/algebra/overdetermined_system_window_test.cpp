@@ -82,7 +82,7 @@ TEST_F(OverdeterminedWindowTest, FileGivesItsCountsAndPrintFollowsThem) {
   EXPECT_EQ(results_.last(), QStringLiteral(" X 3  ~  0.172423"));
   const QStringList texts = ListingTexts();
   EXPECT_TRUE(texts.contains(QStringLiteral("Overdetermined linear set of equations")));
-  EXPECT_TRUE(texts.contains(QStringLiteral(" Count of unknowns : 3    Count of equations : 6")));
+  EXPECT_TRUE(texts.contains(QStringLiteral(" Count of unknowns: 3    Count of equations: 6")));
   EXPECT_TRUE(texts.contains(QStringLiteral("  ~ ")));
 
   w->Sp_Anz_Rechts->setValue(9);

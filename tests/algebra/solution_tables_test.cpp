@@ -66,7 +66,7 @@ TEST_F(SolutionTablesTest, FirstOrderPrintsTheEquationAndTwoColumns) {
   ASSERT_FALSE(listing_.pages.empty());
   EXPECT_EQ(Text("QRLabel1"), QStringLiteral("Differential equation 1. order"));
   EXPECT_EQ(Text("QRLabel157"), QStringLiteral("dy = X*Y"));
-  EXPECT_TRUE(Text("QRLabel31").startsWith(QStringLiteral("Initial value:  y(1"))) << Text("QRLabel31").toStdString();
+  EXPECT_TRUE(Text("QRLabel31").startsWith(QStringLiteral("Initial value: y(1"))) << Text("QRLabel31").toStdString();
   EXPECT_EQ(Text("QRLabel6"), QStringLiteral("Pos. X"));
   EXPECT_EQ(Text("QRLabel7"), QStringLiteral("Y-Value"));
   EXPECT_EQ(Text("QRLabel8"), QStringLiteral("<off>"));
@@ -86,7 +86,7 @@ TEST_F(SolutionTablesTest, SecondOrderPrintsThreeColumns) {
   ASSERT_FALSE(listing_.pages.empty());
   EXPECT_EQ(Text("QRLabel1"), QStringLiteral("Differential equation 2. order"));
   EXPECT_EQ(Text("QRLabel157"), QString::fromUtf8("y´´ = -Y"));
-  EXPECT_TRUE(Text("QRLabel31").contains(QStringLiteral("     Initial value:  y1(")));
+  EXPECT_TRUE(Text("QRLabel31").contains(QStringLiteral("     Initial value: y1(")));
   EXPECT_EQ(Text("QRLabel8"), QStringLiteral("Y1"));
   EXPECT_EQ(Place("QRLabel7", 132), QPoint(215, 132));
   EXPECT_EQ(Place("QRLabel8", 132), QPoint(395, 132));
@@ -105,7 +105,7 @@ TEST_F(SolutionTablesTest, SetOfEquationsPrintsFourColumns) {
   ASSERT_FALSE(listing_.pages.empty());
   EXPECT_EQ(Text("QRLabel1"), QStringLiteral("Set of differential equations "));
   EXPECT_EQ(Text("QRLabel33"), QStringLiteral("dy = -Y3"));
-  EXPECT_TRUE(Text("QRLabel35").startsWith(QStringLiteral("Initial value:  y3(")));
+  EXPECT_TRUE(Text("QRLabel35").startsWith(QStringLiteral("Initial value: y3(")));
   EXPECT_EQ(Text("QRLabel9"), QStringLiteral("Y3"));
   EXPECT_EQ(Place("QRLabel157", 162), QPoint(8, 60));
   EXPECT_EQ(Place("QRLabel31", 162), QPoint(8, 95));

@@ -227,15 +227,15 @@ TEST_F(VectorWindowsTest, ThePrintPreviewShowsTheSheet) {
   preview->trigger();
   testing_support::DeletePendingWindows();
   EXPECT_EQ(SheetText("QRLabel21"), "Vector product");
-  EXPECT_EQ(SheetText("QRLabel58"), "Area of the parallelogram : ");
+  EXPECT_EQ(SheetText("QRLabel58"), "Area of the parallelogram: ");
   EXPECT_EQ(SheetText("QRLabel38"), "");
   ItemOf(w, "Beispiell11")->trigger();
   preview->trigger();
   testing_support::DeletePendingWindows();
   EXPECT_EQ(SheetText("QRLabel26"), "8.000");
   EXPECT_EQ(SheetText("QRLabel38"), "-6");
-  EXPECT_EQ(SheetText("QRLabel58"), "Area of the parallelogram : 25.4558 SU");
-  EXPECT_EQ(SheetText("QRLabel59"), "Angle between these vectors :70.53 °");
+  EXPECT_EQ(SheetText("QRLabel58"), "Area of the parallelogram: 25.4558 SU");
+  EXPECT_EQ(SheetText("QRLabel59"), "Angle between these vectors:70.53 °");
   // The arrows over a, b and a X b.
   for (const char* arrow : {"QRLabel52", "QRLabel53", "QRLabel54", "QRLabel76"})
     EXPECT_NE(SheetText(arrow), "<none>") << arrow;
@@ -301,7 +301,7 @@ TEST_F(VectorWindowsTest, TheBoxProductSheetDropsAnOldRemark) {
   ItemOf(w, "Drucken1")->trigger();
   testing_support::DeletePendingWindows();
   EXPECT_EQ(SheetText("QRLabel20"), "");
-  EXPECT_EQ(SheetText("QRLabel58"), "Parallelepipedal product a * (b x c) : -6.000");
+  EXPECT_EQ(SheetText("QRLabel58"), "Parallelepipedal product a * (b x c): -6.000");
 }
 
 TEST_F(VectorWindowsTest, TheHelpItemOpensEachPage) {

@@ -65,7 +65,7 @@ TEST_F(DifferentiationReportTest, PrintValuesListsTheAnalysisInThreeEqualColumns
   EXPECT_EQ(page.Find("QRLabel1")->text, "Differentiation");
   EXPECT_EQ(page.Find("QRLabel8")->text, "Inflection points");
   EXPECT_EQ(page.Find("QRLabel31")->text, "f(x) = " + Form111->Ed_Formel->text().trimmed());
-  EXPECT_TRUE(page.Find("QRLabel34")->text.startsWith("Analysed range : "));
+  EXPECT_TRUE(page.Find("QRLabel34")->text.startsWith("Analysed range: "));
   EXPECT_EQ(page.Find("QRLabel35"), nullptr);
   const int rows = std::max({Form111->Lb_Nullstellen->count(), Form111->Lb_Hochpunkte->count(),
                              Form111->Lb_Wendepunkte->count()});

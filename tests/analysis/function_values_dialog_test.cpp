@@ -350,7 +350,7 @@ TEST_F(FunctionValuesDialogTest, LocalValuesReport) {
     EXPECT_EQ(Text(page, "QRLabel6"), kind == 3 ? "Angle pos. (rad) " : "Angle pos. (degree) ");
     EXPECT_EQ(Text(page, "QRLabel8"), "Z-Value ");
     EXPECT_EQ(Text(page, "QRLabel31"), "Analysed pos. x = 2.000" + QString(kind == 3 ? "00" : ""));
-    EXPECT_EQ(Text(page, "QRLabel33"), "Radius at pos. x :   r = 2.00000");
+    EXPECT_EQ(Text(page, "QRLabel33"), "Radius at pos. x:   r = 2.00000");
     qsizetype positions = 0, zValues = 0;
     for (const ReportPage& p : docs[0].pages) {
       positions += Cells(p, "QRLabel2").size();

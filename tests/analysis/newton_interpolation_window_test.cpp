@@ -422,7 +422,7 @@ TEST_F(InterpolationWindowTest, TheLegendWritesTheRangeAndOneTextLinePerMemoLine
                                 return testing_support::ShowsText(*LegendLayer, QRect(kLegendTextX, y - 2, 1, 5), text, font,
                                                                   colour, GraphBackColor);
                               };
-                              EXPECT_TRUE(shows(LegendTextY(0), "Analysis range : -10 <= x <= 10", clBlack));
+                              EXPECT_TRUE(shows(LegendTextY(0), "Analysis range: -10 <= x <= 10", clBlack));
                               const TColor slot = SectionStyles[std::size_t(kInterpolationSection)].Colours[1];
                               EXPECT_TRUE(shows(26, "f(x) = " + lines[0], slot));
                               EXPECT_TRUE(shows(41, "       " + lines[1], slot));
@@ -455,7 +455,7 @@ TEST_F(InterpolationWindowTest, ThePreviewsPrintThePairsAndTheAnalysis) {
   const ReportPage& analysis = documents[0].pages[0];
   EXPECT_EQ(analysis.Find("QRLabel1")->text, "Newton Interpolation - Function analysis");
   EXPECT_EQ(analysis.Find("QRLabel8")->text, "Intersection points");
-  EXPECT_EQ(analysis.Find("QRLabel35")->text, "Analysed range : -10 <= x <= 10");
+  EXPECT_EQ(analysis.Find("QRLabel35")->text, "Analysed range: -10 <= x <= 10");
   EXPECT_EQ(analysis.Find("QRLabel31")->text, "f(x) = " + memo[0]);
   for (const char* line : {"QRLabel32", "QRLabel33", "QRLabel34"}) {
     ASSERT_NE(analysis.Find(line), nullptr) << line;

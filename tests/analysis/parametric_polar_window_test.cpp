@@ -451,7 +451,7 @@ TEST_F(CurveFormsWindowTest, LegendNamesTheCurveAndItsDerivative) {
   EXPECT_TRUE(shows(0, "-3.14159 <= k <= 3.14159", 0));
   EXPECT_TRUE(shows(2, "X(k) = SIN(K)", colour(curveKey)));
   EXPECT_TRUE(shows(3, "Y(k) = COS(K)", colour(curveKey)));
-  EXPECT_TRUE(shows(4, "1st derivative of :", colour(derivativeKey)));
+  EXPECT_TRUE(shows(4, "1st derivative of:", colour(derivativeKey)));
   EXPECT_TRUE(shows(6, "Y(k) = COS(K)", colour(derivativeKey)));
 }
 

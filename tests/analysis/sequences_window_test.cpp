@@ -459,7 +459,7 @@ TEST_F(SequencesWindowTest, ThePreviewPrintsTheListInThreeColumns) {
   ASSERT_EQ(documents.size(), 1u);
   const ReportPage& page = documents[0].pages[0];
   EXPECT_EQ(page.Find("QRLabel1")->text, "Recursive number sequences");
-  EXPECT_EQ(page.Find("QRLabel34")->text, "Limit : divergent");
+  EXPECT_EQ(page.Find("QRLabel34")->text, "Limit: divergent");
   EXPECT_EQ(page.Find("QRLabel31")->text, "a(k) = A(K-1)+1");
   EXPECT_EQ(page.Find("QRLabel33")->text, "A(K-1) = 1.000");
   EXPECT_EQ(page.Find("QRLabel6")->text, "Term no. ");

@@ -351,8 +351,8 @@ TEST_F(SeriesWindowTest, TheGraphDrawsTheTermsAndTheLegendListsTheFields) {
   EXPECT_EQ(texts[0], "a(k) = 0+1*K");
   EXPECT_EQ(texts[1], "Term a(1) =1.000");
   EXPECT_EQ(texts[3], "Count n = 4");
-  EXPECT_EQ(texts[4], "Difference : 1.000");
-  EXPECT_EQ(texts[5], "Sum s(n) : 10.000");
+  EXPECT_EQ(texts[4], "Difference: 1.000");
+  EXPECT_EQ(texts[5], "Sum s(n): 10.000");
   // Graph again: no case is left, but the shown result stays and the graph opens.
   EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form222->Btn_Graph); }), 1);
   EXPECT_TRUE(messages_.Requests().isEmpty());
@@ -367,7 +367,7 @@ TEST_F(SeriesWindowTest, ThePreviewOfAnEmptyTableAndOfATable) {
   EXPECT_EQ(empty.Find("QRLabel157")->text, "a(K) = ");
   EXPECT_EQ(empty.Find("QRLabel6"), nullptr) << "no headings over an empty table";
   EXPECT_EQ(ItemTexts(empty, "QRLabel2"), QStringList{" "});
-  EXPECT_EQ(empty.Find("QRLabel31")->text, "a(1) :  ");
+  EXPECT_EQ(empty.Find("QRLabel31")->text, "a(1):  ");
   EXPECT_TRUE(Form222->Rows().isEmpty()) << "the empty line is taken away again";
 
   Form222->Item("M_Bsp2_Num")->trigger();
@@ -377,8 +377,8 @@ TEST_F(SeriesWindowTest, ThePreviewOfAnEmptyTableAndOfATable) {
   EXPECT_EQ(page.Find("QRLabel1")->text, "Geometric series");
   EXPECT_EQ(page.Find("QRLabel157")->text, "Series a(K) = 3*0.80274^(K-1)");
   EXPECT_EQ(page.Find("QRLabel6")->text, "Term No. ");
-  EXPECT_EQ(page.Find("QRLabel34")->text, "q :   0.803");
-  EXPECT_EQ(page.Find("QRLabel33")->text, "n :  6");
+  EXPECT_EQ(page.Find("QRLabel34")->text, "q:   0.803");
+  EXPECT_EQ(page.Find("QRLabel33")->text, "n:  6");
   EXPECT_EQ(ItemTexts(page, "QRLabel2").value(0), " 1");
   EXPECT_EQ(ItemTexts(page, "QRLabel4").value(0), " 3");
   EXPECT_EQ(ItemTexts(page, "QRLabel5").value(0), " 3");

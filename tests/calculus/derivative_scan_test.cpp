@@ -101,7 +101,7 @@ TEST_F(DerivativeScanTest, APoleIsListedOnceAtEveryAccuracyAndNotAsAZero) {
       SCOPED_TRACE(f);
       const bool atOne = QString(f) == "1/(X-1)";
       const DerivativeScanResult r = Scan(f, atOne ? 0 : -1, atOne ? 2 : 1, h);
-      EXPECT_EQ(r.zeroEntries, QStringList({atOne ? " Pole : 1" : " Pole : 0"}));
+      EXPECT_EQ(r.zeroEntries, QStringList({atOne ? " Pole: 1" : " Pole: 0"}));
       EXPECT_EQ(r.points.polesX.size(), 1);
       EXPECT_TRUE(r.points.zerosX.isEmpty());
       EXPECT_EQ(r.zerosPolesX, r.points.polesX);
@@ -172,7 +172,7 @@ TEST_F(DerivativeScanTest, TanHasNoExtremaFarFromZeroWhereTheQuotientsStepSpansA
   const DerivativeScanResult r = Scan("TAN(X)", -1400, -1300, 0.005L);
   EXPECT_TRUE(r.extremumEntries.isEmpty());
   EXPECT_EQ(r.zeroEntries.size(), 64);
-  EXPECT_EQ(r.zeroEntries.value(0), " Pole : -1399.57953");
+  EXPECT_EQ(r.zeroEntries.value(0), " Pole: -1399.57953");
   EXPECT_EQ(r.zeroEntries.value(1), "   ( -1398.00873 / 0 )");
   EXPECT_EQ(r.inflectionEntries.size(), 32);
   EXPECT_EQ(r.inflectionEntries.value(0), "   ( -1398.00873 / 0 )");
@@ -197,7 +197,7 @@ TEST_F(DerivativeScanTest, APoleFarFromZeroIsListedOnceAtItsPlaceAtEveryAccuracy
       for (const QString& entry : r.zeroEntries)
         if (entry.contains("Pole")) poles << entry;
       QStringList expected;
-      for (long double x : c.poles) expected << " Pole : " + FormatFixed5(x);
+      for (long double x : c.poles) expected << " Pole: " + FormatFixed5(x);
       EXPECT_EQ(poles, expected);
       EXPECT_EQ(r.points.polesX.size(), qsizetype(c.poles.size()));
     }
@@ -374,8 +374,8 @@ TEST_F(DerivativeScanTest, SteepZerosAreZerosAndZerosWhereFTouchesZeroAreFound) 
       {"(X-1000)^4-6*(X-1000)^2", 995, 1005, 0.1, {Zero(1000 - r6), "   ( 1000 / 0 )", Zero(1000 + r6)},
        {Min(1000 - std::sqrt(3.0L), -9), "   Max  ( 1000 / 0 )", Min(1000 + std::sqrt(3.0L), -9)},
        {"   ( 999 / -5 )", "   ( 1001 / -5 )"}},
-      {"1/(X-0.001)", -1, 1, 0.1, {" Pole : 0.00100"}, {}, {}},
-      {"LN(ABS(X))", -2, 2, 0.1, {"   ( -1 / 0 )", "   ( 1 / 0 )", " Pole : 0"}, {}, {}},
+      {"1/(X-0.001)", -1, 1, 0.1, {" Pole: 0.00100"}, {}, {}},
+      {"LN(ABS(X))", -2, 2, 0.1, {"   ( -1 / 0 )", "   ( 1 / 0 )", " Pole: 0"}, {}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);
@@ -391,8 +391,8 @@ TEST_F(DerivativeScanTest, SteepZerosAreZerosAndZerosWhereFTouchesZeroAreFound) 
   }
   // A jump changes the sign without a zero; across a point where f is undefined it is a pole.
   EXPECT_TRUE(Scan("SGN(X-0.25)", -1, 1).zeroEntries.isEmpty());
-  EXPECT_EQ(Scan("X/ABS(X)", -1, 1).zeroEntries, QStringList({" Pole : 0"}));
-  EXPECT_EQ(Scan("(X-0.3)/ABS(X-0.3)", -1, 1).zeroEntries, QStringList({" Pole : 0.30000"}));
+  EXPECT_EQ(Scan("X/ABS(X)", -1, 1).zeroEntries, QStringList({" Pole: 0"}));
+  EXPECT_EQ(Scan("(X-0.3)/ABS(X-0.3)", -1, 1).zeroEntries, QStringList({" Pole: 0.30000"}));
 }
 
 TEST_F(DerivativeScanTest, ThePointAnalysisKeepsItsDigitsFarFromZeroAndNearIt) {
@@ -508,11 +508,11 @@ TEST_F(DerivativeScanTest, TheRationalExamplesListTheRootsOfAnIndependentSolver)
     QStringList zeros, poles;
   } cases[] = {
       {{-4, 0, 1.6L}, {2, 0, 0.4L}, {"   ( -1.58114 / 0 )", "   ( 1.58114 / 0 )"}, {}},
-      {{1, 1, 3, 1, -1}, {-1, 2, 3}, {"   ( -1.25708 / 0 )", "   ( 2.45529 / 0 )"}, {" Pole : -1", " Pole : 0.33333"}},
+      {{1, 1, 3, 1, -1}, {-1, 2, 3}, {"   ( -1.25708 / 0 )", "   ( 2.45529 / 0 )"}, {" Pole: -1", " Pole: 0.33333"}},
       {{0, 1, 2, -4, 1},
        {-1, 2, 3},
        {"   ( -0.30278 / 0 )", "   ( 0 / 0 )", "   ( 1 / 0 )", "   ( 3.30278 / 0 )"},
-       {" Pole : -1", " Pole : 0.33333"}},
+       {" Pole: -1", " Pole: 0.33333"}},
   };
   DerivativeScanOptions options;
   options.polesWithZeros = false;

@@ -188,7 +188,7 @@ TEST_F(DifferentiationWindowTest, TypedFormulasShowTheirPolesAndWhetherTheyAreEv
     QStringList zeros;
     const char* symmetry;
   } cases[] = {
-      {"1/X", "-1", "1", {" Pole : 0"}, "Odd"},
+      {"1/X", "-1", "1", {" Pole: 0"}, "Odd"},
       {"X^2+1", "-5", "5", {"No zeros were found "}, "Even"},
       {"SIN(X)", "-5", "5", {Zero(-kPi), "   ( 0 / 0 )", Zero(kPi)}, "Odd"},
       {"X^3+1", "-5", "5", {"   ( -1 / 0 )"}, "Asymmetrical"},
@@ -209,7 +209,7 @@ TEST_F(DifferentiationWindowTest, ClickingAListedPointAnalysesItAndAPoleShowsIts
   Type("1/(3*X-1)+X", "-3", "3");
   ClickThroughWindow(Form111->Btn_Berechnen);
   const QStringList zeros = ListTexts(Form111->Lb_Nullstellen);
-  const int pole = int(zeros.indexOf(" Pole : 0.33333"));
+  const int pole = int(zeros.indexOf(" Pole: 0.33333"));
   ASSERT_GE(pole, 0) << zeros.join('|').toStdString();
   ClickOnRow(Form111->Lb_Nullstellen, pole);
   EXPECT_EQ(Labels(), QStringList({"Pole", "0.3333", "", "", "", "", ""}));
@@ -217,7 +217,7 @@ TEST_F(DifferentiationWindowTest, ClickingAListedPointAnalysesItAndAPoleShowsIts
   Type("1/(3*X-8)", "-3", "3");
   ClickThroughWindow(Form111->Btn_Berechnen);
   const QStringList poles = ListTexts(Form111->Lb_Nullstellen);
-  const int eight = int(poles.indexOf(" Pole : 2.66667"));
+  const int eight = int(poles.indexOf(" Pole: 2.66667"));
   ASSERT_GE(eight, 0) << poles.join('|').toStdString();
   ClickOnRow(Form111->Lb_Nullstellen, eight);
   EXPECT_EQ(Form111->Lbl_Koord->text(), "2.6667");
@@ -337,8 +337,8 @@ TEST_F(DifferentiationWindowTest, NoExtremumOrInflectionPointIsListedWhereTheQuo
   Type("TAN(X)", "10000", "10010");
   ClickThroughWindow(Form111->Btn_Berechnen);
   EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen),
-            QStringList({" Pole : 10001.26021", "   ( 10002.83101 / 0 )", " Pole : 10004.40181",
-                         "   ( 10005.97260 / 0 )", " Pole : 10007.54340", "   ( 10009.11419 / 0 )"}));
+            QStringList({" Pole: 10001.26021", "   ( 10002.83101 / 0 )", " Pole: 10004.40181",
+                         "   ( 10005.97260 / 0 )", " Pole: 10007.54340", "   ( 10009.11419 / 0 )"}));
   EXPECT_EQ(ListTexts(Form111->Lb_Hochpunkte), QStringList({kNoExtremaText}));
   EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte),
             QStringList({"   ( 10002.83101 / 0 )", "   ( 10005.97260 / 0 )", "   ( 10009.11419 / 0 )"}));
@@ -353,7 +353,7 @@ TEST_F(DifferentiationWindowTest, NoExtremumOrInflectionPointIsListedWhereTheQuo
     Type("SIN(1/X)", "-5", "5");
     ClickThroughWindow(Form111->Btn_Berechnen);
     const QStringList zeros = ListTexts(Form111->Lb_Nullstellen);
-    EXPECT_FALSE(zeros.contains(" Pole : 0"));
+    EXPECT_FALSE(zeros.contains(" Pole: 0"));
     EXPECT_TRUE(zeros.contains("   ( -0.31831 / 0 )"));
     EXPECT_TRUE(zeros.contains("   ( 0.31831 / 0 )"));
     EXPECT_FALSE(ListTexts(Form111->Lb_Wendepunkte).contains("   ( 0 / 0 )"));
@@ -373,8 +373,8 @@ TEST_F(DifferentiationWindowTest, APoleIsListedOnceAndAnInflectionPointOfHighOrd
   Type("TAN(X)", "5000", "5010");
   ClickThroughWindow(Form111->Btn_Berechnen);
   EXPECT_EQ(ListTexts(Form111->Lb_Nullstellen),
-            QStringList({"   ( 5001.41550 / 0 )", " Pole : 5002.98630", "   ( 5004.55710 / 0 )", " Pole : 5006.12789",
-                         "   ( 5007.69869 / 0 )", " Pole : 5009.26949"}));
+            QStringList({"   ( 5001.41550 / 0 )", " Pole: 5002.98630", "   ( 5004.55710 / 0 )", " Pole: 5006.12789",
+                         "   ( 5007.69869 / 0 )", " Pole: 5009.26949"}));
   EXPECT_EQ(ListTexts(Form111->Lb_Wendepunkte),
             QStringList({"   ( 5001.41550 / 0 )", "   ( 5004.55710 / 0 )", "   ( 5007.69869 / 0 )"}));
   Type("(X-2)^9", "-10", "10");
@@ -645,7 +645,7 @@ TEST_F(DifferentiationWindowTest, TheGraphDrawsTheDerivativesAndTheLegendNamesTh
               EXPECT_EQ(colourNear(1.5, -0.4, clRed), 0);
               ShowGraphText = 0;
               Form2->Button("Btn_Text")->click();
-              EXPECT_TRUE(shows(0, "Analysis range : -1 <= x <= 5", clBlack));
+              EXPECT_TRUE(shows(0, "Analysis range: -1 <= x <= 5", clBlack));
               EXPECT_TRUE(shows(1, "f(x) = X-0.2*X^2", clGreen));
               EXPECT_TRUE(shows(2, "1st derivative of f(x) = X-0.2*X^2", clRed));
               EXPECT_TRUE(shows(3, "2nd derivative of f(x) = X-0.2*X^2", clBlue));
@@ -665,7 +665,7 @@ TEST_F(DifferentiationWindowTest, PoleLinesNeedPointsAndPolesAndAMaximumOnAZeroI
   Open();
   Type("1/X", "-2", "2");
   ClickThroughWindow(Form111->Btn_Berechnen);
-  ASSERT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({" Pole : 0"}));
+  ASSERT_EQ(ListTexts(Form111->Lb_Nullstellen), QStringList({" Pole: 0"}));
   ASSERT_EQ(Form111->DifferentiationAnalysis.polesX.size(), 1);
   Form111->Chb_Pole->setChecked(true);
   const auto poleColumn = [] {
@@ -743,15 +743,15 @@ TEST_F(DifferentiationWindowTest, PrintIndividualValueAnalysisShowsThePrefixesWi
       if (documents[0].pages[0].Find(name)) texts << name;
     return texts;
   };
-  EXPECT_EQ(print(), QStringList({"Differentiation - Individual value analysis", "f(x) = ", "Coordinates : ",
-                                  "Function property : ", "Curvature : ", "Kind : ", "Slope : ",
-                                  "Centre of curvature : ", "Tangent : ", "Type of curvature : "}));
+  EXPECT_EQ(print(), QStringList({"Differentiation - Individual value analysis", "f(x) = ", "Coordinates: ",
+                                  "Function property: ", "Curvature: ", "Kind: ", "Slope: ",
+                                  "Centre of curvature: ", "Tangent: ", "Type of curvature: "}));
   Form111->Item("Beispiel2numerisch1")->trigger();
   EXPECT_EQ(print(), QStringList({"Differentiation - Individual value analysis", "f(x) = X-0.2*X^2",
-                                  "Coordinates : Max  ( 2.50000 / 1.25000 )", "Function property : Asymmetrical",
-                                  "Curvature : -0.40000", "Kind : Maximum", "Slope : 0",
-                                  "Centre of curvature : M ( 2.50000 / -1.25000 )", "Tangent : Y = 1.25000",
-                                  "Type of curvature : concave"}));
+                                  "Coordinates: Max  ( 2.50000 / 1.25000 )", "Function property: Asymmetrical",
+                                  "Curvature: -0.40000", "Kind: Maximum", "Slope: 0",
+                                  "Centre of curvature: M ( 2.50000 / -1.25000 )", "Tangent: Y = 1.25000",
+                                  "Type of curvature: concave"}));
   EXPECT_FALSE(Form111->Item("Werte1")->isEnabled());  // until "Print values" has its mode
   RegisterPrintMode({52});
   Form111->RefreshLaterItems();

@@ -535,7 +535,7 @@ TEST_F(EquationsWindowTest, TheGraphMarksAndNumbersTheSolutionsAndTheLegendNames
               }
               ShowGraphText = 0;
               Form2->Button("Btn_Text")->click();
-              EXPECT_TRUE(shows(0, "Analysis range : -10 <= x <= 10", clBlack));
+              EXPECT_TRUE(shows(0, "Analysis range: -10 <= x <= 10", clBlack));
               EXPECT_TRUE(shows(1, "f(x) = X^2-3-(1)", clGreen));
               EXPECT_TRUE(shows(2, "f(x) = X^2-3", clBlue));
               EXPECT_TRUE(shows(3, "f(x) = 1", clPurple));
@@ -601,9 +601,9 @@ TEST_F(EquationsWindowTest, PrintPreviewPutsALongEquationOnTwoLines) {
     QString left, right;
     QStringList head;
   } cases[] = {
-      {"X^2-3", "1", {" Equation : X^2-3 = 1", " ", " Analysis range : -10 <= x <= 10", " ", " Results :"}},
-      {left48, "1", {" Equation : " + left48 + " = 1", " "}},
-      {left49, "1", {" Equation : " + left49 + " = ", " 1", " "}},
+      {"X^2-3", "1", {" Equation: X^2-3 = 1", " ", " Analysis range: -10 <= x <= 10", " ", " Results:"}},
+      {left48, "1", {" Equation: " + left48 + " = 1", " "}},
+      {left49, "1", {" Equation: " + left49 + " = ", " 1", " "}},
   };
   Open();
   for (const auto& c : cases) {
@@ -625,7 +625,7 @@ TEST_F(EquationsWindowTest, PrintPreviewPutsALongEquationOnTwoLines) {
       if (t.itemName == "QRLabel2") rows << t.text;
     ASSERT_GE(rows.size(), c.head.size());
     EXPECT_EQ(rows.mid(0, c.head.size()), c.head);
-    EXPECT_EQ(rows.last(), QString(" X%1 :  ").arg(Results().size()) + Results().last());
+    EXPECT_EQ(rows.last(), QString(" X%1: ").arg(Results().size()) + Results().last());
   }
   Form75->Ed_Gl_Rechts->setText("");
   std::vector<ReportDocument> documents;

@@ -150,7 +150,7 @@ TEST_F(IntegralQuantitiesTest, TwoFunctionsGiveTheRegionBetweenThemAndItsCentre)
   EXPECT_EQ(lines.first(), " Integration from x1 = -5 to x2 = 5");
   EXPECT_EQ(lines[3], " Absolute content of the area A(a): \t13.532");
   EXPECT_TRUE(lines.contains(" Length of curve of function f2(x) s2: \t10.000"));
-  EXPECT_EQ(lines.last(), " Centre of mass S : \t(0.000/-1.500)");
+  EXPECT_EQ(lines.last(), " Centre of mass S: \t(0.000/-1.500)");
 }
 
 TEST_F(IntegralQuantitiesTest, APolarCurveGivesItsSectorAreaAndLength) {
@@ -252,7 +252,7 @@ TEST_F(IntegralQuantitiesTest, APointInsideWhereTheSlopeOrTheValueIsInfiniteSpli
   }
   // The centre of LN(ABS(X)) from the settled A(o) = -2 and M(x) = 2; none beside a divergent moment.
   const auto ln = CalculateExplicitIntegrals("LN(ABS(X))", "", -1, 1, 250);
-  EXPECT_EQ(ExplicitResultLines(*ln, "-1", "1").last(), " Centre of mass S : \t(0.000/-1.000)");
+  EXPECT_EQ(ExplicitResultLines(*ln, "-1", "1").last(), " Centre of mass S: \t(0.000/-1.000)");
   EXPECT_TRUE(ExplicitResultLines(*ln, "-1", "1").contains(" Length of curve of function s: \tDIVERGENT (infinite)"));
   EXPECT_FALSE(CalculateExplicitIntegrals("1/SQRT(ABS(X))", "", -1, 1, 250)->centreShown);
 
@@ -563,7 +563,7 @@ TEST_F(IntegralQuantitiesTest, ValuesBeyondTheirLimitsReadOverflow) {
   two.centreX = 1e6L;
   const QStringList twoLines = ExplicitResultLines(two, "0", "20");
   EXPECT_EQ(twoLines[3], " Absolute content of the area A(a): \tOVERFLOW");
-  EXPECT_EQ(twoLines.last(), " Centre of mass : S\tOVERFLOW");
+  EXPECT_EQ(twoLines.last(), " Centre of mass: S\tOVERFLOW");
 
   // Node values beyond the range of a double (e^729 and its square) still read OVERFLOW.
   const auto huge = CalculateExplicitIntegrals("E^(X^2)", "", -27, 27, 250);

@@ -92,7 +92,7 @@ TEST_F(IntegralsWindowTest, TwoTypedFunctionsGiveTheRegionBetweenThemShadedOnlyI
   EXPECT_TRUE(lines.contains(" Absolute content of the area A(a): \t13.532"));
   EXPECT_TRUE(lines.contains(" Oriented content of the area A(o): \t" + ShownValue(250.0L / 15 - 20)));
   EXPECT_TRUE(lines.contains(" Vol. of rotation around y-axis V(y): \t" + ShownValue(125 * kWindowPi)));
-  EXPECT_EQ(lines.last(), " Centre of mass S : \t(0.000/-1.500)");
+  EXPECT_EQ(lines.last(), " Centre of mass S: \t(0.000/-1.500)");
 
   int shadedInside = 0, shadedOutside = 0;
   bool legendShown = false;
@@ -109,7 +109,7 @@ TEST_F(IntegralsWindowTest, TwoTypedFunctionsGiveTheRegionBetweenThemShadedOnlyI
     }
     const QImage legend = Legend();
     const TSectionStyle& style = SectionStyles[kIntegralsSection];
-    legendShown = Shows(legend, 0, "Integration range : -5 <= x <= 5", clBlack) &&
+    legendShown = Shows(legend, 0, "Integration range: -5 <= x <= 5", clBlack) &&
                   Shows(legend, 1, "f1(x) = X^2/5", style.Colours[1]) && Shows(legend, 2, "f2(x) = 2", style.Colours[2]);
   });
   EXPECT_EQ(shown, 1);

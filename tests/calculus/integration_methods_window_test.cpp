@@ -295,7 +295,7 @@ TEST_F(MethodsWindowTest, PrintMethodOneCutsItsTableIntoStepsAndValues) {
   const ReportPage& page = documents[0].pages[0];
   ASSERT_TRUE(page.Find("QRLabel1") && page.Find("QRLabel34") && page.Find("QRLabel157"));
   EXPECT_EQ(page.Find("QRLabel1")->text, "Integration methods");
-  EXPECT_EQ(page.Find("QRLabel34")->text, "Method : Rectangular method (Upper sums)");
+  EXPECT_EQ(page.Find("QRLabel34")->text, "Method: Rectangular method (Upper sums)");
   EXPECT_EQ(page.Find("QRLabel157")->text, "Range from x = 0 to x = 2");
   EXPECT_EQ(page.Find("QRLabel31")->text, "f(x) = COS(X)-X^2");
   QStringList steps, values;
@@ -334,7 +334,7 @@ TEST_F(MethodsWindowTest, SimpsonFiguresParabolasOverDoubleStripsAndOrdinates) {
     const QImage image = Legend();
     legend = Shows(image, 0, "Simpson method", FillColours[kMethodsFillColour]) &&
              Shows(image, 1, "f(x) = X^2/10+1", SlotPen(kMethodsSection, "0").Color) &&
-             Shows(image, 2, "Integration range : 0 <= x <= 5", clBlack) && Shows(image, 3, "Step count : 5", clBlack);
+             Shows(image, 2, "Integration range: 0 <= x <= 5", clBlack) && Shows(image, 3, "Step count: 5", clBlack);
   });
   EXPECT_GT(filledInside, 20);
   EXPECT_EQ(filledLast, 0);
@@ -349,7 +349,7 @@ TEST_F(MethodsWindowTest, AnalysingTheFunctionWritesItsRowAlone) {
   EXPECT_EQ(WithGraph([] { Click(Form223->Btn_Graph); }, [&] {
               const QImage image = Legend();
               alone = Shows(image, 0, "f(x) = X-1", SlotPen(kMethodsSection, "0").Color) &&
-                      !Shows(image, 1, "Integration range : 0 <= x <= 2", clBlack);
+                      !Shows(image, 1, "Integration range: 0 <= x <= 2", clBlack);
             }),
             1);
   EXPECT_TRUE(alone);

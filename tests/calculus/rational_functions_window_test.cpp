@@ -197,13 +197,13 @@ TEST_F(RationalWindowTest, TheNumericExamplesListTheirPointsPolesAndAsymptote) {
        {"   ( -1.25708 / 0 )", "   ( 2.45529 / 0 )"},
        {"   Max  ( -0.26264 / -0.69893 )"},
        {},
-       {" Pole : -1", " Pole : 0.33333"},
+       {" Pole: -1", " Pole: 0.33333"},
        "-0.3333*X^2+0.5556*X+0.5185"},
       {"Beispiel31",
        {"   ( -0.30278 / 0 )", "   ( 0 / 0 )", "   ( 1 / 0 )", "   ( 3.30278 / 0 )"},
        {"   Min  ( -1.73991 / 7.50710 )", "   Max  ( -0.15470 / 0.07390 )", "   Min  ( 2.15470 / -0.40723 )"},
        {},
-       {" Pole : -1", " Pole : 0.33333"},
+       {" Pole: -1", " Pole: 0.33333"},
        "0.3333*X^2-1.556*X+1.815"},
   };
   Open();
@@ -237,8 +237,8 @@ TEST_F(RationalWindowTest, TypedCoefficientsOfSpecialFormsAreCalculatedAsTheySta
   } cases[] = {
       {{"", "", "2", "", "", "", "", "", "4", "", "", ""}, {"No zeros were found "}, {}, "0.5"},
       {{"", "", "", "", "", "5", "", "", "", "", "", "2"}, {"No zeros were found "}, {}, "2.5"},
-      {{"", "", "", "", "1", "", "", "", "", "1", "", "-1"}, {"   ( 0 / 0 )"}, {" Pole : -1", " Pole : 1"}, "0"},
-      {{"", "", "", "", "", "1", "", "", "", "1", "-3", "2"}, {"No zeros were found "}, {" Pole : 1", " Pole : 2"}, "0"},
+      {{"", "", "", "", "1", "", "", "", "", "1", "", "-1"}, {"   ( 0 / 0 )"}, {" Pole: -1", " Pole: 1"}, "0"},
+      {{"", "", "", "", "", "1", "", "", "", "1", "-3", "2"}, {"No zeros were found "}, {" Pole: 1", " Pole: 2"}, "0"},
       {{"", "", "", "1", "", "1", "", "", "", "", "", "2"}, {"No zeros were found "}, {}, "0.5*X^2+0.5"},
   };
   Open();
@@ -280,13 +280,13 @@ TEST_F(RationalWindowTest, AHoleIsNoPointAndTheZeroAndPoleBesideItAreListed) {
     QStringList zeros, poles, extrema;
   } cases[] = {
       {{"", "", "", "1", "-2.001", "1.001", "", "", "", "1", "-2.002", "1.002"}, false,
-       {"   ( 1.00100 / 0 )"}, {" Pole : 1.00200"}, {kRationalNoExtremaText}},
+       {"   ( 1.00100 / 0 )"}, {" Pole: 1.00200"}, {kRationalNoExtremaText}},
       {{"", "", "", "1", "-2.001", "1.001", "", "", "", "1", "-2.002", "1.002"}, true,
-       {"   ( 1.00100 / 0 )"}, {" Pole : 1.00200"}, {kRationalNoExtremaText}},
+       {"   ( 1.00100 / 0 )"}, {" Pole: 1.00200"}, {kRationalNoExtremaText}},
       {{"", "", "", "1", "", "-1", "", "", "", "1", "1", "-2"}, false,
-       {"   ( -1 / 0 )"}, {" Pole : -2"}, {kRationalNoExtremaText}},
+       {"   ( -1 / 0 )"}, {" Pole: -2"}, {kRationalNoExtremaText}},
       {{"", "", "", "1", "-3", "2", "", "", "", "", "1", "-2.001"}, true,
-       {"   ( 1 / 0 )", "   ( 2 / 0 )"}, {" Pole : 2.00100"},
+       {"   ( 1 / 0 )", "   ( 2 / 0 )"}, {" Pole: 2.00100"},
        {"   Max  ( 1.96936 / 0.93872 )", "   Min  ( 2.03264 / 1.06528 )"}},
   };
   Open();
@@ -390,7 +390,7 @@ TEST_F(RationalWindowTest, SaveWritesTheTwelveCoefficientsAndOpenRestoresThem) {
   EXPECT_TRUE(Fields()[0].isEmpty());
   EXPECT_EQ(Form22->DenominatorPolynomialText(), "3*X^2+2*X-1");
   ClickThroughWindow(Form22->Btn_Berechnen);
-  EXPECT_EQ(ListTexts(Form22->Lb_Pol), QStringList({" Pole : -1", " Pole : 0.33333"}));
+  EXPECT_EQ(ListTexts(Form22->Lb_Pol), QStringList({" Pole: -1", " Pole: 0.33333"}));
 
   // Saving over the file asks first; No keeps it.
   Form22->Item("Beispiel11")->trigger();
@@ -608,7 +608,7 @@ TEST_F(RationalWindowTest, Example2GraphicallyDrawsFunctionAsymptoteAndPoleLines
     EXPECT_EQ(ShowGraphText, 1);
     ShowGraphText = 0;
     Form2->Button("Btn_Text")->click();
-    EXPECT_TRUE(shows(0, "Analysis range : -10 <= x <= 10", clBlack));
+    EXPECT_TRUE(shows(0, "Analysis range: -10 <= x <= 10", clBlack));
     EXPECT_TRUE(shows(1, "f(x) = (-1*X^4+1*X^3+3*X^2+1*X+1) / (3*X^2+2*X-1)", clBlue));
     EXPECT_TRUE(shows(2, "Asymptote Y = -0.3333*X^2+0.5556*X+0.5185", clPurple));
     EXPECT_TRUE(shows(3, "Pole line(s)", clFuchsia));
@@ -671,8 +671,8 @@ TEST_F(RationalWindowTest, PrintPreviewListsFunctionRangeAsymptoteAndPolesAboveE
   EXPECT_EQ(text("QRLabel124"), "Rational functions");
   EXPECT_EQ(text("QRLabel129"), "f(x) = (-1*X^4+1*X^3+3*X^2+1*X+1) / (3*X^2+2*X-1)");
   EXPECT_EQ(text("QRLabel125"), "Analysis range from x = -10 to x = 10");
-  EXPECT_EQ(text("QRLabel140"), "Asymptote : -0.3333*X^2+0.5556*X+0.5185");
-  EXPECT_EQ(text("QRLabel145"), "Poles : -1  ;  0.33333");
+  EXPECT_EQ(text("QRLabel140"), "Asymptote: -0.3333*X^2+0.5556*X+0.5185");
+  EXPECT_EQ(text("QRLabel145"), "Poles: -1  ;  0.33333");
   EXPECT_EQ(text("QRLabel141"), "Zeros");
   EXPECT_EQ(text("QRLabel147"), "Extrema");
   EXPECT_EQ(text("QRLabel149"), "Inflection points");

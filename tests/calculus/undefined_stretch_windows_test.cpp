@@ -109,7 +109,7 @@ TEST_F(UndefinedStretchTest, SingleUndefinedPointsAndUndefinedEndsStayIntegrals)
   EXPECT_EQ(Value(lines, " Length of curve of function s: "), "2.032");
   EXPECT_EQ(Value(lines, " Surface area of bodies A(x): "), "12.073");
   EXPECT_EQ(Value(lines, " First moment of mass M(x): "), "0.89734");
-  EXPECT_EQ(Value(lines, " Centre of mass S : "), "(0.000/0.474)");
+  EXPECT_EQ(Value(lines, " Centre of mass S: "), "(0.000/0.474)");
   lines = Integrals("SQRT(1-X^2)", "", "-1", "1");
   EXPECT_EQ(Value(lines, " Oriented content of the area A(o): "), "1.571");
   EXPECT_EQ(Value(lines, " Vol. of rotation around x-axis V(x): "), "4.189");

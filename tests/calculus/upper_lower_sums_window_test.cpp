@@ -239,7 +239,7 @@ TEST_F(SumsWindowTest, TheGraphDrawsFourHatchedUpperStripsAndTheirTotal) {
     const QImage image = Legend();
     legend = Shows(image, 0, "f(x) = X^2", SlotPen(kSumsSection, "0").Color) &&
              Shows(image, 1, "Upper sums", SectionStyles[kSumsSection].Colours[2]) &&
-             Shows(image, 2, "Integration range : 0 <= x <= 2", clBlack) && Shows(image, 3, "Step count : 4", clBlack);
+             Shows(image, 2, "Integration range: 0 <= x <= 2", clBlack) && Shows(image, 3, "Step count: 4", clBlack);
   });
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(FixedText(total, 6), FixedText(0.25L + 1 + 2.25L + 4, 6));
@@ -261,7 +261,7 @@ TEST_F(SumsWindowTest, BothSumsLabelThreeRowsAndAHugeValueStopsAtTheRowLimit) {
     const QImage image = Legend();
     const TSectionStyle& style = SectionStyles[kSumsSection];
     rows = Shows(image, 1, "Upper sums", style.Colours[2]) && Shows(image, 2, "Lower sums", style.Colours[3]) &&
-           Shows(image, 3, "Integration range : 0 <= x <= 1", clBlack) && Shows(image, 4, "Step count : 1", clBlack);
+           Shows(image, 3, "Integration range: 0 <= x <= 1", clBlack) && Shows(image, 4, "Step count: 1", clBlack);
     const QImage surface = PaintBoxSurface.convertToFormat(QImage::Format_RGB32);
     const int column = PaintBox2Origin().x() + int(std::lround((0.5 - ViewXL) / ScaleX));
     const QRgb colourA = ToQColor(style.Colours[2]).rgb() & 0xFFFFFF, colourB = ToQColor(style.Colours[3]).rgb() & 0xFFFFFF;

@@ -310,7 +310,7 @@ TEST_F(ZerosWindowTest, TheLegendNamesTheMarkedMethodsInTheirColours) {
   EXPECT_EQ(PressGraph([&] {
               ShowGraphText = 0;
               Form2->Button("Btn_Text")->click();
-              EXPECT_TRUE(shows(0, "Analysis range : -2 <= x <= -0.5", clBlack));
+              EXPECT_TRUE(shows(0, "Analysis range: -2 <= x <= -0.5", clBlack));
               EXPECT_TRUE(shows(1, "f(x) = X^2-2", clGreen));
               EXPECT_TRUE(shows(2, "Regula falsi", clRed));
               EXPECT_TRUE(shows(3, "Regula falsi", clRed));
@@ -367,7 +367,7 @@ TEST_F(ZerosWindowTest, PrintMethodSplitsTheLinesIntoNumberAndXAndTheYColumn) {
   ASSERT_EQ(documents.size(), 1u);
   const ReportPage& page = documents[0].pages[0];
   EXPECT_EQ(page.Find("QRLabel1")->text, "Zeros");
-  EXPECT_EQ(page.Find("QRLabel34")->text, "Method : Newton method");
+  EXPECT_EQ(page.Find("QRLabel34")->text, "Method: Newton method");
   QStringList first, third;
   for (const PlacedText& t : page.texts) {
     if (t.itemName == "QRLabel2") first << t.text;
@@ -380,7 +380,7 @@ TEST_F(ZerosWindowTest, PrintMethodSplitsTheLinesIntoNumberAndXAndTheYColumn) {
   documents = Print("Verfahren21");
   ASSERT_EQ(documents.size(), 1u);
   const ReportPage& second = documents[0].pages[0];
-  EXPECT_EQ(second.Find("QRLabel34")->text, "Method : Bisection method");
+  EXPECT_EQ(second.Find("QRLabel34")->text, "Method: Bisection method");
   EXPECT_EQ(second.Find("QRLabel157")->text, "Range from x = -2 to x = -0.5");
   QStringList cells;
   for (const PlacedText& t : second.texts)

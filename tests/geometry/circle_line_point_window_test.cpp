@@ -378,14 +378,14 @@ TEST_F(CircleLinePointWindowTest, TheLegendRowsFollowTheBoxes) {
   EXPECT_EQ(texts.count("Straight line"), 1);
   EXPECT_TRUE(texts.contains(QString::fromUtf8("s: (|) +   \u03bb *(|)")));
   EXPECT_FALSE(texts.contains("Radical axis"));
-  EXPECT_EQ(texts.last(), "Intersection point(s) C1/C2 : (1.00/2.00)");
-  EXPECT_TRUE(texts.contains("Circle tangent t : 1*X+1*Y = 2"));
+  EXPECT_EQ(texts.last(), "Intersection point(s) C1/C2: (1.00/2.00)");
+  EXPECT_TRUE(texts.contains("Circle tangent t: 1*X+1*Y = 2"));
   // The empty separator row counts: the first result row lies two rows below the last object row.
   EXPECT_EQ(rows[rows.size() - 2].row, rows[rows.size() - 3].row + 2);
   in.tangent2 = "2*X+1*Y = 2";
   texts.clear();
   for (const CircleLegendRow& r : CircleLinePointLegendRows(in)) texts << r.pieces.join(QString());
-  EXPECT_TRUE(texts.contains("Circle tangent t1 : 1*X+1*Y = 2"));
+  EXPECT_TRUE(texts.contains("Circle tangent t1: 1*X+1*Y = 2"));
   clp::CircleCutXFailed = clp::CircleCutYFailed = 0;
   texts.clear();
   for (const CircleLegendRow& r : CircleLinePointLegendRows(in)) texts << r.pieces.join(QString());
@@ -483,10 +483,10 @@ TEST_F(CircleLinePointWindowTest, TheSheetPrintsItsSectionsAndTheResults) {
 
   Form97->Item("Beispiel1N")->trigger();
   sheet = Sheet();
-  EXPECT_EQ(sheet.value("QRLabel18"), "3-Point-Form :   A (0.000/0.000)  B (-2.000/0.000)  C (2.000/-1.000)");
-  EXPECT_EQ(sheet.value("QRLabel19"), "Cartesian form :   X^2 + Y^2 + 2.000*X + 9.000*Y + 0.000 = 0");
+  EXPECT_EQ(sheet.value("QRLabel18"), "3-Point-Form:   A (0.000 / 0.000)  B (-2.000 / 0.000)  C (2.000 / -1.000)");
+  EXPECT_EQ(sheet.value("QRLabel19"), "Cartesian form:   X^2 + Y^2 + 2.000*X + 9.000*Y + 0.000 = 0");
   EXPECT_EQ(sheet.value("QRLabel58"), "Point lies outside");
-  EXPECT_TRUE(sheet.value("QRLabel59").startsWith("Tangents through P :   "));
+  EXPECT_TRUE(sheet.value("QRLabel59").startsWith("Tangents through P:   "));
 
   Form97->Item("Beispiel3N")->trigger();
   ClickThroughWindow(Ed(F::Ed_Kreis_X));
@@ -499,7 +499,7 @@ TEST_F(CircleLinePointWindowTest, TheSheetPrintsItsSectionsAndTheResults) {
   sheet = Sheet();
   EXPECT_EQ(sheet.value("QRLabel71"), "Intersection point(s) C1/C2:  Circles are congruent");
   EXPECT_TRUE(sheet.value("QRLabel18").isEmpty());
-  EXPECT_EQ(sheet.value("QRLabel101"), "Intersection point(s) :     (4.000 / 6.000)");
+  EXPECT_EQ(sheet.value("QRLabel101"), "Intersection point(s):     (4.000 / 6.000)");
 }
 
 TEST_F(CircleLinePointWindowTest, EmptyRadiusFieldsShowAndPrintEmpty) {

@@ -388,7 +388,7 @@ TEST_F(GeneralTriangleWindowTest, ThePrintPreviewListsTheGivenValuesAndTheResult
   Form69->Item("Beispiel2")->trigger();
   lines = Listing();
   ASSERT_EQ(lines.size(), 1u + 4 + 20);
-  EXPECT_EQ(lines[1], " Point A : (-6.000/8.000)");
+  EXPECT_EQ(lines[1], " Point A: (-6.000/8.000)");
   EXPECT_EQ(lines[5], " Area A: 41.25 SU");
 }
 

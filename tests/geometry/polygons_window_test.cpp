@@ -730,16 +730,16 @@ TEST_F(PolygonsWindowTest, ThePreviewShowsTheSheet) {
   };
   EXPECT_EQ(text("QRLabel21"), "Polygons");
   EXPECT_EQ(text("QRLabel74"), "  P1 (0.000/0.000)  P2 (4.000/0.000)  P3 (2.000/3.000)");
-  EXPECT_EQ(text("QRLabel19"), "1. Translation :  by x = 1.000 , by y = 2.000");
-  EXPECT_EQ(text("QRLabel90"), "2. Rotation about point : P (0.000/0.000)");
+  EXPECT_EQ(text("QRLabel19"), "1. Translation: by x = 1.000 , by y = 2.000");
+  EXPECT_EQ(text("QRLabel90"), "2. Rotation about point: P (0.000/0.000)");
   EXPECT_EQ(text("QRLabel41"), "  (0.00 ; 0.00)  (4.00 ; 0.00)  (2.00 ; 3.00)");
-  EXPECT_EQ(text("QRLabel66"), "Map 1 :   (1.00 ; 2.00)  (5.00 ; 2.00)  (3.00 ; 5.00)");
-  EXPECT_EQ(text("QRLabel69"), "Map 2 :   (-2.00 ; 1.00)  (-2.00 ; 5.00)  (-5.00 ; 3.00)");
-  EXPECT_EQ(text("QRLabel72"), "Map 3 : not existing");
-  EXPECT_EQ(text("QRLabel116"), "Map 4 : not existing");
-  EXPECT_EQ(text("QRLabel119"), "Perimeter : " + Form96->Lbl_Umfang->text());
-  EXPECT_EQ(text("QRLabel120"), "Surface : 6 SU");
-  EXPECT_EQ(text("QRLabel121"), "Mass point of edges : M (2 ; 1)");
+  EXPECT_EQ(text("QRLabel66"), "Map 1:   (1.00 ; 2.00)  (5.00 ; 2.00)  (3.00 ; 5.00)");
+  EXPECT_EQ(text("QRLabel69"), "Map 2:   (-2.00 ; 1.00)  (-2.00 ; 5.00)  (-5.00 ; 3.00)");
+  EXPECT_EQ(text("QRLabel72"), "Map 3: not existing");
+  EXPECT_EQ(text("QRLabel116"), "Map 4: not existing");
+  EXPECT_EQ(text("QRLabel119"), "Perimeter: " + Form96->Lbl_Umfang->text());
+  EXPECT_EQ(text("QRLabel120"), "Surface: 6 SU");
+  EXPECT_EQ(text("QRLabel121"), "Mass point of edges: M (2 ; 1)");
 }
 
 TEST_F(PolygonsWindowTest, TheSheetPrintsTheTextsAsTheyStand) {
@@ -760,12 +760,12 @@ TEST_F(PolygonsWindowTest, TheSheetPrintsTheTextsAsTheyStand) {
   const auto caption = [](const char* label) { return Form21->Label(QString::fromLatin1(label))->caption; };
   EXPECT_EQ(caption("QRLabel74"), "  P1 (0/0)  P2 (4/0)  P3 (2/3)");
   EXPECT_EQ(caption("QRLabel75"), "");
-  EXPECT_EQ(caption("QRLabel66"), "Map 1 :   (1.00 ; 2.00)");
+  EXPECT_EQ(caption("QRLabel66"), "Map 1:   (1.00 ; 2.00)");
   EXPECT_EQ(caption("QRLabel67"), QString(14, ' '));
-  EXPECT_EQ(caption("QRLabel69"), "Map 2 :   (3.00 ; 4.00)");
-  EXPECT_EQ(caption("QRLabel72"), "Map 3 : not existing");
+  EXPECT_EQ(caption("QRLabel69"), "Map 2:   (3.00 ; 4.00)");
+  EXPECT_EQ(caption("QRLabel72"), "Map 3: not existing");
   EXPECT_EQ(caption("QRLabel73"), "");
-  EXPECT_EQ(caption("QRLabel119"), "Perimeter : 12 LU");
+  EXPECT_EQ(caption("QRLabel119"), "Perimeter: 12 LU");
   EXPECT_EQ(caption("QRLabel19"), "") << "map row 1 not ticked";
   EXPECT_TRUE(Form21->Label("QRLabel118")->enabled);
   EXPECT_FALSE(Form21->Label("QRLabel36")->enabled);

@@ -280,7 +280,7 @@ TEST_F(GraphCaptionTest, CaptionsFromTheTopicWindows) {
        "Representation of polar function r = f(w) = 2*W"},
       {"differentiation, first and third",
        [&] { OpenForm("TForm111").Check("Chb_2").Check("Chb_4").Edit("Ed_Formel", "X^4 "); },
-       "Representation of function and 1st and 3rd derivative : f(x) = X^4"},
+       "Representation of function and 1st and 3rd derivative: f(x) = X^4"},
       {"integral, lower field wins",
        [&] {
          OpenForm("TForm108")

@@ -68,7 +68,7 @@ class DetailBlocks : public ::testing::Test {
 TEST_F(DetailBlocks, OnePlane) {
   const auto seen = Draw(DetailKind::dkPlane);
   EXPECT_EQ(Find(seen, "Plane:"), (SceneText{10, 5, "Plane:"}));
-  EXPECT_EQ(Find(seen, "P:  3 * X"), (SceneText{10, 175, "P:  3 * X + 1 * Y + 1 * Z = 1"}));
+  EXPECT_EQ(Find(seen, "P: 3 * X"), (SceneText{10, 175, "P: 3 * X + 1 * Y + 1 * Z = 1"}));
   EXPECT_EQ(Find(seen, "Sx "), (SceneText{10, 265, "Sx (0.33333/0/0)"}));
   EXPECT_EQ(Ys(seen, "S"), (std::vector<int>{265, 280, 295}));
   const auto column1 = Find(seen, "0.33333");
@@ -80,7 +80,7 @@ TEST_F(DetailBlocks, OnePlane) {
   ASSERT_TRUE(lambda && mu);
   EXPECT_GT(lambda->x, 30);
   EXPECT_GT(mu->x, lambda->x);
-  EXPECT_TRUE(Find(seen, "P:  P1 (0.33333/"));
+  EXPECT_TRUE(Find(seen, "P: P1 (0.33333/"));
   EXPECT_TRUE(Find(seen, QString::fromUtf16(u"\u2192")));
   const auto normal = Find(seen, "1             d = 0.30151");
   ASSERT_TRUE(normal);
@@ -94,7 +94,7 @@ TEST_F(DetailBlocks, TwoPlanes) {
   EXPECT_EQ(Find(seen, "Plane 1:"), (SceneText{10, 5, "Plane 1:"}));
   EXPECT_EQ(Ys(seen, "S"), (std::vector<int>{225, 240, 255, 515, 530, 545}));
   EXPECT_EQ(Find(seen, "Plane 2:"), (SceneText{10, 280, "Plane 2:"}));
-  EXPECT_FALSE(Find(seen, "P:  3 * X")) << "no coordinate form in the two-plane layout";
+  EXPECT_FALSE(Find(seen, "P: 3 * X")) << "no coordinate form in the two-plane layout";
   EXPECT_EQ(Ys(seen, "P2: "), (std::vector<int>{325, 375, 420})) << "the columns, the three points, the normal form";
   EXPECT_EQ(Find(seen, "P1: ")->y, 45);
 }
@@ -119,7 +119,7 @@ TEST_F(DetailBlocks, TwoLines) {
   EXPECT_EQ(Find(seen, "first"), (SceneText{35, 35, "first"}));
   EXPECT_EQ(Find(seen, "second"), (SceneText{35, 310, "second"}));
   EXPECT_EQ(Find(seen, "Straight line 2:"), (SceneText{10, 285, "Straight line 2:"}));
-  EXPECT_EQ(Find(seen, "s1:  P1 (")->y, 95);
+  EXPECT_EQ(Find(seen, "s1: P1 (")->y, 95);
 }
 
 TEST_F(DetailBlocks, SpheresWithoutCircleAndABadRadius) {

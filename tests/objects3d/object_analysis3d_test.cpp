@@ -59,8 +59,8 @@ TEST_F(ObjectAnalysis3DTest, MeasuresOfEachKindInBothDecimalSeparators) {
       {"ellipse with a negative axis", Kind3D::ELL, {{"A", -5}, {"B", 3}}, {" Axis a = -5.000", " Lin. eccentricity e = 4.000"}},
       {"line (0,0,0)-(3,4,0)", Kind3D::STR, {{"X2", 3}, {"Y2", 4}},
        {" Straight line through points A(0.000/0.000/0.000)  and B(3.000/4.000/0.000)", " Abs. length AB: 5.0000 LU",
-        " Angle of inclination alpha : -36.8699 °", " Angle of inclination beta : -53.1301 °",
-        " Angle of inclination gamma : 0.0000 °", " Centre point of line CM(1.500/2.000/0.000)"}},
+        " Angle of inclination alpha: -36.8699 °", " Angle of inclination beta: -53.1301 °",
+        " Angle of inclination gamma: 0.0000 °", " Centre point of line CM(1.500/2.000/0.000)"}},
       {"cylinder 1, 2", Kind3D::ZYL, {{"Radius", 1}, {"Height", 2}},
        {" Base area Ag = 3.1416", " Surface area A = 18.8496", " Lateral surface M = 12.5664", " Volume V = 6.2832",
         " Perimeter p = 6.2832", " gamma (Z-Axes) = 0.000°"}},
@@ -99,8 +99,8 @@ TEST_F(ObjectAnalysis3DTest, TitleLayoutAndUndefinedMeasures) {
   WriteField(ConeObjects().At(3), TCone3D::Radius, 3.0);
   WriteField(ConeObjects().At(3), TCone3D::Height, 4.0);
   const QStringList cone = AnalysisLines(Kind3D::KEG, 3, ConeObjects().At(3));
-  EXPECT_EQ(cone.value(0), "Object :  Cone No. 3   (CON-3)");
-  EXPECT_EQ(cone.mid(1, 6), (QStringList{"", " Centre :", " M (0.000/0.000/0.000)", " ", " Angle of inclination : ",
+  EXPECT_EQ(cone.value(0), "Object: Cone No. 3   (CON-3)");
+  EXPECT_EQ(cone.mid(1, 6), (QStringList{"", " Centre:", " M (0.000/0.000/0.000)", " ", " Angle of inclination: ",
                                           " alpha (X-Axes) = 0.000°"}));
   EXPECT_EQ(cone.size(), 19);
   // Corners on one line: everything but the circumradius.
@@ -132,7 +132,7 @@ TEST_F(ObjectAnalysisWindow3DTest, ThePrintPreviewHasOneRowPerLine) {
       ClickThroughWindow(list->Btn_Eigenschaft);
       ASSERT_TRUE(Form188);
       const QStringList lines = Form188->Lines();
-      EXPECT_EQ(lines.value(0), "Object :  Circle No. 0   (CIR-0)");
+      EXPECT_EQ(lines.value(0), "Object: Circle No. 0   (CIR-0)");
       const std::vector<QString> sheet =
           testing_support::SheetListing(Form188->findChild<QAction*>(QStringLiteral("Ausdrucken1")));
       ASSERT_EQ(sheet.size(), size_t(lines.size()) + 1);

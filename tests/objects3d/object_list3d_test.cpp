@@ -297,7 +297,7 @@ TEST_F(ObjectList3DTest, CharacteristicsEditsTheObjectInPlaceInAModalDialog) {
         ASSERT_TRUE(cylinder);
         EXPECT_EQ(HollowCylinderMode, 1);
         EXPECT_FALSE(cylinder->Chb_Hohl->isVisible());
-        EXPECT_EQ(cylinder->windowTitle(), "Hollow  cylinder");
+        EXPECT_EQ(cylinder->windowTitle(), "Hollow cylinder");
         EXPECT_EQ(cylinder->findChild<QLabel*>("Lbl_Nr")->text(), "HCL-0");
         Type(d, "Ed_Radius", "3");
         Click(d, "Btn_Abbruch");
@@ -341,7 +341,7 @@ TEST_F(ObjectList3DTest, TheAnalysisOpensBesideTheListAndOutlivesIt) {
       ASSERT_TRUE(Form188);
       ASSERT_TRUE(QTest::qWaitForWindowExposed(Form188.data()));
       EXPECT_EQ(Form188->parentWidget(), list);
-      EXPECT_EQ(Form188->Lines().value(0), "Object :  Cone No. 0   (CON-0)");
+      EXPECT_EQ(Form188->Lines().value(0), "Object: Cone No. 0   (CON-0)");
       EXPECT_TRUE(Form188->Lines().contains(" Slant height s = 5,0000"));
       // Both windows take clicks. A second request brings the open window to the front as it is.
       QPointer<TForm188> analysis = Form188;

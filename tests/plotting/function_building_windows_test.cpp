@@ -1034,7 +1034,7 @@ TEST_F(FunctionBuildingWindowTest, TheLegendsOfTheFamilyThePiecesAndTheAnalysis)
   Form25->Ed_Formel->setText("P*X");
   SlotNumbers = {"0"};
   QImage legend = Legend();
-  EXPECT_TRUE(Shows(legend, 55, 0, "-3 <= p <= 3 Step width : 1", clBlack));
+  EXPECT_TRUE(Shows(legend, 55, 0, "-3 <= p <= 3 Step width: 1", clBlack));
   EXPECT_TRUE(Shows(legend, 55, 2, "f(x,p) = P*X", 255));
   Form25->Chb_Farbig->setChecked(false);
   legend = Legend();

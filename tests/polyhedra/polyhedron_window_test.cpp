@@ -95,8 +95,8 @@ TEST_F(PolyhedronWindowTest, ArchimedeanWindowDescribesTheChosenSolid) {
   ASSERT_EQ(lines.size(), 26);
   EXPECT_EQ(lines[0], "Points\tX\tY\tZ");
   EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[2], "Point 0 :\t0.000\t0.700\t0.000");
-  EXPECT_TRUE(lines[25].startsWith("Point 23 :\t"));
+  EXPECT_EQ(lines[2], "Point 0:\t0.000\t0.700\t0.000");
+  EXPECT_TRUE(lines[25].startsWith("Point 23:\t"));
   EXPECT_TRUE(PolyhedronVertexSegs.empty());
   EXPECT_EQ(ArchimedeanListing, 0);
 
@@ -111,7 +111,7 @@ TEST_F(PolyhedronWindowTest, ArchimedeanWindowDescribesTheChosenSolid) {
                          "(3,4,3,4)"}));
   lines = Lines(w->ListBox3);
   ASSERT_EQ(lines.size(), 14);
-  EXPECT_EQ(lines[3], "Point 1 :\t0.000\t0.375\t0.650");
+  EXPECT_EQ(lines[3], "Point 1:\t0.000\t0.375\t0.650");
   EXPECT_TRUE(PolyhedronVertexSegs.empty());
 }
 
@@ -207,7 +207,7 @@ TEST_F(PolyhedronWindowTest, SeriesBClickClearsSeriesAAndGraphShowsIt) {
   EXPECT_EQ(w->ListBox2->count(), 16);
   EXPECT_EQ(w->ListBox1->currentItem()->text(), "Johnson polyhedron No. 1");
   EXPECT_EQ(Lines(w->ListBox3).size(), 7);
-  EXPECT_EQ(Lines(w->ListBox3)[2], "Point 0 :\t-0.504\t1.000\t0.098");
+  EXPECT_EQ(Lines(w->ListBox3)[2], "Point 0:\t-0.504\t1.000\t0.098");
   for (int i = 0; i < 92; ++i) EXPECT_TRUE(w->ListBox1->item(i)->flags() & Qt::ItemIsEnabled) << i;
   ClickRow(w->ListBox1, 90);
   EXPECT_EQ(SelectedSolidIndex, 90);
@@ -256,7 +256,7 @@ TEST_F(PolyhedronWindowTest, PrintPreviewListsTheVertices) {
   ASSERT_EQ(first.size(), 62);
   EXPECT_EQ(first[0], " Points");
   EXPECT_EQ(last[0], " Z");
-  EXPECT_EQ(first[2], " Point 0 :");
+  EXPECT_EQ(first[2], " Point 0:");
 }
 
 TEST_F(PolyhedronWindowTest, HelpOfBothWindows) {

@@ -94,8 +94,8 @@ TEST_F(SpaceGridWindowTest, ListsThePointsOfTheChosenLattice) {
   ASSERT_EQ(lines.size(), 16);
   EXPECT_EQ(lines[0], "Points\tX\tY\tZ");
   EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[2], "Point 0 :\t-0.177\t0.102\t-0.580");
-  EXPECT_EQ(lines[15], "Point 13 :\t0.350\t-0.202\t0.233");
+  EXPECT_EQ(lines[2], "Point 0:\t-0.177\t0.102\t-0.580");
+  EXPECT_EQ(lines[15], "Point 13:\t0.350\t-0.202\t0.233");
   EXPECT_TRUE(LatticeSegs.empty());
   EXPECT_EQ(LatticeListingOnly, 0);
 
@@ -103,10 +103,10 @@ TEST_F(SpaceGridWindowTest, ListsThePointsOfTheChosenLattice) {
     int row;
     int lines;
     const char* last;
-  } rows[] = {{2, 11, "Point 8 :\t0.000\t0.000\t0.000"},
-              {6, 12, "Point 9 :\t0.173\t-0.100\t-0.346"},
-              {8, 16, "Point 13 :\t-0.267\t-0.462\t0.000"},
-              {3, 10, "Point 7 :\t0.436\t0.363\t0.729"}};
+  } rows[] = {{2, 11, "Point 8:\t0.000\t0.000\t0.000"},
+              {6, 12, "Point 9:\t0.173\t-0.100\t-0.346"},
+              {8, 16, "Point 13:\t-0.267\t-0.462\t0.000"},
+              {3, 10, "Point 7:\t0.436\t0.363\t0.729"}};
   for (const auto& row : rows) {
     ClickRow(w->ListBox1, row.row);
     lines = Lines(w->ListBox2);
@@ -117,7 +117,7 @@ TEST_F(SpaceGridWindowTest, ListsThePointsOfTheChosenLattice) {
   }
   DecimalComma = true;
   ClickRow(w->ListBox1, 1);
-  EXPECT_EQ(Lines(w->ListBox2)[2], "Point 0 :\t-0,436\t-0,364\t-0,729");
+  EXPECT_EQ(Lines(w->ListBox2)[2], "Point 0:\t-0,436\t-0,364\t-0,729");
 }
 
 TEST_F(SpaceGridWindowTest, DoubleClickListsAndShowsTheCellNumberedAsTheList) {
@@ -271,7 +271,7 @@ TEST_F(SpaceGridWindowTest, PrintPreviewTablesThePointsUnderTheLattice) {
   ASSERT_FALSE(titles.isEmpty());
   EXPECT_EQ(titles[0], "Space grid structures - Body centered cubic");
   ASSERT_EQ(first.size(), 11);
-  EXPECT_EQ(first[10], " Point 8 :");
+  EXPECT_EQ(first[10], " Point 8:");
   EXPECT_EQ(last[2], " -0.729");
 }
 

@@ -67,7 +67,7 @@ class PointTableReportTest : public ::testing::Test {
 
 TEST_F(PointTableReportTest, OneRowPerLineOfThePointList) {
   QStringList lines{"Points\tX\tY\tZ", ""};
-  for (int k = 0; k < 24; ++k) lines << QStringLiteral("Point %1 :\t0.500\t-0.250\t%2.000").arg(k).arg(k);
+  for (int k = 0; k < 24; ++k) lines << QStringLiteral("Point %1:\t0.500\t-0.250\t%2.000").arg(k).arg(k);
   const ReportDocument doc = Preview(lines);
   ASSERT_FALSE(doc.pages.empty());
   EXPECT_EQ(doc.pages[0].Find("QRLabel1")->text, "Cube");
@@ -78,7 +78,7 @@ TEST_F(PointTableReportTest, OneRowPerLineOfThePointList) {
   EXPECT_EQ(PointTableTexts(doc, "QRLabel5")[0], " Y");
   EXPECT_EQ(PointTableTexts(doc, "QRLabel10")[0], " Z");
   EXPECT_EQ(names[1], " ");
-  EXPECT_EQ(names[25], " Point 23 :");
+  EXPECT_EQ(names[25], " Point 23:");
   EXPECT_EQ(PointTableTexts(doc, "QRLabel10")[25], " 23.000");
   EXPECT_EQ(doc.pages[0].Find("QRLabel6"), nullptr);
   EXPECT_EQ(doc.pages[0].Find("QRLabel31"), nullptr);
@@ -103,7 +103,7 @@ TEST_F(PointTableReportTest, TitlesOfTheThreeWindows) {
   QWidget* special = Window(QStringLiteral("TForm315"));
   List(special, "ListBox1")->addItems({"Johnson polyhedron No. 1", "Johnson polyhedron No. 2"});
   List(special, "ListBox2")->addItems({"Deltoid 24 surfaces", "Rhombic dodecahedron"});
-  List(special, "ListBox3")->addItems({"Points\tX\tY\tZ", "", "Point 0 :\t1\t2\t3"});
+  List(special, "ListBox3")->addItems({"Points\tX\tY\tZ", "", "Point 0:\t1\t2\t3"});
   List(special, "ListBox1")->setCurrentRow(-1);
   List(special, "ListBox2")->setCurrentRow(1);
   special->findChild<QRadioButton*>("RadioButton2")->setChecked(true);

@@ -59,14 +59,14 @@ TEST(VectorSheets, VectorProductTable) {
       {"QRLabel36", 256, 194, "5.000"},      {"QRLabel37", 256, 226, "6.000"},
       {"QRLabel24", 328, 194, "="},          {"QRLabel38", 408, 162, ""},
       {"QRLabel39", 408, 194, ""},           {"QRLabel40", 408, 226, ""},
-      {"QRLabel58", 24, 330, "Area of the parallelogram : "},
-      {"QRLabel59", 24, 362, "Angle between these vectors :"}};
+      {"QRLabel58", 24, 330, "Area of the parallelogram: "},
+      {"QRLabel59", 24, 362, "Angle between these vectors:"}};
   EXPECT_EQ(rows, expected);
   f.results["Lbl_X"] = "-6";
   f.results["Lbl_A"] = "25.4558 SU";
   rows = VectorSheetLabels(29, f);
   EXPECT_EQ(CaptionOf(rows, "QRLabel38"), "-6");
-  EXPECT_EQ(CaptionOf(rows, "QRLabel58"), "Area of the parallelogram : 25.4558 SU");
+  EXPECT_EQ(CaptionOf(rows, "QRLabel58"), "Area of the parallelogram: 25.4558 SU");
 }
 
 TEST(VectorSheets, ResultLinesShowTheirPrefixesBeforeACalculation) {
@@ -78,8 +78,8 @@ TEST(VectorSheets, ResultLinesShowTheirPrefixesBeforeACalculation) {
               {30, "QRLabel59", "Length 1. vector: "},
               {30, "QRLabel20", "Length 2. vector: "},
               {30, "QRLabel22", "Angle between these vectors: "},
-              {31, "QRLabel58", "Parallelepipedal product a * (b x c) : "},
-              {31, "QRLabel59", "Volume of parallelepipedal : "},
+              {31, "QRLabel58", "Parallelepipedal product a * (b x c): "},
+              {31, "QRLabel59", "Volume of parallelepipedal: "},
               {31, "QRLabel20", ""},
               {32, "QRLabel38", ""},
               {33, "QRLabel41", ""},

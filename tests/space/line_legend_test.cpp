@@ -74,8 +74,8 @@ TEST_F(LineLegend, TheTwoPointWindowsLineWithASecondLine) {
   topics.SetText("Form49", "Lbl_SP", "(1/1/1)").SetText("Form49", "Lbl_SW", "30 °");
   const std::vector<SceneText> texts = Draw();
   ASSERT_EQ(texts.size(), 3u);
-  EXPECT_EQ(texts[0].text, "s1:  P1 (1/2/3)  P2 (4/5/6)");
-  EXPECT_EQ(texts[1].text, "s2:  P1 (6/5/4)  P2 (3/2/1)");
+  EXPECT_EQ(texts[0].text, "s1: P1 (1/2/3)  P2 (4/5/6)");
+  EXPECT_EQ(texts[1].text, "s2: P1 (6/5/4)  P2 (3/2/1)");
   EXPECT_EQ(texts[2].text, "IP (1/1/1)  IA 30 °");
 }
 

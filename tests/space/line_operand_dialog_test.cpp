@@ -147,7 +147,7 @@ TEST_F(LineOperandDialogTest, ANewUserIntersectsTwoLinesInPointDirectionForm) {
     EXPECT_EQ(Rows(d).join('|'), "||") << "the first activation empties the design captions";
     Type(d, {"-1", "-1", "3", "2", "0", "0"});
     ClickThroughWindow(d->Btn_Berechnen);
-    EXPECT_EQ(Rows(d), QStringList({"", "Intersection point : (0/-1/3)", "Intersection angle : 126.03989 °"}));
+    EXPECT_EQ(Rows(d), QStringList({"", "Intersection point: (0/-1/3)", "Intersection angle: 126.03989 °"}));
     d->Chb_Hilfslinien->setChecked(true);
     ClickThroughWindow(d->Btn_Graph);
     QTest::keyClick(d->Ed_1, Qt::Key_F1);
@@ -166,8 +166,8 @@ TEST_F(LineOperandDialogTest, ANewUserIntersectsTwoLinesInPointDirectionForm) {
   EXPECT_TRUE(viewer.perpendicularIsADot) << "meeting lines have a perpendicular of no length";
   EXPECT_EQ(helpContext, FormHelpContext(w)) << "F1 opens the opener's help";
   EXPECT_EQ(sheet.value("QRLabel21"), "Distance of a line in PD-form to a line in PD-form");
-  EXPECT_EQ(sheet.value("QRLabel67"), "Intersection point : (0/-1/3)");
-  EXPECT_EQ(sheet.value("QRLabel68"), "Intersection angle : 126.03989 °");
+  EXPECT_EQ(sheet.value("QRLabel67"), "Intersection point: (0/-1/3)");
+  EXPECT_EQ(sheet.value("QRLabel68"), "Intersection angle: 126.03989 °");
   EXPECT_EQ(sheet.value("QRLabel41"), "-1.000") << "the dialog's support vector below";
   EXPECT_FALSE(Form50) << "closing releases the dialog";
   SetHelpFolder(oldFolder);
@@ -179,9 +179,9 @@ TEST_F(LineOperandDialogTest, ParallelCongruentAndSkewLinesAndAZeroDirection) {
     QStringList rows;
   };
   const Case cases[] = {
-      {{"0", "3", "4", "2", "0", "0"}, {"Distance is : d = 5", "Straight lines are parallel. No intersection point !", ""}},
-      {{"5", "0", "0", "2", "0", "0"}, {"Distance is : d = 0", "Lines are congruent !", ""}},
-      {{"0", "0", "2", "0", "1", "0"}, {"Distance is : d = 2", "Straight lines are skew. No intersection point !", ""}},
+      {{"0", "3", "4", "2", "0", "0"}, {"Distance is: d = 5", "Straight lines are parallel. No intersection point !", ""}},
+      {{"5", "0", "0", "2", "0", "0"}, {"Distance is: d = 0", "Lines are congruent !", ""}},
+      {{"0", "0", "2", "0", "1", "0"}, {"Distance is: d = 2", "Straight lines are skew. No intersection point !", ""}},
   };
   TForm44* w = OpenExposed(Form44);
   Type(w, {"0", "0", "0", "1", "0", "0"});
@@ -197,7 +197,7 @@ TEST_F(LineOperandDialogTest, ParallelCongruentAndSkewLinesAndAZeroDirection) {
       // An intersecting result first: its row captions must not stay.
       Type(d, {"1", "5", "0", "0", "1", "0"});
       ClickThroughWindow(d->Btn_Berechnen);
-      ASSERT_EQ(d->Lbl_Links_SP->text(), "Intersection point : ");
+      ASSERT_EQ(d->Lbl_Links_SP->text(), "Intersection point: ");
       Type(d, c.second);
       ClickThroughWindow(d->Btn_Berechnen);
       EXPECT_EQ(Rows(d), c.rows);
@@ -287,18 +287,18 @@ TEST_F(LineOperandDialogTest, TheTwoPointExamplesFromEveryOpener) {
   };
   const QString notParallel = QStringLiteral("Straight line and plane are not parallel !");
   const Case cases[] = {
-      {4, "TForm44", "Beispiel31", {"Distance is : d = 1", "Straight lines are skew. No intersection point !", ""}, 8, 6},
-      {6, "TForm46", "Beispiel31", {"", "Intersection point IP : (1/2/3)", "Intersection angle : 49.2169 °"}, 11, 9},
+      {4, "TForm44", "Beispiel31", {"Distance is: d = 1", "Straight lines are skew. No intersection point !", ""}, 8, 6},
+      {6, "TForm46", "Beispiel31", {"", "Intersection point IP: (1/2/3)", "Intersection angle: 49.2169 °"}, 11, 9},
       {28, "TForm56", "Beispiel3",
-       {"", "Intersection point IP : (-10.66667/11.66667/8.83333)", "Intersection angle : 9.43023 °"}, 242, 28},
+       {"", "Intersection point IP: (-10.66667/11.66667/8.83333)", "Intersection angle: 9.43023 °"}, 242, 28},
       {10, "TForm47", "Beispiel5", {notParallel, "", ""}, 151, 7},
       {12, "TForm47", "Beispiel3",
-       {"", "Intersection point IP : (1/1.77778/1.11111)", "Intersection angle : 71.56505 °"}, 152, 7},
-      {18, "TForm48", "Beispiel5", {"Distance is : d = 0", "", ""}, 201, 7},
-      {20, "TForm48", "Beispiel3", {"", "Intersection point IP : (1/2/-2)", "Intersection angle : 27.81641 °"}, 202, 7},
+       {"", "Intersection point IP: (1/1.77778/1.11111)", "Intersection angle: 71.56505 °"}, 152, 7},
+      {18, "TForm48", "Beispiel5", {"Distance is: d = 0", "", ""}, 201, 7},
+      {20, "TForm48", "Beispiel3", {"", "Intersection point IP: (1/2/-2)", "Intersection angle: 27.81641 °"}, 202, 7},
       {26, "TForm56", "Beispiel5", {notParallel, "", ""}, 241, 28},
-      {38, "TForm64", "Beispiel5", {"Distance is : d = 2", "", ""}, 281, 5},
-      {40, "TForm64", "Beispiel3", {"", "Intersection point IP : (2.5/3/0.5)", "Intersection angle : 54.73561 °"}, 282, 5},
+      {38, "TForm64", "Beispiel5", {"Distance is: d = 2", "", ""}, 281, 5},
+      {40, "TForm64", "Beispiel3", {"", "Intersection point IP: (2.5/3/0.5)", "Intersection angle: 54.73561 °"}, 282, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -369,11 +369,11 @@ TEST_F(LineOperandDialogTest, TwoPointLinesAgainstALineAndAPlane) {
   };
   const Case cases[] = {
       {{"0", "0", "0", "1", "0", "0"}, {"1", "0", "0", "0", "1", "0"},
-       {"", "Intersection point IP : (1/0/0)", "Intersection angle : 135 °"}},
+       {"", "Intersection point IP: (1/0/0)", "Intersection angle: 135 °"}},
       {{"0", "0", "0", "1", "0", "0"}, {"0", "3", "4", "2", "3", "4"},
-       {"Distance is : d = 5", "Straight lines are parallel. No intersection point !", ""}},
+       {"Distance is: d = 5", "Straight lines are parallel. No intersection point !", ""}},
       {{"0", "0", "0", "1", "0", "0"}, {"5", "0", "0", "7", "0", "0"},
-       {"Distance is : d = 0", "Straight lines are congruent !", ""}},
+       {"Distance is: d = 0", "Straight lines are congruent !", ""}},
   };
   TForm44* w = OpenExposed(Form44);
   w->Rg_Form1->setChecked(true);
@@ -404,8 +404,8 @@ TEST_F(LineOperandDialogTest, TwoPointLinesAgainstALineAndAPlane) {
   };
   const PlaneCase planeCases[] = {
       {plane->Btn_Abst_G_E, {"0", "0", "0", "1", "1", "0"}, {"Straight line and plane are not parallel  !", "", ""}},
-      {plane->Btn_Abst_G_E, {"0", "0", "0", "1", "0", "1"}, {"Distance is : d = 2", "", ""}},
-      {plane->Btn_SP, {"0", "0", "0", "0", "1", "0"}, {"", "Intersection point IP : (0/2/0)", "Intersection angle : 90 °"}},
+      {plane->Btn_Abst_G_E, {"0", "0", "0", "1", "0", "1"}, {"Distance is: d = 2", "", ""}},
+      {plane->Btn_SP, {"0", "0", "0", "0", "1", "0"}, {"", "Intersection point IP: (0/2/0)", "Intersection angle: 90 °"}},
       {plane->Btn_SP, {"0", "0", "0", "1", "0", "0"},
        {"No intersection point. Straight line and plane are parallel !", "", ""}},
       {plane->Btn_SP, {"1", "1", "1", "1", "1", "1"}, {"", "", ""}},
@@ -436,12 +436,12 @@ TEST_F(LineOperandDialogTest, TheTwoPointSheetFollowsTheOpenerAndTheCode) {
   const Case cases[] = {
       {false, {"1", "2", "2", "1", "1", "3", "2", "1", "2"}, {"1", "2", "1", "1", "0", "2"},
        "Distance of a line in 2P-form to a plane in PD-form",
-       "Intersection point of a line in 2P-form and a plane in PD-form", "Intersection point IP : (1/1.77778/1.11111)",
+       "Intersection point of a line in 2P-form and a plane in PD-form", "Intersection point IP: (1/1.77778/1.11111)",
        "Plane P:", "1.000"},
       {true, {"12", "-1", "4", "2", "-1", "12"}, {"-1", "2", "4", "-3", "4", "5"},
        "Distance of a line in 2P-form to a plane in N-form",
        "Intersection point of a line in 2P-form and a plane in N-form",
-       "Intersection point IP : (-10.66667/11.66667/8.83333)", "Plane P: ", "2.000"},
+       "Intersection point IP: (-10.66667/11.66667/8.83333)", "Plane P: ", "2.000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.normalForm);
@@ -480,17 +480,17 @@ TEST_F(LineOperandDialogTest, CloseLinesSmallAnglesAndFarPoints) {
   };
   const Case cases[] = {
       {{"0", "0", "0", "1", "0", "0"}, {"0", "0.001", "0", "1", "0", "0"},
-       {"Distance is : d = 0.001", "Straight lines are parallel. No intersection point !", ""}},
+       {"Distance is: d = 0.001", "Straight lines are parallel. No intersection point !", ""}},
       {{"0", "0", "0", "1", "0", "0"}, {"5", "0", "0.001", "0", "1", "0"},
-       {"Distance is : d = 0.001", "Straight lines are skew. No intersection point !", ""}},
+       {"Distance is: d = 0.001", "Straight lines are skew. No intersection point !", ""}},
       {{"99999", "99999", "0", "1", "0", "0"}, {"99999", "99999", "0.002", "0", "1", "0"},
-       {"Distance is : d = 0.002", "Straight lines are skew. No intersection point !", ""}},
+       {"Distance is: d = 0.002", "Straight lines are skew. No intersection point !", ""}},
       {{"99999.001", "0", "0", "0", "1", "0"}, {"0", "5", "0", "1", "0", "0"},
-       {"", "Intersection point : (99999.001/5/0)", "Intersection angle : 90 °"}},
+       {"", "Intersection point: (99999.001/5/0)", "Intersection angle: 90 °"}},
       {{"0", "0", "0", "99999.999", "0", "0"}, {"0", "0", "0", "99999.999", "0.001", "0"},
-       {"", "Intersection point : (0/0/0)", "Intersection angle : 5.73E-7 °"}},
+       {"", "Intersection point: (0/0/0)", "Intersection angle: 5.73E-7 °"}},
       {{"1", "2", "3", "0.001", "0", "0"}, {"1", "2", "3", "0", "0", "0.001"},
-       {"", "Intersection point : (1/2/3)", "Intersection angle : 90 °"}},
+       {"", "Intersection point: (1/2/3)", "Intersection angle: 90 °"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first.join(' ').toStdString() + " | " + c.second.join(' ').toStdString());

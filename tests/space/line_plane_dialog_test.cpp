@@ -162,17 +162,17 @@ TEST_F(LinePlaneDialogTest, TheExamplesOfTheFourPlaneWindows) {
   };
   const QString notParallel = QStringLiteral("Straight line and plane are not parallel !");
   const Case cases[] = {
-      {9, "TForm47", "Beispiel4", {"Distance is : d = 3.771", "", ""}, 161, 7},
+      {9, "TForm47", "Beispiel4", {"Distance is: d = 3.771", "", ""}, 161, 7},
       {11, "TForm47", "Beispiel2",
-       {"", "Intersection point IP : (-2.318/0.2727/-1.591)", "Intersection angle : 53.143 °"}, 162, 7},
+       {"", "Intersection point IP: (-2.318/0.2727/-1.591)", "Intersection angle: 53.143 °"}, 162, 7},
       {17, "TForm48", "Beispiel4", {notParallel, "", ""}, 191, 7},
       {19, "TForm48", "Beispiel2",
-       {"", "Intersection point IP : (-1.328/-0.3284/-0.3284)", "Intersection angle : 61.296 °"}, 192, 7},
-      {25, "TForm56", "Beispiel4", {"Distance is : d = 5.653", "", ""}, 231, 29},
-      {27, "TForm56", "Beispiel2", {"", "Intersection point IP : (4.769/5.769/5.769)", "Intersection angle : 37.943 °"},
+       {"", "Intersection point IP: (-1.328/-0.3284/-0.3284)", "Intersection angle: 61.296 °"}, 192, 7},
+      {25, "TForm56", "Beispiel4", {"Distance is: d = 5.653", "", ""}, 231, 29},
+      {27, "TForm56", "Beispiel2", {"", "Intersection point IP: (4.769/5.769/5.769)", "Intersection angle: 37.943 °"},
        232, 28},
       {37, "TForm64", "Beispiel4", {notParallel, "", ""}, 271, 4},
-      {39, "TForm64", "Beispiel2", {"", "Intersection point IP : (5.000/3.000/2.000)", "Intersection angle : 55.504 °"},
+      {39, "TForm64", "Beispiel2", {"", "Intersection point IP: (5.000/3.000/2.000)", "Intersection angle: 55.504 °"},
        272, 6},
   };
   for (const Case& c : cases) {
@@ -253,7 +253,7 @@ TEST_F(LinePlaneDialogTest, LinesInThePlaneAndAgainstIt) {
     w->Rg_Form1_0->setChecked(true);
     w->Rg_Form2_0->setChecked(true);
     w->UpdateCommandStates();
-    EXPECT_EQ(Run(w->Btn_Abst_G_E, p.lineInPlane).rows, QStringList({"Distance is : d = 0.000", "", ""}));
+    EXPECT_EQ(Run(w->Btn_Abst_G_E, p.lineInPlane).rows, QStringList({"Distance is: d = 0.000", "", ""}));
     const Outcome cross = Run(w->Btn_SP, p.lineInPlane);
     EXPECT_EQ(cross.rows, QStringList({QString::fromLatin1(p.noIntersection), "", ""}));
     EXPECT_TRUE(cross.messages.isEmpty());
@@ -269,12 +269,12 @@ TEST_F(LinePlaneDialogTest, LinesInThePlaneAndAgainstIt) {
   EXPECT_EQ(Run(w->Btn_Abst_G_E, {"0", "0", "0", "1", "0.005", "0"}).rows,
             QStringList({"Straight line and plane are not parallel !", "", ""}));
   EXPECT_EQ(Run(w->Btn_SP, {"0", "0", "0", "1", "0.005", "0"}).rows,
-            QStringList({"", "Intersection point IP : (600.000/3.000/0.000)", "Intersection angle : 0.2865 °"}));
+            QStringList({"", "Intersection point IP: (600.000/3.000/0.000)", "Intersection angle: 0.2865 °"}));
   EXPECT_EQ(Run(w->Btn_SP, {"7", "-2", "1", "0", "0.3", "0"}).rows,
-            QStringList({"", "Intersection point IP : (7.000/3.000/1.000)", "Intersection angle : 90.000 °"}));
+            QStringList({"", "Intersection point IP: (7.000/3.000/1.000)", "Intersection angle: 90.000 °"}));
   DecimalComma = true;
   EXPECT_EQ(Run(w->Btn_Abst_G_E, {"0", "0,5", "0", "1", "0", "1"}).rows,
-            QStringList({"Distance is : d = 2,500", "", ""}));
+            QStringList({"Distance is: d = 2,500", "", ""}));
   DecimalComma = false;
   delete w;
 }
@@ -340,7 +340,7 @@ TEST_F(LinePlaneDialogTest, WhatTheGraphHandsOver) {
   w->UpdateCommandStates();
   PlaneCorners corners{};
   const Outcome distance = Run(w->Btn_Abst_G_E, {"2", "0", "0", "1", "1", "5"}, true);
-  EXPECT_EQ(distance.rows[0], "Distance is : d = 1.414") << "(1, 1, 5) is parallel to the exact plane";
+  EXPECT_EQ(distance.rows[0], "Distance is: d = 1.414") << "(1, 1, 5) is parallel to the exact plane";
   for (std::size_t i = 0; i < 4; ++i) corners[i] = {PlaneCornerX[i], PlaneCornerY[i], PlaneCornerZ[i]};
   const PlaneCorners tilted =
       PlaneSectionCorners(Cross({1 - 0.0000001L, 1, 0}, {-0.0000001L, 0, 1}), {0, 0, 0}, CubeHalfSize);
@@ -378,7 +378,7 @@ TEST_F(LinePlaneDialogTest, TheLegendTheDetailsAndTheSheet) {
   // blocks of the details window follow.
   ASSERT_GE(legend.size(), 3u);
   EXPECT_EQ(legend[0].text, "P: 2 * X -1 * Y + 12 * Z = 73");
-  EXPECT_EQ(legend[1].text, "s:  P1 (-2/-14/11)  P2 (4.5/-13/10)");
+  EXPECT_EQ(legend[1].text, "s: P1 (-2/-14/11)  P2 (4.5/-13/10)");
   EXPECT_EQ(legend[2].text, "d = 5.653");
 
   // "&Details" describes the dialog's line; the sheet of the intersection.
@@ -440,8 +440,8 @@ TEST_F(LinePlaneDialogTest, ANewUserIntersectsAPlaneInPointDirectionForm) {
   EXPECT_FALSE(viewer.parallel) << "the intersection point is drawn";
   EXPECT_EQ(viewer.markColour, TColor(0xFFFFFF)) << "the white intersection mark";
   EXPECT_EQ(LineEndPoints[0], -3);
-  EXPECT_EQ(afterViewer, QStringList({"", "Intersection point IP : (-2.318/0.2727/-1.591)",
-                                      "Intersection angle : 53.143 °"}));
+  EXPECT_EQ(afterViewer, QStringList({"", "Intersection point IP: (-2.318/0.2727/-1.591)",
+                                      "Intersection angle: 53.143 °"}));
   EXPECT_EQ(messages, QStringList({"With these input values no straight line is defined !"}));
   EXPECT_EQ(helpContext, FormHelpContext(w)) << "F1 opens the plane window's help";
   EXPECT_EQ(sheet.value("QRLabel21"), "Intersection point of a line in PD-form and a plane in PD-form");
@@ -465,20 +465,20 @@ TEST_F(LinePlaneDialogTest, SmallAnglesFarPointsAndCancellingCoordinates) {
   } cases[] = {
       // t = -1/3: (2/3, 1/3, 0); asin(3/sqrt(14)) = 53.30077°.
       {{"0", "0", "1", "0"}, {"1", "1", "1", "1", "2", "3"}, false,
-       {"", "Intersection point IP : (0.6667/0.3333/0.000)", "Intersection angle : 53.301 °"}},
+       {"", "Intersection point IP: (0.6667/0.3333/0.000)", "Intersection angle: 53.301 °"}},
       // Nearly parallel: asin(0.001/|d|) = 5.7295780E-7°, t = -1.
       {{"0", "1", "0", "0"}, {"0", "0.001", "0", "99999.999", "0.001", "0"}, false,
-       {"", "Intersection point IP : (-99999.999/0.000/0.000)", "Intersection angle : 5.73E-7 °"}},
+       {"", "Intersection point IP: (-99999.999/0.000/0.000)", "Intersection angle: 5.73E-7 °"}},
       // Far out, 0.001 along: t = 1.
       {{"1", "0", "0", "99999.001"}, {"99999", "0", "0", "0.001", "0.001", "0"}, false,
-       {"", "Intersection point IP : (99999.001/0.001/0.000)", "Intersection angle : 45.000 °"}},
+       {"", "Intersection point IP: (99999.001/0.001/0.000)", "Intersection angle: 45.000 °"}},
       // Small coefficients: 0.001 x + 0.001 y = 0.001 is x + y = 1.
       {{"0.001", "0.001", "0", "0.001"}, {"0", "0", "0", "1", "0", "0"}, false,
-       {"", "Intersection point IP : (1.000/0.000/0.000)", "Intersection angle : 45.000 °"}},
+       {"", "Intersection point IP: (1.000/0.000/0.000)", "Intersection angle: 45.000 °"}},
       // A parallel line 0.001 above the plane z = 99999.001.
-      {{"0", "0", "1", "99999.001"}, {"5", "5", "99999", "1", "0", "0"}, true, {"Distance is : d = 0.001", "", ""}},
+      {{"0", "0", "1", "99999.001"}, {"5", "5", "99999", "1", "0", "0"}, true, {"Distance is: d = 0.001", "", ""}},
       // A parallel line 0.0005 from the plane x + y = 0.001, which the three decimals would cut to 0.000 or 0.001.
-      {{"1", "1", "0", "0.001"}, {"0", "0", "0", "1", "-1", "0"}, true, {"Distance is : d = 0.0007071", "", ""}},
+      {{"1", "1", "0", "0.001"}, {"0", "0", "0", "1", "-1", "0"}, true, {"Distance is: d = 0.0007071", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plane.join(' ').toStdString() + " | " + c.line.join(' ').toStdString());

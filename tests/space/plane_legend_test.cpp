@@ -49,7 +49,7 @@ TEST_F(PlaneLegend, ThePlaneAndTheLineOfThePointDirectionDialog) {
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[0].text, "P: 2x - y + 12z = 73");
   EXPECT_EQ(texts[0].y, 200 + 210);
-  EXPECT_EQ(texts[1].text, "s:  P1 (1/2/2)  P2 (2/3/3)");
+  EXPECT_EQ(texts[1].text, "s: P1 (1/2/2)  P2 (2/3/3)");
   EXPECT_EQ(texts[1].y, 200 + 230);
   EXPECT_EQ(texts[2].text, "d = 0");
   EXPECT_EQ(texts[2].y, 200 + 250);

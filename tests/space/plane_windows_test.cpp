@@ -327,8 +327,8 @@ TEST_F(PlaneWindowsTest, TheParametricDefinitionsNameTheirParametersLambdaAndMu)
   const struct {
     PlaneWindow* window;
     const char* definition;
-  } rows[] = {{OpenExposed(Form47), "P:  r(\u03bb,\u03bc) = r1 + \u03bb\u00b7a + \u03bc\u00b7b"},
-              {OpenExposed(Form48), "P:  r(\u03bb,\u03bc) = r1 + \u03bb\u00b7P1P2 + \u03bc\u00b7P1P3"}};
+  } rows[] = {{OpenExposed(Form47), "P: r(\u03bb,\u03bc) = r1 + \u03bb\u00b7a + \u03bc\u00b7b"},
+              {OpenExposed(Form48), "P: r(\u03bb,\u03bc) = r1 + \u03bb\u00b7P1P2 + \u03bc\u00b7P1P3"}};
   for (const auto& row : rows) {
     const QLabel* formula = row.window->findChild<QLabel*>(QStringLiteral("Lbl_Formel"));
     ASSERT_NE(formula, nullptr);

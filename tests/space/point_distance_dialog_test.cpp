@@ -94,7 +94,7 @@ TEST_F(PointDialogTest, ANewUserMeasuresThePointAgainstAPlaneInNormalForm) {
       EXPECT_EQ(d->windowTitle(), "Distance from point to plane");
       TypePoint(d, {"1", "2", "8"});
       ClickThroughWindow(d->Btn_Berechnen);
-      EXPECT_EQ(d->Lbl_Ergebnis->text(), "Distance is : ");
+      EXPECT_EQ(d->Lbl_Ergebnis->text(), "Distance is: ");
       EXPECT_EQ(d->Lbl_Wert->text(), "d = 5.000");
       d->Chb_Hilfslinien->setChecked(true);
       ClickThroughWindow(d->Btn_Graph);
@@ -111,7 +111,7 @@ TEST_F(PointDialogTest, ANewUserMeasuresThePointAgainstAPlaneInNormalForm) {
   EXPECT_EQ(seen, QStringList({"Form45", "Form42"}));
   EXPECT_EQ(segments, 6) << "the plane's edges and the perpendicular from P";
   EXPECT_EQ(sheet.value("QRLabel21"), "Distance of a point to a plane in N-form");
-  EXPECT_EQ(sheet.value("QRLabel66"), "Distance is : d = 5.000");
+  EXPECT_EQ(sheet.value("QRLabel66"), "Distance is: d = 5.000");
   // The normal vector stands in the first column, the point vector in the second.
   EXPECT_EQ(sheet.value("QRLabel26"), "0.000");
   EXPECT_EQ(sheet.value("QRLabel28"), "2.000");
@@ -236,7 +236,7 @@ TEST_F(PointDialogTest, AResultStaysWhenThePreviewReturnsAndThePrintedLineFollow
     ClickThroughWindow(d->Btn_Berechnen);
     const QHash<QString, QString> sheet = Sheet(d);
     EXPECT_EQ(sheet.value("QRLabel21"), "Distance of a point to straight line in PD-form");
-    EXPECT_EQ(sheet.value("QRLabel58"), "Distance is : d = 5.000");
+    EXPECT_EQ(sheet.value("QRLabel58"), "Distance is: d = 5.000");
     EXPECT_TRUE(sheet.contains("QRLabel52")) << "layout A prints its arrows";
     d->FormActivate();
     EXPECT_EQ(d->Lbl_Wert->text(), "d = 5.000") << "the return from the preview keeps the result";
@@ -316,9 +316,9 @@ TEST_F(PointDialogTest, DetailsDescribeTheLastWindowThatHoldsALine) {
   EXPECT_EQ(sheet.value("QRLabel21"), "Straight line");
   EXPECT_EQ(sheet.value("QRLabel42"), "α = 53.130 °");
   EXPECT_EQ(sheet.value("QRLabel113"), "γ = 90.000 °");
-  EXPECT_EQ(sheet.value("QRLabel74"), "2-Point-Form : P1 (1/2/3)       P2 (4.000/6.000/3.000)");
-  EXPECT_EQ(sheet.value("QRLabel58"), "Sx : (0.000/0.6667/3.000)");
-  EXPECT_EQ(sheet.value("QRLabel67"), "Distance from origin : d = 3.027");
+  EXPECT_EQ(sheet.value("QRLabel74"), "2-Point-Form: P1 (1/2/3)       P2 (4.000/6.000/3.000)");
+  EXPECT_EQ(sheet.value("QRLabel58"), "Sx: (0.000/0.6667/3.000)");
+  EXPECT_EQ(sheet.value("QRLabel67"), "Distance from origin: d = 3.027");
   EXPECT_EQ(sheet.value("QRLabel68"), "Length of the line P1-P2 = 5.000");
   SetHelpFolder(oldFolder);
 }

@@ -24,7 +24,7 @@ class SpaceSheetsTest : public testing_support::ProgramFolderTest {
   // A point dialog that has calculated (or not).
   static void PointDialog(FixtureWindow& d, bool calculated) {
     d.Fields(1, {" 1", "2 ", "8"});
-    d.Label("Lbl_Ergebnis", calculated ? "Distance is : " : "Lbl_Ergebnis");
+    d.Label("Lbl_Ergebnis", calculated ? "Distance is: " : "Lbl_Ergebnis");
     d.Label("Lbl_Wert", calculated ? "d = 5.000" : "Lbl_Wert");
   }
   static std::optional<SheetLabelRow> Find(const SpaceSheet& s, const char* name) {
@@ -86,7 +86,7 @@ TEST_F(SpaceSheetsTest, PointSheetLayoutsByTheOpener) {
     const SpaceSheet s = PointDistanceSheet();
     EXPECT_EQ(s.title.value_or(""), c.title);
     EXPECT_EQ(HasArrows(s), c.arrows);
-    EXPECT_EQ(Caption(s, c.resultLabel), "Distance is : d = 5.000");
+    EXPECT_EQ(Caption(s, c.resultLabel), "Distance is: d = 5.000");
     EXPECT_EQ(Caption(s, "QRLabel26"), c.firstColumnTop) << "fields print trimmed";
   }
 }
@@ -111,7 +111,7 @@ TEST_F(SpaceSheetsTest, PointSheetOfTheCoordinateFormAndBeforeACalculation) {
 TEST_F(SpaceSheetsTest, LinePlaneSheets) {
   FixtureWindow dialog("TForm52");
   dialog.Fields(1, {"1", "2", "3", "4", "5", "6"});
-  dialog.Label("Lbl_Links_Ergebnis", "Distance is : ");
+  dialog.Label("Lbl_Links_Ergebnis", "Distance is: ");
   dialog.Label("Lbl_Ergebnis", "d = 3.771");
   dialog.Label("Lbl_Links_SP", "Lbl_Links_SP");
   dialog.Label("Lbl_SP", "Lbl_SP");
@@ -126,7 +126,7 @@ TEST_F(SpaceSheetsTest, LinePlaneSheets) {
     const SpaceSheet s = LinePlaneSheet();
     EXPECT_EQ(s.title.value_or(""), "Distance of a line in PD-form to a plane in PD-form");
     EXPECT_EQ(s.labels.size() + 1, 31u);
-    EXPECT_EQ(Caption(s, "QRLabel66"), "Distance is : d = 3.771");
+    EXPECT_EQ(Caption(s, "QRLabel66"), "Distance is: d = 3.771");
     EXPECT_EQ(Caption(s, "QRLabel67"), "");
     EXPECT_EQ(Caption(s, "QRLabel68"), "");
     EXPECT_EQ(Caption(s, "QRLabel44"), "4");
@@ -163,7 +163,7 @@ TEST_F(SpaceSheetsTest, LinePlaneSheets) {
     EXPECT_EQ(Find(s, "QRLabel66")->top, 390);
     const QHash<QString, QString> printed = Printed(kLinePlanePrintMode);
     EXPECT_EQ(printed.value("QRLabel21"), "Distance of a line in PD-form to a plane in coord.-form");
-    EXPECT_EQ(printed.value("QRLabel66"), "Distance is : d = 3.771");
+    EXPECT_EQ(printed.value("QRLabel66"), "Distance is: d = 3.771");
   }
   EXPECT_TRUE(LinePlaneSheet().labels.isEmpty()) << "no plane window: the title alone";
 }
@@ -178,11 +178,11 @@ TEST_F(SpaceSheetsTest, PlaneDetailsSheet) {
   const SpaceSheet s = PlaneDetailsSheet();
   EXPECT_EQ(s.title.value_or(""), " Plane");
   EXPECT_EQ(s.labels.size() + 1, 35u);
-  EXPECT_EQ(Caption(s, "QRLabel74"), "3-Point-Form : P1 (A_X/A_Y/A_Z)  P2 (B_X/B_Y/B_Z)  P3 (C_X/C_Y/C_Z)");
+  EXPECT_EQ(Caption(s, "QRLabel74"), "3-Point-Form: P1 (A_X/A_Y/A_Z)  P2 (B_X/B_Y/B_Z)  P3 (C_X/C_Y/C_Z)");
   EXPECT_EQ(Caption(s, "QRLabel41"), "NX");
   EXPECT_EQ(Caption(s, "QRLabel44"), "X1");
-  EXPECT_EQ(Caption(s, "QRLabel66"), "Coordinate-form of this plane : Formel");
-  EXPECT_EQ(Caption(s, "QRLabel73"), "Distance from origin : Ursprung");
+  EXPECT_EQ(Caption(s, "QRLabel66"), "Coordinate-form of this plane: Formel");
+  EXPECT_EQ(Caption(s, "QRLabel73"), "Distance from origin: Ursprung");
   EXPECT_EQ(Printed(kPlaneDetailsPrintMode).value("QRLabel21"), " Plane");
 }
 
@@ -197,9 +197,9 @@ void LineDialog(FixtureWindow& d, int firstField) {
   d.Fields(firstField, {"1", "2", "1", "1", "0", "2"});
   d.Label("Lbl_Links_Ergebnis", "");
   d.Label("Lbl_Ergebnis", "");
-  d.Label("Lbl_Links_SP", "Intersection point IP : ");
+  d.Label("Lbl_Links_SP", "Intersection point IP: ");
   d.Label("Lbl_SP", "(1/0/0)");
-  d.Label("Lbl_Links_SW", "Intersection angle : ");
+  d.Label("Lbl_Links_SW", "Intersection angle: ");
   d.Label("Lbl_SW", "135 °");
 }
 
@@ -214,9 +214,9 @@ TEST_F(SpaceSheetsTest, ThePointLineStandsAloneOnlyWhereTheLayoutSaysSo) {
   const Case cases[] = {
       {"TForm44", "TForm49", TwoPointLineOperandSheet, "Distance of a line in PD-form to a line in 2P-form", "(1/0/0)"},
       {"TForm46", "TForm49", TwoPointLineOperandSheet, "Distance of a line in 2P-form to a line in 2P-form",
-       "Intersection point IP : (1/0/0)"},
+       "Intersection point IP: (1/0/0)"},
       {"TForm44", "TForm50", PointDirectionLineOperandSheet, "Distance of a line in PD-form to a line in PD-form",
-       "Intersection point IP : (1/0/0)"},
+       "Intersection point IP: (1/0/0)"},
       {"TForm46", "TForm50", PointDirectionLineOperandSheet, "Distance of a line in PD-form to a line in 2P-form",
        "(1/0/0)"},
   };
@@ -233,7 +233,7 @@ TEST_F(SpaceSheetsTest, ThePointLineStandsAloneOnlyWhereTheLayoutSaysSo) {
       if (r.caption) captions.insert(r.name, *r.caption);
     EXPECT_EQ(captions.value("QRLabel67"), c.pointLine);
     EXPECT_EQ(captions.value("QRLabel66"), "");
-    EXPECT_EQ(captions.value("QRLabel68"), "Intersection angle : 135 °");
+    EXPECT_EQ(captions.value("QRLabel68"), "Intersection angle: 135 °");
   }
 }
 

@@ -116,7 +116,7 @@ TEST_F(DistributionWindowsTest, BinomialExampleShowsTheFiveListsAndPrintsThem) {
   ASSERT_EQ(documents.size(), 1u);
   const ReportPage& page = documents[0].pages.at(0);
   EXPECT_EQ(page.Find("QRLabel3")->text, "Probabilities - Binomial distribution");
-  EXPECT_EQ(page.Find("QRLabel11")->text, "n :");
+  EXPECT_EQ(page.Find("QRLabel11")->text, "n:");
   EXPECT_EQ(page.Find("QRLabel14")->text, "12");
   EXPECT_EQ(page.Find("QRLabel16")->text, "3");
   EXPECT_EQ(page.Count("QRLabel1"), 4);
@@ -361,12 +361,12 @@ TEST_F(DistributionWindowsTest, PoissonAndHypergeometricExamplesPrintTheirInputs
   ASSERT_EQ(documents.size(), 2u);
   const ReportPage& p1 = documents[0].pages.at(0);
   EXPECT_EQ(p1.Find("QRLabel3")->text, "Probabilities - Poisson distribution");
-  EXPECT_EQ(p1.Find("QRLabel11")->text, QString::fromUtf8("μ :"));
+  EXPECT_EQ(p1.Find("QRLabel11")->text, QString::fromUtf8("μ:"));
   EXPECT_EQ(p1.Count("QRLabel13"), 0);
   const ReportPage& p2 = documents[1].pages.at(0);
   EXPECT_EQ(p2.Find("QRLabel3")->text, "Probabilities - Hypergeometric distribution");
   EXPECT_EQ((QStringList{p2.Find("QRLabel11")->text, p2.Find("QRLabel12")->text, p2.Find("QRLabel13")->text}),
-            QStringList({"N :", "d :", "n :"}));
+            QStringList({"N:", "d:", "n:"}));
   EXPECT_EQ(p2.Find("QRLabel16")->text.trimmed(), "5");
 
   // The sample may not be the whole population, nor the successes.

@@ -389,7 +389,7 @@ TEST_F(ContinuousWindowTest, PrintPreviewPrintsTheChosenTableUnderItsHeader) {
   ASSERT_TRUE(first.Find("QRLabel1"));
   EXPECT_EQ(first.Find("QRLabel1")->text, "Quantiles of Chi distribution");
   ASSERT_TRUE(first.Find("QRLabel31"));
-  EXPECT_EQ(first.Find("QRLabel31")->text, "Degrees of freedom : 3");
+  EXPECT_EQ(first.Find("QRLabel31")->text, "Degrees of freedom: 3");
   EXPECT_EQ(first.Find("QRLabel7")->text, "Quantile");
   EXPECT_FALSE(first.Find("QRLabel157"));
   const QStringList alphas = ItemTexts(quantiles, "QRLabel2");

@@ -529,8 +529,8 @@ TEST_F(ExtrasWindowsTest, InterestCalculationTablesAndPrint) {
   std::vector<ReportDocument> docs = Preview(w->Item("Drucken1"));
   ASSERT_EQ(docs.size(), 1u);
   const ReportPage* page = &docs[0].pages[0];
-  EXPECT_EQ(page->Find("QRLabel127")->text, "Rate per year :");
-  EXPECT_EQ(page->Find("QRLabel139")->text, "Principal rate in adv. :");
+  EXPECT_EQ(page->Find("QRLabel127")->text, "Rate per year:");
+  EXPECT_EQ(page->Find("QRLabel139")->text, "Principal rate in adv.:");
 
   w->Item("Beispiel21")->trigger();
   ASSERT_EQ(w->Lb_Zins->count(), 10);
@@ -544,9 +544,9 @@ TEST_F(ExtrasWindowsTest, InterestCalculationTablesAndPrint) {
   ASSERT_EQ(docs.size(), 1u);
   page = &docs[0].pages[0];
   EXPECT_EQ(page->Find("QRLabel124")->text, "Interest calculation");
-  EXPECT_EQ(page->Find("QRLabel129")->text, "Capital : 100.00");
-  EXPECT_EQ(page->Find("QRLabel133")->text, "Years : 10");
-  EXPECT_EQ(page->Find("QRLabel139")->text, "Principal rate in adv. : 12.33 PDS");
+  EXPECT_EQ(page->Find("QRLabel129")->text, "Capital: 100.00");
+  EXPECT_EQ(page->Find("QRLabel133")->text, "Years: 10");
+  EXPECT_EQ(page->Find("QRLabel139")->text, "Principal rate in adv.: 12.33 PDS");
   QStringList headings;
   for (const char* h : {"QRLabel141", "QRLabel146", "QRLabel147", "QRLabel148", "QRLabel149", "QRLabel150"})
     headings << page->Find(QString::fromLatin1(h))->text;
@@ -586,7 +586,7 @@ TEST_F(ExtrasWindowsTest, InterestCalculationTablesAndPrint) {
   EXPECT_EQ(w->Lbl_Tageszins->text(), "0 PDS");
   docs = Preview(w->Item("Drucken1"));
   page = &docs[0].pages[0];
-  EXPECT_EQ(page->Find("QRLabel129")->text, "Capital : 100.00 PDS");
+  EXPECT_EQ(page->Find("QRLabel129")->text, "Capital: 100.00 PDS");
   EXPECT_EQ(page->Count("QRLabel139"), 0);
 }
 

@@ -104,7 +104,7 @@ TEST_F(StatisticsWindowTest, EnterAddsAndTheStatisticsAreShown) {
   for (int i = 0; i < 11; ++i) EXPECT_EQ(Label(w, i), expected[i]) << i;
   EXPECT_TRUE(w->ResultLabels[0]->isVisible());
   EXPECT_EQ(w->Lb_Ergebnisse->count(), 13);
-  EXPECT_EQ(w->Lb_Ergebnisse->item(8)->text(), "Mean error of mean value :   0.6454972244");
+  EXPECT_EQ(w->Lb_Ergebnisse->item(8)->text(), "Mean error of mean value:   0.6454972244");
   EXPECT_TRUE(messages.Texts().isEmpty());
   // Editing hides the results again.
   Type(w, "5");
@@ -423,7 +423,7 @@ TEST_F(StatisticsWindowTest, ListingModesPrintValuesAndResults) {
   EXPECT_EQ(text, " 1.200000");
   EXPECT_EQ(results->rowCount(), 13);
   results->cells.at("QRLabel2")(1, text);
-  EXPECT_EQ(text, " Number of values :      5");
+  EXPECT_EQ(text, " Number of values:      5");
 }
 
 // ---- Pictures ----------------------------------------------------------------------------------------
@@ -493,8 +493,8 @@ TEST_F(StatisticsWindowTest, LegendNamesWidthCountAndResults) {
   };
   EXPECT_TRUE(shows(0, "Class width = 0.5"));
   EXPECT_TRUE(shows(1, "Count of values:: 10"));
-  EXPECT_TRUE(shows(4, "Mean m : 1.457"));
-  EXPECT_TRUE(shows(12, "Mean error of mean value : 0.2147723342"));
+  EXPECT_TRUE(shows(4, "Mean m: 1.457"));
+  EXPECT_TRUE(shows(12, "Mean error of mean value: 0.2147723342"));
   // With the variable class width the demonstration writes its own texts.
   image.fill(Qt::white);
   w->Chb_Bedien->setChecked(true);

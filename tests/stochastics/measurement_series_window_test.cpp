@@ -356,7 +356,7 @@ TEST_F(SeriesWindowTest, PrintsTheSeriesAndTheirResults) {
   const auto results = rows(kResults1PrintMode, "QRLabel2");
   EXPECT_EQ(results.first, "Results - Series of measurements 1");
   ASSERT_EQ(results.second.size(), 30);
-  EXPECT_EQ(results.second[0], " Series of measurements 1: Results X-Values :");
+  EXPECT_EQ(results.second[0], " Series of measurements 1: Results X-Values:");
   const auto series = rows(kSeries1PrintMode, "QRLabel4");
   EXPECT_EQ(series.first, "Series of measurements 1");
   ASSERT_EQ(series.second.size(), 8);

@@ -322,7 +322,7 @@ TEST_F(NormalWindowTest, ReportsOfTheTableAndOfTheIndividualValue) {
   EXPECT_EQ(table.pages.front().Find("QRLabel129")->text, "Interval from x = -50,000 to x = 50,000");
   // The field holds the variance, as the window's caption says.
   EXPECT_EQ(table.pages.front().Find("QRLabel140")->text, "Variance");
-  EXPECT_EQ(table.pages.front().Find("QRLabel130")->text, QString::fromUtf8("\u03C3\u00B2 :   1,000"));
+  EXPECT_EQ(table.pages.front().Find("QRLabel130")->text, QString::fromUtf8("\u03C3\u00B2:   1,000"));
   int rows = 0;
   for (const ReportPage& page : table.pages) rows += page.Count("QRLabel154");
   EXPECT_EQ(rows, 1001);

@@ -181,7 +181,7 @@ TEST_F(RegressionWindowTest, SecondGraphicalExampleHandsOverPointsAndCurve) {
     });
     w->RunExample(2, true, w->Item("Beispiel4graphisch1"));
   }
-  EXPECT_EQ(caption, "Reciprocal regression : f(x) = 3.84315/X+1.58350");
+  EXPECT_EQ(caption, "Reciprocal regression: f(x) = 3.84315/X+1.58350");
   EXPECT_EQ(xs, (QStringList{"4.100000", "1.300000", "1.200000", "1.500000", "1.100000", "2.200000"}));
   ASSERT_TRUE(atTwo);
   EXPECT_NEAR(*atTwo, 3.843146 / 2 + 1.583502, 1e-5);
@@ -213,7 +213,7 @@ TEST_F(RegressionWindowTest, SecondGraphicalExampleHandsOverPointsAndCurve) {
                                       clWhite);
   };
   EXPECT_TRUE(shows(0, "Exponential regression"));
-  EXPECT_TRUE(shows(1, "Count of values : 6"));
+  EXPECT_TRUE(shows(1, "Count of values: 6"));
   EXPECT_TRUE(shows(2, "f(x) = 4.89018*0.82480^X"));
   EXPECT_TRUE(shows(3, "Correl. coeff.: -0.336781"));
   RegressionGraph = 0;
@@ -626,14 +626,14 @@ TEST_F(RegressionWindowTest, PrintShowsTheTypeTheFunctionAndThePairs) {
   ReportDocument doc = preview();
   ASSERT_FALSE(doc.pages.empty());
   EXPECT_EQ(doc.pages[0].Find("QRLabel124")->text, "Regression");
-  EXPECT_EQ(doc.pages[0].Find("QRLabel129")->text, "Type of regression : Y = M*X+N    (linear)");
-  EXPECT_EQ(doc.pages[0].Find("QRLabel125")->text, "Regression function : ");
+  EXPECT_EQ(doc.pages[0].Find("QRLabel129")->text, "Type of regression: Y = M*X+N    (linear)");
+  EXPECT_EQ(doc.pages[0].Find("QRLabel125")->text, "Regression function: ");
 
   w->RunExample(1, false, w->Item("Beispiel11"));
   doc = preview();
   ASSERT_FALSE(doc.pages.empty());
   const ReportPage& page = doc.pages[0];
-  EXPECT_EQ(page.Find("QRLabel125")->text, "Regression function : " + w->Lbl_Regress->text());
+  EXPECT_EQ(page.Find("QRLabel125")->text, "Regression function: " + w->Lbl_Regress->text());
   EXPECT_EQ(page.Find("QRLabel140")->text, "Number of values: " + w->Lbl_Rechts->text().trimmed());
   EXPECT_EQ(page.Find("QRLabel141")->text, "X-Values");
   EXPECT_EQ(page.Count("QRLabel134"), w->Lb_XWerte->count());

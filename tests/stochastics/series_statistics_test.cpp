@@ -27,10 +27,10 @@ TEST(SeriesStatisticsTest, FirstExampleX) {
   EXPECT_EQ(Label(s.variationCoefficient), "0.458356");
   const QStringList lines = SeriesResultLines(SeriesBlock::Series1X, s);
   ASSERT_EQ(lines.size(), 14);
-  EXPECT_EQ(lines[0], "Series of measurements 1: Results X-Values :");
-  EXPECT_EQ(lines[2], "Number of values :      8");
-  EXPECT_EQ(lines[4], "Minimum :      1.000000");
-  EXPECT_EQ(lines[13], "Variation coefficient  :   0.4583555044");
+  EXPECT_EQ(lines[0], "Series of measurements 1: Results X-Values:");
+  EXPECT_EQ(lines[2], "Number of values:      8");
+  EXPECT_EQ(lines[4], "Minimum:      1.000000");
+  EXPECT_EQ(lines[13], "Variation coefficient:   0.4583555044");
 }
 
 // Close values read with their typed digits: the deviations keep them, and a variance that six decimals
@@ -69,7 +69,7 @@ TEST(SeriesStatisticsTest, FirstExampleY) {
   ASSERT_EQ(lines.size(), 16);
   EXPECT_EQ(lines[0], QString());
   EXPECT_EQ(lines[1], QString());
-  EXPECT_EQ(lines[2], "Series of measurements 1: Results Y-Values :");
+  EXPECT_EQ(lines[2], "Series of measurements 1: Results Y-Values:");
 }
 
 TEST(SeriesStatisticsTest, SecondExampleSeries1X) {
@@ -93,19 +93,19 @@ TEST(SeriesStatisticsTest, EdgeCases) {
     for (const auto& m : {s.mean, s.median, s.geometricMean, s.harmonicMean, s.quadraticMean})
       EXPECT_EQ(Label(m), "2.000000");
     EXPECT_EQ(Label(s.variationCoefficient), "0.000000");
-    EXPECT_EQ(SeriesResultLines(SeriesBlock::Series2X, s).last(), "Variation coefficient  :   0");
+    EXPECT_EQ(SeriesResultLines(SeriesBlock::Series2X, s).last(), "Variation coefficient:   0");
   }
   {
     const ValueStatistics s = DescribeValues(std::vector<double>{-2, -8});
     EXPECT_EQ(Label(s.geometricMean), na);
     EXPECT_EQ(Label(s.harmonicMean), "-3.200000");
-    EXPECT_EQ(SeriesResultLines(SeriesBlock::Series2Y, s)[12], "Geom. mean :   -----------");
+    EXPECT_EQ(SeriesResultLines(SeriesBlock::Series2Y, s)[12], "Geom. mean:   -----------");
   }
   {
     const ValueStatistics s = DescribeValues(std::vector<double>{-1, 1});
     EXPECT_EQ(Label(s.variationCoefficient), na);
     EXPECT_EQ(Label(s.harmonicMean), na);
-    EXPECT_EQ(SeriesResultLines(SeriesBlock::Series1X, s).last(), "Variation coefficient  :   -----------");
+    EXPECT_EQ(SeriesResultLines(SeriesBlock::Series1X, s).last(), "Variation coefficient:   -----------");
   }
   {
     const ValueStatistics s = DescribeValues(std::vector<double>{0, 4});

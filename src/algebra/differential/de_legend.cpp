@@ -9,12 +9,12 @@ namespace {
 QString Trimmed(const QString& field) { return TrimDecimals(field.trimmed()); }
 
 QString RangeText(const DEProblemTexts& p) {
-  return QStringLiteral("Range : ") + Trimmed(p.from) + QStringLiteral(" <= x <= ") + Trimmed(p.to);
+  return QStringLiteral("Range: ") + Trimmed(p.from) + QStringLiteral(" <= x <= ") + Trimmed(p.to);
 }
 
-QString StepsText(const DEProblemTexts& p) { return QStringLiteral("Count of steps : ") + Trimmed(p.steps); }
+QString StepsText(const DEProblemTexts& p) { return QStringLiteral("Count of steps: ") + Trimmed(p.steps); }
 // Second order and sets are given the number of listed points, not of steps.
-QString PointsText(const DEProblemTexts& p) { return QStringLiteral("Count of points : ") + Trimmed(p.steps); }
+QString PointsText(const DEProblemTexts& p) { return QStringLiteral("Count of points: ") + Trimmed(p.steps); }
 
 QString InitialText(const QString& name, const DEProblemTexts& p, const QString& start) {
   return QStringLiteral("Initial value: ") + name + QLatin1Char('(') + Trimmed(p.from) + QStringLiteral(") = ") +

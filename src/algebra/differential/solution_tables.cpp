@@ -62,7 +62,7 @@ NumberTableHeader FirstOrderHeader() {
   h.title = QStringLiteral("Differential equation 1. order");
   if (Form116) {
     h.captions = {{QStringLiteral("QRLabel157"), QStringLiteral("dy = ") + TrimmedFieldText(Form116->Ed_Formel)},
-                  {QStringLiteral("QRLabel31"), QStringLiteral("Initial value:  y(") + TrimmedFieldText(Form116->Ed_Von_Anz) +
+                  {QStringLiteral("QRLabel31"), QStringLiteral("Initial value: y(") + TrimmedFieldText(Form116->Ed_Von_Anz) +
                                                     QStringLiteral(") = ") + TrimmedFieldText(Form116->Ed_Start)}};
   }
   h.captions.push_back({QStringLiteral("QRLabel6"), QStringLiteral("Pos. X")});
@@ -84,8 +84,8 @@ NumberTableHeader SecondOrderHeader() {
   if (Form132) {
     const QString from = TrimmedFieldText(Form132->Ed_Von_Anz);
     h.captions = {{QStringLiteral("QRLabel157"), QString::fromUtf8("y´´ = ") + TrimmedFieldText(Form132->Ed_Formel1)},
-                  {QStringLiteral("QRLabel31"), QStringLiteral("Initial value:  y(") + from + QStringLiteral(") = ") +
-                                                    TrimmedFieldText(Form132->Ed_Start1) + QStringLiteral("     Initial value:  y1(") +
+                  {QStringLiteral("QRLabel31"), QStringLiteral("Initial value: y(") + from + QStringLiteral(") = ") +
+                                                    TrimmedFieldText(Form132->Ed_Start1) + QStringLiteral("     Initial value: y1(") +
                                                     from + QStringLiteral(") = ") + TrimmedFieldText(Form132->Ed_Start2)}};
   }
   h.captions.push_back({QStringLiteral("QRLabel6"), QStringLiteral("Pos. X")});
@@ -128,7 +128,7 @@ NumberTableHeader SystemHeader() {
       h.captions.push_back({QString::fromLatin1(equationLabels[k]),
                             QStringLiteral("dy = ") + TrimmedFieldText(Form133->Ed_Formel[std::size_t(k)])});
       h.captions.push_back({QString::fromLatin1(startLabels[k]),
-                            QStringLiteral("Initial value:  y%1(").arg(k + 1) + TrimmedFieldText(Form133->Ed_Von_Anz) +
+                            QStringLiteral("Initial value: y%1(").arg(k + 1) + TrimmedFieldText(Form133->Ed_Von_Anz) +
                                 QStringLiteral(") = ") + TrimmedFieldText(Form133->Ed_Start[std::size_t(k)])});
     }
   }

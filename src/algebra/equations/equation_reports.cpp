@@ -46,7 +46,7 @@ QString FieldText(const MaskEdit* field) { return TrimDecimals(field->Text().tri
 QString EquationLine(int number, const MaskEdit* a, const MaskEdit* b, const MaskEdit* c) {
   const QString bText = FieldText(b);
   const QString signedB = b->Text().contains(QLatin1Char('-')) ? bText : QStringLiteral("+") + bText;
-  return QStringLiteral("Equation %1 : ").arg(number) + FieldText(a) + QStringLiteral("*X") + signedB +
+  return QStringLiteral("Equation %1: ").arg(number) + FieldText(a) + QStringLiteral("*X") + signedB +
          QStringLiteral("*Y") + QStringLiteral(" = ") + FieldText(c);
 }
 
@@ -113,7 +113,7 @@ PrintModeRow HigherEquationReport() {
     SetTitle(form, QStringLiteral("Equations of 2nd to 4th degree"), 80);
     const QString equation = Form107 ? Form107->PolynomialOfFields() : QString();
     SetCaption(form, "QRLabel31",
-               QStringLiteral("Results of the equation ") + equation + QStringLiteral(" = 0") + QStringLiteral(" :"));
+               QStringLiteral("Results of the equation ") + equation + QStringLiteral(" = 0:"));
     ShowOnlyLabels(form, {"QRLabel2", "QRLabel31"});
   };
   print.c1 = ListCell(ReportList1);
@@ -134,7 +134,7 @@ PrintModeRow BinomialReport() {
     SetTitle(form, QStringLiteral("Binomial equations"), 80);
     SetCaption(form, "QRLabel6", QString());
     const QString info = Form114 ? Trimmed(Form114->Lbl_Gleich) + QStringLiteral(" ") + Trimmed(Form114->Lbl_Lsg) +
-                                       QStringLiteral(" :")
+                                       QStringLiteral(":")
                                  : QString();
     SetCaption(form, "QRLabel31", info);
     ShowOnlyLabels(form, {"QRLabel2", "QRLabel31"});

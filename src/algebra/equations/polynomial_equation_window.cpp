@@ -328,7 +328,7 @@ void TForm107::Btn_BerechnenClick() {
   calculated_ = true;
   Lb_Gleichung->clear();
   AlignMaskEditTexts(Fields());
-  const QString text = PolynomialOfFields() + QStringLiteral(" = 0 :");
+  const QString text = PolynomialOfFields() + QStringLiteral(" = 0:");
   const std::array<double, 5> k{double((*values)[0]), double((*values)[1]), double((*values)[2]),
                                 double((*values)[3]), double((*values)[4])};
   EquationA = k[0];

@@ -183,7 +183,7 @@ PrintModeRow FractionSheet() {
         places << Place{"QRLabel88", 256, 160, QStringLiteral("=")}
                << Place{"QRLabel105", 336, 128, w.Lbl_Erg_Zaehler->text()} << Place{"QRLabel106", 336, 160, bar}
                << Place{"QRLabel107", 336, 192, w.Lbl_Erg_Nenner->text()}
-               << Place{"QRLabel19", 24, 256, QStringLiteral("Numerical result : ") + w.Lbl_Erg_Num->text()};
+               << Place{"QRLabel19", 24, 256, QStringLiteral("Numerical result: ") + w.Lbl_Erg_Num->text()};
     }
     QStringList enabled;
     for (const Place& p : places) {

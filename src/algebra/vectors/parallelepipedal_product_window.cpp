@@ -18,7 +18,7 @@ VectorCalculatorRow Row19() {
   row.frame.statusText.clear();
   row.frame.statusMoments = 0;
   row.resultsCaption = QStringLiteral("Results");
-  row.results << VectorResultRow{QStringLiteral("Lbl_Spat"), QStringLiteral("Parallelepipedal product a * (b x c) :"), {}};
+  row.results << VectorResultRow{QStringLiteral("Lbl_Spat"), QStringLiteral("Parallelepipedal product a * (b x c):"), {}};
   row.results << VectorResultRow{QStringLiteral("Lbl_Vol"), QStringLiteral("Volume of parallelepiped:"), {}};
   row.results << VectorResultRow{QStringLiteral("Lbl_Text"), QStringLiteral(""), {}};
   row.alignBeforeReading = true;

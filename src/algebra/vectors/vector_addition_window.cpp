@@ -69,7 +69,7 @@ TForm17::TForm17(QWidget* parent) : TopicWindowFrame(AdditionRow(), parent) {
     auto* box = new QGroupBox(title, Pan_Oben);
     box->setObjectName(name);
     auto* grid = new QGridLayout(box);
-    const QString captions[] = {factor, QStringLiteral("x :"), QStringLiteral("y :"), QStringLiteral("z :")};
+    const QString captions[] = {factor, QStringLiteral("x:"), QStringLiteral("y:"), QStringLiteral("z:")};
     for (int i = 0; i < 4; ++i) {
       auto* field = new MaskEdit(box);
       field->setObjectName(QStringLiteral("Ed_%1").arg(numbers[i]));
@@ -109,7 +109,7 @@ TForm17::TForm17(QWidget* parent) : TopicWindowFrame(AdditionRow(), parent) {
     return grid;
   };
   QGridLayout* grid = resultGroup(Pan_Oben, QStringLiteral("c"), "Groupbox3",
-                                  {QStringLiteral("x :"), QStringLiteral("y :"), QStringLiteral("z :")},
+                                  {QStringLiteral("x:"), QStringLiteral("y:"), QStringLiteral("z:")},
                                   {"Lbl_X", "Lbl_Y", "Lbl_Z"}, {&Lbl_X, &Lbl_Y, &Lbl_Z}, false);
   grid->setColumnMinimumWidth(1, 120);
   columns->addWidget(grid->parentWidget());

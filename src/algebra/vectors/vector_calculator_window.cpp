@@ -75,7 +75,7 @@ VectorCalculatorWindow::VectorCalculatorWindow(VectorCalculatorRow row, QWidget*
       inputs_ << field;
     };
     if (calc_.factors && k < 2) addField(k == 0 ? 7 : 8, k == 0 ? QStringLiteral("λ1") : QStringLiteral("λ2"));
-    for (int i = 0; i < 3; ++i) addField(kColumnFields[k][i], axes[i] + QStringLiteral(" :"));
+    for (int i = 0; i < 3; ++i) addField(kColumnFields[k][i], axes[i] + QStringLiteral(":"));
     columns->addWidget(box);
   }
   Root()->addWidget(Pan_Oben);

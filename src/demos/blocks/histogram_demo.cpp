@@ -37,12 +37,12 @@ struct ResultRow {
   const char* label;
 };
 const ResultRow kResults[] = {
-    {"Count of measured values: ", "Lbl_Anzahl"}, {"Minimum : ", "Lbl_Min"},
-    {"Maximum : ", "Lbl_Max"},                    {"Mean m : ", "Lbl_Mittel"},
-    {"Median x : ", "Lbl_Median"},                {"Variance : ", "Lbl_Varianz"},
-    {"Standard dev. : ", "Lbl_Standard"},         {"Geometric mean : ", "LbL_Geom"},
-    {"Harmonic mean : ", "LbL_Harmon"},           {"Quadratic mean : ", "LbL_Quadrat"},
-    {"Coeff. of variation. : ", "LbL_Koeff"},     {"Mean error of mean value : ", "Lbl_FehlerMittel"},
+    {"Count of measured values: ", "Lbl_Anzahl"}, {"Minimum: ", "Lbl_Min"},
+    {"Maximum: ", "Lbl_Max"},                    {"Mean m: ", "Lbl_Mittel"},
+    {"Median x: ", "Lbl_Median"},                {"Variance: ", "Lbl_Varianz"},
+    {"Standard dev.: ", "Lbl_Standard"},         {"Geometric mean: ", "LbL_Geom"},
+    {"Harmonic mean: ", "LbL_Harmon"},           {"Quadratic mean: ", "LbL_Quadrat"},
+    {"Coeff. of variation.: ", "LbL_Koeff"},     {"Mean error of mean value: ", "Lbl_FehlerMittel"},
 };
 
 }  // namespace

@@ -239,8 +239,8 @@ void DrawInterest() {
     keyLine(60, QStringLiteral("Compounded interest"), clBlue);
     NumberPen(canvas, clBlack);
     const QString r3 = TableNumberText(1 + p / 100);
-    ChartText(canvas, 20, 80, "Capital :" + TwoDecimalNumberText(k));
-    ChartText(canvas, 20, 100, "Interest rate : " + TwoDecimalNumberText(p) + " %");
+    ChartText(canvas, 20, 80, "Capital:" + TwoDecimalNumberText(k));
+    ChartText(canvas, 20, 100, "Interest rate: " + TwoDecimalNumberText(p) + " %");
     ChartText(canvas, 20, 120, "after " + FixedText(n, 0, 12) + " years:");
     ChartText(canvas, 20, 140, "Rate balance SI = " + MoneyCentsText(v.simple));
     ChartText(canvas, 20, 160, "Balance with compounded interest A = " + MoneyCentsText(v.compound));

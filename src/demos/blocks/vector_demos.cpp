@@ -261,9 +261,9 @@ std::vector<VectorTextLine> ResultantTexts(QPointF p1, QPointF p2) {
   return {{60, VecCoordinates("Point P1 (", p1)},
           {80, VecCoordinates("Point P2 (", p2)},
           {100, VecCoordinates("Point S (", s)},
-          {120, "Line segm. 0P1 (1. vector) : " + VecNumber(std::hypot(p1.x(), p1.y()))},
-          {140, "Line segm. 0P2 (2. vector) : " + VecNumber(std::hypot(p2.x(), p2.y()))},
-          {160, "Abs. value of resultant : " + VecNumber(std::hypot(s.x(), s.y()))}};
+          {120, "Line segm. 0P1 (1. vector): " + VecNumber(std::hypot(p1.x(), p1.y()))},
+          {140, "Line segm. 0P2 (2. vector): " + VecNumber(std::hypot(p2.x(), p2.y()))},
+          {160, "Abs. value of resultant: " + VecNumber(std::hypot(s.x(), s.y()))}};
 }
 
 void RegisterVectorDemonstrations() {

@@ -345,7 +345,7 @@ BlockResult DrawConicAndLine() {
                  " / " + ConicTd(yb) + ")";
     } else {
       // The sign goes with the intercept written after it (a negative one brings its own "-").
-      lineText = "Straight line : Y = " + ConicTd(m) + (c >= 0 ? "*X+" : "*X") + ConicTd(c);
+      lineText = "Straight line: Y = " + ConicTd(m) + (c >= 0 ? "*X+" : "*X") + ConicTd(c);
     }
     const ConicCaption cut1 = ConicReadCaption(kConicMidpointWindow, "Lbl_Schnittp_1");
     const ConicCaption cut2 = ConicReadCaption(kConicMidpointWindow, "Lbl_Schnittp_2");

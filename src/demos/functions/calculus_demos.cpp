@@ -65,7 +65,7 @@ std::optional<Extended> RangeField(const QString& windowClass, const char* name)
 }
 
 QString RangeText(const QString& windowClass) {
-  return QStringLiteral("Integration range : ") + TrimDecimals(TopicText(windowClass, QStringLiteral("Ed_Darst_Von")).trimmed()) +
+  return QStringLiteral("Integration range: ") + TrimDecimals(TopicText(windowClass, QStringLiteral("Ed_Darst_Von")).trimmed()) +
          QStringLiteral(" <= x <= ") + TrimDecimals(TopicText(windowClass, QStringLiteral("Ed_Darst_Bis")).trimmed());
 }
 
@@ -183,7 +183,7 @@ BlockResult DrawIntegrationMethods() {
       canvas.FontColor = clBlack;
       lines.At(40, QStringLiteral("f(x) = ") + TopicText(windowClass, QStringLiteral("Ed_Oben")).trimmed());
       lines.At(60, RangeText(windowClass));
-      lines.At(80, QStringLiteral("Step count : ") + IntegerText(n));
+      lines.At(80, QStringLiteral("Step count: ") + IntegerText(n));
     }
   }
   canvas.Brush.Style = GdiBrushStyle::Clear;
@@ -275,7 +275,7 @@ BlockResult DrawUpperLowerSums() {
   canvas.FontColor = clBlack;
   lines.At(y, QStringLiteral("f(x) = ") + TopicText(windowClass, QStringLiteral("Ed_Oben")).trimmed());
   lines.At(y + 20, RangeText(windowClass));
-  lines.At(y + 40, QStringLiteral("Step count : ") + IntegerText(n));
+  lines.At(y + 40, QStringLiteral("Step count: ") + IntegerText(n));
   y += 60;
   for (const QString& line : SumsResultLines) {
     lines.At(y, line);

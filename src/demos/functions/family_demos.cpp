@@ -118,7 +118,7 @@ BlockResult DrawCurveFamily() {
     ValueLines lines(canvas);
     const QString from = panel ? TrimDecimals(panel->Ed_Von->text().trimmed()) : QString();
     const QString to = panel ? TrimDecimals(panel->Ed_Bis->text().trimmed()) : QString();
-    lines.At(20, QStringLiteral("Parameter range : ") + from + QStringLiteral(" <= p <= ") + to);
+    lines.At(20, QStringLiteral("Parameter range: ") + from + QStringLiteral(" <= p <= ") + to);
     lines.At(40, QStringLiteral("p = ") + (panel ? panel->Label1->text() : TableNumberText(double(p))));
     for (int i = 0; i < texts.size(); ++i)
       if (!texts[i].isEmpty()) lines.At(60 + 20 * i, texts[i]);

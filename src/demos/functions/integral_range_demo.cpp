@@ -144,7 +144,7 @@ BlockResult DrawIntegralRange() {
     const bool bold = canvas.Font.bold();
     canvas.Font.setBold(true);
     ChartText(canvas, 70, 12,
-              QStringLiteral("Integration range : ") + TableNumberText(x1) + QStringLiteral(" <= x <= ") + TableNumberText(x2));
+              QStringLiteral("Integration range: ") + TableNumberText(x1) + QStringLiteral(" <= x <= ") + TableNumberText(x2));
     const auto legend = [&](int row, int slot, const QString& text) {
       SetSlotPen(canvas, slot);
       if (!two) canvas.Pen.Width = 1;

@@ -113,7 +113,7 @@ BlockResult DrawTangentSecant() {
   LabelAt(canvas, DemoSx(double(xQ)), DemoSy(double(*yQ)), 8, 0, QStringLiteral("Q"));
   if (apart) {
     canvas.FontColor = clGreen;
-    lines.At(130, QStringLiteral("Secant : Y = ") + LineEquation(ms, n));
+    lines.At(130, QStringLiteral("Secant: Y = ") + LineEquation(ms, n));
     canvas.FontColor = clBlack;
   }
 
@@ -156,13 +156,13 @@ BlockResult DrawTangentSecant() {
     lines.At(150, QStringLiteral("Slope of tangent mt = ") + slopeText);
     lines.At(170, QStringLiteral("Angle of tangent = ") + angleText);
     canvas.FontColor = clBlue;
-    lines.At(190, QStringLiteral("Tangent : ") + (hasTangent ? tangent : QStringLiteral("none (kink)")));
+    lines.At(190, QStringLiteral("Tangent: ") + (hasTangent ? tangent : QStringLiteral("none (kink)")));
     canvas.FontColor = clBlack;
   }
   if (!apart) {
     // Q on P: the secant is the tangent.
     canvas.FontColor = clGreen;
-    lines.At(130, QStringLiteral("Secant : ") + (hasTangent ? tangent : QStringLiteral("none (kink)")));
+    lines.At(130, QStringLiteral("Secant: ") + (hasTangent ? tangent : QStringLiteral("none (kink)")));
     canvas.FontColor = clBlack;
     lines.At(90, QStringLiteral("Slope of secant ms = ") + slopeText);
     lines.At(110, QStringLiteral("Angle of secant = ") + angleText);

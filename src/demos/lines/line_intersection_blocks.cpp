@@ -138,10 +138,10 @@ void TwoPointModeTexts(Canvas& canvas, const StraightLine& l1, const StraightLin
       } else if (j == 0) {
         if (h)
           CrossRow(lines, canvas, row(), colour,
-                      "Intersection point with y-axis :  (" + TableNumberText(0) + " / " + TableNumberText(CrossPy(k)) + ")");
+                      "Intersection point with y-axis: (" + TableNumberText(0) + " / " + TableNumberText(CrossPy(k)) + ")");
         if (v)
           CrossRow(lines, canvas, row(), colour,
-                      "Intersection point with x-axis :  (" + TableNumberText(CrossPx(k)) + " / " + TableNumberText(0) + ")");
+                      "Intersection point with x-axis: (" + TableNumberText(CrossPx(k)) + " / " + TableNumberText(0) + ")");
       }
     }
   };

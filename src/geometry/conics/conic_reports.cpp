@@ -51,7 +51,7 @@ void WriteStraightLineSheet(TForm21& form, const ConicLegendInput& in) {
   const ConicKind kind = KindOfSheet(in.sheet);
   const QString cuts = w.R("Lbl_Schnittp_1") + QStringLiteral("    ") + w.R("Lbl_Schnittp_2");
   if (kind == ConicKind::Parabola) {
-    w.Set("QRLabel108", QStringLiteral("Type : PARABOLA"));
+    w.Set("QRLabel108", QStringLiteral("Type: PARABOLA"));
     const std::optional<QString> equation = MidpointConicEquation(in);
     if (!equation) return;
     w.Set("QRLabel74", *equation);
@@ -63,14 +63,14 @@ void WriteStraightLineSheet(TForm21& form, const ConicLegendInput& in) {
     return;
   }
   const bool hyperbola = kind == ConicKind::Hyperbola;
-  w.Set("QRLabel108", hyperbola ? QStringLiteral("Type : HYPERBOLA") : QStringLiteral("Type : ELLIPSE"));
+  w.Set("QRLabel108", hyperbola ? QStringLiteral("Type: HYPERBOLA") : QStringLiteral("Type: ELLIPSE"));
   w.Set("QRLabel74", MidpointConicEquation(in).value_or(QString()));
   w.Set("QRLabel19", QStringLiteral("Axis a: ") + w.R("Lbl_Halb_a"));
   w.Set("QRLabel90", QStringLiteral("Axis b: ") + w.R("Lbl_Halb_b"));
   w.Set("QRLabel94", QStringLiteral("Parameter 2p: ") + w.R("Lbl_Param"));
   w.Set("QRLabel58", QStringLiteral("Eccentricity: ") + w.R("Lbl_Exz"));
   w.Set("QRLabel59", QStringLiteral("Num. eccentricity: ") + w.R("Lbl_Num_Exz"));
-  w.Set("QRLabel20", hyperbola ? QStringLiteral("Asymptotes : ") + w.R("Lbl_Asympt_1") + QStringLiteral("      ") +
+  w.Set("QRLabel20", hyperbola ? QStringLiteral("Asymptotes: ") + w.R("Lbl_Asympt_1") + QStringLiteral("      ") +
                                      w.R("Lbl_Asympt_2")
                                : QString());
   w.Heading("QRLabel51", QStringLiteral("LINE:"));
@@ -91,13 +91,13 @@ void WriteAnalysisSheet(TForm21& form, const ConicLegendInput& in, bool axisPara
   const bool parabola = kind == ConicKind::Parabola;
   switch (kind) {
     case ConicKind::Hyperbola:
-      w.Set("QRLabel108", QStringLiteral("Type : HYPERBOLA"));
+      w.Set("QRLabel108", QStringLiteral("Type: HYPERBOLA"));
       break;
     case ConicKind::Ellipse:
-      w.Set("QRLabel108", QStringLiteral("Type : ELLIPSE"));
+      w.Set("QRLabel108", QStringLiteral("Type: ELLIPSE"));
       break;
     case ConicKind::Parabola:
-      w.Set("QRLabel108", QStringLiteral("Type : PARABOLA"));
+      w.Set("QRLabel108", QStringLiteral("Type: PARABOLA"));
       break;
   }
   const std::optional<QString> equation = axisParallel ? AxisParallelConicEquation(in) : MidpointConicEquation(in);
@@ -105,13 +105,13 @@ void WriteAnalysisSheet(TForm21& form, const ConicLegendInput& in, bool axisPara
   w.Set("QRLabel74", *equation);
 
   const QString position = Trimmed(in.p1x);
-  w.Set("QRLabel75", QStringLiteral("Analysed pos. : X = ") + position);
+  w.Set("QRLabel75", QStringLiteral("Analysed pos.: X = ") + position);
   if (parabola && axisParallel)
     w.Set("QRLabel17",
-          QStringLiteral("Point 1 : ") + w.R("Lbl_Punkt1") + QStringLiteral("  Point 2 : ") + w.R("Lbl_Punkt2"));
+          QStringLiteral("Point 1: ") + w.R("Lbl_Punkt1") + QStringLiteral("  Point 2: ") + w.R("Lbl_Punkt2"));
   else
     w.Set("QRLabel17",
-          QStringLiteral("Point1 : ") + w.R("Lbl_Punkt1") + QStringLiteral("  Point2 : ") + w.R("Lbl_Punkt2"));
+          QStringLiteral("Point1: ") + w.R("Lbl_Punkt1") + QStringLiteral("  Point2: ") + w.R("Lbl_Punkt2"));
   if (parabola) {
     w.Set("QRLabel19", QStringLiteral("Parameter 2p: ") + w.R("Lbl_Param"));
   } else {

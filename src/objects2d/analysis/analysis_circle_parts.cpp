@@ -58,7 +58,7 @@ void SectorDetails(const AnalysisObject& o, AnalysisLines& out) {
   const CirclePartFields p = PartOf(o.record);
   const CirclePartValues v = ValuesOf(p);
   const Extended arc = 2 * kCirclePartPi * v.r * p.gamma / 360;
-  AddEndPoints(p, "Chord points : T1 ", out);
+  AddEndPoints(p, "Chord points: T1 ", out);
   out.Add(AnalysisLine() << "Arc length a = " << arc << "  Chord length c = " << v.chord
                          << "  Area circular sector  Aext = " << arc * v.r / 2);
   out.Add(AnalysisLine() << "Circle perimeter p = " << v.perimeter << "  Circle area A = " << v.area
@@ -78,7 +78,7 @@ void SegmentDetails(const AnalysisObject& o, AnalysisLines& out) {
   // The height that the chord gives serves the arc length only; the lines show the stored height.
   const Extended chordHeight = v.r - 0.5L * std::sqrt(4 * v.r * v.r - v.chord * v.chord);
   const Extended arc = (2 * v.segmentArea + (v.r - chordHeight) * v.chord) / v.r;
-  AddEndPoints(p, "Chord points : T1 ", out);
+  AddEndPoints(p, "Chord points: T1 ", out);
   out.Add(AnalysisLine() << "Arc length a = " << arc << "  Chord length c = " << v.chord
                          << "  Height circular section h = " << p.height
                          << "  Area circle section Aext = " << v.segmentArea);
@@ -88,7 +88,7 @@ void SegmentDetails(const AnalysisObject& o, AnalysisLines& out) {
 void ArcDetails(const AnalysisObject& o, AnalysisLines& out) {
   const CirclePartFields p = PartOf(o.record);
   const CirclePartValues v = ValuesOf(p);
-  AddEndPoints(p, "Edge points : T1 ", out);
+  AddEndPoints(p, "Edge points: T1 ", out);
   out.Add(AnalysisLine() << "Arc length a = " << 2 * kCirclePartPi * v.r * p.gamma / 360
                          << "  Chord length c = " << v.chord);
   out.Add(AnalysisLine() << "Circle perimeter p = " << v.perimeter << "  Circle area A = " << v.area);
@@ -105,7 +105,7 @@ void EllipseFigure(const AnalysisObject& o, AnalysisLines& out) {
 void EllipseDetails(const AnalysisObject& o, AnalysisLines& out) {
   const ObjectRecord& r = o.record;
   namespace T = TEllipse;
-  out.Add(AnalysisLine() << "Edge points : P1 " << At(r.Get(T::VertexX1), r.Get(T::VertexY1)) << "   P2 "
+  out.Add(AnalysisLine() << "Edge points: P1 " << At(r.Get(T::VertexX1), r.Get(T::VertexY1)) << "   P2 "
                          << At(r.Get(T::VertexX2), r.Get(T::VertexY2)) << "   P3 "
                          << At(r.Get(T::VertexX3), r.Get(T::VertexY3)) << "   P4 "
                          << At(r.Get(T::VertexX4), r.Get(T::VertexY4)));

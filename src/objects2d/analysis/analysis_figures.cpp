@@ -63,13 +63,13 @@ void TriangleDetails(const AnalysisObject& o, AnalysisLines& out) {
   const Extended bc = std::cos(gamma / 2 * kDegree) * 2 * a * b / (a + b);
   const Extended ha = std::sin(beta * kDegree) * c, hb = std::sin(alpha * kDegree) * c,
                  hc = std::sin(alpha * kDegree) * b;
-  out.Add(AnalysisLine() << "Side lengths :  a = P1-P2 = " << a << "  b = P1-P3 = " << b << "  c = P2-P3 = " << c);
-  out.Add(AnalysisLine() << "Angle : alpha = " << alpha << " °"
+  out.Add(AnalysisLine() << "Side lengths: a = P1-P2 = " << a << "  b = P1-P3 = " << b << "  c = P2-P3 = " << c);
+  out.Add(AnalysisLine() << "Angle: alpha = " << alpha << " °"
                          << "  beta = " << beta << " °"
                          << "  gamma = " << gamma << " °");
-  out.Add(AnalysisLine() << "Medians : ma = " << ma << "  mb = " << mb << "  mc = " << mc);
-  out.Add(AnalysisLine() << "Bisectors : ba = " << ba << "  bb = " << bb << "  bc = " << bc);
-  out.Add(AnalysisLine() << "Altitudes : ha = " << ha << "  hb = " << hb << "  hc = " << hc);
+  out.Add(AnalysisLine() << "Medians: ma = " << ma << "  mb = " << mb << "  mc = " << mc);
+  out.Add(AnalysisLine() << "Bisectors: ba = " << ba << "  bb = " << bb << "  bc = " << bc);
+  out.Add(AnalysisLine() << "Altitudes: ha = " << ha << "  hb = " << hb << "  hc = " << hc);
   out.Add(AnalysisLine() << "Area A = " << area << "  Perimeter p = " << p << "  Inradius r = " << inradius
                          << "  Circumradius R = " << circumradius);
   // The incentre weighs each vertex with the side opposite it; the circumcentre divides by twice the

@@ -26,33 +26,33 @@ struct OperationPiece {
 };
 
 std::vector<OperationPiece> OperationPieces(const QString& letter, const ObjectAnalysis& block) {
-  if (letter == "V") return {{"Operation :   Translation by dx = ", "TranslationX"}, {" and dy = ", "TranslationY"}};
+  if (letter == "V") return {{"Operation:   Translation by dx = ", "TranslationX"}, {" and dy = ", "TranslationY"}};
   if (letter == "D")
-    return {{"Operation :   Rotation about point P (", "RotationCentreX"},
+    return {{"Operation:   Rotation about point P (", "RotationCentreX"},
             {"/", "RotationCentreY"},
             {")  Rotation angle alpha = ", "RotationAngle"},
             {" °", {}}};
   if (letter == "P")
     return {
-        {"Operation :   Point reflection at point P (", "ReflectionCentreX"}, {"/", "ReflectionCentreY"}, {")", {}}};
+        {"Operation:   Point reflection at point P (", "ReflectionCentreX"}, {"/", "ReflectionCentreY"}, {")", {}}};
   if (letter == "G")
-    return {{"Operation :   Line reflection at line through P1 (", "MirrorX1"},
+    return {{"Operation:   Line reflection at line through P1 (", "MirrorX1"},
             {"/", "MirrorY1"},
             {")   and  P2 (", "MirrorX2"},
             {"/", "MirrorY2"},
             {")", {}}};
   if (letter == "S")
-    return {{"Operation :   Stretching at point P (", "StretchCentreX"},
+    return {{"Operation:   Stretching at point P (", "StretchCentreX"},
             {"/", "StretchCentreY"},
-            {")  Stretch factor : ", "StretchFactor"}};
+            {")  Stretch factor: ", "StretchFactor"}};
   if (letter == "DS")
-    return {{"Operation :   Similarity transformation at point P (", "SimilarityCentreX"},
+    return {{"Operation:   Similarity transformation at point P (", "SimilarityCentreX"},
             {"/", "SimilarityCentreY"},
-            {")  Stretch factor : ", "SimilarityFactor"},
+            {")  Stretch factor: ", "SimilarityFactor"},
             {block.similarityAngleText, block.similarityAngle},
             {" °", {}}};
-  if (letter == "SX") return {{"Operation :   Shearing at x-axes  Shearing factor : ", "ShearFactor"}};
-  if (letter == "SY") return {{"Operation :   Shearing at y-axes  Shearing factor : ", "ShearFactorY"}};
+  if (letter == "SX") return {{"Operation:   Shearing at x-axes  Shearing factor: ", "ShearFactor"}};
+  if (letter == "SY") return {{"Operation:   Shearing at y-axes  Shearing factor: ", "ShearFactorY"}};
   return {};
 }
 
@@ -101,7 +101,7 @@ QStringList AnalysisListing(Kind kind, qint32 index, bool followSources, bool de
     const QString n = QString::number(chain[size_t(r)]);
     const ObjectRecord& record = objects[size_t(chain[size_t(r)])];
     if (r != int(chain.size()) - 1) out.Add(QString());
-    out.Add("Object :  " + words + " No. " + n + "   (" + prefix + "-" + n + ")");
+    out.Add("Object: " + words + " No. " + n + "   (" + prefix + "-" + n + ")");
     out.Add(QString());
     const AnalysisObject object{kind, record, previous, carried};
     if (block.coordinates && !(detailed && block.detailsReplaceCoordinates)) block.coordinates(object, out);

@@ -112,7 +112,7 @@ class AnalysisLines;    // objects2d/analysis/analysis_format.h
 using AnalysisLineWriter = std::function<void(const AnalysisObject&, AnalysisLines&)>;
 // What the numerical analysis lists of each object of the kind; a kind without header words has no block.
 struct ObjectAnalysis {
-  std::string_view words;   // "Triangle", in the header "Object :  Triangle No. 3   (T-3)"
+  std::string_view words;   // "Triangle", in the header "Object: Triangle No. 3   (T-3)"
   std::string_view prefix;  // "T"
   AnalysisLineWriter coordinates;
   AnalysisLineWriter details;  // only in the detailed analysis

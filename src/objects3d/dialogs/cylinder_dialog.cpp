@@ -27,7 +27,7 @@ void TForm195::FormCreate() {
   ObjectDialog3D::FormCreate();
   if (editing_) {
     Chb_Hohl->hide();
-    const QString caption = HollowCylinderMode ? QStringLiteral("Hollow  cylinder") : QStringLiteral("Cylinder");
+    const QString caption = HollowCylinderMode ? QStringLiteral("Hollow cylinder") : QStringLiteral("Cylinder");
     setWindowTitle(caption);
     Groupbox1->setTitle(caption);
   } else {

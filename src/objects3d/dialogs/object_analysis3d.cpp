@@ -37,11 +37,11 @@ class AnalysisLines3D {
       lines_ << opening + format(x) + u'/' + format(y) + u'/' + format(z) + closing;
   }
   void Centre() {
-    Text(QStringLiteral(" Centre :"));
+    Text(QStringLiteral(" Centre:"));
     Triple(QStringLiteral(" M ("), (*this)["X"], (*this)["Y"], (*this)["Z"]);
   }
   void AngleLines(const char* axis) {
-    Text(QStringLiteral(" Angle of inclination : "));
+    Text(QStringLiteral(" Angle of inclination: "));
     const QString a = QLatin1String(axis);
     Value(" alpha (X-" + a + ") = ", (*this)["Alpha"], TableNumberText, QStringLiteral("°"));
     Value(" beta (Y-" + a + ") = ", (*this)["Beta"], TableNumberText, QStringLiteral("°"));
@@ -86,7 +86,7 @@ double ArcSinDegrees(double x) { return std::isfinite(x) ? double(SafeArcSin(Ext
 QString AnalysisTitle3D(Kind3D kind, qint32 index) {
   QString prefix = QString::fromLatin1(RowOf3D(kind).prefix);
   prefix.chop(1);
-  return QStringLiteral("Object :  ") + QLatin1String(AnalysedName3D(kind)) + QStringLiteral(" No. ") + IntegerText(index) +
+  return QStringLiteral("Object: ") + QLatin1String(AnalysedName3D(kind)) + QStringLiteral(" No. ") + IntegerText(index) +
          QStringLiteral("   (") + prefix + u'-' + QString::number(index) + u')';
 }
 
@@ -134,9 +134,9 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Empty();
       l.Value(" Abs. length AB: ", L, FourDecimalNumberText, QStringLiteral(" LU"));
       if (L > 0) {
-        l.Value(" Angle of inclination alpha : ", ArcSinDegrees((ax - bx) / L), FourDecimalNumberText, QStringLiteral(" °"));
-        l.Value(" Angle of inclination beta : ", ArcSinDegrees((ay - by) / L), FourDecimalNumberText, QStringLiteral(" °"));
-        l.Value(" Angle of inclination gamma : ", ArcSinDegrees((az - bz) / L), FourDecimalNumberText, QStringLiteral(" °"));
+        l.Value(" Angle of inclination alpha: ", ArcSinDegrees((ax - bx) / L), FourDecimalNumberText, QStringLiteral(" °"));
+        l.Value(" Angle of inclination beta: ", ArcSinDegrees((ay - by) / L), FourDecimalNumberText, QStringLiteral(" °"));
+        l.Value(" Angle of inclination gamma: ", ArcSinDegrees((az - bz) / L), FourDecimalNumberText, QStringLiteral(" °"));
       }
       l.Triple(QStringLiteral(" Centre point of line CM("), (ax + bx) / 2, (ay + by) / 2, (az + bz) / 2, CoordinateNumberText);
       break;
@@ -205,7 +205,7 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Value(" Area A = ", 2 * (a * b + a * c + b * c), FourDecimalNumberText);
       l.Value(" Length of diagonal d = ", std::hypot(a, b, c), FourDecimalNumberText);
       l.Empty();
-      l.Text(QStringLiteral(" Edge points :"));
+      l.Text(QStringLiteral(" Edge points:"));
       const int edges[] = {1, 3, 4, 5, 7, 8, 9, 12};
       for (int j = 1; j <= 8; ++j) {
         const int k = edges[j - 1] - 1;
@@ -222,7 +222,7 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       const double s = (a + b + c) / 2;
       const double area2 = std::max(0.0, s * (s - a) * (s - b) * (s - c));
       l.Empty();
-      l.Text(QStringLiteral(" Edge points :"));
+      l.Text(QStringLiteral(" Edge points:"));
       l.Triple(QStringLiteral(" A ("), ax, ay, az);
       l.Triple(QStringLiteral(" B ("), bx, by, bz);
       l.Triple(QStringLiteral(" C ("), cx, cy, cz);
@@ -265,7 +265,7 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Value(" Perimeter p = ", 2 * (a + b), TableNumberText);
       l.Value(" Length of diagonals d = ", std::hypot(a, b), FourDecimalNumberText);
       l.Empty();
-      l.Text(QStringLiteral(" Edge points :"));
+      l.Text(QStringLiteral(" Edge points:"));
       for (int k = 1; k <= 4; ++k)
         l.Triple(QStringLiteral(" P") + QString::number(k) + QStringLiteral(" ("), l.At("CornerX", k - 1),
                  l.At("CornerY", k - 1), l.At("CornerZ", k - 1));

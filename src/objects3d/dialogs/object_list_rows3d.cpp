@@ -165,7 +165,7 @@ QString RowParameters3D(Kind3D kind, const quint8* record) {
       return centre() + ValuePiece(kind, record, "   a = ", "A") + ValuePiece(kind, record, "   b = ", "B") +
              AnglePieces(kind, record);
     case Kind3D::PKT: return centre("   P (");
-    case Kind3D::TXT: return centre("   P (") + QStringLiteral(" Text : ") + ReadShortString(record, TTextPoint3D::Text);
+    case Kind3D::TXT: return centre("   P (") + QStringLiteral(" Text: ") + ReadShortString(record, TTextPoint3D::Text);
     case Kind3D::STR:
       return PointPiece(kind, record, "   A (", "X1", "Y1", "Z1") + PointPiece(kind, record, "   B (", "X2", "Y2", "Z2");
     case Kind3D::ZYL:

@@ -46,7 +46,7 @@ std::vector<TransformationEdit3D> Joined(std::initializer_list<TransformationEdi
 }  // namespace
 
 std::vector<TransformationEdit3D> AngleEdits3D(std::initializer_list<TransformationEdit3D> more) {
-  return Joined({{"Ed_Alpha", "Rotation angle  \u03b1:", kSpaceValueMask, false},
+  return Joined({{"Ed_Alpha", "Rotation angle \u03b1:", kSpaceValueMask, false},
                  {"Ed_Beta", "\u03b2:", kSpaceValueMask, false},
                  {"Ed_Gamma", "\u03b3:", kSpaceValueMask, false}},
                 more);

@@ -127,7 +127,7 @@ void PlaneDetailsWindow::BuildControls() {
       static const char* const r1[] = {"Lbl_X1", "Lbl_Y1", "Lbl_Z1"};
       static const char* const a[] = {"Lbl_X2", "Lbl_Y2", "Lbl_Z2"};
       static const char* const b[] = {"Lbl_X3", "Lbl_Y3", "Lbl_Z3"};
-      row->addWidget(NewBoldLabel(pd, QStringLiteral("P :")));
+      row->addWidget(NewBoldLabel(pd, QStringLiteral("P:")));
       column(pd, row, r1);
       row->addWidget(NewBoldLabel(pd, QString::fromUtf16(u"+ λ *")));
       column(pd, row, a);
@@ -140,7 +140,7 @@ void PlaneDetailsWindow::BuildControls() {
       auto* row = new QHBoxLayout(normal);
       static const char* const n[] = {"Lbl_NX", "Lbl_NY", "Lbl_NZ"};
       static const char* const r[] = {"Lbl_RX", "Lbl_RY", "Lbl_RZ"};
-      row->addWidget(NewBoldLabel(normal, QStringLiteral("P :")));
+      row->addWidget(NewBoldLabel(normal, QStringLiteral("P:")));
       column(normal, row, n);
       row->addWidget(NewBoldLabel(normal, QStringLiteral("*")));
       column(normal, row, r);
@@ -152,7 +152,7 @@ void PlaneDetailsWindow::BuildControls() {
       auto* grid = new QGridLayout(axes);
       static const char* const names[] = {"Lbl_SX", "Lbl_SY", "Lbl_SZ"};
       for (int i = 0; i < 3; ++i) {
-        grid->addWidget(new QLabel(QStringLiteral("<b>S</b><sub>%1</sub><b> :</b>").arg(QChar(u'x' + i)), axes), i, 0);
+        grid->addWidget(new QLabel(QStringLiteral("<b>S</b><sub>%1</sub><b>:</b>").arg(QChar(u'x' + i)), axes), i, 0);
         grid->addWidget(named(axes, names[i]), i, 1);
       }
       grid->setColumnStretch(2, 1);
@@ -167,7 +167,7 @@ void PlaneDetailsWindow::BuildControls() {
     QGroupBox* origin = box(5);
     {
       auto* row = new QHBoxLayout(origin);
-      row->addWidget(NewBoldLabel(origin, captions.firstBox == 8 ? QStringLiteral("Distance of the plane from origin :")
+      row->addWidget(NewBoldLabel(origin, captions.firstBox == 8 ? QStringLiteral("Distance of the plane from origin:")
                                                                      : QStringLiteral("Distance of the plane from origin:")));
       row->addWidget(named(origin, "Lbl_Ursprung"));
       row->addStretch(1);

@@ -43,7 +43,7 @@ TForm66::TForm66(QWidget* parent) : TopicWindowFrame(ResultRow(), parent) {
   auto* definition = new QGroupBox(QStringLiteral("Definition intersection line"), this);
   definition->setObjectName(QStringLiteral("Groupbox1"));
   auto* defRow = new QHBoxLayout(definition);
-  defRow->addWidget(new QLabel(QStringLiteral("s:  r(") + lambda + ") = r1 + " + lambda + " * a", definition));
+  defRow->addWidget(new QLabel(QStringLiteral("s: r(") + lambda + ") = r1 + " + lambda + " * a", definition));
   defRow->addWidget(new QLabel(QStringLiteral("(P-D-Form)"), definition));
   defRow->addStretch(1);
   Root()->addWidget(definition);

@@ -157,7 +157,7 @@ QString CellText(const char* windowClass, const Cell& cell) {
     case Src::Equation:
       return QString::fromLatin1(cell.text) +
              CoordinateEquationText(raw(cell.arg), raw(cell.arg + 1), raw(cell.arg + 2), raw(cell.arg + 3));
-    case Src::Angle: return "Intersection angle of the planes : " + CutAngleText;
+    case Src::Angle: return "Intersection angle of the planes: " + CutAngleText;
   }
   return {};
 }

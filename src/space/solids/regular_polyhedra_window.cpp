@@ -421,12 +421,12 @@ QStringList TForm77::ListingEntries() const {
           << QStringLiteral("Area O: ") + Lbl_Flaeche->text() + QStringLiteral(" SU")
           << QStringLiteral("Inradius r: ") + Lbl_Inkugel->text()
           << QStringLiteral("Circumradius R: ") + Lbl_Umkugel->text()
-          << QStringLiteral("Count of vertices : ") + Lbl_Ecken->text()
-          << QStringLiteral("Count of edges : ") + Lbl_Kanten->text()
-          << QStringLiteral("Count of faces : ") + Lbl_Flaechen->text()
-          << QStringLiteral("Vertices per face : ") + Lbl_Kanten_Flaeche->text()
-          << QStringLiteral("Edges per vertex : ") + Lbl_Kanten_Ecke->text()
-          << QStringLiteral("Dihedral angle : ") + Lbl_Winkel->text();
+          << QStringLiteral("Count of vertices: ") + Lbl_Ecken->text()
+          << QStringLiteral("Count of edges: ") + Lbl_Kanten->text()
+          << QStringLiteral("Count of faces: ") + Lbl_Flaechen->text()
+          << QStringLiteral("Vertices per face: ") + Lbl_Kanten_Flaeche->text()
+          << QStringLiteral("Edges per vertex: ") + Lbl_Kanten_Ecke->text()
+          << QStringLiteral("Dihedral angle: ") + Lbl_Winkel->text();
   return entries;
 }
 

@@ -229,9 +229,9 @@ Lines TriangleLines() {
     g.inradius = Root(Divide(product, s));
     g.circumradius = Divide(g.ab * g.ac * g.bc, Root(s * product) * 4);
   }));
-  l.push_back(Value(" Perimeter p : ", [](Figure& g) { return g.perimeter; }, "", true));
-  l.push_back(Value(" Inradius r : ", [](Figure& g) { return g.inradius; }, "", true));
-  l.push_back(Value(" Circumradius R : ", [](Figure& g) { return g.circumradius; }, "", true));
+  l.push_back(Value(" Perimeter p: ", [](Figure& g) { return g.perimeter; }, "", true));
+  l.push_back(Value(" Inradius r: ", [](Figure& g) { return g.inradius; }, "", true));
+  l.push_back(Value(" Circumradius R: ", [](Figure& g) { return g.circumradius; }, "", true));
   return l;
 }
 
@@ -321,7 +321,7 @@ constexpr int kCornerSigns[8][3] = {{-1, -1, -1}, {1, -1, -1}, {-1, 1, -1}, {-1,
                                     {1, 1, -1},   {-1, 1, 1},  {1, -1, 1},  {1, 1, 1}};
 
 void AddBoxCorners(Lines& l) {
-  l.push_back(Text(" Edge points : ", true));
+  l.push_back(Text(" Edge points: ", true));
   l.push_back(Empty(true));
   for (int k = 0; k < 8; ++k) {
     const QByteArray label = " E" + QByteArray::number(k + 1) + "(";
@@ -338,31 +338,31 @@ void AddBoxCorners(Lines& l) {
 
 Lines CubeLines() {
   Lines l;
-  l.push_back(EchoOne(" Edge lengths : ", 0));
+  l.push_back(EchoOne(" Edge lengths: ", 0));
   l.push_back(Echo(" Central point M(", 1, true));
   l.push_back(Empty(true));
   AddBoxCorners(l);
-  l.push_back(Value(" Volume V : ", [](Figure& g) { return g.A().x * g.A().x * g.A().x; }, " VU", true));
+  l.push_back(Value(" Volume V: ", [](Figure& g) { return g.A().x * g.A().x * g.A().x; }, " VU", true));
   l.push_back(Empty(true));
-  l.push_back(Value(" Total surface area A : ", [](Figure& g) { return g.A().x * g.A().x * 6; }, " SU", true));
+  l.push_back(Value(" Total surface area A: ", [](Figure& g) { return g.A().x * g.A().x * 6; }, " SU", true));
   l.push_back(Empty(true));
-  l.push_back(Value(" Diagonal length d : ", [](Figure& g) { return std::sqrt(Extended(3)) * g.A().x; }, " LU", true));
+  l.push_back(Value(" Diagonal length d: ", [](Figure& g) { return std::sqrt(Extended(3)) * g.A().x; }, " LU", true));
   return l;
 }
 
 Lines ParallelepipedLines() {
   Lines l;
-  l.push_back(EchoOne(" Edge length a : ", 0));
-  l.push_back(EchoOne(" Edge length b : ", 1));
-  l.push_back(EchoOne(" Edge length c : ", 2));
+  l.push_back(EchoOne(" Edge length a: ", 0));
+  l.push_back(EchoOne(" Edge length b: ", 1));
+  l.push_back(EchoOne(" Edge length c: ", 2));
   l.push_back(Empty(true));
   l.push_back(Echo(" Central point M(", 1, true));
   l.push_back(Empty(true));
   AddBoxCorners(l);
   const auto volume = [](Figure& g) { return g.A().x * g.A().y * g.A().z; };
-  l.push_back(Value(" Volume V : ", volume, " VU", true));
+  l.push_back(Value(" Volume V: ", volume, " VU", true));
   l.push_back(Empty(true));
-  l.push_back(Value(" Total surface area A : ",
+  l.push_back(Value(" Total surface area A: ",
                     [](Figure& g) {
                       const Vec& e = g.A();
                       return (e.x * e.y + e.x * e.z + e.y * e.z) * 2;

@@ -49,9 +49,9 @@ SphereSheet SphereLineSheet() {
     << LineSheetRow("QRLabel46", 256, 488, LineSheetField(fields[4]))
     << LineSheetRow("QRLabel114", 256, 520, LineSheetField(fields[5]));
   const auto result = [](const char* label) { return TopicText(kLineSheetClass, QString::fromLatin1(label)); };
-  r << LineSheetRow("QRLabel67", 24, 592, QStringLiteral("Intersection points : ") + result("Lbl_SP1"))
+  r << LineSheetRow("QRLabel67", 24, 592, QStringLiteral("Intersection points: ") + result("Lbl_SP1"))
     << LineSheetRow("QRLabel68", 24, 624, QString(24, u' ') + result("Lbl_SP2"))
-    << LineSheetRow("QRLabel69", 24, 656, QStringLiteral("Chord length :   ") + result("Lbl_Sehne"));
+    << LineSheetRow("QRLabel69", 24, 656, QStringLiteral("Chord length:   ") + result("Lbl_Sehne"));
   s.headingLabels << QStringLiteral("QRLabel58");
   return s;
 }

@@ -163,7 +163,7 @@ QGroupBox* TForm57::BuildInputGroup() {
   auto* group = new QGroupBox(QStringLiteral("Vector coordinate values"), Pan_Oben);
   group->setObjectName(QStringLiteral("GroupBox1"));
   auto* layout = new QGridLayout(group);
-  const char* const captions[3] = {"X :", "Y :", "Z :"};
+  const char* const captions[3] = {"X:", "Y:", "Z:"};
   const char* const names[3] = {"Ed_X", "Ed_Y", "Ed_Z"};
   MaskEdit** fields[3] = {&Ed_X, &Ed_Y, &Ed_Z};
   for (int i = 0; i < 3; ++i) {
@@ -212,9 +212,9 @@ QGroupBox* TForm57::BuildResultGroup() {
   layout->addWidget(Lbl_Res, 1, 1, 1, 3);
   Lbl_Winkel = VectorLabel(group, "Lbl_Winkel", QStringLiteral("Angles of the resulting vector:"));
   layout->addWidget(Lbl_Winkel, 2, 0, 1, 4);
-  Lbl_alpha = VectorLabel(group, "Lbl_alpha", QStringLiteral("α :"));
-  Lbl_beta = VectorLabel(group, "Lbl_beta", QStringLiteral("β :"));
-  Lbl_gamma = VectorLabel(group, "Lbl_gamma", QStringLiteral("γ :"));
+  Lbl_alpha = VectorLabel(group, "Lbl_alpha", QStringLiteral("α:"));
+  Lbl_beta = VectorLabel(group, "Lbl_beta", QStringLiteral("β:"));
+  Lbl_gamma = VectorLabel(group, "Lbl_gamma", QStringLiteral("γ:"));
   Lbl_Res_Alpha = VectorLabel(group, "Lbl_Res_Alpha");
   Lbl_Res_Beta = VectorLabel(group, "Lbl_Res_Beta");
   Lbl_Res_Gamma = VectorLabel(group, "Lbl_Res_Gamma");

@@ -597,10 +597,10 @@ void PaintContinuousLegend(Canvas& canvas) {
       break;
     }
     case ContinuousKind::ChiSquare:
-      WriteLegendText(canvas, 1, QStringLiteral("Degrees of freedom : ") + ContinuousStripped(w->Ed_Freiheit_Chr));
+      WriteLegendText(canvas, 1, QStringLiteral("Degrees of freedom: ") + ContinuousStripped(w->Ed_Freiheit_Chr));
       break;
     case ContinuousKind::StudentT:
-      WriteLegendText(canvas, 1, QStringLiteral("Degrees of freedom : ") + ContinuousStripped(w->Ed_Freiheit_Stu));
+      WriteLegendText(canvas, 1, QStringLiteral("Degrees of freedom: ") + ContinuousStripped(w->Ed_Freiheit_Stu));
       break;
     case ContinuousKind::F:
       break;
@@ -664,7 +664,7 @@ NumberTableHeader TableReportHeader() {
                        {QStringLiteral("QRLabel7"), QStringLiteral("Quantile")}};
     if (kind == ContinuousKind::ChiSquare || kind == ContinuousKind::StudentT) {
       header.shown << QStringLiteral("QRLabel31");
-      header.captions.push_back({QStringLiteral("QRLabel31"), QStringLiteral("Degrees of freedom : ") + trimmedA});
+      header.captions.push_back({QStringLiteral("QRLabel31"), QStringLiteral("Degrees of freedom: ") + trimmedA});
     } else if (kind == ContinuousKind::F) {
       header.shown << QStringLiteral("QRLabel31") << QStringLiteral("QRLabel32");
       header.captions.push_back({QStringLiteral("QRLabel31"), QStringLiteral("Degree of freedom a = ") + trimmedA});
@@ -708,10 +708,10 @@ NumberTableHeader TableReportHeader() {
       break;
     case ContinuousKind::ChiSquare:
     case ContinuousKind::StudentT:
-      caption = QStringLiteral("Degrees of freedom : ") + strippedA;
+      caption = QStringLiteral("Degrees of freedom: ") + strippedA;
       break;
     case ContinuousKind::F:
-      caption = QStringLiteral("Degrees of freedom :");
+      caption = QStringLiteral("Degrees of freedom:");
       values = QStringLiteral("a = ") + strippedA + QStringLiteral("    b = ") + strippedB;
       break;
   }

@@ -504,8 +504,8 @@ void TableHeader(TForm21& form) {
   form.SetLabelFont(QStringLiteral("QRLabel127"), QStringLiteral("Symbol"), 10, true);
   form.SetLabelFont(QStringLiteral("QRLabel130"), QStringLiteral("Symbol"), 10, true);
   if (w) {
-    form.SetCaption(QStringLiteral("QRLabel127"), QStringLiteral("m :   ") + StrippedField(w->Ed_My_Oben));
-    form.SetCaption(QStringLiteral("QRLabel130"), QStringLiteral("s\u00B2 :   ") + StrippedField(w->Ed_Sigma_Oben));
+    form.SetCaption(QStringLiteral("QRLabel127"), QStringLiteral("m:   ") + StrippedField(w->Ed_My_Oben));
+    form.SetCaption(QStringLiteral("QRLabel130"), QStringLiteral("s\u00B2:   ") + StrippedField(w->Ed_Sigma_Oben));
   }
   ShowOnly(form, {"QRLabel129", "QRLabel125", "QRLabel140", "QRLabel127", "QRLabel130", "QRLabel141", "QRLabel142",
                   "QRLabel149", "QRLabel134", "QRLabel135", "QRLabel154"});
@@ -518,10 +518,10 @@ void ValueHeader(TForm21& form) {
   if (ReportBand* band = form.Band(QStringLiteral("QRBand4"))) band->height = 277;
   TForm30* w = Form30.data();
   if (w) {
-    form.SetCaption(QStringLiteral("QRLabel129"), QStringLiteral("Minimum x low :   ") + StrippedField(w->Ed_Von) +
-                                                      QStringLiteral("     Maximum x high :   ") + StrippedField(w->Ed_Bis));
-    form.SetCaption(QStringLiteral("QRLabel131"), QStringLiteral("s :   ") + StrippedField(w->Ed_Sigma));
-    form.SetCaption(QStringLiteral("QRLabel133"), QStringLiteral("m :   ") + StrippedField(w->Ed_my));
+    form.SetCaption(QStringLiteral("QRLabel129"), QStringLiteral("Minimum x low:   ") + StrippedField(w->Ed_Von) +
+                                                      QStringLiteral("     Maximum x high:   ") + StrippedField(w->Ed_Bis));
+    form.SetCaption(QStringLiteral("QRLabel131"), QStringLiteral("s:   ") + StrippedField(w->Ed_Sigma));
+    form.SetCaption(QStringLiteral("QRLabel133"), QStringLiteral("m:   ") + StrippedField(w->Ed_my));
     form.SetCaption(QStringLiteral("QRLabel125"), QStringLiteral("Part of distribution > Maximum:   ") + ResultCaption(w->Lbl_1));
     form.SetCaption(QStringLiteral("QRLabel140"), QStringLiteral("Part of distribution < Minimum:   ") + ResultCaption(w->Lbl_2));
     form.SetCaption(QStringLiteral("QRLabel145"),

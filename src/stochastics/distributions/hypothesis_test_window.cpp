@@ -98,7 +98,7 @@ void TForm220::BuildControls() {
   Ed_p->setAccessibleName(QStringLiteral("Probability p"));
   Ed_Signifikanz = field(3,
                          QStringLiteral("Probability of mistake ") + SymbolFontText(QStringLiteral("a")) +
-                             QStringLiteral(" in % :"),
+                             QStringLiteral(" in %:"),
                          "Ed_Signifikanz");
   auto* kinds = new QGroupBox(QStringLiteral("Test"), TabSheet1);
   kinds->setObjectName(QStringLiteral("Groupbox2"));

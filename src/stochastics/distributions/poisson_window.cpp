@@ -28,7 +28,7 @@ const DistributionWindowSpec kPoissonSpec = {
 }  // namespace
 
 TForm28::TForm28(QWidget* parent) : DistributionWindow(kPoissonSpec, parent) {
-  Ed_my = AddInput(0, SymbolFontText(QStringLiteral("m")) + QStringLiteral(" :"), "Ed_my");
+  Ed_my = AddInput(0, SymbolFontText(QStringLiteral("m")) + QStringLiteral(":"), "Ed_my");
   Ed_x = AddInput(1, QStringLiteral("Number of events x:"), "Ed_x");
 
   NumberFieldRow mean;

@@ -115,18 +115,18 @@ void TForm35::QRBand1BeforePrint() {
   switch (Mode) {
     case 0:
       title = QStringLiteral("Probabilities - Binomial distribution");
-      captions = {QStringLiteral("n :"), QStringLiteral("p :"), QStringLiteral("x :")};
+      captions = {QStringLiteral("n:"), QStringLiteral("p:"), QStringLiteral("x:")};
       window = Form26.data();
       trimmed = true;
       break;
     case 1:
       title = QStringLiteral("Probabilities - Poisson distribution");
-      captions = {SymbolFontText(QStringLiteral("m")) + QStringLiteral(" :"), QStringLiteral("x :")};
+      captions = {SymbolFontText(QStringLiteral("m")) + QStringLiteral(":"), QStringLiteral("x:")};
       window = Form28.data();
       break;
     case 2:
       title = QStringLiteral("Probabilities - Hypergeometric distribution");
-      captions = {QStringLiteral("N :"), QStringLiteral("d :"), QStringLiteral("n :")};
+      captions = {QStringLiteral("N:"), QStringLiteral("d:"), QStringLiteral("n:")};
       window = Form29.data();
       break;
     default:

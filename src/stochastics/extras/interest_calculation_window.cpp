@@ -413,23 +413,23 @@ void RegisterInterestTableReport() {
     const bool perDay = w && w->PerDay();
     auto text = [](const MaskEdit* field) { return field ? field->Text().trimmed() : QString(); };
     if (!perDay) {
-      form.SetCaption(QStringLiteral("QRLabel129"), QStringLiteral("Capital : ") + text(w ? w->Ed_Kapital_Jahr : nullptr));
+      form.SetCaption(QStringLiteral("QRLabel129"), QStringLiteral("Capital: ") + text(w ? w->Ed_Kapital_Jahr : nullptr));
       form.SetCaption(QStringLiteral("QRLabel131"),
-                      QStringLiteral("Interest rate : ") + text(w ? w->Ed_Zins_Jahr : nullptr) + QStringLiteral(" %"));
-      form.SetCaption(QStringLiteral("QRLabel133"), QStringLiteral("Years : ") + text(w ? w->Ed_Jahre : nullptr));
-      form.SetCaption(QStringLiteral("QRLabel125"), QStringLiteral("Rate : ") + text(w ? w->Ed_Rate : nullptr));
+                      QStringLiteral("Interest rate: ") + text(w ? w->Ed_Zins_Jahr : nullptr) + QStringLiteral(" %"));
+      form.SetCaption(QStringLiteral("QRLabel133"), QStringLiteral("Years: ") + text(w ? w->Ed_Jahre : nullptr));
+      form.SetCaption(QStringLiteral("QRLabel125"), QStringLiteral("Rate: ") + text(w ? w->Ed_Rate : nullptr));
       form.SetCaption(QStringLiteral("QRLabel127"),
-                      RateLine(QStringLiteral("Rate per year : "), w ? w->Lbl_Jahreszins : nullptr));
+                      RateLine(QStringLiteral("Rate per year: "), w ? w->Lbl_Jahreszins : nullptr));
       form.SetCaption(QStringLiteral("QRLabel139"),
-                      RateLine(QStringLiteral("Principal rate in adv. : "), w ? w->Lbl_TilgungsrateVor : nullptr));
+                      RateLine(QStringLiteral("Principal rate in adv.: "), w ? w->Lbl_TilgungsrateVor : nullptr));
     } else {
       form.SetCaption(QStringLiteral("QRLabel129"),
-                      QStringLiteral("Capital : ") + text(w->Ed_Kapital_Tag) + QStringLiteral(" PDS"));
+                      QStringLiteral("Capital: ") + text(w->Ed_Kapital_Tag) + QStringLiteral(" PDS"));
       form.SetCaption(QStringLiteral("QRLabel131"),
-                      QStringLiteral("Interest rate : ") + text(w->Ed_Zins_Tag) + QStringLiteral(" %"));
-      form.SetCaption(QStringLiteral("QRLabel133"), QStringLiteral("Days : ") + text(w->Ed_Tage));
-      form.SetCaption(QStringLiteral("QRLabel125"), RateLine(QStringLiteral("Rate per year : "), w->Lbl_Jahreszins_Tilg));
-      form.SetCaption(QStringLiteral("QRLabel127"), RateLine(QStringLiteral("Rate per day : "), w->Lbl_Tageszins));
+                      QStringLiteral("Interest rate: ") + text(w->Ed_Zins_Tag) + QStringLiteral(" %"));
+      form.SetCaption(QStringLiteral("QRLabel133"), QStringLiteral("Days: ") + text(w->Ed_Tage));
+      form.SetCaption(QStringLiteral("QRLabel125"), RateLine(QStringLiteral("Rate per year: "), w->Lbl_Jahreszins_Tilg));
+      form.SetCaption(QStringLiteral("QRLabel127"), RateLine(QStringLiteral("Rate per day: "), w->Lbl_Tageszins));
     }
     form.SetCaption(QStringLiteral("QRLabel141"), QStringLiteral(" Year"));
     form.SetCaption(QStringLiteral("QRLabel146"), QStringLiteral("Final value"));

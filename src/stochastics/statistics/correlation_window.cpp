@@ -221,7 +221,7 @@ void TForm304::StartState() {
   Ed_Y->SetText(QStringLiteral("2"));
   AlignEdits();
   Lbl_Anz->setText(QString());
-  Lbl_Zushang1->setText(QStringLiteral("Correlation :"));
+  Lbl_Zushang1->setText(QStringLiteral("Correlation:"));
   for (QLabel* l : {Lbl_Gleichung1, Lbl_Gleichung2, Lbl_Var, Lbl_Var2, Lbl_Zushang2, Lbl_Zus, Lbl_Var3}) l->hide();
   SetEditing(false);
   Item(QStringLiteral("M_Speichern"))->setEnabled(false);
@@ -392,7 +392,7 @@ bool TForm304::Btn_BerechnenClick() {
   if (!two) {
     Lbl_Gleichung2->setText(f2);
     for (QLabel* l : {Lbl_Zus, Lbl_Zushang2, Lbl_Gleichung2, Lbl_Var3, Lbl_Var2}) l->hide();
-    Lbl_Zushang1->setText(QStringLiteral("Correlation :"));
+    Lbl_Zushang1->setText(QStringLiteral("Correlation:"));
     Lbl_Fehler->setText(QStringLiteral("Mean error:"));
   }
   if (xTexts_.size() < 2) {

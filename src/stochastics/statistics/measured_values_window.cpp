@@ -69,10 +69,10 @@ const char* const kStatLabelCaptions[11] = {"Minimum:",           "Maximum:",   
                                         "Variance:",          "Standard dev.:", "Mean error of mean value:",
                                         "Geometric mean:",    "Harmonic mean:", "Quadratic mean:",
                                         "Coefficient of variation:"};
-const char* const kStatLegendCaptions[11] = {"Minimum : ",       "Maximum : ",       "Mean m : ",
-                                         "Median x : ",      "Variance : ",      "Standard dev. : ",
-                                         "Mean error of mean value : ", "Geom. mean : ", "Harmon. mean : ",
-                                         "Quadr. mean : ",   "Var. coeff. : "};
+const char* const kStatLegendCaptions[11] = {"Minimum: ",       "Maximum: ",       "Mean m: ",
+                                         "Median x: ",      "Variance: ",      "Standard dev.: ",
+                                         "Mean error of mean value: ", "Geom. mean: ", "Harmon. mean: ",
+                                         "Quadr. mean: ",   "Var. coeff.: "};
 // The order of the legend rows: the labels as the window lists them, the mean error last.
 constexpr int kStatLegendOrder[11] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 6};
 
@@ -380,16 +380,16 @@ bool TForm11::Btn_BerechnenClick() {
     ResultLabels[size_t(i)]->show();
   }
   Lb_Ergebnisse->addItems(
-      {QStringLiteral("Number of values :      ") + IntegerText(s.count), QString(),
-       QStringLiteral("Minimum :      ") + StatResult(s.minimum), QStringLiteral("Maximum :      ") + StatResult(s.maximum),
-       QStringLiteral("Mean :   ") + StatResult(s.mean), QStringLiteral("Median :       ") + StatResult(s.median),
-       QStringLiteral("Variance :      ") + StatResult(s.variance),
-       QStringLiteral("Standard dev. : ") + StatResult(s.standardDeviation),
-       QStringLiteral("Mean error of mean value :   ") + StatResult(s.meanError),
-       QStringLiteral("Geometric mean :   ") + StatResult(s.geometricMean),
-       QStringLiteral("Harmonic mean :   ") + StatResult(s.harmonicMean),
-       QStringLiteral("Quadratic mean :   ") + StatResult(s.quadraticMean),
-       QStringLiteral("Coefficient of variation :   ") + StatResult(s.variationCoefficient)});
+      {QStringLiteral("Number of values:      ") + IntegerText(s.count), QString(),
+       QStringLiteral("Minimum:      ") + StatResult(s.minimum), QStringLiteral("Maximum:      ") + StatResult(s.maximum),
+       QStringLiteral("Mean:   ") + StatResult(s.mean), QStringLiteral("Median:       ") + StatResult(s.median),
+       QStringLiteral("Variance:      ") + StatResult(s.variance),
+       QStringLiteral("Standard dev.: ") + StatResult(s.standardDeviation),
+       QStringLiteral("Mean error of mean value:   ") + StatResult(s.meanError),
+       QStringLiteral("Geometric mean:   ") + StatResult(s.geometricMean),
+       QStringLiteral("Harmonic mean:   ") + StatResult(s.harmonicMean),
+       QStringLiteral("Quadratic mean:   ") + StatResult(s.quadraticMean),
+       QStringLiteral("Coefficient of variation:   ") + StatResult(s.variationCoefficient)});
   return true;
 }
 

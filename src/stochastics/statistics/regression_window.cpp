@@ -608,7 +608,7 @@ void PaintRegressionLegend(Canvas& canvas) {
   const int entry = SlotNumbers.value(0).toInt() + 1;
   SetLegendSlotStyle(canvas, kRegressionSection, entry);
   WriteLegendText(canvas, 0, RegressionTitle(type));
-  WriteLegendText(canvas, 1, QStringLiteral("Count of values : ") + w->Lbl_Links->text().trimmed());
+  WriteLegendText(canvas, 1, QStringLiteral("Count of values: ") + w->Lbl_Links->text().trimmed());
   WriteLegendCurveRow(canvas, 2, kRegressionSection, entry,
                       QStringLiteral("f(x) = ") +
                           RegressionFunctionText(type, GraphRegressionM, GraphRegressionN, 5));
@@ -644,7 +644,7 @@ QString RegressionTypeLine(const QString& item) {
   const QString entry = item.trimmed();
   const qsizetype pair = entry.indexOf(QStringLiteral("  "));
   const qsizetype p = pair < 0 ? 0 : pair + 1;
-  return QStringLiteral("Type of regression : ") + entry.left(p) + QStringLiteral("   (") +
+  return QStringLiteral("Type of regression: ") + entry.left(p) + QStringLiteral("   (") +
          (p == 0 ? entry : entry.mid(p - 1).trimmed()) + u')';
 }
 
@@ -657,7 +657,7 @@ void RegressionReportHeader(TForm21& form) {
     form.SetCaption(QStringLiteral("QRLabel129"), RegressionTypeLine(type ? type->text() : QString()));
     const QString function = w->Lbl_Regress->text();
     const bool unset = function.isEmpty() || function.compare(QStringLiteral("Lbl_Regress"), Qt::CaseInsensitive) == 0;
-    form.SetCaption(QStringLiteral("QRLabel125"), QStringLiteral("Regression function : ") + (unset ? QString() : function));
+    form.SetCaption(QStringLiteral("QRLabel125"), QStringLiteral("Regression function: ") + (unset ? QString() : function));
     form.SetCaption(QStringLiteral("QRLabel140"), QStringLiteral("Number of values: ") + w->Lbl_Rechts->text().trimmed());
   }
   form.MoveLabel(QStringLiteral("QRLabel141"), 15, 170);
@@ -734,7 +734,7 @@ void RegisterRegressionWindow() {
                        PaintRegressionLegend});
   AddGraphCaptionRule({63, QStringLiteral("regression"), [] { return !Form37.isNull() && RegressionGraph; },
                        []() -> std::optional<QString> {
-                         return RegressionTitle(GraphRegressionType) + QStringLiteral(" : f(x) = ") +
+                         return RegressionTitle(GraphRegressionType) + QStringLiteral(": f(x) = ") +
                                 RegressionFunctionText(GraphRegressionType, GraphRegressionM, GraphRegressionN, 5);
                        }});
   RegisterRegressionPresets();

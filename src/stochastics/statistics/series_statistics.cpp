@@ -92,22 +92,22 @@ QString StatisticLabelText(const std::optional<double>& value) {
 
 QStringList SeriesResultLines(SeriesBlock block, const ValueStatistics& stats) {
   static const char* const titles[] = {
-      "Series of measurements 1: Results X-Values :", "Series of measurements 1: Results Y-Values :",
-      "Series of measurements 2: Results X-Values :", "Series of measurements 2: Results Y-Values :"};
+      "Series of measurements 1: Results X-Values:", "Series of measurements 1: Results Y-Values:",
+      "Series of measurements 2: Results X-Values:", "Series of measurements 2: Results Y-Values:"};
   const bool yBlock = block == SeriesBlock::Series1Y || block == SeriesBlock::Series2Y;
   QStringList lines;
   if (yBlock) lines << QString() << QString();
   lines << QString::fromLatin1(titles[static_cast<int>(block)]) << QString();
-  lines << QStringLiteral("Number of values :      ") + IntegerText(stats.count) << QString();
+  lines << QStringLiteral("Number of values:      ") + IntegerText(stats.count) << QString();
   const auto fixed = [](const char* prefix, const std::optional<double>& v) {
     return QString::fromLatin1(prefix) + StatisticLabelText(v);
   };
-  lines << fixed("Minimum :      ", stats.minimum) << fixed("Maximum :      ", stats.maximum)
-        << fixed("Mean :   ", stats.mean) << fixed("Median :       ", stats.median)
-        << fixed("Variance :      ", stats.variance) << fixed("Stand. dev. : ", stats.standardDeviation)
-        << fixed("Geom. mean :   ", stats.geometricMean) << fixed("Harmon. mean :   ", stats.harmonicMean)
-        << fixed("Quadr. mean :   ", stats.quadraticMean);
-  lines << QStringLiteral("Variation coefficient  :   ") +
+  lines << fixed("Minimum:      ", stats.minimum) << fixed("Maximum:      ", stats.maximum)
+        << fixed("Mean:   ", stats.mean) << fixed("Median:       ", stats.median)
+        << fixed("Variance:      ", stats.variance) << fixed("Stand. dev.: ", stats.standardDeviation)
+        << fixed("Geom. mean:   ", stats.geometricMean) << fixed("Harmon. mean:   ", stats.harmonicMean)
+        << fixed("Quadr. mean:   ", stats.quadraticMean);
+  lines << QStringLiteral("Variation coefficient:   ") +
                (stats.variationCoefficient ? ShortText(*stats.variationCoefficient, 10)
                                            : QString::fromUtf16(kNotAvailableText));
   return lines;

@@ -76,7 +76,7 @@ QList<HanoiMove> HanoiMoves(int n) {
 }
 
 QString HanoiMoveLine(int lineNumber, const HanoiMove& move) {
-  return QStringLiteral("%1. move : from %2 to %3").arg(lineNumber).arg(move.from).arg(move.to);
+  return QStringLiteral("%1. move: from %2 to %3").arg(lineNumber).arg(move.from).arg(move.to);
 }
 
 QString HanoiFromFieldLine(int from, int heightOfFrom) {

@@ -178,7 +178,7 @@ void TForm344::FormCreate() {
   field_.gridSize = 12;
   NewField();
   // The board that NewField made (an even size grows by one to keep a middle row).
-  Label9->setText(QStringLiteral("Number of grids : %1").arg(field_.gridSize));
+  Label9->setText(QStringLiteral("Number of grids: %1").arg(field_.gridSize));
   animatebtn->hide();
   DelayLabel->hide();
   ScrollBar1->hide();
@@ -316,7 +316,7 @@ void TForm344::SpeedbarChange() {
   field_.gridSize = 2 * speedbar->value() - 4;
   NewField();
   // The board that NewField made (an even size grows by one to keep a middle row).
-  Label9->setText(QStringLiteral("Number of grids : %1").arg(field_.gridSize));
+  Label9->setText(QStringLiteral("Number of grids: %1").arg(field_.gridSize));
 }
 
 void TForm344::BitBtn1Click() {

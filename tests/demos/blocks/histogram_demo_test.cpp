@@ -91,7 +91,7 @@ TEST_F(HistogramDemoTest, BarsCountsMarksAndTheResultColumn) {
   ASSERT_EQ(column.size(), 13);
   EXPECT_EQ(column[0], "Class width = 1.00");
   EXPECT_EQ(column[1], "Count of measured values: 1");
-  EXPECT_EQ(column[12], "Mean error of mean value : 12");
+  EXPECT_EQ(column[12], "Mean error of mean value: 12");
   EXPECT_EQ(panel_.findChild<QLabel*>("Label1")->text(), "1.00");
   // The first bar, then the marks, then the other bars.
   EXPECT_EQ(Labels(), QStringList({"1", "μ", "μ+σ", "μ−σ", "2", "7"}));

@@ -164,9 +164,9 @@ TEST(ChainLinesTest, SmallAndNearlyLevelVectorsKeepTheirDigits) {
   // The resultant of two small vectors: |P1| = √5·0.001, |P2| = √10·0.001, |S| = √17·0.001.
   const std::vector<VectorTextLine> resultant = ResultantTexts({0.001, 0.002}, {0.003, -0.001});
   EXPECT_EQ(resultant[2].text, "Point S (0.004 / 0.001)");
-  EXPECT_EQ(resultant[3].text, "Line segm. 0P1 (1. vector) : 0.00223607");
-  EXPECT_EQ(resultant[4].text, "Line segm. 0P2 (2. vector) : 0.00316228");
-  EXPECT_EQ(resultant[5].text, "Abs. value of resultant : 0.00412311");
+  EXPECT_EQ(resultant[3].text, "Line segm. 0P1 (1. vector): 0.00223607");
+  EXPECT_EQ(resultant[4].text, "Line segm. 0P2 (2. vector): 0.00316228");
+  EXPECT_EQ(resultant[5].text, "Abs. value of resultant: 0.00412311");
   // A relation a hundred thousand times smaller than the usual one: the same ratio 1, not "infinitely".
   EXPECT_EQ(RelationTexts({-2e-5, 0}, {1e-5, 0}, {4e-5, 0}, {1e-5, 5e-5}),
             QStringList({"Position vector A (-0.00003 / -0.00005)", "Position vector B (0.00003 / -0.00005)",
@@ -287,9 +287,9 @@ TEST(ResultantTextsTest, PointsAndLengths) {
   const std::vector<VectorTextLine> expected{{60, "Point P1 (3.000 / 1.000)"},
                                              {80, "Point P2 (1.000 / 2.000)"},
                                              {100, "Point S (4.000 / 3.000)"},
-                                             {120, "Line segm. 0P1 (1. vector) : 3.162"},
-                                             {140, "Line segm. 0P2 (2. vector) : 2.236"},
-                                             {160, "Abs. value of resultant : 5.000"}};
+                                             {120, "Line segm. 0P1 (1. vector): 3.162"},
+                                             {140, "Line segm. 0P2 (2. vector): 2.236"},
+                                             {160, "Abs. value of resultant: 5.000"}};
   EXPECT_EQ(ResultantTexts({3, 1}, {1, 2}), expected);
 }
 
@@ -301,7 +301,7 @@ TEST_F(VectorDemosTest, ResultantKeepsItsLegendWithoutValueTexts) {
   EXPECT_EQ(TextAt(45, 20), "Vectors");
   EXPECT_EQ(TextAt(45, 40), "Resultant");
   EXPECT_EQ(TextAt(20, 100), "Point S (4.000 / 3.000)");
-  EXPECT_EQ(TextAt(20, 160), "Abs. value of resultant : 5.000");
+  EXPECT_EQ(TextAt(20, 160), "Abs. value of resultant: 5.000");
   EXPECT_EQ(TextAt(DemoSx(4) + 15, DemoSy(3) - 5), "S(4.000 / 3.000)");
   EXPECT_EQ(TextAt(DemoSx(0) + 5, DemoSy(0) - 5), "O");
   EXPECT_EQ(TextAt(DemoSx(3) + 15, DemoSy(1) - 5), "P1 (3.000 / 1.000)");

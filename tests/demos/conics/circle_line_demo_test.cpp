@@ -61,8 +61,8 @@ TEST_F(CircleLineDemoTest, PointOutsideGetsTwoTangentsTouchingTheCircle) {
                           "MP (0.000 / 0.000)", "Point/Tangent", "P (5.000 / 2.000)", "Touch point B1 (1.764 / 3.590)",
                           "Touch point B2 (3.753 / -1.383)"})
     EXPECT_TRUE(legend.contains(row)) << row << " in " << legend.join(" | ").toStdString();
-  EXPECT_TRUE(HasRowStarting("Circle tangent t1 : "));
-  EXPECT_TRUE(HasRowStarting("Circle tangent t2 : "));
+  EXPECT_TRUE(HasRowStarting("Circle tangent t1: "));
+  EXPECT_TRUE(HasRowStarting("Circle tangent t2: "));
   EXPECT_EQ(DemoPointCount, 2);
   // Each touch point lies on the circle, and the tangent PB is perpendicular to the radius MB.
   const double touches[][2] = {{double(clp::TouchPoint1X), double(clp::TouchPoint1Y)},
@@ -92,7 +92,7 @@ TEST_F(CircleLineDemoTest, TwoPointLineCutsTheCircleAndGivesItsDistances) {
   EXPECT_TRUE(Legend().contains("Distance of straight line and origin d = 3.037"));
   EXPECT_TRUE(Legend().contains("Distance of circle and origin d = 0.000"));
   EXPECT_TRUE(Legend().contains("Zero point straight line Z (14.000 / 0.000)"));
-  EXPECT_TRUE(HasRowStarting("Intersection point(s) IP1/IP2 : "));
+  EXPECT_TRUE(HasRowStarting("Intersection point(s) IP1/IP2: "));
   // Both cuts lie on the circle and on the line y = 28/9 - 2x/9: (3.2; 2.4) and (-1.882; 3.529).
   const double cuts[][2] = {{double(clp::LineCutX1), double(clp::LineCutY1)},
                             {double(clp::LineCutX2), double(clp::LineCutY2)}};
@@ -141,7 +141,7 @@ TEST_F(CircleLineDemoTest, ShowAllLabelsFivePointsAndTheChordaleOfCuttingCircles
                           "Point/Tangent", "Circle 2:", "C2: (X - (3|1))^2 = 4", "r2 = 2", "MP2 (3.000 / 1.000)",
                           "Radical axis"})
     EXPECT_TRUE(legend.contains(row)) << row;
-  EXPECT_TRUE(HasRowStarting("Intersection point(s) C1/C2 : "));
+  EXPECT_TRUE(HasRowStarting("Intersection point(s) C1/C2: "));
   Points({{0, 0}, {5, 2}, {12, 1}, {-3, -3}, {1, 5}});  // circles apart
   Draw();
   EXPECT_FALSE(Legend().contains("Radical axis"));

@@ -181,7 +181,7 @@ TEST_F(ConicDemosTest, SlopeFormAndADegenerateHalfAxis) {
   EXPECT_EQ(DemoPointCount, 3);
   Points({{0, 5}, {-4, 0}, {-4, -3}});
   Draw();
-  EXPECT_EQ(At(120), "Straight line : Y = 0.1*X-2.6");
+  EXPECT_EQ(At(120), "Straight line: Y = 0.1*X-2.6");
   ASSERT_TRUE(Form104);
   const QString halfAxis = Form104->ValueLabel("Lbl_Halb_a")->text();
   Points({{0, 0}, {-6, 0}, {-4, -3}});  // b = 0: the curve collapses to a segment

@@ -123,7 +123,7 @@ TEST_F(CalculusDemosTest, SimpsonWithElevenStripsDrawsTwelveNodeLinesAndLeavesTh
       Form294->Scr_Stellen->setValue(11);
     }
     Draw();
-    EXPECT_EQ(At(80), "Step count : 11");
+    EXPECT_EQ(At(80), "Step count: 11");
     // Between the axis and the curve (f >= 1) only the node lines are black.
     const int row = DemoSy(0.5);
     QList<int> starts;
@@ -155,11 +155,11 @@ TEST_F(CalculusDemosTest, EachMethodFillsUnderItsOwnFigureAndWritesItsTexts) {
     EXPECT_FALSE(Filled(-0.5, 0.5, kFill));  // left of the range
     EXPECT_EQ(At(20), c.name);
     EXPECT_EQ(At(40), "f(x) = X^2");
-    EXPECT_EQ(At(80), "Step count : 10");
+    EXPECT_EQ(At(80), "Step count: 10");
     EXPECT_EQ(Form294->Label1->text(), "10");
     EXPECT_EQ(UpperSumTotal, 0);
   }
-  EXPECT_TRUE(At(60).startsWith("Integration range : 0"));
+  EXPECT_TRUE(At(60).startsWith("Integration range: 0"));
   EXPECT_TRUE(At(60).contains(" <= x <= 2"));
 }
 
@@ -204,7 +204,7 @@ TEST_F(CalculusDemosTest, TheTotalsAddTheStripHeightsTheWindowsSumsAreMadeOf) {
   EXPECT_EQ(At(20), "Upper sums");
   EXPECT_EQ(At(40), "Lower sums");
   EXPECT_EQ(At(60), "f(x) = X^2");
-  EXPECT_EQ(At(100), "Step count : 4");
+  EXPECT_EQ(At(100), "Step count: 4");
   EXPECT_EQ(At(120), SumsResultLines.value(0));
   EXPECT_TRUE(At(120).startsWith("Upper sum O: 3.75"));
 }
@@ -246,7 +246,7 @@ TEST_F(CalculusDemosTest, WithoutItsPanelTheDemonstrationTakesTheWindowsCountAnd
   EXPECT_EQ(UpperSumTotal, 0);
   EXPECT_TRUE(Filled(0.5, -0.5, kLower));
   EXPECT_EQ(At(20), "Lower sums");
-  EXPECT_EQ(At(80), "Step count : 1");
+  EXPECT_EQ(At(80), "Step count: 1");
 }
 
 TEST_F(CalculusDemosTest, TheWaitingVariableModesAreEnabled) {

@@ -98,7 +98,7 @@ TEST_F(FamilyDemosTest, TheExplicitFamilyMemberOfTheBarsParameter) {
   Form25->Ed_Formel->setText("P*X^2");
   Form319->ScrollBar1->setValue(2);
   Draw();
-  EXPECT_EQ(At(20), "Parameter range : -5 <= p <= 5");
+  EXPECT_EQ(At(20), "Parameter range: -5 <= p <= 5");
   EXPECT_EQ(At(40), "p = -3.000");
   EXPECT_EQ(At(60), "f(x) = (-3)*X^2");
   EXPECT_EQ(Form319->Label1->text(), "-3.000");

@@ -60,7 +60,7 @@ TEST_F(IntegralRangeDemoTest, OneFunctionIsHatchedToTheAxisInEveryThirdColumnOfT
   Draw();
   EXPECT_EQ(IntegralLowerBound, 0);
   EXPECT_EQ(IntegralUpperBound, 2);
-  EXPECT_TRUE(Wrote("Integration range : 0.000 <= x <= 2.000"));
+  EXPECT_TRUE(Wrote("Integration range: 0.000 <= x <= 2.000"));
   EXPECT_TRUE(Wrote("f(x) = X^2"));
   const std::vector<RangeColumn> columns = RangeColumns("X^2", {}, 0, 2, 3);
   ASSERT_EQ(columns.size(), 14u);  // columns 300, 303 … 339

@@ -54,10 +54,10 @@ TEST_F(TangentSecantDemoTest, TheSecantThroughPAndQBesideTheTangentAtP) {
   EXPECT_EQ(At(70), "Point Q (2.000 / 4.000)");
   EXPECT_EQ(At(90), "Slope of secant ms = 3");
   EXPECT_EQ(At(110), "Angle of secant = 71.565 °");
-  EXPECT_EQ(At(130), "Secant : Y = 3*X-2");
+  EXPECT_EQ(At(130), "Secant: Y = 3*X-2");
   EXPECT_EQ(At(150), "Slope of tangent mt = 2");
   EXPECT_EQ(At(170), "Angle of tangent = 63.435 °");
-  EXPECT_EQ(At(190), "Tangent : Y = 2*X-1");
+  EXPECT_EQ(At(190), "Tangent: Y = 2*X-1");
   EXPECT_TRUE(Near(1.5, 2.5, clGreen));
   EXPECT_TRUE(Near(-1, -3, clBlue));
   EXPECT_NEAR(double(TangentSlope), 2, 1e-5);
@@ -77,8 +77,8 @@ TEST_F(TangentSecantDemoTest, QOntoPHorizontalSecantsAndUndefinedPoints) {
     bool lines;
   };
   const Case cases[] = {
-      {"X^2", 1, 1, "Slope of secant ms = 2", "Angle of secant = 63.435 °", "Secant : Y = 2*X-1", true},
-      {"X^2", -1, 1, "", "", "Secant : Y = 1", true},  // horizontal: no slope rows
+      {"X^2", 1, 1, "Slope of secant ms = 2", "Angle of secant = 63.435 °", "Secant: Y = 2*X-1", true},
+      {"X^2", -1, 1, "", "", "Secant: Y = 1", true},  // horizontal: no slope rows
       {"LN(X)", -1, 2, "x = -1  y = not defined", "", "", false},
       {"LN(X)", 1, -2, "", "x = -2  y = not defined", "", false},
   };
@@ -101,7 +101,7 @@ TEST_F(TangentSecantDemoTest, AtATurningPointTheTangentIsLevel) {
     double xP;
     const char* tangent;
   };
-  for (const Case& c : {Case{"X^2", 0, "Tangent : Y = 0"}, Case{"X^3-3*X", 1, "Tangent : Y = -2"}}) {
+  for (const Case& c : {Case{"X^2", 0, "Tangent: Y = 0"}, Case{"X^3-3*X", 1, "Tangent: Y = -2"}}) {
     SCOPED_TRACE(c.f);
     Points(c.f, c.xP, 2);
     EXPECT_EQ(At(150), "Slope of tangent mt = 0");
@@ -144,12 +144,12 @@ TEST_F(TangentSecantDemoTest, AtAKinkThereIsNoTangentAndAtAnInfiniteSlopeItIsVer
     const char *slope, *angle, *tangent;
   };
   const Case cases[] = {
-      {"ABS(X)+X", 0, "Slope of tangent mt = not defined", "Angle of tangent = not defined", "Tangent : none (kink)"},
-      {"ABS(X-0.3)", 0.3, "Slope of tangent mt = not defined", "Angle of tangent = not defined", "Tangent : none (kink)"},
-      {"ABS(X^2-1)", -1, "Slope of tangent mt = not defined", "Angle of tangent = not defined", "Tangent : none (kink)"},
-      {"ABS(X)", 0.001, "Slope of tangent mt = 1", "Angle of tangent = 45.000 °", "Tangent : Y = 1*X"},
-      {"SQRT(X)", 0, "Slope of tangent mt = infinite", "Angle of tangent = 90.000 °", "Tangent : X = 0"},
-      {"X^(1/3)", 0, "Slope of tangent mt = infinite", "Angle of tangent = 90.000 °", "Tangent : X = 0"},
+      {"ABS(X)+X", 0, "Slope of tangent mt = not defined", "Angle of tangent = not defined", "Tangent: none (kink)"},
+      {"ABS(X-0.3)", 0.3, "Slope of tangent mt = not defined", "Angle of tangent = not defined", "Tangent: none (kink)"},
+      {"ABS(X^2-1)", -1, "Slope of tangent mt = not defined", "Angle of tangent = not defined", "Tangent: none (kink)"},
+      {"ABS(X)", 0.001, "Slope of tangent mt = 1", "Angle of tangent = 45.000 °", "Tangent: Y = 1*X"},
+      {"SQRT(X)", 0, "Slope of tangent mt = infinite", "Angle of tangent = 90.000 °", "Tangent: X = 0"},
+      {"X^(1/3)", 0, "Slope of tangent mt = infinite", "Angle of tangent = 90.000 °", "Tangent: X = 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.f);
@@ -157,7 +157,7 @@ TEST_F(TangentSecantDemoTest, AtAKinkThereIsNoTangentAndAtAnInfiniteSlopeItIsVer
     EXPECT_EQ(At(150), c.slope);
     EXPECT_EQ(At(170), c.angle);
     EXPECT_EQ(At(190), c.tangent);
-    const bool vertical = QString(c.tangent).startsWith("Tangent : X");
+    const bool vertical = QString(c.tangent).startsWith("Tangent: X");
     if (QString(c.tangent).endsWith("(kink)")) {
       EXPECT_EQ(Colour(clBlue, QRect(250, 0, 350, 420)), 0);  // no line beside the texts
     }
@@ -169,7 +169,7 @@ TEST_F(TangentSecantDemoTest, AtAKinkThereIsNoTangentAndAtAnInfiniteSlopeItIsVer
   // Q on P at the kink: the secant is no tangent either.
   Points("ABS(X)", 0, 0);
   EXPECT_EQ(At(90), "Slope of secant ms = not defined");
-  EXPECT_EQ(At(130), "Secant : none (kink)");
+  EXPECT_EQ(At(130), "Secant: none (kink)");
 }
 
 TEST_F(TangentSecantDemoTest, TheTrianglesAndAuxiliaryLinesFollowThePanel) {

@@ -161,7 +161,7 @@ TEST_F(ConicLegendWindowTest, TheLegendNamesTheEllipseTheLineAndTheValues) {
   EnterEllipseAndLine();
   ClickThroughWindow(Form104->Chb_Werte);
   ASSERT_EQ(Graph([] {
-              EXPECT_TRUE(Shows(0, kLegendTextX, QStringLiteral("Ellipse :  X^2/6 + Y^2/1 = 0.2"), kConicColour));
+              EXPECT_TRUE(Shows(0, kLegendTextX, QStringLiteral("Ellipse: X^2/6 + Y^2/1 = 0.2"), kConicColour));
               EXPECT_TRUE(
                   Shows(1, kLegendTextX, QStringLiteral("Straight line through P1(-3 / 1)  P2(2 / -1)"), kLineColour));
               const QStringList rows = RowTexts();
@@ -189,7 +189,7 @@ TEST_F(ConicLegendWindowTest, TheLegendNamesTheEllipseTheLineAndTheValues) {
   // Without "Show values" only the two key rows remain.
   ClickThroughWindow(Form104->Chb_Werte);
   ASSERT_EQ(Graph([] {
-              EXPECT_EQ(RowTexts(), QStringList({"Ellipse :  X^2/6 + Y^2/1 = 0.2",
+              EXPECT_EQ(RowTexts(), QStringList({"Ellipse: X^2/6 + Y^2/1 = 0.2",
                                                  "Straight line through P1(-3 / 1)  P2(2 / -1)"}));
               EXPECT_FALSE(Shows(2, kLegendTextX, QStringLiteral("Half axis a = "), clBlack));
             }),
@@ -202,7 +202,7 @@ TEST_F(ConicLegendWindowTest, GraphicalExampleNineWithItsLineThenWithoutValuesTh
                 [] {
                   const QStringList rows = RowTexts();
                   ASSERT_EQ(rows.size(), 9);
-                  EXPECT_EQ(rows[0], "Ellipse :  X^2/6 + Y^2/1 = 0.2");
+                  EXPECT_EQ(rows[0], "Ellipse: X^2/6 + Y^2/1 = 0.2");
                   // In the colour of the ellipse, as the example gave it.
                   const TColor ellipse = SectionStyles[kConicLegendSection].Colours[1];
                   EXPECT_TRUE(Shows(0, kLegendTextX, rows[0], ellipse));
@@ -219,7 +219,7 @@ TEST_F(ConicLegendWindowTest, GraphicalExampleNineWithItsLineThenWithoutValuesTh
   ClickThroughWindow(Form104->Chb_Werte);
   ASSERT_EQ(Graph([] { EXPECT_EQ(RowTexts().size(), 2); }), 1);
   const QMap<QString, QString> sheet = Sheet();
-  EXPECT_EQ(sheet.value("QRLabel108"), "Type : ELLIPSE");
+  EXPECT_EQ(sheet.value("QRLabel108"), "Type: ELLIPSE");
   EXPECT_EQ(sheet.value("QRLabel74"), " X^2/6 + Y^2/1 = 0.2");
   EXPECT_EQ(sheet.value("QRLabel101"), "Line through P1(-3 / 1) and P2(2 / -1)");
   EXPECT_EQ(sheet.value("QRLabel66"),
@@ -239,7 +239,7 @@ TEST_F(ConicLegendWindowTest, TheAnalysisModeShowsTheEllipseAnalysisRows) {
   ASSERT_EQ(Graph([] {
               const QStringList rows = RowTexts();
               ASSERT_GE(rows.size(), 20);
-              EXPECT_TRUE(Shows(0, kLegendTextX, QStringLiteral("Ellipse :  X^2/2 + Y^2/3 = 10"), kConicColour));
+              EXPECT_TRUE(Shows(0, kLegendTextX, QStringLiteral("Ellipse: X^2/2 + Y^2/3 = 10"), kConicColour));
               EXPECT_TRUE(Shows(1, kLegendTextX, QStringLiteral("Tangents"), clBlue));
               EXPECT_TRUE(Shows(2, kLegendTextX, QStringLiteral("Normals"), clGreen));
               EXPECT_TRUE(Shows(3, kLegendTextX, QStringLiteral("Subnormals"), clGreen));
@@ -260,7 +260,7 @@ TEST_F(ConicLegendWindowTest, ThePrintPreviewShowsTheStraightLineSheet) {
   ClickThroughWindow(Form104->Btn_Berechnen);
   const QMap<QString, QString> sheet = Sheet();
   EXPECT_EQ(sheet.value("QRLabel21"), "Conic section with midpoint formula - Straight line");
-  EXPECT_EQ(sheet.value("QRLabel108"), "Type : ELLIPSE");
+  EXPECT_EQ(sheet.value("QRLabel108"), "Type: ELLIPSE");
   EXPECT_EQ(sheet.value("QRLabel74"), " X^2/6 + Y^2/1 = 0.2");
   EXPECT_EQ(sheet.value("QRLabel101"), "Line through P1(-3 / 1) and P2(2 / -1)");
   EXPECT_TRUE(sheet.value("QRLabel66")
@@ -280,8 +280,8 @@ TEST_F(ConicLegendWindowTest, ThePrintPreviewOfTheAnalysisMode) {
   ClickThroughWindow(Form104->Btn_Berechnen);
   const QMap<QString, QString> sheet = Sheet();
   EXPECT_EQ(sheet.value("QRLabel21"), "Conic sections with midpoint formula");
-  EXPECT_EQ(sheet.value("QRLabel108"), "Type : ELLIPSE");
-  EXPECT_EQ(sheet.value("QRLabel75"), "Analysed pos. : X = 1.5");
+  EXPECT_EQ(sheet.value("QRLabel108"), "Type: ELLIPSE");
+  EXPECT_EQ(sheet.value("QRLabel75"), "Analysed pos.: X = 1.5");
   EXPECT_EQ(sheet.value("QRLabel20"), "Tangent 1: Y = -0.43605*X+5.81402");
   EXPECT_EQ(sheet.value("QRLabel115"), "Perimeter p: 31.33664");
 }
@@ -304,7 +304,7 @@ TEST_F(ConicLegendWindowTest, GraphicalExampleNineOfTheAnalysisModeShowsTheEllip
   ASSERT_EQ(Graph(
                 [] {
                   const QStringList rows = RowTexts();
-                  EXPECT_EQ(rows.mid(0, 9), QStringList({"Ellipse :  X^2/2 + Y^2/3 = 0.1", "Tangents", "Normals",
+                  EXPECT_EQ(rows.mid(0, 9), QStringList({"Ellipse: X^2/2 + Y^2/3 = 0.1", "Tangents", "Normals",
                                                          "Subnormals/Subtangents", "Half axis a = 0.44721",
                                                          "Half axis b = 0.54772", "Parameter 2p = 0.7303",
                                                          "Eccentricity e = 0.31623",
@@ -329,7 +329,7 @@ TEST_F(ConicLegendWindowTest, TheAxisParallelWindowsLegendAndSheet) {
   // Example 7 runs example 1 (a hyperbola about (-1, 1)) with the keys on and the values off.
   ASSERT_EQ(Graph(
                 [] {
-                  EXPECT_EQ(RowTexts(), QStringList({"Hyperbola : (X+1)^2/2-(Y-1)^2/1 = 0.5", "Asymptotes", "Tangents",
+                  EXPECT_EQ(RowTexts(), QStringList({"Hyperbola: (X+1)^2/2-(Y-1)^2/1 = 0.5", "Asymptotes", "Tangents",
                                                      "Normals", "Sub normals/Sub tangents"}));
                   EXPECT_TRUE(Shows(4, 190, QStringLiteral("Sub tangents"), clBlue));
                 },
@@ -338,14 +338,14 @@ TEST_F(ConicLegendWindowTest, TheAxisParallelWindowsLegendAndSheet) {
   Form185->Item(QStringLiteral("Beispiel1"))->trigger();
   QMap<QString, QString> sheet = Sheet();
   EXPECT_EQ(sheet.value("QRLabel21"), "Conic sections in x-parallel position");
-  EXPECT_EQ(sheet.value("QRLabel108"), "Type : HYPERBOLA");
+  EXPECT_EQ(sheet.value("QRLabel108"), "Type: HYPERBOLA");
   EXPECT_EQ(sheet.value("QRLabel74"), "(X+1)^2/2-(Y-1)^2/1 = 0.5");
-  EXPECT_EQ(sheet.value("QRLabel75"), "Analysed pos. : X = 5");
+  EXPECT_EQ(sheet.value("QRLabel75"), "Analysed pos.: X = 5");
   EXPECT_EQ(sheet.value("QRLabel71"), "Centre of curv: Cc (323/-438.24651)");
   // Example 5: the parabola about its vertex, (Y - d)^2 = 2p(X - c).
   Form185->Item(QStringLiteral("Beispiel5"))->trigger();
   sheet = Sheet();
-  EXPECT_EQ(sheet.value("QRLabel108"), "Type : PARABOLA");
+  EXPECT_EQ(sheet.value("QRLabel108"), "Type: PARABOLA");
   EXPECT_EQ(sheet.value("QRLabel74"), "(Y-1)^2 = 6*(X+0.5)");
   EXPECT_EQ(sheet.value("QRLabel59"), "Characters at pos. X = 3");
   EXPECT_FALSE(sheet.contains("QRLabel18"));

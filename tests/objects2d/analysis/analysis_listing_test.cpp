@@ -102,9 +102,9 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        true,
        {"P1 (4.000/0.000)   P2 (0.000/0.000)   P3 (4.000/3.000)", "Angle of inclination  side a = P1-P2 = 0.000 °",
         "Angle of inclination  side b = P1-P3 = 90.000 °", "Angle of inclination  side c = P2-P3 = 36.870 °",
-        "Side lengths :  a = P1-P2 = 4.000  b = P1-P3 = 3.000  c = P2-P3 = 5.000",
-        "Angle : alpha = 53.130 °  beta = 36.870 °  gamma = 90.000 °", "Medians : ma = 3.606  mb = 4.272  mc = 2.500",
-        "Bisectors : ba = 3.354  bb = 4.216  bc = 2.424", "Altitudes : ha = 3.000  hb = 4.000  hc = 2.400",
+        "Side lengths: a = P1-P2 = 4.000  b = P1-P3 = 3.000  c = P2-P3 = 5.000",
+        "Angle: alpha = 53.130 °  beta = 36.870 °  gamma = 90.000 °", "Medians: ma = 3.606  mb = 4.272  mc = 2.500",
+        "Bisectors: ba = 3.354  bb = 4.216  bc = 2.424", "Altitudes: ha = 3.000  hb = 4.000  hc = 2.400",
         "Area A = 6.000  Perimeter p = 12.000  Inradius r = 1.000  Circumradius R = 2.500",
         "Incentre (3.000/1.000)   Circumcentre (2.000/1.500)"}},
       {"triangle without details",
@@ -198,7 +198,7 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        },
        true,
        {"M (0.000/0.000)  Section angle gamma = 90.000 °  Circle radius r = 2.000  Self-rotation angle alpha = 0.000 °",
-        "Chord points : T1 (2.000/0.000)   T2 (0.000/2.000)",
+        "Chord points: T1 (2.000/0.000)   T2 (0.000/2.000)",
         "Arc length a = 3.142  Chord length c = 2.828  Area circular sector  Aext = 3.142",
         "Circle perimeter p = 12.566  Circle area A = 12.566  Area circle segment Aseg = 1.142"}},
       {"segment",
@@ -211,7 +211,7 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        true,
        {"M (0.000/0.000)  Section angle gamma = 60.000 °  Height h = 0.250  Circle radius r = 2.000  Self-rotation "
         "angle alpha = 0.000 °",
-        "Chord points : T1 (0.000/0.000)   T2 (0.000/0.000)",
+        "Chord points: T1 (0.000/0.000)   T2 (0.000/0.000)",
         "Arc length a = 2.094  Chord length c = 2.000  Height circular section h = 0.250  Area circle section Aext = "
         "0.362",
         "Circle perimeter p = 12.566  Circle area A = 12.566"}},
@@ -223,7 +223,7 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        },
        true,
        {"M (0.000/0.000)  Section angle gamma = 90.000 °  Circle radius r = 2.000  Self-rotation angle alpha = 0.000 °",
-        "Edge points : T1 (0.000/0.000)   T2 (0.000/0.000)", "Arc length a = 3.142  Chord length c = 2.828",
+        "Edge points: T1 (0.000/0.000)   T2 (0.000/0.000)", "Arc length a = 3.142  Chord length c = 2.828",
         "Circle perimeter p = 12.566  Circle area A = 12.566"}},
       {"ellipse",
        Kind::ELL,
@@ -234,7 +234,7 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        },
        true,
        {"M (0.000/0.000)  Axis a = 5.000  Axis b = 3.000  Self-rotation angle alpha = 0.000 °",
-        "Edge points : P1 (5.000/0.000)   P2 (0.000/0.000)   P3 (0.000/0.000)   P4 (0.000/0.000)",
+        "Edge points: P1 (5.000/0.000)   P2 (0.000/0.000)   P3 (0.000/0.000)   P4 (0.000/0.000)",
         "Linear eccentricity e = 4.000  Num. eccentricity eta = 0.800  Half-parameter p = 1.800",
         "Perimeter p = 25.527  Area A = 47.124"}},
       {"ellipse on its minor axis, negative",
@@ -245,7 +245,7 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        },
        true,
        {"M (0.000/0.000)  Axis a = -3.000  Axis b = 5.000  Self-rotation angle alpha = 0.000 °",
-        "Edge points : P1 (0.000/0.000)   P2 (0.000/0.000)   P3 (0.000/0.000)   P4 (0.000/0.000)",
+        "Edge points: P1 (0.000/0.000)   P2 (0.000/0.000)   P3 (0.000/0.000)   P4 (0.000/0.000)",
         "Linear eccentricity e = 4.000  Num. eccentricity eta = 0.800  Half-parameter p = 1.800",
         "Perimeter p = 25.527  Area A = 47.124"}},
       {"hexagon",
@@ -389,38 +389,38 @@ TEST_F(AnalysisListingTest, TheChainListsTheRootFirstWithTheOperationsBetween) {
 
   EXPECT_EQ(OriginChain(Kind::PKT, 7, true), (std::vector<qint32>{7, 4, 1}));
   EXPECT_EQ(AnalysisListing(Kind::PKT, 7, true, true),
-            QStringList({"Object :  Point No. 1   (P-1)",
+            QStringList({"Object: Point No. 1   (P-1)",
                          "",
                          "P (0.000/0.000)",
                          "",
                          "",
-                         "Operation :   Translation by dx = 2.000 and dy = 1.000",
+                         "Operation:   Translation by dx = 2.000 and dy = 1.000",
                          "",
                          "",
-                         "Object :  Point No. 4   (P-4)",
+                         "Object: Point No. 4   (P-4)",
                          "",
                          "P (2.000/1.000)",
                          "",
                          "",
-                         "Operation :   Point reflection at point P (1.000/-1.000)",
+                         "Operation:   Point reflection at point P (1.000/-1.000)",
                          "",
                          "",
-                         "Object :  Point No. 7   (P-7)",
+                         "Object: Point No. 7   (P-7)",
                          "",
                          "P (0.000/-3.000)",
                          "",
                          ""}));
   // Without the auxiliary lines the object stands alone, whatever its origin.
   EXPECT_EQ(AnalysisListing(Kind::PKT, 7, false, true),
-            QStringList({"Object :  Point No. 7   (P-7)", "", "P (0.000/-3.000)", "", ""}));
+            QStringList({"Object: Point No. 7   (P-7)", "", "P (0.000/-3.000)", "", ""}));
   EXPECT_EQ(AnalysisListing(Kind::PKT, 0, true, true),
-            QStringList({"Object :  Point No. 0   (P-0)", "", "P (0.000/0.000)", "", ""}));
+            QStringList({"Object: Point No. 0   (P-0)", "", "P (0.000/0.000)", "", ""}));
 
   // A letter of no map gives no operation line; the empty line after it stays.
   made(2, "N", 0);
   EXPECT_EQ(AnalysisListing(Kind::PKT, 2, true, false),
-            QStringList({"Object :  Point No. 0   (P-0)", "", "P (0.000/0.000)", "", "", "", "",
-                         "Object :  Point No. 2   (P-2)", "", "P (0.000/0.000)", "", ""}));
+            QStringList({"Object: Point No. 0   (P-0)", "", "P (0.000/0.000)", "", "", "", "",
+                         "Object: Point No. 2   (P-2)", "", "P (0.000/0.000)", "", ""}));
 }
 
 TEST_F(AnalysisListingTest, TheWalkEndsAtARepeatedOrMissingSource) {
@@ -443,8 +443,8 @@ TEST_F(AnalysisListingTest, TheWalkEndsAtARepeatedOrMissingSource) {
   EXPECT_TRUE(OriginChain(Kind::KRE, 6, true).empty());
   EXPECT_TRUE(AnalysisListing(Kind::KRE, 6, true, true).isEmpty());
   const QStringList lines = AnalysisListing(Kind::KRE, 2, true, false);
-  EXPECT_EQ(lines.first(), "Object :  Circle No. 1   (CM-1)");
-  EXPECT_EQ(lines.count("Operation :   Translation by dx = 0.000 and dy = 0.000"), 1);
+  EXPECT_EQ(lines.first(), "Object: Circle No. 1   (CM-1)");
+  EXPECT_EQ(lines.count("Operation:   Translation by dx = 0.000 and dy = 0.000"), 1);
 }
 
 TEST_F(AnalysisListingTest, ATranslatedCircleListsTheTangentPointsOfBoth) {
@@ -466,10 +466,10 @@ TEST_F(AnalysisListingTest, ATranslatedCircleListsTheTangentPointsOfBoth) {
       },
       "V", 0);
   EXPECT_EQ(AnalysisListing(Kind::KRE, 1, true, true),
-            QStringList({"Object :  Circle No. 0   (CM-0)", "", "M (0.000/0.000)  Radius r = 1.000",
+            QStringList({"Object: Circle No. 0   (CM-0)", "", "M (0.000/0.000)  Radius r = 1.000",
                          "Circle perimeter p = 6.283  Circle area A = 3.142", "", "",
-                         "Operation :   Translation by dx = 2.000 and dy = 0.000", "", "",
-                         "Object :  Circle No. 1   (CM-1)", "", "M (2.000/0.000)  Radius r = 1.000",
+                         "Operation:   Translation by dx = 2.000 and dy = 0.000", "", "",
+                         "Object: Circle No. 1   (CM-1)", "", "M (2.000/0.000)  Radius r = 1.000",
                          "Tangential points origin circle U1 (0.000/1.000)   U2 (0.000/-1.000)",
                          "Tangential points circle T1 (2.000/1.000)   T2 (2.000/-1.000)",
                          "Circle perimeter p = 6.283  Circle area A = 3.142", "", ""}));
@@ -494,7 +494,7 @@ TEST_F(AnalysisListingTest, RectangleSidesCarryAlongTheChain) {
       },
       "S", 0);
   EXPECT_EQ(AnalysisListing(Kind::REC, 1, true, true),
-            QStringList({"Object :  Rectangle No. 0   (R-0)",
+            QStringList({"Object: Rectangle No. 0   (R-0)",
                          "",
                          "Relation points P1 (0.000/0.000)   P2 (4.000/2.000)",
                          "P1 (0.000/0.000)   P2 (4.000/2.000)   P3 (4.000/0.000)   P4 (0.000/2.000)",
@@ -504,10 +504,10 @@ TEST_F(AnalysisListingTest, RectangleSidesCarryAlongTheChain) {
                          "Area A = 8.000  Perimeter p = 12.000",
                          "",
                          "",
-                         "Operation :   Stretching at point P (0.000/0.000)  Stretch factor : 2.000",
+                         "Operation:   Stretching at point P (0.000/0.000)  Stretch factor: 2.000",
                          "",
                          "",
-                         "Object :  Rectangle No. 1   (R-1)",
+                         "Object: Rectangle No. 1   (R-1)",
                          "",
                          "Relation points P1 (1.000/1.000)   P2 (2.000/2.000)",
                          "P1 (1.000/1.000)   P2 (2.000/2.000)   P3 (0.000/0.000)   P4 (0.000/0.000)",
@@ -543,8 +543,8 @@ TEST_F(AnalysisListingTest, AThinTriangleKeepsItsSmallAnglesAndArea) {
     r.Set(TDreieck::Y3, 0.01);
   });
   const QStringList lines = ObjectLines(Kind::DRE, index, true);
-  EXPECT_TRUE(lines.contains("Angle : alpha = 179.977 °  beta = 0.011 °  gamma = 0.011 °")) << lines.join('\n').toStdString();
-  EXPECT_TRUE(lines.contains("Altitudes : ha = 0.010  hb = 0.020  hc = 0.020")) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.contains("Angle: alpha = 179.977 °  beta = 0.011 °  gamma = 0.011 °")) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.contains("Altitudes: ha = 0.010  hb = 0.020  hc = 0.020")) << lines.join('\n').toStdString();
   EXPECT_TRUE(lines.join('\n').contains("Area A = 0.500  Perimeter p = 200.000")) << lines.join('\n').toStdString();
 }
 
@@ -563,14 +563,14 @@ TEST_F(AnalysisListingTest, AFlatTriangleLosesOnlyTheLinesWithoutAValue) {
       },
       "V", 0);
   const QStringList lines = AnalysisListing(Kind::DRE, 1, true, true);
-  const qsizetype second = lines.indexOf("Object :  Triangle No. 1   (T-1)");
+  const qsizetype second = lines.indexOf("Object: Triangle No. 1   (T-1)");
   ASSERT_GT(second, 0);
   const QStringList flat = lines.mid(0, second), proper = lines.mid(second);
-  EXPECT_TRUE(flat.contains("Side lengths :  a = P1-P2 = 2.000  b = P1-P3 = 5.000  c = P2-P3 = 3.000"));
-  EXPECT_TRUE(flat.contains("Angle : alpha = 0.000 °  beta = 180.000 °  gamma = 0.000 °"));
-  EXPECT_TRUE(flat.contains("Altitudes : ha = 0.000  hb = 0.000  hc = 0.000"));
+  EXPECT_TRUE(flat.contains("Side lengths: a = P1-P2 = 2.000  b = P1-P3 = 5.000  c = P2-P3 = 3.000"));
+  EXPECT_TRUE(flat.contains("Angle: alpha = 0.000 °  beta = 180.000 °  gamma = 0.000 °"));
+  EXPECT_TRUE(flat.contains("Altitudes: ha = 0.000  hb = 0.000  hc = 0.000"));
   for (const char* gone : {"Area A", "Incentre"}) EXPECT_FALSE(flat.join('\n').contains(gone)) << gone;
-  EXPECT_TRUE(flat.contains("Operation :   Translation by dx = 0.000 and dy = 0.000"));
+  EXPECT_TRUE(flat.contains("Operation:   Translation by dx = 0.000 and dy = 0.000"));
   EXPECT_TRUE(proper.contains("Area A = 6.000  Perimeter p = 12.000  Inradius r = 1.000  Circumradius R = 2.500"));
   EXPECT_TRUE(proper.contains("Incentre (3.000/1.000)   Circumcentre (2.000/1.500)"));
 }
@@ -584,35 +584,35 @@ struct OperationCase {
 
 TEST_F(AnalysisListingTest, OperationLinesFollowTheLetterAndTheKindsFields) {
   const OperationCase cases[] = {
-      {"translation", Kind::DRE, "V", "Operation :   Translation by dx = 1.000 and dy = 2.000"},
+      {"translation", Kind::DRE, "V", "Operation:   Translation by dx = 1.000 and dy = 2.000"},
       {"rotation", Kind::DRE, "D",
-       "Operation :   Rotation about point P (3.000/4.000)  Rotation angle alpha = 5.000 °"},
-      {"point reflection", Kind::DRE, "P", "Operation :   Point reflection at point P (9.000/10.000)"},
+       "Operation:   Rotation about point P (3.000/4.000)  Rotation angle alpha = 5.000 °"},
+      {"point reflection", Kind::DRE, "P", "Operation:   Point reflection at point P (9.000/10.000)"},
       {"line reflection", Kind::DRE, "G",
-       "Operation :   Line reflection at line through P1 (-1.000/-2.000)   and  P2 (-3.000/-4.000)"},
-      {"stretching", Kind::DRE, "S", "Operation :   Stretching at point P (11.000/12.000)  Stretch factor : 6.000"},
+       "Operation:   Line reflection at line through P1 (-1.000/-2.000)   and  P2 (-3.000/-4.000)"},
+      {"stretching", Kind::DRE, "S", "Operation:   Stretching at point P (11.000/12.000)  Stretch factor: 6.000"},
       {"similarity", Kind::DRE, "DS",
-       "Operation :   Similarity transformation at point P (13.000/14.000)  Stretch factor : 7.000  Rotation angle "
+       "Operation:   Similarity transformation at point P (13.000/14.000)  Stretch factor: 7.000  Rotation angle "
        "alpha = 8.000 °"},
-      {"shearing along x", Kind::DRE, "SX", "Operation :   Shearing at x-axes  Shearing factor : 0.500"},
-      {"shearing along y", Kind::DRE, "SY", "Operation :   Shearing at y-axes  Shearing factor : 0.250"},
-      {"shearing of a line along y", Kind::GSE, "SY", "Operation :   Shearing at y-axes  Shearing factor : 0.250"},
+      {"shearing along x", Kind::DRE, "SX", "Operation:   Shearing at x-axes  Shearing factor: 0.500"},
+      {"shearing along y", Kind::DRE, "SY", "Operation:   Shearing at y-axes  Shearing factor: 0.250"},
+      {"shearing of a line along y", Kind::GSE, "SY", "Operation:   Shearing at y-axes  Shearing factor: 0.250"},
       {"dialog", Kind::DRE, "N", nullptr},
       {"no map", Kind::DRE, "Q", nullptr},
       {"similarity of a line segment", Kind::STR, "DS",
-       "Operation :   Similarity transformation at point P (13.000/14.000)  Stretch factor : 7.000  Rotation angle "
+       "Operation:   Similarity transformation at point P (13.000/14.000)  Stretch factor: 7.000  Rotation angle "
        "alpha= 8.000 °"},
       {"similarity of a circle", Kind::KRE, "DS",
-       "Operation :   Similarity transformation at point P (13.000/14.000)  Stretch factor : 7.000  Rotation angle "
+       "Operation:   Similarity transformation at point P (13.000/14.000)  Stretch factor: 7.000  Rotation angle "
        "alpha = 8.000 °"},
       {"similarity of a sector", Kind::KRA, "DS",
-       "Operation :   Similarity transformation at point P (13.000/14.000)  Stretch factor : 7.000  Rotation angle "
+       "Operation:   Similarity transformation at point P (13.000/14.000)  Stretch factor: 7.000  Rotation angle "
        "alpha = 5.000 °"},
       {"similarity of an ellipse", Kind::ELL, "DS",
-       "Operation :   Similarity transformation at point P (13.000/14.000)  Stretch factor : 7.000  Rotation angle "
+       "Operation:   Similarity transformation at point P (13.000/14.000)  Stretch factor: 7.000  Rotation angle "
        "alpha = 5.000 °"},
       {"similarity of a regular polygon", Kind::VIE, "DS",
-       "Operation :   Similarity transformation at point P (13.000/14.000)  Stretch factor : 7.000  Rotation angle "
+       "Operation:   Similarity transformation at point P (13.000/14.000)  Stretch factor: 7.000  Rotation angle "
        "alpha = 5.000 °"},
   };
   for (const OperationCase& c : cases) {
@@ -674,7 +674,7 @@ TEST_F(AnalysisListingTest, EveryKindHasItsHeaderOrNoBlock) {
   for (const auto& h : headers) {
     SCOPED_TRACE(h.header);
     Add(h.kind, {});
-    EXPECT_EQ(AnalysisListing(h.kind, 0, true, false).value(0), QString("Object :  ") + h.header);
+    EXPECT_EQ(AnalysisListing(h.kind, 0, true, false).value(0), QString("Object: ") + h.header);
   }
   for (Kind kind : {Kind::TEE, Kind::TME, Kind::GPE, Kind::GTE, Kind::GHE, Kind::GVE, Kind::BHO, Kind::BVE}) {
     SCOPED_TRACE(KindCode(kind).toStdString());

@@ -119,9 +119,9 @@ TEST_F(AnalysisRowsTest, SummariesOfTheRows) {
   kko.Set(TKreis::EquationConstant, 4.0);
   EXPECT_EQ(DescribeObjectTexts("KKO-0", ListRowVariant::E).details, "   K : X^2 + Y^2 + 2.000*X - 4.000*Y = 4.000");
   At(Kind::LFO, 0).Set(TLinienfolge::SegmentHigh, 4);
-  EXPECT_EQ(DescribeObjectTexts("LFO-0", ListRowVariant::E).details, "  Count of lines : 5");
+  EXPECT_EQ(DescribeObjectTexts("LFO-0", ListRowVariant::E).details, "  Count of lines: 5");
   At(Kind::POL, 0).Set(TPoly::PointCount, 4);
-  EXPECT_EQ(DescribeObjectTexts("POL-0", ListRowVariant::E).details, "  Count of lines : 4");
+  EXPECT_EQ(DescribeObjectTexts("POL-0", ListRowVariant::E).details, "  Count of lines: 4");
   At(Kind::PKT, 0).Set(TPunkt::PointSize, 2.6);
   EXPECT_EQ(DescribeObjectTexts("PKT-0", ListRowVariant::E).details, "   P (0.000/0.000)   rp = 3");
   const struct {

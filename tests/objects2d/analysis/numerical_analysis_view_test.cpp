@@ -96,9 +96,9 @@ TEST_F(AnalysisWindowTest, ATriangleAnalysedFromItsPopupShowsItsValuesAndEscapeC
       EXPECT_EQ(AnalysisDetailed, 1);
       const QStringList lines = form->Lines();
       ASSERT_EQ(lines.size(), 15);
-      EXPECT_EQ(lines[0], "Object :  Triangle No. 0   (T-0)");
+      EXPECT_EQ(lines[0], "Object: Triangle No. 0   (T-0)");
       EXPECT_EQ(lines[2], "P1 (4,000/0,000)   P2 (0,000/0,000)   P3 (4,000/3,000)");
-      EXPECT_EQ(lines[6], "Side lengths :  a = P1-P2 = 4,000  b = P1-P3 = 3,000  c = P2-P3 = 5,000");
+      EXPECT_EQ(lines[6], "Side lengths: a = P1-P2 = 4,000  b = P1-P3 = 3,000  c = P2-P3 = 5,000");
       EXPECT_EQ(lines[11], "Area A = 6,000  Perimeter p = 12,000  Inradius r = 1,000  Circumradius R = 2,500");
       EXPECT_EQ(lines[12], "Incentre (3,000/1,000)   Circumcentre (2,000/1,500)");
       QTest::keyClick(form->windowHandle(), Qt::Key_Escape);

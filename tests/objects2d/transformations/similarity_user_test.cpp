@@ -82,7 +82,7 @@ TEST_F(SimilarityUserTest, ThreeTurnedCopiesThenAShearedTriangle) {
         EXPECT_EQ(sheared.Get(TDreieck::Y3), 2);
         const std::optional<QString> line = OperationLine(Kind::DRE, sheared);
         ASSERT_TRUE(line.has_value());
-        QString expected = "Shearing at x-axes  Shearing factor : 1.000";
+        QString expected = "Shearing at x-axes  Shearing factor: 1.000";
         expected.replace(u'.', QChar::fromLatin1(DecimalSeparator()));
         EXPECT_TRUE(line->contains(expected)) << line->toStdString();
       },

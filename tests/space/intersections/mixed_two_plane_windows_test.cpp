@@ -316,7 +316,7 @@ TEST_F(MixedTwoPlaneWindowsTest, PrintPreviewTestsP2FirstAndPrintsTheWindowsShee
     window->Item("Drucken1")->trigger();
     EXPECT_EQ(texts.value("QRLabel21"), QString::fromLatin1(c.title));
     bool found = false;
-    for (const QString& t : texts) found = found || t == "Intersection angle of the planes : " + QString::fromUtf8(c.angle);
+    for (const QString& t : texts) found = found || t == "Intersection angle of the planes: " + QString::fromUtf8(c.angle);
     EXPECT_TRUE(found) << c.window;
   }
 }

@@ -46,12 +46,12 @@ TEST_F(PlaneIntersectionSheetsTest, NormalFormSheetPrintsTheNormalFirstAndTheRes
   EXPECT_EQ(Caption(s, "QRLabel44"), "1");
   EXPECT_EQ(Caption(s, "QRLabel79"), "2.250");
   EXPECT_EQ(Caption(s, "QRLabel82"), "16.000");
-  EXPECT_EQ(Caption(s, "QRLabel73"), QString::fromUtf8("Intersection angle of the planes : 111.745 °"));
+  EXPECT_EQ(Caption(s, "QRLabel73"), QString::fromUtf8("Intersection angle of the planes: 111.745 °"));
   EXPECT_EQ(Caption(s, "QRLabel52"), "<none>") << "an arrow keeps its design caption";
   EXPECT_EQ(Top(s, "QRLabel26"), 162);
   SetCutTexts({"", "", "", "", "", "", "Planes are parallel"});
   const SpaceSheet parallel = PlaneIntersectionSheet(39);
-  EXPECT_EQ(Caption(parallel, "QRLabel73"), "Intersection angle of the planes : Planes are parallel");
+  EXPECT_EQ(Caption(parallel, "QRLabel73"), "Intersection angle of the planes: Planes are parallel");
   EXPECT_EQ(Caption(parallel, "QRLabel78"), "");
 }
 

@@ -440,7 +440,7 @@ TEST_F(TwoPlaneFormWindowsTest, PrintPreviewOfBothWindows) {
     w->Item("Drucken1")->trigger();
     EXPECT_EQ(texts.value("QRLabel21"), QString::fromLatin1(c.title));
     EXPECT_EQ(texts.value(QString::fromLatin1(c.angleLabel)),
-              "Intersection angle of the planes : " + QString::fromUtf8(c.angle));
+              "Intersection angle of the planes: " + QString::fromUtf8(c.angle));
   }
 }
 

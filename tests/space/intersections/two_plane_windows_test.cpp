@@ -355,7 +355,7 @@ TEST_F(TwoPlaneWindowsTest, PrintPreviewCalculatesItsOwnPlanesFirst) {
   Type(w, {"-4", "0", "1", "-2", "0", "-2", "2", "-4", "1", "1", "2", "3"});
   w->Item("Drucken1")->trigger();
   EXPECT_EQ(texts.value("QRLabel21"), "Intersection line of 2 planes in N-form");
-  EXPECT_EQ(texts.value("QRLabel73"), QString::fromUtf8("Intersection angle of the planes : 111.745 °"));
+  EXPECT_EQ(texts.value("QRLabel73"), QString::fromUtf8("Intersection angle of the planes: 111.745 °"));
   EXPECT_EQ(texts.value("QRLabel79"), "2.250");
   EXPECT_EQ(texts.value("QRLabel26"), "-4.000") << "the normal vector first";
 }

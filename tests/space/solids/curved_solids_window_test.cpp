@@ -390,7 +390,7 @@ TEST_F(SolidsWindowTest, PrintPreviewListsTheFrustum) {
   EXPECT_EQ(sheet[2], " ");
   EXPECT_EQ(sheet[3], " Radius r1: 5.000");
   EXPECT_EQ(sheet[6], " Volume V: 163.36282");
-  EXPECT_EQ(sheet[10], QStringLiteral(" Angle of inclination : 36.8699 °"));
+  EXPECT_EQ(sheet[10], QStringLiteral(" Angle of inclination: 36.8699 °"));
 }
 
 TEST_F(SolidsWindowTest, PrintPreviewOfTheVolumesPageListsThePrismRows) {

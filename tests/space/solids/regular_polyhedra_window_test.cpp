@@ -398,7 +398,7 @@ TEST_F(RegularPolyhedraWindowTest, ListingOfTheSolid) {
   EXPECT_EQ(rows[0], "Type:  Hexahedron:");
   EXPECT_EQ(rows[2], "Edge length s: 1");
   EXPECT_EQ(rows[3], "Volume V:  VU");
-  EXPECT_EQ(rows[7], "Count of vertices :");
+  EXPECT_EQ(rows[7], "Count of vertices:");
   w->Item("Beispiel1")->trigger();
   rows = PreviewRows(w->Item("Drucken1"), &titles);
   ASSERT_EQ(rows.size(), 13);
@@ -407,10 +407,10 @@ TEST_F(RegularPolyhedraWindowTest, ListingOfTheSolid) {
   EXPECT_EQ(rows[2], "Edge length s: 5");
   EXPECT_EQ(rows[3], "Volume V: 14.73139 VU");
   EXPECT_EQ(rows[4], "Area O: 43.30127 SU");
-  EXPECT_EQ(rows[7], "Count of vertices : 4");
-  EXPECT_EQ(rows[8], "Count of edges : 6");
-  EXPECT_EQ(rows[11], "Edges per vertex : 3");
-  EXPECT_EQ(rows[12], "Dihedral angle : 70° 32´");
+  EXPECT_EQ(rows[7], "Count of vertices: 4");
+  EXPECT_EQ(rows[8], "Count of edges: 6");
+  EXPECT_EQ(rows[11], "Edges per vertex: 3");
+  EXPECT_EQ(rows[12], "Dihedral angle: 70° 32´");
 }
 
 TEST_F(RegularPolyhedraWindowTest, HelpEscapeAndTheNextOpening) {

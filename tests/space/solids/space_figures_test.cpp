@@ -101,27 +101,27 @@ TEST_F(SpaceFiguresTest, CubeAndParallelepipedCorners) {
   const FigureMeasures cube = MeasureFigure(SpaceFigure::Cube, Texts({{3, 0, 0}, {2, -1, -1}}));
   ASSERT_EQ(cube.outcome, Outcome::Accepted);
   ASSERT_EQ(cube.lines.size(), 19);
-  EXPECT_EQ(cube.lines[0], " Edge lengths : 3.000");
+  EXPECT_EQ(cube.lines[0], " Edge lengths: 3.000");
   EXPECT_EQ(cube.lines[1], " Central point M(2.000/-1.000/-1.000)");
-  EXPECT_EQ(cube.lines[3], " Edge points : ");
+  EXPECT_EQ(cube.lines[3], " Edge points: ");
   EXPECT_EQ(cube.lines[5], " E1(0.500/-2.500/-2.500)");
   EXPECT_EQ(cube.lines[9], " E5(3.500/0.500/-2.500)");
   EXPECT_EQ(cube.lines[12], " E8(3.500/0.500/0.500)");
-  EXPECT_EQ(cube.lines[14], " Volume V : 27.0000 VU");
-  EXPECT_EQ(cube.lines[16], " Total surface area A : 54.0000 SU");
-  EXPECT_EQ(cube.lines[18], " Diagonal length d : 5.1962 LU");
+  EXPECT_EQ(cube.lines[14], " Volume V: 27.0000 VU");
+  EXPECT_EQ(cube.lines[16], " Total surface area A: 54.0000 SU");
+  EXPECT_EQ(cube.lines[18], " Diagonal length d: 5.1962 LU");
   EXPECT_EQ(cube.legend, cube.lines);
 
   const FigureMeasures box = MeasureFigure(SpaceFigure::Parallelepiped, Texts({{3, 4, 1}, {-1, 1, -2}}));
   ASSERT_EQ(box.outcome, Outcome::Accepted);
   ASSERT_EQ(box.lines.size(), 22);
-  EXPECT_EQ(box.lines[1], " Edge length b : 4.000");
+  EXPECT_EQ(box.lines[1], " Edge length b: 4.000");
   EXPECT_EQ(box.lines[4], " Central point M(-1.000/1.000/-2.000)");
   EXPECT_EQ(box.lines[8], " E1(-2.500/-1.000/-2.500)");
   EXPECT_EQ(box.lines[12], " E5(0.500/3.000/-2.500)");
   EXPECT_EQ(box.lines[15], " E8(0.500/3.000/-1.500)");
-  EXPECT_EQ(box.lines[17], " Volume V : 12.0000 VU");
-  EXPECT_EQ(box.lines[19], " Total surface area A : 38.0000 SU");
+  EXPECT_EQ(box.lines[17], " Volume V: 12.0000 VU");
+  EXPECT_EQ(box.lines[19], " Total surface area A: 38.0000 SU");
   EXPECT_EQ(box.lines[21], " Diagonal length 5.0990 LU");
 
   struct Refused {
@@ -152,9 +152,9 @@ TEST_F(SpaceFiguresTest, TriangleMeasuresAndItsLegendSelection) {
   EXPECT_EQ(m.lines[19], " Centre of mass CM(1.333/-1.000/2.667)");
   EXPECT_EQ(m.lines[20], " ");
   EXPECT_EQ(m.lines[37], " Centre point of line AB  MP1(0.500/-1.000/3.500)");
-  EXPECT_EQ(m.lines[41], " Perimeter p : 16.3549");
-  EXPECT_EQ(m.lines[42], " Inradius r : 1.3326");
-  EXPECT_EQ(m.lines[43], " Circumradius R : 3.3947");
+  EXPECT_EQ(m.lines[41], " Perimeter p: 16.3549");
+  EXPECT_EQ(m.lines[42], " Inradius r: 1.3326");
+  EXPECT_EQ(m.lines[43], " Circumradius R: 3.3947");
   // An empty line, lines 1 to 12, 18 to 37 and 42 to 44.
   ASSERT_EQ(m.legend.size(), 1 + 12 + 20 + 3);
   EXPECT_EQ(m.legend[0], "");
@@ -291,9 +291,9 @@ TEST_F(RandomFigures, TriangleAnglesAreaAndRadii) {
     EXPECT_NEAR(Value(m.lines, " Surface A: "), area, tolerance) << n;
     const double ab = Len(ux, uy, uz), ac = Len(vx, vy, vz), bc = Len(c.x - b.x, c.y - b.y, c.z - b.z);
     const double s = (ab + ac + bc) / 2;
-    EXPECT_NEAR(Value(m.lines, " Inradius r : "), area / s, 5.1e-5 + 1e-9 * area) << n;
+    EXPECT_NEAR(Value(m.lines, " Inradius r: "), area / s, 5.1e-5 + 1e-9 * area) << n;
     const double R = ab * ac * bc / (4 * area);
-    EXPECT_NEAR(Value(m.lines, " Circumradius R : "), R, 5.1e-5 + 1e-7 * R) << n;
+    EXPECT_NEAR(Value(m.lines, " Circumradius R: "), R, 5.1e-5 + 1e-7 * R) << n;
   }
 }
 

@@ -150,9 +150,9 @@ TEST_F(SpaceFiguresWindowTest, SmallMeasuresKeepTheirSignificantDigits) {
   Type(0, "0.01");
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_TRUE(messages.Requests().isEmpty());
-  EXPECT_EQ(line(" Volume V : "), " Volume V : 1E-6 VU");
-  EXPECT_EQ(line(" Total surface area A : "), " Total surface area A : 0.0006 SU");
-  EXPECT_EQ(line(" Diagonal length d : "), " Diagonal length d : 0.0173205 LU");
+  EXPECT_EQ(line(" Volume V: "), " Volume V: 1E-6 VU");
+  EXPECT_EQ(line(" Total surface area A: "), " Total surface area A: 0.0006 SU");
+  EXPECT_EQ(line(" Diagonal length d: "), " Diagonal length d: 0.0173205 LU");
   // Triangle (0.1; 0.2; 0.3), (0.11; 0.2; 0.3), (0.1; 0.21; 0.3): area 5E-5, the legs 0.01, the centre of
   // mass x = 0.31/3 = 0.103333…, the normal (0; 0; 1E-4); angle α 90° (cos 0 up to the rounding of 0.11 - 0.1).
   Choose(SpaceFigure::Triangle);

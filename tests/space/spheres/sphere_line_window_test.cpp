@@ -550,9 +550,9 @@ TEST_F(SphereLineWindowTest, PrintSheetOfTheFourCombinations) {
   EXPECT_EQ(pd.texts.value("QRLabel58"), "STRAIGHT LINE:");
   EXPECT_EQ(pd.texts.value("QRLabel41"), "r");
   EXPECT_EQ(pd.texts.value("QRLabel98"), QStringLiteral("\u2192"));
-  EXPECT_EQ(pd.texts.value("QRLabel67"), "Intersection points : IP1 (5.90026 / 5.90026 / 5.90026)");
+  EXPECT_EQ(pd.texts.value("QRLabel67"), "Intersection points: IP1 (5.90026 / 5.90026 / 5.90026)");
   EXPECT_EQ(pd.texts.value("QRLabel68"), QString(24, u' ') + "IP2 (1.54419 / 1.54419 / 1.54419)");
-  EXPECT_EQ(pd.texts.value("QRLabel69"), "Chord length :   7.54493");
+  EXPECT_EQ(pd.texts.value("QRLabel69"), "Chord length:   7.54493");
   EXPECT_EQ(pd.texts.value("QRLabel90"), "A (3.000/1.000/4.000)  B (2.000/1.000/1.000)  C (1.000/4.000/3.000)  D (2.000/1.000/2.000)");
   EXPECT_EQ(pd.enabled, 26);
 

@@ -478,8 +478,8 @@ TEST_F(VectorWindowTest, SheetPrintsOneRowPerVector) {
   };
   EXPECT_EQ(text("QRLabel124"), "Vectorial addition");
   EXPECT_EQ(text("QRLabel129"), "Angle of the res. vector alpha: -18.932 °");
-  EXPECT_EQ(text("QRLabel125"), "Num. Sum Xcom : -4.000");
-  EXPECT_EQ(text("QRLabel140"), "Abs. value of resulting vector : 12.329");
+  EXPECT_EQ(text("QRLabel125"), "Num. Sum Xcom: -4.000");
+  EXPECT_EQ(text("QRLabel140"), "Abs. value of resulting vector: 12.329");
   EXPECT_EQ(text("QRLabel141"), "X-Values");
   EXPECT_EQ(text("QRLabel142"), "Y-Values");
   EXPECT_EQ(text("QRLabel143"), "Z-Values");

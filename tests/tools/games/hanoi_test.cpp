@@ -56,7 +56,7 @@ TEST(Hanoi, ColourTableAndDiscGeometry) {
 }
 
 TEST(Hanoi, ListLines) {
-  EXPECT_EQ(HanoiMoveLine(1, {1, 3}), "1. move : from 1 to 3");
+  EXPECT_EQ(HanoiMoveLine(1, {1, 3}), "1. move: from 1 to 3");
   EXPECT_EQ(HanoiFromFieldLine(1, 5), "From field\t[1 - 5 ]");
   EXPECT_EQ(HanoiToFieldLine(3, 1), "to field\t[3 - 1 ]");
 }

@@ -37,7 +37,7 @@ class MinMaxWindowTest : public testing_support::ProgramFolderTest {
 
 TEST_F(MinMaxWindowTest, OpensWithThirteenByThirteen) {
   EXPECT_EQ(Form344->GridSize(), 13);
-  EXPECT_EQ(Form344->Label9->text(), "Number of grids : 13");
+  EXPECT_EQ(Form344->Label9->text(), "Number of grids: 13");
   EXPECT_EQ(Form344->StringGrid1->geometry(), QRect(33, 35, 300, 305));
   EXPECT_EQ(Form344->CellText(0, 6), "S");
   EXPECT_EQ(Form344->CellText(12, 6), "E");
@@ -61,7 +61,7 @@ TEST_F(MinMaxWindowTest, EverySizeWalksAllItsPaths) {
     Form344->speedbar->setValue(c.slider == 8 ? 7 : 8);
     Form344->speedbar->setValue(c.slider);
     EXPECT_EQ(Form344->GridSize(), c.grid);
-    EXPECT_EQ(Form344->Label9->text(), QStringLiteral("Number of grids : %1").arg(c.grid));
+    EXPECT_EQ(Form344->Label9->text(), QStringLiteral("Number of grids: %1").arg(c.grid));
     Calculate();
     EXPECT_EQ(Form344->Label1->text(), c.paths);
     EXPECT_FALSE(Form344->Searching());

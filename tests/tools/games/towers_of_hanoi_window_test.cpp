@@ -55,8 +55,8 @@ TEST_F(HanoiWindowTest, ThreeDiscsAreSolvedInSevenMoves) {
   RunToEnd();
   EXPECT_EQ(Form342->Label3->text(), "Number of moves: 7");
   ASSERT_EQ(Form342->ListBox1->count(), 7);
-  EXPECT_EQ(Form342->ListBox1->item(0)->text(), "1. move : from 1 to 3");
-  EXPECT_EQ(Form342->ListBox1->item(6)->text(), "7. move : from 1 to 3");
+  EXPECT_EQ(Form342->ListBox1->item(0)->text(), "1. move: from 1 to 3");
+  EXPECT_EQ(Form342->ListBox1->item(6)->text(), "7. move: from 1 to 3");
   EXPECT_EQ(Form342->Rods().discs[2], QList<int>({1, 2, 3}));
   EXPECT_TRUE(Form342->Button1->isEnabled());
 }
