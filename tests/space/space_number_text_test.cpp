@@ -76,7 +76,9 @@ TEST(SpaceNumberTextTest, AnEquationWritesItsNumbersOneWay) {
     const QStringList texts = c.result ? EquationNumberTexts(c.values, result, c.size) : EquationNumberTexts(c.values, three, c.size);
     EXPECT_EQ(texts, c.texts) << texts.join(u' ').toStdString();
     for (qsizetype i = 0; i < c.values.size(); ++i)
-      if (c.values[i] != 0) EXPECT_NE(ExtendedFromText(texts[i]).value_or(0), 0) << texts[i].toStdString();
+      if (c.values[i] != 0) {
+        EXPECT_NE(ExtendedFromText(texts[i]).value_or(0), 0) << texts[i].toStdString();
+      }
   }
 }
 
