@@ -1,5 +1,6 @@
 #include "graph3d/wireframe_renderer.h"
 
+#include <QHash>
 #include <QLineF>
 #include <QImage>
 #include <QRect>
@@ -8,9 +9,9 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "core/thin_lines.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/fill_dispatch.h"
-#include "graph3d/segment_store.h"
 #include "graph3d/segment_store.h"
 
 namespace kv {
@@ -235,15 +236,115 @@ bool WallsPassOfSolidScene(Canvas& c, std::span<TSegment3D> segs) {
   return GridAndTexts(c, segs);
 }
 
+// The first record of the axis letters, after the arrow heads.
+constexpr int kFirstAxisLetterRecord = kFirstAxisMarkRecord + 12;
+
+// The axis letters one box each (the boxes of their strokes joined), with the records of their strokes.
+struct AxisLetter {
+  QRect box;
+  std::vector<int> records;
+};
+
+std::vector<AxisLetter> AxisLetters() {
+  std::vector<AxisLetter> letters;
+  if (!ShowAxes) return letters;
+  const int n = WalkCount(AxisSegs, High(AxisSegs));
+  for (int i = kFirstAxisLetterRecord; i < n; ++i) {
+    const TSegment3D& s = AxisSegs[std::size_t(i)];
+    if ((s.X1 == s.X2 && s.Y1 == s.Y2 && s.Z1 == s.Z2) || !InFront(s, 240)) continue;
+    qint32 x1, y1, x2, y2;
+    if (!ProjectPoint(s.X1, s.Y1, s.Z1, x1, y1) || !ProjectPoint(s.X2, s.Y2, s.Z2, x2, y2)) continue;
+    if (!NearPicture(x1, y1) || !NearPicture(x2, y2)) continue;
+    QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))).adjusted(-2, -2, 2, 2);
+    std::vector<int> records = {i};
+    for (auto at = letters.begin(); at != letters.end();) {
+      if (!at->box.intersects(box)) {
+        ++at;
+        continue;
+      }
+      box |= at->box;
+      records.insert(records.end(), at->records.begin(), at->records.end());
+      at = letters.erase(at);
+    }
+    letters.push_back({box, std::move(records)});
+  }
+  return letters;
+}
+
+QRgb PixelNear(const QImage& image, QPoint p) {
+  p.setX(std::clamp(p.x(), 0, image.width() - 1));
+  p.setY(std::clamp(p.y(), 0, image.height() - 1));
+  return image.pixel(p);
+}
+
+// Every text of the picture and every axis letter on its own cell: the lines the scene drew through the
+// cell are taken out (fills stay), then the letters are drawn and the texts written there again.
+void SetTextsOnTheirCells(Canvas& c) {
+  QImage* image = c.Image();
+  if (!image || image->isNull() || image->depth() != 32 || image->devicePixelRatio() != 1) return;
+  const std::vector<SceneTextRecord>& records = SceneTextRecords();
+  std::vector<AxisLetter> letters = AxisLetters();
+  if (records.empty() && letters.empty()) return;
+  const QRect picture = image->rect();
+  const QPoint origin = c.Origin();
+  const QRgb axisColour = 0xFF000000u | ToQColor(AxisColour).rgb();
+  // A letter seen edge-on (the depth axis' letters seen from the front fall on the origin) is no letter
+  // to read; one the scene covered stays covered.
+  std::erase_if(letters, [&](const AxisLetter& l) {
+    if (l.box.width() < 8 || l.box.height() < 8) return true;
+    const QRect box = l.box.translated(origin).intersected(picture);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x)
+        if ((image->pixel(x, y) | 0xFF000000u) == axisColour) return false;
+    return true;
+  });
+  // A text written again at its place is written once.
+  std::vector<const SceneTextRecord*> texts;
+  QHash<QString, qsizetype> written;
+  for (const SceneTextRecord& r : records) {
+    const QString key = QString::number(r.at.x()) + u',' + QString::number(r.at.y()) + u',' + QString::number(r.colour) + u',' + r.text;
+    if (const auto found = written.constFind(key); found != written.constEnd()) texts[std::size_t(*found)] = nullptr;
+    written.insert(key, qsizetype(texts.size()));
+    texts.push_back(&r);
+  }
+  const auto clear = [&](const QRect& cell) {
+    const QRect at = cell.translated(origin).intersected(picture);
+    if (!at.isEmpty()) ClearThinLines(*image, at, {}, 3, PixelNear(*image, at.topLeft() - QPoint(1, 1)));
+  };
+  for (const SceneTextRecord* t : texts)
+    if (t) clear(t->cell.adjusted(-2, -1, 2, 1));
+  for (const AxisLetter& l : letters) clear(l.box);
+  c.Pen.Color = AxisColour;
+  c.Pen.Style = GdiPenStyle::Solid;
+  c.Pen.Width = 1;
+  c.Pen.Mode = PenMode::Copy;
+  for (const AxisLetter& l : letters)
+    for (int i : l.records) {
+      TSegment3D s = AxisSegs[std::size_t(i)];
+      if (!ProjectSegment(s)) continue;
+      SceneMoveToClamped(c, s.ScreenX1, s.ScreenY1);
+      SceneLineToClamped(c, s.ScreenX2, s.ScreenY2);
+    }
+  for (const SceneTextRecord* t : texts) {
+    if (!t) continue;
+    c.Font = t->font;
+    c.FontColor = t->colour;
+    c.TransparentText = t->transparent;
+    c.Brush.Color = t->brush;
+    c.Brush.Style = t->transparent ? GdiBrushStyle::Clear : GdiBrushStyle::Solid;
+    c.TextOut(t->at.x(), t->at.y(), t->text);
+  }
+}
+
 }  // namespace
 
 void WritePendingScaleTexts(Canvas& c) {
   PendingScaleTexts& pending = Pending();
-  if (pending.texts.empty()) return;
   const QFont font = c.Font;
   const TColor colour = c.FontColor;
   const bool transparent = c.TransparentText;
-  const GdiBrushStyle brush = c.Brush.Style;
+  const CanvasPen pen = c.Pen;
+  const CanvasBrush brush = c.Brush;
   c.Font = pending.font;
   c.FontColor = pending.colour;
   c.TransparentText = true;
@@ -258,15 +359,18 @@ void WritePendingScaleTexts(Canvas& c) {
     const ScaleText& t = pending.texts[i];
     SceneTextOut(c, t.at.x(), t.at.y(), t.text);
   }
+  SetTextsOnTheirCells(c);
   DropPendingScaleTexts();
   c.Font = font;
   c.FontColor = colour;
   c.TransparentText = transparent;
-  c.Brush.Style = brush;
+  c.Pen = pen;
+  c.Brush = brush;
 }
 
 void DropPendingScaleTexts() {
   SceneTextCells().clear();
+  SceneTextRecords().clear();
   PendingScaleTexts& pending = Pending();
   pending.texts.clear();
   pending.cells.clear();
