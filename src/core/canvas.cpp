@@ -1,5 +1,4 @@
 #include "core/canvas.h"
-#include "core/thin_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,22 +167,6 @@ void GrabCell(const QImage& image, const QRect& cell, QImage& pixels) {
     std::memcpy(to + qsizetype(y) * pixels.bytesPerLine(), image.constScanLine(device.top() + y) + size_t(device.left()) * 4, bytes);
 }
 
-QRect Spanned(int x1, int y1, int x2, int y2) {
-  // Far off the image the exact span does not matter; the clamp keeps the rectangle's arithmetic in range.
-  static constexpr int kFar = 1 << 28;
-  const auto c = [](int v) { return std::clamp(v, -kFar, kFar); };
-  return QRect(QPoint(std::min(c(x1), c(x2)), std::min(c(y1), c(y2))), QPoint(std::max(c(x1), c(x2)), std::max(c(y1), c(y2))));
-}
-
-QRect Spanned(std::span<const QPoint> points) {
-  if (points.empty()) return {};
-  QRect box = Spanned(points[0].x(), points[0].y(), points[0].x(), points[0].y());
-  for (const QPoint& p : points) box |= Spanned(p.x(), p.y(), p.x(), p.y());
-  return box;
-}
-
-}  // namespace
-
 // Takes the thin lines (narrower than `k` device pixels: strokes of the usual pens, dashes, dots, other
 // texts' letters) out of the image's device rectangle `cell` but for the rectangles `keep`: each of their pixels takes
 // the colour of the fill or background around it, found from the neighbours outward; pixels of figures at
@@ -269,6 +252,22 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
     for (int x = 0; x < w; ++x)
       if (target[size_t(y) * w + x]) at(x, y) = colour[size_t(y) * w + x] | 0xFF000000u;
 }
+
+QRect Spanned(int x1, int y1, int x2, int y2) {
+  // Far off the image the exact span does not matter; the clamp keeps the rectangle's arithmetic in range.
+  static constexpr int kFar = 1 << 28;
+  const auto c = [](int v) { return std::clamp(v, -kFar, kFar); };
+  return QRect(QPoint(std::min(c(x1), c(x2)), std::min(c(y1), c(y2))), QPoint(std::max(c(x1), c(x2)), std::max(c(y1), c(y2))));
+}
+
+QRect Spanned(std::span<const QPoint> points) {
+  if (points.empty()) return {};
+  QRect box = Spanned(points[0].x(), points[0].y(), points[0].x(), points[0].y());
+  for (const QPoint& p : points) box |= Spanned(p.x(), p.y(), p.x(), p.y());
+  return box;
+}
+
+}  // namespace
 
 Canvas::Canvas(QImage* image, QPoint origin) : image_(image), origin_(origin) {}
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/canvas_helpers.h"
 #include "core/number_text.h"
-#include "core/thin_lines.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/fill_dispatch.h"
 #include "graph3d/segment_store.h"
@@ -271,10 +271,32 @@ std::vector<AxisLetter> AxisLetters() {
   return letters;
 }
 
-QRgb PixelNear(const QImage& image, QPoint p) {
-  p.setX(std::clamp(p.x(), 0, image.width() - 1));
-  p.setY(std::clamp(p.y(), 0, image.height() - 1));
-  return image.pixel(p);
+// The colour of the cell a text stands on: the one most pixels of fills there and around have (pixels
+// in a 3 x 3 square of one colour, not the text's own: a point's disc beside its name is no fill), else
+// the background's.
+QRgb CellColour(const QImage& image, const QRect& cell, QRgb own, QRgb background) {
+  const QRect area = cell.adjusted(-3, -3, 3, 3).intersected(image.rect());
+  std::vector<std::pair<QRgb, int>> counts;
+  for (int y = area.top(); y + 2 <= area.bottom(); ++y) {
+    const QRgb* rows[3] = {reinterpret_cast<const QRgb*>(image.constScanLine(y)),
+                           reinterpret_cast<const QRgb*>(image.constScanLine(y + 1)),
+                           reinterpret_cast<const QRgb*>(image.constScanLine(y + 2))};
+    for (int x = area.left(); x + 2 <= area.right(); ++x) {
+      const QRgb p = rows[0][x] | 0xFF000000u;
+      if (p == own) continue;
+      bool block = true;
+      for (int r = 0; r < 3 && block; ++r)
+        for (int dx = 0; dx < 3 && block; ++dx) block = (rows[r][x + dx] | 0xFF000000u) == p;
+      if (!block) continue;
+      const auto at = std::find_if(counts.begin(), counts.end(), [p](const auto& e) { return e.first == p; });
+      if (at == counts.end())
+        counts.emplace_back(p, 1);
+      else
+        ++at->second;
+    }
+  }
+  const auto best = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  return best == counts.end() ? background : best->first;
 }
 
 // Every text of the picture and every axis letter on its own cell: the lines the scene drew through the
@@ -307,13 +329,27 @@ void SetTextsOnTheirCells(Canvas& c) {
     written.insert(key, qsizetype(texts.size()));
     texts.push_back(&r);
   }
-  const auto clear = [&](const QRect& cell) {
+  // The background as the picture began, row by row.
+  QImage gradient(1, image->height(), QImage::Format_RGB32);
+  GradientFill(gradient, BackgroundColour[1], BackgroundColour[2]);
+  // Each cell's colour is found before any cell is laid, so that one cell does not colour the next.
+  std::vector<std::pair<QRect, QRgb>> cells;
+  const auto note = [&](const QRect& cell, TColor own) {
     const QRect at = cell.translated(origin).intersected(picture);
-    if (!at.isEmpty()) ClearThinLines(*image, at, {}, 3, PixelNear(*image, at.topLeft() - QPoint(1, 1)));
+    if (at.isEmpty()) return;
+    const QRgb background = gradient.pixel(0, at.center().y()) | 0xFF000000u;
+    cells.emplace_back(at, CellColour(*image, at, 0xFF000000u | ToQColor(own).rgb(), background));
   };
   for (const SceneTextRecord* t : texts)
-    if (t) clear(t->cell.adjusted(-2, -1, 2, 1));
-  for (const AxisLetter& l : letters) clear(l.box);
+    if (t) note(t->cell.adjusted(-2, -1, 2, 1), t->colour);
+  for (const AxisLetter& l : letters) note(l.box, AxisColour);
+  // The picture's own pixels, written while the canvas's painter holds the image.
+  uchar* const bits = const_cast<uchar*>(std::as_const(*image).constBits());
+  for (const auto& [at, colour] : cells)
+    for (int y = at.top(); y <= at.bottom(); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(bits + qsizetype(y) * image->bytesPerLine());
+      std::fill(row + at.left(), row + at.right() + 1, colour);
+    }
   c.Pen.Color = AxisColour;
   c.Pen.Style = GdiPenStyle::Solid;
   c.Pen.Width = 1;
