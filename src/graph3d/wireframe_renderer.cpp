@@ -299,6 +299,32 @@ QRgb CellColour(const QImage& image, const QRect& cell, QRgb own, QRgb backgroun
   return best == counts.end() ? background : best->first;
 }
 
+// The thin lines of the cell (pixels in no 3 x 3 square of one colour) take the cell's colour; fills, discs
+// and arrow heads stay. The picture's own pixels are written while the canvas's painter holds the image.
+void LayCell(QImage& image, const QRect& cell, QRgb colour) {
+  const QRect area = cell.adjusted(-2, -2, 2, 2).intersected(image.rect());
+  const int w = area.width(), h = area.height();
+  if (w < 3 || h < 3) return;
+  uchar* const bits = const_cast<uchar*>(std::as_const(image).constBits());
+  const auto at = [&](int x, int y) -> QRgb& {
+    return reinterpret_cast<QRgb*>(bits + qsizetype(area.top() + y) * image.bytesPerLine())[area.left() + x];
+  };
+  std::vector<char> fill(std::size_t(w) * std::size_t(h), 0);
+  for (int y = 0; y + 3 <= h; ++y)
+    for (int x = 0; x + 3 <= w; ++x) {
+      const QRgb p = at(x, y) | 0xFF000000u;
+      bool block = true;
+      for (int r = 0; r < 3 && block; ++r)
+        for (int dx = 0; dx < 3 && block; ++dx) block = (at(x + dx, y + r) | 0xFF000000u) == p;
+      if (!block) continue;
+      for (int r = 0; r < 3; ++r) std::fill_n(fill.begin() + qsizetype(y + r) * w + x, 3, char(1));
+    }
+  const QRect target = cell.intersected(area).translated(-area.topLeft());
+  for (int y = target.top(); y <= target.bottom(); ++y)
+    for (int x = target.left(); x <= target.right(); ++x)
+      if (!fill[std::size_t(y) * std::size_t(w) + std::size_t(x)]) at(x, y) = colour;
+}
+
 // Every text of the picture and every axis letter on its own cell: the lines the scene drew through the
 // cell are taken out (fills stay), then the letters are drawn and the texts written there again.
 void SetTextsOnTheirCells(Canvas& c) {
@@ -340,16 +366,11 @@ void SetTextsOnTheirCells(Canvas& c) {
     const QRgb background = gradient.pixel(0, at.center().y()) | 0xFF000000u;
     cells.emplace_back(at, CellColour(*image, at, 0xFF000000u | ToQColor(own).rgb(), background));
   };
+  for (const AxisLetter& l : letters) note(l.box, AxisColour);
+  const std::size_t letterCells = cells.size();
   for (const SceneTextRecord* t : texts)
     if (t) note(t->cell.adjusted(-2, -1, 2, 1), t->colour);
-  for (const AxisLetter& l : letters) note(l.box, AxisColour);
-  // The picture's own pixels, written while the canvas's painter holds the image.
-  uchar* const bits = const_cast<uchar*>(std::as_const(*image).constBits());
-  for (const auto& [at, colour] : cells)
-    for (int y = at.top(); y <= at.bottom(); ++y) {
-      QRgb* row = reinterpret_cast<QRgb*>(bits + qsizetype(y) * image->bytesPerLine());
-      std::fill(row + at.left(), row + at.right() + 1, colour);
-    }
+  for (std::size_t i = 0; i < letterCells; ++i) LayCell(*image, cells[i].first, cells[i].second);
   c.Pen.Color = AxisColour;
   c.Pen.Style = GdiPenStyle::Solid;
   c.Pen.Width = 1;
@@ -361,6 +382,8 @@ void SetTextsOnTheirCells(Canvas& c) {
       SceneMoveToClamped(c, s.ScreenX1, s.ScreenY1);
       SceneLineToClamped(c, s.ScreenX2, s.ScreenY2);
     }
+  // A text of the scene over an axis letter keeps its cell.
+  for (std::size_t i = letterCells; i < cells.size(); ++i) LayCell(*image, cells[i].first, cells[i].second);
   for (const SceneTextRecord* t : texts) {
     if (!t) continue;
     c.Font = t->font;
