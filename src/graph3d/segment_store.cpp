@@ -337,7 +337,10 @@ void SceneTextOut(Canvas& c, int X, int Y, const QString& Text) {
   if (!NearPicture(X, Y)) return;
   const QRect cell = c.TextOut(X, Y, Text);
   std::vector<QRect>& cells = SceneTextCells();
-  if (cells.size() < 4096 && !cell.isEmpty()) cells.push_back(cell);
+  if (cells.size() < 4096 && !cell.isEmpty()) {
+    cells.push_back(cell);
+    SceneTextRecords().push_back({QPoint(X, Y), Text, c.Font, c.FontColor, c.TransparentText, c.Brush.Color, cell});
+  }
   if (const auto& observer = SceneTextObserver()) observer(X, Y, Text, c.FontColor);
 }
 
@@ -345,6 +348,12 @@ std::vector<QRect>& SceneTextCells() {
   static std::vector<QRect> cells;
   [[maybe_unused]] static const bool enrolled = EnrolTable(cells);
   return cells;
+}
+
+std::vector<SceneTextRecord>& SceneTextRecords() {
+  static std::vector<SceneTextRecord> records;
+  [[maybe_unused]] static const bool enrolled = EnrolTable(records);
+  return records;
 }
 
 std::function<void(int, int, const QString&, TColor)>& SceneTextObserver() {

@@ -78,6 +78,18 @@ inline bool NearPicture(qint32 x, qint32 y) {
 void SceneTextOut(Canvas& c, int X, int Y, const QString& Text);
 // The cells of the texts SceneTextOut wrote since a picture began (kept to a few thousand).
 std::vector<QRect>& SceneTextCells();
+// The same texts as they were written, so that the picture's last step can write them again over what
+// the scene drew after them.
+struct SceneTextRecord {
+  QPoint at;
+  QString text;
+  QFont font;
+  TColor colour;
+  bool transparent;
+  TColor brush;
+  QRect cell;
+};
+std::vector<SceneTextRecord>& SceneTextRecords();
 std::function<void(int X, int Y, const QString& Text, TColor Colour)>& SceneTextObserver();
 
 // Round(Width / 2) with halves to even.

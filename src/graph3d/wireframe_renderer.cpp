@@ -1,5 +1,6 @@
 #include "graph3d/wireframe_renderer.h"
 
+#include <QHash>
 #include <QLineF>
 #include <QImage>
 #include <QRect>
@@ -7,10 +8,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/canvas_helpers.h"
 #include "core/number_text.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/fill_dispatch.h"
-#include "graph3d/segment_store.h"
 #include "graph3d/segment_store.h"
 
 namespace kv {
@@ -235,15 +236,174 @@ bool WallsPassOfSolidScene(Canvas& c, std::span<TSegment3D> segs) {
   return GridAndTexts(c, segs);
 }
 
+// The first record of the axis letters, after the arrow heads.
+constexpr int kFirstAxisLetterRecord = kFirstAxisMarkRecord + 12;
+
+// The axis letters one box each (the boxes of their strokes joined), with the records of their strokes.
+struct AxisLetter {
+  QRect box;
+  std::vector<int> records;
+};
+
+std::vector<AxisLetter> AxisLetters() {
+  std::vector<AxisLetter> letters;
+  if (!ShowAxes) return letters;
+  const int n = WalkCount(AxisSegs, High(AxisSegs));
+  for (int i = kFirstAxisLetterRecord; i < n; ++i) {
+    const TSegment3D& s = AxisSegs[std::size_t(i)];
+    if ((s.X1 == s.X2 && s.Y1 == s.Y2 && s.Z1 == s.Z2) || !InFront(s, 240)) continue;
+    qint32 x1, y1, x2, y2;
+    if (!ProjectPoint(s.X1, s.Y1, s.Z1, x1, y1) || !ProjectPoint(s.X2, s.Y2, s.Z2, x2, y2)) continue;
+    if (!NearPicture(x1, y1) || !NearPicture(x2, y2)) continue;
+    QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))).adjusted(-2, -2, 2, 2);
+    std::vector<int> records = {i};
+    for (auto at = letters.begin(); at != letters.end();) {
+      if (!at->box.intersects(box)) {
+        ++at;
+        continue;
+      }
+      box |= at->box;
+      records.insert(records.end(), at->records.begin(), at->records.end());
+      at = letters.erase(at);
+    }
+    letters.push_back({box, std::move(records)});
+  }
+  return letters;
+}
+
+// The colour of the cell a text stands on: the one most pixels of fills there and around have (pixels
+// in a 3 x 3 square of one colour, not the text's own: a point's disc beside its name is no fill), else
+// the background's.
+QRgb CellColour(const QImage& image, const QRect& cell, QRgb own, QRgb background) {
+  const QRect area = cell.adjusted(-3, -3, 3, 3).intersected(image.rect());
+  std::vector<std::pair<QRgb, int>> counts;
+  for (int y = area.top(); y + 2 <= area.bottom(); ++y) {
+    const QRgb* rows[3] = {reinterpret_cast<const QRgb*>(image.constScanLine(y)),
+                           reinterpret_cast<const QRgb*>(image.constScanLine(y + 1)),
+                           reinterpret_cast<const QRgb*>(image.constScanLine(y + 2))};
+    for (int x = area.left(); x + 2 <= area.right(); ++x) {
+      const QRgb p = rows[0][x] | 0xFF000000u;
+      if (p == own) continue;
+      bool block = true;
+      for (int r = 0; r < 3 && block; ++r)
+        for (int dx = 0; dx < 3 && block; ++dx) block = (rows[r][x + dx] | 0xFF000000u) == p;
+      if (!block) continue;
+      const auto at = std::find_if(counts.begin(), counts.end(), [p](const auto& e) { return e.first == p; });
+      if (at == counts.end())
+        counts.emplace_back(p, 1);
+      else
+        ++at->second;
+    }
+  }
+  const auto best = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  return best == counts.end() ? background : best->first;
+}
+
+// The thin lines of the cell (pixels in no 3 x 3 square of one colour) take the cell's colour; fills, discs
+// and arrow heads stay. The picture's own pixels are written while the canvas's painter holds the image.
+void LayCell(QImage& image, const QRect& cell, QRgb colour) {
+  const QRect area = cell.adjusted(-2, -2, 2, 2).intersected(image.rect());
+  const int w = area.width(), h = area.height();
+  if (w < 3 || h < 3) return;
+  uchar* const bits = const_cast<uchar*>(std::as_const(image).constBits());
+  const auto at = [&](int x, int y) -> QRgb& {
+    return reinterpret_cast<QRgb*>(bits + qsizetype(area.top() + y) * image.bytesPerLine())[area.left() + x];
+  };
+  std::vector<char> fill(std::size_t(w) * std::size_t(h), 0);
+  for (int y = 0; y + 3 <= h; ++y)
+    for (int x = 0; x + 3 <= w; ++x) {
+      const QRgb p = at(x, y) | 0xFF000000u;
+      bool block = true;
+      for (int r = 0; r < 3 && block; ++r)
+        for (int dx = 0; dx < 3 && block; ++dx) block = (at(x + dx, y + r) | 0xFF000000u) == p;
+      if (!block) continue;
+      for (int r = 0; r < 3; ++r) std::fill_n(fill.begin() + qsizetype(y + r) * w + x, 3, char(1));
+    }
+  const QRect target = cell.intersected(area).translated(-area.topLeft());
+  for (int y = target.top(); y <= target.bottom(); ++y)
+    for (int x = target.left(); x <= target.right(); ++x)
+      if (!fill[std::size_t(y) * std::size_t(w) + std::size_t(x)]) at(x, y) = colour;
+}
+
+// Every text of the picture and every axis letter on its own cell: the lines the scene drew through the
+// cell are taken out (fills stay), then the letters are drawn and the texts written there again.
+void SetTextsOnTheirCells(Canvas& c) {
+  QImage* image = c.Image();
+  if (!image || image->isNull() || image->depth() != 32 || image->devicePixelRatio() != 1) return;
+  const std::vector<SceneTextRecord>& records = SceneTextRecords();
+  std::vector<AxisLetter> letters = AxisLetters();
+  if (records.empty() && letters.empty()) return;
+  const QRect picture = image->rect();
+  const QPoint origin = c.Origin();
+  const QRgb axisColour = 0xFF000000u | ToQColor(AxisColour).rgb();
+  // A letter seen edge-on (the depth axis' letters seen from the front fall on the origin) is no letter
+  // to read; one the scene covered stays covered.
+  std::erase_if(letters, [&](const AxisLetter& l) {
+    if (l.box.width() < 8 || l.box.height() < 8) return true;
+    const QRect box = l.box.translated(origin).intersected(picture);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x)
+        if ((image->pixel(x, y) | 0xFF000000u) == axisColour) return false;
+    return true;
+  });
+  // A text written again at its place is written once.
+  std::vector<const SceneTextRecord*> texts;
+  QHash<QString, qsizetype> written;
+  for (const SceneTextRecord& r : records) {
+    const QString key = QString::number(r.at.x()) + u',' + QString::number(r.at.y()) + u',' + QString::number(r.colour) + u',' + r.text;
+    if (const auto found = written.constFind(key); found != written.constEnd()) texts[std::size_t(*found)] = nullptr;
+    written.insert(key, qsizetype(texts.size()));
+    texts.push_back(&r);
+  }
+  // The background as the picture began, row by row.
+  QImage gradient(1, image->height(), QImage::Format_RGB32);
+  GradientFill(gradient, BackgroundColour[1], BackgroundColour[2]);
+  // Each cell's colour is found before any cell is laid, so that one cell does not colour the next.
+  std::vector<std::pair<QRect, QRgb>> cells;
+  const auto note = [&](const QRect& cell, TColor own) {
+    const QRect at = cell.translated(origin).intersected(picture);
+    if (at.isEmpty()) return;
+    const QRgb background = gradient.pixel(0, at.center().y()) | 0xFF000000u;
+    cells.emplace_back(at, CellColour(*image, at, 0xFF000000u | ToQColor(own).rgb(), background));
+  };
+  for (const AxisLetter& l : letters) note(l.box, AxisColour);
+  const std::size_t letterCells = cells.size();
+  for (const SceneTextRecord* t : texts)
+    if (t) note(t->cell.adjusted(-2, -1, 2, 1), t->colour);
+  for (std::size_t i = 0; i < letterCells; ++i) LayCell(*image, cells[i].first, cells[i].second);
+  c.Pen.Color = AxisColour;
+  c.Pen.Style = GdiPenStyle::Solid;
+  c.Pen.Width = 1;
+  c.Pen.Mode = PenMode::Copy;
+  for (const AxisLetter& l : letters)
+    for (int i : l.records) {
+      TSegment3D s = AxisSegs[std::size_t(i)];
+      if (!ProjectSegment(s)) continue;
+      SceneMoveToClamped(c, s.ScreenX1, s.ScreenY1);
+      SceneLineToClamped(c, s.ScreenX2, s.ScreenY2);
+    }
+  // A text of the scene over an axis letter keeps its cell.
+  for (std::size_t i = letterCells; i < cells.size(); ++i) LayCell(*image, cells[i].first, cells[i].second);
+  for (const SceneTextRecord* t : texts) {
+    if (!t) continue;
+    c.Font = t->font;
+    c.FontColor = t->colour;
+    c.TransparentText = t->transparent;
+    c.Brush.Color = t->brush;
+    c.Brush.Style = t->transparent ? GdiBrushStyle::Clear : GdiBrushStyle::Solid;
+    c.TextOut(t->at.x(), t->at.y(), t->text);
+  }
+}
+
 }  // namespace
 
 void WritePendingScaleTexts(Canvas& c) {
   PendingScaleTexts& pending = Pending();
-  if (pending.texts.empty()) return;
   const QFont font = c.Font;
   const TColor colour = c.FontColor;
   const bool transparent = c.TransparentText;
-  const GdiBrushStyle brush = c.Brush.Style;
+  const CanvasPen pen = c.Pen;
+  const CanvasBrush brush = c.Brush;
   c.Font = pending.font;
   c.FontColor = pending.colour;
   c.TransparentText = true;
@@ -258,15 +418,18 @@ void WritePendingScaleTexts(Canvas& c) {
     const ScaleText& t = pending.texts[i];
     SceneTextOut(c, t.at.x(), t.at.y(), t.text);
   }
+  SetTextsOnTheirCells(c);
   DropPendingScaleTexts();
   c.Font = font;
   c.FontColor = colour;
   c.TransparentText = transparent;
-  c.Brush.Style = brush;
+  c.Pen = pen;
+  c.Brush = brush;
 }
 
 void DropPendingScaleTexts() {
   SceneTextCells().clear();
+  SceneTextRecords().clear();
   PendingScaleTexts& pending = Pending();
   pending.texts.clear();
   pending.cells.clear();

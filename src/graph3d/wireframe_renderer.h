@@ -16,7 +16,8 @@ void DrawSceneSegments(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int
 void DrawSolidScene(Canvas& c, TColor Colour, std::span<TSegment3D> Segs, int High);
 
 // The scale texts of the last walls pass, kept back so that they are written over the finished picture
-// (no surface or solid in front of an edge crosses its numbers); the picture's last step. Emptied then.
+// (no surface or solid in front of an edge crosses its numbers); then every text of the picture and every
+// axis letter is set on its own cell, the lines drawn through it taken out. The picture's last step.
 void WritePendingScaleTexts(Canvas& c);
 // Forgets kept scale texts (a picture begun anew).
 void DropPendingScaleTexts();

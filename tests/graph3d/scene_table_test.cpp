@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "core/canvas_helpers.h"
@@ -180,6 +181,103 @@ TEST(SceneTable, AScaleNumberGivesWayToATextOfTheScene) {
   EXPECT_EQ(std::count(numbers->begin(), numbers->end(), first), 0);
   EXPECT_GE(numbers->size(), 9u);
   RegisterSceneRow(kLabelled, {});
+}
+
+// Every text of a picture and every axis letter stands on its own cell: the lines the scene drew through
+// it, before the text or after it, are taken out there, a fill under it stays; in the picture of a redraw
+// and in the motion cycle's.
+TEST(SceneTable, EveryTextAndAxisLetterStandsOnItsOwnCell) {
+  constexpr TColor kHatch = clRed, kFill = clTeal, kLabel = clYellow;
+  const QString label = QStringLiteral("P1 (2.000/0.000/1.000)");
+  constexpr QPoint kLabelAt(120, 300);
+  const auto hatch = [](Canvas& c) {
+    c.Pen.Color = kHatch;
+    for (int x = -480; x < 640; x += 6) {
+      c.MoveTo(x, 0);
+      c.LineTo(x + 480, 480);
+    }
+  };
+  const auto labelled = [&](Canvas& c) {
+    c.FontColor = kLabel;
+    SceneTextOut(c, kLabelAt.x(), kLabelAt.y(), label);
+  };
+  const auto filled = [](Canvas& c) {
+    c.Brush.Style = GdiBrushStyle::Solid;
+    c.Brush.Color = kFill;
+    c.Pen.Color = kFill;
+    c.Rectangle(100, 280, 320, 340);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    bool cycle;
+    bool overFill;
+  };
+  const Case cases[] = {
+      {"a label, then a hatch over it", [&](Canvas& c) { labelled(c), hatch(c); }, false, false},
+      {"a hatch, then a label on it", [&](Canvas& c) { hatch(c), labelled(c); }, false, false},
+      {"a label on a fill, then a hatch", [&](Canvas& c) { filled(c), labelled(c), hatch(c); }, false, true},
+      {"the motion cycle: a label, then a hatch", [&](Canvas& c) { labelled(c), hatch(c); }, true, false},
+  };
+  constexpr int kCase = 995;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    OpenRotationParaboloid(kParaboloidBarStart[0], kParaboloidBarStart[1], kParaboloidBarStart[2]);
+    AxisColour = clLime;
+    SceneRow row;
+    row.Draw = k.draw;
+    row.GeneralCycle = k.draw;
+    RegisterSceneRow(kCase, row);
+    SceneCode = kCase;
+    PaintBox box{640, 480};
+    BuildScenePicture(box, true);
+    const std::vector<QRect> letters = [] {
+      std::vector<QRect> boxes;
+      for (const QRect& b : AxisMarkBoxes()) boxes.push_back(b);
+      return boxes;
+    }();
+    const auto texts = testing_support::WatchSceneTexts();
+    QImage picture(640, 480, QImage::Format_RGB32);
+    if (k.cycle)
+      DrawCyclePicture(picture, false);
+    else
+      DrawScenePicture(picture);
+    QImage measure(1, 1, QImage::Format_RGB32);
+    Canvas font(&measure);
+    PrepareSceneCanvas(font);
+    ASSERT_GE(texts->size(), 10u) << "the scale numbers and the label";
+    bool labelSeen = false;
+    for (const testing_support::SceneText& t : *texts) {
+      const QString shown = t.text.trimmed();
+      const int lead = font.TextWidth(t.text.left(t.text.indexOf(shown)));
+      const QRect glyphs(t.x + lead, t.y, font.TextWidth(shown), font.TextHeight());
+      EXPECT_EQ(ColourCount(picture, glyphs, kHatch), 0) << t.text.toStdString();
+      if (t.text != label) continue;
+      labelSeen = true;
+      int yellowish = 0;  // the smoothed letters
+      for (int y = glyphs.top(); y <= glyphs.bottom(); ++y)
+        for (int x = glyphs.left(); x <= glyphs.right(); ++x) {
+          const QRgb p = picture.pixel(x, y);
+          yellowish += qRed(p) > 150 && qGreen(p) > 150 && qBlue(p) < 100;
+        }
+      EXPECT_GT(yellowish, 20) << "the label is written";
+      if (k.overFill) {
+        EXPECT_GT(ColourCount(picture, glyphs, kFill), glyphs.width() * glyphs.height() / 2) << "the fill stays";
+      }
+    }
+    EXPECT_TRUE(labelSeen);
+    // The letters of the axes beyond their arrow heads (the depth axis' ones fall on the origin edge-on).
+    int letterBoxes = 0;
+    for (std::size_t i = 12; i < letters.size(); ++i) {
+      const QRect& b = letters[i];
+      if (b.width() < 8 || b.height() < 8 || !picture.rect().contains(b)) continue;
+      ++letterBoxes;
+      EXPECT_EQ(ColourCount(picture, b.adjusted(2, 2, -2, -2), kHatch), 0) << "letter stroke " << i;
+      EXPECT_GT(ColourCount(picture, b, clLime), 0) << "letter stroke " << i;
+    }
+    EXPECT_GE(letterBoxes, 4);
+  }
+  RegisterSceneRow(kCase, {});
 }
 
 TEST(ParaboloidBuilder, RecordLayout) {

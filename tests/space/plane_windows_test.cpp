@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "core/program_dir.h"
@@ -28,7 +30,9 @@
 #include "space/space_state.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
+#include "support/painter_checks.h"
 #include "support/program_folder.h"
+#include "support/scene_texts.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_number.h"
@@ -134,6 +138,69 @@ TEST_F(PlaneWindowsTest, NormalFormExampleGraphAndLayoutFive) {
   EXPECT_EQ(PlaneGrid, 1);
   EXPECT_EQ(FrameFillColour, 0x8000u);
   EXPECT_EQ(w->LayoutPresetActive, 0);
+}
+
+// The example graph of each plane window: no grid line of the walls and no axis runs through a text of the
+// picture (the vectors' names, the scale numbers, the legend), each text standing on its own cell.
+TEST_F(PlaneWindowsTest, TheExampleGraphsWriteEveryTextOnItsOwnCell) {
+  struct Case {
+    PlaneWindow* (*open)();
+    const char* item;
+  };
+  const Case cases[] = {{[]() -> PlaneWindow* { return OpenExposed(Form56); }, "Beispiel7"},
+                        {[]() -> PlaneWindow* { return OpenExposed(Form48); }, "Beispiel7"},
+                        {[]() -> PlaneWindow* { return OpenExposed(Form47); }, "Beispiel7"},
+                        {[]() -> PlaneWindow* { return OpenExposed(Form64); }, "Beispiel7"}};
+  for (const Case& k : cases) {
+    PlaneWindow* w = k.open();
+    SCOPED_TRACE(w->objectName().toStdString());
+    QAction* item = w->Item(k.item);
+    ASSERT_NE(item, nullptr);
+    QImage picture;
+    struct Written {
+      testing_support::SceneText text;
+      TColor colour;
+    };
+    auto seen = std::make_shared<std::vector<Written>>();
+    SceneTextObserver() = [seen](int x, int y, const QString& text, TColor colour) {
+      seen->push_back({{x, y, text}, colour});
+    };
+    std::vector<Written> texts;
+    {
+      ScopedModalHook hook([&](QWidget* form) {
+        QCoreApplication::processEvents();
+        if (auto* viewer = qobject_cast<TForm42*>(form)) {
+          seen->clear();  // the texts of the picture drawn again at the window's size, as a resize does
+          viewer->DrawingWindowResized();
+          picture = viewer->ViewerPicture.copy();
+          texts = *seen;
+          viewer->close();
+        }
+      });
+      item->trigger();
+    }
+    SceneTextObserver() = {};
+    ASSERT_FALSE(picture.isNull());
+    ASSERT_GE(texts.size(), 10u);
+    QImage measure(1, 1, QImage::Format_RGB32);
+    Canvas font(&measure);
+    PrepareSceneCanvas(font);
+    int checked = 0;
+    for (const auto& [t, colour] : texts) {
+      const QString shown = t.text.trimmed();
+      if (shown.isEmpty()) continue;
+      const int lead = font.TextWidth(t.text.left(t.text.indexOf(shown)));
+      const QRect glyphs = QRect(t.x + lead, t.y, font.TextWidth(shown), font.TextHeight()).intersected(picture.rect());
+      if (glyphs.isEmpty()) continue;
+      ++checked;
+      EXPECT_EQ(testing_support::ColourCount(picture, glyphs, FrameColour), 0) << t.text.toStdString() << " at " << t.x << "," << t.y;
+      if (colour != AxisColour) {
+        EXPECT_EQ(testing_support::ColourCount(picture, glyphs, AxisColour), 0) << t.text.toStdString() << " at " << t.x << "," << t.y;
+      }
+    }
+    EXPECT_GE(checked, 10);
+    w->close();
+  }
 }
 
 TEST_F(PlaneWindowsTest, AllVectorsChecksTheNormalVector) {
