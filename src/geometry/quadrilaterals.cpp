@@ -11,16 +11,12 @@ namespace {
 constexpr Extended kQuadPi = 3.1415926535897932385L;
 constexpr Extended kQuadRad = kQuadPi / 180.0L;
 
-// The quotient 2A / (e·f) is the sine of the angle between the diagonals; where the diagonals stand at
-// right angles rounding may put it a few units of the last place above 1.
-constexpr Extended kQuadSineSlack = 1e-12L;
-
 Extended QuadArcSinDegrees(Extended x) { return std::atan2(x, std::sqrt(1.0L - x * x)) / kQuadRad; }
 
-Extended QuadDiagonalAngle(Extended area, Extended e, Extended f) {
-  Extended s = 2.0L * area / (e * f);
-  if (s > 1.0L && s <= 1.0L + kQuadSineSlack) s = 1.0L;
-  return QuadArcSinDegrees(s);
+// The acute angle between the diagonals from their cross product (twice the area) and their dot product,
+// by atan2: the arc sine of 2A / (e·f) loses the digits of an angle near 90° (a thin rhombus read 89.99839°).
+Extended QuadDiagonalAngle(Extended area, Extended dot) {
+  return std::atan2(2.0L * std::fabs(area), std::fabs(dot)) / kQuadRad;
 }
 
 QuadOutcome QuadRefused(int message, QStringList args = {}) {
@@ -227,7 +223,8 @@ QuadOutcome SolveParallelogram(const ParallelogramInput& input) {
   if (!input.e) e = std::sqrt(h * h + (a + h * k) * (a + h * k));
   if (!input.f) f = std::sqrt(h * h + (a - h * k) * (a - h * k));
   const Extended area = h * a;
-  const Extended phi = QuadDiagonalAngle(area, e, f);
+  // The diagonals (a + h·cot α; h) and (h·cot α - a; h) have the dot product b² - a².
+  const Extended phi = QuadDiagonalAngle(area, (b - a) * (b + a));
   const Extended p = 2 * a + 2 * b;
   if (!QuadAllFinite({a, b, h, alpha, e, f, hb, area, phi, p, P, Q})) return QuadRefused(105);
   if (a <= 0 || b <= 0 || h <= 0 || e <= 0 || f <= 0) return QuadRefused(105);
@@ -246,7 +243,8 @@ QuadOutcome SolveTrapezoid(Extended a, Extended c, Extended h, Extended alpha) {
   const Extended y = a - x - c;
   const Extended d = std::sqrt(h * h + y * y);
   const Extended p = a + b + c + d;
-  const Extended phi = QuadDiagonalAngle(area, e, f);
+  // The diagonals (x + c; h) and (x - a; h).
+  const Extended phi = QuadDiagonalAngle(area, (x + c) * (x - a) + h * h);
   if (!QuadAllFinite({a, b, c, d, h, x, y, e, f, area, p, phi})) return QuadRefused(105);
   return QuadSolved({.a = a, .b = b, .c = c, .d = d, .heightA = h, .alpha = alpha, .e = e, .f = f, .diagAngle = phi,
                      .perimeter = p, .area = area, .coefP = x, .coefQ = y});

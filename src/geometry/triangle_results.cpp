@@ -13,11 +13,22 @@ namespace {
 
 bool FiniteTrianglePoint(const TrianglePoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-// (wa·A + wb·B + wc·C) / (wa + wb + wc).
-TrianglePoint WeightedMean(const std::array<TrianglePoint, 3>& v, Extended wa, Extended wb, Extended wc) {
-  const Extended sum = wa + wb + wc;
+// (wa·A + wb·B + wc·C) / sum, sum being wa + wb + wc.
+TrianglePoint WeightedMean(const std::array<TrianglePoint, 3>& v, Extended wa, Extended wb, Extended wc, Extended sum) {
   return {double((wa * v[0].x + wb * v[1].x + wc * v[2].x) / sum),
           double((wa * v[0].y + wb * v[1].y + wc * v[2].y) / sum)};
+}
+
+// |u| + |v| - |u - v| for the sides u, v from one corner, as 2·(|u|·|v| + u·v) / (|u| + |v| + |u - v|)
+// with |u|·|v| + u·v = (u × v)² / (|u|·|v| - u·v) at an obtuse corner: the plain difference loses the
+// digits of a thin triangle, whose excentre it divides by.
+Extended SidesLessOpposite(const TrianglePoint& corner, const TrianglePoint& p, const TrianglePoint& q) {
+  const Extended ux = Extended(p.x) - corner.x, uy = Extended(p.y) - corner.y;
+  const Extended vx = Extended(q.x) - corner.x, vy = Extended(q.y) - corner.y;
+  const Extended lu = std::hypot(ux, uy), lv = std::hypot(vx, vy), lw = std::hypot(ux - vx, uy - vy);
+  const Extended dot = ux * vx + uy * vy, cross = ux * vy - uy * vx;
+  const Extended along = dot >= 0 ? lu * lv + dot : cross * cross / (lu * lv - dot);
+  return 2 * along / (lu + lv + lw);
 }
 
 }  // namespace
@@ -47,8 +58,10 @@ std::optional<TriangleCentrePoints> CentresOf(const std::array<TrianglePoint, 3>
   const Extended ax = v[0].x, ay = v[0].y, bx = v[1].x, by = v[1].y, cx = v[2].x, cy = v[2].y;
   const Extended a = std::hypot(cx - bx, cy - by), b = std::hypot(cx - ax, cy - ay), c = std::hypot(bx - ax, by - ay);
   TriangleCentrePoints centres;
-  centres.incentre = WeightedMean(v, a, b, c);
-  centres.excentres = {WeightedMean(v, -a, b, c), WeightedMean(v, a, -b, c), WeightedMean(v, a, b, -c)};
+  centres.incentre = WeightedMean(v, a, b, c, a + b + c);
+  centres.excentres = {WeightedMean(v, -a, b, c, SidesLessOpposite(v[0], v[1], v[2])),
+                       WeightedMean(v, a, -b, c, SidesLessOpposite(v[1], v[0], v[2])),
+                       WeightedMean(v, a, b, -c, SidesLessOpposite(v[2], v[0], v[1]))};
   const Extended d = 2.0L * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by));
   const Extended sa = ax * ax + ay * ay, sb = bx * bx + by * by, sc = cx * cx + cy * cy;
   centres.circumcentre = {double((sa * (by - cy) + sb * (cy - ay) + sc * (ay - by)) / d),

@@ -883,8 +883,7 @@ void ObjectPainter::Brush(TColor colour, bool filled, quint8 style) {
 QPointF TurnPoint(double px, double py, double cx, double cy, double angle) {
   double d = std::hypot(px - cx, py - cy);
   if (d == 0) d = 1e-9;
-  double phi = double(SafeArcCos(Extended(px - cx) / d)) * 180 / double(kRelPi);
-  if (py <= cy) phi = -phi;
+  const double phi = std::atan2(py - cy, px - cx) * 180 / double(kRelPi);
   const double psi = (phi + angle) * double(kRelPi) / 180;
   return QPointF(cx + d * std::cos(psi), cy + d * std::sin(psi));
 }

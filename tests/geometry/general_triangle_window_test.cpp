@@ -253,6 +253,11 @@ TEST_F(GeneralTriangleWindowTest, ThinTrianglesKeepTheirSmallAnglesAndAreas) {
   EXPECT_NEAR(Value(Form69->Lbl_Flaeche->text()), 353553.39148, 5e-6);
   EXPECT_NEAR(Value(Form69->Lbl_Hoehe_C->text()), 7.07106783, 5e-5);
   EXPECT_EQ(Form69->Lbl_Ankr_C->text(), "707106782.954");
+  // The excentre of side c lies r_c below C (50000 - 0.0005; 7.07106782954...): the sum a + b - c = 0.001
+  // that it divides by keeps its digits.
+  EXPECT_EQ(Form69->Lbl_Ankr_CMP->text().section(u'/', 1), "-707106782.954)");
+  EXPECT_EQ(Form69->Lbl_Ankr_AMP->text().section(u'/', 1), "7.071)");
+  EXPECT_EQ(Form69->Lbl_Ankr_BMP->text(), "(-0.0005/7.071)");
   EXPECT_NEAR(Value(Form69->Ed_Gamma), 179.984, 5e-4);
 }
 

@@ -163,6 +163,26 @@ TEST(Parallelogram, ARhombusHasDiagonalsAtRightAngles) {
   }
 }
 
+// Thin parallelograms (references from mpmath): the angle between the diagonals keeps its digits near 90°,
+// where the arc sine of 2A / (e·f) read 89.99839° for the rhombus with the diagonal f 0.01.
+TEST(Parallelogram, ThinFiguresKeepTheAngleBetweenTheirDiagonals) {
+  const struct {
+    ParallelogramInput in;
+    double alpha, phi;
+  } cases[] = {
+      {GivenParallelogram(1000, 1000, kNoValue, kNoValue, kNoValue, 0.01), 0.000572957795133210533, 90},
+      {GivenParallelogram(1000, 1000, kNoValue, kNoValue, 1999.999, kNoValue), 0.114591563800813472, 90},
+      {GivenParallelogram(1000, 1000.001, kNoValue, kNoValue, kNoValue, 1), 0.0572957246046487086, 89.9427042037756538},
+      {GivenParallelogram(1000, 1000.001, kNoValue, kNoValue, kNoValue, 100), 5.73196509653634929, 89.9994263246626610},
+  };
+  for (const auto& c : cases) {
+    const QuadOutcome out = SolveParallelogram(c.in);
+    ASSERT_TRUE(out.ok()) << c.phi;
+    EXPECT_NEAR(out.values->alpha, c.alpha, 1e-9 * c.alpha) << c.phi;
+    EXPECT_NEAR(out.values->diagAngle, c.phi, 1e-9) << c.alpha;
+  }
+}
+
 TEST(Trapezoid, AreaDiagonalsAndPerimeter) {
   const struct {
     double a, c, h, alpha;

@@ -173,7 +173,8 @@ void TForm105::Btn_BerechnenClick() {
   std::array<Extended, 6> values{};
   const QList<MaskEdit*> fields = Fields();
   for (qsizetype i = 0; i < fields.size(); ++i) {
-    const std::optional<double> value = ReadFieldNumber(fields[i]);
+    // Read in extended precision, so that the invariants of typed decimals (1 · 1.001 - 1²) keep their digits.
+    const std::optional<Extended> value = ReadFieldExtended(fields[i]);
     if (!value) {
       // A field that is no number changes nothing.
       GeneralConicValid = 0;

@@ -172,8 +172,8 @@ void SetPoint(ObjectRecord& r, Field<double> x, Field<double> y, const GeometryP
 GeometryPoint TurnAboutCentre(Extended x, Extended y, Extended cx, Extended cy, Extended degrees) {
   Extended d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy));
   if (d == 0) d = 1e-9L;
-  Extended theta = SafeArcCos((x - cx) / d) * 180 / kGeometryPi;
-  if (!(y > cy)) theta = -theta;
+  // atan2 keeps the angle of a point close to the centre's horizontal (the clamped arc cosine does not).
+  const Extended theta = std::atan2(y - cy, x - cx) * 180 / kGeometryPi;
   const Extended phi = (theta + degrees) * kGeometryPi / 180;
   return {cx + d * std::cos(phi), cy + d * std::sin(phi)};
 }

@@ -54,8 +54,8 @@ struct GeometryPoint {
   Extended x = 0, y = 0;
 };
 
-// The point (x, y) turned about (cx, cy) by `degrees`: its polar angle comes from the clamped arc
-// cosine (negated when the point is not above the centre), a distance of 0 counts as 1e-9.
+// The point (x, y) turned about (cx, cy) by `degrees`: its polar angle by atan2, a distance of 0 counts
+// as 1e-9.
 GeometryPoint TurnAboutCentre(Extended x, Extended y, Extended cx, Extended cy, Extended degrees);
 
 // A refused input: the catalogue message, its argument and whether it is shown as an error (else as an

@@ -74,12 +74,18 @@ const char* AnalysedName3D(Kind3D kind) {
   return "";
 }
 
-double CornerAngle3D(double ux, double uy, double uz, double vx, double vy, double vz) {
-  const double c = (ux * vx + uy * vy + uz * vz) / (std::hypot(ux, uy, uz) * std::hypot(vx, vy, vz));
-  return std::acos(std::clamp(c, -1.0, 1.0)) * kDegrees3D;
+// The length of u × v.
+double CrossLength3D(double ux, double uy, double uz, double vx, double vy, double vz) {
+  return std::hypot(uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx);
 }
 
-double ArcSinDegrees(double x) { return std::isfinite(x) ? double(SafeArcSin(Extended(x))) * kDegrees3D : x; }
+// atan2 of cross and dot: a thin or nearly straight corner keeps its digits (the arc cosine loses them).
+double CornerAngle3D(double ux, double uy, double uz, double vx, double vy, double vz) {
+  return std::atan2(CrossLength3D(ux, uy, uz, vx, vy, vz), ux * vx + uy * vy + uz * vz) * kDegrees3D;
+}
+
+// The angle whose sine is along / hypot(along, across), by atan2, so that it keeps its digits near ±90°.
+double InclinationDegrees(double along, double across) { return std::atan2(along, across) * kDegrees3D; }
 
 }  // namespace
 
@@ -134,9 +140,12 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Empty();
       l.Value(" Abs. length AB: ", L, FourDecimalNumberText, QStringLiteral(" LU"));
       if (L > 0) {
-        l.Value(" Angle of inclination alpha: ", ArcSinDegrees((ax - bx) / L), FourDecimalNumberText, QStringLiteral(" °"));
-        l.Value(" Angle of inclination beta: ", ArcSinDegrees((ay - by) / L), FourDecimalNumberText, QStringLiteral(" °"));
-        l.Value(" Angle of inclination gamma: ", ArcSinDegrees((az - bz) / L), FourDecimalNumberText, QStringLiteral(" °"));
+        l.Value(" Angle of inclination alpha: ", InclinationDegrees(ax - bx, std::hypot(ay - by, az - bz)),
+                FourDecimalNumberText, QStringLiteral(" °"));
+        l.Value(" Angle of inclination beta: ", InclinationDegrees(ay - by, std::hypot(ax - bx, az - bz)),
+                FourDecimalNumberText, QStringLiteral(" °"));
+        l.Value(" Angle of inclination gamma: ", InclinationDegrees(az - bz, std::hypot(ax - bx, ay - by)),
+                FourDecimalNumberText, QStringLiteral(" °"));
       }
       l.Triple(QStringLiteral(" Centre point of line CM("), (ax + bx) / 2, (ay + by) / 2, (az + bz) / 2, CoordinateNumberText);
       break;
@@ -186,7 +195,7 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       l.Value(" Surface area O = ", kPi3D * R * (R + s), FourDecimalNumberText);
       l.Value(" Volume V = ", kPi3D / 3 * R * R * H, FourDecimalNumberText);
       l.Value(" Perimeter base circle p = ", 2 * kPi3D * R, FourDecimalNumberText);
-      l.Value(" Cone angle phi = ", s > 0 ? 90 - ArcSinDegrees(H / s) : NAN, FourDecimalNumberText);
+      l.Value(" Cone angle phi = ", s > 0 ? InclinationDegrees(R, H) : NAN, FourDecimalNumberText);
       l.Value(" Slant height s = ", s, FourDecimalNumberText);
       break;
     }
@@ -220,7 +229,8 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       const double c = std::hypot(bx - ax, by - ay, bz - az), b = std::hypot(cx - ax, cy - ay, cz - az),
                    a = std::hypot(cx - bx, cy - by, cz - bz);
       const double s = (a + b + c) / 2;
-      const double area2 = std::max(0.0, s * (s - a) * (s - b) * (s - c));
+      // The squared area from the cross product: Heron's product loses a thin triangle's digits.
+      const double area = CrossLength3D(bx - ax, by - ay, bz - az, cx - ax, cy - ay, cz - az) / 2, area2 = area * area;
       l.Empty();
       l.Text(QStringLiteral(" Edge points:"));
       l.Triple(QStringLiteral(" A ("), ax, ay, az);

@@ -12,7 +12,7 @@ namespace {
 // Every factor is worked out from the unit's defining value, so that both directions of a pair agree
 // to the last digit: the SI and the international yard and pound (1959), the US survey foot, NIST
 // Special Publication 811 (2008, Appendix B) and CODATA 2018. Units the lists name "US, survey", Gunter's
-// chain and the township take the survey foot, the others the international foot. A unit known only by a measured or conventional
+// chain, the township and the section take the survey foot, the others the international foot. A unit known only by a measured or conventional
 // value (a water or mercury column at a temperature, a calorie or BTU of a temperature, the old
 // international electrical units, the sidereal and synodic periods) says how many digits that value
 // carries; so does a row whose unit has no settled definition, which keeps its value.
@@ -53,14 +53,15 @@ constexpr Extended kFootPoundForce = kFoot * kPoundForce;
 constexpr Extended kHorsepower = 550 * kFootPoundForce;
 constexpr Extended kMetricHorsepower = 735.49875L;
 constexpr Extended kElectronVolt = 1.602176634E-19L;
-// Pressures in pascals: the conventional columns of mercury (13595.1 kg/m³) and water (1000 kg/m³)
-// under standard gravity, and NIST's values of the columns at 60 °F (the lists' "16 °C").
+// Pressures in pascals: the conventional column of mercury (13595.1 kg/m³) under standard gravity, the
+// column of water at 4 °C (999.972 kg/m³, NIST's six digits: 98.0638 Pa a centimetre), and NIST's values
+// of the columns at 60 °F (the lists' "16 °C").
 constexpr Extended kAtmosphere = 101325;
 constexpr Extended kTorr = kAtmosphere / 760;
 constexpr Extended kMillimetreOfMercury = 133.322387415L;
 constexpr Extended kInchOfMercury0C = 3386.389L;
 constexpr Extended kInchOfMercury16C = 3376.85L;
-constexpr Extended kMetreOfWater = 1000 * kGravity;
+constexpr Extended kMetreOfWater = 999.972L * kGravity;
 constexpr Extended kInchOfWater16C = 248.84L;
 // Volumes in cubic metres.
 constexpr Extended kGallonUS = 231 * kCubicInch;
@@ -194,7 +195,7 @@ constexpr QuantityUnit kSurface[] = {
     {"Hectares", 0.0001L},
     {"Labors (US survey)", 1.3949667E-6L, 8},
     {"Roods", Per(kAcre / 4)},
-    {"Sections", Per(kMile * kMile)},
+    {"Sections", Per(kSurveyMile * kSurveyMile)},
     {"Squares", Per(100 * kSquareFoot)},
     {"Angstroms", 1E20L},
     {"Square calibers", Per(kSquareInch / 10000)},
@@ -212,7 +213,7 @@ constexpr QuantityUnit kSurface[] = {
     {"Square millimeter (mm²)", 1000000.0L},
     {"Square rods", Per(16.5L * 16.5L * kSquareFoot)},
     {"Square yards", Per(9 * kSquareFoot)},
-    {"Townships", Per(36 * kMile * kMile)},
+    {"Townships", Per(36 * kSurveyMile * kSurveyMile)},
 };
 
 // The BTUs and calories of a temperature and the mean ones are NIST's values; the lists' "16 °C" are the
@@ -340,14 +341,14 @@ constexpr QuantityUnit kPressure[] = {
     {"Barad", 10000.0L},
     {"Barye", 10000.0L},
     {"Cm of mercury Hg (0°C)", PerKilopascal(10 * kMillimetreOfMercury)},
-    {"Cm of water H2O (4°C)", PerKilopascal(kMetreOfWater / 100)},
+    {"Cm of water H2O (4°C)", PerKilopascal(kMetreOfWater / 100), 6},
     {"Dyne / cm²", 10000.0L},
-    {"Foot of water H2O (4°C)", PerKilopascal(kMetreOfWater * kFoot)},
+    {"Foot of water H2O (4°C)", PerKilopascal(kMetreOfWater * kFoot), 6},
     {"Gigapascal", 1E-6L},
     {"Hectopascal inch of mercury Hg (0°C)", 10.0L},
     {"Inch of mercury Hg (16°C)", PerKilopascal(kInchOfMercury16C), 6},
     {"Inch of water H2O (16°C)", PerKilopascal(kInchOfWater16C), 5},
-    {"Inch of water H2O (4°C)", PerKilopascal(kMetreOfWater * kInch)},
+    {"Inch of water H2O (4°C)", PerKilopascal(kMetreOfWater * kInch), 6},
     {"Kg force/cm²", PerKilopascal(10000 * kGravity)},
     {"Kg force/dm²", PerKilopascal(100 * kGravity)},
     {"Kg force/m²", PerKilopascal(kGravity)},
@@ -356,13 +357,13 @@ constexpr QuantityUnit kPressure[] = {
     {"Kips per square inch", PerKilopascal(1000 * kPoundForce / kSquareInch)},
     {"Megapascal", 0.001L},
     {"Meter of water m H2O (16°C)", PerKilopascal(kInchOfWater16C / kInch), 5},
-    {"Meter of water m H2O (4°C)", PerKilopascal(kMetreOfWater)},
+    {"Meter of water m H2O (4°C)", PerKilopascal(kMetreOfWater), 6},
     {"Microbar (µbar), barye, barrie", 10000.0L},
     {"Micron of mercury (Millitorr)", PerKilopascal(kMillimetreOfMercury / 1000)},
     {"Millibar", 10.0L},
     {"Millimeter of mercury mm Hg (0°C)", PerKilopascal(kMillimetreOfMercury)},
     {"Millimeter of water mm H2O (16°C)", PerKilopascal(kInchOfWater16C / kInch / 1000), 5},
-    {"Millimeter of water mm H2O (4°C)", PerKilopascal(kMetreOfWater / 1000)},
+    {"Millimeter of water mm H2O (4°C)", PerKilopascal(kMetreOfWater / 1000), 6},
     {"Millitorr", PerKilopascal(kTorr / 1000)},
     {"Newton/m² = pascal", 1000.0L},
     {"Ounce (avdp) / square inch", PerKilopascal(kPoundForce / 16 / kSquareInch)},

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 
@@ -106,8 +107,14 @@ TEST_F(GeneralConicWindowTest, ASmallPrincipalAxisCoefficientKeepsItsDigits) {
   const QStringList lines = List();
   EXPECT_TRUE(lines.contains(QStringLiteral("Semi-axis a").leftJustified(34) + "0.7070")) << lines.join(u'|').toStdString();
   EXPECT_TRUE(lines.contains(QStringLiteral("Semi-axis b").leftJustified(34) + "44.7270")) << lines.join(u'|').toStdString();
-  // The field holds 1.001 as the double 1.00099999999999989: its small eigenvalue to all digits.
-  EXPECT_TRUE(lines.contains(QStringLiteral("ct 0.000499875000007757"))) << lines.join(u'|').toStdString();
+  // The typed 1.001 is read in extended precision: the small eigenvalue 0.00049987500000781249902 and the
+  // invariants Delta = -0.001 and Sigma = 0.001 to the digits shown (the double 1.00099999999999989 gave
+  // 0.000499875000007757 and -0.00099999999999989).
+  const QStringList ct = lines.filter(QRegularExpression(QStringLiteral("^ct ")));
+  ASSERT_EQ(ct.size(), 1) << lines.join(u'|').toStdString();
+  EXPECT_TRUE(ct.first().startsWith(QStringLiteral("ct 0.00049987500000781"))) << ct.first().toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("Delta -0.001"))) << lines.join(u'|').toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("Sigma 0.001"))) << lines.join(u'|').toStdString();
 }
 
 TEST_F(GeneralConicWindowTest, GraphDrawsTheTurnedEllipseAroundItsCentre) {

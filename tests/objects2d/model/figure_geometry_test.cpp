@@ -46,10 +46,25 @@ TEST(FigureGeometryTest, RectangleCentreOffsetsAndTheFlatClamp) {
     EXPECT_NEAR(r.Get(TRechteck::CornerOffsetX, k), ox[k], 1e-9);
     EXPECT_NEAR(r.Get(TRechteck::CornerOffsetY, k), oy[k], 1e-9);
   }
-  // Within 0.0256 degrees of the horizontal the clamped arc cosine moves the corners onto it.
-  ApplyRectangle(r, {0, 0, 10000, 1, 0});
-  EXPECT_NEAR(r.Get(TRechteck::Y3), 0.4993, 1e-3);
-  EXPECT_NEAR(r.Get(TRechteck::Y4), 0.5022, 1e-3);
+  // A flat rectangle keeps its corners: their polar angles lie within 0.0256 degrees of the horizontal,
+  // where an arc cosine clamped near ±1 moved them onto it ((10000; 0.4993) and (0; 0.5022) at angle 0).
+  const struct {
+    RectangleInput in;
+    double x3, y3, x4, y4;
+  } flat[] = {
+      {{0, 0, 10000, 1, 0}, 10000, 0, 0, 1},
+      {{0, 0, 100, 0.01L, 0}, 100, 0, 0, 0.01},
+      // Turned by twice 45 degrees about (50; 0.005).
+      {{0, 0, 100, 0.01L, 45}, 50.005, 50.005, 49.995, -49.995},
+  };
+  for (const auto& c : flat) {
+    SCOPED_TRACE(testing::Message() << double(c.in.x2) << " " << double(c.in.y2) << " " << double(c.in.angle));
+    ApplyRectangle(r, c.in);
+    EXPECT_NEAR(r.Get(TRechteck::X3), c.x3, 1e-9);
+    EXPECT_NEAR(r.Get(TRechteck::Y3), c.y3, 1e-9);
+    EXPECT_NEAR(r.Get(TRechteck::X4), c.x4, 1e-9);
+    EXPECT_NEAR(r.Get(TRechteck::Y4), c.y4, 1e-9);
+  }
 }
 
 struct RefusalCase {
