@@ -80,8 +80,8 @@ TEST_F(ObjectAnalysis3DTest, MeasuresOfEachKindInBothDecimalSeparators) {
       {"point", Kind3D::PKT, {{"X", 1}, {"Y", -2}}, {" M(1.000/-2.000/0.000)"}},
       // Thin and steep figures (references from mpmath): the angles by atan2, the area from the cross product.
       {"line (0,0,0)-(1000,0.04,0)", Kind3D::STR, {{"X2", 1000}, {"Y2", 0.04}},
-       {" Angle of inclination alpha : -89.9977 °", " Angle of inclination beta : -0.0023 °",
-        " Angle of inclination gamma : 0.0000 °"}},
+       {" Angle of inclination alpha: -89.9977 °", " Angle of inclination beta: -0.0023 °",
+        " Angle of inclination gamma: 0.0000 °"}},
       {"cone 0.1, 1000", Kind3D::KEG, {{"Radius", 0.1}, {"Height", 1000}}, {" Cone angle phi = 0.0057"}},
       {"thin triangle (0,0,0), (100,0,0), (40,0.003,0)", Kind3D::DRE, {{"X2", 100}, {"X3", 40}, {"Y3", 0.003}},
        {" Circumradius R = 400000.0016", " Inradius r = 0.0015", " Angle alpha: 0.0043 °", " Angle beta: 0.0029 °",
