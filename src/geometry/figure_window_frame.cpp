@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QFontMetrics>
+#include <QVariant>
 #include <utility>
 
 #include "core/style_sections.h"
@@ -37,6 +39,61 @@ QLabel* NewResultLabel(QWidget* parent, const QString& name, int minimumWidth, b
   label->setMinimumWidth(minimumWidth);
   if (selectable) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return label;
+}
+
+namespace {
+
+constexpr char kFittedProperty[] = "kvFittedFont";
+
+// The font `label` is given back when its text fits: the one it had before the first fitting.
+QFont UnfittedFont(const QLabel* label) {
+  const QVariant kept = label->property(kFittedProperty);
+  return kept.isValid() ? kept.value<QFont>() : label->font();
+}
+
+void FitLabelFont(QLabel* label) {
+  QFont font = UnfittedFont(label);
+  const int room = label->contentsRect().width() - 2 * label->margin() - 2;
+  const int width = QFontMetrics(font).horizontalAdvance(label->text());
+  const bool fits = room <= 0 || width <= room;
+  if (!fits) {
+    // Fonts given in pixels step by pixels, the others by quarter points.
+    const bool pixels = font.pointSizeF() <= 0;
+    const qreal full = pixels ? font.pixelSize() : font.pointSizeF();
+    const qreal step = pixels ? 1 : 0.25;
+    for (qreal size = full - step; size >= full * 0.75; size -= step) {
+      if (pixels)
+        font.setPixelSize(int(size));
+      else
+        font.setPointSizeF(size);
+      if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) break;
+    }
+  }
+  label->setFont(font);
+  label->setToolTip(QFontMetrics(font).horizontalAdvance(label->text()) > room && room > 0 ? label->text()
+                                                                                             : QString());
+}
+
+// Fits the label's font again when its width changes.
+class FittedLabelWatcher : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize)
+      if (auto* label = qobject_cast<QLabel*>(watched)) FitLabelFont(label);
+    return false;
+  }
+};
+
+}  // namespace
+
+void SetFittedText(QLabel* label, const QString& text) {
+  if (!label->property(kFittedProperty).isValid()) {
+    label->setProperty(kFittedProperty, label->font());
+    label->installEventFilter(new FittedLabelWatcher(label));
+  }
+  label->setText(text);
+  FitLabelFont(label);
 }
 
 QLabel* NewSampleLabel(QWidget* parent, const QString& name, QSize size) {

@@ -25,6 +25,10 @@ namespace kv {
 MaskEdit* NewQuantityField(QWidget* parent, const QString& name, int width, int tag = 0);
 // A result label at least `minimumWidth` wide; `selectable`: its text can be selected with the mouse.
 QLabel* NewResultLabel(QWidget* parent, const QString& name, int minimumWidth, bool selectable);
+// Shows `text` in `label`, written smaller (down to three quarters of the label's font) where it would not
+// fit the label's width, and again whenever the label is resized; a text that still does not fit is cut
+// and shown whole in the label's tool tip.
+void SetFittedText(QLabel* label, const QString& text);
 // A line-style or fill sample picture.
 QLabel* NewSampleLabel(QWidget* parent, const QString& name, QSize size);
 // The field's text without its blanks at either end, as the listings show it.

@@ -448,11 +448,11 @@ void TForm69::Btn_PunkteClick() {
 void TForm69::ShowResults(const TriangleResults& r) {
   if (r.centres) {
     const TriangleCentrePoints& z = *r.centres;
-    Lbl_MP_In->setText(CentreText(z.incentre, r.vertices));
-    Lbl_MP_UM->setText(CentreText(z.circumcentre, r.vertices));
-    Lbl_Ankr_AMP->setText(CentreText(z.excentres[0], r.vertices));
-    Lbl_Ankr_BMP->setText(CentreText(z.excentres[1], r.vertices));
-    Lbl_Ankr_CMP->setText(CentreText(z.excentres[2], r.vertices));
+    SetFittedText(Lbl_MP_In, CentreText(z.incentre, r.vertices));
+    SetFittedText(Lbl_MP_UM, CentreText(z.circumcentre, r.vertices));
+    SetFittedText(Lbl_Ankr_AMP, CentreText(z.excentres[0], r.vertices));
+    SetFittedText(Lbl_Ankr_BMP, CentreText(z.excentres[1], r.vertices));
+    SetFittedText(Lbl_Ankr_CMP, CentreText(z.excentres[2], r.vertices));
     Lbl_Ankr_A->setText(SignificantTextOr(FixedText(r.exradii[0], 3), r.exradii[0], 3));
     Lbl_Ankr_B->setText(SignificantTextOr(FixedText(r.exradii[1], 3), r.exradii[1], 3));
     Lbl_Ankr_C->setText(SignificantTextOr(FixedText(r.exradii[2], 3), r.exradii[2], 3));

@@ -325,11 +325,11 @@ void TForm68::ShowRightTriangleResults() {
   const TriangleResults& r = *results_;
   if (r.centres) {
     const TriangleCentrePoints& z = *r.centres;
-    Lbl_MP_In->setText(CentreText(z.incentre, r.vertices));
-    Lbl_MP_UM->setText(CentreText(z.circumcentre, r.vertices));
-    Lbl_Ankr_AMP->setText(CentreText(z.excentres[0], r.vertices));
-    Lbl_Ankr_BMP->setText(CentreText(z.excentres[1], r.vertices));
-    Lbl_Ankr_CMP->setText(CentreText(z.excentres[2], r.vertices));
+    SetFittedText(Lbl_MP_In, CentreText(z.incentre, r.vertices));
+    SetFittedText(Lbl_MP_UM, CentreText(z.circumcentre, r.vertices));
+    SetFittedText(Lbl_Ankr_AMP, CentreText(z.excentres[0], r.vertices));
+    SetFittedText(Lbl_Ankr_BMP, CentreText(z.excentres[1], r.vertices));
+    SetFittedText(Lbl_Ankr_CMP, CentreText(z.excentres[2], r.vertices));
     ExcentreA = z.excentres[0];
     ExcentreB = z.excentres[1];
     ExcentreC = z.excentres[2];

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -199,6 +200,31 @@ TEST_F(RightTriangleWindowTest, SmallValuesOfAThinTriangleKeepTheirSignificantDi
   // The incentre (s - a; r) = (√2/2000; 0.000292893), the circumcentre (c/2; 0): its 0 is 0.
   EXPECT_EQ(Form68->Lbl_MP_In->text(), "(0.000707107/0.000292893)");
   EXPECT_EQ(Form68->Lbl_MP_UM->text(), "(0.000707107/0.000)");
+}
+
+// Centres far out, such as the excentres of legs 99999 and 0.001 ("(99999.000/99998.999)"), are written
+// smaller so that they stand whole in their labels; a short text gets the label's own font back.
+TEST_F(RightTriangleWindowTest, FarCentresStandWholeInTheirLabels) {
+  Open();
+  const QList<QLabel*> centres = {Form68->Lbl_MP_In, Form68->Lbl_MP_UM, Form68->Lbl_Ankr_AMP, Form68->Lbl_Ankr_BMP,
+                                  Form68->Lbl_Ankr_CMP};
+  const QFont own = Form68->Lbl_Umfang->font();
+  const std::pair<const char*, const char*> cases[] = {{"99999", "0.001"}, {"3", "4"}};
+  for (const auto& [a, b] : cases) {
+    SCOPED_TRACE(a);
+    ClickThroughWindow(Form68->Btn_Loeschen);
+    TypeInto(Form68->Ed_a, a);
+    TypeInto(Form68->Ed_b, b);
+    testing_support::PressAccelerator(Form68, Qt::Key_C);
+    ASSERT_TRUE(messages_.Requests().isEmpty());
+    for (const QLabel* label : centres) {
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_TRUE(label->text().startsWith('(') && label->text().endsWith(')'));
+      EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width());
+      if (std::string(a) == "3") EXPECT_EQ(label->font(), own);
+    }
+  }
+  EXPECT_TRUE(Form68->Lbl_Ankr_AMP->toolTip().isEmpty());
 }
 
 TEST_F(RightTriangleWindowTest, TheFourExamplesGiveTheirResults) {
