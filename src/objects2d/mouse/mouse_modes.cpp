@@ -370,7 +370,7 @@ QString CoordinateReadout(double x, double y, const ViewEdges& view) {
   const auto text = [](double v, int decimals) { return FixedText(v, decimals); };
   const int xd = view.XR - view.XL < 2 ? 3 : 2;
   const int yd = view.YO - view.YU < 2 ? 3 : 2;
-  return QStringLiteral("X - value:  ") + text(x, xd) + QStringLiteral("     Y - value :  ") + text(y, yd);
+  return QStringLiteral("X - value:  ") + text(x, xd) + QStringLiteral("     Y - value:  ") + text(y, yd);
 }
 
 ViewEdges RoundZoomEdges(ViewEdges v) {

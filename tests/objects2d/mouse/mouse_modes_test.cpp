@@ -43,18 +43,18 @@ TEST(MouseReadout, DecimalsFollowTheViewSize) {
     double x, y;
     const char* text;
   } cases[] = {
-      {{0, 1.5, 0, 10}, 0.5, 2, "X - value:  0.500     Y - value :  2.00"},
-      {{0, 2, 0, 1}, -1.25, 0.1234, "X - value:  -1.25     Y - value :  0.123"},
-      {{-5, 5, -1, 0.5}, 3, -4, "X - value:  3.00     Y - value :  -4.000"},
+      {{0, 1.5, 0, 10}, 0.5, 2, "X - value:  0.500     Y - value:  2.00"},
+      {{0, 2, 0, 1}, -1.25, 0.1234, "X - value:  -1.25     Y - value:  0.123"},
+      {{-5, 5, -1, 0.5}, 3, -4, "X - value:  3.00     Y - value:  -4.000"},
       // Values rounding to zero show no sign.
-      {{0, 1.5, 0, 10}, -0.0001, -0.001, "X - value:  0.000     Y - value :  0.00"},
+      {{0, 1.5, 0, 10}, -0.0001, -0.001, "X - value:  0.000     Y - value:  0.00"},
   };
   const bool comma = DecimalComma;
   DecimalComma = false;
   for (const auto& c : cases) EXPECT_EQ(CoordinateReadout(c.x, c.y, c.view), QString::fromLatin1(c.text));
   // The locale's separator.
   DecimalComma = true;
-  EXPECT_EQ(CoordinateReadout(0.5, 2, {0, 1.5, 0, 10}), QStringLiteral("X - value:  0,500     Y - value :  2,00"));
+  EXPECT_EQ(CoordinateReadout(0.5, 2, {0, 1.5, 0, 10}), QStringLiteral("X - value:  0,500     Y - value:  2,00"));
   DecimalComma = comma;
 }
 
