@@ -66,7 +66,21 @@ void ValueLines::At(int y, const QString& text) {
   canvas_.Brush.Style = GdiBrushStyle::Clear;
   const QRect cell = canvas_.TextOut(x_, y, text);
   // The axes and grid drawn beneath stop a few pixels short of the line, the ends of their ticks too.
-  if (!cell.isEmpty()) canvas_.NoteWrittenText(cell.adjusted(-3, -1, 3, 1));
+  const QRect noted = cell.isEmpty() ? QRect() : cell.adjusted(-3, -1, 3, 1);
+  if (!noted.isEmpty()) {
+    canvas_.NoteWrittenText(noted);
+    // A line passing between two rows would leave a stub of a few pixels touching both of them.
+    constexpr int kNarrowGap = 6;
+    const int gap = noted.top() - last_.bottom() - 1;
+    if (!last_.isEmpty() && gap > 0 && gap <= kNarrowGap && noted.left() <= last_.right() &&
+        last_.left() <= noted.right()) {
+      const QRect strip(QPoint(std::max(noted.left(), last_.left()), last_.bottom() + 1),
+                        QPoint(std::min(noted.right(), last_.right()), noted.top() - 1));
+      canvas_.ClearCellForText(strip);
+      canvas_.NoteWrittenText(strip);
+    }
+    last_ = noted;
+  }
   if (DemoTextObserver()) DemoTextObserver()(x_, y, text);
 }
 

@@ -40,7 +40,8 @@ void DrawChordFigure(Canvas& canvas, double cx, double cy, double r, double dx1,
 QString PointValueText(const QString& letter, double x, double y);
 QString PointCoordinateLabel(const QString& letter, double x, double y);
 
-// The value texts at the left edge, bold, written only while ShowGraphText is set.
+// The value texts at the left edge, bold, written only while ShowGraphText is set. Lines drawn later stop
+// at each text and at the narrow strip between two rows that follow each other, where both rows reach.
 class ValueLines {
  public:
   explicit ValueLines(Canvas& canvas, int x = 20);
@@ -56,6 +57,7 @@ class ValueLines {
   int x_;
   bool shown_;
   bool wasBold_;
+  QRect last_;  // the cell of the row written last
 };
 
 struct ValueLine {

@@ -462,6 +462,8 @@ void TForm97::Btn_BerechnenClick() {
   for (const auto& [f, value] : out.writes) {
     MaskEdit* field = Field(f);
     if (value) {
+      // From the field's own mask: a value written before without it would come back with all its digits.
+      SetDecimalEditMasks({field}, f == F::Ed_Koord_Rad || f == F::Ed_Kreis_Rad ? kRadiusMask : kSignedMask);
       SetMaskedNumber(field, *value);
     } else {
       field->SetText(QString());

@@ -1,11 +1,16 @@
 // Two linear equations by Cramer's rule: determinants, solution texts, lines and graph terms.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <cmath>
 #include <random>
 
 #include "algebra/equations/cramer_rule.h"
+#include "algebra/equations/cramer_rule_window.h"
 #include "core/decimal_separator.h"
+#include "support/algebra_window_test.h"
 
 namespace kv {
 namespace {
@@ -83,6 +88,34 @@ TEST_F(CramerRuleTest, UniqueSolutionsSatisfyBothEquations) {
     EXPECT_LT(std::fabs(v[3] * r.x + v[4] * r.y - v[5]) / scale2, 1e-12);
   }
   EXPECT_GT(unique, 1900);
+}
+
+class CramerWindowTest : public testing_support::AlgebraWindowTest {
+ protected:
+  void TearDown() override {
+    if (Form94) delete Form94.data();
+    AlgebraWindowTest::TearDown();
+  }
+};
+
+// The first determinant's heading ran on into the second's: "Det. of the matrix of coefficients D Determinant
+// D(x)" read as one line. Each heading's text now ends well before the next begins.
+TEST_F(CramerWindowTest, TheDeterminantHeadingsStandApart) {
+  auto* w = qobject_cast<TForm94*>(Open(QStringLiteral("TForm94")));
+  ASSERT_NE(w, nullptr);
+  w->Item(QStringLiteral("Beispiel1"))->trigger();
+  QApplication::processEvents();
+  const QLabel* first = w->findChild<QLabel*>(QStringLiteral("Lbl_Kopf_1"));
+  const QLabel* second = w->findChild<QLabel*>(QStringLiteral("Lbl_Kopf_2"));
+  const QLabel* third = w->findChild<QLabel*>(QStringLiteral("Lbl_Kopf_3"));
+  ASSERT_TRUE(first && second && third);
+  EXPECT_EQ(first->text(), QStringLiteral("Det. of the matrix of coefficients D"));
+  const auto textEnd = [](const QLabel* label) {
+    return label->geometry().left() + label->contentsRect().left() + label->fontMetrics().horizontalAdvance(label->text());
+  };
+  const int blank = first->fontMetrics().horizontalAdvance(u' ');
+  EXPECT_GE(second->geometry().left() - textEnd(first), 3 * blank);
+  EXPECT_GE(third->geometry().left() - textEnd(second), 3 * blank);
 }
 
 }  // namespace

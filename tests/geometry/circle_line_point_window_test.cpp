@@ -208,6 +208,24 @@ TEST_F(CircleLinePointWindowTest, ThreePointsOnALineLeaveNoCircleStanding) {
     EXPECT_EQ(Ed(f)->Text().remove(u' ').remove(u'.'), "") << int(f);
 }
 
+// A centre such as 0.951832884… keeps six significant digits in its field (three decimals would leave it
+// three); calculated once more it came back with all fifteen, cut by the field, and went so into the legend.
+TEST_F(CircleLinePointWindowTest, ASmallCentreKeepsItsSixDigitsWhenCalculatedAgain) {
+  // The circle through (3/0.6), (-1/0.7), (1.5/-4) has its centre at (0.951832884097035 / -1.2766846361186).
+  Open();
+  ClickThroughWindow(Form97->Rb_3Punkte);
+  for (const auto& [f, v] : {std::pair{F::Ed_AX, "3"}, {F::Ed_AY, "0.6"}, {F::Ed_BX, "-1"}, {F::Ed_BY, "0.7"},
+                             {F::Ed_CX, "1.5"}, {F::Ed_CY, "-4"}})
+    Type(f, v);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    ClickThroughWindow(Form97->Btn_Berechnen);
+    ASSERT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join('|').toStdString();
+    EXPECT_EQ(Shown(F::Ed_Koord_X), "0.951833");
+    EXPECT_EQ(Shown(F::Ed_Koord_Y), "-1.277");
+  }
+}
+
 TEST_F(CircleLinePointWindowTest, AnEmptiedOrSignOnlyFieldIsRefused) {
   const struct {
     QCheckBox* TForm97::*box;

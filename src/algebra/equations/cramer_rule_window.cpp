@@ -244,7 +244,11 @@ void TForm94::BuildControls() {
   results->setObjectName(QStringLiteral("Groupbox2"));
   auto* r = new QGridLayout(results);
   const auto matrix = [results, r](int column, const char* caption, std::array<QLabel*, 4> cells, QLabel* value) {
-    r->addWidget(new QLabel(QString::fromLatin1(caption), results), 0, column, 1, 4);
+    auto* heading = new QLabel(QString::fromLatin1(caption), results);
+    heading->setObjectName(QStringLiteral("Lbl_Kopf_%1").arg(column / 4 + 1));
+    // Room after each heading, so that a long one does not run on into the next ("… D Determinant D(x)").
+    heading->setContentsMargins(0, 0, 16, 0);
+    r->addWidget(heading, 0, column, 1, 4);
     for (int line = 0; line < 2; ++line) {
       r->addWidget(new QLabel(QStringLiteral("|"), results), line + 1, column);
       r->addWidget(cells[std::size_t(2 * line)], line + 1, column + 1);

@@ -13,7 +13,7 @@ namespace kv {
 
 // ---- Computations -----------------------------------------------------------------------------------
 
-// The read-out under the mouse: "X - value:  0.500     Y - value :  2.00" (3 decimals on an axis whose
+// The read-out under the mouse: "X - value:  0.500     Y - value:  2.00" (3 decimals on an axis whose
 // view is narrower than 2, else 2), with the locale's separator.
 QString CoordinateReadout(double x, double y, const ViewEdges& view);
 // The edges of a rectangle zoom snapped outward: to whole units on an axis at least one unit wide, to

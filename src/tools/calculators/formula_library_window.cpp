@@ -618,6 +618,11 @@ void TForm125::ApplyLayout(int n) {
   formulaGroupWidth_ = Gb_Links->maximumWidth();
   Lb_Wert->setFixedWidth(valueListWidth_);
   if (layout.valueHeading) Lbl_4->setText(QString::fromLatin1(layout.valueHeading));
+  // Without the values the heading names the texts: it stands over their list, and the values' column is empty.
+  if (auto* grid = static_cast<QGridLayout*>(Gb_Rechts->layout())) {
+    grid->removeWidget(Lbl_4);
+    grid->addWidget(Lbl_4, 0, Lb_Wert->isHidden() && !Lb_Variable_Text->isHidden() ? 2 : 1);
+  }
   FitValueList();
   if (QLayout* l = this->layout()) l->activate();
 }

@@ -128,7 +128,8 @@ TEST_F(FunctionBlocksTest, FlatParabolaAndVerticalTwoPointLine) {
   EXPECT_EQ(DemoParabolaCoeffs[0], 0);
   EXPECT_EQ(DemoParabolaCoeffs[2], 2);
   EXPECT_EQ(Line("Area between x-axis and parabola 1"), "");
-  EXPECT_TRUE(Near(-5, 2, kFirst, 1));
+  // Right of the value texts: at x = -5 the line runs between two of their rows, where lines stop.
+  EXPECT_TRUE(Near(5, 2, kFirst, 1));
 
   panel->Rb_Gerade_2P->setChecked(true);
   Points({{1, 2}, {1, 5}, {-4, 4}, {-3, -3}});

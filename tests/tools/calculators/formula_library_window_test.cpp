@@ -1204,6 +1204,49 @@ TEST_F(FormulaLibraryWindowTest, TheTextListsShowTheExampleTextsWhole) {
   }
 }
 
+// With the texts of the constants and no values, the texts' list ran past the right edge of its group
+// (the heading's column was left out of the room it was given) and its heading stood left of it.
+TEST_F(FormulaLibraryWindowTest, TheConstantTextsWithoutValuesStayInsideTheirGroupUnderTheirHeading) {
+  TForm125* w = OpenPhysics();
+  w->show();
+  for (int layout : {4, 5, 6}) {
+    SCOPED_TRACE(layout);
+    {
+      ScopedModalHook modal([&](QWidget* shown) {
+        auto* dialog = qobject_cast<TForm128*>(shown);
+        ASSERT_NE(dialog, nullptr);
+        dialog->SelectOption(layout);
+        dialog->Btn_Ok->click();
+      });
+      w->Einstellungen1Click();
+    }
+    QApplication::processEvents();
+    const QRect inside = w->Gb_Rechts->contentsRect();
+    for (QWidget* list : {static_cast<QWidget*>(w->Lb_Variable), static_cast<QWidget*>(w->Lb_Wert),
+                          static_cast<QWidget*>(w->Lb_Variable_Text)}) {
+      if (list->isHidden()) continue;
+      SCOPED_TRACE(list->objectName().toStdString());
+      EXPECT_TRUE(inside.contains(list->geometry())) << list->geometry().right() << " > " << inside.right();
+    }
+    QWidget* listed = w->Lb_Wert->isHidden() ? static_cast<QWidget*>(w->Lb_Variable_Text) : w->Lb_Wert;
+    ASSERT_FALSE(w->Lbl_4->isHidden());
+    EXPECT_EQ(w->Lbl_4->geometry().left(), listed->geometry().left());
+  }
+  // Back to the values beside the names: their heading stands over them again.
+  {
+    ScopedModalHook modal([&](QWidget* shown) {
+      auto* dialog = qobject_cast<TForm128*>(shown);
+      ASSERT_NE(dialog, nullptr);
+      dialog->SelectOption(4);
+      dialog->Btn_Ok->click();
+    });
+    w->Einstellungen1Click();
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(w->Lbl_4->text(), "Value");
+  EXPECT_EQ(w->Lbl_4->geometry().left(), w->Lb_Wert->geometry().left());
+}
+
 TEST_F(FormulaLibraryWindowTest, ALongValueAndDesignationAreShownWhole) {
   TForm125* w = OpenPhysics();
   {
