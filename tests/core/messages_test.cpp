@@ -62,7 +62,7 @@ TEST(Messages, NoCatalogueMessageShowsAnEmptyLineItsTemplateDoesNotAskFor) {
     EXPECT_EQ(shown.mid(1).split(u'\n').contains(QString()), paragraphs.contains(index)) << index;
   }
   EXPECT_EQ(ComposeCatalogMessage(CatalogueTemplate(7), {"SIN(X)"}),
-            "\nFormula :  SIN(X) \ncan no longer be calculated with the current declaration of constants ! Shall it "
+            "\nFormula: SIN(X) \ncan no longer be calculated with the current declaration of constants ! Shall it "
             "be deleted ?");
   EXPECT_EQ(ComposeCatalogMessage(CatalogueTemplate(1), {"/home/a.fmv"}),
             "\nAn empty Kalvenor file named : \n \n/home/a.fmv\n \n was created, because the existing file is "
@@ -101,7 +101,7 @@ TEST(Messages, CatalogueMessagesComposeAsShown) {
       {2, {"just this"}, "\njust this"},
       {217, {}, "\n "},
       {41, {"f(X)", "1", "-5", "5", "tail"},
-       "\nf(X) [ 1 ] \nhas in the current visible range from :  [ -5 ] to [ 5 ]  \ntail"},
+       "\nf(X) [ 1 ] \nhas in the current visible range from: [ -5 ] to [ 5 ]  \ntail"},
       {74, {"f1"}, "\nf1 is defined incorrectly !"},
       {18, {"3"}, "\n3 formula could not be restored, because it was already created again !"},
   };
