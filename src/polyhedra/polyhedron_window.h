@@ -105,7 +105,7 @@ class PolyhedronWindow : public TopicWindowFrame {
 };
 
 // The vertex list lines of the solid the builder puts into PolyhedronVertexSegs: the heading, an empty
-// line and "Point k :" with the three coordinates (three decimals) per vertex.
+// line and "Point k:" with the three coordinates (three decimals) per vertex.
 QStringList PolyhedronVertexLines();
 
 }  // namespace kv

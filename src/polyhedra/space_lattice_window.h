@@ -50,7 +50,7 @@ class TForm318 : public TopicWindowFrame {
 
 extern QPointer<TForm318> Form318;
 
-// The point list lines of the cell the builder put into LatticeSegs: "Point n :" and the three
+// The point list lines of the cell the builder put into LatticeSegs: "Point n:" and the three
 // coordinates, three decimals, cut by tabs.
 QStringList LatticePointLines();
 

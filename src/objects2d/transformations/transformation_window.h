@@ -102,7 +102,7 @@ class TransformationWindow : public QDialog {
                           QLineEdit*& text);
   // A point row of the input group: caption, x field, separator, y field.
   void AddPointRow(int row, QLabel* caption, MaskEdit* x, QLabel* separator, MaskEdit* y);
-  // The caption "Rotation angle α :" of the input group from its three labels, set close together.
+  // The caption "Rotation angle α:" of the input group from its three labels, set close together.
   QLayout* AngleCaption(QLabel* text, QLabel* alpha, QLabel* colon);
   // The fields in this tab order.
   void SetTabChain(std::initializer_list<QWidget*> chain);
@@ -169,7 +169,7 @@ class CentredMapWindow : public TransformationWindow {
   QCheckBox* mark_ = nullptr;
 };
 
-// A turn about P (rotation, similarity): the row "Rotation angle α :" with its field Ed_C under the point,
+// A turn about P (rotation, similarity): the row "Rotation angle α:" with its field Ed_C under the point,
 // first in tab order.
 class TurnMapWindow : public CentredMapWindow {
   Q_OBJECT
