@@ -83,9 +83,30 @@ bool SegmentNearCell(QPointF a, QPointF b, const QRect& cell, double m) {
 
 }  // namespace
 
+namespace {
+
+quint64 SpareKey(QSize size) { return (quint64(quint32(size.width())) << 32) | quint32(size.height()); }
+
+}  // namespace
+
 void KeptTexts::Clear() {
+  constexpr qsizetype kMostSpare = 4096;
+  for (KeptText& text : texts)
+    if (!text.pixels.isNull() && text.pixels.isDetached() && spareCount_ < kMostSpare) {
+      spare_[SpareKey(text.pixels.size())].push_back(std::move(text.pixels));
+      ++spareCount_;
+    }
   texts.clear();
   Reindex();
+}
+
+QImage KeptTexts::Spare(QSize size) {
+  const auto found = spare_.find(SpareKey(size));
+  if (found == spare_.end() || found->second.empty()) return QImage();
+  QImage pixels = std::move(found->second.back());
+  found->second.pop_back();
+  --spareCount_;
+  return pixels;
 }
 
 void KeptTexts::Append(const KeptText& text) { texts.append(text); }
@@ -185,13 +206,13 @@ void KeptTexts::NearPath(std::span<const QPointF> path, bool closed, int margin,
   if (path.empty()) return;
   IndexAll();
   if (right_ < left_) return;
-  NextStamp();
   const double m = std::max(margin, 0);
   const double w = m + 1;  // a point within m of a cell is within w of one of its pixels' top left corners
   const auto segment = [&](QPointF a, QPointF b) {
     // The rows of buckets the segment's band of `w` reaches, and in each the columns its part there reaches.
     const double low = std::max(std::min(a.y(), b.y()) - w, double(top_)), high = std::min(std::max(a.y(), b.y()) + w, double(bottom_));
     if (low > high || std::min(a.x(), b.x()) - w > right_ || std::max(a.x(), b.x()) + w < left_) return;
+    NextStamp();  // a text not near one segment may be near the next
     const auto near = [&](const QRect& cell) { return SegmentNearCell(a, b, cell, m); };
     for (int y = BucketOf(int(std::floor(low))), last = BucketOf(int(std::floor(high))); y <= last; ++y) {
       // The segment's part that may be near a cell of this row: within w of its rows (any at the first and last row).
@@ -217,6 +238,7 @@ void KeptTexts::NearPath(std::span<const QPointF> path, bool closed, int margin,
   for (size_t i = 1; i < path.size(); ++i) segment(path[i - 1], path[i]);
   if (closed && path.size() > 2) segment(path.back(), path.front());
   std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
 }
 
 namespace {
@@ -523,7 +545,7 @@ void Canvas::KeepText(KeptTexts& kept, const QRect& cell, std::vector<char>& gra
     known = known || kept.texts[i].cell == cell;
   }
   if (!known) {
-    kept.Append({cell, QImage()});
+    kept.Append({cell, kept.Spare(DeviceRect(cell, image_->devicePixelRatio()).size())});
     grab.push_back(1);
   }
 }

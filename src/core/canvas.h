@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "core/types.h"
@@ -70,6 +71,8 @@ struct KeptTexts {
   // joined to the next; `closed`: the last back to the first too), in the list's order.
   void NearPath(std::span<const QPointF> path, bool closed, int margin, std::vector<qsizetype>& found);
   qsizetype IndexOf(const QRect& cell);  // of the text with that cell; -1 for none
+  // Pixels of `size` a cleared text left, to be written over; a null image when none is left.
+  QImage Spare(QSize size);
 
  private:
   // The cells in buckets of a grid of 64-pixel squares, so a line finds the few cells near it.
@@ -87,6 +90,9 @@ struct KeptTexts {
   bool stale_ = false;
   std::vector<quint32> seen_;
   quint32 stamp_ = 0;
+  // The pixels of the texts last cleared, by their size: a picture drawn again keeps its texts' memory.
+  std::unordered_map<quint64, std::vector<QImage>> spare_;
+  qsizetype spareCount_ = 0;
 };
 // The list of an image that keeps one; empty (or null for the image): texts are kept nowhere.
 using KeptTextsLookup = KeptTexts* (*)(const QImage& image);
