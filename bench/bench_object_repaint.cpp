@@ -132,6 +132,7 @@ void FillConstruction() {
 }
 
 void Repaint() {
+  ClearLayer(ObjectLayer, 0xFFFFFF);
   Canvas canvas(&ObjectLayer);
   LabelCollector labels;
   DrawAllObjects(canvas, labels);
