@@ -45,18 +45,11 @@ constexpr int kMostBuckets = 1024;  // a side; cells beyond share the last row o
 
 int BucketOf(int v) { return std::clamp(v >> kBucketShift, 0, kMostBuckets - 1); }
 
-// QRect::intersects, inline for the many cells a query looks at.
-bool Intersect(const QRect& a, const QRect& b) {
-  if (a.isNull() || b.isNull()) return false;
-  const auto overlap = [](int a1, int a2, int b1, int b2) {
-    const int la = a2 - a1 + 1 < 0 ? a2 : a1, ra = a2 - a1 + 1 < 0 ? a1 : a2;
-    const int lb = b2 - b1 + 1 < 0 ? b2 : b1, rb = b2 - b1 + 1 < 0 ? b1 : b2;
-    return la <= rb && lb <= ra;
-  };
-  return overlap(a.left(), a.right(), b.left(), b.right()) && overlap(a.top(), a.bottom(), b.top(), b.bottom());
-}
-
 constexpr double kFarBand = 1e18;
+
+using Span = std::pair<int, int>;
+// A side of a rectangle from its first and last pixel, as QRect::intersects takes it (either way round).
+Span SpanOf(int a1, int a2) { return a2 - a1 + 1 < 0 ? Span(a2, a1) : Span(a1, a2); }
 
 // Whether the segment from a to b passes within `m` of the cell's pixels (each pixel its unit square).
 bool SegmentNearCell(QPointF a, QPointF b, const QRect& cell, double m) {
@@ -145,6 +138,9 @@ void KeptTexts::Reindex() {
 
 void KeptTexts::Index(qsizetype i) {
   const QRect& c = texts[i].cell;
+  if (spans_.size() <= size_t(i)) spans_.resize(size_t(i) + 1);
+  const Span across = SpanOf(c.left(), c.right()), down = SpanOf(c.top(), c.bottom());
+  spans_[size_t(i)] = {across.first, across.second, down.first, down.second, c.isNull()};
   const int x1 = std::min(c.left(), c.right()), x2 = std::max(c.left(), c.right());
   const int y1 = std::min(c.top(), c.bottom()), y2 = std::max(c.top(), c.bottom());
   if (right_ < left_) {
@@ -183,7 +179,7 @@ void KeptTexts::LookInRow(int y, int x1, int x2, const Near& near, std::vector<q
     for (qsizetype i : buckets_[size_t(y) * columns_ + x]) {
       if (seen_[size_t(i)] == stamp_) continue;
       seen_[size_t(i)] = stamp_;
-      if (near(texts[i].cell)) found.push_back(i);
+      if (near(i)) found.push_back(i);
     }
 }
 
@@ -196,7 +192,12 @@ void KeptTexts::Intersecting(const QRect& rect, std::vector<qsizetype>& found) {
   if (x1 > x2 || y1 > y2 || rect.isNull()) return;
   const int bx1 = BucketOf(x1), bx2 = BucketOf(x2), by1 = BucketOf(y1), by2 = BucketOf(y2);
   NextStamp();
-  const auto near = [&rect](const QRect& cell) { return Intersect(cell, rect); };
+  // QRect::intersects with the rectangle's sides taken once: each cell's are kept as it was indexed.
+  const Span across = SpanOf(rect.left(), rect.right()), down = SpanOf(rect.top(), rect.bottom());
+  const auto near = [&](qsizetype i) {
+    const CellSpan& c = spans_[size_t(i)];
+    return !c.null && c.x1 <= across.second && across.first <= c.x2 && c.y1 <= down.second && down.first <= c.y2;
+  };
   for (int y = by1; y <= by2; ++y) LookInRow(y, bx1, bx2, near, found);
   if (bx1 != bx2 || by1 != by2) std::sort(found.begin(), found.end());
 }
@@ -213,7 +214,7 @@ void KeptTexts::NearPath(std::span<const QPointF> path, bool closed, int margin,
     const double low = std::max(std::min(a.y(), b.y()) - w, double(top_)), high = std::min(std::max(a.y(), b.y()) + w, double(bottom_));
     if (low > high || std::min(a.x(), b.x()) - w > right_ || std::max(a.x(), b.x()) + w < left_) return;
     NextStamp();  // a text not near one segment may be near the next
-    const auto near = [&](const QRect& cell) { return SegmentNearCell(a, b, cell, m); };
+    const auto near = [&](qsizetype i) { return SegmentNearCell(a, b, texts[i].cell, m); };
     for (int y = BucketOf(int(std::floor(low))), last = BucketOf(int(std::floor(high))); y <= last; ++y) {
       // The segment's part that may be near a cell of this row: within w of its rows (any at the first and last row).
       const double y0 = y == 0 ? -kFarBand : double(y << kBucketShift) - w;
@@ -298,8 +299,15 @@ class BitRows {
   std::vector<quint64> bits_;
 };
 
+// The word functions below run a few times per row of each cell a picture clears.
+#if defined(__GNUC__)
+#define KV_INLINE_SCAN [[gnu::always_inline]] inline
+#else
+#define KV_INLINE_SCAN inline
+#endif
+
 // Bit i: whether a[i] and b[i] are equal, for i < n (at most 64).
-quint64 EqualBits(const QRgb* a, const QRgb* b, int n) {
+KV_INLINE_SCAN quint64 EqualBits(const QRgb* a, const QRgb* b, int n) {
   quint64 bits = 0;
   int i = 0;
 #if defined(__SSE2__)
@@ -314,7 +322,7 @@ quint64 EqualBits(const QRgb* a, const QRgb* b, int n) {
 }
 
 // Bit i: whether p[i] | orMask is `value`, for i < n (at most 64).
-quint64 MatchBits(const QRgb* p, int n, QRgb orMask, QRgb value) {
+KV_INLINE_SCAN quint64 MatchBits(const QRgb* p, int n, QRgb orMask, QRgb value) {
   quint64 bits = 0;
   int i = 0;
 #if defined(__SSE2__)
@@ -329,7 +337,7 @@ quint64 MatchBits(const QRgb* p, int n, QRgb orMask, QRgb value) {
 }
 
 // Word j of the row moved by `by` bits towards bit 0 (by > 0: bit x takes bit x + by) or away from it (by < 0).
-quint64 ShiftedWord(const quint64* row, int words, int j, int by) {
+KV_INLINE_SCAN quint64 ShiftedWord(const quint64* row, int words, int j, int by) {
   const auto word = [&](int i) { return i >= 0 && i < words ? row[i] : quint64(0); };
   if (by == 0) return word(j);
   if (by > 0) return (word(j) >> by) | (word(j + 1) << (64 - by));
@@ -367,8 +375,10 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
   };
   // Scratch memory kept between calls: a picture clears thousands of cells. The pixels of the area are
   // handled as rows of bits, so that a cell costs about a word per row and step.
-  thread_local BitRows target, right, down, known, corners, settled;
+  thread_local BitRows target, right, down, known, corners, open, settled, queued;
   thread_local std::vector<QRgb> colour;
+  thread_local std::vector<QPoint> ring, next;
+  thread_local std::vector<std::pair<QPoint, QRgb>> now;
   target.Reset(w, h);
   for (int y = cleared.top(); y <= cleared.bottom(); ++y) target.SetSpan(y, cleared.left(), cleared.right(), true);
   for (const QRect& kept : keep) {
@@ -416,34 +426,41 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
     }
   known.Reset(w, h);
   GrowBlocks(corners, k, h, known);
-  // The line pixels of the cell take the colour most of their known neighbours have, a ring at a time.
-  thread_local std::vector<QPoint> open, still;
-  thread_local std::vector<std::pair<QPoint, QRgb>> now;
-  open.clear();
+  // The line pixels of the cell take the colour most of their known neighbours have, a ring at a time: the
+  // first ring touches a known pixel, each next one the ring before.
+  open.Reset(w, h);
+  for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+    for (int i = 0; i < words; ++i) open.Row(y)[i] = target.Row(y)[i] & ~known.Row(y)[i];
+  settled.Reset(w, h);
+  queued.Reset(w, h);
+  if (colour.size() < size_t(w) * h) colour.resize(size_t(w) * h);
+  const auto knownAt = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && (known.At(x, y) || settled.At(x, y));
+  };
+  const auto openAt = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && open.At(x, y) && !settled.At(x, y) && !queued.At(x, y);
+  };
+  ring.clear();
   for (int y = cleared.top(); y <= cleared.bottom(); ++y)
     for (int i = 0; i < words; ++i)
-      for (quint64 word = target.Row(y)[i] & ~known.Row(y)[i]; word; word &= word - 1)
-        open.emplace_back(i * 64 + std::countr_zero(word), y);
-  settled.Reset(w, h);
-  if (colour.size() < size_t(w) * h) colour.resize(size_t(w) * h);
-  const auto knownAt = [&](int x, int y) { return known.At(x, y) || settled.At(x, y); };
-  const auto colourAt = [&](int x, int y) { return settled.At(x, y) ? colour[size_t(y) * w + x] : at(x, y); };
-  while (!open.empty()) {
+      for (quint64 word = open.Row(y)[i]; word; word &= word - 1) {
+        const int x = i * 64 + std::countr_zero(word);
+        if (knownAt(x - 1, y) || knownAt(x + 1, y) || knownAt(x, y - 1) || knownAt(x, y + 1)) {
+          ring.emplace_back(x, y);
+          queued.Set(x, y);
+        }
+      }
+  while (!ring.empty()) {
     now.clear();
-    still.clear();
-    for (const QPoint& p : open) {
+    for (const QPoint& p : ring) {
       const int x = p.x(), y = p.y();
       QRgb seen[4];
       int count = 0;
       const auto look = [&](int nx, int ny) {
-        if (nx < 0 || ny < 0 || nx >= w || ny >= h || !knownAt(nx, ny)) return;
-        seen[count++] = colourAt(nx, ny);
+        if (!knownAt(nx, ny)) return;
+        seen[count++] = settled.At(nx, ny) ? colour[size_t(ny) * w + nx] : at(nx, ny);
       };
       look(x - 1, y), look(x + 1, y), look(x, y - 1), look(x, y + 1);
-      if (count == 0) {
-        still.push_back(p);
-        continue;
-      }
       QRgb best = seen[0];
       int bestVotes = 0;
       for (int a = 0; a < count; ++a) {
@@ -452,16 +469,29 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
       }
       now.push_back({p, best});
     }
-    if (now.empty()) {
-      for (const QPoint& p : still) now.push_back({p, opaque});
-      still.clear();
-    }
     for (const auto& [p, c] : now) {
       colour[size_t(p.y()) * w + p.x()] = c;
       settled.Set(p.x(), p.y());
     }
-    std::swap(open, still);
+    next.clear();
+    for (const QPoint& p : ring) {
+      const QPoint around[4] = {{p.x() - 1, p.y()}, {p.x() + 1, p.y()}, {p.x(), p.y() - 1}, {p.x(), p.y() + 1}};
+      for (const QPoint& q : around)
+        if (openAt(q.x(), q.y())) {
+          queued.Set(q.x(), q.y());
+          next.push_back(q);
+        }
+    }
+    std::swap(ring, next);
   }
+  // Line pixels no known pixel reaches take the background.
+  for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+    for (int i = 0; i < words; ++i)
+      for (quint64 word = open.Row(y)[i] & ~settled.Row(y)[i]; word; word &= word - 1) {
+        const int x = i * 64 + std::countr_zero(word);
+        colour[size_t(y) * w + x] = opaque;
+        settled.Set(x, y);
+      }
   for (int y = cleared.top(); y <= cleared.bottom(); ++y) {
     QRgb* row = &at(0, y);
     for (int i = 0; i < words; ++i)

@@ -80,7 +80,8 @@ struct KeptTexts {
   void Reindex();
   void IndexAll();  // the buckets made current
   void NextStamp();  // a fresh mark for the texts a query has seen
-  // Each text in the buckets (columns x1 ... x2 of row y) a query has not seen yet, and only once, into `found` when `near`.
+  // Each text in the buckets (columns x1 ... x2 of row y) a query has not seen yet, and only once, into `found` when
+  // `near` (given the text's index) holds.
   template <class Near>
   void LookInRow(int y, int x1, int x2, const Near& near, std::vector<qsizetype>& found);
   std::vector<std::vector<qsizetype>> buckets_;
@@ -90,6 +91,11 @@ struct KeptTexts {
   bool stale_ = false;
   std::vector<quint32> seen_;
   quint32 stamp_ = 0;
+  struct CellSpan {
+    int x1, x2, y1, y2;
+    bool null;
+  };
+  std::vector<CellSpan> spans_;  // each indexed cell's sides, as a query compares them
   // The pixels of the texts last cleared, by their size: a picture drawn again keeps its texts' memory.
   std::unordered_map<quint64, std::vector<QImage>> spare_;
   qsizetype spareCount_ = 0;
