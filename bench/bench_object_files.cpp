@@ -94,10 +94,15 @@ void BM_LoadObjectFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadObjectFile)->Unit(benchmark::kMillisecond);
 
+// The pass as a composition runs it: on the layer cleared, so that the labels of the last pass are gone.
+void ClearedObjectPass() {
+  ClearLayer(ObjectLayer, 0xFFFFFF);
+  RunObjectPass();
+}
+
 void BM_ObjectPass(benchmark::State& state) {
   FillLines();
-  ObjectLayer.fill(Qt::white);
-  for (auto _ : state) RunObjectPass();
+  for (auto _ : state) ClearedObjectPass();
 }
 BENCHMARK(BM_ObjectPass)->Unit(benchmark::kMillisecond);
 
@@ -204,8 +209,7 @@ int main(int argc, char** argv) {
     rowsPaint = bench::MedianMilliseconds(21, [&rows] { rows.Paint(); });
   }
   FillLines();
-  ObjectLayer.fill(Qt::white);  // the composition clears the layer before the pass
-  const double pass = Milliseconds(50, [] { RunObjectPass(); });
+  const double pass = Milliseconds(50, ClearedObjectPass);
   std::printf("\nobject file of 100 regular polygons and 200 series of lines (%.1f MB):\n", megabytes);
   std::printf("  save %.1f ms, load %.1f ms (goal: under 300 ms each)\n", save, load);
   std::printf("operations with objects on it: open %.1f ms, cancel %.1f ms (goal: under 50 ms each)\n", open,
@@ -242,5 +246,11 @@ int main(int argc, char** argv) {
   bench::PrintGoal("property_analysis_cancel", cancelAnalysis, copies, 50 / 6.93);
   bench::PrintGoal("analysis_rows_paint", rowsPaint, rowsReference, 5 / 0.064);
   bench::PrintGoal("object_pass_500_lines", pass, passReference, 5 / 0.71);
+  // The layer after the pass, to compare the output of two builds byte for byte.
+  if (const QByteArray path = qgetenv("KV_BENCH_PICTURE"); !path.isEmpty()) {
+    FillLines();
+    ClearedObjectPass();
+    ObjectLayer.save(QString::fromLocal8Bit(path));
+  }
   return 0;
 }

@@ -131,7 +131,9 @@ void FillConstruction() {
   ObjectLayer.fill(Qt::white);
 }
 
+// On the layer cleared, as the composition clears it before each object pass: no labels of the last repaint.
 void Repaint() {
+  ClearLayer(ObjectLayer, 0xFFFFFF);
   Canvas canvas(&ObjectLayer);
   LabelCollector labels;
   DrawAllObjects(canvas, labels);

@@ -1,10 +1,15 @@
 #include "core/canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kv {
 
@@ -40,22 +45,61 @@ constexpr int kMostBuckets = 1024;  // a side; cells beyond share the last row o
 
 int BucketOf(int v) { return std::clamp(v >> kBucketShift, 0, kMostBuckets - 1); }
 
-// QRect::intersects, inline for the many cells a query looks at.
-bool Intersect(const QRect& a, const QRect& b) {
-  if (a.isNull() || b.isNull()) return false;
-  const auto overlap = [](int a1, int a2, int b1, int b2) {
-    const int la = a2 - a1 + 1 < 0 ? a2 : a1, ra = a2 - a1 + 1 < 0 ? a1 : a2;
-    const int lb = b2 - b1 + 1 < 0 ? b2 : b1, rb = b2 - b1 + 1 < 0 ? b1 : b2;
-    return la <= rb && lb <= ra;
+constexpr double kFarBand = 1e18;
+
+using Span = std::pair<int, int>;
+// A side of a rectangle from its first and last pixel, as QRect::intersects takes it (either way round).
+Span SpanOf(int a1, int a2) { return a2 - a1 + 1 < 0 ? Span(a2, a1) : Span(a1, a2); }
+
+// Whether the segment from a to b passes within `m` of the cell's pixels (each pixel its unit square).
+bool SegmentNearCell(QPointF a, QPointF b, const QRect& cell, double m) {
+  if (cell.isNull()) return false;
+  const double x1 = std::min(cell.left(), cell.right()) - m, x2 = std::max(cell.left(), cell.right()) + 1 + m;
+  const double y1 = std::min(cell.top(), cell.bottom()) - m, y2 = std::max(cell.top(), cell.bottom()) + 1 + m;
+  // Liang-Barsky: the part of the segment inside the widened box.
+  double t0 = 0, t1 = 1;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const auto edge = [&](double p, double q) {  // p * t <= q
+    if (p == 0) return q >= 0;
+    const double t = q / p;
+    if (p < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+    return true;
   };
-  return overlap(a.left(), a.right(), b.left(), b.right()) && overlap(a.top(), a.bottom(), b.top(), b.bottom());
+  return edge(-dx, a.x() - x1) && edge(dx, x2 - a.x()) && edge(-dy, a.y() - y1) && edge(dy, y2 - a.y()) && t0 <= t1;
 }
 
 }  // namespace
 
+namespace {
+
+quint64 SpareKey(QSize size) { return (quint64(quint32(size.width())) << 32) | quint32(size.height()); }
+
+}  // namespace
+
 void KeptTexts::Clear() {
+  constexpr qsizetype kMostSpare = 4096;
+  for (KeptText& text : texts)
+    if (!text.pixels.isNull() && text.pixels.isDetached() && spareCount_ < kMostSpare) {
+      spare_[SpareKey(text.pixels.size())].push_back(std::move(text.pixels));
+      ++spareCount_;
+    }
   texts.clear();
   Reindex();
+}
+
+QImage KeptTexts::Spare(QSize size) {
+  const auto found = spare_.find(SpareKey(size));
+  if (found == spare_.end() || found->second.empty()) return QImage();
+  QImage pixels = std::move(found->second.back());
+  found->second.pop_back();
+  --spareCount_;
+  return pixels;
 }
 
 void KeptTexts::Append(const KeptText& text) { texts.append(text); }
@@ -94,6 +138,9 @@ void KeptTexts::Reindex() {
 
 void KeptTexts::Index(qsizetype i) {
   const QRect& c = texts[i].cell;
+  if (spans_.size() <= size_t(i)) spans_.resize(size_t(i) + 1);
+  const Span across = SpanOf(c.left(), c.right()), down = SpanOf(c.top(), c.bottom());
+  spans_[size_t(i)] = {across.first, across.second, down.first, down.second, c.isNull()};
   const int x1 = std::min(c.left(), c.right()), x2 = std::max(c.left(), c.right());
   const int y1 = std::min(c.top(), c.bottom()), y2 = std::max(c.top(), c.bottom());
   if (right_ < left_) {
@@ -113,28 +160,86 @@ void KeptTexts::Index(qsizetype i) {
     for (int x = BucketOf(x1); x <= BucketOf(x2); ++x) buckets_[size_t(y) * columns_ + x].push_back(i);
 }
 
-void KeptTexts::Intersecting(const QRect& rect, std::vector<qsizetype>& found) {
-  found.clear();
+void KeptTexts::IndexAll() {
   if (stale_ || indexed_ > texts.size()) Reindex();
   for (; indexed_ < texts.size(); ++indexed_) Index(indexed_);
-  // Any cell that intersects the rectangle overlaps its span (QRect::intersects takes either corner first).
-  const int x1 = std::max(std::min(rect.left(), rect.right()), left_), x2 = std::min(std::max(rect.left(), rect.right()), right_);
-  const int y1 = std::max(std::min(rect.top(), rect.bottom()), top_), y2 = std::min(std::max(rect.top(), rect.bottom()), bottom_);
-  if (x1 > x2 || y1 > y2 || rect.isNull()) return;
-  const int bx1 = BucketOf(x1), bx2 = BucketOf(x2), by1 = BucketOf(y1), by2 = BucketOf(y2);
+}
+
+void KeptTexts::NextStamp() {
   if (seen_.size() < size_t(texts.size())) seen_.resize(size_t(texts.size()), 0);
   if (++stamp_ == 0) {
     std::fill(seen_.begin(), seen_.end(), 0);
     stamp_ = 1;
   }
-  for (int y = by1; y <= by2; ++y)
-    for (int x = bx1; x <= bx2; ++x)
-      for (qsizetype i : buckets_[size_t(y) * columns_ + x]) {
-        if (seen_[size_t(i)] == stamp_) continue;
-        seen_[size_t(i)] = stamp_;
-        if (Intersect(texts[i].cell, rect)) found.push_back(i);
-      }
+}
+
+template <class Near>
+void KeptTexts::LookInRow(int y, int x1, int x2, const Near& near, std::vector<qsizetype>& found) {
+  for (int x = x1; x <= x2; ++x)
+    for (qsizetype i : buckets_[size_t(y) * columns_ + x]) {
+      if (seen_[size_t(i)] == stamp_) continue;
+      seen_[size_t(i)] = stamp_;
+      if (near(i)) found.push_back(i);
+    }
+}
+
+void KeptTexts::Intersecting(const QRect& rect, std::vector<qsizetype>& found) {
+  found.clear();
+  IndexAll();
+  // Any cell that intersects the rectangle overlaps its span (QRect::intersects takes either corner first).
+  const int x1 = std::max(std::min(rect.left(), rect.right()), left_), x2 = std::min(std::max(rect.left(), rect.right()), right_);
+  const int y1 = std::max(std::min(rect.top(), rect.bottom()), top_), y2 = std::min(std::max(rect.top(), rect.bottom()), bottom_);
+  if (x1 > x2 || y1 > y2 || rect.isNull()) return;
+  const int bx1 = BucketOf(x1), bx2 = BucketOf(x2), by1 = BucketOf(y1), by2 = BucketOf(y2);
+  NextStamp();
+  // QRect::intersects with the rectangle's sides taken once: each cell's are kept as it was indexed.
+  const Span across = SpanOf(rect.left(), rect.right()), down = SpanOf(rect.top(), rect.bottom());
+  const auto near = [&](qsizetype i) {
+    const CellSpan& c = spans_[size_t(i)];
+    return !c.null && c.x1 <= across.second && across.first <= c.x2 && c.y1 <= down.second && down.first <= c.y2;
+  };
+  for (int y = by1; y <= by2; ++y) LookInRow(y, bx1, bx2, near, found);
   if (bx1 != bx2 || by1 != by2) std::sort(found.begin(), found.end());
+}
+
+void KeptTexts::NearPath(std::span<const QPointF> path, bool closed, int margin, std::vector<qsizetype>& found) {
+  found.clear();
+  if (path.empty()) return;
+  IndexAll();
+  if (right_ < left_) return;
+  const double m = std::max(margin, 0);
+  const double w = m + 1;  // a point within m of a cell is within w of one of its pixels' top left corners
+  const auto segment = [&](QPointF a, QPointF b) {
+    // The rows of buckets the segment's band of `w` reaches, and in each the columns its part there reaches.
+    const double low = std::max(std::min(a.y(), b.y()) - w, double(top_)), high = std::min(std::max(a.y(), b.y()) + w, double(bottom_));
+    if (low > high || std::min(a.x(), b.x()) - w > right_ || std::max(a.x(), b.x()) + w < left_) return;
+    NextStamp();  // a text not near one segment may be near the next
+    const auto near = [&](qsizetype i) { return SegmentNearCell(a, b, texts[i].cell, m); };
+    for (int y = BucketOf(int(std::floor(low))), last = BucketOf(int(std::floor(high))); y <= last; ++y) {
+      // The segment's part that may be near a cell of this row: within w of its rows (any at the first and last row).
+      const double y0 = y == 0 ? -kFarBand : double(y << kBucketShift) - w;
+      const double y1 = y == kMostBuckets - 1 ? kFarBand : double((y + 1) << kBucketShift) + w;
+      double t0 = 0, t1 = 1;
+      if (a.y() == b.y()) {
+        if (a.y() < y0 || a.y() > y1) continue;
+      } else {
+        double ta = (y0 - a.y()) / (b.y() - a.y()), tb = (y1 - a.y()) / (b.y() - a.y());
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
+        if (t0 > t1) continue;
+      }
+      const double xa = a.x() + t0 * (b.x() - a.x()), xb = a.x() + t1 * (b.x() - a.x());
+      const double from = std::max(std::min(xa, xb) - w, double(left_)), to = std::min(std::max(xa, xb) + w, double(right_));
+      if (from > to) continue;
+      LookInRow(std::min(y, rows_ - 1), BucketOf(int(std::floor(from))), std::min(BucketOf(int(std::floor(to))), columns_ - 1),
+                near, found);
+    }
+  };
+  if (path.size() == 1) segment(path[0], path[0]);
+  for (size_t i = 1; i < path.size(); ++i) segment(path[i - 1], path[i]);
+  if (closed && path.size() > 2) segment(path.back(), path.front());
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
 }
 
 namespace {
@@ -167,6 +272,92 @@ void GrabCell(const QImage& image, const QRect& cell, QImage& pixels) {
     std::memcpy(to + qsizetype(y) * pixels.bytesPerLine(), image.constScanLine(device.top() + y) + size_t(device.left()) * 4, bytes);
 }
 
+// Rows of bits, bit x of a row at word x / 64: the pixels of a small area that have some property.
+class BitRows {
+ public:
+  void Reset(int width, int height) {
+    words_ = (width + 63) / 64, height_ = height;
+    bits_.assign(size_t(words_) * size_t(height), 0);
+  }
+  int Words() const { return words_; }
+  quint64* Row(int y) { return bits_.data() + size_t(y) * size_t(words_); }
+  const quint64* Row(int y) const { return bits_.data() + size_t(y) * size_t(words_); }
+  bool At(int x, int y) const { return (Row(y)[x >> 6] >> (x & 63)) & 1; }
+  void Set(int x, int y) { Row(y)[x >> 6] |= quint64(1) << (x & 63); }
+  void SetSpan(int y, int x1, int x2, bool on) {  // x1 ... x2
+    for (int x = x1; x <= x2;) {
+      const int bit = x & 63, n = std::min(64 - bit, x2 - x + 1);
+      const quint64 mask = (n == 64 ? ~quint64(0) : ((quint64(1) << n) - 1)) << bit;
+      quint64& word = Row(y)[x >> 6];
+      word = on ? word | mask : word & ~mask;
+      x += n;
+    }
+  }
+
+ private:
+  int words_ = 0, height_ = 0;
+  std::vector<quint64> bits_;
+};
+
+// The word functions below run a few times per row of each cell a picture clears.
+#if defined(__GNUC__)
+#define KV_INLINE_SCAN [[gnu::always_inline]] inline
+#else
+#define KV_INLINE_SCAN inline
+#endif
+
+// Bit i: whether a[i] and b[i] are equal, for i < n (at most 64).
+KV_INLINE_SCAN quint64 EqualBits(const QRgb* a, const QRgb* b, int n) {
+  quint64 bits = 0;
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    bits |= quint64(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, y)))) << i;
+  }
+#endif
+  for (; i < n; ++i) bits |= quint64(a[i] == b[i]) << i;
+  return bits;
+}
+
+// Bit i: whether p[i] | orMask is `value`, for i < n (at most 64).
+KV_INLINE_SCAN quint64 MatchBits(const QRgb* p, int n, QRgb orMask, QRgb value) {
+  quint64 bits = 0;
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i mask = _mm_set1_epi32(int(orMask)), wanted = _mm_set1_epi32(int(value));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i x = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), mask);
+    bits |= quint64(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, wanted)))) << i;
+  }
+#endif
+  for (; i < n; ++i) bits |= quint64((p[i] | orMask) == value) << i;
+  return bits;
+}
+
+// Word j of the row moved by `by` bits towards bit 0 (by > 0: bit x takes bit x + by) or away from it (by < 0).
+KV_INLINE_SCAN quint64 ShiftedWord(const quint64* row, int words, int j, int by) {
+  const auto word = [&](int i) { return i >= 0 && i < words ? row[i] : quint64(0); };
+  if (by == 0) return word(j);
+  if (by > 0) return (word(j) >> by) | (word(j + 1) << (64 - by));
+  return (word(j) << -by) | (word(j - 1) >> (64 + by));
+}
+
+// Into `known`: the pixels of some k x k block whose top left corner `corners` holds.
+void GrowBlocks(const BitRows& corners, int k, int height, BitRows& known) {
+  const int words = corners.Words();
+  thread_local std::vector<quint64> column;
+  column.assign(static_cast<size_t>(words), 0);
+  for (int y = 0; y < height; ++y) {
+    std::fill(column.begin(), column.end(), 0);
+    for (int j = 0; j < k && y - j >= 0; ++j)
+      for (int i = 0; i < words; ++i) column[size_t(i)] |= corners.Row(y - j)[i];
+    for (int i = 0; i < words; ++i)
+      for (int by = 0; by < k; ++by) known.Row(y)[i] |= ShiftedWord(column.data(), words, i, -by);
+  }
+}
+
 // Takes the thin lines (narrower than `k` device pixels: strokes of the usual pens, dashes, dots, other
 // texts' letters) out of the image's device rectangle `cell` but for the rectangles `keep`: each of their pixels takes
 // the colour of the fill or background around it, found from the neighbours outward; pixels of figures at
@@ -174,83 +365,144 @@ void GrabCell(const QImage& image, const QRect& cell, QImage& pixels) {
 void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> keep, int k, QRgb background) {
   if (image.depth() != 32) return;
   const QRect area = cell.adjusted(-k, -k, k, k).intersected(image.rect());
+  const QRect cleared = cell.intersected(area).translated(-area.topLeft());
+  if (cleared.isEmpty()) return;
   const int w = area.width(), h = area.height();
-  if (w <= 0 || h <= 0) return;
   uchar* const bits = const_cast<uchar*>(std::as_const(image).constBits());  // the painter's own pixels
   const qsizetype stride = image.bytesPerLine();
   const auto at = [&](int x, int y) -> QRgb& {
     return reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride)[area.left() + x];
   };
-  std::vector<char> target(size_t(w) * h, 0);
-  const QRect cleared = cell.intersected(area).translated(-area.topLeft());
-  for (int y = cleared.top(); y <= cleared.bottom(); ++y)
-    std::fill_n(target.begin() + qsizetype(y) * w + cleared.left(), cleared.width(), char(1));
+  // Scratch memory kept between calls: a picture clears thousands of cells. The pixels of the area are
+  // handled as rows of bits, so that a cell costs about a word per row and step.
+  thread_local BitRows target, right, down, known, corners, open, settled, queued;
+  thread_local std::vector<QRgb> colour;
+  thread_local std::vector<QPoint> ring, next;
+  thread_local std::vector<std::pair<QPoint, QRgb>> now;
+  target.Reset(w, h);
+  for (int y = cleared.top(); y <= cleared.bottom(); ++y) target.SetSpan(y, cleared.left(), cleared.right(), true);
   for (const QRect& kept : keep) {
-    const QRect r = kept.intersected(cleared.translated(area.topLeft())).translated(-area.topLeft());
-    for (int y = r.top(); y <= r.bottom(); ++y) std::fill_n(target.begin() + qsizetype(y) * w + r.left(), r.width(), char(0));
+    const QRect r = kept.translated(-area.topLeft()).intersected(cleared);
+    for (int y = r.top(); y <= r.bottom(); ++y) target.SetSpan(y, r.left(), r.right(), false);
   }
+  const QRgb opaque = background | 0xFF000000u;
+  const int words = target.Words();
+  const auto inRow = [&](int i) { return std::min(64, w - i * 64); };
   bool any = false;
   for (int y = cleared.top(); y <= cleared.bottom() && !any; ++y)
-    for (int x = cleared.left(); x <= cleared.right(); ++x)
-      if (target[size_t(y) * w + x] && (at(x, y) | 0xFF000000u) != (background | 0xFF000000u)) {
-        any = true;
-        break;
-      }
+    for (int i = 0; i < words && !any; ++i)
+      any = (target.Row(y)[i] & ~MatchBits(&at(i * 64, y), inRow(i), 0xFF000000u, opaque)) != 0;
   if (!any) return;
-  // A pixel is part of a figure when some k x k block of one colour holds it.
-  std::vector<int> run(size_t(w) * h);  // how many pixels from here rightwards share this one's colour
-  for (int y = 0; y < h; ++y)
-    for (int x = w; x-- > 0;)
-      run[size_t(y) * w + x] = x + 1 < w && at(x + 1, y) == at(x, y) ? run[size_t(y) * w + x + 1] + 1 : 1;
-  std::vector<char> known(size_t(w) * h, 0);
-  for (int y = 0; y + k <= h; ++y)
-    for (int x = 0; x + k <= w; ++x) {
-      bool block = true;
-      for (int row = y; row < y + k && block; ++row) block = run[size_t(row) * w + x] >= k && at(x, row) == at(x, y);
-      if (!block) continue;
-      for (int row = y; row < y + k; ++row) std::fill_n(known.begin() + qsizetype(row) * w + x, k, char(1));
+  // A pixel is part of a figure when some k x k block of one colour holds it: the block's rows are each of one
+  // colour, and its first column too.
+  right.Reset(w, h);  // the same colour as the pixel to the right
+  down.Reset(w, h);  // and as the one below
+  for (int y = 0; y < h; ++y) {
+    const QRgb* row = &at(0, y);
+    const QRgb* below = y + 1 < h ? &at(0, y + 1) : nullptr;
+    quint64* toRight = right.Row(y);
+    quint64* toBelow = down.Row(y);
+    for (int i = 0; i < words; ++i) {
+      const int x0 = i * 64, n = std::min(64, w - x0), pairs = x0 + n < w ? n : n - 1;
+      toRight[i] = EqualBits(row + x0 + 1, row + x0, pairs);
+      if (below) toBelow[i] = EqualBits(below + x0, row + x0, n);
     }
-  std::vector<QRgb> colour(size_t(w) * h);
+  }
+  corners.Reset(w, h);
+  thread_local std::vector<quint64> across;  // the corners of k pixels of one colour in a row
+  across.resize(size_t(words) * size_t(h));
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) colour[size_t(y) * w + x] = at(x, y);
-  // The line pixels of the cell take the colour most of their known neighbours have, a ring at a time.
-  std::vector<size_t> open;
-  for (size_t i = 0; i < target.size(); ++i)
-    if (target[i] && !known[i]) open.push_back(i);
-  while (!open.empty()) {
-    std::vector<std::pair<size_t, QRgb>> settled;
-    std::vector<size_t> still;
-    for (size_t i : open) {
-      const int x = int(i % size_t(w)), y = int(i / size_t(w));
+    for (int i = 0; i < words; ++i) {
+      quint64 word = i + 1 < words || w % 64 == 0 ? ~quint64(0) : (quint64(1) << (w % 64)) - 1;
+      for (int by = 0; by + 1 < k; ++by) word &= ShiftedWord(right.Row(y), words, i, by);
+      across[size_t(y) * words + i] = word;
+    }
+  for (int y = 0; y + k <= h; ++y)
+    for (int i = 0; i < words; ++i) {
+      quint64 word = ~quint64(0);
+      for (int j = 0; j < k; ++j) word &= across[size_t(y + j) * words + i];
+      for (int j = 0; j + 1 < k; ++j) word &= down.Row(y + j)[i];
+      corners.Row(y)[i] = word;
+    }
+  known.Reset(w, h);
+  GrowBlocks(corners, k, h, known);
+  // The line pixels of the cell take the colour most of their known neighbours have, a ring at a time: the
+  // first ring touches a known pixel, each next one the ring before.
+  open.Reset(w, h);
+  for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+    for (int i = 0; i < words; ++i) open.Row(y)[i] = target.Row(y)[i] & ~known.Row(y)[i];
+  settled.Reset(w, h);
+  queued.Reset(w, h);
+  if (colour.size() < size_t(w) * h) colour.resize(size_t(w) * h);
+  const auto knownAt = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && (known.At(x, y) || settled.At(x, y));
+  };
+  const auto openAt = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && open.At(x, y) && !settled.At(x, y) && !queued.At(x, y);
+  };
+  ring.clear();
+  for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+    for (int i = 0; i < words; ++i)
+      for (quint64 word = open.Row(y)[i]; word; word &= word - 1) {
+        const int x = i * 64 + std::countr_zero(word);
+        if (knownAt(x - 1, y) || knownAt(x + 1, y) || knownAt(x, y - 1) || knownAt(x, y + 1)) {
+          ring.emplace_back(x, y);
+          queued.Set(x, y);
+        }
+      }
+  while (!ring.empty()) {
+    now.clear();
+    for (const QPoint& p : ring) {
+      const int x = p.x(), y = p.y();
       QRgb seen[4];
       int count = 0;
       const auto look = [&](int nx, int ny) {
-        if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[size_t(ny) * w + nx]) return;
-        seen[count++] = colour[size_t(ny) * w + nx];
+        if (!knownAt(nx, ny)) return;
+        seen[count++] = settled.At(nx, ny) ? colour[size_t(ny) * w + nx] : at(nx, ny);
       };
       look(x - 1, y), look(x + 1, y), look(x, y - 1), look(x, y + 1);
-      if (count == 0) {
-        still.push_back(i);
-        continue;
-      }
       QRgb best = seen[0];
       int bestVotes = 0;
       for (int a = 0; a < count; ++a) {
         const int votes = int(std::count(seen, seen + count, seen[a]));
         if (votes > bestVotes) bestVotes = votes, best = seen[a];
       }
-      settled.push_back({i, best});
+      now.push_back({p, best});
     }
-    if (settled.empty()) {
-      for (size_t i : still) colour[i] = background | 0xFF000000u, known[i] = 1;
-      break;
+    for (const auto& [p, c] : now) {
+      colour[size_t(p.y()) * w + p.x()] = c;
+      settled.Set(p.x(), p.y());
     }
-    for (const auto& [i, c] : settled) colour[i] = c, known[i] = 1;
-    open = std::move(still);
+    next.clear();
+    for (const QPoint& p : ring) {
+      const QPoint around[4] = {{p.x() - 1, p.y()}, {p.x() + 1, p.y()}, {p.x(), p.y() - 1}, {p.x(), p.y() + 1}};
+      for (const QPoint& q : around)
+        if (openAt(q.x(), q.y())) {
+          queued.Set(q.x(), q.y());
+          next.push_back(q);
+        }
+    }
+    std::swap(ring, next);
   }
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      if (target[size_t(y) * w + x]) at(x, y) = colour[size_t(y) * w + x] | 0xFF000000u;
+  // Line pixels no known pixel reaches take the background.
+  for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+    for (int i = 0; i < words; ++i)
+      for (quint64 word = open.Row(y)[i] & ~settled.Row(y)[i]; word; word &= word - 1) {
+        const int x = i * 64 + std::countr_zero(word);
+        colour[size_t(y) * w + x] = opaque;
+        settled.Set(x, y);
+      }
+  for (int y = cleared.top(); y <= cleared.bottom(); ++y) {
+    QRgb* row = &at(0, y);
+    for (int i = 0; i < words; ++i)
+      for (quint64 word = target.Row(y)[i] & ~MatchBits(row + i * 64, inRow(i), 0x00FFFFFFu, 0xFFFFFFFFu); word; word &= word - 1)
+        row[i * 64 + std::countr_zero(word)] |= 0xFF000000u;
+    for (int i = 0; i < words; ++i)
+      for (quint64 word = settled.Row(y)[i]; word; word &= word - 1) {
+        const int x = i * 64 + std::countr_zero(word);
+        row[x] = colour[size_t(y) * w + x] | 0xFF000000u;
+      }
+  }
 }
 
 QRect Spanned(int x1, int y1, int x2, int y2) {
@@ -296,8 +548,10 @@ QRect Canvas::InImage(const QRect& canvasRect) const {
   return r.translated(origin_).intersected(QRect(QPoint(0, 0), logical));
 }
 
+int Canvas::PenPad() const { return std::max(Pen.Width, 1) + 1; }
+
 QRect Canvas::PenReach(QRect box) const {
-  const int pad = std::max(Pen.Width, 1) + 1;
+  const int pad = PenPad();
   return box.adjusted(-pad, -pad, pad, pad);
 }
 
@@ -321,7 +575,7 @@ void Canvas::KeepText(KeptTexts& kept, const QRect& cell, std::vector<char>& gra
     known = known || kept.texts[i].cell == cell;
   }
   if (!known) {
-    kept.Append({cell, QImage()});
+    kept.Append({cell, kept.Spare(DeviceRect(cell, image_->devicePixelRatio()).size())});
     grab.push_back(1);
   }
 }
@@ -340,6 +594,51 @@ void Canvas::TakeBackTexts(const QRect& reach) {
   if (area.isEmpty()) return;
   std::vector<qsizetype> found;
   kept->Intersecting(area, found);
+  TakeBack(*kept, area, found);
+}
+
+void Canvas::TakeBackTexts(std::span<const QPoint> path, bool closed) {
+  KeptTexts* kept = Kept();
+  if (!kept || kept->texts.isEmpty() || !painter_ || path.empty()) return;
+  const QRect area = InImage(PenReach(Spanned(path)));
+  if (area.isEmpty()) return;
+  std::vector<QPointF> inImage;
+  inImage.reserve(path.size());
+  for (const QPoint& p : path) inImage.emplace_back(double(p.x()) + origin_.x(), double(p.y()) + origin_.y());
+  std::vector<qsizetype> found;
+  kept->NearPath(inImage, closed, PenPad(), found);
+  TakeBack(*kept, area, found);
+}
+
+void Canvas::TakeBackTextsOfEllipse(int x1, int y1, int x2, int y2) {
+  KeptTexts* kept = Kept();
+  if (!kept || kept->texts.isEmpty() || !painter_) return;
+  const QRect area = InImage(PenReach(Spanned(x1, y1, x2, y2)));
+  if (area.isEmpty()) return;
+  std::vector<qsizetype> found;
+  kept->Intersecting(area, found);
+  // The curve's pixels lie within the pen's reach of the true ellipse; f, the ellipse's own norm (1 on the
+  // curve), changes by at most a distance over the shorter half axis, so a cell where f stays beyond 1 by
+  // more than the reach's share on either side holds none of them.
+  const double cx = (double(x1) + x2) / 2 + origin_.x(), cy = (double(y1) + y2) / 2 + origin_.y();
+  const double a = std::abs(double(x2) - x1) / 2, b = std::abs(double(y2) - y1) / 2;
+  const double reach = PenPad();
+  if (std::min(a, b) > reach) {
+    const double share = reach / std::min(a, b);
+    const auto norm = [&](double x, double y) { return std::hypot((x - cx) / a, (y - cy) / b); };
+    std::erase_if(found, [&](qsizetype i) {
+      const QRect& c = kept->texts[i].cell;
+      const double l = std::min(c.left(), c.right()), r = std::max(c.left(), c.right()) + 1;
+      const double t = std::min(c.top(), c.bottom()), u = std::max(c.top(), c.bottom()) + 1;
+      const double nearest = norm(std::clamp(cx, l, r), std::clamp(cy, t, u));
+      const double farthest = std::max({norm(l, t), norm(r, t), norm(l, u), norm(r, u)});
+      return nearest > 1 + share || farthest < 1 - share;
+    });
+  }
+  TakeBack(*kept, area, found);
+}
+
+void Canvas::TakeBack(KeptTexts& kept, const QRect& area, const std::vector<qsizetype>& found) {
   // Where the painter would copy the pixels as they are, they are copied straight into the image.
   const QImage::Format format = image_->format();
   const bool direct = image_->devicePixelRatio() == 1 &&
@@ -348,7 +647,7 @@ void Canvas::TakeBackTexts(const QRect& reach) {
   uchar* const bits = direct ? const_cast<uchar*>(std::as_const(*image_).constBits()) : nullptr;  // the painter's own pixels
   bool saved = false;
   for (qsizetype i : found) {
-    const KeptText& text = kept->texts[i];
+    const KeptText& text = kept.texts[i];
     const QRect part = text.cell.intersected(area);
     if (part.isEmpty()) continue;
     const QRect from = part.translated(-text.cell.topLeft());
@@ -513,7 +812,8 @@ const GdiLineSetup& Canvas::LineSetup(QPainter& p) {
 void Canvas::LineTo(int x, int y) {
   if (QPainter* p = Prepared(true, false)) {
     GdiLine(*p, LineSetup(*p), position_.x(), position_.y(), x, y);
-    TakeBackTexts(PenReach(Spanned(position_.x(), position_.y(), x, y)));
+    const QPoint ends[] = {position_, QPoint(x, y)};
+    TakeBackTexts(ends, false);
   }
   position_ = QPoint(x, y);
 }
@@ -523,7 +823,12 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (!p) return;
   GdiRectangle(*p, x1, y1, x2, y2);
   const QRect box = Spanned(x1, y1, x2 - (x2 > x1 ? 1 : -1), y2 - (y2 > y1 ? 1 : -1));
-  FigureDrawn(box, true);
+  if (Brush.Style == GdiBrushStyle::Clear) {
+    const QPoint corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    TakeBackTexts(corners, true);
+  } else {
+    CoverTexts(PenReach(box), true);
+  }
 }
 
 void Canvas::FillRect(const QRect& rect) {
@@ -537,14 +842,18 @@ void Canvas::FillRect(const QRect& rect) {
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (QPainter* p = Prepared(true, true)) {
     GdiEllipse(*p, EllipseSetup(*p), x1, y1, x2, y2);
-    FigureDrawn(Spanned(x1, y1, x2, y2), false);
+    if (Brush.Style == GdiBrushStyle::Clear) {
+      TakeBackTextsOfEllipse(x1, y1, x2, y2);
+    } else {
+      CoverTexts(PenReach(Spanned(x1, y1, x2, y2)), false);
+    }
   }
 }
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   if (QPainter* p = Prepared(true, false)) {
     GdiArc(*p, x1, y1, x2, y2, x3, y3, x4, y4);
-    TakeBackTexts(PenReach(Spanned(x1, y1, x2, y2)));
+    TakeBackTextsOfEllipse(x1, y1, x2, y2);
   }
 }
 
@@ -565,14 +874,18 @@ void Canvas::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y
 void Canvas::Polygon(std::span<const QPoint> points) {
   if (QPainter* p = Prepared(true, true)) {
     GdiPolygon(*p, points);
-    FigureDrawn(Spanned(points), false);
+    if (Brush.Style == GdiBrushStyle::Clear) {
+      TakeBackTexts(points, true);
+    } else {
+      CoverTexts(PenReach(Spanned(points)), false);
+    }
   }
 }
 
 void Canvas::Polyline(std::span<const QPoint> points) {
   if (QPainter* p = Prepared(true, false)) {
     GdiPolyline(*p, LineSetup(*p), points);
-    TakeBackTexts(PenReach(Spanned(points)));
+    TakeBackTexts(points, false);
   }
   if (!points.empty()) position_ = points.back();
 }

@@ -10,12 +10,14 @@
 #include <QList>
 #include <QPainter>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <array>
 #include <functional>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "core/types.h"
@@ -65,12 +67,23 @@ struct KeptTexts {
   void RemoveIntersecting(const QRect& rect);  // the texts whose cells intersect it
   // Into `found`: the indices of the texts whose cells intersect `rect` (QRect::intersects), in the list's order.
   void Intersecting(const QRect& rect, std::vector<qsizetype>& found);
+  // Into `found`: the indices of the texts whose cells come within `margin` pixels of the path (each point
+  // joined to the next; `closed`: the last back to the first too), in the list's order.
+  void NearPath(std::span<const QPointF> path, bool closed, int margin, std::vector<qsizetype>& found);
   qsizetype IndexOf(const QRect& cell);  // of the text with that cell; -1 for none
+  // Pixels of `size` a cleared text left, to be written over; a null image when none is left.
+  QImage Spare(QSize size);
 
  private:
   // The cells in buckets of a grid of 64-pixel squares, so a line finds the few cells near it.
   void Index(qsizetype i);
   void Reindex();
+  void IndexAll();  // the buckets made current
+  void NextStamp();  // a fresh mark for the texts a query has seen
+  // Each text in the buckets (columns x1 ... x2 of row y) a query has not seen yet, and only once, into `found` when
+  // `near` (given the text's index) holds.
+  template <class Near>
+  void LookInRow(int y, int x1, int x2, const Near& near, std::vector<qsizetype>& found);
   std::vector<std::vector<qsizetype>> buckets_;
   int columns_ = 0, rows_ = 0;
   int left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;  // the span of every cell; right_ < left_: none
@@ -78,6 +91,14 @@ struct KeptTexts {
   bool stale_ = false;
   std::vector<quint32> seen_;
   quint32 stamp_ = 0;
+  struct CellSpan {
+    int x1, x2, y1, y2;
+    bool null;
+  };
+  std::vector<CellSpan> spans_;  // each indexed cell's sides, as a query compares them
+  // The pixels of the texts last cleared, by their size: a picture drawn again keeps its texts' memory.
+  std::unordered_map<quint64, std::vector<QImage>> spare_;
+  qsizetype spareCount_ = 0;
 };
 // The list of an image that keeps one; empty (or null for the image): texts are kept nowhere.
 using KeptTextsLookup = KeptTexts* (*)(const QImage& image);
@@ -192,11 +213,18 @@ class Canvas {
   void KeepText(KeptTexts& kept, const QRect& cell);
   // After a line or figure that may have reached `reach` (canvas pixels): the texts' cells as they were.
   void TakeBackTexts(const QRect& reach);
+  // The same after lines along `path` (canvas pixels, `closed` as for KeptTexts::NearPath): only the cells the
+  // pen may have reached.
+  void TakeBackTexts(std::span<const QPoint> path, bool closed);
+  // The same after the outline of the ellipse in the box (x1, y1) - (x2, y2): only the cells near its curve.
+  void TakeBackTextsOfEllipse(int x1, int y1, int x2, int y2);
+  void TakeBack(KeptTexts& kept, const QRect& area, const std::vector<qsizetype>& found);
   // After a fill or a copy over `area` (canvas pixels): the texts' cells keep what it left there; a text the
   // whole area of a rectangle covers is gone.
   void CoverTexts(const QRect& area, bool wholeArea);
   // After a figure inside `box`: its outline alone is taken back from the texts' cells, a filled one covers them.
   void FigureDrawn(const QRect& box, bool rectangle);
+  int PenPad() const;  // how far beyond its line a pen's pixels may reach
   QRect PenReach(QRect box) const;
 };
 

@@ -147,5 +147,77 @@ TEST(CanvasTest, LinesAndEllipsesFollowEveryChangeOfPenBrushModeAndClip) {
   EXPECT_EQ(drawn, expected);
 }
 
+// The texts an image keeps, for the tests below: one list for one image.
+struct KeptFor {
+  explicit KeptFor(QImage& image) : previous_(CanvasKeptTexts) {
+    image_ = &image;
+    list_ = KeptTexts();
+    CanvasKeptTexts = [](const QImage& i) { return &i == image_ ? &list_ : nullptr; };
+  }
+  ~KeptFor() { CanvasKeptTexts = previous_; }
+  static KeptTexts& List() { return list_; }
+
+ private:
+  KeptTextsLookup previous_;
+  static inline QImage* image_ = nullptr;
+  static inline KeptTexts list_;
+};
+
+// Texts scattered over a picture, then lines, outlines and arcs of many pens drawn across it: every pixel of
+// every text's cell is as the text left it, and the lines show between the cells.
+TEST(CanvasTest, NoLineOrOutlineCrossesAKeptText) {
+  QImage image(700, 500, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  KeptFor kept(image);
+  quint32 seed = 7;
+  const auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 8) % quint32(n));
+  };
+  Canvas canvas(&image, QPoint(30, -20));
+  canvas.SetClipRect(QRect(-10, 0, 640, 520));
+  for (int i = 0; i < 120; ++i) canvas.TextOut(next(680) - 40, next(520) - 20, QStringLiteral("P%1").arg(i));
+  for (int i = 0; i < 600; ++i) {
+    canvas.Pen.Color = TColor(0x0000FF + 0x100 * next(200));
+    canvas.Pen.Width = 1 + next(3) * next(3);
+    canvas.Pen.Style = GdiPenStyle(next(4));
+    canvas.Brush.Style = GdiBrushStyle::Clear;
+    const int x1 = next(900) - 150, y1 = next(700) - 150, x2 = next(900) - 150, y2 = next(700) - 150;
+    switch (next(6)) {
+      case 0:
+        canvas.MoveTo(x1, y1);
+        canvas.LineTo(x2, y2);
+        break;
+      case 1: {
+        const std::vector<QPoint> path{{x1, y1}, {x2, y2}, {x1 + next(200) - 100, y2 + next(200) - 100}};
+        canvas.Polyline(path);
+        break;
+      }
+      case 2: {
+        const std::vector<QPoint> path{{x1, y1}, {x2, y2}, {x2, y1 + next(60)}};
+        canvas.Polygon(path);
+        break;
+      }
+      case 3:
+        canvas.Rectangle(x1, y1, x2, y2);
+        break;
+      case 4:
+        canvas.Ellipse(x1, y1, x2, y2);
+        break;
+      default:
+        canvas.Arc(x1, y1, x2, y2, x2, y1, x1, y2);
+        break;
+    }
+  }
+  canvas.End();
+  int crossed = 0, drawn = 0;
+  ASSERT_GT(KeptFor::List().texts.size(), 100);
+  for (const KeptText& text : KeptFor::List().texts) crossed += image.copy(text.cell) != text.pixels;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) drawn += image.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_EQ(crossed, 0);
+  EXPECT_GT(drawn, 20000);
+}
+
 }  // namespace
 }  // namespace kv
