@@ -337,7 +337,7 @@ std::optional<MethodValues> PageOneMethods(const QString& formula, Extended a, E
   std::vector<bool> counted(xs.size());
   for (std::size_t i = 0; i < xs.size(); ++i) counted[i] = !JumpNode(ys, i);
   MethodValues m;
-  Extended simpson = 0, rectangle = 0, trapezoid = 0;
+  Extended simpson = 0, rectangle = 0, trapezoid = 0, size = 0;
   for (int i = 0; i <= n; ++i) {
     if (undefined[std::size_t(i)]) {
       if (!m.undefinedNode) m.undefinedNode = xs[std::size_t(i)];
@@ -348,12 +348,23 @@ std::optional<MethodValues> PageOneMethods(const QString& formula, Extended a, E
     simpson += (i == 0 || i == n ? 1 : (i % 2 ? 4 : 2)) * y;
     if (i < n) rectangle += y;
     trapezoid += (i == 0 || i == n ? y / 2 : y);
+    size += 2 * std::fabs(y);
   }
   m.simpson = h * simpson / 3;
   m.rectangle = h * rectangle;
   m.trapezoid = h * trapezoid;
+  m.size = h * size;
   return m;
 }
+
+namespace {
+
+// A sum of the methods with four decimals; a small one that they would show with fewer than four
+// significant digits keeps six (the sums are exact to their rounding), unless it is rounding noise
+// against the size of the terms.
+QString MethodSumText(Extended v, Extended size) { return SignificantTextOr(FixedText(v, 4, 15), v, 4, size); }
+
+}  // namespace
 
 Extended RelativeError(Extended v, Extended reference) { return std::fabs(v - reference) / std::fabs(reference) * 100; }
 
@@ -372,6 +383,9 @@ QStringList CheckRunLines(const QString& fromText, const QString& toText, int st
     value = QString::fromLatin1(kDivergentText);
   else if (!std::isfinite(integral) || std::fabs(integral) >= 120000)
     value = QStringLiteral("OVERFLOW");
+  else if (state == IntegralState::Settled && !KeepsFourSignificantDigits(integral, 4) && std::fabs(integral) > 1e-10L)
+    // A small integral keeps the digits its tolerance leaves (a quarter unit of the tenth decimal).
+    value = ShortText(integral, std::clamp(int(std::floor(std::log10(std::fabs(integral) * 1e10L))), 1, 6));
   else
     value = FixedText(integral, 4, 15) + (state == IntegralState::Unsettled ? QString::fromLatin1(kUnsettledNote)
                                                                              : QString());
@@ -386,8 +400,8 @@ QStringList MethodResultLines(const MethodValues& values, Extended reference, In
       return label + Tab() + QStringLiteral("none: f(x) is undefined at the node x = ") +
              FormatResultNumber(true, *values.undefinedNode);
     if (!std::isfinite(v) || std::fabs(v) >= 120000) return label + Tab() + QStringLiteral("OVERFLOW");
-    if (referenceState == IntegralState::Divergent) return label + Tab() + FixedText(v, 4, 15);
-    return label + Tab() + FixedText(v, 4, 15) + Tab() + QStringLiteral("(Rel. error = ") +
+    if (referenceState == IntegralState::Divergent) return label + Tab() + MethodSumText(v, values.size);
+    return label + Tab() + MethodSumText(v, values.size) + Tab() + QStringLiteral("(Rel. error = ") +
            FormatResultNumber(true, RelativeError(v, reference)) + QStringLiteral(" %)");
   };
   return {QStringLiteral(" "),

@@ -102,6 +102,7 @@ QStringList OrientedAreaLines(Extended area, IntegralState state, const QString&
 // is kept, and whether the left ends reach one).
 struct MethodValues {
   Extended simpson = 0, rectangle = 0, trapezoid = 0;
+  Extended size = 0;                      // the integral of |f| by the nodes' values, for rounding noise
   std::optional<Extended> undefinedNode;  // the first node where f is undefined
   bool rectangleUndefined = false;        // that node, or another, is a left end
 };
@@ -118,7 +119,8 @@ AreaIntegral MethodsReference(const QString& formula, Extended a, Extended b, Ex
                               const CalculationPoll& poll = {});
 
 // The check run's lines: the range and step count, an empty line, " Integral: " and the value (read as
-// IntegralValueText reads a state other than settled).
+// IntegralValueText reads a state other than settled); a small settled value, taken to a quarter unit of
+// the tenth decimal, keeps the significant digits that leaves.
 QStringList CheckRunLines(const QString& fromText, const QString& toText, int stepCount, Extended integral,
                           IntegralState state = IntegralState::Settled);
 // The three method lines, each after a line " ", with their relative errors (none beside a divergent
