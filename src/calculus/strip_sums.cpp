@@ -443,10 +443,11 @@ Extended TableMethodValue(TableMethod method, const QString& formula, Extended a
   return method == TableMethod::Trapezoid ? h * sum : h * sum / 3;
 }
 
-QString TableValueText(Extended v) {
+QString TableValueText(Extended v, Extended size) {
   if (std::isnan(v)) return QStringLiteral("undefined at a node");
   if (!std::isfinite(v) || std::fabs(v) >= 10000000) return QStringLiteral("Overflow");
-  return FixedText(v, 6, 15);
+  const QString fixed = FixedText(v, 6, 15);
+  return size > 0 ? SignificantTextOr(fixed, v, 6, size) : fixed;
 }
 
 QString TableStepText(int n) { return IntegerText(n).leftJustified(4, QLatin1Char(' ')); }
@@ -455,9 +456,12 @@ MethodTable MethodTableFor(TableMethod method, const QString& formula, Extended 
   MethodTable table;
   // No rule has a value over a stretch where f is undefined.
   const bool undefinedStretch = !UndefinedStretches(formula, a, b).empty();
+  // The integral of |f|, against which a small sum is rounding noise.
+  const std::optional<MethodValues> rough = undefinedStretch ? std::nullopt : PageOneMethods(formula, a, b, 100);
+  const Extended size = rough && std::isfinite(rough->size) ? rough->size : 0;
   for (int n : kMethodTableSteps) {
     const QString value = undefinedStretch ? QString::fromLatin1(kIntegralNotDefinedText)
-                                           : TableValueText(TableMethodValue(method, formula, a, b, n));
+                                           : TableValueText(TableMethodValue(method, formula, a, b, n), size);
     table.lines << IntegerText(n) + Tab() + value;
     table.stepTexts << TableStepText(n);
     table.valueTexts << value;

@@ -135,8 +135,9 @@ enum class TableMethod { UpperRectangles = 0, LowerRectangles = 1, Trapezoid = 2
 inline constexpr std::array<int, 10> kMethodTableSteps = {2, 4, 10, 20, 50, 100, 200, 500, 1000, 2000};
 
 Extended TableMethodValue(TableMethod method, const QString& formula, Extended a, Extended b, int n);
-// The value text of a table line: 6 decimals, "Overflow" from 10000000.
-QString TableValueText(Extended v);
+// The value text of a table line: 6 decimals, "Overflow" from 10000000. Given the integral of |f| (`size`),
+// a small value keeps six significant digits unless it is rounding noise against that size.
+QString TableValueText(Extended v, Extended size = 0);
 // The step text of the table file: the count padded with blanks to four characters.
 QString TableStepText(int n);
 
