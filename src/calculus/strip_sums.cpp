@@ -262,7 +262,12 @@ std::array<QString, 4> SumTexts(const StripSums& sums) {
     const QString none = QString::fromLatin1(kIntegralNotDefinedText);
     return {none, none, none, none};
   }
-  const auto v = [](Extended x) { return FixedText(x, 6, 15); };
+  // A small sum keeps six significant digits, unless it is rounding noise against the sums' size.
+  const Extended size = std::fabs(sums.upper) + std::fabs(sums.lower);
+  const auto v = [size](Extended x) {
+    const QString fixed = FixedText(x, 6, 15);
+    return std::isfinite(size) && size > 0 ? SignificantTextOr(fixed, x, 6, size) : fixed;
+  };
   const QString unbounded = QString::fromLatin1(kUnboundedSumText);
   const bool both = sums.upperUnbounded && sums.lowerUnbounded, either = sums.upperUnbounded || sums.lowerUnbounded;
   return {sums.upperUnbounded ? unbounded : v(sums.upper), sums.lowerUnbounded ? unbounded : v(sums.lower),
@@ -312,12 +317,12 @@ QStringList StripSumResultTexts(const StripSums& sums) {
           QStringLiteral("Mean value M: ") + v[2], QStringLiteral("Error on interval D = O - U: ") + v[3]};
 }
 
-QString OrientedAreaLine(Extended area, IntegralState state) {
-  return QStringLiteral(" Oriented content of the area: ") + Tab() + IntegralValueText(area, 120000, state);
+QString OrientedAreaLine(Extended area, IntegralState state, Extended error) {
+  return QStringLiteral(" Oriented content of the area: ") + Tab() + IntegralValueText(area, 120000, state, error);
 }
 
-QStringList OrientedAreaLines(Extended area, IntegralState state, const QString& undefinedNote) {
-  if (undefinedNote.isEmpty()) return {OrientedAreaLine(area, state)};
+QStringList OrientedAreaLines(Extended area, IntegralState state, const QString& undefinedNote, Extended error) {
+  if (undefinedNote.isEmpty()) return {OrientedAreaLine(area, state, error)};
   return {QStringLiteral(" Oriented content of the area: ") + Tab() + QString::fromLatin1(kIntegralNotDefinedText),
           QStringLiteral(" ") + undefinedNote};
 }

@@ -90,10 +90,11 @@ QStringList StripSumResultTexts(const StripSums& sums);
 
 // The line of the numerical integration: the oriented area with 3 decimals, or "OVERFLOW" from 120000 (a
 // divergent or unsettled area as IntegralValueText reads it).
-QString OrientedAreaLine(Extended area, IntegralState state = IntegralState::Settled);
+// Given its error (not negative), a small settled area keeps the significant digits that error leaves.
+QString OrientedAreaLine(Extended area, IntegralState state = IntegralState::Settled, Extended error = -1);
 // The lines of the numerical integration: OrientedAreaLine, or where f is undefined on a stretch of the
 // integration range the line with kIntegralNotDefinedText and the note (UndefinedStretchNote) below it.
-QStringList OrientedAreaLines(Extended area, IntegralState state, const QString& undefinedNote);
+QStringList OrientedAreaLines(Extended area, IntegralState state, const QString& undefinedNote, Extended error = -1);
 
 // ---- Integration methods, page I -----------------------------------------------------------------
 
