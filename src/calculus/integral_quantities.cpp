@@ -894,6 +894,58 @@ std::optional<std::pair<Sums, PartNotes>> SplitAtSingularPoints(const PartRun<Su
   return total;
 }
 
+// Per integrand, whether the nodes resolve it: its values at points between nodes (every 16th step, at an
+// irrational fraction of it) against the cubic through the four nodes around each. A function that
+// oscillates with a period near a divisor of the step (SIN(1000*X) by steps of 4*pi/1000) looks smooth on
+// the nodes, and Simpson on all nodes and on every second one then agree on a wrong value. The two largest
+// misses are left out (a kink between nodes), and a resolved integrand misses by far less than the
+// tolerance that Simpson's rule met.
+template <typename Value, std::size_t K>
+void NoteUnresolved(const std::vector<std::vector<Value>>& integrands, const std::vector<std::uint8_t>& dropped,
+                    const Grid& grid, const IntegrandsAt<K>& between, Extended tolerance, std::span<const bool> skip,
+                    PartNotes& notes) {
+  constexpr int kStride = 16;
+  constexpr Extended t = 0.381966011250105151795L;  // (3 - sqrt 5) / 2
+  const Extended w[4] = {-t * (t - 1) * (t - 2) / 6, (t + 1) * (t - 1) * (t - 2) / 2, -(t + 1) * t * (t - 2) / 2,
+                         (t + 1) * t * (t - 1) / 6};
+  const int first = std::max(1, EndNodes(grid.m)), last = grid.m - std::max(2, EndNodes(grid.m));
+  std::vector<Extended> points;
+  std::vector<std::size_t> at;
+  for (int i = first; i + 2 <= last; i += kStride) {
+    const std::size_t node = std::size_t(i);
+    if (AnyDropped(dropped, node - 1, node + 2)) continue;
+    points.push_back(grid.x[node] + t * grid.h);
+    at.push_back(node);
+  }
+  if (points.size() < 4) return;
+  std::vector<std::array<Extended, K>> values(points.size());
+  between(points, values);
+  for (std::size_t k = 0; k < K && k < integrands.size(); ++k) {
+    if ((k < skip.size() && skip[k]) || notes.unsettled[k]) continue;
+    const std::vector<Value>& g = integrands[k];
+    Extended sum = 0, largest = 0, second = 0;
+    for (std::size_t j = 0; j < points.size(); ++j) {
+      const std::size_t i = at[j];
+      const Extended cubic = w[0] * Extended(g[i - 1]) + w[1] * Extended(g[i]) + w[2] * Extended(g[i + 1]) +
+                             w[3] * Extended(g[i + 2]);
+      const Extended miss = std::fabs(values[j][k] - cubic);
+      if (!std::isfinite(miss)) continue;
+      sum += miss;
+      if (miss > largest) {
+        second = largest;
+        largest = miss;
+      } else if (miss > second) {
+        second = miss;
+      }
+    }
+    const Extended error = (sum - largest - second) * kStride * grid.h;
+    if (error > 8 * tolerance) {
+      notes.unsettled[k] = true;
+      notes.error[k] = std::max(notes.error[k], error);
+    }
+  }
+}
+
 // Per integrand, whether Simpson on all nodes and on every second one still differ by more than the
 // tolerance between the `ends` nodes left at each end.
 template <typename Value>
@@ -1213,7 +1265,13 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
   if (poll && poll()) return std::nullopt;
   r.signs1 = SignsOf(t1.y);
   if (two) r.signs2 = SignsOf(t2.y);
-  if (!settled) NoteUnsettled(smooth, dropped, grid.m, grid.h, tolerance, EndNodes(grid.m), notes);
+  if (!settled) {
+    NoteUnsettled(smooth, dropped, grid.m, grid.h, tolerance, EndNodes(grid.m), notes);
+  } else if (task.areaOnly) {
+    NoteUnresolved<double, 1>(smooth, dropped, grid, values1, tolerance, ends.divergent, notes);
+  } else {
+    NoteUnresolved<double, kExplicitIntegrands>(smooth, dropped, grid, integrands, tolerance, ends.divergent, notes);
+  }
 
   std::array<Extended, kExplicitIntegrands> endSigned{}, endAbsolute{};
   std::array<bool, kExplicitIntegrands> endUnsettled{};
@@ -1673,7 +1731,10 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& 
     }
   }
   if (poll && poll()) return std::nullopt;
-  if (!settled) NoteUnsettled(smooth, dropped, grid.m, grid.h, tolerance, EndNodes(grid.m), notes);
+  if (!settled)
+    NoteUnsettled(smooth, dropped, grid.m, grid.h, tolerance, EndNodes(grid.m), notes);
+  else
+    NoteUnresolved<Extended, kCurveIntegrands>(smooth, dropped, grid, integrands, tolerance, ends.divergent, notes);
 
   std::array<Extended, kCurveIntegrands> endSigned{}, endAbsolute{};
   std::array<bool, kCurveIntegrands> endUnsettled{};

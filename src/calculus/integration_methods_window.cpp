@@ -399,7 +399,9 @@ bool TForm223::CheckRun(const QString& formula, double a, double b) {
   referenceIntegral_ = std::fabs(check.state == IntegralState::Settled ? reference.oriented : check.value);
   referenceState_ = check.state;
   Lb_Ausgabe->addItems(CheckRunLines(StripBlanks(Ed_Darst_Von->Text()), StripBlanks(Ed_Darst_Bis->Text()),
-                                     Scr_Stellen->value(), check.value, check.state));
+                                     Scr_Stellen->value(),
+                                     check.state == IntegralState::Settled ? reference.oriented : check.value,
+                                     check.state));
   return true;
 }
 

@@ -262,7 +262,12 @@ std::array<QString, 4> SumTexts(const StripSums& sums) {
     const QString none = QString::fromLatin1(kIntegralNotDefinedText);
     return {none, none, none, none};
   }
-  const auto v = [](Extended x) { return FixedText(x, 6, 15); };
+  // A small sum keeps six significant digits, unless it is rounding noise against the sums' size.
+  const Extended size = std::fabs(sums.upper) + std::fabs(sums.lower);
+  const auto v = [size](Extended x) {
+    const QString fixed = FixedText(x, 6, 15);
+    return std::isfinite(size) && size > 0 ? SignificantTextOr(fixed, x, 6, size) : fixed;
+  };
   const QString unbounded = QString::fromLatin1(kUnboundedSumText);
   const bool both = sums.upperUnbounded && sums.lowerUnbounded, either = sums.upperUnbounded || sums.lowerUnbounded;
   return {sums.upperUnbounded ? unbounded : v(sums.upper), sums.lowerUnbounded ? unbounded : v(sums.lower),
@@ -312,12 +317,12 @@ QStringList StripSumResultTexts(const StripSums& sums) {
           QStringLiteral("Mean value M: ") + v[2], QStringLiteral("Error on interval D = O - U: ") + v[3]};
 }
 
-QString OrientedAreaLine(Extended area, IntegralState state) {
-  return QStringLiteral(" Oriented content of the area: ") + Tab() + IntegralValueText(area, 120000, state);
+QString OrientedAreaLine(Extended area, IntegralState state, Extended error) {
+  return QStringLiteral(" Oriented content of the area: ") + Tab() + IntegralValueText(area, 120000, state, error);
 }
 
-QStringList OrientedAreaLines(Extended area, IntegralState state, const QString& undefinedNote) {
-  if (undefinedNote.isEmpty()) return {OrientedAreaLine(area, state)};
+QStringList OrientedAreaLines(Extended area, IntegralState state, const QString& undefinedNote, Extended error) {
+  if (undefinedNote.isEmpty()) return {OrientedAreaLine(area, state, error)};
   return {QStringLiteral(" Oriented content of the area: ") + Tab() + QString::fromLatin1(kIntegralNotDefinedText),
           QStringLiteral(" ") + undefinedNote};
 }
@@ -337,7 +342,7 @@ std::optional<MethodValues> PageOneMethods(const QString& formula, Extended a, E
   std::vector<bool> counted(xs.size());
   for (std::size_t i = 0; i < xs.size(); ++i) counted[i] = !JumpNode(ys, i);
   MethodValues m;
-  Extended simpson = 0, rectangle = 0, trapezoid = 0;
+  Extended simpson = 0, rectangle = 0, trapezoid = 0, size = 0;
   for (int i = 0; i <= n; ++i) {
     if (undefined[std::size_t(i)]) {
       if (!m.undefinedNode) m.undefinedNode = xs[std::size_t(i)];
@@ -348,12 +353,23 @@ std::optional<MethodValues> PageOneMethods(const QString& formula, Extended a, E
     simpson += (i == 0 || i == n ? 1 : (i % 2 ? 4 : 2)) * y;
     if (i < n) rectangle += y;
     trapezoid += (i == 0 || i == n ? y / 2 : y);
+    size += 2 * std::fabs(y);
   }
   m.simpson = h * simpson / 3;
   m.rectangle = h * rectangle;
   m.trapezoid = h * trapezoid;
+  m.size = h * size;
   return m;
 }
+
+namespace {
+
+// A sum of the methods with four decimals; a small one that they would show with fewer than four
+// significant digits keeps six (the sums are exact to their rounding), unless it is rounding noise
+// against the size of the terms.
+QString MethodSumText(Extended v, Extended size) { return SignificantTextOr(FixedText(v, 4, 15), v, 4, size); }
+
+}  // namespace
 
 Extended RelativeError(Extended v, Extended reference) { return std::fabs(v - reference) / std::fabs(reference) * 100; }
 
@@ -372,6 +388,9 @@ QStringList CheckRunLines(const QString& fromText, const QString& toText, int st
     value = QString::fromLatin1(kDivergentText);
   else if (!std::isfinite(integral) || std::fabs(integral) >= 120000)
     value = QStringLiteral("OVERFLOW");
+  else if (state == IntegralState::Settled && !KeepsFourSignificantDigits(integral, 4) && std::fabs(integral) > 1e-10L)
+    // A small integral keeps the digits its tolerance leaves (a quarter unit of the tenth decimal).
+    value = ShortText(integral, std::clamp(int(std::floor(std::log10(std::fabs(integral) * 1e10L))), 1, 6));
   else
     value = FixedText(integral, 4, 15) + (state == IntegralState::Unsettled ? QString::fromLatin1(kUnsettledNote)
                                                                              : QString());
@@ -386,8 +405,8 @@ QStringList MethodResultLines(const MethodValues& values, Extended reference, In
       return label + Tab() + QStringLiteral("none: f(x) is undefined at the node x = ") +
              FormatResultNumber(true, *values.undefinedNode);
     if (!std::isfinite(v) || std::fabs(v) >= 120000) return label + Tab() + QStringLiteral("OVERFLOW");
-    if (referenceState == IntegralState::Divergent) return label + Tab() + FixedText(v, 4, 15);
-    return label + Tab() + FixedText(v, 4, 15) + Tab() + QStringLiteral("(Rel. error = ") +
+    if (referenceState == IntegralState::Divergent) return label + Tab() + MethodSumText(v, values.size);
+    return label + Tab() + MethodSumText(v, values.size) + Tab() + QStringLiteral("(Rel. error = ") +
            FormatResultNumber(true, RelativeError(v, reference)) + QStringLiteral(" %)");
   };
   return {QStringLiteral(" "),
@@ -429,10 +448,11 @@ Extended TableMethodValue(TableMethod method, const QString& formula, Extended a
   return method == TableMethod::Trapezoid ? h * sum : h * sum / 3;
 }
 
-QString TableValueText(Extended v) {
+QString TableValueText(Extended v, Extended size) {
   if (std::isnan(v)) return QStringLiteral("undefined at a node");
   if (!std::isfinite(v) || std::fabs(v) >= 10000000) return QStringLiteral("Overflow");
-  return FixedText(v, 6, 15);
+  const QString fixed = FixedText(v, 6, 15);
+  return size > 0 ? SignificantTextOr(fixed, v, 6, size) : fixed;
 }
 
 QString TableStepText(int n) { return IntegerText(n).leftJustified(4, QLatin1Char(' ')); }
@@ -441,9 +461,12 @@ MethodTable MethodTableFor(TableMethod method, const QString& formula, Extended 
   MethodTable table;
   // No rule has a value over a stretch where f is undefined.
   const bool undefinedStretch = !UndefinedStretches(formula, a, b).empty();
+  // The integral of |f|, against which a small sum is rounding noise.
+  const std::optional<MethodValues> rough = undefinedStretch ? std::nullopt : PageOneMethods(formula, a, b, 100);
+  const Extended size = rough && std::isfinite(rough->size) ? rough->size : 0;
   for (int n : kMethodTableSteps) {
     const QString value = undefinedStretch ? QString::fromLatin1(kIntegralNotDefinedText)
-                                           : TableValueText(TableMethodValue(method, formula, a, b, n));
+                                           : TableValueText(TableMethodValue(method, formula, a, b, n), size);
     table.lines << IntegerText(n) + Tab() + value;
     table.stepTexts << TableStepText(n);
     table.valueTexts << value;

@@ -90,10 +90,11 @@ QStringList StripSumResultTexts(const StripSums& sums);
 
 // The line of the numerical integration: the oriented area with 3 decimals, or "OVERFLOW" from 120000 (a
 // divergent or unsettled area as IntegralValueText reads it).
-QString OrientedAreaLine(Extended area, IntegralState state = IntegralState::Settled);
+// Given its error (not negative), a small settled area keeps the significant digits that error leaves.
+QString OrientedAreaLine(Extended area, IntegralState state = IntegralState::Settled, Extended error = -1);
 // The lines of the numerical integration: OrientedAreaLine, or where f is undefined on a stretch of the
 // integration range the line with kIntegralNotDefinedText and the note (UndefinedStretchNote) below it.
-QStringList OrientedAreaLines(Extended area, IntegralState state, const QString& undefinedNote);
+QStringList OrientedAreaLines(Extended area, IntegralState state, const QString& undefinedNote, Extended error = -1);
 
 // ---- Integration methods, page I -----------------------------------------------------------------
 
@@ -102,6 +103,7 @@ QStringList OrientedAreaLines(Extended area, IntegralState state, const QString&
 // is kept, and whether the left ends reach one).
 struct MethodValues {
   Extended simpson = 0, rectangle = 0, trapezoid = 0;
+  Extended size = 0;                      // the integral of |f| by the nodes' values, for rounding noise
   std::optional<Extended> undefinedNode;  // the first node where f is undefined
   bool rectangleUndefined = false;        // that node, or another, is a left end
 };
@@ -118,7 +120,8 @@ AreaIntegral MethodsReference(const QString& formula, Extended a, Extended b, Ex
                               const CalculationPoll& poll = {});
 
 // The check run's lines: the range and step count, an empty line, " Integral: " and the value (read as
-// IntegralValueText reads a state other than settled).
+// IntegralValueText reads a state other than settled); a small settled value, taken to a quarter unit of
+// the tenth decimal, keeps the significant digits that leaves.
 QStringList CheckRunLines(const QString& fromText, const QString& toText, int stepCount, Extended integral,
                           IntegralState state = IntegralState::Settled);
 // The three method lines, each after a line " ", with their relative errors (none beside a divergent
@@ -133,8 +136,9 @@ enum class TableMethod { UpperRectangles = 0, LowerRectangles = 1, Trapezoid = 2
 inline constexpr std::array<int, 10> kMethodTableSteps = {2, 4, 10, 20, 50, 100, 200, 500, 1000, 2000};
 
 Extended TableMethodValue(TableMethod method, const QString& formula, Extended a, Extended b, int n);
-// The value text of a table line: 6 decimals, "Overflow" from 10000000.
-QString TableValueText(Extended v);
+// The value text of a table line: 6 decimals, "Overflow" from 10000000. Given the integral of |f| (`size`),
+// a small value keeps six significant digits unless it is rounding noise against that size.
+QString TableValueText(Extended v, Extended size = 0);
 // The step text of the table file: the count padded with blanks to four characters.
 QString TableStepText(int n);
 

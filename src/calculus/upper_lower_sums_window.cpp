@@ -372,14 +372,24 @@ void TForm32::Btn_BerechnenClick() {
   RadianMode = 1;
   CurrentFunctionTerm = f;
   SimpsonResult area;
+  Extended areaError = -1;
   const auto work = [&](const std::function<bool()>& stopped) {
     area = SimpsonIntegral(f, *values[2], *values[3], Scr_Bar_Int->value(), 3, stopped);
+    // A small area is taken again to a quarter unit of the tenth decimal, so that it keeps its digits.
+    if (!area.aborted && area.state == IntegralState::Settled && area.undefinedNote.isEmpty() &&
+        !KeepsFourSignificantDigits(area.value, 3)) {
+      const SimpsonResult fine = SimpsonIntegral(f, *values[2], *values[3], Scr_Bar_Int->value(), 10, stopped);
+      if (!fine.aborted && fine.state == IntegralState::Settled) {
+        area.value = fine.value;
+        areaError = 0.25e-10L;
+      }
+    }
   };
   if (!RunCalculation(work, RunCalculationStepHook)) return;
   if (area.aborted) {
     Lb_Ausgabe->addItem(QStringLiteral(" Calculation aborted"));
   } else {
-    Lb_Ausgabe->addItems(OrientedAreaLines(area.value, area.state, area.undefinedNote));
+    Lb_Ausgabe->addItems(OrientedAreaLines(area.value, area.state, area.undefinedNote, areaError));
     const StripSums sums = UpperLowerSums(f, *values[0], *values[1], SumsStripCountOf(Ed_Anzahl));
     Lb_Oben->addItems(StripSumListLines(sums));
     SumsResultLines = StripSumResultTexts(sums);

@@ -144,6 +144,36 @@ class Evaluation {
     return QStringLiteral("Not certain to the digits shown: f is lost in its rounding noise near x = ") + IterateText(x);
   }
 
+  // Where the sign change a bracket [a, b] holds (fa its value at a) is a pole: the note that says so, found
+  // by halving the bracket to the place of the change (regula falsi ends beside a pole it cannot pass).
+  std::optional<QString> PoleInBracketNote(Extended a, Extended b, Extended fa) const {
+    for (int i = 0; i < 200; ++i) {
+      const Extended m = (a + b) / 2;
+      if (m == a || m == b) break;
+      const std::optional<Extended> fm = Defined(f_, m);
+      if (!fm) {  // on the pole itself
+        a = b = m;
+        break;
+      }
+      if (*fm == 0) return std::nullopt;
+      if ((*fm < 0) != (fa < 0)) {
+        b = m;
+      } else {
+        a = m;
+        fa = *fm;
+      }
+    }
+    const Extended x = (a + b) / 2;
+    const auto largest = [this, x](Extended h) -> std::optional<Extended> {
+      const std::optional<Extended> left = Defined(f_, x - h), right = Defined(f_, x + h);
+      if (!left || !right) return std::nullopt;
+      return std::max(std::fabs(*left), std::fabs(*right));
+    };
+    const std::optional<Extended> wide = largest(1e-4L), narrow = largest(1e-7L);
+    if (!wide || !narrow || !(*narrow > 2 * *wide)) return std::nullopt;
+    return QStringLiteral("No zero: f has a pole at x = ") + IterateText(x);
+  }
+
   std::optional<QString> NoZeroNote(Extended x, Extended y) const {
     if (ReadsZero(IterateText(y))) return std::nullopt;
     const auto largest = [this, x](Extended h) -> std::optional<Extended> {
@@ -303,6 +333,8 @@ ZeroMethodRun RegulaFalsi(const ZeroFunction& f, Extended x1, Extended x2, Exten
   ZeroMethodRun run = list.Copy(n + 1);
   if (Value.Undefined()) return Finish(run, Value, false, c, fc);
   if (run.lines.size() == n || (!ended && run.lines.value(run.lines.size() - 1) != kAborted)) run.lines << kAborted;
+  if (!settled && fa != 0 && fb != 0 && (fa < 0) != (fb < 0))
+    if (const std::optional<QString> pole = Value.PoleInBracketNote(a, b, fa)) run.lines << *pole;
   return Finish(run, Value, settled && fc != 0, c, fc);
 }
 

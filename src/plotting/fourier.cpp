@@ -142,12 +142,15 @@ namespace {
 
 // The integral times `scale` by Simpson's rule at doubling counts until two agree to a quarter unit of the
 // fifth decimal; false in `settled` when they did not at the finest count.
-Extended SettledCoefficient(FourierSamples& samples, FourierFactor factor, int k, Extended scale, bool& settled) {
+// `error` gets the last change, the coefficient's error estimate.
+Extended SettledCoefficient(FourierSamples& samples, FourierFactor factor, int k, Extended scale, bool& settled,
+                            Extended& error) {
   constexpr Extended kTolerance = 0.25e-5L;
   Extended value = IntegrateOverPeriod(samples.Level(0), factor, k) * scale;
   for (int level = 1; (kFourierIntervals << level) <= kFourierMaxIntervals; ++level) {
     const Extended finer = IntegrateOverPeriod(samples.Level(level), factor, k) * scale;
-    const bool agree = std::fabs(finer - value) <= kTolerance;
+    error = std::fabs(finer - value);
+    const bool agree = error <= kTolerance;
     value = finer;
     if (agree) return value;
   }
@@ -155,17 +158,38 @@ Extended SettledCoefficient(FourierSamples& samples, FourierFactor factor, int k
   return value;
 }
 
+// The largest |f| over the period, the size against which a coefficient is rounding noise.
+Extended LargestValue(const PeriodSamples& s) {
+  Extended largest = 0;
+  for (std::size_t i = 0; i < s.y.size(); ++i)
+    if (s.kept[i] && std::isfinite(s.y[i])) largest = std::max(largest, std::fabs(s.y[i]));
+  return largest;
+}
+
+// A coefficient with five decimals; a small one that they would show with fewer than four significant
+// digits keeps those its error leaves (0.000001*X: 3.14159E-6, not 0.00000), and one within the rounding
+// of f's size stays 0.00000.
+QString CoefficientText(Extended v, Extended error, Extended size) {
+  const QString fixed = FixedText(v, 5, 14);
+  if (KeepsFourSignificantDigits(v, 5)) return fixed;
+  const Extended e = std::max(error, 1e-13L * size);
+  if (!(std::fabs(v) > 2 * e)) return fixed;
+  return ShortText(v, std::clamp(int(std::floor(std::log10(std::fabs(v) / (2 * e)))), 1, 6));
+}
+
 }  // namespace
 
 FourierCoefficient FourierCoefficientStep(FourierSamples& samples, int k) {
   FourierCoefficient c;
+  const Extended size = LargestValue(samples.Level(0));
+  Extended errorA = 0, errorB = 0;
   if (k == 0) {
-    c.a = SettledCoefficient(samples, FourierFactor::One, 0, kOneOverTwoPi, c.settled);
-    c.line = "0\t" + FixedText(c.a, 5, 14) + "\t";
+    c.a = SettledCoefficient(samples, FourierFactor::One, 0, kOneOverTwoPi, c.settled, errorA);
+    c.line = "0\t" + CoefficientText(c.a, errorA, size) + "\t";
   } else {
-    c.a = SettledCoefficient(samples, FourierFactor::Cosine, k, kOneOverPi, c.settled);
-    c.b = SettledCoefficient(samples, FourierFactor::Sine, k, kOneOverPi, c.settled);
-    c.line = IntegerText(k) + "\t" + FixedText(c.a, 5, 14) + "\t" + FixedText(c.b, 5, 14);
+    c.a = SettledCoefficient(samples, FourierFactor::Cosine, k, kOneOverPi, c.settled, errorA);
+    c.b = SettledCoefficient(samples, FourierFactor::Sine, k, kOneOverPi, c.settled, errorB);
+    c.line = IntegerText(k) + "\t" + CoefficientText(c.a, errorA, size) + "\t" + CoefficientText(c.b, errorB, size);
   }
   if (!c.settled) c.line += QString::fromLatin1(kFourierUnsettledNote);
   return c;

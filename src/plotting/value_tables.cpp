@@ -60,6 +60,18 @@ std::optional<long long> ValueTableCount(Extended from, Extended to, Extended st
 }
 
 Extended ValueTableX(Extended from, Extended step, long long i) {
+  // Counted in units of the last decimal of the start and the step, so that a row stands on its decimal
+  // place: 0 by 0.2 meets the pole of 1/(X-1) at 1, not 5.6E-17 beside it.
+  Extended scale = 1;
+  for (int decimals = 0; decimals <= 9; ++decimals, scale *= 10) {
+    const Extended start = from * scale, width = step * scale;
+    const Extended startUnits = std::nearbyint(start), widthUnits = std::nearbyint(width);
+    if (widthUnits == 0 || std::fabs(start - startUnits) > 1e-9L * std::max<Extended>(1, std::fabs(start)) ||
+        std::fabs(width - widthUnits) > 1e-9L * std::max<Extended>(1, std::fabs(width)))
+      continue;
+    const Extended units = startUnits + static_cast<Extended>(i) * widthUnits;
+    if (std::fabs(units) < 9e18L) return units / scale;
+  }
   const Extended x = from + static_cast<Extended>(i) * step;
   return std::fabs(x) < 1e-10L ? 0.0L : x;
 }

@@ -21,7 +21,8 @@ constexpr long long kMaxValueTableRows = 10000;
 std::optional<long long> ValueTableCount(Extended from, Extended to, Extended step);
 
 // The running value of row i: from + i * step, computed from the range (never by adding the step
-// repeatedly); a value below 1e-10 in magnitude is exactly 0.
+// repeatedly) in whole units of their last decimal, so that it is the decimal place itself; a value below
+// 1e-10 in magnitude is exactly 0.
 Extended ValueTableX(Extended from, Extended step, long long i);
 
 // A cell: fixed notation with at most 10 significant digits and `decimals` decimals (exponent notation

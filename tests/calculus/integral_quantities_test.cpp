@@ -418,6 +418,41 @@ TEST_F(IntegralQuantitiesTest, ASharpPeakOrAnOscillationGivesTheDigitsOrSaysItIs
   EXPECT_EQ(IntegralValueText(curve->volumeY, 100000, curve->volumeYState), Shown(80.52224021L));
 }
 
+// An oscillation whose period divides the step nearly (SIN(1000*X) over 0 .. 3.142 by 250 steps: 4*pi/1000
+// and a little) looks smooth on the nodes, and every doubling agrees on a wrong value (V(x) 1.066, M(x)
+// 0.170): each quantity gives its digits or says it is not certain (mpmath, period by period).
+TEST_F(IntegralQuantitiesTest, AnOscillationTheNodesDoNotResolveIsNotCertain) {
+  const struct {
+    const char* f;
+    long double to;
+    long double want[7];  // A(a), V(x), V(y), s, A(x), M(x), M(y)
+  } cases[] = {
+      {"SIN(1000*X)", 3.142L, {2.0000818225913609L, 4.9348706699393619L, 20683.138543484042L, 2000.4049680854950L,
+                               6283.7292768457316L, 0.78540906064006256L, -0.0028845107385179231L}},
+      {"10*SIN(1000*X)^2", 3.142L, {15.708181212801251L, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const auto r = CalculateExplicitIntegrals(c.f, "", 0, c.to, 250);
+    ASSERT_TRUE(r);
+    const QStringList shown = ShownQuantities(*r);
+    for (std::size_t k = 0; k < 7; ++k) {
+      if (c.want[k] == 0) continue;
+      SCOPED_TRACE(k);
+      EXPECT_TRUE(shown[int(k)] == Shown(c.want[k]) || shown[int(k)].endsWith(kUnsettledNote)) << shown[int(k)].toStdString();
+    }
+  }
+  // The same as a parametric curve x = t, y = sin(1000 t): V(x) = 4.935.
+  const auto curve = CalculateParametricIntegrals("X", "SIN(1000*X)", 0, 3.142L, 250);
+  ASSERT_TRUE(curve);
+  const QString volume = IntegralValueText(curve->volumeX, 100000, curve->volumeXState);
+  EXPECT_TRUE(volume == Shown(4.9348706699393619L) || volume.endsWith(kUnsettledNote)) << volume.toStdString();
+  // A resolved oscillation keeps its digits without the note: SIN(1000*X) over 0 .. 1, V(x) = pi (1/2 - sin 2000 / 4000).
+  const auto resolved = CalculateExplicitIntegrals("SIN(1000*X)", "", 0, 1, 250);
+  ASSERT_TRUE(resolved);
+  EXPECT_EQ(IntegralValueText(resolved->volumeX, 100000, resolved->volumeXState), Shown(1.5700658754762411L));
+}
+
 TEST_F(IntegralQuantitiesTest, AValueWhoseDoublingsDoNotSettleSaysSo) {
   // SIN(1000*X) on [0, 10] needs more than 16 times 250 steps. The area of SIN(40*X) settles, its length
   // (255.29382 by mpmath) does not within them.

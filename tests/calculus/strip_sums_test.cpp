@@ -182,6 +182,27 @@ TEST_F(StripSumsTest, TheThreeRulesKeepTheStepCountAndGiveTheirErrors) {
   EXPECT_EQ(Four(squares->trapezoid), "26.8000");
 }
 
+// A small integral and small sums keep four significant digits at least, never a false 0.0000 (exact:
+// 0.000001*X^2 over 0 .. 2 is 2.666667E-6; 10 steps: rectangles 2.28E-6, trapezoid 2.68E-6); a sum that
+// cancels to rounding noise stays 0.0000.
+TEST_F(StripSumsTest, SmallSumsKeepTheirSignificantDigits) {
+  const auto m = PageOneMethods("0.000001*X^2", 0, 2, 10);
+  ASSERT_TRUE(m);
+  const long double integral = 8.0e-6L / 3;
+  EXPECT_EQ(MethodResultLines(*m, integral),
+            QStringList({" ", " Simpson method: \t2.66667E-6\t(Rel. error = 0 %)", " ",
+                         " Rectangular method: \t2.28E-6\t(Rel. error = 14.5 %)", " ",
+                         " Trapezoidal method: \t2.68E-6\t(Rel. error = 0.5 %)"}));
+  EXPECT_EQ(CheckRunLines("0", "2", 10, integral)[2], " Integral: \t2.667E-6");
+  // Page II's tables: Simpson with 2 steps is exact for X^2, the trapezoid 3E-6 exactly (the integral is 2.666667E-6).
+  EXPECT_EQ(MethodTableFor(TableMethod::Simpson, "0.000001*X^2", 0, 2).lines[0], "2\t2.66667E-6");
+  EXPECT_EQ(MethodTableFor(TableMethod::Trapezoid, "0.000001*X^2", 0, 2).lines[0], "2\t0.000003");
+  EXPECT_EQ(MethodTableFor(TableMethod::Simpson, "SIN(X)", -1, 1).lines[0], "2\t0.000000");
+  const auto odd = PageOneMethods("SIN(X)", -1, 1, 10);
+  ASSERT_TRUE(odd);
+  EXPECT_EQ(MethodResultLines(*odd, 0, IntegralState::Divergent)[1], " Simpson method: \t0.0000");
+}
+
 TEST_F(StripSumsTest, TheTablesRunFromTwoToTwoThousandSteps) {
   const QString f = "COS(X)-X^2";
   const MethodTable upper = MethodTableFor(TableMethod::UpperRectangles, f, 0, 2);

@@ -147,7 +147,8 @@ TEST_F(UndefinedStretchTest, UpperAndLowerSumsNameTheStretchAndTheStripsWithoutA
   EXPECT_EQ(Value(Lines(Form32->Lb_Oben), " Upper sum O: "), "not defined");
   // SQRT(X) on [0, 1], 4 strips: O = (√¼ + √½ + √¾ + 1) / 4 = 0.768283, U = 0.518283, area 2/3 (mpmath).
   Sums("SQRT(X)", "0", "1", "4");
-  EXPECT_EQ(Lines(Form32->Lb_Ausgabe), QStringList({" Oriented content of the area: \t0.667"}));
+  // Below 1 the area keeps four significant digits at least (0.667 had three).
+  EXPECT_EQ(Lines(Form32->Lb_Ausgabe), QStringList({" Oriented content of the area: \t0.666667"}));
   EXPECT_EQ(Value(Lines(Form32->Lb_Oben), " Upper sum O: "), "0.768283");
   EXPECT_EQ(Value(Lines(Form32->Lb_Oben), " Lower sum U: "), "0.518283");
   // A single undefined point stays a sum: SIN(X)/X on [-1, 1], area 2 Si(1) = 1.892166.

@@ -77,6 +77,33 @@ TEST_F(SumsWindowTest, TheSquareGivesItsSumsForFourAndFiftyStripsBesideItsArea) 
   EXPECT_EQ(Form32->Lb_Ausgabe->horizontalScrollBar()->maximum(), 0);
 }
 
+// Small sums and a small area keep their significant digits, never a false 0 (exact for 0.000001*X^2 over
+// 0 .. 2 by 4 strips: O = 3.75E-6, U = 1.75E-6, M = 2.75E-6, D = 2E-6, the area 2.666667E-6); sums and an
+// area that cancel to rounding noise (SIN(X) over -1 .. 1: M and the area are 0) stay 0.
+TEST_F(SumsWindowTest, SmallSumsAndASmallAreaKeepTheirDigits) {
+  OpenSums();
+  const struct {
+    const char *f, *from;
+    const char* want[5];  // O, U, M, D, area
+  } cases[] = {
+      {"0.000001*X^2", "0", {"3.75E-6", "1.75E-6", "2.75E-6", "0.000002", "2.6667E-6"}},
+      {"SIN(X)", "-1", {"0.420735", "-0.420735", "0.000000", "0.841471", "0.000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Sums(c.f, c.from, "2", "4");
+    if (QString(c.from) == "-1") Sums(c.f, c.from, "1", "4");
+    Click(Form32->Btn_Berechnen);
+    const QStringList lines = Lines(Form32->Lb_Oben);
+    EXPECT_EQ(Value(lines, " Upper sum O: "), c.want[0]);
+    EXPECT_EQ(Value(lines, " Lower sum U: "), c.want[1]);
+    EXPECT_EQ(Value(lines, " Mean value M: "), c.want[2]);
+    EXPECT_EQ(Value(lines, " Error on interval D = O - U: "), c.want[3]);
+    EXPECT_EQ(Value(Lines(Form32->Lb_Ausgabe), " Oriented content of the area: "), c.want[4]);
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(SumsWindowTest, AStripWithAnUnboundedValueOrAnUndefinedPointSaysSo) {
   OpenSums();
   // 1/SQRT(X) on [0, 1], 4 strips: U = (2 + √2 + 2/√3 + 1) / 4, O unbounded in the first strip.
@@ -135,7 +162,7 @@ TEST_F(SumsWindowTest, TheSumsTakeTheGreatestAndLeastValueInsideEachStrip) {
 // A function that turns faster than the strips' sub-points (SIN(1000*X) has the period 0.00628, the
 // sub-points of strips 0.1 wide lie 0.00625 apart, in step with it) still gives each strip its greatest
 // and least value (mpmath: strips holding a whole period reach 1 and -1; on 0 … 0.001 in two strips,
-// O = 0.0005·(sin 0.5 + sin 1) = 0.000660, U = 0.0005·sin 0.5 = 0.000240).
+// O = 0.0005·(sin 0.5 + sin 1) = 0.000660448, U = 0.0005·sin 0.5 = 0.000239713).
 TEST_F(SumsWindowTest, AFunctionThatOscillatesBetweenTheSubPointsGivesItsBounds) {
   OpenSums();
   const struct {
@@ -147,7 +174,7 @@ TEST_F(SumsWindowTest, AFunctionThatOscillatesBetweenTheSubPointsGivesItsBounds)
     const char* lower;
   } cases[] = {{"SIN(1000*X)", "0", "1", "10", "1.000000", "-1.000000"},
                {"SIN(500*X)", "0", "1", "4", "1.000000", "-1.000000"},
-               {"SIN(1000*X)", "0", "0.001", "2", "0.000660", "0.000240"},
+               {"SIN(1000*X)", "0", "0.001", "2", "0.000660448", "0.000239713"},
                {"X^2", "0", "1", "4", "0.468750", "0.218750"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);

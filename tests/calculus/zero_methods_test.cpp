@@ -175,8 +175,12 @@ TEST_F(ZeroMethodsTest, AtPolesUndefinedPointsAndJumpsTheMethodsSayWhatTheyMet) 
   } cases[] = {
       {"1/X", -0.5, 1, {notConverging, poleAt("0.000000"), undefinedAt("0.000000"), aborted, undefinedAt("0.000000")}},
       {"TAN(X)", 1, 2, {zeroAt("0.000000"), poleAt("1.570796"), poleAt("1.570796"), zeroAt("3.141593"), poleAt("1.570796")}},
-      {"TAN(X)", 4, 5, {zeroAt("3.141593"), poleAt("4.712389"), aborted, zeroAt("3.141593"), poleAt("4.712389")}},
-      {"1/(X-0.3)+X-0.3", 0, 1, {notConverging, poleAt("0.300000"), aborted, aborted, poleAt("0.300000")}},
+      // Regula falsi stops beside a pole it cannot pass and names it after "Calculation aborted".
+      {"TAN(X)", 4, 5, {zeroAt("3.141593"), poleAt("4.712389"), poleAt("4.712389"), zeroAt("3.141593"), poleAt("4.712389")}},
+      {"1/(X-0.3)+X-0.3", 0, 1, {notConverging, poleAt("0.300000"), poleAt("0.300000"), aborted, poleAt("0.300000")}},
+      {"1/(X-1)", 0, 2.5, {notConverging, poleAt("1.000000"), poleAt("1.000000"), aborted, undefinedAt("1.000000")}},
+      // A run that crawls towards a true zero (X^3 - 0.000001 from 0: 0.01) names no pole.
+      {"X^3-0.000001", 0, 1, {QString(), zeroAt("0.010000"), aborted, QString(), zeroAt("0.010000")}},
       {"X/ABS(X)", -1, 1,
        {derivativeZero, undefinedAt("0.000000"), undefinedAt("0.000000"), undefinedAt("0.000000"), undefinedAt("0.000000")}},
       {"(X-0.9)/SQRT(ABS(X)-0.5)", -1, 2,

@@ -96,6 +96,24 @@ TEST(FourierAnalysis, ConstantAndLinearFunctions) {
   EXPECT_EQ(FourierCoefficientStep(x, 0).line, "0\t3.14159\t");
 }
 
+// A small coefficient keeps four significant digits at least, never a false 0.00000; one that is 0 stays
+// 0.00000 (exact over [0, 2*pi]: X: a0 = pi, a_k = 0, b_k = -2/k; X^2: a0 = 4*pi^2/3, a_k = 4/k^2, b_k = -4*pi/k).
+TEST(FourierAnalysis, ASmallCoefficientKeepsItsSignificantDigits) {
+  const struct {
+    const char* f;
+    int k;
+    const char* line;
+  } cases[] = {
+      {"0.000001*X", 0, "0\t3.14159E-6\t"},       {"0.000001*X", 1, "1\t0.00000\t-2E-6"},
+      {"0.000001*X", 3, "3\t0.00000\t-6.667E-7"}, {"0.000001*X^2", 0, "0\t0.0000131595\t"},
+      {"0.000001*X^2", 2, "2\t1E-6\t-6.2832E-6"}, {"X", 2, "2\t0.00000\t-1.00000"},
+  };
+  for (const auto& c : cases) {
+    FourierSamples s(c.f);
+    EXPECT_EQ(FourierCoefficientStep(s, c.k).line, c.line) << c.f << " " << c.k;
+  }
+}
+
 TEST(FourierAnalysis, TheCubicExampleMeetsItsExactCoefficients) {
   FourierSamples s("X^2/50*(-X)");
   EXPECT_EQ(FourierCoefficientStep(s, 0).line, "0\t-1.24025\t");

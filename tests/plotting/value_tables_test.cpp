@@ -27,6 +27,18 @@ TEST(ValueTables, RowCountsComeFromTheRangeOnce) {
   EXPECT_EQ(ValueTableX(-0.3L, 0.1L, 3), 0.0L);
 }
 
+// A row stands on its decimal place, so that a pole or a kink there is met where the row says.
+TEST(ValueTables, RowsStandOnTheirDecimalPlaces) {
+  const struct {
+    double from, step;
+    long long i;
+    Extended x;
+  } cases[] = {{0, 0.2, 5, 1}, {0, 0.1, 5, 0.5L}, {0, 0.1, 3, 3 / 10.0L}, {-5, 0.001, 5300, 3 / 10.0L},
+               {-3.14159, 0.1, 7, -2.44159L}, {1234, 0.5, 3, 1235.5L}, {-1, 0.05, 60, 2}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ValueTableX(c.from, c.step, c.i), c.x) << c.from << " " << c.step << " " << c.i;
+}
+
 // The derivative column keeps only the decimals a slope through cancellation has, and those are right
 // (references from mpmath); an ordinary slope keeps all six.
 TEST(ValueTables, TheDerivativeColumnShowsOnlyTheRightDecimals) {

@@ -245,6 +245,36 @@ TEST_F(ValueTableWindowTest, ASmallSlopeKeepsItsSignificantDigits) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// A pole or a kink at a row is met at the row's own x, not a rounding of the step beside it (which gave
+// 1/(X-1) at 1 the value 1.8E16 and ABS(X-0.5) at 0.5 the value 2.8E-17).
+TEST_F(ValueTableWindowTest, APoleOrAKinkAtARowIsMetThere) {
+  Open();
+  const struct {
+    const char *f, *from, *to;
+    int step, row;
+    const char* shown;
+  } cases[] = {
+      {"1/(X-1)", "0", "2", 1, 5, " 1.000000\tnot defined\tnot defined"},
+      {"ABS(X-0.5)", "0", "1", 2, 5, " 0.500000\t0.000000\tnot defined"},
+      {"1/(X-0.3)", "0", "1", 2, 3, " 0.300000\tnot defined\tnot defined"},
+      {"X-0.7", "0", "1", 2, 7, " 0.700000\t0.000000\t1.000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Form67->SetActivePage(0);
+    testing_support::ActivateWindow(Form67);
+    testing_support::TypeIntoField(Form67->Ed_Formel, c.f, Form67->NumberEdit("Ed_Von"));
+    Range("Ed_Von", "Ed_Bis", c.from, c.to);
+    Form67->stepLists_[0]->setCurrentIndex(c.step);
+    if (!Form67->Chb_Ableit_1->isChecked()) testing_support::ClickOption(Form67->Chb_Ableit_1);
+    ClickThroughWindow(Form67->Btn_Berechnen);
+    const QStringList rows = Rows(0);
+    ASSERT_LT(c.row, rows.size());
+    EXPECT_EQ(rows[c.row], c.shown);
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(ValueTableWindowTest, TheDerivativeIsNotDefinedAtAKinkAndRightBesideIt) {
   Open();
   const struct {
