@@ -339,7 +339,7 @@ QList<CircleLegendRow> CircleLinePointLegendRows(const CircleLegendInput& in) {
   add(LegendKey::Circle, {in.circle2 ? QStringLiteral("Circle 1") : QStringLiteral("Circle")});
   if (in.values) {
     const QString c = in.circle2 ? QStringLiteral("C1") : QStringLiteral("C");
-    next({(in.circle2 ? QStringLiteral("C1: X^2 + Y^2") : QStringLiteral("C : X^2 + Y^2")) + s(F::Ed_Vek_X) +
+    next({(in.circle2 ? QStringLiteral("C1: X^2 + Y^2") : QStringLiteral("C: X^2 + Y^2")) + s(F::Ed_Vek_X) +
           QStringLiteral("*X") + s(F::Ed_Vek_Y) + QStringLiteral("*Y") + s(F::Ed_Vek_Zahl) + QStringLiteral(" = 0")});
     next({c + QStringLiteral(": (X - (") + t(F::Ed_Koord_X) + QLatin1Char('|') + t(F::Ed_Koord_Y) +
           QStringLiteral("))^2 = ") + t(F::Ed_Koord_Rad)});
@@ -394,12 +394,12 @@ QList<CircleLegendRow> CircleLinePointLegendRows(const CircleLegendInput& in) {
       QString caption;
       QString prefix;
     } results[] = {
-        {in.tangent1, tangent2.isEmpty() ? QStringLiteral("Circle tangent t : ") : QStringLiteral("Circle tangent t1 : ")},
-        {in.tangent2, QStringLiteral("Circle tangent t2 : ")},
+        {in.tangent1, tangent2.isEmpty() ? QStringLiteral("Circle tangent t: ") : QStringLiteral("Circle tangent t1: ")},
+        {in.tangent2, QStringLiteral("Circle tangent t2: ")},
         {in.touch1, QStringLiteral("Touch point ")},
         {in.touch2, QStringLiteral("Touch point ")},
-        {in.circleCut, QStringLiteral("Intersection point(s) C1/C2 : ")},
-        {in.lineCut, QStringLiteral("Intersection point(s) IP1/IP2 : ")},
+        {in.circleCut, QStringLiteral("Intersection point(s) C1/C2: ")},
+        {in.lineCut, QStringLiteral("Intersection point(s) IP1/IP2: ")},
     };
     for (const auto& r : results)
       if (!r.caption.trimmed().isEmpty()) next({r.prefix + r.caption.trimmed()}, 12);

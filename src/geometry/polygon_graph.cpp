@@ -304,12 +304,12 @@ QString PolygonLegendDescription(int kind, const std::array<QString, 4>& f) {
       return QStringLiteral("Line reflection at line through P1(") + li + u'/' + li2 + QStringLiteral(") and P2(") + mi +
              u'/' + re + u')';
     case 3: return QStringLiteral("Stretching with x = ") + li + QStringLiteral(" y = ") + li2 + QStringLiteral(" Factor: ") + mi;
-    case 4: return QStringLiteral("Rotation about P(") + li + u'/' + li2 + QStringLiteral(")  Angle : ") + mi + degree;
+    case 4: return QStringLiteral("Rotation about P(") + li + u'/' + li2 + QStringLiteral(") Angle: ") + mi + degree;
     case 5:
-      return QStringLiteral("Similarity transformation at P(") + li + u'/' + li2 + QStringLiteral(")  Angle : ") + mi +
-             degree + QStringLiteral(" Factor : ") + re;
-    case 6: return QStringLiteral("Shearing at x-axes  Factor : ") + li;
-    case 7: return QStringLiteral("Shearing at y-axes  Factor : ") + li;
+      return QStringLiteral("Similarity transformation at P(") + li + u'/' + li2 + QStringLiteral(") Angle: ") + mi +
+             degree + QStringLiteral(" Factor: ") + re;
+    case 6: return QStringLiteral("Shearing at x-axis Factor: ") + li;
+    case 7: return QStringLiteral("Shearing at y-axis Factor: ") + li;
     default: return {};
   }
 }

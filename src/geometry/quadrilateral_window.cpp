@@ -782,7 +782,7 @@ QString TForm74::ListingTitle() const {
 
 QStringList TForm74::ListingEntries() const {
   const QString su = QStringLiteral(" SU");
-  const QString angle = QStringLiteral("Angle betw. diagonals phi : ") + Lbl_DiagWinkel->text();
+  const QString angle = QStringLiteral("Angle betw. diagonals phi: ") + Lbl_DiagWinkel->text();
   switch (Kind()) {
     case QuadKind::Rectangle:
       return {

@@ -357,11 +357,11 @@ TEST_F(CircleLinePointWindowTest, TheLegendRowsFollowTheBoxes) {
   in.texts[Slot(F::Ed_Vek_Zahl)] = "  0.000";
   QList<CircleLegendRow> rows = CircleLinePointLegendRows(in);
   ASSERT_GE(rows.size(), 2);
-  EXPECT_EQ(rows[1].pieces.first(), "C : X^2 + Y^2 - 4*X + 2*Y + 0 = 0");
+  EXPECT_EQ(rows[1].pieces.first(), "C: X^2 + Y^2 - 4*X + 2*Y + 0 = 0");
   EXPECT_EQ(rows[1].y, 25);
   // Each sign stands apart from the terms on both sides, as in the program's other equations.
   in.texts[Slot(F::Ed_Vek_Zahl)] = " -5.18";
-  EXPECT_EQ(CircleLinePointLegendRows(in)[1].pieces.first(), "C : X^2 + Y^2 - 4*X + 2*Y - 5.18 = 0");
+  EXPECT_EQ(CircleLinePointLegendRows(in)[1].pieces.first(), "C: X^2 + Y^2 - 4*X + 2*Y - 5.18 = 0");
 
   in.circle2 = true;
   in.chordale = true;
@@ -378,14 +378,14 @@ TEST_F(CircleLinePointWindowTest, TheLegendRowsFollowTheBoxes) {
   EXPECT_EQ(texts.count("Straight line"), 1);
   EXPECT_TRUE(texts.contains(QString::fromUtf8("s: (|) +   \u03bb *(|)")));
   EXPECT_FALSE(texts.contains("Radical axis"));
-  EXPECT_EQ(texts.last(), "Intersection point(s) C1/C2 : (1.00/2.00)");
-  EXPECT_TRUE(texts.contains("Circle tangent t : 1*X+1*Y = 2"));
+  EXPECT_EQ(texts.last(), "Intersection point(s) C1/C2: (1.00/2.00)");
+  EXPECT_TRUE(texts.contains("Circle tangent t: 1*X+1*Y = 2"));
   // The empty separator row counts: the first result row lies two rows below the last object row.
   EXPECT_EQ(rows[rows.size() - 2].row, rows[rows.size() - 3].row + 2);
   in.tangent2 = "2*X+1*Y = 2";
   texts.clear();
   for (const CircleLegendRow& r : CircleLinePointLegendRows(in)) texts << r.pieces.join(QString());
-  EXPECT_TRUE(texts.contains("Circle tangent t1 : 1*X+1*Y = 2"));
+  EXPECT_TRUE(texts.contains("Circle tangent t1: 1*X+1*Y = 2"));
   clp::CircleCutXFailed = clp::CircleCutYFailed = 0;
   texts.clear();
   for (const CircleLegendRow& r : CircleLinePointLegendRows(in)) texts << r.pieces.join(QString());

@@ -284,10 +284,10 @@ TEST_F(PolygonLegendTest, DescriptionsOfEveryKind) {
       "Point reflection at P(1.5/-2)",
       "Line reflection at line through P1(1.5/-2) and P2(30/2)",
       "Stretching with x = 1.5 y = -2 Factor: 30",
-      "Rotation about P(1.5/-2)  Angle : 30\u00b0",
-      "Similarity transformation at P(1.5/-2)  Angle : 30\u00b0 Factor : 2",
-      "Shearing at x-axes  Factor : 1.5",
-      "Shearing at y-axes  Factor : 1.5",
+      "Rotation about P(1.5/-2) Angle: 30\u00b0",
+      "Similarity transformation at P(1.5/-2) Angle: 30\u00b0 Factor: 2",
+      "Shearing at x-axis Factor: 1.5",
+      "Shearing at y-axis Factor: 1.5",
   };
   for (int kind = 0; kind < 8; ++kind) EXPECT_EQ(PolygonLegendDescription(kind, f), QString::fromUtf8(expected[kind]));
   EXPECT_EQ(PolygonLegendDescription(-1, f), "");

@@ -192,7 +192,7 @@ TEST_F(QuadrilateralWindowTest, ANewUserComputesAndDrawsAParallelogram) {
   EXPECT_EQ(lines[4], " Angle alpha: 60.000" + kQuadDegree);
   EXPECT_EQ(lines[7], " Height hb: 1.73205");
   EXPECT_EQ(lines[9], " Area A: 10.3923 SU");
-  EXPECT_EQ(lines[10], " Angle betw. diagonals phi : 33.00449" + kQuadDegree);
+  EXPECT_EQ(lines[10], " Angle betw. diagonals phi: 33.00449" + kQuadDegree);
 
   Calculate({{Form74->Ed_1, "2"}, {Form74->Ed_2, "6"}, {Form74->Ed_4, "95"}});
   ASSERT_EQ(messages_.Indices(), QList<int>({106}));

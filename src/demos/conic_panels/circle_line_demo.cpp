@@ -208,7 +208,7 @@ QList<CircleDemoLegendRow> CircleLegendRows(const CircleDemoSetup& s, const Demo
   figure(Key::Circle, 1, true, two ? QStringLiteral("Circle 1:") : QStringLiteral("Circle"));
   ++r;
   figure(Key::None, 1, true,
-         (two ? QStringLiteral("C1 : X^2 + Y^2") : QStringLiteral("C : X^2 + Y^2")) + CircleTerm(result.coefA) + "*X" +
+         (two ? QStringLiteral("C1: X^2 + Y^2") : QStringLiteral("C: X^2 + Y^2")) + CircleTerm(result.coefA) + "*X" +
              CircleTerm(result.coefB) + "*Y" + CircleTerm(result.coefC) + " = 0");
   ++r;
   figure(Key::None, 1, true,
@@ -256,12 +256,12 @@ QList<CircleDemoLegendRow> CircleLegendRows(const CircleDemoSetup& s, const Demo
     QString head;
   } results[] = {
       {result.tangent1,
-       tangent2.isEmpty() ? QStringLiteral("Circle tangent t : ") : QStringLiteral("Circle tangent t1 : ")},
-      {result.tangent2, QStringLiteral("Circle tangent t2 : ")},
+       tangent2.isEmpty() ? QStringLiteral("Circle tangent t: ") : QStringLiteral("Circle tangent t1: ")},
+      {result.tangent2, QStringLiteral("Circle tangent t2: ")},
       {result.touch1, QStringLiteral("Touch point ")},
       {result.touch2, QStringLiteral("Touch point ")},
-      {result.circleCut, QStringLiteral("Intersection point(s) C1/C2 : ")},
-      {result.lineCut, QStringLiteral("Intersection point(s) IP1/IP2 : ")},
+      {result.circleCut, QStringLiteral("Intersection point(s) C1/C2: ")},
+      {result.lineCut, QStringLiteral("Intersection point(s) IP1/IP2: ")},
   };
   for (const auto& row : results) {
     if (row.text.trimmed().isEmpty()) continue;

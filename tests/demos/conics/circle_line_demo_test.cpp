@@ -57,12 +57,12 @@ TEST_F(CircleLineDemoTest, PointOutsideGetsTwoTangentsTouchingTheCircle) {
   Points({{0, 0}, {5, 2}});
   Draw();
   const QStringList legend = Legend();
-  for (const char* row : {"Circle", "C : X^2 + Y^2 + 0.000*X + 0.000*Y - 16.000 = 0", "C: (X - (0|0))^2 = 16", "r = 4",
+  for (const char* row : {"Circle", "C: X^2 + Y^2 + 0.000*X + 0.000*Y - 16.000 = 0", "C: (X - (0|0))^2 = 16", "r = 4",
                           "MP (0.000 / 0.000)", "Point/Tangent", "P (5.000 / 2.000)", "Touch point B1 (1.764 / 3.590)",
                           "Touch point B2 (3.753 / -1.383)"})
     EXPECT_TRUE(legend.contains(row)) << row << " in " << legend.join(" | ").toStdString();
-  EXPECT_TRUE(HasRowStarting("Circle tangent t1 : "));
-  EXPECT_TRUE(HasRowStarting("Circle tangent t2 : "));
+  EXPECT_TRUE(HasRowStarting("Circle tangent t1: "));
+  EXPECT_TRUE(HasRowStarting("Circle tangent t2: "));
   EXPECT_EQ(DemoPointCount, 2);
   // Each touch point lies on the circle, and the tangent PB is perpendicular to the radius MB.
   const double touches[][2] = {{double(clp::TouchPoint1X), double(clp::TouchPoint1Y)},
@@ -92,7 +92,7 @@ TEST_F(CircleLineDemoTest, TwoPointLineCutsTheCircleAndGivesItsDistances) {
   EXPECT_TRUE(Legend().contains("Distance of straight line and origin d = 3.037"));
   EXPECT_TRUE(Legend().contains("Distance of circle and origin d = 0.000"));
   EXPECT_TRUE(Legend().contains("Zero point straight line Z (14.000 / 0.000)"));
-  EXPECT_TRUE(HasRowStarting("Intersection point(s) IP1/IP2 : "));
+  EXPECT_TRUE(HasRowStarting("Intersection point(s) IP1/IP2: "));
   // Both cuts lie on the circle and on the line y = 28/9 - 2x/9: (3.2; 2.4) and (-1.882; 3.529).
   const double cuts[][2] = {{double(clp::LineCutX1), double(clp::LineCutY1)},
                             {double(clp::LineCutX2), double(clp::LineCutY2)}};
@@ -137,11 +137,11 @@ TEST_F(CircleLineDemoTest, ShowAllLabelsFivePointsAndTheChordaleOfCuttingCircles
   const QStringList names = PointNames();
   for (const char* name : {"MP1", "B", "MP2", "P1", "P2"}) EXPECT_EQ(names.count(name), 1) << name;
   const QStringList legend = Legend();
-  for (const char* row : {"Circle 1:", "C1 : X^2 + Y^2 + 0.000*X + 0.000*Y - 16.000 = 0", "r1 = 4", "Straight line",
+  for (const char* row : {"Circle 1:", "C1: X^2 + Y^2 + 0.000*X + 0.000*Y - 16.000 = 0", "r1 = 4", "Straight line",
                           "Point/Tangent", "Circle 2:", "C2: (X - (3|1))^2 = 4", "r2 = 2", "MP2 (3.000 / 1.000)",
                           "Radical axis"})
     EXPECT_TRUE(legend.contains(row)) << row;
-  EXPECT_TRUE(HasRowStarting("Intersection point(s) C1/C2 : "));
+  EXPECT_TRUE(HasRowStarting("Intersection point(s) C1/C2: "));
   Points({{0, 0}, {5, 2}, {12, 1}, {-3, -3}, {1, 5}});  // circles apart
   Draw();
   EXPECT_FALSE(Legend().contains("Radical axis"));
@@ -182,7 +182,7 @@ TEST_F(CircleLineDemoTest, LegendRowsStandOnTheirGrid) {
   ASSERT_GE(rows.size(), 8);
   EXPECT_EQ(rows[0].key, CircleDemoLegendRow::Key::Circle);
   EXPECT_EQ(rows[0].y, 10);
-  EXPECT_EQ(rows[1].text, "C : X^2 + Y^2 - 2.000*X + 4.000*Y - 11.000 = 0");
+  EXPECT_EQ(rows[1].text, "C: X^2 + Y^2 - 2.000*X + 4.000*Y - 11.000 = 0");
   EXPECT_EQ(rows[2].text, "C: (X - (1|-2))^2 = 16");
   EXPECT_EQ(rows[5].key, CircleDemoLegendRow::Key::Line);
   EXPECT_EQ(rows[5].entry, 4);
