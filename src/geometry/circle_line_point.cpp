@@ -455,7 +455,7 @@ class Calculation {
             L::Lbl_Beruehrpkt2});
     } else {
       Show(L::Lbl_Punkt, QStringLiteral("Point lies outside"));
-      Show(L::Lbl_KreisTang, QStringLiteral("Tangents through P :"));
+      Show(L::Lbl_KreisTang, QStringLiteral("Tangents through P:"));
       out_.visible[Slot(L::Lbl_Ber_Pkt)] = true;
       Show(L::Lbl_Tangenten1, TangentText(clp::PointPX, clp::PointPY, clp::TouchPoint1X, clp::TouchPoint1Y));
       Show(L::Lbl_Tangenten2, TangentText(clp::PointPX, clp::PointPY, clp::TouchPoint2X, clp::TouchPoint2Y));

@@ -140,7 +140,7 @@ void TForm97::BuildControls() {
   // The result labels carry their own names until a calculation writes them (the sheet tells so).
   for (const L l : kResultLabels) ResultLabel(l)->setText(QString::fromLatin1(kLabelNames[Slot(l)]));
   ResultLabel(L::Lbl_KreisTang)->setText(QStringLiteral("Circle tangents through P :"));
-  ResultLabel(L::Lbl_Ber_Pkt)->setText(QStringLiteral("Touch point :"));
+  ResultLabel(L::Lbl_Ber_Pkt)->setText(QStringLiteral("Touch point:"));
 
   Pan_Oben = NewTopPanel();
   auto* top = NewPanelGrid(Pan_Oben);

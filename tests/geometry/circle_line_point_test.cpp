@@ -158,7 +158,7 @@ TEST_F(CircleLinePointTest, TangentsFromAPointOutsideOnAndInsideTheCircle) {
   in.point = true;
   const CircleLinePointOutcome out = CalculateCircleLinePoint(in);
   EXPECT_EQ(Caption(out, L::Lbl_Punkt), "Point lies outside");
-  EXPECT_EQ(Caption(out, L::Lbl_KreisTang), "Tangents through P :");
+  EXPECT_EQ(Caption(out, L::Lbl_KreisTang), "Tangents through P:");
   EXPECT_EQ(Caption(out, L::Lbl_Beruehrpkt1), "B1 (6.956 / 4.244)");
   EXPECT_EQ(Caption(out, L::Lbl_Beruehrpkt2), "B2 (4.244 / 6.956)");
   EXPECT_EQ(Caption(out, L::Lbl_Tangenten1), "3.244*X-5.956*Y = -2.713");

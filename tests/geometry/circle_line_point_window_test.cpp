@@ -160,7 +160,9 @@ TEST_F(CircleLinePointWindowTest, TheCartesicCircleWithAPointGivesTangentsAndTou
   EXPECT_EQ(Shown(F::Ed_Koord_X), "6.000");
   EXPECT_EQ(Shown(F::Ed_Koord_Rad), "4.000");
   EXPECT_EQ(Lbl(L::Lbl_Punkt)->text(), "Point lies outside");
+  EXPECT_EQ(Lbl(L::Lbl_KreisTang)->text(), "Tangents through P:");
   EXPECT_EQ(Lbl(L::Lbl_Tangenten1)->text(), "3.244*X-5.956*Y = -2.713");
+  EXPECT_EQ(Lbl(L::Lbl_Ber_Pkt)->text(), "Touch point:");
   EXPECT_EQ(Lbl(L::Lbl_Beruehrpkt2)->text(), "B2 (4.244 / 6.956)");
   EXPECT_TRUE(Lbl(L::Lbl_Beruehrpkt1)->isVisible());
 
@@ -486,7 +488,7 @@ TEST_F(CircleLinePointWindowTest, TheSheetPrintsItsSectionsAndTheResults) {
   EXPECT_EQ(sheet.value("QRLabel18"), "3-Point-Form :   A (0.000/0.000)  B (-2.000/0.000)  C (2.000/-1.000)");
   EXPECT_EQ(sheet.value("QRLabel19"), "Cartesian form :   X^2 + Y^2 + 2.000*X + 9.000*Y + 0.000 = 0");
   EXPECT_EQ(sheet.value("QRLabel58"), "Point lies outside");
-  EXPECT_TRUE(sheet.value("QRLabel59").startsWith("Tangents through P :   "));
+  EXPECT_TRUE(sheet.value("QRLabel59").startsWith("Tangents through P:   "));
 
   Form97->Item("Beispiel3N")->trigger();
   ClickThroughWindow(Ed(F::Ed_Kreis_X));
