@@ -112,11 +112,11 @@ class ConicRowWriter {
       ++n;
       TextRow(QStringLiteral("Num. eccentricity ")).pieces
           << Black(X(192, 209), QString(QChar(0x03b5)) + QStringLiteral(" ="), true)
-          << Black(X(205, 222), Text(QStringLiteral("Lbl_Num_Exz")));
+          << Black(X(205, 222), u' ' + Text(QStringLiteral("Lbl_Num_Exz")));
     }
     if (kind == ConicKind::Hyperbola) {
-      row(QStringLiteral("Asymptote 1 : ") + Text(QStringLiteral("Lbl_Asympt_1")));
-      row(QStringLiteral("Asymptote 2 : ") + Text(QStringLiteral("Lbl_Asympt_2")));
+      row(QStringLiteral("Asymptote 1: ") + Text(QStringLiteral("Lbl_Asympt_1")));
+      row(QStringLiteral("Asymptote 2: ") + Text(QStringLiteral("Lbl_Asympt_2")));
     }
   }
 
@@ -322,9 +322,7 @@ QList<ConicLegendRow> MidpointConicLegendRows(const ConicLegendInput& in) {
   if (!equation) return w.rows;
   if (!equation->isEmpty())
     w.rows.last().pieces << ConicLegendPiece{kLegendTextX,
-                                             ConicKindName(kind) + QStringLiteral(" :") +
-                                                 (ParametricSheet(in.sheet) ? QString() : QStringLiteral(" ")) +
-                                                 *equation,
+                                             ConicKindName(kind) + QStringLiteral(": ") + equation->trimmed(),
                                              false, std::nullopt};
 
   // The straight line.
@@ -335,7 +333,7 @@ QList<ConicLegendRow> MidpointConicLegendRows(const ConicLegendInput& in) {
     if (in.slopeForm) {
       const std::optional<Extended> intercept = Number(in.intercept);
       if (!intercept) return w.rows;
-      text = QStringLiteral("Straight line : Y = ") + Trimmed(in.slope) +
+      text = QStringLiteral("Straight line: Y = ") + Trimmed(in.slope) +
              (*intercept >= 0 ? QStringLiteral("*X+") : QStringLiteral("*X")) + Trimmed(in.intercept);
     }
     if (in.twoPointForm)
@@ -378,8 +376,7 @@ QList<ConicLegendRow> AxisParallelConicLegendRows(const ConicLegendInput& in) {
   if (!equation->isEmpty())
     w.rows.last().pieces << ConicLegendPiece{
         kLegendTextX,
-        ConicKindName(kind) + QStringLiteral(" : ") +
-            (in.sheet == kParabolaExplicitSheet ? QStringLiteral(" ") : QString()) + *equation,
+        ConicKindName(kind) + QStringLiteral(": ") + equation->trimmed(),
         false, std::nullopt};
 
   if (kind == ConicKind::Hyperbola && in.asymptotes) {

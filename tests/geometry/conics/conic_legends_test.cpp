@@ -104,19 +104,19 @@ TEST_F(ConicLegendRowsTest, TheConicAndLineRowsOfTheWindowWithStraightLines) {
     bool comma;
     const char* row;
   } cases[] = {
-      {kHyperbolaExplicitSheet, 1, "   1.000", "    4.000", false, "Hyperbola :  X^2/9 - Y^2/4 = 1"},
-      {kEllipseExplicitSheet, 1, "   0.200", "    1.000", false, "Ellipse :  X^2/9 + Y^2/1 = 0.2"},
-      {kHyperbolaParametricSheet, 1, "0", "    4.000", false, "Hyperbola : X = +/-9*COSH(K)    Y = 4*SINH(K)"},
-      {kEllipseParametricSheet, 1, "0", "    4.000", false, "Ellipse : X = 9*COS(K)    Y = 4*SIN(K)"},
-      {kParabolaExplicitSheet, 1, "   1,500", "0", true, "Parabola :  Y^2 = 3*X"},
-      {kParabolaExplicitSheet, 3, "   0.250", "0", false, "Parabola :  X^2 = 0.5*Y"},
+      {kHyperbolaExplicitSheet, 1, "   1.000", "    4.000", false, "Hyperbola: X^2/9 - Y^2/4 = 1"},
+      {kEllipseExplicitSheet, 1, "   0.200", "    1.000", false, "Ellipse: X^2/9 + Y^2/1 = 0.2"},
+      {kHyperbolaParametricSheet, 1, "0", "    4.000", false, "Hyperbola: X = +/-9*COSH(K)    Y = 4*SINH(K)"},
+      {kEllipseParametricSheet, 1, "0", "    4.000", false, "Ellipse: X = 9*COS(K)    Y = 4*SIN(K)"},
+      {kParabolaExplicitSheet, 1, "   1,500", "0", true, "Parabola: Y^2 = 3*X"},
+      {kParabolaExplicitSheet, 3, "   0.250", "0", false, "Parabola: X^2 = 0.5*Y"},
       // The downward buttons: the orientation the calculation draws.
-      {kParabolaExplicitSheet, 2, "   1.500", "0", false, "Parabola :  Y^2 = -3*X"},
-      {kParabolaExplicitSheet, 4, "   1.500", "0", false, "Parabola :  X^2 = -3*Y"},
-      {kParabolaParametricSheet, 1, "0", "   2.500", false, "Parabola : X = K^2      Y = 2.5*K"},
-      {kParabolaParametricSheet, 2, "0", "   2.000", false, "Parabola : X = -K^2      Y = 2*K"},
-      {kParabolaParametricSheet, 3, "0", "  -2.000", false, "Parabola : Y = K^2      X = -2*K"},
-      {kParabolaParametricSheet, 4, "0", "   2.000", false, "Parabola : Y = -K^2      X = 2*K"},
+      {kParabolaExplicitSheet, 2, "   1.500", "0", false, "Parabola: Y^2 = -3*X"},
+      {kParabolaExplicitSheet, 4, "   1.500", "0", false, "Parabola: X^2 = -3*Y"},
+      {kParabolaParametricSheet, 1, "0", "   2.500", false, "Parabola: X = K^2      Y = 2.5*K"},
+      {kParabolaParametricSheet, 2, "0", "   2.000", false, "Parabola: X = -K^2      Y = 2*K"},
+      {kParabolaParametricSheet, 3, "0", "  -2.000", false, "Parabola: Y = K^2      X = -2*K"},
+      {kParabolaParametricSheet, 4, "0", "   2.000", false, "Parabola: Y = -K^2      X = 2*K"},
   };
   for (const auto& c : cases) {
     DecimalComma = c.comma;
@@ -141,9 +141,9 @@ TEST_F(ConicLegendRowsTest, TheConicAndLineRowsOfTheWindowWithStraightLines) {
     const char* intercept;
     const char* row;
   } lines[] = {
-      {false, "   -3.000", "Straight line : Y = 2*X-3"},
-      {false, "    0.000", "Straight line : Y = 2*X+0"},
-      {false, "    3.500", "Straight line : Y = 2*X+3.5"},
+      {false, "   -3.000", "Straight line: Y = 2*X-3"},
+      {false, "    0.000", "Straight line: Y = 2*X+0"},
+      {false, "    3.500", "Straight line: Y = 2*X+3.5"},
       {true, "    0.000", "Straight line through P1(-3 / 1)  P2(2 / -1)"},
   };
   in.p1x = QStringLiteral("   -3.000");
@@ -195,8 +195,8 @@ TEST_F(ConicLegendRowsTest, ValuesWithTheStraightLineEndInTheIntersectionPoints)
   QStringList texts = Texts(rows);
   ASSERT_EQ(texts.size(), 3 + 7 + 2);
   EXPECT_EQ(texts[3], "Half axis a = Lbl_Halb_a-value");
-  EXPECT_EQ(texts[7], QString::fromUtf8("Num. eccentricity \u03b5 =Lbl_Num_Exz-value"));
-  EXPECT_EQ(texts[9], "Asymptote 2 : Lbl_Asympt_2-value");
+  EXPECT_EQ(texts[7], QString::fromUtf8("Num. eccentricity \u03b5 = Lbl_Num_Exz-value"));
+  EXPECT_EQ(texts[9], "Asymptote 2: Lbl_Asympt_2-value");
   EXPECT_EQ(texts[10], "IP1 (1/2)");
   EXPECT_EQ(rows[10].row, 10);
   EXPECT_EQ(rows[11].row, 11);
@@ -297,7 +297,7 @@ TEST_F(ConicLegendRowsTest, ASignTestOnATextThatIsNoNumberEndsTheRows) {
   in.intercept = QStringLiteral("   -");
   QList<ConicLegendRow> rows = MidpointConicLegendRows(in);
   ASSERT_EQ(rows.size(), 2);
-  EXPECT_EQ(Texts(rows)[0], "Hyperbola :  X^2/9 - Y^2/4 = 1");
+  EXPECT_EQ(Texts(rows)[0], "Hyperbola: X^2/9 - Y^2/4 = 1");
   EXPECT_EQ(rows[1].key, ConicLegendKey::Line);  // the key was drawn before the test
   EXPECT_TRUE(rows[1].pieces.isEmpty());
 
@@ -323,14 +323,14 @@ TEST_F(ConicLegendRowsTest, TheRowsOfTheWindowInAxisParallelPosition) {
     bool comma;
     const char* row;
   } cases[] = {
-      {kHyperbolaExplicitSheet, 1, "4", "9", "1", "3", "-2", false, "Hyperbola : (X-3)^2/4-(Y+2)^2/9 = 1"},
-      {kEllipseExplicitSheet, 1, "4", "9", "1", "   -0,500", "0", true, "Ellipse : (X+0,5)^2/4+Y^2/9 = 1"},
-      {kHyperbolaParametricSheet, 1, "3", "2", "0", "-1", "0", false, "Hyperbola : X = +/-3*COSH(K)-1   Y = 2*SINH(K)"},
-      {kEllipseParametricSheet, 1, "3", "2", "0", "1.5", "-2", false, "Ellipse : X = 3*COS(K)+1.5   Y = 2*SIN(K)-2"},
-      {kParabolaExplicitSheet, 1, "0", "0", "   0,250", "0", "0", true, "Parabola :  Y^2 = 0,5*X"},
-      {kParabolaExplicitSheet, 1, "0", "0", "3", "-0.5", "1", false, "Parabola :  (Y-1)^2 = 6*(X+0.5)"},
-      {kParabolaParametricSheet, 1, "0", "2.000", "0", "-1", "3", false, "Parabola : X = K^2-1   Y = 2*K+3"},
-      {kParabolaParametricSheet, 2, "0", "-2", "0", "1", "0", false, "Parabola : X = -K^2+1   Y = -2*K"},
+      {kHyperbolaExplicitSheet, 1, "4", "9", "1", "3", "-2", false, "Hyperbola: (X-3)^2/4-(Y+2)^2/9 = 1"},
+      {kEllipseExplicitSheet, 1, "4", "9", "1", "   -0,500", "0", true, "Ellipse: (X+0,5)^2/4+Y^2/9 = 1"},
+      {kHyperbolaParametricSheet, 1, "3", "2", "0", "-1", "0", false, "Hyperbola: X = +/-3*COSH(K)-1   Y = 2*SINH(K)"},
+      {kEllipseParametricSheet, 1, "3", "2", "0", "1.5", "-2", false, "Ellipse: X = 3*COS(K)+1.5   Y = 2*SIN(K)-2"},
+      {kParabolaExplicitSheet, 1, "0", "0", "   0,250", "0", "0", true, "Parabola: Y^2 = 0,5*X"},
+      {kParabolaExplicitSheet, 1, "0", "0", "3", "-0.5", "1", false, "Parabola: (Y-1)^2 = 6*(X+0.5)"},
+      {kParabolaParametricSheet, 1, "0", "2.000", "0", "-1", "3", false, "Parabola: X = K^2-1   Y = 2*K+3"},
+      {kParabolaParametricSheet, 2, "0", "-2", "0", "1", "0", false, "Parabola: X = -K^2+1   Y = -2*K"},
   };
   for (const auto& c : cases) {
     DecimalComma = c.comma;
@@ -355,7 +355,7 @@ TEST_F(ConicLegendRowsTest, TheRowsOfTheWindowInAxisParallelPosition) {
   in.asymptotes = in.tangents = in.normals = in.subs = true;
   in.analysisValid = true;
   QList<ConicLegendRow> rows = AxisParallelConicLegendRows(in);
-  EXPECT_EQ(Texts(rows), QStringList({"Hyperbola : X^2/9-Y^2/4 = 1", "Asymptotes", "Tangents", "Normals",
+  EXPECT_EQ(Texts(rows), QStringList({"Hyperbola: X^2/9-Y^2/4 = 1", "Asymptotes", "Tangents", "Normals",
                                       "Sub normals/Sub tangents"}));
   EXPECT_EQ(rows[1].slotEntry, 1);
   EXPECT_EQ(rows[4].row, 4);

@@ -161,7 +161,7 @@ TEST_F(ConicLegendWindowTest, TheLegendNamesTheEllipseTheLineAndTheValues) {
   EnterEllipseAndLine();
   ClickThroughWindow(Form104->Chb_Werte);
   ASSERT_EQ(Graph([] {
-              EXPECT_TRUE(Shows(0, kLegendTextX, QStringLiteral("Ellipse :  X^2/6 + Y^2/1 = 0.2"), kConicColour));
+              EXPECT_TRUE(Shows(0, kLegendTextX, QStringLiteral("Ellipse: X^2/6 + Y^2/1 = 0.2"), kConicColour));
               EXPECT_TRUE(
                   Shows(1, kLegendTextX, QStringLiteral("Straight line through P1(-3 / 1)  P2(2 / -1)"), kLineColour));
               const QStringList rows = RowTexts();
@@ -171,14 +171,15 @@ TEST_F(ConicLegendWindowTest, TheLegendNamesTheEllipseTheLineAndTheValues) {
               EXPECT_TRUE(Shows(6, kLegendTextX, QStringLiteral("Num. eccentricity "), clBlack));
               // The value follows the Greek letter, at its place or just after the letter's cell.
               const QString eccentricity = Form104->ValueLabel("Lbl_Num_Exz")->text();
-              EXPECT_EQ(rows[6], QString::fromUtf8("Num. eccentricity \u03b5 =") + eccentricity);
+              EXPECT_EQ(rows[6], QString::fromUtf8("Num. eccentricity \u03b5 = ") + eccentricity);
               // Each piece at its place, or right after the piece before it where that one reaches under it.
               const QFontMetrics metrics(ProgramFont(QStringLiteral("MS Sans Serif"), 11, true));
               const int letterX = std::max(209, kLegendTextX + metrics.horizontalAdvance("Num. eccentricity "));
               const QString letter = QString::fromUtf8("\u03b5 =");
               EXPECT_TRUE(Shows(6, letterX, letter, clBlack));
               const int valueX = std::max(222, letterX + metrics.horizontalAdvance(letter));
-              EXPECT_TRUE(Shows(6, valueX, eccentricity, clBlack) || Shows(6, valueX + 2, eccentricity, clBlack));
+              // A blank's width between the "=" and the value.
+              EXPECT_TRUE(Shows(6, valueX, u' ' + eccentricity, clBlack) || Shows(6, valueX + 2, u' ' + eccentricity, clBlack));
               EXPECT_TRUE(Shows(7, kLegendTextX, QStringLiteral("IP1 (0.49657/-0.39863)"), clBlack));
               EXPECT_TRUE(rows[8].startsWith("IP2 ("));
               EXPECT_TRUE(Shows(8, kLegendTextX, rows[8], clBlack));
@@ -189,7 +190,7 @@ TEST_F(ConicLegendWindowTest, TheLegendNamesTheEllipseTheLineAndTheValues) {
   // Without "Show values" only the two key rows remain.
   ClickThroughWindow(Form104->Chb_Werte);
   ASSERT_EQ(Graph([] {
-              EXPECT_EQ(RowTexts(), QStringList({"Ellipse :  X^2/6 + Y^2/1 = 0.2",
+              EXPECT_EQ(RowTexts(), QStringList({"Ellipse: X^2/6 + Y^2/1 = 0.2",
                                                  "Straight line through P1(-3 / 1)  P2(2 / -1)"}));
               EXPECT_FALSE(Shows(2, kLegendTextX, QStringLiteral("Half axis a = "), clBlack));
             }),
@@ -202,7 +203,7 @@ TEST_F(ConicLegendWindowTest, GraphicalExampleNineWithItsLineThenWithoutValuesTh
                 [] {
                   const QStringList rows = RowTexts();
                   ASSERT_EQ(rows.size(), 9);
-                  EXPECT_EQ(rows[0], "Ellipse :  X^2/6 + Y^2/1 = 0.2");
+                  EXPECT_EQ(rows[0], "Ellipse: X^2/6 + Y^2/1 = 0.2");
                   // In the colour of the ellipse, as the example gave it.
                   const TColor ellipse = SectionStyles[kConicLegendSection].Colours[1];
                   EXPECT_TRUE(Shows(0, kLegendTextX, rows[0], ellipse));
@@ -239,7 +240,7 @@ TEST_F(ConicLegendWindowTest, TheAnalysisModeShowsTheEllipseAnalysisRows) {
   ASSERT_EQ(Graph([] {
               const QStringList rows = RowTexts();
               ASSERT_GE(rows.size(), 20);
-              EXPECT_TRUE(Shows(0, kLegendTextX, QStringLiteral("Ellipse :  X^2/2 + Y^2/3 = 10"), kConicColour));
+              EXPECT_TRUE(Shows(0, kLegendTextX, QStringLiteral("Ellipse: X^2/2 + Y^2/3 = 10"), kConicColour));
               EXPECT_TRUE(Shows(1, kLegendTextX, QStringLiteral("Tangents"), clBlue));
               EXPECT_TRUE(Shows(2, kLegendTextX, QStringLiteral("Normals"), clGreen));
               EXPECT_TRUE(Shows(3, kLegendTextX, QStringLiteral("Subnormals"), clGreen));
@@ -304,11 +305,11 @@ TEST_F(ConicLegendWindowTest, GraphicalExampleNineOfTheAnalysisModeShowsTheEllip
   ASSERT_EQ(Graph(
                 [] {
                   const QStringList rows = RowTexts();
-                  EXPECT_EQ(rows.mid(0, 9), QStringList({"Ellipse :  X^2/2 + Y^2/3 = 0.1", "Tangents", "Normals",
+                  EXPECT_EQ(rows.mid(0, 9), QStringList({"Ellipse: X^2/2 + Y^2/3 = 0.1", "Tangents", "Normals",
                                                          "Subnormals/Subtangents", "Half axis a = 0.44721",
                                                          "Half axis b = 0.54772", "Parameter 2p = 0.7303",
                                                          "Eccentricity e = 0.31623",
-                                                         QString::fromUtf8("Num. eccentricity \u03b5 =0.57735")}));
+                                                         QString::fromUtf8("Num. eccentricity \u03b5 = 0.57735")}));
                   for (const char* row : {"Analysed pos.: X = 0.300", "Point 1: IP1 (0.3/0.4062)",
                                           "Point 2: IP2 (0.3/-0.4062)"})
                     EXPECT_TRUE(rows.contains(QString::fromLatin1(row))) << row;
@@ -329,7 +330,7 @@ TEST_F(ConicLegendWindowTest, TheAxisParallelWindowsLegendAndSheet) {
   // Example 7 runs example 1 (a hyperbola about (-1, 1)) with the keys on and the values off.
   ASSERT_EQ(Graph(
                 [] {
-                  EXPECT_EQ(RowTexts(), QStringList({"Hyperbola : (X+1)^2/2-(Y-1)^2/1 = 0.5", "Asymptotes", "Tangents",
+                  EXPECT_EQ(RowTexts(), QStringList({"Hyperbola: (X+1)^2/2-(Y-1)^2/1 = 0.5", "Asymptotes", "Tangents",
                                                      "Normals", "Sub normals/Sub tangents"}));
                   EXPECT_TRUE(Shows(4, 190, QStringLiteral("Sub tangents"), clBlue));
                 },
