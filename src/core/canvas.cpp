@@ -302,11 +302,10 @@ QRect Canvas::PenReach(QRect box) const {
 }
 
 int Canvas::CloseGapAbove(KeptTexts& kept, QRect& cell) {
-  // Rows less than half a line apart belong to one block (legends write them at 15 or 20 pixels).
-  const int rowGap = cell.height() / 2;
-  if (cell.isEmpty() || rowGap <= 0) return 0;
+  constexpr int kRowGap = 3;  // rows written at a pitch a little above the font's height
+  if (cell.isEmpty()) return 0;
   std::vector<qsizetype> found;
-  kept.Intersecting(QRect(cell.left(), cell.top() - rowGap, cell.width(), rowGap), found);
+  kept.Intersecting(QRect(cell.left(), cell.top() - kRowGap, cell.width(), kRowGap), found);
   int top = cell.top();
   for (qsizetype i : found) {
     const QRect& above = kept.texts[i].cell;

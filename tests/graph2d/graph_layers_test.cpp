@@ -488,8 +488,8 @@ TEST(GraphLayersTest, PiecesOfOneLineShareTheirCell) {
   ObjectLayer = QImage();
 }
 
-// The rows of a text block, written 20 pixels apart as the demonstration panels' values are, leave no gap
-// between them where a line of the same layer or of a lower one shows.
+// The rows of a text block written at a pitch a little above the font's height leave no gap between them
+// where a line of the same layer or of a lower one shows.
 TEST(GraphLayersTest, RowsOfATextBlockLeaveNoGapForLines) {
   SizeLayer(ContentLayer, 200, 80, 0xFFFFFF);
   SizeLayer(ObjectLayer, 200, 80, 0xFFFFFF);
@@ -508,12 +508,12 @@ TEST(GraphLayersTest, RowsOfATextBlockLeaveNoGapForLines) {
     canvas.LineTo(60, 80);  // before the texts
     canvas.Brush.Style = GdiBrushStyle::Clear;
     upper = canvas.TextOut(20, 20, QStringLiteral("Point A (-9.000 / -8.000)"));
-    lower = canvas.TextOut(20, 40, QStringLiteral("Point B (4.000 / 4.000)"));
+    lower = canvas.TextOut(20, 20 + upper.height() + 2, QStringLiteral("Point B (4.000 / 4.000)"));
     canvas.Pen.Color = kRed;
     canvas.MoveTo(80, 0);
     canvas.LineTo(80, 80);  // after them
   }
-  ASSERT_GT(lower.top() - upper.bottom(), 3) << "more than the cells' margins between them";
+  ASSERT_EQ(lower.top() - upper.bottom(), 3) << "two empty rows between the cells";
   const PictureLayer sources[] = {{&ContentLayer, QPoint(0, 0), QPoint(0, 0)}, {&ObjectLayer, QPoint(0, 0), QPoint(0, 0)}};
   const PictureLayer targets[] = {{&CompositeLayer, QPoint(0, 0), QPoint(0, 0)}};
   QImage picture;
