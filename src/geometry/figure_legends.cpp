@@ -179,7 +179,7 @@ void PaintCirclePartsLegend(Canvas& canvas) {
   if (section) {
     row(3, QStringLiteral("Radius r = ") + TrimmedValue(f.Ed_Radius_Ausschn));
     row(4, QStringLiteral("Area ABM = ") + TrimmedValue(f.Ed_Flaeche_Ausschn));
-    row(5, QStringLiteral("Perimeter p = ") + TrimmedValue(f.Ed_Umfang_Kreis));
+    row(5, QStringLiteral("Circle perimeter p = ") + TrimmedValue(f.Ed_Umfang_Kreis));
     WriteAngleRow(canvas, 6 + shift, TrimmedValue(f.Ed_Winkel_Ausschn), 145, 165);
     row(7, QStringLiteral("Arc length a = ") + TrimmedValue(f.Ed_Bogen_Ausschn));
     row(8, QStringLiteral("Area circle A = ") + f.Lbl_Kreis_Ges->text());

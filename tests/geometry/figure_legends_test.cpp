@@ -162,6 +162,7 @@ TEST_F(FigureLegendsTest, TheCirclePartValuesCloseUpWithoutTheLineRow) {
     }
     EXPECT_EQ(rows.at(radiusRow).text, "Radius r = 6");
     EXPECT_EQ(rows.at(radiusRow).colour, clBlack);
+    EXPECT_TRUE(rows.at(radiusRow + 2).text.startsWith("Circle perimeter p = ")) << "the whole circle's";
     EXPECT_EQ(rows.at(radiusRow + 3).text, "Angle");
     EXPECT_EQ(rows.at(radiusRow + 7).text, "Chord c = 8.88212");
   }
