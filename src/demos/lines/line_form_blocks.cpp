@@ -67,7 +67,7 @@ void FormSlopeFraction(Canvas& canvas, double m) {
   // The fraction is laid out for a narrow plain font; the bold value font would run its parts together.
   const QFont valueFont = canvas.Font;
   canvas.Font = ProgramFont(QStringLiteral("Arial"), 11);
-  ChartText(canvas, 20, 80, QStringLiteral("Slope : m = tan"));
+  ChartText(canvas, 20, 80, QStringLiteral("Slope: m = tan"));
   ChartText(canvas, 120, 80, QStringLiteral("α"));
   ChartText(canvas, 132, 80, QStringLiteral("="));
   canvas.MoveTo(143, 85);
@@ -141,7 +141,7 @@ BlockResult DrawTwoPointLine(int number) {
       lines.At(20, PointValueText("A", ax, ay));
       lines.At(50, PointValueText("B", bx, by));
       if (vertical)
-        lines.At(80, QStringLiteral("Slope : infinitely "));
+        lines.At(80, QStringLiteral("Slope: infinitely"));
       else
         FormSlopeFraction(canvas, m);
       if (number == kDemoSlopeInterceptForm) {

@@ -49,7 +49,7 @@ void DrawSlopeDiagram(PanelFigure& f, QWidget* panel) {
   // 6: the derivation
   c.Font = PanelFont("Arial", 8, true);
   c.FontColor = kDiagramBlack;
-  f.Text(20, 50, QStringLiteral("Slope : m = tan"));
+  f.Text(20, 50, QStringLiteral("Slope: m = tan"));
   c.Font = PanelFont("Symbol", 8, true);
   f.Text(120, 50, QStringLiteral("α"));
   c.Font = PanelFont("Arial", 8, true);
@@ -65,8 +65,8 @@ void DrawSlopeDiagram(PanelFigure& f, QWidget* panel) {
   f.Text(226, 60, QStringLiteral("- (") + FixedText(x1, 1) + QStringLiteral(")"));
   f.Text(260, 50, QStringLiteral("="));
   f.Text(270, 50, FixedText(m, 1));
-  f.Text(20, 80, QStringLiteral("Axis intercept : b = ") + FixedText(b, 1));
-  f.Text(20, 110, QStringLiteral("Equation of straight line : ") + equation);
+  f.Text(20, 80, QStringLiteral("Axis intercept: b = ") + FixedText(b, 1));
+  f.Text(20, 110, QStringLiteral("Equation of straight line: ") + equation);
   f.Text(20, 20,
          QStringLiteral("Point P1 ( ") + FixedText(x1, 1) + QStringLiteral(" / ") + FixedText(y1, 1) +
              QStringLiteral(" )"));

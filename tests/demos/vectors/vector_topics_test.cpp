@@ -243,7 +243,7 @@ TEST_F(VectorTopicWindowTest, SlopeTriangleAndPoint) {
     EXPECT_TRUE(HasText(N("2.0"), QPoint(270, 50)));
 
     window.RepaintGraph();  // the content painter hands the picture back to the panel painter
-    EXPECT_TRUE(Texts().contains(N("Equation of straight line : Y = 2.0*X+1.0")));
+    EXPECT_TRUE(Texts().contains(N("Equation of straight line: Y = 2.0*X+1.0")));
     Form247->SpeedButton2Click();  // "&Origin state"
     EXPECT_EQ(Form247->Scr_Dreieck->value(), 0) << "a paint not caused by the triangle brings it back";
     EXPECT_EQ(Form247->Scr_Steig->value(), 10);
