@@ -115,7 +115,7 @@ void TForm100::BuildControls() {
   Btn_Vor->setObjectName(QStringLiteral("Btn_Vor"));
   stepLayout->addWidget(Btn_Zurueck, 2, 0);
   stepLayout->addWidget(Btn_Vor, 2, 1);
-  stepLayout->addWidget(new QLabel(QStringLiteral("Temp.transformations No.:"), steps), 3, 0);
+  stepLayout->addWidget(new QLabel(QStringLiteral("Temp. transformations No.:"), steps), 3, 0);
   Lbl_Temp = new QLabel(QStringLiteral("0"), steps);
   Lbl_Temp->setObjectName(QStringLiteral("Lbl_Temp"));
   stepLayout->addWidget(Lbl_Temp, 3, 1);

@@ -555,6 +555,21 @@ QRect Canvas::PenReach(QRect box) const {
   return box.adjusted(-pad, -pad, pad, pad);
 }
 
+int Canvas::CloseGapAbove(KeptTexts& kept, QRect& cell) {
+  constexpr int kRowGap = 3;  // rows written at a pitch a little above the font's height
+  if (cell.isEmpty()) return 0;
+  std::vector<qsizetype> found;
+  kept.Intersecting(QRect(cell.left(), cell.top() - kRowGap, cell.width(), kRowGap), found);
+  int top = cell.top();
+  for (qsizetype i : found) {
+    const QRect& above = kept.texts[i].cell;
+    if (above.bottom() < cell.top()) top = top == cell.top() ? above.bottom() + 1 : std::max(top, above.bottom() + 1);
+  }
+  const int closed = cell.top() - top;
+  cell.setTop(top);
+  return closed;
+}
+
 void Canvas::ClearTextBackground(KeptTexts& kept, const QRect& cell) {
   const double ratio = image_->devicePixelRatio();
   std::vector<qsizetype> found;
@@ -907,9 +922,11 @@ QRect Canvas::TextOut(int x, int y, const QString& text) {
   p->setPen(ToQColor(FontColor));
   KeptTexts* kept = text.isEmpty() ? nullptr : Kept();
   QRect keptCell;
+  int closedGap = 0;
   if (kept) {
     const QFontMetrics metrics(Font);
     keptCell = InImage(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()));
+    closedGap = CloseGapAbove(*kept, keptCell);
     // An opaque text fills its cell itself; an XORed one is taken away again by its second drawing.
     if (!keptCell.isEmpty() && TransparentText && Pen.Mode == PenMode::Copy) ClearTextBackground(*kept, keptCell);
   }
@@ -919,7 +936,8 @@ QRect Canvas::TextOut(int x, int y, const QString& text) {
   Forget();
   if (kept && !keptCell.isEmpty()) KeepText(*kept, keptCell);
   if (CanvasTextCellObserver) {
-    const QRect shown = clip_ ? cell.intersected(*clip_) : cell;
+    const QRect below = cell.adjusted(0, -closedGap, 0, 0);
+    const QRect shown = clip_ ? below.intersected(*clip_) : below;
     if (!shown.isEmpty()) CanvasTextCellObserver(*image_, shown.translated(origin_));
   }
   return cell;

@@ -207,6 +207,9 @@ class Canvas {
   // The kept texts (see KeptTexts) of the image; null when it keeps none.
   KeptTexts* Kept() const;
   QRect InImage(const QRect& canvasRect) const;  // clipped to the clip and the image
+  // A text's cell (image pixels) grown up to the kept text just above it where only a gap of a few rows
+  // lies between them, so no line shows between the rows of a text block; returns the rows added.
+  int CloseGapAbove(KeptTexts& kept, QRect& cell);
   void ClearTextBackground(KeptTexts& kept, const QRect& cell);
   // Notes the text's cell; the kept texts whose pixels are to be taken anew are marked in `grab`.
   void KeepText(KeptTexts& kept, const QRect& cell, std::vector<char>& grab);

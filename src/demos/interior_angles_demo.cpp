@@ -58,7 +58,7 @@ void DrawInteriorAngles() {
       {40, "Angle beta = " + TableNumberText(angles.beta) + "°"},
       {60, "Angle gamma = " + TableNumberText(angles.gamma) + "°"},
       {90, "Angle sum: "},
-      {110, "  " + TableNumberText(angles.alpha) + "° + " + "  " + TableNumberText(angles.gamma) + "° + " + "  " +
+      {110, "  " + TableNumberText(angles.alpha) + "° + " + TableNumberText(angles.gamma) + "° + " +
                 TableNumberText(angles.beta) + "°"},
       {130, " = 180°"},
       {170, PointValueText("A", -r, 0)},

@@ -339,7 +339,7 @@ QList<CircleLegendRow> CircleLinePointLegendRows(const CircleLegendInput& in) {
   add(LegendKey::Circle, {in.circle2 ? QStringLiteral("Circle 1") : QStringLiteral("Circle")});
   if (in.values) {
     const QString c = in.circle2 ? QStringLiteral("C1") : QStringLiteral("C");
-    next({(in.circle2 ? QStringLiteral("C1: X^2 + Y^2") : QStringLiteral("C : X^2 + Y^2")) + s(F::Ed_Vek_X) +
+    next({(in.circle2 ? QStringLiteral("C1: X^2 + Y^2") : QStringLiteral("C: X^2 + Y^2")) + s(F::Ed_Vek_X) +
           QStringLiteral("*X") + s(F::Ed_Vek_Y) + QStringLiteral("*Y") + s(F::Ed_Vek_Zahl) + QStringLiteral(" = 0")});
     next({c + QStringLiteral(": (X - (") + t(F::Ed_Koord_X) + QLatin1Char('|') + t(F::Ed_Koord_Y) +
           QStringLiteral("))^2 = ") + t(F::Ed_Koord_Rad)});

@@ -204,7 +204,7 @@ void TForm76::BuildControls() {
   QGroupBox* section = half("Groupbox1", "Circular section", Rb_Ausschnitt, "Rb_Ausschnitt", "Groupbox2",
                             {{QStringLiteral("Radius r:"), Ed_Radius_Ausschn},
                              {QStringLiteral("Area ABM:"), Ed_Flaeche_Ausschn},
-                             {QStringLiteral("Perimeter u:"), Ed_Umfang_Kreis},
+                             {QStringLiteral("Circle perimeter u:"), Ed_Umfang_Kreis},
                              {angle, Ed_Winkel_Ausschn},
                              {QStringLiteral("Arc length a:"), Ed_Bogen_Ausschn}},
                             "Groupbox3",

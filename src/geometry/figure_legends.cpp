@@ -29,11 +29,14 @@ void WriteFigureLegendRow(Canvas& canvas, int row, const QString& text) { WriteF
 
 QString TrimmedValue(const MaskEdit* field) { return TrimDecimals(field->Text().trimmed()); }
 
-// "Angle α = 12.5°": the letter at `letterX`, the value at `valueX`.
+// "Angle α = 12.5°": the letter at `letterX`, the value at `valueX`, each after the part before it.
 void WriteAngleRow(Canvas& canvas, int row, const QString& value, int letterX, int valueX) {
-  WriteFigureLegendRow(canvas, row, QStringLiteral("Angle"));
-  WriteFigureLegendText(canvas, letterX, LegendTextY(row), QString(QChar(0x03b1)) + QStringLiteral(" ="));
-  WriteFigureLegendText(canvas, valueX, LegendTextY(row), value + QChar(0x00b0));
+  const QString angle = QStringLiteral("Angle"), letter = QString(QChar(0x03b1)) + QStringLiteral(" =");
+  WriteFigureLegendRow(canvas, row, angle);
+  letterX = LegendPartX(canvas, letterX, kLegendTextX, angle);
+  WriteFigureLegendText(canvas, letterX, LegendTextY(row), letter);
+  valueX = LegendPartX(canvas, valueX, letterX, letter);
+  WriteFigureLegendText(canvas, valueX, LegendTextY(row), u' ' + value + QChar(0x00b0));
 }
 
 constexpr int kLastFigureInfoRow = 9;
@@ -54,9 +57,11 @@ void PaintEllipseInfo(Canvas& canvas, int start) {
   row(2, QStringLiteral("Linear ecc. e = ") + TrimmedValue(f.Ed_Lin_Exz));
   if (start + 3 <= kLastFigureInfoRow) {
     const int y = LegendTextY(start + 3);
-    WriteFigureLegendText(canvas, kLegendTextX, y, QStringLiteral("Numerical Ecc. "));
-    WriteFigureLegendText(canvas, 188, y, QString(QChar(0x03b5)) + QStringLiteral(" ="));
-    WriteFigureLegendText(canvas, 208, y, TrimmedValue(f.Ed_Num_Exz));
+    const QString caption = QStringLiteral("Numerical Ecc. "), letter = QString(QChar(0x03b5)) + QStringLiteral(" =");
+    WriteFigureLegendText(canvas, kLegendTextX, y, caption);
+    const int letterX = LegendPartX(canvas, 188, kLegendTextX, caption);
+    WriteFigureLegendText(canvas, letterX, y, letter);
+    WriteFigureLegendText(canvas, LegendPartX(canvas, 208, letterX, letter), y, u' ' + TrimmedValue(f.Ed_Num_Exz));
   }
   row(4, QStringLiteral("Area A = ") + TrimmedValue(f.Ed_Flaeche_Ellipse));
   row(5, QStringLiteral("Half parameter p = ") + TrimmedValue(f.Ed_HalbParam));
@@ -174,7 +179,7 @@ void PaintCirclePartsLegend(Canvas& canvas) {
   if (section) {
     row(3, QStringLiteral("Radius r = ") + TrimmedValue(f.Ed_Radius_Ausschn));
     row(4, QStringLiteral("Area ABM = ") + TrimmedValue(f.Ed_Flaeche_Ausschn));
-    row(5, QStringLiteral("Perimeter p = ") + TrimmedValue(f.Ed_Umfang_Kreis));
+    row(5, QStringLiteral("Circle perimeter p = ") + TrimmedValue(f.Ed_Umfang_Kreis));
     WriteAngleRow(canvas, 6 + shift, TrimmedValue(f.Ed_Winkel_Ausschn), 145, 165);
     row(7, QStringLiteral("Arc length a = ") + TrimmedValue(f.Ed_Bogen_Ausschn));
     row(8, QStringLiteral("Area circle A = ") + f.Lbl_Kreis_Ges->text());

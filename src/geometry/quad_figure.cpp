@@ -77,8 +77,10 @@ QList<QuadLabel> QuadLabels(QuadKind kind, const std::array<QPointF, 4>& k) {
     case QuadKind::Deltoid:
       return {{QStringLiteral("a"), {(x0 + x1) / 2, (y0 + y1) / 2}, {-4, 4}, C::Black},
               {QStringLiteral("b"), {(x1 + x2) / 2, (y1 + y2) / 2}, {-4, 4}, C::Black},
-              {QStringLiteral("f"), {(x0 + x2) / 3, (y0 + y2) / 3}, {0, 4}, C::Third},
-              {QStringLiteral("e"), {(x2 + x3) / 3, (y2 + y3) / 3}, {0, 4}, C::Second}};
+              // e = AC runs along the x axis, its letter halfway between f and C; f = BD stands upright, its
+              // letter beside it a third of the way up.
+              {QStringLiteral("f"), {x1 + (x3 - x1) / 3, y1 + (y3 - y1) / 3}, {4, 0}, C::Third},
+              {QStringLiteral("e"), {(x1 + x3 + 2 * x2) / 4, (y0 + y2) / 2}, {0, 4}, C::Second}};
   }
   return {};
 }
@@ -304,9 +306,11 @@ void PaintQuadLegend(Canvas& canvas) {
       WriteLegendText(canvas, row, rows[i].text);
       continue;
     }
-    canvas.TextOut(kLegendTextX, LegendTextY(row), QStringLiteral("Angle"));
-    canvas.TextOut(145, LegendTextY(row), kQuadLegendAlpha + QStringLiteral(" ="));
-    canvas.TextOut(165, LegendTextY(row), rows[i].text + kQuadLegendDegree);
+    const QString angle = QStringLiteral("Angle"), letter = kQuadLegendAlpha + QStringLiteral(" =");
+    canvas.TextOut(kLegendTextX, LegendTextY(row), angle);
+    const int letterX = LegendPartX(canvas, 145, kLegendTextX, angle);
+    canvas.TextOut(letterX, LegendTextY(row), letter);
+    canvas.TextOut(LegendPartX(canvas, 165, letterX, letter), LegendTextY(row), u' ' + rows[i].text + kQuadLegendDegree);
   }
 }
 

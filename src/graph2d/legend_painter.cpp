@@ -115,6 +115,10 @@ void WriteLegendText(Canvas& canvas, int row, const QString& text, int shiftX) {
   canvas.TextOut(kLegendTextX + shiftX, LegendTextY(row), text);
 }
 
+int LegendPartX(Canvas& canvas, int x, int beforeX, const QString& before) {
+  return std::max(x, beforeX + canvas.TextWidth(before));
+}
+
 void WriteLegendCurveRow(Canvas& canvas, int row, int section, int entry, const QString& text) {
   SetLegendSlotStyle(canvas, section, entry);
   DrawLegendLineKey(canvas, row);

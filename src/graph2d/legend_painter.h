@@ -40,6 +40,9 @@ void DrawLegendSmallSquareKey(Canvas& canvas, int row, TColor fill);
 void SetLegendSlotStyle(Canvas& canvas, int section, int entry, bool solid = false);
 // The text of a row at (105, 15 row + 12) in the font colour.
 void WriteLegendText(Canvas& canvas, int row, const QString& text, int shiftX = 0);
+// Where a part of a row meant for column `x` goes when `before` is written at `beforeX` in the canvas's font:
+// at `x`, or further right where `before` reaches beyond it, so the two never run into each other.
+int LegendPartX(Canvas& canvas, int x, int beforeX, const QString& before);
 // A curve row: the line key in the slot's pen and the text in its colour.
 void WriteLegendCurveRow(Canvas& canvas, int row, int section, int entry, const QString& text);
 

@@ -393,6 +393,9 @@ TEST_F(AffineWindowsTest, MultipleTransformationExampleChainsThreeStepsAndDrawsT
       [&] {
         coords = ListTexts(Form100->Lb_Koord);
         EXPECT_EQ(Form100->Lbl_Temp->text(), QStringLiteral("3"));
+        QStringList captions;
+        for (const QLabel* label : Form100->findChildren<QLabel*>()) captions << label->text();
+        EXPECT_TRUE(captions.contains(QStringLiteral("Temp. transformations No.:"))) << "a blank after the period";
         EXPECT_TRUE(Form100->Btn_Zurueck->isEnabled());
         EXPECT_FALSE(Form100->Btn_Vor->isEnabled());
         graphs = WhileShown(

@@ -127,7 +127,7 @@ TEST_F(TriangleAngleTest, InteriorAnglesAddUpToAStraightAngle) {
   Draw(kDemoInteriorAngles);
   for (const char* line : {"Angle alpha = 53.130°", "Angle beta = 53.130°", "Angle gamma = 73.740°",
                            "Line segm. BC = a = 10.000", "Line segm. AC = b = 10.000", "Area ABC = 48.000 SU",
-                           "  53.130° +   73.740° +   53.130°", " = 180°"})
+                           "  53.130° + 73.740° + 53.130°", " = 180°"})
     EXPECT_TRUE(Has(line)) << line;
   const DemoAngleValues& angles = DemoAngles();
   EXPECT_NEAR(angles.alpha + angles.beta + angles.gamma, 180, 0.002);

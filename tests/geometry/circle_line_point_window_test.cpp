@@ -160,7 +160,9 @@ TEST_F(CircleLinePointWindowTest, TheCartesicCircleWithAPointGivesTangentsAndTou
   EXPECT_EQ(Shown(F::Ed_Koord_X), "6.000");
   EXPECT_EQ(Shown(F::Ed_Koord_Rad), "4.000");
   EXPECT_EQ(Lbl(L::Lbl_Punkt)->text(), "Point lies outside");
+  EXPECT_EQ(Lbl(L::Lbl_KreisTang)->text(), "Tangents through P:");
   EXPECT_EQ(Lbl(L::Lbl_Tangenten1)->text(), "3.244*X-5.956*Y = -2.713");
+  EXPECT_EQ(Lbl(L::Lbl_Ber_Pkt)->text(), "Touch point:");
   EXPECT_EQ(Lbl(L::Lbl_Beruehrpkt2)->text(), "B2 (4.244 / 6.956)");
   EXPECT_TRUE(Lbl(L::Lbl_Beruehrpkt1)->isVisible());
 
@@ -375,11 +377,11 @@ TEST_F(CircleLinePointWindowTest, TheLegendRowsFollowTheBoxes) {
   in.texts[Slot(F::Ed_Vek_Zahl)] = "  0.000";
   QList<CircleLegendRow> rows = CircleLinePointLegendRows(in);
   ASSERT_GE(rows.size(), 2);
-  EXPECT_EQ(rows[1].pieces.first(), "C : X^2 + Y^2 - 4*X + 2*Y + 0 = 0");
+  EXPECT_EQ(rows[1].pieces.first(), "C: X^2 + Y^2 - 4*X + 2*Y + 0 = 0");
   EXPECT_EQ(rows[1].y, 25);
   // Each sign stands apart from the terms on both sides, as in the program's other equations.
   in.texts[Slot(F::Ed_Vek_Zahl)] = " -5.18";
-  EXPECT_EQ(CircleLinePointLegendRows(in)[1].pieces.first(), "C : X^2 + Y^2 - 4*X + 2*Y - 5.18 = 0");
+  EXPECT_EQ(CircleLinePointLegendRows(in)[1].pieces.first(), "C: X^2 + Y^2 - 4*X + 2*Y - 5.18 = 0");
 
   in.circle2 = true;
   in.chordale = true;

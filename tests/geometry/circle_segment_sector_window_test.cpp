@@ -83,6 +83,11 @@ TEST_F(CirclePartsWindowTest, ItOpensOnTheSectorHalfWithoutResults) {
   EXPECT_EQ(ActiveSection, kCirclePartsSection);
   for (MaskEdit* f : Form76->SectionFields() + Form76->SegmentFields()) EXPECT_FALSE(f->IsMasked());
   EXPECT_EQ(Form76->Btn_Fertig->text(), "C&lose");  // the menu's "&Close" holds C
+  // The sector's perimeter field holds the whole circle's, and its caption says so.
+  QStringList captions;
+  for (const QLabel* label : Form76->findChildren<QLabel*>()) captions << label->text();
+  EXPECT_TRUE(captions.contains("Circle perimeter u:"));
+  EXPECT_FALSE(captions.contains("Perimeter u:"));
 }
 
 TEST_F(CirclePartsWindowTest, ATypedSectorIsSolvedAndAClickIntoTheOtherHalfDisablesTheGraph) {

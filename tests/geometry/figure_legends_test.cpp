@@ -73,6 +73,13 @@ class FigureLegendsTest : public ::testing::Test {
     canvas.End();
   }
 
+  // In the font the legend was painted in.
+  static int TextWidth(const QString& text) {
+    QImage probe(1, 1, QImage::Format_RGB32);
+    Canvas measure(&probe);
+    return measure.TextWidth(text);
+  }
+
   QImage image_;
   std::vector<LegendWritten> written_;
 };
@@ -100,12 +107,17 @@ TEST_F(FigureLegendsTest, TheEllipseTextIsBlackWhenFilledAndInThePenColourWhenNo
   EXPECT_EQ(rows.at(1).colour, clBlack);
   EXPECT_EQ(rows.at(4).text, "Numerical Ecc. ");
   EXPECT_EQ(rows.at(7).text, "Perimeter p = 36.36686");
-  bool epsilon = false, value = false;
+  // Each part of the row starts where the one before it ends, at its column or further right.
+  const QString letter = QString(QChar(0x03b5)) + " =";
+  int epsilonX = -1, valueX = -1;
   for (const LegendWritten& w : written_) {
-    epsilon |= w.x == 188 && w.text == QString(QChar(0x03b5)) + " =";
-    value |= w.x == 208 && w.text == "0.927";
+    if (w.text == letter) epsilonX = w.x;
+    if (w.text == " 0.927") valueX = w.x;
   }
-  EXPECT_TRUE(epsilon && value);
+  EXPECT_GE(epsilonX, 188);
+  EXPECT_GE(epsilonX, kLegendTextX + TextWidth("Numerical Ecc. "));
+  EXPECT_GE(valueX, 208);
+  EXPECT_GE(valueX, epsilonX + TextWidth(letter));
 }
 
 TEST_F(FigureLegendsTest, ThePolygonValuesStartBelowTheCirclesRow) {
@@ -150,12 +162,19 @@ TEST_F(FigureLegendsTest, TheCirclePartValuesCloseUpWithoutTheLineRow) {
     }
     EXPECT_EQ(rows.at(radiusRow).text, "Radius r = 6");
     EXPECT_EQ(rows.at(radiusRow).colour, clBlack);
+    EXPECT_TRUE(rows.at(radiusRow + 2).text.startsWith("Circle perimeter p = ")) << "the whole circle's";
     EXPECT_EQ(rows.at(radiusRow + 3).text, "Angle");
     EXPECT_EQ(rows.at(radiusRow + 7).text, "Chord c = 8.88212");
   }
-  bool angle = false;
-  for (const LegendWritten& w : written_) angle |= w.x == 165 && w.text == QString::fromUtf8("95.493\u00b0");
-  EXPECT_TRUE(angle);
+  const QString letter = QString(QChar(0x03b1)) + " =";
+  int letterX = -1, valueX = -1;
+  for (const LegendWritten& w : written_) {
+    if (w.text == letter) letterX = w.x;
+    if (w.text == QString::fromUtf8(" 95.493\u00b0")) valueX = w.x;
+  }
+  EXPECT_GE(letterX, 145);
+  EXPECT_GE(valueX, 165);
+  EXPECT_GE(valueX, letterX + TextWidth(letter)) << "the value does not run into the \"=\"";
 
   CircularSectionGraph = 0;
   CircularSegmentGraph = 1;

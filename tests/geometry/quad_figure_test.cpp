@@ -153,6 +153,18 @@ TEST_F(QuadFigureTest, TheDeltoidsBAndDStandBelowAndAboveTheirCorners) {
   EXPECT_EQ(image.pixel(Pixel(8.8477, 0)), QuadRgb(kQuadWhite)) << "no diagonal";
 }
 
+TEST_F(QuadFigureTest, TheDeltoidsDiagonalLettersStandOnTheirOwnDiagonals) {
+  OriginX = 20;
+  OriginY = 150;
+  Figure(Form74->RG_Drachen, *SolveDeltoid(6, 12, 30).values, false, false, false, true);
+  Painted();
+  const QPointF b(5.79555, -1.55291), d(5.79555, 1.55291), c(17.69465, 0);
+  // e = AC along the x axis, f = BD upright through x = 5.8.
+  EXPECT_TRUE(Shows(Pixel((b.x() + c.x()) / 2, 0) + QPoint(0, 4), QStringLiteral("e"), kQuadDiagEPen));
+  EXPECT_TRUE(Shows(Pixel(b + (d - b) / 3) + QPoint(4, 0), QStringLiteral("f"), kQuadDiagFPen));
+  EXPECT_FALSE(Shows(Pixel(c / 3) + QPoint(0, 4), QStringLiteral("f"), kQuadDiagFPen)) << "not f on e";
+}
+
 TEST(QuadLabels, TheTrapezoidsHeightStandsInTheMiddleOfA) {
   const auto k = QuadCorners(QuadKind::Trapezoid, *SolveTrapezoid(10, 6, 7, 80).values);
   const QList<QPointF> line = QuadHeightLine(QuadKind::Trapezoid, k);
@@ -185,6 +197,18 @@ class QuadLegendTest : public QuadFigureTest {
   }
   bool Writes(int x, int row, const QString& text, TColor colour) const {
     return ShowsText(image_, QRect(x, 15 * row + 12, 1, 1), text, font_, colour, kQuadWhite);
+  }
+  // The left edge of the first cell of `text` in the row from `fromX` on; -1 for none.
+  int WrittenFrom(int fromX, int row, const QString& text, TColor colour) const {
+    for (int x = fromX; x < image_.width(); ++x)
+      if (Writes(x, row, text, colour)) return x;
+    return -1;
+  }
+  int TextWidth(const QString& text) const {
+    QImage probe(1, 1, QImage::Format_RGB32);
+    Canvas measure(&probe);
+    measure.Font = font_;
+    return measure.TextWidth(text);
   }
   QFont font_;
 };
@@ -252,8 +276,12 @@ TEST_F(QuadLegendTest, TheParallelogramTakesItsDiagonalsFromTheFields) {
   Legend();
   EXPECT_TRUE(Writes(105, 5, QStringLiteral("Diagonal e = 7.211"), clBlack));
   EXPECT_TRUE(Writes(105, 4, QStringLiteral("Angle"), clBlack));
-  EXPECT_TRUE(Writes(145, 4, QString(QChar(0x03b1)) + QStringLiteral(" ="), clBlack));
-  EXPECT_TRUE(Writes(165, 4, QStringLiteral("60") + QChar(0x00b0), clBlack));
+  const QString letter = QString(QChar(0x03b1)) + QStringLiteral(" =");
+  EXPECT_TRUE(Writes(145, 4, letter, clBlack));
+  // The value keeps a blank's width after the "=" instead of running into it.
+  const int valueX = WrittenFrom(145, 4, QStringLiteral(" 60") + QChar(0x00b0), clBlack);
+  EXPECT_GE(valueX, 165);
+  EXPECT_GE(valueX, 145 + TextWidth(letter));
 }
 
 }  // namespace

@@ -488,6 +488,47 @@ TEST(GraphLayersTest, PiecesOfOneLineShareTheirCell) {
   ObjectLayer = QImage();
 }
 
+// The rows of a text block written at a pitch a little above the font's height leave no gap between them
+// where a line of the same layer or of a lower one shows.
+TEST(GraphLayersTest, RowsOfATextBlockLeaveNoGapForLines) {
+  SizeLayer(ContentLayer, 200, 80, 0xFFFFFF);
+  SizeLayer(ObjectLayer, 200, 80, 0xFFFFFF);
+  SizeLayer(CompositeLayer, 200, 80, 0xFFFFFF);
+  constexpr TColor kRed = 0x0000FF, kBlue = 0xFF0000;
+  {
+    QPainter line(&ContentLayer);
+    line.setPen(Qt::black);
+    line.drawLine(40, 0, 40, 79);
+  }
+  QRect upper, lower;
+  {
+    Canvas canvas(&ObjectLayer);
+    canvas.Pen.Color = kBlue;
+    canvas.MoveTo(60, 0);
+    canvas.LineTo(60, 80);  // before the texts
+    canvas.Brush.Style = GdiBrushStyle::Clear;
+    upper = canvas.TextOut(20, 20, QStringLiteral("Point A (-9.000 / -8.000)"));
+    lower = canvas.TextOut(20, 20 + upper.height() + 2, QStringLiteral("Point B (4.000 / 4.000)"));
+    canvas.Pen.Color = kRed;
+    canvas.MoveTo(80, 0);
+    canvas.LineTo(80, 80);  // after them
+  }
+  ASSERT_EQ(lower.top() - upper.bottom(), 3) << "two empty rows between the cells";
+  const PictureLayer sources[] = {{&ContentLayer, QPoint(0, 0), QPoint(0, 0)}, {&ObjectLayer, QPoint(0, 0), QPoint(0, 0)}};
+  const PictureLayer targets[] = {{&CompositeLayer, QPoint(0, 0), QPoint(0, 0)}};
+  QImage picture;
+  ComposePicture(QSize(200, 80), 0xFFFFFF, sources, targets, &picture);
+  const QRgb white = QColor(Qt::white).rgb();
+  for (int y = upper.bottom() + 1; y < lower.top(); ++y) {
+    EXPECT_EQ(ObjectLayer.pixel(60, y), white) << "the line drawn before, row " << y;
+    EXPECT_EQ(ObjectLayer.pixel(80, y), white) << "the line drawn after, row " << y;
+    EXPECT_EQ(picture.pixel(40, y), white) << "the lower layer's line, row " << y;
+  }
+  EXPECT_EQ(picture.pixel(40, 5), QColor(Qt::black).rgb()) << "above the block the line stays";
+  EXPECT_EQ(ObjectLayer.pixel(80, lower.bottom() + 3), ToQColor(kRed).rgb());
+  ContentLayer = ObjectLayer = CompositeLayer = QImage();
+}
+
 // Two texts written into the object layer over a line of the content layer, composed into CompositeLayer,
 // which keeps their cells; the upper text first.
 std::vector<QRect> ComposeTwoTexts() {

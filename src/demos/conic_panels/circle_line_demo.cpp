@@ -208,7 +208,7 @@ QList<CircleDemoLegendRow> CircleLegendRows(const CircleDemoSetup& s, const Demo
   figure(Key::Circle, 1, true, two ? QStringLiteral("Circle 1:") : QStringLiteral("Circle"));
   ++r;
   figure(Key::None, 1, true,
-         (two ? QStringLiteral("C1 : X^2 + Y^2") : QStringLiteral("C : X^2 + Y^2")) + CircleTerm(result.coefA) + "*X" +
+         (two ? QStringLiteral("C1: X^2 + Y^2") : QStringLiteral("C: X^2 + Y^2")) + CircleTerm(result.coefA) + "*X" +
              CircleTerm(result.coefB) + "*Y" + CircleTerm(result.coefC) + " = 0");
   ++r;
   figure(Key::None, 1, true,

@@ -141,7 +141,7 @@ BlockResult DrawTwoPointLine(int number) {
       lines.At(20, PointValueText("A", ax, ay));
       lines.At(50, PointValueText("B", bx, by));
       if (vertical)
-        lines.At(80, QStringLiteral("Slope: infinitely "));
+        lines.At(80, QStringLiteral("Slope: infinitely"));
       else
         FormSlopeFraction(canvas, m);
       if (number == kDemoSlopeInterceptForm) {

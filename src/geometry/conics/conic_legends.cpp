@@ -112,7 +112,7 @@ class ConicRowWriter {
       ++n;
       TextRow(QStringLiteral("Num. eccentricity ")).pieces
           << Black(X(192, 209), QString(QChar(0x03b5)) + QStringLiteral(" ="), true)
-          << Black(X(205, 222), Text(QStringLiteral("Lbl_Num_Exz")));
+          << Black(X(205, 222), u' ' + Text(QStringLiteral("Lbl_Num_Exz")));
     }
     if (kind == ConicKind::Hyperbola) {
       row(QStringLiteral("Asymptote 1: ") + Text(QStringLiteral("Lbl_Asympt_1")));

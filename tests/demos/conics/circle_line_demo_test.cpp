@@ -57,7 +57,7 @@ TEST_F(CircleLineDemoTest, PointOutsideGetsTwoTangentsTouchingTheCircle) {
   Points({{0, 0}, {5, 2}});
   Draw();
   const QStringList legend = Legend();
-  for (const char* row : {"Circle", "C : X^2 + Y^2 + 0.000*X + 0.000*Y - 16.000 = 0", "C: (X - (0|0))^2 = 16", "r = 4",
+  for (const char* row : {"Circle", "C: X^2 + Y^2 + 0.000*X + 0.000*Y - 16.000 = 0", "C: (X - (0|0))^2 = 16", "r = 4",
                           "MP (0.000 / 0.000)", "Point/Tangent", "P (5.000 / 2.000)", "Touch point B1 (1.764 / 3.590)",
                           "Touch point B2 (3.753 / -1.383)"})
     EXPECT_TRUE(legend.contains(row)) << row << " in " << legend.join(" | ").toStdString();
@@ -137,7 +137,7 @@ TEST_F(CircleLineDemoTest, ShowAllLabelsFivePointsAndTheChordaleOfCuttingCircles
   const QStringList names = PointNames();
   for (const char* name : {"MP1", "B", "MP2", "P1", "P2"}) EXPECT_EQ(names.count(name), 1) << name;
   const QStringList legend = Legend();
-  for (const char* row : {"Circle 1:", "C1 : X^2 + Y^2 + 0.000*X + 0.000*Y - 16.000 = 0", "r1 = 4", "Straight line",
+  for (const char* row : {"Circle 1:", "C1: X^2 + Y^2 + 0.000*X + 0.000*Y - 16.000 = 0", "r1 = 4", "Straight line",
                           "Point/Tangent", "Circle 2:", "C2: (X - (3|1))^2 = 4", "r2 = 2", "MP2 (3.000 / 1.000)",
                           "Radical axis"})
     EXPECT_TRUE(legend.contains(row)) << row;
@@ -182,7 +182,7 @@ TEST_F(CircleLineDemoTest, LegendRowsStandOnTheirGrid) {
   ASSERT_GE(rows.size(), 8);
   EXPECT_EQ(rows[0].key, CircleDemoLegendRow::Key::Circle);
   EXPECT_EQ(rows[0].y, 10);
-  EXPECT_EQ(rows[1].text, "C : X^2 + Y^2 - 2.000*X + 4.000*Y - 11.000 = 0");
+  EXPECT_EQ(rows[1].text, "C: X^2 + Y^2 - 2.000*X + 4.000*Y - 11.000 = 0");
   EXPECT_EQ(rows[2].text, "C: (X - (1|-2))^2 = 16");
   EXPECT_EQ(rows[5].key, CircleDemoLegendRow::Key::Line);
   EXPECT_EQ(rows[5].entry, 4);

@@ -102,7 +102,7 @@ TEST_F(LineFormTest, SlopeInterceptFormOfTheAxisPoints) {
   EXPECT_EQ(QPoint(b->x, b->y), QPoint(DemoSx(0) + 15, DemoSy(-3) + 6));
   Points({{0, 0}, {0, 3}});
   Draw();
-  EXPECT_EQ(At(80), "Slope: infinitely ");
+  EXPECT_EQ(At(80), "Slope: infinitely");
   EXPECT_EQ(At(110), "Equation: X = 0");
   EXPECT_EQ(At(260), "Distance from origin d = 0.000");
 }
@@ -139,7 +139,7 @@ TEST_F(LineFormTest, TwoPointFormAndItsDegenerateCases) {
   EXPECT_TRUE(Ink(QPoint(DemoSx(3), DemoSy(1.5)), clGreen, 1));
   Points({{2, 1}, {2, 4}});
   Draw();
-  EXPECT_EQ(At(80), "Slope: infinitely ");
+  EXPECT_EQ(At(80), "Slope: infinitely");
   EXPECT_EQ(At(140), "Equation: X = 2.000");
   EXPECT_EQ(At(180), "Distance from origin  d = 2.000");
   ShowGraphText = 0;

@@ -171,14 +171,15 @@ TEST_F(ConicLegendWindowTest, TheLegendNamesTheEllipseTheLineAndTheValues) {
               EXPECT_TRUE(Shows(6, kLegendTextX, QStringLiteral("Num. eccentricity "), clBlack));
               // The value follows the Greek letter, at its place or just after the letter's cell.
               const QString eccentricity = Form104->ValueLabel("Lbl_Num_Exz")->text();
-              EXPECT_EQ(rows[6], QString::fromUtf8("Num. eccentricity \u03b5 =") + eccentricity);
+              EXPECT_EQ(rows[6], QString::fromUtf8("Num. eccentricity \u03b5 = ") + eccentricity);
               // Each piece at its place, or right after the piece before it where that one reaches under it.
               const QFontMetrics metrics(ProgramFont(QStringLiteral("MS Sans Serif"), 11, true));
               const int letterX = std::max(209, kLegendTextX + metrics.horizontalAdvance("Num. eccentricity "));
               const QString letter = QString::fromUtf8("\u03b5 =");
               EXPECT_TRUE(Shows(6, letterX, letter, clBlack));
               const int valueX = std::max(222, letterX + metrics.horizontalAdvance(letter));
-              EXPECT_TRUE(Shows(6, valueX, eccentricity, clBlack) || Shows(6, valueX + 2, eccentricity, clBlack));
+              // A blank's width between the "=" and the value.
+              EXPECT_TRUE(Shows(6, valueX, u' ' + eccentricity, clBlack) || Shows(6, valueX + 2, u' ' + eccentricity, clBlack));
               EXPECT_TRUE(Shows(7, kLegendTextX, QStringLiteral("IP1 (0.49657/-0.39863)"), clBlack));
               EXPECT_TRUE(rows[8].startsWith("IP2 ("));
               EXPECT_TRUE(Shows(8, kLegendTextX, rows[8], clBlack));
@@ -308,7 +309,7 @@ TEST_F(ConicLegendWindowTest, GraphicalExampleNineOfTheAnalysisModeShowsTheEllip
                                                          "Subnormals/Subtangents", "Half axis a = 0.44721",
                                                          "Half axis b = 0.54772", "Parameter 2p = 0.7303",
                                                          "Eccentricity e = 0.31623",
-                                                         QString::fromUtf8("Num. eccentricity \u03b5 =0.57735")}));
+                                                         QString::fromUtf8("Num. eccentricity \u03b5 = 0.57735")}));
                   for (const char* row : {"Analysed pos.: X = 0.300", "Point 1: IP1 (0.3/0.4062)",
                                           "Point 2: IP2 (0.3/-0.4062)"})
                     EXPECT_TRUE(rows.contains(QString::fromLatin1(row))) << row;
