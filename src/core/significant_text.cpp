@@ -20,6 +20,19 @@ QString FixedSignificantText(Extended x, int decimals, int precision, int signif
   return KeepSignificantDigits(x, FixedText(x, decimals, precision), decimals, significant);
 }
 
+int CertainDigits(Extended x, Extended error, int most) {
+  if (x == 0 || error == 0) return most;
+  if (!(error > 0) || !std::isfinite(error) || !std::isfinite(x)) return 0;
+  const Extended digits = std::floor(std::log10(std::fabs(x) / (2 * error)));
+  return digits >= most ? most : (digits < 1 ? 0 : int(digits));
+}
+
+QString CertainShortText(Extended x, Extended error, int precision) {
+  const int digits = CertainDigits(x, error, precision);
+  if (digits >= 1) return ShortText(x, digits);
+  return ShortText(x, 1) + QStringLiteral(" (not certain)");
+}
+
 QString Fixed5SignificantText(Extended x) { return KeepSignificantDigits(x, FormatFixed5(x), 5); }
 
 QString ResultSignificantText(Extended x) { return KeepSignificantDigits(x, ResultNumberText(x), 5); }

@@ -17,6 +17,14 @@ QString KeepSignificantDigits(Extended x, const QString& fixed, int decimals, in
 // FixedText(x, decimals, precision) that keeps its significant digits.
 QString FixedSignificantText(Extended x, int decimals, int precision = 18, int significant = 6);
 
+// The significant digits of x that an error bound leaves certain: the most d, up to `most`, with
+// |x| / (2·error) at least 10^d; 0 where not even the first is; `most` for an error of 0 and for x = 0.
+int CertainDigits(Extended x, Extended error, int most);
+
+// ShortText(x) with the digits CertainDigits leaves (at most `precision`); where none is certain, the first
+// digit and " (not certain)". A value whose error has no bound (NaN) is not certain either.
+QString CertainShortText(Extended x, Extended error, int precision = 15);
+
 // FormatFixed5(x) and ResultNumberText(x) that keep their significant digits.
 QString Fixed5SignificantText(Extended x);
 QString ResultSignificantText(Extended x);
