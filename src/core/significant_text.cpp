@@ -21,8 +21,8 @@ QString FixedSignificantText(Extended x, int decimals, int precision, int signif
 }
 
 int CertainDigits(Extended x, Extended error, int most) {
-  if (x == 0 || error == 0) return most;
-  if (!(error > 0) || !std::isfinite(error) || !std::isfinite(x)) return 0;
+  if (error == 0) return most;
+  if (x == 0 || !(error > 0) || !std::isfinite(error) || !std::isfinite(x)) return 0;
   const Extended digits = std::floor(std::log10(std::fabs(x) / (2 * error)));
   return digits >= most ? most : (digits < 1 ? 0 : int(digits));
 }

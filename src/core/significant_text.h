@@ -18,7 +18,8 @@ QString KeepSignificantDigits(Extended x, const QString& fixed, int decimals, in
 QString FixedSignificantText(Extended x, int decimals, int precision = 18, int significant = 6);
 
 // The significant digits of x that an error bound leaves certain: the most d, up to `most`, with
-// |x| / (2·error) at least 10^d; 0 where not even the first is; `most` for an error of 0 and for x = 0.
+// |x| / (2·error) at least 10^d; 0 where not even the first is (and for 0 with an error); `most` for an
+// error of 0.
 int CertainDigits(Extended x, Extended error, int most);
 
 // ShortText(x) with the digits CertainDigits leaves (at most `precision`); where none is certain, the first

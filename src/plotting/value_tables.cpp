@@ -7,6 +7,7 @@
 #include "core/formula/formula.h"
 #include "core/numerics/difference_quotients.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "plotting/special_functions.h"
 #include "plotting/tangent_normal.h"
 
@@ -33,11 +34,18 @@ QString SlopeText(const DerivativeEstimate& d) {
   return ShortText(d.value, std::clamp(certain, 1, 10));
 }
 
-// A value that six decimals would show with fewer than four significant digits keeps those its rounding
-// leaves (SQRT(X^2+1)-X at 99999: 5.00005E-6, not 0.000005).
-QString SmallValueText(const QString& formula, Extended x, Extended y) {
-  const QString fixed = ValueTableValue(y);
-  if (KeepsFourSignificantDigits(y, 6)) return fixed;
+// A value with the decimals its error leaves (digits that cancel, 1-COS(X) near 0, leave fewer than six);
+// "not certain" where not even its first digit is. A value that six decimals would show with fewer than
+// four significant digits keeps those its rounding leaves (SQRT(X^2+1)-X at 99999: 5.00005E-6, not 0.000005).
+QString ValueText(const QString& formula, Extended x, Extended y) {
+  const Extended bound = FormulaErrorBound(formula, 0, x, y);
+  const int certain = CertainDigits(y, bound, 10);
+  if (certain == 0) return QStringLiteral("not certain");
+  // Not even the units are certain: the digits the error leaves, in exponent form where needed.
+  if (bound >= 0.5L) return ShortText(y, certain);
+  const int decimals = bound > 5e-7L ? std::clamp(int(std::floor(-std::log10(2 * bound))), 0, 6) : 6;
+  const QString fixed = ValueTableValue(y, decimals);
+  if (KeepsFourSignificantDigits(y, decimals)) return fixed;
   const Extended noise = 3 * RoundingNoise(
                                  [&formula](Extended t) {
                                    BracketCountValid = 0;
@@ -45,7 +53,7 @@ QString SmallValueText(const QString& formula, Extended x, Extended y) {
                                  },
                                  x);
   FormulaError = false;
-  const Extended error = std::max(noise, 4 * std::numeric_limits<Extended>::epsilon() * std::fabs(y));
+  const Extended error = std::max({noise, bound, 4 * std::numeric_limits<Extended>::epsilon() * std::fabs(y)});
   if (!(std::fabs(y) > 2 * error)) return fixed;
   return ShortText(y, std::clamp(int(std::floor(std::log10(std::fabs(y) / (2 * error)))), 1, 10));
 }
@@ -84,7 +92,7 @@ FunctionTableRow FunctionTableValues(const QString& formula, Extended x, bool wi
   RadianMode = 1;
   const Extended y = EvaluateFormula(formula, 0, x);
   const bool undefined = FormulaError;
-  row.value = undefined ? NotDefinedText() : SmallValueText(formula, x, y);
+  row.value = undefined ? NotDefinedText() : ValueText(formula, x, y);
   if (withDerivative) {
     // The slope from both sides: "not defined" also at a kink, a jump and an infinite slope.
     const SlopeEstimate slope = FormulaSlope(formula, x);

@@ -161,6 +161,32 @@ TEST_F(ValueTableWindowTest, AValueShowsNoPaddedZerosForDigitsItHolds) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// A value whose digits cancel shows only those its evaluation vouches for, right to half a unit of the last
+// one (mpmath: (1 - cos x)/x² is 0.49999999999996 at x = 1E-6, where the cosine leaves 4 of the quotient's
+// digits, and 0.49999998954163 at 5.01E-4, where it keeps all six decimals); where none is (at x = 1E-9 the
+// cosine rounds to 1 and the value to 0; exactly it is 0.5), it says "not certain".
+TEST_F(ValueTableWindowTest, AValueWhoseDigitsCancelShowsOnlyTheRightOnes) {
+  Open();
+  Form67->SetActivePage(0);
+  testing_support::ActivateWindow(Form67);
+  testing_support::TypeIntoField(Form67->Ed_Formel, "(1-COS(X/1000))/(X/1000)^2", Form67->NumberEdit("Ed_Von"));
+  Range("Ed_Von", "Ed_Bis", "0.001", "0.501");
+  Form67->stepLists_[0]->setCurrentIndex(0);  // 0.5
+  ClickThroughWindow(Form67->Btn_Berechnen);
+  QStringList rows = Rows(0);
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[0], " 0.001000\t0.5000");
+  EXPECT_EQ(rows[1], " 0.501000\t0.500000");
+  testing_support::TypeIntoField(Form67->Ed_Formel, "(1-COS(X/1000000000))/(X/1000000000)^2",
+                                 Form67->NumberEdit("Ed_Von"));
+  Range("Ed_Von", "Ed_Bis", "1", "1.5");
+  ClickThroughWindow(Form67->Btn_Berechnen);
+  rows = Rows(0);
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[0], " 1.000000\tnot certain");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(ValueTableWindowTest, TooManyRowsOrAReversedRangeListNothing) {
   Open();
   const struct {

@@ -2028,31 +2028,43 @@ Bounded ConstantBound(Extended c) {
   return {c, exact ? 0 : kStepRounding * std::fabs(c)};
 }
 
+// The four operations and the root add their own rounding error exactly (the sum's by Knuth's two-sum, the
+// others from the exact residual that a fused multiply-add gives), so that an exact step adds nothing.
 Bounded Sum(Bounded a, Bounded b, bool subtract) {
-  return Rounded(subtract ? a.v - b.v : a.v + b.v, a.e + b.e);
+  const Extended y = subtract ? -b.v : b.v;
+  const Extended r = a.v + y;
+  const Extended back = r - a.v;
+  const Extended rounding = (a.v - (r - back)) + (y - back);
+  return {r, a.e + b.e + std::fabs(rounding)};
 }
 Bounded Product(Bounded a, Bounded b) {
-  return Rounded(a.v * b.v, Spread(b.v, a.e) + Spread(a.v, b.e) + a.e * b.e);
+  const Extended r = a.v * b.v;
+  return {r, Spread(b.v, a.e) + Spread(a.v, b.e) + a.e * b.e + std::fabs(std::fma(a.v, b.v, -r))};
 }
 Bounded Quotient(Bounded a, Bounded b) {
   if (b.v == 0) return {kError, 0};
   const Extended r = a.v / b.v;
   if (b.e >= std::fabs(b.v)) return {r, kUnbounded};  // the divisor may be 0
-  return Rounded(r, (a.e + Spread(r, b.e)) / (std::fabs(b.v) - b.e));
+  const Extended rounding = std::fabs(std::fma(-r, b.v, a.v) / b.v) * (1 + kStepRounding);
+  return {r, (a.e + Spread(r, b.e)) / (std::fabs(b.v) - b.e) + rounding};
 }
 
-// b^n for a whole n by IntegerPower's products, each rounding once.
+// b^n for a whole n by IntegerPower's products.
 Bounded WholePowerBound(Bounded b, std::int64_t n) {
-  const Extended r = n == 0 ? 1.0L : (b.v == 0 && n > 0 ? 0.0L : IntegerPower(b.v, n));
-  if (!Finite(r)) return {r, 0};
-  const std::uint64_t m = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);
-  const int products = m == 0 ? 0 : 2 * (64 - __builtin_clzll(m)) + (n < 0 ? 1 : 0);
-  Extended e = 0;
-  if (b.e > 0) {
-    if (b.v == 0 || b.e >= std::fabs(b.v)) e = n > 0 ? std::pow(std::fabs(b.v) + b.e, Extended(n)) : kUnbounded;
-    else e = Spread(Extended(n) * r / b.v, b.e);
+  if (n == 0) return {1.0L, 0};
+  if (b.v == 0 && n > 0) return {0.0L, b.e == 0 ? 0 : std::pow(b.e, Extended(n))};
+  if (b.e > 0 && b.e >= std::fabs(b.v)) {
+    const Extended r = IntegerPower(b.v, n);
+    return {r, n > 0 ? std::pow(std::fabs(b.v) + b.e, Extended(n)) : kUnbounded};
   }
-  return Rounded(r, e, products * kStepRounding);
+  std::uint64_t m = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);
+  Bounded result{1.0L, 0};
+  while (m) {
+    if (m & 1) result = Product(result, b);
+    m >>= 1;
+    if (m) b = Product(b, b);
+  }
+  return n < 0 ? Quotient({1.0L, 0}, result) : result;
 }
 
 // b^x as Power takes it, with the library's power for a broken exponent.
@@ -2106,11 +2118,12 @@ Bounded FunctionBound(Fn fn, Bounded u) {
       const Extended r = v < 0 ? -1.0L : (v > 0 ? 1.0L : 0.0L);
       return {r, e > 0 && e >= std::fabs(v) ? 2.0L : 0.0L};
     }
-    case Fn::Sqr: return Rounded(v * v, Spread(2 * v, e) + e * e);
+    case Fn::Sqr: return Product(u, u);
     case Fn::Sqrt: {
       if (v < 0) return {kError, 0};
       const Extended r = std::sqrt(v);
-      return Rounded(r, e == 0 ? 0 : (v == 0 ? std::sqrt(e) : e / (r + std::sqrt(std::max<Extended>(v - e, 0)))));
+      const Extended rounding = r == 0 ? 0 : std::fabs(std::fma(-r, r, v)) / r;
+      return {r, rounding + (e == 0 ? 0 : (v == 0 ? std::sqrt(e) : e / (r + std::sqrt(std::max<Extended>(v - e, 0)))))};
     }
     case Fn::Ln: case Fn::Ld: case Fn::Lg: {
       if (v <= 0) return {kError, 0};
@@ -2203,7 +2216,8 @@ Bounded HalfPowerBound(Bounded b, std::int32_t n) {
 
 // Runs a program compiled without folding on bounded values; false where the formula is undefined.
 bool RunBounded(const Program& p, Extended k, Extended x, Bounded& result) {
-  std::vector<Bounded> st;
+  static std::vector<Bounded> st;  // kept, so that rows of a table allocate nothing
+  st.clear();
   st.reserve(size_t(p.stackDepth) + 1);
   const auto top = [&st]() -> Bounded& { return st.back(); };
   const auto pop = [&st] {
@@ -2264,8 +2278,16 @@ bool RunBounded(const Program& p, Extended k, Extended x, Bounded& result) {
 Extended FormulaErrorBound(const QString& Formula, Extended K, Extended X, Extended Value) {
   if (Formula.trimmed().isEmpty()) return 0;
   const bool error = FormulaError;
-  Program p;
-  CompileInto(Formula, p, {}, false);
+  // The last text compiled without folding, for the rows of a table.
+  static QString lastText;
+  static char lastSeparator = 0;
+  static Program p;
+  if (Formula != lastText || DecimalSeparator() != lastSeparator || lastText.isNull()) {
+    p = Program();
+    CompileInto(Formula, p, {}, false);
+    lastText = Formula;
+    lastSeparator = DecimalSeparator();
+  }
   Bounded b;
   const bool ok = p.valid && !p.code.empty() && Finite(Value) && RunBounded(p, K, X, b);
   FormulaError = error;

@@ -94,7 +94,8 @@ TEST(CertainShortText, ShowsTheCertainDigitsOrSaysNoneIs) {
   EXPECT_EQ(CertainShortText(2.0L / 3, 1e-7L), "0.666667");
   EXPECT_EQ(CertainShortText(123456.789L, 2), "1.235E5");
   EXPECT_EQ(CertainShortText(1e-19L, 1e-19L), "1E-19 (not certain)");
-  EXPECT_EQ(CertainShortText(0, 1e-19L), "0");
+  EXPECT_EQ(CertainShortText(0, 1e-19L), "0 (not certain)");
+  EXPECT_EQ(CertainShortText(0, 0), "0");
   EXPECT_EQ(CertainShortText(1.5L, std::nanl("")), "2 (not certain)");
   EXPECT_EQ(CertainDigits(1, 0, 15), 15);
 }
