@@ -1,5 +1,6 @@
 #include "core/significant_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_text.h"
@@ -31,6 +32,14 @@ QString CertainShortText(Extended x, Extended error, int precision) {
   const int digits = CertainDigits(x, error, precision);
   if (digits >= 1) return ShortText(x, digits);
   return ShortText(x, 1) + QStringLiteral(" (not certain)");
+}
+
+QString CertainFixedText(Extended x, Extended error, int decimals, int precision) {
+  const int certain = CertainDigits(x, error, precision);
+  if (certain == 0) return QStringLiteral("not certain");
+  if (error >= 0.5L) return ShortText(x, certain);
+  if (error > 0) decimals = std::clamp(int(std::floor(-std::log10(2 * error))), 0, decimals);
+  return FixedText(x, decimals, precision);
 }
 
 QString Fixed5SignificantText(Extended x) { return KeepSignificantDigits(x, FormatFixed5(x), 5); }

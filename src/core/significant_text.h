@@ -26,6 +26,10 @@ int CertainDigits(Extended x, Extended error, int most);
 // digit and " (not certain)". A value whose error has no bound (NaN) is not certain either.
 QString CertainShortText(Extended x, Extended error, int precision = 15);
 
+// FixedText(x, decimals, precision) with no more decimals than `error` leaves certain; where not even the
+// units are, ShortText(x) with the digits CertainDigits leaves; "not certain" where none is.
+QString CertainFixedText(Extended x, Extended error, int decimals, int precision = 18);
+
 // FormatFixed5(x) and ResultNumberText(x) that keep their significant digits.
 QString Fixed5SignificantText(Extended x);
 QString ResultSignificantText(Extended x);

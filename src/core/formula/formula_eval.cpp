@@ -2278,16 +2278,26 @@ bool RunBounded(const Program& p, Extended k, Extended x, Bounded& result) {
 Extended FormulaErrorBound(const QString& Formula, Extended K, Extended X, Extended Value) {
   if (Formula.trimmed().isEmpty()) return 0;
   const bool error = FormulaError;
-  // The last text compiled without folding, for the rows of a table.
-  static QString lastText;
-  static char lastSeparator = 0;
-  static Program p;
-  if (Formula != lastText || DecimalSeparator() != lastSeparator || lastText.isNull()) {
-    p = Program();
-    CompileInto(Formula, p, {}, false);
-    lastText = Formula;
-    lastSeparator = DecimalSeparator();
+  // The last texts compiled without folding, for the rows of a table of up to three formulas.
+  struct Compiled {
+    QString text;
+    char separator = 0;
+    Program program;
+  };
+  static Compiled compiled[4];
+  static int next = 0;
+  Compiled* found = nullptr;
+  for (Compiled& c : compiled)
+    if (!c.text.isNull() && c.text == Formula && c.separator == DecimalSeparator()) found = &c;
+  if (!found) {
+    found = &compiled[next];
+    next = (next + 1) % 4;
+    found->program = Program();
+    CompileInto(Formula, found->program, {}, false);
+    found->text = Formula;
+    found->separator = DecimalSeparator();
   }
+  const Program& p = found->program;
   Bounded b;
   const bool ok = p.valid && !p.code.empty() && Finite(Value) && RunBounded(p, K, X, b);
   FormulaError = error;

@@ -100,5 +100,14 @@ TEST(CertainShortText, ShowsTheCertainDigitsOrSaysNoneIs) {
   EXPECT_EQ(CertainDigits(1, 0, 15), 15);
 }
 
+TEST(CertainFixedText, KeepsTheDecimalsTheErrorLeaves) {
+  EXPECT_EQ(CertainFixedText(0.500044L, 4e-5L, 6, 10), "0.5000");
+  EXPECT_EQ(CertainFixedText(0.500044L, 0, 6, 10), "0.500044");
+  EXPECT_EQ(CertainFixedText(0.500044L, 1e-9L, 6, 10), "0.500044");
+  EXPECT_EQ(CertainFixedText(499999996961.26L, 2667, 6, 10), "5E11");
+  EXPECT_EQ(CertainFixedText(0, 0.5L, 6, 10), "not certain");
+  EXPECT_EQ(CertainFixedText(0, 0, 6, 10), "0.000000");
+}
+
 }  // namespace
 }  // namespace kv
