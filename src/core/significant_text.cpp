@@ -7,6 +7,13 @@
 
 namespace kv {
 
+namespace {
+
+// A computed 0 whose error stays below this is shown as 0: the rounding of steps of a unit's size.
+constexpr Extended kZeroCertainBelow = 1e-15L;
+
+}  // namespace
+
 QString KeepSignificantDigits(Extended x, const QString& fixed, int decimals, int significant) {
   if (x == 0 || !std::isfinite(x)) return fixed;
   // The fourth significant digit of x lies within the decimals.
@@ -29,6 +36,7 @@ int CertainDigits(Extended x, Extended error, int most) {
 }
 
 QString CertainShortText(Extended x, Extended error, int precision) {
+  if (x == 0 && error < kZeroCertainBelow) return ShortText(x, precision);
   const int digits = CertainDigits(x, error, precision);
   if (digits >= 1) return ShortText(x, digits);
   return ShortText(x, 1) + QStringLiteral(" (not certain)");
@@ -36,8 +44,8 @@ QString CertainShortText(Extended x, Extended error, int precision) {
 
 QString CertainFixedText(Extended x, Extended error, int decimals, int precision) {
   const int certain = CertainDigits(x, error, precision);
-  if (certain == 0) return QStringLiteral("not certain");
-  if (error >= 0.5L) return ShortText(x, certain);
+  if (x != 0 && certain == 0) return QStringLiteral("not certain");
+  if (error >= 0.5L) return x == 0 ? QStringLiteral("not certain") : ShortText(x, certain);
   if (error > 0) decimals = std::clamp(int(std::floor(-std::log10(2 * error))), 0, decimals);
   return FixedText(x, decimals, precision);
 }

@@ -23,11 +23,13 @@ QString FixedSignificantText(Extended x, int decimals, int precision = 18, int s
 int CertainDigits(Extended x, Extended error, int most);
 
 // ShortText(x) with the digits CertainDigits leaves (at most `precision`); where none is certain, the first
-// digit and " (not certain)". A value whose error has no bound (NaN) is not certain either.
+// digit and " (not certain)". A value whose error has no bound (NaN) is not certain either; a computed 0 is
+// 0 where its error stays below 1E-15 (0.5-0.5), "0 (not certain)" otherwise.
 QString CertainShortText(Extended x, Extended error, int precision = 15);
 
-// FixedText(x, decimals, precision) with no more decimals than `error` leaves certain; where not even the
-// units are, ShortText(x) with the digits CertainDigits leaves; "not certain" where none is.
+// FixedText(x, decimals, precision) with no more decimals than `error` leaves certain (a 0 keeps them while
+// they are certain); where not even the units are, ShortText(x) with the digits CertainDigits leaves;
+// "not certain" where none is.
 QString CertainFixedText(Extended x, Extended error, int decimals, int precision = 18);
 
 // FormatFixed5(x) and ResultNumberText(x) that keep their significant digits.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/formula/formula.h"
 #include "core/numerics/difference_quotients.h"
@@ -37,13 +38,21 @@ QString SlopeText(const DerivativeEstimate& d) {
 // A value with the decimals its error leaves (digits that cancel, 1-COS(X) near 0, leave fewer than six);
 // "not certain" where not even its first digit is. A value that six decimals would show with fewer than
 // four significant digits keeps those its rounding leaves (SQRT(X^2+1)-X at 99999: 5.00005E-6, not 0.000005).
-QString ValueText(const QString& formula, Extended x, Extended y) {
-  const Extended bound = FormulaErrorBound(formula, 0, x, y);
-  const int certain = CertainDigits(y, bound, 10);
-  if (certain == 0) return QStringLiteral("not certain");
+// The text of a value whose error is too large for a fixed text with decimals (none certain, or not even the
+// units), or nothing; else `decimals` are those the error leaves (at most six).
+std::optional<QString> UncertainValueText(Extended v, Extended bound, int& decimals) {
+  const int certain = CertainDigits(v, bound, 10);
+  if (v != 0 && certain == 0) return QStringLiteral("not certain");
   // Not even the units are certain: the digits the error leaves, in exponent form where needed.
-  if (bound >= 0.5L) return ShortText(y, certain);
-  const int decimals = bound > 5e-7L ? std::clamp(int(std::floor(-std::log10(2 * bound))), 0, 6) : 6;
+  if (bound >= 0.5L) return v == 0 ? QStringLiteral("not certain") : ShortText(v, certain);
+  decimals = bound > 5e-7L ? std::clamp(int(std::floor(-std::log10(2 * bound))), 0, 6) : 6;
+  return std::nullopt;
+}
+
+QString ValueText(const QString& formula, Extended x, Extended y) {
+  int decimals = 6;
+  const Extended bound = FormulaErrorBound(formula, 0, x, y);
+  if (const auto text = UncertainValueText(y, bound, decimals)) return *text;
   const QString fixed = ValueTableValue(y, decimals);
   if (KeepsFourSignificantDigits(y, decimals)) return fixed;
   const Extended noise = 3 * RoundingNoise(
@@ -80,6 +89,12 @@ QString ValueTableValue(Extended v, int decimals) {
     decimals = std::clamp(10 - integerDigits, 0, decimals);
   }
   return FixedText(v, decimals, 10);
+}
+
+QString CertainValueTableValue(const QString& formula, Extended k, Extended x, Extended v) {
+  int decimals = 6;
+  if (const auto text = UncertainValueText(v, FormulaErrorBound(formula, k, x, v), decimals)) return *text;
+  return ValueTableValue(v, decimals);
 }
 
 QString NotDefinedText() { return QStringLiteral("not defined"); }

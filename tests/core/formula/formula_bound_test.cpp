@@ -94,7 +94,8 @@ TEST(CertainShortText, ShowsTheCertainDigitsOrSaysNoneIs) {
   EXPECT_EQ(CertainShortText(2.0L / 3, 1e-7L), "0.666667");
   EXPECT_EQ(CertainShortText(123456.789L, 2), "1.235E5");
   EXPECT_EQ(CertainShortText(1e-19L, 1e-19L), "1E-19 (not certain)");
-  EXPECT_EQ(CertainShortText(0, 1e-19L), "0 (not certain)");
+  EXPECT_EQ(CertainShortText(0, 1e-19L), "0");
+  EXPECT_EQ(CertainShortText(0, 0.5L), "0 (not certain)");
   EXPECT_EQ(CertainShortText(0, 0), "0");
   EXPECT_EQ(CertainShortText(1.5L, std::nanl("")), "2 (not certain)");
   EXPECT_EQ(CertainDigits(1, 0, 15), 15);
@@ -106,6 +107,9 @@ TEST(CertainFixedText, KeepsTheDecimalsTheErrorLeaves) {
   EXPECT_EQ(CertainFixedText(0.500044L, 1e-9L, 6, 10), "0.500044");
   EXPECT_EQ(CertainFixedText(499999996961.26L, 2667, 6, 10), "5E11");
   EXPECT_EQ(CertainFixedText(0, 0.5L, 6, 10), "not certain");
+  EXPECT_EQ(CertainFixedText(0, 2.7e-20L, 6, 10), "0.000000");
+  EXPECT_EQ(CertainFixedText(0, 1e-4L, 6, 10), "0.000");
+  EXPECT_EQ(CertainFixedText(0.2L, 0.3L, 6, 10), "not certain");
   EXPECT_EQ(CertainFixedText(0, 0, 6, 10), "0.000000");
 }
 
