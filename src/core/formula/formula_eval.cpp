@@ -2022,9 +2022,13 @@ inline Bounded Rounded(Extended r, Extended e, Extended rounding = kStepRounding
   return {r, e + rounding * std::fabs(r)};
 }
 
-// A number of the text: a whole number of up to 64 bits is exact, any other carries the rounding of its reading.
+// A number of the text carries the rounding of its reading, except where it has few binary digits: a whole
+// number of up to 64 bits, or one of at most 48 significant bits (0.5, 2.25), which a decimal that has no
+// exact binary value reaches by chance once in 65536 times.
 Bounded ConstantBound(Extended c) {
-  const bool exact = c == std::trunc(c) && std::fabs(c) < 18446744073709551616.0L;
+  int exponent;
+  const Extended mantissa = std::ldexp(std::frexp(c, &exponent), 48);
+  const bool exact = (c == std::trunc(c) && std::fabs(c) < 18446744073709551616.0L) || mantissa == std::trunc(mantissa);
   return {c, exact ? 0 : kStepRounding * std::fabs(c)};
 }
 
@@ -2084,7 +2088,8 @@ Bounded PowerBound(Bounded b, Bounded x) {
     if (b.v == 0 || b.e >= std::fabs(b.v)) e = x.v > 0 ? std::pow(std::fabs(b.v) + b.e, x.v) : kUnbounded;
     else e = Spread(x.v * r / b.v, b.e);
   }
-  if (x.e > 0) e += b.v > 0 ? Spread(r * std::log(b.v), x.e) : (b.v == 0 ? 0 : kUnbounded);
+  // A negative base takes the exponent's error as its odd root does.
+  if (x.e > 0 && b.v != 0) e += Spread(r * std::log(std::fabs(b.v)), x.e);
   return Rounded(r, e, kLibraryRounding);
 }
 
@@ -2219,8 +2224,8 @@ bool RunBounded(const Program& p, Extended k, Extended x, Bounded& result) {
   static std::vector<Bounded> st;  // kept, so that rows of a table allocate nothing
   st.clear();
   st.reserve(size_t(p.stackDepth) + 1);
-  const auto top = [&st]() -> Bounded& { return st.back(); };
-  const auto pop = [&st] {
+  const auto top = []() -> Bounded& { return st.back(); };
+  const auto pop = [] {
     const Bounded b = st.back();
     st.pop_back();
     return b;

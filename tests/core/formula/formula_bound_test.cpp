@@ -49,6 +49,9 @@ TEST_F(FormulaBound, HoldsAndLeavesTheDigitsCancellationLeaves) {
       {"1/3", 0, 0.3333333333333333333333333333333L, 15},
       {"10!", 0, 3628800, 15},
       {"X^3-3*X", 2.5L, 8.125L, 15},
+      {"(-8)^(1/3)", 0, -2, 15},
+      {"(-2)^(0.5*6)", 0, -8, 15},
+      {"X-0.5", 0.5L, 0, 15},
   };
   for (const BoundCase& c : cases) {
     SCOPED_TRACE(c.formula);
