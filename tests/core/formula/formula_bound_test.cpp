@@ -64,6 +64,25 @@ TEST_F(FormulaBound, HoldsAndLeavesTheDigitsCancellationLeaves) {
   }
 }
 
+// Every function and operator of the language, at ordinary arguments, in radians and in degrees: the bound
+// leaves at least 14 digits (no step is taken for cancellation where there is none).
+TEST_F(FormulaBound, OrdinaryValuesOfEveryStepKeepTheirDigits) {
+  const char* formulas[] = {"ABS(-2.5)", "SGN(-3)*7", "SQR(1.5)", "LN(5)", "LD(8)", "LG(1000)", "SIN(0.5)", "COS(0.5)",
+                            "TAN(0.5)", "COT(0.5)", "SEC(0.5)", "CSC(0.5)", "ARCSIN(0.5)", "ARCCOS(0.5)", "ARCTAN(2)",
+                            "SINH(1)", "COSH(1)", "TANH(0.5)", "COTH(2)", "ARSINH(1)", "ARCOSH(2)", "ARTANH(0.5)",
+                            "ARCOTH(2)", "5!", "2.5!", "2^10", "2^-3", "3^0.5", "E^2", "X^2.5", "X^-1.5", "10^X",
+                            "(-8)^(1/3)", "X/7+K", "-X^2+3*X-1", "SQRT(X)*PI/E"};
+  for (const int radians : {1, 0}) {
+    RadianMode = std::uint8_t(radians);
+    for (const char* f : formulas) {
+      SCOPED_TRACE(testing::Message() << f << (radians ? " radians" : " degrees"));
+      const Extended v = EvaluateFormulaLong(f, 0.25L, 2);
+      ASSERT_FALSE(FormulaError);
+      EXPECT_GE(CertainDigits(v, FormulaErrorBound(f, 0.25L, 2, v), 15), 14);
+    }
+  }
+}
+
 // SIN(PI) is the sine of the extended number nearest pi, -5.0166E-20 (0 in exact arithmetic): the rounding
 // of pi alone is three times as large, so no digit of the value is certain. In degrees SIN(180) is exactly 0.
 TEST_F(FormulaBound, SineOfPiHasNoCertainDigit) {
