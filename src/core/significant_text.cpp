@@ -1,10 +1,18 @@
 #include "core/significant_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_text.h"
 
 namespace kv {
+
+namespace {
+
+// A computed 0 whose error stays below this is shown as 0: the rounding of steps of a unit's size.
+constexpr Extended kZeroCertainBelow = 1e-15L;
+
+}  // namespace
 
 QString KeepSignificantDigits(Extended x, const QString& fixed, int decimals, int significant) {
   if (x == 0 || !std::isfinite(x)) return fixed;
@@ -18,6 +26,28 @@ QString KeepSignificantDigits(Extended x, const QString& fixed, int decimals, in
 
 QString FixedSignificantText(Extended x, int decimals, int precision, int significant) {
   return KeepSignificantDigits(x, FixedText(x, decimals, precision), decimals, significant);
+}
+
+int CertainDigits(Extended x, Extended error, int most) {
+  if (error == 0) return most;
+  if (x == 0 || !(error > 0) || !std::isfinite(error) || !std::isfinite(x)) return 0;
+  const Extended digits = std::floor(std::log10(std::fabs(x) / (2 * error)));
+  return digits >= most ? most : (digits < 1 ? 0 : int(digits));
+}
+
+QString CertainShortText(Extended x, Extended error, int precision) {
+  if (x == 0 && error < kZeroCertainBelow) return ShortText(x, precision);
+  const int digits = CertainDigits(x, error, precision);
+  if (digits >= 1) return ShortText(x, digits);
+  return ShortText(x, 1) + QStringLiteral(" (not certain)");
+}
+
+QString CertainFixedText(Extended x, Extended error, int decimals, int precision) {
+  const int certain = CertainDigits(x, error, precision);
+  if (x != 0 && certain == 0) return QStringLiteral("not certain");
+  if (error >= 0.5L) return x == 0 ? QStringLiteral("not certain") : ShortText(x, certain);
+  if (error > 0) decimals = std::clamp(int(std::floor(-std::log10(2 * error))), 0, decimals);
+  return FixedText(x, decimals, precision);
 }
 
 QString Fixed5SignificantText(Extended x) { return KeepSignificantDigits(x, FormatFixed5(x), 5); }

@@ -17,6 +17,21 @@ QString KeepSignificantDigits(Extended x, const QString& fixed, int decimals, in
 // FixedText(x, decimals, precision) that keeps its significant digits.
 QString FixedSignificantText(Extended x, int decimals, int precision = 18, int significant = 6);
 
+// The significant digits of x that an error bound leaves certain: the most d, up to `most`, with
+// |x| / (2·error) at least 10^d; 0 where not even the first is (and for 0 with an error); `most` for an
+// error of 0.
+int CertainDigits(Extended x, Extended error, int most);
+
+// ShortText(x) with the digits CertainDigits leaves (at most `precision`); where none is certain, the first
+// digit and " (not certain)". A value whose error has no bound (NaN) is not certain either; a computed 0 is
+// 0 where its error stays below 1E-15 (0.5-0.5), "0 (not certain)" otherwise.
+QString CertainShortText(Extended x, Extended error, int precision = 15);
+
+// FixedText(x, decimals, precision) with no more decimals than `error` leaves certain (a 0 keeps them while
+// they are certain); where not even the units are, ShortText(x) with the digits CertainDigits leaves;
+// "not certain" where none is.
+QString CertainFixedText(Extended x, Extended error, int decimals, int precision = 18);
+
 // FormatFixed5(x) and ResultNumberText(x) that keep their significant digits.
 QString Fixed5SignificantText(Extended x);
 QString ResultSignificantText(Extended x);

@@ -123,14 +123,17 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
   r.derivative = m;
   const Extended e = d.error;
 
-  // The value itself carries the rounding noise of f (a function that cancels digits carries much).
-  const Extended ey = 3 * RoundingNoise(
-                              [&formula](Extended t) {
-                                BracketCountValid = 0;
-                                return EvaluateFormula(formula, 0, t);
-                              },
-                              x0);
+  // The value itself carries the rounding noise of f (a function that cancels digits carries much), and at
+  // least the error its own evaluation can give.
+  const Extended noise = 3 * RoundingNoise(
+                                 [&formula](Extended t) {
+                                   BracketCountValid = 0;
+                                   return EvaluateFormula(formula, 0, t);
+                                 },
+                                 x0);
   FormulaError = false;
+  const Extended bound = FormulaErrorBound(formula, 0, x0, r.y0);
+  const Extended ey = std::isnan(bound) ? noise : std::max(noise, bound);
   const Extended b = r.y0 - m * x0;
   // A slope shown as 0 has the vertical normal X = x0; its graph term is the steep line of that slope.
   const QString slopeText = CarriedText(m, e);

@@ -32,6 +32,7 @@
 #include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
@@ -789,8 +790,10 @@ void DrawMovingTangent(Canvas& c, Extended column) {
   c.LineTo(50, 65);
   c.TextOut(60, 60, QStringLiteral("Normal"));
   c.TextOut(20, 90, QStringLiteral("x = ") + FixedText(x0, 6, 12));
-  c.TextOut(20, 110, QStringLiteral("y = ") + (slope.kind == SlopeKind::Undefined ? QStringLiteral("not defined")
-                                                                                   : FixedText(y0, 6, 12)));
+  // The value with the decimals its evaluation vouches for: digits that cancel leave fewer.
+  c.TextOut(20, 110, QStringLiteral("y = ") + (slope.kind == SlopeKind::Undefined
+                                                   ? QStringLiteral("not defined")
+                                                   : CertainFixedText(y0, FormulaErrorBound(f, 0, x0, y0), 6, 12)));
   const QString slopeText = slope.kind == SlopeKind::Defined    ? MovingSlopeText(slope.slope)
                             : slope.kind == SlopeKind::Vertical ? QStringLiteral("infinite")
                                                                 : QStringLiteral("not defined");

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/formula/formula.h"
 #include "core/numerics/difference_quotients.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "plotting/special_functions.h"
 #include "plotting/tangent_normal.h"
 
@@ -33,11 +35,26 @@ QString SlopeText(const DerivativeEstimate& d) {
   return ShortText(d.value, std::clamp(certain, 1, 10));
 }
 
-// A value that six decimals would show with fewer than four significant digits keeps those its rounding
-// leaves (SQRT(X^2+1)-X at 99999: 5.00005E-6, not 0.000005).
-QString SmallValueText(const QString& formula, Extended x, Extended y) {
-  const QString fixed = ValueTableValue(y);
-  if (KeepsFourSignificantDigits(y, 6)) return fixed;
+// A value with the decimals its error leaves (digits that cancel, 1-COS(X) near 0, leave fewer than six);
+// "not certain" where not even its first digit is. A value that six decimals would show with fewer than
+// four significant digits keeps those its rounding leaves (SQRT(X^2+1)-X at 99999: 5.00005E-6, not 0.000005).
+// The text of a value whose error is too large for a fixed text with decimals (none certain, or not even the
+// units), or nothing; else `decimals` are those the error leaves (at most six).
+std::optional<QString> UncertainValueText(Extended v, Extended bound, int& decimals) {
+  const int certain = CertainDigits(v, bound, 10);
+  if (v != 0 && certain == 0) return QStringLiteral("not certain");
+  // Not even the units are certain: the digits the error leaves, in exponent form where needed.
+  if (bound >= 0.5L) return v == 0 ? QStringLiteral("not certain") : ShortText(v, certain);
+  decimals = bound > 5e-7L ? std::clamp(int(std::floor(-std::log10(2 * bound))), 0, 6) : 6;
+  return std::nullopt;
+}
+
+QString ValueText(const QString& formula, Extended x, Extended y) {
+  int decimals = 6;
+  const Extended bound = FormulaErrorBound(formula, 0, x, y);
+  if (const auto text = UncertainValueText(y, bound, decimals)) return *text;
+  const QString fixed = ValueTableValue(y, decimals);
+  if (KeepsFourSignificantDigits(y, decimals)) return fixed;
   const Extended noise = 3 * RoundingNoise(
                                  [&formula](Extended t) {
                                    BracketCountValid = 0;
@@ -45,7 +62,7 @@ QString SmallValueText(const QString& formula, Extended x, Extended y) {
                                  },
                                  x);
   FormulaError = false;
-  const Extended error = std::max(noise, 4 * std::numeric_limits<Extended>::epsilon() * std::fabs(y));
+  const Extended error = std::max({noise, bound, 4 * std::numeric_limits<Extended>::epsilon() * std::fabs(y)});
   if (!(std::fabs(y) > 2 * error)) return fixed;
   return ShortText(y, std::clamp(int(std::floor(std::log10(std::fabs(y) / (2 * error)))), 1, 10));
 }
@@ -86,6 +103,12 @@ QString ValueTableValue(Extended v, int decimals) {
   return FixedText(v, decimals, 10);
 }
 
+QString CertainValueTableValue(const QString& formula, Extended k, Extended x, Extended v) {
+  int decimals = 6;
+  if (const auto text = UncertainValueText(v, FormulaErrorBound(formula, k, x, v), decimals)) return *text;
+  return ValueTableValue(v, decimals);
+}
+
 QString NotDefinedText() { return QStringLiteral("not defined"); }
 
 QString ValueTableRow(const QStringList& cells) { return QLatin1Char(' ') + cells.join(QLatin1Char('\t')); }
@@ -96,7 +119,7 @@ FunctionTableRow FunctionTableValues(const QString& formula, Extended x, bool wi
   RadianMode = 1;
   const Extended y = EvaluateFormula(formula, 0, x);
   const bool undefined = FormulaError;
-  row.value = undefined ? NotDefinedText() : SmallValueText(formula, x, y);
+  row.value = undefined ? NotDefinedText() : ValueText(formula, x, y);
   if (withDerivative) {
     // The slope from both sides: "not defined" also at a kink, a jump and an infinite slope.
     const SlopeEstimate slope = FormulaSlope(formula, x);

@@ -31,6 +31,9 @@ QString ValueTableNumber(Extended v, int decimals = 6);
 // A computed value: as ValueTableNumber, with no more decimals than its ten significant digits reach, so
 // that no padded 0 stands for a digit the value holds (499983.3336, not 499983.333600).
 QString ValueTableValue(Extended v, int decimals = 6);
+// ValueTableValue(v) for v, the formula at K and X, with no more decimals than its evaluation vouches for
+// (digits that cancel leave fewer); "not certain" where not even its first digit is certain.
+QString CertainValueTableValue(const QString& formula, Extended k, Extended x, Extended v);
 // "not defined", the text of a value the formula does not define.
 QString NotDefinedText();
 // A list row: a blank, then the cells separated by tabs.

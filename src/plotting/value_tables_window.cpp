@@ -604,7 +604,7 @@ void TForm67::CalculateParametric() {
     const Extended k = ValueTableX(from, step, i);
     const auto value = [k](const QString& f) {
       const Extended v = EvaluateFormula(f, k, k);
-      return FormulaError ? NotDefinedText() : ValueTableValue(v);
+      return FormulaError ? NotDefinedText() : CertainValueTableValue(f, k, k, v);
     };
     const QString kt = ValueTableNumber(k), x = value(fx), y = value(fy);
     TableXTexts << kt;
@@ -642,7 +642,7 @@ void TForm67::CalculatePolar() {
     const Extended w = ValueTableX(from, step, i);
     const auto value = [w](const QString& g) {
       const Extended v = EvaluateFormula(g, w, w);
-      return FormulaError || !std::isfinite(v) ? NotDefinedText() : ValueTableValue(v);
+      return FormulaError || !std::isfinite(v) ? NotDefinedText() : CertainValueTableValue(g, w, w, v);
     };
     const QString wt = ValueTableNumber(w), x = value(fx), y = value(fy);
     TableXTexts << wt;

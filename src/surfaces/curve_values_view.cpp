@@ -20,6 +20,7 @@
 #include "core/formula/formula.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
@@ -327,17 +328,22 @@ void TForm183::Btn_BerechnenClick() {
       ValueColumnK << parameter;
     }
     const Extended at = Extended(double(v));
+    // Each value with the decimals its evaluation vouches for: digits that cancel leave fewer than six.
+    const auto shown = [&at](const QString& term, Extended value) {
+      return CertainFixedText(value, FormulaErrorBound(term, at, at, value), 6, 10);
+    };
     const Extended vx = EvaluateFormula(termX, at, at);
-    const QString tx = FormulaError ? undefined : FixedText(vx, 6, 10);
+    const QString tx = FormulaError ? undefined : shown(termX, vx);
     const Extended vy = EvaluateFormula(termY, at, at);
     const bool yFailed = FormulaError;
-    const QString ty = yFailed ? undefined : FixedText(vy, 6, 10);
+    const QString ty = yFailed ? undefined : shown(termY, vy);
     QString tz;
     if (radius) {
-      tz = yFailed ? undefined : FixedText(std::abs(vy), 6, 10);
+      tz = yFailed ? undefined : shown(termY, vy);
+      if (tz.startsWith(u'-')) tz.remove(0, 1);
     } else {
       const Extended vz = EvaluateFormula(termZ, at, at);
-      tz = FormulaError ? undefined : FixedText(vz, 6, 10);
+      tz = FormulaError ? undefined : shown(termZ, vz);
     }
     ValueColumnX << tx;
     ValueColumnY << ty;

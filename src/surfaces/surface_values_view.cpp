@@ -17,6 +17,7 @@
 #include "core/formula/formula_text.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
@@ -297,7 +298,8 @@ void TForm182::Btn_BerechnenClick() {
         ValueListZ << QStringLiteral("not defined");
         lines << u' ' + xt + u'\t' + yt + QStringLiteral("\tnot defined");
       } else {
-        const QString zt = FixedText(z, 6, 10);
+        // Digits that cancel leave fewer decimals than six.
+        const QString zt = CertainFixedText(z, FormulaErrorBound(rowTerm, k, x, z), 6, 10);
         ValueListZ << zt;
         lines << u' ' + xt + u'\t' + yt + u'\t' + zt;
       }

@@ -187,6 +187,17 @@ TEST_F(TangentWindowTest, TheSlopeNearAPoleAndFarFromZeroKeepsItsSixDecimals) {
   EXPECT_TRUE(lines.contains(" Function value f(x0) = 22026.465795")) << lines.join('|').toStdString();  // e^10
 }
 
+// f(x0) of a function whose digits cancel shows the decimals its evaluation vouches for (mpmath: (1 - cos u)/u²
+// is 0.49999999999996 at u = 1E-6; the cosine leaves four decimals of it; six decimals would read 0.500044).
+TEST_F(TangentWindowTest, AValueWhoseDigitsCancelShowsOnlyTheRightDecimals) {
+  DecimalComma = false;
+  Open();
+  Enter("(1-COS(X/1000))/(X/1000)^2", "0.001");
+  testing_support::ClickThroughWindow(Form55->Btn_Berechnen);
+  const QStringList lines = MemoLines();
+  EXPECT_TRUE(lines.contains(" Function value f(x0) = 0.5000")) << lines.join('|').toStdString();
+}
+
 // Where f cancels digits, the slope carries the noise of its quotients and -1/m enlarges it: every number
 // of the two equations is right to its last digit shown (mpmath), a digit it cannot vouch for is rounded
 // away (6000*X, not 6001*X, at 0.002).
@@ -648,6 +659,31 @@ TEST_F(MovingTangentTest, ASmallSlopeKeepsItsSignificantDigits) {
     TermWalkHooks().MovingMarker((c.x - ViewXL) / ScaleX, 100);
     EXPECT_TRUE(testing_support::ShowsText(ObjectLayer, QRect(20, 130, 1, 1), QString::fromUtf8("f\u00b4(x) = ") + c.shown,
                                            bold, clBlack, GraphBackColor));
+  }
+}
+
+// The moving tangent's y keeps the decimals its evaluation vouches for (mpmath: (1 - cos u)/u² is
+// 0.49999999999996 at u = 1E-6, where the cosine leaves four decimals; six would read 0.500044); an ordinary
+// value keeps six (X^2 at 1: 1.000000).
+TEST_F(MovingTangentTest, ItsValueShowsOnlyTheDecimalsItsEvaluationVouchesFor) {
+  DecimalComma = false;
+  Open();
+  ComputeOrigin({});
+  const QFont bold = ProgramFont(QStringLiteral("MS Sans Serif"), 11, true);
+  const struct {
+    const char* f;
+    const char* shown;
+  } cases[] = {{"(1-COS(0.000001))/0.000001^2+0*X", "y = 0.5000"}, {"X^2/X^2", "y = 1.000000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Form55->Ed_Formel->setText(c.f);
+    TermWalkHooks().MovingMarker((1 - ViewXL) / ScaleX, 100);
+    EXPECT_TRUE(testing_support::ShowsText(ObjectLayer, QRect(20, 110, 1, 1), c.shown, bold, clBlack, GraphBackColor));
+    // Not the six decimals of the value as it was computed, where they differ.
+    RadianMode = 1;
+    const QString six = "y = " + FixedText(EvaluateFormula(c.f, 0, 1), 6, 12);
+    if (six != c.shown)
+      EXPECT_FALSE(testing_support::ShowsText(ObjectLayer, QRect(20, 110, 1, 1), six, bold, clBlack, GraphBackColor));
   }
 }
 

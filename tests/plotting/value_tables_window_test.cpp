@@ -161,6 +161,32 @@ TEST_F(ValueTableWindowTest, AValueShowsNoPaddedZerosForDigitsItHolds) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// A value whose digits cancel shows only those its evaluation vouches for, right to half a unit of the last
+// one (mpmath: (1 - cos x)/x² is 0.49999999999996 at x = 1E-6, where the cosine leaves 4 of the quotient's
+// digits, and 0.49999998954163 at 5.01E-4, where it keeps all six decimals); where none is (at x = 1E-9 the
+// cosine rounds to 1 and the value to 0; exactly it is 0.5), it says "not certain".
+TEST_F(ValueTableWindowTest, AValueWhoseDigitsCancelShowsOnlyTheRightOnes) {
+  Open();
+  Form67->SetActivePage(0);
+  testing_support::ActivateWindow(Form67);
+  testing_support::TypeIntoField(Form67->Ed_Formel, "(1-COS(X/1000))/(X/1000)^2", Form67->NumberEdit("Ed_Von"));
+  Range("Ed_Von", "Ed_Bis", "0.001", "0.501");
+  Form67->stepLists_[0]->setCurrentIndex(0);  // 0.5
+  ClickThroughWindow(Form67->Btn_Berechnen);
+  QStringList rows = Rows(0);
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[0], " 0.001000\t0.5000");
+  EXPECT_EQ(rows[1], " 0.501000\t0.500000");
+  testing_support::TypeIntoField(Form67->Ed_Formel, "(1-COS(X/1000000000))/(X/1000000000)^2",
+                                 Form67->NumberEdit("Ed_Von"));
+  Range("Ed_Von", "Ed_Bis", "1", "1.5");
+  ClickThroughWindow(Form67->Btn_Berechnen);
+  rows = Rows(0);
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[0], " 1.000000\tnot certain");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(ValueTableWindowTest, TooManyRowsOrAReversedRangeListNothing) {
   Open();
   const struct {
@@ -516,6 +542,28 @@ TEST_F(ValueTableWindowTest, ParametricAndPolarCurvesListTheirPoints) {
   Form67->Ed_Formel_Polar->setText("K*W");
   Form67->Btn_Berechnen->click();
   EXPECT_EQ(messages_.Indices(), QList<int>({74}));
+}
+
+// A coordinate whose digits cancel keeps the decimals its evaluation vouches for, in the parametric and the
+// polar table alike (mpmath: (1 - cos u)/u² is 0.49999999999996 at u = 1E-6; six decimals would read
+// 0.500044), and an exact 0 keeps its six (K-0.5 at 0.5).
+TEST_F(ValueTableWindowTest, ParametricAndPolarCoordinatesShowOnlyTheRightDecimals) {
+  Open();
+  Form67->SetActivePage(1);
+  Form67->Ed_Formel_X->setText("(1-COS(K/1000))/(K/1000)^2");
+  Form67->Ed_Formel_Y->setText("K-0.5");
+  Range("Ed_PAramK_Von", "Ed_PAramK_Bis", "0.001", "0.501");
+  Form67->stepLists_[1]->setCurrentIndex(0);
+  ClickThroughWindow(Form67->Btn_Berechnen);
+  EXPECT_EQ(Rows(1), QStringList({" 0.001000\t0.5000\t-0.499000", " 0.501000\t0.500000\t0.001000"}));
+  Form67->SetActivePage(2);
+  Form67->Ed_Formel_Polar->setText("(1-COS(W/1000))/(W/1000)^2");
+  Range("Ed_PolarK_Von", "Ed_PolarK_Bis", "0.001", "0.501");
+  Form67->stepLists_[2]->setCurrentIndex(0);
+  ClickThroughWindow(Form67->Btn_Berechnen);
+  ASSERT_EQ(Rows(2).size(), 2);
+  EXPECT_EQ(Rows(2)[0].section(u'\t', 1, 1), "0.5000");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
 // ---- Special functions ---------------------------------------------------------------------------------

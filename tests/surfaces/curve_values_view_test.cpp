@@ -172,6 +172,25 @@ TEST_F(CurveValuesDialogTest, RowCountsAndUndefinedPoints) {
   }
 }
 
+// A coordinate whose digits cancel shows the decimals its evaluation vouches for (mpmath: (1 - cos u)/u² is
+// 0.49999999999996 at u = 1E-6, where the cosine leaves four decimals, and 0.49999998954 at 5.01E-4), and
+// "not certain" where none is (at u = 1E-9 the cosine rounds to 1 and the value to 0; exactly it is 0.5).
+TEST_F(CurveValuesDialogTest, ACoordinateWhoseDigitsCancelShowsOnlyTheRightOnes) {
+  TForm183* t = OpenForCurve("(1-COS(K/1000))/(K/1000)^2");
+  SetRange(t, "0.001", "0.501", "0.5");
+  ClickThroughWindow(t->Btn_Berechnen);
+  ASSERT_EQ(t->Lb_Werte_Param->count(), 2);
+  EXPECT_EQ(ValueColumnZ, QStringList({"0.5000", "0.500000"}));
+  delete Form183.data();
+  t = OpenForCurve("(1-COS(K/1000000000))/(K/1000000000)^2");
+  SetRange(t, "1", "1.5", "0.5");
+  ClickThroughWindow(t->Btn_Berechnen);
+  ASSERT_EQ(t->Lb_Werte_Param->count(), 2);
+  EXPECT_EQ(ValueColumnZ.value(0), "not certain");
+  EXPECT_EQ(ValueColumnX.value(0), "1.080605");  // 2·cos 1, no digit lost
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(CurveValuesDialogTest, ATermTooLongForTheEvaluatorGivesItsMessageAndNoTable) {
   const auto joined = [](const char* term, int count) {
     QStringList terms;

@@ -553,6 +553,27 @@ TEST_F(SurfaceValuesTest, UndefinedPointsAndOneColumn) {
   EXPECT_EQ(t->Lb_Werte->count(), 21);
 }
 
+// A value whose digits cancel shows the decimals its evaluation vouches for, right to half a unit of the last
+// one (mpmath: (1 - cos u)/u² is 0.49999999999996 at u = 1E-6, where the cosine leaves four decimals, and
+// 0.49999999957 at 1.01E-4), and "not certain" where none is (at u = 1E-9 the cosine rounds to 1 and the
+// value to 0; exactly it is 0.5).
+TEST_F(SurfaceValuesTest, AValueWhoseDigitsCancelShowsOnlyTheRightOnes) {
+  TForm182* t = OpenValues("(1-COS(X/1000))/(X/1000)^2+Y");
+  SetRanges(t, "0.001", "0.101", "0", "0.1");
+  ClickThroughWindow(t->Btn_Berechnen);
+  ASSERT_EQ(t->Lb_Werte->count(), 4);
+  EXPECT_EQ(t->Lb_Werte->item(0)->text(), " 0.001000\t0.000000\t0.5000");
+  EXPECT_EQ(t->Lb_Werte->item(1)->text(), " 0.101000\t0.000000\t0.500000");
+  EXPECT_EQ(t->Lb_Werte->item(2)->text(), " 0.001000\t0.100000\t0.6000");
+  testing_support::TypeIntoField(t->Ed_Formel, "(1-COS(X/1000000000))/(X/1000000000)^2", t->Ed_Von_X);
+  SetRanges(t, "1", "1.1", "0", "0.1");
+  ClickThroughWindow(t->Btn_Berechnen);
+  ASSERT_EQ(t->Lb_Werte->count(), 4);
+  EXPECT_EQ(t->Lb_Werte->item(0)->text(), " 1.000000\t0.000000\tnot certain");
+  EXPECT_EQ(ValueListZ.value(0), "not certain");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(SurfaceValuesTest, LimitOfTenThousandIntervals) {
   TForm182* t = OpenValues("X*Y");
   SetRanges(t, "-50", "50", "-50", "50");

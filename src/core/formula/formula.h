@@ -63,6 +63,14 @@ Extended EvaluateFormulaLong(const QString& Formula, Extended K, Extended X);
 // The same value as EvaluateFormula (the engine never rounds between steps).
 Extended EvaluateFormulaPrecise(const QString& Formula, Extended K, Extended X);
 
+// How far Value, the formula's value for K and X as EvaluateFormula gives it, can lie from the exact value of
+// the formula's text: every step computed once more with the library's extended functions, each carrying a
+// bound of its error (its own rounding, and its operands' errors through its derivative, to first order;
+// each number of the text carries the rounding of its reading), plus Value's distance from that value. Where
+// digits cancel (SQRT(1000001)-1000) the bound is large against the value. Infinite where a step's error
+// has no bound (a root near its end point); NaN where the formula is undefined. Leaves FormulaError as it was.
+Extended FormulaErrorBound(const QString& Formula, Extended K, Extended X, Extended Value);
+
 // The formula for K and every X[i], as the variant's single calls give them: Values[i] is the value
 // and Undefined[i] is 0, or Values[i] is 0 and Undefined[i] is 1 where the formula is undefined.
 // FormulaError is set when any point is undefined; returns whether none is. The arrays are taken to

@@ -1,6 +1,7 @@
 // Formula evaluation: a formula text is compiled once into a small stack program, kept in a cache of
 // recent texts, and run for each pair of values (K, X).
 #include <QString>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <charconv>
@@ -370,8 +371,9 @@ enum class Bin : std::uint8_t { Add, Sub, Mul, Div, Pow };
 
 class Compiler {
  public:
-  Compiler(std::string_view text, char sep, Program& p, std::string_view letters = {})
-      : s_(text), other_(sep == '.' ? ',' : '.'), p_(p), letters_(letters) {}
+  // Without `fold`, every step stays in the code, also where its operands are constants.
+  Compiler(std::string_view text, char sep, Program& p, std::string_view letters = {}, bool fold = true)
+      : s_(text), other_(sep == '.' ? ',' : '.'), p_(p), letters_(letters), fold_(fold) {}
 
   // False when the text is no formula or a stretch holds more than kMaxStretchTokens tokens.
   bool Compile() {
@@ -666,7 +668,7 @@ class Compiler {
   // A function's value; a constant argument is folded unless the value depends on the angle mode or
   // is undefined (an undefined constant part stays, so that every evaluation reports it).
   Value Function(Fn fn, Value v) {
-    if (v.kind == Value::Const && !DependsOnAngleMode(fn)) {
+    if (fold_ && v.kind == Value::Const && !DependsOnAngleMode(fn)) {
       const Extended r = ApplyFunction(fn, v.c);
       if (Finite(r)) return Constant(r);
     }
@@ -680,7 +682,7 @@ class Compiler {
   }
 
   Value Factorial(Value v) {
-    if (v.kind == Value::Const) {
+    if (fold_ && v.kind == Value::Const) {
       const Extended r = FactorialOf(v.c);
       if (Finite(r)) return Constant(r);
     }
@@ -702,7 +704,7 @@ class Compiler {
 
   // a op b; `a` was compiled before `b`, so where both are code, a lies below b on the stack.
   Value Binary(Bin op, Value a, Value b) {
-    if (a.kind == Value::Const && b.kind == Value::Const) {
+    if (fold_ && a.kind == Value::Const && b.kind == Value::Const) {
       const Extended r = Fold(op, a.c, b.c);
       if (Finite(r)) return Constant(r);
     }
@@ -781,12 +783,13 @@ class Compiler {
   std::vector<Frame> frames_;
   int depth_ = 0;
   int maxDepth_ = 0;
+  bool fold_ = true;
 };
 
 int TokenLimit(FormulaVariant variant) { return variant == FormulaVariant::Long ? 4999 : 99; }
 
 // The compiled form of a text into p; p stays invalid when the text is no formula.
-void CompileInto(const QString& text, Program& p, std::string_view letters = {}) {
+void CompileInto(const QString& text, Program& p, std::string_view letters = {}, bool fold = true) {
   if (text.size() > qsizetype(kMaxFormulaLength)) return;
   std::string bytes;
   bytes.reserve(size_t(text.size()));
@@ -794,7 +797,7 @@ void CompileInto(const QString& text, Program& p, std::string_view letters = {})
     if (qc.unicode() > 127) return;  // no formula character lies outside ASCII
     bytes.push_back(char(qc.unicode()));
   }
-  if (!Compiler(bytes, DecimalSeparator(), p, letters).Compile()) {
+  if (!Compiler(bytes, DecimalSeparator(), p, letters, fold).Compile()) {
     p.code.clear();
     p.code.shrink_to_fit();
     return;
@@ -1991,6 +1994,321 @@ bool EvaluateFormulaMany(const QString& Formula, Extended K, std::span<const Ext
 bool EvaluateCurveFormulaMany(const QString& Formula, std::span<const Extended> Parameter, std::span<Extended> Values,
                               std::span<std::uint8_t> Undefined, FormulaVariant Variant) {
   return EvaluateMany(Formula, Parameter.data(), 1, Parameter, Values, Undefined, Variant);
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Error bound of one value
+//
+// The formula compiled without folding runs once more on values that carry a bound of their error,
+// each step with the library's extended functions: the step's own rounding adds its units of the last
+// place, and each operand's error enters through the step's derivative (first order).
+
+// One rounding of the extended arithmetic, and the few units of the last place of the library's functions.
+constexpr Extended kStepRounding = LDBL_EPSILON / 2;
+constexpr Extended kLibraryRounding = 4 * LDBL_EPSILON;
+constexpr Extended kUnbounded = __builtin_infl();
+
+struct Bounded {
+  Extended v = 0;
+  Extended e = 0;  // |v - exact value| is at most e
+};
+
+// |d| * e, where an exact operand (e = 0) adds nothing even at an infinite derivative.
+inline Extended Spread(Extended d, Extended e) { return e == 0 ? 0 : std::fabs(d) * e; }
+
+inline Bounded Rounded(Extended r, Extended e, Extended rounding = kStepRounding) {
+  return {r, e + rounding * std::fabs(r)};
+}
+
+// A number of the text carries the rounding of its reading, except where it has few binary digits: a whole
+// number of up to 64 bits, or one of at most 48 significant bits (0.5, 2.25), which a decimal that has no
+// exact binary value reaches by chance once in 65536 times.
+Bounded ConstantBound(Extended c) {
+  int exponent;
+  const Extended mantissa = std::ldexp(std::frexp(c, &exponent), 48);
+  const bool exact = (c == std::trunc(c) && std::fabs(c) < 18446744073709551616.0L) || mantissa == std::trunc(mantissa);
+  return {c, exact ? 0 : kStepRounding * std::fabs(c)};
+}
+
+// The four operations and the root add their own rounding error exactly (the sum's by Knuth's two-sum, the
+// others from the exact residual that a fused multiply-add gives), so that an exact step adds nothing.
+Bounded Sum(Bounded a, Bounded b, bool subtract) {
+  const Extended y = subtract ? -b.v : b.v;
+  const Extended r = a.v + y;
+  const Extended back = r - a.v;
+  const Extended rounding = (a.v - (r - back)) + (y - back);
+  return {r, a.e + b.e + std::fabs(rounding)};
+}
+Bounded Product(Bounded a, Bounded b) {
+  const Extended r = a.v * b.v;
+  return {r, Spread(b.v, a.e) + Spread(a.v, b.e) + a.e * b.e + std::fabs(std::fma(a.v, b.v, -r))};
+}
+Bounded Quotient(Bounded a, Bounded b) {
+  if (b.v == 0) return {kError, 0};
+  const Extended r = a.v / b.v;
+  if (b.e >= std::fabs(b.v)) return {r, kUnbounded};  // the divisor may be 0
+  const Extended rounding = std::fabs(std::fma(-r, b.v, a.v) / b.v) * (1 + kStepRounding);
+  return {r, (a.e + Spread(r, b.e)) / (std::fabs(b.v) - b.e) + rounding};
+}
+
+// b^n for a whole n by IntegerPower's products.
+Bounded WholePowerBound(Bounded b, std::int64_t n) {
+  if (n == 0) return {1.0L, 0};
+  if (b.v == 0 && n > 0) return {0.0L, b.e == 0 ? 0 : std::pow(b.e, Extended(n))};
+  if (b.e > 0 && b.e >= std::fabs(b.v)) {
+    const Extended r = IntegerPower(b.v, n);
+    return {r, n > 0 ? std::pow(std::fabs(b.v) + b.e, Extended(n)) : kUnbounded};
+  }
+  std::uint64_t m = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);
+  Bounded result{1.0L, 0};
+  while (m) {
+    if (m & 1) result = Product(result, b);
+    m >>= 1;
+    if (m) b = Product(b, b);
+  }
+  return n < 0 ? Quotient({1.0L, 0}, result) : result;
+}
+
+// b^x as Power takes it, with the library's power for a broken exponent.
+Bounded PowerBound(Bounded b, Bounded x) {
+  if (x.e == 0 && x.v == std::trunc(x.v) && std::fabs(x.v) <= 1024.0L)
+    return WholePowerBound(b, static_cast<std::int64_t>(x.v));
+  Extended r;
+  if (x.v == 0) r = 1.0L;
+  else if (b.v == 0 && x.v > 0) r = 0.0L;
+  else if (x.v == std::trunc(x.v) && std::fabs(x.v) <= 2147483647.0L) r = std::pow(b.v, x.v);
+  else if (b.v > 0) r = std::pow(b.v, x.v);
+  else if (!Finite(Power(b.v, x.v))) return {kError, 0};
+  else r = -std::pow(-b.v, x.v);  // an odd root of a negative base
+  if (!Finite(r)) return {r, 0};
+  Extended e = 0;
+  if (b.e > 0) {
+    if (b.v == 0 || b.e >= std::fabs(b.v)) e = x.v > 0 ? std::pow(std::fabs(b.v) + b.e, x.v) : kUnbounded;
+    else e = Spread(x.v * r / b.v, b.e);
+  }
+  // A negative base takes the exponent's error as its odd root does.
+  if (x.e > 0 && b.v != 0) e += Spread(r * std::log(std::fabs(b.v)), x.e);
+  return Rounded(r, e, kLibraryRounding);
+}
+
+// A function of a value in the current angle mode, with its error in radians.
+struct BoundedAngle {
+  Extended a;  // radians
+  Extended e;
+  int quarter;  // AngleInRadians's quarter: sine and cosine exact there
+};
+
+BoundedAngle AngleBound(Bounded v) {
+  BoundedAngle angle{};
+  angle.a = AngleInRadians(v.v, angle.quarter);
+  if (RadianMode) {
+    angle.e = v.e;
+  } else {
+    const Extended perDegree = fastmath::detail::Joined(fastmath::detail::kPiOver180Pair);
+    angle.e = v.e * perDegree + (angle.quarter >= 0 ? 0 : 2 * kStepRounding * std::fabs(angle.a));
+  }
+  return angle;
+}
+
+Bounded FromRadiansBound(Bounded r) { return RadianMode ? r : Rounded(FromRadians(r.v), r.e * 57.3L); }
+
+Bounded FunctionBound(Fn fn, Bounded u) {
+  const Extended v = u.v, e = u.e;
+  const auto library = [](Extended r, Extended spread) { return Rounded(r, spread, kLibraryRounding); };
+  switch (fn) {
+    case Fn::Abs: return {std::fabs(v), e};
+    case Fn::Sgn: {
+      const Extended r = v < 0 ? -1.0L : (v > 0 ? 1.0L : 0.0L);
+      return {r, e > 0 && e >= std::fabs(v) ? 2.0L : 0.0L};
+    }
+    case Fn::Sqr: return Product(u, u);
+    case Fn::Sqrt: {
+      if (v < 0) return {kError, 0};
+      const Extended r = std::sqrt(v);
+      const Extended rounding = r == 0 ? 0 : std::fabs(std::fma(-r, r, v)) / r;
+      return {r, rounding + (e == 0 ? 0 : (v == 0 ? std::sqrt(e) : e / (r + std::sqrt(std::max<Extended>(v - e, 0)))))};
+    }
+    case Fn::Ln: case Fn::Ld: case Fn::Lg: {
+      if (v <= 0) return {kError, 0};
+      const Extended scale = fn == Fn::Ln ? 1.0L : (fn == Fn::Ld ? 1.0L / std::log(2.0L) : 1.0L / std::log(10.0L));
+      const Extended r = std::log(v) * scale;
+      if (e >= v) return {r, kUnbounded};
+      return library(r, scale * e / (v - e));
+    }
+    case Fn::Sin: case Fn::Cos: case Fn::Tan: case Fn::Cot: case Fn::Sec: case Fn::Csc: {
+      const BoundedAngle angle = AngleBound(u);
+      Extended s, c;
+      if (angle.quarter >= 0) {
+        s = kQuarterSin[angle.quarter];
+        c = kQuarterCos[angle.quarter];
+      } else {
+        s = std::sin(angle.a);
+        c = std::cos(angle.a);
+      }
+      const Extended rounding = angle.quarter >= 0 ? 0 : kLibraryRounding;
+      const Extended ea = angle.e;
+      if (fn == Fn::Sin) return Rounded(s, Spread(c, ea) + ea * ea / 2, rounding);
+      if (fn == Fn::Cos) return Rounded(c, Spread(s, ea) + ea * ea / 2, rounding);
+      if (fn == Fn::Tan && v == 0) return {0, ea};
+      const Extended d = fn == Fn::Tan || fn == Fn::Sec ? c : s;
+      if (d == 0) return {kError, 0};
+      const Extended r = fn == Fn::Tan ? s / c : (fn == Fn::Cot ? c / s : 1.0L / d);
+      // Each derivative is at most 1/d² in size (tan' = 1/cos², sec' = sin/cos², ...), d not reaching 0.
+      if (ea >= std::fabs(d)) return {r, kUnbounded};
+      const Extended near = std::fabs(d) - ea;
+      return Rounded(r, Spread(1.0L / (near * near), ea), 2 * rounding + kStepRounding);
+    }
+    case Fn::ArcSin: case Fn::ArcCos: {
+      if (v < -1 || v > 1) return {kError, 0};
+      const Extended r = fn == Fn::ArcSin ? std::asin(v) : std::acos(v);
+      const Extended room = 1 - std::fabs(v);
+      // Near ±1 the arc grows as the root of the distance to it.
+      const Extended spread =
+          e == 0 ? 0 : (e >= room ? 1.6L * std::sqrt(2 * (e + room)) : e / std::sqrt((room - e) * (2 - room + e)));
+      return FromRadiansBound(library(r, spread));
+    }
+    case Fn::ArcTan: return FromRadiansBound(library(std::atan(v), Spread(1.0L / (1 + v * v), e)));
+    case Fn::Sinh: return library(std::sinh(v), Spread(std::cosh(std::fabs(v) + e), e));
+    case Fn::Cosh: return library(std::cosh(v), Spread(std::sinh(std::fabs(v) + e), e));
+    case Fn::Tanh: {
+      const Extended t = std::tanh(v);
+      return library(t, Spread(1 - t * t, e));
+    }
+    case Fn::Coth: {
+      if (v == 0) return {kError, 0};
+      const Extended r = 1.0L / std::tanh(v);
+      if (e >= std::fabs(v)) return {r, kUnbounded};
+      const Extended s = std::sinh(std::fabs(v) - e);
+      return library(r, Spread(1.0L / (s * s), e));
+    }
+    case Fn::ArSinh: return library(std::asinh(v), Spread(1.0L / std::sqrt(1 + v * v), e));
+    case Fn::ArCosh: {
+      if (v < 1) return {kError, 0};
+      const Extended r = std::acosh(v);
+      const Extended room = v - 1;
+      const Extended spread = e == 0 ? 0 : (e >= room ? std::sqrt(2 * (e + room)) : e / std::sqrt((room - e) * (v + 1 - e)));
+      return library(r, spread);
+    }
+    case Fn::ArTanh: case Fn::ArCoth: {
+      const bool inside = fn == Fn::ArTanh;
+      if (inside ? (v <= -1 || v >= 1) : (v >= -1 && v <= 1)) return {kError, 0};
+      const Extended r = inside ? std::atanh(v) : std::atanh(1.0L / v);
+      const Extended room = std::fabs(1 - std::fabs(v));
+      if (e >= room) return {r, kUnbounded};
+      const Extended near = std::fabs(v) + (inside ? e : -e);
+      return library(r, Spread(1.0L / std::fabs(1 - near * near), e));
+    }
+  }
+  return {kError, 0};
+}
+
+Bounded FactorialBound(Bounded u) {
+  const Extended r = FactorialOf(u.v);
+  if (!Finite(r)) return {r, 0};
+  const Extended factors = std::max<Extended>(std::ceil(u.v), 1);
+  // d/dx of x·(x-1)·... is the product times the sum of the factors' reciprocals, about ln x + 1 of them.
+  return Rounded(r, Spread(r * (std::log(factors) + 1), u.e), factors * kStepRounding);
+}
+
+// b^(n + 1/2) as PowHalf takes it.
+Bounded HalfPowerBound(Bounded b, std::int32_t n) {
+  if (b.v < 0) return {kError, 0};
+  if (b.v == 0) return n >= 0 ? Bounded{0, b.e == 0 ? 0 : std::pow(b.e, Extended(n) + 0.5L)} : Bounded{kError, 0};
+  return PowerBound(b, {Extended(n) + 0.5L, 0});
+}
+
+// Runs a program compiled without folding on bounded values; false where the formula is undefined.
+bool RunBounded(const Program& p, Extended k, Extended x, Bounded& result) {
+  static std::vector<Bounded> st;  // kept, so that rows of a table allocate nothing
+  st.clear();
+  st.reserve(size_t(p.stackDepth) + 1);
+  const auto top = []() -> Bounded& { return st.back(); };
+  const auto pop = [] {
+    const Bounded b = st.back();
+    st.pop_back();
+    return b;
+  };
+  const Bounded bx{x, 0}, bk{k, 0};
+  for (const Instr& in : p.code) {
+    const Bounded c = ConstantBound(in.c);
+    switch (BaseOp(in.op)) {
+      case Op::LoadC: st.push_back(c); break;
+      case Op::LoadX: st.push_back(bx); break;
+      case Op::LoadK: st.push_back(bk); break;
+      case Op::LoadXPowInt: st.push_back(WholePowerBound(bx, in.n)); break;
+      case Op::LoadXFunc: st.push_back(FunctionBound(in.fn, bx)); break;
+      case Op::Neg: top().v = -top().v; break;
+      case Op::Add: { const Bounded b = pop(); top() = Sum(top(), b, false); break; }
+      case Op::Sub: { const Bounded b = pop(); top() = Sum(top(), b, true); break; }
+      case Op::Mul: { const Bounded b = pop(); top() = Product(top(), b); break; }
+      case Op::Div: { const Bounded b = pop(); top() = Quotient(top(), b); break; }
+      case Op::Pow: { const Bounded b = pop(); top() = PowerBound(top(), b); break; }
+      case Op::AddC: top() = Sum(top(), c, false); break;
+      case Op::SubC: top() = Sum(top(), c, true); break;
+      case Op::MulC: top() = Product(top(), c); break;
+      case Op::DivC: top() = Quotient(top(), c); break;
+      case Op::RSubC: top() = Sum(c, top(), true); break;
+      case Op::RDivC: top() = Quotient(c, top()); break;
+      case Op::PowC: top() = PowerBound(top(), c); break;
+      case Op::RPowC: top() = PowerBound(c, top()); break;
+      case Op::AddX: top() = Sum(top(), bx, false); break;
+      case Op::SubX: top() = Sum(top(), bx, true); break;
+      case Op::MulX: top() = Product(top(), bx); break;
+      case Op::DivX: top() = Quotient(top(), bx); break;
+      case Op::RSubX: top() = Sum(bx, top(), true); break;
+      case Op::RDivX: top() = Quotient(bx, top()); break;
+      case Op::RPowX: top() = PowerBound(bx, top()); break;
+      case Op::PowInt: top() = WholePowerBound(top(), in.n); break;
+      case Op::PowHalf: top() = HalfPowerBound(top(), in.n); break;
+      case Op::Exp: {
+        const Extended r = std::exp(top().v);
+        top() = Rounded(r, Spread(r, top().e) * (top().e < 1 ? 1 + top().e : kUnbounded), kLibraryRounding);
+        break;
+      }
+      case Op::Func: top() = FunctionBound(in.fn, top()); break;
+      case Op::Fact: top() = FactorialBound(top()); break;
+      default: return false;
+    }
+    if (!Finite(st.back().v)) return false;
+  }
+  if (st.size() != 1) return false;
+  result = st.back();
+  return true;
+}
+
+}  // namespace
+
+Extended FormulaErrorBound(const QString& Formula, Extended K, Extended X, Extended Value) {
+  if (Formula.trimmed().isEmpty()) return 0;
+  const bool error = FormulaError;
+  // The last texts compiled without folding, for the rows of a table of up to three formulas.
+  struct Compiled {
+    QString text;
+    char separator = 0;
+    Program program;
+  };
+  static Compiled compiled[4];
+  static int next = 0;
+  Compiled* found = nullptr;
+  for (Compiled& c : compiled)
+    if (!c.text.isNull() && c.text == Formula && c.separator == DecimalSeparator()) found = &c;
+  if (!found) {
+    found = &compiled[next];
+    next = (next + 1) % 4;
+    found->program = Program();
+    CompileInto(Formula, found->program, {}, false);
+    found->text = Formula;
+    found->separator = DecimalSeparator();
+  }
+  const Program& p = found->program;
+  Bounded b;
+  const bool ok = p.valid && !p.code.empty() && Finite(Value) && RunBounded(p, K, X, b);
+  FormulaError = error;
+  if (!ok) return kError;
+  const Extended bound = b.e + std::fabs(Value - b.v);
+  return std::isnan(bound) ? kUnbounded : bound;
 }
 
 void ClearFormulaCache() { Cache().Clear(); }

@@ -3,6 +3,7 @@
 #include "core/decimal_separator.h"
 #include "core/formula/formula.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -113,8 +114,11 @@ FormulaCalculation CalculateLibraryFormula(const QString& formula, const QString
   RadianMode = radians ? 1 : 0;
   // Every value enters in brackets, so a formula with many constants needs the long evaluator's room.
   const Extended x = EvaluateFormulaLong(text, 0, 0);
+  const bool failed = FormulaError;
+  // Digits that cancel (SQRT(1000001)-1000) leave fewer certain than the evaluation carries.
+  if (!failed) result.error = FormulaErrorBound(text, 0, 0, x);
   RadianMode = oldRadians;
-  if (FormulaError) {
+  if (failed) {
     result.outcome = FormulaOutcome::EvaluationError;
     return result;
   }
@@ -128,7 +132,7 @@ QString FormulaResultText(const FormulaCalculation& calculation, const QString& 
   if (formulaMessage) *formulaMessage = false;
   switch (calculation.outcome) {
     case FormulaOutcome::Value:
-      return resultName + QStringLiteral(" = ") + ShortText(calculation.value, 15);
+      return resultName + QStringLiteral(" = ") + CertainShortText(calculation.value, calculation.error, 15);
     case FormulaOutcome::EvaluationError:
       return QStringLiteral("ERROR");
     case FormulaOutcome::NotCalculable:

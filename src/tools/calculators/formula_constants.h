@@ -43,6 +43,7 @@ enum class FormulaOutcome {
 struct FormulaCalculation {
   FormulaOutcome outcome = FormulaOutcome::NotCalculable;
   Extended value = 0;
+  Extended error = 0;  // how far value can lie from the formula's exact value (FormulaErrorBound)
 };
 
 // Computes `formula` with the constants `names` and `values` (parallel lists), angles in radians when
@@ -52,7 +53,8 @@ FormulaCalculation CalculateLibraryFormula(const QString& formula, const QString
 
 // What the result field shows. A stored formula (selected or edited) that cannot be computed shows
 // " Constant not defined"; a typed one "Error in formula !" or " Error in formula !" and asks for
-// message 151 through `formulaMessage`. `resultName` goes before " = " and the value.
+// message 151 through `formulaMessage`. `resultName` goes before " = " and the value, which shows the digits
+// its error leaves certain (up to 15), or its first digit and " (not certain)" where none is.
 QString FormulaResultText(const FormulaCalculation& calculation, const QString& resultName, bool storedFormula,
                           bool* formulaMessage);
 

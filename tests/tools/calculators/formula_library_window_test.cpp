@@ -1283,3 +1283,66 @@ TEST_F(FormulaLibraryWindowTest, ALongValueAndDesignationAreShownWhole) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// A typed formula shows the digits its evaluation can vouch for: where digits cancel, fewer (the exact values,
+// computed with 40 digits: 0.000499999875000062500, 0.49999999958333, 1.00000050000017E-6, 0.1), and where none
+// is certain (SIN(PI) in radians is the sine of the extended number nearest pi, -5.0166E-20, within the rounding
+// of pi; 0 in exact arithmetic), its first digit and "(not certain)". Ordinary results keep their 15 digits.
+TEST_F(FormulaLibraryWindowTest, TypedFormulaShowsTheDigitsItsEvaluationVouchesFor) {
+  DecimalComma = false;
+  TForm125* w = Open();
+  w->show();
+  testing_support::ActivateWindow(w);
+  const struct {
+    const char* formula;
+    bool radians;
+    const char* shown;
+  } cases[] = {
+      {"sqrt(1000001)-1000", false, "Y = 0.000499999875"},
+      {"(1-cos(0.0001))/0.0001^2", true, "Y = 0.5"},
+      {"e^0.000001-1", false, "Y = 1.0000005E-6"},
+      {"1000000.1-1000000", false, "Y = 0.1"},
+      {"sin(pi)", true, "Y = -5E-20 (not certain)"},
+      {"sin(180)", false, "Y = 0"},
+      {"2+2", false, "Y = 4"},
+      {"sqrt(2)", false, "Y = 1.4142135623731"},
+      {"pi", false, "Y = 3.14159265358979"},
+      {"1/3", false, "Y = 0.333333333333333"},
+      {"100*sin(30)", false, "Y = 50"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    if (w->Chb_rad->isChecked() != c.radians) testing_support::ClickThroughWindow(w->Chb_rad);
+    ASSERT_EQ(w->Chb_rad->isChecked(), c.radians);
+    testing_support::ClickThroughWindow(w->Btn_Def_Formel);
+    QApplication::processEvents();
+    testing_support::ClickThroughWindow(w->Ed_Formel);
+    TypeKeys(w->Ed_Formel, c.formula);
+    testing_support::ClickThroughWindow(w->Btn_Berechnen);
+    EXPECT_EQ(Result(), c.shown);
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(" | ").toStdString();
+}
+
+// A constant of the library enters with its value: a difference of nearly equal values keeps the digits that
+// the value's rounding leaves (1000000.1 - 1000000 is 0.1, not 0.100000000000023).
+TEST_F(FormulaLibraryWindowTest, ConstantsThatCancelKeepTheirCertainDigits) {
+  DecimalComma = false;
+  TForm125* w = OpenPhysics();
+  w->show();
+  DefineThroughDialog(w, {{"big", "1000000.1", "b"}});
+  ASSERT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(" | ").toStdString();
+  testing_support::ActivateWindow(w);
+  testing_support::ClickThroughWindow(w->Btn_Def_Formel);
+  QApplication::processEvents();
+  testing_support::ClickThroughWindow(w->Ed_Formel);
+  TypeKeys(w->Ed_Formel, "big-1000000");
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(Result(), "Y = 0.1");
+}
+
+}  // namespace
+}  // namespace kv
