@@ -358,20 +358,20 @@ QString PolygonSheetDescription(int row, const PolygonSheetFields& s) {
   const QString mi = s.fields[r][2].trimmed(), re = s.fields[r][3].trimmed();
   const QString degree(QChar(0x00b0));
   switch (s.kinds[r]) {
-    case 0: return prefix + QStringLiteral(" :  by x = ") + li + QStringLiteral(" , by y = ") + li2;
-    case 1: return prefix + QStringLiteral(" at Point : P (") + li + u'/' + li2 + u')';
+    case 0: return prefix + QStringLiteral(": by x = ") + li + QStringLiteral(" , by y = ") + li2;
+    case 1: return prefix + QStringLiteral(" at Point: P (") + li + u'/' + li2 + u')';
     case 2:
-      return prefix + QStringLiteral(" with line through points : P1 (") + li + u'/' + li2 + QStringLiteral(")   P2 (") + mi +
+      return prefix + QStringLiteral(" with line through points: P1 (") + li + u'/' + li2 + QStringLiteral(")   P2 (") + mi +
              u'/' + re + u')';
     case 3:
-      return prefix + QStringLiteral(" :  at x = ") + li + QStringLiteral(" , at y = ") + li2 +
-             QStringLiteral(" , Factor : ") + mi;
-    case 4: return prefix + QStringLiteral(" about point : P (") + li + u'/' + li2 + u')';
+      return prefix + QStringLiteral(": at x = ") + li + QStringLiteral(" , at y = ") + li2 +
+             QStringLiteral(" , Factor: ") + mi;
+    case 4: return prefix + QStringLiteral(" about point: P (") + li + u'/' + li2 + u')';
     case 5:
-      return prefix + QStringLiteral(" about point : P (") + li + u'/' + li2 + QStringLiteral(") , Angle : ") + mi + degree +
-             QStringLiteral(" , Factor : ") + re;
+      return prefix + QStringLiteral(" about point: P (") + li + u'/' + li2 + QStringLiteral(") , Angle: ") + mi + degree +
+             QStringLiteral(" , Factor: ") + re;
     case 6:
-    case 7: return prefix + QStringLiteral(" , Factor : ") + li;
+    case 7: return prefix + QStringLiteral(" , Factor: ") + li;
     default: return {};
   }
 }
@@ -390,7 +390,7 @@ void FillPolygonSheet(TForm21& form, const PolygonSheetFields& s) {
   heading("QRLabel18", QStringLiteral("Transformation:"));
   const char* descriptions[] = {"QRLabel19", "QRLabel90", "QRLabel94", "QRLabel58"};
   for (int k = 1; k <= 4; ++k) caption(descriptions[k - 1], PolygonSheetDescription(k, s));
-  heading("QRLabel20", QStringLiteral("Origin : "));
+  heading("QRLabel20", QStringLiteral("Origin: "));
   caption("QRLabel41", OriginCoordinateLines[0]);
   caption("QRLabel22", QString(11, u' ') + OriginCoordinateLines[1]);
   caption("QRLabel51", QString(11, u' ') + OriginCoordinateLines[2]);
@@ -402,18 +402,18 @@ void FillPolygonSheet(TForm21& form, const PolygonSheetFields& s) {
   for (int k = 1; k <= 4; ++k) {
     const auto m = std::size_t(k - 1);
     if (s.listCount > k) {
-      caption(maps[m][0], QStringLiteral("Map %1 : ").arg(k) + MapCoordinateLines[3 * m]);
+      caption(maps[m][0], QStringLiteral("Map %1: ").arg(k) + MapCoordinateLines[3 * m]);
       caption(maps[m][1], QString(14, u' ') + MapCoordinateLines[3 * m + 1]);
       caption(maps[m][2], QString(14, u' ') + MapCoordinateLines[3 * m + 2]);
     } else {
-      caption(maps[m][0], QStringLiteral("Map %1 : not existing").arg(k));
+      caption(maps[m][0], QStringLiteral("Map %1: not existing").arg(k));
       caption(maps[m][1], QString());
       caption(maps[m][2], QString());
     }
   }
-  caption("QRLabel119", QStringLiteral("Perimeter : ") + s.perimeter);
-  caption("QRLabel120", QStringLiteral("Surface : ") + s.area);
-  caption("QRLabel121", QStringLiteral("Mass point of edges : ") + s.mean);
+  caption("QRLabel119", QStringLiteral("Perimeter: ") + s.perimeter);
+  caption("QRLabel120", QStringLiteral("Surface: ") + s.area);
+  caption("QRLabel121", QStringLiteral("Mass point of edges: ") + s.mean);
   QStringList enabled = {"QRLabel108", "QRLabel74", "QRLabel75", "QRLabel17", "QRLabel18"};
   for (const char* d : descriptions) enabled << QString::fromLatin1(d);
   enabled << QStringList{"QRLabel20", "QRLabel41", "QRLabel22", "QRLabel51", "QRLabel101"};

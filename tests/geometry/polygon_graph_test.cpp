@@ -305,14 +305,14 @@ TEST(PolygonSheet, DescriptionsOfEveryKind) {
   const char* rows2[] = {"Translation", "Point reflection", "Line reflection", "Stretching", "Rotation",
                          "Similarity transformation", "Shearing x-axis", "Shearing y-axis"};
   const QString expected[] = {
-      "2. Translation :  by x = 1.5 , by y = -2.000",
-      "2. Point reflection at Point : P (1.5/-2.000)",
-      "2. Line reflection with line through points : P1 (1.5/-2.000)   P2 (30/2)",
-      "2. Stretching :  at x = 1.5 , at y = -2.000 , Factor : 30",
-      "2. Rotation about point : P (1.5/-2.000)",
-      "2. Similarity transformation about point : P (1.5/-2.000) , Angle : 30" + degree + " , Factor : 2",
-      "2. Shearing x-axis , Factor : 1.5",
-      "2. Shearing y-axis , Factor : 1.5",
+      "2. Translation: by x = 1.5 , by y = -2.000",
+      "2. Point reflection at Point: P (1.5/-2.000)",
+      "2. Line reflection with line through points: P1 (1.5/-2.000)   P2 (30/2)",
+      "2. Stretching: at x = 1.5 , at y = -2.000 , Factor: 30",
+      "2. Rotation about point: P (1.5/-2.000)",
+      "2. Similarity transformation about point: P (1.5/-2.000) , Angle: 30" + degree + " , Factor: 2",
+      "2. Shearing x-axis , Factor: 1.5",
+      "2. Shearing y-axis , Factor: 1.5",
   };
   s.fields[1] = {" 1.5", "-2.000 ", "30", "2"};
   for (int kind = 0; kind < 8; ++kind) {

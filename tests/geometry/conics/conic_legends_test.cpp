@@ -442,10 +442,10 @@ TEST_F(ConicSheetTest, TheStraightLineLayout) {
   EXPECT_EQ(p.keys(), QStringList({"QRLabel101", "QRLabel108", "QRLabel19", "QRLabel20", "QRLabel21", "QRLabel51",
                                    "QRLabel58", "QRLabel59", "QRLabel66", "QRLabel74", "QRLabel90", "QRLabel94"}));
   EXPECT_EQ(p["QRLabel21"], "Conic section with midpoint formula - Straight line");
-  EXPECT_EQ(p["QRLabel108"], "Type : HYPERBOLA");
+  EXPECT_EQ(p["QRLabel108"], "Type: HYPERBOLA");
   EXPECT_EQ(p["QRLabel74"], " X^2/9 - Y^2/4 = 1");
   EXPECT_EQ(p["QRLabel19"], "Axis a: 3");
-  EXPECT_EQ(p["QRLabel20"], "Asymptotes : Y = 0,66667*X      Y = -0,66667*X");
+  EXPECT_EQ(p["QRLabel20"], "Asymptotes: Y = 0,66667*X      Y = -0,66667*X");
   EXPECT_EQ(p["QRLabel51"], "LINE:");
   EXPECT_TRUE(form_->Label("QRLabel51")->font.underline());
   EXPECT_EQ(p["QRLabel101"], "Y = 2,000 *X +3,000");
@@ -467,7 +467,7 @@ TEST_F(ConicSheetTest, TheStraightLineLayout) {
   in.p2y = QStringLiteral("  -1,000");
   in.captions["Lbl_Schnittp_1"] = QStringLiteral("IP1 (1/2)");
   p = Print(ConicSheetLayout::StraightLine, in);
-  EXPECT_EQ(p["QRLabel108"], "Type : ELLIPSE");
+  EXPECT_EQ(p["QRLabel108"], "Type: ELLIPSE");
   ASSERT_TRUE(p.contains("QRLabel20"));
   EXPECT_TRUE(p["QRLabel20"].isEmpty());
   EXPECT_EQ(p["QRLabel101"], "Line through P1(-3 / 1) and P2(2 / -1)");
@@ -486,7 +486,7 @@ TEST_F(ConicSheetTest, TheParabolaPagesOfTheStraightLineLayout) {
   QMap<QString, QString> p = Print(ConicSheetLayout::StraightLine, in);
   EXPECT_EQ(p.keys(),
             QStringList({"QRLabel108", "QRLabel17", "QRLabel19", "QRLabel21", "QRLabel74", "QRLabel90", "QRLabel94"}));
-  EXPECT_EQ(p["QRLabel108"], "Type : PARABOLA");
+  EXPECT_EQ(p["QRLabel108"], "Type: PARABOLA");
   EXPECT_EQ(p["QRLabel74"], " Y^2 = 3*X");
   EXPECT_EQ(p["QRLabel17"], "Parameter 2p: 3");
   EXPECT_EQ(p["QRLabel19"], "LINE:");
@@ -515,10 +515,10 @@ TEST_F(ConicSheetTest, TheAnalysisLayouts) {
   in.captions["Label36"] = QStringLiteral("Y = 1*X");
   QMap<QString, QString> p = Print(ConicSheetLayout::AxisParallel, in);
   EXPECT_EQ(p["QRLabel21"], "Conic sections in x-parallel position");
-  EXPECT_EQ(p["QRLabel108"], "Type : HYPERBOLA");
+  EXPECT_EQ(p["QRLabel108"], "Type: HYPERBOLA");
   EXPECT_EQ(p["QRLabel74"], "(X-2)^2/9-(Y+1)^2/4 = 1");
-  EXPECT_EQ(p["QRLabel75"], "Analysed pos. : X = 5");
-  EXPECT_EQ(p["QRLabel17"], "Point1 : " + QStringLiteral("  Point2 : "));
+  EXPECT_EQ(p["QRLabel75"], "Analysed pos.: X = 5");
+  EXPECT_EQ(p["QRLabel17"], "Point1: " + QStringLiteral("  Point2: "));
   EXPECT_EQ(p["QRLabel59"], "Charact. at pos. X = 5");
   EXPECT_EQ(p["QRLabel20"], "Tangent 1: Y = 1*X");
   EXPECT_EQ(p["QRLabel70"], "Radius of curv: ");
@@ -532,7 +532,7 @@ TEST_F(ConicSheetTest, TheAnalysisLayouts) {
 
   p = Print(ConicSheetLayout::Midpoint, in);
   EXPECT_EQ(p["QRLabel21"], "Conic sections with midpoint formula");
-  EXPECT_EQ(p["QRLabel108"], "Type : HYPERBOLA");
+  EXPECT_EQ(p["QRLabel108"], "Type: HYPERBOLA");
   EXPECT_EQ(p["QRLabel74"], " X^2/9 - Y^2/4 = 1");
   EXPECT_EQ(p["QRLabel70"], "Radius of curv.: ");
 
@@ -548,8 +548,8 @@ TEST_F(ConicSheetTest, TheAnalysisLayouts) {
   in.d = QStringLiteral("-3");
   p = Print(ConicSheetLayout::AxisParallel, in);
   EXPECT_EQ(p["QRLabel74"], "(Y+3)^2 = 4*(X-1)");
-  EXPECT_EQ(p["QRLabel108"], "Type : PARABOLA");
-  EXPECT_EQ(p["QRLabel17"], "Point 1 : " + QStringLiteral("  Point 2 : "));
+  EXPECT_EQ(p["QRLabel108"], "Type: PARABOLA");
+  EXPECT_EQ(p["QRLabel17"], "Point 1: " + QStringLiteral("  Point 2: "));
   EXPECT_EQ(p["QRLabel59"], "Characters at pos. X = 5");
   EXPECT_EQ(p["QRLabel70"], "Radius of curv.: ");
   EXPECT_EQ(p["QRLabel19"], "Parameter 2p: ");
