@@ -8,7 +8,7 @@ const std::array<const char16_t*, kCatalogueSize>& MessageTemplates() {
   static const std::array<const char16_t*, kCatalogueSize> templates = [] {
     std::array<const char16_t*, kCatalogueSize> t{};
     t[0] = u"There is a formula in the edit line. To create a new constant this line must be empty.%f%f May it be deleted ? ";
-    t[1] = u"An empty Kalvenor file named : \n\r \n\r%s\n\r \n\r was created, because the existing file is damaged or was deleted. ";
+    t[1] = u"An empty Kalvenor file named:\n\r \n\r%s\n\r \n\r was created, because the existing file is damaged or was deleted. ";
     t[2] = u"%s";
     t[3] = u"No representable functions found";
     t[4] = u"Incomplete function name !";
@@ -22,8 +22,8 @@ const std::array<const char16_t*, kCatalogueSize>& MessageTemplates() {
     t[12] = u"Constants must be converted into X values before the graphic representation !";
     t[13] = u"Formulae in parametric form cannot be represented here.\n\rUse the menu item [Output - Graph for parametric form] for them !";
     t[14] = u"Valid operand is missing !";
-    t[15] = u"Constant : [  %s  ] \n\ris used in the current formula as well as in a saved formula and therefore cannot be deleted !\n\r \n\rTo remove the constant globally, choose the menu item [ Constant - Remove ]. ";
-    t[16] = u"Constant : [  %s  ] \n\ris used in the current formula. Shall the current formula be deleted ?";
+    t[15] = u"Constant [ %s ] \n\ris used in the current formula as well as in a saved formula and therefore cannot be deleted !\n\r \n\rTo remove the constant globally, choose the menu item [ Constant - Remove ]. ";
+    t[16] = u"Constant [ %s ] \n\ris used in the current formula. Shall the current formula be deleted ?";
     t[17] = u"Shall all formulae without a current assignment of constants be deleted ?";
     t[18] = u"%s formula could not be restored, because it was already created again !";
     t[19] = u"%s formulae could not be restored, because they were already created again !";
@@ -57,7 +57,7 @@ const std::array<const char16_t*, kCatalogueSize>& MessageTemplates() {
     t[47] = u"Value is too high !";
     t[48] = u"The input value for d must be smaller N and the input value for n must be smaller N !";
     t[49] = u"The input value for minimum value must be smaller than the input value for the maximum value !";
-    t[50] = u"Constant : [  %s  ] \n\ris used in a saved formula and therefore cannot be \n\rdeleted ! \n\r \n\rTo remove the constant globally, choose the menu item [ Constant - Remove ]. ";
+    t[50] = u"Constant [ %s ] \n\ris used in a saved formula and therefore cannot be \n\rdeleted ! \n\r \n\rTo remove the constant globally, choose the menu item [ Constant - Remove ]. ";
     t[51] = u"The maximum number of 100 declarable constants is exceeded !";
     t[52] = u"The maximum number of 500 formulae in this file is exceeded.  \n\rCreate a new file to save formulae !";
     t[53] = u"The input value for the average value must lie in the range between minimum value and maximum value !";

@@ -65,7 +65,7 @@ TEST(Messages, NoCatalogueMessageShowsAnEmptyLineItsTemplateDoesNotAskFor) {
             "\nFormula: SIN(X) \ncan no longer be calculated with the current declaration of constants ! Shall it "
             "be deleted ?");
   EXPECT_EQ(ComposeCatalogMessage(CatalogueTemplate(1), {"/home/a.fmv"}),
-            "\nAn empty Kalvenor file named : \n \n/home/a.fmv\n \n was created, because the existing file is "
+            "\nAn empty Kalvenor file named:\n \n/home/a.fmv\n \n was created, because the existing file is "
             "damaged or was deleted. ");
   EXPECT_EQ(ComposeCatalogMessage(CatalogueTemplate(26), {"a.bmp"}),
             "\nThe file a.bmp already exists. \nYou would like to overwrite this file ?");
