@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/canvas.h"
+#include "core/display_settings.h"
 #include "core/number_text.h"
 #include "core/numerics/numeric.h"
 #include "core/shared_state.h"
@@ -54,34 +55,40 @@ QString PointValueText(const QString& letter, double x, double y) {
   return "Point " + PointCoordinateLabel(letter, x, y);
 }
 
+QRect LegendRows::Write(int x, int y, const QString& text) {
+  canvas_.Brush.Style = GdiBrushStyle::Clear;
+  const QRect cell(x, y, canvas_.TextWidth(text), canvas_.TextHeight());
+  QRect written;
+  if (!text.isEmpty()) {
+    const QRect block = cell.adjusted(-kDemoTextMargin, -kDemoTextMargin, kDemoTextMargin, kDemoTextMargin);
+    canvas_.ClearCellForText(block);
+    written = canvas_.TextOut(x, y, text);
+    canvas_.NoteWrittenText(block);
+    // A line passing between two rows would show in the few pixels between their blocks.
+    constexpr int kNarrowGap = 6;
+    const int gap = block.top() - last_.bottom() - 1;
+    if (!last_.isEmpty() && gap > 0 && gap <= kNarrowGap && block.left() <= last_.right() &&
+        last_.left() <= block.right()) {
+      const QRect strip(QPoint(std::max(block.left(), last_.left()), last_.bottom() + 1),
+                        QPoint(std::min(block.right(), last_.right()), block.top() - 1));
+      canvas_.ClearCellForText(strip);
+      canvas_.NoteWrittenText(strip);
+    }
+    last_ = block;
+  }
+  if (DemoTextObserver()) DemoTextObserver()(x, y, text);
+  return written;
+}
+
 ValueLines::ValueLines(Canvas& canvas, int x)
-    : canvas_(canvas), x_(x), shown_(ShowGraphText != 0), wasBold_(canvas.Font.bold()) {
+    : canvas_(canvas), x_(x), shown_(ShowGraphText != 0), wasBold_(canvas.Font.bold()), rows_(canvas) {
   if (shown_) canvas_.Font.setBold(true);
 }
 
 ValueLines::~ValueLines() { canvas_.Font.setBold(wasBold_); }
 
 void ValueLines::At(int y, const QString& text) {
-  if (!shown_) return;
-  canvas_.Brush.Style = GdiBrushStyle::Clear;
-  const QRect cell = canvas_.TextOut(x_, y, text);
-  // The axes and grid drawn beneath stop a few pixels short of the line, the ends of their ticks too.
-  const QRect noted = cell.isEmpty() ? QRect() : cell.adjusted(-3, -1, 3, 1);
-  if (!noted.isEmpty()) {
-    canvas_.NoteWrittenText(noted);
-    // A line passing between two rows would leave a stub of a few pixels touching both of them.
-    constexpr int kNarrowGap = 6;
-    const int gap = noted.top() - last_.bottom() - 1;
-    if (!last_.isEmpty() && gap > 0 && gap <= kNarrowGap && noted.left() <= last_.right() &&
-        last_.left() <= noted.right()) {
-      const QRect strip(QPoint(std::max(noted.left(), last_.left()), last_.bottom() + 1),
-                        QPoint(std::min(noted.right(), last_.right()), noted.top() - 1));
-      canvas_.ClearCellForText(strip);
-      canvas_.NoteWrittenText(strip);
-    }
-    last_ = noted;
-  }
-  if (DemoTextObserver()) DemoTextObserver()(x_, y, text);
+  if (shown_) rows_.Write(x_, y, text);
 }
 
 QRect ValueLinesArea(Canvas& canvas, const QList<ValueLine>& lines, int x) {
@@ -132,6 +139,28 @@ void LabelAt(Canvas& canvas, int sx, int sy, int dx, int dy, const QString& text
   const int top = std::min(DemoSy(ViewYO), DemoSy(ViewYU)), bottom = std::max(DemoSy(ViewYO), DemoSy(ViewYU));
   const int y = sy < top || sy > bottom ? sy + dy : std::max(std::min(sy + dy, bottom - canvas.TextHeight()), top + 1);
   canvas.TextOut(sx + dx, y, text);
+  canvas.Font.setBold(bold);
+  if (DemoTextObserver()) DemoTextObserver()(sx + dx, y, text);
+}
+
+void LabelOnCell(Canvas& canvas, int sx, int sy, int dx, int dy, const QString& text) {
+  const bool bold = canvas.Font.bold();
+  canvas.Font.setBold(true);
+  const int top = std::min(DemoSy(ViewYO), DemoSy(ViewYU)), bottom = std::max(DemoSy(ViewYO), DemoSy(ViewYU));
+  const int y = sy < top || sy > bottom ? sy + dy : std::max(std::min(sy + dy, bottom - canvas.TextHeight()), top + 1);
+  const QRect cell(sx + dx, y, canvas.TextWidth(text), canvas.TextHeight());
+  const QRect block = cell.adjusted(-kDemoTextMargin, -kDemoTextMargin, kDemoTextMargin, kDemoTextMargin);
+  const CanvasBrush brush = canvas.Brush;
+  // The labels written before keep their letters where the new cell reaches them.
+  canvas.KeepingTexts(block, [&] {
+    canvas.Brush = {GraphBackColor, GdiBrushStyle::Solid};
+    canvas.FillRect(block);
+  });
+  canvas.Brush.Style = GdiBrushStyle::Clear;
+  canvas.TextOut(cell.left(), y, text);
+  canvas.NoteWrittenText(block);
+  canvas.Brush = brush;
+  canvas.Brush.Style = GdiBrushStyle::Clear;
   canvas.Font.setBold(bold);
   if (DemoTextObserver()) DemoTextObserver()(sx + dx, y, text);
 }

@@ -40,8 +40,29 @@ void DrawChordFigure(Canvas& canvas, double cx, double cy, double r, double dx1,
 QString PointValueText(const QString& letter, double x, double y);
 QString PointCoordinateLabel(const QString& letter, double x, double y);
 
-// The value texts at the left edge, bold, written only while ShowGraphText is set. Lines drawn later stop
-// at each text and at the narrow strip between two rows that follow each other, where both rows reach.
+// How far the lines of the picture stay from the letters of a text block's row or of a point label.
+inline constexpr int kDemoTextMargin = 3;
+
+// The rows of one legend, written one after another in the canvas's font with a clear brush: each row
+// stands on its cell grown by kDemoTextMargin, cleared of the thin lines drawn before it, and the strip
+// between two rows that follow each other (where both reach) belongs to the block too, so neither the
+// lines drawn before nor those drawn after show between the rows.
+class LegendRows {
+ public:
+  explicit LegendRows(Canvas& canvas) : canvas_(canvas) {}
+  LegendRows(const LegendRows&) = delete;
+  LegendRows& operator=(const LegendRows&) = delete;
+
+  // The text with the top left of its cell at (x, y), seen by DemoTextObserver; returns the cell.
+  QRect Write(int x, int y, const QString& text);
+
+ private:
+  Canvas& canvas_;
+  QRect last_;  // the block cell of the row written last
+};
+
+// The value texts at the left edge, bold, written only while ShowGraphText is set, as the rows of one
+// legend block (see LegendRows).
 class ValueLines {
  public:
   explicit ValueLines(Canvas& canvas, int x = 20);
@@ -57,7 +78,7 @@ class ValueLines {
   int x_;
   bool shown_;
   bool wasBold_;
-  QRect last_;  // the cell of the row written last
+  LegendRows rows_;
 };
 
 struct ValueLine {
@@ -75,6 +96,9 @@ enum class PointLabelMode { None, Letters, Coordinates };
 PointLabelMode PointLabels(const QWidget* panel);
 // A bold text at (sx + dx, sy + dy) with a clear brush.
 void LabelAt(Canvas& canvas, int sx, int sy, int dx, int dy, const QString& text);
+// LabelAt on a cell of the graph background kDemoTextMargin wider than the text on every side: a fill,
+// an edge or a line drawn before stops at the cell, as the lines drawn after do.
+void LabelOnCell(Canvas& canvas, int sx, int sy, int dx, int dy, const QString& text);
 // The labels the panel asks for of A (-r/0) and B (r/0), of C (x0/h) on the semicircle over AB and of its
 // foot F (x0/0); `cDy` and `fDy` offset the coordinate labels of C and F.
 void SemicircleTriangleLabels(Canvas& canvas, const QWidget* panel, double r, double x0, double h, int cDy = -10,

@@ -220,7 +220,7 @@ BlockResult DrawMotion() {
   if (s.points) {
     const auto label = [&](const QString& text, QPointF at, TColor colour) {
       const QPoint px = MotionPixel(at);
-      LabelAt(canvas, px.x(), px.y(), 15, -5, s.coordinates ? PointCoordinateLabel(text, at.x(), at.y()) : text);
+      LabelOnCell(canvas, px.x(), px.y(), 15, -5, s.coordinates ? PointCoordinateLabel(text, at.x(), at.y()) : text);
       MotionDisc(canvas, at, colour);
     };
     for (int k = 1; k <= n; ++k) label(name(k), points[size_t(k - 1)], k <= c ? clRed : clGreen);

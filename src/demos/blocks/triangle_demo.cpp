@@ -270,7 +270,8 @@ void DrawTriangleDemonstration() {
   LabelAt(canvas, DemoSx(f.midA.x), DemoSy(f.midA.y), 10, 10, "a");
   const bool wasBold = canvas.Font.bold();
   canvas.Font.setBold(true);
-  const auto line = [&canvas](int y, const QString& text) { ChartText(canvas, 20, y, text); };
+  LegendRows rows(canvas);
+  const auto line = [&rows](int y, const QString& text) { rows.Write(20, y, text); };
   const auto pair = [](FigurePoint p) { return TableNumberText(p.x) + " / " + TableNumberText(p.y); };
   line(10, PointValueText("A", A.x, A.y));
   line(30, PointValueText("B", B.x, B.y));

@@ -106,6 +106,7 @@ BlockResult DrawCircleLinePoint() {
   if (ShowGraphText) {
     const bool bold = canvas.Font.bold();
     canvas.Font.setBold(true);
+    LegendRows rows(canvas);
     for (const CircleDemoLegendRow& row : CircleLegendRows(setup, result)) {
       if (row.entry == 0) {
         canvas.FontColor = clBlack;
@@ -114,7 +115,7 @@ BlockResult DrawCircleLinePoint() {
       }
       if (row.key == CircleDemoLegendRow::Key::Circle) CircleRoundKey(canvas, row.row);
       if (row.key == CircleDemoLegendRow::Key::Line) CircleLineKey(canvas, row.row);
-      ChartText(canvas, kCircleLegendX, row.y, row.text);
+      rows.Write(kCircleLegendX, row.y, row.text);
     }
     canvas.Font.setBold(bold);
   }
