@@ -61,7 +61,8 @@ QRect LegendRows::Write(int x, int y, const QString& text) {
   QRect written;
   if (!text.isEmpty()) {
     const QRect block = cell.adjusted(-kDemoTextMargin, -kDemoTextMargin, kDemoTextMargin, kDemoTextMargin);
-    canvas_.ClearCellForText(block);
+    // The lines drawn before leave the rows above and below the letters; beside them a curve may pass close.
+    canvas_.ClearCellForText(cell.adjusted(0, -kDemoTextMargin, 0, kDemoTextMargin));
     written = canvas_.TextOut(x, y, text);
     canvas_.NoteWrittenText(block);
     // A line passing between two rows would show in the few pixels between their blocks.

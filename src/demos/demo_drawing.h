@@ -43,10 +43,10 @@ QString PointCoordinateLabel(const QString& letter, double x, double y);
 // How far the lines of the picture stay from the letters of a text block's row or of a point label.
 inline constexpr int kDemoTextMargin = 3;
 
-// The rows of one legend, written one after another in the canvas's font with a clear brush: each row
-// stands on its cell grown by kDemoTextMargin, cleared of the thin lines drawn before it, and the strip
-// between two rows that follow each other (where both reach) belongs to the block too, so neither the
-// lines drawn before nor those drawn after show between the rows.
+// The rows of one legend, written one after another in the canvas's font with a clear brush: the lines
+// drawn after a row stop kDemoTextMargin short of its cell, those drawn before leave that margin above and
+// below its letters, and the strip between two rows that follow each other (where both reach) belongs to
+// the block too, so no line shows between the rows.
 class LegendRows {
  public:
   explicit LegendRows(Canvas& canvas) : canvas_(canvas) {}

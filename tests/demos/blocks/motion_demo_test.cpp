@@ -410,5 +410,40 @@ TEST(MotionStartPointsTest, StartPolygons) {
             QList<QPointF>({{0, 0}, {-9, 6}, {6, -3}, {-7, 1}}));
 }
 
+// A point label stands on a cell of the background a few pixels wider than its text: the fill of the
+// polygon and of its image and their edges stop there (P1 on the edge P1-P2 stood half on the fill).
+TEST_F(MotionDemoTest, PointLabelsStandOnACellOfTheBackground) {
+  const struct {
+    MotionKind kind;
+    QPointF moved;  // the new place of the second vertex, as a drag leaves it
+  } cases[] = {{MotionKind::Similarity, {2, 2}}, {MotionKind::Rotation, {2, 2}}, {MotionKind::Similarity, {4, 1}},
+               {MotionKind::PointReflection, {5, 3}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.kind) << " " << c.moved.x() << " " << c.moved.y());
+    Choose(c.kind);
+    Form320->Chb_Punkte->setChecked(true);
+    Form320->Chb_Koord->setChecked(true);
+    Form320->Chb_Fuellen->setChecked(true);
+    const int defining = MotionDefiningCount(c.kind);
+    DemoPointX[size_t(defining + 2)] = c.moved.x();
+    DemoPointY[size_t(defining + 2)] = c.moved.y();
+    Draw();
+    QFont bold = DemoCanvas().Font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int labels = 0;
+    for (const Written& w : written_) {
+      if (w.x == 20) continue;
+      ++labels;
+      const QRect cell = QRect(w.x, w.y, metrics.horizontalAdvance(w.text), metrics.height())
+                             .adjusted(-kDemoTextMargin, -kDemoTextMargin, kDemoTextMargin, kDemoTextMargin);
+      EXPECT_EQ(Colour(kGivenFill, cell) + Colour(kImageFill, cell), 0) << w.text.toStdString();
+    }
+    EXPECT_GE(labels, 6);
+    EXPECT_GT(Colour(kGivenFill), 0);
+    EXPECT_GT(Colour(kImageFill), 0);
+  }
+}
+
 }  // namespace
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "demos/blocks/triangle_demo.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <cmath>
 
 #include "core/canvas.h"
@@ -390,6 +391,60 @@ TEST_F(FigureDemoTest, QuadrilateralValuesAndLegend) {
   Draw();
   EXPECT_EQ(Line("Angle BAD"), "Angle BAD = 0.000 °");
   EXPECT_EQ(Line("Area"), "Area A = 0.000 SU");
+}
+
+// The value rows stand 20 pixels apart as one block: the excircles drawn before them show neither above
+// and below their letters nor in the gaps between two rows.
+TEST_F(FigureDemoTest, ValueRowsKeepTheExcirclesOutOfTheirGaps) {
+  const struct {
+    FigurePoint a, b, c;
+  } cases[] = {{{-9, -8}, {4, 4}, {-8, 8}}, {{-4, -6}, {6, 2}, {-6, 5}}, {{-2, -3}, {3, -2}, {-1, 4}}};
+  TopicGraphMode = 0;  // no legend of the figure in the object layer, whose texts have the pens' colours
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.a.x << " " << k.a.y);
+    Triangle(k.a, k.b, k.c);
+    Tick({Form245->findChild<QCheckBox*>("Chb_Ankreise"), Form245->findChild<QCheckBox*>("Chb_Werte")});
+    Draw();
+    QFont bold = DemoCanvas().Font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QList<QRect> blocks;
+    for (const Written& w : written_)
+      if (w.x == 20)
+        blocks << QRect(w.x, w.y, metrics.horizontalAdvance(w.text), metrics.height())
+                      .adjusted(0, -kDemoTextMargin, 0, kDemoTextMargin);  // a curve may pass close beside a row
+    ASSERT_GE(blocks.size(), 20);
+    // The excircles' centres, whose discs (filled figures) may stand in the column.
+    const double a = std::hypot(k.b.x - k.c.x, k.b.y - k.c.y), b = std::hypot(k.a.x - k.c.x, k.a.y - k.c.y),
+                 c = std::hypot(k.a.x - k.b.x, k.a.y - k.b.y);
+    const auto excentre = [](double wa, FigurePoint pa, double wb, FigurePoint pb, double wc, FigurePoint pc) {
+      const double w = wa + wb + wc;
+      return QPoint(DemoSx((wa * pa.x + wb * pb.x + wc * pc.x) / w), DemoSy((wa * pa.y + wb * pb.y + wc * pc.y) / w));
+    };
+    const QPoint centres[] = {excentre(-a, k.a, b, k.b, c, k.c), excentre(a, k.a, -b, k.b, c, k.c),
+                              excentre(a, k.a, b, k.b, -c, k.c)};
+    const auto curve = [&](const QRect& area) {
+      int n = 0;
+      for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), ObjectLayer.height() - 1); ++y)
+        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), ObjectLayer.width() - 1); ++x)
+          n += ObjectLayer.pixel(x, y) == ToQColor(kPens[7]).rgb() &&
+               std::none_of(std::begin(centres), std::end(centres),
+                            [&](QPoint m) { return std::abs(m.x() - x) <= 6 && std::abs(m.y() - y) <= 6; });
+      return n;
+    };
+    int inBlock = 0, beside = 0;
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+      inBlock += curve(blocks[i]);
+      if (i + 1 < blocks.size()) {
+        const QRect& next = blocks[i + 1];
+        // Between the row and the next, as far as both reach.
+        inBlock += curve(QRect(QPoint(20, blocks[i].top()), QPoint(std::min(blocks[i].right(), next.right()), next.bottom())));
+      }
+      beside += curve(QRect(blocks[i].right() + 1, blocks[i].top(), 600, blocks[i].height()));
+    }
+    EXPECT_EQ(inBlock, 0);
+    EXPECT_GT(beside, 0) << "an excircle passes beside the rows";
+  }
 }
 
 }  // namespace

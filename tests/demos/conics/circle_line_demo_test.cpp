@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -194,6 +195,42 @@ TEST_F(CircleLineDemoTest, LegendRowsStandOnTheirGrid) {
   Draw();
   EXPECT_TRUE(Legend().isEmpty());
   EXPECT_FALSE(Labels().isEmpty());
+}
+
+// The tangents drawn before the legend stop a few pixels short of each row, as the axes beneath do, not a
+// pixel above its letters; the gap between two rows is kept clear too.
+TEST_F(CircleLineDemoTest, TangentsKeepTheirMarginFromTheLegendRows) {
+  constexpr TColor kBlue = 0xFF0000;
+  for (TColor& colour : SectionStyles[kCircleLinePointSection].Colours) colour = kBlue;
+  const struct {
+    QPointF centre, point;
+  } cases[] = {{{8, -5}, {2, -2}}, {{6, -6}, {0, -1}}, {{-9, -6}, {-3, -1}}};  // touch points away from the legend
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.point.x() << " " << c.point.y());
+    Points({c.centre, c.point});
+    Draw();
+    QFont bold = DemoCanvas().Font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    QList<QRect> cells;
+    for (const Written& w : written_)
+      if (w.x == 60) cells << QRect(w.x, w.y, metrics.horizontalAdvance(w.text), metrics.height());
+    ASSERT_GE(cells.size(), 8);
+    int near = 0, around = 0;
+    for (const QRect& cell : cells) {
+      const QRect margin = cell.adjusted(-kDemoTextMargin, -kDemoTextMargin, kDemoTextMargin, kDemoTextMargin);
+      for (int y = margin.top() - 6; y <= margin.bottom() + 6; ++y)
+        for (int x = margin.left() - 6; x <= margin.right() + 6; ++x) {
+          const QPoint p(x, y);
+          if (!ObjectLayer.rect().contains(p) || ObjectLayer.pixel(p) != ToQColor(kBlue).rgb()) continue;
+          if (std::any_of(cells.begin(), cells.end(), [&](const QRect& r) { return r.contains(p); })) continue;
+          // Above and below the letters: a glyph may reach a pixel beyond its advance at the sides.
+          (margin.contains(p) && x >= cell.left() && x <= cell.right() ? near : around) += 1;
+        }
+    }
+    EXPECT_EQ(near, 0);
+    EXPECT_GT(around, 0) << "a tangent comes up to the legend";
+  }
 }
 
 }  // namespace

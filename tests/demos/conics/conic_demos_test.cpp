@@ -142,8 +142,9 @@ TEST_F(ConicDemosTest, HyperbolaFociAsymptotesAndTheCircleWithoutFoci) {
   EXPECT_EQ(At(20), "Hyperbola:");
   EXPECT_TRUE(Disc({std::sqrt(41.0), 0}, clBlue));
   EXPECT_TRUE(Disc({-std::sqrt(41.0), 0}, clBlue));
-  // Two maroon lines of slopes ±b/a through the centre.
-  for (const QPointF& p : {QPointF(6, 7.5), QPointF(6, -7.5), QPointF(-6, 7.5), QPointF(-6, -7.5)})
+  // Two maroon lines of slopes ±b/a through the centre (looked at beside the value rows: at (-6 / 7.5) the
+  // line passes within the margin below the row "X = +/- 4*COSH(K) ...", which it leaves clear).
+  for (const QPointF& p : {QPointF(6, 7.5), QPointF(6, -7.5), QPointF(-7, 8.75), QPointF(-6, -7.5)})
     EXPECT_TRUE(Disc(p, clMaroon)) << p.x() << " " << p.y();
   EXPECT_FALSE(Disc({6, 0}, clMaroon));
   panel->Rb_Ellipse->click();
