@@ -288,9 +288,9 @@ void DrawTriangleDemonstration() {
   line(250, "Median ma = " + TableNumberText(CornerDistance(A, f.midA)));
   line(270, "Median mb = " + TableNumberText(CornerDistance(B, f.midB)));
   line(290, "Median mc = " + TableNumberText(CornerDistance(C, f.midC)));
-  line(310, "Circumradius R = (" + TableNumberText(f.circumradius));
+  line(310, "Circumradius R = " + TableNumberText(f.circumradius));
   line(330, "Circumcentre O (" + pair(f.circumcentre) + ")");
-  line(350, "Inradius r = (" + TableNumberText(f.inradius));
+  line(350, "Inradius r = " + TableNumberText(f.inradius));
   line(370, "Incentre C (" + pair(f.incentre) + ")");
   line(390, "Area A = " + TableNumberText(f.area) + " SU");
   if (excircles) {

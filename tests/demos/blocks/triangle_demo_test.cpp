@@ -217,7 +217,8 @@ TEST_F(FigureDemoTest, StartTriangleValueColumn) {
   EXPECT_EQ(Line("Angle ACB"), "Angle ACB = 75.141 °");
   EXPECT_EQ(Line("Bisector ba"), "Bisector ba = 15.611");
   EXPECT_EQ(Line("Median mc"), "Median mc = 11.413");
-  EXPECT_EQ(Line("Circumradius"), "Circumradius R = (9.152");
+  EXPECT_EQ(Line("Circumradius"), "Circumradius R = 9.152");
+  EXPECT_EQ(Line("Inradius"), "Inradius r = 4.227");
   EXPECT_EQ(Line("Circumcentre"), "Circumcentre O (-4.092 / -0.276)");
   EXPECT_EQ(Line("Incentre"), "Incentre C (-4.124 / 2.253)");
   EXPECT_EQ(Line("Area"), "Area A = 98.000 SU");
