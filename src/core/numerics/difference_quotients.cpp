@@ -239,11 +239,15 @@ int UnboundedQuotientSign(const DifferencedFunction& f, Extended x, Extended y0,
 namespace {
 
 // The noise of f's values near x: the scatter RoundingNoise sees, or the error bound where that is larger.
-Extended ValueNoise(const DifferencedFunction& f, Extended x, const ValueErrorBound& bound) {
+// `nearBound` keeps the bound for the long steps only where it is larger at x (an ordinary f's is not).
+Extended ValueNoise(const DifferencedFunction& f, Extended x, const ValueErrorBound& bound, ValueErrorBound& nearBound) {
   const Extended noise = RoundingNoise(f, x);
+  nearBound = {};
   if (!bound) return noise;
   const Extended b = bound(x);
-  return std::isfinite(b) ? std::max(noise, b) : noise;
+  if (!(std::isfinite(b) && b > noise)) return noise;
+  nearBound = bound;
+  return b;
 }
 
 }  // namespace
@@ -272,14 +276,15 @@ SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x, const Valu
   const auto unbounded = [](int sign) { return sign == 1 || sign == -1; };
   // The first steps of a point close beside a kink, or a pole, reach across it: shorter first steps then
   // settle, or settle closer. The best of the settled slopes is kept.
-  const Extended noise = ValueNoise(f, x, bound);
+  ValueErrorBound nearBound;
+  const Extended noise = ValueNoise(f, x, bound, nearBound);
   // A centred estimate that did not settle only for the noise of f: its digits are lost, not its slope.
   std::optional<DerivativeEstimate> noisy;
   for (const Extended scale : {1.0L, 1e-3L, 1e-6L}) {
     if (s.kind == SlopeKind::Defined && s.slope.error <= 1e-9L * std::max<Extended>(1, std::fabs(s.slope.value))) break;
-    DerivativeEstimate centred = ExtrapolateQuotients(f, 1, 0, x, s.y, noise, scale, bound);
-    const DerivativeEstimate left = ExtrapolateQuotients(f, 1, -1, x, s.y, noise, scale, bound);
-    const DerivativeEstimate right = ExtrapolateQuotients(f, 1, 1, x, s.y, noise, scale, bound);
+    DerivativeEstimate centred = ExtrapolateQuotients(f, 1, 0, x, s.y, noise, scale, nearBound);
+    const DerivativeEstimate left = ExtrapolateQuotients(f, 1, -1, x, s.y, noise, scale, nearBound);
+    const DerivativeEstimate right = ExtrapolateQuotients(f, 1, 1, x, s.y, noise, scale, nearBound);
     if (!centred.defined) centred = right.defined ? right : left;  // f is defined on one side only
     // Not where a side's quotients spread of their own (they grow at a cusp or a jump).
     const auto byNoise = [](const DerivativeEstimate& d) { return d.defined && d.noiseLimited && !SlopeSettled(d); };
@@ -322,12 +327,13 @@ DerivativeEstimate EstimateCheckedDerivative(const DifferencedFunction& f, int o
                                              const ValueErrorBound& bound) {
   Extended y0 = 0;
   if (!DefinedValueAt(f, x, y0)) return {};
-  const Extended noise = ValueNoise(f, x, bound);
+  ValueErrorBound nearBound;
+  const Extended noise = ValueNoise(f, x, bound, nearBound);
   for (const Extended scale : {1.0L, 1e-3L, 1e-6L}) {
-    const DerivativeEstimate centred = ExtrapolateQuotients(f, order, 0, x, y0, noise, scale, bound);
+    const DerivativeEstimate centred = ExtrapolateQuotients(f, order, 0, x, y0, noise, scale, nearBound);
     if (!SlopeSettled(centred)) continue;
-    const DerivativeEstimate left = ExtrapolateQuotients(f, order, -1, x, y0, noise, scale, bound);
-    const DerivativeEstimate right = ExtrapolateQuotients(f, order, 1, x, y0, noise, scale, bound);
+    const DerivativeEstimate left = ExtrapolateQuotients(f, order, -1, x, y0, noise, scale, nearBound);
+    const DerivativeEstimate right = ExtrapolateQuotients(f, order, 1, x, y0, noise, scale, nearBound);
     const auto agrees = [&centred](const DerivativeEstimate& side) {
       return !SlopeSettled(side) || std::fabs(side.value - centred.value) <= 1e-3L * std::max<Extended>(1, std::fabs(centred.value));
     };
