@@ -301,6 +301,35 @@ TEST_F(ValueTableWindowTest, ASlopeWithinTheErrorOfTheValuesIsNotCertain) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// The formula language has no exponent form ("1E6" is no number there): each tab's formula field refuses the
+// typed text with the message that names it, and lists nothing.
+TEST_F(ValueTableWindowTest, AnExponentFormIsRefusedWithAMessageNamingTheField) {
+  Open();
+  const struct {
+    int page;
+    const char* field;
+    const char* from;
+    const char* to;
+    const char* text;
+    const char* named;
+  } cases[] = {{0, "Ed_Formel", "Ed_Von", "Ed_Bis", "1E6*(1-COS(X))/X^2", "Function f(x) is defined incorrectly"},
+               {1, "Ed_Formel_X", "Ed_PAramK_Von", "Ed_PAramK_Bis", "1E6*(1-COS(K))/K^2", "Function f(k) = x is defined incorrectly"},
+               {2, "Ed_Formel_Polar", "Ed_PolarK_Von", "Ed_PolarK_Bis", "1E6*(1-COS(W))/W^2", "Function f(w) is defined incorrectly"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    Form67->SetActivePage(c.page);
+    testing_support::ActivateWindow(Form67);
+    testing_support::TypeIntoField(Form67->findChild<QLineEdit*>(c.field), c.text, Form67->NumberEdit(c.from));
+    Range(c.from, c.to, "1", "2");
+    messages_.Clear();
+    ClickThroughWindow(Form67->Btn_Berechnen);
+    EXPECT_EQ(messages_.Indices(), QList<int>({74}));
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_TRUE(messages_.Texts()[0].contains(c.named)) << messages_.Texts()[0].toStdString();
+    EXPECT_TRUE(Rows(c.page).isEmpty());
+  }
+}
+
 // A pole or a kink at a row is met at the row's own x, not a rounding of the step beside it (which gave
 // 1/(X-1) at 1 the value 1.8E16 and ABS(X-0.5) at 0.5 the value 2.8E-17).
 TEST_F(ValueTableWindowTest, APoleOrAKinkAtARowIsMetThere) {
