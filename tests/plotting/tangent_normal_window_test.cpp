@@ -315,12 +315,13 @@ TEST_F(TangentWindowTest, ASlopeWithinTheErrorOfTheValuesIsNotCertainAndDrawsNoL
     const char *f, *x0;
     bool certain;
     long double slope;
-  } cases[] = {{"(1-COS(X/1000))/(X/1000)^2", "0.001", false, -8.3333333333327778e-11L},
-               {"(E^(X/1000)-1-X/1000)/(X/1000)^2", "0.001", false, 1.6666675000002500e-4L},
-               {"SQRT(X^2+1)-X", "999999", true, -5.0000100000112500e-13L},
-               {"X^2", "3", true, 6},
-               {"SIN(X)", "1", true, 0.54030230586813971740L},
-               {"E^X", "20", true, 485165195.40979027797L}};
+    int decimals;  // at least
+  } cases[] = {{"(1-COS(X/1000))/(X/1000)^2", "0.001", false, -8.3333333333327778e-11L, 0},
+               {"(E^(X/1000)-1-X/1000)/(X/1000)^2", "0.001", false, 1.6666675000002500e-4L, 0},
+               {"SQRT(X^2+1)-X", "999999", true, -5.0000100000112500e-13L, 6},
+               {"X^2", "3", true, 6, 6},
+               {"SIN(X)", "1", true, 0.54030230586813971740L, 6},
+               {"E^X", "20", true, 485165195.40979027797L, 4}};
   const QString derivative = QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = ");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);
@@ -346,7 +347,7 @@ TEST_F(TangentWindowTest, ASlopeWithinTheErrorOfTheValuesIsNotCertainAndDrawsNoL
     const int decimals = point < 0 ? 0 : int(shown.size() - point - 1);
     ASSERT_FALSE(shown.isEmpty()) << lines.join('|').toStdString();
     EXPECT_LE(std::fabs(shown.toDouble() - double(c.slope)), 0.5 * std::pow(10.0, -decimals) * 1.0001) << shown.toStdString();
-    EXPECT_GE(decimals, 4);
+    EXPECT_GE(decimals, c.decimals);
   }
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
