@@ -427,12 +427,12 @@ QString CertainText(Extended v, Extended error) {
 
 }  // namespace
 
-PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0, Extended positionError) {
+PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0, Extended positionError, const ValueErrorBound& bound) {
   const Extended y0 = Raw(f, x0);
   // The slope as the tangent windows take it: both sides checked, so that a cusp (SQRT(ABS(X)) at 0) has
   // none and a smooth point beside a kink keeps its own.
-  const SlopeEstimate slope = EstimateSlope(f, x0);
-  const DerivativeEstimate second = EstimateCheckedDerivative(f, 2, x0);
+  const SlopeEstimate slope = EstimateSlope(f, x0, bound);
+  const DerivativeEstimate second = EstimateCheckedDerivative(f, 2, x0, bound);
   // A derivative within a few times its estimated error is 0 (a flat tangent, a straight line).
   const Extended e2 = second.error, e1 = slope.slope.error;
   const Extended m =
@@ -443,7 +443,7 @@ PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0, Extended po
   FormulaError = false;
   PointAnalysis a;
   if (!slopeKnown) {
-    a.slope = a.curvature = QString::fromLatin1(kNotDefinedText);
+    a.slope = a.curvature = QString::fromLatin1(slope.kind == SlopeKind::Uncertain ? kNotCertainText : kNotDefinedText);
     a.centre = QStringLiteral(" ");
     return a;
   }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "calculus/root_scan.h"
+#include "core/numerics/difference_quotients.h"
 #include "core/numerics/root_search.h"
 #include "core/types.h"
 #include "graph2d/function_marks.h"
@@ -70,6 +71,7 @@ inline constexpr char kNoExtremaText[] = "No extrema were found";
 inline constexpr char kNoInflectionsText[] = "No inflection points were found ";
 inline constexpr char kCalculationAbortedText[] = "Calculation aborted";
 inline constexpr char kNotDefinedText[] = "not defined";
+inline constexpr char kNotCertainText[] = "not certain";
 // Behind a zero whose place the rounding of f leaves uncertain within the shown digits.
 inline constexpr char kUncertainZeroNote[] = "   (not certain to the digits shown)";
 
@@ -88,7 +90,10 @@ struct PointAnalysis {
 };
 // positionError: how far x0 may lie from the point meant (a found zero, extremum or inflection point): a
 // slope that moving x0 that far takes to 0 reads 0, as at an extremum found to that accuracy.
-PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0, Extended positionError = 0);
+// bound (optional): the error bound of f's values (FormulaValueErrorBound); where the quotients lie within
+// it, slope and curvature read "not certain".
+PointAnalysis AnalysePointOf(const AnalysedFunction& f, Extended x0, Extended positionError = 0,
+                             const ValueErrorBound& bound = {});
 
 // A pole's x as the point analysis shows it: FormatFixed5, or x rounded to four decimals where that has
 // decimals.

@@ -456,7 +456,8 @@ void TForm111::AnalysePoint(QListWidget* list, int example) {
   }
   RadianMode = 1;
   // The point is a scan's result, found to its tolerance and listed with 15 digits.
-  const PointAnalysis a = AnalysePointOf(FormulaFunction(formula), x0, kScanTolerance + 1e-15L * std::fabs(x0));
+  const PointAnalysis a = AnalysePointOf(FormulaFunction(formula), x0, kScanTolerance + 1e-15L * std::fabs(x0),
+                                         FormulaValueErrorBound(formula));
   Lbl_Kruemm->setText(a.curvature);
   Lbl_Kruemm_art->setText(a.curvatureKind);
   Lbl_MP->setText(a.centre);

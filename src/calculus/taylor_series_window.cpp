@@ -194,7 +194,8 @@ void TForm240::Btn_BerechnenClick() {
       },
       *x0Value);
   FormulaError = false;
-  if (slope.kind != SlopeKind::Defined) {
+  // A slope lost in f's rounding still has its series (the symbolic one needs no quotients).
+  if (slope.kind != SlopeKind::Defined && slope.kind != SlopeKind::Uncertain) {
     refuse(slope.kind == SlopeKind::Undefined ? kTaylorUndefined : kTaylorNoSlope);
     return;
   }

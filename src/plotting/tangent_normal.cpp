@@ -60,11 +60,19 @@ QString PositionLine(const QString& x0Text) {
 
 // f is defined at x0 but has no finite slope there: at a kink the window gives the slopes from the two
 // sides; at a vertical tangent the tangent is the line X = x0 and the normal the horizontal Y = f(x0).
+// An uncertain slope (the quotients lie within f's rounding) draws nothing either. valueError: f(x0)'s.
 TangentCalculation& SlopeNotDefined(TangentCalculation& r, const SlopeEstimate& slope, Extended x0,
-                                    const QString& x0Text) {
+                                    const QString& x0Text, Extended valueError) {
   r.y0 = slope.y;
-  const QString value = "Function value f(x0) = " + CarriedText(r.y0, 0);
+  const QString value = "Function value f(x0) = " + CarriedText(r.y0, valueError);
   r.memoLines << PositionLine(x0Text) << " " << " " << " " + value;
+  if (slope.kind == SlopeKind::Uncertain) {
+    r.outcome = TangentOutcome::SlopeNotDefined;
+    const QString notCertain = QString::fromUtf8("Function value of the 1st derivative f\u00b4(x0) = not certain");
+    r.memoLines << " " + notCertain << " " << " No tangent and no normal: the rounding of f leaves no digit of the slope ";
+    r.resultLines << value << notCertain;
+    return r;
+  }
   if (slope.kind != SlopeKind::Vertical) {
     r.outcome = TangentOutcome::SlopeNotDefined;
     const QString notDefined = QString::fromUtf8("The 1st derivative f\u00b4(x0) is not defined here");
@@ -117,12 +125,6 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
     r.memoLines << " Function not defined at this x-value ";
     return r;
   }
-  if (slope.kind != SlopeKind::Defined) return SlopeNotDefined(r, slope, x0, x0Text);
-  const DerivativeEstimate& d = slope.slope;
-  const Extended m = d.value;
-  r.derivative = m;
-  const Extended e = d.error;
-
   // The value itself carries the rounding noise of f (a function that cancels digits carries much), and at
   // least the error its own evaluation can give.
   const Extended noise = 3 * RoundingNoise(
@@ -134,6 +136,11 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
   FormulaError = false;
   const Extended bound = FormulaErrorBound(formula, 0, x0, r.y0);
   const Extended ey = std::isnan(bound) ? noise : std::max(noise, bound);
+  if (slope.kind != SlopeKind::Defined) return SlopeNotDefined(r, slope, x0, x0Text, slope.kind == SlopeKind::Uncertain ? ey : 0);
+  const DerivativeEstimate& d = slope.slope;
+  const Extended m = d.value;
+  r.derivative = m;
+  const Extended e = d.error;
   const Extended b = r.y0 - m * x0;
   // A slope shown as 0 has the vertical normal X = x0; its graph term is the steep line of that slope.
   const QString slopeText = CarriedText(m, e);
@@ -180,7 +187,7 @@ SlopeEstimate FormulaSlope(const QString& formula, Extended x) {
         BracketCountValid = 0;
         return EvaluateFormula(formula, 0, t);
       },
-      x);
+      x, FormulaValueErrorBound(formula));
   FormulaError = false;
   return s;
 }

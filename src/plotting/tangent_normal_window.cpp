@@ -794,9 +794,10 @@ void DrawMovingTangent(Canvas& c, Extended column) {
   c.TextOut(20, 110, QStringLiteral("y = ") + (slope.kind == SlopeKind::Undefined
                                                    ? QStringLiteral("not defined")
                                                    : CertainFixedText(y0, FormulaErrorBound(f, 0, x0, y0), 6, 12)));
-  const QString slopeText = slope.kind == SlopeKind::Defined    ? MovingSlopeText(slope.slope)
-                            : slope.kind == SlopeKind::Vertical ? QStringLiteral("infinite")
-                                                                : QStringLiteral("not defined");
+  const QString slopeText = slope.kind == SlopeKind::Defined     ? MovingSlopeText(slope.slope)
+                            : slope.kind == SlopeKind::Vertical  ? QStringLiteral("infinite")
+                            : slope.kind == SlopeKind::Uncertain ? QStringLiteral("not certain")
+                                                                 : QStringLiteral("not defined");
   c.TextOut(20, 130, QString::fromUtf8("f\u00b4(x) = ") + slopeText);
   c.TextOut(20, 160, QString::fromUtf8("\u03b1"));
   c.TextOut(20, 180, QString::fromUtf8("\u03b2"));

@@ -124,7 +124,9 @@ FunctionTableRow FunctionTableValues(const QString& formula, Extended x, bool wi
     // The slope from both sides: "not defined" also at a kink, a jump and an infinite slope.
     const SlopeEstimate slope = FormulaSlope(formula, x);
     const bool known = !undefined && slope.kind == SlopeKind::Defined;
-    row.derivative = known ? SlopeText(slope.slope) : NotDefinedText();
+    row.derivative = known                                            ? SlopeText(slope.slope)
+                     : !undefined && slope.kind == SlopeKind::Uncertain ? QStringLiteral("not certain")
+                                                                        : NotDefinedText();
   }
   return row;
 }

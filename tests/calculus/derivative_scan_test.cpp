@@ -446,6 +446,28 @@ TEST_F(DerivativeScanTest, ThePointAnalysisKeepsItsDigitsFarFromZeroAndNearIt) {
   }
 }
 
+// With the error bound of f's values the window passes, a slope the quotients cannot tell from that error
+// reads "not certain" (mpmath: -8.3333E-11 and 1.66667E-4 at 0.001; the quotients alone gave -1000.09), and
+// ordinary points keep theirs (X^2 at 3: 6; SIN(X) at 1: cos 1 = 0.540302; E^X at 20: 485165195.40979).
+TEST_F(DerivativeScanTest, ThePointAnalysisSaysNotCertainWhereTheValuesErrorHidesTheSlope) {
+  RadianMode = 1;
+  const struct {
+    const char* f;
+    long double x0;
+    const char* slope;
+  } cases[] = {{"(1-COS(X/1000))/(X/1000)^2", 0.001L, "not certain"},
+               {"(E^(X/1000)-1-X/1000)/(X/1000)^2", 0.001L, "not certain"},
+               {"X^2", 3, "6"},
+               {"SIN(X)", 1, "0.54030"},
+               {"E^X", 20, "485165195.4098"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const PointAnalysis a = AnalysePointOf(FormulaFunction(c.f), c.x0, 0, FormulaValueErrorBound(c.f));
+    EXPECT_EQ(a.slope, c.slope);
+    if (QString(c.slope) == "not certain") EXPECT_EQ(a.curvature, "not certain");
+  }
+}
+
 // ---- Rational functions -----------------------------------------------------------------------------------
 
 // An independent solver: the polynomial's real roots in [a, b] by sign changes on a grid of 1e-4 and

@@ -7,11 +7,13 @@
 #include <functional>
 
 #include "calculus/differentiation_window.h"
+#include "calculus/equations_window.h"
 #include "calculus/integrals_window.h"
 #include "calculus/integration_methods_window.h"
 #include "calculus/upper_lower_sums_window.h"
 #include "calculus/zero_calculation_window.h"
 #include "calculus_window_fixture.h"
+#include "plotting/tangent_normal_window.h"
 #include "surfaces/explicit_surface_window.h"
 
 namespace kv {
@@ -32,7 +34,8 @@ class FormulaTooLongWindowsTest : public testing_support::CalculusWindowTest {
  protected:
   void TearDown() override {
     for (QWidget* form : {static_cast<QWidget*>(Form111.data()), static_cast<QWidget*>(Form39.data()),
-                          static_cast<QWidget*>(Form110.data())})
+                          static_cast<QWidget*>(Form110.data()), static_cast<QWidget*>(Form75.data()),
+                          static_cast<QWidget*>(Form55.data())})
       delete form;
     CalculusWindowTest::TearDown();
   }
@@ -70,6 +73,29 @@ TEST_F(FormulaTooLongWindowsTest, ATooLongFormulaIsCalledTooLongInEveryWindow) {
       Click(button);
       EXPECT_EQ(messages_.Indices(), QList<int>({74}));
     }
+  }
+}
+
+// The formula language has no exponent form: "1E6" is no number there, and every formula field refuses the
+// text with its message when the calculation is asked for.
+TEST_F(FormulaTooLongWindowsTest, AnExponentFormIsRefusedWithTheMessageOfAMalformedFormula) {
+  const FormulaWindow windows[] = {
+      {"Integrals", [] { return std::pair{Open(Form108)->Ed_Oben, Form108->Btn_Berechnen}; }},
+      {"Differentiation", [] { return std::pair{Open(Form111)->Ed_Formel, Form111->Btn_Berechnen}; }},
+      {"Calculation of zeros", [] { return std::pair{Open(Form39)->Ed_Formel, Form39->Btn_Berechnen}; }},
+      {"Equations", [] { return std::pair{Open(Form75)->Ed_Gl_Links, Form75->Btn_Berechnen}; }},
+      {"Tangent - Normal - Secant", [] { return std::pair{Open(Form55)->Ed_Formel, Form55->Btn_Berechnen}; }},
+  };
+  for (const FormulaWindow& w : windows) {
+    SCOPED_TRACE(w.name);
+    const auto [field, button] = w.open();
+    Type(field, QStringLiteral("1E6*(1-COS(X))/X^2"));
+    messages_.Clear();
+    int shown = 0;
+    testing_support::ScopedModalHook hook([&](QWidget*) { ++shown; });
+    Click(button);
+    EXPECT_EQ(shown, 0) << "nothing opens";
+    EXPECT_EQ(messages_.Indices(), QList<int>({74})) << messages_.Texts().join('|').toStdString();
   }
 }
 

@@ -304,6 +304,54 @@ TEST_F(TangentWindowTest, AFunctionUndefinedAtX0HandsOverNoLineOfAnEarlierCalcul
   EXPECT_TRUE(TangentResultLines.isEmpty());
 }
 
+// Where f's own error (the cosine's or the exponential's, through cancellation) can make the difference
+// quotients what they are, the slope is "not certain" and no line is drawn: mpmath gives -8.3333E-11 and
+// 1.66667E-4 at 0.001, where the quotients gave -1000.088901. Elsewhere the slope is right to its last digit
+// shown (mpmath: SQRT(X^2+1)-X at 999999, the field's largest, has -5.00001E-13, which six decimals show as 0).
+TEST_F(TangentWindowTest, ASlopeWithinTheErrorOfTheValuesIsNotCertainAndDrawsNoLine) {
+  DecimalComma = false;
+  Open();
+  const struct {
+    const char *f, *x0;
+    bool certain;
+    long double slope;
+    int decimals;  // at least
+  } cases[] = {{"(1-COS(X/1000))/(X/1000)^2", "0.001", false, -8.3333333333327778e-11L, 0},
+               {"(E^(X/1000)-1-X/1000)/(X/1000)^2", "0.001", false, 1.6666675000002500e-4L, 0},
+               {"SQRT(X^2+1)-X", "999999", true, -5.0000100000112500e-13L, 6},
+               {"X^2", "3", true, 6, 6},
+               {"SIN(X)", "1", true, 0.54030230586813971740L, 6},
+               {"E^X", "20", true, 485165195.40979027797L, 4}};
+  const QString derivative = QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = ");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Form55->Cb_Tangente->setChecked(true);
+    Form55->Cb_Normale->setChecked(true);
+    testing_support::ActivateWindow(Form55);
+    testing_support::TypeIntoField(Form55->Ed_Formel, c.f, Form55->Ed_X);
+    testing_support::TypeIntoField(Form55->Ed_X, c.x0, Form55->Ed_Formel);
+    testing_support::ClickThroughWindow(Form55->Btn_Berechnen);
+    const QStringList lines = MemoLines();
+    QString shown;
+    for (const QString& line : lines)
+      if (line.startsWith(derivative)) shown = line.mid(derivative.size());
+    if (!c.certain) {
+      EXPECT_EQ(shown, "not certain") << lines.join('|').toStdString();
+      for (const QString& line : lines) EXPECT_FALSE(line.contains("Equation")) << line.toStdString();
+      QStringList operations;
+      EXPECT_EQ(PressGraph([&] { operations = CurveOperations; }), 1);
+      EXPECT_EQ(operations, QStringList({"0"}));
+      continue;
+    }
+    const qsizetype point = shown.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(shown.size() - point - 1);
+    ASSERT_FALSE(shown.isEmpty()) << lines.join('|').toStdString();
+    EXPECT_LE(std::fabs(shown.toDouble() - double(c.slope)), 0.5 * std::pow(10.0, -decimals) * 1.0001) << shown.toStdString();
+    EXPECT_GE(decimals, c.decimals);
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 // References: sympy's one-sided limits of the difference quotient.
 TEST_F(TangentWindowTest, AtAKinkTheWindowSaysTheSlopeIsNotDefinedAndDrawsNoLine) {
   DecimalComma = false;
@@ -685,6 +733,21 @@ TEST_F(MovingTangentTest, ItsValueShowsOnlyTheDecimalsItsEvaluationVouchesFor) {
     if (six != c.shown)
       EXPECT_FALSE(testing_support::ShowsText(ObjectLayer, QRect(20, 110, 1, 1), six, bold, clBlack, GraphBackColor));
   }
+}
+
+// The moving tangent where f's own error leaves the slope unknown (mpmath: -8.3333E-11 at 0.001, where the
+// quotients gave -1000.09): "not certain" and no line.
+TEST_F(MovingTangentTest, ASlopeWithinTheErrorOfTheValuesIsNotCertainAndDrawsNoLine) {
+  DecimalComma = false;
+  Open();
+  ComputeOrigin({});
+  const QFont bold = ProgramFont(QStringLiteral("MS Sans Serif"), 11, true);
+  Form55->Ed_Formel->setText("(1-COS(X/1000))/(X/1000)^2");
+  TermWalkHooks().MovingMarker((0.001L - ViewXL) / ScaleX, 100);
+  EXPECT_TRUE(testing_support::ShowsText(ObjectLayer, QRect(20, 130, 1, 1), QString::fromUtf8("f\u00b4(x) = not certain"),
+                                         bold, clBlack, GraphBackColor));
+  EXPECT_EQ(ColourCount(ObjectLayer, QRect(100, 0, ObjectLayer.width() - 100, ObjectLayer.height()), clBlue), 0);
+  EXPECT_EQ(ColourCount(ObjectLayer, QRect(100, 0, ObjectLayer.width() - 100, ObjectLayer.height()), clGreen), 0);
 }
 
 // At a kink (sympy: slopes 0 and 2 from the two sides of ABS(X)+X at 0) the moving tangent draws no line;

@@ -271,6 +271,65 @@ TEST_F(ValueTableWindowTest, ASmallSlopeKeepsItsSignificantDigits) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// The f' column where f's own error can make the difference quotients what they are: "not certain", where
+// they gave -1000.088901 (mpmath: -8.3333E-11 at 0.001 and 1.66667E-4); an ordinary slope keeps its digits
+// (X^2 at 3: 6, SIN at 1: 0.5403023).
+TEST_F(ValueTableWindowTest, ASlopeWithinTheErrorOfTheValuesIsNotCertain) {
+  Open();
+  const struct {
+    const char* f;
+    const char* from;
+    const char* to;
+    const char* slope;
+  } cases[] = {{"(1-COS(X/1000))/(X/1000)^2", "0.001", "0.501", "not certain"},
+               {"(E^(X/1000)-1-X/1000)/(X/1000)^2", "0.001", "0.501", "not certain"},
+               {"X^2", "3", "3.5", "6.000000"},
+               {"SIN(X)", "1", "1.5", "0.540302"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Form67->SetActivePage(0);
+    testing_support::ActivateWindow(Form67);
+    testing_support::TypeIntoField(Form67->Ed_Formel, c.f, Form67->NumberEdit("Ed_Von"));
+    Range("Ed_Von", "Ed_Bis", c.from, c.to);
+    Form67->stepLists_[0]->setCurrentIndex(0);  // 0.5
+    if (!Form67->Chb_Ableit_1->isChecked()) testing_support::ClickOption(Form67->Chb_Ableit_1);
+    ClickThroughWindow(Form67->Btn_Berechnen);
+    const QStringList rows = Rows(0);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].section('\t', 2), c.slope) << rows[0].toStdString();
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+// The formula language has no exponent form ("1E6" is no number there): each tab's formula field refuses the
+// typed text with the message that names it, and lists nothing.
+TEST_F(ValueTableWindowTest, AnExponentFormIsRefusedWithAMessageNamingTheField) {
+  Open();
+  const struct {
+    int page;
+    const char* field;
+    const char* from;
+    const char* to;
+    const char* text;
+    const char* named;
+  } cases[] = {{0, "Ed_Formel", "Ed_Von", "Ed_Bis", "1E6*(1-COS(X))/X^2", "Function f(x) is defined incorrectly"},
+               {1, "Ed_Formel_X", "Ed_PAramK_Von", "Ed_PAramK_Bis", "1E6*(1-COS(K))/K^2", "Function f(k) = x is defined incorrectly"},
+               {2, "Ed_Formel_Polar", "Ed_PolarK_Von", "Ed_PolarK_Bis", "1E6*(1-COS(W))/W^2", "Function f(w) is defined incorrectly"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    Form67->SetActivePage(c.page);
+    testing_support::ActivateWindow(Form67);
+    testing_support::TypeIntoField(Form67->findChild<QLineEdit*>(c.field), c.text, Form67->NumberEdit(c.from));
+    Range(c.from, c.to, "1", "2");
+    messages_.Clear();
+    ClickThroughWindow(Form67->Btn_Berechnen);
+    EXPECT_EQ(messages_.Indices(), QList<int>({74}));
+    ASSERT_EQ(messages_.Texts().size(), 1);
+    EXPECT_TRUE(messages_.Texts()[0].contains(c.named)) << messages_.Texts()[0].toStdString();
+    EXPECT_TRUE(Rows(c.page).isEmpty());
+  }
+}
+
 // A pole or a kink at a row is met at the row's own x, not a rounding of the step beside it (which gave
 // 1/(X-1) at 1 the value 1.8E16 and ABS(X-0.5) at 0.5 the value 2.8E-17).
 TEST_F(ValueTableWindowTest, APoleOrAKinkAtARowIsMetThere) {

@@ -130,8 +130,9 @@ Extended NoiseGain(int column, Extended ratio) {
 
 // startScale shortens the first step, for a point close beside a kink. `noise` is RoundingNoise(f, x): an
 // estimate is never trusted beyond what the noise of its quotients allows.
+// `bound` (optional): the error bound of f's values, taken as noise where it is larger.
 DerivativeEstimate ExtrapolateQuotients(const DifferencedFunction& f, int order, int side, Extended x, Extended y0,
-                                        Extended noise, Extended startScale = 1) {
+                                        Extended noise, Extended startScale = 1, const ValueErrorBound& bound = {}) {
   DerivativeEstimate best;
   best.error = std::numeric_limits<Extended>::infinity();
   // Centred quotients have errors in even powers of the step, one-sided ones in all powers.
@@ -157,7 +158,11 @@ DerivativeEstimate ExtrapolateQuotients(const DifferencedFunction& f, int order,
       const int reach = order == 2 && side != 0 ? 2 : 1;
       for (int sign : {-1, 1}) {
         if (side != 0 && sign != side) continue;
-        for (int m = 1; m <= reach; ++m) levelNoise = std::max(levelNoise, RoundingNoise(f, x + Extended(sign * m) * k));
+        for (int m = 1; m <= reach; ++m) {
+          const Extended at = x + Extended(sign * m) * k;
+          levelNoise = std::max(levelNoise, RoundingNoise(f, at));
+          if (bound) levelNoise = std::max(levelNoise, bound(at));
+        }
       }
     }
     // The noise of this level's quotient: about 3·noise/h for a first derivative, 6·noise/h² for a second
@@ -168,12 +173,13 @@ DerivativeEstimate ExtrapolateQuotients(const DifferencedFunction& f, int order,
       table[row][j] = (table[row][j - 1] * factor - table[row - 1][j - 1]) / (factor - 1);
       factor *= ratio;
       largestNoise = std::max(largestNoise, quotientNoise[row - j]);
-      const Extended e = std::max({std::fabs(table[row][j] - table[row][j - 1]),
-                                   std::fabs(table[row][j] - table[row - 1][j - 1]), largestNoise * NoiseGain(j, ratio)});
+      const Extended spread = std::max(std::fabs(table[row][j] - table[row][j - 1]), std::fabs(table[row][j] - table[row - 1][j - 1]));
+      const Extended e = std::max(spread, largestNoise * NoiseGain(j, ratio));
       if (e <= best.error) {
         best.error = e;
         best.value = table[row][j];
         best.defined = true;
+        best.noiseLimited = e > spread;
       }
     }
     if (row > 0 && std::fabs(table[row][row] - table[row - 1][row - 1]) >= 2 * best.error) break;
@@ -230,23 +236,60 @@ int UnboundedQuotientSign(const DifferencedFunction& f, Extended x, Extended y0,
 
 }  // namespace
 
+namespace {
+
+// The noise of f's values near x: the scatter RoundingNoise sees, or the error bound where that is larger.
+// `nearBound` keeps the bound for the long steps only where it is larger at x (an ordinary f's is not).
+Extended ValueNoise(const DifferencedFunction& f, Extended x, const ValueErrorBound& bound, ValueErrorBound& nearBound) {
+  const Extended noise = RoundingNoise(f, x);
+  nearBound = {};
+  if (!bound) return noise;
+  const Extended b = bound(x);
+  if (!(std::isfinite(b) && b > noise)) return noise;
+  nearBound = bound;
+  return b;
+}
+
+}  // namespace
+
+ValueErrorBound FormulaValueErrorBound(const QString& formula) {
+  return [formula](Extended x) {
+    const bool error = FormulaError;
+    FormulaError = false;
+    BracketCountValid = 0;
+    const Extended v = EvaluateFormula(formula, 0, x);
+    const bool undefined = FormulaError;
+    FormulaError = error;
+    if (undefined) return Extended(0);
+    const Extended b = FormulaErrorBound(formula, 0, x, v);
+    return std::isfinite(b) ? b : Extended(0);
+  };
+}
+
 bool SlopeSettled(const DerivativeEstimate& d) {
   return d.defined && d.error <= 1e-3L * std::max<Extended>(1, std::fabs(d.value));
 }
 
-SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x) {
+SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x, const ValueErrorBound& bound) {
   SlopeEstimate s;
   if (!DefinedValueAt(f, x, s.y)) return s;
   const auto unbounded = [](int sign) { return sign == 1 || sign == -1; };
   // The first steps of a point close beside a kink, or a pole, reach across it: shorter first steps then
   // settle, or settle closer. The best of the settled slopes is kept.
-  const Extended noise = RoundingNoise(f, x);
+  ValueErrorBound nearBound;
+  const Extended noise = ValueNoise(f, x, bound, nearBound);
+  // A centred estimate that did not settle only for the noise of f: its digits are lost, not its slope.
+  std::optional<DerivativeEstimate> noisy;
   for (const Extended scale : {1.0L, 1e-3L, 1e-6L}) {
     if (s.kind == SlopeKind::Defined && s.slope.error <= 1e-9L * std::max<Extended>(1, std::fabs(s.slope.value))) break;
-    DerivativeEstimate centred = ExtrapolateQuotients(f, 1, 0, x, s.y, noise, scale);
-    const DerivativeEstimate left = ExtrapolateQuotients(f, 1, -1, x, s.y, noise, scale);
-    const DerivativeEstimate right = ExtrapolateQuotients(f, 1, 1, x, s.y, noise, scale);
+    DerivativeEstimate centred = ExtrapolateQuotients(f, 1, 0, x, s.y, noise, scale, nearBound);
+    const DerivativeEstimate left = ExtrapolateQuotients(f, 1, -1, x, s.y, noise, scale, nearBound);
+    const DerivativeEstimate right = ExtrapolateQuotients(f, 1, 1, x, s.y, noise, scale, nearBound);
     if (!centred.defined) centred = right.defined ? right : left;  // f is defined on one side only
+    // Not where a side's quotients spread of their own (they grow at a cusp or a jump).
+    const auto byNoise = [](const DerivativeEstimate& d) { return d.defined && d.noiseLimited && !SlopeSettled(d); };
+    if (byNoise(centred) && (SlopeSettled(left) || byNoise(left)) && (SlopeSettled(right) || byNoise(right)) && !noisy)
+      noisy = centred;
     if (!s.left.defined && SlopeSettled(left)) s.left = left;
     if (!s.right.defined && SlopeSettled(right)) s.right = right;
     const bool sidesAgree = !SlopeSettled(left) || !SlopeSettled(right) ||
@@ -272,19 +315,25 @@ SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x) {
   if (unbounded(l) && l == r) {
     s.kind = SlopeKind::Vertical;
     s.rising = l;
+  } else if (noisy && !(s.left.defined && s.right.defined)) {
+    // Sides that settle on different slopes are a kink, however noisy the centred quotients are.
+    s.kind = SlopeKind::Uncertain;
+    s.slope = *noisy;
   }
   return s;
 }
 
-DerivativeEstimate EstimateCheckedDerivative(const DifferencedFunction& f, int order, Extended x) {
+DerivativeEstimate EstimateCheckedDerivative(const DifferencedFunction& f, int order, Extended x,
+                                             const ValueErrorBound& bound) {
   Extended y0 = 0;
   if (!DefinedValueAt(f, x, y0)) return {};
-  const Extended noise = RoundingNoise(f, x);
+  ValueErrorBound nearBound;
+  const Extended noise = ValueNoise(f, x, bound, nearBound);
   for (const Extended scale : {1.0L, 1e-3L, 1e-6L}) {
-    const DerivativeEstimate centred = ExtrapolateQuotients(f, order, 0, x, y0, noise, scale);
+    const DerivativeEstimate centred = ExtrapolateQuotients(f, order, 0, x, y0, noise, scale, nearBound);
     if (!SlopeSettled(centred)) continue;
-    const DerivativeEstimate left = ExtrapolateQuotients(f, order, -1, x, y0, noise, scale);
-    const DerivativeEstimate right = ExtrapolateQuotients(f, order, 1, x, y0, noise, scale);
+    const DerivativeEstimate left = ExtrapolateQuotients(f, order, -1, x, y0, noise, scale, nearBound);
+    const DerivativeEstimate right = ExtrapolateQuotients(f, order, 1, x, y0, noise, scale, nearBound);
     const auto agrees = [&centred](const DerivativeEstimate& side) {
       return !SlopeSettled(side) || std::fabs(side.value - centred.value) <= 1e-3L * std::max<Extended>(1, std::fabs(centred.value));
     };

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <QString>
+
 #include "core/types.h"
 
 namespace kv {
@@ -21,7 +23,16 @@ struct DerivativeEstimate {
   bool defined = false;  // false: f is undefined at x, or beside it on both sides
   Extended value = 0;
   Extended error = 0;  // the estimated absolute error of value
+  bool noiseLimited = false;  // the error is that which the noise of f's values gives the quotients
 };
+
+// A bound of the error of f's value at x (0 where unknown), beside the noise RoundingNoise sees: an error
+// that drifts smoothly with x (a cancellation through a library function's own error) shows no scatter.
+using ValueErrorBound = std::function<Extended(Extended x)>;
+
+// The bound of a formula of x (K = 0, BracketCountValid cleared, the caller's angle mode): FormulaErrorBound
+// of EvaluateFormula's value; 0 where the formula is undefined or its error has no bound. FormulaError stays.
+ValueErrorBound FormulaValueErrorBound(const QString& formula);
 
 // f'(x) (order 1) or f''(x) (order 2). Centred quotients from the step 0.05·|x| (|x| taken between 0.01
 // and 1) down by 1.4 a
@@ -39,6 +50,7 @@ enum class SlopeKind {
   Defined,    // the quotients settle on one slope from both sides
   Kink,       // f is defined, yet the slopes from the two sides differ, or do not settle (a kink, a cusp, a jump)
   Vertical,   // f is continuous at x and its quotients grow without bound with one sign: a vertical tangent
+  Uncertain,  // the quotients lie within what the error of f's values can make of them: no slope can be told
 };
 
 struct SlopeEstimate {
@@ -55,10 +67,12 @@ bool SlopeSettled(const DerivativeEstimate& d);
 
 // The first derivative at x with the one-sided derivatives checked against it: a centred quotient alone
 // takes the mean of the two one-sided slopes at a kink.
-SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x);
+// `bound` (optional) widens the noise of f's values to its error bound near x.
+SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x, const ValueErrorBound& bound = {});
 
 // f'(x) or f''(x) where the centred quotients settle and the one-sided ones that settle agree with them,
 // from first steps 1, 1e-3 or 1e-6 times as long (a point close beside a kink); not defined otherwise.
-DerivativeEstimate EstimateCheckedDerivative(const DifferencedFunction& f, int order, Extended x);
+DerivativeEstimate EstimateCheckedDerivative(const DifferencedFunction& f, int order, Extended x,
+                                             const ValueErrorBound& bound = {});
 
 }  // namespace kv

@@ -138,9 +138,13 @@ BlockResult DrawTangentSecant() {
   TangentIntercept = nt;
   const QString tangent = vertical ? QStringLiteral("X = ") + ResultNumberText(xP) : QStringLiteral("Y = ") + LineEquation(mt, nt);
   const Extended tangentAngle = vertical ? 90 : std::atan(mt) * kDegreesPerRadian;
-  const QString slopeText = vertical ? QStringLiteral("infinite") : hasTangent ? ResultNumberOrSignificantText(mt) : QStringLiteral("not defined");
+  const bool uncertain = slope.kind == SlopeKind::Uncertain;
+  const QString slopeText = vertical     ? QStringLiteral("infinite")
+                            : hasTangent ? ResultNumberOrSignificantText(mt)
+                            : uncertain  ? QStringLiteral("not certain")
+                                         : QStringLiteral("not defined");
   const QString angleText =
-      hasTangent ? TableNumberText(double(tangentAngle)) + QStringLiteral(" °") : QStringLiteral("not defined");
+      hasTangent ? TableNumberText(double(tangentAngle)) + QStringLiteral(" °") : uncertain ? QStringLiteral("not certain") : QStringLiteral("not defined");
   const bool showTangent = panel && Checked(panel->Chb_Tang);
   if (showTangent) {
     if (hasTangent && !vertical && Checked(panel->Chb_Dreieck_Tang))
@@ -156,7 +160,7 @@ BlockResult DrawTangentSecant() {
     lines.At(150, QStringLiteral("Slope of tangent mt = ") + slopeText);
     lines.At(170, QStringLiteral("Angle of tangent = ") + angleText);
     canvas.FontColor = clBlue;
-    lines.At(190, QStringLiteral("Tangent: ") + (hasTangent ? tangent : QStringLiteral("none (kink)")));
+    lines.At(190, QStringLiteral("Tangent: ") + (hasTangent ? tangent : uncertain ? QStringLiteral("none (slope not certain)") : QStringLiteral("none (kink)")));
     canvas.FontColor = clBlack;
   }
   if (!apart) {

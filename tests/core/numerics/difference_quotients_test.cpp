@@ -163,5 +163,44 @@ TEST(SlopeEstimate, ASlopeThroughCancellationClaimsNoDigitsItLacks) {
   }
 }
 
+// Where f's error drifts smoothly with x (the cosine's own error through 1-COS(X/1000) at 0.001 shows no
+// scatter, yet is 4.4E-5 of f), its error bound keeps the quotients from claiming a slope: no slope, or one
+// within its error of the true one (mpmath, 40 digits). Ordinary slopes keep their digits.
+TEST(SlopeEstimate, QuotientsWithinTheValuesErrorBoundClaimNoSlope) {
+  const struct {
+    const char* f;
+    Extended x, slope;
+    bool uncertain;
+    Extended largestError;  // of a slope that is given
+  } cases[] = {
+      {"(1-COS(X/1000))/(X/1000)^2", 0.001L, -8.3333333333327777778e-11L, true, 0},
+      {"(E^(X/1000)-1-X/1000)/(X/1000)^2", 0.001L, 1.6666675000002500001e-4L, true, 0},
+      {"SQRT(X^2+1)-X", 1e7L, -4.9999999999999625e-15L, false, 1e-9L},  // shown as 0.000000
+      {"(1-COS(X))/X^2", 0.004L, -0.00033333297777793015869L, false, 2e-7L},
+      {"1000000*(1-COS(X))/X^2", 0.004L, -333.33297777793015869L, false, 0.2L},
+      {"X^2", 3, 6, false, 1e-12L},
+      {"SIN(X)", 1, 0.54030230586813971740L, false, 1e-12L},
+      {"E^X", 20, 485165195.40979027797L, false, 1e-3L},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const QString formula = c.f;
+    RadianMode = 1;
+    const SlopeEstimate s = EstimateSlope(
+        [&formula](Extended t) {
+          BracketCountValid = 0;
+          return EvaluateFormula(formula, 0, t);
+        },
+        c.x, FormulaValueErrorBound(formula));
+    if (c.uncertain) {
+      EXPECT_EQ(s.kind, SlopeKind::Uncertain);
+      continue;
+    }
+    ASSERT_EQ(s.kind, SlopeKind::Defined);
+    EXPECT_LE(std::fabs(s.slope.value - c.slope), s.slope.error);
+    EXPECT_LE(s.slope.error, c.largestError);
+  }
+}
+
 }  // namespace
 }  // namespace kv
