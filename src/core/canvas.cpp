@@ -365,32 +365,10 @@ void GrowBlocks(const BitRows& corners, int k, int height, BitRows& known) {
 // least k pixels across in both directions (a filled circle, a point's disc) stay as they are.
 void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> keep, int k, QRgb background) {
   if (image.depth() != 32) return;
-  QRect area = cell.adjusted(-k, -k, k, k).intersected(image.rect());
-  if (cell.intersected(area).isEmpty()) return;
+  const QRect area = cell.adjusted(-k, -k, k, k).intersected(image.rect());
   uchar* const bits = const_cast<uchar*>(std::as_const(image).constBits());  // the painter's own pixels
   const qsizetype stride = image.bytesPerLine();
   const QRgb opaque = background | 0xFF000000u;
-  if (area.width() >= k && area.height() >= k) {
-    // A pixel farther than k - 1 from every pixel other than the background lies in a block of background,
-    // and so does every block holding one nearer than that: only the pixels within 2k - 1 of the others
-    // can change or decide a change.
-    int left = area.width(), right = -1, top = -1, bottom = -1;
-    for (int y = 0; y < area.height(); ++y) {
-      const QRgb* row = reinterpret_cast<const QRgb*>(bits + (area.top() + y) * stride) + area.left();
-      for (int x0 = 0; x0 < area.width(); x0 += 64) {
-        const int n = std::min(64, area.width() - x0);
-        const quint64 other = ~MatchBits(row + x0, n, 0, opaque) & (n == 64 ? ~quint64(0) : (quint64(1) << n) - 1);
-        if (!other) continue;
-        left = std::min(left, x0 + std::countr_zero(other));
-        right = std::max(right, x0 + 63 - std::countl_zero(other));
-        if (top < 0) top = y;
-        bottom = y;
-      }
-    }
-    if (right < 0) return;
-    const int d = 2 * k - 1;
-    area = QRect(QPoint(left - d, top - d), QPoint(right + d, bottom + d)).translated(area.topLeft()).intersected(area);
-  }
   const QRect cleared = cell.intersected(area).translated(-area.topLeft());
   if (cleared.isEmpty()) return;
   const int w = area.width(), h = area.height();
