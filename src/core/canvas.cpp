@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -365,11 +366,12 @@ void GrowBlocks(const BitRows& corners, int k, int height, BitRows& known) {
 void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> keep, int k, QRgb background) {
   if (image.depth() != 32) return;
   const QRect area = cell.adjusted(-k, -k, k, k).intersected(image.rect());
+  uchar* const bits = const_cast<uchar*>(std::as_const(image).constBits());  // the painter's own pixels
+  const qsizetype stride = image.bytesPerLine();
+  const QRgb opaque = background | 0xFF000000u;
   const QRect cleared = cell.intersected(area).translated(-area.topLeft());
   if (cleared.isEmpty()) return;
   const int w = area.width(), h = area.height();
-  uchar* const bits = const_cast<uchar*>(std::as_const(image).constBits());  // the painter's own pixels
-  const qsizetype stride = image.bytesPerLine();
   const auto at = [&](int x, int y) -> QRgb& {
     return reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride)[area.left() + x];
   };
@@ -385,7 +387,6 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
     const QRect r = kept.translated(-area.topLeft()).intersected(cleared);
     for (int y = r.top(); y <= r.bottom(); ++y) target.SetSpan(y, r.left(), r.right(), false);
   }
-  const QRgb opaque = background | 0xFF000000u;
   const int words = target.Words();
   const auto inRow = [&](int i) { return std::min(64, w - i * 64); };
   bool any = false;
@@ -434,11 +435,19 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
   settled.Reset(w, h);
   queued.Reset(w, h);
   if (colour.size() < size_t(w) * h) colour.resize(size_t(w) * h);
-  const auto knownAt = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < w && y < h && (known.At(x, y) || settled.At(x, y));
+  // The bits and colours as plain pointers, held in registers through the rings.
+  const quint64* const knownBits = known.Row(0);
+  const quint64* const openBits = open.Row(0);
+  quint64* const settledBits = settled.Row(0);
+  quint64* const queuedBits = queued.Row(0);
+  QRgb* const colours = colour.data();
+  const auto bit = [words](const quint64* b, int x, int y) { return (b[size_t(y) * words + size_t(x >> 6)] >> (x & 63)) & 1; };
+  const auto mark = [words](quint64* b, int x, int y) { b[size_t(y) * words + size_t(x >> 6)] |= quint64(1) << (x & 63); };
+  const auto knownAt = [=](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && (bit(knownBits, x, y) || bit(settledBits, x, y));
   };
-  const auto openAt = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < w && y < h && open.At(x, y) && !settled.At(x, y) && !queued.At(x, y);
+  const auto openAt = [=](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && bit(openBits, x, y) && !bit(settledBits, x, y) && !bit(queuedBits, x, y);
   };
   ring.clear();
   for (int y = cleared.top(); y <= cleared.bottom(); ++y)
@@ -447,7 +456,7 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
         const int x = i * 64 + std::countr_zero(word);
         if (knownAt(x - 1, y) || knownAt(x + 1, y) || knownAt(x, y - 1) || knownAt(x, y + 1)) {
           ring.emplace_back(x, y);
-          queued.Set(x, y);
+          mark(queuedBits, x, y);
         }
       }
   while (!ring.empty()) {
@@ -458,7 +467,7 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
       int count = 0;
       const auto look = [&](int nx, int ny) {
         if (!knownAt(nx, ny)) return;
-        seen[count++] = settled.At(nx, ny) ? colour[size_t(ny) * w + nx] : at(nx, ny);
+        seen[count++] = bit(settledBits, nx, ny) ? colours[size_t(ny) * w + nx] : at(nx, ny);
       };
       look(x - 1, y), look(x + 1, y), look(x, y - 1), look(x, y + 1);
       QRgb best = seen[0];
@@ -470,15 +479,15 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
       now.push_back({p, best});
     }
     for (const auto& [p, c] : now) {
-      colour[size_t(p.y()) * w + p.x()] = c;
-      settled.Set(p.x(), p.y());
+      colours[size_t(p.y()) * w + p.x()] = c;
+      mark(settledBits, p.x(), p.y());
     }
     next.clear();
     for (const QPoint& p : ring) {
       const QPoint around[4] = {{p.x() - 1, p.y()}, {p.x() + 1, p.y()}, {p.x(), p.y() - 1}, {p.x(), p.y() + 1}};
       for (const QPoint& q : around)
         if (openAt(q.x(), q.y())) {
-          queued.Set(q.x(), q.y());
+          mark(queuedBits, q.x(), q.y());
           next.push_back(q);
         }
     }
@@ -572,34 +581,26 @@ int Canvas::CloseGapAbove(KeptTexts& kept, QRect& cell) {
 
 void Canvas::ClearTextBackground(KeptTexts& kept, const QRect& cell) {
   const double ratio = image_->devicePixelRatio();
-  std::vector<qsizetype> found;
+  thread_local std::vector<qsizetype> found;  // kept between calls: a picture clears thousands of cells
   kept.Intersecting(cell, found);
-  std::vector<QRect> keep;  // an earlier text's letters stay
-  keep.reserve(found.size());
+  thread_local std::vector<QRect> keep;  // an earlier text's letters stay
+  keep.clear();
   for (qsizetype i : found) keep.push_back(DeviceRect(kept.texts[i].cell, ratio));
   ClearThinLines(*image_, DeviceRect(cell, ratio), keep, 3 * std::max(1, int(std::lround(ratio))),
                  ToQColor(kept.background).rgb());
 }
 
-void Canvas::KeepText(KeptTexts& kept, const QRect& cell, std::vector<char>& grab) {
-  bool known = false;
+void Canvas::KeepText(KeptTexts& kept, const QRect& cell) {
+  // The texts to take anew are the ones the cell meets, and the text itself when it is new.
   std::vector<qsizetype> found;
   kept.Intersecting(cell, found);
-  for (qsizetype i : found) {
-    grab[size_t(i)] = 1;  // an overlapping text's letters become part of it
-    known = known || kept.texts[i].cell == cell;
-  }
+  bool known = false;
+  for (qsizetype i : found) known = known || kept.texts[i].cell == cell;
   if (!known) {
     kept.Append({cell, kept.Spare(DeviceRect(cell, image_->devicePixelRatio()).size())});
-    grab.push_back(1);
+    found.push_back(kept.texts.size() - 1);
   }
-}
-
-void Canvas::KeepText(KeptTexts& kept, const QRect& cell) {
-  std::vector<char> grab(size_t(kept.texts.size()), 0);
-  KeepText(kept, cell, grab);
-  for (size_t i = 0; i < grab.size(); ++i)
-    if (grab[i]) GrabCell(*image_, kept.texts[qsizetype(i)].cell, kept.texts[qsizetype(i)].pixels);
+  for (qsizetype i : found) GrabCell(*image_, kept.texts[i].cell, kept.texts[i].pixels);
 }
 
 void Canvas::TakeBackTexts(const QRect& reach) {
@@ -957,22 +958,58 @@ void Canvas::ClearCellForText(const QRect& cell) {
 
 void Canvas::NoteWrittenText(const QRect& cell) { NoteWrittenTexts(std::span<const QRect>(&cell, 1)); }
 
+namespace {
+
+struct CellHash {
+  size_t operator()(const QRect& r) const {
+    const quint64 a = (quint64(quint32(r.left())) << 32) | quint32(r.top());
+    const quint64 b = (quint64(quint32(r.right())) << 32) | quint32(r.bottom());
+    return std::hash<quint64>()(a * 0x9E3779B97F4A7C15ull ^ b);
+  }
+};
+
+}  // namespace
+
 void Canvas::NoteWrittenTexts(std::span<const QRect> cells) {
   KeptTexts* kept = Kept();
   // The pixels of each text are taken once, after the last cell: the image does not change between them.
-  std::vector<char> grab(kept ? size_t(kept->texts.size()) : 0, 0);
-  for (const QRect& cell : cells) {
+  // Every new cell is taken, and each earlier text one of them meets; a cell noted twice is kept once.
+  const qsizetype earlier = kept ? kept->texts.size() : 0;
+  std::vector<char> grab(size_t(earlier), 0);
+  std::vector<char> fresh(cells.size(), 0);  // not the cell of an earlier text
+  std::vector<QRect> inImage(cells.size());
+  if (kept) {
+    std::vector<qsizetype> found;
+    for (size_t c = 0; c < cells.size(); ++c) {
+      const QRect shown = clip_ ? cells[c].intersected(*clip_) : cells[c];
+      if (shown.isEmpty()) continue;
+      inImage[c] = InImage(cells[c]);
+      if (inImage[c].isEmpty()) continue;
+      kept->Intersecting(inImage[c], found);
+      bool known = false;
+      for (qsizetype i : found) {
+        grab[size_t(i)] = 1;
+        known = known || kept->texts[i].cell == inImage[c];
+      }
+      fresh[c] = !known;
+    }
+  }
+  std::unordered_set<QRect, CellHash> added;
+  for (size_t c = 0; c < cells.size(); ++c) {
+    const QRect& cell = cells[c];
     const QRect shown = clip_ ? cell.intersected(*clip_) : cell;
     if (shown.isEmpty()) continue;
     if (kept) {
-      const QRect inImage = InImage(cell);
-      if (!inImage.isEmpty()) KeepText(*kept, inImage, grab);
+      if (fresh[c] && added.insert(inImage[c]).second)
+        kept->Append({inImage[c], kept->Spare(DeviceRect(inImage[c], image_->devicePixelRatio()).size())});
       if (!painter_) kept->key = image_->cacheKey();
     }
     if (CanvasTextCellObserver) CanvasTextCellObserver(*image_, shown.translated(origin_));
   }
   for (size_t i = 0; i < grab.size(); ++i)
     if (grab[i]) GrabCell(*image_, kept->texts[qsizetype(i)].cell, kept->texts[qsizetype(i)].pixels);
+  for (qsizetype i = earlier; kept && i < kept->texts.size(); ++i)
+    GrabCell(*image_, kept->texts[i].cell, kept->texts[i].pixels);
 }
 
 void Canvas::KeepingTexts(const QRect& area, const std::function<void()>& draw) {

@@ -211,8 +211,7 @@ class Canvas {
   // lies between them, so no line shows between the rows of a text block; returns the rows added.
   int CloseGapAbove(KeptTexts& kept, QRect& cell);
   void ClearTextBackground(KeptTexts& kept, const QRect& cell);
-  // Notes the text's cell; the kept texts whose pixels are to be taken anew are marked in `grab`.
-  void KeepText(KeptTexts& kept, const QRect& cell, std::vector<char>& grab);
+  // Notes the text's cell and takes the pixels of it and of the kept texts it meets.
   void KeepText(KeptTexts& kept, const QRect& cell);
   // After a line or figure that may have reached `reach` (canvas pixels): the texts' cells as they were.
   void TakeBackTexts(const QRect& reach);

@@ -169,7 +169,9 @@ TextCells* TextCellListOf(const QImage& layer) {
 
 void ForgetCells(TextCells& list) {
   list.cells.clear();
+  const qsizetype had = list.known.size();
   list.known.clear();
+  list.known.reserve(had);  // a picture drawn again notes about as many cells
   list.pixels.clear();
   list.sourceKeys.clear();
   list.kept.Clear();
@@ -182,9 +184,11 @@ void ForgetKeptIn(TextCells& list, const QRect& written) {
 
 void AddTextCell(TextCells& list, const QRect& cell) {
   // A text written again and again at one place (a label while dragging) keeps one cell.
-  if (cell.isEmpty() || list.known.contains(cell)) return;
-  list.cells.append(cell);
+  if (cell.isEmpty()) return;
+  const qsizetype had = list.known.size();
   list.known.insert(cell);
+  if (list.known.size() == had) return;
+  list.cells.append(cell);
   // A cell the composition did not leave has no pixels to restore: none is restored until the next one.
   list.pixels.clear();
   list.sourceKeys.clear();

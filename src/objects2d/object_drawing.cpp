@@ -608,7 +608,23 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
     auto width = widths.find(labels[k].text);
     if (width == widths.end()) width = widths.insert(labels[k].text, metrics.horizontalAdvance(labels[k].text));
     cells[k] = QRect(labels[k].x + 4, labels[k].y - 8, *width, metrics.height());
-    canvas.ClearCellForText(cells[k]);
+  }
+  // The rows of the cells a few labels ahead are fetched from memory while a cell is cleared: the layer is
+  // far larger than the caches.
+  constexpr size_t kCellsAhead = 3;
+  constexpr int kCellMargin = 3;  // the neighbours a cell's clearing looks at
+  const QRect inLayer = image->rect().translated(-canvas.Origin());
+  for (size_t k = 0; k < labels.size(); ++k) {
+    if (const size_t a = k + kCellsAhead; a < labels.size() && !cells[a].isEmpty() && image->depth() == 32 &&
+                                          image->devicePixelRatio() == 1) {
+      const QRect ahead = cells[a].adjusted(-kCellMargin, -kCellMargin, kCellMargin, kCellMargin).intersected(inLayer);
+      const uchar* const pixels = image->constBits();
+      for (int y = ahead.top(); y <= ahead.bottom(); ++y)
+        for (int x = ahead.left(); x <= ahead.right() + 15; x += 16)
+          __builtin_prefetch(pixels + (qsizetype(y) + canvas.Origin().y()) * image->bytesPerLine() +
+                                 qsizetype(std::min(x, ahead.right()) + canvas.Origin().x()) * 4);
+    }
+    if (!cells[k].isEmpty()) canvas.ClearCellForText(cells[k]);
   }
   const QImage::Format format = image->format();
   const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;

@@ -163,6 +163,42 @@ struct KeptFor {
   static inline KeptTexts list_;
 };
 
+// Cells noted in one batch after a painter wrote them itself, some twice and some over a text written before:
+// each cell is kept once, in the order first noted, with the pixels as the batch left them, and the earlier
+// text takes its cell's pixels anew too, so a line drawn afterwards leaves every cell as it was.
+TEST(CanvasTest, ABatchOfNotedCellsKeepsEachCellOnceWithItsPixels) {
+  QImage image = White(300, 200);
+  KeptFor kept(image);
+  Canvas canvas(&image, QPoint(10, 5));
+  canvas.TextOut(40, 40, QStringLiteral("Early"));
+  ASSERT_EQ(KeptFor::List().texts.size(), 1);
+  const QRect early = KeptFor::List().texts[0].cell;
+  const std::vector<QRect> cells{{30, 45, 40, 14}, {100, 100, 30, 14}, {30, 45, 40, 14}, {50, 30, 20, 14},
+                                 {100, 100, 30, 14}, {160, 20, 25, 14}};
+  canvas.End();
+  for (const QRect& cell : cells) canvas.ClearCellForText(cell);
+  for (const QRect& cell : cells) {  // letters of its own, written straight into the image
+    const QRect at = cell.translated(canvas.Origin());
+    for (int x = at.left() + 2; x < at.right(); x += 3) image.setPixel(x, at.center().y(), qRgb(200, 0, 0));
+  }
+  canvas.NoteWrittenTexts(cells);
+  const QList<KeptText>& texts = KeptFor::List().texts;
+  const std::vector<QRect> expected{early, cells[0].translated(10, 5), cells[1].translated(10, 5),
+                                    cells[3].translated(10, 5), cells[5].translated(10, 5)};
+  ASSERT_EQ(size_t(texts.size()), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(texts[qsizetype(i)].cell, expected[i]) << i;
+    EXPECT_EQ(texts[qsizetype(i)].pixels, image.copy(expected[i])) << i;
+  }
+  canvas.Pen.Width = 2;
+  for (int y = 0; y < 200; y += 7) {
+    canvas.MoveTo(-20, y);
+    canvas.LineTo(320, 200 - y);
+  }
+  canvas.End();
+  for (const KeptText& text : texts) EXPECT_EQ(image.copy(text.cell), text.pixels) << text.cell.x();
+}
+
 // Texts scattered over a picture, then lines, outlines and arcs of many pens drawn across it: every pixel of
 // every text's cell is as the text left it, and the lines show between the cells.
 TEST(CanvasTest, NoLineOrOutlineCrossesAKeptText) {
