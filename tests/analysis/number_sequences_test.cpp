@@ -97,7 +97,7 @@ TEST_F(NumberSequencesTest, ValuesFrom1E10OnAreListedInExponentForm) {
       DecimalComma = comma;
       QString text = QString::fromLatin1(c.text);
       if (comma) text.replace(u'.', u',');
-      EXPECT_EQ(SequenceRowText(SequenceRow{3, true, comma, c.value, c.value}), "3\t" + text + "\t" + text);
+      EXPECT_EQ(SequenceRowText(SequenceRow{3, true, comma, c.value, c.value, 0, 0}), "3\t" + text + "\t" + text);
     }
   }
   DecimalComma = false;

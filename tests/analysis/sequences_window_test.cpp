@@ -357,7 +357,9 @@ TEST_F(SequencesWindowTest, ARecursiveTermKeepsItsDigitsAndMarksThoseItLost) {
   for (const auto& c : logistic) {
     const QString value = rows[c.k - 2].section(u'\t', 1, 1);
     EXPECT_TRUE(RightToItsDigits(value, c.exact)) << c.k;
-    if (c.k <= 61) EXPECT_NE(value, "not certain") << c.k;
+    if (c.k <= 61) {
+      EXPECT_NE(value, "not certain") << c.k;
+    }
   }
   EXPECT_EQ(rows[55 - 2].section(u'\t', 1, 1), "0.9063");
   EXPECT_EQ(rows[60 - 2].section(u'\t', 1, 1), "0.1196");
