@@ -386,6 +386,17 @@ TEST_F(SequencesWindowTest, ARecursiveTermKeepsItsDigitsAndMarksThoseItLost) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// A negative previous term under a power is squared as a number, not read as the negated power of a text
+// ("-2^2" is -4): A(K-1)^2-3 from 1 runs -2, 1, -2, 1, ...
+TEST_F(SequencesWindowTest, ANegativePreviousTermUnderAPowerIsTheNumberItself) {
+  Open(true);
+  TypeFormula("A(K-1)^2-3");
+  TypeInto(Form124->Ed_A1, "1");
+  TypeInto(Form124->Ed_Ausg_Max, "4");
+  Calculate();
+  EXPECT_EQ(Form124->Rows(), QStringList({"2\t-2.0000\t-2.0000", "3\t1.0000\t-1.0000", "4\t-2.0000\t-3.0000"}));
+}
+
 TEST_F(SequencesWindowTest, TheIndexFieldsAreMendedBeforeTheRun) {
   Open();
   TypeFormula("K/(K+1)");
