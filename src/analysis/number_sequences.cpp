@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "core/extended_register.h"
 #include "core/formula/formula.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -26,9 +28,10 @@ QString WithX(QString text) { return text.replace(QLatin1Char('K'), QLatin1Char(
 
 }  // namespace
 
-QString SubstitutePreviousTerm(const QString& text, const QString& marker, Extended value) {
+namespace {
+
+QString SubstitutePreviousTermText(const QString& text, const QString& marker, const QString& number) {
   const QString wanted = marker.trimmed();
-  const QString number = ShortText(value, 15);
   QString result;
   result.reserve(text.size() + 16);
   qsizetype i = 0;
@@ -41,6 +44,12 @@ QString SubstitutePreviousTerm(const QString& text, const QString& marker, Exten
     }
   }
   return result;
+}
+
+}  // namespace
+
+QString SubstitutePreviousTerm(const QString& text, const QString& marker, Extended value) {
+  return SubstitutePreviousTermText(text, marker, ShortText(value, 15));
 }
 
 bool ContainsMarker(const QString& text, const QString& marker) {
@@ -61,9 +70,20 @@ QString CheckedSequenceTerm(const QString& formula, bool recursive) {
   return WithX(trimmed);
 }
 
+QString PreviousTermAsK(const QString& term) {
+  const QString withK = SubstitutePreviousTermText(term, kPreviousTermMarkerX, QStringLiteral("K"));
+  return FormulaSyntaxOk({QStringLiteral("X"), QStringLiteral("K")}, withK) ? withK : QString();
+}
+
+SequenceErrorBound FormulaSequenceErrorBound() {
+  return [](const QString& term, Extended k, Extended x, Extended value, Extended kError) {
+    return FormulaErrorBound(term, k, x, value, kError);
+  };
+}
+
 SequenceEvaluator FormulaSequenceEvaluator() {
-  return [](const QString& term, Extended x, bool& undefined) {
-    const Extended y = EvaluateFormula(term, x, x);
+  return [](const QString& term, Extended k, Extended x, bool& undefined) {
+    const Extended y = EvaluateFormula(term, k, x);
     undefined = FormulaError;
     return y;
   };
@@ -73,12 +93,34 @@ namespace {
 
 constexpr Extended kExponentFormFrom = 1E10L;
 
-// Longer fixed texts would push the following columns of the list past their tab stops.
-void AppendListedNumber(QString& text, Extended x) {
-  if (std::fabs(x) >= kExponentFormFrom)
-    AppendShortText(text, x, 10);
-  else
+// Longer fixed texts would push the following columns of the list past their tab stops. Digits the error
+// leaves uncertain are left off.
+void AppendListedNumber(QString& text, Extended x, Extended error) {
+  const int certain = CertainDigits(x, error, 15);
+  if (!std::isfinite(x)) {
+    if (std::isnan(x)) AppendFixedText(text, x, 4, 15);
+    else AppendShortText(text, x, 10);
+  } else if (!std::isfinite(error) || (x != 0 && certain == 0)) {
+    text.append(QStringLiteral("not certain"));
+  } else if (std::fabs(x) >= kExponentFormFrom) {
+    AppendShortText(text, x, std::min(10, certain));
+  } else if (certain >= 15 && std::fabs(x) >= 0.1L) {
     AppendFixedText(text, x, 4, 15);
+  } else {
+    text.append(KeepSignificantDigits(x, CertainFixedText(x, error, 4, 15), 4, std::min(6, certain)));
+  }
+}
+
+// The error of a number as it was read from a text: none where it has few binary digits (0.5, 2).
+Extended ReadingError(Extended x) {
+  int exponent;
+  const Extended mantissa = std::ldexp(std::frexp(x, &exponent), 48);
+  return mantissa == std::trunc(mantissa) ? 0 : std::fabs(x) * (LDBL_EPSILON / 2);
+}
+
+// The bound of a running sum after adding a term: both errors and the sum's own rounding.
+Extended SumError(Extended sumError, Extended termError, Extended sum) {
+  return sumError + termError + std::fabs(sum) * (LDBL_EPSILON / 2);
 }
 
 }  // namespace
@@ -90,9 +132,9 @@ QString SequenceRowText(const SequenceRow& row) {
   text.reserve(48);
   AppendInteger(text, row.k);
   text.append(tab);
-  AppendListedNumber(text, row.value);
+  AppendListedNumber(text, row.value, row.error);
   text.append(tab);
-  AppendListedNumber(text, row.sum);
+  AppendListedNumber(text, row.sum, row.sumError);
   return text;
 }
 
@@ -223,17 +265,32 @@ struct EngineBlocks {
                              std::span<std::uint8_t>(undefined, n));
     return n;
   }
+  // The bounds of the errors of the values at first … first + n - 1.
+  void Bounds(int first, std::size_t n, const Extended* values, Extended* errors) const {
+    std::array<Extended, kSequenceBlock> x;
+    for (std::size_t i = 0; i < n; ++i) x[i] = Extended(first) + Extended(i);
+    CurveFormulaErrorBounds(term, std::span<const Extended>(x.data(), n), std::span<const Extended>(values, n),
+                            std::span<Extended>(errors, n));
+  }
 };
 
 struct EvaluatorBlocks {
   const QString& term;
   const SequenceEvaluator& evaluate;
+  const SequenceErrorBound& bound;
+  void Bounds(int first, std::size_t n, const Extended* values, Extended* errors) const {
+    for (std::size_t i = 0; i < n; ++i) {
+      const Extended x = Extended(first) + Extended(i);
+      errors[i] = bound ? bound(term, x, x, values[i], 0) : 0;
+    }
+  }
   std::size_t operator()(int first, std::size_t n, Extended* values, std::uint8_t* undefined,
                          std::exception_ptr& fault) const {
     for (std::size_t i = 0; i < n; ++i) {
       try {
         bool u = false;
-        const Extended v = evaluate(term, InRegister(Extended(first) + Extended(i)), u);
+        const Extended x = InRegister(Extended(first) + Extended(i));
+        const Extended v = evaluate(term, x, x, u);
         values[i] = u ? 0 : v;
         undefined[i] = u;
       } catch (...) {
@@ -336,9 +393,9 @@ void ExplicitListingRun(const SequenceInput& in, const Fill& fill, SequenceResul
   const auto rows = std::make_shared<std::vector<SequenceRow>>();
   rows->reserve(std::size_t(std::max(0, in.max - in.start + 1)));
   out.rows = RowTexts<SequenceRow>(rows, SequenceRowText);
-  std::array<Extended, kSequenceBlock> values, sums;
+  std::array<Extended, kSequenceBlock> values, sums, errors;
   std::array<std::uint8_t, kSequenceBlock> undefined;
-  Extended sum = 0;
+  Extended sum = 0, sumError = 0;
   std::exception_ptr fault;
   for (long long first = in.start; first <= in.max && !fault; first += kSequenceBlock) {
     const std::size_t n = fill(int(first), std::size_t(std::min<long long>(kSequenceBlock, in.max - first + 1)),
@@ -346,6 +403,7 @@ void ExplicitListingRun(const SequenceInput& in, const Fill& fill, SequenceResul
     const bool comma = DecimalComma;
     // An undefined value is 0 and leaves the sum as it was.
     sum = RunningSum(sum, values.data(), n, sums.data());
+    fill.Bounds(int(first), n, values.data(), errors.data());
     const std::size_t at = rows->size();
     rows->resize(at + n);
     for (std::size_t j = 0; j < n; ++j) {
@@ -356,15 +414,56 @@ void ExplicitListingRun(const SequenceInput& in, const Fill& fill, SequenceResul
       if (row.defined) {
         std::memcpy(&row.value, &values[j], sizeof(Extended));
         std::memcpy(&row.sum, &sums[j], sizeof(Extended));
+        row.error = errors[j];
+        sumError = SumError(sumError, row.error, sums[j]);
+        row.sumError = sumError;
       }
     }
   }
   if (fault) std::rethrow_exception(fault);
 }
 
-// The limit run of a recursive term, step by step: each step's text holds the previous value.
+// One step of a recursive term: the term at index k after `previous`, which enters whole through K where
+// the term allows it, else as its text.
+struct RecursiveStep {
+  RecursiveStep(const SequenceInput& input, const SequenceEvaluator& evaluator, const SequenceErrorBound& errorBound)
+      : in(input), evaluate(evaluator), bound(errorBound), withK(PreviousTermAsK(input.term)) {}
+  Extended operator()(Extended previous, long long k, bool& undefined) const {
+    const Extended x = InRegister(Extended(k));
+    if (!withK.isEmpty()) return evaluate(withK, previous, x, undefined);
+    return evaluate(SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, previous), x, x, undefined);
+  }
+  // The error of `value`, the step after `previous` that lies within previousError of its exact value.
+  Extended Error(Extended previous, Extended previousError, long long k, Extended value) const {
+    const Extended x = Extended(k);
+    if (!bound) return 0;
+    if (!withK.isEmpty()) {
+      const Extended own = bound(withK, previous, x, value, 0);
+      if (previousError == 0 || !(own >= 0)) return own;
+      if (!std::isfinite(previousError)) return __builtin_infl();
+      // The previous term's error moves this one as the term moves over that error (the bound of each
+      // step alone would multiply the errors of every K it holds, 3.9·A·(1-A) by 3.9 at each step).
+      const Extended h = std::max(previousError, std::fabs(previous) * 1E-10L + LDBL_MIN);
+      bool upUndefined = false, downUndefined = false;
+      const Extended up = evaluate(withK, previous + h, x, upUndefined);
+      const Extended down = evaluate(withK, previous - h, x, downUndefined);
+      if (upUndefined || downUndefined || !std::isfinite(up) || !std::isfinite(down)) return __builtin_infl();
+      return own + std::max(std::fabs(up - value), std::fabs(down - value)) * (previousError / h);
+    }
+    // A text of the previous term rounds it: how much that moves the term is not known.
+    if (previousError > 0) return __builtin_infl();
+    return bound(SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, previous), x, x, value, 0);
+  }
+  const SequenceInput& in;
+  const SequenceEvaluator& evaluate;
+  const SequenceErrorBound& bound;
+  const QString withK;
+};
+
+// The limit run of a recursive term, step by step.
 bool RecursiveLimitRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll,
                        SequenceResult& out) {
+  const RecursiveStep step(in, evaluate, {});
   const int last = out.lastIndex;
   const auto points = std::make_shared<std::vector<SequencePoint>>();
   points->reserve(std::size_t(std::max(0, last - in.start + 1)));
@@ -376,9 +475,7 @@ bool RecursiveLimitRun(const SequenceInput& in, const SequenceEvaluator& evaluat
     if (poll && poll()) return false;
     // The first listed term uses the start value, as does the evaluation at the start index.
     previous = k > in.start + 1 ? value : in.startValue;
-    const QString substituted =
-        SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, k > in.start ? previous : in.startValue);
-    value = evaluate(substituted, InRegister(Extended(k)), undefined);
+    value = step(k > in.start ? previous : in.startValue, k, undefined);
     if (undefined) value = 0;
     const bool listed = k > in.start;
     if (listed && in.from <= k && k <= in.to) partial += value;
@@ -403,7 +500,7 @@ bool RecursiveLimitRun(const SequenceInput& in, const SequenceEvaluator& evaluat
           for (long long j = decade / 10 + 1; j <= decade && defined; ++j) {
             if (poll && poll()) return false;
             bool u = false;
-            term = evaluate(SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, term), InRegister(Extended(j)), u);
+            term = step(term, j, u);
             defined = !u && std::isfinite(term);
             // The spread of the last terms before the decade.
             if (decade - j < 512) {
@@ -425,27 +522,34 @@ bool RecursiveLimitRun(const SequenceInput& in, const SequenceEvaluator& evaluat
 }
 
 // The listing run of a recursive term: the start index gives the first previous value and is not listed.
-void RecursiveListingRun(const SequenceInput& in, const SequenceEvaluator& evaluate, SequenceResult& out) {
+void RecursiveListingRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequenceErrorBound& bound,
+                         SequenceResult& out) {
+  const RecursiveStep step(in, evaluate, bound);
   out.previousTerm = in.startValue;
-  Extended sum = 0;
+  Extended previousError = ReadingError(in.startValue);
+  Extended sum = 0, sumError = 0;
   bool undefined = false;
   const auto rows = std::make_shared<std::vector<SequenceRow>>();
   rows->reserve(std::size_t(std::max(0, in.max - in.start + 1)));
   out.rows = RowTexts<SequenceRow>(rows, SequenceRowText);
   for (int k = in.start; k <= in.max; ++k) {
-    const QString substituted = SubstitutePreviousTerm(in.term, kPreviousTermMarkerX, out.previousTerm);
-    Extended value = evaluate(substituted, InRegister(Extended(k)), undefined);
+    Extended value = step(out.previousTerm, k, undefined);
     if (undefined) value = 0;
     if (k == in.start) continue;
+    const Extended error = undefined ? __builtin_infl() : step.Error(out.previousTerm, previousError, k, value);
     out.previousTerm = value;
+    previousError = error;
     SequenceRow& row = rows->emplace_back();
     row.k = k;
     row.comma = DecimalComma;
     row.defined = !undefined;
     if (!undefined) {
       sum += value;
+      sumError = SumError(sumError, error, sum);
       row.value = value;
       row.sum = sum;
+      row.error = error;
+      row.sumError = sumError;
     }
   }
 }
@@ -475,11 +579,11 @@ SequenceResult Run(const SequenceInput& in, Limit&& limit, Listing&& listing) {
 // The run of a recursive term, or of an explicit one through `fill`.
 template <class Fill>
 SequenceResult RunWith(const SequenceInput& in, const SequenceEvaluator& evaluate, const Fill& fill,
-                       const SequencePoll& poll) {
+                       const SequencePoll& poll, const SequenceErrorBound& bound) {
   if (in.recursive)
     return Run(
         in, [&](SequenceResult& out) { return RecursiveLimitRun(in, evaluate, poll, out); },
-        [&](SequenceResult& out) { RecursiveListingRun(in, evaluate, out); });
+        [&](SequenceResult& out) { RecursiveListingRun(in, evaluate, bound, out); });
   return Run(
       in, [&](SequenceResult& out) { return ExplicitLimitRun(in, fill, poll, out); },
       [&](SequenceResult& out) { ExplicitListingRun(in, fill, out); });
@@ -487,13 +591,14 @@ SequenceResult RunWith(const SequenceInput& in, const SequenceEvaluator& evaluat
 
 }  // namespace
 
-SequenceResult RunSequence(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll) {
-  return RunWith(in, evaluate, EvaluatorBlocks{in.term, evaluate}, poll);
+SequenceResult RunSequence(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll,
+                           const SequenceErrorBound& bound) {
+  return RunWith(in, evaluate, EvaluatorBlocks{in.term, evaluate, bound}, poll, bound);
 }
 
 SequenceResult RunSequence(const SequenceInput& in, const SequencePoll& poll) {
   const SequenceEvaluator evaluate = FormulaSequenceEvaluator();
-  return RunWith(in, evaluate, EngineBlocks{in.term}, poll);
+  return RunWith(in, evaluate, EngineBlocks{in.term}, poll, FormulaSequenceErrorBound());
 }
 
 }  // namespace kv

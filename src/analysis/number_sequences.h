@@ -27,14 +27,24 @@ bool ContainsMarker(const QString& text, const QString& marker);
 // be there and the formula with a number in its place must pass the test).
 QString CheckedSequenceTerm(const QString& formula, bool recursive);
 
-// One formula evaluation: the value, and whether the formula is undefined there (set at every call).
-using SequenceEvaluator = std::function<Extended(const QString& term, Extended x, bool& undefined)>;
+// A recursive term with K in place of the previous term, so that the previous value enters whole instead
+// of as a rounded text; empty where that term does not pass the syntax test with X and K.
+QString PreviousTermAsK(const QString& term);
+
+// One formula evaluation at K and X (K is the previous term of a recursive term with PreviousTermAsK, else
+// the index as X is): the value, and whether the formula is undefined there (set at every call).
+using SequenceEvaluator = std::function<Extended(const QString& term, Extended k, Extended x, bool& undefined)>;
 // Asked once per index of the limit run, before the index is evaluated (an explicit term's run asks for
 // a block of indices at a time, then evaluates them); true stops the run, keeping the indices before.
 using SequencePoll = std::function<bool()>;
 
-// The evaluator of the program: EvaluateFormula with FormulaError.
+// The bound of a listed value's error at K and X, where K itself lies within kError of its exact value.
+using SequenceErrorBound =
+    std::function<Extended(const QString& term, Extended k, Extended x, Extended value, Extended kError)>;
+
+// The evaluator of the program: EvaluateFormula with FormulaError; and its bound, FormulaErrorBound.
 SequenceEvaluator FormulaSequenceEvaluator();
+SequenceErrorBound FormulaSequenceErrorBound();
 
 struct SequenceInput {
   QString term;  // CheckedSequenceTerm's result
@@ -45,7 +55,8 @@ struct SequenceInput {
   int from = 1, to = 100;
 };
 
-// A listed term: its index, whether it is defined, its value and the running sum. Plain aggregates
+// A listed term: its index, whether it is defined, its value and the running sum, each with a bound of its
+// error (a recursive term carries the errors of the terms before it). Plain aggregates
 // without member defaults, so that a run can make many at once zeroed in whole (member defaults
 // become a store of each extended number from the x87 registers, slow at every row).
 struct SequenceRow {
@@ -53,6 +64,7 @@ struct SequenceRow {
   bool defined;
   bool comma;
   Extended value, sum;
+  Extended error, sumError;
 };
 // A graph point: the index and the value.
 struct SequencePoint {
@@ -62,7 +74,8 @@ struct SequencePoint {
 };
 
 // "k", tab, the value, tab, the running sum (four decimals; from 1E10 in magnitude ShortText with 10
-// digits, such as 1E14); or "k", tab, "not defined".
+// digits, such as 1E14); or "k", tab, "not defined". Each number keeps only the digits its error leaves
+// certain (a small value its significant ones), or reads "not certain".
 QString SequenceRowText(const SequenceRow& row);
 // The texts of a graph point: the index, and the value's shortest decimal text.
 QString SequencePointXText(const SequencePoint& point);
@@ -92,8 +105,10 @@ int SequenceLimitIndex(int max);
 // The limit text of a sequence whose terms still change too slowly to show its limit.
 inline constexpr char kLimitUndecidedText[] = "not decided";
 
-// Runs the limit run (polling at every step) and then the listing run.
-SequenceResult RunSequence(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll);
+// Runs the limit run (polling at every step) and then the listing run; without a bound the listed values
+// count as exact.
+SequenceResult RunSequence(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll,
+                           const SequenceErrorBound& bound = {});
 // The same with the formula engine, as the window runs it: an explicit term is evaluated a block of
 // indices at a time (the values are those of single evaluations), a recursive one step by step.
 SequenceResult RunSequence(const SequenceInput& in, const SequencePoll& poll);

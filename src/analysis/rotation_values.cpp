@@ -14,6 +14,7 @@
 #include "core/decimal_separator.h"
 #include "core/formula/formula.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -30,13 +31,26 @@ QString RotationPositionText(const RotationRow& row) {
   return SixDecimals(row.x);
 }
 
-QString RotationValueText(const RotationRow& row) {
-  if (row.kind == RotationRow::Undefined) return QStringLiteral("not defined");
-  if (row.kind == RotationRow::Radius) return SixDecimals(std::fabs(row.y));
-  return SixDecimals(row.y * std::cos(row.x));
+namespace {
+
+// A value with the decimals its error leaves certain; an exact one as SixDecimals writes it.
+QString CertainSixDecimals(Extended value, Extended error) {
+  return error == 0 ? SixDecimals(value) : CertainFixedText(value, error, 6, 10);
 }
 
-QString RotationZValueText(const RotationRow& row) { return SixDecimals(row.y * std::sin(row.x)); }
+}  // namespace
+
+QString RotationValueText(const RotationRow& row) {
+  if (row.kind == RotationRow::Undefined) return QStringLiteral("not defined");
+  if (row.kind == RotationRow::Radius) return CertainSixDecimals(std::fabs(row.y), row.error);
+  const Extended c = std::cos(row.x);
+  return CertainSixDecimals(row.y * c, row.error * std::fabs(c));
+}
+
+QString RotationZValueText(const RotationRow& row) {
+  const Extended s = std::sin(row.x);
+  return CertainSixDecimals(row.y * s, row.error * std::fabs(s));
+}
 
 QString RotationLineText(const RotationRow& row) {
   const QString position = RotationPositionText(row);
@@ -76,7 +90,7 @@ void FillRadius(const RotationValueInput& input, FillValues&& fillValues, const 
   table.lines = RowTexts<RotationRow>(rows, RotationLineText);
   table.positions = RowTexts<RotationRow>(rows, RotationPositionText);
   table.values = RowTexts<RotationRow>(rows, RotationValueText);
-  std::array<Extended, kRadiusBlock> positions{}, points{}, values{};
+  std::array<Extended, kRadiusBlock> positions{}, points{}, values{}, errors{};
   std::array<std::uint8_t, kRadiusBlock> states{};
   Extended x = input.from;
   for (long first = 0; first <= n; first += kRadiusBlock) {
@@ -99,7 +113,7 @@ void FillRadius(const RotationValueInput& input, FillValues&& fillValues, const 
       }
     }
     fillValues(std::span<const Extended>(points.data(), taken), std::span<Extended>(values.data(), taken),
-               std::span<std::uint8_t>(states.data(), taken));
+               std::span<std::uint8_t>(states.data(), taken), std::span<Extended>(errors.data(), taken));
     // Zeroed in whole, then filled; the numbers are copied as bytes (a store of an extended number from
     // the x87 registers takes several cycles).
     const std::size_t failed = std::size_t(std::count(states.begin(), states.begin() + long(taken), kRadiusFailed));
@@ -112,14 +126,17 @@ void FillRadius(const RotationValueInput& input, FillValues&& fillValues, const 
       std::memcpy(&row.x, &positions[j], sizeof(Extended));
       row.comma = comma;
       if (states[j] == kRadiusUndefined) row.kind = RotationRow::Undefined;
-      else std::memcpy(&row.y, &values[j], sizeof(Extended));
+      else {
+        std::memcpy(&row.y, &values[j], sizeof(Extended));
+        std::memcpy(&row.error, &errors[j], sizeof(Extended));
+      }
     }
     if (table.aborted) return;
   }
 }
 
 void FillLocalValues(const RotationValueInput& input, const RotationEvaluator& evaluate, const RotationPoll& poll,
-                     RotationValueTable& table) {
+                     const std::function<Extended(Extended x, Extended value)>& bound, RotationValueTable& table) {
   const bool degrees = input.kind == RotationValueKind::Degrees;
   const std::optional<Extended> r = evaluate(input.position);
   if (!r) {
@@ -127,7 +144,8 @@ void FillLocalValues(const RotationValueInput& input, const RotationEvaluator& e
     table.lines = QStringList{QString::fromLatin1(kRotationUndefinedLine)};
     return;
   }
-  table.radiusText = FixedText(std::fabs(*r), 5);
+  const Extended error = bound ? bound(input.position, *r) : 0;
+  table.radiusText = error == 0 ? FixedText(std::fabs(*r), 5) : CertainFixedText(std::fabs(*r), error, 5);
   Extended phi = degrees ? -kRotationPi : input.from;
   const Extended end = degrees ? (input.stepIsOneDegree ? kRotationPi : kRotationPi + 0.05L) : input.to;
   const Extended step = degrees ? input.step * kRotationPi / 180 : input.step;
@@ -144,7 +162,7 @@ void FillLocalValues(const RotationValueInput& input, const RotationEvaluator& e
       table.aborted = true;
       return;
     }
-    rows->push_back({phi, *r, degrees ? RotationRow::Degrees : RotationRow::Radians, DecimalComma});
+    rows->push_back({phi, *r, degrees ? RotationRow::Degrees : RotationRow::Radians, DecimalComma, error});
     phi += step;
   }
 }
@@ -161,7 +179,9 @@ void FillRotationValues(const RotationValueInput& input, const RotationEvaluator
   if (input.kind == RotationValueKind::Radius) {
     FillRadius(
         input,
-        [&evaluate](std::span<const Extended> x, std::span<Extended> values, std::span<std::uint8_t> states) {
+        [&evaluate](std::span<const Extended> x, std::span<Extended> values, std::span<std::uint8_t> states,
+                    std::span<Extended> errors) {
+          std::fill(errors.begin(), errors.end(), Extended(0));
           for (std::size_t j = 0; j < x.size(); ++j) {
             try {
               const std::optional<Extended> y = evaluate(x[j]);
@@ -175,19 +195,22 @@ void FillRotationValues(const RotationValueInput& input, const RotationEvaluator
         },
         poll, table);
   } else {
-    FillLocalValues(input, evaluate, poll, table);
+    FillLocalValues(input, evaluate, poll, {}, table);
   }
 }
 
 void FillRotationFormulaValues(const RotationValueInput& input, const QString& term, const RotationPoll& poll,
                                RotationValueTable& table) {
-  if (input.kind != RotationValueKind::Radius)
-    return FillRotationValues(input, FormulaRotationEvaluator(term), poll, table);
   table = RotationValueTable();
+  if (input.kind != RotationValueKind::Radius)
+    return FillLocalValues(input, FormulaRotationEvaluator(term), poll,
+                           [&term](Extended x, Extended value) { return FormulaErrorBound(term, x, x, value); }, table);
   FillRadius(
       input,
-      [&term](std::span<const Extended> x, std::span<Extended> values, std::span<std::uint8_t> states) {
+      [&term](std::span<const Extended> x, std::span<Extended> values, std::span<std::uint8_t> states,
+              std::span<Extended> errors) {
         EvaluateCurveFormulaMany(term, x, values, states);
+        CurveFormulaErrorBounds(term, x, values, errors);
       },
       poll, table);
 }

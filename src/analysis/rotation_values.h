@@ -39,9 +39,11 @@ struct RotationRow {
   Extended x, y;
   Kind kind;
   bool comma;
+  Extended error;  // how far y may lie from the function's exact value
 };
 
-// The texts of a row: its line, and its entries of the print lists.
+// The texts of a row: its line, and its entries of the print lists; a value shows only the decimals its
+// error leaves certain, or "not certain".
 QString RotationLineText(const RotationRow& row);
 QString RotationPositionText(const RotationRow& row);
 QString RotationValueText(const RotationRow& row);

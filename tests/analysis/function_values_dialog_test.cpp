@@ -220,6 +220,28 @@ TEST_F(FunctionValuesDialogTest, DegreeSteps) {
   EXPECT_TRUE(d->Lbl_Rad->isVisible());
 }
 
+// A radius or circle value whose digits cancel shows the decimals its evaluation vouches for (mpmath:
+// (1 - cos u)/u² is 0.49999999999999958 at u = 1E-7, where the rounding of the cosine leaves three decimals), and "not certain"
+// where none is (at u = 1E-9 the cosine rounds to 1 and the value to 0; exactly it is 0.5).
+TEST_F(FunctionValuesDialogTest, AValueWhoseDigitsCancelShowsOnlyTheRightOnes) {
+  Open(1, "(1-COS(X/10000000))/(X/10000000)^2");
+  Range("1", "1");
+  Calculate();
+  EXPECT_EQ(Rows(), QStringList({" 1.000000\t0.500"}));
+  Range("1000", "1000");
+  Calculate();
+  EXPECT_EQ(Rows(), QStringList({" 1000.000000\t0.500000"})) << "u = 1E-4: no digit lost";
+  delete Form181.data();
+  TForm181* d = Open(2, "(1-COS(X/1000000000))/(X/1000000000)^2");
+  testing_support::TypeIntoField(d->Ed_X, "1", d->Ed_Formel);
+  Step("180");
+  Calculate();
+  EXPECT_EQ(d->Lbl_Rad->text(), "not certain");
+  ASSERT_EQ(Rows().size(), 3);
+  EXPECT_EQ(Rows()[0], QString::fromUtf8(" -180°\tnot certain\t0.000000"));
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(FunctionValuesDialogTest, AnUndefinedRadiusGivesTheSingleLine) {
   TForm181* d = Open(3, "1/X");
   d->Ed_X->SetText("0");

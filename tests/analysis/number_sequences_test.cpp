@@ -89,14 +89,15 @@ TEST_F(NumberSequencesTest, ValuesFrom1E10OnAreListedInExponentForm) {
       {-1E14L, "-1E14"},
       {111111111111110.0L, "1.111111111E14"},
       {-1.2345678901234E20L, "-1.23456789E20"},
-      {1E-12L, "0.0000"},
+      {1E-12L, "1E-12"},  // a small value keeps its significant digits
+      {0.00012345L, "0.00012345"},
   };
   for (const auto& c : cases) {
     for (const bool comma : {false, true}) {
       DecimalComma = comma;
       QString text = QString::fromLatin1(c.text);
       if (comma) text.replace(u'.', u',');
-      EXPECT_EQ(SequenceRowText(SequenceRow{3, true, comma, c.value, c.value}), "3\t" + text + "\t" + text);
+      EXPECT_EQ(SequenceRowText(SequenceRow{3, true, comma, c.value, c.value, 0, 0}), "3\t" + text + "\t" + text);
     }
   }
   DecimalComma = false;
@@ -179,7 +180,7 @@ TEST_F(NumberSequencesTest, TheEngineRunInBlocksGivesWhatSingleEvaluationsGive) 
     in.partial = true;
     in.from = c.start;
     in.to = c.max / 2;
-    const SequenceResult single = RunSequence(in, FormulaSequenceEvaluator(), {});
+    const SequenceResult single = RunSequence(in, FormulaSequenceEvaluator(), {}, FormulaSequenceErrorBound());
     const SequenceResult blocks = RunSequence(in, {});
     EXPECT_EQ(blocks.rows.Texts(), single.rows.Texts()) << c.formula;
     EXPECT_EQ(blocks.xTexts.Texts(), single.xTexts.Texts()) << c.formula;
@@ -209,7 +210,7 @@ TEST_F(NumberSequencesTest, AStopOrAFaultEndsTheRun) {
   in.max = 10;
   int calls = 0;
   // The limit run takes the indices 1 … 1000 and the samples far beyond; the listing's sixth index faults.
-  const SequenceEvaluator faulty = [&calls](const QString&, Extended x, bool& undefined) -> Extended {
+  const SequenceEvaluator faulty = [&calls](const QString&, Extended, Extended x, bool& undefined) -> Extended {
     undefined = false;
     if (x <= 10 && ++calls > 15) throw std::runtime_error("fault");
     return x;
@@ -227,7 +228,7 @@ TEST_F(NumberSequencesTest, AStopOrAFaultEndsTheRun) {
   EXPECT_EQ(later.xTexts.size(), 256);
   EXPECT_EQ(later.previousTerm, Extended(255) / 256) << "the term before the last one taken";
   calls = 0;
-  const SequenceEvaluator faultInLimitRun = [&calls](const QString&, Extended x, bool& undefined) -> Extended {
+  const SequenceEvaluator faultInLimitRun = [&calls](const QString&, Extended, Extended x, bool& undefined) -> Extended {
     undefined = false;
     if (++calls == 300) throw std::runtime_error("fault");
     return x;

@@ -11,6 +11,7 @@
 #include "analysis/rotation_values.h"
 #include "core/decimal_separator.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 namespace {
@@ -22,8 +23,10 @@ constexpr Extended kNaN = std::numeric_limits<Extended>::quiet_NaN();
 const std::vector<Extended> kValues{0.5L, -0.0L, 0.0L, -1.23456789L, 1e14L, -98765.43215L, 2.5e-5L,
                                     123456789012.345678L, kInf, -kInf, 7.00005L, -0.00004L};
 
-// A listed sequence value as the listing writes it.
-QString ListedText(Extended v) { return std::fabs(v) >= 1E10L ? ShortText(v, 10) : FixedText(v, 4, 15); }
+// A listed sequence value as the listing writes it (an exact one: a small value keeps its significant digits).
+QString ListedText(Extended v) {
+  return std::fabs(v) >= 1E10L ? ShortText(v, 10) : std::isfinite(v) ? FixedSignificantText(v, 4, 15) : FixedText(v, 4, 15);
+}
 
 class RowTextsTest : public ::testing::TestWithParam<bool> {
  protected:
@@ -35,7 +38,7 @@ TEST_P(RowTextsTest, TheSequenceRowsAndPointsReadAsTheyWereWritten) {
   SequenceInput in;
   in.term = QStringLiteral("X");
   in.max = int(kValues.size());
-  const SequenceEvaluator table = [](const QString&, Extended x, bool& undefined) {
+  const SequenceEvaluator table = [](const QString&, Extended, Extended x, bool& undefined) {
     const Extended v = kValues[std::size_t(x - 1) % kValues.size()];
     undefined = int(x) == 3;
     return v;

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -280,6 +281,120 @@ TEST_F(SequencesWindowTest, ARecursiveSequenceStartsOneIndexLater) {
   Calculate();
   EXPECT_EQ(messages_.Indices(), QList<int>{74});
   EXPECT_EQ(messages_.Texts().value(0).trimmed(), "Function a(k) is defined incorrectly !");
+}
+
+// Whether a listed text is right to its last digit against the exact value, or says it is not certain.
+::testing::AssertionResult RightToItsDigits(const QString& text, long double exact) {
+  if (text == "not certain") return ::testing::AssertionSuccess();
+  const QString mantissa = text.section(u'E', 0, 0);
+  const int exponent = text.contains(u'E') ? text.section(u'E', 1).toInt() : 0;
+  const int decimals = mantissa.contains(u'.') ? int(mantissa.size() - mantissa.indexOf(u'.') - 1) : 0;
+  const long double unit = std::pow(10.0L, exponent - decimals);
+  if (std::fabs(text.toDouble() - exact) <= 0.5L * unit * (1 + 1e-9L)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << text.toStdString() << " against " << double(exact);
+}
+
+// Each listed value shows only the digits its evaluation vouches for (mpmath references): (1 + 10^-K)^(10^K)
+// loses digits to the rounding of 1 + 10^-K, SQRT(10^16 + 1) - 10^8 keeps two, 1000000.1·K - 1000000·K all
+// four decimals.
+TEST_F(SequencesWindowTest, AnExplicitTermShowsOnlyItsCertainDigits) {
+  Open();
+  TypeFormula("(1+1/10^K)^(10^K)");
+  TypeInto(Form124->Ed_Ausg_Max, "20");
+  Calculate();
+  QStringList rows = Form124->Rows();
+  ASSERT_EQ(rows.size(), 20);
+  const long double exact[] = {2.5937424601L,         2.7048138294215260933L, 2.7169239322358924574L,
+                               2.718145926825224864L, 2.718268237174489668L,  2.7182804693193768838L,
+                               2.7182816925449662712L, 2.7182818148676362177L, 2.7182818270999043224L,
+                               2.7182818283231311439L, 2.7182818284454538262L, 2.7182818284576860944L,
+                               2.7182818284589093213L, 2.718281828459031644L,  2.7182818284590438762L,
+                               2.7182818284590450994L, 2.7182818284590452218L, 2.718281828459045234L,
+                               2.7182818284590452352L, 2.7182818284590452353L};
+  for (int k = 0; k < 20; ++k) EXPECT_TRUE(RightToItsDigits(rows[k].section(u'\t', 1, 1), exact[k])) << rows[k].toStdString();
+  EXPECT_EQ(rows[5].section(u'\t', 1, 1), "2.7183");  // 10^6
+  EXPECT_EQ(rows[8].section(u'\t', 1, 1), "2.7183");  // 10^9
+  EXPECT_EQ(rows[19].section(u'\t', 1, 1), "not certain");
+  long double exactSum = 0;
+  for (const long double v : exact) exactSum += v;
+  EXPECT_TRUE(RightToItsDigits(rows[19].section(u'\t', 2, 2), exactSum)) << rows[19].toStdString();
+
+  TypeFormula("SQRT((K*100000000)^2+1)-K*100000000");
+  TypeInto(Form124->Ed_Ausg_Max, "2");
+  Calculate();
+  rows = Form124->Rows();
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_TRUE(RightToItsDigits(rows[0].section(u'\t', 1, 1), 4.999999999999999875e-9L)) << rows[0].toStdString();
+  EXPECT_NE(rows[0].section(u'\t', 1, 1), "0.0000");
+
+  TypeFormula("1000000.1*K-1000000*K");
+  TypeInto(Form124->Ed_Ausg_Max, "99999");
+  Calculate();
+  rows = Form124->Rows();
+  ASSERT_EQ(rows.size(), 99999);
+  EXPECT_EQ(rows[0], "1\t0.1000\t0.1000");
+  EXPECT_EQ(rows.last().section(u'\t', 1, 1), "9999.9000");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+// A recursive term takes the previous value whole (mpmath references): the logistic map 3.9·A·(1-A) from 0.5
+// keeps its four decimals for 60 terms, where a fed-back text of 15 digits had lost them, and says where its
+// chaos leaves no digit certain; A + 0.1 over 1000 terms and the root of 2 by A/2 + 1/A keep theirs.
+TEST_F(SequencesWindowTest, ARecursiveTermKeepsItsDigitsAndMarksThoseItLost) {
+  Open(true);
+  TypeFormula("3.9*A(K-1)*(1-A(K-1))");
+  TypeInto(Form124->Ed_A1, "0.5");
+  TypeInto(Form124->Ed_Ausg_Max, "121");
+  Calculate();
+  QStringList rows = Form124->Rows();
+  ASSERT_EQ(rows.size(), 120);
+  const struct {
+    int k;
+    long double exact;
+  } logistic[] = {{2, 0.975L},           {10, 0.972578927537L}, {20, 0.907357490718L}, {30, 0.523515191145L},
+                  {40, 0.823776704823L}, {45, 0.973922485955L}, {50, 0.933722995442L}, {55, 0.906296918207L},
+                  {60, 0.119627443163L}, {61, 0.410735200219L}, {100, 0.938111469911L}};
+  for (const auto& c : logistic) {
+    const QString value = rows[c.k - 2].section(u'\t', 1, 1);
+    EXPECT_TRUE(RightToItsDigits(value, c.exact)) << c.k;
+    if (c.k <= 61) {
+      EXPECT_NE(value, "not certain") << c.k;
+    }
+  }
+  EXPECT_EQ(rows[55 - 2].section(u'\t', 1, 1), "0.9063");
+  EXPECT_EQ(rows[60 - 2].section(u'\t', 1, 1), "0.1196");
+  EXPECT_EQ(rows.last().section(u'\t', 1, 1), "not certain");
+
+  TypeFormula("A(K-1)+0.1");
+  TypeInto(Form124->Ed_A1, "0");
+  TypeInto(Form124->Ed_Ausg_Max, "1001");
+  Calculate();
+  rows = Form124->Rows();
+  ASSERT_EQ(rows.size(), 1000);
+  EXPECT_EQ(rows.last(), "1001\t100.0000\t50050.0000");
+
+  TypeFormula("A(K-1)/2+1/A(K-1)");
+  TypeInto(Form124->Ed_A1, "1");
+  TypeInto(Form124->Ed_Ausg_Max, "10");
+  Calculate();
+  rows = Form124->Rows();
+  ASSERT_EQ(rows.size(), 9);
+  EXPECT_EQ(rows[0], "2\t1.5000\t1.5000");
+  EXPECT_EQ(rows[1], "3\t1.4167\t2.9167");
+  EXPECT_EQ(rows[2], "4\t1.4142\t4.3309");
+  EXPECT_EQ(rows.last().section(u'\t', 1, 1), "1.4142");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+// A negative previous term under a power is squared as a number, not read as the negated power of a text
+// ("-2^2" is -4): A(K-1)^2-3 from 1 runs -2, 1, -2, 1, ...
+TEST_F(SequencesWindowTest, ANegativePreviousTermUnderAPowerIsTheNumberItself) {
+  Open(true);
+  TypeFormula("A(K-1)^2-3");
+  TypeInto(Form124->Ed_A1, "1");
+  TypeInto(Form124->Ed_Ausg_Max, "4");
+  Calculate();
+  EXPECT_EQ(Form124->Rows(), QStringList({"2\t-2.0000\t-2.0000", "3\t1.0000\t-1.0000", "4\t-2.0000\t-3.0000"}));
 }
 
 TEST_F(SequencesWindowTest, TheIndexFieldsAreMendedBeforeTheRun) {

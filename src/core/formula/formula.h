@@ -69,7 +69,11 @@ Extended EvaluateFormulaPrecise(const QString& Formula, Extended K, Extended X);
 // each number of the text carries the rounding of its reading), plus Value's distance from that value. Where
 // digits cancel (SQRT(1000001)-1000) the bound is large against the value. Infinite where a step's error
 // has no bound (a root near its end point); NaN where the formula is undefined. Leaves FormulaError as it was.
-Extended FormulaErrorBound(const QString& Formula, Extended K, Extended X, Extended Value);
+// KError is how far K itself may lie from its exact value (a term computed before).
+Extended FormulaErrorBound(const QString& Formula, Extended K, Extended X, Extended Value, Extended KError = 0);
+// FormulaErrorBound at K = X = Parameter[i] for Values[i], into Bounds[i] (the formula looked up once).
+void CurveFormulaErrorBounds(const QString& Formula, std::span<const Extended> Parameter,
+                             std::span<const Extended> Values, std::span<Extended> Bounds);
 
 // The formula for K and every X[i], as the variant's single calls give them: Values[i] is the value
 // and Undefined[i] is 0, or Values[i] is 0 and Undefined[i] is 1 where the formula is undefined.

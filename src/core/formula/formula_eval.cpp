@@ -2032,6 +2032,20 @@ Bounded ConstantBound(Extended c) {
   return {c, exact ? 0 : kStepRounding * std::fabs(c)};
 }
 
+// a·b - r exactly for r the rounded product (Dekker's product of halves: the library's fused multiply-add on
+// extended numbers is slow), where the halves can neither overflow nor underflow.
+inline Extended ProductResidual(Extended a, Extended b, Extended r) {
+  constexpr Extended kSplit = 4294967297.0L;  // 2^32 + 1
+  constexpr Extended kSafe = 1E2000L;
+  const Extended fa = std::fabs(a), fb = std::fabs(b), fr = std::fabs(r);
+  if (fa == 0 || fb == 0) return 0;
+  if (!(fa < kSafe && fb < kSafe && fa > 1 / kSafe && fb > 1 / kSafe && fr > 1 / kSafe)) return std::fma(a, b, -r);
+  const Extended ta = kSplit * a, tb = kSplit * b;
+  const Extended ah = ta - (ta - a), al = a - ah;
+  const Extended bh = tb - (tb - b), bl = b - bh;
+  return ((ah * bh - r) + ah * bl + al * bh) + al * bl;
+}
+
 // The four operations and the root add their own rounding error exactly (the sum's by Knuth's two-sum, the
 // others from the exact residual that a fused multiply-add gives), so that an exact step adds nothing.
 Bounded Sum(Bounded a, Bounded b, bool subtract) {
@@ -2043,13 +2057,13 @@ Bounded Sum(Bounded a, Bounded b, bool subtract) {
 }
 Bounded Product(Bounded a, Bounded b) {
   const Extended r = a.v * b.v;
-  return {r, Spread(b.v, a.e) + Spread(a.v, b.e) + a.e * b.e + std::fabs(std::fma(a.v, b.v, -r))};
+  return {r, Spread(b.v, a.e) + Spread(a.v, b.e) + a.e * b.e + std::fabs(ProductResidual(a.v, b.v, r))};
 }
 Bounded Quotient(Bounded a, Bounded b) {
   if (b.v == 0) return {kError, 0};
   const Extended r = a.v / b.v;
   if (b.e >= std::fabs(b.v)) return {r, kUnbounded};  // the divisor may be 0
-  const Extended rounding = std::fabs(std::fma(-r, b.v, a.v) / b.v) * (1 + kStepRounding);
+  const Extended rounding = std::fabs((a.v - r * b.v - ProductResidual(r, b.v, r * b.v)) / b.v) * (1 + kStepRounding);
   return {r, (a.e + Spread(r, b.e)) / (std::fabs(b.v) - b.e) + rounding};
 }
 
@@ -2127,7 +2141,7 @@ Bounded FunctionBound(Fn fn, Bounded u) {
     case Fn::Sqrt: {
       if (v < 0) return {kError, 0};
       const Extended r = std::sqrt(v);
-      const Extended rounding = r == 0 ? 0 : std::fabs(std::fma(-r, r, v)) / r;
+      const Extended rounding = r == 0 ? 0 : std::fabs(v - r * r - ProductResidual(r, r, r * r)) / r;
       return {r, rounding + (e == 0 ? 0 : (v == 0 ? std::sqrt(e) : e / (r + std::sqrt(std::max<Extended>(v - e, 0)))))};
     }
     case Fn::Ln: case Fn::Ld: case Fn::Lg: {
@@ -2220,7 +2234,7 @@ Bounded HalfPowerBound(Bounded b, std::int32_t n) {
 }
 
 // Runs a program compiled without folding on bounded values; false where the formula is undefined.
-bool RunBounded(const Program& p, Extended k, Extended x, Bounded& result) {
+bool RunBounded(const Program& p, Extended k, Extended x, Extended kError, Bounded& result) {
   static std::vector<Bounded> st;  // kept, so that rows of a table allocate nothing
   st.clear();
   st.reserve(size_t(p.stackDepth) + 1);
@@ -2230,11 +2244,11 @@ bool RunBounded(const Program& p, Extended k, Extended x, Bounded& result) {
     st.pop_back();
     return b;
   };
-  const Bounded bx{x, 0}, bk{k, 0};
+  const Bounded bx{x, 0}, bk{k, kError};
   for (const Instr& in : p.code) {
-    const Bounded c = ConstantBound(in.c);
+    const auto c = [&in] { return ConstantBound(in.c); };
     switch (BaseOp(in.op)) {
-      case Op::LoadC: st.push_back(c); break;
+      case Op::LoadC: st.push_back(c()); break;
       case Op::LoadX: st.push_back(bx); break;
       case Op::LoadK: st.push_back(bk); break;
       case Op::LoadXPowInt: st.push_back(WholePowerBound(bx, in.n)); break;
@@ -2245,14 +2259,14 @@ bool RunBounded(const Program& p, Extended k, Extended x, Bounded& result) {
       case Op::Mul: { const Bounded b = pop(); top() = Product(top(), b); break; }
       case Op::Div: { const Bounded b = pop(); top() = Quotient(top(), b); break; }
       case Op::Pow: { const Bounded b = pop(); top() = PowerBound(top(), b); break; }
-      case Op::AddC: top() = Sum(top(), c, false); break;
-      case Op::SubC: top() = Sum(top(), c, true); break;
-      case Op::MulC: top() = Product(top(), c); break;
-      case Op::DivC: top() = Quotient(top(), c); break;
-      case Op::RSubC: top() = Sum(c, top(), true); break;
-      case Op::RDivC: top() = Quotient(c, top()); break;
-      case Op::PowC: top() = PowerBound(top(), c); break;
-      case Op::RPowC: top() = PowerBound(c, top()); break;
+      case Op::AddC: top() = Sum(top(), c(), false); break;
+      case Op::SubC: top() = Sum(top(), c(), true); break;
+      case Op::MulC: top() = Product(top(), c()); break;
+      case Op::DivC: top() = Quotient(top(), c()); break;
+      case Op::RSubC: top() = Sum(c(), top(), true); break;
+      case Op::RDivC: top() = Quotient(c(), top()); break;
+      case Op::PowC: top() = PowerBound(top(), c()); break;
+      case Op::RPowC: top() = PowerBound(c(), top()); break;
       case Op::AddX: top() = Sum(top(), bx, false); break;
       case Op::SubX: top() = Sum(top(), bx, true); break;
       case Op::MulX: top() = Product(top(), bx); break;
@@ -2280,9 +2294,10 @@ bool RunBounded(const Program& p, Extended k, Extended x, Bounded& result) {
 
 }  // namespace
 
-Extended FormulaErrorBound(const QString& Formula, Extended K, Extended X, Extended Value) {
-  if (Formula.trimmed().isEmpty()) return 0;
-  const bool error = FormulaError;
+namespace {
+
+// The program of a formula compiled without folding.
+const Program& BoundProgram(const QString& Formula) {
   // The last texts compiled without folding, for the rows of a table of up to three formulas.
   struct Compiled {
     QString text;
@@ -2302,13 +2317,38 @@ Extended FormulaErrorBound(const QString& Formula, Extended K, Extended X, Exten
     found->text = Formula;
     found->separator = DecimalSeparator();
   }
-  const Program& p = found->program;
+  return found->program;
+}
+
+Extended BoundOf(const Program& p, Extended K, Extended X, Extended Value, Extended KError) {
   Bounded b;
-  const bool ok = p.valid && !p.code.empty() && Finite(Value) && RunBounded(p, K, X, b);
-  FormulaError = error;
+  const bool ok = p.valid && !p.code.empty() && Finite(Value) && RunBounded(p, K, X, KError, b);
   if (!ok) return kError;
   const Extended bound = b.e + std::fabs(Value - b.v);
   return std::isnan(bound) ? kUnbounded : bound;
+}
+
+}  // namespace
+
+Extended FormulaErrorBound(const QString& Formula, Extended K, Extended X, Extended Value, Extended KError) {
+  if (Formula.trimmed().isEmpty()) return 0;
+  const bool error = FormulaError;
+  const Extended bound = BoundOf(BoundProgram(Formula), K, X, Value, KError);
+  FormulaError = error;
+  return bound;
+}
+
+void CurveFormulaErrorBounds(const QString& Formula, std::span<const Extended> Parameter,
+                             std::span<const Extended> Values, std::span<Extended> Bounds) {
+  const std::size_t n = std::min({Parameter.size(), Values.size(), Bounds.size()});
+  if (Formula.trimmed().isEmpty()) {
+    std::fill_n(Bounds.begin(), n, Extended(0));
+    return;
+  }
+  const bool error = FormulaError;
+  const Program& p = BoundProgram(Formula);
+  for (std::size_t i = 0; i < n; ++i) Bounds[i] = BoundOf(p, Parameter[i], Parameter[i], Values[i], 0);
+  FormulaError = error;
 }
 
 void ClearFormulaCache() { Cache().Clear(); }

@@ -110,6 +110,21 @@ TEST_F(FormulaBound, UndefinedFormulaHasNoBound) {
   EXPECT_EQ(FormulaErrorBound("", 0, 0, 0), 0);
 }
 
+// An error K carries enters through the formula's derivative; the bounds of many points are those of single
+// calls; exact products and quotients of wide operands add nothing of their own.
+TEST_F(FormulaBound, AnErrorOfKAndTheBoundsOfManyPoints) {
+  EXPECT_NEAR(double(FormulaErrorBound("3*K", 1, 0, 3, 1e-6L)), 3e-6, 1e-12);
+  EXPECT_NEAR(double(FormulaErrorBound("K*K", 2, 0, 4, 1e-6L)), 4e-6, 1e-11);
+  EXPECT_EQ(FormulaErrorBound("X*3", 0, 5, 15), 0);
+  EXPECT_EQ(FormulaErrorBound("X*X/X", 0, 4294967295.0L, 4294967295.0L), 0);
+  const Extended x[] = {0.5L, 3, 1000000, 1e-300L};
+  Extended values[4], bounds[4];
+  for (int i = 0; i < 4; ++i) values[i] = EvaluateFormula("1000000.1*X-1000000*X/3", x[i], x[i]);
+  CurveFormulaErrorBounds("1000000.1*X-1000000*X/3", x, values, bounds);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(bounds[i], FormulaErrorBound("1000000.1*X-1000000*X/3", x[i], x[i], values[i])) << i;
+  EXPECT_GT(bounds[2], 0);
+}
+
 TEST(CertainShortText, ShowsTheCertainDigitsOrSaysNoneIs) {
   EXPECT_EQ(CertainShortText(0.000499999875000045612694L, 5.42e-17L), "0.000499999875");
   EXPECT_EQ(CertainShortText(2.0L / 3, 0), "0.666666666666667");
