@@ -885,21 +885,14 @@ std::shared_ptr<const Program> Compile(const QString& text) {
 #define X x_
 #define K k_
 
-// Runs a program; false when the formula is undefined at this point.
-template <bool Split>
-[[gnu::always_inline]] inline bool Run(const Program& p, const Extended& k, const Extended& x, Extended& result) {
-  constexpr bool kSplit = Split;
-  Extended* st = p.stack.data();
-  int sp = 0;
-  Extended top = 0, second = 0;
+// The cases of the one-lane runs below: each step sees the top of the stack as T, the value under it as S,
+// and X and K where they lie; a push step moves the top down first, a pop step takes the next value up.
 #define KV_LANE                                                                              \
   {                                                                                          \
     [[maybe_unused]] Extended& t_ = top;                                                     \
     [[maybe_unused]] Extended& s_ = second;                                                  \
     [[maybe_unused]] const Extended& x_ = x;                                                 \
     [[maybe_unused]] const Extended& k_ = k;
-#define CHECK(v) if (!Finite(v)) return false
-#define CONST ConstantOf<kSplit>(in)
 #define KV_PUSH(OP, BODY)                                             \
   case Op::OP: KV_LANE BODY; } break;                                 \
   case Op::OP##1: second = top; KV_LANE BODY; } break;                \
@@ -908,16 +901,22 @@ template <bool Split>
   case Op::OP: KV_LANE BODY; } break;      \
   case Op::OP##N: KV_LANE BODY; } second = st[--sp]; break;
 #define KV_STEP(OP, BODY) case Op::OP: KV_LANE BODY; } break;
+
+// Runs a program; false when the formula is undefined at this point.
+template <bool Split>
+[[gnu::always_inline]] inline bool Run(const Program& p, const Extended& k, const Extended& x, Extended& result) {
+  constexpr bool kSplit = Split;
+  Extended* st = p.stack.data();
+  int sp = 0;
+  Extended top = 0, second = 0;
+#define CHECK(v) if (!Finite(v)) return false
+#define CONST ConstantOf<kSplit>(in)
   for (const Instr& in : p.code) {
     switch (in.op) {
       KV_RUN_STEPS(KV_PUSH, KV_POP, KV_STEP, KV_PUSH, KV_STEP, KV_STEP)
       default: __builtin_unreachable();
     }
   }
-#undef KV_PUSH
-#undef KV_POP
-#undef KV_STEP
-#undef KV_LANE
 #undef CHECK
   if (!Finite(top)) return false;
   result = top;
@@ -932,25 +931,11 @@ inline bool RunLetters(const Program& p, const Extended* letters, Extended& resu
   int sp = 0;
   Extended top = 0, second = 0;
   const Extended k = 0, x = 0;
-#define KV_LANE                                                                              \
-  {                                                                                          \
-    [[maybe_unused]] Extended& t_ = top;                                                     \
-    [[maybe_unused]] Extended& s_ = second;                                                  \
-    [[maybe_unused]] const Extended& x_ = x;                                                 \
-    [[maybe_unused]] const Extended& k_ = k;
 #define CHECK(v)      \
   if (!Finite(v)) {   \
     failed = v;       \
     return false;     \
   }
-#define KV_PUSH(OP, BODY)                                             \
-  case Op::OP: KV_LANE BODY; } break;                                 \
-  case Op::OP##1: second = top; KV_LANE BODY; } break;                \
-  case Op::OP##N: st[sp++] = second; second = top; KV_LANE BODY; } break;
-#define KV_POP(OP, BODY)                   \
-  case Op::OP: KV_LANE BODY; } break;      \
-  case Op::OP##N: KV_LANE BODY; } second = st[--sp]; break;
-#define KV_STEP(OP, BODY) case Op::OP: KV_LANE BODY; } break;
   for (const Instr& in : p.code) {
     switch (in.op) {
       KV_RUN_STEPS(KV_PUSH, KV_POP, KV_STEP, KV_PUSH, KV_STEP, KV_STEP)
@@ -958,15 +943,15 @@ inline bool RunLetters(const Program& p, const Extended* letters, Extended& resu
       default: __builtin_unreachable();
     }
   }
-#undef KV_PUSH
-#undef KV_POP
-#undef KV_STEP
-#undef KV_LANE
   CHECK(top);
 #undef CHECK
   result = top;
   return true;
 }
+#undef KV_PUSH
+#undef KV_POP
+#undef KV_STEP
+#undef KV_LANE
 
 // SIN or COS (fn) of two values at once, each as ApplyFunction gives it: in radians, where both
 // quadrants take the same kernel, it runs on both values in one pair of doubles.
