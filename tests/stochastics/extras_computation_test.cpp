@@ -306,11 +306,16 @@ TEST_F(ExtrasComputationTest, NumberTypeConversions) {
                 int(r.texts.binary.isEmpty()) + int(r.texts.octal.isEmpty());
     EXPECT_EQ(empty, 3) << c.text;
   }
-  // A number beyond 2147483647 is refused and every field stays as typed (it was turned into zeros).
+  // A number beyond 2147483647 is refused and every field stays as typed (it was turned into zeros), also one
+  // too long to be read at all (2^64 + 1 read as 0).
   for (const auto& [source, text] : {std::pair{NumberType::Decimal, "3000000000"},
                                      {NumberType::Hexadecimal, "FFFFFFFF"},
                                      {NumberType::Hexadecimal, "100000001"},
-                                     {NumberType::Octal, "77777777777"}}) {
+                                     {NumberType::Octal, "77777777777"},
+                                     {NumberType::Decimal, "18446744073709551617"},
+                                     {NumberType::Hexadecimal, "10000000000000001"},
+                                     {NumberType::Binary, "1000000000000000000000000000000000000000000000000000000000000000000000"},
+                                     {NumberType::Octal, "10000000000000000000000000"}}) {
     const NumberTypeTexts typed = Only(source, text);
     const NumberConversion r = ConvertNumber(source, typed);
     EXPECT_EQ(r.texts, typed) << text;

@@ -111,8 +111,9 @@ NumberConversion ConvertNumber(NumberType source, const NumberTypeTexts& fields)
       }
       case NumberType::Roman: break;
     }
-    // A number beyond the conversion's range is refused and every field stays as it was.
-    if (value && *value > kLargest) {
+    // A number beyond the conversion's range is refused and every field stays as it was; so is one too
+    // long to be read at all (a 20-digit decimal or a 70-digit binary number read as 0).
+    if ((value && *value > kLargest) || (!value && !digits.isEmpty())) {
       out.texts = fields;
       out.refusal = QStringLiteral("The number is larger than %1, the largest this conversion takes.")
                         .arg(IntegerText(kLargest));
