@@ -541,6 +541,13 @@ void DrawChartPie(QPainter& p, const ChartModel& model, const ChartLayout& l) {
     return QBrush(c);
   };
   p.setPen(QPen(Qt::black, 0));
+  // Values that are all 0 have no share of a circle: say so rather than leave the chart empty.
+  if (std::all_of(pie.slices.begin(), pie.slices.end(), [](const auto& slice) { return slice.second <= 0; })) {
+    p.setPen(model.gradientVisible ? QColor(Qt::white) : QColor(Qt::black));
+    p.drawText(l.plotRect, Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("Every value is 0: a pie diagram has no slice to show."));
+    return;
+  }
   const double thickness = model.view3D ? std::max(4.0, l.depth) : 0;
   if (model.usePatterns) {
     p.setBrush(model.circleBackColour);

@@ -409,6 +409,28 @@ TEST_F(DiagramWindowTest, PieTitleStandsOutOnTheGradient) {
   EXPECT_GT(standing, 30);
 }
 
+TEST_F(DiagramWindowTest, APieOfZerosSaysItHasNoSlice) {
+  OpenData(true);
+  QImage picture;
+  QRect plot;
+  testing_support::ScopedModalHook hook([&](QWidget* form) {
+    if (auto* pie = qobject_cast<TForm204*>(form)) {
+      picture = pie->Chart1->Picture();
+      plot = LayoutChart(pie->Chart1->Model(), pie->Chart1->size()).plotRect.toRect().adjusted(4, 4, -4, -4);
+      pie->close();
+    }
+  });
+  // The value row starts as zeros; the chart then stood empty with only the legend beside it.
+  Click(Form134->Button3);
+  ASSERT_FALSE(picture.isNull());
+  int written = 0;
+  for (int y = plot.top(); y <= plot.bottom(); ++y) {
+    const int background = qGray(picture.pixel(plot.left(), y));
+    for (int x = plot.left(); x <= plot.right(); ++x) written += std::abs(qGray(picture.pixel(x, y)) - background) > 60 ? 1 : 0;
+  }
+  EXPECT_GT(written, 100);
+}
+
 TEST_F(DiagramWindowTest, HorizontalBarLabelsAreWhole) {
   testing_support::FillDiagramExample();
   DiagramColLabels[1] = QStringLiteral("Great Britain");
