@@ -121,6 +121,22 @@ QColor ChartPointColour(const ChartSeries& s, int i) {
 
 }  // namespace
 
+std::vector<double> ChartValueTicks(double low, double high) {
+  std::vector<double> ticks;
+  const double range = high - low;
+  if (!(range > 0) || !std::isfinite(range)) return ticks;
+  const double raw = range / 5;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  const double factor = raw / power < 2 ? 2 : raw / power < 5 ? 5 : 10;
+  const double step = factor * power;
+  // Below 1 a tick is divided by a whole power of ten, so -0.6 is the double nearest -0.6.
+  const double tenths = power < 1 ? std::round(1 / power) : 0;
+  const auto tick = [&](double k) { return tenths > 0 ? k * factor / tenths : k * factor * power; };
+  for (double k = std::ceil(low / step - 1e-9); tick(k) <= high + step * 1e-9 && ticks.size() < 100; k += 1)
+    ticks.push_back(tick(k));
+  return ticks;
+}
+
 QColor AutomaticChartColour(int index) {
   static const QColor colours[] = {Qt::red,     Qt::green,  Qt::yellow,   Qt::blue,    Qt::gray,
                                    Qt::magenta, QColor(0, 128, 128), QColor(0, 0, 128), QColor(128, 0, 0),
@@ -166,23 +182,6 @@ ChartLayout LayoutChart(const ChartModel& model, QSize size) {
         break;
     }
   }
-  const bool pie = !model.series.empty() && model.series.front().kind == SeriesKind::Pie;
-  if (model.axesVisible && !pie) {
-    const bool horizontal = model.series.front().kind == SeriesKind::HorizBar;
-    const double titleWidth = model.leftAxisTitle.isEmpty() ? 0 : 16;
-    if (horizontal) l.categoryLabelWidth = CategoryLabelWidth(model, size.width());
-    const double labelWidth = horizontal ? std::max(36.0, l.categoryLabelWidth + 4) : 36;
-    area.adjust(labelWidth + titleWidth, 0, 0, -20);
-  }
-  if (model.view3D) {
-    const double percent = pie ? std::min(model.depthPercent, 100) : model.depthPercent;
-    l.depth = std::floor(std::min(area.width(), area.height()) * percent / 100.0 * (pie ? 0.25 : 0.5));
-    // The pie's rim hangs below it; the other charts reach back up and to the right.
-    if (pie) area.adjust(0, 0, 0, -l.depth);
-    else area.adjust(0, l.depth, -l.depth, 0);
-  }
-  l.plotRect = area.width() > 1 && area.height() > 1 ? area : QRectF(area.topLeft(), QSizeF(1, 1));
-
   // Value axis: from the lowest to the highest value (0 included), stacks summed.
   double low = 0;
   double high = 0;
@@ -200,6 +199,32 @@ ChartLayout LayoutChart(const ChartModel& model, QSize size) {
   if (high <= low) high = low + 1;
   l.axisMin = low;
   l.axisMax = high;
+
+  const bool pie = !model.series.empty() && model.series.front().kind == SeriesKind::Pie;
+  if (model.axesVisible && !pie) {
+    const bool horizontal = model.series.front().kind == SeriesKind::HorizBar;
+    const double titleWidth = model.leftAxisTitle.isEmpty() ? 0 : 16;
+    if (horizontal) l.categoryLabelWidth = CategoryLabelWidth(model, size.width());
+    // The value labels stand left of the plot whole ("-500000" was cut to "00000").
+    double valueLabelWidth = 32;
+    if (!horizontal) {
+      const QFontMetricsF metrics{QFont()};
+      for (const double v : ChartValueTicks(low, high))
+        valueLabelWidth = std::max(valueLabelWidth, std::ceil(metrics.horizontalAdvance(ChartNumberText(v))) + 2);
+      valueLabelWidth = std::min(valueLabelWidth, std::floor(size.width() / 3.0));
+    }
+    const double labelWidth = horizontal ? std::max(36.0, l.categoryLabelWidth + 4) : valueLabelWidth + 4;
+    area.adjust(labelWidth + titleWidth, 0, 0, -20);
+  }
+  if (model.view3D) {
+    const double percent = pie ? std::min(model.depthPercent, 100) : model.depthPercent;
+    l.depth = std::floor(std::min(area.width(), area.height()) * percent / 100.0 * (pie ? 0.25 : 0.5));
+    // The pie's rim hangs below it; the other charts reach back up and to the right.
+    if (pie) area.adjust(0, 0, 0, -l.depth);
+    else area.adjust(0, l.depth, -l.depth, 0);
+  }
+  l.plotRect = area.width() > 1 && area.height() > 1 ? area : QRectF(area.topLeft(), QSizeF(1, 1));
+
   return l;
 }
 
@@ -475,13 +500,8 @@ void DrawChartAxes(QPainter& p, const ChartModel& model, const ChartLayout& l, b
   if (!model.axesVisible) return;
   p.setFont(QFont());
   const QFontMetricsF m{QFont()};
-  // Value ticks: about five steps of 1, 2 or 5 times a power of ten.
-  const double range = l.axisMax - l.axisMin;
-  const double raw = range / 5;
-  const double power = std::pow(10.0, std::floor(std::log10(raw)));
-  const double step = raw / power < 2 ? 2 * power : raw / power < 5 ? 5 * power : 10 * power;
   p.setPen(QPen(Qt::black, 0));
-  for (double v = std::ceil(l.axisMin / step) * step; v <= l.axisMax + step * 1e-9; v += step) {
+  for (const double v : ChartValueTicks(l.axisMin, l.axisMax)) {
     const QString text = ChartNumberText(v);
     if (horizontal) {
       const double x = ChartValueToX(l, v);
@@ -490,7 +510,8 @@ void DrawChartAxes(QPainter& p, const ChartModel& model, const ChartLayout& l, b
     } else {
       const double y = ChartValueToY(l, v);
       p.drawLine(QPointF(r.left() - 3, y), QPointF(r.left(), y));
-      p.drawText(QRectF(r.left() - 36, y - m.height() / 2, 32, m.height()), Qt::AlignRight | Qt::AlignVCenter, text);
+      p.drawText(QRectF(0, y - m.height() / 2, std::max(0.0, r.left() - 4), m.height()), Qt::AlignRight | Qt::AlignVCenter,
+                 text);
     }
   }
   // Category labels from the first series' points.

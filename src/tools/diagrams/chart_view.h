@@ -108,6 +108,10 @@ struct ChartLayout {
 };
 ChartLayout LayoutChart(const ChartModel& model, QSize size);
 
+// The value axis' ticks from `low` to `high`: about five steps of 1, 2 or 5 times a power of ten, each a
+// whole multiple of the step (so 0 reads 0, not the 5.55E-17 that adding steps from -0.6 gives).
+std::vector<double> ChartValueTicks(double low, double high);
+
 // One bar in plot pixels, front face.
 struct BarShape {
   int series = 0;

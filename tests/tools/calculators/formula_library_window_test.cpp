@@ -1198,8 +1198,9 @@ TEST_F(FormulaLibraryWindowTest, TheTextListsShowTheExampleTextsWhole) {
     ASSERT_FALSE(w->Lb_Formel_Text->isHidden());
     ASSERT_TRUE(ItemsOf(w->Lb_Formel_Text).contains("Velocity of fall [m/s]"));
     EXPECT_EQ(testing_support::ListLinesCut(w->Lb_Formel_Text), QStringList());
-    if (!w->Lb_Variable_Text->isHidden() && !w->Gb_Rechts->isHidden())
+    if (!w->Lb_Variable_Text->isHidden() && !w->Gb_Rechts->isHidden()) {
       EXPECT_EQ(testing_support::ListLinesCut(w->Lb_Variable_Text), QStringList());
+    }
     EXPECT_LE(w->Lb_Formel_Text->geometry().right(), w->Gb_Links->contentsRect().right());
   }
 }

@@ -89,6 +89,22 @@ TEST(ChartViewTest, MarkTextsByStyle) {
   DecimalComma = comma;
 }
 
+TEST(ChartViewTest, ValueAxisLabelsAreWholeAndZeroIsZero) {
+  // Ticks are whole multiples of their step: adding 0.2 three times to -0.6 gave 5.55E-17 for the 0 tick.
+  EXPECT_EQ(ChartValueTicks(-0.7, 0), (std::vector<double>{-0.6, -0.4, -0.2, 0.0}));
+  EXPECT_EQ(ChartValueTicks(-999999.999, 999999.999), (std::vector<double>{-500000, 0, 500000}));
+  // The widest value label fits left of the plot ("-500000" was cut to "00000").
+  ChartModel m;
+  m.view3D = false;
+  ChartSeries s;
+  s.kind = SeriesKind::Bar;
+  for (const double v : {999999.999, 0.001, -999999.999}) s.points.push_back({v, {}, {}});
+  m.series.push_back(s);
+  const ChartLayout l = LayoutChart(m, QSize(520, 360));
+  const QFontMetricsF metrics{QFont()};
+  EXPECT_GE(l.plotRect.left() - 4, metrics.horizontalAdvance(QStringLiteral("-500000")));
+}
+
 TEST(ChartViewTest, PieSlicesAndHitTest) {
   ChartModel m;
   m.view3D = false;
