@@ -222,6 +222,31 @@ class Evaluation {
     return value > 3 * around;
   }
 
+  // Whether the values a distance h either side of x grow as a pole's do, not as rounding noise that grows
+  // towards x ((E^X-1-X)/X^2 near 0): each stands clear of the scatter of f over a hundredth of h beside it
+  // (from sixth differences, which a pole's smooth values leave tiny).
+  bool GrowsClearOfNoise(Extended x, Extended h) const {
+    for (const Extended side : {-1.0L, 1.0L}) {
+      const Extended at = x + side * h;
+      const std::optional<Extended> value = Defined(f_, at);
+      if (!value) return false;
+      Extended scatter = 0;
+      for (const Extended ratio : {0.01L, 0.01618L}) {
+        const Extended step = ratio * h;
+        Extended sixth = 0, binomial = 1;
+        for (int k = 0; k <= 6; ++k) {
+          const std::optional<Extended> v = Defined(f_, at + side * Extended(k) * step);
+          if (!v) return false;
+          sixth += (k % 2 == 0 ? 1 : -1) * binomial * *v;
+          binomial = binomial * Extended(6 - k) / Extended(k + 1);
+        }
+        scatter = std::max(scatter, std::fabs(sixth) / std::sqrt(924.0L));  // 924 = C(12, 6)
+      }
+      if (!(std::fabs(*value) > 6 * scatter)) return false;
+    }
+    return true;
+  }
+
   // Whether a run that ended at x, with a value that does not read zero, met a zero there: the largest
   // |f| a distance h either side falls as h shrinks from 1e-4 to 1e-7 (by 0.006 at a simple zero x
   // settled to 5e-7; still by 0.6 for ABS(X)^0.1). Where it grows, the sign changes at a pole (1/X,
@@ -236,9 +261,11 @@ class Evaluation {
     };
     const std::optional<Extended> wide = largest(1e-4L), narrow = largest(1e-7L);
     if (!wide || !narrow || *narrow < 0.9L * *wide || !ClearOfNoise(x, *wide)) return std::nullopt;
-    return (*narrow > 2 * *wide ? QStringLiteral("No zero: f has a pole at x = ")
-                                : QStringLiteral("No zero: f jumps at x = ")) +
-           IterateText(x);
+    if (*narrow > 2 * *wide) {
+      if (!GrowsClearOfNoise(x, 1e-7L)) return std::nullopt;
+      return QStringLiteral("No zero: f has a pole at x = ") + IterateText(x);
+    }
+    return QStringLiteral("No zero: f jumps at x = ") + IterateText(x);
   }
 
   // Where the sign change a bracket [a, b] holds (fa its value at a) is a pole: the note that says so, found
@@ -267,7 +294,8 @@ class Evaluation {
       return std::max(std::fabs(*left), std::fabs(*right));
     };
     const std::optional<Extended> wide = largest(1e-4L), narrow = largest(1e-7L);
-    if (!wide || !narrow || !(*narrow > 2 * *wide) || !ClearOfNoise(x, *wide)) return std::nullopt;
+    if (!wide || !narrow || !(*narrow > 2 * *wide) || !ClearOfNoise(x, *wide) || !GrowsClearOfNoise(x, 1e-7L))
+      return std::nullopt;
     return QStringLiteral("No zero: f has a pole at x = ") + IterateText(x);
   }
 

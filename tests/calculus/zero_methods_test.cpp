@@ -141,7 +141,7 @@ int DecimalsOf(const QString& text) { return text.contains('.') ? int(text.size(
 // Every method shows its last iterate with only the digits the noise leaves certain, and those are the
 // zero's; then its words (Newton wanders and does not converge, the secant stalls), then the stretch where
 // the sign is noise, which holds the zero. Zeros from mpmath: (1e6 - 1e-6)/2 and 1 (a triple zero of the
-// expanded cube, whose values cancel to 1e-19).
+// expanded cube, whose values cancel to 1e-19), and 0.
 TEST_F(ZeroMethodsTest, ARunInRoundingNoiseShowsItsLastIterateWithTheCertainDigitsOfTheZero) {
   const QString notConverging = "Iteration method does not converge ", aborted = "Calculation aborted";
   const QString skip = "-";
@@ -157,6 +157,9 @@ TEST_F(ZeroMethodsTest, ARunInRoundingNoiseShowsItsLastIterateWithTheCertainDigi
       // Regula falsi crawls from its fixed end and stops far from the zero (in the next test).
       {"X^3-3*X^2+3*X-1", 0, 3, 1.0L, 5, {{{}, {}, {skip}, {}, {}}}},
       {"X^3-3*X^2+3*X-1", 0.5, 1.2, 1.0L, 5, {{{}, {}, {skip}, {aborted}, {}}}},
+      // f = x/6 + x^2/24 + … cancels ever more digits towards its zero 0, where the noise grows as a pole
+      // would: no method names a pole (Newton is thrown out of the noise and wanders beside it).
+      {"(E^X-1-X)/X^2-0.5", -1, 1.5, 0.0L, 2, {{{skip}, {}, {}, {}, {}}}},
   };
   for (const auto& c : cases)
     for (int m = 0; m < kZeroMethodCount; ++m) {
