@@ -380,9 +380,10 @@ ZeroMethodRun Finish(ZeroMethodRun run, const Evaluation& value, const IterateLi
     run.lines << *note;
   } else if (zone) {
     const QString range = OutwardRangeText(zone->lo, zone->hi, std::min(decimals + 1, 6));
-    run.lines << (zone->signChange ? QStringLiteral("Not certain beyond the digits shown: f is lost in its rounding noise from x = ")
-                                   : QStringLiteral("Not certain whether f has a zero: f is lost in its rounding noise from x = ")) +
-                     range;
+    // Two lines, each short enough for the list's width.
+    run.lines << (zone->signChange ? QStringLiteral("Not certain beyond the digits shown:")
+                                   : QStringLiteral("Not certain whether f has a zero:"))
+              << QStringLiteral("Sign of f is noise from ") + range;
   }
   return run;
 }

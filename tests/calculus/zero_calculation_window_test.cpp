@@ -226,7 +226,7 @@ void ChooseMethod(QComboBox* combo, ZeroMethod method) {
 // on ARCTAN from -1.5 is 1575.316951, where it has run away.
 TEST_F(ZerosWindowTest, AListThatEndsUnsettledShowsItsLastIterateAndTheTrueWord) {
   Open();
-  const QString noise = "Not certain beyond the digits shown: f is lost in its rounding noise from x = ";
+  const QString certain = "Not certain beyond the digits shown:", noise = "Sign of f is noise from ";
   const struct {
     const char* f;
     const char* x1;
@@ -235,8 +235,8 @@ TEST_F(ZerosWindowTest, AListThatEndsUnsettledShowsItsLastIterateAndTheTrueWord)
     QStringList end1, end2;  // from the last numbered line on; a note ending in "…" is compared up to it
   } cases[] = {
       {"SQRT(X^2+1)-X-0.000001", "499999", "500001", ZeroMethod::Newton, ZeroMethod::Secant,
-       {"2\t500000.0\t0.000000", "Iteration method does not converge ", noise + "…"},
-       {"2\t500000.0\t0.000000", "Calculation aborted", noise + "…"}},
+       {"2\t500000.0\t0.000000", "Iteration method does not converge ", certain, noise + "…"},
+       {"2\t500000.0\t0.000000", "Calculation aborted", certain, noise + "…"}},
       {"X^3-0.000001", "0", "1", ZeroMethod::RegulaFalsi, ZeroMethod::Brent,
        {"2\t0.000099\t-0.000001", "Calculation aborted"}, {"17\t0.010000\t0.000000"}},
       {"ARCTAN(X)", "-1.5", "1", ZeroMethod::Newton, ZeroMethod::Bisection,

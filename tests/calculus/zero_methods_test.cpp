@@ -178,10 +178,11 @@ TEST_F(ZeroMethodsTest, ARunInRoundingNoiseShowsItsLastIterateWithTheCertainDigi
       if (ZeroMethod(m) != ZeroMethod::Bisection) {
         EXPECT_EQ(run.xTexts.last(), end.x);
       }
-      ASSERT_EQ(end.after.size(), c.words[std::size_t(m)].size() + 1) << all.toStdString();
-      EXPECT_EQ(end.after.mid(0, end.after.size() - 1), c.words[std::size_t(m)]) << all.toStdString();
+      ASSERT_EQ(end.after.size(), c.words[std::size_t(m)].size() + 2) << all.toStdString();
+      EXPECT_EQ(end.after.mid(0, end.after.size() - 2), c.words[std::size_t(m)]) << all.toStdString();
+      EXPECT_EQ(end.after[end.after.size() - 2], "Not certain beyond the digits shown:");
       const QString note = end.after.last();
-      const QString prefix = "Not certain beyond the digits shown: f is lost in its rounding noise from x = ";
+      const QString prefix = "Sign of f is noise from ";
       ASSERT_TRUE(note.startsWith(prefix)) << note.toStdString();
       const QStringList range = note.mid(prefix.size()).split(" to ");
       ASSERT_EQ(range.size(), 2);
