@@ -140,6 +140,7 @@ std::optional<Extended> Defined(const ZeroFunction& f, Extended x) {
 struct NoiseZone {
   Extended lo = 0, hi = 0;
   bool signChange = false;  // f stands clear of the noise with opposite signs beyond the two ends
+  bool bounded = true;      // false: f stays within its noise as far as the search went
   Extended noise = 0;       // of f's values at the iterate
 };
 
@@ -182,10 +183,11 @@ class Evaluation {
         return std::fabs(*v) > level;
       };
       Extended inside = 0, h = kHalfUnit;
-      bool found = false;
+      bool found = false, edge = false;
       for (int i = 0; i < 100; ++i, h *= 2) {
         const std::optional<bool> here = clear(h);
-        if (!here) break;  // the edge of f's domain
+        edge = !here;
+        if (edge) break;  // the edge of f's domain
         // Clear here and twice and four times as far: a single value clear of it may be noise too.
         if (*here && clear(2 * h).value_or(false) && clear(4 * h).value_or(false)) {
           found = true;
@@ -195,6 +197,7 @@ class Evaluation {
       }
       if (!found) {
         if (inside == 0) return std::nullopt;
+        if (!edge) zone.bounded = false;  // f never stands clear: no stretch to name
         reach[s] = inside;
         continue;
       }
@@ -351,6 +354,10 @@ ZeroMethodRun Finish(ZeroMethodRun run, const Evaluation& value, const IterateLi
   if (!note && list.HasLast()) zone = value.NoiseZoneAround(end.x);
   int decimals = 6;
   QString xText = IterateText(end.x), yText = IterateText(end.y);
+  if (zone && !zone->bounded) {
+    note = QStringLiteral("Not certain to the digits shown: f is lost in its rounding noise near x = ") + xText;
+    zone.reset();
+  }
   if (zone) {
     xText = SharedDigitsText(end.x, zone->lo, zone->hi, &decimals);
     yText = SharedDigitsText(end.y, end.y - 3 * zone->noise, end.y + 3 * zone->noise);
