@@ -37,7 +37,10 @@ bool ReadsZero(const QString& text);
 // without a change of sign "No sign change"; neither runs the method. An iterate where f is undefined
 // ends the run with "Function not defined at x = …" in its place; a run that settles where the sign
 // changes at a pole or a jump, not at a zero, ends with "No zero: f has a pole at x = …" or "No zero: f
-// jumps at x = …".
+// jumps at x = …". A run that stops unsettled shows its last iterate before its closing words, also where
+// that iterate's value read as the last listed one's; a last iterate in f's rounding noise shows only its
+// certain digits and is followed by "Not certain beyond the digits shown:" and "Sign of f is noise from …
+// to …".
 ZeroMethodRun RunZeroMethod(ZeroMethod method, const ZeroFunction& f, Extended x1, Extended x2, int maxSteps);
 
 }  // namespace kv

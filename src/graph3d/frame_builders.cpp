@@ -45,7 +45,8 @@ void AddArrowSegments(SegmentArray& Segs, double S1, double S2, double S3, doubl
   Extended d = std::sqrt((bx - tx) * (bx - tx) + (by - ty) * (by - ty));
   if (d == 0) d = 1e-9L;
   const Extended pi = std::numbers::pi_v<Extended>;
-  Extended theta = SafeArcSin((bx - tx) / d) * 180 / pi;
+  // The arc sine of (bx - tx) / d, unclamped: a shaft within 0.03 degrees of the X axis keeps its angle.
+  Extended theta = std::atan2(bx - tx, std::fabs(by - ty)) * 180 / pi;
   if (!(by > ty)) theta = -theta;
   const auto barb = [&](Extended phi) {
     const Extended a = phi * pi / 180;

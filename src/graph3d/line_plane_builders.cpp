@@ -315,7 +315,8 @@ void AddNormal(SegmentArray& segs, const TopicPoint& c, const std::array<double,
   Extended r = std::hypot(q.X - c.X, q.Y - c.Y);
   if (r == 0) r = 1e-9L;
   const Extended pi = std::numbers::pi_v<Extended>;
-  Extended theta = SafeArcSin((q.X - c.X) / r) * 180 / pi;
+  // The arc sine of (q.X - c.X) / r, unclamped, as for the arrow heads.
+  Extended theta = std::atan2(q.X - c.X, std::fabs(q.Y - c.Y)) * 180 / pi;
   if (!(q.Y > c.Y)) theta = -theta;
   const auto barb = [&](Extended phi) {
     const Extended a = phi * pi / 180;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/numerics/numeric.h"
 #include "core/window_keys.h"
 #include "graph3d/topic_query.h"
 #include "space/space_state.h"
@@ -102,7 +101,8 @@ Extended CornerAngle(const Vector3& a, const Vector3& c, const Vector3& b) {
   const Vector3 u = Minus(c, a), v = Minus(c, b);
   const Extended lu = Length(u), lv = Length(v);
   if (lu == 0 || lv == 0) return 0;
-  return SafeArcCos(Dot(u, v) / (lu * lv)) * 180 / std::acos(Extended(-1));
+  // From the cross and the dot product: an arc cosine of their ratio loses an angle near 0 or 180 degrees.
+  return std::atan2(Length(Cross(u, v)), Dot(u, v)) * 180 / std::acos(Extended(-1));
 }
 
 }  // namespace

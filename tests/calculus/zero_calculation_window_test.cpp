@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -204,6 +205,70 @@ TEST_F(ZerosWindowTest, APoleOrAnUndefinedPointIsNamedNotListedAsAZero) {
     EXPECT_EQ(left.last(), c.last1) << left.join('|').toStdString();
     EXPECT_EQ(right.last(), c.last2) << right.join('|').toStdString();
     for (const QString& line : left + right) EXPECT_FALSE(line.endsWith("\t0.000000\t0.000000")) << line.toStdString();
+  }
+}
+
+// Picks a method as the user does: a click opens the box's list, a click on the item chooses it.
+void ChooseMethod(QComboBox* combo, ZeroMethod method) {
+  ClickThroughWindow(combo);
+  QAbstractItemView* list = combo->view();
+  ASSERT_TRUE(list->isVisible());
+  const QRect item = list->visualRect(list->model()->index(int(method), 0));
+  QTest::mouseClick(list->window()->windowHandle(), Qt::LeftButton, {},
+                    list->viewport()->mapTo(list->window(), item.center()));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(combo->currentIndex(), int(method));
+}
+
+// A run that ends unsettled shows where it got to before its word; in rounding noise (SQRT(X^2+1)-X-0.000001
+// near 500000, zero (1e6 - 1e-6)/2 = 499999.9999995 by mpmath) the last iterate keeps only the digits that
+// are certain. Regula falsi's 99th iterate on X^3-0.000001 from 0 … 1 is 9.89951e-5 (mpmath), Newton's 6th
+// on ARCTAN from -1.5 is 1575.316951, where it has run away.
+TEST_F(ZerosWindowTest, AListThatEndsUnsettledShowsItsLastIterateAndTheTrueWord) {
+  Open();
+  const QString certain = "Not certain beyond the digits shown:", noise = "Sign of f is noise from ";
+  const struct {
+    const char* f;
+    const char* x1;
+    const char* x2;
+    ZeroMethod m1, m2;
+    QStringList end1, end2;  // from the last numbered line on; a note ending in "…" is compared up to it
+  } cases[] = {
+      {"SQRT(X^2+1)-X-0.000001", "499999", "500001", ZeroMethod::Newton, ZeroMethod::Secant,
+       {"2\t500000.0\t0.000000", "Iteration method does not converge ", certain, noise + "…"},
+       {"2\t500000.0\t0.000000", "Calculation aborted", certain, noise + "…"}},
+      {"X^3-0.000001", "0", "1", ZeroMethod::RegulaFalsi, ZeroMethod::Brent,
+       {"2\t0.000099\t-0.000001", "Calculation aborted"}, {"17\t0.010000\t0.000000"}},
+      {"ARCTAN(X)", "-1.5", "1", ZeroMethod::Newton, ZeroMethod::Bisection,
+       {"6\t1575.316951\t1.570162", "Iteration method does not converge "}, {"23\t0.000000\t0.000000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    testing_support::TypeIntoField(Form39->Ed_Formel, c.f, Form39->Ed_Von);
+    testing_support::TypeIntoField(Form39->Ed_Von, c.x1, Form39->Ed_Bis);
+    testing_support::TypeIntoField(Form39->Ed_Bis, c.x2, Form39->Ed_Formel);
+    ChooseMethod(Form39->Cbb_Links, c.m1);
+    ChooseMethod(Form39->Cbb_Rechts, c.m2);
+    ClickThroughWindow(Form39->Btn_Berechnen);
+    for (const auto& [list, end] : {std::pair{Form39->Lb_Links, &c.end1}, std::pair{Form39->Lb_Rechts, &c.end2}}) {
+      const QStringList lines = ListTexts(list);
+      ASSERT_GE(lines.size(), end->size());
+      const QStringList tail = lines.mid(lines.size() - end->size());
+      for (qsizetype i = 0; i < end->size(); ++i) {
+        const QString& want = (*end)[i];
+        if (want.endsWith(QString::fromUtf8("…")))
+          EXPECT_TRUE(tail[i].startsWith(want.chopped(1))) << lines.join('|').toStdString();
+        else
+          EXPECT_EQ(tail[i], want) << lines.join('|').toStdString();
+      }
+      // The stretch named holds the zero.
+      if (tail.last().startsWith(noise)) {
+        const QStringList range = tail.last().mid(noise.size()).split(" to ");
+        ASSERT_EQ(range.size(), 2);
+        EXPECT_LE(range[0].toDouble(), 499999.9999995);
+        EXPECT_GE(range[1].toDouble(), 499999.9999995);
+      }
+    }
   }
 }
 

@@ -119,24 +119,148 @@ TEST_F(ZeroMethodsTest, EveryMethodRunsUntilTheShownDigitsOfItsLastIterateAreThe
   EXPECT_TRUE(secant.lines.last().endsWith("\t1.324718\t0.000000")) << secant.lines.last().toStdString();
 }
 
-// Where f's values cancel all but a few digits near the zero, the sign a run follows is rounding noise:
-// a method that settles says that its digits are not certain, the others that they do not converge; a zero
-// clear of the noise says nothing.
-TEST_F(ZeroMethodsTest, AZeroLostInRoundingNoiseIsMarkedNotCertain) {
+// The last numbered line of a list and the lines after it.
+struct ListEnd {
+  QString number, x, y;
+  QStringList after;
+};
+ListEnd EndOf(const ZeroMethodRun& run) {
+  ListEnd end;
+  qsizetype i = run.lines.size() - 1;
+  while (i >= 0 && !run.lines[i].contains('\t')) --i;
+  if (i < 0) return end;
+  end.number = run.lines[i].section('\t', 0, 0);
+  end.x = run.lines[i].section('\t', 1, 1);
+  end.y = run.lines[i].section('\t', 2, 2);
+  end.after = run.lines.mid(i + 1);
+  return end;
+}
+int DecimalsOf(const QString& text) { return text.contains('.') ? int(text.size() - text.indexOf('.') - 1) : 0; }
+
+// Where f's values cancel all but a few digits near the zero, the sign a run follows is rounding noise.
+// Every method shows its last iterate with only the digits the noise leaves certain, and those are the
+// zero's; then its words (Newton wanders and does not converge, the secant stalls), then the stretch where
+// the sign is noise, which holds the zero. Zeros from mpmath: (1e6 - 1e-6)/2 and 1 (a triple zero of the
+// expanded cube, whose values cancel to 1e-19), and 0.
+TEST_F(ZeroMethodsTest, ARunInRoundingNoiseShowsItsLastIterateWithTheCertainDigitsOfTheZero) {
+  const QString notConverging = "Iteration method does not converge ", aborted = "Calculation aborted";
+  const QString skip = "-";
+  const struct {
+    const char* f;
+    double x1, x2;
+    long double zero;
+    int leastDecimals;
+    std::array<QStringList, kZeroMethodCount> words;  // Newton, bisection, regula falsi, secant, Brent
+  } cases[] = {
+      {"SQRT(X^2+1)-X-0.000001", 499999, 500001, 499999.9999995L, 1, {{{notConverging}, {}, {}, {aborted}, {}}}},
+      {"1E12*(SQRT(X^2+1)-X-0.000001)", 499999, 500001, 499999.9999995L, 1, {{{notConverging}, {}, {}, {aborted}, {}}}},
+      // Regula falsi crawls from its fixed end and stops far from the zero (in the next test).
+      {"X^3-3*X^2+3*X-1", 0, 3, 1.0L, 5, {{{}, {}, {skip}, {}, {}}}},
+      {"X^3-3*X^2+3*X-1", 0.5, 1.2, 1.0L, 5, {{{}, {}, {skip}, {aborted}, {}}}},
+      // f = x/6 + x^2/24 + … cancels ever more digits towards its zero 0, where the noise grows as a pole
+      // would: no method names a pole (Newton is thrown out of the noise and wanders beside it).
+      {"(E^X-1-X)/X^2-0.5", -1, 1.5, 0.0L, 2, {{{skip}, {}, {}, {}, {}}}},
+  };
+  for (const auto& c : cases)
+    for (int m = 0; m < kZeroMethodCount; ++m) {
+      if (c.words[std::size_t(m)] == QStringList{skip}) continue;
+      SCOPED_TRACE(QString("%1 %2").arg(c.f).arg(m).toStdString());
+      const ZeroMethodRun run = RunZeroMethod(ZeroMethod(m), ZeroFormula(c.f), c.x1, c.x2, 100);
+      const QString all = run.lines.join('|');
+      const ListEnd end = EndOf(run);
+      ASSERT_FALSE(end.x.isEmpty()) << all.toStdString();
+      const int d = DecimalsOf(end.x);
+      EXPECT_GE(d, c.leastDecimals) << all.toStdString();
+      EXPECT_LT(d, 6) << all.toStdString();
+      EXPECT_LE(std::fabs(end.x.toDouble() - double(c.zero)), 0.5 * std::pow(10.0, -d) * (1 + 1e-12)) << all.toStdString();
+      EXPECT_LE(std::fabs(end.y.toDouble()), 0.5 * std::pow(10.0, -DecimalsOf(end.y))) << all.toStdString();
+      // The marks on the graph and the saved file take the texts the list shows.
+      if (ZeroMethod(m) != ZeroMethod::Bisection) {
+        EXPECT_EQ(run.xTexts.last(), end.x);
+      }
+      ASSERT_EQ(end.after.size(), c.words[std::size_t(m)].size() + 2) << all.toStdString();
+      EXPECT_EQ(end.after.mid(0, end.after.size() - 2), c.words[std::size_t(m)]) << all.toStdString();
+      EXPECT_EQ(end.after[end.after.size() - 2], "Not certain beyond the digits shown:");
+      const QString note = end.after.last();
+      const QString prefix = "Sign of f is noise from ";
+      ASSERT_TRUE(note.startsWith(prefix)) << note.toStdString();
+      const QStringList range = note.mid(prefix.size()).split(" to ");
+      ASSERT_EQ(range.size(), 2);
+      EXPECT_LE(range[0].toDouble(), double(c.zero));
+      EXPECT_GE(range[1].toDouble(), double(c.zero));
+      EXPECT_FALSE(all.contains("No zero")) << all.toStdString();
+    }
+  // A zero clear of the noise says nothing of it, and shows all six decimals.
   for (int m = 0; m < kZeroMethodCount; ++m) {
-    SCOPED_TRACE(m);
-    const ZeroMethodRun noisy =
-        RunZeroMethod(ZeroMethod(m), ZeroFormula("SQRT(X^2+1)-X-0.000001"), 499999, 500001, 100);
-    // Newton and the secants find no slope in the noise and say they do not converge.
-    const QString all = noisy.lines.join('|');
-    EXPECT_TRUE(all.contains("Not certain to the digits shown") || all.contains("does not converge") ||
-                noisy.lines.last() == "Calculation aborted")
-        << all.toStdString();
-    if (ZeroMethod(m) == ZeroMethod::Bisection || ZeroMethod(m) == ZeroMethod::Brent)
-      EXPECT_TRUE(all.contains("Not certain to the digits shown")) << all.toStdString();
     const ZeroMethodRun clear = RunZeroMethod(ZeroMethod(m), ZeroFormula("X^3-X-1"), 1, 2, 100);
     EXPECT_FALSE(clear.lines.join('|').contains("Not certain")) << clear.lines.join('|').toStdString();
+    EXPECT_EQ(EndOf(clear).x, "1.324718");
   }
+}
+
+// A run that stops without settling (the step limit, a crawl, a divergence, a slope of 0) shows where it
+// got to, though that iterate's value read as the last listed one's, then the word that says why.
+// Iterates from mpmath, running the same steps (Newton with the program's centred quotient): regula
+// falsi's 99th iterate 9.89951e-5 (f -9.99999e-7), -0.9690725 (f -0.6205652), 0.9976381 (f -0.0233694),
+// 0.2540201 (f -9.72083e-5); Newton on ARCTAN from -1.5 reaches 1575.3169508 on its 6th step, where the
+// slope 4.03e-7 is small because the steps grew, not because f' is 0 there.
+TEST_F(ZeroMethodsTest, AnUnsettledRunShowsItsLastIterateBeforeItsWord) {
+  const QString notConverging = "Iteration method does not converge ", aborted = "Calculation aborted";
+  const QString derivativeZero = QString::fromUtf8("Derivation f\u00b4(x)= 0");
+  const struct {
+    const char* f;
+    double x1, x2;
+    ZeroMethod method;
+    const char* last;
+    QStringList after;
+  } cases[] = {
+      {"X^3-0.000001", 0, 1, ZeroMethod::RegulaFalsi, "2\t0.000099\t-0.000001", {aborted}},
+      {"E^X-1", -1, 10, ZeroMethod::RegulaFalsi, "100\t-0.969073\t-0.620565", {aborted}},
+      {"X^10-1", 0, 1.5, ZeroMethod::RegulaFalsi, "91\t0.997638\t-0.023369", {aborted}},
+      {"(X-0.3)^3", 0, 1, ZeroMethod::RegulaFalsi, "100\t0.254020\t-0.000097", {aborted}},
+      {"ARCTAN(X)", -1.5, 1, ZeroMethod::Newton, "6\t1575.316951\t1.570162", {notConverging}},
+      // f'(0) = 0: the tangent at the start meets no axis.
+      {"X^3-0.000001", 0, 1, ZeroMethod::Newton, "1\t0.000000\t-0.000001", {aborted, derivativeZero}},
+      // The secant through two points of equal value: it stops where it is (f = -1 is no jump).
+      {"X^10-1", 0, 1.5, ZeroMethod::Secant, "3\t0.051573\t-1.000000", {aborted}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString("%1 %2").arg(c.f).arg(int(c.method)).toStdString());
+    const ZeroMethodRun run = RunZeroMethod(c.method, ZeroFormula(c.f), c.x1, c.x2, 100);
+    const ListEnd end = EndOf(run);
+    EXPECT_EQ(end.number + '\t' + end.x + '\t' + end.y, c.last) << run.lines.join('|').toStdString();
+    EXPECT_EQ(end.after, c.after) << run.lines.join('|').toStdString();
+    EXPECT_EQ(run.xTexts.last(), end.x);
+    EXPECT_EQ(run.xTexts.size(), run.yTexts.size());
+  }
+  // Zeros that the same functions give other methods, to their six decimals: 0.01, 0, 1, 0.3, 0.
+  const struct {
+    const char* f;
+    double x1, x2;
+    ZeroMethod method;
+    const char* zero;
+  } found[] = {
+      {"X^3-0.000001", 0, 1, ZeroMethod::Bisection, "0.010000"}, {"X^3-0.000001", 0, 1, ZeroMethod::Brent, "0.010000"},
+      {"E^X-1", -1, 10, ZeroMethod::Newton, "0.000000"},         {"X^10-1", 0, 1.5, ZeroMethod::Brent, "1.000000"},
+      {"(X-0.3)^3", 0, 1, ZeroMethod::Secant, "0.300000"},       {"ARCTAN(X)", -1.5, 1, ZeroMethod::RegulaFalsi, "0.000000"},
+  };
+  for (const auto& c : found) {
+    SCOPED_TRACE(QString("%1 %2").arg(c.f).arg(int(c.method)).toStdString());
+    const ZeroMethodRun run = RunZeroMethod(c.method, ZeroFormula(c.f), c.x1, c.x2, 100);
+    EXPECT_EQ(EndOf(run).x, c.zero) << run.lines.join('|').toStdString();
+    EXPECT_TRUE(EndOf(run).after.isEmpty()) << run.lines.join('|').toStdString();
+  }
+}
+
+// The step limit of the secant cuts its list with "Calculation aborted"; the last iterate follows, as
+// the bisection's last midpoint does, with the number its line had.
+TEST_F(ZeroMethodsTest, TheSecantCutByItsLimitShowsItsLastIterateAfterCalculationAborted) {
+  const ZeroMethodRun run = RunZeroMethod(ZeroMethod::Secant, ZeroFormula("1/(X-0.3)+X-0.3"), 0, 1, 10);
+  ASSERT_EQ(run.lines.size(), 12) << run.lines.join('|').toStdString();
+  EXPECT_EQ(run.lines[10], "Calculation aborted");
+  EXPECT_TRUE(run.lines[11].startsWith("11\t")) << run.lines[11].toStdString();
+  EXPECT_EQ(run.xTexts.size(), 11);
+  EXPECT_EQ(run.xTexts.last(), run.lines[11].section('\t', 1, 1));
 }
 
 TEST_F(ZeroMethodsTest, EndsWithoutASignChangeOrWhereFIsUndefinedListANoteOnly) {
@@ -168,6 +292,8 @@ TEST_F(ZeroMethodsTest, AtPolesUndefinedPointsAndJumpsTheMethodsSayWhatTheyMet) 
   const auto poleAt = [](const char* x) { return QString("No zero: f has a pole at x = ") + x; };
   const auto jumpAt = [](const char* x) { return QString("No zero: f jumps at x = ") + x; };
   const auto zeroAt = [](const char* x) { return QString("zero ") + x; };  // the last listed x, no note
+  // Stopped by the step limit: the last iterate follows "Calculation aborted".
+  const QString abortedThenLast = "aborted, then the last iterate";
   const struct {
     const char* f;
     double x1, x2;
@@ -177,7 +303,7 @@ TEST_F(ZeroMethodsTest, AtPolesUndefinedPointsAndJumpsTheMethodsSayWhatTheyMet) 
       {"TAN(X)", 1, 2, {zeroAt("0.000000"), poleAt("1.570796"), poleAt("1.570796"), zeroAt("3.141593"), poleAt("1.570796")}},
       // Regula falsi stops beside a pole it cannot pass and names it after "Calculation aborted".
       {"TAN(X)", 4, 5, {zeroAt("3.141593"), poleAt("4.712389"), poleAt("4.712389"), zeroAt("3.141593"), poleAt("4.712389")}},
-      {"1/(X-0.3)+X-0.3", 0, 1, {notConverging, poleAt("0.300000"), poleAt("0.300000"), aborted, poleAt("0.300000")}},
+      {"1/(X-0.3)+X-0.3", 0, 1, {notConverging, poleAt("0.300000"), poleAt("0.300000"), abortedThenLast, poleAt("0.300000")}},
       {"1/(X-1)", 0, 2.5, {notConverging, poleAt("1.000000"), poleAt("1.000000"), aborted, undefinedAt("1.000000")}},
       // A run that crawls towards a true zero (X^3 - 0.000001 from 0: 0.01) names no pole.
       {"X^3-0.000001", 0, 1, {QString(), zeroAt("0.010000"), aborted, QString(), zeroAt("0.010000")}},
@@ -187,11 +313,12 @@ TEST_F(ZeroMethodsTest, AtPolesUndefinedPointsAndJumpsTheMethodsSayWhatTheyMet) 
        {notConverging, undefinedAt("0.500000"), zeroAt("0.900000"), zeroAt("0.900000"), zeroAt("0.900000")}},
       {"SGN(X-0.3)", 0, 1, {derivativeZero, jumpAt("0.300000"), jumpAt("0.300000"), aborted, jumpAt("0.300000")}},
       // Newton's second step leaves the domain of LN (any x < 0); 1/LN(X) has its pole at 1.
-      {"1/LN(X)", 0.5, 2, {undefinedAt("-*"), poleAt("1.000000"), poleAt("1.000000"), aborted, poleAt("1.000000")}},
+      {"1/LN(X)", 0.5, 2, {undefinedAt("-*"), poleAt("1.000000"), poleAt("1.000000"), abortedThenLast, poleAt("1.000000")}},
       // From the edge of the domain Newton takes the one-sided quotient: the zero 1.1^2 - 1 = 0.21.
       {"SQRT(X+1)-1.1", -1, 1, {zeroAt("0.210000"), zeroAt("0.210000"), zeroAt("0.210000"), zeroAt("0.210000"), zeroAt("0.210000")}},
       // True zeros beside which f falls steeply or slowly get no note: 0, 0.3 and atan(100000) = 1.5707863268.
-      {"SGN(X)*ABS(X)^0.1", -1, 2, {derivativeZero, zeroAt("0.000000"), zeroAt("0.000000"), aborted, zeroAt("0.000000")}},
+      // Newton's steps on |x|^0.1 take x to -9x: it runs away (the slope is small only far out).
+      {"SGN(X)*ABS(X)^0.1", -1, 2, {notConverging, zeroAt("0.000000"), zeroAt("0.000000"), abortedThenLast, zeroAt("0.000000")}},
       {"1E9*(X-0.3)", 0, 1, {zeroAt("0.300000"), zeroAt("0.300000"), zeroAt("0.300000"), zeroAt("0.300000"), zeroAt("0.300000")}},
       {"TAN(X)-100000", 1.5, 1.57079, {QString(), zeroAt("1.570786"), QString(), QString(), zeroAt("1.570786")}},
   };
@@ -203,7 +330,11 @@ TEST_F(ZeroMethodsTest, AtPolesUndefinedPointsAndJumpsTheMethodsSayWhatTheyMet) 
       const ZeroMethodRun run = RunZeroMethod(ZeroMethod(m), ZeroFormula(c.f), c.x1, c.x2, 100);
       ASSERT_FALSE(run.lines.isEmpty());
       const QString& last = run.lines.last();
-      if (expected.startsWith("zero ")) {
+      if (expected == abortedThenLast) {
+        ASSERT_GE(run.lines.size(), 2);
+        EXPECT_EQ(run.lines[run.lines.size() - 2], aborted) << run.lines.join('|').toStdString();
+        EXPECT_EQ(last.section('\t', 1, 1), run.xTexts.last()) << last.toStdString();
+      } else if (expected.startsWith("zero ")) {
         EXPECT_TRUE(last.contains('\t')) << last.toStdString();
         EXPECT_EQ(LastX(run, ZeroMethod(m)), expected.mid(5).toDouble()) << run.lines.join('|').toStdString();
       } else if (expected.endsWith('*')) {

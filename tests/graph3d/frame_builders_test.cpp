@@ -145,5 +145,29 @@ TEST(BuilderFrame, ArrowHeads) {
   EXPECT_NEAR(up[1].Y2, 8, 1e-12);
 }
 
+// Shafts 0.01 and 0.00001 degrees off the topic X axis, from (0, 0, 0) to 4·(cos φ, sin φ, 0): θ is
+// 90° - φ exactly, not the 89.99999° of a clamped arc sine. Barb ends (scene X, Z) from mpmath.
+TEST(BuilderFrame, ArrowHeadsOfAShaftAlmostAlongXKeepTheirAngle) {
+  const struct {
+    double phi;
+    double plusX, plusZ, minusX, minusZ;
+  } cases[] = {
+      {0.01, 0.96666911571923975, -3.7413494837751669, 0.96657877082962030, -4.2589875660961295},
+      {1e-5, 0.96592656959319941, -3.7411811234832822, 0.96592647924830933, -4.2588192136883159},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.phi);
+    const double a = c.phi * std::numbers::pi / 180;
+    SegmentArray segs;
+    SegmentCursor = 0;
+    AddArrowSegments(segs, 0, 0, 0, 4 * std::sin(a), 0, -4 * std::cos(a), 1, 0.75);
+    ASSERT_EQ(segs.size(), 4u);
+    EXPECT_NEAR(segs[0].X1, c.plusX, 1e-12);
+    EXPECT_NEAR(segs[0].Z1, c.plusZ, 1e-12);
+    EXPECT_NEAR(segs[1].X1, c.minusX, 1e-12);
+    EXPECT_NEAR(segs[1].Z1, c.minusZ, 1e-12);
+  }
+}
+
 }  // namespace
 }  // namespace kv

@@ -114,6 +114,31 @@ TEST(PlaneSection, RandomPlanesGiveCornersOnPlaneAndSurface) {
   EXPECT_GT(quadrilaterals, 900);
 }
 
+// Planes that nearly hold a cube edge: the section has a corner whose angle is within a few hundredths of a
+// degree of 180 (mpmath: 179.99999000028, 179.98379430658, 179.97569146038 for e = 1.2341e-7, 2e-4,
+// 3e-4). The corners still join without crossing: an angle sum of 360 degrees, the order of the exact corners
+// (1-e, 1, 1), (1, 0, 1), (1, -1, 1-e), (-1, 0, -1) for x + e*y - z = 0, times R. A clamped arc cosine
+// took such an angle as 179.99999, found the sum 0.016 degrees too large and crossed the first two corners.
+TEST(PlaneSection, ANearlyStraightCornerKeepsTheCornersInOrder) {
+  const struct {
+    long double e;
+    double angle;
+  } cases[] = {{1.2341e-7L, 179.99999000028}, {2e-4L, 179.98379430658}, {3e-4L, 179.97569146038}};
+  for (const auto& c : cases)
+    for (double R : {1.0, 3.0}) {
+      SCOPED_TRACE(testing::Message() << double(c.e) << " R " << R);
+      const double e = double(c.e);
+      const PlaneCorners o = PlaneSectionCorners({1, c.e, -1}, {0, 0, 0}, R);
+      EXPECT_TRUE(CornersAre(o, {{{R * (1 - e), R, R}, {R, 0, R}, {R, -R, R * (1 - e)}, {-R, 0, -R}}}));
+      const PlaneCorners turned = PlaneSectionCorners({1, -1, c.e}, {0, 0, 0}, R);
+      EXPECT_TRUE(CornersAre(turned, {{{R * (1 - e), R, R}, {R, R, 0}, {R, R * (1 - e), -R}, {-R, -R, 0}}}));
+      // The angle at the second corner, from the corners found.
+      const Vector3 u = Minus(o[0], o[1]), v = Minus(o[2], o[1]);
+      const double angle = double(std::atan2(Length(Cross(u, v)), Dot(u, v))) * 180 / std::numbers::pi;
+      EXPECT_NEAR(angle, c.angle, 1e-7);
+    }
+}
+
 TEST(VectorProduct, ParallelAndZeroGiveZero) {
   struct Case {
     std::array<Extended, 6> uv;
