@@ -464,7 +464,9 @@ TEST_F(DerivativeScanTest, ThePointAnalysisSaysNotCertainWhereTheValuesErrorHide
     SCOPED_TRACE(c.f);
     const PointAnalysis a = AnalysePointOf(FormulaFunction(c.f), c.x0, 0, FormulaValueErrorBound(c.f));
     EXPECT_EQ(a.slope, c.slope);
-    if (QString(c.slope) == "not certain") EXPECT_EQ(a.curvature, "not certain");
+    if (QString(c.slope) == "not certain") {
+      EXPECT_EQ(a.curvature, "not certain");
+    }
   }
 }
 
