@@ -141,10 +141,6 @@ QString SequenceRowText(const SequenceRow& row) {
 }
 
 QString SequencePointXText(const SequencePoint& point) { return IntegerText(point.k); }
-namespace {
-
-// Whether a number's text stands for every value within `error` of x: it lies within half a unit of its
-// last digit of each (the digits a bound leaves certain can still round across a unit).
 bool Vouched(const QString& text, Extended x, Extended error) {
   if (error == 0) return true;
   const std::optional<Extended> shown = ExtendedFromText(text);
@@ -157,8 +153,6 @@ bool Vouched(const QString& text, Extended x, Extended error) {
   const Extended unit = std::pow(Extended(10), Extended(exponent - decimals));
   return std::fabs(*shown - x) + error <= unit / 2;
 }
-
-}  // namespace
 
 QString SequencePointYText(const SequencePoint& point) {
   if (!point.bounded || !std::isfinite(point.value)) return ShortText(point.value, 15);

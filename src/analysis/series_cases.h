@@ -40,6 +40,9 @@ struct SeriesSolution {
   std::optional<Extended> secondCount;               // a second whole count of a quadratic case
   std::vector<Extended> otherQuotients;              // the quotients besides the one taken that solve the case
   QStringList roots;                                 // the root scan's list, when one ran
+  // Bounds of how far a(1) and d or q lie from the values the given ones define (the rounding of the
+  // case's arithmetic and of a root the scan found); 0 for a given one.
+  Extended a1Error = 0, dqError = 0;
 };
 
 // Power as the run-time library computes it: an integral exponent by repeated multiplication,
@@ -77,6 +80,10 @@ SeriesEvaluator FormulaSeriesEvaluator();
 
 struct SeriesTableInput {
   QString term;  // the formula with X for K
+  // The series the term stands for, with the bounds of the errors of a(1) and d or q, that the listed
+  // values carry (without a kind, the term's values count as exact).
+  std::optional<SeriesKind> kind;
+  Extended a1 = 0, dq = 0, a1Error = 0, dqError = 0;
   int lines = 100;
   int from = 1, to = 100;
   bool partial = false;
@@ -91,6 +98,13 @@ struct SeriesTable {
   bool partialShown = false;
 };
 
+// The rows "k", tab, the term, tab, the running sum (FormatResultNumber texts); the partial sum the same;
+// the points' values as shortest texts. Each number keeps only the digits its error leaves certain (the
+// term's evaluation, the errors of a(1) and d or q, the rounding of the sums), or reads "not certain"; a
+// point without a certain digit is "not certain" and the graph leaves it out.
 SeriesTable BuildSeriesTable(const SeriesTableInput& in, const SeriesEvaluator& evaluate, const SeriesPoll& poll);
+// FormatResultNumber(true, x) where it stands for every value within `error` of x, else fewer decimals
+// or significant digits; "not certain" where not even one is certain.
+QString SeriesResultText(Extended x, Extended error);
 
 }  // namespace kv

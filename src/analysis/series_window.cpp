@@ -437,7 +437,7 @@ void TForm222::Calculate(bool fromGraph) {
     MaskEdit* field = fields[std::size_t(q)];
     // An empty field is a quantity to compute.
     if (NumberFieldBlank(field)) continue;
-    const std::optional<double> value = ReadFieldNumber(field);
+    const std::optional<Extended> value = ReadFieldExtended(field);
     if (!value) return clearResults();
     given.texts[std::size_t(q)] = StripBlanks(field->Text());
     given.values[std::size_t(q)] = *value;
@@ -497,6 +497,11 @@ void TForm222::Calculate(bool fromGraph) {
     // The values come from the unrounded a1 and q; the caption shows the rounded term.
     input.term = SeriesValueFormula(kind, solution.values[kSeriesA1], solution.values[kSeriesDQ])
                      .replace(QLatin1Char('K'), QLatin1Char('X'));
+    input.kind = kind;
+    input.a1 = solution.values[kSeriesA1];
+    input.dq = solution.values[kSeriesDQ];
+    input.a1Error = solution.a1Error;
+    input.dqError = solution.dqError;
     input.lines = *lines;
     input.from = *from;
     input.to = *to;

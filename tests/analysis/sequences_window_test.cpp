@@ -42,6 +42,7 @@
 #include "platform/tab_stop_list.h"
 #include "reports/report_engine.h"
 #include "reports/table_reports.h"
+#include "right_to_its_digits.h"
 #include "support/ink_columns.h"
 #include "support/message_recorder.h"
 #include "support/painter_checks.h"
@@ -60,6 +61,7 @@ namespace {
 
 using testing_support::ClickThroughWindow;
 using testing_support::CurvePixel;
+using testing_support::RightToItsDigits;
 using testing_support::TypeInto;
 using testing_support::WhileGraphShown;
 
@@ -281,17 +283,6 @@ TEST_F(SequencesWindowTest, ARecursiveSequenceStartsOneIndexLater) {
   Calculate();
   EXPECT_EQ(messages_.Indices(), QList<int>{74});
   EXPECT_EQ(messages_.Texts().value(0).trimmed(), "Function a(k) is defined incorrectly !");
-}
-
-// Whether a listed text is right to its last digit against the exact value, or says it is not certain.
-::testing::AssertionResult RightToItsDigits(const QString& text, long double exact) {
-  if (text == "not certain") return ::testing::AssertionSuccess();
-  const QString mantissa = text.section(u'E', 0, 0);
-  const int exponent = text.contains(u'E') ? text.section(u'E', 1).toInt() : 0;
-  const int decimals = mantissa.contains(u'.') ? int(mantissa.size() - mantissa.indexOf(u'.') - 1) : 0;
-  const long double unit = std::pow(10.0L, exponent - decimals);
-  if (std::fabs(text.toDouble() - exact) <= 0.5L * unit * (1 + 1e-9L)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << text.toStdString() << " against " << double(exact);
 }
 
 // Each listed value shows only the digits its evaluation vouches for (mpmath references): (1 + 10^-K)^(10^K)

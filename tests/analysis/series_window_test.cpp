@@ -46,6 +46,7 @@
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
 #include "support/window_test_fixture.h"
+#include "right_to_its_digits.h"
 
 namespace kv {
 namespace series_window {
@@ -54,6 +55,7 @@ namespace {
 using testing_support::ClickThroughWindow;
 using testing_support::CurvePixel;
 using testing_support::ItemTexts;
+using testing_support::RightToItsDigits;
 using testing_support::TypeInto;
 using testing_support::WhileGraphShown;
 
@@ -410,6 +412,80 @@ TEST_F(SeriesWindowTest, HelpAndTheLayoutItems) {
     EXPECT_TRUE(Form222->Rb_2->isChecked()) << "the showcase is the geometric example";
   }
   EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+
+// The table, its sums, the partial sum and the points show only the digits the series' values vouch for
+// (mpmath and fraction references). The typed values were read as doubles (q = 1.001 off by 1E-16, which
+// 23000 terms make 0.03 of 9623830089.485), the sums of many large terms keep the rounding of every step,
+// and a quotient the root scan found carries how far it may lie from the root.
+TEST_F(SeriesWindowTest, TheTableAndTheSumsShowOnlyTheDigitsTheValuesVouchFor) {
+  struct Row {
+    int k;
+    long double term, sum;
+    const char* shownTerm;  // or empty where RightToItsDigits alone judges it
+    const char* shownSum;
+  };
+  const struct Case {
+    bool geometric;
+    const char *a1, *n, *dq, *sn, *lines, *to;
+    std::vector<Row> rows;
+    long double partial;
+    const char* shownPartial;
+  } cases[] = {
+      {true, "1", "100", "1.001", "", "23000", "24000",
+       {{1000, 2.7142097225133790783L, 1716.9239322358924574L, "2.71421", "1716.92393"},
+        {10000, 21894.786552525901143L, 21915681.339078427044L, "21894.78655", "21915681.33908"},
+        {20000, 479861059.85884970427L, 480340919918.70855397L, "479861059.85885", ""},
+        {23000, 9623830089.4853052327L, 9633453918574.7905379L, "", ""}},
+       26173361503184.410795L, ""},
+      {true, "1", "100", "", "200", "1000", "1000",
+       {{100, 3.5053407033706066589L, 200, "3.50534", "200"},
+        {500, 556.75032803762150690L, 44144.423339866136057L, "556.75033", "44144.42334"},
+        {1000, 313923.11041447192907L, 24934932.958928406897L, "", ""}},
+       24934932.958928406897L, ""},
+      {true, "2", "3", "", "14", "30", "30",
+       {{30, 1073741824.0L, 2147483646.0L, "1073741824", "2147483646"}}, 2147483646.0L, "2147483646"},
+      {false, "12345.678", "99999", "98765.432", "", "99999", "99999",
+       {{1000, 98679012.246L, 49345678962.0L, "98679012.246", "49345678962"},
+        {50000, 4938185180.246L, 123454938148100.0L, "4938185180.246", "123454938148100"},
+        {99999, 9876358014.814L, 493813579839419.754L, "9876358014.814", ""}},
+       493813579839419.754L, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.a1) + " " + c.n + " " + c.dq + " " + c.sn);
+    Open();
+    ClickThroughWindow(Form222->Btn_Loeschen);
+    const auto fields = Form222->Fields(c.geometric ? SeriesKind::Geometric : SeriesKind::Arithmetic);
+    TypeInto(fields[kSeriesA1], c.a1);
+    TypeInto(fields[kSeriesN], c.n);
+    if (*c.dq) TypeInto(fields[kSeriesDQ], c.dq);
+    if (*c.sn) TypeInto(fields[kSeriesSn], c.sn);
+    TypeInto(Form222->Ed_Ausg_Max, c.lines);
+    if (!Form222->Chb_Part->isChecked()) ClickThroughWindow(Form222->Chb_Part);
+    TypeInto(Form222->Ed_Von, "1");
+    TypeInto(Form222->Ed_Bis, c.to);
+    Calculate();
+    ASSERT_TRUE(messages_.Requests().isEmpty());
+    const QStringList rows = Form222->Rows();
+    for (const Row& r : c.rows) {
+      ASSERT_GE(rows.size(), r.k);
+      const QString term = rows[r.k - 1].section(u'\t', 1, 1), sum = rows[r.k - 1].section(u'\t', 2, 2);
+      EXPECT_TRUE(RightToItsDigits(term, r.term)) << r.k;
+      EXPECT_TRUE(RightToItsDigits(sum, r.sum)) << r.k;
+      EXPECT_NE(term, "not certain") << r.k;
+      EXPECT_NE(sum, "not certain") << r.k;
+      if (*r.shownTerm) EXPECT_EQ(term, r.shownTerm) << r.k;
+      if (*r.shownSum) EXPECT_EQ(sum, r.shownSum) << r.k;
+    }
+    EXPECT_TRUE(RightToItsDigits(Form222->Lbl_Part->text(), c.partial));
+    if (*c.shownPartial) EXPECT_EQ(Form222->Lbl_Part->text(), c.shownPartial);
+    // The points carry the same values.
+    for (const Row& r : c.rows) {
+      const qsizetype at = SeriesPointXs.indexOf(QString::number(r.k));
+      if (at >= 0) EXPECT_TRUE(RightToItsDigits(SeriesPointYs[at], r.term)) << r.k;
+    }
+  }
 }
 
 }  // namespace
