@@ -348,7 +348,7 @@ void TForm124::Btn_Ebene_BerechnenClick() {
   }
   Extended startValue = 0;  // a recursive sequence's a(k-1) before its first term; the explicit form has none
   if (recursive_) {
-    const std::optional<double> value = ReadFieldNumber(Ed_A1);
+    const std::optional<Extended> value = ReadFieldExtended(Ed_A1);
     if (!value) return;
     startValue = *value;
   }

@@ -504,6 +504,35 @@ TEST_F(SequencesWindowTest, TheGraphPointsCarryOnlyCertainDigitsAndLeaveOutThose
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// The start value is taken with all its digits: read as a double, 0.1 was off by 5.6E-18, which the
+// logistic map doubles at every step while the terms' bounds counted the error of an extended reading,
+// 800 times less, and kept digits the map had destroyed (mpmath references from 0.1 exactly).
+TEST_F(SequencesWindowTest, TheStartValueIsTakenWithAllItsDigits) {
+  Open(true);
+  TypeFormula("3.9*A(K-1)*(1-A(K-1))");
+  TypeInto(Form124->Ed_A1, "0.1");
+  TypeInto(Form124->Ed_Ausg_Max, "80");
+  Calculate();
+  const QStringList rows = Form124->Rows();
+  ASSERT_EQ(rows.size(), 79);
+  const struct {
+    int k;
+    long double exact;
+  } terms[] = {{30, 0.847203934386237929376L}, {32, 0.974908157469122676569L}, {34, 0.336574134696122651935L},
+               {36, 0.438666630948719323451L}, {38, 0.148578947842706173865L}, {40, 0.974828187884570556165L},
+               {42, 0.337508573874589788957L}, {44, 0.435225527787388538264L}, {46, 0.15464447144461287132L},
+               {48, 0.974621974824113597104L}, {50, 0.339914277460844536303L}, {52, 0.42640749443247190631L},
+               {54, 0.171579008339015379932L}, {56, 0.963481972825034035361L}, {58, 0.461721914009420645579L},
+               {60, 0.116106730126763586188L}, {62, 0.936187935291309569547L}, {64, 0.696944434116734117953L},
+               {66, 0.566274976665136404611L}, {68, 0.157385649202774884803L}, {70, 0.973846212482549338557L},
+               {72, 0.348914384033559967612L}, {74, 0.39399016631000934771L},  {76, 0.249955540419075488163L},
+               {78, 0.766597769076249658199L}, {80, 0.82239776442234669013L}};
+  for (const auto& t : terms)
+    EXPECT_TRUE(RightToItsDigits(rows[t.k - 2].section(u'\t', 1, 1), t.exact)) << rows[t.k - 2].toStdString();
+  EXPECT_EQ(rows[30 - 2].section(u'\t', 1, 1), "0.8472");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(SequencesWindowTest, ANegativePreviousTermUnderAPowerIsTheNumberItself) {
   Open(true);
   TypeFormula("A(K-1)^2-3");
