@@ -336,7 +336,6 @@ LimitVerdict LastStepVerdict(Extended diff, Extended value, bool undefined, Exte
 }
 
 // The limit written at the limit run's last index from the verdict, and the partial sum's text where it
-// was asked for.
 // was asked for (its error is not known yet: the listing run's bounds give it).
 void WriteLimit(const SequenceInput& in, Extended partial, const LimitVerdict& verdict, SequenceResult& out) {
   out.limitWritten = true;
