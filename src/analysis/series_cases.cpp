@@ -593,7 +593,25 @@ QString FormulaNumber(Extended x) {
 
 }  // namespace
 
-QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq) { return TermFormula(kind, a1, dq, ShownNumber); }
+QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq, Extended count) {
+  if (!std::isfinite(dq) || !std::isfinite(a1)) return TermFormula(kind, a1, dq, ShownNumber);
+  if (kind == SeriesKind::Arithmetic) {
+    // A difference or constant that is not 0 keeps four significant digits (0.00000 would make the terms
+    // constant), unless it is rounding noise beside the others.
+    const Extended scale = std::fabs(a1) + std::fabs(dq);
+    const QString c = ResultNumberOrSignificantText(a1 - dq, scale), d = ResultNumberOrSignificantText(dq, scale);
+    return c + (dq >= 0 ? QStringLiteral("+") : QString()) + d + QStringLiteral("*K");
+  }
+  // The quotient's text with the digits its power to the count's term needs, and never ±1 for another one.
+  const Extended power = std::max<Extended>(1, std::fabs(count) - 1);
+  const auto agrees = [&](const QString& text) {
+    const std::optional<Extended> read = ExtendedFromText(text);
+    return read && std::fabs(std::pow(*read / dq, power) - 1) <= 5E-5L && (std::fabs(*read) != 1 || *read == dq);
+  };
+  QString q = ShownNumber(dq);
+  for (int digits = 6; digits <= 15 && !agrees(q); ++digits) q = ShortText(dq, digits);
+  return ShownNumber(a1) + (dq >= 0 ? "*" + q : "*(" + q + ")") + "^(K-1)";
+}
 
 QString SeriesValueFormula(SeriesKind kind, Extended a1, Extended dq) { return TermFormula(kind, a1, dq, FormulaNumber); }
 

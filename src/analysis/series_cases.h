@@ -67,8 +67,10 @@ QString SeriesRootTerm(int computedByScan, const SeriesGiven& given);
 SeriesSolution SolveSeries(SeriesKind kind, const SeriesGiven& given,
                            const std::function<SeriesObjective(const QString&)>& objectiveFor = {});
 
-// "a(k) = …" in K from a1 and the difference or quotient, with FormatResultNumber texts.
-QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq);
+// "a(k) = …" in K from a1 and the difference or quotient, with FormatResultNumber texts; a quotient keeps
+// the digits that make its power to the count's term agree with the series' to five digits (1.0000002,
+// not 1, for the quotient of a(1) 1, n 100, s(n) 100.001).
+QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq, Extended count = 1);
 // The same term with a1 and the difference or quotient to 18 digits, for the table and the graph: the
 // shown term's rounded quotient drifts (3*0.80274^5 is 0.99999, the sixth term of 3, 1 is 1).
 QString SeriesValueFormula(SeriesKind kind, Extended a1, Extended dq);

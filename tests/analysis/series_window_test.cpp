@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -103,7 +104,7 @@ TEST_F(SeriesWindowTest, TheArithmeticExampleFillsTheFieldsTheFormulaAndTheTable
   Form222->Item("M_Bsp1_Num")->trigger();
   EXPECT_EQ(Shown(Form222->Ed_A1), "-2.000");
   EXPECT_EQ(Shown(Form222->Ed_Sn), "11.000");
-  EXPECT_EQ(Shown(Form222->Ed_d), "0.238") << "5/21 rounded to the mask's decimals";
+  EXPECT_EQ(Shown(Form222->Ed_d), "0.238095") << "5/21 with four significant digits at least, rounded";
   EXPECT_EQ(Shown(Form222->Ed_n), "22");
   EXPECT_EQ(Form222->Lbl_Folge->text(), "Arithm. series");
   EXPECT_EQ(Form222->Lbl_Gleichung->text(), "-2.2381+0.2381*K");
@@ -124,7 +125,7 @@ TEST_F(SeriesWindowTest, TheGeometricExample) {
   Open();
   Form222->Item("M_Bsp2_Num")->trigger();
   EXPECT_TRUE(Form222->Rb_2->isChecked());
-  EXPECT_EQ(Shown(Form222->Ed_Q), "0.803");  // (1/3)^(1/5) = 0.80274156
+  EXPECT_EQ(Shown(Form222->Ed_Q), "0.802742");  // (1/3)^(1/5) = 0.80274156
   EXPECT_EQ(Shown(Form222->Ed_Sn_Geom), "11.139");  // 11.13898324
   EXPECT_EQ(Form222->Lbl_Folge->text(), "Geom. series");
   EXPECT_EQ(Form222->Lbl_Gleichung->text(), "3*0.80274^(K-1)");
@@ -136,7 +137,7 @@ TEST_F(SeriesWindowTest, WithADecimalCommaTheFieldsTheFormulaAndTheRootSearchUse
   DecimalComma = true;
   Open();
   Form222->Item("M_Bsp2_Num")->trigger();
-  EXPECT_EQ(Shown(Form222->Ed_Q), "0,803");
+  EXPECT_EQ(Shown(Form222->Ed_Q), "0,802742");
   EXPECT_EQ(Form222->Lbl_Gleichung->text(), "3*0,80274^(K-1)");
   ASSERT_GE(Form222->Rows().size(), 6);
   EXPECT_TRUE(Form222->Rows()[5].startsWith("6\t1\t"));
@@ -379,7 +380,7 @@ TEST_F(SeriesWindowTest, ThePreviewOfAnEmptyTableAndOfATable) {
   EXPECT_EQ(page.Find("QRLabel1")->text, "Geometric series");
   EXPECT_EQ(page.Find("QRLabel157")->text, "Series a(K) = 3*0.80274^(K-1)");
   EXPECT_EQ(page.Find("QRLabel6")->text, "Term No. ");
-  EXPECT_EQ(page.Find("QRLabel34")->text, "q:   0.803");
+  EXPECT_EQ(page.Find("QRLabel34")->text, "q:   0.802742");
   EXPECT_EQ(page.Find("QRLabel33")->text, "n:  6");
   EXPECT_EQ(ItemTexts(page, "QRLabel2").value(0), " 1");
   EXPECT_EQ(ItemTexts(page, "QRLabel4").value(0), " 3");
@@ -486,6 +487,47 @@ TEST_F(SeriesWindowTest, TheTableAndTheSumsShowOnlyTheDigitsTheValuesVouchFor) {
       if (at >= 0) EXPECT_TRUE(RightToItsDigits(SeriesPointYs[at], r.term)) << r.k;
     }
   }
+}
+
+
+// A computed value that is not 0 keeps four significant digits in its field, and the term formula holds
+// (mpmath references): the hundredth term of 0.001·1.001^(k-1) read 0.001 (0.00110401) and its sum 0.105
+// (0.105116); the quotient 1.0000002 of a(1) 1, n 100, s(n) 100.001 made the formula 1*1^(K-1), a
+// constant series.
+TEST_F(SeriesWindowTest, AComputedValueKeepsItsSignificantDigitsAndTheFormulaHolds) {
+  Open();
+  TypeInto(Form222->Ed_A1_Geom, "0.001");
+  TypeInto(Form222->Ed_N_Geom, "100");
+  TypeInto(Form222->Ed_Q, "1.001");
+  Calculate();
+  ASSERT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(Shown(Form222->Ed_An_Geom), "0.00110401");  // 0.0011040116860347
+  EXPECT_EQ(Shown(Form222->Ed_Sn_Geom), "0.105116");    // 0.10511569772076797
+  EXPECT_EQ(Form222->Lbl_Gleichung->text(), "0.001*1.001^(K-1)");
+
+  ClickThroughWindow(Form222->Btn_Loeschen);
+  TypeInto(Form222->Ed_A1_Geom, "1");
+  TypeInto(Form222->Ed_N_Geom, "100");
+  TypeInto(Form222->Ed_Sn_Geom, "100.001");
+  Calculate();
+  ASSERT_TRUE(messages_.Requests().isEmpty());
+  const QString formula = Form222->Lbl_Gleichung->text();
+  ASSERT_TRUE(formula.startsWith("1*") && formula.endsWith("^(K-1)")) << formula.toStdString();
+  const long double q = formula.mid(2, formula.size() - 8).toDouble();
+  EXPECT_NE(q, 1.0L) << formula.toStdString();
+  EXPECT_NEAR(double(std::pow(q, 99.0L)), 1.0000200000659930416, 5e-5) << formula.toStdString();
+  EXPECT_TRUE(RightToItsDigits(Form222->Rows()[99].section(u'\t', 1, 1), 1.0000200000659930416L));
+
+  // A difference that is not 0 does not read 0 in the formula: d = 0.001/99998.
+  ClickThroughWindow(Form222->Btn_Loeschen);
+  ClickThroughWindow(Form222->Rb_1);
+  TypeInto(Form222->Ed_A1, "1");
+  TypeInto(Form222->Ed_An, "1.001");
+  TypeInto(Form222->Ed_n, "99999");
+  Calculate();
+  ASSERT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_FALSE(Form222->Lbl_Gleichung->text().contains("+0*K")) << Form222->Lbl_Gleichung->text().toStdString();
+  EXPECT_EQ(Shown(Form222->Ed_d), "1.00002E-8");  // 1.0000200004000080E-8
 }
 
 }  // namespace
