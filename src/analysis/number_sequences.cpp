@@ -92,6 +92,8 @@ SequenceEvaluator FormulaSequenceEvaluator() {
 namespace {
 
 constexpr Extended kExponentFormFrom = 1E10L;
+// The unit of the list's last decimal.
+constexpr Extended kListedUnit = 1E-4L;
 
 // Longer fixed texts would push the following columns of the list past their tab stops. Digits the error
 // leaves uncertain are left off.
@@ -139,7 +141,47 @@ QString SequenceRowText(const SequenceRow& row) {
 }
 
 QString SequencePointXText(const SequencePoint& point) { return IntegerText(point.k); }
-QString SequencePointYText(const SequencePoint& point) { return ShortText(point.value, 15); }
+bool Vouched(const QString& text, Extended x, Extended error) {
+  if (error == 0) return true;
+  const std::optional<Extended> shown = ExtendedFromText(text);
+  if (!shown) return false;
+  const qsizetype e = text.indexOf(u'E');
+  const QStringView mantissa = QStringView(text).left(e < 0 ? text.size() : e);
+  const qsizetype separator = mantissa.indexOf(DecimalSeparatorChar());
+  const int decimals = separator < 0 ? 0 : int(mantissa.size() - separator - 1);
+  const int exponent = e < 0 ? 0 : text.mid(e + 1).toInt();
+  const Extended unit = std::pow(Extended(10), Extended(exponent - decimals));
+  return std::fabs(*shown - x) + error <= unit / 2;
+}
+
+QString SequencePointYText(const SequencePoint& point) {
+  if (!point.bounded || !std::isfinite(point.value)) return ShortText(point.value, 15);
+  if (point.value == 0)
+    return point.error < kListedUnit / 2 ? ShortText(point.value, 15) : QString::fromLatin1(kPointNotCertainText);
+  for (int n = CertainDigits(point.value, point.error, 15); n >= 1; --n) {
+    const QString text = ShortText(point.value, n);
+    if (Vouched(text, point.value, point.error)) return text;
+  }
+  return QString::fromLatin1(kPointNotCertainText);
+}
+
+QString SequencePartialSumText(Extended sum, Extended error) {
+  if (!std::isfinite(sum)) return FixedText(sum, 4, 12);
+  const int certain = CertainDigits(sum, error, 12);
+  if (!std::isfinite(error) || (sum != 0 && certain == 0)) return QStringLiteral("not certain");
+  if (certain >= 12 && std::fabs(sum) >= 0.1L) {
+    const QString text = FixedText(sum, 4, 12);
+    if (Vouched(text, sum, error)) return text;
+  }
+  // Fewer decimals or significant digits until the text stands for every value within the error.
+  for (Extended coarser = error; coarser < std::fabs(sum) + 1; coarser *= 10) {
+    const QString text = KeepSignificantDigits(sum, CertainFixedText(sum, coarser, 4, 12), 4,
+                                               std::min(6, CertainDigits(sum, coarser, 12)));
+    if (text == QLatin1String("not certain")) break;
+    if (Vouched(text, sum, error)) return text;
+  }
+  return QStringLiteral("not certain");
+}
 
 int SequenceLimitIndex(int max) { return max >= 1000 ? max + 1000 : 1000; }
 
@@ -161,15 +203,33 @@ constexpr int kSequenceBlock = 256;
 
 // What the terms far out say about the limit.
 struct LimitVerdict {
-  enum Kind { Convergent, Divergent, Undecided } kind = Divergent;
+  enum Kind { Convergent, Divergent, Undecided, NotCertain } kind = Divergent;
   Extended limit = 0;
+  Extended error = 0;  // of the terms the limit was taken from
 };
 
+// The largest error of the terms judged that still lets them settle: below a quarter of the change the
+// judge takes as settled, it cannot hide one as large, and leaves the limit's two decimals certain.
+constexpr Extended kSettledErrorMost = 0.00025L;
+
 // A term at a decade index K (the limit run's last index L, then 10·L, 100·L, …) and how far the terms
-// around it spread (the largest less the smallest of a few hundred indices beside it).
+// around it spread (the largest less the smallest of a few hundred indices beside it), with the bounds of
+// the value's error and of how much the errors can widen the spread.
 struct DecadeSample {
   Extended value = 0, spread = 0;
+  Extended error = 0, spreadError = 0;
+  // A recursive term's last step before the sample, and the factor by which its steps fell per index over
+  // the last stretch before it (0 where not known).
+  Extended step = 0, stepFactor = 0;
 };
+
+// How many steps before a recursive sample its steps' factor is measured over.
+constexpr int kStepFactorStretch = 1000;
+
+// Whether a sample beyond the first can tell about the limit: its value is settled to within its error, or its
+// spread is beyond what its errors make up. Where rounding has left neither (SQRT((K*10^8)^2+1)-K*10^8 at
+// 10^9), the sampling ends before it.
+bool Telling(const DecadeSample& s) { return s.error <= kSettledErrorMost || s.spread - s.spreadError > 0.005L; }
 
 // The indices beside a sample an explicit term is also taken at: neighbours, and steps of many sizes, so
 // that an alternating or periodic term shows its swing whatever its period up to some ten thousands.
@@ -183,15 +243,23 @@ constexpr double kSampleFactor = 7.3;
 // from one sample to the next below 0.0005, with the rest of a geometric fall of those changes below
 // 0.002 (or known to 0.0015 where they fall by a steady factor): the limit, that rest added. Changes that
 // do not shrink: divergent (K, LN(K)). Changes that shrink slowly (1/LN(K), K^-0.1): undecided, since the
-// digits shown would still move.
+// digits shown would still move. Not certain where the errors could make up the spread or the changes
+// that do not shrink, or exceed kSettledErrorMost beside a limit.
 LimitVerdict JudgeDecades(const std::vector<DecadeSample>& samples) {
   LimitVerdict verdict;
   const std::size_t n = samples.size();
   if (n == 0) return verdict;
   for (const DecadeSample& s : samples)
     if (!std::isfinite(s.value) || !std::isfinite(s.spread)) return verdict;
-  for (std::size_t i = n >= 2 ? n - 2 : 0; i < n; ++i)
-    if (samples[i].spread > 0.005L) return verdict;
+  for (std::size_t i = n >= 2 ? n - 2 : 0; i < n; ++i) {
+    if (samples[i].spread > 0.005L) {
+      if (!(samples[i].spread - samples[i].spreadError > 0.005L)) verdict.kind = LimitVerdict::NotCertain;
+      return verdict;
+    }
+  }
+  Extended error = 0;  // of the last four samples, the most the changes below rest on
+  for (std::size_t i = n >= 4 ? n - 4 : 0; i < n; ++i)
+    error = std::isnan(samples[i].error) ? samples[i].error : std::max(error, samples[i].error);
   verdict.kind = LimitVerdict::Undecided;
   if (n < 2) return verdict;
   const Extended last = samples[n - 1].value - samples[n - 2].value;
@@ -200,17 +268,43 @@ LimitVerdict JudgeDecades(const std::vector<DecadeSample>& samples) {
   const Extended ratio = before && previous != 0 ? last / previous : 0;
   const Extended rest = ratio > 0 && ratio < 1 ? last * ratio / (1 - ratio) : 0;
   const auto converge = [&] {
-    verdict.kind = LimitVerdict::Convergent;
+    verdict.kind = error <= kSettledErrorMost ? LimitVerdict::Convergent : LimitVerdict::NotCertain;
     verdict.limit = samples[n - 1].value + rest;
+    verdict.error = error;
   };
   if (std::fabs(last) <= 0.0005L) {
     if (std::fabs(rest) <= 0.002L) converge();
     return verdict;
   }
+  // A recursive term whose steps fall by one steady factor q < 1 at both of the last samples
+  // (A(K-1)*0.999999, still far from its limit after the last sample): the rest of its geometric steps is
+  // known to within its share of how much that factor moved.
+  // Where the last sample's steps have vanished in its rounding, the rest the sample before predicts is to
+  // have been reached (A(K-1)*0.999+1).
+  const Extended q = samples[n - 1].stepFactor, qBefore = samples[n - 2].stepFactor;
+  const auto settle = [&](Extended limit) {
+    verdict.kind = error <= kSettledErrorMost ? LimitVerdict::Convergent : LimitVerdict::NotCertain;
+    verdict.limit = limit;
+    verdict.error = error;
+    return verdict;
+  };
+  if (qBefore > 0 && qBefore < 1) {
+    if (q > 0 && q < 1) {
+      const Extended stepRest = samples[n - 1].step * q / (1 - q);
+      const Extended uncertainty = std::fabs(stepRest) * std::fabs(q - qBefore) / (1 - q);
+      if (uncertainty <= 0.0015L && std::isfinite(stepRest)) return settle(samples[n - 1].value + stepRest);
+    } else if (samples[n - 1].step == 0 && samples[n - 1].spread == 0) {
+      const Extended predicted = samples[n - 2].value + samples[n - 2].step * qBefore / (1 - qBefore);
+      if (std::fabs(predicted - samples[n - 1].value) <= 0.0005L) return settle(samples[n - 1].value);
+    }
+  }
   // (The sample indices are rounded to whole numbers: a change as large as the one before to within a
   // millionth does not shrink, as LN(K)'s ln 7.3.)
   if (before && std::fabs(last) >= std::fabs(previous) * (1 - 1E-6L)) {
-    verdict.kind = LimitVerdict::Divergent;
+    // The changes do not shrink even where their errors are taken against them.
+    const Extended lastLeast = std::fabs(last) - samples[n - 1].error - samples[n - 2].error;
+    const Extended previousMost = std::fabs(previous) + samples[n - 2].error + samples[n - 3].error;
+    verdict.kind = lastLeast >= previousMost * (1 - 1E-6L) ? LimitVerdict::Divergent : LimitVerdict::NotCertain;
     return verdict;
   }
   // A larger rest is taken where the changes fall by a steady factor (1000000/K): the rest is then
@@ -225,25 +319,45 @@ LimitVerdict JudgeDecades(const std::vector<DecadeSample>& samples) {
 }
 
 // The verdict of the limit run alone: divergent where the last step exceeds 0.01 or the term is
-// undefined or not finite, else the term as the limit.
-LimitVerdict LastStepVerdict(Extended diff, Extended value, bool undefined) {
+// undefined or not finite, else the term as the limit; not certain where the errors of the last two terms
+// (`error`, `previousError`) could make up that step, or exceed kSettledErrorMost beside a limit.
+LimitVerdict LastStepVerdict(Extended diff, Extended value, bool undefined, Extended error, Extended previousError) {
   LimitVerdict verdict;
-  if (std::fabs(diff) > 0.01L || undefined || !std::isfinite(value)) return verdict;
-  verdict.kind = LimitVerdict::Convergent;
+  if (undefined || !std::isfinite(value)) return verdict;
+  if (std::fabs(diff) > 0.01L) {
+    if (!(std::fabs(diff) - error - previousError > 0.01L)) verdict.kind = LimitVerdict::NotCertain;
+    return verdict;
+  }
+  const bool settled = error <= kSettledErrorMost && previousError <= kSettledErrorMost;
+  verdict.kind = settled ? LimitVerdict::Convergent : LimitVerdict::NotCertain;
   verdict.limit = value;
+  verdict.error = std::max(error, previousError);
   return verdict;
 }
 
 // The limit written at the limit run's last index from the verdict, and the partial sum's text where it
-// was asked for.
+// was asked for (its error is not known yet: the listing run's bounds give it).
 void WriteLimit(const SequenceInput& in, Extended partial, const LimitVerdict& verdict, SequenceResult& out) {
   out.limitWritten = true;
-  out.partialText = in.partial ? FixedText(partial, 4, 12) : QString();
+  out.partialText = in.partial ? SequencePartialSumText(partial, __builtin_infl()) : QString();
   out.convergent = verdict.kind == LimitVerdict::Convergent;
   switch (verdict.kind) {
-    case LimitVerdict::Convergent: out.limitText = FixedText(verdict.limit, 2, 15); break;
+    case LimitVerdict::Convergent: {
+      // Two decimals, fewer where the terms' errors reach across the rounding of the last one.
+      out.limitText = QString::fromLatin1(kLimitNotCertainText);
+      for (int decimals = 2; decimals >= 0; --decimals) {
+        const QString text = FixedText(verdict.limit, decimals, 15);
+        if (Vouched(text, verdict.limit, verdict.error)) {
+          out.limitText = text;
+          break;
+        }
+      }
+      if (out.limitText == QLatin1String(kLimitNotCertainText)) out.convergent = false;
+      break;
+    }
     case LimitVerdict::Divergent: out.limitText = QStringLiteral("divergent"); break;
     case LimitVerdict::Undecided: out.limitText = QString::fromLatin1(kLimitUndecidedText); break;
+    case LimitVerdict::NotCertain: out.limitText = QString::fromLatin1(kLimitNotCertainText); break;
   }
 }
 
@@ -251,6 +365,33 @@ void WriteLimit(const SequenceInput& in, Extended partial, const LimitVerdict& v
 // number), and a recursive one (its terms are taken one after the other).
 constexpr long long kLastDecadeIndex = 2000000000;
 constexpr long long kRecursiveDecadeIndex = 100000;
+
+// The bounds of the errors of the values of an explicit term at the indices first … first + n - 1.
+using PointBounds = std::function<void(int first, std::size_t n, const Extended* values, Extended* errors)>;
+
+// Bounds the points not yet bounded, a stretch of consecutive indices at a time.
+void BoundPoints(std::vector<SequencePoint>& points, const PointBounds& bounds) {
+  std::array<Extended, kSequenceBlock> values, errors;
+  for (std::size_t i = 0; i < points.size();) {
+    if (points[i].bounded) {
+      ++i;
+      continue;
+    }
+    const int first = points[i].k;
+    std::size_t n = 0;
+    while (i + n < points.size() && n < kSequenceBlock && !points[i + n].bounded &&
+           points[i + n].k == first + int(n)) {
+      values[n] = points[i + n].value;
+      ++n;
+    }
+    bounds(first, n, values.data(), errors.data());
+    for (std::size_t j = 0; j < n; ++j) {
+      points[i + j].error = errors[j];
+      points[i + j].bounded = true;
+    }
+    i += n;
+  }
+}
 
 // Fills the values of an explicit term at the indices first … first + n - 1 (0 where it is undefined);
 // returns how many it filled, fewer when the evaluation failed at the next one (`fault` then holds the
@@ -272,6 +413,12 @@ struct EngineBlocks {
     CurveFormulaErrorBounds(term, std::span<const Extended>(x.data(), n), std::span<const Extended>(values, n),
                             std::span<Extended>(errors, n));
   }
+  // Bounds that keep what they need after the run.
+  PointBounds Detached() const {
+    return [term = term](int first, std::size_t n, const Extended* values, Extended* errors) {
+      EngineBlocks{term}.Bounds(first, n, values, errors);
+    };
+  }
 };
 
 struct EvaluatorBlocks {
@@ -283,6 +430,12 @@ struct EvaluatorBlocks {
       const Extended x = Extended(first) + Extended(i);
       errors[i] = bound ? bound(term, x, x, values[i], 0) : 0;
     }
+  }
+  PointBounds Detached() const {
+    return [term = term, evaluate = evaluate, bound = bound](int first, std::size_t n, const Extended* values,
+                                                             Extended* errors) {
+      EvaluatorBlocks{term, evaluate, bound}.Bounds(first, n, values, errors);
+    };
   }
   std::size_t operator()(int first, std::size_t n, Extended* values, std::uint8_t* undefined,
                          std::exception_ptr& fault) const {
@@ -357,11 +510,19 @@ bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequenceP
   if (end <= in.start) previous = 0;
   if (end == last && end >= in.start) {
     const Extended step = end > in.start ? value - previous : Extended(0);
-    LimitVerdict verdict = LastStepVerdict(step, value, lastUndefined);
+    // The bound of the error of the term at `k`.
+    const auto errorAt = [&fill](long long k, Extended term) {
+      Extended error = 0;
+      fill.Bounds(int(k), 1, &term, &error);
+      return error;
+    };
+    const Extended error = lastUndefined ? Extended(0) : errorAt(end, value);
+    const Extended previousError = end > in.start ? errorAt(end - 1, previous) : Extended(0);
+    LimitVerdict verdict = LastStepVerdict(step, value, lastUndefined, error, previousError);
     if (!lastUndefined && std::isfinite(value)) {
       // The terms at the samples beyond the last index, each with the terms beside it; a sample where the
       // term is undefined (a power that underflows, a logarithm that ends) ends the sampling.
-      std::vector<DecadeSample> samples{{value, std::fabs(step)}};
+      std::vector<DecadeSample> samples{{value, std::fabs(step), error, error + previousError}};
       for (long long k = std::llround(kSampleFactor * last); k <= kLastDecadeIndex;
            k = std::llround(kSampleFactor * double(k))) {
         std::array<Extended, kSpreadOffsets.size() + 1> terms{};
@@ -374,7 +535,13 @@ bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequenceP
                     !termUndefined[j + 1];
         if (!defined) break;
         const auto [low, high] = std::minmax_element(terms.begin(), terms.end());
-        samples.push_back({terms[0], *high - *low});
+        // The index of a term of the sample.
+        const auto indexOf = [k](std::ptrdiff_t j) { return j == 0 ? k : k + kSpreadOffsets[std::size_t(j - 1)]; };
+        const Extended lowError = errorAt(indexOf(low - terms.begin()), *low);
+        const Extended highError = errorAt(indexOf(high - terms.begin()), *high);
+        const DecadeSample sample{terms[0], *high - *low, errorAt(k, terms[0]), lowError + highError};
+        if (!Telling(sample)) break;
+        samples.push_back(sample);
       }
       if (samples.size() >= 2) verdict = JudgeDecades(samples);
     }
@@ -382,6 +549,7 @@ bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequenceP
     previous = value;
   }
   out.previousTerm = previous;
+  out.boundPoints = [points, bounds = fill.Detached()] { BoundPoints(*points, bounds); };
   if (fault) std::rethrow_exception(fault);
   return !stopped;
 }
@@ -389,7 +557,8 @@ bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequenceP
 // The listing run of an explicit term, a block at a time, the running sums taken before the rows are
 // stored.
 template <class Fill>
-void ExplicitListingRun(const SequenceInput& in, const Fill& fill, SequenceResult& out) {
+std::shared_ptr<const std::vector<SequenceRow>> ExplicitListingRun(const SequenceInput& in, const Fill& fill,
+                                                                   SequenceResult& out) {
   const auto rows = std::make_shared<std::vector<SequenceRow>>();
   rows->reserve(std::size_t(std::max(0, in.max - in.start + 1)));
   out.rows = RowTexts<SequenceRow>(rows, SequenceRowText);
@@ -421,6 +590,7 @@ void ExplicitListingRun(const SequenceInput& in, const Fill& fill, SequenceResul
     }
   }
   if (fault) std::rethrow_exception(fault);
+  return rows;
 }
 
 // One step of a recursive term: the term at index k after `previous`, which enters whole through K where
@@ -462,14 +632,20 @@ struct RecursiveStep {
 
 // The limit run of a recursive term, step by step.
 bool RecursiveLimitRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequencePoll& poll,
-                       SequenceResult& out) {
-  const RecursiveStep step(in, evaluate, {});
+                       const SequenceErrorBound& bound, SequenceResult& out) {
+  const RecursiveStep step(in, evaluate, bound);
+  // The error after a step from `from`, whose error is `fromError`, to `to` (none is bound once one has none).
+  const auto errorOf = [&step](Extended from, Extended fromError, long long k, Extended to, bool u) {
+    return u || !std::isfinite(fromError) ? __builtin_infl() : step.Error(from, fromError, k, to);
+  };
   const int last = out.lastIndex;
   const auto points = std::make_shared<std::vector<SequencePoint>>();
   points->reserve(std::size_t(std::max(0, last - in.start + 1)));
   out.xTexts = RowTexts<SequencePoint>(points, SequencePointXText);
   out.yTexts = RowTexts<SequencePoint>(points, SequencePointYText);
   Extended previous = 0, value = 0, partial = 0, diff = 0;
+  // The errors of the value and of the one before, as the listing run carries them.
+  Extended error = ReadingError(in.startValue), previousError = error;
   bool undefined = false;
   for (int k = in.start; k <= last; ++k) {
     if (poll && poll()) return false;
@@ -478,39 +654,61 @@ bool RecursiveLimitRun(const SequenceInput& in, const SequenceEvaluator& evaluat
     value = step(k > in.start ? previous : in.startValue, k, undefined);
     if (undefined) value = 0;
     const bool listed = k > in.start;
+    if (listed) {
+      previousError = error;
+      error = errorOf(previous, previousError, k, value, undefined);
+    }
     if (listed && in.from <= k && k <= in.to) partial += value;
     if (listed) diff = value - previous;
     if (!undefined && listed) {
       SequencePoint& point = points->emplace_back();
       point.k = k;
       point.comma = DecimalComma;
+      point.bounded = true;
       point.value = value;
+      point.error = error;
     }
     if (k == last) {
       previous = value;
-      LimitVerdict verdict = LastStepVerdict(diff, value, undefined);
-      // A limit the last step suggests is checked at ten and a hundred times the last index, as far as
-      // the recursion can go on in a moment (the harmonic sum's steps of 0.001 at 1000 do not settle).
-      if (verdict.kind == LimitVerdict::Convergent && listed) {
-        std::vector<DecadeSample> samples{{value, std::fabs(diff)}};
-        Extended term = value;
+      LimitVerdict verdict = LastStepVerdict(diff, value, undefined, error, previousError);
+      // The verdict is checked at ten and a hundred times the last index, as far as the recursion can go
+      // on in a moment: the harmonic sum's steps of 0.001 at 1000 do not settle, A(K-1)*0.999+1 steps by
+      // 0.37 there on its way to 1000.
+      if (listed && !undefined && std::isfinite(value)) {
+        std::vector<DecadeSample> samples{{value, std::fabs(diff), error, error + previousError}};
+        Extended term = value, termError = error;
         bool defined = true;
         for (long long decade = 10LL * last; decade <= kRecursiveDecadeIndex && defined; decade *= 10) {
-          Extended low = term, high = term;
+          Extended low = term, high = term, spreadError = termError, earlyStep = 0, lastStep = 0;
+          bool up = false, down = false;  // the directions of the steps in the spread's stretch
           for (long long j = decade / 10 + 1; j <= decade && defined; ++j) {
             if (poll && poll()) return false;
             bool u = false;
-            term = step(term, j, u);
+            const Extended before = term;
+            term = step(before, j, u);
+            termError = errorOf(before, termError, j, term, u);
             defined = !u && std::isfinite(term);
+            if (j == decade - kStepFactorStretch) earlyStep = term - before;
+            if (j == decade) lastStep = term - before;
             // The spread of the last terms before the decade.
             if (decade - j < 512) {
               low = std::min(low, term);
               high = std::max(high, term);
+              spreadError = std::max(spreadError, termError);
+              up = up || term > before;
+              down = down || term < before;
             } else {
               low = high = term;
+              spreadError = termError;
             }
           }
-          if (defined) samples.push_back({term, high - low});
+          const Extended fall = earlyStep != 0 ? lastStep / earlyStep : 0;
+          const Extended factor = fall > 0 ? std::pow(fall, Extended(1) / kStepFactorStretch) : 0;
+          // Terms that only rise or only fall there drift rather than swing: the changes from sample to
+          // sample judge them.
+          const DecadeSample sample{term, up && down ? high - low : 0, termError, 2 * spreadError, lastStep, factor};
+          if (!defined || !Telling(sample)) break;
+          samples.push_back(sample);
         }
         if (samples.size() >= 2) verdict = JudgeDecades(samples);
       }
@@ -522,8 +720,9 @@ bool RecursiveLimitRun(const SequenceInput& in, const SequenceEvaluator& evaluat
 }
 
 // The listing run of a recursive term: the start index gives the first previous value and is not listed.
-void RecursiveListingRun(const SequenceInput& in, const SequenceEvaluator& evaluate, const SequenceErrorBound& bound,
-                         SequenceResult& out) {
+std::shared_ptr<const std::vector<SequenceRow>> RecursiveListingRun(const SequenceInput& in,
+                                                                    const SequenceEvaluator& evaluate,
+                                                                    const SequenceErrorBound& bound, SequenceResult& out) {
   const RecursiveStep step(in, evaluate, bound);
   out.previousTerm = in.startValue;
   Extended previousError = ReadingError(in.startValue);
@@ -552,6 +751,22 @@ void RecursiveListingRun(const SequenceInput& in, const SequenceEvaluator& evalu
       row.sumError = sumError;
     }
   }
+  return rows;
+}
+
+// The partial sum's text from the listed rows, with the bound of its error; not certain where the rows
+// do not reach the end of its range (a fault ended the listing, or the range goes beyond it).
+QString PartialSumOverRows(const SequenceInput& in, int lastIndex, const std::vector<SequenceRow>& rows) {
+  const int to = std::min(in.to, lastIndex);
+  Extended sum = 0, error = 0;
+  for (const SequenceRow& row : rows) {
+    if (row.k < in.from || row.k > to || !row.defined) continue;
+    sum += row.value;
+    error = SumError(error, row.error, sum);
+  }
+  const bool empty = to < in.from || rows.empty() || to < rows.front().k;
+  if (!empty && (rows.empty() || rows.back().k < to)) error = __builtin_infl();
+  return SequencePartialSumText(sum, error);
 }
 
 // Runs the limit run and then the listing run; `limit(out)` returns false when the poll stopped it.
@@ -569,7 +784,8 @@ SequenceResult Run(const SequenceInput& in, Limit&& limit, Listing&& listing) {
     out.faulted = true;
   }
   try {
-    listing(out);
+    const std::shared_ptr<const std::vector<SequenceRow>> rows = listing(out);
+    if (out.limitWritten && in.partial) out.partialText = PartialSumOverRows(in, out.lastIndex, *rows);
   } catch (...) {
     out.faulted = true;
   }
@@ -582,11 +798,11 @@ SequenceResult RunWith(const SequenceInput& in, const SequenceEvaluator& evaluat
                        const SequencePoll& poll, const SequenceErrorBound& bound) {
   if (in.recursive)
     return Run(
-        in, [&](SequenceResult& out) { return RecursiveLimitRun(in, evaluate, poll, out); },
-        [&](SequenceResult& out) { RecursiveListingRun(in, evaluate, bound, out); });
+        in, [&](SequenceResult& out) { return RecursiveLimitRun(in, evaluate, poll, bound, out); },
+        [&](SequenceResult& out) { return RecursiveListingRun(in, evaluate, bound, out); });
   return Run(
       in, [&](SequenceResult& out) { return ExplicitLimitRun(in, fill, poll, out); },
-      [&](SequenceResult& out) { ExplicitListingRun(in, fill, out); });
+      [&](SequenceResult& out) { return ExplicitListingRun(in, fill, out); });
 }
 
 }  // namespace

@@ -66,20 +66,33 @@ struct SequenceRow {
   Extended value, sum;
   Extended error, sumError;
 };
-// A graph point: the index and the value.
+// A graph point: the index, the value and, once `bounded`, a bound of its error.
 struct SequencePoint {
   int k;
   bool comma;
-  Extended value;
+  bool bounded;
+  Extended value, error;
 };
 
 // "k", tab, the value, tab, the running sum (four decimals; from 1E10 in magnitude ShortText with 10
 // digits, such as 1E14); or "k", tab, "not defined". Each number keeps only the digits its error leaves
 // certain (a small value its significant ones), or reads "not certain".
 QString SequenceRowText(const SequenceRow& row);
-// The texts of a graph point: the index, and the value's shortest decimal text.
+// The texts of a graph point: the index, and the value's shortest decimal text with the digits its error
+// leaves certain (a 0 where its error stays below the list's last decimal), or kPointNotCertainText, which
+// the graph leaves out. A point not yet bounded has its 15 digits.
 QString SequencePointXText(const SequencePoint& point);
 QString SequencePointYText(const SequencePoint& point);
+inline constexpr char kPointNotCertainText[] = "not certain";
+
+// Whether a number's text (the locale separator, an exponent after "E") stands for every value within
+// `error` of x: it lies within half a unit of its last digit of each. The digits a bound leaves certain
+// (CertainDigits) can still round across a unit.
+bool Vouched(const QString& text, Extended x, Extended error);
+
+// The partial sum's text: four decimals and 12 digits, as far as its error leaves them certain (a small
+// sum its significant digits), or "not certain".
+QString SequencePartialSumText(Extended sum, Extended error);
 
 struct SequenceResult {
   bool stopped = false;  // the poll stopped the limit run: rows holds "Calculation aborted" alone
@@ -88,22 +101,30 @@ struct SequenceResult {
   Extended previousTerm = 0;   // the centre of the graph's band
   bool convergent = true;
   bool limitWritten = false;  // the limit run reached its last index: the two texts below are set
-  QString limitText;          // the limit with two decimals, "divergent" or kLimitUndecidedText
-  QString partialText;        // the partial sum with four decimals, or empty
+  QString limitText;          // the limit with two decimals, "divergent", kLimitUndecidedText or kLimitNotCertainText
+  QString partialText;        // SequencePartialSumText, or empty
   int lastIndex = 0;    // the limit run's last index
   bool faulted = false; // a run ended on a fault (what it wrote so far stays)
+  // Bounds the errors of the points the runs left unbounded (an explicit term's beyond the listed ones);
+  // the graph calls it before it reads the points.
+  std::function<void()> boundPoints;
 };
 
 // The limit run goes to max + 1000 when max >= 1000, else to 1000. The limit is judged at its last index
-// L and further out (an explicit term at L·7.3^j up to 2000000000, a recursive one, whose last step
-// suggests a limit, at 10·L and 100·L up to 100000): alternating, periodic or growing terms are
-// divergent, terms whose changes from sample to sample fall off quickly converge to the last of them
-// (with the rest of that fall), and terms that still change in the digits shown (1/LN(K)) leave the
-// limit undecided.
+// L and further out (an explicit term at L·7.3^j up to 2000000000, a recursive one at 10·L and 100·L up
+// to 100000): alternating, periodic or growing terms are divergent, terms whose changes from sample to
+// sample fall off quickly converge to the last of them (with the rest of that fall; a recursive term also
+// with the rest of steps that fall by a steady factor), and terms that still change in the digits shown
+// (1/LN(K)) leave the limit undecided. Where the errors of the terms judged could hide the changes or the
+// spread the verdict rests on, or exceed a quarter of the change taken as settled, the limit is not
+// certain; the sampling ends before a term whose errors leave it telling nothing. The limit has two
+// decimals, fewer where its error reaches across the rounding of the last.
 int SequenceLimitIndex(int max);
 
 // The limit text of a sequence whose terms still change too slowly to show its limit.
 inline constexpr char kLimitUndecidedText[] = "not decided";
+// The limit text where rounding has left the terms judged too uncertain for a verdict.
+inline constexpr char kLimitNotCertainText[] = "not certain";
 
 // Runs the limit run (polling at every step) and then the listing run; without a bound the listed values
 // count as exact.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/number_sequences.h"
 #include "core/display_settings.h"
 #include "core/formula/formula.h"
 #include "core/number_text.h"
@@ -86,6 +87,7 @@ void DrawTermPoints(Canvas& canvas, const QStringList& xs, const QStringList& ys
   canvas.Pen.Style = GdiPenStyle::Solid;
   const qsizetype count = std::min(xs.size(), ys.size());
   for (qsizetype i = 0; i < count; ++i) {
+    if (ys[i] == QLatin1String(kPointNotCertainText)) continue;
     const std::optional<double> k = NumberFromText(xs[i]), a = NumberFromText(ys[i]);
     if (!k || !a) break;
     if (bounded && (std::fabs(*k) >= 100000 || std::fabs(*a) >= 100000)) continue;

@@ -45,7 +45,8 @@ class TermRunWatch : public QObject {
 
 // The term points: an ellipse from (X − 3, Y + 3) to (X + 2, Y − 2) around each point in the view;
 // filled in `colour` inside a black outline, or outlined in `colour`. `bounded` skips points whose
-// index or value is 100000 or more in magnitude. A text that is no number ends the drawing.
+// index or value is 100000 or more in magnitude. A value that is not certain (kPointNotCertainText) is
+// left out; another text that is no number ends the drawing.
 void DrawTermPoints(Canvas& canvas, const QStringList& xs, const QStringList& ys, bool filled, TColor colour,
                     bool bounded);
 // The two dashed black lines y = upper and y = lower from the y axis to the right edge of the view.

@@ -274,6 +274,7 @@ void TForm124::StartState() {
   Btn_Graph->setEnabled(false);
   SequenceXTexts.clear();
   SequenceYTexts.clear();
+  BoundSequencePoints = {};
 }
 
 bool TForm124::EscapeCloses() const {
@@ -347,7 +348,7 @@ void TForm124::Btn_Ebene_BerechnenClick() {
   }
   Extended startValue = 0;  // a recursive sequence's a(k-1) before its first term; the explicit form has none
   if (recursive_) {
-    const std::optional<double> value = ReadFieldNumber(Ed_A1);
+    const std::optional<Extended> value = ReadFieldExtended(Ed_A1);
     if (!value) return;
     startValue = *value;
   }
@@ -381,6 +382,7 @@ void TForm124::Btn_Ebene_BerechnenClick() {
   SequenceConvergent = 1;
   SequenceXTexts.clear();
   SequenceYTexts.clear();
+  BoundSequencePoints = {};
   Lb_Folgen->clear();
   PreviousTerm = 0;
 
@@ -400,6 +402,7 @@ void TForm124::Btn_Ebene_BerechnenClick() {
   }
   SequenceXTexts = result.xTexts;
   SequenceYTexts = result.yTexts;
+  BoundSequencePoints = result.boundPoints;
   PreviousTerm = result.previousTerm;
   SequenceConvergent = result.convergent ? 1 : 0;
   Lb_Folgen->addItems(result.rows.Texts());
@@ -437,6 +440,7 @@ void TForm124::Btn_GraphClick() {
   if (!eta) return;
   EpsilonUpper = PreviousTerm + *eta;
   EpsilonLower = PreviousTerm - *eta;
+  if (BoundSequencePoints) BoundSequencePoints();
   ShowTermPointsGraph();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 #include "analysis/number_sequences.h"
 #include "core/types.h"
@@ -63,6 +64,7 @@ class TForm124 : public TopicWindowFrame {
 
   // What the graph and the report read.
   RowTexts<SequencePoint> SequenceXTexts, SequenceYTexts;
+  std::function<void()> BoundSequencePoints;  // the last run's, called before the graph reads the points
   Extended PreviousTerm = 0;
   Extended EpsilonUpper = 0, EpsilonLower = 0;
   quint8 SequenceConvergent = 1;

@@ -1,16 +1,19 @@
 #include "analysis/series_cases.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <span>
 #include <vector>
 
+#include "analysis/number_sequences.h"
 #include "calculus/root_scan.h"
 #include "core/extended_register.h"
 #include "core/formula/formula.h"
 #include "core/number_text.h"
 #include "core/numerics/root_search.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -463,6 +466,57 @@ std::vector<CaseRow> GeometricCases(const SeriesGiven& given, const std::functio
   return rows;
 }
 
+// How far a root r of the root objective `term` can lie from the exact root: twice a Newton step from r,
+// with the bound of the objective's own error at r; infinite where the slope there is not known.
+Extended RootError(const QString& term, Extended r, const std::function<SeriesObjective(const QString&)>& objectiveFor) {
+  const SeriesObjective f = objectiveFor ? objectiveFor(term) : FormulaSeriesObjective(term);
+  bool undefined = false, up = false, down = false;
+  const Extended y = f(r, undefined);
+  // q = 1 is taken where the objective's closed form is 0 / 0 and its limit there is 0: exact.
+  if (undefined) return r == 1 ? Extended(0) : std::numeric_limits<Extended>::infinity();
+  const Extended own = objectiveFor ? Extended(0) : FormulaErrorBound(term, 0, r, y);
+  if (y == 0 && own == 0) return 0;
+  const Extended h = std::max<Extended>(std::fabs(r) * 1E-7L, 1E-12L);
+  const Extended slope = (f(r + h, up) - f(r - h, down)) / (2 * h);
+  if (up || down || !std::isfinite(slope) || slope == 0 || !std::isfinite(own))
+    return std::numeric_limits<Extended>::infinity();
+  return 2 * (std::fabs(y) + own) / std::fabs(slope);
+}
+
+// The bounds of the errors of a computed a(1) and d or q. A case in closed form is computed again with each
+// given value moved by the rounding of one step (how far its arithmetic carries such an error), plus its
+// own rounding; a root the scan found is checked by a Newton step, and a(1) taken from it carries its error.
+void BoundComputedErrors(SeriesKind kind, const SeriesGiven& given, const CaseRow& row,
+                         const std::function<SeriesObjective(const QString&)>& objectiveFor, SeriesSolution& s) {
+  const auto computed = [&row](int q) { return row.computed[0] == q || row.computed[1] == q; };
+  const Values& v = s.values;
+  const auto own = [](Extended x, Extended steps) { return std::fabs(x) * steps * LDBL_EPSILON; };
+  if (s.roots.isEmpty()) {
+    Extended a1 = computed(kSeriesA1) ? own(v[kSeriesA1], 8) : 0, dq = computed(kSeriesDQ) ? own(v[kSeriesDQ], 8) : 0;
+    for (int g : row.given) {
+      if (g == kSeriesN) continue;  // a count is whole, its text exact
+      for (const Extended sign : {Extended(1), Extended(-1)}) {
+        Values moved{};
+        for (int q = 0; q < kSeriesQuantities; ++q) moved[std::size_t(q)] = given.values[std::size_t(q)].value_or(0);
+        moved[std::size_t(g)] += sign * std::fabs(moved[std::size_t(g)]) * LDBL_EPSILON;
+        SeriesSolution scratch;
+        if (row.compute(moved, scratch) != CaseOutcome::Accepted) continue;
+        if (computed(kSeriesA1)) a1 += 2 * std::fabs(moved[kSeriesA1] - v[kSeriesA1]);
+        if (computed(kSeriesDQ)) dq += 2 * std::fabs(moved[kSeriesDQ] - v[kSeriesDQ]);
+      }
+    }
+    s.a1Error = a1;
+    s.dqError = dq;
+    return;
+  }
+  if (kind != SeriesKind::Geometric) return;
+  const Extended q = v[kSeriesDQ], n = v[kSeriesN];
+  if (computed(kSeriesDQ)) s.dqError = RootError(SeriesRootTerm(kSeriesDQ, given), q, objectiveFor);
+  // a(1) = a(n) / q^(n-1): the error of q moves it n - 1 times.
+  if (computed(kSeriesA1))
+    s.a1Error = std::fabs(v[kSeriesA1]) * ((n - 1) * s.dqError / std::fabs(q) + (std::fabs(n) + 8) * LDBL_EPSILON);
+}
+
 }  // namespace
 
 SeriesSolution SolveSeries(SeriesKind kind, const SeriesGiven& given,
@@ -497,6 +551,7 @@ SeriesSolution SolveSeries(SeriesKind kind, const SeriesGiven& given,
     s.values = v;
     if (outcome == CaseOutcome::Accepted) {
       s.status = SeriesStatus::Solved;
+      BoundComputedErrors(kind, given, row, objectiveFor, s);
     } else {
       s.secondCount.reset();
       s.otherQuotients.clear();
@@ -538,7 +593,25 @@ QString FormulaNumber(Extended x) {
 
 }  // namespace
 
-QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq) { return TermFormula(kind, a1, dq, ShownNumber); }
+QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq, Extended count) {
+  if (!std::isfinite(dq) || !std::isfinite(a1)) return TermFormula(kind, a1, dq, ShownNumber);
+  if (kind == SeriesKind::Arithmetic) {
+    // A difference or constant that is not 0 keeps four significant digits (0.00000 would make the terms
+    // constant), unless it is rounding noise beside the others.
+    const Extended scale = std::fabs(a1) + std::fabs(dq);
+    const QString c = ResultNumberOrSignificantText(a1 - dq, scale), d = ResultNumberOrSignificantText(dq, scale);
+    return c + (dq >= 0 ? QStringLiteral("+") : QString()) + d + QStringLiteral("*K");
+  }
+  // The quotient's text with the digits its power to the count's term needs, and never ±1 for another one.
+  const Extended power = std::max<Extended>(1, std::fabs(count) - 1);
+  const auto agrees = [&](const QString& text) {
+    const std::optional<Extended> read = ExtendedFromText(text);
+    return read && std::fabs(std::pow(*read / dq, power) - 1) <= 5E-5L && (std::fabs(*read) != 1 || *read == dq);
+  };
+  QString q = ShownNumber(dq);
+  for (int digits = 6; digits <= 15 && !agrees(q); ++digits) q = ShortText(dq, digits);
+  return ShownNumber(a1) + (dq >= 0 ? "*" + q : "*(" + q + ")") + "^(K-1)";
+}
 
 QString SeriesValueFormula(SeriesKind kind, Extended a1, Extended dq) { return TermFormula(kind, a1, dq, FormulaNumber); }
 
@@ -550,12 +623,41 @@ SeriesEvaluator FormulaSeriesEvaluator() {
   };
 }
 
+QString SeriesResultText(Extended x, Extended error) {
+  const QString shown = FormatResultNumber(true, x);
+  if (!std::isfinite(x) || Vouched(shown, x, error)) return shown;
+  const QString notCertain = QStringLiteral("not certain");
+  if (!std::isfinite(error) || (x != 0 && CertainDigits(x, error, 18) == 0)) return notCertain;
+  for (int decimals = 4; decimals >= 0; --decimals) {
+    const QString text = TrimDecimals(FixedText(x, decimals, 18));
+    if (Vouched(text, x, error)) return text;
+  }
+  for (int digits = std::min(17, CertainDigits(x, error, 18)); digits >= 1; --digits) {
+    const QString text = ShortText(x, digits);
+    if (Vouched(text, x, error)) return text;
+  }
+  return notCertain;
+}
+
 SeriesTable BuildSeriesTable(const SeriesTableInput& in, const SeriesEvaluator& evaluate, const SeriesPoll& poll) {
   SeriesTable out;
   const int last = in.lines < 1000 ? 1000 : in.lines + 1000;
   const QChar tab = u'\t';
+  // The bound of the error of the term y at k: its evaluation, and the errors of a(1) and d or q it carries.
+  const auto errorAt = [&in](int k, Extended y) -> Extended {
+    if (!in.kind) return 0;
+    Extended error = FormulaErrorBound(in.term, 0, k, y);
+    if (*in.kind == SeriesKind::Arithmetic) return error + in.a1Error + std::fabs(Extended(k - 1)) * in.dqError;
+    if (in.a1Error > 0) error += std::fabs(y) * in.a1Error / std::fabs(in.a1);
+    if (in.dqError > 0) error += std::fabs(y) * std::fabs(Extended(k - 1)) * in.dqError / std::fabs(in.dq);
+    return error;
+  };
+  // The bound after adding a term to a running sum: both errors and the sum's own rounding.
+  const auto sumError = [](Extended before, Extended termError, Extended sum) {
+    return before + termError + std::fabs(sum) * (LDBL_EPSILON / 2);
+  };
   try {
-    Extended partial = 0;
+    Extended partial = 0, partialError = 0;
     for (int k = 1; k <= last; ++k) {
       if (poll && poll()) {
         out.stopped = true;
@@ -567,21 +669,29 @@ SeriesTable BuildSeriesTable(const SeriesTableInput& in, const SeriesEvaluator& 
       bool undefined = false;
       Extended y = evaluate(in.term, k, undefined);
       if (undefined) y = 0;
-      if (in.from <= k && k <= in.to) partial += y;
-      if (!undefined && y < 100000) {
+      const bool summed = in.from <= k && k <= in.to;
+      // (Only a partial sum that is shown needs the bounds of its terms.)
+      const bool bounded = (summed && in.partial) || (!undefined && y < 100000);
+      const bool point = !undefined && y < 100000;
+      const Extended error = undefined || !bounded ? Extended(0) : errorAt(k, y);
+      if (summed) {
+        partial += y;
+        partialError = sumError(partialError, error, partial);
+      }
+      if (point) {
         out.xTexts << IntegerText(k);
-        out.yTexts << ShortText(y, 15);
+        out.yTexts << SequencePointYText(SequencePoint{k, DecimalComma, true, y, error});
       }
       if (k == last) {
         out.partialShown = in.partial;
-        out.partialText = in.partial ? FormatResultNumber(true, partial) : QString();
+        out.partialText = in.partial ? SeriesResultText(partial, partialError) : QString();
       }
     }
   } catch (...) {
     out.faulted = true;
   }
   try {
-    Extended sum = 0;
+    Extended sum = 0, error = 0;
     for (int k = 1; k <= in.lines; ++k) {
       bool undefined = false;
       const Extended y = evaluate(in.term, k, undefined);
@@ -594,7 +704,9 @@ SeriesTable BuildSeriesTable(const SeriesTableInput& in, const SeriesEvaluator& 
         out.rows << IntegerText(k) + tab + QStringLiteral("Not defined") + tab + QStringLiteral("Not defined");
         break;
       }
-      out.rows << IntegerText(k) + tab + FormatResultNumber(true, y) + tab + FormatResultNumber(true, sum);
+      const Extended termError = errorAt(k, y);
+      error = sumError(error, termError, sum);
+      out.rows << IntegerText(k) + tab + SeriesResultText(y, termError) + tab + SeriesResultText(sum, error);
     }
   } catch (...) {
     out.faulted = true;

@@ -40,6 +40,9 @@ struct SeriesSolution {
   std::optional<Extended> secondCount;               // a second whole count of a quadratic case
   std::vector<Extended> otherQuotients;              // the quotients besides the one taken that solve the case
   QStringList roots;                                 // the root scan's list, when one ran
+  // Bounds of how far a(1) and d or q lie from the values the given ones define (the rounding of the
+  // case's arithmetic and of a root the scan found); 0 for a given one.
+  Extended a1Error = 0, dqError = 0;
 };
 
 // Power as the run-time library computes it: an integral exponent by repeated multiplication,
@@ -64,8 +67,10 @@ QString SeriesRootTerm(int computedByScan, const SeriesGiven& given);
 SeriesSolution SolveSeries(SeriesKind kind, const SeriesGiven& given,
                            const std::function<SeriesObjective(const QString&)>& objectiveFor = {});
 
-// "a(k) = …" in K from a1 and the difference or quotient, with FormatResultNumber texts.
-QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq);
+// "a(k) = …" in K from a1 and the difference or quotient, with FormatResultNumber texts; a quotient keeps
+// the digits that make its power to the count's term agree with the series' to five digits (1.0000002,
+// not 1, for the quotient of a(1) 1, n 100, s(n) 100.001).
+QString SeriesTermFormula(SeriesKind kind, Extended a1, Extended dq, Extended count = 1);
 // The same term with a1 and the difference or quotient to 18 digits, for the table and the graph: the
 // shown term's rounded quotient drifts (3*0.80274^5 is 0.99999, the sixth term of 3, 1 is 1).
 QString SeriesValueFormula(SeriesKind kind, Extended a1, Extended dq);
@@ -77,6 +82,10 @@ SeriesEvaluator FormulaSeriesEvaluator();
 
 struct SeriesTableInput {
   QString term;  // the formula with X for K
+  // The series the term stands for, with the bounds of the errors of a(1) and d or q, that the listed
+  // values carry (without a kind, the term's values count as exact).
+  std::optional<SeriesKind> kind;
+  Extended a1 = 0, dq = 0, a1Error = 0, dqError = 0;
   int lines = 100;
   int from = 1, to = 100;
   bool partial = false;
@@ -91,6 +100,13 @@ struct SeriesTable {
   bool partialShown = false;
 };
 
+// The rows "k", tab, the term, tab, the running sum (FormatResultNumber texts); the partial sum the same;
+// the points' values as shortest texts. Each number keeps only the digits its error leaves certain (the
+// term's evaluation, the errors of a(1) and d or q, the rounding of the sums), or reads "not certain"; a
+// point without a certain digit is "not certain" and the graph leaves it out.
 SeriesTable BuildSeriesTable(const SeriesTableInput& in, const SeriesEvaluator& evaluate, const SeriesPoll& poll);
+// FormatResultNumber(true, x) where it stands for every value within `error` of x, else fewer decimals
+// or significant digits; "not certain" where not even one is certain.
+QString SeriesResultText(Extended x, Extended error);
 
 }  // namespace kv

@@ -84,8 +84,10 @@ TopicWindowRow SeriesRow() {
 
 // A computed value in its field: a count as a whole number; another value rounded to the three decimals
 // the mask has room for, without trailing zeros (cut, 0.49999999999999 would read 0.499 where q is 0.5).
-// A value too long for the mask is written in full without the mask.
-void WriteComputed(MaskEdit* field, Extended value, bool count) {
+// A value too long for the mask is written in full without the mask, and so is one that is not 0 and that
+// the three decimals would keep with fewer than four significant digits (0.238095 for 5/21, 0.00110401 for
+// the hundredth term of 0.001·1.001^(k-1)), unless it is within the rounding noise of the inputs (`scale`).
+void WriteComputed(MaskEdit* field, Extended value, bool count, Extended scale) {
   if (count) {
     const QString whole = FixedText(std::nearbyint(value), 0);
     if (whole.size() > 5)
@@ -99,6 +101,10 @@ void WriteComputed(MaskEdit* field, Extended value, bool count) {
   const QString whole = separator < 0 ? text : text.left(separator);
   if (whole.size() > 6 || text.contains(QLatin1Char('E'))) {
     SetMaskedNumber(field, value);
+    return;
+  }
+  if (!KeepsFourSignificantDigits(value, 3) && !WithinRoundingNoise(value, scale)) {
+    SetMaskedNumber(field, value, scale);
     return;
   }
   field->SetText(text);
@@ -437,7 +443,7 @@ void TForm222::Calculate(bool fromGraph) {
     MaskEdit* field = fields[std::size_t(q)];
     // An empty field is a quantity to compute.
     if (NumberFieldBlank(field)) continue;
-    const std::optional<double> value = ReadFieldNumber(field);
+    const std::optional<Extended> value = ReadFieldExtended(field);
     if (!value) return clearResults();
     given.texts[std::size_t(q)] = StripBlanks(field->Text());
     given.values[std::size_t(q)] = *value;
@@ -475,8 +481,13 @@ void TForm222::Calculate(bool fromGraph) {
 
   const QList<MaskEdit*> decimals = DecimalFields(kind);
   SetDecimalEditMasks(decimals, kDecimalMask);
-  for (int q : solution.computed) WriteComputed(fields[std::size_t(q)], solution.values[std::size_t(q)], q == kSeriesN);
-  Lbl_Gleichung->setText(SeriesTermFormula(kind, solution.values[kSeriesA1], solution.values[kSeriesDQ]));
+  Extended scale = 0;  // the magnitude of the given values other than the count
+  for (int q = 0; q < kSeriesQuantities; ++q)
+    if (q != kSeriesN) scale = std::max(scale, std::fabs(given.values[std::size_t(q)].value_or(0)));
+  for (int q : solution.computed)
+    WriteComputed(fields[std::size_t(q)], solution.values[std::size_t(q)], q == kSeriesN, scale);
+  Lbl_Gleichung->setText(
+      SeriesTermFormula(kind, solution.values[kSeriesA1], solution.values[kSeriesDQ], solution.values[kSeriesN]));
   Lbl_Gleichung->show();
   if (solution.secondCount) {
     Lbl_ZweitLsg_Ausg->setText(QStringLiteral("n = ") + FixedText(std::nearbyint(*solution.secondCount), 0, 10));
@@ -497,6 +508,11 @@ void TForm222::Calculate(bool fromGraph) {
     // The values come from the unrounded a1 and q; the caption shows the rounded term.
     input.term = SeriesValueFormula(kind, solution.values[kSeriesA1], solution.values[kSeriesDQ])
                      .replace(QLatin1Char('K'), QLatin1Char('X'));
+    input.kind = kind;
+    input.a1 = solution.values[kSeriesA1];
+    input.dq = solution.values[kSeriesDQ];
+    input.a1Error = solution.a1Error;
+    input.dqError = solution.dqError;
     input.lines = *lines;
     input.from = *from;
     input.to = *to;

@@ -132,7 +132,7 @@ TEST_P(RowTextsTest, NaNAndInfiniteValuesReadAsTheirFixedTexts) {
     EXPECT_EQ(RotationValueText(radius), SixDecimals(std::fabs(v)));
     const SequenceRow row{4, true, DecimalComma, v, v};
     EXPECT_EQ(SequenceRowText(row), "4\t" + ListedText(v) + "\t" + ListedText(v));
-    EXPECT_EQ(SequencePointYText(SequencePoint{1, DecimalComma, v}), ShortText(v, 15));
+    EXPECT_EQ(SequencePointYText(SequencePoint{1, DecimalComma, true, v, 0}), ShortText(v, 15));
   }
 }
 

@@ -42,6 +42,7 @@
 #include "platform/tab_stop_list.h"
 #include "reports/report_engine.h"
 #include "reports/table_reports.h"
+#include "right_to_its_digits.h"
 #include "support/ink_columns.h"
 #include "support/message_recorder.h"
 #include "support/painter_checks.h"
@@ -60,6 +61,7 @@ namespace {
 
 using testing_support::ClickThroughWindow;
 using testing_support::CurvePixel;
+using testing_support::RightToItsDigits;
 using testing_support::TypeInto;
 using testing_support::WhileGraphShown;
 
@@ -283,17 +285,6 @@ TEST_F(SequencesWindowTest, ARecursiveSequenceStartsOneIndexLater) {
   EXPECT_EQ(messages_.Texts().value(0).trimmed(), "Function a(k) is defined incorrectly !");
 }
 
-// Whether a listed text is right to its last digit against the exact value, or says it is not certain.
-::testing::AssertionResult RightToItsDigits(const QString& text, long double exact) {
-  if (text == "not certain") return ::testing::AssertionSuccess();
-  const QString mantissa = text.section(u'E', 0, 0);
-  const int exponent = text.contains(u'E') ? text.section(u'E', 1).toInt() : 0;
-  const int decimals = mantissa.contains(u'.') ? int(mantissa.size() - mantissa.indexOf(u'.') - 1) : 0;
-  const long double unit = std::pow(10.0L, exponent - decimals);
-  if (std::fabs(text.toDouble() - exact) <= 0.5L * unit * (1 + 1e-9L)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << text.toStdString() << " against " << double(exact);
-}
-
 // Each listed value shows only the digits its evaluation vouches for (mpmath references): (1 + 10^-K)^(10^K)
 // loses digits to the rounding of 1 + 10^-K, SQRT(10^16 + 1) - 10^8 keeps two, 1000000.1·K - 1000000·K all
 // four decimals.
@@ -388,6 +379,160 @@ TEST_F(SequencesWindowTest, ARecursiveTermKeepsItsDigitsAndMarksThoseItLost) {
 
 // A negative previous term under a power is squared as a number, not read as the negated power of a text
 // ("-2^2" is -4): A(K-1)^2-3 from 1 runs -2, 1, -2, 1, ...
+// The partial sum and the limit say only what the terms vouch for (mpmath references): the sum of
+// (1 + 10^-K)^(10^K) read 52.6736 (54.2261) and its limit 1.00 (e), the rounded 1 + 10^-K being 1 far out;
+// the logistic map's sum of terms without a certain digit 58.4775 (58.9912); A(K-1)*0.999999 was called
+// divergent and A(K-1)*0.999+1, which steps by 0.37 at the thousandth term, too; a tiny sum read 0.0000.
+// Ordinary sums and limits stay as they were.
+TEST_F(SequencesWindowTest, ThePartialSumAndTheLimitShowOnlyWhatTheTermsVouchFor) {
+  const struct Case {
+    bool recursive;
+    const char* formula;
+    const char* startValue;
+    const char* max;
+    const char* from;
+    const char* to;
+    long double sum;    // of the terms from … to
+    const char* shown;  // the partial sum's text, or empty where RightToItsDigits alone judges it
+    const char* limit;
+  } cases[] = {
+      {false, "(1+1/10^K)^(10^K)", "", "20", "1", "20", 54.226120302487498710L, "5E1", "not certain"},
+      {false, "SQRT((K*10^8)^2+1)-K*10^8", "", "100", "1", "100", 2.5936887588198101154e-8L, "", "0.00"},
+      {false, "1/K^2", "", "100", "1", "100", 1.6349839001848928651L, "1.6350", "0.00"},
+      {false, "(-1)^K/K", "", "100", "1", "100", -0.68817217931019520324L, "-0.6882", "0.00"},
+      {false, "1/K", "", "100", "1", "100", 5.1873775176396202608L, "5.1874", "0.00"},
+      {false, "10^(-7)*1.000001^(K-1)", "", "100", "1", "100", 1.0000495016170392130e-5L, "0.0000100005", "divergent"},
+      {false, "10^(-7)*0.999999^(K-1)", "", "100", "1", "100", 9.9995050161696078850e-6L, "9.99951E-6", "0.00"},
+      {false, "(1+1/K)^K", "", "100", "1", "100", 266.03592600637836L, "266.0359", "2.72"},
+      {true, "3.9*A(K-1)*(1-A(K-1))", "0.5", "100", "2", "100", 58.9912002570894L, "not certain", "not certain"},
+      {true, "3.9*A(K-1)*(1-A(K-1))", "0.5", "100", "2", "60", 34.5277771237811L, "34.5278", "not certain"},
+      {true, "A(K-1)*0.999999", "1", "100", "2", "100", 98.995050161696078850L, "98.9951", "0.00"},
+      {true, "A(K-1)*0.999+1", "0", "100", "2", "100", 4792.1471137090420322L, "4792.1471", "1000.00"},
+      {true, "A(K-1)*1.000001", "1", "100", "2", "100", 99.004950661709864L, "99.0050", "divergent"},
+      {true, "A(K-1)+1/K^2", "0", "100", "2", "100", 59.945999784716L, "", "0.64"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    Open(c.recursive);
+    TypeFormula(c.formula);
+    if (c.recursive) TypeInto(Form124->Ed_A1, c.startValue);
+    TypeInto(Form124->Ed_Ausg_Max, c.max);
+    if (!Form124->Chb_Part->isChecked()) ClickThroughWindow(Form124->Chb_Part);
+    TypeInto(Form124->Ed_Von, c.from);
+    TypeInto(Form124->Ed_Bis, c.to);
+    Calculate();
+    const QString sum = Form124->Lbl_Part->text();
+    EXPECT_TRUE(RightToItsDigits(sum, c.sum));
+    if (*c.shown) {
+      EXPECT_EQ(sum, c.shown);
+    }
+    EXPECT_EQ(Form124->Lbl_Lim->text(), c.limit);
+    EXPECT_EQ(Form124->SequenceConvergent, std::string(c.limit).find('.') != std::string::npos ? 1 : 0);
+    delete Form124.data();
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+// The graph's points carry the digits their terms vouch for, and a point with none is left out: (1 + 10^-K)^(10^K)
+// drew a row of points at 1 from the twentieth term on (the terms tend to e), the logistic map points of no
+// certain digit (mpmath references).
+TEST_F(SequencesWindowTest, TheGraphPointsCarryOnlyCertainDigitsAndLeaveOutThoseWithNone) {
+  InstallContentPainter();
+  SectionStyles[std::size_t(kSequenceSection)].Colours[1] = clBlue;
+  Open();
+  TypeFormula("(1+1/10^K)^(10^K)");
+  TypeInto(Form124->Ed_Ausg_Max, "20");
+  Calculate();
+  const long double exact[] = {2.5937424601L,          2.7048138294215260933L, 2.7169239322358924574L,
+                               2.718145926825224864L,  2.718268237174489668L,  2.7182804693193768838L,
+                               2.7182816925449662712L, 2.7182818148676362177L, 2.7182818270999043224L,
+                               2.7182818283231311439L, 2.7182818284454538262L, 2.7182818284576860944L,
+                               2.7182818284589093213L, 2.718281828459031644L,  2.7182818284590438762L,
+                               2.7182818284590450994L, 2.7182818284590452218L, 2.718281828459045234L};
+  QStringList ys;
+  int drawnAtOne = 0, drawnAtTerms = 0, inView = 0;
+  EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form124->Btn_Graph); },
+                            [&] {
+                              ys = Form124->SequenceYTexts.Texts();
+                              for (int k = 1; k <= 40; ++k) {
+                                if (k < ViewXL || k > ViewXR || ViewYU > 1 || ViewYO < 2.8) continue;
+                                ++inView;
+                                const bool blue = testing_support::ColourNear(PaintBoxSurface, CurvePixel(k, 1), clBlue, 1);
+                                if (k >= 20) drawnAtOne += blue ? 1 : 0;
+                                if (k <= 15)
+                                  drawnAtTerms += testing_support::ColourNear(
+                                                      PaintBoxSurface, CurvePixel(k, double(exact[k - 1])), clBlue, 1)
+                                                      ? 1
+                                                      : 0;
+                              }
+                            }),
+            1);
+  ASSERT_EQ(ys.size(), 1000);
+  for (int k = 1; k <= 18; ++k) EXPECT_TRUE(RightToItsDigits(ys[k - 1], exact[k - 1])) << k << " " << ys[k - 1].toStdString();
+  EXPECT_EQ(ys[0], "2.5937424601");
+  for (int k = 20; k <= 1000; ++k) ASSERT_EQ(ys[k - 1], "not certain") << k;
+  EXPECT_GT(inView, 20) << "the view holds the first forty terms";
+  EXPECT_EQ(drawnAtOne, 0);
+  EXPECT_GT(drawnAtTerms, 10);
+
+  // A recursive term carries its error into its points: the logistic map's keep their digits to the
+  // sixtieth term and have none from about the seventieth on.
+  delete Form124.data();
+  Open(true);
+  TypeFormula("3.9*A(K-1)*(1-A(K-1))");
+  TypeInto(Form124->Ed_A1, "0.5");
+  Calculate();
+  EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form124->Btn_Graph); }, [&] { ys = Form124->SequenceYTexts.Texts(); }),
+            1);
+  ASSERT_EQ(ys.size(), 999);
+  const struct {
+    int k;
+    long double exact;
+  } logistic[] = {{2, 0.975L},
+                  {20, 0.9073574907176290703845L},
+                  {40, 0.8237767048230037089858L},
+                  {55, 0.9062969182065471799459L},
+                  {60, 0.1196274431625755322435L},
+                  {61, 0.4107352002193451418566L},
+                  {62, 0.943924002528466441519L}};
+  for (const auto& c : logistic) {
+    EXPECT_TRUE(RightToItsDigits(ys[c.k - 2], c.exact)) << c.k << " " << ys[c.k - 2].toStdString();
+    EXPECT_NE(ys[c.k - 2], "not certain") << c.k;
+  }
+  EXPECT_EQ(ys[0], "0.975");
+  for (int k = 80; k <= 1000; ++k) ASSERT_EQ(ys[k - 2], "not certain") << k;
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+// The start value is taken with all its digits: read as a double, 0.1 was off by 5.6E-18, which the
+// logistic map doubles at every step while the terms' bounds counted the error of an extended reading,
+// 800 times less, and kept digits the map had destroyed (mpmath references from 0.1 exactly).
+TEST_F(SequencesWindowTest, TheStartValueIsTakenWithAllItsDigits) {
+  Open(true);
+  TypeFormula("3.9*A(K-1)*(1-A(K-1))");
+  TypeInto(Form124->Ed_A1, "0.1");
+  TypeInto(Form124->Ed_Ausg_Max, "80");
+  Calculate();
+  const QStringList rows = Form124->Rows();
+  ASSERT_EQ(rows.size(), 79);
+  const struct {
+    int k;
+    long double exact;
+  } terms[] = {{30, 0.847203934386237929376L}, {32, 0.974908157469122676569L}, {34, 0.336574134696122651935L},
+               {36, 0.438666630948719323451L}, {38, 0.148578947842706173865L}, {40, 0.974828187884570556165L},
+               {42, 0.337508573874589788957L}, {44, 0.435225527787388538264L}, {46, 0.15464447144461287132L},
+               {48, 0.974621974824113597104L}, {50, 0.339914277460844536303L}, {52, 0.42640749443247190631L},
+               {54, 0.171579008339015379932L}, {56, 0.963481972825034035361L}, {58, 0.461721914009420645579L},
+               {60, 0.116106730126763586188L}, {62, 0.936187935291309569547L}, {64, 0.696944434116734117953L},
+               {66, 0.566274976665136404611L}, {68, 0.157385649202774884803L}, {70, 0.973846212482549338557L},
+               {72, 0.348914384033559967612L}, {74, 0.39399016631000934771L},  {76, 0.249955540419075488163L},
+               {78, 0.766597769076249658199L}, {80, 0.82239776442234669013L}};
+  for (const auto& t : terms)
+    EXPECT_TRUE(RightToItsDigits(rows[t.k - 2].section(u'\t', 1, 1), t.exact)) << rows[t.k - 2].toStdString();
+  EXPECT_EQ(rows[30 - 2].section(u'\t', 1, 1), "0.8472");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(SequencesWindowTest, ANegativePreviousTermUnderAPowerIsTheNumberItself) {
   Open(true);
   TypeFormula("A(K-1)^2-3");
@@ -670,6 +815,18 @@ TEST_F(SequencePointsPainterTest, HugeTermsOfASequenceAndPointsOutsideTheViewAre
       << "not filled";
   EXPECT_EQ(testing_support::ColourCount(outlined, QRect(Pixel(15, 3) - QPoint(5, 5), QSize(11, 11)), kPoint), 0);
   EXPECT_EQ(testing_support::ColourCount(outlined, QRect(Pixel(-5, 3) - QPoint(5, 5), QSize(11, 11)), kPoint), 0);
+}
+
+TEST_F(SequencePointsPainterTest, APointThatIsNotCertainIsLeftOutAndTheNextStillDrawn) {
+  constexpr TColor kPoint = 0x00C000;
+  const QImage image = Painted([&](Canvas& c) {
+    DrawTermPoints(c, {"1", "2", "3"}, {"1", "not certain", "3"}, true, kPoint, true);
+  });
+  EXPECT_TRUE(testing_support::ColourNear(image, Pixel(1, 1), kPoint, 1));
+  EXPECT_TRUE(testing_support::ColourNear(image, Pixel(3, 3), kPoint, 1));
+  EXPECT_EQ(testing_support::ColourCount(image, image.rect(), kPoint),
+            testing_support::ColourCount(image, QRect(Pixel(1, 1) - QPoint(4, 4), QSize(9, 9)), kPoint) +
+                testing_support::ColourCount(image, QRect(Pixel(3, 3) - QPoint(4, 4), QSize(9, 9)), kPoint));
 }
 
 TEST_F(SequencePointsPainterTest, TheBandIsDashedAndStartsAtTheYAxis) {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -46,6 +47,7 @@
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
 #include "support/window_test_fixture.h"
+#include "right_to_its_digits.h"
 
 namespace kv {
 namespace series_window {
@@ -54,6 +56,7 @@ namespace {
 using testing_support::ClickThroughWindow;
 using testing_support::CurvePixel;
 using testing_support::ItemTexts;
+using testing_support::RightToItsDigits;
 using testing_support::TypeInto;
 using testing_support::WhileGraphShown;
 
@@ -101,7 +104,7 @@ TEST_F(SeriesWindowTest, TheArithmeticExampleFillsTheFieldsTheFormulaAndTheTable
   Form222->Item("M_Bsp1_Num")->trigger();
   EXPECT_EQ(Shown(Form222->Ed_A1), "-2.000");
   EXPECT_EQ(Shown(Form222->Ed_Sn), "11.000");
-  EXPECT_EQ(Shown(Form222->Ed_d), "0.238") << "5/21 rounded to the mask's decimals";
+  EXPECT_EQ(Shown(Form222->Ed_d), "0.238095") << "5/21 with four significant digits at least, rounded";
   EXPECT_EQ(Shown(Form222->Ed_n), "22");
   EXPECT_EQ(Form222->Lbl_Folge->text(), "Arithm. series");
   EXPECT_EQ(Form222->Lbl_Gleichung->text(), "-2.2381+0.2381*K");
@@ -122,7 +125,7 @@ TEST_F(SeriesWindowTest, TheGeometricExample) {
   Open();
   Form222->Item("M_Bsp2_Num")->trigger();
   EXPECT_TRUE(Form222->Rb_2->isChecked());
-  EXPECT_EQ(Shown(Form222->Ed_Q), "0.803");  // (1/3)^(1/5) = 0.80274156
+  EXPECT_EQ(Shown(Form222->Ed_Q), "0.802742");  // (1/3)^(1/5) = 0.80274156
   EXPECT_EQ(Shown(Form222->Ed_Sn_Geom), "11.139");  // 11.13898324
   EXPECT_EQ(Form222->Lbl_Folge->text(), "Geom. series");
   EXPECT_EQ(Form222->Lbl_Gleichung->text(), "3*0.80274^(K-1)");
@@ -134,7 +137,7 @@ TEST_F(SeriesWindowTest, WithADecimalCommaTheFieldsTheFormulaAndTheRootSearchUse
   DecimalComma = true;
   Open();
   Form222->Item("M_Bsp2_Num")->trigger();
-  EXPECT_EQ(Shown(Form222->Ed_Q), "0,803");
+  EXPECT_EQ(Shown(Form222->Ed_Q), "0,802742");
   EXPECT_EQ(Form222->Lbl_Gleichung->text(), "3*0,80274^(K-1)");
   ASSERT_GE(Form222->Rows().size(), 6);
   EXPECT_TRUE(Form222->Rows()[5].startsWith("6\t1\t"));
@@ -377,7 +380,7 @@ TEST_F(SeriesWindowTest, ThePreviewOfAnEmptyTableAndOfATable) {
   EXPECT_EQ(page.Find("QRLabel1")->text, "Geometric series");
   EXPECT_EQ(page.Find("QRLabel157")->text, "Series a(K) = 3*0.80274^(K-1)");
   EXPECT_EQ(page.Find("QRLabel6")->text, "Term No. ");
-  EXPECT_EQ(page.Find("QRLabel34")->text, "q:   0.803");
+  EXPECT_EQ(page.Find("QRLabel34")->text, "q:   0.802742");
   EXPECT_EQ(page.Find("QRLabel33")->text, "n:  6");
   EXPECT_EQ(ItemTexts(page, "QRLabel2").value(0), " 1");
   EXPECT_EQ(ItemTexts(page, "QRLabel4").value(0), " 3");
@@ -410,6 +413,121 @@ TEST_F(SeriesWindowTest, HelpAndTheLayoutItems) {
     EXPECT_TRUE(Form222->Rb_2->isChecked()) << "the showcase is the geometric example";
   }
   EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+
+// The table, its sums, the partial sum and the points show only the digits the series' values vouch for
+// (mpmath and fraction references). The typed values were read as doubles (q = 1.001 off by 1E-16, which
+// 23000 terms make 0.03 of 9623830089.485), the sums of many large terms keep the rounding of every step,
+// and a quotient the root scan found carries how far it may lie from the root.
+TEST_F(SeriesWindowTest, TheTableAndTheSumsShowOnlyTheDigitsTheValuesVouchFor) {
+  struct Row {
+    int k;
+    long double term, sum;
+    const char* shownTerm;  // or empty where RightToItsDigits alone judges it
+    const char* shownSum;
+  };
+  const struct Case {
+    bool geometric;
+    const char *a1, *n, *dq, *sn, *lines, *to;
+    std::vector<Row> rows;
+    long double partial;
+    const char* shownPartial;
+  } cases[] = {
+      {true, "1", "100", "1.001", "", "23000", "24000",
+       {{1000, 2.7142097225133790783L, 1716.9239322358924574L, "2.71421", "1716.92393"},
+        {10000, 21894.786552525901143L, 21915681.339078427044L, "21894.78655", "21915681.33908"},
+        {20000, 479861059.85884970427L, 480340919918.70855397L, "479861059.85885", ""},
+        {23000, 9623830089.4853052327L, 9633453918574.7905379L, "", ""}},
+       26173361503184.410795L, ""},
+      {true, "1", "100", "", "200", "1000", "1000",
+       {{100, 3.5053407033706066589L, 200, "3.50534", "200"},
+        {500, 556.75032803762150690L, 44144.423339866136057L, "556.75033", "44144.42334"},
+        {1000, 313923.11041447192907L, 24934932.958928406897L, "", ""}},
+       24934932.958928406897L, ""},
+      {true, "2", "3", "", "14", "30", "30",
+       {{30, 1073741824.0L, 2147483646.0L, "1073741824", "2147483646"}}, 2147483646.0L, "2147483646"},
+      {false, "12345.678", "99999", "98765.432", "", "99999", "99999",
+       {{1000, 98679012.246L, 49345678962.0L, "98679012.246", "49345678962"},
+        {50000, 4938185180.246L, 123454938148100.0L, "4938185180.246", "123454938148100"},
+        {99999, 9876358014.814L, 493813579839419.754L, "9876358014.814", ""}},
+       493813579839419.754L, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.a1) + " " + c.n + " " + c.dq + " " + c.sn);
+    Open();
+    ClickThroughWindow(Form222->Btn_Loeschen);
+    const auto fields = Form222->Fields(c.geometric ? SeriesKind::Geometric : SeriesKind::Arithmetic);
+    TypeInto(fields[kSeriesA1], c.a1);
+    TypeInto(fields[kSeriesN], c.n);
+    if (*c.dq) TypeInto(fields[kSeriesDQ], c.dq);
+    if (*c.sn) TypeInto(fields[kSeriesSn], c.sn);
+    TypeInto(Form222->Ed_Ausg_Max, c.lines);
+    if (!Form222->Chb_Part->isChecked()) ClickThroughWindow(Form222->Chb_Part);
+    TypeInto(Form222->Ed_Von, "1");
+    TypeInto(Form222->Ed_Bis, c.to);
+    Calculate();
+    ASSERT_TRUE(messages_.Requests().isEmpty());
+    const QStringList rows = Form222->Rows();
+    for (const Row& r : c.rows) {
+      ASSERT_GE(rows.size(), r.k);
+      const QString term = rows[r.k - 1].section(u'\t', 1, 1), sum = rows[r.k - 1].section(u'\t', 2, 2);
+      EXPECT_TRUE(RightToItsDigits(term, r.term)) << r.k;
+      EXPECT_TRUE(RightToItsDigits(sum, r.sum)) << r.k;
+      EXPECT_NE(term, "not certain") << r.k;
+      EXPECT_NE(sum, "not certain") << r.k;
+      if (*r.shownTerm) EXPECT_EQ(term, r.shownTerm) << r.k;
+      if (*r.shownSum) EXPECT_EQ(sum, r.shownSum) << r.k;
+    }
+    EXPECT_TRUE(RightToItsDigits(Form222->Lbl_Part->text(), c.partial));
+    if (*c.shownPartial) EXPECT_EQ(Form222->Lbl_Part->text(), c.shownPartial);
+    // The points carry the same values.
+    for (const Row& r : c.rows) {
+      const qsizetype at = SeriesPointXs.indexOf(QString::number(r.k));
+      if (at >= 0) EXPECT_TRUE(RightToItsDigits(SeriesPointYs[at], r.term)) << r.k;
+    }
+  }
+}
+
+
+// A computed value that is not 0 keeps four significant digits in its field, and the term formula holds
+// (mpmath references): the hundredth term of 0.001·1.001^(k-1) read 0.001 (0.00110401) and its sum 0.105
+// (0.105116); the quotient 1.0000002 of a(1) 1, n 100, s(n) 100.001 made the formula 1*1^(K-1), a
+// constant series.
+TEST_F(SeriesWindowTest, AComputedValueKeepsItsSignificantDigitsAndTheFormulaHolds) {
+  Open();
+  TypeInto(Form222->Ed_A1_Geom, "0.001");
+  TypeInto(Form222->Ed_N_Geom, "100");
+  TypeInto(Form222->Ed_Q, "1.001");
+  Calculate();
+  ASSERT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(Shown(Form222->Ed_An_Geom), "0.00110401");  // 0.0011040116860347
+  EXPECT_EQ(Shown(Form222->Ed_Sn_Geom), "0.105116");    // 0.10511569772076797
+  EXPECT_EQ(Form222->Lbl_Gleichung->text(), "0.001*1.001^(K-1)");
+
+  ClickThroughWindow(Form222->Btn_Loeschen);
+  TypeInto(Form222->Ed_A1_Geom, "1");
+  TypeInto(Form222->Ed_N_Geom, "100");
+  TypeInto(Form222->Ed_Sn_Geom, "100.001");
+  Calculate();
+  ASSERT_TRUE(messages_.Requests().isEmpty());
+  const QString formula = Form222->Lbl_Gleichung->text();
+  ASSERT_TRUE(formula.startsWith("1*") && formula.endsWith("^(K-1)")) << formula.toStdString();
+  const long double q = formula.mid(2, formula.size() - 8).toDouble();
+  EXPECT_NE(q, 1.0L) << formula.toStdString();
+  EXPECT_NEAR(double(std::pow(q, 99.0L)), 1.0000200000659930416, 5e-5) << formula.toStdString();
+  EXPECT_TRUE(RightToItsDigits(Form222->Rows()[99].section(u'\t', 1, 1), 1.0000200000659930416L));
+
+  // A difference that is not 0 does not read 0 in the formula: d = 0.001/99998.
+  ClickThroughWindow(Form222->Btn_Loeschen);
+  ClickThroughWindow(Form222->Rb_1);
+  TypeInto(Form222->Ed_A1, "1");
+  TypeInto(Form222->Ed_An, "1.001");
+  TypeInto(Form222->Ed_n, "99999");
+  Calculate();
+  ASSERT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_FALSE(Form222->Lbl_Gleichung->text().contains("+0*K")) << Form222->Lbl_Gleichung->text().toStdString();
+  EXPECT_EQ(Shown(Form222->Ed_d), "1.00002E-8");  // 1.0000200004000080E-8
 }
 
 }  // namespace
