@@ -273,16 +273,17 @@ double MistakeQuantile(ContinuousKind kind, const ContinuousParameters& p, int r
 
 QString QuantileRow(ContinuousKind kind, const ContinuousParameters& p, int row) {
   const double x = MistakeQuantile(kind, p, row);
+  // A small quantile (near α = 1) keeps its significant digits, which the page's decimals would lose.
   QString text;
   switch (kind) {
     case ContinuousKind::Gaussian:
-      text = FixedText(x, 5, 15);
+      text = FixedSignificantText(x, 5, 15);
       break;
     case ContinuousKind::F:
-      text = FixedText(x, 3, 10);
+      text = FixedSignificantText(x, 3, 10);
       break;
     default:
-      text = FixedText(x, 4, 10);
+      text = FixedSignificantText(x, 4, 10);
       break;
   }
   return QStringLiteral(" ") + ShortText(MistakeProbability(row), 10) + QLatin1Char('\t') + text;
