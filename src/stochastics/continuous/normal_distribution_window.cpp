@@ -82,7 +82,8 @@ TopicWindowRow NormalRow() {
 QString NormalLocal(const char* pointText) { return DecimalToLocale(QString::fromLatin1(pointText)); }
 
 QString NormalRowText(double x, double value) {
-  return QStringLiteral("  ") + FixedText(x, 3, 12) + QLatin1Char('\t') + FixedText(value, 5, 15);
+  // A density or share far in a tail is small but not 0: it keeps its significant digits.
+  return QStringLiteral("  ") + FixedText(x, 3, 12) + QLatin1Char('\t') + FixedSignificantText(value, 5, 15);
 }
 
 }  // namespace
@@ -127,8 +128,8 @@ void TForm30::BuildControls() {
   for (QListWidget* list : {Lb_Dichte_Gauss, Lb_Quartile_Gauss}) {
     list->setItemDelegate(tabs_);
     list->setUniformItemSizes(true);
-    // Wide enough for a row of five-digit x and a value of five decimals beside the vertical scroll bar.
-    list->addItem(NormalRowText(-9999.999, 9.99999));
+    // Wide enough for a row of five-digit x and a tail value in exponent form beside the vertical scroll bar.
+    list->addItem(NormalRowText(-9999.999, 8.88888E-308));
     QStyleOptionViewItem option;
     option.initFrom(list);
     option.font = list->font();
