@@ -50,6 +50,11 @@ TEST_F(ContinuousDistributionsTest, DensityRowsMatchReferenceValues) {
       {K::Gaussian, {1, 1}, 4, " 4\t0,00013383"},
       {K::Exponential, {0.4, 1}, 50, " 50\t8,24461E-10"},
       {K::Exponential, {0.4, 1}, 30, " 30\t2,45768E-6"},
+      // Below the normal range of a double the value holds fewer digits: φ(38) = 1.0972210520E-314 keeps
+      // six, φ(38.5) = 5.4251552E-323 is 11 units of 4.9E-324 and keeps one (the double reads 5.43472E-323).
+      {K::Gaussian, {1, 1}, 38, " 38\t1,09722E-314"},
+      {K::Gaussian, {1, 1}, 38.5, " 38,5\t5E-323"},
+      {K::Exponential, {1, 1}, 743, " 743\t2E-323 (not certain)"},  // e^-743 = 2.0854508E-323
   };
   for (const Case& c : cases) EXPECT_EQ(DensityRow(c.kind, c.p, c.x), c.row) << static_cast<int>(c.kind) << " " << c.x;
 }

@@ -116,6 +116,11 @@ TEST_F(NormalWindowTest, TailRowsKeepTheirSignificantDigits) {
        {"7,6946E-23", "1,48672E-6", "0,39894", "1,48672E-6", "7,6946E-23"},
        {"7,61985E-24", "2,86652E-7", "0,50000", "1,00000", "1,00000"}},
       {"1000", "0,001", "999,9", "1000,1", "0,1", {"0,08500", "12,61566", "0,08500"}, {"0,000782701", "0,50000", "0,99922"}},
+      // Below the normal range of a double a value shows the digits it holds (mpmath φ(38.5) =
+      // 5.42515518E-323, Φ(-38) = 2.88542836E-316, Φ(-38.5) = 1.4E-324 below every double).
+      {"0", "1", "-38,5", "-37,5", "0,5",
+       {"5E-323", "1,09722E-314", "1,72823E-306"},
+       {"0,00000", "2,88543E-316", "4,60535E-308"}},
   };
   for (const Case& c : cases) {
     testing_support::TypeIntoFields(

@@ -236,6 +236,13 @@ std::optional<int> RangeRefusal(double from, double to, double step, bool includ
   return std::nullopt;
 }
 
+QString TailValueText(double value, int decimals, int precision) {
+  // A double below the normal range holds fewer digits than six: it shows those it holds.
+  if (value != 0 && std::isfinite(value) && std::fabs(value) < std::numeric_limits<double>::min())
+    return CertainShortText(value, Extended(std::numeric_limits<double>::denorm_min()) / 2, 6);
+  return FixedSignificantText(value, decimals, precision);
+}
+
 QString DensityValueText(ContinuousKind kind, const ContinuousParameters& p, double x) {
   const double value = Density(kind, p, x);
   if (!std::isfinite(value)) return QStringLiteral("Overflow");
@@ -245,7 +252,7 @@ QString DensityValueText(ContinuousKind kind, const ContinuousParameters& p, dou
   else if (kind == ContinuousKind::F)
     decimals = 3;
   // A density far in a tail is small but not 0: it keeps its significant digits.
-  return FixedSignificantText(value, decimals, 10);
+  return TailValueText(value, decimals, 10);
 }
 
 QString DensityRow(ContinuousKind kind, const ContinuousParameters& p, double x) {

@@ -83,7 +83,7 @@ QString NormalLocal(const char* pointText) { return DecimalToLocale(QString::fro
 
 QString NormalRowText(double x, double value) {
   // A density or share far in a tail is small but not 0: it keeps its significant digits.
-  return QStringLiteral("  ") + FixedText(x, 3, 12) + QLatin1Char('\t') + FixedSignificantText(value, 5, 15);
+  return QStringLiteral("  ") + FixedText(x, 3, 12) + QLatin1Char('\t') + TailValueText(value, 5, 15);
 }
 
 }  // namespace
