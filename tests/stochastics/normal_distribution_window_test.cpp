@@ -219,7 +219,11 @@ TEST_F(NormalWindowTest, SmallSharesKeepTheirDigits) {
     const char *above, *below, *between;
   } cases[] = {{"1", "9", "10", "16", "9,86588E-10", "0,15866", "0,84134"},
                {"1", "9,999", "10", "10,001", "0,49960", "0,49960", "0,000797884"},
-               {"1000", "1000", "2000", "8000", "9,86588E-10", "0,15866", "0,84134"}};
+               {"1000", "1000", "2000", "8000", "9,86588E-10", "0,15866", "0,84134"},
+               // Φ(−10) = 7.619853E-24 and, below the normal range of a double, Φ(−38.4) = 6.6016E-323
+               // with the one digit it holds (the double reads 6.91692E-323).
+               {"1", "0", "10", "20", "7,61985E-24", "7,61985E-24", "1,00000"},
+               {"1", "0", "38,4", "76", "1,07481E-309", "7E-323", "1,00000"}};  // Φ(−37.6) = 1.0748112E-309
   for (const auto& c : cases) {
     SCOPED_TRACE(c.high);
     testing_support::MessageRecorder messages;

@@ -308,7 +308,7 @@ bool TForm30::AnalyseValue(bool show) {
   // that a small one keeps its digits (no difference of values near 1 or 1/2).
   const double zLow = std::fabs(low - m) / std::fabs(s) / std::numbers::sqrt2;
   const double zHigh = std::fabs(high - m) / std::fabs(s) / std::numbers::sqrt2;
-  const auto share = [](double v) { return FixedSignificantText(v, 5, 8); };
+  const auto share = [](double v) { return TailValueText(v, 5, 8); };
   Lbl_1->setText(share(0.5 * std::erfc(zHigh)));
   Lbl_2->setText(share(0.5 * std::erfc(zLow)));
   Lbl_3->setText(share(0.5 * (std::erf(zHigh) + std::erf(zLow))));
