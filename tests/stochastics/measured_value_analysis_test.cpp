@@ -231,6 +231,11 @@ TEST(RegressionTest, CentredSumsKeepTheDigitsOfOffsetData) {
     EXPECT_EQ(FitRegression(kGeometricRegression, data.at(name).first, data.at(name).second).failure, 92) << name;
     EXPECT_EQ(FitRegression(kExponentialRegression, data.at(name).first, data.at(name).second).failure, 92) << name;
   }
+  // Nor a factor below the normal range of a double, whose few bits would be written with six digits:
+  // y = A·B^x through (1018; 1), (1019; 2.1), (1020; 4.3) has A = 3.6845E-323 (mpmath), the double 3.45846E-323.
+  EXPECT_EQ(FitRegression(kExponentialRegression, std::vector<double>{1018, 1019, 1020}, std::vector<double>{1, 2.1, 4.3})
+                .failure,
+            92);
   // Nor the exponential base of the small data, 1.041732968E-845.
   EXPECT_EQ(FitRegression(kExponentialRegression, data.at("small").first, data.at("small").second).failure, 92);
   // x that are equal, or whose sines differ only by the rounding of x, leave no line.

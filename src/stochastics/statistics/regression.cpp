@@ -164,8 +164,10 @@ RegressionFit FitRegression(int type, std::span<const double> x, std::span<const
   fit.m = double(m);
   fit.n = double(b);
   // The factor of a power or exponential fit (and the exponential's base) is never 0: one that comes out
-  // 0 lies below the range of the numbers, as one that is not finite lies above it.
-  const bool factorLost = (logY && fit.n == 0) || (type == kExponentialRegression && fit.m == 0);
+  // 0 lies below the range of the numbers, as one that is not finite lies above it; one below the normal
+  // range (1E-308) keeps too few of its digits to be written.
+  const auto lost = [](double v) { return std::fabs(v) < DBL_MIN; };
+  const bool factorLost = (logY && lost(fit.n)) || (type == kExponentialRegression && lost(fit.m));
   if (!std::isfinite(fit.m) || !std::isfinite(fit.n) || factorLost) {
     fit = RegressionFit{92};
   }
