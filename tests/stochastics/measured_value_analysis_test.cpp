@@ -272,6 +272,12 @@ TEST(CorrelationTest, ExamplesAndGaps) {
   const RelationValues small = EvaluateRelation("Y/X", {"1.5E-7", "3E-7"}, {"3E-7", "6E-7"});
   EXPECT_DOUBLE_EQ(small.mean, 2);
   EXPECT_FALSE(EvaluateRelation("Y/X", {"0", "1"}, {"1", "1"}).meanError);
+  // Values below the range of a double are not 0 (mpmath: e^-1000 = 5.0759588975E-435, e^-1001 =
+  // 1.8673409226E-435, their sample variance 5.1476146544E-870).
+  const RelationValues tiny = EvaluateRelation("E^(-X)", {"1000", "1001"}, {"1", "1"});
+  EXPECT_EQ(RelationValueLine(tiny.values[0]), " 5.075958898E-435");
+  EXPECT_EQ(RelationValueLine(tiny.values[1]), " 1.867340923E-435");
+  EXPECT_EQ(MeanErrorText(tiny).left(9), "5.1476146");
 }
 
 // Values of the relation that agree in most of the digits of x and y: the mean error keeps only the
