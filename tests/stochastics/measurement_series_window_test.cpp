@@ -168,6 +168,25 @@ TEST_F(SeriesWindowTest, ResultsKeepTheLastDecimalsOfCloseValues) {
                                    "99999.999998", "99999.999998", "99999.999998", "1E-11"}));
 }
 
+// A file's value with more digits than a typed one is listed with the digits it has, not padded with
+// zeros after the twelfth (12345678.123456 read 12345678.123500).
+TEST_F(SeriesWindowTest, AFilesLongValuesAreListedWithTheirDigits) {
+  TForm179* w = Open();
+  QTemporaryDir dir;
+  const QString file = dir.filePath("long.mwd");
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("12345678.123456 0.000001\r\n-99999999.999999 3\r\n");
+  f.close();
+  {
+    testing_support::ScopedFileDialogHook dialogs({file});
+    w->ffnen1Click();
+  }
+  ASSERT_EQ(w->Lb_Koord->count(), 2);
+  EXPECT_EQ(w->Lb_Koord->item(0)->text(), "         12345678.123456\t0.000001");
+  EXPECT_EQ(w->Lb_Koord->item(1)->text(), "         -99999999.999999\t3.000000");
+}
+
 TEST_F(SeriesWindowTest, SaveDeleteAllOpenAndABadFile) {
   DecimalComma = true;
   testing_support::MessageRecorder messages;
