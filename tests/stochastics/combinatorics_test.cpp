@@ -88,6 +88,11 @@ TEST(CombinatoricsTest, GroupsAndPermutationsWithRepetition) {
       {"2;x", 5, GroupsParse::Fault::NotWhole, nullptr},
       {"2;-1", 5, GroupsParse::Fault::NotWhole, nullptr},
       {"3;3", 4, GroupsParse::Fault::None, ""},
+      // Groups of more elements than n: a quotient that is not whole counts nothing (5!/(3!·3!) = 3.33,
+      // 3!/(2!·2!) = 1.5); 8!/(2!·3!·4!) = 140 is whole.
+      {"3;3", 5, GroupsParse::Fault::None, ""},
+      {"2;2", 3, GroupsParse::Fault::None, ""},
+      {"4;4;4", 10, GroupsParse::Fault::None, ""},
       {"900", 8, GroupsParse::Fault::None, ""},
       {"0", 6, GroupsParse::Fault::None, "720"},
   };
@@ -217,6 +222,7 @@ TEST_F(CombinatoricsWindowTest, GroupFaultsAreNamed) {
   };
   const Case cases[] = {
       {"4", "3;3", QString(), QStringLiteral("not definable")},
+      {"5", "3;3", QString(), QStringLiteral("not definable")},  // 3.33, not 3
       {"5", ";2",
        QStringLiteral("';2' does not fit the field Groups of same elements: it takes whole numbers separated by "
                       "semicolons, the first one before any semicolon."),

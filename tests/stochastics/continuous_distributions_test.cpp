@@ -50,6 +50,11 @@ TEST_F(ContinuousDistributionsTest, DensityRowsMatchReferenceValues) {
       {K::Gaussian, {1, 1}, 4, " 4\t0,00013383"},
       {K::Exponential, {0.4, 1}, 50, " 50\t8,24461E-10"},
       {K::Exponential, {0.4, 1}, 30, " 30\t2,45768E-6"},
+      // Below the normal range of a double the value holds fewer digits: φ(38) = 1.0972210520E-314 keeps
+      // six, φ(38.5) = 5.4251552E-323 is 11 units of 4.9E-324 and keeps one (the double reads 5.43472E-323).
+      {K::Gaussian, {1, 1}, 38, " 38\t1,09722E-314"},
+      {K::Gaussian, {1, 1}, 38.5, " 38,5\t5E-323"},
+      {K::Exponential, {1, 1}, 743, " 743\t2E-323 (not certain)"},  // e^-743 = 2.0854508E-323
   };
   for (const Case& c : cases) EXPECT_EQ(DensityRow(c.kind, c.p, c.x), c.row) << static_cast<int>(c.kind) << " " << c.x;
 }
@@ -118,9 +123,16 @@ TEST_F(ContinuousDistributionsTest, QuantileRowsAreTheRootsOfTheDistributionFunc
   };
   const Case cases[] = {
       {K::Gaussian, {1, 1}, 0.05, "1,95996"},  {K::Gaussian, {1, 1}, 0.001, "3,29053"},
-      {K::Gaussian, {7, 1}, 0.999, "0,00125"},  // standard normal whatever the variance
+      {K::Gaussian, {7, 1}, 0.999, "0,00125331"},  // standard normal whatever the variance
       {K::ChiSquare, {2, 1}, 0.05, "5,9915"},   {K::ChiSquare, {3, 1}, 0.05, "7,8147"},
       {K::StudentT, {3, 1}, 0.05, "3,1824"},    {K::F, {3, 3}, 0.05, "9,277"},
+      // Near α = 1 a quantile is small: it keeps its significant digits (mpmath), not 0,0020 or 0,007.
+      {K::ChiSquare, {2, 1}, 0.999, "0,002001"},      // 0.002001000667
+      {K::ChiSquare, {3, 1}, 0.999, "0,0242976"},     // 0.02429758582
+      {K::StudentT, {3, 1}, 0.999, "0,00136035"},     // 0.001360350083
+      {K::StudentT, {2500, 1}, 0.999, "0,00125344"},  // 0.001253439803
+      {K::F, {3, 3}, 0.999, "0,00708675"},            // 0.007086747254
+      {K::F, {3, 9999}, 0.999, "0,0080988"},         // 0.008098800148
   };
   for (const Case& c : cases) {
     const int row = 999 - static_cast<int>(std::lround(c.alpha * 1000));

@@ -241,6 +241,21 @@ TEST_F(CorrelationWindowTest, TypedPairsAtTheMasksEdgesOpenAgainAsSaved) {
   }
 }
 
+// A file's value with more digits than a typed one is listed with its digits, not padded with zeros
+// after the twelfth (12345678.123456 read 12345678.123500).
+TEST_F(CorrelationWindowTest, AFilesLongValuesAreListedWithTheirDigits) {
+  TForm304* w = Open();
+  QTemporaryDir dir;
+  const QString file = dir.filePath("long.mwd");
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("12345678.123456 -99999999.999999\r\n");
+  f.close();
+  ASSERT_TRUE(w->LoadPairsFile(file));
+  ASSERT_EQ(w->Lb_Koord->count(), 1);
+  EXPECT_EQ(w->Lb_Koord->item(0)->text(), " 12345678.123456\t-99999999.999999");
+}
+
 TEST_F(CorrelationWindowTest, PrintPreviewCalculatesFirstAndPrintsOnlyCurrentValues) {
   testing_support::MessageRecorder messages;
   RegisterCorrelationReport();

@@ -173,6 +173,23 @@ TEST_F(DistributionWindowsTest, BinomialRefusesMissingAndTooLargeCounts) {
   EXPECT_EQ(shown[0].less, QStringList({QString()}));
 }
 
+// n 999, p 0.000001: the terms fall below the normal range of the numbers (1E-4932) near k = 852 and
+// keep only the digits they still hold (mpmath: P(849) = 1.1415249E-4912, P(852) = 6.1268584E-4933,
+// P(854) = 1.8051031E-4946, P(855) = 3.06E-4953 below every number).
+TEST_F(DistributionWindowsTest, TermsBelowTheRangeOfTheNumbersShowTheDigitsTheyHold) {
+  TForm26* w = Open(Form26);
+  Type(w->Ed_n, "999");
+  Type(w->Ed_x, "999");
+  Type(w->Ed_p, "0.000001");
+  const std::vector<Shown> shown = Run([&] { w->Btn_Berechnen->click(); });
+  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown[0].exactly.size(), 1000);
+  EXPECT_EQ(shown[0].exactly[849], "G(849) - G(848) =  1.14152E-4912");
+  EXPECT_EQ(shown[0].exactly[852], "G(852) - G(851) =  6.12686E-4933");
+  EXPECT_EQ(shown[0].exactly[854], "G(854) - G(853) =  1.805E-4946");
+  EXPECT_EQ(shown[0].exactly[855], "G(855) - G(854) =  0.00000000");
+}
+
 // A count or probability typed with a key its mask has no place for shows another number: Calculate
 // names what was typed and opens no results window.
 TEST_F(DistributionWindowsTest, ANumberTheMaskChangedIsRefused) {

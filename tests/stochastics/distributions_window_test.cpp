@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -242,6 +243,25 @@ TEST_F(ContinuousWindowTest, QuantileTablesHave999RowsAndDeleteEmptiesOnlyTheirT
   EXPECT_EQ(W()->PageAt(K::ChiSquare).quantile->count(), 0);
   EXPECT_EQ(W()->PageAt(K::ChiSquare).density->count(), 10);
   EXPECT_TRUE(W()->PageAt(K::ChiSquare).formula->isHidden());
+}
+
+// A small quantile near α = 0.999 keeps six significant digits (chi square n = 2: −2 ln 0.999 =
+// 0.002001000667, −2 ln 0.995 = 0.01002508): each list shows such rows whole beside its scroll bar.
+TEST_F(ContinuousWindowTest, SmallQuantilesShowTheirDigitsWhole) {
+  const std::pair<K, const char*> cases[] = {{K::ChiSquare, "2"}, {K::StudentT, "3"}, {K::Gaussian, "1"}, {K::F, "3"}};
+  for (const auto& [kind, a] : cases) {
+    Fill(kind, QString::fromLatin1(a), "0", "1", "0,1");
+    Quantiles(kind);
+    Calculate();
+    QListWidget* list = W()->PageAt(kind).quantile;
+    ASSERT_EQ(list->count(), kQuantileRows);
+    QApplication::processEvents();
+    EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << static_cast<int>(kind);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << static_cast<int>(kind);
+  }
+  const QStringList chi = TForm91::Lines(W()->PageAt(K::ChiSquare).quantile);
+  EXPECT_EQ(chi[0], " 0,999\t0,002001");
+  EXPECT_EQ(chi[4], " 0,995\t0,0100251");
 }
 
 TEST_F(ContinuousWindowTest, AKeyBetweenTwoBlocksAbortsAndThePageStaysWhileRunning) {

@@ -155,6 +155,11 @@ TEST_F(ExtrasComputationTest, CompoundInterestAgainstClosedForms) {
   EXPECT_TRUE(r.years.empty());
   EXPECT_FALSE(r.principalArrears);
   EXPECT_FALSE(r.principalAdvance);
+  EXPECT_TRUE(r.principalUndefined);  // 0 / 0, no overflow
+  // At -100 % the capital is gone after a year: the payment in advance divides by q = 0.
+  r = CompoundInterest(1000, -100, 3, 10);
+  EXPECT_FALSE(r.principalAdvance);
+  EXPECT_TRUE(r.principalUndefined);
 
   // Beyond the range of the numbers: the years that overflow say so.
   r = CompoundInterest(999999, 9999, 9999, 0);
@@ -162,6 +167,7 @@ TEST_F(ExtrasComputationTest, CompoundInterestAgainstClosedForms) {
   EXPECT_TRUE(lines.front().startsWith("Year 1\t"));
   EXPECT_EQ(lines.back(), "OVERFLOW");
   EXPECT_FALSE(r.principalArrears);
+  EXPECT_FALSE(r.principalUndefined);
 }
 
 TEST_F(ExtrasComputationTest, DayInterest) {

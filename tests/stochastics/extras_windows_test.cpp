@@ -410,6 +410,31 @@ TEST_F(ExtrasWindowsTest, InterestCalculationReadsAnEmptiedFieldAsZero) {
   EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
 }
 
+// The principal rates of 0 years have no value: the window says so instead of "Overflow", which it keeps
+// for rates beyond the range of the numbers (1000 % over 9999 years: 11^9999 is about 1E10413).
+TEST_F(ExtrasWindowsTest, InterestCalculationPrincipalRatesWithoutValueAreNotAnOverflow) {
+  TForm89* w = Open(Form89);
+  struct Case {
+    const char *capital, *rate, *years, *payment;
+    const char* principal;
+  };
+  const Case cases[] = {{"100", "5", "0", "20", "not defined"},
+                        {"100", "1000", "9999", "0", "Overflow"},
+                        {"100", "5", "10", "20", "12.95 PDS"}};
+  for (const Case& c : cases) {
+    Type(w->Ed_Kapital_Jahr, c.capital);
+    Type(w->Ed_Zins_Jahr, c.rate);
+    Type(w->Ed_Jahre, c.years);
+    ClickThroughWindow(w->Ed_Rate);
+    w->Ed_Rate->selectAll();
+    QTest::keyClicks(w->Ed_Rate, QString::fromLatin1(c.payment));
+    QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+    EXPECT_EQ(w->Lbl_TilgungsrateNach->text(), c.principal) << c.years;
+    if (QString::fromLatin1(c.principal).endsWith("PDS")) continue;
+    EXPECT_EQ(w->Lbl_TilgungsrateVor->text(), c.principal) << c.years;
+  }
+}
+
 // Alt+C is "&Calculate" alone: pressed once or twice it calculates the typed values and the window stays
 // open ("&Close" beside it on the menu bar took the same letter). Reference: 100 · 1.05^10 = 162.8895.
 TEST_F(ExtrasWindowsTest, InterestCalculationAltCCalculatesAndKeepsTheWindowOpen) {

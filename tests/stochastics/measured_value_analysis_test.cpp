@@ -163,8 +163,8 @@ TEST(RegressionTest, SpecialPairs) {
 }
 
 // Every type against least-squares fits of the transformed pairs computed with 60 digits (mpmath), the
-// pairs being the doubles the window reads: large x close together, x near 1e-3, y far from 0, negative
-// x. Offsets of x or y cost no digits. A coefficient below the smallest double is 0.
+// pairs being the decimals as typed: large x close together, x near 1e-3, y far from 0, negative x.
+// Offsets of x or y cost no digits. A coefficient below the smallest double is 0.
 TEST(RegressionTest, CentredSumsKeepTheDigitsOfOffsetData) {
   const std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> data = {
       {"large", {{1000000, 1000001, 1000002, 1000003, 1000004}, {1, 2.1, 2.9, 4.2, 4.8}}},
@@ -189,12 +189,12 @@ TEST(RegressionTest, CentredSumsKeepTheDigitsOfOffsetData) {
       {"small", 2, "-2.286695645005809190954346", "0.0000007301476958031413128732699", "-0.9595390379330971532470694"},
       {"small", 3, "0.009252503959571357297122681", "-4.140106659936084570319422", "0.9764276966070084366268654"},
       {"small", 5, "-6700.004818769504547972771", "11.72000377252211822967796", "-0.9891521408459778098264103"},
-      {"yoffset", 0, "0.1", "10000000.01999999992549419", "0.9853292784493912126548841"},
-      {"yoffset", 1, "0.2472468374231764676191685", "10000000.08326156140700773", "0.979183606262856133392725"},
-      {"yoffset", 2, "2.472468301059059556115533e-8", "10000000.08326156260990673", "0.9791836072060546401258462"},
-      {"yoffset", 3, "-0.4589493139553520092868503", "10000000.52958685329843828", "-0.9277476078639024419292106"},
-      {"yoffset", 4, "1.000000009999999740000008", "10000000.02000000309549405", "0.9853292780141243757347528"},
-      {"yoffset", 5, "-0.1718535210552707566712451", "10000000.3260547998814334", "-0.933770450415425610903566"},
+      {"yoffset", 0, "0.1", "10000000.02", "0.9853292781642931522959728"},
+      {"yoffset", 1, "0.2472468373350569661502904", "10000000.08326156156588782", "0.9791836056305523571050671"},
+      {"yoffset", 2, "2.472468300177864494039215e-8", "10000000.08326156276878682", "0.9791836065737508745447265"},
+      {"yoffset", 3, "-0.4589493136219640971488912", "10000000.52958685322069694", "-0.9277476069215349547090643"},
+      {"yoffset", 4, "1.000000009999999740000008", "10000000.02000000316999986", "0.985329277729026330471853"},
+      {"yoffset", 5, "-0.1718535211765040736620022", "10000000.32605479996021054", "-0.9337704508039700248774233"},
       {"example", 0, "-0.8936170212765958179633728", "5.76453900709219876678078", "-0.3816552508555709396850293"},
       {"example", 1, "-2.02370310731606797299087", "5.127392486286189942443925", "-0.3751570169148556973550571"},
       {"example", 2, "-0.4114185968680043194855371", "4.207660495308695986689237", "-0.312240496486575643322553"},
@@ -231,6 +231,11 @@ TEST(RegressionTest, CentredSumsKeepTheDigitsOfOffsetData) {
     EXPECT_EQ(FitRegression(kGeometricRegression, data.at(name).first, data.at(name).second).failure, 92) << name;
     EXPECT_EQ(FitRegression(kExponentialRegression, data.at(name).first, data.at(name).second).failure, 92) << name;
   }
+  // Nor a factor below the normal range of a double, whose few bits would be written with six digits:
+  // y = A·B^x through (1018; 1), (1019; 2.1), (1020; 4.3) has A = 3.6845E-323 (mpmath), the double 3.45846E-323.
+  EXPECT_EQ(FitRegression(kExponentialRegression, std::vector<double>{1018, 1019, 1020}, std::vector<double>{1, 2.1, 4.3})
+                .failure,
+            92);
   // Nor the exponential base of the small data, 1.041732968E-845.
   EXPECT_EQ(FitRegression(kExponentialRegression, data.at("small").first, data.at("small").second).failure, 92);
   // x that are equal, or whose sines differ only by the rounding of x, leave no line.
@@ -267,6 +272,12 @@ TEST(CorrelationTest, ExamplesAndGaps) {
   const RelationValues small = EvaluateRelation("Y/X", {"1.5E-7", "3E-7"}, {"3E-7", "6E-7"});
   EXPECT_DOUBLE_EQ(small.mean, 2);
   EXPECT_FALSE(EvaluateRelation("Y/X", {"0", "1"}, {"1", "1"}).meanError);
+  // Values below the range of a double are not 0 (mpmath: e^-1000 = 5.0759588975E-435, e^-1001 =
+  // 1.8673409226E-435, their sample variance 5.1476146544E-870).
+  const RelationValues tiny = EvaluateRelation("E^(-X)", {"1000", "1001"}, {"1", "1"});
+  EXPECT_EQ(RelationValueLine(tiny.values[0]), " 5.075958898E-435");
+  EXPECT_EQ(RelationValueLine(tiny.values[1]), " 1.867340923E-435");
+  EXPECT_EQ(MeanErrorText(tiny).left(9), "5.1476146");
 }
 
 // Values of the relation that agree in most of the digits of x and y: the mean error keeps only the

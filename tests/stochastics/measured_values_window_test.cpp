@@ -473,6 +473,45 @@ TEST_F(HistogramPictureTest, NormalCurveInExpectedCounts) {
   EXPECT_FALSE(NormalCurveCount(0, 10, 0.5, 0, 0));
 }
 
+// A class width that would give more than 10000 classes is widened for the graph; the legend names the
+// width the bars have, not the typed one (0 and 99999999 in classes of 0.001 would be 1E11 classes).
+TEST_F(StatisticsWindowTest, LegendNamesAWidenedClassWidthAsDrawn) {
+  TForm11* w = Open();
+  w->Chb_Werte->setChecked(false);
+  w->Chb_Normalverteil->setChecked(false);
+  w->Chb_Bedien->setChecked(false);
+  for (const char* v : {"0", "99999999"}) Type(w, QString::fromLatin1(v));
+  const QFont font = ProgramFont(QStringLiteral("MS Sans Serif"), 11);
+  struct Case {
+    const char* width;
+    const char* legend;
+    int classes;  // at most
+  };
+  const Case cases[] = {{"0.001", "Class width = 10000.5 (widened)", 10000}};
+  for (const Case& c : cases) {
+    testing_support::ActivateWindow(w);
+    testing_support::TypeIntoField(w->Ed_Klasse, QString::fromLatin1(c.width), w->Ed_Eingabe);
+    QImage image(600, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    MeasuredValueSet set;
+    {
+      testing_support::ScopedModalHook hook([&](QWidget*) {
+        set = MeasuredValues;
+        Canvas canvas(&image);
+        canvas.Font = font;
+        PaintLegend(canvas);
+      });
+      w->Btn_GraphClick(false);
+    }
+    EXPECT_LE(set.classCounts.size(), c.classes) << c.width;
+    ASSERT_GE(set.classBounds.size(), 2);
+    EXPECT_NEAR(set.classBounds[1] - set.classBounds[0], 10000.5, 1e-6);
+    EXPECT_TRUE(testing_support::ShowsText(image, QRect(kLegendTextX - 1, LegendTextY(0) - 1, 3, 3),
+                                           QString::fromLatin1(c.legend), font, 0, clWhite))
+        << c.width;
+  }
+}
+
 TEST_F(StatisticsWindowTest, LegendNamesWidthCountAndResults) {
   TForm11* w = Open();
   w->Chb_Werte->setChecked(true);

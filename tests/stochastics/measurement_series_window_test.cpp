@@ -146,6 +146,47 @@ TEST_F(SeriesWindowTest, FirstExampleShowsItsStatistics) {
   EXPECT_FALSE(w->Btn_Berechnen->isEnabled());
 }
 
+// Values that differ only in their last decimals keep them in every result: the labels round to the
+// digits a double holds, not to ten that pad the sixth decimal with 0 (12345.000001 read 12345.000000,
+// 99999.999999 read 100000.000000). The sums are exact on the typed decimals (fractions).
+TEST_F(SeriesWindowTest, ResultsKeepTheLastDecimalsOfCloseValues) {
+  TForm179* w = Open();
+  const QStringList x{"12345.000001", "12345.000002", "12345.000003"};
+  const QStringList y{"99999.999999", "99999.999998", "99999.999997"};
+  for (int i = 0; i < x.size(); ++i) Add(w, x[i], y[i]);
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  const auto shown = [w](int block) {
+    QStringList texts;
+    for (QLabel* label : w->ResultLabels[std::size_t(block)]) texts << label->text();
+    return texts;
+  };
+  // Minimum, maximum, mean, median, variance, deviation, geometric, harmonic and quadratic mean,
+  // coefficient of variation.
+  EXPECT_EQ(shown(0), QStringList({"12345.000001", "12345.000003", "12345.000002", "12345.000002", "1E-12", "0.000001",
+                                   "12345.000002", "12345.000002", "12345.000002", "8.100445523E-11"}));
+  EXPECT_EQ(shown(1), QStringList({"99999.999997", "99999.999999", "99999.999998", "99999.999998", "1E-12", "0.000001",
+                                   "99999.999998", "99999.999998", "99999.999998", "1E-11"}));
+}
+
+// A file's value with more digits than a typed one is listed with the digits it has, not padded with
+// zeros after the twelfth (12345678.123456 read 12345678.123500).
+TEST_F(SeriesWindowTest, AFilesLongValuesAreListedWithTheirDigits) {
+  TForm179* w = Open();
+  QTemporaryDir dir;
+  const QString file = dir.filePath("long.mwd");
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("12345678.123456 0.000001\r\n-99999999.999999 3\r\n");
+  f.close();
+  {
+    testing_support::ScopedFileDialogHook dialogs({file});
+    w->ffnen1Click();
+  }
+  ASSERT_EQ(w->Lb_Koord->count(), 2);
+  EXPECT_EQ(w->Lb_Koord->item(0)->text(), "         12345678.123456\t0.000001");
+  EXPECT_EQ(w->Lb_Koord->item(1)->text(), "         -99999999.999999\t3.000000");
+}
+
 TEST_F(SeriesWindowTest, SaveDeleteAllOpenAndABadFile) {
   DecimalComma = true;
   testing_support::MessageRecorder messages;

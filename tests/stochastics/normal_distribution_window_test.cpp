@@ -103,6 +103,42 @@ TEST_F(NormalWindowTest, TableExampleListsDensityAndDistribution) {
   EXPECT_EQ(Value(TForm30::Lines(W()->Lb_Quartile_Gauss).first()), "1,00000");
 }
 
+// Far in a tail a density or share is small but not 0: its row keeps the significant digits (mpmath:
+// φ(10) = 7.694598627E-23, Φ(-10) = 7.619853024E-24, φ(5) = 1.486719515E-6, Φ(-5) = 2.866515719E-7;
+// N(1000; 0.001) at 999.9: Φ(-3.16227766) = 0.000782701129), where five decimals read 0,00000.
+TEST_F(NormalWindowTest, TailRowsKeepTheirSignificantDigits) {
+  struct Case {
+    const char *mean, *variance, *from, *to, *step;
+    QStringList density, distribution;
+  };
+  const Case cases[] = {
+      {"0", "1", "-10", "10", "5",
+       {"7,6946E-23", "1,48672E-6", "0,39894", "1,48672E-6", "7,6946E-23"},
+       {"7,61985E-24", "2,86652E-7", "0,50000", "1,00000", "1,00000"}},
+      {"1000", "0,001", "999,9", "1000,1", "0,1", {"0,08500", "12,61566", "0,08500"}, {"0,000782701", "0,50000", "0,99922"}},
+      // Below the normal range of a double a value shows the digits it holds (mpmath φ(38.5) =
+      // 5.42515518E-323, Φ(-38) = 2.88542836E-316, Φ(-38.5) = 1.4E-324 below every double).
+      {"0", "1", "-38,5", "-37,5", "0,5",
+       {"5E-323", "1,09722E-314", "1,72823E-306"},
+       {"0,00000", "2,88543E-316", "4,60535E-308"}},
+  };
+  for (const Case& c : cases) {
+    testing_support::TypeIntoFields(
+        QList<MaskEdit*>{W()->Ed_My_Oben, W()->Ed_Sigma_Oben, W()->Ed_Von_Oben, W()->Ed_Bis_Oben, W()->Ed_Schrittweite},
+        {c.mean, c.variance, c.from, c.to, c.step});
+    Calculate();
+    QStringList density, distribution;
+    for (const QString& line : TForm30::Lines(W()->Lb_Dichte_Gauss)) density << Value(line);
+    for (const QString& line : TForm30::Lines(W()->Lb_Quartile_Gauss)) distribution << Value(line);
+    EXPECT_EQ(density, c.density) << c.mean;
+    EXPECT_EQ(distribution, c.distribution) << c.mean;
+    // The longer texts fit the lists too.
+    QApplication::processEvents();
+    for (QListWidget* list : {W()->Lb_Dichte_Gauss, W()->Lb_Quartile_Gauss})
+      EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << list->objectName().toStdString();
+  }
+}
+
 // The table lists show their rows whole beside the vertical scroll bar: no digit under it.
 TEST_F(NormalWindowTest, TheTableRowsFitTheirListsBesideTheScrollBar) {
   W()->Item("Beispiell11")->trigger();
@@ -183,7 +219,11 @@ TEST_F(NormalWindowTest, SmallSharesKeepTheirDigits) {
     const char *above, *below, *between;
   } cases[] = {{"1", "9", "10", "16", "9,86588E-10", "0,15866", "0,84134"},
                {"1", "9,999", "10", "10,001", "0,49960", "0,49960", "0,000797884"},
-               {"1000", "1000", "2000", "8000", "9,86588E-10", "0,15866", "0,84134"}};
+               {"1000", "1000", "2000", "8000", "9,86588E-10", "0,15866", "0,84134"},
+               // Φ(−10) = 7.619853E-24 and, below the normal range of a double, Φ(−38.4) = 6.6016E-323
+               // with the one digit it holds (the double reads 6.91692E-323).
+               {"1", "0", "10", "20", "7,61985E-24", "7,61985E-24", "1,00000"},
+               {"1", "0", "38,4", "76", "1,07481E-309", "7E-323", "1,00000"}};  // Φ(−37.6) = 1.0748112E-309
   for (const auto& c : cases) {
     SCOPED_TRACE(c.high);
     testing_support::MessageRecorder messages;

@@ -105,6 +105,34 @@ TEST_F(RegressionWindowTest, CalculateNeedsThreeEqualPairs) {
   EXPECT_TRUE(w->Lbl_Regress->isVisible());
 }
 
+// x that differ only in their sixth decimal far from 0: the fit takes the typed decimals, not their
+// doubles, which are off by a hundredth of the step (the line read 1001624.83582*X-1.0016248258E14).
+// References by mpmath on the decimals.
+TEST_F(RegressionWindowTest, CloseXFarFromZeroKeepTheirDigits) {
+  struct Case {
+    int type;
+    QStringList x, y;
+    const char *function, *r;
+  };
+  const Case cases[] = {
+      {0, {"99999999.000001", "99999999.000002", "99999999.000003"}, {"1", "2", "3"}, "Y = 1000000.00000*X-9.9999999E13",
+       "1.000000"},
+      {0, {"12345678.000001", "12345678.000002", "12345678.000004"}, {"1", "2", "3"}, "Y = 642857.142857*X-7.93650728571E12",
+       "0.981981"},
+      {1, {"1000000", "1000001", "1000002"}, {"1", "2", "3"}, "Y = 1000001.00000*LN(X)-13815523.3735", "1.000000"},
+      {3, {"1000000", "1000001", "1000002"}, {"1", "2", "3"}, "Y = -1.000002E12/X+1000003.00000", "-1.000000"},
+  };
+  for (const Case& c : cases) {
+    TForm37* w = Open();
+    QTest::mouseClick(w->Btn_Alles_Loesch, Qt::LeftButton);
+    w->Lb_Regress_Art->setCurrentRow(c.type);
+    Pairs(w, c.x, c.y);
+    QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+    EXPECT_EQ(w->Lbl_Regress->text(), c.function) << c.x.join(' ').toStdString();
+    EXPECT_EQ(w->Lbl_Koeff->text(), c.r) << c.x.join(' ').toStdString();
+  }
+}
+
 // A value typed with an exponent its mask has no place for shows another number: Enter refuses it.
 TEST_F(RegressionWindowTest, AValueTheMaskChangedIsNotAdded) {
   testing_support::MessageRecorder messages;

@@ -53,7 +53,8 @@ QStringList LogTexts(double base, double a, double b) {
 }
 
 std::optional<BellValues> BellPoints(double a, double b) {
-  if (a == 0) return std::nullopt;
+  // a = 0 or b = 0 leave a constant: no maximum and no inflection points.
+  if (a == 0 || b == 0) return std::nullopt;
   BellValues v;
   v.xi = std::sqrt(2.0) / (2 * std::fabs(a));
   v.yi = b * 0.60653;

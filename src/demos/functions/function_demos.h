@@ -36,7 +36,7 @@ QStringList SineTexts(double a, double b, double c, double d, bool cosine);
 QStringList LogTexts(double base, double a, double b);
 
 // The extremum (0, b) and the inflection points (±xi, yi) of f(x) = b·e^(−(a·x)²), with their texts
-// in the order extremum, IP1, IP2; empty without inflection points (a = 0).
+// in the order extremum, IP1, IP2; empty for a constant, which has neither (a = 0 or b = 0).
 struct BellValues {
   double xi = 0, yi = 0, b = 0;
   QString extremum, ip1, ip2;

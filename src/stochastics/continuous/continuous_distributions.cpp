@@ -236,6 +236,13 @@ std::optional<int> RangeRefusal(double from, double to, double step, bool includ
   return std::nullopt;
 }
 
+QString TailValueText(double value, int decimals, int precision) {
+  // A double below the normal range holds fewer digits than six: it shows those it holds.
+  if (value != 0 && std::isfinite(value) && std::fabs(value) < std::numeric_limits<double>::min())
+    return CertainShortText(value, Extended(std::numeric_limits<double>::denorm_min()) / 2, 6);
+  return FixedSignificantText(value, decimals, precision);
+}
+
 QString DensityValueText(ContinuousKind kind, const ContinuousParameters& p, double x) {
   const double value = Density(kind, p, x);
   if (!std::isfinite(value)) return QStringLiteral("Overflow");
@@ -245,7 +252,7 @@ QString DensityValueText(ContinuousKind kind, const ContinuousParameters& p, dou
   else if (kind == ContinuousKind::F)
     decimals = 3;
   // A density far in a tail is small but not 0: it keeps its significant digits.
-  return FixedSignificantText(value, decimals, 10);
+  return TailValueText(value, decimals, 10);
 }
 
 QString DensityRow(ContinuousKind kind, const ContinuousParameters& p, double x) {
@@ -273,16 +280,17 @@ double MistakeQuantile(ContinuousKind kind, const ContinuousParameters& p, int r
 
 QString QuantileRow(ContinuousKind kind, const ContinuousParameters& p, int row) {
   const double x = MistakeQuantile(kind, p, row);
+  // A small quantile (near α = 1) keeps its significant digits, which the page's decimals would lose.
   QString text;
   switch (kind) {
     case ContinuousKind::Gaussian:
-      text = FixedText(x, 5, 15);
+      text = FixedSignificantText(x, 5, 15);
       break;
     case ContinuousKind::F:
-      text = FixedText(x, 3, 10);
+      text = FixedSignificantText(x, 3, 10);
       break;
     default:
-      text = FixedText(x, 4, 10);
+      text = FixedSignificantText(x, 4, 10);
       break;
   }
   return QStringLiteral(" ") + ShortText(MistakeProbability(row), 10) + QLatin1Char('\t') + text;

@@ -44,6 +44,10 @@ long long TableRowCount(double from, double to, double step, bool includeEnd = f
 inline constexpr long long kMaxTableRows = 10000;
 std::optional<int> RangeRefusal(double from, double to, double step, bool includeEnd = false);
 
+// FixedSignificantText(value, decimals, precision) of a table value; a value below the normal range of a
+// double (1E-320) with the digits it holds (5E-323, not 5.43472E-323).
+QString TailValueText(double value, int decimals, int precision);
+
 // The value text of a density table row on the page of `kind` (the decimals of the page; "Overflow" at
 // a pole).
 QString DensityValueText(ContinuousKind kind, const ContinuousParameters& p, double x);

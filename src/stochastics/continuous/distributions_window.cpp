@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
@@ -266,6 +268,15 @@ void TForm91::BuildPage(ContinuousKind kind, const QString& caption) {
     page.quantile->setObjectName(QString::fromLatin1(kQuantileNames[index]));
     page.quantile->setItemDelegate(quantileTabs_);
     page.quantile->setUniformItemSizes(true);
+    // Wide enough beside the vertical scroll bar for a small quantile with its six significant digits.
+    page.quantile->addItem(QStringLiteral(" 0.999\t0.00125331"));
+    QStyleOptionViewItem option;
+    option.initFrom(page.quantile);
+    option.font = page.quantile->font();
+    const int line = quantileTabs_->sizeHint(option, page.quantile->model()->index(0, 0)).width();
+    page.quantile->clear();
+    page.quantile->setMinimumWidth(line + 2 * page.quantile->frameWidth() +
+                                   page.quantile->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, page.quantile));
     quantileLayout->addWidget(page.quantile);
     layout->addWidget(quantileBox, 1);
   }

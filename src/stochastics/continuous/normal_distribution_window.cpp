@@ -82,7 +82,8 @@ TopicWindowRow NormalRow() {
 QString NormalLocal(const char* pointText) { return DecimalToLocale(QString::fromLatin1(pointText)); }
 
 QString NormalRowText(double x, double value) {
-  return QStringLiteral("  ") + FixedText(x, 3, 12) + QLatin1Char('\t') + FixedText(value, 5, 15);
+  // A density or share far in a tail is small but not 0: it keeps its significant digits.
+  return QStringLiteral("  ") + FixedText(x, 3, 12) + QLatin1Char('\t') + TailValueText(value, 5, 15);
 }
 
 }  // namespace
@@ -127,8 +128,8 @@ void TForm30::BuildControls() {
   for (QListWidget* list : {Lb_Dichte_Gauss, Lb_Quartile_Gauss}) {
     list->setItemDelegate(tabs_);
     list->setUniformItemSizes(true);
-    // Wide enough for a row of five-digit x and a value of five decimals beside the vertical scroll bar.
-    list->addItem(NormalRowText(-9999.999, 9.99999));
+    // Wide enough for a row of five-digit x and a tail value in exponent form beside the vertical scroll bar.
+    list->addItem(NormalRowText(-9999.999, 8.88888E-308));
     QStyleOptionViewItem option;
     option.initFrom(list);
     option.font = list->font();
@@ -307,7 +308,7 @@ bool TForm30::AnalyseValue(bool show) {
   // that a small one keeps its digits (no difference of values near 1 or 1/2).
   const double zLow = std::fabs(low - m) / std::fabs(s) / std::numbers::sqrt2;
   const double zHigh = std::fabs(high - m) / std::fabs(s) / std::numbers::sqrt2;
-  const auto share = [](double v) { return FixedSignificantText(v, 5, 8); };
+  const auto share = [](double v) { return TailValueText(v, 5, 8); };
   Lbl_1->setText(share(0.5 * std::erfc(zHigh)));
   Lbl_2->setText(share(0.5 * std::erfc(zLow)));
   Lbl_3->setText(share(0.5 * (std::erf(zHigh) + std::erf(zLow))));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -108,8 +109,12 @@ QStringList GraphListTexts(const std::vector<Extended>& values) {
 ProbabilityColumnTexts ProbabilityColumns(const DistributionTerms& terms, int x) {
   ProbabilityColumnTexts c;
   x = std::min<int>(x, int(terms.sums.size()) - 1);
-  // Eight decimals, or the significant digits of a small probability.
-  const auto number = [](Extended v) { return FixedSignificantText(v, 8, 12, 6); };
+  // Eight decimals, or the significant digits of a small probability; one below the normal range of the
+  // numbers (1E-4932) with the digits it still holds.
+  const auto number = [](Extended v) {
+    if (v != 0 && std::fabs(v) < LDBL_MIN) return CertainShortText(v, std::numeric_limits<Extended>::denorm_min(), 6);
+    return FixedSignificantText(v, 8, 12, 6);
+  };
   // P(X = k) as its term and the tails P(X >= k) summed from the far end, so that small ones keep their
   // digits, which a difference of sums near 1 loses; what lies beyond the listed terms (a Poisson list
   // ends) is 1 minus their sum, 0 within its rounding.

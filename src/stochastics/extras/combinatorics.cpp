@@ -59,8 +59,10 @@ std::optional<mpz_class> PermutationsWithRepetition(unsigned long n, const std::
     denominator *= f;
   }
   if (numerator < denominator) return std::nullopt;
+  // Groups of more elements than n can leave a fraction (5! / (3! 3!) = 3.33), which counts nothing.
+  if (!mpz_divisible_p(numerator.get_mpz_t(), denominator.get_mpz_t())) return std::nullopt;
   mpz_class quotient;
-  mpz_fdiv_q(quotient.get_mpz_t(), numerator.get_mpz_t(), denominator.get_mpz_t());
+  mpz_divexact(quotient.get_mpz_t(), numerator.get_mpz_t(), denominator.get_mpz_t());
   return quotient;
 }
 

@@ -29,8 +29,8 @@ struct GroupsParse {
 };
 GroupsParse ParseGroups(const QString& text);
 
-// n! / (g1! · g2! · …), rounded down; nothing when the quotient is below 1 (a group larger than n, or
-// the groups holding more elements than n). A group larger than n is refused without its factorial.
+// n! / (g1! · g2! · …); nothing when the quotient is below 1 (a group larger than n, or the groups
+// holding more elements than n) or not whole. A group larger than n is refused without its factorial.
 std::optional<mpz_class> PermutationsWithRepetition(unsigned long n, const std::vector<unsigned long>& groups);
 
 // All digits up to 15 of them, else 15 significant digits rounded, trailing zeros cut, "E" and the

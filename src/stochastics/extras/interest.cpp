@@ -127,6 +127,8 @@ CompoundInterestResult CompoundInterest(Extended K, Extended p, int years, Exten
   if (Finite(arrears) && Finite(advance)) {
     result.principalArrears = arrears;
     result.principalAdvance = advance;
+  } else if (std::isnan(arrears) || std::isnan(advance)) {
+    result.principalUndefined = empty || !result.years.back().overflow;
   }
   const Extended perYear = K * p / 100;
   if (Finite(perYear)) result.ratePerYear = perYear;

@@ -59,8 +59,10 @@ struct CompoundYear {
 struct CompoundInterestResult {
   std::vector<CompoundYear> years;
   // The regular payments that repay the capital in the last year of the table, in arrears and in
-  // advance; nothing where they overflow (no years, for one).
+  // advance; nothing where they overflow or have no value.
   std::optional<Extended> principalArrears, principalAdvance;
+  // They have no value (0 / 0: no years, or the capital gone at -100 %), rather than overflowing.
+  bool principalUndefined = false;
   std::optional<Extended> ratePerYear;  // K · p / 100
 };
 

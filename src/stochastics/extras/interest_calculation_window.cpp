@@ -339,8 +339,12 @@ void TForm89::CalculatePerYear() {
   for (QLabel* l : {Lbl_TilgungsrateVor, Lbl_TilgungsrateNach, Lbl_Jahreszins}) l->show();
   const CompoundInterestResult result = CompoundInterest(K, p, int(std::nearbyint(n)), R);
   Lb_Zins->addItems(CompoundInterestLines(result));
-  Lbl_TilgungsrateVor->setText(Pds(result.principalAdvance));
-  Lbl_TilgungsrateNach->setText(Pds(result.principalArrears));
+  // A payment with no value (0 years) is not called an overflow.
+  const auto principal = [&result](const std::optional<Extended>& value) {
+    return !value && result.principalUndefined ? QStringLiteral("not defined") : Pds(value);
+  };
+  Lbl_TilgungsrateVor->setText(principal(result.principalAdvance));
+  Lbl_TilgungsrateNach->setText(principal(result.principalArrears));
   Lbl_Jahreszins->setText(Pds(result.ratePerYear));
 }
 

@@ -41,7 +41,7 @@ RelationValues EvaluateRelation(const QString& formula, const QStringList& x, co
       spreads.push_back(spread);
       ++result.evaluated;
     }
-    result.values << (value ? std::optional<double>(double(*value)) : std::nullopt);
+    result.values << value;
   }
   RadianMode = radian;
   Extended sum = 0;
@@ -55,7 +55,7 @@ RelationValues EvaluateRelation(const QString& formula, const QStringList& x, co
       squares += d * d;
       squaresSpread += 2 * std::fabs(d) * spreads[i] + spreads[i] * spreads[i];
     }
-    result.meanError = double(squares / (result.evaluated - 1));
+    result.meanError = squares / (result.evaluated - 1);
     // Values that are all equal give the variance 0 as it stands.
     if (squaresSpread > 0 && squares > 0)
       result.certainDigits = std::clamp(int(std::floor(-std::log10(2 * squaresSpread / squares))), 0, 10);
@@ -69,7 +69,7 @@ QString MeanErrorText(const RelationValues& relation) {
   return ShortText(*relation.meanError, 1) + QStringLiteral(" (not certain)");
 }
 
-QString RelationValueLine(const std::optional<double>& value) {
+QString RelationValueLine(const std::optional<Extended>& value) {
   if (!value) return QStringLiteral(" ----");
   // A small value that is not 0 keeps its significant digits, which five decimals would lose.
   return u' ' + KeepSignificantDigits(*value, FormatResultNumber(true, *value), 5, 10);

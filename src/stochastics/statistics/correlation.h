@@ -7,13 +7,16 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/types.h"
+
 namespace kv {
 
 struct RelationValues {
-  QList<std::optional<double>> values;  // per pair; none where f has no value
+  // Per pair, in extended precision (a value below the range of a double is not 0); none where f has no value.
+  QList<std::optional<Extended>> values;
   int evaluated = 0;                    // pairs with a value
   double mean = 0;                      // over the pairs with a value
-  std::optional<double> meanError;      // their sample variance; none for fewer than 2 values
+  std::optional<Extended> meanError;    // their sample variance; none for fewer than 2 values
   // The significant digits of meanError (at most 10) that the roundings of the read x and y leave
   // certain: values that agree in most of their digits leave fewer.
   int certainDigits = 10;
@@ -29,6 +32,6 @@ RelationValues EvaluateRelation(const QString& formula, const QStringList& x, co
 
 // The line a pair's value is listed with: a blank and the result form of the value (a value that is not 0
 // but would show as 0 with ten significant digits in exponent form), or " ----".
-QString RelationValueLine(const std::optional<double>& value);
+QString RelationValueLine(const std::optional<Extended>& value);
 
 }  // namespace kv

@@ -316,7 +316,7 @@ bool TForm304::LoadPairsFile(const QString& fileName) {
   if (!ReadMeasuredValues(fileName, x, y)) return false;  // the window stays as it was
   Btn_Alles_LoeschClick();
   for (qsizetype i = 0; i < x.size(); ++i)
-    AddPair(x[i], y[i], PairLine(FixedText(*NumberFromText(x[i]), 6, 12), FixedText(*NumberFromText(y[i]), 6, 12)));
+    AddPair(x[i], y[i], PairLine(FixedText(*NumberFromText(x[i]), 6, 15), FixedText(*NumberFromText(y[i]), 6, 15)));
   FitPairColumns();
   if (Lb_Koord->count() > 0) {
     Lb_Koord->setCurrentRow(0);

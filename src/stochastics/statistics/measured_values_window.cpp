@@ -415,6 +415,7 @@ void TForm11::Btn_GraphClick(bool variableWidth) {
   set.minimum = sorted.first();
   set.maximum = sorted.last();
   const HistogramClassList classes = HistogramClasses(sorted, set.minimum, set.maximum, *width);
+  drawnClassWidth_ = classes.width;
   set.classBounds = classes.bounds;
   set.classCounts = classes.counts;
   const bool normal = Chb_Normalverteil->isChecked();
@@ -655,7 +656,13 @@ void PaintStatisticsLegend(Canvas& canvas) {
   const TColor black = 0;
   DrawLegendSquareKey(canvas, true, FillColours[26]);
   canvas.FontColor = black;
-  WriteLegendText(canvas, 0, QStringLiteral("Class width = ") + TrimDecimals(w->Ed_Klasse->Text().trimmed()));
+  // A width widened to keep the classes within their most is named as drawn, not as typed.
+  const QString typed = TrimDecimals(w->Ed_Klasse->Text().trimmed());
+  const std::optional<double> drawn = w->DrawnClassWidth();
+  const std::optional<double> typedWidth = NumberFromText(StripBlanks(w->Ed_Klasse->Text()));
+  const bool widened = drawn && typedWidth && std::fabs(*drawn - *typedWidth) > 1e-9 * *drawn;
+  WriteLegendText(canvas, 0,
+                  QStringLiteral("Class width = ") + (widened ? ShortText(*drawn, 10) + QStringLiteral(" (widened)") : typed));
   int row = 1;
   if (w->Chb_Normalverteil->isChecked()) {
     const int slot = SlotNumbers.value(0).toInt();

@@ -53,6 +53,9 @@ class TForm11 : public ValueListFrame {
   QStringList RecentFileNames() const { return recent_.Names(); }
   QString ValuesFileName() const { return fileName_; }
   bool ValuesChanged() const { return changed_; }
+  // The class width the last graph drew with: the typed one, or a wider one that keeps the classes
+  // within their most; none before a graph.
+  std::optional<double> DrawnClassWidth() const { return drawnClassWidth_; }
 
   MaskEdit* Ed_Eingabe = nullptr;
   MaskEdit* Ed_Klasse = nullptr;
@@ -92,6 +95,7 @@ class TForm11 : public ValueListFrame {
   QStringList loadedTexts_;
   QString fileName_;
   bool fileNamed_ = false;
+  std::optional<double> drawnClassWidth_;
   bool changed_ = false;
   RecentFileItems recent_{QStringLiteral("Analyse"), QStringLiteral("&Close")};
 };

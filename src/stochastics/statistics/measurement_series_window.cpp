@@ -348,7 +348,8 @@ bool TForm179::LoadSeriesFile(const QString& fileName) {
   QListWidget* list = List(s);
   list->clear();
   for (qsizetype i = 0; i < x.size(); ++i)
-    list->addItem(DisplayLine(FixedText(*NumberFromText(x[i]), 6, 12), FixedText(*NumberFromText(y[i]), 6, 12)));
+    // The digits a double holds: a value of a file may have more than the twelve that would pad it.
+    list->addItem(DisplayLine(FixedText(*NumberFromText(x[i]), 6, 15), FixedText(*NumberFromText(y[i]), 6, 15)));
   if (list->count() > 0) {
     list->setCurrentRow(0);
   } else {

@@ -7,6 +7,7 @@
 
 #include "core/number_text.h"
 #include "core/significant_text.h"
+#include "tools/numbers/exact_rationals.h"
 
 namespace kv {
 
@@ -40,39 +41,52 @@ namespace {
 
 // Transformed values as a base plus offsets computed without cancellation, so that values far from 0
 // but close together keep their digits: x - c, ln x - ln c = ln(1 + (x - c) / c), 1/x - 1/c = (c - x) / (x c).
+// The differences are taken exactly on the typed decimals: a double of 99999999.000001 is off by a
+// hundredth of the step 0.000001 to the next value.
 struct Shifted {
   long double base = 0;
   std::vector<long double> offsets;
 };
 
-long double Mean(std::span<const double> values) {
-  long double sum = 0;
-  for (double v : values) sum += v;
-  return sum / values.size();
+std::vector<mpq_class> Decimals(std::span<const double> values) {
+  std::vector<mpq_class> exact;
+  exact.reserve(values.size());
+  for (double v : values) exact.push_back(RationalOfDouble(v));
+  return exact;
+}
+
+mpq_class Mean(const std::vector<mpq_class>& values) {
+  mpq_class sum = 0;
+  for (const mpq_class& v : values) sum += v;
+  return sum / mpq_class(static_cast<unsigned long>(values.size()));
 }
 
 Shifted Plain(std::span<const double> values) {
+  const std::vector<mpq_class> exact = Decimals(values);
+  const mpq_class c = Mean(exact);
   Shifted s;
-  s.base = Mean(values);
-  for (double v : values) s.offsets.push_back(v - s.base);
+  s.base = ExtendedOfRational(c);
+  for (const mpq_class& v : exact) s.offsets.push_back(ExtendedOfRational(v - c));
   return s;
 }
 
 // For positive values only.
 Shifted Logarithms(std::span<const double> values) {
+  const std::vector<mpq_class> exact = Decimals(values);
+  const mpq_class c = Mean(exact);
   Shifted s;
-  const long double c = Mean(values);
-  s.base = std::log(c);
-  for (double v : values) s.offsets.push_back(std::log1p((v - c) / c));
+  s.base = std::log(ExtendedOfRational(c));
+  for (const mpq_class& v : exact) s.offsets.push_back(std::log1p(ExtendedOfRational((v - c) / c)));
   return s;
 }
 
 // For values other than 0.
 Shifted Reciprocals(std::span<const double> values) {
+  const std::vector<mpq_class> exact = Decimals(values);
+  const mpq_class& c = exact[0];
   Shifted s;
-  const long double c = values[0];
-  s.base = 1 / c;
-  for (double v : values) s.offsets.push_back((c - v) / (v * c));
+  s.base = 1 / ExtendedOfRational(c);
+  for (const mpq_class& v : exact) s.offsets.push_back(ExtendedOfRational((c - v) / (v * c)));
   return s;
 }
 
@@ -150,8 +164,10 @@ RegressionFit FitRegression(int type, std::span<const double> x, std::span<const
   fit.m = double(m);
   fit.n = double(b);
   // The factor of a power or exponential fit (and the exponential's base) is never 0: one that comes out
-  // 0 lies below the range of the numbers, as one that is not finite lies above it.
-  const bool factorLost = (logY && fit.n == 0) || (type == kExponentialRegression && fit.m == 0);
+  // 0 lies below the range of the numbers, as one that is not finite lies above it; one below the normal
+  // range (1E-308) keeps too few of its digits to be written.
+  const auto lost = [](double v) { return std::fabs(v) < DBL_MIN; };
+  const bool factorLost = (logY && lost(fit.n)) || (type == kExponentialRegression && lost(fit.m));
   if (!std::isfinite(fit.m) || !std::isfinite(fit.n) || factorLost) {
     fit = RegressionFit{92};
   }

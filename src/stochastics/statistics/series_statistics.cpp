@@ -86,8 +86,9 @@ ValueStatistics DescribeValues(std::span<const double> values) {
 
 QString StatisticLabelText(const std::optional<double>& value) {
   if (!value) return QString::fromUtf16(kNotAvailableText);
-  // A small value that is not 0 keeps its significant digits, which six decimals would lose.
-  return FixedSignificantText(*value, 6, 10, 10);
+  // A small value that is not 0 keeps its significant digits, which six decimals would lose; a large one
+  // keeps the digits a double holds, where ten would pad its last decimals with zeros.
+  return FixedSignificantText(*value, 6, 15, 10);
 }
 
 QStringList SeriesResultLines(SeriesBlock block, const ValueStatistics& stats) {

@@ -96,6 +96,8 @@ TEST_F(FunctionValuesTest, BellPointsLieWhereTheSecondDerivativeVanishes) {
   EXPECT_TRUE(negative->extremum.startsWith("Min ("));
   EXPECT_LT(negative->yi, 0);
   EXPECT_FALSE(BellPoints(0, 6));
+  // b = 0 is the line y = 0: no "Max (0.000 / 0.000 )" and no inflection points.
+  EXPECT_FALSE(BellPoints(0.1, 0));
 }
 
 TEST_F(FunctionValuesTest, PolynomialThroughPointsAndItsText) {
