@@ -178,6 +178,14 @@ TEST(SlopeEstimate, QuotientsWithinTheValuesErrorBoundClaimNoSlope) {
       {"SQRT(X^2+1)-X", 1e7L, -4.9999999999999625e-15L, false, 1e-9L},  // shown as 0.000000
       {"(1-COS(X))/X^2", 0.004L, -0.00033333297777793015869L, false, 2e-7L},
       {"1000000*(1-COS(X))/X^2", 0.004L, -333.33297777793015869L, false, 0.2L},
+      // At a zero of a factor the bound at x nearly vanishes; the other factor's error still reaches the
+      // quotients through the step.
+      {"(X-0.001)*(1-COS(X/1000))/(X/1000)^2", 0.001L, 0.4999999999999583333L, false, 1e-3L},
+      {"(X-0.0010001)*(1-COS(X/1000))/(X/1000)^2", 0.001L, 0.4999999999999583417L, false, 1e-3L},
+      {"(0.001-X)*(1-COS(X/1000))/(X/1000)^2*5", 0.001L, -2.499999999999791667L, false, 5e-3L},
+      {"(X-0.002)*(E^(X/1000)-1-X/1000)/(X/1000)^2", 0.002L, 0.5000003333335000001L, false, 1e-3L},
+      {"(1-COS(X/1000))/(X/1000)^2*(X-0.001)^2", 0.001L, 0, false, 1e-6L},
+      {"(X-100000)*(SQRT(X^2+1)-X)", 100000, 4.999999999875e-6L, false, 1e-9L},
       {"X^2", 3, 6, false, 1e-12L},
       {"SIN(X)", 1, 0.54030230586813971740L, false, 1e-12L},
       {"E^X", 20, 485165195.40979027797L, false, 1e-3L},
