@@ -136,7 +136,8 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
   FormulaError = false;
   const Extended bound = FormulaErrorBound(formula, 0, x0, r.y0);
   const Extended ey = std::isnan(bound) ? noise : std::max(noise, bound);
-  if (slope.kind != SlopeKind::Defined) return SlopeNotDefined(r, slope, x0, x0Text, slope.kind == SlopeKind::Uncertain ? ey : 0);
+  if (!SlopeWithCertainDigits(slope))
+    return SlopeNotDefined(r, slope, x0, x0Text, slope.kind == SlopeKind::Uncertain ? ey : 0);
   const DerivativeEstimate& d = slope.slope;
   const Extended m = d.value;
   r.derivative = m;
@@ -179,6 +180,13 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
   r.memoLines << " " + normalAngle << " " + normalEquation;
   r.resultLines << normalAngle << normalEquation;
   return r;
+}
+
+bool SlopeWithCertainDigits(const SlopeEstimate& slope) {
+  if (slope.kind == SlopeKind::Defined) return true;
+  const DerivativeEstimate& d = slope.slope;
+  return slope.kind == SlopeKind::Uncertain && d.defined && std::isfinite(d.value) && std::isfinite(d.error) &&
+         std::fabs(d.value) >= 20 * d.error;
 }
 
 SlopeEstimate FormulaSlope(const QString& formula, Extended x) {

@@ -188,6 +188,20 @@ TEST(TangentCalculation, AtAZeroOfAFactorTheSlopeShowsOnlyItsRightDecimals) {
   }
 }
 
+// Beside a term that cancels, the slope keeps the digits its longer steps leave, and the lines carry them;
+// where not even one is left it is not certain (mpmath, 40 digits).
+TEST(TangentCalculation, BesideACancellingTermTheSlopeKeepsTheDigitsItHas) {
+  DecimalComma = false;
+  TangentCalculation r = CalculateTangent("(1-COS(X/1000))/(X/1000)^2+X", 0.001L, "0.001");
+  ASSERT_EQ(r.outcome, TangentOutcome::Calculated);
+  EXPECT_EQ(r.memoLines.value(4), QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = 1.0"));
+  EXPECT_EQ(r.tangentEquation, "Y = 1.0*X+0.500");  // 0.99999999991667·X + 0.50000000000004
+  EXPECT_EQ(r.normalEquation, "Y = -1.0*X+0.502");  // -1.0000000000833·X + 0.50200000000004
+  r = CalculateTangent("(1-COS(X/1000))/(X/1000)^2", 0.001L, "0.001");
+  EXPECT_EQ(r.outcome, TangentOutcome::SlopeNotDefined);
+  EXPECT_EQ(r.memoLines.value(4), QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = not certain"));
+}
+
 // One-sided slopes from sympy's one-sided limits of the difference quotient: a centred quotient alone
 // takes their mean (0 for ABS(X), 1 for ABS(X)+X) and a tangent that is none.
 TEST(TangentCalculation, AtAKinkTheSlopeIsNotDefinedAndBothSidesAreShown) {

@@ -323,6 +323,8 @@ TEST_F(TangentWindowTest, ASlopeWithinTheErrorOfTheValuesIsNotCertainAndDrawsNoL
                {"(E^(X/1000)-1-X/1000)/(X/1000)^2", "0.001", false, 1.6666675000002500e-4L, 0},
                {"SQRT(X^2+1)-X", "999999", true, -5.0000100000112500e-13L, 6},
                {"(X-0.001)*(1-COS(X/1000))/(X/1000)^2", "0.001", true, 0.49999999999995833L, 2},
+               // Beside a cancelling term the slope keeps the digits the longer steps leave.
+               {"(1-COS(X/1000))/(X/1000)^2+X", "0.001", true, 0.99999999991666667L, 1},
                {"X^2", "3", true, 6, 6},
                {"SIN(X)", "1", true, 0.54030230586813971740L, 6},
                {"E^X", "20", true, 485165195.40979027797L, 4}};

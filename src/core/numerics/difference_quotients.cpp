@@ -349,6 +349,21 @@ SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x, const Valu
     // Sides that settle on different slopes are a kink, however noisy the centred quotients are.
     s.kind = SlopeKind::Uncertain;
     s.slope = *noisy;
+    // Longer steps, where f changes slowly against the error of its values (a cancelling term of X/1000 near
+    // 0). A kink inside them hides in the centred quotients, not in the one-sided ones: both sides must agree
+    // with the centred estimate, and that with the short steps', within their errors.
+    const auto within = [](const DerivativeEstimate& a, const DerivativeEstimate& b) {
+      return a.defined && b.defined && std::fabs(a.value - b.value) <= a.error + b.error;
+    };
+    for (const Extended scale : {10.0L, 100.0L}) {
+      const DerivativeEstimate longer = ExtrapolateQuotients(f, 1, 0, x, s.y, noise, scale, bound, growth);
+      if (!within(longer, *noisy) || !(longer.error < s.slope.error)) continue;
+      if (!within(ExtrapolateQuotients(f, 1, -1, x, s.y, noise, scale, bound, growth), longer) ||
+          !within(ExtrapolateQuotients(f, 1, 1, x, s.y, noise, scale, bound, growth), longer))
+        continue;
+      s.slope = longer;
+    }
+    if (SlopeSettled(s.slope)) s.kind = SlopeKind::Defined;
   }
   return s;
 }

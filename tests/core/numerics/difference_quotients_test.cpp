@@ -210,5 +210,40 @@ TEST(SlopeEstimate, QuotientsWithinTheValuesErrorBoundClaimNoSlope) {
   }
 }
 
+// Beside a term that cancels (its error bound 4.5E-5 at 0.001, its smooth part changing on a scale of 1000),
+// the short steps leave no digit of the slope, longer ones a few: the slope is uncertain, but within its
+// error of the true one (mpmath, 40 digits). A kink inside the longer steps (at 0.0011) hides in their
+// centred quotients, not in the one-sided ones: no slope is taken from them there.
+TEST(SlopeEstimate, BesideACancellingTermLongerStepsLeaveSomeDigits) {
+  const struct {
+    const char* f;
+    Extended x, slope;
+    Extended largestError;  // 0: no digit
+  } cases[] = {
+      {"(1-COS(X/1000))/(X/1000)^2+X", 0.001L, 0.99999999991666666667L, 0.05L},
+      {"(1-COS(X/1000))/(X/1000)^2+3*X", 0.001L, 2.9999999999166666667L, 0.05L},
+      {"(1-COS(X/1000))/(X/1000)^2+ABS(X-0.0011)", 0.001L, -1.0000000000833333333L, 0},
+      {"(1-COS(X/1000))/(X/1000)^2", 0.001L, -8.3333333333327777778e-11L, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const QString formula = c.f;
+    RadianMode = 1;
+    const SlopeEstimate s = EstimateSlope(
+        [&formula](Extended t) {
+          BracketCountValid = 0;
+          return EvaluateFormula(formula, 0, t);
+        },
+        c.x, FormulaValueErrorBound(formula));
+    ASSERT_EQ(s.kind, SlopeKind::Uncertain);
+    if (c.largestError == 0) {
+      EXPECT_LT(std::fabs(s.slope.value), 20 * s.slope.error) << "no certain digit";
+      continue;
+    }
+    EXPECT_LE(std::fabs(s.slope.value - c.slope), s.slope.error);
+    EXPECT_LE(s.slope.error, c.largestError);
+  }
+}
+
 }  // namespace
 }  // namespace kv
