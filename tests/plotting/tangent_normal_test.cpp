@@ -197,6 +197,13 @@ TEST(TangentCalculation, BesideACancellingTermTheSlopeKeepsTheDigitsItHas) {
   EXPECT_EQ(r.memoLines.value(4), QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = 1.0"));
   EXPECT_EQ(r.tangentEquation, "Y = 1.0*X+0.500");  // 0.99999999991667·X + 0.50000000000004
   EXPECT_EQ(r.normalEquation, "Y = -1.0*X+0.502");  // -1.0000000000833·X + 0.50200000000004
+  // The angles keep the decimals the slope's error leaves them: 44.9999999976° and -45.0000000024°.
+  EXPECT_TRUE(r.memoLines.contains(QString::fromUtf8(" Slope angle of the tangent: 45 \u00b0"))) << r.memoLines.join('|').toStdString();
+  EXPECT_TRUE(r.memoLines.contains(QString::fromUtf8(" Slope angle of the normal: -45 \u00b0")));
+  // At a zero of a factor: 26.5650511771° and -63.4349488229° (the slope 0.49999999999996).
+  r = CalculateTangent("(X-0.001)*(1-COS(X/1000))/(X/1000)^2", 0.001L, "0.001");
+  EXPECT_TRUE(r.memoLines.contains(QString::fromUtf8(" Slope angle of the tangent: 26.6 \u00b0"))) << r.memoLines.join('|').toStdString();
+  EXPECT_TRUE(r.memoLines.contains(QString::fromUtf8(" Slope angle of the normal: -63.4 \u00b0")));
   r = CalculateTangent("(1-COS(X/1000))/(X/1000)^2", 0.001L, "0.001");
   EXPECT_EQ(r.outcome, TangentOutcome::SlopeNotDefined);
   EXPECT_EQ(r.memoLines.value(4), QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = not certain"));
