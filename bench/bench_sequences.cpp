@@ -1,7 +1,8 @@
 // Speed of the sequences and series windows' runs: the explicit sequence K/(K+1) listed to 1500 (its limit
 // run goes to 2500) and the geometric case a(1) = 2, n = 3, s(n) = 14 (the root scan over -100 … 100),
-// each beside the bare formula evaluations the run makes (one call each), counted in the same run; the
-// sequence also beside the same evaluations in one block of the engine, as the run itself takes them.
+// each beside the bare formula evaluations of the values the run delivers (one call each: the limit run's
+// 2500 and the listing's 1500, which the listing takes over from the limit run), counted in the same run;
+// the sequence also beside the same evaluations in one block of the engine.
 // Prints the milliseconds and the ratios; the goals are at most 1.3 for the sequence and 1.2 for the root
 // scan, against the single calls.
 #include <QElapsedTimer>
@@ -29,7 +30,7 @@ void Sequence(int runs) {
   in.partial = true;
   in.from = 1;
   in.to = 1500;
-  // The limit run evaluates indices 1 … 2500, the listing 1 … 1500.
+  // The limit run's indices 1 … 2500 and the listing's 1 … 1500 (with their error bounds).
   const long long evaluations = SequenceLimitIndex(in.max) + in.max;
   std::vector<double> run, bare, blocks;
   volatile Extended sink = 0;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -199,6 +200,17 @@ constexpr int kSequenceBlock = 256;
     for (std::size_t j = 0; j < n; ++j) sum += values[j];
   }
   return sum;
+}
+
+// The bounds of the running sums after each defined value (as SumError), written to `sumErrors`; returns
+// the last. Out of line for the same reason as RunningSum.
+[[gnu::noinline]] Extended RunningSumErrors(Extended sumError, const Extended* errors, const Extended* sums,
+                                            const std::uint8_t* undefined, std::size_t n, Extended* sumErrors) {
+  for (std::size_t j = 0; j < n; ++j) {
+    if (!undefined[j]) sumError = SumError(sumError, errors[j], sums[j]);
+    sumErrors[j] = sumError;
+  }
+  return sumError;
 }
 
 // What the terms far out say about the limit.
@@ -397,6 +409,8 @@ void BoundPoints(std::vector<SequencePoint>& points, const PointBounds& bounds) 
 // returns how many it filled, fewer when the evaluation failed at the next one (`fault` then holds the
 // failure).
 struct EngineBlocks {
+  // The engine gives the same values at every call: the listing takes those of the limit run.
+  static constexpr bool kValuesKept = true;
   const QString& term;
   std::size_t operator()(int first, std::size_t n, Extended* values, std::uint8_t* undefined,
                          std::exception_ptr&) const {
@@ -405,6 +419,11 @@ struct EngineBlocks {
     EvaluateCurveFormulaMany(term, std::span<const Extended>(x.data(), n), std::span<Extended>(values, n),
                              std::span<std::uint8_t>(undefined, n));
     return n;
+  }
+  // One relative bound of the errors of the values at every index first … last, where the term's steps
+  // cannot cancel digits.
+  std::optional<Extended> RelativeBound(long long first, long long last) const {
+    return FormulaRelativeErrorBound(term, Extended(first), Extended(last), true);
   }
   // The bounds of the errors of the values at first … first + n - 1.
   void Bounds(int first, std::size_t n, const Extended* values, Extended* errors) const {
@@ -422,9 +441,11 @@ struct EngineBlocks {
 };
 
 struct EvaluatorBlocks {
+  static constexpr bool kValuesKept = false;
   const QString& term;
   const SequenceEvaluator& evaluate;
   const SequenceErrorBound& bound;
+  std::optional<Extended> RelativeBound(long long, long long) const { return std::nullopt; }
   void Bounds(int first, std::size_t n, const Extended* values, Extended* errors) const {
     for (std::size_t i = 0; i < n; ++i) {
       const Extended x = Extended(first) + Extended(i);
@@ -458,8 +479,15 @@ struct EvaluatorBlocks {
 // The limit run of an explicit term, a block of indices at a time: the poll is asked once per index
 // before the block is evaluated, then the block's share of the partial sum is taken and its points are
 // stored. Only the last two values decide the limit.
+// The values of the listed indices start … max as the limit run takes them, for the listing run.
+struct ListedValues {
+  std::vector<Extended> values;
+  std::vector<std::uint8_t> undefined;
+};
+
 template <class Fill>
-bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequencePoll& poll, SequenceResult& out) {
+bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequencePoll& poll, SequenceResult& out,
+                      ListedValues& listed) {
   const int last = out.lastIndex;
   const auto points = std::make_shared<std::vector<SequencePoint>>();
   points->reserve(std::size_t(std::max(0, last - in.start + 1)));
@@ -485,6 +513,11 @@ bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequenceP
     }
     n = fill(int(first), n, values.data(), undefined.data(), fault);
     if (n == 0) break;
+    if (Fill::kValuesKept && first <= in.max) {
+      const std::size_t take = std::min<std::size_t>(n, std::size_t(in.max - first + 1));
+      listed.values.insert(listed.values.end(), values.begin(), values.begin() + long(take));
+      listed.undefined.insert(listed.undefined.end(), undefined.begin(), undefined.begin() + long(take));
+    }
     const bool comma = DecimalComma;
     // The indices of the block inside from … to.
     const long lo = std::max<long>(0, long(in.from) - first), hi = std::min<long>(long(n), long(in.to) - first + 1);
@@ -558,21 +591,33 @@ bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequenceP
 // stored.
 template <class Fill>
 std::shared_ptr<const std::vector<SequenceRow>> ExplicitListingRun(const SequenceInput& in, const Fill& fill,
-                                                                   SequenceResult& out) {
+                                                                   SequenceResult& out, const ListedValues& listed) {
   const auto rows = std::make_shared<std::vector<SequenceRow>>();
   rows->reserve(std::size_t(std::max(0, in.max - in.start + 1)));
   out.rows = RowTexts<SequenceRow>(rows, SequenceRowText);
-  std::array<Extended, kSequenceBlock> values, sums, errors;
-  std::array<std::uint8_t, kSequenceBlock> undefined;
+  std::array<Extended, kSequenceBlock> blockValues, sums, errors, sumErrors;
+  std::array<std::uint8_t, kSequenceBlock> blockUndefined;
   Extended sum = 0, sumError = 0;
   std::exception_ptr fault;
+  // A term whose steps cannot cancel has one relative bound for all its values: no bound is run per row.
+  const std::optional<Extended> relative = fill.RelativeBound(in.start, in.max);
+  const Extended factor = relative.value_or(0);
+  // The values the limit run took, where it took all of them; else they are taken again.
+  const bool taken = Fill::kValuesKept && listed.values.size() == std::size_t(std::max(0, in.max - in.start + 1));
   for (long long first = in.start; first <= in.max && !fault; first += kSequenceBlock) {
-    const std::size_t n = fill(int(first), std::size_t(std::min<long long>(kSequenceBlock, in.max - first + 1)),
-                               values.data(), undefined.data(), fault);
+    std::size_t n = std::size_t(std::min<long long>(kSequenceBlock, in.max - first + 1));
+    const Extended* values = taken ? listed.values.data() + (first - in.start) : blockValues.data();
+    const std::uint8_t* undefined = taken ? listed.undefined.data() + (first - in.start) : blockUndefined.data();
+    if (!taken) n = fill(int(first), n, blockValues.data(), blockUndefined.data(), fault);
     const bool comma = DecimalComma;
     // An undefined value is 0 and leaves the sum as it was.
-    sum = RunningSum(sum, values.data(), n, sums.data());
-    fill.Bounds(int(first), n, values.data(), errors.data());
+    sum = RunningSum(sum, values, n, sums.data());
+    if (relative) {
+      for (std::size_t j = 0; j < n; ++j) errors[j] = factor * std::fabs(values[j]);
+    } else {
+      fill.Bounds(int(first), n, values, errors.data());
+    }
+    sumError = RunningSumErrors(sumError, errors.data(), sums.data(), undefined, n, sumErrors.data());
     const std::size_t at = rows->size();
     rows->resize(at + n);
     for (std::size_t j = 0; j < n; ++j) {
@@ -583,9 +628,8 @@ std::shared_ptr<const std::vector<SequenceRow>> ExplicitListingRun(const Sequenc
       if (row.defined) {
         std::memcpy(&row.value, &values[j], sizeof(Extended));
         std::memcpy(&row.sum, &sums[j], sizeof(Extended));
-        row.error = errors[j];
-        sumError = SumError(sumError, row.error, sums[j]);
-        row.sumError = sumError;
+        std::memcpy(&row.error, &errors[j], sizeof(Extended));
+        std::memcpy(&row.sumError, &sumErrors[j], sizeof(Extended));
       }
     }
   }
@@ -800,9 +844,14 @@ SequenceResult RunWith(const SequenceInput& in, const SequenceEvaluator& evaluat
     return Run(
         in, [&](SequenceResult& out) { return RecursiveLimitRun(in, evaluate, poll, bound, out); },
         [&](SequenceResult& out) { return RecursiveListingRun(in, evaluate, bound, out); });
+  ListedValues listed;
+  if (Fill::kValuesKept) {
+    listed.values.reserve(std::size_t(std::max(0, in.max - in.start + 1)));
+    listed.undefined.reserve(listed.values.capacity());
+  }
   return Run(
-      in, [&](SequenceResult& out) { return ExplicitLimitRun(in, fill, poll, out); },
-      [&](SequenceResult& out) { return ExplicitListingRun(in, fill, out); });
+      in, [&](SequenceResult& out) { return ExplicitLimitRun(in, fill, poll, out, listed); },
+      [&](SequenceResult& out) { return ExplicitListingRun(in, fill, out, listed); });
 }
 
 }  // namespace

@@ -38,6 +38,15 @@ QString CarriedText(Extended v, Extended error) {
   return FixedText(std::isfinite(rounded) ? rounded : v, 0, 18);
 }
 
+// A slope angle in degrees with three decimals, fewer where the slope's error reaches them (the angle's error
+// is the slope's over 1 + m²).
+QString AngleText(Extended degrees, Extended slope, Extended slopeError) {
+  const Extended error = slopeError / (1 + slope * slope) * kDegreesPerRadian;
+  int decimals = 3;
+  if (error > 5e-4L) decimals = std::isfinite(error) ? std::clamp(int(std::floor(-std::log10(2 * error))), 0, 3) : 0;
+  return FixedText(degrees, decimals, 8) + QString::fromUtf8(" \u00b0");
+}
+
 // m*X followed by the intercept with its sign. An intercept below 0 that rounds to 0 in the text has
 // no minus sign, so it is joined with "+" to keep the term a formula.
 QString LineTerm(Extended slope, Extended slopeError, Extended intercept, Extended interceptError, bool dropZeroIntercept) {
@@ -136,7 +145,8 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
   FormulaError = false;
   const Extended bound = FormulaErrorBound(formula, 0, x0, r.y0);
   const Extended ey = std::isnan(bound) ? noise : std::max(noise, bound);
-  if (slope.kind != SlopeKind::Defined) return SlopeNotDefined(r, slope, x0, x0Text, slope.kind == SlopeKind::Uncertain ? ey : 0);
+  if (!SlopeWithCertainDigits(slope))
+    return SlopeNotDefined(r, slope, x0, x0Text, slope.kind == SlopeKind::Uncertain ? ey : 0);
   const DerivativeEstimate& d = slope.slope;
   const Extended m = d.value;
   r.derivative = m;
@@ -167,18 +177,27 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
 
   const QString value = "Function value f(x0) = " + CarriedText(r.y0, ey);
   const QString derivative = QString::fromUtf8("Function value of the 1st derivative f\u00b4(x0) = ") + CarriedText(m, e);
-  const QString tangentAngle = "Slope angle of the tangent: " + FixedText(r.tangentAngle, 3, 8) + QString::fromUtf8(" \u00b0");
+  const QString tangentAngle = "Slope angle of the tangent: " + AngleText(r.tangentAngle, m, e);
   const QString tangentEquation = "Equation of the tangent: " + r.tangentEquation;
   r.memoLines << PositionLine(x0Text)
               << " " << " " << " " + value << " " + derivative << " " << " " + tangentAngle << " " + tangentEquation
               << " ";
   r.resultLines << value << derivative << tangentAngle << tangentEquation;
   r.normalDefined = true;
-  const QString normalAngle = "Slope angle of the normal: " + FixedText(r.normalAngle, 3, 8) + QString::fromUtf8(" \u00b0");
+  // The normal's angle is the tangent's less 90°: the same error.
+  const QString normalAngle =
+      "Slope angle of the normal: " + (flat ? FixedText(r.normalAngle, 3, 8) + QString::fromUtf8(" \u00b0") : AngleText(r.normalAngle, m, e));
   const QString normalEquation = "Equation of the normal: " + r.normalEquation;
   r.memoLines << " " + normalAngle << " " + normalEquation;
   r.resultLines << normalAngle << normalEquation;
   return r;
+}
+
+bool SlopeWithCertainDigits(const SlopeEstimate& slope) {
+  if (slope.kind == SlopeKind::Defined) return true;
+  const DerivativeEstimate& d = slope.slope;
+  return slope.kind == SlopeKind::Uncertain && d.defined && std::isfinite(d.value) && std::isfinite(d.error) &&
+         std::fabs(d.value) >= 20 * d.error;
 }
 
 SlopeEstimate FormulaSlope(const QString& formula, Extended x) {

@@ -56,4 +56,8 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
 // caller sets the angle mode). FormulaError is clear afterwards.
 SlopeEstimate FormulaSlope(const QString& formula, Extended x);
 
+// A slope that is defined, or uncertain beyond its first three digits yet with at least one significant
+// digit its error leaves (1.0 for a slope of 1 ± 0.02): the tangent windows show those digits and draw the lines.
+bool SlopeWithCertainDigits(const SlopeEstimate& slope);
+
 }  // namespace kv

@@ -759,7 +759,7 @@ void DrawMovingTangent(Canvas& c, Extended column) {
     NormalIntercept = y0;
     verticalLine(kMovingTangentColour, x0);
     DrawClippedLine(c, kMovingNormalColour, 0, 1, 0, y0, x0, y0);
-  } else if (slope.kind == SlopeKind::Defined && std::isfinite(y0) && std::isfinite(m)) {
+  } else if (SlopeWithCertainDigits(slope) && std::isfinite(y0) && std::isfinite(m)) {
     TangentDerivativeValue = m;
     TangentSlope = m;
     TangentIntercept = y0 - m * x0;
@@ -794,14 +794,14 @@ void DrawMovingTangent(Canvas& c, Extended column) {
   c.TextOut(20, 110, QStringLiteral("y = ") + (slope.kind == SlopeKind::Undefined
                                                    ? QStringLiteral("not defined")
                                                    : CertainFixedText(y0, FormulaErrorBound(f, 0, x0, y0), 6, 12)));
-  const QString slopeText = slope.kind == SlopeKind::Defined     ? MovingSlopeText(slope.slope)
+  const QString slopeText = SlopeWithCertainDigits(slope)         ? MovingSlopeText(slope.slope)
                             : slope.kind == SlopeKind::Vertical  ? QStringLiteral("infinite")
                             : slope.kind == SlopeKind::Uncertain ? QStringLiteral("not certain")
                                                                  : QStringLiteral("not defined");
   c.TextOut(20, 130, QString::fromUtf8("f\u00b4(x) = ") + slopeText);
   c.TextOut(20, 160, QString::fromUtf8("\u03b1"));
   c.TextOut(20, 180, QString::fromUtf8("\u03b2"));
-  const bool lines = slope.kind == SlopeKind::Defined || slope.kind == SlopeKind::Vertical;
+  const bool lines = SlopeWithCertainDigits(slope) || slope.kind == SlopeKind::Vertical;
   c.TextOut(28, 160, QStringLiteral("t = ") + (lines ? FixedText(t, 3) + QString::fromUtf8(" \u00b0") : QStringLiteral("-")));
   c.TextOut(28, 180, QStringLiteral("n = ") + (lines ? FixedText(n, 3) + QString::fromUtf8(" \u00b0") : QStringLiteral("-")));
   c.Font.setBold(false);

@@ -169,6 +169,10 @@ TEST_F(NumberSequencesTest, TheEngineRunInBlocksGivesWhatSingleEvaluationsGive) 
       {"SIN(K)/K", false, 0, 10},       // undefined at the start index
       {"A(K-1)/2+1", true, 1, 50},
       {"K", false, 1001, 100},  // a start just beyond the limit run's last index
+      // Terms whose steps cannot cancel take one relative bound; the listing the values of the limit run.
+      {"1/K^2+0.1*K", false, 1, 1300},
+      {"K^3-K", false, -5, 700},
+      {"(K+1)/(2*K)", false, 1, 3000},
   };
   for (const auto& c : cases) {
     SequenceInput in;

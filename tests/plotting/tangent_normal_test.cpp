@@ -148,6 +148,67 @@ TEST(TangentCalculation, ASlopeThroughCancellationShowsOnlyItsRightDecimals) {
   }
 }
 
+// At a zero of a factor the error bound of f(x0) is that factor's rounding alone, while the quotients carry
+// the other factor's error (here the cosine's, through its cancellation) times the step: the slope shows only
+// the decimals that error leaves, and those are right (mpmath, 40 digits). Ordinary slopes keep theirs.
+TEST(TangentCalculation, AtAZeroOfAFactorTheSlopeShowsOnlyItsRightDecimals) {
+  DecimalComma = false;
+  const struct {
+    const char* f;
+    Extended x0;
+    long double slope;
+    const char* exactly;  // the text where it is fixed
+  } cases[] = {
+      {"(X-0.001)*(1-COS(X/1000))/(X/1000)^2", 0.001L, 0.4999999999999583333L, nullptr},
+      {"(X-0.0010001)*(1-COS(X/1000))/(X/1000)^2", 0.001L, 0.4999999999999583417L, nullptr},
+      {"(0.001-X)*(1-COS(X/1000))/(X/1000)^2*5", 0.001L, -2.499999999999791667L, nullptr},
+      {"(X-0.002)*(E^(X/1000)-1-X/1000)/(X/1000)^2", 0.002L, 0.5000003333335000001L, nullptr},
+      {"(1-COS(X/1000))/(X/1000)^2*(X-0.001)^2", 0.001L, 0, nullptr},
+      {"(X-100000)*(SQRT(X^2+1)-X)", 100000, 4.999999999875e-6L, nullptr},
+      {"X^2", 3, 6, "6.000000"},
+      {"SIN(X)", 1, 0.5403023058681397174L, "0.540302"},
+      {"E^X", 20, 485165195.40979027797L, "485165195.4098"},
+  };
+  const QString lead = QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = ");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const TangentCalculation r = CalculateTangent(c.f, c.x0, "1");
+    ASSERT_EQ(r.outcome, TangentOutcome::Calculated);
+    const QString line = r.memoLines.value(4);
+    ASSERT_TRUE(line.startsWith(lead)) << line.toStdString();
+    const QString shown = line.mid(lead.size()).trimmed();
+    if (c.exactly) {
+      EXPECT_EQ(shown, c.exactly);
+    }
+    const qsizetype point = shown.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(shown.size() - point - 1);
+    EXPECT_GE(decimals, 2) << shown.toStdString();
+    EXPECT_LE(std::fabs(shown.toDouble() - double(c.slope)), 0.5 * std::pow(10.0, -decimals) * 1.0001)
+        << shown.toStdString();
+  }
+}
+
+// Beside a term that cancels, the slope keeps the digits its longer steps leave, and the lines carry them;
+// where not even one is left it is not certain (mpmath, 40 digits).
+TEST(TangentCalculation, BesideACancellingTermTheSlopeKeepsTheDigitsItHas) {
+  DecimalComma = false;
+  TangentCalculation r = CalculateTangent("(1-COS(X/1000))/(X/1000)^2+X", 0.001L, "0.001");
+  ASSERT_EQ(r.outcome, TangentOutcome::Calculated);
+  EXPECT_EQ(r.memoLines.value(4), QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = 1.0"));
+  EXPECT_EQ(r.tangentEquation, "Y = 1.0*X+0.500");  // 0.99999999991667·X + 0.50000000000004
+  EXPECT_EQ(r.normalEquation, "Y = -1.0*X+0.502");  // -1.0000000000833·X + 0.50200000000004
+  // The angles keep the decimals the slope's error leaves them: 44.9999999976° and -45.0000000024°.
+  EXPECT_TRUE(r.memoLines.contains(QString::fromUtf8(" Slope angle of the tangent: 45 \u00b0"))) << r.memoLines.join('|').toStdString();
+  EXPECT_TRUE(r.memoLines.contains(QString::fromUtf8(" Slope angle of the normal: -45 \u00b0")));
+  // At a zero of a factor: 26.5650511771° and -63.4349488229° (the slope 0.49999999999996).
+  r = CalculateTangent("(X-0.001)*(1-COS(X/1000))/(X/1000)^2", 0.001L, "0.001");
+  EXPECT_TRUE(r.memoLines.contains(QString::fromUtf8(" Slope angle of the tangent: 26.6 \u00b0"))) << r.memoLines.join('|').toStdString();
+  EXPECT_TRUE(r.memoLines.contains(QString::fromUtf8(" Slope angle of the normal: -63.4 \u00b0")));
+  r = CalculateTangent("(1-COS(X/1000))/(X/1000)^2", 0.001L, "0.001");
+  EXPECT_EQ(r.outcome, TangentOutcome::SlopeNotDefined);
+  EXPECT_EQ(r.memoLines.value(4), QString::fromUtf8(" Function value of the 1st derivative f\u00b4(x0) = not certain"));
+}
+
 // One-sided slopes from sympy's one-sided limits of the difference quotient: a centred quotient alone
 // takes their mean (0 for ABS(X), 1 for ABS(X)+X) and a tangent that is none.
 TEST(TangentCalculation, AtAKinkTheSlopeIsNotDefinedAndBothSidesAreShown) {

@@ -219,6 +219,9 @@ TEST_F(TangentWindowTest, TheLinesOfACancellingFunctionShowOnlyTheDigitsTheyCarr
       {"(1-COS(X))/X^2", "-0.004", 0.00033333297777793016L, 0.5000006666656L, -3000.0032000020419L, -11.500013466674479L},
       {"(E^X-1)/X", "-0.001", 0.49966679163334028L, 0.99999983341664167L, -2.0013337222814849L, 0.99749883290272685L},
       {"SQRT(X^2+1)-X", "1000", -4.999996250003125e-7L, 0.000999999500000375L, 2000001.499999875L, -2000001499.999375L},
+      // A zero of a factor at x0: the cosine's error reaches the quotients through the other factor.
+      {"(X-0.001)*(1-COS(X/1000))/(X/1000)^2", "0.001", 0.49999999999995833333L, -0.00049999999999995833333L,
+       -2.0000000000001666667L, 0.0020000000000001666667L},
   };
   // The number is right within half a unit of its last digit.
   const auto right = [](const QString& text, long double truth) {
@@ -319,6 +322,9 @@ TEST_F(TangentWindowTest, ASlopeWithinTheErrorOfTheValuesIsNotCertainAndDrawsNoL
   } cases[] = {{"(1-COS(X/1000))/(X/1000)^2", "0.001", false, -8.3333333333327778e-11L, 0},
                {"(E^(X/1000)-1-X/1000)/(X/1000)^2", "0.001", false, 1.6666675000002500e-4L, 0},
                {"SQRT(X^2+1)-X", "999999", true, -5.0000100000112500e-13L, 6},
+               {"(X-0.001)*(1-COS(X/1000))/(X/1000)^2", "0.001", true, 0.49999999999995833L, 2},
+               // Beside a cancelling term the slope keeps the digits the longer steps leave.
+               {"(1-COS(X/1000))/(X/1000)^2+X", "0.001", true, 0.99999999991666667L, 1},
                {"X^2", "3", true, 6, 6},
                {"SIN(X)", "1", true, 0.54030230586813971740L, 6},
                {"E^X", "20", true, 485165195.40979027797L, 4}};

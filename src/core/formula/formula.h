@@ -71,7 +71,13 @@ Extended EvaluateFormulaPrecise(const QString& Formula, Extended K, Extended X);
 // has no bound (a root near its end point); NaN where the formula is undefined. Leaves FormulaError as it was.
 // KError is how far K itself may lie from its exact value (a term computed before).
 Extended FormulaErrorBound(const QString& Formula, Extended K, Extended X, Extended Value, Extended KError = 0);
-// FormulaErrorBound at K = X = Parameter[i] for Values[i], into Bounds[i] (the formula looked up once).
+// A bound r of the relative error of the formula's values, as the evaluators give them, for K = X anywhere in
+// Lo … Hi (only whole numbers there where Whole): |value - exact value| <= r·|value|. Given only where every
+// step is one of the four operations or a whole power, no constant is folded, and no step can cancel digits
+// over the range (whole numbers below 2^63 stay exact; operands of opposite signs only where both are exact).
+std::optional<Extended> FormulaRelativeErrorBound(const QString& Formula, Extended Lo, Extended Hi, bool Whole);
+// FormulaErrorBound at K = X = Parameter[i] for Values[i] (as EvaluateCurveFormulaMany gives them), into
+// Bounds[i] (the formula looked up once; by FormulaRelativeErrorBound where it is given).
 void CurveFormulaErrorBounds(const QString& Formula, std::span<const Extended> Parameter,
                              std::span<const Extended> Values, std::span<Extended> Bounds);
 

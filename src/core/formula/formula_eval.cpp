@@ -8,6 +8,7 @@
 #include <cstring>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -2281,29 +2282,42 @@ bool RunBounded(const Program& p, Extended k, Extended x, Extended kError, Bound
 
 namespace {
 
-// The program of a formula compiled without folding.
-const Program& BoundProgram(const QString& Formula) {
+// The program of a formula compiled without folding, and whether the program the evaluator runs (folded)
+// has the same steps: then the evaluator's values are those of these steps.
+struct BoundCompiled {
+  QString text;
+  char separator = 0;
+  Program program;
+  bool unfolded = false;
+};
+
+const BoundCompiled& BoundCompiledOf(const QString& Formula) {
   // The last texts compiled without folding, for the rows of a table of up to three formulas.
-  struct Compiled {
-    QString text;
-    char separator = 0;
-    Program program;
-  };
-  static Compiled compiled[4];
+  static BoundCompiled compiled[4];
   static int next = 0;
-  Compiled* found = nullptr;
-  for (Compiled& c : compiled)
+  BoundCompiled* found = nullptr;
+  for (BoundCompiled& c : compiled)
     if (!c.text.isNull() && c.text == Formula && c.separator == DecimalSeparator()) found = &c;
   if (!found) {
     found = &compiled[next];
     next = (next + 1) % 4;
     found->program = Program();
     CompileInto(Formula, found->program, {}, false);
+    Program folded;
+    CompileInto(Formula, folded);
+    found->unfolded = folded.valid && found->program.valid && folded.code.size() == found->program.code.size() &&
+                      std::equal(folded.code.begin(), folded.code.end(), found->program.code.begin(),
+                                 [](const Instr& a, const Instr& b) {
+                                   return a.op == b.op && a.fn == b.fn && a.n == b.n &&
+                                          (a.c == b.c || (std::isnan(a.c) && std::isnan(b.c)));
+                                 });
     found->text = Formula;
     found->separator = DecimalSeparator();
   }
-  return found->program;
+  return *found;
 }
+
+const Program& BoundProgram(const QString& Formula) { return BoundCompiledOf(Formula).program; }
 
 Extended BoundOf(const Program& p, Extended K, Extended X, Extended Value, Extended KError) {
   Bounded b;
@@ -2311,6 +2325,153 @@ Extended BoundOf(const Program& p, Extended K, Extended X, Extended Value, Exten
   if (!ok) return kError;
   const Extended bound = b.e + std::fabs(Value - b.v);
   return std::isnan(bound) ? kUnbounded : bound;
+}
+
+// A bound of the relative error of a program's value over a range of its variable, where every step is one
+// of the four operations (or a whole power of them) and none can cancel digits: the steps run on ranges
+// of values with a bound of each one's relative error. Whole numbers stay exact while they are below
+// 2^63; a sum of operands of one sign keeps the larger relative error; operands of opposite signs are taken
+// only where both are exact (the sum's own rounding is then its only error).
+struct RangeValue {
+  Extended lo = 0, hi = 0;  // holds both the computed and the exact values
+  Extended r = 0;           // |computed - exact| <= r * |exact|
+  bool whole = false;       // exact whole numbers
+  Extended least = 0;       // the smallest magnitude of a value that is not 0
+};
+
+constexpr Extended kWholeLimit = 9223372036854775807.0L;  // 2^63
+constexpr Extended kRangeLimit = 1E4000L;
+
+inline Extended Largest(const RangeValue& a) { return std::max(std::fabs(a.lo), std::fabs(a.hi)); }
+
+// Widens each end of the range by the relative error of its values and the rounding of the end itself.
+inline RangeValue Widened(RangeValue a) {
+  if (a.whole) return a;
+  const Extended w = a.r + 4 * LDBL_EPSILON;
+  a.lo -= std::fabs(a.lo) * w;
+  a.hi += std::fabs(a.hi) * w;
+  return a;
+}
+
+inline bool InRange(const RangeValue& a) {
+  return Largest(a) < kRangeLimit && (a.whole || a.lo > 0 || a.hi < 0 || a.least > 1 / kRangeLimit);
+}
+
+RangeValue RangeConstant(Extended c) {
+  const Bounded b = ConstantBound(c);
+  RangeValue v{c, c, b.e == 0 ? 0 : kStepRounding, false, c == 0 ? LDBL_MAX : std::fabs(c)};
+  v.whole = b.e == 0 && c == std::trunc(c) && std::fabs(c) < kWholeLimit;
+  return v.r == 0 ? v : Widened(v);
+}
+
+RangeValue RangeNeg(RangeValue a) {
+  std::swap(a.lo, a.hi);
+  a.lo = -a.lo;
+  a.hi = -a.hi;
+  return a;
+}
+
+std::optional<RangeValue> RangeSum(const RangeValue& a, RangeValue b, bool subtract) {
+  if (subtract) b = RangeNeg(b);
+  RangeValue s{a.lo + b.lo, a.hi + b.hi};
+  if (a.whole && b.whole && Largest(s) < kWholeLimit) {
+    s.whole = true;
+    s.least = 1;
+    return s;
+  }
+  // Operands of opposite signs may cancel; their values are bounded one by one.
+  const bool oneSign = (a.lo >= 0 && b.lo >= 0) || (a.hi <= 0 && b.hi <= 0);
+  if (!oneSign && (a.r > 0 || b.r > 0)) return std::nullopt;
+  const Extended within = std::max(a.r, b.r);
+  s.r = within + kStepRounding * (1 + within);
+  s = Widened(s);
+  s.least = s.lo > 0 || s.hi < 0 ? std::min(std::fabs(s.lo), std::fabs(s.hi)) : (oneSign ? std::min(a.least, b.least) : 0);
+  return s;
+}
+
+std::optional<RangeValue> RangeProduct(const RangeValue& a, const RangeValue& b) {
+  const Extended c[] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
+  RangeValue p{*std::min_element(c, c + 4), *std::max_element(c, c + 4)};
+  p.least = a.least * b.least;
+  if (a.whole && b.whole && Largest(p) < kWholeLimit) {
+    p.whole = true;
+    p.least = 1;
+    return p;
+  }
+  p.r = a.r + b.r + a.r * b.r + kStepRounding * (1 + a.r) * (1 + b.r);
+  p = Widened(p);
+  return p;
+}
+
+std::optional<RangeValue> RangeQuotient(const RangeValue& a, const RangeValue& b) {
+  if (!(b.lo > 0 || b.hi < 0) || !(b.r < 1e-3L)) return std::nullopt;
+  const Extended c[] = {a.lo / b.lo, a.lo / b.hi, a.hi / b.lo, a.hi / b.hi};
+  RangeValue q{*std::min_element(c, c + 4), *std::max_element(c, c + 4)};
+  q.least = a.least / Largest(b);
+  const Extended within = (1 + a.r) / (1 - b.r) - 1;
+  q.r = within * (1 + 4 * LDBL_EPSILON) + kStepRounding * (1 + within);
+  return Widened(q);
+}
+
+// b^n as WholePower multiplies it out.
+std::optional<RangeValue> RangePower(RangeValue b, std::int32_t n) {
+  if (n == 0) return RangeConstant(1);
+  std::uint64_t m = n < 0 ? static_cast<std::uint64_t>(-std::int64_t(n)) : static_cast<std::uint64_t>(n);
+  std::optional<RangeValue> result;
+  while (m) {
+    if (m & 1) {
+      result = result ? RangeProduct(*result, b) : b;
+      if (!result || !InRange(*result)) return std::nullopt;
+    }
+    m >>= 1;
+    if (m) {
+      const std::optional<RangeValue> square = RangeProduct(b, b);
+      if (!square || !InRange(*square)) return std::nullopt;
+      b = *square;
+    }
+  }
+  return n < 0 ? RangeQuotient(RangeConstant(1), *result) : result;
+}
+
+// The relative error bound of the program's values for K = X within x (exact values); none where a step
+// is not one of those above or may cancel.
+std::optional<Extended> RangeRelativeError(const Program& p, const RangeValue& x) {
+  static std::vector<RangeValue> st;  // kept, so that a block of a table allocates nothing
+  st.clear();
+  st.reserve(std::size_t(p.stackDepth) + 1);
+  for (const Instr& in : p.code) {
+    std::optional<RangeValue> r;
+    const auto pop = [] {
+      const RangeValue v = st.back();
+      st.pop_back();
+      return v;
+    };
+    switch (BaseOp(in.op)) {
+      case Op::LoadC: st.push_back(RangeConstant(in.c)); continue;
+      case Op::LoadX: case Op::LoadK: st.push_back(x); continue;
+      case Op::LoadXPowInt: r = RangePower(x, in.n); if (r) st.push_back(*r); break;
+      case Op::Neg: st.back() = RangeNeg(st.back()); continue;
+      case Op::Add: case Op::Sub: { const RangeValue b = pop(); r = RangeSum(st.back(), b, BaseOp(in.op) == Op::Sub); break; }
+      case Op::Mul: { const RangeValue b = pop(); r = RangeProduct(st.back(), b); break; }
+      case Op::Div: { const RangeValue b = pop(); r = RangeQuotient(st.back(), b); break; }
+      case Op::AddC: case Op::SubC: r = RangeSum(st.back(), RangeConstant(in.c), in.op == Op::SubC); break;
+      case Op::MulC: r = RangeProduct(st.back(), RangeConstant(in.c)); break;
+      case Op::DivC: r = RangeQuotient(st.back(), RangeConstant(in.c)); break;
+      case Op::RSubC: r = RangeSum(RangeConstant(in.c), st.back(), true); break;
+      case Op::RDivC: r = RangeQuotient(RangeConstant(in.c), st.back()); break;
+      case Op::AddX: case Op::SubX: r = RangeSum(st.back(), x, in.op == Op::SubX); break;
+      case Op::MulX: r = RangeProduct(st.back(), x); break;
+      case Op::DivX: r = RangeQuotient(st.back(), x); break;
+      case Op::RSubX: r = RangeSum(x, st.back(), true); break;
+      case Op::RDivX: r = RangeQuotient(x, st.back()); break;
+      case Op::PowInt: r = RangePower(st.back(), in.n); break;
+      default: return std::nullopt;
+    }
+    if (!r || !InRange(*r) || !(r->r < 1e-6L)) return std::nullopt;
+    if (BaseOp(in.op) != Op::LoadXPowInt) st.back() = *r;
+  }
+  if (st.size() != 1) return std::nullopt;
+  return st.back().r;
 }
 
 }  // namespace
@@ -2323,6 +2484,19 @@ Extended FormulaErrorBound(const QString& Formula, Extended K, Extended X, Exten
   return bound;
 }
 
+std::optional<Extended> FormulaRelativeErrorBound(const QString& Formula, Extended Lo, Extended Hi, bool Whole) {
+  if (Formula.trimmed().isEmpty() || !(Lo <= Hi) || !(std::fabs(Lo) < kRangeLimit && std::fabs(Hi) < kRangeLimit))
+    return std::nullopt;
+  const BoundCompiled& compiled = BoundCompiledOf(Formula);
+  if (!compiled.unfolded || !compiled.program.valid) return std::nullopt;
+  RangeValue x{Lo, Hi, 0, Whole && std::max(std::fabs(Lo), std::fabs(Hi)) < kWholeLimit, 0};
+  x.least = x.whole ? 1 : (Lo > 0 || Hi < 0 ? std::min(std::fabs(Lo), std::fabs(Hi)) : 0);
+  if (Lo == 0 && Hi == 0) x.least = LDBL_MAX;
+  const std::optional<Extended> r = RangeRelativeError(compiled.program, x);
+  if (!r) return std::nullopt;
+  return *r / (1 - *r) * (1 + 4 * LDBL_EPSILON);
+}
+
 void CurveFormulaErrorBounds(const QString& Formula, std::span<const Extended> Parameter,
                              std::span<const Extended> Values, std::span<Extended> Bounds) {
   const std::size_t n = std::min({Parameter.size(), Values.size(), Bounds.size()});
@@ -2331,6 +2505,22 @@ void CurveFormulaErrorBounds(const QString& Formula, std::span<const Extended> P
     return;
   }
   const bool error = FormulaError;
+  // Steps that cannot cancel bound every value by one relative error, without a run per value.
+  if (n > 0) {
+    Extended lo = Parameter[0], hi = Parameter[0];
+    bool whole = true;
+    for (std::size_t i = 0; i < n; ++i) {
+      const Extended t = Parameter[i];
+      lo = std::min(lo, t);
+      hi = std::max(hi, t);
+      whole &= std::fabs(t) < kWholeLimit / 2 && fastmath::detail::NearestWhole(t) == t;  // NearestWhole: below 2^62
+    }
+    if (const std::optional<Extended> r = FormulaRelativeErrorBound(Formula, lo, hi, whole)) {
+      for (std::size_t i = 0; i < n; ++i) Bounds[i] = *r * std::fabs(Values[i]);
+      FormulaError = error;
+      return;
+    }
+  }
   const Program& p = BoundProgram(Formula);
   for (std::size_t i = 0; i < n; ++i) Bounds[i] = BoundOf(p, Parameter[i], Parameter[i], Values[i], 0);
   FormulaError = error;

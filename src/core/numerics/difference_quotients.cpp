@@ -131,8 +131,11 @@ Extended NoiseGain(int column, Extended ratio) {
 // startScale shortens the first step, for a point close beside a kink. `noise` is RoundingNoise(f, x): an
 // estimate is never trusted beyond what the noise of its quotients allows.
 // `bound` (optional): the error bound of f's values, taken as noise where it is larger.
+// `growth`: how fast the error bound of f's values may grow with the distance from x (beside a zero of a
+// factor of f the bound at x nearly vanishes, while that at x ± h does not).
 DerivativeEstimate ExtrapolateQuotients(const DifferencedFunction& f, int order, int side, Extended x, Extended y0,
-                                        Extended noise, Extended startScale = 1, const ValueErrorBound& bound = {}) {
+                                        Extended noise, Extended startScale = 1, const ValueErrorBound& bound = {},
+                                        Extended growth = 0) {
   DerivativeEstimate best;
   best.error = std::numeric_limits<Extended>::infinity();
   // Centred quotients have errors in even powers of the step, one-sided ones in all powers.
@@ -165,6 +168,8 @@ DerivativeEstimate ExtrapolateQuotients(const DifferencedFunction& f, int order,
         }
       }
     }
+    // The bound's growth up to the farthest point of the quotient.
+    levelNoise += growth * k * Extended(order == 2 && side != 0 ? 2 : 1);
     // The noise of this level's quotient: about 3·noise/h for a first derivative, 6·noise/h² for a second
     // (three times the deviation, so that a noise estimate from few values does not claim digits).
     quotientNoise[row] = order == 1 ? 3 * levelNoise / k : 6 * levelNoise / (k * k);
@@ -240,12 +245,36 @@ namespace {
 
 // The noise of f's values near x: the scatter RoundingNoise sees, or the error bound where that is larger.
 // `nearBound` keeps the bound for the long steps only where it is larger at x (an ordinary f's is not).
-Extended ValueNoise(const DifferencedFunction& f, Extended x, const ValueErrorBound& bound, ValueErrorBound& nearBound) {
+// `growth`: how much the bound grows per unit of distance from x, where at the ends of the first step
+// (0.05·|x|, |x| taken between 0.01 and 1) it is ten times what it is at x (and the noise): beside a zero
+// of a factor the bound at x is that factor's rounding alone, while the quotients carry the other factor's
+// error times the step. It is then also taken at a hundredth of that step, where the zero lies closer.
+Extended ValueNoise(const DifferencedFunction& f, Extended x, const ValueErrorBound& bound, ValueErrorBound& nearBound,
+                    Extended& growth) {
   const Extended noise = RoundingNoise(f, x);
   nearBound = {};
+  growth = 0;
   if (!bound) return noise;
-  const Extended b = bound(x);
-  if (!(std::isfinite(b) && b > noise)) return noise;
+  Extended b = bound(x);
+  if (!std::isfinite(b)) b = 0;
+  const Extended base = std::max(b, noise);
+  // The largest bound at x ± h over base, and the growth it gives.
+  const auto growthOver = [&](Extended h, Extended& largest) {
+    volatile Extended up = x + h;
+    const Extended k = up - x;
+    largest = 0;
+    if (!(k > 0)) return Extended(0);
+    for (const Extended at : {x + k, x - k}) {
+      const Extended e = bound(at);
+      if (std::isfinite(e)) largest = std::max(largest, e);
+    }
+    return largest > base ? (largest - base) / k : Extended(0);
+  };
+  const Extended first = 0.05L * std::clamp<Extended>(std::fabs(x), 0.01L, 1);
+  Extended largest = 0;
+  const Extended far = growthOver(first, largest);
+  if (largest >= 10 * base) growth = std::max(far, growthOver(first / 100, largest));
+  if (!(b > noise)) return noise;
   nearBound = bound;
   return b;
 }
@@ -277,14 +306,15 @@ SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x, const Valu
   // The first steps of a point close beside a kink, or a pole, reach across it: shorter first steps then
   // settle, or settle closer. The best of the settled slopes is kept.
   ValueErrorBound nearBound;
-  const Extended noise = ValueNoise(f, x, bound, nearBound);
+  Extended growth = 0;
+  const Extended noise = ValueNoise(f, x, bound, nearBound, growth);
   // A centred estimate that did not settle only for the noise of f: its digits are lost, not its slope.
   std::optional<DerivativeEstimate> noisy;
   for (const Extended scale : {1.0L, 1e-3L, 1e-6L}) {
     if (s.kind == SlopeKind::Defined && s.slope.error <= 1e-9L * std::max<Extended>(1, std::fabs(s.slope.value))) break;
-    DerivativeEstimate centred = ExtrapolateQuotients(f, 1, 0, x, s.y, noise, scale, nearBound);
-    const DerivativeEstimate left = ExtrapolateQuotients(f, 1, -1, x, s.y, noise, scale, nearBound);
-    const DerivativeEstimate right = ExtrapolateQuotients(f, 1, 1, x, s.y, noise, scale, nearBound);
+    DerivativeEstimate centred = ExtrapolateQuotients(f, 1, 0, x, s.y, noise, scale, nearBound, growth);
+    const DerivativeEstimate left = ExtrapolateQuotients(f, 1, -1, x, s.y, noise, scale, nearBound, growth);
+    const DerivativeEstimate right = ExtrapolateQuotients(f, 1, 1, x, s.y, noise, scale, nearBound, growth);
     if (!centred.defined) centred = right.defined ? right : left;  // f is defined on one side only
     // Not where a side's quotients spread of their own (they grow at a cusp or a jump).
     const auto byNoise = [](const DerivativeEstimate& d) { return d.defined && d.noiseLimited && !SlopeSettled(d); };
@@ -319,6 +349,21 @@ SlopeEstimate EstimateSlope(const DifferencedFunction& f, Extended x, const Valu
     // Sides that settle on different slopes are a kink, however noisy the centred quotients are.
     s.kind = SlopeKind::Uncertain;
     s.slope = *noisy;
+    // Longer steps, where f changes slowly against the error of its values (a cancelling term of X/1000 near
+    // 0). A kink inside them hides in the centred quotients, not in the one-sided ones: both sides must agree
+    // with the centred estimate, and that with the short steps', within their errors.
+    const auto within = [](const DerivativeEstimate& a, const DerivativeEstimate& b) {
+      return a.defined && b.defined && std::fabs(a.value - b.value) <= a.error + b.error;
+    };
+    for (const Extended scale : {10.0L, 100.0L}) {
+      const DerivativeEstimate longer = ExtrapolateQuotients(f, 1, 0, x, s.y, noise, scale, bound, growth);
+      if (!within(longer, *noisy) || !(longer.error < s.slope.error)) continue;
+      if (!within(ExtrapolateQuotients(f, 1, -1, x, s.y, noise, scale, bound, growth), longer) ||
+          !within(ExtrapolateQuotients(f, 1, 1, x, s.y, noise, scale, bound, growth), longer))
+        continue;
+      s.slope = longer;
+    }
+    if (SlopeSettled(s.slope)) s.kind = SlopeKind::Defined;
   }
   return s;
 }
@@ -328,12 +373,13 @@ DerivativeEstimate EstimateCheckedDerivative(const DifferencedFunction& f, int o
   Extended y0 = 0;
   if (!DefinedValueAt(f, x, y0)) return {};
   ValueErrorBound nearBound;
-  const Extended noise = ValueNoise(f, x, bound, nearBound);
+  Extended growth = 0;
+  const Extended noise = ValueNoise(f, x, bound, nearBound, growth);
   for (const Extended scale : {1.0L, 1e-3L, 1e-6L}) {
-    const DerivativeEstimate centred = ExtrapolateQuotients(f, order, 0, x, y0, noise, scale, nearBound);
+    const DerivativeEstimate centred = ExtrapolateQuotients(f, order, 0, x, y0, noise, scale, nearBound, growth);
     if (!SlopeSettled(centred)) continue;
-    const DerivativeEstimate left = ExtrapolateQuotients(f, order, -1, x, y0, noise, scale, nearBound);
-    const DerivativeEstimate right = ExtrapolateQuotients(f, order, 1, x, y0, noise, scale, nearBound);
+    const DerivativeEstimate left = ExtrapolateQuotients(f, order, -1, x, y0, noise, scale, nearBound, growth);
+    const DerivativeEstimate right = ExtrapolateQuotients(f, order, 1, x, y0, noise, scale, nearBound, growth);
     const auto agrees = [&centred](const DerivativeEstimate& side) {
       return !SlopeSettled(side) || std::fabs(side.value - centred.value) <= 1e-3L * std::max<Extended>(1, std::fabs(centred.value));
     };

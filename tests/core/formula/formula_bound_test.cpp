@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "core/formula/formula.h"
@@ -111,7 +113,7 @@ TEST_F(FormulaBound, UndefinedFormulaHasNoBound) {
 }
 
 // An error K carries enters through the formula's derivative; the bounds of many points are those of single
-// calls; exact products and quotients of wide operands add nothing of their own.
+// calls where a step may cancel; exact products and quotients of wide operands add nothing of their own.
 TEST_F(FormulaBound, AnErrorOfKAndTheBoundsOfManyPoints) {
   EXPECT_NEAR(double(FormulaErrorBound("3*K", 1, 0, 3, 1e-6L)), 3e-6, 1e-12);
   EXPECT_NEAR(double(FormulaErrorBound("K*K", 2, 0, 4, 1e-6L)), 4e-6, 1e-11);
@@ -123,6 +125,57 @@ TEST_F(FormulaBound, AnErrorOfKAndTheBoundsOfManyPoints) {
   CurveFormulaErrorBounds("1000000.1*X-1000000*X/3", x, values, bounds);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(bounds[i], FormulaErrorBound("1000000.1*X-1000000*X/3", x[i], x[i], values[i])) << i;
   EXPECT_GT(bounds[2], 0);
+}
+
+// A term whose steps cannot cancel (the four operations of positive values, whole numbers that stay exact)
+// has one relative bound over a range of K = X, which holds at every point: the exact values (fractions,
+// as the nearest extended number and the rest) lie within it, and it leaves all 15 digits. Terms that may
+// cancel, fold a constant or take a function keep the bounds of single calls.
+TEST_F(FormulaBound, ATermWhoseStepsCannotCancelHasOneRelativeBoundOverARange) {
+  const struct {
+    const char* formula;
+    int k;
+    long double nearest, rest;  // the exact value at k is nearest + rest
+    bool relative;              // one relative bound over 1 … 1500
+  } cases[] = {
+      {"K/(K+1)", 2, 0.6666666666666666666847367L, -1.8070036208091740567e-20L, true},
+      {"K/(K+1)", 1499, 0.9993333333333333333555956L, -2.2262284608369024378e-20L, true},
+      {"1/K^2", 3, 0.1111111111111111111096053L, 1.5058363506743117139e-21L, true},
+      {"(K+1)/(2*K)", 7, 0.5714285714285714285636843L, 7.7443012320393173858e-21L, true},
+      {"K^2-K", 1000, 999000.0L, 0.0L, true},
+      {"0.1*K", 3, 0.300000000000000000010842L, -1.084202172485504434e-20L, true},
+      {"(K-0.5)/(K+0.25)", 3, 0.7692307692307692307525507L, 1.6680033422853914369e-20L, true},
+      {"K^3/(K+1)^2", 1200, 1198.002497225112849998929L, 3.3759331061446732482e-17L, true},
+      {"1/K-1/(K+1)", 1499, 0.0000004447409384033800311353763L, -3.5105971938805447384e-27L, false},
+      {"K*(2/3)", 1000, 666.6666666666666666851704L, -1.850371707708594234e-17L, false},
+  };
+  std::vector<Extended> x(1500), values(x.size()), bounds(x.size());
+  std::vector<std::uint8_t> undefined(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] = Extended(i + 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    EXPECT_EQ(FormulaRelativeErrorBound(c.formula, 1, 1500, true).has_value(), c.relative);
+    ASSERT_TRUE(EvaluateCurveFormulaMany(c.formula, x, values, undefined));
+    CurveFormulaErrorBounds(c.formula, x, values, bounds);
+    const std::size_t i = std::size_t(c.k - 1);
+    EXPECT_LE(std::fabs((values[i] - c.nearest) - c.rest), bounds[i]);
+    for (std::size_t j = 0; j < x.size(); j += 97) {
+      EXPECT_EQ(CertainDigits(values[j], bounds[j], 15), 15) << j;
+      if (!c.relative) {
+        EXPECT_EQ(bounds[j], FormulaErrorBound(c.formula, x[j], x[j], values[j])) << j;
+      }
+    }
+  }
+  // A range over which a step's divisor or an inexact difference reaches 0, a function, a broken power.
+  EXPECT_FALSE(FormulaRelativeErrorBound("1/(K-1000)", 1, 1500, true));
+  EXPECT_FALSE(FormulaRelativeErrorBound("1/(K-0.5)", 0, 1500, false));
+  EXPECT_FALSE(FormulaRelativeErrorBound("0.1*K-1", 1, 1500, true));
+  EXPECT_FALSE(FormulaRelativeErrorBound("SIN(K)", 1, 1500, true));
+  EXPECT_FALSE(FormulaRelativeErrorBound("K^0.5", 1, 1500, true));
+  EXPECT_FALSE(FormulaRelativeErrorBound("", 1, 1500, true));
+  // Whole numbers stay exact below 2^63 only: beyond, the sum rounds.
+  EXPECT_EQ(FormulaRelativeErrorBound("K*K-K", 1, 3000000000.0L, true), 0);
+  EXPECT_GT(FormulaRelativeErrorBound("K*K+K", 1, 4000000000.0L, true).value_or(0), 0);
 }
 
 TEST(CertainShortText, ShowsTheCertainDigitsOrSaysNoneIs) {

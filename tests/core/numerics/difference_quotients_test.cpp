@@ -178,6 +178,14 @@ TEST(SlopeEstimate, QuotientsWithinTheValuesErrorBoundClaimNoSlope) {
       {"SQRT(X^2+1)-X", 1e7L, -4.9999999999999625e-15L, false, 1e-9L},  // shown as 0.000000
       {"(1-COS(X))/X^2", 0.004L, -0.00033333297777793015869L, false, 2e-7L},
       {"1000000*(1-COS(X))/X^2", 0.004L, -333.33297777793015869L, false, 0.2L},
+      // At a zero of a factor the bound at x nearly vanishes; the other factor's error still reaches the
+      // quotients through the step.
+      {"(X-0.001)*(1-COS(X/1000))/(X/1000)^2", 0.001L, 0.4999999999999583333L, false, 1e-3L},
+      {"(X-0.0010001)*(1-COS(X/1000))/(X/1000)^2", 0.001L, 0.4999999999999583417L, false, 1e-3L},
+      {"(0.001-X)*(1-COS(X/1000))/(X/1000)^2*5", 0.001L, -2.499999999999791667L, false, 5e-3L},
+      {"(X-0.002)*(E^(X/1000)-1-X/1000)/(X/1000)^2", 0.002L, 0.5000003333335000001L, false, 1e-3L},
+      {"(1-COS(X/1000))/(X/1000)^2*(X-0.001)^2", 0.001L, 0, false, 1e-6L},
+      {"(X-100000)*(SQRT(X^2+1)-X)", 100000, 4.999999999875e-6L, false, 1e-9L},
       {"X^2", 3, 6, false, 1e-12L},
       {"SIN(X)", 1, 0.54030230586813971740L, false, 1e-12L},
       {"E^X", 20, 485165195.40979027797L, false, 1e-3L},
@@ -197,6 +205,41 @@ TEST(SlopeEstimate, QuotientsWithinTheValuesErrorBoundClaimNoSlope) {
       continue;
     }
     ASSERT_EQ(s.kind, SlopeKind::Defined);
+    EXPECT_LE(std::fabs(s.slope.value - c.slope), s.slope.error);
+    EXPECT_LE(s.slope.error, c.largestError);
+  }
+}
+
+// Beside a term that cancels (its error bound 4.5E-5 at 0.001, its smooth part changing on a scale of 1000),
+// the short steps leave no digit of the slope, longer ones a few: the slope is uncertain, but within its
+// error of the true one (mpmath, 40 digits). A kink inside the longer steps (at 0.0011) hides in their
+// centred quotients, not in the one-sided ones: no slope is taken from them there.
+TEST(SlopeEstimate, BesideACancellingTermLongerStepsLeaveSomeDigits) {
+  const struct {
+    const char* f;
+    Extended x, slope;
+    Extended largestError;  // 0: no digit
+  } cases[] = {
+      {"(1-COS(X/1000))/(X/1000)^2+X", 0.001L, 0.99999999991666666667L, 0.05L},
+      {"(1-COS(X/1000))/(X/1000)^2+3*X", 0.001L, 2.9999999999166666667L, 0.05L},
+      {"(1-COS(X/1000))/(X/1000)^2+ABS(X-0.0011)", 0.001L, -1.0000000000833333333L, 0},
+      {"(1-COS(X/1000))/(X/1000)^2", 0.001L, -8.3333333333327777778e-11L, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    const QString formula = c.f;
+    RadianMode = 1;
+    const SlopeEstimate s = EstimateSlope(
+        [&formula](Extended t) {
+          BracketCountValid = 0;
+          return EvaluateFormula(formula, 0, t);
+        },
+        c.x, FormulaValueErrorBound(formula));
+    ASSERT_EQ(s.kind, SlopeKind::Uncertain);
+    if (c.largestError == 0) {
+      EXPECT_LT(std::fabs(s.slope.value), 20 * s.slope.error) << "no certain digit";
+      continue;
+    }
     EXPECT_LE(std::fabs(s.slope.value - c.slope), s.slope.error);
     EXPECT_LE(s.slope.error, c.largestError);
   }
