@@ -222,12 +222,14 @@ Lines TriangleLines() {
   l.push_back(Empty(false));
   l.push_back(Step([](Figure& g) {
     // Corners on one line span no triangle, also where rounding leaves a sliver of area.
-    if (WithoutArea(Cross(g.B() - g.A(), g.C() - g.A()), g.B() - g.A(), g.C() - g.A())) throw Failure{};
+    const Vec n = Cross(g.B() - g.A(), g.C() - g.A());
+    if (WithoutArea(n, g.B() - g.A(), g.C() - g.A())) throw Failure{};
     g.perimeter = g.ab + g.ac + g.bc;
-    const Extended s = g.perimeter / 2;
-    const Extended product = (s - g.ab) * (s - g.ac) * (s - g.bc);
-    g.inradius = Root(Divide(product, s));
-    g.circumradius = Divide(g.ab * g.ac * g.bc, Root(s * product) * 4);
+    // The area from the cross product: Heron's s - a of a thin triangle keeps only the digits its sides
+    // differ in (r 0.000500106 for 0.0005, R 1.249685E12 for 1.24995E12).
+    const Extended area = Length(n) / 2;
+    g.inradius = Divide(2 * area, g.perimeter);
+    g.circumradius = Divide(g.ab * g.ac * g.bc, 4 * area);
   }));
   l.push_back(Value(" Perimeter p: ", [](Figure& g) { return g.perimeter; }, "", true));
   l.push_back(Value(" Inradius r: ", [](Figure& g) { return g.inradius; }, "", true));
@@ -391,10 +393,20 @@ Extended Extent(const Figure& g) {
   return e;
 }
 
+// The ten digits of `format` without padding: 49999024.9995 read "49999025.0000", decimals that are not
+// its own; a value of more than six whole digits shows as many decimals as ten digits leave.
+QString UnpaddedText(Extended v, QString (*format)(Extended), int decimals) {
+  const Extended magnitude = std::fabs(v);
+  const int whole = magnitude >= 1 ? int(std::floor(std::log10(magnitude))) + 1 : 1;
+  if (whole + decimals <= 10 || whole > 10) return format(v);
+  return FixedText(v, 10 - whole, 10);
+}
+
 // A measure keeps four significant digits when small, except for what is noise at its power of the
 // figure's size; an angle from an arc cosine carries some 1E-8° of noise.
 QString MeasureText(Extended v, QString (*format)(Extended), int decimals, Extended scale) {
-  return SignificantTextOr(Finite(v, format), v, decimals, scale);
+  if (!std::isfinite(v)) throw Failure{};
+  return SignificantTextOr(UnpaddedText(v, format, decimals), v, decimals, scale);
 }
 
 Extended NoiseScale(const QString& unit, Extended extent) {

@@ -519,5 +519,32 @@ TEST_F(SpaceFiguresWindowTest, ThinTrianglesAndLinesNearAnAxisKeepTheirAngles) {
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
+TEST_F(SpaceFiguresWindowTest, AThinTriangleKeepsItsInradiusAndCircumradius) {
+  // r = A/s and R = a·b·c/(4·A) with the area A = |AB × AC|/2 (mpmath): Heron's formula gave the first
+  // triangle r 0.000500106 and R 1.249684993E12.
+  struct Case {
+    std::vector<const char*> fields;
+    QStringList lines;
+  } cases[] = {
+      // A 49.999, r 0.0005 (0.000499999999999999995), R 1249950000500.0005
+      {{"0", "0", "0", "99998", "0", "0", "49999", "0.001", "0"},
+       {" Inradius r: 0.0005", " Circumradius R: 1.249950001E12"}},
+      // A 0.5, r 0.00499999995, R 125000.005
+      {{"0", "0", "0", "100", "0", "0", "50", "0.01", "0"}, {" Inradius r: 0.0050", " Circumradius R: 125000.0050"}},
+      // A 49.9995, r 0.000499999999999, R 49999024.9994938 (ten digits, no padded decimals)
+      {{"0", "0", "0", "99999", "0", "0", "1", "0.001", "0"},
+       {" Inradius r: 0.0005", " Circumradius R: 49999025.00"}},
+  };
+  MessageRecorder messages;
+  Choose(SpaceFigure::Triangle);
+  for (const Case& c : cases) {
+    for (std::size_t k = 0; k < c.fields.size(); ++k) Type(int(k), c.fields[k]);
+    ClickThroughWindow(w->Btn_Berechnen);
+    const QStringList shown = Results();
+    for (const QString& line : c.lines) EXPECT_TRUE(shown.contains(line)) << line.toStdString() << "\n" << shown.join('\n').toStdString();
+  }
+  EXPECT_TRUE(messages.Requests().isEmpty());
+}
+
 }  // namespace
 }  // namespace kv
