@@ -72,6 +72,9 @@ struct Figure {
   Extended ad = 0, bd = 0, cd = 0, heightAbc = 0;
   // Boxes: the half edges.
   Vec half;
+  // The longest edge of the figure: areas and volumes made of edges carry the rounding of the coordinates
+  // times powers of it, not of the coordinates.
+  Extended span = 0;
 
   const Vec& A() const { return p[0]; }
   const Vec& B() const { return p[1]; }
@@ -97,6 +100,7 @@ struct Line {
   bool legend = false;
   int row = 0;
   bool legendTrimmed = false;  // the picture's copy drops the leading blank
+  bool ofEdges = false;        // a vector line made of edges, not of position vectors
 };
 
 using Lines = std::vector<Line>;
@@ -191,6 +195,7 @@ Lines TriangleLines() {
   l.push_back(Empty(true));
   const Vec origin;
   l.push_back(VectorLine(" Normal vector n on ABC: (", [](Figure& g) { return Cross(g.A() - g.B(), g.A() - g.C()); }));
+  l.back().ofEdges = true;
   l.push_back(VectorLine(" Normal vector n on OAB: (",
                          [origin](Figure& g) { return Cross(origin - g.A(), origin - g.B()); }));
   l.push_back(VectorLine(" Normal vector n on OAC: (",
@@ -409,10 +414,11 @@ QString MeasureText(Extended v, QString (*format)(Extended), int decimals, Exten
   return SignificantTextOr(UnpaddedText(v, format, decimals), v, decimals, scale);
 }
 
-Extended NoiseScale(const QString& unit, Extended extent) {
+Extended NoiseScale(const QString& unit, Extended extent, Extended span) {
   if (unit.contains(u'°')) return 1e5L;
-  if (unit.contains(QLatin1String("SU"))) return extent * extent;
-  if (unit.contains(QLatin1String("VU"))) return extent * extent * extent;
+  // A face 0.001 wide about (10000 ; 10000 ; 10000) has the area 5E-7, not noise at 1E8.
+  if (unit.contains(QLatin1String("SU"))) return extent * span;
+  if (unit.contains(QLatin1String("VU"))) return extent * span * span;
   return extent;
 }
 
@@ -426,7 +432,7 @@ QString LineText(const Line& line, Figure& g) {
     }
     case Form::EchoOne: return line.label + g.texts[std::size_t(line.row)];
     case Form::Value:
-      return line.label + MeasureText(line.value(g).x, FourDecimalNumberText, 4, NoiseScale(line.unit, Extent(g))) +
+      return line.label + MeasureText(line.value(g).x, FourDecimalNumberText, 4, NoiseScale(line.unit, Extent(g), g.span)) +
              line.unit;
     case Form::Point: {
       const Vec v = line.value(g);
@@ -435,9 +441,9 @@ QString LineText(const Line& line, Figure& g) {
              u'/' + MeasureText(v.z, CoordinateNumberText, 3, e) + u')';
     }
     case Form::Vector: {
-      // The normal vectors are cross products: areas.
+      // The normal vectors are cross products: areas, of edges or of position vectors.
       const Vec v = line.value(g);
-      const Extended e = Extent(g) * Extent(g);
+      const Extended e = Extent(g) * (line.ofEdges ? g.span : Extent(g));
       return line.label + MeasureText(v.x, FourDecimalNumberText, 4, e) + QStringLiteral(" | ") +
              MeasureText(v.y, FourDecimalNumberText, 4, e) + QStringLiteral(" | ") +
              MeasureText(v.z, FourDecimalNumberText, 4, e) + u')';
@@ -496,6 +502,12 @@ FigureMeasures MeasureFigure(SpaceFigure figure, const FigureTexts& texts) {
   g.bc = Length(g.B() - g.C());
   const bool cube = figure == SpaceFigure::Cube;
   g.half = {g.A().x / 2, (cube ? g.A().x : g.A().y) / 2, (cube ? g.A().x : g.A().z) / 2};
+  if (cube || figure == SpaceFigure::Parallelepiped)
+    g.span = 2 * std::max({std::fabs(g.half.x), std::fabs(g.half.y), std::fabs(g.half.z)});
+  else if (figure == SpaceFigure::Pyramid)
+    g.span = std::max({g.ab, g.ac, g.bc, Length(g.A() - g.D()), Length(g.B() - g.D()), Length(g.C() - g.D())});
+  else
+    g.span = figure == SpaceFigure::Triangle ? std::max({g.ab, g.ac, g.bc}) : g.ab;
   if (figure == SpaceFigure::Triangle) m.legend << QString();
   try {
     for (const Line& line : LinesOf(figure)) {

@@ -546,5 +546,38 @@ TEST_F(SpaceFiguresWindowTest, AThinTriangleKeepsItsInradiusAndCircumradius) {
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
+TEST_F(SpaceFiguresWindowTest, ASmallFigureFarOutKeepsItsAreasAndVolume) {
+  // Edges of 0.001 about (10000 ; 10000 ; 10000): the faces 5E-7 (one √3/2·1E-6 = 8.66025E-7), the corner's
+  // volume 1E-9/6 = 1.66667E-10, a cube of edge 0.001 the volume 1E-9 and surface 6E-6. Against the
+  // square or cube of the coordinates they all read 0.0000.
+  struct Case {
+    SpaceFigure mode;
+    std::vector<const char*> fields;
+    QStringList lines;
+  } cases[] = {
+      {SpaceFigure::Triangle,
+       {"10000", "10000", "10000", "10000.001", "10000", "10000", "10000", "10000.001", "10000"},
+       {" Normal vector n on ABC: (0.0000 | 0.0000 | 1E-6)", " Normal vector n on OAB: (0.0000 | 10.0000 | -10.0000)",
+        " Surface A: 5E-7 SU"}},
+      {SpaceFigure::Pyramid,
+       {"10000", "10000", "10000", "10000.001", "10000", "10000", "10000", "10000.001", "10000", "10000", "10000",
+        "10000.001"},
+       {" Surface ABC: 5E-7 SU", " Surface BCD: 8.66025E-7 SU", " Volume V: 1.66667E-10 VU"}},
+      {SpaceFigure::Cube, {"0.001", nullptr, nullptr, "10000", "10000", "10000"},  // the edge, then the centre
+       {" Volume V: 1E-9 VU", " Total surface area A: 6E-6 SU"}},
+  };
+  MessageRecorder messages;
+  for (const Case& c : cases) {
+    Choose(c.mode);
+    for (std::size_t k = 0; k < c.fields.size(); ++k)
+      if (c.fields[k]) Type(int(k), c.fields[k]);
+    ClickThroughWindow(w->Btn_Berechnen);
+    const QStringList shown = Results();
+    for (const QString& line : c.lines)
+      EXPECT_TRUE(shown.contains(line)) << line.toStdString() << "\n" << shown.join('\n').toStdString();
+  }
+  EXPECT_TRUE(messages.Requests().isEmpty());
+}
+
 }  // namespace
 }  // namespace kv
