@@ -21,6 +21,23 @@ Vector3 WithoutRoundingNoise(const Vector3& v, Extended inputNoise) {
   return clean;
 }
 
+namespace {
+
+// Whether x is the 64-bit value of a whole number of thousandths.
+bool InThousandths(Extended x) {
+  if (!(std::fabs(x) < 1e12L)) return false;
+  return double(std::nearbyint(x * 1000) / 1000) == double(x);
+}
+
+}  // namespace
+
+Vector3 TypedDifference(const Vector3& to, const Vector3& from) {
+  Vector3 d = Minus(to, from);
+  for (std::size_t i = 0; i < 3; ++i)
+    if (InThousandths(to[i]) && InThousandths(from[i])) d[i] = double(std::nearbyint(d[i] * 1000) / 1000);
+  return d;
+}
+
 Extended Vektorprodukt(const std::array<Extended, 6>& uv) {
   const Vector3 u{uv[0], uv[1], uv[2]}, v{uv[3], uv[4], uv[5]};
   if (NearlyParallel(u, v)) return 0;
