@@ -31,11 +31,14 @@ bool InThousandths(Extended x) {
 
 }  // namespace
 
+Extended TypedDifference(Extended to, Extended from) {
+  const Extended d = to - from;
+  if (!InThousandths(to) || !InThousandths(from)) return d;
+  return double(std::nearbyint(d * 1000) / 1000);
+}
+
 Vector3 TypedDifference(const Vector3& to, const Vector3& from) {
-  Vector3 d = Minus(to, from);
-  for (std::size_t i = 0; i < 3; ++i)
-    if (InThousandths(to[i]) && InThousandths(from[i])) d[i] = double(std::nearbyint(d[i] * 1000) / 1000);
-  return d;
+  return {TypedDifference(to[0], from[0]), TypedDifference(to[1], from[1]), TypedDifference(to[2], from[2])};
 }
 
 Extended Vektorprodukt(const std::array<Extended, 6>& uv) {

@@ -28,6 +28,7 @@ inline Vector3 Minus(const Vector3& u, const Vector3& v) { return {u[0] - v[0], 
 // points (P2 - P1 of points about 99999 is 0.001 give or take 7E-12, enough to call parallel lines
 // skew). Components of points that are no such numbers are subtracted as they are.
 Vector3 TypedDifference(const Vector3& to, const Vector3& from);
+Extended TypedDifference(Extended to, Extended from);
 
 // Two vectors count as parallel when |u x v| <= 1e-12 |u| |v|; a zero vector is parallel to every
 // vector. The relative test also catches points typed on one line whose cross product is only rounding.

@@ -9,6 +9,7 @@
 
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "space/vector_algebra.h"
 
 namespace kv {
 
@@ -23,7 +24,11 @@ struct Vec {
   Extended x = 0, y = 0, z = 0;
   Extended operator[](int i) const { return i == 0 ? x : i == 1 ? y : z; }
 };
-Vec operator-(const Vec& a, const Vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+// Points typed with three decimals differ by whole thousandths: the edges carry no rounding of points far
+// from the origin, so corners about 99999 on one line span no triangle.
+Vec operator-(const Vec& a, const Vec& b) {
+  return {TypedDifference(a.x, b.x), TypedDifference(a.y, b.y), TypedDifference(a.z, b.z)};
+}
 Vec operator+(const Vec& a, const Vec& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vec operator/(const Vec& a, Extended k) { return {a.x / k, a.y / k, a.z / k}; }
 Extended Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }

@@ -579,5 +579,26 @@ TEST_F(SpaceFiguresWindowTest, ASmallFigureFarOutKeepsItsAreasAndVolume) {
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
+TEST_F(SpaceFiguresWindowTest, CornersOnOneLineFarOutSpanNoTriangle) {
+  // (99999.997/0/0), (99999.998/0.001/0), (99999.999/0.002/0) lie on one line: the points' rounding (7E-12)
+  // left their edges a cross product of 3E-14, a triangle with the angle 4.3E-7° and an inradius.
+  MessageRecorder messages;
+  Choose(SpaceFigure::Triangle);
+  const char* const corners[] = {"99999.997", "0", "0", "99999.998", "0.001", "0", "99999.999", "0.002", "0"};
+  for (int k = 0; k < 9; ++k) Type(k, corners[k]);
+  ClickThroughWindow(w->Btn_Berechnen);
+  ASSERT_EQ(messages.Requests().size(), 1);
+  EXPECT_TRUE(messages.Texts()[0].contains("With these input values no triangle is defined !"));
+  const QStringList shown = Results();
+  EXPECT_TRUE(shown.contains(" Angle alpha: 180.0000 °") || shown.contains(" Angle alpha: 0.0000 °"))
+      << shown.join('\n').toStdString();
+  for (const QString& line : shown) EXPECT_FALSE(line.contains("Inradius")) << line.toStdString();
+  // One corner 0.001 off the line: the angle at A is atan2(1E-6, 3E-6) = 18.4349488° (mpmath).
+  Type(7, "0.001");
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(messages.Requests().size(), 1);
+  EXPECT_TRUE(Results().contains(" Angle alpha: 18.4349 °")) << Results().join('\n').toStdString();
+}
+
 }  // namespace
 }  // namespace kv
