@@ -157,10 +157,32 @@ bool CutShowsCandidate(quint8 xFailed, quint8 yFailed, Extended distance, Extend
   return (xFailed != 0) != (yFailed != 0) && distance <= radius * (1 + 1e-9L);
 }
 
-QString TangentText(Extended px, Extended py, Extended tx, Extended ty) {
-  const Extended a = ty - py, b = px - tx, c = (ty - py) * tx - (tx - px) * ty;
-  return FixedText(a, 3, 10) + (b >= 0 ? QStringLiteral("*X+") : QStringLiteral("*X")) + FixedText(b, 3, 10) +
-         QStringLiteral("*Y = ") + FixedText(c, 3, 10);
+QString TangentText(Extended px, Extended py, Extended cx, Extended cy, Extended radiusSquare, Extended tx,
+                    Extended ty) {
+  // B - P from the circle itself: B = M + k (P - M) ± h (P - M)⊥. The touch point as found (a discriminant
+  // below 1E-10 counts as 0) is right to about 1E-5, too little for the short coefficients of a P close to
+  // the circle; it picks the sign.
+  const Extended ux = px - cx, uy = py - cy, d2 = ux * ux + uy * uy, excess = d2 - radiusSquare;
+  Extended dx = tx - px, dy = ty - py;
+  if (excess > 0 && radiusSquare > 0 && std::isfinite(d2)) {
+    const Extended k1 = -excess / d2, h = std::sqrt(radiusSquare * excess) / d2;
+    const Extended plusX = k1 * ux - h * uy, plusY = k1 * uy + h * ux;
+    const Extended minusX = k1 * ux + h * uy, minusY = k1 * uy - h * ux;
+    const bool plus = std::hypot(plusX - dx, plusY - dy) <= std::hypot(minusX - dx, minusY - dy);
+    dx = plus ? plusX : minusX;
+    dy = plus ? plusY : minusY;
+    tx = px + dx;
+    ty = py + dy;
+  }
+  const Extended a = dy, b = -dx, c = a * tx + b * ty;
+  // A coefficient that three decimals would show with fewer than four significant digits keeps six
+  // ("0.045*X+0.002*Y" had one); a remainder of the rounding stays 0.000.
+  const Extended scale = std::max({std::fabs(px), std::fabs(py), std::fabs(tx), std::fabs(ty)});
+  const auto coefficient = [](Extended v, Extended noiseScale) {
+    return SignificantTextOr(FixedText(v, 3, 10), v, 3, noiseScale);
+  };
+  return coefficient(a, scale) + (b >= 0 ? QStringLiteral("*X+") : QStringLiteral("*X")) + coefficient(b, scale) +
+         QStringLiteral("*Y = ") + coefficient(c, scale * scale);
 }
 
 TouchPoints TouchPointsFrom(Extended px, Extended py, Extended cx, Extended cy, Extended radiusSquare,
@@ -457,8 +479,8 @@ class Calculation {
       Show(L::Lbl_Punkt, QStringLiteral("Point lies outside"));
       Show(L::Lbl_KreisTang, QStringLiteral("Tangents through P:"));
       out_.visible[Slot(L::Lbl_Ber_Pkt)] = true;
-      Show(L::Lbl_Tangenten1, TangentText(clp::PointPX, clp::PointPY, clp::TouchPoint1X, clp::TouchPoint1Y));
-      Show(L::Lbl_Tangenten2, TangentText(clp::PointPX, clp::PointPY, clp::TouchPoint2X, clp::TouchPoint2Y));
+      Show(L::Lbl_Tangenten1, TangentText(clp::PointPX, clp::PointPY, clp::CircleCentreX, clp::CircleCentreY, Value(F::Ed_Koord_Rad), clp::TouchPoint1X, clp::TouchPoint1Y));
+      Show(L::Lbl_Tangenten2, TangentText(clp::PointPX, clp::PointPY, clp::CircleCentreX, clp::CircleCentreY, Value(F::Ed_Koord_Rad), clp::TouchPoint2X, clp::TouchPoint2Y));
       Show(L::Lbl_Beruehrpkt1, QStringLiteral("B1 ") + CirclePointText(clp::TouchPoint1X, clp::TouchPoint1Y));
       Show(L::Lbl_Beruehrpkt2, QStringLiteral("B2 ") + CirclePointText(clp::TouchPoint2X, clp::TouchPoint2Y));
     }
@@ -564,8 +586,8 @@ DemoCircleResult CircleLinePointTexts(const DemoCircleInput& in) {
     clp::TouchPoint2X = t.x2;
     clp::TouchPoint2Y = t.y2;
     if (clp::PointCentreDistance > clp::CircleRadius && !OnCircle(clp::PointCentreDistance, clp::CircleRadius)) {
-      out.tangent1 = TangentText(clp::PointPX, clp::PointPY, clp::TouchPoint1X, clp::TouchPoint1Y);
-      out.tangent2 = TangentText(clp::PointPX, clp::PointPY, clp::TouchPoint2X, clp::TouchPoint2Y);
+      out.tangent1 = TangentText(clp::PointPX, clp::PointPY, clp::CircleCentreX, clp::CircleCentreY, in.radius1Square, clp::TouchPoint1X, clp::TouchPoint1Y);
+      out.tangent2 = TangentText(clp::PointPX, clp::PointPY, clp::CircleCentreX, clp::CircleCentreY, in.radius1Square, clp::TouchPoint2X, clp::TouchPoint2Y);
       out.touch1 = QStringLiteral("B1 ") + CirclePointText(clp::TouchPoint1X, clp::TouchPoint1Y);
       out.touch2 = QStringLiteral("B2 ") + CirclePointText(clp::TouchPoint2X, clp::TouchPoint2Y);
     }

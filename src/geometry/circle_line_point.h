@@ -91,8 +91,11 @@ bool OnCircle(Extended distance, Extended radius);
 
 // The point texts: "(%f/%f)" with two decimals in the locale.
 QString CirclePointText(Extended x, Extended y);
-// The tangent through touch point B from P: "a*X+b*Y = c" (three decimals).
-QString TangentText(Extended px, Extended py, Extended tx, Extended ty);
+// The tangent through touch point B from P outside the circle (centre, squared radius): "a*X+b*Y = c" with
+// a = yB - yP, b = xP - xB and the B of the circle nearest the one found (three decimals; a coefficient
+// they would show with fewer than four significant digits keeps six).
+QString TangentText(Extended px, Extended py, Extended cx, Extended cy, Extended radiusSquare, Extended tx,
+                    Extended ty);
 
 // The touch points of the tangents from P to the circle (centre, squared radius) through the Thales
 // circle over PM: the y roots with `yTolerance`, the x roots with 1e-10, each pair put in the order of P.

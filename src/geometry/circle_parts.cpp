@@ -81,7 +81,10 @@ SectorResult SolveSector(const SectorValues& given) {
     return out;
   }
   const Extended alpha = va * kCirclePartsRadian;
-  const Extended chord = 2.0L * vr * std::sin(alpha / 2.0L);
+  // sin(α/2) from the half angle's distance to 180°: sin π is a rounding (-1E-19), the chord of the full
+  // circle 0.
+  const Extended half = va / 2.0L;
+  const Extended chord = 2.0L * vr * std::sin((half > 90.0L ? 180.0L - half : half) * kCirclePartsRadian);
   if (!perimeterGiven) vu = 2.0L * kCirclePartsPi * vr;
   const Extended circle = kCirclePartsPi * vr * vr;
   const Extended segment = vr * vr / 2.0L * (alpha - std::sin(alpha));

@@ -61,7 +61,10 @@ PolygonCalculation CalculatePolygonState() {
   double extent = 0;
   for (const PolygonPoint& p : vertices) extent = std::max({extent, std::fabs(p.x), std::fabs(p.y)});
   c.perimeterText = ResultNumberOrSignificantText(c.measures.perimeter) + QStringLiteral(" LU");
-  c.areaText = ResultNumberOrSignificantText(c.measures.area, Extended(extent) * extent) + QStringLiteral(" SU");
+  // The area's terms x·Δy are as large as the coordinates times the side lengths, not their square: a
+  // square of side 0.001 about (10000 ; 10000) has the area 1E-6, which noise at 1E8 read as 0.
+  c.areaText = ResultNumberOrSignificantText(c.measures.area, Extended(extent) * c.measures.perimeter) +
+               QStringLiteral(" SU");
   c.meanText = QStringLiteral("M (") + ResultNumberOrSignificantText(c.measures.mean.x, extent) + QStringLiteral(" ; ") +
                ResultNumberOrSignificantText(c.measures.mean.y, extent) + QStringLiteral(")");
   MapCoordinateLines = {};

@@ -47,7 +47,7 @@ bool FillLineSet(const LineDetailSource& s, const LineDetailStyle& style, QHash<
     for (int i = 0; i < 6; ++i) ok = ok && n[std::size_t(i)].has_value();
     if (ok) {
       const Vector3 A{*value(0), *value(1), *value(2)}, second{*value(3), *value(4), *value(5)};
-      const Vector3 v = twoPoint ? Minus(second, A) : second;
+      const Vector3 v = twoPoint ? TypedDifference(second, A) : second;
       const Vector3 w{-A[0], -A[1], -A[2]};
       Extended d = Length(Cross(v, w)) / Length(v);
       // A line through the origin keeps only the rounding of its coordinates.

@@ -84,7 +84,12 @@ LinesRelationResult LinesRelation(const Vector3& r1, const Vector3& a1, const Ve
   const Vector3 d = Minus(r2, r1);
   if (Vektorprodukt({a1[0], a1[1], a1[2], a2[0], a2[1], a2[2]}) == 0) {
     const Extended cross = Length(Cross(a1, d));
-    const bool same = cross <= 1e-12L * Length(a1) * Length(d);
+    // One line also when their distance is no more than the typed coordinates' rounding (points about
+    // 99999 on one line lay 2.7E-12 apart).
+    Extended largest = 0;
+    for (std::size_t k = 0; k < 3; ++k) largest = std::max({largest, std::fabs(r1[k]), std::fabs(r2[k])});
+    const bool same =
+        cross <= 1e-12L * Length(a1) * Length(d) || WithoutInputRemainder(cross / Length(a1), largest) == 0;
     r.kind = same ? LinesCase::Congruent : LinesCase::Parallel;
     r.distance = same ? 0 : cross / Length(a1);
     return r;

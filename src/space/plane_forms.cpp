@@ -64,12 +64,9 @@ std::optional<PlaneOfForm> PlaneOfValues(PlaneForm form, const std::array<Extend
       return Finish(p, s);
     }
     case PlaneForm::ThreePoint: {
-      // The differences are formed in double as typed, so that points on one line typed with
-      // decimals test as such.
-      const auto diff = [](const Vector3& a, const Vector3& b) {
-        return Vector3{double(a[0]) - double(b[0]), double(a[1]) - double(b[1]), double(a[2]) - double(b[2])};
-      };
-      const Vector3 u = diff(second, first), w = diff(third, first);
+      // The differences are whole thousandths as typed, so that points on one line typed with decimals
+      // test as such, also far from the origin (about 99999 the doubles' differences are off by 7E-12).
+      const Vector3 u = TypedDifference(second, first), w = TypedDifference(third, first);
       if (Vektorprodukt({u[0], u[1], u[2], w[0], w[1], w[2]}) == 0) return std::nullopt;
       // Each typed coordinate is off by half an ulp of a 64-bit float, and so each difference by up to an
       // ulp of the largest coordinate: a component of u × w within what that gives it is 0 (points at

@@ -55,7 +55,7 @@ std::optional<PointOperandData> PointOperand(int code, const std::array<Extended
       d.lineEndPoints = LineEndPointsPD(A, a);
       d.extent = LargestAbs({A, Plus(A, a), P});
     } else {
-      A = f2, a = Minus(f3, f2);
+      A = f2, a = TypedDifference(f3, f2);
       d.twoPoint = true;
       d.first = f2, d.second = f3;
       d.lineEndPoints = LineEndPoints2P(f2, f3);

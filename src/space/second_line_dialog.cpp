@@ -52,7 +52,7 @@ std::optional<FirstLine> OpenerLine() {
     const auto v = WindowNumbers(kLineTwoPointWindow.windowClass, 4, 6);
     if (!v) return std::nullopt;
     const Vector3 p1{(*v)[0], (*v)[1], (*v)[2]}, p2{(*v)[3], (*v)[4], (*v)[5]};
-    return FirstLine{p1, Minus(p2, p1), p2};
+    return FirstLine{p1, TypedDifference(p2, p1), p2};
   }
   return std::nullopt;
 }
@@ -106,7 +106,7 @@ void TForm50::Btn_BerechnenClick() {
       break;
     case LinesCase::Intersecting: {
       EmptyRow(Lbl_Links_SP, Lbl_SP);
-      const Vector3 b = SubDialogOpCode == 7 ? Minus(first->r1, first->p2) : first->a1;
+      const Vector3 b = SubDialogOpCode == 7 ? TypedDifference(first->r1, first->p2) : first->a1;
       if (const std::optional<Vector3> p = IntersectTwoLines(r2, a2, first->r1, b)) {
         LinesCutPoint = {double((*p)[0]), double((*p)[1]), double((*p)[2])};
         SetRow(Lbl_Links_SP, Lbl_SP,

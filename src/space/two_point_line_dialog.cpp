@@ -67,7 +67,7 @@ std::optional<OpenerLine> OpenerLineOf(int code) {
   if (code == 6) {
     const auto v = WindowNumbers(kLineTwoPointWindow.windowClass, 4, 6);
     if (!v) return std::nullopt;
-    return OpenerLine{V(*v, 0), Minus(V(*v, 3), V(*v, 0)), V(*v, 3)};
+    return OpenerLine{V(*v, 0), TypedDifference(V(*v, 3), V(*v, 0)), V(*v, 3)};
   }
   return std::nullopt;
 }
@@ -128,9 +128,9 @@ void TForm49::Btn_BerechnenClick() {
   if (!own) return;
   const Vector3 P1{(*own)[0], (*own)[1], (*own)[2]}, P2{(*own)[3], (*own)[4], (*own)[5]};
   if (IsLineCode(SubDialogOpCode))
-    LineAgainstLine(P1, Minus(P2, P1));
+    LineAgainstLine(P1, TypedDifference(P2, P1));
   else if (PlaneOpenerOf(SubDialogOpCode))
-    LineAgainstPlaneBlock(P1, Minus(P2, P1));
+    LineAgainstPlaneBlock(P1, TypedDifference(P2, P1));
 }
 
 void TForm49::LineAgainstLine(const Vector3& P1, const Vector3& d) {
@@ -140,7 +140,7 @@ void TForm49::LineAgainstLine(const Vector3& P1, const Vector3& d) {
   const QString distance = "d = " + SpaceResultText(rel.distance);
   if (rel.kind == LinesCase::Intersecting) {
     EmptyRow(Lbl_Links_SP, Lbl_SP);
-    const Vector3 b = SubDialogOpCode == 6 ? Minus(line->q, line->second) : line->a;
+    const Vector3 b = SubDialogOpCode == 6 ? TypedDifference(line->q, line->second) : line->a;
     if (const std::optional<Vector3> p = IntersectTwoLines(P1, d, line->q, b)) {
       LinesCutPoint2P = Plain(*p);
       pointFound_ = true;
@@ -229,7 +229,7 @@ void TForm49::Btn_GraphClick() {
 
 void TForm49::GraphLines(const Vector3& P1, const Vector3& P2) {
   const OpenerLine line = *OpenerLineOf(SubDialogOpCode);
-  const Vector3 v = Minus(P2, P1);
+  const Vector3 v = TypedDifference(P2, P1);
   LineEndPoints = {double(line.q[0]),      double(line.q[1]),      double(line.q[2]),
                    double(line.second[0]), double(line.second[1]), double(line.second[2])};
   Extended s = std::fabs(line.q[0]);

@@ -21,6 +21,26 @@ Vector3 WithoutRoundingNoise(const Vector3& v, Extended inputNoise) {
   return clean;
 }
 
+namespace {
+
+// Whether x is the 64-bit value of a whole number of thousandths.
+bool InThousandths(Extended x) {
+  if (!(std::fabs(x) < 1e12L)) return false;
+  return double(std::nearbyint(x * 1000) / 1000) == double(x);
+}
+
+}  // namespace
+
+Extended TypedDifference(Extended to, Extended from) {
+  const Extended d = to - from;
+  if (!InThousandths(to) || !InThousandths(from)) return d;
+  return double(std::nearbyint(d * 1000) / 1000);
+}
+
+Vector3 TypedDifference(const Vector3& to, const Vector3& from) {
+  return {TypedDifference(to[0], from[0]), TypedDifference(to[1], from[1]), TypedDifference(to[2], from[2])};
+}
+
 Extended Vektorprodukt(const std::array<Extended, 6>& uv) {
   const Vector3 u{uv[0], uv[1], uv[2]}, v{uv[3], uv[4], uv[5]};
   if (NearlyParallel(u, v)) return 0;

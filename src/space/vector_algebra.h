@@ -23,6 +23,13 @@ inline Vector3 Plus(const Vector3& u, const Vector3& v) { return {u[0] + v[0], u
 
 inline Vector3 Minus(const Vector3& u, const Vector3& v) { return {u[0] - v[0], u[1] - v[1], u[2] - v[2]}; }
 
+// The direction from `from` to `to`, two points typed with at most three decimals: their difference is
+// a whole number of thousandths and is taken as the 64-bit value of it, not with the rounding of the
+// points (P2 - P1 of points about 99999 is 0.001 give or take 7E-12, enough to call parallel lines
+// skew). Components of points that are no such numbers are subtracted as they are.
+Vector3 TypedDifference(const Vector3& to, const Vector3& from);
+Extended TypedDifference(Extended to, Extended from);
+
 // Two vectors count as parallel when |u x v| <= 1e-12 |u| |v|; a zero vector is parallel to every
 // vector. The relative test also catches points typed on one line whose cross product is only rounding.
 bool NearlyParallel(const Vector3& u, const Vector3& v);

@@ -228,6 +228,39 @@ TEST_F(CircleLinePointWindowTest, ASmallCentreKeepsItsSixDigitsWhenCalculatedAga
   }
 }
 
+TEST_F(CircleLinePointWindowTest, TangentsFromAPointCloseToTheCircleKeepTheirCoefficients) {
+  // The unit circle and P just outside; a = yB - yP, b = xP - xB, c = a·xB + b·yB with B = k·P ± h·P⊥,
+  // k = 1/|P|², h = √(|P|² - 1)/|P|² (mpmath). Three decimals gave "0.045*X+0.002*Y = 0.045".
+  struct Case {
+    const char *px, *py, *tangent1, *tangent2;
+  };
+  const Case cases[] = {
+      // b 0.001999001, a ±0.044687851, c ±0.044732538
+      {"1.001", "0", "0.0446879*X+0.001999*Y = 0.0447325", "-0.0446879*X+0.001999*Y = -0.0447325"},
+      // a 0.022688773, b 0.032957845, c 0.040012498; a -0.025249475, b -0.031039716
+      {"0.6", "0.801", "0.0226888*X+0.0329578*Y = 0.0400125", "-0.0252495*X-0.0310397*Y = -0.0400125"},
+      // B1 (0.999998 / 0.001999998): b 1.999998E-6; B2 (1 / 0): the tangent X = 1, b exactly 0
+      {"1", "0.001", "0.001*X+2E-6*Y = 0.001", "-0.001*X+0.000*Y = -0.001"},
+      // far enough out three decimals keep four digits: B (0.5 / ±0.8660254)
+      {"2", "0", "0.866*X+1.500*Y = 1.732", "-0.866*X+1.500*Y = -1.732"},
+  };
+  Open();
+  Type(F::Ed_Koord_X, "0");
+  Type(F::Ed_Koord_Y, "0");
+  Type(F::Ed_Koord_Rad, "1");
+  ClickThroughWindow(Form97->Chb_OP_Punkt);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.px) + " " + c.py);
+    testing_support::TypeIntoField(Ed(F::Ed_Punkt_X), QString::fromLatin1(c.px), Ed(F::Ed_Punkt_Y));
+    testing_support::TypeIntoField(Ed(F::Ed_Punkt_Y), QString::fromLatin1(c.py), Form97->Btn_Berechnen);
+    ClickThroughWindow(Form97->Btn_Berechnen);
+    ASSERT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join('|').toStdString();
+    EXPECT_EQ(Lbl(L::Lbl_Punkt)->text(), "Point lies outside");
+    EXPECT_EQ(Lbl(L::Lbl_Tangenten1)->text(), c.tangent1);
+    EXPECT_EQ(Lbl(L::Lbl_Tangenten2)->text(), c.tangent2);
+  }
+}
+
 TEST_F(CircleLinePointWindowTest, AnEmptiedOrSignOnlyFieldIsRefused) {
   const struct {
     QCheckBox* TForm97::*box;

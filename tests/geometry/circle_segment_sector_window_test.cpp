@@ -179,6 +179,28 @@ TEST_F(CirclePartsWindowTest, SmallResultsKeepTheirSignificantDigits) {
   EXPECT_EQ(Form76->Lbl_AB_2->text(), "87.26646");
 }
 
+TEST_F(CirclePartsWindowTest, TheChordOfAWideSectorKeepsItsDigits) {
+  // c = 2·r·sin(α/2) (mpmath): the full circle has no chord (its sine of π read -1.00331E-19).
+  struct Case {
+    const char *radius, *angle, *chord;
+  };
+  const Case cases[] = {{"1", "360", "0"},
+                        {"5", "360", "0"},
+                        {"0.001", "359.999", "1.74533E-8"},  // 1.74532925193E-8
+                        {"1000", "359.9", "1.74533"},        // 1.74532903047
+                        {"2", "300", "2"}};
+  Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.radius) + " " + c.angle);
+    ClickThroughWindow(Form76->Btn_Loeschen);
+    TypeInto(Form76->Ed_Radius_Ausschn, c.radius);
+    TypeInto(Form76->Ed_Winkel_Ausschn, c.angle);
+    testing_support::PressAccelerator(Form76, Qt::Key_S);
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    EXPECT_EQ(Form76->Lbl_Sehne->text(), c.chord);
+  }
+}
+
 TEST_F(CirclePartsWindowTest, RefusalsEmptyTheResultsAndDisableTheGraph) {
   const struct {
     bool segment;

@@ -181,6 +181,33 @@ TEST_F(PolygonsWindowTest, TheSquareRotatedAboutTheOrigin) {
   EXPECT_EQ(ListLines().size(), 2);
 }
 
+TEST_F(PolygonsWindowTest, ASmallPolygonFarOutKeepsItsArea) {
+  // Shoelace areas (fractions): the square of side 0.001 about (10000 ; 10000) has 1E-6, the triangle 5E-7;
+  // far from the origin they read 0 SU.
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> points;
+    const char* area;
+  };
+  const Case cases[] = {
+      {{{"10000", "10000"}, {"10000.001", "10000"}, {"10000.001", "10000.001"}, {"10000", "10000.001"}}, "1E-6 SU"},
+      {{{"99999", "99999"}, {"99999.001", "99999"}, {"99999", "99999.001"}}, "5E-7 SU"},
+      {{{"-99999.999", "0"}, {"99999.999", "0"}, {"0", "0.001"}}, "100 SU"},  // 99.999999 to five decimals
+      {{{"0", "0"}, {"4", "0"}, {"4", "4"}, {"0", "4"}}, "16 SU"},
+  };
+  Open();
+  for (const Case& c : cases) {
+    int i = 1;
+    for (const auto& [x, y] : c.points) {
+      Type(Form96->Ed_X(i), QString::fromLatin1(x));
+      Type(Form96->Ed_Y(i++), QString::fromLatin1(y));
+    }
+    Form96->Sp_Punktezahl->setValue(i - 1);
+    ClickThroughWindow(Form96->Btn_Berechnen);
+    EXPECT_TRUE(messages_.Requests().isEmpty());
+    EXPECT_EQ(Form96->Lbl_Flaeche->text(), c.area) << c.points[0].first;
+  }
+}
+
 TEST_F(PolygonsWindowTest, CalculateWithoutMapsListsOnlyTheOrigin) {
   Open();
   TypeVertices({{"0", "0"}, {"0", "4"}, {"4", "4"}, {"4", "0"}});

@@ -470,6 +470,43 @@ TEST_F(LineOperandDialogTest, TheTwoPointSheetFollowsTheOpenerAndTheCode) {
   }
 }
 
+// Parallel lines through two points far out: P2 - P1 = (0.001, 0.001, 0) carries 7E-12 of the points'
+// rounding, which made them skew (d = 1) or meeting (at 1.1E-7°). Distances by mpmath.
+TEST_F(LineOperandDialogTest, ParallelLinesThroughFarPointsStayParallel) {
+  struct Case {
+    QStringList line, points;
+    QStringList rows;
+  };
+  const Case cases[] = {
+      // |(1, 1, 0) × (99999.998, 0, -1)| / √2 = 70710.6767115 (the lines were skew, d = 1)
+      {{"0", "0", "1", "1", "1", "0"}, {"99999.998", "0", "0", "99999.999", "0.001", "0"},
+       {"Distance is: d = 70710.67671", "Straight lines are parallel. No intersection point !", ""}},
+      // in one plane: 99999.998 / √2 = 70710.6767044 (the lines met at 1.1E-7°)
+      {{"0", "0", "0", "1", "1", "0"}, {"99999.998", "0", "0", "99999.999", "0.001", "0"},
+       {"Distance is: d = 70710.6767", "Straight lines are parallel. No intersection point !", ""}},
+      // the same line twice (it was parallel at d = 2.716E-12)
+      {{"99999.997", "-0.001", "0", "1", "1", "0"}, {"99999.998", "0", "0", "99999.999", "0.001", "0"},
+       {"Distance is: d = 0", "Straight lines are congruent !", ""}},
+  };
+  TForm44* w = OpenExposed(Form44);
+  w->Rg_Form1->setChecked(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.join(' ').toStdString());
+    Type(w, c.line);
+    QStringList rows;
+    ScopedModalHook hook([&](QWidget* form) {
+      auto* d = qobject_cast<TForm49*>(form);
+      if (!d) return;
+      Type(d, c.points);
+      ClickThroughWindow(d->Btn_Berechnen);
+      rows = Rows(d);
+    });
+    ClickThroughWindow(w->Btn_Abst_G_G);
+    EXPECT_EQ(rows, c.rows);
+  }
+  delete w;
+}
+
 // Two lines at the edges of what the fields take (references: exact fractions, the angle with mpmath):
 // distances of 0.001 between parallel and skew lines near the origin and far out, lines meeting far out,
 // and a meeting at 5.7295780E-7° (atan(0.001/99999.999)), whose digits an arc cosine would lose.

@@ -230,7 +230,10 @@ TEST_F(PlaneWindowsTest, PlanesThatAreNotDefinedGiveMessage61FromEveryCommand) {
                         {OpenExposed(Form47), {"1", "1", "1", "0", "0", "0", "2", "1", "0"}},
                         {OpenExposed(Form48), {"1", "2", "3", "1", "2", "3", "0", "0", "1"}},
                         {OpenExposed(Form48), {"0", "0", "0", "1", "1", "1", "2", "2", "2"}},
-                        {OpenExposed(Form48), {"0.1", "0.2", "0.3", "0.4", "0.8", "1.2", "0.7", "1.4", "2.1"}}};
+                        {OpenExposed(Form48), {"0.1", "0.2", "0.3", "0.4", "0.8", "1.2", "0.7", "1.4", "2.1"}},
+                        // on one line far out: the points' rounding left the normal (0, 0, 1.455E-14)
+                        {OpenExposed(Form48),
+                         {"99999.997", "0", "0", "99999.998", "0.001", "0", "99999.999", "0.002", "0"}}};
   for (const Case& c : cases) {
     PlaneWindow* w = c.window;
     w->UpdateCommandStates();

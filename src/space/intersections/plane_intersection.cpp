@@ -41,7 +41,8 @@ ZeroPattern ZeroPatternOf(const Vector3& n) {
 int ZeroCoordinate(ZeroPattern first, ZeroPattern second) { return kZeroTable[int(first)][int(second)]; }
 
 bool AngleInParallelBand(Extended degrees) {
-  return (degrees > -0.0001L && degrees < 0.0001L) || (degrees > 179.999L && degrees < 180.001L);
+  // As wide at 180° as at 0°: normals typed with opposite signs describe the same two planes.
+  return (degrees > -0.0001L && degrees < 0.0001L) || (degrees > 179.9999L && degrees < 180.0001L);
 }
 
 PlaneIntersection IntersectPlanes(const Vector3& n1, Extended k1, const Vector3& n2, Extended k2) {

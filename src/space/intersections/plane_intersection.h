@@ -26,7 +26,7 @@ inline constexpr int kSearchPoint = -1;
 inline constexpr int kNoCoordinate = -2;
 int ZeroCoordinate(ZeroPattern first, ZeroPattern second);
 
-// The parallel band: an angle in (−0.0001°, 0.0001°) or (179.999°, 180.001°).
+// The parallel band: an angle in (−0.0001°, 0.0001°) or (179.9999°, 180.0001°).
 bool AngleInParallelBand(Extended degrees);
 
 struct PlaneIntersection {

@@ -36,10 +36,12 @@ struct Guarded {
     }
     return a / b;
   }
-  // 90 minus the angle whose sine is h/s, in degrees; the sine is only kept inside [-1, 1].
-  Extended Inclination(Extended h, Extended s) {
-    const Extended q = std::clamp(Quotient(h, s), Extended(-1), Extended(1));
-    return 90 - std::asin(q) * 180 / kPi;
+  // 90 minus the angle whose sine is h/s, in degrees, for the side s over the run `run` and the height h:
+  // taken as atan2(|run|, h), since the arc sine of a ratio near 1 (and s kept as a 64-bit float) loses
+  // the digits of a steep side (r 0.001, h 99999 read 0°).
+  Extended Inclination(Extended h, Extended run, Extended s) {
+    Quotient(h, s);
+    return std::atan2(std::fabs(run), h) * 180 / kPi;
   }
 };
 
@@ -142,7 +144,7 @@ SolidMeasureResult SolidMeasures(CurvedSolid solid, const std::array<double, 4>&
       v[kVolume] = Stored(kPiThirds * r * r * h);
       v[kSurface] = Stored(kPi * r * (r + s));
       v[kLateral] = Stored(kPi * r * s);
-      v[kInclination] = Stored(g.Inclination(h, s));
+      v[kInclination] = Stored(g.Inclination(h, r, s));
       v[kRight1] = kTwoPi * r;
       v[kRight2] = kPi * r * r;
       break;
@@ -158,7 +160,7 @@ SolidMeasureResult SolidMeasures(CurvedSolid solid, const std::array<double, 4>&
       v[kCircleOrSide] = s;
       v[kSurface] = Stored(kPi * (r1 * r1 + r2 * r2 + (r1 + r2) * s));
       v[kLateral] = Stored(kPi * s * (r1 + r2));
-      v[kInclination] = Stored(g.Inclination(h, s));
+      v[kInclination] = Stored(g.Inclination(h, r1 - r2, s));
       v[kRight1] = kTwoPi * r2;
       v[kRight2] = kTwoPi * r1;
       v[kRight3] = kPi * r2 * r2;

@@ -9,6 +9,7 @@
 
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "space/vector_algebra.h"
 
 namespace kv {
 
@@ -23,7 +24,11 @@ struct Vec {
   Extended x = 0, y = 0, z = 0;
   Extended operator[](int i) const { return i == 0 ? x : i == 1 ? y : z; }
 };
-Vec operator-(const Vec& a, const Vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+// Points typed with three decimals differ by whole thousandths: the edges carry no rounding of points far
+// from the origin, so corners about 99999 on one line span no triangle.
+Vec operator-(const Vec& a, const Vec& b) {
+  return {TypedDifference(a.x, b.x), TypedDifference(a.y, b.y), TypedDifference(a.z, b.z)};
+}
 Vec operator+(const Vec& a, const Vec& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vec operator/(const Vec& a, Extended k) { return {a.x / k, a.y / k, a.z / k}; }
 Extended Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -72,6 +77,9 @@ struct Figure {
   Extended ad = 0, bd = 0, cd = 0, heightAbc = 0;
   // Boxes: the half edges.
   Vec half;
+  // The longest edge of the figure: areas and volumes made of edges carry the rounding of the coordinates
+  // times powers of it, not of the coordinates.
+  Extended span = 0;
 
   const Vec& A() const { return p[0]; }
   const Vec& B() const { return p[1]; }
@@ -97,6 +105,7 @@ struct Line {
   bool legend = false;
   int row = 0;
   bool legendTrimmed = false;  // the picture's copy drops the leading blank
+  bool ofEdges = false;        // a vector line made of edges, not of position vectors
 };
 
 using Lines = std::vector<Line>;
@@ -191,6 +200,7 @@ Lines TriangleLines() {
   l.push_back(Empty(true));
   const Vec origin;
   l.push_back(VectorLine(" Normal vector n on ABC: (", [](Figure& g) { return Cross(g.A() - g.B(), g.A() - g.C()); }));
+  l.back().ofEdges = true;
   l.push_back(VectorLine(" Normal vector n on OAB: (",
                          [origin](Figure& g) { return Cross(origin - g.A(), origin - g.B()); }));
   l.push_back(VectorLine(" Normal vector n on OAC: (",
@@ -222,12 +232,14 @@ Lines TriangleLines() {
   l.push_back(Empty(false));
   l.push_back(Step([](Figure& g) {
     // Corners on one line span no triangle, also where rounding leaves a sliver of area.
-    if (WithoutArea(Cross(g.B() - g.A(), g.C() - g.A()), g.B() - g.A(), g.C() - g.A())) throw Failure{};
+    const Vec n = Cross(g.B() - g.A(), g.C() - g.A());
+    if (WithoutArea(n, g.B() - g.A(), g.C() - g.A())) throw Failure{};
     g.perimeter = g.ab + g.ac + g.bc;
-    const Extended s = g.perimeter / 2;
-    const Extended product = (s - g.ab) * (s - g.ac) * (s - g.bc);
-    g.inradius = Root(Divide(product, s));
-    g.circumradius = Divide(g.ab * g.ac * g.bc, Root(s * product) * 4);
+    // The area from the cross product: Heron's s - a of a thin triangle keeps only the digits its sides
+    // differ in (r 0.000500106 for 0.0005, R 1.249685E12 for 1.24995E12).
+    const Extended area = Length(n) / 2;
+    g.inradius = Divide(2 * area, g.perimeter);
+    g.circumradius = Divide(g.ab * g.ac * g.bc, 4 * area);
   }));
   l.push_back(Value(" Perimeter p: ", [](Figure& g) { return g.perimeter; }, "", true));
   l.push_back(Value(" Inradius r: ", [](Figure& g) { return g.inradius; }, "", true));
@@ -391,16 +403,27 @@ Extended Extent(const Figure& g) {
   return e;
 }
 
+// The ten digits of `format` without padding: 49999024.9995 read "49999025.0000", decimals that are not
+// its own; a value of more than six whole digits shows as many decimals as ten digits leave.
+QString UnpaddedText(Extended v, QString (*format)(Extended), int decimals) {
+  const Extended magnitude = std::fabs(v);
+  const int whole = magnitude >= 1 ? int(std::floor(std::log10(magnitude))) + 1 : 1;
+  if (whole + decimals <= 10 || whole > 10) return format(v);
+  return FixedText(v, 10 - whole, 10);
+}
+
 // A measure keeps four significant digits when small, except for what is noise at its power of the
 // figure's size; an angle from an arc cosine carries some 1E-8° of noise.
 QString MeasureText(Extended v, QString (*format)(Extended), int decimals, Extended scale) {
-  return SignificantTextOr(Finite(v, format), v, decimals, scale);
+  if (!std::isfinite(v)) throw Failure{};
+  return SignificantTextOr(UnpaddedText(v, format, decimals), v, decimals, scale);
 }
 
-Extended NoiseScale(const QString& unit, Extended extent) {
+Extended NoiseScale(const QString& unit, Extended extent, Extended span) {
   if (unit.contains(u'°')) return 1e5L;
-  if (unit.contains(QLatin1String("SU"))) return extent * extent;
-  if (unit.contains(QLatin1String("VU"))) return extent * extent * extent;
+  // A face 0.001 wide about (10000 ; 10000 ; 10000) has the area 5E-7, not noise at 1E8.
+  if (unit.contains(QLatin1String("SU"))) return extent * span;
+  if (unit.contains(QLatin1String("VU"))) return extent * span * span;
   return extent;
 }
 
@@ -414,7 +437,7 @@ QString LineText(const Line& line, Figure& g) {
     }
     case Form::EchoOne: return line.label + g.texts[std::size_t(line.row)];
     case Form::Value:
-      return line.label + MeasureText(line.value(g).x, FourDecimalNumberText, 4, NoiseScale(line.unit, Extent(g))) +
+      return line.label + MeasureText(line.value(g).x, FourDecimalNumberText, 4, NoiseScale(line.unit, Extent(g), g.span)) +
              line.unit;
     case Form::Point: {
       const Vec v = line.value(g);
@@ -423,9 +446,9 @@ QString LineText(const Line& line, Figure& g) {
              u'/' + MeasureText(v.z, CoordinateNumberText, 3, e) + u')';
     }
     case Form::Vector: {
-      // The normal vectors are cross products: areas.
+      // The normal vectors are cross products: areas, of edges or of position vectors.
       const Vec v = line.value(g);
-      const Extended e = Extent(g) * Extent(g);
+      const Extended e = Extent(g) * (line.ofEdges ? g.span : Extent(g));
       return line.label + MeasureText(v.x, FourDecimalNumberText, 4, e) + QStringLiteral(" | ") +
              MeasureText(v.y, FourDecimalNumberText, 4, e) + QStringLiteral(" | ") +
              MeasureText(v.z, FourDecimalNumberText, 4, e) + u')';
@@ -484,6 +507,12 @@ FigureMeasures MeasureFigure(SpaceFigure figure, const FigureTexts& texts) {
   g.bc = Length(g.B() - g.C());
   const bool cube = figure == SpaceFigure::Cube;
   g.half = {g.A().x / 2, (cube ? g.A().x : g.A().y) / 2, (cube ? g.A().x : g.A().z) / 2};
+  if (cube || figure == SpaceFigure::Parallelepiped)
+    g.span = 2 * std::max({std::fabs(g.half.x), std::fabs(g.half.y), std::fabs(g.half.z)});
+  else if (figure == SpaceFigure::Pyramid)
+    g.span = std::max({g.ab, g.ac, g.bc, Length(g.A() - g.D()), Length(g.B() - g.D()), Length(g.C() - g.D())});
+  else
+    g.span = figure == SpaceFigure::Triangle ? std::max({g.ab, g.ac, g.bc}) : g.ab;
   if (figure == SpaceFigure::Triangle) m.legend << QString();
   try {
     for (const Line& line : LinesOf(figure)) {

@@ -6,6 +6,7 @@
 
 #include "core/number_text.h"
 #include "space/space_number_text.h"
+#include "space/vector_algebra.h"
 
 namespace kv {
 
@@ -26,13 +27,16 @@ SpherePoint SphereCross(const SpherePoint& p, const SpherePoint& q) {
 std::optional<SphereOfPoints> FourPointSphere(const SpherePoint& A, const SpherePoint& B, const SpherePoint& C,
                                               const SpherePoint& D) {
   // Row i: 2·(P − A)·M = |P|² − |A|² for P = B, C, D; solved by Cramer's rule.
-  const SpherePoint rows[3] = {SphereDifference(B, A), SphereDifference(C, A), SphereDifference(D, A)};
+  // The differences as typed, in whole thousandths: four points about 99999 in one plane span no sphere
+  // (their doubles' differences are off by 7E-12); |P|² − |A|² as (P − A)·(P + A).
+  const SpherePoint rows[3] = {TypedDifference(B, A), TypedDifference(C, A), TypedDifference(D, A)};
   SpherePoint r[3];
   Extended rhs[3];
   const SpherePoint* points[3] = {&B, &C, &D};
   for (int i = 0; i < 3; ++i) {
     r[i] = {2 * rows[i][0], 2 * rows[i][1], 2 * rows[i][2]};
-    rhs[i] = SphereDot(*points[i], *points[i]) - SphereDot(A, A);
+    const SpherePoint& P = *points[i];
+    rhs[i] = SphereDot(rows[i], {P[0] + A[0], P[1] + A[1], P[2] + A[2]});
   }
   const Extended det = SphereDot(r[0], SphereCross(r[1], r[2]));
   const Extended scale = std::sqrt(SphereDot(r[0], r[0])) * std::sqrt(SphereDot(r[1], r[1])) *

@@ -72,7 +72,8 @@ std::optional<NormalAndPoint> PlaneOfPointDirection(const SpherePoint& r1, const
 }
 
 std::optional<NormalAndPoint> PlaneOfThreePoints(const SpherePoint& P1, const SpherePoint& P2, const SpherePoint& P3) {
-  const SpherePoint u = PlaneMinus(P2, P1), v = PlaneMinus(P3, P1);
+  // Whole thousandths as typed: points about 99999 on one line span no plane.
+  const SpherePoint u = TypedDifference(P2, P1), v = TypedDifference(P3, P1);
   if (Vektorprodukt({u[0], u[1], u[2], v[0], v[1], v[2]}) == 0) return std::nullopt;
   return NormalAndPoint{PlaneCross(u, v), P1};
 }

@@ -83,8 +83,10 @@ TEST(PlaneIntersectionTest, ParallelPlanes) {
 }
 
 TEST(PlaneIntersectionTest, ParallelBandEdges) {
-  for (double a : {0.0, 0.00009, -0.00009, 179.9991, 180.0, 180.0009}) EXPECT_TRUE(AngleInParallelBand(a)) << a;
-  for (double a : {0.0001, 0.011, 90.0, 179.999, 180.001}) EXPECT_FALSE(AngleInParallelBand(a)) << a;
+  for (double a : {0.0, 0.00009, -0.00009, 179.99991, 180.0, 180.00009}) EXPECT_TRUE(AngleInParallelBand(a)) << a;
+  // The band is as wide at 180° as at 0°: 179.9991° are planes 0.0009° apart, which meet.
+  for (double a : {0.0001, 0.011, 90.0, 179.999, 179.9991, 179.9999, 180.0009, 180.001})
+    EXPECT_FALSE(AngleInParallelBand(a)) << a;
 }
 
 TEST(PlaneIntersectionTest, ZeroTableIsSymmetricAndItsCellsSolve) {

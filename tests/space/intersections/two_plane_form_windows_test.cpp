@@ -158,6 +158,37 @@ TEST_F(TwoPlaneFormWindowsTest, CoordinateFormExamplesAndParallelPlanes) {
   }
 }
 
+TEST_F(TwoPlaneFormWindowsTest, NearlyParallelPlanesMeetWhicheverWayTheirNormalsPoint) {
+  // X = 0 and 1000·X - 0.01·Y = -1 meet in the line (0, 100, 0) + t·(0, 0, ∓0.01), their normals
+  // atan(0.01/1000) = 0.000572957795° apart or 179.999427042° (mpmath). Typed with the normal turned round,
+  // the second plane was called parallel to the first.
+  TForm59* w = Open(Form59);
+  struct Case {
+    QStringList texts;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {{"1", "0", "0", "0", "1000", "-0.01", "0", "-1"},
+       Formatted({"0.000", "100.000", "0.000", "0.000", "0.000", "-0.010", "0.000573 °"})},
+      {{"1", "0", "0", "0", "-1000", "0.01", "0", "1"},
+       Formatted({"0.000", "100.000", "0.000", "0.000", "0.000", "0.010", "179.999 °"})},
+  };
+  for (const Case& c : cases) {
+    Type(w, c.texts);
+    QList<int> messages;
+    EXPECT_EQ(ResultOf(w, "Btn_Berechnen", &messages), c.shown) << c.texts.join(' ').toStdString();
+    EXPECT_TRUE(messages.isEmpty());
+  }
+  // 5.7E-7° apart either way: parallel within the band.
+  for (const QStringList& texts : {QStringList{"1", "0", "0", "0", "99999", "0.001", "0", "1"},
+                                   QStringList{"1", "0", "0", "0", "-99999", "0.001", "0", "1"}}) {
+    Type(w, texts);
+    QList<int> messages;
+    EXPECT_TRUE(ResultOf(w, "Btn_Berechnen", &messages).isEmpty());
+    EXPECT_EQ(messages, QList<int>{94}) << texts.join(' ').toStdString();
+  }
+}
+
 TEST_F(TwoPlaneFormWindowsTest, PointDirectionExamplesAndUndefinedPlanes) {
   TForm60* w = Open(Form60);
   EXPECT_EQ(ResultOf(w, "Beispiel1"),

@@ -316,6 +316,33 @@ TEST_F(SolidsWindowTest, ConeShowsItsAngleAndAMissingHeightIsRefused) {
   EXPECT_TRUE(ResultShown(kVolume));  // emptied but in place
 }
 
+TEST_F(SolidsWindowTest, ASteepSideKeepsTheDigitsOfItsAngle) {
+  // The angle between side and axis is atan(|r1 - r2| / h) (mpmath): 5.72957795131E-5° for r 0.001, h 1000,
+  // 5.72963524766E-7° for a run of 0.001 over 99999 (an arc sine of h/s read 0 there).
+  MessageRecorder messages;
+  struct Case {
+    int solid;
+    const char* r1;
+    const char* h;
+    const char* r2;
+    const char* angle;
+  };
+  for (const Case& c : {Case{6, "0.001", "1000", nullptr, "0.0000572958 °"},
+                        Case{6, "0.001", "99999", nullptr, "5.72964E-7 °"},
+                        Case{6, "1", "0.001", nullptr, "89.9427 °"},  // 89.9427042396
+                        Case{7, "2", "99999", "1.999", "5.72964E-7 °"},
+                        Case{7, "1000.001", "1", "1000", "0.0573 °"},  // 0.0572957604131
+                        Case{7, "1", "0.001", "0.5", "89.88541 °"}}) {  // 89.8854085938
+    Choose(c.solid);
+    TypeInto(w->Ed[0], c.r1);
+    TypeInto(w->Ed[1], c.h);
+    if (c.r2) TypeInto(w->Ed[2], c.r2);
+    Calculate();
+    EXPECT_EQ(Result(kInclination), QString::fromUtf8(c.angle)) << c.solid << " " << c.r1 << " " << c.h;
+  }
+  EXPECT_TRUE(messages.Requests().isEmpty());
+}
+
 TEST_F(SolidsWindowTest, RefusalsEmptyAndHideTheResults) {
   struct Case {
     int item;

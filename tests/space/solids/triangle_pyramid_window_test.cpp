@@ -519,5 +519,86 @@ TEST_F(SpaceFiguresWindowTest, ThinTrianglesAndLinesNearAnAxisKeepTheirAngles) {
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
+TEST_F(SpaceFiguresWindowTest, AThinTriangleKeepsItsInradiusAndCircumradius) {
+  // r = A/s and R = a·b·c/(4·A) with the area A = |AB × AC|/2 (mpmath): Heron's formula gave the first
+  // triangle r 0.000500106 and R 1.249684993E12.
+  struct Case {
+    std::vector<const char*> fields;
+    QStringList lines;
+  } cases[] = {
+      // A 49.999, r 0.0005 (0.000499999999999999995), R 1249950000500.0005
+      {{"0", "0", "0", "99998", "0", "0", "49999", "0.001", "0"},
+       {" Inradius r: 0.0005", " Circumradius R: 1.249950001E12"}},
+      // A 0.5, r 0.00499999995, R 125000.005
+      {{"0", "0", "0", "100", "0", "0", "50", "0.01", "0"}, {" Inradius r: 0.0050", " Circumradius R: 125000.0050"}},
+      // A 49.9995, r 0.000499999999999, R 49999024.9994938 (ten digits, no padded decimals)
+      {{"0", "0", "0", "99999", "0", "0", "1", "0.001", "0"},
+       {" Inradius r: 0.0005", " Circumradius R: 49999025.00"}},
+  };
+  MessageRecorder messages;
+  Choose(SpaceFigure::Triangle);
+  for (const Case& c : cases) {
+    for (std::size_t k = 0; k < c.fields.size(); ++k) Type(int(k), c.fields[k]);
+    ClickThroughWindow(w->Btn_Berechnen);
+    const QStringList shown = Results();
+    for (const QString& line : c.lines) EXPECT_TRUE(shown.contains(line)) << line.toStdString() << "\n" << shown.join('\n').toStdString();
+  }
+  EXPECT_TRUE(messages.Requests().isEmpty());
+}
+
+TEST_F(SpaceFiguresWindowTest, ASmallFigureFarOutKeepsItsAreasAndVolume) {
+  // Edges of 0.001 about (10000 ; 10000 ; 10000): the faces 5E-7 (one √3/2·1E-6 = 8.66025E-7), the corner's
+  // volume 1E-9/6 = 1.66667E-10, a cube of edge 0.001 the volume 1E-9 and surface 6E-6. Against the
+  // square or cube of the coordinates they all read 0.0000.
+  struct Case {
+    SpaceFigure mode;
+    std::vector<const char*> fields;
+    QStringList lines;
+  } cases[] = {
+      {SpaceFigure::Triangle,
+       {"10000", "10000", "10000", "10000.001", "10000", "10000", "10000", "10000.001", "10000"},
+       {" Normal vector n on ABC: (0.0000 | 0.0000 | 1E-6)", " Normal vector n on OAB: (0.0000 | 10.0000 | -10.0000)",
+        " Surface A: 5E-7 SU"}},
+      {SpaceFigure::Pyramid,
+       {"10000", "10000", "10000", "10000.001", "10000", "10000", "10000", "10000.001", "10000", "10000", "10000",
+        "10000.001"},
+       {" Surface ABC: 5E-7 SU", " Surface BCD: 8.66025E-7 SU", " Volume V: 1.66667E-10 VU"}},
+      {SpaceFigure::Cube, {"0.001", nullptr, nullptr, "10000", "10000", "10000"},  // the edge, then the centre
+       {" Volume V: 1E-9 VU", " Total surface area A: 6E-6 SU"}},
+  };
+  MessageRecorder messages;
+  for (const Case& c : cases) {
+    Choose(c.mode);
+    for (std::size_t k = 0; k < c.fields.size(); ++k)
+      if (c.fields[k]) Type(int(k), c.fields[k]);
+    ClickThroughWindow(w->Btn_Berechnen);
+    const QStringList shown = Results();
+    for (const QString& line : c.lines)
+      EXPECT_TRUE(shown.contains(line)) << line.toStdString() << "\n" << shown.join('\n').toStdString();
+  }
+  EXPECT_TRUE(messages.Requests().isEmpty());
+}
+
+TEST_F(SpaceFiguresWindowTest, CornersOnOneLineFarOutSpanNoTriangle) {
+  // (99999.997/0/0), (99999.998/0.001/0), (99999.999/0.002/0) lie on one line: the points' rounding (7E-12)
+  // left their edges a cross product of 3E-14, a triangle with the angle 4.3E-7° and an inradius.
+  MessageRecorder messages;
+  Choose(SpaceFigure::Triangle);
+  const char* const corners[] = {"99999.997", "0", "0", "99999.998", "0.001", "0", "99999.999", "0.002", "0"};
+  for (int k = 0; k < 9; ++k) Type(k, corners[k]);
+  ClickThroughWindow(w->Btn_Berechnen);
+  ASSERT_EQ(messages.Requests().size(), 1);
+  EXPECT_TRUE(messages.Texts()[0].contains("With these input values no triangle is defined !"));
+  const QStringList shown = Results();
+  EXPECT_TRUE(shown.contains(" Angle alpha: 180.0000 °") || shown.contains(" Angle alpha: 0.0000 °"))
+      << shown.join('\n').toStdString();
+  for (const QString& line : shown) EXPECT_FALSE(line.contains("Inradius")) << line.toStdString();
+  // One corner 0.001 off the line: the angle at A is atan2(1E-6, 3E-6) = 18.4349488° (mpmath).
+  Type(7, "0.001");
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(messages.Requests().size(), 1);
+  EXPECT_TRUE(Results().contains(" Angle alpha: 18.4349 °")) << Results().join('\n').toStdString();
+}
+
 }  // namespace
 }  // namespace kv

@@ -76,6 +76,23 @@ TEST(SphereGeometryTest, PlaneAndCircleOfTwoSpheres) {
 // Coordinates as the window reads them, 64-bit floats of the typed decimals.
 SpherePoint Typed(double x, double y, double z) { return {x, y, z}; }
 
+TEST(SphereGeometryTest, FourPointsFarOutKeepTheirSphere) {
+  // Points 0.001 apart about (99999.997; 0; 0), their doubles 7E-12 off: the sphere through
+  // (99999.998; 0.001; 0.001), (99999.999; 0; 0.002), (99999.998; 0.002; 0.002) and the first has the
+  // centre (99999.9955; -0.0005; 0.0035) and r² 1.475E-5 (sympy, exact fractions); it read r² 1.47467E-5
+  // and y -0.000499887. With the fourth point in the plane z = x - 99999.997 there is none (it gave a
+  // sphere about (-174848; 0.0015; 274848)).
+  const auto s = FourPointSphere(Typed(99999.997, 0, 0), Typed(99999.998, 0.001, 0.001), Typed(99999.999, 0, 0.002),
+                                 Typed(99999.998, 0.002, 0.002));
+  ASSERT_TRUE(s.has_value());
+  EXPECT_NEAR(double(s->centre[0]), 99999.9955, 1e-9);
+  EXPECT_NEAR(double(s->centre[1]), -0.0005, 1e-10);
+  EXPECT_NEAR(double(s->centre[2]), 0.0035, 1e-10);
+  EXPECT_NEAR(double(s->radiusSquared), 1.475e-5, 1e-13);
+  EXPECT_FALSE(FourPointSphere(Typed(99999.997, 0, 0), Typed(99999.998, 0.001, 0.001), Typed(99999.999, 0, 0.002),
+                               Typed(99999.998, 0.002, 0.001)));
+}
+
 TEST(SphereGeometryTest, ThePlaneOfSpheresFarOutHasNoCoefficientOfRoundingOnly) {
   // The sphere through (2500.1; 2500; 2500), (2499.9; 2500; 2500), (2500; 2500.1; 2500), (2500; 2500; 2500.1)
   // is r² 0.01 about (2500, 2500, 2500); with (2500; 2500; 2500.05), r² 0.01, the plane is z = 2500.025

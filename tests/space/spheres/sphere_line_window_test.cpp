@@ -231,6 +231,12 @@ TEST_F(SphereLineWindowTest, UndefinedSpheresAndLinesAreRefused) {
       {false, {"0", "0", "0", "4"}, true, {"1", "2", "3", "1", "2", "3"}, 60},
       {false, {"0", "0", "0", "4"}, true, {"1", "2", "3", "1.000", "2.0", "3"}, 60},
       {true, {"0", "0", "0", "1", "0", "0", "0", "1", "0", "1", "1", "0"}, false, {"0", "0", "0", "1", "1", "1"}, 137},
+      // In the plane z = x - 99999.997 far out: the points' rounding spanned a sphere about (-174848/0/274848).
+      {true,
+       {"99999.997", "0", "0", "99999.998", "0.001", "0.001", "99999.999", "0", "0.002", "99999.998", "0.002", "0.001"},
+       false,
+       {"0", "0", "0", "1", "1", "1"},
+       137},
   };
   MessageRecorder messages;
   int expected = 0;

@@ -193,6 +193,8 @@ TEST(SpherePlaneTest, OtherPlaneFormsHandBackNormalAndPoint) {
   EXPECT_FALSE(PlaneOfThreePoints({1, 2, 3}, {4, 5, 6}, {1, 2, 3}));
   EXPECT_FALSE(PlaneOfThreePoints({0, 0, 0}, {1, 1, 1}, {2, 2, 2}));
   EXPECT_FALSE(PlaneOfThreePoints({0, 0, 0}, {1, 1, 1}, {2, 2, 2.000000000000001L}));
+  // On one line far out, typed: the doubles' differences (0.001 give or take 7E-12) spanned a plane.
+  EXPECT_FALSE(PlaneOfThreePoints({99999.997, 0, 0}, {99999.998, 0.001, 0}, {99999.999, 0.002, 0}));
 }
 
 TEST(SpherePlaneTest, RandomPlanesArriveAsTheTypedPlane) {
