@@ -124,7 +124,16 @@ void SolveOverdeterminedSystem(LinearMatrix& N, LinearVector q, LinearVector& x,
   for (int j = 1; j <= k; ++j) x[j] = B[j];
 }
 
-std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<Extended>> a, std::vector<Extended> b) {
+namespace {
+
+// Below this part of its length a column counts as dependent: beyond it the solution's rounding would
+// reach the digits shown.
+constexpr Extended kIndependentPart = 1e-13L;
+
+}  // namespace
+
+std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<Extended>> a, std::vector<Extended> b,
+                                                       Extended* uncertainty) {
   const std::size_t m = a.size(), k = m == 0 ? 0 : a[0].size();
   if (k == 0 || k > m || b.size() != m) return std::nullopt;
   std::vector<Extended> length(k, 0);
@@ -138,6 +147,7 @@ std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<E
   }
   for (const Extended v : b)
     if (!std::isfinite(v)) return std::nullopt;
+  Extended smallestPart = 1;
   std::vector<std::size_t> column(k);
   for (std::size_t j = 0; j < k; ++j) column[j] = j;
   for (std::size_t s = 0; s < k; ++s) {
@@ -152,7 +162,8 @@ std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<E
       }
     }
     // Each column has length 1: what is left of it beside the columns before is its independent part.
-    if (!(bestNorm > 1e-13L)) return std::nullopt;
+    if (!(bestNorm > kIndependentPart)) return std::nullopt;
+    smallestPart = std::min(smallestPart, bestNorm);
     if (best != s) {
       for (std::size_t r = 0; r < m; ++r) std::swap(a[r][s], a[r][best]);
       std::swap(column[s], column[best]);
@@ -182,6 +193,7 @@ std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<E
     x[column[s]] = y[s] / length[column[s]];
     if (!std::isfinite(x[column[s]])) return std::nullopt;
   }
+  if (uncertainty) *uncertainty = 1e-18L * Extended(m) / smallestPart;
   return x;
 }
 

@@ -32,8 +32,12 @@ void SolveOverdeterminedSystem(LinearMatrix& N, LinearVector q, LinearVector& x,
 // columns from 0: Householder reflections on the columns scaled to length 1, largest remaining column
 // first, in extended precision. The normal equations square the condition, so that an exact fit of data
 // such as the years 2020 … 2024 would lose all its digits or fail. Nothing when the columns are
-// dependent (a remaining column below 1E-13 of its length) or a value is not finite.
-std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<Extended>> a, std::vector<Extended> b);
+// dependent (a remaining column below 1E-13 of its length) or a value is not finite. With m = k it solves
+// a square system.
+// `uncertainty`, when given, receives a bound of the solution's rounding relative to its largest unknown
+// (the extended rounding times the order and the condition the reflections meet).
+std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<Extended>> a, std::vector<Extended> b,
+                                                       Extended* uncertainty = nullptr);
 
 void ResetOverdeterminedState();
 

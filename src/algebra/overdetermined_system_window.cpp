@@ -116,14 +116,15 @@ void TForm232::Calculate() {
   OverdeterminedRightSide = b;
   BuildNormalEquations(OverdeterminedMatrix, OverdeterminedRightSide, NormalMatrix, k, m, NormalRightSide);
   // The solution from the equations themselves: the normal equations square the condition.
-  const std::optional<std::vector<Extended>> x = SolveLeastSquares(rows, right);
+  Extended uncertainty = 0;
+  const std::optional<std::vector<Extended>> x = SolveLeastSquares(rows, right, &uncertainty);
   OverdeterminedFailed = !x;
   if (OverdeterminedFailed) {
     ShowCatalogMessage(77, {QStringLiteral("linear")}, MsgError);
     return;
   }
   for (int j = 1; j <= k; ++j) OverdeterminedSolution[size_t(j)] = double((*x)[size_t(j - 1)]);
-  ShowEquationResults(UnknownResultLines(*x, true));
+  ShowEquationResults(UnknownResultLines(*x, true, uncertainty));
 }
 
 void TForm232::RunExample(int number) {
