@@ -313,8 +313,8 @@ TEST_F(InterpolationWindowTest, ZerosCloserThanAStepAreBothListed) {
   testing_support::ClickOption(Form86->Rb_Mittel);
   ClickThroughWindow(Form86->Btn_Berechnen);
   EXPECT_EQ(ListTexts(Form86->Lb_Nullstellen), QStringList({"   ( 0.99000 / 0 )", "   ( 1 / 0 )"}));
-  // The minimum -0.005² = -0.000025 (a tie at five decimals), not 0.
-  EXPECT_EQ(ListTexts(Form86->Lb_Hochpunkte), QStringList({"   Min  ( 0.99500 / -0.00002 )"}));
+  // The minimum -0.005² = -0.000025 with its significant digits, not 0 (nor -0.00002).
+  EXPECT_EQ(ListTexts(Form86->Lb_Hochpunkte), QStringList({"   Min  ( 0.99500 / -0.000025 )"}));
 }
 
 TEST_F(InterpolationWindowTest, TheMarkedRangeIsTheRangeTheAnalysisRead) {
