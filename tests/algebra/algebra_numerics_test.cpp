@@ -388,6 +388,26 @@ TEST(GaussSteps, AnEntryWithinTheRoundingOfItsTermsIsZeroAndNoPivot) {
   EXPECT_EQ(lines[3 + 2], QStringLiteral("\t0\t1.2345E-6\t => 2"));
 }
 
+// A singular system whose last pivot is 0 (1 2 / 0.5 1) ends without a step of infinities, and the nearly
+// singular 100000 100000 / 100000 100000.000001 keeps its pivot 0.000001 and ends with 1 and 1 for the
+// right side 200000 and 200000.000001 (fractions).
+TEST(GaussSteps, ANoisePivotEndsTheStepsAndASmallTrueOneIsKept) {
+  GaussExtendedVector b{};
+  b[1] = 1;
+  b[2] = 2;
+  QStringList lines;
+  EXPECT_FALSE(BuildGaussSteps(2, GaussRows({{1, 2}, {0.5L, 1}}), b, lines));
+  for (const QString& line : lines) EXPECT_FALSE(line.contains(QLatin1String("inf"), Qt::CaseInsensitive)) << line.toStdString();
+  b[1] = 200000;
+  b[2] = 200000.000001L;
+  GaussExtendedMatrix near{};
+  near[1][1] = near[1][2] = near[2][1] = 100000;
+  near[2][2] = 100000.000001L;
+  ASSERT_TRUE(BuildGaussSteps(2, near, b, lines));
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("\t0\t1\t => 1"));
+}
+
 TEST(GaussSteps, FirstNonZeroRowIsThePivotRow) {
   GaussExtendedVector b{};
   b[1] = 1;
