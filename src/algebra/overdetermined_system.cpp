@@ -133,7 +133,7 @@ constexpr Extended kIndependentPart = 1e-13L;
 }  // namespace
 
 std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<Extended>> a, std::vector<Extended> b,
-                                                       Extended* uncertainty) {
+                                                       Extended* uncertainty, Extended* determinant) {
   const std::size_t m = a.size(), k = m == 0 ? 0 : a[0].size();
   if (k == 0 || k > m || b.size() != m) return std::nullopt;
   std::vector<Extended> length(k, 0);
@@ -148,6 +148,8 @@ std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<E
   for (const Extended v : b)
     if (!std::isfinite(v)) return std::nullopt;
   Extended smallestPart = 1;
+  // The reflections' determinants and the column exchanges: det(a) = ±(product of sigma)·(the lengths).
+  Extended scaledDeterminant = 1;
   std::vector<std::size_t> column(k);
   for (std::size_t j = 0; j < k; ++j) column[j] = j;
   for (std::size_t s = 0; s < k; ++s) {
@@ -167,8 +169,10 @@ std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<E
     if (best != s) {
       for (std::size_t r = 0; r < m; ++r) std::swap(a[r][s], a[r][best]);
       std::swap(column[s], column[best]);
+      scaledDeterminant = -scaledDeterminant;
     }
     const Extended sigma = a[s][s] < 0 ? -bestNorm : bestNorm;
+    scaledDeterminant *= sigma;
     std::vector<Extended> v(m, 0);
     v[s] = a[s][s] + sigma;
     for (std::size_t r = s + 1; r < m; ++r) v[r] = a[r][s];
@@ -194,6 +198,10 @@ std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<E
     if (!std::isfinite(x[column[s]])) return std::nullopt;
   }
   if (uncertainty) *uncertainty = 1e-18L * Extended(m) / smallestPart;
+  if (determinant && m == k) {
+    *determinant = scaledDeterminant;
+    for (const Extended l : length) *determinant *= l;
+  }
   return x;
 }
 

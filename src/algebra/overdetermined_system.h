@@ -36,8 +36,9 @@ void SolveOverdeterminedSystem(LinearMatrix& N, LinearVector q, LinearVector& x,
 // a square system.
 // `uncertainty`, when given, receives a bound of the solution's rounding relative to its largest unknown
 // (the extended rounding times the order and the condition the reflections meet).
+// `determinant`, when given and m = k, receives the determinant of a.
 std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<Extended>> a, std::vector<Extended> b,
-                                                       Extended* uncertainty = nullptr);
+                                                       Extended* uncertainty = nullptr, Extended* determinant = nullptr);
 
 void ResetOverdeterminedState();
 
