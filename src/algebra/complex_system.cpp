@@ -118,16 +118,24 @@ bool SolveComplexGauss(int N, RealFormMatrix& A, Extended& Det, RealFormVector& 
   return true;
 }
 
-QStringList ComplexResultLines(int n, const RealFormVector& x, Extended det) {
+QStringList ComplexResultLines(int n, const RealFormVector& x, Extended det, Extended uncertainty) {
   QStringList lines;
   n = std::min(n, MaxComplexOrder);
   Extended largest = 0;
   for (int k = 1; k <= 2 * n; ++k)
     if (std::isfinite(x[k])) largest = std::max(largest, std::fabs(x[k]));
   for (int i = 1; i <= n; ++i) {
-    const QString re = ComplexPartText(x[2 * i - 1], largest), im = ComplexPartText(x[2 * i], largest);
-    lines << QStringLiteral(" z %1 = ").arg(i) + re + (im.startsWith(u'-') ? QStringLiteral(" ") : QStringLiteral(" +")) +
-                 im + QStringLiteral(" i");
+    QString re = ComplexPartText(x[2 * i - 1], largest), im = ComplexPartText(x[2 * i], largest);
+    const Extended error = uncertainty * largest;
+    bool certain = true;
+    for (const auto& [part, text] : {std::pair{x[2 * i - 1], &re}, std::pair{x[2 * i], &im}}) {
+      if (part == 0 || std::fabs(part) <= 64 * std::numeric_limits<Extended>::epsilon() * largest || !(error > 5e-7L)) continue;
+      // Six decimals would show digits the rounding of a nearly singular system has reached.
+      *text = ShortText(part, std::clamp(int(std::floor(std::log10(std::fabs(part) / (2 * error)))), 1, 18));
+      certain = false;
+    }
+    lines << QStringLiteral(" z %1 ").arg(i) + (certain ? QStringLiteral("= ") : QStringLiteral("~ ")) + re +
+                 (im.startsWith(u'-') ? QStringLiteral(" ") : QStringLiteral(" +")) + im + QStringLiteral(" i");
   }
   // The determinant with its decimals (102.5 is not 102), the elimination's remainder taken off.
   if (std::isfinite(det)) lines << QStringLiteral(" DET = ") + ResultNumberOrSignificantText(CarriedDigits(det));

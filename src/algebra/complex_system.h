@@ -36,6 +36,8 @@ bool SolveComplexGauss(int N, RealFormMatrix& A, Extended& Det, RealFormVector& 
 // locale's separator; below 0.001 six significant digits, below 1E-12 of the largest part 0) for each
 // unknown, then " DET = " and the determinant, taken to the 17 significant digits the elimination
 // carries and shown as a result (102.5, 20, 1E-6), unless it is not finite.
-QStringList ComplexResultLines(int n, const RealFormVector& solution, Extended det);
+// `uncertainty` bounds the rounding of the parts relative to the largest of them: where it reaches the six
+// decimals, a part keeps only the digits it leaves certain and the line reads "~".
+QStringList ComplexResultLines(int n, const RealFormVector& solution, Extended det, Extended uncertainty = 0);
 
 }  // namespace kv

@@ -10,9 +10,8 @@
 
 namespace kv {
 
-QStringList UnknownResultLines(std::span<const Extended> values, bool approximate) {
+QStringList UnknownResultLines(std::span<const Extended> values, bool approximate, Extended uncertainty) {
   QStringList lines;
-  const QString relation = approximate ? QStringLiteral("  ~  ") : QStringLiteral("  =  ");
   // The unknowns come from an elimination in doubles: one below their rounding against the largest is 0,
   // and a small one that is not keeps its significant digits.
   Extended largest = 0;
@@ -21,8 +20,17 @@ QStringList UnknownResultLines(std::span<const Extended> values, bool approximat
   for (size_t k = 0; k < values.size(); ++k) {
     if (k > 0) lines << QStringLiteral(" ");
     const Extended v = values[k] == 0 || std::fabs(values[k]) <= 16 * DBL_EPSILON * largest ? 0 : values[k];
-    lines << QStringLiteral(" X %1").arg(k + 1) + relation +
-                 QStringLiteral("%1").arg(DecimalToPoint(FixedSignificantText(v, 6)), 8);
+    QString text = FixedSignificantText(v, 6);
+    bool certain = true;
+    const Extended error = uncertainty * largest;
+    if (v != 0 && error > 5e-7L) {
+      // Six decimals would show digits the rounding of a nearly singular system has reached.
+      const int digits = std::clamp(int(std::floor(std::log10(std::fabs(v) / (2 * error)))), 1, 18);
+      text = ShortText(v, digits);
+      certain = false;
+    }
+    const QString relation = approximate || !certain ? QStringLiteral("  ~  ") : QStringLiteral("  =  ");
+    lines << QStringLiteral(" X %1").arg(k + 1) + relation + QStringLiteral("%1").arg(DecimalToPoint(text), 8);
   }
   return lines;
 }

@@ -79,6 +79,7 @@ bool BuildGaussSteps(int n, GaussExtendedMatrix a, GaussExtendedVector b, QStrin
   }
   for (int i = 1; i <= n; ++i) {
     const Extended d = a[i][i];
+    if (d == 0 || !std::isfinite(d)) return false;  // a pivot left as noise: no step of infinities
     for (int j = 1; j <= n; ++j) a[i][j] /= d;
     b[i] /= d;
   }

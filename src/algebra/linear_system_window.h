@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QPointer>
+#include <vector>
 
 #include "algebra/square_system_window.h"
+#include "core/types.h"
 
 namespace kv {
 
@@ -27,8 +29,11 @@ class TForm15 : public SquareSystemWindow {
 
 extern QPointer<TForm15> Form15;
 
-// Reads a square system of order n from the two grids into the solver's work area and solves it.
-// False, with nothing read or solved, when a cell holds no number (ReadGridCell has refused it).
-bool SolveGridSystem(const EquationGridWindow& window, int n);
+// Reads a square system of order n from the two grids into the solver's work area and solves it in
+// extended precision from the cells' values (`solution` receives the unknowns and `uncertainty` the bound
+// of their rounding when given). False, with nothing read or solved, when a cell holds no number
+// (ReadGridCell has refused it).
+bool SolveGridSystem(const EquationGridWindow& window, int n, std::vector<Extended>* solution = nullptr,
+                     Extended* uncertainty = nullptr);
 
 }  // namespace kv

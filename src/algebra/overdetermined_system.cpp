@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "core/shared_state.h"
 
@@ -121,6 +122,87 @@ void SolveOverdeterminedSystem(LinearMatrix& N, LinearVector q, LinearVector& x,
       return;
     }
   for (int j = 1; j <= k; ++j) x[j] = B[j];
+}
+
+namespace {
+
+// Below this part of its length a column counts as dependent: beyond it the solution's rounding would
+// reach the digits shown.
+constexpr Extended kIndependentPart = 1e-13L;
+
+}  // namespace
+
+std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<Extended>> a, std::vector<Extended> b,
+                                                       Extended* uncertainty, Extended* determinant) {
+  const std::size_t m = a.size(), k = m == 0 ? 0 : a[0].size();
+  if (k == 0 || k > m || b.size() != m) return std::nullopt;
+  std::vector<Extended> length(k, 0);
+  for (std::size_t j = 0; j < k; ++j) {
+    for (std::size_t r = 0; r < m; ++r) {
+      if (!std::isfinite(a[r][j])) return std::nullopt;
+      length[j] = std::hypot(length[j], a[r][j]);
+    }
+    if (!(length[j] > 0) || !std::isfinite(length[j])) return std::nullopt;
+    for (std::size_t r = 0; r < m; ++r) a[r][j] /= length[j];
+  }
+  for (const Extended v : b)
+    if (!std::isfinite(v)) return std::nullopt;
+  Extended smallestPart = 1;
+  // The reflections' determinants and the column exchanges: det(a) = ±(product of sigma)·(the lengths).
+  Extended scaledDeterminant = 1;
+  std::vector<std::size_t> column(k);
+  for (std::size_t j = 0; j < k; ++j) column[j] = j;
+  for (std::size_t s = 0; s < k; ++s) {
+    std::size_t best = s;
+    Extended bestNorm = -1;
+    for (std::size_t j = s; j < k; ++j) {
+      Extended norm = 0;
+      for (std::size_t r = s; r < m; ++r) norm = std::hypot(norm, a[r][j]);
+      if (norm > bestNorm) {
+        bestNorm = norm;
+        best = j;
+      }
+    }
+    // Each column has length 1: what is left of it beside the columns before is its independent part.
+    if (!(bestNorm > kIndependentPart)) return std::nullopt;
+    smallestPart = std::min(smallestPart, bestNorm);
+    if (best != s) {
+      for (std::size_t r = 0; r < m; ++r) std::swap(a[r][s], a[r][best]);
+      std::swap(column[s], column[best]);
+      scaledDeterminant = -scaledDeterminant;
+    }
+    const Extended sigma = a[s][s] < 0 ? -bestNorm : bestNorm;
+    scaledDeterminant *= sigma;
+    std::vector<Extended> v(m, 0);
+    v[s] = a[s][s] + sigma;
+    for (std::size_t r = s + 1; r < m; ++r) v[r] = a[r][s];
+    Extended vv = 0;
+    for (std::size_t r = s; r < m; ++r) vv += v[r] * v[r];
+    const auto reflect = [&](auto&& at) {
+      Extended dot = 0;
+      for (std::size_t r = s; r < m; ++r) dot += v[r] * at(r);
+      const Extended f = 2 * dot / vv;
+      for (std::size_t r = s; r < m; ++r) at(r) -= f * v[r];
+    };
+    for (std::size_t j = s + 1; j < k; ++j) reflect([&](std::size_t r) -> Extended& { return a[r][j]; });
+    reflect([&](std::size_t r) -> Extended& { return b[r]; });
+    a[s][s] = -sigma;
+    for (std::size_t r = s + 1; r < m; ++r) a[r][s] = 0;
+  }
+  std::vector<Extended> y(k, 0), x(k, 0);
+  for (std::size_t s = k; s-- > 0;) {
+    Extended sum = b[s];
+    for (std::size_t j = s + 1; j < k; ++j) sum -= a[s][j] * y[j];
+    y[s] = sum / a[s][s];
+    x[column[s]] = y[s] / length[column[s]];
+    if (!std::isfinite(x[column[s]])) return std::nullopt;
+  }
+  if (uncertainty) *uncertainty = 1e-18L * Extended(m) / smallestPart;
+  if (determinant && m == k) {
+    *determinant = scaledDeterminant;
+    for (const Extended l : length) *determinant *= l;
+  }
+  return x;
 }
 
 }  // namespace kv

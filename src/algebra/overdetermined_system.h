@@ -2,7 +2,11 @@
 // and their Gauss-Jordan solve with complete pivoting, and the state of the window that solves them.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "core/numerics/linear_system.h"
+#include "core/types.h"
 
 namespace kv {
 
@@ -23,6 +27,18 @@ void BuildNormalEquations(const LinearMatrix& A, const LinearVector& b, LinearMa
 // Solves N·x = q for k unknowns; N becomes its inverse. `failed` is set on a pivot below 1e-10 times
 // the largest absolute entry of N, or on a value that is not finite.
 void SolveOverdeterminedSystem(LinearMatrix& N, LinearVector q, LinearVector& x, bool& failed, int k);
+
+// The least-squares solution of the m equations a(r)·x = b(r) in k unknowns (k <= m <= 20), rows and
+// columns from 0: Householder reflections on the columns scaled to length 1, largest remaining column
+// first, in extended precision. The normal equations square the condition, so that an exact fit of data
+// such as the years 2020 … 2024 would lose all its digits or fail. Nothing when the columns are
+// dependent (a remaining column below 1E-13 of its length) or a value is not finite. With m = k it solves
+// a square system.
+// `uncertainty`, when given, receives a bound of the solution's rounding relative to its largest unknown
+// (the extended rounding times the order and the condition the reflections meet).
+// `determinant`, when given and m = k, receives the determinant of a.
+std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<Extended>> a, std::vector<Extended> b,
+                                                       Extended* uncertainty = nullptr, Extended* determinant = nullptr);
 
 void ResetOverdeterminedState();
 

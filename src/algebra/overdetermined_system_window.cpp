@@ -98,27 +98,33 @@ void TForm232::Calculate() {
   const int m = OverdeterminedEquations;
   LinearMatrix a{};
   LinearVector b{};
+  std::vector<std::vector<Extended>> rows(std::size_t(std::max(m, 0)), std::vector<Extended>(std::size_t(std::max(k, 0))));
+  std::vector<Extended> right(std::size_t(std::max(m, 0)));
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= k; ++j) {
       const std::optional<Extended> v = ReadGridCell(StGd_Links, j, i);
       if (!v) return;
       a[i][j] = double(*v);
+      rows[std::size_t(i - 1)][std::size_t(j - 1)] = *v;
     }
     const std::optional<Extended> v = ReadGridCell(StdG_Rechts, 0, i);
     if (!v) return;
     b[i] = double(*v);
+    right[std::size_t(i - 1)] = *v;
   }
   OverdeterminedMatrix = a;
   OverdeterminedRightSide = b;
   BuildNormalEquations(OverdeterminedMatrix, OverdeterminedRightSide, NormalMatrix, k, m, NormalRightSide);
-  SolveOverdeterminedSystem(NormalMatrix, NormalRightSide, OverdeterminedSolution, OverdeterminedFailed, k);
+  // The solution from the equations themselves: the normal equations square the condition.
+  Extended uncertainty = 0;
+  const std::optional<std::vector<Extended>> x = SolveLeastSquares(rows, right, &uncertainty);
+  OverdeterminedFailed = !x;
   if (OverdeterminedFailed) {
     ShowCatalogMessage(77, {QStringLiteral("linear")}, MsgError);
     return;
   }
-  std::vector<Extended> x;
-  for (int j = 1; j <= k; ++j) x.push_back(OverdeterminedSolution[size_t(j)]);
-  ShowEquationResults(UnknownResultLines(x, true));
+  for (int j = 1; j <= k; ++j) OverdeterminedSolution[size_t(j)] = double((*x)[size_t(j - 1)]);
+  ShowEquationResults(UnknownResultLines(*x, true, uncertainty));
 }
 
 void TForm232::RunExample(int number) {

@@ -6,6 +6,7 @@
 
 #include "core/number_text.h"
 #include "core/numerics/root_search.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -15,6 +16,16 @@ constexpr Extended kTolerance = 1e-10L;
 constexpr int kIterationLimit = 50;
 
 // The point texts of the analysis lists.
+
+// Five decimals, or where they would keep fewer than four significant digits the digits `error` leaves
+// certain (the minimum of X^3-0.000003*X lies at 0.001, its value is -2E-9, not 0); a value within its
+// error stays as five decimals show it (0 where they do).
+QString PointCoordinateText(Extended x, Extended error) {
+  const QString fixed = FormatFixed5(x);
+  if (KeepsFourSignificantDigits(x, 5)) return fixed;
+  const int digits = CertainDigits(x, error, 6);
+  return digits < 1 ? fixed : ShortText(x, digits);
+}
 
 class Analyser {
  public:
@@ -41,6 +52,19 @@ class Analyser {
 
   // The analysed function.
   Extended F(Extended x) const { return PolynomialValue6(in_.numerator, x); }
+  // The search's resolution at x, and the error of a value there: the rounding of its terms and what
+  // the position's resolution moves it by.
+  static Extended PositionError(Extended x) { return 10 * kTolerance * std::max<Extended>(1, std::fabs(x)); }
+  Extended ValueError(Extended x) const {
+    Extended terms = 0, power = 1;
+    for (int i = 5; i >= 0; --i, power *= std::fabs(x)) terms += std::fabs(in_.numerator[std::size_t(i)]) * power;
+    const Extended dx = PositionError(x);
+    return 1e-16L * terms + std::fabs(PolynomialValue6(Derivative(in_.numerator, 1), x)) * dx +
+           std::fabs(PolynomialValue6(Derivative(in_.numerator, 2), x)) * dx * dx;
+  }
+  QString PointText(Extended x, Extended y) const {
+    return PointCoordinateText(x, PositionError(x)) + QStringLiteral(" / ") + PointCoordinateText(y, ValueError(x));
+  }
 
   // The objective of the current pass: the function, or its first or second derivative, whose
   // coefficients come from the function's (a difference quotient would shift the roots by its step).
@@ -207,8 +231,8 @@ class Analyser {
         if (std::fabs(w) <= 1e-9L * std::max(std::fabs(L), std::fabs(R)) && FormatFixed5(w) == QLatin1String("0"))
           AddTouchingZero(s);
         const bool minimum = P != 0 ? P > 0 : below;
-        const QString line = (minimum ? QStringLiteral("   Min  ( ") : QStringLiteral("   Max  ( ")) + FormatFixed5(s) +
-                             QStringLiteral(" / ") + FormatFixed5(w) + QStringLiteral(" )");
+        const QString line =
+            (minimum ? QStringLiteral("   Min  ( ") : QStringLiteral("   Max  ( ")) + PointText(s, w) + QStringLiteral(" )");
         if (Add(out_.extrema, line)) {
           (minimum ? out_.points.minimaX : out_.points.maximaX) << ShortText(s);
           (minimum ? out_.points.minimaY : out_.points.maximaY) << ShortText(w);
@@ -225,8 +249,7 @@ class Analyser {
         const bool opposite = (B < 0 && C > 0) || (C < 0 && B > 0);
         if (!opposite || !(std::fabs(B) > 1e-6L) || !(std::fabs(C) > 1e-6L)) return;
         const Extended y = F(s);
-        if (Add(out_.inflection, QStringLiteral("   ( ") + FormatFixed5(s) + QStringLiteral(" / ") + FormatFixed5(y) +
-                                     QStringLiteral(" )"))) {
+        if (Add(out_.inflection, QStringLiteral("   ( ") + PointText(s, y) + QStringLiteral(" )"))) {
           out_.points.inflectionX << ShortText(s);
           out_.points.inflectionY << ShortText(y);
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/formula/formula_text.h"
 #include "core/number_text.h"
@@ -74,6 +75,11 @@ NewtonInterpolation InterpolateNewton(std::span<const Extended> xs, std::span<co
     if (!std::isfinite(power[std::size_t(p)])) return result;
   for (int p = 0; p < n; ++p) result.coefficients[std::size_t(5 - p)] = power[std::size_t(p)];
 
+  Extended reach = 0, height = 0;
+  for (int i = 0; i < n; ++i) {
+    reach = std::max(reach, std::fabs(xs[std::size_t(i)]));
+    height = std::max(height, std::fabs(ys[std::size_t(i)]));
+  }
   for (int p = n - 1; p >= 0; --p) {
     // The sign follows the number's text: a tiny negative value written "0" still gets its "+".
     QString number = FormatResultNumber(true, power[std::size_t(p)]);
@@ -85,6 +91,12 @@ NewtonInterpolation InterpolateNewton(std::span<const Extended> xs, std::span<co
       number = ShortText(power[std::size_t(p)]);
     else
       number = ResultSignificantText(power[std::size_t(p)]);
+    // Nodes far from 0 (1000 … 1003) multiply the rounding of a coefficient by a large power: where that
+    // would move the function's values at the data by a ten-thousandth of their size, the text would no
+    // longer go through them (0.16667·X^3 for 1/6·X^3 is off by 3300 at 1003), so it keeps 15 digits.
+    const std::optional<Extended> shown = ExtendedFromText(number);
+    if (shown && std::fabs(*shown - power[std::size_t(p)]) * std::pow(reach, Extended(p)) > 1e-4L * height)
+      number = ShortText(power[std::size_t(p)], 15);
     const QString sign = p == n - 1 || number.startsWith(u'-') ? QString() : QStringLiteral("+");
     result.terms << sign + number + PowerSuffix(p);
   }

@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "algebra/complex_system.h"
@@ -295,6 +298,36 @@ TEST(OverdeterminedSystem, DependentOrZeroColumnsFail) {
   }
 }
 
+// Least squares on the equations themselves (references from mpmath): an exact fit of the years 2020 …
+// 2024 (the normal equations refuse it as without an exact result), a near fit at 1000 … 1002, columns
+// 1E14 apart in scale, a cubic through four points; dependent and zero columns give nothing.
+TEST(OverdeterminedSystem, LeastSquaresKeepsTheDigitsOfIllConditionedFits) {
+  using Table = std::vector<std::vector<Extended>>;
+  const struct {
+    Table a;
+    std::vector<Extended> b;
+    std::vector<double> x;
+    double tolerance;
+  } cases[] = {
+      {{{2020, 1}, {2021, 1}, {2022, 1}, {2023, 1}, {2024, 1}}, {4041, 4043, 4045, 4047, 4049}, {2, 1}, 1e-12},
+      {{{2020, 1}, {2021, 1}, {2022, 1}, {2023, 1}, {2024, 1}}, {4041.1L, 4043, 4044.9L, 4047, 4049}, {1.98, 41.44}, 1e-11},
+      {{{1000, 1}, {1001, 1}, {1002, 1}}, {2001, 2003, 2005.001L}, {2.0005, 0.49983333333333333}, 1e-11},
+      {{{1e-7L, 1e7L}, {2e-7L, 3e7L}, {3e-7L, 1e7L}}, {1, 2, 3}, {1e7, 0}, 1e-9},
+      {{{10, 100, 1000}, {11, 121, 1331}, {12, 144, 1728}, {13, 169, 2197}}, {1110, 1463, 1884, 2379}, {1, 1, 1}, 1e-12},
+      {{{1, -1}, {2, 3}, {4, 1}}, {2, -3, 4}, {1.3, -1.7}, 1e-15},
+  };
+  for (const auto& c : cases) {
+    const std::optional<std::vector<Extended>> x = SolveLeastSquares(c.a, c.b);
+    ASSERT_TRUE(x) << double(c.b[0]);
+    ASSERT_EQ(x->size(), c.x.size());
+    for (std::size_t j = 0; j < c.x.size(); ++j)
+      EXPECT_NEAR(double((*x)[j]), c.x[j], c.tolerance * std::max(1.0, std::fabs(c.x[j]))) << double(c.b[0]) << " " << j;
+  }
+  EXPECT_FALSE(SolveLeastSquares(Table{{1, 3}, {2, 6}, {0.1L, 0.3L}}, {0, 1, 2}));
+  EXPECT_FALSE(SolveLeastSquares(Table{{1, 0}, {2, 0}, {3, 0}}, {0, 1, 2}));
+  EXPECT_FALSE(SolveLeastSquares(Table{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {1, 1, 1}}, {1, 2, 3, 4}));
+}
+
 TEST_F(PointLocale, UnknownLinesOfTheLinearExamples) {
   const Extended x[] = {-8.25, 5.75, 3.75};
   EXPECT_EQ(UnknownResultLines(x, false),
@@ -353,6 +386,26 @@ TEST(GaussSteps, AnEntryWithinTheRoundingOfItsTermsIsZeroAndNoPivot) {
   // A small entry that is no rounding keeps its digits.
   ASSERT_TRUE(BuildGaussSteps(2, GaussRows({{1, 0}, {0, 0.0000012345L}}), b, lines));
   EXPECT_EQ(lines[3 + 2], QStringLiteral("\t0\t1.2345E-6\t => 2"));
+}
+
+// A singular system whose last pivot is 0 (1 2 / 0.5 1) ends without a step of infinities, and the nearly
+// singular 100000 100000 / 100000 100000.000001 keeps its pivot 0.000001 and ends with 1 and 1 for the
+// right side 200000 and 200000.000001 (fractions).
+TEST(GaussSteps, ANoisePivotEndsTheStepsAndASmallTrueOneIsKept) {
+  GaussExtendedVector b{};
+  b[1] = 1;
+  b[2] = 2;
+  QStringList lines;
+  EXPECT_FALSE(BuildGaussSteps(2, GaussRows({{1, 2}, {0.5L, 1}}), b, lines));
+  for (const QString& line : lines) EXPECT_FALSE(line.contains(QLatin1String("inf"), Qt::CaseInsensitive)) << line.toStdString();
+  b[1] = 200000;
+  b[2] = 200000.000001L;
+  GaussExtendedMatrix near{};
+  near[1][1] = near[1][2] = near[2][1] = 100000;
+  near[2][2] = 100000.000001L;
+  ASSERT_TRUE(BuildGaussSteps(2, near, b, lines));
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("\t0\t1\t => 1"));
 }
 
 TEST(GaussSteps, FirstNonZeroRowIsThePivotRow) {

@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QPushButton>
 #include <QSpinBox>
+#include <cmath>
+#include <optional>
 
 #include "algebra/complex_system_window.h"
 #include "algebra/linear_system_results_view.h"
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 #include "support/algebra_window_test.h"
 #include "support/system_click.h"
 
@@ -76,6 +79,35 @@ TEST_F(ComplexWindowTest, ASmallPartKeepsItsDigits) {
   testing_support::ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_TRUE(messages_->Requests().isEmpty()) << messages_->Texts().join(u'|').toStdString();
   EXPECT_EQ(results_, (QStringList{" z 1 = 0,000333333 +0,000000 i", " z 2 = 2,000000 +1,000000 i", " DET = 90000"}));
+}
+
+// A nearly singular system that is regular (fractions): 100000·z1 + 100000·z2 = 2 and 100000·z1 +
+// 100000.000001·z2 = 3 have z1 = -999999.99998 and z2 = 1000000, and the real form's determinant is
+// 0.1² = 0.01; the elimination's pivot bound had refused it as without an exact result. The rounding
+// leaves some five digits certain, which the lines keep, with "~".
+TEST_F(ComplexWindowTest, ANearlySingularRegularSystemIsSolvedToItsCertainDigits) {
+  TForm202* w = OpenComplex();
+  w->Sp_Anz_Unbekannt->setValue(2);
+  const QStringList left[4] = {{"100000", "100000"}, {"0", "0"}, {"100000", "100000,000001"}, {"0", "0"}};
+  const QStringList constants = {"2", "0", "3", "0"};
+  for (int row = 1; row <= 4; ++row) {
+    for (int col = 1; col <= 2; ++col) TypeIntoCell(w->StGd_Links, col, row, left[row - 1][col - 1]);
+    TypeIntoCell(w->StdG_Rechts, 0, row, constants[row - 1]);
+  }
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(messages_->Requests().isEmpty()) << messages_->Texts().join(u'|').toStdString();
+  ASSERT_EQ(results_.size(), 3);
+  const Extended truth[2] = {-999999.99998L, 1000000};
+  for (int k = 0; k < 2; ++k) {
+    const QString line = results_[k];
+    ASSERT_TRUE(line.startsWith(QStringLiteral(" z %1 ~ ").arg(k + 1))) << line.toStdString();
+    const QString real = line.mid(7, line.indexOf(u' ', 7) - 7);
+    const std::optional<Extended> v = ExtendedFromText(real);
+    ASSERT_TRUE(v) << line.toStdString();
+    EXPECT_LE(std::fabs(*v - truth[k]), 5e-5L * std::fabs(truth[k])) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(QStringLiteral(" +0,000000 i"))) << line.toStdString();
+  }
+  EXPECT_EQ(results_[2], QStringLiteral(" DET = 0,01"));
 }
 
 TEST_F(ComplexWindowTest, ZeroSystemGivesMessage77Complex) {

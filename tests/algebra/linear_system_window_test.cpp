@@ -10,12 +10,15 @@
 #include <QSet>
 #include <QSpinBox>
 #include <QTest>
+#include <cmath>
+#include <optional>
 
 #include "algebra/equation_grid.h"
 #include "algebra/linear_system_results_view.h"
 #include "algebra/linear_system_window.h"
 #include "core/decimal_separator.h"
 #include "core/numerics/linear_system.h"
+#include "core/number_text.h"
 #include "support/algebra_window_test.h"
 #include "support/system_click.h"
 
@@ -165,6 +168,48 @@ TEST_F(LinearWindowTest, SmallUnknownsKeepTheirDigitsAndNoiseReadsZero) {
     }
     testing_support::ClickThroughWindow(w->Btn_Berechnen);
     EXPECT_EQ(results_, c.results);
+  }
+}
+
+// Nearly singular systems that are regular, typed as a user does (references from mpmath on the typed
+// decimals): 1 2 3 / 4 5 6 / 7 8 9.000001 with the right side 6 15 24.000001 has the solution 1, 1, 1;
+// 100000 100000 / 100000 100000.000001 with 2 3 has -999999.99998 and 1000000 (the elimination in
+// doubles refused it as without an exact result), of which the rounding leaves some five digits
+// certain: the lines keep those and read "~".
+TEST_F(LinearWindowTest, NearlySingularRegularSystemsAreSolvedToTheirCertainDigits) {
+  TForm15* w = OpenLinear();
+  const char* left[3][3] = {{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9.000001"}};
+  const char* right[3] = {"6", "15", "24.000001"};
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 3; ++c) TypeIntoCell(w->StGd_Links, c, r, QString::fromLatin1(left[r - 1][c - 1]));
+    TypeIntoCell(w->StdG_Rechts, 0, r, QString::fromLatin1(right[r - 1]));
+  }
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(messages_->Indices().isEmpty());
+  EXPECT_EQ(results_, (QStringList{" X 1  =  1.000000", " ", " X 2  =  1.000000", " ", " X 3  =  1.000000"}));
+}
+
+TEST_F(LinearWindowTest, AnIllConditionedSystemShowsOnlyItsCertainDigits) {
+  TForm15* w = OpenLinear();
+  w->Sp_Anz_Unbekannt->setValue(2);
+  const char* left[2][2] = {{"100000", "100000"}, {"100000", "100000.000001"}};
+  const char* right[2] = {"2", "3"};
+  for (int r = 1; r <= 2; ++r) {
+    for (int c = 1; c <= 2; ++c) TypeIntoCell(w->StGd_Links, c, r, QString::fromLatin1(left[r - 1][c - 1]));
+    TypeIntoCell(w->StdG_Rechts, 0, r, QString::fromLatin1(right[r - 1]));
+  }
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(messages_->Indices().isEmpty());
+  ASSERT_EQ(results_.size(), 3);
+  for (const int line : {0, 2}) {
+    const QString text = results_[line];
+    EXPECT_TRUE(text.contains(QStringLiteral("  ~  "))) << text.toStdString();
+    const std::optional<Extended> v = ExtendedFromText(text.mid(text.indexOf(u'~') + 1).trimmed());
+    ASSERT_TRUE(v) << text.toStdString();
+    const Extended truth = line == 0 ? -999999.99998L : 1000000.0L;
+    // The digits shown are right: the value is the truth rounded to the five or so it keeps.
+    EXPECT_LE(std::fabs(*v - truth), 5e-5L * std::fabs(truth)) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral(".000000"))) << text.toStdString();
   }
 }
 

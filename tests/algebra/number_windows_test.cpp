@@ -156,6 +156,15 @@ TEST_F(NumberWindowsTest, NumberAnalysisRefusesBadPairsAndWalksWithEnter) {
   ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_TRUE(messages_->Requests().isEmpty());
   EXPECT_EQ(w->Lbl_Produkt->text(), "99999980000001");
+  EXPECT_EQ(w->Lbl_Quotient->text(), "1.00000000");
+  // A small quotient keeps its significant digits (7 / 9999991 = 7.0000063E-7, fractions), not 0.00000070.
+  testing_support::TypeIntoField(w->Ed_Von, QStringLiteral("7"), w->Ed_Bis);
+  testing_support::TypeIntoField(w->Ed_Bis, QStringLiteral("9999991"), w->Ed_Von);
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(w->Lbl_Quotient->text(), "7.00001E-7");
+  testing_support::TypeIntoField(w->Ed_Bis, QStringLiteral("9999999"), w->Ed_Von);
+  testing_support::TypeIntoField(w->Ed_Von, QStringLiteral("9999999"), w->Ed_Bis);
+  ClickThroughWindow(w->Btn_Berechnen);
   EXPECT_EQ(w->Lbl_kGV->text(), "9999999");
   EXPECT_EQ(w->Lb_Zahl_2->count(), 12);
 }

@@ -9,6 +9,7 @@
 #include "algebra/overdetermined_system.h"
 #include "algebra/overdetermined_system_window.h"
 #include "support/algebra_window_test.h"
+#include "support/system_click.h"
 
 namespace kv {
 namespace {
@@ -48,6 +49,35 @@ TEST_F(OverdeterminedWindowTest, ExamplesListApproximateUnknowns) {
   EXPECT_EQ(results_, (QStringList{" X 1  ~  1.300000", " ", " X 2  ~  -1.700000"}));
   w->Item(QStringLiteral("Beispiel2"))->trigger();
   EXPECT_EQ(results_, (QStringList{" X 1  ~  0.733460", " ", " X 2  ~  0.103204", " ", " X 3  ~  0.172423"}));
+}
+
+// Typed as a user does: a straight line through the years 2020 … 2024 (Y = 2·X + 1, an exact fit) and a
+// near fit at 1000 … 1002 (mpmath: 2.0005 and 0.499833); the normal equations had called the first
+// "does not have an exact result".
+TEST_F(OverdeterminedWindowTest, ANearFitOfCloseAbscissasKeepsItsDigits) {
+  TForm232* w = OpenOverdetermined();
+  const char* right[] = {"2001", "2003", "2005.001"};
+  for (int r = 1; r <= 3; ++r) {
+    TypeIntoCell(w->StGd_Links, 1, r, QString::number(999 + r));
+    TypeIntoCell(w->StGd_Links, 2, r, QStringLiteral("1"));
+    TypeIntoCell(w->StdG_Rechts, 0, r, QString::fromLatin1(right[r - 1]));
+  }
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(results_, (QStringList{" X 1  ~  2.000500", " ", " X 2  ~  0.499833"}));
+}
+
+TEST_F(OverdeterminedWindowTest, AnExactFitOfFiveYearsIsSolved) {
+  TForm232* w = OpenOverdetermined();
+  w->Sp_Anz_Rechts->setValue(5);
+  ASSERT_EQ(OverdeterminedEquations, 5);
+  for (int r = 1; r <= 5; ++r) {
+    TypeIntoCell(w->StGd_Links, 1, r, QString::number(2019 + r));
+    TypeIntoCell(w->StGd_Links, 2, r, QStringLiteral("1"));
+    TypeIntoCell(w->StdG_Rechts, 0, r, QString::number(2 * (2019 + r) + 1));
+  }
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(messages_->Indices().isEmpty());
+  EXPECT_EQ(results_, (QStringList{" X 1  ~  2.000000", " ", " X 2  ~  1.000000"}));
 }
 
 TEST_F(OverdeterminedWindowTest, ZeroColumnGivesMessage77) {

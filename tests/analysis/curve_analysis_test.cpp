@@ -86,17 +86,21 @@ TEST_F(CurveAnalysisTest, CloseAndMultipleZerosAndTheExtremaBetweenThemAreListed
     int fineness;
     QStringList zeros, extrema, inflection;
   } cases[] = {
-      // The minimum between two close zeros lies at -0.005² = -0.000025, a tie at five decimals: it
-      // reads -0.00003 or -0.00002 as the rounding of the polynomial falls, never 0.
-      {{0, 0, 0, 1, -1.99L, 0.99L}, 1, {"   ( 0.99000 / 0 )", "   ( 1 / 0 )"}, {"   Min  ( 0.99500 / -0.00003 )"},
+      // The minimum between two close zeros lies at -0.005² = -0.000025, which five decimals would cut to
+      // one digit: the values keep their significant digits, so none reads 0.
+      {{0, 0, 0, 1, -1.99L, 0.99L}, 1, {"   ( 0.99000 / 0 )", "   ( 1 / 0 )"}, {"   Min  ( 0.99500 / -0.000025 )"},
        {"No inflection points were found "}},
-      {{0, 0, 0, 1, -2.01L, 1.01L}, 1, {"   ( 1 / 0 )", "   ( 1.01000 / 0 )"}, {"   Min  ( 1.00500 / -0.00002 )"},
+      {{0, 0, 0, 1, -2.01L, 1.01L}, 1, {"   ( 1 / 0 )", "   ( 1.01000 / 0 )"}, {"   Min  ( 1.00500 / -0.000025 )"},
        {"No inflection points were found "}},
       {{0, 0, 1, -3.01L, 3.02L, -1.01L}, 1, {"   ( 1 / 0 )", "   ( 1.01000 / 0 )"},
-       {"   Max  ( 1 / 0 )", "   Min  ( 1.00667 / 0 )"}, {"   ( 1.00333 / 0 )"}},
+       {"   Max  ( 1 / 0 )", "   Min  ( 1.00667 / -1.48148E-7 )"}, {"   ( 1.00333 / -7.40741E-8 )"}},
       {{0, 1, -8, 24, -32, 16}, 3, {"   ( 2 / 0 )"}, {"   Min  ( 2 / 0 )"}, {"No inflection points were found "}},
       {{0, 0, 1, -3 * s2, 6, -2 * s2}, 1, {"   ( 1.41421 / 0 )"}, {"No extrema were found "}, {"   ( 1.41421 / 0 )"}},
-      {{0, 0, 0, 1, 0, -1e-8L}, 3, {"   ( -0.00010 / 0 )", "   ( 0.00010 / 0 )"}, {"   Min  ( 0 / 0 )"},
+      // X^3 - 0.000003*X (sympy): zeros 0, ±0.00173205; maximum (-0.001 / 2E-9), minimum (0.001 / -2E-9),
+      // inflection point (0 / 0).
+      {{0, 0, 1, 0, -0.000003L, 0}, 1, {"   ( -0.00173 / 0 )", "   ( 0 / 0 )", "   ( 0.00173 / 0 )"},
+       {"   Max  ( -0.00100 / 2E-9 )", "   Min  ( 0.00100 / -2E-9 )"}, {"   ( 0 / 0 )"}},
+      {{0, 0, 0, 1, 0, -1e-8L}, 3, {"   ( -0.00010 / 0 )", "   ( 0.00010 / 0 )"}, {"   Min  ( 0 / -1E-8 )"},
        {"No inflection points were found "}},
   };
   for (const auto& c : cases) {

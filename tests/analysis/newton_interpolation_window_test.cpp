@@ -193,6 +193,30 @@ TEST_F(InterpolationWindowTest, CloseNodesKeepTheCoefficientsDigits) {
   }
 }
 
+// Nodes far from 0 multiply the rounding of a coefficient by a large power: five decimals would write a
+// function that misses the data (0.16667*X^3 for 1/6 is off by 3300 at 1003), so such a coefficient keeps
+// 15 digits (references from sympy's interpolation in exact rationals: X^3/6 - 500 X^2 + 3000005/6 X -
+// 166667499; -5/6 X^3 + 5053 X^2 - 61278721/6 X + 6880914880 through the years 2020 … 2023).
+TEST_F(InterpolationWindowTest, NodesFarFromZeroKeepAFunctionThroughTheData) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> pairs;
+    const char* function;
+  } cases[] = {
+      {{{"1000", "1"}, {"1001", "2"}, {"1002", "4"}, {"1003", "8"}},
+       "0.166666666666667*X^3-500*X^2+500000.833333333*X-166667499"},
+      {{{"2020", "10"}, {"2021", "12"}, {"2022", "15"}, {"2023", "14"}},
+       "-0.833333333333333*X^3+5053*X^2-10213120.1666667*X+6880914880"},
+      {{{"2020", "10"}, {"2021", "12"}, {"2022", "15"}}, "0.5*X^2-2018.5*X+2037180"},
+  };
+  for (const auto& c : cases) {
+    Open();
+    TypePairs(c.pairs);
+    ClickThroughWindow(Form86->Btn_Berechnen);
+    EXPECT_EQ(Form86->Lbl_Funktion->text(), QString::fromLatin1(c.function));
+    delete Form86.data();
+  }
+}
+
 TEST_F(InterpolationWindowTest, TheCountStopsAtSixAndEqualAbscissasHaveNoResult) {
   Open();
   Form86->Sp_Anz->setValue(6);
@@ -289,8 +313,8 @@ TEST_F(InterpolationWindowTest, ZerosCloserThanAStepAreBothListed) {
   testing_support::ClickOption(Form86->Rb_Mittel);
   ClickThroughWindow(Form86->Btn_Berechnen);
   EXPECT_EQ(ListTexts(Form86->Lb_Nullstellen), QStringList({"   ( 0.99000 / 0 )", "   ( 1 / 0 )"}));
-  // The minimum -0.005² = -0.000025 (a tie at five decimals), not 0.
-  EXPECT_EQ(ListTexts(Form86->Lb_Hochpunkte), QStringList({"   Min  ( 0.99500 / -0.00002 )"}));
+  // The minimum -0.005² = -0.000025 with its significant digits, not 0 (nor -0.00002).
+  EXPECT_EQ(ListTexts(Form86->Lb_Hochpunkte), QStringList({"   Min  ( 0.99500 / -0.000025 )"}));
 }
 
 TEST_F(InterpolationWindowTest, TheMarkedRangeIsTheRangeTheAnalysisRead) {

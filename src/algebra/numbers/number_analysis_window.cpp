@@ -20,6 +20,7 @@
 #include "algebra/numbers/number_window_parts.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/window_keys.h"
 #include "platform/mask_edit.h"
 
@@ -218,7 +219,8 @@ void TForm81::CalculatePair() {
   for (int d : r.divisors2) Lb_Zahl_2->addItem(IntegerText(d));
   Lbl_Summe->setText(IntegerText(r.sum));
   Lbl_Produkt->setText(IntegerText(r.product));
-  Lbl_Quotient->setText(FixedText(r.quotient, 8, 10));
+  // A small quotient keeps its significant digits (7 / 9999991 is 7.00001E-7, not 0.00000070).
+  Lbl_Quotient->setText(FixedSignificantText(r.quotient, 8, 10));
   Lbl_ggT->setText(IntegerText(r.gcd));
   Lbl_kGV->setText(IntegerText(r.lcm));
   LbL_Teiler1->setText(QStringLiteral("First number has %1 divisors").arg(Lb_Zahl_1->count()));

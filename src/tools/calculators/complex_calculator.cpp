@@ -1,5 +1,6 @@
 #include "tools/calculators/complex_calculator.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -71,8 +72,10 @@ void ComplexCalculator::WriteRows() {
 }
 
 void ComplexCalculator::RefreshPolar() {
-  ValueModulus = std::sqrt(ValueRe * ValueRe + ValueIm * ValueIm);
-  ValueAngle = PolarAngle(double(ValueRe), double(ValueIm));
+  ValueModulus = std::hypot(ValueRe, ValueIm);
+  // Scaled by the larger part: parts beyond the range of a double (1E+400) keep their angle.
+  const Extended scale = std::max(std::fabs(ValueRe), std::fabs(ValueIm));
+  ValueAngle = scale == 0 ? 0 : PolarAngle(double(ValueRe / scale), double(ValueIm / scale));
   WriteRows();
 }
 
@@ -253,7 +256,7 @@ void ComplexCalculator::Clear() {
 void ComplexCalculator::Square() {
   resultVisible_ = true;
   resultWritten_ = true;
-  ValueModulus = std::sqrt(ValueRe * ValueRe + ValueIm * ValueIm);
+  ValueModulus = std::hypot(ValueRe, ValueIm);
   // In parts rather than by the angle, whose rounding would leave noise in a part that is 0 and cost the
   // digits of a small one.
   const Extended re = (ValueRe - ValueIm) * (ValueRe + ValueIm), im = 2 * ValueRe * ValueIm;
@@ -272,7 +275,7 @@ void ComplexCalculator::Square() {
 void ComplexCalculator::Root() {
   resultVisible_ = true;
   resultWritten_ = true;
-  ValueModulus = std::sqrt(ValueRe * ValueRe + ValueIm * ValueIm);
+  ValueModulus = std::hypot(ValueRe, ValueIm);
   // The root of half the angle (0° to 180°), from the parts without cancellation: t is the larger part.
   const Extended a = ValueRe, b = ValueIm;
   Extended re = 0, im = 0;

@@ -389,16 +389,23 @@ void PocketCalculator::CloseBracket() {
 Extended PocketCalculator::AngleIn(Extended x) const { return RadianAngles ? x : x * kPi / 180; }
 
 Extended PocketCalculator::Compute(CalculatorFunction f, Extended x) const {
-  // In degrees a whole multiple of 90 has its exact sine and cosine.
+  // In degrees the angle is first taken modulo 360, which is exact, so that a large angle keeps its
+  // digits; a whole multiple of 90 has its exact sine and cosine.
+  const Extended angle = RadianAngles ? x : std::fmod(x, Extended(360));
   int quarter = -1;
   if (!RadianAngles) {
-    const Extended q = x / 90;
-    if (q == std::floor(q) && std::fabs(q) < 1e15L) quarter = int(std::fmod(std::fmod(q, 4.0L) + 4, 4.0L));
+    const Extended q = angle / 90;
+    if (q == std::floor(q)) quarter = int(std::fmod(q + 4, 4.0L));
   }
   static constexpr int kSin[4] = {0, 1, 0, -1};
   static constexpr int kCos[4] = {1, 0, -1, 0};
-  const auto sine = [&] { return quarter >= 0 ? Extended(kSin[quarter]) : std::sin(AngleIn(x)); };
-  const auto cosine = [&] { return quarter >= 0 ? Extended(kCos[quarter]) : std::cos(AngleIn(x)); };
+  // A value within the rounding of the 18 digits the argument is held with is the rounding of a zero
+  // (SIN of PI in radians is 0, not -1.6E-18); a whole argument is exact and keeps its value.
+  const auto rounded = [&](Extended v) {
+    return x != std::floor(x) && std::fabs(v) <= std::fabs(x) * 5e-18L ? Extended(0) : v;
+  };
+  const auto sine = [&] { return quarter >= 0 ? Extended(kSin[quarter]) : rounded(std::sin(AngleIn(angle))); };
+  const auto cosine = [&] { return quarter >= 0 ? Extended(kCos[quarter]) : rounded(std::cos(AngleIn(angle))); };
   const Extended toAngle = RadianAngles ? 1 : 180 / kPi;
   switch (f) {
     case CalculatorFunction::Square: return x * x;
@@ -414,8 +421,8 @@ Extended PocketCalculator::Compute(CalculatorFunction f, Extended x) const {
     case CalculatorFunction::ExpPower: return std::exp(x);
     case CalculatorFunction::Sin: return sine();
     case CalculatorFunction::Cos: return cosine();
-    case CalculatorFunction::Tan: return quarter >= 0 ? sine() / cosine() : std::tan(AngleIn(x));
-    case CalculatorFunction::Cot: return quarter >= 0 ? cosine() / sine() : 1 / std::tan(AngleIn(x));
+    case CalculatorFunction::Tan: return sine() / cosine();
+    case CalculatorFunction::Cot: return cosine() / sine();
     case CalculatorFunction::ArcSin: return std::atan2(x, std::sqrt((1 + x) * (1 - x))) * toAngle;
     case CalculatorFunction::ArcCos: return std::atan2(std::sqrt((1 + x) * (1 - x)), x) * toAngle;
     case CalculatorFunction::ArcTan: return std::atan(x) * toAngle;
@@ -425,7 +432,12 @@ Extended PocketCalculator::Compute(CalculatorFunction f, Extended x) const {
     case CalculatorFunction::Cosh: return std::cosh(x);
     case CalculatorFunction::Tanh: return std::tanh(x);
     case CalculatorFunction::ArSinh: return std::asinh(x);
-    case CalculatorFunction::ArCosh: return std::log(x + std::sqrt(x * x - 1));
+    case CalculatorFunction::ArCosh: {
+      // ln(x + √(x² − 1)) without the overflow of x² and without the cancellation of x² − 1 near 1.
+      if (!(x >= 1)) throw Failure{};
+      const Extended t = x - 1;
+      return x > 1e9L ? std::log(x) + std::log(Extended(2)) : std::log1p(t + std::sqrt(t * (x + 1)));
+    }
     case CalculatorFunction::ArTanh:
       if (std::fabs(x) >= 1) throw Failure{};
       return std::atanh(x);

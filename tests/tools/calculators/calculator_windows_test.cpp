@@ -56,6 +56,30 @@ TEST_F(CalculatorWindowTest, KeyboardComputesWithBrackets) {
   EXPECT_FALSE(Form12 && Form12->isVisible());
 }
 
+// Typed and pressed through the window (mpmath): sin 1E+17° = sin 280° = -0.984807753012 (was
+// -0.9848111205), arcosh 1E+3000 = 6908.4484261627 (was ERROR), and SIN of π in radians is 0 (was
+// -1.568048618E-18).
+TEST_F(CalculatorWindowTest, FunctionsKeepTheirDigitsAtTheEdges) {
+  const auto press = [](const char* name) { testing_support::ClickThroughWindow(Form12->Key(QString::fromLatin1(name))); };
+  const QString separator(DecimalSeparatorChar());
+  const auto type = [](const char* keys) {
+    for (const char* k = keys; *k; ++k) QTest::keyClick(Form12->windowHandle(), *k);
+  };
+  type("17");
+  press("SpeedButton1");
+  press("Btn_SIN");
+  EXPECT_EQ(Shown(), QStringLiteral("-0") + separator + QStringLiteral("984807753"));
+  type("3000");
+  press("SpeedButton1");
+  press("Btn_ARCOSH");
+  EXPECT_EQ(Shown(), QStringLiteral("6908") + separator + QStringLiteral("44842616"));
+  testing_support::ClickOption(Form12->Chb_Rad);
+  ASSERT_TRUE(Form12->Chb_Rad->isChecked());
+  press("Btn_Pi");
+  press("Btn_SIN");
+  EXPECT_EQ(Shown(), "0");
+}
+
 TEST_F(CalculatorWindowTest, ASmallResultKeepsItsDigitsAndGoesOnWithThem) {
   // 1 ÷ 300000000000 = 3.3333333333E-12 (was shown 0), and times 300000000000 again 1 (was 0.9999999).
   QTest::keyClicks(Form12, "1/300000000000=");

@@ -98,6 +98,31 @@ TEST(ComplexCalculatorTest, KeySequences) {
   }
 }
 
+// Parts beyond the range of a double (squares of 10 to 1E+2048 and 1E+4096): the modulus and the angle
+// are those of the number (mpmath: |1E+2048·(1 + j)| = 1.41421356237E+2048 at 45°, its root
+// 1.09868411346781E+1024 + j 4.55089860562227E+1023), never INF or NAN.
+TEST(ComplexCalculatorTest, HugePartsKeepTheirModulusAndAngle) {
+  const std::string eleven = "10 SQ SQ SQ SQ SQ SQ SQ SQ SQ SQ SQ";
+  const struct {
+    std::string keys;
+    const char* line;
+    const char* value;
+    const char* angle;
+  } cases[] = {
+      {eleven, "Z = 1E+2048 + j 0", "1E+2048", "0 °"},
+      {eleven + " SQ", "Z = 1E+4096 + j 0", "1E+4096", "0 °"},
+      {eleven + " * 1 IM 1 =", "Z = 1E+2048 + j 1E+2048", "1.414213562E+2048", "45 °"},
+      {eleven + " * 1 +/- IM 1 +/- =", "Z = -1E+2048 - j 1E+2048", "1.414213562E+2048", "225 °"},
+      {eleven + " * 1 IM 1 = ROOT", "Z = 1.0986841134678E+1024 + j 4.5508986056223E+1023", "1.189207115E+1024", "22.5 °"},
+  };
+  for (const auto& c : cases) {
+    const ComplexView s = ComplexAfter(QString::fromStdString(c.keys));
+    EXPECT_EQ(s.line, QString::fromUtf8(c.line)) << c.keys;
+    EXPECT_EQ(s.value, QString::fromUtf8(c.value)) << c.keys;
+    EXPECT_EQ(s.angle, QString::fromUtf8(c.angle)) << c.keys;
+  }
+}
+
 TEST(ComplexCalculatorTest, FieldsTakeSixteenCharactersAndAlwaysShowAPoint) {
   ComplexCalculator c(true);
   PressComplex(c, "1234567890123456");

@@ -45,6 +45,7 @@ void Press(PocketCalculator& c, const QString& keys) {
         {"TAN", [](PocketCalculator& p) { p.Function(CalculatorFunction::Tan); }},
         {"COT", [](PocketCalculator& p) { p.Function(CalculatorFunction::Cot); }},
         {"ARCSIN", [](PocketCalculator& p) { p.Function(CalculatorFunction::ArcSin); }},
+        {"ARCOSH", [](PocketCalculator& p) { p.Function(CalculatorFunction::ArCosh); }},
         {"LN", [](PocketCalculator& p) { p.Function(CalculatorFunction::Ln); }},
         {"LOG", [](PocketCalculator& p) { p.Function(CalculatorFunction::Log); }},
         {"ARTANH", [](PocketCalculator& p) { p.Function(CalculatorFunction::ArTanh); }},
@@ -175,6 +176,36 @@ TEST(PocketCalculatorTest, BracketAndMemoryIndicators) {
   Press(c, "MC");
   EXPECT_FALSE(c.MemoryShown());
   EXPECT_EQ(c.MemoryValue, 0);
+}
+
+// Functions at the edges of their arguments against mpmath: a large angle in degrees reduced exactly
+// (sin 1E+17° = sin 280° = -0.984807753012), the rounding of a zero at a multiple of π in radians, and
+// ARCOSH without the overflow of x² (arcosh 1E+3000 = 6908.4484261627) and near 1 without the
+// cancellation of x² − 1 (arcosh 1.000000001 = 4.4721359546E-5).
+TEST(PocketCalculatorTest, FunctionsAtTheEdgesOfTheirArguments) {
+  const struct {
+    const char* keys;
+    const char* shown;
+  } cases[] = {
+      {"17 TENX SIN", "-0,984807753"},
+      {"17 TENX COS", "0,1736481777"},
+      {"5 * 17 TENX = SIN", "-0,6427876097"},
+      {"1234567890,5 SIN", "0,9999619231"},
+      {"18 TENX TAN", "-5,6712818196"},
+      {"RAD PI SIN", "0"},
+      {"RAD PI * 2 = SIN", "0"},
+      {"RAD PI COS", "-1"},
+      {"RAD PI TAN", "0"},
+      {"RAD PI / 2 = COS", "0"},
+      {"RAD PI / 2 = TAN", "ERROR"},
+      {"RAD 355 SIN", "-0,00003014435336"},
+      {"3000 TENX ARCOSH", "6908,44842616"},
+      {"1,000000001 ARCOSH", "0,00004472135955"},
+      {"1,5 ARCOSH", "0,9624236501"},
+      {"1 ARCOSH", "0"},
+      {"0,5 ARCOSH", "ERROR"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Shown(QString::fromLatin1(c.keys)), QString::fromLatin1(c.shown)) << c.keys;
 }
 
 TEST(PocketCalculatorTest, DisplayTrimming) {
