@@ -106,7 +106,9 @@ TEST_F(DEGrowthAndStiffnessTest, FirstOrder) {
     const DEResult r = SolveFirstOrder(QString::fromLatin1(c.formula), c.a, c.b, c.n, c.y0, rows.Sink());
     SetDEEvaluationBudget(budget);
     EXPECT_EQ(r.outcome, c.outcome) << c.formula;
-    if (c.outcome != DEOutcome::Done) EXPECT_EQ(DERowTexts::Fixed(r.at), DERowTexts::Fixed(c.at)) << c.formula;
+    if (c.outcome != DEOutcome::Done) {
+      EXPECT_EQ(DERowTexts::Fixed(r.at), DERowTexts::Fixed(c.at)) << c.formula;
+    }
     ExpectGrowthRows(rows, 0, c.y, c.formula);
   }
 }

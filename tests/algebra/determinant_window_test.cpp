@@ -64,7 +64,9 @@ TEST_F(DeterminantsWindowTest, EveryColumnOfALargerOrderIsInSight) {
     EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(grid->columnViewportPosition(0), 0);
     EXPECT_LE(grid->columnViewportPosition(order) + grid->columnWidth(order), grid->viewport()->width());
-    if (order == 5) EXPECT_EQ(Cell(grid, 5, 0), QStringLiteral(" a 5"));
+    if (order == 5) {
+      EXPECT_EQ(Cell(grid, 5, 0), QStringLiteral(" a 5"));
+    }
   }
 }
 

@@ -366,7 +366,9 @@ TEST_F(MatricesWindowTest, LoadingAMatrixAsksAboutTheTypedValuesItReplaces) {
       load->trigger();  // Yes: the save dialog is cancelled
       EXPECT_EQ(messages_->Texts(), QStringList{question}) << answer;
       ASSERT_EQ(dialogs_->Requests().size(), dialogs + (answer == MrYes ? 1 : 0)) << answer;
-      if (answer == MrYes) EXPECT_EQ(dialogs_->Requests().last().title, QStringLiteral("Save file"));
+      if (answer == MrYes) {
+        EXPECT_EQ(dialogs_->Requests().last().title, QStringLiteral("Save file"));
+      }
       EXPECT_EQ(Rows(grid, 3), typed) << answer;
     }
     messages_->Clear();

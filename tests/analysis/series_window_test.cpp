@@ -476,15 +476,23 @@ TEST_F(SeriesWindowTest, TheTableAndTheSumsShowOnlyTheDigitsTheValuesVouchFor) {
       EXPECT_TRUE(RightToItsDigits(sum, r.sum)) << r.k;
       EXPECT_NE(term, "not certain") << r.k;
       EXPECT_NE(sum, "not certain") << r.k;
-      if (*r.shownTerm) EXPECT_EQ(term, r.shownTerm) << r.k;
-      if (*r.shownSum) EXPECT_EQ(sum, r.shownSum) << r.k;
+      if (*r.shownTerm) {
+        EXPECT_EQ(term, r.shownTerm) << r.k;
+      }
+      if (*r.shownSum) {
+        EXPECT_EQ(sum, r.shownSum) << r.k;
+      }
     }
     EXPECT_TRUE(RightToItsDigits(Form222->Lbl_Part->text(), c.partial));
-    if (*c.shownPartial) EXPECT_EQ(Form222->Lbl_Part->text(), c.shownPartial);
+    if (*c.shownPartial) {
+      EXPECT_EQ(Form222->Lbl_Part->text(), c.shownPartial);
+    }
     // The points carry the same values.
     for (const Row& r : c.rows) {
       const qsizetype at = SeriesPointXs.indexOf(QString::number(r.k));
-      if (at >= 0) EXPECT_TRUE(RightToItsDigits(SeriesPointYs[at], r.term)) << r.k;
+      if (at >= 0) {
+        EXPECT_TRUE(RightToItsDigits(SeriesPointYs[at], r.term)) << r.k;
+      }
     }
   }
 }

@@ -214,7 +214,9 @@ TEST(FourierAnalysis, APoleWhereTheIntegralsDivergeIsFound) {
     FourierSamples samples(QString("(%1)").arg(c.f));
     const std::optional<Extended> pole = samples.NonIntegrablePole();
     ASSERT_EQ(pole.has_value(), c.pole >= 0);
-    if (pole) EXPECT_NEAR(double(*pole), c.pole, 1e-6);
+    if (pole) {
+      EXPECT_NEAR(double(*pole), c.pole, 1e-6);
+    }
   }
 }
 

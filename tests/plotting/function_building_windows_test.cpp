@@ -686,7 +686,9 @@ TEST_F(FourierWindowTest, EveryLineFitsTheList) {
     ClickThroughWindow(Form115->Btn_Berechnen);
     const QStringList lines = Form115->Lines();
     ASSERT_GE(lines.size(), 2);
-    if (c.unsettled) EXPECT_TRUE(lines.filter(kFourierUnsettledNote).size() > 0) << lines.join('|').toStdString();
+    if (c.unsettled) {
+      EXPECT_TRUE(lines.filter(kFourierUnsettledNote).size() > 0) << lines.join('|').toStdString();
+    }
     EXPECT_EQ(testing_support::ListLinesCut(Form115->Lb_Ausgabe), QStringList());
     EXPECT_EQ(Form115->Lb_Ausgabe->horizontalScrollBar()->maximum(), 0);
   }

@@ -162,8 +162,9 @@ TEST_F(TangentWindowTest, ARefusedInputIsFocusedAndClearsTheResultsOfTheCaseBefo
       EXPECT_EQ(WhileGraphShown([button] { testing_support::ClickThroughWindow(button); }), 0);
       ASSERT_EQ(messages_.Texts().size(), 1) << messages_.Texts().join('\n').toStdString();
       if (c.positionRefused) {
-        if (*c.typed != '0')
+        if (*c.typed != '0') {
           EXPECT_EQ(messages_.Texts()[0], testing_support::InvalidNumberMessage(QStringLiteral("Analysis at X"), c.typed));
+        }
         testing_support::ExpectRefusedField(Form55->Ed_X);
       }
       EXPECT_EQ(Form55->Memo->toPlainText(), QString());
@@ -736,8 +737,9 @@ TEST_F(MovingTangentTest, ItsValueShowsOnlyTheDecimalsItsEvaluationVouchesFor) {
     // Not the six decimals of the value as it was computed, where they differ.
     RadianMode = 1;
     const QString six = "y = " + FixedText(EvaluateFormula(c.f, 0, 1), 6, 12);
-    if (six != c.shown)
+    if (six != c.shown) {
       EXPECT_FALSE(testing_support::ShowsText(ObjectLayer, QRect(20, 110, 1, 1), six, bold, clBlack, GraphBackColor));
+    }
   }
 }
 

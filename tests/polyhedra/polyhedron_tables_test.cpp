@@ -89,7 +89,9 @@ int CheckClosedConvex(const PolyhedronSolid& s, double plane, const QString& nam
     for (int i = 0; i < n; ++i) {
       const double d = Dot(nrm, Sub(s.Vertices[std::size_t(i)], a));
       if (corners.count(i)) EXPECT_LT(std::fabs(d), plane);
-      else EXPECT_LT(d, plane);
+      else {
+        EXPECT_LT(d, plane);
+      }
     }
     // Convex boundary order: every turn has the sense of the first one.
     const Point3D& q0 = s.Vertices[std::size_t(f.Indices[0])];

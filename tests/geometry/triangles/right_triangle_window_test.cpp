@@ -221,7 +221,9 @@ TEST_F(RightTriangleWindowTest, FarCentresStandWholeInTheirLabels) {
       SCOPED_TRACE(label->text().toStdString());
       EXPECT_TRUE(label->text().startsWith('(') && label->text().endsWith(')'));
       EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width());
-      if (std::string(a) == "3") EXPECT_EQ(label->font(), own);
+      if (std::string(a) == "3") {
+        EXPECT_EQ(label->font(), own);
+      }
     }
   }
   EXPECT_TRUE(Form68->Lbl_Ankr_AMP->toolTip().isEmpty());
