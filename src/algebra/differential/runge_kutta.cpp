@@ -610,6 +610,25 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
   Extended startSize = 1;
   for (int m = 0; m < n; ++m) startSize = std::max<Extended>(startSize, std::fabs(z[m]));
   Extended previousSize = 0, previousDifference = 0;
+  // A component that decays by far more than its digits within the row keeps none of its own there:
+  // its results are compared against the capped size.
+  std::array<bool, kMaxDEOrder> damped{};
+  if (rc.size == RowSize::Own) {
+    State f0{}, jx{};
+    Matrix J{};
+    if (deriv(x, z, f0) == SlopeStatus::Ok) {
+      Jacobian(n, x, z, f0, deriv, J, jx);
+      for (int m = 0; m < n; ++m) damped[size_t(m)] = H * J[m][m] < -1000;
+    }
+  }
+  auto same = [&](const State& u, const State& v, Extended factor) {
+    for (int m = 0; m < n; ++m) {
+      const RowSize mode = damped[size_t(m)] ? RowSize::Capped : rc.size;
+      const Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
+      if (!(std::fabs(u[m] - v[m]) * factor <= RowTolerance(size, rc.scale[m], 2e-13L, mode))) return false;
+    }
+    return true;
+  };
   for (int level = 0; level < 3; ++level) {
     State t = z;
     Extended at = x + H;
@@ -625,7 +644,7 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
       case StiffEnd::Budget: failedAt = x + H; return RowStepEnd::Unsettled;
       case StiffEnd::Reached: break;
     }
-    if (level > 0 && SameShownDigits(n, previous, t, rc)) {
+    if (level > 0 && same(previous, t, 1)) {
       z = t;
       return RowStepEnd::Settled;
     }
@@ -635,7 +654,7 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
     if (level == 2) {
       const Extended r = kTolerances[2] / kTolerances[1];
       const Extended last = LargestDifference(n, previous, t);
-      if (last <= 2 * r * previousDifference && SameShownDigits(n, previous, t, rc, r / (1 - r))) {
+      if (last <= 2 * r * previousDifference && same(previous, t, r / (1 - r))) {
         z = t;
         return RowStepEnd::Settled;
       }
