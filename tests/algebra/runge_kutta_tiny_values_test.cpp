@@ -99,17 +99,20 @@ TEST_F(DETinyValuesTest, FirstOrderRowsHoldOrTheListEnds) {
   SetDEEvaluationBudget(budget);
 }
 
-// y' = cos x in 100 rows of 10: each row takes thousands of classical steps; the extrapolated steps take
-// it with few enough evaluations that a tenth of the program's budget gives every row (it ended at 400).
+// y' = cos x in 100 rows of 10 and in 1000 rows of 1: each row takes hundreds or thousands of classical
+// steps; the extrapolated steps take it with few enough evaluations that a tenth of the program's budget
+// gives every row (they ended at 400 and at 600).
 TEST_F(DETinyValuesTest, LongRowsOfAQuadratureAreGivenWithinTheBudget) {
-  Rows rows;
-  const long long budget = SetDEEvaluationBudget(4000000);
-  const DEResult r = SolveFirstOrder(QStringLiteral("COS(X)"), 0, 1000, 100, 0, rows.Sink());
-  SetDEEvaluationBudget(budget);
-  EXPECT_EQ(r.outcome, DEOutcome::Done);
-  ASSERT_EQ(rows.z.size(), 101u);
-  for (size_t i = 0; i < rows.z.size(); ++i)
-    EXPECT_EQ(DERowTexts::Fixed(rows.z[i][0]), DERowTexts::Fixed(std::sin(10.0L * i))) << i;
+  for (const int n : {100, 1000}) {
+    Rows rows;
+    const long long budget = SetDEEvaluationBudget(4000000);
+    const DEResult r = SolveFirstOrder(QStringLiteral("COS(X)"), 0, 1000, n, 0, rows.Sink());
+    SetDEEvaluationBudget(budget);
+    EXPECT_EQ(r.outcome, DEOutcome::Done) << n;
+    ASSERT_EQ(rows.z.size(), size_t(n + 1));
+    for (size_t i = 0; i < rows.z.size(); ++i)
+      EXPECT_EQ(DERowTexts::Fixed(rows.z[i][0]), DERowTexts::Fixed(std::sin(1000.0L / n * i))) << n << " " << i;
+  }
 }
 
 // The rotation y1' = y2, y2' = -y1 from (0, 1) is (sin x, cos x); y'' = -y from y(0) = 0, y'(0) = 1 is sin x.

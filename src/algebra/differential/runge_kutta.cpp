@@ -67,7 +67,7 @@ DEOutcome OutcomeOf(SlopeStatus s) { return s == SlopeStatus::Undefined ? DEOutc
 // The most classical steps one row interval is cut into while its result is refined.
 constexpr int kMaxRowSteps = 1 << 16;
 // The classical steps (times the base count) from which a row is tried with the extrapolated steps.
-constexpr int kExtrapolatedFrom = 256;
+constexpr int kExtrapolatedFrom = 32;
 // The extrapolated steps such a row may take (about the evaluations of the classical refinements left).
 constexpr int kExtrapolatedSteps = 20000;
 // Classical steps between two polls of a long row.
@@ -558,7 +558,8 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
           const RowSize stepSize = rc.size == RowSize::Whole ? RowSize::Whole
                                    : hx * J[m][m] < -10   ? RowSize::Capped
                                                           : rc.size;
-          err = std::max(err, std::fabs(current[j][m] - current[j - 1][m]) / RowTolerance(size, rc.scale[m], tol, stepSize));
+          err = std::max(err, std::fabs(current[j][m] - current[j - 1][m]) /
+                                  RowTolerance(size, rc.scale[m], tol, stepSize));
         }
         if (!Finite(err)) broke = true;
         else if (err <= 1) used = j;
@@ -731,7 +732,8 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
       return RowStepEnd::Failed;
     }
     const bool fineFinite = s == SlopeStatus::Ok;
-    const bool settles = rc.size == RowSize::Own ? SettlesOwn(n, previous, fine, rc, largest, steps, refinement, 2 * steps >= 2 * kMaxRowSteps)
+    const bool last = 2 * steps >= 2 * kMaxRowSteps;
+    const bool settles = rc.size == RowSize::Own ? SettlesOwn(n, previous, fine, rc, largest, steps, refinement, last)
                                                  : SameShownDigits(n, previous, fine, rc);
     // Steps that do not follow the solution may agree however far both are from it (values that have
     // passed through tiny ones and grow again).
