@@ -248,6 +248,34 @@ TEST_F(FirstOrderWindowTest, FastGrowthIsShownAsItIs) {
   EXPECT_EQ(SolutionYTexts.size(), 11);
 }
 
+// Solutions through tiny values that grow again, typed as a user does (mpmath closed forms): e^(100 sin x)
+// once ended at x = 6 with "Not certain", e^(100(cos x - 1)) read 0.00000 at 2π.
+TEST_F(FirstOrderWindowTest, ASolutionBackFromTinyValuesKeepsItsRows) {
+  TForm116* w = Open();
+  struct Case {
+    const char* formula;
+    const char* b;
+    const char* n;
+    std::vector<int> at;
+    QStringList rows;
+    int count;
+  };
+  const Case cases[] = {
+      {"100*Y*COS(X)", "10", "20", {13, 18, 19, 20},
+       {" 6.50000\t2200606428.80", " 9.00000\t7.90821381915E17", " 9.50000\t0.00054", " 10.00000\t0.00000"}, 21},
+      {"-100*Y*SIN(X)", "6.283", "2", {1, 2}, {" 3.14150\t0.00000", " 6.28300\t1.00000"}, 3},
+  };
+  for (const Case& c : cases) {
+    w->Ed_Formel->clear();
+    QTest::keyClicks(w->Ed_Formel, QString::fromLatin1(c.formula));
+    Problem(w, w->Ed_Formel->text(), "1", "0", QString::fromLatin1(c.b), QString::fromLatin1(c.n));
+    testing_support::ClickThroughWindow(w->Btn_Berechnen);
+    const QStringList rows = Rows(w);
+    ASSERT_EQ(rows.size(), c.count) << c.formula << " " << rows.last().toStdString();
+    for (size_t i = 0; i < c.at.size(); ++i) EXPECT_EQ(rows[c.at[i]], c.rows[qsizetype(i)]) << c.formula;
+  }
+}
+
 // While a long calculation runs, an Abort button stands beside Calculate; a click on it stops it.
 TEST_F(FirstOrderWindowTest, TheAbortButtonShowsWhileItRunsAndStopsIt) {
   struct Interval {

@@ -15,9 +15,15 @@ using State = std::array<Extended, kMaxDEOrder>;
 
 bool Finite(Extended v) { return std::isfinite(static_cast<long double>(v)); }
 
-// One classical step of size h from (x, z) for n components; deriv(x, z, dz) fills dz.
+// The resolution of a step whose stages turn without a change to measure it by.
+constexpr Extended kNoResolution = 1E10L;
+
+// One classical step of size h from (x, z) for n components; deriv(x, z, dz) fills dz. `resolution`
+// receives about h·|J| as the stages show it (k3 − k2 is h·J·(k2 − k1)/2 for J the slope's change with
+// the solution); where it is far above 1 the step does not follow the solution.
 template <typename Deriv>
-SlopeStatus ClassicalStep(int n, Extended x, Extended h, State& z, const Deriv& deriv, Extended& failedAt) {
+SlopeStatus ClassicalStep(int n, Extended x, Extended h, State& z, const Deriv& deriv, Extended& failedAt,
+                          Extended& resolution) {
   State k1{}, k2{}, k3{}, k4{}, t{};
   auto stage = [&](Extended xs, const State& zs, State& k) {
     const SlopeStatus s = deriv(xs, zs, k);
@@ -42,13 +48,17 @@ SlopeStatus ClassicalStep(int n, Extended x, Extended h, State& z, const Deriv& 
   if ((s = stage(x + h / 2, t, k3)) != SlopeStatus::Ok) return s;
   for (int m = 0; m < n; ++m) t[m] = z[m] + k3[m];
   if ((s = stage(x + h, t, k4)) != SlopeStatus::Ok) return s;
+  Extended turn = 0, change = 0;
   for (int m = 0; m < n; ++m) {
+    turn = std::max<Extended>(turn, std::fabs(k3[m] - k2[m]));
+    change = std::max<Extended>(change, std::fabs(k2[m] - k1[m]));
     z[m] += (k1[m] + 2 * k2[m] + 2 * k3[m] + k4[m]) / 6;
     if (!Finite(z[m])) {
       failedAt = x + h;
       return SlopeStatus::Overflow;
     }
   }
+  resolution = turn > 0 ? (change > 0 ? 2 * turn / change : kNoResolution) : 0;
   return SlopeStatus::Ok;
 }
 
@@ -56,6 +66,10 @@ DEOutcome OutcomeOf(SlopeStatus s) { return s == SlopeStatus::Undefined ? DEOutc
 
 // The most classical steps one row interval is cut into while its result is refined.
 constexpr int kMaxRowSteps = 1 << 16;
+// The classical steps (times the base count) from which a row is tried with the extrapolated steps.
+constexpr int kExtrapolatedFrom = 32;
+// The extrapolated steps such a row may take (about the evaluations of the classical refinements left).
+constexpr int kExtrapolatedSteps = 20000;
 // Classical steps between two polls of a long row.
 constexpr int kStepsPerPoll = 512;
 // Beyond this many steps a row interval the classical steps are unstable anyway: h·|J| must stay below
@@ -73,6 +87,9 @@ long long& EvaluationBudget() {
 // How the refinement of one row interval ended.
 enum class RowStepEnd { Settled, Failed, Unbounded, Unsettled, OutOfRange, Unresolved, TooMany, Stopped };
 
+// What a row's error is measured against (see RowTolerance).
+enum class RowSize { Own, Capped, Whole };
+
 // What the refinement of every row keeps: the sizes the components have reached, the step the stiff
 // integration ended its last row with (one per tolerance), and the caller's poll.
 struct RowContext {
@@ -80,7 +97,7 @@ struct RowContext {
   std::array<Extended, 3> stiffStep{};
   const DEPoll* poll = nullptr;
   Extended loose = 1;  // the factor of the stiff steps' tolerances (the check integration's is larger)
-  bool capped = true;  // whether the row tolerance counts the largest size capped (see RowTolerance)
+  RowSize size = RowSize::Own;  // what the row tolerance measures against (see RowTolerance)
   // Evaluations of the right-hand side so far (shared by both integrations) and whether they ran out.
   long long* evaluations = nullptr;
   bool* exhausted = nullptr;
@@ -99,36 +116,90 @@ struct RowContext {
 // The state after `steps` classical steps of H/steps from (x, z); `stopped` when the poll said so.
 template <typename Deriv>
 SlopeStatus Steps(int n, Extended x, Extended H, int steps, State& z, const Deriv& deriv, Extended& failedAt,
-                  const RowContext& rc, bool& stopped) {
+                  const RowContext& rc, bool& stopped, State* largest = nullptr, Extended* resolution = nullptr) {
   const Extended h = H / steps;
+  if (largest)
+    for (int m = 0; m < n; ++m) (*largest)[m] = std::fabs(z[m]);
+  if (resolution) *resolution = 0;
   for (int j = 0; j < steps; ++j) {
     if (j > 0 && j % kStepsPerPoll == 0 && !rc.Poll(x + h * j)) {
       stopped = true;
       return SlopeStatus::Ok;
     }
-    const SlopeStatus s = ClassicalStep(n, x + h * j, h, z, deriv, failedAt);
+    Extended stepResolution = 0;
+    const SlopeStatus s = ClassicalStep(n, x + h * j, h, z, deriv, failedAt, stepResolution);
     if (s != SlopeStatus::Ok) return s;
+    if (resolution) *resolution = std::max(*resolution, stepResolution);
+    if (largest)
+      for (int m = 0; m < n; ++m) (*largest)[m] = std::max<Extended>((*largest)[m], std::fabs(z[m]));
   }
   return SlopeStatus::Ok;
 }
 
+// Below this size a value keeps no digits of its own (the number range ends near 1E-4951).
+constexpr Extended kTinySize = 1E-4000L;
+// Values below this size are measured against their own size (see RowTolerance); a row whose values
+// stay below it is certain only when so measured.
+constexpr Extended kTinyRow = 1E-6L;
+
 // The largest error a row may carry in a component of size `size`: `relative` of the largest size the
 // component has had (at least 0.1), so that a solution that grows from here carries it below the last
-// of the 12 digits of its later rows too; a row's 5 decimals are far from it. Where `capped`, that size
-// counts at most ten times the present one: a solution that has decayed from far larger values (or
-// come back from beyond 1E20) needs its own digits.
-Extended RowTolerance(Extended size, Extended scale, Extended relative, bool capped = false) {
-  return relative * std::max<Extended>({size, capped ? std::min(scale, 10 * size) : scale, 0.1L});
+// of the 12 digits of its later rows too; a row's 5 decimals are far from it. Capped: that size counts
+// at most ten times the present one (a solution that has decayed from far larger values, or come back
+// from beyond 1E20, needs its own digits). Own: the value's own size, so that a solution that passes
+// through tiny values and grows again (e^(100 sin x)) keeps its digits; where it is small only by
+// cancellation (a zero passage) the refinement cannot reach that.
+Extended RowTolerance(Extended size, Extended scale, Extended relative, RowSize mode) {
+  switch (mode) {
+    case RowSize::Own: return relative * std::max(size, kTinySize);
+    case RowSize::Capped: return relative * std::max<Extended>({size, std::min(scale, 10 * size), 0.1L});
+    case RowSize::Whole: break;
+  }
+  return relative * std::max<Extended>({size, scale, 0.1L});
 }
 
 // Whether two results agree to the row tolerance (their difference times `factor`, which is below 1
 // where the difference is known to overestimate the error of v).
-bool SameShownDigits(int n, const State& u, const State& v, const RowContext& rc, Extended factor = 1) {
+bool SameShownDigits(int n, const State& u, const State& v, const RowContext& rc, RowSize mode, Extended factor) {
   for (int m = 0; m < n; ++m) {
     const Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
-    if (!(std::fabs(u[m] - v[m]) * factor <= RowTolerance(size, rc.scale[m], 2e-13L, rc.capped))) return false;
+    if (!(std::fabs(u[m] - v[m]) * factor <= RowTolerance(size, rc.scale[m], 2e-13L, mode))) return false;
   }
   return true;
+}
+bool SameShownDigits(int n, const State& u, const State& v, const RowContext& rc, Extended factor = 1) {
+  return SameShownDigits(n, u, v, rc, rc.size, factor);
+}
+
+// How the differences of one component's refinements have gone (see SettlesOwn).
+struct Refinement {
+  Extended before = 0;  // the last difference
+  int run = 0;          // refinements in a row whose difference shrank as the method's do
+  bool converged = false;
+};
+
+// Whether refined results u (coarser) and v, after `steps` steps, settle a row measured against their own
+// sizes. A component whose differences have shrunk as the method's do (by 8 to 32 twice in a row) and
+// then stop shrinking (by 2) within the rounding of the largest values its steps met, or that reaches
+// the last refinement, cannot be taken further (a zero passage): it settles where it meets the capped
+// tolerance.
+bool SettlesOwn(int n, const State& u, const State& v, const RowContext& rc, const State& largest, int steps,
+                std::array<Refinement, kMaxDEOrder>& refinement, bool last) {
+  constexpr Extended kRounding = 1.1E-19L;
+  bool settled = true;
+  for (int m = 0; m < n; ++m) {
+    Refinement& r = refinement[size_t(m)];
+    const Extended d = std::fabs(u[m] - v[m]);
+    const Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
+    const bool stalled = last || (r.converged && d > r.before / 2 && d <= 64 * kRounding * steps * largest[m]);
+    if (!(d <= RowTolerance(size, rc.scale[m], 2e-13L, RowSize::Own)) &&
+        !(stalled && d <= RowTolerance(size, rc.scale[m], 2e-13L, RowSize::Capped)))
+      settled = false;
+    r.run = d * 8 <= r.before && d * 32 >= r.before ? r.run + 1 : 0;
+    if (r.run >= 2) r.converged = true;
+    r.before = d;
+  }
+  return settled;
 }
 
 Extended LargestDifference(int n, const State& u, const State& v) {
@@ -407,7 +478,7 @@ enum class StiffEnd { Reached, Failed, OutOfRange, CollapsedGrowing, Collapsed, 
 // RowTolerance(…, tol). `step` is the step to begin with and, afterwards, the one to go on with.
 template <typename Deriv>
 StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, Extended tol, const RowContext& rc,
-                  Extended& step, Extended& failedAt, SlopeStatus& failure) {
+                  Extended& step, Extended& failedAt, SlopeStatus& failure, int maxSteps) {
   const Extended end = x0 + H;
   const Extended hMin = 1e-17L * std::max({std::fabs(x0), std::fabs(end), H});
   Extended startSize = 0;
@@ -419,7 +490,7 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
   State jx{}, f0{};
   std::array<State, kColumns> previous{}, current{};
   for (int steps = 0; x < end; ++steps) {
-    if (steps >= kMaxStiffSteps) {
+    if (steps >= maxSteps) {
       failedAt = x;
       return StiffEnd::Budget;
     }
@@ -482,7 +553,13 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
         err = 0;
         for (int m = 0; m < n; ++m) {
           const Extended size = std::max(std::fabs(current[j][m]), std::fabs(z[m]));
-          err = std::max(err, std::fabs(current[j][m] - current[j - 1][m]) / RowTolerance(size, rc.scale[m], tol));
+          // A component the steps damp keeps no digits of its own. The whole size counts only where the
+          // capped one does not settle the row: against a size the solution has long left, any step passes.
+          const RowSize stepSize = rc.size == RowSize::Whole ? RowSize::Whole
+                                   : hx * J[m][m] < -10   ? RowSize::Capped
+                                                          : rc.size;
+          err = std::max(err, std::fabs(current[j][m] - current[j - 1][m]) /
+                                  RowTolerance(size, rc.scale[m], tol, stepSize));
         }
         if (!Finite(err)) broke = true;
         else if (err <= 1) used = j;
@@ -528,17 +605,36 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
 // millionfold, grows without bound.
 template <typename Deriv>
 RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& deriv, RowContext& rc,
-                        Extended& failedAt, SlopeStatus& failure) {
+                        Extended& failedAt, SlopeStatus& failure, int maxSteps = kMaxStiffSteps) {
   constexpr Extended kTolerances[] = {3e-14L, 3e-15L, 6e-16L};
   State previous{};
   Extended startSize = 1;
   for (int m = 0; m < n; ++m) startSize = std::max<Extended>(startSize, std::fabs(z[m]));
   Extended previousSize = 0, previousDifference = 0;
+  // A component that decays by far more than its digits within the row keeps none of its own there:
+  // its results are compared against the capped size.
+  std::array<bool, kMaxDEOrder> damped{};
+  if (rc.size == RowSize::Own) {
+    State f0{}, jx{};
+    Matrix J{};
+    if (deriv(x, z, f0) == SlopeStatus::Ok) {
+      Jacobian(n, x, z, f0, deriv, J, jx);
+      for (int m = 0; m < n; ++m) damped[size_t(m)] = H * J[m][m] < -1000;
+    }
+  }
+  auto same = [&](const State& u, const State& v, Extended factor) {
+    for (int m = 0; m < n; ++m) {
+      const RowSize mode = damped[size_t(m)] ? RowSize::Capped : rc.size;
+      const Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
+      if (!(std::fabs(u[m] - v[m]) * factor <= RowTolerance(size, rc.scale[m], 2e-13L, mode))) return false;
+    }
+    return true;
+  };
   for (int level = 0; level < 3; ++level) {
     State t = z;
     Extended at = x + H;
     const StiffEnd end =
-        StiffRow(n, x, H, t, deriv, kTolerances[level] * rc.loose, rc, rc.stiffStep[level], at, failure);
+        StiffRow(n, x, H, t, deriv, kTolerances[level] * rc.loose, rc, rc.stiffStep[level], at, failure, maxSteps);
     switch (end) {
       case StiffEnd::Stopped: return RowStepEnd::Stopped;
       case StiffEnd::Failed: failedAt = at; return RowStepEnd::Failed;
@@ -549,7 +645,7 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
       case StiffEnd::Budget: failedAt = x + H; return RowStepEnd::Unsettled;
       case StiffEnd::Reached: break;
     }
-    if (level > 0 && SameShownDigits(n, previous, t, rc)) {
+    if (level > 0 && same(previous, t, 1)) {
       z = t;
       return RowStepEnd::Settled;
     }
@@ -559,7 +655,7 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
     if (level == 2) {
       const Extended r = kTolerances[2] / kTolerances[1];
       const Extended last = LargestDifference(n, previous, t);
-      if (last <= 2 * r * previousDifference && SameShownDigits(n, previous, t, rc, r / (1 - r))) {
+      if (last <= 2 * r * previousDifference && same(previous, t, r / (1 - r))) {
         z = t;
         return RowStepEnd::Settled;
       }
@@ -598,7 +694,11 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
     failure = SlopeStatus::Undefined;
     return RowStepEnd::Failed;
   }
-  bool stiffTried = false;
+  bool stiffTried = false, extrapolationTried = false;
+  // What the extrapolated steps said of a row the classical ones then did not settle either.
+  RowStepEnd verdict = RowStepEnd::Unsettled;
+  Extended verdictAt = x + H;
+  SlopeStatus verdictFailure = SlopeStatus::Ok;
   if (H > 0) {
     Matrix J{};
     State jx{};
@@ -620,27 +720,51 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
     return RowStepEnd::Failed;
   }
   bool previousFinite = s == SlopeStatus::Ok;
+  std::array<Refinement, kMaxDEOrder> refinement{};
+  State largest{};
   for (int steps = 2 * base; steps < 2 * kMaxRowSteps; steps *= 2) {
     State fine = z;
-    s = Steps(n, x, H, steps, fine, deriv, failedAt, rc, stopped);
+    Extended resolution = 0;
+    s = Steps(n, x, H, steps, fine, deriv, failedAt, rc, stopped, &largest, &resolution);
     if (stopped) return RowStepEnd::Stopped;
     if (s == SlopeStatus::Undefined) {
       failure = s;
       return RowStepEnd::Failed;
     }
     const bool fineFinite = s == SlopeStatus::Ok;
-    if (fineFinite && previousFinite && SameShownDigits(n, previous, fine, rc)) {
+    const bool last = 2 * steps >= 2 * kMaxRowSteps;
+    const bool settles = rc.size == RowSize::Own ? SettlesOwn(n, previous, fine, rc, largest, steps, refinement, last)
+                                                 : SameShownDigits(n, previous, fine, rc);
+    // Steps that do not follow the solution may agree however far both are from it (values that have
+    // passed through tiny ones and grow again).
+    if (fineFinite && previousFinite && settles && resolution <= 1) {
       z = fine;
       return RowStepEnd::Settled;
     }
     // Steps that overflow twice in a row after finite ones explode: the stiff steps decide at once.
     if (!fineFinite && !previousFinite && steps >= 8 * base) break;
+    // A row that needs many classical steps (a long row, digits of tiny values) the extrapolated steps
+    // take with far fewer evaluations; what they do not settle the classical steps go on with.
+    if (steps == kExtrapolatedFrom * base && !stiffTried && fineFinite) {
+      extrapolationTried = true;
+      State t = z;
+      const RowStepEnd end = StiffRowStep(n, x, H, t, deriv, rc, failedAt, failure, kExtrapolatedSteps);
+      if (end == RowStepEnd::Stopped) return end;
+      if (end == RowStepEnd::Settled) {
+        z = t;
+        return end;
+      }
+      verdict = end;
+      verdictAt = failedAt;
+      verdictFailure = failure;
+    }
     previous = fine;
     previousFinite = fineFinite;
   }
-  if (stiffTried || !(H > 0)) {
-    failedAt = x + H;
-    return RowStepEnd::Unsettled;
+  if (stiffTried || !(H > 0) || (extrapolationTried && verdict != RowStepEnd::Unsettled)) {
+    failedAt = verdictAt;
+    failure = verdictFailure;
+    return verdict;
   }
   return StiffRowStep(n, x, H, z, deriv, rc, failedAt, failure);
 }
@@ -694,16 +818,26 @@ struct CheckedRows {
   template <typename Deriv>
   RowStepEnd Both(int n, Extended x, Extended H, int base, State& z, const Deriv& deriv, Extended& failedAt,
                   SlopeStatus& failure) {
-    // A row the capped tolerance does not settle (an oscillation's zero passage) is taken with the
-    // whole size: the comparison of the two integrations then tells whether its digits hold.
+    // A row its own sizes do not settle is taken with the capped size, then (an oscillation's zero
+    // passage) with the whole size: the comparison of the two integrations then tells whether its digits hold.
     auto take = [&](State& s, RowContext& rc, int steps) {
       const State start = s;
-      rc.capped = true;
-      RowStepEnd e = RowStep(n, x, H, steps, s, deriv, rc, failedAt, failure);
-      if (e == RowStepEnd::Unsettled) {
+      RowStepEnd e = RowStepEnd::Unsettled;
+      for (const RowSize size : {RowSize::Own, RowSize::Capped, RowSize::Whole}) {
         s = start;
-        rc.capped = false;
+        rc.size = size;
         e = RowStep(n, x, H, steps, s, deriv, rc, failedAt, failure);
+        // Measured against a size they do not reach, tiny values keep no digits: one that grows
+        // again later would show wrong ones.
+        if (e == RowStepEnd::Settled && size != RowSize::Own)
+          for (int m = 0; m < n; ++m) {
+            const Extended reached = std::max(std::fabs(start[m]), std::fabs(s[m]));
+            if (reached > 0 && reached < kTinyRow) {
+              e = RowStepEnd::Unsettled;
+              failedAt = x + H;
+            }
+          }
+        if (e != RowStepEnd::Unsettled) break;
       }
       return e;
     };

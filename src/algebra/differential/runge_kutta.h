@@ -2,8 +2,10 @@
 // equation windows, and the texts of their result rows. The rows keep their fixed places; each row
 // interval is taken with the method's steps and then with twice as many, and so on, until two results
 // agree to a thousandth of the 12th significant digit of the largest size the solution has had (so that
-// the digits of later rows hold too). A stiff row, where those steps would be unstable, and a row they
-// do not settle are taken with adaptive, extrapolated linearly implicit Euler steps instead.
+// the digits of later rows hold too); a tiny value is refined against its own size, so that a solution
+// that passes through tiny values and grows again keeps its digits. A stiff row, where those steps would
+// be unstable, a row that needs many of them and a row they do not settle are taken with adaptive,
+// extrapolated linearly implicit Euler steps instead.
 //
 // The integrators know nothing of windows: the right-hand side is a callable that reports whether its
 // value is defined, and every result row goes to a sink that returns false to stop the integration.

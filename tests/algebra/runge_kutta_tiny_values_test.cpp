@@ -1,0 +1,160 @@
+// Solutions that pass through tiny values and grow again, and long rows: every row given holds the
+// reference to the digits it shows, a tiny value keeps digits of its own, and where the steps cannot
+// vouch for a row the list ends there instead of showing a false one. References: closed forms, mpmath
+// with 30 digits.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <cmath>
+#include <vector>
+
+#include "algebra/differential/de_solvers.h"
+#include "core/decimal_separator.h"
+#include "core/formula/formula.h"
+
+namespace kv {
+namespace {
+
+class DETinyValuesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldComma_ = DecimalComma;
+    oldRadian_ = RadianMode;
+    DecimalComma = false;
+    RadianMode = 1;
+  }
+  void TearDown() override {
+    DecimalComma = oldComma_;
+    RadianMode = oldRadian_;
+  }
+  bool oldComma_ = false;
+  std::uint8_t oldRadian_ = 1;
+};
+
+struct Rows {
+  std::vector<std::vector<Extended>> z;
+  DERowSink Sink() {
+    return [this](Extended, std::span<const Extended> state) {
+      z.emplace_back(state.begin(), state.end());
+      return true;
+    };
+  }
+};
+
+// The given rows show the reference's text; where `ownDigits`, a tiny one (below 1E-6) holds it to 1E-9
+// of its size.
+void ExpectRows(const Rows& rows, size_t component, const std::vector<Extended>& reference, const char* name,
+                bool ownDigits = true) {
+  ASSERT_LE(rows.z.size(), reference.size()) << name;
+  for (size_t i = 0; i < rows.z.size(); ++i) {
+    const Extended v = rows.z[i][component], r = reference[i];
+    EXPECT_EQ(DERowTexts::Shown(v), DERowTexts::Shown(r)) << name << " row " << i;
+    if (ownDigits && r != 0 && std::fabs(r) < 1e-6L) {
+      EXPECT_LT(std::fabs(v - r), 1e-9L * std::fabs(r)) << name << " row " << i;
+    }
+  }
+}
+
+struct FirstOrderCase {
+  const char* formula;
+  Extended y0, a, b;
+  int n;
+  std::vector<Extended> y;  // the reference at every row
+  size_t rows;              // the rows given
+  DEOutcome outcome;
+  const char* at;  // where the list ends, for an outcome other than Done
+};
+
+TEST_F(DETinyValuesTest, FirstOrderRowsHoldOrTheListEnds) {
+  const FirstOrderCase cases[] = {
+      // e^(100 sin x) in rows of 10/7: each of the rows at 4.29 and 5.71 passes e^-100 and comes back.
+      {"100*Y*COS(X)", 1, 0, 10, 7,
+       {1.0L, 9.79364524994277889141e+42L, 1540210099716.14981231L, 2.91161901403756845453e-40L,
+        4.02093069997432412249e-24L, 8.00541800810940879665e+32L, 5.29069579863827283728e+32L,
+        2.36299797896322283962e-24L},
+       8, DEOutcome::Done, nullptr},
+      // e^(100(cos x - 1)): down to e^-200 at π and back to 1 at 2π (it read 0.00000 there).
+      {"-100*Y*SIN(X)", 1, 0, 6.2832L, 2, {1.0L, 1.38389653047116452488e-87L, 0.999999989206051473247L}, 3,
+       DEOutcome::Done, nullptr},
+      // e^(1000(cos x - 1)) down to e^-2000 and back: beyond what the steps vouch for in the budget, the
+      // list ends (it read 0.00000 at 2π, where the solution is 1.00000).
+      {"-1000*Y*SIN(X)", 1, 0, 6.2832L, 2, {1.0L, 2.57653594248863994165e-869L, 0.999999892060519975388L}, 1,
+       DEOutcome::TooMany, "3.14160"},
+      // 1/x, and 1/(1 - x) up to its pole at 1.
+      {"-Y/X", 1, 1, 1001, 4, {1.0L, 1.0L / 251, 1.0L / 501, 1.0L / 751, 1.0L / 1001}, 5, DEOutcome::Done, nullptr},
+      {"Y^2", 1, 0, 2, 5, {1.0L, 1.0L / 0.6L, 1.0L / 0.2L}, 3, DEOutcome::Unbounded, "1.20000"},
+  };
+  // A tenth of the program's budget of evaluations: the case that runs out of it costs the test little.
+  const long long budget = SetDEEvaluationBudget(4000000);
+  for (const FirstOrderCase& c : cases) {
+    Rows rows;
+    const DEResult r = SolveFirstOrder(QString::fromLatin1(c.formula), c.a, c.b, c.n, c.y0, rows.Sink());
+    EXPECT_EQ(r.outcome, c.outcome) << c.formula;
+    if (c.at) {
+      EXPECT_EQ(DERowTexts::Fixed(r.at), QString::fromLatin1(c.at)) << c.formula;
+    }
+    EXPECT_EQ(rows.z.size(), c.rows) << c.formula;
+    ExpectRows(rows, 0, c.y, c.formula, c.outcome == DEOutcome::Done);
+  }
+  SetDEEvaluationBudget(budget);
+}
+
+// y' = cos x in 100 rows of 10 and in 1000 rows of 1: each row takes hundreds or thousands of classical
+// steps; the extrapolated steps take it with few enough evaluations that a tenth of the program's budget
+// gives every row (they ended at 400 and at 600).
+TEST_F(DETinyValuesTest, LongRowsOfAQuadratureAreGivenWithinTheBudget) {
+  for (const int n : {100, 1000}) {
+    Rows rows;
+    const long long budget = SetDEEvaluationBudget(4000000);
+    const DEResult r = SolveFirstOrder(QStringLiteral("COS(X)"), 0, 1000, n, 0, rows.Sink());
+    SetDEEvaluationBudget(budget);
+    EXPECT_EQ(r.outcome, DEOutcome::Done) << n;
+    ASSERT_EQ(rows.z.size(), size_t(n + 1));
+    for (size_t i = 0; i < rows.z.size(); ++i)
+      EXPECT_EQ(DERowTexts::Fixed(rows.z[i][0]), DERowTexts::Fixed(std::sin(1000.0L / n * i))) << n << " " << i;
+  }
+}
+
+// The rotation y1' = y2, y2' = -y1 from (0, 1) is (sin x, cos x); y'' = -y from y(0) = 0, y'(0) = 1 is sin x.
+TEST_F(DETinyValuesTest, RotationsOverManyPeriodsShowTheirDigits) {
+  const std::vector<Extended> sine = {
+      0.0L,
+      -0.544021110889369813405L,
+      0.912945250727627654376L,
+      -0.988031624092861789988L,
+      0.745113160479348786988L,
+      -0.262374853703928785914L,
+      -0.304810621102216705626L,
+      0.773890681557889097787L,
+      -0.993888653923375189731L,
+      0.893996663600557890518L,
+      -0.506365641109758793657L};
+  const std::vector<Extended> cosine = {
+      1.0L,
+      -0.839071529076452452259L,
+      0.408082061813391986062L,
+      0.154251449887584050719L,
+      -0.666938061652261844384L,
+      0.964966028492113274069L,
+      -0.952412980415156292694L,
+      0.633319203086299832332L,
+      -0.110387243839047558118L,
+      -0.448073616129170152365L,
+      0.862318872287683934102L};
+  Rows rows;
+  DEResult r = SolveSystem({"Y2", "-Y1", ""}, 0, 100, 11, {0, 1, 0}, rows.Sink());
+  EXPECT_EQ(r.outcome, DEOutcome::Done);
+  ASSERT_EQ(rows.z.size(), 11u);
+  ExpectRows(rows, 0, sine, "y1");
+  ExpectRows(rows, 1, cosine, "y2");
+
+  rows = {};
+  r = SolveSecondOrder(QStringLiteral("-Y"), 0, 100, 11, 0, 1, rows.Sink());
+  EXPECT_EQ(r.outcome, DEOutcome::Done);
+  ASSERT_EQ(rows.z.size(), 11u);
+  ExpectRows(rows, 0, sine, "y");
+  ExpectRows(rows, 1, cosine, "y'");
+}
+
+}  // namespace
+}  // namespace kv
