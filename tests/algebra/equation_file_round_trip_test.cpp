@@ -18,7 +18,7 @@
 namespace kv {
 namespace {
 
-struct GridWindowCase {
+struct GridFileCase {
   const char* windowClass;
   const char* file;
   const char* save;
@@ -53,7 +53,7 @@ class EquationFileRoundTripTest : public testing_support::AlgebraWindowTest {
 };
 
 TEST_F(EquationFileRoundTripTest, EveryGridWindowOpensTheValuesItSaved) {
-  const GridWindowCase cases[] = {
+  const GridFileCase cases[] = {
       {"TForm15", "Files/typed.lga", "Speichern1", "Laden1", {"StGd_Links", "StdG_Rechts"}},
       {"TForm202", "Files/typed.lkm", "Speichern1", "Laden1", {"StGd_Links", "StdG_Rechts"}},
       {"TForm232", "Files/typed.lue", "Speichern1", "Laden1", {"StGd_Links", "StdG_Rechts"}},
@@ -63,7 +63,7 @@ TEST_F(EquationFileRoundTripTest, EveryGridWindowOpensTheValuesItSaved) {
       {"TForm82", "Files/typed.ldt", "Speichern1", "Laden1", {"StGd_Det"}},
   };
   for (const bool comma : {true, false}) {
-    for (const GridWindowCase& c : cases) {
+    for (const GridFileCase& c : cases) {
       SCOPED_TRACE(std::string(c.windowClass) + " " + c.file + (comma ? " comma" : " point"));
       DecimalComma = comma;
       AlgebraWindow* w = OpenWindow(c.windowClass);
