@@ -37,6 +37,7 @@ QPainter::CompositionMode CompositionFor(PenMode mode) {
 }  // namespace
 
 CanvasTextCellWatch CanvasTextCellObserver = nullptr;
+bool CanvasCellRowsAtOnce = true;
 KeptTextsLookup CanvasKeptTexts = nullptr;
 
 namespace {
@@ -381,6 +382,8 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
   thread_local std::vector<QRgb> colour;
   thread_local std::vector<QPoint> ring, next;
   thread_local std::vector<std::pair<QPoint, QRgb>> now;
+  thread_local BitRows front, after;  // a ring and the next, as rows of bits
+  thread_local std::vector<QRgb> chosen;
   target.Reset(w, h);
   for (int y = cleared.top(); y <= cleared.bottom(); ++y) target.SetSpan(y, cleared.left(), cleared.right(), true);
   for (const QRect& kept : keep) {
@@ -432,9 +435,120 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
   open.Reset(w, h);
   for (int y = cleared.top(); y <= cleared.bottom(); ++y)
     for (int i = 0; i < words; ++i) open.Row(y)[i] = target.Row(y)[i] & ~known.Row(y)[i];
+  // Every pixel's own alpha made opaque, and the line pixels in `settled` given their colour.
+  const auto write = [&](int y, const auto& colourOf) {
+    QRgb* row = &at(0, y);
+    for (int i = 0; i < words; ++i)
+      for (quint64 word = target.Row(y)[i] & ~MatchBits(row + i * 64, inRow(i), 0x00FFFFFFu, 0xFFFFFFFFu); word; word &= word - 1)
+        row[i * 64 + std::countr_zero(word)] |= 0xFF000000u;
+    for (int i = 0; i < words; ++i)
+      for (quint64 word = settled.Row(y)[i]; word; word &= word - 1) {
+        const int x = i * 64 + std::countr_zero(word);
+        row[x] = colourOf(x) | 0xFF000000u;
+      }
+  };
+  // The rings read only the known pixels beside line pixels and the colours they hand on. When those known
+  // pixels are all of one colour, every line pixel a ring reaches takes it: the rings are then found a
+  // row of bits at a time, as the line pixels joined to one beside a known pixel.
+  const quint64 lastBits = w % 64 == 0 ? ~quint64(0) : (quint64(1) << (w % 64)) - 1;
+  for (int y = 0; y < h; ++y) known.Row(y)[words - 1] &= lastBits;  // the blocks grown past the area's edge
+  const int firstRow = std::max(0, cleared.top() - 1), lastRow = std::min(h - 1, cleared.bottom() + 1);
+  const auto beside = [&](const BitRows& rows, int y, int i) {  // the pixels with one of `rows` to their side, above or below
+    quint64 word = ShiftedWord(rows.Row(y), words, i, 1) | ShiftedWord(rows.Row(y), words, i, -1);
+    if (y > 0) word |= rows.Row(y - 1)[i];
+    if (y + 1 < h) word |= rows.Row(y + 1)[i];
+    return word;
+  };
+  bool oneColour = CanvasCellRowsAtOnce, anyBeside = false;
+  QRgb only = 0;
+  for (int y = firstRow; y <= lastRow && oneColour; ++y)
+    for (int i = 0; i < words && oneColour; ++i)
+      for (quint64 word = known.Row(y)[i] & beside(open, y, i); word; word &= word - 1) {
+        const QRgb c = at(i * 64 + std::countr_zero(word), y);
+        if (!anyBeside) {
+          only = c, anyBeside = true;
+        } else if (c != only) {
+          oneColour = false;
+          break;
+        }
+      }
   settled.Reset(w, h);
   queued.Reset(w, h);
+  if (oneColour) {
+    BitRows& reached = queued;
+    for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+      for (int i = 0; i < words; ++i) reached.Row(y)[i] = open.Row(y)[i] & beside(known, y, i);
+    for (bool grown = anyBeside; grown;) {
+      grown = false;
+      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+        for (int i = 0; i < words; ++i) {
+          const quint64 word = (reached.Row(y)[i] | beside(reached, y, i)) & open.Row(y)[i];
+          if (word != reached.Row(y)[i]) reached.Row(y)[i] = word, grown = true;
+        }
+    }
+    // Line pixels no known pixel reaches take the background.
+    for (int y = cleared.top(); y <= cleared.bottom(); ++y) {
+      for (int i = 0; i < words; ++i) settled.Row(y)[i] = open.Row(y)[i];
+      write(y, [&](int x) { return reached.At(x, y) ? only : opaque; });
+    }
+    return;
+  }
   if (colour.size() < size_t(w) * h) colour.resize(size_t(w) * h);
+  if (CanvasCellRowsAtOnce) {
+    // Each ring as rows of bits; its pixels vote in turn on the colours of the known pixels and the rings before.
+    QRgb* const colours = colour.data();
+    for (int y = firstRow; y <= lastRow; ++y) std::memcpy(colours + size_t(y) * w, &at(0, y), size_t(w) * sizeof(QRgb));
+    BitRows& have = known;  // the known pixels and, ring by ring, the settled ones
+    front.Reset(w, h);
+    after.Reset(w, h);
+    bool more = false;
+    for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+      for (int i = 0; i < words; ++i) {
+        front.Row(y)[i] = queued.Row(y)[i] = open.Row(y)[i] & beside(known, y, i);
+        more = more || front.Row(y)[i];
+      }
+    while (more) {
+      chosen.clear();
+      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+        for (int i = 0; i < words; ++i)
+          for (quint64 word = front.Row(y)[i]; word; word &= word - 1) {
+            const int x = i * 64 + std::countr_zero(word);
+            const QRgb* const c = colours + size_t(y) * w + x;
+            QRgb seen[4] = {};
+            int count = 0;
+            if (x > 0 && have.At(x - 1, y)) seen[count++] = c[-1];
+            if (x + 1 < w && have.At(x + 1, y)) seen[count++] = c[1];
+            if (y > 0 && have.At(x, y - 1)) seen[count++] = c[-w];
+            if (y + 1 < h && have.At(x, y + 1)) seen[count++] = c[w];
+            QRgb best = seen[0];
+            int bestVotes = 0;
+            for (int a = 0; a < count; ++a) {
+              const int votes = int(std::count(seen, seen + count, seen[a]));
+              if (votes > bestVotes) bestVotes = votes, best = seen[a];
+            }
+            chosen.push_back(best);
+          }
+      size_t next = 0;
+      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+        for (int i = 0; i < words; ++i)
+          for (quint64 word = front.Row(y)[i]; word; word &= word - 1)
+            colours[size_t(y) * w + size_t(i * 64 + std::countr_zero(word))] = chosen[next++];
+      more = false;
+      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+        for (int i = 0; i < words; ++i) {
+          const quint64 word = beside(front, y, i) & open.Row(y)[i] & ~queued.Row(y)[i];
+          after.Row(y)[i] = word;
+          more = more || word;
+        }
+      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+        for (int i = 0; i < words; ++i) {
+          settled.Row(y)[i] |= front.Row(y)[i];
+          have.Row(y)[i] |= front.Row(y)[i];
+          queued.Row(y)[i] |= after.Row(y)[i];
+        }
+      std::swap(front, after);
+    }
+  } else {
   // The bits and colours as plain pointers, held in registers through the rings.
   const quint64* const knownBits = known.Row(0);
   const quint64* const openBits = open.Row(0);
@@ -493,6 +607,7 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
     }
     std::swap(ring, next);
   }
+  }
   // Line pixels no known pixel reaches take the background.
   for (int y = cleared.top(); y <= cleared.bottom(); ++y)
     for (int i = 0; i < words; ++i)
@@ -501,17 +616,7 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
         colour[size_t(y) * w + x] = opaque;
         settled.Set(x, y);
       }
-  for (int y = cleared.top(); y <= cleared.bottom(); ++y) {
-    QRgb* row = &at(0, y);
-    for (int i = 0; i < words; ++i)
-      for (quint64 word = target.Row(y)[i] & ~MatchBits(row + i * 64, inRow(i), 0x00FFFFFFu, 0xFFFFFFFFu); word; word &= word - 1)
-        row[i * 64 + std::countr_zero(word)] |= 0xFF000000u;
-    for (int i = 0; i < words; ++i)
-      for (quint64 word = settled.Row(y)[i]; word; word &= word - 1) {
-        const int x = i * 64 + std::countr_zero(word);
-        row[x] = colour[size_t(y) * w + x] | 0xFF000000u;
-      }
-  }
+  for (int y = cleared.top(); y <= cleared.bottom(); ++y) write(y, [&](int x) { return colour[size_t(y) * w + x]; });
 }
 
 QRect Spanned(int x1, int y1, int x2, int y2) {
