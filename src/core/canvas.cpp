@@ -11,6 +11,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define KV_ROWS_AVX2 1
+#endif
 
 namespace kv {
 
@@ -338,6 +342,38 @@ KV_INLINE_SCAN quint64 MatchBits(const QRgb* p, int n, QRgb orMask, QRgb value) 
   return bits;
 }
 
+// One row's bits: whether each pixel is the colour of the next one (the last: no) and of the one below (none: none).
+void RowEqualBits(const QRgb* row, const QRgb* below, int w, quint64* toRight, quint64* toBelow) {
+  for (int i = 0, x0 = 0; x0 < w; ++i, x0 += 64) {
+    const int n = std::min(64, w - x0), pairs = x0 + n < w ? n : n - 1;
+    toRight[i] = EqualBits(row + x0 + 1, row + x0, pairs);
+    if (below) toBelow[i] = EqualBits(below + x0, row + x0, n);
+  }
+}
+
+#if defined(KV_ROWS_AVX2)
+__attribute__((target("avx2"))) quint64 EqualBitsAvx2(const QRgb* a, const QRgb* b, int n) {
+  quint64 bits = 0;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+    bits |= quint64(uint(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(x, y))))) << i;
+  }
+  for (; i < n; ++i) bits |= quint64(a[i] == b[i]) << i;
+  return bits;
+}
+
+__attribute__((target("avx2"))) void RowEqualBitsAvx2(const QRgb* row, const QRgb* below, int w, quint64* toRight,
+                                                        quint64* toBelow) {
+  for (int i = 0, x0 = 0; x0 < w; ++i, x0 += 64) {
+    const int n = std::min(64, w - x0), pairs = x0 + n < w ? n : n - 1;
+    toRight[i] = EqualBitsAvx2(row + x0 + 1, row + x0, pairs);
+    if (below) toBelow[i] = EqualBitsAvx2(below + x0, row + x0, n);
+  }
+}
+#endif
+
 // Word j of the row moved by `by` bits towards bit 0 (by > 0: bit x takes bit x + by) or away from it (by < 0).
 KV_INLINE_SCAN quint64 ShiftedWord(const quint64* row, int words, int j, int by) {
   const auto word = [&](int i) { return i >= 0 && i < words ? row[i] : quint64(0); };
@@ -401,17 +437,13 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
   // colour, and its first column too.
   right.Reset(w, h);  // the same colour as the pixel to the right
   down.Reset(w, h);  // and as the one below
-  for (int y = 0; y < h; ++y) {
-    const QRgb* row = &at(0, y);
-    const QRgb* below = y + 1 < h ? &at(0, y + 1) : nullptr;
-    quint64* toRight = right.Row(y);
-    quint64* toBelow = down.Row(y);
-    for (int i = 0; i < words; ++i) {
-      const int x0 = i * 64, n = std::min(64, w - x0), pairs = x0 + n < w ? n : n - 1;
-      toRight[i] = EqualBits(row + x0 + 1, row + x0, pairs);
-      if (below) toBelow[i] = EqualBits(below + x0, row + x0, n);
-    }
-  }
+#if defined(KV_ROWS_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  const auto rowBits = avx2 ? RowEqualBitsAvx2 : RowEqualBits;
+#else
+  const auto rowBits = RowEqualBits;
+#endif
+  for (int y = 0; y < h; ++y) rowBits(&at(0, y), y + 1 < h ? &at(0, y + 1) : nullptr, w, right.Row(y), down.Row(y));
   corners.Reset(w, h);
   thread_local std::vector<quint64> across;  // the corners of k pixels of one colour in a row
   across.resize(size_t(words) * size_t(h));
