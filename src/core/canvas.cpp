@@ -136,6 +136,9 @@ qsizetype KeptTexts::IndexOf(const QRect& cell) {
 
 void KeptTexts::Reindex() {
   for (std::vector<qsizetype>& bucket : buckets_) bucket.clear();
+  for (std::vector<qsizetype>& edge : byRight_) edge.clear();
+  for (std::vector<qsizetype>& edge : byLeft_) edge.clear();
+  farEdges_.clear();
   left_ = top_ = 0;
   right_ = bottom_ = -1;
   indexed_ = 0;
@@ -164,6 +167,31 @@ void KeptTexts::Index(qsizetype i) {
   }
   for (int y = BucketOf(y1); y <= BucketOf(y2); ++y)
     for (int x = BucketOf(x1); x <= BucketOf(x2); ++x) buckets_[size_t(y) * columns_ + x].push_back(i);
+  if (x1 < 0 || x2 >= kMostEdge) {
+    farEdges_.push_back(i);
+    return;
+  }
+  if (byRight_.size() <= size_t(x2)) byRight_.resize(size_t(x2) + 1), byLeft_.resize(size_t(x2) + 1);
+  byRight_[size_t(x2)].push_back(i);
+  byLeft_[size_t(x1)].push_back(i);
+}
+
+void KeptTexts::Beside(const QRect& cell, int most, std::vector<qsizetype>& found) {
+  found.clear();
+  IndexAll();
+  const int x1 = std::min(cell.left(), cell.right()), x2 = std::max(cell.left(), cell.right());
+  const int y1 = std::min(cell.top(), cell.bottom()), y2 = std::max(cell.top(), cell.bottom());
+  const auto take = [&](qsizetype i) {
+    const CellSpan& c = spans_[size_t(i)];
+    if (!c.null && c.y1 <= y2 && y1 <= c.y2) found.push_back(i);
+  };
+  for (int x = std::max(x1 - 1 - most, 0); x <= std::min(x1 - 2, int(byRight_.size()) - 1); ++x)
+    for (qsizetype i : byRight_[size_t(x)]) take(i);
+  for (int x = std::max(x2 + 2, 0); x <= std::min(x2 + 1 + most, int(byLeft_.size()) - 1); ++x)
+    for (qsizetype i : byLeft_[size_t(x)]) take(i);
+  for (qsizetype i : farEdges_) take(i);
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
 }
 
 void KeptTexts::IndexAll() {

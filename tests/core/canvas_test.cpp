@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -333,6 +334,37 @@ TEST(CanvasTest, OverlappingCellsClearedInTurnLeaveTheirFixedPixels) {
   EXPECT_TRUE(cleared == oneByOne);
   EXPECT_EQ(PixelHash(cleared), 0x28e5fef8ffd1a315ull) << std::hex << PixelHash(cleared);
   EXPECT_NE(PixelHash(cleared), PixelHash(White(480, 320)));
+}
+
+// The texts beside a cell, against every text's cell looked at in turn: those on its rows whose gap to it is 1 ...
+// `most` pixels on either side are among them, in the list's order, after removals and cells past the edges too.
+TEST(CanvasTest, TheTextsBesideACellAreFoundByTheirEdges) {
+  KeptTexts kept;
+  quint32 seed = 5;
+  const auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 8) % quint32(n));
+  };
+  for (int i = 0; i < 600; ++i) kept.Append({QRect(next(400) - (i % 50 == 0 ? 40000 : 0), next(300), 1 + next(40), 1 + next(20)), {}});
+  std::vector<qsizetype> found;
+  for (int round = 0; round < 2; ++round) {
+    for (int q = 0; q < 300; ++q) {
+      const QRect cell(next(420) - 10, next(300), 1 + next(40), 1 + next(20));
+      const int most = cell.height() / 2;
+      kept.Beside(cell, most, found);
+      std::vector<qsizetype> expected;
+      for (qsizetype i = 0; i < kept.texts.size(); ++i) {
+        const QRect& o = kept.texts[i].cell;
+        if (o.bottom() < cell.top() || o.top() > cell.bottom()) continue;
+        const int gap = o.right() < cell.left() ? cell.left() - o.right() - 1 : o.left() - cell.right() - 1;
+        if (gap >= 1 && gap <= most) expected.push_back(i);
+      }
+      for (qsizetype i : expected) EXPECT_TRUE(std::binary_search(found.begin(), found.end(), i)) << q << " " << i;
+      EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+      EXPECT_EQ(std::adjacent_find(found.begin(), found.end()), found.end());
+    }
+    for (int r = 0; r < 100; ++r) kept.RemoveAt(next(int(kept.texts.size())));
+  }
 }
 
 }  // namespace
