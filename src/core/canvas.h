@@ -43,8 +43,8 @@ struct CanvasBrush {
 // Sees the cell of each text a canvas writes, in the image's logical pixels; empty: none.
 using CanvasTextCellWatch = void (*)(const QImage& image, const QRect& cell);
 extern CanvasTextCellWatch CanvasTextCellObserver;
-// Whether a cleared cell whose line pixels border a single colour settles them a row of bits at a time
-// (the same pixels as one at a time, which tests compare by turning it off).
+// Whether a cleared cell settles its line pixels a row of bits at a time; false: one pixel at a time, which
+// leaves the same pixels (the tests compare the two).
 extern bool CanvasCellRowsAtOnce;
 
 // The texts written into an image since it was last cleared, each with its cell and the cell's pixels as
