@@ -11,6 +11,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define KV_ROWS_AVX2 1
+#endif
 
 namespace kv {
 
@@ -37,6 +41,7 @@ QPainter::CompositionMode CompositionFor(PenMode mode) {
 }  // namespace
 
 CanvasTextCellWatch CanvasTextCellObserver = nullptr;
+bool CanvasCellRowsAtOnce = true;
 KeptTextsLookup CanvasKeptTexts = nullptr;
 
 namespace {
@@ -131,6 +136,9 @@ qsizetype KeptTexts::IndexOf(const QRect& cell) {
 
 void KeptTexts::Reindex() {
   for (std::vector<qsizetype>& bucket : buckets_) bucket.clear();
+  for (std::vector<qsizetype>& edge : byRight_) edge.clear();
+  for (std::vector<qsizetype>& edge : byLeft_) edge.clear();
+  farEdges_.clear();
   left_ = top_ = 0;
   right_ = bottom_ = -1;
   indexed_ = 0;
@@ -159,6 +167,31 @@ void KeptTexts::Index(qsizetype i) {
   }
   for (int y = BucketOf(y1); y <= BucketOf(y2); ++y)
     for (int x = BucketOf(x1); x <= BucketOf(x2); ++x) buckets_[size_t(y) * columns_ + x].push_back(i);
+  if (x1 < 0 || x2 >= kMostEdge) {
+    farEdges_.push_back(i);
+    return;
+  }
+  if (byRight_.size() <= size_t(x2)) byRight_.resize(size_t(x2) + 1), byLeft_.resize(size_t(x2) + 1);
+  byRight_[size_t(x2)].push_back(i);
+  byLeft_[size_t(x1)].push_back(i);
+}
+
+void KeptTexts::Beside(const QRect& cell, int most, std::vector<qsizetype>& found) {
+  found.clear();
+  IndexAll();
+  const int x1 = std::min(cell.left(), cell.right()), x2 = std::max(cell.left(), cell.right());
+  const int y1 = std::min(cell.top(), cell.bottom()), y2 = std::max(cell.top(), cell.bottom());
+  const auto take = [&](qsizetype i) {
+    const CellSpan& c = spans_[size_t(i)];
+    if (!c.null && c.y1 <= y2 && y1 <= c.y2) found.push_back(i);
+  };
+  for (int x = std::max(x1 - 1 - most, 0); x <= std::min(x1 - 2, int(byRight_.size()) - 1); ++x)
+    for (qsizetype i : byRight_[size_t(x)]) take(i);
+  for (int x = std::max(x2 + 2, 0); x <= std::min(x2 + 1 + most, int(byLeft_.size()) - 1); ++x)
+    for (qsizetype i : byLeft_[size_t(x)]) take(i);
+  for (qsizetype i : farEdges_) take(i);
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
 }
 
 void KeptTexts::IndexAll() {
@@ -337,6 +370,38 @@ KV_INLINE_SCAN quint64 MatchBits(const QRgb* p, int n, QRgb orMask, QRgb value) 
   return bits;
 }
 
+// One row's bits: whether each pixel is the colour of the next one (the last: no) and of the one below (none: none).
+void RowEqualBits(const QRgb* row, const QRgb* below, int w, quint64* toRight, quint64* toBelow) {
+  for (int i = 0, x0 = 0; x0 < w; ++i, x0 += 64) {
+    const int n = std::min(64, w - x0), pairs = x0 + n < w ? n : n - 1;
+    toRight[i] = EqualBits(row + x0 + 1, row + x0, pairs);
+    if (below) toBelow[i] = EqualBits(below + x0, row + x0, n);
+  }
+}
+
+#if defined(KV_ROWS_AVX2)
+__attribute__((target("avx2"))) quint64 EqualBitsAvx2(const QRgb* a, const QRgb* b, int n) {
+  quint64 bits = 0;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+    bits |= quint64(uint(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(x, y))))) << i;
+  }
+  for (; i < n; ++i) bits |= quint64(a[i] == b[i]) << i;
+  return bits;
+}
+
+__attribute__((target("avx2"))) void RowEqualBitsAvx2(const QRgb* row, const QRgb* below, int w, quint64* toRight,
+                                                        quint64* toBelow) {
+  for (int i = 0, x0 = 0; x0 < w; ++i, x0 += 64) {
+    const int n = std::min(64, w - x0), pairs = x0 + n < w ? n : n - 1;
+    toRight[i] = EqualBitsAvx2(row + x0 + 1, row + x0, pairs);
+    if (below) toBelow[i] = EqualBitsAvx2(below + x0, row + x0, n);
+  }
+}
+#endif
+
 // Word j of the row moved by `by` bits towards bit 0 (by > 0: bit x takes bit x + by) or away from it (by < 0).
 KV_INLINE_SCAN quint64 ShiftedWord(const quint64* row, int words, int j, int by) {
   const auto word = [&](int i) { return i >= 0 && i < words ? row[i] : quint64(0); };
@@ -381,6 +446,8 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
   thread_local std::vector<QRgb> colour;
   thread_local std::vector<QPoint> ring, next;
   thread_local std::vector<std::pair<QPoint, QRgb>> now;
+  thread_local BitRows front, after;  // a ring and the next, as rows of bits
+  thread_local std::vector<QRgb> chosen;
   target.Reset(w, h);
   for (int y = cleared.top(); y <= cleared.bottom(); ++y) target.SetSpan(y, cleared.left(), cleared.right(), true);
   for (const QRect& kept : keep) {
@@ -398,17 +465,13 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
   // colour, and its first column too.
   right.Reset(w, h);  // the same colour as the pixel to the right
   down.Reset(w, h);  // and as the one below
-  for (int y = 0; y < h; ++y) {
-    const QRgb* row = &at(0, y);
-    const QRgb* below = y + 1 < h ? &at(0, y + 1) : nullptr;
-    quint64* toRight = right.Row(y);
-    quint64* toBelow = down.Row(y);
-    for (int i = 0; i < words; ++i) {
-      const int x0 = i * 64, n = std::min(64, w - x0), pairs = x0 + n < w ? n : n - 1;
-      toRight[i] = EqualBits(row + x0 + 1, row + x0, pairs);
-      if (below) toBelow[i] = EqualBits(below + x0, row + x0, n);
-    }
-  }
+#if defined(KV_ROWS_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  const auto rowBits = avx2 ? RowEqualBitsAvx2 : RowEqualBits;
+#else
+  const auto rowBits = RowEqualBits;
+#endif
+  for (int y = 0; y < h; ++y) rowBits(&at(0, y), y + 1 < h ? &at(0, y + 1) : nullptr, w, right.Row(y), down.Row(y));
   corners.Reset(w, h);
   thread_local std::vector<quint64> across;  // the corners of k pixels of one colour in a row
   across.resize(size_t(words) * size_t(h));
@@ -432,9 +495,120 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
   open.Reset(w, h);
   for (int y = cleared.top(); y <= cleared.bottom(); ++y)
     for (int i = 0; i < words; ++i) open.Row(y)[i] = target.Row(y)[i] & ~known.Row(y)[i];
+  // Every pixel's own alpha made opaque, and the line pixels in `settled` given their colour.
+  const auto write = [&](int y, const auto& colourOf) {
+    QRgb* row = &at(0, y);
+    for (int i = 0; i < words; ++i)
+      for (quint64 word = target.Row(y)[i] & ~MatchBits(row + i * 64, inRow(i), 0x00FFFFFFu, 0xFFFFFFFFu); word; word &= word - 1)
+        row[i * 64 + std::countr_zero(word)] |= 0xFF000000u;
+    for (int i = 0; i < words; ++i)
+      for (quint64 word = settled.Row(y)[i]; word; word &= word - 1) {
+        const int x = i * 64 + std::countr_zero(word);
+        row[x] = colourOf(x) | 0xFF000000u;
+      }
+  };
+  // The rings read only the known pixels beside line pixels and the colours they hand on. When those known
+  // pixels are all of one colour, every line pixel a ring reaches takes it: the rings are then found a
+  // row of bits at a time, as the line pixels joined to one beside a known pixel.
+  const quint64 lastBits = w % 64 == 0 ? ~quint64(0) : (quint64(1) << (w % 64)) - 1;
+  for (int y = 0; y < h; ++y) known.Row(y)[words - 1] &= lastBits;  // the blocks grown past the area's edge
+  const int firstRow = std::max(0, cleared.top() - 1), lastRow = std::min(h - 1, cleared.bottom() + 1);
+  const auto beside = [&](const BitRows& rows, int y, int i) {  // the pixels with one of `rows` to their side, above or below
+    quint64 word = ShiftedWord(rows.Row(y), words, i, 1) | ShiftedWord(rows.Row(y), words, i, -1);
+    if (y > 0) word |= rows.Row(y - 1)[i];
+    if (y + 1 < h) word |= rows.Row(y + 1)[i];
+    return word;
+  };
+  bool oneColour = CanvasCellRowsAtOnce, anyBeside = false;
+  QRgb only = 0;
+  for (int y = firstRow; y <= lastRow && oneColour; ++y)
+    for (int i = 0; i < words && oneColour; ++i)
+      for (quint64 word = known.Row(y)[i] & beside(open, y, i); word; word &= word - 1) {
+        const QRgb c = at(i * 64 + std::countr_zero(word), y);
+        if (!anyBeside) {
+          only = c, anyBeside = true;
+        } else if (c != only) {
+          oneColour = false;
+          break;
+        }
+      }
   settled.Reset(w, h);
   queued.Reset(w, h);
+  if (oneColour) {
+    BitRows& reached = queued;
+    for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+      for (int i = 0; i < words; ++i) reached.Row(y)[i] = open.Row(y)[i] & beside(known, y, i);
+    for (bool grown = anyBeside; grown;) {
+      grown = false;
+      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+        for (int i = 0; i < words; ++i) {
+          const quint64 word = (reached.Row(y)[i] | beside(reached, y, i)) & open.Row(y)[i];
+          if (word != reached.Row(y)[i]) reached.Row(y)[i] = word, grown = true;
+        }
+    }
+    // Line pixels no known pixel reaches take the background.
+    for (int y = cleared.top(); y <= cleared.bottom(); ++y) {
+      for (int i = 0; i < words; ++i) settled.Row(y)[i] = open.Row(y)[i];
+      write(y, [&](int x) { return reached.At(x, y) ? only : opaque; });
+    }
+    return;
+  }
   if (colour.size() < size_t(w) * h) colour.resize(size_t(w) * h);
+  if (CanvasCellRowsAtOnce) {
+    // Each ring as rows of bits; its pixels vote in turn on the colours of the known pixels and the rings before.
+    QRgb* const colours = colour.data();
+    for (int y = firstRow; y <= lastRow; ++y) std::memcpy(colours + size_t(y) * w, &at(0, y), size_t(w) * sizeof(QRgb));
+    BitRows& have = known;  // the known pixels and, ring by ring, the settled ones
+    front.Reset(w, h);
+    after.Reset(w, h);
+    bool more = false;
+    for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+      for (int i = 0; i < words; ++i) {
+        front.Row(y)[i] = queued.Row(y)[i] = open.Row(y)[i] & beside(known, y, i);
+        more = more || front.Row(y)[i];
+      }
+    while (more) {
+      chosen.clear();
+      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+        for (int i = 0; i < words; ++i)
+          for (quint64 word = front.Row(y)[i]; word; word &= word - 1) {
+            const int x = i * 64 + std::countr_zero(word);
+            const QRgb* const c = colours + size_t(y) * w + x;
+            QRgb seen[4] = {};
+            int count = 0;
+            if (x > 0 && have.At(x - 1, y)) seen[count++] = c[-1];
+            if (x + 1 < w && have.At(x + 1, y)) seen[count++] = c[1];
+            if (y > 0 && have.At(x, y - 1)) seen[count++] = c[-w];
+            if (y + 1 < h && have.At(x, y + 1)) seen[count++] = c[w];
+            QRgb best = seen[0];
+            int bestVotes = 0;
+            for (int a = 0; a < count; ++a) {
+              const int votes = int(std::count(seen, seen + count, seen[a]));
+              if (votes > bestVotes) bestVotes = votes, best = seen[a];
+            }
+            chosen.push_back(best);
+          }
+      size_t next = 0;
+      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+        for (int i = 0; i < words; ++i)
+          for (quint64 word = front.Row(y)[i]; word; word &= word - 1)
+            colours[size_t(y) * w + size_t(i * 64 + std::countr_zero(word))] = chosen[next++];
+      more = false;
+      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+        for (int i = 0; i < words; ++i) {
+          const quint64 word = beside(front, y, i) & open.Row(y)[i] & ~queued.Row(y)[i];
+          after.Row(y)[i] = word;
+          more = more || word;
+        }
+      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+        for (int i = 0; i < words; ++i) {
+          settled.Row(y)[i] |= front.Row(y)[i];
+          have.Row(y)[i] |= front.Row(y)[i];
+          queued.Row(y)[i] |= after.Row(y)[i];
+        }
+      std::swap(front, after);
+    }
+  } else {
   // The bits and colours as plain pointers, held in registers through the rings.
   const quint64* const knownBits = known.Row(0);
   const quint64* const openBits = open.Row(0);
@@ -493,6 +667,7 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
     }
     std::swap(ring, next);
   }
+  }
   // Line pixels no known pixel reaches take the background.
   for (int y = cleared.top(); y <= cleared.bottom(); ++y)
     for (int i = 0; i < words; ++i)
@@ -501,17 +676,7 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
         colour[size_t(y) * w + x] = opaque;
         settled.Set(x, y);
       }
-  for (int y = cleared.top(); y <= cleared.bottom(); ++y) {
-    QRgb* row = &at(0, y);
-    for (int i = 0; i < words; ++i)
-      for (quint64 word = target.Row(y)[i] & ~MatchBits(row + i * 64, inRow(i), 0x00FFFFFFu, 0xFFFFFFFFu); word; word &= word - 1)
-        row[i * 64 + std::countr_zero(word)] |= 0xFF000000u;
-    for (int i = 0; i < words; ++i)
-      for (quint64 word = settled.Row(y)[i]; word; word &= word - 1) {
-        const int x = i * 64 + std::countr_zero(word);
-        row[x] = colour[size_t(y) * w + x] | 0xFF000000u;
-      }
-  }
+  for (int y = cleared.top(); y <= cleared.bottom(); ++y) write(y, [&](int x) { return colour[size_t(y) * w + x]; });
 }
 
 QRect Spanned(int x1, int y1, int x2, int y2) {

@@ -43,6 +43,9 @@ struct CanvasBrush {
 // Sees the cell of each text a canvas writes, in the image's logical pixels; empty: none.
 using CanvasTextCellWatch = void (*)(const QImage& image, const QRect& cell);
 extern CanvasTextCellWatch CanvasTextCellObserver;
+// Whether a cleared cell settles its line pixels a row of bits at a time; false: one pixel at a time, which
+// leaves the same pixels (the tests compare the two).
+extern bool CanvasCellRowsAtOnce;
 
 // The texts written into an image since it was last cleared, each with its cell and the cell's pixels as
 // the text left them (image pixels). Such an image keeps its texts clear of its own lines, so every label
@@ -70,6 +73,10 @@ struct KeptTexts {
   // Into `found`: the indices of the texts whose cells come within `margin` pixels of the path (each point
   // joined to the next; `closed`: the last back to the first too), in the list's order.
   void NearPath(std::span<const QPointF> path, bool closed, int margin, std::vector<qsizetype>& found);
+  // Into `found`: the indices of the texts whose cells share a row with `cell` and end 1 ... `most` pixels
+  // left of it or begin so far right of it, in the list's order, and perhaps others whose cells intersect
+  // `cell` widened by most + 1 on both sides.
+  void Beside(const QRect& cell, int most, std::vector<qsizetype>& found);
   qsizetype IndexOf(const QRect& cell);  // of the text with that cell; -1 for none
   // Pixels of `size` a cleared text left, to be written over; a null image when none is left.
   QImage Spare(QSize size);
@@ -96,6 +103,11 @@ struct KeptTexts {
     bool null;
   };
   std::vector<CellSpan> spans_;  // each indexed cell's sides, as a query compares them
+  // The indexed texts by the column of their cells' last and first pixel; the cells beyond kMostEdge
+  // (or before 0) in `farEdges_`.
+  static constexpr int kMostEdge = 1 << 15;
+  std::vector<std::vector<qsizetype>> byRight_, byLeft_;
+  std::vector<qsizetype> farEdges_;
   // The pixels of the texts last cleared, by their size: a picture drawn again keeps its texts' memory.
   std::unordered_map<quint64, std::vector<QImage>> spare_;
   qsizetype spareCount_ = 0;

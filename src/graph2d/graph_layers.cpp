@@ -230,10 +230,9 @@ void NoteTextCell(const QImage& image, const QRect& cell) {
   AddTextCell(*list, cell.adjusted(0, -kMargin, 0, kMargin));
   // Texts set side by side as the pieces of one line (a formula's terms, fractions and exponents) are one
   // line: the gap between two pieces less than half a line apart is a cell of its own.
-  // Only the texts beside the cell on its rows can be such a piece.
-  const int reach = cell.height() / 2 + 2;
-  std::vector<qsizetype> beside;
-  list->kept.Intersecting(cell.adjusted(-reach, 0, reach, 0), beside);
+  // Only the texts beside the cell on its rows, less than half its height from it, can be such a piece.
+  thread_local std::vector<qsizetype> beside;
+  list->kept.Beside(cell, cell.height() / 2, beside);
   for (qsizetype i : beside) {
     const QRect& o = list->kept.texts[i].cell;
     if (o == cell || o.bottom() < cell.top() || o.top() > cell.bottom()) continue;

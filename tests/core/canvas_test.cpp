@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -253,6 +254,117 @@ TEST(CanvasTest, NoLineOrOutlineCrossesAKeptText) {
     for (int x = 0; x < image.width(); ++x) drawn += image.pixel(x, y) != qRgb(255, 255, 255);
   EXPECT_EQ(crossed, 0);
   EXPECT_GT(drawn, 20000);
+}
+
+// The pixels of an image, FNV-1a over its rows.
+quint64 PixelHash(const QImage& image) {
+  quint64 hash = 14695981039346656037ull;
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* row = image.constScanLine(y);
+    for (qsizetype b = 0; b < qsizetype(image.width()) * 4; ++b) hash = (hash ^ row[b]) * 1099511628211ull;
+  }
+  return hash;
+}
+
+// Clusters of overlapping cells, as the labels of a polygon's close vertices make, cleared one after another
+// over lines, dashes, outlines, fills, discs and a dither of several colours, beside texts kept before them.
+QImage ClearedClusters() {
+  QImage image = White(480, 320);
+  KeptFor kept(image);
+  quint32 seed = 11;
+  const auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 8) % quint32(n));
+  };
+  const TColor colours[] = {0x0000FF, 0xFF0000, 0x00A000, 0x808080, 0x00FFFF, 0x000000};
+  Canvas canvas(&image, QPoint(6, -4));
+  for (int i = 0; i < 260; ++i) {
+    canvas.Pen.Color = colours[next(6)];
+    canvas.Pen.Width = 1 + next(3);
+    canvas.Pen.Style = next(4) == 0 ? GdiPenStyle::Dash : GdiPenStyle::Solid;
+    canvas.Brush.Color = colours[next(6)];
+    canvas.Brush.Style = next(3) == 0 ? GdiBrushStyle::Clear : GdiBrushStyle::Solid;
+    const int x = next(500) - 10, y = next(340) - 10, w = 2 + next(60), h = 2 + next(50);
+    switch (next(5)) {
+      case 0:
+        canvas.Rectangle(x, y, x + w, y + h);
+        break;
+      case 1:  // small enough to be drawn the same way each time
+        canvas.Ellipse(x, y, x + 2 + next(22), y + 2 + next(22));
+        break;
+      case 2:  // a point's disc
+        canvas.Ellipse(x, y, x + 4 + next(4), y + 4 + next(4));
+        break;
+      default:
+        canvas.MoveTo(x, y);
+        canvas.LineTo(next(500) - 10, next(340) - 10);
+        break;
+    }
+  }
+  canvas.End();
+  // A dither with no block of one colour: its line pixels beyond the reach of any known one take the background.
+  for (int y = 200; y < 250; ++y)
+    for (int x = 300; x < 380; ++x) image.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 255) : qRgb(255, 255, 0));
+  for (int x = 296; x < 370; x += 9) canvas.ClearCellForText(QRect(x, 208 + x % 5, 20, 14));
+  // Texts written before, letters of their own straight into the image: the clusters keep them.
+  std::vector<QRect> early;
+  for (int i = 0; i < 12; ++i) early.push_back(QRect(next(460), next(300), 14 + next(30), 14));
+  for (const QRect& cell : early) canvas.ClearCellForText(cell);
+  for (const QRect& cell : early) {
+    const QRect at = cell.translated(canvas.Origin()).intersected(image.rect());
+    for (int x = at.left() + 1; x < at.right(); x += 2) image.setPixel(x, at.center().y(), qRgb(120, 0, 120));
+  }
+  canvas.NoteWrittenTexts(early);
+  for (int c = 0; c < 40; ++c) {  // each cluster a walk of small steps
+    int x = next(500) - 10, y = next(340) - 10;
+    const int n = 8 + next(40), width = 8 + next(36);
+    for (int k = 0; k < n; ++k, x += next(7) - 3, y += next(7) - 3) canvas.ClearCellForText(QRect(x, y, width, 14));
+  }
+  canvas.End();
+  return image;
+}
+
+// The clusters' pixels are those fixed for them, the same as each cell settled pixel by pixel and ring by ring
+// leaves them.
+TEST(CanvasTest, OverlappingCellsClearedInTurnLeaveTheirFixedPixels) {
+  const QImage cleared = ClearedClusters();
+  CanvasCellRowsAtOnce = false;
+  const QImage oneByOne = ClearedClusters();
+  CanvasCellRowsAtOnce = true;
+  EXPECT_TRUE(cleared == oneByOne);
+  EXPECT_EQ(PixelHash(cleared), 0x28e5fef8ffd1a315ull) << std::hex << PixelHash(cleared);
+  EXPECT_NE(PixelHash(cleared), PixelHash(White(480, 320)));
+}
+
+// The texts beside a cell, against every text's cell looked at in turn: those on its rows whose gap to it is 1 ...
+// `most` pixels on either side are among them, in the list's order, after removals and cells past the edges too.
+TEST(CanvasTest, TheTextsBesideACellAreFoundByTheirEdges) {
+  KeptTexts kept;
+  quint32 seed = 5;
+  const auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 8) % quint32(n));
+  };
+  for (int i = 0; i < 600; ++i) kept.Append({QRect(next(400) - (i % 50 == 0 ? 40000 : 0), next(300), 1 + next(40), 1 + next(20)), {}});
+  std::vector<qsizetype> found;
+  for (int round = 0; round < 2; ++round) {
+    for (int q = 0; q < 300; ++q) {
+      const QRect cell(next(420) - 10, next(300), 1 + next(40), 1 + next(20));
+      const int most = cell.height() / 2;
+      kept.Beside(cell, most, found);
+      std::vector<qsizetype> expected;
+      for (qsizetype i = 0; i < kept.texts.size(); ++i) {
+        const QRect& o = kept.texts[i].cell;
+        if (o.bottom() < cell.top() || o.top() > cell.bottom()) continue;
+        const int gap = o.right() < cell.left() ? cell.left() - o.right() - 1 : o.left() - cell.right() - 1;
+        if (gap >= 1 && gap <= most) expected.push_back(i);
+      }
+      for (qsizetype i : expected) EXPECT_TRUE(std::binary_search(found.begin(), found.end(), i)) << q << " " << i;
+      EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+      EXPECT_EQ(std::adjacent_find(found.begin(), found.end()), found.end());
+    }
+    for (int r = 0; r < 100; ++r) kept.RemoveAt(next(int(kept.texts.size())));
+  }
 }
 
 }  // namespace

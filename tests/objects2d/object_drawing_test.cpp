@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QStaticText>
+#include <cmath>
 
+#include "core/canvas.h"
 #include "core/display_settings.h"
 #include "core/shared_state.h"
 #include "graph2d/graph_layers.h"
@@ -379,6 +381,80 @@ TEST_F(ObjectDrawingTest, TransformationPointsAreMarkedAndMergedWithThePaintersL
   EXPECT_TRUE(inked);
   for (int x = 240; x < 253; ++x)
     for (int y = 85; y < 96; ++y) EXPECT_EQ(layer_.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+}
+
+// A construction whose labels crowd over each other and over lines, outlines and discs of several colours
+// (series of points a pixel or two apart, regular polygons of many edges, objects of every kind): with every label on its
+// own cell, the layer is pixel for pixel the one each cell settled one pixel at a time leaves.
+TEST_F(ObjectDrawingTest, CrowdedLabelsLeaveThePixelsOfCellsSettledOneAtATime) {
+  const TColor colours[] = {0x0000FF, 0xFF0000, 0x008000, 0x000000, 0x808080};
+  int placed = 0;
+  const auto add = [&](Kind kind, double edges = 0) {
+    const double x = -17 + 5 * (placed % 8), y = -12 + 5 * ((placed / 8) % 6);
+    ObjectRecord& r = Add(kind);
+    r.Set(Field<qint32>{0}, qint32(colours[placed % 5]));
+    ++placed;
+    const auto set = [&](const char* name, double value) {
+      if (const FieldInfo* f = FindField(r.Type(), name); f && f->type == FieldType::Float64) r.SetDoubleAt(f->offset, value);
+    };
+    for (const char* name : {"X1", "CentreX", "X", "TextX"}) set(name, x);
+    for (const char* name : {"Y1", "CentreY", "Y", "TextY"}) set(name, y);
+    set("X2", x + 3), set("Y2", y + 1.5), set("X3", x + 1.5), set("Y3", y + 3);
+    set("Radius", edges > 0 ? 2.5 : 1.6), set("HalfAxisA", 2.2), set("HalfAxisB", 1.1), set("Angle", 90);
+    set("ArcX1", x - 1), set("ArcY1", y + 1), set("ArcX2", x + 1), set("ArcY2", y + 1);
+    set("PointSize", 3), set("Diameter", 3), set("EdgeCount", edges > 0 ? edges : 6);
+  };
+  for (int i = 0; i < 6; ++i) add(Kind::VIE, 40 + 7 * i);
+  // Series of points a pixel or two apart along waves, each point labelled.
+  for (int i = 0; i < 8; ++i) {
+    const Kind kinds[4] = {Kind::PUF, Kind::POL, Kind::PLY, Kind::LFO};
+    const Kind kind = kinds[i % 4];
+    ObjectRecord& r = Add(kind);
+    r.Set(Field<qint32>{0}, qint32(colours[i % 5]));
+    const double x = -18 + 4.5 * i, y = -6 + 1.5 * i;
+    constexpr int kPoints = 60;
+    for (int k = 0; k < kPoints; ++k) {
+      const double px = x + 0.1 * k + 0.07 * i, py = y + 2 * std::sin(k * 0.2 + i);
+      if (kind == Kind::LFO) {
+        r.Set(TLinienfolge::StartX, px, k);
+        r.Set(TLinienfolge::StartY, py, k);
+        r.Set(TLinienfolge::EndX, px + 0.3, k);
+        r.Set(TLinienfolge::EndY, py + 0.3, k);
+      } else {
+        r.SetDoubleAt(FindField(r.Type(), "PointX")->offset + quint32(8 * k), px);
+        r.SetDoubleAt(FindField(r.Type(), "PointY")->offset + quint32(8 * k), py);
+      }
+    }
+    if (kind == Kind::LFO)
+      r.Set(TLinienfolge::LastIndex, kPoints - 1);
+    else
+      r.Set(Field<qint32>{quint32(FindField(r.Type(), "PointCount")->offset)}, kPoints);
+  }
+  for (int i = 0; placed < 40; ++i) add(KindAt(i % kKindCount));
+  LabelsVisible = 1;
+  AuxLinesVisible = 1;
+  ReferencePointsVisible = true;
+  ObjectLayer = QImage(400, 300, QImage::Format_RGB32);
+  const auto paint = [] {
+    ClearLayer(ObjectLayer, 0xFFFFFF);
+    Canvas canvas(&ObjectLayer);
+    LabelCollector labels;
+    DrawAllObjects(canvas, labels);
+    DrawReferencePoints(canvas, labels);
+  };
+  paint();
+  const QImage painted = ObjectLayer;
+  const KeptTexts* kept = CanvasKeptTexts ? CanvasKeptTexts(ObjectLayer) : nullptr;
+  ASSERT_NE(kept, nullptr);
+  EXPECT_GT(kept->texts.size(), 400);
+  CanvasCellRowsAtOnce = false;
+  paint();
+  CanvasCellRowsAtOnce = true;
+  int differing = 0;
+  for (int y = 0; y < painted.height(); ++y)
+    for (int x = 0; x < painted.width(); ++x) differing += painted.pixel(x, y) != ObjectLayer.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+  ObjectLayer = QImage();
 }
 
 }  // namespace
