@@ -249,7 +249,8 @@ TEST_F(FirstOrderWindowTest, FastGrowthIsShownAsItIs) {
 }
 
 // Solutions through tiny values that grow again, typed as a user does (mpmath closed forms): e^(100 sin x)
-// once ended at x = 6 with "Not certain", e^(100(cos x - 1)) read 0.00000 at 2π.
+// once ended at x = 6 with "Not certain", e^(100(cos x - 1)) read 0.00000 at 2π; a tiny value shows the
+// digits both integrations share (e^(100 sin 10) = 2.362998E-24 read 0.00000).
 TEST_F(FirstOrderWindowTest, ASolutionBackFromTinyValuesKeepsItsRows) {
   TForm116* w = Open();
   struct Case {
@@ -262,8 +263,8 @@ TEST_F(FirstOrderWindowTest, ASolutionBackFromTinyValuesKeepsItsRows) {
   };
   const Case cases[] = {
       {"100*Y*COS(X)", "10", "20", {13, 18, 19, 20},
-       {" 6.50000\t2200606428.80", " 9.00000\t7.90821381915E17", " 9.50000\t0.00054", " 10.00000\t0.00000"}, 21},
-      {"-100*Y*SIN(X)", "6.283", "2", {1, 2}, {" 3.14150\t0.00000", " 6.28300\t1.00000"}, 3},
+       {" 6.50000\t2200606428.80", " 9.00000\t7.90821381915E17", " 9.50000\t0.00054", " 10.00000\t2.363E-24"}, 21},
+      {"-100*Y*SIN(X)", "6.283", "2", {1, 2}, {" 3.14150\t1.3839E-87", " 6.28300\t1.00000"}, 3},
   };
   for (const Case& c : cases) {
     w->Ed_Formel->clear();

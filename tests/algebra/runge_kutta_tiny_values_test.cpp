@@ -156,5 +156,34 @@ TEST_F(DETinyValuesTest, RotationsOverManyPeriodsShowTheirDigits) {
   ExpectRows(rows, 1, cosine, "y'");
 }
 
+
+// A row's tiny value keeps the significant digits its two integrations share, and reads 0.00000 where they
+// share none (mpmath: e^(100(cos x - 1)) at 3.1415 is 1.383897E-87; sin(3.14159265358979) = 3.238E-15, of
+// which one long step keeps two digits and seven short ones none).
+TEST_F(DETinyValuesTest, ATinyRowValueShowsOnlyTheDigitsBothIntegrationsShare) {
+  const struct {
+    const char* formula;
+    Extended b;
+    int n;
+    const char* last;
+  } cases[] = {
+      {"-100*Y*SIN(X)", 3.1415L, 1, " 3.14150\t1.3839E-87"},
+      {"COS(X)", 3.14159265358979L, 1, " 3.14159\t3.2E-15"},
+      {"COS(X)", 3.14159265358979L, 7, " 3.14159\t0.00000"},
+  };
+  for (const auto& c : cases) {
+    QString last;
+    const Extended y0 = QString(c.formula) == "COS(X)" ? 0 : 1;
+    const DEResult r = SolveFirstOrder(c.formula, 0, c.b, c.n, y0, [&](Extended x, std::span<const Extended> z) {
+      EXPECT_EQ(DERowCheck().size(), 1u);
+      last = DERowTexts::FirstOrderRow(x, z[0], DERowCheck()[0]);
+      return true;
+    });
+    EXPECT_EQ(r.outcome, DEOutcome::Done) << c.formula;
+    EXPECT_EQ(last, QString::fromLatin1(c.last)) << c.formula << " n " << c.n;
+  }
+  EXPECT_TRUE(DERowCheck().empty());
+}
+
 }  // namespace
 }  // namespace kv

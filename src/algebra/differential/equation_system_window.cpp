@@ -177,7 +177,7 @@ DEResult TForm133::Solve(int equations, Extended a, Extended b, int n, const QLi
   QStringList* ys[3] = {&SystemY1Texts, &SystemY2Texts, &SystemY3Texts};
   return SolveSystem(formulas, a, b, n, start, [&](Extended x, std::span<const Extended> z) {
     if (!step()) return false;
-    rows.Add(DERowTexts::SystemRow(x, z, equations));
+    rows.Add(DERowTexts::SystemRow(x, z, equations, DERowCheck()));
     SystemXTexts.append(ShortText(x));
     for (int k = 0; k < equations; ++k) ys[k]->append(ShortText(z[std::size_t(k)]));
     return true;

@@ -110,7 +110,7 @@ DEResult TForm116::Solve(int, Extended a, Extended b, int n, const QList<Extende
     if (!step()) return false;
     SolutionXTexts.append(DERowTexts::Fixed(x));
     SolutionYTexts.append(DERowTexts::Fixed(z[0]));
-    rows.Add(DERowTexts::FirstOrderRow(x, z[0]));
+    rows.Add(DERowTexts::FirstOrderRow(x, z[0], DERowCheck().empty() ? Extended(__builtin_nanl("")) : DERowCheck()[0]));
     return true;
   }, poll);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -855,6 +856,16 @@ struct CheckedRows {
   }
 };
 
+thread_local std::span<const Extended> RowCheck;
+
+// Hands a row to the sink with its second integration's state readable through DERowCheck.
+bool DeliverRow(const DERowSink& sink, Extended x, std::span<const Extended> z, std::span<const Extended> check) {
+  RowCheck = check;
+  const bool more = sink(x, z);
+  RowCheck = {};
+  return more;
+}
+
 DEOutcome OutcomeOf(RowStepEnd end, SlopeStatus failure) {
   switch (end) {
     case RowStepEnd::Unbounded: return DEOutcome::Unbounded;
@@ -884,7 +895,7 @@ DEResult RowsWithSubSteps(int n, int M, int N, std::span<const Extended> z0, Ext
   const Extended interval = N > 1 ? (b - a) / (N - 1) : 0;
   for (int i = 0; i < N; ++i) {
     const Extended rowX = a + i * interval;
-    if (!sink(rowX, std::span<const Extended>(z.data(), n))) {
+    if (!DeliverRow(sink, rowX, std::span<const Extended>(z.data(), n), std::span<const Extended>(rows.w.data(), n))) {
       result.outcome = DEOutcome::Stopped;
       return result;
     }
@@ -902,6 +913,8 @@ DEResult RowsWithSubSteps(int n, int M, int N, std::span<const Extended> z0, Ext
 
 }  // namespace
 
+std::span<const Extended> DERowCheck() { return RowCheck; }
+
 long long SetDEEvaluationBudget(long long budget) { return std::exchange(EvaluationBudget(), budget); }
 
 DEResult RungeKuttaFirstOrder(Extended a, Extended b, int n, Extended y0, const FirstOrderSlope& f,
@@ -918,7 +931,7 @@ DEResult RungeKuttaFirstOrder(Extended a, Extended b, int n, Extended y0, const 
   CheckedRows rows(&poll, 1, z);
   Extended x = a;
   for (int i = 0; i <= n; ++i) {
-    if (!sink(x, std::span<const Extended>(z.data(), 1))) {
+    if (!DeliverRow(sink, x, std::span<const Extended>(z.data(), 1), std::span<const Extended>(rows.w.data(), 1))) {
       result.outcome = DEOutcome::Stopped;
       return result;
     }
@@ -975,22 +988,36 @@ QString Fixed(Extended v) {
   return text;
 }
 
-QString Shown(Extended v) {
+QString Shown(Extended v, Extended check) {
   if (std::isnan(static_cast<long double>(v)) || v > 1E20L) return QStringLiteral(" infinitely +");
   if (v < -1E20L) return QStringLiteral(" infinitely -");
+  // Below the last of the five decimals: the digits the two integrations share, where they share one.
+  if (v != 0 && std::fabs(v) < 5E-6L && std::isfinite(static_cast<long double>(check))) {
+    const int digits = CertainDigits(v, std::fabs(v - check), 6);
+    if (digits > 0) return ShortText(v, digits);
+  }
   return Fixed(v);
 }
 
-QString FirstOrderRow(Extended x, Extended y) { return QLatin1Char(' ') + Fixed(x) + QLatin1Char('\t') + Shown(y); }
+namespace {
+Extended CheckOf(std::span<const Extended> check, int k) {
+  return k < static_cast<int>(check.size()) ? check[std::size_t(k)] : Extended(__builtin_nanl(""));
+}
+}  // namespace
 
-QString SecondOrderRow(Extended x, Extended y, Extended dy, bool withDerivative) {
-  return QLatin1Char(' ') + Fixed(x) + QLatin1Char('\t') + Shown(y) + QLatin1Char('\t') +
-         (withDerivative ? Shown(dy) : QString());
+QString FirstOrderRow(Extended x, Extended y, Extended yCheck) {
+  return QLatin1Char(' ') + Fixed(x) + QLatin1Char('\t') + Shown(y, yCheck);
 }
 
-QString SystemRow(Extended x, std::span<const Extended> y, int count) {
+QString SecondOrderRow(Extended x, Extended y, Extended dy, bool withDerivative, std::span<const Extended> check) {
+  return QLatin1Char(' ') + Fixed(x) + QLatin1Char('\t') + Shown(y, CheckOf(check, 0)) + QLatin1Char('\t') +
+         (withDerivative ? Shown(dy, CheckOf(check, 1)) : QString());
+}
+
+QString SystemRow(Extended x, std::span<const Extended> y, int count, std::span<const Extended> check) {
   QString row = Fixed(x);
-  for (int k = 0; k < count && k < static_cast<int>(y.size()); ++k) row += QLatin1Char('\t') + Shown(y[k]);
+  for (int k = 0; k < count && k < static_cast<int>(y.size()); ++k)
+    row += QLatin1Char('\t') + Shown(y[k], CheckOf(check, k));
   return row;
 }
 

@@ -62,6 +62,10 @@ using DERowSink = std::function<bool(Extended x, std::span<const Extended> z)>;
 // Called now and then inside a long row interval with the x reached; false stops the integration.
 using DEPoll = std::function<bool(Extended x)>;
 
+// While a sink receives a row: the state of the second, independent integration at the same x (each row
+// is taken twice); their difference is the row's error estimate. Empty outside a sink call.
+std::span<const Extended> DERowCheck();
+
 // y' = f(x, y), y(a) = y0 on [a, b] with rows h = (b - a)/n apart: the n + 1 rows x = a, a + h, ..., b
 // (one step a row interval, refined).
 // n must be at least 1.
@@ -85,14 +89,16 @@ namespace DERowTexts {
 // (no padded zeros; exponent form beyond 12 integer digits).
 QString Fixed(Extended v);
 // The shown value: " infinitely +" above 1E20 or for a value that is no number, " infinitely -"
-// below -1E20, else Fixed(v).
-QString Shown(Extended v);
+// below -1E20, else Fixed(v). A value that is not 0 but reads 0.00000 there keeps the significant digits
+// on which it and `check`, the row's second integration, agree (up to six; 2.2E-13 where e^(100 sin x)
+// is that small), and 0.00000 where they agree on none or no check is given.
+QString Shown(Extended v, Extended check = Extended(__builtin_nanl("")));
 // " x<tab>y" of a first-order row.
-QString FirstOrderRow(Extended x, Extended y);
+QString FirstOrderRow(Extended x, Extended y, Extended yCheck = Extended(__builtin_nanl("")));
 // " x<tab>y<tab>y'" of a second-order row; the last column stays empty unless withDerivative.
-QString SecondOrderRow(Extended x, Extended y, Extended dy, bool withDerivative);
+QString SecondOrderRow(Extended x, Extended y, Extended dy, bool withDerivative, std::span<const Extended> check = {});
 // "x<tab>y1[<tab>y2[<tab>y3]]" of a system row with `count` shown components.
-QString SystemRow(Extended x, std::span<const Extended> y, int count);
+QString SystemRow(Extended x, std::span<const Extended> y, int count, std::span<const Extended> check = {});
 // The line that ends a list where the right-hand side had no value.
 QString NotDefinedLine(Extended x);
 // The lines that end a list where the solution grows without bound before x, or is not certain there.

@@ -124,7 +124,7 @@ DEResult TForm132::Solve(int, Extended a, Extended b, int n, const QList<Extende
   SecondOrderDYTexts.clear();
   return SolveSecondOrder(Ed_Formel1->text(), a, b, n, y0, dy0, [&](Extended x, std::span<const Extended> z) {
     if (!step()) return false;
-    rows.Add(DERowTexts::SecondOrderRow(x, z[0], z[1], derivative));
+    rows.Add(DERowTexts::SecondOrderRow(x, z[0], z[1], derivative, DERowCheck()));
     SecondOrderXTexts.append(ShortText(x));
     SecondOrderYTexts.append(ShortText(z[0]));
     SecondOrderDYTexts.append(ShortText(z[1]));
