@@ -690,14 +690,17 @@ bool RecursiveLimitRun(const SequenceInput& in, const SequenceEvaluator& evaluat
   Extended previous = 0, value = 0, partial = 0, diff = 0;
   // The errors of the value and of the one before, as the listing run carries them.
   Extended error = ReadingError(in.startValue), previousError = error;
-  bool undefined = false;
+  bool undefined = false, broken = false;
   for (int k = in.start; k <= last; ++k) {
     if (poll && poll()) return false;
     // The first listed term uses the start value, as does the evaluation at the start index.
     previous = k > in.start + 1 ? value : in.startValue;
-    value = step(k > in.start ? previous : in.startValue, k, undefined);
+    value = broken ? 0 : step(k > in.start ? previous : in.startValue, k, undefined);
+    if (broken) undefined = true;
     if (undefined) value = 0;
     const bool listed = k > in.start;
+    // A term without a value leaves every later one without one (they were computed on from 0).
+    broken = broken || (listed && undefined);
     if (listed) {
       previousError = error;
       error = errorOf(previous, previousError, k, value, undefined);
@@ -775,10 +778,14 @@ std::shared_ptr<const std::vector<SequenceRow>> RecursiveListingRun(const Sequen
   const auto rows = std::make_shared<std::vector<SequenceRow>>();
   rows->reserve(std::size_t(std::max(0, in.max - in.start + 1)));
   out.rows = RowTexts<SequenceRow>(rows, SequenceRowText);
+  // A term without a value leaves every later one without one: they were computed on from 0.
+  bool broken = false;
   for (int k = in.start; k <= in.max; ++k) {
-    Extended value = step(out.previousTerm, k, undefined);
+    Extended value = broken ? 0 : step(out.previousTerm, k, undefined);
+    if (broken) undefined = true;
     if (undefined) value = 0;
     if (k == in.start) continue;
+    broken = broken || undefined;
     const Extended error = undefined ? __builtin_infl() : step.Error(out.previousTerm, previousError, k, value);
     out.previousTerm = value;
     previousError = error;

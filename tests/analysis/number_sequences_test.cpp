@@ -143,6 +143,18 @@ TEST_F(NumberSequencesTest, ARecursiveSequenceListsFromTheSecondIndexAndSumsOnly
   EXPECT_EQ(halving.limitText, "0.00");
 }
 
+// A recursive term that has no value leaves the ones after it without one: A(K-1)^2 from 1.5 leaves the
+// number range at term 16 (1.5^(2^15) = 1.2E2885 is term 15) and was then computed on from 0, its limit
+// "not certain"; the terms after it are not defined and the sequence diverges.
+TEST_F(NumberSequencesTest, ARecursiveTermWithoutAValueLeavesTheLaterOnesWithoutOne) {
+  const SequenceResult r = Run("A(K-1)^2", true, 1, 30, 1.5);
+  ASSERT_EQ(r.rows.size(), 29);
+  EXPECT_TRUE(r.rows[13].startsWith("15\t1.20001968E2885")) << r.rows[13].toStdString();
+  for (int i = 14; i < 29; ++i) EXPECT_EQ(r.rows[i], QString::number(i + 2) + "\tnot defined");
+  EXPECT_EQ(r.limitText, "divergent");
+  EXPECT_FALSE(r.xTexts.contains("17"));
+}
+
 TEST_F(NumberSequencesTest, AnUndefinedTermIsListedAsNotDefinedAndLeftOutOfTheSums) {
   SequenceInput in;
   in.term = CheckedSequenceTerm(QStringLiteral("1/(K-3)"), false);
