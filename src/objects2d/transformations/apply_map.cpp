@@ -299,7 +299,8 @@ ApplyOutcome ApplyMapToSelection(const MapStep& step, NewObjectStyle& style, boo
     }
     if (c.relationStep) WriteRelation(image, step, CurrentIndex);
     // An image that no coordinate field could hold could neither be edited nor saved and opened again.
-    if (!ObjectWithinFields(kind, image)) {
+    const bool cleared = keepOriginal && c.relationStep;
+    if (!(cleared ? MappedImageWithinFields(kind, image) : ObjectWithinFields(kind, image))) {
       ++outcome.beyondFields;
       continue;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -299,6 +300,31 @@ TEST_F(ApplyMapTest, AnImageBeyondTheCoordinateFieldsIsNotMade) {
       EXPECT_EQ(At(Kind::DRE, t), before);
       EXPECT_EQ(High(Kind::GSE), keep ? 1 : 0);
       EXPECT_TRUE(ConstructionConsistent(ObjectStores, ObjectList));
+    }
+  }
+}
+
+// A regular polygon whose far turned points hold no number (a file's leftover): a kept image starts from
+// zeroed turned points and is made, a map in place keeps them and is refused.
+TEST_F(ApplyMapTest, ARegularPolygonsLeftoverTurnedPointsStayOutOfAKeptImage) {
+  for (const bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "kept" : "in place");
+    ResetObjectState();
+    const qint32 v = Add(Kind::VIE, [](ObjectRecord& r) {
+      r.Set(TVieleck::EdgeCount, 6.0);
+      r.Set(TVieleck::Radius, 1.0);
+      r.Set(TVieleck::VertexX, 1.0, 0);
+      r.Set(TVieleck::SimilarityAuxX, std::numeric_limits<double>::quiet_NaN(), 5000);
+    });
+    Select({{Kind::VIE, v}});
+    NewObjectStyle style;
+    const ApplyOutcome outcome = ApplyMapToSelection(SimilarityStep({0, 0}, 30, 2), style, keep);
+    EXPECT_EQ(outcome.mapped, keep ? 1 : 0);
+    EXPECT_EQ(outcome.beyondFields, keep ? 0 : 1);
+    EXPECT_EQ(High(Kind::VIE), 0 + (keep ? 1 : 0));
+    if (keep) {
+      EXPECT_EQ(At(Kind::VIE, 1).Get(TVieleck::SimilarityAuxX, 5000), 0);
+      EXPECT_NE(At(Kind::VIE, 1).Get(TVieleck::SimilarityAuxX, 0), 0);
     }
   }
 }
