@@ -35,10 +35,16 @@ bool FiniteDoubles(const ObjectRecord& r, quint32 offset, quint32 count) {
 }
 
 // Every number the record keeps in its fields and reference points (the run-time regions aside).
-bool AllFinite(const ObjectRecord& r) {
+// `turnedTailZero`: a regular polygon's turned points past as many as it has vertex entries are known zero.
+bool AllFinite(const ObjectRecord& r, bool turnedTailZero = false) {
   const RecordLayout& layout = r.Layout();
-  for (const FieldInfo& f : layout.fields)
-    if (f.type == FieldType::Float64 && !FiniteDoubles(r, f.offset, f.count)) return false;
+  const bool shortTurned = turnedTailZero && r.Type() == RecordType::TVieleck;
+  for (const FieldInfo& f : layout.fields) {
+    if (f.type != FieldType::Float64) continue;
+    const bool turned = shortTurned && (f.offset == TVieleck::SimilarityAuxX.offset ||
+                                        f.offset == TVieleck::SimilarityAuxY.offset);
+    if (!FiniteDoubles(r, f.offset, turned ? std::min(f.count, TVieleck::VertexX.count) : f.count)) return false;
+  }
   return layout.referencePoints < 0 || FiniteDoubles(r, quint32(layout.referencePoints), 12);
 }
 
@@ -140,6 +146,11 @@ bool PlacedPointsFit(Kind kind, const ObjectRecord& r, Test fits) {
 bool ObjectWithinFields(Kind kind, const ObjectRecord& record) {
   if (record.Type() != Row(kind).record) return false;
   return AllFinite(record) && PlacedPointsFit(kind, record, Fits);
+}
+
+bool MappedImageWithinFields(Kind kind, const ObjectRecord& record) {
+  if (record.Type() != Row(kind).record) return false;
+  return AllFinite(record, true) && PlacedPointsFit(kind, record, Fits);
 }
 
 bool ObjectNumbersFinite(Kind kind, const ObjectRecord& record) {

@@ -15,6 +15,9 @@ namespace kv {
 // True when the record of an object of `kind` holds only finite numbers and its placed points lie within
 // kSmallestCoordinate ... kLargestCoordinate.
 bool ObjectWithinFields(Kind kind, const ObjectRecord& record);
+// As ObjectWithinFields, for an image whose map fields were zeroed before it was mapped: a regular
+// polygon's turned points past its vertex entries (which no map writes) stay zero and are not read.
+bool MappedImageWithinFields(Kind kind, const ObjectRecord& record);
 // True when the record is of the kind's type and every number it keeps is finite, wherever it lies.
 bool ObjectNumbersFinite(Kind kind, const ObjectRecord& record);
 

@@ -106,6 +106,26 @@ ObjectRecord ObjectRecord::FromImage(RecordType type, const char* image) {
   return record;
 }
 
+ObjectRecord ObjectRecord::CopyClearing(const ObjectRecord& source,
+                                        std::span<const std::pair<quint32, quint32>> zeroSpans) {
+  ObjectRecord record;
+  record.type_ = source.type_;
+  record.labels_ = source.labels_;
+  const std::vector<quint8>& from = source.bytes_;
+  std::vector<quint8>& to = record.bytes_;
+  to.reserve(from.size());
+  std::size_t at = 0;
+  for (const auto& [offset, width] : zeroSpans) {
+    const std::size_t begin = std::clamp<std::size_t>(offset, at, from.size());
+    const std::size_t end = std::clamp<std::size_t>(std::size_t(offset) + width, begin, from.size());
+    to.insert(to.end(), from.begin() + std::ptrdiff_t(at), from.begin() + std::ptrdiff_t(begin));
+    to.insert(to.end(), end - begin, quint8(0));
+    at = end;
+  }
+  to.insert(to.end(), from.begin() + std::ptrdiff_t(at), from.end());
+  return record;
+}
+
 bool IsInBlock(const ObjectRecord& r) { return r.ByteAt(r.Layout().blockMembership) != 0; }
 
 QString BlockNameOf(const ObjectRecord& r) {

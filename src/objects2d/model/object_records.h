@@ -8,6 +8,7 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/record_image.h"
@@ -199,6 +200,9 @@ class ObjectRecord {
   // Layout(type).size bytes; the labels come back empty.
   void WriteImage(char* out) const;
   static ObjectRecord FromImage(RecordType type, const char* image);
+  // A copy of `source` (labels too) whose bytes in each span (offset, width; in offset order, not
+  // overlapping) read zero, each byte written once.
+  static ObjectRecord CopyClearing(const ObjectRecord& source, std::span<const std::pair<quint32, quint32>> zeroSpans);
 
   bool operator==(const ObjectRecord& other) const = default;
 

@@ -1,5 +1,6 @@
 #include "objects2d/transformations/apply_map.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -47,7 +48,7 @@ struct SkeletonFields {
          fontName = -1, fontSize = -1, fontStyle = -1, originLetter = -1, selfRotation = -1;
   qint32 translationX = -1, translationY = -1, translationCopyX = -1, translationCopyY = -1, rotationAngle = -1,
          stretchFactor = -1, similarityAngle = -1, similarityFactor = -1, shearFactor = -1, shearFactorY = -1;
-  std::vector<std::pair<quint32, quint32>> relationSpans;  // offset, width of every map field
+  std::vector<std::pair<quint32, quint32>> relationSpans;  // offset, width of the map fields, in offset order
 };
 
 const SkeletonFields& FieldsOf(RecordType type) {
@@ -81,14 +82,24 @@ const SkeletonFields& FieldsOf(RecordType type) {
   f.shearFactor = at("ShearFactor");
   f.shearFactorY = at("ShearFactorY");
   const RecordLayout& layout = Layout(type);
+  std::vector<std::pair<quint32, quint32>> spans;
   for (const FieldInfo& info : layout.fields) {
     const std::string_view n = info.name;
     if (n == "OriginLetter" || n == "TranslationX" || n == "TranslationY" || n == "TranslationCopyX" ||
         n == "TranslationCopyY" || n == "RotationAngle" || n == "StretchFactor" || n == "SimilarityFactor" ||
         n == "SimilarityAngle" || n == "ShearFactor" || n == "ShearFactorY" || n.starts_with("SimilarityAux"))
-      f.relationSpans.emplace_back(info.offset, info.Width());
+      spans.emplace_back(info.offset, info.Width());
   }
-  if (f.shearFactorY >= 0) f.relationSpans.emplace_back(quint32(f.shearFactorY), 8);  // an alias in TGerade
+  if (f.shearFactorY >= 0) spans.emplace_back(quint32(f.shearFactorY), 8);  // an alias in TGerade
+  std::sort(spans.begin(), spans.end());
+  for (const auto& [offset, width] : spans) {
+    if (!f.relationSpans.empty() && offset <= f.relationSpans.back().first + f.relationSpans.back().second) {
+      auto& last = f.relationSpans.back();
+      last.second = std::max(last.second, offset + width - last.first);
+    } else {
+      f.relationSpans.emplace_back(offset, width);
+    }
+  }
   entry = std::move(f);
   return *entry;
 }
@@ -104,11 +115,10 @@ void ZeroBlock(ObjectRecord& r, qint32 offset, quint32 width) {
   if (offset >= 0) std::memset(r.Data() + offset, 0, width);
 }
 
-// Every field that records a map: parameters, the similarity's turned points, the relation and
+// The rest of the fields that record a map, beside the map fields cleared in the copy: the relation and
 // reference-point blocks, the mark flags and the labels.
 void ClearRelation(ObjectRecord& r) {
   const RecordLayout& layout = r.Layout();
-  for (const auto& [offset, width] : FieldsOf(r.Type()).relationSpans) std::memset(r.Data() + offset, 0, width);
   r.SetByteAt(layout.isOriginal, 0);
   r.SetByteAt(layout.showAuxLines, 0);
   ZeroBlock(r, layout.referenceFlags, 5);
@@ -146,9 +156,11 @@ void ReadSourceAttributes(NewObjectStyle& style) {
 }
 
 ObjectRecord MakeImageRecord(Kind kind, const ObjectRecord& source, const NewObjectStyle& style, bool several) {
-  ObjectRecord r = source;
+  const bool relation = Capabilities(kind).relationStep;
+  const SkeletonFields& f = FieldsOf(source.Type());
+  // A regular polygon's 160 KB of turned points are zeroed in the copy instead of copied and then zeroed.
+  ObjectRecord r = relation ? ObjectRecord::CopyClearing(source, f.relationSpans) : source;
   const RecordLayout& layout = r.Layout();
-  const SkeletonFields& f = FieldsOf(r.Type());
   const StyleGroup group = GroupOf(kind);
   if (group == StyleGroup::Text) {
     SetI32(r, f.penColor, qint32(style.textColour));
@@ -172,7 +184,7 @@ ObjectRecord MakeImageRecord(Kind kind, const ObjectRecord& source, const NewObj
     r.SetByteAt(layout.stateFlags + 3, 0);  // Marked
   }
   ZeroBlock(r, layout.blockMembership, 102);
-  if (Capabilities(kind).relationStep) ClearRelation(r);
+  if (relation) ClearRelation(r);
   return r;
 }
 
@@ -287,7 +299,8 @@ ApplyOutcome ApplyMapToSelection(const MapStep& step, NewObjectStyle& style, boo
     }
     if (c.relationStep) WriteRelation(image, step, CurrentIndex);
     // An image that no coordinate field could hold could neither be edited nor saved and opened again.
-    if (!ObjectWithinFields(kind, image)) {
+    const bool cleared = keepOriginal && c.relationStep;
+    if (!(cleared ? MappedImageWithinFields(kind, image) : ObjectWithinFields(kind, image))) {
       ++outcome.beyondFields;
       continue;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/object_style.h"
 #include "objects2d/model/object_kinds.h"
 
 namespace kv {
@@ -47,6 +48,37 @@ TEST(ObjectRanges, EveryNumberOfTheRecordCountsWhereverItLies) {
       }
     }
   }
+}
+
+// A mapped image reads a regular polygon's turned points as far as a map writes them (one per vertex
+// entry) and every other number as the full check does; the full check still reads all of them.
+TEST(ObjectRanges, AMappedImageReadsTheTurnedPointsAMapWrites) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const ObjectRecord clean(RecordType::TVieleck);
+  ASSERT_TRUE(MappedImageWithinFields(Kind::VIE, clean));
+  const quint32 vertices = TVieleck::VertexX.count;
+  const struct {
+    quint32 offset;
+    bool mappedFinite;
+  } cases[] = {{TVieleck::SimilarityAuxX.offset, false},
+               {TVieleck::SimilarityAuxX.offset + 8 * (vertices - 1), false},
+               {TVieleck::SimilarityAuxY.offset + 8 * (vertices - 1), false},
+               {TVieleck::SimilarityAuxX.offset + 8 * vertices, true},
+               {TVieleck::SimilarityAuxY.offset + 8 * (TVieleck::SimilarityAuxY.count - 1), true},
+               {TVieleck::VertexY.offset + 8 * (vertices - 1), false},
+               {TVieleck::Radius.offset, false},
+               {quint32(Layout(RecordType::TVieleck).referencePoints) + 8 * 11, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offset);
+    ObjectRecord r = clean;
+    r.SetDoubleAt(c.offset, nan);
+    EXPECT_EQ(MappedImageWithinFields(Kind::VIE, r), c.mappedFinite);
+    EXPECT_FALSE(ObjectWithinFields(Kind::VIE, r));
+  }
+  ObjectRecord far = clean;
+  far.Set(TVieleck::CentreX, 2 * kLargestCoordinate);
+  EXPECT_FALSE(MappedImageWithinFields(Kind::VIE, far));
+  EXPECT_FALSE(MappedImageWithinFields(Kind::KRE, clean));
 }
 
 }  // namespace

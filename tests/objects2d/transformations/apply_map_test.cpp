@@ -2,6 +2,11 @@
 // block, and objects whose kind cannot take the map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <vector>
+
 #include "objects2d/model/object_geometry.h"
 #include "objects2d/model/object_kinds.h"
 #include "objects2d/model/object_state.h"
@@ -173,6 +178,64 @@ TEST_F(ApplyMapTest, KindsWithoutRelationStepGetNoRelationFields) {
   EXPECT_EQ(point.Get(TPunkt::Relation.RelationKind), 1);
 }
 
+// Every byte of a kept image is the source's, but for the attributes it takes from the window, the
+// visibility, state and block bytes, and the map fields, which read zero.
+TEST_F(ApplyMapTest, AKeptImageOfEveryKindClearsOnlyItsMapFields) {
+  const std::vector<std::string_view> attributes = {"PenColor", "PenStyle", "PenWidth", "BrushColor", "BrushStyle",
+                                                    "Filled", "FontName", "FontSize", "FontStyle", "Hidden"};
+  const std::vector<std::string_view> mapFields = {
+      "OriginLetter", "TranslationX", "TranslationY", "TranslationCopyX", "TranslationCopyY", "RotationAngle",
+      "StretchFactor", "SimilarityFactor", "SimilarityAngle", "ShearFactor", "ShearFactorY", "IsOriginal",
+      "ShowAuxLines", "ReferenceFlags", "Relation", "ReferencePoints"};
+  NewObjectStyle style;
+  style.penColour = 0x0000FF;
+  style.penStyle = 2;
+  style.brushColour = 0x00FF00;
+  for (int k = 0; k < kKindCount; ++k) {
+    const Kind kind = KindAt(k);
+    SCOPED_TRACE(KindCode(kind).toStdString());
+    const bool relation = Capabilities(kind).relationStep;
+    ObjectRecord source(Row(kind).record);
+    for (qsizetype i = 0; i < source.Size(); ++i) source.Data()[i] = quint8(0x41 + i % 23);
+    source.Labels()[2] = "M";
+    const ObjectRecord image = MakeImageRecord(kind, source, style, false);
+    ASSERT_EQ(image.Size(), source.Size());
+    const RecordLayout& layout = source.Layout();
+    std::vector<char> changed(size_t(source.Size()), 0), zero(size_t(source.Size()), 0);
+    auto mark = [](std::vector<char>& bytes, qint64 offset, qint64 width) {
+      for (qint64 i = std::max<qint64>(offset, 0); offset >= 0 && i < offset + width; ++i) bytes[size_t(i)] = 1;
+    };
+    for (std::string_view name : attributes)
+      if (const FieldInfo* f = FindField(source.Type(), name)) mark(changed, f->offset, f->Width());
+    mark(zero, layout.blockMembership, 102);
+    if (layout.stateFlags >= 0) {
+      mark(zero, layout.stateFlags, 1);
+      mark(zero, layout.stateFlags + 3, 1);
+    }
+    if (relation) {
+      for (const FieldInfo& f : layout.fields)
+        if (std::find(mapFields.begin(), mapFields.end(), f.name) != mapFields.end() ||
+            f.name.starts_with("SimilarityAux"))
+          mark(zero, f.offset, f.Width());
+      if (const FieldInfo* f = FindField(source.Type(), "ShearFactorY")) mark(zero, f->offset, 8);
+    }
+    qsizetype kept = 0, cleared = 0;
+    for (qsizetype i = 0; i < source.Size(); ++i) {
+      if (changed[size_t(i)]) continue;
+      if (zero[size_t(i)]) {
+        ASSERT_EQ(image.Data()[i], 0) << "byte " << i;
+        ++cleared;
+      } else {
+        ASSERT_EQ(image.Data()[i], source.Data()[i]) << "byte " << i;
+        ++kept;
+      }
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(cleared, 0);
+    EXPECT_EQ(image.Labels()[2], relation ? "" : "M");
+  }
+}
+
 TEST_F(ApplyMapTest, AnObjectThatCannotTakeTheMapIsLeftAndCounted) {
   const qint32 h = Add(Kind::GHE, [](ObjectRecord& r) { r.Set(TGerade::GripX, 2.0, 0); });
   const qint32 c = Add(Kind::KRE, Circle);
@@ -237,6 +300,31 @@ TEST_F(ApplyMapTest, AnImageBeyondTheCoordinateFieldsIsNotMade) {
       EXPECT_EQ(At(Kind::DRE, t), before);
       EXPECT_EQ(High(Kind::GSE), keep ? 1 : 0);
       EXPECT_TRUE(ConstructionConsistent(ObjectStores, ObjectList));
+    }
+  }
+}
+
+// A regular polygon whose far turned points hold no number (a file's leftover): a kept image starts from
+// zeroed turned points and is made, a map in place keeps them and is refused.
+TEST_F(ApplyMapTest, ARegularPolygonsLeftoverTurnedPointsStayOutOfAKeptImage) {
+  for (const bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "kept" : "in place");
+    ResetObjectState();
+    const qint32 v = Add(Kind::VIE, [](ObjectRecord& r) {
+      r.Set(TVieleck::EdgeCount, 6.0);
+      r.Set(TVieleck::Radius, 1.0);
+      r.Set(TVieleck::VertexX, 1.0, 0);
+      r.Set(TVieleck::SimilarityAuxX, std::numeric_limits<double>::quiet_NaN(), 5000);
+    });
+    Select({{Kind::VIE, v}});
+    NewObjectStyle style;
+    const ApplyOutcome outcome = ApplyMapToSelection(SimilarityStep({0, 0}, 30, 2), style, keep);
+    EXPECT_EQ(outcome.mapped, keep ? 1 : 0);
+    EXPECT_EQ(outcome.beyondFields, keep ? 0 : 1);
+    EXPECT_EQ(High(Kind::VIE), 0 + (keep ? 1 : 0));
+    if (keep) {
+      EXPECT_EQ(At(Kind::VIE, 1).Get(TVieleck::SimilarityAuxX, 5000), 0);
+      EXPECT_NE(At(Kind::VIE, 1).Get(TVieleck::SimilarityAuxX, 0), 0);
     }
   }
 }
