@@ -447,7 +447,6 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
   thread_local std::vector<QPoint> ring, next;
   thread_local std::vector<std::pair<QPoint, QRgb>> now;
   thread_local BitRows front, after;  // a ring and the next, as rows of bits
-  thread_local std::vector<QRgb> chosen;
   target.Reset(w, h);
   for (int y = cleared.top(); y <= cleared.bottom(); ++y) target.SetSpan(y, cleared.left(), cleared.right(), true);
   for (const QRect& kept : keep) {
@@ -567,32 +566,37 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
         front.Row(y)[i] = queued.Row(y)[i] = open.Row(y)[i] & beside(known, y, i);
         more = more || front.Row(y)[i];
       }
+    // The rows as plain pointers, held in registers through the votes.
+    const quint64* const haveBits = have.Row(0);
+    const auto has = [=](int x, int y) { return (haveBits[size_t(y) * words + size_t(x >> 6)] >> (x & 63)) & 1; };
     while (more) {
-      chosen.clear();
+      // A ring's pixels read only the known and settled pixels beside them, none of the ring's own: each
+      // takes its colour at once.
+      const quint64* const frontBits = front.Row(0);  // the rings change places below
       for (int y = cleared.top(); y <= cleared.bottom(); ++y)
         for (int i = 0; i < words; ++i)
-          for (quint64 word = front.Row(y)[i]; word; word &= word - 1) {
+          for (quint64 word = frontBits[size_t(y) * words + i]; word; word &= word - 1) {
             const int x = i * 64 + std::countr_zero(word);
-            const QRgb* const c = colours + size_t(y) * w + x;
+            QRgb* const c = colours + size_t(y) * w + x;
             QRgb seen[4] = {};
             int count = 0;
-            if (x > 0 && have.At(x - 1, y)) seen[count++] = c[-1];
-            if (x + 1 < w && have.At(x + 1, y)) seen[count++] = c[1];
-            if (y > 0 && have.At(x, y - 1)) seen[count++] = c[-w];
-            if (y + 1 < h && have.At(x, y + 1)) seen[count++] = c[w];
+            if (x > 0 && has(x - 1, y)) seen[count++] = c[-1];
+            if (x + 1 < w && has(x + 1, y)) seen[count++] = c[1];
+            if (y > 0 && has(x, y - 1)) seen[count++] = c[-w];
+            if (y + 1 < h && has(x, y + 1)) seen[count++] = c[w];
             QRgb best = seen[0];
-            int bestVotes = 0;
-            for (int a = 0; a < count; ++a) {
-              const int votes = int(std::count(seen, seen + count, seen[a]));
-              if (votes > bestVotes) bestVotes = votes, best = seen[a];
+            // The first colour with the most votes; when all agree, that is the first.
+            bool agree = true;
+            for (int a = 1; a < count; ++a) agree = agree && seen[a] == seen[0];
+            if (!agree) {
+              int bestVotes = 0;
+              for (int a = 0; a < count; ++a) {
+                const int n = int(std::count(seen, seen + count, seen[a]));
+                if (n > bestVotes) bestVotes = n, best = seen[a];
+              }
             }
-            chosen.push_back(best);
+            *c = best;
           }
-      size_t next = 0;
-      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
-        for (int i = 0; i < words; ++i)
-          for (quint64 word = front.Row(y)[i]; word; word &= word - 1)
-            colours[size_t(y) * w + size_t(i * 64 + std::countr_zero(word))] = chosen[next++];
       more = false;
       for (int y = cleared.top(); y <= cleared.bottom(); ++y)
         for (int i = 0; i < words; ++i) {
