@@ -413,14 +413,17 @@ KV_INLINE_SCAN quint64 ShiftedWord(const quint64* row, int words, int j, int by)
 // Into `known`: the pixels of some k x k block whose top left corner `corners` holds.
 void GrowBlocks(const BitRows& corners, int k, int height, BitRows& known) {
   const int words = corners.Words();
-  thread_local std::vector<quint64> column;
-  column.assign(static_cast<size_t>(words), 0);
   for (int y = 0; y < height; ++y) {
-    std::fill(column.begin(), column.end(), 0);
-    for (int j = 0; j < k && y - j >= 0; ++j)
-      for (int i = 0; i < words; ++i) column[size_t(i)] |= corners.Row(y - j)[i];
-    for (int i = 0; i < words; ++i)
-      for (int by = 0; by < k; ++by) known.Row(y)[i] |= ShiftedWord(column.data(), words, i, -by);
+    quint64* const out = known.Row(y);
+    quint64 before = 0;  // the corners' column of the word before
+    for (int i = 0; i < words; ++i) {
+      quint64 column = 0;  // the corners at most k - 1 rows up
+      for (int j = 0; j < k && y - j >= 0; ++j) column |= corners.Row(y - j)[i];
+      quint64 grown = column;
+      for (int by = 1; by < k; ++by) grown |= (column << by) | (before >> (64 - by));
+      out[i] |= grown;
+      before = column;
+    }
   }
 }
 
