@@ -564,19 +564,21 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
     front.Reset(w, h);
     after.Reset(w, h);
     bool more = false;
+    int lo = cleared.bottom() + 1, hi = cleared.top() - 1;  // the rows the ring holds pixels in
     for (int y = cleared.top(); y <= cleared.bottom(); ++y)
       for (int i = 0; i < words; ++i) {
         front.Row(y)[i] = queued.Row(y)[i] = open.Row(y)[i] & beside(known, y, i);
-        more = more || front.Row(y)[i];
+        if (front.Row(y)[i]) more = true, lo = std::min(lo, y), hi = std::max(hi, y);
       }
     // The rows as plain pointers, held in registers through the votes.
     const quint64* const haveBits = have.Row(0);
     const auto has = [=](int x, int y) { return (haveBits[size_t(y) * words + size_t(x >> 6)] >> (x & 63)) & 1; };
+    int afterLo = 0, afterHi = -1;  // the rows `after` may hold pixels in
     while (more) {
       // A ring's pixels read only the known and settled pixels beside them, none of the ring's own: each
       // takes its colour at once.
       const quint64* const frontBits = front.Row(0);  // the rings change places below
-      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+      for (int y = lo; y <= hi; ++y)
         for (int i = 0; i < words; ++i)
           for (quint64 word = frontBits[size_t(y) * words + i]; word; word &= word - 1) {
             const int x = i * 64 + std::countr_zero(word);
@@ -600,20 +602,25 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
             }
             *c = best;
           }
+      // The next ring lies on the rows of this one and the rows beside; `after` still holds the ring before.
       more = false;
-      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+      for (int y = afterLo; y <= afterHi; ++y) std::fill(after.Row(y), after.Row(y) + words, 0);
+      const int from = std::max(cleared.top(), lo - 1), to = std::min(cleared.bottom(), hi + 1);
+      int nextLo = cleared.bottom() + 1, nextHi = cleared.top() - 1;
+      for (int y = from; y <= to; ++y)
         for (int i = 0; i < words; ++i) {
           const quint64 word = beside(front, y, i) & open.Row(y)[i] & ~queued.Row(y)[i];
           after.Row(y)[i] = word;
-          more = more || word;
+          if (word) more = true, nextLo = std::min(nextLo, y), nextHi = std::max(nextHi, y);
         }
-      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+      for (int y = from; y <= to; ++y)
         for (int i = 0; i < words; ++i) {
           settled.Row(y)[i] |= front.Row(y)[i];
           have.Row(y)[i] |= front.Row(y)[i];
           queued.Row(y)[i] |= after.Row(y)[i];
         }
       std::swap(front, after);
+      afterLo = lo, afterHi = hi, lo = nextLo, hi = nextHi;
     }
   } else {
   // The bits and colours as plain pointers, held in registers through the rings.
