@@ -413,14 +413,17 @@ KV_INLINE_SCAN quint64 ShiftedWord(const quint64* row, int words, int j, int by)
 // Into `known`: the pixels of some k x k block whose top left corner `corners` holds.
 void GrowBlocks(const BitRows& corners, int k, int height, BitRows& known) {
   const int words = corners.Words();
-  thread_local std::vector<quint64> column;
-  column.assign(static_cast<size_t>(words), 0);
   for (int y = 0; y < height; ++y) {
-    std::fill(column.begin(), column.end(), 0);
-    for (int j = 0; j < k && y - j >= 0; ++j)
-      for (int i = 0; i < words; ++i) column[size_t(i)] |= corners.Row(y - j)[i];
-    for (int i = 0; i < words; ++i)
-      for (int by = 0; by < k; ++by) known.Row(y)[i] |= ShiftedWord(column.data(), words, i, -by);
+    quint64* const out = known.Row(y);
+    quint64 before = 0;  // the corners' column of the word before
+    for (int i = 0; i < words; ++i) {
+      quint64 column = 0;  // the corners at most k - 1 rows up
+      for (int j = 0; j < k && y - j >= 0; ++j) column |= corners.Row(y - j)[i];
+      quint64 grown = column;
+      for (int by = 1; by < k; ++by) grown |= (column << by) | (before >> (64 - by));
+      out[i] |= grown;
+      before = column;
+    }
   }
 }
 
@@ -447,7 +450,6 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
   thread_local std::vector<QPoint> ring, next;
   thread_local std::vector<std::pair<QPoint, QRgb>> now;
   thread_local BitRows front, after;  // a ring and the next, as rows of bits
-  thread_local std::vector<QRgb> chosen;
   target.Reset(w, h);
   for (int y = cleared.top(); y <= cleared.bottom(); ++y) target.SetSpan(y, cleared.left(), cleared.right(), true);
   for (const QRect& kept : keep) {
@@ -562,51 +564,63 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
     front.Reset(w, h);
     after.Reset(w, h);
     bool more = false;
+    int lo = cleared.bottom() + 1, hi = cleared.top() - 1;  // the rows the ring holds pixels in
     for (int y = cleared.top(); y <= cleared.bottom(); ++y)
       for (int i = 0; i < words; ++i) {
         front.Row(y)[i] = queued.Row(y)[i] = open.Row(y)[i] & beside(known, y, i);
-        more = more || front.Row(y)[i];
+        if (front.Row(y)[i]) more = true, lo = std::min(lo, y), hi = std::max(hi, y);
       }
+    // The rows as plain pointers, held in registers through the votes.
+    const quint64* const haveBits = have.Row(0);
+    const auto has = [=](int x, int y) { return (haveBits[size_t(y) * words + size_t(x >> 6)] >> (x & 63)) & 1; };
+    int afterLo = 0, afterHi = -1;  // the rows `after` may hold pixels in
     while (more) {
-      chosen.clear();
-      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+      // A ring's pixels read only the known and settled pixels beside them, none of the ring's own: each
+      // takes its colour at once.
+      const quint64* const frontBits = front.Row(0);  // the rings change places below
+      for (int y = lo; y <= hi; ++y)
         for (int i = 0; i < words; ++i)
-          for (quint64 word = front.Row(y)[i]; word; word &= word - 1) {
+          for (quint64 word = frontBits[size_t(y) * words + i]; word; word &= word - 1) {
             const int x = i * 64 + std::countr_zero(word);
-            const QRgb* const c = colours + size_t(y) * w + x;
+            QRgb* const c = colours + size_t(y) * w + x;
             QRgb seen[4] = {};
             int count = 0;
-            if (x > 0 && have.At(x - 1, y)) seen[count++] = c[-1];
-            if (x + 1 < w && have.At(x + 1, y)) seen[count++] = c[1];
-            if (y > 0 && have.At(x, y - 1)) seen[count++] = c[-w];
-            if (y + 1 < h && have.At(x, y + 1)) seen[count++] = c[w];
+            if (x > 0 && has(x - 1, y)) seen[count++] = c[-1];
+            if (x + 1 < w && has(x + 1, y)) seen[count++] = c[1];
+            if (y > 0 && has(x, y - 1)) seen[count++] = c[-w];
+            if (y + 1 < h && has(x, y + 1)) seen[count++] = c[w];
             QRgb best = seen[0];
-            int bestVotes = 0;
-            for (int a = 0; a < count; ++a) {
-              const int votes = int(std::count(seen, seen + count, seen[a]));
-              if (votes > bestVotes) bestVotes = votes, best = seen[a];
+            // The first colour with the most votes; when all agree, that is the first.
+            bool agree = true;
+            for (int a = 1; a < count; ++a) agree = agree && seen[a] == seen[0];
+            if (!agree) {
+              int bestVotes = 0;
+              for (int a = 0; a < count; ++a) {
+                const int n = int(std::count(seen, seen + count, seen[a]));
+                if (n > bestVotes) bestVotes = n, best = seen[a];
+              }
             }
-            chosen.push_back(best);
+            *c = best;
           }
-      size_t next = 0;
-      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
-        for (int i = 0; i < words; ++i)
-          for (quint64 word = front.Row(y)[i]; word; word &= word - 1)
-            colours[size_t(y) * w + size_t(i * 64 + std::countr_zero(word))] = chosen[next++];
+      // The next ring lies on the rows of this one and the rows beside; `after` still holds the ring before.
       more = false;
-      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+      for (int y = afterLo; y <= afterHi; ++y) std::fill(after.Row(y), after.Row(y) + words, 0);
+      const int from = std::max(cleared.top(), lo - 1), to = std::min(cleared.bottom(), hi + 1);
+      int nextLo = cleared.bottom() + 1, nextHi = cleared.top() - 1;
+      for (int y = from; y <= to; ++y)
         for (int i = 0; i < words; ++i) {
           const quint64 word = beside(front, y, i) & open.Row(y)[i] & ~queued.Row(y)[i];
           after.Row(y)[i] = word;
-          more = more || word;
+          if (word) more = true, nextLo = std::min(nextLo, y), nextHi = std::max(nextHi, y);
         }
-      for (int y = cleared.top(); y <= cleared.bottom(); ++y)
+      for (int y = from; y <= to; ++y)
         for (int i = 0; i < words; ++i) {
           settled.Row(y)[i] |= front.Row(y)[i];
           have.Row(y)[i] |= front.Row(y)[i];
           queued.Row(y)[i] |= after.Row(y)[i];
         }
       std::swap(front, after);
+      afterLo = lo, afterHi = hi, lo = nextLo, hi = nextHi;
     }
   } else {
   // The bits and colours as plain pointers, held in registers through the rings.
