@@ -289,15 +289,21 @@ QImage ClearedClusters() {
       case 0:
         canvas.Rectangle(x, y, x + w, y + h);
         break;
-      case 1:  // small enough to be drawn the same way each time
-        canvas.Ellipse(x, y, x + 2 + next(22), y + 2 + next(22));
+      case 1: {  // small enough to be drawn the same way each time
+        // The draws in the order the hash below was taken with (arguments have no order of their own).
+        const int dy = next(22), dx = next(22);
+        canvas.Ellipse(x, y, x + 2 + dx, y + 2 + dy);
         break;
-      case 2:  // a point's disc
-        canvas.Ellipse(x, y, x + 4 + next(4), y + 4 + next(4));
+      }
+      case 2: {  // a point's disc
+        const int dy = next(4), dx = next(4);
+        canvas.Ellipse(x, y, x + 4 + dx, y + 4 + dy);
         break;
+      }
       default:
         canvas.MoveTo(x, y);
-        canvas.LineTo(next(500) - 10, next(340) - 10);
+        const int toY = next(340) - 10, toX = next(500) - 10;
+        canvas.LineTo(toX, toY);
         break;
     }
   }
@@ -308,7 +314,10 @@ QImage ClearedClusters() {
   for (int x = 296; x < 370; x += 9) canvas.ClearCellForText(QRect(x, 208 + x % 5, 20, 14));
   // Texts written before, letters of their own straight into the image: the clusters keep them.
   std::vector<QRect> early;
-  for (int i = 0; i < 12; ++i) early.push_back(QRect(next(460), next(300), 14 + next(30), 14));
+  for (int i = 0; i < 12; ++i) {
+    const int width = 14 + next(30), top = next(300), left = next(460);
+    early.push_back(QRect(left, top, width, 14));
+  }
   for (const QRect& cell : early) canvas.ClearCellForText(cell);
   for (const QRect& cell : early) {
     const QRect at = cell.translated(canvas.Origin()).intersected(image.rect());
