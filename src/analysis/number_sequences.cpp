@@ -544,7 +544,10 @@ bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequenceP
   if (end == last && end >= in.start) {
     const Extended step = end > in.start ? value - previous : Extended(0);
     // The bound of the error of the term at `k`.
-    const auto errorAt = [&fill](long long k, Extended term) {
+    // A term whose steps cannot cancel out to the last sample has one relative bound for all of them.
+    const std::optional<Extended> relative = fill.RelativeBound(in.start, kLastDecadeIndex);
+    const auto errorAt = [&fill, &relative](long long k, Extended term) {
+      if (relative) return *relative * std::fabs(term);
       Extended error = 0;
       fill.Bounds(int(k), 1, &term, &error);
       return error;
