@@ -136,13 +136,7 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
   }
   // The value itself carries the rounding noise of f (a function that cancels digits carries much), and at
   // least the error its own evaluation can give.
-  const Extended noise = 3 * RoundingNoise(
-                                 [&formula](Extended t) {
-                                   BracketCountValid = 0;
-                                   return EvaluateFormula(formula, 0, t);
-                                 },
-                                 x0);
-  FormulaError = false;
+  const Extended noise = FormulaRoundingNoise(formula, x0);
   const Extended bound = FormulaErrorBound(formula, 0, x0, r.y0);
   const Extended ey = std::isnan(bound) ? noise : std::max(noise, bound);
   if (!SlopeWithCertainDigits(slope))
@@ -198,6 +192,17 @@ bool SlopeWithCertainDigits(const SlopeEstimate& slope) {
   const DerivativeEstimate& d = slope.slope;
   return slope.kind == SlopeKind::Uncertain && d.defined && std::isfinite(d.value) && std::isfinite(d.error) &&
          std::fabs(d.value) >= 20 * d.error;
+}
+
+Extended FormulaRoundingNoise(const QString& formula, Extended x) {
+  const Extended noise = 3 * RoundingNoise(
+                                 [&formula](Extended t) {
+                                   BracketCountValid = 0;
+                                   return EvaluateFormula(formula, 0, t);
+                                 },
+                                 x);
+  FormulaError = false;
+  return noise;
 }
 
 SlopeEstimate FormulaSlope(const QString& formula, Extended x) {

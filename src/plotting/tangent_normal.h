@@ -56,6 +56,10 @@ TangentCalculation CalculateTangent(const QString& formula, Extended x0, const Q
 // caller sets the angle mode). FormulaError is clear afterwards.
 SlopeEstimate FormulaSlope(const QString& formula, Extended x);
 
+// Three times the rounding noise of the formula's values about x (RoundingNoise over EvaluateFormula with
+// BracketCountValid cleared; the caller sets the angle mode). FormulaError is clear afterwards.
+Extended FormulaRoundingNoise(const QString& formula, Extended x);
+
 // A slope that is defined, or uncertain beyond its first three digits yet with at least one significant
 // digit its error leaves (1.0 for a slope of 1 ± 0.02): the tangent windows show those digits and draw the lines.
 bool SlopeWithCertainDigits(const SlopeEstimate& slope);

@@ -11,6 +11,7 @@
 #include "core/significant_text.h"
 #include "plotting/special_functions.h"
 #include "plotting/tangent_normal.h"
+#include "plotting/tangent_normal.h"
 
 namespace kv {
 
@@ -55,13 +56,7 @@ QString ValueText(const QString& formula, Extended x, Extended y) {
   if (const auto text = UncertainValueText(y, bound, decimals)) return *text;
   const QString fixed = ValueTableValue(y, decimals);
   if (KeepsFourSignificantDigits(y, decimals)) return fixed;
-  const Extended noise = 3 * RoundingNoise(
-                                 [&formula](Extended t) {
-                                   BracketCountValid = 0;
-                                   return EvaluateFormula(formula, 0, t);
-                                 },
-                                 x);
-  FormulaError = false;
+  const Extended noise = FormulaRoundingNoise(formula, x);
   const Extended error = std::max({noise, bound, 4 * std::numeric_limits<Extended>::epsilon() * std::fabs(y)});
   if (!(std::fabs(y) > 2 * error)) return fixed;
   return ShortText(y, std::clamp(int(std::floor(std::log10(std::fabs(y) / (2 * error)))), 1, 10));
