@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "algebra/overdetermined_system.h"
 #include "core/number_text.h"
 #include "core/significant_text.h"
 
@@ -115,6 +118,22 @@ bool SolveComplexGauss(int N, RealFormMatrix& A, Extended& Det, RealFormVector& 
       for (int i = 1; i <= N; ++i) std::swap(A[i][k], A[i][pivotRow[k]]);
   for (int i = 1; i <= N; ++i)
     if (!std::isfinite(B[i])) return false;
+  return true;
+}
+
+bool SolveComplexRealForm(int N, const RealFormMatrix& A, RealFormVector& B, Extended& Det, Extended& uncertainty) {
+  uncertainty = 0;
+  std::vector<std::vector<Extended>> rows(static_cast<std::size_t>(N), std::vector<Extended>(static_cast<std::size_t>(N)));
+  std::vector<Extended> right(static_cast<std::size_t>(N));
+  for (int i = 1; i <= N; ++i) {
+    for (int j = 1; j <= N; ++j) rows[std::size_t(i - 1)][std::size_t(j - 1)] = A[i][j];
+    right[std::size_t(i - 1)] = B[i];
+  }
+  RealFormMatrix inverse = A;
+  if (SolveComplexGauss(N, inverse, Det, B)) return true;
+  const std::optional<std::vector<Extended>> x = SolveLeastSquares(std::move(rows), std::move(right), &uncertainty, &Det);
+  if (!x) return false;
+  for (int k = 1; k <= N; ++k) B[k] = (*x)[std::size_t(k - 1)];
   return true;
 }
 

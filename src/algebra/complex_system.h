@@ -32,6 +32,12 @@ void BuildRealForm(const ComplexSystem& system, RealFormMatrix& R, RealFormVecto
 // that is not finite; A, B and Det are then of no use.
 bool SolveComplexGauss(int N, RealFormMatrix& A, Extended& Det, RealFormVector& B);
 
+// The real form's N unknowns into B: by SolveComplexGauss, and where its pivot bound refuses a nearly
+// singular system that is regular, by orthogonal reflections on the equations (SolveLeastSquares), with
+// `uncertainty` the bound of their rounding relative to the largest unknown (0 after the elimination).
+// False where both refuse; B and Det are then of no use.
+bool SolveComplexRealForm(int N, const RealFormMatrix& A, RealFormVector& B, Extended& Det, Extended& uncertainty);
+
 // The lines of the results dialog: " z i = " with the real and imaginary parts (6 decimals, the
 // locale's separator; below 0.001 six significant digits, below 1E-12 of the largest part 0) for each
 // unknown, then " DET = " and the determinant, taken to the 17 significant digits the elimination

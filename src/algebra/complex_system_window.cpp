@@ -3,12 +3,9 @@
 
 #include <QSpinBox>
 #include <algorithm>
-#include <optional>
-#include <vector>
 
 #include "algebra/complex_system.h"
 #include "algebra/linear_system_results_view.h"
-#include "algebra/overdetermined_system.h"
 #include "core/messages.h"
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
@@ -75,27 +72,12 @@ void TForm202::Calculate() {
   RealFormMatrix R{};
   RealFormVector r{};
   BuildRealForm(system, R, r);
-  std::vector<std::vector<Extended>> rows(static_cast<std::size_t>(2 * n), std::vector<Extended>(static_cast<std::size_t>(2 * n)));
-  std::vector<Extended> right(static_cast<std::size_t>(2 * n));
-  for (int i = 1; i <= 2 * n; ++i) {
-    for (int j = 1; j <= 2 * n; ++j) rows[std::size_t(i - 1)][std::size_t(j - 1)] = R[i][j];
-    right[std::size_t(i - 1)] = r[i];
-  }
-  Extended det = 0;
-  if (!SolveComplexGauss(2 * n, R, det, r)) {
-    // The elimination's pivot bound refuses nearly singular systems that are regular: solved from the
-    // equations by reflections, with the digits their rounding leaves certain.
-    Extended uncertainty = 0;
-    const std::optional<std::vector<Extended>> x = SolveLeastSquares(rows, right, &uncertainty, &det);
-    if (!x) {
-      ShowCatalogMessage(77, {QStringLiteral("complex")}, MsgError);
-      return;
-    }
-    for (int k = 1; k <= 2 * n; ++k) r[k] = (*x)[std::size_t(k - 1)];
-    ShowEquationResults(ComplexResultLines(n, r, det, uncertainty));
+  Extended det = 0, uncertainty = 0;
+  if (!SolveComplexRealForm(2 * n, R, r, det, uncertainty)) {
+    ShowCatalogMessage(77, {QStringLiteral("complex")}, MsgError);
     return;
   }
-  ShowEquationResults(ComplexResultLines(n, r, det));
+  ShowEquationResults(ComplexResultLines(n, r, det, uncertainty));
 }
 
 void TForm202::RunExample(int number) {
