@@ -321,6 +321,21 @@ QString OrientedAreaLine(Extended area, IntegralState state, Extended error) {
   return QStringLiteral(" Oriented content of the area: ") + Tab() + IntegralValueText(area, 120000, state, error);
 }
 
+SimpsonResult OrientedArea(const QString& formula, Extended from, Extended to, int steps, Extended& error,
+                           const CalculationPoll& poll) {
+  error = -1;
+  SimpsonResult area = SimpsonIntegral(formula, from, to, steps, 3, poll);
+  if (area.aborted || area.state != IntegralState::Settled || !area.undefinedNote.isEmpty() ||
+      KeepsFourSignificantDigits(area.value, 3))
+    return area;
+  const SimpsonResult fine = SimpsonIntegral(formula, from, to, steps, 10, poll);
+  if (!fine.aborted && fine.state == IntegralState::Settled) {
+    area.value = fine.value;
+    error = 0.25e-10L;
+  }
+  return area;
+}
+
 QStringList OrientedAreaLines(Extended area, IntegralState state, const QString& undefinedNote, Extended error) {
   if (undefinedNote.isEmpty()) return {OrientedAreaLine(area, state, error)};
   return {QStringLiteral(" Oriented content of the area: ") + Tab() + QString::fromLatin1(kIntegralNotDefinedText),

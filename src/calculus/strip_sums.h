@@ -96,6 +96,12 @@ QString OrientedAreaLine(Extended area, IntegralState state = IntegralState::Set
 // integration range the line with kIntegralNotDefinedText and the note (UndefinedStretchNote) below it.
 QStringList OrientedAreaLines(Extended area, IntegralState state, const QString& undefinedNote, Extended error = -1);
 
+// The oriented area of the upper and lower sums' window: SimpsonIntegral to 3 decimals, and a small settled
+// area taken again to a quarter unit of the tenth decimal so that it keeps its digits; `error` receives
+// 0.25E-10 then, else -1 (OrientedAreaLines' unknown error).
+SimpsonResult OrientedArea(const QString& formula, Extended from, Extended to, int steps, Extended& error,
+                           const CalculationPoll& poll = {});
+
 // ---- Integration methods, page I -----------------------------------------------------------------
 
 // Simpson, rectangles (left ends) and trapezoid with exactly n steps; spikes beside poles add nothing. A

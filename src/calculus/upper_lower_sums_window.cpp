@@ -374,16 +374,7 @@ void TForm32::Btn_BerechnenClick() {
   SimpsonResult area;
   Extended areaError = -1;
   const auto work = [&](const std::function<bool()>& stopped) {
-    area = SimpsonIntegral(f, *values[2], *values[3], Scr_Bar_Int->value(), 3, stopped);
-    // A small area is taken again to a quarter unit of the tenth decimal, so that it keeps its digits.
-    if (!area.aborted && area.state == IntegralState::Settled && area.undefinedNote.isEmpty() &&
-        !KeepsFourSignificantDigits(area.value, 3)) {
-      const SimpsonResult fine = SimpsonIntegral(f, *values[2], *values[3], Scr_Bar_Int->value(), 10, stopped);
-      if (!fine.aborted && fine.state == IntegralState::Settled) {
-        area.value = fine.value;
-        areaError = 0.25e-10L;
-      }
-    }
+    area = OrientedArea(f, *values[2], *values[3], Scr_Bar_Int->value(), areaError, stopped);
   };
   if (!RunCalculation(work, RunCalculationStepHook)) return;
   if (area.aborted) {
