@@ -7,16 +7,19 @@ namespace kv {
 
 namespace {
 
+// A coefficient with the digits the value lists show for the same line (999.0002, not 999).
+QString CoefficientText(double v) { return TrimDecimals(ResultNumberOrSignificantText(v)); }
+
 QString SignedCoefficient(double v) {
-  if (v > 0) return "+" + TrimDecimals(TableNumberText(v));
-  if (v < 0) return TrimDecimals(TableNumberText(v));
+  if (v > 0) return "+" + CoefficientText(v);
+  if (v < 0) return CoefficientText(v);
   return {};
 }
 
 }  // namespace
 
 QString PolynomialText(double a, double b, double c) {
-  const QString A = a != 0 ? TrimDecimals(TableNumberText(a)) : QString();
+  const QString A = a != 0 ? CoefficientText(a) : QString();
   const QString B = SignedCoefficient(b);
   const QString C = SignedCoefficient(c);
   QString square;

@@ -76,6 +76,18 @@ TEST_F(LineCrossingTest, StartSlopesCrossAtTheEliminatedPoint) {
   EXPECT_EQ(Labels().count("Z"), 2);
 }
 
+TEST_F(LineCrossingTest, EquationsKeepTheInterceptsTheListsShow) {
+  Crossing();
+  // Slope -0.2 through (0.001 / 999): the intercept is 999.0002 and the zero 4995.001.
+  Points({{0, 0}, {0.001, 999}});
+  Draw();
+  EXPECT_EQ(At(100), "f2(x) = -0.2*X+999.0002");
+  EXPECT_EQ(At(120), "Zero: Z(4995.001 / 0)");
+  Points({{0.001, 0.001}, {1, 1}});
+  Draw();
+  EXPECT_EQ(At(20), "f1(x) = 0.1*X+0.0009");
+}
+
 TEST_F(LineCrossingTest, EqualSlopesGiveTheDistanceAndNoAngle) {
   TForm253* panel = Crossing();
   panel->Scr_Parab_Streck2->setValue(10);

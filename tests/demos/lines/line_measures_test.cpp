@@ -26,7 +26,7 @@ TEST_F(LineMeasuresTest, PolynomialTextsDropZerosAndUnitCoefficients) {
     const char* text;
   };
   const Case cases[] = {{1, 0, -2, "X^2-2"},   {0, 2, 1, "2*X+1"},      {0, 1, 0, "X"},
-                        {-1, 1, 0.5, "-1*X^2+X+0.5"}, {0.12345, 0, 0, "0.123*X^2"}, {0, 0, 0, ""},
+                        {-1, 1, 0.5, "-1*X^2+X+0.5"}, {0.12345, 0, 0, "0.12345*X^2"}, {0, 0, 0, ""},
                         {0, -1, -0.25, "-1*X-0.25"}};
   for (const Case& c : cases) EXPECT_EQ(PolynomialText(c.a, c.b, c.c), c.text) << c.text;
   DecimalComma = true;
