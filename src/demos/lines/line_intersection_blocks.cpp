@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/parabola_line_window.h"
@@ -31,6 +32,15 @@ double CrossPy(int k) { return DemoPointY[size_t(k)]; }
 bool CrossPointsCoincide(int a, int b) {
   return std::fabs(CrossPx(a) - CrossPx(b)) < 0.001 && std::fabs(CrossPy(a) - CrossPy(b)) < 0.001;
 }
+
+// Slopes equal but for the rounding of the quotients they come from: lines 0.1 and 0.1001 apart in slope
+// still meet (at x = 9990 for 0.1·X+1 and 0.1001001·X), so a fixed gap in the slopes would call them parallel.
+bool SlopesParallel(double m1, double m2) {
+  return std::fabs(m1 - m2) <= 1e-12 * std::max({std::fabs(m1), std::fabs(m2), 1.0});
+}
+
+// Three decimals, or the significant digits of an angle too small for them (0.0340351° between slopes 0.1 and 0.1006).
+QString AngleText(double degrees) { return SignificantTextOr(TableNumberText(degrees), degrees, 3); }
 
 bool CrossReadEqual(double u, double v) { return TableNumberText(u) == TableNumberText(v); }
 
@@ -102,8 +112,7 @@ void SlopeModeTexts(Canvas& canvas, CrossingMode mode, const StraightLine& l1, c
       CrossRow(lines, canvas, 140, clBlue, CrossEntry(list2, 1));
     }
   }
-  // Lines whose slopes differ by 0.001 at most count as parallel: they get the distance and no angle.
-  const bool parallel = std::fabs(l2.m - l1.m) <= 0.001;
+  const bool parallel = SlopesParallel(l1.m, l2.m);
   if (!IntersectionTexts.isEmpty()) {
     CrossRow(lines, canvas, 180, clBlack,
                 parallel ? QStringLiteral("Straight lines are parallel") : IntersectionTexts[0]);
@@ -111,9 +120,9 @@ void SlopeModeTexts(Canvas& canvas, CrossingMode mode, const StraightLine& l1, c
       CrossRow(lines, canvas, 200, clBlack,
                   "Distance between straight lines d = " + TableNumberText(ParallelDistance(l1, l2, CrossPx(1))));
   }
-  if (!parallel && !CrossReadEqual(l1.m, l2.m))
+  if (!parallel)
     CrossRow(lines, canvas, 200, clBlack,
-                "Intersection angle = " + TableNumberText(IntersectionAngle(l1.m, l2.m)) + " °");
+                "Intersection angle = " + AngleText(IntersectionAngle(l1.m, l2.m)) + " °");
 }
 
 void TwoPointModeTexts(Canvas& canvas, const StraightLine& l1, const StraightLine& l2) {
@@ -162,12 +171,12 @@ void TwoPointModeTexts(Canvas& canvas, const StraightLine& l1, const StraightLin
     ++r;
     double angle = IntersectionAngle(l1.m, l2.m);
     if ((h1 && v2) || (h2 && v1)) angle = 90;
-    const QString angleText = "Intersection angle = " + TableNumberText(angle) + " °";
+    const QString angleText = "Intersection angle = " + AngleText(angle) + " °";
     if (v1 && v2) {
       parallelTexts(std::fabs(CrossPx(1) - CrossPx(3)));
       return;
     }
-    if (CrossReadEqual(l1.m, l2.m)) {
+    if (SlopesParallel(l1.m, l2.m)) {
       parallelTexts(ParallelDistance(l1, l2, CrossPx(1)));
       return;
     }

@@ -102,14 +102,34 @@ TEST_F(LineCrossingTest, EqualSlopesGiveTheDistanceAndNoAngle) {
   EXPECT_EQ(At(200), "Distance between straight lines d = 0.000");
 }
 
-TEST_F(LineCrossingTest, NearlyEqualSlopesCountAsParallelWithoutAnAngle) {
+TEST_F(LineCrossingTest, NearlyEqualSlopesStillMeet) {
   Crossing(&TForm253::Rb_ZweiPunkt_Steig);
+  // 0.1·X+1 and 0.1006·X meet at (1666.6667 / 167.6667) under 0.0340351° (mpmath).
   Points({{0, 1}, {0, 0}, {5, 0.503}});
   Draw();
   EXPECT_EQ(DemoPointCount, 3);
+  EXPECT_TRUE(At(180).contains("1666.66667") && At(180).contains("167.66667")) << At(180).toStdString();
+  EXPECT_EQ(At(200), "Intersection angle = 0.0340351 °");
+  // Slopes 0.1 and 0.1001001 (through (999 / 100)) meet at (9990 / 1000).
+  Points({{0, 1}, {0, 0}, {999, 100}});
+  Draw();
+  EXPECT_TRUE(At(180).contains("9990") && At(180).contains("1000")) << At(180).toStdString();
+  // Typed points whose slope is 0.1 but for the division's rounding are parallel to the slope 0.1.
+  Points({{0, 1}, {0, 0}, {3, 0.3}});
+  Draw();
   EXPECT_EQ(At(180), "Straight lines are parallel");
-  EXPECT_TRUE(At(200).startsWith("Distance between straight lines d = "));
   for (const Written& w : written_) EXPECT_FALSE(w.text.startsWith("Intersection angle")) << w.y;
+}
+
+TEST_F(LineCrossingTest, TwoPointLinesWithSlopesEqualToThreeDecimalsMeet) {
+  Crossing(&TForm253::Rb_Gerade_2P);
+  // Slopes 1 and 1.0004 (through (0 / 1) and (10 / 11.004)) meet at (2500 / 2500).
+  Points({{0, 0}, {1, 1}, {0, 1}, {10, 11.004}});
+  Draw();
+  bool met = false;
+  for (const Written& w : written_) met = met || (w.text.contains("2500") && w.text.startsWith("Intersection point"));
+  EXPECT_TRUE(met);
+  for (const Written& w : written_) EXPECT_NE(w.text, "Straight lines are parallel");
 }
 
 TEST_F(LineCrossingTest, TwoPointLinesHorizontalAndVerticalMeetAtRightAngles) {
