@@ -44,10 +44,11 @@ LinePoint LinePointValues(const StraightLine& line, double qx, double qy, bool v
   const double alpha = std::atan(line.m);
   r.footX = qx + std::sin(-alpha) * r.d;
   r.footY = qy + std::cos(-alpha) * r.d;
-  if (std::fabs(line.m) < 0.001 || !verticalTwoPointLine) {
-    if (std::fabs(line.m) >= 0.001) r.part1 = TableNumberText(a) + "*X";
+  if (!verticalTwoPointLine) {
+    // A slope of 0.0005 is no 0: its term stays, with the digits three decimals would lose.
+    if (line.m != 0) r.part1 = SignificantTextOr(TableNumberText(a), a, 3) + "*X";
     r.part2 = TableNumberText(b) + (c >= 0 ? "*Y+" : "*Y");
-    r.part3 = TableNumberText(c) + " = 0";
+    r.part3 = SignificantTextOr(TableNumberText(c), c, 3) + " = 0";
   }
   return r;
 }

@@ -299,7 +299,8 @@ BlockResult DrawLineAndPoint() {
   DemoParabolaCoeffs[1] = line.m;
   DemoParabolaCoeffs[2] = line.c;
   const int q = twoPoint ? 3 : 2;
-  const bool vertical = twoPoint && std::fabs(CrossPx(1) - CrossPx(2)) < 0.001;
+  // Points 0.001 apart in x span a steep line (slope 5000), not a vertical one.
+  const bool vertical = twoPoint && CrossPx(1) == CrossPx(2);
   const LinePoint values = LinePointValues(line, CrossPx(q), CrossPy(q), vertical);
   {
     ValueLines lines(canvas);
@@ -307,8 +308,8 @@ BlockResult DrawLineAndPoint() {
       lines.At(20, "Distance point - straight line d = " + TableNumberText(std::fabs(values.d)));
       if (twoPoint)
         lines.At(40, "Inclination angle alpha = " +
-                         TableNumberText(vertical ? 90.0 : std::atan(line.m) * 180 / kCrossingPi) + " °");
-      if (std::fabs(line.m) <= 0.001)
+                         AngleText(vertical ? 90.0 : std::atan(line.m) * 180 / kCrossingPi) + " °");
+      if (line.m == 0)
         lines.At(60, "y = " + TableNumberText(CrossPy(1)));
       else if (vertical)
         lines.At(60, "x = " + TableNumberText(CrossPx(1)));
@@ -316,8 +317,7 @@ BlockResult DrawLineAndPoint() {
         lines.At(60, "f(x) = " + PolynomialText());
       if (!vertical) lines.At(80, QStringLiteral("Standard equation:"));
       if (!values.GeneralForm().isEmpty()) lines.At(100, values.GeneralForm());
-      const double origin = twoPoint && std::fabs(CrossPx(1) - CrossPx(2)) <= 0.001
-                                ? std::fabs(CrossPx(1))
+      const double origin = vertical ? std::fabs(CrossPx(1))
                                 : std::fabs(line.c / std::sqrt(line.m * line.m + 1));
       lines.At(140, "Distance of straight line from origin d = " + TableNumberText(origin));
       if (line.m != 0) lines.At(160, "Zero point Z (" + TableNumberText(-line.c / line.m) + " / " + TableNumberText(0) + ")");

@@ -225,6 +225,24 @@ TEST_F(LinePointTest, HorizontalVerticalAndThroughTheFreePoint) {
   EXPECT_EQ(At(20), "Distance point - straight line d = 0.000");
 }
 
+TEST_F(LinePointTest, NearlyHorizontalAndSteepLinesKeepTheirTerms) {
+  Panel();
+  // Through (0 / 0) and (999 / 0.5): slope 0.000500501, inclination 0.0286766° (mpmath), not y = 0.
+  Points({{0, 0}, {999, 0.5}, {0, 1}});
+  Draw();
+  EXPECT_EQ(At(40), "Inclination angle alpha = 0.0286766 °");
+  EXPECT_EQ(At(60), "f(x) = 0.000500501*X");
+  EXPECT_EQ(At(100), "0.000500501*X-1.000*Y+0.000 = 0");
+  EXPECT_EQ(At(20), "Distance point - straight line d = 1.000");
+  // Points 0.001 apart in x: slope 5000 at 89.98854°, not the vertical x = 1.
+  Points({{1, 0}, {1.001, 5}, {2, 2}});
+  Draw();
+  EXPECT_EQ(At(40), "Inclination angle alpha = 89.989 °");
+  EXPECT_EQ(At(60), "f(x) = 5000*X-5000");
+  EXPECT_EQ(At(20), "Distance point - straight line d = 1.000");
+  EXPECT_EQ(At(140), "Distance of straight line from origin d = 1.000");
+}
+
 TEST_F(LinePointTest, SlopeModeAndCoincidingPoints) {
   TForm298* panel = Panel();
   panel->Rb_Geraden->setChecked(true);
