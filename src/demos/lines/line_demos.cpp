@@ -45,19 +45,28 @@ LinePoint LinePointValues(const StraightLine& line, double qx, double qy, bool v
   r.footX = qx + std::sin(-alpha) * r.d;
   r.footY = qy + std::cos(-alpha) * r.d;
   if (!verticalTwoPointLine) {
-    // A slope of 0.0005 is no 0: its term stays, with the digits three decimals would lose.
-    if (line.m != 0) r.part1 = SignificantTextOr(TableNumberText(a), a, 3) + "*X";
+    if (line.m != 0) r.part1 = SmallLineValueText(TableNumberText(a), a) + "*X";
     r.part2 = TableNumberText(b) + (c >= 0 ? "*Y+" : "*Y");
-    r.part3 = SignificantTextOr(TableNumberText(c), c, 3) + " = 0";
+    r.part3 = SmallLineValueText(TableNumberText(c), c) + " = 0";
   }
   return r;
 }
 
+QString SmallLineValueText(const QString& fixed, double v) {
+  return v == 0 || !std::isfinite(v) || std::fabs(v) >= 0.1 ? fixed : ShortText(v, 6);
+}
+
+namespace {
+
+QString EquationCoefficient(double v) { return SmallLineValueText(CoordinateNumberText(v), v); }
+
+}  // namespace
+
 QString EquationText(double m, double c) {
-  if (m == 0) return CoordinateNumberText(c);
-  if (c > 0) return CoordinateNumberText(m) + "*X+" + CoordinateNumberText(c);
-  if (c == 0) return CoordinateNumberText(m) + "*X";
-  return CoordinateNumberText(m) + "*X" + CoordinateNumberText(c);
+  if (m == 0) return EquationCoefficient(c);
+  if (c > 0) return EquationCoefficient(m) + "*X+" + EquationCoefficient(c);
+  if (c == 0) return EquationCoefficient(m) + "*X";
+  return EquationCoefficient(m) + "*X" + EquationCoefficient(c);
 }
 
 PerpendicularForm PerpendicularFormTexts(double x, double y) {

@@ -82,7 +82,7 @@ void FormSlopeFraction(Canvas& canvas, double m) {
   ChartText(canvas, 198, 90, CoordinateNumberText(bx));
   ChartText(canvas, 241, 90, "- (" + CoordinateNumberText(ax) + ")");
   ChartText(canvas, 290, 80, QStringLiteral("="));
-  ChartText(canvas, 300, 80, CoordinateNumberText(m));
+  ChartText(canvas, 300, 80, SmallLineValueText(CoordinateNumberText(m), m));
   canvas.Font = valueFont;
 }
 
@@ -114,7 +114,8 @@ BlockResult DrawTwoPointLine(int number) {
     canvas.Pen.Color = clBlack;
     FormVerticalLine(canvas, ax);
   }
-  const bool vertical = std::fabs(ax - bx) <= 0.001;
+  // Points 0.001 apart in x span a steep line (slope 5000), not a vertical one.
+  const bool vertical = ax == bx;
   if (number == kDemoSlopeInterceptForm) {
     Pfeil(true, false, canvas, 0, ax, -2, -2, 5, 15, clBlue, clBlack, 1, true, true, 0);
     canvas.Pen.Color = clBlack;
@@ -173,7 +174,7 @@ BlockResult DrawTwoPointLine(int number) {
                           " = " + TableNumberText(c));
         lines.At(140, "Equation: " + equation);
         lines.At(180, "Distance from origin d = " + TableNumberText(FormOriginDistance(m, c)));
-        if (std::fabs(m) > 0.001) lines.At(200, "Zero point Z (" + TableNumberText(-c / m) + " / " + TableNumberText(0) + ")");
+        if (m != 0) lines.At(200, "Zero point Z (" + TableNumberText(-c / m) + " / " + TableNumberText(0) + ")");
       }
     }
   }
@@ -227,7 +228,7 @@ BlockResult DrawPointSlopeForm() {
       lines.At(80, QStringLiteral("Equation:"));
       lines.At(100, "Y = m*x+b = " + equation);
       lines.At(140, "Distance from origin d = " + TableNumberText(FormOriginDistance(m, c)));
-      if (std::fabs(m) > 0.001) lines.At(160, "Zero point Z (" + TableNumberText(-c / m) + " / " + TableNumberText(0) + ")");
+      if (m != 0) lines.At(160, "Zero point Z (" + TableNumberText(-c / m) + " / " + TableNumberText(0) + ")");
     }
   }
   const int sx = DemoSx(ax), sy = DemoSy(ay);

@@ -39,8 +39,7 @@ bool SlopesParallel(double m1, double m2) {
   return std::fabs(m1 - m2) <= 1e-12 * std::max({std::fabs(m1), std::fabs(m2), 1.0});
 }
 
-// Three decimals, or the significant digits of an angle too small for them (0.0340351° between slopes 0.1 and 0.1006).
-QString AngleText(double degrees) { return SignificantTextOr(TableNumberText(degrees), degrees, 3); }
+QString AngleText(double degrees) { return SmallLineValueText(TableNumberText(degrees), degrees); }
 
 bool CrossReadEqual(double u, double v) { return TableNumberText(u) == TableNumberText(v); }
 

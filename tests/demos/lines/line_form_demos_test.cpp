@@ -150,5 +150,21 @@ TEST_F(LineFormTest, TwoPointFormAndItsDegenerateCases) {
   EXPECT_EQ(Colour(clGreen), 0);
 }
 
+TEST_F(LineFormTest, TwoPointFormOfSteepAndNearlyFlatLines) {
+  DemoNumber = kDemoTwoPointForm;
+  Form275 = new TForm275();
+  // 0.001 apart in x: slope 5000, Y = 5000·X − 5000, zero at 1 (not the vertical X = 1).
+  Points({{1, 0}, {1.001, 5}});
+  Draw();
+  EXPECT_NE(At(80), "Slope: infinitely");
+  EXPECT_EQ(At(140), "Equation: Y = 5000.000*X-5000.000");
+  EXPECT_EQ(At(200), "Zero point Z (1.000 / 0.000)");
+  // Slope 0.5 / 999 = 0.000500501 and intercept 1: the equation keeps the term, the zero is at −1998.
+  Points({{0, 1}, {999, 1.5}});
+  Draw();
+  EXPECT_EQ(At(140), "Equation: Y = 0.000500501*X+1.000");
+  EXPECT_EQ(At(200), "Zero point Z (-1998.000 / 0.000)");
+}
+
 }  // namespace
 }  // namespace kv
