@@ -371,7 +371,8 @@ bool TForm99::Btn_BerechnenClick() {
   Lb_Ausgabe->clear();
   for (int i = 0; i < AffinePointCount && i < kAffinePointMax; ++i) {
     const auto k = std::size_t(i);
-    Lb_Ausgabe->addItem(AffinePointLine(i, AffinePointX[k], AffinePointY[k], AffineImageX[k], AffineImageY[k]));
+    Lb_Ausgabe->addItem(AffinePointLine(i, AffinePointX[k], AffinePointY[k], AffineImageX[k], AffineImageY[k],
+                                        AffineTermSize(values, AffinePointX[k], AffinePointY[k])));
   }
   SetListBoxScrollWidth(true, {Lb_Ausgabe});
   return true;

@@ -1,5 +1,6 @@
 #include "algebra/affine_maps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -109,12 +110,26 @@ void MapAffinePoints(const AffineMapValues& map, const AffinePoints& x, const Af
 
 QString AffinePointLetter(int index) { return QString(QChar(u'A' + index)); }
 
-QString AffinePointLine(int index, double x, double y, double imageX, double imageY,
+namespace {
+
+QString ImageCoordinateText(double v, double termSize = 0) {
+  return SignificantTextOr(CoordinateNumberText(v), v, 3, termSize);
+}
+
+}  // namespace
+
+double AffineTermSize(const AffineMapValues& map, double x, double y) {
+  const auto& m = map.matrix;
+  return std::max(std::fabs(m[0] * x) + std::fabs(m[2] * y) + std::fabs(map.vector[0]),
+                  std::fabs(m[1] * x) + std::fabs(m[3] * y) + std::fabs(map.vector[1]));
+}
+
+QString AffinePointLine(int index, double x, double y, double imageX, double imageY, double termSize,
                         const QString& imageMark) {
   const QString letter = AffinePointLetter(index);
   return QStringLiteral("Point ") + letter + QStringLiteral(" (") + CoordinateNumberText(x) + QLatin1Char('/') +
          CoordinateNumberText(y) + QStringLiteral(")") + QStringLiteral(" -> Point ") + letter + imageMark +
-         QStringLiteral(" (") + CoordinateNumberText(imageX) + QLatin1Char('/') + CoordinateNumberText(imageY) +
+         QStringLiteral(" (") + ImageCoordinateText(imageX, termSize) + QLatin1Char('/') + ImageCoordinateText(imageY, termSize) +
          QLatin1Char(')');
 }
 
@@ -155,13 +170,22 @@ void PerformAffineStep(const AffineRowTexts& t1Rows, const std::array<double, 6>
     return t[std::size_t(first)].trimmed() + tab + t[std::size_t(first + 1)].trimmed() + tab +
            t[std::size_t(first + 2)].trimmed();
   };
+  // Each entry of the product against the size of the products it sums (a rotation by 90° twice leaves
+  // 1.2E-16 where 0 belongs).
+  const double linear1 = std::fabs(t1[0]) + std::fabs(t1[1]) + std::fabs(t1[2]) + std::fabs(t1[3]);
+  const auto productText = [&](int i) {
+    const auto k = std::size_t(i), column = k - k % 2;
+    const double size =
+        linear1 * (std::fabs(t2[column]) + std::fabs(t2[column + 1])) + std::fabs(t1[4]) + std::fabs(t1[5]);
+    return ImageCoordinateText(r[k], size);
+  };
   const QString number = IntegerText(n);
   transformations << QStringLiteral("Transformation T1/") + number << QString() << row(t1Rows, 0)
                   << row(t1Rows, 3) << QString() << QStringLiteral("Transformation T2/") + number << QString()
                   << row(t2Rows, 0) << row(t2Rows, 3) << QString()
                   << QStringLiteral("Resulting transformation ") + number << QString()
-                  << CoordinateNumberText(r[0]) + tab + CoordinateNumberText(r[2]) + tab + CoordinateNumberText(r[4])
-                  << CoordinateNumberText(r[1]) + tab + CoordinateNumberText(r[3]) + tab + CoordinateNumberText(r[5])
+                  << productText(0) + tab + productText(2) + tab + productText(4)
+                  << productText(1) + tab + productText(3) + tab + productText(5)
                   << QString() << kRuleLine << kRuleLine << QString();
 
   if (n > 1) coordinates << kRuleLine << kRuleLine << QString();
@@ -176,7 +200,8 @@ void PerformAffineStep(const AffineRowTexts& t1Rows, const std::array<double, 6>
   MapAffinePoints(map, AffinePointX, AffinePointY, AffineImageX, AffineImageY);
   for (int i = 0; i < AffinePointCount && i < kAffinePointMax; ++i) {
     const auto k = std::size_t(i);
-    coordinates << AffinePointLine(i, AffinePointX[k], AffinePointY[k], AffineImageX[k], AffineImageY[k]);
+    coordinates << AffinePointLine(i, AffinePointX[k], AffinePointY[k], AffineImageX[k], AffineImageY[k],
+                                   AffineTermSize(map, AffinePointX[k], AffinePointY[k]));
     AffinePointX[k] = AffineImageX[k];
     AffinePointY[k] = AffineImageY[k];
     StepImageX[std::size_t(n - 1)][k] = AffineImageX[k];

@@ -65,8 +65,12 @@ void MapAffinePoints(const AffineMapValues& map, const AffinePoints& x, const Af
 
 // The point letter "A".."L" of point `index` (0-based).
 QString AffinePointLetter(int index);
-// "Point A (0.500/0.500) -> Point A´ (2.500/0.500)"; `imageMark` follows the second letter.
-QString AffinePointLine(int index, double x, double y, double imageX, double imageY,
+// The size of the terms of (x, y)'s image under `map`: what rounding noise in the image is measured against.
+double AffineTermSize(const AffineMapValues& map, double x, double y);
+// "Point A (0.500/0.500) -> Point A´ (2.500/0.500)"; `imageMark` follows the second letter. An image keeps
+// four significant digits where three decimals would not (0.001·0.001 is no 0.000), unless it lies within
+// the rounding noise of terms of size `termSize`.
+QString AffinePointLine(int index, double x, double y, double imageX, double imageY, double termSize = 0,
                         const QString& imageMark = QStringLiteral("\u00B4"));
 // The argument of message 117: "[x / y]".
 QString AffineRepeatedPointArgument(double x, double y);

@@ -37,7 +37,7 @@ TEST_F(AffineMapsTest, PresetsMapPointsAsListed) {
       {1, 0.5, 0.5, "Point A (0.500/0.500) -> Point A\u00B4 (0.500/2.500)"},
       {6, 1, -1, "Point A (1.000/-1.000) -> Point A\u00B4 (2.000/-3.000)"},
       {9, -1, 0.5, "Point A (-1.000/0.500) -> Point A\u00B4 (1.000/-0.500)"},
-      {10, 1, 0, "Point A (1.000/0.000) -> Point A\u00B4 (0.707/0.707)"},
+      {10, 1, 0, "Point A (1.000/0.000) -> Point A\u00B4 (0.707107/0.707107)"},
   };
   for (const auto& row : rows) {
     const AffineMapValues map = AffineMapFromFields(PresetValues(row.preset), row.preset == kAffineRotationPreset);
@@ -50,6 +50,33 @@ TEST_F(AffineMapsTest, PresetsMapPointsAsListed) {
   const AffineMapValues rotation = AffineMapFromFields(PresetValues(10), true);
   EXPECT_NEAR(rotation.matrix[2], -0.707107, 1e-6);  // a12 = sin(-45°)
   EXPECT_EQ(AffinePresets()[10].name, QString::fromUtf8("Rotation about origin (45\u00B0)"));
+}
+
+TEST_F(AffineMapsTest, SmallImagesKeepTheirDigitsAndNoiseReadsZero) {
+  const double c90 = std::cos(std::numbers::pi / 2);  // 6.1E-17, not 0
+  const struct {
+    std::array<double, 4> matrix;
+    std::array<double, 2> vector;
+    double x, y;
+    const char* line;
+  } rows[] = {
+      // Scaled by 0.001: (0.000001 / 0.000001), not (0.000/0.000); 99.999999 rounds to 100.000 at four digits.
+      {{0.001, 0, 0, 0.001}, {0, 0}, 0.001, 0.001, "Point A (0.001/0.001) -> Point A\u00B4 (1E-6/1E-6)"},
+      {{0.001, 0, 0, 0.001}, {0, 0}, 99999.999, 0.001, "Point A (99999.999/0.001) -> Point A\u00B4 (100.000/1E-6)"},
+      // A quarter turn: the cosine's rounding leaves 6.1E-17 where 0 belongs.
+      {{c90, 1, -1, c90}, {0, 0}, 1, 0, "Point A (1.000/0.000) -> Point A\u00B4 (0.000/1.000)"},
+      {{1, 0, 0, 1}, {0.0004, 0}, 0, 0, "Point A (0.000/0.000) -> Point A\u00B4 (0.0004/0.000)"},
+  };
+  for (const auto& row : rows) {
+    AffineMapValues map;
+    map.matrix = row.matrix;
+    map.vector = row.vector;
+    AffinePoints x{}, y{}, ix{}, iy{};
+    x[0] = row.x;
+    y[0] = row.y;
+    MapAffinePoints(map, x, y, ix, iy);
+    EXPECT_EQ(AffinePointLine(0, x[0], y[0], ix[0], iy[0], AffineTermSize(map, x[0], y[0])), QString::fromUtf8(row.line));
+  }
 }
 
 TEST_F(AffineMapsTest, RepeatedPointsCountOnlyWithinThePointCount) {

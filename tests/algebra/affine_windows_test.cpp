@@ -119,7 +119,7 @@ TEST_F(AffineWindowsTest, StandardMapsFillTheFieldsAndListEveryPoint) {
   EXPECT_TRUE(w->RotationMode());
   EXPECT_TRUE(w->RotationLabels[0]->isVisibleTo(w));
   EXPECT_EQ(w->Ed_Matrix_B1->Text().trimmed(), QStringLiteral("-45.000"));
-  EXPECT_EQ(ListTexts(w->Lb_Ausgabe)[0], QStringLiteral("Point A (1.000/0.000) -> Point A\u00B4 (0.707/0.707)"));
+  EXPECT_EQ(ListTexts(w->Lb_Ausgabe)[0], QStringLiteral("Point A (1.000/0.000) -> Point A\u00B4 (0.707107/0.707107)"));
   ClickEntry(w, 7);
   EXPECT_FALSE(w->RotationLabels[0]->isVisibleTo(w));
   EXPECT_EQ(ListTexts(w->Lb_Ausgabe)[0], QStringLiteral("Point A (1.000/0.000) -> Point A\u00B4 (1.000/0.000)"));
