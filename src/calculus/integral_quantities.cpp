@@ -793,9 +793,17 @@ bool AnyJump(const SlopeScore& score, const std::vector<std::pair<Extended, Exte
 // diverges (a function that only comes near a pole beyond the end levels off at the smaller distances); else
 // whether the part closer to the end than `reach`, which the end pieces leave out, may exceed the tolerance
 // (the integrand as a power of d over the nearer step). The parts' estimate goes to the error.
+// The integrands at NoteEnds' points near both ends of a part; the points depend on the part alone, so the
+// part's two looks at its ends (before and after the nodes settle) evaluate them once.
+template <std::size_t K>
+struct EndSamples {
+  bool filled = false;
+  std::array<std::vector<std::array<Extended, K>>, 2> out;
+};
+
 template <std::size_t K>
 void NoteEnds(Extended p, Extended q, const IntegrandsAt<K>& integrands, Extended reach, Extended tolerance,
-              PartNotes& notes) {
+              PartNotes& notes, EndSamples<K>& samples) {
   const Extended eps = std::numeric_limits<Extended>::epsilon();
   for (const Extended end : {p, q}) {
     const Extended middle = std::max(1e-12L * (q - p), 1e6L * eps * std::max<Extended>(1, std::fabs(end)));
@@ -808,11 +816,14 @@ void NoteEnds(Extended p, Extended q, const IntegrandsAt<K>& integrands, Extende
     // there; the nearest of those distances keeps the centred differences of SlopeSteps at 1/256 of it.
     constexpr std::size_t kSamples = 64;
     const Extended nearestMean = std::max(1e-4L * middle, 2 * 256 * 64 * eps * std::max<Extended>(1, std::fabs(end)));
-    std::vector<Extended> x = {end + inward * farther, end + inward * middle, end + inward * nearest};
-    for (const Extended d : {farther, middle, nearestMean})
-      for (std::size_t j = 0; j < kSamples; ++j) x.push_back(end + inward * d * std::exp2(-Extended(j) / kSamples));
-    std::vector<std::array<Extended, K>> out(x.size());
-    integrands(x, out);
+    std::vector<std::array<Extended, K>>& out = samples.out[end == p ? 0 : 1];
+    if (!samples.filled) {
+      std::vector<Extended> x = {end + inward * farther, end + inward * middle, end + inward * nearest};
+      for (const Extended d : {farther, middle, nearestMean})
+        for (std::size_t j = 0; j < kSamples; ++j) x.push_back(end + inward * d * std::exp2(-Extended(j) / kSamples));
+      out.resize(x.size());
+      integrands(x, out);
+    }
     const auto mean = [&out](std::size_t distance, std::size_t k) {
       Extended sum = 0;
       int count = 0;
@@ -860,6 +871,7 @@ void NoteEnds(Extended p, Extended q, const IntegrandsAt<K>& integrands, Extende
       if (left > tolerance) notes.unsettled[k] = true;
     }
   }
+  samples.filled = true;
 }
 
 // Whether an integrand that does not diverge at an end of the part (`ends`) did not settle.
@@ -1204,10 +1216,12 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
   };
   // The integrands that diverge at an end of the part need not settle.
   PartNotes ends;
+  EndSamples<1> endValues;
+  EndSamples<kExplicitIntegrands> endIntegrands;
   if (task.areaOnly)
-    NoteEnds<1>(lo, hi, values1, 0, tolerance, ends);
+    NoteEnds<1>(lo, hi, values1, 0, tolerance, ends, endValues);
   else
-    NoteEnds<kExplicitIntegrands>(lo, hi, integrands, 0, tolerance, ends);
+    NoteEnds<kExplicitIntegrands>(lo, hi, integrands, 0, tolerance, ends, endIntegrands);
   const std::array<const std::vector<std::uint8_t>*, 2> gapFlags{&t1.undefined, two ? &t2.undefined : nullptr};
   bool settled = false;
   for (int m = n;; m *= 2) {
@@ -1309,9 +1323,9 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
   // The end pieces come within about 2.3e-18 of their width of the ends.
   const Extended reach = 3e-18L * first * grid.h;
   if (task.areaOnly)
-    NoteEnds<1>(lo, hi, values1, reach, tolerance / 4, notes);
+    NoteEnds<1>(lo, hi, values1, reach, tolerance / 4, notes, endValues);
   else
-    NoteEnds<kExplicitIntegrands>(lo, hi, integrands, reach, tolerance / 4, notes);
+    NoteEnds<kExplicitIntegrands>(lo, hi, integrands, reach, tolerance / 4, notes, endIntegrands);
 
   const auto S = [&](int k) {
     const std::size_t i = std::size_t(k);
@@ -1704,7 +1718,8 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& 
       };
   // The integrands that diverge at an end of the part need not settle.
   PartNotes ends;
-  NoteEnds<kCurveIntegrands>(lo, hi, integrands, 0, tolerance, ends);
+  EndSamples<kCurveIntegrands> endIntegrands;
+  NoteEnds<kCurveIntegrands>(lo, hi, integrands, 0, tolerance, ends, endIntegrands);
   const std::array<const std::vector<std::uint8_t>*, 1> gapFlags{&nodes.undefined};
   bool settled = false;
   for (int m = n;; m *= 2) {
@@ -1758,7 +1773,7 @@ std::optional<std::pair<CurveTotals, PartNotes>> CurvePart(const SamplerOfPart& 
     if (notes.splits.empty() && !settled && !AnyJump(score, inner)) notes.splits = Splits(WindowEnds(inner), {}, lo, hi);
     if (!notes.splits.empty()) return std::pair{r, notes};
   }
-  NoteEnds<kCurveIntegrands>(lo, hi, integrands, 3e-18L * first * grid.h, tolerance / 4, notes);
+  NoteEnds<kCurveIntegrands>(lo, hi, integrands, 3e-18L * first * grid.h, tolerance / 4, notes, endIntegrands);
   const auto S = [&](std::size_t k) {
     return (sums.empty() ? Simpson(std::span<const Extended>(smooth[k]), dropped, first, last, grid.h) : sums[k]) +
            endSigned[k];
