@@ -38,11 +38,18 @@ QString CertainSixDecimals(Extended value, Extended error) {
   return error == 0 ? SixDecimals(value) : CertainFixedText(value, error, 6, 10);
 }
 
+// A position within 1E-10 of 0 is evaluated at 0 (its text keeps the position it had).
+Extended EvaluatedPosition(Extended x) { return x > -1e-10L && x < 1e-10L ? 0 : x; }
+
+Extended RowError(const RotationRow& row) {
+  return row.term ? FormulaErrorBound(*row.term, EvaluatedPosition(row.x), EvaluatedPosition(row.x), row.y) : row.error;
+}
+
 }  // namespace
 
 QString RotationValueText(const RotationRow& row) {
   if (row.kind == RotationRow::Undefined) return QStringLiteral("not defined");
-  if (row.kind == RotationRow::Radius) return CertainSixDecimals(std::fabs(row.y), row.error);
+  if (row.kind == RotationRow::Radius) return CertainSixDecimals(std::fabs(row.y), RowError(row));
   const Extended c = std::cos(row.x);
   return CertainSixDecimals(row.y * c, row.error * std::fabs(c));
 }
@@ -76,16 +83,27 @@ constexpr long kRadiusBlock = 256;
 
 // `fillValues(x, values, states)` gives the values of a block of positions; the formula engine evaluates
 // a block at once, at about a third of the cost of as many single evaluations.
+// The rows of a radius table and the formula whose errors they bound when their texts are made.
+struct RadiusStore {
+  std::vector<RotationRow> rows;
+  QString term;
+};
+
+// `term`: the formula of `fillValues`, whose rows' errors are bounded later; empty where `fillValues`
+// gives the errors.
 template <class FillValues>
 void FillRadius(const RotationValueInput& input, FillValues&& fillValues, const RotationPoll& poll,
-                RotationValueTable& table) {
+                RotationValueTable& table, const QString& term = QString()) {
   const Extended count = RotationRadiusRowCount(input.from, input.to, input.step);
   if (!(count <= kRotationValueRowLimit)) {
     table.refused = true;
     return;
   }
   const long n = static_cast<long>(count);
-  const auto rows = std::make_shared<std::vector<RotationRow>>();
+  const auto store = std::make_shared<RadiusStore>();
+  store->term = term;
+  const QString* lateTerm = term.isEmpty() ? nullptr : &store->term;
+  const std::shared_ptr<std::vector<RotationRow>> rows(store, &store->rows);
   rows->reserve(std::size_t(n + 1));
   table.lines = RowTexts<RotationRow>(rows, RotationLineText);
   table.positions = RowTexts<RotationRow>(rows, RotationPositionText);
@@ -99,7 +117,7 @@ void FillRadius(const RotationValueInput& input, FillValues&& fillValues, const 
       if (first + long(j) > 0) x += input.step;
       // A position snapped to 0 keeps the text it had before, and the steps go on from 0.
       positions[j] = x;
-      if (x > -1e-10L && x < 1e-10L) x = 0;
+      x = EvaluatedPosition(x);
       points[j] = x;
     }
     std::size_t taken = m;
@@ -128,7 +146,8 @@ void FillRadius(const RotationValueInput& input, FillValues&& fillValues, const 
       if (states[j] == kRadiusUndefined) row.kind = RotationRow::Undefined;
       else {
         std::memcpy(&row.y, &values[j], sizeof(Extended));
-        std::memcpy(&row.error, &errors[j], sizeof(Extended));
+        if (lateTerm) row.term = lateTerm;
+        else std::memcpy(&row.error, &errors[j], sizeof(Extended));
       }
     }
     if (table.aborted) return;
@@ -162,7 +181,7 @@ void FillLocalValues(const RotationValueInput& input, const RotationEvaluator& e
       table.aborted = true;
       return;
     }
-    rows->push_back({phi, *r, degrees ? RotationRow::Degrees : RotationRow::Radians, DecimalComma, error});
+    rows->push_back({phi, *r, degrees ? RotationRow::Degrees : RotationRow::Radians, DecimalComma, error, nullptr});
     phi += step;
   }
 }
@@ -210,9 +229,9 @@ void FillRotationFormulaValues(const RotationValueInput& input, const QString& t
       [&term](std::span<const Extended> x, std::span<Extended> values, std::span<std::uint8_t> states,
               std::span<Extended> errors) {
         EvaluateCurveFormulaMany(term, x, values, states);
-        CurveFormulaErrorBounds(term, x, values, errors);
+        std::fill(errors.begin(), errors.end(), Extended(0));
       },
-      poll, table);
+      poll, table, term.trimmed().isEmpty() ? QString() : term);
 }
 
 RotationEvaluator FormulaRotationEvaluator(const QString& term) {

@@ -40,6 +40,9 @@ struct RotationRow {
   Kind kind;
   bool comma;
   Extended error;  // how far y may lie from the function's exact value
+  // A radius row of a formula leaves its error to be bounded when its text is first made (most rows of a
+  // long table are never shown): the formula, kept by the table's store; null where `error` holds it.
+  const QString* term;
 };
 
 // The texts of a row: its line, and its entries of the print lists; a value shows only the decimals its
