@@ -52,9 +52,7 @@ LinePoint LinePointValues(const StraightLine& line, double qx, double qy, bool v
   return r;
 }
 
-QString SmallLineValueText(const QString& fixed, double v) {
-  return v == 0 || !std::isfinite(v) || std::fabs(v) >= 0.1 ? fixed : ShortText(v, 6);
-}
+QString SmallLineValueText(const QString& fixed, double v) { return SignificantTextOr(fixed, v, 3); }
 
 namespace {
 

@@ -47,8 +47,8 @@ struct PerpendicularForm {
 };
 PerpendicularForm PerpendicularFormTexts(double x, double y);
 
-// `fixed` (a value at three decimals), or the value's significant digits where three decimals leave it two
-// digits or none: a slope of 0.0005 is no 0.000 and an angle of 0.034° no 0.034.
+// `fixed` (a value at three decimals), or the value's significant digits where three decimals keep fewer
+// than four: a slope of 0.0005 is no 0.000 and an angle of 0.034° no 0.034.
 QString SmallLineValueText(const QString& fixed, double v);
 // The equation text E(m, c) of y = m·x + c, numbers in fixed notation with precision 10, 3 decimals.
 QString EquationText(double m, double c);
