@@ -119,6 +119,13 @@ TEST_F(NonlinearSystemTest, TableOfSystems) {
       {"U^2+1", "", "", 0, {"No solution found from the start values -10 ... 10"}},
       {"U^2+2*U*V-W", "W^2-2*U", "U+V", 0, {"0.0000\t0.0000\t0.0000", "1.2599\t-1.2599\t-1.5874"}},
       {"U^2+V^2-25", "U*V-12", "", 0, {"-3.0000\t-4.0000", "-4.0000\t-3.0000", "4.0000\t3.0000", "3.0000\t4.0000"}},
+      // The line v = 1.000001 misses the unit circle (u² = -2.000001E-6): points within 2E-6 of 0 are no
+      // solutions. Inside it, u = ±0.00141421 (mpmath); on it, the touching point (0; 1), whose u the
+      // rounding leaves within 3E-10 of 0.
+      {"U^2+V^2-1", "V-1.000001", "", 0, {"No solution found from the start values -10 ... 10"}},
+      {"U^2+V^2-1", "V-0.999999", "", 0, {"-0.001414\t1.0000", "0.001414\t1.0000"}},
+      {"U^2+V^2-1", "V-1", "", 0, {"0.0000\t1.0000"}},
+      {"U^2+0.000001", "", "", 0, {"No solution found from the start values -10 ... 10"}},
   };
   for (const auto& c : cases) {
     const NonlinearSystemResult r =
@@ -128,6 +135,12 @@ TEST_F(NonlinearSystemTest, TableOfSystems) {
     if (c.message == 0 && c.rows.size() > 0 && (c.rows[0][0].isDigit() || c.rows[0].startsWith('-')))
       CheckRows({c.f1, c.f2, c.f3}, r.rows);
   }
+}
+
+TEST_F(NonlinearSystemTest, LargeTermsKeepTheirSolutions) {
+  // u = ±sqrt(1E10 - 99999.9²) = ±141.4213209 (mpmath); the residual is measured against terms of 1E10.
+  EXPECT_EQ(SolveNonlinearSystem("U^2+V^2-10000000000", "V-99999.9", "").rows,
+            QStringList({"-141.4213\t99999.9000", "141.4213\t99999.9000"}));
 }
 
 // Example 1 has the solutions u = k pi, v = w = 0: the seven with |u| <= 10 after those the starts reach.

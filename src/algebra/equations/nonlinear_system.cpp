@@ -301,6 +301,30 @@ bool SameSolution(int n, const Vec& a, const Vec& b) {
   return true;
 }
 
+// Per equation, the largest size it takes at x and a step of a thousandth of each unknown around x: the
+// scale of its terms near x. A point beside x where an equation is undefined is left out.
+Vec LocalSizes(int n, const SystemEquations& equations, const Vec& x, const Vec& r) {
+  Vec size{};
+  for (int i = 0; i < n; ++i) size[std::size_t(i)] = std::fabs(r[std::size_t(i)]);
+  for (int j = 0; j < n; ++j) {
+    const Extended h = 1E-3L * std::max<Extended>(1, std::fabs(x[std::size_t(j)]));
+    for (const Extended step : {h, -h}) {
+      Vec beside = x, f{};
+      beside[std::size_t(j)] += step;
+      if (!Evaluate(n, equations, beside, f)) continue;
+      for (int i = 0; i < n; ++i) size[std::size_t(i)] = std::max(size[std::size_t(i)], std::fabs(f[std::size_t(i)]));
+    }
+  }
+  return size;
+}
+
+// Whether the residual r at x is what the rounding of a root leaves: against the scale of the equations
+// near x, not against a fixed 1E-4 (U² + V² = 1 with V = 1.000001 comes within 2E-6 of 0 at (0; 1) but
+// has no real solution).
+bool ResidualOfARoot(int n, const SystemEquations& equations, const Vec& x, const Vec& r) {
+  return MaxAbs(r, n) <= 1E-9L * MaxAbs(LocalSizes(n, equations, x, r), n);
+}
+
 // The value of unknown i of a solution with 4 decimals; a small one that those decimals would cut to
 // fewer than four digits keeps four significant digits (0.007071, -1E-9) where one more Newton step
 // moves it by less than its fourth digit. At a multiple root the steps stay of the value's own size
@@ -314,6 +338,14 @@ QString SolutionValueText(int n, const SystemEquations& equations, const Vec& x,
   if (!Evaluate(n, equations, x, f)) return SystemValueText(value, 4);
   const std::optional<Vec> d = NewtonStep(n, equations, x, f);
   if (!d || !(std::fabs((*d)[std::size_t(i)]) <= 1E-5L * std::fabs(value))) return SystemValueText(value, 4);
+  // Where the residual is 0 by rounding, the step says nothing: what the rounding of the equations' values
+  // moves the solution by must stay below the fourth digit too (at the tangent point of U² + V² = 1 and
+  // V = 1 any u within 3E-10 of 0 gives 0, and -1.279E-10 is no digit of the root).
+  const Vec size = LocalSizes(n, equations, x, f);
+  Vec rounding{};
+  for (int k = 0; k < n; ++k) rounding[std::size_t(k)] = 1E-18L * std::max<Extended>(1, size[std::size_t(k)]);
+  const std::optional<Vec> spread = NewtonStep(n, equations, x, rounding);
+  if (!spread || !(std::fabs((*spread)[std::size_t(i)]) <= 1E-5L * std::fabs(value))) return SystemValueText(value, 4);
   return ShortText(value, 4);
 }
 
@@ -325,6 +357,7 @@ QStringList SystemSolutionRows(int n, const SystemEquations& equations) {
   auto add = [&](const Vec& x) {
     Vec r{};
     if (!Evaluate(n, equations, x, r) || !(MaxAbs(r, n) < kSystemResidualLimit)) return;
+    if (!ResidualOfARoot(n, equations, x, r)) return;
     for (const Vec& earlier : found)
       if (SameSolution(n, earlier, x)) return;
     found.push_back(x);
