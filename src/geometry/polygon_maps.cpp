@@ -1,5 +1,7 @@
 #include "geometry/polygon_maps.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <numbers>
 
@@ -123,8 +125,11 @@ std::vector<PolygonMapImage> ComposeMaps(std::span<const PolygonMapStep> maps, s
 }
 
 QString PolygonPointText(const PolygonPoint& p) {
-  return QStringLiteral("(") + FixedText(p.x, 2, 10) + QStringLiteral(" ; ") + FixedText(p.y, 2, 10) +
-         QStringLiteral(")");
+  // Two decimals, or four significant digits where they keep fewer (a corner at 0.001 is no 0.00); what a
+  // map's rounding leaves beside 0 (a quarter turn's 6E-17) reads 0.00.
+  const double scale = std::max(std::fabs(p.x), std::fabs(p.y));
+  const auto coordinate = [scale](double v) { return SignificantTextOr(FixedText(v, 2, 10), v, 2, scale); };
+  return QStringLiteral("(") + coordinate(p.x) + QStringLiteral(" ; ") + coordinate(p.y) + QStringLiteral(")");
 }
 
 }  // namespace kv

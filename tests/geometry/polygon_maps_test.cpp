@@ -64,6 +64,11 @@ TEST_F(PolygonMapsTest, TheImagesAsTheWindowShowsThem) {
       {Kind::ShearX, {.factor = 2}, {1, 3}, "(7.00 ; 3.00)"},
       {Kind::ShearY, {.factor = 2}, {1, 3}, "(1.00 ; 5.00)"},
       {Kind::Similarity, {.x = 0, .y = 0, .angle = 90, .factor = 2}, {1, 0}, "(0.00 ; 2.00)"},
+      // Small corners keep four significant digits; typed digits beyond two decimals stay.
+      {Kind::Translation, {.x = 0, .y = 0}, {0.001, 0.002}, "(0.001 ; 0.002)"},
+      {Kind::Stretching, {.x = 0, .y = 0, .factor = 0.001}, {1.5, 2}, "(0.0015 ; 0.002)"},
+      {Kind::Translation, {.x = 0, .y = 0}, {1.005, -1.234}, "(1.005 ; -1.234)"},
+      {Kind::Rotation, {.x = 99999, .y = 99999, .angle = 90}, {99999.001, 99999}, "(99999.00 ; 99999.00)"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(PolygonPointText(Image(c.kind, c.q, c.p)), c.shown) << int(c.kind) << " " << c.shown;
