@@ -76,6 +76,16 @@ const std::array<AffinePreset, 11>& AffinePresets() {
   return presets;
 }
 
+bool AffineFieldsHoldPreset(const std::array<QString, 6>& fields, int preset) {
+  if (preset < 0 || preset >= int(AffinePresets().size())) return false;
+  const auto& given = AffinePresets()[std::size_t(preset)].fields;
+  for (std::size_t k = 0; k < 6; ++k) {
+    const std::optional<double> typed = NumberFromText(fields[k]), standard = NumberFromText(given[k]);
+    if (!typed || !standard || *typed != *standard) return false;
+  }
+  return true;
+}
+
 AffineMapValues AffineMapFromFields(const std::array<double, 6>& f, bool rotationMode) {
   AffineMapValues map;
   double a11 = f[0], a12 = f[1], a21 = f[2], a22 = f[3];

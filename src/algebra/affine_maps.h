@@ -48,6 +48,9 @@ struct AffinePreset {
 };
 // The eleven standard transformations in list order.
 const std::array<AffinePreset, 11>& AffinePresets();
+// Whether the six field texts a11, a12, a21, a22, b1, b2 still give standard transformation `preset`
+// (a print names a selected standard transformation only while the fields hold it).
+bool AffineFieldsHoldPreset(const std::array<QString, 6>& fields, int preset);
 
 // The map from the six field values a11, a12, a21, a22, b1, b2; in rotation mode the four matrix fields
 // are angles in degrees (a11 = cos, a12 = sin, a21 = sin, a22 = cos). Stored as AffineMatrix, AffineVector.

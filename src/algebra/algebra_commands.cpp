@@ -111,10 +111,12 @@ void RegisterAlgebraCommands(const AlgebraWindowRegistration& registerWindow) {
         const QList<MaskEdit*> points = Form99->PointEdits();
         for (int k = 0; k < 24; ++k) fields.points[std::size_t(k)] = points[k]->Text();
         fields.count = Form99->Sp_Punktezahl->value();
-        if (const QListWidgetItem* item = Form99->Lb_Trans_art->currentItem(); item && item->isSelected())
-          fields.standardMap = item->text();
         const QList<MaskEdit*> map = Form99->MapEdits();
         for (int k = 0; k < 6; ++k) fields.map[std::size_t(k)] = map[k]->Text();
+        // A matrix typed over a chosen standard transformation is no longer that transformation.
+        if (const QListWidgetItem* item = Form99->Lb_Trans_art->currentItem();
+            item && item->isSelected() && AffineFieldsHoldPreset(fields.map, Form99->Lb_Trans_art->row(item)))
+          fields.standardMap = item->text();
         for (int i = 0; i < Form99->Lb_Ausgabe->count(); ++i) fields.output << Form99->Lb_Ausgabe->item(i)->text();
         return fields;
       },

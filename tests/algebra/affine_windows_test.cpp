@@ -37,6 +37,7 @@
 #include "support/refused_field.h"
 #include "support/list_texts.h"
 #include "support/painter_checks.h"
+#include "support/system_click.h"
 #include "support/type_into_field.h"
 
 namespace kv {
@@ -464,10 +465,20 @@ TEST_F(AffineWindowsTest, SheetShowsPointsMapAndListOrTheTitleAlone) {
   QStringList texts = ListingTexts();
   EXPECT_TRUE(texts.contains(QStringLiteral("Coordinates:")));
   EXPECT_TRUE(texts.contains(QStringLiteral("  P1 (2.500/0.000)")));
-  EXPECT_TRUE(texts.contains(QStringLiteral("Translation in x direction")));
+  // The start matrix (1, -1; 1, 1) + (1, 0) is none of the standard transformations, whatever row the
+  // list marks: the sheet names none.
+  EXPECT_FALSE(texts.contains(QStringLiteral("Translation in x direction")));
   EXPECT_TRUE(texts.contains(QStringLiteral("-1.000")));
   EXPECT_TRUE(texts.contains(QStringLiteral("Point A (2.500/0.000) -> Point A\u00B4 (3.500/2.500)")));
   EXPECT_TRUE(texts.filter(QStringLiteral("Point B")).isEmpty());
+  ClickThroughWindow(w->Lb_Trans_art->viewport(), w->Lb_Trans_art->visualItemRect(w->Lb_Trans_art->item(0)).center());
+  w->Item(QStringLiteral("Drucken1"))->trigger();
+  EXPECT_TRUE(ListingTexts().contains(QStringLiteral("Translation in x direction")));
+  // b1 typed over the translation's 2: a translation by 2.5 is not the standard one by 2.
+  TypeIntoField(w->MapEdits()[4], QStringLiteral("2.5"), w->MapEdits()[5]);
+  ClickThroughWindow(w->Btn_Berechnen);
+  w->Item(QStringLiteral("Drucken1"))->trigger();
+  EXPECT_FALSE(ListingTexts().contains(QStringLiteral("Translation in x direction")));
 
   for (int i = 0; i < 12; ++i) w->Ed_X[std::size_t(i)]->SetText(QString::number(i));
   AlignMaskEditTexts(w->PointEdits());
