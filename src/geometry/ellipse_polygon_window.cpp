@@ -541,7 +541,9 @@ void TForm70::Btn_VieleckClick() {
     RefuseFigure(polygon.message);
     return;
   }
-  SetDecimalEditMasks(EllipseFields() + QList<MaskEdit*>{Ed_Ru}, kEllipseMask);
+  // Only the radius field: the ellipse's fields keep the results they show (a mask set over 0.314159 or
+  // 1E-8 would cut them to 0.314 and 1E-8.000).
+  SetDecimalEditMasks({Ed_Ru}, kEllipseMask);
   const QString degree = QString::fromUtf8(" \u00b0");
   Lbl_ri->setText(ResultNumberOrSignificantText(polygon.inradius));
   SetMaskedNumber(Ed_Ru, *R);
@@ -552,7 +554,7 @@ void TForm70::Btn_VieleckClick() {
   LbL_Innenwinkelsumme->setText(ResultNumberOrSignificantText(polygon.angleSum) + degree);
   Lbl_Diag_Zahl->setText(ResultNumberOrSignificantText(polygon.diagonals));
   Lbl_Umfang->setText(ResultNumberOrSignificantText(polygon.perimeter));
-  AlignMaskEditTextsBlankZero(EllipseFields() + QList<MaskEdit*>{Ed_Ru});
+  AlignMaskEditTextsBlankZero({Ed_Ru});
 }
 
 // ---- Graph --------------------------------------------------------------------------------------------

@@ -155,6 +155,25 @@ TEST_F(EllipsePolygonWindowTest, SmallValuesKeepTheirSignificantDigits) {
   }
 }
 
+TEST_F(EllipsePolygonWindowTest, APolygonCalculatedAfterAnEllipseLeavesTheEllipsesResults) {
+  Open();
+  // a 100, b 0.001: area 0.314159 (mpmath 0.3141592654), half parameter 1E-8.
+  TypeInto(Form70->Ed_Halb_A, "100");
+  TypeInto(Form70->Ed_Halb_B, "0.001");
+  ClickThroughWindow(Form70->Btn_Ellipse);
+  ASSERT_EQ(Shown(Form70->Ed_Flaeche_Ellipse), "0.314159");
+  ASSERT_EQ(Shown(Form70->Ed_HalbParam), "1E-8");
+  testing_support::ClickOption(Form70->Rb_N_Eck);
+  TypeInto(Form70->Ed_Ecken_n, "1000");
+  TypeInto(Form70->Ed_Ru, "0.001");
+  ClickThroughWindow(Form70->Btn_Vieleck);
+  EXPECT_EQ(Shown(Form70->Ed_Flaeche_Ellipse), "0.314159");
+  EXPECT_EQ(Shown(Form70->Ed_HalbParam), "1E-8");
+  // n 1000, R 0.001: side 2R·sin(π/n) = 6.28317E-6, area 3.14157E-6 (mpmath).
+  EXPECT_EQ(Form70->Lbl_Seite->text(), "6.28317E-6");
+  EXPECT_EQ(Form70->Lbl_Flaeche->text(), "3.14157E-6");
+}
+
 TEST_F(EllipsePolygonWindowTest, CirclesAndRefusals) {
   Open();
   Ellipse(Form70->Ed_Halb_A, "5", Form70->Ed_Halb_B, "5");
