@@ -9,6 +9,7 @@
 #include "core/formula/formula_text.h"
 #include "core/number_text.h"
 #include "core/numerics/numeric.h"
+#include "tools/numbers/exact_rationals.h"
 
 namespace kv {
 
@@ -27,6 +28,12 @@ std::optional<Extended> CalculatorTextValue(const QString& text) {
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
   if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+// |x − 1| from the decimal x was read from (at most 18 digits, so exact), to the full extended precision.
+Extended DistanceFromOne(Extended x) {
+  const mpq_class distance = abs(RationalOfExtended(x) - 1);
+  return ExtendedOfRational(distance);
 }
 
 }  // namespace
@@ -435,12 +442,15 @@ Extended PocketCalculator::Compute(CalculatorFunction f, Extended x) const {
     case CalculatorFunction::ArCosh: {
       // ln(x + √(x² − 1)) without the overflow of x² and without the cancellation of x² − 1 near 1.
       if (!(x >= 1)) throw Failure{};
-      const Extended t = x - 1;
+      const Extended t = x < 2 ? DistanceFromOne(x) : x - 1;
       return x > 1e9L ? std::log(x) + std::log(Extended(2)) : std::log1p(t + std::sqrt(t * (x + 1)));
     }
     case CalculatorFunction::ArTanh:
       if (std::fabs(x) >= 1) throw Failure{};
-      return std::atanh(x);
+      if (std::fabs(x) < 0.5L) return std::atanh(x);
+      // ½·ln(1 + 2|x| / (1 − |x|)) with 1 − |x| taken from the decimal: near 1 the binary x alone has lost
+      // the digits of that distance.
+      return std::copysign(std::log1p(2 * std::fabs(x) / DistanceFromOne(std::fabs(x))) / 2, x);
   }
   return x;
 }

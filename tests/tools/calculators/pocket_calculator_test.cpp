@@ -202,6 +202,14 @@ TEST(PocketCalculatorTest, FunctionsAtTheEdgesOfTheirArguments) {
       {"3000 TENX ARCOSH", "6908,44842616"},
       {"1,000000001 ARCOSH", "0,00004472135955"},
       {"1,5 ARCOSH", "0,9624236501"},
+      // Near 1 the distance 1 − x comes from the typed decimal: the binary x alone moves the 10th digit.
+      {"1,00000000001 ARCOSH", "4,472135955E-6"},
+      {"1,0000001 ARCOSH", "0,0004472135918"},
+      {"0,99999999999 ARTANH", "13,0107916017"},
+      {"0,9999999999 +/- ARTANH", "-11,8594990552"},
+      {"0,9999999 ARTANH", "8,4056213908"},
+      {"0,5 ARTANH", "0,5493061443"},
+      {"0,000001 ARTANH", "0,000001"},
       {"1 ARCOSH", "0"},
       {"0,5 ARCOSH", "ERROR"},
   };
