@@ -30,6 +30,13 @@ std::optional<Extended> CalculatorTextValue(const QString& text) {
   return value;
 }
 
+// a + b on the decimals the two values stand for (at most 18 digits each when typed or shown): 1 − 0.99999999999
+// is 1E-11, where the difference of their binary values is 1.000000001E-11.
+Extended DecimalSum(Extended a, Extended b) {
+  if (!std::isfinite(a) || !std::isfinite(b) || a == 0 || b == 0) return a + b;
+  return ExtendedOfRational(RationalOfExtended(a) + RationalOfExtended(b));
+}
+
 // |x − 1| from the decimal x was read from (at most 18 digits, so exact), to the full extended precision.
 Extended DistanceFromOne(Extended x) {
   const mpq_class distance = abs(RationalOfExtended(x) - 1);
@@ -300,19 +307,19 @@ Extended PocketCalculator::Completion(Extended x, bool* shown) {
   bool folded = true;
   switch (PendingOperator) {
     case Add:
-      if (OperandPresent) sum += x; else folded = false;
+      if (OperandPresent) sum = DecimalSum(sum, x); else folded = false;
       break;
     case Subtract:
-      if (OperandPresent) sum -= x; else folded = false;
+      if (OperandPresent) sum = DecimalSum(sum, -x); else folded = false;
       break;
     case Multiply:
-      sum += OperandPresent ? TermFactor * x : TermFactor;
+      sum = DecimalSum(sum, OperandPresent ? TermFactor * x : TermFactor);
       break;
     case Divide:
-      sum += OperandPresent ? TermFactor / x : TermFactor;
+      sum = DecimalSum(sum, OperandPresent ? TermFactor / x : TermFactor);
       break;
     case Power:
-      sum += TermFactor * (OperandPresent ? CalculatorPower(PowerBase, x) : PowerBase);
+      sum = DecimalSum(sum, TermFactor * (OperandPresent ? CalculatorPower(PowerBase, x) : PowerBase));
       break;
     default:
       folded = false;
@@ -380,11 +387,11 @@ void PocketCalculator::CloseBracket() {
     Guarded([this] {
       const Extended r = BracketValue;
       switch (SavedOperator) {
-        case Subtract: SumValue = SavedSum - r; break;
-        case Multiply: SumValue = SavedSum + SavedFactor * r; break;
-        case Divide: SumValue = SavedSum + SavedFactor / r; break;
-        case Power: SumValue = SavedSum + SavedFactor * CalculatorPower(SavedBase, r); break;
-        default: SumValue = SavedSum + r; break;
+        case Subtract: SumValue = DecimalSum(SavedSum, -r); break;
+        case Multiply: SumValue = DecimalSum(SavedSum, SavedFactor * r); break;
+        case Divide: SumValue = DecimalSum(SavedSum, SavedFactor / r); break;
+        case Power: SumValue = DecimalSum(SavedSum, SavedFactor * CalculatorPower(SavedBase, r)); break;
+        default: SumValue = DecimalSum(SavedSum, r); break;
       }
       Show(SumValue);
       bracketShown_ = false;
@@ -475,7 +482,7 @@ void PocketCalculator::MemoryAdd() {
   if (IsError()) return;
   const std::optional<Extended> v = CalculatorTextValue(exact_);
   if (!v || !std::isfinite(MemoryValue + *v)) return;
-  MemoryValue += *v;
+  MemoryValue = DecimalSum(MemoryValue, *v);
   memoryShown_ = true;
 }
 

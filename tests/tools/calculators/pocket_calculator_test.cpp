@@ -216,6 +216,26 @@ TEST(PocketCalculatorTest, FunctionsAtTheEdgesOfTheirArguments) {
   for (const auto& c : cases) EXPECT_EQ(Shown(QString::fromLatin1(c.keys)), QString::fromLatin1(c.shown)) << c.keys;
 }
 
+// Sums and differences are taken on the decimals typed or shown: the difference of close decimals keeps
+// its digits (1 − 0.99999999999 = 1E-11 exactly; the binary values gave 1.000000001E-11).
+TEST(PocketCalculatorTest, DifferencesOfCloseDecimalsAreExact) {
+  const struct {
+    const char* keys;
+    const char* shown;
+  } cases[] = {
+      {"1 - 0,99999999999 =", "1E-11"},
+      {"0,99999999999 - 1 =", "-1E-11"},
+      {"1,00000000001 - 1 =", "1E-11"},
+      {"2 * 3 - 5,99999999999 =", "1E-11"},
+      {"( 1 - 0,99999999999 ) * 3 =", "3E-11"},
+      {"5 - ( 4,99999999999 ) =", "1E-11"},
+      {"0,1 + 0,2 - 0,3 =", "0"},
+      {"1 / 3 + 1 / 3 + 1 / 3 =", "1"},
+      {"2 + 3 * 4 =", "14"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Shown(QString::fromLatin1(c.keys)), QString::fromLatin1(c.shown)) << c.keys;
+}
+
 TEST(PocketCalculatorTest, DisplayTrimming) {
   EXPECT_EQ(TrimDisplayNumber("3,1400000000", u','), "3,14");
   EXPECT_EQ(TrimDisplayNumber("5,0000000000", u','), "5");
