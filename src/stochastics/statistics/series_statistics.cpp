@@ -56,10 +56,8 @@ ValueStatistics Describe(std::span<const Extended> values, const std::vector<mpq
   if (allPositive) s.geometricMean = double(std::exp(logSum / n));
   // Reciprocals of both signs cancel (1, -1, 2 would give 6, outside the values): the mean of values of one
   // sign only.
-  if (!zeroSeen && reciprocals != 0 && (allPositive || !std::any_of(values.begin(), values.end(), [](Extended v) {
-                                          return v > 0;
-                                        })))
-    s.harmonicMean = double(n / reciprocals);
+  const bool allNegative = std::all_of(values.begin(), values.end(), [](Extended v) { return v < 0; });
+  if (!zeroSeen && reciprocals != 0 && (allPositive || allNegative)) s.harmonicMean = double(n / reciprocals);
   s.quadraticMean = double(std::sqrt(ExtendedOfRational(squares / n)));
 
   if (n >= 2) {
