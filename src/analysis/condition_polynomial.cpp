@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "core/numerics/linear_system.h"
 #include "core/number_text.h"
+#include "tools/numbers/exact_rationals.h"
 
 namespace kv {
 
@@ -14,73 +15,60 @@ ConditionPolynomial BuildConditionPolynomial(int order, const std::array<Conditi
   ConditionPolynomial result;
   if (order < 1 || order > kConditionRows - 1) return result;
   const int n = order + 1;
-  // The equations are set up in t = (x - centre) / scale, which keeps the powers of points far from 0 of
-  // one size (1000, 1001 and 1002 gave a matrix the elimination took for singular); a row that fixes a
-  // coefficient of x needs x's own powers, so there only the scale applies.
-  bool fixesCoefficient = false;
-  double low = 0, high = 0;
-  bool any = false;
+  // The equations are solved exactly on the typed decimals: points far from 0 or close together, and
+  // conditions of very different sizes (a coefficient beside values of 1E15), are neither taken for
+  // singular nor lose the digits in which they differ; a system is singular only when it is.
+  std::array<std::array<mpq_class, kConditionRows + 1>, kConditionRows> a;
+  for (int k = 0; k < n; ++k)
+    if (!std::isfinite(x[std::size_t(k)]) || !std::isfinite(y[std::size_t(k)])) return result;
   for (int k = 0; k < n; ++k) {
-    if (types[std::size_t(k)] == ConditionType::Coefficient) {
-      fixesCoefficient = true;
-      continue;
-    }
-    const double xk = x[std::size_t(k)];
-    low = any ? std::min(low, xk) : xk;
-    high = any ? std::max(high, xk) : xk;
-    any = true;
-  }
-  const double centre = fixesCoefficient || !any ? 0 : (low + high) / 2;
-  double scale = fixesCoefficient ? std::max(std::fabs(low), std::fabs(high)) : (high - low) / 2;
-  if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
-  LinearMatrix a{};
-  LinearVector b{}, solution{};
-  for (int k = 1; k <= n; ++k) {
-    const double xk = x[std::size_t(k - 1)];
-    const double t = (xk - centre) / scale;
-    b[std::size_t(k)] = y[std::size_t(k - 1)];
-    // d/dx = (1/scale) d/dt: a slope condition in t is the typed slope times the scale.
-    if (types[std::size_t(k - 1)] == ConditionType::FirstDerivative) b[std::size_t(k)] *= scale;
-    if (types[std::size_t(k - 1)] == ConditionType::SecondDerivative) b[std::size_t(k)] *= scale * scale;
-    for (int column = 1; column <= n; ++column) {
-      const int power = n - column;  // of the unknown in this column
-      double entry = 0;
-      switch (types[std::size_t(k - 1)]) {
+    const mpq_class xk = RationalOfDouble(x[std::size_t(k)]);
+    a[std::size_t(k)][std::size_t(n)] = RationalOfDouble(y[std::size_t(k)]);
+    for (int column = 0; column < n; ++column) {
+      const int power = n - 1 - column;  // of the unknown in this column
+      mpq_class entry = 0;
+      const auto powerOf = [&xk](int p) {
+        mpq_class r = 1;
+        for (int i = 0; i < p; ++i) r *= xk;
+        return r;
+      };
+      switch (types[std::size_t(k)]) {
         case ConditionType::Value:
-          entry = std::pow(t, power);
+          entry = powerOf(power);
           break;
         case ConditionType::FirstDerivative:
-          entry = power >= 1 ? power * std::pow(t, power - 1) : 0;
+          if (power >= 1) entry = power * powerOf(power - 1);
           break;
         case ConditionType::SecondDerivative:
-          entry = power >= 2 ? power * (power - 1) * std::pow(t, power - 2) : 0;
+          if (power >= 2) entry = power * (power - 1) * powerOf(power - 2);
           break;
         case ConditionType::Coefficient:
-          // The coefficient of x^power is that of t^power over scale^power (the centre is 0 here).
-          entry = column == k ? xk / std::pow(scale, power) : 0;
+          // The factor of the coefficient this row fixes (1 as the window sets it).
+          if (column == k) entry = xk;
           break;
       }
       a[std::size_t(k)][std::size_t(column)] = entry;
     }
   }
-  SolveLinearSystem(n, a, b, solution);
-  if (LinearSystemFailed) return result;
-  for (int i = 1; i <= n; ++i)
-    if (!std::isfinite(solution[std::size_t(i)])) return result;
-  // Back to the powers of x: ((x - c) / s)^j = s^-j · Σ C(j, i) x^i (-c)^(j - i).
-  std::array<Extended, kConditionRows> byPower{};  // index = power of x
-  for (int j = 0; j < n; ++j) {
-    const Extended bj = solution[std::size_t(n - j)] / std::pow(Extended(scale), j);
-    Extended binomial = 1;
-    for (int i = 0; i <= j; ++i) {
-      if (i > 0) binomial = binomial * (j - i + 1) / i;
-      byPower[std::size_t(i)] += bj * binomial * std::pow(-Extended(centre), j - i);
+  for (int k = 0; k < n; ++k) {
+    int pivotRow = k;
+    while (pivotRow < n && sgn(a[std::size_t(pivotRow)][std::size_t(k)]) == 0) ++pivotRow;
+    if (pivotRow == n) return result;
+    std::swap(a[std::size_t(pivotRow)], a[std::size_t(k)]);
+    for (int i = 0; i < n; ++i) {
+      if (i == k || sgn(a[std::size_t(i)][std::size_t(k)]) == 0) continue;
+      const mpq_class m = a[std::size_t(i)][std::size_t(k)] / a[std::size_t(k)][std::size_t(k)];
+      for (int j = k; j <= n; ++j) a[std::size_t(i)][std::size_t(j)] -= m * a[std::size_t(k)][std::size_t(j)];
     }
   }
-  for (int i = 0; i < n; ++i)
-    if (!std::isfinite(byPower[std::size_t(i)])) return result;
+  std::array<Extended, kConditionRows> coefficients{};
+  for (int i = 0; i < n; ++i) {
+    coefficients[std::size_t(i)] =
+        ExtendedOfRational(a[std::size_t(i)][std::size_t(n)] / a[std::size_t(i)][std::size_t(i)]);
+    if (!std::isfinite(coefficients[std::size_t(i)])) return result;
+  }
   result.singular = false;
-  for (int i = 0; i < n; ++i) result.coefficients[std::size_t(i)] = byPower[std::size_t(n - 1 - i)];
+  result.coefficients = coefficients;
   return result;
 }
 

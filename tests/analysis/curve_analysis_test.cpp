@@ -304,6 +304,31 @@ TEST_F(CurveAnalysisTest, TheExamplesOfThePolynomialWindow) {
   EXPECT_EQ(two.coefficients[5], 0);
 }
 
+// X² − 3X + 5 and X³ − 3X + 5 from conditions at 1E-6 and 1E5 times the usual points, with coefficient rows
+// beside values of 1E15: the exact solve gives the coefficients exactly; two values at one point stay singular.
+TEST_F(CurveAnalysisTest, ScaledConditionsGiveTheExactCoefficients) {
+  struct Case {
+    int order;
+    std::array<T, 6> types;
+    std::array<double, 6> x, y;
+    std::array<Extended, 6> coefficients;
+  };
+  const Case cases[] = {
+      {2, {T::Coefficient, T::Value, T::Value}, {1, 1e5, 2e5}, {1, 9999700005, 39999400005}, {1, -3, 5}},
+      {2, {T::Coefficient, T::Value, T::Value}, {1, 1e-6, 2e-6}, {1, 4.999997000001, 4.999994000004}, {1, -3, 5}},
+      {2, {T::Value, T::FirstDerivative, T::Value}, {1e5, 1e5, 2e5}, {9999700005, 199997, 39999400005}, {1, -3, 5}},
+      {2, {T::Value, T::FirstDerivative, T::SecondDerivative}, {1e-6, 1e-6, 1e-6}, {4.999997000001, -2.999998, 2}, {1, -3, 5}},
+      {3, {T::Coefficient, T::Coefficient, T::Value, T::Value}, {1, 1, 1e5, 2e5}, {1, 0, 999999999700005, 7999999999400005},
+       {1, 0, -3, 5}},
+  };
+  for (const Case& c : cases) {
+    const ConditionPolynomial r = BuildConditionPolynomial(c.order, c.types, c.x, c.y);
+    ASSERT_FALSE(r.singular) << c.x[1];
+    EXPECT_EQ(r.coefficients, c.coefficients) << c.x[1];
+  }
+  EXPECT_TRUE(BuildConditionPolynomial(2, {T::Value, T::Value, T::Value}, {1e5, 1e5, 2e5}, {1, 2, 3}).singular);
+}
+
 TEST_F(CurveAnalysisTest, ASecondDerivativeAtOrderOneIsSingular) {
   const ConditionPolynomial r = BuildConditionPolynomial(1, {T::Value, T::SecondDerivative, T::Value, T::Value, T::Value, T::Value},
                                                          {1, 2, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0});

@@ -205,6 +205,34 @@ TEST_F(PolynomialsWindowTest, PointsFarFromZeroDetermineTheirPolynomial) {
   EXPECT_EQ(Form297->Lbl_Funktion->text(), "1*X^2-2000*X+1000000");
 }
 
+// Conditions of very different sizes, solved exactly (references by sympy): a fixed coefficient beside
+// points 1E5 apart or 0.001 apart was taken for a singular system, and points close together far from 0 lost
+// the digits of the constant (2999000.50018 and -999500498.09208 for 5998001/2 and -999500498).
+TEST_F(PolynomialsWindowTest, ConditionsOfVeryDifferentSizesDetermineTheirPolynomialExactly) {
+  Open();
+  struct Case {
+    int order;
+    std::vector<RowInput> rows;
+    const char* function;
+  };
+  const Case cases[] = {
+      {2, {{3, "", "0.001"}, {0, "100000", "1"}, {0, "200000", "2"}}, "0.001*X^2-299.99999*X+20000000"},
+      // 41666666666.651665, -416666666.6665817, 1458333.3333331083, -1083.3333333330593, 0.99999999999988
+      {5,
+       {{3, "", "1"}, {0, "0.001", "1"}, {0, "0.002", "2"}, {0, "0.003", "3"}, {0, "0.004", "4"}, {0, "0.005", "6"}},
+       "1*X^5+41666666666.6517*X^4-416666666.66658*X^3+1458333.33333*X^2-1083.33333*X+1"},
+      {3, {{3, "", "1"}, {0, "999", "1"}, {0, "1000", "2"}, {0, "1001", "4"}}, "1*X^3-2999.5*X^2+2999000.5*X-999500498"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.function);
+    messages_.Clear();
+    Enter(c.order, c.rows);
+    ClickThroughWindow(Form297->Btn_Berechnen);
+    EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join("|").toStdString();
+    EXPECT_EQ(Form297->Lbl_Funktion->text(), c.function);
+  }
+}
+
 TEST_F(PolynomialsWindowTest, LoweringAndRaisingTheOrderKeepsTheRowTexts) {
   Open();
   TypeAtCaret(Form297->Ed(7), "12");

@@ -710,6 +710,35 @@ TEST_F(ExtrasWindowsTest, CalendarCountsDaysAndTimes) {
   EXPECT_EQ(messages.Texts()[1].trimmed(), "Date from: '29.02.2001' is no date of the calendar (dd.mm.yyyy, years 1 to 9999).");
 }
 
+// Results longer than the old masks (31 binary digits, Roman numerals of 15 and 31 letters) are shown, not
+// left at the text of the number before (3888 after 1000 showed the Roman number M).
+TEST_F(ExtrasWindowsTest, NumberTypesShowTheLongestResultsOfTheRange) {
+  TForm84* w = Open(Form84);
+  struct Case {
+    const char* decimal;
+    const char* binary;
+    const char* roman;
+  };
+  for (const Case& c : {Case{"1000", "1111101000", "M"}, Case{"3888", "111100110000", "MMMDCCCLXXXVIII"},
+                        Case{"19888", "100110110110000", "MMMMMMMMMMMMMMMMMMMDCCCLXXXVIII"},
+                        Case{"2147483647", "1111111111111111111111111111111", "---------"}}) {
+    ClickThroughWindow(w->Ed_Dezi);
+    w->Ed_Dezi->selectAll();
+    QTest::keyClicks(w->Ed_Dezi, QString::fromLatin1(c.decimal));
+    QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+    EXPECT_EQ(w->Ed_Bin->Text().trimmed(), c.binary) << c.decimal;
+    EXPECT_EQ(w->Ed_Roem->Text().trimmed(), c.roman) << c.decimal;
+  }
+  EXPECT_EQ(w->Ed_Hex->Text().trimmed(), "7FFFFFFF");
+  EXPECT_EQ(w->Ed_Okt->Text().trimmed(), "17777777777");
+  // The longest binary number converts back.
+  ClickThroughWindow(w->Ed_Bin);
+  w->Ed_Bin->selectAll();
+  QTest::keyClicks(w->Ed_Bin, QStringLiteral("1010101010101010101010101010101"));
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  EXPECT_EQ(w->Ed_Dezi->Text().trimmed(), "1431655765");
+}
+
 TEST_F(ExtrasWindowsTest, NumberTypesConvertTypedNumbersAndPrint) {
   TForm84* w = Open(Form84);
   Type(w->Ed_Hex, "1ef");

@@ -151,7 +151,9 @@ TEST_F(StatisticsWindowTest, ZerosAndInvalidResults) {
   };
   const Case cases[] = {{{"1", "-1"}, "-----------", "-----------", "-----------"},
                         {{"0", "5"}, "-----------", "-----------", "1.414213562"},
-                        {{"-2", "-8"}, "-----------", "-3.2", "-0.8485281374"}};
+                        {{"-2", "-8"}, "-----------", "-3.2", "-0.8485281374"},
+                        // Reciprocals of both signs: 3 / (1 - 1 + 1/2) = 6 lies outside the values.
+                        {{"1", "-1", "2"}, "-----------", "-----------", "2.291287847"}};
   for (const Case& c : cases) {
     QTest::mouseClick(w->Btn_Alles_Loesch, Qt::LeftButton);
     for (const QString& v : c.values) Type(w, v);

@@ -1,9 +1,11 @@
 #include "core/numerics/linear_system.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "core/shared_state.h"
+#include "core/types.h"
 
 namespace kv {
 
@@ -34,45 +36,79 @@ void SolveLinearSystem(int n, LinearMatrix A, LinearVector b, LinearVector& x) {
     return;
   }
   // A value that is not finite stands for the floating-point fault that stops the solve.
-  auto faulted = [](double v) { return !std::isfinite(v); };
+  auto faulted = [](Extended v) { return !std::isfinite(v); };
 
-  double largestRowSum = 0.0;
+  // Each row and then each column is scaled by a power of two (exactly) so that its largest entry lies in
+  // [0.5, 1): the pivot test below then judges the matrix itself, not the units of its equations and
+  // unknowns (a row of 1E-17 beside rows of 1, or a column of x^5 at x = 1E5, is no reason to refuse).
+  std::array<std::array<Extended, MaxLinearSystemSize + 1>, MaxLinearSystemSize + 1> a{};
+  std::array<Extended, MaxLinearSystemSize + 1> y{};
+  std::array<int, MaxLinearSystemSize + 1> columnExponent{};
+  const auto exponentOf = [](Extended largest) { return std::ilogb(largest) + 1; };
   for (int i = 1; i <= n; ++i) {
-    double rowSum = 0.0;
-    for (int j = 1; j <= n; ++j) rowSum += std::fabs(A[i][j]);
-    if (rowSum > largestRowSum) largestRowSum = rowSum;
-    x[i] = b[i];
+    Extended largest = 0;
+    for (int j = 1; j <= n; ++j) {
+      if (faulted(A[i][j])) {
+        LinearSystemFailed = true;
+        return;
+      }
+      largest = std::max(largest, std::fabs(Extended(A[i][j])));
+    }
+    if (largest == 0 || faulted(b[i])) {
+      LinearSystemFailed = true;
+      return;
+    }
+    const int e = exponentOf(largest);
+    for (int j = 1; j <= n; ++j) a[i][j] = std::ldexp(Extended(A[i][j]), -e);
+    y[i] = std::ldexp(Extended(b[i]), -e);
   }
-  const double eps = 1e-10 * largestRowSum;
+  for (int j = 1; j <= n; ++j) {
+    Extended largest = 0;
+    for (int i = 1; i <= n; ++i) largest = std::max(largest, std::fabs(a[i][j]));
+    if (largest == 0) {
+      LinearSystemFailed = true;
+      return;
+    }
+    columnExponent[j] = exponentOf(largest);
+    for (int i = 1; i <= n; ++i) a[i][j] = std::ldexp(a[i][j], -columnExponent[j]);
+  }
+
+  Extended largestRowSum = 0;
+  for (int i = 1; i <= n; ++i) {
+    Extended rowSum = 0;
+    for (int j = 1; j <= n; ++j) rowSum += std::fabs(a[i][j]);
+    largestRowSum = std::max(largestRowSum, rowSum);
+  }
+  const Extended eps = 1e-10L * largestRowSum;
 
   for (int k = 1; k <= n; ++k) {
     int pivotRow = k;
-    double pivot = 0.0;
+    Extended pivot = 0;
     for (int i = k; i <= n; ++i) {
-      if (std::fabs(A[i][k]) > std::fabs(pivot)) {
-        pivot = A[i][k];
+      if (std::fabs(a[i][k]) > std::fabs(pivot)) {
+        pivot = a[i][k];
         pivotRow = i;
       }
     }
-    if (std::fabs(pivot) < eps || pivot == 0.0 || faulted(pivot)) {
+    if (std::fabs(pivot) < eps || pivot == 0 || faulted(pivot)) {
       LinearSystemFailed = true;
       return;
     }
     if (pivotRow != k) {
-      std::swap(x[pivotRow], x[k]);
-      for (int j = 1; j <= n; ++j) std::swap(A[pivotRow][j], A[k][j]);
+      std::swap(y[pivotRow], y[k]);
+      std::swap(a[pivotRow], a[k]);
     }
     for (int i = k + 1; i <= n; ++i) {
-      const double m = A[i][k] / pivot;
-      A[i][k] = m;
-      x[i] = x[i] - m * x[k];
-      if (faulted(x[i])) {
+      const Extended m = a[i][k] / pivot;
+      a[i][k] = m;
+      y[i] -= m * y[k];
+      if (faulted(y[i])) {
         LinearSystemFailed = true;
         return;
       }
       for (int j = k + 1; j <= n; ++j) {
-        A[i][j] = A[i][j] - m * A[k][j];
-        if (faulted(A[i][j])) {
+        a[i][j] -= m * a[k][j];
+        if (faulted(a[i][j])) {
           LinearSystemFailed = true;
           return;
         }
@@ -81,14 +117,24 @@ void SolveLinearSystem(int n, LinearMatrix A, LinearVector b, LinearVector& x) {
   }
 
   for (int k = n; k >= 1; --k) {
-    double s = x[k];
-    for (int j = k + 1; j <= n; ++j) s -= A[k][j] * x[j];
-    x[k] = s / A[k][k];
-    if (faulted(x[k])) {
+    Extended s = y[k];
+    for (int j = k + 1; j <= n; ++j) s -= a[k][j] * y[j];
+    y[k] = s / a[k][k];
+    if (faulted(y[k])) {
       LinearSystemFailed = true;
       return;
     }
   }
+  // Unknown j was solved for in units of 2^columnExponent[j].
+  LinearVector solution = x;
+  for (int j = 1; j <= n; ++j) {
+    solution[j] = double(std::ldexp(y[j], -columnExponent[j]));
+    if (!std::isfinite(solution[j])) {
+      LinearSystemFailed = true;
+      return;
+    }
+  }
+  x = solution;
 }
 
 }  // namespace kv

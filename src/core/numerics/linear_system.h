@@ -19,8 +19,10 @@ extern LinearVector LinearSystemSolution;
 // True after a call that found no unique solution or met a floating-point fault.
 extern bool LinearSystemFailed;
 
-// Solves A·x = b for n unknowns (0 to 20; a larger n is refused as failed). A and b are copied;
-// only x[1..n] is written.
+// Solves A·x = b for n unknowns (0 to 20; a larger n is refused as failed) in extended precision, on the
+// matrix with its rows and columns scaled to entries of at most 1: a pivot below 1E-10 of the largest row
+// sum of that matrix is taken for a singular one, whatever the sizes of the rows and columns. A and b are
+// copied; only x[1..n] is written, and only on success.
 void SolveLinearSystem(int n, LinearMatrix A, LinearVector b, LinearVector& x);
 
 // Resets the work area to its start values (for tests).

@@ -300,6 +300,9 @@ std::vector<SimpsonPair> SimpsonPairs(const QString& formula, Extended a, Extend
     LinearMatrix m{};
     LinearVector rhs{}, solution{};
     bool defined = true;
+    // The parabola is fitted in u = x − (middle node), whose powers stay of one size far from 0 (at 1E5 with
+    // narrow strips the powers of x made the system look singular), and then written in x.
+    const Extended middle = a + (i - 1) * h;
     for (int k = 0; k < 3; ++k) {
       const Extended x = a + (i - 2 + k) * h;
       const std::optional<Extended> y = ValueAt(formula, x);
@@ -307,15 +310,18 @@ std::vector<SimpsonPair> SimpsonPairs(const QString& formula, Extended a, Extend
         defined = false;
         break;
       }
-      m[size_t(k + 1)][1] = double(x * x);
-      m[size_t(k + 1)][2] = double(x);
+      const Extended u = x - middle;
+      m[size_t(k + 1)][1] = double(u * u);
+      m[size_t(k + 1)][2] = double(u);
       m[size_t(k + 1)][3] = 1;
       rhs[size_t(k + 1)] = double(*y);
     }
     if (!defined) continue;
     SolveLinearSystem(3, m, rhs, solution);
     if (LinearSystemFailed) continue;
-    pairs.push_back({a + (i - 2) * h, a + i * h, solution[1], solution[2], solution[3]});
+    const Extended A = solution[1], Bu = solution[2], Cu = solution[3];
+    pairs.push_back({a + (i - 2) * h, a + i * h, double(A), double(Bu - 2 * A * middle),
+                     double(Cu - Bu * middle + A * middle * middle)});
   }
   return pairs;
 }

@@ -32,13 +32,15 @@ struct NotationRow {
   const char* printPrefix;
 };
 
-// In the order of NumberType; the letter fields take capitals only.
+// In the order of NumberType; the letter fields take capitals only. Each field holds the longest text a
+// value of the range gives (2147483647 has 31 binary digits, 19888 a Roman numeral of 31 letters): a mask
+// too short for a result kept the field's old text, the result of the number before.
 constexpr NotationRow kNotations[] = {
     {"Rb_Dezi", "Decimal", "Ed_Dezi", "99999999999;1; ", "Decimal: "},
     {"Rb_Hex", "Hexadecimal", "Ed_Hex", ">aaaaaaaaaaaaa;1; ", "Hexadecimal: "},
-    {"Rb_Bin", "Binary", "Ed_Bin", "999999999999999999999999999;1; ", "Binary: "},
+    {"Rb_Bin", "Binary", "Ed_Bin", "9999999999999999999999999999999;1; ", "Binary: "},
     {"Rb_Okt", "Octal", "Ed_Okt", "99999999999;1; ", "Octal: "},
-    {"Rb_Roem", "Roman number", "Ed_Roem", ">aaaaaaaaaaaaa;1; ", "Roman number: "},
+    {"Rb_Roem", "Roman number", "Ed_Roem", ">aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa;1; ", "Roman number: "},
 };
 
 TopicWindowRow NumberTypesRow() {

@@ -54,7 +54,10 @@ ValueStatistics Describe(std::span<const Extended> values, const std::vector<mpq
                                : (sorted[std::size_t(n / 2 - 1)] + sorted[std::size_t(n / 2)]) * 0.5L);
 
   if (allPositive) s.geometricMean = double(std::exp(logSum / n));
-  if (!zeroSeen && reciprocals != 0) s.harmonicMean = double(n / reciprocals);
+  // Reciprocals of both signs cancel (1, -1, 2 would give 6, outside the values): the mean of values of one
+  // sign only.
+  const bool allNegative = std::all_of(values.begin(), values.end(), [](Extended v) { return v < 0; });
+  if (!zeroSeen && reciprocals != 0 && (allPositive || allNegative)) s.harmonicMean = double(n / reciprocals);
   s.quadraticMean = double(std::sqrt(ExtendedOfRational(squares / n)));
 
   if (n >= 2) {

@@ -9,6 +9,7 @@
 #include "core/formula/formula_text.h"
 #include "core/number_text.h"
 #include "core/numerics/numeric.h"
+#include "tools/numbers/exact_rationals.h"
 
 namespace kv {
 
@@ -27,6 +28,19 @@ std::optional<Extended> CalculatorTextValue(const QString& text) {
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
   if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+// a + b on the decimals the two values stand for (at most 18 digits each when typed or shown): 1 − 0.99999999999
+// is 1E-11, where the difference of their binary values is 1.000000001E-11.
+Extended DecimalSum(Extended a, Extended b) {
+  if (!std::isfinite(a) || !std::isfinite(b) || a == 0 || b == 0) return a + b;
+  return ExtendedOfRational(RationalOfExtended(a) + RationalOfExtended(b));
+}
+
+// |x − 1| from the decimal x was read from (at most 18 digits, so exact), to the full extended precision.
+Extended DistanceFromOne(Extended x) {
+  const mpq_class distance = abs(RationalOfExtended(x) - 1);
+  return ExtendedOfRational(distance);
 }
 
 }  // namespace
@@ -293,19 +307,19 @@ Extended PocketCalculator::Completion(Extended x, bool* shown) {
   bool folded = true;
   switch (PendingOperator) {
     case Add:
-      if (OperandPresent) sum += x; else folded = false;
+      if (OperandPresent) sum = DecimalSum(sum, x); else folded = false;
       break;
     case Subtract:
-      if (OperandPresent) sum -= x; else folded = false;
+      if (OperandPresent) sum = DecimalSum(sum, -x); else folded = false;
       break;
     case Multiply:
-      sum += OperandPresent ? TermFactor * x : TermFactor;
+      sum = DecimalSum(sum, OperandPresent ? TermFactor * x : TermFactor);
       break;
     case Divide:
-      sum += OperandPresent ? TermFactor / x : TermFactor;
+      sum = DecimalSum(sum, OperandPresent ? TermFactor / x : TermFactor);
       break;
     case Power:
-      sum += TermFactor * (OperandPresent ? CalculatorPower(PowerBase, x) : PowerBase);
+      sum = DecimalSum(sum, TermFactor * (OperandPresent ? CalculatorPower(PowerBase, x) : PowerBase));
       break;
     default:
       folded = false;
@@ -373,11 +387,11 @@ void PocketCalculator::CloseBracket() {
     Guarded([this] {
       const Extended r = BracketValue;
       switch (SavedOperator) {
-        case Subtract: SumValue = SavedSum - r; break;
-        case Multiply: SumValue = SavedSum + SavedFactor * r; break;
-        case Divide: SumValue = SavedSum + SavedFactor / r; break;
-        case Power: SumValue = SavedSum + SavedFactor * CalculatorPower(SavedBase, r); break;
-        default: SumValue = SavedSum + r; break;
+        case Subtract: SumValue = DecimalSum(SavedSum, -r); break;
+        case Multiply: SumValue = DecimalSum(SavedSum, SavedFactor * r); break;
+        case Divide: SumValue = DecimalSum(SavedSum, SavedFactor / r); break;
+        case Power: SumValue = DecimalSum(SavedSum, SavedFactor * CalculatorPower(SavedBase, r)); break;
+        default: SumValue = DecimalSum(SavedSum, r); break;
       }
       Show(SumValue);
       bracketShown_ = false;
@@ -435,12 +449,15 @@ Extended PocketCalculator::Compute(CalculatorFunction f, Extended x) const {
     case CalculatorFunction::ArCosh: {
       // ln(x + √(x² − 1)) without the overflow of x² and without the cancellation of x² − 1 near 1.
       if (!(x >= 1)) throw Failure{};
-      const Extended t = x - 1;
+      const Extended t = x < 2 ? DistanceFromOne(x) : x - 1;
       return x > 1e9L ? std::log(x) + std::log(Extended(2)) : std::log1p(t + std::sqrt(t * (x + 1)));
     }
     case CalculatorFunction::ArTanh:
       if (std::fabs(x) >= 1) throw Failure{};
-      return std::atanh(x);
+      if (std::fabs(x) < 0.5L) return std::atanh(x);
+      // ½·ln(1 + 2|x| / (1 − |x|)) with 1 − |x| taken from the decimal: near 1 the binary x alone has lost
+      // the digits of that distance.
+      return std::copysign(std::log1p(2 * std::fabs(x) / DistanceFromOne(std::fabs(x))) / 2, x);
   }
   return x;
 }
@@ -465,7 +482,7 @@ void PocketCalculator::MemoryAdd() {
   if (IsError()) return;
   const std::optional<Extended> v = CalculatorTextValue(exact_);
   if (!v || !std::isfinite(MemoryValue + *v)) return;
-  MemoryValue += *v;
+  MemoryValue = DecimalSum(MemoryValue, *v);
   memoryShown_ = true;
 }
 

@@ -308,6 +308,12 @@ QString MarkText(const ChartSeries& s, int point) {
   return QString();
 }
 
+bool PieHasNegativeValue(const ChartModel& model) {
+  if (model.series.empty()) return false;
+  const std::vector<ChartPoint>& points = model.series.front().points;
+  return std::any_of(points.begin(), points.end(), [](const ChartPoint& p) { return p.value < 0; });
+}
+
 PieGeometry PieShape(const ChartModel& model, const ChartLayout& l) {
   PieGeometry pie;
   pie.centre = l.plotRect.center();
@@ -320,6 +326,8 @@ PieGeometry PieShape(const ChartModel& model, const ChartLayout& l) {
   const ChartSeries& s = model.series.front();
   double total = 0;
   for (const ChartPoint& p : s.points) total += std::fabs(p.value);
+  // A negative value has no share of the whole: such a pie has no slices.
+  if (PieHasNegativeValue(model)) total = 0;
   double angle = model.pieRotation;
   for (const ChartPoint& p : s.points) {
     const double span = total != 0 ? std::fabs(p.value) / total * 360 : 0;
@@ -562,6 +570,12 @@ void DrawChartPie(QPainter& p, const ChartModel& model, const ChartLayout& l) {
     return QBrush(c);
   };
   p.setPen(QPen(Qt::black, 0));
+  if (PieHasNegativeValue(model)) {
+    p.setPen(model.gradientVisible ? QColor(Qt::white) : QColor(Qt::black));
+    p.drawText(l.plotRect, Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("A value is negative: a pie diagram shows shares of a whole and has no slice for it."));
+    return;
+  }
   // Values that are all 0 have no share of a circle: say so rather than leave the chart empty.
   if (std::all_of(pie.slices.begin(), pie.slices.end(), [](const auto& slice) { return slice.second <= 0; })) {
     p.setPen(model.gradientVisible ? QColor(Qt::white) : QColor(Qt::black));

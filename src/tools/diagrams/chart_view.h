@@ -139,6 +139,8 @@ struct PieGeometry {
   std::vector<std::pair<double, double>> slices;
 };
 PieGeometry PieShape(const ChartModel& model, const ChartLayout& layout);
+// True when a value of the pie's series is negative; such a pie is drawn as a message, without slices.
+bool PieHasNegativeValue(const ChartModel& model);
 // The slice under a point of the chart, or -1.
 int PieSliceAt(const ChartModel& model, QSize size, QPointF at);
 

@@ -287,9 +287,19 @@ void TForm134::Button3Click(SeriesKind kind) {
   source.rows = counts->first;
   source.columns = counts->second;
   // A cell left without any text counts as 0; one that holds something must be a number.
-  source.cell = [this](int c, int r) {
+  source.cell = [this, kind](int c, int r) {
     const bool empty = Stringgrid1->Cells(c, r).trimmed().isEmpty();
     const std::optional<Extended> v = ReadCellNumber(Stringgrid1, c, r, empty ? BlankField::Zero : BlankField::Refuse);
+    if (v && kind == SeriesKind::Pie && *v < 0) {
+      // A slice is a share of the whole: a negative value has none (its size would be taken silently).
+      ShowPlainMessage(QStringLiteral("A pie diagram shows shares of a whole, and a negative value has no share: ") +
+                       StripBlanks(Stringgrid1->Cells(c, r)) + QStringLiteral(" in column ") + IntegerText(c + 1) +
+                       QStringLiteral(". Type values of 0 or more."));
+      Stringgrid1->setFocus(Qt::OtherFocusReason);
+      Stringgrid1->setCurrentCell(r, c);
+      if (QTableWidgetItem* item = Stringgrid1->item(r, c)) item->setSelected(true);
+      return std::optional<double>();
+    }
     return v ? std::optional<double>(double(*v)) : std::nullopt;
   };
   source.rowLabel = [this](int r) { return StringGrid2->Cells(0, r); };

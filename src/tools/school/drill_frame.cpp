@@ -193,11 +193,12 @@ void DrillWindow::Btn_Zahl_7Click(QObject* Sender) {
   if (ok) DigitPressed(digit);
 }
 
-void DrillWindow::LeaveNumberInput(MaskEdit* edit, const QString& fallback, int maxDigits, const QString& longMask) {
+void DrillWindow::LeaveNumberInput(MaskEdit* edit, const QString& fallback, int maxDigits, const QString& longMask,
+                                   bool zeroBecomesOne) {
   QString text = StripBlanks(edit->Text());
   if (text.isEmpty()) text = fallback;
   while (text.size() > 1 && text.startsWith(u'0')) text.remove(0, 1);
-  if (text == QStringLiteral("0")) text = QStringLiteral("1");
+  if (zeroBecomesOne && text == QStringLiteral("0")) text = QStringLiteral("1");
   const QString mask =
       text.size() <= maxDigits ? QString(text.size(), u'9') + QStringLiteral(";1; ") : longMask;
   SetDecimalEditMasks({edit}, mask);

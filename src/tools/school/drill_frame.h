@@ -81,7 +81,8 @@ class DrillWindow : public QWidget {
   virtual void ChoiceChanged(bool selfDefined);
   // Leaving a number input: blanks out, empty takes `fallback`, leading zeros cut, zero becomes "1";
   // the mask gets as many places as the number has digits (at most maxDigits, else `longMask`).
-  void LeaveNumberInput(MaskEdit* edit, const QString& fallback, int maxDigits, const QString& longMask = {});
+  void LeaveNumberInput(MaskEdit* edit, const QString& fallback, int maxDigits, const QString& longMask = {},
+                        bool zeroBecomesOne = true);
   // The whole number of a number input (the field reader), or nothing after its message.
   static std::optional<int> InputNumber(MaskEdit* edit);
   virtual void RunExample(int index) = 0;

@@ -158,6 +158,11 @@ void TForm355::ChoiceChanged(bool selfDefined) {
   GroupBox5->setVisible(selfDefined);
 }
 
+void TForm355::ShowDivisorZeroMessage() {
+  ShowPlainMessage(QStringLiteral("The divisor is 0: a division by 0 has no result. Type a divisor from 1 on."));
+  FocusRefusedField(Ed_Wert2);
+}
+
 bool TForm355::ReadSelfDefined(WrittenDivisionTask& task) {
   const std::optional<int> dividend = InputNumber(Ed_Wert1);
   if (!dividend) return false;
@@ -165,7 +170,11 @@ bool TForm355::ReadSelfDefined(WrittenDivisionTask& task) {
   if (!divisor) return false;
   task.dividend = *dividend;
   task.divisor = *divisor;
-  if (task.divisor > task.dividend || task.divisor <= 0) {
+  if (task.divisor == 0) {
+    ShowDivisorZeroMessage();
+    return false;
+  }
+  if (task.divisor > task.dividend || task.divisor < 0) {
     ShowCatalogMessage(241, {QString()}, MsgInformation);
     return false;
   }
@@ -302,7 +311,13 @@ void TForm355::ShowResult() {
     if (!divisor) return;
     typed.dividend = *dividend;
     typed.divisor = *divisor;
-    if (typed.divisor > typed.dividend || typed.divisor <= 0) {
+    if (typed.divisor == 0) {
+      Label20->clear();
+      Label7->clear();
+      ShowDivisorZeroMessage();
+      return;
+    }
+    if (typed.divisor > typed.dividend || typed.divisor < 0) {
       Label20->clear();
       Label7->clear();
       ShowCatalogMessage(241, {QString()}, MsgInformation);
@@ -337,7 +352,8 @@ bool TForm355::eventFilter(QObject* watched, QEvent* event) {
     if (edit == Ed_Wert1)
       LeaveNumberInput(edit, QStringLiteral("100"), 8);
     else
-      LeaveNumberInput(edit, QStringLiteral("10"), 4, QStringLiteral("999999;1; "));
+      // A divisor 0 stays as typed, so that the task is refused with its reason instead of becoming a division by 1.
+      LeaveNumberInput(edit, QStringLiteral("10"), 4, QStringLiteral("999999;1; "), false);
   });
   return DrillWindow::eventFilter(watched, event);
 }

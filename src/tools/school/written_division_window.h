@@ -64,6 +64,7 @@ class TForm355 : public DrillWindow {
 
  private:
   bool ReadSelfDefined(WrittenDivisionTask& task);
+  void ShowDivisorZeroMessage();
   void DrawDivisionSteps();
   void DrawHeadingOnly();
   void DrawHeading(QPainter& painter) const;

@@ -88,26 +88,40 @@ TEST(LinearSystem, TiesKeepTheUpperRow) {
   EXPECT_NEAR(x[2], 1.0, 1e-14);
 }
 
-TEST(LinearSystem, PivotThresholdIsRelativeToTheLargestRowSum) {
-  // Row sums 2 and 1 + p; after elimination the second pivot is p - 1e-... so build the pivot directly:
-  // a diagonal matrix whose second pivot is exactly eps = 1e-10 * largest row sum.
-  const double big = 1.0;
-  System ok({{big, 0}, {0, 1e-10}}, {1, 1});
+// The refusal judges the matrix, not the units of its rows and columns: the same regular system with a row
+// or a column scaled by 1E-17 … 1E25 is solved (diag(1, 0.99E-10) was refused for a pivot below 1E-10 of the
+// largest row sum), while a singular one or one singular to 12 digits still fails at every scale.
+TEST(LinearSystem, ScaledRowsAndColumnsAreSolvedAndSingularOnesFailAtEveryScale) {
   LinearVector x{};
-  SolveLinearSystem(2, ok.a, ok.b, x);
-  EXPECT_FALSE(LinearSystemFailed);
-  EXPECT_NEAR(x[2], 1e10, 1.0);
+  System diagonal({{1, 0}, {0, 0.99e-10}}, {1, 1});
+  SolveLinearSystem(2, diagonal.a, diagonal.b, x);
+  ASSERT_FALSE(LinearSystemFailed);
+  EXPECT_NEAR(x[2], 1e10 / 0.99, 1.0);
 
-  System below({{big, 0}, {0, 0.99e-10}}, {1, 1});
-  SolveLinearSystem(2, below.a, below.b, x);
-  EXPECT_TRUE(LinearSystemFailed);
+  // x = (1, -2, 3) of {{2, 1, 1}, {1, 3, 2}, {1, 0, 0}}: b = (3, 1, 1).
+  for (double row : {1e-17, 1e-6, 1.0, 1e5, 1e25})
+    for (double column : {1e-12, 1e-6, 1.0, 1e5, 1e12}) {
+      SCOPED_TRACE(testing::Message() << row << " " << column);
+      System s({{2, 1, 1 * column}, {1, 3, 2 * column}, {1 * row, 0, 0}}, {3, 1, 1 * row});
+      SolveLinearSystem(3, s.a, s.b, x);
+      ASSERT_FALSE(LinearSystemFailed);
+      EXPECT_NEAR(x[1], 1, 1e-14);
+      EXPECT_NEAR(x[2], -2, 1e-14);
+      EXPECT_NEAR(x[3] * column, 3, 1e-14);
+      System singular({{2, 1, 1 * column}, {4, 2, 2 * column}, {1 * row, 0, 0}}, {3, 6, 1 * row});
+      SolveLinearSystem(3, singular.a, singular.b, x);
+      EXPECT_TRUE(LinearSystemFailed);
+      System nearly({{1, 1, column}, {1, 1 + 1e-12, column}, {row, 0, row * column}}, {1, 1, row});
+      SolveLinearSystem(3, nearly.a, nearly.b, x);
+      EXPECT_TRUE(LinearSystemFailed);
+    }
 
   // Entries of the order 1e-12 are solved normally.
   System tiny({{2e-12, 1e-12}, {1e-12, 3e-12}}, {3e-12, 4e-12});
   SolveLinearSystem(2, tiny.a, tiny.b, x);
   EXPECT_FALSE(LinearSystemFailed);
-  EXPECT_NEAR(x[1], 1.0, 1e-9);
-  EXPECT_NEAR(x[2], 1.0, 1e-9);
+  EXPECT_NEAR(x[1], 1.0, 1e-15);
+  EXPECT_NEAR(x[2], 1.0, 1e-15);
 }
 
 TEST(LinearSystem, CallerDataStaysAndOnlyFirstNSolutionsChange) {

@@ -98,6 +98,13 @@ TEST_F(CalculusDemosTest, RectanglesTakeTheLeftHeightsAndSimpsonLeavesAnOddLastS
     EXPECT_NEAR(p.B, 0, 1e-9);
     EXPECT_NEAR(p.C, 0, 1e-9);
   }
+  // Far from 0 with narrow strips (1E5 … 1E5 + 2 in ten): every parabola is there and meets X^2 - 200000*X
+  // at its nodes; the powers of 1E5 made each system look singular.
+  const std::vector<SimpsonPair> far = SimpsonPairs("X^2-200000*X", 100000, 100002, 10);
+  ASSERT_EQ(far.size(), 5u);
+  for (const SimpsonPair& p : far)
+    for (Extended x : {p.x0, (p.x0 + p.x2) / 2, p.x2})
+      EXPECT_NEAR(double(p.A * x * x + p.B * x + p.C), double(x * x - 200000 * x), 1e-4);
   // A cubic: each parabola meets the curve at its three nodes.
   for (const SimpsonPair& p : SimpsonPairs("X^3-X", -1, 2, 6))
     for (double x : {double(p.x0), double(p.x0 + p.x2) / 2, double(p.x2)})

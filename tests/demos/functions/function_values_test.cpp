@@ -123,6 +123,26 @@ TEST_F(FunctionValuesTest, PolynomialThroughPointsAndItsText) {
   EXPECT_FALSE(InterpolatingPolynomial({{1, 0}, {1, 3}, {2, 2}}));
 }
 
+// The same parabola (X − 1)² and cubic X³ on a view 1E-6 or 1E5 times the usual: the powers of x in the
+// columns were taken for a singular system ("No function is defined").
+TEST_F(FunctionValuesTest, PolynomialThroughPointsOfAScaledView) {
+  for (double scale : {1e-6, 1e-3, 1e5}) {
+    SCOPED_TRACE(scale);
+    const std::optional<std::vector<double>> parabola =
+        InterpolatingPolynomial({{0, 1}, {1 * scale, 0}, {2 * scale, 1}});
+    ASSERT_TRUE(parabola);
+    EXPECT_NEAR((*parabola)[0] * scale * scale, 1, 1e-12);
+    EXPECT_NEAR((*parabola)[1] * scale, -2, 1e-12);
+    EXPECT_NEAR((*parabola)[2], 1, 1e-12);
+    const std::optional<std::vector<double>> cubic = InterpolatingPolynomial(
+        {{0, 0}, {scale, scale * scale * scale}, {2 * scale, 8 * scale * scale * scale}, {-scale, -scale * scale * scale}});
+    ASSERT_TRUE(cubic);
+    EXPECT_NEAR((*cubic)[0], 1, 1e-12);
+    for (int k = 1; k <= 3; ++k) EXPECT_NEAR((*cubic)[std::size_t(k)] / std::pow(scale, k), 0, 1e-12) << k;
+    EXPECT_FALSE(InterpolatingPolynomial({{scale, 0}, {scale, 3}, {2 * scale, 2}}));
+  }
+}
+
 TEST_F(FunctionValuesTest, CobwebStepsFollowTheIteration) {
   EXPECT_TRUE(CobwebSegments(3.2, 1).empty());
   const std::vector<QLineF> web = CobwebSegments(3.2, 20);

@@ -88,6 +88,22 @@ TEST_F(CalculatorWindowTest, ASmallResultKeepsItsDigitsAndGoesOnWithThem) {
   EXPECT_EQ(Shown(), "1");
 }
 
+// Typed through the window: 1 − 0.9999999999 = 1E-10 and times 1E10 = 1 (were 9.999999998E-11 and
+// 0.9999999998, the binary 0.9999999999's distance from 1); ARTANH 0.9999999999 = 11.8594990552 (mpmath;
+// was 11.8594990553).
+TEST_F(CalculatorWindowTest, CloseDecimalsKeepTheDigitsOfTheirDistance) {
+  const QString separator(DecimalSeparatorChar());
+  QTest::keyClicks(Form12, "1-0" + separator + "9999999999=");
+  EXPECT_EQ(Shown(), "0" + separator + "0000000001");
+  QTest::keyClicks(Form12, "*10000000000=");
+  EXPECT_EQ(Shown(), "1");
+  Click("Btn_Loesch_Alles");
+  QTest::keyClicks(Form12, "0" + separator + "9999999999");
+  EXPECT_EQ(Shown(), "0" + separator + "9999999999");
+  testing_support::ClickThroughWindow(Form12->Key(QStringLiteral("Btn_ARTANH")));
+  EXPECT_EQ(Shown(), "11" + separator + "8594990552");
+}
+
 TEST_F(CalculatorWindowTest, ButtonsShowStepsIndicatorsAndErrors) {
   for (const char* key : {"Btn_Zahl_2", "Btn_Multi", "Btn_Zahl_3", "Btn_Addi"}) Click(key);
   EXPECT_EQ(Shown(), "6");

@@ -202,8 +202,36 @@ TEST(PocketCalculatorTest, FunctionsAtTheEdgesOfTheirArguments) {
       {"3000 TENX ARCOSH", "6908,44842616"},
       {"1,000000001 ARCOSH", "0,00004472135955"},
       {"1,5 ARCOSH", "0,9624236501"},
+      // Near 1 the distance 1 − x comes from the typed decimal: the binary x alone moves the 10th digit.
+      {"1,00000000001 ARCOSH", "4,472135955E-6"},
+      {"1,0000001 ARCOSH", "0,0004472135918"},
+      {"0,99999999999 ARTANH", "13,0107916017"},
+      {"0,9999999999 +/- ARTANH", "-11,8594990552"},
+      {"0,9999999 ARTANH", "8,4056213908"},
+      {"0,5 ARTANH", "0,5493061443"},
+      {"0,000001 ARTANH", "0,000001"},
       {"1 ARCOSH", "0"},
       {"0,5 ARCOSH", "ERROR"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Shown(QString::fromLatin1(c.keys)), QString::fromLatin1(c.shown)) << c.keys;
+}
+
+// Sums and differences are taken on the decimals typed or shown: the difference of close decimals keeps
+// its digits (1 − 0.99999999999 = 1E-11 exactly; the binary values gave 1.000000001E-11).
+TEST(PocketCalculatorTest, DifferencesOfCloseDecimalsAreExact) {
+  const struct {
+    const char* keys;
+    const char* shown;
+  } cases[] = {
+      {"1 - 0,99999999999 =", "1E-11"},
+      {"0,99999999999 - 1 =", "-1E-11"},
+      {"1,00000000001 - 1 =", "1E-11"},
+      {"2 * 3 - 5,99999999999 =", "1E-11"},
+      {"( 1 - 0,99999999999 ) * 3 =", "3E-11"},
+      {"5 - ( 4,99999999999 ) =", "1E-11"},
+      {"0,1 + 0,2 - 0,3 =", "0"},
+      {"1 / 3 + 1 / 3 + 1 / 3 =", "1"},
+      {"2 + 3 * 4 =", "14"},
   };
   for (const auto& c : cases) EXPECT_EQ(Shown(QString::fromLatin1(c.keys)), QString::fromLatin1(c.shown)) << c.keys;
 }

@@ -431,6 +431,39 @@ TEST_F(DiagramWindowTest, APieOfZerosSaysItHasNoSlice) {
   EXPECT_GT(written, 100);
 }
 
+// A negative value has no share of a whole: the pie is refused with the cell named, not drawn by its size.
+TEST_F(DiagramWindowTest, APieOfANegativeValueIsRefused) {
+  testing_support::MessageRecorder messages;
+  OpenData(true);
+  int charts = 0;
+  testing_support::ScopedModalHook hook([&](QWidget* form) {
+    ++charts;
+    if (auto* pie = qobject_cast<TForm204*>(form)) pie->close();
+  });
+  for (int c = 0; c < 5; ++c) Form134->Stringgrid1->SetCells(c, 0, QStringLiteral("2"));
+  Form134->Stringgrid1->SetCells(3, 0, QStringLiteral("  -3.000"));
+  Click(Form134->Button3);
+  EXPECT_EQ(charts, 0);
+  ASSERT_EQ(messages.Texts().size(), 1);
+  EXPECT_TRUE(messages.Texts()[0].contains("negative value")) << messages.Texts()[0].toStdString();
+  EXPECT_TRUE(messages.Texts()[0].contains("-3.000 in column 4")) << messages.Texts()[0].toStdString();
+  EXPECT_EQ(Form134->Stringgrid1->currentColumn(), 3);
+  EXPECT_EQ(Form134->Stringgrid1->Cells(3, 0).trimmed(), "-3.000");
+
+  messages.Clear();
+  Form134->Stringgrid1->SetCells(3, 0, QStringLiteral("3"));
+  Click(Form134->Button3);
+  EXPECT_EQ(charts, 1);
+  EXPECT_TRUE(messages.Texts().isEmpty());
+
+  // A model that holds one anyway (a pie of another source) is drawn without slices.
+  ChartModel model = DiagramChartModel(SeriesKind::Pie);
+  ASSERT_FALSE(model.series.empty());
+  model.series.front().points[1].value = -1;
+  EXPECT_TRUE(PieHasNegativeValue(model));
+  for (const auto& slice : PieShape(model, LayoutChart(model, QSize(400, 300))).slices) EXPECT_EQ(slice.second, 0);
+}
+
 TEST_F(DiagramWindowTest, HorizontalBarLabelsAreWhole) {
   testing_support::FillDiagramExample();
   DiagramColLabels[1] = QStringLiteral("Great Britain");

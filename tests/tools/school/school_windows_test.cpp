@@ -214,6 +214,31 @@ TEST_F(SchoolWindowsTest, DivisionDrawsTwoLinesPerDigitAndFinishesWithTheRemaind
   EXPECT_EQ(messages.Indices(), QList<int>{241});
 }
 
+// A divisor 0 left in its field stays 0 and is refused with its reason; the task stays the one before.
+TEST_F(SchoolWindowsTest, DivisionRefusesTheDivisorZero) {
+  TForm355* w = Open(Form355);
+  w->SelectSelfDefined(true);
+  Type(w->Ed_Wert1, "5689");
+  Type(w->Ed_Wert2, "7");
+  QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+  ASSERT_EQ(w->Label18->text(), "5689 : 7 = ");
+  for (const char* zero : {"0", "000"}) {
+    SCOPED_TRACE(zero);
+    messages.Clear();
+    Type(w->Ed_Wert2, zero);
+    EXPECT_EQ(StripBlanks(w->Ed_Wert2->Text()), "0");
+    QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains("divisor is 0")) << messages.Texts()[0].toStdString();
+    EXPECT_EQ(w->Label18->text(), "5689 : 7 = ");
+    EXPECT_EQ(w->Task().divisor, 7);
+    messages.Clear();
+    QTest::mouseClick(w->bsSkinButton1, Qt::LeftButton);  // Result refuses it too
+    EXPECT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(w->Label20->text().isEmpty());
+  }
+}
+
 // The dividend's size buttons say how many digits the random dividend has at most, and the largest
 // leaves room for the quotient in the seven cells.
 TEST_F(SchoolWindowsTest, DivisionDividendCaptionsSayTheDigitsOfTheTask) {
