@@ -191,6 +191,20 @@ TEST_F(GeometryDemosWindowTest, EllipseVerticesMoveInPairsAndTheFociFollow) {
   });
 }
 
+// D dragged down to a pixel above the centre: the flat ellipse's eta keeps the digits that show it below 1
+// (it read "0.999").
+TEST_F(GeometryDemosWindowTest, FlatEllipseShowsItsEccentricityBelowOne) {
+  RunConstruction("Ellipse1Click", "", [this](TForm2& f) {
+    ASSERT_TRUE(Form280);
+    DragPoint(f, 2, QPoint(0, DemoSy(0) - DemoPointPixels[2].y() - 1));
+    ASSERT_EQ(DemoPointX[3], 8);
+    ASSERT_NEAR(DemoPointY[2], 0.0133689840, 1e-9);  // one pixel of the view
+    // 40 digits: √(1 − (b / 8)²) = 0.99999860367299350737.
+    EXPECT_EQ(Line("Num. eccentricity"), "Num. eccentricity eta = 0,9999986");
+    f.close();
+  });
+}
+
 // The panels' check boxes read in the program's spelling, as the value texts beside them do
 // ("Centre point C", "Focus F1").
 TEST_F(GeometryDemosWindowTest, PanelBoxesSayCentreAndFoci) {
