@@ -135,6 +135,46 @@ TEST_F(TriangleAngleTest, InteriorAnglesAddUpToAStraightAngle) {
   EXPECT_EQ(DemoPointPixels[1].y(), DemoSy(8));
 }
 
+// The rounded angles add up to the 180° the sum line states: where the three nearest thousandths miss it,
+// the angle farthest from its nearest takes its other neighbour. Angles (alpha, beta, gamma) from 40-digit
+// arc tangents of C above the base -8 … 8.
+TEST(InteriorAngleSumTest, RoundedAnglesAddUpTo180) {
+  const struct {
+    std::array<double, 3> angles, shown;
+  } cases[] = {
+      // C (-7.9 / 1.7): the nearest thousandths add up to 180.001.
+      {{86.6335393365702, 6.10277965365578, 87.263681009774}, {86.633, 6.103, 87.264}},
+      // C (-7.6 / 0.1) and C (-7.6 / 1.7): they add up to 179.999.
+      {{14.0362434679265, 0.367275607338094, 165.596480924735}, {14.036, 0.367, 165.597}},
+      {{76.7594800848128, 6.21922968879116, 97.021290226396}, {76.760, 6.219, 97.021}},
+      // C (1 / 3) and C (0 / 8): the nearest thousandths already add up.
+      {{18.434948822922, 23.1985905136482, 138.36646066343}, {18.435, 23.199, 138.366}},
+      {{45, 45, 90}, {45, 45, 90}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.angles[0]);
+    const std::array<double, 3> shown = AngleSumInThousandths(c.angles);
+    double units = 0;
+    for (size_t k = 0; k < 3; ++k) {
+      EXPECT_NEAR(shown[k], c.shown[k], 1e-9) << k;
+      EXPECT_LE(std::fabs(shown[k] - c.angles[k]), 0.00067) << k;
+      units += std::nearbyint(shown[k] * 1000);
+    }
+    EXPECT_EQ(units, 180000);
+  }
+}
+
+TEST_F(TriangleAngleTest, InteriorAnglesRowsAndSumAgree) {
+  Form262 = new TForm262();
+  Form262->Scr_Radius->setValue(80);  // R 8
+  Place(1, -7.9, 1.7);
+  Draw(kDemoInteriorAngles);
+  // 86.63354° + 87.26368° + 6.10278°: to the nearest thousandths the terms had read 180.001 together.
+  for (const char* line : {"Angle alpha = 86.633°", "Angle beta = 6.103°", "Angle gamma = 87.264°",
+                           "  86.633° + 87.264° + 6.103°", " = 180°"})
+    EXPECT_TRUE(Has(line)) << line;
+}
+
 TEST_F(TriangleAngleTest, InteriorAnglesKeepCAboveTheBase) {
   Form262 = new TForm262();
   ViewXL = -10;
