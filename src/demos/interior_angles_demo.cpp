@@ -54,7 +54,7 @@ void DrawInteriorAngles() {
   const DemoAngleValues& angles = DemoAngles();
   const double alpha = angles.alpha * M_PI / 180, beta = angles.beta * M_PI / 180;
   // The rows and the sum show the same values, and those add up to the 180° the sum line states.
-  const std::array<double, 3> shown = AngleSumInThousandths({angles.alpha, angles.beta, angles.gamma});
+  const std::vector<double> shown = ThousandthsKeepingTheirSum({angles.alpha, angles.beta, angles.gamma});
   const QString alphaText = TableNumberText(shown[0]), betaText = TableNumberText(shown[1]),
                 gammaText = TableNumberText(shown[2]);
   const QList<ValueLine> values = {
@@ -114,33 +114,6 @@ void DrawInteriorAngles() {
 }
 
 }  // namespace
-
-std::array<double, 3> AngleSumInThousandths(const std::array<double, 3>& angles) {
-  std::array<double, 3> units{};
-  double total = 0;
-  for (size_t k = 0; k < 3; ++k) {
-    if (!std::isfinite(angles[k])) return angles;
-    units[k] = std::nearbyint(angles[k] * 1000);
-    total += units[k];
-  }
-  // The sum of three roundings misses 180000 by at most one unit (more only for angles that do not add up).
-  const double miss = 180000 - total;
-  if (miss == 1 || miss == -1) {
-    size_t farthest = 0;
-    double farthestBy = -1;
-    for (size_t k = 0; k < 3; ++k) {
-      const double by = (angles[k] * 1000 - units[k]) * miss;
-      if (by > farthestBy) {
-        farthestBy = by;
-        farthest = k;
-      }
-    }
-    units[farthest] += miss;
-  }
-  std::array<double, 3> shown{};
-  for (size_t k = 0; k < 3; ++k) shown[k] = units[k] / 1000;
-  return shown;
-}
 
 QPointF SideDirection(QPointF base, QPointF apex) {
   const double dx = apex.x() - base.x();

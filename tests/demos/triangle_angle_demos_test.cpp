@@ -140,7 +140,7 @@ TEST_F(TriangleAngleTest, InteriorAnglesAddUpToAStraightAngle) {
 // arc tangents of C above the base -8 … 8.
 TEST(InteriorAngleSumTest, RoundedAnglesAddUpTo180) {
   const struct {
-    std::array<double, 3> angles, shown;
+    std::vector<double> angles, shown;
   } cases[] = {
       // C (-7.9 / 1.7): the nearest thousandths add up to 180.001.
       {{86.6335393365702, 6.10277965365578, 87.263681009774}, {86.633, 6.103, 87.264}},
@@ -153,7 +153,7 @@ TEST(InteriorAngleSumTest, RoundedAnglesAddUpTo180) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.angles[0]);
-    const std::array<double, 3> shown = AngleSumInThousandths(c.angles);
+    const std::vector<double> shown = ThousandthsKeepingTheirSum(c.angles);
     double units = 0;
     for (size_t k = 0; k < 3; ++k) {
       EXPECT_NEAR(shown[k], c.shown[k], 1e-9) << k;
@@ -162,6 +162,18 @@ TEST(InteriorAngleSumTest, RoundedAnglesAddUpTo180) {
     }
     EXPECT_EQ(units, 180000);
   }
+  // Four angles of a quadrilateral (A (0 / 0), B (3 / 0), C (2 / 3), D (-3 / 7)) whose nearest thousandths
+  // add up to 360.001, and four values whose nearest thousandths miss their sum 0.0016 by two units.
+  const std::vector<double> quadrilateral =
+      ThousandthsKeepingTheirSum({113.198590513648, 71.565051177078, 147.094757077012, 28.1416012322617});
+  const std::vector<double> wantQuadrilateral = {113.198, 71.565, 147.095, 28.142};
+  for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(quadrilateral[k], wantQuadrilateral[k], 1e-9) << k;
+  const std::vector<double> small = ThousandthsKeepingTheirSum({0.0004, 0.0004, 0.0004, 0.0004});
+  EXPECT_NEAR(small[0] + small[1] + small[2] + small[3], 0.002, 1e-12);
+  for (const double v : small) EXPECT_TRUE(v == 0 || std::fabs(v - 0.001) < 1e-12) << v;
+  // A value that is no number leaves them all as they are.
+  const std::vector<double> broken = ThousandthsKeepingTheirSum({1.0004, NAN, 2});
+  EXPECT_EQ(broken[0], 1.0004);
 }
 
 TEST_F(TriangleAngleTest, InteriorAnglesRowsAndSumAgree) {
