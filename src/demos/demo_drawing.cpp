@@ -9,6 +9,7 @@
 #include "core/canvas.h"
 #include "core/display_settings.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/numerics/numeric.h"
 #include "core/shared_state.h"
 #include "graph2d/graph_state.h"
@@ -200,6 +201,8 @@ std::optional<double> LawOfCosinesAngle(double opposite, double side1, double si
   const Extended along = Extended(side1) * side1 + Extended(side2) * side2 - Extended(opposite) * opposite;
   return double(std::atan2(product > 0 ? std::sqrt(product) : 0.0L, along) * 180 / std::numbers::pi_v<Extended>);
 }
+
+QString MeasureText(double x) { return FixedSignificantText(x, 3, 12); }
 
 std::vector<double> ThousandthsKeepingTheirSum(const std::vector<double>& values) {
   std::vector<double> units;

@@ -120,6 +120,11 @@ bool PanelChecked(const QWidget* panel, const char* box);
 // quotient cannot be formed.
 std::optional<double> LawOfCosinesAngle(double opposite, double side1, double side2);
 
+// A measure of a figure in the value lines (a length, an angle, a radius, an area): three decimals, or where
+// those hold fewer than four of its significant digits, six of them (0.00025 of a small triangle's area, not
+// 0.000).
+QString MeasureText(double x);
+
 // The values rounded to thousandths that add up to the nearest thousandth of their sum, so that a sum line
 // beside them holds (the angles of a figure): each to its nearest thousandth, and where those miss the sum,
 // the values farthest from their nearest take their other neighbour, one unit each. Values that are not all

@@ -82,7 +82,7 @@ TEST_F(TriangleAngleTest, SoddyCirclesTouchInPairs) {
   Place(2, -3.5, 1);
   Place(3, 4, 4);
   Draw(kDemoSoddyCircles);
-  for (const char* line : {"Radius Circle 1 r1 = 0.680", "Radius Circle 2 r2 = 3.443", "Radius Circle 3 r3 = 4.635",
+  for (const char* line : {"Radius Circle 1 r1 = 0.680216", "Radius Circle 2 r2 = 3.443", "Radius Circle 3 r3 = 4.635",
                            "Line segm. P1-P2 = 4.123", "Line segm. P1-P3 = 5.315", "Line segm. P2-P3 = 8.078",
                            "Angle P3-P1-P2 = 117.150°", "Angle P1-P2-P3 = 35.838°", "Angle P1-P3-P2 = 27.013°",
                            "Area triangle = 9.750 SU"})
@@ -99,6 +99,20 @@ TEST_F(TriangleAngleTest, SoddyCirclesTouchInPairs) {
   Draw(kDemoSoddyCircles);
   EXPECT_LT(Colour(clBlue), filledBlue / 20);  // outlines in the black pen: only the text keys could be blue
   EXPECT_EQ(Colour(clYellow), 0);
+}
+
+// A needle triangle: the small circle at P3 keeps its radius and area (they read 0.000); 40-digit values.
+TEST_F(TriangleAngleTest, SoddyNeedleTriangleKeepsItsSmallCircle) {
+  DemoPointCount = 3;
+  Place(1, 0, 0);
+  Place(2, 100, 0);
+  Place(3, 50, 0.01);
+  Draw(kDemoSoddyCircles);
+  for (const char* line : {"Radius Circle 3 r3 = 1E-6",          // 9.99999990000000242E-7
+                           "Area circle 3 = 3.14159E-12 SU",     // 3.14159259075794E-12
+                           "Angle P3-P1-P2 = 0.0114592°",        // 0.01145915574983
+                           "Angle P1-P3-P2 = 179.977°", "Area triangle = 0.500 SU"})
+    EXPECT_TRUE(Has(line)) << line << "\n" << written_.join(u'|').toStdString();
 }
 
 TEST_F(TriangleAngleTest, SoddyDegenerateTriangles) {
