@@ -9,6 +9,7 @@
 #include "core/canvas.h"
 #include "core/display_settings.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/numerics/numeric.h"
 #include "core/shared_state.h"
 #include "graph2d/graph_state.h"
@@ -199,6 +200,31 @@ std::optional<double> LawOfCosinesAngle(double opposite, double side1, double si
   const Extended product = (x + (y + z)) * (z - (x - y)) * (z + (x - y)) * (x + (y - z));
   const Extended along = Extended(side1) * side1 + Extended(side2) * side2 - Extended(opposite) * opposite;
   return double(std::atan2(product > 0 ? std::sqrt(product) : 0.0L, along) * 180 / std::numbers::pi_v<Extended>);
+}
+
+QString MeasureText(double x) { return FixedSignificantText(x, 3, 12); }
+
+std::vector<double> ThousandthsKeepingTheirSum(const std::vector<double>& values) {
+  std::vector<double> units;
+  double exact = 0, total = 0;
+  for (const double v : values) {
+    if (!std::isfinite(v)) return values;
+    units.push_back(std::nearbyint(v * 1000));
+    exact += v * 1000;
+    total += units.back();
+  }
+  const double miss = std::nearbyint(exact) - total;
+  const double step = miss > 0 ? 1 : -1;
+  std::vector<size_t> order(values.size());
+  for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+  // Farthest from its nearest thousandth in the direction of the miss first.
+  std::stable_sort(order.begin(), order.end(), [&](size_t i, size_t j) {
+    return (values[i] * 1000 - units[i]) * step > (values[j] * 1000 - units[j]) * step;
+  });
+  for (size_t k = 0; k < order.size() && k < size_t(std::fabs(miss)); ++k) units[order[k]] += step;
+  std::vector<double> shown;
+  for (const double u : units) shown.push_back(u / 1000);
+  return shown;
 }
 
 DemoAngleValues& DemoAngles() {

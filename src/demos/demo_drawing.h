@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/types.h"
 
@@ -118,6 +119,17 @@ bool PanelChecked(const QWidget* panel, const char* box);
 // from the area and the law of cosines (exact also near 0° and 180°); empty when the law of cosines
 // quotient cannot be formed.
 std::optional<double> LawOfCosinesAngle(double opposite, double side1, double side2);
+
+// A measure of a figure in the value lines (a length, an angle, a radius, an area): three decimals, or where
+// those hold fewer than four of its significant digits, six of them (0.00025 of a small triangle's area, not
+// 0.000).
+QString MeasureText(double x);
+
+// The values rounded to thousandths that add up to the nearest thousandth of their sum, so that a sum line
+// beside them holds (the angles of a figure): each to its nearest thousandth, and where those miss the sum,
+// the values farthest from their nearest take their other neighbour, one unit each. Values that are not all
+// finite come back as they are.
+std::vector<double> ThousandthsKeepingTheirSum(const std::vector<double>& values);
 
 // The three angles the triangle blocks keep between calls (alpha, beta, gamma, or the angles at P1,
 // P2, P3); a failed computation leaves them as they were.

@@ -53,13 +53,16 @@ void DrawInteriorAngles() {
   Angles(r, x0, y0);
   const DemoAngleValues& angles = DemoAngles();
   const double alpha = angles.alpha * M_PI / 180, beta = angles.beta * M_PI / 180;
+  // The rows and the sum show the same values, and those add up to the 180° the sum line states.
+  const std::vector<double> shown = ThousandthsKeepingTheirSum({angles.alpha, angles.beta, angles.gamma});
+  const QString alphaText = TableNumberText(shown[0]), betaText = TableNumberText(shown[1]),
+                gammaText = TableNumberText(shown[2]);
   const QList<ValueLine> values = {
-      {20, "Angle alpha = " + TableNumberText(angles.alpha) + "°"},
-      {40, "Angle beta = " + TableNumberText(angles.beta) + "°"},
-      {60, "Angle gamma = " + TableNumberText(angles.gamma) + "°"},
+      {20, "Angle alpha = " + alphaText + "°"},
+      {40, "Angle beta = " + betaText + "°"},
+      {60, "Angle gamma = " + gammaText + "°"},
       {90, "Angle sum: "},
-      {110, "  " + TableNumberText(angles.alpha) + "° + " + TableNumberText(angles.gamma) + "° + " +
-                TableNumberText(angles.beta) + "°"},
+      {110, "  " + alphaText + "° + " + gammaText + "° + " + betaText + "°"},
       {130, " = 180°"},
       {170, PointValueText("A", -r, 0)},
       {190, PointValueText("B", r, 0)},

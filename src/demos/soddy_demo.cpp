@@ -66,23 +66,24 @@ void DrawSoddyCircles() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Radius Circle 1 r1 = " + TableNumberText(radii.r1));
-      lines.At(40, "Radius Circle 2 r2 = " + TableNumberText(radii.r2));
-      lines.At(60, "Radius Circle 3 r3 = " + TableNumberText(radii.r3));
+      lines.At(20, "Radius Circle 1 r1 = " + MeasureText(radii.r1));
+      lines.At(40, "Radius Circle 2 r2 = " + MeasureText(radii.r2));
+      lines.At(60, "Radius Circle 3 r3 = " + MeasureText(radii.r3));
       lines.At(80, "Point P1 (" + TableNumberText(x1) + " / " + TableNumberText(y1) + ")");
       lines.At(100, "Point P2 (" + TableNumberText(x2) + " / " + TableNumberText(y2) + ")");
       lines.At(120, "Point P3 (" + TableNumberText(x3) + " / " + TableNumberText(y3) + ")");
-      lines.At(140, "Angle P3-P1-P2 = " + TableNumberText(angles.alpha) + "°");
-      lines.At(160, "Angle P1-P3-P2 = " + TableNumberText(angles.gamma) + "°");
-      lines.At(180, "Angle P1-P2-P3 = " + TableNumberText(angles.beta) + "°");
-      lines.At(260, "Line segm. P1-P2 = " + TableNumberText(d12));
-      lines.At(280, "Line segm. P1-P3 = " + TableNumberText(d13));
-      lines.At(300, "Line segm. P2-P3 = " + TableNumberText(d23));
-      const double area = d12 * d23 * std::sin(angles.beta * M_PI / 180) / 2;
-      lines.At(320, "Area triangle = " + TableNumberText(area) + " SU");
-      lines.At(340, "Area circle 1 = " + TableNumberText(M_PI * radii.r1 * radii.r1) + " SU");
-      lines.At(360, "Area circle 2 = " + TableNumberText(M_PI * radii.r2 * radii.r2) + " SU");
-      lines.At(380, "Area circle 3 = " + TableNumberText(M_PI * radii.r3 * radii.r3) + " SU");
+      lines.At(140, "Angle P3-P1-P2 = " + MeasureText(angles.alpha) + "°");
+      lines.At(160, "Angle P1-P3-P2 = " + MeasureText(angles.gamma) + "°");
+      lines.At(180, "Angle P1-P2-P3 = " + MeasureText(angles.beta) + "°");
+      lines.At(260, "Line segm. P1-P2 = " + MeasureText(d12));
+      lines.At(280, "Line segm. P1-P3 = " + MeasureText(d13));
+      lines.At(300, "Line segm. P2-P3 = " + MeasureText(d23));
+      // The cross product: three points on a line have no area, where the sine of 180° leaves 1E-16.
+      const double area = std::fabs((x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1)) / 2;
+      lines.At(320, "Area triangle = " + MeasureText(area) + " SU");
+      lines.At(340, "Area circle 1 = " + MeasureText(M_PI * radii.r1 * radii.r1) + " SU");
+      lines.At(360, "Area circle 2 = " + MeasureText(M_PI * radii.r2 * radii.r2) + " SU");
+      lines.At(380, "Area circle 3 = " + MeasureText(M_PI * radii.r3 * radii.r3) + " SU");
     }
   }
   const PointLabelMode mode = PointLabels(panel);

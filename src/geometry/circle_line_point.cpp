@@ -181,8 +181,10 @@ QString TangentText(Extended px, Extended py, Extended cx, Extended cy, Extended
   const auto coefficient = [](Extended v, Extended noiseScale) {
     return SignificantTextOr(FixedText(v, 3, 10), v, 3, noiseScale);
   };
-  return coefficient(a, scale) + (b >= 0 ? QStringLiteral("*X+") : QStringLiteral("*X")) + coefficient(b, scale) +
-         QStringLiteral("*Y = ") + coefficient(c, scale * scale);
+  // The sign between the terms goes by the text of b: a noise below 0 that reads 0.000 needs the "+".
+  const QString bText = coefficient(b, scale);
+  return coefficient(a, scale) + (bText.startsWith(QLatin1Char('-')) ? QStringLiteral("*X") : QStringLiteral("*X+")) +
+         bText + QStringLiteral("*Y = ") + coefficient(c, scale * scale);
 }
 
 TouchPoints TouchPointsFrom(Extended px, Extended py, Extended cx, Extended cy, Extended radiusSquare,
@@ -585,7 +587,26 @@ DemoCircleResult CircleLinePointTexts(const DemoCircleInput& in) {
     clp::TouchPoint1Y = t.y1;
     clp::TouchPoint2X = t.x2;
     clp::TouchPoint2Y = t.y2;
-    if (clp::PointCentreDistance > clp::CircleRadius && !OnCircle(clp::PointCentreDistance, clp::CircleRadius)) {
+    const bool outside = clp::PointCentreDistance > clp::CircleRadius && !OnCircle(clp::PointCentreDistance, clp::CircleRadius);
+    if (outside) {
+      // That tolerance makes the two touch points of a P close to the circle one (P 1E-6 outside a circle of
+      // radius 4 gave one tangent twice): they come from the circle itself, B = P + k (P - M) ± h (P - M)⊥,
+      // each in the place of the root nearer to it.
+      const Extended ux = clp::PointPX - clp::CircleCentreX, uy = clp::PointPY - clp::CircleCentreY;
+      const Extended d2 = ux * ux + uy * uy, excess = d2 - Extended(in.radius1Square);
+      if (excess > 0 && std::isfinite(d2)) {
+        const Extended k = -excess / d2, h = std::sqrt(Extended(in.radius1Square) * excess) / d2;
+        const Extended plusX = clp::PointPX + k * ux - h * uy, plusY = clp::PointPY + k * uy + h * ux;
+        const Extended minusX = clp::PointPX + k * ux + h * uy, minusY = clp::PointPY + k * uy - h * ux;
+        const bool plusFirst = std::hypot(plusX - t.x1, plusY - t.y1) + std::hypot(minusX - t.x2, minusY - t.y2) <=
+                               std::hypot(minusX - t.x1, minusY - t.y1) + std::hypot(plusX - t.x2, plusY - t.y2);
+        clp::TouchPoint1X = plusFirst ? plusX : minusX;
+        clp::TouchPoint1Y = plusFirst ? plusY : minusY;
+        clp::TouchPoint2X = plusFirst ? minusX : plusX;
+        clp::TouchPoint2Y = plusFirst ? minusY : plusY;
+      }
+    }
+    if (outside) {
       out.tangent1 = TangentText(clp::PointPX, clp::PointPY, clp::CircleCentreX, clp::CircleCentreY, in.radius1Square, clp::TouchPoint1X, clp::TouchPoint1Y);
       out.tangent2 = TangentText(clp::PointPX, clp::PointPY, clp::CircleCentreX, clp::CircleCentreY, in.radius1Square, clp::TouchPoint2X, clp::TouchPoint2Y);
       out.touch1 = QStringLiteral("B1 ") + CirclePointText(clp::TouchPoint1X, clp::TouchPoint1Y);

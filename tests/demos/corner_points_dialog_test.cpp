@@ -110,8 +110,52 @@ TEST_F(CornerDialogWindowTest, AThinTriangleTypedShowsItsAnglesAndArea) {
     EXPECT_FALSE(dialog.isVisible());
   });
   DemoTextObserver() = {};
-  for (const char* line : {"Angle BAC = 0.011 °", "Angle ACB = 179.977 °", "Height ha = 0.020", "Height hc = 0.010",
+  for (const char* line : {"Angle BAC = 0.0114592 °", "Angle ACB = 179.977 °", "Height ha = 0.020", "Height hc = 0.010",
                            "Area A = 0.500 SU"})
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line << "\n" << texts.join(u'|').toStdString();
+}
+
+// A small triangle far from the origin typed into the corner dialog: its area and inradius keep their digits
+// (40-digit values 0.00025000000096 and 0.00049999791861; they read 0.000).
+TEST_F(CornerDialogWindowTest, ASmallTriangleFarOutTypedShowsItsSmallArea) {
+  QStringList texts;
+  DemoTextObserver() = [&](int, int, const QString& text) { texts << text; };
+  WithDialog("M32Click", &TrianglePoints, [&](TForm93& dialog) {
+    Form245->Chb_Werte->setChecked(true);
+    const char* typed[] = {"99999", "99999", "99999.5", "99999", "99999.2", "99999.001"};
+    for (int k = 0; k < 6; ++k) {
+      MaskEdit* field = (k % 2 ? dialog.YFields : dialog.XFields)[k / 2];
+      QWidget* next = k == 5 ? static_cast<QWidget*>(dialog.BtnOK) : (k % 2 ? dialog.XFields : dialog.YFields)[(k + 1) / 2];
+      if (k == 5) texts.clear();
+      testing_support::TypeIntoField(field, typed[k], next);
+    }
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  DemoTextObserver() = {};
+  for (const char* line : {"Area A = 0.00025 SU", "Inradius r = 0.000499998", "Height hc = 0.001", "Angle BAC = 0.286477 °"})
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line << "\n" << texts.join(u'|').toStdString();
+}
+
+// A quadrilateral typed into the corner dialog: its four angle rows add up to the sum row (angles from
+// 40-digit arc tangents 105.94540°, 63.43495°, 167.90524°, 22.71441°; the nearest thousandths had read
+// 359.999 together beside "Sum of interior angles = 360.000 °").
+TEST_F(CornerDialogWindowTest, AQuadrilateralTypedShowsAnglesThatAddUpToTheirSum) {
+  QStringList texts;
+  DemoTextObserver() = [&](int, int, const QString& text) { texts << text; };
+  WithDialog("M33Click", &QuadrilateralPoints, [&](TForm93& dialog) {
+    Form246->Chb_Werte->setChecked(true);
+    const char* typed[] = {"0", "0", "3", "0", "2", "2", "-2", "7"};
+    for (int k = 0; k < 8; ++k) {
+      MaskEdit* field = (k % 2 ? dialog.YFields : dialog.XFields)[k / 2];
+      QWidget* next = k == 7 ? static_cast<QWidget*>(dialog.BtnOK) : (k % 2 ? dialog.XFields : dialog.YFields)[(k + 1) / 2];
+      if (k == 7) texts.clear();
+      testing_support::TypeIntoField(field, typed[k], next);
+    }
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  DemoTextObserver() = {};
+  for (const char* line : {"Angle BAD = 105.945 °", "Angle ABC = 63.435 °", "Angle BCD = 167.905 °", "Angle ADC = 22.715 °",
+                           "Sum of interior angles = 360.000 °"})
     EXPECT_TRUE(texts.contains(QString::fromUtf8(line))) << line << "\n" << texts.join(u'|').toStdString();
 }
 

@@ -12,9 +12,11 @@
 #include "core/window_helpers.h"
 #include "demos/demo_modules.h"
 #include "demos/demo_panel.h"
+#include "demos/demo_drawing.h"
 #include "demos/demo_points.h"
 #include "demos/demonstration_painter.h"
 #include "demos/four_points_dialog.h"
+#include "demos/interior_angles_panel.h"
 #include "demos/panels/stochastics_panels.h"
 #include "demos/polygon_panel.h"
 #include "demos/quadrilateral_panel.h"
@@ -186,6 +188,39 @@ TEST_F(DemoPanelWindowTest, ThalesPointDialogRefusesFOutsideTheCircle) {
   });
   EXPECT_TRUE(stayed);
   EXPECT_EQ(stored, 3);
+}
+
+// C typed into the point dialog: the angle rows and the sum line show values that add up to its 180°
+// (the nearest thousandths of 59.03624°, 107.57126° and 13.39250° had read 179.999 together).
+TEST_F(DemoPanelWindowTest, InteriorAnglesTypedCShowsASumThatHolds) {
+  QStringList lines;
+  DemoTextObserver() = [&lines](int x, int, const QString& text) {
+    if (x == 20) lines << text;
+  };
+  Open("InnenwinkelamDreieck1Click", [](TForm2& window) {
+    ASSERT_TRUE(Form262);
+    ClickThroughWindow(Form262->bsSkinSpeedButton1);
+    window.close();
+  }, [](QWidget* w) {
+    auto* dialog = dynamic_cast<TForm325*>(w);
+    if (!dialog) return;
+    testing_support::TypeIntoField(dialog->XFields[0], "-4.5", dialog->YFields[0]);
+    testing_support::TypeIntoField(dialog->YFields[0], "2.5", dialog->BtnOK);
+    if (dialog->isVisible()) dialog->close();
+  });
+  DemoTextObserver() = {};
+  EXPECT_EQ(DemoRadius, 6);
+  EXPECT_EQ(DemoPointX[1], -4.5);
+  EXPECT_EQ(DemoPointY[1], 2.5);
+  const auto last = [&lines](const QString& head) {
+    for (qsizetype k = lines.size() - 1; k >= 0; --k)
+      if (lines[k].startsWith(head)) return lines[k];
+    return QString();
+  };
+  EXPECT_EQ(last("Angle alpha"), "Angle alpha = 59,036°");
+  EXPECT_EQ(last("Angle beta"), "Angle beta = 13,393°");
+  EXPECT_EQ(last("Angle gamma"), "Angle gamma = 107,571°");
+  EXPECT_EQ(last("  "), "  59,036° + 107,571° + 13,393°");
 }
 
 TEST_F(DemoPanelWindowTest, TriangleGraphicallyKeepsItsBoxesAndSlotsConsistent) {

@@ -82,7 +82,7 @@ TEST_F(TriangleAngleTest, SoddyCirclesTouchInPairs) {
   Place(2, -3.5, 1);
   Place(3, 4, 4);
   Draw(kDemoSoddyCircles);
-  for (const char* line : {"Radius Circle 1 r1 = 0.680", "Radius Circle 2 r2 = 3.443", "Radius Circle 3 r3 = 4.635",
+  for (const char* line : {"Radius Circle 1 r1 = 0.680216", "Radius Circle 2 r2 = 3.443", "Radius Circle 3 r3 = 4.635",
                            "Line segm. P1-P2 = 4.123", "Line segm. P1-P3 = 5.315", "Line segm. P2-P3 = 8.078",
                            "Angle P3-P1-P2 = 117.150°", "Angle P1-P2-P3 = 35.838°", "Angle P1-P3-P2 = 27.013°",
                            "Area triangle = 9.750 SU"})
@@ -99,6 +99,20 @@ TEST_F(TriangleAngleTest, SoddyCirclesTouchInPairs) {
   Draw(kDemoSoddyCircles);
   EXPECT_LT(Colour(clBlue), filledBlue / 20);  // outlines in the black pen: only the text keys could be blue
   EXPECT_EQ(Colour(clYellow), 0);
+}
+
+// A needle triangle: the small circle at P3 keeps its radius and area (they read 0.000); 40-digit values.
+TEST_F(TriangleAngleTest, SoddyNeedleTriangleKeepsItsSmallCircle) {
+  DemoPointCount = 3;
+  Place(1, 0, 0);
+  Place(2, 100, 0);
+  Place(3, 50, 0.01);
+  Draw(kDemoSoddyCircles);
+  for (const char* line : {"Radius Circle 3 r3 = 1E-6",          // 9.99999990000000242E-7
+                           "Area circle 3 = 3.14159E-12 SU",     // 3.14159259075794E-12
+                           "Angle P3-P1-P2 = 0.0114592°",        // 0.01145915574983
+                           "Angle P1-P3-P2 = 179.977°", "Area triangle = 0.500 SU"})
+    EXPECT_TRUE(Has(line)) << line << "\n" << written_.join(u'|').toStdString();
 }
 
 TEST_F(TriangleAngleTest, SoddyDegenerateTriangles) {
@@ -133,6 +147,58 @@ TEST_F(TriangleAngleTest, InteriorAnglesAddUpToAStraightAngle) {
   EXPECT_NEAR(angles.alpha + angles.beta + angles.gamma, 180, 0.002);
   EXPECT_GT(Colour(clYellow), 200);
   EXPECT_EQ(DemoPointPixels[1].y(), DemoSy(8));
+}
+
+// The rounded angles add up to the 180° the sum line states: where the three nearest thousandths miss it,
+// the angle farthest from its nearest takes its other neighbour. Angles (alpha, beta, gamma) from 40-digit
+// arc tangents of C above the base -8 … 8.
+TEST(InteriorAngleSumTest, RoundedAnglesAddUpTo180) {
+  const struct {
+    std::vector<double> angles, shown;
+  } cases[] = {
+      // C (-7.9 / 1.7): the nearest thousandths add up to 180.001.
+      {{86.6335393365702, 6.10277965365578, 87.263681009774}, {86.633, 6.103, 87.264}},
+      // C (-7.6 / 0.1) and C (-7.6 / 1.7): they add up to 179.999.
+      {{14.0362434679265, 0.367275607338094, 165.596480924735}, {14.036, 0.367, 165.597}},
+      {{76.7594800848128, 6.21922968879116, 97.021290226396}, {76.760, 6.219, 97.021}},
+      // C (1 / 3) and C (0 / 8): the nearest thousandths already add up.
+      {{18.434948822922, 23.1985905136482, 138.36646066343}, {18.435, 23.199, 138.366}},
+      {{45, 45, 90}, {45, 45, 90}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.angles[0]);
+    const std::vector<double> shown = ThousandthsKeepingTheirSum(c.angles);
+    double units = 0;
+    for (size_t k = 0; k < 3; ++k) {
+      EXPECT_NEAR(shown[k], c.shown[k], 1e-9) << k;
+      EXPECT_LE(std::fabs(shown[k] - c.angles[k]), 0.00067) << k;
+      units += std::nearbyint(shown[k] * 1000);
+    }
+    EXPECT_EQ(units, 180000);
+  }
+  // Four angles of a quadrilateral (A (0 / 0), B (3 / 0), C (2 / 3), D (-3 / 7)) whose nearest thousandths
+  // add up to 360.001, and four values whose nearest thousandths miss their sum 0.0016 by two units.
+  const std::vector<double> quadrilateral =
+      ThousandthsKeepingTheirSum({113.198590513648, 71.565051177078, 147.094757077012, 28.1416012322617});
+  const std::vector<double> wantQuadrilateral = {113.198, 71.565, 147.095, 28.142};
+  for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(quadrilateral[k], wantQuadrilateral[k], 1e-9) << k;
+  const std::vector<double> small = ThousandthsKeepingTheirSum({0.0004, 0.0004, 0.0004, 0.0004});
+  EXPECT_NEAR(small[0] + small[1] + small[2] + small[3], 0.002, 1e-12);
+  for (const double v : small) EXPECT_TRUE(v == 0 || std::fabs(v - 0.001) < 1e-12) << v;
+  // A value that is no number leaves them all as they are.
+  const std::vector<double> broken = ThousandthsKeepingTheirSum({1.0004, NAN, 2});
+  EXPECT_EQ(broken[0], 1.0004);
+}
+
+TEST_F(TriangleAngleTest, InteriorAnglesRowsAndSumAgree) {
+  Form262 = new TForm262();
+  Form262->Scr_Radius->setValue(80);  // R 8
+  Place(1, -7.9, 1.7);
+  Draw(kDemoInteriorAngles);
+  // 86.63354° + 87.26368° + 6.10278°: to the nearest thousandths the terms had read 180.001 together.
+  for (const char* line : {"Angle alpha = 86.633°", "Angle beta = 6.103°", "Angle gamma = 87.264°",
+                           "  86.633° + 87.264° + 6.103°", " = 180°"})
+    EXPECT_TRUE(Has(line)) << line;
 }
 
 TEST_F(TriangleAngleTest, InteriorAnglesKeepCAboveTheBase) {

@@ -37,10 +37,16 @@ QPointF OnCircle(double degrees, double r) {
 
 double Distance(QPointF p, QPointF q) { return std::hypot(p.x() - q.x(), p.y() - q.y()); }
 
-// The angle at `vertex` of the triangle vertex, p, q.
-std::optional<double> AngleAt(QPointF vertex, QPointF p, QPointF q) {
-  return LawOfCosinesAngle(Distance(p, q), Distance(vertex, p), Distance(vertex, q));
+// The angle in degrees between the rays `u` and `v` from the atan2 of their cross and dot products; empty for
+// a ray of length 0.
+std::optional<double> AngleBetween(QPointF u, QPointF v) {
+  if ((u.x() == 0 && u.y() == 0) || (v.x() == 0 && v.y() == 0)) return std::nullopt;
+  const double degrees = std::atan2(std::fabs(u.x() * v.y() - u.y() * v.x()), u.x() * v.x() + u.y() * v.y()) * 180 / M_PI;
+  return std::isfinite(degrees) ? std::optional<double>(degrees) : std::nullopt;
 }
+
+// The angle at `vertex` of the triangle vertex, p, q.
+std::optional<double> AngleAt(QPointF vertex, QPointF p, QPointF q) { return AngleBetween(p - vertex, q - vertex); }
 
 void Disc(Canvas& canvas, QPoint at, TColor colour) {
   canvas.Brush.Style = GdiBrushStyle::Solid;
@@ -67,7 +73,10 @@ const CircleAngleValues& CircleAngles() { return Values(); }
 void ComputeCircleAngles(double a, double b, double c, double d, double r) {
   const QPointF M(0, 0), A = OnCircle(a, r), B = OnCircle(b, r), C = OnCircle(c, r), D = OnCircle(d, r);
   CircleAngleValues& v = Values();
-  if (const auto abd = AngleAt(B, A, D)) v.abd = *abd;
+  // D at 360° and B at 0° are one point (their distance is the rounding of 2π): the chord BD is then the
+  // tangent at B, drawn the way D came, and ABD its limit, half the arc AD (the sides' lengths gave 90°).
+  const QPointF bd = Distance(B, D) <= 1e-9 * r ? QPointF(std::sin(b * M_PI / 180), -std::cos(b * M_PI / 180)) : D - B;
+  if (const auto abd = AngleBetween(A - B, bd)) v.abd = *abd;
   if (const auto amd = AngleAt(M, A, D)) v.amd = *amd;
   if (const auto acd = AngleAt(C, A, D)) v.acd = *acd;
 }

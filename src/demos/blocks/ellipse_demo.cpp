@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/decimal_separator.h"
 #include "core/number_text.h"
 #include "demos/blocks/recovery_values.h"
 #include "demos/demo_drawing.h"
@@ -52,6 +53,22 @@ EllipseDemoValues EllipseMeasures(double a, double b) {
   }
   v.area = M_PI * v.a * v.b;
   return v;
+}
+
+QString EccentricityText(double eta) {
+  QString text = TableNumberText(eta);
+  if (!(eta < 1) || !text.startsWith(QLatin1Char('1'))) return text;
+  // An ellipse's eta that three decimals round to 1.000 keeps its decimals up to the first that is not a 9
+  // (0.999 in its place would be digits it does not hold).
+  const auto allNines = [](const QString& t) {
+    const qsizetype point = t.indexOf(QLatin1Char(DecimalSeparator()));
+    return point >= 0 && t.mid(point + 1).count(QLatin1Char('9')) == t.size() - point - 1;
+  };
+  for (int decimals = 4; decimals <= 17; ++decimals) {
+    text = FixedText(eta, decimals, 18);
+    if (text.startsWith(QLatin1Char('0')) && !allNines(text)) return text;
+  }
+  return text;
 }
 
 void DrawEllipseDemonstration() {
@@ -116,11 +133,7 @@ void DrawEllipseDemonstration() {
       lines.At(20, "Half axis a = " + TableNumberText(a));
       lines.At(40, "Half axis b = " + TableNumberText(b));
       lines.At(60, "Lin. eccentricity e = " + TableNumberText(v.e));
-      const QString eta = TableNumberText(v.eta);
-      if (eta == "1.000" || eta == "1,000")
-        lines.At(80, "num. eccentricity eta = " + TableNumberText(0.999));
-      else
-        lines.At(80, "Num. eccentricity eta = " + eta);
+      lines.At(80, "Num. eccentricity eta = " + EccentricityText(v.eta));
       lines.At(100, "Area A = " + TableNumberText(v.area) + " SU");
       lines.At(120, "Half parameter p = " + TableNumberText(v.p));
       lines.At(140, "Perimeter p = " + TableNumberText(v.perimeter));

@@ -20,6 +20,9 @@ struct EllipseDemoValues {
 };
 // The values of the ellipse with the half axes a and b; the foci lie on the longer axis.
 EllipseDemoValues EllipseMeasures(double a, double b);
+// The numerical eccentricity as the value line writes it: three decimals, or where an eta below 1 reads
+// 1.000 there, the decimals up to the first that is not a 9 (0.99992 of the half axes 8 and 0.1).
+QString EccentricityText(double eta);
 
 void DrawEllipseDemonstration();
 void InstallEllipseDemonstration();

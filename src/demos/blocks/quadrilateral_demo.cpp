@@ -143,18 +143,20 @@ void DrawQuadrilateralDemonstration() {
     line(40, PointValueText("B", B.x, B.y));
     line(60, PointValueText("C", C.x, C.y));
     line(80, PointValueText("D", D.x, D.y));
-    line(100, "Side a = " + TableNumberText(q.a));
-    line(120, "Side b = " + TableNumberText(q.b));
-    line(140, "Side c = " + TableNumberText(q.c));
-    line(160, "Side d = " + TableNumberText(q.d));
-    line(180, "Angle BAD = " + TableNumberText(q.alpha) + " °");
-    line(200, "Angle ABC = " + TableNumberText(q.beta) + " °");
-    line(220, "Angle BCD = " + TableNumberText(q.gamma) + " °");
-    line(240, "Angle ADC = " + TableNumberText(q.delta) + " °");
-    line(260, "Diagonal e = " + TableNumberText(q.e));
-    line(280, "Diagonal f = " + TableNumberText(q.f));
-    line(300, "Sum of interior angles = " + TableNumberText(q.alpha + q.beta + q.gamma + q.delta) + " °");
-    line(320, "Area A = " + TableNumberText(q.area) + " SU");
+    line(100, "Side a = " + MeasureText(q.a));
+    line(120, "Side b = " + MeasureText(q.b));
+    line(140, "Side c = " + MeasureText(q.c));
+    line(160, "Side d = " + MeasureText(q.d));
+    // The four angle rows add up to the sum row.
+    const std::vector<double> angles = ThousandthsKeepingTheirSum({q.alpha, q.beta, q.gamma, q.delta});
+    line(180, "Angle BAD = " + TableNumberText(angles[0]) + " °");
+    line(200, "Angle ABC = " + TableNumberText(angles[1]) + " °");
+    line(220, "Angle BCD = " + TableNumberText(angles[2]) + " °");
+    line(240, "Angle ADC = " + TableNumberText(angles[3]) + " °");
+    line(260, "Diagonal e = " + MeasureText(q.e));
+    line(280, "Diagonal f = " + MeasureText(q.f));
+    line(300, "Sum of interior angles = " + TableNumberText(angles[0] + angles[1] + angles[2] + angles[3]) + " °");
+    line(320, "Area A = " + MeasureText(q.area) + " SU");
     canvas.Font.setBold(wasBold);
   }
   canvas.Pen.Color = clBlack;

@@ -276,27 +276,27 @@ void DrawTriangleDemonstration() {
   line(10, PointValueText("A", A.x, A.y));
   line(30, PointValueText("B", B.x, B.y));
   line(50, PointValueText("C", C.x, C.y));
-  line(70, "Angle BAC = " + TableNumberText(f.alpha) + " °");
-  line(90, "Angle ABC = " + TableNumberText(f.beta) + " °");
-  line(110, "Angle ACB = " + TableNumberText(f.gamma) + " °");
-  line(130, "Height ha = " + TableNumberText(f.ha));
-  line(150, "Height hb = " + TableNumberText(f.hb));
-  line(170, "Height hc = " + TableNumberText(f.hc));
-  line(190, "Bisector ba = " + TableNumberText(CornerDistance(A, f.bisectorA)));
-  line(210, "Bisector bb = " + TableNumberText(CornerDistance(B, f.bisectorB)));
-  line(230, "Bisector bc = " + TableNumberText(CornerDistance(C, f.bisectorC)));
-  line(250, "Median ma = " + TableNumberText(CornerDistance(A, f.midA)));
-  line(270, "Median mb = " + TableNumberText(CornerDistance(B, f.midB)));
-  line(290, "Median mc = " + TableNumberText(CornerDistance(C, f.midC)));
-  line(310, "Circumradius R = " + TableNumberText(f.circumradius));
+  line(70, "Angle BAC = " + MeasureText(f.alpha) + " °");
+  line(90, "Angle ABC = " + MeasureText(f.beta) + " °");
+  line(110, "Angle ACB = " + MeasureText(f.gamma) + " °");
+  line(130, "Height ha = " + MeasureText(f.ha));
+  line(150, "Height hb = " + MeasureText(f.hb));
+  line(170, "Height hc = " + MeasureText(f.hc));
+  line(190, "Bisector ba = " + MeasureText(CornerDistance(A, f.bisectorA)));
+  line(210, "Bisector bb = " + MeasureText(CornerDistance(B, f.bisectorB)));
+  line(230, "Bisector bc = " + MeasureText(CornerDistance(C, f.bisectorC)));
+  line(250, "Median ma = " + MeasureText(CornerDistance(A, f.midA)));
+  line(270, "Median mb = " + MeasureText(CornerDistance(B, f.midB)));
+  line(290, "Median mc = " + MeasureText(CornerDistance(C, f.midC)));
+  line(310, "Circumradius R = " + MeasureText(f.circumradius));
   line(330, "Circumcentre O (" + pair(f.circumcentre) + ")");
-  line(350, "Inradius r = " + TableNumberText(f.inradius));
+  line(350, "Inradius r = " + MeasureText(f.inradius));
   line(370, "Incentre C (" + pair(f.incentre) + ")");
-  line(390, "Area A = " + TableNumberText(f.area) + " SU");
+  line(390, "Area A = " + MeasureText(f.area) + " SU");
   if (excircles) {
-    line(410, "Excircle r1 = " + TableNumberText(f.r1) + "  MPA1 (" + pair(f.e1) + ")");
-    line(430, "Excircle r2 = " + TableNumberText(f.r2) + "  MPA2 (" + pair(f.e2) + ")" + "    " + "Excircle r3 = " +
-                  TableNumberText(f.r3) + "  MPA3 (" + pair(f.e3) + ")");
+    line(410, "Excircle r1 = " + MeasureText(f.r1) + "  MPA1 (" + pair(f.e1) + ")");
+    line(430, "Excircle r2 = " + MeasureText(f.r2) + "  MPA2 (" + pair(f.e2) + ")" + "    " + "Excircle r3 = " +
+                  MeasureText(f.r3) + "  MPA3 (" + pair(f.e3) + ")");
   }
   canvas.Font.setBold(wasBold);
 }

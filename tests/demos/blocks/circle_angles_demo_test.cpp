@@ -90,6 +90,27 @@ TEST_F(CircleAnglesDemoTest, InscribedAnglesOverTheChordAddUpTo180) {
   }
 }
 
+// The angles from the rays' cross and dot products against the arcs they stand on (inscribed angles are half
+// the arc, the centre angle the arc of at most 180°); B at 0° and D at 360° are one point, where ABD is its
+// limit, half the arc AD (it read 90° from the sides' lengths).
+TEST(CircleAnglesValuesTest, AnglesAgainstTheirArcs) {
+  const struct {
+    double a, b, c, d, abd, acd, amd;
+  } cases[] = {
+      {210, 0, 260, 360, 75, 105, 150},  {210, 0, 260, 359, 74.5, 105.5, 149}, {210, 1, 260, 360, 75, 105, 150},
+      {60, 0, 270, 320, 130, 50, 100},   {1, 0, 2, 3, 1, 179, 2},                {209, 208, 210, 211, 1, 179, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.c << " " << c.d);
+    for (const double r : {5.0, 20.0}) {
+      ComputeCircleAngles(c.a, c.b, c.c, c.d, r);
+      EXPECT_NEAR(CircleAngles().abd, c.abd, 1e-9);
+      EXPECT_NEAR(CircleAngles().acd, c.acd, 1e-9);
+      EXPECT_NEAR(CircleAngles().amd, c.amd, 1e-9);
+    }
+  }
+}
+
 TEST_F(CircleAnglesDemoTest, RedSectorRunsCounterclockwiseFromAToD) {
   Move(10, 0, 100, 300);
   // From 10° to 300°: the left of M is red, the ray at 330° (between D and A) is not.

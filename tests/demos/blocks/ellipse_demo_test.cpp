@@ -77,6 +77,33 @@ TEST(EllipseMeasuresTest, TableAgainstTheClosedForms) {
   EXPECT_EQ(flat.perimeter, 0);
 }
 
+// A flat ellipse's eta that three decimals round to 1.000 keeps its decimals up to the first that is not a 9
+// (it read "0.999", digits it does not hold); values from 40-digit square roots of 1 - (b/a)².
+TEST(EllipseMeasuresTest, EccentricityNearOneKeepsItsDigits) {
+  DecimalComma = false;
+  const struct {
+    double a, b;
+    const char* text;
+  } cases[] = {
+      {8, 0.1, "0.99992"},                    // 0.99992187194800374563
+      {10, 0.05, "0.999987"},                 // 0.99998749992187402342
+      {13.55, 0.05, "0.999993"},              // 0.99999319179066110036
+      {10, 0.3, "0.9995"},                    // 0.99954989870441185494
+      {10, 0.5, "0.999"},                     // 0.99874921777190894579: three decimals hold it
+      {10, 1, "0.995"},                       // 0.99498743710661995473
+      {8, 6, "0.661"},                        // 0.66143782776614764763
+      {10, 0.000001, "0.999999999999995"},   // 0.999999999999995
+      {10, 0, "1.000"},                       // the segment: eta is 1
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.b);
+    EXPECT_EQ(EccentricityText(EllipseMeasures(c.a, c.b).eta), QString::fromLatin1(c.text));
+  }
+  DecimalComma = true;
+  EXPECT_EQ(EccentricityText(EllipseMeasures(10, 0.05).eta), "0,999987");
+  DecimalComma = false;
+}
+
 TEST_F(EllipseDemoTest, StartEllipseListsItsValues) {
   Draw();
   EXPECT_EQ(Texts(), QStringList({"Half axis a = 8.000", "Half axis b = 6.000", "Lin. eccentricity e = 5.292",
@@ -93,7 +120,7 @@ TEST_F(EllipseDemoTest, StartEllipseListsItsValues) {
 TEST_F(EllipseDemoTest, FlatAndRoundEllipses) {
   Vertices(8, 0.1);
   Draw();
-  EXPECT_EQ(Line("num. eccentricity"), "num. eccentricity eta = 0.999");
+  EXPECT_EQ(Line("Num. eccentricity"), "Num. eccentricity eta = 0.99992");  // 0.999921872 (it read 0.999)
   EXPECT_EQ(Line("Perimeter"), "Perimeter p = 32.013");
   Vertices(5, 5);
   Draw();

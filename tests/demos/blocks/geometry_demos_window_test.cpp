@@ -158,6 +158,26 @@ TEST_F(GeometryDemosWindowTest, AnglesInACircleBarsKeepTheirOrder) {
   });
 }
 
+// B at 0° and D at 360° through their bars' arrows: the two points are one, and ABD reads its limit, half
+// the arc AD of 150° (the lengths of the sides, one of them the rounding of 2π, gave 90°).
+TEST_F(GeometryDemosWindowTest, AnglesInACircleWithBOnDKeepTheTheorem) {
+  RunConstruction("WinkelamKreis1Click", "", [this](TForm2&) {
+    ASSERT_TRUE(Form287);
+    const auto clickUntil = [](QScrollBar* bar, QPoint at, int value) {
+      for (int k = 0; k < 200 && bar->value() != value; ++k) ClickThroughWindow(bar, at);
+      ASSERT_EQ(bar->value(), value);
+    };
+    clickUntil(Form287->Scr_B, QPoint(4, Form287->Scr_B->height() / 2), 0);
+    clickUntil(Form287->Scr_d, QPoint(Form287->Scr_d->width() - 4, Form287->Scr_d->height() / 2), 360);
+    EXPECT_EQ(Form287->Label5->text(), "0°");
+    EXPECT_EQ(Form287->Label7->text(), "360°");
+    EXPECT_EQ(Line("Periphery angle ABD"), "Periphery angle ABD = 75,000 °");
+    EXPECT_EQ(Line("Periphery angle ACD"), "Periphery angle ACD = 105,000 °");
+    EXPECT_EQ(Line("Central angle AMD"), "Central angle AMD = 150,000 °");
+    Form287->close();
+  });
+}
+
 TEST_F(GeometryDemosWindowTest, EllipseVerticesMoveInPairsAndTheFociFollow) {
   InstallProgramHelp();
   SetHelpFolder(DataPath(QStringLiteral("Help/")));
@@ -187,6 +207,20 @@ TEST_F(GeometryDemosWindowTest, EllipseVerticesMoveInPairsAndTheFociFollow) {
 
     PressF1(Form280);
     ExpectHelpPage(kEllipseHelpContext, "Ellipse with mouse");
+    f.close();
+  });
+}
+
+// D dragged down to a pixel above the centre: the flat ellipse's eta keeps the digits that show it below 1
+// (it read "0.999").
+TEST_F(GeometryDemosWindowTest, FlatEllipseShowsItsEccentricityBelowOne) {
+  RunConstruction("Ellipse1Click", "", [this](TForm2& f) {
+    ASSERT_TRUE(Form280);
+    DragPoint(f, 2, QPoint(0, DemoSy(0) - DemoPointPixels[2].y() - 1));
+    ASSERT_EQ(DemoPointX[3], 8);
+    ASSERT_NEAR(DemoPointY[2], 0.0133689840, 1e-9);  // one pixel of the view
+    // 40 digits: √(1 − (b / 8)²) = 0.99999860367299350737.
+    EXPECT_EQ(Line("Num. eccentricity"), "Num. eccentricity eta = 0,9999986");
     f.close();
   });
 }

@@ -240,11 +240,33 @@ TEST_F(FigureDemoTest, ThinTriangleValueColumn) {
   Triangle({0, 0}, {100, 0}, {50, 0.01});
   Tick({Form245->Chb_Ankreise, Form245->Chb_Werte});
   Draw();
-  EXPECT_EQ(Line("Angle BAC"), "Angle BAC = 0.011 °");
+  EXPECT_EQ(Line("Angle BAC"), "Angle BAC = 0.0114592 °");  // 0.01145915575
   EXPECT_EQ(Line("Angle ACB"), "Angle ACB = 179.977 °");
   EXPECT_EQ(Line("Height ha"), "Height ha = 0.020");
   EXPECT_EQ(Line("Area"), "Area A = 0.500 SU");
   EXPECT_TRUE(Line("Excircle r2").startsWith("Excircle r2 = 500000.005  ")) << Line("Excircle r2").toStdString();
+}
+
+// A small triangle far from the origin: its small measures keep their significant digits (they read
+// "Area A = 0.000 SU", "Inradius r = 0.000" beside heights of 0.001); 40-digit values of the typed corners.
+TEST_F(FigureDemoTest, SmallTriangleFarOutKeepsItsSmallMeasures) {
+  Triangle({99999, 99999}, {99999.5, 99999}, {99999.2, 99999.001});
+  Tick({Form245->Chb_Ankreise, Form245->Chb_Werte});
+  Draw();
+  const struct {
+    const char* head;
+    const char* line;
+  } rows[] = {
+      {"Angle BAC", "Angle BAC = 0.286477 °"},            // 0.28647651138178
+      {"Angle ACB", "Angle ACB = 179.523 °"},             // 179.52253826352668
+      {"Height ha", "Height ha = 0.00166666"},            // 0.00166665741387
+      {"Height hc", "Height hc = 0.001"},                 // 0.00100000000384
+      {"Inradius", "Inradius r = 0.000499998"},           // 0.00049999791861
+      {"Circumradius", "Circumradius R = 30.001"},        // 30.00054155054870
+      {"Area", "Area A = 0.00025 SU"},                    // 0.00025000000096
+      {"Excircle r1", "Excircle r1 = 0.00125  MPA1 ("},   // 0.00124999740069
+  };
+  for (const auto& row : rows) EXPECT_TRUE(Line(row.head).startsWith(QString::fromUtf8(row.line))) << Line(row.head).toStdString();
 }
 
 TEST_F(FigureDemoTest, DegenerateTrianglesShowTheirOutlineOnly) {

@@ -84,6 +84,39 @@ TEST_F(CircleLineDemoTest, PointOutsideGetsTwoTangentsTouchingTheCircle) {
   EXPECT_TRUE(Labels().contains("P"));
 }
 
+// P just outside the circle: two tangents and two touch points (they had become one, written twice), and
+// each tangent's equation with its sign between the terms ("-0.003*X0.000*Y" had lost its "+"). Touch points
+// from 40 digits of M + r²/d² (P - M) ± r·√(d² - r²)/d² (P - M)⊥.
+TEST_F(CircleLineDemoTest, PointCloseToTheCircleKeepsBothTangents) {
+  const struct {
+    QPointF centre, p;
+    int radiusBar;
+    const char* b1;
+    const char* b2;
+  } cases[] = {
+      {{1, 1}, {5, 1.003}, 400, "(5.000 / 1.006)", "(5.000 / 1.000)"},           // (4.9999955 / 1.0059999966), (5 / 1)
+      {{0, 0}, {4.000001, 0}, 400, "(4.000 / 0.003)", "(4.000 / -0.003)"},       // y ±0.0028284265944
+      {{-2, 3}, {0.5, 3.001}, 250, "(0.500 / 3.002)", "(0.500 / 3.000)"},        // (0.4999992 / 3.0019999997), (0.5 / 3)
+      {{0, 0}, {2.829, 2.829}, 400, "(2.771 / 2.885)", "(2.885 / 2.771)"},       // (2.7709361125 / 2.8847726185)
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.p.x() << " " << c.p.y());
+    Form296->Scr_Radius_1->setValue(c.radiusBar);
+    Points({c.centre, c.p});
+    Draw();
+    QStringList touches, tangents;
+    for (const QString& row : Legend()) {
+      if (row.startsWith("Touch point ")) touches << row.mid(row.indexOf('('));
+      if (row.startsWith("Circle tangent t")) tangents << row.mid(row.indexOf(':'));
+    }
+    EXPECT_TRUE(touches.contains(c.b1)) << touches.join(" | ").toStdString();
+    EXPECT_TRUE(touches.contains(c.b2)) << touches.join(" | ").toStdString();
+    ASSERT_EQ(tangents.size(), 2);
+    EXPECT_NE(tangents[0], tangents[1]);
+    for (const QString& t : tangents) EXPECT_FALSE(t.contains("*X0")) << t.toStdString();
+  }
+}
+
 TEST_F(CircleLineDemoTest, TwoPointLineCutsTheCircleAndGivesItsDistances) {
   Form296->Rb_Kreis_Gerade->click();
   Points({{0, 0}, {5, 2}, {-4, 4}});

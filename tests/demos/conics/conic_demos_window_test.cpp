@@ -12,15 +12,18 @@
 #include "demos/demo_drawing.h"
 #include "demos/demo_modules.h"
 #include "demos/demo_points.h"
+#include "demos/dialogs/six_points_dialog.h"
 #include "geometry/circle_line_point_window.h"
 #include "geometry/conics/axis_parallel_conic_window.h"
 #include "geometry/conics/midpoint_conic_window.h"
 #include "geometry/geometry_commands.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
+#include "platform/mask_edit.h"
 #include "shell/topic_commands.h"
 #include "support/construction_window.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -100,6 +103,44 @@ TEST_F(ConicDemosWindowTest, CirclePanelPresetsItsModesAndEscapeLeavesTheCircleW
     window.close();
   });
   EXPECT_FALSE(Form97);
+}
+
+// MP (1; 1) and P (5; 1.003) typed into the point dialog: P lies just outside the circle of radius 4 and
+// keeps its two tangents and touch points (both had read the one touch point (5.000 / 1.003)); 40-digit
+// touch points (4.9999955 / 1.0059999966) and (5 / 1).
+TEST_F(ConicDemosWindowTest, CirclePointTypedCloseToTheCircleKeepsBothTangents) {
+  QStringList rows;
+  RunConstruction("KreisGeradePunkt1Click", "", [&rows](TForm2& window) {
+    ASSERT_TRUE(Form296);
+    ClickRadio(Form296->Rb_Kreis_Punkt);
+    DemoTextObserver() = [&rows](int x, int, const QString& text) {
+      if (x == 60) rows << text;
+    };
+    ClickThroughWindow(Form296->bsSkinSpeedButton1);
+    window.close();
+  }, [](QWidget* w) {
+    auto* dialog = dynamic_cast<TForm326*>(w);
+    if (!dialog) return;
+    const char* typed[] = {"1", "1", "5", "1.003"};
+    for (int k = 0; k < 4; ++k) {
+      MaskEdit* field = (k % 2 ? dialog->YFields : dialog->XFields)[k / 2];
+      QWidget* next = k == 3 ? static_cast<QWidget*>(dialog->BtnOK) : (k % 2 ? dialog->XFields : dialog->YFields)[(k + 1) / 2];
+      testing_support::TypeIntoField(field, QString::fromLatin1(typed[k]), next);
+    }
+    if (dialog->isVisible()) dialog->close();
+  });
+  DemoTextObserver() = {};
+  EXPECT_EQ(DemoPointX[2], 5);
+  EXPECT_EQ(DemoPointY[2], 1.003);
+  const auto last = [&rows](const QString& head) {
+    for (qsizetype k = rows.size() - 1; k >= 0; --k)
+      if (rows[k].startsWith(head)) return rows[k];
+    return QString();
+  };
+  EXPECT_EQ(last("Touch point B1"), "Touch point B1 (5.000 / 1.006)");
+  EXPECT_EQ(last("Touch point B2"), "Touch point B2 (5.000 / 1.000)");
+  EXPECT_EQ(last("Circle tangent t2"), "Circle tangent t2: -0.003*X+0.000*Y = -0.015");
+  EXPECT_NE(last("Circle tangent t1").mid(18), last("Circle tangent t2").mid(18));
 }
 
 TEST_F(ConicDemosWindowTest, ConicPanelsOfferAsymptotesOnlyForTheHyperbola) {
