@@ -207,6 +207,14 @@ TEST_F(CurveValuesDialogTest, ASmallCoordinateKeepsItsDigits) {
   ASSERT_EQ(t->Lb_Werte_Param->count(), 6);
   EXPECT_EQ(ValueColumnK[3], "0.300000");
   EXPECT_EQ(ValueColumnZ[3], "0.000000");
+  // The pole of 1/(K - 0.3) in that row has no value, not the running sum's 3.6E16.
+  delete Form183.data();
+  t = OpenForCurve("1/(K-0.3)");
+  SetRange(t, "0", "0.5", "0.1");
+  ClickThroughWindow(t->Btn_Berechnen);
+  ASSERT_EQ(t->Lb_Werte_Param->count(), 6);
+  EXPECT_EQ(ValueColumnZ[3], "not defined");
+  EXPECT_EQ(ValueColumnZ[4], "10.000000");
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
