@@ -68,7 +68,11 @@ std::optional<ExactConic> TypedConic(const ConicInput& in, ConicKind kind) {
 }
 
 // An exact difference as the number it is: 0 only where it is 0.
-Extended ExactValue(const mpq_class& x) { return sgn(x) == 0 ? Extended(0) : Extended(x.get_d()); }
+Extended ExactValue(const mpq_class& x) {
+  if (sgn(x) == 0) return 0;
+  const double first = x.get_d();  // and the rest to extended precision
+  return Extended(first) + Extended(mpq_class(x - mpq_class(first)).get_d());
+}
 
 const char* const kCharacteristicLabels[] = {"Lbl_Halb_a", "Lbl_Halb_b", "Lbl_Param",   "Lbl_Exz",
                                               "Lbl_Num_Exz", "Lbl_Asympt_1", "Lbl_Asympt_2"};
