@@ -207,7 +207,7 @@ TEST_F(CurveValuesDialogTest, ASmallCoordinateKeepsItsDigits) {
   ASSERT_EQ(t->Lb_Werte_Param->count(), 6);
   EXPECT_EQ(ValueColumnK[3], "0.300000");
   EXPECT_EQ(ValueColumnZ[3], "0.000000");
-  // The pole of 1/(K - 0.3) in that row has no value, not the running sum's 3.6E16.
+  // The pole of 1/(K - 0.3) in that row has no value, not the huge one of the running sum's rounding.
   delete Form183.data();
   t = OpenForCurve("1/(K-0.3)");
   SetRange(t, "0", "0.5", "0.1");
