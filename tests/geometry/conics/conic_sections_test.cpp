@@ -307,6 +307,14 @@ TEST_F(ConicSectionsTest, LinesThatCutCloseToATangentCutTwice) {
   const ConicResult r = Calc(At(in, 1000));
   EXPECT_EQ(T(r, "Lbl_Punkt1"), "IP1 (1000/3.16244E-6)");
   EXPECT_EQ(T(r, "Lbl_Punkt2"), "IP2 (1000/-3.16244E-6)");
+  // The same in axis-parallel position about (0.5 / 0): at x0 = 1000.5 the points lie 3.16244E-6 above and
+  // below the centre line.
+  ConicInput shifted = Conic(1, kEllipseExplicitSheet, 99990.001, 1, 10.001);
+  shifted.axisParallel = true;
+  shifted.fields.c = 0.5;
+  const ConicResult s = Calc(At(shifted, 1000.5));
+  EXPECT_EQ(T(s, "Lbl_Punkt1"), "IP1 (1000.5/3.16244E-6)");
+  EXPECT_EQ(T(s, "Lbl_Punkt2"), "IP2 (1000.5/-3.16244E-6)");
 }
 
 // Tangents in decimals and the same lines 0.001 off: x²/25 + y²/9 = 1 and y = 0.8x + 5 touch at (-4 / 1.8)
