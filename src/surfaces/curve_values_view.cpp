@@ -327,10 +327,14 @@ void TForm183::Btn_BerechnenClick() {
     } else {
       ValueColumnK << parameter;
     }
-    const Extended at = Extended(double(v));
-    // Each value with the decimals its evaluation vouches for: digits that cancel leave fewer than six.
+    // The parameter as its 15 digits read: the running sum's rounding is no part of the curve.
+    const Extended at = ExtendedFromText(ShortText(v, 15)).value_or(v);
+    // Each value with the decimals its evaluation vouches for: digits that cancel leave fewer than six,
+    // and a small value that is not 0 keeps its certain significant digits (6.9282E-7, not 0.000001).
     const auto shown = [&at](const QString& term, Extended value) {
-      return CertainFixedText(value, FormulaErrorBound(term, at, at, value), 6, 10);
+      const Extended error = FormulaErrorBound(term, at, at, value);
+      return KeepSignificantDigits(value, CertainFixedText(value, error, 6, 10), 6,
+                                   std::min(6, CertainDigits(value, error, 10)));
     };
     const Extended vx = EvaluateFormula(termX, at, at);
     const QString tx = FormulaError ? undefined : shown(termX, vx);

@@ -18,6 +18,7 @@
 #include "core/formula/formula.h"
 #include "core/formula/formula_text.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/text_files.h"
 #include "core/topic_forms.h"
 #include "core/window_helpers.h"
@@ -144,7 +145,8 @@ void Tform349::Button3Click() {
   });
   Plot3D1->ResumeRepaint();
 
-  const auto number = [](double v) { return FixedText(v, 3, 10); };
+  // A range of small values keeps its digits (-3.15E-6 <= Z <= 3.15E-6, not -0.000 <= Z <= 0.000).
+  const auto number = [](double v) { return FixedSignificantText(v, 3, 10); };
   using A = SurfacePlot::Axis;
   const QString title = Implicit() ? QStringLiteral("3D-Implicit functions  ") : QStringLiteral("3D - Surfaces in explicit form  ");
   setWindowTitle(title + number(Plot3D1->RangeLow(A::Y)) + QStringLiteral(" <= X <= ") + number(Plot3D1->RangeHigh(A::Y)) +

@@ -76,7 +76,7 @@ TopicWindowRow ValuesRow() {
 Extended AsEntered(Extended y) {
   const QString text = ShortText(y, 15);
   if (text.contains(QStringLiteral("E-"))) return 0;
-  return Extended(NumberFromText(text).value_or(double(y)));
+  return ExtendedFromText(text).value_or(y);
 }
 
 QString WithParameterForY(const QString& term) {
@@ -293,13 +293,18 @@ void TForm182::Btn_BerechnenClick() {
       if (std::abs(x) > 0 && std::abs(x) < 1e-10) x = 0;
       ValueListX << xt;
       ValueListY << yt;
-      const Extended z = EvaluateFormula(rowTerm, k, x);
+      // The grid point as its 15 digits read, as y is: the running sum's rounding is no part of f.
+      const Extended at = AsEntered(x);
+      const Extended z = EvaluateFormula(rowTerm, k, at);
       if (FormulaError) {
         ValueListZ << QStringLiteral("not defined");
         lines << u' ' + xt + u'\t' + yt + QStringLiteral("\tnot defined");
       } else {
-        // Digits that cancel leave fewer decimals than six.
-        const QString zt = CertainFixedText(z, FormulaErrorBound(rowTerm, k, x, z), 6, 10);
+        // Digits that cancel leave fewer decimals than six; a small value that is not 0 keeps its
+        // certain significant digits.
+        const Extended error = FormulaErrorBound(rowTerm, k, at, z);
+        const QString zt = KeepSignificantDigits(z, CertainFixedText(z, error, 6, 10), 6,
+                                                 std::min(6, CertainDigits(z, error, 10)));
         ValueListZ << zt;
         lines << u' ' + xt + u'\t' + yt + u'\t' + zt;
       }

@@ -80,12 +80,20 @@ TEST_F(ObjectAnalysis3DTest, MeasuresOfEachKindInBothDecimalSeparators) {
       {"point", Kind3D::PKT, {{"X", 1}, {"Y", -2}}, {" M(1.000/-2.000/0.000)"}},
       // Thin and steep figures (references from mpmath): the angles by atan2, the area from the cross product.
       {"line (0,0,0)-(1000,0.04,0)", Kind3D::STR, {{"X2", 1000}, {"Y2", 0.04}},
-       {" Angle of inclination alpha: -89.9977 °", " Angle of inclination beta: -0.0023 °",
+       {" Angle of inclination alpha: -89.9977 °", " Angle of inclination beta: -0.00229183 °",
         " Angle of inclination gamma: 0.0000 °"}},
-      {"cone 0.1, 1000", Kind3D::KEG, {{"Radius", 0.1}, {"Height", 1000}}, {" Cone angle phi = 0.0057"}},
+      {"cone 0.1, 1000", Kind3D::KEG, {{"Radius", 0.1}, {"Height", 1000}}, {" Cone angle phi = 0.00572958"}},
       {"thin triangle (0,0,0), (100,0,0), (40,0.003,0)", Kind3D::DRE, {{"X2", 100}, {"X3", 40}, {"Y3", 0.003}},
-       {" Circumradius R = 400000.0016", " Inradius r = 0.0015", " Angle alpha: 0.0043 °", " Angle beta: 0.0029 °",
+       {" Circumradius R = 400000.0016", " Inradius r = 0.0015", " Angle alpha: 0.00429718 °", " Angle beta: 0.00286479 °",
         " Angle gamma: 179.9928 °"}},
+      // Small measures that are not 0 keep their significant digits (mpmath): 4π·0.001², 4π/3·0.001³,
+      // 2π·0.001; √(1 − 0.999999²); the midpoint of (0/0/0) and (0.001/0/0).
+      {"sphere 0.001", Kind3D::KUG, {{"Radius", 0.001}},
+       {" Area A = 0.0000125664", " Volume V = 4.18879E-9", " Perimeter p = 0.00628319"}},
+      {"ellipse 1, 0.999999", Kind3D::ELL, {{"A", 1}, {"B", 0.999999}},
+       {" Lin. eccentricity e = 0.00141421", " Num. eccentricity eta = 0.00141421", " Parameter p = 0.999998"}},
+      {"line (0,0,0)-(0.001,0,0)", Kind3D::STR, {{"X2", 0.001}},
+       {" Abs. length AB: 0.0010 LU", " Centre point of line CM(0.0005/0.000/0.000)"}},
   };
   for (const bool comma : {false, true}) {
     DecimalComma = comma;

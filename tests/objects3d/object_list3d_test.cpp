@@ -120,6 +120,11 @@ TEST_F(ObjectDeletion3DTest, RowsShowLabelParametersAndAnIconInTheObjectsColour)
   EXPECT_EQ(RowParameters3D(Kind3D::STR, LineObjects().At(0)), "   A (1.000/0.000/0.000)   B (0.000/0.000/0.000)");
   EXPECT_EQ(RowParameters3D(Kind3D::DRE, TriangleObjects().At(0)),
             "   P1 (1.000/0.000/0.000)   P2  (4.000/0.000/0.000)   P3  (0.000/0.000/0.000)");
+  // A small value that is not 0 keeps its digits.
+  PutObject(Kind3D::KUG, 1);
+  WriteField(SphereObjects().At(0), Field<double>{FieldOffset3D(StoreOf(Kind3D::KUG).type, "Radius")}, 0.0004);
+  WriteField(SphereObjects().At(0), Field<double>{FieldOffset3D(StoreOf(Kind3D::KUG).type, "X")}, 0.00025);
+  EXPECT_EQ(RowParameters3D(Kind3D::KUG, SphereObjects().At(0)), "   M (0.00025/0.000/0.000)   r = 0.0004");
 
   struct Case {
     Kind3D kind;

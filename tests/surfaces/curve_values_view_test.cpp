@@ -107,7 +107,8 @@ TEST_F(CurveValuesDialogTest, DefaultsGiveSixtyFourRowsBeyondTheEnd) {
   ClickThroughWindow(t->Btn_Berechnen);
   EXPECT_TRUE(messages_.Requests().isEmpty());
   ASSERT_EQ(t->Lb_Werte_Param->count(), 64);
-  EXPECT_EQ(t->Lb_Werte_Param->item(0)->text(), " -3.141593\t-2.000000\t0.000001\t-1.047198");
+  // 2·sin(-3.141593) = 6.92820413E-7 (mpmath) keeps its digits.
+  EXPECT_EQ(t->Lb_Werte_Param->item(0)->text(), " -3.141593\t-2.000000\t6.9282E-7\t-1.047198");
   EXPECT_EQ(ValueColumnK.size(), 64);
   EXPECT_EQ(ValueColumnK.last(), "3.158407");
   EXPECT_EQ(ValueColumnZ.size(), 64);
@@ -188,6 +189,32 @@ TEST_F(CurveValuesDialogTest, ACoordinateWhoseDigitsCancelShowsOnlyTheRightOnes)
   ASSERT_EQ(t->Lb_Werte_Param->count(), 2);
   EXPECT_EQ(ValueColumnZ.value(0), "not certain");
   EXPECT_EQ(ValueColumnX.value(0), "1.080605");  // 2·cos 1, no digit lost
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+// A small coordinate that is not 0 keeps its significant digits: 0.0000001·K at 0.5 and 1 is 5E-8 and 1E-7.
+TEST_F(CurveValuesDialogTest, ASmallCoordinateKeepsItsDigits) {
+  TForm183* t = OpenForCurve("0.0000001*K");
+  SetRange(t, "0.5", "1", "0.5");
+  ClickThroughWindow(t->Btn_Berechnen);
+  ASSERT_EQ(t->Lb_Werte_Param->count(), 2);
+  EXPECT_EQ(ValueColumnZ, QStringList({"5E-8", "1E-7"}));
+  // K - 0.3 at the fourth row of 0, 0.1, …: the row's k is 0.3, and 0 stays 0, not the running sum's noise.
+  delete Form183.data();
+  t = OpenForCurve("K-0.3");
+  SetRange(t, "0", "0.5", "0.1");
+  ClickThroughWindow(t->Btn_Berechnen);
+  ASSERT_EQ(t->Lb_Werte_Param->count(), 6);
+  EXPECT_EQ(ValueColumnK[3], "0.300000");
+  EXPECT_EQ(ValueColumnZ[3], "0.000000");
+  // The pole of 1/(K - 0.3) in that row has no value, not the huge one of the running sum's rounding.
+  delete Form183.data();
+  t = OpenForCurve("1/(K-0.3)");
+  SetRange(t, "0", "0.5", "0.1");
+  ClickThroughWindow(t->Btn_Berechnen);
+  ASSERT_EQ(t->Lb_Werte_Param->count(), 6);
+  EXPECT_EQ(ValueColumnZ[3], "not defined");
+  EXPECT_EQ(ValueColumnZ[4], "10.000000");
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 

@@ -574,6 +574,26 @@ TEST_F(SurfaceValuesTest, AValueWhoseDigitsCancelShowsOnlyTheRightOnes) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// Small values that are not 0 keep their significant digits (1E-7·x·y at (-1, -1) is 1E-7, at (-0.9, -1)
+// 9E-8), and sums of the grid that are 0 stay 0, not the rounding of the grid's steps.
+TEST_F(SurfaceValuesTest, SmallValuesKeepTheirDigitsAndZeroSumsStayZero) {
+  TForm182* t = OpenValues("0.0000001*X*Y");
+  ClickThroughWindow(t->Btn_Berechnen);
+  ASSERT_EQ(t->Lb_Werte->count(), 441);
+  EXPECT_EQ(ValueListZ[0], "1E-7");
+  EXPECT_EQ(ValueListZ[1], "9E-8");
+  EXPECT_EQ(ValueListZ[220], "0.000000");
+  testing_support::TypeIntoField(t->Ed_Formel, "X+Y", t->Ed_Von_X);
+  ClickThroughWindow(t->Btn_Berechnen);
+  ASSERT_EQ(t->Lb_Werte->count(), 441);
+  for (int i = 0; i < ValueListZ.size(); ++i) EXPECT_FALSE(ValueListZ[i].contains(u'E')) << ValueListZ[i].toStdString();
+  testing_support::TypeIntoField(t->Ed_Formel, "X-0.3+Y", t->Ed_Von_X);
+  ClickThroughWindow(t->Btn_Berechnen);
+  ASSERT_EQ(t->Lb_Werte->count(), 441);
+  EXPECT_EQ(t->Lb_Werte->item(223)->text(), " 0.300000\t0.000000\t0.000000");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(SurfaceValuesTest, LimitOfTenThousandIntervals) {
   TForm182* t = OpenValues("X*Y");
   SetRanges(t, "-50", "50", "-50", "50");

@@ -157,6 +157,11 @@ TEST_F(FilledSurfaceWindowTest, CaptionShowsTheThreeRanges) {
   EXPECT_TRUE(Graph(w, "X", "3", "1", [](Tform349& view, TForm350&) {
     EXPECT_TRUE(view.windowTitle().endsWith("-3,150 <= Z <= 3,150"));
   }));
+  DecimalComma = false;
+  // Small values keep their digits: 1.05 · 0.000001 · 3.
+  EXPECT_TRUE(Graph(w, "0.000001*X", "3", "1", [](Tform349& view, TForm350&) {
+    EXPECT_TRUE(view.windowTitle().endsWith("-3.15E-6 <= Z <= 3.15E-6")) << view.windowTitle().toStdString();
+  }));
 }
 
 TEST_F(FilledSurfaceWindowTest, UndefinedPointsLeaveHoles) {

@@ -1,6 +1,9 @@
 #include "geometry/conics/conic_sections.h"
 
+#include <gmpxx.h>
+
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -15,9 +18,60 @@ namespace {
 constexpr Extended kPi = std::numbers::pi_v<Extended>;
 
 // A difference that should be 0 exactly at a tangent or a vertex counts as 0 within the rounding of its
-// terms.
+// terms, numbers read as 64-bit floats.
 Extended Snapped(Extended value, Extended termMagnitudes) {
-  return std::fabs(value) <= 1e-12L * termMagnitudes ? Extended(0) : value;
+  return std::fabs(value) <= 8 * Extended(DBL_EPSILON) * termMagnitudes ? Extended(0) : value;
+}
+
+// x as typed, a whole number of thousandths (the conic fields hold no more); none for other values.
+std::optional<mpq_class> Typed(Extended x) {
+  if (!(std::fabs(x) < 1e12L)) return std::nullopt;
+  const Extended k = std::nearbyint(x * 1000);
+  if (double(k / 1000) != double(x)) return std::nullopt;
+  mpq_class value(mpz_class(static_cast<long>(k)), mpz_class(1000));
+  value.canonicalize();
+  return value;
+}
+
+// The conic's a², b² (A·Z, B·Z) and signed p as typed, exactly; none in a demonstration or for fields
+// that hold no whole thousandths.
+struct ExactConic {
+  mpq_class a2, b2, p;
+};
+std::optional<ExactConic> TypedConic(const ConicInput& in, ConicKind kind) {
+  if (in.demo.number != 0) return std::nullopt;
+  ExactConic e;
+  if (kind == ConicKind::Parabola) {
+    const auto b = Typed(in.fields.b), zahl = Typed(in.fields.zahl);
+    if (in.sheet == kParabolaParametricSheet) {
+      if (!b) return std::nullopt;
+      e.p = *b * *b / 2;
+    } else {
+      if (!zahl) return std::nullopt;
+      e.p = *zahl;
+    }
+    if (in.orientation == 2 || in.orientation == 4) e.p = -e.p;
+    return e;
+  }
+  const auto a = Typed(in.fields.a), b = Typed(in.fields.b);
+  if (!a || !b) return std::nullopt;
+  if (ParametricSheet(in.sheet)) {
+    e.a2 = *a * *a;
+    e.b2 = *b * *b;
+  } else {
+    const auto zahl = Typed(in.fields.zahl);
+    if (!zahl) return std::nullopt;
+    e.a2 = *a * *zahl;
+    e.b2 = *b * *zahl;
+  }
+  return e;
+}
+
+// An exact difference as the number it is: 0 only where it is 0.
+Extended ExactValue(const mpq_class& x) {
+  if (sgn(x) == 0) return 0;
+  const double first = x.get_d();  // and the rest to extended precision
+  return Extended(first) + Extended(mpq_class(x - mpq_class(first)).get_d());
 }
 
 const char* const kCharacteristicLabels[] = {"Lbl_Halb_a", "Lbl_Halb_b", "Lbl_Param",   "Lbl_Exz",
@@ -52,7 +106,7 @@ Extended ParabolaFromFields(const ConicInput& in, Extended* t) {
 class Run {
  public:
   Run(const ConicInput& in, const ConicValues& values, ConicLinesState& state, ConicResult& result)
-      : in_(in), s_(state), r_(result), c_(values) {}
+      : in_(in), s_(state), r_(result), c_(values), exact_(TypedConic(in, values.kind)) {}
 
   // False when the run failed on a value without a real result.
   bool Go();
@@ -87,7 +141,11 @@ class Run {
   }
   QString Point(const char* prefix, Extended x, Extended y) {
     if (!std::isfinite(x) || !std::isfinite(y)) failed_ = true;
-    return PointText(QString::fromLatin1(prefix), x, y);
+    return PointText(QString::fromLatin1(prefix), x, y, Size());
+  }
+  // The size of the conic: coordinates far below it are the rounding of 0.
+  Extended Size() const {
+    return std::max({std::sqrt(std::fabs(c_.a2)), std::sqrt(std::fabs(c_.b2)), std::fabs(c_.p)});
   }
   QString Line(Extended k, Extended d) {
     if (!std::isfinite(k) || !std::isfinite(d)) failed_ = true;
@@ -116,7 +174,7 @@ class Run {
       return false;
     }
     List(x, y);
-    Write(label, PointText(QString::fromLatin1(prefix), x, y));
+    Write(label, PointText(QString::fromLatin1(prefix), x, y, Size()));
     return true;
   }
   void ShowCharacteristics();
@@ -147,11 +205,22 @@ class Run {
   void IntersectVerticalParabola(Extended m, Extended n);
   // The demonstration gives the parameter of the parametric parabola.
   void TakeDemoParabola();
+  // The conic and the (not vertical) line as typed, exactly; none in a demonstration or for other numbers.
+  struct ExactConicAndLine {
+    mpq_class a2, b2, p, m, n;
+  };
+  std::optional<ExactConicAndLine> ExactLine() const {
+    if (!exact_ || !exactM_ || !exactN_ || Demo(in_)) return std::nullopt;
+    return ExactConicAndLine{exact_->a2, exact_->b2, exact_->p, *exactM_, *exactN_};
+  }
 
   const ConicInput& in_;
   ConicLinesState& s_;
   ConicResult& r_;
   ConicValues c_;  // the demonstration may replace the parabola's parameter
+  // The conic and the straight line as typed: they decide tangents and vertices exactly.
+  std::optional<ExactConic> exact_;
+  std::optional<mpq_class> exactM_, exactN_, exactX1_;
   bool failed_ = false;
   // Analysis position; the centre or vertex (C, D) is the origin but in axis-parallel position.
   Extended x0_ = 0, y1_ = 0, y2_ = 0;
@@ -280,7 +349,14 @@ void Run::Analyse() {
 void Run::AnalyseEllipseOrHyperbola(bool ellipse) {
   const Extended a2 = c_.a2, b2 = c_.b2, x0 = x0_, u = x0_ - C_;
   const Extended sign = ellipse ? 1 : -1;  // a² ∓ b² and the mirrored formulas
-  const Extended rad = ellipse ? Snapped(a2 - u * u, std::fabs(a2) + u * u) : Snapped(u * u - a2, std::fabs(a2) + u * u);
+  Extended rad = ellipse ? Snapped(a2 - u * u, std::fabs(a2) + u * u) : Snapped(u * u - a2, std::fabs(a2) + u * u);
+  if (exact_ && !Demo(in_)) {
+    const auto x = Typed(in_.fields.p1x), centre = in_.axisParallel ? Typed(in_.fields.c) : mpq_class(0);
+    if (x && centre) {
+      const mpq_class eu = *x - *centre;
+      rad = ExactValue(mpq_class(ellipse ? 1 : -1) * (exact_->a2 - eu * eu));
+    }
+  }
   std::array<Extended, 2> vs{};  // the points' heights above the centre line
   if (rad >= 0) vs = FoundPoints(Root(rad) * RootOfQuotient(b2, a2));
   const Extended v1 = vs[0], v2 = vs[1];
@@ -525,6 +601,16 @@ void Run::Intersect() {
   s_.pointsX.clear();
   s_.pointsY.clear();
   if (in_.twoPoint) {
+    if (!demo) {
+      const auto px = Typed(x1_), py = Typed(y1Line_), qx = Typed(x2_), qy = Typed(y2Line_);
+      if (px && py && qx && qy) {
+        exactX1_ = *px;
+        if (*px != *qx) {
+          exactM_ = (*qy - *py) / (*qx - *px);
+          exactN_ = *py - *exactM_ * *px;
+        }
+      }
+    }
     if (x2_ == x1_) {
       IntersectVerticalLine(x1_);
       return;
@@ -538,6 +624,9 @@ void Run::Intersect() {
   } else {
     m_ = in_.fields.slope;
     n_ = in_.fields.intercept;
+    exactM_ = Typed(m_);
+    exactN_ = Typed(n_);
+    if (!exactM_ || !exactN_) exactM_.reset(), exactN_.reset();
   }
   s_.slope = double(m_);
   s_.intercept = double(n_);
@@ -558,7 +647,8 @@ void Run::IntersectVerticalParabola(Extended m, Extended n) {
   const Extended p = c_.p;
   Show({"Lbl_Param"});
   Write("Lbl_Param", Num(c_.param));
-  const Extended d = Snapped(p * m * p * m + 2 * p * n, p * m * p * m + std::fabs(2 * p * n));
+  Extended d = Snapped(p * m * p * m + 2 * p * n, p * m * p * m + std::fabs(2 * p * n));
+  if (const auto e = ExactLine()) d = ExactValue(e->p * e->m * e->p * e->m + 2 * e->p * e->n);
   if (d >= 0) {
     const Extended root = Root(d);
     const Extended xa = p * m + root, xb = p * m - root;
@@ -580,7 +670,8 @@ void Run::IntersectHorizontalParabola(Extended m, Extended n) {
     Hide({"Lbl_Schnittp_2"});
     return;
   }
-  const Extended d = Snapped(p * (p - 2 * m * n), p * p + std::fabs(2 * p * m * n));
+  Extended d = Snapped(p * (p - 2 * m * n), p * p + std::fabs(2 * p * m * n));
+  if (const auto e = ExactLine()) d = ExactValue(e->p * (e->p - 2 * e->m * e->n));
   if (d < 0) {
     Write("Lbl_Schnittp_1", QStringLiteral("Straight line does not cut parabola"));
     Hide({"Lbl_Schnittp_2"});
@@ -589,21 +680,23 @@ void Run::IntersectHorizontalParabola(Extended m, Extended n) {
   const Extended root = Root(d);
   const Extended xa = (p - m * n) / (m * m) + root / (m * m), ya = p / m + root / m;
   if (WritePoint("Lbl_Schnittp_1", "IP1 (", xa, ya) && d == 0) {
-    Write("Lbl_Schnittp_1", PointText(QStringLiteral("Tangent in P ("), xa, ya));
+    Write("Lbl_Schnittp_1", PointText(QStringLiteral("Tangent in P ("), xa, ya, Size()));
     Hide({"Lbl_Schnittp_2"});
   }
   const Extended xb = (p - m * n) / (m * m) - root / (m * m), yb = p / m - root / m;
   if (WritePoint("Lbl_Schnittp_2", "IP2 (", xb, yb) && d == 0) {
     const QString prefix = in_.sheet == kParabolaExplicitSheet ? QStringLiteral("Tangent in P (")
                                                                  : QStringLiteral("Tangent in P (");
-    Write("Lbl_Schnittp_1", PointText(prefix, xb, yb));
+    Write("Lbl_Schnittp_1", PointText(prefix, xb, yb, Size()));
     Hide({"Lbl_Schnittp_2"});
   }
 }
 
 void Run::IntersectHyperbola(Extended m, Extended n) {
   const Extended a2 = c_.a2, b2 = c_.b2;
-  const Extended c = Snapped(b2 - m * m * a2, std::fabs(b2) + m * m * std::fabs(a2));
+  const auto e = ExactLine();
+  Extended c = Snapped(b2 - m * m * a2, std::fabs(b2) + m * m * std::fabs(a2));
+  if (e) c = ExactValue(e->b2 - e->m * e->m * e->a2);
   if (c == 0 && m != 0) {
     if (n != 0) {
       WritePoint("Lbl_Schnittp_1", "IP1 (", -(n * n + b2) / (2 * m * n), (n * n - b2) / (2 * n));
@@ -616,7 +709,8 @@ void Run::IntersectHyperbola(Extended m, Extended n) {
     }
     return;
   }
-  const Extended d = Snapped(n * n + b2 - m * m * a2, n * n + std::fabs(b2) + m * m * std::fabs(a2));
+  Extended d = Snapped(n * n + b2 - m * m * a2, n * n + std::fabs(b2) + m * m * std::fabs(a2));
+  if (e) d = ExactValue(e->n * e->n + e->b2 - e->m * e->m * e->a2);
   if (d >= 0) {
     const Extended ab = RootOfProduct(a2, b2), root = Root(d);
     const Extended xa = (a2 * m * n + ab * root) / c, ya = (b2 * n + ab * m * root) / c;
@@ -624,7 +718,7 @@ void Run::IntersectHyperbola(Extended m, Extended n) {
     const bool first = WritePoint("Lbl_Schnittp_1", "IP1 (", xa, ya);
     WritePoint("Lbl_Schnittp_2", "IP2 (", xb, yb);
     if (d == 0) {
-      if (first) Write("Lbl_Schnittp_1", PointText(QStringLiteral("IP1 ("), xa, ya));
+      if (first) Write("Lbl_Schnittp_1", PointText(QStringLiteral("IP1 ("), xa, ya, Size()));
       Write("Lbl_Schnittp_2", QStringLiteral("Straight line touches hyperbola"));
     }
   } else {
@@ -637,17 +731,18 @@ void Run::IntersectHyperbola(Extended m, Extended n) {
 void Run::IntersectEllipse(Extended m, Extended n) {
   const Extended a2 = c_.a2, b2 = c_.b2;
   const Extended c = b2 + m * m * a2;
-  const Extended d = Snapped(m * m * a2 + b2 - n * n, m * m * std::fabs(a2) + std::fabs(b2) + n * n);
+  Extended d = Snapped(m * m * a2 + b2 - n * n, m * m * std::fabs(a2) + std::fabs(b2) + n * n);
+  if (const auto e = ExactLine()) d = ExactValue(e->m * e->m * e->a2 + e->b2 - e->n * e->n);
   if (d >= 0) {
     const Extended ab = Root(a2) * Root(b2), root = Root(d);
     const Extended xa = (-a2 * m * n + ab * root) / c, ya = (b2 * n + ab * m * root) / c;
     if (WritePoint("Lbl_Schnittp_1", "IP1 (", xa, ya) && d == 0) {
-      Write("Lbl_Schnittp_1", PointText(QStringLiteral("Tangent in P ("), xa, ya));
+      Write("Lbl_Schnittp_1", PointText(QStringLiteral("Tangent in P ("), xa, ya, Size()));
       Hide({"Lbl_Schnittp_2"});
     }
     const Extended xb = (-a2 * m * n - ab * root) / c, yb = (b2 * n - ab * m * root) / c;
     if (WritePoint("Lbl_Schnittp_2", "IP2 (", xb, yb) && d == 0) {
-      Write("Lbl_Schnittp_1", PointText(QStringLiteral("Tangent in P ("), xb, yb));
+      Write("Lbl_Schnittp_1", PointText(QStringLiteral("Tangent in P ("), xb, yb, Size()));
       Hide({"Lbl_Schnittp_2"});
     }
   } else {
@@ -667,8 +762,10 @@ void Run::IntersectVerticalLine(Extended x1) {
     case ConicKind::Ellipse:
     case ConicKind::Hyperbola: {
       const bool ellipse = c_.kind == ConicKind::Ellipse;
-      const Extended rad = ellipse ? Snapped(a2 - x1 * x1, std::fabs(a2) + x1 * x1)
-                                   : Snapped(x1 * x1 - a2, std::fabs(a2) + x1 * x1);
+      Extended rad = ellipse ? Snapped(a2 - x1 * x1, std::fabs(a2) + x1 * x1)
+                             : Snapped(x1 * x1 - a2, std::fabs(a2) + x1 * x1);
+      if (exact_ && exactX1_)
+        rad = ExactValue(mpq_class(ellipse ? 1 : -1) * (exact_->a2 - *exactX1_ * *exactX1_));
       if (rad >= 0) {
         ya = Root(rad) * RootOfQuotient(b2, a2);
         yb = -ya;
@@ -780,8 +877,9 @@ QString LineEquationText(Extended k, Extended d) {
   return head;
 }
 
-QString PointText(const QString& prefix, Extended x, Extended y) {
-  return prefix + FormatResultNumber(true, x) + u'/' + FormatResultNumber(true, y) + u')';
+QString PointText(const QString& prefix, Extended x, Extended y, Extended scale) {
+  const Extended size = std::max({std::fabs(x), std::fabs(y), std::fabs(scale)});
+  return prefix + ResultNumberOrSignificantText(x, size) + u'/' + ResultNumberOrSignificantText(y, size) + u')';
 }
 
 QList<ConicField> ConicFieldsRead(const ConicInput& input) {

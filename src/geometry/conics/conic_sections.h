@@ -123,8 +123,9 @@ QString InfinityText();
 QString AsymptoteText(Extended m, Extended c, Extended d);
 // The line y = k·x + d as the labels show it.
 QString LineEquationText(Extended k, Extended d);
-// prefix, x, "/", y, ")".
-QString PointText(const QString& prefix, Extended x, Extended y);
+// prefix, x, "/", y, ")"; a coordinate that is not 0 keeps four significant digits unless it is the
+// rounding noise of a point of that size or of `scale`.
+QString PointText(const QString& prefix, Extended x, Extended y, Extended scale = 0);
 
 // The fields a run of `input` takes its numbers from, in the order the window reads them; none while a
 // demonstration gives the numbers.

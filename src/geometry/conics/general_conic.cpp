@@ -1,9 +1,13 @@
 #include "geometry/conics/general_conic.h"
 
+#include <gmpxx.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "core/number_text.h"
 #include "core/significant_text.h"
@@ -31,6 +35,27 @@ QString Summary(const char* label, int width, const QString& value) {
 Extended Difference(Extended p, Extended q) {
   const Extended d = p - q;
   return std::fabs(d) <= 8 * kEpsilon * (std::fabs(p) + std::fabs(q)) ? 0 : d;
+}
+
+// The six coefficients as typed, whole thousandths, exactly; none where one is no such number.
+std::optional<std::array<mpq_class, 6>> TypedCoefficients(const std::array<Extended, 6>& values) {
+  std::array<mpq_class, 6> exact;
+  for (std::size_t i = 0; i < 6; ++i) {
+    const Extended x = values[i];
+    if (!(std::fabs(x) < 1e12L)) return std::nullopt;
+    const Extended k = std::nearbyint(x * 1000);
+    if (double(k / 1000) != double(x)) return std::nullopt;
+    exact[i] = mpq_class(mpz_class(static_cast<long>(k)), mpz_class(1000));
+    exact[i].canonicalize();
+  }
+  return exact;
+}
+
+// An exact value as the number it is: 0 only where it is 0.
+Extended ExactNumber(const mpq_class& x) {
+  if (sgn(x) == 0) return 0;
+  const double first = x.get_d();  // and the rest to extended precision
+  return Extended(first) + Extended(mpq_class(x - mpq_class(first)).get_d());
 }
 
 // The eigenvalues (S ± w) / 2 of the quadratic part, the smaller in size as the product Σ over the larger,
@@ -111,15 +136,30 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
   r.phi = phi;
   r.det = a * c * f + b * e * d + d * b * e - d * c * d - a * e * e - b * b * f;
   r.sigma = Difference(a * c, b * b);
-  // Zero within the rounding of the coefficients.
-  if (largest == 0 || std::fabs(r.det) <= 1e-12L * largest * largest * largest) {
+  // Zero within the rounding of the coefficients; for coefficients as typed, exactly 0: a hyperbola
+  // whose Σ is -2.5E-7 against coefficients of 50000 is no parabola.
+  bool degenerate = largest == 0 || std::fabs(r.det) <= 1e-12L * largest * largest * largest;
+  bool parabola = std::fabs(r.sigma) <= 1e-12L * largest * largest;
+  bool round = false;
+  const auto exact = TypedCoefficients({A, B, C, D, E, F});
+  if (exact) {
+    const mpq_class ea = (*exact)[0], eb = (*exact)[1] / 2, ec = (*exact)[2], ed = (*exact)[3] / 2,
+                    ee = (*exact)[4] / 2, ef = (*exact)[5];
+    const mpq_class det = ea * ec * ef + 2 * eb * ee * ed - ed * ec * ed - ea * ee * ee - eb * eb * ef;
+    const mpq_class sigma = ea * ec - eb * eb;
+    r.det = ExactNumber(det);
+    r.sigma = ExactNumber(sigma);
+    degenerate = sgn(det) == 0;
+    parabola = sgn(sigma) == 0;
+    round = sgn(eb) == 0 && ea == ec;
+  }
+  if (degenerate) {
     r.typeText = QStringLiteral("Degenerate conic section");
-    if (r.sigma > 1e-12L * largest * largest) return SinglePoint(r);
+    if (exact ? r.sigma > 0 : r.sigma > 1e-12L * largest * largest) return SinglePoint(r);
     r.message = QString::fromUtf8("No calculation for degenerate conic sections ");
     return r;
   }
   r.valid = true;
-  const bool parabola = std::fabs(r.sigma) <= 1e-12L * largest * largest;
   const Extended S = a + c;
   r.w = std::sqrt(4 * b * b + q0 * q0);
   Eigenvalues(r, S);
@@ -220,7 +260,7 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
                Signed(2 * r.dPrime) + QStringLiteral("*X") + Signed(2 * r.ePrime) + QStringLiteral("*Y") + Signed(f) +
                QStringLiteral(" = 0");
   if (r.sigma > 0) {
-    const bool circle = r.w <= 1e-12L * largest;
+    const bool circle = exact ? round : r.w <= 1e-12L * largest;
     r.type = circle ? GeneralConicType::Circle : GeneralConicType::Ellipse;
     r.typeText = circle ? QStringLiteral("Circle") : QStringLiteral("Ellipse");
     r.termFactorX = r.signedHalfA;

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/decimal_separator.h"
 #include "core/number_text.h"
 #include "core/numerics/numeric.h"
+#include "core/significant_text.h"
 #include "objects3d/dialogs/object_dialog3d.h"
 #include "objects3d/model/object_store3d.h"
 
@@ -29,12 +31,20 @@ class AnalysisLines3D {
   void Empty() { lines_ << QString(); }
   void Blank() { lines_ << QStringLiteral(" "); }
   void Value(const QString& label, double v, QString (*format)(Extended), const QString& unit = {}) {
-    if (std::isfinite(v)) lines_ << label + format(v) + unit;
+    if (std::isfinite(v)) lines_ << label + Shown(v, format) + unit;
   }
   void Triple(const QString& opening, double x, double y, double z,
               QString (*format)(Extended) = TableNumberText, const QString& closing = QStringLiteral(")")) {
     if (std::isfinite(x) && std::isfinite(y) && std::isfinite(z))
-      lines_ << opening + format(x) + u'/' + format(y) + u'/' + format(z) + closing;
+      lines_ << opening + Shown(x, format) + u'/' + Shown(y, format) + u'/' + Shown(z, format) + closing;
+  }
+  // The fixed text of `format`, or the significant digits of a value that is not 0 where its decimals
+  // hold fewer than four (a sphere of radius 0.001 has the volume 4.18879E-9, not 0.0000).
+  static QString Shown(double v, QString (*format)(Extended)) {
+    const QString fixed = format(v);
+    const qsizetype separator = fixed.indexOf(DecimalSeparatorChar());
+    const int decimals = separator < 0 ? 0 : int(fixed.size() - separator - 1);
+    return KeepSignificantDigits(v, fixed, decimals);
   }
   void Centre() {
     Text(QStringLiteral(" Centre:"));

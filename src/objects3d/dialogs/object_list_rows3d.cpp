@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "objects3d/dialogs/object_dialog3d.h"
 #include "objects3d/model/object_store3d.h"
 #include "platform/fonts.h"
@@ -17,13 +18,17 @@ double RowValue3D(Kind3D kind, const quint8* record, const char* field) {
   return ReadField(record, Field<double>{FieldOffset3D(StoreOf(kind).type, field)});
 }
 
+// Three decimals, or the significant digits of a value that is not 0 where they hold fewer than four: a
+// sphere shrunk to the radius 0.0004 lists r = 0.0004, not 0.000.
+QString RowNumberText(double x) { return FixedSignificantText(x, 3, 12); }
+
 QString PointPiece(Kind3D kind, const quint8* record, const char* opening, const char* x, const char* y, const char* z) {
-  return QLatin1String(opening) + TableNumberText(RowValue3D(kind, record, x)) + u'/' +
-         TableNumberText(RowValue3D(kind, record, y)) + u'/' + TableNumberText(RowValue3D(kind, record, z)) + u')';
+  return QLatin1String(opening) + RowNumberText(RowValue3D(kind, record, x)) + u'/' +
+         RowNumberText(RowValue3D(kind, record, y)) + u'/' + RowNumberText(RowValue3D(kind, record, z)) + u')';
 }
 
 QString ValuePiece(Kind3D kind, const quint8* record, const char* label, const char* field) {
-  return QLatin1String(label) + TableNumberText(RowValue3D(kind, record, field));
+  return QLatin1String(label) + RowNumberText(RowValue3D(kind, record, field));
 }
 
 QString AnglePieces(Kind3D kind, const quint8* record) {

@@ -24,6 +24,25 @@ SpherePoint SphereCross(const SpherePoint& p, const SpherePoint& q) {
 
 }  // namespace
 
+std::optional<mpq_class> TypedThousandths(Extended x) {
+  if (!(std::fabs(x) < 1e12L)) return std::nullopt;
+  const Extended k = std::nearbyint(x * 1000);
+  if (double(k / 1000) != double(x)) return std::nullopt;
+  mpq_class value(mpz_class(static_cast<long>(k)), mpz_class(1000));
+  value.canonicalize();
+  return value;
+}
+
+std::optional<std::array<mpq_class, 3>> TypedThousandths(const SpherePoint& p) {
+  std::array<mpq_class, 3> exact;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::optional<mpq_class> x = TypedThousandths(p[k]);
+    if (!x) return std::nullopt;
+    exact[k] = *x;
+  }
+  return exact;
+}
+
 std::optional<SphereOfPoints> FourPointSphere(const SpherePoint& A, const SpherePoint& B, const SpherePoint& C,
                                               const SpherePoint& D) {
   // Row i: 2·(P − A)·M = |P|² − |A|² for P = B, C, D; solved by Cramer's rule.
@@ -87,6 +106,29 @@ std::optional<CircleOfPlane> CircleOnPlane(const SpherePoint& M1, Extended q1, c
       std::max(1e-12L * std::fabs(q1), 2 * std::fabs(offset) * 4 * Extended(DBL_EPSILON) * terms / nn);
   if (!std::isfinite(radicand) || radicand < -tolerance) return std::nullopt;
   circle.radius = radicand <= tolerance ? 0 : std::sqrt(radicand);
+  return circle;
+}
+
+std::optional<CircleOfPlane> CircleOfTwoSpheres(const SpherePoint& M1, Extended q1, const SpherePoint& M2, Extended q2,
+                                                const std::array<Extended, 4>& plane) {
+  const auto e1 = TypedThousandths(M1), e2 = TypedThousandths(M2);
+  const auto eq1 = TypedThousandths(q1), eq2 = TypedThousandths(q2);
+  if (!e1 || !e2 || !eq1 || !eq2) return CircleOnPlane(M1, q1, plane);
+  // The plane 2·Δ·X = q1 − q2 + Δ·(M2 + M1), Δ = M2 − M1, at the distance (D − n·M1)/|n| from M1.
+  mpq_class nn = 0, offset = *eq1 - *eq2;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const mpq_class delta = (*e2)[k] - (*e1)[k];
+    nn += 4 * delta * delta;
+    offset += delta * ((*e2)[k] + (*e1)[k]) - 2 * delta * (*e1)[k];
+  }
+  if (sgn(nn) == 0) return std::nullopt;
+  const mpq_class radicand = *eq1 - offset * offset / nn;
+  if (sgn(radicand) < 0) return std::nullopt;
+  const SpherePoint n{plane[0], plane[1], plane[2]};
+  const Extended t = (plane[3] - SphereDot(n, M1)) / SphereDot(n, n);
+  CircleOfPlane circle;
+  for (std::size_t k = 0; k < 3; ++k) circle.centre[k] = M1[k] + t * n[k];
+  circle.radius = sgn(radicand) == 0 ? Extended(0) : std::sqrt(Extended(radicand.get_d()));
   return circle;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <gmpxx.h>
+
 #include <array>
 #include <optional>
 
@@ -12,6 +14,12 @@
 namespace kv {
 
 using SpherePoint = std::array<Extended, 3>;
+
+// x as the number it was typed as, a whole number of thousandths (the sphere windows' fields hold no
+// more); none for a value that is no such number (a sphere found from four points).
+std::optional<mpq_class> TypedThousandths(Extended x);
+// The typed values of three coordinates; none when one of them is no whole number of thousandths.
+std::optional<std::array<mpq_class, 3>> TypedThousandths(const SpherePoint& p);
 
 // A sphere by its centre and the square of its radius.
 struct SphereOfPoints {
@@ -36,6 +44,11 @@ struct CircleOfPlane {
   Extended radius = 0;
 };
 std::optional<CircleOfPlane> CircleOnPlane(const SpherePoint& M1, Extended q1, const std::array<Extended, 4>& plane);
+// The circle in which two spheres (centre, r²) cut each other, on their plane of equal power `plane`
+// (SpherePowerPlane): as CircleOnPlane, but for spheres as typed (whole thousandths) the radius comes from
+// the exact r1² − d², so that only touching spheres give 0 and a circle of 1E-8 keeps its digits.
+std::optional<CircleOfPlane> CircleOfTwoSpheres(const SpherePoint& M1, Extended q1, const SpherePoint& M2, Extended q2,
+                                                const std::array<Extended, 4>& plane);
 
 // "1 * X + 7 * Y + 1 * Z = 11", "12 * Z = 72": the space windows' plane equation (SpacePlaneEquation)
 // with the numbers as results are shown.

@@ -30,7 +30,21 @@ SphereLineMeeting SphereLineIntersection(const SpherePoint& M, Extended q, const
   const Extended e2 = LineDot(cross, cross) / dd;
   Extended radicand = (q - e2) / dd;
   if (!std::isfinite(radicand)) return m;
-  // Touching within the rounding: the typed numbers, read as 64-bit floats, move the line and the
+  // Numbers as typed decide exactly: r²·|d|² − |w × d|² is 0 only for a tangent, and the exact
+  // radicand keeps its digits for a chord of 1E-8.
+  const auto exactM = TypedThousandths(M), exactP0 = TypedThousandths(P0), exactD = TypedThousandths(d);
+  const auto exactQ = TypedThousandths(q);
+  const bool exact = exactM && exactP0 && exactD && exactQ;
+  if (exact) {
+    std::array<mpq_class, 3> ew, ed = *exactD;
+    for (std::size_t k = 0; k < 3; ++k) ew[k] = (*exactP0)[k] - (*exactM)[k];
+    const std::array<mpq_class, 3> ec{ew[1] * ed[2] - ew[2] * ed[1], ew[2] * ed[0] - ew[0] * ed[2],
+                                      ew[0] * ed[1] - ew[1] * ed[0]};
+    const mpq_class edd = ed[0] * ed[0] + ed[1] * ed[1] + ed[2] * ed[2];
+    const mpq_class exactRadicand = (*exactQ * edd - (ec[0] * ec[0] + ec[1] * ec[1] + ec[2] * ec[2])) / (edd * edd);
+    radicand = sgn(exactRadicand) == 0 ? Extended(0) : Extended(exactRadicand.get_d());
+  }
+  // Otherwise touching within the rounding: the numbers, read as 64-bit floats, move the line and the
   // centre by a few ulps of the coordinates, which moves r² − e² by 2·e times as much; the extended
   // products of the cross product add a few ulps of |w|·|d| to |w × d|.
   Extended largest = 0;
@@ -38,7 +52,7 @@ SphereLineMeeting SphereLineIntersection(const SpherePoint& M, Extended q, const
   const Extended e = std::sqrt(e2);
   const Extended shift = 4 * Extended(DBL_EPSILON) * largest + 8 * Extended(LDBL_EPSILON) * std::sqrt(ww);
   const Extended noise = (2 * std::max(e, std::sqrt(std::fabs(q))) * shift + 16 * Extended(LDBL_EPSILON) * (std::fabs(q) + e2)) / dd;
-  if (std::fabs(radicand) <= noise) radicand = 0;
+  if (!exact && std::fabs(radicand) <= noise) radicand = 0;
   if (radicand < 0) return m;
   const Extended root = std::sqrt(radicand);
   if (radicand == 0) {

@@ -34,6 +34,7 @@
 #include "space/spheres/sphere_line.h"
 #include "space/space_number_text.h"
 #include "space/spheres/sphere_state.h"
+#include "space/vector_algebra.h"
 
 namespace kv {
 
@@ -368,7 +369,7 @@ bool TForm119::Btn_Ebene_BerechnenClick() {
     q = sphere[3];
   }
   const SpherePoint P0{line[0], line[1], line[2]};
-  const SpherePoint d = twoPoint ? SpherePoint{line[3] - line[0], line[4] - line[1], line[5] - line[2]}
+  const SpherePoint d = twoPoint ? TypedDifference(SpherePoint{line[3], line[4], line[5]}, P0)
                                  : SpherePoint{line[3], line[4], line[5]};
 
   const SphereLineMeeting meeting = SphereLineIntersection(M, q, P0, d);
@@ -381,11 +382,8 @@ bool TForm119::Btn_Ebene_BerechnenClick() {
     Lbl_SP2->setText(PointText("IP2", meeting.ip2));
     Lbl_Sehne->setText(SpaceResultText(meeting.chord));
   }
-  // The touching test: two points that agree to five decimals are shown as one.
-  const auto same = [](double a, double b) { return FixedText(a, 5, 10) == FixedText(b, 5, 10); };
-  const auto& ip = IntersectionPoints;
-  if (same(ip[0], ip[1]) && same(ip[2], ip[3]) && same(ip[4], ip[5]))
-    SetControlsVisible(false, {Lbl_Sehn_Laeng, Lbl_SP2, Lbl_Sehne});
+  // A touching line has one common point; two points closer than the shown decimals still have a chord.
+  if (meeting.kind != SphereLineMeeting::Kind::TwoPoints) SetControlsVisible(false, {Lbl_Sehn_Laeng, Lbl_SP2, Lbl_Sehne});
   return true;
 }
 

@@ -48,19 +48,36 @@ std::optional<SpherePlaneResult> SpherePlaneVerdict(const SpherePoint& M, Extend
   const SpherePoint toFoot = PlaneMinus(M, result.foot);
   const Extended distance2 = PlaneDot(toFoot, toFoot);
   const Extended q = radiusSquared - distance2;
-  // Touching within the rounding: the typed numbers, read as 64-bit floats, move the centre and the plane
-  // by a few ulps of the coordinates (and of the distance to r1, which a normal's rounding turns the plane
-  // over), and r² − d² by 2·d times as much.
+  // Numbers as typed decide exactly: r²·|n|² − ((r1 − M)·n)² is 0 only for a tangent plane, and the
+  // radius comes from the exact r² − d², which keeps its digits also for a circle of 1E-8.
+  const auto exactM = TypedThousandths(M), exactN = TypedThousandths(n), exactR1 = TypedThousandths(r1);
+  const auto exactQ = TypedThousandths(radiusSquared);
+  if (exactM && exactN && exactR1 && exactQ) {
+    mpq_class wn = 0, nnExact = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+      wn += ((*exactR1)[k] - (*exactM)[k]) * (*exactN)[k];
+      nnExact += (*exactN)[k] * (*exactN)[k];
+    }
+    const mpq_class exactRadicand = *exactQ - wn * wn / nnExact;
+    const int sign = sgn(exactRadicand);
+    if (sign < 0) return result;
+    result.cut = sign == 0 ? PlaneCut::Touches : PlaneCut::Cuts;
+    result.radius = std::sqrt(Extended(exactRadicand.get_d()));
+    return result;
+  }
+  // Otherwise touching within the rounding: the numbers, read as 64-bit floats, move the centre and the
+  // plane by a few ulps of the coordinates (and of the distance to r1, which a normal's rounding turns the
+  // plane over), and r² − d² by 2·d times as much.
   Extended largest = 0;
   for (std::size_t k = 0; k < 3; ++k) largest = std::max({largest, std::fabs(M[k]), std::fabs(r1[k])});
   const SpherePoint toPoint = PlaneMinus(r1, M);
   const Extended shift = 4 * Extended(DBL_EPSILON) * (largest + std::sqrt(PlaneDot(toPoint, toPoint)));
   const Extended size = std::max(std::sqrt(std::fabs(radiusSquared)), std::sqrt(distance2));
-  const Extended tolerance = std::max(1e-12L * std::fabs(radiusSquared),
-                                      2 * size * shift + 16 * Extended(LDBL_EPSILON) * (std::fabs(radiusSquared) + distance2));
+  const Extended tolerance =
+      2 * size * shift + 16 * Extended(LDBL_EPSILON) * (std::fabs(radiusSquared) + distance2);
   if (!std::isfinite(q) || q < -tolerance) return result;
-  result.radius = std::sqrt(std::max<Extended>(0, q));
-  result.cut = result.radius <= 0.0001L ? PlaneCut::Touches : PlaneCut::Cuts;
+  result.cut = q <= tolerance ? PlaneCut::Touches : PlaneCut::Cuts;
+  result.radius = result.cut == PlaneCut::Touches ? 0 : std::sqrt(q);
   return result;
 }
 

@@ -23,8 +23,8 @@ QString PolarPlaneText(const std::array<Extended, 4>& plane);
 enum class PlaneCut { Cuts, Touches, Misses };
 
 // Where the plane n·(X − r1) = 0 meets the sphere: the foot F of the perpendicular from M (the centre
-// of the circle), and the circle's radius. A value under the root within 1e-12·r² of 0 counts as 0, and
-// a radius of 0.0001 or less means the plane touches the sphere. None for the zero normal.
+// of the circle), and the circle's radius. The plane touches the sphere where r² − d² is 0: exactly for
+// numbers as typed (whole thousandths), within its rounding for others. None for the zero normal.
 struct SpherePlaneResult {
   SpherePoint foot{};
   PlaneCut cut = PlaneCut::Misses;

@@ -334,7 +334,7 @@ bool TForm120::Btn_Ebene_BerechnenClick() {
   for (std::size_t i = 0; i < 4; ++i) SphereIntersectionPlane[i] = double(plane[i]);
   Lbl_Gleich->setText(PlaneEquationText(plane[0], plane[1], plane[2], plane[3]));
   Lbl_SE->setText(QStringLiteral("Intersection plane:"));
-  const std::optional<CircleOfPlane> circle = CircleOnPlane(M1, q1, plane);
+  const std::optional<CircleOfPlane> circle = CircleOfTwoSpheres(M1, q1, M2, q2, plane);
   if (!circle) {
     NoCut();
     return true;

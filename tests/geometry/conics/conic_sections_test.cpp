@@ -272,6 +272,51 @@ TEST_F(ConicSectionsTest, IntersectionsOfTheExamples) {
   }
 }
 
+// Lines through a vertex or a point of contact that leave the conic at once cut it a second time
+// 1E-7 or 2E-8 away (exact rationals), and a vertical line 1E-6 inside a² = 1000000.000001 cuts twice:
+// none of them is a tangent; the tangent y = x + 5 of x²/16 + y²/9 = 1, typed, touches at (-3.2/1.8).
+TEST_F(ConicSectionsTest, LinesThatCutCloseToATangentCutTwice) {
+  const struct {
+    ConicInput in;
+    const char* first;
+    const char* second;  // nullptr: hidden
+  } cases[] = {
+      {[] { ConicInput in = Conic(0, kEllipseExplicitSheet, 1, 1, 1); return Through(in, 0, 1, 99999, 0.995); }(),
+       "IP1 (1.00001E-7/1)", "IP2 (0/1)"},
+      {[] { ConicInput in = Conic(0, kEllipseExplicitSheet, 1, 1, 1); return Through(in, 1, 0, 1.001, 99999); }(),
+       "IP1 (1/0)", "IP2 (1/-2.00002E-8)"},
+      {[] { ConicInput in = Conic(0, kHyperbolaExplicitSheet, 1, 1, 1); return Through(in, 1, 0, 1.001, 99999); }(),
+       "IP1 (1/0)", "IP2 (1/2.00002E-8)"},
+      {[] { ConicInput in = Conic(0, kEllipseExplicitSheet, 99990.001, 1, 10.001); return Through(in, 1000, 0, 1000, 1); }(),
+       "IP1 (1000/3.16244E-6)", "IP2 (1000/-3.16244E-6)"},
+      {[] { ConicInput in = Conic(0, kEllipseExplicitSheet, 16, 9, 1); return Through(in, 0, 5, 1, 6); }(),
+       "Tangent in P (-3.2/1.8)", nullptr},
+      {[] { ConicInput in = Conic(0, kEllipseExplicitSheet, 1.21, 1, 1); return Through(in, 1.1, 0, 1.1, 1); }(),
+       "IP1 (1.1/0)", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    const ConicResult r = Calc(c.in);
+    ASSERT_FALSE(r.rejected);
+    EXPECT_EQ(T(r, "Lbl_Schnittp_1"), c.first);
+    EXPECT_EQ(V(r, "Lbl_Schnittp_2"), c.second != nullptr);
+    if (c.second) EXPECT_EQ(T(r, "Lbl_Schnittp_2"), c.second);
+  }
+  // The analysis 1E-6 inside the vertex finds the two points, not the vertex.
+  ConicInput in = Conic(1, kEllipseExplicitSheet, 99990.001, 1, 10.001);
+  const ConicResult r = Calc(At(in, 1000));
+  EXPECT_EQ(T(r, "Lbl_Punkt1"), "IP1 (1000/3.16244E-6)");
+  EXPECT_EQ(T(r, "Lbl_Punkt2"), "IP2 (1000/-3.16244E-6)");
+  // The same in axis-parallel position about (0.5 / 0): at x0 = 1000.5 the points lie 3.16244E-6 above and
+  // below the centre line.
+  ConicInput shifted = Conic(1, kEllipseExplicitSheet, 99990.001, 1, 10.001);
+  shifted.axisParallel = true;
+  shifted.fields.c = 0.5;
+  const ConicResult s = Calc(At(shifted, 1000.5));
+  EXPECT_EQ(T(s, "Lbl_Punkt1"), "IP1 (1000.5/3.16244E-6)");
+  EXPECT_EQ(T(s, "Lbl_Punkt2"), "IP2 (1000.5/-3.16244E-6)");
+}
+
 // Tangents in decimals and the same lines 0.001 off: x²/25 + y²/9 = 1 and y = 0.8x + 5 touch at (-4 / 1.8)
 // (n² = a²m² + b²); x²/25 − y²/9 = 1 and y = x + 4 touch at (-6.25 / -2.25) (n² = a²m² − b²).
 TEST_F(ConicSectionsTest, ATangentTouchesAndAHairOffCutsTwiceOrNotAtAll) {

@@ -177,6 +177,23 @@ TEST_F(GeneralConicTest, DegenerateConics) {
   }
 }
 
+// Typed coefficients decide the type exactly: 49999.999·X² + 99999.999·XY + 50000·Y² = 1 has Σ = -1/4000000
+// (exact rationals) and is a hyperbola with the half-axes 0.00316228 and 632455.529 (mpmath), no parabola;
+// X² + 2XY + Y² + X = 0 is a parabola, X² + Y² = 1 a circle and X² + 1.001Y² = 1 an ellipse.
+TEST_F(GeneralConicTest, TypedCoefficientsDecideTheTypeExactly) {
+  GeneralConicAnalysis r = AnalyseGeneralConic(49999.999, 99999.999, 50000, 0, 0, -1);
+  ASSERT_TRUE(r.valid);
+  EXPECT_EQ(r.type, GeneralConicType::Hyperbola);
+  EXPECT_NEAR(double(r.sigma), -2.5e-7, 1e-20);
+  EXPECT_NEAR(double(r.halfA), 0.00316227767597976771, 1e-15);
+  EXPECT_NEAR(double(r.halfB), 632455.528871398206, 1e-6);
+  EXPECT_EQ(AnalyseGeneralConic(1, 2, 1, 1, 0, 0).type, GeneralConicType::Parabola);
+  EXPECT_EQ(AnalyseGeneralConic(1, 0, 1, 0, 0, -1).type, GeneralConicType::Circle);
+  EXPECT_EQ(AnalyseGeneralConic(1, 0, 1.001, 0, 0, -1).type, GeneralConicType::Ellipse);
+  // Two lines typed in decimals are degenerate: (x + y + 0.3)(x - y + 0.1).
+  EXPECT_EQ(AnalyseGeneralConic(1, 0, -1, 0.4, -0.2, 0.03).type, GeneralConicType::Degenerate);
+}
+
 TEST_F(GeneralConicTest, ADegenerateConicOfOnePointNamesItAndDrawsIt) {
   const struct {
     double A, B, C, D, E, F;

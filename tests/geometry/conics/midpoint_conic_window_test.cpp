@@ -235,6 +235,30 @@ TEST_F(ConicLinesWindowTest, CalculateShowsHalfAxesAndTheCutsOfTheHyperbola) {
   EXPECT_EQ(Shown("Lbl_Schnittp_2"), "<hidden>");
 }
 
+// A line through the top of the unit circle and (99999; 0.995) cuts it a second time 1.00001E-7 away
+// (exact rationals): two points, no tangent; the line through (0; 1) and (1; 1) touches.
+TEST_F(ConicLinesWindowTest, ALineThatCutsCloseToATangentShowsBothPoints) {
+  Open(0);
+  ChoosePage(kEllipseExplicitSheet);
+  Type(Form104->Ed_A, "1");
+  Type(Form104->Ed_B, "1");
+  Type(Form104->Ed_Zahl, "1");
+  Type(Form104->Ed_P1X, "0");
+  Type(Form104->Ed_P1Y, "1");
+  Type(Form104->Ed_P2X, "99999");
+  Type(Form104->Ed_P2Y, "0.995");
+  Click(Form104->Btn_Berechnen);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_TRUE(Form104->Rb_Zweipkt->isChecked());
+  EXPECT_EQ(Shown("Lbl_Schnittp_1"), "IP1 (1.00001E-7/1)");
+  EXPECT_EQ(Shown("Lbl_Schnittp_2"), "IP2 (0/1)");
+  Type(Form104->Ed_P2X, "1");
+  Type(Form104->Ed_P2Y, "1");
+  Click(Form104->Btn_Berechnen);
+  EXPECT_EQ(Shown("Lbl_Schnittp_1"), "Tangent in P (0/1)");
+  EXPECT_EQ(Shown("Lbl_Schnittp_2"), "<hidden>");
+}
+
 // The explicit hyperbola's Z takes no sign: X²/9 - Y²/16 = -1 is refused by its field, not as "no hyperbola".
 TEST_F(ConicLinesWindowTest, ANegativeRightHandSideIsRefusedByItsField) {
   Open(0);

@@ -123,5 +123,15 @@ TEST(SphereLineTest, RandomSpheresAndLines) {
   }
 }
 
+// A typed line through (0, 0, 1) that leaves the unit sphere at once cuts in a chord of
+// 2·0.001/√(99999² + 1E-6) (mpmath), to its digits.
+TEST(SphereLineTest, AChordOfTwoHundredMillionthsKeepsItsDigits) {
+  const SphereLineMeeting m = SphereLineIntersection({0, 0, 0}, 1, {0, 0, 1}, {99999, 0, -0.001});
+  ASSERT_EQ(m.kind, SphereLineMeeting::Kind::TwoPoints);
+  EXPECT_NEAR(double(m.chord), 2.000020000200001900e-8, 1e-22);
+  EXPECT_NEAR(double(m.ip1[0]), 2.000020000200001900e-8 * 99999 / std::sqrt(99999.0 * 99999 + 1e-6), 1e-22);
+  EXPECT_EQ(m.ip2, (SpherePoint{0, 0, 1}));
+}
+
 }  // namespace
 }  // namespace kv

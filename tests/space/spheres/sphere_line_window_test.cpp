@@ -196,6 +196,13 @@ TEST_F(SphereLineWindowTest, TypedSpheresAndLines) {
        "IP2 (0.999 / -0.04471 / 0)", "0.08942", 1},
       {{"99999", "0", "0", "1"}, false, {"99999", "0", "5", "0", "0", "1"}, "IP1 (99999 / 0 / 1)", "IP2 (99999 / 0 / -1)",
        "2", 1},
+      // A line that cuts in a chord of 2·0.001/√(99999² + 1E-6) = 2.00002E-8 (mpmath) has two points, in
+      // either form; a tangent far out touches.
+      {{"0", "0", "0", "1"}, false, {"0", "0", "1", "99999", "0", "-0.001"}, "IP1 (2E-8 / 0 / 1)", "IP2 (0 / 0 / 1)",
+       "2E-8", 1},
+      {{"0", "0", "0", "1"}, true, {"0", "0", "1", "99999", "0", "0.999"}, "IP1 (2E-8 / 0 / 1)", "IP2 (0 / 0 / 1)",
+       "2E-8", 1},
+      {{"99999", "0", "0", "1"}, true, {"99998", "-5", "0", "99998", "5", "0"}, "IP1 (99998 / 0 / 0)", nullptr, nullptr, 1},
   };
   MessageRecorder messages;
   for (const Case& c : cases) {

@@ -112,6 +112,30 @@ TEST(SpherePlaneTest, TangentPlanesFarOutTouchAndAHairOffCutOrMiss) {
   }
 }
 
+// Typed planes a hair inside the tangent plane cut, in circles of radius 1/√(1E8 + 1) and
+// 0.001/√(99999² + 1E-6) (mpmath), to all their digits; typed tangents touch.
+TEST(SpherePlaneTest, SmallCirclesOfTypedPlanesKeepTheirDigits) {
+  struct Case {
+    SpherePoint m;
+    Extended q;
+    SpherePoint n, r1;
+    PlaneCut cut;
+    double radius;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, 1, {10000, 0, 1}, {1, 0, 0}, PlaneCut::Cuts, 9.99999995000000037e-5},
+      {{0, 0, 0}, 1, {99999, 0, 0.001}, {1, 0, 0}, PlaneCut::Cuts, 1.00001000010000095e-8},
+      {{99999.001, -5, 0}, 0.25, {3, 4, 0}, {99999.301, -4.6, 0}, PlaneCut::Touches, 0},
+      {{0.1, 0.2, 0.3}, 0.01, {0, 0, 1}, {5, 5, 0.4}, PlaneCut::Touches, 0},
+  };
+  for (const Case& c : cases) {
+    const auto v = SpherePlaneVerdict(c.m, c.q, c.n, c.r1);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->cut, c.cut) << c.radius;
+    EXPECT_NEAR(double(v->radius), c.radius, 1e-14 * c.radius);
+  }
+}
+
 TEST(SpherePlaneTest, PolarPlaneTermsAreWrittenWhole) {
   DecimalComma = false;
   // M = 0, r² 1: the polar plane of X0 is X0·X − 1 = 0.

@@ -174,6 +174,32 @@ TEST_F(SpherePlaneWindowTest, TypedSpheresAndPlanes) {
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
+// A plane that cuts in a circle of 1E-4 or 1E-8 cuts (radii 1/√(1E8 + 1) and 0.001/√(99999² + 1E-6),
+// mpmath); a tangent typed in decimals, also tilted and far out, touches.
+TEST_F(SpherePlaneWindowTest, SmallCirclesCutAndTypedTangentsTouch) {
+  struct Case {
+    QStringList sphere, plane;
+    const char* verdict;
+    const char* radius;
+  };
+  const Case cases[] = {
+      {{"0", "0", "0", "1"}, {"10000", "0", "1", "1", "0", "0"}, "Plane intersects the sphere", "0.0001"},
+      {{"0", "0", "0", "1"}, {"99999", "0", "0.001", "1", "0", "0"}, "Plane intersects the sphere", "1E-8"},
+      {{"0.1", "0.2", "0.3", "0.01"}, {"0", "0", "1", "5", "5", "0.4"}, "Plane touches the sphere", ""},
+      {{"99999.001", "-5", "0", "0.25"}, {"3", "4", "0", "99999.301", "-4.6", "0"}, "Plane touches the sphere", ""},
+      {{"99999.001", "-5", "0", "0.25"}, {"3", "4", "0", "99999.301", "-4.601", "0"}, "Plane intersects the sphere",
+       "0.02827"},
+  };
+  MessageRecorder messages;
+  for (const Case& c : cases) {
+    TypeNormalForm(c.sphere, c.plane);
+    Calculate();
+    EXPECT_EQ(w->Lbl_Schnitt->text(), c.verdict) << c.plane.join(' ').toStdString();
+    EXPECT_EQ(w->Lbl_Schnitt_Erg->text(), c.radius) << c.plane.join(' ').toStdString();
+  }
+  EXPECT_TRUE(messages.Requests().isEmpty());
+}
+
 TEST_F(SpherePlaneWindowTest, ZeroNormalThenAValidOne) {
   w->Item("Beispiel31")->trigger();
   for (int i = 0; i < 3; ++i) SelectAllAndType(w->PlaneFields[std::size_t(i)], "0");

@@ -611,5 +611,19 @@ TEST_F(SphereWindowTest, ThePlaneOfCloseSpheresHoldsToItsDigits) {
   }
 }
 
+// Spheres a hair from touching inside each other cut in a circle of radius 0.000273688157 (exact
+// rationals, mpmath) about (254.500812/135.640954/0); typed touching spheres touch.
+TEST_F(SphereWindowTest, NearlyTouchingSpheresCutInASmallCircle) {
+  TypeSpheres({"0", "0", "0", "83169.132"}, {"204.012", "108.732", "0", "3273.212"});
+  Calculate();
+  EXPECT_EQ(w->Lbl_Schnitt->text(), "Centre of intersection circle:");
+  EXPECT_EQ(w->Lbl_Rad->text(), "0.0002737");
+  EXPECT_EQ(w->Lbl_MP->text(), "(254.50081/135.64095/0)");
+  TypeSpheres({"0", "0", "0", "1.21"}, {"2.2", "0", "0", "1.21"});
+  Calculate();
+  EXPECT_EQ(w->Lbl_Schnitt->text(), "Spheres touch each other in the point:");
+  EXPECT_EQ(w->Lbl_MP->text(), "(1.1/0/0)");
+}
+
 }  // namespace
 }  // namespace kv
