@@ -300,7 +300,9 @@ TEST_F(ConicSectionsTest, LinesThatCutCloseToATangentCutTwice) {
     ASSERT_FALSE(r.rejected);
     EXPECT_EQ(T(r, "Lbl_Schnittp_1"), c.first);
     EXPECT_EQ(V(r, "Lbl_Schnittp_2"), c.second != nullptr);
-    if (c.second) EXPECT_EQ(T(r, "Lbl_Schnittp_2"), c.second);
+    if (c.second) {
+      EXPECT_EQ(T(r, "Lbl_Schnittp_2"), c.second);
+    }
   }
   // The analysis 1E-6 inside the vertex finds the two points, not the vertex.
   ConicInput in = Conic(1, kEllipseExplicitSheet, 99990.001, 1, 10.001);
