@@ -10,6 +10,7 @@
 
 #include "core/number_text.h"
 #include "core/text_files.h"
+#include "core/typed_thousandths.h"
 
 namespace kv {
 
@@ -23,16 +24,6 @@ Extended Snapped(Extended value, Extended termMagnitudes) {
   return std::fabs(value) <= 8 * Extended(DBL_EPSILON) * termMagnitudes ? Extended(0) : value;
 }
 
-// x as typed, a whole number of thousandths (the conic fields hold no more); none for other values.
-std::optional<mpq_class> Typed(Extended x) {
-  if (!(std::fabs(x) < 1e12L)) return std::nullopt;
-  const Extended k = std::nearbyint(x * 1000);
-  if (double(k / 1000) != double(x)) return std::nullopt;
-  mpq_class value(mpz_class(static_cast<long>(k)), mpz_class(1000));
-  value.canonicalize();
-  return value;
-}
-
 // The conic's a², b² (A·Z, B·Z) and signed p as typed, exactly; none in a demonstration or for fields
 // that hold no whole thousandths.
 struct ExactConic {
@@ -42,7 +33,7 @@ std::optional<ExactConic> TypedConic(const ConicInput& in, ConicKind kind) {
   if (in.demo.number != 0) return std::nullopt;
   ExactConic e;
   if (kind == ConicKind::Parabola) {
-    const auto b = Typed(in.fields.b), zahl = Typed(in.fields.zahl);
+    const auto b = TypedThousandths(in.fields.b), zahl = TypedThousandths(in.fields.zahl);
     if (in.sheet == kParabolaParametricSheet) {
       if (!b) return std::nullopt;
       e.p = *b * *b / 2;
@@ -53,13 +44,13 @@ std::optional<ExactConic> TypedConic(const ConicInput& in, ConicKind kind) {
     if (in.orientation == 2 || in.orientation == 4) e.p = -e.p;
     return e;
   }
-  const auto a = Typed(in.fields.a), b = Typed(in.fields.b);
+  const auto a = TypedThousandths(in.fields.a), b = TypedThousandths(in.fields.b);
   if (!a || !b) return std::nullopt;
   if (ParametricSheet(in.sheet)) {
     e.a2 = *a * *a;
     e.b2 = *b * *b;
   } else {
-    const auto zahl = Typed(in.fields.zahl);
+    const auto zahl = TypedThousandths(in.fields.zahl);
     if (!zahl) return std::nullopt;
     e.a2 = *a * *zahl;
     e.b2 = *b * *zahl;
@@ -351,7 +342,7 @@ void Run::AnalyseEllipseOrHyperbola(bool ellipse) {
   const Extended sign = ellipse ? 1 : -1;  // a² ∓ b² and the mirrored formulas
   Extended rad = ellipse ? Snapped(a2 - u * u, std::fabs(a2) + u * u) : Snapped(u * u - a2, std::fabs(a2) + u * u);
   if (exact_ && !Demo(in_)) {
-    const auto x = Typed(in_.fields.p1x), centre = in_.axisParallel ? Typed(in_.fields.c) : mpq_class(0);
+    const auto x = TypedThousandths(in_.fields.p1x), centre = in_.axisParallel ? TypedThousandths(in_.fields.c) : mpq_class(0);
     if (x && centre) {
       const mpq_class eu = *x - *centre;
       rad = ExactValue(mpq_class(ellipse ? 1 : -1) * (exact_->a2 - eu * eu));
@@ -602,7 +593,7 @@ void Run::Intersect() {
   s_.pointsY.clear();
   if (in_.twoPoint) {
     if (!demo) {
-      const auto px = Typed(x1_), py = Typed(y1Line_), qx = Typed(x2_), qy = Typed(y2Line_);
+      const auto px = TypedThousandths(x1_), py = TypedThousandths(y1Line_), qx = TypedThousandths(x2_), qy = TypedThousandths(y2Line_);
       if (px && py && qx && qy) {
         exactX1_ = *px;
         if (*px != *qx) {
@@ -624,8 +615,8 @@ void Run::Intersect() {
   } else {
     m_ = in_.fields.slope;
     n_ = in_.fields.intercept;
-    exactM_ = Typed(m_);
-    exactN_ = Typed(n_);
+    exactM_ = TypedThousandths(m_);
+    exactN_ = TypedThousandths(n_);
     if (!exactM_ || !exactN_) exactM_.reset(), exactN_.reset();
   }
   s_.slope = double(m_);

@@ -24,15 +24,6 @@ SpherePoint SphereCross(const SpherePoint& p, const SpherePoint& q) {
 
 }  // namespace
 
-std::optional<mpq_class> TypedThousandths(Extended x) {
-  if (!(std::fabs(x) < 1e12L)) return std::nullopt;
-  const Extended k = std::nearbyint(x * 1000);
-  if (double(k / 1000) != double(x)) return std::nullopt;
-  mpq_class value(mpz_class(static_cast<long>(k)), mpz_class(1000));
-  value.canonicalize();
-  return value;
-}
-
 std::optional<std::array<mpq_class, 3>> TypedThousandths(const SpherePoint& p) {
   std::array<mpq_class, 3> exact;
   for (std::size_t k = 0; k < 3; ++k) {

@@ -9,15 +9,13 @@
 #include <array>
 #include <optional>
 
+#include "core/typed_thousandths.h"
 #include "core/types.h"
 
 namespace kv {
 
 using SpherePoint = std::array<Extended, 3>;
 
-// x as the number it was typed as, a whole number of thousandths (the sphere windows' fields hold no
-// more); none for a value that is no such number (a sphere found from four points).
-std::optional<mpq_class> TypedThousandths(Extended x);
 // The typed values of three coordinates; none when one of them is no whole number of thousandths.
 std::optional<std::array<mpq_class, 3>> TypedThousandths(const SpherePoint& p);
 
