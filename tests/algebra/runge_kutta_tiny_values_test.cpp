@@ -4,6 +4,7 @@
 // with 30 digits.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QString>
 #include <cmath>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "algebra/differential/de_solvers.h"
 #include "core/decimal_separator.h"
 #include "core/formula/formula.h"
+#include "core/number_text.h"
 
 namespace kv {
 namespace {
@@ -158,8 +160,9 @@ TEST_F(DETinyValuesTest, RotationsOverManyPeriodsShowTheirDigits) {
 
 
 // A row's tiny value keeps the significant digits its two integrations share, and reads 0.00000 where they
-// share none (mpmath: e^(100(cos x - 1)) at 3.1415 is 1.383897E-87; sin(3.14159265358979) = 3.238E-15, of
-// which one long step keeps two digits and seven short ones none).
+// share none (mpmath: e^(100(cos x - 1)) at 3.1415 is 1.383897E-87; sin(3.14159265358979) = 3.238E-15, small
+// by cancellation (y' = cos x does not decay): it is taken to the row tolerance of the sine's size, of which
+// one long step keeps one digit and seven short ones none).
 TEST_F(DETinyValuesTest, ATinyRowValueShowsOnlyTheDigitsBothIntegrationsShare) {
   const struct {
     const char* formula;
@@ -168,7 +171,7 @@ TEST_F(DETinyValuesTest, ATinyRowValueShowsOnlyTheDigitsBothIntegrationsShare) {
     const char* last;
   } cases[] = {
       {"-100*Y*SIN(X)", 3.1415L, 1, " 3.14150\t1.3839E-87"},
-      {"COS(X)", 3.14159265358979L, 1, " 3.14159\t3.2E-15"},
+      {"COS(X)", 3.14159265358979L, 1, " 3.14159\t3E-15"},
       {"COS(X)", 3.14159265358979L, 7, " 3.14159\t0.00000"},
   };
   for (const auto& c : cases) {
@@ -183,6 +186,57 @@ TEST_F(DETinyValuesTest, ATinyRowValueShowsOnlyTheDigitsBothIntegrationsShare) {
     EXPECT_EQ(last, QString::fromLatin1(c.last)) << c.formula << " n " << c.n;
   }
   EXPECT_TRUE(DERowCheck().empty());
+}
+
+// Rows a teacher types that cost the refinements most: values small by cancellation, not by decay (y' = cos x
+// ends a row near a zero of the sine; refined against their own sizes, rows far out took hundreds of
+// thousands of evaluations, and y' = cos x over 0 ... 99999 in 9999 rows ran out of steps near 35000).
+// Within a small budget every row is given and holds the reference (mpmath, 30 digits) to the digits it shows.
+TEST_F(DETinyValuesTest, CostlyRowsAreGivenWithinTheBudget) {
+  const struct {
+    const char* formula;
+    Extended y0, a, b;
+    int n;
+    std::vector<Extended> y;
+    long long budget;
+  } cases[] = {
+      // Rows of 3.14159, each ending within 3E-5 of a zero of the sine.
+      {"COS(X)", 0, 0, 31.4159L, 10,
+       {0.0L, 0.0000026535897932353484174726299506L, -0.00000530717958645201147948138801315L,
+        0.00000796076937963130383056253308441L, -0.0000106143591727545401152525903639L,
+        0.0000132679489658030349780884758277L, -0.0000159215387587581030636076301689L,
+        0.0000185751285516010590163481614153L, -0.00002122871834431321748084895757L,
+        0.0000238823081368758931016498308074L, -0.0000265358979292704005232916458909L},
+       100000},
+      // Rows 288, 637 and 638 of 0 ... 99999 in 9999 rows, each one row of 99999/9999 from the sine's value.
+      {"COS(X)", 0.5490585719422570952985777L, 2880.259225922592259225923L, 2890.260126012601260126013L, 1,
+       {0.5490585719422570952985777L, -0.00511526770060513862426377L}, 100000},
+      {"COS(X)", -0.5451299758806236742652395L, 6370.573357335733573357336L, 6390.575157515751575157516L, 2,
+       {-0.5451299758806236742652395L, 0.0004220151149664719506596727L, 0.5444221877263967775967948L}, 100000},
+  };
+  for (const auto& c : cases) {
+    Rows rows;
+    std::vector<QString> shown;
+    const long long budget = SetDEEvaluationBudget(c.budget);
+    const DEResult r = SolveFirstOrder(QString::fromLatin1(c.formula), c.a, c.b, c.n, c.y0,
+                                       [&](Extended x, std::span<const Extended> z) {
+                                         shown.push_back(DERowTexts::FirstOrderRow(x, z[0], DERowCheck()[0]));
+                                         return rows.Sink()(x, z);
+                                       });
+    SetDEEvaluationBudget(budget);
+    EXPECT_EQ(r.outcome, DEOutcome::Done) << c.formula;
+    ASSERT_EQ(rows.z.size(), c.y.size()) << c.formula;
+    for (size_t i = 0; i < c.y.size(); ++i) {
+      EXPECT_EQ(DERowTexts::Fixed(rows.z[i][0]), DERowTexts::Fixed(c.y[i])) << c.formula << " row " << i;
+      // A tiny value shows only digits of the reference, rounded.
+      const QString value = shown[i].section(QLatin1Char('\t'), 1);
+      if (value != QLatin1String("0.00000") && value.contains(QLatin1Char('E'))) {
+        const int digits = int(value.section(QLatin1Char('E'), 0, 0).count(QRegularExpression("[0-9]")));
+        EXPECT_EQ(value, ShortText(c.y[i], digits))
+            << c.formula << " row " << i;
+      }
+    }
+  }
 }
 
 }  // namespace

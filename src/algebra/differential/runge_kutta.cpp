@@ -179,13 +179,21 @@ struct Refinement {
   bool converged = false;
 };
 
+// The size below which a component's value is small by cancellation (a zero passage), not by decay: from
+// the largest size its steps met, decay brings it down by e^(−contraction) at most, where contraction
+// bounds the slope's change with the solution (|J| row sums) added over the row. Such a value keeps no
+// digits of its own; it is measured against this size instead (twice the exponent and half the size for margin).
+Extended DecayFloor(Extended largest, Extended contraction) {
+  return 0.5L * largest * std::exp(-2 * std::min<Extended>(contraction, 6000));
+}
+
 // Whether refined results u (coarser) and v, after `steps` steps, settle a row measured against their own
-// sizes. A component whose differences have shrunk as the method's do (by 8 to 32 twice in a row) and
-// then stop shrinking (by 2) within the rounding of the largest values its steps met, or that reaches
-// the last refinement, cannot be taken further (a zero passage): it settles where it meets the capped
-// tolerance.
-bool SettlesOwn(int n, const State& u, const State& v, const RowContext& rc, const State& largest, int steps,
-                std::array<Refinement, kMaxDEOrder>& refinement, bool last) {
+// sizes (at least `floor`, see DecayFloor). A component whose differences have shrunk as the method's do
+// (by 8 to 32 twice in a row) and then stop shrinking (by 2) within the rounding of the largest values its
+// steps met, or that reaches the last refinement, cannot be taken further (a zero passage): it settles
+// where it meets the capped tolerance.
+bool SettlesOwn(int n, const State& u, const State& v, const RowContext& rc, const State& largest, const State& floor,
+                int steps, std::array<Refinement, kMaxDEOrder>& refinement, bool last) {
   constexpr Extended kRounding = 1.1E-19L;
   bool settled = true;
   for (int m = 0; m < n; ++m) {
@@ -193,7 +201,7 @@ bool SettlesOwn(int n, const State& u, const State& v, const RowContext& rc, con
     const Extended d = std::fabs(u[m] - v[m]);
     const Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
     const bool stalled = last || (r.converged && d > r.before / 2 && d <= 64 * kRounding * steps * largest[m]);
-    if (!(d <= RowTolerance(size, rc.scale[m], 2e-13L, RowSize::Own)) &&
+    if (!(d <= RowTolerance(std::max(size, floor[m]), rc.scale[m], 2e-13L, RowSize::Own)) &&
         !(stalled && d <= RowTolerance(size, rc.scale[m], 2e-13L, RowSize::Capped)))
       settled = false;
     r.run = d * 8 <= r.before && d * 32 >= r.before ? r.run + 1 : 0;
@@ -275,14 +283,31 @@ void Jacobian(int n, Extended x, const State& z, const State& f0, const Deriv& d
   }
 }
 
+Extended RowSum(int n, const Matrix& J, int i) {
+  Extended sum = 0;
+  for (int j = 0; j < n; ++j) sum += std::fabs(J[i][j]);
+  return sum;
+}
+
 Extended RowSumNorm(int n, const Matrix& J) {
   Extended norm = 0;
-  for (int i = 0; i < n; ++i) {
-    Extended sum = 0;
-    for (int j = 0; j < n; ++j) sum += std::fabs(J[i][j]);
-    norm = std::max(norm, sum);
-  }
+  for (int i = 0; i < n; ++i) norm = std::max(norm, RowSum(n, J, i));
   return norm;
+}
+
+// The |J| row sums of the right-hand side at (x, z), one per component; infinite where it has no value.
+template <typename Deriv>
+State RowSumsAt(int n, Extended x, const State& z, const Deriv& deriv) {
+  State sums{};
+  State f0{}, jx{};
+  Matrix J{};
+  if (deriv(x, z, f0) != SlopeStatus::Ok) {
+    sums.fill(INFINITY);
+    return sums;
+  }
+  Jacobian(n, x, z, f0, deriv, J, jx);
+  for (int m = 0; m < n; ++m) sums[m] = RowSum(n, J, m);
+  return sums;
 }
 
 // The eigenvalues (re, im) of the n×n matrix a (a is overwritten): Hessenberg form by elimination,
@@ -477,9 +502,16 @@ enum class StiffEnd { Reached, Failed, OutOfRange, CollapsedGrowing, Collapsed, 
 
 // Integrates z from x over H with adaptive extrapolated steps whose error estimate stays below
 // RowTolerance(…, tol). `step` is the step to begin with and, afterwards, the one to go on with.
+// `largest` receives the largest sizes the steps met, `contraction` the |J| row sums times the steps,
+// added (see DecayFloor).
 template <typename Deriv>
 StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, Extended tol, const RowContext& rc,
-                  Extended& step, Extended& failedAt, SlopeStatus& failure, int maxSteps) {
+                  Extended& step, Extended& failedAt, SlopeStatus& failure, int maxSteps, State& largest,
+                  State& contraction) {
+  for (int m = 0; m < n; ++m) {
+    largest[m] = std::fabs(z[m]);
+    contraction[m] = 0;
+  }
   const Extended end = x0 + H;
   const Extended hMin = 1e-17L * std::max({std::fabs(x0), std::fabs(end), H});
   Extended startSize = 0;
@@ -489,7 +521,9 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
   Matrix J{}, A{};
   Pivots pivot{};
   State jx{}, f0{};
-  std::array<State, kColumns> previous{}, current{};
+  // The last two rows of the extrapolation tableau; swapping the pointers spares copying the rows.
+  std::array<State, kColumns> rowA{}, rowB{};
+  std::array<State, kColumns>*previousRow = &rowA, *currentRow = &rowB;
   for (int steps = 0; x < end; ++steps) {
     if (steps >= maxSteps) {
       failedAt = x;
@@ -544,6 +578,8 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
         }
       }
       if (broke) break;
+      std::array<State, kColumns>& current = *currentRow;
+      const std::array<State, kColumns>& previous = *previousRow;
       current[0] = y;
       for (int k = 1; k <= j; ++k) {
         const Extended ratio = Extended(kSequence[j]) / kSequence[j - k] - 1;
@@ -565,15 +601,19 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
         if (!Finite(err)) broke = true;
         else if (err <= 1) used = j;
       }
-      if (used < 0) std::swap(previous, current);
+      if (used < 0) std::swap(previousRow, currentRow);
     }
     // A step may grow the solution fourfold at most: near a pole the steps shrink then instead of
     // stepping across it (where an implicit step finds a finite value).
     for (int m = 0; used >= 0 && m < n; ++m)
-      if (std::fabs(current[used][m]) > 4 * std::max<Extended>({std::fabs(z[m]), rc.scale[m], 0.1L})) used = -1;
+      if (std::fabs((*currentRow)[used][m]) > 4 * std::max<Extended>({std::fabs(z[m]), rc.scale[m], 0.1L})) used = -1;
     if (used >= 0) {
-      z = current[used];
+      z = (*currentRow)[used];
       x = last ? end : x + hx;
+      for (int m = 0; m < n; ++m) {
+        largest[m] = std::max<Extended>(largest[m], std::fabs(z[m]));
+        contraction[m] += hx * RowSum(n, J, m);
+      }
       for (int m = 0; m < n; ++m)
         if (std::fabs(z[m]) > kNumberRange) {
           failedAt = x;
@@ -623,10 +663,14 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
       for (int m = 0; m < n; ++m) damped[size_t(m)] = H * J[m][m] < -1000;
     }
   }
+  // The decay floors of the last two levels (see DecayFloor): below the larger, a value is small by
+  // cancellation.
+  State floor{}, previousFloor{};
   auto same = [&](const State& u, const State& v, Extended factor) {
     for (int m = 0; m < n; ++m) {
       const RowSize mode = damped[size_t(m)] ? RowSize::Capped : rc.size;
-      const Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
+      Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
+      if (mode == RowSize::Own) size = std::max({size, std::min(floor[m], previousFloor[m])});
       if (!(std::fabs(u[m] - v[m]) * factor <= RowTolerance(size, rc.scale[m], 2e-13L, mode))) return false;
     }
     return true;
@@ -634,8 +678,11 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
   for (int level = 0; level < 3; ++level) {
     State t = z;
     Extended at = x + H;
-    const StiffEnd end =
-        StiffRow(n, x, H, t, deriv, kTolerances[level] * rc.loose, rc, rc.stiffStep[level], at, failure, maxSteps);
+    State largest{}, contraction{};
+    const StiffEnd end = StiffRow(n, x, H, t, deriv, kTolerances[level] * rc.loose, rc, rc.stiffStep[level], at,
+                                  failure, maxSteps, largest, contraction);
+    previousFloor = floor;
+    for (int m = 0; m < n; ++m) floor[m] = DecayFloor(largest[m], contraction[m]);
     switch (end) {
       case StiffEnd::Stopped: return RowStepEnd::Stopped;
       case StiffEnd::Failed: failedAt = at; return RowStepEnd::Failed;
@@ -700,10 +747,13 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
   RowStepEnd verdict = RowStepEnd::Unsettled;
   Extended verdictAt = x + H;
   SlopeStatus verdictFailure = SlopeStatus::Ok;
+  // The row sums of J at the row's start, for the decay floors of the refinements (see DecayFloor).
+  State startSums{};
   if (H > 0) {
     Matrix J{};
     State jx{};
     Jacobian(n, x, z, f0, deriv, J, jx);
+    for (int m = 0; m < n; ++m) startSums[m] = RowSum(n, J, m);
     if (H * RowSumNorm(n, J) > kClassicalStepLimit) {
       // The norm overestimates an oscillation's frequency: what the stiff steps do not settle, the
       // classical ones still try.
@@ -734,8 +784,20 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
     }
     const bool fineFinite = s == SlopeStatus::Ok;
     const bool last = 2 * steps >= 2 * kMaxRowSteps;
-    const bool settles = rc.size == RowSize::Own ? SettlesOwn(n, previous, fine, rc, largest, steps, refinement, last)
-                                                 : SameShownDigits(n, previous, fine, rc);
+    bool settles = false;
+    if (rc.size == RowSize::Own) {
+      // The slope's change with the solution along the row: at both ends and as the stages showed it.
+      State floor{};
+      const State endSums = fineFinite ? RowSumsAt(n, x + H, fine, deriv) : State{};
+      for (int m = 0; m < n; ++m) {
+        const Extended contraction =
+            fineFinite ? std::max({H * startSums[m], H * endSums[m], resolution * steps}) : Extended(INFINITY);
+        floor[m] = DecayFloor(largest[m], contraction);
+      }
+      settles = SettlesOwn(n, previous, fine, rc, largest, floor, steps, refinement, last);
+    } else {
+      settles = SameShownDigits(n, previous, fine, rc);
+    }
     // Steps that do not follow the solution may agree however far both are from it (values that have
     // passed through tiny ones and grow again).
     if (fineFinite && previousFinite && settles && resolution <= 1) {
