@@ -142,6 +142,8 @@ SlopeStatus Steps(int n, Extended x, Extended H, int steps, State& z, const Deri
   return SlopeStatus::Ok;
 }
 
+// The rounding unit of the extended numbers.
+constexpr Extended kRoundingUnit = 1.1E-19L;
 // Below this size a value keeps no digits of its own (the number range ends near 1E-4951).
 constexpr Extended kTinySize = 1E-4000L;
 // Values below this size are measured against their own size (see RowTolerance); a row whose values
@@ -474,6 +476,19 @@ bool Eigenvalues(int n, Matrix a, State& re, State& im) {
   return true;
 }
 
+// Whether the slope f is of the size J·z: the solution itself oscillates or decays at the rate of J (not
+// a solution near its slow course, whose fast parts the implicit steps rightly damp).
+bool MovesWithItsStiffness(int n, const State& z, const State& f, const Matrix& J) {
+  Extended slope = 0, fast = 0;
+  for (int i = 0; i < n; ++i) {
+    Extended jz = 0;
+    for (int k = 0; k < n; ++k) jz += J[i][k] * z[k];
+    slope = std::max<Extended>(slope, std::fabs(f[i]));
+    fast = std::max<Extended>(fast, std::fabs(jz));
+  }
+  return slope >= 0.1L * fast;
+}
+
 // The largest |λ| of the eigenvalues of J; the row-sum norm where they do not converge.
 Extended SpectralRadius(int n, const Matrix& J) {
   State re{}, im{};
@@ -643,8 +658,10 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
           const RowSize stepSize = rc.size == RowSize::Whole                  ? RowSize::Whole
                                    : !explicitSteps && hx * J[m][m] < -10 ? RowSize::Capped
                                                                           : rc.size;
-          err = std::max(err, std::fabs(current[j][m] - current[j - 1][m]) /
-                                  RowTolerance(size, rc.scale[m], stepTol, stepSize));
+          Extended allowed = RowTolerance(size, rc.scale[m], stepTol, stepSize);
+          // Not below the rounding of the sub-steps' sums.
+          if (explicitSteps) allowed = std::max(allowed, 32 * kRoundingUnit * (size + hx * std::fabs(f0[m])));
+          err = std::max(err, std::fabs(current[j][m] - current[j - 1][m]) / allowed);
         }
         if (!Finite(err)) broke = true;
         else if (err <= 1) used = j;
@@ -811,7 +828,7 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
       // decays within the row to values that keep their digits (e^(3000(cos x - 1))), the implicit steps
       // must follow it as closely as explicit ones: where the eigenvalues allow that in some thousands
       // of steps, the explicit extrapolation takes the row first.
-      if (!(H * SpectralRadius(n, J) > kExplicitStiffness)) {
+      if (!(H * SpectralRadius(n, J) > kExplicitStiffness) && MovesWithItsStiffness(n, z, f0, J)) {
         State t = z;
         const RowStepEnd end = StiffRowStep(n, x, H, t, deriv, rc, failedAt, failure, kExtrapolatedSteps, true);
         if (end == RowStepEnd::Stopped) return end;
