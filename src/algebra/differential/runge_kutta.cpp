@@ -104,6 +104,8 @@ struct RowContext {
   // The error each component of the last settled row was measured against: its digits below that are
   // not vouched for by the refinement (values small by cancellation, damped ones).
   State certified{};
+  // Whether the last row needed the extrapolated steps: the next one goes to them after one refinement.
+  bool extrapolatedLast = false;
   // Evaluations of the right-hand side so far (shared by both integrations) and whether they ran out.
   long long* evaluations = nullptr;
   bool* exhausted = nullptr;
@@ -637,6 +639,9 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
             broke = broke || !Finite(y[m]);
           }
         }
+        // The budget counts two of these sub-steps' linear systems as one more evaluation: they take
+        // about that long, and the budget stands for time.
+        if (rc.evaluations) *rc.evaluations += sequence[j] / 2;
       }
       if (broke) break;
       std::array<State, kColumns>& current = *currentRow;
@@ -886,13 +891,14 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
     // passed through tiny ones and grow again).
     if (fineFinite && previousFinite && settles && resolution <= 1) {
       z = fine;
+      rc.extrapolatedLast = false;
       return RowStepEnd::Settled;
     }
     // Steps that overflow twice in a row after finite ones explode: the stiff steps decide at once.
     if (!fineFinite && !previousFinite && steps >= 8 * base) break;
     // A row that needs many classical steps (a long row, digits of tiny values) the extrapolated steps
     // take with far fewer evaluations; what they do not settle the classical steps go on with.
-    if (steps == kExtrapolatedFrom * base && !stiffTried && fineFinite) {
+    if (steps == (rc.extrapolatedLast ? 2 : kExtrapolatedFrom) * base && !stiffTried && fineFinite) {
       extrapolationTried = true;
       State t = z;
       // The explicit extrapolation first (a row that is not stiff); what it does not settle, the
@@ -903,6 +909,7 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
         end = StiffRowStep(n, x, H, t, deriv, rc, failedAt, failure, kExtrapolatedSteps);
       }
       if (end == RowStepEnd::Stopped) return end;
+      rc.extrapolatedLast = end == RowStepEnd::Settled;
       if (end == RowStepEnd::Settled) {
         z = t;
         return end;
