@@ -639,9 +639,9 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
             broke = broke || !Finite(y[m]);
           }
         }
-        // The budget counts two of these sub-steps' linear systems as one more evaluation: they take
-        // about that long, and the budget stands for time.
-        if (rc.evaluations) *rc.evaluations += sequence[j] / 2;
+        // The budget counts two of these sub-steps' linear systems as one more evaluation per component:
+        // they take about that long, and the budget stands for time.
+        if (rc.evaluations) *rc.evaluations += sequence[j] * n / 2;
       }
       if (broke) break;
       std::array<State, kColumns>& current = *currentRow;
