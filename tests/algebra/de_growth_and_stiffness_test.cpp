@@ -97,8 +97,7 @@ TEST_F(DEGrowthAndStiffnessTest, FirstOrder) {
         0.0005447889716969162416085L, 2.362997978963222839619e-24L},
        DEOutcome::Done, 0},
       // y' = -10⁶(y - cos 1000x): its steps would take minutes; the calculation stops and says so (with the
-      // program's budget after the rows 0.1 = 0.861811644834929340379 and 0.2 = 0.486313891395900519872,
-      // with the test's before 0.1).
+      // program's budget after the row 0.1 = 0.861811644834929340379, with the test's before 0.1).
       {"-1000000*(Y-COS(1000*X))", 0, 0, 10, 100, {0.0L}, DEOutcome::TooMany, 0.1L},
   };
   for (const GrowthCase& c : cases) {
