@@ -872,10 +872,16 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
     const bool last = 2 * steps >= 2 * kMaxRowSteps;
     bool settles = false;
     if (rc.size == RowSize::Own) {
-      // The slope's change with the solution along the row: at both ends and as the stages showed it.
+      // The slope's change with the solution along the row: at both ends and as the stages showed it;
+      // needed only where a value does not settle against its own size.
       State floor{};
-      const State endSums = fineFinite ? RowSumsAt(n, x + H, fine, deriv) : State{};
-      for (int m = 0; m < n; ++m) {
+      bool ownSettles = true;
+      for (int m = 0; m < n; ++m)
+        ownSettles = ownSettles && std::fabs(previous[m] - fine[m]) <=
+                                       RowTolerance(std::max(std::fabs(previous[m]), std::fabs(fine[m])),
+                                                    rc.scale[m], 2e-13L, RowSize::Own);
+      const State endSums = fineFinite && !ownSettles ? RowSumsAt(n, x + H, fine, deriv) : State{};
+      for (int m = 0; m < n && !ownSettles; ++m) {
         const Extended contraction =
             fineFinite ? std::max({H * startSums[m], H * endSums[m], resolution * steps}) : Extended(INFINITY);
         floor[m] = DecayFloor(largest[m], contraction);
