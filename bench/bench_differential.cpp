@@ -67,6 +67,32 @@ void System2048(benchmark::State& state) {
 }
 BENCHMARK(System2048)->Unit(benchmark::kMillisecond);
 
+// ---- Stiff and long input that took 3 to 12 seconds or ran out of steps before; each ends with its rows ----
+
+void DecayFirstOrder(benchmark::State& state) {
+  kv::RadianMode = 1;
+  for (auto _ : state) kv::SolveFirstOrder("-10000*Y", 0, 100, 10, 1, Keep);
+}
+BENCHMARK(DecayFirstOrder)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void OscillationSecondOrder2048(benchmark::State& state) {
+  kv::RadianMode = 1;
+  for (auto _ : state) kv::SolveSecondOrder("-1000000*Y", 0, 10, 2048, 1, 0, Keep);
+}
+BENCHMARK(OscillationSecondOrder2048)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void DecayAndReturn(benchmark::State& state) {
+  kv::RadianMode = 1;
+  for (auto _ : state) kv::SolveFirstOrder("-3000*Y*SIN(X)", 0, 6.2832L, 6, 1, Keep);
+}
+BENCHMARK(DecayAndReturn)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void LongQuadrature9999(benchmark::State& state) {
+  kv::RadianMode = 1;
+  for (auto _ : state) kv::SolveFirstOrder("COS(X)", 0, 99999, 9999, 0, Keep);
+}
+BENCHMARK(LongQuadrature9999)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // ---- Direction fields: one repaint of a 1920 x 1080 drawing with equal units, x from -10 to 10 ----
 
 kv::DirectionFieldView FullScreenView() {
@@ -215,5 +241,14 @@ int main(int argc, char** argv) {
   // 80 ms over the references' 6.80 and 120.7 ms on 2026-12-19.
   reporter.Goal("FieldFirstExample", "direction_field_first_example", reference("SIN(X+Y)", 100), 80 / 6.80);
   reporter.Goal("FieldSteep500", "direction_field_steep_500", reference("X+Y^2", 500), 80 / 120.7);
+  // The stiff and long cases against a million bare evaluations of a formula: 1820 to 2340, 360 to 650,
+  // 505 to 760 and 2450 to 3140 ms over 34-35 ms on 2026-12-30, the machine shared (before: 4213 and
+  // 7595 ms, 9400 ms to run out of steps at the last row, 7000 ms to run out near x = 35000).
+  const double bare = kv::bench::BareEvaluationsMilliseconds(QStringLiteral("COS(X)"), 1000000);
+  std::printf("reference: 1000000 bare evaluations of COS(X): %.2f ms\n", bare);
+  reporter.Goal("DecayFirstOrder/iterations:1", "de_decay_first_order", bare, 100);
+  reporter.Goal("OscillationSecondOrder2048/iterations:1", "de_oscillation_second_order_2048", bare, 24);
+  reporter.Goal("DecayAndReturn/iterations:1", "de_decay_and_return", bare, 32);
+  reporter.Goal("LongQuadrature9999/iterations:1", "de_long_quadrature_9999", bare, 150);
   return 0;
 }

@@ -97,8 +97,7 @@ TEST_F(DEGrowthAndStiffnessTest, FirstOrder) {
         0.0005447889716969162416085L, 2.362997978963222839619e-24L},
        DEOutcome::Done, 0},
       // y' = -10⁶(y - cos 1000x): its steps would take minutes; the calculation stops and says so (with the
-      // program's budget after the rows 0.1 = 0.861811644834929340379 and 0.2 = 0.486313891395900519872,
-      // with the test's before 0.1).
+      // program's budget after the row 0.1 = 0.861811644834929340379, with the test's before 0.1).
       {"-1000000*(Y-COS(1000*X))", 0, 0, 10, 100, {0.0L}, DEOutcome::TooMany, 0.1L},
   };
   for (const GrowthCase& c : cases) {
@@ -117,12 +116,23 @@ TEST_F(DEGrowthAndStiffnessTest, FirstOrder) {
 }
 
 TEST_F(DEGrowthAndStiffnessTest, SecondOrderAndSystems) {
-  // y'' = -10⁹y: cos(31622.8x), 5033 periods a row, undamped; the steps cannot follow it to the digits.
+  // y'' = -10⁹y: cos(31622.8x), 5033 periods a row, undamped: the explicit extrapolation follows it to the
+  // digits (the implicit steps would damp it; the list once ended "not certain" after the first row).
   GrowthRows rows;
   DEResult r = SolveSecondOrder("-1000000000*Y", 0, 1, 11, 1, 0, rows.Sink());
-  EXPECT_EQ(r.outcome, DEOutcome::Unsettled);
-  EXPECT_EQ(DERowTexts::Fixed(r.at), "0.10000");
-  ExpectGrowthRows(rows, 0, {1.0L}, "-1000000000*Y");
+  EXPECT_EQ(r.outcome, DEOutcome::Done);
+  ExpectGrowthRows(rows, 0,
+                   {1.0L, -0.261575649227562460237L, -0.863156359462358404998L, 0.713137019450093811411L,
+                    0.490077801760624152072L, -0.96952185778519764241L, 0.0171288170203269581642L,
+                    0.960560894920013350378L, -0.519647496442948749503L, -0.688706632416929803634L,
+                    0.879945265446522004758L},
+                   "-1000000000*Y");
+  ExpectGrowthRows(rows, 1,
+                   {0.0L, -30521.7656719132027757L, 15967.5013424044503496L, 22168.3466115503643556L,
+                    -27564.9006568402922433L, -7747.73304113783967055L, 31618.137257395226848L,
+                    -8793.33651980083555883L, -27017.8918393085504397L, 22927.7817170552270186L,
+                    15023.1930633354348566L},
+                   "-1000000000*Y, y'");
 
   rows = {};
   r = SolveSystem({"1000000000*Y1", "", ""}, 0, 1, 11, {1, 0, 0}, rows.Sink());

@@ -109,18 +109,20 @@ TEST_F(SecondOrderWindowTest, AStiffEquationListsItsSolution) {
   EXPECT_EQ(rows[10], QStringLiteral(" 10.00000\t0.00005\t-0.00005")); // 0.0000454453…
 }
 
-// y'' = -10⁹y, y(0) = 1, y'(0) = 0: y = cos(31622.7766x), undamped (y(1) = 0.87995, mpmath); the steps
-// once damped it to 0 without a word. 5033 periods a row: the list says the digits are not certain.
-TEST_F(SecondOrderWindowTest, AnOscillationTooFastForTheRowsSaysSo) {
+// y'' = -10⁹y, y(0) = 1, y'(0) = 0: y = cos(31622.7766x), undamped (y(0.1) = -0.26158, y(1) = 0.87995,
+// mpmath); the steps once damped it to 0 without a word, then ended "not certain" after the first row.
+// 5033 periods a row: every row is given with its digits.
+TEST_F(SecondOrderWindowTest, AnOscillationFarFasterThanTheRowsIsFollowed) {
   TForm132* w = Open();
   w->Ed_Formel1->clear();
   QTest::keyClicks(w->Ed_Formel1, QStringLiteral("-1000000000*Y"));
   Problem(w, w->Ed_Formel1->text(), "0", "1", "11");
   testing_support::ClickThroughWindow(w->Btn_Berechnen);
   const QStringList rows = Rows(w);
-  ASSERT_EQ(rows.size(), 2);
+  ASSERT_EQ(rows.size(), 11);
   EXPECT_TRUE(rows[0].startsWith(QStringLiteral(" 0.00000\t1.00000\t"))) << rows[0].toStdString();
-  EXPECT_EQ(rows[1], QStringLiteral("Not certain to the digits shown at x = 0.1"));
+  EXPECT_EQ(rows[1], QStringLiteral(" 0.10000\t-0.26158\t"));
+  EXPECT_EQ(rows[10], QStringLiteral(" 1.00000\t0.87995\t"));
 }
 
 TEST_F(SecondOrderWindowTest, RefusedInputComputesNothing) {

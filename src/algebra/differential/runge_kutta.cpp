@@ -67,6 +67,8 @@ DEOutcome OutcomeOf(SlopeStatus s) { return s == SlopeStatus::Undefined ? DEOutc
 
 // The most classical steps one row interval is cut into while its result is refined.
 constexpr int kMaxRowSteps = 1 << 16;
+// The stiffness (H·|λ|) up to which a row the norm calls stiff is tried with the explicit extrapolation.
+constexpr Extended kExplicitStiffness = 10000;
 // The classical steps (times the base count) from which a row is tried with the extrapolated steps.
 constexpr int kExtrapolatedFrom = 32;
 // The extrapolated steps such a row may take (about the evaluations of the classical refinements left).
@@ -95,10 +97,15 @@ enum class RowSize { Own, Capped, Whole };
 // integration ended its last row with (one per tolerance), and the caller's poll.
 struct RowContext {
   State scale{};
-  std::array<Extended, 3> stiffStep{};
+  std::array<Extended, 3> stiffStep{}, explicitStep{};
   const DEPoll* poll = nullptr;
   Extended loose = 1;  // the factor of the stiff steps' tolerances (the check integration's is larger)
   RowSize size = RowSize::Own;  // what the row tolerance measures against (see RowTolerance)
+  // The error each component of the last settled row was measured against: its digits below that are
+  // not vouched for by the refinement (values small by cancellation, damped ones).
+  State certified{};
+  // Whether the last row needed the extrapolated steps: the next one goes to them after one refinement.
+  bool extrapolatedLast = false;
   // Evaluations of the right-hand side so far (shared by both integrations) and whether they ran out.
   long long* evaluations = nullptr;
   bool* exhausted = nullptr;
@@ -137,6 +144,8 @@ SlopeStatus Steps(int n, Extended x, Extended H, int steps, State& z, const Deri
   return SlopeStatus::Ok;
 }
 
+// The rounding unit of the extended numbers.
+constexpr Extended kRoundingUnit = 1.1E-19L;
 // Below this size a value keeps no digits of its own (the number range ends near 1E-4951).
 constexpr Extended kTinySize = 1E-4000L;
 // Values below this size are measured against their own size (see RowTolerance); a row whose values
@@ -179,13 +188,21 @@ struct Refinement {
   bool converged = false;
 };
 
+// The size below which a component's value is small by cancellation (a zero passage), not by decay: from
+// the largest size its steps met, decay brings it down by e^(−contraction) at most, where contraction
+// bounds the slope's change with the solution (|J| row sums) added over the row. Such a value keeps no
+// digits of its own; it is measured against this size instead (twice the exponent and half the size for margin).
+Extended DecayFloor(Extended largest, Extended contraction) {
+  return 0.5L * largest * std::exp(-2 * std::min<Extended>(contraction, 6000));
+}
+
 // Whether refined results u (coarser) and v, after `steps` steps, settle a row measured against their own
-// sizes. A component whose differences have shrunk as the method's do (by 8 to 32 twice in a row) and
-// then stop shrinking (by 2) within the rounding of the largest values its steps met, or that reaches
-// the last refinement, cannot be taken further (a zero passage): it settles where it meets the capped
-// tolerance.
-bool SettlesOwn(int n, const State& u, const State& v, const RowContext& rc, const State& largest, int steps,
-                std::array<Refinement, kMaxDEOrder>& refinement, bool last) {
+// sizes (at least `floor`, see DecayFloor). A component whose differences have shrunk as the method's do
+// (by 8 to 32 twice in a row) and then stop shrinking (by 2) within the rounding of the largest values its
+// steps met, or that reaches the last refinement, cannot be taken further (a zero passage): it settles
+// where it meets the capped tolerance.
+bool SettlesOwn(int n, const State& u, const State& v, RowContext& rc, const State& largest, const State& floor,
+                int steps, std::array<Refinement, kMaxDEOrder>& refinement, bool last) {
   constexpr Extended kRounding = 1.1E-19L;
   bool settled = true;
   for (int m = 0; m < n; ++m) {
@@ -193,9 +210,10 @@ bool SettlesOwn(int n, const State& u, const State& v, const RowContext& rc, con
     const Extended d = std::fabs(u[m] - v[m]);
     const Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
     const bool stalled = last || (r.converged && d > r.before / 2 && d <= 64 * kRounding * steps * largest[m]);
-    if (!(d <= RowTolerance(size, rc.scale[m], 2e-13L, RowSize::Own)) &&
-        !(stalled && d <= RowTolerance(size, rc.scale[m], 2e-13L, RowSize::Capped)))
-      settled = false;
+    const Extended own = RowTolerance(std::max(size, floor[m]), rc.scale[m], 2e-13L, RowSize::Own);
+    const Extended capped = RowTolerance(size, rc.scale[m], 2e-13L, RowSize::Capped);
+    rc.certified[m] = d <= own ? own : capped;
+    if (!(d <= own) && !(stalled && d <= capped)) settled = false;
     r.run = d * 8 <= r.before && d * 32 >= r.before ? r.run + 1 : 0;
     if (r.run >= 2) r.converged = true;
     r.before = d;
@@ -275,14 +293,31 @@ void Jacobian(int n, Extended x, const State& z, const State& f0, const Deriv& d
   }
 }
 
+Extended RowSum(int n, const Matrix& J, int i) {
+  Extended sum = 0;
+  for (int j = 0; j < n; ++j) sum += std::fabs(J[i][j]);
+  return sum;
+}
+
 Extended RowSumNorm(int n, const Matrix& J) {
   Extended norm = 0;
-  for (int i = 0; i < n; ++i) {
-    Extended sum = 0;
-    for (int j = 0; j < n; ++j) sum += std::fabs(J[i][j]);
-    norm = std::max(norm, sum);
-  }
+  for (int i = 0; i < n; ++i) norm = std::max(norm, RowSum(n, J, i));
   return norm;
+}
+
+// The |J| row sums of the right-hand side at (x, z), one per component; infinite where it has no value.
+template <typename Deriv>
+State RowSumsAt(int n, Extended x, const State& z, const Deriv& deriv) {
+  State sums{};
+  State f0{}, jx{};
+  Matrix J{};
+  if (deriv(x, z, f0) != SlopeStatus::Ok) {
+    sums.fill(INFINITY);
+    return sums;
+  }
+  Jacobian(n, x, z, f0, deriv, J, jx);
+  for (int m = 0; m < n; ++m) sums[m] = RowSum(n, J, m);
+  return sums;
 }
 
 // The eigenvalues (re, im) of the n×n matrix a (a is overwritten): Hessenberg form by elimination,
@@ -443,6 +478,28 @@ bool Eigenvalues(int n, Matrix a, State& re, State& im) {
   return true;
 }
 
+// Whether the slope f is of the size J·z: the solution itself oscillates or decays at the rate of J (not
+// a solution near its slow course, whose fast parts the implicit steps rightly damp).
+bool MovesWithItsStiffness(int n, const State& z, const State& f, const Matrix& J) {
+  Extended slope = 0, fast = 0;
+  for (int i = 0; i < n; ++i) {
+    Extended jz = 0;
+    for (int k = 0; k < n; ++k) jz += J[i][k] * z[k];
+    slope = std::max<Extended>(slope, std::fabs(f[i]));
+    fast = std::max<Extended>(fast, std::fabs(jz));
+  }
+  return slope >= 0.1L * fast;
+}
+
+// The largest |λ| of the eigenvalues of J; the row-sum norm where they do not converge.
+Extended SpectralRadius(int n, const Matrix& J) {
+  State re{}, im{};
+  if (!Eigenvalues(n, J, re, im)) return RowSumNorm(n, J);
+  Extended radius = 0;
+  for (int i = 0; i < n; ++i) radius = std::max(radius, std::hypot(re[i], im[i]));
+  return radius;
+}
+
 // The linearly implicit steps damp what they do not resolve. That is right for a component that decays
 // within the step anyway, wrong for one that grows or oscillates: they would show a growing solution
 // decaying, an undamped oscillation dying out. The longest step (at most h) that resolves every
@@ -468,6 +525,8 @@ Extended FittingStiffStep(int n, const Matrix& J, Extended h) {
 
 // The sub-step counts of the extrapolation (damped enough for stiff components).
 constexpr int kSequence[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32};
+// The sub-step counts of the explicit extrapolation (the midpoint rule's errors go in powers of h²).
+constexpr int kExplicitSequence[] = {2, 4, 6, 8, 10, 12, 14, 16, 18, 20};
 constexpr int kColumns = 10;
 constexpr int kMaxStiffSteps = 200000;
 // Beyond this size a solution is near the end of the number range: its integration stops.
@@ -477,9 +536,19 @@ enum class StiffEnd { Reached, Failed, OutOfRange, CollapsedGrowing, Collapsed, 
 
 // Integrates z from x over H with adaptive extrapolated steps whose error estimate stays below
 // RowTolerance(…, tol). `step` is the step to begin with and, afterwards, the one to go on with.
+// `largest` receives the largest sizes the steps met, `contraction` the |J| row sums times the steps,
+// added (see DecayFloor). `explicitSteps`: the extrapolated midpoint rule (Gragg, Bulirsch, Stoer) instead
+// of the linearly implicit Euler steps, for a row that is not stiff: its errors go in powers of h², so it
+// takes an oscillation or a quadrature in far longer steps, and it needs no linear systems.
 template <typename Deriv>
 StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, Extended tol, const RowContext& rc,
-                  Extended& step, Extended& failedAt, SlopeStatus& failure, int maxSteps) {
+                  Extended& step, Extended& failedAt, SlopeStatus& failure, int maxSteps, State& largest,
+                  State& contraction, bool explicitSteps = false) {
+  const int* sequence = explicitSteps ? kExplicitSequence : kSequence;
+  for (int m = 0; m < n; ++m) {
+    largest[m] = std::fabs(z[m]);
+    contraction[m] = 0;
+  }
   const Extended end = x0 + H;
   const Extended hMin = 1e-17L * std::max({std::fabs(x0), std::fabs(end), H});
   Extended startSize = 0;
@@ -489,7 +558,9 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
   Matrix J{}, A{};
   Pivots pivot{};
   State jx{}, f0{};
-  std::array<State, kColumns> previous{}, current{};
+  // The last two rows of the extrapolation tableau; swapping the pointers spares copying the rows.
+  std::array<State, kColumns> rowA{}, rowB{};
+  std::array<State, kColumns>*previousRow = &rowA, *currentRow = &rowB;
   for (int steps = 0; x < end; ++steps) {
     if (steps >= maxSteps) {
       failedAt = x;
@@ -505,48 +576,80 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
       return StiffEnd::Failed;
     }
     Jacobian(n, x, z, f0, deriv, J, jx);
-    h = std::min(h, FittingStiffStep(n, J, h));
+    if (!explicitSteps) h = std::min(h, FittingStiffStep(n, J, h));
     if (h < hMin) {
       failedAt = x;
       return StiffEnd::Unresolved;
     }
     const bool last = h >= end - x;
     const Extended hx = last ? end - x : h;
+    // The explicit steps keep the error per unit step: over the thousands of steps a decay to tiny values
+    // takes, their errors add up to no more than some dozen steps' (their high order makes that cheap).
+    const Extended stepTol = explicitSteps ? tol * std::max<Extended>(hx / H, 1.0L / 64) : tol;
     Extended err = 0;
     int used = -1;
     bool broke = false;
     for (int j = 0; j < kColumns && used < 0 && !broke; ++j) {
-      const Extended hj = hx / kSequence[j];
-      for (int i = 0; i < n; ++i)
-        for (int k = 0; k < n; ++k) A[i][k] = (i == k ? 1 : 0) - hj * J[i][k];
-      if (!Factor(n, A, pivot)) {
-        broke = true;
-        break;
-      }
+      const Extended hj = hx / sequence[j];
       State y = z;
-      for (int i = 0; i < kSequence[j] && !broke; ++i) {
-        State r = f0;
-        if (i > 0) {
+      if (explicitSteps) {
+        // The midpoint rule from an Euler start, smoothed at the end.
+        State before = z, at{}, slope{};
+        for (int m = 0; m < n; ++m) at[m] = z[m] + hj * f0[m];
+        for (int i = 1; i <= sequence[j] && !broke; ++i) {
           const Extended xi = x + hj * i;
-          s = deriv(xi, y, r);
+          s = deriv(xi, at, slope);
           if (s == SlopeStatus::Undefined) {
             failedAt = xi;
             failure = s;
             return StiffEnd::Failed;
           }
           broke = s != SlopeStatus::Ok;
+          for (int m = 0; m < n && !broke; ++m) {
+            const Extended next = before[m] + 2 * hj * slope[m];
+            if (i == sequence[j]) y[m] = (before[m] + 2 * at[m] + next) / 4;
+            before[m] = at[m];
+            at[m] = next;
+            broke = !Finite(next);
+          }
         }
-        for (int m = 0; m < n; ++m) r[m] = hj * r[m] + hj * hj * jx[m];
-        SolveFactored(n, A, pivot, r);
-        for (int m = 0; m < n; ++m) {
-          y[m] += r[m];
-          broke = broke || !Finite(y[m]);
+      } else {
+        for (int i = 0; i < n; ++i)
+          for (int k = 0; k < n; ++k) A[i][k] = (i == k ? 1 : 0) - hj * J[i][k];
+        if (!Factor(n, A, pivot)) {
+          broke = true;
+          break;
         }
+        for (int i = 0; i < sequence[j] && !broke; ++i) {
+          State r = f0;
+          if (i > 0) {
+            const Extended xi = x + hj * i;
+            s = deriv(xi, y, r);
+            if (s == SlopeStatus::Undefined) {
+              failedAt = xi;
+              failure = s;
+              return StiffEnd::Failed;
+            }
+            broke = s != SlopeStatus::Ok;
+          }
+          for (int m = 0; m < n; ++m) r[m] = hj * r[m] + hj * hj * jx[m];
+          SolveFactored(n, A, pivot, r);
+          for (int m = 0; m < n; ++m) {
+            y[m] += r[m];
+            broke = broke || !Finite(y[m]);
+          }
+        }
+        // The budget counts two of these sub-steps' linear systems as one more evaluation per component:
+        // they take about that long, and the budget stands for time.
+        if (rc.evaluations) *rc.evaluations += sequence[j] * n / 2;
       }
       if (broke) break;
+      std::array<State, kColumns>& current = *currentRow;
+      const std::array<State, kColumns>& previous = *previousRow;
       current[0] = y;
       for (int k = 1; k <= j; ++k) {
-        const Extended ratio = Extended(kSequence[j]) / kSequence[j - k] - 1;
+        const Extended q = Extended(sequence[j]) / sequence[j - k];
+        const Extended ratio = explicitSteps ? q * q - 1 : q - 1;
         for (int m = 0; m < n; ++m)
           current[k][m] = current[k - 1][m] + (current[k - 1][m] - previous[k - 1][m]) / ratio;
       }
@@ -554,32 +657,40 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
         err = 0;
         for (int m = 0; m < n; ++m) {
           const Extended size = std::max(std::fabs(current[j][m]), std::fabs(z[m]));
-          // A component the steps damp keeps no digits of its own. The whole size counts only where the
-          // capped one does not settle the row: against a size the solution has long left, any step passes.
-          const RowSize stepSize = rc.size == RowSize::Whole ? RowSize::Whole
-                                   : hx * J[m][m] < -10   ? RowSize::Capped
-                                                          : rc.size;
-          err = std::max(err, std::fabs(current[j][m] - current[j - 1][m]) /
-                                  RowTolerance(size, rc.scale[m], tol, stepSize));
+          // A component the steps damp keeps no digits of its own (the explicit steps follow it). The
+          // whole size counts only where the capped one does not settle the row: against a size the
+          // solution has long left, any step passes.
+          const RowSize stepSize = rc.size == RowSize::Whole                  ? RowSize::Whole
+                                   : !explicitSteps && hx * J[m][m] < -10 ? RowSize::Capped
+                                                                          : rc.size;
+          Extended allowed = RowTolerance(size, rc.scale[m], stepTol, stepSize);
+          // Not below the rounding of the sub-steps' sums.
+          if (explicitSteps) allowed = std::max(allowed, 32 * kRoundingUnit * (size + hx * std::fabs(f0[m])));
+          err = std::max(err, std::fabs(current[j][m] - current[j - 1][m]) / allowed);
         }
         if (!Finite(err)) broke = true;
         else if (err <= 1) used = j;
       }
-      if (used < 0) std::swap(previous, current);
+      if (used < 0) std::swap(previousRow, currentRow);
     }
     // A step may grow the solution fourfold at most: near a pole the steps shrink then instead of
     // stepping across it (where an implicit step finds a finite value).
     for (int m = 0; used >= 0 && m < n; ++m)
-      if (std::fabs(current[used][m]) > 4 * std::max<Extended>({std::fabs(z[m]), rc.scale[m], 0.1L})) used = -1;
+      if (std::fabs((*currentRow)[used][m]) > 4 * std::max<Extended>({std::fabs(z[m]), rc.scale[m], 0.1L})) used = -1;
     if (used >= 0) {
-      z = current[used];
+      z = (*currentRow)[used];
       x = last ? end : x + hx;
+      for (int m = 0; m < n; ++m) {
+        largest[m] = std::max<Extended>(largest[m], std::fabs(z[m]));
+        contraction[m] += hx * RowSum(n, J, m);
+      }
       for (int m = 0; m < n; ++m)
         if (std::fabs(z[m]) > kNumberRange) {
           failedAt = x;
           return StiffEnd::OutOfRange;
         }
-      Extended factor = err > 0 ? 0.9L * std::pow(err, -1.0L / (used + 1)) : 4;
+      const int order = explicitSteps ? 2 * used + 1 : used + 1;
+      Extended factor = err > 0 ? 0.9L * std::pow(err, -1.0L / order) : 4;
       factor = std::clamp<Extended>(factor, 0.2L, 4);
       // Longer steps while few columns suffice, shorter ones when nearly all are needed: the steps
       // settle where about seven columns meet the tolerance.
@@ -606,16 +717,17 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
 // millionfold, grows without bound.
 template <typename Deriv>
 RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& deriv, RowContext& rc,
-                        Extended& failedAt, SlopeStatus& failure, int maxSteps = kMaxStiffSteps) {
+                        Extended& failedAt, SlopeStatus& failure, int maxSteps = kMaxStiffSteps,
+                        bool explicitSteps = false) {
   constexpr Extended kTolerances[] = {3e-14L, 3e-15L, 6e-16L};
   State previous{};
   Extended startSize = 1;
   for (int m = 0; m < n; ++m) startSize = std::max<Extended>(startSize, std::fabs(z[m]));
   Extended previousSize = 0, previousDifference = 0;
-  // A component that decays by far more than its digits within the row keeps none of its own there:
-  // its results are compared against the capped size.
+  // A component that decays by far more than its digits within the row keeps none of its own under the
+  // implicit steps: its results are compared against the capped size (the explicit steps follow it).
   std::array<bool, kMaxDEOrder> damped{};
-  if (rc.size == RowSize::Own) {
+  if (rc.size == RowSize::Own && !explicitSteps) {
     State f0{}, jx{};
     Matrix J{};
     if (deriv(x, z, f0) == SlopeStatus::Ok) {
@@ -623,19 +735,28 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
       for (int m = 0; m < n; ++m) damped[size_t(m)] = H * J[m][m] < -1000;
     }
   }
+  // The decay floors of the last two levels (see DecayFloor): below the larger, a value is small by
+  // cancellation.
+  State floor{}, previousFloor{};
   auto same = [&](const State& u, const State& v, Extended factor) {
     for (int m = 0; m < n; ++m) {
       const RowSize mode = damped[size_t(m)] ? RowSize::Capped : rc.size;
-      const Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
-      if (!(std::fabs(u[m] - v[m]) * factor <= RowTolerance(size, rc.scale[m], 2e-13L, mode))) return false;
+      Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
+      if (mode == RowSize::Own) size = std::max({size, std::min(floor[m], previousFloor[m])});
+      rc.certified[m] = RowTolerance(size, rc.scale[m], 2e-13L, mode);
+      if (!(std::fabs(u[m] - v[m]) * factor <= rc.certified[m])) return false;
     }
     return true;
   };
   for (int level = 0; level < 3; ++level) {
     State t = z;
     Extended at = x + H;
-    const StiffEnd end =
-        StiffRow(n, x, H, t, deriv, kTolerances[level] * rc.loose, rc, rc.stiffStep[level], at, failure, maxSteps);
+    State largest{}, contraction{};
+    Extended& step = explicitSteps ? rc.explicitStep[level] : rc.stiffStep[level];
+    const StiffEnd end = StiffRow(n, x, H, t, deriv, kTolerances[level] * rc.loose, rc, step, at, failure, maxSteps,
+                                  largest, contraction, explicitSteps);
+    previousFloor = floor;
+    for (int m = 0; m < n; ++m) floor[m] = DecayFloor(largest[m], contraction[m]);
     switch (end) {
       case StiffEnd::Stopped: return RowStepEnd::Stopped;
       case StiffEnd::Failed: failedAt = at; return RowStepEnd::Failed;
@@ -700,13 +821,28 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
   RowStepEnd verdict = RowStepEnd::Unsettled;
   Extended verdictAt = x + H;
   SlopeStatus verdictFailure = SlopeStatus::Ok;
+  // The row sums of J at the row's start, for the decay floors of the refinements (see DecayFloor).
+  State startSums{};
   if (H > 0) {
     Matrix J{};
     State jx{};
     Jacobian(n, x, z, f0, deriv, J, jx);
+    for (int m = 0; m < n; ++m) startSums[m] = RowSum(n, J, m);
     if (H * RowSumNorm(n, J) > kClassicalStepLimit) {
-      // The norm overestimates an oscillation's frequency: what the stiff steps do not settle, the
-      // classical ones still try.
+      // The norm overestimates an oscillation's frequency (y'' = -1000000·y), and where the solution
+      // decays within the row to values that keep their digits (e^(3000(cos x - 1))), the implicit steps
+      // must follow it as closely as explicit ones: where the eigenvalues allow that in some thousands
+      // of steps, the explicit extrapolation takes the row first.
+      if (!(H * SpectralRadius(n, J) > kExplicitStiffness) && MovesWithItsStiffness(n, z, f0, J)) {
+        State t = z;
+        const RowStepEnd end = StiffRowStep(n, x, H, t, deriv, rc, failedAt, failure, kExtrapolatedSteps, true);
+        if (end == RowStepEnd::Stopped) return end;
+        if (end == RowStepEnd::Settled) {
+          z = t;
+          return end;
+        }
+      }
+      // What the stiff steps do not settle, the classical ones still try.
       const RowStepEnd end = StiffRowStep(n, x, H, z, deriv, rc, failedAt, failure);
       if (end != RowStepEnd::Unsettled) return end;
       stiffTried = true;
@@ -734,23 +870,52 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
     }
     const bool fineFinite = s == SlopeStatus::Ok;
     const bool last = 2 * steps >= 2 * kMaxRowSteps;
-    const bool settles = rc.size == RowSize::Own ? SettlesOwn(n, previous, fine, rc, largest, steps, refinement, last)
-                                                 : SameShownDigits(n, previous, fine, rc);
+    bool settles = false;
+    if (rc.size == RowSize::Own) {
+      // The slope's change with the solution along the row: at both ends and as the stages showed it;
+      // needed only where a value does not settle against its own size.
+      State floor{};
+      bool ownSettles = true;
+      for (int m = 0; m < n; ++m)
+        ownSettles = ownSettles && std::fabs(previous[m] - fine[m]) <=
+                                       RowTolerance(std::max(std::fabs(previous[m]), std::fabs(fine[m])),
+                                                    rc.scale[m], 2e-13L, RowSize::Own);
+      const State endSums = fineFinite && !ownSettles ? RowSumsAt(n, x + H, fine, deriv) : State{};
+      for (int m = 0; m < n && !ownSettles; ++m) {
+        const Extended contraction =
+            fineFinite ? std::max({H * startSums[m], H * endSums[m], resolution * steps}) : Extended(INFINITY);
+        floor[m] = DecayFloor(largest[m], contraction);
+      }
+      settles = SettlesOwn(n, previous, fine, rc, largest, floor, steps, refinement, last);
+    } else {
+      settles = SameShownDigits(n, previous, fine, rc);
+      for (int m = 0; m < n; ++m)
+        rc.certified[m] =
+            RowTolerance(std::max(std::fabs(previous[m]), std::fabs(fine[m])), rc.scale[m], 2e-13L, rc.size);
+    }
     // Steps that do not follow the solution may agree however far both are from it (values that have
     // passed through tiny ones and grow again).
     if (fineFinite && previousFinite && settles && resolution <= 1) {
       z = fine;
+      rc.extrapolatedLast = false;
       return RowStepEnd::Settled;
     }
     // Steps that overflow twice in a row after finite ones explode: the stiff steps decide at once.
     if (!fineFinite && !previousFinite && steps >= 8 * base) break;
     // A row that needs many classical steps (a long row, digits of tiny values) the extrapolated steps
     // take with far fewer evaluations; what they do not settle the classical steps go on with.
-    if (steps == kExtrapolatedFrom * base && !stiffTried && fineFinite) {
+    if (steps == (rc.extrapolatedLast ? 2 : kExtrapolatedFrom) * base && !stiffTried && fineFinite) {
       extrapolationTried = true;
       State t = z;
-      const RowStepEnd end = StiffRowStep(n, x, H, t, deriv, rc, failedAt, failure, kExtrapolatedSteps);
+      // The explicit extrapolation first (a row that is not stiff); what it does not settle, the
+      // linearly implicit one decides.
+      RowStepEnd end = StiffRowStep(n, x, H, t, deriv, rc, failedAt, failure, kExtrapolatedSteps, true);
+      if (end != RowStepEnd::Settled && end != RowStepEnd::Stopped) {
+        t = z;
+        end = StiffRowStep(n, x, H, t, deriv, rc, failedAt, failure, kExtrapolatedSteps);
+      }
       if (end == RowStepEnd::Stopped) return end;
+      rc.extrapolatedLast = end == RowStepEnd::Settled;
       if (end == RowStepEnd::Settled) {
         z = t;
         return end;
@@ -858,9 +1023,16 @@ struct CheckedRows {
 
 thread_local std::span<const Extended> RowCheck;
 
-// Hands a row to the sink with its second integration's state readable through DERowCheck.
-bool DeliverRow(const DERowSink& sink, Extended x, std::span<const Extended> z, std::span<const Extended> check) {
-  RowCheck = check;
+// Hands a row to the sink with its second integration's state readable through DERowCheck. Where the
+// two agree more closely than the rows were refined to (both integrate the same rounding of the
+// right-hand side), the check shows the refinement's error instead: no digit below it reads as certain.
+bool DeliverRow(const DERowSink& sink, Extended x, std::span<const Extended> z, const CheckedRows& rows) {
+  State check = rows.w;
+  for (size_t m = 0; m < z.size(); ++m) {
+    const Extended bound = std::max(rows.main.certified[m], rows.check.certified[m]);
+    if (std::fabs(check[m] - z[m]) < bound) check[m] = z[m] + (check[m] < z[m] ? -bound : bound);
+  }
+  RowCheck = std::span<const Extended>(check.data(), z.size());
   const bool more = sink(x, z);
   RowCheck = {};
   return more;
@@ -895,7 +1067,7 @@ DEResult RowsWithSubSteps(int n, int M, int N, std::span<const Extended> z0, Ext
   const Extended interval = N > 1 ? (b - a) / (N - 1) : 0;
   for (int i = 0; i < N; ++i) {
     const Extended rowX = a + i * interval;
-    if (!DeliverRow(sink, rowX, std::span<const Extended>(z.data(), n), std::span<const Extended>(rows.w.data(), n))) {
+    if (!DeliverRow(sink, rowX, std::span<const Extended>(z.data(), n), rows)) {
       result.outcome = DEOutcome::Stopped;
       return result;
     }
@@ -931,7 +1103,7 @@ DEResult RungeKuttaFirstOrder(Extended a, Extended b, int n, Extended y0, const 
   CheckedRows rows(&poll, 1, z);
   Extended x = a;
   for (int i = 0; i <= n; ++i) {
-    if (!DeliverRow(sink, x, std::span<const Extended>(z.data(), 1), std::span<const Extended>(rows.w.data(), 1))) {
+    if (!DeliverRow(sink, x, std::span<const Extended>(z.data(), 1), rows)) {
       result.outcome = DEOutcome::Stopped;
       return result;
     }

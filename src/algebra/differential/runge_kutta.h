@@ -3,9 +3,11 @@
 // interval is taken with the method's steps and then with twice as many, and so on, until two results
 // agree to a thousandth of the 12th significant digit of the largest size the solution has had (so that
 // the digits of later rows hold too); a tiny value is refined against its own size, so that a solution
-// that passes through tiny values and grows again keeps its digits. A stiff row, where those steps would
-// be unstable, a row that needs many of them and a row they do not settle are taken with adaptive,
-// extrapolated linearly implicit Euler steps instead.
+// that passes through tiny values and grows again keeps its digits (a value small only by cancellation,
+// below what the equation's decay can reach in the row, against the size it came from). A row that needs
+// many of those steps, a fast oscillation and a stiff decay whose tiny values keep their digits are taken
+// with the adaptive extrapolated midpoint rule; a stiff row, where those steps would be unstable, and a
+// row they do not settle with adaptive, extrapolated linearly implicit Euler steps.
 //
 // The integrators know nothing of windows: the right-hand side is a callable that reports whether its
 // value is defined, and every result row goes to a sink that returns false to stop the integration.
@@ -63,7 +65,8 @@ using DERowSink = std::function<bool(Extended x, std::span<const Extended> z)>;
 using DEPoll = std::function<bool(Extended x)>;
 
 // While a sink receives a row: the state of the second, independent integration at the same x (each row
-// is taken twice); their difference is the row's error estimate. Empty outside a sink call.
+// is taken twice); their difference is the row's error estimate. Where they agree more closely than the
+// row was refined to, a state that far from the first instead. Empty outside a sink call.
 std::span<const Extended> DERowCheck();
 
 // y' = f(x, y), y(a) = y0 on [a, b] with rows h = (b - a)/n apart: the n + 1 rows x = a, a + h, ..., b
