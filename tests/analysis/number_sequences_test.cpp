@@ -170,6 +170,31 @@ TEST_F(NumberSequencesTest, AnUndefinedTermIsListedAsNotDefinedAndLeftOutOfTheSu
   EXPECT_FALSE(r.xTexts.contains("3"));
 }
 
+// The partial sum over from … to of the listed terms 1/(K-3), K = 1 … 10 (no term at 3), from exact sums.
+TEST_F(NumberSequencesTest, ThePartialSumTakesTheListedTermsOfItsRangeOnly) {
+  const struct {
+    int from, to;
+    const char* text;
+  } cases[] = {
+      {1, 3, "-1.5000"},       // ends on the term without a value
+      {-2, 7, "0.5833"},       // starts before the list
+      {2, 4, "0.0000"},        // -1 + 1
+      {5, 10, "1.5929"},       // starts inside the list
+      {1, 2, "-1.5000"},
+      {3, 3, "0.0000"},        // only the term without a value
+      {4, 100, "not certain"},  // reaches beyond the listed terms
+  };
+  for (const auto& c : cases) {
+    SequenceInput in;
+    in.term = CheckedSequenceTerm(QStringLiteral("1/(K-3)"), false);
+    in.max = 10;
+    in.partial = true;
+    in.from = c.from;
+    in.to = c.to;
+    EXPECT_EQ(RunSequence(in, {}).partialText, c.text) << c.from << " … " << c.to;
+  }
+}
+
 TEST_F(NumberSequencesTest, TheEngineRunInBlocksGivesWhatSingleEvaluationsGive) {
   const struct {
     const char* formula;
