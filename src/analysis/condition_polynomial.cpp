@@ -1,12 +1,77 @@
 #include "analysis/condition_polynomial.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "core/numerics/linear_system.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 
 namespace kv {
+
+namespace {
+
+constexpr double kUnit = 0x1p-53;  // half a unit in the last place of a double, relative
+
+// The error of a typed number as read: none for a multiple of 1/8 (a decimal with three decimals is
+// exact then), else half a unit in its last place.
+double ReadingError(double v) {
+  const double eighths = std::ldexp(v, 3);
+  return eighths == std::trunc(eighths) ? 0 : kUnit * std::fabs(v);
+}
+
+// Bounds of the errors of the solution of a·s = b in t = (x - centre) / scale, to first order: the
+// roundings of the typed x and y, of t and of the entries, and the elimination's own (a backward error
+// of a few units in each entry), carried through the inverse of a: |δs| <= |a⁻¹| (|δb| + |δa| |s|).
+LinearVector SolutionErrors(int n, const std::array<ConditionType, kConditionRows>& types,
+                            const std::array<double, kConditionRows>& x, const std::array<double, kConditionRows>& y,
+                            double centre, double scale, const LinearMatrix& a, const LinearVector& b,
+                            const LinearVector& s) {
+  LinearVector residual{};  // |δb| + |δa| |s| by row
+  for (int k = 1; k <= n; ++k) {
+    const ConditionType type = types[std::size_t(k - 1)];
+    const double xk = x[std::size_t(k - 1)];
+    const double t = (xk - centre) / scale;
+    const double tError = ReadingError(xk) / scale + 2 * kUnit * std::fabs(t);
+    // The typed value's reading, and its product with the scale of a slope condition.
+    const double yk = y[std::size_t(k - 1)];
+    Extended row = (yk != 0 ? ReadingError(yk) * std::fabs(b[std::size_t(k)] / yk) : 0) +
+                   2 * kUnit * std::fabs(b[std::size_t(k)]);
+    for (int column = 1; column <= n; ++column) {
+      const int p = n - column;
+      const double entry = a[std::size_t(k)][std::size_t(column)];
+      // The entry's slope in t: p t^(p-1), its derivatives' likewise.
+      double slope = 0;
+      const int lowest = type == ConditionType::Value ? 1 : type == ConditionType::FirstDerivative ? 2 : 3;
+      if (type != ConditionType::Coefficient && p >= lowest) {
+        double factor = 1;
+        for (int m = 0; m < lowest; ++m) factor *= p - m;
+        slope = factor * std::pow(std::fabs(t), p - lowest);
+      }
+      const double entryError = slope * tError + (2 * n + p + 4) * kUnit * std::fabs(entry);
+      row += entryError * std::fabs(s[std::size_t(column)]);
+    }
+    residual[std::size_t(k)] = double(row);
+  }
+  LinearVector errors{};
+  for (int column = 1; column <= n; ++column) {
+    LinearVector unit{}, inverseColumn{};
+    unit[std::size_t(column)] = 1;
+    SolveLinearSystem(n, a, unit, inverseColumn);
+    if (LinearSystemFailed) {
+      errors.fill(__builtin_inf());
+      return errors;
+    }
+    for (int i = 1; i <= n; ++i)
+      errors[std::size_t(i)] += std::fabs(inverseColumn[std::size_t(i)]) * residual[std::size_t(column)];
+  }
+  // First order only: twice that, and the solution's own rounding.
+  for (int i = 1; i <= n; ++i) errors[std::size_t(i)] = 2 * errors[std::size_t(i)] + kUnit * std::fabs(s[std::size_t(i)]);
+  return errors;
+}
+
+}  // namespace
 
 ConditionPolynomial BuildConditionPolynomial(int order, const std::array<ConditionType, kConditionRows>& types,
                                              const std::array<double, kConditionRows>& x,
@@ -67,20 +132,30 @@ ConditionPolynomial BuildConditionPolynomial(int order, const std::array<Conditi
   if (LinearSystemFailed) return result;
   for (int i = 1; i <= n; ++i)
     if (!std::isfinite(solution[std::size_t(i)])) return result;
+  const LinearVector solutionErrors = SolutionErrors(n, types, x, y, centre, scale, a, b, solution);
   // Back to the powers of x: ((x - c) / s)^j = s^-j · Σ C(j, i) x^i (-c)^(j - i).
-  std::array<Extended, kConditionRows> byPower{};  // index = power of x
+  std::array<Extended, kConditionRows> byPower{}, errors{};  // index = power of x
   for (int j = 0; j < n; ++j) {
-    const Extended bj = solution[std::size_t(n - j)] / std::pow(Extended(scale), j);
+    const Extended power = std::pow(Extended(scale), j);
+    const Extended bj = solution[std::size_t(n - j)] / power;
+    const Extended bjError = solutionErrors[std::size_t(n - j)] / power;
     Extended binomial = 1;
     for (int i = 0; i <= j; ++i) {
       if (i > 0) binomial = binomial * (j - i + 1) / i;
-      byPower[std::size_t(i)] += bj * binomial * std::pow(-Extended(centre), j - i);
+      const Extended factor = binomial * std::pow(-Extended(centre), j - i);
+      const Extended term = bj * factor;
+      byPower[std::size_t(i)] += term;
+      // The sum's own rounding in extended precision, beside the solution's error carried over.
+      errors[std::size_t(i)] += bjError * std::fabs(factor) + std::fabs(term) * (16 * LDBL_EPSILON);
     }
   }
   for (int i = 0; i < n; ++i)
-    if (!std::isfinite(byPower[std::size_t(i)])) return result;
+    if (!std::isfinite(byPower[std::size_t(i)]) || !std::isfinite(errors[std::size_t(i)])) return result;
   result.singular = false;
-  for (int i = 0; i < n; ++i) result.coefficients[std::size_t(i)] = byPower[std::size_t(n - 1 - i)];
+  for (int i = 0; i < n; ++i) {
+    result.coefficients[std::size_t(i)] = byPower[std::size_t(n - 1 - i)];
+    result.errors[std::size_t(i)] = errors[std::size_t(n - 1 - i)];
+  }
   return result;
 }
 
@@ -88,13 +163,20 @@ QString CoefficientLabelText(int order, int row) {
   return QStringLiteral("a(") + FixedText(Extended(order - (row - 1)), 1, 12) + QStringLiteral(")");
 }
 
-QString ConditionEquationText(int order, const std::array<Extended, kConditionRows>& coefficients) {
+QString ConditionCoefficientText(Extended c, Extended error) {
+  const int certain = CertainDigits(c, error, 15);
+  if (certain == 0 || !std::isfinite(c)) return FormatResultNumber(true, c);
+  return ResultSignificantText(ExtendedFromText(ShortText(c, certain)).value_or(c));
+}
+
+QString ConditionEquationText(int order, const std::array<Extended, kConditionRows>& coefficients,
+                              const std::array<Extended, kConditionRows>& errors) {
   QString text;
   for (int i = 0; i <= order && i < kConditionRows; ++i) {
     const Extended c = coefficients[std::size_t(i)];
     const int power = order - i;
     // The sign follows the number's text: a tiny negative value written "0" still gets its "+".
-    const QString number = FormatResultNumber(true, c);
+    const QString number = ConditionCoefficientText(c, errors[std::size_t(i)]);
     if (i > 0 && !number.startsWith(u'-')) text += u'+';
     text += number;
     if (power >= 2)

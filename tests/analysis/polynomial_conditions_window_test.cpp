@@ -205,6 +205,34 @@ TEST_F(PolynomialsWindowTest, PointsFarFromZeroDetermineTheirPolynomial) {
   EXPECT_EQ(Form297->Lbl_Funktion->text(), "1*X^2-2000*X+1000000");
 }
 
+// Coefficients far below 0.00001 keep their significant digits (they read 0, a false equation), and
+// what rounding leaves of a coefficient that is 0 still reads 0 (exact values from fractions).
+TEST_F(PolynomialsWindowTest, SmallCoefficientsKeepTheirDigitsAndRoundingStaysZero) {
+  const struct {
+    std::vector<RowInput> rows;
+    QStringList coefficients;
+    const char* equation;
+  } cases[] = {
+      {{{0, "0", "0"}, {0, "1000", "0.123"}, {0, "2000", "0.5"}}, {"a = 1.27E-7", "b = -4E-6", "c = 0"},
+       "1.27E-7*X^2-4E-6*X+0"},
+      // -0.001 / 99999 = -1.0000100001E-8
+      {{{0, "0", "0"}, {1, "0", "0.001"}, {0, "99999", "0"}}, {"a = -1.00001E-8", "b = 0.001", "c = 0"},
+       "-1.00001E-8*X^2+0.001*X+0"},
+      // On the line 2X - 1: the roundings of 1.001 and 1.002 leave a = -2.2E-10 in the elimination.
+      {{{0, "1", "1"}, {0, "1.001", "1.002"}, {0, "1.002", "1.004"}}, {"a = 0", "b = 2", "c = -1"}, "0*X^2+2*X-1"},
+      {{{0, "99999", "0"}, {0, "99998", "1"}, {0, "99997", "4"}}, {"a = 1", "b = -199998", "c = 9999800001"},
+       "1*X^2-199998*X+9999800001"},
+  };
+  Open();
+  for (const auto& c : cases) {
+    Enter(2, c.rows);
+    ClickThroughWindow(Form297->Btn_Berechnen);
+    EXPECT_EQ(CoefficientTexts(), c.coefficients);
+    EXPECT_EQ(Form297->Lbl_Funktion->text(), c.equation);
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(PolynomialsWindowTest, LoweringAndRaisingTheOrderKeepsTheRowTexts) {
   Open();
   TypeAtCaret(Form297->Ed(7), "12");
