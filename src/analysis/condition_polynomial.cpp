@@ -153,8 +153,11 @@ ConditionPolynomial BuildConditionPolynomial(int order, const std::array<Conditi
     if (!std::isfinite(byPower[std::size_t(i)]) || !std::isfinite(errors[std::size_t(i)])) return result;
   result.singular = false;
   for (int i = 0; i < n; ++i) {
-    result.coefficients[std::size_t(i)] = byPower[std::size_t(n - 1 - i)];
-    result.errors[std::size_t(i)] = errors[std::size_t(n - 1 - i)];
+    // A coefficient within its error of 0 is what rounding left of one that cancelled: with it, a
+    // triple zero at 0 of 3X^4 - 4X^3 split into one at -2.4E-6 and two complex ones.
+    const Extended c = byPower[std::size_t(n - 1 - i)], error = errors[std::size_t(n - 1 - i)];
+    result.coefficients[std::size_t(i)] = std::fabs(c) <= error ? 0 : c;
+    result.errors[std::size_t(i)] = error;
   }
   return result;
 }

@@ -17,7 +17,8 @@ struct ConditionPolynomial {
   bool singular = true;
   // a, b, c, … : a belongs to x^order, the next ones to the falling powers; 0 beyond order + 1.
   std::array<Extended, kConditionRows> coefficients{};
-  // Bounds of their errors (to first order), from the roundings of the typed numbers on.
+  // Bounds of their errors (to first order), from the roundings of the typed numbers on; a coefficient
+  // within its error of 0 is 0.
   std::array<Extended, kConditionRows> errors{};
 };
 
