@@ -328,9 +328,14 @@ void TForm183::Btn_BerechnenClick() {
       ValueColumnK << parameter;
     }
     const Extended at = Extended(double(v));
-    // Each value with the decimals its evaluation vouches for: digits that cancel leave fewer than six.
+    // Each value with the decimals its evaluation vouches for: digits that cancel leave fewer than six; a
+    // small value keeps its significant digits (0.0000123·K at 0.5 read 0.000006).
     const auto shown = [&at](const QString& term, Extended value) {
-      return CertainFixedText(value, FormulaErrorBound(term, at, at, value), 6, 10);
+      const Extended error = FormulaErrorBound(term, at, at, value);
+      const QString fixed = CertainFixedText(value, error, 6, 10);
+      const int certain = CertainDigits(value, error, 10);
+      if (certain == 0 || fixed == QLatin1String("not certain")) return fixed;
+      return KeepSignificantDigits(value, fixed, 6, std::min(6, certain));
     };
     const Extended vx = EvaluateFormula(termX, at, at);
     const QString tx = FormulaError ? undefined : shown(termX, vx);

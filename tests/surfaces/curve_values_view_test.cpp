@@ -107,7 +107,8 @@ TEST_F(CurveValuesDialogTest, DefaultsGiveSixtyFourRowsBeyondTheEnd) {
   ClickThroughWindow(t->Btn_Berechnen);
   EXPECT_TRUE(messages_.Requests().isEmpty());
   ASSERT_EQ(t->Lb_Werte_Param->count(), 64);
-  EXPECT_EQ(t->Lb_Werte_Param->item(0)->text(), " -3.141593\t-2.000000\t0.000001\t-1.047198");
+  // 2·sin(-3.141593) = 6.9282042E-7 (mpmath) keeps its significant digits.
+  EXPECT_EQ(t->Lb_Werte_Param->item(0)->text(), " -3.141593\t-2.000000\t6.9282E-7\t-1.047198");
   EXPECT_EQ(ValueColumnK.size(), 64);
   EXPECT_EQ(ValueColumnK.last(), "3.158407");
   EXPECT_EQ(ValueColumnZ.size(), 64);
@@ -188,6 +189,25 @@ TEST_F(CurveValuesDialogTest, ACoordinateWhoseDigitsCancelShowsOnlyTheRightOnes)
   ASSERT_EQ(t->Lb_Werte_Param->count(), 2);
   EXPECT_EQ(ValueColumnZ.value(0), "not certain");
   EXPECT_EQ(ValueColumnX.value(0), "1.080605");  // 2·cos 1, no digit lost
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+// A small value keeps its significant digits (it read 0.000006 for 6.15E-6): x = 0.0000123·k, and the
+// circle r = 0.000001 (1E-6·cos 0.5 = 8.77583E-7, 1E-6·sin 1 = 8.41471E-7, mpmath); a large one its
+// six decimals.
+TEST_F(CurveValuesDialogTest, SmallValuesKeepTheirSignificantDigits) {
+  TForm183* t = OpenForIntegral(2, "0.0000123*K", "100000*K^2");
+  SetRange(t, "0", "1", "0.5");
+  ClickThroughWindow(t->Btn_Berechnen);
+  EXPECT_EQ(ValueColumnX, QStringList({"0.000000", "6.15E-6", "0.0000123"}));
+  EXPECT_EQ(ValueColumnY, QStringList({"0.000000", "25000.000000", "100000.000000"}));
+  delete Form183.data();
+  t = OpenForIntegral(3, "0.000001", "");
+  SetRange(t, "0", "1", "0.5");
+  ClickThroughWindow(t->Btn_Berechnen);
+  EXPECT_EQ(ValueColumnX, QStringList({"0.000001", "8.77583E-7", "5.40302E-7"}));
+  EXPECT_EQ(ValueColumnY, QStringList({"0.000000", "4.79426E-7", "8.41471E-7"}));
+  EXPECT_EQ(ValueColumnZ, ValueColumnY);
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
