@@ -98,13 +98,16 @@ constexpr Extended kListedUnit = 1E-4L;
 
 // Longer fixed texts would push the following columns of the list past their tab stops. Digits the error
 // leaves uncertain are left off.
-void AppendListedNumber(QString& text, Extended x, Extended error) {
+// A running sum whose terms cancelled (1/(K-6) over 1 … 11) is left with rounding of no certain digit; it
+// still rounds to 0 at the list's decimals where it and its error stay below half their unit.
+void AppendListedNumber(QString& text, Extended x, Extended error, bool sum = false) {
   const int certain = CertainDigits(x, error, 15);
   if (!std::isfinite(x)) {
     if (std::isnan(x)) AppendFixedText(text, x, 4, 15);
     else AppendShortText(text, x, 10);
   } else if (!std::isfinite(error) || (x != 0 && certain == 0)) {
-    text.append(QStringLiteral("not certain"));
+    if (sum && std::isfinite(error) && std::fabs(x) + error < kListedUnit / 2) AppendFixedText(text, 0, 4, 15);
+    else text.append(QStringLiteral("not certain"));
   } else if (std::fabs(x) >= kExponentFormFrom) {
     AppendShortText(text, x, std::min(10, certain));
   } else if (certain >= 15 && std::fabs(x) >= 0.1L) {
@@ -137,7 +140,7 @@ QString SequenceRowText(const SequenceRow& row) {
   text.append(tab);
   AppendListedNumber(text, row.value, row.error);
   text.append(tab);
-  AppendListedNumber(text, row.sum, row.sumError);
+  AppendListedNumber(text, row.sum, row.sumError, true);
   return text;
 }
 
@@ -169,6 +172,9 @@ QString SequencePointYText(const SequencePoint& point) {
 QString SequencePartialSumText(Extended sum, Extended error) {
   if (!std::isfinite(sum)) return FixedText(sum, 4, 12);
   const int certain = CertainDigits(sum, error, 12);
+  // Terms that cancelled leave rounding that still reads 0 at four decimals, as in the list.
+  if (sum != 0 && certain == 0 && std::isfinite(error) && std::fabs(sum) + error < kListedUnit / 2)
+    return FixedText(0, 4, 12);
   if (!std::isfinite(error) || (sum != 0 && certain == 0)) return QStringLiteral("not certain");
   if (certain >= 12 && std::fabs(sum) >= 0.1L) {
     const QString text = FixedText(sum, 4, 12);

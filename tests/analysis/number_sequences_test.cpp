@@ -168,6 +168,15 @@ TEST_F(NumberSequencesTest, AnUndefinedTermIsListedAsNotDefinedAndLeftOutOfTheSu
   EXPECT_EQ(r.rows[3], "4\t1.0000\t-0.5000");
   EXPECT_EQ(r.partialText, "0.0000");
   EXPECT_FALSE(r.xTexts.contains("3"));
+
+  // -1/5 … -1 + 1 … 1/5 cancel to a rounding of no certain digit, which still reads 0 at four decimals.
+  in.term = CheckedSequenceTerm(QStringLiteral("1/(K-6)"), false);
+  in.max = in.to = 11;
+  const SequenceResult thirds = RunSequence(in, {});
+  ASSERT_EQ(thirds.rows.size(), 11);
+  EXPECT_EQ(thirds.rows[9], "10\t0.2500\t-0.2000");
+  EXPECT_EQ(thirds.rows[10], "11\t0.2000\t0.0000");
+  EXPECT_EQ(thirds.partialText, "0.0000");
 }
 
 // The partial sum over from … to of the listed terms 1/(K-3), K = 1 … 10 (no term at 3), from exact sums.
