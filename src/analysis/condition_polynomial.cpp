@@ -1,10 +1,14 @@
 #include "analysis/condition_polynomial.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/number_text.h"
+#include "core/significant_text.h"
+#include "core/typed_thousandths.h"
 #include "tools/numbers/exact_rationals.h"
 
 namespace kv {
@@ -17,13 +21,18 @@ ConditionPolynomial BuildConditionPolynomial(int order, const std::array<Conditi
   const int n = order + 1;
   // The equations are solved exactly on the typed decimals: points far from 0 or close together, and
   // conditions of very different sizes (a coefficient beside values of 1E15), are neither taken for
-  // singular nor lose the digits in which they differ; a system is singular only when it is.
+  // singular nor lose the digits in which they differ; a system is singular only when it is. A field's
+  // number is its typed whole thousandths; another value is taken as the double it is.
+  const auto exact = [](double v) {
+    const std::optional<mpq_class> typed = TypedThousandths(v);
+    return typed ? *typed : RationalOfDouble(v);
+  };
   std::array<std::array<mpq_class, kConditionRows + 1>, kConditionRows> a;
   for (int k = 0; k < n; ++k)
     if (!std::isfinite(x[std::size_t(k)]) || !std::isfinite(y[std::size_t(k)])) return result;
   for (int k = 0; k < n; ++k) {
-    const mpq_class xk = RationalOfDouble(x[std::size_t(k)]);
-    a[std::size_t(k)][std::size_t(n)] = RationalOfDouble(y[std::size_t(k)]);
+    const mpq_class xk = exact(x[std::size_t(k)]);
+    a[std::size_t(k)][std::size_t(n)] = exact(y[std::size_t(k)]);
     for (int column = 0; column < n; ++column) {
       const int power = n - 1 - column;  // of the unknown in this column
       mpq_class entry = 0;
@@ -69,6 +78,8 @@ ConditionPolynomial BuildConditionPolynomial(int order, const std::array<Conditi
   }
   result.singular = false;
   result.coefficients = coefficients;
+  // Exact but for the one rounding of each coefficient to an extended number.
+  for (int i = 0; i < n; ++i) result.errors[std::size_t(i)] = std::fabs(coefficients[std::size_t(i)]) * LDBL_EPSILON;
   return result;
 }
 
@@ -76,13 +87,20 @@ QString CoefficientLabelText(int order, int row) {
   return QStringLiteral("a(") + FixedText(Extended(order - (row - 1)), 1, 12) + QStringLiteral(")");
 }
 
-QString ConditionEquationText(int order, const std::array<Extended, kConditionRows>& coefficients) {
+QString ConditionCoefficientText(Extended c, Extended error) {
+  const int certain = CertainDigits(c, error, 15);
+  if (certain == 0 || !std::isfinite(c)) return FormatResultNumber(true, c);
+  return ResultSignificantText(ExtendedFromText(ShortText(c, certain)).value_or(c));
+}
+
+QString ConditionEquationText(int order, const std::array<Extended, kConditionRows>& coefficients,
+                              const std::array<Extended, kConditionRows>& errors) {
   QString text;
   for (int i = 0; i <= order && i < kConditionRows; ++i) {
     const Extended c = coefficients[std::size_t(i)];
     const int power = order - i;
     // The sign follows the number's text: a tiny negative value written "0" still gets its "+".
-    const QString number = FormatResultNumber(true, c);
+    const QString number = ConditionCoefficientText(c, errors[std::size_t(i)]);
     if (i > 0 && !number.startsWith(u'-')) text += u'+';
     text += number;
     if (power >= 2)

@@ -98,13 +98,16 @@ constexpr Extended kListedUnit = 1E-4L;
 
 // Longer fixed texts would push the following columns of the list past their tab stops. Digits the error
 // leaves uncertain are left off.
-void AppendListedNumber(QString& text, Extended x, Extended error) {
+// A running sum whose terms cancelled (1/(K-6) over 1 … 11) is left with rounding of no certain digit; it
+// still rounds to 0 at the list's decimals where it and its error stay below half their unit.
+void AppendListedNumber(QString& text, Extended x, Extended error, bool sum = false) {
   const int certain = CertainDigits(x, error, 15);
   if (!std::isfinite(x)) {
     if (std::isnan(x)) AppendFixedText(text, x, 4, 15);
     else AppendShortText(text, x, 10);
   } else if (!std::isfinite(error) || (x != 0 && certain == 0)) {
-    text.append(QStringLiteral("not certain"));
+    if (sum && std::isfinite(error) && std::fabs(x) + error < kListedUnit / 2) AppendFixedText(text, 0, 4, 15);
+    else text.append(QStringLiteral("not certain"));
   } else if (std::fabs(x) >= kExponentFormFrom) {
     AppendShortText(text, x, std::min(10, certain));
   } else if (certain >= 15 && std::fabs(x) >= 0.1L) {
@@ -137,7 +140,7 @@ QString SequenceRowText(const SequenceRow& row) {
   text.append(tab);
   AppendListedNumber(text, row.value, row.error);
   text.append(tab);
-  AppendListedNumber(text, row.sum, row.sumError);
+  AppendListedNumber(text, row.sum, row.sumError, true);
   return text;
 }
 
@@ -169,6 +172,9 @@ QString SequencePointYText(const SequencePoint& point) {
 QString SequencePartialSumText(Extended sum, Extended error) {
   if (!std::isfinite(sum)) return FixedText(sum, 4, 12);
   const int certain = CertainDigits(sum, error, 12);
+  // Terms that cancelled leave rounding that still reads 0 at four decimals, as in the list.
+  if (sum != 0 && certain == 0 && std::isfinite(error) && std::fabs(sum) + error < kListedUnit / 2)
+    return FixedText(0, 4, 12);
   if (!std::isfinite(error) || (sum != 0 && certain == 0)) return QStringLiteral("not certain");
   if (certain >= 12 && std::fabs(sum) >= 0.1L) {
     const QString text = FixedText(sum, 4, 12);
@@ -190,27 +196,42 @@ namespace {
 
 constexpr int kSequenceBlock = 256;
 
-// The sums run on from `sum` over the values, each written to `sums` when given; returns the last. Out
-// of line on purpose: in a loop of its own the sum stays in a register, where inside a run's loop the
-// compiler keeps it in memory and each step waits for the store of the step before.
-[[gnu::noinline]] Extended RunningSum(Extended sum, const Extended* values, std::size_t n, Extended* sums) {
-  if (sums) {
-    for (std::size_t j = 0; j < n; ++j) sums[j] = sum += values[j];
-  } else {
-    for (std::size_t j = 0; j < n; ++j) sum += values[j];
-  }
+// The sum run on from `sum` over the values. Out of line on purpose: in a loop of its own the sum stays
+// in a register, where inside a run's loop the compiler keeps it in memory and each step waits for the
+// store of the step before.
+[[gnu::noinline]] Extended RunningSum(Extended sum, const Extended* values, std::size_t n) {
+  for (std::size_t j = 0; j < n; ++j) sum += values[j];
   return sum;
 }
 
-// The bounds of the running sums after each defined value (as SumError), written to `sumErrors`; returns
-// the last. Out of line for the same reason as RunningSum.
-[[gnu::noinline]] Extended RunningSumErrors(Extended sumError, const Extended* errors, const Extended* sums,
-                                            const std::uint8_t* undefined, std::size_t n, Extended* sumErrors) {
+// A listing's running sum and the bound of its error.
+struct RunningTotals {
+  Extended sum, sumError;
+};
+
+// The rows of the values from `totals` on: each defined row gets its value, the running sum, the value's
+// error (errors[j], or `factor` times the value where kRelative) and the sum's (as SumError); an undefined
+// value is 0 and its row is left as it was. One pass that reads each number once and stores each once:
+// a load or store of an extended number costs several cycles. Out of line for the same reason as
+// RunningSum.
+template <bool kRelative>
+[[gnu::noinline]] RunningTotals ListRows(RunningTotals totals, const Extended* values, const Extended* errors,
+                                         Extended factor, const std::uint8_t* undefined, std::size_t n,
+                                         SequenceRow* rows) {
+  Extended sum = totals.sum, sumError = totals.sumError;
   for (std::size_t j = 0; j < n; ++j) {
-    if (!undefined[j]) sumError = SumError(sumError, errors[j], sums[j]);
-    sumErrors[j] = sumError;
+    const Extended value = values[j];
+    sum += value;
+    if (undefined[j]) continue;
+    const Extended error = kRelative ? factor * std::fabs(value) : errors[j];
+    sumError = SumError(sumError, error, sum);
+    SequenceRow& row = rows[j];
+    std::memcpy(&row.value, &values[j], sizeof(Extended));
+    row.sum = sum;
+    row.error = error;
+    row.sumError = sumError;
   }
-  return sumError;
+  return {sum, sumError};
 }
 
 // What the terms far out say about the limit.
@@ -521,7 +542,7 @@ bool ExplicitLimitRun(const SequenceInput& in, const Fill& fill, const SequenceP
     const bool comma = DecimalComma;
     // The indices of the block inside from … to.
     const long lo = std::max<long>(0, long(in.from) - first), hi = std::min<long>(long(n), long(in.to) - first + 1);
-    if (lo < hi) partial = RunningSum(partial, values.data() + lo, std::size_t(hi - lo), nullptr);
+    if (lo < hi) partial = RunningSum(partial, values.data() + lo, std::size_t(hi - lo));
     // Zeroed in whole, then filled; the numbers are copied as bytes (a store of an extended number from
     // the x87 registers takes several cycles).
     const std::size_t defined = n - std::size_t(std::count(undefined.begin(), undefined.begin() + long(n), 1));
@@ -598,9 +619,9 @@ std::shared_ptr<const std::vector<SequenceRow>> ExplicitListingRun(const Sequenc
   const auto rows = std::make_shared<std::vector<SequenceRow>>();
   rows->reserve(std::size_t(std::max(0, in.max - in.start + 1)));
   out.rows = RowTexts<SequenceRow>(rows, SequenceRowText);
-  std::array<Extended, kSequenceBlock> blockValues, sums, errors, sumErrors;
+  std::array<Extended, kSequenceBlock> blockValues, errors;
   std::array<std::uint8_t, kSequenceBlock> blockUndefined;
-  Extended sum = 0, sumError = 0;
+  RunningTotals totals{0, 0};
   std::exception_ptr fault;
   // A term whose steps cannot cancel has one relative bound for all its values: no bound is run per row.
   const std::optional<Extended> relative = fill.RelativeBound(in.start, in.max);
@@ -613,14 +634,6 @@ std::shared_ptr<const std::vector<SequenceRow>> ExplicitListingRun(const Sequenc
     const std::uint8_t* undefined = taken ? listed.undefined.data() + (first - in.start) : blockUndefined.data();
     if (!taken) n = fill(int(first), n, blockValues.data(), blockUndefined.data(), fault);
     const bool comma = DecimalComma;
-    // An undefined value is 0 and leaves the sum as it was.
-    sum = RunningSum(sum, values, n, sums.data());
-    if (relative) {
-      for (std::size_t j = 0; j < n; ++j) errors[j] = factor * std::fabs(values[j]);
-    } else {
-      fill.Bounds(int(first), n, values, errors.data());
-    }
-    sumError = RunningSumErrors(sumError, errors.data(), sums.data(), undefined, n, sumErrors.data());
     const std::size_t at = rows->size();
     rows->resize(at + n);
     for (std::size_t j = 0; j < n; ++j) {
@@ -628,12 +641,12 @@ std::shared_ptr<const std::vector<SequenceRow>> ExplicitListingRun(const Sequenc
       row.k = int(first + static_cast<long long>(j));
       row.comma = comma;
       row.defined = !undefined[j];
-      if (row.defined) {
-        std::memcpy(&row.value, &values[j], sizeof(Extended));
-        std::memcpy(&row.sum, &sums[j], sizeof(Extended));
-        std::memcpy(&row.error, &errors[j], sizeof(Extended));
-        std::memcpy(&row.sumError, &sumErrors[j], sizeof(Extended));
-      }
+    }
+    if (relative) {
+      totals = ListRows<true>(totals, values, nullptr, factor, undefined, n, rows->data() + at);
+    } else {
+      fill.Bounds(int(first), n, values, errors.data());
+      totals = ListRows<false>(totals, values, errors.data(), 0, undefined, n, rows->data() + at);
     }
   }
   if (fault) std::rethrow_exception(fault);
@@ -813,10 +826,23 @@ std::shared_ptr<const std::vector<SequenceRow>> RecursiveListingRun(const Sequen
 QString PartialSumOverRows(const SequenceInput& in, int lastIndex, const std::vector<SequenceRow>& rows) {
   const int to = std::min(in.to, lastIndex);
   Extended sum = 0, error = 0;
-  for (const SequenceRow& row : rows) {
-    if (row.k < in.from || row.k > to || !row.defined) continue;
-    sum += row.value;
-    error = SumError(error, row.error, sum);
+  const bool contiguous = !rows.empty() && std::size_t(rows.back().k - rows.front().k) == rows.size() - 1;
+  if (contiguous && in.from <= rows.front().k) {
+    // The range starts with the listing: its sum and bound are the listing's running ones at the last
+    // defined row up to `to`, which added the same values in the same order.
+    const long long lastRow = static_cast<long long>(rows.size()) - 1;
+    for (long long i = std::min<long long>(to - rows.front().k, lastRow); i >= 0; --i) {
+      if (!rows[std::size_t(i)].defined) continue;
+      sum = rows[std::size_t(i)].sum;
+      error = rows[std::size_t(i)].sumError;
+      break;
+    }
+  } else {
+    for (const SequenceRow& row : rows) {
+      if (row.k < in.from || row.k > to || !row.defined) continue;
+      sum += row.value;
+      error = SumError(error, row.error, sum);
+    }
   }
   const bool empty = to < in.from || rows.empty() || to < rows.front().k;
   if (!empty && (rows.empty() || rows.back().k < to)) error = __builtin_infl();

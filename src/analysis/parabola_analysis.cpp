@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "core/number_text.h"
 
@@ -40,6 +41,16 @@ Extended Discriminant(Extended p, Extended q, Extended aSum, Extended bSum, Exte
   return std::fabs(d) <= noise ? Extended(0) : d;
 }
 
+// The zeros -p/2 + root and -p/2 - root of x² + p·x + q: the one farther from 0 as the sum, the other
+// from Vieta's q = z1·z2, so that a small zero beside a large one keeps its digits (the difference gave
+// 0 for the -1.0000001E-7 of 0.001X² + 9999.999X + 0.001 beside its -9999999).
+std::pair<Extended, Extended> QuadraticZeros(Extended p, Extended q, Extended root) {
+  if (root == 0 || p == 0) return {-p / 2 + root, -p / 2 - root};
+  const Extended far = p > 0 ? -p / 2 - root : -p / 2 + root;
+  const Extended near = q / far;
+  return p > 0 ? std::pair{near, far} : std::pair{far, near};
+}
+
 struct FunctionSlots {
   Extended *zero1, *zero2, *vertexX, *vertexY, *discriminant;
   bool *valid1, *valid2;
@@ -54,8 +65,8 @@ void AnalyseParabola(Steps& steps, Extended a, Extended b, Extended c, const Fun
                   steps.Store(*f.vertexY, *f.discriminant == 0 ? Extended(0)
                                                                 : a * *f.vertexX * *f.vertexX + b * *f.vertexX + c);
   if (ok && *f.discriminant >= 0) {
-    const Extended root = std::sqrt(*f.discriminant);
-    if (steps.Store(*f.zero1, -p / 2 + root) && steps.Store(*f.zero2, -p / 2 - root)) return;
+    const auto [zero1, zero2] = QuadraticZeros(p, q, std::sqrt(*f.discriminant));
+    if (steps.Store(*f.zero1, zero1) && steps.Store(*f.zero2, zero2)) return;
   }
   *f.valid1 = *f.valid2 = false;
 }
@@ -72,9 +83,9 @@ void IntersectQuadratic(Steps& steps, const ParabolaCoefficients& k, ParabolaAna
                   steps.Store(s, Discriminant(p, q, std::fabs(a1) + std::fabs(a2), std::fabs(b1) + std::fabs(b2),
                                               std::fabs(c1) + std::fabs(c2), a2 - a1));
   if (ok && s >= 0) {
-    const Extended root = std::sqrt(s);
+    const auto [x1, x2] = QuadraticZeros(p, q, std::sqrt(s));
     const auto on2 = [a2 = a2, b2 = b2, c2 = c2](Extended x) { return a2 * x * x + b2 * x + c2; };
-    if (steps.Store(r.IntersectionX1, -p / 2 + root) && steps.Store(r.IntersectionX2, -p / 2 - root) &&
+    if (steps.Store(r.IntersectionX1, x1) && steps.Store(r.IntersectionX2, x2) &&
         steps.Store(r.IntersectionY1, on2(r.IntersectionX1)) && steps.Store(r.IntersectionY2, on2(r.IntersectionX2)))
       return;
   }
@@ -132,11 +143,12 @@ struct Writer {
   // A value keeps its significant digits unless it is the rounding of terms of magnitude `scale`
   // (a zero of X^2-1000X+0.001 is 1E-6, not 0).
   static QString Number(Extended x, Extended scale = 0) { return ResultNumberOrSignificantText(x, scale); }
-  // The size of the terms of both functions at x.
-  Extended TermsAt(Extended x) const {
+  // The size of the terms at x of the function a common point's y was computed on (the second where
+  // the quadratic gave two points, else the first): its rounding, not the other function's terms.
+  Extended TermsAt(Extended x, bool second) const {
     const Extended ax = std::fabs(x);
-    return std::max(std::fabs(k[0]) * ax * ax + std::fabs(k[1]) * ax + std::fabs(k[2]),
-                    std::fabs(k[3]) * ax * ax + std::fabs(k[4]) * ax + std::fabs(k[5]));
+    const std::size_t f = second ? 3 : 0;
+    return std::fabs(k[f]) * ax * ax + std::fabs(k[f + 1]) * ax + std::fabs(k[f + 2]);
   }
 
   void Line(const QString& text = QString()) { r.report << text; }
@@ -145,10 +157,10 @@ struct Writer {
     r.report << QLatin1Char(' ') + text;
     list << text;
   }
-  void Point(const QString& name, Extended x, Extended y) {
-    const Extended xScale = std::max(std::fabs(r.IntersectionX1), std::fabs(r.IntersectionX2));
-    Listed(r.IntersectionTexts, QStringLiteral("Intersection point: ") + name + QLatin1Char('(') + Number(x, xScale) +
-                                    QStringLiteral(" / ") + Number(y, TermsAt(x)) + QLatin1Char(')'));
+  // The zeros and common points keep their digits: QuadraticZeros leaves no rounding of a difference.
+  void Point(const QString& name, Extended x, Extended y, bool onSecond = false) {
+    Listed(r.IntersectionTexts, QStringLiteral("Intersection point: ") + name + QLatin1Char('(') + Number(x) +
+                                    QStringLiteral(" / ") + Number(y, TermsAt(x, onSecond)) + QLatin1Char(')'));
     r.IntersectionXValues << ShortText(x);
     r.IntersectionYValues << ShortText(y);
   }
@@ -172,8 +184,7 @@ struct Writer {
     if (zeros) {
       const Extended z1 = first ? r.Function1Zero1 : r.Function2Zero1;
       const Extended z2 = first ? r.Function1Zero2 : r.Function2Zero2;
-      const Extended zScale = std::max(std::fabs(z1), std::fabs(z2));
-      Listed(list, QStringLiteral("Zeros: Z1(") + Number(z1, zScale) + QStringLiteral(" / 0) , Z2(") + Number(z2, zScale) +
+      Listed(list, QStringLiteral("Zeros: Z1(") + Number(z1) + QStringLiteral(" / 0) , Z2(") + Number(z2) +
                        QStringLiteral(" / 0)"));
       r.ZeroXValues << ShortText(z1) << ShortText(z2);
     } else {
@@ -209,9 +220,9 @@ struct Writer {
 
   void Points() {
     if (r.CutValid1 && r.CutValid2) {
-      Point(QStringLiteral("IP1"), r.IntersectionX1, r.IntersectionY1);
+      Point(QStringLiteral("IP1"), r.IntersectionX1, r.IntersectionY1, true);
       if (r.IntersectionX1 != r.IntersectionX2 || r.IntersectionY1 != r.IntersectionY2)
-        Point(QStringLiteral("IP2"), r.IntersectionX2, r.IntersectionY2);
+        Point(QStringLiteral("IP2"), r.IntersectionX2, r.IntersectionY2, true);
     } else if (r.CutValid1 != r.CutValid2) {
       Point(QStringLiteral("IP"), r.IntersectionX1, r.IntersectionY1);
     } else {

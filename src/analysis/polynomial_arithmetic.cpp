@@ -1,6 +1,7 @@
 #include "analysis/polynomial_arithmetic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -31,29 +32,30 @@ int PolynomialDegree(const PolynomialCoeffs& c) {
   return -1;
 }
 
-QString ResultTermText(double c, int power, bool plus) {
+QString ResultTermText(double c, int power, bool plus, double error) {
+  // Five decimals of a large coefficient would show digits the double or the division does not hold.
+  const int certain = std::max(1, CertainDigits(c, error, 15));
+  const Extended shown = std::isfinite(c) ? ExtendedFromText(ShortText(c, certain)).value_or(c) : Extended(c);
   // A coefficient that five decimals would cut to fewer than four digits keeps six.
-  const QString number = ResultSignificantText(c);
+  const QString number = ResultSignificantText(shown);
   return (plus && c >= 0 ? QStringLiteral("+") : QString()) + number + PowerPart(power);
 }
 
-QStringList PolynomialTerms(std::span<const double> c, double scale) {
+QStringList PolynomialTerms(std::span<const double> c, std::span<const double> scales,
+                            std::span<const double> errors) {
   QStringList terms;
   for (int k = int(c.size()) - 1; k >= 0; --k) {
     const double v = c[std::size_t(k)];
-    if (v == 0 || std::fabs(v) <= 1e-12 * scale) continue;
-    terms << ResultTermText(v, k);
+    if (v == 0 || std::fabs(v) <= 1e-12 * scales[std::size_t(k)]) continue;
+    terms << ResultTermText(v, k, true, errors.empty() ? 0 : errors[std::size_t(k)]);
   }
   return terms;
 }
 
 namespace {
 
-double LargestMagnitude(std::span<const double> c) {
-  double m = 0;
-  for (const double v : c) m = std::max(m, std::fabs(v));
-  return m;
-}
+// Half a unit in the last place of a double, relative.
+constexpr double kHalfUlp = 0x1p-53;
 
 }  // namespace
 
@@ -76,11 +78,14 @@ PolynomialArithmetic CalculatePolynomials(const PolynomialCoeffs& a, const Polyn
     for (PolynomialCurve c : curves) r.enabled[std::size_t(c)] = false;
   };
   const int dA = PolynomialDegree(a), dB = PolynomialDegree(b);
-  PolynomialCoeffs sum{};
-  for (std::size_t k = 0; k < 9; ++k) sum[k] = a[k] + b[k];
+  PolynomialCoeffs sum{}, sumScales{};
+  for (std::size_t k = 0; k < 9; ++k) {
+    sum[k] = a[k] + b[k];
+    sumScales[k] = std::fabs(a[k]) + std::fabs(b[k]);
+  }
   const auto writeSum = [&] {
     r.sumCoeffs = sum;
-    r.sum = lines(PolynomialTerms(sum, std::max(LargestMagnitude(a), LargestMagnitude(b))));
+    r.sum = lines(PolynomialTerms(sum, sumScales));
   };
 
   if (dA >= 0 && dB < 0) {
@@ -110,9 +115,14 @@ PolynomialArithmetic CalculatePolynomials(const PolynomialCoeffs& a, const Polyn
   const PolynomialCoeffs& p = dA >= dB ? a : b;
   const PolynomialCoeffs& q = dA >= dB ? b : a;
   const int dP = std::max(dA, dB), dQ = std::min(dA, dB);
-  for (int i = dQ; i >= 0; --i)
-    for (int j = dP; j >= 0; --j) r.productCoeffs[std::size_t(i + j)] += p[std::size_t(j)] * q[std::size_t(i)];
-  r.product = lines(PolynomialTerms(r.productCoeffs, LargestMagnitude(a) * LargestMagnitude(b)));
+  std::array<double, 18> productScales{};
+  for (int i = dQ; i >= 0; --i) {
+    for (int j = dP; j >= 0; --j) {
+      r.productCoeffs[std::size_t(i + j)] += p[std::size_t(j)] * q[std::size_t(i)];
+      productScales[std::size_t(i + j)] += std::fabs(p[std::size_t(j)] * q[std::size_t(i)]);
+    }
+  }
+  r.product = lines(PolynomialTerms(r.productCoeffs, productScales));
 
   // The division.
   if (dA < dB || dB < 1) {
@@ -120,7 +130,9 @@ PolynomialArithmetic CalculatePolynomials(const PolynomialCoeffs& a, const Polyn
       r.quotient = r.remainder = kNotPossible;
       disable({kCurveQuotient, kCurveRemainder});
     } else {
-      r.remainder = lines(PolynomialTerms(a, LargestMagnitude(a)));
+      PolynomialCoeffs scales{};
+      for (std::size_t k = 0; k < 9; ++k) scales[k] = std::fabs(a[k]);
+      r.remainder = lines(PolynomialTerms(a, scales));
       r.quotient = kZero;
       disable({kCurveQuotient});
       for (std::size_t k = 0; k < 9; ++k) {
@@ -130,17 +142,35 @@ PolynomialArithmetic CalculatePolynomials(const PolynomialCoeffs& a, const Polyn
     }
   } else {
     PolynomialCoeffs rest = a;
-    std::array<double, 10> quotient{};
+    std::array<double, 10> quotient{}, quotientErrors{};
     std::array<int, 10> exponents{};
+    // Per coefficient of the rest: the sizes of what was subtracted from it (a term that cancelled
+    // leaves its rounding beside them), and a bound of its error, from the roundings of the typed
+    // coefficients and of every step.
+    PolynomialCoeffs scales{}, errors{};
+    for (std::size_t k = 0; k < 9; ++k) {
+      scales[k] = std::fabs(a[k]);
+      errors[k] = std::fabs(a[k]) * kHalfUlp;
+    }
+    const auto bError = [&b](int g) { return std::fabs(b[std::size_t(g)]) * kHalfUlp; };
     int j = -1;
     for (int w = dA; w >= dB; --w) {
-      if (rest[std::size_t(w)] == 0) continue;
+      const double lead = rest[std::size_t(w)];
+      if (lead == 0 || std::fabs(lead) <= 1e-12 * scales[std::size_t(w)]) continue;
       ++j;
-      quotient[std::size_t(j)] = rest[std::size_t(w)] / b[std::size_t(dB)];
+      const double divisor = b[std::size_t(dB)];
+      const double q = quotient[std::size_t(j)] = lead / divisor;
+      quotientErrors[std::size_t(j)] =
+          (errors[std::size_t(w)] + std::fabs(q) * bError(dB)) / std::fabs(divisor) + std::fabs(q) * kHalfUlp;
       exponents[std::size_t(j)] = w - dB;
       for (int g = dB; g >= 0; --g) {
-        const double step = quotient[std::size_t(j)] * b[std::size_t(g)];
-        if (step != 0) rest[std::size_t(exponents[std::size_t(j)] + g)] -= step;
+        const double step = q * b[std::size_t(g)];
+        if (step == 0) continue;
+        const std::size_t at = std::size_t(exponents[std::size_t(j)] + g);
+        rest[at] -= step;
+        scales[at] += std::fabs(step);
+        errors[at] += std::fabs(q) * bError(g) + quotientErrors[std::size_t(j)] * std::fabs(b[std::size_t(g)]) +
+                      std::fabs(step) * kHalfUlp + std::fabs(rest[at]) * kHalfUlp;
       }
     }
     r.quotientTermCount = j + 1;
@@ -149,14 +179,13 @@ PolynomialArithmetic CalculatePolynomials(const PolynomialCoeffs& a, const Polyn
       r.remainderExponents[k] = double(k);
     }
     // What the division leaves of a term that cancels is its rounding, beside the terms it subtracted.
-    r.remainder = lines(PolynomialTerms(
-        rest, std::max(LargestMagnitude(a), LargestMagnitude(quotient) * LargestMagnitude(b))));
+    r.remainder = lines(PolynomialTerms(rest, scales, errors));
     QStringList terms;
     for (int i = 0; i < r.quotientTermCount; ++i) {
       r.quotientCoeffs[std::size_t(i)] = quotient[std::size_t(i)];
       r.quotientExponents[std::size_t(i)] = exponents[std::size_t(i)];
       // Written whole: a cut term would show another polynomial.
-      terms << ResultTermText(quotient[std::size_t(i)], exponents[std::size_t(i)], i > 0);
+      terms << ResultTermText(quotient[std::size_t(i)], exponents[std::size_t(i)], i > 0, quotientErrors[std::size_t(i)]);
     }
     r.quotient = lines(terms);
   }

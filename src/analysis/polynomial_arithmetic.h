@@ -25,14 +25,16 @@ inline constexpr char kCalculationNotPossible[] = "Calculation not possible";
 int PolynomialDegree(const PolynomialCoeffs& c);
 
 // The text of the term c·x^power: FormatResultNumber(True, c) (below 0.01 ShortText with 6 digits,
-// 1E-6) followed by "*X^" and the power (power 2 and more), "*X" (power 1) or nothing; "+" in front when
-// c >= 0 and `plus` is set.
-QString ResultTermText(double c, int power, bool plus = true);
+// 1E-6) of c rounded to the significant digits `error` leaves certain (15 at most, the digits a double
+// holds), followed by "*X^" and the power (power 2 and more), "*X" (power 1) or nothing; "+" in front
+// when c >= 0 and `plus` is set.
+QString ResultTermText(double c, int power, bool plus = true, double error = 0);
 
 // The terms of the polynomial with coefficient c[k] at x^k, the highest power first; a coefficient of 0,
-// or one within 1E-12 of `scale` (the size of the numbers it was computed from: the rounding of a term
-// that cancelled), gives no term.
-QStringList PolynomialTerms(std::span<const double> c, double scale);
+// or one within 1E-12 of scales[k] (the sum of the sizes of the numbers it was computed from: the
+// rounding of a term that cancelled), gives no term. errors[k], where given, bounds the error of c[k].
+QStringList PolynomialTerms(std::span<const double> c, std::span<const double> scales,
+                            std::span<const double> errors = {});
 
 // Measures a text as the memo shows it (in pixels).
 using TextWidth = std::function<int(const QString&)>;

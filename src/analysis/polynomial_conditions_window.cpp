@@ -423,10 +423,10 @@ bool TForm297::Calculate() {
   for (int i = 0; i < n; ++i) {
     QLabel* label = Lbl_Koeff(i + 1);
     label->setText(QString::fromLatin1(kCoefficientLetters[i]) + QStringLiteral(" = ") +
-                   FormatResultNumber(true, PolynomialCoefficients[std::size_t(i)]));
+                   ConditionCoefficientText(PolynomialCoefficients[std::size_t(i)], polynomial.errors[std::size_t(i)]));
     label->show();
   }
-  Lbl_Funktion->setText(ConditionEquationText(order, PolynomialCoefficients));
+  Lbl_Funktion->setText(ConditionEquationText(order, PolynomialCoefficients, polynomial.errors));
 
   const std::optional<double> from = ReadFieldNumber(Ed_Von);
   if (!from) return false;

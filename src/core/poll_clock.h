@@ -13,17 +13,20 @@ class PollClock {
   // True at the first call and whenever `intervalMs` have passed since the last true; the clock then
   // starts again.
   bool Due() {
-    if (since_.isValid()) {
+    // A flag of our own: QElapsedTimer::isValid is a call into the library, as dear as the rest of a poll.
+    if (started_) {
       if (++polls_ < pollsPerRead_) return false;
       polls_ = 0;
       if (since_.elapsed() < intervalMs_) return false;
     }
     since_.start();
+    started_ = true;
     return true;
   }
   // The interval starts again now (after a pass whose own time must not count as the run's).
   void Restart() {
     since_.start();
+    started_ = true;
     polls_ = 0;
   }
 
@@ -32,6 +35,7 @@ class PollClock {
   int intervalMs_;
   int pollsPerRead_;
   int polls_ = 0;
+  bool started_ = false;
 };
 
 }  // namespace kv

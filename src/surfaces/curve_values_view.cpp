@@ -333,8 +333,10 @@ void TForm183::Btn_BerechnenClick() {
     // and a small value that is not 0 keeps its certain significant digits (6.9282E-7, not 0.000001).
     const auto shown = [&at](const QString& term, Extended value) {
       const Extended error = FormulaErrorBound(term, at, at, value);
-      return KeepSignificantDigits(value, CertainFixedText(value, error, 6, 10), 6,
-                                   std::min(6, CertainDigits(value, error, 10)));
+      const QString fixed = CertainFixedText(value, error, 6, 10);
+      const int certain = CertainDigits(value, error, 10);
+      if (certain == 0 || fixed == QLatin1String("not certain")) return fixed;
+      return KeepSignificantDigits(value, fixed, 6, std::min(6, certain));
     };
     const Extended vx = EvaluateFormula(termX, at, at);
     const QString tx = FormulaError ? undefined : shown(termX, vx);

@@ -168,6 +168,40 @@ TEST_F(NumberSequencesTest, AnUndefinedTermIsListedAsNotDefinedAndLeftOutOfTheSu
   EXPECT_EQ(r.rows[3], "4\t1.0000\t-0.5000");
   EXPECT_EQ(r.partialText, "0.0000");
   EXPECT_FALSE(r.xTexts.contains("3"));
+
+  // -1/5 … -1 + 1 … 1/5 cancel to a rounding of no certain digit, which still reads 0 at four decimals.
+  in.term = CheckedSequenceTerm(QStringLiteral("1/(K-6)"), false);
+  in.max = in.to = 11;
+  const SequenceResult thirds = RunSequence(in, {});
+  ASSERT_EQ(thirds.rows.size(), 11);
+  EXPECT_EQ(thirds.rows[9], "10\t0.2500\t-0.2000");
+  EXPECT_EQ(thirds.rows[10], "11\t0.2000\t0.0000");
+  EXPECT_EQ(thirds.partialText, "0.0000");
+}
+
+// The partial sum over from … to of the listed terms 1/(K-3), K = 1 … 10 (no term at 3), from exact sums.
+TEST_F(NumberSequencesTest, ThePartialSumTakesTheListedTermsOfItsRangeOnly) {
+  const struct {
+    int from, to;
+    const char* text;
+  } cases[] = {
+      {1, 3, "-1.5000"},       // ends on the term without a value
+      {-2, 7, "0.5833"},       // starts before the list
+      {2, 4, "0.0000"},        // -1 + 1
+      {5, 10, "1.5929"},       // starts inside the list
+      {1, 2, "-1.5000"},
+      {3, 3, "0.0000"},        // only the term without a value
+      {4, 100, "not certain"},  // reaches beyond the listed terms
+  };
+  for (const auto& c : cases) {
+    SequenceInput in;
+    in.term = CheckedSequenceTerm(QStringLiteral("1/(K-3)"), false);
+    in.max = 10;
+    in.partial = true;
+    in.from = c.from;
+    in.to = c.to;
+    EXPECT_EQ(RunSequence(in, {}).partialText, c.text) << c.from << " … " << c.to;
+  }
 }
 
 TEST_F(NumberSequencesTest, TheEngineRunInBlocksGivesWhatSingleEvaluationsGive) {

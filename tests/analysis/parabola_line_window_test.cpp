@@ -196,6 +196,37 @@ TEST_F(ParabolaWindowTest, ATangentTouchesAtOnePointAndAParabolaOnTheAxisHasADou
   EXPECT_FALSE(report.contains(" No zeros"));
 }
 
+// A small zero or common point beside a large one keeps its digits (mpmath): 0.001X² + 9999.999X + 0.001
+// has -1.0000001E-7 beside -9999999 (it read 0); with 0.002X² it meets at -1.0000001E-7, height
+// 2.0000004E-17 (0 beside the first function's terms), and at 9999999.0000001, 199999960000.006.
+TEST_F(ParabolaWindowTest, ASmallZeroBesideALargeOneKeepsItsDigits) {
+  const struct {
+    std::vector<const char*> fields;
+    std::vector<const char*> lines;
+  } cases[] = {
+      {{"0.001", "9999.999", "0.001", "0", "9999.999", "0.002"},
+       {" Zeros: Z1(-1E-7 / 0) , Z2(-9999999 / 0)", " Zero: Z1(-2E-7 / 0)", " Intersection point: IP1(1 / 10000.001)",
+        " Intersection point: IP2(-1 / -9999.997)"}},
+      {{"0.001", "9999.999", "0.001", "0.002", "0", "0"},
+       {" Zeros: Z1(-1E-7 / 0) , Z2(-9999999 / 0)", " Zeros: Z1(0 / 0) , Z2(0 / 0)",
+        " Intersection point: IP1(9999999 / 199999960000.006)", " Intersection point: IP2(-1E-7 / 2E-17)"}},
+      // ±0.000316178 and -0.000316278; 9999.998X² + 0.001X: 0 and -1.000002E-7; common points at ±1.
+      {{"9999.999", "0.001", "-0.001", "9999.998", "0.001", "0"},
+       {" Zeros: Z1(0.000316178 / 0) , Z2(-0.000316278 / 0)", " Zeros: Z1(0 / 0) , Z2(-1E-7 / 0)",
+        " Intersection point: IP1(1 / 9999.999)", " Intersection point: IP2(-1 / 9999.997)"}},
+      {{"0.001", "0", "-9999.999", "0.001", "0.001", "-9999.999"},
+       {" Zeros: Z1(3162.2775 / 0) , Z2(-3162.2775 / 0)", " Zeros: Z1(3161.77754 / 0) , Z2(-3162.77754 / 0)",
+        " Intersection point: IP(0 / -9999.999)"}},
+  };
+  TForm80* w = Open();
+  for (const auto& c : cases) {
+    TypeAll({c.fields[0], c.fields[1], c.fields[2], c.fields[3], c.fields[4], c.fields[5]});
+    ClickThroughWindow(w->Btn_Berechnen);
+    const QStringList report = ReportLines();
+    for (const char* line : c.lines) EXPECT_TRUE(report.contains(line)) << line << "\n" << report.join('\n').toStdString();
+  }
+}
+
 TEST_F(ParabolaWindowTest, NumericalExamplesFillTheFieldsAndReport) {
   TForm80* w = Open();
   struct Case {

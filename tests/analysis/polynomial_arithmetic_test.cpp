@@ -134,8 +134,11 @@ TEST_F(PolynomialArithmeticTest, ThePartialProductsEnterAsTheyAre) {
 TEST_F(PolynomialArithmeticTest, QuotientTermsAreWrittenWhole) {
   const PolynomialArithmetic r = Calculate({0, 0, 0, 0, 9999.999}, {9, 0.007});
   const QString q = One(r.quotient);
-  EXPECT_TRUE(q.startsWith("1428571.28571*X^3-1836734510.20408*X^2+")) << q.toStdString();
-  EXPECT_TRUE(q.contains("+2361515798833.82*X-")) << "the third term keeps its power: " << q.toStdString();
+  // Each term to the digits the roundings of the typed 0.007 and of the steps leave certain (exact:
+  // 1428571.2857142857, -1836734510.2040815, 2361515798833.8193, -3036234598500624.5).
+  EXPECT_TRUE(q.startsWith("1428571.28571*X^3-1836734510.2041*X^2+")) << q.toStdString();
+  EXPECT_TRUE(q.contains("+2361515798833.8*X-")) << "the third term keeps its power: " << q.toStdString();
+  EXPECT_TRUE(q.endsWith("*X-3036234598500600")) << q.toStdString();
   EXPECT_EQ(q.count(u'X'), 3);
 }
 

@@ -233,6 +233,73 @@ TEST_F(PolynomialsWindowTest, ConditionsOfVeryDifferentSizesDetermineTheirPolyno
   }
 }
 
+// Coefficients far below 0.00001 keep their significant digits (they read 0, a false equation), and
+// what rounding leaves of a coefficient that is 0 still reads 0 (exact values from fractions).
+TEST_F(PolynomialsWindowTest, SmallCoefficientsKeepTheirDigitsAndRoundingStaysZero) {
+  const struct {
+    std::vector<RowInput> rows;
+    QStringList coefficients;
+    const char* equation;
+  } cases[] = {
+      {{{0, "0", "0"}, {0, "1000", "0.123"}, {0, "2000", "0.5"}}, {"a = 1.27E-7", "b = -4E-6", "c = 0"},
+       "1.27E-7*X^2-4E-6*X+0"},
+      // -0.001 / 99999 = -1.0000100001E-8
+      {{{0, "0", "0"}, {1, "0", "0.001"}, {0, "99999", "0"}}, {"a = -1.00001E-8", "b = 0.001", "c = 0"},
+       "-1.00001E-8*X^2+0.001*X+0"},
+      // On the line 2X - 1: the roundings of 1.001 and 1.002 leave a = -2.2E-10 in the elimination.
+      {{{0, "1", "1"}, {0, "1.001", "1.002"}, {0, "1.002", "1.004"}}, {"a = 0", "b = 2", "c = -1"}, "0*X^2+2*X-1"},
+      {{{0, "99999", "0"}, {0, "99998", "1"}, {0, "99997", "4"}}, {"a = 1", "b = -199998", "c = 9999800001"},
+       "1*X^2-199998*X+9999800001"},
+  };
+  Open();
+  for (const auto& c : cases) {
+    Enter(2, c.rows);
+    ClickThroughWindow(Form297->Btn_Berechnen);
+    EXPECT_EQ(CoefficientTexts(), c.coefficients);
+    EXPECT_EQ(Form297->Lbl_Funktion->text(), c.equation);
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+// Double, triple and close zeros, a saddle, points far out (references from sympy): 3X^4 - 4X^3 from
+// its conditions kept rounding of 1E-16 in its lower coefficients, which split the triple zero at 0 into
+// one at -2.4031E-6 and put the saddle at height -5.55112E-17.
+TEST_F(PolynomialsWindowTest, ZerosExtremaAndInflectionsOfEdgeCases) {
+  const struct {
+    int order;
+    std::vector<RowInput> rows;
+    const char *from, *to, *equation;
+    QStringList zeros, extrema, inflections;
+  } cases[] = {
+      {2, {{0, "2", "0"}, {1, "2", "0"}, {0, "3", "1"}}, "-5", "5", "1*X^2-4*X+4", {"   ( 2 / 0 )"},
+       {"   Min  ( 2 / 0 )"}, {"No inflection points were found "}},
+      {2, {{0, "0", "-0.001"}, {0, "0.001", "0"}, {0, "-0.001", "0"}}, "-5", "5", "1000*X^2+0*X-0.001",
+       {"   ( -0.00100 / 0 )", "   ( 0.00100 / 0 )"}, {"   Min  ( 0 / -0.00100 )"}, {"No inflection points were found "}},
+      {3, {{0, "1", "0"}, {1, "1", "0"}, {2, "1", "0"}, {0, "2", "1"}}, "-5", "5", "1*X^3-3*X^2+3*X-1",
+       {"   ( 1 / 0 )"}, {}, {"   ( 1 / 0 )"}},
+      {2, {{0, "99998", "0"}, {0, "99999", "0"}, {0, "100000", "2"}}, "99990", "100010", "1*X^2-199997*X+9999700002",
+       {"   ( 99998 / 0 )", "   ( 99999 / 0 )"}, {"   Min  ( 99998.50000 / -0.25000 )"},
+       {"No inflection points were found "}},
+      {2, {{0, "1", "0"}, {0, "1.001", "0"}, {0, "0", "1.001"}}, "-5", "5", "1*X^2-2.001*X+1.001",
+       {"   ( 1 / 0 )", "   ( 1.00100 / 0 )"}, {"   Min  ( 1.00050 / -2.5E-7 )"}, {"No inflection points were found "}},
+      {4, {{0, "0", "0"}, {1, "0", "0"}, {2, "0", "0"}, {1, "1", "0"}, {0, "1", "-1"}}, "-5", "5",
+       "3*X^4-4*X^3+0*X^2+0*X+0", {"   ( 0 / 0 )", "   ( 1.33333 / 0 )"}, {"   Min  ( 1 / -1 )"},
+       {"   ( 0 / 0 )", "   ( 0.66667 / -0.59259 )"}},
+  };
+  Open();
+  for (const auto& c : cases) {
+    Enter(c.order, c.rows);
+    testing_support::TypeInto(Form297->Ed_Von, c.from);
+    testing_support::TypeInto(Form297->Ed_Bis, c.to);
+    ClickThroughWindow(Form297->Btn_Berechnen);
+    EXPECT_EQ(Form297->Lbl_Funktion->text(), c.equation);
+    EXPECT_EQ(ListTexts(Form297->Lb_Nullstellen), c.zeros) << c.equation;
+    EXPECT_EQ(ListTexts(Form297->Lb_Hochpunkte), c.extrema) << c.equation;
+    EXPECT_EQ(ListTexts(Form297->Lb_Wendepunkte), c.inflections) << c.equation;
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(PolynomialsWindowTest, LoweringAndRaisingTheOrderKeepsTheRowTexts) {
   Open();
   TypeAtCaret(Form297->Ed(7), "12");

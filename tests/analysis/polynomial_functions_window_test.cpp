@@ -213,6 +213,46 @@ TEST_F(PolynomialFunctionsWindowTest, TypedPolynomialsDivideExactlyOrNotAtAll) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// Coefficients far apart: a small coefficient of a result that no rounding made is shown, though it is
+// far below the largest ones (exact values from fractions).
+TEST_F(PolynomialFunctionsWindowTest, ASmallResultCoefficientBesideLargeOnesIsShown) {
+  const struct {
+    std::initializer_list<std::pair<int, const char*>> a, b;
+    const char *sum, *product, *quotient, *remainder;
+  } cases[] = {
+      // The product's 1E-6 lies far below 99980001 (it was left out).
+      {{{8, "9999"}, {0, "0.001"}}, {{1, "9999"}, {0, "0.001"}}, "9999*X^8+9999*X+0.002",
+       "99980001*X^9+9.999*X^8+9.999*X+1E-6",
+       "1*X^7-1.0001E-7*X^6+1.0002E-14*X^5-1.0003E-21*X^4+1.0004E-28*X^3-1.0005E-35*X^2+1.0006E-42*X-1.0007E-49",
+       "0.001"},
+      // The remainder 1.00020003E-14 (it read 0).
+      {{{2, "1"}}, {{1, "9999"}, {0, "0.001"}}, "1*X^2+9999*X+0.001", "9999*X^3+0.001*X^2",
+       "0.00010001*X-1.0002E-11", "1.0002E-14"},
+      {{{3, "1"}, {0, "-0.001"}}, {{1, "1"}, {0, "-0.1"}}, "1*X^3+1*X-0.101", "1*X^4-0.1*X^3-0.001*X+0.0001",
+       "1*X^2+0.1*X+0.01", "0"},
+      // Quotient 9999999X² + X - 99999980000001 (it read -99999980000000.9844), remainder
+      // -9999.999X + 999999700000029999.999 (the X term was left out, the constant read …029824).
+      {{{4, "9999.999"}, {3, "0.001"}}, {{2, "0.001"}, {0, "9999.999"}},
+       "9999.999*X^4+0.001*X^3+0.001*X^2+9999.999", "10*X^6+1E-6*X^5+99999980*X^4+10*X^3",
+       "9999999*X^2+1*X-99999980000001", "-9999.999*X+999999700000030000"},
+      // 7X·(0.1X + 0.01): what the division leaves of 0.07X is rounding, no quotient term.
+      {{{2, "0.7"}, {1, "0.07"}}, {{1, "0.1"}, {0, "0.01"}}, "0.7*X^2+0.17*X+0.01", "0.07*X^3+0.014*X^2+0.0007*X",
+       "7*X", "0"},
+  };
+  Open();
+  for (const auto& c : cases) {
+    ClickThroughWindow(Form87->Btn_Loeschen);
+    Type(false, c.a);
+    Type(true, c.b);
+    ClickThroughWindow(Form87->Btn_Berechnen);
+    EXPECT_EQ(Shown(Form87->Memo5), c.sum);
+    EXPECT_EQ(Shown(Form87->Memo6), c.product);
+    EXPECT_EQ(Shown(Form87->Memo8), c.quotient);
+    EXPECT_EQ(Shown(Form87->Memo7), c.remainder);
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(PolynomialFunctionsWindowTest, AFieldThatIsNoNumberStopsTheCommands) {
   Open();
   Form87->Ed_A(3)->SetEditMask(QString());

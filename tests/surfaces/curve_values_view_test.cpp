@@ -218,6 +218,25 @@ TEST_F(CurveValuesDialogTest, ASmallCoordinateKeepsItsDigits) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// A small value keeps its significant digits (it read 0.000006 for 6.15E-6): x = 0.0000123·k, and the
+// circle r = 0.000001 (1E-6·cos 0.5 = 8.77583E-7, 1E-6·sin 1 = 8.41471E-7, mpmath); a large one its
+// six decimals.
+TEST_F(CurveValuesDialogTest, SmallValuesKeepTheirSignificantDigits) {
+  TForm183* t = OpenForIntegral(2, "0.0000123*K", "100000*K^2");
+  SetRange(t, "0", "1", "0.5");
+  ClickThroughWindow(t->Btn_Berechnen);
+  EXPECT_EQ(ValueColumnX, QStringList({"0.000000", "6.15E-6", "0.0000123"}));
+  EXPECT_EQ(ValueColumnY, QStringList({"0.000000", "25000.000000", "100000.000000"}));
+  delete Form183.data();
+  t = OpenForIntegral(3, "0.000001", "");
+  SetRange(t, "0", "1", "0.5");
+  ClickThroughWindow(t->Btn_Berechnen);
+  EXPECT_EQ(ValueColumnX, QStringList({"0.000001", "8.77583E-7", "5.40302E-7"}));
+  EXPECT_EQ(ValueColumnY, QStringList({"0.000000", "4.79426E-7", "8.41471E-7"}));
+  EXPECT_EQ(ValueColumnZ, ValueColumnY);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(CurveValuesDialogTest, ATermTooLongForTheEvaluatorGivesItsMessageAndNoTable) {
   const auto joined = [](const char* term, int count) {
     QStringList terms;
