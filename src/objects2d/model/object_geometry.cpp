@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/numerics/numeric.h"
@@ -15,26 +16,6 @@ namespace {
 constexpr int kTextLineLength = 100;
 constexpr int kTextFieldLineCount = 21;
 
-// A chord's perpendicular bisector: through its midpoint, vertical chords and horizontal chords apart.
-struct Bisector {
-  double midX, midY;
-  bool chordVertical, chordHorizontal;
-  double slope;  // of the bisector, for a chord that is neither
-};
-
-Bisector BisectorOf(double x1, double y1, double x2, double y2) {
-  Bisector b{(x1 + x2) / 2, (y1 + y2) / 2, x1 == x2, y1 == y2, 0};
-  if (!b.chordVertical && !b.chordHorizontal) {
-    const double alpha = std::atan((y2 - y1) / (x2 - x1)) * 180 / M_PI;
-    b.slope = -std::tan((90 - alpha) * M_PI / 180);
-  }
-  return b;
-}
-
-// x on a bisector at height y, and y at position x.
-double XAt(const Bisector& b, double y) { return b.midX + (y - b.midY) / b.slope; }
-double YAt(const Bisector& b, double x) { return b.midY + b.slope * (x - b.midX); }
-
 }  // namespace
 
 std::optional<CircleFigure> CircleFromCoordinateForm(double a, double b, double c) {
@@ -43,47 +24,60 @@ std::optional<CircleFigure> CircleFromCoordinateForm(double a, double b, double 
   return CircleFigure{-a / 2, -b / 2, std::sqrt(r2)};
 }
 
+namespace {
+
+// a − b as an extended value and the part its rounding dropped (two doubles far apart in size).
+struct Difference {
+  Extended hi, lo;
+};
+Difference Subtract(double a, double b) {
+  const Extended s = Extended(a) - b, back = s - a;
+  return {s, (a - (s - back)) + (-Extended(b) - back)};
+}
+
+// u.x·v.y − u.y·v.x of two exact differences, each product with the part its rounding dropped, so that
+// the difference of two nearly equal products keeps its digits.
+Extended CrossProduct(Difference ux, Difference uy, Difference vx, Difference vy) {
+  const Extended p = ux.hi * vy.hi, q = uy.hi * vx.hi;
+  const Extended small =
+      (ux.hi * vy.lo + ux.lo * vy.hi + ux.lo * vy.lo) - (uy.hi * vx.lo + uy.lo * vx.hi + uy.lo * vx.lo);
+  return (p - q) + ((std::fma(ux.hi, vy.hi, -p) - std::fma(uy.hi, vx.hi, -q)) + small);
+}
+
+}  // namespace
+
 std::optional<CircleFigure> CircleThroughPoints(double ax, double ay, double bx, double by, double cx, double cy) {
-  const Bisector ac = BisectorOf(ax, ay, cx, cy);
-  const Bisector bc = BisectorOf(bx, by, cx, cy);
-  const bool acFree = !ac.chordVertical && !ac.chordHorizontal;
-  const bool bcFree = !bc.chordVertical && !bc.chordHorizontal;
-  double mx = 0, my = 0;
-  if (ac.chordVertical && ac.chordHorizontal) return std::nullopt;  // A = C
-  if (bc.chordVertical && bc.chordHorizontal) return std::nullopt;  // B = C
-  if (ac.chordVertical && bcFree) {
-    my = ac.midY;
-    mx = XAt(bc, my);
-  } else if (bc.chordVertical && acFree) {
-    my = bc.midY;
-    mx = XAt(ac, my);
-  } else if (ac.chordHorizontal && bcFree) {
-    mx = ac.midX;
-    my = YAt(bc, mx);
-  } else if (bc.chordHorizontal && acFree) {
-    mx = bc.midX;
-    my = YAt(ac, mx);
-  } else if (ac.chordVertical && bc.chordHorizontal) {
-    my = ac.midY;
-    mx = bc.midX;
-  } else if (ac.chordHorizontal && bc.chordVertical) {
-    my = bc.midY;
-    mx = ac.midX;
-  } else if (acFree && bcFree) {
-    const double f = ac.slope, g = bc.slope;
-    mx = (bc.midY - g * bc.midX - ac.midY + f * ac.midX) / (f - g);
-    my = ac.midY + f * (mx - ac.midX);
-  } else {
-    return std::nullopt;  // both chords vertical or both horizontal
-  }
-  const double c = std::hypot(bx - ax, by - ay);
-  const double a = std::hypot(cx - bx, cy - by);
-  const double b = std::hypot(cx - ax, cy - ay);
-  const double s = (a + b + c) / 2;
-  const double area2 = s * (s - a) * (s - b) * (s - c);
-  const double r = a * b * c / (4 * std::sqrt(area2));
-  if (!std::isfinite(mx) || !std::isfinite(my) || !std::isfinite(r) || area2 <= 0) return std::nullopt;
-  return CircleFigure{mx, my, std::fabs(r)};
+  // The centre and the radius a·b·c / (4·area) from the chords of the corner opposite the longest side
+  // and their cross product, which keeps its digits for points that lie nearly on one line, where the
+  // bisectors' slopes and Heron's product lose them. (Chords from that corner are never nearly equal, so
+  // the centre's terms do not cancel either.)
+  const double xs[3] = {ax, bx, cx}, ys[3] = {ay, by, cy};
+  const auto opposite = [&](int k) {
+    const int i = (k + 1) % 3, j = (k + 2) % 3;
+    return std::hypot(xs[i] - xs[j], ys[i] - ys[j]);
+  };
+  int k = 0;
+  for (int n = 1; n < 3; ++n)
+    if (opposite(n) > opposite(k)) k = n;
+  const int i = (k + 1) % 3, j = (k + 2) % 3;
+  const Difference dux = Subtract(xs[i], xs[k]), duy = Subtract(ys[i], ys[k]);
+  const Difference dvx = Subtract(xs[j], xs[k]), dvy = Subtract(ys[j], ys[k]);
+  const Extended cross = CrossProduct(dux, duy, dvx, dvy);
+  const Extended ux = dux.hi, uy = duy.hi, vx = dvx.hi, vy = dvy.hi;
+  // The typed coordinates are decimals held to the last binary digit: a cross product within what that
+  // rounding can make of it belongs to three points on one line.
+  const Extended scale =
+      std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by), std::fabs(cx), std::fabs(cy)});
+  const Extended noise = 4 * std::numeric_limits<double>::epsilon() * scale *
+                         (std::fabs(ux) + std::fabs(uy) + std::fabs(vx) + std::fabs(vy));
+  if (!std::isfinite(cross) || std::fabs(cross) <= noise) return std::nullopt;
+  const Extended u2 = ux * ux + uy * uy, v2 = vx * vx + vy * vy;
+  const Extended mx = xs[k] + (vy * u2 - uy * v2) / (2 * cross);
+  const Extended my = ys[k] + (ux * v2 - vx * u2) / (2 * cross);
+  const Extended wx = Subtract(xs[i], xs[j]).hi, wy = Subtract(ys[i], ys[j]).hi;
+  const Extended r = std::sqrt(u2) * std::sqrt(v2) * std::sqrt(wx * wx + wy * wy) / (2 * std::fabs(cross));
+  if (!std::isfinite(mx) || !std::isfinite(my) || !std::isfinite(r)) return std::nullopt;
+  return CircleFigure{double(mx), double(my), double(r)};
 }
 
 void StoreCircleFigure(ObjectRecord& record, const CircleFigure& circle) {
