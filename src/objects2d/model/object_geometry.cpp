@@ -35,20 +35,36 @@ Difference Subtract(double a, double b) {
   return {s, (a - (s - back)) + (-Extended(b) - back)};
 }
 
-// u.x·v.y − u.y·v.x of two exact differences, each product with the part its rounding dropped, so that
-// the difference of two nearly equal products keeps its digits.
-Extended CrossProduct(Difference ux, Difference uy, Difference vx, Difference vy) {
+// The chords u = P_i − P_k and v = P_j − P_k from corner k (i, j the next corners in turn) of three typed
+// points, and u.x·v.y − u.y·v.x: each product with the part its rounding dropped, so that the difference
+// of two nearly equal products keeps its digits. Its size and sign are those of every corner's.
+struct Chords {
+  Extended ux, uy, vx, vy, cross;
+  // The typed coordinates are decimals held to the last binary digit: a cross product within what that
+  // rounding can make of it belongs to three points on one line (or two that coincide).
+  bool onOneLine;
+};
+Chords ChordsFrom(const double xs[3], const double ys[3], int k) {
+  const int i = (k + 1) % 3, j = (k + 2) % 3;
+  const Difference ux = Subtract(xs[i], xs[k]), uy = Subtract(ys[i], ys[k]);
+  const Difference vx = Subtract(xs[j], xs[k]), vy = Subtract(ys[j], ys[k]);
   const Extended p = ux.hi * vy.hi, q = uy.hi * vx.hi;
   const Extended small =
       (ux.hi * vy.lo + ux.lo * vy.hi + ux.lo * vy.lo) - (uy.hi * vx.lo + uy.lo * vx.hi + uy.lo * vx.lo);
-  return (p - q) + ((std::fma(ux.hi, vy.hi, -p) - std::fma(uy.hi, vx.hi, -q)) + small);
+  const Extended cross = (p - q) + ((std::fma(ux.hi, vy.hi, -p) - std::fma(uy.hi, vx.hi, -q)) + small);
+  Extended scale = 0;
+  for (int n = 0; n < 3; ++n) scale = std::max({scale, Extended(std::fabs(xs[n])), Extended(std::fabs(ys[n]))});
+  const Extended noise = 4 * std::numeric_limits<double>::epsilon() * scale *
+                         (std::fabs(ux.hi) + std::fabs(uy.hi) + std::fabs(vx.hi) + std::fabs(vy.hi));
+  const bool onOneLine = !std::isfinite(cross) || !std::isfinite(noise) || std::fabs(cross) <= noise;
+  return {ux.hi, uy.hi, vx.hi, vy.hi, cross, onOneLine};
 }
 
 }  // namespace
 
 std::optional<CircleFigure> CircleThroughPoints(double ax, double ay, double bx, double by, double cx, double cy) {
   // The centre and the radius a·b·c / (4·area) from the chords of the corner opposite the longest side
-  // and their cross product, which keeps its digits for points that lie nearly on one line, where the
+  // and their cross product, which keep their digits for points that lie nearly on one line, where the
   // bisectors' slopes and Heron's product lose them. (Chords from that corner are never nearly equal, so
   // the centre's terms do not cancel either.)
   const double xs[3] = {ax, bx, cx}, ys[3] = {ay, by, cy};
@@ -59,23 +75,14 @@ std::optional<CircleFigure> CircleThroughPoints(double ax, double ay, double bx,
   int k = 0;
   for (int n = 1; n < 3; ++n)
     if (opposite(n) > opposite(k)) k = n;
+  const Chords c = ChordsFrom(xs, ys, k);
+  if (c.onOneLine) return std::nullopt;
+  const Extended u2 = c.ux * c.ux + c.uy * c.uy, v2 = c.vx * c.vx + c.vy * c.vy;
+  const Extended mx = xs[k] + (c.vy * u2 - c.uy * v2) / (2 * c.cross);
+  const Extended my = ys[k] + (c.ux * v2 - c.vx * u2) / (2 * c.cross);
   const int i = (k + 1) % 3, j = (k + 2) % 3;
-  const Difference dux = Subtract(xs[i], xs[k]), duy = Subtract(ys[i], ys[k]);
-  const Difference dvx = Subtract(xs[j], xs[k]), dvy = Subtract(ys[j], ys[k]);
-  const Extended cross = CrossProduct(dux, duy, dvx, dvy);
-  const Extended ux = dux.hi, uy = duy.hi, vx = dvx.hi, vy = dvy.hi;
-  // The typed coordinates are decimals held to the last binary digit: a cross product within what that
-  // rounding can make of it belongs to three points on one line.
-  const Extended scale =
-      std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by), std::fabs(cx), std::fabs(cy)});
-  const Extended noise = 4 * std::numeric_limits<double>::epsilon() * scale *
-                         (std::fabs(ux) + std::fabs(uy) + std::fabs(vx) + std::fabs(vy));
-  if (!std::isfinite(cross) || std::fabs(cross) <= noise) return std::nullopt;
-  const Extended u2 = ux * ux + uy * uy, v2 = vx * vx + vy * vy;
-  const Extended mx = xs[k] + (vy * u2 - uy * v2) / (2 * cross);
-  const Extended my = ys[k] + (ux * v2 - vx * u2) / (2 * cross);
   const Extended wx = Subtract(xs[i], xs[j]).hi, wy = Subtract(ys[i], ys[j]).hi;
-  const Extended r = std::sqrt(u2) * std::sqrt(v2) * std::sqrt(wx * wx + wy * wy) / (2 * std::fabs(cross));
+  const Extended r = std::sqrt(u2) * std::sqrt(v2) * std::sqrt(wx * wx + wy * wy) / (2 * std::fabs(c.cross));
   if (!std::isfinite(mx) || !std::isfinite(my) || !std::isfinite(r)) return std::nullopt;
   return CircleFigure{double(mx), double(my), double(r)};
 }
@@ -200,14 +207,11 @@ void ApplyRectangle(ObjectRecord& r, const RectangleInput& in) {
 }
 
 bool TriangleHasArea(const TriangleInput& in) {
-  const Extended a = std::hypot(in.x3 - in.x2, in.y3 - in.y2);
-  const Extended b = std::hypot(in.x3 - in.x1, in.y3 - in.y1);
-  const Extended c = std::hypot(in.x2 - in.x1, in.y2 - in.y1);
-  const Extended s = (a + b + c) / 2;
-  const Extended heron = s * (s - a) * (s - b) * (s - c);
-  // Heron's product can stay a hair above 0 for points on one line; the cross product cannot.
-  const Extended cross = (in.x2 - in.x1) * (in.y3 - in.y1) - (in.y2 - in.y1) * (in.x3 - in.x1);
-  return std::isfinite(heron) && heron > 0 && cross != 0;
+  // The exact cross product: Heron's product can stay a hair above 0 for points on one line, and the
+  // coordinates typed on one line need not be on one as binary fractions.
+  const double xs[3] = {double(in.x1), double(in.x2), double(in.x3)};
+  const double ys[3] = {double(in.y1), double(in.y2), double(in.y3)};
+  return !ChordsFrom(xs, ys, 0).onOneLine;
 }
 
 void ApplyTriangle(ObjectRecord& r, const TriangleInput& in) {
