@@ -1,9 +1,12 @@
 // The analysis blocks of triangles, rectangles and regular polygons.
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "objects2d/analysis/analysis_format.h"
 #include "objects2d/analysis/analysis_listing.h"
+#include "objects2d/analysis/origin_chain.h"
+#include "objects2d/model/object_state.h"
 
 namespace kv {
 
@@ -91,21 +94,42 @@ void RectangleCoordinates(const AnalysisObject& o, AnalysisLines& out) {
                          << At(FigureValue(r, T::X2), FigureValue(r, T::Y2)));
 }
 
-// The sides come from the first rectangle listed and follow the stretchings and similarity maps of the
-// chain; the first rectangle's own corners already show its maps.
+// How much a map of the chain stretches a rectangle's sides: by a stretching's or a similarity's factor.
+Extended SideFactor(const ObjectRecord& r) {
+  namespace T = TRechteck;
+  const QString letter = r.Text(T::OriginLetter);
+  return letter == "S" ? std::fabs(FigureValue(r, T::StretchFactor))
+         : letter == "DS" ? std::fabs(FigureValue(r, T::SimilarityFactor))
+                          : 1;
+}
+
+// The sides of the rectangle of the chain made in a dialog, |X1 − X2| and |Y1 − Y2|, through the
+// factors of the maps from it to `r`: a copy listed alone has the sides its chain's listing ends with,
+// where the corners of a turned or reflected copy would give none.
+std::vector<Extended> ChainSides(const ObjectRecord& r) {
+  namespace T = TRechteck;
+  const std::vector<ObjectRecord>& all = Objects(Kind::REC);
+  std::vector<qint32> chain;
+  if (!all.empty() && &r >= all.data() && &r < all.data() + all.size())
+    chain = OriginChain(Kind::REC, qint32(&r - all.data()), true);
+  const ObjectRecord& root = chain.empty() ? r : all[size_t(chain.back())];
+  std::vector<Extended> sides = {std::fabs(FigureValue(root, T::X1) - FigureValue(root, T::X2)),
+                                 std::fabs(FigureValue(root, T::Y1) - FigureValue(root, T::Y2))};
+  for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+    for (Extended& side : sides) side *= SideFactor(all[size_t(chain[i])]);
+  return sides;
+}
+
+// The sides come from the rectangle of the chain made in a dialog and follow the stretchings and
+// similarity maps of the chain.
 void RectangleDetails(const AnalysisObject& o, AnalysisLines& out) {
   const ObjectRecord& r = o.record;
   namespace T = TRechteck;
   std::vector<Extended>& sides = o.carried;
   if (sides.empty()) {
-    sides = {std::fabs(FigureValue(r, T::X1) - FigureValue(r, T::X2)),
-             std::fabs(FigureValue(r, T::Y1) - FigureValue(r, T::Y2))};
+    sides = ChainSides(r);
   } else {
-    const QString letter = r.Text(T::OriginLetter);
-    const Extended factor = letter == "S"    ? std::fabs(FigureValue(r, T::StretchFactor))
-                            : letter == "DS" ? std::fabs(FigureValue(r, T::SimilarityFactor))
-                                             : 1;
-    for (Extended& side : sides) side *= factor;
+    for (Extended& side : sides) side *= SideFactor(r);
   }
   const Extended a = sides[0], b = sides[1];
   out.Add(AnalysisLine() << "P1 " << At(FigureValue(r, T::X1), FigureValue(r, T::Y1)) << "   P2 "

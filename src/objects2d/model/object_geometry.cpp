@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "core/numerics/numeric.h"
@@ -15,26 +16,6 @@ namespace {
 constexpr int kTextLineLength = 100;
 constexpr int kTextFieldLineCount = 21;
 
-// A chord's perpendicular bisector: through its midpoint, vertical chords and horizontal chords apart.
-struct Bisector {
-  double midX, midY;
-  bool chordVertical, chordHorizontal;
-  double slope;  // of the bisector, for a chord that is neither
-};
-
-Bisector BisectorOf(double x1, double y1, double x2, double y2) {
-  Bisector b{(x1 + x2) / 2, (y1 + y2) / 2, x1 == x2, y1 == y2, 0};
-  if (!b.chordVertical && !b.chordHorizontal) {
-    const double alpha = std::atan((y2 - y1) / (x2 - x1)) * 180 / M_PI;
-    b.slope = -std::tan((90 - alpha) * M_PI / 180);
-  }
-  return b;
-}
-
-// x on a bisector at height y, and y at position x.
-double XAt(const Bisector& b, double y) { return b.midX + (y - b.midY) / b.slope; }
-double YAt(const Bisector& b, double x) { return b.midY + b.slope * (x - b.midX); }
-
 }  // namespace
 
 std::optional<CircleFigure> CircleFromCoordinateForm(double a, double b, double c) {
@@ -43,47 +24,67 @@ std::optional<CircleFigure> CircleFromCoordinateForm(double a, double b, double 
   return CircleFigure{-a / 2, -b / 2, std::sqrt(r2)};
 }
 
+namespace {
+
+// a − b as an extended value and the part its rounding dropped (two doubles far apart in size).
+struct Difference {
+  Extended hi, lo;
+};
+Difference Subtract(double a, double b) {
+  const Extended s = Extended(a) - b, back = s - a;
+  return {s, (a - (s - back)) + (-Extended(b) - back)};
+}
+
+// The chords u = P_i − P_k and v = P_j − P_k from corner k (i, j the next corners in turn) of three typed
+// points, and u.x·v.y − u.y·v.x: each product with the part its rounding dropped, so that the difference
+// of two nearly equal products keeps its digits. Its size and sign are those of every corner's.
+struct Chords {
+  Extended ux, uy, vx, vy, cross;
+  // The typed coordinates are decimals held to the last binary digit: a cross product within what that
+  // rounding can make of it belongs to three points on one line (or two that coincide).
+  bool onOneLine;
+};
+Chords ChordsFrom(const double xs[3], const double ys[3], int k) {
+  const int i = (k + 1) % 3, j = (k + 2) % 3;
+  const Difference ux = Subtract(xs[i], xs[k]), uy = Subtract(ys[i], ys[k]);
+  const Difference vx = Subtract(xs[j], xs[k]), vy = Subtract(ys[j], ys[k]);
+  const Extended p = ux.hi * vy.hi, q = uy.hi * vx.hi;
+  const Extended small =
+      (ux.hi * vy.lo + ux.lo * vy.hi + ux.lo * vy.lo) - (uy.hi * vx.lo + uy.lo * vx.hi + uy.lo * vx.lo);
+  const Extended cross = (p - q) + ((std::fma(ux.hi, vy.hi, -p) - std::fma(uy.hi, vx.hi, -q)) + small);
+  Extended scale = 0;
+  for (int n = 0; n < 3; ++n) scale = std::max({scale, Extended(std::fabs(xs[n])), Extended(std::fabs(ys[n]))});
+  const Extended noise = 4 * std::numeric_limits<double>::epsilon() * scale *
+                         (std::fabs(ux.hi) + std::fabs(uy.hi) + std::fabs(vx.hi) + std::fabs(vy.hi));
+  const bool onOneLine = !std::isfinite(cross) || !std::isfinite(noise) || std::fabs(cross) <= noise;
+  return {ux.hi, uy.hi, vx.hi, vy.hi, cross, onOneLine};
+}
+
+}  // namespace
+
 std::optional<CircleFigure> CircleThroughPoints(double ax, double ay, double bx, double by, double cx, double cy) {
-  const Bisector ac = BisectorOf(ax, ay, cx, cy);
-  const Bisector bc = BisectorOf(bx, by, cx, cy);
-  const bool acFree = !ac.chordVertical && !ac.chordHorizontal;
-  const bool bcFree = !bc.chordVertical && !bc.chordHorizontal;
-  double mx = 0, my = 0;
-  if (ac.chordVertical && ac.chordHorizontal) return std::nullopt;  // A = C
-  if (bc.chordVertical && bc.chordHorizontal) return std::nullopt;  // B = C
-  if (ac.chordVertical && bcFree) {
-    my = ac.midY;
-    mx = XAt(bc, my);
-  } else if (bc.chordVertical && acFree) {
-    my = bc.midY;
-    mx = XAt(ac, my);
-  } else if (ac.chordHorizontal && bcFree) {
-    mx = ac.midX;
-    my = YAt(bc, mx);
-  } else if (bc.chordHorizontal && acFree) {
-    mx = bc.midX;
-    my = YAt(ac, mx);
-  } else if (ac.chordVertical && bc.chordHorizontal) {
-    my = ac.midY;
-    mx = bc.midX;
-  } else if (ac.chordHorizontal && bc.chordVertical) {
-    my = bc.midY;
-    mx = ac.midX;
-  } else if (acFree && bcFree) {
-    const double f = ac.slope, g = bc.slope;
-    mx = (bc.midY - g * bc.midX - ac.midY + f * ac.midX) / (f - g);
-    my = ac.midY + f * (mx - ac.midX);
-  } else {
-    return std::nullopt;  // both chords vertical or both horizontal
-  }
-  const double c = std::hypot(bx - ax, by - ay);
-  const double a = std::hypot(cx - bx, cy - by);
-  const double b = std::hypot(cx - ax, cy - ay);
-  const double s = (a + b + c) / 2;
-  const double area2 = s * (s - a) * (s - b) * (s - c);
-  const double r = a * b * c / (4 * std::sqrt(area2));
-  if (!std::isfinite(mx) || !std::isfinite(my) || !std::isfinite(r) || area2 <= 0) return std::nullopt;
-  return CircleFigure{mx, my, std::fabs(r)};
+  // The centre and the radius a·b·c / (4·area) from the chords of the corner opposite the longest side
+  // and their cross product, which keep their digits for points that lie nearly on one line, where the
+  // bisectors' slopes and Heron's product lose them. (Chords from that corner are never nearly equal, so
+  // the centre's terms do not cancel either.)
+  const double xs[3] = {ax, bx, cx}, ys[3] = {ay, by, cy};
+  const auto opposite = [&](int k) {
+    const int i = (k + 1) % 3, j = (k + 2) % 3;
+    return std::hypot(xs[i] - xs[j], ys[i] - ys[j]);
+  };
+  int k = 0;
+  for (int n = 1; n < 3; ++n)
+    if (opposite(n) > opposite(k)) k = n;
+  const Chords c = ChordsFrom(xs, ys, k);
+  if (c.onOneLine) return std::nullopt;
+  const Extended u2 = c.ux * c.ux + c.uy * c.uy, v2 = c.vx * c.vx + c.vy * c.vy;
+  const Extended mx = xs[k] + (c.vy * u2 - c.uy * v2) / (2 * c.cross);
+  const Extended my = ys[k] + (c.ux * v2 - c.vx * u2) / (2 * c.cross);
+  const int i = (k + 1) % 3, j = (k + 2) % 3;
+  const Extended wx = Subtract(xs[i], xs[j]).hi, wy = Subtract(ys[i], ys[j]).hi;
+  const Extended r = std::sqrt(u2) * std::sqrt(v2) * std::sqrt(wx * wx + wy * wy) / (2 * std::fabs(c.cross));
+  if (!std::isfinite(mx) || !std::isfinite(my) || !std::isfinite(r)) return std::nullopt;
+  return CircleFigure{double(mx), double(my), double(r)};
 }
 
 void StoreCircleFigure(ObjectRecord& record, const CircleFigure& circle) {
@@ -206,14 +207,11 @@ void ApplyRectangle(ObjectRecord& r, const RectangleInput& in) {
 }
 
 bool TriangleHasArea(const TriangleInput& in) {
-  const Extended a = std::hypot(in.x3 - in.x2, in.y3 - in.y2);
-  const Extended b = std::hypot(in.x3 - in.x1, in.y3 - in.y1);
-  const Extended c = std::hypot(in.x2 - in.x1, in.y2 - in.y1);
-  const Extended s = (a + b + c) / 2;
-  const Extended heron = s * (s - a) * (s - b) * (s - c);
-  // Heron's product can stay a hair above 0 for points on one line; the cross product cannot.
-  const Extended cross = (in.x2 - in.x1) * (in.y3 - in.y1) - (in.y2 - in.y1) * (in.x3 - in.x1);
-  return std::isfinite(heron) && heron > 0 && cross != 0;
+  // The exact cross product: Heron's product can stay a hair above 0 for points on one line, and the
+  // coordinates typed on one line need not be on one as binary fractions.
+  const double xs[3] = {double(in.x1), double(in.x2), double(in.x3)};
+  const double ys[3] = {double(in.y1), double(in.y2), double(in.y3)};
+  return !ChordsFrom(xs, ys, 0).onOneLine;
 }
 
 void ApplyTriangle(ObjectRecord& r, const TriangleInput& in) {

@@ -84,23 +84,51 @@ const FieldInfo* FindField(RecordType type, std::string_view name) {
   return nullptr;
 }
 
-ObjectRecord::ObjectRecord(RecordType type) : type_(type), bytes_(kv::Layout(type).size, 0) {}
+namespace {
 
-QString ObjectRecord::Text(StringField field, qint64 i) const { return ReadShortString(bytes_.data(), field, i); }
+constexpr quint32 LargestRecord() {
+  quint32 largest = 0;
+  for (const RecordLayout& layout : kLayouts) largest = std::max(largest, layout.size);
+  return largest;
+}
+
+}  // namespace
+
+ObjectRecord::ObjectRecord(RecordType type) : type_(type), blank_(true) {}
+
+const quint8* ObjectRecord::BlankBytes() {
+  static quint8 zeros[LargestRecord()];
+  return zeros;
+}
+
+void ObjectRecord::Allocate() {
+  bytes_ = Bytes(kv::Layout(type_).size);  // new storage: what calloc gives is zero
+  blank_ = false;
+}
+
+bool ObjectRecord::operator==(const ObjectRecord& other) const {
+  if (type_ != other.type_ || labels_ != other.labels_) return false;
+  if (blank_ == other.blank_) return bytes_ == other.bytes_;
+  const Bytes& written = blank_ ? other.bytes_ : bytes_;
+  return written.size() == kv::Layout(type_).size && std::memcmp(written.data(), BlankBytes(), written.size()) == 0;
+}
+
+QString ObjectRecord::Text(StringField field, qint64 i) const { return ReadShortString(Data(), field, i); }
 
 void ObjectRecord::SetText(StringField field, const QString& text, qint64 i) {
-  WriteShortString(bytes_.data(), field, text, i);
+  WriteShortString(Data(), field, text, i);
 }
 
 void ObjectRecord::WriteImage(char* out) const {
-  std::memcpy(out, bytes_.data(), bytes_.size());
+  std::memcpy(out, Data(), size_t(Size()));
   const qint32 labels = Layout().referenceLabels;
   if (labels >= 0) std::memset(out + labels, 0, 24);
 }
 
 ObjectRecord ObjectRecord::FromImage(RecordType type, const char* image) {
-  ObjectRecord record(type);
-  std::memcpy(record.bytes_.data(), image, record.bytes_.size());
+  ObjectRecord record;
+  record.type_ = type;
+  record.bytes_.assign(image, image + kv::Layout(type).size);
   const qint32 labels = record.Layout().referenceLabels;
   if (labels >= 0) std::memset(record.bytes_.data() + labels, 0, 24);
   return record;
@@ -108,21 +136,21 @@ ObjectRecord ObjectRecord::FromImage(RecordType type, const char* image) {
 
 ObjectRecord ObjectRecord::CopyClearing(const ObjectRecord& source,
                                         std::span<const std::pair<quint32, quint32>> zeroSpans) {
+  if (source.blank_) return source;
   ObjectRecord record;
   record.type_ = source.type_;
   record.labels_ = source.labels_;
-  const std::vector<quint8>& from = source.bytes_;
-  std::vector<quint8>& to = record.bytes_;
-  to.reserve(from.size());
+  const Bytes& from = source.bytes_;
+  record.bytes_ = Bytes(from.size());  // zero: only the bytes outside the spans are copied
+  quint8* to = record.bytes_.data();
   std::size_t at = 0;
   for (const auto& [offset, width] : zeroSpans) {
     const std::size_t begin = std::clamp<std::size_t>(offset, at, from.size());
     const std::size_t end = std::clamp<std::size_t>(std::size_t(offset) + width, begin, from.size());
-    to.insert(to.end(), from.begin() + std::ptrdiff_t(at), from.begin() + std::ptrdiff_t(begin));
-    to.insert(to.end(), end - begin, quint8(0));
+    std::memcpy(to + at, from.data() + at, begin - at);
     at = end;
   }
-  to.insert(to.end(), from.begin() + std::ptrdiff_t(at), from.end());
+  std::memcpy(to + at, from.data() + at, from.size() - at);
   return record;
 }
 

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -163,27 +165,33 @@ const FieldInfo* FindField(RecordType type, std::string_view name);
 class ObjectRecord {
  public:
   ObjectRecord() = default;
-  explicit ObjectRecord(RecordType type);  // all bytes zero, labels empty
+  // All bytes zero, labels empty. The bytes are only allocated at the first write, so the spare and
+  // snapshot records that every appended object brings cost nothing until they are used.
+  explicit ObjectRecord(RecordType type);
 
   RecordType Type() const { return type_; }
-  qsizetype Size() const { return qsizetype(bytes_.size()); }
-  const quint8* Data() const { return bytes_.data(); }
-  quint8* Data() { return bytes_.data(); }
+  qsizetype Size() const { return blank_ ? qsizetype(kv::Layout(type_).size) : qsizetype(bytes_.size()); }
+  const quint8* Data() const { return blank_ ? BlankBytes() : bytes_.data(); }
+  // Makes the bytes of a blank record: the pointer stays valid until the record is assigned.
+  quint8* Data() {
+    if (blank_) Allocate();
+    return bytes_.data();
+  }
   const RecordLayout& Layout() const { return kv::Layout(type_); }
 
   // Element i of a field; outside the field an element reads 0 and is not written.
   template <class T>
   T Get(Field<T> field, qint64 i = 0) const {
-    return ReadField(bytes_.data(), field, i);
+    return ReadField(Data(), field, i);
   }
   template <class T>
   void Set(Field<T> field, T value, qint64 i = 0) {
-    WriteField(bytes_.data(), field, value, i);
+    WriteField(Data(), field, value, i);
   }
   // A byte at an offset taken from a layout (-1: none reads 0).
-  quint8 ByteAt(qint32 offset) const { return offset >= 0 ? bytes_[size_t(offset)] : 0; }
+  quint8 ByteAt(qint32 offset) const { return offset >= 0 ? Data()[size_t(offset)] : 0; }
   void SetByteAt(qint32 offset, quint8 value) {
-    if (offset >= 0) bytes_[size_t(offset)] = value;
+    if (offset >= 0) Data()[size_t(offset)] = value;
   }
   double DoubleAt(quint32 offset) const { return Get(Field<double>{offset}); }
   void SetDoubleAt(quint32 offset, double value) { Set(Field<double>{offset}, value); }
@@ -201,14 +209,46 @@ class ObjectRecord {
   void WriteImage(char* out) const;
   static ObjectRecord FromImage(RecordType type, const char* image);
   // A copy of `source` (labels too) whose bytes in each span (offset, width; in offset order, not
-  // overlapping) read zero, each byte written once.
+  // overlapping) read zero: only the bytes outside the spans are written.
   static ObjectRecord CopyClearing(const ObjectRecord& source, std::span<const std::pair<quint32, quint32>> zeroSpans);
 
-  bool operator==(const ObjectRecord& other) const = default;
+  // Same type, bytes and labels; a blank record equals one whose bytes were written as zeros.
+  bool operator==(const ObjectRecord& other) const;
 
  private:
+  // Storage from calloc, which a new vector of n bytes leaves as it came, zero. A vector grown in place
+  // would not be zeroed: the bytes are only ever made as a new vector.
+  template <class T>
+  struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+      if (void* p = std::calloc(n, sizeof(T))) return static_cast<T*>(p);
+      throw std::bad_alloc();
+    }
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    template <class U>
+    void construct(U* p) noexcept {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+      ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    template <class U>
+    bool operator==(const ZeroedAllocator<U>&) const { return true; }
+  };
+
+  // Zero bytes for reading a blank record of any type.
+  static const quint8* BlankBytes();
+  void Allocate();
+
   RecordType type_ = RecordType::TGerade;
-  std::vector<quint8> bytes_;
+  bool blank_ = false;  // every byte zero and none allocated yet; bytes_ is empty
+  using Bytes = std::vector<quint8, ZeroedAllocator<quint8>>;
+  Bytes bytes_;
   ReferenceLabelTexts labels_;
 };
 

@@ -12,7 +12,10 @@
 #include "core/number_text.h"
 #include "objects2d/analysis/analysis_format.h"
 #include "objects2d/analysis/origin_chain.h"
+#include "objects2d/model/object_geometry.h"
 #include "objects2d/model/object_state.h"
+#include "objects2d/transformations/apply_map.h"
+#include "objects2d/transformations/map_step.h"
 
 namespace kv {
 namespace {
@@ -531,6 +534,39 @@ TEST_F(AnalysisListingTest, RectangleSidesCarryAlongTheChain) {
   EXPECT_EQ(AnalysisListing(Kind::REC, 2, true, true).mid(18),
             QStringList({"Sides   a = 8.000  b = 4.000", "Diagonal length  e = 8.944",
                          "Area A = 32.000  Perimeter p = 24.000", "", ""}));
+}
+
+// A rectangle turned or reflected by a map and listed alone (the auxiliary lines hidden) has the sides of
+// the rectangle it was made from, as its chain's listing gives them: the differences of its turned
+// corners gave a = 2.464 and b = 3.732 for the turn by 30 degrees.
+TEST_F(AnalysisListingTest, ATurnedRectangleListedAloneKeepsItsSides) {
+  InstallObjectKinds();
+  const qint32 root = Add(Kind::REC, [](ObjectRecord& r) { ApplyRectangle(r, {0, 0, 4, 2, 0}); });
+  struct Case {
+    const char* what;
+    MapStep step;
+    const char* sides;
+  };
+  const Case cases[] = {
+      {"turned by 30 degrees", RotationStep({0, 0}, 30), "Sides   a = 4.000  b = 2.000"},
+      {"reflected at a tilted line", *LineReflectionStep({100000, 1}, {100001, 1.001}),
+       "Sides   a = 4.000  b = 2.000"},
+      {"stretched by -1.5", StretchingStep({1, 1}, -1.5), "Sides   a = 6.000  b = 3.000"},
+  };
+  qint32 source = root;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SelectedKinds = QStringList{"REC"};
+    SelectedIndices = QStringList{QString::number(source)};
+    NewObjectStyle style;
+    const ApplyOutcome outcome = ApplyMapToSelection(c.step, style, true);
+    ASSERT_EQ(outcome.mapped, 1) << outcome.skipped << " " << outcome.beyondFields;
+    source = High(Kind::REC);
+    const QStringList alone = ObjectLines(Kind::REC, source, true);
+    EXPECT_TRUE(alone.contains(c.sides)) << alone.join('\n').toStdString();
+    const QStringList chain = AnalysisListing(Kind::REC, source, true, true);
+    EXPECT_EQ(chain.mid(chain.size() - 5, 1), QStringList{c.sides});
+  }
 }
 
 // A thin triangle keeps its small angles and its area (references from mpmath): P1 (0/0), P2 (100/0),

@@ -12,6 +12,7 @@
 #include "graph2d/graph_window.h"
 #include "graph2d/view_transform.h"
 #include "objects2d/analysis/numerical_analysis_view.h"
+#include "objects2d/analysis/property_analysis_window.h"
 #include "objects2d/dialogs/object_dialog.h"
 #include "objects2d/model/object_state.h"
 #include "objects2d/mouse/grips.h"
@@ -149,6 +150,54 @@ TEST_F(AnalysisWindowTest, PrintPreviewGivesOneRowPerLineUnderTheTitle) {
   for (const QString& line : lines) rows << " " + line;
   EXPECT_EQ(AllTexts(doc, "QRLabel26"), rows);
   for (int n = 27; n <= 35; ++n) EXPECT_TRUE(AllTexts(doc, "QRLabel" + QString::number(n)).isEmpty()) << n;
+}
+
+// Circles through three points typed into "Circle in three-point form" and analysed from "Property
+// analysis" (references from mpmath on the stored doubles). Points nearly on one line, or two points
+// close together far from the third, lost digits in the bisectors' slopes and Heron's product: the
+// first gave the radius 724999.935 and the centre's y -724997.499, the second (602454.712/553275.095)
+// and 783187.514.
+TEST_F(AnalysisWindowTest, ACircleThroughThreePointsListsItsCentreAndRadiusToEveryDigit) {
+  struct Case {
+    QList<std::pair<const char*, const char*>> typed;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{{"Ed_Ax", "1.5"}, {"Ed_Ay", "2.5"}, {"Ed_Bx", "30.5"}, {"Ed_By", "2.501"}, {"Ed_Cx", "80.5"}, {"Ed_Cy", "2.5"}},
+       "M (41,000/-724997,500)  Radius r = 725000,001"},
+      {{{"Ed_Ax", "13046.288"}, {"Ed_Ay", "37542.729"}, {"Ed_Bx", "13046.295"}, {"Ed_By", "37542.721"},
+        {"Ed_Cx", "76341.706"}, {"Ed_Cy", "-26886.321"}},
+       "M (602454,697/553275,080)  Radius r = 783187,162"},
+      {{{"Ed_Ax", "100000.1"}, {"Ed_Ay", "100000.2"}, {"Ed_Bx", "100001.3"}, {"Ed_By", "100000.7"},
+        {"Ed_Cx", "100000.4"}, {"Ed_Cy", "100002.9"}},
+       "M (100000,241/100001,551)  Radius r = 1,358"},
+      {{{"Ed_Ax", "0"}, {"Ed_Ay", "0"}, {"Ed_Bx", "4"}, {"Ed_By", "0"}, {"Ed_Cx", "0"}, {"Ed_Cy", "4"}},
+       "M (2,000/2,000)  Radius r = 2,828"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    QStringList lines;
+    RunConstruction([&](TForm2& window) {
+      ScopedDialogHand hand([&](ObjectDialog& dialog) {
+        for (const auto& [field, text] : c.typed) TypeInto(&dialog, field, QString::fromLatin1(text));
+        Press(&dialog, "Btn_Ok");
+      });
+      Trigger(window, "M14");
+      ASSERT_EQ(High(Kind::KDP), 0);
+      ScopedModalHook hook([&](QWidget* w) {
+        if (auto* list = dynamic_cast<TForm176*>(w)) {
+          list->Lb_Objekte->setCurrentRow(int(list->Keys().indexOf("KDP-0")));
+          ClickThroughWindow(list->Btn_Eigenschaft);
+          ClickThroughWindow(list->Btn_Ok);
+        } else if (auto* form = dynamic_cast<TForm177*>(w)) {
+          lines = form->Lines();
+          QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+        }
+      });
+      Trigger(window, "M_Analyse");
+    });
+    EXPECT_TRUE(lines.contains(QString::fromLatin1(c.line))) << lines.join(u'\n').toStdString();
+  }
 }
 
 // The graph window's popup offers no analysis for texts and ranges; an opener that asks for one

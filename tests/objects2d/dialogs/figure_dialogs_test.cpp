@@ -123,6 +123,16 @@ TEST_F(FigureDialogsTest, TriangleCentreGripOnTheIncentre) {
       Enter(Kind::DRE, {{"Ed_A", "0"}, {"Ed_B", "0"}, {"Ed_C", "1"}, {"Ed_D", "1"}, {"Ed_E", "2"}, {"Ed_F", "2"}}));
   EXPECT_EQ(messages.Indices(), QList<int>{100});
   EXPECT_EQ(High(Kind::DRE), 0);
+  // On one line as typed, not quite as binary fractions: it was taken as a triangle of area 0.000.
+  messages.Clear();
+  EXPECT_FALSE(Enter(Kind::DRE, {{"Ed_A", "92.661"}, {"Ed_B", "-49.776"}, {"Ed_C", "91.787"}, {"Ed_D", "-47.923"},
+                                 {"Ed_E", "93.535"}, {"Ed_F", "-51.629"}}));
+  EXPECT_EQ(messages.Indices(), QList<int>{100});
+  EXPECT_EQ(High(Kind::DRE), 0);
+  // A thousandth off the line is a triangle.
+  EXPECT_TRUE(Enter(Kind::DRE, {{"Ed_A", "92.661"}, {"Ed_B", "-49.776"}, {"Ed_C", "91.787"}, {"Ed_D", "-47.923"},
+                                {"Ed_E", "93.535"}, {"Ed_F", "-51.628"}}));
+  EXPECT_EQ(High(Kind::DRE), 1);
 }
 
 TEST_F(FigureDialogsTest, RegularPolygonChecksCountAndRadius) {

@@ -168,6 +168,12 @@ TEST_F(ObjectDialogsTest, InputThatDefinesNoObjectIsRefusedWithItsMessage) {
       {Kind::KDP, {{"Ed_Ax", "1"}, {"Ed_Ay", "1"}, {"Ed_Bx", "2"}, {"Ed_By", "2"}, {"Ed_Cx", "3"}, {"Ed_Cy", "3"}},
        noCircle},
       {Kind::KDP, {{"Ed_Ax", "1"}, {"Ed_Ay", "1"}, {"Ed_Bx", "1"}, {"Ed_By", "1"}, {"Ed_Cx", "3"}}, noCircle},
+      // On one line as typed, though not quite as binary fractions: the bisectors' slopes made a circle
+      // of radius 99481304 of them.
+      {Kind::KDP,
+       {{"Ed_Ax", "16.06"}, {"Ed_Ay", "35.101"}, {"Ed_Bx", "6.198"}, {"Ed_By", "31.797"}, {"Ed_Cx", "11.129"},
+        {"Ed_Cy", "33.449"}},
+       noCircle},
       {Kind::GSE, {{"Ed_A", "2"}, {"Ed_B", "3"}, {"Ed_C", "2"}, {"Ed_D", "3"}},
        "\nWith these input values no line is defined !"},
       {Kind::GPE, {{"Ed_A", "2"}, {"Ed_B", "3"}, {"Ed_C", "2"}, {"Ed_D", "3"}},

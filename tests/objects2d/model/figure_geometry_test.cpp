@@ -2,6 +2,8 @@
 // ends, grips and the refused inputs.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "objects2d/model/object_geometry.h"
 
 namespace kv {
@@ -123,6 +125,13 @@ TEST(FigureGeometryTest, TriangleIncentreAndDegenerateTriangles) {
   EXPECT_FALSE(TriangleHasArea({0, 0, 1, 1, 2, 2}));
   EXPECT_FALSE(TriangleHasArea({0, 0, 4, 0, 4, 0}));
   EXPECT_FALSE(TriangleHasArea({0, 0, 1, 1, 3, 3}));
+  // Decimals on one line that binary fractions put a hair off it, and points a thousandth off a line.
+  EXPECT_FALSE(TriangleHasArea({92.661, -49.776, 91.787, -47.923, 93.535, -51.629}));
+  EXPECT_FALSE(TriangleHasArea({0.1, 0.2, 0.2, 0.4, 0.3, 0.6}));
+  EXPECT_FALSE(TriangleHasArea({100000.1, 0.3, 100000.2, 0.6, 100000.3, 0.9}));
+  EXPECT_TRUE(TriangleHasArea({92.661, -49.776, 91.787, -47.923, 93.535, -51.628}));
+  EXPECT_TRUE(TriangleHasArea({0, 0, 100000, 0.001, 200000, 0}));
+  EXPECT_FALSE(TriangleHasArea({0, 0, std::numeric_limits<double>::infinity(), 1, 2, 0}));
 }
 
 TEST(FigureGeometryTest, RegularPolygonGripsLieOnTheCircumcircle) {

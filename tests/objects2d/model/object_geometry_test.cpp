@@ -52,6 +52,38 @@ TEST(ObjectGeometry, CircleThroughThreePoints) {
   }
 }
 
+// Points nearly on one line, and two points close together far from the third, against mpmath on the
+// stored doubles (relative 1e-15); points on one line as typed, though not as binary fractions, have no
+// circle.
+TEST(ObjectGeometry, CircleThroughThreePointsKeepsItsDigitsNearALine) {
+  struct Case {
+    double ax, ay, bx, by, cx, cy;
+    bool defined;
+    double x, y, r;
+  };
+  const Case cases[] = {
+      {0, 0, 1, 1e-6, 2, 0, true, 1, -499999.99999950002, 500000.00000050002},
+      {0, 0, 1, 1e-9, 2, 0, true, 1, -499999999.99999997, 499999999.99999997},
+      {1.5, 2.5, 30.5, 2.501, 80.5, 2.5, true, 41, -724997.49950007985, 725000.00057611433},
+      {13046.288, 37542.729, 13046.295, 37542.721, 76341.706, -26886.321, true, 602454.69699425278, 553275.07967345523,
+       783187.16161866709},
+      {100000.1, 100000.2, 100001.3, 100000.7, 100000.4, 100002.9, true, 100000.24126213593, 100001.55097087378,
+       1.3583362223171411},
+      {16.06, 35.101, 6.198, 31.797, 11.129, 33.449, false, 0, 0, 0},
+      {0.1, 0.2, 0.2, 0.4, 0.3, 0.6, false, 0, 0, 0},
+      {100000.1, 0.3, 100000.2, 0.6, 100000.3, 0.9, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.ax << " " << c.ay << " " << c.bx << " " << c.by << " " << c.cx << " " << c.cy);
+    const auto circle = CircleThroughPoints(c.ax, c.ay, c.bx, c.by, c.cx, c.cy);
+    ASSERT_EQ(circle.has_value(), c.defined);
+    if (!circle) continue;
+    EXPECT_NEAR(circle->centreX, c.x, 1e-15 * c.r);
+    EXPECT_NEAR(circle->centreY, c.y, 1e-15 * c.r);
+    EXPECT_NEAR(circle->radius, c.r, 1e-15 * c.r);
+  }
+}
+
 TEST(ObjectGeometry, SlopeFormPointsAndTextRules) {
   const LinePoints flat = SlopeFormPoints(0, 4);
   EXPECT_EQ(flat.x1, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -165,6 +166,43 @@ TEST(ObjectRecords, CopiesTakeTheLabelsAlong) {
   EXPECT_EQ(b, a);
   std::swap(a, b);
   EXPECT_EQ(a.Labels()[5], QStringLiteral("S1"));
+}
+
+// A record made blank holds no bytes until its first write, and reads, compares, copies and writes
+// its image as the zeros it stands for.
+TEST(ObjectRecords, BlankRecordsReadAsZerosUntilWritten) {
+  for (int t = 0; t < kRecordTypeCount; ++t) {
+    const RecordLayout& layout = Layout(RecordType(t));
+    SCOPED_TRACE(std::string(layout.name));
+    const std::vector<char> zeros(layout.size, 0);
+    const ObjectRecord blank(layout.type);
+    ASSERT_EQ(blank.Size(), qsizetype(layout.size));
+    EXPECT_EQ(std::memcmp(blank.Data(), zeros.data(), layout.size), 0);
+    std::vector<char> image(layout.size, 'x');
+    blank.WriteImage(image.data());
+    EXPECT_EQ(image, zeros);
+    const ObjectRecord written = ObjectRecord::FromImage(layout.type, zeros.data());
+    EXPECT_EQ(blank, written);
+    EXPECT_EQ(written, blank);
+    EXPECT_FALSE(blank == ObjectRecord());
+    const std::pair<quint32, quint32> span{0, 4};
+    EXPECT_EQ(ObjectRecord::CopyClearing(blank, {&span, 1}), blank);
+    // The first write makes the bytes: zero but for the byte written, and no longer equal to a blank.
+    ObjectRecord r = blank;
+    r.SetByteAt(qint32(layout.size) - 1, 7);
+    EXPECT_EQ(r.Size(), qsizetype(layout.size));
+    EXPECT_EQ(std::memcmp(r.Data(), zeros.data(), layout.size - 1), 0);
+    EXPECT_EQ(r.ByteAt(qint32(layout.size) - 1), 7);
+    EXPECT_FALSE(r == blank);
+    EXPECT_FALSE(blank == r);
+    EXPECT_EQ(std::memcmp(blank.Data(), zeros.data(), layout.size), 0);
+    // A written record that a blank replaces reads zero again, at its next write too.
+    r = blank;
+    EXPECT_EQ(r, blank);
+    r.Set(Field<quint8>{1}, quint8(3));
+    EXPECT_EQ(r.ByteAt(qint32(layout.size) - 1), 0);
+    EXPECT_EQ(r.ByteAt(1), 3);
+  }
 }
 
 }  // namespace
