@@ -140,9 +140,12 @@ Extended MatrixDeterminant(int n, const ExtendedMatrix& a) {
 
 namespace {
 
-// Six decimals while the digits reach them, and four significant digits of a small value that is no noise.
+// Six decimals while the digits reach them; a small value that is no noise with four significant digits
+// in exponent form, which takes no more places than the six decimals (3.333E-4 for 0.000333333).
 QString CellNumberText(Extended x, Extended Scale) {
-  return SignificantTextOr(UnpaddedFixedText(x, 6, 15), x, 6, Scale);
+  const QString fixed = UnpaddedFixedText(x, 6, 15);
+  if (KeepsFourSignificantDigits(x, 6) || WithinRoundingNoise(x, Scale)) return fixed;
+  return ScientificText(x, 4);
 }
 
 // The place of the separator, or of the end of the integer part of a text without one (1E-7, 100).

@@ -51,9 +51,9 @@ std::optional<ExtendedMatrix> ExactInverse(int n, const ExtendedMatrix& a);
 
 // A number written into a grid cell: fixed notation with 6 decimals, the locale's separator, blanks in
 // front so that the integer part ends in position 7. A value that is not 0 and that the six decimals
-// would keep with fewer than four significant digits is written with six of them (0.000333333,
-// 3.33333E-8), unless it lies within the rounding noise at Scale (WithinRoundingNoise; Scale 0 keeps the
-// digits of every value). Nothing for a value below -1000000, of 10000000 or more, or not finite.
+// would keep with fewer than four significant digits is written with four of them in exponent form
+// (3.333E-4, 1.429E-7), unless it lies within the rounding noise at Scale (WithinRoundingNoise; Scale 0
+// keeps the digits of every value). Nothing for a value below -1000000, of 10000000 or more, or not finite.
 std::optional<QString> MatrixCellText(Extended x, Extended Scale = 0);
 
 // A cell of the result grid: five blanks and the number part of MatrixCellText, for any finite value (one

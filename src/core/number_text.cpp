@@ -513,6 +513,23 @@ QString FixedText(Extended x, int decimals, int precision) {
   return out.ToQString();
 }
 
+QString ScientificText(Extended x, int precision) {
+  TextBuffer out;
+  if (!std::isfinite(x)) {
+    PutNonFinite(out, x);
+  } else if (x == 0) {
+    out.Put('0');
+  } else {
+    const SignificantDigits g = RoundToSignificant(x, std::clamp(precision, 1, kMaxDigits));
+    std::string rest = g.digits.substr(1);
+    TrimTrailingZeros(rest);
+    JoinNumber(out, x < 0, std::string_view(g.digits).substr(0, 1), rest);
+    out.Put('E');
+    out.PutSigned(g.exponent);
+  }
+  return out.ToQString();
+}
+
 QString UnpaddedFixedText(Extended x, int decimals, int precision) {
   TextBuffer out;
   PutUnpaddedFixedText(out, x, decimals, precision);

@@ -33,6 +33,10 @@ QString UnpaddedFixedText(Extended x, int decimals, int precision);
 // 0.00001 with at most `precision` integer digits, otherwise mantissa, "E", exponent (1E20, 2.5E-6).
 QString ShortText(Extended x, int precision = 15);
 
+// x rounded to `precision` significant digits (1 to 18) as mantissa, "E", exponent, whatever its size,
+// without trailing zeros (3.333E-4, -1.5E2, 1E0); 0 and values that are not finite as in ShortText.
+QString ScientificText(Extended x, int precision);
+
 // FixedText, ShortText and the decimal digits of an integer appended to `text`, for lines built of
 // several numbers without a text per number.
 void AppendFixedText(QString& text, Extended x, int decimals, int precision = 18);

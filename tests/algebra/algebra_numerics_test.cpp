@@ -180,14 +180,14 @@ TEST_F(PointLocale, CellTextsFollowTheRangeTable) {
 }
 
 // A cell shows the value's own six decimals, and a small value that is not 0 four significant digits
-// at least (references from exact fractions: 1/3000, 1/0.00000081 = 1234567.9012345679..., 1/7000000).
+// in as many places (references from exact fractions: 1/3000, 1/0.00000081 = 1234567.9012345679..., 1/7000000).
 TEST_F(PointLocale, CellTextsKeepTheDigitsOfTheirValues) {
   const struct {
     Extended x;
     const char* text;
-  } cases[] = {{1.0L / 3000, "      0.000333333"},  {-123456.789L, "-123456.789000"},
+  } cases[] = {{1.0L / 3000, "      3.333E-4"},  {-123456.789L, "-123456.789000"},
                {1.0L / 0.00000081L, "1234567.901235"}, {1234567.891L, "1234567.891000"},
-               {1.0L / 7000000, "      1.42857E-7"},   {0.00125L, "      0.001250"},
+               {1.0L / 7000000, "      1.429E-7"},   {0.00125L, "      0.001250"},
                {-0.0001L, "     -0.000100"},         {0.0000004L, "      4E-7"}};
   for (const auto& c : cases) EXPECT_EQ(MatrixCellText(c.x), QString::fromLatin1(c.text)) << double(c.x);
   // Noise against the size of the terms stays the cell's 0.
@@ -196,7 +196,7 @@ TEST_F(PointLocale, CellTextsKeepTheDigitsOfTheirValues) {
   // A result cell: digits past the eight of the old cells, no zeros standing in for them.
   EXPECT_EQ(ResultCellText(123456789.123456L), QStringLiteral("     123456789.123456"));
   EXPECT_EQ(ResultCellText(1234567890123.456L), QStringLiteral("     1234567890123.46"));
-  EXPECT_EQ(ResultCellText(1.0L / 3000), QStringLiteral("     0.000333333"));
+  EXPECT_EQ(ResultCellText(1.0L / 3000), QStringLiteral("     3.333E-4"));
   EXPECT_EQ(ResultCellText(0.1L + 0.2L - 0.3L, 0.6L), QStringLiteral("     0.000000"));
   // The terms of each entry: |f1·a| + |f2·b|, or the sum of the products' magnitudes.
   ExtendedMatrix a{}, b{};

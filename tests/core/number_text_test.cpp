@@ -267,6 +267,20 @@ TEST_F(NumberText, CappedFormatsRoundToFewerDecimalsInsteadOfPadding) {
   EXPECT_EQ(FourDecimalNumberText(-12345678.12345L), "-12345678,12");
 }
 
+TEST_F(NumberText, ScientificTextAlwaysHasAnExponent) {
+  struct Case {
+    Extended x;
+    int precision;
+    const char* expected;
+  };
+  for (const Case& c : {Case{1.0L / 3000, 4, "3.333E-4"}, Case{-150, 4, "-1.5E2"}, Case{1, 6, "1E0"},
+                        Case{0.00099996L, 4, "1E-3"}, Case{1.0L / 7000000, 4, "1.429E-7"},
+                        Case{0, 4, "0"}})
+    EXPECT_EQ(kv::ScientificText(c.x, c.precision), c.expected) << c.expected;
+  DecimalComma = true;
+  EXPECT_EQ(kv::ScientificText(-2.5E-9L, 4), "-2,5E-9");
+}
+
 // The integer texts are the texts of QString::number they replace, rounding halves to even.
 TEST_F(NumberText, IntegerTexts) {
   for (const long long n : {0LL, 1LL, -1LL, 9LL, 10LL, -10LL, 1234567890123LL, -1234567890123LL,
