@@ -341,9 +341,11 @@ void TForm33::Btn_BerechnenClick() {
   const int n = Order();
   const MatrixOperation op = MatrixOperationOf(Cb_Operation->currentText()).value_or(MatrixOperation::Add);
   const ExtendedMatrix C = CombineMatrices(n, *f1, *a, op, *f2, *b);
+  const ExtendedMatrix magnitudes = CombinationMagnitudes(n, *f1, *a, op, *f2, *b);
   Form34->ShapeGrid(n);
   for (int p = 1; p <= n; ++p)
-    for (int d = 1; d <= n; ++d) Form34->StGd_Ergebnis->SetCells(p, d, ResultCellText(C[d][p]));
+    for (int d = 1; d <= n; ++d)
+      Form34->StGd_Ergebnis->SetCells(p, d, ResultCellText(C[d][p], magnitudes[d][p]));
   ResultWindowResult = ResultWindowOutcome::None;
   ShowForm(Form34, 1);
   if (ResultWindowResult == ResultWindowOutcome::Used) {
@@ -407,25 +409,36 @@ bool TForm33::Btn_Invers_1Click(QObject* Sender) {
     ShowCatalogMessage(87, {}, MsgError);
     return false;
   }
+  // The cells show the exact inverse of the numbers in them: the exchange steps leave rounding noise
+  // where an entry is 0 (3.97E-17) and cost a small entry its last digits.
+  const std::optional<ExtendedMatrix> exact = ExactInverse(n, *m);
+  if (!exact) {
+    InverseFailed = true;
+    ShowCatalogMessage(87, {}, MsgError);
+    return false;
+  }
+  const ExtendedMatrix& inverse = *exact;
   // An entry without a cell text writes no cell at all, so the grid never shows half an inverse.
   for (int c = 1; c <= n; ++c)
     for (int r = 1; r <= n; ++r)
-      if (!MatrixCellText(InverseOutput[c][r])) {
+      if (!MatrixCellText(inverse[r][c])) {
         ShowCatalogMessage(
             46,
             {QStringLiteral("in cell [%1/%2] ").arg(c).arg(r),
-             InverseOutput[c][r] > 0 ? QStringLiteral("too great") : QStringLiteral("too small")},
+             inverse[r][c] > 0 ? QStringLiteral("too great") : QStringLiteral("too small")},
             MsgError);
         return false;
       }
+  for (int c = 1; c <= n; ++c)
+    for (int r = 1; r <= n; ++r) InverseOutput[c][r] = double(inverse[r][c]);
   if (grid == StGd_Oben || grid == StGd_Unten) {
-    FollowShown(grid == StGd_Unten, [this, grid, n] {
+    FollowShown(grid == StGd_Unten, [this, grid, n, &inverse] {
       for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r) grid->SetCells(c, r, *MatrixCellText(InverseOutput[c][r]));
+        for (int r = 1; r <= n; ++r) grid->SetCells(c, r, *MatrixCellText(inverse[r][c]));
     });
   } else {
     for (int c = 1; c <= n; ++c)
-      for (int r = 1; r <= n; ++r) grid->SetCells(c, r, *MatrixCellText(InverseOutput[c][r]));
+      for (int r = 1; r <= n; ++r) grid->SetCells(c, r, *MatrixCellText(inverse[r][c]));
   }
   RefreshDeterminant(grid, label);
   return true;

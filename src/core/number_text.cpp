@@ -358,6 +358,35 @@ void PutFixedText(TextBuffer& out, Extended x, int decimals, int precision) {
   }
 }
 
+// The significant digits of a fixed text: from its first digit that is not 0 to its end.
+int SignificantDigitCount(const TextBuffer& out) {
+  int count = 0;
+  bool leading = true;
+  for (int i = 0; i < out.n; ++i) {
+    const char c = out.c[i];
+    if (c < '0' || c > '9') continue;
+    if (leading && c == '0') continue;
+    leading = false;
+    ++count;
+  }
+  return count;
+}
+
+void PutUnpaddedFixedText(TextBuffer& out, Extended x, int decimals, int precision) {
+  decimals = std::clamp(decimals, 0, kMaxDigits);
+  precision = std::clamp(precision, 1, kMaxDigits);
+  PutFixedText(out, x, decimals, precision);
+  // A carry to the next power of ten may take one more digit off: at most two passes.
+  for (int pass = 0; pass < 2 && decimals > 0; ++pass) {
+    if (std::memchr(out.c, 'E', std::size_t(out.n))) return;
+    const int surplus = SignificantDigitCount(out) - precision;
+    if (surplus <= 0) return;
+    decimals = std::max(0, decimals - surplus);
+    out.n = 0;
+    PutFixedText(out, x, decimals, precision);
+  }
+}
+
 void PutRoundedInteger(TextBuffer& out, Extended x) { out.PutSigned(static_cast<long long>(std::nearbyint(x))); }
 
 // `count` significant digits with the decimal exponent of the first, after a minus when `negative`: in the
@@ -481,6 +510,29 @@ bool ReadLocaleNumber(const QString& text, Extended& value) {
 QString FixedText(Extended x, int decimals, int precision) {
   TextBuffer out;
   PutFixedText(out, x, decimals, precision);
+  return out.ToQString();
+}
+
+QString ScientificText(Extended x, int precision) {
+  TextBuffer out;
+  if (!std::isfinite(x)) {
+    PutNonFinite(out, x);
+  } else if (x == 0) {
+    out.Put('0');
+  } else {
+    const SignificantDigits g = RoundToSignificant(x, std::clamp(precision, 1, kMaxDigits));
+    std::string rest = g.digits.substr(1);
+    TrimTrailingZeros(rest);
+    JoinNumber(out, x < 0, std::string_view(g.digits).substr(0, 1), rest);
+    out.Put('E');
+    out.PutSigned(g.exponent);
+  }
+  return out.ToQString();
+}
+
+QString UnpaddedFixedText(Extended x, int decimals, int precision) {
+  TextBuffer out;
+  PutUnpaddedFixedText(out, x, decimals, precision);
   return out.ToQString();
 }
 

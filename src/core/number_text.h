@@ -23,10 +23,19 @@ namespace kv {
 // A value with more than `precision` integer digits comes out as ShortText(x, precision).
 QString FixedText(Extended x, int decimals, int precision = 18);
 
+// FixedText(x, decimals, precision) without the zeros written beyond the significant digits: a value
+// whose digits end before the last decimal is rounded to fewer decimals (12345678.12345 with 4 decimals
+// and 10 digits gives "12345678.12", not "12345678.1200"; 1234567890.5 gives "1234567891").
+QString UnpaddedFixedText(Extended x, int decimals, int precision);
+
 // General text of x with `precision` significant digits (1 to 18): fixed notation without trailing
 // zeros (and without separator when no decimals remain) when x rounds to a magnitude of at least
 // 0.00001 with at most `precision` integer digits, otherwise mantissa, "E", exponent (1E20, 2.5E-6).
 QString ShortText(Extended x, int precision = 15);
+
+// x rounded to `precision` significant digits (1 to 18) as mantissa, "E", exponent, whatever its size,
+// without trailing zeros (3.333E-4, -1.5E2, 1E0); 0 and values that are not finite as in ShortText.
+QString ScientificText(Extended x, int precision);
 
 // FixedText, ShortText and the decimal digits of an integer appended to `text`, for lines built of
 // several numbers without a text per number.
@@ -85,16 +94,18 @@ QString SignificantTextOr(const QString& Shown, Extended x, int decimals, Extend
 // SignificantTextOr(ResultNumberText(x), x, 5, Scale): a sphere of radius 0.001 has the volume
 // 4.18879E-9, one of radius 0.002 the surface 0.0000502655.
 QString ResultNumberOrSignificantText(Extended x, Extended Scale = 0);
+// The formats below keep their decimals up to their digits and show fewer decimals beyond them
+// (UnpaddedFixedText), so that no zero stands in for a digit of the value.
 // Coordinates, lengths and coefficients in captions, equations and fields: 3 decimals, 10 digits.
-inline QString CoordinateNumberText(Extended x) { return FixedText(x, 3, 10); }
+inline QString CoordinateNumberText(Extended x) { return UnpaddedFixedText(x, 3, 10); }
 // A value in a table or list: 3 decimals, 12 digits.
-inline QString TableNumberText(Extended x) { return FixedText(x, 3, 12); }
+inline QString TableNumberText(Extended x) { return UnpaddedFixedText(x, 3, 12); }
 // A value with 2 decimals, 12 digits.
-inline QString TwoDecimalNumberText(Extended x) { return FixedText(x, 2, 12); }
+inline QString TwoDecimalNumberText(Extended x) { return UnpaddedFixedText(x, 2, 12); }
 // Measures, angles and vector components of figures and objects in space: 4 decimals, 10 digits.
-inline QString FourDecimalNumberText(Extended x) { return FixedText(x, 4, 10); }
-// Values in narrow matrix cells, fractions and tangent terms: 6 decimals, 8 digits.
-inline QString EightDigitNumberText(Extended x) { return FixedText(x, 6, 8); }
+inline QString FourDecimalNumberText(Extended x) { return UnpaddedFixedText(x, 4, 10); }
+// Values in narrow cells: 6 decimals, 8 digits.
+inline QString EightDigitNumberText(Extended x) { return UnpaddedFixedText(x, 6, 8); }
 // An example value put into a statistics list: 3 decimals, 18 digits.
 inline QString ExampleValueText(Extended x) { return FixedText(x, 3); }
 

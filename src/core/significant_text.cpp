@@ -25,7 +25,7 @@ QString KeepSignificantDigits(Extended x, const QString& fixed, int decimals, in
 }
 
 QString FixedSignificantText(Extended x, int decimals, int precision, int significant) {
-  return KeepSignificantDigits(x, FixedText(x, decimals, precision), decimals, significant);
+  return KeepSignificantDigits(x, UnpaddedFixedText(x, decimals, precision), decimals, significant);
 }
 
 int CertainDigits(Extended x, Extended error, int most) {

@@ -14,7 +14,8 @@ namespace kv {
 // values that are not finite keep `fixed`.
 QString KeepSignificantDigits(Extended x, const QString& fixed, int decimals, int significant = 6);
 
-// FixedText(x, decimals, precision) that keeps its significant digits.
+// UnpaddedFixedText(x, decimals, precision) that keeps its significant digits: fewer decimals where the
+// precision ends before the last (12407240.35, not 12407240.350), more where a small value needs them.
 QString FixedSignificantText(Extended x, int decimals, int precision = 18, int significant = 6);
 
 // The significant digits of x that an error bound leaves certain: the most d, up to `most`, with

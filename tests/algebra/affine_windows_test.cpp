@@ -297,6 +297,20 @@ TEST_F(AffineWindowsTest, FigureFilesRoundTripAndBadFilesChangeNothing) {
   EXPECT_EQ(Bytes(QStringLiteral("Files/one.abb")), saved);
 }
 
+// An image of eight whole digits shows the two decimals its ten digits reach, not a zero after them:
+// 999.999 · 12345.678 + 2 = 12345667.654322 (exact decimal product) reads 12345667.65, was 12345667.650.
+TEST_F(AffineWindowsTest, ALargeImageShowsNoZeroPastItsDigits) {
+  TForm99* w = OpenAffine();
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  QApplication::setActiveWindow(w);
+  testing_support::TypeIntoField(w->Ed_Matrix_A1, QStringLiteral("999.999"), w->Ed_X[0]);
+  testing_support::TypeIntoField(w->Ed_X[0], QStringLiteral("12345.678"), w->Ed_Y[0]);
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  ASSERT_GE(w->Lb_Ausgabe->count(), 1);
+  EXPECT_EQ(w->Lb_Ausgabe->item(0)->text(), "Point A (12345.678/0.500) -> Point A\u00B4 (12345667.65/0.500)");
+  EXPECT_TRUE(messages_->Texts().isEmpty()) << messages_->Texts().join(u'|').toStdString();
+}
+
 // An example, Open and Close ask before typed points go (message 144): "Yes" with a cancelled save dialog
 // keeps them and the window, "No" lets the command go on. An example's points are nothing typed.
 TEST_F(AffineWindowsTest, ExamplesOpenAndCloseAskBeforeTypedPointsGo) {

@@ -125,6 +125,28 @@ TEST_F(PointLocale, InverseOfExampleAIsWrittenInCellTexts) {
   EXPECT_NEAR(back[2][1], 5, 1e-12);
 }
 
+// The exact inverse of the cells' decimals (reference from exact fractions: 34/385, -16/35, 4/5 |
+// 158/385, 8/35, -2/5 | -30/77, 10/7, 0); the exchange steps leave 3.97E-17 for its last entry.
+TEST(MatrixOperations, TheExactInverseKeepsItsZeros) {
+  const Extended rows[3][3] = {{1.1L, 2.2L, 0}, {0.3L, 0.6L, 0.7L}, {1.3L, 0.1L, 0.4L}};
+  ExtendedMatrix a{};
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c) a[r][c] = rows[r - 1][c - 1];
+  const std::optional<ExtendedMatrix> inverse = ExactInverse(3, a);
+  ASSERT_TRUE(inverse);
+  const Extended expected[3][3] = {{34.0L / 385, -16.0L / 35, 0.8L}, {158.0L / 385, 8.0L / 35, -0.4L},
+                                   {-30.0L / 77, 10.0L / 7, 0}};
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c)
+      EXPECT_LE(std::fabs((*inverse)[r][c] - expected[r - 1][c - 1]), 1e-18L) << r << c;
+  EXPECT_EQ((*inverse)[3][3], 0);
+  a[3][1] = 1.4L, a[3][2] = 2.8L, a[3][3] = 0.7L;  // row 1 + row 2
+  EXPECT_FALSE(ExactInverse(3, a));
+  ExtendedMatrix one{};
+  one[1][1] = 3000;
+  EXPECT_LE(std::fabs(ExactInverse(1, one).value()[1][1] - 1.0L / 3000), 1e-22L);
+}
+
 TEST(MatrixOperations, SingularMatricesAreNotInverted) {
   MatrixArray target{};
   target[1][1] = 42;
@@ -155,6 +177,36 @@ TEST_F(PointLocale, CellTextsFollowTheRangeTable) {
   EXPECT_EQ(ExampleCellText(5), QStringLiteral("      5.000000"));
   DecimalComma = true;
   EXPECT_EQ(MatrixCellText(-0.5), QStringLiteral("     -0,500000"));
+}
+
+// A cell shows the value's own six decimals, and a small value that is not 0 four significant digits
+// in as many places (references from exact fractions: 1/3000, 1/0.00000081 = 1234567.9012345679..., 1/7000000).
+TEST_F(PointLocale, CellTextsKeepTheDigitsOfTheirValues) {
+  const struct {
+    Extended x;
+    const char* text;
+  } cases[] = {{1.0L / 3000, "      3.333E-4"},  {-123456.789L, "-123456.789000"},
+               {1.0L / 0.00000081L, "1234567.901235"}, {1234567.891L, "1234567.891000"},
+               {1.0L / 7000000, "      1.429E-7"},   {0.00125L, "      0.001250"},
+               {-0.0001L, "     -0.000100"},         {0.0000004L, "      4E-7"}};
+  for (const auto& c : cases) EXPECT_EQ(MatrixCellText(c.x), QString::fromLatin1(c.text)) << double(c.x);
+  // Noise against the size of the terms stays the cell's 0.
+  EXPECT_EQ(MatrixCellText(2E-17L, 1), QStringLiteral("      0.000000"));
+  EXPECT_EQ(MatrixCellText(2E-10L, 1), QStringLiteral("      2E-10"));
+  // A result cell: digits past the eight of the old cells, no zeros standing in for them.
+  EXPECT_EQ(ResultCellText(123456789.123456L), QStringLiteral("     123456789.123456"));
+  EXPECT_EQ(ResultCellText(1234567890123.456L), QStringLiteral("     1234567890123.46"));
+  EXPECT_EQ(ResultCellText(1.0L / 3000), QStringLiteral("     3.333E-4"));
+  EXPECT_EQ(ResultCellText(0.1L + 0.2L - 0.3L, 0.6L), QStringLiteral("     0.000000"));
+  // The terms of each entry: |f1·a| + |f2·b|, or the sum of the products' magnitudes.
+  ExtendedMatrix a{}, b{};
+  a[1][1] = 2, a[1][2] = -3, a[2][1] = 1, a[2][2] = 4;
+  b[1][1] = -1, b[1][2] = 5, b[2][1] = 2, b[2][2] = -2;
+  const ExtendedMatrix sum = CombinationMagnitudes(2, 2, a, MatrixOperation::Subtract, -1, b);
+  EXPECT_EQ(sum[1][2], 2 * 3 + 1 * 5);
+  const ExtendedMatrix product = CombinationMagnitudes(2, 1, a, MatrixOperation::Multiply, 1, b);
+  EXPECT_EQ(product[1][1], 2 * 1 + 3 * 2);
+  EXPECT_EQ(product[2][2], 1 * 5 + 4 * 2);
 }
 
 ComplexSystem Complex(const std::vector<std::vector<std::pair<double, double>>>& a,

@@ -21,6 +21,7 @@
 #include "support/algebra_window_test.h"
 #include "support/failing_disk.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -517,6 +518,69 @@ TEST_F(MatricesWindowTest, TheInversesDeterminantKeepsItsDigits) {
     testing_support::ClickThroughWindow(w->Btn_Invers_1);
     EXPECT_EQ(w->Lbl_Det_1->text(), QString::fromLatin1(c.inverseDet));
   }
+}
+
+// The inverse's cells hold the entries' own six decimals and four significant digits of a small one;
+// what the exchange steps leave of a 0 stays 0 (references from exact fractions: 1/3000, 1/0.000081 =
+// 12345.679012345679; the second inverse is 34/385, -16/35, 4/5 | 158/385, 8/35, -2/5 | -30/77, 10/7, 0,
+// whose last entry the double steps leave as 3.97E-17).
+TEST_F(MatricesWindowTest, TheInversesCellsKeepTheDigitsOfTheirEntries) {
+  TForm33* w = OpenMatrices();
+  const struct {
+    QStringList rows;
+    QStringList inverse;
+  } cases[] = {
+      {{"3000 0 0", "0 0,000081 0", "0 0 1"},
+       {"3,333E-4 0,000000 0,000000", "0,000000 12345,679012 0,000000", "0,000000 0,000000 1,000000"}},
+      {{"1,1 2,2 0", "0,3 0,6 0,7", "1,3 0,1 0,4"},
+       {"0,088312 -0,457143 0,800000", "0,410390 0,228571 -0,400000", "-0,389610 1,428571 0,000000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows.join(u'|').toStdString());
+    for (int r = 1; r <= 3; ++r) {
+      const QStringList cells = c.rows[r - 1].split(u' ');
+      for (int col = 1; col <= 3; ++col) TypeIntoCell(w->StGd_Oben, col, r, cells[col - 1]);
+    }
+    testing_support::ClickThroughWindow(w->StGd_Oben->viewport());
+    testing_support::ClickThroughWindow(w->Btn_Invers_1);
+    EXPECT_TRUE(messages_->Requests().isEmpty()) << messages_->Texts().join(u'|').toStdString();
+    EXPECT_EQ(Rows(w->StGd_Oben, 3), c.inverse);
+    // The separator keeps its column.
+    EXPECT_EQ(Cell(w->StGd_Oben, 1, 1).indexOf(u','), 7);
+  }
+}
+
+// A result cell keeps the digits of its value: 0.0001 · 0.0001 is 1E-8, not 0.000000; 3 · 0.3 - 0.9, which
+// the factors' extended binary values leave as 5.4E-20, is 0.
+TEST_F(MatricesWindowTest, ResultCellsKeepSmallValuesAndDropNoise) {
+  TForm33* w = OpenMatrices();
+  w->Sp_Anz_Unbekannt->setValue(2);
+  const auto typeMatrices = [&](const QStringList& a, const QStringList& b) {
+    for (int r = 1; r <= 2; ++r)
+      for (int col = 1; col <= 2; ++col) {
+        TypeIntoCell(w->StGd_Oben, col, r, a[r - 1].split(u' ')[col - 1]);
+        TypeIntoCell(w->StGd_Unten, col, r, b[r - 1].split(u' ')[col - 1]);
+      }
+    testing_support::ClickThroughWindow(w->StGd_Oben->viewport());
+  };
+  const auto result = [&](const char* op) {
+    QStringList rows;
+    CalculateWith(w, op, [&](TForm34* shown) {
+      rows = Rows(shown->StGd_Ergebnis, 2);
+      shown->Btn_Fertig->click();
+    });
+    return rows;
+  };
+  typeMatrices({"0,0001 0,1", "0 1234,5678"}, {"0,0001 0,2", "0 0,3"});
+  // (0.0001·0.0001, 0.0001·0.2 + 0.1·0.3 | 0, 1234.5678·0.3)
+  EXPECT_EQ(result("*"), QStringList({"1E-8 0,030020", "0,000000 370,370340"}));
+  typeMatrices({"0,3 0,1", "0 1234,5678"}, {"0,9 0,2", "0 0,3"});
+  QApplication::setActiveWindow(w);  // as the user's click on it does, after the result window
+  testing_support::TypeIntoField(w->Ed_Faktor1, QStringLiteral("3"), w->Ed_Faktor2);
+  testing_support::TypeIntoField(w->Ed_Faktor2, QStringLiteral("-1"), w->Ed_Faktor1);
+  ASSERT_EQ(w->Ed_Faktor1->Text().trimmed(), QStringLiteral("3,000"));
+  ASSERT_EQ(w->Ed_Faktor2->Text().trimmed(), QStringLiteral("-1,000"));
+  EXPECT_EQ(result("+"), QStringList({"0,000000 0,100000", "0,000000 3703,403400"}));
 }
 
 }  // namespace

@@ -376,6 +376,18 @@ TEST_F(VectorWindowsTest, AdditionExamplesAndOperators) {
             "0.00141421 0.00223607 0.00360555");
 }
 
+// A length of eight whole digits shows the two decimals its ten digits reach (mpmath: |a| =
+// 12407.2527562, |c| = 999.999·|a| = 12407240.3489851; was 12407240.350).
+TEST_F(VectorWindowsTest, ALongSumShowsNoZeroPastItsDigits) {
+  TForm17* w = OpenAddition();
+  TypeInto(w->Ed_7, "999.999");
+  TypeInto(w->Ed_1, "12345.678");
+  TypeInto(w->Ed_2, "-1234.567");
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(Shown(w->Lbl_Betrag1) + u' ' + Shown(w->Lbl_BetragGes), "12407.253 12407240.35");
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+}
+
 TEST_F(VectorWindowsTest, UseResultCarriesCIntoA) {
   TForm17* w = OpenAddition();
   w->Beispiel21Click();

@@ -215,21 +215,70 @@ TEST_F(NumberText, NamedFormats) {
        {Case{0, "0.0000", "0.000000", "0.000"}, Case{-0.0L, "0.0000", "0.000000", "0.000"},
         Case{-0.00004L, "0.0000", "-0.000040", "0.000"}, Case{0.03125L, "0.0313", "0.031250", "0.031"},
         Case{-0.0625L, "-0.0625", "-0.062500", "-0.063"}, Case{2.5L, "2.5000", "2.500000", "2.500"},
-        Case{123456789.5L, "123456789.5000", "1.2345679E8", "123456789.500"},
+        Case{123456789.5L, "123456789.5", "1.2345679E8", "123456789.500"},
         Case{1E12L, "1E12", "1E12", "1000000000000.000"}}) {
     EXPECT_EQ(FourDecimalNumberText(c.x), c.four) << c.four;
     EXPECT_EQ(EightDigitNumberText(c.x), c.eight) << c.eight;
     EXPECT_EQ(ExampleValueText(c.x), c.example) << c.example;
-    EXPECT_EQ(FourDecimalNumberText(c.x), FixedText(c.x, 4, 10));
-    EXPECT_EQ(EightDigitNumberText(c.x), FixedText(c.x, 6, 8));
+    EXPECT_EQ(FourDecimalNumberText(c.x), UnpaddedFixedText(c.x, 4, 10));
+    EXPECT_EQ(EightDigitNumberText(c.x), UnpaddedFixedText(c.x, 6, 8));
     EXPECT_EQ(ExampleValueText(c.x), FixedText(c.x, 3));
     EXPECT_EQ(ShortText(c.x + 0.0L, 15), ShortText(c.x));
-    EXPECT_EQ(FixedText(c.x + Extended(0), 3, 10), CoordinateNumberText(c.x));
+    EXPECT_EQ(UnpaddedFixedText(c.x + Extended(0), 3, 10), CoordinateNumberText(c.x));
   }
   DecimalComma = true;
   EXPECT_EQ(FourDecimalNumberText(-1.5L), "-1,5000");
   EXPECT_EQ(EightDigitNumberText(0.125L), "0,125000");
   EXPECT_EQ(ExampleValueText(0.0625L), "0,063");
+}
+
+// The named formats with a digit cap never pad: where the digits end before the last decimal, fewer
+// decimals, each rounded, not zeros in place of the value's digits (references: the decimal value of each
+// extended literal rounded half away from zero with Python's decimal module).
+TEST_F(NumberText, CappedFormatsRoundToFewerDecimalsInsteadOfPadding) {
+  struct Case {
+    Extended x;
+    const char *coordinate, *table, *twoDecimals, *fourDecimals, *eightDigits;
+  };
+  for (const Case& c : {
+           Case{12345678.12345L, "12345678.12", "12345678.123", "12345678.12", "12345678.12", "12345678"},
+           Case{-1234567.891L, "-1234567.891", "-1234567.891", "-1234567.89", "-1234567.891", "-1234567.9"},
+           Case{99999.0000123L, "99999.000", "99999.000", "99999.00", "99999.0000", "99999.000"},
+           Case{1234567.1234567L, "1234567.123", "1234567.123", "1234567.12", "1234567.123", "1234567.1"},
+           Case{123.456789L, "123.457", "123.457", "123.46", "123.4568", "123.45679"},
+           // A carry to the next power of ten takes one more decimal off.
+           Case{9999999.99999L, "10000000.00", "10000000.000", "10000000.00", "10000000.00", "10000000"},
+           Case{99999999.996L, "100000000.0", "99999999.996", "100000000.00", "100000000.0", "1E8"},
+           Case{1234567890.5L, "1234567891", "1234567890.50", "1234567890.50", "1234567891", "1.2345679E9"},
+           Case{-0.000123456L, "0.000", "0.000", "0.00", "-0.0001", "-0.000123"},
+       }) {
+    SCOPED_TRACE(c.table);
+    EXPECT_EQ(CoordinateNumberText(c.x), c.coordinate);
+    EXPECT_EQ(TableNumberText(c.x), c.table);
+    EXPECT_EQ(TwoDecimalNumberText(c.x), c.twoDecimals);
+    EXPECT_EQ(FourDecimalNumberText(c.x), c.fourDecimals);
+    EXPECT_EQ(EightDigitNumberText(c.x), c.eightDigits);
+  }
+  // Beyond the cap of a short fraction, too: 1/3 with 5 decimals and 3 digits.
+  EXPECT_EQ(UnpaddedFixedText(1.0L / 3, 5, 3), "0.333");
+  // FixedText itself keeps its zeros (the calculators trim them and rely on them).
+  EXPECT_EQ(FixedText(12345678.12345L, 4, 10), "12345678.1200");
+  DecimalComma = true;
+  EXPECT_EQ(FourDecimalNumberText(-12345678.12345L), "-12345678,12");
+}
+
+TEST_F(NumberText, ScientificTextAlwaysHasAnExponent) {
+  struct Case {
+    Extended x;
+    int precision;
+    const char* expected;
+  };
+  for (const Case& c : {Case{1.0L / 3000, 4, "3.333E-4"}, Case{-150, 4, "-1.5E2"}, Case{1, 6, "1E0"},
+                        Case{0.00099996L, 4, "1E-3"}, Case{1.0L / 7000000, 4, "1.429E-7"},
+                        Case{0, 4, "0"}})
+    EXPECT_EQ(kv::ScientificText(c.x, c.precision), c.expected) << c.expected;
+  DecimalComma = true;
+  EXPECT_EQ(kv::ScientificText(-2.5E-9L, 4), "-2,5E-9");
 }
 
 // The integer texts are the texts of QString::number they replace, rounding halves to even.

@@ -41,5 +41,23 @@ TEST(SignificantTextTest, SmallValuesKeepTheirDigitsAndExactOnesTheirFixedText) 
   DecimalComma = false;
 }
 
+// A digit cap ends the decimals where the digits end: no zeros stand in for the value's digits
+// (references: the decimal values rounded half away from zero).
+TEST(SignificantTextTest, ACappedTextShowsNoZerosPastItsDigits) {
+  DecimalComma = false;
+  const struct {
+    long double x;
+    int decimals, precision;
+    const char* text;
+  } cases[] = {
+      {12407240.3489851L, 3, 10, "12407240.35"},     // was 12407240.350
+      {12345.6789012345L, 8, 10, "12345.67890"},     // was 12345.67890000
+      {-1234567.891L, 3, 8, "-1234567.9"},           // was -1234567.900
+      {123456.789L, 3, 10, "123456.789"},            // within the digits: unchanged
+      {1.0L / 3000, 6, 10, "0.000333333"},           // a small value keeps its digits as before
+  };
+  for (const auto& c : cases) EXPECT_EQ(FixedSignificantText(c.x, c.decimals, c.precision), c.text) << c.text;
+}
+
 }  // namespace
 }  // namespace kv

@@ -166,5 +166,31 @@ TEST_F(ObjectAnalysisWindow3DTest, ThePrintPreviewHasOneRowPerLine) {
   });
 }
 
+// Measures of eight and ten whole digits show the decimals their ten digits reach, no zeros after them
+// (mpmath, r = 1234.5678: A = 4·pi·r^2 = 19153129.9398, V = 7881945830.95, p = 7757.01826).
+TEST_F(ObjectAnalysisWindow3DTest, LargeMeasuresShowNoZerosPastTheirDigits) {
+  Run([&](TForm186& p) {
+    const qint32 i = CreateObject3D(Kind3D::KUG);
+    WriteField(SphereObjects().At(i), Field<double>{FieldOffset3D(SphereObjects().type, "Radius")}, 1234.5678);
+    p.Aktivieren();
+    QStringList lines;
+    modal = [&](QWidget* w) {
+      auto* list = qobject_cast<TForm191*>(w);
+      ASSERT_TRUE(list);
+      ClickThroughWindow(list->Btn_Eigenschaft);
+      ASSERT_TRUE(Form188);
+      lines = Form188->Lines();
+      ClickThroughWindow(list->Btn_Loeschen);
+    };
+    ClickThroughWindow(p.Btn_Analyse);
+    for (const char* line : {" Radius r = 1234,5678", " Area A = 19153129,94", " Volume V = 7881945831",
+                             " Perimeter p = 7757,0183"})
+      EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line << "\n" << lines.join(u'\n').toStdString();
+    ASSERT_TRUE(Form188);
+    Form188->close();
+    Settle();
+  });
+}
+
 }  // namespace
 }  // namespace kv

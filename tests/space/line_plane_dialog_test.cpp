@@ -475,6 +475,10 @@ TEST_F(LinePlaneDialogTest, SmallAnglesFarPointsAndCancellingCoordinates) {
       // Small coefficients: 0.001 x + 0.001 y = 0.001 is x + y = 1.
       {{"0.001", "0.001", "0", "0.001"}, {"0", "0", "0", "1", "0", "0"}, false,
        {"", "Intersection point IP: (1.000/0.000/0.000)", "Intersection angle: 45.000 °"}},
+      // t = 1/0.007: x = 99999.999/0.007 = 14285714.142857 shows the two decimals its ten digits reach
+      // (was 14285714.140); asin(0.007/|d|) = 4.01070E-6°.
+      {{"0", "0", "1", "1"}, {"0", "0", "0", "99999.999", "0", "0.007"}, false,
+       {"", "Intersection point IP: (14285714.14/0.000/1.000)", "Intersection angle: 4.011E-6 °"}},
       // A parallel line 0.001 above the plane z = 99999.001.
       {{"0", "0", "1", "99999.001"}, {"5", "5", "99999", "1", "0", "0"}, true, {"Distance is: d = 0.001", "", ""}},
       // A parallel line 0.0005 from the plane x + y = 0.001, which the three decimals would cut to 0.000 or 0.001.

@@ -257,7 +257,7 @@ TEST_F(SpaceFiguresTest, ANonNumberIsReportedInReadingOrder) {
 TEST_F(SpaceFiguresTest, FormatsKeepTenDigitsAndDropTheMinusOfZero) {
   EXPECT_EQ(FourDecimalNumberText(-0.00001), "0.0000");
   EXPECT_EQ(CoordinateNumberText(-0.0004), "0.000");
-  EXPECT_EQ(FourDecimalNumberText(1234567.891234), "1234567.8910");
+  EXPECT_EQ(FourDecimalNumberText(1234567.891234), "1234567.891");
   EXPECT_EQ(CoordinateNumberText(-2.5), "-2.500");
   EXPECT_TRUE(FourDecimalNumberText(99999.0L * 99999 * 99999).contains('E'));
   const FigureMeasures big = MeasureFigure(SpaceFigure::Cube, Texts({{99999, 0, 0}, {0, 0, 0}}));
