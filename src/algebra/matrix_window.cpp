@@ -440,7 +440,13 @@ bool TForm33::Btn_Invers_1Click(QObject* Sender) {
     for (int c = 1; c <= n; ++c)
       for (int r = 1; r <= n; ++r) grid->SetCells(c, r, *MatrixCellText(inverse[r][c]));
   }
-  RefreshDeterminant(grid, label);
+  // det A⁻¹ = 1 / det A, from the typed cells: the cells now show the inverse rounded, and the determinant
+  // of those roundings (5.88007E-7 for diag(3000; 0.000081; 7000000), true 5.87889E-7) is not the inverse's.
+  const Extended det = Order() == 1 ? 0 : 1 / MatrixDeterminant(Order(), *m);
+  if (Order() == 1 || !std::isfinite(det))
+    RefreshDeterminant(grid, label);
+  else
+    label->setText(KeepSignificantDigits(det, ResultNumberText(det), 5, 15));
   return true;
 }
 

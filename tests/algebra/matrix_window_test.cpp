@@ -503,9 +503,11 @@ TEST_F(MatricesWindowTest, TheInversesDeterminantKeepsItsDigits) {
     const char* det;
     const char* inverseDet;
   } cases[] = {
-      {{"30 0 0", "0 10 0", "0 0 10"}, "3000", "0,00033333"},
+      {{"30 0 0", "0 10 0", "0 0 10"}, "3000", "0,000333333333333333"},
       {{"10000 0 0", "0 20000 0", "0 0 5"}, "1000000000", "1E-9"},
       {{"0,001 0 0", "0 0,002 0", "0 0 1"}, "2E-6", "500000"},
+      // 1 / 1701000 = 5.878894767783657E-7, not the determinant of the rounded cells (5.88007E-7).
+      {{"3000 0 0", "0 0,000081 0", "0 0 7000000"}, "1701000", "5,87889476778366E-7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rows.join(u'|').toStdString());
