@@ -179,7 +179,7 @@ QString TangentText(Extended px, Extended py, Extended cx, Extended cy, Extended
   // ("0.045*X+0.002*Y" had one); a remainder of the rounding stays 0.000.
   const Extended scale = std::max({std::fabs(px), std::fabs(py), std::fabs(tx), std::fabs(ty)});
   const auto coefficient = [](Extended v, Extended noiseScale) {
-    return SignificantTextOr(FixedText(v, 3, 10), v, 3, noiseScale);
+    return SignificantTextOr(UnpaddedFixedText(v, 3, 10), v, 3, noiseScale);
   };
   // The sign between the terms goes by the text of b: a noise below 0 that reads 0.000 needs the "+".
   const QString bText = coefficient(b, scale);

@@ -203,7 +203,7 @@ QList<AnalysisPoint> PointsOf(const QStringList& xs, const QStringList& ys) {
 }
 
 bool OnZero(const AnalysisPoint& p, const QList<AnalysisPoint>& zeros, int decimals) {
-  const QString x = FixedText(p.x, decimals, 10), y = FixedText(p.y, decimals, 10);
+  const QString x = UnpaddedFixedText(p.x, decimals, 10), y = UnpaddedFixedText(p.y, decimals, 10);
   for (const AnalysisPoint& z : zeros) {
     if (FixedText(z.x, decimals, 10) == x && FixedText(z.y, decimals, 10) == y) return true;
   }

@@ -306,7 +306,7 @@ void AnimationFrame(const PassSetup& s, const CurveSpec& c, Extended p, Extended
     object.FontColor = clBlack;
     object.Brush = CanvasBrush{GraphBackColor, GdiBrushStyle::Solid};
     object.TransparentText = false;
-    auto number = [](Extended v) { return FixedText(v, 6, 12); };
+    auto number = [](Extended v) { return UnpaddedFixedText(v, 6, 12); };
     if (s.topic == ParametricTopic::Functions && s.polar) {
       object.TextOut(20, 20, "f(w) = " + TopicText(s.window, "Ed_Polar").trimmed());
       object.TextOut(20, 50, "w = " + number(p));

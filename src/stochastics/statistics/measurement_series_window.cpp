@@ -474,7 +474,7 @@ void TForm179::FillExample(int number) {
     for (size_t i = 0; i < x.size(); ++i) {
       XValues(s).append(ExampleValueText(x[i]));
       YValues(s).append(ExampleValueText(y[i]));
-      List(s)->addItem(DisplayLine(FixedText(x[i], 6, 12), FixedText(y[i], 6, 12)));
+      List(s)->addItem(DisplayLine(UnpaddedFixedText(x[i], 6, 12), UnpaddedFixedText(y[i], 6, 12)));
     }
     List(s)->setCurrentRow(0);
   };
