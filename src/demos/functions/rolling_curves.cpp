@@ -140,7 +140,7 @@ void DrawRolling(const RollingSetup& s) {
   };
   if (ShowGraphText) {
     ValueLines lines(canvas);
-    const QString T = RollFixed(t, 3);
+    const QString T = DemoValueText(t, 3);
     lines.At(10, "Rolled angle t = " + T);
     if (cycloid) {
       // A negative c in brackets, so that the formulae read "-(-0.700)*SIN", never "--0.700*SIN".
@@ -196,7 +196,7 @@ void DrawCycloid() {
     s.markM = RollChecked(panel->Chb_MP);
     panel->Label1->setText(RollFixed(s.r, 1));
     panel->Label111->setText(RollFixed(s.c, 1));
-    panel->Label2->setText(RollFixed(s.position * kRollPi / 180, 3));
+    panel->Label2->setText(DemoValueText(s.position * kRollPi / 180, 3));
   }
   DrawRolling(s);
 }
@@ -217,7 +217,7 @@ void DrawHypocycloid() {
     panel->Label1->setText(RollFixed(s.R, 1));
     panel->Label3->setText(RollFixed(s.r, 1));
     panel->Label111->setText(RollFixed(s.c, 1));
-    panel->Label2->setText(RollFixed(s.position * kRollPi / 180, 3));
+    panel->Label2->setText(DemoValueText(s.position * kRollPi / 180, 3));
   }
   DrawRolling(s);
 }

@@ -255,8 +255,13 @@ TEST_F(FunctionPanelsWindowTest, ARolledPointJustOffTheAxisKeepsItsDigits) {
     ASSERT_EQ(Form266->Scr_ZyklBewegung->value(), -359);
     // r = c = 3 at t = −2π + π/180: P (−18.8495532633 / 0.000456914531).
     EXPECT_EQ(Line("P ("), "P (-18.850 / 0.000456915)");
+    // At t = π/180 = 0.0174532925: P (0.00000265824798 / 0.000456914531), and the equations at that t.
+    Form266->Scr_ZyklBewegung->setValue(1);
+    EXPECT_EQ(Form266->Label2->text(), "0.0174533");
+    EXPECT_EQ(Line("P ("), "P (2.65825E-6 / 0.000456915)");
+    EXPECT_EQ(Line("x = "), "x = 3.000*(0.0174533)-3.000*SIN(0.0174533)");
     Form266->Scr_Verschieb->setValue(-37);
-    EXPECT_EQ(Line("y = "), "y = 3.000-(-0.700)*COS(-6.266)");
+    EXPECT_EQ(Line("y = "), "y = 3.000-(-0.700)*COS(0.0174533)");
     f.close();
   });
   RunConstruction("Hypozykloide1Click", "", [this](TForm2& f) {
