@@ -21,18 +21,27 @@ QStringList SynthesisPartialSums(const QString& formula, int from, int to) {
   return sums;
 }
 
+std::array<std::optional<int>, kSynthesisSlots> LastPartialSumIndices(int from, int to) {
+  std::array<std::optional<int>, kSynthesisSlots> k;
+  const int n = to - from + 1;
+  if (n <= 0) return k;
+  if (n == 1) {
+    k[0] = to;
+  } else if (n <= 4) {
+    for (int i = 0; i + 1 < n; ++i) k[size_t(i)] = from + i;
+    k[size_t(n - 1)] = to;
+  } else {
+    for (int i = 0; i < kSynthesisSlots; ++i) k[size_t(i)] = to - i;
+  }
+  return k;
+}
+
 std::array<QString, kSynthesisSlots> LastPartialSumSlots(const QStringList& sums) {
   std::array<QString, kSynthesisSlots> chosen;
-  const qsizetype n = sums.size();
-  if (n == 0) return chosen;
-  if (n == 1) {
-    chosen[0] = sums.last();
-  } else if (n <= 4) {
-    for (qsizetype i = 0; i + 1 < n; ++i) chosen[size_t(i)] = sums[i];
-    chosen[size_t(n - 1)] = sums.last();
-  } else {
-    for (int i = 0; i < kSynthesisSlots; ++i) chosen[size_t(i)] = sums[n - 1 - i];
-  }
+  const int n = int(sums.size());
+  const std::array<std::optional<int>, kSynthesisSlots> k = LastPartialSumIndices(0, n - 1);
+  for (int i = 0; i < kSynthesisSlots; ++i)
+    if (k[size_t(i)]) chosen[size_t(i)] = sums[*k[size_t(i)]];
   return chosen;
 }
 

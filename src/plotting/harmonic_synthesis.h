@@ -24,6 +24,8 @@ QStringList SynthesisPartialSums(const QString& formula, int from, int to);
 // N = 2 to 4 give S(from), S(from + 1), ... and S(to) last; N >= 5 give S(to), S(to - 1), ... S(to - 4).
 // Slots not named are empty.
 std::array<QString, kSynthesisSlots> LastPartialSumSlots(const QStringList& sums);
+// The index k of the sum S(k) in each of those slots for the range from..to; nothing for an empty slot.
+std::array<std::optional<int>, kSynthesisSlots> LastPartialSumIndices(int from, int to);
 
 // The slots of the mode "Single function(s)": slot i holds S(index[i]) for a given index inside the
 // range, and is empty for an index not given. Nothing when a given index lies outside from..to.

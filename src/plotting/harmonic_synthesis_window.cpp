@@ -419,8 +419,12 @@ void WriteSynthesisLegend(Canvas& canvas) {
   if (form->Rb_Gesamt->isChecked()) {
     canvas.TextOut(55, 42, QStringLiteral("Complete function"));
   } else if (form->Rb_Einzel->isChecked()) {
-    const int to = StripBlanks(form->Ed_Bis->Text()).toInt();
-    for (int r = 2; r <= form->Sp_Anz->value() + 1; ++r) row(r, IntegerText(to - r + 2));
+    // Each row names the index of the partial sum drawn in its colour: for up to four terms the slots
+    // count up from the first index, for more they count down from the last.
+    const std::array<std::optional<int>, kSynthesisSlots> k = LastPartialSumIndices(
+        StripBlanks(form->Ed_Von->Text()).toInt(), StripBlanks(form->Ed_Bis->Text()).toInt());
+    for (int r = 2; r <= form->Sp_Anz->value() + 1 && r - 2 < kSynthesisSlots; ++r)
+      if (k[size_t(r - 2)]) row(r, IntegerText(*k[size_t(r - 2)]));
   } else if (form->Rb_Auswahl->isChecked()) {
     for (int r = 2; r <= FunctionTerms.size() + 1 && r <= 6; ++r)
       if (r - 2 < SynthesisIndexTexts.size()) row(r, IntegerText(SynthesisIndexTexts[r - 2].toInt()));

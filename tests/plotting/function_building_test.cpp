@@ -58,6 +58,22 @@ TEST(CurveFamilies, PiStaysTheConstantAndTheCheckKnowsEachForm) {
     EXPECT_EQ(FamilyFormulaOk(c.formula, c.form), c.ok) << c.formula;
 }
 
+TEST(HarmonicSynthesis, TheSlotIndicesAreThoseOfTheSlotSums) {
+  constexpr std::optional<int> none;
+  struct Case {
+    int from, to;
+    std::array<std::optional<int>, kSynthesisSlots> k;
+  } cases[] = {{4, 4, {4, none, none, none, none}},    {1, 2, {1, 2, none, none, none}},
+               {1, 3, {1, 2, 3, none, none}},          {-2, 1, {-2, -1, 0, 1, none}},
+               {1, 5, {5, 4, 3, 2, 1}},                {0, 100, {100, 99, 98, 97, 96}}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(LastPartialSumIndices(c.from, c.to), c.k) << c.from << ".." << c.to;
+    const auto chosen = LastPartialSumSlots(SynthesisPartialSums("K", c.from, c.to));
+    for (int i = 0; i < kSynthesisSlots; ++i)
+      EXPECT_EQ(chosen[size_t(i)], c.k[size_t(i)] ? SynthesisPartialSums("K", c.from, *c.k[size_t(i)]).last() : QString());
+  }
+}
+
 TEST(HarmonicSynthesis, SumsJoinTheTermsAndTheSlotsPickTheRightSums) {
   EXPECT_EQ(SynthesisPartialSums("SIN(K*X)/K", 1, 3).last(), "SIN(1*X)/1+SIN(2*X)/2+SIN(3*X)/3");
   EXPECT_EQ(SynthesisPartialSums("-K*X", 1, 2).last(), "-1*X-2*X");

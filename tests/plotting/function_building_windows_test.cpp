@@ -1007,6 +1007,47 @@ TEST_F(SynthesisWindowTest, TheLegendNamesTheStepsInTheRowColours) {
         << r;
 }
 
+// Up to four terms the slots hold S(from), S(from + 1), ... and S(to) last: each legend row names the
+// index of the sum drawn in its colour.
+TEST_F(SynthesisWindowTest, TheLegendOfAShortRangeNamesTheSumsItDraws) {
+  Open();
+  GraphTextBold = false;
+  const QFont font = ProgramFont(QStringLiteral("MS Sans Serif"), 11);
+  const TColor colours[] = {0x000000, 0xFF0000, 0x008000, 0x800080};
+  struct Case {
+    const char *from, *to;
+    int shown;
+    QStringList terms;
+    std::vector<int> steps;  // the index each legend row names, top down
+  } cases[] = {
+      {"1", "3", 3, {"1*X", "1*X+2*X", "1*X+2*X+3*X"}, {1, 2, 3}},
+      {"2", "3", 2, {"2*X", "2*X+3*X"}, {2, 3}},
+      {"5", "8", 4, {"5*X", "5*X+6*X", "5*X+6*X+7*X", "5*X+6*X+7*X+8*X"}, {5, 6, 7, 8}},
+      {"1", "10", 3, {}, {10, 9, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    Range("K*X", c.from, c.to);
+    Form241->Rb_Einzel->setChecked(true);
+    Form241->Sp_Anz->setValue(c.shown);
+    const QStringList handed = Handed();
+    if (!c.terms.isEmpty()) EXPECT_EQ(handed, c.terms);
+    QImage layer(600, 200, QImage::Format_RGB32);
+    layer.fill(Qt::white);
+    {
+      Canvas canvas(&layer);
+      canvas.Font = font;
+      PaintLegend(canvas);
+    }
+    for (int r = 2; r < 2 + int(c.steps.size()); ++r)
+      EXPECT_TRUE(testing_support::ShowsText(
+          layer, QRect(kLegendTextX, LegendTextY(r), 1, 1),
+          QStringLiteral("Complete function after execution of step %1").arg(c.steps[size_t(r - 2)]), font,
+          colours[r - 2], 16777215))
+          << r;
+  }
+}
+
 TEST_F(SynthesisWindowTest, ASumOfAHundredTermsIsDrawn) {
   InstallContentPainter();
   Open();

@@ -78,7 +78,13 @@ TEST(MonteCarloTest, ResultTexts) {
   const MonteCarloTexts some = MonteCarloResultTexts(10000, 7854);
   EXPECT_EQ(some.hitRate, "0.785400");
   EXPECT_EQ(some.estimate, "3.141600");
-  EXPECT_TRUE(some.deviation.startsWith("0.000")) << some.deviation.toStdString();
+  // 100 − 100·π/3.1416 = 0.000233842952850826 (mpmath): six decimals alone would keep three digits.
+  EXPECT_EQ(some.deviation, "0.000233843 %");
+  struct Case {
+    double estimate;
+    const char* text;
+  } cases[] = {{3.1412, "-0.012500 %"}, {3.1420, "0.012965 %"}, {3.14159, "-0.0000844665 %"}, {3.2, "1.825230 %"}};
+  for (const Case& c : cases) EXPECT_EQ(DeviationText(c.estimate), c.text) << c.estimate;
 }
 
 class MonteCarloWindowTest : public ExtrasWindowTest<TForm238> {
@@ -96,6 +102,13 @@ class MonteCarloWindowTest : public ExtrasWindowTest<TForm238> {
     return {w->Label3->text(), w->Label4->text(), w->Label9->text(), w->Label6->text(), w->Label8->text()};
   }
 };
+
+// Seed 66 puts 7854 of the first 10000 points inside: the estimate 3.1416 lies 0.000233843 % off.
+TEST_F(MonteCarloWindowTest, ACloseEstimateKeepsTheDigitsOfItsDeviation) {
+  w->SetSeed(66);
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  EXPECT_EQ(Labels(), QStringList({"10000", "7854", "0.785400", "3.141600", "0.000233843 %"}));
+}
 
 TEST_F(MonteCarloWindowTest, StepsUpToTheLimitResetAndRepaint) {
   EXPECT_EQ(w->windowTitle(), "Calculation of Pi (Monte-Carlo method)");

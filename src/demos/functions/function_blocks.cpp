@@ -117,7 +117,7 @@ void ParabolaTexts(Canvas& canvas, ParabolaLineMode mode, double s1, double s2) 
                                      double(Function1Zero1), double(Function1Zero2));
     lines.At(20 + 20 * L, (mode == ParabolaLineMode::Parabolas ? QStringLiteral("Area between x-axis and parabola 1 I1 = ")
                                                            : QStringLiteral("Area between x-axis and parabola 1 I = ")) +
-                              TableNumberText(area) + " SU");
+                              DemoValueText(area, 3) + " SU");
     ++L;
   }
   L += 2;
@@ -135,7 +135,7 @@ void ParabolaTexts(Canvas& canvas, ParabolaLineMode mode, double s1, double s2) 
   if (mode == ParabolaLineMode::Parabolas && s2 != 0) {
     const double area = ParabolaArea(DemoParabolaCoeffs[3], DemoParabolaCoeffs[4], DemoParabolaCoeffs[5],
                                      double(Function2Zero1), double(Function2Zero2));
-    lines.At(20 * L + 28, "Area between x-axis and parabola 2 I2 = " + TableNumberText(area) + " SU");
+    lines.At(20 * L + 28, "Area between x-axis and parabola 2 I2 = " + DemoValueText(area, 3) + " SU");
   }
   ++L;
   for (const QString& text : IntersectionTexts) {

@@ -20,6 +20,11 @@ QString FnSign(double v) { return v >= 0 ? QStringLiteral("+") : QString(); }
 
 }  // namespace
 
+QString DemoValueText(double v, int decimals, double scale) {
+  const QString fixed = FixedText(v, decimals, 12);
+  return std::fabs(v) >= 1 ? fixed : SignificantTextOr(fixed, v, decimals, scale);
+}
+
 QuadraticCoeffs ParabolaFromVertex(double s, QPointF P) {
   return {s, -2 * s * P.x(), s * P.x() * P.x() + P.y()};
 }
@@ -38,9 +43,9 @@ QStringList SineTexts(double a, double b, double c, double d, bool cosine) {
     // The smaller bound first, and periods as lengths, whatever the signs of a and b.
     const double width = std::fabs(a), period = std::fabs(b);
     rows << "Value range [" + TwoDecimalNumberText(d - width) + "; " + TwoDecimalNumberText(d + width) + "]";
-    rows << "Period (degrees) = " + TwoDecimalNumberText(360 / period) + " °";
-    rows << "Period (radian) = " + TwoDecimalNumberText(2 * kFunctionPi / period) + " = " +
-                TwoDecimalNumberText(2 / period) + "*PI";
+    rows << "Period (degrees) = " + DemoValueText(360 / period, 2) + " °";
+    rows << "Period (radian) = " + DemoValueText(2 * kFunctionPi / period, 2) + " = " + DemoValueText(2 / period, 2) +
+                "*PI";
   }
   return rows;
 }
@@ -57,10 +62,10 @@ std::optional<BellValues> BellPoints(double a, double b) {
   if (a == 0 || b == 0) return std::nullopt;
   BellValues v;
   v.xi = std::sqrt(2.0) / (2 * std::fabs(a));
-  v.yi = b * 0.60653;
+  v.yi = b * std::exp(-0.5);
   v.b = b;
-  v.ip2 = "IP2 (" + TableNumberText(v.xi) + " / " + TableNumberText(v.yi) + " )";
-  v.ip1 = "IP1 (" + TableNumberText(-v.xi) + " / " + TableNumberText(v.yi) + " )";
+  v.ip2 = "IP2 (" + DemoValueText(v.xi, 3) + " / " + DemoValueText(v.yi, 3) + " )";
+  v.ip1 = "IP1 (" + DemoValueText(-v.xi, 3) + " / " + DemoValueText(v.yi, 3) + " )";
   v.extremum = (b >= 0 ? "Max (" : "Min (") + TableNumberText(0) + " / " + TableNumberText(b) + " )";
   return v;
 }

@@ -17,6 +17,11 @@
 
 namespace kv {
 
+// A value of the demonstrations' texts: FixedText(v, decimals, 12), except that a value below 1 whose
+// fixed decimals would keep fewer than four of its significant digits is shown with six (0.0377124,
+// 0.00000265825); a value within the rounding noise of terms of magnitude `scale` stays fixed.
+QString DemoValueText(double v, int decimals, double scale = 0);
+
 // y = A·x² + B·x + C.
 struct QuadraticCoeffs {
   double A = 0, B = 0, C = 0;

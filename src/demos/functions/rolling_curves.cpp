@@ -28,8 +28,10 @@ constexpr int kCycloidSection = 74;
 constexpr int kHypocycloidSection = 75;
 
 QString RollFixed(double v, int decimals) { return FixedText(v, decimals, 12); }
-QString RollPointText(const char* name, QPointF p) {
-  return QString::fromLatin1(name) + " (" + RollFixed(p.x(), 3) + " / " + RollFixed(p.y(), 3) + ")";
+// `scale` is the size of the terms the coordinates are sums of: below its rounding a coordinate reads 0.
+QString RollPointText(const char* name, QPointF p, double scale) {
+  return QString::fromLatin1(name) + " (" + DemoValueText(p.x(), 3, scale) + " / " + DemoValueText(p.y(), 3, scale) +
+         ")";
 }
 
 // The red 6-pixel marker, with a black pen unless told otherwise.
@@ -112,9 +114,10 @@ void DrawRolling(const RollingSetup& s) {
   canvas.Pen.Color = clBlack;
   canvas.Pen.Width = 1;
   canvas.Pen.Style = GdiPenStyle::Solid;
+  const double terms = cycloid ? s.r * std::fabs(t) + s.r + std::fabs(s.c) : std::fabs(s.R - s.r) + std::fabs(s.c);
   const auto pointLabels = [&] {
     const QPoint p(DemoSx(at.P.x()), DemoSy(at.P.y())), m(DemoSx(at.M.x()), DemoSy(at.M.y()));
-    const QString pText = RollPointText("P", at.P), mText = RollPointText("MP", at.M);
+    const QString pText = RollPointText("P", at.P, terms), mText = RollPointText("MP", at.M, terms);
     // Where the two labels would cover each other (P and its centre on one line at the start), the
     // centre's label goes below that of P.
     int mDy = 0;
@@ -137,18 +140,19 @@ void DrawRolling(const RollingSetup& s) {
   };
   if (ShowGraphText) {
     ValueLines lines(canvas);
-    const QString T = RollFixed(t, 3);
+    const QString T = DemoValueText(t, 3);
     lines.At(10, "Rolled angle t = " + T);
     if (cycloid) {
-      const QString r3 = RollFixed(s.r, 3), c3 = RollFixed(s.c, 3);
+      // A negative c in brackets, so that the formulae read "-(-0.700)*SIN", never "--0.700*SIN".
+      const QString r3 = RollFixed(s.r, 3), c3 = s.c < 0 ? "(" + RollFixed(s.c, 3) + ")" : RollFixed(s.c, 3);
       lines.At(30, "Radius r = " + RollFixed(s.r, 1));
       lines.At(50, "Translation c = " + RollFixed(s.c, 1));
       lines.At(70, "x = " + r3 + "*" + "(" + T + ")-" + c3 + "*SIN(" + T + ")");
       lines.At(90, "y = " + r3 + "-" + c3 + "*COS(" + T + ")");
       pointLabels();
       // Under the formulae, above the circle, which starts at the left edge.
-      lines.At(110, RollPointText("P", at.P));
-      lines.At(130, "MP (" + RollFixed(at.M.x(), 3) + " / " + RollFixed(s.r, 3) + ")");
+      lines.At(110, RollPointText("P", at.P, terms));
+      lines.At(130, "MP (" + DemoValueText(at.M.x(), 3, terms) + " / " + RollFixed(s.r, 3) + ")");
     } else {
       const QString R1 = RollFixed(s.R, 1), r1 = RollFixed(s.r, 1), c1 = RollFixed(s.c, 1);
       lines.At(30, "Radius R = " + R1);
@@ -158,8 +162,8 @@ void DrawRolling(const RollingSetup& s) {
       lines.At(110, "    COS((" + R1 + "-" + r1 + ")/" + r1 + "*(" + T + "))");
       lines.At(130, "y = (" + R1 + "-" + r1 + ")*SIN(" + T + ")-" + "(" + c1 + ")*");
       lines.At(150, "    SIN((" + R1 + "-" + r1 + ")/" + r1 + "*(" + T + "))");
-      lines.At(170, RollPointText("P", at.P));
-      lines.At(190, RollPointText("MP", at.M));
+      lines.At(170, RollPointText("P", at.P, terms));
+      lines.At(190, RollPointText("MP", at.M, terms));
       pointLabels();
     }
   }
@@ -192,7 +196,7 @@ void DrawCycloid() {
     s.markM = RollChecked(panel->Chb_MP);
     panel->Label1->setText(RollFixed(s.r, 1));
     panel->Label111->setText(RollFixed(s.c, 1));
-    panel->Label2->setText(RollFixed(s.position * kRollPi / 180, 3));
+    panel->Label2->setText(DemoValueText(s.position * kRollPi / 180, 3));
   }
   DrawRolling(s);
 }
@@ -213,7 +217,7 @@ void DrawHypocycloid() {
     panel->Label1->setText(RollFixed(s.R, 1));
     panel->Label3->setText(RollFixed(s.r, 1));
     panel->Label111->setText(RollFixed(s.c, 1));
-    panel->Label2->setText(RollFixed(s.position * kRollPi / 180, 3));
+    panel->Label2->setText(DemoValueText(s.position * kRollPi / 180, 3));
   }
   DrawRolling(s);
 }

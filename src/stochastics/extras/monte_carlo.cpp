@@ -51,7 +51,9 @@ std::int64_t ThrowPoints(std::mt19937_64& generator, std::int64_t count, QImage*
 }
 
 QString DeviationText(double estimate) {
-  return FixedText(100.0 - 100.0 * std::numbers::pi / estimate, 6, 12) + QStringLiteral(" %");
+  const double deviation = 100.0 - 100.0 * std::numbers::pi / estimate;
+  // A close estimate keeps four significant digits of its deviation, which six decimals would cut.
+  return SignificantTextOr(FixedText(deviation, 6, 12), deviation, 6) + QStringLiteral(" %");
 }
 
 MonteCarloTexts MonteCarloResultTexts(std::int64_t tries, std::int64_t hits) {

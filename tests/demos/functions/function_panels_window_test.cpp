@@ -247,6 +247,68 @@ TEST_F(FunctionPanelsWindowTest, SineLogarithmAndCycloidFollowTheirBars) {
   });
 }
 
+// One step of the rolled-angle bar from its start: the tracing point has just left the x-axis, by far
+// less than the three decimals show (references by mpmath).
+TEST_F(FunctionPanelsWindowTest, ARolledPointJustOffTheAxisKeepsItsDigits) {
+  RunConstruction("Zykloide1Click", "", [this](TForm2& f) {
+    Form266->Scr_ZyklBewegung->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_EQ(Form266->Scr_ZyklBewegung->value(), -359);
+    // r = c = 3 at t = −2π + π/180: P (−18.8495532633 / 0.000456914531).
+    EXPECT_EQ(Line("P ("), "P (-18.850 / 0.000456915)");
+    // At t = π/180 = 0.0174532925: P (0.00000265824798 / 0.000456914531), and the equations at that t.
+    Form266->Scr_ZyklBewegung->setValue(1);
+    EXPECT_EQ(Form266->Label2->text(), "0.0174533");
+    EXPECT_EQ(Line("P ("), "P (2.65825E-6 / 0.000456915)");
+    EXPECT_EQ(Line("x = "), "x = 3.000*(0.0174533)-3.000*SIN(0.0174533)");
+    Form266->Scr_Verschieb->setValue(-37);
+    EXPECT_EQ(Line("y = "), "y = 3.000-(-0.700)*COS(0.0174533)");
+    f.close();
+  });
+  RunConstruction("Hypozykloide1Click", "", [this](TForm2& f) {
+    Form267->Scr_ZyklBewegung->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    // R = 6, r = c = 2: P (5.99817243466 / 0.0000106323441).
+    EXPECT_TRUE(texts_.contains("P (5.998 / 0.0000106323)")) << texts_.join('|').toStdString();
+    f.close();
+  });
+}
+
+// Inflection points and periods below 1 keep four significant digits; the references by mpmath.
+TEST_F(FunctionPanelsWindowTest, BellAndSineValuesBelowOneKeepTheirDigits) {
+  RunConstruction("Glockenkurve1Click", "", [this](TForm2& f) {
+    Form306->Scr_A->setValue(80);
+    Form306->Scr_B->setValue(1);
+    texts_.clear();
+    testing_support::ClickOption(Form306->Chb_Punkte);
+    ASSERT_TRUE(Form306->Chb_Punkte->isChecked());
+    // a = 8, b = 0.1: xi = √2/16 = 0.0883883476, yi = 0.1·e^(−1/2) = 0.0606530660.
+    EXPECT_TRUE(texts_.contains("IP2 (0.0883883 / 0.0606531 )")) << texts_.join('|').toStdString();
+    f.close();
+  });
+  RunConstruction("ParameterSinusCosinus1Click", "", [this](TForm2& f) {
+    Form271->Scr_Param_b->setValue(300);
+    // 2π/3 = 2.0943951, 2/3 = 0.6666667.
+    EXPECT_EQ(Line("Period (radian)"), "Period (radian) = 2.09 = 0.666667*PI");
+    f.close();
+  });
+}
+
+// A flat parabola whose vertex lies one pixel below the x-axis: the area between its zeros,
+// 4/3·|y0|·√(|y0|/s), keeps its digits.
+TEST_F(FunctionPanelsWindowTest, ASmallAreaUnderAParabolaKeepsItsDigits) {
+  RunConstruction("QuadratischeFkt1Click", "", [this](TForm2& f) {
+    Form295->Scr_Parab_Streck->setValue(5);
+    DragPoint(f, 1, QPoint(0, DemoSy(0) + 1 - DemoSy(DemoPointY[1])));
+    const double y0 = DemoPointY[1];
+    ASSERT_LT(y0, 0);
+    ASSERT_GT(y0, -0.2);
+    const double area = 4.0 / 3.0 * -y0 * std::sqrt(-y0 / 0.05);
+    ASSERT_LT(area, 1);
+    const QString line = Line("Area between x-axis and parabola 1");
+    EXPECT_EQ(line, "Area between x-axis and parabola 1 I1 = " + ShortText(area, 6) + " SU");
+    f.close();
+  });
+}
+
 // The bar that shifts the rolling circle is named with the legend's word for the shift.
 TEST_F(FunctionPanelsWindowTest, TheRollingCurvesNameTheirShiftBarAsTheLegendDoes) {
   RunConstruction("Zykloide1Click", "", [this](TForm2& f) {

@@ -100,6 +100,46 @@ TEST_F(FunctionValuesTest, BellPointsLieWhereTheSecondDerivativeVanishes) {
   EXPECT_FALSE(BellPoints(0.1, 0));
 }
 
+// The inflection points at the bars' ends: values below 1 keep four significant digits, and the
+// inflection value is b·e^(−1/2) to all digits shown (references by mpmath).
+TEST_F(FunctionValuesTest, BellPointsAtTheBarsEndsKeepTheirDigits) {
+  struct Case {
+    double a, b;
+    double xi, yi;  // the references
+    const char* ip2;
+  } cases[] = {
+      {8, 0.1, 0.0883883476483184406, 0.0606530659712633424, "IP2 (0.0883883 / 0.0606531 )"},
+      {-3.3, -0.3, 0.214274782177741674, -0.181959197913790027, "IP2 (0.214275 / -0.182 )"},
+      {0.1, 8, 7.07106781186547524, 4.85224527770106739, "IP2 (7.071 / 4.852 )"},
+      {0.1, 6, 7.07106781186547524, 3.63918395827580054, "IP2 (7.071 / 3.639 )"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<BellValues> v = BellPoints(c.a, c.b);
+    ASSERT_TRUE(v);
+    EXPECT_NEAR(v->xi, c.xi, 1e-15 * std::fabs(c.xi));
+    EXPECT_NEAR(v->yi, c.yi, 1e-15 * std::fabs(c.yi));
+    EXPECT_EQ(v->ip2, c.ip2);
+  }
+}
+
+TEST_F(FunctionValuesTest, PeriodsBelowOneKeepTheirDigits) {
+  struct Case {
+    double b;
+    const char *degrees, *radian;
+  } cases[] = {
+      {3, "Period (degrees) = 120.00 °", "Period (radian) = 2.09 = 0.666667*PI"},
+      {4.99, "Period (degrees) = 72.14 °", "Period (radian) = 1.26 = 0.400802*PI"},
+      {4, "Period (degrees) = 90.00 °", "Period (radian) = 1.57 = 0.50*PI"},
+      {0.07, "Period (degrees) = 5142.86 °", "Period (radian) = 89.76 = 28.57*PI"},
+  };
+  for (const Case& c : cases) {
+    const QStringList t = SineTexts(1, c.b, 0, 0, false);
+    ASSERT_EQ(t.size(), 5);
+    EXPECT_EQ(t[3], c.degrees);
+    EXPECT_EQ(t[4], c.radian);
+  }
+}
+
 TEST_F(FunctionValuesTest, PolynomialThroughPointsAndItsText) {
   struct Case {
     std::vector<QPointF> points;
