@@ -1031,7 +1031,9 @@ TEST_F(SynthesisWindowTest, TheLegendOfAShortRangeNamesTheSumsItDraws) {
     Form241->Rb_Einzel->setChecked(true);
     Form241->Sp_Anz->setValue(c.shown);
     const QStringList handed = Handed();
-    if (!c.terms.isEmpty()) EXPECT_EQ(handed, c.terms);
+    if (!c.terms.isEmpty()) {
+      EXPECT_EQ(handed, c.terms);
+    }
     QImage layer(600, 200, QImage::Format_RGB32);
     layer.fill(Qt::white);
     {
