@@ -100,6 +100,11 @@ struct NumberFieldRow {
   bool consumeEnter = true;  // false: the key goes on to the field after the move
 };
 
+// Sets mask (SetDecimalEditMasks) on a field being entered, except on one that shows without a mask a
+// number the mask would not hold as it stands (a result written in full, 0.314159 or 1E-8): that field
+// keeps its text, which the user types over, instead of a cut one.
+void MaskEnteredField(MaskEdit* field, const QString& mask);
+
 // A field counts as filled unless it is blank (NumberFieldBlank): a field that kept its mask without
 // digits is empty, as after leaving it; a lone sign is filled, and reading it refuses it.
 bool NumberFieldFilled(const MaskEdit* field);
