@@ -113,7 +113,7 @@ bool IsEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || k
 
 }  // namespace
 
-void MaskEnteredField(MaskEdit* field, const QString& mask) {
+void MaskFieldKeepingItsNumber(MaskEdit* field, const QString& mask) {
   if (field == nullptr) return;
   if (!field->IsMasked()) {
     if (const std::optional<Extended> shown = TypedFieldNumber(field)) {
@@ -429,7 +429,7 @@ bool TopicWindowFrame::FieldEvent(MaskEdit* field, const NumberFieldRow& row, QE
       return false;
     case QEvent::FocusIn:
       if (row.maskSet == MaskMoment::Entering) {
-        MaskEnteredField(field, row.mask);
+        MaskFieldKeepingItsNumber(field, row.mask);
         field->selectAll();
       }
       if (row.enter) row.enter(field);

@@ -448,6 +448,18 @@ TEST_F(SchoolWindowsTest, TinyAnglesShowTheirRadiansInFixedForm) {
   }
 }
 
+// 0.0001° = 1.74533E-6 rad (mpmath 1.745329252E-6), shown without the mask: a click into the degrees to type
+// the next angle leaves it whole (the mask set over it read "1,7453").
+TEST_F(SchoolWindowsTest, ARadianResultShownInFullStaysWholeWhenTheDegreesAreClicked) {
+  ASSERT_TRUE(DecimalComma);
+  TForm73* w = Open(Form73);
+  Press(w->Ed_Grad, QStringLiteral("0,0001"), w->Btn_Berechnen);
+  ASSERT_EQ(w->Ed_Bogen->Text().trimmed(), "1,74533E-6");
+  testing_support::ClickThroughWindow(w->Ed_Grad);
+  EXPECT_EQ(w->Ed_Bogen->Text().trimmed(), "1,74533E-6");
+  EXPECT_EQ(w->Ed_Grad->Text().trimmed(), "0,0001");
+}
+
 TEST_F(SchoolWindowsTest, ARefusedNumberFieldIsFocusedAndNothingIsWritten) {
   struct Case {
     const char* name;
