@@ -35,6 +35,7 @@
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
 #include "frames/graph_preset_rows.h"
+#include "frames/topic_window_frame.h"
 #include "graph2d/content_painter.h"
 #include "graph2d/example_presets.h"
 #include "graph2d/graph_handover.h"
@@ -480,7 +481,9 @@ void TForm222::Calculate(bool fromGraph) {
   }
 
   const QList<MaskEdit*> decimals = DecimalFields(kind);
-  SetDecimalEditMasks(decimals, kDecimalMask);
+  // A given field that shows a former result in full keeps it; the computed ones get their masks again.
+  for (MaskEdit* field : decimals) MaskFieldKeepingItsNumber(field, kDecimalMask);
+  for (int q : solution.computed) SetDecimalEditMasks({fields[std::size_t(q)]}, q == kSeriesN ? kCountMask : kDecimalMask);
   Extended scale = 0;  // the magnitude of the given values other than the count
   for (int q = 0; q < kSeriesQuantities; ++q)
     if (q != kSeriesN) scale = std::max(scale, std::fabs(given.values[std::size_t(q)].value_or(0)));

@@ -113,6 +113,17 @@ bool IsEnterKey(const QKeyEvent* key) { return key->key() == Qt::Key_Return || k
 
 }  // namespace
 
+void MaskFieldKeepingItsNumber(MaskEdit* field, const QString& mask) {
+  if (field == nullptr) return;
+  if (!field->IsMasked()) {
+    if (const std::optional<Extended> shown = TypedFieldNumber(field)) {
+      const std::optional<double> held = MaskFieldValue(mask, double(*shown));
+      if (!held || *held != double(*shown)) return;
+    }
+  }
+  SetDecimalEditMasks({field}, mask);
+}
+
 bool NumberFieldFilled(const MaskEdit* field) { return field && !NumberFieldBlank(field); }
 
 bool RefuseFilledNonNumber(const QList<MaskEdit*>& fields) {
@@ -418,7 +429,7 @@ bool TopicWindowFrame::FieldEvent(MaskEdit* field, const NumberFieldRow& row, QE
       return false;
     case QEvent::FocusIn:
       if (row.maskSet == MaskMoment::Entering) {
-        SetDecimalEditMasks({field}, row.mask);
+        MaskFieldKeepingItsNumber(field, row.mask);
         field->selectAll();
       }
       if (row.enter) row.enter(field);

@@ -100,6 +100,11 @@ struct NumberFieldRow {
   bool consumeEnter = true;  // false: the key goes on to the field after the move
 };
 
+// Sets mask (SetDecimalEditMasks) on the field, except where it shows without a mask a number the mask
+// would not hold as it stands (a result written in full, 0.314159 or 1E-8): that field keeps its text
+// (which a user entering it types over) instead of a cut one.
+void MaskFieldKeepingItsNumber(MaskEdit* field, const QString& mask);
+
 // A field counts as filled unless it is blank (NumberFieldBlank): a field that kept its mask without
 // digits is empty, as after leaving it; a lone sign is filled, and reading it refuses it.
 bool NumberFieldFilled(const MaskEdit* field);

@@ -304,7 +304,6 @@ void TForm88::Btn_BerechnenClick() {
 }
 
 void TForm88::ConvertCoordinates() {
-  SetDecimalEditMasks(CoordinateFields(), kCoordinateMask);
   const int row = KoordIndex();
   if (row >= 0) {
     // The row's fields: Ed_(row+1), Ed_(row+4), Ed_(row+7); an empty one counts as 0.
@@ -319,8 +318,12 @@ void TForm88::ConvertCoordinates() {
     const Extended values[9] = {c.x, c.r, c.rho, c.y, c.alpha, c.cylAlpha, c.z, c.beta, c.cylZ};
     // A cosine of 90° times the typed values is rounding noise of their size.
     const Extended scale = std::max({std::fabs(u), std::fabs(v), std::fabs(w)});
-    for (int n = 1; n <= 9; ++n)
-      if (RowOfField(n) != row) SetMaskedNumber(Ed(n), values[n - 1], scale);
+    // The row's own fields are read as they show (a result written in full there stays whole).
+    for (int n = 1; n <= 9; ++n) {
+      if (RowOfField(n) == row) continue;
+      SetDecimalEditMasks({Ed(n)}, kCoordinateMask);
+      SetMaskedNumber(Ed(n), values[n - 1], scale);
+    }
   }
   AlignFilledMaskEditTexts(CoordinateFields());
 }
@@ -346,9 +349,12 @@ void TForm88::SolveTriangle() {
     ShowCatalogMessage(result.outcome == EulerOutcome::NoResult ? 101 : 104, {}, MsgInformation);
     return;
   }
-  SetDecimalEditMasks(TriangleFields(), kTriangleMask);
-  for (std::size_t i = 0; i < 6; ++i)
-    if (!given[i]) SetMaskedNumber(triangle_[i], result.parts[i]);
+  // Only the computed parts get the mask again: a given one may show a former result in full.
+  for (std::size_t i = 0; i < 6; ++i) {
+    if (given[i]) continue;
+    SetDecimalEditMasks({triangle_[i]}, kTriangleMask);
+    SetMaskedNumber(triangle_[i], result.parts[i]);
+  }
   // The excess is the angle sum less 180°: noise below the rounding of 180.
   Lbl_Exzess->setText(SignificantTextOr(FixedText(result.excess, 4, 10), result.excess, 4, 180));
   AlignMaskEditTexts(TriangleFields());

@@ -484,10 +484,9 @@ void TForm69::ShowElementResults() {
 }
 
 void TForm69::ShowPointResults() {
-  SetDecimalEditMasks(ElementFields(), kTriangleElementMask);
+  // The points give no element fields: these keep what they show (a mask set over 0.312869 would cut it).
   SetDecimalEditMasks(CoordinateFields(), kPointMask);
   AlignFilledMaskEditTexts(CoordinateFields());
-  AlignMaskEditTextsBlankZero(ElementFields());
   UpdateGraphButton();
 }
 

@@ -46,9 +46,9 @@ void TForm122::FillViewFields() {
   Lbl_Re->setText(labels[0]);
   Lbl_Li->setText(labels[1]);
   Lbl_Par->setText(labels[2]);
-  Ed_Re->SetText(CoordinateNumberText(values[0]));
-  Ed_Li->SetText(CoordinateNumberText(values[1]));
-  Ed_Par->SetText(CoordinateNumberText(values[2]));
+  ShowViewEdge(Ed_Re, values[0]);
+  ShowViewEdge(Ed_Li, values[1]);
+  ShowViewEdge(Ed_Par, values[2]);
   setWindowTitle(EqualScalingCaption(ScalingType));
   AlignMaskEditTexts({Ed_Li, Ed_Re, Ed_Par});
 }

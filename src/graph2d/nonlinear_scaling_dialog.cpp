@@ -36,10 +36,10 @@ void TForm123::FormCreate() { OpenSettings(); }
 
 void TForm123::FillViewFields() {
   SetDecimalEditMasks({Ed_Li, Ed_Re, Ed_Unt, Ed_Ob}, "#999999,999;1; ");
-  Ed_Re->SetText(CoordinateNumberText(ViewXR));
-  Ed_Li->SetText(CoordinateNumberText(ViewXL));
-  Ed_Unt->SetText(CoordinateNumberText(ViewYU));
-  Ed_Ob->SetText(CoordinateNumberText(ViewYO));
+  ShowViewEdge(Ed_Re, ViewXR);
+  ShowViewEdge(Ed_Li, ViewXL);
+  ShowViewEdge(Ed_Unt, ViewYU);
+  ShowViewEdge(Ed_Ob, ViewYO);
   AlignMaskEditTexts({Ed_Li, Ed_Re, Ed_Unt, Ed_Ob});
 }
 

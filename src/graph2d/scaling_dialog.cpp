@@ -19,6 +19,7 @@
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
 #include "core/shared_state.h"
@@ -324,6 +325,12 @@ void ScalingSettingsDialog::DrawLineRow(QPainter& p, int row, const QRect& rect,
   const QRect textArea = rect.adjusted(75, 0, 0, 0);
   for (const QString& label : LineLabels(kind_, *slot, row))
     p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+}
+
+void ScalingSettingsDialog::ShowViewEdge(MaskEdit* edit, Extended value) {
+  if (edit->SetText(CoordinateNumberText(value))) return;
+  edit->SetEditMask(QString());
+  edit->SetText(ShortText(value));
 }
 
 void ScalingSettingsDialog::SetViewEdits(const QList<MaskEdit*>& edits) {

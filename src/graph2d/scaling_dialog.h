@@ -125,6 +125,9 @@ class ScalingSettingsDialog : public QWidget {
   // Edits of the view group, in tab order; Enter moves on and wraps to the first.
   void SetViewEdits(const QList<MaskEdit*>& edits);
   QList<MaskEdit*> ViewEdits() const { return viewEdits_; }
+  // Writes a view edge into its field with 3 decimals; an edge beyond the mask's places is written in
+  // full without the mask, instead of leaving the field's text before.
+  static void ShowViewEdge(MaskEdit* edit, Extended value);
   // Shows the outcome's message when the view is refused; true when it is accepted.
   static bool AcceptView(const ViewOutcome& outcome);
 

@@ -121,6 +121,24 @@ TEST_F(SeriesWindowTest, TheArithmeticExampleFillsTheFieldsTheFormulaAndTheTable
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// The example's d = 5/21 shows as 0.238095 without the mask; entered and left, then given with a(1) and n,
+// it keeps its digits: a(n) = -2 + 21·0.238095 = 2.999995, s(n) = 11·0.999995 = 10.999945.
+TEST_F(SeriesWindowTest, AComputedValueGivenForTheNextCalculationKeepsItsDigits) {
+  Open();
+  Form222->Item("M_Bsp1_Num")->trigger();
+  ASSERT_EQ(Shown(Form222->Ed_d), "0.238095");
+  ClickThroughWindow(Form222->Ed_d);
+  ClickThroughWindow(Form222->Ed_A1);
+  EXPECT_EQ(Shown(Form222->Ed_d), "0.238095");
+  testing_support::SelectAllAndType(Form222->Ed_An, QString());
+  testing_support::SelectAllAndType(Form222->Ed_Sn, QString());
+  Calculate();
+  EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(u'|').toStdString();
+  EXPECT_EQ(Shown(Form222->Ed_d), "0.238095");
+  EXPECT_EQ(Shown(Form222->Ed_An), "3.000");
+  EXPECT_EQ(Shown(Form222->Ed_Sn), "11.000");
+}
+
 TEST_F(SeriesWindowTest, TheGeometricExample) {
   Open();
   Form222->Item("M_Bsp2_Num")->trigger();

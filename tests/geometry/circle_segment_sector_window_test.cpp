@@ -179,6 +179,29 @@ TEST_F(CirclePartsWindowTest, SmallResultsKeepTheirSignificantDigits) {
   EXPECT_EQ(Form76->Lbl_AB_2->text(), "87.26646");
 }
 
+// The segment's small results, shown in full without the mask, stay whole when their fields are entered
+// and left and when the sector is calculated afterwards.
+TEST_F(CirclePartsWindowTest, SmallSegmentResultsStayWholeWhenEnteredAndWhenTheSectorIsCalculated) {
+  Open();
+  ClickThroughWindow(Form76->Rb_Segment);
+  TypeInto(Form76->Ed_Radius_Seg, "1000");
+  TypeInto(Form76->Ed_Winkel_Seg, "0.01");
+  ClickThroughWindow(Form76->Btn_Segment);
+  ASSERT_EQ(Shown(Form76->Ed_Flaeche_Seg), "4.43048E-7");  // 4.43048077176E-7 (mpmath)
+  ASSERT_EQ(Shown(Form76->Ed_Hoehe_Seg), "3.80772E-6");    // 3.80771774492E-6
+  ClickThroughWindow(Form76->Ed_Flaeche_Seg);
+  ClickThroughWindow(Form76->Ed_Hoehe_Seg);
+  ClickThroughWindow(Form76->Ed_Winkel_Seg);
+  EXPECT_EQ(Shown(Form76->Ed_Flaeche_Seg), "4.43048E-7");
+  EXPECT_EQ(Shown(Form76->Ed_Hoehe_Seg), "3.80772E-6");
+  TypeInto(Form76->Ed_Radius_Ausschn, "6");
+  TypeInto(Form76->Ed_Winkel_Ausschn, "30");
+  ClickThroughWindow(Form76->Btn_Ausschnitt);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(Shown(Form76->Ed_Flaeche_Seg), "4.43048E-7");
+  EXPECT_EQ(Shown(Form76->Ed_Hoehe_Seg), "3.80772E-6");
+}
+
 TEST_F(CirclePartsWindowTest, TheChordOfAWideSectorKeepsItsDigits) {
   // c = 2·r·sin(α/2) (mpmath): the full circle has no chord (its sine of π read -1.00331E-19).
   struct Case {

@@ -211,6 +211,50 @@ TEST_F(CoordinatesWindowTest, SmallAndNearlyStraightTrianglesKeepTheirParts) {
   }
 }
 
+// The polar example 2, 30°, 20° shows y = 0.939693 in full. Taken as the Cartesian row (1.628; 0.939693;
+// 0.684), it is read as it shows: r 2.000316, alpha 29.99384°, beta 19.99548°, rho 1.879736 (mpmath), where
+// its mask's 0.939 would give alpha 29.976°.
+TEST_F(CoordinatesWindowTest, AResultShownInFullIsReadWholeWhenItsRowIsCalculated) {
+  Open();
+  for (const bool byField : {false, true}) {
+    SCOPED_TRACE(byField ? "row chosen by a click into y" : "row chosen by its option");
+    Form88->Item(QStringLiteral("Beispiell11"))->trigger();
+    ASSERT_EQ(Form88->Ed(4)->Text().trimmed(), "0.939693");
+    messages_.Clear();
+    if (byField)
+      ClickThroughWindow(Form88->Ed(4));
+    else
+      testing_support::ClickOption(Form88->Rg_Koord->button(0));
+    ASSERT_EQ(Form88->KoordIndex(), 0);
+    EXPECT_EQ(Form88->Ed(4)->Text().trimmed(), "0.939693");
+    ClickThroughWindow(Form88->Btn_Berechnen);
+    EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(u'|').toStdString();
+    EXPECT_EQ(Form88->Ed(4)->Text().trimmed(), "0.939693");
+    EXPECT_EQ(Coordinates(), (std::array<double, 9>{1.628, 2, 1.88, 0.939693, 29.994, 29.994, 0.684, 19.995, 0.684}));
+  }
+}
+
+// A = 1°, B = 1°, gamma = 1° gives c = 0.0174522° in full; with A, B and gamma emptied, c is a given part
+// that keeps its digits while the others are calculated from it, alpha and beta.
+TEST_F(CoordinatesWindowTest, AGivenPartShownInFullKeepsItsDigits) {
+  Open();
+  ClickThroughWindow(Form88->Ed_A);
+  ClickThroughWindow(Form88->Btn_Loeschen);
+  Type(Form88->Ed_A, "1");
+  Type(Form88->Ed_B, "1");
+  Type(Form88->Ed_Gamma, "1");
+  ClickThroughWindow(Form88->Btn_Berechnen);
+  ASSERT_EQ(Form88->Ed_C->Text().trimmed(), "0.0174522");
+  testing_support::SelectAllAndType(Form88->Ed_A, QString());
+  testing_support::SelectAllAndType(Form88->Ed_B, QString());
+  testing_support::SelectAllAndType(Form88->Ed_Gamma, QString());
+  ClickThroughWindow(Form88->Btn_Berechnen);
+  EXPECT_TRUE(messages_.Requests().isEmpty()) << messages_.Texts().join(u'|').toStdString();
+  EXPECT_EQ(Form88->Ed_C->Text().trimmed(), "0.0174522");
+  EXPECT_NEAR(Value(Form88->Ed_A), 1, 0.01);
+  EXPECT_NEAR(Value(Form88->Ed_B), 1, 0.01);
+}
+
 TEST_F(CoordinatesWindowTest, ThePrintPreviewListsTheShownValues) {
   Open();
   Form88->Item(QStringLiteral("Beispiell11"))->trigger();

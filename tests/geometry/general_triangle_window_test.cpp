@@ -280,6 +280,34 @@ TEST_F(GeneralTriangleWindowTest, AFieldOfTheOtherGroupEmptiesThisGroupAndDisabl
   for (MaskEdit* f : Form69->CoordinateFields()) EXPECT_TRUE(f->Text().isEmpty());
 }
 
+// a 1, b 1, gamma 18: c = 2·sin 9° = 0.312869 (mpmath 0.31286893008), shown in full without the mask.
+TEST_F(GeneralTriangleWindowTest, AResultShownInFullKeepsItsDigitsWhenEnteredAndWhenThePointsAreCalculated) {
+  Open();
+  TypeInto(Form69->Ed_a, "1");
+  TypeInto(Form69->Ed_b, "1");
+  TypeInto(Form69->Ed_Gamma, "18");
+  ClickThroughWindow(Form69->Btn_Linie);
+  ASSERT_EQ(Form69->Ed_c->Text().trimmed(), "0.312869");
+  // Entering the result and leaving it again: its mask would cut it to 0.312.
+  ClickThroughWindow(Form69->Ed_c);
+  EXPECT_EQ(Form69->Ed_c->Text().trimmed(), "0.312869");
+  ClickThroughWindow(Form69->Ed_Gamma);
+  EXPECT_EQ(Form69->Ed_c->Text().trimmed(), "0.312869");
+  // Enter in gamma goes on to the points with the elements kept; the points typed by keys, then calculated.
+  QTest::keyClick(Form69->Ed_Gamma, Qt::Key_Return);
+  ASSERT_EQ(QApplication::focusWidget(), Form69->Ed_A_X);
+  for (const char* key : {"0", "0", "4", "0", "0", "3"}) {
+    QWidget* field = QApplication::focusWidget();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, QString::fromLatin1(key));
+    QTest::keyClick(field, Qt::Key_Return);
+  }
+  ClickThroughWindow(Form69->Btn_Punkte);
+  ASSERT_EQ(Form69->Lbl_Flaeche->text().trimmed(), "6");
+  EXPECT_EQ(Form69->Ed_c->Text().trimmed(), "0.312869");
+  EXPECT_EQ(Form69->Ed_alpha->Text().trimmed(), "81.000");
+}
+
 TEST_F(GeneralTriangleWindowTest, EnterWalksTheFieldsAndTheCoordinatesWrapInTheirGroup) {
   Open();
   TypeInto(Form69->Ed_Gamma, "40");

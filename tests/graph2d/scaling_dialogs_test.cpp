@@ -277,6 +277,22 @@ TEST_F(ScalingDialogsTest, AxisOptions) {
   EXPECT_EQ(ShowAxisLabels, 1);
 }
 
+// A view zoomed out beyond the fields' seven integer places (5·2^21): the dialog shows its edge in full
+// instead of an empty field, and OK keeps the view.
+TEST_F(ScalingDialogsTest, AnEdgeBeyondTheFieldIsShownInFull) {
+  FunctionsWindow();
+  SlotNumbers = {"0"};
+  view_ = ViewEdges{-5, 10485760, -4, 4};
+  testing_support::MessageRecorder messages;
+  Options([&](ScalingSettingsDialog* d) {
+    EXPECT_EQ(d->findChild<MaskEdit*>("Ed_Re")->Text().trimmed(), "10485760");
+    EXPECT_EQ(d->findChild<MaskEdit*>("Ed_Li")->Text().trimmed(), "-5,000");
+    d->Btn_Ok->click();
+  });
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+  EXPECT_EQ(CurrentView(), (ViewEdges{-5, 10485760, -4, 4}));
+}
+
 // A view edge typed with a key its mask has no place for shows another number: OK names what was typed
 // and keeps the view.
 TEST_F(ScalingDialogsTest, AnEdgeTheMaskChangedIsRefusedAndTheViewStays) {

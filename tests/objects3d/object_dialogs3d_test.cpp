@@ -339,6 +339,28 @@ TEST_F(ObjectDialogs3DTest, TheStyleListStoresAndShowsThePenPair) {
   });
 }
 
+// A coordinate a map left with more decimals than the field holds (1.23456) is rounded into the editing
+// dialog (1.235), not cut (1.234), so that OK does not move the object by the cut.
+TEST_F(ObjectDialogs3DTest, AnEditedObjectsCoordinatesAreRoundedIntoTheFields) {
+  Run([&](TForm186& p) {
+    ObjectDialog3D* d = Open(p.BitBtn1);
+    ASSERT_TRUE(d);
+    Type(d, "Ed_Bx", QStringLiteral("1"));
+    Click(d, "Btn_Ok");
+    Settle();
+    Store3D& store = LineObjects();
+    const int index = store.last;
+    WriteField(store.At(index), Field<double>{FieldOffset3D(store.type, "X2")}, 1.23456);
+    EditingExistingObject = 1;
+    OpenObjectDialog3D(Kind3D::STR, Form42.data(), false);
+    d = OpenDialog3D();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Edit("Ed_Bx")->Text().trimmed(), QString("1.235").replace(u'.', DecimalSeparatorChar()));
+    d->close();
+    EditingExistingObject = 0;
+  });
+}
+
 // How many pixels of the sample row of `item` stand out from the item's background (more than a
 // quarter of the full range in some channel), and whether every one of them has `ink`.
 struct StyleSampleInk {

@@ -21,6 +21,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/style_sections.h"
+#include "core/text_files.h"
 #include "graph2d/graph_registries.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
@@ -385,6 +386,42 @@ TEST_F(StatisticsWindowTest, TypedValuesAtTheMasksEdgesOpenAgainAsSaved) {
     EXPECT_EQ(values.first(), "99999999" + sep + "999999");
     delete Form11.data();
   }
+}
+
+// A listed value the input mask has no room for (12345678901234567 from a file, listed with its 17 integer
+// digits), brought back with a double click, shows in the input without the mask instead of the value
+// brought back before; Replace writes it back as listed, and the input gets its mask again.
+TEST_F(StatisticsWindowTest, AListedValueTooWideForTheInputIsBroughtBackWhole) {
+  testing_support::MessageRecorder messages;
+  const QString file = File("wide.anf");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0.5\r\n12345678901234567\r\n");
+  }
+  TForm11* w = Open();
+  {
+    testing_support::ScopedFileDialogHook dialogs({file});
+    w->ffnen1Click();
+  }
+  ASSERT_EQ(w->Lb_Werte->count(), 2);
+  const QString listed = w->Lb_Werte->item(1)->text();
+  const QString wide = listed.mid(listed.indexOf(u' ')).trimmed();
+  ASSERT_EQ(wide, "12345678901234568.000000");
+  const auto bringBack = [w](int row) {
+    const QPoint at = w->Lb_Werte->viewport()->mapTo(w, w->Lb_Werte->visualItemRect(w->Lb_Werte->item(row)).center());
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, at);
+  };
+  bringBack(0);
+  EXPECT_EQ(StripBlanks(w->Ed_Eingabe->Text()), "0.500000");
+  bringBack(1);
+  EXPECT_EQ(StripBlanks(w->Ed_Eingabe->Text()), wide);
+  testing_support::ClickThroughWindow(w->Btn_Ersetzen);
+  EXPECT_EQ(w->Lb_Werte->item(1)->text(), listed);
+  EXPECT_EQ(w->ValueTexts().value(0), "0.5");
+  EXPECT_TRUE(w->Ed_Eingabe->IsMasked());
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
 }
 
 // The centred title of the printed values ends before the date and time in the page's right corner.

@@ -447,6 +447,43 @@ TEST_F(RegressionWindowTest, TypedValuesAtTheMasksEdgesOpenAgainAsSaved) {
 
 // A file name with letters outside Windows-1252, a comma and a semicolon is kept among the recent files
 // when the window closes, and opens again from there.
+// A listed x the input mask has no room for (12345678901234567 from a file), brought back with a double
+// click, shows in the input without the mask instead of the x brought back before; Replace leaves it listed.
+TEST_F(RegressionWindowTest, AListedValueTooWideForTheInputIsBroughtBackWhole) {
+  testing_support::MessageRecorder messages;
+  const QString file = dir_.filePath("wide.rgf");
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(" 0.5 1 \r\n 12345678901234567 2 \r\n");
+  }
+  TForm37* w = Open();
+  {
+    testing_support::ScopedFileDialogHook dialogs({file});
+    w->ffnen1Click();
+  }
+  ASSERT_EQ(w->Lb_XWerte->count(), 2);
+  const QString first = w->Lb_XWerte->item(0)->text();
+  const QString listed = w->Lb_XWerte->item(1)->text();
+  const QString wide = listed.mid(listed.indexOf(u' ')).trimmed();
+  ASSERT_GT(wide.indexOf(DecimalSeparatorChar()), 9) << wide.toStdString();
+  const auto bringBack = [w](int row) {
+    QListWidget* list = w->Lb_XWerte;
+    const QPoint at = list->viewport()->mapTo(w, list->visualItemRect(list->item(row)).center());
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, at);
+  };
+  bringBack(0);
+  EXPECT_EQ(w->Ed_EingabeX->Text().trimmed(), "0.500000");
+  bringBack(1);
+  EXPECT_EQ(w->Ed_EingabeX->Text().trimmed(), wide);
+  testing_support::ClickThroughWindow(w->Btn_Ersetzen);
+  EXPECT_EQ(w->Lb_XWerte->item(1)->text(), listed);
+  EXPECT_EQ(w->Lb_XWerte->item(0)->text(), first);
+  EXPECT_TRUE(w->Ed_EingabeX->IsMasked());
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+}
+
 TEST_F(RegressionWindowTest, RecentFileNamesOutsideWindows1252ComeBack) {
   testing_support::MessageRecorder messages;
   TForm37* w = Open();

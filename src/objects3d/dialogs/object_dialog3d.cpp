@@ -315,7 +315,8 @@ void ObjectDialog3D::FormCreate() {
     const quint8* record = store.At(index_);
     for (size_t i = 0; i < edits_.size(); ++i) {
       const double value = ReadField(record, Field<double>{FieldOffset3D(store.type, fields_[i]->field)});
-      edits_[i]->PlaceText(FixedText(Extended(value), 4, 12));
+      // Rounded into the field's decimals (placing the 4-decimal text cut 1.23456 to 1.234).
+      SetMaskedNumber(edits_[i], value);
     }
     colour_ = TColor(ReadField(record, Field<qint32>{FieldOffset3D(store.type, "Colour")}));
     const quint32 tail = Layout3D(store.type).tail;

@@ -208,13 +208,23 @@ void SphereWindowFrame::ShowFourPointSphere(const std::array<MaskEdit*, 4>& visi
                         std::fabs(shown[2]) >= 100000 || std::fabs(shown[3]) >= 100000;
   MaskEdit* hidden[4] = {EX, EY, EZ, ERAD};
   for (int i = 0; i < 4; ++i) {
-    visible[std::size_t(i)]->PlaceText(ShortText(tooLarge ? 0 : shown[i]));
+    // Rounded into the field; a value its decimals would cut to fewer than four digits (0.0005) in full.
+    RestoreSphereFieldMask(visible[std::size_t(i)]);
+    SetMaskedNumber(visible[std::size_t(i)], tooLarge ? 0 : shown[i]);
     hidden[i]->setText(ShortText(shown[i]));
   }
   AlignMaskEditTexts(QList<MaskEdit*>(visible.begin(), visible.end()));
 }
 
+void SphereWindowFrame::RestoreSphereFieldMask(MaskEdit* field) {
+  if (field->IsMasked())
+    sphereFieldMasks_.insert(field, field->EditMask());
+  else if (sphereFieldMasks_.contains(field))
+    field->SetEditMask(sphereFieldMasks_.value(field));
+}
+
 void SphereWindowFrame::ZeroFourPointSphere(const std::array<MaskEdit*, 4>& visible) {
+  for (MaskEdit* m : visible) RestoreSphereFieldMask(m);
   for (MaskEdit* m : visible) m->PlaceText(ShortText(0));
   for (MaskEdit* e : {EX, EY, EZ, ERAD}) e->setText(ShortText(0));
   AlignMaskEditTexts(QList<MaskEdit*>(visible.begin(), visible.end()));

@@ -3,6 +3,7 @@
 // the number rows of the two forms, the layout items and the values flag cleared at closing.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -108,6 +109,11 @@ class SphereWindowFrame : public TopicWindowFrame {
   QMenu* AddGraphLayoutMenu(const QString& caption, std::function<void()> simulation, std::function<void(int)> layout);
 
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Gives a visible sphere field back the mask it had before a value was written into it without one.
+  void RestoreSphereFieldMask(MaskEdit* field);
+  QHash<const MaskEdit*, QString> sphereFieldMasks_;
 };
 
 }  // namespace kv

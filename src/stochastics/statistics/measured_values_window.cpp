@@ -281,8 +281,7 @@ void TForm11::Btn_UebernehmenClick() {
   for (QPushButton* b : {Btn_Loeschen, Btn_Ersetzen, Btn_Alles_Loesch}) b->setEnabled(true);
   valueTexts_ << text;
   Lbl_Anzahl->setText(IntegerText(Lb_Werte->count()));
-  Ed_Eingabe->SetText(ZeroInputText());
-  AlignMaskEditTexts({Ed_Eingabe});
+  PutValueInput(Ed_Eingabe, kStatInputMask, ZeroInputText());
   Lb_Werte->setCurrentRow(Lb_Werte->count() - 1);
   Ed_Eingabe->setFocus();
   SetCalculateEnabled();
@@ -319,8 +318,7 @@ void TForm11::Btn_ErsetzenClick() {
   if (!PutValueLine(Lb_Werte, 1, text)) return;
   Changed();
   valueTexts_[index] = text;
-  Ed_Eingabe->SetText(ZeroInputText());
-  AlignMaskEditTexts({Ed_Eingabe});
+  PutValueInput(Ed_Eingabe, kStatInputMask, ZeroInputText());
   Lb_Werte->setCurrentRow(index);
   Ed_Eingabe->setFocus();
 }
@@ -330,7 +328,7 @@ void TForm11::Btn_Alles_LoeschClick() {
   valueTexts_.clear();
   Lb_Werte->clear();
   Lbl_Anzahl->setText(QStringLiteral("0"));
-  Ed_Eingabe->SetText(QString());
+  PutValueInput(Ed_Eingabe, kStatInputMask, QString());
   for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Alles_Loesch, Btn_Ersetzen, Btn_Loeschen})
     b->setEnabled(false);
   Ed_Eingabe->setFocus();
@@ -339,8 +337,7 @@ void TForm11::Btn_Alles_LoeschClick() {
 void TForm11::Lb_WerteDblClick() {
   QListWidgetItem* item = Lb_Werte->currentItem();
   if (!item || !item->isSelected()) return;
-  Ed_Eingabe->SetText(ValueLineText(item->text()));
-  AlignMaskEditTexts({Ed_Eingabe});
+  PutValueInput(Ed_Eingabe, kStatInputMask, ValueLineText(item->text()));
   Ed_Eingabe->setFocus();
   Ed_Eingabe->selectAll();
 }
@@ -576,7 +573,7 @@ bool TForm11::LoadValuesFile(const QString& fileName) {
   loadedTexts_ = texts;
   FillList(texts);
   HideResults();
-  Ed_Eingabe->SetText(QString());
+  PutValueInput(Ed_Eingabe, kStatInputMask, QString());
   for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Alles_Loesch, Btn_Ersetzen, Btn_Loeschen})
     b->setEnabled(false);
   AddRecentFile(fileName);

@@ -264,8 +264,7 @@ void TForm37::BringBackValue(int side) {
   QListWidgetItem* item = List(side)->currentItem();
   if (!item) return;
   ChooseSide(side);
-  Input(side)->SetText(ValueLineText(item->text()));
-  AlignMaskEditTexts({Input(side)});
+  PutValueInput(Input(side), kPairInputMask, ValueLineText(item->text()));
   Input(side)->selectAll();
 }
 
@@ -289,8 +288,7 @@ void TForm37::Btn_UebernehmenClick() {
   Btn_Loeschen->setEnabled(true);
   Btn_Ersetzen->setEnabled(true);
   Texts(side) << text;
-  Input(side)->SetText(ZeroInputText());
-  AlignMaskEditTexts({Input(side)});
+  PutValueInput(Input(side), kPairInputMask, ZeroInputText());
   List(side)->setCurrentRow(List(side)->count() - 1);
   Input(side)->setFocus();
   UpdateCalcButtons();
@@ -333,8 +331,7 @@ void TForm37::Btn_ErsetzenClick() {
   changed_ = true;
   Texts(side)[index] = text;
   list->setCurrentRow(index);
-  Input(side)->SetText(ZeroInputText());
-  AlignMaskEditTexts({Input(side)});
+  PutValueInput(Input(side), kPairInputMask, ZeroInputText());
   Input(side)->setFocus();
 }
 
@@ -344,8 +341,8 @@ void TForm37::Btn_Alles_LoeschClick() {
   yTexts_.clear();
   Lb_XWerte->clear();
   Lb_YWerte->clear();
-  Ed_EingabeX->SetText(QString());
-  Ed_EingabeY->SetText(QString());
+  PutValueInput(Ed_EingabeX, kPairInputMask, QString());
+  PutValueInput(Ed_EingabeY, kPairInputMask, QString());
   UpdateCounts();
   HideResults();
   for (QPushButton* b : {Btn_Berechnen, Btn_Graph, Btn_Alles_Loesch, Btn_Loeschen, Btn_Ersetzen}) b->setEnabled(false);

@@ -116,6 +116,15 @@ QString ValueLineText(const QString& line) {
   return (blank < 0 ? line : line.mid(blank)).trimmed();
 }
 
+void PutValueInput(MaskEdit* field, const QString& mask, const QString& text) {
+  SetDecimalEditMasks({field}, mask);
+  if (!field->SetText(text)) {
+    field->SetEditMask(QString());
+    field->SetText(text);
+  }
+  AlignMaskEditTexts({field});
+}
+
 std::optional<double> ValueLineNumber(const QString& line) { return NumberFromText(ValueLineText(line)); }
 
 bool ReadValuePair(MaskEdit* xField, MaskEdit* yField, QString& x, QString& y) {

@@ -90,6 +90,9 @@ QString ZeroInputText();
 // The text of a value-list line: what follows its first blank, trimmed; and its number.
 QString ValueLineText(const QString& line);
 std::optional<double> ValueLineNumber(const QString& line);
+// Puts text into a value field with `mask`, aligned; a text the mask has no room for (a listed
+// 12345678901234567 or 1E5) is shown without the mask instead of the field keeping its text before.
+void PutValueInput(MaskEdit* field, const QString& mask, const QString& text);
 // The pair typed into `xField` and `yField`, blanks removed; false after the invalid-number message naming the
 // field when a text is no number, or after the field's rule when its mask made another number of what was typed.
 bool ReadValuePair(MaskEdit* xField, MaskEdit* yField, QString& x, QString& y);

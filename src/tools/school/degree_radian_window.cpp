@@ -25,6 +25,7 @@
 #include "core/window_helpers.h"
 #include "core/window_keys.h"
 #include "core/window_picture.h"
+#include "frames/topic_window_frame.h"
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "tools/school/angle_measure.h"
@@ -235,14 +236,15 @@ bool TForm73::eventFilter(QObject* watched, QEvent* event) {
   if (edit) {
     const int item = edit == Ed_Grad ? 0 : 1;
     if (event->type() == QEvent::FocusIn) {
-      SetDecimalEditMasks({edit}, kAngleMask);
+      MaskFieldKeepingItsNumber(edit, kAngleMask);
       edit->selectAll();
       SetDirection(item);
     } else if (event->type() == QEvent::MouseButtonRelease) {
       SelectAllNumberEdit(edit);
       SetDirection(item);
-      SetDecimalEditMasks({Ed_Grad, Ed_Bogen}, kAngleMask);
-      AlignMaskEditTextsBlankZero({Ed_Grad, Ed_Bogen});
+      // The other field keeps the result it shows (a mask set over 1.74533E-5 would garble it).
+      MaskFieldKeepingItsNumber(edit, kAngleMask);
+      AlignMaskEditTextsBlankZero({edit});
       edit->selectAll();
     } else if (event->type() == QEvent::FocusOut) {
       AlignFilledMaskEditTexts({edit});

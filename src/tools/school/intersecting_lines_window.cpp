@@ -167,7 +167,8 @@ void TForm95::Btn_BerechnenClick() {
     case IntersectingResult::Value: {
       MaskEdit* target = fields_[size_t(r.target)];
       SetDecimalEditMasks({target}, kSegmentMask);
-      target->PlaceText(ShortText(r.value, 15));
+      // Rounded into the field; a sum beyond its places (99999 + 99999) in full without the mask.
+      SetMaskedNumber(target, r.value);
       AlignFilledMaskEditTexts({target});
       return;
     }

@@ -120,8 +120,8 @@ TEST_F(SphereLineWindowTest, ExampleOneAsANewUserWould) {
   EXPECT_TRUE(w->Rb_Punkteform->isChecked());
   EXPECT_TRUE(w->Chb_Punkte->isEnabled());
   EXPECT_EQ(Trimmed(w->Ed_Norm_X), "5.500");
-  EXPECT_EQ(Trimmed(w->Ed_Norm_Y), "4.166");
-  EXPECT_EQ(Trimmed(w->Ed_Norm_Rad), "22.527");
+  EXPECT_EQ(Trimmed(w->Ed_Norm_Y), "4.167");  // 4.1666…, rounded
+  EXPECT_EQ(Trimmed(w->Ed_Norm_Rad), "22.528");  // 22.52777…, rounded
   EXPECT_EQ(w->EX->text(), "5.5");
   EXPECT_TRUE(w->ERAD->text().startsWith("22.527777777")) << w->ERAD->text().toStdString();
   EXPECT_EQ(w->Lbl_SP1->text(), "IP1 (5.90026 / 5.90026 / 5.90026)");

@@ -106,7 +106,7 @@ TEST_F(SpherePlaneWindowTest, ExampleOneAsANewUserWould) {
   EXPECT_TRUE(w->Rb_Punkteform->isChecked());
   EXPECT_TRUE(w->Chb_Kugel_Pkt->isEnabled());
   EXPECT_EQ(Trimmed(w->Ed_Norm_X), "5.500");
-  EXPECT_EQ(Trimmed(w->Ed_Norm_Y), "4.166");
+  EXPECT_EQ(Trimmed(w->Ed_Norm_Y), "4.167");  // 4.1666…, rounded
   EXPECT_EQ(w->EX->text(), "5.5");
   EXPECT_TRUE(w->EY->text().startsWith("4.16666666666"));
   EXPECT_TRUE(w->ERAD->text().startsWith("22.52777777"));
@@ -251,6 +251,32 @@ TEST_F(SpherePlaneWindowTest, FourPointsOnTheUnitSphereAndInOnePlane) {
   ClickThroughWindow(w->Btn_Graph);
   EXPECT_EQ(messages.Indices(), (QList<int>{121, 121}));
   EXPECT_FALSE(Form42);
+}
+
+// The points (0;0;0), (1;0;0), (0;1;0), (1;1;0.001) lie on the sphere with centre (0.5; 0.5; 0.0005) and
+// r² 0.50000025 (fractions): its normal form keeps z = 0.0005 (the field's three decimals cut it to 0), so
+// the normal form calculated again gives the same distance to the plane z = 0.
+TEST_F(SpherePlaneWindowTest, AFourPointSphereKeepsItsSmallCentreInTheNormalForm) {
+  MessageRecorder messages;
+  TypeNormalForm({"5", "5", "5", "5"}, {"0", "0", "1", "0", "0", "0"});
+  TypePoints({"0", "0", "0", "1", "0", "0", "0", "1", "0", "1", "1", "0.001"});
+  ASSERT_TRUE(w->Rb_Punkteform->isChecked());
+  Calculate();
+  ASSERT_TRUE(messages.Requests().isEmpty());
+  EXPECT_EQ(Trimmed(w->Ed_Norm_X), "0.500");
+  EXPECT_EQ(Trimmed(w->Ed_Norm_Z), "0.0005");
+  const QString distance = w->Lbl_Lot_Erg->text();
+  ClickThroughWindow(w->Rb_Normal);
+  Calculate();
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  EXPECT_EQ(w->Lbl_Lot_Erg->text(), distance);
+  EXPECT_EQ(Trimmed(w->Ed_Norm_Z), "0.0005");
+  // No sphere through the next four: the fields read 0 under their masks again.
+  TypePoints({"0", "0", "0", "1", "0", "0", "0", "1", "0", "1", "1", "0"});
+  ClickThroughWindow(w->Rb_Punkteform);
+  Calculate();
+  EXPECT_EQ(messages.Indices(), (QList<int>{121}));
+  EXPECT_EQ(Trimmed(w->Ed_Norm_Z), "0.000");
 }
 
 TEST_F(SpherePlaneWindowTest, FormsClicksEnterAndDelete) {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <functional>
+#include <tuple>
 #include <QTest>
 #include <QToolButton>
 
@@ -448,6 +449,18 @@ TEST_F(SchoolWindowsTest, TinyAnglesShowTheirRadiansInFixedForm) {
   }
 }
 
+// 0.0001° = 1.74533E-6 rad (mpmath 1.745329252E-6), shown without the mask: a click into the degrees to type
+// the next angle leaves it whole (the mask set over it read "1,7453").
+TEST_F(SchoolWindowsTest, ARadianResultShownInFullStaysWholeWhenTheDegreesAreClicked) {
+  ASSERT_TRUE(DecimalComma);
+  TForm73* w = Open(Form73);
+  Press(w->Ed_Grad, QStringLiteral("0,0001"), w->Btn_Berechnen);
+  ASSERT_EQ(w->Ed_Bogen->Text().trimmed(), "1,74533E-6");
+  testing_support::ClickThroughWindow(w->Ed_Grad);
+  EXPECT_EQ(w->Ed_Bogen->Text().trimmed(), "1,74533E-6");
+  EXPECT_EQ(w->Ed_Grad->Text().trimmed(), "0,0001");
+}
+
 TEST_F(SchoolWindowsTest, ARefusedNumberFieldIsFocusedAndNothingIsWritten) {
   struct Case {
     const char* name;
@@ -499,6 +512,21 @@ TEST_F(SchoolWindowsTest, IntersectingLinesComputeTheThirdSegment) {
   EXPECT_TRUE(w->Field(Segment::A1A2)->Text().isEmpty());
   w->Beispiell11Click();
   EXPECT_EQ(w->Field(Segment::B1B2)->Text().trimmed(), "1,000");
+}
+
+// SA2 = SA1 + A1A2: 99999 + 99999 = 199998 does not fit the field's five places and is shown in full
+// (its places garbled it to 19999,800); 3.5 + 0.001 = 3.501.
+TEST_F(SchoolWindowsTest, IntersectingLinesShowASumBeyondTheFieldInFull) {
+  TForm95* w = Open(Form95);
+  for (const auto& [first, second, sum] : {std::tuple{"99999", "99999", "199998"}, std::tuple{"3,5", "0,001", "3,501"}}) {
+    SCOPED_TRACE(sum);
+    QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
+    Type(w->Field(Segment::SA1), QString::fromLatin1(first));
+    Type(w->Field(Segment::A1A2), QString::fromLatin1(second));
+    testing_support::ClickThroughWindow(w->Btn_Berechnen);
+    EXPECT_TRUE(messages.Requests().isEmpty());
+    EXPECT_EQ(w->Field(Segment::SA2)->Text().trimmed(), QString::fromLatin1(sum));
+  }
 }
 
 TEST_F(SchoolWindowsTest, NumberLineTilesAndBoxesShowTheirColours) {
