@@ -92,6 +92,15 @@ template <std::size_t K>
 using IntegrandsAt = std::function<void(std::span<const Extended> x, std::vector<std::array<Extended, K>>& out)>;
 // `unsettled` gets, per integrand, whether its end pieces still changed at the last refinement, and `change`
 // how much they changed there.
+// The points and integrands of a check between or beside the nodes, kept from run to run.
+template <std::size_t K>
+struct SampleWork {
+  std::vector<Extended> points, weights;
+  std::vector<std::size_t> at;
+  std::vector<std::array<Extended, K>> values;
+  std::size_t Nodes() const { return values.capacity(); }
+};
+
 template <std::size_t K>
 void AddEndPieces(const Grid& grid, const IntegrandsAt<K>& integrands, Extended tolerance,
                   std::array<Extended, K>& signedSum, std::array<Extended, K>& absoluteSum,
@@ -101,8 +110,9 @@ void AddEndPieces(const Grid& grid, const IntegrandsAt<K>& integrands, Extended 
   const int e = EndNodes(grid.m);
   const auto node = [&grid](int i) { return grid.x[std::size_t(i)]; };
   const std::array<std::pair<Extended, Extended>, 2> pieces = {{{node(0), node(e)}, {node(grid.m - e), node(grid.m)}}};
-  std::vector<Extended> points, weights;
-  std::vector<std::array<Extended, K>> values;
+  PooledWork<SampleWork<K>> work;
+  std::vector<Extended>&points = work->points, &weights = work->weights;
+  std::vector<std::array<Extended, K>>& values = work->values;
   std::array<Extended, K> sumSigned{}, sumAbsolute{};  // the rule's sums before the factor of its step
   Extended step = 0.5L;
   for (int level = 0; level <= kRefinements; ++level) {
@@ -246,6 +256,12 @@ struct GaussWork {
 };
 
 
+// The points of a PointTerm's many-points samples and the values there.
+struct PointBuffers {
+  std::vector<Extended> y, above, below, shifted, step, width;
+  std::vector<std::uint8_t> undefined;
+};
+
 // The buffers of one explicit calculation.
 struct ExplicitWork {
   Grid grid;
@@ -256,6 +272,7 @@ struct ExplicitWork {
   // rounding each node value to 16 digits changes no digit shown, while the walks over them get cheaper.
   std::vector<std::vector<double>> smooth;
   GaussWork gauss;
+  PointBuffers point1, point2;
   std::size_t Nodes() const { return grid.x.capacity(); }
 };
 
@@ -264,6 +281,7 @@ struct PointTerm {
   const FormulaValues* values;
   QString formula;
   SlopeSteps steps;
+  PointBuffers* buffers;
   Extended Value(Extended x) const {
     Extended y = 0;
     std::uint8_t undefined = 0;
@@ -279,6 +297,9 @@ struct PointTerm {
   // The values at x kept in y and, with slopes, those at both sides of the centred difference in above
   // and below.
   void Sample(std::span<const Extended> x, bool slopes) const {
+    std::vector<Extended>&y = buffers->y, &above = buffers->above, &below = buffers->below,
+    &shifted = buffers->shifted, &step = buffers->step, &width = buffers->width;
+    std::vector<std::uint8_t>& undefined = buffers->undefined;
     const std::size_t count = x.size();
     y.resize(count);
     above.resize(count);
@@ -299,9 +320,8 @@ struct PointTerm {
     }
     (*values)(formula, shifted, below, undefined);
   }
-  Extended SampledSlope(std::size_t i) const { return (above[i] - below[i]) / width[i]; }
-  mutable std::vector<Extended> y, above, below, shifted, step, width;
-  mutable std::vector<std::uint8_t> undefined;
+  Extended SampledSlope(std::size_t i) const { return (buffers->above[i] - buffers->below[i]) / buffers->width[i]; }
+  const std::vector<Extended>& Y() const { return buffers->y; }
 };
 
 // Simpson over the nodes first .. last (an even count of steps) with step h; a dropped node adds nothing.
@@ -921,8 +941,11 @@ void NoteUnresolved(const std::vector<std::vector<Value>>& integrands, const std
   const Extended w[4] = {-t * (t - 1) * (t - 2) / 6, (t + 1) * (t - 1) * (t - 2) / 2, -(t + 1) * t * (t - 2) / 2,
                          (t + 1) * t * (t - 1) / 6};
   const int first = std::max(1, EndNodes(grid.m)), last = grid.m - std::max(2, EndNodes(grid.m));
-  std::vector<Extended> points;
-  std::vector<std::size_t> at;
+  PooledWork<SampleWork<K>> work;
+  std::vector<Extended>& points = work->points;
+  std::vector<std::size_t>& at = work->at;
+  points.clear();
+  at.clear();
   for (int i = first; i + 2 <= last; i += kStride) {
     const std::size_t node = std::size_t(i);
     if (AnyDropped(dropped, node - 1, node + 2)) continue;
@@ -930,7 +953,8 @@ void NoteUnresolved(const std::vector<std::vector<Value>>& integrands, const std
     at.push_back(node);
   }
   if (points.size() < 4) return;
-  std::vector<std::array<Extended, K>> values(points.size());
+  std::vector<std::array<Extended, K>>& values = work->values;
+  values.resize(points.size());
   between(points, values);
   for (std::size_t k = 0; k < K && k < integrands.size(); ++k) {
     if ((k < skip.size() && skip[k]) || notes.unsettled[k]) continue;
@@ -1024,6 +1048,15 @@ bool JumpNode(std::span<const Extended> values, std::size_t i) {
   return true;
 }
 
+namespace {
+// The nodes of UndefinedStretches and the values there, kept from run to run.
+struct StretchWork {
+  std::vector<Extended> x, y;
+  std::vector<std::uint8_t> undefined;
+  std::size_t Nodes() const { return x.capacity(); }
+};
+}  // namespace
+
 std::vector<UndefinedStretch> UndefinedStretches(const QString& formula, Extended from, Extended to,
                                                  const FormulaValues& valuesIn) {
   const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
@@ -1031,8 +1064,12 @@ std::vector<UndefinedStretch> UndefinedStretches(const QString& formula, Extende
   const Extended lo = std::min(from, to), hi = std::max(from, to);
   std::vector<UndefinedStretch> stretches;
   if (!(hi > lo)) return stretches;
-  std::vector<Extended> x(kSteps + 1), y(x.size());
-  std::vector<std::uint8_t> undefined(x.size());
+  PooledWork<StretchWork> work;
+  std::vector<Extended>&x = work->x, &y = work->y;
+  std::vector<std::uint8_t>& undefined = work->undefined;
+  x.resize(kSteps + 1);
+  y.resize(x.size());
+  undefined.assign(x.size(), 0);
   for (int i = 0; i <= kSteps; ++i) x[std::size_t(i)] = i == kSteps ? hi : lo + (hi - lo) * i / kSteps;
   values(formula, x, y, undefined);
   const auto undefinedAt = [&](Extended t) {
@@ -1189,13 +1226,13 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
   const int n = task.steps;
   const Extended tolerance = task.tolerance;
   const SlopeSteps slopeSteps(lo, hi);
-  const PointTerm p1{&values, task.f1, slopeSteps}, p2{&values, task.f2, slopeSteps};
   const SlopeScore score =
       MaxSlopes(values, two ? std::vector<QString>{task.f1, task.f2} : std::vector<QString>{task.f1}, lo, hi);
 
   ExplicitSums r;
   PartNotes notes;
   PooledWork<ExplicitWork> pooled;
+  const PointTerm p1{&values, task.f1, slopeSteps, &pooled->point1}, p2{&values, task.f2, slopeSteps, &pooled->point2};
   Grid& grid = pooled->grid;
   TermNodes &t1 = pooled->t1, &t2 = pooled->t2;
   NodeWork& work = pooled->nodes;
@@ -1208,11 +1245,11 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
     p1.Sample(x, true);
     if (two) p2.Sample(x, true);
     for (std::size_t j = 0; j < x.size(); ++j)
-      out[j] = ExplicitIntegrands(two, x[j], p1.y[j], p1.SampledSlope(j), two ? p2.y[j] : 0, two ? p2.SampledSlope(j) : 0);
+      out[j] = ExplicitIntegrands(two, x[j], p1.Y()[j], p1.SampledSlope(j), two ? p2.Y()[j] : 0, two ? p2.SampledSlope(j) : 0);
   };
   const IntegrandsAt<1> values1 = [&](std::span<const Extended> x, std::vector<std::array<Extended, 1>>& out) {
     p1.Sample(x, false);
-    for (std::size_t j = 0; j < x.size(); ++j) out[j] = {p1.y[j]};
+    for (std::size_t j = 0; j < x.size(); ++j) out[j] = {p1.Y()[j]};
   };
   // The integrands that diverge at an end of the part need not settle.
   PartNotes ends;
@@ -1344,7 +1381,7 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
         0, [&](Extended x) { return p1.Value(x); },
         [&](std::span<const Extended> x, std::vector<Extended>& out) {
           p1.Sample(x, false);
-          std::copy(p1.y.begin(), p1.y.end(), out.begin());
+          std::copy(p1.Y().begin(), p1.Y().end(), out.begin());
         });
     if (task.areaOnly) return std::pair{r, notes};
     r.volumeX = S(1);
@@ -1365,7 +1402,7 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
           p1.Sample(x, true);
           for (std::size_t i = 0; i < x.size(); ++i) {
             const Extended d = p1.SampledSlope(i);
-            out[i] = 2 * kPi * p1.y[i] * std::sqrt(1 + d * d);
+            out[i] = 2 * kPi * p1.Y()[i] * std::sqrt(1 + d * d);
           }
         });
     r.momentX = S(1) / (2 * kPi);
@@ -1377,7 +1414,7 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
         [&](std::span<const Extended> x, std::vector<Extended>& out) {
           p1.Sample(x, false);
           p2.Sample(x, false);
-          for (std::size_t i = 0; i < x.size(); ++i) out[i] = p1.y[i] - p2.y[i];
+          for (std::size_t i = 0; i < x.size(); ++i) out[i] = p1.Y()[i] - p2.Y()[i];
         });
     r.volumeX = abs(
         1,
@@ -1388,7 +1425,7 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
         [&](std::span<const Extended> x, std::vector<Extended>& out) {
           p1.Sample(x, false);
           p2.Sample(x, false);
-          for (std::size_t i = 0; i < x.size(); ++i) out[i] = kPi * (p2.y[i] * p2.y[i] - p1.y[i] * p1.y[i]);
+          for (std::size_t i = 0; i < x.size(); ++i) out[i] = kPi * (p2.Y()[i] * p2.Y()[i] - p1.Y()[i] * p1.Y()[i]);
         });
     r.volumeY = abs(
         2, [&](Extended x) { return kPi * x * x * (p1.Slope(x) - p2.Slope(x)); },
