@@ -289,9 +289,14 @@ struct PointTerm {
               std::span<std::uint8_t>(&undefined, 1));
     return y;
   }
+  // Both sides of the difference in one call of the evaluator.
   Extended Slope(Extended x) const {
-    const Extended step = steps.At(x), above = x + step, below = x - step;
-    return (Value(above) - Value(below)) / (above - below);
+    const Extended step = steps.At(x);
+    const std::array<Extended, 2> at = {x + step, x - step};
+    std::array<Extended, 2> y{};
+    std::array<std::uint8_t, 2> undefined{};
+    (*values)(formula, at, y, undefined);
+    return (y[0] - y[1]) / (at[0] - at[1]);
   }
 
   // The values at x kept in y and, with slopes, those at both sides of the centred difference in above
