@@ -184,16 +184,24 @@ struct TermNodes {
 // Buffers that the evaluations of one calculation share, one or two chunks long.
 struct NodeWork {
   std::vector<Extended> shifted, below, nearSlopes;
+  // With a chunk callback: each formula's values below the nodes, and its values above them left in d.
+  std::array<std::vector<Extended>, 2> belowOf;
   std::vector<std::uint8_t> scratch;
   std::vector<std::size_t> nearEnd;  // the chunk's nodes beside an end
   std::size_t nearCount = 0;         // how many nodes at each end may lie beside it
 };
 
+// What runs on the nodes start .. start + size - 1 once their values are there.
+using ChunkDone = std::function<void(std::size_t start, std::size_t size)>;
+
 // One or two formulas, chunk by chunk, so that the shifted nodes and the values below stay in the cache
 // and both formulas share them; the evaluator writes every value and flag, so the buffers are only sized.
+// With `done`, which takes each chunk while it is in the cache, d keeps the values above the nodes and
+// work.belowOf those below (the slope is their difference times kSlopeFactor), except at the chunk's
+// nodes in work.nearEnd, where d is the slope.
 bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formulas, const Grid& grid,
                    const SlopeSteps& slopeSteps, std::span<TermNodes* const> out, NodeWork& work,
-                   const CalculationPoll& poll) {
+                   const CalculationPoll& poll, const ChunkDone& done = {}) {
   const std::size_t count = grid.x.size();
   for (TermNodes* t : out) {
     t->y.resize(count);
@@ -206,6 +214,8 @@ bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formula
   work.nearCount = grid.h > 0 ? std::size_t(std::min<Extended>(Extended(count), 256 * kDerivativeStep / grid.h + 2))
                               : count;
   work.scratch.resize(kChunk);
+  if (done)
+    for (std::vector<Extended>& b : work.belowOf) b.resize(kChunk);
   for (std::size_t start = 0; start < count; start += kChunk) {
     if (poll && poll()) return false;
     const std::size_t size = std::min(kChunk, count - start);
@@ -237,15 +247,18 @@ bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formula
       values(formulas[k], x, std::span<Extended>(t.y).subspan(start, size),
              std::span<std::uint8_t>(t.undefined).subspan(start, size));
       values(formulas[k], above, d, scratch);
-      values(formulas[k], under, std::span<Extended>(work.below).first(size), scratch);
+      std::vector<Extended>& below = done ? work.belowOf[k] : work.below;
+      values(formulas[k], under, std::span<Extended>(below).first(size), scratch);
       work.nearSlopes.resize(work.nearEnd.size());
       for (std::size_t j = 0; j < work.nearEnd.size(); ++j) {
         const std::size_t i = work.nearEnd[j];
-        work.nearSlopes[j] = (d[i] - work.below[i]) / (above[i] - under[i]);
+        work.nearSlopes[j] = (d[i] - below[i]) / (above[i] - under[i]);
       }
-      for (std::size_t i = 0; i < size; ++i) d[i] = (d[i] - work.below[i]) * kSlopeFactor;
+      if (!done)
+        for (std::size_t i = 0; i < size; ++i) d[i] = (d[i] - below[i]) * kSlopeFactor;
       for (std::size_t j = 0; j < work.nearEnd.size(); ++j) d[work.nearEnd[j]] = work.nearSlopes[j];
     }
+    if (done) done(start, size);
   }
   return true;
 }
@@ -1271,42 +1284,52 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
     const std::array<QString, 2> formulas{task.f1, task.f2};
     const std::array<TermNodes*, 2> terms{&t1, &t2};
     const std::size_t termCount = two ? 2 : 1;
-    if (!EvaluateTerms(values, std::span(formulas).first(termCount), grid, slopeSteps,
-                       std::span(terms).first(termCount), work, poll))
-      return std::nullopt;
     const std::size_t count = grid.x.size();
-    dropped.assign(count, 0);
-    MarkJumps(t1.y, dropped);
-    if (two) MarkJumps(t2.y, dropped);
     for (std::vector<double>& g : smooth) g.resize(count);
-    // Plain pointers, so that the stores need not reload the buffers' addresses.
-    std::array<double*, kExplicitIntegrands> g{};
-    for (std::size_t k = 0; k < smooth.size(); ++k) g[k] = smooth[k].data();
-    const Extended *x = grid.x.data(), *y1 = t1.y.data(), *d1 = t1.d.data();
-    // The integrands of ExplicitIntegrands, written out: this loop runs over every node of every doubling.
-    if (task.areaOnly) {
-      for (std::size_t i = 0; i < count; ++i) g[0][i] = y1[i];
-    } else if (!two) {
-      for (std::size_t i = 0; i < count; ++i) {
-        const Extended length = std::sqrt(1 + d1[i] * d1[i]);
+    // The integrands of ExplicitIntegrands, written out: this runs over every node of every doubling, chunk
+    // by chunk while the values are in the cache, and forms the slopes on the way.
+    const auto integrandsOfChunk = [&](std::size_t start, std::size_t size) {
+      // Plain pointers, so that the stores need not reload the buffers' addresses.
+      std::array<double*, kExplicitIntegrands> g{};
+      for (std::size_t k = 0; k < smooth.size(); ++k) g[k] = smooth[k].data();
+      const Extended *x = grid.x.data(), *y1 = t1.y.data(), *a1 = t1.d.data(), *y2 = t2.y.data(),
+                     *a2 = t2.d.data();
+      const Extended *b1 = work.belowOf[0].data(), *b2 = work.belowOf[1].data();  // from the chunk's start
+      const auto one = [&](std::size_t i, Extended d1) {
+        const Extended length = std::sqrt(1 + d1 * d1);
         g[0][i] = y1[i];
         g[1][i] = kPi * y1[i] * y1[i];
-        g[2][i] = kPi * x[i] * x[i] * d1[i];
+        g[2][i] = kPi * x[i] * x[i] * d1;
         g[3][i] = length;
         g[4][i] = 2 * kPi * y1[i] * length;
         g[5][i] = x[i] * y1[i];
-      }
-    } else {
-      const Extended *y2 = t2.y.data(), *d2 = t2.d.data();
-      for (std::size_t i = 0; i < count; ++i) {
+      };
+      const auto both = [&](std::size_t i, Extended d1, Extended d2) {
         g[0][i] = y1[i] - y2[i];
         g[1][i] = kPi * (y2[i] * y2[i] - y1[i] * y1[i]);
-        g[2][i] = kPi * x[i] * x[i] * (d1[i] - d2[i]);
-        g[3][i] = std::sqrt(1 + d1[i] * d1[i]);
-        g[4][i] = std::sqrt(1 + d2[i] * d2[i]);
+        g[2][i] = kPi * x[i] * x[i] * (d1 - d2);
+        g[3][i] = std::sqrt(1 + d1 * d1);
+        g[4][i] = std::sqrt(1 + d2 * d2);
         g[5][i] = x[i] * (y1[i] - y2[i]);
+      };
+      const std::size_t end = start + size;
+      if (task.areaOnly) {
+        for (std::size_t i = start; i < end; ++i) g[0][i] = y1[i];
+      } else if (!two) {
+        for (std::size_t i = start; i < end; ++i) one(i, (a1[i] - b1[i - start]) * kSlopeFactor);
+        for (const std::size_t j : work.nearEnd) one(start + j, a1[start + j]);  // d holds the slope there
+      } else {
+                for (std::size_t i = start; i < end; ++i)
+          both(i, (a1[i] - b1[i - start]) * kSlopeFactor, (a2[i] - b2[i - start]) * kSlopeFactor);
+        for (const std::size_t j : work.nearEnd) both(start + j, a1[start + j], a2[start + j]);
       }
-    }
+    };
+    if (!EvaluateTerms(values, std::span(formulas).first(termCount), grid, slopeSteps,
+                       std::span(terms).first(termCount), work, poll, integrandsOfChunk))
+      return std::nullopt;
+    dropped.assign(count, 0);
+    MarkJumps(t1.y, dropped);
+    if (two) MarkJumps(t2.y, dropped);
     r.steps = m;
     settled = Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m), ends.divergent, notes.error);
     if (settled || m >= kMaxDoublings * n) break;
