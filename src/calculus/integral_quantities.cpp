@@ -273,6 +273,7 @@ struct GaussWork {
 struct PointBuffers {
   std::vector<Extended> y, above, below, shifted, step, width;
   std::vector<std::uint8_t> undefined;
+  std::size_t count = 0;  // the points of the last sample; the buffers may be longer
 };
 
 // The buffers of one explicit calculation.
@@ -315,17 +316,18 @@ struct PointTerm {
   // The values at x kept in y and, with slopes, those at both sides of the centred difference in above
   // and below.
   void Sample(std::span<const Extended> x, bool slopes) const {
-    std::vector<Extended>&y = buffers->y, &above = buffers->above, &below = buffers->below,
-    &shifted = buffers->shifted, &step = buffers->step, &width = buffers->width;
-    std::vector<std::uint8_t>& undefined = buffers->undefined;
+    PointBuffers& b = *buffers;
     const std::size_t count = x.size();
-    y.resize(count);
-    above.resize(count);
-    below.resize(count);
-    shifted.resize(count);
-    step.resize(count);
-    width.resize(count);
-    undefined.resize(count);
+    b.count = count;
+    // The buffers only grow: samples of different sizes alternate, and the evaluator writes every value.
+    const auto first = [count](std::vector<Extended>& v) {
+      if (v.size() < count) v.resize(count);
+      return std::span<Extended>(v).first(count);
+    };
+    const std::span<Extended> y = first(b.y), above = first(b.above), below = first(b.below),
+                              shifted = first(b.shifted), step = first(b.step), width = first(b.width);
+    if (b.undefined.size() < count) b.undefined.resize(count);
+    const std::span<std::uint8_t> undefined = std::span<std::uint8_t>(b.undefined).first(count);
     (*values)(formula, x, y, undefined);
     if (!slopes) return;
     for (std::size_t i = 0; i < count; ++i) step[i] = steps.At(x[i]);
@@ -339,7 +341,7 @@ struct PointTerm {
     (*values)(formula, shifted, below, undefined);
   }
   Extended SampledSlope(std::size_t i) const { return (buffers->above[i] - buffers->below[i]) / buffers->width[i]; }
-  const std::vector<Extended>& Y() const { return buffers->y; }
+  std::span<const Extended> Y() const { return std::span<const Extended>(buffers->y).first(buffers->count); }
 };
 
 // Simpson over the nodes first .. last (an even count of steps) with step h; a dropped node adds nothing.
