@@ -175,7 +175,8 @@ bool Evaluate(const FormulaValues& values, const QString& formula, std::span<con
   return true;
 }
 
-// A formula's values and centred slopes at the nodes.
+// A formula's values and centred slopes at the nodes (with a chunk callback, d holds one chunk's values
+// above the nodes instead: see EvaluateTerms).
 struct TermNodes {
   std::vector<Extended> y, d;
   std::vector<std::uint8_t> undefined;
@@ -205,7 +206,7 @@ bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formula
   const std::size_t count = grid.x.size();
   for (TermNodes* t : out) {
     t->y.resize(count);
-    t->d.resize(count);
+    t->d.resize(done ? std::min(count, kChunk) : count);  // with `done`, one chunk's
     t->undefined.resize(count);
   }
   work.shifted.resize(2 * kChunk);
@@ -243,7 +244,7 @@ bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formula
     narrow(std::max(work.nearCount, count - work.nearCount), count);
     for (std::size_t k = 0; k < formulas.size(); ++k) {
       TermNodes& t = *out[k];
-      const std::span<Extended> d = std::span<Extended>(t.d).subspan(start, size);
+      const std::span<Extended> d = std::span<Extended>(t.d).subspan(done ? 0 : start, size);
       values(formulas[k], x, std::span<Extended>(t.y).subspan(start, size),
              std::span<std::uint8_t>(t.undefined).subspan(start, size));
       values(formulas[k], above, d, scratch);
@@ -1318,12 +1319,12 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
       if (task.areaOnly) {
         for (std::size_t i = start; i < end; ++i) g[0][i] = y1[i];
       } else if (!two) {
-        for (std::size_t i = start; i < end; ++i) one(i, (a1[i] - b1[i - start]) * kSlopeFactor);
-        for (const std::size_t j : work.nearEnd) one(start + j, a1[start + j]);  // d holds the slope there
+        for (std::size_t i = start; i < end; ++i) one(i, (a1[i - start] - b1[i - start]) * kSlopeFactor);
+        for (const std::size_t j : work.nearEnd) one(start + j, a1[j]);  // d holds the slope there
       } else {
                 for (std::size_t i = start; i < end; ++i)
-          both(i, (a1[i] - b1[i - start]) * kSlopeFactor, (a2[i] - b2[i - start]) * kSlopeFactor);
-        for (const std::size_t j : work.nearEnd) both(start + j, a1[start + j], a2[start + j]);
+          both(i, (a1[i - start] - b1[i - start]) * kSlopeFactor, (a2[i - start] - b2[i - start]) * kSlopeFactor);
+        for (const std::size_t j : work.nearEnd) both(start + j, a1[j], a2[j]);
       }
     };
     if (!EvaluateTerms(values, std::span(formulas).first(termCount), grid, slopeSteps,
