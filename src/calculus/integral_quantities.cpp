@@ -92,6 +92,15 @@ template <std::size_t K>
 using IntegrandsAt = std::function<void(std::span<const Extended> x, std::vector<std::array<Extended, K>>& out)>;
 // `unsettled` gets, per integrand, whether its end pieces still changed at the last refinement, and `change`
 // how much they changed there.
+// The points and integrands of a check between or beside the nodes, kept from run to run.
+template <std::size_t K>
+struct SampleWork {
+  std::vector<Extended> points, weights;
+  std::vector<std::size_t> at;
+  std::vector<std::array<Extended, K>> values;
+  std::size_t Nodes() const { return values.capacity(); }
+};
+
 template <std::size_t K>
 void AddEndPieces(const Grid& grid, const IntegrandsAt<K>& integrands, Extended tolerance,
                   std::array<Extended, K>& signedSum, std::array<Extended, K>& absoluteSum,
@@ -101,8 +110,9 @@ void AddEndPieces(const Grid& grid, const IntegrandsAt<K>& integrands, Extended 
   const int e = EndNodes(grid.m);
   const auto node = [&grid](int i) { return grid.x[std::size_t(i)]; };
   const std::array<std::pair<Extended, Extended>, 2> pieces = {{{node(0), node(e)}, {node(grid.m - e), node(grid.m)}}};
-  std::vector<Extended> points, weights;
-  std::vector<std::array<Extended, K>> values;
+  PooledWork<SampleWork<K>> work;
+  std::vector<Extended>&points = work->points, &weights = work->weights;
+  std::vector<std::array<Extended, K>>& values = work->values;
   std::array<Extended, K> sumSigned{}, sumAbsolute{};  // the rule's sums before the factor of its step
   Extended step = 0.5L;
   for (int level = 0; level <= kRefinements; ++level) {
@@ -165,7 +175,8 @@ bool Evaluate(const FormulaValues& values, const QString& formula, std::span<con
   return true;
 }
 
-// A formula's values and centred slopes at the nodes.
+// A formula's values and centred slopes at the nodes (with a chunk callback, d holds one chunk's values
+// above the nodes instead: see EvaluateTerms).
 struct TermNodes {
   std::vector<Extended> y, d;
   std::vector<std::uint8_t> undefined;
@@ -174,20 +185,28 @@ struct TermNodes {
 // Buffers that the evaluations of one calculation share, one or two chunks long.
 struct NodeWork {
   std::vector<Extended> shifted, below, nearSlopes;
+  // With a chunk callback: each formula's values below the nodes, and its values above them left in d.
+  std::array<std::vector<Extended>, 2> belowOf;
   std::vector<std::uint8_t> scratch;
   std::vector<std::size_t> nearEnd;  // the chunk's nodes beside an end
   std::size_t nearCount = 0;         // how many nodes at each end may lie beside it
 };
 
+// What runs on the nodes start .. start + size - 1 once their values are there.
+using ChunkDone = std::function<void(std::size_t start, std::size_t size)>;
+
 // One or two formulas, chunk by chunk, so that the shifted nodes and the values below stay in the cache
 // and both formulas share them; the evaluator writes every value and flag, so the buffers are only sized.
+// With `done`, which takes each chunk while it is in the cache, d keeps the values above the nodes and
+// work.belowOf those below (the slope is their difference times kSlopeFactor), except at the chunk's
+// nodes in work.nearEnd, where d is the slope.
 bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formulas, const Grid& grid,
                    const SlopeSteps& slopeSteps, std::span<TermNodes* const> out, NodeWork& work,
-                   const CalculationPoll& poll) {
+                   const CalculationPoll& poll, const ChunkDone& done = {}) {
   const std::size_t count = grid.x.size();
   for (TermNodes* t : out) {
     t->y.resize(count);
-    t->d.resize(count);
+    t->d.resize(done ? std::min(count, kChunk) : count);  // with `done`, one chunk's
     t->undefined.resize(count);
   }
   work.shifted.resize(2 * kChunk);
@@ -196,6 +215,8 @@ bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formula
   work.nearCount = grid.h > 0 ? std::size_t(std::min<Extended>(Extended(count), 256 * kDerivativeStep / grid.h + 2))
                               : count;
   work.scratch.resize(kChunk);
+  if (done)
+    for (std::vector<Extended>& b : work.belowOf) b.resize(kChunk);
   for (std::size_t start = 0; start < count; start += kChunk) {
     if (poll && poll()) return false;
     const std::size_t size = std::min(kChunk, count - start);
@@ -223,19 +244,22 @@ bool EvaluateTerms(const FormulaValues& values, std::span<const QString> formula
     narrow(std::max(work.nearCount, count - work.nearCount), count);
     for (std::size_t k = 0; k < formulas.size(); ++k) {
       TermNodes& t = *out[k];
-      const std::span<Extended> d = std::span<Extended>(t.d).subspan(start, size);
+      const std::span<Extended> d = std::span<Extended>(t.d).subspan(done ? 0 : start, size);
       values(formulas[k], x, std::span<Extended>(t.y).subspan(start, size),
              std::span<std::uint8_t>(t.undefined).subspan(start, size));
       values(formulas[k], above, d, scratch);
-      values(formulas[k], under, std::span<Extended>(work.below).first(size), scratch);
+      std::vector<Extended>& below = done ? work.belowOf[k] : work.below;
+      values(formulas[k], under, std::span<Extended>(below).first(size), scratch);
       work.nearSlopes.resize(work.nearEnd.size());
       for (std::size_t j = 0; j < work.nearEnd.size(); ++j) {
         const std::size_t i = work.nearEnd[j];
-        work.nearSlopes[j] = (d[i] - work.below[i]) / (above[i] - under[i]);
+        work.nearSlopes[j] = (d[i] - below[i]) / (above[i] - under[i]);
       }
-      for (std::size_t i = 0; i < size; ++i) d[i] = (d[i] - work.below[i]) * kSlopeFactor;
+      if (!done)
+        for (std::size_t i = 0; i < size; ++i) d[i] = (d[i] - below[i]) * kSlopeFactor;
       for (std::size_t j = 0; j < work.nearEnd.size(); ++j) d[work.nearEnd[j]] = work.nearSlopes[j];
     }
+    if (done) done(start, size);
   }
   return true;
 }
@@ -245,6 +269,13 @@ struct GaussWork {
   std::vector<Extended> points, weights, values;
 };
 
+
+// The points of a PointTerm's many-points samples and the values there.
+struct PointBuffers {
+  std::vector<Extended> y, above, below, shifted, step, width;
+  std::vector<std::uint8_t> undefined;
+  std::size_t count = 0;  // the points of the last sample; the buffers may be longer
+};
 
 // The buffers of one explicit calculation.
 struct ExplicitWork {
@@ -256,6 +287,7 @@ struct ExplicitWork {
   // rounding each node value to 16 digits changes no digit shown, while the walks over them get cheaper.
   std::vector<std::vector<double>> smooth;
   GaussWork gauss;
+  PointBuffers point1, point2;
   std::size_t Nodes() const { return grid.x.capacity(); }
 };
 
@@ -264,6 +296,7 @@ struct PointTerm {
   const FormulaValues* values;
   QString formula;
   SlopeSteps steps;
+  PointBuffers* buffers;
   Extended Value(Extended x) const {
     Extended y = 0;
     std::uint8_t undefined = 0;
@@ -271,22 +304,31 @@ struct PointTerm {
               std::span<std::uint8_t>(&undefined, 1));
     return y;
   }
+  // Both sides of the difference in one call of the evaluator.
   Extended Slope(Extended x) const {
-    const Extended step = steps.At(x), above = x + step, below = x - step;
-    return (Value(above) - Value(below)) / (above - below);
+    const Extended step = steps.At(x);
+    const std::array<Extended, 2> at = {x + step, x - step};
+    std::array<Extended, 2> y{};
+    std::array<std::uint8_t, 2> undefined{};
+    (*values)(formula, at, y, undefined);
+    return (y[0] - y[1]) / (at[0] - at[1]);
   }
 
   // The values at x kept in y and, with slopes, those at both sides of the centred difference in above
   // and below.
   void Sample(std::span<const Extended> x, bool slopes) const {
+    PointBuffers& b = *buffers;
     const std::size_t count = x.size();
-    y.resize(count);
-    above.resize(count);
-    below.resize(count);
-    shifted.resize(count);
-    step.resize(count);
-    width.resize(count);
-    undefined.resize(count);
+    b.count = count;
+    // The buffers only grow: samples of different sizes alternate, and the evaluator writes every value.
+    const auto first = [count](std::vector<Extended>& v) {
+      if (v.size() < count) v.resize(count);
+      return std::span<Extended>(v).first(count);
+    };
+    const std::span<Extended> y = first(b.y), above = first(b.above), below = first(b.below),
+                              shifted = first(b.shifted), step = first(b.step), width = first(b.width);
+    if (b.undefined.size() < count) b.undefined.resize(count);
+    const std::span<std::uint8_t> undefined = std::span<std::uint8_t>(b.undefined).first(count);
     (*values)(formula, x, y, undefined);
     if (!slopes) return;
     for (std::size_t i = 0; i < count; ++i) step[i] = steps.At(x[i]);
@@ -299,9 +341,8 @@ struct PointTerm {
     }
     (*values)(formula, shifted, below, undefined);
   }
-  Extended SampledSlope(std::size_t i) const { return (above[i] - below[i]) / width[i]; }
-  mutable std::vector<Extended> y, above, below, shifted, step, width;
-  mutable std::vector<std::uint8_t> undefined;
+  Extended SampledSlope(std::size_t i) const { return (buffers->above[i] - buffers->below[i]) / buffers->width[i]; }
+  std::span<const Extended> Y() const { return std::span<const Extended>(buffers->y).first(buffers->count); }
 };
 
 // Simpson over the nodes first .. last (an even count of steps) with step h; a dropped node adds nothing.
@@ -921,8 +962,11 @@ void NoteUnresolved(const std::vector<std::vector<Value>>& integrands, const std
   const Extended w[4] = {-t * (t - 1) * (t - 2) / 6, (t + 1) * (t - 1) * (t - 2) / 2, -(t + 1) * t * (t - 2) / 2,
                          (t + 1) * t * (t - 1) / 6};
   const int first = std::max(1, EndNodes(grid.m)), last = grid.m - std::max(2, EndNodes(grid.m));
-  std::vector<Extended> points;
-  std::vector<std::size_t> at;
+  PooledWork<SampleWork<K>> work;
+  std::vector<Extended>& points = work->points;
+  std::vector<std::size_t>& at = work->at;
+  points.clear();
+  at.clear();
   for (int i = first; i + 2 <= last; i += kStride) {
     const std::size_t node = std::size_t(i);
     if (AnyDropped(dropped, node - 1, node + 2)) continue;
@@ -930,7 +974,8 @@ void NoteUnresolved(const std::vector<std::vector<Value>>& integrands, const std
     at.push_back(node);
   }
   if (points.size() < 4) return;
-  std::vector<std::array<Extended, K>> values(points.size());
+  std::vector<std::array<Extended, K>>& values = work->values;
+  values.resize(points.size());
   between(points, values);
   for (std::size_t k = 0; k < K && k < integrands.size(); ++k) {
     if ((k < skip.size() && skip[k]) || notes.unsettled[k]) continue;
@@ -1024,6 +1069,15 @@ bool JumpNode(std::span<const Extended> values, std::size_t i) {
   return true;
 }
 
+namespace {
+// The nodes of UndefinedStretches and the values there, kept from run to run.
+struct StretchWork {
+  std::vector<Extended> x, y;
+  std::vector<std::uint8_t> undefined;
+  std::size_t Nodes() const { return x.capacity(); }
+};
+}  // namespace
+
 std::vector<UndefinedStretch> UndefinedStretches(const QString& formula, Extended from, Extended to,
                                                  const FormulaValues& valuesIn) {
   const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
@@ -1031,8 +1085,12 @@ std::vector<UndefinedStretch> UndefinedStretches(const QString& formula, Extende
   const Extended lo = std::min(from, to), hi = std::max(from, to);
   std::vector<UndefinedStretch> stretches;
   if (!(hi > lo)) return stretches;
-  std::vector<Extended> x(kSteps + 1), y(x.size());
-  std::vector<std::uint8_t> undefined(x.size());
+  PooledWork<StretchWork> work;
+  std::vector<Extended>&x = work->x, &y = work->y;
+  std::vector<std::uint8_t>& undefined = work->undefined;
+  x.resize(kSteps + 1);
+  y.resize(x.size());
+  undefined.assign(x.size(), 0);
   for (int i = 0; i <= kSteps; ++i) x[std::size_t(i)] = i == kSteps ? hi : lo + (hi - lo) * i / kSteps;
   values(formula, x, y, undefined);
   const auto undefinedAt = [&](Extended t) {
@@ -1189,13 +1247,13 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
   const int n = task.steps;
   const Extended tolerance = task.tolerance;
   const SlopeSteps slopeSteps(lo, hi);
-  const PointTerm p1{&values, task.f1, slopeSteps}, p2{&values, task.f2, slopeSteps};
   const SlopeScore score =
       MaxSlopes(values, two ? std::vector<QString>{task.f1, task.f2} : std::vector<QString>{task.f1}, lo, hi);
 
   ExplicitSums r;
   PartNotes notes;
   PooledWork<ExplicitWork> pooled;
+  const PointTerm p1{&values, task.f1, slopeSteps, &pooled->point1}, p2{&values, task.f2, slopeSteps, &pooled->point2};
   Grid& grid = pooled->grid;
   TermNodes &t1 = pooled->t1, &t2 = pooled->t2;
   NodeWork& work = pooled->nodes;
@@ -1208,11 +1266,11 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
     p1.Sample(x, true);
     if (two) p2.Sample(x, true);
     for (std::size_t j = 0; j < x.size(); ++j)
-      out[j] = ExplicitIntegrands(two, x[j], p1.y[j], p1.SampledSlope(j), two ? p2.y[j] : 0, two ? p2.SampledSlope(j) : 0);
+      out[j] = ExplicitIntegrands(two, x[j], p1.Y()[j], p1.SampledSlope(j), two ? p2.Y()[j] : 0, two ? p2.SampledSlope(j) : 0);
   };
   const IntegrandsAt<1> values1 = [&](std::span<const Extended> x, std::vector<std::array<Extended, 1>>& out) {
     p1.Sample(x, false);
-    for (std::size_t j = 0; j < x.size(); ++j) out[j] = {p1.y[j]};
+    for (std::size_t j = 0; j < x.size(); ++j) out[j] = {p1.Y()[j]};
   };
   // The integrands that diverge at an end of the part need not settle.
   PartNotes ends;
@@ -1229,42 +1287,52 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
     const std::array<QString, 2> formulas{task.f1, task.f2};
     const std::array<TermNodes*, 2> terms{&t1, &t2};
     const std::size_t termCount = two ? 2 : 1;
-    if (!EvaluateTerms(values, std::span(formulas).first(termCount), grid, slopeSteps,
-                       std::span(terms).first(termCount), work, poll))
-      return std::nullopt;
     const std::size_t count = grid.x.size();
-    dropped.assign(count, 0);
-    MarkJumps(t1.y, dropped);
-    if (two) MarkJumps(t2.y, dropped);
     for (std::vector<double>& g : smooth) g.resize(count);
-    // Plain pointers, so that the stores need not reload the buffers' addresses.
-    std::array<double*, kExplicitIntegrands> g{};
-    for (std::size_t k = 0; k < smooth.size(); ++k) g[k] = smooth[k].data();
-    const Extended *x = grid.x.data(), *y1 = t1.y.data(), *d1 = t1.d.data();
-    // The integrands of ExplicitIntegrands, written out: this loop runs over every node of every doubling.
-    if (task.areaOnly) {
-      for (std::size_t i = 0; i < count; ++i) g[0][i] = y1[i];
-    } else if (!two) {
-      for (std::size_t i = 0; i < count; ++i) {
-        const Extended length = std::sqrt(1 + d1[i] * d1[i]);
+    // The integrands of ExplicitIntegrands, written out: this runs over every node of every doubling, chunk
+    // by chunk while the values are in the cache, and forms the slopes on the way.
+    const auto integrandsOfChunk = [&](std::size_t start, std::size_t size) {
+      // Plain pointers, so that the stores need not reload the buffers' addresses.
+      std::array<double*, kExplicitIntegrands> g{};
+      for (std::size_t k = 0; k < smooth.size(); ++k) g[k] = smooth[k].data();
+      const Extended *x = grid.x.data(), *y1 = t1.y.data(), *a1 = t1.d.data(), *y2 = t2.y.data(),
+                     *a2 = t2.d.data();
+      const Extended *b1 = work.belowOf[0].data(), *b2 = work.belowOf[1].data();  // from the chunk's start
+      const auto one = [&](std::size_t i, Extended d1) {
+        const Extended length = std::sqrt(1 + d1 * d1);
         g[0][i] = y1[i];
         g[1][i] = kPi * y1[i] * y1[i];
-        g[2][i] = kPi * x[i] * x[i] * d1[i];
+        g[2][i] = kPi * x[i] * x[i] * d1;
         g[3][i] = length;
         g[4][i] = 2 * kPi * y1[i] * length;
         g[5][i] = x[i] * y1[i];
-      }
-    } else {
-      const Extended *y2 = t2.y.data(), *d2 = t2.d.data();
-      for (std::size_t i = 0; i < count; ++i) {
+      };
+      const auto both = [&](std::size_t i, Extended d1, Extended d2) {
         g[0][i] = y1[i] - y2[i];
         g[1][i] = kPi * (y2[i] * y2[i] - y1[i] * y1[i]);
-        g[2][i] = kPi * x[i] * x[i] * (d1[i] - d2[i]);
-        g[3][i] = std::sqrt(1 + d1[i] * d1[i]);
-        g[4][i] = std::sqrt(1 + d2[i] * d2[i]);
+        g[2][i] = kPi * x[i] * x[i] * (d1 - d2);
+        g[3][i] = std::sqrt(1 + d1 * d1);
+        g[4][i] = std::sqrt(1 + d2 * d2);
         g[5][i] = x[i] * (y1[i] - y2[i]);
+      };
+      const std::size_t end = start + size;
+      if (task.areaOnly) {
+        for (std::size_t i = start; i < end; ++i) g[0][i] = y1[i];
+      } else if (!two) {
+        for (std::size_t i = start; i < end; ++i) one(i, (a1[i - start] - b1[i - start]) * kSlopeFactor);
+        for (const std::size_t j : work.nearEnd) one(start + j, a1[j]);  // d holds the slope there
+      } else {
+                for (std::size_t i = start; i < end; ++i)
+          both(i, (a1[i - start] - b1[i - start]) * kSlopeFactor, (a2[i - start] - b2[i - start]) * kSlopeFactor);
+        for (const std::size_t j : work.nearEnd) both(start + j, a1[j], a2[j]);
       }
-    }
+    };
+    if (!EvaluateTerms(values, std::span(formulas).first(termCount), grid, slopeSteps,
+                       std::span(terms).first(termCount), work, poll, integrandsOfChunk))
+      return std::nullopt;
+    dropped.assign(count, 0);
+    MarkJumps(t1.y, dropped);
+    if (two) MarkJumps(t2.y, dropped);
     r.steps = m;
     settled = Converged(smooth, dropped, m, grid.h, tolerance, sums, EndNodes(m), ends.divergent, notes.error);
     if (settled || m >= kMaxDoublings * n) break;
@@ -1344,7 +1412,7 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
         0, [&](Extended x) { return p1.Value(x); },
         [&](std::span<const Extended> x, std::vector<Extended>& out) {
           p1.Sample(x, false);
-          std::copy(p1.y.begin(), p1.y.end(), out.begin());
+          std::copy(p1.Y().begin(), p1.Y().end(), out.begin());
         });
     if (task.areaOnly) return std::pair{r, notes};
     r.volumeX = S(1);
@@ -1365,7 +1433,7 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
           p1.Sample(x, true);
           for (std::size_t i = 0; i < x.size(); ++i) {
             const Extended d = p1.SampledSlope(i);
-            out[i] = 2 * kPi * p1.y[i] * std::sqrt(1 + d * d);
+            out[i] = 2 * kPi * p1.Y()[i] * std::sqrt(1 + d * d);
           }
         });
     r.momentX = S(1) / (2 * kPi);
@@ -1377,7 +1445,7 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
         [&](std::span<const Extended> x, std::vector<Extended>& out) {
           p1.Sample(x, false);
           p2.Sample(x, false);
-          for (std::size_t i = 0; i < x.size(); ++i) out[i] = p1.y[i] - p2.y[i];
+          for (std::size_t i = 0; i < x.size(); ++i) out[i] = p1.Y()[i] - p2.Y()[i];
         });
     r.volumeX = abs(
         1,
@@ -1388,7 +1456,7 @@ std::optional<std::pair<ExplicitSums, PartNotes>> ExplicitPart(const ExplicitTas
         [&](std::span<const Extended> x, std::vector<Extended>& out) {
           p1.Sample(x, false);
           p2.Sample(x, false);
-          for (std::size_t i = 0; i < x.size(); ++i) out[i] = kPi * (p2.y[i] * p2.y[i] - p1.y[i] * p1.y[i]);
+          for (std::size_t i = 0; i < x.size(); ++i) out[i] = kPi * (p2.Y()[i] * p2.Y()[i] - p1.Y()[i] * p1.Y()[i]);
         });
     r.volumeY = abs(
         2, [&](Extended x) { return kPi * x * x * (p1.Slope(x) - p2.Slope(x)); },

@@ -95,8 +95,8 @@ QString Tab() { return QStringLiteral("\t"); }
 
 // The sub-grid of the strips.
 struct StripWork {
-  std::vector<Extended> xs, ys;
-  std::vector<std::uint8_t> undefined;
+  std::vector<Extended> xs, ys, shifted, ahead, behind;
+  std::vector<std::uint8_t> undefined, shiftedUndefined;
   std::size_t Nodes() const { return xs.capacity(); }
 };
 
@@ -133,8 +133,12 @@ std::vector<StripBound> StripBoundsOnGrid(const Sampler& f, const QString& formu
   f.values(formula, ends, below, scratch);
   // The slopes at the sub-points: a function that moves far more over a sub-step than between the
   // sub-points turns between them unseen (the sub-grid samples an oscillation in step with it).
-  std::vector<Extended> shifted(points), ahead(points), behind(points);
-  std::vector<std::uint8_t> shiftedUndefined(points);
+  std::vector<Extended>&shifted = work->shifted, &ahead = work->ahead, &behind = work->behind;
+  std::vector<std::uint8_t>& shiftedUndefined = work->shiftedUndefined;
+  shifted.resize(points);
+  ahead.resize(points);
+  behind.resize(points);
+  shiftedUndefined.resize(points);
   for (std::size_t q = 0; q < points; ++q) shifted[q] = xs[q] + kDerivativeStep;
   f.values(formula, shifted, ahead, shiftedUndefined);
   for (std::size_t q = 0; q < points; ++q) shifted[q] = xs[q] - kDerivativeStep;
