@@ -1,6 +1,7 @@
 #include "core/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -42,6 +43,7 @@ QPainter::CompositionMode CompositionFor(PenMode mode) {
 
 CanvasTextCellWatch CanvasTextCellObserver = nullptr;
 bool CanvasCellRowsAtOnce = true;
+bool CanvasNarrowCells = true;
 KeptTextsLookup CanvasKeptTexts = nullptr;
 
 namespace {
@@ -427,6 +429,261 @@ void GrowBlocks(const BitRows& corners, int k, int height, BitRows& known) {
   }
 }
 
+
+#if defined(KV_ROWS_AVX2)
+// The path of narrow cells, for processors with AVX2 (the others take the general one).
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+// Bits i ... i + 7: whether a[j] and b[j] are equal; with orMask: whether a[j] | orMask is value.
+[[gnu::always_inline]] inline quint64 EqualBlockAvx2(const QRgb* a, const QRgb* b, int i) {
+  const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+  const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+  return quint64(uint(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(x, y))))) << i;
+}
+[[gnu::always_inline]] inline quint64 MatchBlockAvx2(const QRgb* p, int i, QRgb orMask, QRgb value) {
+  const __m256i x = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)), _mm256_set1_epi32(int(orMask)));
+  return quint64(uint(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(x, _mm256_set1_epi32(int(value))))))) << i;
+}
+
+// As EqualBits and MatchBits: the last pixels that do not fill a vector are compared in one overlapping the ones before.
+[[gnu::always_inline]] inline quint64 EqualBitsWide(const QRgb* a, const QRgb* b, int n) {
+  if (n < 8) return EqualBits(a, b, n);
+  quint64 bits = 0;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) bits |= EqualBlockAvx2(a, b, i);
+  if (i < n) bits |= EqualBlockAvx2(a, b, n - 8);
+  return bits;
+}
+[[gnu::always_inline]] inline quint64 MatchBitsWide(const QRgb* p, int n, QRgb orMask, QRgb value) {
+  if (n < 8) return MatchBits(p, n, orMask, value);
+  quint64 bits = 0;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) bits |= MatchBlockAvx2(p, i, orMask, value);
+  if (i < n) bits |= MatchBlockAvx2(p, n - 8, orMask, value);
+  return bits;
+}
+
+// The rows a narrow cell's area may have.
+constexpr int kNarrowRows = 64;
+
+// ClearThinLines for an area of at most W words a row and kNarrowRows rows, settling a row of bits at a
+// time: the same steps on rows of bits held on the stack, a row's steps one after the other, and the
+// colours handed on through the image itself (a ring reads only the pixels known or settled before it).
+template <int W>
+KV_INLINE_SCAN void ClearNarrowCell(uchar* bits, qsizetype stride, const QRect& area, const QRect& cleared,
+                                    std::span<const QRect> keep, int k, QRgb opaque) {
+  using Row = std::array<quint64, W>;
+  const int w = area.width(), h = area.height();
+  const auto pixels = [&](int y) { return reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride) + area.left(); };
+  const auto inRow = [&](int i) { return std::min(64, w - i * 64); };
+  const quint64 lastBits = w % 64 == 0 ? ~quint64(0) : (quint64(1) << (w % 64)) - 1;
+  const auto maskOf = [&](int i) { return i + 1 < W ? ~quint64(0) : lastBits; };
+  const auto shifted = [](const Row& row, int j, int by) {  // as ShiftedWord
+    const auto word = [&](int i) { return i >= 0 && i < W ? row[size_t(i)] : quint64(0); };
+    if (by == 0) return word(j);
+    if (by > 0) return (word(j) >> by) | (word(j + 1) << (64 - by));
+    return (word(j) << -by) | (word(j - 1) >> (64 + by));
+  };
+  const int top = cleared.top(), bottom = cleared.bottom();
+  const auto span = [](int x1, int x2, int i) {  // the bits x1 ... x2 of word i
+    const int a = std::max(x1 - i * 64, 0), b = std::min(x2 - i * 64, 63);
+    if (a > b) return quint64(0);
+    return (b - a == 63 ? ~quint64(0) : ((quint64(1) << (b - a + 1)) - 1)) << a;
+  };
+  Row target[kNarrowRows];
+  for (int y = top; y <= bottom; ++y)
+    for (int i = 0; i < W; ++i) target[y][size_t(i)] = span(cleared.left(), cleared.right(), i);
+  for (const QRect& kept : keep) {
+    const QRect r = kept.translated(-area.topLeft()).intersected(cleared);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int i = 0; i < W; ++i) target[y][size_t(i)] &= ~span(r.left(), r.right(), i);
+  }
+  bool any = false;
+  for (int y = top; y <= bottom && !any; ++y)
+    for (int i = 0; i < W && !any; ++i)
+      any = (target[y][size_t(i)] & ~MatchBitsWide(pixels(y) + i * 64, inRow(i), 0xFF000000u, opaque)) != 0;
+  if (!any) return;
+  // Each row's pixels compared with the next row's and among themselves, and its runs of k pixels of one colour.
+  Row down[kNarrowRows], across[kNarrowRows];
+  for (int y = 0; y < h; ++y) {
+    const QRgb* const row = pixels(y);
+    Row right;
+    for (int i = 0; i < W; ++i) {
+      const int n = inRow(i), pairs = i + 1 < W ? n : n - 1;
+      right[size_t(i)] = EqualBitsWide(row + i * 64 + 1, row + i * 64, pairs);
+      down[y][size_t(i)] = y + 1 < h ? EqualBitsWide(pixels(y + 1) + i * 64, row + i * 64, n) : 0;
+    }
+    for (int i = 0; i < W; ++i) {
+      quint64 word = maskOf(i);
+      for (int by = 0; by + 1 < k; ++by) word &= shifted(right, i, by);
+      across[y][size_t(i)] = word;
+    }
+  }
+  // The corners of k x k blocks of one colour, and the pixels of such blocks on the rows the cell looks at.
+  const int firstRow = std::max(0, top - 1), lastRow = std::min(h - 1, bottom + 1);
+  Row corners[kNarrowRows], known[kNarrowRows];
+  for (int y = std::max(0, firstRow - k + 1); y <= lastRow; ++y)
+    for (int i = 0; i < W; ++i) {
+      quint64 word = 0;
+      if (y + k <= h) {
+        word = ~quint64(0);
+        for (int j = 0; j < k; ++j) word &= across[y + j][size_t(i)];
+        for (int j = 0; j + 1 < k; ++j) word &= down[y + j][size_t(i)];
+      }
+      corners[y][size_t(i)] = word;
+    }
+  for (int y = firstRow; y <= lastRow; ++y) {
+    quint64 before = 0;
+    for (int i = 0; i < W; ++i) {
+      quint64 column = 0;
+      for (int j = 0; j < k && y - j >= 0; ++j) column |= corners[y - j][size_t(i)];
+      quint64 grown = column;
+      for (int by = 1; by < k; ++by) grown |= (column << by) | (before >> (64 - by));
+      known[y][size_t(i)] = grown & maskOf(i);
+      before = column;
+    }
+  }
+  // The line pixels; the two rows beside the cell's on each side hold none.
+  Row open[kNarrowRows];
+  for (int y = std::max(0, top - 2); y <= std::min(h - 1, bottom + 2); ++y)
+    for (int i = 0; i < W; ++i) open[y][size_t(i)] = y >= top && y <= bottom ? target[y][size_t(i)] & ~known[y][size_t(i)] : 0;
+  const auto beside = [&](const Row* rows, int y, int i) {
+    quint64 word = shifted(rows[y], i, 1) | shifted(rows[y], i, -1);
+    if (y > 0) word |= rows[y - 1][size_t(i)];
+    if (y + 1 < h) word |= rows[y + 1][size_t(i)];
+    return word;
+  };
+  // Every pixel's own alpha made opaque.
+  const auto opaqueAlpha = [&](int y) {
+    QRgb* const row = pixels(y);
+    for (int i = 0; i < W; ++i)
+      for (quint64 word = target[y][size_t(i)] & ~MatchBitsWide(row + i * 64, inRow(i), 0x00FFFFFFu, 0xFFFFFFFFu); word;
+           word &= word - 1)
+        row[i * 64 + std::countr_zero(word)] |= 0xFF000000u;
+  };
+  bool oneColour = true, anyBeside = false;
+  QRgb only = 0;
+  for (int y = firstRow; y <= lastRow && oneColour; ++y)
+    for (int i = 0; i < W && oneColour; ++i)
+      for (quint64 word = known[y][size_t(i)] & beside(open, y, i); word; word &= word - 1) {
+        const QRgb c = pixels(y)[i * 64 + std::countr_zero(word)];
+        if (!anyBeside) {
+          only = c, anyBeside = true;
+        } else if (c != only) {
+          oneColour = false;
+          break;
+        }
+      }
+  if (oneColour) {
+    // The line pixels joined to one beside a known pixel take its colour, the others the background.
+    Row reached[kNarrowRows];
+    for (int y = firstRow; y <= lastRow; ++y)
+      for (int i = 0; i < W; ++i) reached[y][size_t(i)] = y >= top && y <= bottom ? open[y][size_t(i)] & beside(known, y, i) : 0;
+    // Downwards, then upwards, and again while a sweep reaches more.
+    for (bool grown = anyBeside, up = false; grown; up = !up) {
+      grown = false;
+      for (int n = 0; n <= bottom - top; ++n) {
+        const int y = up ? bottom - n : top + n;
+        for (int i = 0; i < W; ++i) {
+          const quint64 word = (reached[y][size_t(i)] | beside(reached, y, i)) & open[y][size_t(i)];
+          if (word != reached[y][size_t(i)]) reached[y][size_t(i)] = word, grown = true;
+        }
+      }
+    }
+    for (int y = top; y <= bottom; ++y) {
+      opaqueAlpha(y);
+      QRgb* const row = pixels(y);
+      for (int i = 0; i < W; ++i)
+        for (quint64 word = open[y][size_t(i)]; word; word &= word - 1) {
+          const int b = std::countr_zero(word);
+          row[i * 64 + b] = ((reached[y][size_t(i)] >> b) & 1 ? only : opaque) | 0xFF000000u;
+        }
+    }
+    return;
+  }
+  // Ring by ring: each ring's pixels vote on the colours of the known pixels and the rings before beside them.
+  Row ringA[kNarrowRows], ringB[kNarrowRows], queued[kNarrowRows], settled[kNarrowRows];
+  Row* front = ringA;
+  Row* after = ringB;
+  bool more = false;
+  int lo = bottom + 1, hi = top - 1;  // the rows the ring holds pixels in
+  for (int y = firstRow; y <= lastRow; ++y)
+    for (int i = 0; i < W; ++i) {
+      const quint64 word = y >= top && y <= bottom ? open[y][size_t(i)] & beside(known, y, i) : 0;
+      front[y][size_t(i)] = queued[y][size_t(i)] = word;
+      after[y][size_t(i)] = settled[y][size_t(i)] = 0;
+      if (word) more = true, lo = std::min(lo, y), hi = std::max(hi, y);
+    }
+  const auto has = [&](int x, int y) { return (known[y][size_t(x >> 6)] >> (x & 63)) & 1; };  // known or settled
+  int afterLo = 0, afterHi = -1;  // the rows `after` may hold pixels in
+  while (more) {
+    for (int y = lo; y <= hi; ++y) {
+      QRgb* const row = pixels(y);
+      const QRgb* const above = y > 0 ? pixels(y - 1) : nullptr;
+      const QRgb* const below = y + 1 < h ? pixels(y + 1) : nullptr;
+      for (int i = 0; i < W; ++i)
+        for (quint64 word = front[y][size_t(i)]; word; word &= word - 1) {
+          const int x = i * 64 + std::countr_zero(word);
+          QRgb seen[4] = {};
+          int count = 0;
+          if (x > 0 && has(x - 1, y)) seen[count++] = row[x - 1];
+          if (x + 1 < w && has(x + 1, y)) seen[count++] = row[x + 1];
+          if (above && has(x, y - 1)) seen[count++] = above[x];
+          if (below && has(x, y + 1)) seen[count++] = below[x];
+          QRgb best = seen[0];
+          // The first colour with the most votes; when all agree, that is the first.
+          bool agree = true;
+          for (int a = 1; a < count; ++a) agree = agree && seen[a] == seen[0];
+          if (!agree) {
+            int bestVotes = 0;
+            for (int a = 0; a < count; ++a) {
+              const int n = int(std::count(seen, seen + count, seen[a]));
+              if (n > bestVotes) bestVotes = n, best = seen[a];
+            }
+          }
+          row[x] = best;
+        }
+    }
+    // The next ring lies on the rows of this one and the rows beside; `after` still holds the ring before.
+    more = false;
+    for (int y = afterLo; y <= afterHi; ++y) after[y] = Row{};
+    const int from = std::max(top, lo - 1), to = std::min(bottom, hi + 1);
+    int nextLo = bottom + 1, nextHi = top - 1;
+    for (int y = from; y <= to; ++y)
+      for (int i = 0; i < W; ++i) {
+        const quint64 word = beside(front, y, i) & open[y][size_t(i)] & ~queued[y][size_t(i)];
+        after[y][size_t(i)] = word;
+        if (word) more = true, nextLo = std::min(nextLo, y), nextHi = std::max(nextHi, y);
+      }
+    for (int y = from; y <= to; ++y)
+      for (int i = 0; i < W; ++i) {
+        settled[y][size_t(i)] |= front[y][size_t(i)];
+        known[y][size_t(i)] |= front[y][size_t(i)];
+        queued[y][size_t(i)] |= after[y][size_t(i)];
+      }
+    std::swap(front, after);
+    afterLo = lo, afterHi = hi, lo = nextLo, hi = nextHi;
+  }
+  // Line pixels no known pixel reaches take the background.
+  for (int y = top; y <= bottom; ++y) {
+    opaqueAlpha(y);
+    QRgb* const row = pixels(y);
+    for (int i = 0; i < W; ++i)
+      for (quint64 word = open[y][size_t(i)] & ~settled[y][size_t(i)]; word; word &= word - 1)
+        row[i * 64 + std::countr_zero(word)] = opaque;
+  }
+}
+
+void ClearNarrowCell(uchar* bits, qsizetype stride, const QRect& area, const QRect& cleared,
+                                                         std::span<const QRect> keep, int k, QRgb opaque) {
+  if (area.width() <= 64) ClearNarrowCell<1>(bits, stride, area, cleared, keep, k, opaque);
+  else ClearNarrowCell<2>(bits, stride, area, cleared, keep, k, opaque);
+}
+
+#pragma GCC pop_options
+#endif
+
 // Takes the thin lines (narrower than `k` device pixels: strokes of the usual pens, dashes, dots, other
 // texts' letters) out of the image's device rectangle `cell` but for the rectangles `keep`: each of their pixels takes
 // the colour of the fill or background around it, found from the neighbours outward; pixels of figures at
@@ -440,6 +697,13 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
   const QRect cleared = cell.intersected(area).translated(-area.topLeft());
   if (cleared.isEmpty()) return;
   const int w = area.width(), h = area.height();
+#if defined(KV_ROWS_AVX2)
+  static const bool avx2Narrow = __builtin_cpu_supports("avx2");
+  if (avx2Narrow && CanvasNarrowCells && CanvasCellRowsAtOnce && w <= 128 && h <= kNarrowRows) {
+    ClearNarrowCell(bits, stride, area, cleared, keep, k, opaque);
+    return;
+  }
+#endif
   const auto at = [&](int x, int y) -> QRgb& {
     return reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride)[area.left() + x];
   };
