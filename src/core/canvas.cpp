@@ -464,15 +464,55 @@ void GrowBlocks(const BitRows& corners, int k, int height, BitRows& known) {
   return bits;
 }
 
+[[gnu::always_inline]] inline __m256i Load8(const QRgb* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+
+// Bits 0 ... 31 of four comparisons of 8 pixels each, in pixel order: the packs work within each half of
+// a vector, the permutation puts the halves back.
+[[gnu::always_inline]] inline quint32 GroupBits(__m256i a, __m256i b, __m256i c, __m256i d) {
+  const __m256i packed = _mm256_packs_epi16(_mm256_packs_epi32(a, b), _mm256_packs_epi32(c, d));
+  return quint32(_mm256_movemask_epi8(_mm256_permutevar8x32_epi32(packed, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7))));
+}
+
+// Bits 0 ... 31: whether row[j + 1] equals row[j] (`right`) and next[j] equals row[j] (`down`), for j < 32;
+// `all` is ANDed with the row's pixels.
+[[gnu::always_inline]] inline void EqualGroupAvx2(const QRgb* row, const QRgb* next, quint32* right, quint32* down, __m256i* all) {
+  const __m256i p0 = Load8(row), p1 = Load8(row + 8), p2 = Load8(row + 16), p3 = Load8(row + 24);
+  *all = _mm256_and_si256(*all, _mm256_and_si256(_mm256_and_si256(p0, p1), _mm256_and_si256(p2, p3)));
+  *right = GroupBits(_mm256_cmpeq_epi32(Load8(row + 1), p0), _mm256_cmpeq_epi32(Load8(row + 9), p1),
+                     _mm256_cmpeq_epi32(Load8(row + 17), p2), _mm256_cmpeq_epi32(Load8(row + 25), p3));
+  *down = GroupBits(_mm256_cmpeq_epi32(Load8(next), p0), _mm256_cmpeq_epi32(Load8(next + 8), p1),
+                    _mm256_cmpeq_epi32(Load8(next + 16), p2), _mm256_cmpeq_epi32(Load8(next + 24), p3));
+}
+
+// The colour of the four sides `colours` (left, right, above, below) with the most votes among those
+// `on` (1; the others 0), the first of them on a tie; without branches, as which side wins is a matter of chance.
+[[gnu::always_inline]] inline QRgb Vote(__m128i colours, __m128i on) {
+  const __m128i valid = _mm_sub_epi32(_mm_setzero_si128(), on);  // all bits set for the sides that vote
+  // Minus the votes of each side's colour: the sides of its colour, itself too.
+  __m128i minus = valid;
+  const auto add = [&](__m128i c, __m128i v) { minus = _mm_add_epi32(minus, _mm_and_si128(_mm_cmpeq_epi32(colours, c), v)); };
+  add(_mm_shuffle_epi32(colours, 0x39), _mm_shuffle_epi32(valid, 0x39));
+  add(_mm_shuffle_epi32(colours, 0x4E), _mm_shuffle_epi32(valid, 0x4E));
+  add(_mm_shuffle_epi32(colours, 0x93), _mm_shuffle_epi32(valid, 0x93));
+  // Votes times four and the side's place from the last: the largest key is the first side with the most votes.
+  const __m128i votes = _mm_and_si128(_mm_sub_epi32(_mm_setzero_si128(), minus), valid);
+  __m128i key = _mm_or_si128(_mm_slli_epi32(votes, 2), _mm_setr_epi32(3, 2, 1, 0));
+  key = _mm_max_epi32(key, _mm_shuffle_epi32(key, 0x4E));
+  key = _mm_max_epi32(key, _mm_shuffle_epi32(key, 0xB1));
+  alignas(16) QRgb sides[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(sides), colours);
+  return sides[3 - (_mm_cvtsi128_si32(key) & 3)];
+}
+
 // The rows a narrow cell's area may have.
 constexpr int kNarrowRows = 64;
 
 // ClearThinLines for an area of at most W words a row and kNarrowRows rows, settling a row of bits at a
 // time: the same steps on rows of bits held on the stack, a row's steps one after the other, and the
 // colours handed on through the image itself (a ring reads only the pixels known or settled before it).
-template <int W>
-KV_INLINE_SCAN void ClearNarrowCell(uchar* bits, qsizetype stride, const QRect& area, const QRect& cleared,
-                                    std::span<const QRect> keep, int k, QRgb opaque) {
+template <int W, int k>
+KV_INLINE_SCAN void ClearNarrowCell(uchar* bits, qsizetype stride, int imageWidth, const QRect& area, const QRect& cleared,
+                                    std::span<const QRect> keep, QRgb opaque) {
   using Row = std::array<quint64, W>;
   const int w = area.width(), h = area.height();
   const auto pixels = [&](int y) { return reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride) + area.left(); };
@@ -505,14 +545,35 @@ KV_INLINE_SCAN void ClearNarrowCell(uchar* bits, qsizetype stride, const QRect& 
       any = (target[y][size_t(i)] & ~MatchBitsWide(pixels(y) + i * 64, inRow(i), 0xFF000000u, opaque)) != 0;
   if (!any) return;
   // Each row's pixels compared with the next row's and among themselves, and its runs of k pixels of one colour.
+  // Where the image holds every pixel of the area's words and one past them, the rows are compared in groups
+  // of 32 pixels, the bits past the area's pixels left out.
   Row down[kNarrowRows], across[kNarrowRows];
+  const bool wholeWords = area.left() + 64 * W + 1 <= imageWidth;
+  const auto lowBits = [](int n) { return n >= 64 ? ~quint64(0) : (quint64(1) << n) - 1; };
+  // The pixels compared, and some past the area, ANDed: where all are opaque, so is every colour the cell
+  // hands on, and no alpha needs mending.
+  __m256i allPixels = _mm256_set1_epi32(-1);
   for (int y = 0; y < h; ++y) {
     const QRgb* const row = pixels(y);
+    const bool last = y + 1 == h;
+    const QRgb* const next = last ? row : pixels(y + 1);
     Row right;
     for (int i = 0; i < W; ++i) {
       const int n = inRow(i), pairs = i + 1 < W ? n : n - 1;
-      right[size_t(i)] = EqualBitsWide(row + i * 64 + 1, row + i * 64, pairs);
-      down[y][size_t(i)] = y + 1 < h ? EqualBitsWide(pixels(y + 1) + i * 64, row + i * 64, n) : 0;
+      if (wholeWords) {
+        quint64 r = 0, d = 0;
+        for (int o = 0; o < n; o += 32) {
+          quint32 r32, d32;
+          EqualGroupAvx2(row + i * 64 + o, next + i * 64 + o, &r32, &d32, &allPixels);
+          r |= quint64(r32) << o, d |= quint64(d32) << o;
+        }
+        right[size_t(i)] = r & lowBits(pairs);
+        down[y][size_t(i)] = last ? 0 : d & lowBits(n);
+      } else {
+        allPixels = _mm256_setzero_si256();
+        right[size_t(i)] = EqualBitsWide(row + i * 64 + 1, row + i * 64, pairs);
+        down[y][size_t(i)] = last ? 0 : EqualBitsWide(next + i * 64, row + i * 64, n);
+      }
     }
     for (int i = 0; i < W; ++i) {
       quint64 word = maskOf(i);
@@ -522,11 +583,13 @@ KV_INLINE_SCAN void ClearNarrowCell(uchar* bits, qsizetype stride, const QRect& 
   }
   // The corners of k x k blocks of one colour, and the pixels of such blocks on the rows the cell looks at.
   const int firstRow = std::max(0, top - 1), lastRow = std::min(h - 1, bottom + 1);
-  Row corners[kNarrowRows], known[kNarrowRows];
-  for (int y = std::max(0, firstRow - k + 1); y <= lastRow; ++y)
+  // The corners' rows k - 1 down: rows of none above the area's first.
+  Row cornersBelow[kNarrowRows + k - 1], known[kNarrowRows];
+  Row* const corners = cornersBelow + (k - 1);
+  for (int y = firstRow - k + 1; y <= lastRow; ++y)
     for (int i = 0; i < W; ++i) {
       quint64 word = 0;
-      if (y + k <= h) {
+      if (y >= 0 && y + k <= h) {
         word = ~quint64(0);
         for (int j = 0; j < k; ++j) word &= across[y + j][size_t(i)];
         for (int j = 0; j + 1 < k; ++j) word &= down[y + j][size_t(i)];
@@ -537,7 +600,7 @@ KV_INLINE_SCAN void ClearNarrowCell(uchar* bits, qsizetype stride, const QRect& 
     quint64 before = 0;
     for (int i = 0; i < W; ++i) {
       quint64 column = 0;
-      for (int j = 0; j < k && y - j >= 0; ++j) column |= corners[y - j][size_t(i)];
+      for (int j = 0; j < k; ++j) column |= corners[y - j][size_t(i)];
       quint64 grown = column;
       for (int by = 1; by < k; ++by) grown |= (column << by) | (before >> (64 - by));
       known[y][size_t(i)] = grown & maskOf(i);
@@ -555,7 +618,10 @@ KV_INLINE_SCAN void ClearNarrowCell(uchar* bits, qsizetype stride, const QRect& 
     return word;
   };
   // Every pixel's own alpha made opaque.
+  const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+  const bool opaqueAlready = _mm256_testc_si256(allPixels, alpha);
   const auto opaqueAlpha = [&](int y) {
+    if (opaqueAlready) return;
     QRgb* const row = pixels(y);
     for (int i = 0; i < W; ++i)
       for (quint64 word = target[y][size_t(i)] & ~MatchBitsWide(row + i * 64, inRow(i), 0x00FFFFFFu, 0xFFFFFFFFu); word;
@@ -594,11 +660,12 @@ KV_INLINE_SCAN void ClearNarrowCell(uchar* bits, qsizetype stride, const QRect& 
     for (int y = top; y <= bottom; ++y) {
       opaqueAlpha(y);
       QRgb* const row = pixels(y);
-      for (int i = 0; i < W; ++i)
-        for (quint64 word = open[y][size_t(i)]; word; word &= word - 1) {
-          const int b = std::countr_zero(word);
-          row[i * 64 + b] = ((reached[y][size_t(i)] >> b) & 1 ? only : opaque) | 0xFF000000u;
-        }
+      for (int i = 0; i < W; ++i) {
+        for (quint64 word = open[y][size_t(i)] & reached[y][size_t(i)]; word; word &= word - 1)
+          row[i * 64 + std::countr_zero(word)] = only | 0xFF000000u;
+        for (quint64 word = open[y][size_t(i)] & ~reached[y][size_t(i)]; word; word &= word - 1)
+          row[i * 64 + std::countr_zero(word)] = opaque;
+      }
     }
     return;
   }
@@ -619,30 +686,18 @@ KV_INLINE_SCAN void ClearNarrowCell(uchar* bits, qsizetype stride, const QRect& 
   int afterLo = 0, afterHi = -1;  // the rows `after` may hold pixels in
   while (more) {
     for (int y = lo; y <= hi; ++y) {
+      // A ring's pixel is neither known nor settled: a side beyond the area looks at the pixel itself, which
+      // has no vote.
       QRgb* const row = pixels(y);
-      const QRgb* const above = y > 0 ? pixels(y - 1) : nullptr;
-      const QRgb* const below = y + 1 < h ? pixels(y + 1) : nullptr;
+      const int upRow = y > 0 ? y - 1 : y, downRow = y + 1 < h ? y + 1 : y;
+      const QRgb* const up = pixels(upRow);
+      const QRgb* const down = pixels(downRow);
       for (int i = 0; i < W; ++i)
         for (quint64 word = front[y][size_t(i)]; word; word &= word - 1) {
           const int x = i * 64 + std::countr_zero(word);
-          QRgb seen[4] = {};
-          int count = 0;
-          if (x > 0 && has(x - 1, y)) seen[count++] = row[x - 1];
-          if (x + 1 < w && has(x + 1, y)) seen[count++] = row[x + 1];
-          if (above && has(x, y - 1)) seen[count++] = above[x];
-          if (below && has(x, y + 1)) seen[count++] = below[x];
-          QRgb best = seen[0];
-          // The first colour with the most votes; when all agree, that is the first.
-          bool agree = true;
-          for (int a = 1; a < count; ++a) agree = agree && seen[a] == seen[0];
-          if (!agree) {
-            int bestVotes = 0;
-            for (int a = 0; a < count; ++a) {
-              const int n = int(std::count(seen, seen + count, seen[a]));
-              if (n > bestVotes) bestVotes = n, best = seen[a];
-            }
-          }
-          row[x] = best;
+          const int left = x > 0 ? x - 1 : x, right = x + 1 < w ? x + 1 : x;
+          row[x] = Vote(_mm_setr_epi32(int(row[left]), int(row[right]), int(up[x]), int(down[x])),
+                        _mm_setr_epi32(int(has(left, y)), int(has(right, y)), int(has(x, upRow)), int(has(x, downRow))));
         }
     }
     // The next ring lies on the rows of this one and the rows beside; `after` still holds the ring before.
@@ -675,10 +730,16 @@ KV_INLINE_SCAN void ClearNarrowCell(uchar* bits, qsizetype stride, const QRect& 
   }
 }
 
-void ClearNarrowCell(uchar* bits, qsizetype stride, const QRect& area, const QRect& cleared,
-                                                         std::span<const QRect> keep, int k, QRgb opaque) {
-  if (area.width() <= 64) ClearNarrowCell<1>(bits, stride, area, cleared, keep, k, opaque);
-  else ClearNarrowCell<2>(bits, stride, area, cleared, keep, k, opaque);
+void ClearNarrowCell(uchar* bits, qsizetype stride, int imageWidth, const QRect& area, const QRect& cleared,
+                     std::span<const QRect> keep, int k, QRgb opaque) {
+  const bool one = area.width() <= 64;
+  if (k == 3) {
+    if (one) ClearNarrowCell<1, 3>(bits, stride, imageWidth, area, cleared, keep, opaque);
+    else ClearNarrowCell<2, 3>(bits, stride, imageWidth, area, cleared, keep, opaque);
+  } else {
+    if (one) ClearNarrowCell<1, 6>(bits, stride, imageWidth, area, cleared, keep, opaque);
+    else ClearNarrowCell<2, 6>(bits, stride, imageWidth, area, cleared, keep, opaque);
+  }
 }
 
 #pragma GCC pop_options
@@ -699,8 +760,8 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
   const int w = area.width(), h = area.height();
 #if defined(KV_ROWS_AVX2)
   static const bool avx2Narrow = __builtin_cpu_supports("avx2");
-  if (avx2Narrow && CanvasNarrowCells && CanvasCellRowsAtOnce && w <= 128 && h <= kNarrowRows) {
-    ClearNarrowCell(bits, stride, area, cleared, keep, k, opaque);
+  if (avx2Narrow && CanvasNarrowCells && CanvasCellRowsAtOnce && w <= 128 && h <= kNarrowRows && (k == 3 || k == 6)) {
+    ClearNarrowCell(bits, stride, image.width(), area, cleared, keep, k, opaque);
     return;
   }
 #endif
