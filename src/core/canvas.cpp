@@ -5,9 +5,10 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include "core/rect_set.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -304,8 +305,9 @@ void GrabCell(const QImage& image, const QRect& cell, QImage& pixels) {
   }
   const size_t bytes = size_t(device.width()) * 4;
   uchar* const to = pixels.bits();
-  for (int y = 0; y < device.height(); ++y)
-    std::memcpy(to + qsizetype(y) * pixels.bytesPerLine(), image.constScanLine(device.top() + y) + size_t(device.left()) * 4, bytes);
+  const qsizetype toStride = pixels.bytesPerLine(), fromStride = image.bytesPerLine();
+  const uchar* const from = image.constBits() + device.top() * fromStride + qsizetype(device.left()) * 4;
+  for (int y = 0; y < device.height(); ++y) std::memcpy(to + y * toStride, from + y * fromStride, bytes);
 }
 
 // Rows of bits, bit x of a row at word x / 64: the pixels of a small area that have some property.
@@ -1462,18 +1464,6 @@ void Canvas::ClearCellForText(const QRect& cell) {
 
 void Canvas::NoteWrittenText(const QRect& cell) { NoteWrittenTexts(std::span<const QRect>(&cell, 1)); }
 
-namespace {
-
-struct CellHash {
-  size_t operator()(const QRect& r) const {
-    const quint64 a = (quint64(quint32(r.left())) << 32) | quint32(r.top());
-    const quint64 b = (quint64(quint32(r.right())) << 32) | quint32(r.bottom());
-    return std::hash<quint64>()(a * 0x9E3779B97F4A7C15ull ^ b);
-  }
-};
-
-}  // namespace
-
 void Canvas::NoteWrittenTexts(std::span<const QRect> cells) {
   KeptTexts* kept = Kept();
   // The pixels of each text are taken once, after the last cell: the image does not change between them.
@@ -1498,13 +1488,14 @@ void Canvas::NoteWrittenTexts(std::span<const QRect> cells) {
       fresh[c] = !known;
     }
   }
-  std::unordered_set<QRect, CellHash> added;
+  thread_local RectSet added;  // keeps its room from one batch to the next
+  added.Clear();
   for (size_t c = 0; c < cells.size(); ++c) {
     const QRect& cell = cells[c];
     const QRect shown = clip_ ? cell.intersected(*clip_) : cell;
     if (shown.isEmpty()) continue;
     if (kept) {
-      if (fresh[c] && added.insert(inImage[c]).second)
+      if (fresh[c] && added.Insert(inImage[c]))
         kept->Append({inImage[c], kept->Spare(DeviceRect(inImage[c], image_->devicePixelRatio()).size())});
       if (!painter_) kept->key = image_->cacheKey();
     }
