@@ -630,6 +630,14 @@ KV_INLINE_SCAN void ClearNarrowCell(uchar* bits, qsizetype stride, int imageWidt
            word &= word - 1)
         row[i * 64 + std::countr_zero(word)] |= 0xFF000000u;
   };
+  // No line pixels: only the alpha may need mending.
+  quint64 anyOpen = 0;
+  for (int y = top; y <= bottom; ++y)
+    for (int i = 0; i < W; ++i) anyOpen |= open[y][size_t(i)];
+  if (!anyOpen) {
+    for (int y = top; y <= bottom; ++y) opaqueAlpha(y);
+    return;
+  }
   bool oneColour = true, anyBeside = false;
   QRgb only = 0;
   for (int y = firstRow; y <= lastRow && oneColour; ++y)
