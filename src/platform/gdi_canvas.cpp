@@ -294,12 +294,11 @@ void WalkInsideLine(uchar* origin, qsizetype stride, QRgb value, QPoint from, QP
   qsizetype at = from.y() * rows + from.x();
   int err = 2 * minor - major;
   const int up = 2 * minor - 2 * major, along = 2 * minor;
-  // Without branches: whether the minor coordinate steps is a matter of chance along the line.
   const auto step = [&](qsizetype& at, int& err) {
     pixels[at] = value;
-    const int minorStep = -int(err + bias > 0);  // all bits set when it steps
-    err += along + (minorStep & (up - along));
-    at += alongMajor + (qsizetype(minorStep) & alongMinor);
+    const bool minorStep = err + bias > 0;
+    err += minorStep ? up : along;
+    at += minorStep ? alongMajor + alongMinor : alongMajor;
   };
   // A long line in four stretches walked side by side, so that their error terms advance in parallel: each
   // starts in the state the walk from the line's start reaches there (its minor steps as WalkLine finds
