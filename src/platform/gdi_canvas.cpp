@@ -294,32 +294,12 @@ void WalkInsideLine(uchar* origin, qsizetype stride, QRgb value, QPoint from, QP
   qsizetype at = from.y() * rows + from.x();
   int err = 2 * minor - major;
   const int up = 2 * minor - 2 * major, along = 2 * minor;
-  const auto step = [&](qsizetype& at, int& err) {
+  for (int i = 0; i < major; ++i) {
     pixels[at] = value;
     const bool minorStep = err + bias > 0;
     err += minorStep ? up : along;
     at += minorStep ? alongMajor + alongMinor : alongMajor;
-  };
-  // A long line in four stretches walked side by side, so that their error terms advance in parallel: each
-  // starts in the state the walk from the line's start reaches there (its minor steps as WalkLine finds
-  // them), so the pixels are the same.
-  if (major >= 64) {
-    const int length = major / 4;
-    const auto startOf = [&](int i, qsizetype& at, int& err) {
-      const qint64 steps = CeilDiv(2 * qint64(minor) * i - major + bias, 2 * qint64(major));
-      err = int(2 * qint64(minor) - major + 2 * qint64(minor) * i - 2 * steps * major);
-      at = from.y() * rows + from.x() + i * alongMajor + steps * alongMinor;
-    };
-    qsizetype at1, at2, at3;
-    int err1, err2, err3;
-    startOf(length, at1, err1);
-    startOf(2 * length, at2, err2);
-    startOf(3 * length, at3, err3);
-    for (int i = 0; i < length; ++i) step(at, err), step(at1, err1), step(at2, err2), step(at3, err3);
-    for (int i = 4 * length; i < major; ++i) step(at3, err3);
-    return;
   }
-  for (int i = 0; i < major; ++i) step(at, err);
 }
 
 // Lines through the points (and back to the first when closed), each without its end pixel, with the

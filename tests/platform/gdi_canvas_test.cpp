@@ -463,40 +463,6 @@ TEST(GdiCanvas, PolylinesWrittenIntoTheImageEqualThoseThePainterDraws) {
   EXPECT_EQ(mismatches, 0);
 }
 
-// Long lines lying inside the image, walked in stretches side by side, in every octant, through ties, of
-// every length modulo four and at the layer's edges: each leaves the pixels the painter's path leaves.
-TEST(GdiCanvas, LongLinesWrittenIntoTheImageEqualThoseThePainterDraws) {
-  std::vector<std::pair<QPoint, QPoint>> lines;
-  const QPoint centre(150, 130);
-  for (const int major : {63, 64, 65, 66, 67, 100, 129})
-    for (const int minor : {0, 1, 7, major / 2, (major + 1) / 2, major / 3, major - 1, major})
-      for (const QPoint& sign : {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)}) {
-        lines.push_back({centre, centre + QPoint(sign.x() * major, sign.y() * minor)});
-        lines.push_back({centre, centre + QPoint(sign.x() * minor, sign.y() * major)});
-      }
-  lines.push_back({{0, 0}, {299, 259}});
-  lines.push_back({{299, 0}, {0, 259}});
-  lines.push_back({{0, 259}, {299, 258}});
-  lines.push_back({{0, 1}, {0, 259}});
-  int wrong = 0;
-  for (const auto& [from, to] : lines) {
-    auto draw = [&](QImage::Format format) {
-      QImage image(300, 260, format);
-      image.fill(Qt::white);
-      QPainter p(&image);
-      p.setPen(MakeGdiPen(QColor(0, 0, 255), 1, GdiPenStyle::Solid));
-      const QPoint points[] = {from, to};
-      GdiPolyline(p, points);
-      p.end();
-      return image.convertToFormat(QImage::Format_RGB32);
-    };
-    const QImage painted = draw(QImage::Format_RGB888);
-    if (Mismatches(draw(QImage::Format_RGB32), [&](int x, int y) { return painted.pixel(x, y); }) != 0 && wrong++ == 0)
-      ADD_FAILURE() << "from " << from.x() << ", " << from.y() << " to " << to.x() << ", " << to.y();
-  }
-  EXPECT_EQ(wrong, 0) << "of " << lines.size();
-}
-
 TEST(GdiCanvas, PieRunsCounterClockwiseBetweenRaysFromTheCentre) {
   auto pie = [](int x3, int y3, int x4, int y4) {
     return Drawn(
