@@ -1,12 +1,14 @@
 #include "core/canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <unordered_set>
 #include <utility>
 #include <vector>
+
+#include "core/rect_set.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -42,6 +44,7 @@ QPainter::CompositionMode CompositionFor(PenMode mode) {
 
 CanvasTextCellWatch CanvasTextCellObserver = nullptr;
 bool CanvasCellRowsAtOnce = true;
+bool CanvasNarrowCells = true;
 KeptTextsLookup CanvasKeptTexts = nullptr;
 
 namespace {
@@ -302,8 +305,9 @@ void GrabCell(const QImage& image, const QRect& cell, QImage& pixels) {
   }
   const size_t bytes = size_t(device.width()) * 4;
   uchar* const to = pixels.bits();
-  for (int y = 0; y < device.height(); ++y)
-    std::memcpy(to + qsizetype(y) * pixels.bytesPerLine(), image.constScanLine(device.top() + y) + size_t(device.left()) * 4, bytes);
+  const qsizetype toStride = pixels.bytesPerLine(), fromStride = image.bytesPerLine();
+  const uchar* const from = image.constBits() + device.top() * fromStride + qsizetype(device.left()) * 4;
+  for (int y = 0; y < device.height(); ++y) std::memcpy(to + y * toStride, from + y * fromStride, bytes);
 }
 
 // Rows of bits, bit x of a row at word x / 64: the pixels of a small area that have some property.
@@ -427,6 +431,330 @@ void GrowBlocks(const BitRows& corners, int k, int height, BitRows& known) {
   }
 }
 
+
+#if defined(KV_ROWS_AVX2)
+// The path of narrow cells, for processors with AVX2 (the others take the general one).
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+// Bits i ... i + 7: whether a[j] and b[j] are equal; with orMask: whether a[j] | orMask is value.
+[[gnu::always_inline]] inline quint64 EqualBlockAvx2(const QRgb* a, const QRgb* b, int i) {
+  const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+  const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+  return quint64(uint(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(x, y))))) << i;
+}
+[[gnu::always_inline]] inline quint64 MatchBlockAvx2(const QRgb* p, int i, QRgb orMask, QRgb value) {
+  const __m256i x = _mm256_or_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i)), _mm256_set1_epi32(int(orMask)));
+  return quint64(uint(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(x, _mm256_set1_epi32(int(value))))))) << i;
+}
+
+// As EqualBits and MatchBits: the last pixels that do not fill a vector are compared in one overlapping the ones before.
+[[gnu::always_inline]] inline quint64 EqualBitsWide(const QRgb* a, const QRgb* b, int n) {
+  if (n < 8) return EqualBits(a, b, n);
+  quint64 bits = 0;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) bits |= EqualBlockAvx2(a, b, i);
+  if (i < n) bits |= EqualBlockAvx2(a, b, n - 8);
+  return bits;
+}
+[[gnu::always_inline]] inline quint64 MatchBitsWide(const QRgb* p, int n, QRgb orMask, QRgb value) {
+  if (n < 8) return MatchBits(p, n, orMask, value);
+  quint64 bits = 0;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) bits |= MatchBlockAvx2(p, i, orMask, value);
+  if (i < n) bits |= MatchBlockAvx2(p, n - 8, orMask, value);
+  return bits;
+}
+
+[[gnu::always_inline]] inline __m256i Load8(const QRgb* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+
+// Bits 0 ... 31 of four comparisons of 8 pixels each, in pixel order: the packs work within each half of
+// a vector, the permutation puts the halves back.
+[[gnu::always_inline]] inline quint32 GroupBits(__m256i a, __m256i b, __m256i c, __m256i d) {
+  const __m256i packed = _mm256_packs_epi16(_mm256_packs_epi32(a, b), _mm256_packs_epi32(c, d));
+  return quint32(_mm256_movemask_epi8(_mm256_permutevar8x32_epi32(packed, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7))));
+}
+
+// Bits 0 ... 31: whether row[j + 1] equals row[j] (`right`) and next[j] equals row[j] (`down`), for j < 32;
+// `all` is ANDed with the row's pixels.
+[[gnu::always_inline]] inline void EqualGroupAvx2(const QRgb* row, const QRgb* next, quint32* right, quint32* down, __m256i* all) {
+  const __m256i p0 = Load8(row), p1 = Load8(row + 8), p2 = Load8(row + 16), p3 = Load8(row + 24);
+  *all = _mm256_and_si256(*all, _mm256_and_si256(_mm256_and_si256(p0, p1), _mm256_and_si256(p2, p3)));
+  *right = GroupBits(_mm256_cmpeq_epi32(Load8(row + 1), p0), _mm256_cmpeq_epi32(Load8(row + 9), p1),
+                     _mm256_cmpeq_epi32(Load8(row + 17), p2), _mm256_cmpeq_epi32(Load8(row + 25), p3));
+  *down = GroupBits(_mm256_cmpeq_epi32(Load8(next), p0), _mm256_cmpeq_epi32(Load8(next + 8), p1),
+                    _mm256_cmpeq_epi32(Load8(next + 16), p2), _mm256_cmpeq_epi32(Load8(next + 24), p3));
+}
+
+// The colour of the four sides `colours` (left, right, above, below) with the most votes among those
+// `on` (1; the others 0), the first of them on a tie; without branches, as which side wins is a matter of chance.
+[[gnu::always_inline]] inline QRgb Vote(__m128i colours, __m128i on) {
+  const __m128i valid = _mm_sub_epi32(_mm_setzero_si128(), on);  // all bits set for the sides that vote
+  // Minus the votes of each side's colour: the sides of its colour, itself too.
+  __m128i minus = valid;
+  const auto add = [&](__m128i c, __m128i v) { minus = _mm_add_epi32(minus, _mm_and_si128(_mm_cmpeq_epi32(colours, c), v)); };
+  add(_mm_shuffle_epi32(colours, 0x39), _mm_shuffle_epi32(valid, 0x39));
+  add(_mm_shuffle_epi32(colours, 0x4E), _mm_shuffle_epi32(valid, 0x4E));
+  add(_mm_shuffle_epi32(colours, 0x93), _mm_shuffle_epi32(valid, 0x93));
+  // Votes times four and the side's place from the last: the largest key is the first side with the most votes.
+  const __m128i votes = _mm_and_si128(_mm_sub_epi32(_mm_setzero_si128(), minus), valid);
+  __m128i key = _mm_or_si128(_mm_slli_epi32(votes, 2), _mm_setr_epi32(3, 2, 1, 0));
+  key = _mm_max_epi32(key, _mm_shuffle_epi32(key, 0x4E));
+  key = _mm_max_epi32(key, _mm_shuffle_epi32(key, 0xB1));
+  alignas(16) QRgb sides[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(sides), colours);
+  return sides[3 - (_mm_cvtsi128_si32(key) & 3)];
+}
+
+// The rows a narrow cell's area may have.
+constexpr int kNarrowRows = 64;
+
+// ClearThinLines for an area of at most W words a row and kNarrowRows rows, settling a row of bits at a
+// time: the same steps on rows of bits held on the stack, a row's steps one after the other, and the
+// colours handed on through the image itself (a ring reads only the pixels known or settled before it).
+template <int W, int k>
+KV_INLINE_SCAN void ClearNarrowCell(uchar* bits, qsizetype stride, int imageWidth, const QRect& area, const QRect& cleared,
+                                    std::span<const QRect> keep, QRgb opaque) {
+  using Row = std::array<quint64, W>;
+  const int w = area.width(), h = area.height();
+  const auto pixels = [&](int y) { return reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride) + area.left(); };
+  const auto inRow = [&](int i) { return std::min(64, w - i * 64); };
+  const quint64 lastBits = w % 64 == 0 ? ~quint64(0) : (quint64(1) << (w % 64)) - 1;
+  const auto maskOf = [&](int i) { return i + 1 < W ? ~quint64(0) : lastBits; };
+  const auto shifted = [](const Row& row, int j, int by) {  // as ShiftedWord
+    const auto word = [&](int i) { return i >= 0 && i < W ? row[size_t(i)] : quint64(0); };
+    if (by == 0) return word(j);
+    if (by > 0) return (word(j) >> by) | (word(j + 1) << (64 - by));
+    return (word(j) << -by) | (word(j - 1) >> (64 + by));
+  };
+  const int top = cleared.top(), bottom = cleared.bottom();
+  const auto span = [](int x1, int x2, int i) {  // the bits x1 ... x2 of word i
+    const int a = std::max(x1 - i * 64, 0), b = std::min(x2 - i * 64, 63);
+    if (a > b) return quint64(0);
+    return (b - a == 63 ? ~quint64(0) : ((quint64(1) << (b - a + 1)) - 1)) << a;
+  };
+  Row target[kNarrowRows];
+  for (int y = top; y <= bottom; ++y)
+    for (int i = 0; i < W; ++i) target[y][size_t(i)] = span(cleared.left(), cleared.right(), i);
+  for (const QRect& kept : keep) {
+    const QRect r = kept.translated(-area.topLeft()).intersected(cleared);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int i = 0; i < W; ++i) target[y][size_t(i)] &= ~span(r.left(), r.right(), i);
+  }
+  bool any = false;
+  for (int y = top; y <= bottom && !any; ++y)
+    for (int i = 0; i < W && !any; ++i)
+      any = (target[y][size_t(i)] & ~MatchBitsWide(pixels(y) + i * 64, inRow(i), 0xFF000000u, opaque)) != 0;
+  if (!any) return;
+  // Each row's pixels compared with the next row's and among themselves, and its runs of k pixels of one colour.
+  // Where the image holds every pixel of the area's words and one past them, the rows are compared in groups
+  // of 32 pixels, the bits past the area's pixels left out.
+  Row down[kNarrowRows], across[kNarrowRows];
+  const bool wholeWords = area.left() + 64 * W + 1 <= imageWidth;
+  const auto lowBits = [](int n) { return n >= 64 ? ~quint64(0) : (quint64(1) << n) - 1; };
+  // The pixels compared, and some past the area, ANDed: where all are opaque, so is every colour the cell
+  // hands on, and no alpha needs mending.
+  __m256i allPixels = _mm256_set1_epi32(-1);
+  for (int y = 0; y < h; ++y) {
+    const QRgb* const row = pixels(y);
+    const bool last = y + 1 == h;
+    const QRgb* const next = last ? row : pixels(y + 1);
+    Row right;
+    for (int i = 0; i < W; ++i) {
+      const int n = inRow(i), pairs = i + 1 < W ? n : n - 1;
+      if (wholeWords) {
+        quint64 r = 0, d = 0;
+        for (int o = 0; o < n; o += 32) {
+          quint32 r32, d32;
+          EqualGroupAvx2(row + i * 64 + o, next + i * 64 + o, &r32, &d32, &allPixels);
+          r |= quint64(r32) << o, d |= quint64(d32) << o;
+        }
+        right[size_t(i)] = r & lowBits(pairs);
+        down[y][size_t(i)] = last ? 0 : d & lowBits(n);
+      } else {
+        allPixels = _mm256_setzero_si256();
+        right[size_t(i)] = EqualBitsWide(row + i * 64 + 1, row + i * 64, pairs);
+        down[y][size_t(i)] = last ? 0 : EqualBitsWide(next + i * 64, row + i * 64, n);
+      }
+    }
+    for (int i = 0; i < W; ++i) {
+      quint64 word = maskOf(i);
+      for (int by = 0; by + 1 < k; ++by) word &= shifted(right, i, by);
+      across[y][size_t(i)] = word;
+    }
+  }
+  // The corners of k x k blocks of one colour, and the pixels of such blocks on the rows the cell looks at.
+  const int firstRow = std::max(0, top - 1), lastRow = std::min(h - 1, bottom + 1);
+  // The corners' rows k - 1 down: rows of none above the area's first.
+  Row cornersBelow[kNarrowRows + k - 1], known[kNarrowRows];
+  Row* const corners = cornersBelow + (k - 1);
+  for (int y = firstRow - k + 1; y <= lastRow; ++y)
+    for (int i = 0; i < W; ++i) {
+      quint64 word = 0;
+      if (y >= 0 && y + k <= h) {
+        word = ~quint64(0);
+        for (int j = 0; j < k; ++j) word &= across[y + j][size_t(i)];
+        for (int j = 0; j + 1 < k; ++j) word &= down[y + j][size_t(i)];
+      }
+      corners[y][size_t(i)] = word;
+    }
+  for (int y = firstRow; y <= lastRow; ++y) {
+    quint64 before = 0;
+    for (int i = 0; i < W; ++i) {
+      quint64 column = 0;
+      for (int j = 0; j < k; ++j) column |= corners[y - j][size_t(i)];
+      quint64 grown = column;
+      for (int by = 1; by < k; ++by) grown |= (column << by) | (before >> (64 - by));
+      known[y][size_t(i)] = grown & maskOf(i);
+      before = column;
+    }
+  }
+  // The line pixels; the two rows beside the cell's on each side hold none.
+  Row open[kNarrowRows];
+  for (int y = std::max(0, top - 2); y <= std::min(h - 1, bottom + 2); ++y)
+    for (int i = 0; i < W; ++i) open[y][size_t(i)] = y >= top && y <= bottom ? target[y][size_t(i)] & ~known[y][size_t(i)] : 0;
+  const auto beside = [&](const Row* rows, int y, int i) {
+    quint64 word = shifted(rows[y], i, 1) | shifted(rows[y], i, -1);
+    if (y > 0) word |= rows[y - 1][size_t(i)];
+    if (y + 1 < h) word |= rows[y + 1][size_t(i)];
+    return word;
+  };
+  // Every pixel's own alpha made opaque.
+  const __m256i alpha = _mm256_set1_epi32(int(0xFF000000u));
+  const bool opaqueAlready = _mm256_testc_si256(allPixels, alpha);
+  const auto opaqueAlpha = [&](int y) {
+    if (opaqueAlready) return;
+    QRgb* const row = pixels(y);
+    for (int i = 0; i < W; ++i)
+      for (quint64 word = target[y][size_t(i)] & ~MatchBitsWide(row + i * 64, inRow(i), 0x00FFFFFFu, 0xFFFFFFFFu); word;
+           word &= word - 1)
+        row[i * 64 + std::countr_zero(word)] |= 0xFF000000u;
+  };
+  // No line pixels: only the alpha may need mending.
+  quint64 anyOpen = 0;
+  for (int y = top; y <= bottom; ++y)
+    for (int i = 0; i < W; ++i) anyOpen |= open[y][size_t(i)];
+  if (!anyOpen) {
+    for (int y = top; y <= bottom; ++y) opaqueAlpha(y);
+    return;
+  }
+  bool oneColour = true, anyBeside = false;
+  QRgb only = 0;
+  for (int y = firstRow; y <= lastRow && oneColour; ++y)
+    for (int i = 0; i < W && oneColour; ++i)
+      for (quint64 word = known[y][size_t(i)] & beside(open, y, i); word; word &= word - 1) {
+        const QRgb c = pixels(y)[i * 64 + std::countr_zero(word)];
+        if (!anyBeside) {
+          only = c, anyBeside = true;
+        } else if (c != only) {
+          oneColour = false;
+          break;
+        }
+      }
+  if (oneColour) {
+    // The line pixels joined to one beside a known pixel take its colour, the others the background.
+    Row reached[kNarrowRows];
+    for (int y = firstRow; y <= lastRow; ++y)
+      for (int i = 0; i < W; ++i) reached[y][size_t(i)] = y >= top && y <= bottom ? open[y][size_t(i)] & beside(known, y, i) : 0;
+    // Downwards, then upwards, and again while a sweep reaches more.
+    for (bool grown = anyBeside, up = false; grown; up = !up) {
+      grown = false;
+      for (int n = 0; n <= bottom - top; ++n) {
+        const int y = up ? bottom - n : top + n;
+        for (int i = 0; i < W; ++i) {
+          const quint64 word = (reached[y][size_t(i)] | beside(reached, y, i)) & open[y][size_t(i)];
+          if (word != reached[y][size_t(i)]) reached[y][size_t(i)] = word, grown = true;
+        }
+      }
+    }
+    for (int y = top; y <= bottom; ++y) {
+      opaqueAlpha(y);
+      QRgb* const row = pixels(y);
+      for (int i = 0; i < W; ++i) {
+        for (quint64 word = open[y][size_t(i)] & reached[y][size_t(i)]; word; word &= word - 1)
+          row[i * 64 + std::countr_zero(word)] = only | 0xFF000000u;
+        for (quint64 word = open[y][size_t(i)] & ~reached[y][size_t(i)]; word; word &= word - 1)
+          row[i * 64 + std::countr_zero(word)] = opaque;
+      }
+    }
+    return;
+  }
+  // Ring by ring: each ring's pixels vote on the colours of the known pixels and the rings before beside them.
+  Row ringA[kNarrowRows], ringB[kNarrowRows], queued[kNarrowRows], settled[kNarrowRows];
+  Row* front = ringA;
+  Row* after = ringB;
+  bool more = false;
+  int lo = bottom + 1, hi = top - 1;  // the rows the ring holds pixels in
+  for (int y = firstRow; y <= lastRow; ++y)
+    for (int i = 0; i < W; ++i) {
+      const quint64 word = y >= top && y <= bottom ? open[y][size_t(i)] & beside(known, y, i) : 0;
+      front[y][size_t(i)] = queued[y][size_t(i)] = word;
+      after[y][size_t(i)] = settled[y][size_t(i)] = 0;
+      if (word) more = true, lo = std::min(lo, y), hi = std::max(hi, y);
+    }
+  const auto has = [&](int x, int y) { return (known[y][size_t(x >> 6)] >> (x & 63)) & 1; };  // known or settled
+  int afterLo = 0, afterHi = -1;  // the rows `after` may hold pixels in
+  while (more) {
+    for (int y = lo; y <= hi; ++y) {
+      // A ring's pixel is neither known nor settled: a side beyond the area looks at the pixel itself, which
+      // has no vote.
+      QRgb* const row = pixels(y);
+      const int upRow = y > 0 ? y - 1 : y, downRow = y + 1 < h ? y + 1 : y;
+      const QRgb* const up = pixels(upRow);
+      const QRgb* const down = pixels(downRow);
+      for (int i = 0; i < W; ++i)
+        for (quint64 word = front[y][size_t(i)]; word; word &= word - 1) {
+          const int x = i * 64 + std::countr_zero(word);
+          const int left = x > 0 ? x - 1 : x, right = x + 1 < w ? x + 1 : x;
+          row[x] = Vote(_mm_setr_epi32(int(row[left]), int(row[right]), int(up[x]), int(down[x])),
+                        _mm_setr_epi32(int(has(left, y)), int(has(right, y)), int(has(x, upRow)), int(has(x, downRow))));
+        }
+    }
+    // The next ring lies on the rows of this one and the rows beside; `after` still holds the ring before.
+    more = false;
+    for (int y = afterLo; y <= afterHi; ++y) after[y] = Row{};
+    const int from = std::max(top, lo - 1), to = std::min(bottom, hi + 1);
+    int nextLo = bottom + 1, nextHi = top - 1;
+    for (int y = from; y <= to; ++y)
+      for (int i = 0; i < W; ++i) {
+        const quint64 word = beside(front, y, i) & open[y][size_t(i)] & ~queued[y][size_t(i)];
+        after[y][size_t(i)] = word;
+        if (word) more = true, nextLo = std::min(nextLo, y), nextHi = std::max(nextHi, y);
+      }
+    for (int y = from; y <= to; ++y)
+      for (int i = 0; i < W; ++i) {
+        settled[y][size_t(i)] |= front[y][size_t(i)];
+        known[y][size_t(i)] |= front[y][size_t(i)];
+        queued[y][size_t(i)] |= after[y][size_t(i)];
+      }
+    std::swap(front, after);
+    afterLo = lo, afterHi = hi, lo = nextLo, hi = nextHi;
+  }
+  // Line pixels no known pixel reaches take the background.
+  for (int y = top; y <= bottom; ++y) {
+    opaqueAlpha(y);
+    QRgb* const row = pixels(y);
+    for (int i = 0; i < W; ++i)
+      for (quint64 word = open[y][size_t(i)] & ~settled[y][size_t(i)]; word; word &= word - 1)
+        row[i * 64 + std::countr_zero(word)] = opaque;
+  }
+}
+
+void ClearNarrowCell(uchar* bits, qsizetype stride, int imageWidth, const QRect& area, const QRect& cleared,
+                     std::span<const QRect> keep, int k, QRgb opaque) {
+  const bool one = area.width() <= 64;
+  if (k == 3) {
+    if (one) ClearNarrowCell<1, 3>(bits, stride, imageWidth, area, cleared, keep, opaque);
+    else ClearNarrowCell<2, 3>(bits, stride, imageWidth, area, cleared, keep, opaque);
+  } else {
+    if (one) ClearNarrowCell<1, 6>(bits, stride, imageWidth, area, cleared, keep, opaque);
+    else ClearNarrowCell<2, 6>(bits, stride, imageWidth, area, cleared, keep, opaque);
+  }
+}
+
+#pragma GCC pop_options
+#endif
+
 // Takes the thin lines (narrower than `k` device pixels: strokes of the usual pens, dashes, dots, other
 // texts' letters) out of the image's device rectangle `cell` but for the rectangles `keep`: each of their pixels takes
 // the colour of the fill or background around it, found from the neighbours outward; pixels of figures at
@@ -440,6 +768,13 @@ void ClearThinLines(QImage& image, const QRect& cell, std::span<const QRect> kee
   const QRect cleared = cell.intersected(area).translated(-area.topLeft());
   if (cleared.isEmpty()) return;
   const int w = area.width(), h = area.height();
+#if defined(KV_ROWS_AVX2)
+  static const bool avx2Narrow = __builtin_cpu_supports("avx2");
+  if (avx2Narrow && CanvasNarrowCells && CanvasCellRowsAtOnce && w <= 128 && h <= kNarrowRows && (k == 3 || k == 6)) {
+    ClearNarrowCell(bits, stride, image.width(), area, cleared, keep, k, opaque);
+    return;
+  }
+#endif
   const auto at = [&](int x, int y) -> QRgb& {
     return reinterpret_cast<QRgb*>(bits + (area.top() + y) * stride)[area.left() + x];
   };
@@ -1137,18 +1472,6 @@ void Canvas::ClearCellForText(const QRect& cell) {
 
 void Canvas::NoteWrittenText(const QRect& cell) { NoteWrittenTexts(std::span<const QRect>(&cell, 1)); }
 
-namespace {
-
-struct CellHash {
-  size_t operator()(const QRect& r) const {
-    const quint64 a = (quint64(quint32(r.left())) << 32) | quint32(r.top());
-    const quint64 b = (quint64(quint32(r.right())) << 32) | quint32(r.bottom());
-    return std::hash<quint64>()(a * 0x9E3779B97F4A7C15ull ^ b);
-  }
-};
-
-}  // namespace
-
 void Canvas::NoteWrittenTexts(std::span<const QRect> cells) {
   KeptTexts* kept = Kept();
   // The pixels of each text are taken once, after the last cell: the image does not change between them.
@@ -1173,13 +1496,14 @@ void Canvas::NoteWrittenTexts(std::span<const QRect> cells) {
       fresh[c] = !known;
     }
   }
-  std::unordered_set<QRect, CellHash> added;
+  thread_local RectSet added;  // keeps its room from one batch to the next
+  added.Clear();
   for (size_t c = 0; c < cells.size(); ++c) {
     const QRect& cell = cells[c];
     const QRect shown = clip_ ? cell.intersected(*clip_) : cell;
     if (shown.isEmpty()) continue;
     if (kept) {
-      if (fresh[c] && added.insert(inImage[c]).second)
+      if (fresh[c] && added.Insert(inImage[c]))
         kept->Append({inImage[c], kept->Spare(DeviceRect(inImage[c], image_->devicePixelRatio()).size())});
       if (!painter_) kept->key = image_->cacheKey();
     }

@@ -46,6 +46,9 @@ extern CanvasTextCellWatch CanvasTextCellObserver;
 // Whether a cleared cell settles its line pixels a row of bits at a time; false: one pixel at a time, which
 // leaves the same pixels (the tests compare the two).
 extern bool CanvasCellRowsAtOnce;
+// Whether cells of at most two words a row take a path of their own; false: the general one, which leaves
+// the same pixels (the tests compare the two).
+extern bool CanvasNarrowCells;
 
 // The texts written into an image since it was last cleared, each with its cell and the cell's pixels as
 // the text left them (image pixels). Such an image keeps its texts clear of its own lines, so every label

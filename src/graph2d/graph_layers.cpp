@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QRegion>
 #include <QSemaphore>
-#include <QSet>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "core/rect_set.h"
 #include "core/shared_state.h"
 #include "graph2d/demonstration_table.h"
 #include "platform/screen_info.h"
@@ -144,7 +144,7 @@ namespace {
 struct TextCells {
   const QImage* layer;
   QList<QRect> cells;
-  QSet<QRect> known;  // the same cells, to find one fast
+  RectSet known;  // the same cells, to find one fast
   QList<QImage> pixels;  // CompositeLayer's: each cell as the composition left it
   QList<qint64> sourceKeys;  // of the text layers that gave those pixels
   KeptTexts kept;  // the text layers': each text's own cell, kept clear of the layer's lines
@@ -169,9 +169,7 @@ TextCells* TextCellListOf(const QImage& layer) {
 
 void ForgetCells(TextCells& list) {
   list.cells.clear();
-  const qsizetype had = list.known.size();
-  list.known.clear();
-  list.known.reserve(had);  // a picture drawn again notes about as many cells
+  list.known.Clear();  // keeps its room: a picture drawn again notes about as many cells
   list.pixels.clear();
   list.sourceKeys.clear();
   list.kept.Clear();
@@ -184,10 +182,7 @@ void ForgetKeptIn(TextCells& list, const QRect& written) {
 
 void AddTextCell(TextCells& list, const QRect& cell) {
   // A text written again and again at one place (a label while dragging) keeps one cell.
-  if (cell.isEmpty()) return;
-  const qsizetype had = list.known.size();
-  list.known.insert(cell);
-  if (list.known.size() == had) return;
+  if (!list.known.Insert(cell)) return;
   list.cells.append(cell);
   // A cell the composition did not leave has no pixels to restore: none is restored until the next one.
   list.pixels.clear();
@@ -200,7 +195,7 @@ void RemoveCellsIn(TextCells& list, const QRect& written) {
   const bool withPixels = list.pixels.size() == list.cells.size();
   for (qsizetype i = list.cells.size(); i-- > 0;) {
     if (!list.cells[i].intersects(written)) continue;
-    list.known.remove(list.cells[i]);
+    list.known.Remove(list.cells[i]);
     list.cells.removeAt(i);
     if (withPixels) list.pixels.removeAt(i);
   }

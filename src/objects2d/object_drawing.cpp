@@ -614,15 +614,20 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
   constexpr size_t kCellsAhead = 3;
   constexpr int kCellMargin = 3;  // the neighbours a cell's clearing looks at
   const QRect inLayer = image->rect().translated(-canvas.Origin());
+  const bool fetchAhead = image->depth() == 32 && image->devicePixelRatio() == 1;
+  const qsizetype rowBytes = image->bytesPerLine();
   for (size_t k = 0; k < labels.size(); ++k) {
-    if (const size_t a = k + kCellsAhead; a < labels.size() && !cells[a].isEmpty() && image->depth() == 32 &&
-                                          image->devicePixelRatio() == 1) {
+    if (const size_t a = k + kCellsAhead; fetchAhead && a < labels.size() && !cells[a].isEmpty()) {
       const QRect ahead = cells[a].adjusted(-kCellMargin, -kCellMargin, kCellMargin, kCellMargin).intersected(inLayer);
-      const uchar* const pixels = image->constBits();
-      for (int y = ahead.top(); y <= ahead.bottom(); ++y)
-        for (int x = ahead.left(); x <= ahead.right() + 15; x += 16)
-          __builtin_prefetch(pixels + (qsizetype(y) + canvas.Origin().y()) * image->bytesPerLine() +
-                                 qsizetype(std::min(x, ahead.right()) + canvas.Origin().x()) * 4);
+      // The cache lines of each row, from its first pixel's to its last's.
+      const uintptr_t pixels = reinterpret_cast<uintptr_t>(image->constBits());
+      for (int y = ahead.top(); y <= ahead.bottom(); ++y) {
+        const uintptr_t row = pixels + uintptr_t((qsizetype(y) + canvas.Origin().y()) * rowBytes);
+        const uintptr_t last = row + uintptr_t(qsizetype(ahead.right() + canvas.Origin().x()) * 4);
+        for (uintptr_t line = (row + uintptr_t(qsizetype(ahead.left() + canvas.Origin().x()) * 4)) & ~uintptr_t(63);
+             line <= last; line += 64)
+          __builtin_prefetch(reinterpret_cast<const void*>(line));
+      }
     }
     if (!cells[k].isEmpty()) canvas.ClearCellForText(cells[k]);
   }

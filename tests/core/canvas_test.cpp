@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -343,6 +344,111 @@ TEST(CanvasTest, OverlappingCellsClearedInTurnLeaveTheirFixedPixels) {
   EXPECT_TRUE(cleared == oneByOne);
   EXPECT_EQ(PixelHash(cleared), 0x28e5fef8ffd1a315ull) << std::hex << PixelHash(cleared);
   EXPECT_NE(PixelHash(cleared), PixelHash(White(480, 320)));
+}
+
+// A picture at `ratio` of lines, dashes, outlines, fills and discs of several colours, with a dither, a patch
+// of pixels of random colours and a few pixels without their alpha.
+QImage BusyPicture(double ratio) {
+  QImage image(QSize(200, 150) * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  quint32 seed = 29;
+  const auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return int((seed >> 8) % quint32(n));
+  };
+  const TColor colours[] = {0x0000FF, 0xFF0000, 0x00A000, 0x808080, 0x000000};
+  {
+    Canvas canvas(&image);
+    for (int i = 0; i < 90; ++i) {
+      canvas.Pen.Color = colours[next(5)];
+      canvas.Pen.Width = 1 + next(3);
+      canvas.Pen.Style = next(4) == 0 ? GdiPenStyle::Dash : GdiPenStyle::Solid;
+      canvas.Brush.Color = colours[next(5)];
+      canvas.Brush.Style = next(3) == 0 ? GdiBrushStyle::Clear : GdiBrushStyle::Solid;
+      const int x = next(220) - 10, y = next(170) - 10, w = 2 + next(40), h = 2 + next(30);
+      if (next(3) == 0) {
+        canvas.Rectangle(x, y, x + w, y + h);
+      } else if (next(2) == 0) {
+        canvas.Ellipse(x, y, x + 4 + w / 8, y + 4 + h / 8);
+      } else {
+        canvas.MoveTo(x, y);
+        canvas.LineTo(x + w - 20, y + h - 15);
+      }
+    }
+  }
+  for (int y = image.height() / 3; y < image.height() / 2; ++y)
+    for (int x = 0; x < image.width() / 4; ++x) image.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 255) : qRgb(255, 255, 0));
+  for (int y = image.height() - 30; y < image.height(); ++y)
+    for (int x = image.width() - 50; x < image.width(); ++x) image.setPixel(x, y, next(3) ? qRgb(255, 255, 255) : qRgb(next(2) * 255, 0, 0));
+  for (int i = 0; i < 40; ++i) reinterpret_cast<QRgb*>(image.scanLine(next(image.height())))[next(image.width())] = 0x00204060u;
+  for (int i = 0; i < 30; ++i) {  // squares without alpha, left as they are but made opaque
+    const int left = next(image.width() - 8), top = next(image.height() - 8);
+    for (int y = top; y < top + 8; ++y)
+      for (int x = left; x < left + 8; ++x) reinterpret_cast<QRgb*>(image.scanLine(y))[x] = 0x00C08040u;
+  }
+  return image;
+}
+
+// Byte for byte, alpha too (QImage's own comparison leaves out the alpha of RGB32 pixels).
+bool SameBytes(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.format() != b.format()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.width()) * 4) != 0) return false;
+  return true;
+}
+
+// Cells about the sizes where the path of narrow cells ends, at and across the picture's edges and beside kept
+// texts: each leaves the pixels the general path leaves.
+TEST(CanvasTest, NarrowCellsLeaveThePixelsTheGeneralPathLeaves) {
+  // Device pixels: an area (the cell and 3 pixels around it per logical pixel) of at most 64 or 128 pixels
+  // across and 64 down is narrow.
+  struct Sizes {
+    double ratio;
+    std::vector<int> widths, heights;
+  };
+  const Sizes table[] = {{1, {1, 2, 9, 57, 58, 59, 121, 122, 123}, {1, 13, 57, 58, 59}},
+                         {2, {1, 25, 26, 27, 57, 58, 59}, {1, 7, 25, 26, 27}}};
+  for (const Sizes& sizes : table) {
+    const QImage busy = BusyPicture(sizes.ratio);
+    const int width = 200, height = 150;
+    QImage image = busy;
+    KeptFor kept(image);
+    {
+      Canvas canvas(&image);
+      canvas.NoteWrittenTexts(std::vector<QRect>{{20, 30, 30, 14}, {60, 70, 8, 40}, {150, 120, 60, 14}, {-5, 140, 20, 20}});
+    }
+    const KeptTexts texts = KeptFor::List();
+    ASSERT_EQ(texts.texts.size(), 4);
+    int cells = 0, differing = 0, changed = 0;
+    for (const int w : sizes.widths)
+      for (const int h : sizes.heights) {
+        const auto places = [](int extent, int size) {
+          return std::vector<int>{1 - size, -4, -1, 0, 2, extent / 2 - size / 2, extent - size - 3, extent - size, extent - size + 2, extent - 1};
+        };
+        for (const int x : places(width, w))
+          for (const int y : places(height, h)) {
+            QImage cleared[2];
+            for (const bool narrow : {true, false}) {
+              image = busy.copy();
+              KeptFor::List() = texts;
+              KeptFor::List().key = image.cacheKey();
+              CanvasNarrowCells = narrow;
+              Canvas canvas(&image);
+              canvas.ClearCellForText(QRect(x, y, w, h));
+              canvas.End();
+              cleared[narrow] = image;
+            }
+            CanvasNarrowCells = true;
+            ++cells;
+            changed += !SameBytes(cleared[1], busy);
+            if (!SameBytes(cleared[0], cleared[1]) && differing++ == 0)
+              ADD_FAILURE() << "ratio " << sizes.ratio << ", cell " << x << ", " << y << ", " << w << " x " << h;
+          }
+      }
+    EXPECT_EQ(differing, 0) << "of " << cells;
+    EXPECT_GT(changed, cells / 2);  // most cells have lines to take out
+  }
 }
 
 // The texts beside a cell, against every text's cell looked at in turn: those on its rows whose gap to it is 1 ...
