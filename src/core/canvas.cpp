@@ -434,8 +434,12 @@ void GrowBlocks(const BitRows& corners, int k, int height, BitRows& known) {
 
 #if defined(KV_ROWS_AVX2)
 // The path of narrow cells, for processors with AVX2 (the others take the general one).
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 
 // Bits i ... i + 7: whether a[j] and b[j] are equal; with orMask: whether a[j] | orMask is value.
 [[gnu::always_inline]] inline quint64 EqualBlockAvx2(const QRgb* a, const QRgb* b, int i) {
@@ -752,7 +756,11 @@ void ClearNarrowCell(uchar* bits, qsizetype stride, int imageWidth, const QRect&
   }
 }
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 #endif
 
 // Takes the thin lines (narrower than `k` device pixels: strokes of the usual pens, dashes, dots, other
