@@ -8,7 +8,7 @@
 #include "core/decimal_separator.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
-#include "tools/numbers/exact_rationals.h"
+#include "core/exact_rationals.h"
 
 namespace kv {
 

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 #include "core/number_text.h"
 #include "core/significant_text.h"
-#include "core/typed_thousandths.h"
-#include "tools/numbers/exact_rationals.h"
+#include "core/exact_rationals.h"
 
 namespace kv {
 
@@ -21,18 +19,13 @@ ConditionPolynomial BuildConditionPolynomial(int order, const std::array<Conditi
   const int n = order + 1;
   // The equations are solved exactly on the typed decimals: points far from 0 or close together, and
   // conditions of very different sizes (a coefficient beside values of 1E15), are neither taken for
-  // singular nor lose the digits in which they differ; a system is singular only when it is. A field's
-  // number is its typed whole thousandths; another value is taken as the double it is.
-  const auto exact = [](double v) {
-    const std::optional<mpq_class> typed = TypedThousandths(v);
-    return typed ? *typed : RationalOfDouble(v);
-  };
+  // singular nor lose the digits in which they differ; a system is singular only when it is.
   std::array<std::array<mpq_class, kConditionRows + 1>, kConditionRows> a;
   for (int k = 0; k < n; ++k)
     if (!std::isfinite(x[std::size_t(k)]) || !std::isfinite(y[std::size_t(k)])) return result;
   for (int k = 0; k < n; ++k) {
-    const mpq_class xk = exact(x[std::size_t(k)]);
-    a[std::size_t(k)][std::size_t(n)] = exact(y[std::size_t(k)]);
+    const mpq_class xk = RationalOfDouble(x[std::size_t(k)]);
+    a[std::size_t(k)][std::size_t(n)] = RationalOfDouble(y[std::size_t(k)]);
     for (int column = 0; column < n; ++column) {
       const int power = n - 1 - column;  // of the unknown in this column
       mpq_class entry = 0;

@@ -10,7 +10,7 @@
 
 #include "core/number_text.h"
 #include "core/text_files.h"
-#include "core/typed_thousandths.h"
+#include "core/exact_rationals.h"
 
 namespace kv {
 
@@ -56,13 +56,6 @@ std::optional<ExactConic> TypedConic(const ConicInput& in, ConicKind kind) {
     e.b2 = *b * *zahl;
   }
   return e;
-}
-
-// An exact difference as the number it is: 0 only where it is 0.
-Extended ExactValue(const mpq_class& x) {
-  if (sgn(x) == 0) return 0;
-  const double first = x.get_d();  // and the rest to extended precision
-  return Extended(first) + Extended(mpq_class(x - mpq_class(first)).get_d());
 }
 
 const char* const kCharacteristicLabels[] = {"Lbl_Halb_a", "Lbl_Halb_b", "Lbl_Param",   "Lbl_Exz",
@@ -345,7 +338,7 @@ void Run::AnalyseEllipseOrHyperbola(bool ellipse) {
     const auto x = TypedThousandths(in_.fields.p1x), centre = in_.axisParallel ? TypedThousandths(in_.fields.c) : mpq_class(0);
     if (x && centre) {
       const mpq_class eu = *x - *centre;
-      rad = ExactValue(mpq_class(ellipse ? 1 : -1) * (exact_->a2 - eu * eu));
+      rad = ExtendedOfRational(mpq_class(ellipse ? 1 : -1) * (exact_->a2 - eu * eu));
     }
   }
   std::array<Extended, 2> vs{};  // the points' heights above the centre line
@@ -639,7 +632,7 @@ void Run::IntersectVerticalParabola(Extended m, Extended n) {
   Show({"Lbl_Param"});
   Write("Lbl_Param", Num(c_.param));
   Extended d = Snapped(p * m * p * m + 2 * p * n, p * m * p * m + std::fabs(2 * p * n));
-  if (const auto e = ExactLine()) d = ExactValue(e->p * e->m * e->p * e->m + 2 * e->p * e->n);
+  if (const auto e = ExactLine()) d = ExtendedOfRational(e->p * e->m * e->p * e->m + 2 * e->p * e->n);
   if (d >= 0) {
     const Extended root = Root(d);
     const Extended xa = p * m + root, xb = p * m - root;
@@ -662,7 +655,7 @@ void Run::IntersectHorizontalParabola(Extended m, Extended n) {
     return;
   }
   Extended d = Snapped(p * (p - 2 * m * n), p * p + std::fabs(2 * p * m * n));
-  if (const auto e = ExactLine()) d = ExactValue(e->p * (e->p - 2 * e->m * e->n));
+  if (const auto e = ExactLine()) d = ExtendedOfRational(e->p * (e->p - 2 * e->m * e->n));
   if (d < 0) {
     Write("Lbl_Schnittp_1", QStringLiteral("Straight line does not cut parabola"));
     Hide({"Lbl_Schnittp_2"});
@@ -687,7 +680,7 @@ void Run::IntersectHyperbola(Extended m, Extended n) {
   const Extended a2 = c_.a2, b2 = c_.b2;
   const auto e = ExactLine();
   Extended c = Snapped(b2 - m * m * a2, std::fabs(b2) + m * m * std::fabs(a2));
-  if (e) c = ExactValue(e->b2 - e->m * e->m * e->a2);
+  if (e) c = ExtendedOfRational(e->b2 - e->m * e->m * e->a2);
   if (c == 0 && m != 0) {
     if (n != 0) {
       WritePoint("Lbl_Schnittp_1", "IP1 (", -(n * n + b2) / (2 * m * n), (n * n - b2) / (2 * n));
@@ -701,7 +694,7 @@ void Run::IntersectHyperbola(Extended m, Extended n) {
     return;
   }
   Extended d = Snapped(n * n + b2 - m * m * a2, n * n + std::fabs(b2) + m * m * std::fabs(a2));
-  if (e) d = ExactValue(e->n * e->n + e->b2 - e->m * e->m * e->a2);
+  if (e) d = ExtendedOfRational(e->n * e->n + e->b2 - e->m * e->m * e->a2);
   if (d >= 0) {
     const Extended ab = RootOfProduct(a2, b2), root = Root(d);
     const Extended xa = (a2 * m * n + ab * root) / c, ya = (b2 * n + ab * m * root) / c;
@@ -723,7 +716,7 @@ void Run::IntersectEllipse(Extended m, Extended n) {
   const Extended a2 = c_.a2, b2 = c_.b2;
   const Extended c = b2 + m * m * a2;
   Extended d = Snapped(m * m * a2 + b2 - n * n, m * m * std::fabs(a2) + std::fabs(b2) + n * n);
-  if (const auto e = ExactLine()) d = ExactValue(e->m * e->m * e->a2 + e->b2 - e->n * e->n);
+  if (const auto e = ExactLine()) d = ExtendedOfRational(e->m * e->m * e->a2 + e->b2 - e->n * e->n);
   if (d >= 0) {
     const Extended ab = Root(a2) * Root(b2), root = Root(d);
     const Extended xa = (-a2 * m * n + ab * root) / c, ya = (b2 * n + ab * m * root) / c;
@@ -756,7 +749,7 @@ void Run::IntersectVerticalLine(Extended x1) {
       Extended rad = ellipse ? Snapped(a2 - x1 * x1, std::fabs(a2) + x1 * x1)
                              : Snapped(x1 * x1 - a2, std::fabs(a2) + x1 * x1);
       if (exact_ && exactX1_)
-        rad = ExactValue(mpq_class(ellipse ? 1 : -1) * (exact_->a2 - *exactX1_ * *exactX1_));
+        rad = ExtendedOfRational(mpq_class(ellipse ? 1 : -1) * (exact_->a2 - *exactX1_ * *exactX1_));
       if (rad >= 0) {
         ya = Root(rad) * RootOfQuotient(b2, a2);
         yb = -ya;

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <optional>
 
+#include "core/exact_rationals.h"
 #include "core/number_text.h"
 #include "core/significant_text.h"
 
@@ -49,13 +50,6 @@ std::optional<std::array<mpq_class, 6>> TypedCoefficients(const std::array<Exten
     exact[i].canonicalize();
   }
   return exact;
-}
-
-// An exact value as the number it is: 0 only where it is 0.
-Extended ExactNumber(const mpq_class& x) {
-  if (sgn(x) == 0) return 0;
-  const double first = x.get_d();  // and the rest to extended precision
-  return Extended(first) + Extended(mpq_class(x - mpq_class(first)).get_d());
 }
 
 // The eigenvalues (S ± w) / 2 of the quadratic part, the smaller in size as the product Σ over the larger,
@@ -147,8 +141,8 @@ GeneralConicAnalysis AnalyseGeneralConic(Extended A, Extended B, Extended C, Ext
                     ee = (*exact)[4] / 2, ef = (*exact)[5];
     const mpq_class det = ea * ec * ef + 2 * eb * ee * ed - ed * ec * ed - ea * ee * ee - eb * eb * ef;
     const mpq_class sigma = ea * ec - eb * eb;
-    r.det = ExactNumber(det);
-    r.sigma = ExactNumber(sigma);
+    r.det = ExtendedOfRational(det);
+    r.sigma = ExtendedOfRational(sigma);
     degenerate = sgn(det) == 0;
     parabola = sgn(sigma) == 0;
     round = sgn(eb) == 0 && ea == ec;

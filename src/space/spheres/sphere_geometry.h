@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-#include "core/typed_thousandths.h"
+#include "core/exact_rationals.h"
 #include "core/types.h"
 
 namespace kv {

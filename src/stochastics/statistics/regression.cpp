@@ -7,7 +7,7 @@
 
 #include "core/number_text.h"
 #include "core/significant_text.h"
-#include "tools/numbers/exact_rationals.h"
+#include "core/exact_rationals.h"
 
 namespace kv {
 

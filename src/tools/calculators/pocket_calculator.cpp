@@ -9,7 +9,7 @@
 #include "core/formula/formula_text.h"
 #include "core/number_text.h"
 #include "core/numerics/numeric.h"
-#include "tools/numbers/exact_rationals.h"
+#include "core/exact_rationals.h"
 
 namespace kv {
 

@@ -1,5 +1,7 @@
 // Exact rational arithmetic on the decimal values the windows read: the decimal an extended value was
-// read from, and the extended value nearest a rational, for results that must keep every digit shown.
+// read from, and the extended value nearest a rational, for results that must keep every digit shown;
+// and a field's value as the whole thousandths it was typed as, for the windows that decide touching and
+// tangency on the typed numbers instead of their binary roundings.
 #pragma once
 
 #include <gmpxx.h>
@@ -23,5 +25,9 @@ mpq_class RationalOfDouble(double x);
 
 // The extended value of q, to within one unit of its last bit; infinite beyond the extended range.
 Extended ExtendedOfRational(const mpq_class& q);
+
+// x as a whole number of thousandths (fields with three decimals hold no more), exactly; none for a value
+// that is no such number (one computed rather than typed) or beyond 1E12.
+std::optional<mpq_class> TypedThousandths(Extended x);
 
 }  // namespace kv

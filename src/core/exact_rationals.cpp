@@ -1,4 +1,4 @@
-#include "tools/numbers/exact_rationals.h"
+#include "core/exact_rationals.h"
 
 #include <charconv>
 #include <cmath>
@@ -82,6 +82,15 @@ Extended ExtendedOfRational(const mpq_class& q) {
   const Extended value =
       std::ldexp(Extended(high.get_ui()), int(shift) + 32) + std::ldexp(Extended(low.get_ui()), int(shift));
   return sign < 0 ? -value : value;
+}
+
+std::optional<mpq_class> TypedThousandths(Extended x) {
+  if (!(std::fabs(x) < 1e12L)) return std::nullopt;
+  const Extended k = std::nearbyint(x * 1000);
+  if (double(k / 1000) != double(x)) return std::nullopt;
+  mpq_class value(mpz_class(static_cast<long>(k)), mpz_class(1000));
+  value.canonicalize();
+  return value;
 }
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-#include "tools/numbers/exact_rationals.h"
+#include "core/exact_rationals.h"
 
 #include <gtest/gtest.h>
 
