@@ -1,5 +1,6 @@
 #include "geometry/circle_parts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -25,10 +26,22 @@ Extended VersedHalfAngle(Extended alpha) {
   return 2.0L * s * s;
 }
 
+// alpha - sin(alpha) without the cancellation of a small angle (its series below 1/2).
+Extended AngleLessSine(Extended alpha) {
+  if (std::fabs(alpha) >= 0.5L) return alpha - std::sin(alpha);
+  const Extended square = alpha * alpha;
+  Extended term = alpha * square / 6.0L, sum = 0;
+  for (int k = 4; term != 0 && std::fabs(term) > std::fabs(sum) * 1e-21L; k += 2) {
+    sum += term;
+    term *= -square / Extended(k * (k + 1));
+  }
+  return sum;
+}
+
 // A/h² of the segment of central angle alpha (radians).
 Extended AreaOverHeightSquared(Extended alpha) {
   const Extended rest = VersedHalfAngle(alpha);
-  return (alpha - std::sin(alpha)) / (2.0L * rest * rest);
+  return AngleLessSine(alpha) / (2.0L * rest * rest);
 }
 
 }  // namespace
@@ -87,7 +100,7 @@ SectorResult SolveSector(const SectorValues& given) {
   const Extended chord = 2.0L * vr * std::sin((half > 90.0L ? 180.0L - half : half) * kCirclePartsRadian);
   if (!perimeterGiven) vu = 2.0L * kCirclePartsPi * vr;
   const Extended circle = kCirclePartsPi * vr * vr;
-  const Extended segment = vr * vr / 2.0L * (alpha - std::sin(alpha));
+  const Extended segment = vr * vr / 2.0L * AngleLessSine(alpha);
   out.computedAngle = double(va);
   if (!Finite({vr, vA, vu, va, vb, chord, circle, segment}) || va > 360.0L) {
     out.message = 101;
@@ -117,12 +130,36 @@ SegmentResult SolveSegment(const SegmentValues& given) {
     out.message = 173;
     return out;
   }
-  if (A && r) {
-    out.message = 104;
-    return out;
-  }
   Extended chord = 0;
-  if (A && h) {
+  if (A && r) {
+    // alpha - sin(alpha) = 2A/r² rises from 0 to π over the segment's angles 0 … 180°.
+    const Extended ratio = 2.0L * vA / (vr * vr);
+    if (!std::isfinite(ratio) || vr <= 0 || vA <= 0) {
+      out.message = 101;
+      return out;
+    }
+    if (ratio > kCirclePartsPi * (1.0L + 1e-12L)) {
+      out.message = 173;
+      return out;
+    }
+    Extended alpha = kCirclePartsPi;
+    if (ratio < kCirclePartsPi) {
+      Extended low = std::min(kCirclePartsPi, std::cbrt(6.0L * ratio));
+      while (low > 0 && AngleLessSine(low) > ratio) low /= 2.0L;
+      Extended high = std::min(kCirclePartsPi, 2.0L * low);
+      while (high < kCirclePartsPi && AngleLessSine(high) < ratio) high = std::min(kCirclePartsPi, 2.0L * high);
+      const RootSearchResult root = FindRootBrent(
+          [ratio](Extended x) { return (AngleLessSine(x) - ratio) / ratio; }, low, high, low * 1e-18L, 200);
+      if (root.status != kRootFound || low <= 0) {
+        out.message = 101;
+        return out;
+      }
+      alpha = root.root;
+    }
+    va = alpha / kCirclePartsRadian;
+    chord = 2.0L * vr * std::sin(alpha / 2.0L);
+    vh = vr * VersedHalfAngle(alpha);
+  } else if (A && h) {
     const Extended ratio = vA / (vh * vh);
     // The half disc itself may come out a rounding below π/2.
     if (!std::isfinite(ratio) || ratio < kCirclePartsPi / 2.0L * (1.0L - 1e-12L)) {
@@ -147,24 +184,24 @@ SegmentResult SolveSegment(const SegmentValues& given) {
     chord = 2.0L * vr * std::sin(alpha / 2.0L);
   } else if (A && al) {
     const Extended alpha = va * kCirclePartsRadian;
-    vr = std::sqrt(2.0L * vA / (alpha - std::sin(alpha)));
+    vr = std::sqrt(2.0L * vA / AngleLessSine(alpha));
     chord = 2.0L * vr * std::sin(alpha / 2.0L);
     vh = vr * VersedHalfAngle(alpha);
   } else if (r && h) {
     chord = 2.0L * std::sqrt(2.0L * vh * vr - vh * vh);
-    va = 2.0L * std::asin(chord / (2.0L * vr)) / kCirclePartsRadian;
+    va = 2.0L * std::atan2(chord / 2.0L, vr - vh) / kCirclePartsRadian;
     const Extended alpha = va * kCirclePartsRadian;
-    vA = vr * vr / 2.0L * (alpha - std::sin(alpha));
+    vA = vr * vr / 2.0L * AngleLessSine(alpha);
   } else if (r && al) {
     const Extended alpha = va * kCirclePartsRadian;
     chord = 2.0L * vr * std::sin(alpha / 2.0L);
     vh = vr * VersedHalfAngle(alpha);
-    vA = vr * vr / 2.0L * (alpha - std::sin(alpha));
+    vA = vr * vr / 2.0L * AngleLessSine(alpha);
   } else if (h && al) {
     const Extended alpha = va * kCirclePartsRadian;
     vr = vh / VersedHalfAngle(alpha);
     chord = 2.0L * vr * std::sin(alpha / 2.0L);
-    vA = vr * vr / 2.0L * (alpha - std::sin(alpha));
+    vA = vr * vr / 2.0L * AngleLessSine(alpha);
   } else {
     out.message = 95;
     return out;

@@ -114,6 +114,25 @@ TEST(SolveSegment, AreaAndHeightAreSolvedExactly) {
   EXPECT_NEAR(half.radius, 2, 1e-6);
 }
 
+TEST(SolveSegment, AreaAndRadiusAreSolvedForTheAngle) {
+  // References: mpmath findroot of r²/2·(α − sin α) = A.
+  const struct {
+    double radius, area, angle, height;
+  } cases[] = {
+      {1000, 0.001, 0.131174601152799954, 0.000655185391479017087},
+      {6, 24.525, 124.999653339361804, 3.22949222037253738},
+      {3, 9 * 3.14159265358979324 / 2, 180, 3},
+      {0.001, 1e-9, 13.1289439417435639, 6.55615502736498541e-6},
+  };
+  for (const auto& c : cases) {
+    const SegmentResult s = SolveSegment({.radius = c.radius, .area = c.area});
+    ASSERT_EQ(s.message, 0) << c.area;
+    EXPECT_NEAR(s.angle, c.angle, std::fabs(c.angle) * 1e-12) << c.area;
+    EXPECT_NEAR(s.height, c.height, c.height * 1e-11) << c.area;
+    ExpectSegmentRelations(s);
+  }
+}
+
 TEST(SolveSegment, Refusals) {
   const struct {
     SegmentValues given;
@@ -123,7 +142,7 @@ TEST(SolveSegment, Refusals) {
       {{.radius = 3, .height = 4}, 108},
       {{.radius = 3, .angle = 181}, 173},
       {{.area = 10, .angle = 181}, 173},
-      {{.radius = 3, .area = 4}, 104},
+      {{.radius = 3, .area = 14.2}, 173},
       {{.area = 10, .height = 3}, 173},
       {{.height = 3}, 95},
   };

@@ -149,6 +149,20 @@ TEST_F(CirclePartsWindowTest, ASegmentFromItsShownAreaAndHeightComesBack) {
   EXPECT_EQ(Shown(Form76->Ed_Winkel_Seg), "125.036");
 }
 
+// Area and radius are solved for the angle (mpmath: α 0.1311746011528°, h 6.55185391479E-4).
+TEST_F(CirclePartsWindowTest, ASegmentFromItsAreaAndRadius) {
+  Open();
+  ClickThroughWindow(Form76->Rb_Segment);
+  TypeInto(Form76->Ed_Radius_Seg, "1000");
+  TypeInto(Form76->Ed_Flaeche_Seg, "0.001");
+  ClickThroughWindow(Form76->Btn_Segment);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_EQ(Shown(Form76->Ed_Winkel_Seg), "0.131175");
+  EXPECT_EQ(Shown(Form76->Ed_Hoehe_Seg), "0.000655185");
+  EXPECT_EQ(Form76->Lbl_Sehne_2->text(), "2.28943");
+  EXPECT_TRUE(Form76->Btn_Graph->isEnabled());
+}
+
 // Small results keep four significant digits (references by mpmath): a sector of r 0.001, α 1° and a
 // segment of r 1000, α 0.01°.
 TEST_F(CirclePartsWindowTest, SmallResultsKeepTheirSignificantDigits) {
@@ -238,7 +252,7 @@ TEST_F(CirclePartsWindowTest, RefusalsEmptyTheResultsAndDisableTheGraph) {
       {false, {{&TForm76::Ed_Radius_Ausschn, "1"}, {&TForm76::Ed_Flaeche_Ausschn, "0"}}, 95},
       {true, {{&TForm76::Ed_Radius_Seg, "3"}, {&TForm76::Ed_Hoehe_Seg, "3"}}, 108},
       {true, {{&TForm76::Ed_Radius_Seg, "3"}, {&TForm76::Ed_Winkel_Seg, "181"}}, 173},
-      {true, {{&TForm76::Ed_Radius_Seg, "3"}, {&TForm76::Ed_Flaeche_Seg, "4"}}, 104},
+      {true, {{&TForm76::Ed_Radius_Seg, "3"}, {&TForm76::Ed_Flaeche_Seg, "14.2"}}, 173},
       {true, {{&TForm76::Ed_Flaeche_Seg, "10"}, {&TForm76::Ed_Hoehe_Seg, "3"}}, 173},
   };
   Open();
