@@ -40,9 +40,10 @@ ZeroPattern ZeroPatternOf(const Vector3& n) {
 
 int ZeroCoordinate(ZeroPattern first, ZeroPattern second) { return kZeroTable[int(first)][int(second)]; }
 
-bool AngleInParallelBand(Extended degrees) {
-  // As wide at 180° as at 0°: normals typed with opposite signs describe the same two planes.
-  return (degrees > -0.0001L && degrees < 0.0001L) || (degrees > 179.9999L && degrees < 180.0001L);
+bool NormalsParallel(const Vector3& n1, const Vector3& n2) {
+  // Parallel only where the cross product is within the rounding of the normals' 64-bit components: an
+  // angle band called planes that meet at 2.7E-5° parallel (1000·x + … against 1000.001·z).
+  return Length(Cross(n1, n2)) <= 1e-14L * Length(n1) * Length(n2);
 }
 
 PlaneIntersection IntersectPlanes(const Vector3& n1, Extended k1, const Vector3& n2, Extended k2) {
@@ -67,7 +68,7 @@ PlaneIntersection IntersectPlanes(const Vector3& n1, Extended k1, const Vector3&
       found = std::isfinite(r.point[i]) && std::isfinite(r.point[j]);
     }
   }
-  r.parallel = !found || AngleInParallelBand(r.angle);
+  r.parallel = !found || NormalsParallel(n1, n2);
   if (r.parallel) r.point = {};
   // What cancellation leaves of a 0 in the direction or the point is rounding: shown as 0, not as 1E-17.
   r.direction = WithoutRoundingNoise(r.direction);

@@ -26,8 +26,8 @@ inline constexpr int kSearchPoint = -1;
 inline constexpr int kNoCoordinate = -2;
 int ZeroCoordinate(ZeroPattern first, ZeroPattern second);
 
-// The parallel band: an angle in (−0.0001°, 0.0001°) or (179.9999°, 180.0001°).
-bool AngleInParallelBand(Extended degrees);
+// Whether two normals are parallel but for the rounding of their components.
+bool NormalsParallel(const Vector3& n1, const Vector3& n2);
 
 struct PlaneIntersection {
   Extended angle = 0;  // between the normals, 0° to 180°

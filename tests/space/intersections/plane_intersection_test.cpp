@@ -65,28 +65,34 @@ TEST(PlaneIntersectionTest, ANormalComponentOfRoundingOnlyIsZero) {
 TEST(PlaneIntersectionTest, ParallelPlanes) {
   const Vector3 pairs[][2] = {{V(1, 2, 0), V(2, 4, 0)},      {V(1, 2, 3), V(2, 4, 6)},
                               {V(1, 2, 3), V(-1, -2, -3)},   {V(0, 0, 2), V(0, 0, 5)},
-                              {V(1, 2, 3), V(1, 2, 3)},      {V(1, 2, 3), V(1, 2, 3.0000001)},
+                              {V(1, 2, 3), V(1, 2, 3)},      {V(0.1, 0.2, 0.3), V(0.3, 0.6, 0.9)},
                               {V(0, 3, 0), V(0, -1, 0)},     {V(5, 0, 0), V(1, 0, 0)}};
   PlanesPointX = 7, PlanesPointY = 8, PlanesPointZ = 9;
   for (const auto& p : pairs) {
     const PlaneIntersection r = IntersectPlanes(p[0], 1, p[1], 4);
     EXPECT_TRUE(r.parallel) << double(p[1][2]);
-    EXPECT_TRUE(AngleInParallelBand(r.angle)) << double(r.angle);
+    EXPECT_TRUE(NormalsParallel(p[0], p[1])) << double(r.angle);
     const std::array<QString, 7> t = CutTexts(r);
     EXPECT_EQ(t[6], "Planes are parallel");
     for (std::size_t i = 0; i < 6; ++i) EXPECT_TRUE(t[i].isEmpty());
   }
-  // (1, 2, 3) against (1, 2, 3.0000001): the exact angle, 9.2e-7°, is inside the band.
-  EXPECT_NEAR(double(IntersectPlanes(V(1, 2, 3), 14, V(1, 2, 3.0000001), 32).angle), 9.2e-7, 1e-8);
   EXPECT_EQ(PlanesPointX, 7) << "the shared point is the window's to write";
   EXPECT_EQ(PlanesPointZ, 9);
 }
 
-TEST(PlaneIntersectionTest, ParallelBandEdges) {
-  for (double a : {0.0, 0.00009, -0.00009, 179.99991, 180.0, 180.00009}) EXPECT_TRUE(AngleInParallelBand(a)) << a;
-  // The band is as wide at 180° as at 0°: 179.9991° are planes 0.0009° apart, which meet.
-  for (double a : {0.0001, 0.011, 90.0, 179.999, 179.9991, 179.9999, 180.0009, 180.001})
-    EXPECT_FALSE(AngleInParallelBand(a)) << a;
+// Planes at a small angle meet (mpmath: 2.70094804816E-5° and 9.15123250498E-7°).
+TEST(PlaneIntersectionTest, PlanesAtASmallAngleMeet) {
+  const PlaneIntersection r = IntersectPlanes(V(1000, 1000, 1000), 1000, V(1000, 1000, 1000.001), 1000.001);
+  ASSERT_FALSE(r.parallel);
+  EXPECT_NEAR(double(r.point[2]), 1, 1e-9);
+  EXPECT_NEAR(double(r.point[0] + r.point[1]), 0, 1e-9);
+  EXPECT_NEAR(double(r.angle), 2.70094804816e-5, 1e-15);
+  EXPECT_EQ(CutTexts(r)[6], QString::fromUtf8("0.00002701 °"));
+  const PlaneIntersection tiny = IntersectPlanes(V(1, 2, 3), 14, V(1, 2, 3.0000001), 32);
+  ASSERT_FALSE(tiny.parallel);
+  // 3.0000001 as a 64-bit number is 4E-16 off: the angle to eight digits.
+  EXPECT_NEAR(double(tiny.angle), 9.15123250498e-7, 1e-14);
+  EXPECT_FALSE(NormalsParallel(V(1, 2, 3), V(-1, -2, -3.001)));
 }
 
 TEST(PlaneIntersectionTest, ZeroTableIsSymmetricAndItsCellsSolve) {
@@ -155,7 +161,7 @@ TEST(PlaneIntersectionTest, RandomPairsInEveryZeroPattern) {
                                 180 / 3.14159265358979323846264338327950288L;
     EXPECT_NEAR(double(r.angle), double(normals), 1e-6);
     if (r.parallel) {
-      EXPECT_TRUE(AngleInParallelBand(r.angle)) << pa << " " << pb;
+      EXPECT_TRUE(NormalsParallel(n1, n2)) << pa << " " << pb;
       continue;
     }
     ++checked;

@@ -179,13 +179,18 @@ TEST_F(TwoPlaneFormWindowsTest, NearlyParallelPlanesMeetWhicheverWayTheirNormals
     EXPECT_EQ(ResultOf(w, "Btn_Berechnen", &messages), c.shown) << c.texts.join(' ').toStdString();
     EXPECT_TRUE(messages.isEmpty());
   }
-  // 5.7E-7° apart either way: parallel within the band.
-  for (const QStringList& texts : {QStringList{"1", "0", "0", "0", "99999", "0.001", "0", "1"},
-                                   QStringList{"1", "0", "0", "0", "-99999", "0.001", "0", "1"}}) {
-    Type(w, texts);
+  // 5.72957795E-7° apart either way (mpmath): they meet in the line x = 0, y = ∓1000 (were called parallel).
+  const Case far[] = {
+      {{"1", "0", "0", "0", "99999", "0.001", "0", "1"},
+       Formatted({"0.000", "1000.000", "0.000", "0.000", "0.000", "0.001", "5.73E-007 °"})},
+      {{"1", "0", "0", "0", "-99999", "0.001", "0", "1"},
+       Formatted({"0.000", "1000.000", "0.000", "0.000", "0.000", "0.001", "180.000 °"})},
+  };
+  for (const Case& c : far) {
+    Type(w, c.texts);
     QList<int> messages;
-    EXPECT_TRUE(ResultOf(w, "Btn_Berechnen", &messages).isEmpty());
-    EXPECT_EQ(messages, QList<int>{94}) << texts.join(' ').toStdString();
+    EXPECT_EQ(ResultOf(w, "Btn_Berechnen", &messages), c.shown) << c.texts.join(' ').toStdString();
+    EXPECT_TRUE(messages.isEmpty());
   }
 }
 
