@@ -40,12 +40,6 @@ ZeroPattern ZeroPatternOf(const Vector3& n) {
 
 int ZeroCoordinate(ZeroPattern first, ZeroPattern second) { return kZeroTable[int(first)][int(second)]; }
 
-bool NormalsParallel(const Vector3& n1, const Vector3& n2) {
-  // Parallel only where the cross product is within the rounding of the normals' 64-bit components: an
-  // angle band called planes that meet at 2.7E-5° parallel (1000·x + … against 1000.001·z).
-  return Length(Cross(n1, n2)) <= 1e-14L * Length(n1) * Length(n2);
-}
-
 PlaneIntersection IntersectPlanes(const Vector3& n1, Extended k1, const Vector3& n2, Extended k2) {
   PlaneIntersection r;
   r.direction = Cross(n1, n2);
@@ -68,7 +62,9 @@ PlaneIntersection IntersectPlanes(const Vector3& n1, Extended k1, const Vector3&
       found = std::isfinite(r.point[i]) && std::isfinite(r.point[j]);
     }
   }
-  r.parallel = !found || NormalsParallel(n1, n2);
+  // Parallel only where the cross product is within rounding: an angle band of 0.0001° called planes that meet
+  // at 2.7E-5° parallel (1000·x + … against 1000.001·z).
+  r.parallel = !found || NearlyParallel(n1, n2);
   if (r.parallel) r.point = {};
   // What cancellation leaves of a 0 in the direction or the point is rounding: shown as 0, not as 1E-17.
   r.direction = WithoutRoundingNoise(r.direction);

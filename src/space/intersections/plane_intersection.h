@@ -26,9 +26,6 @@ inline constexpr int kSearchPoint = -1;
 inline constexpr int kNoCoordinate = -2;
 int ZeroCoordinate(ZeroPattern first, ZeroPattern second);
 
-// Whether two normals are parallel but for the rounding of their components.
-bool NormalsParallel(const Vector3& n1, const Vector3& n2);
-
 struct PlaneIntersection {
   Extended angle = 0;  // between the normals, 0° to 180°
   Vector3 direction{};

@@ -71,7 +71,7 @@ TEST(PlaneIntersectionTest, ParallelPlanes) {
   for (const auto& p : pairs) {
     const PlaneIntersection r = IntersectPlanes(p[0], 1, p[1], 4);
     EXPECT_TRUE(r.parallel) << double(p[1][2]);
-    EXPECT_TRUE(NormalsParallel(p[0], p[1])) << double(r.angle);
+    EXPECT_TRUE(NearlyParallel(p[0], p[1])) << double(r.angle);
     const std::array<QString, 7> t = CutTexts(r);
     EXPECT_EQ(t[6], "Planes are parallel");
     for (std::size_t i = 0; i < 6; ++i) EXPECT_TRUE(t[i].isEmpty());
@@ -92,7 +92,7 @@ TEST(PlaneIntersectionTest, PlanesAtASmallAngleMeet) {
   ASSERT_FALSE(tiny.parallel);
   // 3.0000001 as a 64-bit number is 4E-16 off: the angle to eight digits.
   EXPECT_NEAR(double(tiny.angle), 9.15123250498e-7, 1e-14);
-  EXPECT_FALSE(NormalsParallel(V(1, 2, 3), V(-1, -2, -3.001)));
+  EXPECT_FALSE(NearlyParallel(V(1, 2, 3), V(-1, -2, -3.001)));
 }
 
 TEST(PlaneIntersectionTest, ZeroTableIsSymmetricAndItsCellsSolve) {
@@ -161,7 +161,7 @@ TEST(PlaneIntersectionTest, RandomPairsInEveryZeroPattern) {
                                 180 / 3.14159265358979323846264338327950288L;
     EXPECT_NEAR(double(r.angle), double(normals), 1e-6);
     if (r.parallel) {
-      EXPECT_TRUE(NormalsParallel(n1, n2)) << pa << " " << pb;
+      EXPECT_TRUE(NearlyParallel(n1, n2)) << pa << " " << pb;
       continue;
     }
     ++checked;
