@@ -211,14 +211,15 @@ QStringList RelationTexts(QPointF a, QPointF t, QPointF b, QPointF o) {
            number(p.y() - o.y()) + ")";
   };
   const double d = b.x() - t.x();
-  // T lies on B within 0.001, or within that part of a segment AB shorter than 1.
-  const double onB = 0.001 * std::min(1.0, std::abs(b.x() - a.x()));
+  // T lies on B within less than 0.001, or within that part of a segment AB shorter than 1: a T typed a
+  // thousandth before B divides in its ratio.
+  const double onB = 0.001 * (1 - 1e-9) * std::min(1.0, std::abs(b.x() - a.x()));
   return {position("A", a),
           position("B", b),
           position("T", t),
           "Vector AT (" + number(t.x() - a.x()) + " / " + TwoDecimalNumberText(0) + ")",
-          "Vector BT (" + number(d) + " / " + TwoDecimalNumberText(0) + ")",
-          std::abs(d) <= onB ? QStringLiteral("Ratio infinitely ") : "Ratio " + number((t.x() - a.x()) / d)};
+          "Vector TB (" + number(d) + " / " + TwoDecimalNumberText(0) + ")",
+          std::abs(d) < onB ? QStringLiteral("Ratio infinitely ") : "Ratio " + number((t.x() - a.x()) / d)};
 }
 
 bool RelationArrowRaised(QPointF a, QPointF t, QPointF b) { return t.x() <= a.x() || t.x() >= b.x(); }

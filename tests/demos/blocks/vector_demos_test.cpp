@@ -56,7 +56,7 @@ class VectorDemosTest : public testing_support::BlockTest {
 TEST(RelationTextsTest, PositionVectorsVectorsAndRatio) {
   EXPECT_EQ(RelationTexts({-2, 0}, {1, 0}, {4, 0}, {1, 5}),
             QStringList({"Position vector A (-3.00 / -5.00)", "Position vector B (3.00 / -5.00)",
-                         "Position vector T (0.00 / -5.00)", "Vector AT (3.00 / 0.00)", "Vector BT (3.00 / 0.00)",
+                         "Position vector T (0.00 / -5.00)", "Vector AT (3.00 / 0.00)", "Vector TB (3.00 / 0.00)",
                          "Ratio 1.00"}));
   struct Case {
     double t;
@@ -66,7 +66,8 @@ TEST(RelationTextsTest, PositionVectorsVectorsAndRatio) {
   // A at -2, B at 4: T between them divides in the ratio (T - A) / (B - T).
   const Case cases[] = {{0, "Ratio 0.50", false},       {4, "Ratio infinitely ", true},
                         {4.0009, "Ratio infinitely ", true}, {-3, "Ratio -0.142857", true},
-                        {-2, "Ratio 0.00", true},       {6, "Ratio -4.00", true}};
+                        {-2, "Ratio 0.00", true},       {6, "Ratio -4.00", true},
+                        {3.999, "Ratio 5999.00", false},  {4.001, "Ratio -6001.00", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.t);
     EXPECT_EQ(RelationTexts({-2, 0}, {c.t, 0}, {4, 0}, {0, 0}).last(), c.ratio);
@@ -171,7 +172,7 @@ TEST(ChainLinesTest, SmallAndNearlyLevelVectorsKeepTheirDigits) {
   EXPECT_EQ(RelationTexts({-2e-5, 0}, {1e-5, 0}, {4e-5, 0}, {1e-5, 5e-5}),
             QStringList({"Position vector A (-0.00003 / -0.00005)", "Position vector B (0.00003 / -0.00005)",
                          "Position vector T (0.00 / -0.00005)", "Vector AT (0.00003 / 0.00)",
-                         "Vector BT (0.00003 / 0.00)",
+                         "Vector TB (0.00003 / 0.00)",
                          "Ratio 1.00"}));
   EXPECT_EQ(RelationTexts({-2e-5, 0}, {4e-5, 0}, {4e-5, 0}, {0, 0}).last(), "Ratio infinitely ");
 }
