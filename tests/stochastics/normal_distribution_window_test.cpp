@@ -220,12 +220,39 @@ TEST_F(NormalWindowTest, SmallSharesKeepTheirDigits) {
   } cases[] = {{"1", "9", "10", "16", "9,86588E-10", "0,15866", "0,84134"},
                {"1", "9,999", "10", "10,001", "0,49960", "0,49960", "0,000797884"},
                {"1000", "1000", "2000", "8000", "9,86588E-10", "0,15866", "0,84134"},
-               // Φ(−10) = 7.619853E-24 and, below the normal range of a double, Φ(−38.4) = 6.6016E-323
-               // with the one digit it holds (the double reads 6.91692E-323).
+               // Φ(−10) = 7.619853E-24; below the normal range of a double Φ(−38.4) = 6.6015999E-323 keeps
+               // its digits too.
                {"1", "0", "10", "20", "7,61985E-24", "7,61985E-24", "1,00000"},
-               {"1", "0", "38,4", "76", "1,07481E-309", "7E-323", "1,00000"}};  // Φ(−37.6) = 1.0748112E-309
+               {"1", "0", "38,4", "76", "1,07481E-309", "6,6016E-323", "1,00000"}};  // Φ(−37.6) = 1.0748112E-309
   for (const auto& c : cases) {
     SCOPED_TRACE(c.high);
+    testing_support::MessageRecorder messages;
+    testing_support::TypeIntoFields(QList<MaskEdit*>{W()->Ed_Sigma, W()->Ed_Von, W()->Ed_my, W()->Ed_Bis},
+                                    {c.s, c.low, c.m, c.high});
+    Calculate();
+    EXPECT_TRUE(messages.Indices().isEmpty()) << messages.Texts().join('|').toStdString();
+    EXPECT_EQ(W()->Lbl_1->text(), c.above);
+    EXPECT_EQ(W()->Lbl_2->text(), c.below);
+    EXPECT_EQ(W()->Lbl_3->text(), c.between);
+  }
+}
+
+// Bounds typed close to a large mean keep the digits of their distance, which the binary roundings of the
+// two numbers would cost in a far tail; tails beyond the range of a double keep theirs down to the end of the
+// extended range (references from mpmath: Q(30) = 4.90671392715E-198, Q(10) = 7.61985302416E-24, Q(40) =
+// 3.65589354092E-350, Q(20) = 2.75362411861E-89, Q(107) = 2.83613375185E-2489, Q(100) = 1.34417907674E-2174,
+// Q(150) = 4.0914579809E-4889).
+TEST_F(NormalWindowTest, FarTailsOfTypedBoundsKeepTheirDigits) {
+  W()->Item("BeispielDichte1")->trigger();
+  const struct {
+    const char *s, *low, *m, *high;
+    const char *above, *below, *between;
+  } cases[] = {{"0,00001", "9999,9995", "9999,9996", "9999,9999", "4,90671E-198", "7,61985E-24", "1,00000"},
+               {"0,001", "0", "0,02", "0,06", "3,65589E-350", "2,75362E-89", "1,00000"},
+               {"0,00001", "0", "0,001", "0,00207", "2,83613E-2489", "1,34418E-2174", "1,00000"},
+               {"1", "0", "150", "300", "4,09146E-4889", "4,09146E-4889", "1,00000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m);
     testing_support::MessageRecorder messages;
     testing_support::TypeIntoFields(QList<MaskEdit*>{W()->Ed_Sigma, W()->Ed_Von, W()->Ed_my, W()->Ed_Bis},
                                     {c.s, c.low, c.m, c.high});

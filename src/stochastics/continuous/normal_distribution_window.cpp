@@ -43,6 +43,7 @@
 #include "reports/print_modes.h"
 #include "reports/table_reports.h"
 #include "stochastics/continuous/continuous_distributions.h"
+#include "stochastics/continuous/normal_shares.h"
 #include "stochastics/continuous/table_blocks.h"
 #include "stochastics/control_parts.h"
 
@@ -306,12 +307,10 @@ bool TForm30::AnalyseValue(bool show) {
   if (!show) return true;
   // Low lies below the mean and high above it: each share from erfc or erf of a distance from the mean, so
   // that a small one keeps its digits (no difference of values near 1 or 1/2).
-  const double zLow = std::fabs(low - m) / std::fabs(s) / std::numbers::sqrt2;
-  const double zHigh = std::fabs(high - m) / std::fabs(s) / std::numbers::sqrt2;
-  const auto share = [](double v) { return TailValueText(v, 5, 8); };
-  Lbl_1->setText(share(0.5 * std::erfc(zHigh)));
-  Lbl_2->setText(share(0.5 * std::erfc(zLow)));
-  Lbl_3->setText(share(0.5 * (std::erf(zHigh) + std::erf(zLow))));
+  const NormalShares shares = NormalSharesOf(low, high, m, s);
+  Lbl_1->setText(NormalShareText(shares.above));
+  Lbl_2->setText(NormalShareText(shares.below));
+  Lbl_3->setText(NormalShareText(shares.between));
   GroupBoxResults->show();
   return true;
 }
