@@ -82,9 +82,9 @@ TopicWindowRow NormalRow() {
 
 QString NormalLocal(const char* pointText) { return DecimalToLocale(QString::fromLatin1(pointText)); }
 
-QString NormalRowText(double x, double value) {
+QString NormalRowText(double x, Extended value) {
   // A density or share far in a tail is small but not 0: it keeps its significant digits.
-  return QStringLiteral("  ") + FixedText(x, 3, 12) + QLatin1Char('\t') + TailValueText(value, 5, 15);
+  return QStringLiteral("  ") + FixedText(x, 3, 12) + QLatin1Char('\t') + NormalShareText(value, 15);
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ void TForm30::BuildControls() {
     list->setItemDelegate(tabs_);
     list->setUniformItemSizes(true);
     // Wide enough for a row of five-digit x and a tail value in exponent form beside the vertical scroll bar.
-    list->addItem(NormalRowText(-9999.999, 8.88888E-308));
+    list->addItem(NormalRowText(-9999.999, 8.88888E-4888L));
     QStyleOptionViewItem option;
     option.initFrom(list);
     option.font = list->font();
@@ -346,8 +346,9 @@ void TForm30::CalculateTable() {
       static_cast<long long>(xs.size()), tick ? kNormalHookedRows : 0,
       [&](long long next) {
         const double x = xs[std::size_t(next)];
-        density << NormalRowText(x, NormalDensity(mean, variance, x));
-        distribution << NormalRowText(x, NormalCdf(mean, variance, x));
+        const NormalTableValue value = NormalTableValues(mean, variance, x);
+        density << NormalRowText(x, value.density);
+        distribution << NormalRowText(x, value.distribution);
       },
       [&] {
         Lb_Dichte_Gauss->addItems(density);

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "core/exact_rationals.h"
 #include "core/significant_text.h"
@@ -31,10 +32,19 @@ NormalShares NormalSharesOf(double low, double high, double m, double s) {
   return shares;
 }
 
-QString NormalShareText(Extended share) {
+NormalTableValue NormalTableValues(double mean, double variance, double x) {
+  const Extended d = ExtendedOfRational(RationalOfDouble(x) - RationalOfDouble(mean));
+  const Extended v = ExtendedOfRational(RationalOfDouble(variance));
+  NormalTableValue value;
+  value.density = std::exp(-d * d / (2 * v)) / std::sqrt(2 * std::numbers::pi_v<Extended> * v);
+  value.distribution = 0.5L * std::erfc(-d / std::sqrt(2 * v));
+  return value;
+}
+
+QString NormalShareText(Extended share, int precision) {
   if (share != 0 && std::isfinite(share) && std::fabs(share) < LDBL_MIN)
     return CertainShortText(share, std::numeric_limits<Extended>::denorm_min() / 2, 6);
-  return FixedSignificantText(share, 5, 8);
+  return FixedSignificantText(share, 5, precision);
 }
 
 }  // namespace kv

@@ -19,8 +19,15 @@ struct NormalShares {
 // precision, so that a far tail keeps its digits down to the end of the extended range.
 NormalShares NormalSharesOf(double low, double high, double m, double s);
 
-// A share with five decimals, or its six significant digits where those would lose them; below the normal
-// range of the extended numbers the digits it still holds.
-QString NormalShareText(Extended share);
+// The density and the distribution function of N(mean, variance) at x, with x − mean taken exactly on the
+// decimals the numbers were typed as and both values in extended precision.
+struct NormalTableValue {
+  Extended density = 0, distribution = 0;
+};
+NormalTableValue NormalTableValues(double mean, double variance, double x);
+
+// A share or a density with five decimals (of at most `precision` significant digits), or its six significant
+// digits where those would lose them; below the normal range of the extended numbers the digits it still holds.
+QString NormalShareText(Extended share, int precision = 8);
 
 }  // namespace kv
