@@ -419,6 +419,28 @@ TEST_F(ReferenceWindowsTest, TermWindowNamesAMissingList) {
   EXPECT_EQ(w->Label2->text(), "0");
 }
 
+// The units read as written in physics: kilojoule per kilogram, watt per metre and kelvin, and a work in
+// electronvolts (the listed work functions, 2.14 for caesium to 5.65 for platinum, are in eV).
+TEST_F(ReferenceWindowsTest, MaterialConstantsNameTheirUnitsCorrectly) {
+  TForm331* w = Open(Form331);
+  const struct {
+    const char *quantity, *unit;
+  } cases[] = {{"Boiling heat", "in [kJ/kg]"},
+               {"Heat of fusion", "in [kJ/kg]"},
+               {"Heat capacity", "in [kJ/(kg*K)]"},
+               {"Heat conductivity", "in [W/(m*K)]"},
+               {"Thermal conductivity", "in [W/(m*K)]"},
+               {"Work for detachment of electrons", "in [eV]"},
+               {"Ionization energy", "in [eV]"},
+               {"Dynamic viscosity", "in [10^-6 Pa*s]"}};
+  for (const auto& c : cases) {
+    const int row = Row(w->Lb_Links, QString::fromLatin1(c.quantity));
+    ASSERT_GE(row, 0) << c.quantity;
+    ClickRow(w->Lb_Links, row);
+    EXPECT_EQ(w->Lbl_Einheit->text(), QString::fromLatin1(c.unit)) << c.quantity;
+  }
+}
+
 TEST_F(ReferenceWindowsTest, MaterialConstantsShowAddAndKeepEntries) {
   TForm331* w = Open(Form331);
   EXPECT_EQ(w->Lb_Links->currentRow(), 0);

@@ -531,11 +531,17 @@ TEST_F(ExtrasWindowsTest, CalendarTakesATypedTime) {
     const char* from;
     const char* to;
     const char* hours;
+    const char* minutes;
     const char* seconds;
   };
-  const Case cases[] = {{"083000", "093000", "1", "3600"},
-                        {"081500", "174530", "9.50833", "34230"},
-                        {"000001", "235959", "23.99944", "86398"}};
+  // A few seconds keep their significant digits in hours and minutes (1/3600 = 2.777778E-4, 7/3600 =
+  // 1.944444E-3, 9/3600 = 0.0025 exactly).
+  const Case cases[] = {{"083000", "093000", "1", "60", "3600"},
+                        {"081500", "174530", "9.50833", "570.5", "34230"},
+                        {"000001", "235959", "23.99944", "1439.96667", "86398"},
+                        {"120000", "120001", "0.000277778", "0.01667", "1"},
+                        {"120007", "120000", "-0.00194444", "-0.11667", "-7"},
+                        {"000000", "000009", "0.0025", "0.15", "9"}};
   for (const Case& c : cases) {
     for (auto [field, text] : {std::pair(w->DateTimePicker3, c.from), std::pair(w->DateTimePicker4, c.to)}) {
       ClickThroughWindow(field, QPoint(6, field->height() / 2));
@@ -544,6 +550,7 @@ TEST_F(ExtrasWindowsTest, CalendarTakesATypedTime) {
     }
     QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
     EXPECT_EQ(w->Lbl_Zeit1->text().toStdString(), c.hours) << c.from << "-" << c.to;
+    EXPECT_EQ(w->Lbl_Zeit2->text().toStdString(), c.minutes) << c.from << "-" << c.to;
     EXPECT_EQ(w->Lbl_Zeit3->text().toStdString(), c.seconds) << c.from << "-" << c.to;
   }
 }

@@ -116,11 +116,16 @@ TEST_F(NormalWindowTest, TailRowsKeepTheirSignificantDigits) {
        {"7,6946E-23", "1,48672E-6", "0,39894", "1,48672E-6", "7,6946E-23"},
        {"7,61985E-24", "2,86652E-7", "0,50000", "1,00000", "1,00000"}},
       {"1000", "0,001", "999,9", "1000,1", "0,1", {"0,08500", "12,61566", "0,08500"}, {"0,000782701", "0,50000", "0,99922"}},
-      // Below the normal range of a double a value shows the digits it holds (mpmath φ(38.5) =
-      // 5.42515518E-323, Φ(-38) = 2.88542836E-316, Φ(-38.5) = 1.4E-324 below every double).
+      // Below the normal range of a double a value keeps its digits (mpmath φ(38.5) = 5.4251552E-323,
+      // Φ(-38) = 2.8854284E-316, Φ(-38.5) = 1.4081825E-324), and on to the end of the extended range
+      // (variance 0.001: φ at -2 3.2504707E-868, at -1.9 1.5825966E-783, Φ 1.6248294E-871, 8.3271504E-787;
+      // variance 9999.999 at ±9999.999: φ 1.3449859E-2174, Φ(-9999.999) 1.3448514E-2174, φ(0) 0.0039894230).
       {"0", "1", "-38,5", "-37,5", "0,5",
-       {"5E-323", "1,09722E-314", "1,72823E-306"},
-       {"0,00000", "2,88543E-316", "4,60535E-308"}},
+       {"5,42516E-323", "1,09722E-314", "1,72823E-306"},
+       {"1,40818E-324", "2,88543E-316", "4,60535E-308"}},
+      {"0", "0,001", "-2", "-1,9", "0,1", {"3,25047E-868", "1,5826E-783"}, {"1,62483E-871", "8,32715E-787"}},
+      {"0", "9999,999", "-9999,999", "9999,999", "9999,999",
+       {"1,34499E-2174", "0,00398942", "1,34499E-2174"}, {"1,34485E-2174", "0,50000", "1,00000"}},
   };
   for (const Case& c : cases) {
     testing_support::TypeIntoFields(
@@ -220,12 +225,39 @@ TEST_F(NormalWindowTest, SmallSharesKeepTheirDigits) {
   } cases[] = {{"1", "9", "10", "16", "9,86588E-10", "0,15866", "0,84134"},
                {"1", "9,999", "10", "10,001", "0,49960", "0,49960", "0,000797884"},
                {"1000", "1000", "2000", "8000", "9,86588E-10", "0,15866", "0,84134"},
-               // Φ(−10) = 7.619853E-24 and, below the normal range of a double, Φ(−38.4) = 6.6016E-323
-               // with the one digit it holds (the double reads 6.91692E-323).
+               // Φ(−10) = 7.619853E-24; below the normal range of a double Φ(−38.4) = 6.6015999E-323 keeps
+               // its digits too.
                {"1", "0", "10", "20", "7,61985E-24", "7,61985E-24", "1,00000"},
-               {"1", "0", "38,4", "76", "1,07481E-309", "7E-323", "1,00000"}};  // Φ(−37.6) = 1.0748112E-309
+               {"1", "0", "38,4", "76", "1,07481E-309", "6,6016E-323", "1,00000"}};  // Φ(−37.6) = 1.0748112E-309
   for (const auto& c : cases) {
     SCOPED_TRACE(c.high);
+    testing_support::MessageRecorder messages;
+    testing_support::TypeIntoFields(QList<MaskEdit*>{W()->Ed_Sigma, W()->Ed_Von, W()->Ed_my, W()->Ed_Bis},
+                                    {c.s, c.low, c.m, c.high});
+    Calculate();
+    EXPECT_TRUE(messages.Indices().isEmpty()) << messages.Texts().join('|').toStdString();
+    EXPECT_EQ(W()->Lbl_1->text(), c.above);
+    EXPECT_EQ(W()->Lbl_2->text(), c.below);
+    EXPECT_EQ(W()->Lbl_3->text(), c.between);
+  }
+}
+
+// Bounds typed close to a large mean keep the digits of their distance, which the binary roundings of the
+// two numbers would cost in a far tail; tails beyond the range of a double keep theirs down to the end of the
+// extended range (references from mpmath: Q(30) = 4.90671392715E-198, Q(10) = 7.61985302416E-24, Q(40) =
+// 3.65589354092E-350, Q(20) = 2.75362411861E-89, Q(107) = 2.83613375185E-2489, Q(100) = 1.34417907674E-2174,
+// Q(150) = 4.0914579809E-4889).
+TEST_F(NormalWindowTest, FarTailsOfTypedBoundsKeepTheirDigits) {
+  W()->Item("BeispielDichte1")->trigger();
+  const struct {
+    const char *s, *low, *m, *high;
+    const char *above, *below, *between;
+  } cases[] = {{"0,00001", "9999,9995", "9999,9996", "9999,9999", "4,90671E-198", "7,61985E-24", "1,00000"},
+               {"0,001", "0", "0,02", "0,06", "3,65589E-350", "2,75362E-89", "1,00000"},
+               {"0,00001", "0", "0,001", "0,00207", "2,83613E-2489", "1,34418E-2174", "1,00000"},
+               {"1", "0", "150", "300", "4,09146E-4889", "4,09146E-4889", "1,00000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.m);
     testing_support::MessageRecorder messages;
     testing_support::TypeIntoFields(QList<MaskEdit*>{W()->Ed_Sigma, W()->Ed_Von, W()->Ed_my, W()->Ed_Bis},
                                     {c.s, c.low, c.m, c.high});

@@ -43,6 +43,7 @@
 #include "reports/print_modes.h"
 #include "reports/table_reports.h"
 #include "stochastics/continuous/continuous_distributions.h"
+#include "stochastics/continuous/normal_shares.h"
 #include "stochastics/continuous/table_blocks.h"
 #include "stochastics/control_parts.h"
 
@@ -81,9 +82,9 @@ TopicWindowRow NormalRow() {
 
 QString NormalLocal(const char* pointText) { return DecimalToLocale(QString::fromLatin1(pointText)); }
 
-QString NormalRowText(double x, double value) {
+QString NormalRowText(double x, Extended value) {
   // A density or share far in a tail is small but not 0: it keeps its significant digits.
-  return QStringLiteral("  ") + FixedText(x, 3, 12) + QLatin1Char('\t') + TailValueText(value, 5, 15);
+  return QStringLiteral("  ") + FixedText(x, 3, 12) + QLatin1Char('\t') + NormalShareText(value, 15);
 }
 
 }  // namespace
@@ -129,7 +130,7 @@ void TForm30::BuildControls() {
     list->setItemDelegate(tabs_);
     list->setUniformItemSizes(true);
     // Wide enough for a row of five-digit x and a tail value in exponent form beside the vertical scroll bar.
-    list->addItem(NormalRowText(-9999.999, 8.88888E-308));
+    list->addItem(NormalRowText(-9999.999, 8.88888E-4888L));
     QStyleOptionViewItem option;
     option.initFrom(list);
     option.font = list->font();
@@ -306,12 +307,10 @@ bool TForm30::AnalyseValue(bool show) {
   if (!show) return true;
   // Low lies below the mean and high above it: each share from erfc or erf of a distance from the mean, so
   // that a small one keeps its digits (no difference of values near 1 or 1/2).
-  const double zLow = std::fabs(low - m) / std::fabs(s) / std::numbers::sqrt2;
-  const double zHigh = std::fabs(high - m) / std::fabs(s) / std::numbers::sqrt2;
-  const auto share = [](double v) { return TailValueText(v, 5, 8); };
-  Lbl_1->setText(share(0.5 * std::erfc(zHigh)));
-  Lbl_2->setText(share(0.5 * std::erfc(zLow)));
-  Lbl_3->setText(share(0.5 * (std::erf(zHigh) + std::erf(zLow))));
+  const NormalShares shares = NormalSharesOf(low, high, m, s);
+  Lbl_1->setText(NormalShareText(shares.above));
+  Lbl_2->setText(NormalShareText(shares.below));
+  Lbl_3->setText(NormalShareText(shares.between));
   GroupBoxResults->show();
   return true;
 }
@@ -347,8 +346,9 @@ void TForm30::CalculateTable() {
       static_cast<long long>(xs.size()), tick ? kNormalHookedRows : 0,
       [&](long long next) {
         const double x = xs[std::size_t(next)];
-        density << NormalRowText(x, NormalDensity(mean, variance, x));
-        distribution << NormalRowText(x, NormalCdf(mean, variance, x));
+        const NormalTableValue value = NormalTableValues(mean, variance, x);
+        density << NormalRowText(x, value.density);
+        distribution << NormalRowText(x, value.distribution);
       },
       [&] {
         Lb_Dichte_Gauss->addItems(density);

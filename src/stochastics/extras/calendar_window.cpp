@@ -178,8 +178,9 @@ void TForm229::Btn_BerechnenClick() {
   }
   Lbl_Tage->setText(IntegerText(days));
   const double hours = TimeDifference(DateTimePicker3->time(), DateTimePicker4->time());
-  Lbl_Zeit1->setText(FormatResultNumber(true, hours));
-  Lbl_Zeit2->setText(FormatResultNumber(true, hours * 60));
+  // A few seconds are a small part of an hour: they keep their significant digits.
+  Lbl_Zeit1->setText(ResultNumberOrSignificantText(hours));
+  Lbl_Zeit2->setText(ResultNumberOrSignificantText(hours * 60));
   Lbl_Zeit3->setText(IntegerText(std::llround(hours * 3600)));
 }
 
