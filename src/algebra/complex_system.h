@@ -35,7 +35,8 @@ bool SolveComplexGauss(int N, RealFormMatrix& A, Extended& Det, RealFormVector& 
 // The real form's N unknowns into B: by SolveComplexGauss, and where its pivot bound refuses a nearly
 // singular system that is regular, by orthogonal reflections on the equations (SolveLeastSquares), with
 // `uncertainty` the bound of their rounding relative to the largest unknown (0 after the elimination).
-// False where both refuse; B and Det are then of no use.
+// Det is the determinant of A's numbers by exact fractions, rounded once. False where both refuse; B and
+// Det are then of no use.
 bool SolveComplexRealForm(int N, const RealFormMatrix& A, RealFormVector& B, Extended& Det, Extended& uncertainty);
 
 // The lines of the results dialog: " z i = " with the real and imaginary parts (6 decimals, the

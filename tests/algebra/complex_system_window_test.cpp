@@ -110,6 +110,44 @@ TEST_F(ComplexWindowTest, ANearlySingularRegularSystemIsSolvedToItsCertainDigits
   EXPECT_EQ(results_[2], QStringLiteral(" DET = 0,01"));
 }
 
+// The real form's determinant is |det A|², of the typed numbers exactly (fractions): the elimination's
+// roundings left 9999999999,99999 for 1E10; a regular system beyond the roundings is solved on them.
+TEST_F(ComplexWindowTest, TheDeterminantHasTheDigitsOfTheTypedNumbers) {
+  const struct {
+    QStringList left[4];
+    QStringList constants;
+    QString det;
+    QStringList solution;
+  } cases[] = {
+      // det A = 100000·100001 − 100000² = 100000
+      {{{"100000", "100000"}, {"0", "0"}, {"100000", "100001"}, {"0", "0"}}, {"200000", "0", "200001", "0"}, " DET = 10000000000",
+       {" z 1 = 1,000000 +0,000000 i", " z 2 = 1,000000 +0,000000 i"}},
+      // det A = 1·(1 + 0,000001 i) − 1 = 0,000001 i
+      {{{"1", "1"}, {"0", "0"}, {"1", "1"}, {"0", "0,000001"}}, {"2", "0", "2", "0,000001"}, " DET = 1E-12",
+       {" z 1 = 1,000000 +0,000000 i", " z 2 = 1,000000 +0,000000 i"}},
+      // det A = 999999,999999·999999,999997 − 999999,999998² = −1E-12 (fractions), z = (1E6, −1E6)
+      {{{"999999,999999", "999999,999998"}, {"0", "0"}, {"999999,999998", "999999,999997"}, {"0", "0"}}, {"1", "0", "1", "0"}, " DET = 1E-24",
+       {" z 1 = 1000000,000000 +0,000000 i", " z 2 = -1000000,000000 +0,000000 i"}},
+      // det A = 0,3·0,3 − 0,1·0,7 = 0,02
+      {{{"0,3", "0,1"}, {"0", "0"}, {"0,7", "0,3"}, {"0", "0"}}, {"1", "0", "1", "0"}, " DET = 0,0004",
+       {" z 1 = 10,000000 +0,000000 i", " z 2 = -20,000000 +0,000000 i"}},
+  };
+  TForm202* w = OpenComplex();
+  w->Sp_Anz_Unbekannt->setValue(2);
+  for (const auto& c : cases) {
+    for (int row = 1; row <= 4; ++row) {
+      for (int col = 1; col <= 2; ++col) TypeIntoCell(w->StGd_Links, col, row, c.left[row - 1][col - 1]);
+      TypeIntoCell(w->StdG_Rechts, 0, row, c.constants[row - 1]);
+    }
+    results_.clear();
+    testing_support::ClickThroughWindow(w->Btn_Berechnen);
+    for (int i : messages_->Indices()) ADD_FAILURE() << "message " << i << " " << messages_->Texts().join(u'|').toStdString();
+    ASSERT_FALSE(results_.isEmpty());
+    EXPECT_EQ(results_.last(), c.det) << results_.join(u'|').toStdString();
+    EXPECT_EQ(results_.mid(0, 2), c.solution) << results_.join(u'|').toStdString();
+  }
+}
+
 TEST_F(ComplexWindowTest, ZeroSystemGivesMessage77Complex) {
   TForm202* w = OpenComplex();
   w->Btn_Berechnen->click();
