@@ -117,7 +117,9 @@ void TForm232::Calculate() {
   BuildNormalEquations(OverdeterminedMatrix, OverdeterminedRightSide, NormalMatrix, k, m, NormalRightSide);
   // The solution from the equations themselves: the normal equations square the condition.
   Extended uncertainty = 0;
-  const std::optional<std::vector<Extended>> x = SolveLeastSquares(rows, right, &uncertainty);
+  std::optional<std::vector<Extended>> x = SolveLeastSquares(rows, right, &uncertainty);
+  // Columns too nearly dependent for the reflections still have their one solution on exact fractions.
+  if (!x) x = ExactLeastSquares(rows, right);
   OverdeterminedFailed = !x;
   if (OverdeterminedFailed) {
     ShowCatalogMessage(77, {QStringLiteral("linear")}, MsgError);
