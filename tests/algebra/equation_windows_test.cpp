@@ -301,7 +301,16 @@ TEST_F(EquationWindowsTest, TheLegendWritesThePolynomialAndTheZeros) {
   SlotNumbers.clear();
   EXPECT_TRUE(LegendShows(layer, 0, "f(x) = 0.05*X^4-0.3*X^3+0.4*X^2+4*X+2", clBlue));
   EXPECT_TRUE(LegendShows(layer, 1, "Zero X3 (-0.5425 / 0)", clBlack));
-  EXPECT_TRUE(LegendShows(layer, 2, "Zero X4 (-2.3070 / 0)", clBlack));
+  // -2.30685 to four digits: no 0 in place of the 8.
+  EXPECT_TRUE(LegendShows(layer, 2, "Zero X4 (-2.307 / 0)", clBlack));
+  // X² − 10000X + 0.001 has the roots 10000 and 1.00000000001E-7 (mpmath): the small one is no 0.0000.
+  TypeAll(w->Fields(), {"0", "0", "1", "-10000", "0.001"});
+  RealRootValues.clear();
+  RealRootNumbers.clear();
+  ClickThroughWindow(w->Btn_Berechnen);
+  const QImage small = Legend();
+  EXPECT_TRUE(LegendShows(small, 1, "Zero X1 (10000 / 0)", clBlack));
+  EXPECT_TRUE(LegendShows(small, 2, "Zero X2 (1E-7 / 0)", clBlack));
 }
 
 TEST_F(EquationWindowsTest, TheSecondGraphicalExampleAndItsLayoutsRestoreTheSection) {
