@@ -170,20 +170,22 @@ bool SolveComplexRealForm(int N, const RealFormMatrix& A, RealFormVector& B, Ext
     for (int j = 1; j <= N; ++j) rows[std::size_t(i - 1)][std::size_t(j - 1)] = A[i][j];
     right[std::size_t(i - 1)] = B[i];
   }
+  // The typed numbers' exact fractions decide and give the solution, rounded once: the elimination's
+  // pivot bound let 100000 100000 / 100000 100000.00001 through with -99997.999958 for -99998.
+  RealFormVector exact = B;
+  const Extended exactDet = ExactElimination(N, A, &exact);
+  if (std::isfinite(exactDet)) {
+    Det = exactDet;
+    if (Det == 0) return false;
+    B = exact;
+    return true;
+  }
   RealFormMatrix inverse = A;
-  const RealFormVector typed = B;
   if (!SolveComplexGauss(N, inverse, Det, B)) {
     const std::optional<std::vector<Extended>> x = SolveLeastSquares(std::move(rows), std::move(right), &uncertainty, &Det);
-    if (!x) {
-      // Beyond what the roundings can carry, a regular system is still solved on its exact fractions.
-      B = typed;
-      uncertainty = 0;
-      Det = ExactElimination(N, A, &B);
-      return Det != 0 && std::isfinite(Det);
-    }
+    if (!x) return false;
     for (int k = 1; k <= N; ++k) B[k] = (*x)[std::size_t(k - 1)];
   }
-  Det = ExactElimination(N, A, nullptr);
   return true;
 }
 
