@@ -115,11 +115,10 @@ void TForm232::Calculate() {
   OverdeterminedMatrix = a;
   OverdeterminedRightSide = b;
   BuildNormalEquations(OverdeterminedMatrix, OverdeterminedRightSide, NormalMatrix, k, m, NormalRightSide);
-  // The solution from the equations themselves: the normal equations square the condition.
-  Extended uncertainty = 0;
-  std::optional<std::vector<Extended>> x = SolveLeastSquares(rows, right, &uncertainty);
-  // Columns too nearly dependent for the reflections still have their one solution on exact fractions.
-  if (!x) x = ExactLeastSquares(rows, right);
+  // The normal equations on the exact fractions of the typed numbers, each unknown rounded once: no
+  // rounding reaches the digits shown, however nearly dependent the columns.
+  const Extended uncertainty = 0;
+  const std::optional<std::vector<Extended>> x = ExactLeastSquares(rows, right);
   OverdeterminedFailed = !x;
   if (OverdeterminedFailed) {
     ShowCatalogMessage(77, {QStringLiteral("linear")}, MsgError);
