@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "algebra/overdetermined_system.h"
+#include "core/exact_rationals.h"
 #include "core/number_text.h"
 #include "core/significant_text.h"
 
@@ -37,6 +38,46 @@ Extended CarriedDigits(Extended x) {
   }
   const Extended unit = std::pow(Extended(10), -shift);
   return std::nearbyint(x / unit) * unit;
+}
+
+// The determinant of the cells' decimals by elimination on exact fractions, rounded once (the pivots'
+// roundings left 9999999999.99999 for 1E10), and, when `B` is given and the determinant is not 0, the
+// exact solution into B.
+Extended ExactElimination(int N, const RealFormMatrix& A, RealFormVector* B) {
+  const std::size_t n = static_cast<std::size_t>(N);
+  std::vector<std::vector<mpq_class>> m(n, std::vector<mpq_class>(n + 1));
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j <= n; ++j) {
+      const Extended v = j < n ? A[i + 1][j + 1] : (B ? (*B)[i + 1] : Extended(0));
+      if (!std::isfinite(v)) return std::numeric_limits<Extended>::quiet_NaN();
+      m[i][j] = RationalOfExtended(v);
+    }
+  mpq_class det = 1;
+  for (std::size_t k = 0; k < n; ++k) {
+    std::size_t pivot = k;
+    while (pivot < n && sgn(m[pivot][k]) == 0) ++pivot;
+    if (pivot == n) return 0;
+    if (pivot != k) {
+      std::swap(m[pivot], m[k]);
+      det = -det;
+    }
+    det *= m[k][k];
+    for (std::size_t i = k + 1; i < n; ++i) {
+      if (sgn(m[i][k]) == 0) continue;
+      const mpq_class q = m[i][k] / m[k][k];
+      for (std::size_t j = k + 1; j <= n; ++j) m[i][j] -= q * m[k][j];
+    }
+  }
+  if (B) {
+    std::vector<mpq_class> x(n);
+    for (std::size_t i = n; i-- > 0;) {
+      mpq_class sum = m[i][n];
+      for (std::size_t j = i + 1; j < n; ++j) sum -= m[i][j] * x[j];
+      x[i] = sum / m[i][i];
+    }
+    for (std::size_t i = 0; i < n; ++i) (*B)[i + 1] = ExtendedOfRational(x[i]);
+  }
+  return ExtendedOfRational(det);
 }
 
 }  // namespace
@@ -129,11 +170,22 @@ bool SolveComplexRealForm(int N, const RealFormMatrix& A, RealFormVector& B, Ext
     for (int j = 1; j <= N; ++j) rows[std::size_t(i - 1)][std::size_t(j - 1)] = A[i][j];
     right[std::size_t(i - 1)] = B[i];
   }
+  // The typed numbers' exact fractions decide and give the solution, rounded once: the elimination's
+  // pivot bound let 100000 100000 / 100000 100000.00001 through with -99997.999958 for -99998.
+  RealFormVector exact = B;
+  const Extended exactDet = ExactElimination(N, A, &exact);
+  if (std::isfinite(exactDet)) {
+    Det = exactDet;
+    if (Det == 0) return false;
+    B = exact;
+    return true;
+  }
   RealFormMatrix inverse = A;
-  if (SolveComplexGauss(N, inverse, Det, B)) return true;
-  const std::optional<std::vector<Extended>> x = SolveLeastSquares(std::move(rows), std::move(right), &uncertainty, &Det);
-  if (!x) return false;
-  for (int k = 1; k <= N; ++k) B[k] = (*x)[std::size_t(k - 1)];
+  if (!SolveComplexGauss(N, inverse, Det, B)) {
+    const std::optional<std::vector<Extended>> x = SolveLeastSquares(std::move(rows), std::move(right), &uncertainty, &Det);
+    if (!x) return false;
+    for (int k = 1; k <= N; ++k) B[k] = (*x)[std::size_t(k - 1)];
+  }
   return true;
 }
 

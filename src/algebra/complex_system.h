@@ -32,10 +32,10 @@ void BuildRealForm(const ComplexSystem& system, RealFormMatrix& R, RealFormVecto
 // that is not finite; A, B and Det are then of no use.
 bool SolveComplexGauss(int N, RealFormMatrix& A, Extended& Det, RealFormVector& B);
 
-// The real form's N unknowns into B: by SolveComplexGauss, and where its pivot bound refuses a nearly
-// singular system that is regular, by orthogonal reflections on the equations (SolveLeastSquares), with
-// `uncertainty` the bound of their rounding relative to the largest unknown (0 after the elimination).
-// False where both refuse; B and Det are then of no use.
+// The real form's N unknowns into B: on the exact fractions of A's and B's numbers, rounded once, with Det
+// their determinant (false where it is 0); for numbers that are not finite by SolveComplexGauss and, where
+// its pivot bound refuses, by orthogonal reflections (SolveLeastSquares), with `uncertainty` the bound of
+// their rounding relative to the largest unknown (0 otherwise). B and Det are of no use after false.
 bool SolveComplexRealForm(int N, const RealFormMatrix& A, RealFormVector& B, Extended& Det, Extended& uncertainty);
 
 // The lines of the results dialog: " z i = " with the real and imaginary parts (6 decimals, the

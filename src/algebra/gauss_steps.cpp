@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/exact_rationals.h"
 #include "core/number_text.h"
 #include "core/shared_state.h"
 
@@ -19,14 +20,16 @@ namespace {
 
 [[maybe_unused]] const bool gaussResetRegistered = RegisterStateReset(ResetGaussState);
 
-void WriteGaussStep(int step, int n, const GaussExtendedMatrix& a, const GaussExtendedVector& b,
-                    QStringList& lines) {
+using ExactRows = std::array<std::array<mpq_class, MaxLinearSystemSize + 1>, MaxLinearSystemSize + 1>;
+using ExactColumn = std::array<mpq_class, MaxLinearSystemSize + 1>;
+
+void WriteGaussStep(int step, int n, const ExactRows& a, const ExactColumn& b, QStringList& lines) {
   const QString rule(16, u'-');
   lines << rule << QStringLiteral("Step %1").arg(step) << rule;
   for (int i = 1; i <= n; ++i) {
     QString line;
-    for (int j = 1; j <= n; ++j) line += u'\t' + ResultNumberOrSignificantText(a[i][j]);
-    line += QStringLiteral("\t => ") + ResultNumberOrSignificantText(b[i]);
+    for (int j = 1; j <= n; ++j) line += u'\t' + ResultNumberOrSignificantText(ExtendedOfRational(a[i][j]));
+    line += QStringLiteral("\t => ") + ResultNumberOrSignificantText(ExtendedOfRational(b[i]));
     lines << line << QString();
   }
 }
@@ -40,46 +43,43 @@ void ResetGaussState() {
   GaussStepLines.clear();
 }
 
-bool BuildGaussSteps(int n, GaussExtendedMatrix a, GaussExtendedVector b, QStringList& lines) {
+bool BuildGaussSteps(int n, GaussExtendedMatrix given, GaussExtendedVector givenB, QStringList& lines) {
   lines.clear();
   n = std::clamp(n, 0, MaxLinearSystemSize);
-  WriteGaussStep(1, n, a, b, lines);
-  // The size of the terms summed into each entry: an entry within their rounding is 0 (0.09 - 0.3·0.3
-  // leaves 4E-21, which as a pivot gave rows of 3E20). The bound takes in numbers that came through a
-  // double; typed numbers have far fewer digits than it cuts.
-  GaussExtendedMatrix size{};
-  GaussExtendedVector sizeB{};
+  // The steps run on the cells' decimals as exact fractions, each entry rounded once for its line: a pivot
+  // is 0 only where it is (0.09 - 0.3·0.3 leaves no 4E-21), and a system as nearly singular as
+  // 999999.999999 999999.999998 / 999999.999998 999999.999997 keeps its pivot -1E-18.
+  // A number that came through a double is taken as the decimal the double holds.
+  const auto exact = [](Extended x) { return Extended(double(x)) == x ? RationalOfDouble(double(x)) : RationalOfExtended(x); };
+  ExactRows a;
+  ExactColumn b;
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) size[i][j] = std::fabs(a[i][j]);
-    sizeB[i] = std::fabs(b[i]);
+    for (int j = 1; j <= n; ++j) {
+      if (!std::isfinite(given[i][j])) return false;
+      a[i][j] = exact(given[i][j]);
+    }
+    if (!std::isfinite(givenB[i])) return false;
+    b[i] = exact(givenB[i]);
   }
-  constexpr Extended kNoise = 8 * Extended(std::numeric_limits<double>::epsilon());
+  WriteGaussStep(1, n, a, b, lines);
   for (int k = 1; k <= n - 1; ++k) {
     int r = k;
-    while (r <= n && a[r][k] == 0) ++r;
+    while (r <= n && sgn(a[r][k]) == 0) ++r;
     if (r > n) return false;
     if (r != k) {
       std::swap(a[r], a[k]);
       std::swap(b[r], b[k]);
-      std::swap(size[r], size[k]);
-      std::swap(sizeB[r], sizeB[k]);
     }
     for (int i = k + 1; i <= n; ++i) {
-      const Extended e = -a[i][k] / a[k][k];
-      for (int j = 1; j <= n; ++j) {
-        a[i][j] = j == k ? Extended(0) : a[i][j] + e * a[k][j];
-        size[i][j] = std::max(size[i][j], std::fabs(e) * size[k][j]);
-        if (std::fabs(a[i][j]) <= kNoise * size[i][j]) a[i][j] = 0;
-      }
+      const mpq_class e = -a[i][k] / a[k][k];
+      for (int j = 1; j <= n; ++j) a[i][j] = j == k ? mpq_class(0) : mpq_class(a[i][j] + e * a[k][j]);
       b[i] += e * b[k];
-      sizeB[i] = std::max(sizeB[i], std::fabs(e) * sizeB[k]);
-      if (std::fabs(b[i]) <= kNoise * sizeB[i]) b[i] = 0;
     }
     WriteGaussStep(k + 1, n, a, b, lines);
   }
   for (int i = 1; i <= n; ++i) {
-    const Extended d = a[i][i];
-    if (d == 0 || !std::isfinite(d)) return false;  // a pivot left as noise: no step of infinities
+    const mpq_class d = a[i][i];
+    if (sgn(d) == 0) return false;
     for (int j = 1; j <= n; ++j) a[i][j] /= d;
     b[i] /= d;
   }

@@ -28,6 +28,8 @@ extern QStringList GaussStepLines;
 // divided by its diagonal element. Each step is a rule, "Step s", a rule, then per row a matrix line
 // (a tab and the value of each entry, a tab, " => " and the constant) and an empty line. False when a
 // column has no non-zero entry left: the record then ends before that step.
+// The steps run on exact fractions of the numbers (a double's as the decimal it holds), each entry
+// rounded once for its line.
 bool BuildGaussSteps(int n, GaussExtendedMatrix a, GaussExtendedVector b, QStringList& lines);
 
 // The printed table of a record: a rule line gives a row with `rule` in column 2 (and, above each step

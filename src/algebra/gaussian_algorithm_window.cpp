@@ -48,10 +48,6 @@ void TForm234::Calculate() {
   AlignBothGrids();
   const int n = LinearSystemSize;
   if (!SolveGridSystem(*this, n)) return;
-  if (LinearSystemFailed) {
-    ShowCatalogMessage(77, {QStringLiteral("linear")}, MsgError);
-    return;
-  }
   GaussExtendedMatrix a{};
   GaussExtendedVector b{};
   for (int i = 1; i <= n; ++i) {
@@ -66,8 +62,15 @@ void TForm234::Calculate() {
   }
   GaussMatrix = a;
   GaussRightSide = b;
-  if (!BuildGaussSteps(n, GaussMatrix, GaussRightSide, GaussStepLines))
-    ShowPlainMessage(QStringLiteral("error"));
+  // The exact steps decide: a system too nearly singular for the rounded solution is still regular.
+  QStringList steps;
+  const bool regular = BuildGaussSteps(n, GaussMatrix, GaussRightSide, steps);
+  if (LinearSystemFailed && !regular) {
+    ShowCatalogMessage(77, {QStringLiteral("linear")}, MsgError);
+    return;
+  }
+  GaussStepLines = steps;
+  if (!regular) ShowPlainMessage(QStringLiteral("error"));
   CreateFormOnce(Form235);
   ShowForm(Form235, 1);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/exact_rationals.h"
 #include "core/shared_state.h"
 
 namespace kv {
@@ -203,6 +204,49 @@ std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<E
     for (const Extended l : length) *determinant *= l;
   }
   return x;
+}
+
+std::optional<std::vector<Extended>> ExactLeastSquares(const std::vector<std::vector<Extended>>& a,
+                                                       const std::vector<Extended>& b) {
+  const std::size_t m = a.size(), k = m == 0 ? 0 : a[0].size();
+  if (k == 0 || k > m || b.size() != m) return std::nullopt;
+  // A number that came through a double is taken as the decimal the double holds.
+  const auto exact = [](Extended x) { return Extended(double(x)) == x ? RationalOfDouble(double(x)) : RationalOfExtended(x); };
+  std::vector<std::vector<mpq_class>> q(m, std::vector<mpq_class>(k + 1));
+  for (std::size_t r = 0; r < m; ++r) {
+    if (a[r].size() != k) return std::nullopt;
+    for (std::size_t j = 0; j <= k; ++j) {
+      const Extended v = j < k ? a[r][j] : b[r];
+      if (!std::isfinite(v)) return std::nullopt;
+      q[r][j] = exact(v);
+    }
+  }
+  // The normal equations with the right side as their last column.
+  std::vector<std::vector<mpq_class>> n(k, std::vector<mpq_class>(k + 1));
+  for (std::size_t i = 0; i < k; ++i)
+    for (std::size_t j = 0; j <= k; ++j)
+      for (std::size_t r = 0; r < m; ++r) n[i][j] += q[r][i] * q[r][j];
+  for (std::size_t c = 0; c < k; ++c) {
+    std::size_t pivot = c;
+    while (pivot < k && sgn(n[pivot][c]) == 0) ++pivot;
+    if (pivot == k) return std::nullopt;
+    std::swap(n[pivot], n[c]);
+    for (std::size_t i = c + 1; i < k; ++i) {
+      if (sgn(n[i][c]) == 0) continue;
+      const mpq_class f = n[i][c] / n[c][c];
+      for (std::size_t j = c; j <= k; ++j) n[i][j] -= f * n[c][j];
+    }
+  }
+  std::vector<mpq_class> x(k);
+  std::vector<Extended> result(k);
+  for (std::size_t i = k; i-- > 0;) {
+    mpq_class sum = n[i][k];
+    for (std::size_t j = i + 1; j < k; ++j) sum -= n[i][j] * x[j];
+    x[i] = sum / n[i][i];
+    result[i] = ExtendedOfRational(x[i]);
+    if (!std::isfinite(result[i])) return std::nullopt;
+  }
+  return result;
 }
 
 }  // namespace kv

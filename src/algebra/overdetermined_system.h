@@ -40,6 +40,12 @@ void SolveOverdeterminedSystem(LinearMatrix& N, LinearVector q, LinearVector& x,
 std::optional<std::vector<Extended>> SolveLeastSquares(std::vector<std::vector<Extended>> a, std::vector<Extended> b,
                                                        Extended* uncertainty = nullptr, Extended* determinant = nullptr);
 
+// The least-squares solution of the same equations from the normal equations on exact fractions of the
+// numbers, rounded once: for columns too nearly dependent for the reflections. Nothing where the columns
+// are dependent (the normal matrix is singular) or a value is not finite.
+std::optional<std::vector<Extended>> ExactLeastSquares(const std::vector<std::vector<Extended>>& a,
+                                                       const std::vector<Extended>& b);
+
 void ResetOverdeterminedState();
 
 }  // namespace kv

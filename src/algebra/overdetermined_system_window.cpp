@@ -115,9 +115,10 @@ void TForm232::Calculate() {
   OverdeterminedMatrix = a;
   OverdeterminedRightSide = b;
   BuildNormalEquations(OverdeterminedMatrix, OverdeterminedRightSide, NormalMatrix, k, m, NormalRightSide);
-  // The solution from the equations themselves: the normal equations square the condition.
-  Extended uncertainty = 0;
-  const std::optional<std::vector<Extended>> x = SolveLeastSquares(rows, right, &uncertainty);
+  // The normal equations on the exact fractions of the typed numbers, each unknown rounded once: no
+  // rounding reaches the digits shown, however nearly dependent the columns.
+  const Extended uncertainty = 0;
+  const std::optional<std::vector<Extended>> x = ExactLeastSquares(rows, right);
   OverdeterminedFailed = !x;
   if (OverdeterminedFailed) {
     ShowCatalogMessage(77, {QStringLiteral("linear")}, MsgError);

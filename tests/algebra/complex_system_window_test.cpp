@@ -83,31 +83,71 @@ TEST_F(ComplexWindowTest, ASmallPartKeepsItsDigits) {
 
 // A nearly singular system that is regular (fractions): 100000·z1 + 100000·z2 = 2 and 100000·z1 +
 // 100000.000001·z2 = 3 have z1 = -999999.99998 and z2 = 1000000, and the real form's determinant is
-// 0.1² = 0.01; the elimination's pivot bound had refused it as without an exact result. The rounding
-// leaves some five digits certain, which the lines keep, with "~".
+// 0.1² = 0.01; the elimination's pivot bound had refused it as without an exact result, the reflections
+// left some five digits certain. On the exact fractions every digit is right. So are those of
+// 100000 100000 / 100000 100000.00001 with 200000 and 200001 (-99998 and 100000), which the elimination
+// had given as -99997.999958 and 99999.999958.
 TEST_F(ComplexWindowTest, ANearlySingularRegularSystemIsSolvedToItsCertainDigits) {
+  const struct {
+    QStringList left[4];
+    QStringList constants;
+    QStringList lines;
+  } cases[] = {
+      {{{"100000", "100000"}, {"0", "0"}, {"100000", "100000,000001"}, {"0", "0"}}, {"2", "0", "3", "0"},
+       {" z 1 = -999999,999980 +0,000000 i", " z 2 = 1000000,000000 +0,000000 i", " DET = 0,01"}},
+      {{{"100000", "100000"}, {"0", "0"}, {"100000", "100000,00001"}, {"0", "0"}}, {"200000", "0", "200001", "0"},
+       {" z 1 = -99998,000000 +0,000000 i", " z 2 = 100000,000000 +0,000000 i", " DET = 1"}},
+  };
   TForm202* w = OpenComplex();
   w->Sp_Anz_Unbekannt->setValue(2);
-  const QStringList left[4] = {{"100000", "100000"}, {"0", "0"}, {"100000", "100000,000001"}, {"0", "0"}};
-  const QStringList constants = {"2", "0", "3", "0"};
-  for (int row = 1; row <= 4; ++row) {
-    for (int col = 1; col <= 2; ++col) TypeIntoCell(w->StGd_Links, col, row, left[row - 1][col - 1]);
-    TypeIntoCell(w->StdG_Rechts, 0, row, constants[row - 1]);
+  for (const auto& c : cases) {
+    for (int row = 1; row <= 4; ++row) {
+      for (int col = 1; col <= 2; ++col) TypeIntoCell(w->StGd_Links, col, row, c.left[row - 1][col - 1]);
+      TypeIntoCell(w->StdG_Rechts, 0, row, c.constants[row - 1]);
+    }
+    results_.clear();
+    testing_support::ClickThroughWindow(w->Btn_Berechnen);
+    EXPECT_TRUE(messages_->Requests().isEmpty()) << messages_->Texts().join(u'|').toStdString();
+    EXPECT_EQ(results_, c.lines) << results_.join(u'|').toStdString();
   }
-  testing_support::ClickThroughWindow(w->Btn_Berechnen);
-  EXPECT_TRUE(messages_->Requests().isEmpty()) << messages_->Texts().join(u'|').toStdString();
-  ASSERT_EQ(results_.size(), 3);
-  const Extended truth[2] = {-999999.99998L, 1000000};
-  for (int k = 0; k < 2; ++k) {
-    const QString line = results_[k];
-    ASSERT_TRUE(line.startsWith(QStringLiteral(" z %1 ~ ").arg(k + 1))) << line.toStdString();
-    const QString real = line.mid(7, line.indexOf(u' ', 7) - 7);
-    const std::optional<Extended> v = ExtendedFromText(real);
-    ASSERT_TRUE(v) << line.toStdString();
-    EXPECT_LE(std::fabs(*v - truth[k]), 5e-5L * std::fabs(truth[k])) << line.toStdString();
-    EXPECT_TRUE(line.endsWith(QStringLiteral(" +0,000000 i"))) << line.toStdString();
+}
+
+// The real form's determinant is |det A|², of the typed numbers exactly (fractions): the elimination's
+// roundings left 9999999999,99999 for 1E10; a regular system beyond the roundings is solved on them.
+TEST_F(ComplexWindowTest, TheDeterminantHasTheDigitsOfTheTypedNumbers) {
+  const struct {
+    QStringList left[4];
+    QStringList constants;
+    QString det;
+    QStringList solution;
+  } cases[] = {
+      // det A = 100000·100001 − 100000² = 100000
+      {{{"100000", "100000"}, {"0", "0"}, {"100000", "100001"}, {"0", "0"}}, {"200000", "0", "200001", "0"}, " DET = 10000000000",
+       {" z 1 = 1,000000 +0,000000 i", " z 2 = 1,000000 +0,000000 i"}},
+      // det A = 1·(1 + 0,000001 i) − 1 = 0,000001 i
+      {{{"1", "1"}, {"0", "0"}, {"1", "1"}, {"0", "0,000001"}}, {"2", "0", "2", "0,000001"}, " DET = 1E-12",
+       {" z 1 = 1,000000 +0,000000 i", " z 2 = 1,000000 +0,000000 i"}},
+      // det A = 999999,999999·999999,999997 − 999999,999998² = −1E-12 (fractions), z = (1E6, −1E6)
+      {{{"999999,999999", "999999,999998"}, {"0", "0"}, {"999999,999998", "999999,999997"}, {"0", "0"}}, {"1", "0", "1", "0"}, " DET = 1E-24",
+       {" z 1 = 1000000,000000 +0,000000 i", " z 2 = -1000000,000000 +0,000000 i"}},
+      // det A = 0,3·0,3 − 0,1·0,7 = 0,02
+      {{{"0,3", "0,1"}, {"0", "0"}, {"0,7", "0,3"}, {"0", "0"}}, {"1", "0", "1", "0"}, " DET = 0,0004",
+       {" z 1 = 10,000000 +0,000000 i", " z 2 = -20,000000 +0,000000 i"}},
+  };
+  TForm202* w = OpenComplex();
+  w->Sp_Anz_Unbekannt->setValue(2);
+  for (const auto& c : cases) {
+    for (int row = 1; row <= 4; ++row) {
+      for (int col = 1; col <= 2; ++col) TypeIntoCell(w->StGd_Links, col, row, c.left[row - 1][col - 1]);
+      TypeIntoCell(w->StdG_Rechts, 0, row, c.constants[row - 1]);
+    }
+    results_.clear();
+    testing_support::ClickThroughWindow(w->Btn_Berechnen);
+    for (int i : messages_->Indices()) ADD_FAILURE() << "message " << i << " " << messages_->Texts().join(u'|').toStdString();
+    ASSERT_FALSE(results_.isEmpty());
+    EXPECT_EQ(results_.last(), c.det) << results_.join(u'|').toStdString();
+    EXPECT_EQ(results_.mid(0, 2), c.solution) << results_.join(u'|').toStdString();
   }
-  EXPECT_EQ(results_[2], QStringLiteral(" DET = 0,01"));
 }
 
 TEST_F(ComplexWindowTest, ZeroSystemGivesMessage77Complex) {

@@ -225,6 +225,30 @@ TEST_F(EquationWindowsTest, APairOfSmallComplexRootsStaysComplexAndADoubleRootSt
   }
 }
 
+TEST_F(EquationWindowsTest, MultipleRootsAndFarApartRootsAreTheTypedPolynomials) {
+  // mpmath (polyroots, 50 digits): (X − 20)³ and (X − 40)³ have triple roots, X³·(0.001X + 99999.999) the
+  // triple root 0, 0.001X³ + 99999.999X² + 1 the pair 5.0000001E-14 ± j·0.0031622777 beside −99999999,
+  // 0.001X⁴ + 99999.999X³ + X² + X + 1 the roots −0.02139294, 0.01069147 ± j·0.018791924, −99999999.
+  const struct {
+    QList<const char*> typed;  // X^4 … constant
+    QStringList lines;
+  } cases[] = {
+      {{"0", "1", "-60", "1200", "-8000"}, {"X1 := 20", "X2 := 20", "X3 := 20"}},
+      {{"0", "1", "-120", "4800", "-64000"}, {"X1 := 40", "X2 := 40", "X3 := 40"}},
+      {{"1", "99999.999", "0", "0", "0"}, {"X1 := 0", "X2 := 0", "X3 := 0", "X4 := -99999.99900"}},
+      {{"0", "0.001", "99999.999", "0", "1"},
+       {"X1 := -99999999", "X2 := 5E-14 + j 0.00316228", "X3 := 5E-14 - j 0.00316228"}},
+      {{"0.001", "99999.999", "1", "1", "1"},
+       {"X1 := 0.01069 + j 0.01879", "X2 := 0.01069 - j 0.01879", "X3 := -0.02139", "X4 := -99999998.99999"}},
+  };
+  auto* w = OpenWindow<TForm107>("TForm107");
+  for (const auto& c : cases) {
+    TypeAll({w->Ed_4, w->Ed_3, w->Ed_2, w->Ed_1, w->Ed_0}, c.typed);
+    ClickThroughWindow(w->Btn_Berechnen);
+    EXPECT_EQ(ListTexts(w->Lb_Gleichung), c.lines) << c.typed[1] << " " << c.typed[2];
+  }
+}
+
 TEST_F(EquationWindowsTest, BelowTheSecondDegreeTheWindowRefusesAndOpensNoGraph) {
   auto* w = OpenWindow<TForm107>("TForm107");
   TypeAll({w->Ed_1, w->Ed_0}, {"4", "2"});
@@ -277,7 +301,16 @@ TEST_F(EquationWindowsTest, TheLegendWritesThePolynomialAndTheZeros) {
   SlotNumbers.clear();
   EXPECT_TRUE(LegendShows(layer, 0, "f(x) = 0.05*X^4-0.3*X^3+0.4*X^2+4*X+2", clBlue));
   EXPECT_TRUE(LegendShows(layer, 1, "Zero X3 (-0.5425 / 0)", clBlack));
-  EXPECT_TRUE(LegendShows(layer, 2, "Zero X4 (-2.3070 / 0)", clBlack));
+  // -2.30685 to four digits: no 0 in place of the 8.
+  EXPECT_TRUE(LegendShows(layer, 2, "Zero X4 (-2.307 / 0)", clBlack));
+  // X² − 10000X + 0.001 has the roots 10000 and 1.00000000001E-7 (mpmath): the small one is no 0.0000.
+  TypeAll(w->Fields(), {"0", "0", "1", "-10000", "0.001"});
+  RealRootValues.clear();
+  RealRootNumbers.clear();
+  ClickThroughWindow(w->Btn_Berechnen);
+  const QImage small = Legend();
+  EXPECT_TRUE(LegendShows(small, 1, "Zero X1 (10000 / 0)", clBlack));
+  EXPECT_TRUE(LegendShows(small, 2, "Zero X2 (1E-7 / 0)", clBlack));
 }
 
 TEST_F(EquationWindowsTest, TheSecondGraphicalExampleAndItsLayoutsRestoreTheSection) {

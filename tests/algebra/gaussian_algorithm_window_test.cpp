@@ -66,6 +66,30 @@ TEST_F(GaussWindowTest, ExamplesShowTheirStepsAndColumnLabels) {
   for (const QStringList& column : GaussPrintColumns) EXPECT_TRUE(column.isEmpty());
 }
 
+// 999999.999999·x + 999999.999998·y = 1 and 999999.999998·x + 999999.999997·y = 1 is regular (the
+// determinant is −1E-12, fractions): x = 1000000, y = −1000000. The rounded solution cannot carry it, the
+// exact steps do: the second pivot −1E-18 (−1E-12 / 999999.999999) and the last row 0 1 => −1000000.
+TEST_F(GaussWindowTest, ASystemTooNearlySingularForTheRoundingShowsItsExactSteps) {
+  TForm234* w = OpenGauss();
+  w->Sp_Anz_Unbekannt->setValue(2);
+  const QStringList left[2] = {{"999999,999999", "999999,999998"}, {"999999,999998", "999999,999997"}};
+  for (int row = 1; row <= 2; ++row) {
+    for (int col = 1; col <= 2; ++col) TypeIntoCell(w->StGd_Links, col, row, left[row - 1][col - 1]);
+    TypeIntoCell(w->StdG_Rechts, 0, row, QStringLiteral("1"));
+  }
+  QStringList lines;
+  onModal_ = [&](QWidget* window) {
+    auto* steps = qobject_cast<TForm235*>(window);
+    ASSERT_NE(steps, nullptr);
+    for (int i = 0; i < steps->ListBox1->count(); ++i) lines << steps->ListBox1->item(i)->text();
+  };
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(messages_->Requests().isEmpty()) << messages_->Texts().join(u'|').toStdString();
+  ASSERT_EQ(lines.size(), 21);  // three steps of a rule, a title, a rule and two rows with a blank line each
+  EXPECT_EQ(lines[7 + 5], QStringLiteral("\t0\t-1E-18\t => 1E-12"));
+  EXPECT_EQ(lines[14 + 5], QStringLiteral("\t0\t1\t => -1000000"));
+}
+
 TEST_F(GaussWindowTest, SingularSystemGivesMessage77AndNoRecord) {
   TForm234* w = OpenGauss();
   w->Btn_Berechnen->click();

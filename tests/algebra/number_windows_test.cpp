@@ -296,6 +296,31 @@ TEST_F(NumberWindowsTest, FractionsGoOnWithTheResultAndPrintByHand) {
   EXPECT_TRUE(messages_->Requests().isEmpty());
 }
 
+TEST_F(NumberWindowsTest, TheFractionsValueWritesNoZerosBeyondItsDigits) {
+  // fractions: 99999/99998 : 3/99999 = 3333266667/99998 = 33333.3333466669…, 999999 + 1/3 = 999999.333…,
+  // 7/8 + 1/8 = 1, 1/3 − 1/4 = 0.0833333…
+  const struct {
+    const char *zl, *nl, *zr, *nr;
+    QPushButton* TForm78::*op;
+    const char* value;
+  } cases[] = {
+      {"99999", "99998", "3", "99999", &TForm78::Btn_Divi, "33333.333"},
+      {"999999", "1", "1", "3", &TForm78::Btn_Addi, "999999.33"},
+      {"7", "8", "1", "8", &TForm78::Btn_Addi, "1.000000"},
+      {"1", "3", "1", "4", &TForm78::Btn_Sub, "0.083333"},
+  };
+  auto* w = OpenWindow<TForm78>("TForm78");
+  for (const auto& c : cases) {
+    testing_support::TypeIntoField(w->Ed_Zaehl_Li, QString::fromLatin1(c.zl), w->Ed_Nenn_Li);
+    testing_support::TypeIntoField(w->Ed_Nenn_Li, QString::fromLatin1(c.nl), w->Ed_Zaehl_Re);
+    testing_support::TypeIntoField(w->Ed_Zaehl_Re, QString::fromLatin1(c.zr), w->Ed_Nenn_Re);
+    testing_support::TypeIntoField(w->Ed_Nenn_Re, QString::fromLatin1(c.nr), w->Ed_Zaehl_Li);
+    ClickThroughWindow(w->*c.op);
+    EXPECT_EQ(w->Lbl_Erg_Num->text(), QString::fromLatin1(c.value)) << c.zl << "/" << c.nl;
+  }
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+}
+
 TEST_F(NumberWindowsTest, FractionMessages) {
   auto* w = OpenWindow<TForm78>("TForm78");
   const auto enter = [w](const char* zl, const char* nl, const char* zr, const char* nr) {

@@ -80,6 +80,37 @@ TEST_F(OverdeterminedWindowTest, AnExactFitOfFiveYearsIsSolved) {
   EXPECT_EQ(results_, (QStringList{" X 1  ~  2.000000", " ", " X 2  ~  1.000000"}));
 }
 
+// Columns too nearly dependent for the reflections: 999999.999999 999999.999998 / 999999.999998
+// 999999.999997 / 1 1 with the right side 1, 1, 0 has the one least-squares solution 1000000, -1000000
+// (sympy, fractions); it was called "does not have an exact result".
+TEST_F(OverdeterminedWindowTest, NearlyDependentColumnsHaveTheirExactSolution) {
+  TForm232* w = OpenOverdetermined();
+  const char* cells[3][3] = {{"999999.999999", "999999.999998", "1"}, {"999999.999998", "999999.999997", "1"}, {"1", "1", "0"}};
+  for (int r = 1; r <= 3; ++r) {
+    TypeIntoCell(w->StGd_Links, 1, r, QString::fromLatin1(cells[r - 1][0]));
+    TypeIntoCell(w->StGd_Links, 2, r, QString::fromLatin1(cells[r - 1][1]));
+    TypeIntoCell(w->StdG_Rechts, 0, r, QString::fromLatin1(cells[r - 1][2]));
+  }
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(messages_->Indices().isEmpty());
+  EXPECT_EQ(results_, (QStringList{" X 1  ~  1000000.000000", " ", " X 2  ~  -1000000.000000"}));
+}
+
+// Abscissas a millionth apart at 999999.999997 … 999999.999999 with the values 3, 2, 1 lie on the line
+// 1000000000000 − 1000000·x exactly (fractions); the reflections left only "~ 1E12" and "~ -1E6".
+TEST_F(OverdeterminedWindowTest, AnExactFitOfAbscissasAMillionthApartHasAllItsDigits) {
+  TForm232* w = OpenOverdetermined();
+  const char* abscissas[] = {"999999.999999", "999999.999998", "999999.999997"};
+  for (int r = 1; r <= 3; ++r) {
+    TypeIntoCell(w->StGd_Links, 1, r, QStringLiteral("1"));
+    TypeIntoCell(w->StGd_Links, 2, r, QString::fromLatin1(abscissas[r - 1]));
+    TypeIntoCell(w->StdG_Rechts, 0, r, QString::number(r));
+  }
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_TRUE(messages_->Indices().isEmpty());
+  EXPECT_EQ(results_, (QStringList{" X 1  ~  1000000000000.00000", " ", " X 2  ~  -1000000.000000"}));
+}
+
 TEST_F(OverdeterminedWindowTest, ZeroColumnGivesMessage77) {
   TForm232* w = OpenOverdetermined();
   w->Btn_Berechnen->click();

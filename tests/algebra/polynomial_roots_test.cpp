@@ -95,6 +95,42 @@ TEST_F(PolynomialRootsTest, ASmallRootOfDegreeThreeOrFourHasItsDigits) {
   }
 }
 
+TEST_F(PolynomialRootsTest, MultipleAndFarApartRootsHaveTheirValues) {
+  // mpmath polyroots at 50 digits of the typed coefficients; each root's place in the list is free.
+  using R = RootValue;
+  const struct {
+    std::array<double, 5> k;
+    std::vector<RootValue> roots;
+  } rows[] = {
+      {{0, 1, -300, 30000, -1000000}, {100, 100, 100}},
+      {{0, 1, -60, 1200, -8000}, {20, 20, 20}},
+      {{1, -29, 270, -700, -1000}, {10, 10, 10, -1}},
+      {{1, 0, -200, 0, 10000}, {10, 10, -10, -10}},
+      {{1, 99999.999, 0, 0, 0}, {0, 0, 0, -99999.999}},
+      {{0.001, 99999.999, 0, 0, -1}, {-99999999.0, 0.021544347, R(-0.010772173, 0.018657952), R(-0.010772173, -0.018657952)}},
+      {{0.001, 99999.999, 1, 1, 1}, {-99999999.0, -0.02139294, R(0.01069147, 0.018791924), R(0.01069147, -0.018791924)}},
+      {{0.001, -99999.999, 99999.999, -99999.999, 99999.999}, {99999998.0, 1, R(-2.5000001e-9, 1), R(-2.5000001e-9, -1)}},
+      {{0, 0.001, 99999.999, 0, 1}, {-99999999.0, R(5.0000001e-14, 0.0031622777), R(5.0000001e-14, -0.0031622777)}},
+      {{0.001, 0, 0, 99999.999, 1}, {-464.15888, -1.0e-5, R(232.07944, 401.97338), R(232.07944, -401.97338)}},
+  };
+  for (const auto& row : rows) {
+    const PolynomialSolution s = SolveEquation(row.k);
+    ASSERT_EQ(s.roots.size(), row.roots.size()) << s.lines.join(" | ").toStdString();
+    std::vector<bool> used(row.roots.size(), false);
+    for (const RootValue& x : s.roots) {
+      bool found = false;
+      for (std::size_t j = 0; j < row.roots.size() && !found; ++j) {
+        const RootValue& r = row.roots[j];
+        // Eight significant digits of each part, measured against the root's magnitude.
+        if (used[j] || std::abs(x - r) > 1e-7L * std::max(std::abs(r), Extended(1e-3)) + 1e-15L) continue;
+        if (std::fabs(x.real() - r.real()) > 1e-7L * std::max(std::fabs(r.real()), Extended(1e-16)) + 1e-15L) continue;
+        used[j] = found = true;
+      }
+      EXPECT_TRUE(found) << double(x.real()) << " " << double(x.imag()) << ": " << s.lines.join(" | ").toStdString();
+    }
+  }
+}
+
 TEST_F(PolynomialRootsTest, RealRootValuesAreGeneralTexts) {
   const PolynomialSolution s = SolveEquation({0, 0, 2, -1, 0});
   EXPECT_EQ(s.realRootValues, QStringList({"0.5", "0"}));

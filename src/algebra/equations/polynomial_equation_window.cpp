@@ -27,6 +27,7 @@
 #include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
 #include "core/typed_values_question.h"
@@ -124,8 +125,12 @@ void WriteHigherEquationLegend(Canvas& canvas) {
   canvas.FontColor = clBlack;
   for (int i = 0; i < RealRootValues.size(); ++i) {
     const double value = NumberFromText(RealRootValues[i]).value_or(0);
+    // Four significant digits, or the whole number part, with no zero padded in place of a further digit
+    // (-2.307 of -2.30685, not -2.3070), and a small root with its digits (1E-7, not 0.0000).
+    const int wholeDigits = std::fabs(value) >= 1 ? int(std::floor(std::log10(std::fabs(value)))) + 1 : 1;
+    const QString shown = KeepSignificantDigits(value, UnpaddedFixedText(value, 4, std::max(4, wholeDigits + 1)), 4, 4);
     WriteLegendText(canvas, i + 1,
-                    QStringLiteral("Zero X") + RealRootNumbers.value(i) + QStringLiteral(" (") + FixedText(value, 4, 4) +
+                    QStringLiteral("Zero X") + RealRootNumbers.value(i) + QStringLiteral(" (") + shown +
                         QStringLiteral(" / ") + QStringLiteral("0)"));
   }
 }

@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <vector>
 
+#include "core/exact_rationals.h"
 #include "core/number_text.h"
 #include "core/significant_text.h"
 
@@ -104,114 +107,350 @@ QuarticRoots SolveQuartic(Extended B, Extended C, Extended D, Extended E) {
 
 namespace {
 
-// The equation's coefficients, highest power first (a x⁴ + b x³ + c x² + d x + e).
-using Coefficients = std::array<Extended, 5>;
+// ---- The exact roots: the typed coefficients as rationals ---------------------------------------------
+// A multiple root (X − 100)³ or X³·(0.001X + 99999.999) is torn apart by the rounding of any formula (the
+// copies scatter by the cube root of the rounding, into a complex pair); the square-free factors of the
+// typed polynomial have simple roots only, and Sturm's count tells exactly how many of them are real.
 
-Extended PolynomialValue(const Coefficients& k, Extended x) {
-  return (((k[0] * x + k[1]) * x + k[2]) * x + k[3]) * x + k[4];
+using Cx = std::complex<Extended>;
+using RationalPoly = std::vector<mpq_class>;  // lowest power first, no zero leading coefficient
+
+void TrimPoly(RationalPoly& p) {
+  while (!p.empty() && sgn(p.back()) == 0) p.pop_back();
 }
 
-Extended PolynomialSlope(const Coefficients& k, Extended x) {
-  return ((4 * k[0] * x + 3 * k[1]) * x + 2 * k[2]) * x + k[3];
+RationalPoly PolyDerivative(const RationalPoly& p) {
+  RationalPoly d;
+  for (std::size_t i = 1; i < p.size(); ++i) d.push_back(p[i] * mpq_class(static_cast<long>(i)));
+  TrimPoly(d);
+  return d;
 }
 
-// Newton steps on the equation itself, while they make its value smaller: a root of degree 3 or 4 comes
-// from a deflated or resolvent quadratic and carries the rounding of the larger roots.
-Extended PolishedRoot(const Coefficients& k, Extended x) {
-  Extended value = PolynomialValue(k, x);
-  for (int step = 0; step < 8 && value != 0; ++step) {
-    const Extended slope = PolynomialSlope(k, x);
-    if (slope == 0 || !std::isfinite(slope)) break;
-    const Extended next = x - value / slope;
-    const Extended nextValue = PolynomialValue(k, next);
-    if (!(std::fabs(nextValue) < std::fabs(value))) break;
-    x = next;
-    value = nextValue;
+// a = q·b + r with deg r < deg b; b not 0.
+void DividePoly(const RationalPoly& a, const RationalPoly& b, RationalPoly& q, RationalPoly& r) {
+  r = a;
+  q.assign(a.size() >= b.size() ? a.size() - b.size() + 1 : 0, mpq_class(0));
+  while (r.size() >= b.size() && !r.empty()) {
+    const std::size_t shift = r.size() - b.size();
+    const mpq_class f = r.back() / b.back();
+    q[shift] = f;
+    for (std::size_t i = 0; i < b.size(); ++i) r[shift + i] -= f * b[i];
+    r.pop_back();
+    TrimPoly(r);
   }
-  return x;
+  TrimPoly(q);
 }
 
-// A small root that fixed decimals would show as 0 is a root of its own where the equation changes sign
-// within a millionth of it on either side; otherwise it may be the rounding of a root at 0.
-bool SimpleRootNearZero(const Coefficients& k, Extended x) {
-  const Extended below = PolynomialValue(k, x * (1 - 1e-6L)), above = PolynomialValue(k, x * (1 + 1e-6L));
-  return (below < 0 && above > 0) || (below > 0 && above < 0);
+RationalPoly MonicPoly(RationalPoly p) {
+  if (p.empty()) return p;
+  const mpq_class lead = p.back();
+  for (mpq_class& c : p) c /= lead;
+  return p;
 }
 
-// Adds the lines of a pair numbered `first` and `first` + 1. An imaginary part that shows as 0 at five
-// decimals and is small beside the pair's real part and beside `scale`, the largest magnitude among all
-// roots, is the rounding of a double real root; a pair of small roots keeps its imaginary part
-// (x² + 1E-10 has the roots ±j·0.00001).
-void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair, const Coefficients& k, Extended scale);
-
-Extended LargestMagnitude(std::initializer_list<QuadraticRoots> pairs, Extended real = 0) {
-  Extended m = std::fabs(real);
-  for (const QuadraticRoots& pair : pairs)
-    m = std::max({m, std::hypot(pair.root1, pair.imag), std::hypot(pair.root2, pair.imag)});
-  return m;
+RationalPoly PolyGcd(RationalPoly a, RationalPoly b) {
+  while (!b.empty()) {
+    RationalPoly q, r;
+    DividePoly(a, b, q, r);
+    a = std::move(b);
+    b = std::move(r);
+  }
+  return MonicPoly(a);
 }
 
-void AddRealRoot(PolynomialSolution& s, int number, Extended x, const Coefficients& k) {
-  x += 0.0L;  // no "-0"
-  // A root of the quadratic is exact to its own digits however small (it is q over the other root). A
-  // root of degree 3 or 4 that five decimals show as 0 is polished on the equation and keeps its digits
-  // where the equation changes sign across it; the other roots stay as the method gives them, so that
-  // the copies of a multiple root keep their balance.
-  bool significant = s.degree == 2;
-  // Below 0.01 five decimals hold fewer than four significant digits.
-  if (!significant && x != 0 && std::fabs(x) < 0.01L) {
-    const Extended polished = PolishedRoot(k, x) + 0.0L;
-    if (polished != 0 && SimpleRootNearZero(k, polished)) {
-      x = polished;
-      significant = true;
+RationalPoly PolyQuotient(const RationalPoly& a, const RationalPoly& b) {
+  RationalPoly q, r;
+  DividePoly(a, b, q, r);
+  return q;
+}
+
+RationalPoly PolyDifference(RationalPoly a, const RationalPoly& b) {
+  if (a.size() < b.size()) a.resize(b.size(), mpq_class(0));
+  for (std::size_t i = 0; i < b.size(); ++i) a[i] -= b[i];
+  TrimPoly(a);
+  return a;
+}
+
+struct SquareFreeFactor {
+  RationalPoly poly;  // monic, of degree 1 or more, with simple roots
+  int multiplicity = 1;
+};
+
+// Yun's decomposition f = lead · ∏ factor^multiplicity.
+std::vector<SquareFreeFactor> SquareFreeFactors(const RationalPoly& f) {
+  std::vector<SquareFreeFactor> factors;
+  const RationalPoly d = PolyDerivative(f);
+  const RationalPoly a = PolyGcd(f, d);
+  RationalPoly b = PolyQuotient(f, a);
+  RationalPoly c = PolyQuotient(d, a);
+  for (int i = 1; b.size() > 1 && i <= 8; ++i) {
+    const RationalPoly dd = PolyDifference(c, PolyDerivative(b));
+    const RationalPoly g = dd.empty() ? MonicPoly(b) : PolyGcd(b, dd);
+    if (g.size() > 1) factors.push_back({g, i});
+    c = dd.empty() ? RationalPoly{} : PolyQuotient(dd, g);
+    b = PolyQuotient(b, g);
+  }
+  return factors;
+}
+
+// The number of distinct real roots (Sturm's sequence between −∞ and +∞).
+int DistinctRealRoots(const RationalPoly& p) {
+  std::vector<RationalPoly> chain{p, PolyDerivative(p)};
+  while (chain.back().size() > 1) {
+    RationalPoly q, r;
+    DividePoly(chain[chain.size() - 2], chain.back(), q, r);
+    if (r.empty()) break;
+    for (mpq_class& c : r) c = -c;
+    chain.push_back(r);
+  }
+  const auto changes = [&chain](bool minusInfinity) {
+    int count = 0, last = 0;
+    for (const RationalPoly& s : chain) {
+      if (s.empty()) continue;
+      int sign = sgn(s.back());
+      if (minusInfinity && (s.size() - 1) % 2 == 1) sign = -sign;
+      if (last != 0 && sign != last) ++count;
+      last = sign;
     }
+    return count;
+  };
+  return changes(true) - changes(false);
+}
+
+Cx PolyValue(const std::vector<Cx>& c, Cx z, Cx* slope) {
+  Cx v = 0, d = 0;
+  for (std::size_t i = c.size(); i-- > 0;) {
+    d = d * z + v;
+    v = v * z + c[i];
   }
-  s.lines << QStringLiteral("X%1 := ").arg(number) + (significant ? Fixed5SignificantText(x) : FormatFixed5(x));
+  if (slope) *slope = d;
+  return v;
+}
+
+// Starting points of the simultaneous iteration on the circles of the Newton polygon: a root of each
+// magnitude the coefficients call for (1E8 beside 0.02).
+std::vector<Cx> AberthStart(const std::vector<Extended>& c) {
+  const std::size_t n = c.size() - 1;
+  std::vector<std::size_t> hull;
+  for (std::size_t i = 0; i <= n; ++i) {
+    if (c[i] == 0) continue;
+    const Extended y = std::log(std::fabs(c[i]));
+    while (hull.size() >= 2) {
+      const std::size_t a = hull[hull.size() - 2], b = hull.back();
+      const Extended ya = std::log(std::fabs(c[a])), yb = std::log(std::fabs(c[b]));
+      if ((yb - ya) * Extended(i - a) <= (y - ya) * Extended(b - a)) hull.pop_back();
+      else break;
+    }
+    hull.push_back(i);
+  }
+  std::vector<Cx> z;
+  const Extended pi = std::acos(Extended(-1));
+  for (std::size_t h = 1; h < hull.size(); ++h) {
+    const std::size_t a = hull[h - 1], b = hull[h], count = b - a;
+    const Extended radius = std::pow(std::fabs(c[a] / c[b]), 1 / Extended(count));
+    for (std::size_t k = 0; k < count; ++k)
+      z.push_back(std::polar(radius, 2 * pi * Extended(k) / Extended(count) + 0.4L + Extended(h)));
+  }
+  return z;
+}
+
+// The roots of a monic polynomial with simple roots and c[0] ≠ 0, by Aberth's iteration in extended
+// precision; each root as exact as its own Newton step leaves it.
+std::vector<Cx> AberthRoots(const RationalPoly& p) {
+  std::vector<Extended> real;
+  for (const mpq_class& q : p) real.push_back(ExtendedOfRational(q));
+  std::vector<Cx> c(real.begin(), real.end());
+  std::vector<Cx> z = AberthStart(real);
+  const std::size_t n = z.size();
+  for (int step = 0; step < 500; ++step) {
+    bool moved = false;
+    for (std::size_t k = 0; k < n; ++k) {
+      Cx slope;
+      const Cx value = PolyValue(c, z[k], &slope);
+      if (value == Cx(0)) continue;
+      const Cx ratio = value / slope;
+      Cx sum = 0;
+      for (std::size_t j = 0; j < n; ++j)
+        if (j != k) sum += Cx(1) / (z[k] - z[j]);
+      const Cx w = ratio / (Cx(1) - ratio * sum);
+      if (!std::isfinite(w.real()) || !std::isfinite(w.imag())) continue;
+      z[k] -= w;
+      if (std::abs(w) > 4 * std::numeric_limits<Extended>::epsilon() * std::abs(z[k])) moved = true;
+    }
+    if (!moved) break;
+  }
+  return z;
+}
+
+// The roots of one square-free factor, the real ones with imaginary part 0, the others in conjugate
+// pairs (the positive imaginary part first).
+std::vector<Cx> FactorRoots(RationalPoly p) {
+  std::vector<Cx> roots;
+  if (sgn(p[0]) == 0) {  // the root 0, simple in a square-free factor
+    roots.emplace_back(0, 0);
+    p.erase(p.begin());
+  }
+  if (p.size() == 2) {
+    roots.emplace_back(ExtendedOfRational(-p[0] / p[1]), 0);
+  } else if (p.size() == 3) {
+    // Monic x² + b·x + c: the sign of the exact discriminant decides; the larger root from the formula,
+    // the other as c over it.
+    const mpq_class disc = p[1] * p[1] - 4 * p[0];
+    const Extended b = ExtendedOfRational(p[1]);
+    const Extended c0 = ExtendedOfRational(p[0]);
+    const Extended root = std::sqrt(std::fabs(ExtendedOfRational(disc))) / 2;
+    if (sgn(disc) < 0) {
+      roots.emplace_back(-b / 2, root);
+      roots.emplace_back(-b / 2, -root);
+    } else {
+      const Extended big = b > 0 ? -b / 2 - root : -b / 2 + root;
+      roots.emplace_back(big, 0);
+      roots.emplace_back(big == 0 ? Extended(0) : c0 / big, 0);
+    }
+  } else if (p.size() > 3) {
+    std::vector<Cx> z = AberthRoots(p);
+    const int realCount = DistinctRealRoots(p);
+    std::sort(z.begin(), z.end(), [](const Cx& a, const Cx& b) {
+      return std::fabs(a.imag()) / (std::abs(a) + 1e-4000L) < std::fabs(b.imag()) / (std::abs(b) + 1e-4000L);
+    });
+    for (int i = 0; i < realCount && i < int(z.size()); ++i) roots.emplace_back(z[std::size_t(i)].real(), 0);
+    std::vector<Cx> rest(z.begin() + std::min<std::ptrdiff_t>(realCount, std::ptrdiff_t(z.size())), z.end());
+    while (rest.size() >= 2) {
+      // The root of the largest imaginary part beside the one nearest its conjugate.
+      std::size_t best = 1;
+      for (std::size_t j = 2; j < rest.size(); ++j)
+        if (std::abs(rest[j] - std::conj(rest[0])) < std::abs(rest[best] - std::conj(rest[0]))) best = j;
+      const Extended re = (rest[0].real() + rest[best].real()) / 2;
+      const Extended im = (std::fabs(rest[0].imag()) + std::fabs(rest[best].imag())) / 2;
+      roots.emplace_back(re, im);
+      roots.emplace_back(re, -im);
+      rest.erase(rest.begin() + std::ptrdiff_t(best));
+      rest.erase(rest.begin());
+    }
+    for (const Cx& r : rest) roots.emplace_back(r.real(), 0);
+  }
+  return roots;
+}
+
+// Every root of the typed polynomial (highest power first), each as often as its multiplicity.
+std::vector<Cx> ExactRoots(const std::array<double, 5>& k) {
+  RationalPoly f;
+  for (std::size_t i = 5; i-- > 0;) f.push_back(RationalOfDouble(k[i]));
+  TrimPoly(f);
+  std::vector<Cx> roots;
+  for (const SquareFreeFactor& factor : SquareFreeFactors(f))
+    for (const Cx& r : FactorRoots(factor.poly))
+      for (int m = 0; m < factor.multiplicity; ++m) roots.push_back(r);
+  return roots;
+}
+
+// The exact roots in the order of the formula's roots: each formula root takes the nearest exact one
+// still free, and the two roots of a pair stand together, the positive imaginary part first.
+std::vector<Cx> InFormulaOrder(const std::vector<Cx>& formula, std::vector<Cx> exact) {
+  const std::size_t n = formula.size();
+  if (exact.size() != n) return exact;
+  std::vector<Cx> ordered(n);
+  std::vector<bool> taken(n, false), placed(n, false);
+  for (std::size_t round = 0; round < n; ++round) {
+    std::size_t bestI = n, bestJ = n;
+    Extended best = std::numeric_limits<Extended>::infinity();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (placed[i]) continue;
+      for (std::size_t j = 0; j < n; ++j) {
+        if (taken[j]) continue;
+        Extended d = std::abs(formula[i] - exact[j]);
+        if (!std::isfinite(d)) d = std::numeric_limits<Extended>::max();
+        if (bestI == n || d < best) {
+          best = d;
+          bestI = i;
+          bestJ = j;
+        }
+      }
+    }
+    ordered[bestI] = exact[bestJ];
+    placed[bestI] = true;
+    taken[bestJ] = true;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (ordered[i].imag() == 0) continue;
+    std::size_t partner = i + 1;
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (ordered[j] == std::conj(ordered[i])) {
+        partner = j;
+        break;
+      }
+    if (partner >= n) continue;
+    const Cx moved = ordered[partner];
+    ordered.erase(ordered.begin() + std::ptrdiff_t(partner));
+    ordered.insert(ordered.begin() + std::ptrdiff_t(i + 1), moved);
+    if (ordered[i].imag() < 0) std::swap(ordered[i], ordered[i + 1]);
+    ++i;
+  }
+  return ordered;
+}
+
+void AddFormulaPair(std::vector<Cx>& roots, const QuadraticRoots& pair) {
+  if (pair.imag == 0) {
+    roots.emplace_back(pair.root1, 0);
+    roots.emplace_back(pair.root2, 0);
+  } else {
+    roots.emplace_back(pair.root1, pair.imag);
+    roots.emplace_back(pair.root1, -pair.imag);
+  }
+}
+
+void AddRealRoot(PolynomialSolution& s, int number, Extended x) {
+  x += 0.0L;  // no "-0"
+  s.lines << QStringLiteral("X%1 := ").arg(number) + Fixed5SignificantText(x);
   s.realRootValues << ShortText(x, 15);
   s.realRootNumbers << QString::number(s.lines.size());
   s.roots.emplace_back(x, 0);
 }
 
-void AddRootPair(PolynomialSolution& s, int first, const QuadraticRoots& pair, const Coefficients& k, Extended scale) {
-  const bool rounding = FormatFixed5(pair.imag) == u"0" && pair.imag <= 1e-4L * std::fabs(pair.root1) + 1e-7L * scale;
-  if (pair.imag == 0 || rounding) {
-    AddRealRoot(s, first, pair.root1, k);
-    AddRealRoot(s, first + 1, pair.root2, k);
-    return;
-  }
-  const Extended re = pair.root1 + 0.0L;
-  // The quadratic's pair -b/2a ± j·√(−D)/2a is exact to its digits however small; the pairs of degree 3
-  // and 4 keep the method's five decimals. A real part far below the imaginary one is the rounding of 0.
-  const bool realIsRounding = std::fabs(re) <= 1e-12L * pair.imag;
-  const QString reText = realIsRounding ? QStringLiteral("0") : s.degree == 2 ? Fixed5SignificantText(re) : FormatFixed5(re);
-  const QString imagText = s.degree == 2 ? Fixed5SignificantText(pair.imag) : FormatFixed5(pair.imag);
+void AddRootPair(PolynomialSolution& s, int first, Extended re, Extended imag) {
+  re += 0.0L;
+  // A real part far below the imaginary one is the rounding of 0.
+  const bool realIsRounding = std::fabs(re) <= 1e-12L * imag;
+  const QString reText = realIsRounding ? QStringLiteral("0") : Fixed5SignificantText(re);
+  const QString imagText = Fixed5SignificantText(imag);
   s.lines << QStringLiteral("X%1 := ").arg(first) + reText + QStringLiteral(" + j ") + imagText;
   s.lines << QStringLiteral("X%1 := ").arg(first + 1) + reText + QStringLiteral(" - j ") + imagText;
-  s.roots.emplace_back(re, pair.imag);
-  s.roots.emplace_back(re, -pair.imag);
+  s.roots.emplace_back(realIsRounding ? Extended(0) : re, imag);
+  s.roots.emplace_back(realIsRounding ? Extended(0) : re, -imag);
 }
 
 }  // namespace
 
 PolynomialSolution SolveEquation(const std::array<double, 5>& k) {
   const Extended a = k[0], b = k[1], c = k[2], d = k[3], e = k[4];
-  const Coefficients equation{a, b, c, d, e};
   PolynomialSolution s;
+  // The formula's roots give the order of the lines; the values are the exact polynomial's.
+  std::vector<Cx> formula;
   if (a != 0) {
     s.degree = 4;
     const QuarticRoots r = SolveQuartic(b / a, c / a, d / a, e / a);
-    const Extended scale = LargestMagnitude({r.first12, r.second34});
-    AddRootPair(s, 1, r.first12, equation, scale);
-    AddRootPair(s, 3, r.second34, equation, scale);
+    AddFormulaPair(formula, r.first12);
+    AddFormulaPair(formula, r.second34);
   } else if (b != 0) {
     s.degree = 3;
     const CubicRoots r = SolveCubic(c / b, d / b, e / b, b);
-    AddRealRoot(s, 1, r.real, equation);
-    AddRootPair(s, 2, r.rest, equation, LargestMagnitude({r.rest}, r.real));
+    formula.emplace_back(r.real, 0);
+    AddFormulaPair(formula, r.rest);
   } else if (c != 0) {
     s.degree = 2;
-    const QuadraticRoots r = SolveQuadratic(d / c, e / c);
-    AddRootPair(s, 1, r, equation, LargestMagnitude({r}));
+    AddFormulaPair(formula, SolveQuadratic(d / c, e / c));
+  } else {
+    return s;
+  }
+  const std::vector<Cx> roots = InFormulaOrder(formula, ExactRoots(k));
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    const int number = int(i) + 1;
+    if (roots[i].imag() == 0) {
+      AddRealRoot(s, number, roots[i].real());
+    } else if (i + 1 < roots.size()) {
+      AddRootPair(s, number, roots[i].real(), std::fabs(roots[i].imag()));
+      ++i;
+    }
   }
   return s;
 }

@@ -39,7 +39,9 @@ struct QuarticRoots {
 };
 QuarticRoots SolveQuartic(Extended B, Extended C, Extended D, Extended E);
 
-// The solution of the equation with coefficients {a, b, c, d, e} as the window lists it.
+// The solution of the equation with coefficients {a, b, c, d, e} as the window lists it: the roots of the
+// typed decimals' square-free factors (exact multiplicities, the real ones counted by Sturm's sequence,
+// the others refined by Aberth's iteration), in the order of the formulas above.
 struct PolynomialSolution {
   int degree = 0;      // 2, 3 or 4; 0 when a, b and c are all 0 (no equation of 2nd degree or more)
   QStringList lines;   // "X1 := 4.42467 + j 3.51932", "X3 := -0.54249", ...

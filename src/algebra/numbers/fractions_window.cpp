@@ -213,7 +213,8 @@ void TForm78::Operate(FractionOp op) {
   computed_ = true;
   Lbl_Erg_Zaehler->setText(IntegerText(r.shortNumerator));
   Lbl_Erg_Nenner->setText(IntegerText(r.shortDenominator));
-  Lbl_Erg_Num->setText(SignificantTextOr(FixedText(r.value, 6, 8), r.value, 6));
+  // Eight significant digits and no zeros padded beyond them (33333.333, not 33333.333000).
+  Lbl_Erg_Num->setText(SignificantTextOr(UnpaddedFixedText(r.value, 6, 8), r.value, 6));
   Lbl_Erg_Zaehler_un->setText(IntegerText(r.numerator));
   Lbl_Erg_Nenner_un->setText(IntegerText(r.denominator));
   for (QLabel* l : ResultLabels()) l->show();
