@@ -1500,9 +1500,8 @@ std::optional<std::vector<Extended>> DefinedValues(const FormulaValues& values, 
 // Whether the curve (across(t), along(t)) is mirrored by the axis about the parameter `centre` over
 // [centre - reach, centre + reach]: along(centre + s) = along(centre - s) and across(centre + s) =
 // -across(centre - s), to 1E-9 of the curve's size. The two halves then sweep one and the same solid.
-bool MirroredAbout(const FormulaValues& values, const QString& along, const QString& across, Extended centre,
-                   Extended reach) {
-  constexpr int kPoints = 1024;
+bool MirroredAboutAt(const FormulaValues& values, const QString& along, const QString& across, Extended centre,
+                     Extended reach, int kPoints) {
   if (!(reach > 0)) return false;
   std::vector<Extended> t;
   t.reserve(2 * kPoints);
@@ -1537,6 +1536,13 @@ bool MirroredAbout(const FormulaValues& values, const QString& along, const QStr
   for (std::size_t i = 0; i < t.size(); i += 2)
     if (std::fabs(a[i] - a[i + 1]) > tolerance || std::fabs(c[i] + c[i + 1]) > tolerance) return false;
   return true;
+}
+
+// A few points first: most curves are no mirror images, and they cost only those.
+bool MirroredAbout(const FormulaValues& values, const QString& along, const QString& across, Extended centre,
+                   Extended reach) {
+  return MirroredAboutAt(values, along, across, centre, reach, 7) &&
+         MirroredAboutAt(values, along, across, centre, reach, 1024);
 }
 
 // The parameter where the formula `across` changes its sign, when it does so once on [lo, hi] (at 4096 steps).
