@@ -2230,7 +2230,8 @@ int SideAt(const ClosedPolygon& polygon, Extended a, Extended c, Extended da, Ex
 // The solid that the region inside a closed curve sweeps about an axis, from the pieces of the curve that bound
 // its half-plane section: V = π ∮ -r² da and A = 2π ∫ r ds along them.
 struct SweptSolid {
-  Extended volume = 0, surface = 0, error = 0;
+  // Each error in its own unit: a surface's beside a small volume is no error of that volume.
+  Extended volume = 0, surface = 0, volumeError = 0, surfaceError = 0;
   bool simple = false;  // every point of the curve bounds the section, all with it on one side
 };
 
@@ -2406,7 +2407,10 @@ std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended
   Extended largest = 0;
   for (std::size_t i = 0; i < std::size_t(kEdges); ++i) largest = std::max(largest, std::fabs(across(nodes)[i]));
   for (const Change& c : changes)
-    if (!c.onAxis) solid.error += 4 * c.offset * (kPi * largest * largest + 2 * kPi * largest);
+    if (!c.onAxis) {
+      solid.volumeError += 4 * c.offset * kPi * largest * largest;
+      solid.surfaceError += 4 * c.offset * 2 * kPi * largest;
+    }
   // Gauss's rule over m and 2m blocks of each piece that bounds the section; their difference is the error.
   std::vector<Extended> u, w;
   CurveSample g;
@@ -2438,7 +2442,8 @@ std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended
     if (!integrate(p, blocks, v1, s1) || !integrate(p, 2 * blocks, v2, s2)) return std::nullopt;
     solid.volume += v2;
     solid.surface += s2;
-    solid.error += std::max(std::fabs(v2 - v1), std::fabs(s2 - s1));
+    solid.volumeError += std::fabs(v2 - v1);
+    solid.surfaceError += std::fabs(s2 - s1);
   }
   if (!(solid.volume > 0) || !std::isfinite(solid.volume) || !std::isfinite(solid.surface)) return std::nullopt;
   return solid;
@@ -2492,14 +2497,12 @@ void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to
     // Halving the whole curve's volume holds only where each half runs one way along the axis (not a star's).
     if (solid && (lie != AxisLie::OneSide || !solid->simple)) {
       volume.value = solid->volume;
-      volume.error = solid->error;
+      volume.error = solid->volumeError;
+      if (solid->volumeError > Tolerance(3)) unsettle(&volume);
       if (area) {
         area->value = solid->surface;
-        area->error = solid->error;
-      }
-      if (solid->error > Tolerance(3)) {
-        unsettle(&volume);
-        unsettle(area);
+        area->error = solid->surfaceError;
+        if (solid->surfaceError > Tolerance(3)) unsettle(area);
       }
       return;
     }

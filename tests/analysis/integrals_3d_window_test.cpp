@@ -524,6 +524,9 @@ TEST_F(IntegralWindowTest, SmallSolidsKeepTheirDigits) {
     const char* volumeX;
     const char* surface;
   } cases[] = {
+      // The circle of radius 0.00001 about the origin: the sphere 4/3·π·1E-15 (its surface's error bound,
+      // counted as the volume's, left it one digit: 4E-15) and 4π·1E-10.
+      {"0.00001*COS(K)", "0.00001*SIN(K)", "-3.14159", "3.14159", "4.18879E-15", "1.25664E-9"},
       {"0.00001*K", "0.00001*K^2", "0", "1", "6.28319E-16", "3.80973E-10"},
       {"0.001*COS(K)", "0.002+0.001*SIN(K)", "-3.14159", "3.14159", "3.94784E-8", "0.0000789568"},
       {"0.001*COS(K)", "0.0005+0.001*SIN(K)", "-3.14159", "3.14159", "1.06608E-8", "0.0000240423"},
