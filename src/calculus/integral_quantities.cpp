@@ -1483,7 +1483,6 @@ std::optional<std::pair<ExplicitSums, PartNotes>> RunExplicit(const ExplicitTask
   return SplitAtSingularPoints(part, from, from + std::fabs(to - from), 0, parts);
 }
 
-
 // ---- Curves mirrored by an axis --------------------------------------------------------------------
 
 // The values of a formula at the points t; nothing where one is undefined or not finite.
@@ -1501,12 +1500,12 @@ std::optional<std::vector<Extended>> DefinedValues(const FormulaValues& values, 
 // [centre - reach, centre + reach]: along(centre + s) = along(centre - s) and across(centre + s) =
 // -across(centre - s), to 1E-9 of the curve's size. The two halves then sweep one and the same solid.
 bool MirroredAboutAt(const FormulaValues& values, const QString& along, const QString& across, Extended centre,
-                     Extended reach, int kPoints) {
+                     Extended reach, int points) {
   if (!(reach > 0)) return false;
   std::vector<Extended> t;
-  t.reserve(2 * kPoints);
-  for (int j = 1; j <= kPoints; ++j) {
-    const Extended s = reach * j / kPoints;
+  t.reserve(2 * std::size_t(points));
+  for (int j = 1; j <= points; ++j) {
+    const Extended s = reach * j / points;
     t.push_back(centre + s);
     t.push_back(centre - s);
   }
@@ -1658,17 +1657,18 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
   }
   // Sides of the y-axis that are mirror images (an even function) sweep one solid about it: the shorter
   // side lies inside the longer one's, so V(y) is that of the longer side (X^2 on -1 ... 1: pi/2, not pi).
-  const Extended lo = std::min(from, to), hi = std::max(from, to);
-  if (lo < 0 && hi > 0) {
-    const Extended reach = std::min(-lo, hi);
+  if (from < 0 && to > 0) {
+    const Extended reach = std::min(-from, to);
     const QString x = QStringLiteral("X");
-    if (MirroredAbout(values, task.f1, x, 0, reach) && (!task.twoFunctions || MirroredAbout(values, task.f2, x, 0, reach))) {
-      const bool leftShorter = -lo <= hi;
+    if (MirroredAbout(values, task.f1, x, 0, reach) &&
+        (!task.twoFunctions || MirroredAbout(values, task.f2, x, 0, reach))) {
+      const bool leftShorter = -from <= to;
       const std::optional<ExplicitIntegrals> side =
-          CalculateExplicitIntegrals(f1In, f2In, leftShorter ? lo : 0, leftShorter ? 0 : hi, steps, poll, values);
+          CalculateExplicitIntegrals(f1In, f2In, leftShorter ? from : 0, leftShorter ? 0 : to, steps, poll, values);
       if (!side) return std::nullopt;
       if (side->undefinedNote.isEmpty())
-        TakeLongerSide(r.volumeY, r.volumeYError, r.volumeYState, side->volumeY, side->volumeYError, side->volumeYState);
+        TakeLongerSide(r.volumeY, r.volumeYError, r.volumeYState, side->volumeY, side->volumeYError,
+                       side->volumeYState);
     }
   }
   return r;
