@@ -1483,6 +1483,105 @@ std::optional<std::pair<ExplicitSums, PartNotes>> RunExplicit(const ExplicitTask
   return SplitAtSingularPoints(part, from, from + std::fabs(to - from), 0, parts);
 }
 
+// ---- Curves mirrored by an axis --------------------------------------------------------------------
+
+// The values of a formula at the points t; nothing where one is undefined or not finite.
+std::optional<std::vector<Extended>> DefinedValues(const FormulaValues& values, const QString& formula,
+                                                   std::span<const Extended> t) {
+  std::vector<Extended> y(t.size());
+  std::vector<std::uint8_t> undefined(t.size());
+  values(formula, t, y, undefined);
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (undefined[i] || !std::isfinite(y[i])) return std::nullopt;
+  return y;
+}
+
+// Whether the curve (across(t), along(t)) is mirrored by the axis about the parameter `centre` over
+// [centre - reach, centre + reach]: along(centre + s) = along(centre - s) and across(centre + s) =
+// -across(centre - s), to 1E-9 of the curve's size. The two halves then sweep one and the same solid.
+bool MirroredAboutAt(const FormulaValues& values, const QString& along, const QString& across, Extended centre,
+                     Extended reach, int points) {
+  if (!(reach > 0)) return false;
+  std::vector<Extended> t;
+  t.reserve(2 * std::size_t(points));
+  for (int j = 1; j <= points; ++j) {
+    const Extended s = reach * j / points;
+    t.push_back(centre + s);
+    t.push_back(centre - s);
+  }
+  // A point where a formula is undefined on both sides (LN(ABS(X)) at 0 lies between them) is no value.
+  std::vector<Extended> a(t.size()), c(t.size());
+  std::vector<std::uint8_t> aUndefined(t.size()), cUndefined(t.size());
+  values(along, t, a, aUndefined);
+  values(across, t, c, cUndefined);
+  Extended aMin = 0, aMax = 0, cMin = 0, cMax = 0;
+  bool any = false;
+  for (std::size_t i = 0; i < t.size(); i += 2) {
+    const bool undefined = aUndefined[i] || cUndefined[i] || !std::isfinite(a[i]) || !std::isfinite(c[i]);
+    const bool undefinedMirror =
+        aUndefined[i + 1] || cUndefined[i + 1] || !std::isfinite(a[i + 1]) || !std::isfinite(c[i + 1]);
+    if (undefined != undefinedMirror) return false;
+    if (undefined) continue;
+    for (const std::size_t k : {i, i + 1}) {
+      aMin = any ? std::min(aMin, a[k]) : a[k];
+      aMax = any ? std::max(aMax, a[k]) : a[k];
+      cMin = any ? std::min(cMin, c[k]) : c[k];
+      cMax = any ? std::max(cMax, c[k]) : c[k];
+      any = true;
+    }
+  }
+  if (!any || !(cMax - cMin > 0)) return false;
+  const Extended tolerance = 1e-9L * std::max({aMax - aMin, cMax - cMin, std::fabs(aMax), std::fabs(aMin)});
+  for (std::size_t i = 0; i < t.size(); i += 2)
+    if (std::fabs(a[i] - a[i + 1]) > tolerance || std::fabs(c[i] + c[i + 1]) > tolerance) return false;
+  return true;
+}
+
+// A few points first: most curves are no mirror images, and they cost only those.
+bool MirroredAbout(const FormulaValues& values, const QString& along, const QString& across, Extended centre,
+                   Extended reach) {
+  return MirroredAboutAt(values, along, across, centre, reach, 7) &&
+         MirroredAboutAt(values, along, across, centre, reach, 1024);
+}
+
+// The parameter where the formula `across` changes its sign, when it does so once on [lo, hi] (at 4096 steps).
+std::optional<Extended> SingleCrossing(const FormulaValues& values, const QString& across, Extended lo, Extended hi) {
+  constexpr int kNodes = 4096;
+  std::vector<Extended> t(kNodes + 1);
+  for (int i = 0; i <= kNodes; ++i) t[std::size_t(i)] = i == kNodes ? hi : lo + (hi - lo) * i / kNodes;
+  const std::optional<std::vector<Extended>> c = DefinedValues(values, across, t);
+  if (!c) return std::nullopt;
+  int last = -1, changes = 0;
+  std::size_t before = 0, after = 0;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const int sign = (*c)[i] > 0 ? 1 : (*c)[i] < 0 ? -1 : 0;
+    if (sign == 0) continue;
+    if (last >= 0 && sign != ((*c)[std::size_t(last)] > 0 ? 1 : -1)) {
+      ++changes;
+      before = std::size_t(last);
+      after = i;
+    }
+    last = int(i);
+  }
+  if (changes != 1) return std::nullopt;
+  if (after == before + 2) return t[before + 1];
+  if (after != before + 1) return std::nullopt;
+  const auto f = [&](Extended x) -> Extended {
+    const std::array<Extended, 1> p{x};
+    const std::optional<std::vector<Extended>> v = DefinedValues(values, across, p);
+    return v ? v->front() : std::numeric_limits<Extended>::quiet_NaN();
+  };
+  return RefineZero(f, t[before], (*c)[before], t[after], (*c)[after], 1e-15L * std::max(Extended(1), hi - lo));
+}
+
+// A quantity less the same quantity of the shorter of two mirrored sides: the solid of the longer side.
+void TakeLongerSide(Extended& value, Extended& error, IntegralState& state, Extended sideValue, Extended sideError,
+                    IntegralState sideState) {
+  if (state == IntegralState::Divergent) return;
+  value -= sideValue;
+  error += std::max(sideError, Extended(0));
+  state = Worst({state, sideState});
+}
 }  // namespace
 
 std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In, const QString& f2In, Extended from,
@@ -1555,6 +1654,22 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
   if (r.centreShown) {
     r.centreX = xs;
     r.centreY = ys;
+  }
+  // Sides of the y-axis that are mirror images (an even function) sweep one solid about it: the shorter
+  // side lies inside the longer one's, so V(y) is that of the longer side (X^2 on -1 ... 1: pi/2, not pi).
+  if (from < 0 && to > 0) {
+    const Extended reach = std::min(-from, to);
+    const QString x = QStringLiteral("X");
+    if (MirroredAbout(values, task.f1, x, 0, reach) &&
+        (!task.twoFunctions || MirroredAbout(values, task.f2, x, 0, reach))) {
+      const bool leftShorter = -from <= to;
+      const std::optional<ExplicitIntegrals> side =
+          CalculateExplicitIntegrals(f1In, f2In, leftShorter ? from : 0, leftShorter ? 0 : to, steps, poll, values);
+      if (!side) return std::nullopt;
+      if (side->undefinedNote.isEmpty())
+        TakeLongerSide(r.volumeY, r.volumeYError, r.volumeYState, side->volumeY, side->volumeYError,
+                       side->volumeYState);
+    }
   }
   return r;
 }
@@ -2115,7 +2230,8 @@ int SideAt(const ClosedPolygon& polygon, Extended a, Extended c, Extended da, Ex
 // The solid that the region inside a closed curve sweeps about an axis, from the pieces of the curve that bound
 // its half-plane section: V = π ∮ -r² da and A = 2π ∫ r ds along them.
 struct SweptSolid {
-  Extended volume = 0, surface = 0, error = 0;
+  // Each error in its own unit: a surface's beside a small volume is no error of that volume.
+  Extended volume = 0, surface = 0, volumeError = 0, surfaceError = 0;
   bool simple = false;  // every point of the curve bounds the section, all with it on one side
 };
 
@@ -2291,7 +2407,10 @@ std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended
   Extended largest = 0;
   for (std::size_t i = 0; i < std::size_t(kEdges); ++i) largest = std::max(largest, std::fabs(across(nodes)[i]));
   for (const Change& c : changes)
-    if (!c.onAxis) solid.error += 4 * c.offset * (kPi * largest * largest + 2 * kPi * largest);
+    if (!c.onAxis) {
+      solid.volumeError += 4 * c.offset * kPi * largest * largest;
+      solid.surfaceError += 4 * c.offset * 2 * kPi * largest;
+    }
   // Gauss's rule over m and 2m blocks of each piece that bounds the section; their difference is the error.
   std::vector<Extended> u, w;
   CurveSample g;
@@ -2323,7 +2442,8 @@ std::optional<SweptSolid> SolidFromBoundary(const CurveSampler& sample, Extended
     if (!integrate(p, blocks, v1, s1) || !integrate(p, 2 * blocks, v2, s2)) return std::nullopt;
     solid.volume += v2;
     solid.surface += s2;
-    solid.error += std::max(std::fabs(v2 - v1), std::fabs(s2 - s1));
+    solid.volumeError += std::fabs(v2 - v1);
+    solid.surfaceError += std::fabs(s2 - s1);
   }
   if (!(solid.volume > 0) || !std::isfinite(solid.volume) || !std::isfinite(solid.surface)) return std::nullopt;
   return solid;
@@ -2377,14 +2497,12 @@ void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to
     // Halving the whole curve's volume holds only where each half runs one way along the axis (not a star's).
     if (solid && (lie != AxisLie::OneSide || !solid->simple)) {
       volume.value = solid->volume;
-      volume.error = solid->error;
+      volume.error = solid->volumeError;
+      if (solid->volumeError > Tolerance(3)) unsettle(&volume);
       if (area) {
         area->value = solid->surface;
-        area->error = solid->error;
-      }
-      if (solid->error > Tolerance(3)) {
-        unsettle(&volume);
-        unsettle(area);
+        area->error = solid->surfaceError;
+        if (solid->surfaceError > Tolerance(3)) unsettle(area);
       }
       return;
     }
@@ -2453,10 +2571,11 @@ std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& formulaIn, 
   return r;
 }
 
-std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& fxIn, const QString& fyIn, Extended from,
-                                                                Extended to, int steps, const CalculationPoll& poll,
-                                                                const FormulaValues& valuesIn) {
-  const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
+namespace {
+
+std::optional<ParametricIntegrals> ParametricIntegralsOf(const QString& fxIn, const QString& fyIn, Extended from,
+                                                         Extended to, int steps, const CalculationPoll& poll,
+                                                         const FormulaValues& values) {
   const QString fx = fxIn.trimmed(), fy = fyIn.trimmed();
   const Extended hi = from + std::fabs(to - from);
   if (poll && poll()) return std::nullopt;
@@ -2489,6 +2608,47 @@ std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& f
   CountClosedCurveOnce(ParametricSampler(values, fx, fy, SlopeSteps(from, hi)), from, hi, t->first,
                        {r.volumeX, r.volumeXState, r.volumeXError}, {r.volumeY, r.volumeYState, r.volumeYError},
                        {r.surface, r.surfaceState, r.surfaceError});
+  return r;
+}
+
+}  // namespace
+
+std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& fxIn, const QString& fyIn, Extended from,
+                                                                Extended to, int steps, const CalculationPoll& poll,
+                                                                const FormulaValues& valuesIn) {
+  const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
+  std::optional<ParametricIntegrals> r = ParametricIntegralsOf(fxIn, fyIn, from, to, steps, poll, values);
+  if (!r || !r->undefinedNote.isEmpty()) return r;
+  // An open curve whose two halves are mirror images across an axis (a half circle from 0 to pi about the
+  // y-axis) sweeps the solid of one half about it: the shorter half lies inside the longer one's solid.
+  const QString fx = fxIn.trimmed(), fy = fyIn.trimmed();
+  const Extended lo = from, hi = from + std::fabs(to - from);
+  constexpr int kNodes = 4096;
+  std::vector<Extended> t(kNodes + 1);
+  for (int i = 0; i <= kNodes; ++i) t[std::size_t(i)] = i == kNodes ? hi : lo + (hi - lo) * i / kNodes;
+  const std::optional<std::vector<Extended>> xs = DefinedValues(values, fx, t), ys = DefinedValues(values, fy, t);
+  if (!xs || !ys || EndsMeet(*xs, *ys)) return r;
+  for (const bool aboutX : {true, false}) {
+    const QString& along = aboutX ? fx : fy;
+    const QString& across = aboutX ? fy : fx;
+    const std::optional<Extended> centre = SingleCrossing(values, across, lo, hi);
+    if (!centre) continue;
+    const Extended reach = std::min(*centre - lo, hi - *centre);
+    if (!(reach > 1e-9L * (hi - lo)) || !MirroredAbout(values, along, across, *centre, reach)) continue;
+    const bool firstShorter = *centre - lo <= hi - *centre;
+    const std::optional<ParametricIntegrals> side = ParametricIntegralsOf(
+        fx, fy, firstShorter ? lo : *centre, firstShorter ? *centre : hi, steps, poll, values);
+    if (!side) return std::nullopt;
+    if (aboutX) {
+      TakeLongerSide(r->volumeX, r->volumeXError, r->volumeXState, side->volumeX, side->volumeXError,
+                     side->volumeXState);
+      TakeLongerSide(r->surface, r->surfaceError, r->surfaceState, side->surface, side->surfaceError,
+                     side->surfaceState);
+    } else {
+      TakeLongerSide(r->volumeY, r->volumeYError, r->volumeYState, side->volumeY, side->volumeYError,
+                     side->volumeYState);
+    }
+  }
   return r;
 }
 

@@ -285,8 +285,9 @@ TEST_F(IntegralWindowTest, APointInsideWithAnInfiniteSlopeOrValueGivesTheDigitsO
 }
 
 TEST_F(IntegralWindowTest, AKinkOrASharpPeakInsideGivesTheDigitsWithoutAMark) {
-  // mpmath's quad split at the kinks and the peak: |x² - 1| on [-2, 2] has V(y) = 16π = 50.265482 and
-  // s = 9.293568, |x| has s = 4√2; 1/(x² + 0.000001) on [-1, 1] has V(y) = 80.522240 (closed form).
+  // mpmath's quad split at the kinks and the peak: |x² - 1| on [-2, 2] has V(y) = 8π = 25.132741 (its
+  // sides, mirror images, sweep one solid) and s = 9.293568, |x| has V(y) 8π/3 and s = 4√2;
+  // 1/(x² + 0.000001) on [-1, 1] has V(y) = 40.261120 (closed form).
   struct Case {
     quint8 form;
     const char* upper;
@@ -297,11 +298,11 @@ TEST_F(IntegralWindowTest, AKinkOrASharpPeakInsideGivesTheDigitsWithoutAMark) {
     const char* lengthText;  // nullptr: beyond the list's limit
   };
   const Case cases[] = {
-      {1, "ABS(X^2-1)", "", "-2", "2", "50.265", "9.294"},
-      {2, "K", "ABS(K^2-1)", "-2", "2", "50.265", "9.294"},
-      {1, "ABS(X)", "", "-2", "2", "16.755", "5.657"},
-      {1, "1/(X^2+0.000001)", "", "-1", "1", "80.522", nullptr},
-      {2, "K", "1/(K^2+0.000001)", "-1", "1", "80.522", nullptr},
+      {1, "ABS(X^2-1)", "", "-2", "2", "25.133", "9.294"},
+      {2, "K", "ABS(K^2-1)", "-2", "2", "25.133", "9.294"},
+      {1, "ABS(X)", "", "-2", "2", "8.378", "5.657"},
+      {1, "1/(X^2+0.000001)", "", "-1", "1", "40.261", nullptr},
+      {2, "K", "1/(K^2+0.000001)", "-1", "1", "40.261", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.upper) + " / " + c.lower);
@@ -467,6 +468,49 @@ TEST_F(IntegralWindowTest, AClosedCurveCountsItsSolidOnce) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// Halves of a curve that are mirror images across the axis sweep one solid (mpmath): the half circle
+// from 0 to π about the y-axis is the hemisphere 2π/3 (4π/3 added both quarters), the right half circle
+// about the x-axis the hemisphere with the surface 2π, the parabola x = k², y = k about the x-axis
+// π/2 and π/6·(5√5 − 1), the cycloid's arch about the y-axis 7.12556; what the other axis sweeps stays.
+// An explicit even function about the y-axis the same: X^2 on −1 … 1 π/2, the quarter of the circle of
+// radius 2 inside the longer side 16π/3, the region between 1 and X^2 π/2; the odd X keeps its double
+// cone 2π/3 and X^2+X its sum 3.20704.
+TEST_F(IntegralWindowTest, HalvesMirroredByTheAxisSweepTheirSolidOnce) {
+  const struct {
+    quint8 form;
+    const char* first;
+    const char* second;
+    const char* from;
+    const char* to;
+    const char* volumeX;
+    const char* volumeY;
+    const char* surface;
+  } cases[] = {
+      {2, "COS(K)", "SIN(K)", "0", "3.14159", "4.189", "2.094", "12.566"},
+      {2, "COS(K)", "SIN(K)", "-1.5708", "1.5708", "2.094", "4.189", "6.283"},
+      {2, "K^2", "K", "-1", "1", "1.571", "1.257", "5.330"},
+      {2, "K-SIN(K)", "1-COS(K)", "-3.14159", "3.14159", "49.348", "7.126", "67.021"},
+      {1, "X^2", "", "-1", "1", "1.257", "1.571", "7.619"},
+      {1, "SQRT(4-X^2)", "", "-2", "1", "28.274", "16.755", "37.699"},
+      {1, "1", "X^2", "-1", "1", "5.027", "1.571", nullptr},
+      {1, "X", "", "-1", "1", "2.094", "2.094", "8.886"},
+      {1, "X^2+X", "", "-1", "1", "3.351", "3.207", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " " + c.second);
+    TForm90* w = Open(c.form);
+    Limits(c.from, c.to);
+    ClearAndType(w->Ed_Oben, c.first);
+    ClearAndType(w->Ed_Unten, c.second);
+    Calculate();
+    EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), c.volumeX);
+    EXPECT_EQ(Value(" Vol. of rotation around y-axis V(y): "), c.volumeY);
+    if (c.surface) EXPECT_EQ(Value(" Surface area of bodies A(x): "), c.surface);
+    delete Form90.data();
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 // Small solids keep the digits their error bounds vouch for instead of reading 0.000 (mpmath): the arc
 // x = 1E-5·k, y = 1E-5·k² (π·1E-15/5, π·1E-15/2, 2π·1E-10 ∫ k²√(1 + 4k²)); the torus of the circle of
 // radius 0.001 about (0; 0.002) (2π²·2E-9, 4π²·2E-6); the circle of radius 0.001 about (0; 0.0005) that
@@ -480,6 +524,9 @@ TEST_F(IntegralWindowTest, SmallSolidsKeepTheirDigits) {
     const char* volumeX;
     const char* surface;
   } cases[] = {
+      // The circle of radius 0.00001 about the origin: the sphere 4/3·π·1E-15 (its surface's error bound,
+      // counted as the volume's, left it one digit: 4E-15) and 4π·1E-10.
+      {"0.00001*COS(K)", "0.00001*SIN(K)", "-3.14159", "3.14159", "4.18879E-15", "1.25664E-9"},
       {"0.00001*K", "0.00001*K^2", "0", "1", "6.28319E-16", "3.80973E-10"},
       {"0.001*COS(K)", "0.002+0.001*SIN(K)", "-3.14159", "3.14159", "3.94784E-8", "0.0000789568"},
       {"0.001*COS(K)", "0.0005+0.001*SIN(K)", "-3.14159", "3.14159", "1.06608E-8", "0.0000240423"},

@@ -78,9 +78,10 @@ TEST_F(RevolutionIntegralsTest, AgreeWithIndependentReferences) {
       // Slopes infinite at an end: the two shown wrong in the third digit before.
       {M::OneFunction, "SQRT(X)", "", 0, 4,
        {8 * kPi, 32 * kPi / 5, 4.646783762432936L, 36.17690319741141L, 4, 12.8L}},
-      {M::OneFunction, "SQRT(4-X^2)", "", -2, 2, {32 * kPi / 3, 32 * kPi / 3, 2 * kPi, 16 * kPi, 16.0L / 3, 0}},
+      // Both sides of the y-axis sweep one hemisphere about it (and X^2's left side lies inside its right one's).
+      {M::OneFunction, "SQRT(4-X^2)", "", -2, 2, {32 * kPi / 3, 16 * kPi / 3, 2 * kPi, 16 * kPi, 16.0L / 3, 0}},
       {M::OneFunction, "X^2", "", -1, 2,
-       {6.6L * kPi, 8.5L * kPi, 6.125726619978L, 57.035694948012L, 3.3L, 3.75L}},
+       {6.6L * kPi, 8 * kPi, 6.125726619978L, 57.035694948012L, 3.3L, 3.75L}},
       {M::OneFunction, "SIN(X)", "", -2, 3,
        {8.667825342954L, 20.947234459945L, 5.971978052613L, 24.235045122753L, 1.379527249188L, 4.852688597781L}},
       {M::OneFunction, "1/X", "", 1, 3, {2 * kPi / 3, 2 * kPi, 2.146622208938L, 7.603062807809L, 1.0L / 3, 2}},
@@ -92,7 +93,7 @@ TEST_F(RevolutionIntegralsTest, AgreeWithIndependentReferences) {
        {18.571419476452L, 0.870107529884L, 1.311442498216L, 1.478942857545L, 2.955733209911L, 1.051168678940L}},
       {M::TwoFunctions, "SQRT(X)", "X", 0, 1,
        {kPi / 6, 0.425424005174L, 1.478942857545L, std::sqrt(2.0L), 1.0L / 12, 1.0L / 15}},
-      {M::Parametric, "COS(X)", "SIN(X)", 0, kPi, {4 * kPi / 3, 4 * kPi / 3, kPi, 4 * kPi, 0, 0}},
+      {M::Parametric, "COS(X)", "SIN(X)", 0, kPi, {4 * kPi / 3, 2 * kPi / 3, kPi, 4 * kPi, 0, 0}},
       // The cycloid: the speed is 0 at both ends.
       {M::Parametric, "X-SIN(X)", "1-COS(X)", 0, 2 * kPi, {5 * kPi * kPi, 200.288775942953L, 8, 64 * kPi / 3, 0, 0}},
       {M::Parametric, "SQRT(X)", "X", 0, 1, {kPi / 5, kPi / 2, 1.478942857545L, 3.809729704858L, 0, 0}},

@@ -134,7 +134,7 @@ TEST_F(IntegralQuantitiesTest, TwoFunctionsGiveTheRegionBetweenThemAndItsCentre)
     long double got, want;
   } rows[] = {
       {"A(a)", r->areaAbsolute, inside + outside}, {"A(o)", r->areaOriented, 250.0L / 15 - 20},
-      {"V(x)", r->volumeX, kPiL * (vInside + vOutside)}, {"V(y)", r->volumeY, 125 * kPiL},
+      {"V(x)", r->volumeX, kPiL * (vInside + vOutside)}, {"V(y)", r->volumeY, 62.5L * kPiL},  // both even: the sides sweep one solid
       {"s1", r->length1, s1},                       {"s2", r->length2, 10},
       {"M(x)", r->momentX, 5},                      {"M(y)", r->momentY, 0},
   };
@@ -167,14 +167,15 @@ TEST_F(IntegralQuantitiesTest, APolarCurveGivesItsSectorAreaAndLength) {
 
 TEST_F(IntegralQuantitiesTest, ASlopeThatIsInfiniteAtAnEndIsIntegratedToTheDigitsShown) {
   // Closed forms: SQRT(X) on [0, 4] has s = √17 + ln(2 + √4.25) / 4 + ln 2 / 4, A(x) = 4π/3 (4.25^1.5 - 1/8),
-  // V(y) = 32π/5; the half circle SQRT(4-X^2) gives the sphere of radius 2.
+  // V(y) = 32π/5; the half circle SQRT(4-X^2) gives the sphere of radius 2 about the x-axis and, its two
+  // quarters sweeping one solid, the hemisphere about the y-axis.
   const long double s = std::sqrt(17.0L) + (std::log(2 + std::sqrt(4.25L)) + std::log(2.0L)) / 4;
   const struct {
     const char* f;
     long double from, to, length, surface, volumeY;
   } cases[] = {
       {"SQRT(X)", 0, 4, s, 4 * kPiL / 3 * (std::pow(4.25L, 1.5L) - 0.125L), 32 * kPiL / 5},
-      {"SQRT(4-X^2)", -2, 2, 2 * kPiL, 16 * kPiL, 32 * kPiL / 3},
+      {"SQRT(4-X^2)", -2, 2, 2 * kPiL, 16 * kPiL, 16 * kPiL / 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);
@@ -219,6 +220,7 @@ QStringList ShownQuantities(const ExplicitIntegrals& r) {
 }
 
 TEST_F(IntegralQuantitiesTest, APointInsideWhereTheSlopeOrTheValueIsInfiniteSplitsTheRange) {
+  // An even function's two sides sweep one solid about the y-axis: its V(y) is that of one side.
   // References by mpmath's quad in 30 digits on the exact integrands, split at the singular point; "D" where
   // the integrand grows like 1/d or faster there (LN: the length ~ 1/d; 1/SQRT: π y² = π/d; V(y) of
   // LN(ABS(X-c)) is π x²/|x - c|, divergent unless c = 0).
@@ -228,14 +230,14 @@ TEST_F(IntegralQuantitiesTest, APointInsideWhereTheSlopeOrTheValueIsInfiniteSpli
     QStringList want;  // A(a), V(x), V(y), s, A(x), M(x), M(y)
   } cases[] = {
       {"X^(1/3)", -1, 1, {"1.500", "3.770", "0.898", "3.096", "11.839", "0.600", "0.857"}},
-      {"SQRT(ABS(X))", -1, 1, {"1.333", "3.142", "1.257", "2.958", "10.661", "0.500", "0.000"}},
-      {"ABS(X)^0.9", -1, 1, {"1.053", "2.244", "1.950", "2.832", "9.126", "0.357", "0.000"}},
-      {"LN(ABS(X))", -1, 1, {"2.000", "12.566", "3.142", "D", "D", "2.000", "0.000"}},
-      {"1/SQRT(ABS(X))", -1, 1, {"4.000", "D", "2.094", "D", "D", "D", "0.000"}},
+      {"SQRT(ABS(X))", -1, 1, {"1.333", "3.142", "0.628", "2.958", "10.661", "0.500", "0.000"}},
+      {"ABS(X)^0.9", -1, 1, {"1.053", "2.244", "0.975", "2.832", "9.126", "0.357", "0.000"}},
+      {"LN(ABS(X))", -1, 1, {"2.000", "12.566", "1.571", "D", "D", "2.000", "0.000"}},
+      {"1/SQRT(ABS(X))", -1, 1, {"4.000", "D", "1.047", "D", "D", "D", "0.000"}},
       {"1/X", 0, 1, {"D", "D", "3.142", "D", "D", "D", "1.000"}},
       // A pole just beyond the end is no divergence; a gap at a node (SIN(X)/X is undefined at 0) is no value.
       {"1/X", 1e-10L, 1, {"23.026", "OVERFLOW", "3.142", "OVERFLOW", "OVERFLOW", "OVERFLOW", "1.000"}},
-      {"SIN(X)/X", -10, 10, {"5.117", "9.542", "217.371", "20.462", "33.238", "1.519", "0.000"}},
+      {"SIN(X)/X", -10, 10, {"5.117", "9.542", "108.685", "20.462", "33.238", "1.519", "0.000"}},
       // Off centre, near x = 1000 and near 1e-3.
       {"(X-0.3)^(1/3)", -1, 2, {"2.586", "7.483", "3.309", "4.136", "18.932", "1.191", "2.406"}},
       {"(X-1000.37)^(1/3)", 999, 1001, {"1.546", "4.058", "OVERFLOW", "3.085", "12.081", "0.646", "-735.360"}},
@@ -299,6 +301,7 @@ TEST_F(IntegralQuantitiesTest, APointInsideWhereTheSlopeOrTheValueIsInfiniteSpli
 }
 
 TEST_F(IntegralQuantitiesTest, AKinkInsideSplitsTheRangeAndEveryQuantityIsSure) {
+  // V(y) of an even function over a range about 0 is that of its longer side (one solid).
   // References by mpmath's quad in 30 digits split at the kinks (and at the zeros of the slope where |f'|
   // has a kink of its own). Every value settles: a kink on a node (ABS(X) at 0) or between nodes.
   const struct {
@@ -306,8 +309,8 @@ TEST_F(IntegralQuantitiesTest, AKinkInsideSplitsTheRangeAndEveryQuantityIsSure) 
     long double from, to;
     long double want[7];  // A(a), V(x), V(y), s, A(x), M(x), M(y)
   } cases[] = {
-      {"ABS(X^2-1)", -2, 2, {4, 19.26843494L, 50.26548246L, 9.293567525L, 69.98969287L, 3.066666667L, 0}},
-      {"ABS(X)", -2, 2, {4, 16.75516082L, 16.75516082L, 5.656854249L, 35.54306351L, 2.666666667L, 0}},
+      {"ABS(X^2-1)", -2, 2, {4, 19.26843494L, 25.13274123L, 9.293567525L, 69.98969287L, 3.066666667L, 0}},
+      {"ABS(X)", -2, 2, {4, 16.75516082L, 8.37758041L, 5.656854249L, 35.54306351L, 2.666666667L, 0}},
       {"ABS(X-0.3)", -2, 2, {4.09L, 17.88613417L, 16.75516082L, 5.656854249L, 36.34278243L, 2.846666667L, -1.191L}},
       {"ABS(X)+X", -1, 2, {4, 33.51032164L, 16.75516082L, 5.472135955L, 56.19851785L, 5.333333333L, 5.333333333L}},
       {"ABS(SIN(X))", 0, 7, {4.246097746L, 10.21755309L, 260.064255932L, 8.61354236L, 30.90549245L, 1.626174081L,
@@ -348,20 +351,21 @@ TEST_F(IntegralQuantitiesTest, AKinkInsideSplitsTheRangeAndEveryQuantityIsSure) 
                          IntegralValueText(curve->volumeY, 100000, curve->volumeYState),
                          IntegralValueText(curve->length, 100000, curve->lengthState),
                          IntegralValueText(curve->surface, 100000, curve->surfaceState)}),
-            QStringList({Shown(19.26843494L), Shown(50.26548246L), Shown(9.293567525L), Shown(69.98969287L)}));
+            QStringList({Shown(19.26843494L), Shown(25.13274123L), Shown(9.293567525L), Shown(69.98969287L)}));
 }
 
 TEST_F(IntegralQuantitiesTest, ASharpPeakOrAnOscillationGivesTheDigitsOrSaysItIsNotCertain) {
-  // mpmath's quad split at the peak (closed form for V(y) of 1/(x² + e): 2π (ln((1 + e)/e) + e/(1 + e) - 1)).
+  // mpmath's quad split at the peak (closed form for V(y) of 1/(x² + e), whose two sides sweep one solid:
+  // π (ln((1 + e)/e) + e/(1 + e) - 1)).
   // The odd integrands of V(y) and M(y) cancel over [-1, 1], so their sums alone do not show how far
   // the blocks differ.
   const struct {
     const char* f;
     long double want[7];  // A(a), V(x), V(y), s, A(x), M(x), M(y); NaN: beyond the limit of the list
   } cases[] = {
-      {"1/(X^2+0.000001)", {3139.592654L, NAN, 80.52224021L, NAN, NAN, NAN, 0}},
-      {"1/(X^2+0.0001)", {312.159332L, NAN, 51.58834653L, 19998.12234L, NAN, NAN, 0}},
-      {"E^(-10000*X^2)", {0.01772453851L, 0.03937402486L, 0.0006283185307L, 3.949781049L, 6.285537911L,
+      {"1/(X^2+0.000001)", {3139.592654L, NAN, 40.26112010L, NAN, NAN, NAN, 0}},
+      {"1/(X^2+0.0001)", {312.159332L, NAN, 25.79417327L, 19998.12234L, NAN, NAN, 0}},
+      {"E^(-10000*X^2)", {0.01772453851L, 0.03937402486L, 0.0003141592654L, 3.949781049L, 6.285537911L,
                           0.006266570687L, 0}},
   };
   for (const auto& c : cases) {
@@ -415,7 +419,7 @@ TEST_F(IntegralQuantitiesTest, ASharpPeakOrAnOscillationGivesTheDigitsOrSaysItIs
       << surface.toStdString();
   // The same peak as a parametric curve x = t, y = 1/(t² + 0.000001).
   const auto curve = CalculateParametricIntegrals("X", "1/(X^2+0.000001)", -1, 1, 250);
-  EXPECT_EQ(IntegralValueText(curve->volumeY, 100000, curve->volumeYState), Shown(80.52224021L));
+  EXPECT_EQ(IntegralValueText(curve->volumeY, 100000, curve->volumeYState), Shown(40.26112010L));
 }
 
 // An oscillation whose period divides the step nearly (SIN(1000*X) over 0 .. 3.142 by 250 steps: 4*pi/1000

@@ -91,7 +91,7 @@ TEST_F(IntegralsWindowTest, TwoTypedFunctionsGiveTheRegionBetweenThemShadedOnlyI
   const QStringList lines = Lines(Form108->Lb_Ausgabe);
   EXPECT_TRUE(lines.contains(" Absolute content of the area A(a): \t13.532"));
   EXPECT_TRUE(lines.contains(" Oriented content of the area A(o): \t" + ShownValue(250.0L / 15 - 20)));
-  EXPECT_TRUE(lines.contains(" Vol. of rotation around y-axis V(y): \t" + ShownValue(125 * kWindowPi)));
+  EXPECT_TRUE(lines.contains(" Vol. of rotation around y-axis V(y): \t" + ShownValue(62.5L * kWindowPi)));
   EXPECT_EQ(lines.last(), " Centre of mass S: \t(0.000/-1.500)");
 
   int shadedInside = 0, shadedOutside = 0;
@@ -354,12 +354,13 @@ TEST_F(IntegralsWindowTest, APointInsideWithAnInfiniteSlopeOrValueGivesTheDigits
 
 TEST_F(IntegralsWindowTest, AKinkOrASharpPeakInsideGivesTheDigitsWithoutAMark) {
   OpenIntegrals();
-  // mpmath's quad split at the kinks and the peak: |x² - 1| on [-2, 2] has V(y) = 16π = 50.265482 and
-  // s = 9.293568; |x| has s = 4√2 = 5.656854; 1/(x² + 0.000001) on [-1, 1] has V(y) = 80.522240 (closed form).
+  // mpmath's quad split at the kinks and the peak: |x² - 1| on [-2, 2] has V(y) = 8π = 25.132741 (its sides,
+  // mirror images, sweep one solid) and s = 9.293568; |x| has s = 4√2 = 5.656854; 1/(x² + 0.000001) on
+  // [-1, 1] has V(y) = 40.261120 (closed form).
   Explicit("ABS(X^2-1)", "", "-2", "2");
   Click(Form108->Btn_Berechnen);
   QStringList lines = Lines(Form108->Lb_Ausgabe);
-  EXPECT_TRUE(lines.contains(" Vol. of rotation around y-axis V(y): \t50.265"));
+  EXPECT_TRUE(lines.contains(" Vol. of rotation around y-axis V(y): \t25.133"));
   EXPECT_TRUE(lines.contains(" Length of curve of function s: \t9.294"));
   Explicit("ABS(X)", "", "-2", "2");
   Click(Form108->Btn_Berechnen);
@@ -367,7 +368,7 @@ TEST_F(IntegralsWindowTest, AKinkOrASharpPeakInsideGivesTheDigitsWithoutAMark) {
   Explicit("1/(X^2+0.000001)", "", "-1", "1");
   Click(Form108->Btn_Berechnen);
   lines = Lines(Form108->Lb_Ausgabe);
-  EXPECT_TRUE(lines.contains(" Vol. of rotation around y-axis V(y): \t80.522"));
+  EXPECT_TRUE(lines.contains(" Vol. of rotation around y-axis V(y): \t40.261"));
   EXPECT_TRUE(lines.contains(" Absolute content of the area A(a): \t3139.593"));
   // SIN(1/X): the length and the surface are infinite; A(a) = 1.548860 (mpmath) shows its digits or the note.
   Explicit("SIN(1/X)", "", "-1", "1");

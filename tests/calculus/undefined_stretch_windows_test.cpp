@@ -97,7 +97,7 @@ TEST_F(UndefinedStretchTest, IntegralsNameTheStretchInPlaceOfEveryQuantity) {
 
 TEST_F(UndefinedStretchTest, SingleUndefinedPointsAndUndefinedEndsStayIntegrals) {
   Open(Form108);
-  // mpmath: SIN(X)/X on [-1, 1]: A = 2 Si(1) = 1.892166, V(x) = 5.638151, V(y) = 0.489613, s = 2.032405,
+  // mpmath: SIN(X)/X on [-1, 1]: A = 2 Si(1) = 1.892166, V(x) = 5.638151, V(y) = 0.244807 (both sides sweep one solid), s = 2.032405,
   // A(x) = 12.073290, M(x) = 0.897340, centre (0 / 0.474239); √(1−x²) on [-1, 1]: π/2, 4π/3, π, 4π;
   // 1/√x on [0, 1]: 2; LN(X) on [0, 1]: -1.
   QStringList lines = Integrals("SIN(X)/X", "", "-1", "1");
@@ -105,7 +105,7 @@ TEST_F(UndefinedStretchTest, SingleUndefinedPointsAndUndefinedEndsStayIntegrals)
   EXPECT_EQ(Value(lines, " Oriented content of the area A(o): "), "1.892");
   EXPECT_EQ(Value(lines, " Vol. of rotation around x-axis V(x): "), "5.638");
   // Below 1 the values keep four significant digits and more, as their error estimates allow.
-  EXPECT_EQ(Value(lines, " Vol. of rotation around y-axis V(y): "), "0.489613");
+  EXPECT_EQ(Value(lines, " Vol. of rotation around y-axis V(y): "), "0.244807");
   EXPECT_EQ(Value(lines, " Length of curve of function s: "), "2.032");
   EXPECT_EQ(Value(lines, " Surface area of bodies A(x): "), "12.073");
   EXPECT_EQ(Value(lines, " First moment of mass M(x): "), "0.89734");

@@ -16,8 +16,15 @@ constexpr Extended kFourPiThirds = 4 * kPi / 3;
 constexpr Extended kPiThirds = kPi / 3;
 constexpr Extended kPiSixths = kPi / 6;
 
-// The values named V, Ao, Am, a, s and the angle are kept as 64-bit floats before they are shown.
-Extended Stored(Extended x) { return static_cast<Extended>(static_cast<double>(x)); }
+// The values named V, Ao, Am, a, s and the angle are kept as 64-bit floats before they are shown; such a
+// float holds 15 significant digits, so the digits past them are dropped (the sphere of radius 99999 read
+// 4188664542336880.5 for 4188664542336880.27).
+Extended Stored(Extended x) {
+  const Extended stored = static_cast<double>(x);
+  if (stored == 0 || !std::isfinite(stored)) return stored;
+  const Extended unit = std::pow(Extended(10), std::floor(std::log10(std::fabs(stored))) - 14);
+  return std::nearbyint(stored / unit) * unit;
+}
 
 // One computation: a root of a negative number or a quotient by zero marks it failed.
 struct Guarded {

@@ -278,6 +278,28 @@ TEST_F(SolidsWindowTest, ASmallSolidKeepsTheDigitsOfItsVolume) {
   EXPECT_TRUE(messages.Requests().isEmpty());
 }
 
+TEST_F(SolidsWindowTest, LargeSolidsShowNoDigitsPastTheirStoredOnes) {
+  // mpmath, r = 99999 (and h = 99999): 4/3·π·r³ = 4188664542336880.27, 4·π·r² = 125661192882.035;
+  // π·r³ = 3141498406752660.20; 2·π²·r³ = 19738616631836394.8. The 64-bit floats they are kept in hold 15
+  // significant digits: the sphere read 4188664542336880.5.
+  MessageRecorder messages;
+  struct Case {
+    int solid;
+    const char* volume;
+    const char* surface;
+  };
+  for (const Case& c : {Case{0, "4188664542336880", "125661192882.035"}, Case{4, "3141498406752660", "125661192882.035"},
+                        Case{8, "19738616631836400", "394776280399.532"}}) {
+    Choose(c.solid);
+    TypeInto(w->Ed[0], "99999");
+    if (c.solid != 0) TypeInto(w->Ed[1], "99999");
+    Calculate();
+    EXPECT_EQ(Result(kVolume), c.volume) << c.solid;
+    EXPECT_EQ(Result(kSurface), c.surface) << c.solid;
+  }
+  EXPECT_TRUE(messages.Requests().isEmpty());
+}
+
 TEST_F(SolidsWindowTest, SmallSurfacesAndPerimetersKeepFourSignificantDigits) {
   // mpmath: sphere r 0.002: 4·π·r² = 5.02654824574E-5, 4/3·π·r³ = 3.35103216383E-8, 2·π·r = 0.0125663706;
   // torus r1 0.001, r2 0.002: 4·π²·r1·r2 = 7.89568352087E-5, 2·π²·r1²·r2 = 3.94784176044E-8,
