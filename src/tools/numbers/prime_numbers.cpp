@@ -221,9 +221,10 @@ PrimeRun RunPrimeKind(PrimeKind kind, qint32 from, qint32 to, const PrimeProgres
       lo = std::max<qint64>(lo, 2);
       break;
     case PrimeKind::FourNPlusOne:
-      hi = qint64(std::nearbyint(double(hi) / 4)) - 1;
-      if (lo > 1) lo = qint64(std::nearbyint(double(lo) / 4)) - 1;
       if (hi < lo) return refuse(126);
+      // The n with lo <= 4n + 1 <= hi: the bounds' own 4n+1 primes are listed, none outside them.
+      hi = (hi - 1) >= 0 ? (hi - 1) / 4 : -((4 - hi) / 4);
+      if (lo > 1) lo = (lo - 1 + 3) / 4;
       break;
   }
   switch (kind) {

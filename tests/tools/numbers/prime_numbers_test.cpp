@@ -26,8 +26,12 @@ TEST(PrimeKinds, ExampleRanges) {
       {PrimeKind::FourNPlusOne, 1, 1000, 80, "5\t =   1^2 + 2^2", "997\t =   6^2 + 31^2"},
       {PrimeKind::Cousin, 1, 1000, 40, "7\t11", nullptr},
       {PrimeKind::Sexy, 1, 1000, 74, "5\t11", nullptr},
-      {PrimeKind::FourNPlusOne, 1, 401, 0, nullptr, "397\t =   6^2 + 19^2"},
+      {PrimeKind::FourNPlusOne, 1, 401, 0, nullptr, "401\t =   1^2 + 20^2"},
+      {PrimeKind::FourNPlusOne, 1, 400, 0, nullptr, "397\t =   6^2 + 19^2"},
       {PrimeKind::FourNPlusOne, 1, 405, 0, nullptr, "401\t =   1^2 + 20^2"},
+      {PrimeKind::FourNPlusOne, 6, 13, 1, "13\t =   2^2 + 3^2", nullptr},
+      {PrimeKind::FourNPlusOne, 10, 12, 0, nullptr, nullptr},
+      {PrimeKind::FourNPlusOne, 13, 13, 1, "13\t =   2^2 + 3^2", nullptr},
       {PrimeKind::FourNPlusOne, 0, 3, 0, nullptr, nullptr},
       {PrimeKind::FourNPlusOne, 2, 20, 3, "5\t =   1^2 + 2^2", "17\t =   1^2 + 4^2"},
   };
