@@ -165,6 +165,14 @@ bool SetMaskedNumber(MaskEdit* Edit, Extended Value, Extended Scale) {
   return true;
 }
 
+bool SetNumberTextOrWhole(MaskEdit* Edit, const QString& Text, Extended Value) {
+  if (Edit == nullptr || !std::isfinite(Value)) return false;
+  if (Edit->SetText(Text)) return true;
+  Edit->SetEditMask(QString());
+  Edit->SetText(ShortText(Value));
+  return true;
+}
+
 namespace {
 // A field that shows a refused typed text keeps it as typed until the user mends it.
 bool Alignable(const MaskEdit* edit) { return edit != nullptr && !edit->ShowsTypedText(); }
