@@ -60,6 +60,9 @@ bool SetMaskedNumber(MaskEdit* Edit, Extended Value, Extended Scale = 1);
 // Value is written in full (ShortText) and the field loses its mask. Nothing is written for a Value that
 // is not finite: the result is then false.
 bool SetNumberTextOrWhole(MaskEdit* Edit, const QString& Text, Extended Value);
+// Puts Text into Edit; a text the mask has no place for is written as it stands and the field loses its
+// mask, instead of the field keeping what it held.
+void SetTextOrUnmasked(MaskEdit* Edit, const QString& Text);
 
 // A field whose text a command refused: it gets the focus with its whole text selected.
 void FocusRefusedField(QLineEdit* Edit);
