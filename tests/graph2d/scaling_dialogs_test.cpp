@@ -306,6 +306,8 @@ TEST_F(ScalingDialogsTest, OkWithoutAChangeKeepsTheViewExactly) {
   QStringList shown;
   Options([&](ScalingSettingsDialog* d) {
     for (const char* name : {"Ed_Li", "Ed_Re", "Ed_Unt", "Ed_Ob"}) shown << StripBlanks(d->findChild<MaskEdit*>(name)->Text());
+    // Entering and leaving the fields changes nothing.
+    for (const char* name : {"Ed_Li", "Ed_Re", "Ed_Unt", "Ed_Ob"}) testing_support::ClickThroughWindow(d->findChild<MaskEdit*>(name));
     testing_support::ClickThroughWindow(d->Btn_Ok);
   });
   EXPECT_EQ(shown, (QStringList{"-3,333333333", "1,0001", "-4,000", "4,250"}));
