@@ -404,8 +404,8 @@ void TForm87::ffnen1Click() {
   PolynomialFileLines = reading.lines;
   BitBtn1Click();
   for (int k = 0; k < 9; ++k) {
-    Ed_A(k)->SetText(reading.contents->fields[std::size_t(k)]);
-    Ed_B(k)->SetText(reading.contents->fields[std::size_t(9 + k)]);
+    SetTextOrUnmasked(Ed_A(k), reading.contents->fields[std::size_t(k)]);
+    SetTextOrUnmasked(Ed_B(k), reading.contents->fields[std::size_t(9 + k)]);
   }
   AlignMaskEditTextsOrZero(CoefficientFields());
   keptValues_ = FieldValues();

@@ -355,7 +355,7 @@ void TForm124::Btn_Ebene_BerechnenClick() {
   auto& [start, max, from, to] = index;
   if (max < start) {
     max = start + 100;
-    Ed_Ausg_Max->PlaceText(IntegerText(max));
+    SetNumberTextOrWhole(Ed_Ausg_Max, IntegerText(max), max);
   }
   if (Chb_Part->isChecked()) {
     if (!(from < to)) {
@@ -367,7 +367,7 @@ void TForm124::Btn_Ebene_BerechnenClick() {
       from = start;
     }
     if (to > max || to < from) {
-      Ed_Bis->SetText(Ed_Ausg_Max->Text());
+      SetNumberTextOrWhole(Ed_Bis, IntegerText(max), max);
       to = max;
     }
   }

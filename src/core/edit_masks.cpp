@@ -165,6 +165,20 @@ bool SetMaskedNumber(MaskEdit* Edit, Extended Value, Extended Scale) {
   return true;
 }
 
+void SetTextOrUnmasked(MaskEdit* Edit, const QString& Text) {
+  if (Edit == nullptr || Edit->SetText(Text)) return;
+  Edit->SetEditMask(QString());
+  Edit->SetText(Text);
+}
+
+bool SetNumberTextOrWhole(MaskEdit* Edit, const QString& Text, Extended Value) {
+  if (Edit == nullptr || !std::isfinite(Value)) return false;
+  if (Edit->SetText(Text)) return true;
+  Edit->SetEditMask(QString());
+  Edit->SetText(ShortText(Value));
+  return true;
+}
+
 namespace {
 // A field that shows a refused typed text keeps it as typed until the user mends it.
 bool Alignable(const MaskEdit* edit) { return edit != nullptr && !edit->ShowsTypedText(); }

@@ -56,6 +56,13 @@ void AlignMaskEditTextsBlankZero(const QList<MaskEdit*>& Edits);
 // without a mask gets the value's general text. A value that is not finite is not written: the result
 // is then false.
 bool SetMaskedNumber(MaskEdit* Edit, Extended Value, Extended Scale = 1);
+// Puts Text, the rounded text of Value, into Edit. A text the field's mask has no place for is not cut:
+// Value is written in full (ShortText) and the field loses its mask. Nothing is written for a Value that
+// is not finite: the result is then false.
+bool SetNumberTextOrWhole(MaskEdit* Edit, const QString& Text, Extended Value);
+// Puts Text into Edit; a text the mask has no place for is written as it stands and the field loses its
+// mask, instead of the field keeping what it held.
+void SetTextOrUnmasked(MaskEdit* Edit, const QString& Text);
 
 // A field whose text a command refused: it gets the focus with its whole text selected.
 void FocusRefusedField(QLineEdit* Edit);

@@ -170,9 +170,9 @@ void PointCoordinateDialog::Prepare() {
     if (ranges && k >= kRangeRows) break;
     const double first = ranges ? DemoPointX[size_t(2 * k + 1)] : DemoPointX[size_t(k + 1)];
     const double second = ranges ? DemoPointX[size_t(2 * k + 2)] : DemoPointY[size_t(k + 1)];
-    // Rounded to the field's three decimals as the figure writes the point, not cut by the mask.
-    XFields[k]->PlaceText(TableNumberText(first));
-    YFields[k]->PlaceText(TableNumberText(second));
+    // Rounded to the field's three decimals as the figure writes the point; one the mask cannot hold whole.
+    SetNumberTextOrWhole(XFields[k], TableNumberText(first), first);
+    SetNumberTextOrWhole(YFields[k], TableNumberText(second), second);
     openedValues_ << first << second;
   }
   AlignMaskEditTexts(fields);

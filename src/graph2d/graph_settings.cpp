@@ -959,13 +959,13 @@ QStringList RedrawCallerSamples() {
 
 namespace {
 
-// The numbers of the texts in order; the first that is none ends the conversion.
-bool ConvertViewTexts(std::initializer_list<const QString*> texts, std::initializer_list<double*> values,
-             ViewOutcome& outcome) {
+// The numbers of the fields in order; the first that is none ends the conversion.
+bool ConvertViewFields(std::initializer_list<const ViewFieldReading*> fields, std::initializer_list<double*> values,
+                       ViewOutcome& outcome) {
   auto value = values.begin();
-  for (const QString* text : texts) {
-    const QString stripped = StripBlanks(*text);
-    const std::optional<double> number = NumberFromText(stripped);
+  for (const ViewFieldReading* field : fields) {
+    const QString stripped = StripBlanks(field->text);
+    const std::optional<double> number = field->opened ? field->opened : NumberFromText(stripped);
     if (!number) {
       outcome.check = ViewOutcome::InvalidNumber;
       outcome.badText = stripped;
@@ -1002,9 +1002,13 @@ std::array<QString, 3> EqualScalingLabels(int scalingType) {
 
 ViewOutcome EqualScalingView(int scalingType, const QString& re, const QString& li, const QString& par,
                              bool secantBottom) {
+  return EqualScalingView(scalingType, {ViewFieldReading{re, {}}, {li, {}}, {par, {}}}, secantBottom);
+}
+
+ViewOutcome EqualScalingView(int scalingType, const std::array<ViewFieldReading, 3>& fields, bool secantBottom) {
   ViewOutcome outcome;
   double first = 0, second = 0, third = 0;
-  if (!ConvertViewTexts({&re, &li, &par}, {&first, &second, &third}, outcome)) return outcome;
+  if (!ConvertViewFields({&fields[0], &fields[1], &fields[2]}, {&first, &second, &third}, outcome)) return outcome;
   ViewEdges& v = outcome.view;
   if (scalingType == 2) {
     const double yt = second, yb = first;
@@ -1051,9 +1055,14 @@ void ApplyEqualScalingView(const ViewOutcome& outcome, int drawSize) {
 }
 
 ViewOutcome IndependentView(const QString& xl, const QString& xr, const QString& yb, const QString& yt) {
+  return IndependentView({ViewFieldReading{xl, {}}, {xr, {}}, {yb, {}}, {yt, {}}});
+}
+
+ViewOutcome IndependentView(const std::array<ViewFieldReading, 4>& fields) {
   ViewOutcome outcome;
   ViewEdges& v = outcome.view;
-  if (!ConvertViewTexts({&xl, &xr, &yb, &yt}, {&v.XL, &v.XR, &v.YU, &v.YO}, outcome)) return outcome;
+  if (!ConvertViewFields({&fields[0], &fields[1], &fields[2], &fields[3]}, {&v.XL, &v.XR, &v.YU, &v.YO}, outcome))
+    return outcome;
   if (!(v.XR > v.XL)) return WrongOrder("XL", "XR");
   if (!(v.YO > v.YU)) return WrongOrder("YB", "YT");
   return outcome;

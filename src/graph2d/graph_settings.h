@@ -149,6 +149,13 @@ struct ViewOutcome {
   std::optional<double> gridStepX, gridStepY;
 };
 
+// A view field as OK reads it: the value it was opened with while its text is the one it was opened
+// with (the field shows the value rounded), otherwise the number of its text.
+struct ViewFieldReading {
+  QString text;
+  std::optional<double> opened;
+};
+
 // The three numbers the linear dialog shows (Ed_Re, Ed_Li, Ed_Par) for the view.
 std::array<double, 3> EqualScalingFields(int scalingType, const ViewEdges& view);
 QString EqualScalingCaption(int scalingType);
@@ -157,6 +164,7 @@ std::array<QString, 3> EqualScalingLabels(int scalingType);
 // "Tangent / Secant" analysis puts the bottom edge at -7 (types 0 and 3).
 ViewOutcome EqualScalingView(int scalingType, const QString& re, const QString& li, const QString& par,
                              bool secantBottom);
+ViewOutcome EqualScalingView(int scalingType, const std::array<ViewFieldReading, 3>& fields, bool secantBottom);
 // The drawing size of the linear dialog's OK (width and height alike).
 int EqualDrawSize(int paintBoxWidth, bool fixedDrawingSize, int screenWidth, int compositeOffsetY);
 // Puts an accepted view in force with equal units: edges, grid step, EqualView*, DrawWidth and
@@ -165,6 +173,7 @@ void ApplyEqualScalingView(const ViewOutcome& outcome, int drawSize);
 
 // The view of the non-linear dialog's OK from the texts of XL, XR, YB, YT.
 ViewOutcome IndependentView(const QString& xl, const QString& xr, const QString& yb, const QString& yt);
+ViewOutcome IndependentView(const std::array<ViewFieldReading, 4>& fields);
 // Edges, scales from DrawWidth and DrawHeight, ViewYOCopy.
 void ApplyIndependentView(const ViewOutcome& outcome);
 

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
@@ -46,9 +48,11 @@ void TForm122::FillViewFields() {
   Lbl_Re->setText(labels[0]);
   Lbl_Li->setText(labels[1]);
   Lbl_Par->setText(labels[2]);
-  ShowViewEdge(Ed_Re, values[0]);
-  ShowViewEdge(Ed_Li, values[1]);
-  ShowViewEdge(Ed_Par, values[2]);
+  const ViewEdges view = CurrentView();
+  const Extended scale = std::max(std::abs(view.XR - view.XL), std::abs(view.YO - view.YU));
+  ShowViewEdge(Ed_Re, values[0], scale);
+  ShowViewEdge(Ed_Li, values[1], scale);
+  ShowViewEdge(Ed_Par, values[2], scale);
   setWindowTitle(EqualScalingCaption(ScalingType));
   AlignMaskEditTexts({Ed_Li, Ed_Re, Ed_Par});
 }
@@ -57,7 +61,7 @@ bool TForm122::CheckView() {
   for (MaskEdit* edit : {Ed_Re, Ed_Li, Ed_Par})
     if (RefuseTypedNumber(edit)) return false;
   const bool secant = SecantAnalysisMode && CallerOpen(kTangentNormalWindow.windowClass);
-  outcome_ = EqualScalingView(ScalingType, Ed_Re->Text(), Ed_Li->Text(), Ed_Par->Text(), secant);
+  outcome_ = EqualScalingView(ScalingType, {ViewField(Ed_Re), ViewField(Ed_Li), ViewField(Ed_Par)}, secant);
   return AcceptView(outcome_);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QGroupBox>
+#include <algorithm>
+#include <cmath>
 
 #include "core/edit_masks.h"
 #include "core/number_text.h"
@@ -36,17 +38,18 @@ void TForm123::FormCreate() { OpenSettings(); }
 
 void TForm123::FillViewFields() {
   SetDecimalEditMasks({Ed_Li, Ed_Re, Ed_Unt, Ed_Ob}, "#999999,999;1; ");
-  ShowViewEdge(Ed_Re, ViewXR);
-  ShowViewEdge(Ed_Li, ViewXL);
-  ShowViewEdge(Ed_Unt, ViewYU);
-  ShowViewEdge(Ed_Ob, ViewYO);
+  const Extended scale = std::max(std::abs(ViewXR - ViewXL), std::abs(ViewYO - ViewYU));
+  ShowViewEdge(Ed_Re, ViewXR, scale);
+  ShowViewEdge(Ed_Li, ViewXL, scale);
+  ShowViewEdge(Ed_Unt, ViewYU, scale);
+  ShowViewEdge(Ed_Ob, ViewYO, scale);
   AlignMaskEditTexts({Ed_Li, Ed_Re, Ed_Unt, Ed_Ob});
 }
 
 bool TForm123::CheckView() {
   for (MaskEdit* edit : {Ed_Li, Ed_Re, Ed_Unt, Ed_Ob})
     if (RefuseTypedNumber(edit)) return false;
-  outcome_ = IndependentView(Ed_Li->Text(), Ed_Re->Text(), Ed_Unt->Text(), Ed_Ob->Text());
+  outcome_ = IndependentView({ViewField(Ed_Li), ViewField(Ed_Re), ViewField(Ed_Unt), ViewField(Ed_Ob)});
   return AcceptView(outcome_);
 }
 

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/messages.h"
@@ -327,10 +328,22 @@ void ScalingSettingsDialog::DrawLineRow(QPainter& p, int row, const QRect& rect,
     p.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
 }
 
-void ScalingSettingsDialog::ShowViewEdge(MaskEdit* edit, Extended value) {
-  if (edit->SetText(CoordinateNumberText(value))) return;
+void ScalingSettingsDialog::ShowViewEdge(MaskEdit* edit, Extended value, Extended scale) {
+  openedEdges_.insert(edit, double(value));
+  const Extended shown = WithinRoundingNoise(value, scale) ? 0 : value;
+  const QString digits = ShortText(shown, 10);
+  const qsizetype separator = digits.indexOf(DecimalSeparatorChar());
+  const bool threeDecimals = !digits.contains(u'E') && (separator < 0 || digits.size() - separator - 1 <= 3);
+  if (threeDecimals && edit->SetText(CoordinateNumberText(shown))) return;
   edit->SetEditMask(QString());
-  edit->SetText(ShortText(value));
+  edit->SetText(threeDecimals ? ShortText(value) : digits);
+}
+
+ViewFieldReading ScalingSettingsDialog::ViewField(const MaskEdit* edit) const {
+  ViewFieldReading reading{edit->Text(), {}};
+  if (openedEdges_.contains(edit) && openedEdgeTexts_.value(edit) == reading.text)
+    reading.opened = openedEdges_.value(edit);
+  return reading;
 }
 
 void ScalingSettingsDialog::SetViewEdits(const QList<MaskEdit*>& edits) {
@@ -392,7 +405,10 @@ void ScalingSettingsDialog::OpenSettings() {
   Chb_Skal->setChecked(ShowScale);
   // Setting the boxes runs their coupling: shown scale ticks need shown axes.
   if (Chb_Skal->isChecked()) Chb_Optionen->setChecked(true);
+  openedEdges_.clear();
   FillViewFields();
+  openedEdgeTexts_.clear();
+  for (const MaskEdit* edit : std::as_const(viewEdits_)) openedEdgeTexts_.insert(edit, edit->Text());
   RefreshLines();
 }
 

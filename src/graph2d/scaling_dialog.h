@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QFrame>
 #include <QListWidget>
 #include <QWidget>
@@ -125,9 +126,13 @@ class ScalingSettingsDialog : public QWidget {
   // Edits of the view group, in tab order; Enter moves on and wraps to the first.
   void SetViewEdits(const QList<MaskEdit*>& edits);
   QList<MaskEdit*> ViewEdits() const { return viewEdits_; }
-  // Writes a view edge into its field with 3 decimals; an edge beyond the mask's places is written in
-  // full without the mask, instead of leaving the field's text before.
-  static void ShowViewEdge(MaskEdit* edit, Extended value);
+  // Writes a view edge into its field with 3 decimals where they hold its first ten digits (a value within
+  // the rounding noise of `scale`, the view's extent, is 0); any other edge is written whole without the
+  // mask, instead of rounded or of leaving the field's text before. OK keeps the edge exactly while the
+  // field shows what it was opened with (ViewField).
+  void ShowViewEdge(MaskEdit* edit, Extended value, Extended scale);
+  // The field as OK reads it.
+  ViewFieldReading ViewField(const MaskEdit* edit) const;
   // Shows the outcome's message when the view is refused; true when it is accepted.
   static bool AcceptView(const ViewOutcome& outcome);
 
@@ -152,6 +157,8 @@ class ScalingSettingsDialog : public QWidget {
   int currentRow_ = 0;
   QColor lastColour_ = Qt::black;  // the colour dialog keeps the last colour chosen
   QList<MaskEdit*> viewEdits_;
+  QHash<const MaskEdit*, double> openedEdges_;
+  QHash<const MaskEdit*, QString> openedEdgeTexts_;
 };
 
 }  // namespace kv

@@ -285,6 +285,21 @@ TEST_F(SequencesWindowTest, ARecursiveSequenceStartsOneIndexLater) {
   EXPECT_EQ(messages_.Texts().value(0).trimmed(), "Function a(k) is defined incorrectly !");
 }
 
+// A last index below the first becomes the first + 100, written whole where the six places of the field
+// cannot hold it (999950 + 100), so that the field shows the index the list ends at.
+TEST_F(SequencesWindowTest, ALastIndexBeyondTheFieldIsWrittenWhole) {
+  Open();
+  TypeFormula("K");
+  TypeInto(Form124->Ed_Start, "999950");
+  TypeInto(Form124->Ed_Ausg_Max, "1");
+  Calculate();
+  EXPECT_EQ(StripBlanks(Form124->Ed_Ausg_Max->Text()), "1000050");
+  const QStringList rows = Form124->Rows();
+  ASSERT_EQ(rows.size(), 101);
+  EXPECT_EQ(rows.last().section(u'\t', 0, 0), "1000050");
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 // Each listed value shows only the digits its evaluation vouches for (mpmath references): (1 + 10^-K)^(10^K)
 // loses digits to the rounding of 1 + 10^-K, SQRT(10^16 + 1) - 10^8 keeps two, 1000000.1·K - 1000000·K all
 // four decimals.

@@ -93,6 +93,38 @@ TEST_F(CornerDialogWindowTest, TriangleRefusesARepeatedCornerAndKeepsItsPoints) 
   EXPECT_EQ(FigureCornerX[2], 1234) << "a cancelled dialog does not redraw";
 }
 
+// A corner beyond the fields' six integer places is written whole, not left empty; OK without a change
+// keeps every corner exactly.
+TEST_F(CornerDialogWindowTest, ACornerTooWideForItsFieldIsShownWholeAndKept) {
+  testing_support::MessageRecorder messages;
+  QString shownX, shownY;
+  bool masked = true, closed = false;
+  std::array<double, 2> after{};
+  RunConstruction("M32Click", "", [&](TForm2& window) {
+    DemoPointX[1] = 1234567.25;
+    DemoPointY[1] = -2.005;  // two decimals: -2.00 or -2.01 by the binary value; 3 decimals hold it
+    ASSERT_TRUE(TrianglePoints());
+    ClickThroughWindow(TrianglePoints());
+    window.close();
+  }, [&](QWidget* w) {
+    auto* dialog = dynamic_cast<TForm93*>(w);
+    if (!dialog) return;
+    shownX = StripBlanks(dialog->XFields[0]->Text());
+    shownY = StripBlanks(dialog->YFields[0]->Text());
+    masked = dialog->XFields[0]->IsMasked();
+    ClickThroughWindow(dialog->BtnOK);
+    closed = !dialog->isVisible();
+    after = {DemoPointX[1], DemoPointY[1]};
+    if (dialog->isVisible()) dialog->close();
+  });
+  EXPECT_EQ(shownX, "1234567.25");
+  EXPECT_FALSE(masked);
+  EXPECT_EQ(shownY, "-2.000");  // -2.005 is 2.00499999... in binary: FixedLabel rounds it to -2.00
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(after, (std::array<double, 2>{1234567.25, -2.005}));
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+}
+
 // A needle triangle typed into the corner dialog: the value column shows its small angle, height and
 // area (values from 40 digits; they had read 0.000, so the column stayed empty).
 TEST_F(CornerDialogWindowTest, AThinTriangleTypedShowsItsAnglesAndArea) {

@@ -252,5 +252,40 @@ TEST_F(MorePointDialogsTest, VectorRowsFollowThePointCount) {
   }
 }
 
+// The points written into the fields at opening: rounded to the three decimals, and a coordinate the
+// two integer places of the mask cannot hold written whole instead of cut into another number. OK without
+// a change keeps every point exactly, and a field typed over reads what was typed.
+TEST_F(MorePointDialogsTest, PointsAreShownRoundedOrWholeAndOkKeepsThem) {
+  testing_support::MessageRecorder messages;
+  PanelStandIn vectors("TForm330", {});
+  DemoPointCount = 4;
+  const double x[] = {1.23456, -123.4, 999.9996, -99.9996};
+  const double y[] = {0.0004, 1234.5678, -0.0004, 12.3465};
+  // Rounded half to even at three decimals (Python's decimal module), or the value whole.
+  const char* const shownX[] = {"1.235", "-123.4", "999.9996", "-99.9996"};
+  const char* const shownY[] = {"0.000", "1234.5678", "0.000", "12.347"};
+  for (int k = 0; k < 4; ++k) {
+    DemoPointX[k + 1] = x[k];
+    DemoPointY[k + 1] = y[k];
+  }
+  PointCoordinateDialog& dialog = OpenTwelve();
+  ASSERT_EQ(dialog.VisibleRows(), 4);
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(dialog.XFields[k]->Text().trimmed(), QString::fromLatin1(shownX[k]));
+    EXPECT_EQ(dialog.YFields[k]->Text().trimmed(), QString::fromLatin1(shownY[k]));
+  }
+  EXPECT_TRUE(TypeAndOk(dialog, {}));
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(DemoPointX[k + 1], x[k]) << k;
+    EXPECT_EQ(DemoPointY[k + 1], y[k]) << k;
+  }
+  EXPECT_TRUE(TypeAndOk(dialog, {{3, "2500.5"}}));
+  EXPECT_EQ(DemoPointY[2], 2500.5);
+  EXPECT_EQ(DemoPointX[2], -123.4);
+  EXPECT_EQ(DemoPointY[1], 0.0004);
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+}
+
 }  // namespace
 }  // namespace kv

@@ -19,6 +19,7 @@
 #include "../support/program_folder.h"
 #include "../support/qt_print.h"
 #include "../support/system_click.h"
+#include "../support/type_into_field.h"
 #include "core/display_settings.h"
 #include "core/messages.h"
 #include "core/settings.h"
@@ -291,6 +292,52 @@ TEST_F(ScalingDialogsTest, AnEdgeBeyondTheFieldIsShownInFull) {
   });
   EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
   EXPECT_EQ(CurrentView(), (ViewEdges{-5, 10485760, -4, 4}));
+}
+
+// Edges three decimals would round (1.0001, a third) are shown with their digits, noise beside the view's
+// extent as 0; OK without a change keeps the view exactly, and an edge typed over is read as typed while
+// the others keep theirs.
+TEST_F(ScalingDialogsTest, OkWithoutAChangeKeepsTheViewExactly) {
+  FunctionsWindow();
+  SlotNumbers = {"0"};
+  const ViewEdges view{-10.0 / 3, 1.0001, -4.0000000000001, 4.25};
+  view_ = view;
+  testing_support::MessageRecorder messages;
+  QStringList shown;
+  Options([&](ScalingSettingsDialog* d) {
+    for (const char* name : {"Ed_Li", "Ed_Re", "Ed_Unt", "Ed_Ob"}) shown << StripBlanks(d->findChild<MaskEdit*>(name)->Text());
+    // Entering and leaving the fields changes nothing.
+    for (const char* name : {"Ed_Li", "Ed_Re", "Ed_Unt", "Ed_Ob"}) testing_support::ClickThroughWindow(d->findChild<MaskEdit*>(name));
+    testing_support::ClickThroughWindow(d->Btn_Ok);
+  });
+  EXPECT_EQ(shown, (QStringList{"-3,333333333", "1,0001", "-4,000", "4,250"}));
+  EXPECT_EQ(CurrentView(), view);
+  Options([&](ScalingSettingsDialog* d) {
+    auto* xr = d->findChild<MaskEdit*>("Ed_Re");
+    testing_support::TypeIntoField(xr, "2,5", d->findChild<MaskEdit*>("Ed_Ob"));
+    testing_support::ClickThroughWindow(d->Btn_Ok);
+  });
+  EXPECT_EQ(CurrentView(), (ViewEdges{view.XL, 2.5, view.YU, view.YO}));
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+}
+
+// The linear dialog keeps its three edges exactly on OK without a change; the bottom follows from them.
+TEST_F(ScalingDialogsTest, LinearScalingOkWithoutAChangeKeepsItsEdges) {
+  const auto linearScaling = [](TForm2* f) { f->Item("M_Aufloes")->trigger(); };
+  view_ = ViewEdges{-10.0 / 3, 1.0001, -2, 2.0004};
+  QStringList shown;
+  Options([&](ScalingSettingsDialog* d) {
+    auto* form = dynamic_cast<TForm122*>(d);
+    ASSERT_TRUE(form);
+    shown = {StripBlanks(form->Ed_Re->Text()), StripBlanks(form->Ed_Li->Text()), StripBlanks(form->Ed_Par->Text())};
+    testing_support::ClickThroughWindow(d->Btn_Ok);
+  }, linearScaling);
+  EXPECT_EQ(shown, (QStringList{"-3,333333333", "1,0001", "2,0004"}));
+  const ViewEdges v = CurrentView();
+  EXPECT_EQ(v.XL, -10.0 / 3);
+  EXPECT_EQ(v.XR, 1.0001);
+  EXPECT_EQ(v.YO, 2.0004);
+  EXPECT_EQ(v.YU, 2.0004 - (1.0001 + 10.0 / 3));
 }
 
 // A view edge typed with a key its mask has no place for shows another number: OK names what was typed

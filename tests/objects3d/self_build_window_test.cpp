@@ -215,17 +215,22 @@ TEST_F(SelfBuildWindowTest, ReplaceChangesOnlyTheSelectedEntry) {
   EXPECT_EQ(SelfBuildValues[1][0], 9.0);
 }
 
+// The raised range is shown as it is used: one with a third decimal, or beyond the field's four integer
+// places, is written whole instead of cut to the field's places.
 TEST_F(SelfBuildWindowTest, TheRangeFieldIsRaisedToTheLargestValue) {
   struct Case {
+    const char* largest;
     bool checked;
     const char* field;
     double range;
     const char* fieldAfter;
   };
-  const Case cases[] = {{true, "5", 7.31, "7,31"}, {true, "9", 9, "9,00"}, {false, "5", 7.3, "5,00"}};
+  const Case cases[] = {{"-7,3", true, "5", 7.31, "7,31"},          {"-7,3", true, "9", 9, "9,00"},
+                        {"-7,3", false, "5", 7.3, "5,00"},          {"1,234", true, "1", 1.244, "1,244"},
+                        {"-9999,999", true, "5", 10000.009, "10000,009"}};
   for (const Case& c : cases) {
     TForm3* w = Open();
-    Add(w, {"-7,3", "0", "0", "1", "2", "3"});
+    Add(w, {c.largest, "0", "0", "1", "0", "0"});
     w->Chb_Koord_Selbstdef->setChecked(c.checked);
     ScopedModalHook hook([](QWidget*) {});
     testing_support::ActivateWindow(w);

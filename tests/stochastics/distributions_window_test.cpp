@@ -194,6 +194,34 @@ TEST_F(ContinuousWindowTest, ParametersOutsideTheDomainAreCorrectedInTheField) {
   EXPECT_EQ(W()->Ed_Param_B_Weib->Text().trimmed(), "10,000");
 }
 
+// Every parameter Calculate corrects is written into its field as the field holds it, rounded and aligned
+// to its decimals (a degree of freedom without them).
+TEST_F(ContinuousWindowTest, EveryCorrectedParameterIsWrittenAsItsFieldHoldsIt) {
+  struct Case {
+    K kind;
+    const char *a, *b;
+    const char *shownA, *shownB;
+  };
+  const Case cases[] = {
+      {K::Maxwell, "0,5", nullptr, "1,000", nullptr},   {K::Exponential, "0", nullptr, "1,000", nullptr},
+      {K::Weibull, "0", "0", "1,000", "1,000"},         {K::Gaussian, "0", nullptr, "1,000", nullptr},
+      {K::ChiSquare, "1", nullptr, "3", nullptr},       {K::StudentT, "2", nullptr, "3", nullptr},
+      {K::F, "0", "0", "1", "1"},
+  };
+  testing_support::MessageRecorder messages;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    Fill(c.kind, QString::fromLatin1(c.a), "1", "2", "0,5");
+    const TForm91::Page& page = W()->PageAt(c.kind);
+    if (c.b) testing_support::TypeIntoField(page.paramB, QString::fromLatin1(c.b), page.from);
+    Calculate();
+    EXPECT_EQ(StripBlanks(page.paramA->Text()), QString::fromLatin1(c.shownA));
+    if (c.b) EXPECT_EQ(StripBlanks(page.paramB->Text()), QString::fromLatin1(c.shownB));
+    EXPECT_TRUE(page.paramA->IsMasked());
+  }
+  EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
+}
+
 // A parameter typed with an exponent its mask has no place for shows another number: leaving the field
 // does not correct that number, and Calculate refuses the field instead of using it.
 TEST_F(ContinuousWindowTest, AParameterTheMaskChangedIsRefusedNotCorrected) {

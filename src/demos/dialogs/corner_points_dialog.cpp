@@ -109,8 +109,8 @@ void TForm93::Prepare() {
   SetDecimalEditMasks(all, kCornerMask);
   openedValues_.clear();
   for (int k = 0; k < 4; ++k) {
-    XFields[k]->SetText(FixedLabel(DemoPointX[size_t(k + 1)], 2));
-    YFields[k]->SetText(FixedLabel(DemoPointY[size_t(k + 1)], 2));
+    SetNumberTextOrWhole(XFields[k], FixedLabel(DemoPointX[size_t(k + 1)], 2), DemoPointX[size_t(k + 1)]);
+    SetNumberTextOrWhole(YFields[k], FixedLabel(DemoPointY[size_t(k + 1)], 2), DemoPointY[size_t(k + 1)]);
     openedValues_ << DemoPointX[size_t(k + 1)] << DemoPointY[size_t(k + 1)];
   }
   AlignFilledMaskEditTexts(all);

@@ -388,8 +388,9 @@ void Chb_Lin_AuswahlClick() {
   auto* cx = panel->findChild<MaskEdit*>(QStringLiteral("Ed_CX"));
   auto* cy = panel->findChild<MaskEdit*>(QStringLiteral("Ed_CY"));
   if (given && cx && cy) {
-    cx->PlaceText(FixedText(number("Lbl_Vekt_CX"), 3));
-    cy->PlaceText(FixedText(number("Lbl_Vekt_CY"), 3));
+    const double sx = number("Lbl_Vekt_CX"), sy = number("Lbl_Vekt_CY");
+    SetNumberTextOrWhole(cx, FixedText(sx, 3), sx);
+    SetNumberTextOrWhole(cy, FixedText(sy, 3), sy);
     AlignMaskEditTexts({cx, cy});
   }
   if (cx) cx->setVisible(given);

@@ -391,6 +391,7 @@ void ObjectDialog::FormCreate() {
   // 8
   for (const auto& [edit, mask] : std::as_const(masks_)) SetDecimalEditMasks({edit}, mask);
   // 9
+  shown_.clear();
   if (editing_) {
     ShowRecord(record);
     kept_ = record;
@@ -402,6 +403,7 @@ void ObjectDialog::FormCreate() {
   // 11
   openingTexts_.clear();
   for (const QWidget* input : std::as_const(geometry_)) openingTexts_ << InputText(input);
+  for (auto it = shown_.begin(); it != shown_.end(); ++it) it->second = it.key()->Text();
   if (locked_) SetControlsEnabled(geometry_, {}, false);
 
   if (Combo1) connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1Exit(); });
@@ -432,12 +434,20 @@ void ObjectDialog::RepaintStyleCombos() {
 double ObjectDialog::Value(const MaskEdit* edit) const { return values_.value(edit); }
 
 void ObjectDialog::ShowValue(MaskEdit* edit, double value, int decimals) {
-  edit->PlaceText(FixedText(Extended(value), decimals, 12));
+  // Rounded to the field's own decimals rather than cut by its mask.
+  if (edit->IsMasked()) decimals = std::min(decimals, edit->DecimalPlaces());
+  SetNumberTextOrWhole(edit, FixedText(Extended(value), decimals, 12), value);
+  shown_.insert(edit, {value, edit->Text()});
 }
 
 bool ObjectDialog::NumbersValid() {
   values_.clear();
   for (const auto& entry : std::as_const(masks_)) {
+    // A field left as the dialog wrote it keeps the object's own number, not its rounded text.
+    if (const auto kept = shown_.constFind(entry.first); kept != shown_.cend() && entry.first->Text() == kept->second) {
+      values_.insert(entry.first, kept->first);
+      continue;
+    }
     const std::optional<double> value = ReadFieldNumber(entry.first);
     if (!value) return false;
     values_.insert(entry.first, *value);

@@ -157,8 +157,10 @@ class ObjectDialog : public QDialog {
   void SetEnterOrder(const QList<QWidget*>& order) { enterOrder_ = order; }
   // The number OK has read from a numeric field before it checks and stores the inputs.
   double Value(const MaskEdit* edit) const;
-  // A value into a field: fixed notation, 12 significant digits, `decimals` decimals.
-  static void ShowValue(MaskEdit* edit, double value, int decimals = 4);
+  // A value into a field: fixed notation, 12 significant digits, `decimals` decimals or the fewer the
+  // field's mask has, rounded; one the mask has no room for is written whole. While the field shows what
+  // the dialog wrote, OK reads the value itself.
+  void ShowValue(MaskEdit* edit, double value, int decimals = 4);
 
   // Behaviour the family Parts change.
   bool locksInputs_ = true;     // the lock of objects others depend on
@@ -184,6 +186,7 @@ class ObjectDialog : public QDialog {
   QList<QWidget*> geometry_;
   QList<QPair<MaskEdit*, QString>> masks_;
   QHash<const MaskEdit*, double> values_;
+  QHash<const MaskEdit*, QPair<double, QString>> shown_;  // what ShowValue wrote, and the text it shows
   QList<QWidget*> enterOrder_;
   QStringList openingTexts_;
   ObjectRecord kept_;

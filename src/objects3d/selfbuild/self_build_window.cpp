@@ -506,7 +506,7 @@ void TForm3::Btn_GraphClick() {
   if (Chb_Koord_Selbstdef->isChecked() && !(field = ReadFieldNumber(Ed_Koordmax))) return;
   const SelfBuildRange range = SelfBuildRangeOf(SelfBuildLargestValue(PointsMode()), field);
   if (range.fieldText) {
-    Ed_Koordmax->PlaceText(*range.fieldText);
+    SetNumberTextOrWhole(Ed_Koordmax, *range.fieldText, range.range);
     AlignMaskEditTexts({Ed_Koordmax});
   }
   HandOverSelfBuildFrame(range.range, 107);

@@ -414,13 +414,9 @@ void TForm91::ParametersFor(const Page& page, bool quantiles, PageParameters rea
     return;
   }
   const CorrectedParameters corrected = CorrectParameters(page.kind, a, b);
-  const bool degree = DegreeField(page.kind);
-  const auto write = [degree](MaskEdit* field, double value) {
-    field->PlaceText(ShortText(value));
-    if (!degree) AlignMaskEditTexts({field});
-  };
-  if (corrected.aChanged) write(page.paramA, corrected.values.a);
-  if (corrected.bChanged && page.paramB) write(page.paramB, corrected.values.b);
+  // Rounded to the field's decimals and aligned, or written whole where the mask has no room for it.
+  if (corrected.aChanged) SetMaskedNumber(page.paramA, corrected.values.a, 0);
+  if (corrected.bChanged && page.paramB) SetMaskedNumber(page.paramB, corrected.values.b, 0);
   values = corrected.values;
 }
 

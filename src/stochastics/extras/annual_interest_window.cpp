@@ -292,12 +292,12 @@ void TForm225::FillFromFileLines(const QStringList& lines) {
     const QString amount = lines.value(2 * row + 1).trimmed();
     if (!date.isEmpty()) {
       dates_[std::size_t(row)]->SetEditMask(kInterestDateMask);
-      dates_[std::size_t(row)]->SetText(date);
+      SetTextOrUnmasked(dates_[std::size_t(row)], date);
     }
     if (!amount.isEmpty()) {
       MaskEdit* field = amounts_[std::size_t(row)];
       SetDecimalEditMasks({field}, kAmountMask);
-      field->SetText(DecimalToLocale(amount));
+      SetTextOrUnmasked(field, DecimalToLocale(amount));
       AlignFilledMaskEditTexts({field});
       AlignMaskEditTexts({field});
     }

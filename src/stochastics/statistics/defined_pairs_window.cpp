@@ -260,7 +260,7 @@ void TForm129::Btn_LoeschenClick() {
 
 void TForm129::FillField(MaskEdit* field, const QString& text) {
   SetDecimalEditMasks({field}, kPairMask);
-  field->SetText(text);
+  SetTextOrUnmasked(field, text);
   AlignFilledMaskEditTexts({field});
 }
 

@@ -233,6 +233,36 @@ TEST_F(ObjectDialogsTest, LineDialogsStoreTheirPointsAndGrips) {
   EXPECT_EQ(Objects(Kind::GTE)[0].Get(TGerade::Intercept), 1);
 }
 
+// An object's numbers go into its dialog rounded to the fields' three decimals, or whole
+// where the mask has no room for them, never cut; OK without a change keeps the object exactly, and a
+// field typed over is read as typed.
+TEST_F(ObjectDialogsTest, AnEditedObjectShowsItsNumbersRoundedAndOkWithoutAChangeKeepsThem) {
+  ResetObjectState();
+  ASSERT_FALSE(CreateObject(Kind::GPE, {{"Ed_A", "1"}, {"Ed_B", "2"}, {"Ed_C", "3"}, {"Ed_D", "4"}}));
+  const double x1 = 0.12389, y1 = 1234567.25, x2 = -2.0626, y2 = 99999.9996;
+  ObjectRecord& r = Objects(Kind::GPE)[0];
+  r.Set(TGerade::X1, x1);
+  r.Set(TGerade::Y1, y1);
+  r.Set(TGerade::X2, x2);
+  r.Set(TGerade::Y2, y2);
+  const QString sep(QChar::fromLatin1(DecimalSeparator()));
+  QStringList shown;
+  EXPECT_FALSE(EditObject("GPE-0", [&](ObjectDialog& d) {
+    for (const char* name : {"Ed_A", "Ed_B", "Ed_C", "Ed_D"}) shown << FieldText(&d, name);
+  }));
+  // 0.12389 -> 0.124; 1234567.25 has seven integer digits; -2.0626 -> -2.063; 99999.9996 -> 100000.000.
+  EXPECT_EQ(shown, (QStringList{"0" + sep + "124", "1234567" + sep + "25", "-2" + sep + "063", "100000" + sep + "000"}));
+  EXPECT_TRUE(Shown().isEmpty()) << Shown().join(u'|').toStdString();
+  const ObjectRecord& kept = Objects(Kind::GPE)[0];
+  EXPECT_EQ(kept.Get(TGerade::X1), x1);
+  EXPECT_EQ(kept.Get(TGerade::Y1), y1);
+  EXPECT_EQ(kept.Get(TGerade::X2), x2);
+  EXPECT_EQ(kept.Get(TGerade::Y2), y2);
+  ASSERT_FALSE(EditObject("GPE-0", [&](ObjectDialog& d) { TypeInto(&d, "Ed_A", "5"); }));
+  EXPECT_EQ(Objects(Kind::GPE)[0].Get(TGerade::X1), 5);
+  EXPECT_EQ(Objects(Kind::GPE)[0].Get(TGerade::Y1), y1);
+}
+
 TEST_F(ObjectDialogsTest, RangesKeepTheirBoundsAsTypedAndTheirFill) {
   ASSERT_FALSE(CreateObject(Kind::BHO, {{"Ed_A", "5"}, {"Ed_B", "-1"}},
                             [](ObjectDialog& d) { d.findChild<QCheckBox*>("Chb_Fuell")->setChecked(true); }));
