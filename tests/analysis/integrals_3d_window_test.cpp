@@ -505,7 +505,9 @@ TEST_F(IntegralWindowTest, HalvesMirroredByTheAxisSweepTheirSolidOnce) {
     Calculate();
     EXPECT_EQ(Value(" Vol. of rotation around x-axis V(x): "), c.volumeX);
     EXPECT_EQ(Value(" Vol. of rotation around y-axis V(y): "), c.volumeY);
-    if (c.surface) EXPECT_EQ(Value(" Surface area of bodies A(x): "), c.surface);
+    if (c.surface) {
+      EXPECT_EQ(Value(" Surface area of bodies A(x): "), c.surface);
+    }
     delete Form90.data();
   }
   EXPECT_TRUE(messages_.Requests().isEmpty());

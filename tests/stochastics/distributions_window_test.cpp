@@ -216,7 +216,9 @@ TEST_F(ContinuousWindowTest, EveryCorrectedParameterIsWrittenAsItsFieldHoldsIt) 
     if (c.b) testing_support::TypeIntoField(page.paramB, QString::fromLatin1(c.b), page.from);
     Calculate();
     EXPECT_EQ(StripBlanks(page.paramA->Text()), QString::fromLatin1(c.shownA));
-    if (c.b) EXPECT_EQ(StripBlanks(page.paramB->Text()), QString::fromLatin1(c.shownB));
+    if (c.b) {
+      EXPECT_EQ(StripBlanks(page.paramB->Text()), QString::fromLatin1(c.shownB));
+    }
     EXPECT_TRUE(page.paramA->IsMasked());
   }
   EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(u'|').toStdString();
