@@ -528,6 +528,9 @@ constexpr int kSequence[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32};
 // The sub-step counts of the explicit extrapolation (the midpoint rule's errors go in powers of h²).
 constexpr int kExplicitSequence[] = {2, 4, 6, 8, 10, 12, 14, 16, 18, 20};
 constexpr int kColumns = 10;
+// How much the explicit extrapolation's column j enlarges the rounding of its sub-steps (the sum of the
+// absolute weights of its results): far above 1 in the last columns.
+constexpr Extended kExplicitAmplification[] = {1, 1.67L, 3.13L, 6.21L, 12.7L, 26.4L, 55.8L, 119, 256, 553};
 constexpr int kMaxStiffSteps = 200000;
 // Beyond this size a solution is near the end of the number range: its integration stops.
 constexpr Extended kNumberRange = 1E4000L;
@@ -537,15 +540,16 @@ enum class StiffEnd { Reached, Failed, OutOfRange, CollapsedGrowing, Collapsed, 
 // Integrates z from x over H with adaptive extrapolated steps whose error estimate stays below
 // RowTolerance(…, tol). `step` is the step to begin with and, afterwards, the one to go on with.
 // `largest` receives the largest sizes the steps met, `contraction` the |J| row sums times the steps,
-// added (see DecayFloor). `explicitSteps`: the extrapolated midpoint rule (Gragg, Bulirsch, Stoer) instead
+// added (see DecayFloor), `rounding` the rounding the explicit steps carried. `explicitSteps`: the extrapolated midpoint rule (Gragg, Bulirsch, Stoer) instead
 // of the linearly implicit Euler steps, for a row that is not stiff: its errors go in powers of h², so it
 // takes an oscillation or a quadrature in far longer steps, and it needs no linear systems.
 template <typename Deriv>
 StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, Extended tol, const RowContext& rc,
                   Extended& step, Extended& failedAt, SlopeStatus& failure, int maxSteps, State& largest,
-                  State& contraction, bool explicitSteps = false) {
+                  State& contraction, State& rounding, bool explicitSteps = false) {
   const int* sequence = explicitSteps ? kExplicitSequence : kSequence;
   for (int m = 0; m < n; ++m) {
+    rounding[m] = 0;
     largest[m] = std::fabs(z[m]);
     contraction[m] = 0;
   }
@@ -583,6 +587,13 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
     }
     const bool last = h >= end - x;
     const Extended hx = last ? end - x : h;
+    // The slope's terms (times the step): where they cancel, the slope is only as exact as their rounding.
+    State slopeTerms{};
+    for (int m = 0; explicitSteps && m < n; ++m) {
+      slopeTerms[m] = std::fabs(f0[m]) + std::fabs(jx[m] * x);
+      for (int k = 0; k < n; ++k) slopeTerms[m] += std::fabs(J[m][k] * z[k]);
+      slopeTerms[m] *= hx;
+    }
     // The explicit steps keep the error per unit step: over the thousands of steps a decay to tiny values
     // takes, their errors add up to no more than some dozen steps' (their high order makes that cheap).
     const Extended stepTol = explicitSteps ? tol * std::max<Extended>(hx / H, 1.0L / 64) : tol;
@@ -664,8 +675,10 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
                                    : !explicitSteps && hx * J[m][m] < -10 ? RowSize::Capped
                                                                           : rc.size;
           Extended allowed = RowTolerance(size, rc.scale[m], stepTol, stepSize);
-          // Not below the rounding of the sub-steps' sums.
-          if (explicitSteps) allowed = std::max(allowed, 32 * kRoundingUnit * (size + hx * std::fabs(f0[m])));
+          // Not below the rounding of the sub-steps' sums and of the slope's terms, which may cancel
+          // (y'' = -1000000·(y - cos x) near y = cos x).
+          if (explicitSteps)
+            allowed = std::max(allowed, kRoundingUnit * (32 * size + 2 * kExplicitAmplification[j] * slopeTerms[m]));
           err = std::max(err, std::fabs(current[j][m] - current[j - 1][m]) / allowed);
         }
         if (!Finite(err)) broke = true;
@@ -678,11 +691,22 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
     for (int m = 0; used >= 0 && m < n; ++m)
       if (std::fabs((*currentRow)[used][m]) > 4 * std::max<Extended>({std::fabs(z[m]), rc.scale[m], 0.1L})) used = -1;
     if (used >= 0) {
+      // The rounding carried so far shrinks as the whole state does (a decay takes its errors along).
+      Extended before = 0, after = 0;
+      for (int m = 0; m < n; ++m) {
+        before = std::max<Extended>(before, std::fabs(z[m]));
+        after = std::max<Extended>(after, std::fabs((*currentRow)[used][m]));
+      }
+      const Extended carried = before > 0 ? std::min<Extended>(1, after / before) : 1;
       z = (*currentRow)[used];
       x = last ? end : x + hx;
       for (int m = 0; m < n; ++m) {
         largest[m] = std::max<Extended>(largest[m], std::fabs(z[m]));
         contraction[m] += hx * RowSum(n, J, m);
+        // Measured on y'' = -1000000·(y - cos x): some eight times the weights' rounding of the terms.
+        if (explicitSteps)
+          rounding[m] = rounding[m] * carried +
+                        kRoundingUnit * (2 * std::fabs(z[m]) + 8 * kExplicitAmplification[kColumns - 1] * slopeTerms[m]);
       }
       for (int m = 0; m < n; ++m)
         if (std::fabs(z[m]) > kNumberRange) {
@@ -738,12 +762,15 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
   // The decay floors of the last two levels (see DecayFloor): below the larger, a value is small by
   // cancellation.
   State floor{}, previousFloor{};
+  // The rounding the explicit steps of the last two levels carried (see StiffRow): two results cannot
+  // agree more closely, and their digits below it are not vouched for.
+  State rounding{}, previousRounding{};
   auto same = [&](const State& u, const State& v, Extended factor) {
     for (int m = 0; m < n; ++m) {
       const RowSize mode = damped[size_t(m)] ? RowSize::Capped : rc.size;
       Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
       if (mode == RowSize::Own) size = std::max({size, std::min(floor[m], previousFloor[m])});
-      rc.certified[m] = RowTolerance(size, rc.scale[m], 2e-13L, mode);
+      rc.certified[m] = std::max(RowTolerance(size, rc.scale[m], 2e-13L, mode), rounding[m] + previousRounding[m]);
       if (!(std::fabs(u[m] - v[m]) * factor <= rc.certified[m])) return false;
     }
     return true;
@@ -753,8 +780,9 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
     Extended at = x + H;
     State largest{}, contraction{};
     Extended& step = explicitSteps ? rc.explicitStep[level] : rc.stiffStep[level];
+    previousRounding = rounding;
     const StiffEnd end = StiffRow(n, x, H, t, deriv, kTolerances[level] * rc.loose, rc, step, at, failure, maxSteps,
-                                  largest, contraction, explicitSteps);
+                                  largest, contraction, rounding, explicitSteps);
     previousFloor = floor;
     for (int m = 0; m < n; ++m) floor[m] = DecayFloor(largest[m], contraction[m]);
     switch (end) {
@@ -833,7 +861,10 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
       // decays within the row to values that keep their digits (e^(3000(cos x - 1))), the implicit steps
       // must follow it as closely as explicit ones: where the eigenvalues allow that in some thousands
       // of steps, the explicit extrapolation takes the row first.
-      if (!(H * SpectralRadius(n, J) > kExplicitStiffness) && MovesWithItsStiffness(n, z, f0, J)) {
+      // An undamped fast oscillation (y'' = -1000000·(y - cos x)) the implicit steps must resolve too.
+      const Extended radius = SpectralRadius(n, J);
+      if (!(H * radius > kExplicitStiffness) &&
+          (MovesWithItsStiffness(n, z, f0, J) || FittingStiffStep(n, J, H) * radius <= 8)) {
         State t = z;
         const RowStepEnd end = StiffRowStep(n, x, H, t, deriv, rc, failedAt, failure, kExtrapolatedSteps, true);
         if (end == RowStepEnd::Stopped) return end;
