@@ -79,6 +79,21 @@ TEST_F(DEEdgeCasesTest, FirstOrderKinds) {
         -0.193903082941278574491L, -0.169138994319218766959L, -0.132982306916465849749L,
         -0.0880550650759060821014L},
        DEOutcome::Done, 0},
+      // Solutions that reach the edge of the slope's domain: the rows up to it keep their values (a stage
+      // that overshot near y = 1 once ended y = sin x "not defined" at 1.5), then the list says where
+      // the values end (mpmath: sin x, ∫ ln(1 - t) dt, ∫ sqrt(1 - t) dt).
+      {"SQRT(1-Y^2)", 0, 0, 3, 10,
+       {0.0L, 0.295520206661339575105L, 0.564642473395035357201L, 0.783326909627483388461L,
+        0.93203908596722634967L, 0.997494986604054430942L},
+       DEOutcome::Undefined, 1.5707963267948966L},
+      {"LN(1-X)", 0, 0, 2, 10,
+       {0.0L, -0.021485158948632195387L, -0.0935046257404055900767L, -0.233483707250337973927L,
+        -0.47811241751317992508L, -1.0L},
+       DEOutcome::Undefined, 1},
+      {"SQRT(1-X)", 0, 0, 2, 10,
+       {0.0L, 0.189638831466711531433L, 0.356827998970073315852L, 0.498011858124353102293L,
+        0.607038187266672274762L, 0.666666666666666666667L},
+       DEOutcome::Undefined, 1},
       // Real blow-ups: 1/(1 - x) and tan x.
       {"Y^2", 1, 0, 2, 10, {1.0L, 1.25L, 1.66666666666666666667L, 2.5L, 5.0L}, DEOutcome::Unbounded, 1},
       {"1+Y^2", 0, 0, 2, 10,

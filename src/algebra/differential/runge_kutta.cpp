@@ -540,9 +540,10 @@ enum class StiffEnd { Reached, Failed, OutOfRange, CollapsedGrowing, Collapsed, 
 // Integrates z from x over H with adaptive extrapolated steps whose error estimate stays below
 // RowTolerance(…, tol). `step` is the step to begin with and, afterwards, the one to go on with.
 // `largest` receives the largest sizes the steps met, `contraction` the |J| row sums times the steps,
-// added (see DecayFloor), `rounding` the rounding the explicit steps carried. `explicitSteps`: the extrapolated midpoint rule (Gragg, Bulirsch, Stoer) instead
-// of the linearly implicit Euler steps, for a row that is not stiff: its errors go in powers of h², so it
-// takes an oscillation or a quadrature in far longer steps, and it needs no linear systems.
+// added (see DecayFloor), `rounding` the rounding the explicit steps carried. `explicitSteps`: the
+// extrapolated midpoint rule (Gragg, Bulirsch, Stoer) instead of the linearly implicit Euler steps, for a
+// row that is not stiff: its errors go in powers of h², so it takes an oscillation or a quadrature in far
+// longer steps, and it needs no linear systems.
 template <typename Deriv>
 StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, Extended tol, const RowContext& rc,
                   Extended& step, Extended& failedAt, SlopeStatus& failure, int maxSteps, State& largest,
@@ -600,6 +601,9 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
     Extended err = 0;
     int used = -1;
     bool broke = false;
+    // A sub-step that leaves the slope's domain (y' = SQRT(1-Y^2) near y = 1) only rejects the step; where
+    // the steps shrink to nothing against it, the solution has no value beyond.
+    Extended undefinedAt = Extended(__builtin_nanl(""));
     for (int j = 0; j < kColumns && used < 0 && !broke; ++j) {
       const Extended hj = hx / sequence[j];
       State y = z;
@@ -610,11 +614,7 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
         for (int i = 1; i <= sequence[j] && !broke; ++i) {
           const Extended xi = x + hj * i;
           s = deriv(xi, at, slope);
-          if (s == SlopeStatus::Undefined) {
-            failedAt = xi;
-            failure = s;
-            return StiffEnd::Failed;
-          }
+          if (s == SlopeStatus::Undefined) undefinedAt = xi;
           broke = s != SlopeStatus::Ok;
           for (int m = 0; m < n && !broke; ++m) {
             const Extended next = before[m] + 2 * hj * slope[m];
@@ -636,11 +636,7 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
           if (i > 0) {
             const Extended xi = x + hj * i;
             s = deriv(xi, y, r);
-            if (s == SlopeStatus::Undefined) {
-              failedAt = xi;
-              failure = s;
-              return StiffEnd::Failed;
-            }
+            if (s == SlopeStatus::Undefined) undefinedAt = xi;
             broke = s != SlopeStatus::Ok;
           }
           for (int m = 0; m < n; ++m) r[m] = hj * r[m] + hj * hj * jx[m];
@@ -725,6 +721,11 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
       if (!last || h > step) step = h;
     } else {
       h = hx * (broke ? 0.1L : 0.3L);
+    }
+    if (x < end && h < hMin && used < 0 && !std::isnan(static_cast<long double>(undefinedAt))) {
+      failedAt = undefinedAt;
+      failure = SlopeStatus::Undefined;
+      return StiffEnd::Failed;
     }
     if (x < end && h < hMin) {
       failedAt = x;
@@ -883,10 +884,10 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
   State previous = z;
   s = Steps(n, x, H, base, previous, deriv, failedAt, rc, stopped);
   if (stopped) return RowStepEnd::Stopped;
-  if (s == SlopeStatus::Undefined) {
-    failure = s;
-    return RowStepEnd::Failed;
-  }
+  // A stage beyond the slope's domain (an overshoot near its edge) is refined like one that overflows;
+  // where the refinements keep meeting it, the stiff steps find where the solution ends.
+  bool undefined = s == SlopeStatus::Undefined;
+  Extended undefinedAt = failedAt;
   bool previousFinite = s == SlopeStatus::Ok;
   std::array<Refinement, kMaxDEOrder> refinement{};
   State largest{};
@@ -895,10 +896,8 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
     Extended resolution = 0;
     s = Steps(n, x, H, steps, fine, deriv, failedAt, rc, stopped, &largest, &resolution);
     if (stopped) return RowStepEnd::Stopped;
-    if (s == SlopeStatus::Undefined) {
-      failure = s;
-      return RowStepEnd::Failed;
-    }
+    undefined = s == SlopeStatus::Undefined;
+    if (undefined) undefinedAt = failedAt;
     const bool fineFinite = s == SlopeStatus::Ok;
     const bool last = 2 * steps >= 2 * kMaxRowSteps;
     bool settles = false;
@@ -957,6 +956,11 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
     }
     previous = fine;
     previousFinite = fineFinite;
+  }
+  if ((stiffTried || !(H > 0)) && undefined) {
+    failedAt = undefinedAt;
+    failure = SlopeStatus::Undefined;
+    return RowStepEnd::Failed;
   }
   if (stiffTried || !(H > 0) || (extrapolationTried && verdict != RowStepEnd::Unsettled)) {
     failedAt = verdictAt;
