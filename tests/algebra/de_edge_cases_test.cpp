@@ -80,12 +80,12 @@ TEST_F(DEEdgeCasesTest, FirstOrderKinds) {
         -0.0880550650759060821014L},
        DEOutcome::Done, 0},
       // Solutions that reach the edge of the slope's domain: the rows up to it keep their values (a stage
-      // that overshot near y = 1 once ended y = sin x "not defined" at 1.5), then the list says where
-      // the values end (mpmath: sin x, ∫ ln(1 - t) dt, ∫ sqrt(1 - t) dt).
+      // that overshot near y = 1 once ended y = sin x "not defined" at 1.5); y = sin x goes on as y = 1
+      // beyond π/2, the others end there (mpmath: sin x, ∫ ln(1 - t) dt, ∫ sqrt(1 - t) dt).
       {"SQRT(1-Y^2)", 0, 0, 3, 10,
        {0.0L, 0.295520206661339575105L, 0.564642473395035357201L, 0.783326909627483388461L,
-        0.93203908596722634967L, 0.997494986604054430942L},
-       DEOutcome::Undefined, 1.5707963267948966L},
+        0.93203908596722634967L, 0.997494986604054430942L, 1, 1, 1, 1, 1},
+       DEOutcome::Done, 0},
       {"LN(1-X)", 0, 0, 2, 10,
        {0.0L, -0.021485158948632195387L, -0.0935046257404055900767L, -0.233483707250337973927L,
         -0.47811241751317992508L, -1.0L},

@@ -73,6 +73,8 @@ constexpr Extended kExplicitStiffness = 10000;
 constexpr int kExtrapolatedFrom = 32;
 // The extrapolated steps such a row may take (about the evaluations of the classical refinements left).
 constexpr int kExtrapolatedSteps = 20000;
+// The explicit steps a stiff decay to tiny values may take (see DecaysToTinyWithin).
+constexpr int kExtrapolatedToTinySteps = 60000;
 // Classical steps between two polls of a long row.
 constexpr int kStepsPerPoll = 512;
 // Beyond this many steps a row interval the classical steps are unstable anyway: h·|J| must stay below
@@ -500,6 +502,20 @@ Extended SpectralRadius(int n, const Matrix& J) {
   return radius;
 }
 
+// Whether every eigenvalue λ of J beyond the explicit steps' reach (H·|λ| above kExplicitStiffness) is a
+// decay that takes a solution of size `size` below kTinySize within H (y' = -10000·y over 10 from 1): the
+// explicit steps follow it there in some thousands of steps and hand the rest to the implicit ones.
+bool DecaysToTinyWithin(int n, const Matrix& J, Extended H, Extended size) {
+  State re{}, im{};
+  if (!(size > kTinySize) || !Eigenvalues(n, J, re, im)) return false;
+  const Extended exponent = std::log(size / kTinySize);
+  for (int i = 0; i < n; ++i) {
+    if (!(H * std::hypot(re[i], im[i]) > kExplicitStiffness)) continue;
+    if (!(re[i] < 0) || std::fabs(im[i]) > -re[i] || !(-re[i] * H > 1.5L * exponent)) return false;
+  }
+  return true;
+}
+
 // The linearly implicit steps damp what they do not resolve. That is right for a component that decays
 // within the step anyway, wrong for one that grows or oscillates: they would show a growing solution
 // decaying, an undamped oscillation dying out. The longest step (at most h) that resolves every
@@ -549,6 +565,7 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
                   Extended& step, Extended& failedAt, SlopeStatus& failure, int maxSteps, State& largest,
                   State& contraction, State& rounding, bool explicitSteps = false) {
   const int* sequence = explicitSteps ? kExplicitSequence : kSequence;
+  const bool startedExplicit = explicitSteps;
   for (int m = 0; m < n; ++m) {
     rounding[m] = 0;
     largest[m] = std::fabs(z[m]);
@@ -581,6 +598,16 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
       return StiffEnd::Failed;
     }
     Jacobian(n, x, z, f0, deriv, J, jx);
+    // Below the sizes that keep digits of their own, a stiff decay (y' = -10000·y from 1) has nothing
+    // left for the explicit steps to follow: the implicit steps take the rest of the row in a few steps.
+    if (explicitSteps) {
+      bool tiny = true;
+      for (int m = 0; m < n && tiny; ++m) tiny = std::fabs(z[m]) < kTinySize;
+      if (tiny) {
+        explicitSteps = false;
+        sequence = kSequence;
+      }
+    }
     if (!explicitSteps) h = std::min(h, FittingStiffStep(n, J, h));
     if (h < hMin) {
       failedAt = x;
@@ -718,7 +745,7 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
       else if (used == 6) factor = std::max<Extended>(factor, 1.3L);
       else if (used >= kColumns - 2) factor = std::min<Extended>(factor, 0.7L);
       h = hx * factor;
-      if (!last || h > step) step = h;
+      if (explicitSteps == startedExplicit && (!last || h > step)) step = h;
     } else {
       h = hx * (broke ? 0.1L : 0.3L);
     }
@@ -864,10 +891,15 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
       // of steps, the explicit extrapolation takes the row first.
       // An undamped fast oscillation (y'' = -1000000·(y - cos x)) the implicit steps must resolve too.
       const Extended radius = SpectralRadius(n, J);
-      if (!(H * radius > kExplicitStiffness) &&
-          (MovesWithItsStiffness(n, z, f0, J) || FittingStiffStep(n, J, H) * radius <= 8)) {
+      Extended size = 0;
+      for (int m = 0; m < n; ++m) size = std::max<Extended>(size, std::fabs(z[m]));
+      const bool toTiny = MovesWithItsStiffness(n, z, f0, J) && DecaysToTinyWithin(n, J, H, size);
+      if ((!(H * radius > kExplicitStiffness) &&
+           (MovesWithItsStiffness(n, z, f0, J) || FittingStiffStep(n, J, H) * radius <= 8)) ||
+          toTiny) {
         State t = z;
-        const RowStepEnd end = StiffRowStep(n, x, H, t, deriv, rc, failedAt, failure, kExtrapolatedSteps, true);
+        const RowStepEnd end = StiffRowStep(n, x, H, t, deriv, rc, failedAt, failure,
+                                            toTiny ? kExtrapolatedToTinySteps : kExtrapolatedSteps, true);
         if (end == RowStepEnd::Stopped) return end;
         if (end == RowStepEnd::Settled) {
           z = t;
