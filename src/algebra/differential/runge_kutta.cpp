@@ -728,8 +728,8 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
         contraction[m] += hx * RowSum(n, J, m);
         // Measured on y'' = -1000000·(y - cos x): some eight times the weights' rounding of the terms.
         if (explicitSteps)
-          rounding[m] = rounding[m] * carried +
-                        kRoundingUnit * (2 * std::fabs(z[m]) + 8 * kExplicitAmplification[kColumns - 1] * slopeTerms[m]);
+          rounding[m] = rounding[m] * carried + kRoundingUnit * (2 * std::fabs(z[m]) +
+                                                                 8 * kExplicitAmplification[kColumns - 1] * slopeTerms[m]);
       }
       for (int m = 0; m < n; ++m)
         if (std::fabs(z[m]) > kNumberRange) {
