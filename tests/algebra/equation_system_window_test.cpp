@@ -13,6 +13,7 @@
 
 #include "algebra/differential/de_state.h"
 #include "algebra/differential/equation_system_window.h"
+#include "algebra/differential/runge_kutta.h"
 #include "core/decimal_separator.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
@@ -115,6 +116,29 @@ TEST_F(DESystemWindowTest, FastGrowthLeavesTheNumberRange) {
   ASSERT_EQ(rows.size(), 2);
   EXPECT_TRUE(rows[0].startsWith(QStringLiteral("0.00000\t1.00000"))) << rows[0].toStdString();
   EXPECT_EQ(rows[1], QStringLiteral("The solution leaves the number range before x = 0.1"));
+}
+
+// y1' = y2, y2' = -1000000·(y1 - cos x) from (1; 0): y1 = c·cos x - cos(1000x)/999999, c = 10⁶/999999, and
+// y2 = y1' with its undamped 0.001·sin(1000x) (mpmath); it once ran out of steps after the first row.
+TEST_F(DESystemWindowTest, AnUndampedFastOscillationAboutASlowCourseKeepsItsDigits) {
+  TForm133* w = Open();
+  for (QLineEdit* f : w->Ed_Formel) f->clear();
+  QTest::keyClicks(w->Ed_Formel[0], QStringLiteral("Y2"));
+  QTest::keyClicks(w->Ed_Formel[1], QStringLiteral("-1000000*(Y1-COS(X))"));
+  testing_support::TypeIntoField(w->Ed_Start[0], QStringLiteral("1"), w->Ed_Start[1]);
+  testing_support::TypeIntoField(w->Ed_Start[1], QStringLiteral("0"), w->Ed_Start[2]);
+  testing_support::TypeIntoField(w->Ed_Start[2], QStringLiteral("0"), w->Ed_Von_Anz);
+  testing_support::TypeIntoField(w->Ed_Von_Anz, QStringLiteral("0"), w->Ed_Bis_Anz);
+  testing_support::TypeIntoField(w->Ed_Bis_Anz, QStringLiteral("10"), w->Ed_Anz);
+  testing_support::TypeIntoField(w->Ed_Anz, QStringLiteral("100"), w->Ed_Start[0]);
+  const long long budget = SetDEEvaluationBudget(4000000);
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  SetDEEvaluationBudget(budget);
+  const QStringList rows = Rows(w);
+  ASSERT_EQ(rows.size(), 100) << rows.last().toStdString();
+  EXPECT_EQ(rows[1], QStringLiteral("0.10101\t0.99490\t-0.10038"));    // 0.994902923366, -0.100377507911
+  EXPECT_EQ(rows[37], QStringLiteral("3.73737\t-0.82771\t0.56026"));   // -0.827711703987, 0.560255235258
+  EXPECT_EQ(rows[99], QStringLiteral("10.00000\t-0.83907\t0.54372"));  // -0.839071415993, 0.543716040217
 }
 
 TEST_F(DESystemWindowTest, RefusedInputComputesNothing) {

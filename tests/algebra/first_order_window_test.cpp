@@ -196,6 +196,28 @@ TEST_F(FirstOrderWindowTest, EachRowHasTheShownDigitsAndABlowUpEndsTheList) {
   EXPECT_EQ(rows[10], QStringLiteral(" 1.00000\t0.55691"));  // mpmath: 0.556908961979506
 }
 
+// y' = SQRT(1-Y^2), y(0) = 0: y = sin x up to π/2, where y reaches 1 and stays (mpmath: sin 1.5 =
+// 0.997494986604). A Runge-Kutta stage past y = 1 once ended the list "Not defined at x = 1.5" before
+// that row; y' = LN(1-X) has its value -1 at x = 1 and none beyond.
+TEST_F(FirstOrderWindowTest, ASolutionAtTheEdgeOfTheSlopesDomainKeepsItsRows) {
+  TForm116* w = Open();
+  Problem(w, "SQRT(1-Y^2)", "0", "0", "3", "10");
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  QStringList rows = Rows(w);
+  ASSERT_EQ(rows.size(), 11);
+  EXPECT_EQ(rows[4], QStringLiteral(" 1.20000\t0.93204"));  // 0.932039085967
+  EXPECT_EQ(rows[5], QStringLiteral(" 1.50000\t0.99749"));
+  EXPECT_EQ(rows[6], QStringLiteral(" 1.80000\t1.00000"));
+  EXPECT_EQ(rows[10], QStringLiteral(" 3.00000\t1.00000"));
+  Problem(w, "LN(1-X)", "0", "0", "2", "10");
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  rows = Rows(w);
+  ASSERT_EQ(rows.size(), 7);
+  EXPECT_EQ(rows[4], QStringLiteral(" 0.80000\t-0.47811"));  // -0.478112417513
+  EXPECT_EQ(rows[5], QStringLiteral(" 1.00000\t-1.00000"));
+  EXPECT_EQ(rows[6], QStringLiteral("Not defined at x = 1"));
+}
+
 // The references: the closed form of y' = -k(y - cos x), y(0) = 0, and e^x (mpmath, 21 digits).
 TEST_F(FirstOrderWindowTest, StiffAndFastGrowingEquationsListTheirSolution) {
   TForm116* w = Open();

@@ -213,7 +213,8 @@ TEST_F(RungeKuttaTest, UndefinedSlopeEndsWithItsPlace) {
   DEResult r = RungeKuttaFirstOrder(0, 2, 4, 0, log, [&](Extended, std::span<const Extended>) { return ++count > 0; });
   EXPECT_EQ(r.outcome, DEOutcome::Undefined);
   EXPECT_EQ(r.at, 1);
-  EXPECT_EQ(r.rows, 2);
+  // The row at x = 1 holds the solution's value there (y = x reaches 1); the slope has none beyond.
+  EXPECT_EQ(r.rows, 3);
   EXPECT_EQ(DERowTexts::NotDefinedLine(r.at), "Not defined at x = 1");
 }
 

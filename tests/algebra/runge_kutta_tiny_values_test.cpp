@@ -258,7 +258,12 @@ TEST_F(DETinyValuesTest, StiffAndLongInputGivesEveryRow) {
     int digits;
     std::vector<Sample> samples;
   } cases[] = {
-      {"-10000*Y", 1, 0, 100, 10, {1}, 40000000, 0, {{0, {1.0L}}, {1, {0.0L}}, {5, {0.0L}}, {10, {0.0L}}}},
+      // The first row's decay to the end of the digits took most of the budget (2 s) with the implicit
+      // steps alone; the explicit ones follow it there and hand the rest of the row on.
+      {"-10000*Y", 1, 0, 100, 10, {1}, 4000000, 0, {{0, {1.0L}}, {1, {0.0L}}, {5, {0.0L}}, {10, {0.0L}}}},
+      {"-10000*Y", 1, 0, 1, 10, {1}, 4000000, 5,
+       {{1, {5.07595889754945676529e-435L}}, {5, {3.36969414830891751445e-2172L}},
+        {9, {2.23698396348898469278e-3909L}}}},
       // e^(3000(cos x - 1)): down to 1.7E-2606 at π and back to 1 at 2π (it ran out of steps at 2π).
       {"-3000*Y*SIN(X)", 1, 0, 6.2832L, 6, {1}, 40000000, 5,
        {{0, {1.0L}},

@@ -11,6 +11,7 @@
 
 #include "algebra/differential/de_graph_rows.h"
 #include "algebra/differential/de_state.h"
+#include "algebra/differential/runge_kutta.h"
 #include "algebra/differential/second_order_window.h"
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
@@ -123,6 +124,42 @@ TEST_F(SecondOrderWindowTest, AnOscillationFarFasterThanTheRowsIsFollowed) {
   EXPECT_TRUE(rows[0].startsWith(QStringLiteral(" 0.00000\t1.00000\t"))) << rows[0].toStdString();
   EXPECT_EQ(rows[1], QStringLiteral(" 0.10000\t-0.26158\t"));
   EXPECT_EQ(rows[10], QStringLiteral(" 1.00000\t0.87995\t"));
+}
+
+// y'' = -1000000·(y - cos x), y(0) = 1, y'(0) = 0: y = c·cos x - cos(1000x)/999999, c = 10⁶/999999, an
+// undamped fast oscillation about the slow course (values by mpmath). It once ran out of steps after the
+// first row. Every row comes within a tenth of the budget of one Calculate.
+TEST_F(SecondOrderWindowTest, AnUndampedFastOscillationAboutASlowCourseGivesEveryRow) {
+  struct Row {
+    int index;
+    const char* text;
+  };
+  struct Case {
+    const char* points;
+    Row rows[3];
+  };
+  const Case cases[] = {
+      {"100",
+       {{1, " 0.10101\t0.99490\t"},     // 0.994902923366
+        {37, " 3.73737\t-0.82771\t"},   // -0.827711703987
+        {99, " 10.00000\t-0.83907\t"}}}, // -0.839071415993
+      {"2048",
+       {{1, " 0.00489\t0.99999\t"},     // 0.999988895484
+        {1000, " 4.88520\t0.17195\t"},  // 0.171951229359
+        {2047, " 10.00000\t-0.83907\t"}}},
+  };
+  const long long budget = SetDEEvaluationBudget(4000000);
+  TForm132* w = Open();
+  for (const Case& c : cases) {
+    w->Ed_Formel1->clear();
+    QTest::keyClicks(w->Ed_Formel1, QStringLiteral("-1000000*(Y-COS(X))"));
+    Problem(w, w->Ed_Formel1->text(), "0", "10", QString::fromLatin1(c.points));
+    testing_support::ClickThroughWindow(w->Btn_Berechnen);
+    const QStringList rows = Rows(w);
+    ASSERT_EQ(rows.size(), QString::fromLatin1(c.points).toInt()) << c.points << " " << rows.last().toStdString();
+    for (const Row& r : c.rows) EXPECT_EQ(rows[r.index], QString::fromLatin1(r.text)) << c.points;
+  }
+  SetDEEvaluationBudget(budget);
 }
 
 TEST_F(SecondOrderWindowTest, RefusedInputComputesNothing) {

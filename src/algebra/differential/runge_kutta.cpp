@@ -73,6 +73,8 @@ constexpr Extended kExplicitStiffness = 10000;
 constexpr int kExtrapolatedFrom = 32;
 // The extrapolated steps such a row may take (about the evaluations of the classical refinements left).
 constexpr int kExtrapolatedSteps = 20000;
+// The explicit steps a stiff decay to tiny values may take (see DecaysToTinyWithin).
+constexpr int kExtrapolatedToTinySteps = 60000;
 // Classical steps between two polls of a long row.
 constexpr int kStepsPerPoll = 512;
 // Beyond this many steps a row interval the classical steps are unstable anyway: h·|J| must stay below
@@ -500,6 +502,20 @@ Extended SpectralRadius(int n, const Matrix& J) {
   return radius;
 }
 
+// Whether every eigenvalue λ of J beyond the explicit steps' reach (H·|λ| above kExplicitStiffness) is a
+// decay that takes a solution of size `size` below kTinySize within H (y' = -10000·y over 10 from 1): the
+// explicit steps follow it there in some thousands of steps and hand the rest to the implicit ones.
+bool DecaysToTinyWithin(int n, const Matrix& J, Extended H, Extended size) {
+  State re{}, im{};
+  if (!(size > kTinySize) || !Eigenvalues(n, J, re, im)) return false;
+  const Extended exponent = std::log(size / kTinySize);
+  for (int i = 0; i < n; ++i) {
+    if (!(H * std::hypot(re[i], im[i]) > kExplicitStiffness)) continue;
+    if (!(re[i] < 0) || std::fabs(im[i]) > -re[i] || !(-re[i] * H > 1.5L * exponent)) return false;
+  }
+  return true;
+}
+
 // The linearly implicit steps damp what they do not resolve. That is right for a component that decays
 // within the step anyway, wrong for one that grows or oscillates: they would show a growing solution
 // decaying, an undamped oscillation dying out. The longest step (at most h) that resolves every
@@ -528,6 +544,9 @@ constexpr int kSequence[] = {1, 2, 3, 4, 6, 8, 12, 16, 24, 32};
 // The sub-step counts of the explicit extrapolation (the midpoint rule's errors go in powers of h²).
 constexpr int kExplicitSequence[] = {2, 4, 6, 8, 10, 12, 14, 16, 18, 20};
 constexpr int kColumns = 10;
+// How much the explicit extrapolation's column j enlarges the rounding of its sub-steps (the sum of the
+// absolute weights of its results): far above 1 in the last columns.
+constexpr Extended kExplicitAmplification[] = {1, 1.67L, 3.13L, 6.21L, 12.7L, 26.4L, 55.8L, 119, 256, 553};
 constexpr int kMaxStiffSteps = 200000;
 // Beyond this size a solution is near the end of the number range: its integration stops.
 constexpr Extended kNumberRange = 1E4000L;
@@ -537,15 +556,18 @@ enum class StiffEnd { Reached, Failed, OutOfRange, CollapsedGrowing, Collapsed, 
 // Integrates z from x over H with adaptive extrapolated steps whose error estimate stays below
 // RowTolerance(…, tol). `step` is the step to begin with and, afterwards, the one to go on with.
 // `largest` receives the largest sizes the steps met, `contraction` the |J| row sums times the steps,
-// added (see DecayFloor). `explicitSteps`: the extrapolated midpoint rule (Gragg, Bulirsch, Stoer) instead
-// of the linearly implicit Euler steps, for a row that is not stiff: its errors go in powers of h², so it
-// takes an oscillation or a quadrature in far longer steps, and it needs no linear systems.
+// added (see DecayFloor), `rounding` the rounding the explicit steps carried. `explicitSteps`: the
+// extrapolated midpoint rule (Gragg, Bulirsch, Stoer) instead of the linearly implicit Euler steps, for a
+// row that is not stiff: its errors go in powers of h², so it takes an oscillation or a quadrature in far
+// longer steps, and it needs no linear systems.
 template <typename Deriv>
 StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, Extended tol, const RowContext& rc,
                   Extended& step, Extended& failedAt, SlopeStatus& failure, int maxSteps, State& largest,
-                  State& contraction, bool explicitSteps = false) {
+                  State& contraction, State& rounding, bool explicitSteps = false) {
   const int* sequence = explicitSteps ? kExplicitSequence : kSequence;
+  const bool startedExplicit = explicitSteps;
   for (int m = 0; m < n; ++m) {
+    rounding[m] = 0;
     largest[m] = std::fabs(z[m]);
     contraction[m] = 0;
   }
@@ -576,6 +598,16 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
       return StiffEnd::Failed;
     }
     Jacobian(n, x, z, f0, deriv, J, jx);
+    // Below the sizes that keep digits of their own, a stiff decay (y' = -10000·y from 1) has nothing
+    // left for the explicit steps to follow: the implicit steps take the rest of the row in a few steps.
+    if (explicitSteps) {
+      bool tiny = true;
+      for (int m = 0; m < n && tiny; ++m) tiny = std::fabs(z[m]) < kTinySize;
+      if (tiny) {
+        explicitSteps = false;
+        sequence = kSequence;
+      }
+    }
     if (!explicitSteps) h = std::min(h, FittingStiffStep(n, J, h));
     if (h < hMin) {
       failedAt = x;
@@ -583,12 +615,22 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
     }
     const bool last = h >= end - x;
     const Extended hx = last ? end - x : h;
+    // The slope's terms (times the step): where they cancel, the slope is only as exact as their rounding.
+    State slopeTerms{};
+    for (int m = 0; explicitSteps && m < n; ++m) {
+      slopeTerms[m] = std::fabs(f0[m]) + std::fabs(jx[m] * x);
+      for (int k = 0; k < n; ++k) slopeTerms[m] += std::fabs(J[m][k] * z[k]);
+      slopeTerms[m] *= hx;
+    }
     // The explicit steps keep the error per unit step: over the thousands of steps a decay to tiny values
     // takes, their errors add up to no more than some dozen steps' (their high order makes that cheap).
     const Extended stepTol = explicitSteps ? tol * std::max<Extended>(hx / H, 1.0L / 64) : tol;
     Extended err = 0;
     int used = -1;
     bool broke = false;
+    // A sub-step that leaves the slope's domain (y' = SQRT(1-Y^2) near y = 1) only rejects the step; where
+    // the steps shrink to nothing against it, the solution has no value beyond.
+    Extended undefinedAt = Extended(__builtin_nanl(""));
     for (int j = 0; j < kColumns && used < 0 && !broke; ++j) {
       const Extended hj = hx / sequence[j];
       State y = z;
@@ -599,11 +641,7 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
         for (int i = 1; i <= sequence[j] && !broke; ++i) {
           const Extended xi = x + hj * i;
           s = deriv(xi, at, slope);
-          if (s == SlopeStatus::Undefined) {
-            failedAt = xi;
-            failure = s;
-            return StiffEnd::Failed;
-          }
+          if (s == SlopeStatus::Undefined) undefinedAt = xi;
           broke = s != SlopeStatus::Ok;
           for (int m = 0; m < n && !broke; ++m) {
             const Extended next = before[m] + 2 * hj * slope[m];
@@ -625,11 +663,7 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
           if (i > 0) {
             const Extended xi = x + hj * i;
             s = deriv(xi, y, r);
-            if (s == SlopeStatus::Undefined) {
-              failedAt = xi;
-              failure = s;
-              return StiffEnd::Failed;
-            }
+            if (s == SlopeStatus::Undefined) undefinedAt = xi;
             broke = s != SlopeStatus::Ok;
           }
           for (int m = 0; m < n; ++m) r[m] = hj * r[m] + hj * hj * jx[m];
@@ -664,8 +698,10 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
                                    : !explicitSteps && hx * J[m][m] < -10 ? RowSize::Capped
                                                                           : rc.size;
           Extended allowed = RowTolerance(size, rc.scale[m], stepTol, stepSize);
-          // Not below the rounding of the sub-steps' sums.
-          if (explicitSteps) allowed = std::max(allowed, 32 * kRoundingUnit * (size + hx * std::fabs(f0[m])));
+          // Not below the rounding of the sub-steps' sums and of the slope's terms, which may cancel
+          // (y'' = -1000000·(y - cos x) near y = cos x).
+          if (explicitSteps)
+            allowed = std::max(allowed, kRoundingUnit * (32 * size + 2 * kExplicitAmplification[j] * slopeTerms[m]));
           err = std::max(err, std::fabs(current[j][m] - current[j - 1][m]) / allowed);
         }
         if (!Finite(err)) broke = true;
@@ -678,11 +714,22 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
     for (int m = 0; used >= 0 && m < n; ++m)
       if (std::fabs((*currentRow)[used][m]) > 4 * std::max<Extended>({std::fabs(z[m]), rc.scale[m], 0.1L})) used = -1;
     if (used >= 0) {
+      // The rounding carried so far shrinks as the whole state does (a decay takes its errors along).
+      Extended before = 0, after = 0;
+      for (int m = 0; m < n; ++m) {
+        before = std::max<Extended>(before, std::fabs(z[m]));
+        after = std::max<Extended>(after, std::fabs((*currentRow)[used][m]));
+      }
+      const Extended carried = before > 0 ? std::min<Extended>(1, after / before) : 1;
       z = (*currentRow)[used];
       x = last ? end : x + hx;
       for (int m = 0; m < n; ++m) {
         largest[m] = std::max<Extended>(largest[m], std::fabs(z[m]));
         contraction[m] += hx * RowSum(n, J, m);
+        // Measured on y'' = -1000000·(y - cos x): some eight times the weights' rounding of the terms.
+        if (explicitSteps)
+          rounding[m] = rounding[m] * carried + kRoundingUnit * (2 * std::fabs(z[m]) +
+                                                                 8 * kExplicitAmplification[kColumns - 1] * slopeTerms[m]);
       }
       for (int m = 0; m < n; ++m)
         if (std::fabs(z[m]) > kNumberRange) {
@@ -698,9 +745,14 @@ StiffEnd StiffRow(int n, Extended x0, Extended H, State& z, const Deriv& deriv, 
       else if (used == 6) factor = std::max<Extended>(factor, 1.3L);
       else if (used >= kColumns - 2) factor = std::min<Extended>(factor, 0.7L);
       h = hx * factor;
-      if (!last || h > step) step = h;
+      if (explicitSteps == startedExplicit && (!last || h > step)) step = h;
     } else {
       h = hx * (broke ? 0.1L : 0.3L);
+    }
+    if (x < end && h < hMin && used < 0 && !std::isnan(static_cast<long double>(undefinedAt))) {
+      failedAt = undefinedAt;
+      failure = SlopeStatus::Undefined;
+      return StiffEnd::Failed;
     }
     if (x < end && h < hMin) {
       failedAt = x;
@@ -738,12 +790,15 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
   // The decay floors of the last two levels (see DecayFloor): below the larger, a value is small by
   // cancellation.
   State floor{}, previousFloor{};
+  // The rounding the explicit steps of the last two levels carried (see StiffRow): two results cannot
+  // agree more closely, and their digits below it are not vouched for.
+  State rounding{}, previousRounding{};
   auto same = [&](const State& u, const State& v, Extended factor) {
     for (int m = 0; m < n; ++m) {
       const RowSize mode = damped[size_t(m)] ? RowSize::Capped : rc.size;
       Extended size = std::max(std::fabs(u[m]), std::fabs(v[m]));
       if (mode == RowSize::Own) size = std::max({size, std::min(floor[m], previousFloor[m])});
-      rc.certified[m] = RowTolerance(size, rc.scale[m], 2e-13L, mode);
+      rc.certified[m] = std::max(RowTolerance(size, rc.scale[m], 2e-13L, mode), rounding[m] + previousRounding[m]);
       if (!(std::fabs(u[m] - v[m]) * factor <= rc.certified[m])) return false;
     }
     return true;
@@ -753,8 +808,9 @@ RowStepEnd StiffRowStep(int n, Extended x, Extended H, State& z, const Deriv& de
     Extended at = x + H;
     State largest{}, contraction{};
     Extended& step = explicitSteps ? rc.explicitStep[level] : rc.stiffStep[level];
+    previousRounding = rounding;
     const StiffEnd end = StiffRow(n, x, H, t, deriv, kTolerances[level] * rc.loose, rc, step, at, failure, maxSteps,
-                                  largest, contraction, explicitSteps);
+                                  largest, contraction, rounding, explicitSteps);
     previousFloor = floor;
     for (int m = 0; m < n; ++m) floor[m] = DecayFloor(largest[m], contraction[m]);
     switch (end) {
@@ -833,9 +889,17 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
       // decays within the row to values that keep their digits (e^(3000(cos x - 1))), the implicit steps
       // must follow it as closely as explicit ones: where the eigenvalues allow that in some thousands
       // of steps, the explicit extrapolation takes the row first.
-      if (!(H * SpectralRadius(n, J) > kExplicitStiffness) && MovesWithItsStiffness(n, z, f0, J)) {
+      // An undamped fast oscillation (y'' = -1000000·(y - cos x)) the implicit steps must resolve too.
+      const Extended radius = SpectralRadius(n, J);
+      Extended size = 0;
+      for (int m = 0; m < n; ++m) size = std::max<Extended>(size, std::fabs(z[m]));
+      const bool toTiny = MovesWithItsStiffness(n, z, f0, J) && DecaysToTinyWithin(n, J, H, size);
+      if ((!(H * radius > kExplicitStiffness) &&
+           (MovesWithItsStiffness(n, z, f0, J) || FittingStiffStep(n, J, H) * radius <= 8)) ||
+          toTiny) {
         State t = z;
-        const RowStepEnd end = StiffRowStep(n, x, H, t, deriv, rc, failedAt, failure, kExtrapolatedSteps, true);
+        const RowStepEnd end = StiffRowStep(n, x, H, t, deriv, rc, failedAt, failure,
+                                            toTiny ? kExtrapolatedToTinySteps : kExtrapolatedSteps, true);
         if (end == RowStepEnd::Stopped) return end;
         if (end == RowStepEnd::Settled) {
           z = t;
@@ -852,10 +916,10 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
   State previous = z;
   s = Steps(n, x, H, base, previous, deriv, failedAt, rc, stopped);
   if (stopped) return RowStepEnd::Stopped;
-  if (s == SlopeStatus::Undefined) {
-    failure = s;
-    return RowStepEnd::Failed;
-  }
+  // A stage beyond the slope's domain (an overshoot near its edge) is refined like one that overflows;
+  // where the refinements keep meeting it, the stiff steps find where the solution ends.
+  bool undefined = s == SlopeStatus::Undefined;
+  Extended undefinedAt = failedAt;
   bool previousFinite = s == SlopeStatus::Ok;
   std::array<Refinement, kMaxDEOrder> refinement{};
   State largest{};
@@ -864,10 +928,8 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
     Extended resolution = 0;
     s = Steps(n, x, H, steps, fine, deriv, failedAt, rc, stopped, &largest, &resolution);
     if (stopped) return RowStepEnd::Stopped;
-    if (s == SlopeStatus::Undefined) {
-      failure = s;
-      return RowStepEnd::Failed;
-    }
+    undefined = s == SlopeStatus::Undefined;
+    if (undefined) undefinedAt = failedAt;
     const bool fineFinite = s == SlopeStatus::Ok;
     const bool last = 2 * steps >= 2 * kMaxRowSteps;
     bool settles = false;
@@ -926,6 +988,11 @@ RowStepEnd RowStep(int n, Extended x, Extended H, int base, State& z, const Deri
     }
     previous = fine;
     previousFinite = fineFinite;
+  }
+  if ((stiffTried || !(H > 0)) && undefined) {
+    failedAt = undefinedAt;
+    failure = SlopeStatus::Undefined;
+    return RowStepEnd::Failed;
   }
   if (stiffTried || !(H > 0) || (extrapolationTried && verdict != RowStepEnd::Unsettled)) {
     failedAt = verdictAt;
