@@ -8,6 +8,7 @@
 #include "core/canvas.h"
 #include "core/canvas_helpers.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/shared_state.h"
 #include "core/topic_forms.h"
 #include "core/window_keys.h"
@@ -149,6 +150,8 @@ void M_MessenmitEingabenClick() {
 
 }  // namespace
 
+QString MeasuredDistanceText(double distance) { return FixedSignificantText(distance, 3, 12, 4); }
+
 bool DimensionOf(QPointF p1, QPointF p2, bool raised, DimensionGeometry* g, int textWidth) {
   const double x1 = p1.x(), y1 = p1.y(), x2 = p2.x(), y2 = p2.y();
   const double d = std::sqrt((y1 - y2) * (y1 - y2) + (x1 - x2) * (x1 - x2));
@@ -188,8 +191,8 @@ void DrawDimension(QPointF p1, QPointF p2) {
   }
   DimensionGeometry g;
   const double d = std::hypot(p1.x() - p2.x(), p1.y() - p2.y());
-  if (DimensionOf(p1, p2, MeasureRaised(), &g, MeasureTextWidth(TableNumberText(d))))
-    DrawDimensionLines(g, TableNumberText(g.distance));
+  if (DimensionOf(p1, p2, MeasureRaised(), &g, MeasureTextWidth(MeasuredDistanceText(d))))
+    DrawDimensionLines(g, MeasuredDistanceText(g.distance));
 }
 
 bool TakeMeasuringClick(Qt::MouseButton button, int X, int Y) {
@@ -211,8 +214,8 @@ bool TakeMeasuringClick(Qt::MouseButton button, int X, int Y) {
     DimensionGeometry g;
     const double d = std::hypot(p1.x() - p2.x(), p1.y() - p2.y());
     // Two clicks at one point leave their markers and no dimension.
-    if (DimensionOf(p1, p2, raised, &g, MeasureTextWidth(TableNumberText(d))))
-      DrawDimensionLines(g, TableNumberText(g.distance));
+    if (DimensionOf(p1, p2, raised, &g, MeasureTextWidth(MeasuredDistanceText(d))))
+      DrawDimensionLines(g, MeasuredDistanceText(g.distance));
   }
   RefreshAfterMeasuring();
   EndRubberBand();

@@ -33,6 +33,8 @@ struct DimensionGeometry {
   QPoint text;                // top left of the distance text
   int angle = 0;              // of the text, degrees
 };
+// The text of a measured distance: three decimals, and four significant digits of a smaller one.
+QString MeasuredDistanceText(double distance);
 // False for two points at the same place.
 bool DimensionOf(QPointF p1, QPointF p2, bool raised, DimensionGeometry* g, int textWidth);
 

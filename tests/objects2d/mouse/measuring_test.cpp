@@ -50,6 +50,16 @@ struct MeasureDimensionCase {
   int angle;
 };
 
+// Points 0.001 apart in x and 0.002 in y lie 0.00223607 apart: three decimals would show 0.002.
+TEST(MeasuredDistanceTextTest, ThreeDecimalsAndFourSignificantDigitsOfASmallDistance) {
+  const struct {
+    double distance;
+    const char* text;
+  } cases[] = {{5, "5.000"}, {1234.5678, "1234.568"}, {0.5, "0.500"}, {0.00223606797749979, "0.002236"}, {0.0001, "0.0001"},
+               {1.23456e-7, "1.235E-7"}};
+  for (const auto& c : cases) EXPECT_EQ(MeasuredDistanceText(c.distance), c.text) << c.distance;
+}
+
 TEST_F(MeasuringTest, DimensionGeometryFollowsTheDirection) {
   const MeasureDimensionCase cases[] = {
       {{0, 0}, {3, 0}, {0, -20}, 0},     // horizontal, left to right
