@@ -8,6 +8,7 @@
 
 #include "core/canvas.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/sum_terms.h"
 #include "graph2d/graph_state.h"
 #include "objects2d/model/object_kinds.h"
@@ -233,30 +234,33 @@ quint8 RowByteField(const ObjectRecord& r, std::string_view name) {
   return f ? r.Get(Field<quint8>{f->offset}) : 0;
 }
 
+// Three decimals, and four significant digits of a smaller value.
+QString RowNumberText(double v) { return FixedSignificantText(v, 3, 12, 4); }
+
 // A coefficient as the next term of the equation, as the circle legends write it: " - 3.000*Y".
 QString RowTerm(double v, const char* suffix) {
-  return SumTermText(TableNumberText(v == 0 ? 0.0 : v)) + QString::fromLatin1(suffix);
+  return SumTermText(RowNumberText(v == 0 ? 0.0 : v)) + QString::fromLatin1(suffix);
 }
 
 QString RowDetails(const ListRowKind& row, const ObjectRecord& r, ListRowVariant variant) {
   if (row.special == RowSpecial::CoordinateForm) {
     const bool kForm = variant == ListRowVariant::A || variant == ListRowVariant::B || variant == ListRowVariant::E;
     return QString(kForm ? "   K : X^2 + Y^2" : "   C : X^2 + Y^2") + RowTerm(-2 * r.Get(TKreis::FormCentreX), "*X") +
-           RowTerm(-2 * r.Get(TKreis::FormCentreY), "*Y") + " = " + TableNumberText(r.Get(TKreis::FormConstant));
+           RowTerm(-2 * r.Get(TKreis::FormCentreY), "*Y") + " = " + RowNumberText(r.Get(TKreis::FormConstant));
   }
   if (row.special == RowSpecial::SlopeForm) {
     const double m = r.Get(TGerade::Slope), b = r.Get(TGerade::Intercept);
-    const double am = std::fabs(m);
-    // The two bounds themselves take the form of a slanted line.
-    if (am >= 1e-5 && am <= 10000) {
-      QString text = "   Y = " + TableNumberText(m) + "*X";
-      if (b > 0)
-        text += "+" + TableNumberText(b);
-      else if (b < 0)
-        text += TableNumberText(b);
-      return text;
-    }
-    return (am < 1e-5 ? "   Y = " : "   X = ") + TableNumberText(b);
+    // A mapped line that turned vertical keeps slope 0 and intercept 1e10; its points hold its x.
+    if (m == 0 && b == 1e10) return "   X = " + RowNumberText(r.Get(TGerade::X1));
+    if (m == 0) return "   Y = " + RowNumberText(b);
+    // Every other slope is written: a slope below 1e-5 read "Y = b", one above 10000 "X = b", equations
+    // the line does not satisfy.
+    QString text = "   Y = " + RowNumberText(m) + "*X";
+    if (b > 0)
+      text += "+" + RowNumberText(b);
+    else if (b < 0)
+      text += RowNumberText(b);
+    return text;
   }
   QString text;
   for (const RowPiece& p : row.details) {
@@ -264,7 +268,7 @@ QString RowDetails(const ListRowKind& row, const ObjectRecord& r, ListRowVariant
     if (p.field.empty()) continue;
     const double v = RowFieldValue(r, p.field, p.element);
     switch (p.value) {
-      case RowValue::Real: text += TableNumberText(v); break;
+      case RowValue::Real: text += RowNumberText(v); break;
       case RowValue::Rounded:
         text += std::isfinite(v) && std::fabs(v) < 9e18 ? RoundedIntegerText(v) : TableNumberText(v);
         break;

@@ -107,7 +107,7 @@ TEST_F(AnalysisRowsTest, SummariesOfTheRows) {
     double m, c;
     const char* text;
   } lines[] = {{2, -3, "   Y = 2.000*X-3.000"}, {2, 0, "   Y = 2.000*X"}, {0, 5, "   Y = 5.000"},
-               {20000, 1, "   X = 1.000"},     {10000, 1, "   Y = 10000.000*X+1.000"}};
+               {20000, 1, "   Y = 20000.000*X+1.000"}, {10000, 1, "   Y = 10000.000*X+1.000"}};
   for (qint32 i = 0; i < qint32(std::size(lines)); ++i) {
     At(Kind::GTE, i).Set(TGerade::Slope, lines[i].m);
     At(Kind::GTE, i).Set(TGerade::Intercept, lines[i].c);

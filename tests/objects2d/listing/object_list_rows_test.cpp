@@ -57,6 +57,8 @@ TEST_F(ObjectListRowsTest, TitlesAndDetailsOfTheKinds) {
   At(Kind::GTE, 4).Set(TGerade::Intercept, 1.0);
   At(Kind::GTE, 5).Set(TGerade::Slope, 1e-5);
   At(Kind::GTE, 5).Set(TGerade::Intercept, 1.0);
+  At(Kind::GTE, 6).Set(TGerade::Intercept, 1e10);  // a vertical line after a map
+  At(Kind::GTE, 6).Set(TGerade::X1, 2.5);
   At(Kind::LFO, 0).Set(TLinienfolge::LastIndex, 4);
   At(Kind::POL, 0).Set(TPoly::PointCount, 4);
   ObjectRecord& hexagon = At(Kind::VIE, 0);
@@ -79,11 +81,12 @@ TEST_F(ObjectListRowsTest, TitlesAndDetailsOfTheKinds) {
       {"BHO-2", V::C, "Hor. range No. 2  (HR-2)", nullptr},
       {"BHO-2", V::D, "Horizontal range No. 2  (HR-2)", nullptr},
       {"GTE-0", V::C, "Straight line No. 0  (SS-0)", "   Y = 3.000"},
-      {"GTE-1", V::C, nullptr, "   X = 3.000"},
+      {"GTE-1", V::C, nullptr, "   Y = 20000.000*X+3.000"},
       {"GTE-2", V::D, nullptr, "   Y = 0.500*X"},
       {"GTE-3", V::D, nullptr, "   Y = 2.000*X-1.000"},
       {"GTE-4", V::D, nullptr, "   Y = 10000.000*X+1.000"},
-      {"GTE-5", V::D, nullptr, "   Y = 0.000*X+1.000"},
+      {"GTE-5", V::D, nullptr, "   Y = 0.00001*X+1.000"},
+      {"GTE-6", V::D, nullptr, "   X = 2.500"},
       {"LFO-0", V::C, "Series of lines No. 0  (SL-0)", "  Count of lines: 5"},
       {"POL-0", V::C, nullptr, "  Count of lines: 4"},
       {"VIE-0", V::C, "Polygon No. 0  (PG-0)", "   M (0.000/0.000)   n = 6   r = 2.000   alpha = 0.000°"},
