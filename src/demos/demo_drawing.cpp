@@ -230,20 +230,20 @@ std::vector<double> ThousandthsKeepingTheirSum(const std::vector<double>& values
 QStringList PartsAndSumTexts(const std::vector<double>& parts, double sum) {
   std::vector<double> values = parts;
   values.push_back(sum);
+  const auto each = [&values] {
+    QStringList texts;
+    for (const double v : values) texts << MeasureText(v);
+    return texts;
+  };
   Extended largest = 0;
   for (const double v : values) {
-    if (!std::isfinite(v)) return QStringList();
+    if (!std::isfinite(v)) return each();
     largest = std::max(largest, Extended(std::fabs(v)));
   }
   int decimals = 3;
   for (const double v : values)
     if (!WithinRoundingNoise(v, largest))
       while (decimals < 18 && !KeepsFourSignificantDigits(v, decimals)) ++decimals;
-  const auto each = [&values] {
-    QStringList texts;
-    for (const double v : values) texts << MeasureText(v);
-    return texts;
-  };
   const Extended unit = std::pow(10.0L, Extended(decimals));
   if (largest * unit >= 1e15L) return each();
   std::vector<Extended> units;

@@ -136,7 +136,7 @@ std::vector<double> ThousandthsKeepingTheirSum(const std::vector<double>& values
 // halves, its angles to 180°), the sum's text last: three decimals, or where the smallest of them that is not
 // rounding noise keeps fewer than four significant digits there, all with the decimals that keep them
 // (0.0001 + 15.9999 = 16.0000), rounded so that the parts add up to the sum as shown. Where 15 digits cannot
-// hold those decimals, each is its MeasureText.
+// hold those decimals or a value is not finite, each is its MeasureText.
 QStringList PartsAndSumTexts(const std::vector<double>& parts, double sum);
 
 // The three angles the triangle blocks keep between calls (alpha, beta, gamma, or the angles at P1,

@@ -201,6 +201,18 @@ TEST_F(TriangleAngleTest, InteriorAnglesRowsAndSumAgree) {
     EXPECT_TRUE(Has(line)) << line;
 }
 
+// C far out beside the base (R 6, C (999.999 / 0.75)): the angle at C of 0.000515681° keeps four significant
+// digits, the others as many decimals, and the rows still add up to 180° (mpmath: 0.0427155759°,
+// 179.9567687427°).
+TEST_F(TriangleAngleTest, InteriorAnglesFarOutKeepTheSmallAngle) {
+  Form262 = new TForm262();
+  Place(1, 999.999, 0.75);
+  Draw(kDemoInteriorAngles);
+  for (const char* line : {"Angle alpha = 0.0427156°", "Angle beta = 179.9567687°", "Angle gamma = 0.0005157°",
+                           "  0.0427156° + 0.0005157° + 179.9567687°", " = 180°"})
+    EXPECT_TRUE(Has(line)) << line << " in " << written_.join('|').toStdString();
+}
+
 TEST_F(TriangleAngleTest, InteriorAnglesKeepCAboveTheBase) {
   Form262 = new TForm262();
   ViewXL = -10;
