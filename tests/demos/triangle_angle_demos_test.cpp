@@ -251,6 +251,17 @@ TEST_F(TriangleAngleTest, ParallelsShowTheChosenAngles) {
   EXPECT_EQ(Colour(clBlue), 0);
 }
 
+// C far out (999.999 / 8): the angle of 0.4556233° at the transversal AC keeps four significant digits and its
+// supplement the same decimals (mpmath: 179.5443767°).
+TEST_F(TriangleAngleTest, ParallelsFarOutKeepTheSmallAngle) {
+  Form263 = new TForm263();
+  Place(1, 999.999, 8);
+  Form263->RadioButton1->setChecked(true);
+  Draw(kDemoAnglesAndParallels);
+  for (const char* line : {"Angle       0.4556°", "Angle       179.5444°"})
+    EXPECT_TRUE(Has(line)) << line << " in " << written_.join('|').toStdString();
+}
+
 TEST_F(TriangleAngleTest, ParallelsWithCAboveA) {
   Form263 = new TForm263();
   Form263->RadioButton3->setChecked(true);
