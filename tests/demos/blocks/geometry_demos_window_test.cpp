@@ -101,7 +101,8 @@ TEST_F(GeometryDemosWindowTest, PolygonFollowsItsCountAndItsCentre) {
     EXPECT_TRUE(Ink(5, 0)) << "the incircle";
     Form279->Scr_Ecken->setValue(200);
     EXPECT_EQ(Form279->Label1->text(), "200");
-    EXPECT_EQ(Line("Error"), "Error = 0,008 %");
+    // 1 − π / (200·tan(π/200)) = 0.00822481 % (mpmath), no 0,008.
+    EXPECT_EQ(Line("Error"), "Error = 0,00822481 %");
     EXPECT_EQ(Line("Number of diagonals"), "Number of diagonals = 19700");
 
     // The centre to the upper right: the polygon and its circle follow.
