@@ -354,7 +354,18 @@ bool TForm99::Btn_BerechnenClick() {
     }
   }
   AffineCalculationOk = true;
-  if (Lb_Trans_art->currentRow() < 0) Lb_Trans_art->setCurrentRow(0);
+  // The list marks the standard transformation the fields hold, or none (a typed matrix is none of them).
+  std::array<QString, 6> texts;
+  for (int k = 0; k < 6; ++k) texts[std::size_t(k)] = map[k]->Text();
+  int held = -1;
+  for (int k = 0; k < int(AffinePresets().size()) && held < 0; ++k)
+    if ((k == kAffineRotationPreset) == rotationMode_ && AffineFieldsHoldPreset(texts, k)) held = k;
+  if (held >= 0) {
+    Lb_Trans_art->setCurrentRow(held);
+  } else {
+    Lb_Trans_art->setCurrentRow(-1);
+    Lb_Trans_art->clearSelection();
+  }
   const AffineMapValues values = AffineMapFromFields(mapValues, rotationMode_);
   AffineMatrix = values.matrix;
   AffineVector = values.vector;

@@ -227,6 +227,47 @@ std::vector<double> ThousandthsKeepingTheirSum(const std::vector<double>& values
   return shown;
 }
 
+QStringList PartsAndSumTexts(const std::vector<double>& parts, double sum) {
+  std::vector<double> values = parts;
+  values.push_back(sum);
+  const auto each = [&values] {
+    QStringList texts;
+    for (const double v : values) texts << MeasureText(v);
+    return texts;
+  };
+  Extended largest = 0;
+  for (const double v : values) {
+    if (!std::isfinite(v)) return each();
+    largest = std::max(largest, Extended(std::fabs(v)));
+  }
+  int decimals = 3;
+  for (const double v : values)
+    if (!WithinRoundingNoise(v, largest))
+      while (decimals < 18 && !KeepsFourSignificantDigits(v, decimals)) ++decimals;
+  const Extended unit = std::pow(10.0L, Extended(decimals));
+  if (largest * unit >= 1e15L) return each();
+  std::vector<Extended> units;
+  Extended total = 0;
+  for (const double v : parts) {
+    units.push_back(std::nearbyint(v * unit));
+    total += units.back();
+  }
+  const Extended shownSum = std::nearbyint(sum * unit), miss = shownSum - total;
+  if (std::fabs(miss) > Extended(parts.size())) return each();
+  const Extended step = miss > 0 ? 1 : -1;
+  std::vector<size_t> order(parts.size());
+  for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+  // Farthest from its nearest unit in the direction of the miss first.
+  std::stable_sort(order.begin(), order.end(), [&](size_t i, size_t j) {
+    return (parts[i] * unit - units[i]) * step > (parts[j] * unit - units[j]) * step;
+  });
+  for (size_t k = 0; k < size_t(std::fabs(miss)); ++k) units[order[k]] += step;
+  units.push_back(shownSum);
+  QStringList texts;
+  for (const Extended u : units) texts << UnpaddedFixedText(u / unit, decimals, 15);
+  return texts;
+}
+
 DemoAngleValues& DemoAngles() {
   static DemoAngleValues angles;
   return angles;

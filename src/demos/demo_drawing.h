@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -130,6 +131,13 @@ QString MeasureText(double x);
 // the values farthest from their nearest take their other neighbour, one unit each. Values that are not all
 // finite come back as they are.
 std::vector<double> ThousandthsKeepingTheirSum(const std::vector<double>& values);
+
+// The texts of parts that add up to `sum` in a figure's value lines (AF + FB = AB, the areas of a triangle's
+// halves, its angles to 180°), the sum's text last: three decimals, or where the smallest of them that is not
+// rounding noise keeps fewer than four significant digits there, all with the decimals that keep them
+// (0.0001 + 15.9999 = 16.0000), rounded so that the parts add up to the sum as shown. Where 15 digits cannot
+// hold those decimals or a value is not finite, each is its MeasureText.
+QStringList PartsAndSumTexts(const std::vector<double>& parts, double sum);
 
 // The three angles the triangle blocks keep between calls (alpha, beta, gamma, or the angles at P1,
 // P2, P3); a failed computation leaves them as they were.

@@ -54,9 +54,9 @@ void DrawInteriorAngles() {
   const DemoAngleValues& angles = DemoAngles();
   const double alpha = angles.alpha * M_PI / 180, beta = angles.beta * M_PI / 180;
   // The rows and the sum show the same values, and those add up to the 180° the sum line states.
-  const std::vector<double> shown = ThousandthsKeepingTheirSum({angles.alpha, angles.beta, angles.gamma});
-  const QString alphaText = TableNumberText(shown[0]), betaText = TableNumberText(shown[1]),
-                gammaText = TableNumberText(shown[2]);
+  // (C far out or close to AB: an angle of 0.0005° keeps its digits, the others as many decimals).
+  const QStringList shown = PartsAndSumTexts({angles.alpha, angles.beta, angles.gamma}, 180);
+  const QString alphaText = shown.value(0), betaText = shown.value(1), gammaText = shown.value(2);
   const QList<ValueLine> values = {
       {20, "Angle alpha = " + alphaText + "°"},
       {40, "Angle beta = " + betaText + "°"},

@@ -78,15 +78,17 @@ void DrawParallels() {
     key1 = clFuchsia;
     key2 = clYellow;
   }
+  // The two angles at a transversal add up to 180°: a small one keeps its digits, the other its decimals.
+  const QStringList angleTexts = PartsAndSumTexts({first, second}, first + second);
   const QList<ValueLine> values = {
-      {20, "Line segm. BC = a = " + TableNumberText(a)},
-      {40, "Line segm. AC = b = " + TableNumberText(b)},
+      {20, "Line segm. BC = a = " + MeasureText(a)},
+      {40, "Line segm. AC = b = " + MeasureText(b)},
       {60, "Line segm. AB = c = " + TableNumberText(c)},
       {100, PointValueText("A", -kHalfBase, 0)},
       {120, PointValueText("B", kHalfBase, 0)},
       {140, PointValueText("C", x0, r)},
-      {200, "Angle       " + TableNumberText(first) + "°"},
-      {220, "Angle       " + TableNumberText(second) + "°"},
+      {200, "Angle       " + angleTexts.value(0) + "°"},
+      {220, "Angle       " + angleTexts.value(1) + "°"},
       {280, "Area ABC = " + TableNumberText(c * r / 2) + " SU"},
   };
   if (shown != Transversal::BC) {

@@ -32,7 +32,7 @@ RightTriangle CurrentTriangle() {
   RightTriangle t{};
   t.r = DemoRadius;
   t.x0 = DemoPointX[1];
-  t.h = std::sqrt(std::max(t.r * t.r - t.x0 * t.x0, 0.0));
+  t.h = std::sqrt(std::max((t.r - t.x0) * (t.r + t.x0), 0.0));
   t.a = std::hypot(t.x0 - t.r, t.h);
   t.b = std::hypot(t.x0 + t.r, t.h);
   t.c = 2 * t.r;
@@ -129,17 +129,22 @@ void PointLines(ValueLines& lines, const RightTriangle& t) {
 }
 
 void AreaLines(ValueLines& lines, const RightTriangle& t, int y) {
-  lines.At(y, "Area ABC = " + TableNumberText(t.a * t.b / 2) + " SU");
-  lines.At(y + 20, "Area AFC = " + TableNumberText(t.q * t.h / 2) + " SU");
-  lines.At(y + 40, "Area FCB = " + TableNumberText(t.p * t.h / 2) + " SU");
+  const QStringList areas = PartsAndSumTexts({t.q * t.h / 2, t.p * t.h / 2}, t.a * t.b / 2);
+  lines.At(y, "Area ABC = " + areas.value(2) + " SU");
+  lines.At(y + 20, "Area AFC = " + areas.value(0) + " SU");
+  lines.At(y + 40, "Area FCB = " + areas.value(1) + " SU");
 }
 
 void AngleLines(ValueLines& lines, int y) {
   const DemoAngleValues& angles = DemoAngles();
-  lines.At(y, "Angle CAB = " + TableNumberText(angles.alpha) + "°");
-  lines.At(y + 20, "Angle ABC = " + TableNumberText(angles.beta) + "°");
-  lines.At(y + 40, "Angle ACB = " + TableNumberText(angles.gamma) + "°");
+  const QStringList texts = PartsAndSumTexts({angles.alpha, angles.beta, angles.gamma}, 180);
+  lines.At(y, "Angle CAB = " + texts.value(0) + "°");
+  lines.At(y + 20, "Angle ABC = " + texts.value(1) + "°");
+  lines.At(y + 40, "Angle ACB = " + texts.value(2) + "°");
 }
+
+// The texts of q, p and c = q + p.
+QStringList SegmentTexts(const RightTriangle& t) { return PartsAndSumTexts({t.q, t.p}, t.c); }
 
 // `cDy` and `fDy`: the offsets of the coordinate labels of C and F.
 void PointLabelsOf(Canvas& canvas, const QWidget* panel, const RightTriangle& t, int cDy, int fDy) {
@@ -168,20 +173,22 @@ void DrawPythagoras() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Line segm. BC = a = " + TableNumberText(t.a));
-      lines.At(40, "Line segm. AC = b = " + TableNumberText(t.b));
-      lines.At(60, "Line segm. AB = c = " + TableNumberText(t.c));
-      const int ends[] = {Powers(canvas, 80, {"a", "^2", "= " + TableNumberText(t.a * t.a)}),
-                          Powers(canvas, 100, {"b", "^2", "= " + TableNumberText(t.b * t.b)}),
-                          Powers(canvas, 120, {"c", "^2", "= a", "^2", "+ b", "^2", "= " + TableNumberText(t.c * t.c)})};
+      const QStringList squares = PartsAndSumTexts({t.a * t.a, t.b * t.b}, t.c * t.c);
+      const QStringList segments = SegmentTexts(t);
+      lines.At(20, "Line segm. BC = a = " + MeasureText(t.a));
+      lines.At(40, "Line segm. AC = b = " + MeasureText(t.b));
+      lines.At(60, "Line segm. AB = c = " + segments.value(2));
+      const int ends[] = {Powers(canvas, 80, {"a", "^2", "= " + squares.value(0)}),
+                          Powers(canvas, 100, {"b", "^2", "= " + squares.value(1)}),
+                          Powers(canvas, 120, {"c", "^2", "= a", "^2", "+ b", "^2", "= " + squares.value(2)})};
       const int keys = std::max({170, ends[0] + 6, ends[1] + 6, ends[2] + 6});
       FillKey(canvas, keys, 81, clRed);
       FillKey(canvas, keys, 101, clBlue);
       FillKey(canvas, keys, 121, clYellow);
       PointLines(lines, t);
       AngleLines(lines, 260);
-      lines.At(320, "Line segm. AF = q = " + TableNumberText(t.q));
-      lines.At(340, "Line segm. FB = p = " + TableNumberText(t.p));
+      lines.At(320, "Line segm. AF = q = " + segments.value(0));
+      lines.At(340, "Line segm. FB = p = " + segments.value(1));
       AreaLines(lines, t, 360);
     }
   }
@@ -205,14 +212,15 @@ void DrawHeightFormula() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Height CF = h = " + TableNumberText(h));
-      lines.At(40, "Hypotenuse segm. AF = q = " + TableNumberText(t.q));
-      lines.At(60, "Hypotenuse segm. FB = p = " + TableNumberText(p));
+      const QStringList segments = SegmentTexts(t);
+      const QString square = MeasureText(t.p * t.q);
+      lines.At(20, "Height CF = h = " + MeasureText(h));
+      lines.At(40, "Hypotenuse segm. AF = q = " + segments.value(0));
+      lines.At(60, "Hypotenuse segm. FB = p = " + segments.value(1));
       lines.At(80, "A = h^2 = p*q ");
-      lines.At(100, "Height square A = " + TableNumberText(r * r - x0 * x0));
-      lines.At(120, "Rectangle area A = " + TableNumberText(r * r - x0 * x0));
-      const int keys = KeyColumn(canvas, 185, {{20, "Height square A = " + TableNumberText(r * r - x0 * x0)},
-                                               {20, "Rectangle area A = " + TableNumberText(r * r - x0 * x0)}});
+      lines.At(100, "Height square A = " + square);
+      lines.At(120, "Rectangle area A = " + square);
+      const int keys = KeyColumn(canvas, 185, {{20, "Height square A = " + square}, {20, "Rectangle area A = " + square}});
       FillKey(canvas, keys, 101, clBlue);
       FillKey(canvas, keys, 121, clYellow);
       PointLines(lines, t);
@@ -258,20 +266,22 @@ void DrawEuclid() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Cathetus BC = a = " + TableNumberText(t.a));
-      lines.At(40, "Hypotenuse AB = c = " + TableNumberText(c));
-      lines.At(60, "Hypotenuse segm. AF = q = " + TableNumberText(t.q));
-      lines.At(80, "Hypotenuse segm. FB = p = " + TableNumberText(t.p));
-      const int end = Powers(canvas, 100, {"a", "^2", "= c*p = " + TableNumberText(t.a * t.a)});
-      lines.At(120, "Rectangle area A = " + TableNumberText(t.a * t.a) + " SU");
-      const int keys = std::max(end + 6, KeyColumn(canvas, 215, {{20, "Rectangle area A = " + TableNumberText(t.a * t.a) + " SU"}}));
+      const QStringList segments = SegmentTexts(t);
+      const QString rectangle = MeasureText(c * t.p);
+      lines.At(20, "Cathetus BC = a = " + MeasureText(t.a));
+      lines.At(40, "Hypotenuse AB = c = " + segments.value(2));
+      lines.At(60, "Hypotenuse segm. AF = q = " + segments.value(0));
+      lines.At(80, "Hypotenuse segm. FB = p = " + segments.value(1));
+      const int end = Powers(canvas, 100, {"a", "^2", "= c*p = " + rectangle});
+      lines.At(120, "Rectangle area A = " + rectangle + " SU");
+      const int keys = std::max(end + 6, KeyColumn(canvas, 215, {{20, "Rectangle area A = " + rectangle + " SU"}}));
       FillKey(canvas, keys, 101, clRed);
       FillKey(canvas, keys, 121, clBlue);
       PointLines(lines, t);
       AngleLines(lines, 250);
-      lines.At(310, "Line segm. BC = a = " + TableNumberText(t.a));
-      lines.At(330, "Line segm. AC = b = " + TableNumberText(t.b));
-      lines.At(350, "Line segm. AB = c = " + TableNumberText(c));
+      lines.At(310, "Line segm. BC = a = " + MeasureText(t.a));
+      lines.At(330, "Line segm. AC = b = " + MeasureText(t.b));
+      lines.At(350, "Line segm. AB = c = " + segments.value(2));
       AreaLines(lines, t, 370);
     }
   }

@@ -26,7 +26,7 @@ Semicircle CurrentFigure() {
   Semicircle s{};
   s.r = DemoRadius;
   s.x0 = DemoPointX[1];
-  s.h = std::sqrt(std::max(s.r * s.r - s.x0 * s.x0, 0.0));
+  s.h = std::sqrt(std::max((s.r - s.x0) * (s.r + s.x0), 0.0));
   s.a = std::hypot(s.x0 - s.r, s.h);
   s.b = std::hypot(s.x0 + s.r, s.h);
   s.d1 = s.x0 + s.r;
@@ -96,22 +96,23 @@ void DrawArbelos() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Line segm. AB = " + TableNumberText(2 * r));
-      lines.At(40, "Line segm. FB = " + TableNumberText(s.d2));
-      lines.At(60, "Line segm. AF = " + TableNumberText(2 * r - s.d2));
-      lines.At(80, "Line segm. FC = " + TableNumberText(s.h));
-      lines.At(100, "Surface area (blue) A = " + TableNumberText(M_PI * s.h * s.h / 4) + " SU");
-      lines.At(130, "Line segm. AC = " + TableNumberText(s.b));
-      lines.At(150, "Line segm. BC = " + TableNumberText(s.a));
+      const QStringList segments = PartsAndSumTexts({s.d1, s.d2}, 2 * r);
+      lines.At(20, "Line segm. AB = " + segments.value(2));
+      lines.At(40, "Line segm. FB = " + segments.value(1));
+      lines.At(60, "Line segm. AF = " + segments.value(0));
+      lines.At(80, "Line segm. FC = " + MeasureText(s.h));
+      lines.At(100, "Surface area (blue) A = " + MeasureText(M_PI * s.h * s.h / 4) + " SU");
+      lines.At(130, "Line segm. AC = " + MeasureText(s.b));
+      lines.At(150, "Line segm. BC = " + MeasureText(s.a));
       lines.At(180, "Left semicircle:");
-      lines.At(200, "Radius r = " + TableNumberText(s.r1));
+      lines.At(200, "Radius r = " + MeasureText(s.r1));
       lines.At(220, Centre("MP1", (s.x0 - r) / 2, 0));
       lines.At(280, "Right semicircle:");
-      lines.At(300, "Radius r = " + TableNumberText(s.r2));
+      lines.At(300, "Radius r = " + MeasureText(s.r2));
       lines.At(320, Centre("MP2", (s.x0 + r) / 2, 0));
       lines.At(360, "Hatched circle:");
       lines.At(380, Centre("MP3", s.x0, s.h / 2));
-      lines.At(400, "Radius r = " + TableNumberText(s.h / 2));
+      lines.At(400, "Radius r = " + MeasureText(s.h / 2));
     }
   }
   PointLabelsOf(canvas, panel, s);
@@ -152,18 +153,20 @@ void DrawTwinCircles() {
     if (lines.Shown()) {
       lines.At(20, "Centre semicircle AF MP1 (" + TableNumberText((s.x0 - r) / 2) + " / " + TableNumberText(0) + ")");
       lines.At(40, "Centre semicircle FB MP2 (" + TableNumberText((s.x0 + r) / 2) + " / " + TableNumberText(0) + ")");
-      lines.At(80, "Radius semicircle AF r = " + TableNumberText(s.r1));
-      lines.At(100, "Radius semicircle FB r = " + TableNumberText(s.r2));
-      lines.At(140, "Area semicircle AF A = " + TableNumberText(M_PI * s.r1 * s.r1 / 2) + " SU");
-      lines.At(160, "Area semicircle FB A = " + TableNumberText(M_PI * s.r2 * s.r2 / 2) + " SU");
-      lines.At(180, "Area semicircle AB A = " + TableNumberText(M_PI * r * r / 2) + " SU");
-      lines.At(255, "Perimeter semicircle AF p = " + TableNumberText(M_PI * s.r1));
-      lines.At(275, "Perimeter semicircle FB p = " + TableNumberText(M_PI * s.r2));
-      lines.At(295, "Perimeter semicircle AB p = " + TableNumberText(M_PI * r));
+      // The perimeters of the small semicircles add up to that of the large one.
+      const QStringList perimeters = PartsAndSumTexts({M_PI * s.r1, M_PI * s.r2}, M_PI * r);
+      lines.At(80, "Radius semicircle AF r = " + MeasureText(s.r1));
+      lines.At(100, "Radius semicircle FB r = " + MeasureText(s.r2));
+      lines.At(140, "Area semicircle AF A = " + MeasureText(M_PI * s.r1 * s.r1 / 2) + " SU");
+      lines.At(160, "Area semicircle FB A = " + MeasureText(M_PI * s.r2 * s.r2 / 2) + " SU");
+      lines.At(180, "Area semicircle AB A = " + MeasureText(M_PI * r * r / 2) + " SU");
+      lines.At(255, "Perimeter semicircle AF p = " + perimeters.value(0));
+      lines.At(275, "Perimeter semicircle FB p = " + perimeters.value(1));
+      lines.At(295, "Perimeter semicircle AB p = " + perimeters.value(2));
       lines.At(330, "Centre point " + Centre("MP3", twins.left.x(), twins.left.y()));
       lines.At(350, "Centre point " + Centre("MP4", twins.right.x(), twins.right.y()));
-      lines.At(385, "Radius C1 and C2 r = " + TableNumberText(twins.radius));
-      lines.At(405, "Line segm. FC = " + TableNumberText(s.h));
+      lines.At(385, "Radius C1 and C2 r = " + MeasureText(twins.radius));
+      lines.At(405, "Line segm. FC = " + MeasureText(s.h));
     }
   }
   PointLabelsOf(canvas, panel, s);
@@ -205,25 +208,29 @@ void DrawLunes() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Area triangle = " + TableNumberText(lunes.triangle) + " SU");
-      lines.At(40, "Area lune AC = " + TableNumberText(lunes.onAC) + " SU");
-      lines.At(60, "Area lune BC = " + TableNumberText(lunes.onBC) + " SU");
-      lines.At(80, "Radius circle AC = " + TableNumberText(s.b / 2));
-      lines.At(100, "Radius circle BC = " + TableNumberText(s.a / 2));
-      lines.At(120, "Angle alpha = " + TableNumberText(angles.alpha) + "°");
-      lines.At(140, "Angle beta = " + TableNumberText(angles.beta) + "°");
-      lines.At(160, "Angle gamma = " + TableNumberText(angles.gamma) + "°");
+      const QStringList lunesTexts = PartsAndSumTexts({lunes.onAC, lunes.onBC}, lunes.triangle);
+      const QStringList angleTexts = PartsAndSumTexts({angles.alpha, angles.beta, angles.gamma}, 180);
+      const QStringList segments = PartsAndSumTexts({s.d1, s.d2}, 2 * r);
+      const QStringList halves = PartsAndSumTexts({s.d1 * h / 2, s.d2 * h / 2}, lunes.triangle);
+      lines.At(20, "Area triangle = " + lunesTexts.value(2) + " SU");
+      lines.At(40, "Area lune AC = " + lunesTexts.value(0) + " SU");
+      lines.At(60, "Area lune BC = " + lunesTexts.value(1) + " SU");
+      lines.At(80, "Radius circle AC = " + MeasureText(s.b / 2));
+      lines.At(100, "Radius circle BC = " + MeasureText(s.a / 2));
+      lines.At(120, "Angle alpha = " + angleTexts.value(0) + "°");
+      lines.At(140, "Angle beta = " + angleTexts.value(1) + "°");
+      lines.At(160, "Angle gamma = " + angleTexts.value(2) + "°");
       lines.At(180, PointValueText("A", -r, 0));
       lines.At(200, PointValueText("B", r, 0));
       lines.At(220, PointValueText("C", x0, h));
       lines.At(265, PointValueText("F", x0, 0));
-      lines.At(285, "Line segm. AB = " + TableNumberText(2 * r));
-      lines.At(305, "Line segm. AC = " + TableNumberText(s.b));
-      lines.At(325, "Line segm. BC = " + TableNumberText(s.a));
-      lines.At(345, "Line segm. AF = " + TableNumberText(s.d1));
-      lines.At(365, "Line segm. FB = " + TableNumberText(s.d2));
-      lines.At(385, "Area AFC = " + TableNumberText(s.d1 * h / 2) + " SU");
-      lines.At(405, "Area FCB = " + TableNumberText(s.d2 * h / 2) + " SU");
+      lines.At(285, "Line segm. AB = " + segments.value(2));
+      lines.At(305, "Line segm. AC = " + MeasureText(s.b));
+      lines.At(325, "Line segm. BC = " + MeasureText(s.a));
+      lines.At(345, "Line segm. AF = " + segments.value(0));
+      lines.At(365, "Line segm. FB = " + segments.value(1));
+      lines.At(385, "Area AFC = " + halves.value(0) + " SU");
+      lines.At(405, "Area FCB = " + halves.value(1) + " SU");
     }
   }
   PointLabelsOf(canvas, panel, s);
@@ -243,7 +250,7 @@ TwinCircles TwinCircleCentres(double r, double x0) {
 
 Lunes LuneAreas(double r, double x0) {
   Lunes lunes;
-  const double h = std::sqrt(std::max(r * r - x0 * x0, 0.0));
+  const double h = std::sqrt(std::max((r - x0) * (r + x0), 0.0));
   const double a = std::hypot(x0 - r, h), b = std::hypot(x0 + r, h);
   lunes.triangle = a * b / 2;
   if (r <= 0) return lunes;

@@ -36,7 +36,7 @@ void DrawThalesFigure() {
   QWidget* panel = PanelForm(kThalesPanel.ClassName());
   const double r = DemoRadius;
   const double x0 = DemoPointX[1];
-  const double h = std::sqrt(std::max(r * r - x0 * x0, 0.0));
+  const double h = std::sqrt(std::max((r - x0) * (r + x0), 0.0));
   canvas.Brush.Style = GdiBrushStyle::Clear;
   WriteRadiusLabel(panel);
 
@@ -62,9 +62,10 @@ void DrawThalesFigure() {
   {
     ValueLines lines(canvas, kValueLinesLeft);
     if (lines.Shown()) {
-      const QString angleLines[3] = {"Angle alpha = " + TableNumberText(angles.alpha) + "°",
-                                     "Angle beta = " + TableNumberText(angles.beta) + "°",
-                                     "Angle gamma = " + TableNumberText(angles.gamma) + "°"};
+      const QStringList angleTexts = PartsAndSumTexts({angles.alpha, angles.beta, angles.gamma}, 180);
+      const QString angleLines[3] = {"Angle alpha = " + angleTexts.value(0) + "°",
+                                     "Angle beta = " + angleTexts.value(1) + "°",
+                                     "Angle gamma = " + angleTexts.value(2) + "°"};
       for (int k = 0; k < 3; ++k) lines.At(20 + 20 * k, angleLines[k]);
       const TColor keys[3] = {clBlue, clRed, clGreen};
       canvas.Pen.Color = clBlack;
@@ -80,15 +81,17 @@ void DrawThalesFigure() {
       lines.At(100, PointValueText("B", r, 0));
       lines.At(120, PointValueText("C", x0, h));
       lines.At(140, PointValueText("F", x0, 0));
-      lines.At(160, "Line segm. AB = " + TableNumberText(c));
-      lines.At(180, "Line segm. AC = " + TableNumberText(b));
-      lines.At(200, "Line segm. BC = " + TableNumberText(a));
+      const QStringList segments = PartsAndSumTexts({af, fb}, c);
+      const QStringList areas = PartsAndSumTexts({af * h / 2, fb * h / 2}, a * b / 2);
+      lines.At(160, "Line segm. AB = " + segments.value(2));
+      lines.At(180, "Line segm. AC = " + MeasureText(b));
+      lines.At(200, "Line segm. BC = " + MeasureText(a));
       lines.At(220, "Radius r = " + TableNumberText(r));
-      lines.At(280, "Line segm. AF = " + TableNumberText(af));
-      lines.At(300, "Line segm. FB = " + TableNumberText(fb));
-      lines.At(320, "Area ABC = " + TableNumberText(a * b / 2) + " SU");
-      lines.At(340, "Area AFC = " + TableNumberText(af * h / 2) + " SU");
-      lines.At(360, "Area FCB = " + TableNumberText(fb * h / 2) + " SU");
+      lines.At(280, "Line segm. AF = " + segments.value(0));
+      lines.At(300, "Line segm. FB = " + segments.value(1));
+      lines.At(320, "Area ABC = " + areas.value(2) + " SU");
+      lines.At(340, "Area AFC = " + areas.value(0) + " SU");
+      lines.At(360, "Area FCB = " + areas.value(1) + " SU");
     }
   }
 

@@ -125,10 +125,11 @@ std::vector<PolygonMapImage> ComposeMaps(std::span<const PolygonMapStep> maps, s
 }
 
 QString PolygonPointText(const PolygonPoint& p) {
-  // Two decimals, or four significant digits where they keep fewer (a corner at 0.001 is no 0.00); what a
-  // map's rounding leaves beside 0 (a quarter turn's 6E-17) reads 0.00.
+  // The three decimals the corner fields take (a typed 1.234 is no 1.23), or four significant digits where
+  // they keep fewer (an image at 0.0002 is no 0.000); what a map's rounding leaves beside 0 (a quarter
+  // turn's 6E-17) reads 0.000.
   const double scale = std::max(std::fabs(p.x), std::fabs(p.y));
-  const auto coordinate = [scale](double v) { return SignificantTextOr(FixedText(v, 2, 10), v, 2, scale); };
+  const auto coordinate = [scale](double v) { return SignificantTextOr(FixedText(v, 3, 10), v, 3, scale); };
   return QStringLiteral("(") + coordinate(p.x) + QStringLiteral(" ; ") + coordinate(p.y) + QStringLiteral(")");
 }
 

@@ -94,7 +94,9 @@ TEST_F(AffineWindowsTest, CalculateWithTheDefaultsFindsTheRepeatedOrigin) {
   EXPECT_EQ(w->Lb_Trans_art->count(), 11);
   EXPECT_EQ(w->findChild<QGroupBox*>(QStringLiteral("GroupBox3"))->title(), "Transformation matrix - Column vector");
   w->Btn_Berechnen->click();
-  EXPECT_EQ(w->Lb_Trans_art->currentRow(), 0);
+  // The start matrix (1, -1; 1, 1) + (1, 0) is none of the standard transformations: none is marked.
+  EXPECT_EQ(w->Lb_Trans_art->currentRow(), -1);
+  EXPECT_TRUE(w->Lb_Trans_art->selectedItems().isEmpty());
   ASSERT_EQ(messages_->Texts().size(), 1);
   EXPECT_TRUE(messages_->Texts()[0].contains(
       "Point [0.000 / 0.000] is defined several times. Same points must not occur several times !"));
@@ -502,6 +504,35 @@ TEST_F(AffineWindowsTest, SheetShowsPointsMapAndListOrTheTitleAlone) {
   texts = ListingTexts();
   EXPECT_TRUE(texts.contains(QStringLiteral("  P9 (8.000/0.000)  P10 (9.000/0.000)  P11 (10.000/0.000)  P12 (11.000/0.000)")));
   EXPECT_EQ(texts.filter(QStringLiteral(" -> Point ")).size(), 12);
+}
+
+// Calculate marks the standard transformation the fields hold, and none while they hold another matrix.
+TEST_F(AffineWindowsTest, CalculateMarksOnlyTheTransformationTheFieldsHold) {
+  TForm99* w = OpenAffine();
+  w->Item(QStringLiteral("Beispiell11"))->trigger();
+  QListWidget* list = w->Lb_Trans_art;
+  const auto marked = [list] { return list->selectedItems().isEmpty() ? -1 : list->row(list->selectedItems()[0]); };
+  const auto calculate = [w] { ClickThroughWindow(w->Btn_Berechnen); };
+  ClickThroughWindow(list->viewport(), list->visualItemRect(list->item(4)).center());
+  EXPECT_EQ(marked(), 4);  // scaling in x direction: 3, 0, 0, 1, 0, 0
+  TypeIntoField(w->MapEdits()[0], QStringLiteral("5"), w->MapEdits()[1]);
+  calculate();
+  EXPECT_EQ(marked(), -1);
+  EXPECT_EQ(list->currentRow(), -1);
+  // Typed into the fields of another standard transformation: that one is marked.
+  TypeIntoField(w->MapEdits()[0], QStringLiteral("-1"), w->MapEdits()[1]);
+  TypeIntoField(w->MapEdits()[3], QStringLiteral("-1"), w->MapEdits()[4]);
+  calculate();
+  EXPECT_EQ(marked(), 9);
+  EXPECT_EQ(list->item(9)->text(), "Reflection at origin");
+  // The rotation's 45, -45, 45, 45 are angles only in the rotation's own mode; as a matrix they are none.
+  for (int k : {0, 1, 2, 3}) TypeIntoField(w->MapEdits()[k], k == 1 ? QStringLiteral("-45") : QStringLiteral("45"), w->MapEdits()[k + 1]);
+  calculate();
+  EXPECT_EQ(marked(), -1);
+  list->scrollToItem(list->item(10));
+  ClickThroughWindow(list->viewport(), list->visualItemRect(list->item(10)).center());
+  calculate();
+  EXPECT_EQ(marked(), 10);
 }
 
 TEST_F(AffineWindowsTest, ProtocolTablesPrintRowsWithHyphenRules) {

@@ -223,6 +223,37 @@ TEST_F(DemoPanelWindowTest, InteriorAnglesTypedCShowsASumThatHolds) {
   EXPECT_EQ(last("  "), "  59,036° + 107,571° + 13,393°");
 }
 
+// F typed 0.001 before B: FB and the thin triangle FCB keep four significant digits, and the two halves
+// still add up to the triangle as shown (mpmath: FCB 6.32435767E-5, AFC 1.01183398441, ABC 1.01189722798).
+TEST_F(DemoPanelWindowTest, ThalesTypedFBesideBKeepsTheSmallAreaAndTheSum) {
+  QStringList lines;
+  DemoTextObserver() = [&lines](int x, int, const QString& text) {
+    if (x == 20) lines << text;
+  };
+  Open("SatzdesThales1Click", [](TForm2& window) {
+    ASSERT_TRUE(Form254);
+    ClickThroughWindow(Form254->bsSkinSpeedButton1);
+    window.close();
+  }, [](QWidget* w) {
+    auto* dialog = dynamic_cast<TForm325*>(w);
+    if (!dialog) return;
+    testing_support::TypeIntoField(dialog->XFields[0], "7.999", dialog->BtnOK);
+    if (dialog->isVisible()) dialog->close();
+  });
+  DemoTextObserver() = {};
+  EXPECT_EQ(DemoPointX[1], 7.999);
+  const auto last = [&lines](const QString& head) {
+    for (qsizetype k = lines.size() - 1; k >= 0; --k)
+      if (lines[k].startsWith(head)) return lines[k];
+    return QString();
+  };
+  EXPECT_EQ(last("Line segm. FB"), "Line segm. FB = 0,001");
+  EXPECT_EQ(last("Area FCB"), "Area FCB = 0,00006324 SU");
+  EXPECT_EQ(last("Area AFC"), "Area AFC = 1,01183399 SU");
+  EXPECT_EQ(last("Area ABC"), "Area ABC = 1,01189723 SU");
+  EXPECT_EQ(last("Line segm. BC"), "Line segm. BC = 0,126491");
+}
+
 TEST_F(DemoPanelWindowTest, TriangleGraphicallyKeepsItsBoxesAndSlotsConsistent) {
   Open("M32Click", [](TForm2& window) {
     ASSERT_TRUE(Form245);

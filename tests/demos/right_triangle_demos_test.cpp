@@ -145,6 +145,42 @@ TEST_F(RightTriangleTest, TopOfTheCircleAndCloseToB) {
   EXPECT_TRUE(Has("= 100.000"));
 }
 
+// F 0.0001 from B: p, the thin triangle FCB and the squares keep four significant digits, and the sums
+// of the figure still hold as shown (mpmath, R 5: h 0.0316226185, area FCB 1.58113092E-6, AFC
+// 0.158111511306, ABC 0.158113092437, alpha 0.1811854656°; R 8: h 0.0399998750, p·q 0.00159999, area FCB
+// 1.99999375E-6).
+TEST_F(RightTriangleTest, ShortSegmentsBesideBKeepTheirDigitsAndTheSums) {
+  struct Case {
+    int number;
+    double x0;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {kDemoPythagorasTheorem, 4.9999,
+       {"Line segm. BC = a = 0.0316228", "Line segm. AB = c = 10.0000", "Line segm. AF = q = 9.9999",
+        "Line segm. FB = p = 0.0001", "Angle CAB = 0.1812°", "Angle ABC = 89.8188°", "Angle ACB = 90.0000°",
+        "Area ABC = 0.158113092 SU", "Area AFC = 0.158111511 SU", "Area FCB = 0.000001581 SU"}},
+      // The squares of the legs add up to c² as shown (a² 0.0005, not 0.001 beside 99.999).
+      {kDemoPythagorasTheorem, 4.99995, {"= 0.0005", "= 99.9995", "= 100.0000"}},
+      {kDemoHeightFormula, 7.9999,
+       {"Height CF = h = 0.0399999", "Hypotenuse segm. AF = q = 15.9999", "Hypotenuse segm. FB = p = 0.0001",
+        "Height square A = 0.00159999", "Rectangle area A = 0.00159999", "Area FCB = 0.000002 SU"}},
+      {kDemoEuclidTheorem, -4.9999,
+       {"Cathetus BC = a = 10.000", "Hypotenuse AB = c = 10.0000", "Hypotenuse segm. AF = q = 0.0001",
+        "Hypotenuse segm. FB = p = 9.9999", "Rectangle area A = 99.999 SU", "Area AFC = 0.000001581 SU",
+        "Angle CAB = 89.8188°", "Angle ABC = 0.1812°"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.number << " at " << c.x0);
+    Open(c.number);
+    Draw(c.x0);
+    for (const QString& line : c.expected) EXPECT_TRUE(Has(line)) << line.toStdString();
+    delete Form255.data();
+    delete Form257.data();
+    delete Form258.data();
+  }
+}
+
 TEST_F(RightTriangleTest, HeightFormulaSquareAndRectangleAgree) {
   RadiusPanel& panel = Open(kDemoHeightFormula);
   Draw(2);  // R 8

@@ -132,8 +132,8 @@ TEST_F(SemicircleTest, ArbelosHasTheAreaOfTheCircleOnFC) {
   ShowGraphText = 1;
   Draw(kDemoArbelosTheorem, -8);
   EXPECT_DOUBLE_EQ(DemoPointX[1], -7.999);
-  const double h = std::sqrt(64 - 7.999 * 7.999);
-  EXPECT_TRUE(written_.contains("Surface area (blue) A = " + TableNumberText(M_PI * h * h / 4) + " SU"));
+  // π·FC²/4 with FC² = 64 - 7.999² = 0.015999 (mpmath: 0.0125655852).
+  EXPECT_TRUE(written_.contains("Surface area (blue) A = 0.0125656 SU"));
   EXPECT_EQ(DemoPointPixels[1].x(), DemoSx(-7.999));
 }
 
@@ -158,11 +158,30 @@ TEST_F(SemicircleTest, TwinCirclesAndTheirCentres) {
   EXPECT_NEAR(Colour(clLime), twinArea, twinArea * 0.05);
 }
 
+// C 0.0001 from B: the small lune and the thin triangle FCB keep four significant digits and the parts still
+// add up as shown (mpmath: lunes 0.319371348136 and 0.000627651863 of the triangle 0.319998999998; FCB
+// 1.99999375E-6).
+TEST_F(SemicircleTest, SmallLuneAndThinTriangleBesideBKeepTheirDigits) {
+  Form260 = new TForm260();
+  Draw(kDemoLuneOfHippocrates, 7.9999);
+  for (const char* line : {"Area triangle = 0.3199990 SU", "Area lune AC = 0.3193713 SU", "Area lune BC = 0.0006277 SU",
+                           "Angle alpha = 0.1432°", "Angle beta = 89.8568°", "Angle gamma = 90.0000°",
+                           "Line segm. AB = 16.0000", "Line segm. AF = 15.9999", "Line segm. FB = 0.0001",
+                           "Area AFC = 0.319997 SU", "Area FCB = 0.000002 SU"})
+    EXPECT_TRUE(written_.contains(line)) << line << " in " << written_.join('|').toStdString();
+  Form256 = new TForm256();
+  DemoNumber = kDemoArbelosTheorem;
+  Draw(kDemoArbelosTheorem, -7.9999);
+  for (const char* line : {"Line segm. AB = 16.0000", "Line segm. FB = 15.9999", "Line segm. AF = 0.0001"})
+    EXPECT_TRUE(written_.contains(line)) << line << " in " << written_.join('|').toStdString();
+}
+
+// The lunes 35.4644692 and 26.5032643 (mpmath) add up to 61.9677335: the parts keep the sum as shown.
 TEST_F(SemicircleTest, LunesAddUpToTheTriangle) {
   Form260 = new TForm260();
   Draw(kDemoLuneOfHippocrates, 2);
   EXPECT_EQ(written_.mid(0, 3),
-            QStringList({"Area triangle = 61.968 SU", "Area lune AC = 35.464 SU", "Area lune BC = 26.503 SU"}));
+            QStringList({"Area triangle = 61.968 SU", "Area lune AC = 35.465 SU", "Area lune BC = 26.503 SU"}));
   EXPECT_TRUE(written_.contains("Angle gamma = 90.000°"));
   PlainFigure(*Form260);
   Draw(kDemoLuneOfHippocrates, 2);

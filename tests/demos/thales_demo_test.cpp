@@ -159,6 +159,35 @@ TEST_F(DemoPainterTest, EdgeFiguresOfThePart) {
   }
 }
 
+// F beside B or A: the short segment and the thin triangle FCB keep four significant digits, and the
+// segments, areas and angles still add up as shown (mpmath: FB 0.0001, area FCB 1.99999375E-6, AFC
+// 0.319997000005, ABC 0.319998999998, alpha 0.1432395980°, beta 89.8567604020°).
+TEST_F(DemoPainterTest, ShortSegmentsAndThinTrianglesBesideBKeepTheirDigits) {
+  struct Case {
+    double x0;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {7.9999, {"Angle alpha = 0.1432°", "Angle beta = 89.8568°", "Angle gamma = 90.0000°",
+                "Line segm. AB = 16.0000", "Line segm. BC = 0.040", "Line segm. AF = 15.9999",
+                "Line segm. FB = 0.0001", "Area ABC = 0.319999 SU", "Area AFC = 0.319997 SU",
+                "Area FCB = 0.000002 SU"}},
+      {-7.9999, {"Angle alpha = 89.8568°", "Angle beta = 0.1432°", "Line segm. AC = 0.040",
+                 "Line segm. AF = 0.0001", "Line segm. FB = 15.9999", "Area AFC = 0.000002 SU",
+                 "Area FCB = 0.319997 SU"}},
+      // 6.32435767E-5 + 1.01183398441 = 1.01189722798: the sum keeps its nearest digits, a part takes the other.
+      {7.999, {"Angle alpha = 0.453°", "Line segm. FB = 0.001", "Line segm. BC = 0.126491",
+               "Area ABC = 1.01189723 SU", "Area AFC = 1.01183399 SU", "Area FCB = 0.00006324 SU"}},
+      {8, {"Line segm. FB = 0.001", "Area FCB = 0.00006324 SU"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x0);
+    Draw(c.x0);
+    for (const QString& line : c.expected)
+      EXPECT_TRUE(Texts(20).contains(line)) << line.toStdString() << " in " << Texts(20).join('|').toStdString();
+  }
+}
+
 TEST_F(DemoPainterTest, TextSwitchAndPanelBoxesDecideWhatIsWritten) {
   TForm254& panel = OpenPanel();
   QCheckBox* points = panel.Box("Chb_Punkte");

@@ -201,6 +201,18 @@ TEST_F(TriangleAngleTest, InteriorAnglesRowsAndSumAgree) {
     EXPECT_TRUE(Has(line)) << line;
 }
 
+// C far out beside the base (R 6, C (999.999 / 0.75)): the angle at C of 0.000515681° keeps four significant
+// digits, the others as many decimals, and the rows still add up to 180° (mpmath: 0.0427155759°,
+// 179.9567687427°).
+TEST_F(TriangleAngleTest, InteriorAnglesFarOutKeepTheSmallAngle) {
+  Form262 = new TForm262();
+  Place(1, 999.999, 0.75);
+  Draw(kDemoInteriorAngles);
+  for (const char* line : {"Angle alpha = 0.0427156°", "Angle beta = 179.9567687°", "Angle gamma = 0.0005157°",
+                           "  0.0427156° + 0.0005157° + 179.9567687°", " = 180°"})
+    EXPECT_TRUE(Has(line)) << line << " in " << written_.join('|').toStdString();
+}
+
 TEST_F(TriangleAngleTest, InteriorAnglesKeepCAboveTheBase) {
   Form262 = new TForm262();
   ViewXL = -10;
@@ -237,6 +249,17 @@ TEST_F(TriangleAngleTest, ParallelsShowTheChosenAngles) {
   EXPECT_GT(Colour(clYellow), 500);
   EXPECT_GT(Colour(clFuchsia), 500);
   EXPECT_EQ(Colour(clBlue), 0);
+}
+
+// C far out (999.999 / 8): the angle of 0.4556233° at the transversal AC keeps four significant digits and its
+// supplement the same decimals (mpmath: 179.5443767°).
+TEST_F(TriangleAngleTest, ParallelsFarOutKeepTheSmallAngle) {
+  Form263 = new TForm263();
+  Place(1, 999.999, 8);
+  Form263->RadioButton1->setChecked(true);
+  Draw(kDemoAnglesAndParallels);
+  for (const char* line : {"Angle       0.4556°", "Angle       179.5444°"})
+    EXPECT_TRUE(Has(line)) << line << " in " << written_.join('|').toStdString();
 }
 
 TEST_F(TriangleAngleTest, ParallelsWithCAboveA) {

@@ -227,9 +227,9 @@ TEST_F(PolygonPainterTest, ChainedImagesGiveOneTextPerVertex) {
   for (int paint = 0; paint < 2; ++paint) {
     const PolygonCalculation c = Paint({});
     ASSERT_EQ(c.mapLines.size(), 2);
-    EXPECT_EQ(c.mapLines[1], "  (-1.00 ; 0.00)  (-5.00 ; 0.00)  (-5.00 ; -4.00)  (-1.00 ; -4.00)  (-3.00 ; -6.00)");
-    EXPECT_EQ(MapCoordinateLines[3], "  (-1.00 ; 0.00)  (-5.00 ; 0.00)  (-5.00 ; -4.00)  (-1.00 ; -4.00)");
-    EXPECT_EQ(MapCoordinateLines[4], "  (-3.00 ; -6.00)");
+    EXPECT_EQ(c.mapLines[1], "  (-1.000 ; 0.000)  (-5.000 ; 0.000)  (-5.000 ; -4.000)  (-1.000 ; -4.000)  (-3.000 ; -6.000)");
+    EXPECT_EQ(MapCoordinateLines[3], "  (-1.000 ; 0.000)  (-5.000 ; 0.000)  (-5.000 ; -4.000)  (-1.000 ; -4.000)");
+    EXPECT_EQ(MapCoordinateLines[4], "  (-3.000 ; -6.000)");
     EXPECT_EQ(MapCoordinateLines[5], "");
     EXPECT_EQ(MapCoordinateLines[0].count('('), 4);
   }

@@ -50,25 +50,25 @@ TEST_F(PolygonMapsTest, TheImagesAsTheWindowShowsThem) {
     PolygonPoint p;
     const char* shown;
   } cases[] = {
-      {Kind::Rotation, rotation, {1, 0}, "(0.00 ; 1.00)"},
-      {Kind::Rotation, {.x = 3, .y = -2, .angle = 0}, {7.25, 1.5}, "(7.25 ; 1.50)"},
-      {Kind::Rotation, {.x = 3, .y = -2, .angle = 123}, {3, -2}, "(3.00 ; -2.00)"},
-      {Kind::LineReflection, xAxis, {2, 3}, "(2.00 ; -3.00)"},
-      {Kind::LineReflection, vertical, {3, 2}, "(-1.00 ; 2.00)"},
-      {Kind::LineReflection, vertical, {1, 7}, "(1.00 ; 7.00)"},
-      {Kind::LineReflection, diagonal, {20, 20.01}, "(20.01 ; 20.00)"},
-      {Kind::Rotation, rotation, {1000, 0.1}, "(-0.10 ; 1000.00)"},
-      {Kind::Translation, {.x = 1, .y = -2}, {1, 1}, "(2.00 ; -1.00)"},
-      {Kind::PointReflection, {.x = 9, .y = 9, .centreX = 1, .centreY = 2}, {4, 4}, "(-2.00 ; 0.00)"},
-      {Kind::Stretching, {.x = 1, .y = 1, .factor = 0.5}, {5, 3}, "(3.00 ; 2.00)"},
-      {Kind::ShearX, {.factor = 2}, {1, 3}, "(7.00 ; 3.00)"},
-      {Kind::ShearY, {.factor = 2}, {1, 3}, "(1.00 ; 5.00)"},
-      {Kind::Similarity, {.x = 0, .y = 0, .angle = 90, .factor = 2}, {1, 0}, "(0.00 ; 2.00)"},
+      {Kind::Rotation, rotation, {1, 0}, "(0.000 ; 1.000)"},
+      {Kind::Rotation, {.x = 3, .y = -2, .angle = 0}, {7.25, 1.5}, "(7.250 ; 1.500)"},
+      {Kind::Rotation, {.x = 3, .y = -2, .angle = 123}, {3, -2}, "(3.000 ; -2.000)"},
+      {Kind::LineReflection, xAxis, {2, 3}, "(2.000 ; -3.000)"},
+      {Kind::LineReflection, vertical, {3, 2}, "(-1.000 ; 2.000)"},
+      {Kind::LineReflection, vertical, {1, 7}, "(1.000 ; 7.000)"},
+      {Kind::LineReflection, diagonal, {20, 20.01}, "(20.010 ; 20.000)"},
+      {Kind::Rotation, rotation, {1000, 0.1}, "(-0.100 ; 1000.000)"},
+      {Kind::Translation, {.x = 1, .y = -2}, {1, 1}, "(2.000 ; -1.000)"},
+      {Kind::PointReflection, {.x = 9, .y = 9, .centreX = 1, .centreY = 2}, {4, 4}, "(-2.000 ; 0.000)"},
+      {Kind::Stretching, {.x = 1, .y = 1, .factor = 0.5}, {5, 3}, "(3.000 ; 2.000)"},
+      {Kind::ShearX, {.factor = 2}, {1, 3}, "(7.000 ; 3.000)"},
+      {Kind::ShearY, {.factor = 2}, {1, 3}, "(1.000 ; 5.000)"},
+      {Kind::Similarity, {.x = 0, .y = 0, .angle = 90, .factor = 2}, {1, 0}, "(0.000 ; 2.000)"},
       // Small corners keep four significant digits; typed digits beyond two decimals stay.
       {Kind::Translation, {.x = 0, .y = 0}, {0.001, 0.002}, "(0.001 ; 0.002)"},
       {Kind::Stretching, {.x = 0, .y = 0, .factor = 0.001}, {1.5, 2}, "(0.0015 ; 0.002)"},
       {Kind::Translation, {.x = 0, .y = 0}, {1.005, -1.234}, "(1.005 ; -1.234)"},
-      {Kind::Rotation, {.x = 99999, .y = 99999, .angle = 90}, {99999.001, 99999}, "(99999.00 ; 99999.00)"},
+      {Kind::Rotation, {.x = 99999, .y = 99999, .angle = 90}, {99999.001, 99999}, "(99999.000 ; 99999.001)"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(PolygonPointText(Image(c.kind, c.q, c.p)), c.shown) << int(c.kind) << " " << c.shown;
@@ -82,7 +82,7 @@ TEST_F(PolygonMapsTest, MapsActOnTheImageOfTheMapBefore) {
   const std::vector<PolygonMapImage> images = ComposeMaps(steps, PolygonFigure{{1, 1}});
   ASSERT_EQ(images.size(), 2u);
   EXPECT_EQ(images[1].source, (PolygonFigure{{2, 1}}));
-  EXPECT_EQ(PolygonPointText(images[1].points[0]), "(-2.00 ; -1.00)");
+  EXPECT_EQ(PolygonPointText(images[1].points[0]), "(-2.000 ; -1.000)");
   // A step without a kind ends the chain.
   const std::vector<PolygonMapStep> broken = {{Kind::Translation, {.x = 1}}, {Kind::None, {}}, {Kind::ShearX, {.factor = 1}}};
   EXPECT_EQ(ComposeMaps(broken, PolygonFigure{{1, 1}}).size(), 1u);

@@ -133,7 +133,7 @@ class PolygonsWindowTest : public testing_support::ProgramFolderTest {
   testing_support::MessageRecorder messages_{MrNo};
 };
 
-const QString kSquareLine = "Origin:      (0.00 ; 0.00)  (4.00 ; 0.00)  (4.00 ; 4.00)  (0.00 ; 4.00)";
+const QString kSquareLine = "Origin:      (0.000 ; 0.000)  (4.000 ; 0.000)  (4.000 ; 4.000)  (0.000 ; 4.000)";
 
 TEST_F(PolygonsWindowTest, ItOpensWithEveryFieldAtZero) {
   Open();
@@ -170,7 +170,7 @@ TEST_F(PolygonsWindowTest, TheSquareRotatedAboutTheOrigin) {
   EXPECT_EQ(Form96->MapLabel(1, 2)->text(), "Angle:");
   ClickThroughWindow(Form96->Btn_Berechnen);
   EXPECT_TRUE(messages_.Requests().isEmpty());
-  EXPECT_EQ(ListLines(), QStringList({kSquareLine, "Map 1   (0.00 ; 0.00)  (0.00 ; 4.00)  (-4.00 ; 4.00)  (-4.00 ; 0.00)"}));
+  EXPECT_EQ(ListLines(), QStringList({kSquareLine, "Map 1   (0.000 ; 0.000)  (0.000 ; 4.000)  (-4.000 ; 4.000)  (-4.000 ; 0.000)"}));
   EXPECT_EQ(Form96->Lbl_Umfang->text(), "16 LU");
   EXPECT_EQ(Form96->Lbl_Flaeche->text(), "16 SU");
   EXPECT_EQ(Form96->Lbl_EckenSP->text(), "M (2 ; 2)");
@@ -208,13 +208,24 @@ TEST_F(PolygonsWindowTest, ASmallPolygonFarOutKeepsItsArea) {
   }
 }
 
+// The list shows the thousandths the corner fields take, of the corners and of their images.
+TEST_F(PolygonsWindowTest, TheListKeepsTheTypedThousandths) {
+  Open();
+  TypeVertices({{"99999.001", "1.234"}, {"-0.001", "0"}, {"2", "-99999.999"}});
+  TypeMap(1, 0, {"1", "0.001"});
+  ClickThroughWindow(Form96->Btn_Berechnen);
+  EXPECT_EQ(ListLines(), QStringList({"Origin:      (99999.001 ; 1.234)  (-0.001 ; 0.000)  (2.000 ; -99999.999)",
+                                      "Map 1   (100000.001 ; 1.235)  (0.999 ; 0.001)  (3.000 ; -99999.998)"}));
+  EXPECT_EQ(OriginPointTexts[0], "(99999.001 ; 1.234)");
+}
+
 TEST_F(PolygonsWindowTest, CalculateWithoutMapsListsOnlyTheOrigin) {
   Open();
   TypeVertices({{"0", "0"}, {"0", "4"}, {"4", "4"}, {"4", "0"}});
   ClickThroughWindow(Form96->Btn_Berechnen);
-  EXPECT_EQ(ListLines(), QStringList({"Origin:      (0.00 ; 0.00)  (0.00 ; 4.00)  (4.00 ; 4.00)  (4.00 ; 0.00)"}));
+  EXPECT_EQ(ListLines(), QStringList({"Origin:      (0.000 ; 0.000)  (0.000 ; 4.000)  (4.000 ; 4.000)  (4.000 ; 0.000)"}));
   EXPECT_EQ(Form96->Lbl_Flaeche->text(), "-16 SU");
-  EXPECT_EQ(OriginCoordinateLines[0], "  (0.00 ; 0.00)  (0.00 ; 4.00)  (4.00 ; 4.00)  (4.00 ; 0.00)");
+  EXPECT_EQ(OriginCoordinateLines[0], "  (0.000 ; 0.000)  (0.000 ; 4.000)  (4.000 ; 4.000)  (4.000 ; 0.000)");
   EXPECT_EQ(PolygonMapCount, 0);
 }
 
@@ -253,7 +264,7 @@ TEST_F(PolygonsWindowTest, RefusalsShowTheirMessageAndLeaveTheList) {
   TypeMap(1, 2, {"1", "1", "1", "2"});
   ClickThroughWindow(Form96->Btn_Berechnen);
   EXPECT_TRUE(messages_.Requests().isEmpty());
-  EXPECT_EQ(ListLines().value(1), "Map 1   (2.00 ; 0.00)  (-2.00 ; 0.00)  (-2.00 ; 4.00)  (2.00 ; 4.00)");
+  EXPECT_EQ(ListLines().value(1), "Map 1   (2.000 ; 0.000)  (-2.000 ; 0.000)  (-2.000 ; 4.000)  (2.000 ; 4.000)");
 }
 
 TEST_F(PolygonsWindowTest, EqualVerticesAreRefusedByValueWithinTheCount) {
@@ -618,9 +629,9 @@ TEST_F(PolygonsWindowTest, TheGraphListsItsMapsOnceAndRepaintsAddNothing) {
   EXPECT_EQ(flag, 1);
   EXPECT_EQ(PolygonGraph, 0);
   ASSERT_EQ(during.size(), 3);
-  EXPECT_EQ(during[1], "Map 1   (1.00 ; 0.00)  (5.00 ; 0.00)  (5.00 ; 4.00)  (1.00 ; 4.00)");
-  EXPECT_EQ(during[2], "Map 2   (-1.00 ; 0.00)  (-5.00 ; 0.00)  (-5.00 ; -4.00)  (-1.00 ; -4.00)");
-  EXPECT_EQ(MapCoordinateLines[3], "  (-1.00 ; 0.00)  (-5.00 ; 0.00)  (-5.00 ; -4.00)  (-1.00 ; -4.00)");
+  EXPECT_EQ(during[1], "Map 1   (1.000 ; 0.000)  (5.000 ; 0.000)  (5.000 ; 4.000)  (1.000 ; 4.000)");
+  EXPECT_EQ(during[2], "Map 2   (-1.000 ; 0.000)  (-5.000 ; 0.000)  (-5.000 ; -4.000)  (-1.000 ; -4.000)");
+  EXPECT_EQ(MapCoordinateLines[3], "  (-1.000 ; 0.000)  (-5.000 ; 0.000)  (-5.000 ; -4.000)  (-1.000 ; -4.000)");
   EXPECT_EQ(Form96->Lbl_Umfang->text(), "16 LU");
   EXPECT_TRUE(SlotNumbers.isEmpty());
   EXPECT_EQ(PolygonX[1], 4);
@@ -759,9 +770,9 @@ TEST_F(PolygonsWindowTest, ThePreviewShowsTheSheet) {
   EXPECT_EQ(text("QRLabel74"), "  P1 (0.000/0.000)  P2 (4.000/0.000)  P3 (2.000/3.000)");
   EXPECT_EQ(text("QRLabel19"), "1. Translation: by x = 1.000 , by y = 2.000");
   EXPECT_EQ(text("QRLabel90"), "2. Rotation about point: P (0.000/0.000)");
-  EXPECT_EQ(text("QRLabel41"), "  (0.00 ; 0.00)  (4.00 ; 0.00)  (2.00 ; 3.00)");
-  EXPECT_EQ(text("QRLabel66"), "Map 1:   (1.00 ; 2.00)  (5.00 ; 2.00)  (3.00 ; 5.00)");
-  EXPECT_EQ(text("QRLabel69"), "Map 2:   (-2.00 ; 1.00)  (-2.00 ; 5.00)  (-5.00 ; 3.00)");
+  EXPECT_EQ(text("QRLabel41"), "  (0.000 ; 0.000)  (4.000 ; 0.000)  (2.000 ; 3.000)");
+  EXPECT_EQ(text("QRLabel66"), "Map 1:   (1.000 ; 2.000)  (5.000 ; 2.000)  (3.000 ; 5.000)");
+  EXPECT_EQ(text("QRLabel69"), "Map 2:   (-2.000 ; 1.000)  (-2.000 ; 5.000)  (-5.000 ; 3.000)");
   EXPECT_EQ(text("QRLabel72"), "Map 3: not existing");
   EXPECT_EQ(text("QRLabel116"), "Map 4: not existing");
   EXPECT_EQ(text("QRLabel119"), "Perimeter: " + Form96->Lbl_Umfang->text());
@@ -779,17 +790,17 @@ TEST_F(PolygonsWindowTest, TheSheetPrintsTheTextsAsTheyStand) {
   s.perimeter = "12 LU";
   s.area = "6 SU";
   s.mean = "M (2 ; 1)";
-  MapCoordinateLines[0] = "  (1.00 ; 2.00)";
-  MapCoordinateLines[3] = "  (3.00 ; 4.00)";
+  MapCoordinateLines[0] = "  (1.000 ; 2.000)";
+  MapCoordinateLines[3] = "  (3.000 ; 4.000)";
   CreateFormOnceMode(Form21, quint8(kPolygonPrintMode));
   ASSERT_TRUE(Form21);
   FillPolygonSheet(*Form21, s);
   const auto caption = [](const char* label) { return Form21->Label(QString::fromLatin1(label))->caption; };
   EXPECT_EQ(caption("QRLabel74"), "  P1 (0/0)  P2 (4/0)  P3 (2/3)");
   EXPECT_EQ(caption("QRLabel75"), "");
-  EXPECT_EQ(caption("QRLabel66"), "Map 1:   (1.00 ; 2.00)");
+  EXPECT_EQ(caption("QRLabel66"), "Map 1:   (1.000 ; 2.000)");
   EXPECT_EQ(caption("QRLabel67"), QString(14, ' '));
-  EXPECT_EQ(caption("QRLabel69"), "Map 2:   (3.00 ; 4.00)");
+  EXPECT_EQ(caption("QRLabel69"), "Map 2:   (3.000 ; 4.000)");
   EXPECT_EQ(caption("QRLabel72"), "Map 3: not existing");
   EXPECT_EQ(caption("QRLabel73"), "");
   EXPECT_EQ(caption("QRLabel119"), "Perimeter: 12 LU");

@@ -130,13 +130,14 @@ void DrawEllipseDemonstration() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Half axis a = " + TableNumberText(a));
-      lines.At(40, "Half axis b = " + TableNumberText(b));
-      lines.At(60, "Lin. eccentricity e = " + TableNumberText(v.e));
+      // A flat ellipse's short axis and half parameter keep their significant digits (p = b²/a is no 0.000).
+      lines.At(20, "Half axis a = " + MeasureText(a));
+      lines.At(40, "Half axis b = " + MeasureText(b));
+      lines.At(60, "Lin. eccentricity e = " + MeasureText(v.e));
       lines.At(80, "Num. eccentricity eta = " + EccentricityText(v.eta));
-      lines.At(100, "Area A = " + TableNumberText(v.area) + " SU");
-      lines.At(120, "Half parameter p = " + TableNumberText(v.p));
-      lines.At(140, "Perimeter p = " + TableNumberText(v.perimeter));
+      lines.At(100, "Area A = " + MeasureText(v.area) + " SU");
+      lines.At(120, "Half parameter p = " + MeasureText(v.p));
+      lines.At(140, "Perimeter p = " + MeasureText(v.perimeter));
       const auto focus = [](double x, double y) { return TableNumberText(x) + " / " + TableNumberText(y); };
       lines.At(160, "Focus F1 (" + focus(f1x, f1y) + ")");
       lines.At(180, "Focus F2 (" + focus(f2x, f2y) + ")");

@@ -85,17 +85,18 @@ void DrawPolygonDemonstration() {
   ValueLines lines(canvas);
   if (!lines.Shown()) return;
   lines.At(20, "Count of edges n = " + IntegerText(c.corners));
-  lines.At(40, "Inradius r = " + TableNumberText(v.inradius));
-  lines.At(60, "Circumradius R = " + TableNumberText(v.circumradius));
-  lines.At(80, "Side s = " + TableNumberText(v.side));
+  // Measures below 1 keep their significant digits: the side of 200 corners, the error of 0.0082%.
+  lines.At(40, "Inradius r = " + MeasureText(v.inradius));
+  lines.At(60, "Circumradius R = " + MeasureText(v.circumradius));
+  lines.At(80, "Side s = " + MeasureText(v.side));
   lines.At(100, "Interior angle phi = " + TableNumberText(v.interiorAngle) + " °");
-  lines.At(120, "Area A = " + TableNumberText(v.area) + " SU");
+  lines.At(120, "Area A = " + MeasureText(v.area) + " SU");
   lines.At(140, "Sum of angles = " + IntegerText(v.angleSum) + " °");
   lines.At(160, "Number of diagonals = " + IntegerText(v.diagonals));
-  lines.At(180, "Perimeter p = " + TableNumberText(v.perimeter));
+  lines.At(180, "Perimeter p = " + MeasureText(v.perimeter));
   lines.At(200, "Centre point C (" + TableNumberText(x) + " / " + TableNumberText(y) + ")");
-  lines.At(260, "Area of circle Ac = " + TableNumberText(v.circleArea) + " SU");
-  lines.At(280, "Error = " + TableNumberText(v.error) + " %");
+  lines.At(260, "Area of circle Ac = " + MeasureText(v.circleArea) + " SU");
+  lines.At(280, "Error = " + MeasureText(v.error) + " %");
 }
 
 void InstallPolygonDemonstration() {

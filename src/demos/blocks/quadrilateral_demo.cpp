@@ -148,14 +148,14 @@ void DrawQuadrilateralDemonstration() {
     line(140, "Side c = " + MeasureText(q.c));
     line(160, "Side d = " + MeasureText(q.d));
     // The four angle rows add up to the sum row.
-    const std::vector<double> angles = ThousandthsKeepingTheirSum({q.alpha, q.beta, q.gamma, q.delta});
-    line(180, "Angle BAD = " + TableNumberText(angles[0]) + " °");
-    line(200, "Angle ABC = " + TableNumberText(angles[1]) + " °");
-    line(220, "Angle BCD = " + TableNumberText(angles[2]) + " °");
-    line(240, "Angle ADC = " + TableNumberText(angles[3]) + " °");
+    const QStringList angles = PartsAndSumTexts({q.alpha, q.beta, q.gamma, q.delta}, q.alpha + q.beta + q.gamma + q.delta);
+    line(180, "Angle BAD = " + angles.value(0) + " °");
+    line(200, "Angle ABC = " + angles.value(1) + " °");
+    line(220, "Angle BCD = " + angles.value(2) + " °");
+    line(240, "Angle ADC = " + angles.value(3) + " °");
     line(260, "Diagonal e = " + MeasureText(q.e));
     line(280, "Diagonal f = " + MeasureText(q.f));
-    line(300, "Sum of interior angles = " + TableNumberText(angles[0] + angles[1] + angles[2] + angles[3]) + " °");
+    line(300, "Sum of interior angles = " + angles.value(4) + " °");
     line(320, "Area A = " + MeasureText(q.area) + " SU");
     canvas.Font.setBold(wasBold);
   }

@@ -370,10 +370,9 @@ BlockResult DrawBellCurve() {
   Extended last = 0;
   DemoWalkFunction f;
   f.compute = [a, b, &last](Extended x, Extended& y) {
-    if (a == 0)
-      y = b;
-    else
-      y = x > -20 && x < 20 ? Extended(b * std::exp(-(a * double(x)) * (a * double(x)))) : 0;
+    // The true curve over the whole view: far out the exponential goes to 0 by itself.
+    const Extended t = Extended(a) * x;
+    y = a == 0 ? Extended(b) : Extended(b) * std::exp(-t * t);
     last = y;
     return true;
   };

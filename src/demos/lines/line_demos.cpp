@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/exact_rationals.h"
 #include "core/number_text.h"
 #include "demos/demo_drawing.h"
 #include "demos/lines/line_blocks.h"
@@ -22,6 +23,15 @@ bool LineTextIn(const QString& text, std::initializer_list<const char*> values) 
 
 StraightLine LineThroughPoints(double xa, double ya, double xb, double yb) {
   StraightLine line;
+  if (xb != xa && std::isfinite(xa) && std::isfinite(ya) && std::isfinite(xb) && std::isfinite(yb)) {
+    // From the decimals the points were typed as: 99999.002 - 99999.001 is 0.001, not its binary
+    // roundings' 0.00100000000000477, so a slope of 1E-8 keeps its digits and a level line's is 0.
+    const mpq_class Xa = RationalOfDouble(xa), Ya = RationalOfDouble(ya);
+    const mpq_class m = (RationalOfDouble(yb) - Ya) / (RationalOfDouble(xb) - Xa);
+    line.m = double(ExtendedOfRational(m));
+    line.c = double(ExtendedOfRational(Ya - m * Xa));
+    return line;
+  }
   line.m = xb == xa ? kVerticalSlope : (yb - ya) / (xb - xa);
   line.c = ya - line.m * xa;
   return line;

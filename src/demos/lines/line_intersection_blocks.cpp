@@ -41,7 +41,9 @@ bool SlopesParallel(double m1, double m2) {
 
 QString AngleText(double degrees) { return SmallLineValueText(TableNumberText(degrees), degrees); }
 
-bool CrossReadEqual(double u, double v) { return TableNumberText(u) == TableNumberText(v); }
+// Points on a level or upright line: equal coordinates, not equal texts (a line through y 1.0001 and
+// 1.0004 has a slope though both read 1.000).
+bool CrossSame(double u, double v) { return u == v; }
 
 void CrossStorePixels(int count) {
   for (int k = 1; k <= count; ++k) DemoPointPixels[size_t(k)] = QPoint(DemoSx(CrossPx(k)), DemoSy(CrossPy(k)));
@@ -97,7 +99,7 @@ void SlopeModeTexts(Canvas& canvas, CrossingMode mode, const StraightLine& l1, c
     CrossRow(lines, canvas, 120, clBlue, CrossEntry(list2, 0));
     CrossRow(lines, canvas, 140, clBlue, CrossEntry(list2, 1));
   } else {
-    const bool vertical = CrossReadEqual(CrossPx(2), CrossPx(3)), horizontal = CrossReadEqual(CrossPy(2), CrossPy(3));
+    const bool vertical = CrossSame(CrossPx(2), CrossPx(3)), horizontal = CrossSame(CrossPy(2), CrossPy(3));
     if (!vertical)
       CrossRow(lines, canvas, 100, clBlue, !horizontal ? "f2(x) = " + PolynomialText2() : "y = " + TableNumberText(CrossPy(3)));
     else
@@ -127,8 +129,8 @@ void SlopeModeTexts(Canvas& canvas, CrossingMode mode, const StraightLine& l1, c
 void TwoPointModeTexts(Canvas& canvas, const StraightLine& l1, const StraightLine& l2) {
   ValueLines lines(canvas);
   if (!lines.Shown()) return;
-  const bool h1 = CrossReadEqual(CrossPy(1), CrossPy(2)), v1 = CrossReadEqual(CrossPx(1), CrossPx(2));
-  const bool h2 = CrossReadEqual(CrossPy(3), CrossPy(4)), v2 = CrossReadEqual(CrossPx(3), CrossPx(4));
+  const bool h1 = CrossSame(CrossPy(1), CrossPy(2)), v1 = CrossSame(CrossPx(1), CrossPx(2));
+  const bool h2 = CrossSame(CrossPy(3), CrossPy(4)), v2 = CrossSame(CrossPx(3), CrossPx(4));
   const auto header = [](bool h, bool v, int k, const QString& formula) {
     if (h) return "y = " + TableNumberText(CrossPy(k));
     if (v) return "x = " + TableNumberText(CrossPx(k));
@@ -210,13 +212,13 @@ void CrossingMarkers(Canvas& canvas, const StraightLine& l1, const StraightLine&
     LabelAt(canvas, sx, sy, 0, 0, QStringLiteral("Z"));
     canvas.FontColor = clBlack;
   }
-  if (std::fabs(l2.m - l1.m) <= 0.001 || IntersectionXValues.isEmpty() ||
+  if (SlopesParallel(l1.m, l2.m) || IntersectionXValues.isEmpty() ||
       IntersectionXValues.size() != IntersectionYValues.size())
     return;
   for (int j = 0; j < IntersectionXValues.size(); ++j) {
     const std::optional<double> x = NumberFromText(IntersectionXValues[j]);
     const std::optional<double> y = NumberFromText(IntersectionYValues[j]);
-    if (!x || !y || std::fabs(*y) >= 1000000) continue;
+    if (!x || !y || std::fabs(*x) >= 1000000 || std::fabs(*y) >= 1000000) continue;
     const int sx = DemoSx(*x), sy = DemoSy(*y);
     PointMarker(canvas, sx, sy, clRed);
     canvas.FontColor = clRed;

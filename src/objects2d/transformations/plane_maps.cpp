@@ -103,9 +103,11 @@ double TurnedSelfRotation(const MapStep& step, double angle, double axis) {
     }
     case PlaneMap::LineReflection: {
       // A direction φ goes to 2α − φ; the figure's direction 90 + θ (or its axis θ) lands on 90 + θ' (or
-      // on the same axis) for θ' = 2α − θ − 180, corrected once by 360 at 360 or more.
+      // on the same axis) for θ' = 2α − θ − 180, corrected once by 360 where it leaves (−360, 360) as a
+      // rotation's is (a sector at 300° reflected at the x axis is at −120°, not −480°).
       const double a = angle + (2 * (MirrorLineAngle(step.mirror1, step.mirror2) - angle) - 180);
-      return a >= 360 ? a - 360 : a;
+      if (a >= 360) return a - 360;
+      return a <= -360 ? a + 360 : a;
     }
     case PlaneMap::Stretching:
       // The figure keeps its turn; a negative factor is carried by its signed lengths.

@@ -66,7 +66,8 @@ double MirrorLineAngle(PlanePoint p1, PlanePoint p2);
 struct MapStep;
 // The self-rotation angle of a figure after the step. The half turn adds 180 and takes |360 − a| of a
 // sum of 360 or more; a rotation by α adds α and corrects once by 360 when the sum leaves (−360, 360).
-// A line reflection at a line of angle α gives 2α − angle − 180 (less 360 at 360 or more); a stretching
+// A line reflection at a line of angle α gives 2α − angle − 180 (less 360 at 360 or more, plus 360 at −360
+// or less); a stretching
 // keeps the angle. Other maps turn the figure's direction `axis` + angle with the map (`axis` 90: a figure whose angle 0
 // points up). Stored angles keep these values, so files written before read the same.
 double TurnedSelfRotation(const MapStep& step, double angle, double axis = 0);

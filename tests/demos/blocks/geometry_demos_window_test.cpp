@@ -101,7 +101,8 @@ TEST_F(GeometryDemosWindowTest, PolygonFollowsItsCountAndItsCentre) {
     EXPECT_TRUE(Ink(5, 0)) << "the incircle";
     Form279->Scr_Ecken->setValue(200);
     EXPECT_EQ(Form279->Label1->text(), "200");
-    EXPECT_EQ(Line("Error"), "Error = 0,008 %");
+    // 1 − π / (200·tan(π/200)) = 0.00822481 % (mpmath), no 0,008.
+    EXPECT_EQ(Line("Error"), "Error = 0,00822481 %");
     EXPECT_EQ(Line("Number of diagonals"), "Number of diagonals = 19700");
 
     // The centre to the upper right: the polygon and its circle follow.
@@ -221,6 +222,9 @@ TEST_F(GeometryDemosWindowTest, FlatEllipseShowsItsEccentricityBelowOne) {
     ASSERT_NEAR(DemoPointY[2], 0.0133689840, 1e-9);  // one pixel of the view
     // 40 digits: √(1 − (b / 8)²) = 0.99999860367299350737.
     EXPECT_EQ(Line("Num. eccentricity"), "Num. eccentricity eta = 0,9999986");
+    // The half parameter b² / 8 = 2.2341E-5 and the short axis keep four significant digits.
+    EXPECT_TRUE(Line("Half parameter").startsWith("Half parameter p = 0,00002234")) << Line("Half parameter").toStdString();
+    EXPECT_TRUE(Line("Half axis b").startsWith("Half axis b = 0,01336")) << Line("Half axis b").toStdString();
     f.close();
   });
 }

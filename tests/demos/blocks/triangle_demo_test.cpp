@@ -416,6 +416,19 @@ TEST_F(FigureDemoTest, QuadrilateralValuesAndLegend) {
   EXPECT_EQ(Line("Area"), "Area A = 0.000 SU");
 }
 
+// A spike at B: its angle of 5.7353075E-5° keeps four significant digits, the others as many decimals, and
+// the rows still add up to the sum row (mpmath: 179.9426468865°, 0°, 180°, 0.0572957604°).
+TEST_F(FigureDemoTest, QuadrilateralSpikeKeepsItsSmallAngleAndTheSum) {
+  Quadrilateral({0, 0}, {999, 1}, {0, 0.001}, {-1, 0});
+  Tick({Form246->Chb_Werte});
+  Draw();
+  EXPECT_EQ(Line("Angle BAD"), "Angle BAD = 179.94264689 °");
+  EXPECT_EQ(Line("Angle ABC"), "Angle ABC = 0.00005735 °");
+  EXPECT_EQ(Line("Angle BCD"), "Angle BCD = 180.00000000 °");
+  EXPECT_EQ(Line("Angle ADC"), "Angle ADC = 0.05729576 °");
+  EXPECT_EQ(Line("Sum"), "Sum of interior angles = 360.00000000 °");
+}
+
 // The value rows stand 20 pixels apart as one block: the excircles drawn before them show neither above
 // and below their letters nor in the gaps between two rows.
 TEST_F(FigureDemoTest, ValueRowsKeepTheExcirclesOutOfTheirGaps) {

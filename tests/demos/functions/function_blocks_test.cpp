@@ -235,6 +235,31 @@ TEST_F(FunctionBlocksTest, BellCurveMarksItsExtremumAndInflectionPoints) {
   EXPECT_EQ(Texts(), QStringList({"y = -6.000"}));
 }
 
+// Zoomed out to x -30 … 30, a = 0.1, b = 8: the curve goes on beyond |x| 20 as 8·e^(-(0.1x)²) (mpmath:
+// 0.0972414 at 21, 0.0154436 at 25), with no drop to 0 at 20.
+TEST_F(FunctionBlocksTest, BellCurveGoesOnBeyondTwenty) {
+  TForm306* panel = Open(Form306, kDemoBellCurve);
+  panel->Scr_B->setValue(80);
+  ScaleX = 0.1;
+  ScaleY = 0.01;
+  ViewXL = -30;
+  OriginTopY = OriginY * ScaleY;
+  Draw();
+  const auto top = [this](double x) {
+    const int column = DemoSx(x);
+    for (int row = 0; row < ObjectLayer.height(); ++row)
+      if (Ink(QPoint(column, row), kFirst, 0)) return row;
+    return -1;
+  };
+  for (const double x : {-25.0, -21.0, 21.0, 25.0}) {
+    SCOPED_TRACE(x);
+    const double y = 8 * std::exp(-(0.1 * x) * (0.1 * x));
+    EXPECT_NEAR(top(x), DemoSy(y), 1);
+  }
+  EXPECT_NEAR(top(21), DemoSy(0.0972414), 1);
+  EXPECT_LT(top(20.5), DemoSy(0) - 8) << "no drop to the axis after 20";
+}
+
 TEST_F(FunctionBlocksTest, PolynomialThroughTheDraggedPoints) {
   TForm307* panel = Open(Form307, kDemoPolynomialsII);
   struct Case {

@@ -132,6 +132,27 @@ TEST_F(LineCrossingTest, TwoPointLinesWithSlopesEqualToThreeDecimalsMeet) {
   for (const Written& w : written_) EXPECT_NE(w.text, "Straight lines are parallel");
 }
 
+// Slopes near 1E-8 from points a drag leaves between the thousandths or a zoomed view: the digits stay and
+// only a truly level line reads as one (fractions: the zero of the line through (0 / 1) and (100000 / 1.001)
+// is -1E8; 1E-8·X + 0.001 meets y = 0.001 at (0 / 0.001)).
+TEST_F(LineCrossingTest, TwoPointLinesWithSlopesNear1E8) {
+  Crossing(&TForm253::Rb_Gerade_2P);
+  Points({{0, 1}, {100000, 1.001}, {0, 0}, {1, 1}});
+  Draw();
+  EXPECT_EQ(At(20), "f1(x) = 1E-8*X+1");
+  EXPECT_TRUE(Texts().contains("Zero: Z(-100000000 / 0)")) << Texts().join('|').toStdString();
+  // y 1.0001 and 1.0004 both read 1.000, but the line through them is not level.
+  Points({{0, 1.0001}, {30000, 1.0004}, {0, 0}, {1, 1}});
+  Draw();
+  EXPECT_EQ(At(20), "f1(x) = 1E-8*X+1.0001");
+  Points({{-100000, 0}, {100000, 0.002}, {-1, 0.001}, {1, 0.001}});
+  Draw();
+  EXPECT_EQ(At(100), "y = 0.001");
+  EXPECT_TRUE(Texts().contains("Intersection point: IP(0 / 0.001)")) << Texts().join('|').toStdString();
+  EXPECT_TRUE(Ink(QPoint(DemoSx(0), DemoSy(0.001)), clRed, 2));
+  EXPECT_TRUE(Labels().contains("IP"));
+}
+
 TEST_F(LineCrossingTest, TwoPointLinesHorizontalAndVerticalMeetAtRightAngles) {
   Crossing(&TForm253::Rb_Gerade_2P);
   Points({{0, 2}, {4, 2}, {1, -1}, {1, 5}});

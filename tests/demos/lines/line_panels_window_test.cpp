@@ -16,8 +16,10 @@
 #include "demos/conic_panels/circle_line_point_panel.h"
 #include "demos/conic_panels/midpoint_conic_line_panel.h"
 #include "demos/conic_panels/midpoint_conic_panel.h"
+#include "demos/demo_drawing.h"
 #include "demos/demo_modules.h"
 #include "demos/demo_points.h"
+#include "demos/point_dialog.h"
 #include "demos/lines/line_demos.h"
 #include "demos/lines/line_intersection_panel.h"
 #include "demos/lines/line_point_panel.h"
@@ -27,11 +29,15 @@
 #include "demos/lines/two_point_form_panel.h"
 #include "geometry/conics/axis_parallel_conic_window.h"
 #include "geometry/conics/midpoint_conic_window.h"
+#include "graph2d/graph_layers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
+#include "platform/mask_edit.h"
 #include "shell/topic_commands.h"
 #include "support/construction_window.h"
+#include "support/painter_checks.h"
 #include "support/system_click.h"
+#include "support/type_into_field.h"
 
 namespace kv {
 namespace {
@@ -104,6 +110,53 @@ TEST_F(LinePanelsWindowTest, IntersectionPanelSwitchesItsLayoutAndEscapeClosesOn
     EXPECT_TRUE(window.isVisible());
     window.close();
   });
+}
+
+// Two-point lines typed with small slopes (0.001 / 999 and 0.002 / 18): the zero of the first is -998001999
+// (fractions: 999.001 · 999 / 0.001), not what the binary difference 999.002 - 999.001 leaves; the second
+// meets the level line y = 0.001 at (0 / 0.001), and the point is marked there although the slopes differ
+// by less than 0.001.
+TEST_F(LinePanelsWindowTest, IntersectionOfTypedLinesWithSmallSlopes) {
+  struct Case {
+    QStringList typed;  // x and y of P1 … P4
+    QStringList expected;
+    bool markedAtY001;
+  };
+  const Case cases[] = {
+      {{"0", "999.001", "999", "999.002", "0", "0", "1", "1"},
+       {"f1(x) = 1.001E-6*X+999.001", "Zero: Z(-998001999 / 0)", "Intersection point: IP(999.002 / 999.002)"}, false},
+      {{"-9", "0", "9", "0.002", "-1", "0.001", "1", "0.001"},
+       {"f1(x) = 0.000111111*X+0.001", "y = 0.001", "Intersection point: IP(0 / 0.001)"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.join(' ').toStdString());
+    QStringList lines;
+    DemoTextObserver() = [&lines](int x, int, const QString& text) {
+      if (x == 20) lines << text;
+    };
+    bool marked = false;
+    RunConstruction("SchnittzweierGeraden1Click", "", [&](TForm2& window) {
+      ASSERT_TRUE(Form253);
+      ClickRadio(Form253->Rb_Gerade_2P);
+      ClickThroughWindow(Form253->bsSkinSpeedButton1);
+      marked = testing_support::ColourNear(ObjectLayer, QPoint(DemoSx(0), DemoSy(0.001)), clRed, 2);
+      window.close();
+    }, [&c](QWidget* w) {
+      auto* dialog = dynamic_cast<PointCoordinateDialog*>(w);
+      if (!dialog) return;
+      for (int k = 0; k < 4; ++k) {
+        testing_support::TypeIntoField(dialog->XFields[k], c.typed[2 * k], dialog->YFields[k]);
+        testing_support::TypeIntoField(dialog->YFields[k], c.typed[2 * k + 1], 
+                                       k < 3 ? static_cast<QWidget*>(dialog->XFields[k + 1]) : dialog->BtnOK);
+      }
+      if (dialog->isVisible()) dialog->close();
+    });
+    DemoTextObserver() = {};
+    const QStringList last = lines.mid(std::max<qsizetype>(0, lines.size() - 12));
+    for (const QString& line : c.expected)
+      EXPECT_TRUE(lines.contains(line)) << line.toStdString() << " in " << last.join('|').toStdString();
+    EXPECT_EQ(marked, c.markedAtY001);
+  }
 }
 
 TEST_F(LinePanelsWindowTest, LinePointPanelShowsTheSlopeBarOnlyInSlopeMode) {

@@ -91,7 +91,11 @@ TEST_F(MirrorMapsTest, OneLineGivesOneAngleForTheSelfRotation) {
                {Diagonal(), 30, -120},
                {Mirror({2, 0}, {2, 5}), 30, -30},
                {Mirror({2, 5}, {2, 0}), 30, -30},
-               {Diagonal(), -500, 50}};
+               {Diagonal(), -500, 50},
+               // 2α − θ − 180 below −360 turns once as a rotation's angle does: the same direction within range.
+               {XAxis(), 300, -120},
+               {Mirror({0, 0}, {1, -1}), 359.5, -269.5},
+               {XAxis(), 180, 0}};
   for (const auto& c : cases) EXPECT_EQ(TurnedSelfRotation(c.step, c.angle), c.expected) << c.angle;
   EXPECT_EQ(TurnedSelfRotation(StretchingStep({1, 2}, -3), 30), 30);
 }
@@ -167,6 +171,21 @@ TEST_F(MirrorMapsTest, StraightObjectsAtTheAxesAndAtTheDiagonal) {
       ExpectPoint(poly, TPolygon::PointX, TPolygon::PointY, 2 * i + 1, i, i);
       ExpectPoint(poly, TPolygon::PointGripX, TPolygon::PointGripY, 2 * i + 1, i, i);
     }
+  }
+}
+
+// A sector turned by 300° and reflected at the x axis points the other way round at −120° (its bisector's
+// direction 90 + 300 = 390 goes to −390 ≡ −30 = 90 + (−120)), within the (−360, 360) its dialog and files take.
+TEST_F(MirrorMapsTest, AReflectedSectorKeepsItsSelfRotationWithinTheRange) {
+  for (Kind kind : {Kind::KRA, Kind::KRB, Kind::KRS}) {
+    SCOPED_TRACE(KindCode(kind).toStdString());
+    const CirclePart part = kind == Kind::KRA ? CirclePart::Sector : kind == Kind::KRB ? CirclePart::Arc : CirclePart::Segment;
+    const qint32 n = Add(kind, [&](ObjectRecord& s) { ApplyCirclePart(s, {part, 0, 0, 2, 60, 300, false, 0}); });
+    Run(kind, n, XAxis(), false);
+    const ObjectRecord& image = Objects(kind)[size_t(n)];
+    EXPECT_EQ(image.Get(TKreisAusschnitt::SelfRotationAngle), -120);
+    Run(kind, n, XAxis(), false);
+    EXPECT_EQ(Objects(kind)[size_t(n)].Get(TKreisAusschnitt::SelfRotationAngle), -60);
   }
 }
 

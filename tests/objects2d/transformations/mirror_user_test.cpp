@@ -104,5 +104,39 @@ TEST_F(MirrorUserTest, ASectorAndAnEllipseAreMirroredAsCopiesAndTheEllipseStretc
       });
 }
 
+// A sector turned by 300° reflected at the x axis from its pop-up menu: its bisector, at 90° + 300° ≡ 30°, goes
+// to -30° = 90° + (-120°), so the self-rotation angle is -120°, within the (-360°, 360°) of the dialog and the
+// files (-480° before).
+TEST_F(MirrorUserTest, AReflectedSectorKeepsItsSelfRotationWithinTheRange) {
+  testing_support::MessageRecorder messages(MrNo);
+  int reflections = 0;
+  RunConstruction(
+      "Beispiel11Click", "Konstruktion1",
+      [&](TForm2&) {
+        const qint32 s = Store(Kind::KRA).Append();
+        ObjectRecord& sector = Objects(Kind::KRA)[size_t(s)];
+        ApplyCirclePart(sector, {CirclePart::Sector, 3, 1, 2, 90, 300, false, 0});
+        sector.SetByteAt(sector.Layout().isOriginal, 1);
+        ObjectList << ObjectKey(Kind::KRA, s);
+        OpenTransformationForObject("KRA", 0, quint8(PlaneMap::LineReflection));
+        EXPECT_EQ(reflections, 1);
+        EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join("|").toStdString();
+        namespace A = TKreisAusschnitt;
+        const ObjectRecord& mirrored = Objects(Kind::KRA)[size_t(s)];
+        EXPECT_EQ(mirrored.Get(A::SelfRotationAngle), -120);
+        EXPECT_NEAR(mirrored.Get(A::CentreY), -1, 1e-12);
+      },
+      [&](QWidget* w) {
+        if (auto* reflection = qobject_cast<TForm170*>(w)) {
+          ++reflections;
+          TypeInto(reflection, "Ed_A", "0");
+          TypeInto(reflection, "Ed_B", "0");
+          TypeInto(reflection, "Ed_C", "1");
+          TypeInto(reflection, "Ed_D", "0");
+          ClickThroughWindow(reflection->Btn_Ok);
+        }
+      });
+}
+
 }  // namespace
 }  // namespace kv
