@@ -97,10 +97,14 @@ PerpendicularForm PerpendicularFormTexts(double x, double y) {
   const double arc = std::fabs(std::atan2(y, x)) * 180 / kLinePi;
   const double betaDegrees = y >= 0 ? arc : 360 - arc;
   const QString t = TableNumberText(betaDegrees);
-  f.vertical = LineTextIn(t, {"0,000", "0.000", "180,000", "180.000", "360,000", "360.000"});
-  const bool horizontal = LineTextIn(t, {"90,000", "90.000", "270,000", "270.000"});
-  f.rows << (LineTextIn(t, {"360,000", "360.000"}) ? "Angle beta = " + TableNumberText(0) + "°" : "Angle beta = " + t + "°");
-  f.rows << (f.vertical ? QStringLiteral("Slope m = infinitely") : "Slope m = " + TableNumberText(f.m));
+  // Upright or level only for a foot point on an axis (within the rounding of a dragged point): the
+  // rounded angle called the line through (999; 0.001) with slope -999000 vertical.
+  f.vertical = std::fabs(y) <= 1e-9 * f.p;
+  const bool horizontal = !f.vertical && std::fabs(x) <= 1e-9 * f.p;
+  f.rows << (LineTextIn(t, {"360,000", "360.000"}) ? "Angle beta = " + TableNumberText(0) + "°"
+                                                    : "Angle beta = " + SmallLineValueText(t, betaDegrees) + "°");
+  f.rows << (f.vertical ? QStringLiteral("Slope m = infinitely")
+                        : "Slope m = " + SmallLineValueText(TableNumberText(f.m), f.m));
   f.rows << "Perpend. length p = " + TableNumberText(f.p);
   f.rows << "Point P (" + TableNumberText(x) + " / " + TableNumberText(y) + ")";
   f.rows << QStringLiteral("Equation of straight line:");
@@ -111,7 +115,7 @@ PerpendicularForm PerpendicularFormTexts(double x, double y) {
   else
     f.rows << "Y = " + EquationText(f.m, f.c);
   f.rows << QStringLiteral("Perpendicular form:");
-  const QString b = CoordinateNumberText(betaDegrees);
+  const QString b = SmallLineValueText(CoordinateNumberText(betaDegrees), betaDegrees);
   f.rows << "X*COS(" + b + "°)" + "+Y*" + "SIN(" + b + "°)-" + CoordinateNumberText(f.p) + " = 0";
   f.rows << QString();
   f.rows << "Distance from origin d = " + TableNumberText(f.vertical ? std::fabs(x) : std::fabs(f.c / std::sqrt(f.m * f.m + 1)));

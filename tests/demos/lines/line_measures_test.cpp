@@ -101,7 +101,7 @@ TEST_F(LineMeasuresTest, PerpendicularFormOnAndNearTheXAxis) {
     const char* equation;
   };
   const Case cases[] = {{-2, 0, "Angle beta = 180.000°", "X = -2.000"},
-                        {5, -0.00001, "Angle beta = 0.000°", "X = 5.000"},
+                        {5, -1e-12, "Angle beta = 0.000°", "X = 5.000"},
                         {4, 0, "Angle beta = 0.000°", "X = 4.000"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.equation);
@@ -138,6 +138,22 @@ TEST_F(LineMeasuresTest, PerpendicularFormJustOffTheXAxis) {
     EXPECT_EQ(f.rows[10], c.zero);
   }
   EXPECT_EQ(PerpendicularFormTexts(5, 0.001).rows[5], "Y = -5000.000*X+25000.001");
+}
+
+// A foot point 0.001 off an axis, 999 along it: the line is steep or flat, not upright or level
+// (mpmath: beta 5.73538E-5°, slope -999000 and -1.001E-6).
+TEST_F(LineMeasuresTest, PerpendicularFormNearlyOnAnAxisIsNotUprightOrLevel) {
+  const PerpendicularForm steep = PerpendicularFormTexts(999, 0.001);
+  EXPECT_FALSE(steep.vertical);
+  ASSERT_EQ(steep.rows.size(), 11);
+  EXPECT_EQ(steep.rows[0], "Angle beta = 0.0000573531°");
+  EXPECT_EQ(steep.rows[1], "Slope m = -999000.000");
+  EXPECT_EQ(steep.rows[5], "Y = -999000.000*X+998001000.0");
+  EXPECT_EQ(steep.rows[10], "Zero point Z (999.000 / 0.000)");
+  const PerpendicularForm flat = PerpendicularFormTexts(0.001, 999);
+  ASSERT_EQ(flat.rows.size(), 10);
+  EXPECT_EQ(flat.rows[1], "Slope m = -1.001E-6");
+  EXPECT_EQ(flat.rows[5], "Y = -1.001E-6*X+999.000");
 }
 
 }  // namespace
