@@ -186,6 +186,28 @@ TEST_F(SumsWindowTest, AFunctionThatOscillatesBetweenTheSubPointsGivesItsBounds)
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// Where digits cancel beside a gap ((1-COS(X))/X^2 at 0), values that rounding noise decides are no bounds:
+// the bounds take the limit 1/2 there (references by mpmath, 30 digits: the strips' ends and the limit).
+TEST_F(SumsWindowTest, ValuesLostToCancellationBesideAGapAreNoBounds) {
+  const struct {
+    const char *from, *to, *count;
+    const char *upper, *lower;
+  } cases[] = {
+      {"-1", "1", "2", "1.000000", "0.919395"},   // 2·0.5; 2·(1-cos 1)
+      {"-1", "1", "3", "0.993850", "0.943189"},   // 0.993849977556; 0.943188580954
+      {"-0.001", "0.001", "2", "0.001000", "0.001000"},  // 0.001; 0.000999999916667
+  };
+  OpenSums();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    Sums("(1-COS(X))/X^2", c.from, c.to, c.count);
+    Click(Form32->Btn_Berechnen);
+    const QStringList lines = Lines(Form32->Lb_Oben);
+    EXPECT_EQ(Value(lines, " Upper sum O: "), c.upper);
+    EXPECT_EQ(Value(lines, " Lower sum U: "), c.lower);
+  }
+}
+
 TEST_F(SumsWindowTest, WrongInputsShowTheirMessagesAndAKeyAbortsTheArea) {
   OpenSums();
   const struct {
