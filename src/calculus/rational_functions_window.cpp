@@ -324,7 +324,8 @@ void TForm22::SetCoefficientField(MaskEdit* field, const QString& text) {
 
 void TForm22::ClearCoefficientField(MaskEdit* field) {
   field->SetEditMask(QString());
-  field->clear();
+  // Written by the program, so that a refused text typed before goes with it (clear() would keep it).
+  field->SetText(QString());
 }
 
 void TForm22::CoefficientFieldLeft(MaskEdit* field) {

@@ -336,6 +336,22 @@ TEST_F(RationalWindowTest, AHoleIsNamedAndNoZeroOrExtremumStandsOnIt) {
   }
 }
 
+// A coefficient too long for its field is refused; Delete empties every field, and the next Calculate no
+// longer reads the refused text ("'-25000000' does not fit ... at most 0 digits") in the emptied field.
+TEST_F(RationalWindowTest, DeleteTakesARefusedCoefficientWithIt) {
+  Open();
+  TypeCoefficients({"", "", "", "", "", "", "", "", "", "", "", "-25000000"});
+  ClickThroughWindow(Form22->Btn_Berechnen);
+  ASSERT_EQ(messages_.Texts().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].contains("at most 6 digits before the decimal separator"));
+  messages_.Clear();
+  TypeCoefficients({"", "", "", "", "", "1", "", "", "", "", "1", ""});
+  ClickThroughWindow(Form22->Btn_Berechnen);
+  EXPECT_TRUE(messages_.Texts().isEmpty()) << messages_.Texts().join('\n').toStdString();
+  EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), QStringList({kNoZerosText}));
+  EXPECT_EQ(ListTexts(Form22->Lb_Pol), QStringList({" Pole: 0"}));
+}
+
 TEST_F(RationalWindowTest, AFieldOrRangeThatIsNoNumberShowsTheMessageAndNothingIsComputed) {
   Open();
   Form22->Item("Beispiel21")->trigger();
