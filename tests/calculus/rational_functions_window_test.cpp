@@ -310,9 +310,15 @@ TEST_F(RationalWindowTest, AHoleIsNamedAndNoZeroOrExtremumStandsOnIt) {
   const struct {
     std::array<const char*, 12> fields;
     QStringList zeros, extrema, poles;
+    const char* from = "-10";
   } cases[] = {
       {{"", "", "", "1", "", "", "", "", "", "", "1", ""}, {kNoZerosText}, {kRationalNoExtremaText},
        {kRationalNoPolesText, " Hole (no value): 0"}},
+      // No scan point lies on 0: the root of x is found beside it.
+      {{"", "", "", "1", "", "", "", "", "", "", "1", ""}, {kNoZerosText}, {kRationalNoExtremaText},
+       {kRationalNoPolesText, " Hole (no value): 0"}, "-9.999"},
+      {{"", "", "1", "", "", "", "", "", "", "", "1", ""}, {kNoZerosText}, {kRationalNoExtremaText},
+       {kRationalNoPolesText, " Hole (no value): 0"}, "-9.999"},
       {{"", "", "1", "", "", "", "", "", "", "", "1", ""}, {kNoZerosText}, {kRationalNoExtremaText},
        {kRationalNoPolesText, " Hole (no value): 0"}},
       {{"", "", "", "1", "-2", "1", "", "", "", "", "1", "-1"}, {kNoZerosText}, {kRationalNoExtremaText},
@@ -326,7 +332,11 @@ TEST_F(RationalWindowTest, AHoleIsNamedAndNoZeroOrExtremumStandsOnIt) {
   Open();
   for (const auto& c : cases) {
     TypeCoefficients(c.fields);
-    SCOPED_TRACE(Fields().join(',').toStdString());
+    ClickThroughWindow(Form22->Ed_Von);
+    Form22->Ed_Von->selectAll();
+    QTest::keyClicks(Form22->Ed_Von, QString::fromLatin1(c.from));
+    Form22->Ed_Bis->setFocus();
+    SCOPED_TRACE((Fields().join(',') + " from " + c.from).toStdString());
     ClickThroughWindow(Form22->Btn_Berechnen);
     EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), c.zeros);
     EXPECT_EQ(ListTexts(Form22->Lb_Hochpunkte), c.extrema);
