@@ -45,17 +45,34 @@ struct Sampler {
 };
 
 // The limit of f towards x from one side (-1 or +1) within lo … hi: the value nearest to x, at w·1E-9 or
-// farther by powers of 10, that the formula's bound still vouches for (rounding noise takes over closer
-// in where digits cancel, as in (1-COS(X))/X^2 near 0). None where f has no vouched value there.
-std::optional<Extended> LimitBeside(const Sampler& f, Extended x, Extended side, Extended w, Extended lo, Extended hi) {
-  std::optional<Extended> nearest;
-  for (int k = 1; k <= 9; ++k) {
+// farther by powers of 10 (up to w), that the formula's bound still vouches for (rounding noise takes over
+// closer in where digits cancel, as in (1-COS(X))/X^2 near 0), with the step from the vouched value before
+// it (infinite where there is none) and whether the vouched values approach it from one side. None where f
+// has no vouched value there.
+struct Limit {
+  Extended value, step;
+  bool monotone;
+  Extended rest;  // what the steps still to come may add: by the fall of the last two, else the last step
+};
+std::optional<Limit> LimitBeside(const Sampler& f, Extended x, Extended side, Extended w, Extended lo, Extended hi) {
+  std::optional<Limit> nearest;
+  int direction = 0;
+  for (int k = 0; k <= 9; ++k) {
     const Extended t = x + side * w * std::pow(10.0L, Extended(-k));
     if (t < lo || t > hi || t == x) continue;
     const std::optional<Extended> v = f.Defined(t);
     if (!v) continue;
     if (!f.Certain(t, *v)) break;
-    nearest = v;
+    if (!nearest) {
+      nearest = Limit{*v, std::numeric_limits<Extended>::infinity(), true, std::numeric_limits<Extended>::infinity()};
+      continue;
+    }
+    const Extended d = *v - nearest->value;
+    const int sign = Sign(d);
+    const bool monotone = nearest->monotone && (sign == 0 || direction == 0 || sign == direction);
+    if (sign != 0) direction = sign;
+    const Extended ratio = std::isfinite(nearest->step) && nearest->step > 0 ? std::fabs(d) / nearest->step : 1;
+    nearest = Limit{*v, std::fabs(d), monotone, ratio < 1 ? std::fabs(d) * ratio / (1 - ratio) : std::fabs(d)};
   }
   return nearest;
 }
@@ -216,23 +233,17 @@ std::vector<StripBound> StripBoundsOnGrid(const Sampler& f, const QString& formu
         any = true;
       }
     }
-    for (const std::size_t q : noisy) {
-      for (const Extended side : {-1.0L, 1.0L}) {
-        const std::optional<Extended> v = LimitBeside(f, xs[q], side, w, xs[first], xs[first + subSteps]);
-        if (!v) continue;
-        s.lower = any ? std::min(s.lower, *v) : *v;
-        s.upper = any ? std::max(s.upper, *v) : *v;
-        any = true;
-      }
-    }
-    // Beside an undefined sub-point the bounds take the limits of the gap, such as that of SIN(X)/X at 0.
+    // Beside an undefined sub-point, and one that rounding noise decides, the bounds take the limits of
+    // the gap, such as that of SIN(X)/X at 0.
+    std::vector<Limit> limits;
     for (std::size_t q = first; q <= first + subSteps; ++q) {
-      if (!undefined[q]) continue;
+      if (!undefined[q] && std::find(noisy.begin(), noisy.end(), q) == noisy.end()) continue;
       for (const Extended side : {-1.0L, 1.0L}) {
-        const std::optional<Extended> v = LimitBeside(f, xs[q], side, w, xs[first], xs[first + subSteps]);
+        const std::optional<Limit> v = LimitBeside(f, xs[q], side, w, xs[first], xs[first + subSteps]);
         if (!v) continue;
-        s.lower = any ? std::min(s.lower, *v) : *v;
-        s.upper = any ? std::max(s.upper, *v) : *v;
+        limits.push_back(*v);
+        s.lower = any ? std::min(s.lower, v->value) : v->value;
+        s.upper = any ? std::max(s.upper, v->value) : v->value;
         any = true;
       }
     }
@@ -277,6 +288,17 @@ std::vector<StripBound> StripBoundsOnGrid(const Sampler& f, const QString& formu
       else s.lower = std::min(s.lower, *v);
       any = true;
     }
+    // A bound that a gap's limit gives, or that lies within the last step of the values approaching it from
+    // one side, is known only to what the steps still to come may add: beyond the seventh digit of the
+    // strip's values the sums say so.
+    const Extended scale = std::max(std::fabs(s.lower), std::fabs(s.upper));
+    for (const Limit& limit : limits) {
+      // (A single vouched value, far from a noisy sub-point, tells no step.)
+      if (!limit.monotone || !std::isfinite(limit.step) || !(limit.rest > 5e-7L * std::max(scale, std::fabs(limit.value))))
+        continue;
+      if (std::fabs(s.lower - limit.value) <= limit.step) s.lowerUncertain = true;
+      if (std::fabs(s.upper - limit.value) <= limit.step) s.upperUncertain = true;
+    }
   }
   return strips;
 }
@@ -304,6 +326,8 @@ StripSums UpperLowerSums(const QString& formula, Extended a, Extended b, int n) 
     const StripBound& s = strips[j];
     sums.upper += w * s.upper;
     sums.lower += w * s.lower;
+    sums.upperUncertain = sums.upperUncertain || s.upperUncertain;
+    sums.lowerUncertain = sums.lowerUncertain || s.lowerUncertain;
     sums.upperUnbounded = sums.upperUnbounded || s.upperUnbounded;
     sums.lowerUnbounded = sums.lowerUnbounded || s.lowerUnbounded;
     if (s.undefinedPoint) sums.undefinedStrips << int(j) + 1;
@@ -331,9 +355,12 @@ std::array<QString, 4> SumTexts(const StripSums& sums) {
   };
   const QString unbounded = QString::fromLatin1(kUnboundedSumText);
   const bool both = sums.upperUnbounded && sums.lowerUnbounded, either = sums.upperUnbounded || sums.lowerUnbounded;
-  return {sums.upperUnbounded ? unbounded : v(sums.upper), sums.lowerUnbounded ? unbounded : v(sums.lower),
-          both ? QString::fromLatin1(kUndefinedMeanText) : either ? unbounded : v(sums.Mean()),
-          either ? unbounded : v(sums.Difference())};
+  const QString note = QString::fromLatin1(kSumNotCertainNote);
+  const bool anyUncertain = sums.upperUncertain || sums.lowerUncertain;
+  return {sums.upperUnbounded ? unbounded : v(sums.upper) + (sums.upperUncertain ? note : QString()),
+          sums.lowerUnbounded ? unbounded : v(sums.lower) + (sums.lowerUncertain ? note : QString()),
+          both ? QString::fromLatin1(kUndefinedMeanText) : either ? unbounded : v(sums.Mean()) + (anyUncertain ? note : QString()),
+          either ? unbounded : v(sums.Difference()) + (anyUncertain ? note : QString())};
 }
 
 // "1, 2, 5", the first 12 numbers and "..." after them.

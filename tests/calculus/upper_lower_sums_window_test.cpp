@@ -208,6 +208,28 @@ TEST_F(SumsWindowTest, ValuesLostToCancellationBesideAGapAreNoBounds) {
   }
 }
 
+// (E^X-1-X)/X^2 beside 0: E^X keeps too few digits for the values closer to 0 than a ten-thousandth to be
+// vouched for, so the limit 1/2 is not reached to the seventh digit and the sums say so (mpmath: O 1.218282,
+// U 0.867879 on -1 … 1 with two strips; the window's 1.218265 and 0.867896 miss them). Where the values
+// reach the limit closely enough ((1-COS(X))/X^2, SIN(X)/X, X^2/X) the sums carry no note.
+TEST_F(SumsWindowTest, ASumWhoseGapLimitTheRoundingHidesSaysSo) {
+  const struct {
+    const char* f;
+    bool noted;
+  } cases[] = {
+      {"(E^X-1-X)/X^2", true}, {"(1-COS(X))/X^2", false}, {"SIN(X)/X", false}, {"X^2/X", false}, {"SIN(1/X)", false},
+  };
+  OpenSums();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Sums(c.f, "-1", "1", "2");
+    Click(Form32->Btn_Berechnen);
+    const QStringList lines = Lines(Form32->Lb_Oben);
+    for (const char* label : {" Upper sum O: ", " Lower sum U: ", " Mean value M: ", " Error on interval D = O - U: "})
+      EXPECT_EQ(Value(lines, label).endsWith(kSumNotCertainNote), c.noted) << label;
+  }
+}
+
 TEST_F(SumsWindowTest, WrongInputsShowTheirMessagesAndAKeyAbortsTheArea) {
   OpenSums();
   const struct {
