@@ -51,16 +51,16 @@ class Analyser {
   bool Interpolation() const { return in_.member == CurveAnalysisMember::Interpolation; }
 
   // The analysed function.
-  Extended F(Extended x) const { return PolynomialValue6(in_.numerator, x); }
+  Extended F(Extended x) const { return PolynomialValue6(in_.numerator, x - in_.centre); }
   // The search's resolution at x, and the error of a value there: the rounding of its terms and what
   // the position's resolution moves it by.
   static Extended PositionError(Extended x) { return 10 * kTolerance * std::max<Extended>(1, std::fabs(x)); }
   Extended ValueError(Extended x) const {
     Extended terms = 0, power = 1;
-    for (int i = 5; i >= 0; --i, power *= std::fabs(x)) terms += std::fabs(in_.numerator[std::size_t(i)]) * power;
+    for (int i = 5; i >= 0; --i, power *= std::fabs(x - in_.centre)) terms += std::fabs(in_.numerator[std::size_t(i)]) * power;
     const Extended dx = PositionError(x);
-    return 1e-16L * terms + std::fabs(PolynomialValue6(Derivative(in_.numerator, 1), x)) * dx +
-           std::fabs(PolynomialValue6(Derivative(in_.numerator, 2), x)) * dx * dx;
+    return 1e-16L * terms + std::fabs(PolynomialValue6(Derivative(in_.numerator, 1), x - in_.centre)) * dx +
+           std::fabs(PolynomialValue6(Derivative(in_.numerator, 2), x - in_.centre)) * dx * dx;
   }
   QString PointText(Extended x, Extended y) const {
     return PointCoordinateText(x, PositionError(x)) + QStringLiteral(" / ") + PointCoordinateText(y, ValueError(x));
@@ -75,7 +75,7 @@ class Analyser {
 
   // The derivative of order j ≥ order_ at x; the objective itself at order_.
   Extended Level(int j, Extended x) const {
-    return j == order_ ? Objective(x) : PolynomialValue6(Derivative(in_.numerator, j), x);
+    return j == order_ ? Objective(x) : PolynomialValue6(Derivative(in_.numerator, j), x - in_.centre);
   }
 
   // The sign changes of the derivative of order j in [a, c]: it is monotone between the roots of the
@@ -121,7 +121,7 @@ class Analyser {
   }
 
   Extended Objective(Extended x) const {
-    const Extended y = PolynomialValue6(objective_, x);
+    const Extended y = PolynomialValue6(objective_, x - in_.centre);
     return order_ == 0 && !Interpolation() ? y - 1e-25L : y;
   }
 
@@ -216,7 +216,7 @@ class Analyser {
       }
       case 1: {
         const Extended w = F(s);
-        const Extended P = PolynomialValue6(Derivative(in_.numerator, 2), s);
+        const Extended P = PolynomialValue6(Derivative(in_.numerator, 2), s - in_.centre);
         // Neighbours a step away; where another point lies closer than that, nearer ones.
         Extended L = 0, R = 0;
         bool below = false, above = false;

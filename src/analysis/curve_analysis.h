@@ -31,6 +31,7 @@ Extended PolynomialValue6(const Coefficients6& c, Extended x);
 struct CurveAnalysisInput {
   CurveAnalysisMember member = CurveAnalysisMember::Interpolation;
   Coefficients6 numerator{};  // the polynomial (Polynomials I divides by the constant 1, so this is all)
+  Extended centre = 0;        // the coefficients are those of powers of x - centre
   Extended from = 0, to = 0;
   int fineness = 0;
   // Asked every 4096 subintervals; true ends the run with what was found so far.

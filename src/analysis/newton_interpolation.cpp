@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "core/formula/formula_text.h"
@@ -44,6 +45,7 @@ NewtonInterpolation InterpolateNewton(std::span<const Extended> xs, std::span<co
     x[std::size_t(i)] = RationalOfExtended(xs[std::size_t(i)]);
     table[std::size_t(i)] = RationalOfExtended(ys[std::size_t(i)]);
   }
+  const std::array<mpq_class, kMaxInterpolationPairs> table0 = table;
   // Divided differences in place: after step k, table[i] holds f[x(i-k) … xi].
   std::array<mpq_class, kMaxInterpolationPairs> newton{};
   newton[0] = table[0];
@@ -65,6 +67,30 @@ NewtonInterpolation InterpolateNewton(std::span<const Extended> xs, std::span<co
       product[0] = -x[std::size_t(k)] * product[0];
     }
   }
+  // The same expansion about the middle of the nodes, a number the extended type holds exactly.
+  mpq_class lowest = x[0], highest = x[0];
+  for (int i = 1; i < n; ++i) {
+    if (x[std::size_t(i)] < lowest) lowest = x[std::size_t(i)];
+    if (x[std::size_t(i)] > highest) highest = x[std::size_t(i)];
+  }
+  // Nodes about 0 keep the plain powers (their values at the range ends stay exact).
+  const mpq_class middle = (lowest + highest) / 2;
+  const Extended centre = abs(middle) > highest - lowest ? ExtendedOfRational(middle) : 0;
+  const mpq_class exactCentre = RationalOfExtended(centre);
+  std::array<mpq_class, kMaxInterpolationPairs> centred{}, centredProduct{};
+  centredProduct[0] = 1;
+  for (int k = 0; k < n; ++k) {
+    for (int p = 0; p <= k; ++p) centred[std::size_t(p)] += newton[std::size_t(k)] * centredProduct[std::size_t(p)];
+    if (k + 1 < n) {
+      const mpq_class node = x[std::size_t(k)] - exactCentre;
+      for (int p = k + 1; p >= 1; --p)
+        centredProduct[std::size_t(p)] = centredProduct[std::size_t(p - 1)] - node * centredProduct[std::size_t(p)];
+      centredProduct[0] = -node * centredProduct[0];
+    }
+  }
+  result.centre = centre;
+  for (int p = 0; p < n; ++p) result.centredCoefficients[std::size_t(5 - p)] = ExtendedOfRational(centred[std::size_t(p)]);
+
   std::array<Extended, kMaxInterpolationPairs> power{};
   for (int p = 0; p < n; ++p) {
     power[std::size_t(p)] = ExtendedOfRational(exactPower[std::size_t(p)]);
@@ -101,6 +127,28 @@ NewtonInterpolation InterpolateNewton(std::span<const Extended> xs, std::span<co
     result.terms << sign + number + PowerSuffix(p);
   }
   result.functionText = result.terms.join(QString());
+  // How far the function as written misses the pairs, exactly on the written coefficients.
+  std::array<mpq_class, kMaxInterpolationPairs> written{};
+  bool readable = true;
+  for (int p = n - 1, t = 0; p >= 0; --p, ++t) {
+    QString number = result.terms[t];
+    number.chop(PowerSuffix(p).size());
+    const std::optional<Extended> v = ExtendedFromText(number.startsWith(u'+') ? number.mid(1) : number);
+    if (!v) readable = false;
+    else written[std::size_t(p)] = RationalOfExtended(*v);
+  }
+  if (readable) {
+    mpq_class miss = 0;
+    for (int i = 0; i < n; ++i) {
+      mpq_class y = 0;
+      for (int p = n - 1; p >= 0; --p) y = y * x[std::size_t(i)] + written[std::size_t(p)];
+      mpq_class d = y - table0[std::size_t(i)];
+      if (sgn(d) < 0) d = -d;
+      if (d > miss) miss = d;
+    }
+    const Extended missed = ExtendedOfRational(miss);
+    if (missed > 1e-4L * std::max<Extended>(height, std::numeric_limits<Extended>::min())) result.textMiss = missed;
+  }
   if (n == 2 && power[1] == 0 && power[0] == 0) {
     result.outcome = InterpolationOutcome::NoResult;
     return result;

@@ -27,6 +27,14 @@ struct NewtonInterpolation {
   QString functionText;          // the terms joined
   QStringList shownTerms;        // the terms with the zero terms emptied, as the memo wraps them
   QString polynomialText;        // the shown terms joined
+  // The same polynomial in powers of x - centre (x^5 first), the centre between the outer nodes where they
+  // lie farther from 0 than apart (else 0): there (9995 … 10000) the power form's terms cancel to their
+  // last digit, the centred ones do not.
+  Coefficients6 centredCoefficients{};
+  Extended centre = 0;
+  // Where the coefficients as written (15 digits at most) miss a pair by more than a ten-thousandth of the
+  // values' size: by how much, else 0.
+  Extended textMiss = 0;
 };
 
 // The polynomial through (xs[i], ys[i]) for the first n = min(size) pairs (2 to 6).

@@ -370,6 +370,8 @@ bool TForm86::Calculate() {
   calculated_ = true;
   Memo1->clear();
   coefficients = {};
+  centredCoefficients_ = {};
+  centre_ = 0;
   // An empty pair field was read as 0 and shows it now.
   AlignMaskEditTextsOrZero(usedFields);
   InterpolationXTexts.clear();
@@ -400,6 +402,8 @@ bool TForm86::Calculate() {
   }
   Btn_Graph->setEnabled(true);
   coefficients = polynomial.coefficients;
+  centredCoefficients_ = polynomial.centredCoefficients;
+  centre_ = polynomial.centre;
   Lbl_Funktion->setText(polynomial.functionText);
   for (int i = 0; i < 6; ++i) InterpolationCoefficients[std::size_t(i)] = double(coefficients[std::size_t(i)]);
   if (polynomial.outcome == InterpolationOutcome::NoResult) {
@@ -414,6 +418,9 @@ bool TForm86::Calculate() {
   QStringList lines = WrapTermsIntoLines(
       polynomial.shownTerms, [&metrics](const QString& t) { return metrics.horizontalAdvance(t); }, Memo1->width() - 8);
   if (!lines.isEmpty() && lines.first().startsWith(u'+')) lines.first().remove(0, 1);
+  // Coefficients rounded to what the text holds can miss the pairs (nodes far from 0): the memo says so.
+  if (polynomial.textMiss > 0)
+    lines << QStringLiteral("(rounded as written it misses the pairs by up to %1)").arg(ShortText(polynomial.textMiss, 3));
   Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 
   // The analysis.
@@ -431,7 +438,8 @@ bool TForm86::Calculate() {
   RadianMode = 1;
   CurveAnalysisInput input;
   input.member = CurveAnalysisMember::Interpolation;
-  input.numerator = coefficients;
+  input.numerator = polynomial.centredCoefficients;
+  input.centre = polynomial.centre;
   input.from = *from;
   input.to = *to;
   input.fineness = Fineness();
@@ -568,9 +576,8 @@ void DrawInterpolationMarks() {
 
 bool InterpolationValue(Extended x, Extended& y) {
   if (!Form86) return false;
-  Coefficients6 c{};
-  for (int i = 0; i < 6; ++i) c[std::size_t(i)] = Form86->InterpolationCoefficients[std::size_t(i)];
-  y = PolynomialValue6(c, x);
+  // The centred form: the power form's terms cancel to their last digits at nodes far from 0.
+  y = PolynomialValue6(Form86->CentredCoefficients(), x - Form86->Centre());
   return std::isfinite(y);
 }
 

@@ -70,6 +70,9 @@ class TForm86 : public CurveAnalysisWindow {
   // What the graph and the report read.
   QStringList InterpolationXTexts, InterpolationYTexts;
   std::array<double, 6> InterpolationCoefficients{};
+  // The polynomial the graph draws: in powers of x - Centre(), x^5 first.
+  const Coefficients6& CentredCoefficients() const { return centredCoefficients_; }
+  Extended Centre() const { return centre_; }
   QString InterpolationPolynomialText;
   AnalysisPointLists InterpolationAnalysis;
   QStringList ZeroAbscissaList;
@@ -96,6 +99,8 @@ class TForm86 : public CurveAnalysisWindow {
   std::array<MaskEdit*, 6> xs_{};
   std::array<MaskEdit*, 6> ys_{};
   bool calculated_ = false;
+  Coefficients6 centredCoefficients_{};
+  Extended centre_ = 0;
   Extended analysisFrom_ = 0, analysisTo_ = 0;  // the analysis range the last calculation read
 };
 

@@ -110,6 +110,12 @@ class Scan {
   }
 
  private:
+  bool AtGap(Extended r, Extended uncertainty) const {
+    return std::any_of(options_.gaps.begin(), options_.gaps.end(), [&](Extended g) {
+      return std::fabs(r - g) <= std::max(1e-7L * std::max<Extended>(1, std::fabs(g)), uncertainty);
+    });
+  }
+
   // Where |f| is greatest within reach of r (undefined counts as infinite): the pole beside r.
   Extended PoleNear(Extended r, Extended reach) const {
     const auto size = [this](Extended x) {
@@ -146,6 +152,7 @@ class Scan {
     // The same zero found twice, or twice within the rounding of its place; two zeros that differ are
     // both listed, even where their texts agree.
     const Extended uncertainty = ZeroUncertainty(f_, r, h_);
+    if (AtGap(r, uncertainty)) return;
     for (std::size_t i = 0; i < zeros_.size(); ++i) {
       if (std::fabs(zeros_[i] - r) <= std::max({1e-9L * std::max<Extended>(1, std::fabs(r)), uncertainty, zeroUncertainty_[i]}))
         return;
@@ -186,6 +193,7 @@ class Scan {
     for (const Place& listed : extrema_)
       if (std::fabs(listed.x - place->x) <= std::max(listed.half, place->half)) return;
     const Extended r = place->x;
+    if (AtGap(r, place->half)) return;
     const Extended y = Raw(f_, r);
     // Inside a stretch of rounding the curvature and the values a step away are rounding too: the shape
     // is read beyond the stretch.
@@ -295,6 +303,7 @@ class Scan {
     for (const Place& listed : inflections_)
       if (std::fabs(listed.x - place->x) <= std::max(listed.half, place->half)) return;
     const auto [r, valueUncertain] = place->uncertain ? std::pair{place->x, false} : PolishedInflection(place->x);
+    if (AtGap(r, place->half)) return;
     const bool uncertain = place->uncertain || valueUncertain;
     constexpr Extended k = 5e-4L;
     // The curvature beside r counts from 1e-6 on, or from far above the rounding of f in the quotient

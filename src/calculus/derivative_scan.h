@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "calculus/root_scan.h"
 #include "core/numerics/difference_quotients.h"
@@ -40,6 +41,9 @@ struct DerivativeScanOptions {
   // The differentiation window never lists a minimum found by the curvature at
   // 9.31321e-11 ≤ x ≤ 9.31323e-11.
   bool skipMinimumArtefact = true;
+  // Places where f has no value though it has one on both sides (the holes of a fraction whose common
+  // factors were divided out): no zero, extremum or inflection point is listed there.
+  std::vector<Extended> gaps;
   std::function<void(int order)> scanStarts;  // told before the scan of f (0), f' (1) and f'' (2)
 };
 

@@ -66,8 +66,9 @@ Extended TermSize(const PolynomialCoefficients& c, Extended x) {
 
 }  // namespace
 
-void CancelCommonRoots(PolynomialCoefficients& numerator, PolynomialCoefficients& denominator, Extended from,
-                       Extended to, Extended step) {
+std::vector<Extended> CancelCommonRoots(PolynomialCoefficients& numerator, PolynomialCoefficients& denominator,
+                                        Extended from, Extended to, Extended step) {
+  std::vector<Extended> cancelled;
   for (int round = 0; round < 5 && PolynomialDegree(numerator) > 0 && PolynomialDegree(denominator) > 0; ++round) {
     std::vector<Extended> roots;
     const PolynomialCoefficients d = denominator;
@@ -78,10 +79,21 @@ void CancelCommonRoots(PolynomialCoefficients& numerator, PolynomialCoefficients
     const auto common = std::find_if(roots.begin(), roots.end(), [&](Extended r) {
       return std::fabs(PolynomialValue(numerator, r)) <= 1e-9L * TermSize(numerator, r);
     });
-    if (common == roots.end()) return;
+    if (common == roots.end()) break;
+    cancelled.push_back(*common);
     numerator = DividedByRoot(numerator, *common);
     denominator = DividedByRoot(denominator, *common);
   }
+  // A root divided out of the denominator more often than out of the numerator stays a pole.
+  std::vector<Extended> holes;
+  for (const Extended r : cancelled) {
+    if (r < from || r > to) continue;
+    if (std::fabs(PolynomialValue(denominator, r)) <= 1e-9L * TermSize(denominator, r)) continue;
+    if (std::none_of(holes.begin(), holes.end(), [r](Extended h) { return std::fabs(h - r) <= 1e-9L * std::max<Extended>(1, std::fabs(r)); }))
+      holes.push_back(r);
+  }
+  std::sort(holes.begin(), holes.end());
+  return holes;
 }
 
 bool RationalDerivativeValue(const PolynomialCoefficients& numerator, const PolynomialCoefficients& denominator,

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "calculus/derivative_scan.h"
 #include "core/types.h"
@@ -25,8 +26,9 @@ bool SingleTermsOfOneDegree(const PolynomialCoefficients& numerator, const Polyn
 // N(x) / D(x); undefined (FormulaError) where D(x) is 0 or the quotient is not finite.
 AnalysedFunction RationalFunction(const PolynomialCoefficients& numerator, const PolynomialCoefficients& denominator);
 // The real roots that numerator and denominator share over from … to (the holes of N / D, where both
-// vanish) divided out of both, so that the scans see the zeros and poles beside a hole.
-void CancelCommonRoots(PolynomialCoefficients& numerator, PolynomialCoefficients& denominator, Extended from,
+// vanish) divided out of both, so that the scans see the zeros and poles beside a hole; returns the holes
+// inside from … to, in ascending order (a root the denominator keeps after the division is a pole, no hole).
+std::vector<Extended> CancelCommonRoots(PolynomialCoefficients& numerator, PolynomialCoefficients& denominator, Extended from,
                        Extended to, Extended step);
 // Its first and second derivative as the scans' centred difference quotients; false where undefined.
 bool RationalDerivativeValue(const PolynomialCoefficients& numerator, const PolynomialCoefficients& denominator,

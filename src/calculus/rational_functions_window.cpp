@@ -324,7 +324,8 @@ void TForm22::SetCoefficientField(MaskEdit* field, const QString& text) {
 
 void TForm22::ClearCoefficientField(MaskEdit* field) {
   field->SetEditMask(QString());
-  field->clear();
+  // Written by the program, so that a refused text typed before goes with it (clear() would keep it).
+  field->SetText(QString());
 }
 
 void TForm22::CoefficientFieldLeft(MaskEdit* field) {
@@ -408,11 +409,18 @@ void TForm22::Btn_BerechnenClick() {
     AsymptoteCoefficients = a.coefficients;
     AsymptoteExponents = a.exponents;
   };
+  // A hole (a root of both polynomials) is no point of the curve's analysis; the function beside it is.
+  PolynomialCoefficients numerator = RationalNumeratorCoefficients, denominator = RationalDenominatorCoefficients;
+  const std::vector<Extended> holes = CancelCommonRoots(numerator, denominator, from, to, ScanStep());
+  const auto nameHoles = [this, &holes] {
+    for (const Extended h : holes) Lb_Pol->addItem(QString::fromLatin1(kRationalHoleText) + FormatFixed5(h));
+  };
   if (SingleTermsOfOneDegree(RationalNumeratorCoefficients, RationalDenominatorCoefficients)) {
     Lb_Hochpunkte->addItem(QString::fromLatin1(kRationalNoExtremaText));
     Lb_Nullstellen->addItem(QString::fromLatin1(kNoZerosText));
     Lb_Wendepunkte->addItem(QString::fromLatin1(kNoInflectionsText));
     Lb_Pol->addItem(QString::fromLatin1(kRationalNoPolesText));
+    nameHoles();
     asymptote();
     return;
   }
@@ -421,11 +429,9 @@ void TForm22::Btn_BerechnenClick() {
   options.polesWithZeros = false;
   options.symmetry = false;
   options.skipMinimumArtefact = false;
+  options.gaps = holes;
   DerivativeScanResult result;
   try {
-    // A hole (a root of both polynomials) is no point of the curve's analysis; the function beside it is.
-    PolynomialCoefficients numerator = RationalNumeratorCoefficients, denominator = RationalDenominatorCoefficients;
-    CancelCommonRoots(numerator, denominator, from, to, ScanStep());
     result = ScanDerivatives(RationalFunction(numerator, denominator), from, to, ScanStep(), options);
   } catch (...) {
     QApplication::restoreOverrideCursor();
@@ -441,6 +447,7 @@ void TForm22::Btn_BerechnenClick() {
   if (Lb_Nullstellen->count() == 0) Lb_Nullstellen->addItem(QString::fromLatin1(kNoZerosText));
   if (Lb_Wendepunkte->count() == 0) Lb_Wendepunkte->addItem(QString::fromLatin1(kNoInflectionsText));
   if (Lb_Pol->count() == 0) Lb_Pol->addItem(QString::fromLatin1(kRationalNoPolesText));
+  nameHoles();
   asymptote();
 }
 

@@ -30,6 +30,8 @@ inline constexpr int kRationalSection = 7;
 // The empty extrema list of this window ends with a blank, as its other two do.
 inline constexpr char kRationalNoExtremaText[] = "No extrema were found ";
 inline constexpr char kRationalNoPolesText[] = "No poles were found ";
+// Below the poles: a root of numerator and denominator, where f has no value but no pole either.
+inline constexpr char kRationalHoleText[] = " Hole (no value): ";
 
 class TForm22 : public CalculusWindowFrame {
   Q_OBJECT

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "calculus/pooled_work.h"
+#include "core/formula/formula.h"
 #include "core/number_text.h"
 
 namespace kv {
@@ -35,7 +36,46 @@ struct Sampler {
     if (undefined || !std::isfinite(y)) return std::nullopt;
     return y;
   }
+  // Whether y, f's value at x, lies within a hundred-millionth of its size of the exact value, as far as
+  // the formula's own bound tells (a formula the bound cannot read counts as exact).
+  bool Certain(Extended x, Extended y) const {
+    const Extended bound = FormulaErrorBound(formula, 0, x, y);
+    return !(bound > 1e-8L * std::fabs(y));
+  }
 };
+
+// The limit of f towards x from one side (-1 or +1) within lo … hi: the value nearest to x, at w·1E-9 or
+// farther by powers of 10 (up to w), that the formula's bound still vouches for (rounding noise takes over
+// closer in where digits cancel, as in (1-COS(X))/X^2 near 0), with the step from the vouched value before
+// it (infinite where there is none) and whether the vouched values approach it from one side. None where f
+// has no vouched value there.
+struct Limit {
+  Extended value, step;
+  bool monotone;
+  Extended rest;  // what the steps still to come may add: by the fall of the last two, else the last step
+};
+std::optional<Limit> LimitBeside(const Sampler& f, Extended x, Extended side, Extended w, Extended lo, Extended hi) {
+  std::optional<Limit> nearest;
+  int direction = 0;
+  for (int k = 0; k <= 9; ++k) {
+    const Extended t = x + side * w * std::pow(10.0L, Extended(-k));
+    if (t < lo || t > hi || t == x) continue;
+    const std::optional<Extended> v = f.Defined(t);
+    if (!v) continue;
+    if (!f.Certain(t, *v)) break;
+    if (!nearest) {
+      nearest = Limit{*v, std::numeric_limits<Extended>::infinity(), true, std::numeric_limits<Extended>::infinity()};
+      continue;
+    }
+    const Extended d = *v - nearest->value;
+    const int sign = Sign(d);
+    const bool monotone = nearest->monotone && (sign == 0 || direction == 0 || sign == direction);
+    if (sign != 0) direction = sign;
+    const Extended ratio = std::isfinite(nearest->step) && nearest->step > 0 ? std::fabs(d) / nearest->step : 1;
+    nearest = Limit{*v, std::fabs(d), monotone, ratio < 1 ? std::fabs(d) * ratio / (1 - ratio) : std::fabs(d)};
+  }
+  return nearest;
+}
 
 // Whether |f| grows without bound towards a point of [u, v], and on which side of 0: the window narrows by
 // 8 around the largest |f| of 17 points down to a few units of the last digit; then each side of the point
@@ -168,17 +208,42 @@ std::vector<StripBound> StripBoundsOnGrid(const Sampler& f, const QString& formu
       if (!any || std::fabs(ys[q]) > std::fabs(ys[largest])) largest = q;
       any = true;
     }
-    // Beside an undefined sub-point the bounds take the values a hair away, the limits of a gap such as
-    // that of SIN(X)/X at 0.
+    // A sampled turn that gives a bound and whose value rounding noise decides (the cancellation of
+    // (1-COS(X))/X^2 beside 0): the strip's sub-points whose values the formula's bound does not vouch for
+    // count as gaps, and the bounds take the limits beside them instead.
+    std::vector<std::size_t> noisy;
+    const auto isTurn = [&](std::size_t q) {
+      if (q == 0 || q + 1 >= points || undefined[q - 1] || undefined[q + 1]) return false;
+      return (ys[q] - ys[q - 1]) * (ys[q + 1] - ys[q]) <= 0;
+    };
+    bool noisyBound = false;
+    for (std::size_t q = first; q <= first + subSteps && any && !noisyBound; ++q)
+      noisyBound = !undefined[q] && std::isfinite(ys[q]) && (ys[q] == s.lower || ys[q] == s.upper) && isTurn(q) &&
+                   !f.Certain(xs[q], ys[q]);
+    if (noisyBound) {
+      any = false;
+      for (std::size_t q = first; q <= first + subSteps; ++q) {
+        if (undefined[q] || !std::isfinite(ys[q])) continue;
+        if (!f.Certain(xs[q], ys[q])) {
+          noisy.push_back(q);
+          continue;
+        }
+        s.lower = any ? std::min(s.lower, ys[q]) : ys[q];
+        s.upper = any ? std::max(s.upper, ys[q]) : ys[q];
+        any = true;
+      }
+    }
+    // Beside an undefined sub-point, and one that rounding noise decides, the bounds take the limits of
+    // the gap, such as that of SIN(X)/X at 0.
+    std::vector<Limit> limits;
     for (std::size_t q = first; q <= first + subSteps; ++q) {
-      if (!undefined[q]) continue;
+      if (!undefined[q] && std::find(noisy.begin(), noisy.end(), q) == noisy.end()) continue;
       for (const Extended side : {-1.0L, 1.0L}) {
-        const Extended t = xs[q] + side * 1e-9L * w;
-        if (t < xs[first] || t > xs[first + subSteps]) continue;
-        const std::optional<Extended> v = f.Defined(t);
+        const std::optional<Limit> v = LimitBeside(f, xs[q], side, w, xs[first], xs[first + subSteps]);
         if (!v) continue;
-        s.lower = any ? std::min(s.lower, *v) : *v;
-        s.upper = any ? std::max(s.upper, *v) : *v;
+        limits.push_back(*v);
+        s.lower = any ? std::min(s.lower, v->value) : v->value;
+        s.upper = any ? std::max(s.upper, v->value) : v->value;
         any = true;
       }
     }
@@ -215,10 +280,24 @@ std::vector<StripBound> StripBoundsOnGrid(const Sampler& f, const QString& formu
       if (Sign(ga) * Sign(gb) >= 0) continue;
       const Extended r = RefineZero([&f](Extended x) { return f.Slope(x); }, xs[lo], ga, xs[hi], gb);
       const std::optional<Extended> v = f.Defined(r);
-      if (!v) continue;
-      s.lower = any ? std::min(s.lower, *v) : *v;
-      s.upper = any ? std::max(s.upper, *v) : *v;
+      if (!v || !f.Certain(r, *v)) continue;
+      // A turn from rising to falling is a maximum: it can raise the upper bound only, and a minimum lower
+      // the lower one (a refinement that ran into rounding noise, beside the gap of (1-COS(X))/X^2, does neither).
+      if (!any) s.lower = s.upper = *v;
+      if (ga > 0) s.upper = std::max(s.upper, *v);
+      else s.lower = std::min(s.lower, *v);
       any = true;
+    }
+    // A bound that a gap's limit gives, or that lies within the last step of the values approaching it from
+    // one side, is known only to what the steps still to come may add: beyond the seventh digit of the
+    // strip's values the sums say so.
+    const Extended scale = std::max(std::fabs(s.lower), std::fabs(s.upper));
+    for (const Limit& limit : limits) {
+      // (A single vouched value, far from a noisy sub-point, tells no step.)
+      if (!limit.monotone || !std::isfinite(limit.step) || !(limit.rest > 5e-7L * std::max(scale, std::fabs(limit.value))))
+        continue;
+      if (std::fabs(s.lower - limit.value) <= limit.step) s.lowerUncertain = true;
+      if (std::fabs(s.upper - limit.value) <= limit.step) s.upperUncertain = true;
     }
   }
   return strips;
@@ -247,6 +326,8 @@ StripSums UpperLowerSums(const QString& formula, Extended a, Extended b, int n) 
     const StripBound& s = strips[j];
     sums.upper += w * s.upper;
     sums.lower += w * s.lower;
+    sums.upperUncertain = sums.upperUncertain || s.upperUncertain;
+    sums.lowerUncertain = sums.lowerUncertain || s.lowerUncertain;
     sums.upperUnbounded = sums.upperUnbounded || s.upperUnbounded;
     sums.lowerUnbounded = sums.lowerUnbounded || s.lowerUnbounded;
     if (s.undefinedPoint) sums.undefinedStrips << int(j) + 1;
@@ -274,9 +355,12 @@ std::array<QString, 4> SumTexts(const StripSums& sums) {
   };
   const QString unbounded = QString::fromLatin1(kUnboundedSumText);
   const bool both = sums.upperUnbounded && sums.lowerUnbounded, either = sums.upperUnbounded || sums.lowerUnbounded;
-  return {sums.upperUnbounded ? unbounded : v(sums.upper), sums.lowerUnbounded ? unbounded : v(sums.lower),
-          both ? QString::fromLatin1(kUndefinedMeanText) : either ? unbounded : v(sums.Mean()),
-          either ? unbounded : v(sums.Difference())};
+  const QString note = QString::fromLatin1(kSumNotCertainNote);
+  const bool anyUncertain = sums.upperUncertain || sums.lowerUncertain;
+  return {sums.upperUnbounded ? unbounded : v(sums.upper) + (sums.upperUncertain ? note : QString()),
+          sums.lowerUnbounded ? unbounded : v(sums.lower) + (sums.lowerUncertain ? note : QString()),
+          both ? QString::fromLatin1(kUndefinedMeanText) : either ? unbounded : v(sums.Mean()) + (anyUncertain ? note : QString()),
+          either ? unbounded : v(sums.Difference()) + (anyUncertain ? note : QString())};
 }
 
 // "1, 2, 5", the first 12 numbers and "..." after them.

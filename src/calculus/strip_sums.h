@@ -32,6 +32,9 @@ struct StripBound {
   bool noValue = false;         // f is undefined at every point of the sub-grid
   bool undefinedPart = false;   // not that, but at two neighbouring points of it or more
   bool lowerUnbounded = false, upperUnbounded = false;
+  // The bound comes from values approaching a gap whose limit the rounding of f hides beyond the seventh
+  // digit ((E^X-1-X)/X^2 beside 0 over a narrow strip).
+  bool lowerUncertain = false, upperUncertain = false;
 };
 
 // The n strips of width |b − a| / n from a; n below 1 counts as 1.
@@ -65,6 +68,7 @@ void StripRectangles(const StripBound& s, bool upperOnly, bool lowerOnly, Extend
 struct StripSums {
   Extended upper = 0, lower = 0;  // O and U
   bool upperUnbounded = false, lowerUnbounded = false;
+  bool upperUncertain = false, lowerUncertain = false;  // a strip's bound is (StripBound)
   QList<int> undefinedStrips, unboundedStrips;  // the strips (from 1 on the left) where f is undefined at a
                                                 // point, where f is unbounded
   QList<int> noValueStrips;  // the strips where f has no value at all
@@ -77,6 +81,8 @@ struct StripSums {
 };
 StripSums UpperLowerSums(const QString& formula, Extended a, Extended b, int n);
 
+// Behind a sum whose digits a gap's limit leaves uncertain (StripBound::lowerUncertain).
+inline constexpr char kSumNotCertainNote[] = "   (not certain to the digits shown)";
 // An unbounded sum, and a mean of an upper sum +∞ and a lower sum −∞.
 inline constexpr char kUnboundedSumText[] = "UNBOUNDED (infinite)";
 inline constexpr char kUndefinedMeanText[] = "UNDEFINED";

@@ -217,6 +217,32 @@ TEST_F(InterpolationWindowTest, NodesFarFromZeroKeepAFunctionThroughTheData) {
   }
 }
 
+// Six nodes 9995 … 10000: the power form's terms reach 1E19 and cancel to their last digits, so the analysis
+// and the graph take the polynomial about the nodes' middle, and the memo says that the coefficients as written
+// miss the pairs. References (sympy, exact rationals): zeros 9995, 9996.6492189, 9997, 9999, 9999.8507811;
+// extrema 9995.4903099 (1.7504461), 9996.8209230 (-0.049288494), 9998.1790770 (1.0492885), 9999.5096901
+// (-0.75044611); inflection points 9996 (1), 9997.5 (0.5), 9999 (0).
+TEST_F(InterpolationWindowTest, NodesFarFromZeroAreAnalysedAboutTheirMiddle) {
+  Open();
+  TypePairs({{"9995", "0"}, {"9996", "1"}, {"9997", "0"}, {"9998", "1"}, {"9999", "0"}, {"10000", "1"}});
+  TypeAtCaret(Form86->Ed_Von, QStringLiteral("9990"));
+  TypeAtCaret(Form86->Ed_Bis, QStringLiteral("10000"));
+  ClickThroughWindow(Form86->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form86->Lb_Nullstellen),
+            QStringList({"   ( 9995 / 0 )", "   ( 9996.64922 / 0 )", "   ( 9997 / 0 )", "   ( 9999 / 0 )", "   ( 9999.85078 / 0 )"}));
+  EXPECT_EQ(ListTexts(Form86->Lb_Hochpunkte),
+            QStringList({"   Max  ( 9995.49031 / 1.75045 )", "   Min  ( 9996.82092 / -0.04929 )",
+                         "   Max  ( 9998.17908 / 1.04929 )", "   Min  ( 9999.50969 / -0.75045 )"}));
+  EXPECT_EQ(ListTexts(Form86->Lb_Wendepunkte),
+            QStringList({"   ( 9996 / 1 )", "   ( 9997.50000 / 0.50000 )", "   ( 9999 / 0 )"}));
+  EXPECT_TRUE(Form86->MemoLines().last().startsWith("(rounded as written it misses the pairs by up to"));
+  Extended y = 0;
+  for (const auto& [x, want] : {std::pair{9995.4903099L, 1.7504461L}, std::pair{9997.5L, 0.5L}, std::pair{10000.0L, 1.0L}}) {
+    y = PolynomialValue6(Form86->CentredCoefficients(), x - Form86->Centre());
+    EXPECT_NEAR(double(y), double(want), 1e-6) << double(x);
+  }
+}
+
 TEST_F(InterpolationWindowTest, TheCountStopsAtSixAndEqualAbscissasHaveNoResult) {
   Open();
   Form86->Sp_Anz->setValue(6);

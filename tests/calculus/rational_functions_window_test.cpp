@@ -235,7 +235,7 @@ TEST_F(RationalWindowTest, TypedCoefficientsOfSpecialFormsAreCalculatedAsTheySta
     QStringList zeros, poles;
     const char* asymptote;
   } cases[] = {
-      {{"", "", "2", "", "", "", "", "", "4", "", "", ""}, {"No zeros were found "}, {}, "0.5"},
+      {{"", "", "2", "", "", "", "", "", "4", "", "", ""}, {"No zeros were found "}, {"No poles were found ", " Hole (no value): 0"}, "0.5"},
       {{"", "", "", "", "", "5", "", "", "", "", "", "2"}, {"No zeros were found "}, {}, "2.5"},
       {{"", "", "", "", "1", "", "", "", "", "1", "", "-1"}, {"   ( 0 / 0 )"}, {" Pole: -1", " Pole: 1"}, "0"},
       {{"", "", "", "", "", "1", "", "", "", "1", "-3", "2"}, {"No zeros were found "}, {" Pole: 1", " Pole: 2"}, "0"},
@@ -280,11 +280,11 @@ TEST_F(RationalWindowTest, AHoleIsNoPointAndTheZeroAndPoleBesideItAreListed) {
     QStringList zeros, poles, extrema;
   } cases[] = {
       {{"", "", "", "1", "-2.001", "1.001", "", "", "", "1", "-2.002", "1.002"}, false,
-       {"   ( 1.00100 / 0 )"}, {" Pole: 1.00200"}, {kRationalNoExtremaText}},
+       {"   ( 1.00100 / 0 )"}, {" Pole: 1.00200", " Hole (no value): 1"}, {kRationalNoExtremaText}},
       {{"", "", "", "1", "-2.001", "1.001", "", "", "", "1", "-2.002", "1.002"}, true,
-       {"   ( 1.00100 / 0 )"}, {" Pole: 1.00200"}, {kRationalNoExtremaText}},
+       {"   ( 1.00100 / 0 )"}, {" Pole: 1.00200", " Hole (no value): 1"}, {kRationalNoExtremaText}},
       {{"", "", "", "1", "", "-1", "", "", "", "1", "1", "-2"}, false,
-       {"   ( -1 / 0 )"}, {" Pole: -2"}, {kRationalNoExtremaText}},
+       {"   ( -1 / 0 )"}, {" Pole: -2", " Hole (no value): 1"}, {kRationalNoExtremaText}},
       {{"", "", "", "1", "-3", "2", "", "", "", "", "1", "-2.001"}, true,
        {"   ( 1 / 0 )", "   ( 2 / 0 )"}, {" Pole: 2.00100"},
        {"   Max  ( 1.96936 / 0.93872 )", "   Min  ( 2.03264 / 1.06528 )"}},
@@ -300,6 +300,66 @@ TEST_F(RationalWindowTest, AHoleIsNoPointAndTheZeroAndPoleBesideItAreListed) {
     EXPECT_EQ(ListTexts(Form22->Lb_Hochpunkte), c.extrema);
     EXPECT_EQ(ListTexts(Form22->Lb_Wendepunkte), QStringList({kNoInflectionsText}));
   }
+}
+
+// A root of both polynomials where the fraction keeps no factor of the denominator is a hole: f has no value
+// there, so no zero, extremum or inflection point stands on it, and the poles list names it. References
+// (sympy, cancelled): x²/x = x, x³/x = x², (x-1)²/(x-1) = x-1 with holes at 0, 0 and 1;
+// (x²-x)/(x³-x²) = 1/x (pole 0, hole 1); (x-1)/(x-1)² and (x-1)²/(x-1)³ = 1/(x-1) (a pole, no hole).
+TEST_F(RationalWindowTest, AHoleIsNamedAndNoZeroOrExtremumStandsOnIt) {
+  const struct {
+    std::array<const char*, 12> fields;
+    QStringList zeros, extrema, poles;
+    const char* from = "-10";
+  } cases[] = {
+      {{"", "", "", "1", "", "", "", "", "", "", "1", ""}, {kNoZerosText}, {kRationalNoExtremaText},
+       {kRationalNoPolesText, " Hole (no value): 0"}},
+      // No scan point lies on 0: the root of x is found beside it.
+      {{"", "", "", "1", "", "", "", "", "", "", "1", ""}, {kNoZerosText}, {kRationalNoExtremaText},
+       {kRationalNoPolesText, " Hole (no value): 0"}, "-9.999"},
+      {{"", "", "1", "", "", "", "", "", "", "", "1", ""}, {kNoZerosText}, {kRationalNoExtremaText},
+       {kRationalNoPolesText, " Hole (no value): 0"}, "-9.999"},
+      {{"", "", "1", "", "", "", "", "", "", "", "1", ""}, {kNoZerosText}, {kRationalNoExtremaText},
+       {kRationalNoPolesText, " Hole (no value): 0"}},
+      {{"", "", "", "1", "-2", "1", "", "", "", "", "1", "-1"}, {kNoZerosText}, {kRationalNoExtremaText},
+       {kRationalNoPolesText, " Hole (no value): 1"}},
+      {{"", "", "", "1", "-1", "", "", "", "1", "-1", "", ""}, {kNoZerosText}, {kRationalNoExtremaText},
+       {" Pole: 0", " Hole (no value): 1"}},
+      {{"", "", "", "", "1", "-1", "", "", "", "1", "-2", "1"}, {kNoZerosText}, {kRationalNoExtremaText}, {" Pole: 1"}},
+      {{"", "", "", "1", "-2", "1", "", "", "1", "-3", "3", "-1"}, {kNoZerosText}, {kRationalNoExtremaText},
+       {" Pole: 1"}},
+  };
+  Open();
+  for (const auto& c : cases) {
+    TypeCoefficients(c.fields);
+    ClickThroughWindow(Form22->Ed_Von);
+    Form22->Ed_Von->selectAll();
+    QTest::keyClicks(Form22->Ed_Von, QString::fromLatin1(c.from));
+    Form22->Ed_Bis->setFocus();
+    SCOPED_TRACE((Fields().join(',') + " from " + c.from).toStdString());
+    ClickThroughWindow(Form22->Btn_Berechnen);
+    EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), c.zeros);
+    EXPECT_EQ(ListTexts(Form22->Lb_Hochpunkte), c.extrema);
+    EXPECT_EQ(ListTexts(Form22->Lb_Wendepunkte), QStringList({kNoInflectionsText}));
+    EXPECT_EQ(ListTexts(Form22->Lb_Pol), c.poles);
+    EXPECT_TRUE(Form22->RationalAnalysis.zerosX.isEmpty());
+  }
+}
+
+// A coefficient too long for its field is refused; Delete empties every field, and the next Calculate no
+// longer reads the refused text ("'-25000000' does not fit ... at most 0 digits") in the emptied field.
+TEST_F(RationalWindowTest, DeleteTakesARefusedCoefficientWithIt) {
+  Open();
+  TypeCoefficients({"", "", "", "", "", "", "", "", "", "", "", "-25000000"});
+  ClickThroughWindow(Form22->Btn_Berechnen);
+  ASSERT_EQ(messages_.Texts().size(), 1);
+  EXPECT_TRUE(messages_.Texts()[0].contains("at most 6 digits before the decimal separator"));
+  messages_.Clear();
+  TypeCoefficients({"", "", "", "", "", "1", "", "", "", "", "1", ""});
+  ClickThroughWindow(Form22->Btn_Berechnen);
+  EXPECT_TRUE(messages_.Texts().isEmpty()) << messages_.Texts().join('\n').toStdString();
+  EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), QStringList({kNoZerosText}));
+  EXPECT_EQ(ListTexts(Form22->Lb_Pol), QStringList({" Pole: 0"}));
 }
 
 TEST_F(RationalWindowTest, AFieldOrRangeThatIsNoNumberShowsTheMessageAndNothingIsComputed) {

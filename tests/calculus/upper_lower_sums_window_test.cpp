@@ -186,6 +186,50 @@ TEST_F(SumsWindowTest, AFunctionThatOscillatesBetweenTheSubPointsGivesItsBounds)
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// Where digits cancel beside a gap ((1-COS(X))/X^2 at 0), values that rounding noise decides are no bounds:
+// the bounds take the limit 1/2 there (references by mpmath, 30 digits: the strips' ends and the limit).
+TEST_F(SumsWindowTest, ValuesLostToCancellationBesideAGapAreNoBounds) {
+  const struct {
+    const char *from, *to, *count;
+    const char *upper, *lower;
+  } cases[] = {
+      {"-1", "1", "2", "1.000000", "0.919395"},   // 2·0.5; 2·(1-cos 1)
+      {"-1", "1", "3", "0.993850", "0.943189"},   // 0.993849977556; 0.943188580954
+      {"-0.001", "0.001", "2", "0.001000", "0.001000"},  // 0.001; 0.000999999916667
+  };
+  OpenSums();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    Sums("(1-COS(X))/X^2", c.from, c.to, c.count);
+    Click(Form32->Btn_Berechnen);
+    const QStringList lines = Lines(Form32->Lb_Oben);
+    EXPECT_EQ(Value(lines, " Upper sum O: "), c.upper);
+    EXPECT_EQ(Value(lines, " Lower sum U: "), c.lower);
+  }
+}
+
+// (E^X-1-X)/X^2 beside 0: E^X keeps too few digits for the values closer to 0 than a ten-thousandth to be
+// vouched for, so the limit 1/2 is not reached to the seventh digit and the sums say so (mpmath: O 1.218282,
+// U 0.867879 on -1 … 1 with two strips; the window's 1.218265 and 0.867896 miss them). Where the values
+// reach the limit closely enough ((1-COS(X))/X^2, SIN(X)/X, X^2/X) the sums carry no note.
+TEST_F(SumsWindowTest, ASumWhoseGapLimitTheRoundingHidesSaysSo) {
+  const struct {
+    const char* f;
+    bool noted;
+  } cases[] = {
+      {"(E^X-1-X)/X^2", true}, {"(1-COS(X))/X^2", false}, {"SIN(X)/X", false}, {"X^2/X", false}, {"SIN(1/X)", false},
+  };
+  OpenSums();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Sums(c.f, "-1", "1", "2");
+    Click(Form32->Btn_Berechnen);
+    const QStringList lines = Lines(Form32->Lb_Oben);
+    for (const char* label : {" Upper sum O: ", " Lower sum U: ", " Mean value M: ", " Error on interval D = O - U: "})
+      EXPECT_EQ(Value(lines, label).endsWith(kSumNotCertainNote), c.noted) << label;
+  }
+}
+
 TEST_F(SumsWindowTest, WrongInputsShowTheirMessagesAndAKeyAbortsTheArea) {
   OpenSums();
   const struct {

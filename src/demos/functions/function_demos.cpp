@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/exact_rationals.h"
 #include "core/numerics/linear_system.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/style_sections.h"
 #include "demos/functions/function_blocks.h"
 #include "demos/functions/rolling_curves.h"
@@ -73,21 +75,39 @@ std::optional<BellValues> BellPoints(double a, double b) {
 std::optional<std::vector<double>> InterpolatingPolynomial(const std::vector<QPointF>& points) {
   const int n = int(points.size());
   if (n < 1 || n > MaxLinearSystemSize) return std::nullopt;
-  LinearMatrix matrix{};
-  LinearVector right{}, solution{};
-  for (int i = 1; i <= n; ++i) {
-    const double x = points[size_t(i - 1)].x();
-    double power = 1;
-    for (int j = n; j >= 1; --j) {
-      matrix[size_t(i)][size_t(j)] = power;
-      power *= x;
-    }
-    right[size_t(i)] = points[size_t(i - 1)].y();
+  // Divided differences on the decimals the points were typed as, exactly: points close together (1, 1.001,
+  // 1.002) divide by small differences, which in binary cost the coefficients their digits.
+  std::vector<mpq_class> x(static_cast<size_t>(n)), table(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const QPointF& p = points[size_t(i)];
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return std::nullopt;
+    x[size_t(i)] = RationalOfDouble(p.x());
+    table[size_t(i)] = RationalOfDouble(p.y());
+    for (int j = 0; j < i; ++j)
+      if (x[size_t(j)] == x[size_t(i)]) return std::nullopt;
   }
-  SolveLinearSystem(n, matrix, right, solution);
-  if (LinearSystemFailed) return std::nullopt;
+  std::vector<mpq_class> newton(static_cast<size_t>(n));
+  newton[0] = table[0];
+  for (int k = 1; k < n; ++k) {
+    for (int i = n - 1; i >= k; --i)
+      table[size_t(i)] = (table[size_t(i - 1)] - table[size_t(i)]) / (x[size_t(i - k)] - x[size_t(i)]);
+    newton[size_t(k)] = table[size_t(k)];
+  }
+  // Power form, index = power.
+  std::vector<mpq_class> power(static_cast<size_t>(n)), product(static_cast<size_t>(n));
+  product[0] = 1;
+  for (int k = 0; k < n; ++k) {
+    for (int p = 0; p <= k; ++p) power[size_t(p)] += newton[size_t(k)] * product[size_t(p)];
+    if (k + 1 < n) {
+      for (int p = k + 1; p >= 1; --p) product[size_t(p)] = product[size_t(p - 1)] - x[size_t(k)] * product[size_t(p)];
+      product[0] = -x[size_t(k)] * product[0];
+    }
+  }
   std::vector<double> c(static_cast<size_t>(n));
-  for (int j = 1; j <= n; ++j) c[size_t(j - 1)] = solution[size_t(j)];
+  for (int p = 0; p < n; ++p) {
+    c[size_t(n - 1 - p)] = double(ExtendedOfRational(power[size_t(p)]));
+    if (!std::isfinite(c[size_t(n - 1 - p)])) return std::nullopt;
+  }
   return c;
 }
 
@@ -96,12 +116,13 @@ QString PolynomialTerms(const std::vector<double>& c) {
   const int n = int(c.size());
   if (n == 0) return {};
   const auto suffix = [](int power) { return QString::fromLatin1(kSuffix[std::clamp(power, 0, 5)]); };
-  if (n == 1) return ResultNumberText(c[0]);
-  QString text = ResultNumberText(c[0]) + suffix(n - 1);
-  for (int k = 1; k < n - 1; ++k)
-    text += (c[size_t(k)] < 0 ? QString() : QStringLiteral("+")) + ResultNumberText(c[size_t(k)]) + suffix(n - 1 - k);
-  const double constant = c[size_t(n - 1)];
-  text += (constant >= 0 ? QStringLiteral("+") : QString()) + ResultNumberText(constant);
+  // A coefficient keeps its significant digits (8.33333E-6, not 0.00001), and the sign follows its text.
+  const auto number = [](double v) { return KeepSignificantDigits(v, ResultNumberText(v), 5); };
+  QString text = number(c[0]) + suffix(n - 1);
+  for (int k = 1; k < n; ++k) {
+    const QString t = number(c[size_t(k)]);
+    text += (t.startsWith(u'-') ? QString() : QStringLiteral("+")) + t + suffix(n - 1 - k);
+  }
   return text;
 }
 

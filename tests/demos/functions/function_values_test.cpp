@@ -163,6 +163,30 @@ TEST_F(FunctionValuesTest, PolynomialThroughPointsAndItsText) {
   EXPECT_FALSE(InterpolatingPolynomial({{1, 0}, {1, 3}, {2, 2}}));
 }
 
+// Points close together or typed with seven decimals: the coefficients come from the typed decimals exactly,
+// a zero coefficient keeps its "+" (a tiny negative rounding read "X^30*X^2"), and a small one keeps its
+// significant digits. References (sympy, exact rationals): 500x² − 1000.5x + 501.5; 1000000x³;
+// −100.0100010001x² + 2501.2500250025; x⁵/120000 − x⁴/12000 + 7x³/24000 − x²/2400 + x/5000 + 1; 10⁷x − 10⁷.
+TEST_F(FunctionValuesTest, PolynomialThroughClosePointsKeepsItsCoefficientsAndTerms) {
+  const struct {
+    std::vector<QPointF> points;
+    const char* text;
+  } cases[] = {
+      {{{1, 1}, {1.001, 1}, {1.002, 1.001}}, "500*X^2-1000.5*X+501.5"},
+      {{{0, 0}, {0.001, 0.001}, {0.002, 0.008}, {0.003, 0.027}}, "1000000*X^3+0*X^2+0*X+0"},
+      {{{-5, 1}, {-4.999, 2}, {5, 1}, {4.999, 2}}, "0*X^3-100.01*X^2+0*X+2501.25003"},
+      {{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1.001}},
+       "8.33333E-6*X^5-0.0000833333*X^4+0.000291667*X^3-0.000416667*X^2+0.0002*X+1"},
+      {{{1, 0}, {1.0000001, 1}}, "10000000*X-10000000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<std::vector<double>> coeffs = InterpolatingPolynomial(c.points);
+    ASSERT_TRUE(coeffs);
+    EXPECT_EQ(PolynomialTerms(*coeffs), c.text);
+  }
+}
+
 // The same parabola (X − 1)² and cubic X³ on a view 1E-6 or 1E5 times the usual: the powers of x in the
 // columns were taken for a singular system ("No function is defined").
 TEST_F(FunctionValuesTest, PolynomialThroughPointsOfAScaledView) {
