@@ -2,11 +2,60 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "core/exact_rationals.h"
 
 namespace kv {
 
+namespace {
+
+using Q3 = std::array<mpq_class, 3>;
+
+std::optional<Q3> Typed(const Vector3& v) {
+  Q3 q;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::optional<mpq_class> x = TypedThousandths(v[i]);
+    if (!x) return std::nullopt;
+    q[i] = *x;
+  }
+  return q;
+}
+
+mpq_class DotOf(const Q3& a, const Q3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// The line against the plane on the typed decimals themselves (all four vectors whole thousandths):
+// parallel exactly when n·d is 0, so no band of the binary values calls a line that meets the plane at
+// a tiny angle parallel.
+std::optional<LinePlaneResult> ExactLineAgainstPlane(LinePlaneAsk ask, const Vector3& P, const Vector3& d,
+                                                     const Vector3& n, const Vector3& Q) {
+  const std::optional<Q3> p = Typed(P), dq = Typed(d), nq = Typed(n), q = Typed(Q);
+  if (!p || !dq || !nq || !q) return std::nullopt;
+  const mpq_class nn = DotOf(*nq, *nq), dd = DotOf(*dq, *dq);
+  if (nn == 0 || dd == 0) return std::nullopt;
+  LinePlaneResult r;
+  const mpq_class m = DotOf(*nq, *dq);
+  const mpq_class offset = DotOf(*nq, {(*q)[0] - (*p)[0], (*q)[1] - (*p)[1], (*q)[2] - (*p)[2]});
+  r.m = ExtendedOfRational(m);
+  r.parallel = m == 0;
+  if (r.parallel) {
+    if (ask == LinePlaneAsk::Distance) r.distance = std::sqrt(ExtendedOfRational(offset * offset / nn));
+    return r;
+  }
+  if (ask == LinePlaneAsk::Distance) return r;
+  const mpq_class t = offset / m;
+  r.point = Vector3{ExtendedOfRational((*p)[0] + t * (*dq)[0]), ExtendedOfRational((*p)[1] + t * (*dq)[1]),
+                    ExtendedOfRational((*p)[2] + t * (*dq)[2])};
+  // |n × d|² = |n|²·|d|² − m²; atan2 keeps the digits of an angle near 0° and near 90°.
+  r.angle = std::atan2(std::fabs(r.m), std::sqrt(ExtendedOfRational(nn * dd - m * m))) * 180 / 3.14159265358979323846L;
+  return r;
+}
+
+}  // namespace
+
 LinePlaneResult LineAgainstPlane(LinePlaneAsk ask, const Vector3& P, const Vector3& d, const Vector3& n,
                                  const Vector3& Q) {
+  if (const std::optional<LinePlaneResult> exact = ExactLineAgainstPlane(ask, P, d, n, Q)) return *exact;
   LinePlaneResult r;
   r.m = Dot(n, d);
   const Extended nd = Length(n) * Length(d);
