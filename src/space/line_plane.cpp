@@ -24,18 +24,19 @@ std::optional<Q3> Typed(const Vector3& v) {
 
 mpq_class DotOf(const Q3& a, const Q3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
-// The line against the plane on the typed decimals themselves (all four vectors whole thousandths):
-// parallel exactly when n·d is 0, so no band of the binary values calls a line that meets the plane at
-// a tiny angle parallel.
+// The line against the plane a·x + b·y + c·z = d on the typed decimals themselves (the line's point and
+// direction whole thousandths): parallel exactly when n·d is 0, so no band of the binary values calls a
+// line that meets the plane at a tiny angle parallel.
 std::optional<LinePlaneResult> ExactLineAgainstPlane(LinePlaneAsk ask, const Vector3& P, const Vector3& d,
-                                                     const Vector3& n, const Vector3& Q) {
-  const std::optional<Q3> p = Typed(P), dq = Typed(d), nq = Typed(n), q = Typed(Q);
-  if (!p || !dq || !nq || !q) return std::nullopt;
-  const mpq_class nn = DotOf(*nq, *nq), dd = DotOf(*dq, *dq);
+                                                     const std::array<mpq_class, 4>& plane) {
+  const std::optional<Q3> p = Typed(P), dq = Typed(d);
+  if (!p || !dq) return std::nullopt;
+  const Q3 nq{plane[0], plane[1], plane[2]};
+  const mpq_class nn = DotOf(nq, nq), dd = DotOf(*dq, *dq);
   if (nn == 0 || dd == 0) return std::nullopt;
   LinePlaneResult r;
-  const mpq_class m = DotOf(*nq, *dq);
-  const mpq_class offset = DotOf(*nq, {(*q)[0] - (*p)[0], (*q)[1] - (*p)[1], (*q)[2] - (*p)[2]});
+  const mpq_class m = DotOf(nq, *dq);
+  const mpq_class offset = plane[3] - DotOf(nq, *p);
   r.m = ExtendedOfRational(m);
   r.parallel = m == 0;
   if (r.parallel) {
@@ -55,7 +56,11 @@ std::optional<LinePlaneResult> ExactLineAgainstPlane(LinePlaneAsk ask, const Vec
 
 LinePlaneResult LineAgainstPlane(LinePlaneAsk ask, const Vector3& P, const Vector3& d, const Vector3& n,
                                  const Vector3& Q) {
-  if (const std::optional<LinePlaneResult> exact = ExactLineAgainstPlane(ask, P, d, n, Q)) return *exact;
+  const std::optional<Q3> nq = Typed(n), q = Typed(Q);
+  if (nq && q)
+    if (const std::optional<LinePlaneResult> exact =
+            ExactLineAgainstPlane(ask, P, d, {(*nq)[0], (*nq)[1], (*nq)[2], DotOf(*nq, *q)}))
+      return *exact;
   LinePlaneResult r;
   r.m = Dot(n, d);
   const Extended nd = Length(n) * Length(d);
@@ -73,6 +78,12 @@ LinePlaneResult LineAgainstPlane(LinePlaneAsk ask, const Vector3& P, const Vecto
   // Rounding can take the ratio just beyond 1 for a line perpendicular to the plane.
   r.angle = std::asin(std::clamp(std::fabs(r.m) / nd, Extended(0), Extended(1))) * 180 / 3.14159265358979323846L;
   return r;
+}
+
+LinePlaneResult LineAgainstPlane(LinePlaneAsk ask, const Vector3& P, const Vector3& d, const PlaneOfForm& plane) {
+  if (plane.exact)
+    if (const std::optional<LinePlaneResult> exact = ExactLineAgainstPlane(ask, P, d, *plane.exact)) return *exact;
+  return LineAgainstPlane(ask, P, d, plane.n, plane.r1);
 }
 
 double LinePlaneCubeHalfSize(PlaneForm form, LineOperandForm line, const std::array<Extended, 9>& values,

@@ -21,6 +21,8 @@ struct LinePlaneResult {
 
 LinePlaneResult LineAgainstPlane(LinePlaneAsk ask, const Vector3& P, const Vector3& d, const Vector3& n,
                                  const Vector3& Q);
+// The same against a plane of one of the four forms; typed lines against typed planes exactly.
+LinePlaneResult LineAgainstPlane(LinePlaneAsk ask, const Vector3& P, const Vector3& d, const PlaneOfForm& plane);
 
 // The dialog whose line stands against the plane: a point and a direction, or two points.
 enum class LineOperandForm { PointDirection, TwoPoint };

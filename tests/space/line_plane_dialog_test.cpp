@@ -483,6 +483,12 @@ TEST_F(LinePlaneDialogTest, SmallAnglesFarPointsAndCancellingCoordinates) {
       {{"0", "0", "1", "99999.001"}, {"5", "5", "99999", "1", "0", "0"}, true, {"Distance is: d = 0.001", "", ""}},
       // A parallel line 0.0005 from the plane x + y = 0.001, which the three decimals would cut to 0.000 or 0.001.
       {{"1", "1", "0", "0.001"}, {"0", "0", "0", "1", "-1", "0"}, true, {"Distance is: d = 0.0007071", "", ""}},
+      // n·d = 0.001·999999.998 − 999999.999·0.001 = −0.000001 (fractions): the line meets the plane, at
+      // 5.729578E-17° (mpmath); it was called parallel at the distance 0.
+      {{"0.001", "999999.999", "0", "0"}, {"0", "0", "7", "999999.998", "-0.001", "0"}, false,
+       {"", "Intersection point IP: (0.000/0.000/7.000)", "Intersection angle: 5.73E-17 °"}},
+      {{"0.001", "999999.999", "0", "0"}, {"0", "0", "7", "999999.998", "-0.001", "0"}, true,
+       {"Straight line and plane are not parallel !", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plane.join(' ').toStdString() + " | " + c.line.join(' ').toStdString());
