@@ -36,6 +36,21 @@ std::optional<Extended> TypedPointPlaneDistance(const PlaneOfForm& plane, const 
   return std::sqrt(ExtendedOfRational(offset * offset / nn));
 }
 
+// |a × (P − A)| / |a| of typed numbers, exactly; none for other numbers.
+std::optional<Extended> TypedPointLineDistance(const Vector3& A, const Vector3& a, const Vector3& P) {
+  std::array<mpq_class, 3> u, w;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::optional<mpq_class> x = TypedThousandths(A[i]), y = TypedThousandths(a[i]), p = TypedThousandths(P[i]);
+    if (!x || !y || !p) return std::nullopt;
+    u[i] = *y;
+    w[i] = *p - *x;
+  }
+  const mpq_class c0 = u[1] * w[2] - u[2] * w[1], c1 = u[2] * w[0] - u[0] * w[2], c2 = u[0] * w[1] - u[1] * w[0];
+  const mpq_class uu = u[0] * u[0] + u[1] * u[1] + u[2] * u[2];
+  if (uu == 0) return std::nullopt;
+  return std::sqrt(ExtendedOfRational((c0 * c0 + c1 * c1 + c2 * c2) / uu));
+}
+
 bool AllFinite(const Vector3& v) { return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]); }
 
 }  // namespace
@@ -81,6 +96,7 @@ std::optional<PointOperandData> PointOperand(int code, const std::array<Extended
     }
     if (!DirectionDefinesLine(a)) return std::nullopt;
     d.distance = PointLineDistance(A, a, P);
+    exactDistance = TypedPointLineDistance(A, a, P);
   } else {
     PlaneForm form = PlaneForm::Normal;
     switch (code) {
