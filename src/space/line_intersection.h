@@ -10,6 +10,9 @@
 
 namespace kv {
 
+// Lines whose points and directions are all whole thousandths (numbers as typed) are decided, measured
+// and met exactly on those decimals; the bands below serve other numbers.
+//
 // The point in which P + s·u and Q + t·v meet; nothing for parallel (also identical) or skew lines.
 // Parallel is NearlyParallel; the lines meet when their distance |u·(v × (P − Q))|/|u × v| is within the
 // rounding of the typed coordinates (a few ulps of the largest, and of |P − Q|) or the triple product

@@ -2,11 +2,65 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "core/exact_rationals.h"
 
 namespace kv {
 
+namespace {
+
+using Q3 = std::array<mpq_class, 3>;
+
+std::optional<Q3> Typed(const Vector3& v) {
+  Q3 q;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::optional<mpq_class> x = TypedThousandths(v[i]);
+    if (!x) return std::nullopt;
+    q[i] = *x;
+  }
+  return q;
+}
+
+mpq_class DotOf(const Q3& a, const Q3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// The line against the plane a·x + b·y + c·z = d on the typed decimals themselves (the line's point and
+// direction whole thousandths): parallel exactly when n·d is 0, so no band of the binary values calls a
+// line that meets the plane at a tiny angle parallel.
+std::optional<LinePlaneResult> ExactLineAgainstPlane(LinePlaneAsk ask, const Vector3& P, const Vector3& d,
+                                                     const std::array<mpq_class, 4>& plane) {
+  const std::optional<Q3> p = Typed(P), dq = Typed(d);
+  if (!p || !dq) return std::nullopt;
+  const Q3 nq{plane[0], plane[1], plane[2]};
+  const mpq_class nn = DotOf(nq, nq), dd = DotOf(*dq, *dq);
+  if (nn == 0 || dd == 0) return std::nullopt;
+  LinePlaneResult r;
+  const mpq_class m = DotOf(nq, *dq);
+  const mpq_class offset = plane[3] - DotOf(nq, *p);
+  r.m = ExtendedOfRational(m);
+  r.parallel = m == 0;
+  if (r.parallel) {
+    if (ask == LinePlaneAsk::Distance) r.distance = std::sqrt(ExtendedOfRational(offset * offset / nn));
+    return r;
+  }
+  if (ask == LinePlaneAsk::Distance) return r;
+  const mpq_class t = offset / m;
+  r.point = Vector3{ExtendedOfRational((*p)[0] + t * (*dq)[0]), ExtendedOfRational((*p)[1] + t * (*dq)[1]),
+                    ExtendedOfRational((*p)[2] + t * (*dq)[2])};
+  // |n × d|² = |n|²·|d|² − m²; atan2 keeps the digits of an angle near 0° and near 90°.
+  r.angle = std::atan2(std::fabs(r.m), std::sqrt(ExtendedOfRational(nn * dd - m * m))) * 180 / 3.14159265358979323846L;
+  return r;
+}
+
+}  // namespace
+
 LinePlaneResult LineAgainstPlane(LinePlaneAsk ask, const Vector3& P, const Vector3& d, const Vector3& n,
                                  const Vector3& Q) {
+  const std::optional<Q3> nq = Typed(n), q = Typed(Q);
+  if (nq && q)
+    if (const std::optional<LinePlaneResult> exact =
+            ExactLineAgainstPlane(ask, P, d, {(*nq)[0], (*nq)[1], (*nq)[2], DotOf(*nq, *q)}))
+      return *exact;
   LinePlaneResult r;
   r.m = Dot(n, d);
   const Extended nd = Length(n) * Length(d);
@@ -24,6 +78,12 @@ LinePlaneResult LineAgainstPlane(LinePlaneAsk ask, const Vector3& P, const Vecto
   // Rounding can take the ratio just beyond 1 for a line perpendicular to the plane.
   r.angle = std::asin(std::clamp(std::fabs(r.m) / nd, Extended(0), Extended(1))) * 180 / 3.14159265358979323846L;
   return r;
+}
+
+LinePlaneResult LineAgainstPlane(LinePlaneAsk ask, const Vector3& P, const Vector3& d, const PlaneOfForm& plane) {
+  if (plane.exact)
+    if (const std::optional<LinePlaneResult> exact = ExactLineAgainstPlane(ask, P, d, *plane.exact)) return *exact;
+  return LineAgainstPlane(ask, P, d, plane.n, plane.r1);
 }
 
 double LinePlaneCubeHalfSize(PlaneForm form, LineOperandForm line, const std::array<Extended, 9>& values,

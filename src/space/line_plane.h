@@ -13,7 +13,7 @@ enum class LinePlaneAsk { Distance, Intersection };
 
 struct LinePlaneResult {
   Extended m = 0;         // n·d
-  bool parallel = false;  // |n·d| <= 1e-12·|n|·|d| (a zero direction counts as parallel)
+  bool parallel = false;  // n·d = 0 on typed decimals, else |n·d| <= 1e-12·|n|·|d| (a zero direction counts as parallel)
   Extended distance = 0;  // parallel lines: |n·(Q − P)| / |n|
   std::optional<Vector3> point;  // the intersection point, asked for and not parallel
   Extended angle = 0;            // with the point: arcsin(|m| / (|d|·|n|)) in degrees, 0 to 90
@@ -21,6 +21,8 @@ struct LinePlaneResult {
 
 LinePlaneResult LineAgainstPlane(LinePlaneAsk ask, const Vector3& P, const Vector3& d, const Vector3& n,
                                  const Vector3& Q);
+// The same against a plane of one of the four forms; typed lines against typed planes exactly.
+LinePlaneResult LineAgainstPlane(LinePlaneAsk ask, const Vector3& P, const Vector3& d, const PlaneOfForm& plane);
 
 // The dialog whose line stands against the plane: a point and a direction, or two points.
 enum class LineOperandForm { PointDirection, TwoPoint };

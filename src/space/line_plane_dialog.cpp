@@ -99,7 +99,7 @@ void TForm52::Btn_BerechnenClick() {
   const Vector3 L0{(*own)[0], (*own)[1], (*own)[2]}, a{(*own)[3], (*own)[4], (*own)[5]};
   const bool distanceCode = SubDialogOpCode == plane->opener->distanceCode;
   const LinePlaneResult r = LineAgainstPlane(distanceCode ? LinePlaneAsk::Distance : LinePlaneAsk::Intersection, L0,
-                                             a, plane->plane.n, plane->plane.r1);
+                                             a, plane->plane);
   const auto negative = [this](const QString& text) {
     EmptyRow(Lbl_Links_SP, Lbl_SP);
     EmptyRow(Lbl_Links_SW, Lbl_SW);

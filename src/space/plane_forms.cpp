@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/exact_rationals.h"
 #include "core/number_text.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
@@ -16,6 +17,34 @@ namespace {
 
 bool Zero(const Vector3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
 
+// The typed plane a·x + b·y + c·z = d of the form's values; none when one of them is no typed number.
+std::optional<std::array<mpq_class, 4>> ExactPlane(PlaneForm form, const std::array<Extended, 9>& v) {
+  const int count = form == PlaneForm::Coordinate ? 4 : form == PlaneForm::Normal ? 6 : 9;
+  std::array<mpq_class, 9> q;
+  for (int i = 0; i < count; ++i) {
+    const std::optional<mpq_class> x = TypedThousandths(v[std::size_t(i)]);
+    if (!x) return std::nullopt;
+    q[std::size_t(i)] = *x;
+  }
+  using Q3 = std::array<mpq_class, 3>;
+  const auto cross = [](const Q3& u, const Q3& w) {
+    return Q3{u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+  };
+  const Q3 first{q[0], q[1], q[2]}, second{q[3], q[4], q[5]}, third{q[6], q[7], q[8]};
+  Q3 n;
+  switch (form) {
+    case PlaneForm::Coordinate: return std::array<mpq_class, 4>{q[0], q[1], q[2], q[3]};
+    case PlaneForm::Normal: n = second; break;
+    case PlaneForm::PointDirection: n = cross(second, third); break;
+    case PlaneForm::ThreePoint:
+      n = cross(Q3{second[0] - first[0], second[1] - first[1], second[2] - first[2]},
+                Q3{third[0] - first[0], third[1] - first[1], third[2] - first[2]});
+      break;
+  }
+  if (n[0] == 0 && n[1] == 0 && n[2] == 0) return std::nullopt;
+  return std::array<mpq_class, 4>{n[0], n[1], n[2], n[0] * first[0] + n[1] * first[1] + n[2] * first[2]};
+}
+
 PlaneOfForm Finish(PlaneOfForm p, Extended s) {
   p.d = Dot(p.n, p.r1);
   if (p.shownNormal == Vector3{}) p.shownNormal = p.n;
@@ -25,7 +54,9 @@ PlaneOfForm Finish(PlaneOfForm p, Extended s) {
 
 }  // namespace
 
-std::optional<PlaneOfForm> PlaneOfValues(PlaneForm form, const std::array<Extended, 9>& v) {
+namespace {
+
+std::optional<PlaneOfForm> PlaneOfValuesAlone(PlaneForm form, const std::array<Extended, 9>& v) {
   const Vector3 first{v[0], v[1], v[2]}, second{v[3], v[4], v[5]}, third{v[6], v[7], v[8]};
   PlaneOfForm p;
   switch (form) {
@@ -90,6 +121,14 @@ std::optional<PlaneOfForm> PlaneOfValues(PlaneForm form, const std::array<Extend
     }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PlaneOfForm> PlaneOfValues(PlaneForm form, const std::array<Extended, 9>& v) {
+  std::optional<PlaneOfForm> p = PlaneOfValuesAlone(form, v);
+  if (p) p->exact = ExactPlane(form, v);
+  return p;
 }
 
 std::optional<PlaneForm> PlaneFormOfWindow(const QString& windowClass) {

@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+#include <gmpxx.h>
+
 #include "space/vector_algebra.h"
 
 namespace kv {
@@ -24,6 +26,9 @@ struct PlaneOfForm {
   double cubeHalfSize = 0;
   // P1, P2, P3 of the vector picture: r, r + a, r + b, or the typed points.
   std::array<Vector3, 3> points{};
+  // a, b, c, d of a·x + b·y + c·z = d exactly, when every value the plane was given by is a whole number
+  // of thousandths (numbers as typed): lines and points are then tested against the typed plane itself.
+  std::optional<std::array<mpq_class, 4>> exact;
 };
 
 // The values in the field order of each window: normal form r1 (Ed_1..Ed_3), n (Ed_4..Ed_6);

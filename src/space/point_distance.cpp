@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/exact_rationals.h"
 #include "core/window_keys.h"
 #include "space/line_forms.h"
 #include "space/plane_forms.h"
@@ -17,6 +18,37 @@ Extended LargestAbs(std::initializer_list<Vector3> points) {
   for (const Vector3& p : points)
     for (Extended x : p) m = std::max(m, std::fabs(x));
   return m;
+}
+
+// |a·x + b·y + c·z − d| / |(a, b, c)| of a typed point against the typed plane, exactly; none for other
+// numbers.
+std::optional<Extended> TypedPointPlaneDistance(const PlaneOfForm& plane, const Vector3& P) {
+  if (!plane.exact) return std::nullopt;
+  const std::array<mpq_class, 4>& e = *plane.exact;
+  mpq_class offset = -e[3];
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::optional<mpq_class> x = TypedThousandths(P[i]);
+    if (!x) return std::nullopt;
+    offset += e[i] * *x;
+  }
+  const mpq_class nn = e[0] * e[0] + e[1] * e[1] + e[2] * e[2];
+  if (nn == 0) return std::nullopt;
+  return std::sqrt(ExtendedOfRational(offset * offset / nn));
+}
+
+// |a × (P − A)| / |a| of typed numbers, exactly; none for other numbers.
+std::optional<Extended> TypedPointLineDistance(const Vector3& A, const Vector3& a, const Vector3& P) {
+  std::array<mpq_class, 3> u, w;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::optional<mpq_class> x = TypedThousandths(A[i]), y = TypedThousandths(a[i]), p = TypedThousandths(P[i]);
+    if (!x || !y || !p) return std::nullopt;
+    u[i] = *y;
+    w[i] = *p - *x;
+  }
+  const mpq_class c0 = u[1] * w[2] - u[2] * w[1], c1 = u[2] * w[0] - u[0] * w[2], c2 = u[0] * w[1] - u[1] * w[0];
+  const mpq_class uu = u[0] * u[0] + u[1] * u[1] + u[2] * u[2];
+  if (uu == 0) return std::nullopt;
+  return std::sqrt(ExtendedOfRational((c0 * c0 + c1 * c1 + c2 * c2) / uu));
 }
 
 bool AllFinite(const Vector3& v) { return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]); }
@@ -44,6 +76,7 @@ std::optional<PointOperandData> PointOperand(int code, const std::array<Extended
   const PointOperandCaller* caller = PointOperandCallerOf(code);
   if (!caller) return std::nullopt;
   PointOperandData d;
+  std::optional<Extended> exactDistance;
   d.sceneCode = caller->sceneCode;
   d.line = caller->line;
   const Vector3 f1{v[0], v[1], v[2]}, f2{v[3], v[4], v[5]}, f3{v[6], v[7], v[8]};
@@ -63,6 +96,7 @@ std::optional<PointOperandData> PointOperand(int code, const std::array<Extended
     }
     if (!DirectionDefinesLine(a)) return std::nullopt;
     d.distance = PointLineDistance(A, a, P);
+    exactDistance = TypedPointLineDistance(A, a, P);
   } else {
     PlaneForm form = PlaneForm::Normal;
     switch (code) {
@@ -76,6 +110,7 @@ std::optional<PointOperandData> PointOperand(int code, const std::array<Extended
     d.n = plane->n, d.r1 = plane->r1, d.clipNormal = plane->clipNormal;
     // The distance keeps the exact plane; only the clipping gets the tilted normal.
     d.distance = PointPlaneDistance(d.n, d.r1, P);
+    exactDistance = TypedPointPlaneDistance(*plane, P);
     Extended m = 0;
     switch (code) {
       case 8: m = LargestAbs({Plus(f1, f2), Plus(f1, f3), P}); break;
@@ -99,7 +134,7 @@ std::optional<PointOperandData> PointOperand(int code, const std::array<Extended
     d.extent = m;
   }
   // A point on the line or in the plane keeps only the rounding of the typed numbers.
-  d.distance = WithoutInputRemainder(d.distance, d.extent);
+  d.distance = exactDistance ? *exactDistance : WithoutInputRemainder(d.distance, d.extent);
   if (!std::isfinite(d.distance) || !std::isfinite(d.extent) || !AllFinite(d.n) || !AllFinite(d.r1)) return std::nullopt;
   d.cubeHalfSize = double(std::trunc(d.extent + 1) + 1);
   return d;

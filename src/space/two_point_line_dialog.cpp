@@ -163,7 +163,7 @@ void TForm49::LineAgainstPlaneBlock(const Vector3& P1, const Vector3& d) {
   if (!plane) return;
   const bool distanceCode = SubDialogOpCode == plane->opener->distanceCode;
   const LinePlaneResult r = LineAgainstPlane(distanceCode ? LinePlaneAsk::Distance : LinePlaneAsk::Intersection, P1,
-                                             d, plane->plane.n, plane->plane.r1);
+                                             d, plane->plane);
   const auto negative = [this](const QString& text) {
     EmptyRow(Lbl_Links_SP, Lbl_SP);
     EmptyRow(Lbl_Links_SW, Lbl_SW);

@@ -284,6 +284,14 @@ TEST_F(ExperimentTest, Heron) {
     const double last = lines[lines.size() - 3].section(QLatin1Char('\t'), 1).toDouble();
     EXPECT_NEAR(last, std::pow(a, 1.0 / k), 1e-6);
   }
+  // From A/2 = 0.5 the 500th root of 1 jumps to 2^499/500 = 3.3E+147 and shrinks by 1/500 a step: the
+  // list ends unconverged and says so (it ended on 4.6E+60 as if that were the root).
+  const QStringList one = HeronLines(1, 500);
+  ASSERT_GE(one.size(), 3);
+  EXPECT_EQ(one[one.size() - 3], QStringLiteral("Not converged after 100001 steps"));
+  EXPECT_EQ(one.last(), QStringLiteral("Exactly 1"));
+  const QStringList high = HeronLines(9999999, 1000);  // 1.01624869277 (mpmath), after about 15 000 steps
+  EXPECT_NEAR(high[high.size() - 3].section(QLatin1Char('\t'), 1).toDouble(), 1.01624869277, 1e-6);
 }
 
 TEST_F(ExperimentTest, PythagoreanTriples) {

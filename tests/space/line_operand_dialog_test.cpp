@@ -528,6 +528,12 @@ TEST_F(LineOperandDialogTest, CloseLinesSmallAnglesAndFarPoints) {
        {"", "Intersection point: (0/0/0)", "Intersection angle: 5.73E-7 °"}},
       {{"1", "2", "3", "0.001", "0", "0"}, {"1", "2", "3", "0", "0", "0.001"},
        {"", "Intersection point: (1/2/3)", "Intersection angle: 90 °"}},
+      // The largest directions the fields take, (u × v) = (0; 0; −0.000001): not parallel (were "congruent"
+      // and "parallel"), meeting at 2.864789E-17° or skew at the distance 1.
+      {{"0", "0", "0", "999999.999", "999999.998", "0"}, {"0", "0", "0", "999999.998", "999999.997", "0"},
+       {"", "Intersection point: (0/0/0)", "Intersection angle: 2.865E-17 °"}},
+      {{"0", "0", "0", "999999.999", "999999.998", "0"}, {"3", "3", "1", "999999.998", "999999.997", "0"},
+       {"Distance is: d = 1", "Straight lines are skew. No intersection point !", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first.join(' ').toStdString() + " | " + c.second.join(' ').toStdString());

@@ -483,10 +483,48 @@ TEST_F(LinePlaneDialogTest, SmallAnglesFarPointsAndCancellingCoordinates) {
       {{"0", "0", "1", "99999.001"}, {"5", "5", "99999", "1", "0", "0"}, true, {"Distance is: d = 0.001", "", ""}},
       // A parallel line 0.0005 from the plane x + y = 0.001, which the three decimals would cut to 0.000 or 0.001.
       {{"1", "1", "0", "0.001"}, {"0", "0", "0", "1", "-1", "0"}, true, {"Distance is: d = 0.0007071", "", ""}},
+      // n·d = 0.001·999999.998 − 999999.999·0.001 = −0.000001 (fractions): the line meets the plane, at
+      // 5.729578E-17° (mpmath); it was called parallel at the distance 0.
+      {{"0.001", "999999.999", "0", "0"}, {"0", "0", "7", "999999.998", "-0.001", "0"}, false,
+       {"", "Intersection point IP: (0.000/0.000/7.000)", "Intersection angle: 5.73E-17 °"}},
+      {{"0.001", "999999.999", "0", "0"}, {"0", "0", "7", "999999.998", "-0.001", "0"}, true,
+       {"Straight line and plane are not parallel !", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plane.join(' ').toStdString() + " | " + c.line.join(' ').toStdString());
     PlaneWindow* w = OpenPlane(QStringLiteral("TForm64"));
+    Type(w, c.plane);
+    w->Rg_Form1_0->setChecked(true);
+    w->Rg_Form2_0->setChecked(true);
+    w->UpdateCommandStates();
+    EXPECT_EQ(Run(c.distance ? w->Btn_Abst_G_E : w->Btn_SP, c.line).rows, c.rows);
+    delete w;
+  }
+}
+
+// The normal form at the largest numbers its fields take: n = (999999.999; 999999.998; 0) and the
+// direction (999999.997; -999999.998; 0) give n·d = -0.000001 exactly (fractions), so the line meets
+// the plane, in (0; 0; 5) at atan(1E-6/|n × d|) = 2.864789E-17° (mpmath); it was called parallel, lying
+// in the plane ("d = 0.000"). A line 0.001 above a plane far out is parallel at that distance, and one
+// rising 0.001 a unit meets it in (0; 2; 99999) (the x was -3.842E-9).
+TEST_F(LinePlaneDialogTest, TypedNormalsAreParallelOnlyWhenExactlySo) {
+  struct Case {
+    QStringList plane;  // r1, n of the normal form
+    QStringList line;   // point, direction
+    bool distance;
+    QStringList rows;
+  } cases[] = {
+      {{"0", "0", "0", "999999.999", "999999.998", "0"}, {"0", "0", "5", "999999.997", "-999999.998", "0"}, false,
+       {"", "Intersection point IP: (0.000/0.000/5.000)", "Intersection angle: 2.865E-17 °"}},
+      {{"0", "0", "0", "999999.999", "999999.998", "0"}, {"0", "0", "5", "999999.997", "-999999.998", "0"}, true,
+       {"Straight line and plane are not parallel !", "", ""}},
+      {{"5", "5", "99999", "0", "0", "1"}, {"1", "2", "99999.001", "1", "0", "0"}, true, {"Distance is: d = 0.001", "", ""}},
+      {{"5", "5", "99999", "0", "0", "1"}, {"1", "2", "99999.001", "1", "0", "0.001"}, false,
+       {"", "Intersection point IP: (0.000/2.000/99999.000)", "Intersection angle: 0.0573 °"}},  // 0.0572957604°
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plane.join(' ').toStdString() + " | " + c.line.join(' ').toStdString());
+    PlaneWindow* w = OpenPlane(QStringLiteral("TForm56"));
     Type(w, c.plane);
     w->Rg_Form1_0->setChecked(true);
     w->Rg_Form2_0->setChecked(true);

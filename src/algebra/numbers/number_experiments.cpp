@@ -28,6 +28,10 @@ QStringList HeronLines(double a, int k) {
       x = (a / std::pow(x, k - 1) + (k - 1) * x) * (1.0 / k);
     lines << IntegerText(step) + kExperimentTab + FixedText(x, 10, 16);
   }
+  // A start far below the root of a high degree throws the next step far above it, from where each step
+  // takes only the k-th part off: the last row listed is then no root.
+  if (std::fabs(previous - x) >= 1e-6)
+    lines << QStringLiteral("Not converged after %1 steps").arg(IntegerText(step + 1));
   lines << QString() << QStringLiteral("Exactly ") + ShortText(std::pow(a, 1.0 / k), 15);
   return lines;
 }

@@ -43,6 +43,21 @@ Extended DistanceFromOne(Extended x) {
   return ExtendedOfRational(distance);
 }
 
+// ln x for x > 0; near 1 as log1p of x − 1 taken from the decimal, whose digits the binary x has lost
+// (LN of 1.00000000001 is 9.99999999995E-12, not 9.99999996E-12).
+Extended NaturalLog(Extended x) {
+  if (!(x > 0) || !std::isfinite(x) || std::fabs(x - 1) >= 0.5L) return std::log(x);
+  return std::log1p(ExtendedOfRational(RationalOfExtended(x) - 1));
+}
+
+// (1 + x)·(1 − x) with both factors from the decimal x stands for: the cosine's distance from 1 of an
+// arc cosine near 0.
+Extended OneMinusSquare(Extended x) {
+  if (!std::isfinite(x) || std::fabs(x) > 1) return (1 + x) * (1 - x);
+  const mpq_class q = RationalOfExtended(x);
+  return ExtendedOfRational(1 + q) * ExtendedOfRational(1 - q);
+}
+
 }  // namespace
 
 QString TrimDisplayNumber(const QString& text, QChar separator) {
@@ -72,6 +87,12 @@ QString CalculatorNumberText(Extended x, int decimals, int precision, QChar sepa
 Extended CalculatorPower(Extended x, Extended y) {
   if (y == 0) return 1;
   if (x == 0 && y > 0) return 0;
+  // Beyond a million factors the rounding of a base near 1 grows with each one (1.0000001 ^ 2147483647
+  // came out 7.6E-11 too small): such powers go by the logarithm, with the sign of an odd power.
+  if (y == std::floor(y) && std::fabs(y) > 1000000 && std::isfinite(x) && x != 0) {
+    const Extended magnitude = std::exp(y * NaturalLog(std::fabs(x)));
+    return x < 0 && std::fmod(y, Extended(2)) != 0 ? -magnitude : magnitude;
+  }
   if (y == std::floor(y) && std::fabs(y) <= 2147483647.0L) {
     auto n = static_cast<long long>(std::fabs(y));
     Extended result = 1;
@@ -83,7 +104,7 @@ Extended CalculatorPower(Extended x, Extended y) {
     }
     return y < 0 ? 1 / result : result;
   }
-  return std::exp(y * std::log(x));
+  return std::exp(y * NaturalLog(x));
 }
 
 PocketCalculator::PocketCalculator(bool commaSeparator) : CommaSeparator(commaSeparator) {}
@@ -437,11 +458,11 @@ Extended PocketCalculator::Compute(CalculatorFunction f, Extended x) const {
     case CalculatorFunction::Cos: return cosine();
     case CalculatorFunction::Tan: return sine() / cosine();
     case CalculatorFunction::Cot: return cosine() / sine();
-    case CalculatorFunction::ArcSin: return std::atan2(x, std::sqrt((1 + x) * (1 - x))) * toAngle;
-    case CalculatorFunction::ArcCos: return std::atan2(std::sqrt((1 + x) * (1 - x)), x) * toAngle;
+    case CalculatorFunction::ArcSin: return std::atan2(x, std::sqrt(OneMinusSquare(x))) * toAngle;
+    case CalculatorFunction::ArcCos: return std::atan2(std::sqrt(OneMinusSquare(x)), x) * toAngle;
     case CalculatorFunction::ArcTan: return std::atan(x) * toAngle;
-    case CalculatorFunction::Ln: return std::log(x);
-    case CalculatorFunction::Log: return std::log(x) / std::log(Extended(10));
+    case CalculatorFunction::Ln: return NaturalLog(x);
+    case CalculatorFunction::Log: return NaturalLog(x) / std::log(Extended(10));
     case CalculatorFunction::Sinh: return std::sinh(x);
     case CalculatorFunction::Cosh: return std::cosh(x);
     case CalculatorFunction::Tanh: return std::tanh(x);

@@ -137,7 +137,8 @@ class PocketCalculator {
 };
 
 // x to the power y as the calculator computes it: y = 0 gives 1, base 0 with y > 0 gives 0, a whole
-// y up to 2147483647 in magnitude by repeated multiplication, any other y as exp(y · ln x).
+// y up to 1000000 in magnitude by repeated multiplication, any other y as exp(y · ln x) (for a whole y
+// of a negative base with the sign of its parity), ln x near 1 taken from the decimal x stands for.
 Extended CalculatorPower(Extended x, Extended y);
 
 }  // namespace kv

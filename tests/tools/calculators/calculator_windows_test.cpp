@@ -104,6 +104,36 @@ TEST_F(CalculatorWindowTest, CloseDecimalsKeepTheDigitsOfTheirDistance) {
   EXPECT_EQ(Shown(), "11" + separator + "8594990552");
 }
 
+// Typed through the window, against mpmath: a power of a base near 1 with a large exponent and the
+// logarithm and arc cosine of a decimal near 1 keep the digits of its distance from 1, which the binary
+// base has lost (1.0000001 ^ 2147483647 was 1.83664458926E+93).
+TEST_F(CalculatorWindowTest, PowersAndInversesNearOneKeepTheirDigits) {
+  const QString separator(DecimalSeparatorChar());
+  const struct {
+    const char* typed;     // "," for the separator
+    const char* key;       // a function key pressed after typing, or nullptr
+    const char* shown;     // "," for the separator
+  } cases[] = {
+      {"1,0000001^2147483647=", nullptr, "1,8366445894E+93"},    // 1.83664458940394E+93
+      {"1,0000001^1000000000=", nullptr, "2,68810370126E+43"},   // 2.68810370126492E+43
+      {"1,0000000001^9999999999=", nullptr, "2,7182818281"},      // 2.7182818280513
+      {"0,9999999999^9999999999=", nullptr, "0,3678794412"},      // 0.367879441189836
+      {"1,0001^100000000=", nullptr, "5,3417833115E+4342"},      // 5.34178331150372E+4342
+      {"2^1000=", nullptr, "1,07150860719E+301"},                // 1.07150860718627E+301
+      {"1,0000000001", "Btn_LOG", "4,342944819E-11"},            // 4.34294481881537E-11
+      {"0,9999999999", "Btn_Ln", "-0,0000000001"},               // -1.00000000005E-10
+      {"0,9999999999", "Btn_ARCCOS", "0,0008102846845"},         // 0.000810284684548148
+      {"0,9999999999", "Btn_ARCSIN", "89,9991897153"},           // 89.9991897153155
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Click("Btn_Loesch_Alles");
+    QTest::keyClicks(Form12, QString::fromLatin1(c.typed).replace(u',', separator));
+    if (c.key) testing_support::ClickThroughWindow(Form12->Key(QString::fromLatin1(c.key)));
+    EXPECT_EQ(Shown(), QString::fromLatin1(c.shown).replace(u',', separator));
+  }
+}
+
 TEST_F(CalculatorWindowTest, ButtonsShowStepsIndicatorsAndErrors) {
   for (const char* key : {"Btn_Zahl_2", "Btn_Multi", "Btn_Zahl_3", "Btn_Addi"}) Click(key);
   EXPECT_EQ(Shown(), "6");
