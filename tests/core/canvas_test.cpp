@@ -184,20 +184,20 @@ TEST(CanvasTest, ABatchOfNotedCellsKeepsEachCellOnceWithItsPixels) {
     for (int x = at.left() + 2; x < at.right(); x += 3) image.setPixel(x, at.center().y(), qRgb(200, 0, 0));
   }
   canvas.NoteWrittenTexts(cells);
+  const QImage noted = image.copy();
   const QList<KeptText>& texts = KeptFor::List().texts;
   const std::vector<QRect> expected{early, cells[0].translated(10, 5), cells[1].translated(10, 5),
                                     cells[3].translated(10, 5), cells[5].translated(10, 5)};
   ASSERT_EQ(size_t(texts.size()), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(texts[qsizetype(i)].cell, expected[i]) << i;
-    EXPECT_EQ(texts[qsizetype(i)].pixels, image.copy(expected[i])) << i;
-  }
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(texts[qsizetype(i)].cell, expected[i]) << i;
   canvas.Pen.Width = 2;
   for (int y = 0; y < 200; y += 7) {
     canvas.MoveTo(-20, y);
     canvas.LineTo(320, 200 - y);
   }
   canvas.End();
+  // Each text keeps the pixels it had when noted, which the lines across it did not change.
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(texts[qsizetype(i)].pixels, noted.copy(expected[i])) << i;
   for (const KeptText& text : texts) EXPECT_EQ(image.copy(text.cell), text.pixels) << text.cell.x();
 }
 
