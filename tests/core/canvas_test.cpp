@@ -201,6 +201,34 @@ TEST(CanvasTest, ABatchOfNotedCellsKeepsEachCellOnceWithItsPixels) {
   for (const KeptText& text : texts) EXPECT_EQ(image.copy(text.cell), text.pixels) << text.cell.x();
 }
 
+// A batch noted without a painter, then the next batch's letters written straight into the image, some
+// reaching into a cell of the first batch that no cell of the second meets: a line drawn across that cell
+// afterwards gives it back the pixels it had when noted, without the later letters.
+TEST(CanvasTest, ANotedCellKeepsItsPixelsFromBeforeTheNextBatchsLetters) {
+  QImage image = White(200, 100);
+  KeptFor kept(image);
+  Canvas canvas(&image);
+  const QRect first(20, 30, 40, 14), second(120, 30, 40, 14);
+  const QPoint own(30, 37), later(50, 37);  // a letter pixel of the first batch, and one of the second's
+  canvas.ClearCellForText(first);
+  image.setPixel(own, qRgb(200, 0, 0));
+  canvas.NoteWrittenTexts(std::vector<QRect>{first});
+  const QImage noted = image.copy(first);
+  canvas.ClearCellForText(second);
+  image.setPixel(later, qRgb(0, 0, 200));
+  image.setPixel(second.center(), qRgb(0, 0, 200));
+  canvas.NoteWrittenTexts(std::vector<QRect>{second});
+  canvas.MoveTo(0, 37);
+  canvas.LineTo(199, 37);
+  canvas.End();
+  ASSERT_EQ(KeptFor::List().texts.size(), 2);
+  EXPECT_EQ(KeptFor::List().texts[0].pixels, noted);
+  EXPECT_EQ(image.pixel(own), qRgb(200, 0, 0));
+  EXPECT_EQ(image.pixel(later), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(second.center()), qRgb(0, 0, 200));
+  EXPECT_EQ(image.pixel(10, 37), qRgb(0, 0, 0));  // the line outside the cells
+}
+
 // Texts scattered over a picture, then lines, outlines and arcs of many pens drawn across it: every pixel of
 // every text's cell is as the text left it, and the lines show between the cells.
 TEST(CanvasTest, NoLineOrOutlineCrossesAKeptText) {
