@@ -99,6 +99,9 @@ void KeptTexts::Clear() {
       ++spareCount_;
     }
   texts.clear();
+  pendingCount_ = 0;
+  pending_.clear();
+  pendingStale_ = false;
   Reindex();
 }
 
@@ -111,11 +114,28 @@ QImage KeptTexts::Spare(QSize size) {
   return pixels;
 }
 
-void KeptTexts::Append(const KeptText& text) { texts.append(text); }
+void KeptTexts::Append(const KeptText& text) {
+  texts.append(text);
+  if (text.pending) ++pendingCount_, pending_.push_back(texts.size() - 1);
+}
 
 void KeptTexts::RemoveAt(qsizetype i) {
+  if (texts[i].pending) --pendingCount_;
+  if (pendingCount_ > 0) pendingStale_ = true;
   texts.removeAt(i);
   stale_ = true;
+}
+
+void KeptTexts::TakeLater(qsizetype i) {
+  if (texts[i].pending) return;
+  texts[i].pending = true;
+  ++pendingCount_;
+  pending_.push_back(i);
+}
+
+void KeptTexts::SetPixels(qsizetype i, const QImage& pixels) {
+  if (texts[i].pending) texts[i].pending = false, --pendingCount_;
+  texts[i].pixels = pixels;
 }
 
 void KeptTexts::RemoveIntersecting(const QRect& rect) {
@@ -309,6 +329,31 @@ void GrabCell(const QImage& image, const QRect& cell, QImage& pixels) {
   const uchar* const from = image.constBits() + device.top() * fromStride + qsizetype(device.left()) * 4;
   for (int y = 0; y < device.height(); ++y) std::memcpy(to + y * toStride, from + y * fromStride, bytes);
 }
+
+}  // namespace
+
+void KeptTexts::TakePending(const QImage& image) {
+  if (pendingCount_ == 0) {
+    pending_.clear();
+    return;
+  }
+  if (pendingStale_) {
+    pending_.clear();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+      if (texts[i].pending) pending_.push_back(i);
+  }
+  for (qsizetype i : pending_) {
+    KeptText& text = texts[i];
+    if (!text.pending) continue;
+    GrabCell(image, text.cell, text.pixels);
+    text.pending = false;
+  }
+  pending_.clear();
+  pendingCount_ = 0;
+  pendingStale_ = false;
+}
+
+namespace {
 
 // Rows of bits, bit x of a row at word x / 64: the pixels of a small area that have some property.
 class BitRows {
@@ -1308,7 +1353,10 @@ const GdiEllipseSetup& Canvas::EllipseSetup(QPainter& p) {
 QPainter* Canvas::Prepared(bool withPen, bool withBrush) {
   if (!image_ || image_->isNull()) return nullptr;
   if (!painter_) {
-    if (KeptTexts* kept = Kept(); kept && kept->key != image_->cacheKey()) kept->Clear();
+    if (KeptTexts* kept = Kept()) {
+      if (kept->key != image_->cacheKey()) kept->Clear();
+      kept->TakePending(*image_);  // before anything is drawn
+    }
     painter_.emplace(image_);
     painter_->translate(origin_);
     GdiPrepare(*painter_);
@@ -1469,8 +1517,9 @@ QRect Canvas::TextOut(int x, int y, const QString& text) {
 void Canvas::ClearCellForText(const QRect& cell) {
   KeptTexts* kept = Kept();
   if (!kept || cell.isEmpty()) return;
+  if (!painter_ && kept->key != image_->cacheKey()) kept->Clear();
+  kept->TakePending(*image_);  // the caller writes into the image next
   if (!painter_) {
-    if (kept->key != image_->cacheKey()) kept->Clear();
     image_->bits();  // pixels of its own before they are written without a painter
     kept->key = image_->cacheKey();
   }
@@ -1482,8 +1531,12 @@ void Canvas::NoteWrittenText(const QRect& cell) { NoteWrittenTexts(std::span<con
 
 void Canvas::NoteWrittenTexts(std::span<const QRect> cells) {
   KeptTexts* kept = Kept();
+  if (kept) kept->TakePending(*image_);
   // The pixels of each text are taken once, after the last cell: the image does not change between them.
   // Every new cell is taken, and each earlier text one of them meets; a cell noted twice is kept once.
+  // Without a painter they are taken when the next canvas call needs them (see KeptText::pending); a
+  // painter of this canvas may draw next without that call.
+  const bool later = !painter_;
   const qsizetype earlier = kept ? kept->texts.size() : 0;
   std::vector<char> grab(size_t(earlier), 0);
   std::vector<char> fresh(cells.size(), 0);  // not the cell of an earlier text
@@ -1512,14 +1565,17 @@ void Canvas::NoteWrittenTexts(std::span<const QRect> cells) {
     if (shown.isEmpty()) continue;
     if (kept) {
       if (fresh[c] && added.Insert(inImage[c]))
-        kept->Append({inImage[c], kept->Spare(DeviceRect(inImage[c], image_->devicePixelRatio()).size())});
+        kept->Append({inImage[c], kept->Spare(DeviceRect(inImage[c], image_->devicePixelRatio()).size()), later});
       if (!painter_) kept->key = image_->cacheKey();
     }
     if (CanvasTextCellObserver) CanvasTextCellObserver(*image_, shown.translated(origin_));
   }
-  for (size_t i = 0; i < grab.size(); ++i)
-    if (grab[i]) GrabCell(*image_, kept->texts[qsizetype(i)].cell, kept->texts[qsizetype(i)].pixels);
-  for (qsizetype i = earlier; kept && i < kept->texts.size(); ++i)
+  for (size_t i = 0; i < grab.size(); ++i) {
+    if (!grab[i]) continue;
+    if (later) kept->TakeLater(qsizetype(i));
+    else GrabCell(*image_, kept->texts[qsizetype(i)].cell, kept->texts[qsizetype(i)].pixels);
+  }
+  for (qsizetype i = earlier; kept && !later && i < kept->texts.size(); ++i)
     GrabCell(*image_, kept->texts[i].cell, kept->texts[i].pixels);
 }
 
@@ -1527,6 +1583,7 @@ void Canvas::KeepingTexts(const QRect& area, const std::function<void()>& draw) 
   KeptTexts* kept = Kept();
   QList<KeptText> held;
   if (kept) {
+    kept->TakePending(*image_);
     std::vector<qsizetype> found;
     kept->Intersecting(InImage(area), found);
     for (qsizetype i : found) held.append(kept->texts[i]);
@@ -1536,7 +1593,7 @@ void Canvas::KeepingTexts(const QRect& area, const std::function<void()>& draw) 
   if (!painter_) kept->key = image_->cacheKey();  // the pixels written since are `draw`'s own
   for (const KeptText& text : held) {
     if (const qsizetype same = kept->IndexOf(text.cell); same >= 0) {
-      kept->texts[same].pixels = text.pixels;
+      kept->SetPixels(same, text.pixels);
     } else {
       kept->Append(text);
     }

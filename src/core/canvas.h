@@ -58,6 +58,9 @@ extern bool CanvasNarrowCells;
 struct KeptText {
   QRect cell;
   QImage pixels;
+  // The pixels are not taken yet: the image holds them in the cell unchanged, and the next canvas call on
+  // the image that may write there or read them takes them first (most texts are never crossed).
+  bool pending = false;
 };
 struct KeptTexts {
   // Read freely; the cells change only through the functions below, which keep their index.
@@ -81,6 +84,12 @@ struct KeptTexts {
   // `cell` widened by most + 1 on both sides.
   void Beside(const QRect& cell, int most, std::vector<qsizetype>& found);
   qsizetype IndexOf(const QRect& cell);  // of the text with that cell; -1 for none
+  // The pixels of text i to be taken from the image later (see KeptText::pending).
+  void TakeLater(qsizetype i);
+  // Gives text i these pixels as its own, taken or not.
+  void SetPixels(qsizetype i, const QImage& pixels);
+  // The pixels of every pending text taken from `image`.
+  void TakePending(const QImage& image);
   // Pixels of `size` a cleared text left, to be written over; a null image when none is left.
   QImage Spare(QSize size);
 
@@ -114,6 +123,10 @@ struct KeptTexts {
   // The pixels of the texts last cleared, by their size: a picture drawn again keeps its texts' memory.
   std::unordered_map<quint64, std::vector<QImage>> spare_;
   qsizetype spareCount_ = 0;
+  // The pending texts: their count, and their indices unless a removal left the list stale.
+  qsizetype pendingCount_ = 0;
+  std::vector<qsizetype> pending_;
+  bool pendingStale_ = false;
 };
 // The list of an image that keeps one; empty (or null for the image): texts are kept nowhere.
 using KeptTextsLookup = KeptTexts* (*)(const QImage& image);

@@ -1,10 +1,10 @@
-// A set of rectangles in one block of memory, by open addressing: a picture notes thousands of text cells
-// at every repaint, and each insertion or lookup is one probe or a few, with no memory of its own. Empty
-// rectangles are never held.
+// A set of rectangles by open addressing: a picture notes thousands of text cells at every repaint, and
+// each insertion or lookup is one probe or a few, with no memory of its own. Empty rectangles are never held.
 #pragma once
 
 #include <QRect>
 #include <QtGlobal>
+#include <algorithm>
 #include <vector>
 
 namespace kv {
@@ -14,11 +14,13 @@ class RectSet {
   // Adds `r`; false when it was held already or is empty.
   bool Insert(const QRect& r) {
     if (r.isEmpty()) return false;
-    if (2 * (size_ + 1) > qsizetype(slots_.size())) Grow();
-    size_t i = Home(r);
+    if (2 * (size_ + 1) > qsizetype(tags_.size())) Grow();
+    const size_t hash = Hash(r), home = hash & Mask();
+    const quint16 tag = TagOf(hash);
+    size_t i = home;
     for (; Used(i); i = Next(i))
-      if (slots_[i].rect == r) return false;
-    slots_[i] = {r, stamp_};
+      if (tags_[i] == tag && rects_[i] == r) return false;
+    Put(i, r, tag);
     ++size_;
     return true;
   }
@@ -26,17 +28,18 @@ class RectSet {
   // Takes `r` out; false when it was not held.
   bool Remove(const QRect& r) {
     if (size_ == 0 || r.isEmpty()) return false;
-    size_t i = Home(r);
-    for (; Used(i); i = Next(i)) {
-      if (slots_[i].rect != r) continue;
+    const size_t hash = Hash(r), home = hash & Mask();
+    const quint16 tag = TagOf(hash);
+    for (size_t i = home; Used(i); i = Next(i)) {
+      if (tags_[i] != tag || rects_[i] != r) continue;
       // The entries after it that probed past its slot move back into the gap.
       size_t gap = i;
       for (size_t j = Next(i); Used(j); j = Next(j)) {
-        const size_t home = Home(slots_[j].rect);
-        const bool passedGap = gap <= j ? (home <= gap || home > j) : (home <= gap && home > j);
-        if (passedGap) slots_[gap] = slots_[j], gap = j;
+        const size_t at = Home(rects_[j]);
+        const bool passedGap = gap <= j ? (at <= gap || at > j) : (at <= gap && at > j);
+        if (passedGap) Put(gap, rects_[j], tags_[j]), gap = j;
       }
-      slots_[gap].stamp = stamp_ - 1;
+      tags_[gap] = 0;
       --size_;
       return true;
     }
@@ -45,16 +48,18 @@ class RectSet {
 
   bool Contains(const QRect& r) const {
     if (size_ == 0 || r.isEmpty()) return false;
-    for (size_t i = Home(r); Used(i); i = Next(i))
-      if (slots_[i].rect == r) return true;
+    const size_t hash = Hash(r), home = hash & Mask();
+    const quint16 tag = TagOf(hash);
+    for (size_t i = home; Used(i); i = Next(i))
+      if (tags_[i] == tag && rects_[i] == r) return true;
     return false;
   }
 
-  // Empties the set and keeps its room, at once: the slots of another stamp count as free.
+  // Empties the set and keeps its room, at once: the tags of another stamp count as free.
   void Clear() {
     size_ = 0;
-    if (++stamp_ == 0) {  // after 2^32 clears the old stamps come round again
-      for (Slot& slot : slots_) slot.stamp = 0;
+    if (++stamp_ == 256) {  // the stamps come round again: every tag is cleared once in 255 clears
+      std::fill(tags_.begin(), tags_.end(), quint16(0));
       stamp_ = 1;
     }
   }
@@ -62,37 +67,49 @@ class RectSet {
   qsizetype Size() const { return size_; }
 
  private:
-  struct Slot {
-    QRect rect;
-    quint32 stamp = 0;
-  };
-
-  size_t Home(const QRect& r) const {
+  // Each slot's tag is its stamp and a few bits of its rectangle's hash, two bytes in an array of their
+  // own: a probe reads the rectangles only where a tag matches, and the tags of thousands of cells stay
+  // in the processor's caches while the picture's pixels pass through them. Tag 0: a slot never used.
+  size_t Hash(const QRect& r) const {
     quint64 h = quint64(quint32(r.left())) * 0x9E3779B97F4A7C15ull ^ quint64(quint32(r.top())) * 0xC2B2AE3D27D4EB4Full ^
                 quint64(quint32(r.right())) * 0x165667B19E3779F9ull ^ quint64(quint32(r.bottom())) * 0x27D4EB2F165667C5ull;
     h ^= h >> 31;
-    return size_t(h) & (slots_.size() - 1);
+    return size_t(h);
   }
-  size_t Next(size_t i) const { return (i + 1) & (slots_.size() - 1); }
-  bool Used(size_t i) const { return slots_[i].stamp == stamp_; }
+  size_t Mask() const { return tags_.size() - 1; }
+  size_t Home(const QRect& r) const { return Hash(r) & Mask(); }
+  // The tag of a rectangle from the top bits of its hash, which no home slot uses.
+  quint16 TagOf(size_t hash) const { return quint16((stamp_ << 8) | (quint64(hash) >> 56)); }
+  size_t Next(size_t i) const { return (i + 1) & Mask(); }
+  bool Used(size_t i) const { return (tags_[i] >> 8) == stamp_; }
+  void Put(size_t i, const QRect& r, quint16 tag) {
+    rects_[i] = r;
+    tags_[i] = tag;
+  }
 
   void Grow() {
-    std::vector<Slot> old;
-    old.swap(slots_);
+    std::vector<QRect> oldRects;
+    std::vector<quint16> oldTags;
+    oldRects.swap(rects_);
+    oldTags.swap(tags_);
     const quint32 oldStamp = stamp_;
-    slots_.assign(old.empty() ? 64 : 2 * old.size(), Slot{});
+    const size_t count = oldTags.empty() ? 64 : 2 * oldTags.size();
+    rects_.assign(count, QRect());
+    tags_.assign(count, quint16(0));
     stamp_ = 1;
     size_ = 0;
-    for (const Slot& slot : old)
-      if (slot.stamp == oldStamp) {
-        size_t i = Home(slot.rect);
+    for (size_t k = 0; k < oldTags.size(); ++k)
+      if ((oldTags[k] >> 8) == oldStamp) {
+        const size_t hash = Hash(oldRects[k]);
+        size_t i = hash & Mask();
         while (Used(i)) i = Next(i);
-        slots_[i] = {slot.rect, stamp_};
+        Put(i, oldRects[k], TagOf(hash));
         ++size_;
       }
   }
 
-  std::vector<Slot> slots_;
+  std::vector<QRect> rects_;
+  std::vector<quint16> tags_;
   qsizetype size_ = 0;
   quint32 stamp_ = 1;
 };

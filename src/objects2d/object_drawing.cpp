@@ -598,17 +598,28 @@ void WriteLabels(Canvas& canvas, const std::vector<PointLabel>& labels) {
   // The widths of the labels, kept from one repaint to the next while the font stays.
   static QFont widthsFont;
   static QHash<QString, int> widths;
+  // The last repaint's strings with their widths by place: the same strings come in the same order, and
+  // a string sharing the kept one's characters is the same text, found without a lookup.
+  static std::vector<std::pair<QString, int>> lastWidths;
   if (widthsFont != canvas.Font || widths.size() > 100000) {
     widths.clear();
+    lastWidths.clear();
     widthsFont = canvas.Font;
   }
+  if (lastWidths.size() < labels.size()) lastWidths.resize(labels.size());
   std::vector<QRect> cells(labels.size());
   for (size_t k = 0; k < labels.size(); ++k) {
-    if (labels[k].text.isEmpty() || FarOff(labels[k])) continue;
-    auto width = widths.find(labels[k].text);
-    if (width == widths.end()) width = widths.insert(labels[k].text, metrics.horizontalAdvance(labels[k].text));
-    cells[k] = QRect(labels[k].x + 4, labels[k].y - 8, *width, metrics.height());
+    const QString& text = labels[k].text;
+    if (text.isEmpty() || FarOff(labels[k])) continue;
+    std::pair<QString, int>& last = lastWidths[k];
+    if (last.first.constData() != text.constData() || last.first.size() != text.size()) {
+      auto width = widths.find(text);
+      if (width == widths.end()) width = widths.insert(text, metrics.horizontalAdvance(text));
+      last = {text, *width};
+    }
+    cells[k] = QRect(labels[k].x + 4, labels[k].y - 8, last.second, metrics.height());
   }
+  if (lastWidths.size() > labels.size()) lastWidths.resize(labels.size());
   // The rows of the cells a few labels ahead are fetched from memory while a cell is cleared: the layer is
   // far larger than the caches.
   constexpr size_t kCellsAhead = 3;

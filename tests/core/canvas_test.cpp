@@ -184,21 +184,49 @@ TEST(CanvasTest, ABatchOfNotedCellsKeepsEachCellOnceWithItsPixels) {
     for (int x = at.left() + 2; x < at.right(); x += 3) image.setPixel(x, at.center().y(), qRgb(200, 0, 0));
   }
   canvas.NoteWrittenTexts(cells);
+  const QImage noted = image.copy();
   const QList<KeptText>& texts = KeptFor::List().texts;
   const std::vector<QRect> expected{early, cells[0].translated(10, 5), cells[1].translated(10, 5),
                                     cells[3].translated(10, 5), cells[5].translated(10, 5)};
   ASSERT_EQ(size_t(texts.size()), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(texts[qsizetype(i)].cell, expected[i]) << i;
-    EXPECT_EQ(texts[qsizetype(i)].pixels, image.copy(expected[i])) << i;
-  }
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(texts[qsizetype(i)].cell, expected[i]) << i;
   canvas.Pen.Width = 2;
   for (int y = 0; y < 200; y += 7) {
     canvas.MoveTo(-20, y);
     canvas.LineTo(320, 200 - y);
   }
   canvas.End();
+  // Each text keeps the pixels it had when noted, which the lines across it did not change.
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(texts[qsizetype(i)].pixels, noted.copy(expected[i])) << i;
   for (const KeptText& text : texts) EXPECT_EQ(image.copy(text.cell), text.pixels) << text.cell.x();
+}
+
+// A batch noted without a painter, then the next batch's letters written straight into the image, some
+// reaching into a cell of the first batch that no cell of the second meets: a line drawn across that cell
+// afterwards gives it back the pixels it had when noted, without the later letters.
+TEST(CanvasTest, ANotedCellKeepsItsPixelsFromBeforeTheNextBatchsLetters) {
+  QImage image = White(200, 100);
+  KeptFor kept(image);
+  Canvas canvas(&image);
+  const QRect first(20, 30, 40, 14), second(120, 30, 40, 14);
+  const QPoint own(30, 37), later(50, 37);  // a letter pixel of the first batch, and one of the second's
+  canvas.ClearCellForText(first);
+  image.setPixel(own, qRgb(200, 0, 0));
+  canvas.NoteWrittenTexts(std::vector<QRect>{first});
+  const QImage noted = image.copy(first);
+  canvas.ClearCellForText(second);
+  image.setPixel(later, qRgb(0, 0, 200));
+  image.setPixel(second.center(), qRgb(0, 0, 200));
+  canvas.NoteWrittenTexts(std::vector<QRect>{second});
+  canvas.MoveTo(0, 37);
+  canvas.LineTo(199, 37);
+  canvas.End();
+  ASSERT_EQ(KeptFor::List().texts.size(), 2);
+  EXPECT_EQ(KeptFor::List().texts[0].pixels, noted);
+  EXPECT_EQ(image.pixel(own), qRgb(200, 0, 0));
+  EXPECT_EQ(image.pixel(later), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(second.center()), qRgb(0, 0, 200));
+  EXPECT_EQ(image.pixel(10, 37), qRgb(0, 0, 0));  // the line outside the cells
 }
 
 // Texts scattered over a picture, then lines, outlines and arcs of many pens drawn across it: every pixel of

@@ -37,6 +37,22 @@ TEST(RectSetTest, HoldsWhatAnOrderedSetHolds) {
   for (const auto& [x1, y1, x2, y2] : reference) EXPECT_TRUE(set.Contains(QRect(QPoint(x1, y1), QPoint(x2, y2))));
 }
 
+// A set cleared more often than its slots can tell clears apart by themselves, as a picture repainted
+// for hours clears its cells: after each clear it holds only what was inserted since.
+TEST(RectSetTest, HoldsOnlyWhatCameSinceTheLastOfManyClears) {
+  RectSet set;
+  for (int round = 0; round < 1000; ++round) {
+    for (int k = 0; k < 40; ++k) ASSERT_TRUE(set.Insert(QRect(k, round % 7, 3, 2))) << round << " " << k;
+    ASSERT_FALSE(set.Insert(QRect(round % 40, round % 7, 3, 2))) << round;
+    ASSERT_FALSE(set.Contains(QRect(0, (round + 1) % 7, 3, 2))) << round;  // a row of earlier rounds
+    ASSERT_TRUE(set.Remove(QRect(round % 40, round % 7, 3, 2))) << round;
+    ASSERT_EQ(set.Size(), 39) << round;
+    set.Clear();
+    ASSERT_EQ(set.Size(), 0);
+    ASSERT_FALSE(set.Contains(QRect(1, round % 7, 3, 2))) << round;
+  }
+}
+
 TEST(RectSetTest, AnEmptyRectangleIsNeverHeld) {
   RectSet set;
   EXPECT_FALSE(set.Insert(QRect()));
