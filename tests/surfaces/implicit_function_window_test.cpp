@@ -178,7 +178,7 @@ TEST_F(ImplicitWindowTest, FilledResolutionSetsTheGrid) {
 
 TEST_F(ImplicitWindowTest, RefusalsBeforeAnyView) {
   TForm112* w = Open();
-  for (const char* formula : {"", "X Y", "X*K"}) {
+  for (const char* formula : {"", "X Y", "X*K", "X^2+Y^2-Z^2"}) {
     messages_.Clear();
     w->Ed_Formel->setText(formula);
     EXPECT_EQ(Shown([w] { w->Btn_GraphClick(); }), 0) << formula;
