@@ -1485,12 +1485,30 @@ std::optional<std::pair<ExplicitSums, PartNotes>> RunExplicit(const ExplicitTask
 
 // ---- Curves mirrored by an axis --------------------------------------------------------------------
 
-// The values of a formula at the points t; nothing where one is undefined or not finite.
-std::optional<std::vector<Extended>> DefinedValues(const FormulaValues& values, const QString& formula,
-                                                   std::span<const Extended> t) {
+// One coordinate of a plane curve at many parameters, as FormulaValues gives a formula's values.
+using CurveCoordinate =
+    std::function<void(std::span<const Extended> t, std::span<Extended> v, std::span<std::uint8_t> undefined)>;
+
+CurveCoordinate FormulaCoordinate(const FormulaValues& values, const QString& formula) {
+  return [values, formula](std::span<const Extended> t, std::span<Extended> v, std::span<std::uint8_t> undefined) {
+    values(formula, t, v, undefined);
+  };
+}
+
+// r = f(w): x = r cos w (`cosine`) or y = r sin w, as PolarSampler takes them.
+CurveCoordinate PolarCoordinate(const FormulaValues& values, const QString& formula, bool cosine) {
+  return [values, formula, cosine](std::span<const Extended> t, std::span<Extended> v,
+                                   std::span<std::uint8_t> undefined) {
+    values(formula, t, v, undefined);
+    for (std::size_t i = 0; i < t.size(); ++i) v[i] *= cosine ? std::cos(t[i]) : std::sin(t[i]);
+  };
+}
+
+// The values of a coordinate at the points t; nothing where one is undefined or not finite.
+std::optional<std::vector<Extended>> DefinedValues(const CurveCoordinate& coordinate, std::span<const Extended> t) {
   std::vector<Extended> y(t.size());
   std::vector<std::uint8_t> undefined(t.size());
-  values(formula, t, y, undefined);
+  coordinate(t, y, undefined);
   for (std::size_t i = 0; i < t.size(); ++i)
     if (undefined[i] || !std::isfinite(y[i])) return std::nullopt;
   return y;
@@ -1499,8 +1517,8 @@ std::optional<std::vector<Extended>> DefinedValues(const FormulaValues& values, 
 // Whether the curve (across(t), along(t)) is mirrored by the axis about the parameter `centre` over
 // [centre - reach, centre + reach]: along(centre + s) = along(centre - s) and across(centre + s) =
 // -across(centre - s), to 1E-9 of the curve's size. The two halves then sweep one and the same solid.
-bool MirroredAboutAt(const FormulaValues& values, const QString& along, const QString& across, Extended centre,
-                     Extended reach, int points) {
+bool MirroredAboutAt(const CurveCoordinate& along, const CurveCoordinate& across, Extended centre, Extended reach,
+                     int points) {
   if (!(reach > 0)) return false;
   std::vector<Extended> t;
   t.reserve(2 * std::size_t(points));
@@ -1512,8 +1530,8 @@ bool MirroredAboutAt(const FormulaValues& values, const QString& along, const QS
   // A point where a formula is undefined on both sides (LN(ABS(X)) at 0 lies between them) is no value.
   std::vector<Extended> a(t.size()), c(t.size());
   std::vector<std::uint8_t> aUndefined(t.size()), cUndefined(t.size());
-  values(along, t, a, aUndefined);
-  values(across, t, c, cUndefined);
+  along(t, a, aUndefined);
+  across(t, c, cUndefined);
   Extended aMin = 0, aMax = 0, cMin = 0, cMax = 0;
   bool any = false;
   for (std::size_t i = 0; i < t.size(); i += 2) {
@@ -1538,18 +1556,16 @@ bool MirroredAboutAt(const FormulaValues& values, const QString& along, const QS
 }
 
 // A few points first: most curves are no mirror images, and they cost only those.
-bool MirroredAbout(const FormulaValues& values, const QString& along, const QString& across, Extended centre,
-                   Extended reach) {
-  return MirroredAboutAt(values, along, across, centre, reach, 7) &&
-         MirroredAboutAt(values, along, across, centre, reach, 1024);
+bool MirroredAbout(const CurveCoordinate& along, const CurveCoordinate& across, Extended centre, Extended reach) {
+  return MirroredAboutAt(along, across, centre, reach, 7) && MirroredAboutAt(along, across, centre, reach, 1024);
 }
 
-// The parameter where the formula `across` changes its sign, when it does so once on [lo, hi] (at 4096 steps).
-std::optional<Extended> SingleCrossing(const FormulaValues& values, const QString& across, Extended lo, Extended hi) {
+// The parameter where the coordinate `across` changes its sign, when it does so once on [lo, hi] (at 4096 steps).
+std::optional<Extended> SingleCrossing(const CurveCoordinate& across, Extended lo, Extended hi) {
   constexpr int kNodes = 4096;
   std::vector<Extended> t(kNodes + 1);
   for (int i = 0; i <= kNodes; ++i) t[std::size_t(i)] = i == kNodes ? hi : lo + (hi - lo) * i / kNodes;
-  const std::optional<std::vector<Extended>> c = DefinedValues(values, across, t);
+  const std::optional<std::vector<Extended>> c = DefinedValues(across, t);
   if (!c) return std::nullopt;
   int last = -1, changes = 0;
   std::size_t before = 0, after = 0;
@@ -1568,7 +1584,7 @@ std::optional<Extended> SingleCrossing(const FormulaValues& values, const QStrin
   if (after != before + 1) return std::nullopt;
   const auto f = [&](Extended x) -> Extended {
     const std::array<Extended, 1> p{x};
-    const std::optional<std::vector<Extended>> v = DefinedValues(values, across, p);
+    const std::optional<std::vector<Extended>> v = DefinedValues(across, p);
     return v ? v->front() : std::numeric_limits<Extended>::quiet_NaN();
   };
   return RefineZero(f, t[before], (*c)[before], t[after], (*c)[after], 1e-15L * std::max(Extended(1), hi - lo));
@@ -1659,9 +1675,9 @@ std::optional<ExplicitIntegrals> CalculateExplicitIntegrals(const QString& f1In,
   // side lies inside the longer one's, so V(y) is that of the longer side (X^2 on -1 ... 1: pi/2, not pi).
   if (from < 0 && to > 0) {
     const Extended reach = std::min(-from, to);
-    const QString x = QStringLiteral("X");
-    if (MirroredAbout(values, task.f1, x, 0, reach) &&
-        (!task.twoFunctions || MirroredAbout(values, task.f2, x, 0, reach))) {
+    const CurveCoordinate x = FormulaCoordinate(values, QStringLiteral("X"));
+    if (MirroredAbout(FormulaCoordinate(values, task.f1), x, 0, reach) &&
+        (!task.twoFunctions || MirroredAbout(FormulaCoordinate(values, task.f2), x, 0, reach))) {
       const bool leftShorter = -from <= to;
       const std::optional<ExplicitIntegrals> side =
           CalculateExplicitIntegrals(f1In, f2In, leftShorter ? from : 0, leftShorter ? 0 : to, steps, poll, values);
@@ -2531,11 +2547,43 @@ void CountClosedCurveOnce(const CurveSampler& sample, Extended from, Extended to
   once(false, totals.signedVolumeY, volumeY, nullptr);
 }
 
-}  // namespace
+// An open curve (x(t), y(t)) on [lo, hi] whose two halves are mirror images across an axis (a half circle
+// from 0 to pi about the y-axis) sweeps the solid of one half about it: the shorter half lies inside the
+// longer one's solid, so its volume (and, about x, its surface) comes off. `halfOf` calculates a part of the
+// range; false when the poll stopped it.
+template <class Integrals>
+bool CountMirroredHalvesOnce(Integrals& r, const CurveCoordinate& x, const CurveCoordinate& y, Extended lo, Extended hi,
+                             const std::function<std::optional<Integrals>(Extended, Extended)>& halfOf) {
+  constexpr int kNodes = 4096;
+  std::vector<Extended> t(kNodes + 1);
+  for (int i = 0; i <= kNodes; ++i) t[std::size_t(i)] = i == kNodes ? hi : lo + (hi - lo) * i / kNodes;
+  const std::optional<std::vector<Extended>> xs = DefinedValues(x, t), ys = DefinedValues(y, t);
+  if (!xs || !ys || EndsMeet(*xs, *ys)) return true;
+  for (const bool aboutX : {true, false}) {
+    const CurveCoordinate& along = aboutX ? x : y;
+    const CurveCoordinate& across = aboutX ? y : x;
+    const std::optional<Extended> centre = SingleCrossing(across, lo, hi);
+    if (!centre) continue;
+    const Extended reach = std::min(*centre - lo, hi - *centre);
+    if (!(reach > 1e-9L * (hi - lo)) || !MirroredAbout(along, across, *centre, reach)) continue;
+    const bool firstShorter = *centre - lo <= hi - *centre;
+    const std::optional<Integrals> side = halfOf(firstShorter ? lo : *centre, firstShorter ? *centre : hi);
+    if (!side) return false;
+    if (aboutX) {
+      TakeLongerSide(r.volumeX, r.volumeXError, r.volumeXState, side->volumeX, side->volumeXError,
+                     side->volumeXState);
+      TakeLongerSide(r.surface, r.surfaceError, r.surfaceState, side->surface, side->surfaceError,
+                     side->surfaceState);
+    } else {
+      TakeLongerSide(r.volumeY, r.volumeYError, r.volumeYState, side->volumeY, side->volumeYError,
+                     side->volumeYState);
+    }
+  }
+  return true;
+}
 
-std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& formulaIn, Extended from, Extended to, int steps,
-                                                      const CalculationPoll& poll, const FormulaValues& valuesIn) {
-  const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
+std::optional<PolarIntegrals> PolarIntegralsOf(const QString& formulaIn, Extended from, Extended to, int steps,
+                                               const CalculationPoll& poll, const FormulaValues& values) {
   const QString formula = formulaIn.trimmed();
   const Extended hi = from + std::fabs(to - from);
   if (poll && poll()) return std::nullopt;
@@ -2570,8 +2618,6 @@ std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& formulaIn, 
                        {r.surface, r.surfaceState, r.surfaceError});
   return r;
 }
-
-namespace {
 
 std::optional<ParametricIntegrals> ParametricIntegralsOf(const QString& fxIn, const QString& fyIn, Extended from,
                                                          Extended to, int steps, const CalculationPoll& poll,
@@ -2613,42 +2659,34 @@ std::optional<ParametricIntegrals> ParametricIntegralsOf(const QString& fxIn, co
 
 }  // namespace
 
+std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& formulaIn, Extended from, Extended to, int steps,
+                                                      const CalculationPoll& poll, const FormulaValues& valuesIn) {
+  const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
+  std::optional<PolarIntegrals> r = PolarIntegralsOf(formulaIn, from, to, steps, poll, values);
+  if (!r || !r->undefinedNote.isEmpty()) return r;
+  const QString formula = formulaIn.trimmed();
+  const std::function<std::optional<PolarIntegrals>(Extended, Extended)> halfOf = [&](Extended lo, Extended hi) {
+    return PolarIntegralsOf(formula, lo, hi, steps, poll, values);
+  };
+  if (!CountMirroredHalvesOnce(*r, PolarCoordinate(values, formula, true), PolarCoordinate(values, formula, false),
+                               from, from + std::fabs(to - from), halfOf))
+    return std::nullopt;
+  return r;
+}
+
 std::optional<ParametricIntegrals> CalculateParametricIntegrals(const QString& fxIn, const QString& fyIn, Extended from,
                                                                 Extended to, int steps, const CalculationPoll& poll,
                                                                 const FormulaValues& valuesIn) {
   const FormulaValues values = valuesIn ? valuesIn : StandardFormulaValues();
   std::optional<ParametricIntegrals> r = ParametricIntegralsOf(fxIn, fyIn, from, to, steps, poll, values);
   if (!r || !r->undefinedNote.isEmpty()) return r;
-  // An open curve whose two halves are mirror images across an axis (a half circle from 0 to pi about the
-  // y-axis) sweeps the solid of one half about it: the shorter half lies inside the longer one's solid.
   const QString fx = fxIn.trimmed(), fy = fyIn.trimmed();
-  const Extended lo = from, hi = from + std::fabs(to - from);
-  constexpr int kNodes = 4096;
-  std::vector<Extended> t(kNodes + 1);
-  for (int i = 0; i <= kNodes; ++i) t[std::size_t(i)] = i == kNodes ? hi : lo + (hi - lo) * i / kNodes;
-  const std::optional<std::vector<Extended>> xs = DefinedValues(values, fx, t), ys = DefinedValues(values, fy, t);
-  if (!xs || !ys || EndsMeet(*xs, *ys)) return r;
-  for (const bool aboutX : {true, false}) {
-    const QString& along = aboutX ? fx : fy;
-    const QString& across = aboutX ? fy : fx;
-    const std::optional<Extended> centre = SingleCrossing(values, across, lo, hi);
-    if (!centre) continue;
-    const Extended reach = std::min(*centre - lo, hi - *centre);
-    if (!(reach > 1e-9L * (hi - lo)) || !MirroredAbout(values, along, across, *centre, reach)) continue;
-    const bool firstShorter = *centre - lo <= hi - *centre;
-    const std::optional<ParametricIntegrals> side = ParametricIntegralsOf(
-        fx, fy, firstShorter ? lo : *centre, firstShorter ? *centre : hi, steps, poll, values);
-    if (!side) return std::nullopt;
-    if (aboutX) {
-      TakeLongerSide(r->volumeX, r->volumeXError, r->volumeXState, side->volumeX, side->volumeXError,
-                     side->volumeXState);
-      TakeLongerSide(r->surface, r->surfaceError, r->surfaceState, side->surface, side->surfaceError,
-                     side->surfaceState);
-    } else {
-      TakeLongerSide(r->volumeY, r->volumeYError, r->volumeYState, side->volumeY, side->volumeYError,
-                     side->volumeYState);
-    }
-  }
+  const std::function<std::optional<ParametricIntegrals>(Extended, Extended)> halfOf = [&](Extended lo, Extended hi) {
+    return ParametricIntegralsOf(fx, fy, lo, hi, steps, poll, values);
+  };
+  if (!CountMirroredHalvesOnce(*r, FormulaCoordinate(values, fx), FormulaCoordinate(values, fy), from,
+                               from + std::fabs(to - from), halfOf))
+    return std::nullopt;
   return r;
 }
 

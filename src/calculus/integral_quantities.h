@@ -162,7 +162,8 @@ struct PolarIntegrals {
   QString undefinedNote;  // r(w) is undefined on a stretch of the range: nothing calculated (as explicit)
 };
 
-// r = f(w) given with the letter X, w from `from` to `to`.
+// r = f(w) given with the letter X, w from `from` to `to`. A closed curve counts its solids once, and so do
+// the two halves of an open curve that are mirror images across an axis (as the parametric curves).
 std::optional<PolarIntegrals> CalculatePolarIntegrals(const QString& r, Extended from, Extended to, int steps,
                                                       const CalculationPoll& poll = {},
                                                       const FormulaValues& values = {});

@@ -21,11 +21,17 @@ namespace kv {
 
 namespace implicit_detail {
 
+// A row value that is the residue of adding the step up to 0 (a text with "E-" far below the step).
+bool RowResidue(Extended x, Extended step) {
+  return std::fabs(x) < 1e-6L * step && ShortText(x, 15).contains(QStringLiteral("E-"));
+}
+
 // The number a row value stands for once written into the term: its general text read back, and 0 for
-// a text with "E-".
-Extended LatticeRowValue(Extended x) {
+// a residue near 0; a small row of a small range keeps its value.
+Extended LatticeRowValue(Extended x, Extended step) {
+  if (RowResidue(x, step)) return 0;
   QString text = ShortText(x, 15);
-  if (text.contains(QStringLiteral("E-"))) return 0;
+  if (text.contains(u'E')) return x;
   text.replace(DecimalSeparatorChar(), u'.');
   const QByteArray bytes = text.toLatin1();
   char* end = nullptr;
@@ -65,7 +71,9 @@ struct LatticeFrame {
     ApplyScaleRules();
     RadianMode = 1;
     start = -r;
-    step = 2 * r / n + 0.001L;
+    // The last node lies a little beyond the range: n thousandths, at most 5 % of a small square's side.
+    const Extended side = 2 * r;
+    step = side / n + (side > 0 ? std::min(0.001L, 0.05L * side / n) : 0.001L);
   }
   void Finish(PaintBox& box) {
     if (clearTail_ && SegmentCursor >= 0 && std::size_t(SegmentCursor) < segs->size())
@@ -161,13 +169,13 @@ void BuildImplicitSurface(PaintBox& Box) {
   std::vector<Extended> values(count);
   std::vector<std::uint8_t> undefined(count), insideHere(count), insideNext(count);
   Extended x = f.start;
-  EvaluateFormulaMany(term, LatticeRowValue(x), y, values, undefined);
+  EvaluateFormulaMany(term, LatticeRowValue(x, f.step), y, values, undefined);
   MarkInside(values, undefined, insideHere);
   for (int i = 0; i <= f.n; ++i) {
     const Extended xNext = x + f.step;
     const bool hasNext = i < f.n;
     if (hasNext) {
-      EvaluateFormulaMany(term, LatticeRowValue(xNext), y, values, undefined);
+      EvaluateFormulaMany(term, LatticeRowValue(xNext, f.step), y, values, undefined);
       MarkInside(values, undefined, insideNext);
     }
     AddRowEdgesMarked(f, yk, double(x) * k, double(xNext) * k, insideHere, insideNext, hasNext);
@@ -180,9 +188,10 @@ void BuildImplicitSurface(PaintBox& Box) {
 void BuildImplicitSurfaceNaive(PaintBox& Box) {
   LatticeFrame f;
   const QString formula = ImplicitFunctionTerm.trimmed();
-  const auto rowTerm = [&formula](Extended x) {
+  const auto rowTerm = [&formula, &f](Extended x) {
     QString text = ShortText(x, 15);
-    if (text.contains(QStringLiteral("E-"))) text = QStringLiteral("0");
+    if (RowResidue(x, f.step)) text = QStringLiteral("0");
+    else if (text.contains(u'E')) text = FixedText(x, 20);
     QString current = formula;
     for (;;) {
       const QString next = SubstituteVariableOnce(QStringLiteral("X"), current, text);

@@ -23,10 +23,11 @@ constexpr int kRotationParaboloid = 114;
 Extended ProfileA() { return std::max<Extended>(Extended(PanelBar1Position) / 100 * 4, 1); }
 Extended ProfileB() { return Extended(PanelBar2Position) / 100 / 2; }
 
-Extended RingRadius(Extended a, Extended b, Extended x) {
-  const Extended q = a * x / 2;
-  return b * std::sqrt(std::max<Extended>(1 - q * q, 0));
-}
+// The paraboloid of base radius b at x = 0 and apex at x = 2/a: r² = b²·(1 - a·x/2).
+Extended RingRadius(Extended a, Extended b, Extended x) { return b * std::sqrt(std::max<Extended>(1 - a * x / 2, 0)); }
+
+// Three decimals, or the significant digits of a small value (a narrow dome's volume 9.81748E-6).
+QString BlockNumberText(Extended v) { return SignificantTextOr(TableNumberText(v), v, 3); }
 
 void WriteCylinderBlock(Canvas& c) {
   c.Brush.Style = GdiBrushStyle::Clear;
@@ -34,10 +35,11 @@ void WriteCylinderBlock(Canvas& c) {
   c.FontColor = clWhite;
   c.Font.setBold(true);
   SceneTextOut(c, 20, 20, "Count of cylinders: " + IntegerText(CylinderCount));
-  SceneTextOut(c, 20, 40, "Sum of cylinder volumes: " + TableNumberText(CylinderVolumeSum) + " VU");
-  SceneTextOut(c, 20, 60, "Volume of rotational solid: " + TableNumberText(RotationSolidVolume) + " VU");
-  SceneTextOut(c, 20, 80, "Height of one cylinder h = " + TableNumberText(CylinderHeight));
-  SceneTextOut(c, 20, 100, "Width: " + TableNumberText(Extended(PanelBar2Position) * 4 / 100 / 2));
+  SceneTextOut(c, 20, 40, "Sum of cylinder volumes: " + BlockNumberText(CylinderVolumeSum) + " VU");
+  SceneTextOut(c, 20, 60, "Volume of rotational solid: " + BlockNumberText(RotationSolidVolume) + " VU");
+  SceneTextOut(c, 20, 80, "Height of one cylinder h = " + BlockNumberText(CylinderHeight));
+  // The base's diameter in the frame's coordinates, as the other lengths of the block.
+  SceneTextOut(c, 20, 100, "Width: " + BlockNumberText(2 * ProfileB()));
 }
 
 }  // namespace
@@ -129,6 +131,11 @@ void BuildRotationParaboloid(PaintBox& Box) {
   std::array<Extended, 24> previous{};
   Extended x = 0, h = 0, sum = 0;
   SegmentArray& s = ParaboloidSegs;
+  // The side drawn between two rings has the radius of the upper one: the n - 1 cylinders inscribed in the
+  // paraboloid, each as high as the rings' spacing, are those counted and summed.
+  const Extended spacing = 2 / (n * a);
+  CylinderHeight = double(spacing);
+  CylinderCount = n - 1;
   for (int ring = 1; ring <= n; ++ring) {
     const Extended r = RingRadius(a, b, x);
     h = x - 1;
@@ -142,26 +149,21 @@ void BuildRotationParaboloid(PaintBox& Box) {
       if (ring == 1) AddSegment(s, double(px * k), double(h * k), double(pz * k), 0, double(-1 * k), 0);
       previous[std::size_t(j)] = h;
     }
-    x += 2 / (n * a);
-    const Extended height = 4 / (n * a);
-    CylinderHeight = double(height);
-    CylinderCount = n - 1;
-    sum += pi * r * r * height;
-    CylinderVolumeSum = double(sum);
+    if (ring >= 2) sum += pi * r * r * spacing;
+    x += spacing;
   }
+  CylinderVolumeSum = double(sum);
   const int fine = 5000;
-  const Extended fineHeight = 4 / (fine * a);
-  Extended fx = 0, fineSum = 0;
-  for (int ring = 1; ring <= fine; ++ring) {
-    const Extended r = RingRadius(a, b, fx);
+  const Extended fineHeight = 2 / (fine * a);
+  Extended fineSum = 0;
+  for (int ring = 2; ring <= fine; ++ring) {
+    const Extended r = RingRadius(a, b, (ring - 1) * fineHeight);
     fineSum += pi * r * r * fineHeight;
-    fx += 2 / (fine * a);
   }
   FineCylinderHeight = double(fineHeight);
   FineVolumeSum = double(fineSum);
-  // The solid itself, not a sum of thin cylinders (5000 of them read 4.713 for 4.712): the rings of
-  // radius b·√(1 - (a·x/2)²) over x from 0 to 2/a, each twice as high as its step, hold 8/3·π·b²/a.
-  RotationSolidVolume = double(8 * pi * b * b / (3 * a));
+  // The solid itself, not a sum of thin cylinders: the paraboloid of height 2/a holds half its cylinder.
+  RotationSolidVolume = double(pi * b * b / a);
   AddSegment(s, 0, double(h * k), 0, 0, double(h * k), 0);
   FinishSceneBuild(s, High(s), Box);
 }

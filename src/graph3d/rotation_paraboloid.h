@@ -1,4 +1,4 @@
-// Scene 114, the principle of the volume integral: a dome-shaped solid of rotation drawn as a stack of
+// Scene 114, the principle of the volume integral: a rotation paraboloid drawn as a stack of inscribed
 // cylinders from the viewer's bars "Height:", "Width:" and "Cylinders:", with the sum of the cylinder
 // volumes beside the volume of the solid.
 #pragma once

@@ -1,6 +1,7 @@
 #include "graph3d/space_curves.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -54,6 +55,24 @@ QString WithParameter(const QString& term, const QString& value) {
       result += c;
   }
   return result;
+}
+
+// Whether the piece from p0 to p1, which reaches out of the cube, spans a pole of member n instead of
+// following the curve: the curve is undefined at the piece's middle parameter, or lies there farther from
+// the chord's middle than the chord is long (1/(K-P) between two branches, TAN(K) at pi/2).
+bool PoleBetween(const ParamCurveTerms& terms, qsizetype n, Extended middle, const ClipPoint& p0, const ClipPoint& p1) {
+  const std::array<Extended, 1> k{middle};
+  std::array<Extended, 3> m{};
+  for (int axis = 0; axis < 3; ++axis) {
+    const QString& term = axis == 0 ? terms.X[n] : axis == 1 ? terms.Y[n] : terms.Z[n];
+    std::array<std::uint8_t, 1> undefined{};
+    EvaluateCurveFormulaMany(term, k, std::span<Extended>(&m[std::size_t(axis)], 1), undefined);
+    if (undefined[0] || !std::isfinite(m[std::size_t(axis)])) return true;
+  }
+  const Extended dx = Extended(p1.X) - p0.X, dy = Extended(p1.Y) - p0.Y, dz = Extended(p1.Z) - p0.Z;
+  const Extended ox = m[0] - (Extended(p0.X) + p1.X) / 2, oy = m[1] - (Extended(p0.Y) + p1.Y) / 2,
+                 oz = m[2] - (Extended(p0.Z) + p1.Z) / 2;
+  return ox * ox + oy * oy + oz * oz > dx * dx + dy * dy + dz * dz;
 }
 
 // A p whose general text has an exponent is a rounding residue near 0.
@@ -208,8 +227,20 @@ ParamCurveStats BuildParamCurves(const ParamCurveInput& Input, PaintBox& Box) {
       ++stats.Pieces;
       // A piece with an undefined end is not drawn: the curve breaks there.
       if (!defined(i) || !defined(i + 1)) continue;
-      ClipPieceToCube({double(xs[i]), double(ys[i]), double(zs[i])},
-                      {double(xs[i + 1]), double(ys[i + 1]), double(zs[i + 1])}, S, L, R, clip, store);
+      const ClipPoint p0{double(xs[i]), double(ys[i]), double(zs[i])};
+      const ClipPoint p1{double(xs[i + 1]), double(ys[i + 1]), double(zs[i + 1])};
+      if (clip_detail::Within(p0, S, L) && clip_detail::Within(p1, S, L)) {
+        store(p0, p1);
+        continue;
+      }
+      ClipPoint a, b;
+      bool cut = false;
+      ClipPieceToCube(p0, p1, S, L, R, clip, [&](const ClipPoint& u, const ClipPoint& v) {
+        a = u;
+        b = v;
+        cut = true;
+      });
+      if (cut && !param_curve_detail::PoleBetween(terms, n, (ks[i] + ks[i + 1]) / 2, p0, p1)) store(a, b);
     }
   }
   SegmentCursor = cursor;

@@ -277,12 +277,13 @@ TEST_F(IntegralQuantitiesTest, APointInsideWhereTheSlopeOrTheValueIsInfiniteSpli
   EXPECT_EQ(ExplicitResultLines(*roots, "-1", "1").value(1), " f2(x) is undefined on -1 ... 0");
   EXPECT_EQ(ExplicitResultLines(*roots, "-1", "1").value(3), " Absolute content of the area A(a): \tnot defined");
 
-  // Polar and parametric curves by the same rule (mpmath as above).
+  // Polar and parametric curves by the same rule (mpmath as above); the halves of SQRT(ABS(X)) are mirror
+  // images across the x-axis and sweep one solid about it.
   const struct {
     const char* r;
     long double from, to;
     long double area, volumeX, volumeY, length, surface;
-  } polarCases[] = {{"SQRT(ABS(X))", -1, 1, 0.5L, 0.406646597L, 1.750754968L, 2.587229162L, 4.850898109L},
+  } polarCases[] = {{"SQRT(ABS(X))", -1, 1, 0.5L, 0.2033232985L, 1.750754968L, 2.587229162L, 2.4254490545L},
                     {"(X-1)^(1/3)+2", 0, 2, 4.6L, 58.94218502L, 9.304306301L, 4.866091009L, 59.91591547L}};
   for (const auto& c : polarCases) {
     SCOPED_TRACE(c.r);
@@ -328,11 +329,11 @@ TEST_F(IntegralQuantitiesTest, AKinkInsideSplitsTheRangeAndEveryQuantityIsSure) 
     EXPECT_EQ(ShownQuantities(*r), want);
   }
   // Polar curves with a kink of r (mpmath as above, split at the kink and at the zeros of x' and y'):
-  // A, V(x), V(y), s, A(x).
+  // A, V(x), V(y), s, A(x); the halves of ABS(X), mirror images across the x-axis, sweep one solid about it.
   const struct {
     const char* r;
     long double want[5];
-  } polar[] = {{"ABS(X)", {1.0L / 3, 0.2181385822L, 1.233858556L, 2.295587149L, 4.752098879L}},
+  } polar[] = {{"ABS(X)", {1.0L / 3, 0.1090692911L, 1.233858556L, 2.295587149L, 2.3760494395L}},
                {"ABS(X-0.3)+1", {2.513333333L, 3.699598264L, 18.39352737L, 3.700609711L, 19.42580553L}}};
   for (const auto& c : polar) {
     SCOPED_TRACE(c.r);

@@ -232,6 +232,42 @@ TEST_F(IntegralsWindowTest, AClosedPolarCurveCountsItsSolidOnce) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// Halves of an open polar curve that are mirror images across the axis sweep one solid (mpmath, over the
+// typed ranges): r = 1 on 0 … 3.14159 about y is the hemisphere 2π/3 (4.18878 both quarters added), about
+// x the sphere 4π/3 with its surface 4π; on −1.5708 … 1.5708 about x the hemisphere 2.09441 with 2π·1.00001,
+// about y the sphere; on 0 … 2 the longer quarter's 2π/3 about y (2.11946 both sides added); the cardioid
+// 1 + cos w on −1.5708 … 1.5708 about x 7.85399 and 16.552 (15.708 and 33.104 added), about y 25.2145.
+TEST_F(IntegralsWindowTest, HalvesOfAPolarCurveMirroredByTheAxisSweepTheirSolidOnce) {
+  OpenIntegrals();
+  Form108->PageControl1->setCurrentWidget(Form108->TabSheet2);
+  const struct {
+    const char* r;
+    const char* from;
+    const char* to;
+    const char* volumeX;
+    const char* volumeY;
+    const char* surface;
+  } cases[] = {{"1", "0", "3.14159", "4.189", "2.094", "12.566"},
+               {"1", "-1.5708", "1.5708", "2.094", "4.189", "6.283"},
+               {"1", "0", "2", "3.326", "2.094", "8.898"},
+               {"1+COS(W)", "-1.5708", "1.5708", "7.854", "25.215", "16.552"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.r) + " on " + c.from + " ... " + c.to);
+    Type(Form108->Ed_Polar, c.r);
+    SetNumber(Form108->Ed_Von_Polar, c.from);
+    SetNumber(Form108->Ed_Bis_Polar, c.to);
+    SetNumber(Form108->Ed_Darst_Von_Polar, c.from);
+    SetNumber(Form108->Ed_Darst_Bis_Polar, c.to);
+    Click(Form108->Btn_Berechnen);
+    const QStringList lines = Lines(Form108->Lb_Polar);
+    for (const QString& line : {QStringLiteral(" Vol. of rotation around x-axis V(x): \t") + c.volumeX,
+                                QStringLiteral(" Vol. of rotation around y-axis V(y): \t") + c.volumeY,
+                                QStringLiteral(" Surface area A(x): \t") + c.surface})
+      EXPECT_TRUE(lines.contains(line)) << line.toStdString() << "\n" << lines.join('\n').toStdString();
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
 TEST_F(IntegralsWindowTest, WrongRangesAndAKeyStopTheCalculation) {
   OpenIntegrals();
   const struct {

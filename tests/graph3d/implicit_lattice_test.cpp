@@ -110,6 +110,31 @@ TEST(ImplicitLattice, TinyRowValueIsInsertedAsZero) {
   EXPECT_EQ(b.records, 41);
 }
 
+// A range a thousand times the usual one smaller keeps its lattice on its square: the step 0.002/41 and
+// 5 % of it, so the last node lies at 0.0011 (it lay at 0.042, 21 times beyond the cube), and rows near 0
+// keep their x: X - 0.00005 >= 0 holds from row 21 at x = 0.0000756 on (it was read at x = 0 and left out).
+TEST(ImplicitLattice, ASmallRangeKeepsItsLatticeOnItsSquare) {
+  const double step = 0.002 / 41 * 1.05;
+  const Built square = Build("1", 0.001);
+  EXPECT_EQ(square.records, 3444);
+  double lowest = 1, highest = -1;
+  for (int i = 0; i < square.records; ++i)
+    for (const double v : {ImplicitLatticeArray()[std::size_t(i)].X1, ImplicitLatticeArray()[std::size_t(i)].Z2}) {
+      lowest = std::min(lowest, Topic(v));
+      highest = std::max(highest, Topic(v));
+    }
+  EXPECT_NEAR(lowest, -0.001, 1e-15);
+  EXPECT_NEAR(highest, -0.001 + 41 * step, 1e-12);
+  const Built half = Build("X-0.00005", 0.001);
+  double first = 1;
+  for (int i = 0; i < half.records; ++i) {
+    const TSegment3D& s = ImplicitLatticeArray()[std::size_t(i)];
+    first = std::min({first, Topic(s.X1), Topic(s.X2)});
+  }
+  EXPECT_NEAR(first, -0.001 + 21 * step, 1e-12);
+  EXPECT_EQ(half.records, 21 * 41 + 20 * 42);  // rows 21 to 41: their y edges and the x edges between them
+}
+
 TEST(ImplicitLattice, ZeroRangeStepsByThousandthsFromZero) {
   const Built b = Build("1", 0);
   EXPECT_EQ(b.records, 3444);

@@ -67,11 +67,13 @@ TEST(SceneTable, RotationParaboloidAsTheViewerOpensIt) {
   EXPECT_GT(ColourCount(image, image.rect(), clGray), 20000) << "filled walls";
   EXPECT_GT(ColourCount(image, image.rect(), clRed), 5000) << "filled facets";
   EXPECT_GT(ColourCount(image, image.rect(), clAqua), 200) << "axes";
+  // The paraboloid of base radius 0.75 and height 2 (mpmath): π·0.75²·2/2 = 1.76715; the five cylinders
+  // drawn, each 1/3 high under the ring above it, 1.47262; the base 1.5 wide.
   const std::vector<SceneText> expected = {{20, 20, "Count of cylinders: 5"},
-                                         {20, 40, "Sum of cylinder volumes: 5.269 VU"},
-                                         {20, 60, "Volume of rotational solid: 4.712 VU"},  // 8/3·π·0.75²
-                                         {20, 80, "Height of one cylinder h = 0.667"},
-                                         {20, 100, "Width: 3.000"}};
+                                         {20, 40, "Sum of cylinder volumes: 1.473 VU"},
+                                         {20, 60, "Volume of rotational solid: 1.767 VU"},
+                                         {20, 80, "Height of one cylinder h = 0.333333"},
+                                         {20, 100, "Width: 1.500"}};
   // The paraboloid mesh writes the block once; the frame's passes write no captions of their own.
   ASSERT_GE(block->size(), 5u);
   EXPECT_EQ(std::vector<SceneText>(block->end() - 5, block->end()), expected);
@@ -85,11 +87,20 @@ TEST(SceneTable, RotationParaboloidWithOtherBars) {
   Redraw(box);
   ASSERT_GE(block->size(), 5u);
   const std::vector<SceneText> last(block->end() - 5, block->end());
+  // Radius 0.5, height 0.5 (mpmath): the solid 0.196350, the 19 cylinders 0.186532, each 0.025 high.
   EXPECT_EQ(last[0].text, "Count of cylinders: 19");
-  EXPECT_EQ(last[1].text, "Sum of cylinder volumes: 0.543 VU");
-  EXPECT_EQ(last[2].text, "Volume of rotational solid: 0.524 VU");
-  EXPECT_EQ(last[3].text, "Height of one cylinder h = 0.050");
-  EXPECT_EQ(last[4].text, "Width: 2.000");
+  EXPECT_EQ(last[1].text, "Sum of cylinder volumes: 0.186532 VU");
+  EXPECT_EQ(last[2].text, "Volume of rotational solid: 0.19635 VU");
+  EXPECT_EQ(last[3].text, "Height of one cylinder h = 0.025");
+  EXPECT_EQ(last[4].text, "Width: 1.000");
+  // The narrowest dome keeps the digits of its volumes (mpmath: 9.72027E-6 and 9.81748E-6).
+  OpenRotationParaboloid(200, 1, 101);
+  Redraw(box);
+  const std::vector<SceneText> narrow(block->end() - 5, block->end());
+  EXPECT_EQ(narrow[1].text, "Sum of cylinder volumes: 9.72027E-6 VU");
+  EXPECT_EQ(narrow[2].text, "Volume of rotational solid: 9.81748E-6 VU");
+  EXPECT_EQ(narrow[3].text, "Height of one cylinder h = 0.00247525");
+  EXPECT_EQ(narrow[4].text, "Width: 0.010");
 }
 
 TEST(SceneTable, UnknownCodeDrawsFrameAndAxesOnly) {
@@ -297,8 +308,9 @@ TEST(ParaboloidBuilder, RecordLayout) {
   EXPECT_NEAR(s[48].Y1, -2.0 / 3 * k, 1e-9);
   EXPECT_NEAR(s[48].Y2, -k, 1e-9);
   EXPECT_NEAR(s[49].Y2, -2.0 / 3 * k, 1e-9);
-  // The top ring at 2/3 with radius 0.75·√(1 - 25/36).
-  EXPECT_NEAR(std::hypot(s[48 * 5 + 1].X1, s[48 * 5 + 1].Z1), 0.75 * std::sqrt(11.0 / 36) * k, 1e-9);
+  // Ring 3 at height -1/3 and the top ring at 2/3 on the paraboloid r² = 0.75²·(1 - (h + 1)/2).
+  EXPECT_NEAR(std::hypot(s[48 * 2 + 1].X1, s[48 * 2 + 1].Z1), 0.75 * std::sqrt(4.0 / 6) * k, 1e-9);
+  EXPECT_NEAR(std::hypot(s[48 * 5 + 1].X1, s[48 * 5 + 1].Z1), 0.75 * std::sqrt(1.0 / 6) * k, 1e-9);
   EXPECT_NEAR(s[288].Y1, 2.0 / 3 * k, 1e-9);
   EXPECT_EQ(s[288].X1, 0);
   EXPECT_EQ(s[289].Y1, 0) << "the last record stays zero";
@@ -312,15 +324,19 @@ TEST(ParaboloidBuilder, BarEdgeCases) {
     double volumeSum, solid;
     int count;
   };
-  for (const Row& r : {Row{24, 150, 6, 290, 5.2688, 1.5 * std::numbers::pi, 5}, Row{25, 150, 6, 290, 5.2688, 1.5 * std::numbers::pi, 5},
-                       Row{100, 0, 6, 290, 0, 0, 5}, Row{0, 150, 2, 98, 0.5625 * std::numbers::pi * 2 * 1.75, 1.5 * std::numbers::pi, 1}}) {
+  // mpmath: the paraboloid's volume by quad, the sum over the cylinders drawn (each under the ring above
+  // it, as high as the rings' spacing); the counted cylinders are the summed ones.
+  for (const Row& r : {Row{24, 150, 6, 290, 1.47262155637, 1.76714586764, 5},
+                       Row{25, 150, 6, 290, 1.47262155637, 1.76714586764, 5}, Row{100, 0, 6, 290, 0, 0, 5},
+                       Row{0, 150, 2, 98, 0.883572933822, 1.76714586764, 1},
+                       Row{200, 200, 101, 4850, 0.388810971979, 0.392699081699, 100},
+                       Row{200, 1, 101, 4850, 9.72027429947e-6, 9.81747704247e-6, 100}}) {
     OpenRotationParaboloid(r.height, r.width, r.rings);
     PaintBox box{600, 400};
     BuildRotationParaboloid(box);
     EXPECT_EQ(ParaboloidSegs.size(), r.length);
-    EXPECT_NEAR(CylinderVolumeSum, r.volumeSum, 1e-3) << r.height << " " << r.width << " " << r.rings;
-    // 8/3·π·0.75² = 4.71238898 (the sum of 5000 cylinders gave 4.7128, shown 4.713).
-    EXPECT_NEAR(RotationSolidVolume, r.solid, 1e-9);
+    EXPECT_NEAR(CylinderVolumeSum, r.volumeSum, 1e-11) << r.height << " " << r.width << " " << r.rings;
+    EXPECT_NEAR(RotationSolidVolume, r.solid, 1e-11);
     EXPECT_EQ(CylinderCount, r.count);
   }
 }

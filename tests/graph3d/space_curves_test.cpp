@@ -150,6 +150,36 @@ TEST(SpaceCurveTest, UndefinedPointsBreakTheCurve) {
   }
 }
 
+// A member with a pole between two points (y = 1/(k - p), p = 0.5 and 1.5, and TAN(K) at ±π/2) breaks
+// there: no piece joins the branches across the cube. The same steep pieces without a pole stay (y = 100·k
+// through the cube, and its exits).
+TEST(SpaceCurveTest, APoleBetweenTwoPointsBreaksTheCurve) {
+  DecimalComma = false;
+  CurveResolution = 1;
+  CurveFamilyRange = 3;
+  KRange("-3", "3");
+  PaintBox box{600, 400};
+  // Scene x is k·Y: the topic y of a record's ends.
+  const auto longestRise = [] {
+    double most = 0;
+    for (std::size_t i = 0; i + 1 < Current().size(); ++i) {
+      const TSegment3D& s = Current()[i];
+      most = std::max(most, std::fabs(s.X1 - s.X2) / CurveScale / SceneScale);
+    }
+    return most;
+  };
+  for (const char* y : {"1/(K-P)", "TAN(K)+P-0.5"}) {
+    SCOPED_TRACE(y);
+    const ParamCurveStats st = BuildParamCurves(Family("K", y, "0", "0.5", "1.5", "1"), box);
+    EXPECT_EQ(st.Curves, 2);
+    EXPECT_GT(st.Segments, 50);
+    // Beside the pole the curve is steep, but no piece runs across the half of the cube.
+    EXPECT_LT(longestRise(), 3.0);
+  }
+  BuildParamCurves(Family("K", "100*K+P", "0", "0", "0", "1"), box);
+  EXPECT_GT(longestRise(), 3.4);  // the piece from k = -0.0618 (y = -6.18) to 0.005, from the face y = -3
+}
+
 TEST(SpaceCurveTest, FamilyTerms) {
   DecimalComma = false;
   const ParamCurveTerms seven = PrepareParamCurveTerms(Family("COS(K)", "SIN(K)", "SIN(P+K)", "-3", "3", "1"));

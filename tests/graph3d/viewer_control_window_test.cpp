@@ -315,6 +315,32 @@ TEST_F(ViewerWindowTest, AutoSimulationFollowsTheRulesWithScriptedNumbers) {
   EXPECT_EQ(bounds, (QList<int>{8, 1000, 1000, 1000, 1000}));
 }
 
+// The block describes the solid drawn (mpmath): the paraboloid of base radius b and height 2 holds π·b²,
+// the cylinders drawn under each ring but the first, as high as the rings' spacing, are those counted and
+// summed; the width is the base's diameter in the frame's coordinates. A value below 1 keeps four significant
+// digits at least.
+TEST_F(ViewerWindowTest, TheCylinderBlockCountsAndSumsTheCylindersDrawnInTheParaboloid) {
+  RunViewer([](TForm42& form) {
+    const auto texts = testing_support::WatchSceneTexts(clWhite);
+    const auto rightArrow = [](QScrollBar* bar) { ClickThroughWindow(bar, QPoint(bar->width() - 4, bar->height() / 2)); };
+    const auto leftArrow = [](QScrollBar* bar) { ClickThroughWindow(bar, QPoint(4, bar->height() / 2)); };
+    const auto block = [&texts] {
+      const std::vector<QString> seen = testing_support::TextsOf(*texts);
+      return seen.size() < 5 ? std::vector<QString>{} : std::vector<QString>(seen.end() - 5, seen.end());
+    };
+    rightArrow(form.ScrollBar3);
+    ASSERT_EQ(form.ScrollBar3->value(), 7);
+    EXPECT_EQ(block(), (std::vector<QString>{"Count of cylinders: 6", "Sum of cylinder volumes: 1.515 VU",
+                                             "Volume of rotational solid: 1.767 VU", "Height of one cylinder h = 0.285714",
+                                             "Width: 1.500"}));
+    leftArrow(form.ScrollBar2);
+    ASSERT_EQ(form.ScrollBar2->value(), 149);
+    EXPECT_EQ(block(), (std::vector<QString>{"Count of cylinders: 6", "Sum of cylinder volumes: 1.495 VU",
+                                             "Volume of rotational solid: 1.744 VU", "Height of one cylinder h = 0.285714",
+                                             "Width: 1.490"}));
+  });
+}
+
 TEST_F(ViewerWindowTest, CylinderBarRebuildsWithItsCount) {
   RunViewer([](TForm42& form) {
     const auto texts = testing_support::WatchSceneTexts();

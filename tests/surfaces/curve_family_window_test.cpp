@@ -162,6 +162,39 @@ TEST_F(CurveFamilyWindowTest, GraphChecksAndHandOver) {
   EXPECT_EQ(CurveFamilyToText, "3.14159");
 }
 
+// Members with a pole (y = 1/(k - p) for p = 0.5 and 1.5) break there: no line joins the two branches
+// across the cube, while the branches reach its faces.
+TEST_F(CurveFamilyWindowTest, AMemberWithAPoleBreaksThere) {
+  TForm221* w = Open();
+  ClearAndType(w->Ed_X, "K");
+  ClearAndType(w->Ed_Y, "1/(K-P)");
+  ClearAndType(w->Ed_z, "0");
+  TypeNumber(w->Ed_Von_Norm, "0.5");
+  TypeNumber(w->Ed_Bis_Norm, "1.5");
+  TypeNumber(w->Ed_SW, "1");
+  TypeNumber(w->Ed_Von, "-3");
+  TypeNumber(w->Ed_Bis, "3");
+  double longestRise = -1, highest = 0;
+  testing_support::ScopedModalHook hook([&](QWidget* shown) {
+    if (shown != Form42) return;
+    PaintBox box{400, 400};
+    BuildScenePicture(box, true);
+    const SegmentArray& segs = ParamCurveSegs[std::size_t(CurveResolution - 1)];
+    longestRise = 0;
+    // Scene x is the topic y times the scale.
+    for (std::size_t i = 0; i + 1 < segs.size(); ++i) {
+      const double y1 = segs[i].X1 / CurveScale / SceneScale, y2 = segs[i].X2 / CurveScale / SceneScale;
+      longestRise = std::max(longestRise, std::fabs(y1 - y2));
+      highest = std::max({highest, std::fabs(y1), std::fabs(y2)});
+    }
+  });
+  ClickThroughWindow(w->Btn_Graph);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  EXPECT_GE(longestRise, 0);
+  EXPECT_LT(longestRise, 1.0);
+  EXPECT_NEAR(highest, 3, 1e-9);
+}
+
 TEST_F(CurveFamilyWindowTest, ExamplesAndLayouts) {
   TForm221* w = Open();
   EXPECT_EQ(CurvesShown([w] { w->Item("Beispiel1")->trigger(); }), 7);

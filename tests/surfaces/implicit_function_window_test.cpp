@@ -178,7 +178,7 @@ TEST_F(ImplicitWindowTest, FilledResolutionSetsTheGrid) {
 
 TEST_F(ImplicitWindowTest, RefusalsBeforeAnyView) {
   TForm112* w = Open();
-  for (const char* formula : {"", "X Y", "X*K"}) {
+  for (const char* formula : {"", "X Y", "X*K", "X^2+Y^2-Z^2"}) {
     messages_.Clear();
     w->Ed_Formel->setText(formula);
     EXPECT_EQ(Shown([w] { w->Btn_GraphClick(); }), 0) << formula;
@@ -210,6 +210,33 @@ TEST_F(ImplicitWindowTest, ZeroInTheLatticeRangeBecomesOneButTheFilledRangeKeeps
   EXPECT_EQ(Shown([w] { w->Btn_GraphClick(); }, [](QWidget*) {
     EXPECT_EQ(Form349->Plot3D1->RangeHigh(A::X), 1);
   }), 1);
+}
+
+// A coordinate range of 0.001 keeps the lattice on its square (the last node 5 % of a step beyond it, not
+// 21 times the range) and reads the rows near 0 at their own x: X - 0.00005 >= 0 from x = 0.0000756 on.
+TEST_F(ImplicitWindowTest, ASmallLatticeRangeKeepsItsSquareAndItsRows) {
+  TForm112* w = Open();
+  ClickImplicitBox(w->RadioButton2);
+  ClickImplicitBox(w->Rb_1);
+  testing_support::TypeIntoField(w->Ed_1, "0.001", w->Ed_Formel);
+  testing_support::ClearAndType(w->Ed_Formel, "X-0.00005");
+  double lowest = 1, highest = -1;
+  EXPECT_EQ(Shown([w] { ClickThroughWindow(w->Btn_Graph); }, [&](QWidget*) {
+    PaintBox box{400, 400};
+    BuildImplicitSurface(box);
+    const SegmentArray& segs = ImplicitLatticeArray();
+    for (const TSegment3D& s : segs) {
+      if (s.X1 == 0 && s.X2 == 0 && s.Z1 == 0 && s.Z2 == 0) break;
+      for (const double v : {s.X1, s.X2}) {
+        lowest = std::min(lowest, v / (PointScale * SceneScale));
+        highest = std::max(highest, v / (PointScale * SceneScale));
+      }
+    }
+  }), 2);
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+  const double step = 0.002 / 41 * 1.05;
+  EXPECT_NEAR(lowest, -0.001 + 21 * step, 1e-12);
+  EXPECT_NEAR(highest, -0.001 + 41 * step, 1e-12);
 }
 
 TEST_F(ImplicitWindowTest, FilledExampleSetsRangesAndShowsItsFormula) {
