@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "core/canvas.h"
@@ -26,6 +27,8 @@ void DemoLine(Canvas& canvas, double x1, double y1, double x2, double y2) {
 }
 
 void PointMarker(Canvas& canvas, int sx, int sy, TColor colour) {
+  // A point far off the picture (its pixel clamped to the int range) has no marker to draw.
+  if (std::abs(sx) > 100000000 || std::abs(sy) > 100000000) return;
   canvas.Brush.Style = GdiBrushStyle::Solid;
   canvas.Brush.Color = colour;
   canvas.Ellipse(sx - 4, sy - 4, sx + 4, sy + 4);

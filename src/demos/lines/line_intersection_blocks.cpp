@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "analysis/parabola_line_window.h"
 #include "core/canvas.h"
@@ -202,11 +203,15 @@ void TwoPointModeTexts(Canvas& canvas, const StraightLine& l1, const StraightLin
   }
 }
 
+// A marker's pixel far outside the picture (a crossing of nearly parallel lines seen close up) is not drawn.
+bool MarkerOnPicture(int sx, int sy) { return std::abs(sx) < 1000000 && std::abs(sy) < 1000000; }
+
 void CrossingMarkers(Canvas& canvas, const StraightLine& l1, const StraightLine& l2) {
   for (const QString& entry : ZeroXValues) {
     const std::optional<double> x = NumberFromText(entry);
     if (!x) continue;
     const int sx = DemoSx(*x), sy = DemoSy(0);
+    if (!MarkerOnPicture(sx, sy)) continue;
     PointMarker(canvas, sx, sy, clGreen);
     canvas.FontColor = clGreen;
     LabelAt(canvas, sx, sy, 0, 0, QStringLiteral("Z"));
@@ -220,6 +225,7 @@ void CrossingMarkers(Canvas& canvas, const StraightLine& l1, const StraightLine&
     const std::optional<double> y = NumberFromText(IntersectionYValues[j]);
     if (!x || !y || std::fabs(*x) >= 1000000 || std::fabs(*y) >= 1000000) continue;
     const int sx = DemoSx(*x), sy = DemoSy(*y);
+    if (!MarkerOnPicture(sx, sy)) continue;
     PointMarker(canvas, sx, sy, clRed);
     canvas.FontColor = clRed;
     LabelAt(canvas, sx, sy, 0, 0,
