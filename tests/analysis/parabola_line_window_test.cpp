@@ -227,6 +227,28 @@ TEST_F(ParabolaWindowTest, ASmallZeroBesideALargeOneKeepsItsDigits) {
   }
 }
 
+// A common point far out holds fewer decimals than five (mpmath): -0.001X² - 0.001X - 0.001 meets
+// Y = 99999X + 0.002 at -99999000.99999997, height -9999800100998.995000000030 (it read
+// -9999800100998.99479, wrong from the third decimal), and at -3.00003E-8, height -0.00099999997.
+TEST_F(ParabolaWindowTest, AFarCommonPointShowsOnlyTheDigitsItsCalculationVouchesFor) {
+  const struct {
+    std::vector<const char*> fields;
+    std::vector<const char*> lines;
+  } cases[] = {
+      {{"-0.001", "-0.001", "-0.001", "0", "99999", "0.002"},
+       {" Intersection point: IP1(-3.00003E-8 / -0.001)", " Intersection point: IP2(-99999001 / -9999800100999)"}},
+      {{"0", "99999", "0.002", "-0.001", "-0.001", "-0.001"},
+       {" Intersection point: IP2(-99999001 / -9999800100999)"}},
+  };
+  TForm80* w = Open();
+  for (const auto& c : cases) {
+    TypeAll({c.fields[0], c.fields[1], c.fields[2], c.fields[3], c.fields[4], c.fields[5]});
+    ClickThroughWindow(w->Btn_Berechnen);
+    const QStringList report = ReportLines();
+    for (const char* line : c.lines) EXPECT_TRUE(report.contains(line)) << line << "\n" << report.join('\n').toStdString();
+  }
+}
+
 TEST_F(ParabolaWindowTest, NumericalExamplesFillTheFieldsAndReport) {
   TForm80* w = Open();
   struct Case {
