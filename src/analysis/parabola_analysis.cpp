@@ -263,10 +263,15 @@ struct Writer {
     QStringList& list = first ? r.Function1Texts : r.Function2Texts;
     Line(QStringLiteral(" Type: Parabola"));
     Line(QStringLiteral(" Equation: Y = ") + equation);
-    Listed(list, QStringLiteral("Vertex point: V(") + Number(vertexX) + QStringLiteral(" / ") +
-                     Number(first ? r.Vertex1Y : r.Vertex2Y, vertexTerms) + QLatin1Char(')'));
-    Listed(list, QStringLiteral("Discriminant: D= ") +
-                     Number(first ? r.Discriminant1 : r.Discriminant2, half * half + std::fabs(c / a)));
+    // The coefficients are read as 64-bit floats: the vertex's height and the discriminant of a flat
+    // parabola far out (0.001X² + 99999.999X: -2.5E12) hold fewer than five decimals.
+    const Extended read = DBL_EPSILON / 2 + 8 * LDBL_EPSILON;
+    const Extended discriminantTerms = half * half + std::fabs(c / a);
+    Listed(list, QStringLiteral("Vertex point: V(") + Number(vertexX, 0, 3 * read * std::fabs(vertexX)) +
+                     QStringLiteral(" / ") +
+                     Number(first ? r.Vertex1Y : r.Vertex2Y, vertexTerms, 3 * read * vertexTerms) + QLatin1Char(')'));
+    Listed(list, QStringLiteral("Discriminant: D= ") + Number(first ? r.Discriminant1 : r.Discriminant2,
+                                                              discriminantTerms, 4 * read * discriminantTerms));
     const bool zeros = first ? r.ZeroValid1A && r.ZeroValid1B : r.ZeroValid2A && r.ZeroValid2B;
     if (zeros) {
       const Extended z1 = first ? r.Function1Zero1 : r.Function2Zero1;

@@ -229,7 +229,8 @@ TEST_F(SequencesWindowTest, TheLimitIsJudgedFarBeyondTheLastIndex) {
 
 // A limit two decimals would read as 0.00 keeps four significant digits where the terms tell it apart
 // from 0 (mpmath: 0.000002+1/K and A(K-1)/2+0.000001 from 0 tend to 2E-6), and a swing too small for the
-// two decimals that does not fade (1+0.000001*(-1)^K) is no limit: both read "0.00" and "1.00".
+// two decimals that does not fade (1+0.000001*(-1)^K) is no limit: both read "0.00" and "1.00". Where the
+// rest still to come is larger than four digits of the limit can bear (0.000002+1/SQRT(K)) it is not certain.
 TEST_F(SequencesWindowTest, ASmallLimitKeepsItsDigitsAndASmallSwingIsNoLimit) {
   Open();
   const struct {
@@ -244,7 +245,12 @@ TEST_F(SequencesWindowTest, ASmallLimitKeepsItsDigitsAndASmallSwingIsNoLimit) {
                {"1+0.000001*(-1)^K", "divergent", 0},
                {"0.000002+0.000000001*(-1)^K", "divergent", 0},
                {"1/K", "0.00", 1},
-               {"0.5^K", "0.00", 1}};
+               {"0.5^K", "0.00", 1},
+               {"0.0123456+1/K", "0.01235", 1},
+               {"0.000002+1/SQRT(K)", "not certain", 0},
+               {"SIN(K)/K", "0.00", 1},
+               {"K*SIN(1/K)", "1.00", 1},
+               {"0.000001*SIN(K)", "divergent", 0}};
   for (const auto& c : cases) {
     TypeFormula(c.formula);
     Calculate();
