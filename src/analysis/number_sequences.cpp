@@ -239,6 +239,9 @@ struct LimitVerdict {
   enum Kind { Convergent, Divergent, Undecided, NotCertain } kind = Divergent;
   Extended limit = 0;
   Extended error = 0;  // of the terms the limit was taken from
+  // How far the true limit may lie from `limit`: the terms' errors, the swing at the last sample and what
+  // is not known of the rest still to come (NaN where nothing is known).
+  Extended uncertainty = __builtin_nanl("");
 };
 
 // The largest error of the terms judged that still lets them settle: below a quarter of the change the
@@ -290,6 +293,16 @@ LimitVerdict JudgeDecades(const std::vector<DecadeSample>& samples) {
       return verdict;
     }
   }
+  // A swing beyond its errors that does not fade from one sample to the next (1+0.000001*(-1)^K) leaves no
+  // limit however small it is: one that keeps its size diverges, one that shrinks slowly is undecided.
+  if (n >= 2) {
+    const DecadeSample &a = samples[n - 2], &b = samples[n - 1];
+    const bool seen = a.spread > 2 * a.spreadError && b.spread > 2 * b.spreadError;
+    if (seen && b.spread > a.spread / 2) {
+      verdict.kind = b.spread >= a.spread * (1 - 1E-6L) ? LimitVerdict::Divergent : LimitVerdict::Undecided;
+      return verdict;
+    }
+  }
   Extended error = 0;  // of the last four samples, the most the changes below rest on
   for (std::size_t i = n >= 4 ? n - 4 : 0; i < n; ++i)
     error = std::isnan(samples[i].error) ? samples[i].error : std::max(error, samples[i].error);
@@ -300,10 +313,18 @@ LimitVerdict JudgeDecades(const std::vector<DecadeSample>& samples) {
   const Extended previous = before ? samples[n - 2].value - samples[n - 3].value : 0;
   const Extended ratio = before && previous != 0 ? last / previous : 0;
   const Extended rest = ratio > 0 && ratio < 1 ? last * ratio / (1 - ratio) : 0;
+  // The changes' ratio at the samples before, and how much of the rest is not known from it: where the
+  // changes fall by a steady factor, the rest's share of how much that factor moved; else all of it.
+  const Extended earlier = n >= 4 ? samples[n - 3].value - samples[n - 4].value : 0;
+  const Extended ratioBefore = earlier != 0 ? previous / earlier : 0;
+  const Extended restUnknown = ratio > 0 && ratio < 1 && ratioBefore > 0
+                                   ? std::fabs(rest) * std::max(std::fabs(ratio - ratioBefore) / (1 - ratio), Extended(1E-6L))
+                                   : std::max(std::fabs(rest), std::fabs(last));
   const auto converge = [&] {
     verdict.kind = error <= kSettledErrorMost ? LimitVerdict::Convergent : LimitVerdict::NotCertain;
     verdict.limit = samples[n - 1].value + rest;
     verdict.error = error;
+    verdict.uncertainty = error + samples[n - 1].spread + restUnknown;
   };
   if (std::fabs(last) <= 0.0005L) {
     if (std::fabs(rest) <= 0.002L) converge();
@@ -315,20 +336,23 @@ LimitVerdict JudgeDecades(const std::vector<DecadeSample>& samples) {
   // Where the last sample's steps have vanished in its rounding, the rest the sample before predicts is to
   // have been reached (A(K-1)*0.999+1).
   const Extended q = samples[n - 1].stepFactor, qBefore = samples[n - 2].stepFactor;
-  const auto settle = [&](Extended limit) {
+  const auto settle = [&](Extended limit, Extended unknown) {
     verdict.kind = error <= kSettledErrorMost ? LimitVerdict::Convergent : LimitVerdict::NotCertain;
     verdict.limit = limit;
     verdict.error = error;
+    verdict.uncertainty = error + samples[n - 1].spread + unknown;
     return verdict;
   };
   if (qBefore > 0 && qBefore < 1) {
     if (q > 0 && q < 1) {
       const Extended stepRest = samples[n - 1].step * q / (1 - q);
       const Extended uncertainty = std::fabs(stepRest) * std::fabs(q - qBefore) / (1 - q);
-      if (uncertainty <= 0.0015L && std::isfinite(stepRest)) return settle(samples[n - 1].value + stepRest);
+      if (uncertainty <= 0.0015L && std::isfinite(stepRest))
+        return settle(samples[n - 1].value + stepRest, std::max(uncertainty, std::fabs(stepRest) * 1E-6L));
     } else if (samples[n - 1].step == 0 && samples[n - 1].spread == 0) {
       const Extended predicted = samples[n - 2].value + samples[n - 2].step * qBefore / (1 - qBefore);
-      if (std::fabs(predicted - samples[n - 1].value) <= 0.0005L) return settle(samples[n - 1].value);
+      const Extended miss = std::fabs(predicted - samples[n - 1].value);
+      if (miss <= 0.0005L) return settle(samples[n - 1].value, miss);
     }
   }
   // (The sample indices are rounded to whole numbers: a change as large as the one before to within a
@@ -343,8 +367,6 @@ LimitVerdict JudgeDecades(const std::vector<DecadeSample>& samples) {
   // A larger rest is taken where the changes fall by a steady factor (1000000/K): the rest is then
   // known to within its share of how much that factor moved.
   if (ratio > 0 && ratio <= 0.5L && n >= 4) {
-    const Extended earlier = samples[n - 3].value - samples[n - 4].value;
-    const Extended ratioBefore = earlier != 0 ? previous / earlier : 0;
     const Extended uncertainty = std::fabs(rest) * std::fabs(ratio - ratioBefore) / (1 - ratio);
     if (std::fabs(rest) <= 0.002L || uncertainty <= 0.0015L) converge();
   }
@@ -365,6 +387,7 @@ LimitVerdict LastStepVerdict(Extended diff, Extended value, bool undefined, Exte
   verdict.kind = settled ? LimitVerdict::Convergent : LimitVerdict::NotCertain;
   verdict.limit = value;
   verdict.error = std::max(error, previousError);
+  verdict.uncertainty = verdict.error + std::fabs(diff);
   return verdict;
 }
 
@@ -376,8 +399,24 @@ void WriteLimit(const SequenceInput& in, Extended partial, const LimitVerdict& v
   out.convergent = verdict.kind == LimitVerdict::Convergent;
   switch (verdict.kind) {
     case LimitVerdict::Convergent: {
-      // Two decimals, fewer where the terms' errors reach across the rounding of the last one.
+      // Two decimals, fewer where the terms' errors reach across the rounding of the last one. A limit that
+      // two decimals would leave with less than two significant digits and that is told apart from 0 keeps
+      // four (0.000002+1/K); one that cannot be told from 0 is 0 to the two decimals, if they hold.
       out.limitText = QString::fromLatin1(kLimitNotCertainText);
+      const Extended unknown = verdict.uncertainty, limit = verdict.limit;
+      if (std::fabs(limit) < 0.095L) {
+        if (!(unknown >= 0)) {
+          // Nothing is known of the rest: not certain.
+        } else if (std::fabs(limit) > unknown) {
+          const QString text = ShortText(limit, 4);
+          if (CertainDigits(limit, unknown, 4) >= 4 && Vouched(text, limit, unknown)) out.limitText = text;
+        } else {
+          const QString text = FixedText(limit, 2, 15);
+          if (Vouched(text, limit, std::max(verdict.error, unknown))) out.limitText = text;
+        }
+        if (out.limitText == QLatin1String(kLimitNotCertainText)) out.convergent = false;
+        break;
+      }
       for (int decimals = 2; decimals >= 0; --decimals) {
         const QString text = FixedText(verdict.limit, decimals, 15);
         if (Vouched(text, verdict.limit, verdict.error)) {

@@ -101,7 +101,7 @@ struct SequenceResult {
   Extended previousTerm = 0;   // the centre of the graph's band
   bool convergent = true;
   bool limitWritten = false;  // the limit run reached its last index: the two texts below are set
-  QString limitText;          // the limit with two decimals, "divergent", kLimitUndecidedText or kLimitNotCertainText
+  QString limitText;          // the limit with two decimals (a small one with four digits), "divergent", kLimitUndecidedText or kLimitNotCertainText
   QString partialText;        // SequencePartialSumText, or empty
   int lastIndex = 0;    // the limit run's last index
   bool faulted = false; // a run ended on a fault (what it wrote so far stays)
@@ -117,8 +117,10 @@ struct SequenceResult {
 // with the rest of steps that fall by a steady factor), and terms that still change in the digits shown
 // (1/LN(K)) leave the limit undecided. Where the errors of the terms judged could hide the changes or the
 // spread the verdict rests on, or exceed a quarter of the change taken as settled, the limit is not
-// certain; the sampling ends before a term whose errors leave it telling nothing. The limit has two
-// decimals, fewer where its error reaches across the rounding of the last.
+// certain; the sampling ends before a term whose errors leave it telling nothing. A swing beyond the
+// terms' errors that does not fade from sample to sample leaves no limit, however small. The limit has two
+// decimals, fewer where its error reaches across the rounding of the last; one below 0.095 that its
+// uncertainty tells apart from 0 has four significant digits (2E-6), or is not certain.
 int SequenceLimitIndex(int max);
 
 // The limit text of a sequence whose terms still change too slowly to show its limit.

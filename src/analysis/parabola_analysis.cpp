@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "core/number_text.h"
+#include "analysis/number_sequences.h"
+#include "core/decimal_separator.h"
+#include "core/significant_text.h"
 
 namespace kv {
 
@@ -28,6 +31,21 @@ class Steps {
   bool failed_ = false;
 };
 
+// Bounds of the errors of the zeros and common points: the typed decimals are read as 64-bit floats, so
+// a value far out (a common point's y near 1E13) holds fewer decimals than its text would show.
+struct ValueErrors {
+  Extended zero1[2] = {0, 0}, zero2[2] = {0, 0};  // function 1's zeros, function 2's
+  Extended x1 = 0, y1 = 0, x2 = 0, y2 = 0;        // the common points
+};
+
+// The error bound of -c/b or (c2 - c1)/(b1 - b2) of decimals read as 64-bit floats (n at most
+// `nSum`, d at most `dSum` in magnitude before the difference).
+Extended QuotientError(Extended quotient, Extended nSum, Extended n, Extended dSum, Extended d) {
+  const Extended u = DBL_EPSILON / 2;  // a decimal read as a 64-bit float
+  const Extended rn = n != 0 ? u * nSum / std::fabs(n) : 0, rd = u * dSum / std::fabs(d);
+  return std::fabs(quotient) * (rn + rd + 4 * LDBL_EPSILON);
+}
+
 // The discriminant (p/2)² − q of p = (b2 − b1)/(a2 − a1) and q = (c2 − c1)/(a2 − a1), 0 when it lies
 // within the rounding of the coefficients (each read as a 64-bit float, off by half an ulp): a tangent
 // whose coefficients are decimals touches its parabola although the rounded numbers miss by 1E-15.
@@ -39,6 +57,30 @@ Extended Discriminant(Extended p, Extended q, Extended aSum, Extended bSum, Exte
   const Extended dq = u * (cSum + std::fabs(q) * aSum) / std::fabs(aDiff);
   const Extended noise = 4 * (std::fabs(p / 2) * dp + dq) + 16 * LDBL_EPSILON * ((p / 2) * (p / 2) + std::fabs(q));
   return std::fabs(d) <= noise ? Extended(0) : d;
+}
+
+// The error bounds of the two zeros QuadraticZeros gives of x² + p·x + q (the sums and aDiff as for
+// Discriminant): p's and the root's error in the farther zero, that and q's in the nearer one.
+std::pair<Extended, Extended> QuadraticZeroErrors(Extended p, Extended q, Extended d, std::pair<Extended, Extended> zeros,
+                                                  Extended aSum, Extended bSum, Extended cSum, Extended aDiff) {
+  const Extended u = DBL_EPSILON / 2;  // a decimal read as a 64-bit float
+  const Extended dp = u * (bSum + std::fabs(p) * aSum) / std::fabs(aDiff);
+  const Extended dq = u * (cSum + std::fabs(q) * aSum) / std::fabs(aDiff);
+  const Extended noise = std::fabs(p / 2) * dp + dq + 4 * LDBL_EPSILON * ((p / 2) * (p / 2) + std::fabs(q));
+  const Extended root = std::sqrt(d);
+  const Extended rootError = root > 0 ? std::min(std::sqrt(noise), noise / root) : std::sqrt(noise);
+  const Extended rounding = 8 * LDBL_EPSILON;
+  if (root == 0 || p == 0) {
+    const Extended e = dp / 2 + rootError;
+    return {e + rounding * std::fabs(zeros.first), e + rounding * std::fabs(zeros.second)};
+  }
+  const bool firstNear = p > 0;
+  const Extended far = firstNear ? zeros.second : zeros.first, near = firstNear ? zeros.first : zeros.second;
+  const Extended farError = dp / 2 + rootError + rounding * std::fabs(far);
+  const Extended nearError = std::fabs(far) > 0 ? (dq + std::fabs(near) * farError) / std::fabs(far) +
+                                                      rounding * std::fabs(near)
+                                                : __builtin_infl();
+  return firstNear ? std::pair{nearError, farError} : std::pair{farError, nearError};
 }
 
 // The zeros -p/2 + root and -p/2 - root of x² + p·x + q: the one farther from 0 as the sum, the other
@@ -56,7 +98,7 @@ struct FunctionSlots {
   bool *valid1, *valid2;
 };
 
-void AnalyseParabola(Steps& steps, Extended a, Extended b, Extended c, const FunctionSlots& f) {
+void AnalyseParabola(Steps& steps, Extended a, Extended b, Extended c, const FunctionSlots& f, Extended* errors) {
   Extended p = 0, q = 0;
   const bool ok = steps.Store(p, b / a) && steps.Store(q, c / a) &&
                   steps.Store(*f.discriminant, Discriminant(p, q, std::fabs(a), std::fabs(b), std::fabs(c), a)) &&
@@ -65,26 +107,45 @@ void AnalyseParabola(Steps& steps, Extended a, Extended b, Extended c, const Fun
                   steps.Store(*f.vertexY, *f.discriminant == 0 ? Extended(0)
                                                                 : a * *f.vertexX * *f.vertexX + b * *f.vertexX + c);
   if (ok && *f.discriminant >= 0) {
-    const auto [zero1, zero2] = QuadraticZeros(p, q, std::sqrt(*f.discriminant));
-    if (steps.Store(*f.zero1, zero1) && steps.Store(*f.zero2, zero2)) return;
+    const auto zeros = QuadraticZeros(p, q, std::sqrt(*f.discriminant));
+    const auto [error1, error2] = QuadraticZeroErrors(p, q, *f.discriminant, zeros, std::fabs(a), std::fabs(b),
+                                                      std::fabs(c), a);
+    errors[0] = error1;
+    errors[1] = error2;
+    if (steps.Store(*f.zero1, zeros.first) && steps.Store(*f.zero2, zeros.second)) return;
   }
   *f.valid1 = *f.valid2 = false;
 }
 
-void AnalyseLine(Steps& steps, Extended b, Extended c, Extended& zero) {
-  steps.Store(zero, b != 0 ? -c / b : -c);
+void AnalyseLine(Steps& steps, Extended b, Extended c, Extended& zero, Extended* errors) {
+  if (steps.Store(zero, b != 0 ? -c / b : -c) && b != 0)
+    errors[0] = QuotientError(zero, std::fabs(c), c, std::fabs(b), b);
+}
+
+// The error bound of y = a·x² + b·x + c at x, whose error is xError, for coefficients read as 64-bit floats.
+Extended ValueError(Extended a, Extended b, Extended c, Extended x, Extended xError) {
+  const Extended ax = std::fabs(x) + xError;
+  const Extended terms = std::fabs(a) * ax * ax + std::fabs(b) * ax + std::fabs(c);
+  return (std::fabs(2 * a * x + b) + std::fabs(a) * xError) * xError + (DBL_EPSILON / 2 + 8 * LDBL_EPSILON) * terms;
 }
 
 // The common points of y = a1 x² + b1 x + c1 and y = a2 x² + b2 x + c2 with a1 ≠ a2, on function 2.
-void IntersectQuadratic(Steps& steps, const ParabolaCoefficients& k, ParabolaAnalysis& r) {
+void IntersectQuadratic(Steps& steps, const ParabolaCoefficients& k, ParabolaAnalysis& r, ValueErrors& e) {
   const auto [a1, b1, c1, a2, b2, c2] = k;
   Extended p = 0, q = 0, s = 0;
   const bool ok = steps.Store(p, (b2 - b1) / (a2 - a1)) && steps.Store(q, (c2 - c1) / (a2 - a1)) &&
                   steps.Store(s, Discriminant(p, q, std::fabs(a1) + std::fabs(a2), std::fabs(b1) + std::fabs(b2),
                                               std::fabs(c1) + std::fabs(c2), a2 - a1));
   if (ok && s >= 0) {
-    const auto [x1, x2] = QuadraticZeros(p, q, std::sqrt(s));
+    const auto xs = QuadraticZeros(p, q, std::sqrt(s));
+    const auto [x1, x2] = xs;
     const auto on2 = [a2 = a2, b2 = b2, c2 = c2](Extended x) { return a2 * x * x + b2 * x + c2; };
+    const auto errors = QuadraticZeroErrors(p, q, s, xs, std::fabs(a1) + std::fabs(a2), std::fabs(b1) + std::fabs(b2),
+                                            std::fabs(c1) + std::fabs(c2), a2 - a1);
+    e.x1 = errors.first;
+    e.x2 = errors.second;
+    e.y1 = ValueError(a2, b2, c2, x1, e.x1);
+    e.y2 = ValueError(a2, b2, c2, x2, e.x2);
     if (steps.Store(r.IntersectionX1, x1) && steps.Store(r.IntersectionX2, x2) &&
         steps.Store(r.IntersectionY1, on2(r.IntersectionX1)) && steps.Store(r.IntersectionY2, on2(r.IntersectionX2)))
       return;
@@ -92,7 +153,7 @@ void IntersectQuadratic(Steps& steps, const ParabolaCoefficients& k, ParabolaAna
   r.CutValid1 = r.CutValid2 = false;
 }
 
-void Compute(const ParabolaCoefficients& k, ParabolaAnalysis& r) {
+void Compute(const ParabolaCoefficients& k, ParabolaAnalysis& r, ValueErrors& e) {
   const auto [a1, b1, c1, a2, b2, c2] = k;
   Steps steps;
   const FunctionSlots f1{&r.Function1Zero1, &r.Function1Zero2, &r.Vertex1X,   &r.Vertex1Y,
@@ -101,35 +162,43 @@ void Compute(const ParabolaCoefficients& k, ParabolaAnalysis& r) {
                          &r.Discriminant2,  &r.ZeroValid2A,    &r.ZeroValid2B};
   switch (r.kind) {
     case ParabolaCase::A:
-      AnalyseParabola(steps, a1, b1, c1, f1);
-      AnalyseParabola(steps, a2, b2, c2, f2);
+      AnalyseParabola(steps, a1, b1, c1, f1, e.zero1);
+      AnalyseParabola(steps, a2, b2, c2, f2, e.zero2);
       if (a1 != a2) {
-        IntersectQuadratic(steps, k, r);
+        IntersectQuadratic(steps, k, r, e);
       } else if (b1 != b2) {
         r.CutValid1 = false;
         if (!(steps.Store(r.IntersectionX1, (c2 - c1) / (b1 - b2)) &&
               steps.Store(r.IntersectionY1, a1 * r.IntersectionX1 * r.IntersectionX1 + b1 * r.IntersectionX1 + c1)))
           r.CutValid2 = false;
+        e.x1 = QuotientError(r.IntersectionX1, std::fabs(c1) + std::fabs(c2), c2 - c1, std::fabs(b1) + std::fabs(b2),
+                             b1 - b2);
+        e.y1 = ValueError(a1, b1, c1, r.IntersectionX1, e.x1);
       } else {
         r.CutValid1 = r.CutValid2 = false;
       }
       break;
     case ParabolaCase::B:
-      AnalyseLine(steps, b1, c1, r.Function1Zero1);
-      AnalyseParabola(steps, a2, b2, c2, f2);
-      IntersectQuadratic(steps, k, r);
+      AnalyseLine(steps, b1, c1, r.Function1Zero1, e.zero1);
+      AnalyseParabola(steps, a2, b2, c2, f2, e.zero2);
+      IntersectQuadratic(steps, k, r, e);
       break;
     case ParabolaCase::C:
-      AnalyseParabola(steps, a1, b1, c1, f1);
-      AnalyseLine(steps, b2, c2, r.Function2Zero1);
-      IntersectQuadratic(steps, k, r);
+      AnalyseParabola(steps, a1, b1, c1, f1, e.zero1);
+      AnalyseLine(steps, b2, c2, r.Function2Zero1, e.zero2);
+      IntersectQuadratic(steps, k, r, e);
       break;
     case ParabolaCase::D:
-      AnalyseLine(steps, b1, c1, r.Function1Zero1);
-      AnalyseLine(steps, b2, c2, r.Function2Zero1);
+      AnalyseLine(steps, b1, c1, r.Function1Zero1, e.zero1);
+      AnalyseLine(steps, b2, c2, r.Function2Zero1, e.zero2);
       if (b1 != b2 && !(steps.Store(r.IntersectionX1, (c2 - c1) / (b1 - b2)) &&
                         steps.Store(r.IntersectionY1, b1 * r.IntersectionX1 + c1)))
         r.CutValid1 = r.CutValid2 = false;
+      if (b1 != b2) {
+        e.x1 = QuotientError(r.IntersectionX1, std::fabs(c1) + std::fabs(c2), c2 - c1, std::fabs(b1) + std::fabs(b2),
+                             b1 - b2);
+        e.y1 = ValueError(0, b1, c1, r.IntersectionX1, e.x1);
+      }
       break;
   }
 }
@@ -139,10 +208,28 @@ void Compute(const ParabolaCoefficients& k, ParabolaAnalysis& r) {
 struct Writer {
   ParabolaAnalysis& r;
   const ParabolaCoefficients& k;
+  const ValueErrors& e;
 
   // A value keeps its significant digits unless it is the rounding of terms of magnitude `scale`
   // (a zero of X^2-1000X+0.001 is 1E-6, not 0).
   static QString Number(Extended x, Extended scale = 0) { return ResultNumberOrSignificantText(x, scale); }
+  // Number(x, scale) where its five decimals are within `error`; else the most decimals whose text stands
+  // for every value within the error, without trailing zeros (a y near 1E13 has one or two), or the
+  // digits the error leaves certain.
+  static QString Number(Extended x, Extended scale, Extended error) {
+    if (!(error >= 0)) return CertainShortText(x, error);
+    if (2 * error <= 0.00001L) return Number(x, scale);
+    for (int decimals = std::clamp(int(std::floor(-std::log10(2 * error))), 0, 5); decimals >= 0; --decimals) {
+      QString text = FixedText(x, decimals, 18);
+      if (text.contains(u'E') || !Vouched(text, x, error)) continue;
+      if (text.contains(DecimalSeparatorChar())) {
+        while (text.endsWith(u'0')) text.chop(1);
+        if (text.endsWith(DecimalSeparatorChar())) text.chop(1);
+      }
+      return text;
+    }
+    return CertainShortText(x, error);
+  }
   // The size of the terms at x of the function a common point's y was computed on (the second where
   // the quadratic gave two points, else the first): its rounding, not the other function's terms.
   Extended TermsAt(Extended x, bool second) const {
@@ -158,9 +245,9 @@ struct Writer {
     list << text;
   }
   // The zeros and common points keep their digits: QuadraticZeros leaves no rounding of a difference.
-  void Point(const QString& name, Extended x, Extended y, bool onSecond = false) {
-    Listed(r.IntersectionTexts, QStringLiteral("Intersection point: ") + name + QLatin1Char('(') + Number(x) +
-                                    QStringLiteral(" / ") + Number(y, TermsAt(x, onSecond)) + QLatin1Char(')'));
+  void Point(const QString& name, Extended x, Extended y, Extended xError, Extended yError, bool onSecond = false) {
+    Listed(r.IntersectionTexts, QStringLiteral("Intersection point: ") + name + QLatin1Char('(') + Number(x, 0, xError) +
+                                    QStringLiteral(" / ") + Number(y, TermsAt(x, onSecond), yError) + QLatin1Char(')'));
     r.IntersectionXValues << ShortText(x);
     r.IntersectionYValues << ShortText(y);
   }
@@ -176,16 +263,22 @@ struct Writer {
     QStringList& list = first ? r.Function1Texts : r.Function2Texts;
     Line(QStringLiteral(" Type: Parabola"));
     Line(QStringLiteral(" Equation: Y = ") + equation);
-    Listed(list, QStringLiteral("Vertex point: V(") + Number(vertexX) + QStringLiteral(" / ") +
-                     Number(first ? r.Vertex1Y : r.Vertex2Y, vertexTerms) + QLatin1Char(')'));
-    Listed(list, QStringLiteral("Discriminant: D= ") +
-                     Number(first ? r.Discriminant1 : r.Discriminant2, half * half + std::fabs(c / a)));
+    // The coefficients are read as 64-bit floats: the vertex's height and the discriminant of a flat
+    // parabola far out (0.001X² + 99999.999X: -2.5E12) hold fewer than five decimals.
+    const Extended read = DBL_EPSILON / 2 + 8 * LDBL_EPSILON;
+    const Extended discriminantTerms = half * half + std::fabs(c / a);
+    Listed(list, QStringLiteral("Vertex point: V(") + Number(vertexX, 0, 3 * read * std::fabs(vertexX)) +
+                     QStringLiteral(" / ") +
+                     Number(first ? r.Vertex1Y : r.Vertex2Y, vertexTerms, 3 * read * vertexTerms) + QLatin1Char(')'));
+    Listed(list, QStringLiteral("Discriminant: D= ") + Number(first ? r.Discriminant1 : r.Discriminant2,
+                                                              discriminantTerms, 4 * read * discriminantTerms));
     const bool zeros = first ? r.ZeroValid1A && r.ZeroValid1B : r.ZeroValid2A && r.ZeroValid2B;
     if (zeros) {
       const Extended z1 = first ? r.Function1Zero1 : r.Function2Zero1;
       const Extended z2 = first ? r.Function1Zero2 : r.Function2Zero2;
-      Listed(list, QStringLiteral("Zeros: Z1(") + Number(z1) + QStringLiteral(" / 0) , Z2(") + Number(z2) +
-                       QStringLiteral(" / 0)"));
+      const Extended* errors = first ? e.zero1 : e.zero2;
+      Listed(list, QStringLiteral("Zeros: Z1(") + Number(z1, 0, errors[0]) + QStringLiteral(" / 0) , Z2(") +
+                       Number(z2, 0, errors[1]) + QStringLiteral(" / 0)"));
       r.ZeroXValues << ShortText(z1) << ShortText(z2);
     } else {
       Line(r.kind == ParabolaCase::B ? QStringLiteral(" No zero") : QStringLiteral(" No zeros"));
@@ -201,7 +294,7 @@ struct Writer {
     Line(QStringLiteral(" Equation: Y = ") + equation);
     if (b != 0) {
       const Extended x0 = first ? r.Function1Zero1 : r.Function2Zero1;
-      const QString at = Number(x0) + QStringLiteral(" / 0)");
+      const QString at = Number(x0, 0, (first ? e.zero1 : e.zero2)[0]) + QStringLiteral(" / 0)");
       QString reportName = QStringLiteral("Z1(");
       QString listName = reportName;
       if (r.kind == ParabolaCase::D) {
@@ -220,11 +313,11 @@ struct Writer {
 
   void Points() {
     if (r.CutValid1 && r.CutValid2) {
-      Point(QStringLiteral("IP1"), r.IntersectionX1, r.IntersectionY1, true);
+      Point(QStringLiteral("IP1"), r.IntersectionX1, r.IntersectionY1, e.x1, e.y1, true);
       if (r.IntersectionX1 != r.IntersectionX2 || r.IntersectionY1 != r.IntersectionY2)
-        Point(QStringLiteral("IP2"), r.IntersectionX2, r.IntersectionY2, true);
+        Point(QStringLiteral("IP2"), r.IntersectionX2, r.IntersectionY2, e.x2, e.y2, true);
     } else if (r.CutValid1 != r.CutValid2) {
-      Point(QStringLiteral("IP"), r.IntersectionX1, r.IntersectionY1);
+      Point(QStringLiteral("IP"), r.IntersectionX1, r.IntersectionY1, e.x1, e.y1);
     } else {
       Line(QStringLiteral(" No intersection points"));
     }
@@ -239,9 +332,9 @@ struct Writer {
 };
 
 void WriteReport(const ParabolaCoefficients& k, const QString& equation1, const QString& equation2,
-                 ParabolaAnalysis& r) {
+                 const ValueErrors& e, ParabolaAnalysis& r) {
   const auto [a1, b1, c1, a2, b2, c2] = k;
-  Writer w{r, k};
+  Writer w{r, k, e};
   const bool lines = r.kind == ParabolaCase::D;
   const bool line1 = r.kind == ParabolaCase::B || lines;
   const bool line2 = r.kind == ParabolaCase::C || lines;
@@ -284,7 +377,7 @@ void WriteReport(const ParabolaCoefficients& k, const QString& equation1, const 
     w.Listed(r.IntersectionTexts, QStringLiteral("Straight lines are congruent "));
   } else if (b1 != b2) {
     if (r.CutValid1)
-      w.Point(QStringLiteral("IP"), r.IntersectionX1, r.IntersectionY1);
+      w.Point(QStringLiteral("IP"), r.IntersectionX1, r.IntersectionY1, e.x1, e.y1);
     else
       w.Line(QStringLiteral(" No intersection points"));
   } else {
@@ -330,8 +423,9 @@ ParabolaAnalysis AnalyseParabolas(const ParabolaCoefficients& c, const QString& 
     r.kind = c[3] != 0 ? ParabolaCase::A : ParabolaCase::C;
   else
     r.kind = c[3] != 0 ? ParabolaCase::B : ParabolaCase::D;
-  Compute(c, r);
-  WriteReport(c, equation1, equation2, r);
+  ValueErrors errors;
+  Compute(c, r, errors);
+  WriteReport(c, equation1, equation2, errors, r);
   return r;
 }
 

@@ -67,15 +67,22 @@ Extended TermSize(const PolynomialCoefficients& c, Extended x) {
 }  // namespace
 
 std::vector<Extended> CancelCommonRoots(PolynomialCoefficients& numerator, PolynomialCoefficients& denominator,
-                                        Extended from, Extended to, Extended step) {
+                                        Extended from, Extended to, Extended step, const ScanPoll& poll,
+                                        bool* stopped) {
   std::vector<Extended> cancelled;
+  if (stopped) *stopped = false;
   for (int round = 0; round < 5 && PolynomialDegree(numerator) > 0 && PolynomialDegree(denominator) > 0; ++round) {
     std::vector<Extended> roots;
     const PolynomialCoefficients d = denominator;
-    ScanZeros([&d](Extended x) { return PolynomialValue(d, x); }, from - step, to + step, step,
-              [&roots](Extended x, Extended, bool pole) {
-                if (!pole) roots.push_back(x);
-              });
+    const bool whole = ScanZeros([&d](Extended x) { return PolynomialValue(d, x); }, from - step, to + step, step,
+                                 [&roots](Extended x, Extended, bool pole) {
+                                   if (!pole) roots.push_back(x);
+                                 },
+                                 poll);
+    if (!whole) {
+      if (stopped) *stopped = true;
+      break;
+    }
     const auto common = std::find_if(roots.begin(), roots.end(), [&](Extended r) {
       return std::fabs(PolynomialValue(numerator, r)) <= 1e-9L * TermSize(numerator, r);
     });

@@ -28,8 +28,10 @@ AnalysedFunction RationalFunction(const PolynomialCoefficients& numerator, const
 // The real roots that numerator and denominator share over from … to (the holes of N / D, where both
 // vanish) divided out of both, so that the scans see the zeros and poles beside a hole; returns the holes
 // inside from … to, in ascending order (a root the denominator keeps after the division is a pole, no hole).
+// `poll` is asked before every interval of the denominator's scan; true stops the search, with *stopped
+// set and the holes found so far.
 std::vector<Extended> CancelCommonRoots(PolynomialCoefficients& numerator, PolynomialCoefficients& denominator, Extended from,
-                       Extended to, Extended step);
+                       Extended to, Extended step, const ScanPoll& poll = {}, bool* stopped = nullptr);
 // Its first and second derivative as the scans' centred difference quotients; false where undefined.
 bool RationalDerivativeValue(const PolynomialCoefficients& numerator, const PolynomialCoefficients& denominator,
                              int order, Extended x, Extended& y);

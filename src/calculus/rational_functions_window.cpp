@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -21,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -33,6 +35,7 @@
 #include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/poll_clock.h"
 #include "core/program_dir.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
@@ -59,6 +62,7 @@
 #include "platform/help_viewer.h"
 #include "platform/mask_edit.h"
 #include "platform/message_box.h"
+#include "platform/shown_while_running.h"
 #include "plotting/function_building_windows.h"
 #include "plotting/plotting_windows.h"
 #include "reports/print_modes.h"
@@ -225,14 +229,17 @@ void TForm22::BuildControls() {
 
   AddButtonRow(QStringLiteral("Image8"), {{&Btn_Graph, "Btn_Graph", "&Graph", [this] { Btn_GraphClick(); }},
                                           {&Btn_Berechnen, "Btn_Berechnen", "&Calculate", [this] { Btn_BerechnenClick(); }},
+                                          {&Btn_Abbruch, "Btn_Abbruch", "&Abort", [this] {
+                                             if (calculating_) abortRequested_ = true;
+                                           }},
                                           {&Btn_Loeschen, "Btn_Loeschen", "&Delete", [this] { Btn_LoeschenClick(); }},
                                           {&Btn_Fertig, "Btn_Fertig", "Cl&ose", [this] { close(); }}});
+  Btn_Abbruch->hide();
   for (std::size_t i = 0; i + 1 < 12; ++i) setTabOrder(CoefficientFields()[i], CoefficientFields()[i + 1]);
   setTabOrder(CoefficientFields()[11], Ed_Von);
   setTabOrder(Ed_Von, Ed_Bis);
   SetFormHelpContext(this, kRationalHelp);
   CalculusKeyRow keys;
-  keys.stopsCalculation = false;
   keys.restoresCursor = false;
   keys.fieldEvent = [this](QObject* watched, QEvent* event) {
     auto* field = qobject_cast<MaskEdit*>(watched);
@@ -374,6 +381,8 @@ void TForm22::ClearResults() {
 }
 
 void TForm22::Btn_BerechnenClick() {
+  // A running scan lets events through: nothing starts beside it.
+  if (calculating_) return;
   std::array<Extended, 12> values{};
   long double from = 0, to = 0;
   if (!ReadCoefficients(values) || !ReadRange(from, to)) {
@@ -409,9 +418,56 @@ void TForm22::Btn_BerechnenClick() {
     AsymptoteCoefficients = a.coefficients;
     AsymptoteExponents = a.exponents;
   };
+  abortRequested_ = false;
+  calculating_ = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const QPointer<TForm22> self(this);
+  // The calculation ends however the steps below end: the cursor comes back, the window runs nothing.
+  struct Running {
+    const QPointer<TForm22>& window;
+    ~Running() {
+      QApplication::restoreOverrideCursor();
+      if (window) window->calculating_ = false;
+    }
+  } running{self};
+  // The Abort button stands beside Calculate while the scans run (Escape or any key stops them too).
+  const ShownWhileRunning abortShown(Btn_Abbruch);
+  // The scans ask before every interval: the running scan's list shows the x it has come to (the search
+  // for holes, a scan of the denominator, in the poles' list), and the pending events run once in a few
+  // hundred intervals.
+  const std::array<QListWidget*, 4> lists{Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte, Lb_Pol};
+  const Extended step = ScanStep();
+  long long intervals = 0;
+  int scanRunning = 3;
+  PollClock clock(ProgressPollMs, 1);
+  const auto poll = [&] {
+    if (intervals++ % kIntervalsPerPoll != 0) return !self || self->abortRequested_;
+    if (clock.Due() && scanRunning >= 0) {
+      QListWidget* list = lists[std::size_t(scanRunning)];
+      const QString text = QStringLiteral("Calculating at x = ") +
+                           FormatFixed5(std::clamp<Extended>(from + Extended(intervals - 2) * step, from, to)) +
+                           QStringLiteral(" ...");
+      if (list->count() == 0) list->addItem(text);
+      else list->item(0)->setText(text);
+    }
+    QCoreApplication::processEvents();
+    return !self || self->abortRequested_;
+  };
+  const auto showAborted = [this, &asymptote] {
+    calculationOk_ = false;
+    for (QListWidget* list : {Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte, Lb_Pol}) {
+      list->clear();
+      list->addItem(QString::fromLatin1(kCalculationAbortedText));
+    }
+    asymptote();
+  };
   // A hole (a root of both polynomials) is no point of the curve's analysis; the function beside it is.
   PolynomialCoefficients numerator = RationalNumeratorCoefficients, denominator = RationalDenominatorCoefficients;
-  const std::vector<Extended> holes = CancelCommonRoots(numerator, denominator, from, to, ScanStep());
+  bool stopped = false;
+  const std::vector<Extended> holes = CancelCommonRoots(numerator, denominator, from, to, step, poll, &stopped);
+  if (!self) return;
+  if (stopped) return showAborted();
+  Lb_Pol->clear();
   const auto nameHoles = [this, &holes] {
     for (const Extended h : holes) Lb_Pol->addItem(QString::fromLatin1(kRationalHoleText) + FormatFixed5(h));
   };
@@ -424,20 +480,21 @@ void TForm22::Btn_BerechnenClick() {
     asymptote();
     return;
   }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   DerivativeScanOptions options;
   options.polesWithZeros = false;
   options.symmetry = false;
   options.skipMinimumArtefact = false;
   options.gaps = holes;
-  DerivativeScanResult result;
-  try {
-    result = ScanDerivatives(RationalFunction(numerator, denominator), from, to, ScanStep(), options);
-  } catch (...) {
-    QApplication::restoreOverrideCursor();
-    throw;
-  }
-  QApplication::restoreOverrideCursor();
+  options.scanStarts = [&intervals, &scanRunning, &lists](int order) {
+    scanRunning = order;
+    intervals = 0;
+    for (QListWidget* list : lists) list->clear();
+  };
+  const DerivativeScanResult result =
+      ScanDerivatives(RationalFunction(numerator, denominator), from, to, step, options, poll);
+  if (!self) return;
+  if (!result.Completed()) return showAborted();
+  ClearResults();
   RationalAnalysis = result.points;
   Lb_Nullstellen->addItems(result.zeroEntries);
   Lb_Hochpunkte->addItems(result.extremumEntries);
@@ -454,6 +511,7 @@ void TForm22::Btn_BerechnenClick() {
 // ---- Graph ----------------------------------------------------------------------------------------------
 
 void TForm22::Btn_GraphClick() {
+  if (calculating_) return;
   Btn_BerechnenClick();
   if (!calculationOk_) return;
   long double from = 0, to = 0;
@@ -499,6 +557,7 @@ void TForm22::Btn_GraphClick() {
 // ---- Commands -------------------------------------------------------------------------------------------
 
 void TForm22::Btn_LoeschenClick() {
+  if (calculating_) return;
   for (MaskEdit* field : CoefficientFields()) ClearCoefficientField(field);
   ClearResults();
   Lbl_Asymp->clear();
@@ -506,6 +565,7 @@ void TForm22::Btn_LoeschenClick() {
 }
 
 void TForm22::Ableitungen1Click(QObject* Sender) {
+  if (calculating_) return;
   if (!PlottingWindowRegistered(kSymbolicDifferentiationWindow.ClassName())) return;
   const QPointer<TForm22> self(this);
   if (Sender != Item(QStringLiteral("BeispielAbleitungen1"))) {
@@ -522,6 +582,7 @@ void TForm22::Ableitungen1Click(QObject* Sender) {
 }
 
 void TForm22::BeispielAbleitungen1Click() {
+  if (calculating_) return;
   if (!MayReplaceTypedValues()) return;
   const QPointer<TForm22> self(this);
   RunNumericExample(kRationalExamples[1]);
@@ -576,6 +637,7 @@ void TForm22::closeEvent(QCloseEvent* event) {
 }
 
 void TForm22::Oeffnen1Click() {
+  if (calculating_) return;
   // The file replaces both polynomials: typed coefficients are saved or given up first.
   if (!MayReplaceTypedValues()) return;
   FileDialogRequest request;
@@ -608,7 +670,9 @@ void TForm22::Oeffnen1Click() {
   keptValues_ = FieldValues();
 }
 
-void TForm22::Drucken1Click() { PreviewPrintMode(kRationalPrintMode); }
+void TForm22::Drucken1Click() {
+  if (!calculating_) PreviewPrintMode(kRationalPrintMode);
+}
 
 void TForm22::Closing() {
   MarkLineX1 = MarkLineX2 = MarkRangeX = 0;
@@ -618,6 +682,7 @@ void TForm22::Closing() {
 // ---- Examples -------------------------------------------------------------------------------------------
 
 void TForm22::RunNumericExample(const Example& example) {
+  if (calculating_) return;
   Btn_LoeschenClick();
   const std::array<MaskEdit*, 12> fields = CoefficientFields();
   for (std::size_t i = 0; i < 12; ++i) {
@@ -645,6 +710,7 @@ void TForm22::Beispiel31Click() {
 }
 
 void TForm22::RunGraphExample(QObject* Sender, int number) {
+  if (calculating_) return;
   if (number < 1 || number > 3 || !MayReplaceTypedValues()) return;
   ExampleRunning = 1;
   if (number != 1) ShowGraphText = 1;

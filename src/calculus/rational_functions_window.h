@@ -93,6 +93,13 @@ class TForm22 : public CalculusWindowFrame {
   QCheckBox* Chb_0 = nullptr;
   std::array<QLabel*, 7> Images{};  // Image1 … Image7
   QPushButton* Btn_Loeschen = nullptr;
+  // Shown beside Calculate while the scans run; stops them.
+  QPushButton* Btn_Abbruch = nullptr;
+
+  // How often the running scan's list shows how far it has come (tests set 0: at every look).
+  static inline int ProgressPollMs = 200;
+  // The scans let pending events run once in this many intervals.
+  static constexpr int kIntervalsPerPoll = 256;
 
  protected:
   void Activated() override { RefreshLaterItems(); }

@@ -227,6 +227,34 @@ TEST_F(ParabolaWindowTest, ASmallZeroBesideALargeOneKeepsItsDigits) {
   }
 }
 
+// A common point far out holds fewer decimals than five (mpmath): -0.001X² - 0.001X - 0.001 meets
+// Y = 99999X + 0.002 at -99999000.99999997, height -9999800100998.995000000030 (it read
+// -9999800100998.99479, wrong from the third decimal), and at -3.00003E-8, height -0.00099999997; a
+// vertex and discriminant far out the same way.
+TEST_F(ParabolaWindowTest, AFarCommonPointShowsOnlyTheDigitsItsCalculationVouchesFor) {
+  const struct {
+    std::vector<const char*> fields;
+    std::vector<const char*> lines;
+  } cases[] = {
+      {{"-0.001", "-0.001", "-0.001", "0", "99999", "0.002"},
+       {" Intersection point: IP1(-3.00003E-8 / -0.001)", " Intersection point: IP2(-99999001 / -9999800100999)"}},
+      {{"0", "99999", "0.002", "-0.001", "-0.001", "-0.001"},
+       {" Intersection point: IP2(-99999001 / -9999800100999)"}},
+      // The vertex of 0.001X² + 99999.999X lies at -49999999.5, height -2499999950000.00025; D =
+      // 2499999950000000.25.
+      {{"0.001", "99999.999", "0", "0", "0", "1"},
+       {" Vertex point: V(-49999999.5 / -2499999950000)", " Discriminant: D= 2.49999995E15",
+        " Zeros: Z1(0 / 0) , Z2(-99999999 / 0)"}},
+  };
+  TForm80* w = Open();
+  for (const auto& c : cases) {
+    TypeAll({c.fields[0], c.fields[1], c.fields[2], c.fields[3], c.fields[4], c.fields[5]});
+    ClickThroughWindow(w->Btn_Berechnen);
+    const QStringList report = ReportLines();
+    for (const char* line : c.lines) EXPECT_TRUE(report.contains(line)) << line << "\n" << report.join('\n').toStdString();
+  }
+}
+
 TEST_F(ParabolaWindowTest, NumericalExamplesFillTheFieldsAndReport) {
   TForm80* w = Open();
   struct Case {

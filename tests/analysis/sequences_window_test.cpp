@@ -227,6 +227,55 @@ TEST_F(SequencesWindowTest, TheLimitIsJudgedFarBeyondTheLastIndex) {
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// A limit two decimals would read as 0.00 keeps four significant digits where the terms tell it apart
+// from 0 (mpmath: 0.000002+1/K and A(K-1)/2+0.000001 from 0 tend to 2E-6), and a swing too small for the
+// two decimals that does not fade (1+0.000001*(-1)^K) is no limit: both read "0.00" and "1.00". Where the
+// rest still to come is larger than four digits of the limit can bear (0.000002+1/SQRT(K)) it is not certain.
+TEST_F(SequencesWindowTest, ASmallLimitKeepsItsDigitsAndASmallSwingIsNoLimit) {
+  Open();
+  const struct {
+    const char* formula;
+    const char* limit;
+    int convergent;
+  } cases[] = {{"0.000002+1/K", "2E-6", 1},
+               {"-0.000002+1/K", "-2E-6", 1},
+               {"0.000002*(1+1/K)", "2E-6", 1},
+               {"0.000000001*K/(K+1)", "1E-9", 1},
+               {"0.03+1/K^2", "0.03", 1},
+               {"1+0.000001*(-1)^K", "divergent", 0},
+               {"0.000002+0.000000001*(-1)^K", "divergent", 0},
+               {"1/K", "0.00", 1},
+               {"0.5^K", "0.00", 1},
+               {"0.0123456+1/K", "0.01235", 1},
+               {"0.000002+1/SQRT(K)", "not certain", 0},
+               {"SIN(K)/K", "0.00", 1},
+               {"K*SIN(1/K)", "1.00", 1},
+               {"0.000001*SIN(K)", "divergent", 0}};
+  for (const auto& c : cases) {
+    TypeFormula(c.formula);
+    Calculate();
+    EXPECT_EQ(Form124->Lbl_Lim->text(), c.limit) << c.formula;
+    EXPECT_EQ(Form124->SequenceConvergent, c.convergent) << c.formula;
+  }
+  EXPECT_TRUE(messages_.Requests().isEmpty());
+}
+
+TEST_F(SequencesWindowTest, ASmallRecursiveLimitKeepsItsDigitsAndASmallSwingIsNoLimit) {
+  Open(true);
+  TypeInto(Form124->Ed_A1, "0");
+  const struct {
+    const char* formula;
+    const char* limit;
+    int convergent;
+  } cases[] = {{"A(K-1)/2+0.000001", "2E-6", 1}, {"-A(K-1)+0.000001", "divergent", 0}};
+  for (const auto& c : cases) {
+    TypeFormula(c.formula);
+    Calculate();
+    EXPECT_EQ(Form124->Lbl_Lim->text(), c.limit) << c.formula;
+    EXPECT_EQ(Form124->SequenceConvergent, c.convergent) << c.formula;
+  }
+}
+
 TEST_F(SequencesWindowTest, ARecursiveLimitIsCheckedFurtherOn) {
   // a(k) = a(k-1) + 1/k is the harmonic sum: its steps of 0.001 at k = 1000 made it "convergent" (7.49).
   Open(true);

@@ -51,6 +51,7 @@
 #include "support/symbolic_stand_in.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
+#include "support/type_into_field.h"
 #include "support/typed_file_window_checks.h"
 #include "support/window_test_fixture.h"
 
@@ -267,6 +268,67 @@ TEST_F(RationalWindowTest, TypedCoefficientsOfSpecialFormsAreCalculatedAsTheySta
   messages_.Clear();
   EXPECT_EQ(PressGraph(), 0);
   EXPECT_EQ(messages_.Indices(), QList<int>({134}));
+}
+
+// A scan of ±99999 Very fine takes half a minute: the running scan's list shows the x it has come to, the
+// Abort button stands beside Calculate, and Abort or Escape stops it, also in the search for holes that
+// comes first (Escape leaves the window open).
+TEST_F(RationalWindowTest, ALongScanShowsWhereItIsAndAbortOrEscapeStopsIt) {
+  Open();
+  testing_support::ClickOption(Form22->Rb_Sehrfein);
+  testing_support::TypeIntoField(Form22->Ed_Von, "-99999", Form22->Ed_Bis);
+  testing_support::TypeIntoField(Form22->Ed_Bis, "99999", Form22->Ed_A[0]);
+  EXPECT_FALSE(Form22->Btn_Abbruch->isVisible());
+  const int pollMs = TForm22::ProgressPollMs;
+  TForm22::ProgressPollMs = 0;
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "Abort");
+    // (X²-1)/(X³+2) is searched for holes first; (X²-1)/2 has none to search.
+    if (escape)
+      TypeCoefficients({"", "", "", "1", "", "-1", "", "", "", "", "", "2"});
+    else
+      TypeCoefficients({"", "", "", "1", "", "-1", "", "", "1", "", "", "2"});
+    QString during;
+    bool abortShown = false;
+    std::function<void()> stopWhenShown = [&] {
+      if (!Form22->Calculating()) return;
+      // Abort in the search for holes (the poles' list shows it), Escape in the scans of f.
+      const QStringList shown = escape ? ListTexts(Form22->Lb_Nullstellen) + ListTexts(Form22->Lb_Hochpunkte) +
+                                             ListTexts(Form22->Lb_Wendepunkte)
+                                       : ListTexts(Form22->Lb_Pol);
+      if (shown.isEmpty()) {
+        QMetaObject::invokeMethod(Form22.data(), stopWhenShown, Qt::QueuedConnection);
+        return;
+      }
+      during = shown.join('|');
+      abortShown = Form22->Btn_Abbruch->isVisible();
+      if (escape)
+        QTest::keyClick(Form22->windowHandle(), Qt::Key_Escape);
+      else
+        ClickThroughWindow(Form22->Btn_Abbruch);
+    };
+    QMetaObject::invokeMethod(Form22.data(), stopWhenShown, Qt::QueuedConnection);
+    ClickThroughWindow(Form22->Btn_Berechnen);
+    EXPECT_TRUE(abortShown);
+    EXPECT_TRUE(during.startsWith("Calculating at x = -99999")) << during.toStdString();
+    EXPECT_TRUE(during.endsWith(" ...")) << during.toStdString();
+    const QStringList aborted = {"Calculation aborted"};
+    for (QListWidget* list : {Form22->Lb_Nullstellen, Form22->Lb_Hochpunkte, Form22->Lb_Wendepunkte, Form22->Lb_Pol})
+      EXPECT_EQ(ListTexts(list), aborted);
+    EXPECT_FALSE(Form22->Calculating());
+    EXPECT_FALSE(Form22->CalculationOk());
+    EXPECT_FALSE(Form22->Btn_Abbruch->isVisible());
+    ASSERT_TRUE(Form22 && Form22->isVisible());
+  }
+  TForm22::ProgressPollMs = pollMs;
+  // A scan that ends lists its results alone.
+  testing_support::TypeIntoField(Form22->Ed_Von, "-2", Form22->Ed_Bis);
+  testing_support::TypeIntoField(Form22->Ed_Bis, "2", Form22->Ed_A[0]);
+  ClickThroughWindow(Form22->Btn_Berechnen);
+  EXPECT_EQ(ListTexts(Form22->Lb_Nullstellen), QStringList({"   ( -1 / 0 )", "   ( 1 / 0 )"}));
+  EXPECT_TRUE(Form22->CalculationOk());
+  EXPECT_FALSE(Form22->Btn_Abbruch->isVisible());
+  EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
 TEST_F(RationalWindowTest, AHoleIsNoPointAndTheZeroAndPoleBesideItAreListed) {
