@@ -146,11 +146,15 @@ SegmentResult SolveSegment(const SegmentValues& given) {
     if (ratio < kCirclePartsPi) {
       Extended low = std::min(kCirclePartsPi, std::cbrt(6.0L * ratio));
       while (low > 0 && AngleLessSine(low) > ratio) low /= 2.0L;
+      if (!(low > 0)) {
+        out.message = 101;
+        return out;
+      }
       Extended high = std::min(kCirclePartsPi, 2.0L * low);
       while (high < kCirclePartsPi && AngleLessSine(high) < ratio) high = std::min(kCirclePartsPi, 2.0L * high);
       const RootSearchResult root = FindRootBrent(
           [ratio](Extended x) { return (AngleLessSine(x) - ratio) / ratio; }, low, high, low * 1e-18L, 200);
-      if (root.status != kRootFound || low <= 0) {
+      if (root.status != kRootFound) {
         out.message = 101;
         return out;
       }
