@@ -27,12 +27,12 @@
 
 #include "calculus/calculus_fields.h"
 #include "calculus/calculus_graph_rows.h"
+#include "calculus/scan_progress.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/display_settings.h"
 #include "core/edit_masks.h"
 #include "core/formula/formula.h"
-#include "core/poll_clock.h"
 #include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -346,32 +346,15 @@ void TForm111::Btn_BerechnenClick(int example) {
   const QPointer<TForm111> self(this);
   // The Abort button stands beside Calculate while the scans run.
   const ShownWhileRunning abortShown(Btn_Abbruch);
-  // The scan asks before every interval: the running scan's list shows the x it has come to, and the
-  // pending events run once in a few hundred intervals (a pass costs more than an interval).
-  const std::array<QListWidget*, 3> lists{Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte};
-  const Extended step = ScanStep();
-  long long intervals = 0;
-  PollClock clock(ProgressPollMs, 1);
+  // The scan asks before every interval; the running scan's list shows the x it has come to.
+  ScanProgress progress({Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte}, from, to, ScanStep(), ProgressPollMs,
+                        [&self] { return !self || self->abortRequested_; });
   DerivativeScanOptions options;
-  options.scanStarts = [this, &intervals, &lists](int order) {
+  options.scanStarts = [this, &progress](int order) {
     scanRunning_ = order;
-    intervals = 0;
-    for (QListWidget* list : lists) list->clear();
+    progress.Starts(order);
   };
-  const auto poll = [&] {
-    if (intervals++ % kIntervalsPerPoll != 0) return !self || self->abortRequested_;
-    if (clock.Due() && scanRunning_ >= 0) {
-      QListWidget* list = lists[std::size_t(scanRunning_)];
-      // Short enough for the narrow list; the Abort button beside Calculate says how to stop.
-      const QString text = QStringLiteral("Calculating at x = ") +
-                           FormatFixed5(std::min<Extended>(to, from + Extended(intervals - 2) * step)) +
-                           QStringLiteral(" ...");
-      if (list->count() == 0) list->addItem(text);
-      else list->item(0)->setText(text);
-    }
-    QCoreApplication::processEvents();
-    return !self || self->abortRequested_;
-  };
+  const auto poll = [&progress] { return progress.Poll(); };
   DerivativeScanResult result;
   try {
     result = ScanDerivatives(FormulaFunction(CurrentFunctionTerm), from, to, ScanStep(), options, poll);
@@ -396,7 +379,7 @@ void TForm111::Btn_BerechnenClick(int example) {
     for (QLabel* label : PointLabels()) label->clear();
     Lbl_Eigenschaft->clear();
   } else {
-    for (QListWidget* list : lists) list->clear();
+    for (QListWidget* list : {Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte}) list->clear();
     Lb_Nullstellen->addItems(result.zeroEntries);
     Lb_Hochpunkte->addItems(result.extremumEntries);
     Lb_Wendepunkte->addItems(result.inflectionEntries);

@@ -6,7 +6,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -28,6 +27,7 @@
 
 #include "calculus/calculus_fields.h"
 #include "calculus/calculus_graph_rows.h"
+#include "calculus/scan_progress.h"
 #include "core/canvas_helpers.h"
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -35,7 +35,6 @@
 #include "core/install_once.h"
 #include "core/messages.h"
 #include "core/number_text.h"
-#include "core/poll_clock.h"
 #include "core/program_dir.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
@@ -433,26 +432,12 @@ void TForm22::Btn_BerechnenClick() {
   // The Abort button stands beside Calculate while the scans run (Escape or any key stops them too).
   const ShownWhileRunning abortShown(Btn_Abbruch);
   // The scans ask before every interval: the running scan's list shows the x it has come to (the search
-  // for holes, a scan of the denominator, in the poles' list), and the pending events run once in a few
-  // hundred intervals.
-  const std::array<QListWidget*, 4> lists{Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte, Lb_Pol};
+  // for holes, a scan of the denominator, in the poles' list).
+  ScanProgress progress({Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte, Lb_Pol}, from, to, ScanStep(), ProgressPollMs,
+                        [&self] { return !self || self->abortRequested_; });
+  progress.ShowIn(3);
   const Extended step = ScanStep();
-  long long intervals = 0;
-  int scanRunning = 3;
-  PollClock clock(ProgressPollMs, 1);
-  const auto poll = [&] {
-    if (intervals++ % kIntervalsPerPoll != 0) return !self || self->abortRequested_;
-    if (clock.Due() && scanRunning >= 0) {
-      QListWidget* list = lists[std::size_t(scanRunning)];
-      const QString text = QStringLiteral("Calculating at x = ") +
-                           FormatFixed5(std::clamp<Extended>(from + Extended(intervals - 2) * step, from, to)) +
-                           QStringLiteral(" ...");
-      if (list->count() == 0) list->addItem(text);
-      else list->item(0)->setText(text);
-    }
-    QCoreApplication::processEvents();
-    return !self || self->abortRequested_;
-  };
+  const auto poll = [&progress] { return progress.Poll(); };
   const auto showAborted = [this, &asymptote] {
     calculationOk_ = false;
     for (QListWidget* list : {Lb_Nullstellen, Lb_Hochpunkte, Lb_Wendepunkte, Lb_Pol}) {
@@ -485,11 +470,7 @@ void TForm22::Btn_BerechnenClick() {
   options.symmetry = false;
   options.skipMinimumArtefact = false;
   options.gaps = holes;
-  options.scanStarts = [&intervals, &scanRunning, &lists](int order) {
-    scanRunning = order;
-    intervals = 0;
-    for (QListWidget* list : lists) list->clear();
-  };
+  options.scanStarts = [&progress](int order) { progress.Starts(order); };
   const DerivativeScanResult result =
       ScanDerivatives(RationalFunction(numerator, denominator), from, to, step, options, poll);
   if (!self) return;

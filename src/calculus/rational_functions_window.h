@@ -98,8 +98,6 @@ class TForm22 : public CalculusWindowFrame {
 
   // How often the running scan's list shows how far it has come (tests set 0: at every look).
   static inline int ProgressPollMs = 200;
-  // The scans let pending events run once in this many intervals.
-  static constexpr int kIntervalsPerPoll = 256;
 
  protected:
   void Activated() override { RefreshLaterItems(); }
