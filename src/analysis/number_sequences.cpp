@@ -145,18 +145,6 @@ QString SequenceRowText(const SequenceRow& row) {
 }
 
 QString SequencePointXText(const SequencePoint& point) { return IntegerText(point.k); }
-bool Vouched(const QString& text, Extended x, Extended error) {
-  if (error == 0) return true;
-  const std::optional<Extended> shown = ExtendedFromText(text);
-  if (!shown) return false;
-  const qsizetype e = text.indexOf(u'E');
-  const QStringView mantissa = QStringView(text).left(e < 0 ? text.size() : e);
-  const qsizetype separator = mantissa.indexOf(DecimalSeparatorChar());
-  const int decimals = separator < 0 ? 0 : int(mantissa.size() - separator - 1);
-  const int exponent = e < 0 ? 0 : text.mid(e + 1).toInt();
-  const Extended unit = std::pow(Extended(10), Extended(exponent - decimals));
-  return std::fabs(*shown - x) + error <= unit / 2;
-}
 
 QString SequencePointYText(const SequencePoint& point) {
   if (!point.bounded || !std::isfinite(point.value)) return ShortText(point.value, 15);

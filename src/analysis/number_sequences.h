@@ -85,10 +85,6 @@ QString SequencePointXText(const SequencePoint& point);
 QString SequencePointYText(const SequencePoint& point);
 inline constexpr char kPointNotCertainText[] = "not certain";
 
-// Whether a number's text (the locale separator, an exponent after "E") stands for every value within
-// `error` of x: it lies within half a unit of its last digit of each. The digits a bound leaves certain
-// (CertainDigits) can still round across a unit.
-bool Vouched(const QString& text, Extended x, Extended error);
 
 // The partial sum's text: four decimals and 12 digits, as far as its error leaves them certain (a small
 // sum its significant digits), or "not certain".

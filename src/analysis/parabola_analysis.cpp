@@ -5,9 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include "core/number_text.h"
-#include "analysis/number_sequences.h"
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 #include "core/significant_text.h"
 
 namespace kv {

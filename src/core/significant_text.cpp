@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "core/decimal_separator.h"
 #include "core/number_text.h"
 
 namespace kv {
@@ -33,6 +35,19 @@ int CertainDigits(Extended x, Extended error, int most) {
   if (x == 0 || !(error > 0) || !std::isfinite(error) || !std::isfinite(x)) return 0;
   const Extended digits = std::floor(std::log10(std::fabs(x) / (2 * error)));
   return digits >= most ? most : (digits < 1 ? 0 : int(digits));
+}
+
+bool Vouched(const QString& text, Extended x, Extended error) {
+  if (error == 0) return true;
+  const std::optional<Extended> shown = ExtendedFromText(text);
+  if (!shown) return false;
+  const qsizetype e = text.indexOf(u'E');
+  const QStringView mantissa = QStringView(text).left(e < 0 ? text.size() : e);
+  const qsizetype separator = mantissa.indexOf(DecimalSeparatorChar());
+  const int decimals = separator < 0 ? 0 : int(mantissa.size() - separator - 1);
+  const int exponent = e < 0 ? 0 : text.mid(e + 1).toInt();
+  const Extended unit = std::pow(Extended(10), Extended(exponent - decimals));
+  return std::fabs(*shown - x) + error <= unit / 2;
 }
 
 QString CertainShortText(Extended x, Extended error, int precision) {

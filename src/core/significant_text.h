@@ -22,6 +22,10 @@ QString FixedSignificantText(Extended x, int decimals, int precision = 18, int s
 // |x| / (2·error) at least 10^d; 0 where not even the first is (and for 0 with an error); `most` for an
 // error of 0.
 int CertainDigits(Extended x, Extended error, int most);
+// Whether a number's text (the locale separator, an exponent after "E") stands for every value within
+// `error` of x: it lies within half a unit of its last digit of each. The digits a bound leaves certain
+// (CertainDigits) can still round across a unit.
+bool Vouched(const QString& text, Extended x, Extended error);
 
 // ShortText(x) with the digits CertainDigits leaves (at most `precision`); where none is certain, the first
 // digit and " (not certain)". A value whose error has no bound (NaN) is not certain either; a computed 0 is
