@@ -209,7 +209,10 @@ int main(int argc, char** argv) {
     rowsPaint = bench::MedianMilliseconds(21, [&rows] { rows.Paint(); });
   }
   FillLines();
-  const double pass = Milliseconds(50, ClearedObjectPass);
+  // The pass and its reference (the layer filled, with a plain line per line) in turns, median of each.
+  const bench::Medians passTimes =
+      bench::InterleavedMedians(17, ClearedObjectPass, bench::ReferencePaint(ObjectLayer.size(), ObjectLayer.format(), 500));
+  const double pass = passTimes.figure;
   std::printf("\nobject file of 100 regular polygons and 200 series of lines (%.1f MB):\n", megabytes);
   std::printf("  save %.1f ms, load %.1f ms (goal: under 300 ms each)\n", save, load);
   std::printf("operations with objects on it: open %.1f ms, cancel %.1f ms (goal: under 50 ms each)\n", open,
@@ -233,7 +236,7 @@ int main(int argc, char** argv) {
     sink = char(snapshot.back() + undo.front());
   });
   const double rowsReference = bench::ReferencePaintMilliseconds(QSize(737, 402), QImage::Format_ARGB32_Premultiplied, 20, 21);
-  const double passReference = bench::ReferencePaintMilliseconds(ObjectLayer.size(), ObjectLayer.format(), 500);
+  const double passReference = passTimes.reference;
   std::printf("references: read and split %.1f ms, written and synced %.1f ms, two copies %.1f ms, list paint %.2f ms, "
               "layer paint %.2f ms\n",
               read, write, copies, rowsReference, passReference);

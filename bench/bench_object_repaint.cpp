@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <cmath>
 #include <cstdio>
 
@@ -156,20 +155,16 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
 
   FillConstruction();
-  Repaint();
-  QElapsedTimer timer;
-  timer.start();
-  constexpr int kTimes = 50;
-  for (int i = 0; i < kTimes; ++i) Repaint();
+  // The repaint and its reference (the layer filled, with about the construction's count of plain lines:
+  // 99-vertex polygons, 101-point series, the other kinds and their auxiliary lines) in turns, median of each.
+  const bench::Medians times =
+      bench::InterleavedMedians(17, Repaint, bench::ReferencePaint(ObjectLayer.size(), ObjectLayer.format(), 5000));
   std::printf("\nrepaint of %d objects of every kind at 1920 x 1080, labels and auxiliary lines on: %.2f ms "
               "(goal: under 8 ms)\n",
-              ObjectCount(), double(timer.nsecsElapsed()) / 1e6 / kTimes);
-  // The reference: the layer filled, with about the construction's count of plain lines (99-vertex polygons,
-  // 101-point series, the other kinds and their auxiliary lines).
-  const double reference = bench::ReferencePaintMilliseconds(ObjectLayer.size(), ObjectLayer.format(), 5000);
-  std::printf("reference paint of 5000 plain lines: %.2f ms\n", reference);
+              ObjectCount(), times.figure);
+  std::printf("reference paint of 5000 plain lines: %.2f ms\n", times.reference);
   // 8 ms over the reference's 2.35 ms on 2026-12-19.
-  bench::PrintGoal("repaint_300_objects", double(timer.nsecsElapsed()) / 1e6 / kTimes, reference, 8 / 2.35);
+  bench::PrintGoal("repaint_300_objects", times.figure, times.reference, 8 / 2.35);
   // The picture, to compare the output of two builds byte for byte.
   if (const QByteArray path = qgetenv("KV_BENCH_PICTURE"); !path.isEmpty()) ObjectLayer.save(QString::fromLocal8Bit(path));
   return 0;

@@ -47,24 +47,59 @@ double MedianMilliseconds(int runs, const Work& work) {
 }
 
 // One pass that fills a canvas of this size and format and draws `lines` plain one-pixel lines on it:
-// short segments of sine curves across the width, as curves and outlines are drawn. Median of `runs`.
-inline double ReferencePaintMilliseconds(QSize size, QImage::Format format, int lines, int runs = 9) {
-  QImage canvas(size, format);
-  const int w = std::max(2, size.width()), h = std::max(2, size.height());
-  constexpr int kStep = 4;
-  const auto pass = [&] {
-    QPainter painter(&canvas);
-    painter.fillRect(canvas.rect(), Qt::white);
+// short segments of sine curves across the width, as curves and outlines are drawn.
+class ReferencePaint {
+ public:
+  ReferencePaint(QSize size, QImage::Format format, int lines) : canvas_(size, format), lines_(lines) {}
+  void operator()() const {
+    const int w = std::max(2, canvas_.width()), h = std::max(2, canvas_.height());
+    constexpr int kStep = 4;
+    QPainter painter(&canvas_);
+    painter.fillRect(canvas_.rect(), Qt::white);
     painter.setPen(QPen(Qt::black, 0));
-    for (int i = 0; i < lines; ++i) {
+    for (int i = 0; i < lines_; ++i) {
       const int row = i / std::max(1, w / kStep), x = (i % std::max(1, w / kStep)) * kStep;
       const double phase = row * 0.7, amplitude = h / 3.0;
       const auto y = [&](int at) { return int(h / 2 + amplitude * std::sin(at * 0.016 + phase)); };
       painter.drawLine(x, y(x), x + kStep, y(x + kStep));
     }
-  };
+  }
+
+ private:
+  mutable QImage canvas_;
+  int lines_;
+};
+
+// The reference paint above, median of `runs`.
+inline double ReferencePaintMilliseconds(QSize size, QImage::Format format, int lines, int runs = 9) {
+  ReferencePaint pass(size, format, lines);
   pass();
   return MedianMilliseconds(runs, pass);
+}
+
+struct Medians {
+  double figure = 0, reference = 0;
+};
+
+// A figure and its reference timed in turns of a few runs each, the median of each: a stretch of a busy
+// machine slows both alike, and a preempted run counts for neither. The first run of each turn is not
+// counted, so that both are timed warm, as a run of either alone is (a layer of 8 MB leaves the cache when
+// the other fills its own).
+template <class Figure, class Reference>
+Medians InterleavedMedians(int turns, const Figure& figure, const Reference& reference) {
+  constexpr int kRunsPerTurn = 4;
+  std::vector<double> a, b;
+  for (int t = 0; t < std::max(1, turns); ++t) {
+    for (int r = 0; r < kRunsPerTurn; ++r) {
+      const double ms = Milliseconds(figure);
+      if (r > 0) a.push_back(ms);
+    }
+    for (int r = 0; r < kRunsPerTurn; ++r) {
+      const double ms = Milliseconds(reference);
+      if (r > 0) b.push_back(ms);
+    }
+  }
+  return {Median(a), Median(b)};
 }
 
 // Reading the file's bytes whole and splitting them into lines. Median of `runs`.
