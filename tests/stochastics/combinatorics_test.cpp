@@ -81,15 +81,19 @@ TEST(CombinatoricsTest, GroupsAndPermutationsWithRepetition) {
     const char* expected;  // empty: not definable
   };
   const Case cases[] = {
-      {"2;3;4", 8, GroupsParse::Fault::None, "140"},
+      {"2;3;4", 9, GroupsParse::Fault::None, "1260"},
       {"10;2", 15, GroupsParse::Fault::None, "180180"},
       {"2;;3;", 5, GroupsParse::Fault::None, "10"},
       {" ;2", 5, GroupsParse::Fault::LeadingSeparator, nullptr},
       {"2;x", 5, GroupsParse::Fault::NotWhole, nullptr},
       {"2;-1", 5, GroupsParse::Fault::NotWhole, nullptr},
       {"3;3", 4, GroupsParse::Fault::None, ""},
-      // Groups of more elements than n: a quotient that is not whole counts nothing (5!/(3!·3!) = 3.33,
-      // 3!/(2!·2!) = 1.5); 8!/(2!·3!·4!) = 140 is whole.
+      // Groups of more elements than n count nothing, whether the quotient is whole or not (5!/(3!·3!) =
+      // 3.33, 3!/(2!·2!) = 1.5, 8!/(2!·3!·4!) = 140, 10!/(6!·6!) = 7).
+      {"2;3;4", 8, GroupsParse::Fault::None, ""},
+      {"6;6", 10, GroupsParse::Fault::None, ""},
+      {"5;5;1", 10, GroupsParse::Fault::None, ""},
+      {"5;5", 10, GroupsParse::Fault::None, "252"},
       {"3;3", 5, GroupsParse::Fault::None, ""},
       {"2;2", 3, GroupsParse::Fault::None, ""},
       {"4;4;4", 10, GroupsParse::Fault::None, ""},
@@ -198,7 +202,10 @@ TEST_F(CombinatoricsWindowTest, EnterWalksThePartAndDeleteEmptiesOnlyThePartInUs
   EXPECT_EQ(QApplication::focusWidget(), w->Ed_N_Unten);
   QTest::keyClicks(w->Ed_N_Unten, QStringLiteral("8"));
   QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
-  EXPECT_EQ(w->Lbl_Per_Unten->text(), "140");
+  EXPECT_EQ(w->Lbl_Per_Unten->text(), "not definable");
+  Type(w->Ed_N_Unten, "9");
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  EXPECT_EQ(w->Lbl_Per_Unten->text(), "1260");
 
   QTest::mouseClick(w->Btn_Loeschen, Qt::LeftButton);
   EXPECT_TRUE(w->Ed_Gruppen->text().isEmpty());
@@ -270,10 +277,10 @@ TEST_F(CombinatoricsWindowTest, ExamplesAndTheirPrints) {
   w->Item("Beispiel2PermutationmitWiederholung1")->trigger();
   EXPECT_EQ(w->Lbl_Per_Unten->text(), "180180");
   w->Item("Beispiel1PermutationmitWiederholung1")->trigger();
-  EXPECT_EQ(w->Lbl_Per_Unten->text(), "140");
+  EXPECT_EQ(w->Lbl_Per_Unten->text(), "1260");
   EXPECT_EQ(PrintedRows(w->Item("Drucken1"), &heading),
-            QStringList({"Total number of elements n: 8", "Groups of same elements: 2;3;4", "",
-                         "Permutation with repetition: 140"}));
+            QStringList({"Total number of elements n: 9", "Groups of same elements: 2;3;4", "",
+                         "Permutation with repetition: 1260"}));
   EXPECT_EQ(heading.trimmed(), "Permutation with repetition");
   w->Item("Beispiel11")->trigger();
   EXPECT_TRUE(w->Rb_Oben->isChecked());

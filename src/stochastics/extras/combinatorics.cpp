@@ -48,8 +48,13 @@ GroupsParse ParseGroups(const QString& text) {
 }
 
 std::optional<mpz_class> PermutationsWithRepetition(unsigned long n, const std::vector<unsigned long>& groups) {
-  for (unsigned long g : groups)
-    if (g > n) return std::nullopt;
+  // The groups share the n elements: together they hold n of them at most (8 elements fall into no
+  // groups of 2, 3 and 4, though 8! / (2! 3! 4!) is whole).
+  unsigned long grouped = 0;
+  for (unsigned long g : groups) {
+    if (g > n - grouped) return std::nullopt;
+    grouped += g;
+  }
   mpz_class numerator;
   mpz_fac_ui(numerator.get_mpz_t(), n);
   mpz_class denominator = 1;

@@ -254,7 +254,7 @@ void TForm92::RunLowerExample(const char* n, const char* groups) {
 
 void TForm92::Beispiel11Click() { RunUpperExample("5", "3"); }
 void TForm92::Beispiel21Click() { RunUpperExample("8", "5"); }
-void TForm92::Beispiel1PermutationmitWiederholung1Click() { RunLowerExample("8", "2;3;4"); }
+void TForm92::Beispiel1PermutationmitWiederholung1Click() { RunLowerExample("9", "2;3;4"); }
 void TForm92::Beispiel2PermutationmitWiederholung1Click() { RunLowerExample("15", "10;2"); }
 
 QStringList TForm92::PrintLines() const {
