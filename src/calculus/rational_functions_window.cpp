@@ -417,6 +417,8 @@ void TForm22::Btn_BerechnenClick() {
     AsymptoteCoefficients = a.coefficients;
     AsymptoteExponents = a.exponents;
   };
+  // The asymptote needs no scan: it stands while the scans run.
+  asymptote();
   abortRequested_ = false;
   calculating_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -288,7 +288,7 @@ TEST_F(RationalWindowTest, ALongScanShowsWhereItIsAndAbortOrEscapeStopsIt) {
       TypeCoefficients({"", "", "", "1", "", "-1", "", "", "", "", "", "2"});
     else
       TypeCoefficients({"", "", "", "1", "", "-1", "", "", "1", "", "", "2"});
-    QString during;
+    QString during, asymptoteDuring;
     bool abortShown = false;
     std::function<void()> stopWhenShown = [&] {
       if (!Form22->Calculating()) return;
@@ -301,6 +301,7 @@ TEST_F(RationalWindowTest, ALongScanShowsWhereItIsAndAbortOrEscapeStopsIt) {
         return;
       }
       during = shown.join('|');
+      asymptoteDuring = Form22->Lbl_Asymp->text();
       abortShown = Form22->Btn_Abbruch->isVisible();
       if (escape)
         QTest::keyClick(Form22->windowHandle(), Qt::Key_Escape);
@@ -310,6 +311,11 @@ TEST_F(RationalWindowTest, ALongScanShowsWhereItIsAndAbortOrEscapeStopsIt) {
     QMetaObject::invokeMethod(Form22.data(), stopWhenShown, Qt::QueuedConnection);
     ClickThroughWindow(Form22->Btn_Berechnen);
     EXPECT_TRUE(abortShown);
+    // The asymptote stands while the scans run (it read 0 there).
+    EXPECT_EQ(asymptoteDuring, Form22->Lbl_Asymp->text());
+    if (escape) {
+      EXPECT_NE(asymptoteDuring, "0");
+    }
     EXPECT_TRUE(during.startsWith("Calculating at x = -99999")) << during.toStdString();
     EXPECT_TRUE(during.endsWith(" ...")) << during.toStdString();
     const QStringList aborted = {"Calculation aborted"};
