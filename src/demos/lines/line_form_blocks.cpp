@@ -170,8 +170,9 @@ BlockResult DrawTwoPointLine(int number) {
         lines.At(140, "Equation: X = " + TableNumberText(ax));
         lines.At(180, "Distance from origin  d = " + TableNumberText(std::fabs(ax)));
       } else {
-        lines.At(110, "Intercept b = -m*x+y = " + TableNumberText(-m) + "*(" + TableNumberText(ax) + ")" + FormTermSign(ay) + TableNumberText(ay) +
-                          " = " + TableNumberText(c));
+        // -m with the digits the equation shows (0.222222, 1.001E-6): three decimals would not add up.
+        lines.At(110, "Intercept b = -m*x+y = " + SmallLineValueText(TableNumberText(-m), -m) + "*(" + TableNumberText(ax) + ")" +
+                          FormTermSign(ay) + TableNumberText(ay) + " = " + SmallLineValueText(TableNumberText(c), c));
         lines.At(140, "Equation: " + equation);
         lines.At(180, "Distance from origin d = " + TableNumberText(FormOriginDistance(m, c)));
         if (m != 0) lines.At(200, "Zero point Z (" + TableNumberText(-c / m) + " / " + TableNumberText(0) + ")");
@@ -223,8 +224,8 @@ BlockResult DrawPointSlopeForm() {
     if (lines.Shown()) {
       lines.At(20, PointValueText("A", ax, ay));
       lines.At(40, "Slope m = " + TableNumberText(m));
-      lines.At(60, "Intercept b = -m*x+y = " + TableNumberText(-m) + "*" + TableNumberText(ax) + FormTermSign(ay) + TableNumberText(ay) + " = " +
-                       TableNumberText(c));
+      lines.At(60, "Intercept b = -m*x+y = " + SmallLineValueText(TableNumberText(-m), -m) + "*" + TableNumberText(ax) + FormTermSign(ay) +
+                       TableNumberText(ay) + " = " + SmallLineValueText(TableNumberText(c), c));
       lines.At(80, QStringLiteral("Equation:"));
       lines.At(100, "Y = m*x+b = " + equation);
       lines.At(140, "Distance from origin d = " + TableNumberText(FormOriginDistance(m, c)));

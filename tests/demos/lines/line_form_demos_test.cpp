@@ -164,6 +164,13 @@ TEST_F(LineFormTest, TwoPointFormOfSteepAndNearlyFlatLines) {
   Draw();
   EXPECT_EQ(At(140), "Equation: Y = 0.000500501*X+1.000");
   EXPECT_EQ(At(200), "Zero point Z (-1998.000 / 0.000)");
+  // The intercept's sum shows -m with the equation's digits (it read -0.001, and -0.222 where the terms
+  // shown add up to 4.888, not 4.889).
+  EXPECT_EQ(At(110), "Intercept b = -m*x+y = -0.000500501*(0.000)+1.000 = 1.000");
+  Points({{-4, 4}, {5, 6}});
+  Draw();
+  EXPECT_EQ(At(110), "Intercept b = -m*x+y = -0.222222*(-4.000)+4.000 = 4.889");
+  EXPECT_EQ(At(140), "Equation: Y = 0.222222*X+4.889");
 }
 
 }  // namespace
