@@ -274,7 +274,7 @@ void TForm70::BuildControls() {
       {QStringLiteral("Central angle ") + rho + u':', Lbl_Zentri},
       {QStringLiteral("Area A:"), Lbl_Flaeche},
       {QStringLiteral("Sum of angles:"), LbL_Innenwinkelsumme},
-      {QStringLiteral("Sum of diagonals n<sub>d</sub>:"), Lbl_Diag_Zahl},
+      {QStringLiteral("Number of diagonals n<sub>d</sub>:"), Lbl_Diag_Zahl},
       {QStringLiteral("Perimeter p:"), Lbl_Umfang}};
   for (int i = 0; i < polygonRows.size(); ++i) {
     resultGrid->addWidget(new QLabel(polygonRows[i].first, polygonResults), i, 0);
@@ -697,7 +697,7 @@ QStringList TForm70::ListingEntries() const {
             QStringLiteral("Central angle ") + QChar(0x03c1) + QStringLiteral(": ") + Lbl_Zentri->text(),
             QStringLiteral("Area A: ") + Lbl_Flaeche->text() + unit,
             QStringLiteral("Sum of angles: ") + LbL_Innenwinkelsumme->text(),
-            QStringLiteral("Sum of diagonals nd: ") + Lbl_Diag_Zahl->text(),
+            QStringLiteral("Number of diagonals nd: ") + Lbl_Diag_Zahl->text(),
             QStringLiteral("Perimeter p: ") + Lbl_Umfang->text()};
   return {};
 }

@@ -78,7 +78,7 @@ void PaintRegularPolygonInfo(Canvas& canvas, int start) {
                           QStringLiteral("Central angle = ") + f.Lbl_Zentri->text(),
                           QStringLiteral("Area A = ") + f.Lbl_Flaeche->text(),
                           QStringLiteral("Sum of angles = ") + f.LbL_Innenwinkelsumme->text(),
-                          QStringLiteral("Sum of diagonals nd = ") + f.Lbl_Diag_Zahl->text(),
+                          QStringLiteral("Number of diagonals nd = ") + f.Lbl_Diag_Zahl->text(),
                           QStringLiteral("Perimeter p = ") + f.Lbl_Umfang->text()};
   for (int k = 0; k < int(std::size(rows)); ++k)
     if (start + k <= kLastFigureInfoRow) WriteFigureLegendRow(canvas, start + k, rows[k]);

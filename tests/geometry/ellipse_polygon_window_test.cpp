@@ -408,7 +408,7 @@ TEST_F(EllipsePolygonWindowTest, ThePrintPreviewListsTheChosenFigure) {
   EXPECT_EQ(lines[0], "Polygon");
   EXPECT_EQ(lines[1], " Count of edges n: 2");
   EXPECT_EQ(lines[5], QString::fromUtf8(" Central angle ρ: "));
-  EXPECT_EQ(lines[8], " Sum of diagonals nd: ");
+  EXPECT_EQ(lines[8], " Number of diagonals nd: ");
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ void RegularPolygonDetails(const AnalysisObject& o, AnalysisLines& out) {
   out.Add(AnalysisLine() << "Inradius r = " << std::cos(t) * radius << "  Side length s = " << side
                          << "  Interior angle phi = " << (n - 2) * 180 / n << " °"
                          << "  Sum of angles = " << (2 * n - 4) * 90 << " °");
-  out.Add(AnalysisLine() << "Sum of diagonals n = " << Whole((n - 3) * n / 2)
+  out.Add(AnalysisLine() << "Number of diagonals n = " << Whole((n - 3) * n / 2)
                          << "  Area A = " << side * side * n / (4 * std::tan(t)) << "  Perimeter p = " << n * side);
 }
 

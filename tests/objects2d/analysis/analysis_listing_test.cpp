@@ -262,7 +262,7 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        true,
        {"M (1.000/1.000)  Count of edges n = 6  Circumradius R = 2.000  Self-rotation angle alpha = 0.000 °",
         "Inradius r = 1.732  Side length s = 2.000  Interior angle phi = 120.000 °  Sum of angles = 720.000 °",
-        "Sum of diagonals n = 9  Area A = 10.392  Perimeter p = 12.000"}},
+        "Number of diagonals n = 9  Area A = 10.392  Perimeter p = 12.000"}},
       {"square",
        Kind::VIE,
        [](ObjectRecord& r) {
@@ -272,7 +272,7 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        true,
        {"M (0.000/0.000)  Count of edges n = 4  Circumradius R = 1.000  Self-rotation angle alpha = 0.000 °",
         "Inradius r = 0.707  Side length s = 1.414  Interior angle phi = 90.000 °  Sum of angles = 360.000 °",
-        "Sum of diagonals n = 2  Area A = 2.000  Perimeter p = 5.657"}},
+        "Number of diagonals n = 2  Area A = 2.000  Perimeter p = 5.657"}},
       {"equilateral triangle",
        Kind::VIE,
        [](ObjectRecord& r) {
@@ -282,7 +282,7 @@ TEST_F(AnalysisListingTest, TheExamplesOfEveryFamilyInBothSeparators) {
        true,
        {"M (0.000/0.000)  Count of edges n = 3  Circumradius R = 1.000  Self-rotation angle alpha = 0.000 °",
         "Inradius r = 0.500  Side length s = 1.732  Interior angle phi = 60.000 °  Sum of angles = 180.000 °",
-        "Sum of diagonals n = 0  Area A = 1.299  Perimeter p = 5.196"}},
+        "Number of diagonals n = 0  Area A = 1.299  Perimeter p = 5.196"}},
       {"polygon",
        Kind::PLY,
        [](ObjectRecord& r) {
