@@ -115,7 +115,9 @@ ContinuedFraction ExpandContinued(ExactRatio r) {
   ContinuedFraction cf;
   if (r.p == 0) return cf;
   QStringList quotients;
-  for (int i = 0; i < 1000 && r.q != 0; ++i) {
+  // Exact input ends by Euclid's algorithm, within a few thousand quotients for the longest text taken;
+  // a cap would cut a long decimal's expansion without a word.
+  while (r.q != 0) {
     if (r.q < 0) {
       r.p = -r.p;
       r.q = -r.q;
@@ -231,6 +233,10 @@ ContinuedValue ContinuedToDecimal(const QString& text) {
   if (q == 0) {
     v.message = 230;
     return v;
+  }
+  if (q < 0) {
+    p = -p;
+    q = -q;
   }
   v.p = RatioText(p);
   v.q = RatioText(q);

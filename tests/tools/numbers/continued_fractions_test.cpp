@@ -1,5 +1,6 @@
 #include "tools/numbers/continued_fractions.h"
 
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include "core/decimal_separator.h"
@@ -102,6 +103,47 @@ TEST(FractionConversions, ContinuedFractionToDecimal) {
   // Beyond 32 bits the value stays exact.
   const ContinuedValue big = ContinuedToDecimal(QStringLiteral("0;99999999999;2"));
   EXPECT_EQ(big.p + u'/' + big.q, "2/199999999999");
+}
+
+// A long decimal gives all its partial quotients: √2 to 990 decimals has 2239 (fractions.Fraction), the
+// first 1293 those of √2 itself, and they lead back to the decimal's own fraction in lowest terms.
+TEST(FractionConversions, ALongDecimalKeepsEveryPartialQuotient) {
+  mpz_class root;
+  mpz_class square = 2;
+  for (int i = 0; i < 1980; ++i) square *= 10;
+  mpz_sqrt(root.get_mpz_t(), square.get_mpz_t());
+  const QString digits = QString::fromStdString(root.get_str());
+  const QString decimal = digits.left(1) + u',' + digits.mid(1);
+  ASSERT_EQ(decimal.size(), 992);
+
+  const ContinuedFraction cf = DecimalToContinued(decimal, u',');
+  ASSERT_EQ(cf.message, 0);
+  const QStringList quotients = cf.quotients.split(u';');
+  EXPECT_EQ(quotients.size(), 2239);
+  EXPECT_EQ(quotients.mid(0, 1293), QStringList(QStringLiteral("1")) + QStringList(1292, QStringLiteral("2")));
+  EXPECT_EQ(quotients.value(1293), "3");
+  EXPECT_EQ(quotients.mid(quotients.size() - 6).join(u';'), "86;3;1;3;1;13");
+
+  const DecimalFraction exact = DecimalToFraction(decimal, u',');
+  const ContinuedValue back = ContinuedToDecimal(cf.quotients);
+  mpz_class p(exact.reducedP.toStdString()), q(exact.reducedQ.toStdString());
+  p += q;  // the whole part 1
+  EXPECT_EQ(back.p.toStdString(), p.get_str());
+  EXPECT_EQ(back.q, exact.reducedQ);
+}
+
+// A negative value carries its sign in the numerator: -2;-2 is -5/2, 2;-1;2 is 0/1.
+TEST(FractionConversions, TheSignOfAContinuedFractionsValueStandsInTheNumerator) {
+  const CommaLocale comma;
+  const struct {
+    const char *text, *decimal, *fraction;
+  } cases[] = {{"-2;-2", "-2,50000000", "-5/2"}, {"0;-2", "-0,50000000", "-1/2"}, {"2;-1;2", "0,00000000", "0/1"},
+               {"-1;-3;-7", "-1,31818182", "-29/22"}};
+  for (const auto& c : cases) {
+    const ContinuedValue v = ContinuedToDecimal(QString::fromLatin1(c.text));
+    EXPECT_EQ(v.decimal, c.decimal) << c.text;
+    EXPECT_EQ(v.p + u'/' + v.q, c.fraction) << c.text;
+  }
 }
 
 }  // namespace
