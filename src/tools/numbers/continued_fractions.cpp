@@ -113,7 +113,6 @@ void ReduceFraction(DecimalFraction& f, const mpz_class& p, const mpz_class& q) 
 
 ContinuedFraction ExpandContinued(ExactRatio r) {
   ContinuedFraction cf;
-  if (r.p == 0) return cf;
   QStringList quotients;
   // Exact input ends by Euclid's algorithm, within a few thousand quotients for the longest text taken;
   // a cap would cut a long decimal's expansion without a word.
@@ -219,13 +218,14 @@ ContinuedValue ContinuedToDecimal(const QString& text) {
     }
     a.push_back(*n);
   }
-  if (a.size() < 2) {
+  if (a.empty()) {
     v.message = 230;
     return v;
   }
   const std::size_t n = a.size();
-  mpz_class p = a[n - 1] * a[n - 2] + 1, q = a[n - 1];
-  for (std::size_t i = n - 2; i-- > 0;) {
+  // One quotient is a whole number, the continued fraction the expansion writes for it.
+  mpz_class p = n == 1 ? a[0] : mpz_class(a[n - 1] * a[n - 2] + 1), q = n == 1 ? 1 : a[n - 1];
+  for (std::size_t i = n >= 2 ? n - 2 : 0; i-- > 0;) {
     const mpz_class next = a[i] * p + q;
     q = p;
     p = next;

@@ -27,7 +27,7 @@ DecimalFraction DecimalToFraction(const QString& decimal, QChar separator);
 
 struct ContinuedFraction {
   int message = 0;  // 230 when the input is refused
-  QString quotients;  // the partial quotients joined by ";"; empty for the value 0
+  QString quotients;  // the partial quotients joined by ";"; "0" for the value 0
   QString value;      // fraction input only: the decimal value, 12 significant digits, 10 decimals (a
                       // small value that those would cut: 12 significant digits with an exponent)
 };
@@ -45,7 +45,7 @@ struct ContinuedValue {
   QString p, q;
 };
 
-// The value of "a0;a1;…;an" (at least two whole numbers; empty pieces are dropped).
+// The value of "a0;a1;…;an" (whole numbers; empty pieces are dropped; a lone "7" is 7/1).
 ContinuedValue ContinuedToDecimal(const QString& text);
 
 }  // namespace kv

@@ -79,7 +79,7 @@ TEST(FractionConversions, NumbersToContinuedFractions) {
     const char* quotients;
   };
   const Case cases[] = {{"2,2415", "2;4;7;9;1;2;2"}, {"0,5", "0;2"}, {"3,245", "3;4;12;4"}, {"5", "5"},
-                        {"1", "1"},  {"0", ""},      {"-2,5", "-2;-2"}, {"1,5E1", "15"},
+                        {"1", "1"},  {"0", "0"},      {"-2,5", "-2;-2"}, {"1,5E1", "15"},
                         {"25E-2", "0;4"}};
   for (const Case& c : cases) {
     const ContinuedFraction d = DecimalToContinued(QString::fromLatin1(c.decimal), u',');
@@ -98,7 +98,7 @@ TEST(FractionConversions, ContinuedFractionToDecimal) {
   EXPECT_EQ(v.decimal, "1,43312102");
   EXPECT_EQ(ContinuedToDecimal(QStringLiteral("3;;7")).p, "22");
   EXPECT_TRUE(ContinuedToDecimal(QStringLiteral("  ")).empty);
-  for (const char* bad : {"7", "1;0", "1;x", "1;2.5"})
+  for (const char* bad : {"1;0", "1;x", "1;2.5", ";", "0;1;-1"})
     EXPECT_EQ(ContinuedToDecimal(QString::fromLatin1(bad)).message, 230) << bad;
   // Beyond 32 bits the value stays exact.
   const ContinuedValue big = ContinuedToDecimal(QStringLiteral("0;99999999999;2"));
@@ -130,6 +130,25 @@ TEST(FractionConversions, ALongDecimalKeepsEveryPartialQuotient) {
   p += q;  // the whole part 1
   EXPECT_EQ(back.p.toStdString(), p.get_str());
   EXPECT_EQ(back.q, exact.reducedQ);
+}
+
+// The value 0 has the continued fraction 0, and a lone quotient is a whole number: what the expansion
+// writes for a whole number is read back (they were an empty result and "Incorrect input").
+TEST(FractionConversions, ZeroAndWholeNumbersAsContinuedFractions) {
+  const CommaLocale comma;
+  EXPECT_EQ(FractionToContinued(QStringLiteral("0"), QStringLiteral("-7")).quotients, "0");
+  EXPECT_EQ(FractionToContinued(QStringLiteral("-0"), QStringLiteral("5")).quotients, "0");
+  EXPECT_EQ(DecimalToContinued(QStringLiteral("-0,000"), u',').quotients, "0");
+  const struct {
+    const char *text, *decimal, *fraction;
+  } cases[] = {{"7", "7,00000000", "7/1"}, {"0", "0,00000000", "0/1"}, {"-99999", "-99999,0000000", "-99999/1"},
+               {";5;", "5,00000000", "5/1"}};
+  for (const auto& c : cases) {
+    const ContinuedValue v = ContinuedToDecimal(QString::fromLatin1(c.text));
+    EXPECT_EQ(v.message, 0) << c.text;
+    EXPECT_EQ(v.decimal, c.decimal) << c.text;
+    EXPECT_EQ(v.p + u'/' + v.q, c.fraction) << c.text;
+  }
 }
 
 // A negative value carries its sign in the numerator: -2;-2 is -5/2, 2;-1;2 is 0/1.

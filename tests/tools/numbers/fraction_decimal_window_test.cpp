@@ -120,7 +120,11 @@ TEST_F(FractionWindowTest, TypedInputsAndTheirRefusals) {
   TypeIntoField(Form337->Ed_Dezi, QStringLiteral("2,2 5"), Form337->BitBtn3);
   EXPECT_EQ(Form337->Edit5->text(), "");
 
-  TypeIntoField(Form337->Edit4, QStringLiteral("7"), Form337->BitBtn4);
+  TypeIntoField(Form337->Edit4, QStringLiteral("7"), Form337->BitBtn4);  // a whole number, as 7 expands
+  EXPECT_EQ(Form337->Image2->Texts(), QStringList({"7,00000000", "=", "7", "1"}));
+  TypeIntoField(Form337->Edit4, QStringLiteral("7;0"), Form337->BitBtn4);
+  TypeIntoField(Form337->Ed_Dezi, QStringLiteral("0"), Form337->BitBtn3);
+  EXPECT_EQ(Form337->Edit5->text(), "0");
   TypeIntoField(Form337->Ed_Vorne, QStringLiteral("0,12345"), Form337->Ed_Periode);
   TypeIntoField(Form337->Ed_Periode, QStringLiteral("6789"), Form337->Btn_Per_Bruch);
 
