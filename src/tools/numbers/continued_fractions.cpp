@@ -95,6 +95,16 @@ Extended RatioExtended(const mpz_class& p, const mpz_class& q) {
   return std::ldexp(Extended(mp) / Extended(mq), int(ep - eq));
 }
 
+// The whole part as the picture writes it: a zero with a sign or leading zeros is the sign alone ("-0,5" is
+// -1/2, not -0 1/2), "0" without one.
+QString WholePartText(const QString& typed) {
+  QString digits = typed;
+  const bool negative = digits.startsWith(u'-');
+  if (negative || digits.startsWith(u'+')) digits = digits.mid(1);
+  if (digits.isEmpty() || !OnlyDigits(digits) || DigitsValue(digits) != 0) return typed;
+  return negative ? QStringLiteral("-") : QStringLiteral("0");
+}
+
 DecimalFraction RefusedFraction(int message) {
   DecimalFraction f;
   f.message = message;
@@ -149,7 +159,7 @@ DecimalFraction PeriodToFraction(const QString& nonPeriodic, const QString& peri
   q -= low;
   const mpz_class p = DigitsValue(digits + r) - DigitsValue(digits);
   DecimalFraction f;
-  f.whole = whole;
+  f.whole = WholePartText(whole);
   ReduceFraction(f, p, q);
   return f;
 }
@@ -163,7 +173,7 @@ DecimalFraction DecimalToFraction(const QString& decimal, QChar separator) {
   mpz_class q;
   mpz_ui_pow_ui(q.get_mpz_t(), 10, static_cast<unsigned long>(digits.size()));
   DecimalFraction f;
-  f.whole = text.left(at);
+  f.whole = WholePartText(text.left(at));
   ReduceFraction(f, DigitsValue(digits), q);
   return f;
 }

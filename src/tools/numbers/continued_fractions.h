@@ -8,8 +8,8 @@
 
 namespace kv {
 
-// A decimal number turned into a fraction: whole part w (the text before the separator), the
-// fraction p/q of the digits after it and that fraction reduced.
+// A decimal number turned into a fraction: whole part w (the text before the separator; "-" for a
+// negative zero such as -0, "0" for 00), the fraction p/q of the digits after it and that fraction reduced.
 struct DecimalFraction {
   int message = 0;  // 230 or 231 when the input is refused
   QString whole;

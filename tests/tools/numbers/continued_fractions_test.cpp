@@ -38,6 +38,9 @@ TEST(FractionConversions, PeriodToFraction) {
       {"0,5", "x", "#230"},
       {"0,1 2", "3", "#230"},
       {"0,12345", "6789", "#231"},
+      {"-0,1", "6", "- 15/90 = 1/6"},  // -1/6, not the mixed number -0 1/6
+      {"-1,2", "3", "-1 21/90 = 7/30"},
+      {"000,1", "6", "0 15/90 = 1/6"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FractionText(PeriodToFraction(QString::fromLatin1(c.front), QString::fromLatin1(c.period), u',')),
@@ -54,6 +57,9 @@ TEST(FractionConversions, DecimalToFraction) {
       {"2,2415", "2 2415/10000 = 483/2000"},
       {"0,3", "0 3/10 = 3/10"},
       {"0,0625", "0 625/10000 = 1/16"},
+      {"-0,5", "- 5/10 = 1/2"},
+      {"+00,5", "0 5/10 = 1/2"},
+      {"-2,5", "-2 5/10 = 1/2"},
       {"5", "#230"},
       {"5,", "#230"},
       {"2,24 15", "#230"},

@@ -210,6 +210,15 @@ TEST_F(FractionWindowTest, LongResultsStandWholeInTheirPictures) {
   EXPECT_EQ(Form337->Image2->Image().width(), FractionPicture::kWidth);
 }
 
+// A negative number below 1 carries only its sign before the fraction (it read -0 5/10 = -0 1/2).
+TEST_F(FractionWindowTest, ANegativeNumberBelowOneHasNoWholePart) {
+  Form337->show();
+  testing_support::ActivateWindow(Form337);
+  testing_support::TypeIntoField(Form337->Ed_DezBruch, QStringLiteral("-0,5"), Form337->BitBtn2);
+  EXPECT_EQ(Form337->Image1->Texts(), QStringList({"-0,5", "=", "-", "5", "10", "=", "-", "1", "2"}));
+  ExpectReadable(Form337->Image1);
+}
+
 TEST_F(FractionWindowTest, EnteringTheFractionFieldsChoosesFraction) {
   Form337->show();
   Form337->RadioButton1->setChecked(true);
