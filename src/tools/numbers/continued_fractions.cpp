@@ -95,6 +95,16 @@ Extended RatioExtended(const mpz_class& p, const mpz_class& q) {
   return std::ldexp(Extended(mp) / Extended(mq), int(ep - eq));
 }
 
+// The whole part as the picture writes it: a zero with a sign or leading zeros is the sign alone ("-0,5" is
+// -1/2, not -0 1/2), "0" without one.
+QString WholePartText(const QString& typed) {
+  QString digits = typed;
+  const bool negative = digits.startsWith(u'-');
+  if (negative || digits.startsWith(u'+')) digits = digits.mid(1);
+  if (digits.isEmpty() || !OnlyDigits(digits) || DigitsValue(digits) != 0) return typed;
+  return negative ? QStringLiteral("-") : QStringLiteral("0");
+}
+
 DecimalFraction RefusedFraction(int message) {
   DecimalFraction f;
   f.message = message;
@@ -113,9 +123,10 @@ void ReduceFraction(DecimalFraction& f, const mpz_class& p, const mpz_class& q) 
 
 ContinuedFraction ExpandContinued(ExactRatio r) {
   ContinuedFraction cf;
-  if (r.p == 0) return cf;
   QStringList quotients;
-  for (int i = 0; i < 1000 && r.q != 0; ++i) {
+  // Exact input ends by Euclid's algorithm, within a few thousand quotients for the longest text taken;
+  // a cap would cut a long decimal's expansion without a word.
+  while (r.q != 0) {
     if (r.q < 0) {
       r.p = -r.p;
       r.q = -r.q;
@@ -148,7 +159,7 @@ DecimalFraction PeriodToFraction(const QString& nonPeriodic, const QString& peri
   q -= low;
   const mpz_class p = DigitsValue(digits + r) - DigitsValue(digits);
   DecimalFraction f;
-  f.whole = whole;
+  f.whole = WholePartText(whole);
   ReduceFraction(f, p, q);
   return f;
 }
@@ -162,7 +173,7 @@ DecimalFraction DecimalToFraction(const QString& decimal, QChar separator) {
   mpz_class q;
   mpz_ui_pow_ui(q.get_mpz_t(), 10, static_cast<unsigned long>(digits.size()));
   DecimalFraction f;
-  f.whole = text.left(at);
+  f.whole = WholePartText(text.left(at));
   ReduceFraction(f, DigitsValue(digits), q);
   return f;
 }
@@ -217,13 +228,14 @@ ContinuedValue ContinuedToDecimal(const QString& text) {
     }
     a.push_back(*n);
   }
-  if (a.size() < 2) {
+  if (a.empty()) {
     v.message = 230;
     return v;
   }
   const std::size_t n = a.size();
-  mpz_class p = a[n - 1] * a[n - 2] + 1, q = a[n - 1];
-  for (std::size_t i = n - 2; i-- > 0;) {
+  // One quotient is a whole number, the continued fraction the expansion writes for it.
+  mpz_class p = n == 1 ? a[0] : mpz_class(a[n - 1] * a[n - 2] + 1), q = n == 1 ? 1 : a[n - 1];
+  for (std::size_t i = n >= 2 ? n - 2 : 0; i-- > 0;) {
     const mpz_class next = a[i] * p + q;
     q = p;
     p = next;
@@ -231,6 +243,10 @@ ContinuedValue ContinuedToDecimal(const QString& text) {
   if (q == 0) {
     v.message = 230;
     return v;
+  }
+  if (q < 0) {
+    p = -p;
+    q = -q;
   }
   v.p = RatioText(p);
   v.q = RatioText(q);

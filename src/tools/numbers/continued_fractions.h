@@ -8,8 +8,8 @@
 
 namespace kv {
 
-// A decimal number turned into a fraction: whole part w (the text before the separator), the
-// fraction p/q of the digits after it and that fraction reduced.
+// A decimal number turned into a fraction: whole part w (the text before the separator; "-" for a
+// negative zero such as -0, "0" for 00), the fraction p/q of the digits after it and that fraction reduced.
 struct DecimalFraction {
   int message = 0;  // 230 or 231 when the input is refused
   QString whole;
@@ -27,7 +27,7 @@ DecimalFraction DecimalToFraction(const QString& decimal, QChar separator);
 
 struct ContinuedFraction {
   int message = 0;  // 230 when the input is refused
-  QString quotients;  // the partial quotients joined by ";"; empty for the value 0
+  QString quotients;  // the partial quotients joined by ";"; "0" for the value 0
   QString value;      // fraction input only: the decimal value, 12 significant digits, 10 decimals (a
                       // small value that those would cut: 12 significant digits with an exponent)
 };
@@ -45,7 +45,7 @@ struct ContinuedValue {
   QString p, q;
 };
 
-// The value of "a0;a1;…;an" (at least two whole numbers; empty pieces are dropped).
+// The value of "a0;a1;…;an" (whole numbers; empty pieces are dropped; a lone "7" is 7/1).
 ContinuedValue ContinuedToDecimal(const QString& text);
 
 }  // namespace kv

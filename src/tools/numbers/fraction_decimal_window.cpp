@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "core/decimal_separator.h"
 #include "core/edit_masks.h"
@@ -48,34 +50,64 @@ QString TypedDecimal(const QLineEdit* field) {
 }  // namespace
 
 FractionPicture::FractionPicture(const QString& name, QWidget* parent)
-    : QWidget(parent), image_(417, 49, QImage::Format_RGB32) {
+    : QWidget(parent), image_(kWidth, kHeight, QImage::Format_RGB32) {
   setObjectName(name);
-  setFixedSize(417, 49);
+  setFixedSize(kWidth, kHeight);
   image_.fill(Qt::white);
 }
 
 void FractionPicture::Clear() {
+  image_ = QImage(kWidth, kHeight, QImage::Format_RGB32);
   image_.fill(Qt::white);
+  setFixedWidth(kWidth);
   texts_.clear();
+  boxes_.clear();
   update();
 }
 
+void FractionPicture::Reach(int right) {
+  if (right <= image_.width()) return;
+  QImage wider(right, kHeight, QImage::Format_RGB32);
+  wider.fill(Qt::white);
+  QPainter(&wider).drawImage(0, 0, image_);
+  image_ = wider;
+  setFixedWidth(right);
+}
+
 void FractionPicture::Text(int x, int y, const QString& text) {
-  QPainter painter(&image_);
   QFont font = this->font();
   font.setBold(true);
+  const QFontMetrics metrics(font);
+  const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+  Reach(box.right() + 4);
+  QPainter painter(&image_);
   painter.setFont(font);
   painter.setPen(Qt::black);
-  painter.drawText(QRect(x, y, 2000, QFontMetrics(font).height()), Qt::AlignLeft | Qt::AlignTop, text);
+  painter.drawText(QRect(x, y, image_.width() - x, metrics.height()), Qt::AlignLeft | Qt::AlignTop, text);
   texts_ << text;
+  boxes_ << box;
   update();
 }
 
 void FractionPicture::Line(int x1, int y1, int x2, int y2) {
+  Reach(std::max(x1, x2) + 4);
   QPainter painter(&image_);
   painter.setPen(QPen(Qt::black, 2));
   painter.drawLine(x1, y1, x2, y2);
   update();
+}
+
+QScrollArea* FractionPicture::InScrollArea() {
+  auto* area = new QScrollArea(parentWidget());
+  area->setObjectName(objectName() + QStringLiteral("Area"));
+  area->setFrameShape(QFrame::NoFrame);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area->setBackgroundRole(QPalette::Base);
+  area->setWidget(this);
+  // The bar's room is kept, so a long result that brings it moves nothing below.
+  area->setFixedSize(kWidth, kHeight + area->horizontalScrollBar()->sizeHint().height());
+  return area;
 }
 
 void FractionPicture::paintEvent(QPaintEvent*) {
@@ -138,7 +170,7 @@ TForm337::TForm337(QWidget* parent)
   g1->addWidget(BitBtn2, 1, 5);
   g1->addWidget(new QLabel(QStringLiteral("Result:"), fractions), 2, 0);
   Image1 = new FractionPicture(QStringLiteral("Image1"), fractions);
-  g1->addWidget(Image1, 2, 1, 1, 5, Qt::AlignLeft);
+  g1->addWidget(Image1->InScrollArea(), 2, 1, 1, 5, Qt::AlignLeft);
   Root()->addWidget(fractions);
 
   auto* continued = new QGroupBox(QStringLiteral("&Number -> Continued fraction"), this);
@@ -200,7 +232,7 @@ TForm337::TForm337(QWidget* parent)
   g3->addWidget(new QLabel(QStringLiteral("(separate values with semicolons)"), back), 1, 1);
   g3->addWidget(new QLabel(QStringLiteral("Decimal number:"), back), 2, 0);
   Image2 = new FractionPicture(QStringLiteral("Image2"), back);
-  g3->addWidget(Image2, 2, 1, 1, 2, Qt::AlignLeft);
+  g3->addWidget(Image2->InScrollArea(), 2, 1, 1, 2, Qt::AlignLeft);
   Root()->addWidget(back);
 
   QHBoxLayout* bottom = AddHelpPictureRow();
@@ -209,7 +241,12 @@ TForm337::TForm337(QWidget* parent)
 
 void TForm337::FormCreate() { AdjustFormLayout(this, 0, 20, 3, {"Groupbox1", "Groupbox2", "Groupbox3", "Groupbox4"}); }
 
-int TForm337::TextWidth(const QString& text) const { return QFontMetrics(font()).horizontalAdvance(text); }
+// Measured in the bold the pictures write in: a long number measured in the regular font ran into the "=" after it.
+int TForm337::TextWidth(const QString& text) const {
+  QFont bold = font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(text);
+}
 
 void TForm337::DrawFractionPart(int w, const DecimalFraction& f) {
   Image1->Text(w + 15, 12, QStringLiteral("="));

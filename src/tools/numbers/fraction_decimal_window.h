@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 
 #include "frames/number_window_frame.h"
@@ -13,25 +14,36 @@ namespace kv {
 
 struct DecimalFraction;
 
-// A result picture of 417 by 49 pixels; it remembers the texts drawn into it, in drawing order.
+// A result picture of 49 pixels height, 417 wide and wider where a long number needs it; it remembers the
+// texts drawn into it, in drawing order.
 class FractionPicture : public QWidget {
   Q_OBJECT
 
  public:
+  static constexpr int kWidth = 417, kHeight = 49;
+
   FractionPicture(const QString& name, QWidget* parent);
+  // Puts the picture into a scroll area of its usual size, for a long result to be scrolled to.
+  QScrollArea* InScrollArea();
   void Clear();
   // Writes a text with its top left at (x, y) in bold.
   void Text(int x, int y, const QString& text);
   void Line(int x1, int y1, int x2, int y2);
   const QStringList& Texts() const { return texts_; }
+  // The place each text of Texts() takes in the picture.
+  const QList<QRect>& Boxes() const { return boxes_; }
   const QImage& Image() const { return image_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Widens the picture to `right` pixels where it is narrower.
+  void Reach(int right);
+
   QImage image_;
   QStringList texts_;
+  QList<QRect> boxes_;
 };
 
 class TForm337 : public NumberWindowFrame {

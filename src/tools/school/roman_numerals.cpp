@@ -101,7 +101,8 @@ bool RomanNumberValid(const QString& text) {
     if (t.count(once) > 1) return false;
   for (qsizetype i = 0; i + 1 < t.size(); ++i)
     if (!AllowedNext(t[i]).contains(t[i + 1])) return false;
-  return true;
+  // The rules above still let IXI, IXV or CMC pass, which no one writes for 10, 14 or 1000.
+  return ArabicToRoman(RomanToArabic(t)) == t;
 }
 
 bool RomanOrderValid(const QString& numeral) {

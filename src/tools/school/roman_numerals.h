@@ -16,7 +16,8 @@ int RomanToArabic(const QString& numeral);
 
 // True when the trimmed text is a well-formed numeral: only I V X L C D M, no four equal I, X, C or M
 // in a row, no larger symbol after a smaller one that may not precede it, V, L and D at most once, and
-// only allowed successors. Every standard numeral from 1 to 3999 passes (and a few others, such as IXI).
+// only allowed successors, and it is the numeral ArabicToRoman writes for its value. Exactly the standard
+// numerals from 1 to 3999 pass (IXI, IXV and CMC do not).
 bool RomanNumberValid(const QString& text);
 
 // The looser check of a numeral that is read symbol by symbol: only Roman letters, and a smaller letter

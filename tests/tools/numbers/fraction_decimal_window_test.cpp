@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -118,7 +120,11 @@ TEST_F(FractionWindowTest, TypedInputsAndTheirRefusals) {
   TypeIntoField(Form337->Ed_Dezi, QStringLiteral("2,2 5"), Form337->BitBtn3);
   EXPECT_EQ(Form337->Edit5->text(), "");
 
-  TypeIntoField(Form337->Edit4, QStringLiteral("7"), Form337->BitBtn4);
+  TypeIntoField(Form337->Edit4, QStringLiteral("7"), Form337->BitBtn4);  // a whole number, as 7 expands
+  EXPECT_EQ(Form337->Image2->Texts(), QStringList({"7,00000000", "=", "7", "1"}));
+  TypeIntoField(Form337->Edit4, QStringLiteral("7;0"), Form337->BitBtn4);
+  TypeIntoField(Form337->Ed_Dezi, QStringLiteral("0"), Form337->BitBtn3);
+  EXPECT_EQ(Form337->Edit5->text(), "0");
   TypeIntoField(Form337->Ed_Vorne, QStringLiteral("0,12345"), Form337->Ed_Periode);
   TypeIntoField(Form337->Ed_Periode, QStringLiteral("6789"), Form337->Btn_Per_Bruch);
 
@@ -162,6 +168,55 @@ TEST_F(FractionWindowTest, TheDecimalFieldsTakeEitherSeparator) {
   TypeIntoField(Form337->Ed_Dezi, QStringLiteral("1.5,2"), Form337->BitBtn3);
   EXPECT_EQ(Form337->Edit5->text(), "");
   EXPECT_EQ(messages.Indices(), QList<int>({230}));
+}
+
+// Every text of a picture stands whole, apart from the others, on a picture the user can scroll along.
+void ExpectReadable(const FractionPicture* picture) {
+  const QList<QRect>& boxes = picture->Boxes();
+  for (qsizetype i = 0; i < boxes.size(); ++i) {
+    EXPECT_LT(boxes[i].right(), picture->Image().width()) << picture->Texts()[i].toStdString();
+    for (qsizetype j = 0; j < i; ++j)
+      EXPECT_FALSE(boxes[i].intersects(boxes[j]))
+          << picture->Texts()[j].toStdString() << " and " << picture->Texts()[i].toStdString();
+  }
+  int dark = 0;
+  const QRect last = boxes.last();
+  for (int x = last.left(); x <= last.right() && x < picture->Image().width(); ++x)
+    for (int y = last.top(); y <= last.bottom(); ++y) dark += qGray(picture->Image().pixel(x, y)) < 128;
+  EXPECT_GT(dark, 0);
+  const auto* area = qobject_cast<const QScrollArea*>(picture->parentWidget()->parentWidget());
+  ASSERT_TRUE(area);
+  EXPECT_GE(area->horizontalScrollBar()->maximum(), picture->Image().width() - area->viewport()->width());
+}
+
+// A long decimal number and a long continued fraction: the fraction in lowest terms was cut off at the
+// picture's edge, and the "=" after a long number stood on its last digit (fractions.Fraction values).
+TEST_F(FractionWindowTest, LongResultsStandWholeInTheirPictures) {
+  Form337->show();
+  testing_support::ActivateWindow(Form337);
+  using testing_support::TypeIntoField;
+  TypeIntoField(Form337->Ed_DezBruch, QStringLiteral("0,12345678901234567890123456789012"), Form337->BitBtn2);
+  EXPECT_EQ(Form337->Image1->Texts(),
+            QStringList({"0,12345678901234567890123456789012", "=", "12345678901234567890123456789012",
+                         "100000000000000000000000000000000", "=", "3086419725308641972530864197253",
+                         "25000000000000000000000000000000"}));
+  ExpectReadable(Form337->Image1);
+  TypeIntoField(Form337->Edit4, QStringLiteral("0;99999999999;99999999999;99999999999;2"), Form337->BitBtn4);
+  EXPECT_EQ(Form337->Image2->Texts(), QStringList({"1,00000000001E-11", "=", "19999999999700000000003",
+                                                   "1999999999950000000000799999999996"}));
+  ExpectReadable(Form337->Image2);
+  // A short result again fits the picture's usual width.
+  TypeIntoField(Form337->Edit4, QStringLiteral("1;2;3;4;5"), Form337->BitBtn4);
+  EXPECT_EQ(Form337->Image2->Image().width(), FractionPicture::kWidth);
+}
+
+// A negative number below 1 carries only its sign before the fraction (it read -0 5/10 = -0 1/2).
+TEST_F(FractionWindowTest, ANegativeNumberBelowOneHasNoWholePart) {
+  Form337->show();
+  testing_support::ActivateWindow(Form337);
+  testing_support::TypeIntoField(Form337->Ed_DezBruch, QStringLiteral("-0,5"), Form337->BitBtn2);
+  EXPECT_EQ(Form337->Image1->Texts(), QStringList({"-0,5", "=", "-", "5", "10", "=", "-", "1", "2"}));
+  ExpectReadable(Form337->Image1);
 }
 
 TEST_F(FractionWindowTest, EnteringTheFractionFieldsChoosesFraction) {

@@ -19,11 +19,15 @@ TEST(RomanNumerals, BothDirectionsAndTheValidityRules) {
     int value;
   };
   for (const Case& c : {Case{"MCMXCIV", 1994}, Case{"MMMCMXCIX", 3999}, Case{"DCCCLXXXVIII", 888},
-                        Case{"XVII", 17}, Case{"X", 10}, Case{"IXI", 10}, Case{"CMC", 1000}}) {
+                        Case{"XVII", 17}, Case{"X", 10}, Case{"CDXLIV", 444}, Case{"XCIX", 99}}) {
     EXPECT_TRUE(RomanNumberValid(c.numeral)) << c.numeral;
     EXPECT_EQ(RomanToArabic(c.numeral), c.value) << c.numeral;
   }
   for (const char* bad : {"IIII", "VV", "IC", "XD", "LC", "IIX", "DCD", "X1", "", "ABC"})
+    EXPECT_FALSE(RomanNumberValid(bad)) << bad;
+  // Texts that kept the letter rules but are no numeral of the value they would be read as (they passed
+  // and were read as 10, 1000, 14, 19, 140, 1400, 50, 5 and 190): X, M, XIV, XIX, CXL, MCD, L, V, CXC.
+  for (const char* bad : {"IXI", "CMC", "IXV", "IXX", "XCL", "CMD", "XLX", "IVI", "XCC"})
     EXPECT_FALSE(RomanNumberValid(bad)) << bad;
   EXPECT_EQ(ArabicToRoman(0), "");
   EXPECT_EQ(ArabicToRoman(125), "CXXV");

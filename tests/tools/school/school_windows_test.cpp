@@ -338,6 +338,10 @@ TEST_F(SchoolWindowsTest, RomanNumeralsBothWays) {
   Press(w->ED_1, "IIII", w->bsSkinButton1);
   EXPECT_EQ(messages.Indices(), QList<int>{238});
   EXPECT_TRUE(w->Label2->text().isEmpty());
+  // IXV kept the letter rules and was read as 14 (XIV).
+  Press(w->ED_1, "ixv", w->bsSkinButton1);
+  EXPECT_EQ(messages.Indices(), QList<int>({238, 238}));
+  EXPECT_TRUE(w->Label2->text().isEmpty());
   w->Beispiel11Click();
   EXPECT_EQ(w->Label4->text(), "Roman: CXXV");
   w->RadioButton2->setChecked(true);
