@@ -760,7 +760,7 @@ void TForm72::CalculateCurvedSolid() {
     if (!value) continue;
     QLabel* label = Results[std::size_t(i)];
     label->setVisible(true);
-    QString text = ResultNumberOrSignificantText(*value);
+    QString text = SolidMeasureText(*value);
     if (i == kInclination) text += QStringLiteral(" °");
     label->setText(text);
   }
