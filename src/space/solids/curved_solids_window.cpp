@@ -854,7 +854,7 @@ void TForm72::CalculateVolumeProblem() {
   }
   for (int k = 0; k < result.rows; ++k) {
     QLabel* label = Lbl_Erg[std::size_t(k)];
-    label->setText(ResultNumberOrSignificantText(result.values[std::size_t(k)]));
+    label->setText(SolidMeasureText(result.values[std::size_t(k)]));
     label->show();
   }
 }

@@ -170,6 +170,19 @@ TEST_F(VolumesPageTest, SphereTakesOneValueAndShowsFourRows) {
   EXPECT_EQ(w->Lbl_Eingabe[6]->text(), "Base area A:");
 }
 
+// A volume past 1E15 is a 64-bit float of 15 to 16 digits: the sphere of radius 99999 (mpmath
+// 4188664542336880.27) read 4188664542336880.5; its 15 digits read with an exponent.
+TEST_F(VolumesPageTest, ALargeSphereShowsOnlyTheDigitsItsVolumeHolds) {
+  MessageRecorder messages;
+  Take(4);
+  Type(1, "99999");
+  Calculate();
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  EXPECT_EQ(Shown(1), "99999");
+  EXPECT_EQ(Shown(3), "125661192882.035");
+  EXPECT_EQ(Shown(4), "4.18866454233688E15");
+}
+
 TEST_F(VolumesPageTest, PrismExampleAndItsListing) {
   w->PageControl1->setCurrentWidget(w->TabSheet1);
   w->Item("BeispielPrismanumerisch1")->trigger();
