@@ -712,7 +712,7 @@ Extended SectionAngle(SectionPoint p0, SectionPoint p1) {
 }
 
 QString SectionAngleText(Extended degrees) {
-  return FixedText(degrees > 89.3L ? 89.99L : degrees, 2, 5) + QChar(0x00b0);
+  return FixedText(degrees, 2, 5) + QChar(0x00b0);
 }
 
 QString ConeAngleText() { return FixedText(std::atan(ConeGeneratorSteepness()) / kDegree, 2, 5) + QChar(0x00b0); }

@@ -48,7 +48,7 @@ SectionCuts CutSectionLine(SectionPoint p0, SectionPoint p1);
 
 // The inclination of the section line against the base in degrees, 0 to 90, from the line's direction.
 Extended SectionAngle(SectionPoint p0, SectionPoint p1);
-// "14.04°"; an angle above 89.3 reads "89.99°".
+// "14.04°", two decimals (an angle above 89.3 read "89.99°", a vertical line too).
 QString SectionAngleText(Extended degrees);
 // "68.20°", the inclination of the cone's generators (and the pyramid's faces) against the base, shown
 // while a section exists: a section line flatter than it cuts an ellipse, a steeper one a hyperbola.

@@ -172,11 +172,13 @@ TEST(SectionAngleTest, TheAngleComesFromTheLinesDirection) {
     SectionPoint p1;
     const char* text;
   } cases[] = {{{-3.5, 1}, "14.04°"},
-               {{0.5, 3}, "89.99°"},   // vertical
+               {{0.5, 3}, "90.00°"},   // vertical
                {{-2, 3}, "50.19°"},    // through the apex
                {{4.5, 1}, "14.04°"},   // to the right
                {{-0.5, -1}, "45.00°"}, // below
-               {{0.5 - 3 / std::tan(89.4L * std::numbers::pi_v<Extended> / 180), 3}, "89.99°"}};
+               // steeper than 89.3°: these read 89.99° whatever they were
+               {{0.5 - 3 / std::tan(89.4L * std::numbers::pi_v<Extended> / 180), 3}, "89.40°"},
+               {{0.5 - 3 / std::tan(89.97L * std::numbers::pi_v<Extended> / 180), 3}, "89.97°"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(SectionAngleText(SectionAngle({0.5, 0}, c.p1)), QString::fromUtf8(c.text));
@@ -634,7 +636,7 @@ TEST_F(SectionPlanTest, AVerticalLineCutsTheConeInAHyperbola) {
     const SectionPlan plan = ConeSectionPlan(p0, p1, view_, false);
     EXPECT_EQ(plan.typeText, "Hyperbola");
     EXPECT_EQ(plan.cases, "hyperbola");
-    EXPECT_EQ(plan.angleText, QString::fromUtf8("89.99°"));
+    EXPECT_EQ(plan.angleText, QString::fromUtf8("90.00°"));
     EXPECT_EQ(Markers(plan), (QSet<QString>{c.vertex, "marker G"}));
     EXPECT_TRUE(AllFinite(plan));
     const double yG = double(BaseHalfChord(c.x));
@@ -666,7 +668,7 @@ TEST_F(SectionPlanTest, DegenerateLinesDrawWithoutFailing) {
     const char* angle;
     const char* type;  // of the pyramid
   } cases[] = {
-      {{-1.5, 0}, {-1.5, 2}, "89.99°", "Trapezoid"},      // vertical
+      {{-1.5, 0}, {-1.5, 2}, "90.00°", "Trapezoid"},      // vertical
       {{0.5, 0}, {-2, 3}, "50.19°", "Point"},             // through the apex: L = R
       {{-4, 0}, {-3, 2.5}, "No section", "No section"},  // parallel to the left edge
       {{0.5, 0}, {-0.5, 2.5}, "No section", "No section"},  // parallel to the right edge, beside it
