@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -955,7 +956,8 @@ void TForm2::FormCreate() {
       Pan_Trigon->findChild<QWidget*>(name)->show();
     }
     Pan_Trigon->findChild<QLabel*>("Lbl_Schnitt_Winkel")->setText(FixedText(14.04L, 2, 5) + "°");
-    Pan_Trigon->findChild<QLabel*>("Lbl_Keg_Winkel")->setText(FixedText(45.0L, 2, 5) + "°");
+    // The generators (the pyramid's faces) rise 2.5 over the half base 1: 68.20° against the base.
+    Pan_Trigon->findChild<QLabel*>("Lbl_Keg_Winkel")->setText(FixedText(std::atan(2.5L) * 180 / std::numbers::pi_v<Extended>, 2, 5) + "°");
     Pan_Trigon->findChild<QLabel*>("Lbl_Art")->setText(PyramidSectionGraph ? "Trapezoid" : "Ellipse segment");
     if (PyramidSectionGraph) Pan_Trigon->findChild<QCheckBox*>("Chb_Fuell")->setText("Fill pyramid");
     Pan_Trigon->findChild<QLabel*>("Label24")->setText(PyramidSectionGraph ? "Pyramid angle:" : "Cone angle:");
@@ -967,7 +969,7 @@ void TForm2::FormCreate() {
       if (auto* value = qobject_cast<QLabel*>(control); value && value->objectName().startsWith("Lbl_")) {
         // As wide as the longest text the label shows.
         const QString longest = value->objectName() == "Lbl_Art"          ? QStringLiteral("Ellipse segment")
-                                : value->objectName() == "Lbl_Keg_Winkel" ? QStringLiteral("45.00°")
+                                : value->objectName() == "Lbl_Keg_Winkel" ? QStringLiteral("68.20°")
                                                                            : QStringLiteral("No section");
         value->resize(QFontMetrics(value->font()).horizontalAdvance(longest) + 6, value->height());
       } else {

@@ -115,7 +115,7 @@ std::array<LatticeCell, kLatticeKindCount> MakeCells() {
 
 const char* const kLatticeNames[kLatticeKindCount] = {
     "Hexagonal",          "Face centered cubic",       "Body centered cubic",       "Primitive cubic",
-    "B-Face-centered monoclinic", "Simple monoclinic", "Face centered orthorhombic", "Primitive rhombohedral",
+    "B-Face-centered monoclinic", "Simple monoclinic", "B-Face-centered orthorhombic", "Primitive rhombohedral",
     "Face centered orthorhombic", "Body centered orthorhombic", "Primitive orthorhombic", "Body centered tetragonal",
     "Primitive tetragonal", "Triclinic"};
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <QSet>
+
 #include "graph3d/graph3d_state.h"
 #include "polyhedra/space_lattices.h"
 
@@ -117,6 +119,29 @@ TEST_F(SpaceLatticeTest, ExtraPointsAreTheCentresOfTheirFaces) {
     Point3D mean{0, 0, 0};
     for (int i : row.corners) mean = {mean.X + PointOf(i).X / 4, mean.Y + PointOf(i).Y / 4, mean.Z + PointOf(i).Z / 4};
     EXPECT_LT(Length(Minus(PointOf(row.point), mean)), 0.003) << row.kind << " point " << row.point;
+  }
+}
+
+// The names say which points a cell has besides its corners: "Face centered" one on each of the six
+// faces, "B-Face-centered" one on each of two opposite faces, "Body centered" one in the middle. The
+// orthorhombic cell with two face centres was listed as "Face centered" as the one with six.
+TEST_F(SpaceLatticeTest, EachNameSaysWhichCentresItsCellHas) {
+  QSet<QString> names;
+  for (int kind = 0; kind < kLatticeKindCount; ++kind) {
+    const QString name = LatticeName(kind);
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_FALSE(names.contains(name));
+    names << name;
+    if (kind == 0) continue;  // the hexagonal prism: twelve corners and the centres of its hexagons
+    const int extra = int(LatticeCellOf(kind).points.size()) - 8;
+    if (name.startsWith(QLatin1String("Face centered")))
+      EXPECT_EQ(extra, 6);
+    else if (name.startsWith(QLatin1String("B-Face-centered")))
+      EXPECT_EQ(extra, 2);
+    else if (name.startsWith(QLatin1String("Body centered")))
+      EXPECT_EQ(extra, 1);
+    else
+      EXPECT_EQ(extra, 0);
   }
 }
 

@@ -131,7 +131,7 @@ TEST_F(SectionTopicsTest, TheConeStartsWithTheLineThroughTwoMarkersAndAnEllipseS
   Choose("Conic section graphically", [](TForm2& f) {
     EXPECT_EQ(Label(f, "Lbl_Art"), "Ellipse segment");
     EXPECT_EQ(Label(f, "Lbl_Schnitt_Winkel"), QString::fromUtf8("14.04°"));
-    EXPECT_EQ(Label(f, "Lbl_Keg_Winkel"), QString::fromUtf8("45.00°"));
+    EXPECT_EQ(Label(f, "Lbl_Keg_Winkel"), QString::fromUtf8("68.20°"));
     ASSERT_TRUE(Fill(f)->isVisible());
     EXPECT_EQ(Fill(f)->text(), "Fill cone");
     EXPECT_TRUE(Fill(f)->isChecked());

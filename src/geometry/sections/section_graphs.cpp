@@ -160,7 +160,7 @@ QList<SectionLegendRow> SectionLegendRows(bool pyramid, bool filled, const QStri
          << SectionLegendRow{3, K::Line, QStringLiteral("Auxiliary lines"), false}
          << SectionLegendRow{4, K::Line, QStringLiteral("Ellipse"), false}
          << SectionLegendRow{5, K::Line, QStringLiteral("Ellipse segment"), false}
-         << SectionLegendRow{6, K::Line, QStringLiteral("Hyperbola"), false};
+         << SectionLegendRow{6, K::Line, QStringLiteral("Hyperbola / Parabola"), false};
   }
   return rows;
 }

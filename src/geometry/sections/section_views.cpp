@@ -390,7 +390,10 @@ class ConePlanner {
       return;
     }
     const bool misses = MissesSolid(v_, p0_, p1_);
-    const bool ellipseType = !misses && m_ < t_, hyperbola = !misses && m_ > t_;
+    parabola_ = !misses && ParallelToGenerator(m_);
+    if (parabola_) ParabolaCuts();
+    // A parabola is drawn as a hyperbola is: from its vertex on one generator down to the base.
+    const bool ellipseType = !misses && !parabola_ && m_ < t_, hyperbola = !misses && (parabola_ || m_ > t_);
     if (R.y >= 0.5 && (ellipseType || (hyperbola && R.x > -2))) b_.Marker(R, QStringLiteral("marker R"));
     if (L.y >= 0.5 && (ellipseType || (hyperbola && L.x < -2))) b_.Marker(L, QStringLiteral("marker L"));
     if (ellipseType && M.y >= 0.5) b_.Marker(M, QStringLiteral("marker M"));
@@ -591,8 +594,19 @@ class ConePlanner {
     b_.Pen(3);
   }
 
+  // The generator the line is parallel to has no cut: leaning like the right one, the vertex is L;
+  // leaning like the left one, the vertex is R and the walk starts at the line's point at the apex's height.
+  void ParabolaCuts() {
+    const Extended dx = p1_.x - p0_.x, dy = p1_.y - p0_.y;
+    if (dx * dy < 0) {
+      R = {kNaN, kNaN};
+      return;
+    }
+    L = {p0_.x + (3 - p0_.y) * dx / dy, 3};
+  }
+
   void Hyperbola() {
-    plan_.cases = QStringLiteral("hyperbola");
+    plan_.cases = parabola_ ? QStringLiteral("parabola") : QStringLiteral("hyperbola");
     const bool vertexL = L.x < -2;
     const SectionPoint vertex = vertexL ? L : R;
     const QList<HyperbolaWalkPoint> walk = HyperbolaWalk(L, G);
@@ -600,7 +614,7 @@ class ConePlanner {
     const QString top = QStringLiteral("top view section"), shape = QStringLiteral("true shape");
     auto topHalf = [&](int sign) {
       b_.Pen(6);
-      plan_.typeText = QStringLiteral("Hyperbola");
+      plan_.typeText = parabola_ ? QStringLiteral("Parabola") : QStringLiteral("Hyperbola");
       for (qsizetype k = 0; k < walk.size(); ++k) {
         if (k == 0) {
           b_.MovePixel(b_.Px(vertex.x), b_.Py(-1.5), top);
@@ -646,6 +660,7 @@ class ConePlanner {
   const bool filled_;
   SectionPoint R, L, G, M;
   Extended t_ = 0, m_ = 0, alpha_ = 0, chord_ = 0, aWorld_ = 0, aPixels_ = 0, yG_ = 0, dL_ = 0;
+  bool parabola_ = false;
   std::optional<int> centreX_, centreY_;
 };
 
@@ -697,12 +712,16 @@ Extended SectionAngle(SectionPoint p0, SectionPoint p1) {
 }
 
 QString SectionAngleText(Extended degrees) {
-  return FixedText(degrees > 89.3L ? 89.99L : degrees, 2, 5) + QChar(0x00b0);
+  return FixedText(degrees, 2, 5) + QChar(0x00b0);
 }
 
-QString ConeAngleText() { return FixedText(45.0L, 2, 5) + QChar(0x00b0); }
+QString ConeAngleText() { return FixedText(std::atan(ConeGeneratorSteepness()) / kDegree, 2, 5) + QChar(0x00b0); }
 
-Extended ConeGeneratorSteepness() { return std::tan(68.2L * kDegree); }
+Extended ConeGeneratorSteepness() { return 2.5L; }
+
+bool ParallelToGenerator(Extended steepness) {
+  return std::fabs(steepness - ConeGeneratorSteepness()) <= 1e-9L * ConeGeneratorSteepness();
+}
 
 Extended SectionSteepness(SectionPoint p0, SectionPoint p1) {
   if (p1.x == p0.x) return std::numeric_limits<Extended>::infinity();
@@ -724,9 +743,12 @@ QList<HyperbolaWalkPoint> HyperbolaWalk(SectionPoint l, SectionPoint g) {
   HyperbolaWalkPoint p;
   for (int k = 1; k <= kHyperbolaSteps; ++k) {
     p.s = k * step;
-    p.rho = (std::fabs(l.x) - 2) + p.s / t;
+    // The cone's radius at the height reached (negative above the apex) and the distance of the line's
+    // point from the left generator there; for l on the left generator's line c = s/t + d.
+    const Extended above = (l.y - p.s - 0.5L) / t;
+    p.rho = 1 - above;
     p.d = p.s * run;
-    p.c = p.s / t + p.d;
+    p.c = (l.x + p.d) - (-3 + above);
     const Extended square = 2 * p.c * p.rho - p.c * p.c;
     p.y = square >= 0 ? std::sqrt(square) : 0;
     walk << p;

@@ -48,25 +48,31 @@ SectionCuts CutSectionLine(SectionPoint p0, SectionPoint p1);
 
 // The inclination of the section line against the base in degrees, 0 to 90, from the line's direction.
 Extended SectionAngle(SectionPoint p0, SectionPoint p1);
-// "14.04°"; an angle above 89.3 reads "89.99°".
+// "14.04°", two decimals (an angle above 89.3 read "89.99°", a vertical line too).
 QString SectionAngleText(Extended degrees);
-// "45.00°", the cone angle shown while a section exists.
+// "68.20°", the inclination of the cone's generators (and the pyramid's faces) against the base, shown
+// while a section exists: a section line flatter than it cuts an ellipse, a steeper one a hyperbola.
 QString ConeAngleText();
 
-// t = tan 68.2°, the steepness of the cone's generators as the kinds are told apart.
+// t = 2.5, the steepness of the cone's generators (they rise 2.5 over the base radius 1).
 Extended ConeGeneratorSteepness();
+// Whether the section line is as steep as the generators, within the rounding of its end points: the
+// plane is parallel to a generator and cuts a parabola.
+bool ParallelToGenerator(Extended steepness);
 // m = |(Y1 - Y0) / (X1 - X0)|; infinite for a vertical section line, which is steeper than any other.
 Extended SectionSteepness(SectionPoint p0, SectionPoint p1);
 // The half-chord of the base circle at the base cut's x: sqrt(2g - g^2), g = 1 - |1 - |1 - |x|||.
 Extended BaseHalfChord(Extended gx);
 
-// One point of the hyperbola walk down the section line from L: the height walked s, the horizontal run
+// One point of the hyperbola walk down the section line from L (from the line's point at the apex's
+// height for a parabola with its vertex on the right generator): the height walked s, the horizontal run
 // d (signed, towards G), the cone radius rho at that height, the distance c from the left generator and
 // the half-width y.
 struct HyperbolaWalkPoint {
   Extended s = 0, d = 0, rho = 0, c = 0, y = 0;
 };
-// The walk in 50 equal height steps from L down the section line to its base cut G.
+// The walk in 50 equal height steps from l, a point of the section line on the left generator's line or
+// above the apex, down the section line to its base cut G.
 QList<HyperbolaWalkPoint> HyperbolaWalk(SectionPoint l, SectionPoint g);
 
 // ---- Plans -----------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/fast_math.h"
+#include "core/number_text.h"
 
 namespace kv {
 
@@ -210,6 +211,11 @@ SolidMeasureResult SolidMeasures(CurvedSolid solid, const std::array<double, 4>&
     v = {};
   }
   return out;
+}
+
+QString SolidMeasureText(Extended value) {
+  if (std::isfinite(value) && std::fabs(value) >= 1e15L) return ShortText(value, 15);
+  return ResultNumberOrSignificantText(value);
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 // solids", from the one to four lengths the user types.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -50,5 +51,10 @@ int SolidInputCount(CurvedSolid solid);
 
 // The measures of `solid` from the inputs Ed_1 … Ed_4 (entries past the solid's count are not read).
 SolidMeasureResult SolidMeasures(CurvedSolid solid, const std::array<double, 4>& inputs);
+
+// The text of a measure (also of a volume problem's values): ResultNumberOrSignificantText, except that a
+// value of 1E15 and more, of which the measures keep 15 significant digits, reads those digits with an exponent (4.18879020478639E15,
+// not 4188790204786390, whose last 0 stands for the digit 1 that is not kept).
+QString SolidMeasureText(Extended value);
 
 }  // namespace kv

@@ -760,7 +760,7 @@ void TForm72::CalculateCurvedSolid() {
     if (!value) continue;
     QLabel* label = Results[std::size_t(i)];
     label->setVisible(true);
-    QString text = ResultNumberOrSignificantText(*value);
+    QString text = SolidMeasureText(*value);
     if (i == kInclination) text += QStringLiteral(" °");
     label->setText(text);
   }
@@ -854,7 +854,7 @@ void TForm72::CalculateVolumeProblem() {
   }
   for (int k = 0; k < result.rows; ++k) {
     QLabel* label = Lbl_Erg[std::size_t(k)];
-    label->setText(ResultNumberOrSignificantText(result.values[std::size_t(k)]));
+    label->setText(SolidMeasureText(result.values[std::size_t(k)]));
     label->show();
   }
 }

@@ -29,8 +29,18 @@ struct VolumeSteps {
     }
     return double(a / b);
   }
-  // The "+" root −p/2 + √((p/2)² − q) of x² + p·x + q.
-  double PlusRoot(Real p, Real q) { return double(Sqrt(p / 2 * (p / 2) - q) - p / 2); }
+  // The "+" root −p/2 + √((p/2)² − q) of x² + p·x + q. For p > 0 it is taken as −q / (p/2 + √…), since
+  // the difference keeps no digits of a small root (a cone of height 1000 and lateral area 0.001 read r 0).
+  double PlusRoot(Real p, Real q) {
+    const Real square = p / 2 * (p / 2) - q;
+    if (!(square >= 0)) {
+      failed = true;
+      return 0;
+    }
+    const Real root = std::sqrt(square);
+    if (p > 0) return Div(-q, p / 2 + root);
+    return double(root - p / 2);
+  }
 };
 
 // Each solid is worked out from two base lengths; the pair's own steps find them.

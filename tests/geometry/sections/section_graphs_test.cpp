@@ -90,8 +90,8 @@ TEST_F(SectionGraphsTest, TheLegendRowsNameTheLinesOfBothTopics) {
     K firstKey;
     QStringList texts;
   } cases[] = {
-      {false, true, K::Triangle, {"Cone", "Auxiliary lines", "Ellipse", "Ellipse segment", "Hyperbola"}},
-      {false, false, K::Line, {"Cone", "Auxiliary lines", "Ellipse", "Ellipse segment", "Hyperbola"}},
+      {false, true, K::Triangle, {"Cone", "Auxiliary lines", "Ellipse", "Ellipse segment", "Hyperbola / Parabola"}},
+      {false, false, K::Line, {"Cone", "Auxiliary lines", "Ellipse", "Ellipse segment", "Hyperbola / Parabola"}},
       {true, true, K::Square, {"Pyramid", "Auxiliary lines", "Section(Trapezoid)", "Section(Trapezoid)"}},
       {true, false, K::Line, {"Pyramid", "Auxiliary lines", "Section(Trapezoid)", "Section(Trapezoid)"}},
   };

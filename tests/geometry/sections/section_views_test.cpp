@@ -172,16 +172,18 @@ TEST(SectionAngleTest, TheAngleComesFromTheLinesDirection) {
     SectionPoint p1;
     const char* text;
   } cases[] = {{{-3.5, 1}, "14.04°"},
-               {{0.5, 3}, "89.99°"},   // vertical
+               {{0.5, 3}, "90.00°"},   // vertical
                {{-2, 3}, "50.19°"},    // through the apex
                {{4.5, 1}, "14.04°"},   // to the right
                {{-0.5, -1}, "45.00°"}, // below
-               {{0.5 - 3 / std::tan(89.4L * std::numbers::pi_v<Extended> / 180), 3}, "89.99°"}};
+               // steeper than 89.3°: these read 89.99° whatever they were
+               {{0.5 - 3 / std::tan(89.4L * std::numbers::pi_v<Extended> / 180), 3}, "89.40°"},
+               {{0.5 - 3 / std::tan(89.97L * std::numbers::pi_v<Extended> / 180), 3}, "89.97°"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(SectionAngleText(SectionAngle({0.5, 0}, c.p1)), QString::fromUtf8(c.text));
   }
-  EXPECT_EQ(ConeAngleText(), QString::fromUtf8("45.00°"));
+  EXPECT_EQ(ConeAngleText(), QString::fromUtf8("68.20°"));
 }
 
 TEST(SectionAngleTest, TheBaseHalfChordIsTheCirclesHalfChord) {
@@ -270,7 +272,7 @@ TEST_F(SectionPlanTest, TheStartPositionsDrawCaseAAndAnEllipseSegment) {
   EXPECT_EQ(pyramid.cases, "A");
   EXPECT_EQ(pyramid.typeText, "Trapezoid");
   EXPECT_EQ(pyramid.angleText, QString::fromUtf8("14.04°"));
-  EXPECT_EQ(pyramid.coneAngleText, QString::fromUtf8("45.00°"));
+  EXPECT_EQ(pyramid.coneAngleText, QString::fromUtf8("68.20°"));
   EXPECT_EQ(Markers(pyramid), (QSet<QString>{"marker L", "marker G"}));
   EXPECT_EQ(PensOf(pyramid, "top view section"), QSet<int>{4});
   EXPECT_EQ(PensOf(pyramid, "true shape"), QSet<int>{4});
@@ -287,7 +289,7 @@ TEST_F(SectionPlanTest, TheStartPositionsDrawCaseAAndAnEllipseSegment) {
   EXPECT_EQ(cone.typeText, "Ellipse segment");
   EXPECT_EQ(cone.cases, "segment");
   EXPECT_EQ(cone.angleText, QString::fromUtf8("14.04°"));
-  EXPECT_EQ(cone.coneAngleText, QString::fromUtf8("45.00°"));
+  EXPECT_EQ(cone.coneAngleText, QString::fromUtf8("68.20°"));
   EXPECT_EQ(Markers(cone), (QSet<QString>{"marker L", "marker M", "marker G"}));
   const QList<SectionStep> top = cone.Part("top view section");
   ASSERT_EQ(top.size(), 3);
@@ -408,20 +410,56 @@ TEST_F(SectionPlanTest, ALineBelowTheBaseShowsNoSection) {
   }
 }
 
-TEST_F(SectionPlanTest, AtTheGeneratorsSteepnessNoFigureIsDrawnAndJustBelowItAnEllipse) {
-  const Extended t = ConeGeneratorSteepness();
-  const SectionPlan exact = ConeSectionPlan({-2.5, 0}, {-3.5, t}, view_, false);
-  EXPECT_EQ(exact.typeText, "No section");
-  EXPECT_NE(exact.angleText, "No section");
-  EXPECT_TRUE(exact.cases.isEmpty());
-  EXPECT_FALSE(exact.Has("rotation"));
-  EXPECT_FALSE(exact.Has("true shape"));
-  EXPECT_FALSE(exact.Has("top view section"));
+// A plane parallel to a generator cuts a parabola, drawn from its vertex down to the base as a hyperbola
+// is; a line a little steeper cuts a hyperbola, a little flatter an ellipse (the kinds were told apart
+// at tan 68.2° = 2.500178, so 2.50009 read "Ellipse" and 2.5 "No section").
+TEST_F(SectionPlanTest, ParallelToAGeneratorTheSectionIsAParabola) {
+  EXPECT_EQ(ConeGeneratorSteepness(), 2.5L);
+  const struct {
+    SectionPoint p0, p1;
+    const char* type;
+    const char* cases;
+  } cases[] = {
+      {{-2.5, 0}, {-3.5, 2.5}, "Parabola", "parabola"},           // leaning like the right generator: vertex L
+      {{-2.2, -0.5}, {-1.2, 2}, "Parabola", "parabola"},          // leaning like the left one: vertex R
+      {{-2.5, 0}, {-3.5, 2.50009L}, "Hyperbola", "hyperbola"},
+      {{-2.5, 0}, {-3.5, 2.49991L}, "Ellipse segment", "segment"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    SCOPED_TRACE(double(c.p1.y));
+    const SectionPlan plan = ConeSectionPlan(c.p0, c.p1, view_, false);
+    EXPECT_EQ(plan.typeText, QString::fromLatin1(c.type));
+    EXPECT_EQ(plan.cases, QString::fromLatin1(c.cases));
+    EXPECT_TRUE(AllFinite(plan));
+    EXPECT_TRUE(plan.Has("true shape"));
+    EXPECT_TRUE(plan.Has("top view section"));
+  }
+}
 
-  const SectionPlan between = ConeSectionPlan({-2.5, 0}, {-3.5, 2.50009L}, view_, false);
-  EXPECT_TRUE(between.cases == "segment" || between.cases == "ellipse") << between.cases.toStdString();
-  EXPECT_TRUE(between.typeText.startsWith("Ellipse"));
-  EXPECT_TRUE(AllFinite(between));
+// The parabola's half-widths are the cone's chords at the heights of the section line, for a line
+// parallel to the right generator (walked from its vertex L) and one parallel to the left generator
+// (walked from its point at the apex's height, (-0.8, 3), down past its vertex R = (-1.4, 1.5)).
+TEST(HyperbolaWalkTest, AParabolasHalfWidthsAreTheConesChords) {
+  const SectionCuts right = CutSectionLine({-2.5, 0}, {-3.5, 2.5});
+  ASSERT_TRUE(right.L.found);
+  const SectionCuts left = CutSectionLine({-2.2, -0.5}, {-1.2, 2});
+  ASSERT_TRUE(left.G.found);
+  const std::pair<SectionPoint, SectionPoint> walks[] = {{right.L.Point(), right.G.Point()},
+                                                         {{-0.8L, 3}, left.G.Point()}};
+  for (const auto& [start, base] : walks) {
+    SCOPED_TRACE(double(start.x));
+    const QList<HyperbolaWalkPoint> walk = HyperbolaWalk(start, base);
+    ASSERT_EQ(walk.size(), 50);
+    int inside = 0;
+    for (const HyperbolaWalkPoint& p : walk) {
+      const Extended h = start.y - p.s, x = start.x + p.d;
+      const Extended rho = (3 - h) / 2.5L, square = rho * rho - (x + 2) * (x + 2);
+      EXPECT_NEAR(double(p.y), double(std::sqrt(std::max<Extended>(square, 0))), 1e-9);
+      inside += square > 0;
+    }
+    EXPECT_GT(inside, 10);
+  }
 }
 
 // A plane through the apex meets the cone in the apex, along a slanted side, or along two generators.
@@ -523,7 +561,7 @@ TEST_F(SectionPlanTest, ALineTouchingOnlyTheApexIsAPointOfBothSolids) {
       EXPECT_EQ(plan.typeText, "Point");
       EXPECT_EQ(plan.cases, "point");
       EXPECT_EQ(plan.angleText, SectionAngleText(SectionAngle(c.p0, c.p1)));
-      EXPECT_EQ(plan.coneAngleText, QString::fromUtf8("45.00°"));
+      EXPECT_EQ(plan.coneAngleText, QString::fromUtf8("68.20°"));
       EXPECT_EQ(Markers(plan), (QSet<QString>{"marker apex", "top view section", "true shape"}));
       // A dot in the top view and one in the true shape; of the construction lines the centre line only.
       const QList<SectionStep> top = plan.Part("top view section"), shape = plan.Part("true shape");
@@ -557,7 +595,7 @@ TEST_F(SectionPlanTest, ASteepLineThroughTheApexCutsThePyramidInATriangle) {
     EXPECT_EQ(plan.typeText, "Triangle");
     EXPECT_EQ(plan.cases, "triangle");
     EXPECT_EQ(plan.angleText, SectionAngleText(SectionAngle(c.p0, c.p1)));
-    EXPECT_EQ(plan.coneAngleText, QString::fromUtf8("45.00°"));
+    EXPECT_EQ(plan.coneAngleText, QString::fromUtf8("68.20°"));
     EXPECT_EQ(Markers(plan), (QSet<QString>{"marker apex", "marker G"}));
     EXPECT_TRUE(AllFinite(plan));
     EXPECT_EQ(PensOf(plan, "top view section"), QSet<int>{4});
@@ -598,7 +636,7 @@ TEST_F(SectionPlanTest, AVerticalLineCutsTheConeInAHyperbola) {
     const SectionPlan plan = ConeSectionPlan(p0, p1, view_, false);
     EXPECT_EQ(plan.typeText, "Hyperbola");
     EXPECT_EQ(plan.cases, "hyperbola");
-    EXPECT_EQ(plan.angleText, QString::fromUtf8("89.99°"));
+    EXPECT_EQ(plan.angleText, QString::fromUtf8("90.00°"));
     EXPECT_EQ(Markers(plan), (QSet<QString>{c.vertex, "marker G"}));
     EXPECT_TRUE(AllFinite(plan));
     const double yG = double(BaseHalfChord(c.x));
@@ -630,7 +668,7 @@ TEST_F(SectionPlanTest, DegenerateLinesDrawWithoutFailing) {
     const char* angle;
     const char* type;  // of the pyramid
   } cases[] = {
-      {{-1.5, 0}, {-1.5, 2}, "89.99°", "Trapezoid"},      // vertical
+      {{-1.5, 0}, {-1.5, 2}, "90.00°", "Trapezoid"},      // vertical
       {{0.5, 0}, {-2, 3}, "50.19°", "Point"},             // through the apex: L = R
       {{-4, 0}, {-3, 2.5}, "No section", "No section"},  // parallel to the left edge
       {{0.5, 0}, {-0.5, 2.5}, "No section", "No section"},  // parallel to the right edge, beside it

@@ -173,5 +173,27 @@ TEST(CurvedSolidMeasures, VolumesAgreeWithIntegratedCrossSections) {
   }
 }
 
+// A measure keeps 15 significant digits; past 1E15 its text shows them with an exponent, not
+// written out with a 0 for the 16th digit. mpmath, r = 100000: 4/3·π·r³ = 4188790204786390.98,
+// π·r²·h = 3141592653589793.24, 4·π·r² = 125663706143.591730.
+TEST(CurvedSolidMeasures, LargeMeasuresShowOnlyTheDigitsTheyKeep) {
+  const struct {
+    CurvedSolid solid;
+    std::array<double, 4> in;
+    SolidResult row;
+    const char* text;
+  } cases[] = {
+      {CurvedSolid::Sphere, {1e5}, kVolume, "4.18879020478639E15"},
+      {CurvedSolid::Cylinder, {1e5, 1e5}, kVolume, "3.14159265358979E15"},
+      {CurvedSolid::Sphere, {1e5}, kSurface, "125663706143.592"},
+      {CurvedSolid::Sphere, {0.001}, kVolume, "4.18879E-9"},
+  };
+  for (const auto& c : cases) {
+    const SolidMeasureResult r = SolidMeasures(c.solid, c.in);
+    ASSERT_TRUE(r.values[c.row].has_value());
+    EXPECT_EQ(SolidMeasureText(*r.values[c.row]), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace kv

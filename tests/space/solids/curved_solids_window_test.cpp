@@ -170,6 +170,19 @@ TEST_F(VolumesPageTest, SphereTakesOneValueAndShowsFourRows) {
   EXPECT_EQ(w->Lbl_Eingabe[6]->text(), "Base area A:");
 }
 
+// A volume past 1E15 is a 64-bit float of 15 to 16 digits: the sphere of radius 99999 (mpmath
+// 4188664542336880.27) read 4188664542336880.5; its 15 digits read with an exponent.
+TEST_F(VolumesPageTest, ALargeSphereShowsOnlyTheDigitsItsVolumeHolds) {
+  MessageRecorder messages;
+  Take(4);
+  Type(1, "99999");
+  Calculate();
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  EXPECT_EQ(Shown(1), "99999");
+  EXPECT_EQ(Shown(3), "125661192882.035");
+  EXPECT_EQ(Shown(4), "4.18866454233688E15");
+}
+
 TEST_F(VolumesPageTest, PrismExampleAndItsListing) {
   w->PageControl1->setCurrentWidget(w->TabSheet1);
   w->Item("BeispielPrismanumerisch1")->trigger();
@@ -281,15 +294,17 @@ TEST_F(SolidsWindowTest, ASmallSolidKeepsTheDigitsOfItsVolume) {
 TEST_F(SolidsWindowTest, LargeSolidsShowNoDigitsPastTheirStoredOnes) {
   // mpmath, r = 99999 (and h = 99999): 4/3·π·r³ = 4188664542336880.27, 4·π·r² = 125661192882.035;
   // π·r³ = 3141498406752660.20; 2·π²·r³ = 19738616631836394.8. The 64-bit floats they are kept in hold 15
-  // significant digits: the sphere read 4188664542336880.5.
+  // significant digits: the sphere read 4188664542336880.5. Past 1E15 those digits read with an exponent:
+  // written out, the torus read 19738616631836400, its last two 0 standing for digits not kept (95).
   MessageRecorder messages;
   struct Case {
     int solid;
     const char* volume;
     const char* surface;
   };
-  for (const Case& c : {Case{0, "4188664542336880", "125661192882.035"}, Case{4, "3141498406752660", "125661192882.035"},
-                        Case{8, "19738616631836400", "394776280399.532"}}) {
+  for (const Case& c : {Case{0, "4.18866454233688E15", "125661192882.035"},
+                        Case{4, "3.14149840675266E15", "125661192882.035"},
+                        Case{8, "1.97386166318364E16", "394776280399.532"}}) {
     Choose(c.solid);
     TypeInto(w->Ed[0], "99999");
     if (c.solid != 0) TypeInto(w->Ed[1], "99999");

@@ -75,6 +75,35 @@ TEST(VolumeProblems, SingleValuesOfTheQuadraticAndCubicPairs) {
   EXPECT_EQ(row(S::RegularPyramid, {{2, 5.830951894845301}, {7, 15}}, 3), "4");
 }
 
+// Thin solids whose base length is the small root of a quadratic: the difference −p/2 + √(p²/4 − q)
+// kept no digits of it (a cone of height 1000 and lateral area 0.001 read r 0). References: mpmath.
+TEST(VolumeProblems, ThinSolidsFromAQuadraticKeepTheirDigits) {
+  struct Case {
+    S solid;
+    int n;
+    std::vector<std::pair<int, double>> given;
+    std::vector<std::pair<int, double>> expected;  // row, value
+  };
+  const std::vector<Case> cases = {
+      {S::VerticalCone, 5, {{2, 1000}, {5, 0.001}},
+       {{1, 3.18309886183790671e-7}, {4, 1.06103295394596890e-10}, {7, 3.18309886183790671e-13}}},
+      {S::VerticalCone, 5, {{3, 1000}, {6, 0.001}},
+       {{1, 3.18309886082469488e-7}, {4, 1.06103295327049435e-10}, {7, 3.18309885981148304e-13}}},
+      {S::RegularPyramid, 5, {{3, 1000}, {7, 0.001}}, {{1, 2e-6}, {5, 1.33333333333333333e-9}, {6, 0.004000000004}}},
+      {S::RegularPrism, 5, {{2, 1e5}, {7, 1}},
+       {{1, 1.99999999997247236e-6}, {3, 1.37638192045222927e-6}, {4, 1.70130161668066346e-6},
+        {5, 6.88190960216642497e-7}, {6, 6.88190960216642497e-12}}},
+      {S::Cylinder, 5, {{2, 1000}, {7, 6.2832}}, {{1, 1.00000133843231991e-3}, {4, 3.14160106321370819e-3}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << (&c - cases.data()));
+    const VolumeProblemResult r = SolveVolumeProblem(c.solid, c.n, Given(c.given));
+    ASSERT_EQ(r.refusal, 0);
+    for (const auto& [row, value] : c.expected)
+      EXPECT_NEAR(r.values[std::size_t(row - 1)], value, 1e-9 * value) << "row " << row;
+  }
+}
+
 TEST(VolumeProblems, RefusesDataThatFixNoSolid) {
   const std::vector<std::pair<S, std::vector<std::pair<int, double>>>> cases = {
       {S::RegularPrism, {{1, 2}, {3, 1}}},   {S::RegularPrism, {{5, 10}, {7, 20}}},
