@@ -205,6 +205,22 @@ std::optional<double> LawOfCosinesAngle(double opposite, double side1, double si
   return double(std::atan2(product > 0 ? std::sqrt(product) : 0.0L, along) * 180 / std::numbers::pi_v<Extended>);
 }
 
+std::optional<double> CornerAngle(QPointF at, QPointF p, QPointF q) {
+  const Extended ux = Extended(p.x()) - at.x(), uy = Extended(p.y()) - at.y();
+  const Extended vx = Extended(q.x()) - at.x(), vy = Extended(q.y()) - at.y();
+  if ((ux == 0 && uy == 0) || (vx == 0 && vy == 0)) return std::nullopt;
+  const Extended degrees = std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy) * 180 / std::numbers::pi_v<Extended>;
+  if (!std::isfinite(degrees)) return std::nullopt;
+  return double(degrees);
+}
+
+bool TriangleCornerAngles(QPointF A, QPointF B, QPointF C, DemoAngleValues& angles) {
+  const std::optional<double> alpha = CornerAngle(A, B, C), beta = CornerAngle(B, C, A), gamma = CornerAngle(C, A, B);
+  if (!alpha || !beta || !gamma) return false;
+  angles = {*alpha, *beta, *gamma};
+  return true;
+}
+
 QString MeasureText(double x) { return FixedSignificantText(x, 3, 12); }
 
 std::vector<double> ThousandthsKeepingTheirSum(const std::vector<double>& values) {

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/canvas.h"
 #include "core/number_text.h"
@@ -197,13 +199,7 @@ void DrawLunes() {
   DemoLine(canvas, x0, 0, x0, h);
   Markers(canvas, s);
   DemoAngleValues& angles = DemoAngles();
-  if (const std::optional<double> alpha = LawOfCosinesAngle(s.a, s.b, 2 * r)) {
-    angles.alpha = *alpha;
-    if (const std::optional<double> gamma = LawOfCosinesAngle(2 * r, s.a, s.b)) {
-      angles.gamma = *gamma;
-      angles.beta = 180 - angles.alpha - angles.gamma;
-    }
-  }
+  TriangleCornerAngles({-r, 0}, {r, 0}, {x0, h}, angles);
   const Lunes lunes = LuneAreas(r, x0);
   {
     ValueLines lines(canvas);
@@ -248,16 +244,37 @@ TwinCircles TwinCircleCentres(double r, double x0) {
   return twins;
 }
 
+namespace {
+
+// θ - sin θ, by its series where the difference cancels.
+Extended ArcLessSine(Extended theta) {
+  if (std::fabs(theta) >= 0.5L) return theta - std::sin(theta);
+  const Extended square = theta * theta;
+  Extended term = theta * square / 6, sum = 0;
+  for (int k = 4; term != 0 && std::fabs(term) > std::fabs(sum) * 1e-21L; k += 2) {
+    sum += term;
+    term *= -square / (Extended(k) * (k + 1));
+  }
+  return sum;
+}
+
+}  // namespace
+
 Lunes LuneAreas(double r, double x0) {
   Lunes lunes;
   const double h = std::sqrt(std::max((r - x0) * (r + x0), 0.0));
   const double a = std::hypot(x0 - r, h), b = std::hypot(x0 + r, h);
   lunes.triangle = a * b / 2;
   if (r <= 0) return lunes;
-  const double theta = 2 * std::asin(std::clamp(b / (2 * r), -1.0, 1.0));
-  const double segment = r * r / 2 * (theta - std::sin(theta));
-  lunes.onAC = M_PI * (b / 2) * (b / 2) / 2 - segment;
-  lunes.onBC = lunes.triangle - lunes.onAC;
+  // The lune on the shorter leg directly, from the central angle of its chord (taken by the arc tangent:
+  // the arc sine of b / 2R loses it near 180°); the other is the rest of the triangle.
+  const Extended pi = std::numbers::pi_v<Extended>, R = r;
+  const bool onAC = x0 < 0;
+  const Extended leg = onAC ? b : a;
+  const Extended theta = std::atan2(Extended(h), onAC ? -Extended(x0) : Extended(x0));
+  const Extended lune = pi * leg * leg / 8 - R * R / 2 * ArcLessSine(theta);
+  (onAC ? lunes.onAC : lunes.onBC) = double(lune);
+  (onAC ? lunes.onBC : lunes.onAC) = double(Extended(lunes.triangle) - lune);
   return lunes;
 }
 

@@ -72,6 +72,30 @@ TEST(LuneAreas, TheTwoLunesMakeTheTriangle) {
   }
 }
 
+// C close to A or B: the lune on the short leg is its half disc less a segment that cancels it almost
+// wholly; the arc sine of b / 2R had lost the central angle near 180° (R 8, X0 7.99999999999 gave
+// -4.43E-9). mpmath, 50 digits, from the decimal X0.
+TEST(LuneAreas, ThinTrianglesKeepTheSmallLune) {
+  const struct {
+    double r, x0, triangle, onAC, onBC;
+  } cases[] = {
+      {8, 7.99999999999, 0.000101192885125357, 0.000101192822293525, 6.28318319899448e-11},
+      {1, 0.99999999, 0.000141421355883756, 0.000141413502137824, 7.85374593171373e-9},
+      {30, 29.9999999, 0.0734846922222581, 0.0734823360685927, 2.35615366536328e-6},
+      {8, -7.99999999999, 0.000101192885125357, 6.28318319899448e-11, 0.000101192822293525},
+      {8, 2, 61.9677335393187, 35.464469219472, 26.5032643198467},
+      {8, -3, 59.3295878967653, 23.1159348107043, 36.213653086061},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x0);
+    const Lunes l = LuneAreas(c.r, c.x0);
+    // The typed X0 is stored to 16 digits, which leaves FB = R - X0 = 1E-11 eight.
+    EXPECT_NEAR(l.triangle, c.triangle, c.triangle * 1e-7);
+    EXPECT_NEAR(l.onAC, c.onAC, c.onAC * 1e-7);
+    EXPECT_NEAR(l.onBC, c.onBC, c.onBC * 1e-7);
+  }
+}
+
 class SemicircleTest : public ::testing::Test {
  protected:
   void SetUp() override {
