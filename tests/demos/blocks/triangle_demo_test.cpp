@@ -429,6 +429,21 @@ TEST_F(FigureDemoTest, QuadrilateralSpikeKeepsItsSmallAngleAndTheSum) {
   EXPECT_EQ(Line("Sum"), "Sum of interior angles = 360.00000000 °");
 }
 
+// A reflex corner C almost on AB: the small angle at B and the sum come from the coordinates; from the law
+// of cosines of the rounded sides they read 0.00001148° and 360.00000002°. mpmath: 90°, 1.14591559026E-5°,
+// 243.434935071935°, 26.5650534689094°.
+TEST_F(FigureDemoTest, QuadrilateralReflexCornerNearASideKeepsItsAngles) {
+  Quadrilateral({0, 0}, {10, 0}, {5, 0.000001}, {0, 10});
+  Tick({Form246->Chb_Werte});
+  Draw();
+  EXPECT_EQ(Line("Angle BAD"), "Angle BAD = 90.00000000 °");
+  EXPECT_EQ(Line("Angle ABC"), "Angle ABC = 0.00001146 °");
+  EXPECT_EQ(Line("Angle BCD"), "Angle BCD = 243.43493507 °");
+  EXPECT_EQ(Line("Angle ADC"), "Angle ADC = 26.56505347 °");
+  EXPECT_EQ(Line("Sum"), "Sum of interior angles = 360.00000000 °");
+  EXPECT_EQ(Line("Area"), "Area A = 25.000 SU");
+}
+
 // The value rows stand 20 pixels apart as one block: the excircles drawn before them show neither above
 // and below their letters nor in the gaps between two rows.
 TEST_F(FigureDemoTest, ValueRowsKeepTheExcirclesOutOfTheirGaps) {
