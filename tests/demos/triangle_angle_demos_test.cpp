@@ -143,16 +143,20 @@ TEST(SoddyRadiiTest, ACornerCloseToTheOppositeSideKeepsItsRadius) {
   }
 }
 
+// As wide as the point dialog takes (three digits and three decimals): P3 0.001 above the side P1 P2 of
+// 999.999 (r3 read 9.99989E-10). mpmath, 50 digits.
 TEST_F(TriangleAngleTest, SoddyCornerCloseToTheOppositeSide) {
   DemoPointCount = 3;
   Place(1, 0, 0);
-  Place(2, 10, 0);
-  Place(3, 5, 0.000001);
+  Place(2, 999.999, 0);
+  Place(3, 499.999, 0.001);
   Draw(kDemoSoddyCircles);
-  for (const char* line : {"Radius Circle 3 r3 = 1E-13",            // 9.9999999999999E-14
-                           "Area circle 3 = 3.14159E-26 SU",         // 3.14159265358978E-26
-                           "Angle P3-P1-P2 = 0.0000114592°",         // 1.14591559026E-5
-                           "Angle P1-P2-P3 = 0.0000114592°", "Angle P1-P3-P2 = 180.000°", "Area triangle = 5E-6 SU"})
+  for (const char* line : {"Radius Circle 3 r3 = 1E-9",             // 1.000001E-9
+                           "Area circle 3 = 3.1416E-18 SU",          // 3.14159893678E-18
+                           "Angle P3-P1-P2 = 0.000114592°",          // 0.00011459178821
+                           "Angle P1-P2-P3 = 0.000114592°",          // 0.000114591559026
+                           "Angle P1-P3-P2 = 180.000°",              // 179.999770816653
+                           "Area triangle = 0.500 SU"})              // 0.4999995
     EXPECT_TRUE(Has(line)) << line << "\n" << written_.join(u'|').toStdString();
 }
 
