@@ -59,6 +59,14 @@ QString PointValueText(const QString& letter, double x, double y) {
   return "Point " + PointCoordinateLabel(letter, x, y);
 }
 
+QString ComputedPointCoordinateLabel(const QString& letter, double x, double y) {
+  return letter + " (" + FixedSignificantText(x, 3, 10) + " / " + FixedSignificantText(y, 3, 10) + ")";
+}
+
+QString ComputedPointValueText(const QString& letter, double x, double y) {
+  return "Point " + ComputedPointCoordinateLabel(letter, x, y);
+}
+
 QRect LegendRows::Write(int x, int y, const QString& text) {
   canvas_.Brush.Style = GdiBrushStyle::Clear;
   const QRect cell(x, y, canvas_.TextWidth(text), canvas_.TextHeight());
@@ -183,7 +191,7 @@ void SemicircleTriangleLabels(Canvas& canvas, const QWidget* panel, double r, do
     case PointLabelMode::Coordinates:
       LabelAt(canvas, ax, axisY, -15, -15, "A");
       LabelAt(canvas, bx, axisY, 10, -15, "B");
-      LabelAt(canvas, cx, cy, 10, cDy, PointCoordinateLabel("C", x0, h));
+      LabelAt(canvas, cx, cy, 10, cDy, ComputedPointCoordinateLabel("C", x0, h));
       LabelAt(canvas, cx, axisY, 10, fDy, PointCoordinateLabel("F", x0, 0));
       break;
   }

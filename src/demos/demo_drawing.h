@@ -42,6 +42,10 @@ void DrawChordFigure(Canvas& canvas, double cx, double cy, double r, double dx1,
 // "Point C (1.500 / 7.858)" and "C (1.500 / 7.858)".
 QString PointValueText(const QString& letter, double x, double y);
 QString PointCoordinateLabel(const QString& letter, double x, double y);
+// The same texts of a point a figure computes free of rounding noise (C on the semicircle, a centre): a
+// coordinate below 1 keeps its significant digits ("C (7.999 / 0.126487)", not 0.126).
+QString ComputedPointValueText(const QString& letter, double x, double y);
+QString ComputedPointCoordinateLabel(const QString& letter, double x, double y);
 
 // How far the lines of the picture stay from the letters of a text block's row or of a point label.
 inline constexpr int kDemoTextMargin = 3;

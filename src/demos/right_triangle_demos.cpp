@@ -115,7 +115,7 @@ void SquareOnBC(Canvas& canvas, const RightTriangle& t) {
 void PointLines(ValueLines& lines, const RightTriangle& t) {
   lines.At(160, PointValueText("A", -t.r, 0));
   lines.At(180, PointValueText("B", t.r, 0));
-  lines.At(200, PointValueText("C", t.x0, t.h));
+  lines.At(200, ComputedPointValueText("C", t.x0, t.h));
   lines.At(220, PointValueText("F", t.x0, 0));
 }
 

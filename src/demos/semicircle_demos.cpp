@@ -66,7 +66,7 @@ void PointLabelsOf(Canvas& canvas, const QWidget* panel, const Semicircle& s) {
 }
 
 QString Centre(const char* name, double x, double y) {
-  return QLatin1StringView(name) + " (" + TableNumberText(x) + " / " + TableNumberText(y) + ")";
+  return ComputedPointCoordinateLabel(QLatin1StringView(name), x, y);
 }
 
 void DrawArbelos() {
@@ -153,8 +153,8 @@ void DrawTwinCircles() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Centre semicircle AF MP1 (" + TableNumberText((s.x0 - r) / 2) + " / " + TableNumberText(0) + ")");
-      lines.At(40, "Centre semicircle FB MP2 (" + TableNumberText((s.x0 + r) / 2) + " / " + TableNumberText(0) + ")");
+      lines.At(20, "Centre semicircle AF " + Centre("MP1", (s.x0 - r) / 2, 0));
+      lines.At(40, "Centre semicircle FB " + Centre("MP2", (s.x0 + r) / 2, 0));
       // The perimeters of the small semicircles add up to that of the large one.
       const QStringList perimeters = PartsAndSumTexts({M_PI * s.r1, M_PI * s.r2}, M_PI * r);
       lines.At(80, "Radius semicircle AF r = " + MeasureText(s.r1));
@@ -218,7 +218,7 @@ void DrawLunes() {
       lines.At(160, "Angle gamma = " + angleTexts.value(2) + "°");
       lines.At(180, PointValueText("A", -r, 0));
       lines.At(200, PointValueText("B", r, 0));
-      lines.At(220, PointValueText("C", x0, h));
+      lines.At(220, ComputedPointValueText("C", x0, h));
       lines.At(265, PointValueText("F", x0, 0));
       lines.At(285, "Line segm. AB = " + segments.value(2));
       lines.At(305, "Line segm. AC = " + MeasureText(s.b));

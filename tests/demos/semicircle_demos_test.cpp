@@ -182,6 +182,25 @@ TEST_F(SemicircleTest, TwinCirclesAndTheirCentres) {
   EXPECT_NEAR(Colour(clLime), twinArea, twinArea * 0.05);
 }
 
+// C 0.001 from B (the closest the point dialog takes): the computed centres and C keep their significant digits
+// below 1 (MP4 read 0.001, C 0.126). mpmath: rho 0.00049996875, MP3 (7.99850003125 / 0.126483200713), MP4
+// (7.99949996875 / 0.000999968749512), h 0.126487153498.
+TEST_F(SemicircleTest, CentresCloseToBKeepTheirDigits) {
+  Form259 = new TForm259();
+  Draw(kDemoArchimedeanCircles, 7.999);
+  for (const char* line : {"Centre point MP3 (7.999 / 0.126483)", "Centre point MP4 (7.999 / 0.000999969)",
+                           "Centre semicircle AF MP1 (-0.0005 / 0.000)", "Radius C1 and C2 r = 0.000499969"})
+    EXPECT_TRUE(written_.contains(line)) << line << " in " << written_.join('|').toStdString();
+  Form256 = new TForm256();
+  Draw(kDemoArbelosTheorem, 7.999);
+  EXPECT_TRUE(written_.contains("MP3 (7.999 / 0.0632436)")) << written_.join('|').toStdString();
+  Form260 = new TForm260();
+  Form260->Box("Chb_Koord")->setChecked(true);
+  Draw(kDemoLuneOfHippocrates, -7.999);
+  EXPECT_TRUE(written_.contains("Point C (-7.999 / 0.126487)")) << written_.join('|').toStdString();
+  EXPECT_TRUE(written_.contains("C (-7.999 / 0.126487)")) << "the label beside C";
+}
+
 // C 0.0001 from B: the small lune and the thin triangle FCB keep four significant digits and the parts still
 // add up as shown (mpmath: lunes 0.319371348136 and 0.000627651863 of the triangle 0.319998999998; FCB
 // 1.99999375E-6).
