@@ -59,6 +59,14 @@ QString PointValueText(const QString& letter, double x, double y) {
   return "Point " + PointCoordinateLabel(letter, x, y);
 }
 
+QString ComputedPointCoordinateLabel(const QString& letter, double x, double y) {
+  return letter + " (" + FixedSignificantText(x, 3, 10) + " / " + FixedSignificantText(y, 3, 10) + ")";
+}
+
+QString ComputedPointValueText(const QString& letter, double x, double y) {
+  return "Point " + ComputedPointCoordinateLabel(letter, x, y);
+}
+
 QRect LegendRows::Write(int x, int y, const QString& text) {
   canvas_.Brush.Style = GdiBrushStyle::Clear;
   const QRect cell(x, y, canvas_.TextWidth(text), canvas_.TextHeight());
@@ -183,7 +191,7 @@ void SemicircleTriangleLabels(Canvas& canvas, const QWidget* panel, double r, do
     case PointLabelMode::Coordinates:
       LabelAt(canvas, ax, axisY, -15, -15, "A");
       LabelAt(canvas, bx, axisY, 10, -15, "B");
-      LabelAt(canvas, cx, cy, 10, cDy, PointCoordinateLabel("C", x0, h));
+      LabelAt(canvas, cx, cy, 10, cDy, ComputedPointCoordinateLabel("C", x0, h));
       LabelAt(canvas, cx, axisY, 10, fDy, PointCoordinateLabel("F", x0, 0));
       break;
   }
@@ -203,6 +211,22 @@ std::optional<double> LawOfCosinesAngle(double opposite, double side1, double si
   const Extended product = (x + (y + z)) * (z - (x - y)) * (z + (x - y)) * (x + (y - z));
   const Extended along = Extended(side1) * side1 + Extended(side2) * side2 - Extended(opposite) * opposite;
   return double(std::atan2(product > 0 ? std::sqrt(product) : 0.0L, along) * 180 / std::numbers::pi_v<Extended>);
+}
+
+std::optional<double> CornerAngle(QPointF at, QPointF p, QPointF q) {
+  const Extended ux = Extended(p.x()) - at.x(), uy = Extended(p.y()) - at.y();
+  const Extended vx = Extended(q.x()) - at.x(), vy = Extended(q.y()) - at.y();
+  if ((ux == 0 && uy == 0) || (vx == 0 && vy == 0)) return std::nullopt;
+  const Extended degrees = std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy) * 180 / std::numbers::pi_v<Extended>;
+  if (!std::isfinite(degrees)) return std::nullopt;
+  return double(degrees);
+}
+
+bool TriangleCornerAngles(QPointF A, QPointF B, QPointF C, DemoAngleValues& angles) {
+  const std::optional<double> alpha = CornerAngle(A, B, C), beta = CornerAngle(B, C, A), gamma = CornerAngle(C, A, B);
+  if (!alpha || !beta || !gamma) return false;
+  angles = {*alpha, *beta, *gamma};
+  return true;
 }
 
 QString MeasureText(double x) { return FixedSignificantText(x, 3, 12); }

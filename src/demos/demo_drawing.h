@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,10 @@ void DrawChordFigure(Canvas& canvas, double cx, double cy, double r, double dx1,
 // "Point C (1.500 / 7.858)" and "C (1.500 / 7.858)".
 QString PointValueText(const QString& letter, double x, double y);
 QString PointCoordinateLabel(const QString& letter, double x, double y);
+// The same texts of a point a figure computes free of rounding noise (C on the semicircle, a centre): a
+// coordinate below 1 keeps its significant digits ("C (7.999 / 0.126487)", not 0.126).
+QString ComputedPointValueText(const QString& letter, double x, double y);
+QString ComputedPointCoordinateLabel(const QString& letter, double x, double y);
 
 // How far the lines of the picture stay from the letters of a text block's row or of a point label.
 inline constexpr int kDemoTextMargin = 3;
@@ -120,6 +125,15 @@ bool PanelChecked(const QWidget* panel, const char* box);
 // from the area and the law of cosines (exact also near 0° and 180°); empty when the law of cosines
 // quotient cannot be formed.
 std::optional<double> LawOfCosinesAngle(double opposite, double side1, double side2);
+
+// The angle in degrees at `at` between the directions to p and q, by the arc tangent of their cross and dot
+// product from the coordinates (exact near 0° and 180°, where the rounded side lengths leave the law of
+// cosines a difference of noise); empty where p or q lies on `at`.
+std::optional<double> CornerAngle(QPointF at, QPointF p, QPointF q);
+// The angles at A, B and C of the triangle ABC (alpha, beta, gamma) by CornerAngle; false, leaving `angles`
+// as they were, where two corners coincide.
+struct DemoAngleValues;
+bool TriangleCornerAngles(QPointF A, QPointF B, QPointF C, DemoAngleValues& angles);
 
 // A measure of a figure in the value lines (a length, an angle, a radius, an area): three decimals, or where
 // those hold fewer than four of its significant digits, six of them (0.00025 of a small triangle's area, not

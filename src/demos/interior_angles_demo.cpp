@@ -22,17 +22,7 @@ namespace {
 constexpr double kAnglesSectorRadius = 2;
 constexpr double kAnglesExtension = 4;
 
-void Angles(double r, double x0, double y0) {
-  const double a = std::hypot(x0 - r, y0), b = std::hypot(x0 + r, y0), c = 2 * r;
-  DemoAngleValues& angles = DemoAngles();
-  if (const std::optional<double> alpha = LawOfCosinesAngle(a, b, c)) {
-    angles.alpha = *alpha;
-    if (const std::optional<double> gamma = LawOfCosinesAngle(c, a, b)) {
-      angles.gamma = *gamma;
-      angles.beta = 180 - angles.alpha - angles.gamma;
-    }
-  }
-}
+void Angles(double r, double x0, double y0) { TriangleCornerAngles({-r, 0}, {r, 0}, {x0, y0}, DemoAngles()); }
 
 void DrawInteriorAngles() {
   Canvas& canvas = DemoCanvas();

@@ -58,13 +58,7 @@ void DrawParallels() {
   const double x0 = DemoPointX[1];
   const double a = std::hypot(x0 - kHalfBase, r), b = std::hypot(x0 + kHalfBase, r), c = 2 * kHalfBase;
   DemoAngleValues& angles = DemoAngles();
-  if (const std::optional<double> alpha = LawOfCosinesAngle(a, b, c)) {
-    angles.alpha = *alpha;
-    if (const std::optional<double> gamma = LawOfCosinesAngle(c, a, b)) {
-      angles.gamma = *gamma;
-      angles.beta = 180 - angles.alpha - angles.gamma;
-    }
-  }
+  TriangleCornerAngles({-kHalfBase, 0}, {kHalfBase, 0}, {x0, r}, angles);
   const double alpha = angles.alpha * M_PI / 180, phi = M_PI - angles.beta * M_PI / 180;
   const Transversal shown = Selected(panel);
   double first = angles.alpha, second = angles.beta;

@@ -41,16 +41,7 @@ RightTriangle CurrentTriangle() {
   return t;
 }
 
-void UpdateAngles(const RightTriangle& t) {
-  DemoAngleValues& angles = DemoAngles();
-  if (const std::optional<double> alpha = LawOfCosinesAngle(t.a, t.b, t.c)) {
-    angles.alpha = *alpha;
-    if (const std::optional<double> gamma = LawOfCosinesAngle(t.c, t.a, t.b)) {
-      angles.gamma = *gamma;
-      angles.beta = 180 - angles.alpha - angles.gamma;
-    }
-  }
-}
+void UpdateAngles(const RightTriangle& t) { TriangleCornerAngles({-t.r, 0}, {t.r, 0}, {t.x0, t.h}, DemoAngles()); }
 
 // "AB = " and c from the panel's bar.
 void WriteSegmentLabel(QWidget* panel) {
@@ -124,7 +115,7 @@ void SquareOnBC(Canvas& canvas, const RightTriangle& t) {
 void PointLines(ValueLines& lines, const RightTriangle& t) {
   lines.At(160, PointValueText("A", -t.r, 0));
   lines.At(180, PointValueText("B", t.r, 0));
-  lines.At(200, PointValueText("C", t.x0, t.h));
+  lines.At(200, ComputedPointValueText("C", t.x0, t.h));
   lines.At(220, PointValueText("F", t.x0, 0));
 }
 

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/canvas.h"
 #include "core/number_text.h"
@@ -64,7 +66,7 @@ void PointLabelsOf(Canvas& canvas, const QWidget* panel, const Semicircle& s) {
 }
 
 QString Centre(const char* name, double x, double y) {
-  return QLatin1StringView(name) + " (" + TableNumberText(x) + " / " + TableNumberText(y) + ")";
+  return ComputedPointCoordinateLabel(QLatin1StringView(name), x, y);
 }
 
 void DrawArbelos() {
@@ -151,8 +153,8 @@ void DrawTwinCircles() {
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Centre semicircle AF MP1 (" + TableNumberText((s.x0 - r) / 2) + " / " + TableNumberText(0) + ")");
-      lines.At(40, "Centre semicircle FB MP2 (" + TableNumberText((s.x0 + r) / 2) + " / " + TableNumberText(0) + ")");
+      lines.At(20, "Centre semicircle AF " + Centre("MP1", (s.x0 - r) / 2, 0));
+      lines.At(40, "Centre semicircle FB " + Centre("MP2", (s.x0 + r) / 2, 0));
       // The perimeters of the small semicircles add up to that of the large one.
       const QStringList perimeters = PartsAndSumTexts({M_PI * s.r1, M_PI * s.r2}, M_PI * r);
       lines.At(80, "Radius semicircle AF r = " + MeasureText(s.r1));
@@ -197,13 +199,7 @@ void DrawLunes() {
   DemoLine(canvas, x0, 0, x0, h);
   Markers(canvas, s);
   DemoAngleValues& angles = DemoAngles();
-  if (const std::optional<double> alpha = LawOfCosinesAngle(s.a, s.b, 2 * r)) {
-    angles.alpha = *alpha;
-    if (const std::optional<double> gamma = LawOfCosinesAngle(2 * r, s.a, s.b)) {
-      angles.gamma = *gamma;
-      angles.beta = 180 - angles.alpha - angles.gamma;
-    }
-  }
+  TriangleCornerAngles({-r, 0}, {r, 0}, {x0, h}, angles);
   const Lunes lunes = LuneAreas(r, x0);
   {
     ValueLines lines(canvas);
@@ -222,7 +218,7 @@ void DrawLunes() {
       lines.At(160, "Angle gamma = " + angleTexts.value(2) + "°");
       lines.At(180, PointValueText("A", -r, 0));
       lines.At(200, PointValueText("B", r, 0));
-      lines.At(220, PointValueText("C", x0, h));
+      lines.At(220, ComputedPointValueText("C", x0, h));
       lines.At(265, PointValueText("F", x0, 0));
       lines.At(285, "Line segm. AB = " + segments.value(2));
       lines.At(305, "Line segm. AC = " + MeasureText(s.b));
@@ -248,16 +244,37 @@ TwinCircles TwinCircleCentres(double r, double x0) {
   return twins;
 }
 
+namespace {
+
+// θ - sin θ, by its series where the difference cancels.
+Extended ArcLessSine(Extended theta) {
+  if (std::fabs(theta) >= 0.5L) return theta - std::sin(theta);
+  const Extended square = theta * theta;
+  Extended term = theta * square / 6, sum = 0;
+  for (int k = 4; term != 0 && std::fabs(term) > std::fabs(sum) * 1e-21L; k += 2) {
+    sum += term;
+    term *= -square / (Extended(k) * (k + 1));
+  }
+  return sum;
+}
+
+}  // namespace
+
 Lunes LuneAreas(double r, double x0) {
   Lunes lunes;
   const double h = std::sqrt(std::max((r - x0) * (r + x0), 0.0));
   const double a = std::hypot(x0 - r, h), b = std::hypot(x0 + r, h);
   lunes.triangle = a * b / 2;
   if (r <= 0) return lunes;
-  const double theta = 2 * std::asin(std::clamp(b / (2 * r), -1.0, 1.0));
-  const double segment = r * r / 2 * (theta - std::sin(theta));
-  lunes.onAC = M_PI * (b / 2) * (b / 2) / 2 - segment;
-  lunes.onBC = lunes.triangle - lunes.onAC;
+  // The lune on the shorter leg directly, from the central angle of its chord (taken by the arc tangent:
+  // the arc sine of b / 2R loses it near 180°); the other is the rest of the triangle.
+  const Extended pi = std::numbers::pi_v<Extended>, R = r;
+  const bool onAC = x0 < 0;
+  const Extended leg = onAC ? b : a;
+  const Extended theta = std::atan2(Extended(h), onAC ? -Extended(x0) : Extended(x0));
+  const Extended lune = pi * leg * leg / 8 - R * R / 2 * ArcLessSine(theta);
+  (onAC ? lunes.onAC : lunes.onBC) = double(lune);
+  (onAC ? lunes.onBC : lunes.onAC) = double(Extended(lunes.triangle) - lune);
   return lunes;
 }
 

@@ -34,7 +34,7 @@ void DrawSoddyCircles() {
   const double x3 = DemoPointX[3], y3 = DemoPointY[3];
   const double d12 = std::hypot(x2 - x1, y2 - y1), d13 = std::hypot(x3 - x1, y3 - y1);
   const double d23 = std::hypot(x3 - x2, y3 - y2);
-  const SoddyRadii radii = SoddyCircleRadii(d12, d13, d23);
+  const SoddyRadii radii = SoddyCircleRadiiOf({x1, y1}, {x2, y2}, {x3, y3});
 
   const bool fill = PanelChecked(panel, "Chb_Fuellen");
   const struct {
@@ -54,15 +54,7 @@ void DrawSoddyCircles() {
 
   // A side of length 0 leaves no angle to measure: the angles read 0 rather than an earlier figure's.
   DemoAngleValues& angles = DemoAngles();
-  if (d12 == 0 || d13 == 0 || d23 == 0) {
-    angles = {};
-  } else if (const std::optional<double> at1 = LawOfCosinesAngle(d23, d12, d13)) {
-    angles.alpha = *at1;
-    if (const std::optional<double> at2 = LawOfCosinesAngle(d13, d12, d23)) {
-      angles.beta = *at2;
-      angles.gamma = 180 - angles.alpha - angles.beta;
-    }
-  }
+  if (d12 == 0 || d13 == 0 || d23 == 0 || !TriangleCornerAngles({x1, y1}, {x2, y2}, {x3, y3}, angles)) angles = {};
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
@@ -99,6 +91,44 @@ void DrawSoddyCircles() {
 
 SoddyRadii SoddyCircleRadii(double d12, double d13, double d23) {
   return {(d12 + d13 - d23) / 2, (d12 + d23 - d13) / 2, (d13 + d23 - d12) / 2};
+}
+
+namespace {
+
+struct Corner {
+  Extended ux, uy, vx, vy, u, v, w, dot, cross;
+};
+
+// The vectors from `at` to the two other corners, their lengths, the opposite side w, dot and cross product.
+Corner CornerOf(QPointF at, QPointF p, QPointF q) {
+  Corner c;
+  c.ux = Extended(p.x()) - at.x();
+  c.uy = Extended(p.y()) - at.y();
+  c.vx = Extended(q.x()) - at.x();
+  c.vy = Extended(q.y()) - at.y();
+  c.u = std::hypot(c.ux, c.uy);
+  c.v = std::hypot(c.vx, c.vy);
+  c.w = std::hypot(Extended(q.x()) - p.x(), Extended(q.y()) - p.y());
+  c.dot = c.ux * c.vx + c.uy * c.vy;
+  c.cross = c.ux * c.vy - c.uy * c.vx;
+  return c;
+}
+
+// The radius about `at`, (u + v - w) / 2, without the difference: (uv + u·v) / (u + v + w) at an angle
+// up to 90°, cross² / ((uv - u·v)(u + v + w)) beyond it, where u + v - w cancels (a corner on the
+// opposite side gives 0, one close to it its small radius).
+double TouchingRadius(QPointF at, QPointF p, QPointF q) {
+  const Corner c = CornerOf(at, p, q);
+  const Extended sum = c.u + c.v + c.w;
+  if (sum == 0 || !std::isfinite(sum)) return double((c.u + c.v - c.w) / 2);
+  if (c.dot >= 0) return double((c.u * c.v + c.dot) / sum);
+  return double(c.cross * c.cross / ((c.u * c.v - c.dot) * sum));
+}
+
+}  // namespace
+
+SoddyRadii SoddyCircleRadiiOf(QPointF p1, QPointF p2, QPointF p3) {
+  return {TouchingRadius(p1, p2, p3), TouchingRadius(p2, p3, p1), TouchingRadius(p3, p1, p2)};
 }
 
 void InstallSoddyDemonstration() {

@@ -1,6 +1,8 @@
 // Demonstration 8, Soddy circles: three circles about P1, P2 and P3 touching each other in pairs.
 #pragma once
 
+#include <QPointF>
+
 #include "graph2d/demonstration_table.h"
 
 namespace kv {
@@ -11,6 +13,9 @@ struct SoddyRadii {
   double r1 = 0, r2 = 0, r3 = 0;
 };
 SoddyRadii SoddyCircleRadii(double d12, double d13, double d23);
+// The same radii from the corners, also where a corner lies on or close to the opposite side (the
+// differences of the lengths there are rounding noise).
+SoddyRadii SoddyCircleRadiiOf(QPointF p1, QPointF p2, QPointF p3);
 
 void InstallSoddyDemonstration();
 

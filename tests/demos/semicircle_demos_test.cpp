@@ -72,6 +72,30 @@ TEST(LuneAreas, TheTwoLunesMakeTheTriangle) {
   }
 }
 
+// C close to A or B: the lune on the short leg is its half disc less a segment that cancels it almost
+// wholly; the arc sine of b / 2R had lost the central angle near 180° (R 8, X0 7.99999999999 gave
+// -4.43E-9). mpmath, 50 digits, from the decimal X0.
+TEST(LuneAreas, ThinTrianglesKeepTheSmallLune) {
+  const struct {
+    double r, x0, triangle, onAC, onBC;
+  } cases[] = {
+      {8, 7.99999999999, 0.000101192885125357, 0.000101192822293525, 6.28318319899448e-11},
+      {1, 0.99999999, 0.000141421355883756, 0.000141413502137824, 7.85374593171373e-9},
+      {30, 29.9999999, 0.0734846922222581, 0.0734823360685927, 2.35615366536328e-6},
+      {8, -7.99999999999, 0.000101192885125357, 6.28318319899448e-11, 0.000101192822293525},
+      {8, 2, 61.9677335393187, 35.464469219472, 26.5032643198467},
+      {8, -3, 59.3295878967653, 23.1159348107043, 36.213653086061},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x0);
+    const Lunes l = LuneAreas(c.r, c.x0);
+    // The typed X0 is stored to 16 digits, which leaves FB = R - X0 = 1E-11 eight.
+    EXPECT_NEAR(l.triangle, c.triangle, c.triangle * 1e-7);
+    EXPECT_NEAR(l.onAC, c.onAC, c.onAC * 1e-7);
+    EXPECT_NEAR(l.onBC, c.onBC, c.onBC * 1e-7);
+  }
+}
+
 class SemicircleTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -156,6 +180,25 @@ TEST_F(SemicircleTest, TwinCirclesAndTheirCentres) {
   Draw(kDemoArchimedeanCircles, 2);
   const double twinArea = 2 * M_PI * 1.875 * 1.875 * 400;
   EXPECT_NEAR(Colour(clLime), twinArea, twinArea * 0.05);
+}
+
+// C 0.001 from B (the closest the point dialog takes): the computed centres and C keep their significant digits
+// below 1 (MP4 read 0.001, C 0.126). mpmath: rho 0.00049996875, MP3 (7.99850003125 / 0.126483200713), MP4
+// (7.99949996875 / 0.000999968749512), h 0.126487153498.
+TEST_F(SemicircleTest, CentresCloseToBKeepTheirDigits) {
+  Form259 = new TForm259();
+  Draw(kDemoArchimedeanCircles, 7.999);
+  for (const char* line : {"Centre point MP3 (7.999 / 0.126483)", "Centre point MP4 (7.999 / 0.000999969)",
+                           "Centre semicircle AF MP1 (-0.0005 / 0.000)", "Radius C1 and C2 r = 0.000499969"})
+    EXPECT_TRUE(written_.contains(line)) << line << " in " << written_.join('|').toStdString();
+  Form256 = new TForm256();
+  Draw(kDemoArbelosTheorem, 7.999);
+  EXPECT_TRUE(written_.contains("MP3 (7.999 / 0.0632436)")) << written_.join('|').toStdString();
+  Form260 = new TForm260();
+  Form260->Box("Chb_Koord")->setChecked(true);
+  Draw(kDemoLuneOfHippocrates, -7.999);
+  EXPECT_TRUE(written_.contains("Point C (-7.999 / 0.126487)")) << written_.join('|').toStdString();
+  EXPECT_TRUE(written_.contains("C (-7.999 / 0.126487)")) << "the label beside C";
 }
 
 // C 0.0001 from B: the small lune and the thin triangle FCB keep four significant digits and the parts still

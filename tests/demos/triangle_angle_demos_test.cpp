@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QPointF>
 #include <QRadioButton>
 #include <QStringList>
 #include <cmath>
@@ -115,6 +116,50 @@ TEST_F(TriangleAngleTest, SoddyNeedleTriangleKeepsItsSmallCircle) {
     EXPECT_TRUE(Has(line)) << line << "\n" << written_.join(u'|').toStdString();
 }
 
+// A corner close to the opposite side: its radius (d13 + d23 - d12) / 2 is a difference of lengths that
+// cancel to their rounding (P3 (50 / 0.0001) gave 1.00002E-10, P3 (5 / 0.000001) 7.10543E-15). mpmath,
+// 50 digits.
+TEST(SoddyRadiiTest, ACornerCloseToTheOppositeSideKeepsItsRadius) {
+  const struct {
+    QPointF p1, p2, p3;
+    double r1, r2, r3;
+  } cases[] = {
+      {{0, 0}, {100, 0}, {50, 0.0001}, 50, 50, 9.99999999999e-11},
+      {{0, 0}, {10, 0}, {5, 0.000001}, 5, 5, 9.9999999999999e-14},
+      {{0, 0}, {1, 0}, {0.5, 0.00001}, 0.5, 0.5, 9.999999999e-11},
+      {{0, 0}, {1000, 0}, {999.999999, 0.000001}, 999.999998792893, 1.20710678093655e-6, 2.07106781436548e-7},
+      {{100000, 100000}, {100010, 100000}, {100005, 100000.001}, 5, 5, 9.9999999e-8},
+      {{0, 0}, {0.3, 0}, {0.1, 0}, 0.1, 0.2, 0},  // on one line: 0.1 + 0.2 - 0.3 is no radius
+      {{0.5, 0}, {-3.5, 1}, {4, 4}, 0.680215660641615, 3.44288996497605, 4.63485724572571},
+      {{1, 1}, {1, 1}, {4, 5}, 0, 0, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.p3.x() << " " << c.p3.y());
+    const SoddyRadii radii = SoddyCircleRadiiOf(c.p1, c.p2, c.p3);
+    // The typed 999.999999 and 100000.001 are stored to 16 digits: their differences keep 8 to 9.
+    EXPECT_NEAR(radii.r1, c.r1, c.r1 * 1e-7);
+    EXPECT_NEAR(radii.r2, c.r2, c.r2 * 1e-7);
+    EXPECT_NEAR(radii.r3, c.r3, c.r3 * 1e-7);
+  }
+}
+
+// As wide as the point dialog takes (three digits and three decimals): P3 0.001 above the side P1 P2 of
+// 999.999 (r3 read 9.99989E-10). mpmath, 50 digits.
+TEST_F(TriangleAngleTest, SoddyCornerCloseToTheOppositeSide) {
+  DemoPointCount = 3;
+  Place(1, 0, 0);
+  Place(2, 999.999, 0);
+  Place(3, 499.999, 0.001);
+  Draw(kDemoSoddyCircles);
+  for (const char* line : {"Radius Circle 3 r3 = 1E-9",             // 1.000001E-9
+                           "Area circle 3 = 3.1416E-18 SU",          // 3.14159893678E-18
+                           "Angle P3-P1-P2 = 0.000114592°",          // 0.00011459178821
+                           "Angle P1-P2-P3 = 0.000114592°",          // 0.000114591559026
+                           "Angle P1-P3-P2 = 180.000°",              // 179.999770816653
+                           "Area triangle = 0.500 SU"})              // 0.4999995
+    EXPECT_TRUE(Has(line)) << line << "\n" << written_.join(u'|').toStdString();
+}
+
 TEST_F(TriangleAngleTest, SoddyDegenerateTriangles) {
   DemoPointCount = 3;
   Place(1, 0, 0);
@@ -211,6 +256,29 @@ TEST_F(TriangleAngleTest, InteriorAnglesFarOutKeepTheSmallAngle) {
   for (const char* line : {"Angle alpha = 0.0427156°", "Angle beta = 179.9567687°", "Angle gamma = 0.0005157°",
                            "  0.0427156° + 0.0005157° + 179.9567687°", " = 180°"})
     EXPECT_TRUE(Has(line)) << line << " in " << written_.join('|').toStdString();
+}
+
+// C 100000 units out: the angle at C of 6.9E-8° comes from the coordinates, not from the law of cosines of
+// sides that agree to their rounding (it read 1.2 % off). mpmath, 40 digits.
+TEST_F(TriangleAngleTest, InteriorAnglesFarFarOutKeepTheirDigits) {
+  Form262 = new TForm262();  // R 6
+  const struct {
+    double x0, y0;
+    const char *alpha, *beta, *gamma;
+  } cases[] = {
+      // 0.000572923419707°, 179.999427007825°, 6.87549356563E-8°
+      {100000, 1, "Angle alpha = 0.00057292342°", "Angle beta = 179.99942700783°", "Angle gamma = 0.00000006875°"},
+      // 0.000859385138117°, 179.999140511729°, 1.03132405534E-7°
+      {99999.999, 1.5, "Angle alpha = 0.0008593852°", "Angle beta = 179.9991405117°", "Angle gamma = 0.0000001031°"},
+      // 89.9962757743°, 89.99684873213°, 0.00687549353315°
+      {0.5, 100000, "Angle alpha = 89.996276°", "Angle beta = 89.996849°", "Angle gamma = 0.006875°"},
+  };
+  for (const auto& c : cases) {
+    Place(1, c.x0, c.y0);
+    Draw(kDemoInteriorAngles);
+    for (const char* line : {c.alpha, c.beta, c.gamma})
+      EXPECT_TRUE(Has(line)) << line << " in " << written_.join('|').toStdString();
+  }
 }
 
 TEST_F(TriangleAngleTest, InteriorAnglesKeepCAboveTheBase) {

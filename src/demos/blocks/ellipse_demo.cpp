@@ -56,6 +56,8 @@ EllipseDemoValues EllipseMeasures(double a, double b) {
 }
 
 QString EccentricityText(double eta) {
+  // A nearly round ellipse's small eta keeps its significant digits (0.000632456, not 0.001).
+  if (eta > 0 && eta < 0.1) return MeasureText(eta);
   QString text = TableNumberText(eta);
   if (!(eta < 1) || !text.startsWith(QLatin1Char('1'))) return text;
   // An ellipse's eta that three decimals round to 1.000 keeps its decimals up to the first that is not a 9

@@ -21,7 +21,8 @@ struct EllipseDemoValues {
 // The values of the ellipse with the half axes a and b; the foci lie on the longer axis.
 EllipseDemoValues EllipseMeasures(double a, double b);
 // The numerical eccentricity as the value line writes it: three decimals, or where an eta below 1 reads
-// 1.000 there, the decimals up to the first that is not a 9 (0.99992 of the half axes 8 and 0.1).
+// 1.000 there, the decimals up to the first that is not a 9 (0.99992 of the half axes 8 and 0.1); below 0.1
+// its six significant digits (0.000632456 of the half axes 5 and 4.999999).
 QString EccentricityText(double eta);
 
 void DrawEllipseDemonstration();

@@ -56,9 +56,11 @@ QuadrilateralFigureValues QuadrilateralFigure(FigurePoint A, FigurePoint B, Figu
   for (double side : {q.a, q.b, q.c, q.d, q.e, q.f})
     if (!(side > 0) || !std::isfinite(side)) return q;  // coinciding corners: angles and area stay 0
 
-  const auto angle = [](double opposite, double s1, double s2) { return LawOfCosinesAngle(opposite, s1, s2); };
-  const auto alpha = angle(q.f, q.d, q.c), beta = angle(q.e, q.d, q.a), gamma = angle(q.f, q.a, q.b),
-             delta = angle(q.e, q.b, q.c);
+  // From the coordinates: the law of cosines of the rounded sides loses a corner near 0° or 180°.
+  const auto angle = [](FigurePoint at, FigurePoint p, FigurePoint r) {
+    return CornerAngle({at.x, at.y}, {p.x, p.y}, {r.x, r.y});
+  };
+  const auto alpha = angle(A, B, D), beta = angle(B, A, C), gamma = angle(C, B, D), delta = angle(D, C, A);
   if (!alpha || !beta || !gamma || !delta) return q;
   q.alpha = *alpha;
   q.beta = *beta;

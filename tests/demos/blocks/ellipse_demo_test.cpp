@@ -94,6 +94,11 @@ TEST(EllipseMeasuresTest, EccentricityNearOneKeepsItsDigits) {
       {8, 6, "0.661"},                        // 0.66143782776614764763
       {10, 0.000001, "0.999999999999995"},   // 0.999999999999995
       {10, 0, "1.000"},                       // the segment: eta is 1
+      // Nearly round: eta below 0.1 keeps its significant digits (it read 0.001 and 0.000).
+      {5, 4.999999, "0.000632456"},           // 0.000632455500410898
+      {10, 9.99999999, "0.0000447214"},       // 0.0000447213595388155
+      {10, 9.98, "0.0632139"},                // 0.0632139225171164
+      {5, 5, "0.000"},                        // the circle
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << " " << c.b);
@@ -128,6 +133,10 @@ TEST_F(EllipseDemoTest, FlatAndRoundEllipses) {
   EXPECT_EQ(Line("Num."), "Num. eccentricity eta = 0.000");
   EXPECT_EQ(Line("Perimeter"), "Perimeter p = 31.416");
   EXPECT_EQ(Line("Focus F1"), "Focus F1 (0.000 / 0.000)");
+  Vertices(5, 4.999999);
+  Draw();
+  EXPECT_EQ(Line("Num."), "Num. eccentricity eta = 0.000632456");  // 0.000632455500410898 (it read 0.001)
+  EXPECT_EQ(Line("Lin."), "Lin. eccentricity e = 0.00316228");     // 0.00316227750205449
 }
 
 TEST_F(EllipseDemoTest, TallEllipseHasItsFociOnTheYAxis) {

@@ -429,6 +429,26 @@ TEST_F(FigureDemoTest, QuadrilateralSpikeKeepsItsSmallAngleAndTheSum) {
   EXPECT_EQ(Line("Sum"), "Sum of interior angles = 360.00000000 °");
 }
 
+// A reflex corner C 0.001 above AB, as the point dialog takes it: the small angle at B and the others come from
+// the coordinates; from the law of cosines of the rounded sides B read 0.0004545° and D 54.5028619°. mpmath:
+// 18.8304593756636°, 0.000454551638743°, 286.666224223219°, 54.5028618494791°, the area 145042.066264.
+TEST_F(FigureDemoTest, QuadrilateralReflexCornerNearASideKeepsItsAngles) {
+  Quadrilateral({0, 0}, {999.999, 0}, {873.95, 0.001}, {973.321, 331.923});
+  Tick({Form246->Chb_Werte});
+  Draw();
+  EXPECT_EQ(Line("Angle BAD"), "Angle BAD = 18.8304594 °");
+  EXPECT_EQ(Line("Angle ABC"), "Angle ABC = 0.0004546 °");
+  EXPECT_EQ(Line("Angle BCD"), "Angle BCD = 286.6662242 °");
+  EXPECT_EQ(Line("Angle ADC"), "Angle ADC = 54.5028618 °");
+  EXPECT_EQ(Line("Sum"), "Sum of interior angles = 360.0000000 °");
+  EXPECT_EQ(Line("Area"), "Area A = 145042.066 SU");
+  // Closer than the dialog's decimals (a zoomed mouse): 1.14591559026E-5° at B, the rows add up to 360°.
+  Quadrilateral({0, 0}, {10, 0}, {5, 0.000001}, {0, 10});
+  Draw();
+  EXPECT_EQ(Line("Angle ABC"), "Angle ABC = 0.00001146 °");
+  EXPECT_EQ(Line("Sum"), "Sum of interior angles = 360.00000000 °");
+}
+
 // The value rows stand 20 pixels apart as one block: the excircles drawn before them show neither above
 // and below their letters nor in the gaps between two rows.
 TEST_F(FigureDemoTest, ValueRowsKeepTheExcirclesOutOfTheirGaps) {
