@@ -229,6 +229,30 @@ TEST_F(ExtrasComputationTest, MoneyKeepsEveryCentAndRoundsExactHalfCentsUp) {
   EXPECT_EQ(MoneyText(-0.004L), "0.00");
 }
 
+// The day interest to the cent from the exact products of the typed decimals, where the fraction of a cent
+// lies a few units of the last place of an extended number from a half (references from exact fractions).
+TEST_F(ExtrasComputationTest, DayInterestCentsNextToAHalf) {
+  struct Case {
+    Extended K, p, days;
+    const char *perDay, *perYear, *afterYear;
+  };
+  const Case cases[] = {
+      {998811.11L, 9999.97L, 9997, "2773634642.03", "99880811.36", "100879622.47"},  // ….0349997222
+      {991603.03L, 9999.97L, 9989, "2751414708.69", "99160005.52", "100151608.55"},  // ….6949997222
+      {999999.99L, 9999.99L, 9999, "2777497194.73", "99999899.00", "100999898.99"},
+      {1000, 4.5L, 1, "0.13", "45.00", "1045.00"},                                    // 0.125
+      {0.5L, 1, 1, "0.00", "0.01", "0.51"},                                           // 0.005, 0.505
+      {0.01L, -0.01L, 1, "0.00", "0.00", "0.01"},
+      {100, -9999.99L, 360, "-9999.99", "-9999.99", "-9899.99"},
+  };
+  for (const Case& c : cases) {
+    const DayInterestResult d = DayInterest(c.K, c.p, c.days);
+    EXPECT_EQ(d.perDayText, c.perDay) << c.perDay;
+    EXPECT_EQ(d.perYearText, c.perYear) << c.perDay;
+    EXPECT_EQ(d.afterYearText, c.afterYear) << c.perDay;
+  }
+}
+
 TEST_F(ExtrasComputationTest, CalendarDates) {
   auto days = [](const char* a, const char* b) {
     return DaysBetween(*ParseDate(QString::fromLatin1(a)), *ParseDate(QString::fromLatin1(b)));

@@ -680,6 +680,13 @@ TEST_F(ExtrasWindowsTest, InterestWindowsShowEveryCentAndRoundHalfCentsUp) {
   EXPECT_EQ(w->Lbl_Jahreszins_Tilg->text(), "45.00 PDS");
   ASSERT_GE(w->Lb_Zins->count(), 1);
   EXPECT_EQ(w->Lb_Zins->item(w->Lb_Zins->count() - 1)->text(), "Year 1\t1045.00\t1045.00\t1045.00\t1045.00\t1045.00");
+  // 998811.11 at 9999.97 % for 9997 days is 2773634642.0349997 exactly: 2773634642.03, not a half cent.
+  testing_support::TypeIntoField(w->Ed_Kapital_Tag, "998811.11", w->Ed_Zins_Tag);
+  testing_support::TypeIntoField(w->Ed_Zins_Tag, "9999.97", w->Ed_Tage);
+  testing_support::TypeIntoField(w->Ed_Tage, "9997", w->Btn_Berechnen);
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(w->Lbl_Tageszins->text(), "2773634642.03 PDS");
+  EXPECT_EQ(w->Lbl_Jahreszins_Tilg->text(), "99880811.36 PDS");
 
   TForm225* annual = Open(Form225);
   QTest::mouseClick(annual->Btn_Loeschen, Qt::LeftButton);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/exact_rationals.h"
 #include "core/number_text.h"
 
 namespace kv {
@@ -19,6 +20,17 @@ bool AllDigits(QStringView text) {
 QString DayMonth(const QDate& date) { return date.toString(QStringLiteral("dd.MM")); }
 
 bool Finite(Extended x) { return std::isfinite(x); }
+
+// MoneyText of an exact value: to the cent, an exact half cent rounded up in magnitude.
+QString ExactMoneyText(const mpq_class& value) {
+  const Extended nearest = ExtendedOfRational(value);
+  if (!(std::fabs(nearest) < 1e12L)) return MoneyText(nearest);
+  const mpq_class cents = abs(value) * 100;
+  mpz_class whole = cents.get_num() / cents.get_den();
+  if (cents - whole >= mpq_class(1, 2)) ++whole;
+  const Extended shown = Extended(whole.get_d()) / 100;
+  return FixedText(value < 0 && whole != 0 ? -shown : shown, 2);
+}
 
 }  // namespace
 
@@ -157,6 +169,16 @@ DayInterestResult DayInterest(Extended K, Extended p, Extended days) {
   r.perDay = K * p * days / 36000;
   r.perYear = K * p / 100;
   r.afterYear = K + K * p / 100;
+  if (Finite(K) && Finite(p) && Finite(days)) {
+    const mpq_class k = RationalOfExtended(K), rate = RationalOfExtended(p), d = RationalOfExtended(days);
+    r.perDayText = ExactMoneyText(k * rate * d / 36000);
+    r.perYearText = ExactMoneyText(k * rate / 100);
+    r.afterYearText = ExactMoneyText(k + k * rate / 100);
+  } else {
+    r.perDayText = MoneyText(r.perDay);
+    r.perYearText = MoneyText(r.perYear);
+    r.afterYearText = MoneyText(r.afterYear);
+  }
   return r;
 }
 

@@ -78,6 +78,9 @@ struct DayInterestResult {
   Extended perDay = 0;   // K · p · days / 36000
   Extended perYear = 0;  // K · p / 100
   Extended afterYear = 0;  // K + K · p / 100, the one row of the table
+  // The three as money, rounded from their exact values on the typed decimals: near a half cent the
+  // rounding of an extended product can fall on the wrong side (2773634642.0349997 is 2773634642.03).
+  QString perDayText, perYearText, afterYearText;
 };
 DayInterestResult DayInterest(Extended K, Extended p, Extended days);
 
