@@ -307,6 +307,36 @@ TEST(CorrelationTest, CloseValuesShowOnlyTheirCertainDigits) {
   }
 }
 
+// The probable relation is the one of the smaller mean error, and not certain where the two lie within the
+// change the roundings of the read x and y can make (exact fractions: Y/X of these pairs spreads by
+// 1.2037037E-7, Y-2*X and Y-3*X are constant, 0.3 - 3·0.1 = 0).
+TEST(CorrelationTest, TheProbableRelationIsCertainOnlyBeyondTheRoundings) {
+  DecimalComma = false;
+  const struct {
+    QStringList x, y;
+    const char *f1, *f2, *probable;
+  } cases[] = {
+      {{"1", "2", "3"}, {"2.001", "4.001", "6.001"}, "Y/X", "Y-2*X", "Y-2*X"},
+      {{"1", "2", "3"}, {"2.001", "4.001", "6.001"}, "Y-2*X", "Y/X", "Y-2*X"},
+      {{"0.1", "0.2", "0.3"}, {"0.3", "0.6", "0.9"}, "Y/X", "Y-3*X", "Y-3*X (not certain)"},
+      {{"0.1", "0.2", "0.3"}, {"0.3", "0.6", "0.9"}, "Y-3*X", "X*X", "Y-3*X"},
+      {{"0.001", "0.002", "0.003"}, {"0.001", "0.004", "0.009"}, "Y/X^2", "Y/X", "Y/X^2"},
+  };
+  for (const auto& c : cases) {
+    const RelationValues first = EvaluateRelation(c.f1, c.x, c.y), second = EvaluateRelation(c.f2, c.x, c.y);
+    EXPECT_EQ(ProbableRelationText(first, second, c.f1, c.f2), c.probable) << c.f1 << " " << c.f2;
+  }
+  // A value within the roundings of 0 has no certain digit; one beyond them keeps its digits.
+  EXPECT_EQ(RelationValueLine(-5.421010862e-20L, 1e-18L), " -5E-20 (not certain)");
+  EXPECT_EQ(RelationValueLine(1.234567e-6L, 1e-18L), " 1.234567E-6");
+  EXPECT_EQ(RelationValueLine(0.0L, 1e-18L), " 0");
+  const RelationValues exact = EvaluateRelation("Y-3*X", {"0.1", "0.2", "0.3"}, {"0.3", "0.6", "0.9"});
+  for (qsizetype i = 0; i < exact.values.size(); ++i) {
+    const QString line = RelationValueLine(exact.values[i], exact.valueErrors.value(i));
+    EXPECT_TRUE(line == " 0" || line.endsWith(" (not certain)")) << line.toStdString();
+  }
+}
+
 class ValueFilesTest : public testing_support::ProgramFolderTest {
  protected:
   void SetUp() override {
