@@ -112,6 +112,19 @@ TEST_F(StatisticsWindowTest, EnterAddsAndTheStatisticsAreShown) {
   EXPECT_FALSE(w->ResultLabels[0]->isVisible());
 }
 
+// The mean and the median of 1234.567890 and 1234.567891 are 1234.5678905 exactly: ten digits round the tie
+// up, as the other results round theirs.
+TEST_F(StatisticsWindowTest, ATieOfTheMeanPastItsTenDigitsRoundsUp) {
+  testing_support::MessageRecorder messages;
+  TForm11* w = Open();
+  for (const char* v : {"1234.567890", "1234.567891"}) Type(w, QString::fromLatin1(v));
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  EXPECT_EQ(Label(w, 2), "1234.567891");
+  EXPECT_EQ(Label(w, 3), "1234.567891");
+  EXPECT_EQ(Label(w, 4), "5E-13");
+  EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
 // An input emptied before "&Delete" stays empty: it does not become a 0 that "&Add" would take.
 TEST_F(StatisticsWindowTest, DeleteLeavesAnEmptiedInputEmpty) {
   testing_support::MessageRecorder messages;
