@@ -66,6 +66,28 @@ TEST(MeasuredValueStatisticsTest, ClassesOfTheExamples) {
   EXPECT_EQ(two.counts, (QList<int>{4, 1}));
 }
 
+// A value on a class bound counts in the class above it, decided on the decimals, not on the rounding of
+// the bound's binary sum (exact fractions: the bounds are minimum - width/2 + k·width).
+TEST(MeasuredValueStatisticsTest, ValuesOnClassBoundsCountInTheClassAbove) {
+  const struct {
+    QList<double> values;
+    double width;
+    QList<int> counts;
+  } cases[] = {
+      {{0.1, 0.15, 0.2, 0.25, 0.3}, 0.1, {1, 2, 2}},                  // bounds 0.15, 0.25, 0.35
+      {{100000.001, 100000.0015, 100000.002}, 0.001, {1, 2}},         // bounds 100000.0015, 100000.0025
+      {{1.0, 1.1, 1.3, 1.5}, 0.2, {1, 1, 1, 1}},                      // bounds 1.1, 1.3, 1.5, 1.7
+      {{0.3, 0.45, 0.6}, 0.3, {1, 2}},                                // bounds 0.45, 0.75
+      {{-0.3, -0.15, 0, 0.15}, 0.3, {1, 2, 1}},                       // bounds -0.15, 0.15, 0.45
+      {{5, 5, 5}, 0.5, {3}},
+  };
+  for (const auto& c : cases) {
+    const HistogramClassList list = HistogramClasses(c.values, c.values.first(), c.values.last(), c.width);
+    EXPECT_EQ(list.counts, c.counts) << c.width;
+    EXPECT_EQ(list.bounds.size(), c.counts.size()) << c.width;
+  }
+}
+
 // The closed-form least-squares line through (u, v).
 std::pair<double, double> Line(const std::vector<double>& u, const std::vector<double>& v) {
   double su = 0, sv = 0, suv = 0, suu = 0;

@@ -320,6 +320,22 @@ TEST_F(StatisticsWindowTest, AClassWidthThatIsNoPositiveNumberOpensNoGraph) {
   EXPECT_EQ(MeasuredValues.classCounts, (QList<int>{4, 1}));
 }
 
+// Values on class bounds go into the class above, decided on the typed decimals: 0.15 and 0.25 lie on the
+// bounds 0.05 + 0.1 and 0.05 + 0.2 of the width 0.1, which sum to 0.15000000000000002 and 0.25 in binary.
+TEST_F(StatisticsWindowTest, AValueOnAClassBoundCountsInTheClassAbove) {
+  testing_support::MessageRecorder messages;
+  TForm11* w = Open();
+  for (const char* v : {"0.1", "0.15", "0.2", "0.25", "0.3"}) Type(w, QString::fromLatin1(v));
+  w->Chb_Bedien->setChecked(false);
+  int shown = 0;
+  testing_support::ScopedModalHook hook([&](QWidget*) { ++shown; });
+  testing_support::ActivateWindow(w);
+  testing_support::TypeIntoField(w->Ed_Klasse, "0.1", w->Btn_Graph);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(MeasuredValues.classCounts, (QList<int>{1, 2, 2}));
+  EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
 TEST_F(StatisticsWindowTest, AnsweringNoKeepsTheFileAndRecentFilesFollowTheOpenings) {
   testing_support::MessageRecorder messages(MrNo);
   TForm11* w = Open();
