@@ -670,6 +670,13 @@ TEST_F(ExtrasWindowsTest, InterestWindowsShowEveryCentAndRoundHalfCentsUp) {
   testing_support::TypeIntoField(w->Ed_Rate, "500", w->Btn_Berechnen);
   ASSERT_EQ(w->Lb_Zins->count(), 3);
   EXPECT_EQ(w->Lb_Zins->item(2)->text(), "Year 3\t1157.63\t2733.88\t2812.69\t-418.63\t-497.44");
+  // 968434.64 at 8407.76 % is 596370298516.974977 after 3 years (exact fractions): .97, not a half cent.
+  testing_support::TypeIntoField(w->Ed_Kapital_Jahr, "968434.64", w->Ed_Zins_Jahr);
+  testing_support::TypeIntoField(w->Ed_Zins_Jahr, "8407.76", w->Ed_Jahre);
+  testing_support::TypeIntoField(w->Ed_Jahre, "3", w->Ed_Rate);
+  testing_support::TypeIntoField(w->Ed_Rate, "0", w->Btn_Berechnen);
+  ASSERT_EQ(w->Lb_Zins->count(), 3);
+  EXPECT_TRUE(w->Lb_Zins->item(2)->text().startsWith("Year 3\t596370298516.97\t")) << w->Lb_Zins->item(2)->text().toStdString();
 
   ClickThroughWindow(w->Ed_Kapital_Tag);
   ASSERT_TRUE(w->Rb_Tag->isChecked());

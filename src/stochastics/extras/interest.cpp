@@ -1,5 +1,7 @@
 #include "stochastics/extras/interest.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "core/exact_rationals.h"
@@ -43,7 +45,15 @@ std::optional<QDate> ParseInterestDate(const QString& text) {
   return date;
 }
 
-QString MoneyText(Extended value) { return MoneyCentsText(value); }
+QString MoneyText(Extended value) {
+  if (!std::isfinite(value) || !(std::fabs(value) < 1e12L)) return MoneyCentsText(value);
+  // An exact half cent smeared by the few roundings of the calculation still rounds up; a fraction further
+  // below the half than they reach rounds down (596370298516.974977 is 596370298516.97).
+  const Extended cents = std::fabs(value) * 100;
+  Extended whole = std::floor(cents);
+  if (cents - whole >= 0.5L - 64 * LDBL_EPSILON * std::max(cents, Extended(1))) whole += 1;
+  return FixedText(std::copysign(whole, value) / 100, 2);
+}
 
 AnnualInterestResult AnnualInterest(const std::vector<std::pair<int, QString>>& dates,
                                     const std::vector<std::pair<int, QString>>& amounts, const QString& rateText) {

@@ -44,7 +44,7 @@ AnnualInterestResult AnnualInterest(const std::vector<std::pair<int, QString>>& 
 QStringList AnnualInterestStatement(const AnnualInterestResult& result, const QString& rateText);
 
 // Money as the interest windows show it: to the cent with every digit, an exact half cent rounded up
-// (MoneyCentsText).
+// within the roundings of the calculation (64 units of the last place), 12 significant digits from 1E12 on.
 QString MoneyText(Extended value);
 
 // One year of the compound interest table: the capital's final value and the capital after the
