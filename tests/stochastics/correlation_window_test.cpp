@@ -205,6 +205,35 @@ TEST_F(CorrelationWindowTest, SmallValuesKeepTheirDigits) {
   EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
+// Two relations that both hold exactly (0.3/0.1 = 3 and 0.3 - 3·0.1 = 0 for every pair) differ only by the
+// roundings of the read decimals: the relation named probable says it is not certain, and a value that is
+// rounding alone is not listed with ten digits. A choice that the roundings cannot turn stays plain.
+TEST_F(CorrelationWindowTest, AProbableRelationDecidedByRoundingSaysSo) {
+  testing_support::MessageRecorder messages;
+  TForm304* w = Open();
+  for (const auto& pair : {std::pair{"0.1", "0.3"}, std::pair{"0.2", "0.6"}, std::pair{"0.3", "0.9"}})
+    Add(w, QString::fromLatin1(pair.first), QString::fromLatin1(pair.second));
+  testing_support::ClickThroughWindow(w->Chb_Zus2);
+  ASSERT_TRUE(w->Chb_Zus2->isChecked());
+  testing_support::TypeIntoField(w->Ed_Formel1, "Y/X", w->Ed_Formel2);
+  testing_support::TypeIntoField(w->Ed_Formel2, "Y-3*X", w->Btn_Berechnen);
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(Lines(w->ListBox1), QStringList({" 3", " 3", " 3"}));
+  for (const QString& line : Lines(w->ListBox2))
+    EXPECT_TRUE(line == " 0" || line.endsWith(" (not certain)")) << line.toStdString();
+  EXPECT_EQ(w->Lbl_Var3->text(), "Y-3*X (not certain)");
+  // 2.001/1, 4.001/2, 6.001/3 spread by 1.2037037E-7 (exact fractions); 2.001 - 2·1 = 0.001 for each pair.
+  testing_support::ClickThroughWindow(w->Btn_Alles_Loesch);
+  for (const auto& pair : {std::pair{"1", "2.001"}, std::pair{"2", "4.001"}, std::pair{"3", "6.001"}})
+    Add(w, QString::fromLatin1(pair.first), QString::fromLatin1(pair.second));
+  testing_support::TypeIntoField(w->Ed_Formel2, "Y-2*X", w->Btn_Berechnen);
+  testing_support::ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(w->Lbl_Var->text(), "1.203703704E-7");
+  EXPECT_EQ(Lines(w->ListBox2), QStringList({" 0.001", " 0.001", " 0.001"}));
+  EXPECT_EQ(w->Lbl_Var3->text(), "Y-2*X");
+  EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
 // Pairs at the edges of the fields' mask (the longest value, negatives, the smallest decimal), typed,
 // saved and opened again through the window: the same pairs in both locales.
 TEST_F(CorrelationWindowTest, TypedPairsAtTheMasksEdgesOpenAgainAsSaved) {

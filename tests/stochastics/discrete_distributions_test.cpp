@@ -140,6 +140,40 @@ TEST_F(DiscreteDistributionsTest, SmallProbabilitiesAndTailsKeepTheirDigits) {
   EXPECT_EQ(Number(p.atLeast[1]), "0,39346934");
 }
 
+// Tails past the Poisson list (k > 1000) are summed, not left to 1 minus the listed sum, and values below
+// the range of the numbers (1E-4932) are written from their logarithms (references from mpmath).
+TEST_F(DiscreteDistributionsTest, DeepTailsKeepTheirDigits) {
+  struct Case {
+    DistributionTerms terms;
+    int x, row;
+    QStringList ProbabilityColumnTexts::*column;
+    const char* expected;
+  };
+  using C = ProbabilityColumnTexts;
+  const Case cases[] = {
+      {PoissonTerms(500, 1000), 999, 997, &C::more, "1,32062E-85"},  // P(X > 997) = 1.32061539E-85
+      {PoissonTerms(500, 1000), 999, 998, &C::more, "6,6031E-86"},   // 6.60310305E-86
+      {PoissonTerms(500, 1000), 999, 999, &C::more, "3,29827E-86"},  // 3.2982728E-86
+      {PoissonTerms(500, 1000), 999, 999, &C::atLeast, "6,6031E-86"},
+      {PoissonTerms(800, 1000), 999, 999, &C::more, "5,50142E-12"},  // 5.50141978E-12
+      {PoissonTerms(1000, 1000), 999, 999, &C::more, "0,50420524"},  // 0.504205244
+      {PoissonTerms(0.00001L, 1000), 999, 700, &C::exactly, "4,12871E-5190"},  // 4.12870947E-5190
+      {PoissonTerms(0.00001L, 1000), 999, 700, &C::more, "5,88974E-5198"},     // 5.88974255E-5198
+      {PoissonTerms(0.00001L, 1000), 999, 999, &C::exactly, "2,48514E-7560"},  // 2.48514329E-7560
+      {PoissonTerms(0.00001L, 1000), 999, 999, &C::more, "2,48514E-7568"},     // 2.48514332E-7568
+      {BinomialTerms(999, 0.999999L), 999, 0, &C::exactly, "1E-5994"},          // 0.000001^999
+      {BinomialTerms(999, 0.999999L), 999, 1, &C::atMost, "9,98999E-5986"},     // 9.98999E-5986
+      {BinomialTerms(999, 0.999999L), 999, 0, &C::less, "1E-5994"},
+      {BinomialTerms(999, 0.999999L), 999, 500, &C::atMost, "1,35077E-2695"},  // 1.350767E-2695
+      {BinomialTerms(999, 0.999999L), 999, 998, &C::more, "0,99900150"},       // 0.9990015
+      {BinomialTerms(999, 0.6L), 5, 5, &C::atMost, "1,7953E-384"},             // 1.7952973E-384
+  };
+  for (const Case& c : cases) {
+    const ProbabilityColumnTexts columns = ProbabilityColumns(c.terms, c.x);
+    EXPECT_EQ(Number((columns.*c.column).value(c.row)), c.expected) << c.row << " " << c.expected;
+  }
+}
+
 TEST_F(DiscreteDistributionsTest, HypergeometricValuesAreExact) {
   // N 12, d 8, n 5: P(k) = C(8, k) C(4, 5 - k) / C(12, 5) = C(8, k) C(4, 5 - k) / 792.
   const DistributionTerms t = HypergeometricTerms(12, 8, 5);

@@ -174,20 +174,26 @@ TEST_F(DistributionWindowsTest, BinomialRefusesMissingAndTooLargeCounts) {
 }
 
 // n 999, p 0.000001: the terms fall below the normal range of the numbers (1E-4932) near k = 852 and
-// keep only the digits they still hold (mpmath: P(849) = 1.1415249E-4912, P(852) = 6.1268584E-4933,
-// P(854) = 1.8051031E-4946, P(855) = 3.06E-4953 below every number).
-TEST_F(DistributionWindowsTest, TermsBelowTheRangeOfTheNumbersShowTheDigitsTheyHold) {
+// are written from their logarithms with six significant digits, down to P(999) = 1E-5994 (mpmath:
+// P(849) = 1.1415249E-4912, P(852) = 6.1268584E-4933, P(854) = 1.8051031E-4946, P(855) = 3.0612889E-4953,
+// P(900) = 6.3844191E-5262, P(X >= 998) = 9.98999E-5986).
+TEST_F(DistributionWindowsTest, TermsBelowTheRangeOfTheNumbersKeepTheirDigits) {
   TForm26* w = Open(Form26);
   Type(w->Ed_n, "999");
   Type(w->Ed_x, "999");
   Type(w->Ed_p, "0.000001");
-  const std::vector<Shown> shown = Run([&] { w->Btn_Berechnen->click(); });
+  const std::vector<Shown> shown = Run([&] { testing_support::ClickThroughWindow(w->Btn_Berechnen); });
   ASSERT_EQ(shown.size(), 1u);
   ASSERT_EQ(shown[0].exactly.size(), 1000);
   EXPECT_EQ(shown[0].exactly[849], "G(849) - G(848) =  1.14152E-4912");
   EXPECT_EQ(shown[0].exactly[852], "G(852) - G(851) =  6.12686E-4933");
-  EXPECT_EQ(shown[0].exactly[854], "G(854) - G(853) =  1.805E-4946");
-  EXPECT_EQ(shown[0].exactly[855], "G(855) - G(854) =  0.00000000");
+  EXPECT_EQ(shown[0].exactly[854], "G(854) - G(853) =  1.8051E-4946");
+  EXPECT_EQ(shown[0].exactly[855], "G(855) - G(854) =  3.06129E-4953");
+  EXPECT_EQ(shown[0].exactly[900], "G(900) - G(899) =  6.38442E-5262");
+  EXPECT_EQ(shown[0].exactly[999], "G(999) - G(998) =  1E-5994");
+  EXPECT_EQ(shown[0].atLeast[998], "1 - G(997) =  9.98999E-5986");
+  EXPECT_EQ(shown[0].more[998], "1 - G(998) =  1E-5994");
+  EXPECT_EQ(shown[0].more[999], "1 - G(999) =  0.00000000");
 }
 
 // A count or probability typed with a key its mask has no place for shows another number: Calculate

@@ -229,6 +229,51 @@ TEST_F(ExtrasComputationTest, MoneyKeepsEveryCentAndRoundsExactHalfCentsUp) {
   EXPECT_EQ(MoneyText(-0.004L), "0.00");
 }
 
+// Cents of large amounts: a fraction of a cent a little below the half rounds down; only a half within
+// the roundings of the calculation rounds up (exact fractions: 968434.64 at 8407.76 % after 3 years is
+// 596370298516.974977, 188061.98 at 7322.72 % is 76911315462.554648; 1000 at 5 % is 1157.625).
+TEST_F(ExtrasComputationTest, LargeAmountsNextToAHalfCent) {
+  const struct {
+    Extended K, p;
+    int years;
+    const char* last;
+  } cases[] = {{968434.64L, 8407.76L, 3, "596370298516.97"},
+               {188061.98L, 7322.72L, 3, "76911315462.55"},
+               {1000, 5, 3, "1157.63"},
+               {999999.99L, 9999.99L, 6, "1.06151383394E18"}};
+  for (const auto& c : cases) {
+    const CompoundInterestResult r = CompoundInterest(c.K, c.p, c.years, 0);
+    EXPECT_EQ(MoneyText(r.years.back().finalValue), c.last) << c.last;
+  }
+  EXPECT_EQ(MoneyText(596370298516.974977L), "596370298516.97");
+  EXPECT_EQ(MoneyText(-596370298516.975L), "-596370298516.98");
+  EXPECT_EQ(MoneyText(0.125L), "0.13");
+}
+
+// The day interest to the cent from the exact products of the typed decimals, where the fraction of a cent
+// lies a few units of the last place of an extended number from a half (references from exact fractions).
+TEST_F(ExtrasComputationTest, DayInterestCentsNextToAHalf) {
+  struct Case {
+    Extended K, p, days;
+    const char *perDay, *perYear, *afterYear;
+  };
+  const Case cases[] = {
+      {998811.11L, 9999.97L, 9997, "2773634642.03", "99880811.36", "100879622.47"},  // ….0349997222
+      {991603.03L, 9999.97L, 9989, "2751414708.69", "99160005.52", "100151608.55"},  // ….6949997222
+      {999999.99L, 9999.99L, 9999, "2777497194.73", "99999899.00", "100999898.99"},
+      {1000, 4.5L, 1, "0.13", "45.00", "1045.00"},                                    // 0.125
+      {0.5L, 1, 1, "0.00", "0.01", "0.51"},                                           // 0.005, 0.505
+      {0.01L, -0.01L, 1, "0.00", "0.00", "0.01"},
+      {100, -9999.99L, 360, "-9999.99", "-9999.99", "-9899.99"},
+  };
+  for (const Case& c : cases) {
+    const DayInterestResult d = DayInterest(c.K, c.p, c.days);
+    EXPECT_EQ(d.perDayText, c.perDay) << c.perDay;
+    EXPECT_EQ(d.perYearText, c.perYear) << c.perDay;
+    EXPECT_EQ(d.afterYearText, c.afterYear) << c.perDay;
+  }
+}
+
 TEST_F(ExtrasComputationTest, CalendarDates) {
   auto days = [](const char* a, const char* b) {
     return DaysBetween(*ParseDate(QString::fromLatin1(a)), *ParseDate(QString::fromLatin1(b)));

@@ -670,6 +670,13 @@ TEST_F(ExtrasWindowsTest, InterestWindowsShowEveryCentAndRoundHalfCentsUp) {
   testing_support::TypeIntoField(w->Ed_Rate, "500", w->Btn_Berechnen);
   ASSERT_EQ(w->Lb_Zins->count(), 3);
   EXPECT_EQ(w->Lb_Zins->item(2)->text(), "Year 3\t1157.63\t2733.88\t2812.69\t-418.63\t-497.44");
+  // 968434.64 at 8407.76 % is 596370298516.974977 after 3 years (exact fractions): .97, not a half cent.
+  testing_support::TypeIntoField(w->Ed_Kapital_Jahr, "968434.64", w->Ed_Zins_Jahr);
+  testing_support::TypeIntoField(w->Ed_Zins_Jahr, "8407.76", w->Ed_Jahre);
+  testing_support::TypeIntoField(w->Ed_Jahre, "3", w->Ed_Rate);
+  testing_support::TypeIntoField(w->Ed_Rate, "0", w->Btn_Berechnen);
+  ASSERT_EQ(w->Lb_Zins->count(), 3);
+  EXPECT_TRUE(w->Lb_Zins->item(2)->text().startsWith("Year 3\t596370298516.97\t")) << w->Lb_Zins->item(2)->text().toStdString();
 
   ClickThroughWindow(w->Ed_Kapital_Tag);
   ASSERT_TRUE(w->Rb_Tag->isChecked());
@@ -680,6 +687,13 @@ TEST_F(ExtrasWindowsTest, InterestWindowsShowEveryCentAndRoundHalfCentsUp) {
   EXPECT_EQ(w->Lbl_Jahreszins_Tilg->text(), "45.00 PDS");
   ASSERT_GE(w->Lb_Zins->count(), 1);
   EXPECT_EQ(w->Lb_Zins->item(w->Lb_Zins->count() - 1)->text(), "Year 1\t1045.00\t1045.00\t1045.00\t1045.00\t1045.00");
+  // 998811.11 at 9999.97 % for 9997 days is 2773634642.0349997 exactly: 2773634642.03, not a half cent.
+  testing_support::TypeIntoField(w->Ed_Kapital_Tag, "998811.11", w->Ed_Zins_Tag);
+  testing_support::TypeIntoField(w->Ed_Zins_Tag, "9999.97", w->Ed_Tage);
+  testing_support::TypeIntoField(w->Ed_Tage, "9997", w->Btn_Berechnen);
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(w->Lbl_Tageszins->text(), "2773634642.03 PDS");
+  EXPECT_EQ(w->Lbl_Jahreszins_Tilg->text(), "99880811.36 PDS");
 
   TForm225* annual = Open(Form225);
   QTest::mouseClick(annual->Btn_Loeschen, Qt::LeftButton);

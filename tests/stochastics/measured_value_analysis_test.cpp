@@ -66,6 +66,28 @@ TEST(MeasuredValueStatisticsTest, ClassesOfTheExamples) {
   EXPECT_EQ(two.counts, (QList<int>{4, 1}));
 }
 
+// A value on a class bound counts in the class above it, decided on the decimals, not on the rounding of
+// the bound's binary sum (exact fractions: the bounds are minimum - width/2 + k·width).
+TEST(MeasuredValueStatisticsTest, ValuesOnClassBoundsCountInTheClassAbove) {
+  const struct {
+    QList<double> values;
+    double width;
+    QList<int> counts;
+  } cases[] = {
+      {{0.1, 0.15, 0.2, 0.25, 0.3}, 0.1, {1, 2, 2}},                  // bounds 0.15, 0.25, 0.35
+      {{100000.001, 100000.0015, 100000.002}, 0.001, {1, 2}},         // bounds 100000.0015, 100000.0025
+      {{1.0, 1.1, 1.3, 1.5}, 0.2, {1, 1, 1, 1}},                      // bounds 1.1, 1.3, 1.5, 1.7
+      {{0.3, 0.45, 0.6}, 0.3, {1, 2}},                                // bounds 0.45, 0.75
+      {{-0.3, -0.15, 0, 0.15}, 0.3, {1, 2, 1}},                       // bounds -0.15, 0.15, 0.45
+      {{5, 5, 5}, 0.5, {3}},
+  };
+  for (const auto& c : cases) {
+    const HistogramClassList list = HistogramClasses(c.values, c.values.first(), c.values.last(), c.width);
+    EXPECT_EQ(list.counts, c.counts) << c.width;
+    EXPECT_EQ(list.bounds.size(), c.counts.size()) << c.width;
+  }
+}
+
 // The closed-form least-squares line through (u, v).
 std::pair<double, double> Line(const std::vector<double>& u, const std::vector<double>& v) {
   double su = 0, sv = 0, suv = 0, suu = 0;
@@ -304,6 +326,36 @@ TEST(CorrelationTest, CloseValuesShowOnlyTheirCertainDigits) {
     EXPECT_LE(r.certainDigits, c.most) << c.formula;
     // The digits shown are the reference's digits.
     EXPECT_EQ(MeanErrorText(r), ShortText(c.variance, r.certainDigits)) << c.formula;
+  }
+}
+
+// The probable relation is the one of the smaller mean error, and not certain where the two lie within the
+// change the roundings of the read x and y can make (exact fractions: Y/X of these pairs spreads by
+// 1.2037037E-7, Y-2*X and Y-3*X are constant, 0.3 - 3·0.1 = 0).
+TEST(CorrelationTest, TheProbableRelationIsCertainOnlyBeyondTheRoundings) {
+  DecimalComma = false;
+  const struct {
+    QStringList x, y;
+    const char *f1, *f2, *probable;
+  } cases[] = {
+      {{"1", "2", "3"}, {"2.001", "4.001", "6.001"}, "Y/X", "Y-2*X", "Y-2*X"},
+      {{"1", "2", "3"}, {"2.001", "4.001", "6.001"}, "Y-2*X", "Y/X", "Y-2*X"},
+      {{"0.1", "0.2", "0.3"}, {"0.3", "0.6", "0.9"}, "Y/X", "Y-3*X", "Y-3*X (not certain)"},
+      {{"0.1", "0.2", "0.3"}, {"0.3", "0.6", "0.9"}, "Y-3*X", "X*X", "Y-3*X"},
+      {{"0.001", "0.002", "0.003"}, {"0.001", "0.004", "0.009"}, "Y/X^2", "Y/X", "Y/X^2"},
+  };
+  for (const auto& c : cases) {
+    const RelationValues first = EvaluateRelation(c.f1, c.x, c.y), second = EvaluateRelation(c.f2, c.x, c.y);
+    EXPECT_EQ(ProbableRelationText(first, second, c.f1, c.f2), c.probable) << c.f1 << " " << c.f2;
+  }
+  // A value within the roundings of 0 has no certain digit; one beyond them keeps its digits.
+  EXPECT_EQ(RelationValueLine(-5.421010862e-20L, 1e-18L), " -5E-20 (not certain)");
+  EXPECT_EQ(RelationValueLine(1.234567e-6L, 1e-18L), " 1.234567E-6");
+  EXPECT_EQ(RelationValueLine(0.0L, 1e-18L), " 0");
+  const RelationValues exact = EvaluateRelation("Y-3*X", {"0.1", "0.2", "0.3"}, {"0.3", "0.6", "0.9"});
+  for (qsizetype i = 0; i < exact.values.size(); ++i) {
+    const QString line = RelationValueLine(exact.values[i], exact.valueErrors.value(i));
+    EXPECT_TRUE(line == " 0" || line.endsWith(" (not certain)")) << line.toStdString();
   }
 }
 

@@ -112,6 +112,19 @@ TEST_F(StatisticsWindowTest, EnterAddsAndTheStatisticsAreShown) {
   EXPECT_FALSE(w->ResultLabels[0]->isVisible());
 }
 
+// The mean and the median of 1234.567890 and 1234.567891 are 1234.5678905 exactly: ten digits round the tie
+// up, as the other results round theirs.
+TEST_F(StatisticsWindowTest, ATieOfTheMeanPastItsTenDigitsRoundsUp) {
+  testing_support::MessageRecorder messages;
+  TForm11* w = Open();
+  for (const char* v : {"1234.567890", "1234.567891"}) Type(w, QString::fromLatin1(v));
+  QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  EXPECT_EQ(Label(w, 2), "1234.567891");
+  EXPECT_EQ(Label(w, 3), "1234.567891");
+  EXPECT_EQ(Label(w, 4), "5E-13");
+  EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
 // An input emptied before "&Delete" stays empty: it does not become a 0 that "&Add" would take.
 TEST_F(StatisticsWindowTest, DeleteLeavesAnEmptiedInputEmpty) {
   testing_support::MessageRecorder messages;
@@ -305,6 +318,22 @@ TEST_F(StatisticsWindowTest, AClassWidthThatIsNoPositiveNumberOpensNoGraph) {
   testing_support::TypeIntoField(w->Ed_Klasse, "1", w->Btn_Graph);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(MeasuredValues.classCounts, (QList<int>{4, 1}));
+}
+
+// Values on class bounds go into the class above, decided on the typed decimals: 0.15 and 0.25 lie on the
+// bounds 0.05 + 0.1 and 0.05 + 0.2 of the width 0.1, which sum to 0.15000000000000002 and 0.25 in binary.
+TEST_F(StatisticsWindowTest, AValueOnAClassBoundCountsInTheClassAbove) {
+  testing_support::MessageRecorder messages;
+  TForm11* w = Open();
+  for (const char* v : {"0.1", "0.15", "0.2", "0.25", "0.3"}) Type(w, QString::fromLatin1(v));
+  w->Chb_Bedien->setChecked(false);
+  int shown = 0;
+  testing_support::ScopedModalHook hook([&](QWidget*) { ++shown; });
+  testing_support::ActivateWindow(w);
+  testing_support::TypeIntoField(w->Ed_Klasse, "0.1", w->Btn_Graph);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(MeasuredValues.classCounts, (QList<int>{1, 2, 2}));
+  EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
 TEST_F(StatisticsWindowTest, AnsweringNoKeepsTheFileAndRecentFilesFollowTheOpenings) {

@@ -87,6 +87,31 @@ TEST(MonteCarloTest, ResultTexts) {
   for (const Case& c : cases) EXPECT_EQ(DeviationText(c.estimate), c.text) << c.estimate;
 }
 
+// Hit rates and estimates that end in an exact 5 at the seventh decimal are rounded up, whichever side of
+// it their binary value lies (exact fractions: 60001/80000 = 0.7500125, 62831/80000 = 0.7853875,
+// 4·125663/160000 = 3.141575).
+TEST(MonteCarloTest, ExactTiesAtTheSeventhDecimalRoundUp) {
+  DecimalComma = false;
+  const struct {
+    std::int64_t tries, hits;
+    const char *rate, *estimate;
+  } cases[] = {{80000, 60001, "0.750013", "3.000050"},  {400000, 300005, "0.750013", "3.000050"},
+               {160000, 125663, "0.785394", "3.141575"}, {80000, 62831, "0.785388", "3.141550"},
+               {80000, 62833, "0.785413", "3.141650"},  {160000, 125662, "0.785388", "3.141550"}};
+  for (const auto& c : cases) {
+    const MonteCarloTexts t = MonteCarloResultTexts(c.tries, c.hits);
+    EXPECT_EQ(t.hitRate, c.rate) << c.hits << "/" << c.tries;
+    EXPECT_EQ(t.estimate, c.estimate) << c.hits << "/" << c.tries;
+  }
+  // Every count of one sample size against the rounding of the whole numbers.
+  for (std::int64_t hits = 60000; hits < 64000; ++hits) {
+    const std::int64_t scaled = hits * 1000000;
+    const std::int64_t millionths = scaled / 80000 + (2 * (scaled % 80000) >= 80000 ? 1 : 0);
+    ASSERT_EQ(MonteCarloResultTexts(80000, hits).hitRate, "0." + QString::number(millionths).rightJustified(6, '0'))
+        << hits;
+  }
+}
+
 class MonteCarloWindowTest : public ExtrasWindowTest<TForm238> {
  protected:
   MonteCarloWindowTest() : ExtrasWindowTest(Form238, nullptr) {}
@@ -119,7 +144,13 @@ TEST_F(MonteCarloWindowTest, StepsUpToTheLimitResetAndRepaint) {
   const double estimate = w->Label6->text().toDouble();
   EXPECT_EQ(w->Label8->text(), DeviationText(estimate));
 
-  for (int i = 2; i <= 50; ++i) QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+  for (int i = 2; i <= 50; ++i) {
+    QTest::mouseClick(w->Btn_Berechnen, Qt::LeftButton);
+    // The hit rate is the six-decimal rounding of the two counts shown, an exact tie rounded up.
+    const std::int64_t tries = w->Label3->text().toLongLong(), hits = w->Label4->text().toLongLong();
+    const std::int64_t millionths = hits * 1000000 / tries + (2 * (hits * 1000000 % tries) >= tries ? 1 : 0);
+    EXPECT_EQ(w->Label9->text(), "0." + QString::number(millionths).rightJustified(6, '0')) << tries;
+  }
   EXPECT_EQ(w->Label3->text(), "500000");
   EXPECT_EQ(w->Label4->text(), QString::number(ReferenceHits(11, 500000)));
   const QStringList full = Labels();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/decimal_separator.h"
+#include "core/number_text.h"
 
 namespace kv {
 namespace {
@@ -52,6 +53,31 @@ TEST(SeriesStatisticsTest, CloseValuesKeepTheirDifferences) {
     EXPECT_EQ(Label(s.variance), c.variance) << c.variance;
     EXPECT_EQ(Label(s.standardDeviation), c.deviation) << c.variance;
     EXPECT_EQ(Label(s.variationCoefficient), c.coefficient) << c.variance;
+  }
+}
+
+// A mean or median that ends in an exact 5 just past the digits shown rounds up in magnitude, whichever side
+// of it the nearest binary value lies (exact fractions: (1234.567890 + 1234.567891)/2 = 1234.5678905,
+// (1234.567892 + 1234.567893)/2 = 1234.5678925, (1.000001 + 1.000002)/2 = 1.0000015).
+TEST(SeriesStatisticsTest, ExactTiesPastTheShownDigitsRoundUp) {
+  struct Case {
+    std::vector<double> values;
+    int digits;  // the significant digits of the measured-values window; 0: the six decimals of a series
+    const char *mean, *median;
+  };
+  const Case cases[] = {
+      {{1234.567890, 1234.567891}, 10, "1234.567891", "1234.567891"},
+      {{1234.567892, 1234.567893}, 10, "1234.567893", "1234.567893"},
+      {{-1234.567890, -1234.567891}, 10, "-1234.567891", "-1234.567891"},
+      {{1234.567890, 1234.567891, 1234.567890, 1234.567891}, 10, "1234.567891", "1234.567891"},
+      {{1.000001, 1.000002}, 0, "1.000002", "1.000002"},
+      {{1.000001, 1.000002, 5, -3.000003}, 0, "1.000000", "1.000002"},  // mean 1 exactly
+  };
+  for (const Case& c : cases) {
+    const ValueStatistics s = DescribeValues(c.values);
+    const auto text = [&](const std::optional<double>& v) { return c.digits ? ShortText(*v, c.digits) : Label(v); };
+    EXPECT_EQ(text(s.mean), c.mean) << c.mean;
+    EXPECT_EQ(text(s.median), c.median) << c.mean;
   }
 }
 

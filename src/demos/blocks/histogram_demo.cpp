@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "core/canvas.h"
+#include "core/exact_rationals.h"
 #include "core/number_text.h"
 #include "core/style_sections.h"
 #include "core/topic_forms.h"
@@ -62,19 +64,20 @@ HistogramClassList HistogramClasses(const QList<double>& values, double minimum,
     width = hundredths / 100;
     list.width = width;
   }
+  // The class of a value from the exact decimals of the value, the minimum and the width: a value on a
+  // bound (0.15 with the minimum 0.1 and the width 0.1) goes into the class above it, where the binary sum
+  // of the bound (0.05 + 0.1) would decide by its rounding.
+  const mpq_class low = RationalOfDouble(minimum), step = RationalOfDouble(width);
+  const auto classOf = [&](double v) {
+    const mpq_class position = (RationalOfDouble(v) - low) / step + mpq_class(1, 2);
+    const mpz_class index = position.get_num() / position.get_den();  // not negative: v >= minimum
+    return index.fits_sint_p() ? int(index.get_si()) : kMostHistogramClasses;
+  };
+  const int classes = std::min(classOf(maximum) + 1, kMostHistogramClasses);
   const double start = minimum - width / 2;
-  qsizetype next = 0;
-  for (int i = 1;; ++i) {
-    const double bound = start + i * width;
-    int count = 0;
-    while (next < values.size() && values[next] < bound) {
-      ++next;
-      ++count;
-    }
-    list.bounds << bound;
-    list.counts << count;
-    if (bound > maximum || i >= kMostHistogramClasses) break;
-  }
+  list.counts = QList<int>(classes, 0);
+  for (int i = 1; i <= classes; ++i) list.bounds << start + i * width;
+  for (const double v : values) ++list.counts[std::clamp(classOf(v), 0, classes - 1)];
   return list;
 }
 

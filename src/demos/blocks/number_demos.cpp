@@ -242,7 +242,7 @@ void DrawInterest() {
     ChartText(canvas, 20, 80, "Capital:" + TwoDecimalNumberText(k));
     ChartText(canvas, 20, 100, "Interest rate: " + TwoDecimalNumberText(p) + " %");
     ChartText(canvas, 20, 120, "after " + FixedText(n, 0, 12) + " years:");
-    ChartText(canvas, 20, 140, "Rate balance SI = " + MoneyCentsText(v.simple));
+    ChartText(canvas, 20, 140, "Simple interest SI = " + MoneyCentsText(v.simple));
     ChartText(canvas, 20, 160, "Balance with compounded interest A = " + MoneyCentsText(v.compound));
 
     // The formulas, laid out by the widths and the height of the font: each piece starts where the one

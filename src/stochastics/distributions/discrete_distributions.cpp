@@ -33,6 +33,26 @@ Extended LogChoose(int n, int k) {
   return std::lgamma(Extended(n) + 1) - std::lgamma(Extended(k) + 1) - std::lgamma(Extended(n - k) + 1);
 }
 
+// ln(e^a + e^b) without leaving the range of the numbers.
+Extended LogSum(Extended a, Extended b) {
+  if (a < b) std::swap(a, b);
+  if (b == -std::numeric_limits<Extended>::infinity()) return a;
+  return a + std::log1p(std::exp(b - a));
+}
+
+// A positive value below the range of the numbers, from its natural logarithm: six significant digits and
+// the power of ten.
+QString TextOfLogarithm(Extended logValue) {
+  const Extended decimal = logValue / std::log(10.0L);
+  Extended exponent = std::floor(decimal);
+  Extended mantissa = std::pow(10.0L, decimal - exponent);
+  if (std::nearbyint(mantissa * 1e5L) >= 1e6L) {
+    exponent += 1;
+    mantissa /= 10;
+  }
+  return ShortText(mantissa, 6) + QStringLiteral("E") + IntegerText((long long)exponent);
+}
+
 // C(k): the running sum as the graph list writes it (15 significant digits), read back.
 Extended ReadBack(Extended sum) {
   const QString text = ShortText(sum, 15);
@@ -52,6 +72,12 @@ DistributionTerms BinomialTerms(int n, Extended p) {
   const Extended q = 1 - p;
   const Extended ratio = p / q;
   const Extended first = std::pow(q, Extended(n));
+  const Extended logP = std::log(p), logQ = std::log1p(-p);
+  const auto logTerm = [&](int k) { return LogChoose(n, k) + k * logP + (n - k) * logQ; };
+  // The logarithms where a term at an end of the list falls below the range of the numbers.
+  std::vector<Extended> logs;
+  if (p < 1 && std::min(first, std::pow(p, Extended(n))) < kSafeStart)
+    for (int k = 0; k <= n; ++k) logs.push_back(logTerm(k));
   if (first >= kSafeStart) {
     // From P(0) = q^n upwards: P(k + 1) = P(k) (n - k) / (k + 1) p / q.
     v[0] = first;
@@ -59,12 +85,13 @@ DistributionTerms BinomialTerms(int n, Extended p) {
   } else {
     // q^n is too small to start from: start at the mode, from its logarithm, and go both ways.
     const int mode = std::clamp(int(std::floor((n + 1) * p)), 0, n);
-    const Extended logP = std::log(p), logQ = std::log1p(-p);
-    v[std::size_t(mode)] = std::exp(LogChoose(n, mode) + mode * logP + (n - mode) * logQ);
+    v[std::size_t(mode)] = std::exp(logTerm(mode));
     for (int k = mode; k < n; ++k) v[std::size_t(k) + 1] = v[std::size_t(k)] * Extended(n - k) / Extended(k + 1) * ratio;
     for (int k = mode; k > 0; --k) v[std::size_t(k) - 1] = v[std::size_t(k)] * Extended(k) / Extended(n - k + 1) / ratio;
   }
-  return WithSums(std::move(v));
+  DistributionTerms terms = WithSums(std::move(v));
+  terms.logProbabilities = std::move(logs);
+  return terms;
 }
 
 DistributionTerms PoissonTerms(Extended m, int last) {
@@ -77,7 +104,27 @@ DistributionTerms PoissonTerms(Extended m, int last) {
   // e^-m stays a normal number for every mean the window takes (m < 10000).
   v[0] = std::exp(-m);
   for (int k = 0; k < last; ++k) v[std::size_t(k) + 1] = v[std::size_t(k)] * m / Extended(k + 1);
-  return WithSums(std::move(v));
+  DistributionTerms terms = WithSums(std::move(v));
+  const Extended logM = std::log(m);
+  const auto logTerm = [&](int k) { return -m + k * logM - std::lgamma(Extended(k) + 1); };
+  if (terms.probabilities.back() < kSafeStart)
+    for (int k = 0; k <= last; ++k) terms.logProbabilities.push_back(logTerm(k));
+  // The terms past the list, summed until they fall below 1E-26 of their sum beyond the mode; 1 minus the
+  // listed sum would keep only the rounding of a small tail.
+  Extended reference = logTerm(last + 1), scaled = 0;
+  for (int k = last + 1; k < last + 100000; ++k) {
+    const Extended l = logTerm(k);
+    if (l > reference) {
+      scaled = scaled * std::exp(reference - l) + 1;
+      reference = l;
+    } else {
+      scaled += std::exp(l - reference);
+    }
+    if (k > m && l < reference - 60) break;
+  }
+  terms.logBeyond = reference + std::log(scaled);
+  terms.beyond = std::exp(terms.logBeyond);
+  return terms;
 }
 
 DistributionTerms HypergeometricTerms(int N, int d, int n) {
@@ -110,36 +157,43 @@ ProbabilityColumnTexts ProbabilityColumns(const DistributionTerms& terms, int x)
   ProbabilityColumnTexts c;
   x = std::min<int>(x, int(terms.sums.size()) - 1);
   // Eight decimals, or the significant digits of a small probability; one below the normal range of the
-  // numbers (1E-4932) with the digits it still holds.
-  const auto number = [](Extended v) {
+  // numbers (1E-4932) from its logarithm where the distribution gives it, else with the digits it still holds.
+  const auto number = [](Extended v, Extended logValue) {
+    if (std::fabs(v) < LDBL_MIN && std::isfinite(logValue)) return TextOfLogarithm(logValue);
     if (v != 0 && std::fabs(v) < LDBL_MIN) return CertainShortText(v, std::numeric_limits<Extended>::denorm_min(), 6);
     return FixedSignificantText(v, 8, 12, 6);
   };
   // P(X = k) as its term and the tails P(X >= k) summed from the far end, so that small ones keep their
-  // digits, which a difference of sums near 1 loses; what lies beyond the listed terms (a Poisson list
-  // ends) is 1 minus their sum, 0 within its rounding.
+  // digits, which a difference of sums near 1 loses; the list may end before the distribution does.
   const std::vector<Extended>& p = terms.probabilities;
-  std::vector<Extended> atLeast(p.size() + 1, 0);
-  if (!p.empty()) {
-    const Extended beyond = 1 - terms.sums.back();
-    atLeast[p.size()] = beyond > 4 * Extended(p.size()) * LDBL_EPSILON ? beyond : 0;
-  }
-  for (std::size_t k = p.size(); k-- > 0;) atLeast[k] = atLeast[k + 1] + p[k];
-  Extended previous = 0;
+  const std::size_t size = p.size();
+  constexpr Extended none = -std::numeric_limits<Extended>::infinity();
+  std::vector<Extended> atLeast(size + 1, 0);
+  atLeast[size] = terms.beyond;
+  for (std::size_t k = size; k-- > 0;) atLeast[k] = atLeast[k + 1] + p[k];
+  // The same sums in logarithms, for the values below the range of the numbers.
+  const bool logs = terms.logProbabilities.size() == size;
+  const auto logOf = [&](std::size_t k) { return logs ? terms.logProbabilities[k] : none; };
+  std::vector<Extended> logAtLeast(size + 1, logs ? terms.logBeyond : none), logAtMost(size, none);
+  for (std::size_t k = size; logs && k-- > 0;) logAtLeast[k] = LogSum(logAtLeast[k + 1], logOf(k));
+  for (std::size_t k = 0; logs && k < size; ++k) logAtMost[k] = k == 0 ? logOf(0) : LogSum(logAtMost[k - 1], logOf(k));
+  Extended previous = 0, previousLog = none;
   for (int k = 0; k <= x; ++k) {
-    const Extended ck = ReadBack(terms.sums[std::size_t(k)]);
+    const std::size_t i = std::size_t(k);
+    const Extended ck = ReadBack(terms.sums[i]);
     const QString K = IntegerText(k), before = IntegerText(k - 1);
     if (k == 0) {
-      c.exactly << QStringLiteral("G(0) =  ") + QString(10, QChar(' ')) + number(p[0]);
+      c.exactly << QStringLiteral("G(0) =  ") + QString(10, QChar(' ')) + number(p[0], logOf(0));
       c.atLeast << QStringLiteral("G(0) =  ") + FixedText(1, 8, 12);
     } else {
-      c.exactly << "G(" + K + ") - G(" + before + ") =  " + number(p[std::size_t(k)]);
-      c.atLeast << "1 - G(" + before + ") =  " + number(atLeast[std::size_t(k)]);
-      c.less << "G(" + before + ") =  " + number(previous);
+      c.exactly << "G(" + K + ") - G(" + before + ") =  " + number(p[i], logOf(i));
+      c.atLeast << "1 - G(" + before + ") =  " + number(atLeast[i], logAtLeast[i]);
+      c.less << "G(" + before + ") =  " + number(previous, previousLog);
     }
-    c.atMost << "G(" + K + ") =  " + number(ck);
-    c.more << "1 - G(" + K + ") =  " + number(atLeast[std::size_t(k) + 1]);
+    c.atMost << "G(" + K + ") =  " + number(ck, logAtMost[i]);
+    c.more << "1 - G(" + K + ") =  " + number(atLeast[i + 1], logAtLeast[i + 1]);
     previous = ck;
+    previousLog = logAtMost[i];
   }
   c.less << QString();
   return c;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <vector>
 
 #include "core/numerics/numeric.h"  // Extended
@@ -15,6 +16,12 @@ namespace kv {
 struct DistributionTerms {
   std::vector<Extended> probabilities, sums;
   bool ok = true;
+  // ln P(X = k) where the distribution gives it (binomial, Poisson; empty otherwise): the texts of terms and
+  // sums below the range of the numbers are written from it.
+  std::vector<Extended> logProbabilities;
+  // P(X > last), what lies beyond the listed terms (the Poisson list ends), and its logarithm.
+  Extended beyond = 0;
+  Extended logBeyond = -std::numeric_limits<Extended>::infinity();
 };
 
 // B(n, p), k = 0 … n (0 <= p < 1).

@@ -44,7 +44,7 @@ AnnualInterestResult AnnualInterest(const std::vector<std::pair<int, QString>>& 
 QStringList AnnualInterestStatement(const AnnualInterestResult& result, const QString& rateText);
 
 // Money as the interest windows show it: to the cent with every digit, an exact half cent rounded up
-// (MoneyCentsText).
+// within the roundings of the calculation (64 units of the last place), 12 significant digits from 1E12 on.
 QString MoneyText(Extended value);
 
 // One year of the compound interest table: the capital's final value and the capital after the
@@ -78,6 +78,9 @@ struct DayInterestResult {
   Extended perDay = 0;   // K · p · days / 36000
   Extended perYear = 0;  // K · p / 100
   Extended afterYear = 0;  // K + K · p / 100, the one row of the table
+  // The three as money, rounded from their exact values on the typed decimals: near a half cent the
+  // rounding of an extended product can fall on the wrong side (2773634642.0349997 is 2773634642.03).
+  QString perDayText, perYearText, afterYearText;
 };
 DayInterestResult DayInterest(Extended K, Extended p, Extended days);
 

@@ -368,10 +368,10 @@ void TForm89::CalculatePerDay() {
   Lbl_Tageszins->show();
   const DayInterestResult r = DayInterest(*capital, *rate, *days);
   QStringList cells{QStringLiteral("Year 1")};
-  for (int c = 0; c < 5; ++c) cells << MoneyText(r.afterYear);
+  for (int c = 0; c < 5; ++c) cells << r.afterYearText;
   Lb_Zins->addItem(cells.join(u'\t'));
-  Lbl_Tageszins->setText(Pds(r.perDay));
-  Lbl_Jahreszins_Tilg->setText(Pds(r.perYear));
+  Lbl_Tageszins->setText(r.perDayText + QStringLiteral(" PDS"));
+  Lbl_Jahreszins_Tilg->setText(r.perYearText + QStringLiteral(" PDS"));
 }
 
 namespace {

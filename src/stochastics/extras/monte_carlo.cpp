@@ -56,11 +56,24 @@ QString DeviationText(double estimate) {
   return SignificantTextOr(FixedText(deviation, 6, 12), deviation, 6) + QStringLiteral(" %");
 }
 
+namespace {
+
+// numerator / tries with six decimals, from the whole numbers: the ratio is often an exact tie at the
+// seventh decimal (60001 of 80000 is 0.7500125), which its binary value would round either way; a tie is
+// rounded up, as every number text does.
+QString SixDecimals(std::int64_t numerator, std::int64_t tries) {
+  const __int128 scaled = __int128(numerator) * 1000000;
+  std::int64_t millionths = std::int64_t(scaled / tries);
+  if (2 * (scaled % tries) >= tries) ++millionths;
+  return FixedText(Extended(millionths) / 1000000, 6, 12);
+}
+
+}  // namespace
+
 MonteCarloTexts MonteCarloResultTexts(std::int64_t tries, std::int64_t hits) {
   if (tries <= 0) return {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-  const double rate = double(hits) / double(tries);
-  const double estimate = 4.0 * rate;
-  return {FixedText(rate, 6, 12), FixedText(estimate, 6, 12), DeviationText(estimate)};
+  const double estimate = 4.0 * double(hits) / double(tries);
+  return {SixDecimals(hits, tries), SixDecimals(4 * hits, tries), DeviationText(estimate)};
 }
 
 }  // namespace kv

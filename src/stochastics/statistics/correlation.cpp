@@ -42,6 +42,7 @@ RelationValues EvaluateRelation(const QString& formula, const QStringList& x, co
       ++result.evaluated;
     }
     result.values << value;
+    result.valueErrors << (value ? spreads.back() : Extended(0));
   }
   RadianMode = radian;
   Extended sum = 0;
@@ -56,6 +57,7 @@ RelationValues EvaluateRelation(const QString& formula, const QStringList& x, co
       squaresSpread += 2 * std::fabs(d) * spreads[i] + spreads[i] * spreads[i];
     }
     result.meanError = squares / (result.evaluated - 1);
+    result.meanErrorBound = squaresSpread / (result.evaluated - 1);
     // Values that are all equal give the variance 0 as it stands.
     if (squaresSpread > 0 && squares > 0)
       result.certainDigits = std::clamp(int(std::floor(-std::log10(2 * squaresSpread / squares))), 0, 10);
@@ -69,10 +71,22 @@ QString MeanErrorText(const RelationValues& relation) {
   return ShortText(*relation.meanError, 1) + QStringLiteral(" (not certain)");
 }
 
-QString RelationValueLine(const std::optional<Extended>& value) {
+QString RelationValueLine(const std::optional<Extended>& value, Extended error) {
   if (!value) return QStringLiteral(" ----");
+  if (*value != 0 && std::fabs(*value) <= error) return u' ' + CertainShortText(*value, error, 10);
   // A small value that is not 0 keeps its significant digits, which five decimals would lose.
   return u' ' + KeepSignificantDigits(*value, FormatResultNumber(true, *value), 5, 10);
+}
+
+QString ProbableRelationText(const RelationValues& first, const RelationValues& second, const QString& f1,
+                             const QString& f2) {
+  if (!first.meanError || !second.meanError) return QString();
+  const QString probable = *first.meanError >= *second.meanError ? f2 : f1;
+  const Extended bounds = first.meanErrorBound + second.meanErrorBound;
+  const Extended apart = std::fabs(*first.meanError - *second.meanError);
+  if (apart != 0 && apart <= bounds)
+    return probable + QStringLiteral(" (not certain)");
+  return probable;
 }
 
 }  // namespace kv

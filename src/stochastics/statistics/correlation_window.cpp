@@ -417,24 +417,24 @@ bool TForm304::Btn_BerechnenClick() {
   ListBox1->clear();
   ListBox2->clear();
   flags_.clear();
-  for (const auto& v : first.values) {
-    ListBox1->addItem(RelationValueLine(v));
-    flags_ << (v ? QStringLiteral("1") : QStringLiteral("0"));
+  for (qsizetype i = 0; i < first.values.size(); ++i) {
+    ListBox1->addItem(RelationValueLine(first.values[i], first.valueErrors.value(i)));
+    flags_ << (first.values[i] ? QStringLiteral("1") : QStringLiteral("0"));
   }
   Lbl_Var->setText(MeanErrorText(first));
   Lbl_Var->show();
   Lbl_Gleichung1->setText(f1);
   Lbl_Gleichung2->setText(f2);
   if (two) {
-    for (const auto& v : second.values) {
-      ListBox2->addItem(RelationValueLine(v));
-      flags_ << (v ? QStringLiteral("1") : QStringLiteral("0"));
+    for (qsizetype i = 0; i < second.values.size(); ++i) {
+      ListBox2->addItem(RelationValueLine(second.values[i], second.valueErrors.value(i)));
+      flags_ << (second.values[i] ? QStringLiteral("1") : QStringLiteral("0"));
     }
     Lbl_Var2->setText(MeanErrorText(second));
     Lbl_Zus->show();
     Lbl_Zushang2->show();
     Lbl_Zushang1->setText(QStringLiteral("Correlation 1:"));
-    Lbl_Var3->setText(*first.meanError >= *second.meanError ? f2 : f1);
+    Lbl_Var3->setText(ProbableRelationText(first, second, f1, f2));
   }
   calculated_ = true;
   return true;

@@ -13,6 +13,15 @@ namespace kv {
 
 namespace {
 
+// The double of an exact value, moved one step away from 0 where the nearest lies closer to 0: a value that
+// ends in an exact 5 just past the digits shown (1234.5678905, the mean of 1234.567890 and 1234.567891)
+// then rounds up, as every number text rounds a tie, instead of to the side its binary value falls on.
+double TieKeepingDouble(const mpq_class& q) {
+  double d = double(ExtendedOfRational(q));
+  if (std::isfinite(d) && abs(mpq_class(d)) < abs(q)) d = std::nextafter(d, q < 0 ? -HUGE_VAL : HUGE_VAL);
+  return d;
+}
+
 // The statistics of `values`, whose exact decimals are `exact`.
 ValueStatistics Describe(std::span<const Extended> values, const std::vector<mpq_class>& exact) {
   ValueStatistics s;
@@ -47,11 +56,13 @@ ValueStatistics Describe(std::span<const Extended> values, const std::vector<mpq
   const Extended mean = ExtendedOfRational(exactMean);
   std::vector<Extended> sorted(values.begin(), values.end());
   std::sort(sorted.begin(), sorted.end());
+  std::vector<mpq_class> exactSorted(exact);
+  std::sort(exactSorted.begin(), exactSorted.end());
   s.minimum = double(sorted.front());
   s.maximum = double(sorted.back());
-  s.mean = double(mean);
-  s.median = double(n % 2 == 1 ? sorted[std::size_t(n / 2)]
-                               : (sorted[std::size_t(n / 2 - 1)] + sorted[std::size_t(n / 2)]) * 0.5L);
+  s.mean = TieKeepingDouble(exactMean);
+  s.median = TieKeepingDouble(n % 2 == 1 ? exactSorted[std::size_t(n / 2)]
+                                         : (exactSorted[std::size_t(n / 2 - 1)] + exactSorted[std::size_t(n / 2)]) / 2);
 
   if (allPositive) s.geometricMean = double(std::exp(logSum / n));
   // Reciprocals of both signs cancel (1, -1, 2 would give 6, outside the values): the mean of values of one
@@ -64,7 +75,7 @@ ValueStatistics Describe(std::span<const Extended> values, const std::vector<mpq
     mpq_class deviations = 0;
     for (const mpq_class& q : exact) deviations += (q - exactMean) * (q - exactMean);
     const Extended standardDeviation = std::sqrt(ExtendedOfRational(deviations / (n - 1)));
-    s.variance = double(ExtendedOfRational(deviations / (n - 1)));
+    s.variance = TieKeepingDouble(deviations / (n - 1));
     s.standardDeviation = double(standardDeviation);
     s.meanError = double(std::sqrt(ExtendedOfRational(deviations / (mpq_class(n) * (n - 1)))));
     if (mean != 0) s.variationCoefficient = double(standardDeviation / mean);

@@ -216,7 +216,8 @@ TEST_F(NumberDemosTest, InterestOverTenYears) {
   DrawWidth = 600;
   Form299 = new TForm299();
   Draw();
-  EXPECT_EQ(TextAt(20, 140), "Rate balance SI = 0.50");
+  // SI is the interest earned (the simple-interest line ends at K + SI = 1.50), not a balance.
+  EXPECT_EQ(TextAt(20, 140), "Simple interest SI = 0.50");
   EXPECT_EQ(TextAt(20, 160), "Balance with compounded interest A = 1.63");
   EXPECT_EQ(TextAt(20, 120), "after 10 years:");
   EXPECT_TRUE(Written_("= 1.63"));
@@ -284,7 +285,7 @@ TEST_F(NumberDemosTest, InterestRoundsAnExactHalfCentUp) {
   Form299->Scr_Guthaben->setValue(15);
   Form299->Scr_Zinssatz->setValue(55);
   Draw();
-  EXPECT_EQ(TextAt(20, 140), "Rate balance SI = 0.83");
+  EXPECT_EQ(TextAt(20, 140), "Simple interest SI = 0.83");
   EXPECT_EQ(TextAt(20, 160), "Balance with compounded interest A = 2.56");
   EXPECT_TRUE(Written_("= 0.83"));
 }
@@ -297,7 +298,7 @@ TEST_F(NumberDemosTest, NoCapitalKeepsBothGraphsOnTheAxis) {
   Form299 = new TForm299();
   Form299->Scr_Guthaben->setValue(0);
   Draw();
-  EXPECT_EQ(TextAt(20, 140), "Rate balance SI = 0.00");
+  EXPECT_EQ(TextAt(20, 140), "Simple interest SI = 0.00");
   EXPECT_EQ(TextAt(20, 160), "Balance with compounded interest A = 0.00");
   EXPECT_TRUE(InkAt(5, 0, clBlue));
   EXPECT_FALSE(InkAt(5, 0.5, clBlue, 3));
