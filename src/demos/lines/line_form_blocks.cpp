@@ -106,8 +106,9 @@ BlockResult DrawTwoPointLine(int number) {
   double m = 0, c = 0;
   QString equation;
   if (ax != bx) {
-    m = (by - ay) / (bx - ax);
-    c = ay - ax * m;
+    const StraightLine line = LineThroughPoints(ax, ay, bx, by);
+    m = line.m;
+    c = line.c;
     equation = "Y = " + EquationText(m, c);
     DrawClippedLine(canvas, clBlack, 0, 1, m, c, ax, ay);
   } else {
@@ -170,7 +171,8 @@ BlockResult DrawTwoPointLine(int number) {
         lines.At(140, "Equation: X = " + TableNumberText(ax));
         lines.At(180, "Distance from origin  d = " + TableNumberText(std::fabs(ax)));
       } else {
-        lines.At(110, "Intercept b = -m*x+y = " + TableNumberText(-m) + "*(" + TableNumberText(ax) + ")" + FormTermSign(ay) + TableNumberText(ay) +
+        lines.At(110, "Intercept b = -m*x+y = " + SmallLineValueText(TableNumberText(-m), -m) + "*(" + TableNumberText(ax) + ")" +
+                          FormTermSign(ay) + TableNumberText(ay) +
                           " = " + TableNumberText(c));
         lines.At(140, "Equation: " + equation);
         lines.At(180, "Distance from origin d = " + TableNumberText(FormOriginDistance(m, c)));

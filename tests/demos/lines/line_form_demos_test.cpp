@@ -163,7 +163,20 @@ TEST_F(LineFormTest, TwoPointFormOfSteepAndNearlyFlatLines) {
   Points({{0, 1}, {999, 1.5}});
   Draw();
   EXPECT_EQ(At(140), "Equation: Y = 0.000500501*X+1.000");
+  EXPECT_EQ(At(110), "Intercept b = -m*x+y = -0.000500501*(0.000)+1.000 = 1.000");
   EXPECT_EQ(At(200), "Zero point Z (-1998.000 / 0.000)");
+  // Points 1E5 apart 0.001 out of level, and 0.001 apart 1 out of level: the slopes 1.000010000100001E-8
+  // and 1000 and the intercepts 99999.001 and -99999001 come from the typed decimals (fractions), which
+  // the binary difference of the coordinates misses from the ninth digit on (zero at -9999800208099).
+  Points({{0, 99999.001}, {99999, 99999.002}});
+  Draw();
+  EXPECT_EQ(At(140), "Equation: Y = 1.00001E-8*X+99999.001");
+  EXPECT_EQ(At(110), "Intercept b = -m*x+y = -1.00001E-8*(0.000)+99999.001 = 99999.001");
+  EXPECT_EQ(At(200), "Zero point Z (" + TableNumberText(-9999800100999.0) + " / 0.000)");
+  Points({{99999.001, 0}, {99999.002, 1}});
+  Draw();
+  EXPECT_EQ(At(140), "Equation: Y = 1000.000*X-99999001.00");
+  EXPECT_EQ(At(200), "Zero point Z (99999.001 / 0.000)");
 }
 
 }  // namespace
