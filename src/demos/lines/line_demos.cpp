@@ -47,14 +47,24 @@ double ParallelDistance(const StraightLine& line1, const StraightLine& line2, do
   return std::fabs(std::cos(std::atan(line2.m)) * ((line1.m * x + line1.c) - (line2.m * x + line2.c)));
 }
 
-LinePoint LinePointValues(const StraightLine& line, double qx, double qy, bool verticalTwoPointLine) {
+LinePoint LinePointValues(const StraightLine& line, double qx, double qy, bool verticalTwoPointLine,
+                          double verticalX) {
   const double a = line.m, b = -1, c = line.c;
   LinePoint r;
-  r.d = (a * qx + b * qy + c) / std::sqrt(b * b + a * a);
+  if (verticalTwoPointLine) {
+    r.d = qx - verticalX;
+    r.dScale = std::fabs(qx) + std::fabs(verticalX);
+    r.footX = verticalX;
+    r.footY = qy;
+    return r;
+  }
+  const double norm = std::sqrt(b * b + a * a);
+  r.d = (a * qx + b * qy + c) / norm;
+  r.dScale = (std::fabs(a * qx) + std::fabs(qy) + std::fabs(c)) / norm;
   const double alpha = std::atan(line.m);
   r.footX = qx + std::sin(-alpha) * r.d;
   r.footY = qy + std::cos(-alpha) * r.d;
-  if (!verticalTwoPointLine) {
+  {
     if (line.m != 0) r.part1 = SmallLineValueText(TableNumberText(a), a) + "*X";
     r.part2 = TableNumberText(b) + (c >= 0 ? "*Y+" : "*Y");
     r.part3 = SmallLineValueText(TableNumberText(c), c) + " = 0";
@@ -63,6 +73,11 @@ LinePoint LinePointValues(const StraightLine& line, double qx, double qy, bool v
 }
 
 QString SmallLineValueText(const QString& fixed, double v) { return SignificantTextOr(fixed, v, 3); }
+
+QString LinePoint::DistanceText() const {
+  const double shown = WithinRoundingNoise(d, dScale) ? 0 : std::fabs(d);
+  return SmallLineValueText(TableNumberText(shown), shown);
+}
 
 namespace {
 

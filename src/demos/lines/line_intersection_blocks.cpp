@@ -308,11 +308,11 @@ BlockResult DrawLineAndPoint() {
   const int q = twoPoint ? 3 : 2;
   // Points 0.001 apart in x span a steep line (slope 5000), not a vertical one.
   const bool vertical = twoPoint && CrossPx(1) == CrossPx(2);
-  const LinePoint values = LinePointValues(line, CrossPx(q), CrossPy(q), vertical);
+  const LinePoint values = LinePointValues(line, CrossPx(q), CrossPy(q), vertical, CrossPx(1));
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Distance point - straight line d = " + TableNumberText(std::fabs(values.d)));
+      lines.At(20, "Distance point - straight line d = " + values.DistanceText());
       if (twoPoint)
         lines.At(40, "Inclination angle alpha = " +
                          AngleText(vertical ? 90.0 : std::atan(line.m) * 180 / kCrossingPi) + " °");
