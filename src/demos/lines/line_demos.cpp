@@ -37,6 +37,11 @@ StraightLine LineThroughPoints(double xa, double ya, double xb, double yb) {
   return line;
 }
 
+double InterceptThroughPoint(double x, double y, double m) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(m)) return y - m * x;
+  return double(ExtendedOfRational(RationalOfDouble(y) - RationalOfDouble(m) * RationalOfDouble(x)));
+}
+
 double IntersectionAngle(double m1, double m2) {
   const double denominator = m1 * m2 + 1;
   if (denominator == 0) return 90;

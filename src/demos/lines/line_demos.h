@@ -20,6 +20,10 @@ struct StraightLine {
 // The line through (xa, ya) and (xb, yb); the slope is kVerticalSlope when the x are exactly equal.
 StraightLine LineThroughPoints(double xa, double ya, double xb, double yb);
 
+// The intercept y - m·x of the line of slope m through (x, y), from the decimals the three were typed or
+// set as: through (3 / 0.9) with slope 0.3 it is 0, not the binary 1.1E-16.
+double InterceptThroughPoint(double x, double y, double m);
+
 // The angle in degrees between lines of slopes m1 and m2; 90 when m1·m2 + 1 is exactly 0.
 double IntersectionAngle(double m1, double m2);
 // The distance of parallel lines: the vertical gap at x projected onto the normal of line 2.

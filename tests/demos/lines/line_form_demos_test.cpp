@@ -115,7 +115,8 @@ TEST_F(LineFormTest, PointSlopeFormFollowsTheBar) {
   Draw();
   EXPECT_EQ(At(60), "Intercept b = -m*x+y = -1.000*2.000+1.000 = -1.000");
   EXPECT_EQ(At(100), "Y = m*x+b = 1.000*X-1.000");
-  EXPECT_EQ(At(140), "Distance from origin d = " + TableNumberText(1 / std::sqrt(2)));
+  // 1/√2 = 0.70710678 with four significant digits or more.
+  EXPECT_EQ(At(140), "Distance from origin d = 0.707107");
   EXPECT_EQ(At(160), "Zero point Z (1.000 / 0.000)");
   EXPECT_TRUE(Labels().contains("m = 1.000"));
   // The slope triangle: one unit right of A, then m up.
@@ -125,6 +126,21 @@ TEST_F(LineFormTest, PointSlopeFormFollowsTheBar) {
   Draw();
   EXPECT_EQ(At(100), "Y = m*x+b = 1.000");
   EXPECT_EQ(At(160), "");
+  // Through (3 / 0.9) with slope 0.3 the line passes the origin: b is 0.9 - 0.3·3 = 0 exactly, not the
+  // binary 1.1E-16; through (0.001 / 0) with slope 0.01 it is -0.00001 (fractions), no 0.000.
+  Form274->Scr_Steigung->setValue(30);
+  Points({{3, 0.9}});
+  Draw();
+  EXPECT_EQ(At(60), "Intercept b = -m*x+y = -0.300*3.000+0.900 = 0.000");
+  EXPECT_EQ(At(100), "Y = m*x+b = 0.300*X");
+  EXPECT_EQ(At(140), "Distance from origin d = 0.000");
+  EXPECT_EQ(At(160), "Zero point Z (0.000 / 0.000)");
+  Form274->Scr_Steigung->setValue(1);
+  Points({{0.001, 0}});
+  Draw();
+  EXPECT_EQ(At(60), "Intercept b = -m*x+y = -0.010*0.001+0.000 = -0.00001");
+  EXPECT_EQ(At(100), "Y = m*x+b = 0.010*X-0.00001");
+  EXPECT_EQ(At(140), "Distance from origin d = 9.9995E-6");
 }
 
 TEST_F(LineFormTest, TwoPointFormAndItsDegenerateCases) {
