@@ -125,7 +125,7 @@ PerpendicularForm PerpendicularFormTexts(double x, double y) {
                                                     : "Angle beta = " + SmallLineValueText(t, betaDegrees) + "°");
   f.rows << (f.vertical ? QStringLiteral("Slope m = infinitely")
                         : "Slope m = " + SmallLineValueText(TableNumberText(f.m), f.m));
-  f.rows << "Perpend. length p = " + TableNumberText(f.p);
+  f.rows << "Perpend. length p = " + SmallLineValueText(TableNumberText(f.p), f.p);
   f.rows << "Point P (" + TableNumberText(x) + " / " + TableNumberText(y) + ")";
   f.rows << QStringLiteral("Equation of straight line:");
   if (horizontal)
@@ -136,9 +136,10 @@ PerpendicularForm PerpendicularFormTexts(double x, double y) {
     f.rows << "Y = " + EquationText(f.m, f.c);
   f.rows << QStringLiteral("Perpendicular form:");
   const QString b = SmallLineValueText(CoordinateNumberText(betaDegrees), betaDegrees);
-  f.rows << "X*COS(" + b + "°)" + "+Y*" + "SIN(" + b + "°)-" + CoordinateNumberText(f.p) + " = 0";
+  f.rows << "X*COS(" + b + "°)" + "+Y*" + "SIN(" + b + "°)-" + SmallLineValueText(CoordinateNumberText(f.p), f.p) + " = 0";
   f.rows << QString();
-  f.rows << "Distance from origin d = " + TableNumberText(f.vertical ? std::fabs(x) : std::fabs(f.c / std::sqrt(f.m * f.m + 1)));
+  // The line's distance from the origin is the perpendicular length p.
+  f.rows << "Distance from origin d = " + SmallLineValueText(TableNumberText(f.p), f.p);
   if (f.vertical)
     f.rows << "Zero point Z (" + TableNumberText(x) + " / " + TableNumberText(0) + ")";
   else if (std::fabs(f.m) > 0.001)
