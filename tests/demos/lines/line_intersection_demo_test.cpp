@@ -100,6 +100,10 @@ TEST_F(LineCrossingTest, EqualSlopesGiveTheDistanceAndNoAngle) {
   Points({{0, 0}, {3, 0.3}});
   Draw();
   EXPECT_EQ(At(200), "Distance between straight lines d = 0.000");
+  // 0.001 apart at x = 0: d = 0.001 / √1.01 = 0.000995037 (fractions), no 0.001.
+  Points({{0, 0}, {0, 0.001}});
+  Draw();
+  EXPECT_EQ(At(200), "Distance between straight lines d = 0.000995037");
 }
 
 TEST_F(LineCrossingTest, NearlyEqualSlopesStillMeet) {
