@@ -189,6 +189,10 @@ TEST_F(LineFormTest, TwoPointFormOfSteepAndNearlyFlatLines) {
   EXPECT_EQ(At(140), "Equation: Y = 1.00001E-8*X+99999.001");
   EXPECT_EQ(At(110), "Intercept b = -m*x+y = -1.00001E-8*(0.000)+99999.001 = 99999.001");
   EXPECT_EQ(At(200), "Zero point Z (" + TableNumberText(-9999800100999.0) + " / 0.000)");
+  // As the point dialog takes them: (0 / 999.001), (999 / 999.002), zero at -998001999 (not -998001999.024).
+  Points({{0, 999.001}, {999, 999.002}});
+  Draw();
+  EXPECT_EQ(At(200), "Zero point Z (-998001999.000 / 0.000)");
   Points({{99999.001, 0}, {99999.002, 1}});
   Draw();
   EXPECT_EQ(At(140), "Equation: Y = 1000.000*X-99999001.00");
