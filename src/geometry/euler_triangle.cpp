@@ -1,6 +1,7 @@
 #include "geometry/euler_triangle.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -62,10 +63,12 @@ Extended ThirdAngle(Extended p, Extended P, Extended q, Extended Q) {
 
 struct Fault {};
 
-// The principal arc sine in degrees; an argument beyond ±1 is a fault.
+// The principal arc sine in degrees; an argument beyond ±1 is a fault. The sine of a right angle from
+// three sines of parts read as 64-bit floats comes out within their rounding of 1, and is 1.
 Extended ArcSin(Extended x) {
-  if (!std::isfinite(x) || x > 1 || x < -1) throw Fault{};
-  return std::asin(x) / kEulerRad;
+  constexpr Extended kRounding = 8 * Extended(DBL_EPSILON);
+  if (!std::isfinite(x) || std::fabs(x) > 1 + kRounding) throw Fault{};
+  return std::asin(std::clamp(x, Extended(-1), Extended(1))) / kEulerRad;
 }
 
 // Sides at 0..2 and each side's opposite angle at index + 3.

@@ -134,5 +134,25 @@ TEST(EulerTriangleTest, ThinAndSmallTrianglesKeepTheirDigits) {
   }
 }
 
+// Two sides and an angle of a right-angled triangle: the sine rule gives the right angle's sine as 1
+// within the rounding of the sines (it was refused as an arc sine beyond 1, "No exact result").
+TEST(EulerTriangleTest, ASineRuleThatGivesExactlyOneIsARightAngle) {
+  const double b = 35.2643896827547, beta = 54.7356103172453, excess = 9.73561031724535;
+  const SolvedCase cases[] = {
+      {"row 1: gamma", {{kEulerA, 30}, {kEulerC, 45}, {kEulerAlpha, 45}}, {30, b, 45, 45, beta, 90}, excess},
+      {"row 3: alpha", {{kEulerA, 45}, {kEulerC, 30}, {kEulerGamma, 45}}, {45, b, 30, 90, beta, 45}, excess},
+      {"row 10: beta", {{kEulerA, 30}, {kEulerB, 45}, {kEulerAlpha, 45}}, {30, 45, b, 45, 90, beta}, excess},
+      {"row 11: alpha", {{kEulerA, 45}, {kEulerB, 30}, {kEulerBeta, 45}}, {45, 30, b, 90, 45, beta}, excess},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const EulerResult r = Solve(c.given);
+    ASSERT_EQ(r.outcome, EulerOutcome::Solved);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(r.parts[i], c.expected[i], 1e-6) << i;
+    EXPECT_NEAR(r.excess, c.excess, 1e-6);
+    ExpectSphericalTriangle(r);
+  }
+}
+
 }  // namespace
 }  // namespace kv

@@ -37,6 +37,11 @@ StraightLine LineThroughPoints(double xa, double ya, double xb, double yb) {
   return line;
 }
 
+double InterceptThroughPoint(double x, double y, double m) {
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(m)) return y - m * x;
+  return double(ExtendedOfRational(RationalOfDouble(y) - RationalOfDouble(m) * RationalOfDouble(x)));
+}
+
 double IntersectionAngle(double m1, double m2) {
   const double denominator = m1 * m2 + 1;
   if (denominator == 0) return 90;
@@ -47,14 +52,24 @@ double ParallelDistance(const StraightLine& line1, const StraightLine& line2, do
   return std::fabs(std::cos(std::atan(line2.m)) * ((line1.m * x + line1.c) - (line2.m * x + line2.c)));
 }
 
-LinePoint LinePointValues(const StraightLine& line, double qx, double qy, bool verticalTwoPointLine) {
+LinePoint LinePointValues(const StraightLine& line, double qx, double qy, bool verticalTwoPointLine,
+                          double verticalX) {
   const double a = line.m, b = -1, c = line.c;
   LinePoint r;
-  r.d = (a * qx + b * qy + c) / std::sqrt(b * b + a * a);
+  if (verticalTwoPointLine) {
+    r.d = qx - verticalX;
+    r.dScale = std::fabs(qx) + std::fabs(verticalX);
+    r.footX = verticalX;
+    r.footY = qy;
+    return r;
+  }
+  const double norm = std::sqrt(b * b + a * a);
+  r.d = (a * qx + b * qy + c) / norm;
+  r.dScale = (std::fabs(a * qx) + std::fabs(qy) + std::fabs(c)) / norm;
   const double alpha = std::atan(line.m);
   r.footX = qx + std::sin(-alpha) * r.d;
   r.footY = qy + std::cos(-alpha) * r.d;
-  if (!verticalTwoPointLine) {
+  {
     if (line.m != 0) r.part1 = SmallLineValueText(TableNumberText(a), a) + "*X";
     r.part2 = TableNumberText(b) + (c >= 0 ? "*Y+" : "*Y");
     r.part3 = SmallLineValueText(TableNumberText(c), c) + " = 0";
@@ -63,6 +78,11 @@ LinePoint LinePointValues(const StraightLine& line, double qx, double qy, bool v
 }
 
 QString SmallLineValueText(const QString& fixed, double v) { return SignificantTextOr(fixed, v, 3); }
+
+QString LinePoint::DistanceText() const {
+  const double shown = WithinRoundingNoise(d, dScale) ? 0 : std::fabs(d);
+  return SmallLineValueText(TableNumberText(shown), shown);
+}
 
 namespace {
 
@@ -105,7 +125,7 @@ PerpendicularForm PerpendicularFormTexts(double x, double y) {
                                                     : "Angle beta = " + SmallLineValueText(t, betaDegrees) + "°");
   f.rows << (f.vertical ? QStringLiteral("Slope m = infinitely")
                         : "Slope m = " + SmallLineValueText(TableNumberText(f.m), f.m));
-  f.rows << "Perpend. length p = " + TableNumberText(f.p);
+  f.rows << "Perpend. length p = " + SmallLineValueText(TableNumberText(f.p), f.p);
   f.rows << "Point P (" + TableNumberText(x) + " / " + TableNumberText(y) + ")";
   f.rows << QStringLiteral("Equation of straight line:");
   if (horizontal)
@@ -116,9 +136,10 @@ PerpendicularForm PerpendicularFormTexts(double x, double y) {
     f.rows << "Y = " + EquationText(f.m, f.c);
   f.rows << QStringLiteral("Perpendicular form:");
   const QString b = SmallLineValueText(CoordinateNumberText(betaDegrees), betaDegrees);
-  f.rows << "X*COS(" + b + "°)" + "+Y*" + "SIN(" + b + "°)-" + CoordinateNumberText(f.p) + " = 0";
+  f.rows << "X*COS(" + b + "°)" + "+Y*" + "SIN(" + b + "°)-" + SmallLineValueText(CoordinateNumberText(f.p), f.p) + " = 0";
   f.rows << QString();
-  f.rows << "Distance from origin d = " + TableNumberText(f.vertical ? std::fabs(x) : std::fabs(f.c / std::sqrt(f.m * f.m + 1)));
+  // The line's distance from the origin is the perpendicular length p.
+  f.rows << "Distance from origin d = " + SmallLineValueText(TableNumberText(f.p), f.p);
   if (f.vertical)
     f.rows << "Zero point Z (" + TableNumberText(x) + " / " + TableNumberText(0) + ")";
   else if (std::fabs(f.m) > 0.001)

@@ -31,6 +31,9 @@ void FormVerticalLine(Canvas& canvas, double x) { DemoLine(canvas, x, ViewYO, x,
 
 double FormOriginDistance(double m, double c) { return std::fabs(c / std::sqrt(m * m + 1)); }
 
+// A value at three decimals, a small one with its significant digits.
+QString FormValueText(double v) { return SmallLineValueText(TableNumberText(v), v); }
+
 BlockResult DrawPerpendicularForm() {
   Canvas& canvas = DemoCanvas();
   const TForm264* panel = Form264;
@@ -106,8 +109,9 @@ BlockResult DrawTwoPointLine(int number) {
   double m = 0, c = 0;
   QString equation;
   if (ax != bx) {
-    m = (by - ay) / (bx - ax);
-    c = ay - ax * m;
+    const StraightLine line = LineThroughPoints(ax, ay, bx, by);
+    m = line.m;
+    c = line.c;
     equation = "Y = " + EquationText(m, c);
     DrawClippedLine(canvas, clBlack, 0, 1, m, c, ax, ay);
   } else {
@@ -150,7 +154,7 @@ BlockResult DrawTwoPointLine(int number) {
         lines.At(140, "X-axis intercept a = " + TableNumberText(ax));
         lines.At(170, "Y-axis intercept b = " + TableNumberText(by));
         // A vertical line stands at the distance |A.x| from the origin.
-        lines.At(260, "Distance from origin d = " + TableNumberText(vertical ? std::fabs(ax) : FormOriginDistance(m, c)));
+        lines.At(260, "Distance from origin d = " + FormValueText(vertical ? std::fabs(ax) : FormOriginDistance(m, c)));
         if (std::fabs(ax) > 0.001 && std::fabs(by) > 0.001) {
           const QFont valueFont = canvas.Font;
           canvas.Font = ProgramFont(QStringLiteral("Arial"), 11);
@@ -170,11 +174,11 @@ BlockResult DrawTwoPointLine(int number) {
         lines.At(140, "Equation: X = " + TableNumberText(ax));
         lines.At(180, "Distance from origin  d = " + TableNumberText(std::fabs(ax)));
       } else {
-        // -m with the digits the equation shows (0.222222, 1.001E-6): three decimals would not add up.
-        lines.At(110, "Intercept b = -m*x+y = " + SmallLineValueText(TableNumberText(-m), -m) + "*(" + TableNumberText(ax) + ")" +
-                          FormTermSign(ay) + TableNumberText(ay) + " = " + SmallLineValueText(TableNumberText(c), c));
+        lines.At(110, "Intercept b = -m*x+y = " + FormValueText(-m) + "*(" + TableNumberText(ax) + ")" +
+                          FormTermSign(ay) + TableNumberText(ay) +
+                          " = " + FormValueText(c));
         lines.At(140, "Equation: " + equation);
-        lines.At(180, "Distance from origin d = " + TableNumberText(FormOriginDistance(m, c)));
+        lines.At(180, "Distance from origin d = " + FormValueText(FormOriginDistance(m, c)));
         if (m != 0) lines.At(200, "Zero point Z (" + TableNumberText(-c / m) + " / " + TableNumberText(0) + ")");
       }
     }
@@ -209,7 +213,7 @@ BlockResult DrawPointSlopeForm() {
   if (panel) panel->Label1->setText(FixedText(m, 2, 10));
   canvas.Brush.Style = GdiBrushStyle::Clear;
   canvas.Pen.Width = 1;
-  const double c = ay - m * ax;
+  const double c = InterceptThroughPoint(ax, ay, m);
   const QString equation = EquationText(m, c);
   DrawClippedLine(canvas, clBlack, 0, 1, m, c, ax, ay);
   canvas.Pen.Color = clBlack;
@@ -224,11 +228,11 @@ BlockResult DrawPointSlopeForm() {
     if (lines.Shown()) {
       lines.At(20, PointValueText("A", ax, ay));
       lines.At(40, "Slope m = " + TableNumberText(m));
-      lines.At(60, "Intercept b = -m*x+y = " + SmallLineValueText(TableNumberText(-m), -m) + "*" + TableNumberText(ax) + FormTermSign(ay) +
-                       TableNumberText(ay) + " = " + SmallLineValueText(TableNumberText(c), c));
+      lines.At(60, "Intercept b = -m*x+y = " + FormValueText(-m) + "*" + TableNumberText(ax) + FormTermSign(ay) + TableNumberText(ay) +
+                       " = " + FormValueText(c));
       lines.At(80, QStringLiteral("Equation:"));
       lines.At(100, "Y = m*x+b = " + equation);
-      lines.At(140, "Distance from origin d = " + TableNumberText(FormOriginDistance(m, c)));
+      lines.At(140, "Distance from origin d = " + FormValueText(FormOriginDistance(m, c)));
       if (m != 0) lines.At(160, "Zero point Z (" + TableNumberText(-c / m) + " / " + TableNumberText(0) + ")");
     }
   }

@@ -42,6 +42,15 @@ bool SlopesParallel(double m1, double m2) {
 
 QString AngleText(double degrees) { return SmallLineValueText(TableNumberText(degrees), degrees); }
 
+// The distance of parallel lines, a small one with its significant digits; within the rounding of the
+// lines' terms at x it is 0 (the same line through two points).
+QString ParallelDistanceText(const StraightLine& line1, const StraightLine& line2, double x) {
+  const double d = ParallelDistance(line1, line2, x);
+  const double terms = std::fabs(line1.m * x) + std::fabs(line1.c) + std::fabs(line2.m * x) + std::fabs(line2.c);
+  const double shown = WithinRoundingNoise(d, terms) ? 0 : d;
+  return SmallLineValueText(TableNumberText(shown), shown);
+}
+
 // Points on a level or upright line: equal coordinates, not equal texts (a line through y 1.0001 and
 // 1.0004 has a slope though both read 1.000).
 bool CrossSame(double u, double v) { return u == v; }
@@ -120,7 +129,7 @@ void SlopeModeTexts(Canvas& canvas, CrossingMode mode, const StraightLine& l1, c
                 parallel ? QStringLiteral("Straight lines are parallel") : IntersectionTexts[0]);
     if (parallel)
       CrossRow(lines, canvas, 200, clBlack,
-                  "Distance between straight lines d = " + TableNumberText(ParallelDistance(l1, l2, CrossPx(1))));
+                  "Distance between straight lines d = " + ParallelDistanceText(l1, l2, CrossPx(1)));
   }
   if (!parallel)
     CrossRow(lines, canvas, 200, clBlack,
@@ -160,13 +169,15 @@ void TwoPointModeTexts(Canvas& canvas, const StraightLine& l1, const StraightLin
   ++r;
   details(Function2Texts, h2, v2, 3, clBlue);
   ++r;
-  const auto parallelTexts = [&](double d) {
+  const auto parallelTexts = [&](const QString& d) {
     CrossRow(lines, canvas, row(), clBlack, QStringLiteral("Straight lines are parallel"));
     ++r;
-    CrossRow(lines, canvas, row(), clBlack, "Distance between straight lines d = " + TableNumberText(d));
+    CrossRow(lines, canvas, row(), clBlack, "Distance between straight lines d = " + d);
   };
+  // Level or upright lines: the gap of the typed coordinates.
+  const auto gapText = [](double d) { return SmallLineValueText(TableNumberText(d), d); };
   if (h1 && h2) {
-    parallelTexts(std::fabs(CrossPy(1) - CrossPy(3)));
+    parallelTexts(gapText(std::fabs(CrossPy(1) - CrossPy(3))));
     return;
   }
   for (int j = 0; j < IntersectionTexts.size(); ++j) {
@@ -175,11 +186,11 @@ void TwoPointModeTexts(Canvas& canvas, const StraightLine& l1, const StraightLin
     if ((h1 && v2) || (h2 && v1)) angle = 90;
     const QString angleText = "Intersection angle = " + AngleText(angle) + " °";
     if (v1 && v2) {
-      parallelTexts(std::fabs(CrossPx(1) - CrossPx(3)));
+      parallelTexts(gapText(std::fabs(CrossPx(1) - CrossPx(3))));
       return;
     }
     if (SlopesParallel(l1.m, l2.m)) {
-      parallelTexts(ParallelDistance(l1, l2, CrossPx(1)));
+      parallelTexts(ParallelDistanceText(l1, l2, CrossPx(1)));
       return;
     }
     if (angle == 90) {
@@ -252,10 +263,10 @@ BlockResult DrawLineIntersection() {
     if (CrossPointsCoincide(3, 4)) lines.At(20, QStringLiteral("No straight line defined through points P3 and P4"));
     return BlockResult::EndsPainter;
   }
-  StraightLine l1{m1, CrossPy(1) - m1 * CrossPx(1)}, l2;
+  StraightLine l1{m1, InterceptThroughPoint(CrossPx(1), CrossPy(1), m1)}, l2;
   int secondPoint = 2;
   switch (mode) {
-    case CrossingMode::Slope: l2 = {m2, CrossPy(2) - m2 * CrossPx(2)}; break;
+    case CrossingMode::Slope: l2 = {m2, InterceptThroughPoint(CrossPx(2), CrossPy(2), m2)}; break;
     case CrossingMode::Mixed: l2 = LineThroughPoints(CrossPx(2), CrossPy(2), CrossPx(3), CrossPy(3)); break;
     case CrossingMode::TwoPoint:
       l1 = LineThroughPoints(CrossPx(1), CrossPy(1), CrossPx(2), CrossPy(2));
@@ -301,18 +312,18 @@ BlockResult DrawLineAndPoint() {
   if (twoPoint)
     line = LineThroughPoints(CrossPx(1), CrossPy(1), CrossPx(2), CrossPy(2));
   else
-    line = {barSlope, CrossPy(1) - barSlope * CrossPx(1)};
+    line = {barSlope, InterceptThroughPoint(CrossPx(1), CrossPy(1), barSlope)};
   DemoParabolaCoeffs[0] = 0;
   DemoParabolaCoeffs[1] = line.m;
   DemoParabolaCoeffs[2] = line.c;
   const int q = twoPoint ? 3 : 2;
   // Points 0.001 apart in x span a steep line (slope 5000), not a vertical one.
   const bool vertical = twoPoint && CrossPx(1) == CrossPx(2);
-  const LinePoint values = LinePointValues(line, CrossPx(q), CrossPy(q), vertical);
+  const LinePoint values = LinePointValues(line, CrossPx(q), CrossPy(q), vertical, CrossPx(1));
   {
     ValueLines lines(canvas);
     if (lines.Shown()) {
-      lines.At(20, "Distance point - straight line d = " + TableNumberText(std::fabs(values.d)));
+      lines.At(20, "Distance point - straight line d = " + values.DistanceText());
       if (twoPoint)
         lines.At(40, "Inclination angle alpha = " +
                          AngleText(vertical ? 90.0 : std::atan(line.m) * 180 / kCrossingPi) + " °");

@@ -118,10 +118,10 @@ class Run {
       Write("Lbl_Schnittp_2", {});
     }
   }
-  // A number for a label; a value that is not finite fails the run.
+  // A number for a label, a small one with its significant digits; a value that is not finite fails the run.
   QString Num(Extended x) {
     if (!std::isfinite(x)) failed_ = true;
-    return FormatResultNumber(true, x);
+    return ResultNumberOrSignificantText(x);
   }
   QString Point(const char* prefix, Extended x, Extended y) {
     if (!std::isfinite(x) || !std::isfinite(y)) failed_ = true;
@@ -131,9 +131,9 @@ class Run {
   Extended Size() const {
     return std::max({std::sqrt(std::fabs(c_.a2)), std::sqrt(std::fabs(c_.b2)), std::fabs(c_.p)});
   }
-  QString Line(Extended k, Extended d) {
+  QString Line(Extended k, Extended d, Extended dScale) {
     if (!std::isfinite(k) || !std::isfinite(d)) failed_ = true;
-    return LineEquationText(k, d);
+    return LineEquationText(k, d, dScale);
   }
   Extended Root(Extended x) {
     if (std::isnan(x) || x < 0) {
@@ -151,14 +151,15 @@ class Run {
     s_.pointsY << ShortText(y, 15);
   }
   // Writes one intersection point: listed, then its label set; a point without finite coordinates
-  // hides its label and is not listed. False for such a point.
+  // hides its label and is not listed. False for such a point. The parabola's points come from formulas
+  // that cancel nothing, so no coordinate of theirs is the rounding noise of the parabola's size.
   bool WritePoint(const char* label, const char* prefix, Extended x, Extended y) {
     if (!std::isfinite(x) || !std::isfinite(y)) {
       Hide({label});
       return false;
     }
     List(x, y);
-    Write(label, PointText(QString::fromLatin1(prefix), x, y, Size()));
+    Write(label, PointText(QString::fromLatin1(prefix), x, y, c_.kind == ConicKind::Parabola ? 0 : Size()));
     return true;
   }
   void ShowCharacteristics();
@@ -171,8 +172,9 @@ class Run {
   void PointsStep(const char* notDefined, const char* after = "");
   // The points at the heights ±s above the centre line, found; returns the two heights.
   std::array<Extended, 2> FoundPoints(Extended s);
-  // A line through the point with its slope and its intercept about the centre, stored at `at`.
-  void StoreLine(size_t at, Extended slope, Extended centredIntercept);
+  // A line through the point at `height` above the centre line with its slope and its intercept about the
+  // centre, stored at `at`.
+  void StoreLine(size_t at, Extended slope, Extended centredIntercept, Extended height);
   // Tangent, normal, subtangent, subnormal, radius and centre of curvature at the point.
   void WriteLengths(Extended t, Extended n, Extended st, Extended sn, Extended rho, Extended cx, Extended cy);
   // The two tangents and two normals as equations, shown with the labels up to `lastLabel`.
@@ -209,6 +211,8 @@ class Run {
   // Analysis position; the centre or vertex (C, D) is the origin but in axis-parallel position.
   Extended x0_ = 0, y1_ = 0, y2_ = 0;
   Extended C_ = 0, D_ = 0;
+  // The size of the terms each stored intercept was computed from: below its rounding it is 0.
+  std::array<Extended, 9> interceptScales_{};
   bool found_ = false;
   // Straight line.
   Extended x1_ = 0, y1Line_ = 0, x2_ = 0, y2Line_ = 0, m_ = 0, n_ = 0;
@@ -350,7 +354,7 @@ void Run::AnalyseEllipseOrHyperbola(bool ellipse) {
     s_.tangentVertical = s_.normalVertical = 0;
     std::array<double, 9>& lines = s_.pointLines;
     if (v1 != 0) {
-      for (size_t i = 0; i < 2; ++i) StoreLine(1 + 2 * i, sign * -u * b2 / (vs[i] * a2), sign * b2 / vs[i]);
+      for (size_t i = 0; i < 2; ++i) StoreLine(1 + 2 * i, sign * -u * b2 / (vs[i] * a2), sign * b2 / vs[i], vs[i]);
     } else {
       s_.tangentVertical = 1;
       for (int i = 1; i <= 4; ++i) lines[size_t(i)] = 0;
@@ -358,7 +362,7 @@ void Run::AnalyseEllipseOrHyperbola(bool ellipse) {
     if (u != 0) {
       for (size_t i = 0; i < 2; ++i) {
         const Extended slope = sign * vs[i] * a2 / (u * b2);
-        StoreLine(5 + 2 * i, slope, vs[i] - u * slope);
+        StoreLine(5 + 2 * i, slope, vs[i] - u * slope, vs[i]);
       }
     } else {
       // At a vertex of the ellipse or of the hyperbola opening along y the normal is the vertical axis.
@@ -440,13 +444,13 @@ void Run::AnalyseParabola() {
     s_.tangentVertical = s_.normalVertical = 0;
     std::array<double, 9>& lines = s_.pointLines;
     if (v1 != 0) {
-      for (size_t i = 0; i < 2; ++i) StoreLine(1 + 2 * i, p / vs[i], p * u / vs[i]);
+      for (size_t i = 0; i < 2; ++i) StoreLine(1 + 2 * i, p / vs[i], p * u / vs[i], vs[i]);
     } else {
       s_.tangentVertical = 1;
       for (int i = 1; i <= 4; ++i) lines[size_t(i)] = 0;
     }
     if (u != 0) {
-      for (size_t i = 0; i < 2; ++i) StoreLine(5 + 2 * i, -vs[i] / p, vs[i] + vs[i] * u / p);
+      for (size_t i = 0; i < 2; ++i) StoreLine(5 + 2 * i, -vs[i] / p, vs[i] + vs[i] * u / p, vs[i]);
     } else {
       lines[5] = 0;
       lines[6] = double(D_);
@@ -482,9 +486,11 @@ std::array<Extended, 2> Run::FoundPoints(Extended s) {
   return {s, -s};
 }
 
-void Run::StoreLine(size_t at, Extended slope, Extended centredIntercept) {
+void Run::StoreLine(size_t at, Extended slope, Extended centredIntercept, Extended height) {
   s_.pointLines[at] = double(slope);
   s_.pointLines[at + 1] = double(D_ + centredIntercept - slope * C_);
+  interceptScales_[at + 1] = std::fabs(D_) + std::fabs(height) + std::fabs(centredIntercept) +
+                             std::fabs(slope) * (std::fabs(x0_ - C_) + std::fabs(C_));
 }
 
 void Run::WriteLengths(Extended t, Extended n, Extended st, Extended sn, Extended rho, Extended cx, Extended cy) {
@@ -498,10 +504,10 @@ void Run::WriteLengths(Extended t, Extended n, Extended st, Extended sn, Extende
 
 void Run::WriteLines(int lastLabel) {
   const std::array<double, 9>& lines = s_.pointLines;
-  Write("Label36", Line(lines[1], lines[2]));
-  Write("Label37", Line(lines[3], lines[4]));
-  Write("Label38", Line(lines[5], lines[6]));
-  Write("Label39", Line(lines[7], lines[8]));
+  Write("Label36", Line(lines[1], lines[2], interceptScales_[2]));
+  Write("Label37", Line(lines[3], lines[4], interceptScales_[4]));
+  Write("Label38", Line(lines[5], lines[6], interceptScales_[6]));
+  Write("Label39", Line(lines[7], lines[8], interceptScales_[8]));
   ShowRange(36, lastLabel);
   Show({"Lbl_Punkt1", "Lbl_Punkt2"});
 }
@@ -612,6 +618,12 @@ void Run::Intersect() {
     exactN_ = TypedThousandths(n_);
     if (!exactM_ || !exactN_) exactM_.reset(), exactN_.reset();
   }
+  // The line as typed, to the working precision: the slope from two points 1E5 apart differing by 0.001
+  // keeps its digits, which the quotient of the points' binary roundings loses.
+  if (exactM_ && exactN_) {
+    m_ = ExtendedOfRational(*exactM_);
+    n_ = ExtendedOfRational(*exactN_);
+  }
   s_.slope = double(m_);
   s_.intercept = double(n_);
   Show({"Lbl_Schnittp_1", "Lbl_Schnittp_2"});
@@ -635,9 +647,13 @@ void Run::IntersectVerticalParabola(Extended m, Extended n) {
   if (const auto e = ExactLine()) d = ExtendedOfRational(e->p * e->m * e->p * e->m + 2 * e->p * e->n);
   if (d >= 0) {
     const Extended root = Root(d);
-    const Extended xa = p * m + root, xb = p * m - root;
-    if (WritePoint("Lbl_Schnittp_1", "IP1 (", xa, m * xa + n)) Show({"Lbl_Schnittp_1"});
-    if (WritePoint("Lbl_Schnittp_2", "IP2 (", xb, m * xb + n)) Show({"Lbl_Schnittp_2"});
+    // The root beside 0 from the product of the two, -2·p·n, and the heights from the parabola: pm - root
+    // and m·x + n lose every digit there (x 1E-8 beside 2E9).
+    Extended xa = p * m + root, xb = p * m - root;
+    if (p * m < 0 && xb != 0) xa = -2 * p * n / xb;
+    if (p * m >= 0 && xa != 0) xb = -2 * p * n / xa;
+    if (WritePoint("Lbl_Schnittp_1", "IP1 (", xa, xa * xa / (2 * p))) Show({"Lbl_Schnittp_1"});
+    if (WritePoint("Lbl_Schnittp_2", "IP2 (", xb, xb * xb / (2 * p))) Show({"Lbl_Schnittp_2"});
   } else {
     Write("Lbl_Schnittp_1", QStringLiteral("Straight line does not cut parabola"));
     Show({"Lbl_Schnittp_1"});
@@ -662,16 +678,20 @@ void Run::IntersectHorizontalParabola(Extended m, Extended n) {
     return;
   }
   const Extended root = Root(d);
-  const Extended xa = (p - m * n) / (m * m) + root / (m * m), ya = p / m + root / m;
+  // The height beside 0 from the product of the two, 2·p·n/m, and x from the parabola: (p - root)/m and
+  // (p - m·n - root)/m² lose every digit there.
+  Extended ya = (p + root) / m, yb = (p - root) / m;
+  if (p > 0) yb = 2 * p * n / (p + root);
+  if (p < 0) ya = 2 * p * n / (p - root);
+  const Extended xa = ya * ya / (2 * p), xb = yb * yb / (2 * p);
   if (WritePoint("Lbl_Schnittp_1", "IP1 (", xa, ya) && d == 0) {
-    Write("Lbl_Schnittp_1", PointText(QStringLiteral("Tangent in P ("), xa, ya, Size()));
+    Write("Lbl_Schnittp_1", PointText(QStringLiteral("Tangent in P ("), xa, ya));
     Hide({"Lbl_Schnittp_2"});
   }
-  const Extended xb = (p - m * n) / (m * m) - root / (m * m), yb = p / m - root / m;
   if (WritePoint("Lbl_Schnittp_2", "IP2 (", xb, yb) && d == 0) {
     const QString prefix = in_.sheet == kParabolaExplicitSheet ? QStringLiteral("Tangent in P (")
                                                                  : QStringLiteral("Tangent in P (");
-    Write("Lbl_Schnittp_1", PointText(prefix, xb, yb, Size()));
+    Write("Lbl_Schnittp_1", PointText(prefix, xb, yb));
     Hide({"Lbl_Schnittp_2"});
   }
 }
@@ -838,7 +858,7 @@ std::optional<bool> ConicResult::Visible(const QString& label) const {
 QString InfinityText() { return QString(QChar(0x221e)); }
 
 QString AsymptoteText(Extended m, Extended c, Extended d) {
-  QString text = QStringLiteral("Y = ") + FormatResultNumber(true, m);
+  QString text = QStringLiteral("Y = ") + ResultNumberOrSignificantText(m);
   const Extended shift = -c;
   const QString s = FormatResultNumber(true, shift);
   if (shift == 0)
@@ -852,10 +872,11 @@ QString AsymptoteText(Extended m, Extended c, Extended d) {
   return text;
 }
 
-QString LineEquationText(Extended k, Extended d) {
-  const QString dText = FormatResultNumber(true, d);
+QString LineEquationText(Extended k, Extended d, Extended dScale) {
+  if (WithinRoundingNoise(d, dScale)) d = 0;
+  const QString dText = ResultNumberOrSignificantText(d);
   if (k == 0) return QStringLiteral("Y = ") + dText;
-  const QString head = QStringLiteral("Y = ") + FormatResultNumber(true, k) + QStringLiteral("*X");
+  const QString head = QStringLiteral("Y = ") + ResultNumberOrSignificantText(k) + QStringLiteral("*X");
   if (d > 0) return head + u'+' + dText;
   if (d < 0) return head + dText;
   return head;

@@ -121,8 +121,9 @@ QString InfinityText();
 // The first asymptote y = m·(x - C) + D as the axis-parallel window shows it; the second is the same
 // text with "Y = -" in place of the leading "Y = ".
 QString AsymptoteText(Extended m, Extended c, Extended d);
-// The line y = k·x + d as the labels show it.
-QString LineEquationText(Extended k, Extended d);
+// The line y = k·x + d as the labels show it, small coefficients with their significant digits; an
+// intercept within the rounding noise of terms of size dScale is 0.
+QString LineEquationText(Extended k, Extended d, Extended dScale = 0);
 // prefix, x, "/", y, ")"; a coordinate that is not 0 keeps four significant digits unless it is the
 // rounding noise of a point of that size or of `scale`.
 QString PointText(const QString& prefix, Extended x, Extended y, Extended scale = 0);

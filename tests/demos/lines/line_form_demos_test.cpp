@@ -115,7 +115,8 @@ TEST_F(LineFormTest, PointSlopeFormFollowsTheBar) {
   Draw();
   EXPECT_EQ(At(60), "Intercept b = -m*x+y = -1.000*2.000+1.000 = -1.000");
   EXPECT_EQ(At(100), "Y = m*x+b = 1.000*X-1.000");
-  EXPECT_EQ(At(140), "Distance from origin d = " + TableNumberText(1 / std::sqrt(2)));
+  // 1/√2 = 0.70710678 with four significant digits or more.
+  EXPECT_EQ(At(140), "Distance from origin d = 0.707107");
   EXPECT_EQ(At(160), "Zero point Z (1.000 / 0.000)");
   EXPECT_TRUE(Labels().contains("m = 1.000"));
   // The slope triangle: one unit right of A, then m up.
@@ -125,6 +126,21 @@ TEST_F(LineFormTest, PointSlopeFormFollowsTheBar) {
   Draw();
   EXPECT_EQ(At(100), "Y = m*x+b = 1.000");
   EXPECT_EQ(At(160), "");
+  // Through (3 / 0.9) with slope 0.3 the line passes the origin: b is 0.9 - 0.3·3 = 0 exactly, not the
+  // binary 1.1E-16; through (0.001 / 0) with slope 0.01 it is -0.00001 (fractions), no 0.000.
+  Form274->Scr_Steigung->setValue(30);
+  Points({{3, 0.9}});
+  Draw();
+  EXPECT_EQ(At(60), "Intercept b = -m*x+y = -0.300*3.000+0.900 = 0.000");
+  EXPECT_EQ(At(100), "Y = m*x+b = 0.300*X");
+  EXPECT_EQ(At(140), "Distance from origin d = 0.000");
+  EXPECT_EQ(At(160), "Zero point Z (0.000 / 0.000)");
+  Form274->Scr_Steigung->setValue(1);
+  Points({{0.001, 0}});
+  Draw();
+  EXPECT_EQ(At(60), "Intercept b = -m*x+y = -0.010*0.001+0.000 = -0.00001");
+  EXPECT_EQ(At(100), "Y = m*x+b = 0.010*X-0.00001");
+  EXPECT_EQ(At(140), "Distance from origin d = 9.9995E-6");
 }
 
 TEST_F(LineFormTest, TwoPointFormAndItsDegenerateCases) {
@@ -163,10 +179,26 @@ TEST_F(LineFormTest, TwoPointFormOfSteepAndNearlyFlatLines) {
   Points({{0, 1}, {999, 1.5}});
   Draw();
   EXPECT_EQ(At(140), "Equation: Y = 0.000500501*X+1.000");
-  EXPECT_EQ(At(200), "Zero point Z (-1998.000 / 0.000)");
-  // The intercept's sum shows -m with the equation's digits (it read -0.001, and -0.222 where the terms
-  // shown add up to 4.888, not 4.889).
   EXPECT_EQ(At(110), "Intercept b = -m*x+y = -0.000500501*(0.000)+1.000 = 1.000");
+  EXPECT_EQ(At(200), "Zero point Z (-1998.000 / 0.000)");
+  // Points 1E5 apart 0.001 out of level, and 0.001 apart 1 out of level: the slopes 1.000010000100001E-8
+  // and 1000 and the intercepts 99999.001 and -99999001 come from the typed decimals (fractions), which
+  // the binary difference of the coordinates misses from the ninth digit on (zero at -9999800208099).
+  Points({{0, 99999.001}, {99999, 99999.002}});
+  Draw();
+  EXPECT_EQ(At(140), "Equation: Y = 1.00001E-8*X+99999.001");
+  EXPECT_EQ(At(110), "Intercept b = -m*x+y = -1.00001E-8*(0.000)+99999.001 = 99999.001");
+  EXPECT_EQ(At(200), "Zero point Z (" + TableNumberText(-9999800100999.0) + " / 0.000)");
+  // As the point dialog takes them: (0 / 999.001), (999 / 999.002), zero at -998001999 (not -998001999.024).
+  Points({{0, 999.001}, {999, 999.002}});
+  Draw();
+  EXPECT_EQ(At(200), "Zero point Z (-998001999.000 / 0.000)");
+  Points({{99999.001, 0}, {99999.002, 1}});
+  Draw();
+  EXPECT_EQ(At(140), "Equation: Y = 1000.000*X-99999001.00");
+  EXPECT_EQ(At(200), "Zero point Z (99999.001 / 0.000)");
+  // The intercept's sum shows -m with the equation's digits (-0.222 made the terms shown add up to 4.888,
+  // not 4.889).
   Points({{-4, 4}, {5, 6}});
   Draw();
   EXPECT_EQ(At(110), "Intercept b = -m*x+y = -0.222222*(-4.000)+4.000 = 4.889");

@@ -100,6 +100,10 @@ TEST_F(LineCrossingTest, EqualSlopesGiveTheDistanceAndNoAngle) {
   Points({{0, 0}, {3, 0.3}});
   Draw();
   EXPECT_EQ(At(200), "Distance between straight lines d = 0.000");
+  // 0.001 apart at x = 0: d = 0.001 / √1.01 = 0.000995037 (fractions), no 0.001.
+  Points({{0, 0}, {0, 0.001}});
+  Draw();
+  EXPECT_EQ(At(200), "Distance between straight lines d = 0.000995037");
 }
 
 TEST_F(LineCrossingTest, NearlyEqualSlopesStillMeet) {
@@ -244,6 +248,22 @@ TEST_F(LinePointTest, HorizontalVerticalAndThroughTheFreePoint) {
   Points({{0, 2}, {4, 4}, {2, 3}});
   Draw();
   EXPECT_EQ(At(20), "Distance point - straight line d = 0.000");
+  // An upright line is measured across, not along its stand-in slope 10000 (which gave 0.990 and 0.995).
+  const struct {
+    QPointF p1, p2, q;
+    const char* distance;
+  } upright[] = {{{0, 0}, {0, 1}, {1, 100}, "1.000"}, {{1, 0}, {1, 5}, {2, 50}, "1.000"},
+                 {{-3, 2}, {-3, 7}, {-5.5, -40}, "2.500"}};
+  for (const auto& u : upright) {
+    Points({u.p1, u.p2, u.q});
+    Draw();
+    EXPECT_EQ(At(20), QStringLiteral("Distance point - straight line d = ") + u.distance);
+  }
+  // Q 1.23E-5 above the line through (0 / 0) and (1 / 0.001): d = 1.23E-5 / √1.000001 = 1.229999385E-5
+  // (fractions), no 0.000.
+  Points({{0, 0}, {1, 0.001}, {0.5, 0.0005123}});
+  Draw();
+  EXPECT_EQ(At(20), "Distance point - straight line d = 0.0000123");
 }
 
 TEST_F(LinePointTest, NearlyHorizontalAndSteepLinesKeepTheirTerms) {
@@ -260,7 +280,8 @@ TEST_F(LinePointTest, NearlyHorizontalAndSteepLinesKeepTheirTerms) {
   Draw();
   EXPECT_EQ(At(40), "Inclination angle alpha = 89.989 °");
   EXPECT_EQ(At(60), "f(x) = 5000*X-5000");
-  EXPECT_EQ(At(20), "Distance point - straight line d = 1.000");
+  // 4998 / √25000001 = 0.99959998 with its fourth digit.
+  EXPECT_EQ(At(20), "Distance point - straight line d = 0.9996");
   EXPECT_EQ(At(140), "Distance of straight line from origin d = 1.000");
 }
 

@@ -138,6 +138,11 @@ TEST_F(LineMeasuresTest, PerpendicularFormJustOffTheXAxis) {
     EXPECT_EQ(f.rows[10], c.zero);
   }
   EXPECT_EQ(PerpendicularFormTexts(5, 0.001).rows[5], "Y = -5000.000*X+25000.001");
+  // P (0.002 / 0.001): p = √0.000005 = 0.00223607 (not 0.002) in the length, the form and the distance.
+  const PerpendicularForm small = PerpendicularFormTexts(0.002, 0.001);
+  EXPECT_EQ(small.rows[2], "Perpend. length p = 0.00223607");
+  EXPECT_EQ(small.rows[7], "X*COS(26.565°)+Y*SIN(26.565°)-0.00223607 = 0");
+  EXPECT_EQ(small.rows[9], "Distance from origin d = 0.00223607");
 }
 
 // A foot point 0.001 off an axis, 999 along it: the line is steep or flat, not upright or level

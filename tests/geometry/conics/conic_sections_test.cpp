@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "core/number_text.h"
@@ -427,6 +428,59 @@ TEST_F(ConicSectionsTest, LineTexts) {
   EXPECT_EQ(LineEquationText(-0.5, -3), "Y = -0.5*X-3");
   EXPECT_EQ(LineEquationText(0, -3), "Y = -3");
   EXPECT_EQ(PointText("Cc (", 0.1234567, -2), "Cc (0.12346/-2)");
+  EXPECT_EQ(LineEquationText(-3.16232509508e-7, 0.0316229347183), "Y = -3.16233E-7*X+0.03162");
+  EXPECT_EQ(LineEquationText(1.41421356237, 2e-20, 1), "Y = 1.41421*X");
+}
+
+// A flat ellipse (b 1E-7·a), a parabola with a tiny parameter, lines of slope 1E-8 or 1E5: every value
+// shown keeps four significant digits or more, and a cut beside 0 keeps its own digits, which the root
+// formula pm - root, (p - m·n - root)/m² or the binary slope of two far points lost (IP2 (-3.03844E-8/
+// -0.00203841) below the parabola X^2 = 2pY). References by mpmath with 40 digits.
+TEST_F(ConicSectionsTest, SmallValuesAndCutsBesideZeroKeepTheirDigits) {
+  ConicInput flat = Conic(1, kEllipseExplicitSheet, 99999, 0.001);
+  ConicInput tiny = Parabola(1, kParabolaExplicitSheet, 0.001);
+  ConicInput vertex = Conic(1, kHyperbolaExplicitSheet, 1, 1);
+  ConicInput wide = Parabola(0, kParabolaExplicitSheet, 1000);
+  ConicInput steep = Parabola(0, kParabolaExplicitSheet, 9999.999, 3);
+  ConicInput left = Parabola(0, kParabolaExplicitSheet, 1, 2);
+  ConicInput level = Parabola(0, kParabolaExplicitSheet, 1);
+  const struct {
+    const char* name;
+    ConicInput in;
+    std::vector<std::pair<const char*, const char*>> texts;
+  } cases[] = {
+      // 2b²/a 6.32458694335E-6; tangent slope -3.16232509508E-7, intercept 0.0316229347183; subnormal
+      // 1.0000100001E-8.
+      {"flat ellipse at 1", At(flat, 1),
+       {{"Lbl_Param", "6.32459E-6"}, {"Label36", "Y = -3.16233E-7*X+0.03162"}, {"Label42", "1.00001E-8"},
+        {"Label44", "3162198.60335"}}},
+      // Tangent 0.707106781187·X + 0.000707106781187, normal -1.41421356237·X + 0.00282842712475,
+      // t 0.00244948974278, n 0.00173205080757, ρ 0.00519615242271.
+      {"parabola p 0.001 at 0.001", At(tiny, 0.001),
+       {{"Label36", "Y = 0.70711*X+0.000707107"}, {"Label38", "Y = -1.41421*X+0.00282843"},
+        {"Label40", "0.00244949"}, {"Label41", "0.00173205"}, {"Label44", "0.00519615"}}},
+      // Subtangent 1.001 - 1/1.001 = 0.001999000999.
+      {"hyperbola beside its vertex", At(vertex, 1.001), {{"Label43", "0.001999"}}},
+      // (1999999997.9999999995/1999999.9989999999995), (5.000000005E-10/0.0010000000005).
+      {"wide parabola, level line", WithSlope(wide, 0.001, 0.001),
+       {{"Lbl_Schnittp_1", "IP1 (1999999998/1999999.999)"}, {"Lbl_Schnittp_2", "IP2 (5E-10/0.001)"}}},
+      // (1999979800.00200001/199995980020400.0), (-1.0000100001E-8/5.0001E-21).
+      {"vertical parabola, steep line", WithSlope(steep, 99999, 0.001),
+       {{"Lbl_Schnittp_1", "IP1 (1999979800.002/199995980020400)"}, {"Lbl_Schnittp_2", "IP2 (-1.00001E-8/0)"}}},
+      // (-4.999995E-7/0.0009999995), (-2000001.9999995/-2000.0009999995).
+      {"parabola opening left", WithSlope(left, 0.001, 0.001),
+       {{"Lbl_Schnittp_1", "IP1 (-5E-7/0.001)"}, {"Lbl_Schnittp_2", "IP2 (-2000002/-2000.001)"}}},
+      // Through (0/0.001) and (99999/0.002): (19999600001800001.9999995/199997999.998999999999995),
+      // (5.00000000005E-7/0.00100000000001).
+      {"line through two far points", Through(level, 0, 0.001, 99999, 0.002),
+       {{"Lbl_Schnittp_1", "IP1 (19999600001800002/199997999.999)"}, {"Lbl_Schnittp_2", "IP2 (5E-7/0.001)"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ConicResult r = Calc(c.in);
+    ASSERT_FALSE(r.rejected);
+    for (const auto& [label, text] : c.texts) EXPECT_EQ(T(r, label), text) << label;
+  }
 }
 
 // ---- Independent checks on random conics ---------------------------------------------------------
