@@ -1,5 +1,7 @@
 #include "core/exact_rationals.h"
 
+#include "core/number_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -91,6 +93,16 @@ std::optional<mpq_class> TypedThousandths(Extended x) {
   mpq_class value(mpz_class(static_cast<long>(k)), mpz_class(1000));
   value.canonicalize();
   return value;
+}
+
+QString ExactMoneyCentsText(const mpq_class& value) {
+  const Extended nearest = ExtendedOfRational(value);
+  if (!(std::fabs(nearest) < 1e12L)) return MoneyCentsText(nearest);
+  const mpq_class cents = abs(value) * 100;
+  mpz_class whole = cents.get_num() / cents.get_den();
+  if (cents - whole >= mpq_class(1, 2)) ++whole;
+  const Extended shown = Extended(whole.get_d()) / 100;
+  return FixedText(value < 0 && whole != 0 ? -shown : shown, 2);
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 
 #include <gmpxx.h>
 
+#include <QString>
 #include <optional>
 #include <string_view>
 
@@ -29,5 +30,9 @@ Extended ExtendedOfRational(const mpq_class& q);
 // x as a whole number of thousandths (fields with three decimals hold no more), exactly; none for a value
 // that is no such number (one computed rather than typed) or beyond 1E12.
 std::optional<mpq_class> TypedThousandths(Extended x);
+
+// An exact amount of money to the cent, an exact half cent rounded away from zero; amounts of 1E12 and
+// more as MoneyCentsText gives them.
+QString ExactMoneyCentsText(const mpq_class& value);
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -632,7 +633,7 @@ QString MoneyCentsText(Extended x) {
   if (!std::isfinite(x) || !(std::fabs(x) < 1e12L)) return ShortText(x, 12);
   const Extended cents = std::fabs(x) * 100;
   Extended whole = std::floor(cents);
-  if (cents - whole >= 0.5L - 1e-16L * cents) whole += 1;
+  if (cents - whole >= 0.5L - 64 * LDBL_EPSILON * std::max(cents, Extended(1))) whole += 1;
   return FixedText(std::copysign(whole, x) / 100, 2);
 }
 

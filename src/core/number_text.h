@@ -110,10 +110,10 @@ inline QString EightDigitNumberText(Extended x) { return UnpaddedFixedText(x, 6,
 inline QString ExampleValueText(Extended x) { return FixedText(x, 3); }
 
 // An amount of money to the cent. An exact half cent rounds away from zero (1157.625 gives 1157.63),
-// decided on the decimal value the calculation means: a relative guard of 1e-16 takes in the rounding
-// of the binary arithmetic (1000 * 1.05^3 may come out a few units of the last place below 1157.625,
-// since 1.05 has no exact binary value). Amounts of 1E12 and more,
-// whose cents that guard no longer separates, and values that are not finite: ShortText(x, 12).
+// decided on the decimal value the calculation means: a guard of 64 units of the last place takes in
+// the few roundings of an extended calculation (1000 * 1.05^3 may come out a little below 1157.625), and
+// no more (12433058855.76499906 is .76). Amounts of 1E12 and more and values that are not finite:
+// ShortText(x, 12). ExactMoneyCentsText (core/exact_rationals.h) decides on an exact value.
 QString MoneyCentsText(Extended x);
 
 // Cuts the zeros after the last non-zero decimal, and the separator when no decimal remains. Texts

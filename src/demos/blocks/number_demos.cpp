@@ -11,6 +11,7 @@
 
 #include "core/canvas.h"
 #include "core/decimal_separator.h"
+#include "core/exact_rationals.h"
 #include "core/number_text.h"
 #include "core/numerics/numeric.h"
 #include "demos/demo_column_walk.h"
@@ -223,6 +224,8 @@ void DrawInterest() {
   NumberBoldText(canvas, DemoSx(xl + 0.01 * xr) + 10, DemoSy(0.99 * yo), "Capital");
 
   const InterestResult v = InterestValues(k, p, n);
+  const InterestTexts cents = InterestCentTexts(panel ? panel->Scr_Guthaben->value() : 10,
+                                                panel ? panel->Scr_Zinssatz->value() : 50, n, v);
   const double simple = double(v.simple);
   if (ShowGraphText) {
     const bool wasBold = canvas.Font.bold();
@@ -242,8 +245,8 @@ void DrawInterest() {
     ChartText(canvas, 20, 80, "Capital:" + TwoDecimalNumberText(k));
     ChartText(canvas, 20, 100, "Interest rate: " + TwoDecimalNumberText(p) + " %");
     ChartText(canvas, 20, 120, "after " + FixedText(n, 0, 12) + " years:");
-    ChartText(canvas, 20, 140, "Simple interest SI = " + MoneyCentsText(v.simple));
-    ChartText(canvas, 20, 160, "Balance with compounded interest A = " + MoneyCentsText(v.compound));
+    ChartText(canvas, 20, 140, "Simple interest SI = " + cents.simple);
+    ChartText(canvas, 20, 160, "Balance with compounded interest A = " + cents.compound);
 
     // The formulas, laid out by the widths and the height of the font: each piece starts where the one
     // before it ends, a fraction's bar lies at the middle of its row with the numerator above and the
@@ -294,14 +297,14 @@ void DrawInterest() {
       x = put(x, siRow, "*T =");
       x = fraction(x, siRow, TwoDecimalNumberText(k) + " * " + TwoDecimalNumberText(p), "100");
       x = put(x, siRow, "*" + FixedText(n, 0, 12));
-      put(x, siRow, "= " + MoneyCentsText(v.simple));
+      put(x, siRow, "= " + cents.simple);
     });
     // the denominators above end at siRow + textHeight / 2 + 2 + textHeight
     const int aRow = siRow + textHeight / 2 + 2 + textHeight + raise + 3;
     row([&] {
       int x = power(20, aRow, "A = P*r", "n");
       x = power(x, aRow, "= " + TwoDecimalNumberText(k) + " * " + r3, FixedText(n, 0, 12));
-      put(x, aRow, "= " + MoneyCentsText(v.compound));
+      put(x, aRow, "= " + cents.compound);
     });
     const int withRow = aRow + textHeight + 4;
     put(20, withRow, "with");
@@ -492,6 +495,21 @@ ViewEdges SpiralView(int n, double aspect) {
 
 InterestResult InterestValues(Extended capital, Extended ratePercent, Extended years) {
   return {years * capital * ratePercent / 100, capital * std::pow(1 + ratePercent / 100, years)};
+}
+
+InterestTexts InterestCentTexts(int capitalTenths, int rateTenths, Extended years, const InterestResult& v) {
+  if (!(years >= 0 && years <= 2000) || years != std::floor(years))
+    return {MoneyCentsText(v.simple), MoneyCentsText(v.compound)};
+  const auto n = static_cast<unsigned long>(years);
+  const mpq_class capital(capitalTenths, 10);
+  // 1 + R/100 with R = rateTenths/10 percent: (1000 + rateTenths) / 1000.
+  mpz_class growth, scale;
+  mpz_ui_pow_ui(scale.get_mpz_t(), 1000, n);
+  const mpz_class base = 1000 + rateTenths;
+  mpz_pow_ui(growth.get_mpz_t(), base.get_mpz_t(), n);
+  const mpq_class simple = capital * mpq_class(rateTenths, 1000) * n;
+  const mpq_class compound = capital * mpq_class(growth, scale);
+  return {ExactMoneyCentsText(simple), ExactMoneyCentsText(compound)};
 }
 
 std::array<DigitZoomRow, 4> DigitZoomRows(Extended v0, int s) {

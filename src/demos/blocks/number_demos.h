@@ -28,6 +28,13 @@ struct InterestResult {
   Extended simple = 0, compound = 0;
 };
 InterestResult InterestValues(Extended capital, Extended ratePercent, Extended years);
+// The simple interest and the compounded balance to the cent, for a capital and a rate in tenths (as the
+// bars set them): exact for whole years up to 2000, where the extended power cannot tell a cent within
+// its roundings of a half (61.2 at 12.7 % over 160 years is 12433058855.76499906); else from `v`.
+struct InterestTexts {
+  QString simple, compound;
+};
+InterestTexts InterestCentTexts(int capitalTenths, int rateTenths, Extended years, const InterestResult& v);
 
 // One scale of the digit zoom: the value on the scale (0 to 10 below the top one), its integer part
 // and the text of the number cut after the decimal shown (empty on the top scale).

@@ -23,17 +23,6 @@ QString DayMonth(const QDate& date) { return date.toString(QStringLiteral("dd.MM
 
 bool Finite(Extended x) { return std::isfinite(x); }
 
-// MoneyText of an exact value: to the cent, an exact half cent rounded up in magnitude.
-QString ExactMoneyText(const mpq_class& value) {
-  const Extended nearest = ExtendedOfRational(value);
-  if (!(std::fabs(nearest) < 1e12L)) return MoneyText(nearest);
-  const mpq_class cents = abs(value) * 100;
-  mpz_class whole = cents.get_num() / cents.get_den();
-  if (cents - whole >= mpq_class(1, 2)) ++whole;
-  const Extended shown = Extended(whole.get_d()) / 100;
-  return FixedText(value < 0 && whole != 0 ? -shown : shown, 2);
-}
-
 }  // namespace
 
 std::optional<QDate> ParseInterestDate(const QString& text) {
@@ -45,15 +34,7 @@ std::optional<QDate> ParseInterestDate(const QString& text) {
   return date;
 }
 
-QString MoneyText(Extended value) {
-  if (!std::isfinite(value) || !(std::fabs(value) < 1e12L)) return MoneyCentsText(value);
-  // An exact half cent smeared by the few roundings of the calculation still rounds up; a fraction further
-  // below the half than they reach rounds down (596370298516.974977 is 596370298516.97).
-  const Extended cents = std::fabs(value) * 100;
-  Extended whole = std::floor(cents);
-  if (cents - whole >= 0.5L - 64 * LDBL_EPSILON * std::max(cents, Extended(1))) whole += 1;
-  return FixedText(std::copysign(whole, value) / 100, 2);
-}
+QString MoneyText(Extended value) { return MoneyCentsText(value); }
 
 AnnualInterestResult AnnualInterest(const std::vector<std::pair<int, QString>>& dates,
                                     const std::vector<std::pair<int, QString>>& amounts, const QString& rateText) {
@@ -181,9 +162,9 @@ DayInterestResult DayInterest(Extended K, Extended p, Extended days) {
   r.afterYear = K + K * p / 100;
   if (Finite(K) && Finite(p) && Finite(days)) {
     const mpq_class k = RationalOfExtended(K), rate = RationalOfExtended(p), d = RationalOfExtended(days);
-    r.perDayText = ExactMoneyText(k * rate * d / 36000);
-    r.perYearText = ExactMoneyText(k * rate / 100);
-    r.afterYearText = ExactMoneyText(k + k * rate / 100);
+    r.perDayText = ExactMoneyCentsText(k * rate * d / 36000);
+    r.perYearText = ExactMoneyCentsText(k * rate / 100);
+    r.afterYearText = ExactMoneyCentsText(k + k * rate / 100);
   } else {
     r.perDayText = MoneyText(r.perDay);
     r.perYearText = MoneyText(r.perYear);

@@ -209,6 +209,26 @@ TEST(InterestValuesTest, SimpleAndCompound) {
   EXPECT_EQ(none.compound, 0);
 }
 
+// Cents decided on the exact amounts of the bars' tenths (python fractions): 61.2 at 12.7 % over 160
+// years is 12433058855.76499906 (it read .77); 1000 at 5 % over 3 years an exact half, 1157.625.
+TEST(InterestValuesTest, CentsOfWholeYearsAreExact) {
+  const struct {
+    int capitalTenths, rateTenths;
+    Extended years;
+    const char *simple, *compound;
+  } cases[] = {
+      {612, 127, 160, "1243.58", "12433058855.76"},
+      {10000, 50, 3, "150.00", "1157.63"},
+      {10, 50, 10, "0.50", "1.63"},
+  };
+  for (const auto& c : cases) {
+    const InterestTexts t = InterestCentTexts(c.capitalTenths, c.rateTenths, c.years,
+                                              InterestValues(c.capitalTenths / 10.0L, c.rateTenths / 10.0L, c.years));
+    EXPECT_EQ(t.simple, c.simple) << c.capitalTenths << " " << c.rateTenths;
+    EXPECT_EQ(t.compound, c.compound) << c.capitalTenths << " " << c.rateTenths;
+  }
+}
+
 TEST_F(NumberDemosTest, InterestOverTenYears) {
   DemoNumber = kDemoInterest;
   ViewXR = 10;
