@@ -14,6 +14,7 @@
 
 #include "../support/painter_checks.h"
 #include "../support/program_folder.h"
+#include "../support/shown_text.h"
 #include "core/display_settings.h"
 #include "core/formula/formula.h"
 #include "core/settings.h"
@@ -386,6 +387,23 @@ TEST_F(MovingPointTest, RunsToTheEndOfTheCurveAndReleasesTheButtons) {
   EXPECT_TRUE(ColourNear(ObjectLayer, end, clRed, 2));
   EXPECT_TRUE(ColourNear(PaintBoxSurface, testing_support::SurfacePoint(-100, 0), clRed, 2));
   EXPECT_TRUE(ColourNear(PaintBoxSurface, testing_support::SurfacePoint(0, 100), 0));
+}
+
+// The values beside the point keep their certain digits: y = 0.0000001*K at k = pi read 0.000000.
+TEST_F(MovingPointTest, TheValuesBesideThePointKeepTheirDigits) {
+  FunctionTerms = {"100*COS(K)", "0.0000001*K"};
+  fakeForm20->Edit("Ed_X", "100*COS(K)");
+  fakeForm20->Edit("Ed_Y", "0.0000001*K");
+  PaintParametricGraph();
+  ASSERT_TRUE(ButtonsReleased());
+  QFont font = Canvas(&ObjectLayer).Font;
+  font.setBold(true);
+  font.setPointSize(10);  // the point at the end of the range
+  const QRect at(18, 108, 5, 5);
+  EXPECT_TRUE(testing_support::ShowsText(ObjectLayer, at, "y = 3.14159E-7", font, clBlack, GraphBackColor));
+  EXPECT_FALSE(testing_support::ShowsText(ObjectLayer, at, "y = 0.000000", font, clBlack, GraphBackColor));
+  EXPECT_TRUE(testing_support::ShowsText(ObjectLayer, QRect(18, 88, 5, 5), "x = -100.000000", font, clBlack,
+                                         GraphBackColor));
 }
 
 TEST_F(MovingPointTest, EscapeEndsTheCurveAndTerminateEndsThePainter) {
