@@ -606,6 +606,14 @@ void TForm20::Btn_DarstellenClick() {
   if (!from) return;
   const std::optional<double> to = ReadFieldNumber(Ed_Bis);
   if (!to) return;
+  // The painter takes an end of 0 as 1E-8 and walks only upwards: a range that does not ascend would draw nothing.
+  const auto walkedEnd = [](double v) { return v == 0 ? 1E-8 : v; };
+  if (!(walkedEnd(*from) < walkedEnd(*to))) {
+    const QString letter = Parametric() ? QStringLiteral("k") : QStringLiteral("w");
+    ShowCatalogMessage(85, {letter, letter}, MsgError);
+    Ed_Von->setFocus();
+    return;
+  }
   ParametricTerms = 1;
   ParamRangeFrom = *from;
   ParamRangeTo = *to;

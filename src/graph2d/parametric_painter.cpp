@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <vector>
 
 #include "core/display_settings.h"
 #include "core/formula/formula.h"
 #include "core/number_text.h"
+#include "core/significant_text.h"
 #include "core/shared_state.h"
 #include "core/style_sections.h"
 #include "core/text_files.h"
@@ -42,6 +44,52 @@ double ParamRangeInPi{};
 const std::array<TColor, 15> CurveFamilyColours = {0,       8388608,  32768,    8421376,  128,
                                                    8388736, 32896,    12632256, 8421504,  16711680,
                                                    65280,   16776960, 255,      16711935, 65535};
+
+DerivativeEstimate CurveSlopeAt(const QString& xTerm, const QString& yTerm, bool polar, Extended p) {
+  const auto term = [](const QString& text) {
+    return DifferencedFunction([text](Extended t) { return EvaluateFormula(text, t, t); });
+  };
+  const bool errorBefore = FormulaError;
+  DerivativeEstimate slope;
+  Extended dx = 0, dy = 0, dxError = 0, dyError = 0;
+  if (polar) {
+    const DifferencedFunction r = term(xTerm);
+    FormulaError = false;
+    const Extended rp = r(p);
+    const bool undefined = FormulaError || !std::isfinite(rp);
+    const DerivativeEstimate dr = EstimateDerivative(r, 1, p);
+    FormulaError = errorBefore;
+    if (undefined || !dr.defined) return slope;
+    const Extended cp = std::cos(p), sp = std::sin(p);
+    dx = dr.value * cp - rp * sp;
+    dy = dr.value * sp + rp * cp;
+    dxError = dr.error * std::fabs(cp);
+    dyError = dr.error * std::fabs(sp);
+  } else {
+    const DerivativeEstimate ex = EstimateDerivative(term(xTerm), 1, p);
+    const DerivativeEstimate ey = EstimateDerivative(term(yTerm), 1, p);
+    FormulaError = errorBefore;
+    if (!ex.defined || !ey.defined) return slope;
+    dx = ex.value, dy = ey.value;
+    dxError = ex.error, dyError = ey.error;
+  }
+  slope.defined = true;
+  slope.value = dy / dx;
+  // d(y'/x') = (dy' - s·dx') / x'; a tangent vertical within the error has no slope to tell.
+  slope.error = std::fabs(dx) > dxError ? (dyError + std::fabs(slope.value) * dxError) / (std::fabs(dx) - dxError)
+                                        : std::numeric_limits<Extended>::quiet_NaN();
+  if (!std::isfinite(slope.value)) slope.error = std::numeric_limits<Extended>::quiet_NaN();
+  return slope;
+}
+
+QString MovingPointNumberText(Extended value, Extended error) {
+  if (!std::isfinite(value)) return QStringLiteral("not defined");
+  const int certain = CertainDigits(value, error, 12);
+  if (value != 0 && certain == 0) return QStringLiteral("not certain");
+  if (!(error < 0.5L)) return value == 0 ? QStringLiteral("not certain") : ShortText(value, certain);
+  const int decimals = error > 0 ? std::clamp(int(std::floor(-std::log10(2 * error))), 0, 6) : 6;
+  return KeepSignificantDigits(value, UnpaddedFixedText(value, decimals, 12), decimals, std::min(6, certain));
+}
 
 namespace {
 
@@ -307,18 +355,36 @@ void AnimationFrame(const PassSetup& s, const CurveSpec& c, Extended p, Extended
     object.Brush = CanvasBrush{GraphBackColor, GdiBrushStyle::Solid};
     object.TransparentText = false;
     auto number = [](Extended v) { return UnpaddedFixedText(v, 6, 12); };
+    // A value of the curve with the decimals its evaluation vouches for; on a derivative curve y is the slope.
+    const bool formulaCurve = c.kind != CurveSpec::Kind::ConicBranch && c.kind != CurveSpec::Kind::GeneralConic;
+    const auto value = [&p, &number, formulaCurve](const QString& term, Extended v) {
+      if (!formulaCurve) return number(v);
+      const bool errorBefore = FormulaError;
+      const Extended error = FormulaErrorBound(term, p, p, v);
+      FormulaError = errorBefore;
+      return MovingPointNumberText(v, error);
+    };
+    const bool slopeCurve = c.kind == CurveSpec::Kind::ParametricSlope || c.kind == CurveSpec::Kind::PolarSlope;
+    const QString xText = value(c.kind == CurveSpec::Kind::PolarSlope ? c.x + QStringLiteral("*COS(X)") : c.x, x);
+    QString yText;
+    if (slopeCurve) {
+      const DerivativeEstimate slope = CurveSlopeAt(c.x, c.y, c.kind == CurveSpec::Kind::PolarSlope, p);
+      yText = slope.defined ? MovingPointNumberText(slope.value, slope.error) : QStringLiteral("not defined");
+    } else {
+      yText = value(c.y, y);
+    }
     if (s.topic == ParametricTopic::Functions && s.polar) {
       object.TextOut(20, 20, "f(w) = " + TopicText(s.window, "Ed_Polar").trimmed());
       object.TextOut(20, 50, "w = " + number(p));
-      object.TextOut(20, 80, "x = " + number(x));
-      object.TextOut(20, 100, "y = " + number(y));
+      object.TextOut(20, 80, "x = " + xText);
+      object.TextOut(20, 100, "y = " + yText);
     } else {
       const QString window = s.window.isEmpty() ? kParametricPolarWindow.ClassName() : s.window;
       object.TextOut(20, 20, "f(k) = x = " + TopicText(window, "Ed_X"));
       object.TextOut(20, 40, "f(k) = y = " + TopicText(window, "Ed_Y"));
       object.TextOut(20, 70, "k = " + number(p));
-      object.TextOut(20, 90, "x = " + number(x));
-      object.TextOut(20, 110, "y = " + number(y));
+      object.TextOut(20, 90, "x = " + xText);
+      object.TextOut(20, 110, "y = " + yText);
     }
   }
   CopyLayer(ContentLayer, QPoint(0, 0), SavedLayer, QPoint(0, 0), SavedLayer.size());

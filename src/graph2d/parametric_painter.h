@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "core/canvas.h"
+#include "core/numerics/difference_quotients.h"
 #include "core/types.h"
 
 namespace kv {
@@ -61,6 +62,16 @@ inline constexpr Extended kCurvePixelLimit = 10000;
 // The pen of style slot `slot` ("0" to "23"; anything else is slot 0) of entry `entry` of SectionStyles:
 // colour, style and width (2 when bold) of element slot + 1.
 CanvasPen SlotPen(int entry, const QString& slot);
+
+// The slope dy/dx at p of the curve x = xTerm(p), y = yTerm(p), or with `polar` of the polar curve r = xTerm(p),
+// from extrapolated difference quotients (the derivative curve itself is drawn from the quotient of step
+// 0.005); not defined where a term is undefined beside p, an error of NaN where the tangent is vertical
+// within the quotients' error.
+DerivativeEstimate CurveSlopeAt(const QString& xTerm, const QString& yTerm, bool polar, Extended p);
+
+// A number beside the moving point: at most six decimals, those `error` leaves certain, and a small value
+// keeps its significant digits.
+QString MovingPointNumberText(Extended value, Extended error);
 
 // PaintParametricGraph: draws the coordinate system, the curves and overlays of the open topic, runs
 // the moving-point pass while SimulationActive is set, and composes the layers.

@@ -111,6 +111,8 @@ QString PiMarkText(int divisions, int k) {
   return table->at(k);
 }
 
+QString SingleMarkText(Extended p) { return UnpaddedFixedText(p, 5, 10); }
+
 void DrawParameterMarks(Canvas& curveCanvas) {
   if (!TopicFormExists(kForm)) return;
   const bool polar = TopicChecked(kForm, QStringLiteral("Rb_Polar"));
@@ -148,7 +150,7 @@ void DrawParameterMarks(Canvas& curveCanvas) {
     if (!point.evaluable) return;
     const QPoint at = MarkPixel(point);
     MarkCircle(curveCanvas, at, colour);
-    MarkText(curveCanvas, at.x() + 8, at.y() + 8, FixedText(p, 5, 5), colour);
+    MarkText(curveCanvas, at.x() + 8, at.y() + 8, SingleMarkText(p), colour);
   }
 }
 

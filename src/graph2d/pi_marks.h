@@ -16,6 +16,10 @@ inline constexpr Extended kDifferenceStep = 0.005L;
 // empty for any other pair.
 QString PiMarkText(int divisions, int k);
 
+// The label of the single mark at the typed parameter p: five decimals, as the field takes them (123.45678,
+// which five significant digits padded with zeros wrote 123.46000).
+QString SingleMarkText(Extended p);
+
 // The marks of the current curve (CurveIsDerivative chooses function or derivative) on the curve
 // canvas, from the controls of TForm20; does nothing while TForm20 is not open.
 void DrawParameterMarks(Canvas& curveCanvas);

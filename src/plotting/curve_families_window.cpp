@@ -357,7 +357,9 @@ void TForm25::Btn_GraphClick() {
     return;
   }
   if (*kFrom >= *kTo) {
-    ShowCatalogMessage(85, {QStringLiteral("k"), QStringLiteral("k")}, MsgError);
+    // The polar form's range is the angle w, as its caption says.
+    const QString letter = Rb_Polar->isChecked() ? QStringLiteral("w") : QStringLiteral("k");
+    ShowCatalogMessage(85, {letter, letter}, MsgError);
     return;
   }
   if (*pFrom >= *pTo) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "core/formula/formula.h"
+#include "core/numerics/numeric.h"
 #include "graph2d/painter_helpers.h"
 
 namespace kv {
@@ -21,11 +23,55 @@ Extended DerivedValueOf(const QString& f, Extended x, bool& undefined) {
   return v;
 }
 
+// Whether f grows without bound inside a step, given its six samples: around the sample of largest |f|, where
+// it stands well above a neighbour, the peak of |f| is searched to two depths a millionfold apart. A pole
+// (1/(X-0.3), TAN(X)) grows there by about that factor, an integrable peak such as 1/SQRT(ABS(X)) by about a
+// thousand, a smooth f not at all. The samples alone miss a pole between them, and the rule sums across it.
+bool PoleAmongSamples(const QString& f, const Extended* xs, const Extended* ys) {
+  int m = 0;
+  for (int k = 1; k < 6; ++k)
+    if (std::fabs(ys[k]) > std::fabs(ys[m])) m = k;
+  const Extended top = std::fabs(ys[m]);
+  if (!std::isfinite(top) || top == 0) return false;
+  const bool steep = (m > 0 && top > 2 * std::fabs(ys[m - 1])) || (m < 5 && top > 2 * std::fabs(ys[m + 1]));
+  if (!steep) return false;
+  const Extended lo = xs[std::max(m - 1, 0)], hi = xs[std::min(m + 1, 5)];
+  if (!(hi > lo)) return false;
+  const bool errorBefore = FormulaError;
+  bool undefined = false;
+  const auto size = [&f, &undefined](Extended x) {
+    FormulaError = false;
+    const Extended v = EvaluateFormula(f, 0, x);
+    if (FormulaError || !std::isfinite(v)) {
+      undefined = true;
+      return std::numeric_limits<Extended>::infinity();
+    }
+    return std::fabs(v);
+  };
+  const Extended nearSize = size(GoldenSectionPeak(size, lo, hi, (hi - lo) * 1e-4L));
+  const Extended closeSize = size(GoldenSectionPeak(size, lo, hi, (hi - lo) * 1e-10L));
+  FormulaError = errorBefore;
+  return undefined || closeSize > 3e4L * nearSize;
+}
+
+// The same from f's samples over a to b.
+bool PoleInStep(const QString& f, Extended a, Extended b) {
+  std::array<Extended, 6> xs{}, ys{};
+  const Extended h = (b - a) / 5;
+  bool undefined = false;
+  for (int k = 0; k < 6; ++k) {
+    xs[size_t(k)] = a + k * h;
+    ys[size_t(k)] = DerivedValueOf(f, xs[size_t(k)], undefined);
+  }
+  FormulaError = false;
+  return !undefined && PoleAmongSamples(f, xs.data(), ys.data());
+}
+
 // The integral of f from a to b (a <= b); `undefined` is set when a sample was undefined.
 Extended StepIntegral(const QString& f, Extended a, Extended b, bool& undefined) {
   if (!(b > a)) return 0;
   const Extended area = IntegrateStep(f, a, b);
-  if (IntegralError) undefined = true;
+  if (IntegralError || PoleInStep(f, a, b)) undefined = true;
   return area;
 }
 
@@ -334,6 +380,7 @@ void PrimitiveCurve::RecordColumns(const QString& f, std::span<const Extended> x
       }
       area *= h / 3;
       if (!std::isfinite(area)) area = 0;
+      if (!undefined && PoleAmongSamples(f, &b.xs[6 * i], &b.values[6 * i])) undefined = true;
     } else {
       undefined = b.undefined[6 * i] != 0;
     }

@@ -248,9 +248,14 @@ void TForm221::Btn_GraphClick() {
   if (!pTo) return;
   const std::optional<double> pStep = ReadFieldNumber(Ed_SW);
   if (!pStep) return;
+  // A range whose start lies above its end would draw nothing: it is refused with a message.
+  if (*pFrom > *pTo) return ShowCatalogMessage(85, {QStringLiteral("p"), QStringLiteral("p")}, MsgError);
   if (CurveFamilyValues(*pFrom, *pTo, *pStep).tooMany) return ShowCatalogMessage(208, {}, MsgError);
-  // The k range is not checked (a start above the end draws nothing), but it must be numbers.
-  if (!ReadFieldNumber(Ed_Von) || !ReadFieldNumber(Ed_Bis)) return;
+  const std::optional<double> kFrom = ReadFieldNumber(Ed_Von);
+  if (!kFrom) return;
+  const std::optional<double> kTo = ReadFieldNumber(Ed_Bis);
+  if (!kTo) return;
+  if (!(*kFrom < *kTo)) return ShowCatalogMessage(85, {QStringLiteral("k"), QStringLiteral("k")}, MsgError);
   CurveResolution = Rb_2->isChecked() ? 2 : 1;
   CurveFamilyRange = *range;
   CurveFamilyFromText = StripBlanks(Ed_Von->Text()).left(12);

@@ -205,6 +205,44 @@ TEST_F(CurveFormsWindowTest, ARangeFieldWithoutANumberIsSelectedAndNothingIsDraw
   EXPECT_TRUE(messages_.Requests().isEmpty());
 }
 
+// A range that does not ascend drew an empty picture; now it is refused as in the curve families.
+TEST_F(CurveFormsWindowTest, ARangeThatDoesNotAscendIsRefused) {
+  TForm20* w = Open();
+  ClearAndType(w->Ed_X, "SIN(K)");
+  ClearAndType(w->Ed_Y, "COS(K)");
+  struct Case {
+    const char* from;
+    const char* to;
+    bool polar;
+    const char* text;  // empty: drawn
+  };
+  const Case cases[] = {{"2", "1", false, "Lower limit k must be smaller than upper limit for k"},
+                        {"1", "1", true, "Lower limit w must be smaller than upper limit for w"},
+                        {"0", "0", false, "Lower limit k must be smaller than upper limit for k"},
+                        {"-1", "0", false, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " " + c.to);
+    if (c.polar) ClearAndType(w->Ed_Polar, "1+COS(W)");
+    ClickThroughWindow(c.polar ? w->Rb_Polar : w->Rb_Param);
+    // The focus comes back to the first field while the range does not ascend: widen it from there first.
+    testing_support::TypeIntoField(w->Ed_Von, "-100", w->Ed_Bis);
+    testing_support::TypeIntoField(w->Ed_Bis, "100", w->Ed_Von);
+    testing_support::TypeIntoField(w->Ed_Von, c.from, w->Ed_Bis);
+    testing_support::TypeIntoField(w->Ed_Bis, c.to, w->Ed_X);
+    messages_.Clear();
+    const HandedOver h = PressGraph();
+    if (*c.text == 0) {
+      EXPECT_EQ(h.shown, 1);
+      EXPECT_TRUE(messages_.Requests().isEmpty());
+      continue;
+    }
+    EXPECT_EQ(h.shown, 0);
+    ASSERT_EQ(messages_.Indices(), QList<int>({85}));
+    EXPECT_TRUE(messages_.Texts()[0].contains(c.text)) << messages_.Texts()[0].toStdString();
+    EXPECT_EQ(ParametricTerms, 0);
+  }
+}
+
 TEST_F(CurveFormsWindowTest, LabelingNeedsTheRangeOfPi) {
   TForm20* w = Open();
   struct Case {

@@ -14,6 +14,7 @@
 
 #include "../support/painter_checks.h"
 #include "../support/program_folder.h"
+#include "../support/shown_text.h"
 #include "core/display_settings.h"
 #include "core/formula/formula.h"
 #include "core/settings.h"
@@ -140,6 +141,43 @@ TEST(ParameterWalk, StepsGrowWithTheRange) {
   EXPECT_EQ(WalkFor(-1e300, 1e300, 360).steps, kMaxCurveSteps);
   EXPECT_EQ(NonZeroRangeEnd(0), 1e-8);
   EXPECT_EQ(NonZeroRangeEnd(-2), -2);
+}
+
+// The slope beside the moving point of a derivative curve is dy/dx at k, not the quotient of step 0.005 the
+// curve is drawn from (x = COS(K), y = SIN(K) at 1 gave -0.638568 for -0.642093).
+TEST(MovingPointSlope, ShowsTheDigitsOfTheTrueSlope) {
+  RadianMode = 1;
+  struct Case {
+    const char* x;
+    const char* y;  // empty: polar, r = x
+    double p;
+    const char* text;  // mpmath
+  };
+  for (const Case& c : {Case{"COS(K)", "SIN(K)", 1, "-0.642093"}, Case{"K", "K^2", 1, "2.000000"},
+                        Case{"COS(K)", "100000*SIN(K)", 1, "-64209.261593"},
+                        Case{"K", "1E-9*SIN(K)", 0, "1E-9"}, Case{"E^K", "K", -20, "485165195.410"},
+                        Case{"(1+COS(K))", "", 1, "-0.070915"}, Case{"(K)", "", 2, "-0.034458"},
+                        Case{"K^2", "K", 0, "not defined"}}) {
+    SCOPED_TRACE(std::string(c.x) + " " + c.y);
+    const bool polar = QString::fromLatin1(c.y).isEmpty();
+    const DerivativeEstimate slope = CurveSlopeAt(QString::fromLatin1(c.x), QString::fromLatin1(c.y), polar, c.p);
+    ASSERT_TRUE(slope.defined);
+    EXPECT_EQ(MovingPointNumberText(slope.value, slope.error).toStdString(), c.text);
+  }
+  EXPECT_FALSE(CurveSlopeAt(QStringLiteral("LN(K)"), QStringLiteral("K"), false, -1).defined);
+}
+
+TEST(MovingPointSlope, NumbersKeepOnlyTheirCertainDigits) {
+  struct Case {
+    long double value, error;
+    const char* text;
+  };
+  for (const Case& c : {Case{0.5L, 0, "0.500000"}, Case{1.23456789e-8L, 1e-20L, "1.23457E-8"},
+                        Case{2.0049L, 0.001L, "2.00"}, Case{1, NAN, "not certain"}, Case{0.001L, 0.01L, "not certain"},
+                        Case{1234.5L, 2, "1.2E3"}, Case{-0.25L, 1e-12L, "-0.250000"}}) {
+    SCOPED_TRACE(double(c.value));
+    EXPECT_EQ(MovingPointNumberText(c.value, c.error).toStdString(), c.text);
+  }
 }
 
 TEST(ParameterWalk, JoiningFollowsTheView) {
@@ -349,6 +387,23 @@ TEST_F(MovingPointTest, RunsToTheEndOfTheCurveAndReleasesTheButtons) {
   EXPECT_TRUE(ColourNear(ObjectLayer, end, clRed, 2));
   EXPECT_TRUE(ColourNear(PaintBoxSurface, testing_support::SurfacePoint(-100, 0), clRed, 2));
   EXPECT_TRUE(ColourNear(PaintBoxSurface, testing_support::SurfacePoint(0, 100), 0));
+}
+
+// The values beside the point keep their certain digits: y = 0.0000001*K at k = pi read 0.000000.
+TEST_F(MovingPointTest, TheValuesBesideThePointKeepTheirDigits) {
+  FunctionTerms = {"100*COS(K)", "0.0000001*K"};
+  fakeForm20->Edit("Ed_X", "100*COS(K)");
+  fakeForm20->Edit("Ed_Y", "0.0000001*K");
+  PaintParametricGraph();
+  ASSERT_TRUE(ButtonsReleased());
+  QFont font = Canvas(&ObjectLayer).Font;
+  font.setBold(true);
+  font.setPointSize(10);  // the point at the end of the range
+  const QRect at(18, 108, 5, 5);
+  EXPECT_TRUE(testing_support::ShowsText(ObjectLayer, at, "y = 3.14159E-7", font, clBlack, GraphBackColor));
+  EXPECT_FALSE(testing_support::ShowsText(ObjectLayer, at, "y = 0.000000", font, clBlack, GraphBackColor));
+  EXPECT_TRUE(testing_support::ShowsText(ObjectLayer, QRect(18, 88, 5, 5), "x = -100.000000", font, clBlack,
+                                         GraphBackColor));
 }
 
 TEST_F(MovingPointTest, EscapeEndsTheCurveAndTerminateEndsThePainter) {

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "core/decimal_separator.h"
 #include "core/formula/formula.h"
 #include "core/style_sections.h"
 #include "graph2d/graph_layers.h"
@@ -138,6 +139,17 @@ TEST_F(PiMarksTest, SingleMark) {
   Draw();
   EXPECT_TRUE(CircleAt(161, 38));       // x = 1.2247, y = 1.25
   EXPECT_GT(Red(169, 46, 220, 62), 0);  // the number below right of it
+}
+
+// The typed parameter 123.45678 was labelled 123.46000: five significant digits padded with false zeros.
+TEST(PiMarkTexts, TheSingleMarkIsRoundedNotPadded) {
+  const struct {
+    long double p;
+    const char* text;
+  } cases[] = {{1, "1.00000"}, {2.5L, "2.50000"}, {123.45678L, "123.45678"}, {-0.00001L, "-0.00001"},
+               {0.12346L, "0.12346"}, {99999.99999L, "99999.99999"}, {-3.14159L, "-3.14159"}};
+  DecimalComma = false;
+  for (const auto& c : cases) EXPECT_EQ(SingleMarkText(c.p).toStdString(), c.text) << double(c.p);
 }
 
 TEST_F(PiMarksTest, NothingWithoutTheWindow) {

@@ -135,6 +135,50 @@ TEST(DerivedCurves, PrimitiveOfARootDrawsNothingLeftOfZero) {
   EXPECT_FALSE(FormulaError);
 }
 
+// A pole between the samples of a step was summed across: the primitive of 1/(X-0.3) went on past 0.3 as if
+// the integral from 0 existed there (the two sides cancel), that of 1/(X-0.3)^2 jumped to 2148 and went on,
+// that of TAN(X) past pi/2. Now F ends at the pole; an integrable peak (1/SQRT(ABS(X-0.3))) is kept.
+TEST(DerivedCurves, APrimitiveEndsAtAPoleBetweenTheSamples) {
+  RadianMode = 1;
+  const struct {
+    const char* f;
+    double pole;              // 0: none
+    double before, expected;  // F(before) = integral from 0 (mpmath)
+  } cases[] = {
+      {"1/(X-0.3)", 0.3, 0.25, -1.791759469228055},  // ln(0.05/0.3)
+      {"1/(X-0.3)^2", 0.3, 0.25, 16.66666666666667},  // 1/0.05 - 1/0.3
+      {"TAN(X)", 1.5707963267948966, 1.5, 2.648783653978435},  // -ln cos 1.5
+      {"1/(X+0.7)", -0.7, -0.5, -1.252762968495368},  // ln(0.2/0.7)
+      {"1/SQRT(ABS(X-0.3))", 0, 0.25, 0.648231519510374},  // 2(sqrt 0.3 - sqrt 0.05)
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    std::vector<Extended> xs;
+    for (int k = -100; k <= 100; ++k) xs.push_back(-2.01L + 0.02L * (k + 100));
+    for (const bool many : {false, true}) {
+      PrimitiveCurve curve;
+      if (many) {
+        curve.RecordColumns(QString::fromLatin1(c.f), xs, 0.02L);
+      } else {
+        for (const Extended x : xs) curve.Record(QString::fromLatin1(c.f), x, 0.02L);
+      }
+      int beyond = 0;
+      for (const CurvePathPoint& p : curve.Path()) {
+        const double x = double(p.x);
+        if (std::abs(x - c.before) < 0.005) {
+          EXPECT_TRUE(p.join);
+          EXPECT_NEAR(double(p.y), c.expected, 2e-3) << x;
+        }
+        const bool pastPole = c.pole > 0 ? x > c.pole + 0.02 : c.pole < 0 && x < c.pole - 0.02;
+        if (pastPole) beyond += p.join;
+        if (c.pole == 0 && x > 0.35) EXPECT_TRUE(p.join) << x;
+      }
+      EXPECT_EQ(beyond, 0) << many;
+    }
+  }
+  EXPECT_FALSE(FormulaError);
+}
+
 TEST(DerivedCurves, ManyPointsGiveWhatSingleCallsGive) {
   std::vector<Extended> xs;
   for (int k = -40; k <= 40; ++k) xs.push_back(k * 0.137L);

@@ -181,6 +181,20 @@ TEST_F(CurveFamilyWindowTest, RangeAndStepErrorsHandOverNothing) {
     EXPECT_TRUE(FunctionTerms.isEmpty());
     delete Form25.data();
   }
+  // The polar form's range is the angle w: the message names it so.
+  Open();
+  testing_support::ActivateWindow(Form25);
+  testing_support::ClickOption(Form25->Rb_Polar);
+  ASSERT_TRUE(Form25->Rb_Polar->isChecked());
+  Form25->Ed_Polar->setText("P+COS(W)");
+  Range("-1", "1", "0.5");
+  TypeNumber(Form25->Ed_K_Bis, "-3.14159");
+  messages_.Clear();
+  EXPECT_EQ(PressGraph(), 0);
+  ASSERT_EQ(messages_.Indices(), QList<int>({85}));
+  EXPECT_TRUE(messages_.Texts()[0].contains("Lower limit w must be smaller than upper limit for w"))
+      << messages_.Texts()[0].toStdString();
+  delete Form25.data();
   // A field that is no number, and a formula that is none.
   Open();
   Form25->Ed_Formel->setText("P*X");

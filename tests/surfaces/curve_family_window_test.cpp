@@ -109,10 +109,10 @@ TEST_F(CurveFamilyWindowTest, CountsTheFamilyAsTheViewerDrawsIt) {
     const char* to;
     const char* step;
     const char* z;
-    int curves;  // -1: refused with message 208
+    int curves;  // -1: refused with message 208, -2: with message 85 (the range does not ascend)
   } cases[] = {
       {"-3", "3", "1", "P/2", 7},  {"-2", "2", "0.5", "P/2", 9}, {"-10", "10", "1", "P/10", -1},
-      {"0", "3", "0", "P/2", -1},  {"-3", "3", "1", "K/3", 1},   {"3", "-3", "1", "P/2", 0},
+      {"0", "3", "0", "P/2", -1},  {"-3", "3", "1", "K/3", 1},   {"3", "-3", "1", "P/2", -2},
   };
   TForm221* w = Open();
   for (const Case& c : cases) {
@@ -124,8 +124,8 @@ TEST_F(CurveFamilyWindowTest, CountsTheFamilyAsTheViewerDrawsIt) {
     TypeNumber(w->Ed_Bis_Norm, c.to);
     TypeNumber(w->Ed_SW, c.step);
     messages_.Clear();
-    EXPECT_EQ(CurvesShown([w] { ClickThroughWindow(w->Btn_Graph); }), c.curves);
-    EXPECT_EQ(messages_.Indices(), c.curves < 0 ? QList<int>({208}) : QList<int>());
+    EXPECT_EQ(CurvesShown([w] { ClickThroughWindow(w->Btn_Graph); }), std::max(c.curves, -1));
+    EXPECT_EQ(messages_.Indices(), c.curves == -2 ? QList<int>({85}) : c.curves < 0 ? QList<int>({208}) : QList<int>());
   }
   EXPECT_EQ(SceneCode, 102);
 }
@@ -160,6 +160,42 @@ TEST_F(CurveFamilyWindowTest, GraphChecksAndHandOver) {
   EXPECT_EQ(CurveResolution, 2);
   EXPECT_EQ(CurveFamilyFromText, "-3.14159");
   EXPECT_EQ(CurveFamilyToText, "3.14159");
+}
+
+// A range whose start lies above its end drew an empty cube without a word; now it is refused.
+TEST_F(CurveFamilyWindowTest, ARangeThatDoesNotAscendIsRefused) {
+  const struct {
+    const char *pFrom, *pTo, *kFrom, *kTo;
+    const char* text;  // empty: drawn
+  } cases[] = {
+      {"3", "-3", "-3.14159", "3.14159", "Lower limit p must be smaller than upper limit for p"},
+      {"-3", "3", "3.14159", "-3.14159", "Lower limit k must be smaller than upper limit for k"},
+      {"-3", "3", "1", "1", "Lower limit k must be smaller than upper limit for k"},
+      {"1", "1", "-1", "1", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.pFrom) + " " + c.kFrom);
+    TForm221* w = Open();
+    w->Ed_X->setText("P*COS(K)/3");
+    w->Ed_Y->setText("SIN(K)");
+    w->Ed_z->setText("K/4");
+    TypeNumber(w->Ed_Von_Norm, c.pFrom);
+    TypeNumber(w->Ed_Bis_Norm, c.pTo);
+    TypeNumber(w->Ed_SW, "1");
+    TypeNumber(w->Ed_Von, c.kFrom);
+    TypeNumber(w->Ed_Bis, c.kTo);
+    messages_.Clear();
+    const int curves = CurvesShown([w] { ClickThroughWindow(w->Btn_Graph); });
+    if (*c.text == 0) {
+      EXPECT_EQ(curves, 1);
+      EXPECT_TRUE(messages_.Requests().isEmpty());
+    } else {
+      EXPECT_EQ(curves, -1);
+      ASSERT_EQ(messages_.Indices(), QList<int>({85}));
+      EXPECT_TRUE(messages_.Texts()[0].contains(c.text)) << messages_.Texts()[0].toStdString();
+    }
+    delete Form221.data();
+  }
 }
 
 // Members with a pole (y = 1/(k - p) for p = 0.5 and 1.5) break there: no line joins the two branches
