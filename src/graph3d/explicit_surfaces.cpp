@@ -164,11 +164,11 @@ void BuildSurfaceGrid(int N, int FirstLength, const QString& Caption, const Expl
   }
   const Extended r = CoordRange;
   if (ShowAxes)
-    SurfaceCaption = "3D-Surfaces in explicit form   -" + CoordinateNumberText(r) +
-                     " <= X, Y, Z <= " + CoordinateNumberText(r) + "    1 unit = " + CoordinateNumberText(2 * r / 40);
+    SurfaceCaption = "3D-Surfaces in explicit form   -" + SceneCaptionNumber(r, false) + " <= X, Y, Z <= " +
+                     SceneCaptionNumber(r, false) + "    1 unit = " + SceneCaptionNumber(2 * r / 40, false);
   else if (FrameMode != 0)
-    SurfaceCaption =
-        "3D-Surfaces in explicit form  -" + CoordinateNumberText(r) + " <= X, Y, Z <= " + CoordinateNumberText(r);
+    SurfaceCaption = "3D-Surfaces in explicit form  -" + SceneCaptionNumber(r, false) + " <= X, Y, Z <= " +
+                     SceneCaptionNumber(r, false);
   else
     SurfaceCaption = Caption;
 

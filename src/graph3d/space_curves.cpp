@@ -171,10 +171,10 @@ ParamCurveStats BuildParamCurves(const ParamCurveInput& Input, PaintBox& Box) {
     const Extended f = Extended(Input.StretchPosition) / 100;
     R = double(f * RangeInput);
     CubeHalfSize = ParamCurveRange = CoordRange = R;
-    const QString r = FixedText(R, 3, 10);
+    const QString r = SceneCaptionNumber(R);
     if (ShowAxes)
       ParamCurveCaption = "3D - Parametric curves   -" + r + " <= X, Y, Z <= " + r + "    1 unit = " +
-                          FixedText(2 * Extended(R) / 40, 3, 10);
+                          SceneCaptionNumber(2 * Extended(R) / 40);
     else if (FrameMode != 0)
       ParamCurveCaption = "3D - Parametric curves   -" + r + " <= X, Y, Z <= " + r;
     else

@@ -44,6 +44,25 @@ int Written(const SegmentArray& segs) { return int(segs.size()) - 1; }
 // The records back in topic units (the builder scaled them by PointScale and SceneScale).
 double Unscaled(double v) { return v / PointScale / SceneScale; }
 
+TEST(ExplicitSurfaceTest, ASmallRangeKeepsTheDigitsOfItsCaption) {
+  PaintBox box{600, 400};
+  const struct {
+    const char* range;
+    int bar;
+    const char* caption;
+  } cases[] = {
+      {"0.001", 100, "3D-Surfaces in explicit form   -0.001 <= X, Y, Z <= 0.001    1 unit = 0.00005"},
+      {"0.001", 50, "3D-Surfaces in explicit form   -0.0005 <= X, Y, Z <= 0.0005    1 unit = 0.000025"},
+      {"0.01", 100, "3D-Surfaces in explicit form   -0.010 <= X, Y, Z <= 0.010    1 unit = 0.0005"},
+  };
+  for (const auto& c : cases) {
+    HandOver(5);
+    ShowAxes = 1;
+    BuildSurfaceCoarse(Input("X*Y", QString::fromLatin1(c.range), c.bar), box);
+    EXPECT_EQ(SurfaceCaption, QString::fromLatin1(c.caption)) << c.range << " at " << c.bar;
+  }
+}
+
 TEST(ExplicitSurfaceTest, CoarseGridStepsRangeAndCaption) {
   PaintBox box{600, 400};
   struct Case {

@@ -84,6 +84,21 @@ TEST(SpaceCurveTest, HelixRangeStepsAndCaption) {
   EXPECT_EQ(int(Current().size()), st.Segments + 1);
 }
 
+TEST(SpaceCurveTest, ASmallRangeKeepsTheDigitsOfItsCaption) {
+  DecimalComma = false;
+  ShowAxes = 1;
+  CurveResolution = 1;
+  KRange("0", "1");
+  PaintBox box{600, 400};
+  for (const auto& [range, caption] :
+       {std::pair{"0.001", "3D - Parametric curves   -0.001 <= X, Y, Z <= 0.001    1 unit = 0.00005"},
+        std::pair{"0.01", "3D - Parametric curves   -0.010 <= X, Y, Z <= 0.010    1 unit = 0.0005"},
+        std::pair{"5", "3D - Parametric curves   -5.000 <= X, Y, Z <= 5.000    1 unit = 0.250"}}) {
+    BuildParamCurves(Single("K/10000", "0", "0", range), box);
+    EXPECT_EQ(ParamCurveCaption, QString::fromLatin1(caption)) << range;
+  }
+}
+
 TEST(SpaceCurveTest, KTextsCaptionsAndStretch) {
   DecimalComma = false;
   const CurveParameterRange typed = ParamCurveRangeOf("-3.141592", "3.14159", 1);
