@@ -44,6 +44,42 @@ int Written(const SegmentArray& segs) { return int(segs.size()) - 1; }
 // The records back in topic units (the builder scaled them by PointScale and SceneScale).
 double Unscaled(double v) { return v / PointScale / SceneScale; }
 
+// A pole between two grid rows: no line joins the branches, though both ends lie inside the cube (1/X
+// at the rows -0.228 and 0.249, heights -4.38 and 4.01); an oscillation or a steep slope inside the cube
+// keeps every segment.
+TEST(ExplicitSurfaceTest, NoSegmentBridgesAPoleBetweenTwoGridLines) {
+  PaintBox box{600, 400};
+  const struct {
+    const char* formula;
+    const char* range;
+    int bridges;  // row segments from below the pole's row value to above it
+    int written;  // -1: not counted
+  } cases[] = {
+      {"1/X", "5", 0, -1},
+      {"1/X^2", "50", 0, -1},
+      {"1/(X-0.1)+Y", "5", 0, -1},
+      {"SIN(10*X)", "5", 22, 924},
+      {"4*SIN(10*X*Y)", "5", 22, 924},
+      {"X*Y/10", "5", 22, 924},
+  };
+  for (const auto& c : cases) {
+    HandOver(5);
+    ShowAxes = 0;
+    BuildSurfaceCoarse(Input(QString::fromLatin1(c.formula), QString::fromLatin1(c.range)), box);
+    const double pole = QString::fromLatin1(c.formula).contains(QStringLiteral("0.1")) ? 0.1 : 0;
+    int bridges = 0;
+    for (int r = 0; r < Written(SurfaceCoarseSegs); ++r) {
+      const TSegment3D& s = SurfaceCoarseSegs[std::size_t(r)];
+      const double u1 = Unscaled(s.X1), u2 = Unscaled(s.X2);
+      if ((u1 < pole && u2 > pole) || (u2 < pole && u1 > pole)) ++bridges;
+    }
+    EXPECT_EQ(bridges, c.bridges) << c.formula;
+    if (c.written >= 0) {
+      EXPECT_EQ(Written(SurfaceCoarseSegs), c.written) << c.formula;
+    }
+  }
+}
+
 TEST(ExplicitSurfaceTest, ASmallRangeKeepsTheDigitsOfItsCaption) {
   PaintBox box{600, 400};
   const struct {
