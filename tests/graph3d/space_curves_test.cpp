@@ -195,6 +195,30 @@ TEST(SpaceCurveTest, APoleBetweenTwoPointsBreaksTheCurve) {
   EXPECT_GT(longestRise(), 3.4);  // the piece from k = -0.0618 (y = -6.18) to 0.005, from the face y = -3
 }
 
+// A pole between two points that both lie inside the cube (range 100: y = 1/(k - 0.03) is -40 at
+// k = 0.005 and 23.9 at 0.0718): no piece joins the branches. A steep curve through the cube keeps its
+// pieces (y = 1000·k from -61.8 to 5).
+TEST(SpaceCurveTest, APoleBetweenTwoPointsInsideTheCubeBreaksTheCurve) {
+  DecimalComma = false;
+  CurveResolution = 1;
+  KRange("-3", "3");
+  PaintBox box{600, 400};
+  const auto longestRise = [] {
+    double most = 0;
+    for (std::size_t i = 0; i + 1 < Current().size(); ++i) {
+      const TSegment3D& s = Current()[i];
+      most = std::max(most, std::fabs(s.X1 - s.X2) / CurveScale / SceneScale);
+    }
+    return most;
+  };
+  const ParamCurveStats pole = BuildParamCurves(Single("K", "1/(K-0.03)", "0", "100"), box);
+  EXPECT_GT(pole.Segments, 80);
+  EXPECT_LT(longestRise(), 30.0);
+  BuildParamCurves(Single("K", "1000*K", "0", "100"), box);
+  EXPECT_GT(longestRise(), 66.0);
+  EXPECT_LT(longestRise(), 67.0);
+}
+
 TEST(SpaceCurveTest, FamilyTerms) {
   DecimalComma = false;
   const ParamCurveTerms seven = PrepareParamCurveTerms(Family("COS(K)", "SIN(K)", "SIN(P+K)", "-3", "3", "1"));
