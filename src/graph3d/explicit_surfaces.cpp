@@ -85,10 +85,12 @@ class SegmentWriter {
   int Cursor() const { return cursor_; }
 
   // The segment from p to q, unless the surface between them, at `middle` (its height there, NaN where
-  // undefined), leaves the slab beyond both ends: a pole (1/X) or a gap the chord would bridge.
+  // undefined), spans a pole or a gap: undefined there, or beyond both ends where it or an end leaves the
+  // slab (1/X between two grid lines; 1/(X-0.24), whose piece would climb to the top where f falls).
   inline void Write(const Node& p, const Node& q, double middle) {
     if (!std::isfinite(middle)) return;
-    if (!InSlab(middle) && (middle > std::max(p.h, q.h) || middle < std::min(p.h, q.h))) return;
+    const bool beyond = middle > std::max(p.h, q.h) || middle < std::min(p.h, q.h);
+    if (beyond && !(InSlab(p.h) && InSlab(q.h) && InSlab(middle))) return;
     Write(p, q);
   }
 

@@ -58,6 +58,7 @@ TEST(ExplicitSurfaceTest, NoSegmentBridgesAPoleBetweenTwoGridLines) {
       {"1/X", "5", 0, -1},
       {"1/X^2", "50", 0, -1},
       {"1/(X-0.1)+Y", "5", 0, -1},
+      {"1/(X-0.24)", "5", 0, -1},
       {"SIN(10*X)", "5", 22, 924},
       {"4*SIN(10*X*Y)", "5", 22, 924},
       {"X*Y/10", "5", 22, 924},
@@ -66,7 +67,10 @@ TEST(ExplicitSurfaceTest, NoSegmentBridgesAPoleBetweenTwoGridLines) {
     HandOver(5);
     ShowAxes = 0;
     BuildSurfaceCoarse(Input(QString::fromLatin1(c.formula), QString::fromLatin1(c.range)), box);
-    const double pole = QString::fromLatin1(c.formula).contains(QStringLiteral("0.1")) ? 0.1 : 0;
+    const QString formula = QString::fromLatin1(c.formula);
+    const double pole = formula.contains(QStringLiteral("0.1"))    ? 0.1
+                        : formula.contains(QStringLiteral("0.24")) ? 0.24
+                                                                   : 0;
     int bridges = 0;
     for (int r = 0; r < Written(SurfaceCoarseSegs); ++r) {
       const TSegment3D& s = SurfaceCoarseSegs[std::size_t(r)];
@@ -74,6 +78,15 @@ TEST(ExplicitSurfaceTest, NoSegmentBridgesAPoleBetweenTwoGridLines) {
       if ((u1 < pole && u2 > pole) || (u2 < pole && u1 > pole)) ++bridges;
     }
     EXPECT_EQ(bridges, c.bridges) << c.formula;
+    if (pole == 0.24) {
+      // Left of the pole f is below 0: no segment climbs there from -2.14 at x = -0.228 to the top.
+      for (int r = 0; r < Written(SurfaceCoarseSegs); ++r) {
+        const TSegment3D& s = SurfaceCoarseSegs[std::size_t(r)];
+        if (Unscaled(s.X1) < pole && Unscaled(s.X2) < pole) {
+          EXPECT_LT(std::max(s.Y1, s.Y2), 0) << r;
+        }
+      }
+    }
     if (c.written >= 0) {
       EXPECT_EQ(Written(SurfaceCoarseSegs), c.written) << c.formula;
     }
