@@ -224,6 +224,11 @@ TEST_F(DETinyValuesTest, ASmallRowValueKeepsItsSignificantDigits) {
                 {0.0123456L, 0.0123456L, "0.01235"},      {0.00999999L, 0.00999999L, "0.00999999"},
                 {0.00015L, 0.00015L, "0.00015"},          {-5.4321e-3L, -5.4321e-3L, "-0.0054321"}};
   for (const auto& v : values) EXPECT_EQ(DERowTexts::Shown(v.v, v.check), QString::fromLatin1(v.shown)) << double(v.v);
+  // The x where a list ends keeps its digits as the rows' x does (not "x = 0" for 1.5E-6).
+  EXPECT_EQ(DERowTexts::NotDefinedLine(1.5e-6L), "Not defined at x = 1.5E-6");
+  EXPECT_EQ(DERowTexts::UnboundedLine(0.000123L), "The solution grows without bound before x = 0.000123");
+  EXPECT_EQ(DERowTexts::UnsettledLine(0.5L), "Not certain to the digits shown at x = 0.5");
+  EXPECT_EQ(DERowTexts::NotDefinedLine(3.25L), "Not defined at x = 3.25");
 }
 
 // Rows a teacher types that cost the refinements most: values small by cancellation, not by decay (y' = cos x

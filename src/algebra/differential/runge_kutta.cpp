@@ -1263,30 +1263,30 @@ QString SystemRow(Extended x, std::span<const Extended> y, int count, std::span<
   return row;
 }
 
-QString NotDefinedLine(Extended x) { return QStringLiteral("Not defined at x = ") + TrimDecimals(Fixed(x)); }
+QString NotDefinedLine(Extended x) { return QStringLiteral("Not defined at x = ") + TrimDecimals(RowX(x)); }
 
 QString UnboundedLine(Extended x) {
-  return QStringLiteral("The solution grows without bound before x = ") + TrimDecimals(Fixed(x));
+  return QStringLiteral("The solution grows without bound before x = ") + TrimDecimals(RowX(x));
 }
 
 QString OutOfRangeLine(Extended x) {
-  return QStringLiteral("The solution leaves the number range before x = ") + TrimDecimals(Fixed(x));
+  return QStringLiteral("The solution leaves the number range before x = ") + TrimDecimals(RowX(x));
 }
 
 QString UnresolvedLine(Extended x) {
-  return QStringLiteral("The solution changes too fast for the steps before x = ") + TrimDecimals(Fixed(x));
+  return QStringLiteral("The solution changes too fast for the steps before x = ") + TrimDecimals(RowX(x));
 }
 
 QString TooManyLine(Extended x) {
-  return QStringLiteral("Too many steps: the calculation stops before x = ") + TrimDecimals(Fixed(x));
+  return QStringLiteral("Too many steps: the calculation stops before x = ") + TrimDecimals(RowX(x));
 }
 
 QString UnsettledLine(Extended x) {
-  return QStringLiteral("Not certain to the digits shown at x = ") + TrimDecimals(Fixed(x));
+  return QStringLiteral("Not certain to the digits shown at x = ") + TrimDecimals(RowX(x));
 }
 
 QString ProgressLine(Extended x) {
-  return QStringLiteral("Calculating at x = ") + TrimDecimals(Fixed(x)) +
+  return QStringLiteral("Calculating at x = ") + TrimDecimals(RowX(x)) +
          QStringLiteral(" ... (Abort or any key stops)");
 }
 
