@@ -165,7 +165,7 @@ TEST_F(QuadricWindowTest, GraphRefusesWhatCannotBeDrawn) {
   messages_.Clear();
   TypeForm(w, true, "1", "1", "1", "-1");
   EXPECT_FALSE(Opens([w] { ClickThroughWindow(w->Btn_Graph); }));
-  EXPECT_EQ(w->Lbl_Typ->text(), "Second-order-surface, zero-divided");
+  EXPECT_EQ(w->Lbl_Typ->text(), "Imaginary ellipsoid");
   EXPECT_EQ(messages_.Indices(), QList<int>({140}));
 }
 
