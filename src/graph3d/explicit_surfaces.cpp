@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "core/decimal_separator.h"
@@ -82,6 +83,16 @@ class SegmentWriter {
   SegmentWriter(TSegment3D* records, int cursor, bool segmentMode, double bound, double bottom, double top)
       : records_(records), cursor_(cursor), segmentMode_(segmentMode), l_(bound), bottom_(bottom), top_(top) {}
   int Cursor() const { return cursor_; }
+
+  // The segment from p to q, unless the surface between them, at `middle` (its height there, NaN where
+  // undefined), spans a pole or a gap: undefined there, or beyond both ends where it or an end leaves the
+  // slab (1/X between two grid lines; 1/(X-0.24), whose piece would climb to the top where f falls).
+  inline void Write(const Node& p, const Node& q, double middle) {
+    if (!std::isfinite(middle)) return;
+    const bool beyond = middle > std::max(p.h, q.h) || middle < std::min(p.h, q.h);
+    if (beyond && !(InSlab(p.h) && InSlab(q.h) && InSlab(middle))) return;
+    Write(p, q);
+  }
 
   inline void Write(const Node& p, const Node& q) {
     const double hp = p.h, hq = q.h;
@@ -164,11 +175,11 @@ void BuildSurfaceGrid(int N, int FirstLength, const QString& Caption, const Expl
   }
   const Extended r = CoordRange;
   if (ShowAxes)
-    SurfaceCaption = "3D-Surfaces in explicit form   -" + CoordinateNumberText(r) +
-                     " <= X, Y, Z <= " + CoordinateNumberText(r) + "    1 unit = " + CoordinateNumberText(2 * r / 40);
+    SurfaceCaption = "3D-Surfaces in explicit form   -" + SceneCaptionNumber(r, false) + " <= X, Y, Z <= " +
+                     SceneCaptionNumber(r, false) + "    1 unit = " + SceneCaptionNumber(2 * r / 40, false);
   else if (FrameMode != 0)
-    SurfaceCaption =
-        "3D-Surfaces in explicit form  -" + CoordinateNumberText(r) + " <= X, Y, Z <= " + CoordinateNumberText(r);
+    SurfaceCaption = "3D-Surfaces in explicit form  -" + SceneCaptionNumber(r, false) + " <= X, Y, Z <= " +
+                     SceneCaptionNumber(r, false);
   else
     SurfaceCaption = Caption;
 
@@ -216,26 +227,34 @@ void BuildSurfaceGrid(int N, int FirstLength, const QString& Caption, const Expl
     const std::size_t n = v.size();
     std::vector<double> vs(n);
     for (std::size_t j = 0; j < n; ++j) vs[j] = double(v[j] * k);
+    // The columns halfway between the grid's columns.
+    std::vector<Extended> vm(n);
+    for (std::size_t j = 0; j < n; ++j) vm[j] = v[j] + dv / 2;
     std::vector<Extended> heights(n);
-    std::vector<double> rowA(n), rowB(n);
-    std::vector<std::uint8_t> undefA(n), undefB(n);
-    // One row of heights, scaled as the records store them.
-    const auto evaluateRow = [&](Extended u, std::vector<double>& h, std::vector<std::uint8_t>& undef) {
-      EvaluateFormulaMany(term, RowValueAsEntered(u), v, heights, undef);
-      for (std::size_t j = 0; j < n; ++j) h[j] = double(heights[j]) * kd;
+    std::vector<double> rowA(n), rowB(n), acrossA(n), along(n);
+    std::vector<std::uint8_t> undefA(n), undefB(n), undefMid(n);
+    // One row of heights, scaled as the records store them (NaN where undefined with `midway`).
+    const auto evaluateRow = [&](Extended u, std::span<const Extended> columns, std::vector<double>& h,
+                                 std::vector<std::uint8_t>& undef, bool midway) {
+      EvaluateFormulaMany(term, RowValueAsEntered(u), columns, heights, undef);
+      for (std::size_t j = 0; j < n; ++j) h[j] = midway && undef[j] ? NAN : double(heights[j]) * kd;
     };
     SegmentWriter writer(Segs.data(), SegmentCursor, segmentMode, bound, bottom, top);
     Extended u = u0;
-    evaluateRow(u, rowA, undefA);
+    evaluateRow(u, v, rowA, undefA, false);
     for (int i = 0; i <= N; ++i) {
       const Extended next = u + du;
-      if (i < N) evaluateRow(next, rowB, undefB);
+      if (i < N) {
+        evaluateRow(next, v, rowB, undefB, false);
+        evaluateRow(u + du / 2, v, along, undefMid, true);
+      }
+      evaluateRow(u, vm, acrossA, undefMid, true);
       const double us = double(u * k), nexts = double(next * k);
       for (std::size_t j = 0; j < n; ++j) {
         if (undefA[j]) continue;
         const Node a{us, vs[j], rowA[j]};
-        if (j + 1 < n && !undefA[j + 1]) writer.Write(a, {us, vs[j + 1], rowA[j + 1]});
-        if (i < N && !undefB[j]) writer.Write(a, {nexts, vs[j], rowB[j]});
+        if (j + 1 < n && !undefA[j + 1]) writer.Write(a, {us, vs[j + 1], rowA[j + 1]}, acrossA[j]);
+        if (i < N && !undefB[j]) writer.Write(a, {nexts, vs[j], rowB[j]}, along[j]);
       }
       std::swap(rowA, rowB);
       std::swap(undefA, undefB);

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/number_text.h"
 #include "core/numerics/numeric.h"
+#include "core/significant_text.h"
 #include "graph3d/segment_store.h"
 
 namespace kv {
@@ -26,6 +28,10 @@ void FinishSceneBuild(std::span<TSegment3D> Segs, int High, PaintBox& Box) {
 void SizeSceneArray(SegmentArray& Segs, int Length) {
   Segs.clear();
   Segs.resize(std::size_t(std::max(Length, 0)));
+}
+
+QString SceneCaptionNumber(Extended x, bool padded) {
+  return KeepSignificantDigits(x, padded ? FixedText(x, 3, 10) : CoordinateNumberText(x), 3);
 }
 
 Point3D SceneFromTopic(double X, double Y, double Z, double k) { return {k * Y, k * Z, -k * X}; }

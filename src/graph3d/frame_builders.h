@@ -3,6 +3,9 @@
 // around its records.
 #pragma once
 
+#include <QString>
+
+#include "core/types.h"
 #include "graph3d/graph3d_state.h"
 
 namespace kv {
@@ -14,6 +17,10 @@ void BeginSceneBuild();
 void FinishSceneBuild(std::span<TSegment3D> Segs, int High, PaintBox& Box);
 // Empties a dynamic array and gives it `Length` zero records.
 void SizeSceneArray(SegmentArray& Segs, int Length);
+
+// A range or unit of a scene caption with three decimals (padded or not), or with the significant digits of
+// a value too small for them: the range 0.001 has 1 unit = 0.00005, not 0.000.
+QString SceneCaptionNumber(Extended x, bool padded = true);
 
 // A topic point (X, Y, Z) in scene space: (k·Y, k·Z, −k·X).
 Point3D SceneFromTopic(double X, double Y, double Z, double k);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "core/decimal_separator.h"
@@ -51,6 +52,20 @@ struct NodeRow {
     }
   }
 };
+
+// Whether the piece from p0 to p1 spans a pole or a gap of the surface rather than following it: its
+// middle m is undefined, or on some axis lies beyond both ends where an end or m is out of the cube (1/U
+// between two grid lines; 1/(U-0.24), whose piece would climb to the top face where the surface falls).
+bool BridgesGap(const ClipPoint& p0, const ClipPoint& p1, const ClipPoint& m, bool defined, double S, double L) {
+  if (!defined) return true;
+  const auto out = [S, L](double c) { return !(std::fabs(c * S) <= L); };
+  for (int axis = 0; axis < 3; ++axis) {
+    const double a = clip_detail::Coord(p0, axis), b = clip_detail::Coord(p1, axis), c = clip_detail::Coord(m, axis);
+    if (c >= std::min(a, b) && c <= std::max(a, b)) continue;
+    if (out(a) || out(b) || out(c)) return true;
+  }
+  return false;
+}
 
 }  // namespace param_surface_detail
 
@@ -107,20 +122,35 @@ ParamSurfaceStats BuildParamSurface(const ParamSurfaceInput& Input, PaintBox& Bo
   stats.LastU = us[n - 1];
   const QString tx = param_surface_detail::WithRowParameter(Input.TermX), ty = param_surface_detail::WithRowParameter(Input.TermY),
                 tz = param_surface_detail::WithRowParameter(Input.TermZ);
-  param_surface_detail::NodeRow previous(n), current(n);
+  // The columns halfway between: middle[j] lies between us[j - 1] and us[j].
+  std::vector<Extended> middle(n);
+  middle[0] = us[0];
+  for (std::size_t j = 1; j < n; ++j) middle[j] = (us[j - 1] + us[j]) / 2;
+  param_surface_detail::NodeRow previous(n), current(n), along(n), across(n);
+  const auto evaluate = [&](Extended row, std::span<const Extended> columns, param_surface_detail::NodeRow& r) {
+    const Extended k = ParamSurfaceValueAsEntered(row);
+    EvaluateFormulaMany(tx, k, columns, r.x, r.ux);
+    EvaluateFormulaMany(ty, k, columns, r.y, r.uy);
+    EvaluateFormulaMany(tz, k, columns, r.z, r.uz);
+    r.Finish();
+  };
   Extended v = -V;
   for (int i = 0; i < N; ++i) {
     if (i > 0) v += stats.StepV;
-    const Extended k = ParamSurfaceValueAsEntered(v);
-    EvaluateFormulaMany(tx, k, us, current.x, current.ux);
-    EvaluateFormulaMany(ty, k, us, current.y, current.uy);
-    EvaluateFormulaMany(tz, k, us, current.z, current.uz);
-    current.Finish();
+    evaluate(v, us, current);
+    evaluate(v, middle, along);
+    if (i > 0) evaluate(v - stats.StepV / 2, us, across);
     for (std::size_t j = 0; j < n; ++j) {
-      // A piece with an undefined end is not drawn: the line breaks there.
+      // A piece with an undefined end is not drawn: the line breaks there; so is a piece across a pole.
       if (!current.defined[j]) continue;
-      if (j > 0 && current.defined[j - 1]) piece(current.points[j - 1], current.points[j]);
-      if (i > 0 && j > 0 && j + 1 < n && previous.defined[j]) piece(previous.points[j], current.points[j]);
+      if (j > 0 && current.defined[j - 1] &&
+          !param_surface_detail::BridgesGap(current.points[j - 1], current.points[j], along.points[j],
+                                            along.defined[j], S, L))
+        piece(current.points[j - 1], current.points[j]);
+      if (i > 0 && j > 0 && j + 1 < n && previous.defined[j] &&
+          !param_surface_detail::BridgesGap(previous.points[j], current.points[j], across.points[j],
+                                            across.defined[j], S, L))
+        piece(previous.points[j], current.points[j]);
     }
     std::swap(previous, current);
   }

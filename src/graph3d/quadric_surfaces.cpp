@@ -90,10 +90,10 @@ int BuildQuadricSurface(QuadricMember Member, const QuadricInput& Input, PaintBo
   RangeInput = NumberFromText(StripBlanks(Input.RangeText)).value_or(0);
   const double s = double(Extended(Input.StretchPosition) / 100 * RangeInput);
   CubeHalfSize = QuadricRange = CoordRange = s;
-  const QString r = FixedText(s, 3, 10);
+  const QString r = SceneCaptionNumber(s);
   if (ShowAxes)
     QuadricCaption = "3D - Second order surfaces   -" + r + " <= X, Y, Z <= " + r + "    1 unit = " +
-                     FixedText(2 * Extended(s) / 40, 3, 10);
+                     SceneCaptionNumber(2 * Extended(s) / 40);
   else if (FrameMode != 0)
     QuadricCaption = QString::fromUtf8(row.framedBase) + r + " <= X, Y, Z <= " + r;
   else

@@ -288,7 +288,7 @@ QString RotationSolidCaption(int Form, bool AboutY) {
   const QString low = FixedText(-Extended(CoordRange), 3, 12), high = FixedText(CoordRange, 3, 12);
   if (ShowAxes)
     return QString::fromLatin1(t.axes) + low + " <= X, Y, Z <= " + high + QString::fromLatin1(t.unit) +
-           FixedText(Extended(CoordRange) * 2 / 40, 3, 10);
+           SceneCaptionNumber(Extended(CoordRange) * 2 / 40);
   if (FrameMode != 0) return QString::fromLatin1(t.frame) + low + " <= X, Y, Z <= " + high;
   return QString::fromLatin1(t.plain);
 }

@@ -171,10 +171,10 @@ ParamCurveStats BuildParamCurves(const ParamCurveInput& Input, PaintBox& Box) {
     const Extended f = Extended(Input.StretchPosition) / 100;
     R = double(f * RangeInput);
     CubeHalfSize = ParamCurveRange = CoordRange = R;
-    const QString r = FixedText(R, 3, 10);
+    const QString r = SceneCaptionNumber(R);
     if (ShowAxes)
       ParamCurveCaption = "3D - Parametric curves   -" + r + " <= X, Y, Z <= " + r + "    1 unit = " +
-                          FixedText(2 * Extended(R) / 40, 3, 10);
+                          SceneCaptionNumber(2 * Extended(R) / 40);
     else if (FrameMode != 0)
       ParamCurveCaption = "3D - Parametric curves   -" + r + " <= X, Y, Z <= " + r;
     else
@@ -213,6 +213,11 @@ ParamCurveStats BuildParamCurves(const ParamCurveInput& Input, PaintBox& Box) {
   };
   std::vector<Extended> xs(ks.size()), ys(ks.size()), zs(ks.size());
   std::vector<std::uint8_t> ux(ks.size()), uy(ks.size()), uz(ks.size());
+  // The middles of the pieces: a piece inside the cube whose middle is undefined or out of the cube, far
+  // from its chord, spans a pole (1/(K-0.03) between -0.04 and 0.08 at range 100).
+  std::vector<Extended> middles(steps), mx(steps), my(steps), mz(steps);
+  std::vector<std::uint8_t> umx(steps), umy(steps), umz(steps);
+  for (std::size_t i = 0; i < steps; ++i) middles[i] = (ks[i] + ks[i + 1]) / 2;
   const auto defined = [&](std::size_t i) {
     return !ux[i] && !uy[i] && !uz[i] && std::isfinite(double(xs[i])) && std::isfinite(double(ys[i])) &&
            std::isfinite(double(zs[i]));
@@ -223,6 +228,18 @@ ParamCurveStats BuildParamCurves(const ParamCurveInput& Input, PaintBox& Box) {
     EvaluateCurveFormulaMany(terms.X[n], ks, xs, ux);
     EvaluateCurveFormulaMany(terms.Y[n], ks, ys, uy);
     EvaluateCurveFormulaMany(terms.Z[n], ks, zs, uz);
+    EvaluateCurveFormulaMany(terms.X[n], middles, mx, umx);
+    EvaluateCurveFormulaMany(terms.Y[n], middles, my, umy);
+    EvaluateCurveFormulaMany(terms.Z[n], middles, mz, umz);
+    const auto bridgesPole = [&](std::size_t i, const ClipPoint& p0, const ClipPoint& p1) {
+      if (umx[i] || umy[i] || umz[i]) return true;
+      const ClipPoint m{double(mx[i]), double(my[i]), double(mz[i])};
+      if (!std::isfinite(m.X) || !std::isfinite(m.Y) || !std::isfinite(m.Z)) return true;
+      if (clip_detail::Within(m, S, L)) return false;
+      const double dx = p1.X - p0.X, dy = p1.Y - p0.Y, dz = p1.Z - p0.Z;
+      const double ox = m.X - (p0.X + p1.X) / 2, oy = m.Y - (p0.Y + p1.Y) / 2, oz = m.Z - (p0.Z + p1.Z) / 2;
+      return ox * ox + oy * oy + oz * oz > dx * dx + dy * dy + dz * dz;
+    };
     for (std::size_t i = 0; i < steps; ++i) {
       ++stats.Pieces;
       // A piece with an undefined end is not drawn: the curve breaks there.
@@ -230,7 +247,7 @@ ParamCurveStats BuildParamCurves(const ParamCurveInput& Input, PaintBox& Box) {
       const ClipPoint p0{double(xs[i]), double(ys[i]), double(zs[i])};
       const ClipPoint p1{double(xs[i + 1]), double(ys[i + 1]), double(zs[i + 1])};
       if (clip_detail::Within(p0, S, L) && clip_detail::Within(p1, S, L)) {
-        store(p0, p1);
+        if (!bridgesPole(i, p0, p1)) store(p0, p1);
         continue;
       }
       ClipPoint a, b;

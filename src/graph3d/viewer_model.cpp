@@ -14,6 +14,7 @@
 #include "core/shared_state.h"
 #include "core/text_files.h"
 #include "core/window_keys.h"
+#include "graph3d/frame_builders.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
@@ -544,7 +545,7 @@ bool RowApplies(const CaptionRow& row) {
 
 QString RangeCaption(const QString& prefix, const QString& framePrefix, const QString& plain,
                      const QString& low, const QString& high, const QString& unitText, Extended unit) {
-  if (ShowAxes) return prefix + low + " <= X, Y, Z <= " + high + unitText + CoordinateNumberText(unit);
+  if (ShowAxes) return prefix + low + " <= X, Y, Z <= " + high + unitText + SceneCaptionNumber(unit, false);
   if (FrameMode != 0) return framePrefix + low + " <= X, Y, Z <= " + high;
   return plain;
 }
@@ -611,7 +612,7 @@ QString DrawingCaption(const QString& Current) {
     const Extended r = row.UsesRangeInput ? RangeInput : CoordRange;
     const QString prefix = QString::fromLatin1(row.Prefix);
     caption = RangeCaption(prefix, row.FramePrefix ? QString::fromLatin1(row.FramePrefix) : prefix,
-                           QString::fromLatin1(row.Plain), CoordinateNumberText(r), CoordinateNumberText(r),
+                           QString::fromLatin1(row.Plain), SceneCaptionNumber(r, false), SceneCaptionNumber(r, false),
                            QStringLiteral("    1 unit = "), 2 * r / 40);
   }
   return caption;

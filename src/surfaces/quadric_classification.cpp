@@ -34,15 +34,16 @@ QuadricClassification FirstForm(double a, double b, double c, double d) {
   }
   const int sd = SignOf(d);
   if (zeros == 0) {
+    // All of one sign with d = 0: only the origin is a real point.
     if (sd == 0)
-      return negatives == 0 || negatives == 3 ? Named("Imaginary ellipsoid") : Named("Elliptic cone", 1);
+      return negatives == 0 || negatives == 3 ? Named("Imaginary elliptic cone") : Named("Elliptic cone", 1);
     // With d < 0 the signs of a, b and c count the other way round.
     const int n = sd > 0 ? negatives : 3 - negatives;
     switch (n) {
       case 0: return Named("Real ellipsoid", 1);
       case 1: return Named("One-sheeted hyperboloid", 1);
       case 2: return Named("Two-sheeted hyperboloid", 1);
-      default: return Named("Second-order-surface, zero-divided");
+      default: return Named("Imaginary ellipsoid");  // no real point: X^2 + Y^2 + Z^2 = -1
     }
   }
   if (zeros == 1) {
@@ -66,7 +67,7 @@ QuadricClassification FirstForm(double a, double b, double c, double d) {
       return Named(coincident[at]);
     }
     const bool parallel = (sd > 0) == (p > 0);
-    if (!parallel) return Named("2 not parallel planes (imaginary)");
+    if (!parallel) return Named("2 parallel planes (imaginary)");  // X^2 = -1: X = ±i
     return Named(at == 0 ? "2 parallel planes" : "2 parallel planes (real)");
   }
   return Named("No result");
@@ -90,8 +91,8 @@ QuadricClassification SecondForm(double a, double b, double c, double d) {
   if (a == 0 && b == 0) return Named("No result");
   const double p = a != 0 ? a : b;
   if (sd == 0) return Named(a != 0 ? "Coincident planes, y-z" : "Coincident planes, x-z");
-  if (sd > 0) return Named(p > 0 ? "2 parallel planes" : "2 not parallel planes (imaginary)");
-  return Named(p > 0 ? "2 not parallel planes (imaginary)" : "2 parallel planes (real)");
+  if (sd > 0) return Named(p > 0 ? "2 parallel planes" : "2 parallel planes (imaginary)");
+  return Named(p > 0 ? "2 parallel planes (imaginary)" : "2 parallel planes (real)");
 }
 
 }  // namespace

@@ -189,6 +189,48 @@ TEST_F(DETinyValuesTest, ATinyRowValueShowsOnlyTheDigitsBothIntegrationsShare) {
   EXPECT_TRUE(DERowCheck().empty());
 }
 
+// Below 0.01 the five decimals hold fewer than four significant digits: a row value keeps up to six that
+// both integrations share, and rows 0.000001 apart keep their x (mpmath: sin 1E-6 = 9.99999999999833E-7,
+// sin 0.000123 = 1.22999999690E-4, sin 0.001 = 9.99999833E-4 (0.00100 to six digits),
+// e^-8 = 3.35462627903E-4, e^-9 = 1.23409804087E-4).
+TEST_F(DETinyValuesTest, ASmallRowValueKeepsItsSignificantDigits) {
+  const struct {
+    const char* formula;
+    Extended b;
+    int n;
+    std::vector<std::pair<int, const char*>> rows;
+  } cases[] = {
+      {"COS(X)", 0.001L, 1000, {{1, " 1E-6\t1E-6"}, {123, " 0.000123\t0.000123"}, {1000, " 0.00100\t0.00100"}}},
+      {"-Y", 8, 8, {{8, " 8.00000\t0.000335463"}}},
+      {"-2*X*Y", 3, 3, {{3, " 3.00000\t0.00012341"}}},
+      {"-Y", 4, 4, {{4, " 4.00000\t0.01832"}}},
+  };
+  for (const auto& c : cases) {
+    QStringList rows;
+    const Extended y0 = QString(c.formula) == "COS(X)" ? 0 : 1;
+    SolveFirstOrder(c.formula, 0, c.b, c.n, y0, [&](Extended x, std::span<const Extended> z) {
+      rows << DERowTexts::FirstOrderRow(x, z[0], DERowCheck()[0]);
+      return true;
+    });
+    ASSERT_EQ(rows.size(), c.n + 1) << c.formula;
+    for (const auto& [row, text] : c.rows)
+      EXPECT_EQ(rows[row], QString::fromLatin1(text)) << c.formula << " row " << row;
+  }
+  // The digits two values share, fewer where they differ; none kept without a check.
+  const struct {
+    Extended v, check;
+    const char* shown;
+  } values[] = {{1.23456e-4L, 1.23466e-4L, "0.000123"},  {1.2e-4L, NAN, "0.00012"},
+                {0.0123456L, 0.0123456L, "0.01235"},      {0.00999999L, 0.00999999L, "0.00999999"},
+                {0.00015L, 0.00015L, "0.00015"},          {-5.4321e-3L, -5.4321e-3L, "-0.0054321"}};
+  for (const auto& v : values) EXPECT_EQ(DERowTexts::Shown(v.v, v.check), QString::fromLatin1(v.shown)) << double(v.v);
+  // The x where a list ends keeps its digits as the rows' x does (not "x = 0" for 1.5E-6).
+  EXPECT_EQ(DERowTexts::NotDefinedLine(1.5e-6L), "Not defined at x = 1.5E-6");
+  EXPECT_EQ(DERowTexts::UnboundedLine(0.000123L), "The solution grows without bound before x = 0.000123");
+  EXPECT_EQ(DERowTexts::UnsettledLine(0.5L), "Not certain to the digits shown at x = 0.5");
+  EXPECT_EQ(DERowTexts::NotDefinedLine(3.25L), "Not defined at x = 3.25");
+}
+
 // Rows a teacher types that cost the refinements most: values small by cancellation, not by decay (y' = cos x
 // ends a row near a zero of the sine; refined against their own sizes, rows far out took hundreds of
 // thousands of evaluations, and y' = cos x over 0 ... 99999 in 9999 rows ran out of steps near 35000).

@@ -106,8 +106,9 @@ TEST_F(SecondOrderWindowTest, AStiffEquationListsItsSolution) {
   const QStringList rows = Rows(w);
   ASSERT_EQ(rows.size(), 11);
   EXPECT_EQ(rows[1], QStringLiteral(" 1.00000\t0.36825\t-0.36825"));   // 0.368247688…
-  EXPECT_EQ(rows[5], QStringLiteral(" 5.00000\t0.00674\t-0.00674"));   // 0.006744691…
-  EXPECT_EQ(rows[10], QStringLiteral(" 10.00000\t0.00005\t-0.00005")); // 0.0000454453…
+  // Below 0.01 a value keeps six significant digits, not the two or one of its five decimals.
+  EXPECT_EQ(rows[5], QStringLiteral(" 5.00000\t0.00674469\t-0.00674469"));       // 0.006744691…
+  EXPECT_EQ(rows[10], QStringLiteral(" 10.00000\t0.0000454454\t-0.0000454454")); // 0.0000454453751…
 }
 
 // y'' = -10⁹y, y(0) = 1, y'(0) = 0: y = cos(31622.7766x), undamped (y(0.1) = -0.26158, y(1) = 0.87995,
@@ -144,7 +145,7 @@ TEST_F(SecondOrderWindowTest, AnUndampedFastOscillationAboutASlowCourseGivesEver
         {37, " 3.73737\t-0.82771\t"},   // -0.827711703987
         {99, " 10.00000\t-0.83907\t"}}}, // -0.839071415993
       {"2048",
-       {{1, " 0.00489\t0.99999\t"},     // 0.999988895484
+       {{1, " 0.0048852\t0.99999\t"},   // x = 10/2047 = 0.00488519785, y = 0.999988895484
         {1000, " 4.88520\t0.17195\t"},  // 0.171951229359
         {2047, " 10.00000\t-0.83907\t"}}},
   };

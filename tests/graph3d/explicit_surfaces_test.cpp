@@ -44,6 +44,74 @@ int Written(const SegmentArray& segs) { return int(segs.size()) - 1; }
 // The records back in topic units (the builder scaled them by PointScale and SceneScale).
 double Unscaled(double v) { return v / PointScale / SceneScale; }
 
+// A pole between two grid rows: no line joins the branches, though both ends lie inside the cube (1/X
+// at the rows -0.228 and 0.249, heights -4.38 and 4.01); an oscillation or a steep slope inside the cube
+// keeps every segment.
+TEST(ExplicitSurfaceTest, NoSegmentBridgesAPoleBetweenTwoGridLines) {
+  PaintBox box{600, 400};
+  const struct {
+    const char* formula;
+    const char* range;
+    int bridges;  // row segments from below the pole's row value to above it
+    int written;  // -1: not counted
+  } cases[] = {
+      {"1/X", "5", 0, -1},
+      {"1/X^2", "50", 0, -1},
+      {"1/(X-0.1)+Y", "5", 0, -1},
+      {"1/(X-0.24)", "5", 0, -1},
+      {"SIN(10*X)", "5", 22, 924},
+      {"4*SIN(10*X*Y)", "5", 22, 924},
+      {"X*Y/10", "5", 22, 924},
+  };
+  for (const auto& c : cases) {
+    HandOver(5);
+    ShowAxes = 0;
+    BuildSurfaceCoarse(Input(QString::fromLatin1(c.formula), QString::fromLatin1(c.range)), box);
+    const QString formula = QString::fromLatin1(c.formula);
+    const double pole = formula.contains(QStringLiteral("0.1"))    ? 0.1
+                        : formula.contains(QStringLiteral("0.24")) ? 0.24
+                                                                   : 0;
+    int bridges = 0;
+    for (int r = 0; r < Written(SurfaceCoarseSegs); ++r) {
+      const TSegment3D& s = SurfaceCoarseSegs[std::size_t(r)];
+      const double u1 = Unscaled(s.X1), u2 = Unscaled(s.X2);
+      if ((u1 < pole && u2 > pole) || (u2 < pole && u1 > pole)) ++bridges;
+    }
+    EXPECT_EQ(bridges, c.bridges) << c.formula;
+    if (pole == 0.24) {
+      // Left of the pole f is below 0: no segment climbs there from -2.14 at x = -0.228 to the top.
+      for (int r = 0; r < Written(SurfaceCoarseSegs); ++r) {
+        const TSegment3D& s = SurfaceCoarseSegs[std::size_t(r)];
+        if (Unscaled(s.X1) < pole && Unscaled(s.X2) < pole) {
+          EXPECT_LT(std::max(s.Y1, s.Y2), 0) << r;
+        }
+      }
+    }
+    if (c.written >= 0) {
+      EXPECT_EQ(Written(SurfaceCoarseSegs), c.written) << c.formula;
+    }
+  }
+}
+
+TEST(ExplicitSurfaceTest, ASmallRangeKeepsTheDigitsOfItsCaption) {
+  PaintBox box{600, 400};
+  const struct {
+    const char* range;
+    int bar;
+    const char* caption;
+  } cases[] = {
+      {"0.001", 100, "3D-Surfaces in explicit form   -0.001 <= X, Y, Z <= 0.001    1 unit = 0.00005"},
+      {"0.001", 50, "3D-Surfaces in explicit form   -0.0005 <= X, Y, Z <= 0.0005    1 unit = 0.000025"},
+      {"0.01", 100, "3D-Surfaces in explicit form   -0.010 <= X, Y, Z <= 0.010    1 unit = 0.0005"},
+  };
+  for (const auto& c : cases) {
+    HandOver(5);
+    ShowAxes = 1;
+    BuildSurfaceCoarse(Input("X*Y", QString::fromLatin1(c.range), c.bar), box);
+    EXPECT_EQ(SurfaceCaption, QString::fromLatin1(c.caption)) << c.range << " at " << c.bar;
+  }
+}
+
 TEST(ExplicitSurfaceTest, CoarseGridStepsRangeAndCaption) {
   PaintBox box{600, 400};
   struct Case {

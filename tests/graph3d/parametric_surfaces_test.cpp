@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/canvas.h"
 #include "graph3d/caption_painter.h"
@@ -125,6 +126,40 @@ TEST(ParamSurfaceTest, SmallSurfaceOutsideSurfaceAndUndefinedNodes) {
   }
   EXPECT_GT(st.Segments, 0);
   EXPECT_LT(st.Segments, 841 / 2 + 21);
+}
+
+// A pole between two grid lines (z = 1/u at u = -0.228 and 0.249: -4.38 and 4.01, both in the cube): no
+// piece joins the branches; an oscillation inside the cube keeps every piece.
+TEST(ParamSurfaceTest, NoPieceBridgesAPoleBetweenTwoGridLines) {
+  PaintBox box{600, 400};
+  const struct {
+    const char* z;
+    int bridges, segments;  // segments -1: not counted
+  } cases[] = {{"1/X", 0, -1},         {"1/X^2", 0, -1},         {"1/(X-0.24)", 0, -1},
+               {"SIN(10*X)", 21, 841}, {"4*SIN(10*X*Y)", 21, 841}, {"X^3/25", 21, 841}};
+  for (const auto& c : cases) {
+    const ParamSurfaceStats st = BuildParamSurface(Terms("X", "Y", c.z, 5, 5), box);
+    int bridges = 0;
+    for (std::size_t i = 0; i + 1 < ParamSurfaceSegs.size(); ++i) {
+      const TSegment3D& s = ParamSurfaceSegs[i];
+      const double x1 = -s.Z1 / PointScale / SceneScale, x2 = -s.Z2 / PointScale / SceneScale;
+      const double pole = std::strcmp(c.z, "1/(X-0.24)") == 0 ? 0.24 : 0;
+      if ((x1 < pole && x2 > pole) || (x2 < pole && x1 > pole)) ++bridges;
+    }
+    EXPECT_EQ(bridges, c.bridges) << c.z;
+    if (std::strcmp(c.z, "1/(X-0.24)") == 0) {
+      // Left of the pole z is below 0: no piece climbs there from -2.14 at u = -0.228 to the top face.
+      for (std::size_t i = 0; i + 1 < ParamSurfaceSegs.size(); ++i) {
+        const TSegment3D& s = ParamSurfaceSegs[i];
+        if (-s.Z1 / PointScale / SceneScale < 0.24 && -s.Z2 / PointScale / SceneScale < 0.24) {
+          EXPECT_LT(std::max(s.Y1, s.Y2), 0) << i;
+        }
+      }
+    }
+    if (c.segments >= 0) {
+      EXPECT_EQ(st.Segments, c.segments) << c.z;
+    }
+  }
 }
 
 TEST(ParamSurfaceTest, ShrinkDrawsSmallerAndValueTextsNearZero) {

@@ -112,6 +112,27 @@ TEST_F(QuadricSurfaceTest, RangeZeroStretchAndFineMember) {
   EXPECT_EQ(QuadricCaption, "3D - Second order surfaces   -2.000 <= X, Y, Z <= 2.000    1 unit = 0.100");
 }
 
+// A small range keeps the significant digits of its unit: 1 unit = 0.000 read as no unit at all.
+TEST_F(QuadricSurfaceTest, ASmallRangeKeepsTheDigitsOfItsCaption) {
+  FrameMode = 1;
+  ShowAxes = 1;
+  const struct {
+    const char* range;
+    int stretch;
+    const char* caption;
+  } cases[] = {
+      {"0.001", 100, "3D - Second order surfaces   -0.001 <= X, Y, Z <= 0.001    1 unit = 0.00005"},
+      {"0.01", 100, "3D - Second order surfaces   -0.010 <= X, Y, Z <= 0.010    1 unit = 0.0005"},
+      {"0.001", 50, "3D - Second order surfaces   -0.0005 <= X, Y, Z <= 0.0005    1 unit = 0.000025"},
+      {"0.123", 100, "3D - Second order surfaces   -0.123 <= X, Y, Z <= 0.123    1 unit = 0.00615"},
+      {"2", 100, "3D - Second order surfaces   -2.000 <= X, Y, Z <= 2.000    1 unit = 0.100"},
+  };
+  for (const auto& c : cases) {
+    Build(QuadricMember::Coarse, c.range, c.stretch);
+    EXPECT_EQ(QuadricCaption, QString::fromLatin1(c.caption)) << c.range << " at " << c.stretch;
+  }
+}
+
 TEST_F(QuadricSurfaceTest, HeightsByKindWithTheirGuard) {
   FirstForm(3, -1, 0, 1, 1);  // hyperbolic cylinder: h = ±sqrt(1 + x^2), defined for every x
   EXPECT_DOUBLE_EQ(QuadricHeight(3, 2, 5, 1), std::sqrt(5.0));

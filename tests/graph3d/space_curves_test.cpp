@@ -84,6 +84,21 @@ TEST(SpaceCurveTest, HelixRangeStepsAndCaption) {
   EXPECT_EQ(int(Current().size()), st.Segments + 1);
 }
 
+TEST(SpaceCurveTest, ASmallRangeKeepsTheDigitsOfItsCaption) {
+  DecimalComma = false;
+  ShowAxes = 1;
+  CurveResolution = 1;
+  KRange("0", "1");
+  PaintBox box{600, 400};
+  for (const auto& [range, caption] :
+       {std::pair{"0.001", "3D - Parametric curves   -0.001 <= X, Y, Z <= 0.001    1 unit = 0.00005"},
+        std::pair{"0.01", "3D - Parametric curves   -0.010 <= X, Y, Z <= 0.010    1 unit = 0.0005"},
+        std::pair{"5", "3D - Parametric curves   -5.000 <= X, Y, Z <= 5.000    1 unit = 0.250"}}) {
+    BuildParamCurves(Single("K/10000", "0", "0", range), box);
+    EXPECT_EQ(ParamCurveCaption, QString::fromLatin1(caption)) << range;
+  }
+}
+
 TEST(SpaceCurveTest, KTextsCaptionsAndStretch) {
   DecimalComma = false;
   const CurveParameterRange typed = ParamCurveRangeOf("-3.141592", "3.14159", 1);
@@ -178,6 +193,30 @@ TEST(SpaceCurveTest, APoleBetweenTwoPointsBreaksTheCurve) {
   }
   BuildParamCurves(Family("K", "100*K+P", "0", "0", "0", "1"), box);
   EXPECT_GT(longestRise(), 3.4);  // the piece from k = -0.0618 (y = -6.18) to 0.005, from the face y = -3
+}
+
+// A pole between two points that both lie inside the cube (range 100: y = 1/(k - 0.03) is -40 at
+// k = 0.005 and 23.9 at 0.0718): no piece joins the branches. A steep curve through the cube keeps its
+// pieces (y = 1000·k from -61.8 to 5).
+TEST(SpaceCurveTest, APoleBetweenTwoPointsInsideTheCubeBreaksTheCurve) {
+  DecimalComma = false;
+  CurveResolution = 1;
+  KRange("-3", "3");
+  PaintBox box{600, 400};
+  const auto longestRise = [] {
+    double most = 0;
+    for (std::size_t i = 0; i + 1 < Current().size(); ++i) {
+      const TSegment3D& s = Current()[i];
+      most = std::max(most, std::fabs(s.X1 - s.X2) / CurveScale / SceneScale);
+    }
+    return most;
+  };
+  const ParamCurveStats pole = BuildParamCurves(Single("K", "1/(K-0.03)", "0", "100"), box);
+  EXPECT_GT(pole.Segments, 80);
+  EXPECT_LT(longestRise(), 30.0);
+  BuildParamCurves(Single("K", "1000*K", "0", "100"), box);
+  EXPECT_GT(longestRise(), 66.0);
+  EXPECT_LT(longestRise(), 67.0);
 }
 
 TEST(SpaceCurveTest, FamilyTerms) {

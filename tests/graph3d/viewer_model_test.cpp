@@ -207,6 +207,10 @@ TEST(ViewerModel, DrawingCaptions) {
       {114, true, 3, 1, "3D - Rotation paraboloid -1.000 <= X, Y, Z <= 1.000    1 unit = 0.050"},
       {114, false, 0, 1, "3D -  Rotation paraboloid"},
       {3, true, 3, 5, "3D - Triangle in space   -5.000 <= X, Y, Z <= 5.000    1 unit = 0.250"},
+      // A small range keeps the significant digits of its unit (0.000 reads as no unit).
+      {5, true, 3, 0.001,
+       "3D-Vector graphics -  Straight line in space   -0.001 <= X, Y, Z <= 0.001    1 unit = 0.00005"},
+      {3, true, 3, 0.0005, "3D - Triangle in space   -0.0005 <= X, Y, Z <= 0.0005    1 unit = 0.000025"},
       {102, false, 0, 1, "3D-Parametric curves  "},
       {999, true, 3, 1, "3D-Vector graphics"},
   };

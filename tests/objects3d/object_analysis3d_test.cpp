@@ -94,6 +94,10 @@ TEST_F(ObjectAnalysis3DTest, MeasuresOfEachKindInBothDecimalSeparators) {
        {" Lin. eccentricity e = 0.00141421", " Num. eccentricity eta = 0.00141421", " Parameter p = 0.999998"}},
       {"line (0,0,0)-(0.001,0,0)", Kind3D::STR, {{"X2", 0.001}},
        {" Abs. length AB: 0.0010 LU", " Centre point of line CM(0.0005/0.000/0.000)"}},
+      // A line shrunk by a stretching keeps the digits of its end points (A at 0.00005, not 0.000).
+      {"line (0.00005,0,0)-(0.0002,0,0)", Kind3D::STR, {{"X1", 0.00005}, {"X2", 0.0002}},
+       {" Straight line through points A(0.00005/0.000/0.000)  and B(0.0002/0.000/0.000)",
+        " Abs. length AB: 0.00015 LU"}},
   };
   for (const bool comma : {false, true}) {
     DecimalComma = comma;

@@ -112,6 +112,16 @@ TEST_F(ObjectSceneTest, EntriesThatNameNoRecordAddNothing) {
   EXPECT_USER_POINT(UserEnd(0), 1, 1, 1);
 }
 
+// A scene of tiny objects keeps the significant digits of its unit: 1 unit = 0.000 reads as no unit.
+TEST_F(ObjectSceneTest, ATinySceneKeepsTheDigitsOfItsUnit) {
+  Line(0.0005, 0.001);
+  Build();
+  EXPECT_DOUBLE_EQ(CoordRange, 0.001);
+  const QString r = FixedText(0.001, 3, 10);
+  EXPECT_EQ(ObjectSceneCaption(),
+            "3D - Objects in space   -" + r + " <= X, Y, Z <= " + r + "    1 unit = " + ShortText(0.00005, 6));
+}
+
 TEST_F(ObjectSceneTest, OneLineSetsScaleRangeAndCaption) {
   Line(1, 2);
   Build();

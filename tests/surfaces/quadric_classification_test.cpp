@@ -17,9 +17,11 @@ TEST(QuadricClassificationTest, NamesAndKindsBySigns) {
       {true, -1, -1, 1, -1, "One-sheeted hyperboloid", 1},
       {true, 1, 1, 1, 1, "Real ellipsoid", 1},
       {true, -1, -1, -1, -1, "Real ellipsoid", 1},
-      {true, 1, 1, 1, -1, "Second-order-surface, zero-divided", 0},
-      {true, -1, -2, -3, 1, "Second-order-surface, zero-divided", 0},
-      {true, 1, 1, 1, 0, "Imaginary ellipsoid", 0},
+      // No real point (X^2 + Y^2 + Z^2 = -1): an imaginary ellipsoid; only the origin (= 0): an imaginary cone.
+      {true, 1, 1, 1, -1, "Imaginary ellipsoid", 0},
+      {true, -1, -2, -3, 1, "Imaginary ellipsoid", 0},
+      {true, 1, 1, 1, 0, "Imaginary elliptic cone", 0},
+      {true, -1, -1, -2, 0, "Imaginary elliptic cone", 0},
       {true, 1, -1, 1, 0, "Elliptic cone", 1},
       {true, 1, 0, 1, 1, "Elliptic cylinder", 3},
       {true, 0, 1, 1, 1, "Elliptic cylinder", 0},
@@ -34,7 +36,7 @@ TEST(QuadricClassificationTest, NamesAndKindsBySigns) {
       {true, 2, 0, 0, 1, "2 parallel planes", 0},
       {true, 0, 2, 0, 1, "2 parallel planes (real)", 0},
       {true, 0, 0, -2, -1, "2 parallel planes (real)", 0},
-      {true, 0, 0, -2, 1, "2 not parallel planes (imaginary)", 0},
+      {true, 0, 0, -2, 1, "2 parallel planes (imaginary)", 0},  // Z^2 = -2: Z = ±i·√2
       {true, 0, 0, 2, 0, "Coincident planes, x-y", 0},
       {true, 0, 2, 0, 0, "Coincident planes, x-z", 0},
       {true, 0, 0, 0, 5, "No result", 0},
@@ -50,7 +52,7 @@ TEST(QuadricClassificationTest, NamesAndKindsBySigns) {
       {false, -1, -1, 0, 0, "Intersecting planes (imaginary)", 0},
       {false, 1, -1, 0, 0, "Intersecting planes (real)", 0},
       {false, 1, 0, 0, 1, "2 parallel planes", 0},
-      {false, -1, 0, 0, 1, "2 not parallel planes (imaginary)", 0},
+      {false, -1, 0, 0, 1, "2 parallel planes (imaginary)", 0},  // -X^2 = 1: X = ±i
       {false, 0, -1, 0, -1, "2 parallel planes (real)", 0},
       {false, 1, 0, 0, 0, "Coincident planes, y-z", 0},
       {false, 0, 1, 0, 0, "Coincident planes, x-z", 0},

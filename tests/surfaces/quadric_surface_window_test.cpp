@@ -165,7 +165,7 @@ TEST_F(QuadricWindowTest, GraphRefusesWhatCannotBeDrawn) {
   messages_.Clear();
   TypeForm(w, true, "1", "1", "1", "-1");
   EXPECT_FALSE(Opens([w] { ClickThroughWindow(w->Btn_Graph); }));
-  EXPECT_EQ(w->Lbl_Typ->text(), "Second-order-surface, zero-divided");
+  EXPECT_EQ(w->Lbl_Typ->text(), "Imaginary ellipsoid");
   EXPECT_EQ(messages_.Indices(), QList<int>({140}));
 }
 
@@ -194,6 +194,25 @@ TEST_F(QuadricWindowTest, HyperbolicCylinderHandsOverChangedSigns) {
   EXPECT_DOUBLE_EQ(CoordRange, 2);
   EXPECT_GT(coarse, 1u);
   EXPECT_GT(fine, coarse);
+}
+
+// A small coordinate range typed into the window: the viewer's caption keeps the unit's digits
+// (1 unit = 0.0025 for the range 0.05, not 0.003).
+TEST_F(QuadricWindowTest, ASmallRangeKeepsTheDigitsOfTheViewersUnit) {
+  TForm36* w = Open();
+  TypeForm(w, true, "1", "1", "1", "0.001");
+  testing_support::TypeIntoField(w->Ed_Auslenk, QStringLiteral("0.05"), w->CoefficientFields()[0]);
+  ShowAxes = 1;
+  FrameMode = 1;
+  QString caption;
+  ASSERT_TRUE(Opens([w] { ClickThroughWindow(w->Btn_Graph); },
+                    [&] {
+                      PaintBox box{400, 400};
+                      BuildScenePicture(box, true);
+                      caption = QuadricCaption;
+                    }));
+  EXPECT_EQ(w->Lbl_Typ->text(), "Real ellipsoid");
+  EXPECT_EQ(caption, "3D - Second order surfaces   -0.050 <= X, Y, Z <= 0.050    1 unit = 0.0025");
 }
 
 TEST_F(QuadricWindowTest, ExamplesAndTheBlackLayout) {

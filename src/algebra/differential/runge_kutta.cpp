@@ -1230,10 +1230,11 @@ QString Fixed(Extended v) {
 QString Shown(Extended v, Extended check) {
   if (std::isnan(static_cast<long double>(v)) || v > 1E20L) return QStringLiteral(" infinitely +");
   if (v < -1E20L) return QStringLiteral(" infinitely -");
-  // Below the last of the five decimals: the digits the two integrations share, where they share one.
-  if (v != 0 && std::fabs(v) < 5E-6L && std::isfinite(static_cast<long double>(check))) {
+  // Where the five decimals hold fewer than four significant digits (below 0.01): the digits the two
+  // integrations share, where they share one (0.000123457, not 0.00012; 2.2E-13, not 0.00000).
+  if (v != 0 && std::fabs(v) < 0.01L && std::isfinite(static_cast<long double>(check))) {
     const int digits = CertainDigits(v, std::fabs(v - check), 6);
-    if (digits > 0) return ShortText(v, digits);
+    if (digits > 0) return KeepSignificantDigits(v, Fixed(v), 5, digits);
   }
   return Fixed(v);
 }
@@ -1242,48 +1243,50 @@ namespace {
 Extended CheckOf(std::span<const Extended> check, int k) {
   return k < static_cast<int>(check.size()) ? check[std::size_t(k)] : Extended(__builtin_nanl(""));
 }
+// The x of a row: rows 0.000001 apart keep their digits (1E-6, 0.000123, not 0.00000, 0.00012).
+QString RowX(Extended x) { return KeepSignificantDigits(x, Fixed(x), 5); }
 }  // namespace
 
 QString FirstOrderRow(Extended x, Extended y, Extended yCheck) {
-  return QLatin1Char(' ') + Fixed(x) + QLatin1Char('\t') + Shown(y, yCheck);
+  return QLatin1Char(' ') + RowX(x) + QLatin1Char('\t') + Shown(y, yCheck);
 }
 
 QString SecondOrderRow(Extended x, Extended y, Extended dy, bool withDerivative, std::span<const Extended> check) {
-  return QLatin1Char(' ') + Fixed(x) + QLatin1Char('\t') + Shown(y, CheckOf(check, 0)) + QLatin1Char('\t') +
+  return QLatin1Char(' ') + RowX(x) + QLatin1Char('\t') + Shown(y, CheckOf(check, 0)) + QLatin1Char('\t') +
          (withDerivative ? Shown(dy, CheckOf(check, 1)) : QString());
 }
 
 QString SystemRow(Extended x, std::span<const Extended> y, int count, std::span<const Extended> check) {
-  QString row = Fixed(x);
+  QString row = RowX(x);
   for (int k = 0; k < count && k < static_cast<int>(y.size()); ++k)
     row += QLatin1Char('\t') + Shown(y[k], CheckOf(check, k));
   return row;
 }
 
-QString NotDefinedLine(Extended x) { return QStringLiteral("Not defined at x = ") + TrimDecimals(Fixed(x)); }
+QString NotDefinedLine(Extended x) { return QStringLiteral("Not defined at x = ") + TrimDecimals(RowX(x)); }
 
 QString UnboundedLine(Extended x) {
-  return QStringLiteral("The solution grows without bound before x = ") + TrimDecimals(Fixed(x));
+  return QStringLiteral("The solution grows without bound before x = ") + TrimDecimals(RowX(x));
 }
 
 QString OutOfRangeLine(Extended x) {
-  return QStringLiteral("The solution leaves the number range before x = ") + TrimDecimals(Fixed(x));
+  return QStringLiteral("The solution leaves the number range before x = ") + TrimDecimals(RowX(x));
 }
 
 QString UnresolvedLine(Extended x) {
-  return QStringLiteral("The solution changes too fast for the steps before x = ") + TrimDecimals(Fixed(x));
+  return QStringLiteral("The solution changes too fast for the steps before x = ") + TrimDecimals(RowX(x));
 }
 
 QString TooManyLine(Extended x) {
-  return QStringLiteral("Too many steps: the calculation stops before x = ") + TrimDecimals(Fixed(x));
+  return QStringLiteral("Too many steps: the calculation stops before x = ") + TrimDecimals(RowX(x));
 }
 
 QString UnsettledLine(Extended x) {
-  return QStringLiteral("Not certain to the digits shown at x = ") + TrimDecimals(Fixed(x));
+  return QStringLiteral("Not certain to the digits shown at x = ") + TrimDecimals(RowX(x));
 }
 
 QString ProgressLine(Extended x) {
-  return QStringLiteral("Calculating at x = ") + TrimDecimals(Fixed(x)) +
+  return QStringLiteral("Calculating at x = ") + TrimDecimals(RowX(x)) +
          QStringLiteral(" ... (Abort or any key stops)");
 }
 

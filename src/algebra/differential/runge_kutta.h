@@ -92,11 +92,12 @@ namespace DERowTexts {
 // (no padded zeros; exponent form beyond 12 integer digits).
 QString Fixed(Extended v);
 // The shown value: " infinitely +" above 1E20 or for a value that is no number, " infinitely -"
-// below -1E20, else Fixed(v). A value that is not 0 but reads 0.00000 there keeps the significant digits
-// on which it and `check`, the row's second integration, agree (up to six; 2.2E-13 where e^(100 sin x)
-// is that small), and 0.00000 where they agree on none or no check is given.
+// below -1E20, else Fixed(v). A value that is not 0 but below 0.01, where the five decimals hold fewer
+// than four significant digits, keeps the significant digits on which it and `check`, the row's second
+// integration, agree (up to six: 0.000544789, not 0.00054; 2.2E-13 where e^(100 sin x) is that small),
+// and Fixed(v) where they agree on none or no check is given.
 QString Shown(Extended v, Extended check = Extended(__builtin_nanl("")));
-// " x<tab>y" of a first-order row.
+// " x<tab>y" of a first-order row; the rows' x is Fixed(x), with its significant digits below 0.01.
 QString FirstOrderRow(Extended x, Extended y, Extended yCheck = Extended(__builtin_nanl("")));
 // " x<tab>y<tab>y'" of a second-order row; the last column stays empty unless withDerivative.
 QString SecondOrderRow(Extended x, Extended y, Extended dy, bool withDerivative, std::span<const Extended> check = {});

@@ -145,8 +145,9 @@ QStringList AnalysisLines(Kind3D kind, qint32 index, const quint8* record) {
       const double ax = l["X1"], ay = l["Y1"], az = l["Z1"], bx = l["X2"], by = l["Y2"], bz = l["Z2"];
       const double L = std::hypot(ax - bx, ay - by, az - bz);
       l.Empty();
-      l.Text(QStringLiteral(" Straight line through points A(") + TableNumberText(ax) + u'/' + TableNumberText(ay) + u'/' + TableNumberText(az) +
-             QStringLiteral(")  and B(") + TableNumberText(bx) + u'/' + TableNumberText(by) + u'/' + TableNumberText(bz) + u')');
+      const auto t = [](double v) { return AnalysisLines3D::Shown(v, TableNumberText); };
+      l.Text(QStringLiteral(" Straight line through points A(") + t(ax) + u'/' + t(ay) + u'/' + t(az) +
+             QStringLiteral(")  and B(") + t(bx) + u'/' + t(by) + u'/' + t(bz) + u')');
       l.Empty();
       l.Value(" Abs. length AB: ", L, FourDecimalNumberText, QStringLiteral(" LU"));
       if (L > 0) {

@@ -168,9 +168,9 @@ void BuildObjectScene(PaintBox& Box) {
 
 QString ObjectSceneCaption() {
   const QString head = QStringLiteral("3D - Objects in space  ") + ObjectFileName;
-  const QString r = FixedText(CoordRange, 3, 10);
+  const QString r = SceneCaptionNumber(CoordRange);
   if (ShowAxes)
-    return head + " -" + r + " <= X, Y, Z <= " + r + "    1 unit = " + FixedText(2 * CoordRange / 40, 3, 10);
+    return head + " -" + r + " <= X, Y, Z <= " + r + "    1 unit = " + SceneCaptionNumber(2 * CoordRange / 40);
   if (FrameMode != 0) return head + " -" + r + " <= X, Y, Z <= " + r;
   return head;
 }
