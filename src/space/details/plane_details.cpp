@@ -169,7 +169,7 @@ QString WithThreeExponentDigits(const QString& fixed) {
 
 }  // namespace
 
-QString PlaneDisplayText(Extended x) { return WithThreeExponentDigits(WithFourDigits(FixedText(x, 3, 10), x)); }
+QString PlaneDisplayText(Extended x) { return WithThreeExponentDigits(WithFourDigits(UnpaddedFixedText(x, 3, 10), x)); }
 
 QString PlaneDetailNumber(PlaneDetailPass pass, Extended x) {
   return pass == PlaneDetailPass::Display ? PlaneDisplayText(x) : SpaceResultText(x);

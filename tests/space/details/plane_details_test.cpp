@@ -30,8 +30,8 @@ TEST_F(PlaneDetails, DisplayText) {
     long double x;
     const char* text;
   } cases[] = {{2, "2.000"},          {-0.5, "-0.500"},         {-0.0004, "-0.0004"},     {-0.0L, "0.000"},
-               {12345678.9876L, "12345678.990"}, {0.0005, "0.0005"}, {3e15L, "3E015"}, {-1.5e10L, "-1.5E010"},
-               {9999999999.0L, "9999999999.000"}};
+               {12345678.9876L, "12345678.99"}, {0.0005, "0.0005"}, {3e15L, "3E015"}, {-1.5e10L, "-1.5E010"},
+               {9999999999.0L, "9999999999"}, {577350268.612275L, "577350268.6"}, {-99999.9994L, "-99999.999"}};
   for (const Case& c : cases) EXPECT_EQ(PlaneDisplayText(c.x), c.text) << double(c.x);
   DecimalComma = true;
   EXPECT_EQ(PlaneDisplayText(2.5), "2,500");
@@ -159,6 +159,31 @@ TEST_F(PlaneDetails, CoordinateFormPlanes) {
   DecimalComma = true;
   const auto comma = CoordinateFormDetails({"2", "4", "-6", "8"}, D);
   EXPECT_EQ(Of(*comma, {"Lbl_Y1", "Lbl_Y2", "Lbl_Ursprung"}), QStringList({"0,000", "1,000", "d = 1,069"}));
+}
+
+// Values beyond ten digits far out keep ten and no zeros in place of the rest (references: exact
+// fractions, the roots with mpmath): 0.001·(x + y + z) = 999999.999 lies 577350268.6122755 from the origin,
+// 0.003·x + 0.007·y = 999999.999 meets the y axis at 142857142.7142857, r = (1; 2.345; 3.456) with
+// a = (100000; 0; 0), b = (0; 100000; 0.001) at y = -345599997.655.
+TEST_F(PlaneDetails, FarValuesKeepTheirTenDigitsWithoutPaddedZeros) {
+  struct Case {
+    bool coordinateForm;
+    QStringList texts;
+    const char* label;
+    const char* shown;
+  } cases[] = {
+      {true, {"0.001", "0.001", "0.001", "999999.999"}, "Lbl_Ursprung", "d = 577350268.6"},
+      {true, {"0.001", "0.001", "0.001", "999999.999"}, "Lbl_SX", "(999999999.0/0.000/0.000)"},
+      {true, {"0.003", "0.007", "0", "999999.999"}, "Lbl_SX", "(333333333.0/0.000/0.000)"},
+      {true, {"0.003", "0.007", "0", "999999.999"}, "Lbl_SY", "(0.000/142857142.7/0.000)"},
+      {false, {"1", "2.345", "3.456", "100000", "0", "0", "0", "100000", "0.001"}, "Lbl_SY", "(0.000/-345599997.7/0.000)"},
+      {false, {"1", "2.345", "3.456", "100000", "0", "0", "0", "100000", "0.001"}, "Lbl_Ursprung", "d = 3.456"},
+  };
+  for (const Case& c : cases) {
+    const auto s = c.coordinateForm ? CoordinateFormDetails(c.texts, D) : PointDirectionDetails(c.texts, D);
+    ASSERT_TRUE(s) << c.texts.join(' ').toStdString();
+    EXPECT_EQ(s->texts[QString::fromLatin1(c.label)], c.shown) << c.texts.join(' ').toStdString() << " " << c.label;
+  }
 }
 
 // P2 = r + u and P3 = r + v from the numbers, rounded once: 20/3 - 4/3 is 5.33333 (the sum of the
