@@ -110,6 +110,17 @@ QStringList EquationNumberTexts(const QList<Extended>& values, const std::functi
 
 QString SpaceResultText(Extended x) { return WithFourDigits(FormatResultNumber(true, x), x); }
 
+QString SpaceAngleText(Extended degrees) {
+  const QString text = SpaceResultText(degrees);
+  const QString right = SpaceResultText(90), straight = SpaceResultText(180);
+  if ((text != right || degrees == 90) && (text != straight || degrees == 180)) return text;
+  for (int p = 6; p <= 18; ++p) {
+    const QString more = ShortText(degrees, p);
+    if (more != right && more != straight) return more;
+  }
+  return text;
+}
+
 QString SpacePlaneEquation(Extended a, Extended b, Extended c, Extended d,
                            const std::function<QString(Extended)>& number) {
   const Extended coefficients[3] = {a, b, c};
