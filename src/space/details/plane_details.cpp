@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/decimal_separator.h"
+#include "core/exact_rationals.h"
 #include "core/number_text.h"
 #include "space/space_number_text.h"
 #include "space/vector_algebra.h"
@@ -108,6 +109,19 @@ PlanePointDirections WriteCoordinateCase(PlaneDetailSet& set, PlaneDetailPass pa
 
 std::array<double, 3> PlaneCross(const Extended u[3], const Extended v[3]) {
   return {double(u[1] * v[2] - u[2] * v[1]), double(u[2] * v[0] - u[0] * v[2]), double(u[0] * v[1] - u[1] * v[0])};
+}
+
+// u × v of typed directions on their thousandths, exactly (far out the extended products round by more
+// than the cross product is: 999999.999·999999.997 − 999999.998² = −0.000001); PlaneCross otherwise.
+std::array<double, 3> TypedPlaneCross(const Extended u[3], const Extended v[3]) {
+  std::array<mpq_class, 6> q;
+  for (int i = 0; i < 3; ++i) {
+    const std::optional<mpq_class> a = TypedThousandths(u[i]), b = TypedThousandths(v[i]);
+    if (!a || !b) return PlaneCross(u, v);
+    q[std::size_t(i)] = *a, q[std::size_t(3 + i)] = *b;
+  }
+  const mpq_class c[3] = {q[1] * q[5] - q[2] * q[4], q[2] * q[3] - q[0] * q[5], q[0] * q[4] - q[1] * q[3]};
+  return {double(ExtendedOfRational(c[0])), double(ExtendedOfRational(c[1])), double(ExtendedOfRational(c[2]))};
 }
 
 Extended ProductSum(const Extended r[3], const std::array<double, 3>& n) {
@@ -276,7 +290,7 @@ std::optional<PlaneDetailSet> PointDirectionDetails(const QStringList& texts, Pl
   if (pass != PlaneDetailPass::Display)
     for (QString& t : stripped) t.remove(u' ');
   if (!ReadPlaneNumbers(stripped, 9, v)) return std::nullopt;
-  const std::array<double, 3> n = PlaneCross(v + 3, v + 6);
+  const std::array<double, 3> n = TypedPlaneCross(v + 3, v + 6);
   if (n[0] == 0 && n[1] == 0 && n[2] == 0) return std::nullopt;
   PlaneDetailSet set;
   const char* const* groups[3] = {kPointLabels, kFirstLabels, kSecondLabels};

@@ -186,6 +186,23 @@ TEST_F(PlaneDetails, FarValuesKeepTheirTenDigitsWithoutPaddedZeros) {
   }
 }
 
+// The normal of typed directions far out is their exact cross product (fractions): (999999.999;
+// 999999.998; 0) × (999999.998; 999999.997; 0) = (0; 0; -0.000001), the plane z = 0, which the extended
+// products miss by more than it is; parallel typed directions define no plane.
+TEST_F(PlaneDetails, TheNormalOfTypedDirectionsFarOutIsExact) {
+  const auto z = PointDirectionDetails({"5", "5", "5", "999999.999", "999999.998", "0", "999999.998", "999999.997", "0"}, D);
+  ASSERT_TRUE(z);
+  EXPECT_EQ(Of(*z, {"Lbl_NX", "Lbl_NY", "Lbl_NZ", "Lbl_Ursprung", "Lbl_SZ"}),
+            QStringList({"0.000", "0.000", "-1E-006", "d = 5.000", "(0.000/0.000/5.000)"}));
+  EXPECT_EQ(z->texts["Lbl_Formel"], "0.000 * X + 0.000 * Y -1E-006 * Z = -5E-006");
+  const auto slanted =
+      PointDirectionDetails({"5", "5", "5", "999999.999", "999999.998", "999999.997", "999999.998", "999999.997", "999999.996"}, D);
+  ASSERT_TRUE(slanted);
+  EXPECT_EQ(Of(*slanted, {"Lbl_NX", "Lbl_NY", "Lbl_NZ", "Lbl_Ursprung"}),
+            QStringList({"-1E-006", "2E-006", "-1E-006", "d = 0.000"}));
+  EXPECT_FALSE(PointDirectionDetails({"0", "0", "0", "0.1", "0.2", "0.3", "0.3", "0.6", "0.9"}, D));
+}
+
 // P2 = r + u and P3 = r + v from the numbers, rounded once: 20/3 - 4/3 is 5.33333 (the sum of the
 // rounded texts 6.66667 and -1.33333 would be 5.33334).
 TEST_F(PlaneDetails, TheDerivedPointsAreRoundedOnce) {
