@@ -96,7 +96,8 @@ QStringList EquationNumberTexts(const QList<Extended>& values, const std::functi
       texts << ExponentText(v);
       continue;
     }
-    QString t = FixedText(v, decimals);
+    // No zeros written in place of the digits beyond the eighteenth.
+    QString t = UnpaddedFixedText(v, decimals, 18);
     const qsizetype separator = t.indexOf(QRegularExpression(QStringLiteral("[.,]")));
     if (trims && separator >= 0 && !t.contains(u'E')) {
       while (t.endsWith(u'0')) t.chop(1);

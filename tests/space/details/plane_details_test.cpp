@@ -201,6 +201,15 @@ TEST_F(PlaneDetails, TheNormalOfTypedDirectionsFarOutIsExact) {
   EXPECT_EQ(Of(*slanted, {"Lbl_NX", "Lbl_NY", "Lbl_NZ", "Lbl_Ursprung"}),
             QStringList({"-1E-006", "2E-006", "-1E-006", "d = 0.000"}));
   EXPECT_FALSE(PointDirectionDetails({"0", "0", "0", "0.1", "0.2", "0.3", "0.3", "0.6", "0.9"}, D));
+  // (999999.999; 0; 0.001) × (0.001; 999999.999; 0) = (-999.999999; 0.000001; 999999998000.000001): the
+  // y coefficient, 1E-18 of the largest, is no rounding remainder (it read 0.000, "no intersection point
+  // with y-axis"); through (1; 1; 1) the right side is 999999997000.000003, the y axis is met at 9.99999997E17.
+  const auto tilted = PointDirectionDetails({"1", "1", "1", "999999.999", "0", "0.001", "0.001", "999999.999", "0"}, D);
+  ASSERT_TRUE(tilted);
+  EXPECT_EQ(tilted->texts["Lbl_Formel"],
+            "-999.9999990000 * X + 0.0000010000 * Y + 999999998000.000001 * Z = 999999997000.000003");
+  EXPECT_EQ(Of(*tilted, {"Lbl_NY", "Lbl_NormY", "Lbl_SY", "Lbl_Ursprung"}),
+            QStringList({"1E-006", "1E-006", "(0.000/9.99999997E017/0.000)", "d = 1.000"}));
 }
 
 // P2 = r + u and P3 = r + v from the numbers, rounded once: 20/3 - 4/3 is 5.33333 (the sum of the
