@@ -22,7 +22,7 @@ QStringList EdFields(int first) {
 struct LineDetailStyle {
   bool display = true;
   QString Number(Extended x, int precision = 10) const {
-    return display ? WithFourDigits(FixedText(x, 3, precision), x) : SpaceResultText(x);
+    return display ? WithFourDigits(UnpaddedFixedText(x, 3, precision), x) : SpaceResultText(x);
   }
   // A typed text: trimmed as typed, or the result text of its number.
   QString Typed(const QString& text, Extended x) const {

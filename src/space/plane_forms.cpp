@@ -56,7 +56,9 @@ PlaneOfForm Finish(PlaneOfForm p, Extended s) {
 
 namespace {
 
-std::optional<PlaneOfForm> PlaneOfValuesAlone(PlaneForm form, const std::array<Extended, 9>& v) {
+// `exact`: the typed plane when every value is a whole number of thousandths; `typed` whether they are.
+std::optional<PlaneOfForm> PlaneOfValuesAlone(PlaneForm form, const std::array<Extended, 9>& v, bool typed,
+                                              const std::optional<std::array<mpq_class, 4>>& exact) {
   const Vector3 first{v[0], v[1], v[2]}, second{v[3], v[4], v[5]}, third{v[6], v[7], v[8]};
   PlaneOfForm p;
   switch (form) {
@@ -87,8 +89,13 @@ std::optional<PlaneOfForm> PlaneOfValuesAlone(PlaneForm form, const std::array<E
       return Finish(p, s);
     }
     case PlaneForm::PointDirection: {
-      if (NearlyParallel(second, third)) return std::nullopt;
-      p.r1 = first, p.n = p.clipNormal = Cross(second, third);
+      // Typed directions span a plane unless exactly parallel: far out their cross product is smaller
+      // than its rounding (999999.999·999999.997 − 999999.998² = −0.000001), so it is taken exact.
+      if (typed ? !exact : NearlyParallel(second, third)) return std::nullopt;
+      p.r1 = first;
+      p.n = p.clipNormal = exact ? Vector3{ExtendedOfRational((*exact)[0]), ExtendedOfRational((*exact)[1]),
+                                           ExtendedOfRational((*exact)[2])}
+                                 : Cross(second, third);
       p.points = {first, Plus(first, second), Plus(first, third)};
       Extended s = 0;
       for (std::size_t i = 0; i < 3; ++i) s = std::max({s, std::fabs(p.points[1][i]), std::fabs(p.points[2][i])});
@@ -126,8 +133,12 @@ std::optional<PlaneOfForm> PlaneOfValuesAlone(PlaneForm form, const std::array<E
 }  // namespace
 
 std::optional<PlaneOfForm> PlaneOfValues(PlaneForm form, const std::array<Extended, 9>& v) {
-  std::optional<PlaneOfForm> p = PlaneOfValuesAlone(form, v);
-  if (p) p->exact = ExactPlane(form, v);
+  const int count = form == PlaneForm::Coordinate ? 4 : form == PlaneForm::Normal ? 6 : 9;
+  bool typed = true;
+  for (int i = 0; i < count; ++i) typed = typed && TypedThousandths(v[std::size_t(i)]).has_value();
+  const std::optional<std::array<mpq_class, 4>> exact = typed ? ExactPlane(form, v) : std::nullopt;
+  std::optional<PlaneOfForm> p = PlaneOfValuesAlone(form, v, typed, exact);
+  if (p) p->exact = exact;
   return p;
 }
 

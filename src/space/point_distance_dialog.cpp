@@ -223,7 +223,7 @@ std::optional<PointOperandData> TForm45::Calculate(Vector3& point) {
   std::optional<PointOperandData> data = PointOperand(SubDialogOpCode, *values, point);
   if (!data) return std::nullopt;
   Lbl_Ergebnis->setText(QStringLiteral("Distance is: "));
-  Lbl_Wert->setText("d = " + WithFourDigits(FixedText(data->distance, 3, 10), data->distance));
+  Lbl_Wert->setText("d = " + WithFourDigits(UnpaddedFixedText(data->distance, 3, 10), data->distance));
   // A result shown is kept from now on.
   ClearResultsOnActivate = false;
   return data;

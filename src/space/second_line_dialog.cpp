@@ -116,7 +116,7 @@ void TForm50::Btn_BerechnenClick() {
       }
       EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
       SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle: "),
-             SpaceResultText(rel.angle) + " °");
+             SpaceAngleText(rel.angle) + " °");
       break;
     }
   }

@@ -96,7 +96,8 @@ QStringList EquationNumberTexts(const QList<Extended>& values, const std::functi
       texts << ExponentText(v);
       continue;
     }
-    QString t = FixedText(v, decimals);
+    // No zeros written in place of the digits beyond the eighteenth.
+    QString t = UnpaddedFixedText(v, decimals, 18);
     const qsizetype separator = t.indexOf(QRegularExpression(QStringLiteral("[.,]")));
     if (trims && separator >= 0 && !t.contains(u'E')) {
       while (t.endsWith(u'0')) t.chop(1);
@@ -109,6 +110,17 @@ QStringList EquationNumberTexts(const QList<Extended>& values, const std::functi
 }
 
 QString SpaceResultText(Extended x) { return WithFourDigits(FormatResultNumber(true, x), x); }
+
+QString SpaceAngleText(Extended degrees) {
+  const QString text = SpaceResultText(degrees);
+  const QString right = SpaceResultText(90), straight = SpaceResultText(180);
+  if ((text != right || degrees == 90) && (text != straight || degrees == 180)) return text;
+  for (int p = 6; p <= 18; ++p) {
+    const QString more = ShortText(degrees, p);
+    if (more != right && more != straight) return more;
+  }
+  return text;
+}
 
 QString SpacePlaneEquation(Extended a, Extended b, Extended c, Extended d,
                            const std::function<QString(Extended)>& number) {

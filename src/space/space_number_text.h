@@ -32,6 +32,9 @@ QStringList EquationNumberTexts(const QList<Extended>& values, const std::functi
 
 // A space result with its zero shown: FormatResultNumber(true, x) with four significant digits kept.
 QString SpaceResultText(Extended x);
+// SpaceResultText of an angle in degrees, with the significant digits (up to 18) that keep an angle that
+// is not 90° or 180° from reading 90 or 180 (179.9999999427 is not "180").
+QString SpaceAngleText(Extended degrees);
 
 // "2 * X - 1 * Y + 12 * Z = 73": the terms whose coefficient is not 0 (the x term alone when all are
 // 0), single blanks, " - " before a negative coefficient after the first; the numbers as `number`

@@ -147,7 +147,7 @@ void TForm49::LineAgainstLine(const Vector3& P1, const Vector3& d) {
       SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP: "), ResultPointText(*p));
     }
     EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
-    SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle: "), SpaceResultText(rel.angle) + " °");
+    SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle: "), SpaceAngleText(rel.angle) + " °");
     return;
   }
   SetRow(Lbl_Links_Ergebnis, Lbl_Ergebnis, QStringLiteral("Distance is: "), distance);
@@ -192,7 +192,7 @@ void TForm49::LineAgainstPlaneBlock(const Vector3& P1, const Vector3& d) {
   pointFound_ = true;
   EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
   SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP: "), ResultPointText(*r.point));
-  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle: "), SpaceResultText(r.angle) + " °");
+  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle: "), SpaceAngleText(r.angle) + " °");
 }
 
 void TForm49::Btn_GraphClick() {

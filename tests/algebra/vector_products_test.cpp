@@ -49,6 +49,40 @@ TEST(VectorProducts, CrossProductAreaAndAngle) {
   EXPECT_EQ(exact[2], 0);
 }
 
+// An angle that is not right or straight never reads 90 or 180 (references: exact fractions, atan2 with
+// mpmath): 179.99427042° keeps five digits, 179.99999991897° ten, 90.0000000573° nine; 180 - 2.8648E-17°
+// and 90 - 2.8648E-17° lie beyond 18 digits and are written by their distance.
+TEST(VectorProducts, AnAngleNearARightOrStraightAngleKeepsTheDigitsThatTellIt) {
+  struct Case {
+    Vector3 a, b;
+    bool turned;
+    const char* text;
+  };
+  const Case cases[] = {
+      {{10, 0, 0}, {-10, 0.001, 0}, false, "179.99"},
+      {{10, 0, 0}, {10, 0.001, 0}, true, "179.99"},
+      {{1, 0, 0}, {-1, 0.001, 0}, false, "179.9"},
+      {{-999999.999, 0.001, 0}, {999999.999, 0, 0.001}, false, "179.9999999"},
+      {{999999.999, 999999.998, 0}, {-999999.998, -999999.997, 0}, false, "180 - 2.865E-17"},
+      {{999999.999, 999999.998, 0}, {999999.998, 999999.997, 0}, false, "2.865E-17"},
+      {{1, 0, 0}, {0.001, 100, 0}, false, "89.999"},
+      {{1, 0, 0}, {-0.001, 999999.999, 0}, false, "90.0000001"},
+      {{999999.999, 999999.998, 0}, {-999999.997, 999999.998, 0}, false, "90 - 2.865E-17"},
+      {{999999.999, 999999.998, 0}, {999999.997, -999999.998, 0}, false, "90 + 2.865E-17"},
+      {{8, 4, -1}, {2, -2, -1}, false, "70.53"},
+      {{1, 2, 3}, {-2, -4, -6}, false, "180"},
+      {{1, 2, 3}, {-2, -4, -6}, true, "0"},
+      {{1, 0, 0}, {0, 1, 0}, false, "90"},
+      {{0, 0, 0}, {1, 2, 3}, false, "0"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(AngleDegreesText(c.a, c.b, c.turned), QString::fromLatin1(c.text))
+        << c.a[0] << " " << c.a[1] << " " << c.b[0] << " " << c.b[1] << " " << c.turned;
+  // The scalar product's angle of a factor -1: 180 - 0.0057296° (was 180).
+  EXPECT_EQ(ScalarProduct(-1, {10, 0, 0}, 1, {10, 0.001, 0}).angleText, "179.99");
+  EXPECT_EQ(ScalarProduct(1, {0, 0, 0}, 1, {1, 2, 3}).angleText, "90");
+}
+
 TEST(VectorProducts, ScalarProductOfScaledVectors) {
   struct Case {
     double l1;

@@ -175,6 +175,31 @@ TEST_F(VectorWindowsTest, TypedValuesAreCalculatedExactly) {
   EXPECT_EQ(Shown(w->Result("Lbl_Winkel")), "0 °");
 }
 
+// Vectors that are not anti-parallel or perpendicular never read 180 ° or 90 ° (references: atan2 of the
+// exact cross and dot products with mpmath).
+TEST_F(VectorWindowsTest, AnAngleNearAStraightOrRightAngleIsNotShownAsOne) {
+  VectorCalculatorWindow* w = OpenCalculator("TForm38");
+  TypeFields(w, {1, 2, 3, 4, 5, 6}, {"-999999.999", "0.001", "0", "999999.999", "0", "0.001"});
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(Shown(w->Result("Lbl_Winkel")), "179.9999999 °");  // 179.99999991897°, was 180 °
+  EXPECT_EQ(Shown(w->Result("Lbl_A")), "1414.21 SU");
+  TypeFields(w, {1, 2, 3, 4, 5, 6}, {"999999.999", "999999.998", "0", "-999999.997", "999999.998", "0"});
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(Shown(w->Result("Lbl_Winkel")), "90 - 2.865E-17 °");
+  delete w;
+
+  w = OpenCalculator("TForm18");
+  TypeFields(w, {7, 1, 2, 3, 8, 4, 5, 6}, {"-1", "10", "0", "0", "1", "10", "0.001", "0"});
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(Shown(w->Result("Lbl_Erg_Winkel")), "179.99 °");  // 180 - 0.0057296°, was 180 °
+  EXPECT_EQ(Shown(w->Result("Lbl_Erg_Skalar")), "-100");
+  TypeFields(w, {7, 1, 2, 3, 8, 4, 5, 6}, {"1", "1", "0", "0", "1", "0.001", "100", "0"});
+  ClickThroughWindow(w->Btn_Berechnen);
+  EXPECT_EQ(Shown(w->Result("Lbl_Erg_Winkel")), "89.999 °");  // 89.99942704°, beside the product 0.001
+  EXPECT_EQ(Shown(w->Result("Lbl_Erg_Skalar")), "0.001");
+  EXPECT_TRUE(messages_->Requests().isEmpty());
+}
+
 TEST_F(VectorWindowsTest, AFieldThatIsNoNumberChangesNothing) {
   VectorCalculatorWindow* w = OpenCalculator("TForm38");
   ItemOf(w, "Beispiell11")->trigger();

@@ -71,6 +71,11 @@ TEST_F(LineDetailsDigitsTest, SmallAnglesFarTracesAndCancellingCoordinates) {
       {false, {"99999", "99999", "1", "0.001", "0.001", "0.001"},
        {{"Lbl_SZ", "(99998.000/99998.000/0.000)"}, {"Lbl_SX", "(0.000/0.000/-99998.000)"},
         {"Lbl_SY", "(0.000/0.000/-99998.000)"}, {"Lbl_Ursprung", "d = 81648.025"}, {"Lbl_Alpha", "54.736 °"}}},
+      // A trace 1E9 out keeps ten digits and no zeros in place of the rest: 1.234 - 1000·999999.999 =
+      // -999999997.766 (was -999999997.800).
+      {false, {"1", "1", "1.234", "0.001", "0.001", "999999.999"},
+       {{"Lbl_SX", "(0.000/0.000/-999999997.8)"}, {"Lbl_SY", "(0.000/0.000/-999999997.8)"},
+        {"Lbl_SZ", "(1.000/1.000/0.000)"}, {"Lbl_Gamma", "8.103E-8 °"}, {"LbL_Strecke", "999999.999"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields.join(' ').toStdString());

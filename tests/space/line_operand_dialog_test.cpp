@@ -374,6 +374,9 @@ TEST_F(LineOperandDialogTest, TwoPointLinesAgainstALineAndAPlane) {
        {"Distance is: d = 5", "Straight lines are parallel. No intersection point !", ""}},
       {{"0", "0", "0", "1", "0", "0"}, {"5", "0", "0", "7", "0", "0"},
        {"Distance is: d = 0", "Straight lines are congruent !", ""}},
+      // 180 - 5.7295780E-8°, which reads 180 with five decimals.
+      {{"0", "0", "0", "1", "0", "0"}, {"0", "0", "0", "-999999.999", "0.001", "0"},
+       {"", "Intersection point IP: (0/0/0)", "Intersection angle: 179.9999999 °"}},
   };
   TForm44* w = OpenExposed(Form44);
   w->Rg_Form1->setChecked(true);
@@ -406,6 +409,9 @@ TEST_F(LineOperandDialogTest, TwoPointLinesAgainstALineAndAPlane) {
       {plane->Btn_Abst_G_E, {"0", "0", "0", "1", "1", "0"}, {"Straight line and plane are not parallel  !", "", ""}},
       {plane->Btn_Abst_G_E, {"0", "0", "0", "1", "0", "1"}, {"Distance is: d = 2", "", ""}},
       {plane->Btn_SP, {"0", "0", "0", "0", "1", "0"}, {"", "Intersection point IP: (0/2/0)", "Intersection angle: 90 °"}},
+      // atan2(999999.999, 0.001) = 90 - 5.7295780E-8°, at x = 0.002/999999.999.
+      {plane->Btn_SP, {"0", "0", "0", "0.001", "999999.999", "0"},
+       {"", "Intersection point IP: (2E-9/2/0)", "Intersection angle: 89.9999999 °"}},
       {plane->Btn_SP, {"0", "0", "0", "1", "0", "0"},
        {"No intersection point. Straight line and plane are parallel !", "", ""}},
       {plane->Btn_SP, {"1", "1", "1", "1", "1", "1"}, {"", "", ""}},
@@ -534,6 +540,11 @@ TEST_F(LineOperandDialogTest, CloseLinesSmallAnglesAndFarPoints) {
        {"", "Intersection point: (0/0/0)", "Intersection angle: 2.865E-17 °"}},
       {{"0", "0", "0", "999999.999", "999999.998", "0"}, {"3", "3", "1", "999999.998", "999999.997", "0"},
        {"Distance is: d = 1", "Straight lines are skew. No intersection point !", ""}},
+      // Meeting at 180 - 5.7295780E-8° and 90 - 5.7295780E-8°: not at 180 ° or 90 ° (both read so).
+      {{"0", "0", "0", "1", "0", "0"}, {"0", "0", "0", "-999999.999", "0.001", "0"},
+       {"", "Intersection point: (0/0/0)", "Intersection angle: 179.9999999 °"}},
+      {{"0", "0", "0", "1", "0", "0"}, {"0", "0", "0", "0.001", "999999.999", "0"},
+       {"", "Intersection point: (0/0/0)", "Intersection angle: 89.9999999 °"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.first.join(' ').toStdString() + " | " + c.second.join(' ').toStdString());

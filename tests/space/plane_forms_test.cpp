@@ -57,6 +57,33 @@ TEST(PlaneForms, UndefinedPlanes) {
   for (const Case& c : cases) EXPECT_FALSE(PlaneOfValues(c.form, c.v)) << c.name;
 }
 
+// Typed directions are parallel only when exactly so (fractions): the largest the fields take are at
+// 2.9E-17° and span the plane z = 0, n = a × b = (0; 0; -0.000001), which a relative test of the binary
+// cross product called parallel; (0.1; 0.2; 0.3) and (0.3; 0.6; 0.9) are parallel though their binary
+// cross product is not 0.
+TEST(PlaneForms, TypedDirectionsAreParallelOnlyWhenExactlySo) {
+  const double a[3] = {999999.999, 999999.998, 0}, b[3] = {999999.998, 999999.997, 0};
+  const auto far = PlaneOfValues(PlaneForm::PointDirection, {5, 5, 5, a[0], a[1], a[2], b[0], b[1], b[2]});
+  ASSERT_TRUE(far);
+  EXPECT_EQ(far->n[0], 0);
+  EXPECT_EQ(far->n[1], 0);
+  EXPECT_NEAR(double(far->n[2]), -1e-6, 1e-18);
+  EXPECT_NEAR(double(far->d), -5e-6, 1e-18);
+  ASSERT_TRUE(far->exact);
+  EXPECT_EQ((*far->exact)[2], mpq_class(-1, 1000000));
+  const double c[3] = {999999.999, 999999.998, 999999.997}, e[3] = {999999.998, 999999.997, 999999.996};
+  const auto slanted = PlaneOfValues(PlaneForm::PointDirection, {5, 5, 5, c[0], c[1], c[2], e[0], e[1], e[2]});
+  ASSERT_TRUE(slanted);
+  EXPECT_NEAR(double(slanted->n[0]), -1e-6, 1e-18);
+  EXPECT_NEAR(double(slanted->n[1]), 2e-6, 1e-18);
+  EXPECT_NEAR(double(slanted->n[2]), -1e-6, 1e-18);
+  const double p[6] = {0.1, 0.2, 0.3, 0.3, 0.6, 0.9};
+  EXPECT_FALSE(PlaneOfValues(PlaneForm::PointDirection, {0, 0, 0, p[0], p[1], p[2], p[3], p[4], p[5]}));
+  // Values no field holds keep the relative test.
+  EXPECT_FALSE(PlaneOfValues(PlaneForm::PointDirection, {0, 0, 0, 1.0L / 3, 1, 1, 1, 3, 3}));
+  EXPECT_TRUE(PlaneOfValues(PlaneForm::PointDirection, {0, 0, 0, 1.0L / 3, 1, 1, 1, 3, 3.001}));
+}
+
 TEST(PlaneForms, ThreePointNormalIsPerpendicularAndTiltedOnlyForClipping) {
   const auto p = PlaneOfValues(PlaneForm::ThreePoint, {0, 0, 0, 1, 1, 0, 0, 0, 1});
   ASSERT_TRUE(p);

@@ -23,6 +23,7 @@
 #include "space/line_point_direction_window.h"
 #include "space/line_two_point_window.h"
 #include "space/operand_protocol.h"
+#include "space/plane_coordinate_form_window.h"
 #include "space/plane_normal_form_window.h"
 #include "space/plane_three_point_window.h"
 #include "space/point_distance_dialog.h"
@@ -62,6 +63,7 @@ class PointDialogTest : public testing_support::ProgramFolderTest {
     delete Form46.data();
     delete Form48.data();
     delete Form56.data();
+    delete Form64.data();
     testing_support::DeletePendingWindows();
     ProgramFolderTest::TearDown();
   }
@@ -175,10 +177,17 @@ TEST_F(PointDialogTest, ATwoPointLineAndTheOtherPlanes) {
       // point (0.001; -0.001; 0) lies 1E-6/|n| = 7.071068E-13 off it (mpmath), not in it (was d = 0.000).
       {16, {"0", "0", "0", "0", "0", "1", "999999.998", "-999999.999", "0"}, {"0.001", "-0.001", "0"},
        "d = 7.071E-13", 18},
+      // 0.001·(x + y + z) = 999999.999 lies 999999.999/(0.001·sqrt(3)) = 577350268.6122755 from the origin
+      // (mpmath): ten digits, no zeros standing in for the eleventh and twelfth (was 577350268.600).
+      {36, {"0.001", "0.001", "0.001", "999999.999", "", "", "", "", ""}, {"0", "0", "0"}, "d = 577350268.6", 26},
+      {36, {"0.001", "0.001", "0.001", "999999.999", "", "", "", "", ""}, {"999999.999", "999999.999", "999999.999"},
+       "d = 575618217.8", 26},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    OperationWindow* w = c.code == 5 ? static_cast<OperationWindow*>(OpenExposed(Form46)) : OpenExposed(Form48);
+    OperationWindow* w = c.code == 5    ? static_cast<OperationWindow*>(OpenExposed(Form46))
+                         : c.code == 36 ? static_cast<OperationWindow*>(OpenExposed(Form64))
+                                        : OpenExposed(Form48);
     QList<MaskEdit*> fields;
     QStringList texts;
     for (int i = 0; i < 9; ++i)

@@ -33,6 +33,20 @@ TEST(SpaceNumberTextTest, FourSignificantDigitsAreKept) {
   EXPECT_FALSE(ReadsFourDigits("x", 1));
 }
 
+// Angles within 5E-6° of 90° or 180° that are not right or straight keep the digits that tell them.
+TEST(SpaceNumberTextTest, AnAngleNearARightOrStraightAngleDoesNotReadAsOne) {
+  DecimalComma = false;
+  const struct {
+    long double degrees;
+    const char* text;
+  } cases[] = {
+      {180, "180"}, {90, "90"}, {179.99999994270422L, "179.9999999"}, {89.99999994270422L, "89.9999999"},
+      {90.0000000572957796L, "90.0000001"}, {179.999996L, "179.999996"}, {179.99999L, "179.99999"},
+      {126.0398875L, "126.03989"}, {5.7295779513e-7L, "5.73E-7"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SpaceAngleText(c.degrees), c.text) << double(c.degrees);
+}
+
 // The plane 0.02·x = 0.0001 of two close spheres, the plane of points far out: the right side keeps the
 // digits that make the points of the plane satisfy the equation shown.
 TEST(SpaceNumberTextTest, PlaneEquationsHoldToTheirDigits) {

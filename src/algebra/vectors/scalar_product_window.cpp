@@ -25,7 +25,7 @@ VectorCalculatorRow Row18() {
   row.compute = [](const VectorInputs& in) {
     const ScalarProductResult r = ScalarProduct(in.lambda1, in.v[0], in.lambda2, in.v[1]);
     return QStringList{ShortText(r.product, 4), ShortText(r.length1, 4), ShortText(r.length2, 4),
-                       ShortText(r.angle, 4) + QStringLiteral(" °")};
+                       r.angleText + QStringLiteral(" °")};
   };
   return row;
 }

@@ -23,9 +23,9 @@ VectorCalculatorRow Row38() {
   row.examples = {QStringList{"8", "4", "-1", "2", "-2", "-1"}, QStringList{"-4", "1", "2", "2", "0", "-8"}};
   row.compute = [](const VectorInputs& in) {
     const ExactVector3 c = CrossProduct(in.v[0], in.v[1]);
-    const Extended angle = AngleDegrees(in.v[0], in.v[1]);
     return QStringList{ShortText(c[0], 6), ShortText(c[1], 6), ShortText(c[2], 6),
-                       ShortText(Length(c), 6) + QStringLiteral(" SU"), ShortText(angle, 4) + QStringLiteral(" °")};
+                       ShortText(Length(c), 6) + QStringLiteral(" SU"),
+                       AngleDegreesText(in.v[0], in.v[1]) + QStringLiteral(" °")};
   };
   return row;
 }

@@ -77,6 +77,26 @@ Extended AngleDegrees(const Vector3& a, const Vector3& b) {
   return std::atan2(cross, dot) * 180 / kPi;
 }
 
+QString AngleDegreesText(const Vector3& a, const Vector3& b, bool turned, int precision) {
+  const WideVector wa = Whole(a), wb = Whole(b);
+  const Extended cross = LengthOfWhole(Cross(wa, wb), 2);
+  const Wide wholeDot = turned ? -Dot(wa, wb) : Dot(wa, wb);
+  const Extended dot = Scaled(wholeDot, 2);
+  // Perpendicular, parallel and anti-parallel are decided on the typed thousandths.
+  if (cross == 0) return ShortText(wholeDot < 0 ? 180 : 0, precision);
+  if (wholeDot == 0) return ShortText(90, precision);
+  const Extended angle = std::atan2(cross, dot) * 180 / kPi;
+  const QString right = ShortText(90, precision), straight = ShortText(180, precision);
+  for (int p = precision; p <= 18; ++p) {
+    const QString text = ShortText(angle, p);
+    if (text != right && text != straight) return text;
+  }
+  // The distance from 180° or 90°, taken from the cross and the dot product, not from the angle's digits.
+  if (angle > 135) return straight + QStringLiteral(" - ") + ShortText(std::atan2(cross, -dot) * 180 / kPi, precision);
+  const QString apart = ShortText(std::atan2(std::fabs(dot), cross) * 180 / kPi, precision);
+  return right + (dot > 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + apart;
+}
+
 bool IsZeroVector(const Vector3& a) { return Thousandths(a[0]) == 0 && Thousandths(a[1]) == 0 && Thousandths(a[2]) == 0; }
 
 ExactVector3 LinearCombination(double lambda1, const Vector3& a, const QString& op, double lambda2,
@@ -103,8 +123,12 @@ ScalarProductResult ScalarProduct(double lambda1, const Vector3& a, double lambd
   } else {
     // A negative factor turns one of the two vectors round.
     const Extended angle = AngleDegrees(a, b);
-    r.angle = (l1 < 0) != (l2 < 0) ? 180 - angle : angle;
+    const bool turned = (l1 < 0) != (l2 < 0);
+    r.angle = turned ? 180 - angle : angle;
+    r.angleText = AngleDegreesText(a, b, turned);
+    return r;
   }
+  r.angleText = ShortText(r.angle, 4);
   return r;
 }
 

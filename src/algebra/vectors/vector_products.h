@@ -37,6 +37,11 @@ Extended Length(const ExactVector3& a);
 // vector, 180 for anti-parallel ones.
 Extended AngleDegrees(const Vector3& a, const Vector3& b);
 
+// The text of AngleDegrees(a, b) (of a and −b where `turned`) with `precision` significant digits, or
+// with more where those would read 90 or 180 for vectors that are not exactly perpendicular or
+// anti-parallel (179.96° is "179.96", not "180"); beyond 18 digits the distance from it ("180 - 2.865E-17").
+QString AngleDegreesText(const Vector3& a, const Vector3& b, bool turned = false, int precision = 4);
+
 // λ1·a op λ2·b for op "+" or "-"; the zero vector for any other operator text.
 ExactVector3 LinearCombination(double lambda1, const Vector3& a, const QString& op, double lambda2,
                                const Vector3& b);
@@ -47,6 +52,7 @@ struct ScalarProductResult {
   Extended length1 = 0;  // |λ1·a|
   Extended length2 = 0;  // |λ2·b|
   Extended angle = 0;    // degrees: 90 beside a zero vector or factor, 0 when all six coordinates are 0
+  QString angleText;     // the angle with four significant digits, as AngleDegreesText writes it
 };
 ScalarProductResult ScalarProduct(double lambda1, const Vector3& a, double lambda2, const Vector3& b);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/decimal_separator.h"
+#include "core/exact_rationals.h"
 #include "core/number_text.h"
 #include "space/space_number_text.h"
 #include "space/vector_algebra.h"
@@ -110,6 +111,19 @@ std::array<double, 3> PlaneCross(const Extended u[3], const Extended v[3]) {
   return {double(u[1] * v[2] - u[2] * v[1]), double(u[2] * v[0] - u[0] * v[2]), double(u[0] * v[1] - u[1] * v[0])};
 }
 
+// u × v of typed directions on their thousandths, exactly (far out the extended products round by more
+// than the cross product is: 999999.999·999999.997 − 999999.998² = −0.000001); none for other numbers.
+std::optional<Vector3> TypedPlaneCross(const Extended u[3], const Extended v[3]) {
+  std::array<mpq_class, 6> q;
+  for (int i = 0; i < 3; ++i) {
+    const std::optional<mpq_class> a = TypedThousandths(u[i]), b = TypedThousandths(v[i]);
+    if (!a || !b) return std::nullopt;
+    q[std::size_t(i)] = *a, q[std::size_t(3 + i)] = *b;
+  }
+  const mpq_class c[3] = {q[1] * q[5] - q[2] * q[4], q[2] * q[3] - q[0] * q[5], q[0] * q[4] - q[1] * q[3]};
+  return Vector3{ExtendedOfRational(c[0]), ExtendedOfRational(c[1]), ExtendedOfRational(c[2])};
+}
+
 Extended ProductSum(const Extended r[3], const std::array<double, 3>& n) {
   return Extended(double(r[0] * n[0])) + Extended(double(r[1] * n[1])) + Extended(double(r[2] * n[2]));
 }
@@ -133,26 +147,34 @@ Extended ThreePointNormalNoise(const Extended v[9], const Extended u[3], const E
   return 4 * Extended(LDBL_EPSILON) * 2 * largest * (lu + lw) + 4 * Extended(DBL_EPSILON) * lu * lw;
 }
 
-// The coefficients a, b, c of the set, a rounding remainder beside the largest as 0: the point, the
-// directions and the axis points divide by them.
-void SetCoefficients(PlaneDetailSet& set, Extended a, Extended b, Extended c) {
-  const Vector3 n = WithoutRoundingNoise({a, b, c});
+// The coefficients a, b, c of the set, a rounding remainder beside the largest as 0 (an exact normal has
+// none): the point, the directions and the axis points divide by them.
+void SetCoefficients(PlaneDetailSet& set, Extended a, Extended b, Extended c, bool exact = false) {
+  const Vector3 n = exact ? Vector3{a, b, c} : WithoutRoundingNoise({a, b, c});
   set.a = n[0], set.b = n[1], set.c = n[2];
 }
 
 // The point-direction form with its normal: normal-form texts, coefficients, distance and the right
 // side read back from the point texts; the equation and axis points last.
 void FinishWithNormal(PlaneDetailSet& set, PlaneDetailPass pass, const Extended r[3], const QString shownR[3],
-                      const std::array<double, 3>& normal, Extended normalNoise = 0) {
+                      const std::array<double, 3>& normal, Extended normalNoise = 0,
+                      const std::optional<Vector3>& exactNormal = std::nullopt) {
   const Vector3 clean = WithoutRoundingNoise({normal[0], normal[1], normal[2]}, normalNoise);
   const std::array<double, 3> n{double(clean[0]), double(clean[1]), double(clean[2])};
-  for (int i = 0; i < 3; ++i) PutText(set, kNormalFormLabels[i], PlaneDetailNumber(pass, n[i]));
+  // An exact normal keeps every component and all its digits: it has no rounding remainder.
+  const Vector3 kept = exactNormal ? *exactNormal : Vector3{n[0], n[1], n[2]};
+  for (int i = 0; i < 3; ++i) PutText(set, kNormalFormLabels[i], PlaneDetailNumber(pass, kept[std::size_t(i)]));
   WriteTerms(set, pass, r, shownR);
-  SetCoefficients(set, n[0], n[1], n[2]);
-  const Extended length = std::sqrt(Extended(n[0]) * n[0] + Extended(n[1]) * n[1] + Extended(n[2]) * n[2]);
-  WriteDistance(set, pass, double(OriginDistance(r, n, length)));
+  SetCoefficients(set, kept[0], kept[1], kept[2], exactNormal.has_value());
+  const Extended length = std::sqrt(kept[0] * kept[0] + kept[1] * kept[1] + kept[2] * kept[2]);
   const Extended x = LabelNumber(set, "Lbl_X1"), y = LabelNumber(set, "Lbl_Y1"), z = LabelNumber(set, "Lbl_Z1");
-  set.d = double((x * n[0] + y * n[1]) + z * n[2]);
+  if (exactNormal) {
+    set.d = (x * kept[0] + y * kept[1]) + z * kept[2];
+    WriteDistance(set, pass, WithoutInputRemainder(std::fabs(set.d) / length, std::sqrt(x * x + y * y + z * z)));
+  } else {
+    WriteDistance(set, pass, double(OriginDistance(r, n, length)));
+    set.d = double((x * n[0] + y * n[1]) + z * n[2]);
+  }
   EquationAndAxisTexts(set, pass);
 }
 
@@ -169,7 +191,7 @@ QString WithThreeExponentDigits(const QString& fixed) {
 
 }  // namespace
 
-QString PlaneDisplayText(Extended x) { return WithThreeExponentDigits(WithFourDigits(FixedText(x, 3, 10), x)); }
+QString PlaneDisplayText(Extended x) { return WithThreeExponentDigits(WithFourDigits(UnpaddedFixedText(x, 3, 10), x)); }
 
 QString PlaneDetailNumber(PlaneDetailPass pass, Extended x) {
   return pass == PlaneDetailPass::Display ? PlaneDisplayText(x) : SpaceResultText(x);
@@ -276,7 +298,10 @@ std::optional<PlaneDetailSet> PointDirectionDetails(const QStringList& texts, Pl
   if (pass != PlaneDetailPass::Display)
     for (QString& t : stripped) t.remove(u' ');
   if (!ReadPlaneNumbers(stripped, 9, v)) return std::nullopt;
-  const std::array<double, 3> n = PlaneCross(v + 3, v + 6);
+  const std::optional<Vector3> exactNormal = TypedPlaneCross(v + 3, v + 6);
+  const std::array<double, 3> n = exactNormal ? std::array<double, 3>{double((*exactNormal)[0]), double((*exactNormal)[1]),
+                                                                      double((*exactNormal)[2])}
+                                              : PlaneCross(v + 3, v + 6);
   if (n[0] == 0 && n[1] == 0 && n[2] == 0) return std::nullopt;
   PlaneDetailSet set;
   const char* const* groups[3] = {kPointLabels, kFirstLabels, kSecondLabels};
@@ -284,7 +309,7 @@ std::optional<PlaneDetailSet> PointDirectionDetails(const QStringList& texts, Pl
     for (int i = 0; i < 3; ++i)
       PutText(set, groups[g][i], pass == PlaneDetailPass::Display ? texts[3 * g + i] : PlaneDetailNumber(pass, v[3 * g + i]));
   const QString shown[3] = {texts[0], texts[1], texts[2]};
-  FinishWithNormal(set, pass, v, shown, n);
+  FinishWithNormal(set, pass, v, shown, n, 0, exactNormal);
   PlanePointDirections pd;
   std::copy(v, v + 9, pd.begin());
   DeriveThreePointsAndNormal(set, pass, pd);

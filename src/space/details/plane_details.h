@@ -20,8 +20,9 @@ namespace kv {
 // taken from its normal form rather than its coordinate form.
 enum class PlaneDetailPass { Display, Legend, SecondLegend };
 
-// Fixed notation with three decimals and at most 10 significant digits (more decimals, or 6E-006, where
-// a value that is not 0 would keep fewer than four significant digits), the locale's separator, no
+// Fixed notation with three decimals and at most 10 significant digits, fewer decimals where those end
+// before the third (577350268.6, not 577350268.600; more decimals, or 6E-006, where a value that is not
+// 0 would keep fewer than four significant digits), the locale's separator, no
 // sign on a value that rounds to zero; from 10^10 on "3E015" (three exponent digits at least).
 QString PlaneDisplayText(Extended x);
 // The number text of a pass.

@@ -30,8 +30,8 @@ TEST_F(PlaneDetails, DisplayText) {
     long double x;
     const char* text;
   } cases[] = {{2, "2.000"},          {-0.5, "-0.500"},         {-0.0004, "-0.0004"},     {-0.0L, "0.000"},
-               {12345678.9876L, "12345678.990"}, {0.0005, "0.0005"}, {3e15L, "3E015"}, {-1.5e10L, "-1.5E010"},
-               {9999999999.0L, "9999999999.000"}};
+               {12345678.9876L, "12345678.99"}, {0.0005, "0.0005"}, {3e15L, "3E015"}, {-1.5e10L, "-1.5E010"},
+               {9999999999.0L, "9999999999"}, {577350268.612275L, "577350268.6"}, {-99999.9994L, "-99999.999"}};
   for (const Case& c : cases) EXPECT_EQ(PlaneDisplayText(c.x), c.text) << double(c.x);
   DecimalComma = true;
   EXPECT_EQ(PlaneDisplayText(2.5), "2,500");
@@ -159,6 +159,57 @@ TEST_F(PlaneDetails, CoordinateFormPlanes) {
   DecimalComma = true;
   const auto comma = CoordinateFormDetails({"2", "4", "-6", "8"}, D);
   EXPECT_EQ(Of(*comma, {"Lbl_Y1", "Lbl_Y2", "Lbl_Ursprung"}), QStringList({"0,000", "1,000", "d = 1,069"}));
+}
+
+// Values beyond ten digits far out keep ten and no zeros in place of the rest (references: exact
+// fractions, the roots with mpmath): 0.001·(x + y + z) = 999999.999 lies 577350268.6122755 from the origin,
+// 0.003·x + 0.007·y = 999999.999 meets the y axis at 142857142.7142857, r = (1; 2.345; 3.456) with
+// a = (100000; 0; 0), b = (0; 100000; 0.001) at y = -345599997.655.
+TEST_F(PlaneDetails, FarValuesKeepTheirTenDigitsWithoutPaddedZeros) {
+  struct Case {
+    bool coordinateForm;
+    QStringList texts;
+    const char* label;
+    const char* shown;
+  } cases[] = {
+      {true, {"0.001", "0.001", "0.001", "999999.999"}, "Lbl_Ursprung", "d = 577350268.6"},
+      {true, {"0.001", "0.001", "0.001", "999999.999"}, "Lbl_SX", "(999999999.0/0.000/0.000)"},
+      {true, {"0.003", "0.007", "0", "999999.999"}, "Lbl_SX", "(333333333.0/0.000/0.000)"},
+      {true, {"0.003", "0.007", "0", "999999.999"}, "Lbl_SY", "(0.000/142857142.7/0.000)"},
+      {false, {"1", "2.345", "3.456", "100000", "0", "0", "0", "100000", "0.001"}, "Lbl_SY", "(0.000/-345599997.7/0.000)"},
+      {false, {"1", "2.345", "3.456", "100000", "0", "0", "0", "100000", "0.001"}, "Lbl_Ursprung", "d = 3.456"},
+  };
+  for (const Case& c : cases) {
+    const auto s = c.coordinateForm ? CoordinateFormDetails(c.texts, D) : PointDirectionDetails(c.texts, D);
+    ASSERT_TRUE(s) << c.texts.join(' ').toStdString();
+    EXPECT_EQ(s->texts[QString::fromLatin1(c.label)], c.shown) << c.texts.join(' ').toStdString() << " " << c.label;
+  }
+}
+
+// The normal of typed directions far out is their exact cross product (fractions): (999999.999;
+// 999999.998; 0) × (999999.998; 999999.997; 0) = (0; 0; -0.000001), the plane z = 0, which the extended
+// products miss by more than it is; parallel typed directions define no plane.
+TEST_F(PlaneDetails, TheNormalOfTypedDirectionsFarOutIsExact) {
+  const auto z = PointDirectionDetails({"5", "5", "5", "999999.999", "999999.998", "0", "999999.998", "999999.997", "0"}, D);
+  ASSERT_TRUE(z);
+  EXPECT_EQ(Of(*z, {"Lbl_NX", "Lbl_NY", "Lbl_NZ", "Lbl_Ursprung", "Lbl_SZ"}),
+            QStringList({"0.000", "0.000", "-1E-006", "d = 5.000", "(0.000/0.000/5.000)"}));
+  EXPECT_EQ(z->texts["Lbl_Formel"], "0.000 * X + 0.000 * Y -1E-006 * Z = -5E-006");
+  const auto slanted =
+      PointDirectionDetails({"5", "5", "5", "999999.999", "999999.998", "999999.997", "999999.998", "999999.997", "999999.996"}, D);
+  ASSERT_TRUE(slanted);
+  EXPECT_EQ(Of(*slanted, {"Lbl_NX", "Lbl_NY", "Lbl_NZ", "Lbl_Ursprung"}),
+            QStringList({"-1E-006", "2E-006", "-1E-006", "d = 0.000"}));
+  EXPECT_FALSE(PointDirectionDetails({"0", "0", "0", "0.1", "0.2", "0.3", "0.3", "0.6", "0.9"}, D));
+  // (999999.999; 0; 0.001) × (0.001; 999999.999; 0) = (-999.999999; 0.000001; 999999998000.000001): the
+  // y coefficient, 1E-18 of the largest, is no rounding remainder (it read 0.000, "no intersection point
+  // with y-axis"); through (1; 1; 1) the right side is 999999997000.000003, the y axis is met at 9.99999997E17.
+  const auto tilted = PointDirectionDetails({"1", "1", "1", "999999.999", "0", "0.001", "0.001", "999999.999", "0"}, D);
+  ASSERT_TRUE(tilted);
+  EXPECT_EQ(tilted->texts["Lbl_Formel"],
+            "-999.9999990000 * X + 0.0000010000 * Y + 999999998000.000001 * Z = 999999997000.000003");
+  EXPECT_EQ(Of(*tilted, {"Lbl_NY", "Lbl_NormY", "Lbl_SY", "Lbl_Ursprung"}),
+            QStringList({"1E-006", "1E-006", "(0.000/9.99999997E017/0.000)", "d = 1.000"}));
 }
 
 // P2 = r + u and P3 = r + v from the numbers, rounded once: 20/3 - 4/3 is 5.33333 (the sum of the

@@ -172,6 +172,31 @@ TEST_F(PlaneDetailsWindowTest, NoOpenSourceOrABadFieldOpensNothing) {
   EXPECT_FALSE(Form65);
 }
 
+// The largest directions the fields take span the plane z = 5 through (5; 5; 5) (their exact cross
+// product is (0; 0; -0.000001)): Details shows it; they were refused as parallel. Exactly parallel typed
+// directions are refused with the message and open nothing.
+TEST_F(PlaneDetailsWindowTest, TypedDirectionsFarOutSpanTheirPlane) {
+  TForm47* w = OpenExposed(Form47);
+  Type(w, {"5", "5", "5", "999999.999", "999999.998", "0", "999999.998", "999999.997", "0"});
+  MessageRecorder messages;
+  QStringList seen;
+  ScopedModalHook hook([&](QWidget* form) {
+    if (form != Form65.data()) return;
+    for (const char* label : {"Lbl_NormZ", "Lbl_Formel", "Lbl_Ursprung", "Lbl_SZ"}) seen << Shown(label);
+    Form65->close();
+  });
+  ClickThroughWindow(w->Btn_Sonstiges);
+  EXPECT_EQ(seen, QStringList({"-1E-006", "0.000 * X + 0.000 * Y -1E-006 * Z = -5E-006", "d = 5.000",
+                               "(0.000/0.000/5.000)"}));
+  EXPECT_TRUE(messages.Texts().isEmpty());
+  delete Form65.data();
+  Type(w, {"0", "0", "0", "0.1", "0.2", "0.3", "0.3", "0.6", "0.9"});
+  seen.clear();
+  ClickThroughWindow(w->Btn_Sonstiges);
+  EXPECT_TRUE(seen.isEmpty());
+  EXPECT_EQ(messages.Texts().size(), 1);
+}
+
 TEST_F(PlaneDetailsWindowTest, GraphKeepsTheWindowHiddenWhileTheViewerRuns) {
   TForm64* w = OpenExposed(Form64);
   Type(w, {"3", "1", "1", "1"});
