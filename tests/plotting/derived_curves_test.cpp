@@ -171,7 +171,9 @@ TEST(DerivedCurves, APrimitiveEndsAtAPoleBetweenTheSamples) {
         }
         const bool pastPole = c.pole > 0 ? x > c.pole + 0.02 : c.pole < 0 && x < c.pole - 0.02;
         if (pastPole) beyond += p.join;
-        if (c.pole == 0 && x > 0.35) EXPECT_TRUE(p.join) << x;
+        if (c.pole == 0 && x > 0.35) {
+          EXPECT_TRUE(p.join) << x;
+        }
       }
       EXPECT_EQ(beyond, 0) << many;
     }
