@@ -123,6 +123,14 @@ class Run {
     if (!std::isfinite(x)) failed_ = true;
     return ResultNumberOrSignificantText(x);
   }
+  // A flat ellipse or a thin hyperbola keeps the digits that tell its ε from 1, the parabola's (the
+  // fields' half-axes differ by 1E-8 at most in their squares' ratio: twelve digits tell it).
+  QString EccentricityText() {
+    const Extended e = c_.numericEcc;
+    const QString shown = Num(e);
+    if (shown != QLatin1String("1") || e == 1 || !std::isfinite(e)) return shown;
+    return ShortText(e, 12);
+  }
   QString Point(const char* prefix, Extended x, Extended y) {
     if (!std::isfinite(x) || !std::isfinite(y)) failed_ = true;
     return PointText(QString::fromLatin1(prefix), x, y, Size());
@@ -271,7 +279,7 @@ void Run::ShowCharacteristics() {
       const Extended values[] = {c_.halfA, c_.halfB, c_.param, c_.linearEcc, c_.numericEcc};
       for (int i = 0; i < 5; ++i) {
         Show({kCharacteristicLabels[i]});
-        Write(kCharacteristicLabels[i], Num(values[i]));
+        Write(kCharacteristicLabels[i], i == 4 ? EccentricityText() : Num(values[i]));
       }
       if (hyperbola) {
         const Extended slope = c_.halfB / c_.halfA;

@@ -454,6 +454,10 @@ TEST_F(ConicSectionsTest, SmallValuesAndCutsBesideZeroKeepTheirDigits) {
       {"flat ellipse at 1", At(flat, 1),
        {{"Lbl_Param", "6.32459E-6"}, {"Label36", "Y = -3.16233E-7*X+0.03162"}, {"Label42", "1.00001E-8"},
         {"Label44", "3162198.60335"}}},
+      // ε of the flat ellipse 0.99999999499995 (it read 1, the parabola's); of the hyperbola with the same
+      // half-axes 1.00000000500005.
+      {"flat ellipse, eccentricity", flat, {{"Lbl_Num_Exz", "0.999999995"}}},
+      {"thin hyperbola, eccentricity", Conic(1, kHyperbolaExplicitSheet, 99999, 0.001), {{"Lbl_Num_Exz", "1.000000005"}}},
       // Tangent 0.707106781187·X + 0.000707106781187, normal -1.41421356237·X + 0.00282842712475,
       // t 0.00244948974278, n 0.00173205080757, ρ 0.00519615242271.
       {"parabola p 0.001 at 0.001", At(tiny, 0.001),
