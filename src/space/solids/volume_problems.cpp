@@ -191,7 +191,8 @@ std::optional<SolidBase> PyramidBase(const VolumeInputs& in, VolumeSteps& st) {
       const Real low = roots[1].value, half = h2 * h2 - low * low;
       if (half > 0) st.other = std::array<double, 2>{double(2 * std::sqrt(half)), roots[1].value};
     }
-    return SolidBase{2 * st.Sqrt(h2 * h2 - Real(h1) * h1), h1};
+    // a² = 3V/h1: the difference h2² − h1² of the taller root keeps no digits of a needle's base.
+    return SolidBase{st.Sqrt(st.Div(3 * v(V), h1)), h1};
   }
   if (in[O]) return fromApothem(st.PlusRoot(2 * h2, -v(O)), h2);
   return fromApothem(st.Div(2 * v(F), h2), h2);
@@ -254,7 +255,8 @@ std::optional<SolidBase> ConeBase(const VolumeInputs& in, VolumeSteps& st) {
       st.other = std::array<double, 2>{double(rn), st.Div(3 * v(V), kPiLong * narrow)};
     }
   }
-  return fromSlant(rr, st.Div(o - kPiLong * rr * rr, kPiLong * rr));
+  // h from the volume: the slant height of a flat cone minus its radius keeps no digits of h.
+  return SolidBase{double(rr), st.Div(3 * v(V), kPiLong * wide)};
 }
 
 void ConeValues(double r, double h, std::array<double, kVolumeRows>& out) {

@@ -135,6 +135,10 @@ TEST(VolumeProblems, ThinSolidsFromAQuadraticKeepTheirDigits) {
        {{1, 1.99999999997247236e-6}, {3, 1.37638192045222927e-6}, {4, 1.70130161668066346e-6},
         {5, 6.88190960216642497e-7}, {6, 6.88190960216642497e-12}}},
       {S::Cylinder, 5, {{2, 1000}, {7, 6.2832}}, {{1, 1.00000133843231991e-3}, {4, 3.14160106321370819e-3}}},
+      // A flat cone from V 0.001 and O 99999, and a needle of a pyramid from h2 99999 and V 0.001 (mpmath).
+      {S::VerticalCone, 5, {{4, 0.001}, {6, 99999}}, {{1, 126.1559953}, {2, 6.000060001e-8}, {5, 49999.5}}},
+      {S::RegularPyramid, 5, {{4, 99999}, {5, 0.001}},
+       {{1, 1.732059468e-4}, {3, 99999}, {6, 34.64084298}, {7, 8.660210736}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << (&c - cases.data()));
