@@ -864,7 +864,8 @@ namespace {
 QString SecondSolidText(VolumeSolid solid, const std::array<double, 2>& base) {
   const char* name = solid == VolumeSolid::Cylinder ? "cylinder" : solid == VolumeSolid::VerticalCone ? "cone" : "pyramid";
   const bool pyramid = solid == VolumeSolid::RegularPyramid;
-  return QStringLiteral("A second %1 has the two given values too: %2 = %3, %4 = %5.")
+  // Each length stays on one line with its name where the line wraps.
+  return QStringLiteral("A second %1 has the two given values too: %2\u00a0=\u00a0%3, %4\u00a0=\u00a0%5.")
       .arg(QString::fromLatin1(name), pyramid ? QStringLiteral("a") : QStringLiteral("r"), SolidMeasureText(base[0]),
            pyramid ? QStringLiteral("h1") : QStringLiteral("h"), SolidMeasureText(base[1]));
 }

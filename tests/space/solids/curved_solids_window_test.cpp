@@ -148,7 +148,7 @@ TEST_F(VolumesPageTest, TheSecondSolidOfTheValuesIsNamed) {
   EXPECT_EQ(Shown(1), "2.99999");
   EXPECT_EQ(Shown(2), "4.00001");
   EXPECT_FALSE(w->Lbl_Second->isHidden());
-  EXPECT_EQ(w->Lbl_Second->text(), "A second cone has the two given values too: r = 1.73205, h = 11.99995.");
+  EXPECT_EQ(w->Lbl_Second->text().replace(QChar(0xa0), u' '), "A second cone has the two given values too: r = 1.73205, h = 11.99995.");
   const std::vector<QString> sheet = testing_support::SheetListing(w->Item("Drucken1"));
   EXPECT_NE(std::find(sheet.begin(), sheet.end(), " " + w->Lbl_Second->text()), sheet.end());
   // One cone only: the line goes.
@@ -162,7 +162,7 @@ TEST_F(VolumesPageTest, TheSecondSolidOfTheValuesIsNamed) {
   Type(5, "48");
   Calculate();
   EXPECT_EQ(Shown(1), "6");
-  EXPECT_EQ(w->Lbl_Second->text(), "A second pyramid has the two given values too: a = 9.47042, h1 = 1.60555.");
+  EXPECT_EQ(w->Lbl_Second->text().replace(QChar(0xa0), u' '), "A second pyramid has the two given values too: a = 9.47042, h1 = 1.60555.");
   // A refusal takes the line away with the results.
   Type(5, "1000");
   Calculate();
