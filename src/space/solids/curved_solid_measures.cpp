@@ -53,6 +53,48 @@ struct Guarded {
   }
 };
 
+// The interval a length typed into a field of three decimals may stand for: half a unit of the last place
+// either way (and the rounding of a large value).
+struct Span {
+  Extended lo, hi;
+};
+Span TypedSpan(Extended x) {
+  const Extended slack = 0.0005L + std::fabs(x) * 1e-12L;
+  return {std::max<Extended>(0, x - slack), x + slack};
+}
+
+// The distances from the centre of a sphere of radius r to the planes of its section circles of radius
+// ri, over the spans of the typed lengths; none when ri is larger than r beyond them.
+std::optional<Span> CentreDistance(Span r, Span ri) {
+  if (ri.lo > r.hi) return std::nullopt;
+  return Span{std::sqrt(std::max<Extended>(0, r.lo * r.lo - ri.hi * ri.hi)), std::sqrt(r.hi * r.hi - ri.lo * ri.lo)};
+}
+
+// Why no slice of a sphere has the typed r, h, r1 and r2, or empty when one fits them within their
+// rounding: its planes stand |d1 - d2| apart (on one side of the centre) or d1 + d2 (on both sides).
+QString SliceContradiction(Extended r, Extended h, Extended r1, Extended r2) {
+  const Span sr = TypedSpan(r), sh = TypedSpan(h);
+  const std::optional<Span> d1 = CentreDistance(sr, TypedSpan(r1)), d2 = CentreDistance(sr, TypedSpan(r2));
+  if (!d1 || !d2)
+    return QStringLiteral("The radii r1 and r2 of the section circles cannot be larger than the radius r of the sphere.");
+  const Span apart{std::max({Extended(0), d1->lo - d2->hi, d2->lo - d1->hi}), std::max(d1->hi - d2->lo, d2->hi - d1->lo)};
+  const Span across{d1->lo + d2->lo, d1->hi + d2->hi};
+  auto meets = [&](Span s) { return sh.lo <= s.hi && s.lo <= sh.hi; };
+  if (meets(apart) || meets(across)) return {};
+  const Extended e1 = std::sqrt(std::max<Extended>(0, r * r - r1 * r1)), e2 = std::sqrt(std::max<Extended>(0, r * r - r2 * r2));
+  return QStringLiteral(
+             "The height h does not fit r, r1 and r2: in a sphere of radius r the planes of these section circles "
+             "stand %1 apart (on one side of the centre) or %2 apart (on its two sides).")
+      .arg(SolidMeasureText(std::fabs(e1 - e2)), SolidMeasureText(e1 + e2));
+}
+
+SolidMeasureResult Refused(const char* reason) {
+  SolidMeasureResult out;
+  out.refusal = 104;
+  out.reason = QString::fromUtf8(reason);
+  return out;
+}
+
 }  // namespace
 
 int SolidInputCount(CurvedSolid solid) {
@@ -110,11 +152,13 @@ SolidMeasureResult SolidMeasures(CurvedSolid solid, const std::array<double, 4>&
     }
     case CurvedSolid::SphereSlice: {
       const Extended r = x1, h = x2;
-      if (!(2 * r > h)) {
+      if (!(2 * r > h)) return Refused("The height h of the slice must be smaller than the diameter 2r of the sphere.");
+      const Extended r1 = x3, r2 = x4;
+      if (const QString contradiction = SliceContradiction(r, h, r1, r2); !contradiction.isEmpty()) {
         out.refusal = 104;
+        out.reason = contradiction;
         return out;
       }
-      const Extended r1 = x3, r2 = x4;
       v[kVolume] = Stored(kPiSixths * h * (3 * r1 * r1 + 3 * r2 * r2 + h * h));
       v[kSurface] = Stored(kPi * (r1 * r1 + 2 * r * h + r2 * r2));
       v[kLateral] = Stored(kTwoPi * r * h);
@@ -134,10 +178,7 @@ SolidMeasureResult SolidMeasures(CurvedSolid solid, const std::array<double, 4>&
     }
     case CurvedSolid::HollowCylinder: {
       const Extended r1 = x1, r2 = x2, h = x3;
-      if (!(r2 < r1)) {
-        out.refusal = 104;
-        return out;
-      }
+      if (!(r2 < r1)) return Refused("The inner radius r2 must be smaller than the outer radius r1.");
       v[kVolume] = Stored(kPi * h * (r1 * r1 - r2 * r2));
       v[kSurface] = Stored(kTwoPi * (r1 + r2) * (h + r1 - r2));
       v[kLateral] = Stored(kTwoPi * h * (r1 + r2));
@@ -158,11 +199,9 @@ SolidMeasureResult SolidMeasures(CurvedSolid solid, const std::array<double, 4>&
       break;
     }
     case CurvedSolid::Frustum: {
+      // r2 > r1 is the same frustum standing on its smaller circle; the formulas hold for either order.
       const Extended r1 = x1, h = x2, r2 = x3;
-      if (!(r2 < r1)) {
-        out.refusal = 104;
-        return out;
-      }
+      if (r1 == r2) return Refused("With r1 = r2 the solid is a cylinder, not a frustum of a cone.");
       v[kVolume] = Stored(kPiThirds * h * (r1 * r1 + r1 * r2 + r2 * r2));
       const Extended s = Stored(g.Root(h * h + (r1 - r2) * (r1 - r2)));
       v[kCircleOrSide] = s;
@@ -177,10 +216,10 @@ SolidMeasureResult SolidMeasures(CurvedSolid solid, const std::array<double, 4>&
     }
     case CurvedSolid::Torus: {
       const Extended r1 = x1, r2 = x2;
-      if (!(r1 <= r2)) {
-        out.refusal = 104;
-        return out;
-      }
+      if (!(r1 <= r2))
+        return Refused(
+            "The tube radius r1 is larger than the radius r2 of the centre circle: the tube cuts through "
+            "itself (a spindle torus), and the formulas of the torus do not hold for it.");
       const Extended piSquared = kPi * kPi;
       v[kVolume] = Stored(2 * piSquared * r1 * r1 * r2);
       v[kSurface] = Stored(4 * piSquared * r1 * r2);
@@ -194,11 +233,8 @@ SolidMeasureResult SolidMeasures(CurvedSolid solid, const std::array<double, 4>&
       v[kVolume] = Stored(kPi * r * r / 2 * (h1 + h2));
       v[kSurface] = Stored(kPi * r * (h1 + h2 + r + g.Root(r * r + half * half)));
       v[kLateral] = Stored(kPi * r * (h1 + h2));
-      if (!g.failed && !(h1 - h2 >= 0)) {
-        out.refusal = 104;
-        v = {};
-        return out;
-      }
+      if (!g.failed && !(h1 - h2 >= 0))
+        return Refused("The greatest height h1 cannot be smaller than the smallest height h2.");
       v[kRight1] = kTwoPi * r;
       v[kRight2] = kPi * r * r;
       break;

@@ -43,6 +43,8 @@ struct SolidMeasureResult {
   // 0 when computed; otherwise the catalogue message: 104 when the lengths describe no such solid,
   // 220 when a root of a negative number or a quotient by zero would be needed.
   int refusal = 0;
+  // For a refusal 104, what is wrong with the lengths; empty where the catalogue's words are shown.
+  QString reason;
   std::array<std::optional<Extended>, kSolidResultCount> values;
 };
 

@@ -167,6 +167,9 @@ QPixmap SolidPicture(int item) {
   return picture;
 }
 
+// The frustum standing on its smaller circle (r2 > r1).
+QPixmap FrustumPictureUpsideDown() { return QPixmap::fromImage(SolidPicture(7).toImage().mirrored(false, true)); }
+
 QPixmap PrismPicture() {
   QPixmap picture(120, 110);
   picture.fill(Qt::white);
@@ -260,7 +263,13 @@ void TForm72::BuildControls() {
   row.mask = kFieldMask;
   row.maskSet = MaskMoment::Entering;
   row.click = [](MaskEdit* field) { SelectAllNumberEdit(field); };
-  row.leave = [](MaskEdit* field) { AlignMaskEditTextsBlankZero({field}); };
+  row.leave = [this](MaskEdit* field) {
+    const QString text = field->Text();
+    if (TakesZero(field) && std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+      AlignMaskEditTextsOrZero({field});
+    else
+      AlignMaskEditTextsBlankZero({field});
+  };
   row.next = [this](MaskEdit* field) { return NextField(field); };
   AddNumberFields(std::move(row));
 }
@@ -425,6 +434,11 @@ QWidget* TForm72::BuildVolumesPage() {
     resultGrid->addWidget(Lbl_Extra[k], i, 0);
     resultGrid->addWidget(Lbl_Erg[k], i, 1);
   }
+  Lbl_Second = SolidLabel(results, QStringLiteral("Lbl_Second"));
+  Lbl_Second->setWordWrap(true);
+  Lbl_Second->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Lbl_Second->hide();
+  resultGrid->addWidget(Lbl_Second, 7, 0, 1, 2);
   // Wide enough for every solid's captions and results, so the page does not shift with the choice.
   inputs->setMinimumWidth(250);
   results->setMinimumWidth(250);
@@ -537,6 +551,7 @@ void TForm72::Rg_KoerperClick() {
   const SolidRows& rows = kSolidRows[item];
   ClearResultLabels();
   for (int i = 0; i < kCurvedSolidCount; ++i) Images[std::size_t(i)]->setVisible(i == item);
+  Images[std::size_t(CurvedSolid::Frustum)]->setPixmap(SolidPicture(int(CurvedSolid::Frustum)));
   for (int i = 0; i < 4; ++i) {
     const bool shown = i == 0 || rows.inputs[std::size_t(i)] != nullptr;
     if (shown) Lbl[std::size_t(i)]->setText(QString::fromLatin1(rows.inputs[std::size_t(i)]));
@@ -708,6 +723,15 @@ void TForm72::RunExamplesII(int item) {
   if (layout == 6) ShowValues = 0;
 }
 
+// A section radius of the slice (a cap has one of 0) and the smallest height of the cut cylinder (cut
+// down to the base) keep a typed 0; in the other fields 0 reads as no value.
+bool TForm72::TakesZero(const MaskEdit* field) const {
+  const int item = KoerperIndex();
+  if (item == int(CurvedSolid::SphereSlice)) return field == Ed[2] || field == Ed[3];
+  if (item == int(CurvedSolid::EllipticalCylinder)) return field == Ed[2];
+  return false;
+}
+
 QWidget* TForm72::NextField(MaskEdit* field) {
   if (field == Ed_Extra[6]) return Ed_Extra[0];
   const auto at = std::find(Ed.begin(), Ed.end(), field);
@@ -744,7 +768,10 @@ void TForm72::CalculateCurvedSolid() {
   const SolidMeasureResult result = SolidMeasures(solid, inputs);
   if (result.refusal == 104) {
     ClearResultLabels();
-    ShowCatalogMessage(104, {QString()}, MsgInformation);
+    if (result.reason.isEmpty())
+      ShowCatalogMessage(104, {QString()}, MsgInformation);
+    else
+      ShowPlainMessage(result.reason, MsgInformation);
     HideResultLabels();
     return;
   }
@@ -755,6 +782,9 @@ void TForm72::CalculateCurvedSolid() {
     return;
   }
   if (solid == CurvedSolid::SphericalSegment) SetControlsVisible(true, {Lbl_Rho, Lbl_Kreis_Seite});
+  if (solid == CurvedSolid::Frustum)
+    Images[std::size_t(solid)]->setPixmap(inputs[2] > inputs[0] ? FrustumPictureUpsideDown()
+                                                                 : SolidPicture(int(solid)));
   for (int i = 0; i < kSolidResultCount; ++i) {
     const auto& value = result.values[std::size_t(i)];
     if (!value) continue;
@@ -794,6 +824,8 @@ void TForm72::SetExtraIndex(int item) {
 }
 
 void TForm72::HideVolumeResults() {
+  Lbl_Second->hide();
+  Lbl_Second->clear();
   for (QLabel* label : Lbl_Erg) {
     label->hide();
     label->clear();
@@ -802,6 +834,7 @@ void TForm72::HideVolumeResults() {
 
 void TForm72::ResetVolumeInputs() {
   for (QLabel* label : Lbl_Erg) label->hide();
+  Lbl_Second->hide();
   for (QLabel* label : Lbl_Extra) label->clear();
   const QList<MaskEdit*> fields(Ed_Extra.begin(), Ed_Extra.end());
   SetDecimalEditMasks(fields, kFieldMask);
@@ -824,6 +857,20 @@ void TForm72::Rg_ExtraClick() {
   }
   for (int i = 0; i < 7; ++i) Lbl_Extra[std::size_t(i)]->setText(Lbl_Eingabe[std::size_t(i)]->text());
 }
+
+namespace {
+
+// The words for the second solid of two that fit the given values, with its two base lengths.
+QString SecondSolidText(VolumeSolid solid, const std::array<double, 2>& base) {
+  const char* name = solid == VolumeSolid::Cylinder ? "cylinder" : solid == VolumeSolid::VerticalCone ? "cone" : "pyramid";
+  const bool pyramid = solid == VolumeSolid::RegularPyramid;
+  // Each length stays on one line with its name where the line wraps.
+  return QStringLiteral("A second %1 has the two given values too: %2\u00a0=\u00a0%3, %4\u00a0=\u00a0%5.")
+      .arg(QString::fromLatin1(name), pyramid ? QStringLiteral("a") : QStringLiteral("r"), SolidMeasureText(base[0]),
+           pyramid ? QStringLiteral("h1") : QStringLiteral("h"), SolidMeasureText(base[1]));
+}
+
+}  // namespace
 
 void TForm72::CalculateVolumeProblem() {
   const auto solid = VolumeSolid(ExtraIndex());
@@ -857,6 +904,8 @@ void TForm72::CalculateVolumeProblem() {
     label->setText(SolidMeasureText(result.values[std::size_t(k)]));
     label->show();
   }
+  Lbl_Second->setText(result.second ? SecondSolidText(solid, *result.second) : QString());
+  Lbl_Second->setVisible(result.second.has_value());
 }
 
 void TForm72::VolumeExample(int item, int second, const QString& first, const QString& secondText) {
@@ -906,6 +955,7 @@ QStringList TForm72::ListingEntries() const {
     const int rows = item == 4 ? 4 : 7;
     for (int i = 0; i < rows; ++i)
       lines << Lbl_Extra[std::size_t(i)]->text() + u' ' + Lbl_Erg[std::size_t(i)]->text();
+    if (!Lbl_Second->isHidden()) lines << QString() << Lbl_Second->text();
     return lines;
   }
   auto field = [this](int i) { return Ed[std::size_t(i)]->Text().trimmed(); };

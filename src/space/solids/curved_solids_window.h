@@ -88,6 +88,8 @@ class TForm72 : public TopicWindowFrame {
   std::array<QLabel*, 7> Lbl_Extra{};
   std::array<QLabel*, 7> Lbl_Erg{};
   std::array<QLabel*, 5> ExtraImages{};  // Image11 … Image15
+  // Below the results: the second solid the given values fit, where there is one.
+  QLabel* Lbl_Second = nullptr;
 
  protected:
   void StartState() override;
@@ -105,6 +107,7 @@ class TForm72 : public TopicWindowFrame {
   void HideVolumeResults();
   void VolumeExample(int item, int second, const QString& first, const QString& secondText);
   QWidget* NextField(MaskEdit* field);
+  bool TakesZero(const MaskEdit* field) const;
   void NumericExample(int item, const QStringList& texts);
   void NumericExampleTexts(int item, const QStringList& texts);
 };

@@ -1,6 +1,7 @@
 #include "space/solids/volume_problems.h"
 
 #include <cmath>
+#include <vector>
 
 #include "space/solids/cubic_solver.h"
 
@@ -15,6 +16,8 @@ constexpr Real kPiLong = 3.141592653589793238462643383279502884L;
 // real result marks the problem as having no solid.
 struct VolumeSteps {
   bool failed = false;
+  // The base lengths of a second solid the given values fit.
+  std::optional<std::array<double, 2>> other;
   double Sqrt(Real x) {
     if (!(x >= 0)) {
       failed = true;
@@ -117,11 +120,16 @@ std::optional<SolidBase> CylinderBase(const VolumeInputs& in, VolumeSteps& st) {
     return SolidBase{double(rr), st.Div(v(V), rr * rr * kPiLong)};
   }
   if (BothGiven(in, V, O)) {
-    // r³ − (O / 2π)·r + V/π = 0; of two fitting cylinders the wider one.
-    const double root = LargestPositiveCubicRoot(0, double(-v(O) / (2 * kPiLong)), double(v(V) / kPiLong));
+    // r³ − (O / 2π)·r + V/π = 0; of two fitting cylinders the wider one, the narrower is told apart.
+    const std::vector<CubicRoot> roots = RealCubicRoots(0, double(-v(O) / (2 * kPiLong)), double(v(V) / kPiLong));
+    const double root = !roots.empty() ? roots.front().value : -1.0;
     if (!(root > 0)) {
       st.failed = true;
       return SolidBase{};
+    }
+    if (roots.size() > 1 && roots[1].value > 0) {
+      const Real narrow = roots[1].value;
+      st.other = std::array<double, 2>{roots[1].value, st.Div(v(V), narrow * narrow * kPiLong)};
     }
     const Real rr = root;
     return SolidBase{root, st.Div(v(V), rr * rr * kPiLong)};
@@ -172,13 +180,19 @@ std::optional<SolidBase> PyramidBase(const VolumeInputs& in, VolumeSteps& st) {
   }
   const Real h2 = v(H2);
   if (in[V]) {
-    // h1³ − h2²·h1 + 0.75·V = 0; of two fitting pyramids the taller one.
-    const double h1 = LargestPositiveCubicRoot(0, double(-h2 * h2), double(Real(0.75) * v(V)));
+    // h1³ − h2²·h1 + 0.75·V = 0; of two fitting pyramids the taller one, the lower is told apart.
+    const std::vector<CubicRoot> roots = RealCubicRoots(0, double(-h2 * h2), double(Real(0.75) * v(V)));
+    const double h1 = !roots.empty() ? roots.front().value : -1.0;
     if (!(h1 > 0)) {
       st.failed = true;
       return SolidBase{};
     }
-    return SolidBase{2 * st.Sqrt(h2 * h2 - Real(h1) * h1), h1};
+    if (roots.size() > 1 && roots[1].value > 0) {
+      const Real low = roots[1].value, half = h2 * h2 - low * low;
+      if (half > 0) st.other = std::array<double, 2>{double(2 * std::sqrt(half)), roots[1].value};
+    }
+    // a² = 3V/h1: the difference h2² − h1² of the taller root keeps no digits of a needle's base.
+    return SolidBase{st.Sqrt(st.Div(3 * v(V), h1)), h1};
   }
   if (in[O]) return fromApothem(st.PlusRoot(2 * h2, -v(O)), h2);
   return fromApothem(st.Div(2 * v(F), h2), h2);
@@ -229,9 +243,20 @@ std::optional<SolidBase> ConeBase(const VolumeInputs& in, VolumeSteps& st) {
     const Real rr = st.Sqrt((o - v(M)) / kPiLong);
     return fromSlant(rr, st.Div(v(M), kPiLong * rr));
   }
-  // V with O: r² is the larger root, so of two cones the wider one.
-  const Real rr = st.Sqrt(st.PlusRoot(st.Div(o * o, -2 * o * kPiLong), st.Div(9 * v(V) * v(V), 2 * o * kPiLong)));
-  return fromSlant(rr, st.Div(o - kPiLong * rr * rr, kPiLong * rr));
+  // V with O: r² is the larger root, so of two cones the wider one; the other root, the product over it,
+  // is the narrower cone, told apart where the two differ by more than a rounding.
+  const Real product = st.Div(9 * v(V) * v(V), 2 * o * kPiLong);
+  const Real wide = st.PlusRoot(st.Div(o * o, -2 * o * kPiLong), product);
+  const Real rr = st.Sqrt(wide);
+  if (!st.failed && wide > 0) {
+    const Real narrow = product / wide;
+    if (narrow > 0 && wide - narrow > 1e-5L * wide) {
+      const Real rn = std::sqrt(narrow);
+      st.other = std::array<double, 2>{double(rn), st.Div(3 * v(V), kPiLong * narrow)};
+    }
+  }
+  // h from the volume: the slant height of a flat cone minus its radius keeps no digits of h.
+  return SolidBase{double(rr), st.Div(3 * v(V), kPiLong * wide)};
 }
 
 void ConeValues(double r, double h, std::array<double, kVolumeRows>& out) {
@@ -290,6 +315,9 @@ VolumeProblemResult SolveVolumeProblem(VolumeSolid solid, int vertices, const Vo
       result.refusal = 220;
       return result;
     }
+    if (steps.other && std::isfinite((*steps.other)[0]) && std::isfinite((*steps.other)[1]) && (*steps.other)[0] > 0 &&
+        (*steps.other)[1] > 0)
+      result.second = steps.other;
     switch (solid) {
       case VolumeSolid::RegularPrism: PrismValues(base->first, base->second, vertices, result.values); break;
       case VolumeSolid::Cylinder: CylinderValues(base->first, base->second, result.values); break;

@@ -22,6 +22,9 @@ struct VolumeProblemResult {
   int refusal = 0;
   std::array<double, kVolumeRows> values{};
   int rows = 0;  // 7, or 4 for the sphere
+  // The two base lengths of a second solid that has the given values too, where the values fit two: the
+  // cylinder's r and h from V and O, the cone's r and h from V and O, the pyramid's a and h1 from h2 and V.
+  std::optional<std::array<double, 2>> second;
 };
 
 inline constexpr int VolumeRowCount(VolumeSolid solid) { return solid == VolumeSolid::Sphere ? 4 : 7; }

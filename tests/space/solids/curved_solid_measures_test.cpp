@@ -80,8 +80,64 @@ TEST(CurvedSolidMeasures, RefusesWhatDescribesNoSolid) {
     EXPECT_EQ(r.refusal, c.message) << int(c.solid);
     for (const auto& v : r.values) EXPECT_FALSE(v.has_value());
   }
-  // The slice takes any section radii while h stays below 2r.
-  EXPECT_EQ(SolidMeasures(CurvedSolid::SphereSlice, {5, 9.5, 100, 0}).refusal, 0);
+}
+
+// A refusal names what is wrong with the lengths, not "No exact result".
+TEST(CurvedSolidMeasures, ARefusalSaysWhatIsWrong) {
+  const struct {
+    CurvedSolid solid;
+    std::array<double, 4> in;
+    const char* words;
+  } cases[] = {
+      {CurvedSolid::Torus, {5, 3}, "spindle torus"},
+      {CurvedSolid::Frustum, {3, 4, 3}, "cylinder"},
+      {CurvedSolid::HollowCylinder, {2, 3, 1}, "inner radius r2 must be smaller"},
+      {CurvedSolid::EllipticalCylinder, {4, 1, 2}, "h1 cannot be smaller"},
+      {CurvedSolid::SphereSlice, {5, 10, 1, 1}, "smaller than the diameter 2r"},
+      // mpmath: no section circle of a sphere of radius 5 has the radius 100.
+      {CurvedSolid::SphereSlice, {5, 9.5, 100, 0}, "cannot be larger than the radius r"},
+      {CurvedSolid::SphereSlice, {5, 2, 5.002, 3}, "cannot be larger than the radius r"},
+      // The planes of the circles 4 and 3 in the sphere 5 stand 3 and 4 from its centre: h is 1 or 7.
+      {CurvedSolid::SphereSlice, {5, 2, 4, 3}, "stand 1 apart (on one side of the centre) or 7 apart"},
+      {CurvedSolid::SphereSlice, {5, 6.99, 4, 3}, "or 7 apart"},
+  };
+  for (const auto& c : cases) {
+    const SolidMeasureResult r = SolidMeasures(c.solid, c.in);
+    EXPECT_EQ(r.refusal, 104) << int(c.solid);
+    EXPECT_TRUE(r.reason.contains(QString::fromLatin1(c.words))) << r.reason.toStdString();
+    for (const auto& v : r.values) EXPECT_FALSE(v.has_value());
+  }
+}
+
+// The frustum standing on its smaller circle is the same solid: mpmath, r1 2, h 4, r2 5.
+TEST(CurvedSolidMeasures, AFrustumTakesItsRadiiInEitherOrder) {
+  const SolidMeasureResult r = SolidMeasures(CurvedSolid::Frustum, {2, 4, 5});
+  ASSERT_EQ(r.refusal, 0);
+  const std::pair<SolidResult, const char*> want[] = {
+      {kVolume, "163.36282"}, {kCircleOrSide, "5"},        {kSurface, "201.06193"},
+      {kLateral, "109.95574"}, {kInclination, "36.8699"}, {kRight1, "31.41593"},
+      {kRight2, "12.56637"},   {kRight3, "78.53982"},     {kRight4, "12.56637"}};
+  for (const auto& [label, text] : want) EXPECT_EQ(Shown(r, label), QString::fromLatin1(text)) << int(label);
+}
+
+// A slice whose lengths fit a sphere within the third decimal the fields hold; mpmath for each.
+TEST(CurvedSolidMeasures, ASliceWhoseLengthsFitIsShown) {
+  const struct {
+    std::array<double, 4> in;
+    const char* volume;
+    const char* surface;
+  } cases[] = {
+      {{5, 1, 4, 3}, "39.79351", "109.95574"},  // both planes on one side of the centre
+      {{5, 7, 4, 3}, "454.48374", "298.4513"},  // on its two sides
+      {{5, 2, 4, 0}, "54.45427", "113.09734"},  // a cap: the segment of r 5, h 2
+      {{1, 0.134, 0.5, 0}, "0.05388", "1.62734"},  // h = 1 - √3/2 = 0.133975, typed rounded
+  };
+  for (const auto& c : cases) {
+    const SolidMeasureResult r = SolidMeasures(CurvedSolid::SphereSlice, c.in);
+    ASSERT_EQ(r.refusal, 0) << r.reason.toStdString();
+    EXPECT_EQ(Shown(r, kVolume), QString::fromLatin1(c.volume));
+    EXPECT_EQ(Shown(r, kSurface), QString::fromLatin1(c.surface));
+  }
 }
 
 TEST(CurvedSolidMeasures, EqualHeightsGiveTheCylinder) {
@@ -101,9 +157,11 @@ TEST(CurvedSolidMeasures, MatchClosedForms) {
   const SolidMeasureResult sector = SolidMeasures(CurvedSolid::SphericalSector, {r, h});
   near(sector, kVolume, 2 * kP * r * r * h / 3);
   near(sector, kSurface, kP * r * (2 * h + std::sqrt((2 * r - h) * h)));
-  const SolidMeasureResult slice = SolidMeasures(CurvedSolid::SphereSlice, {r, h, r1, r2});
-  near(slice, kVolume, kP / 6 * h * (3 * r1 * r1 + 3 * r2 * r2 + h * h));
-  near(slice, kSurface, kP * (r1 * r1 + 2 * r * h + r2 * r2));
+  // The section circles 2.4 and 1.5 of the sphere 2.5 stand 0.7 and 2 from its centre, 2.7 apart.
+  const double hs = 2.7, s1 = 2.4;
+  const SolidMeasureResult slice = SolidMeasures(CurvedSolid::SphereSlice, {r, hs, s1, r2});
+  near(slice, kVolume, kP / 6 * hs * (3 * s1 * s1 + 3 * r2 * r2 + hs * hs));
+  near(slice, kSurface, kP * (s1 * s1 + 2 * r * hs + r2 * r2));
   near(slice, kRight3, kP * r2 * r2);
   const SolidMeasureResult hollow = SolidMeasures(CurvedSolid::HollowCylinder, {r1, r2, h});
   near(hollow, kVolume, kP * h * (r1 * r1 - r2 * r2));

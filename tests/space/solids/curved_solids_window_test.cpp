@@ -22,6 +22,7 @@
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
+#include "support/real_message_box.h"
 #include "support/system_click.h"
 #include "support/topic_window_driver.h"
 #include "support/type_into_field.h"
@@ -132,6 +133,41 @@ TEST_F(VolumesPageTest, CylinderFromVolumeAndSurfaceAsANewUserWould) {
   EXPECT_EQ(messages.Indices().size(), 2);
   EXPECT_TRUE(Visible(1));
   EXPECT_EQ(Shown(1), "1.14623");
+}
+
+// V 12π and O 24π fit the cone r 3, h 4 and the cone r √3, h 12: the rows show the first, a line below
+// them the second (mpmath from the typed values: 2.9999933 / 4.0000059 and 1.7320521 / 11.999947).
+TEST_F(VolumesPageTest, TheSecondSolidOfTheValuesIsNamed) {
+  MessageRecorder messages;
+  Take(3);
+  EXPECT_TRUE(w->Lbl_Second->isHidden());
+  Type(4, "37.699");
+  Type(6, "75.398");
+  Calculate();
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  EXPECT_EQ(Shown(1), "2.99999");
+  EXPECT_EQ(Shown(2), "4.00001");
+  EXPECT_FALSE(w->Lbl_Second->isHidden());
+  EXPECT_EQ(w->Lbl_Second->text().replace(QChar(0xa0), u' '), "A second cone has the two given values too: r = 1.73205, h = 11.99995.");
+  const std::vector<QString> sheet = testing_support::SheetListing(w->Item("Drucken1"));
+  EXPECT_NE(std::find(sheet.begin(), sheet.end(), " " + w->Lbl_Second->text()), sheet.end());
+  // One cone only: the line goes.
+  testing_support::TypeIntoField(w->Ed_Extra[3], "", w->Ed_Extra[0]);
+  Type(1, "3");
+  Calculate();
+  EXPECT_TRUE(w->Lbl_Second->isHidden());
+  // The pyramid of h2 5 and V 48: a 6, h1 4, or a 9.47042, h1 1.60555.
+  Take(2);
+  Type(4, "5");
+  Type(5, "48");
+  Calculate();
+  EXPECT_EQ(Shown(1), "6");
+  EXPECT_EQ(w->Lbl_Second->text().replace(QChar(0xa0), u' '), "A second pyramid has the two given values too: a = 9.47042, h1 = 1.60555.");
+  // A refusal takes the line away with the results.
+  Type(5, "1000");
+  Calculate();
+  EXPECT_TRUE(w->Lbl_Second->isHidden());
+  EXPECT_EQ(messages.Indices(), QList<int>{220});
 }
 
 TEST_F(VolumesPageTest, SphereTakesOneValueAndShowsFourRows) {
@@ -384,20 +420,111 @@ TEST_F(SolidsWindowTest, RefusalsEmptyAndHideTheResults) {
   struct Case {
     int item;
     std::vector<const char*> inputs;
-    int message;
+    int message;  // -1: words of its own, naming what is wrong
+    const char* words;
   };
-  const Case cases[] = {{1, {"5", "10"}, 104}, {1, {"5", "11"}, 220}, {5, {"3", "3", "2"}, 104}, {8, {"5", "3"}, 104}};
+  const Case cases[] = {{1, {"5", "10"}, 104, "No exact result !"},
+                        {1, {"5", "11"}, 220, "No exact result !"},
+                        {5, {"3", "3", "2"}, -1, "The inner radius r2 must be smaller than the outer radius r1."},
+                        {8, {"5", "3"}, -1, "(a spindle torus)"},
+                        {7, {"3", "4", "3"}, -1, "With r1 = r2 the solid is a cylinder"},
+                        {3, {"5", "9.5", "100", "0"}, -1, "cannot be larger than the radius r of the sphere"},
+                        {3, {"5", "2", "4", "3"}, -1, "stand 1 apart (on one side of the centre) or 7 apart"}};
   for (const Case& c : cases) {
     MessageRecorder messages;
     Choose(c.item);
     for (size_t i = 0; i < c.inputs.size(); ++i) TypeInto(w->Ed[i], c.inputs[i]);
     Calculate();
     EXPECT_EQ(messages.Indices(), QList<int>{c.message}) << c.item;
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains(QString::fromLatin1(c.words))) << messages.Texts()[0].toStdString();
     for (QLabel* r : w->Results) {
       EXPECT_TRUE(r->text().isEmpty());
       EXPECT_TRUE(r->isHidden());
     }
   }
+}
+
+// The frustum typed standing on its smaller circle is calculated, and its picture turns that way round.
+TEST_F(SolidsWindowTest, AFrustumOnItsSmallerCircleIsCalculatedAndDrawnSo) {
+  MessageRecorder messages;
+  Choose(7);
+  const QImage standing = w->Images[7]->pixmap().toImage();
+  TypeInto(w->Ed[0], "2");
+  TypeInto(w->Ed[1], "4");
+  TypeInto(w->Ed[2], "5");
+  Calculate();
+  EXPECT_TRUE(messages.Requests().isEmpty());
+  // mpmath: the frustum of r 5 and 2, h 4, upside down.
+  EXPECT_EQ(Result(kVolume), "163.36282");
+  EXPECT_EQ(Result(kSurface), "201.06193");
+  EXPECT_EQ(Result(kLateral), "109.95574");
+  EXPECT_EQ(Result(kCircleOrSide), "5");
+  EXPECT_EQ(Result(kInclination), "36.8699 °");
+  EXPECT_EQ(Result(kRight1), "31.41593");  // upper perimeter, of r2 5
+  EXPECT_EQ(Result(kRight2), "12.56637");
+  EXPECT_EQ(Result(kRight3), "78.53982");
+  EXPECT_EQ(Result(kRight4), "12.56637");
+  EXPECT_EQ(w->Images[7]->pixmap().toImage(), standing.mirrored(false, true));
+  EXPECT_NE(w->Images[7]->pixmap().toImage(), standing);
+  TypeInto(w->Ed[0], "5");
+  TypeInto(w->Ed[2], "2");
+  Calculate();
+  EXPECT_EQ(Result(kVolume), "163.36282");
+  EXPECT_EQ(w->Images[7]->pixmap().toImage(), standing);
+}
+
+// A cylinder cut down to its base (h2 0) and a slice that is a cap (r2 0) keep the typed 0; elsewhere a 0
+// still reads as no value.
+TEST_F(SolidsWindowTest, AZeroThatDescribesTheSolidIsTaken) {
+  MessageRecorder messages;
+  Choose(9);
+  TypeInto(w->Ed[0], "4");
+  TypeInto(w->Ed[1], "2");
+  TypeInto(w->Ed[2], "0");
+  Calculate();
+  EXPECT_EQ(w->Ed[2]->Text().trimmed(), "0.000");
+  EXPECT_EQ(w->Ed[1]->Text().trimmed(), "2.000");
+  EXPECT_TRUE(messages.Requests().isEmpty()) << messages.Texts().join(u'|').toStdString();
+  // mpmath: V = 16π, Ao = 4π·(6 + √17), Am = 8π.
+  EXPECT_EQ(Result(kVolume), "50.26548");
+  EXPECT_EQ(Result(kSurface), "127.2107");
+  EXPECT_EQ(Result(kLateral), "25.13274");
+  EXPECT_EQ(Result(kRight1), "25.13274");
+  EXPECT_EQ(Result(kRight2), "50.26548");
+  Choose(3);
+  TypeInto(w->Ed[0], "5");
+  TypeInto(w->Ed[1], "2");
+  TypeInto(w->Ed[2], "4");
+  TypeInto(w->Ed[3], "0");
+  Calculate();
+  EXPECT_TRUE(messages.Requests().isEmpty()) << messages.Texts().join(u'|').toStdString();
+  EXPECT_EQ(Result(kVolume), "54.45427");  // the segment of r 5, h 2
+  EXPECT_EQ(Result(kSurface), "113.09734");
+  EXPECT_EQ(Result(kRight3), "0");
+  // The radius of the cut cylinder typed 0 is no value.
+  Choose(9);
+  TypeInto(w->Ed[0], "0");
+  TypeInto(w->Ed[1], "2");
+  TypeInto(w->Ed[2], "1");
+  Calculate();
+  EXPECT_EQ(messages.Indices(), QList<int>{103});
+}
+
+// The user leaves the refusal of a spindle torus with Escape; the window stays as it was, results hidden.
+TEST_F(SolidsWindowTest, ASpindleTorusIsRefusedWithItsReason) {
+  testing_support::RealMessageBoxes boxes;
+  boxes.Answer(testing_support::RealMessageBoxes::How::Escape);
+  Choose(8);
+  TypeInto(w->Ed[0], "5");
+  TypeInto(w->Ed[1], "3");
+  Calculate();
+  ASSERT_EQ(boxes.Texts().size(), 1);
+  EXPECT_EQ(boxes.Unexpected(), 0);
+  EXPECT_TRUE(boxes.Texts()[0].contains("larger than the radius r2 of the centre circle"));
+  EXPECT_FALSE(boxes.Texts()[0].contains("No exact result"));
+  EXPECT_TRUE(ResultShown(kVolume) == false && Result(kVolume).isEmpty());
+  EXPECT_EQ(w->Ed[0]->Text().trimmed(), "5.000");
 }
 
 TEST_F(SolidsWindowTest, AHiddenEmptyFieldIsNotAsked) {

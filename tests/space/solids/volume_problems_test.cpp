@@ -77,6 +77,47 @@ TEST(VolumeProblems, SingleValuesOfTheQuadraticAndCubicPairs) {
 
 // Thin solids whose base length is the small root of a quadratic: the difference −p/2 + √(p²/4 − q)
 // kept no digits of it (a cone of height 1000 and lateral area 0.001 read r 0). References: mpmath.
+// Where two solids have the given values, the rows show the wider cylinder or cone, the taller pyramid,
+// and the other solid's base lengths come with them (mpmath roots of the cubic or quadratic).
+TEST(VolumeProblems, TellsTheSecondSolidTheValuesFit) {
+  const struct {
+    S solid;
+    std::vector<std::pair<int, double>> given;
+    const char* first;  // row 1 of the shown solid
+    const char* other[2];
+  } cases[] = {
+      {S::VerticalCone, {{4, 37.699}, {6, 75.398}}, "2.99999", {"1.73205", "11.99995"}},  // V 12π, O 24π: r 3 or √3
+      {S::VerticalCone, {{4, 12 * kVolumePi}, {6, 24 * kVolumePi}}, "3", {"1.73205", "12"}},
+      {S::Cylinder, {{4, 1}, {7, 10}}, "1.14623", {"0.20545", "7.54125"}},
+      {S::Cylinder, {{4, 3.142}, {7, 12.566}}, "0.99981", {"0.61823", "2.61673"}},
+      {S::RegularPyramid, {{4, 5}, {5, 48}}, "6", {"9.47042", "1.60555"}},  // h1 4 or √13 − 2
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "solid " << int(c.solid));
+    const VolumeProblemResult r = SolveVolumeProblem(c.solid, 5, Given(c.given));
+    ASSERT_EQ(r.refusal, 0);
+    EXPECT_EQ(FormatResultNumber(true, r.values[0]), QString::fromLatin1(c.first));
+    ASSERT_TRUE(r.second.has_value());
+    EXPECT_EQ(FormatResultNumber(true, (*r.second)[0]), QString::fromLatin1(c.other[0]));
+    EXPECT_EQ(FormatResultNumber(true, (*r.second)[1]), QString::fromLatin1(c.other[1]));
+  }
+  // One solid only: a double root (cylinder r 1: r³ − 3r + 2 = (r − 1)²(r + 2)), and pairs of one solution.
+  const struct {
+    S solid;
+    std::vector<std::pair<int, double>> given;
+  } single[] = {
+      {S::Cylinder, {{4, 2 * kVolumePi}, {7, 6 * kVolumePi}}},
+      {S::Cylinder, {{1, 1}, {2, 1}}},
+      {S::VerticalCone, {{1, 3}, {2, 4}}},
+      {S::RegularPyramid, {{1, 6}, {3, 4}}},
+  };
+  for (const auto& c : single) {
+    const VolumeProblemResult r = SolveVolumeProblem(c.solid, 5, Given(c.given));
+    EXPECT_EQ(r.refusal, 0) << int(c.solid);
+    EXPECT_FALSE(r.second.has_value()) << int(c.solid);
+  }
+}
+
 TEST(VolumeProblems, ThinSolidsFromAQuadraticKeepTheirDigits) {
   struct Case {
     S solid;
@@ -94,6 +135,10 @@ TEST(VolumeProblems, ThinSolidsFromAQuadraticKeepTheirDigits) {
        {{1, 1.99999999997247236e-6}, {3, 1.37638192045222927e-6}, {4, 1.70130161668066346e-6},
         {5, 6.88190960216642497e-7}, {6, 6.88190960216642497e-12}}},
       {S::Cylinder, 5, {{2, 1000}, {7, 6.2832}}, {{1, 1.00000133843231991e-3}, {4, 3.14160106321370819e-3}}},
+      // A flat cone from V 0.001 and O 99999, and a needle of a pyramid from h2 99999 and V 0.001 (mpmath).
+      {S::VerticalCone, 5, {{4, 0.001}, {6, 99999}}, {{1, 126.1559953}, {2, 6.000060001e-8}, {5, 49999.5}}},
+      {S::RegularPyramid, 5, {{4, 99999}, {5, 0.001}},
+       {{1, 1.732059468e-4}, {3, 99999}, {6, 34.64084298}, {7, 8.660210736}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << (&c - cases.data()));
