@@ -63,6 +63,9 @@ class Bridge {
         // giac takes the complex root where the language takes the real one.
         if (sampling_ && OddReciprocal(exponent)) return giac::sign(base, &ct_) * giac::pow(giac::abs(base, &ct_), exponent, &ct_);
         if (OddRootOfNegative(base, exponent)) return -giac::pow(-base, exponent, &ct_);
+        if (rootPoint_ && OddReciprocal(exponent) && ContainsX(base) &&
+            OddRootOfNegative(giac::subst(base, x_, *rootPoint_, false, &ct_), exponent))
+          return -giac::pow(-base, exponent, &ct_);
         return giac::pow(base, exponent, &ct_);
       }
       case SymbolicOp::Factorial:
@@ -173,7 +176,10 @@ class Bridge {
   }
 
   SymbolicResult Compute(const SymbolicCommand& command) {
+    // Near a Taylor point where an odd root's base is negative, the root is the real one there.
+    if (command.kind == SymbolicCommand::Kind::Taylor) rootPoint_ = ToGiac(command.point);
     const gen f = ToGiac(command.f);
+    rootPoint_.reset();
     // A formula without a value (X/0, LN(0)*X) has no derivative, primitive or Taylor polynomial.
     if (giac::has_inf_or_undef(f) || giac::has_inf_or_undef(giac::simplify(f, &ct_))) return {};
     // Nor has one with a constant that has no real value (ASIN(2)*X, LN(-1)*X, SQRT(-1)*X).
@@ -463,6 +469,8 @@ class Bridge {
   gen x_;
   // Building the formula to be evaluated at sample points rather than worked on.
   bool sampling_ = false;
+  // Building the formula to be expanded at this point.
+  std::optional<gen> rootPoint_;
 };
 
 }  // namespace
