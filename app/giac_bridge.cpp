@@ -205,6 +205,8 @@ class Bridge {
         gen polynomial(giac::_POLY1__VECT);
         polynomial.subtype = giac::_INT_MAPLECONVERSION;
         SymbolicStatus own = SymbolicStatus::OutsideLanguage;
+        // There giac expands one side only (SQRT(X^6+X^8) at 0 as X^3+...).
+        if (KinkCandidateAt(command.f, ToGiac(command.point))) return TaylorByDerivatives(command, own);
         try {
           r = giac::_taylor(giac::makesequence(f, giac::symb_equal(x_, ToGiac(command.point)), command.order, polynomial),
                             &ct_);
@@ -277,6 +279,18 @@ class Bridge {
       result.status = SymbolicStatus::OutsideLanguage;
     }
     return result;
+  }
+
+  // Whether the argument of an ABS, a SIGN or a root (a power with a broken exponent) is 0 at the point.
+  bool KinkCandidateAt(const SymbolicNode& n, const gen& point) {
+    for (const SymbolicNode& a : n.args)
+      if (KinkCandidateAt(a, point)) return true;
+    const bool kinkable =
+        (n.op == SymbolicOp::Function && (n.name == u"ABS" || n.name == u"SIGN" || n.name == u"SQRT")) ||
+        (n.op == SymbolicOp::Pow && !giac::is_integer(ToGiac(n.args[1])));
+    if (!kinkable) return false;
+    const gen argument = giac::subst(ToGiac(n.args[0]), x_, point, false, &ct_);
+    return giac::is_zero(giac::simplify(argument, &ct_), &ct_);
   }
 
   // The value of a constant that is real and finite.

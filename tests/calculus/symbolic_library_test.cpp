@@ -115,6 +115,8 @@ TEST_F(SymbolicLibraryTest, TaylorPolynomialsHaveSympysCoefficients) {
        {0.0316227766016837933200L, 15.8113883008418966600L, -3952.84707521047416500L, 1976423.53760523708250L,
         -1235264711.00327317656L, 864685297702.291223593L, -648513973276718.417695L}},
       {"SQR(X)", 2, "2", 2, {4, 4, 1, 0, 0, 0, 0}},
+      // A root of 0 at the point that is smooth there: X^2*SQRT(1+X^2).
+      {"SQRT(X^4+X^6)", 0, "0", 0.5L, {0, 0, 1, 0, 0.5L, 0, -0.125L}},
       {"SEC(X)", 0, "0", 1, {1, 0, 0.5L, 0, 0.208333333333333333333L, 0, 0.0847222222222222222222L}},
       {"CSC(X)", 1, "1", 0.5L,
        {1.18839510577812121626L, -0.763059722232629496167L, 1.08415256605153344636L, -0.950479597952156196595L,
@@ -161,13 +163,14 @@ TEST_F(SymbolicLibraryTest, TaylorPolynomialsHaveSympysCoefficients) {
 
 // Where a higher derivative has a kink at the point, the degrees below it are given and the degree of the
 // missing derivative is NoDerivative (sympy's one-sided derivatives at 0: X*ABS(X) and X^2*SGN(X) have
-// second derivatives -2 and 2, ABS(X)^3 third derivatives -6 and 6, X^2*SQRT(X) a third of +oo from the
-// right).
+// second derivatives -2 and 2, ABS(X)^3 and SQRT(X^6+X^8) = ABS(X)^3*SQRT(1+X^2) third derivatives -6 and
+// 6, X^2*SQRT(X) a third of +oo from the right; giac's own series of the root is X^3+X^5/2, one side's).
 TEST_F(SymbolicLibraryTest, ATaylorDegreeBeyondAMissingDerivativeIsNoDerivative) {
   const struct {
     const char* f;
     int missing;
-  } cases[] = {{"X*ABS(X)", 2}, {"X^2*SIGN(X)", 2}, {"ABS(X)^3", 3}, {"X^2*SQRT(X)", 3}, {"ABS(X)", 1}};
+  } cases[] = {{"X*ABS(X)", 2},    {"X^2*SIGN(X)", 2}, {"ABS(X)^3", 3},
+               {"X^2*SQRT(X)", 3}, {"ABS(X)", 1},      {"SQRT(X^6+X^8)", 3}};
   for (const auto& c : cases) {
     for (int n = 1; n <= 4; ++n) {
       const QString command = QStringLiteral("TAYLOR(%1,x,0,%2)").arg(c.f).arg(n);

@@ -333,6 +333,7 @@ TEST_F(TaylorWindowTest, AKinkOfAHigherDerivativeEndsTheListWithThatDerivative) 
       {"X^2*SGN(X)", {"0", TaylorNoDerivativeLine(2)}},
       {"ABS(X)^3", {"0", "0", TaylorNoDerivativeLine(3)}},
       {"X^3*ABS(X)+X", {"X", "X", "X", TaylorNoDerivativeLine(4)}},
+      {"SQRT(X^6+X^8)", {"0", "0", TaylorNoDerivativeLine(3)}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.f);
