@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ class Bridge {
         // giac takes the complex root where the language takes the real one.
         if (sampling_ && OddReciprocal(exponent)) return giac::sign(base, &ct_) * giac::pow(giac::abs(base, &ct_), exponent, &ct_);
         if (OddRootOfNegative(base, exponent)) return -giac::pow(-base, exponent, &ct_);
+        if (rootPoint_ && OddReciprocal(exponent) && ContainsX(base) &&
+            OddRootOfNegative(giac::subst(base, x_, *rootPoint_, false, &ct_), exponent))
+          return -giac::pow(-base, exponent, &ct_);
         return giac::pow(base, exponent, &ct_);
       }
       case SymbolicOp::Factorial:
@@ -172,7 +176,10 @@ class Bridge {
   }
 
   SymbolicResult Compute(const SymbolicCommand& command) {
+    // Near a Taylor point where an odd root's base is negative, the root is the real one there.
+    if (command.kind == SymbolicCommand::Kind::Taylor) rootPoint_ = ToGiac(command.point);
     const gen f = ToGiac(command.f);
+    rootPoint_.reset();
     // A formula without a value (X/0, LN(0)*X) has no derivative, primitive or Taylor polynomial.
     if (giac::has_inf_or_undef(f) || giac::has_inf_or_undef(giac::simplify(f, &ct_))) return {};
     // Nor has one with a constant that has no real value (ASIN(2)*X, LN(-1)*X, SQRT(-1)*X).
@@ -197,9 +204,25 @@ class Bridge {
       case SymbolicCommand::Kind::Taylor: {
         gen polynomial(giac::_POLY1__VECT);
         polynomial.subtype = giac::_INT_MAPLECONVERSION;
-        r = giac::_taylor(giac::makesequence(f, giac::symb_equal(x_, ToGiac(command.point)), command.order, polynomial),
-                          &ct_);
-        break;
+        SymbolicStatus own = SymbolicStatus::OutsideLanguage;
+        // There giac expands one side only (SQRT(X^6+X^8) at 0 as X^3+...).
+        if (KinkCandidateAt(command.f, ToGiac(command.point))) return TaylorByDerivatives(command, own);
+        try {
+          r = giac::_taylor(giac::makesequence(f, giac::symb_equal(x_, ToGiac(command.point)), command.order, polynomial),
+                            &ct_);
+          SymbolicResult series;
+          series.answer = FromGiac(r);
+          const int degree = SymbolicPolynomialDegree(series.answer);
+          if (degree >= 0 && degree <= command.order) {
+            series.status = SymbolicStatus::Ok;
+            return series;
+          }
+          own = SymbolicStatus::NotPolynomial;
+        } catch (const Refused&) {
+          // no series of giac's own: the derivatives below decide
+        } catch (const std::exception&) {
+        }
+        return TaylorByDerivatives(command, own);
       }
     }
     SymbolicResult result;
@@ -210,6 +233,79 @@ class Bridge {
       result.status = SymbolicStatus::OutsideLanguage;
     }
     return result;
+  }
+
+  // Where giac writes no series (a kink of a higher derivative, as X*ABS(X) at 0, or a real odd root of a
+  // negative number) the coefficients are the derivatives' limits at the point: f^(k)(x0) exists where
+  // those from both sides are finite and agree, the lower derivatives being continuous there. A side
+  // without real values (SQRT at the edge of its domain) does not count. Where f itself has no limit
+  // the series' own status stands.
+  SymbolicResult TaylorByDerivatives(const SymbolicCommand& command, SymbolicStatus own) {
+    sampling_ = true;
+    gen derivative = ToGiac(command.f);
+    sampling_ = false;
+    const gen x0 = ToGiac(command.point);
+    const giac::identificateur& x = *x_._IDNTptr;
+    gen polynomial(0), factorial(1);
+    for (int k = 0; k <= command.order; ++k) {
+      if (k > 0) {
+        derivative = giac::derive(derivative, x_, &ct_);
+        factorial = factorial * gen(k);
+      }
+      std::vector<gen> sides;
+      bool infinite = false;
+      for (const int direction : {-1, 1}) {
+        const gen limit = giac::limit(derivative, x, x0, direction, &ct_);
+        const std::optional<double> value = RealValue(limit);
+        if (value) {
+          sides.push_back(limit);
+        } else if (giac::is_inf(limit) || limit == giac::unsigned_inf || !ContainsX(limit)) {
+          infinite = infinite || giac::is_inf(limit) || limit == giac::unsigned_inf;
+        }
+      }
+      const bool agree = sides.size() == 2 ? Same(sides[0], sides[1]) : sides.size() == 1;
+      if (infinite || !agree) {
+        SymbolicResult none;
+        none.status = k == 0 ? own : SymbolicStatus::NoDerivative;
+        return none;
+      }
+      polynomial = polynomial + sides[0] / factorial * giac::pow(x_ - x0, gen(k), &ct_);
+    }
+    SymbolicResult result;
+    try {
+      result.answer = FromGiac(polynomial);
+      result.status = SymbolicStatus::Ok;
+    } catch (const Refused&) {
+      result.status = SymbolicStatus::OutsideLanguage;
+    }
+    return result;
+  }
+
+  // Whether the argument of an ABS, a SIGN or a root (a power with a broken exponent) is 0 at the point.
+  bool KinkCandidateAt(const SymbolicNode& n, const gen& point) {
+    for (const SymbolicNode& a : n.args)
+      if (KinkCandidateAt(a, point)) return true;
+    const bool kinkable =
+        (n.op == SymbolicOp::Function && (n.name == u"ABS" || n.name == u"SIGN" || n.name == u"SQRT")) ||
+        (n.op == SymbolicOp::Pow && !giac::is_integer(ToGiac(n.args[1])));
+    if (!kinkable) return false;
+    const gen argument = giac::subst(ToGiac(n.args[0]), x_, point, false, &ct_);
+    return giac::is_zero(giac::simplify(argument, &ct_), &ct_);
+  }
+
+  // The value of a constant that is real and finite.
+  std::optional<double> RealValue(const gen& g) {
+    if (ContainsX(g) || giac::is_undef(g) || giac::is_inf(g)) return std::nullopt;
+    const gen value = giac::evalf(g, 1, &ct_);
+    if (IsRational(value)) return giac::evalf_double(value, 1, &ct_)._DOUBLE_val;
+    if (value.type == giac::_DOUBLE_ && std::isfinite(value._DOUBLE_val)) return value._DOUBLE_val;
+    return std::nullopt;
+  }
+
+  bool Same(const gen& a, const gen& b) {
+    if (giac::is_zero(giac::simplify(a - b, &ct_), &ct_)) return true;
+    const double u = *RealValue(a), v = *RealValue(b);
+    return std::fabs(u - v) <= 1e-13 * (1 + std::fabs(u));
   }
 
  private:
@@ -387,6 +483,8 @@ class Bridge {
   gen x_;
   // Building the formula to be evaluated at sample points rather than worked on.
   bool sampling_ = false;
+  // Building the formula to be expanded at this point.
+  std::optional<gen> rootPoint_;
 };
 
 }  // namespace

@@ -9,11 +9,12 @@ namespace kv {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, SymbolicStatus>, 8> kStatusNames = {{
+constexpr std::array<std::pair<const char*, SymbolicStatus>, 9> kStatusNames = {{
     {"Ok", SymbolicStatus::Ok},
     {"NotUnderstood", SymbolicStatus::NotUnderstood},
     {"OutsideLanguage", SymbolicStatus::OutsideLanguage},
     {"NotPolynomial", SymbolicStatus::NotPolynomial},
+    {"NoDerivative", SymbolicStatus::NoDerivative},
     {"TooLong", SymbolicStatus::TooLong},
     {"TimeLimit", SymbolicStatus::TimeLimit},
     {"NoHelper", SymbolicStatus::NoHelper},

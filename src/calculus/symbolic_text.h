@@ -18,6 +18,7 @@ enum class SymbolicStatus : quint8 {
   NotUnderstood,    // another command, or a formula outside the language
   OutsideLanguage,  // the answer needs what the language cannot write (erf, Si, complex values, ...)
   NotPolynomial,    // a Taylor answer that is no polynomial in X of at most the degree asked
+  NoDerivative,     // f has no derivative of the Taylor degree asked at the point (the lower ones exist)
   TooLong,          // command or answer longer than kSymbolicTextLimit
   TimeLimit,        // stopped at the time limit
   NoHelper,         // the program kv-symbolic is missing or cannot start

@@ -58,11 +58,20 @@ QStringList TaylorMemoLines(const QPlainTextEdit* memo) {
 
 }  // namespace
 
+QString TaylorNoDerivativeLine(int n) {
+  static const char* const ordinals[] = {"1st", "2nd", "3rd"};
+  const QString ordinal = n >= 1 && n <= 3 ? QString::fromLatin1(ordinals[n - 1]) : QStringLiteral("%1th").arg(n);
+  const QString degrees = n == kTaylorDegrees ? QStringLiteral("degree %1").arg(n)
+                                              : QStringLiteral("degrees %1 to %2").arg(n).arg(kTaylorDegrees);
+  return QStringLiteral("The %1 derivative does not exist at the expansion point - %2 not possible").arg(ordinal, degrees);
+}
+
 QStringList TaylorDrawnLines(const QStringList& memoLines) {
   QStringList drawn;
   for (const QString& line : memoLines) {
     if (line.size() > kTaylorDrawnLineLimit || line == QLatin1String(kTaylorRefusal) ||
-        line == QLatin1String(kTaylorUndefined) || line == QLatin1String(kTaylorNoSlope))
+        line == QLatin1String(kTaylorUndefined) || line == QLatin1String(kTaylorNoSlope) ||
+        line.contains(QLatin1String(" derivative does not exist at the expansion point")))
       break;
     drawn << line;
   }
@@ -199,14 +208,6 @@ void TForm240::Btn_BerechnenClick() {
     refuse(slope.kind == SlopeKind::Undefined ? kTaylorUndefined : kTaylorNoSlope);
     return;
   }
-  // Formulas with these names are refused, where the series would exist.
-  for (const char* refused : {"SEC", "CSC", "SQR", "LD"}) {
-    if (formula.contains(QLatin1String(refused))) {
-      refuse(kTaylorRefusal);
-      calculationOk_ = false;
-      return;
-    }
-  }
   const QString start = StripBlanks(Ed_Start->Text());
   // The aligned field reads "0,000": the number is sent without the places the mask filled in.
   const QString x0 = TrimDecimals(start).replace(u',', u'.');
@@ -215,6 +216,11 @@ void TForm240::Btn_BerechnenClick() {
         SymbolicCalculate(QStringLiteral("TAYLOR(%1,x,%2,%3)").arg(working, x0, QString::number(n)));
     // The call has shown that the helper failed; the formula itself was not refused.
     if (answer.status == SymbolicStatus::HelperFailed) return;
+    // A kink of a higher derivative: the degrees below stand, the next derivative does not exist.
+    if (answer.status == SymbolicStatus::NoDerivative) {
+      refuse(TaylorNoDerivativeLine(n).toLatin1().constData());
+      return;
+    }
     if (answer.result <= 0 || answer.status != SymbolicStatus::Ok || answer.text.trimmed().isEmpty()) {
       refuse(kTaylorRefusal);
       if (answer.status == SymbolicStatus::TooLong) ShowCatalogMessage(110);

@@ -21,6 +21,9 @@ inline constexpr char kTaylorRefusal[] = "Function too complex - Calculation not
 inline constexpr char kTaylorUndefined[] = "Function not defined at the expansion point - Calculation not possible";
 inline constexpr char kTaylorNoSlope[] =
     "Function not differentiable at the expansion point - Calculation not possible";
+// f has the derivatives below degree n at the expansion point, not the n-th (X*ABS(X) at 0, n = 2): the line
+// after the polynomials that exist.
+QString TaylorNoDerivativeLine(int n);
 
 class TForm240 : public CalculusWindowFrame {
   Q_OBJECT

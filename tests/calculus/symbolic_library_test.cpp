@@ -97,6 +97,92 @@ TEST_F(SymbolicLibraryTest, DerivativesPrimitivesAndTaylorPolynomialsMatchTheirC
                 0, 3));
 }
 
+// Every degree's polynomial against sympy's coefficients of (X - x0)^0 ... (X - x0)^6 (series(f, x, x0, 7)),
+// for names the window once refused (SQRT, SQR, SEC, CSC, LD), real odd roots of negative numbers and the
+// library functions at ordinary points.
+TEST_F(SymbolicLibraryTest, TaylorPolynomialsHaveSympysCoefficients) {
+  const struct {
+    const char* f;
+    long double x0;
+    const char* point;
+    long double radius;  // the points compared lie within x0 -/+ radius
+    long double c[7];
+  } cases[] = {
+      {"SQRT(X)", 2, "2", 2,
+       {1.41421356237309504880L, 0.353553390593273762200L, -0.0441941738241592202751L, 0.0110485434560398050688L,
+        -0.00345266983001243908399L, 0.00120843444050435367940L, -0.000453162915189132629773L}},
+      {"SQRT(X)", 0.001L, "0.001", 0.0005L,
+       {0.0316227766016837933200L, 15.8113883008418966600L, -3952.84707521047416500L, 1976423.53760523708250L,
+        -1235264711.00327317656L, 864685297702.291223593L, -648513973276718.417695L}},
+      {"SQR(X)", 2, "2", 2, {4, 4, 1, 0, 0, 0, 0}},
+      // A root of 0 at the point that is smooth there: X^2*SQRT(1+X^2).
+      {"SQRT(X^4+X^6)", 0, "0", 0.5L, {0, 0, 1, 0, 0.5L, 0, -0.125L}},
+      {"SEC(X)", 0, "0", 1, {1, 0, 0.5L, 0, 0.208333333333333333333L, 0, 0.0847222222222222222222L}},
+      {"CSC(X)", 1, "1", 0.5L,
+       {1.18839510577812121626L, -0.763059722232629496167L, 1.08415256605153344636L, -0.950479597952156196595L,
+        1.02119658286591042091L, -0.989486200642571325360L, 1.00478456947647925093L}},
+      {"LD(X)", 2, "2", 1.5L,
+       {1, 0.721347520444481703680L, -0.180336880111120425920L, 0.0601122933703734753067L,
+        -0.0225421100138900532400L, 0.00901684400555602129600L, -0.00375701833564834220667L}},
+      {"ABS(X)", 2, "2", 1.5L, {2, 1, 0, 0, 0, 0, 0}},
+      {"ABS(X)", -2, "-2", 1.5L, {2, -1, 0, 0, 0, 0, 0}},
+      {"SIGN(X)", -1, "-1", 0.5L, {-1, 0, 0, 0, 0, 0, 0}},
+      {"X*ABS(X)", -1, "-1", 0.5L, {-1, 2, -1, 0, 0, 0, 0}},
+      {"X^(1/3)", 8, "8", 4,
+       {2, 0.0833333333333333333333L, -0.00347222222222222222222L, 0.000241126543209876543210L,
+        -0.0000200938786008230452675L, 0.00000184193887174211248285L, -1.79077390308260935833e-7L}},
+      {"X^(1/3)", -8, "-8", 4,
+       {-2, 0.0833333333333333333333L, 0.00347222222222222222222L, 0.000241126543209876543210L,
+        0.0000200938786008230452675L, 0.00000184193887174211248285L, 1.79077390308260935833e-7L}},
+      {"(X-10)^(1/5)*X", -22, "-22", 8,
+       {44, -2.275L, 0.00906250000000000000000L, 0.0000917968750000000000000L, 0.00000151977539062500000000L,
+        3.06015014648437500000e-8L, 6.84928894042968750000e-10L}},
+      {"LN(X)", 2, "2", 1.5L,
+       {0.693147180559945309417L, 0.5L, -0.125L, 0.0416666666666666666667L, -0.015625L, 0.00625L,
+        -0.00260416666666666666667L}},
+      {"ATAN(X)", 1, "1", 1,
+       {0.785398163397448309616L, 0.5L, -0.25L, 0.0833333333333333333333L, 0, -0.025L, 0.0208333333333333333333L}},
+      {"SINH(X)", 1, "1", 2,
+       {1.17520119364380145688L, 1.54308063481524377848L, 0.587600596821900728441L, 0.257180105802540629746L,
+        0.0489667164018250607034L, 0.0128590052901270314873L, 0.00163222388006083535678L}},
+  };
+  for (const auto& c : cases) {
+    for (int n = 1; n <= 6; ++n) {
+      const auto* k = c.c;
+      const long double x0 = c.x0;
+      const Closed polynomial = [k, x0, n](long double x) {
+        long double sum = 0;
+        for (int j = n; j >= 0; --j) sum = sum * (x - x0) + k[j];
+        return sum;
+      };
+      EXPECT_TRUE(CloseTo(QStringLiteral("TAYLOR(%1,x,%2,%3)").arg(c.f, c.point).arg(n), polynomial, x0 - c.radius,
+                          x0 + c.radius));
+    }
+  }
+}
+
+// Where a higher derivative has a kink at the point, the degrees below it are given and the degree of the
+// missing derivative is NoDerivative (sympy's one-sided derivatives at 0: X*ABS(X) and X^2*SGN(X) have
+// second derivatives -2 and 2, ABS(X)^3 and SQRT(X^6+X^8) = ABS(X)^3*SQRT(1+X^2) third derivatives -6 and
+// 6, X^2*SQRT(X) a third of +oo from the right; giac's own series of the root is X^3+X^5/2, one side's).
+TEST_F(SymbolicLibraryTest, ATaylorDegreeBeyondAMissingDerivativeIsNoDerivative) {
+  const struct {
+    const char* f;
+    int missing;
+  } cases[] = {{"X*ABS(X)", 2},    {"X^2*SIGN(X)", 2}, {"ABS(X)^3", 3},
+               {"X^2*SQRT(X)", 3}, {"ABS(X)", 1},      {"SQRT(X^6+X^8)", 3}};
+  for (const auto& c : cases) {
+    for (int n = 1; n <= 4; ++n) {
+      const QString command = QStringLiteral("TAYLOR(%1,x,0,%2)").arg(c.f).arg(n);
+      if (n < c.missing) {
+        EXPECT_TRUE(CloseTo(command, [](long double) { return 0.0L; }, -1, 1));
+      } else {
+        EXPECT_EQ(SymbolicCalculate(command).status, SymbolicStatus::NoDerivative) << command.toStdString();
+      }
+    }
+  }
+}
+
 TEST_F(SymbolicLibraryTest, AnswersAreWrittenExactlyInTheLanguage) {
   const struct {
     const char* command;

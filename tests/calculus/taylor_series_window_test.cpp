@@ -262,12 +262,88 @@ TEST_F(TaylorWindowTest, GraphHandsOverTheFunctionAndItsPolynomials) {
   EXPECT_EQ(MemoLines(Form240->Memo1), QStringList({kTaylorUndefined}));
   EXPECT_EQ(terms, QStringList({"LN(X)"}));
 
-  // A refused formula: the one line, and no graph.
+  // A square root has its series; a kink of f'' ends the list after degree 1, and Graph draws that degree.
   Enter("SQRT(X)", "1");
   sent_.clear();
-  EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form240->Btn_Graph); }), 0);
-  EXPECT_TRUE(sent_.isEmpty());
-  EXPECT_EQ(MemoLines(Form240->Memo1), QStringList({kTaylorRefusal}));
+  EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form240->Btn_Graph); }, [&] { terms = FunctionTerms; }), 1);
+  EXPECT_EQ(sent_, TaylorCommands("SQRT(X)", "1"));
+  EXPECT_EQ(terms.size(), 7);
+  Enter("X*ABS(X)", "0");
+  EXPECT_EQ(WhileGraphShown([] { ClickThroughWindow(Form240->Btn_Graph); }, [&] { terms = FunctionTerms; }), 1);
+  EXPECT_EQ(MemoLines(Form240->Memo1), QStringList({"0", TaylorNoDerivativeLine(2)}));
+  EXPECT_EQ(terms, QStringList({"X*ABS(X)", "0"}));
+}
+
+// Names once refused as "too complex" (SQRT, SQR, SEC, CSC, LD) have their series: each line against
+// sympy's coefficients of (X - x0)^k (series(f, x, x0, 7)).
+TEST_F(TaylorWindowTest, SquareRootsAndTheOtherNamesHaveTheirSeries) {
+  const struct {
+    const char *f, *typed;
+    long double x0, radius;
+    long double c[7];
+  } cases[] = {
+      {"SQRT(X)", "2", 2, 2,
+       {1.41421356237309504880L, 0.353553390593273762200L, -0.0441941738241592202751L, 0.0110485434560398050688L,
+        -0.00345266983001243908399L, 0.00120843444050435367940L, -0.000453162915189132629773L}},
+      {"SQRT(X)", "0,001", 0.001L, 0.0005L,
+       {0.0316227766016837933200L, 15.8113883008418966600L, -3952.84707521047416500L, 1976423.53760523708250L,
+        -1235264711.00327317656L, 864685297702.291223593L, -648513973276718.417695L}},
+      {"SQR(X+1)", "1", 1, 2, {4, 4, 1, 0, 0, 0, 0}},
+      {"SEC(X)", "0", 0, 1, {1, 0, 0.5L, 0, 0.208333333333333333333L, 0, 0.0847222222222222222222L}},
+      {"CSC(X)", "1", 1, 0.5L,
+       {1.18839510577812121626L, -0.763059722232629496167L, 1.08415256605153344636L, -0.950479597952156196595L,
+        1.02119658286591042091L, -0.989486200642571325360L, 1.00478456947647925093L}},
+      {"LD(X)", "2", 2, 1.5L,
+       {1, 0.721347520444481703680L, -0.180336880111120425920L, 0.0601122933703734753067L,
+        -0.0225421100138900532400L, 0.00901684400555602129600L, -0.00375701833564834220667L}},
+      {"X^(1/3)", "-8", -8, 4,
+       {-2, 0.0833333333333333333333L, 0.00347222222222222222222L, 0.000241126543209876543210L,
+        0.0000200938786008230452675L, 0.00000184193887174211248285L, 1.79077390308260935833e-7L}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Enter(c.f, c.typed);
+    ClickThroughWindow(Form240->Btn_Berechnen);
+    const QStringList lines = MemoLines(Form240->Memo1);
+    ASSERT_EQ(lines.size(), 6) << lines.join('|').toStdString();
+    for (int n = 1; n <= 6; ++n) {
+      const auto* k = c.c;
+      const long double x0 = c.x0;
+      testing_support::ExpectClosedForm(
+          lines[n - 1],
+          [k, x0, n](long double x) {
+            long double sum = 0;
+            for (int j = n; j >= 0; --j) sum = sum * (x - x0) + k[j];
+            return sum;
+          },
+          x0 - c.radius, x0 + c.radius);
+    }
+  }
+}
+
+// A kink of a higher derivative at the expansion point (sympy's one-sided derivatives at 0: the second of
+// X*ABS(X) and X^2*SGN(X) -2 and 2, the third of ABS(X)^3 -6 and 6): the degrees that exist, then the line
+// that names the derivative missing, never "too complex".
+TEST_F(TaylorWindowTest, AKinkOfAHigherDerivativeEndsTheListWithThatDerivative) {
+  const struct {
+    const char* f;
+    QStringList lines;
+  } cases[] = {
+      {"X*ABS(X)", {"0", TaylorNoDerivativeLine(2)}},
+      {"X^2*SGN(X)", {"0", TaylorNoDerivativeLine(2)}},
+      {"ABS(X)^3", {"0", "0", TaylorNoDerivativeLine(3)}},
+      {"X^3*ABS(X)+X", {"X", "X", "X", TaylorNoDerivativeLine(4)}},
+      {"SQRT(X^6+X^8)", {"0", "0", TaylorNoDerivativeLine(3)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    Enter(c.f, "0");
+    ClickThroughWindow(Form240->Btn_Berechnen);
+    EXPECT_EQ(MemoLines(Form240->Memo1), c.lines);
+  }
+  EXPECT_EQ(TaylorNoDerivativeLine(2),
+            "The 2nd derivative does not exist at the expansion point - degrees 2 to 6 not possible");
+  EXPECT_EQ(TaylorNoDerivativeLine(6), "The 6th derivative does not exist at the expansion point - degree 6 not possible");
 }
 
 // Where f is undefined, or has no slope (sympy's one-sided limits of the difference quotient: -1 and 1 for
@@ -281,7 +357,7 @@ TEST_F(TaylorWindowTest, NoSeriesWhereTheFunctionIsUndefinedOrHasNoSlope) {
       {"LN(X-1)", "1", kTaylorUndefined},     {"1/(X+2)", "-2", kTaylorUndefined},
       {"ABS(X)", "0", kTaylorNoSlope},        {"ABS(X-1)", "1", kTaylorNoSlope},
       {"ABS(X^2-1)", "-1", kTaylorNoSlope},   {"X^(1/3)", "0", kTaylorNoSlope},
-      // A name the window refuses elsewhere: its infinite slope is what stops the series here.
+      // Square roots at the edge of their domain: the slope is infinite.
       {"SQRT(X)", "0", kTaylorNoSlope},       {"SQRT(X-2)", "2", kTaylorNoSlope},
   };
   for (const auto& c : cases) {
