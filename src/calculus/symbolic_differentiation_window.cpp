@@ -194,12 +194,6 @@ void TForm184::Btn_BerechnenClick() {
     ShowCatalogMessage(74, {QStringLiteral("Function f(x)"), QString()}, MsgError);
     return;
   }
-  for (const char* refused : {"SEC", "CSC", "SQR", "LD"}) {
-    if (formula.contains(QLatin1String(refused))) {
-      WriteRefusal();
-      return;
-    }
-  }
   const bool integrating = Integrating();
   QString working = formula.toUpper();
   for (int pass = 1; pass <= (integrating ? 1 : 2); ++pass) {

@@ -202,15 +202,38 @@ TEST_F(SymbolicWindowTest, AnOddRootOfANegativeNumberIsReal) {
   EXPECT_TRUE(messages_.Texts().isEmpty());
 }
 
+// The square root and the other names the library knows have their derivatives (sympy): they were
+// refused by a text test that caught SQRT in SQR.
+TEST_F(SymbolicWindowTest, SquareRootsAndTheOtherNamesHaveTheirDerivatives) {
+  OpenWith("", [&](TForm184* form) {
+    for (const char* f : {"SQRT(X)", "SQR(X)", "LD(X)", "SEC(X)", "CSC(X)"}) {
+      Calculate(form, f);
+      const QStringList first = MemoLines(form->Memo1), second = MemoLines(form->Memo2);
+      ASSERT_EQ(first.size(), 1) << f;
+      ASSERT_EQ(second.size(), 1) << f;
+      EXPECT_NE(first[0], kSymbolicDerivativeRefusal) << f;
+      EXPECT_NE(second[0], kSymbolicDerivativeRefusal) << f;
+      // Each line is a formula of X whose value at one point is the derivative's.
+      const struct {
+        const char* f;
+        double x, d1, d2;
+      } values[] = {{"SQRT(X)", 2, 0.353553390593274, -0.0883883476483184},
+                    {"SQR(X)", 2, 4, 2},
+                    {"LD(X)", 2, 0.721347520444482, -0.360673760222241},
+                    {"SEC(X)", 0.5, 0.622508369659280, 1.81964967191148},
+                    {"CSC(X)", 0.5, -3.81808555097362, 16.0637470859433}};
+      for (const auto& v : values) {
+        if (QString::fromLatin1(v.f) != QString::fromLatin1(f)) continue;
+        EXPECT_NEAR(double(EvaluateFormula(first[0], v.x, v.x)), v.d1, 1e-12) << f << " " << first[0].toStdString();
+        EXPECT_NEAR(double(EvaluateFormula(second[0], v.x, v.x)), v.d2, 1e-11) << f << " " << second[0].toStdString();
+      }
+    }
+  });
+}
+
 TEST_F(SymbolicWindowTest, RefusedFormulasAndFailedAnswersWriteTheRefusalLines) {
   const QStringList refusal{kSymbolicDerivativeRefusal};
   OpenWith("", [&](TForm184* form) {
-    for (const char* f : {"SQRT(X)", "LD(X)", "SEC(X)"}) {
-      Calculate(form, f);
-      EXPECT_EQ(MemoLines(form->Memo1), refusal) << f;
-      EXPECT_EQ(MemoLines(form->Memo2), refusal) << f;
-    }
-    EXPECT_TRUE(sent_.isEmpty());
     // Formulas without a value, or without a real one at any X, are sent and refused by the helper.
     for (const char* f : {"X/0", "LN(0)*X", "LN(-1-X^2)", "SQRT(-2-SIN(X))"}) {
       Calculate(form, f);
