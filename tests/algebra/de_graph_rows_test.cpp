@@ -143,6 +143,27 @@ TEST_F(DEGraphRowsTest, LegendStatesTheProblem) {
     EXPECT_TRUE(ShowsText(image_, QRect(55, 12 + 15 * r, 1, 1), rows[r], font, clBlack, kWhite)) << r;
 }
 
+// The second-order curve goes through its values too: y = x/2.5 at 400000 pixels per unit is the diagonal.
+TEST_F(DEGraphRowsTest, SecondOrderCurveGoesThroughItsValues) {
+  constexpr TColor pen = 0x204021;
+  SectionStyles[45].Colours[1] = pen;
+  SectionStyles[45].Styles[1] = PenSolid;
+  SectionStyles[45].Bold[1] = false;
+  ScaleX = ScaleY = 2.5E-6;
+  OriginX = 100;
+  OriginY = 200;
+  ScreenOffsetY = 0;
+  for (int i = 0; i <= 100; ++i) {
+    SecondOrderXValues.append(i * 1E-5);
+    SecondOrderYValues.append(i * 1E-5 / 2.5);
+  }
+  PaintDECurves(*canvas_, 34);
+  canvas_->End();
+  for (int sx : {150, 250, 350, 450}) EXPECT_TRUE(ColourNear(image_, QPoint(sx, int(std::lround(200 - (sx - 100) * 0.4))), pen)) << sx;
+  SecondOrderXValues.clear();
+  SecondOrderYValues.clear();
+}
+
 TEST_F(DEGraphRowsTest, SetDrawsOneCurvePerEquationInItsEntry) {
   const TColor pens[3] = {0x204011, 0x204012, 0x204013};
   for (int k = 1; k <= 3; ++k) {
