@@ -266,7 +266,7 @@ LegendStep WriteImplicitLegend(LegendWriter& w) {
   return LegendStep::Continue;
 }
 
-// Over an empty cube the picture says why it is empty.
+// Over an empty cube the picture says why it is empty, below the legend line and clear of the axes.
 void WriteEmptyRegionCaption(Canvas& c) {
   if (!ImplicitRegionEmpty) return;
   c.Brush.Style = GdiBrushStyle::Clear;
@@ -274,7 +274,7 @@ void WriteEmptyRegionCaption(Canvas& c) {
   SetFontPoints(c.Font, 10);
   c.Font.setBold(true);
   LegendWriter w(c);
-  w.Centred(-20, QString::fromLatin1(kImplicitNowhereText), ObjectColour[1]);
+  w.Centred(240, QString::fromLatin1(kImplicitNowhereText), ObjectColour[1]);
 }
 
 }  // namespace implicit_scene_detail
