@@ -17,6 +17,7 @@
 #include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/frame_builders.h"
+#include "graph3d/grid_step.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
@@ -217,7 +218,7 @@ void BuildSurfaceGrid(int N, int FirstLength, const QString& Caption, const Expl
       bottom = -bound;
       top = bound;
     }
-    const Extended du = (u1 - u0) / N + 0.001L, dv = (v1 - v0) / N + 0.001L;
+    const Extended du = WidenedGridStep(u1 - u0, N), dv = WidenedGridStep(v1 - v0, N);
     std::vector<Extended> v(std::size_t(N) + 1);
     v[0] = v0;
     for (int j = 1; j <= N; ++j) v[std::size_t(j)] = v[std::size_t(j) - 1] + dv;

@@ -60,6 +60,7 @@ FilledGrid ComputeFilledGrid(const FilledGridInput& Input) {
   std::vector<std::uint8_t> undefined(count);
   for (int i = 1; i <= n; ++i) ys[std::size_t(i - 1)] = EnteredNonZero(FilledGridCoordinate(i, n, g.RangeY));
   Extended m = 0;
+  bool filled = false, zero = false;
   for (int j = 1; j <= n; ++j) {
     const Extended x = EnteredNonZero(FilledGridCoordinate(j, n, g.RangeX));
     EvaluateFormulaMany(term, x, ys, column, undefined);
@@ -68,10 +69,13 @@ FilledGrid ComputeFilledGrid(const FilledGridInput& Input) {
       const std::size_t mark = std::size_t(i) * std::size_t(n + 1) + std::size_t(j);
       const Extended z = undefined[std::size_t(i - 1)] ? 0 : column[std::size_t(i - 1)];
       if (Input.Implicit) {
-        if (z > 0)
+        if (z > 0) {
           g.Values[at] = 0;
-        else
+          filled = true;
+        } else {
           g.Marks[mark] = 1;
+          zero = zero || (z == 0 && !undefined[std::size_t(i - 1)]);
+        }
       } else {
         g.Values[at] = double(z);
         g.Marks[mark] = undefined[std::size_t(i - 1)];
@@ -80,7 +84,14 @@ FilledGrid ComputeFilledGrid(const FilledGridInput& Input) {
     }
   }
   g.ZExtent = Input.Implicit ? 1 : 1.05L * m;
+  g.NoRegion = Input.Implicit && !filled;
+  g.ZeroOnly = g.NoRegion && zero;
   return g;
+}
+
+QString FilledRegionNote(const FilledGrid& Grid) {
+  if (!Grid.NoRegion) return {};
+  return Grid.ZeroOnly ? QStringLiteral("f(x, y) > 0 nowhere in the range") : QStringLiteral("f(x, y) >= 0 nowhere in the range");
 }
 
 }  // namespace kv

@@ -26,6 +26,9 @@ struct FilledGrid {
   // Value(i, j) and Marked(i, j), i and j from 1 to N: i counts along user y, j along user x.
   std::vector<double> Values;
   std::vector<std::uint8_t> Marks;  // (N + 1) × (N + 1), row and column 0 stay clear
+  // Implicit: no point of the grid has F > 0 (nothing is filled); ZeroOnly when F reaches 0 at one.
+  bool NoRegion = false;
+  bool ZeroOnly = false;
   double Value(int i, int j) const { return Values[std::size_t(i - 1) * std::size_t(N) + std::size_t(j - 1)]; }
   bool Marked(int i, int j) const { return Marks[std::size_t(i) * std::size_t(N + 1) + std::size_t(j)] != 0; }
 };
@@ -38,5 +41,9 @@ double FilledGridCoordinate(int k, int N, double R);
 // points, with ZExtent 1. A coordinate of 0 is evaluated at 0.00001. Angles are taken in radians
 // (RadianMode is set).
 FilledGrid ComputeFilledGrid(const FilledGridInput& Input);
+
+// The caption of an implicit grid with nothing filled ("f(x, y) >= 0 nowhere in the range", or "> 0"
+// where F reaches 0 at a point); empty otherwise.
+QString FilledRegionNote(const FilledGrid& Grid);
 
 }  // namespace kv

@@ -19,6 +19,8 @@
 
 namespace kv {
 
+bool ImplicitRegionEmpty = false;
+
 namespace implicit_detail {
 
 // A row value that is the residue of adding the step up to 0 (a text with "E-" far below the step).
@@ -85,9 +87,14 @@ struct LatticeFrame {
   bool clearTail_;
 };
 
-// Whether each node of a row lies in the region: defined and f >= 0.
-void MarkInside(const std::vector<Extended>& v, const std::vector<std::uint8_t>& undefined, std::vector<std::uint8_t>& inside) {
-  for (std::size_t j = 0; j < v.size(); ++j) inside[j] = !undefined[j] && v[j] >= 0;
+// Whether each node of a row lies in the region: defined and f >= 0; true when one does.
+bool MarkInside(const std::vector<Extended>& v, const std::vector<std::uint8_t>& undefined, std::vector<std::uint8_t>& inside) {
+  std::uint8_t any = 0;
+  for (std::size_t j = 0; j < v.size(); ++j) {
+    inside[j] = !undefined[j] && v[j] >= 0;
+    any |= inside[j];
+  }
+  return any != 0;
 }
 
 // The edges of one row from the region marks of the row at x and of the next row, written as whole
@@ -170,18 +177,19 @@ void BuildImplicitSurface(PaintBox& Box) {
   std::vector<std::uint8_t> undefined(count), insideHere(count), insideNext(count);
   Extended x = f.start;
   EvaluateFormulaMany(term, LatticeRowValue(x, f.step), y, values, undefined);
-  MarkInside(values, undefined, insideHere);
+  bool any = MarkInside(values, undefined, insideHere);
   for (int i = 0; i <= f.n; ++i) {
     const Extended xNext = x + f.step;
     const bool hasNext = i < f.n;
     if (hasNext) {
       EvaluateFormulaMany(term, LatticeRowValue(xNext, f.step), y, values, undefined);
-      MarkInside(values, undefined, insideNext);
+      any = MarkInside(values, undefined, insideNext) || any;
     }
     AddRowEdgesMarked(f, yk, double(x) * k, double(xNext) * k, insideHere, insideNext, hasNext);
     std::swap(insideHere, insideNext);
     x = xNext;
   }
+  ImplicitRegionEmpty = !any;
   f.Finish(Box);
 }
 
@@ -204,11 +212,13 @@ void BuildImplicitSurfaceNaive(PaintBox& Box) {
   const std::size_t count = y.size();
   std::vector<Extended> here(count), next(count);
   std::vector<std::uint8_t> undefHere(count), undefNext(count);
+  bool any = false;
   const auto evaluateRow = [&](const QString& t, std::vector<Extended>& v, std::vector<std::uint8_t>& u) {
     for (std::size_t j = 0; j < count; ++j) {
       FormulaError = false;
       v[j] = EvaluateFormula(t, 0, y[j]);
       u[j] = FormulaError ? 1 : 0;
+      any = any || (!u[j] && v[j] >= 0);
     }
   };
   Extended x = f.start;
@@ -222,6 +232,7 @@ void BuildImplicitSurfaceNaive(PaintBox& Box) {
     std::swap(undefHere, undefNext);
     x = xNext;
   }
+  ImplicitRegionEmpty = !any;
   f.Finish(Box);
 }
 
@@ -255,6 +266,17 @@ LegendStep WriteImplicitLegend(LegendWriter& w) {
   return LegendStep::Continue;
 }
 
+// Over an empty cube the picture says why it is empty, below the legend line and clear of the axes.
+void WriteEmptyRegionCaption(Canvas& c) {
+  if (!ImplicitRegionEmpty) return;
+  c.Brush.Style = GdiBrushStyle::Clear;
+  c.TransparentText = true;
+  SetFontPoints(c.Font, 10);
+  c.Font.setBold(true);
+  LegendWriter w(c);
+  w.Centred(240, QString::fromLatin1(kImplicitNowhereText), ObjectColour[1]);
+}
+
 }  // namespace implicit_scene_detail
 
 void InstallImplicitFunctionScene() {
@@ -272,6 +294,7 @@ void InstallImplicitFunctionScene() {
   row.GeneralCycle = DrawImplicitLattice;
   RegisterSceneRow(kImplicitFunctionScene, std::move(row));
   RegisterLegendCheck({12, WriteImplicitLegend});
+  RegisterSceneCaption(kImplicitFunctionScene, WriteEmptyRegionCaption);
 }
 
 }  // namespace kv

@@ -20,6 +20,11 @@ struct ImplicitLatticeSize {
 };
 ImplicitLatticeSize ImplicitLatticeSizeOf(int Resolution);
 
+// Whether the last build found no node of its grid in the region (defined and f >= 0): the picture
+// then says so, as an empty cube alone would not.
+extern bool ImplicitRegionEmpty;
+inline const char* const kImplicitNowhereText = "f(x, y) >= 0 nowhere in the range";
+
 // The array of the current ImplicitResolution and ImplicitOneSided.
 SegmentArray& ImplicitLatticeArray();
 

@@ -15,6 +15,7 @@
 #include "graph3d/caption_painter.h"
 #include "graph3d/cube_clip.h"
 #include "graph3d/frame_builders.h"
+#include "graph3d/grid_step.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/topic_query.h"
 #include "graph3d/wireframe_renderer.h"
@@ -98,8 +99,8 @@ ParamSurfaceStats BuildParamSurface(const ParamSurfaceInput& Input, PaintBox& Bo
   const double S = PointScale;
   BracketCountValid = 0;
   RadianMode = 1;
-  stats.StepV = 2 * V / N + 0.001L;
-  stats.StepU = 2 * U / N + 0.001L;
+  stats.StepV = WidenedGridStep(2 * V, N);
+  stats.StepU = WidenedGridStep(2 * U, N);
 
   SegmentArray& segs = ParamSurfaceSegs;
   // Room for every piece and the spare record; every record below the cursor is written whole.

@@ -9,6 +9,7 @@
 #include "core/window_keys.h"
 #include "graph3d/caption_painter.h"
 #include "graph3d/frame_builders.h"
+#include "graph3d/grid_step.h"
 #include "graph3d/scene_table.h"
 #include "graph3d/segment_store.h"
 #include "graph3d/topic_query.h"
@@ -145,7 +146,7 @@ int BuildQuadricSurface(QuadricMember Member, const QuadricInput& Input, PaintBo
   for (int sheet = 0; sheet < sheets; ++sheet) {
     const int sigma = sheet == 0 ? 1 : -1;
     RadianMode = 1;
-    const double step = 2 * s / N + 0.001;
+    const double step = double(WidenedGridStep(2 * Extended(s), N));
     double X = -s;
     for (int ix = 0; ix <= N; ++ix) {
       if (ix > 0) X += step;

@@ -138,7 +138,9 @@ CurveParameterRange ParamCurveRangeOf(const QString& FromText, const QString& To
   if (!a || !b) return r;
   r.Valid = true;
   r.From = *a;
-  r.To = *b + 0.01L;
+  // A hundredth beyond the typed end, at most 1 % of the range, so that a short range keeps its length.
+  const Extended typed = std::fabs(*b - *a);
+  r.To = *b + (typed != 0 ? std::min(0.01L, 0.01L * typed) : 0.01L);
   const Extended span = r.To - r.From;
   const int resolution = std::clamp(Resolution, 1, 4);
   const Extended step = span / (2 * std::numbers::pi_v<Extended> * Extended(1 << (resolution - 1)));

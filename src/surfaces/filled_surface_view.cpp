@@ -86,13 +86,19 @@ Tform349::Tform349(QWidget* parent) : QWidget(parent) {
     if (cellX + 1 <= grid_.N && cellY + 1 <= grid_.N) handled = grid_.Marked(cellX + 1, cellY + 1);
   };
   Plot3D1->OnDataRendered = [this](QPainter& painter) {
-    if (!Form350 || !Form350->CheckBox1->isChecked()) return;
     QFont font(QStringLiteral("Verdana"));
     font.setPointSize(10);
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.setBrush(Qt::NoBrush);
+    // An empty region leaves an empty box: the view says why.
+    const QString note = FilledRegionNote(grid_);
+    if (!note.isEmpty()) {
+      const int w = painter.fontMetrics().horizontalAdvance(note);
+      painter.drawText(QPoint(int(std::lround(width() / 2.0 - w / 2.0)), int(std::lround(height() / 2.0)) - 20), note);
+    }
+    if (!Form350 || !Form350->CheckBox1->isChecked()) return;
     const QString text = QStringLiteral("Z = f(X,Y) = ") + OpenerText("Ed_Formel").trimmed();
     const int w = painter.fontMetrics().horizontalAdvance(text);
     const int left = int(std::lround(width() / 2.0 - w / 2.0));

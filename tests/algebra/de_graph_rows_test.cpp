@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <cmath>
 #include <memory>
 
 #include "algebra/differential/de_state.h"
@@ -62,6 +63,8 @@ class DEGraphRowsTest : public ::testing::Test {
     form_.reset();
     SolutionXTexts.clear();
     SolutionYTexts.clear();
+    SolutionXValues.clear();
+    SolutionYValues.clear();
     DecimalComma = oldComma_;
     ResetSharedState();
   }
@@ -73,8 +76,8 @@ class DEGraphRowsTest : public ::testing::Test {
 };
 
 TEST_F(DEGraphRowsTest, CurveThroughItsPointsHeldToTheScreenLimit) {
-  SolutionXTexts = {"0", "1", "2"};
-  SolutionYTexts = {"0", "1", "1E30"};
+  SolutionXValues = {0, 1, 2};
+  SolutionYValues = {0, 1, 1E30};
   PaintDECurves(*canvas_, 33);
   canvas_->End();
   EXPECT_TRUE(ColourNear(image_, QPoint(100, 104), kCurve));
@@ -83,6 +86,39 @@ TEST_F(DEGraphRowsTest, CurveThroughItsPointsHeldToTheScreenLimit) {
   // The steep rise to the point held at -30000 leaves the picture at its top close to x = 1.
   EXPECT_TRUE(ColourNear(image_, QPoint(120, 10), kCurve));
   EXPECT_EQ(ColourCount(image_, QRect(0, 0, 900, 220), clBlack), 0);  // "Mark range" is not ticked
+}
+
+// The curve goes through the solution's values, not through its 5-decimal row texts: y = x on 0 … 0.001
+// in 1000 steps at 400000 pixels per unit is the diagonal, where the texts would climb in steps of 0.00001
+// (4 pixels) every ten rows.
+TEST_F(DEGraphRowsTest, AShortRangeIsDrawnFromTheValuesNotTheRowTexts) {
+  ScaleX = ScaleY = 2.5E-6;
+  OriginX = 100;
+  OriginY = 200;
+  ScreenOffsetY = 0;
+  for (int i = 0; i <= 1000; ++i) {
+    const double x = i * 1E-6;
+    SolutionXValues.append(x);
+    SolutionYValues.append(x / 2.5);
+    SolutionXTexts.append(QString::number(x, 'f', 5));
+    SolutionYTexts.append(QString::number(x / 2.5, 'f', 5));
+  }
+  PaintDECurves(*canvas_, 33);
+  canvas_->End();
+  // Screen y = 200 - 160000·x: the diagonal from (100, 200) to (500, 40), one pixel of ink per column.
+  int onLine = 0, off = 0;
+  for (int sx = 101; sx < 500; ++sx) {
+    const int sy = int(std::lround(200 - (sx - 100) * 0.4));
+    for (int y = 0; y < 220; ++y) {
+      if (!ColourNear(image_, QPoint(sx, y), kCurve, 0)) continue;
+      if (std::abs(y - sy) <= 1)
+        ++onLine;
+      else
+        ++off;
+    }
+  }
+  EXPECT_GE(onLine, 399);
+  EXPECT_EQ(off, 0);
 }
 
 TEST_F(DEGraphRowsTest, RangeMarksAtTheEnds) {
@@ -107,6 +143,27 @@ TEST_F(DEGraphRowsTest, LegendStatesTheProblem) {
     EXPECT_TRUE(ShowsText(image_, QRect(55, 12 + 15 * r, 1, 1), rows[r], font, clBlack, kWhite)) << r;
 }
 
+// The second-order curve goes through its values too: y = x/2.5 at 400000 pixels per unit is the diagonal.
+TEST_F(DEGraphRowsTest, SecondOrderCurveGoesThroughItsValues) {
+  constexpr TColor pen = 0x204021;
+  SectionStyles[45].Colours[1] = pen;
+  SectionStyles[45].Styles[1] = PenSolid;
+  SectionStyles[45].Bold[1] = false;
+  ScaleX = ScaleY = 2.5E-6;
+  OriginX = 100;
+  OriginY = 200;
+  ScreenOffsetY = 0;
+  for (int i = 0; i <= 100; ++i) {
+    SecondOrderXValues.append(i * 1E-5);
+    SecondOrderYValues.append(i * 1E-5 / 2.5);
+  }
+  PaintDECurves(*canvas_, 34);
+  canvas_->End();
+  for (int sx : {150, 250, 350, 450}) EXPECT_TRUE(ColourNear(image_, QPoint(sx, int(std::lround(200 - (sx - 100) * 0.4))), pen)) << sx;
+  SecondOrderXValues.clear();
+  SecondOrderYValues.clear();
+}
+
 TEST_F(DEGraphRowsTest, SetDrawsOneCurvePerEquationInItsEntry) {
   const TColor pens[3] = {0x204011, 0x204012, 0x204013};
   for (int k = 1; k <= 3; ++k) {
@@ -114,20 +171,17 @@ TEST_F(DEGraphRowsTest, SetDrawsOneCurvePerEquationInItsEntry) {
     SectionStyles[46].Styles[std::size_t(k)] = PenSolid;
     SectionStyles[46].Bold[std::size_t(k)] = false;
   }
-  SystemXTexts = {"0", "1"};
-  SystemY1Texts = {"1", "1"};
-  SystemY2Texts = {"2", "2"};
-  SystemY3Texts = {"3", "3"};
+  SystemXValues = {0, 1};
+  SystemY1Values = {1, 1};
+  SystemY2Values = {2, 2};
+  SystemY3Values = {3, 3};
   SystemEquationCount = 2;
   PaintDECurves(*canvas_, 35);
   canvas_->End();
   EXPECT_TRUE(ColourNear(image_, QPoint(110, 84), pens[0]));
   EXPECT_TRUE(ColourNear(image_, QPoint(110, 64), pens[1]));
   EXPECT_EQ(ColourCount(image_, QRect(0, 0, 900, 220), pens[2]), 0);  // only two equations
-  SystemXTexts.clear();
-  SystemY1Texts.clear();
-  SystemY2Texts.clear();
-  SystemY3Texts.clear();
+  for (QList<double>* list : {&SystemXValues, &SystemY1Values, &SystemY2Values, &SystemY3Values}) list->clear();
 }
 
 }  // namespace de_graph_rows_test

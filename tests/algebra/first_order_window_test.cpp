@@ -4,28 +4,36 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
 #include <vector>
 
+#include "algebra/differential/de_graph_rows.h"
 #include "algebra/differential/de_state.h"
 #include "algebra/differential/first_order_window.h"
+#include "algebra/differential/solution_curves.h"
+#include "core/canvas.h"
 #include "core/decimal_separator.h"
 #include "core/messages.h"
 #include "core/program_dir.h"
 #include "core/settings.h"
+#include "core/style_sections.h"
 #include "core/text_files.h"
 #include "core/window_helpers.h"
 #include "graph2d/graph_state.h"
 #include "graph2d/graph_window.h"
+#include "graph2d/view_transform.h"
 #include "platform/mask_edit.h"
 #include "support/ink_columns.h"
 #include "support/message_recorder.h"
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/refused_field.h"
+#include "support/system_click.h"
 #include "support/type_into_field.h"
 
 namespace kv {
@@ -419,6 +427,80 @@ TEST_F(FirstOrderWindowTest, GraphHandsOverTheCurve) {
   EXPECT_EQ(FirstOrderDEGraph, 0);
   EXPECT_TRUE(SlotNumbers.isEmpty());
   EXPECT_EQ(SolutionYTexts.size(), 5);
+}
+
+// The graph takes the solution's values: y' = 1, y(0) = 0 on 0 … 0.001 in 1000 steps is y = x (the row
+// texts hold 5 decimals, a staircase of ten rows per step); the painter draws the diagonal.
+TEST_F(FirstOrderWindowTest, TheGraphOfAShortRangeGoesThroughTheSolutionsValues) {
+  TForm116* w = Open();
+  Problem(w, "1", "0", "0", "0.001", "1000");
+  int shown = 0;
+  QImage image(600, 240, QImage::Format_RGB32);
+  {
+    testing_support::ScopedModalHook hook([&](QWidget*) {
+      ++shown;
+      ASSERT_EQ(SolutionXValues.size(), 1001);
+      ASSERT_EQ(SolutionYValues.size(), 1001);
+      for (int i : {1, 7, 15, 500, 999, 1000}) {
+        EXPECT_NEAR(SolutionXValues[i], i * 1E-6, 1E-15) << i;
+        EXPECT_NEAR(SolutionYValues[i], i * 1E-6, 1E-15) << i;
+      }
+      EXPECT_EQ(SolutionYTexts[16], QStringLiteral("0.00002"));  // the list keeps its row texts
+      // 400000 pixels per unit from (100, 220): screen y = 220 - 400000·x.
+      const double scale[5] = {ScaleX, ScaleY, OriginX, OriginY, double(ScreenOffsetY)};
+      ScaleX = ScaleY = 2.5E-6;
+      OriginX = 100;
+      OriginY = 220;
+      ScreenOffsetY = 0;
+      SectionStyles[32].Colours[1] = 0x204001;
+      SectionStyles[32].Styles[1] = PenSolid;
+      SectionStyles[32].Bold[1] = false;
+      image.fill(Qt::white);
+      Canvas canvas(&image);
+      PaintDECurves(canvas, 33);
+      canvas.End();
+      ScaleX = scale[0], ScaleY = scale[1], OriginX = scale[2], OriginY = scale[3], ScreenOffsetY = int(scale[4]);
+    });
+    testing_support::ClickThroughWindow(w->Btn_Graph);
+  }
+  ASSERT_EQ(shown, 1);
+  const QRgb curve = ToQColor(0x204001).rgb();
+  int onLine = 0, off = 0;
+  for (int sx = 101; sx < 150; ++sx) {
+    const long sy = std::lround(220 - (sx - 100));
+    for (int y = 0; y < image.height(); ++y) {
+      if (image.pixel(sx, y) != curve) continue;
+      (std::abs(y - sy) <= 1 ? onLine : off) += 1;
+    }
+  }
+  EXPECT_GE(onLine, 49);
+  EXPECT_EQ(off, 0);
+}
+
+// Example 1's graph is drawn at the pixels its row texts give: the values differ from them by at most half
+// a unit of the fifth decimal.
+TEST_F(FirstOrderWindowTest, ExampleOnesGraphKeepsItsPixels) {
+  TForm116* w = Open();
+  int shown = 0;
+  {
+    testing_support::ScopedModalHook hook([&](QWidget*) {
+      ++shown;
+      ASSERT_EQ(SolutionXValues.size(), SolutionXTexts.size());
+      ASSERT_EQ(SolutionYValues.size(), 21);
+      const SolutionView view{OriginX, OriginY, ScaleX, ScaleY, double(ScreenOffsetY)};
+      const QList<QPolygonF> fromValues = SolutionValuePolylines(SolutionXValues, SolutionYValues, view);
+      const QList<QPolygonF> fromTexts = SolutionPolylines(SolutionXTexts, SolutionYTexts, view);
+      ASSERT_EQ(fromValues.size(), 1);
+      ASSERT_EQ(fromTexts.size(), 1);
+      ASSERT_EQ(fromValues[0].size(), 21);
+      for (int i = 0; i < 21; ++i) {
+        EXPECT_EQ(std::lround(fromValues[0][i].x()), std::lround(fromTexts[0][i].x())) << i;
+        EXPECT_EQ(std::lround(fromValues[0][i].y()), std::lround(fromTexts[0][i].y())) << i;
+      }
+    });
+    w->Item(QStringLiteral("Beispiel1graphisch1"))->trigger();
+  }
+  EXPECT_EQ(shown, 1);
 }
 
 TEST_F(FirstOrderWindowTest, GraphRefusesAnEmptyFormula) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "core/canvas.h"
 #include "core/settings.h"
@@ -144,6 +147,36 @@ TEST(ExplicitSurfaceTest, CoarseGridStepsRangeAndCaption) {
     for (int i = 0; i < Written(SurfaceCoarseSegs); ++i)
       highest = std::max({highest, Unscaled(SurfaceCoarseSegs[size_t(i)].X2), Unscaled(SurfaceCoarseSegs[size_t(i)].Z2)});
     EXPECT_NEAR(c.last, highest, 1e-3);
+  }
+}
+
+// Every range keeps 21 of the coarse grid's 22 lines inside the cube and the last at most 2.5 % of the
+// side beyond it (21 thousandths at a usual range), not one or two lines inside at a range of 0.001.
+TEST(ExplicitSurfaceTest, EveryRangeKeepsItsGridInsideTheCube) {
+  PaintBox box{600, 400};
+  const struct {
+    const char* range;
+    double last;  // the last grid line: r + 21 * min(0.001, 0.025 * 2r / 21)
+  } cases[] = {
+      {"0.0001", 0.000105}, {"0.001", 0.00105}, {"0.01", 0.0105}, {"0.2", 0.21}, {"5", 5.021}, {"5000", 5000.021},
+  };
+  for (const auto& c : cases) {
+    HandOver(5);
+    ShowAxes = 1;
+    BuildSurfaceCoarse(Input("0", QString::fromLatin1(c.range)), box);
+    const double r = std::strtod(c.range, nullptr);
+    ASSERT_EQ(924, Written(SurfaceCoarseSegs)) << c.range;
+    std::vector<double> lines;
+    for (int i = 0; i < Written(SurfaceCoarseSegs); ++i)
+      for (double u : {Unscaled(SurfaceCoarseSegs[size_t(i)].X1), Unscaled(SurfaceCoarseSegs[size_t(i)].X2)})
+        lines.push_back(u);
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end(), [r](double a, double b) { return b - a < 1e-6 * r; }),
+                lines.end());
+    ASSERT_EQ(lines.size(), 22u) << c.range;
+    EXPECT_NEAR(lines.front(), -r, 1e-9 * r) << c.range;
+    EXPECT_NEAR(lines.back(), c.last, 1e-6 * r) << c.range;
+    EXPECT_LT(lines[20], r) << c.range;
   }
 }
 

@@ -71,5 +71,30 @@ TEST(FilledSurfaceGrid, PiAndZeroRangeAndSizes) {
   EXPECT_NEAR(g.Value(3, 3), 3.14159265358979, 1e-12);
 }
 
+// An implicit grid where F > 0 at no sample says so, decided on the samples: -X²-Y² is below 0 at every
+// sample (0 is taken as 0.00001); -(X-3)² reaches 0 at the last column x = 3 but is nowhere above it.
+TEST(FilledSurfaceGrid, AnImplicitRegionWithoutSamplesIsNamed) {
+  const struct {
+    const char* formula;
+    const char* note;
+  } cases[] = {
+      {"-1-X^2-Y^2", "f(x, y) >= 0 nowhere in the range"},
+      {"-X^2-Y^2", "f(x, y) >= 0 nowhere in the range"},
+      {"SQRT(-1-X^2)", "f(x, y) >= 0 nowhere in the range"},
+      {"X-3.01", "f(x, y) >= 0 nowhere in the range"},
+      {"-(X-3)^2", "f(x, y) > 0 nowhere in the range"},
+      {"X-2.99", ""},
+      {"X^2+Y^2-1", ""},
+      {"1", ""},
+  };
+  for (const auto& c : cases) {
+    const FilledGrid g = Grid(QString::fromLatin1(c.formula), 3, 3, true);
+    EXPECT_EQ(FilledRegionNote(g), QString::fromLatin1(c.note)) << c.formula;
+    EXPECT_EQ(g.NoRegion, *c.note != 0) << c.formula;
+  }
+  // An explicit surface has no region to name.
+  EXPECT_TRUE(FilledRegionNote(Grid("-1-X^2-Y^2")).isEmpty());
+}
+
 }  // namespace
 }  // namespace kv

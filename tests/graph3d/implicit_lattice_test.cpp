@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 
+#include "core/canvas.h"
+#include "graph3d/caption_painter.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/implicit_lattice.h"
 #include "graph3d/scene_table.h"
+#include "graph3d/segment_store.h"
+#include "support/scene_texts.h"
 
 namespace kv {
 namespace {
@@ -180,6 +185,39 @@ TEST(ImplicitLattice, SmallerRegionAfterALargerOneLeavesNoOldRecords) {
   const SegmentArray& naive = ImplicitLatticeArray();
   ASSERT_EQ(again.size(), naive.size());
   for (std::size_t i = 0; i < again.size(); ++i) ASSERT_TRUE(SameRecord(again[i], naive[i])) << i;
+}
+
+// The lattice tells an empty region from an empty picture on its own grid: nodes x = -5 + i·(10/41 + 0.001),
+// i = 0 … 41, with none at 0 (the point where -X²-Y² = 0 lies between nodes) and the last at 5.041.
+TEST(ImplicitLattice, ARegionWithoutNodesIsNamedInThePicture) {
+  InstallGraph3dEngine();
+  const struct {
+    const char* formula;
+    bool empty;
+  } cases[] = {
+      {"-1-X^2-Y^2", true}, {"-X^2-Y^2", true}, {"SQRT(-1-X^2)", true}, {"X-5.05", true},
+      {"X-5.04", false},    {"X^2+Y^2-1", false}, {"0", false},
+  };
+  for (const auto& c : cases) {
+    for (const bool oneSided : {false, true}) {
+      Build(QString::fromLatin1(c.formula), 5, 1, oneSided);
+      EXPECT_EQ(ImplicitRegionEmpty, c.empty) << c.formula;
+      PaintBox box{800, 600};
+      BuildImplicitSurfaceNaive(box);
+      EXPECT_EQ(ImplicitRegionEmpty, c.empty) << c.formula << " (naive)";
+      QImage image(800, 600, QImage::Format_RGB32);
+      Canvas canvas(&image);
+      const auto seen = testing_support::WatchSceneTexts();
+      SceneCode = kImplicitFunctionScene;
+      ShowValues = 0;
+      DrawLegend(canvas);
+      canvas.End();
+      SceneTextObserver() = nullptr;
+      const std::vector<QString> texts = testing_support::TextsOf(*seen);
+      const bool named = std::find(texts.begin(), texts.end(), QString::fromLatin1(kImplicitNowhereText)) != texts.end();
+      EXPECT_EQ(named, c.empty) << c.formula;
+    }
+  }
 }
 
 TEST(ImplicitLattice, FirstPictureTiltsTheLattice) {

@@ -107,6 +107,28 @@ TEST(ParamSurfaceTest, GridIsSymmetricAboutZero) {
   EXPECT_NEAR(highest, 1, 1e-12);
 }
 
+// The step takes a thousandth beyond the square, at most 2.5 % of it: a range of 0.001 keeps its 21 columns
+// inside the cube, the last one just beyond it, as a usual range does.
+TEST(ParamSurfaceTest, EveryRangeKeepsItsColumnsInsideTheCube) {
+  PaintBox box{600, 400};
+  const struct {
+    double u, step, last;  // step 2u/21 + min(0.001, 0.025 * 2u/21); last column -u + 21 * step
+  } cases[] = {
+      {0.0005, 4.880952380952381e-05, 0.000525},
+      {0.005, 0.0004880952380952381, 0.00525},
+      {0.21, 0.0205, 0.2205},
+      {1, 0.096238095238095238, 1.021},
+      {4, 0.38195238095238095, 4.021},
+  };
+  for (const auto& c : cases) {
+    const ParamSurfaceStats st = BuildParamSurface(Terms("X", "Y", "0", c.u, c.u), box);
+    EXPECT_NEAR(double(st.StepU), c.step, 1e-12 * c.u) << c.u;
+    EXPECT_NEAR(double(st.StepV), c.step, 1e-12 * c.u) << c.u;
+    EXPECT_NEAR(double(st.LastU), c.last, 1e-12 * c.u) << c.u;
+    EXPECT_LT(double(st.LastU - st.StepU), c.u) << "21 columns inside at " << c.u;
+  }
+}
+
 TEST(ParamSurfaceTest, SmallSurfaceOutsideSurfaceAndUndefinedNodes) {
   PaintBox box{600, 400};
   // The unit sphere over ±3.14159 in a cube of that half-size.

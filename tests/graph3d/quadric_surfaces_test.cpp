@@ -1,7 +1,10 @@
 // The builders of second-order surfaces (scene 110).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "graph3d/graph3d_state.h"
 #include "graph3d/quadric_surfaces.h"
@@ -84,6 +87,30 @@ TEST_F(QuadricSurfaceTest, ParaboloidIsCutAtTheCubeFaces) {
   }
   // Pieces end on the bottom plane h = -s (scene height -2).
   EXPECT_NEAR(lowest, -2, 1e-9);
+}
+
+// Every range keeps 21 of the coarse grid's 22 lines inside the cube, the last at most 2.5 % of the side
+// beyond it (21 thousandths at a usual range): h = -x²-y² stays inside the cube for these ranges.
+TEST_F(QuadricSurfaceTest, EveryRangeKeepsItsGridInsideTheCube) {
+  const struct {
+    const char* range;
+    double last;  // s + 21 * min(0.001, 0.025 * 2s / 21)
+  } cases[] = {{"0.001", 0.00105}, {"0.01", 0.0105}, {"0.2", 0.21}, {"0.45", 0.471}};
+  for (const auto& c : cases) {
+    SecondForm(2, 1, 1, 1, 0);
+    const int records = Build(QuadricMember::Coarse, c.range);
+    const double s = std::strtod(c.range, nullptr);
+    ASSERT_EQ(records, 924) << c.range;
+    std::vector<double> lines;
+    for (int i = 0; i < records; ++i)
+      for (double v : {QuadricSegs[std::size_t(i)].X1, QuadricSegs[std::size_t(i)].X2}) lines.push_back(Unscaled(v) / PointScale);
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end(), [s](double a, double b) { return b - a < 1e-6 * s; }), lines.end());
+    ASSERT_EQ(lines.size(), 22u) << c.range;
+    EXPECT_NEAR(lines.front(), -s, 1e-9 * s) << c.range;
+    EXPECT_NEAR(lines.back(), c.last, 1e-6 * s) << c.range;
+    EXPECT_LT(lines[20], s) << c.range;
+  }
 }
 
 TEST_F(QuadricSurfaceTest, RangeZeroStretchAndFineMember) {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "core/canvas.h"
@@ -96,6 +97,41 @@ TEST(SpaceCurveTest, ASmallRangeKeepsTheDigitsOfItsCaption) {
         std::pair{"5", "3D - Parametric curves   -5.000 <= X, Y, Z <= 5.000    1 unit = 0.250"}}) {
     BuildParamCurves(Single("K/10000", "0", "0", range), box);
     EXPECT_EQ(ParamCurveCaption, QString::fromLatin1(caption)) << range;
+  }
+}
+
+// The curve runs a hundredth beyond the typed end, at most 1 % of the k range: k from 0 to 0.001 is drawn
+// to 0.00101 (not 0.011, eleven times the typed length); the pieces end within one step of that.
+TEST(SpaceCurveTest, TheCurveEndsJustBeyondTheTypedEndForEveryRange) {
+  DecimalComma = false;
+  ShowAxes = 1;
+  const struct {
+    const char *from, *to, *range;
+    double end;  // to + min(0.01, 0.01 * (to - from))
+  } cases[] = {
+      {"0", "0.001", "0.02", 0.00101},
+      {"5", "5.0001", "6", 5.000101},
+      {"-0.5", "0.5", "1", 0.51},
+      {"0", "1", "2", 1.01},
+      {"-3.14", "3.14", "5", 3.15},
+      {"1000", "1000.5", "2000", 1000.505},
+  };
+  PaintBox box{600, 400};
+  for (int resolution : {1, 4}) {
+    CurveResolution = resolution;
+    for (const auto& c : cases) {
+      const CurveParameterRange r = ParamCurveRangeOf(c.from, c.to, resolution);
+      ASSERT_TRUE(r.Valid);
+      EXPECT_NEAR(double(r.To), c.end, 1e-12 * std::fabs(c.end)) << c.to;
+      KRange(c.from, c.to);
+      BuildParamCurves(Single("K", "0", "0", c.range), box);
+      const std::vector<double> xs = TopicX(Current());
+      ASSERT_FALSE(xs.empty()) << c.to;
+      const double from = std::strtod(c.from, nullptr), last = *std::max_element(xs.begin(), xs.end());
+      EXPECT_NEAR(*std::min_element(xs.begin(), xs.end()), from, 1e-9 * std::max(1.0, std::fabs(from))) << c.to;
+      EXPECT_GE(last, c.end - 1e-9 * std::fabs(c.end)) << c.to;
+      EXPECT_LE(last, c.end + 1.5 * double(r.Step)) << c.to << " at resolution " << resolution;
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 #include "core/edit_masks.h"
 #include "core/messages.h"
@@ -22,6 +23,7 @@
 #include "graph2d/graph_state.h"
 #include "graph3d/graph3d_state.h"
 #include "graph3d/implicit_lattice.h"
+#include "graph3d/segment_store.h"
 #include "graph3d/surface_plot.h"
 #include "graph3d/viewer_control_window.h"
 #include "graph3d/viewer_picture_window.h"
@@ -32,6 +34,7 @@
 #include "support/modal_hook.h"
 #include "support/program_folder.h"
 #include "support/report_preview_hook.h"
+#include "support/scene_texts.h"
 #include "support/system_click.h"
 #include "support/type_into_field.h"
 #include "surfaces/filled_surface_panel.h"
@@ -128,6 +131,51 @@ TEST_F(ImplicitWindowTest, GraphOpensTheViewOfTheChosenDisplayType) {
     EXPECT_EQ(CurrentFunctionTerm, "X^2+Y^2-1");
     EXPECT_EQ(&ImplicitLatticeArray(), &ImplicitOneSidedSegs[3]);
   }), 2);
+}
+
+// A formula whose region is empty on the sampled grid: the lattice picture and the filled view say so,
+// and a region that is there gets no such words.
+TEST_F(ImplicitWindowTest, AnEmptyRegionIsNamedInBothDisplays) {
+  TForm112* w = Open();
+  const auto whiteNear = [](const QImage& image, const QRect& band) {
+    int n = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+      for (int x = band.left(); x <= band.right(); ++x) n += image.pixel(x, y) == qRgb(255, 255, 255);
+    return n;
+  };
+  for (const auto& [formula, empty] : {std::pair{"-1-X^2-Y^2", true}, std::pair{"1-X^2-Y^2", false}}) {
+    testing_support::ClearAndType(w->Ed_Formel, formula);
+    ClickImplicitBox(w->RadioButton1);
+    int note = -1;
+    EXPECT_EQ(Shown([w] { ClickThroughWindow(w->Btn_Graph); }, [&](QWidget*) {
+      ASSERT_TRUE(Form349);
+      EXPECT_EQ(Form349->Grid().NoRegion, empty) << formula;
+      QImage image(Form349->size(), QImage::Format_RGB32);
+      Form349->Plot3D1->Render(image);
+      // The note stands centred above the middle, in white.
+      const int mid = Form349->height() / 2;
+      note = whiteNear(image, QRect(Form349->width() / 2 - 60, mid - 36, 120, 20));
+      if (Form350) Form350->close();
+    }), 1) << formula;
+    if (empty) {
+      EXPECT_GT(note, 30) << formula;
+    } else {
+      EXPECT_EQ(note, 0) << formula;
+    }
+
+    ClickImplicitBox(w->RadioButton2);
+    const auto seen = testing_support::WatchSceneTexts();
+    std::vector<QString> texts;
+    EXPECT_EQ(Shown([w] { ClickThroughWindow(w->Btn_Graph); }, [&](QWidget*) {
+      QCoreApplication::processEvents();
+      texts = testing_support::TextsOf(*seen);
+    }), 2) << formula;
+    SceneTextObserver() = nullptr;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QString::fromLatin1(kImplicitNowhereText)) > 0, empty) << formula;
+    EXPECT_EQ(ImplicitRegionEmpty, empty) << formula;
+    if (Form42) delete Form42.data();
+    if (Form21) delete Form21.data();
+  }
 }
 
 TEST_F(ImplicitWindowTest, ViewerTiltsTheFirstPictureAndMovesTheLattice) {

@@ -56,7 +56,7 @@ void RangeMarks(Canvas& c, const CurveWindow& w) {
   }
 }
 
-void Curve(Canvas& c, const QStringList& x, const QStringList& y, int section, int entry) {
+void Curve(Canvas& c, const QList<double>& x, const QList<double>& y, int section, int entry) {
   SlotPen(c, section, entry);
   SolutionView view;
   view.originX = OriginX;
@@ -64,7 +64,7 @@ void Curve(Canvas& c, const QStringList& x, const QStringList& y, int section, i
   view.scaleX = ScaleX;
   view.scaleY = ScaleY;
   view.screenOffsetY = ScreenOffsetY;
-  for (const QPolygonF& line : SolutionPolylines(x, y, view)) {
+  for (const QPolygonF& line : SolutionValuePolylines(x, y, view)) {
     std::vector<QPoint> points;
     points.reserve(std::size_t(line.size()));
     for (const QPointF& p : line)
@@ -117,17 +117,17 @@ void PaintDECurves(Canvas& c, int order) {
   switch (order) {
     case 33:
       RangeMarks(c, kFirstOrder);
-      Curve(c, SolutionXTexts, SolutionYTexts, kFirstOrder.section, 1);
+      Curve(c, SolutionXValues, SolutionYValues, kFirstOrder.section, 1);
       break;
     case 34:
       RangeMarks(c, kSecondOrder);
-      Curve(c, SecondOrderXTexts, SecondOrderYTexts, kSecondOrder.section, 1);
+      Curve(c, SecondOrderXValues, SecondOrderYValues, kSecondOrder.section, 1);
       break;
     case 35: {
       RangeMarks(c, kSystem);
-      const QStringList* ys[3] = {&SystemY1Texts, &SystemY2Texts, &SystemY3Texts};
+      const QList<double>* ys[3] = {&SystemY1Values, &SystemY2Values, &SystemY3Values};
       for (int k = 0; k < std::min<int>(SystemEquationCount, 3); ++k)
-        Curve(c, SystemXTexts, *ys[k], kSystem.section, k + 1);
+        Curve(c, SystemXValues, *ys[k], kSystem.section, k + 1);
       break;
     }
     default: break;

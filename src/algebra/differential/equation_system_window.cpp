@@ -124,6 +124,7 @@ TForm133::~TForm133() {
   SystemY1Texts.clear();
   SystemY2Texts.clear();
   SystemY3Texts.clear();
+  for (QList<double>* list : {&SystemXValues, &SystemY1Values, &SystemY2Values, &SystemY3Values}) list->clear();
 }
 
 int TForm133::CheckedEquations() {
@@ -175,11 +176,17 @@ DEResult TForm133::Solve(int equations, Extended a, Extended b, int n, const QLi
   SystemY2Texts.clear();
   SystemY3Texts.clear();
   QStringList* ys[3] = {&SystemY1Texts, &SystemY2Texts, &SystemY3Texts};
+  for (QList<double>* list : {&SystemXValues, &SystemY1Values, &SystemY2Values, &SystemY3Values}) list->clear();
+  QList<double>* yValues[3] = {&SystemY1Values, &SystemY2Values, &SystemY3Values};
   return SolveSystem(formulas, a, b, n, start, [&](Extended x, std::span<const Extended> z) {
     if (!step()) return false;
     rows.Add(DERowTexts::SystemRow(x, z, equations, DERowCheck()));
     SystemXTexts.append(ShortText(x));
-    for (int k = 0; k < equations; ++k) ys[k]->append(ShortText(z[std::size_t(k)]));
+    SystemXValues.append(double(x));
+    for (int k = 0; k < equations; ++k) {
+      ys[k]->append(ShortText(z[std::size_t(k)]));
+      yValues[k]->append(double(z[std::size_t(k)]));
+    }
     return true;
   }, poll);
 }

@@ -84,6 +84,8 @@ TForm116::TForm116(QWidget* parent) : DEWindowFrame(FirstOrderRow(), parent) {
 TForm116::~TForm116() {
   SolutionXTexts.clear();
   SolutionYTexts.clear();
+  SolutionXValues.clear();
+  SolutionYValues.clear();
 }
 
 bool TForm116::FormulaChecked(bool forSave) {
@@ -106,10 +108,14 @@ DEResult TForm116::Solve(int, Extended a, Extended b, int n, const QList<Extende
   const Extended y0 = starts.value(0);
   SolutionXTexts.clear();
   SolutionYTexts.clear();
+  SolutionXValues.clear();
+  SolutionYValues.clear();
   return SolveFirstOrder(Ed_Formel->text(), a, b, n, y0, [&](Extended x, std::span<const Extended> z) {
     if (!step()) return false;
     SolutionXTexts.append(DERowTexts::Fixed(x));
     SolutionYTexts.append(DERowTexts::Fixed(z[0]));
+    SolutionXValues.append(double(x));
+    SolutionYValues.append(double(z[0]));
     rows.Add(DERowTexts::FirstOrderRow(x, z[0], DERowCheck().empty() ? Extended(__builtin_nanl("")) : DERowCheck()[0]));
     return true;
   }, poll);

@@ -101,6 +101,8 @@ TForm132::~TForm132() {
   SecondOrderXTexts.clear();
   SecondOrderYTexts.clear();
   SecondOrderDYTexts.clear();
+  SecondOrderXValues.clear();
+  SecondOrderYValues.clear();
 }
 
 bool TForm132::FormulaChecked() {
@@ -122,12 +124,16 @@ DEResult TForm132::Solve(int, Extended a, Extended b, int n, const QList<Extende
   SecondOrderXTexts.clear();
   SecondOrderYTexts.clear();
   SecondOrderDYTexts.clear();
+  SecondOrderXValues.clear();
+  SecondOrderYValues.clear();
   return SolveSecondOrder(Ed_Formel1->text(), a, b, n, y0, dy0, [&](Extended x, std::span<const Extended> z) {
     if (!step()) return false;
     rows.Add(DERowTexts::SecondOrderRow(x, z[0], z[1], derivative, DERowCheck()));
     SecondOrderXTexts.append(ShortText(x));
     SecondOrderYTexts.append(ShortText(z[0]));
     SecondOrderDYTexts.append(ShortText(z[1]));
+    SecondOrderXValues.append(double(x));
+    SecondOrderYValues.append(double(z[0]));
     return true;
   }, poll);
 }

@@ -45,23 +45,21 @@ std::optional<double> CurveNumber(const QString& text) {
 
 }  // namespace
 
-QList<QPolygonF> SolutionPolylines(const QStringList& xTexts, const QStringList& yTexts, const SolutionView& view) {
+QList<QPolygonF> SolutionValuePolylines(const QList<double>& x, const QList<double>& y, const SolutionView& view) {
   QList<QPolygonF> lines;
   QPolygonF current;
   auto lift = [&] {
     if (!current.isEmpty()) lines.append(current);
     current.clear();
   };
-  const qsizetype count = std::min(xTexts.size(), yTexts.size());
+  const qsizetype count = std::min(x.size(), y.size());
   for (qsizetype i = 0; i < count; ++i) {
-    const std::optional<double> x = CurveNumber(xTexts[i]);
-    const std::optional<double> y = CurveNumber(yTexts[i]);
-    if (!x || !y) {
+    if (!std::isfinite(x[i]) || !std::isfinite(y[i])) {
       lift();
       continue;
     }
-    const double sx = *x / view.scaleX + view.originX;
-    const double sy = view.originY - *y / view.scaleY + view.screenOffsetY;
+    const double sx = x[i] / view.scaleX + view.originX;
+    const double sy = view.originY - y[i] / view.scaleY + view.screenOffsetY;
     if (!std::isfinite(sx) || std::isnan(sy)) {
       lift();
       continue;
@@ -70,6 +68,18 @@ QList<QPolygonF> SolutionPolylines(const QStringList& xTexts, const QStringList&
   }
   lift();
   return lines;
+}
+
+QList<QPolygonF> SolutionPolylines(const QStringList& xTexts, const QStringList& yTexts, const SolutionView& view) {
+  const qsizetype count = std::min(xTexts.size(), yTexts.size());
+  QList<double> x, y;
+  x.reserve(count);
+  y.reserve(count);
+  for (qsizetype i = 0; i < count; ++i) {
+    x.append(CurveNumber(xTexts[i]).value_or(NAN));
+    y.append(CurveNumber(yTexts[i]).value_or(NAN));
+  }
+  return SolutionValuePolylines(x, y, view);
 }
 
 }  // namespace kv
