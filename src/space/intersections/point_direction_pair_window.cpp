@@ -63,6 +63,7 @@ TwoPlaneRow PointDirectionTwoPlaneRow() {
       const PlaneEquation nk = PointDirectionEquation(r, TwoPlaneVector(v, first + 3), TwoPlaneVector(v, first + 6));
       p.normal[i] = p.clipNormal[i] = nk.n;
       p.k[i] = nk.k;
+      p.exact[i] = nk.exact;
       p.clipPoint[i] = r;
     }
     return p;
