@@ -124,8 +124,10 @@ PlaneEquation PointDirectionEquation(const Vector3& r, const Vector3& a, const V
     e.exact = ExactPlaneNormal{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
   }
   // A component that cancels to the rounding of the typed directions is 0: the plane is parallel to that
-  // axis, and the point of the cut line is not searched for at 1E15 along it.
-  e.n = WithoutRoundingNoise(Cross(a, b));
+  // axis, and the point of the cut line is not searched for at 1E15 along it. Typed directions give it
+  // exactly (far out their binary products round by more than (0; 0; -0.000001) is).
+  e.n = e.exact ? Vector3{ExtendedOfRational((*e.exact)[0]), ExtendedOfRational((*e.exact)[1]), ExtendedOfRational((*e.exact)[2])}
+                : WithoutRoundingNoise(Cross(a, b));
   for (Extended& c : e.n) c = c == 0 ? 0 : Extended(double(c));
   e.k = Dot(e.n, r);
   return e;

@@ -262,6 +262,19 @@ TEST_F(TwoPlaneFormWindowsTest, AnAngleNearAStraightAngleKeepsTheDigitsThatTellI
   }
 }
 
+// The largest directions the fields take, (999999.999; 999999.998; 0) and (999999.998; 999999.997; 0), span
+// the plane z = 0 with the exact normal (0; 0; -0.000001) (fractions; they were refused as parallel): it
+// meets x = 0 at right angles in the line through the origin along (0; -0.000001; 0).
+TEST_F(TwoPlaneFormWindowsTest, TypedDirectionsFarOutSpanTheirPlane) {
+  TForm60* w = Open(Form60);
+  Type(w, {"0", "0", "0", "999999.999", "999999.998", "0", "999999.998", "999999.997", "0", "0", "0", "0", "0", "1",
+           "0", "0", "0", "1"});
+  QList<int> messages;
+  EXPECT_EQ(ResultOf(w, "Btn_Berechnen", &messages),
+            Formatted({"0.000", "0.000", "0.000", "0.000", "-1E-006", "0.000", "90.000 °"}));
+  EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(TwoPlaneFormWindowsTest, AFieldThatIsNoNumberIsNamedAndSelected) {
   TForm60* w = Open(Form60);
   ResultOf(w, "Beispiel1");
