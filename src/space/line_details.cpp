@@ -100,10 +100,16 @@ bool FillLineSet(const LineDetailSource& s, const LineDetailStyle& style, QHash<
   for (int i = 0; i < 3; ++i) {
     // atan2 keeps the digits of an angle near 0° or 180°, where the arc cosine of a ratio near ±1 loses them.
     const Extended across = std::hypot(v[std::size_t((i + 1) % 3)], v[std::size_t((i + 2) % 3)]);
-    const Extended angle = length > 0 ? std::atan2(across, v[std::size_t(i)]) * 180 / std::numbers::pi_v<Extended>
-                                      : Extended(NAN);
+    const Extended along = v[std::size_t(i)];
+    // Right and straight angles where the direction has exactly no part along or across the axis; any other
+    // angle keeps the digits that tell it from 90° and 180° (89.9999994°, not 90.000°).
+    const Extended angle = !(length > 0) ? Extended(NAN)
+                           : along == 0  ? Extended(90)
+                           : across == 0 ? Extended(along > 0 ? 0 : 180)
+                                         : std::atan2(across, along) * 180 / std::numbers::pi_v<Extended>;
     if (!std::isfinite(angle)) return false;
-    set[QString::fromLatin1(kAngles[i])] = style.Number(angle) + QStringLiteral(" °");
+    set[QString::fromLatin1(kAngles[i])] =
+        DistinctAngleText(angle, [&style](Extended x) { return style.Number(x); }) + QStringLiteral(" °");
   }
   // 8. The trace points, in the order Sx, Sz, Sy; a plane the line is parallel to keeps "-------".
   struct Trace {

@@ -125,7 +125,7 @@ void TForm52::Btn_BerechnenClick() {
   pointFound_ = true;
   EmptyRow(Lbl_Links_Ergebnis, Lbl_Ergebnis);
   SetRow(Lbl_Links_SP, Lbl_SP, QStringLiteral("Intersection point IP: "), PdPointText(*r.point));
-  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle: "), WithFourDigits(CoordinateNumberText(r.angle), r.angle) + " °");
+  SetRow(Lbl_Links_SW, Lbl_SW, QStringLiteral("Intersection angle: "), DistinctAngleText(r.angle, [](Extended x) { return WithFourDigits(CoordinateNumberText(x), x); }) + " °");
 }
 
 void TForm52::Btn_GraphClick() {

@@ -105,20 +105,35 @@ std::optional<PlaneOfForm> PlaneOfValuesAlone(PlaneForm form, const std::array<E
       // The differences are whole thousandths as typed, so that points on one line typed with decimals
       // test as such, also far from the origin (about 99999 the doubles' differences are off by 7E-12).
       const Vector3 u = TypedDifference(second, first), w = TypedDifference(third, first);
-      if (Vektorprodukt({u[0], u[1], u[2], w[0], w[1], w[2]}) == 0) return std::nullopt;
-      // Each typed coordinate is off by half an ulp of a 64-bit float, and so each difference by up to an
-      // ulp of the largest coordinate: a component of u × w within what that gives it is 0 (points at
-      // 99999 whose differences are 0.001 leave 1E-13 where the plane is parallel to an axis).
-      Extended largest = 0;
-      for (const Vector3* q : {&first, &second, &third})
-        for (const Extended x : *q) largest = std::max(largest, std::fabs(x));
-      const Extended noise = 4 * Extended(DBL_EPSILON) * (2 * largest * (Length(u) + Length(w)) + Length(u) * Length(w));
-      p.r1 = first, p.n = p.clipNormal = WithoutRoundingNoise(Cross(u, w), noise);
-      if (p.n[0] + p.n[1] + p.n[2] == 0) {
-        // A plane whose normal components sum to 0 can hold a cube diagonal; the clipping gets it
-        // tilted about P1 by a negligible amount.
-        const Extended x1 = first[0] + 0.0000001L;
-        p.clipNormal = Cross({second[0] - x1, u[1], u[2]}, {third[0] - x1, w[1], w[2]});
+      // Typed points lie on one line only when exactly so: far out the cross product of their differences
+      // is smaller than a relative test allows ((0; 0; 0), (999999.999; 999999.998; 0) and (999999.998;
+      // 999999.997; 0) span z = 0 with n = (0; 0; -0.000001)), so it is taken exact.
+      if (typed) {
+        if (!exact) return std::nullopt;
+        p.r1 = first;
+        p.n = p.clipNormal = Vector3{ExtendedOfRational((*exact)[0]), ExtendedOfRational((*exact)[1]),
+                                     ExtendedOfRational((*exact)[2])};
+        if ((*exact)[0] + (*exact)[1] + (*exact)[2] == 0) {
+          // Tilted as below, (u − e) × (w − e) = n + e × (u − w) with e = (0.0000001; 0; 0).
+          const Extended e = 0.0000001L;
+          p.clipNormal = {p.n[0], p.n[1] - e * (u[2] - w[2]), p.n[2] + e * (u[1] - w[1])};
+        }
+      } else {
+        if (Vektorprodukt({u[0], u[1], u[2], w[0], w[1], w[2]}) == 0) return std::nullopt;
+        // Each typed coordinate is off by half an ulp of a 64-bit float, and so each difference by up to an
+        // ulp of the largest coordinate: a component of u × w within what that gives it is 0 (points at
+        // 99999 whose differences are 0.001 leave 1E-13 where the plane is parallel to an axis).
+        Extended largest = 0;
+        for (const Vector3* q : {&first, &second, &third})
+          for (const Extended x : *q) largest = std::max(largest, std::fabs(x));
+        const Extended noise = 4 * Extended(DBL_EPSILON) * (2 * largest * (Length(u) + Length(w)) + Length(u) * Length(w));
+        p.r1 = first, p.n = p.clipNormal = WithoutRoundingNoise(Cross(u, w), noise);
+        if (p.n[0] + p.n[1] + p.n[2] == 0) {
+          // A plane whose normal components sum to 0 can hold a cube diagonal; the clipping gets it
+          // tilted about P1 by a negligible amount.
+          const Extended x1 = first[0] + 0.0000001L;
+          p.clipNormal = Cross({second[0] - x1, u[1], u[2]}, {third[0] - x1, w[1], w[2]});
+        }
       }
       p.points = {first, second, third};
       Extended s = 0;

@@ -111,16 +111,18 @@ QStringList EquationNumberTexts(const QList<Extended>& values, const std::functi
 
 QString SpaceResultText(Extended x) { return WithFourDigits(FormatResultNumber(true, x), x); }
 
-QString SpaceAngleText(Extended degrees) {
-  const QString text = SpaceResultText(degrees);
-  const QString right = SpaceResultText(90), straight = SpaceResultText(180);
+QString DistinctAngleText(Extended degrees, const std::function<QString(Extended)>& number) {
+  const QString text = number(degrees);
+  const QString right = number(90), straight = number(180);
   if ((text != right || degrees == 90) && (text != straight || degrees == 180)) return text;
   for (int p = 6; p <= 18; ++p) {
     const QString more = ShortText(degrees, p);
-    if (more != right && more != straight) return more;
+    if (more != right && more != straight && more != ShortText(90, p) && more != ShortText(180, p)) return more;
   }
   return text;
 }
+
+QString SpaceAngleText(Extended degrees) { return DistinctAngleText(degrees, SpaceResultText); }
 
 QString SpacePlaneEquation(Extended a, Extended b, Extended c, Extended d,
                            const std::function<QString(Extended)>& number) {

@@ -35,6 +35,8 @@ QString SpaceResultText(Extended x);
 // SpaceResultText of an angle in degrees, with the significant digits (up to 18) that keep an angle that
 // is not 90° or 180° from reading 90 or 180 (179.9999999427 is not "180").
 QString SpaceAngleText(Extended degrees);
+// The same rule for an angle as `number` writes it ("90.000" and "180.000" of three decimals).
+QString DistinctAngleText(Extended degrees, const std::function<QString(Extended)>& number);
 
 // "2 * X - 1 * Y + 12 * Z = 73": the terms whose coefficient is not 0 (the x term alone when all are
 // 0), single blanks, " - " before a negative coefficient after the first; the numbers as `number`

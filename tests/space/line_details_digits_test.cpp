@@ -55,14 +55,19 @@ TEST_F(LineDetailsDigitsTest, SmallAnglesFarTracesAndCancellingCoordinates) {
   };
   const QString none = NoTracePoint();
   const Case cases[] = {
-      // atan(0.001/99999.999) = 5.7295780E-7°.
+      // atan(0.001/99999.999) = 5.7295780E-7°; the angle with the y axis is 90 − 5.7295780E-7° = 89.99999942704°
+      // (mpmath), which read 90.000 °.
       {false, {"0", "0", "0", "99999.999", "0.001", "0"},
-       {{"Lbl_Alpha", "5.73E-7 °"}, {"Lbl_Beta", "90.000 °"}, {"Lbl_Gamma", "90.000 °"}, {"Lbl_Ursprung", "d = 0.000"},
+       {{"Lbl_Alpha", "5.73E-7 °"}, {"Lbl_Beta", "89.999999 °"}, {"Lbl_Gamma", "90.000 °"}, {"Lbl_Ursprung", "d = 0.000"},
         {"LbL_Strecke", "99999.999"}, {"Lbl_SX", "(0.000/0.000/0.000)"}, {"Lbl_SY", "(0.000/0.000/0.000)"},
         {"Lbl_SZ", none}}},
       {true, {"1", "1", "1", "1.001", "1", "1"},
        {{"Lbl_X2", "0.001"}, {"Lbl_Y2", "0.000"}, {"LbL_Strecke", "0.001"}, {"Lbl_Alpha", "0.000 °"},
         {"Lbl_Beta", "90.000 °"}, {"Lbl_Ursprung", "d = 1.414"}, {"Lbl_SX", "(0.000/1.000/1.000)"}, {"Lbl_SY", none}}},
+      // 180 − 5.7295780E-8° against the x axis, 90 − 5.7295780E-8° against the y axis; (−1; 0; 0) is at 180° exactly.
+      {false, {"0", "0", "0", "-999999.999", "0.001", "0"},
+       {{"Lbl_Alpha", "179.9999999 °"}, {"Lbl_Beta", "89.9999999 °"}, {"Lbl_Gamma", "90.000 °"}}},
+      {false, {"0", "0", "0", "-1", "0", "0"}, {{"Lbl_Alpha", "180.000 °"}, {"Lbl_Beta", "90.000 °"}}},
       // Every trace is the origin, which 0.3 - 3 * 0.1 in binary misses by 5.6E-17.
       {false, {"0.3", "0.6", "0.9", "0.1", "0.2", "0.3"},
        {{"Lbl_SX", "(0.000/0.000/0.000)"}, {"Lbl_SY", "(0.000/0.000/0.000)"}, {"Lbl_SZ", "(0.000/0.000/0.000)"},

@@ -272,6 +272,9 @@ TEST_F(LinePlaneDialogTest, LinesInThePlaneAndAgainstIt) {
             QStringList({"", "Intersection point IP: (600.000/3.000/0.000)", "Intersection angle: 0.2865 °"}));
   EXPECT_EQ(Run(w->Btn_SP, {"7", "-2", "1", "0", "0.3", "0"}).rows,
             QStringList({"", "Intersection point IP: (7.000/3.000/1.000)", "Intersection angle: 90.000 °"}));
+  // atan2(999999.999, 0.001) = 90 − 5.7295780E-8° (mpmath), which read 90.000 °.
+  EXPECT_EQ(Run(w->Btn_SP, {"0", "0", "0", "0.001", "999999.999", "0"}).rows.value(2),
+            QString::fromUtf8("Intersection angle: 89.9999999 °"));
   DecimalComma = true;
   EXPECT_EQ(Run(w->Btn_Abst_G_E, {"0", "0,5", "0", "1", "0", "1"}).rows,
             QStringList({"Distance is: d = 2,500", "", ""}));

@@ -84,6 +84,32 @@ TEST(PlaneForms, TypedDirectionsAreParallelOnlyWhenExactlySo) {
   EXPECT_TRUE(PlaneOfValues(PlaneForm::PointDirection, {0, 0, 0, 1.0L / 3, 1, 1, 1, 3, 3.001}));
 }
 
+// Typed points lie on one line only when exactly so (fractions): (0; 0; 0), (999999.999; 999999.998; 0) and
+// (999999.998; 999999.997; 0) span z = 0 with n = (0; 0; -0.000001) (a relative test called them one line);
+// (0; 0; 0), (0.1; 0.2; 0.3), (0.3; 0.6; 0.9) are on one line though the binary cross product is not 0.
+TEST(PlaneForms, TypedPointsAreOnOneLineOnlyWhenExactlySo) {
+  const auto far = PlaneOfValues(PlaneForm::ThreePoint, {0, 0, 0, 999999.999, 999999.998, 0, 999999.998, 999999.997, 0});
+  ASSERT_TRUE(far);
+  EXPECT_EQ(far->n[0], 0);
+  EXPECT_EQ(far->n[1], 0);
+  EXPECT_NEAR(double(far->n[2]), -1e-6, 1e-18);
+  EXPECT_EQ(far->d, 0);
+  ASSERT_TRUE(far->exact);
+  EXPECT_EQ((*far->exact)[2], mpq_class(-1, 1000000));
+  const auto five = PlaneOfValues(PlaneForm::ThreePoint, {5, 5, 5, 999999.999, 999999.998, 5, 999999.998, 999999.997, 5});
+  ASSERT_TRUE(five);
+  EXPECT_NEAR(double(five->n[2]), -1e-6, 1e-18);
+  EXPECT_NEAR(double(five->d), -5e-6, 1e-18);
+  EXPECT_FALSE(PlaneOfValues(PlaneForm::ThreePoint, {0, 0, 0, 0.1, 0.2, 0.3, 0.3, 0.6, 0.9}));
+  EXPECT_FALSE(PlaneOfValues(PlaneForm::ThreePoint, {1, 1, 1, 999999.999, 999999.998, 999999.997, -999997.999,
+                                                     -999997.998, -999997.997}));
+  // A normal whose components sum to 0 is tilted for the clipping alone: (1; -1; 0) of the plane x = y.
+  const auto diagonal = PlaneOfValues(PlaneForm::ThreePoint, {0, 0, 0, 1, 1, 0, 0, 0, 1});
+  ASSERT_TRUE(diagonal);
+  EXPECT_EQ(diagonal->n, (Vector3{1, -1, 0}));
+  EXPECT_NE(diagonal->clipNormal, diagonal->n);
+}
+
 TEST(PlaneForms, ThreePointNormalIsPerpendicularAndTiltedOnlyForClipping) {
   const auto p = PlaneOfValues(PlaneForm::ThreePoint, {0, 0, 0, 1, 1, 0, 0, 0, 1});
   ASSERT_TRUE(p);

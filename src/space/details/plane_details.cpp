@@ -111,17 +111,55 @@ std::array<double, 3> PlaneCross(const Extended u[3], const Extended v[3]) {
   return {double(u[1] * v[2] - u[2] * v[1]), double(u[2] * v[0] - u[0] * v[2]), double(u[0] * v[1] - u[1] * v[0])};
 }
 
+using ExactNormal = std::array<mpq_class, 3>;
+
+ExactNormal ExactCross(const std::array<mpq_class, 6>& q) {
+  return {q[1] * q[5] - q[2] * q[4], q[2] * q[3] - q[0] * q[5], q[0] * q[4] - q[1] * q[3]};
+}
+
 // u × v of typed directions on their thousandths, exactly (far out the extended products round by more
 // than the cross product is: 999999.999·999999.997 − 999999.998² = −0.000001); none for other numbers.
-std::optional<Vector3> TypedPlaneCross(const Extended u[3], const Extended v[3]) {
+std::optional<ExactNormal> TypedPlaneCross(const Extended u[3], const Extended v[3]) {
   std::array<mpq_class, 6> q;
   for (int i = 0; i < 3; ++i) {
     const std::optional<mpq_class> a = TypedThousandths(u[i]), b = TypedThousandths(v[i]);
     if (!a || !b) return std::nullopt;
     q[std::size_t(i)] = *a, q[std::size_t(3 + i)] = *b;
   }
-  const mpq_class c[3] = {q[1] * q[5] - q[2] * q[4], q[2] * q[3] - q[0] * q[5], q[0] * q[4] - q[1] * q[3]};
-  return Vector3{ExtendedOfRational(c[0]), ExtendedOfRational(c[1]), ExtendedOfRational(c[2])};
+  return ExactCross(q);
+}
+
+// (P2 − P1) × (P3 − P1) of typed points, exactly; none when one coordinate is no typed number.
+std::optional<ExactNormal> TypedThreePointCross(const Extended v[9]) {
+  std::array<mpq_class, 9> p;
+  for (int i = 0; i < 9; ++i) {
+    const std::optional<mpq_class> x = TypedThousandths(v[i]);
+    if (!x) return std::nullopt;
+    p[std::size_t(i)] = *x;
+  }
+  std::array<mpq_class, 6> q;
+  for (std::size_t i = 0; i < 3; ++i) q[i] = p[3 + i] - p[i], q[3 + i] = p[6 + i] - p[i];
+  return ExactCross(q);
+}
+
+// r · n of typed numbers, exactly; none when one of them is no typed number.
+std::optional<mpq_class> TypedDot(const Extended r[3], const Extended n[3]) {
+  mpq_class sum = 0;
+  for (int i = 0; i < 3; ++i) {
+    const std::optional<mpq_class> a = TypedThousandths(r[i]), b = TypedThousandths(n[i]);
+    if (!a || !b) return std::nullopt;
+    sum += *a * *b;
+  }
+  return sum;
+}
+
+Vector3 ExtendedNormal(const ExactNormal& n) {
+  return {ExtendedOfRational(n[0]), ExtendedOfRational(n[1]), ExtendedOfRational(n[2])};
+}
+
+std::array<double, 3> DoubleNormal(const ExactNormal& n) {
+  const Vector3 e = ExtendedNormal(n);
+  return {double(e[0]), double(e[1]), double(e[2])};
 }
 
 Extended ProductSum(const Extended r[3], const std::array<double, 3>& n) {
@@ -158,18 +196,21 @@ void SetCoefficients(PlaneDetailSet& set, Extended a, Extended b, Extended c, bo
 // side read back from the point texts; the equation and axis points last.
 void FinishWithNormal(PlaneDetailSet& set, PlaneDetailPass pass, const Extended r[3], const QString shownR[3],
                       const std::array<double, 3>& normal, Extended normalNoise = 0,
-                      const std::optional<Vector3>& exactNormal = std::nullopt) {
+                      const std::optional<ExactNormal>& exactNormal = std::nullopt) {
   const Vector3 clean = WithoutRoundingNoise({normal[0], normal[1], normal[2]}, normalNoise);
   const std::array<double, 3> n{double(clean[0]), double(clean[1]), double(clean[2])};
   // An exact normal keeps every component and all its digits: it has no rounding remainder.
-  const Vector3 kept = exactNormal ? *exactNormal : Vector3{n[0], n[1], n[2]};
+  const Vector3 kept = exactNormal ? ExtendedNormal(*exactNormal) : Vector3{n[0], n[1], n[2]};
   for (int i = 0; i < 3; ++i) PutText(set, kNormalFormLabels[i], PlaneDetailNumber(pass, kept[std::size_t(i)]));
   WriteTerms(set, pass, r, shownR);
   SetCoefficients(set, kept[0], kept[1], kept[2], exactNormal.has_value());
   const Extended length = std::sqrt(kept[0] * kept[0] + kept[1] * kept[1] + kept[2] * kept[2]);
   const Extended x = LabelNumber(set, "Lbl_X1"), y = LabelNumber(set, "Lbl_Y1"), z = LabelNumber(set, "Lbl_Z1");
   if (exactNormal) {
-    set.d = (x * kept[0] + y * kept[1]) + z * kept[2];
+    // With the point as shown, exactly: a plane through the origin, or parallel to an axis it holds,
+    // has d = 0 and no remainder of the products.
+    const ExactNormal& e = *exactNormal;
+    set.d = ExtendedOfRational(RationalOfExtended(x) * e[0] + RationalOfExtended(y) * e[1] + RationalOfExtended(z) * e[2]);
     WriteDistance(set, pass, WithoutInputRemainder(std::fabs(set.d) / length, std::sqrt(x * x + y * y + z * z)));
   } else {
     WriteDistance(set, pass, double(OriginDistance(r, n, length)));
@@ -200,6 +241,8 @@ QString PlaneDetailNumber(PlaneDetailPass pass, Extended x) {
 QString NoAxisPointText(int axis) {
   return QStringLiteral("No intersection point with %1-axis").arg(QChar(u'x' + axis));
 }
+
+QString AxisInPlaneText(int axis) { return QStringLiteral("The %1-axis lies in the plane").arg(QChar(u'x' + axis)); }
 
 const QStringList& PlaneDetailLabelNames() {
   static const QStringList names = [] {
@@ -233,7 +276,8 @@ void EquationAndAxisTexts(PlaneDetailSet& set, PlaneDetailPass pass) {
   for (int axis = 0; axis < 3; ++axis) {
     const Extended q = divisors[axis] != 0 ? Extended(double(set.d / divisors[axis])) : Extended(NAN);
     if (!std::isfinite(q)) {
-      PutText(set, kAxisLabels[axis], NoAxisPointText(axis));
+      // A 0 coefficient with d = 0 (0/0): every point of the axis is in the plane.
+      PutText(set, kAxisLabels[axis], set.d == 0 && divisors[axis] == 0 ? AxisInPlaneText(axis) : NoAxisPointText(axis));
       continue;
     }
     QString coords[3] = {zero, zero, zero};
@@ -283,6 +327,8 @@ std::optional<PlaneDetailSet> NormalFormDetails(const QStringList& texts, PlaneD
   WriteTerms(set, pass, r, shown);
   SetCoefficients(set, nv[0], nv[1], nv[2]);
   set.d = double(r[0] * nv[0] + r[1] * nv[1] + r[2] * nv[2]);
+  // Of typed numbers exactly: a plane that holds an axis has d = 0, not the remainder of the products.
+  if (const std::optional<mpq_class> exact = TypedDot(r, nv)) set.d = double(ExtendedOfRational(*exact));
   EquationAndAxisTexts(set, pass);
   const PlanePointDirections pd = WriteCoordinateCase(set, pass);
   const std::array<double, 3> n{double(nv[0]), double(nv[1]), double(nv[2])};
@@ -298,10 +344,8 @@ std::optional<PlaneDetailSet> PointDirectionDetails(const QStringList& texts, Pl
   if (pass != PlaneDetailPass::Display)
     for (QString& t : stripped) t.remove(u' ');
   if (!ReadPlaneNumbers(stripped, 9, v)) return std::nullopt;
-  const std::optional<Vector3> exactNormal = TypedPlaneCross(v + 3, v + 6);
-  const std::array<double, 3> n = exactNormal ? std::array<double, 3>{double((*exactNormal)[0]), double((*exactNormal)[1]),
-                                                                      double((*exactNormal)[2])}
-                                              : PlaneCross(v + 3, v + 6);
+  const std::optional<ExactNormal> exactNormal = TypedPlaneCross(v + 3, v + 6);
+  const std::array<double, 3> n = exactNormal ? DoubleNormal(*exactNormal) : PlaneCross(v + 3, v + 6);
   if (n[0] == 0 && n[1] == 0 && n[2] == 0) return std::nullopt;
   PlaneDetailSet set;
   const char* const* groups[3] = {kPointLabels, kFirstLabels, kSecondLabels};
@@ -321,7 +365,9 @@ std::optional<PlaneDetailSet> ThreePointDetails(const QStringList& texts, PlaneD
   if (!ReadPlaneNumbers(texts, 9, v)) return std::nullopt;
   Extended u[3], w[3];
   for (int i = 0; i < 3; ++i) u[i] = double(v[3 + i] - v[i]), w[i] = double(v[6 + i] - v[i]);
-  const std::array<double, 3> n = PlaneCross(u, w);
+  // Typed points lie on one line only when exactly so, and span their plane with the exact normal.
+  const std::optional<ExactNormal> exactNormal = TypedThreePointCross(v);
+  const std::array<double, 3> n = exactNormal ? DoubleNormal(*exactNormal) : PlaneCross(u, w);
   if (n[0] == 0 && n[1] == 0 && n[2] == 0) return std::nullopt;
   PlaneDetailSet set;
   for (int i = 0; i < 3; ++i) {
@@ -330,7 +376,7 @@ std::optional<PlaneDetailSet> ThreePointDetails(const QStringList& texts, PlaneD
     PutText(set, kSecondLabels[i], PlaneDetailNumber(pass, w[i]));
   }
   const QString shown[3] = {texts[0], texts[1], texts[2]};
-  FinishWithNormal(set, pass, v, shown, n, ThreePointNormalNoise(v, u, w));
+  FinishWithNormal(set, pass, v, shown, n, ThreePointNormalNoise(v, u, w), exactNormal);
   DeriveThreePointsAndNormal(set, pass, {v[0], v[1], v[2], u[0], u[1], u[2], w[0], w[1], w[2]}, &texts);
   return set;
 }

@@ -62,5 +62,7 @@ void DeriveThreePointsAndNormal(PlaneDetailSet& set, PlaneDetailPass pass, const
 
 // "No intersection point with x-axis" (axis 0, 1, 2 for x, y, z).
 QString NoAxisPointText(int axis);
+// "The x-axis lies in the plane": its coefficient and d are 0.
+QString AxisInPlaneText(int axis);
 
 }  // namespace kv

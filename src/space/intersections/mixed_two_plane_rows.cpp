@@ -85,7 +85,11 @@ bool NormalDefined(const TwoPlaneValues& values, int first) {
 }
 
 bool DirectionsDefined(const TwoPlaneValues& values, int first) {
-  return !NearlyParallel(TwoPlaneVector(values, first), TwoPlaneVector(values, first + 3));
+  const Vector3 a = TwoPlaneVector(values, first), b = TwoPlaneVector(values, first + 3);
+  // Typed directions are parallel only when exactly so (far out a relative test calls them so).
+  if (const std::optional<ExactPlaneNormal> n = PointDirectionEquation({0, 0, 0}, a, b).exact)
+    return (*n)[0] != 0 || (*n)[1] != 0 || (*n)[2] != 0;
+  return !NearlyParallel(a, b);
 }
 
 QStringList MixedPlaneTexts(const QString& windowClass, int first, int count) {

@@ -32,6 +32,7 @@ TwoPlaneRow NormalPointDirectionTwoPlaneRow() {
     p.normal = p.clipNormal = {n, second.n};
     p.k = {Dot(n, r1), second.k};
     p.clipPoint = {r1, r2};
+    p.exact[1] = second.exact;
     return p;
   };
   row.cubeLists = [](const TwoPlaneValues& v, const Vector3& p, const Vector3& d) {

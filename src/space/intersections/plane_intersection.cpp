@@ -4,8 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/exact_rationals.h"
+#include "core/number_text.h"
 #include "core/numerics/numeric.h"
 #include "space/details/plane_details.h"
+#include "space/space_number_text.h"
 #include "space/vector_algebra.h"
 
 namespace kv {
@@ -40,10 +43,40 @@ ZeroPattern ZeroPatternOf(const Vector3& n) {
 
 int ZeroCoordinate(ZeroPattern first, ZeroPattern second) { return kZeroTable[int(first)][int(second)]; }
 
-PlaneIntersection IntersectPlanes(const Vector3& n1, Extended k1, const Vector3& n2, Extended k2) {
+namespace {
+
+std::optional<ExactPlaneNormal> TypedNormal(const Vector3& n) {
+  ExactPlaneNormal q;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::optional<mpq_class> x = TypedThousandths(n[i]);
+    if (!x) return std::nullopt;
+    q[i] = *x;
+  }
+  return q;
+}
+
+}  // namespace
+
+PlaneIntersection IntersectPlanes(const Vector3& n1, Extended k1, const Vector3& n2, Extended k2,
+                                  const std::optional<ExactPlaneNormal>& exact1,
+                                  const std::optional<ExactPlaneNormal>& exact2) {
   PlaneIntersection r;
   r.direction = Cross(n1, n2);
-  r.angle = std::atan2(Length(r.direction), Dot(n1, n2)) * 180 / std::numbers::pi_v<Extended>;
+  r.cross = Length(r.direction), r.dot = Dot(n1, n2);
+  const std::optional<ExactPlaneNormal> e1 = exact1 ? exact1 : TypedNormal(n1), e2 = exact2 ? exact2 : TypedNormal(n2);
+  if (e1 && e2) {
+    // Right and straight angles are decided on the typed numbers, the angle taken from the exact products.
+    const ExactPlaneNormal& a = *e1;
+    const ExactPlaneNormal& b = *e2;
+    const mpq_class c[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    const mpq_class dot = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    r.exact = true;
+    r.straight = c[0] == 0 && c[1] == 0 && c[2] == 0;
+    r.right = dot == 0;
+    const Extended x = ExtendedOfRational(c[0]), y = ExtendedOfRational(c[1]), z = ExtendedOfRational(c[2]);
+    r.cross = std::sqrt(x * x + y * y + z * z), r.dot = ExtendedOfRational(dot);
+  }
+  r.angle = std::atan2(r.cross, r.dot) * 180 / std::numbers::pi_v<Extended>;
   const int zero = ZeroCoordinate(ZeroPatternOf(n1), ZeroPatternOf(n2));
   bool found = false;
   if (zero == kSearchPoint) {
@@ -85,9 +118,16 @@ PlaneEquation CoordinateFormEquation(const std::array<Extended, 4>& abcd) {
 
 PlaneEquation PointDirectionEquation(const Vector3& r, const Vector3& a, const Vector3& b) {
   PlaneEquation e;
+  if (const std::optional<ExactPlaneNormal> ta = TypedNormal(a), tb = TypedNormal(b); ta && tb) {
+    const ExactPlaneNormal& u = *ta;
+    const ExactPlaneNormal& v = *tb;
+    e.exact = ExactPlaneNormal{u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+  }
   // A component that cancels to the rounding of the typed directions is 0: the plane is parallel to that
-  // axis, and the point of the cut line is not searched for at 1E15 along it.
-  e.n = WithoutRoundingNoise(Cross(a, b));
+  // axis, and the point of the cut line is not searched for at 1E15 along it. Typed directions give it
+  // exactly (far out their binary products round by more than (0; 0; -0.000001) is).
+  e.n = e.exact ? Vector3{ExtendedOfRational((*e.exact)[0]), ExtendedOfRational((*e.exact)[1]), ExtendedOfRational((*e.exact)[2])}
+                : WithoutRoundingNoise(Cross(a, b));
   for (Extended& c : e.n) c = c == 0 ? 0 : Extended(double(c));
   e.k = Dot(e.n, r);
   return e;
@@ -103,8 +143,22 @@ std::array<QString, 7> CutTexts(const PlaneIntersection& result) {
     t[i] = PlaneDisplayText(result.point[i]);
     t[i + 3] = PlaneDisplayText(result.direction[i]);
   }
-  t[6] = PlaneDisplayText(result.angle) + QStringLiteral(" °");
+  t[6] = PlaneAngleText(result, [](Extended x) { return PlaneDisplayText(x); }) + QStringLiteral(" °");
   return t;
+}
+
+QString PlaneAngleText(const PlaneIntersection& result, const std::function<QString(Extended)>& number) {
+  if (!result.exact) return number(result.angle);
+  if (result.straight) return number(result.dot < 0 ? 180 : 0);
+  if (result.right) return number(90);
+  const QString text = DistinctAngleText(result.angle, number);
+  const QString right = number(90), straight = number(180);
+  if (text != right && text != straight) return text;
+  // The distance from 180° or 90°, taken from the cross and the dot product, not from the angle's digits.
+  constexpr Extended kDegrees = 180 / std::numbers::pi_v<Extended>;
+  if (result.angle > 135) return straight + QStringLiteral(" - ") + ShortText(std::atan2(result.cross, -result.dot) * kDegrees, 4);
+  const QString apart = ShortText(std::atan2(std::fabs(result.dot), result.cross) * kDegrees, 4);
+  return right + (result.dot > 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + apart;
 }
 
 Extended CubeHalfSizeFromLists(std::span<const std::array<Extended, 6>, 3> rows) {

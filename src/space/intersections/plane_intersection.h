@@ -7,7 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
+
+#include <gmpxx.h>
 
 #include "space/vector_algebra.h"
 
@@ -26,20 +30,36 @@ inline constexpr int kSearchPoint = -1;
 inline constexpr int kNoCoordinate = -2;
 int ZeroCoordinate(ZeroPattern first, ZeroPattern second);
 
+// A normal vector exactly, as the typed numbers give it.
+using ExactPlaneNormal = std::array<mpq_class, 3>;
+
 struct PlaneIntersection {
   Extended angle = 0;  // between the normals, 0° to 180°
+  // Whether the angle was taken from exact normals; then `straight`: exactly 0° or 180°, `right`: exactly
+  // 90°, and |n1 × n2| and n1 · n2 as the angle was taken from.
+  bool exact = false, straight = false, right = false;
+  Extended cross = 0, dot = 0;
   Vector3 direction{};
   Vector3 point{};
   bool parallel = false;
 };
 // Both normals non-zero. The angle is atan2(|n1 × n2|, n1 · n2); the planes count as parallel when the
 // angle is in the band, or when no point can be found. Point and direction are rounded to double.
-PlaneIntersection IntersectPlanes(const Vector3& n1, Extended k1, const Vector3& n2, Extended k2);
+// The angle is taken from the exact normals: `exact1`/`exact2`, or the normal itself when its components are
+// typed numbers (whole thousandths).
+PlaneIntersection IntersectPlanes(const Vector3& n1, Extended k1, const Vector3& n2, Extended k2,
+                                  const std::optional<ExactPlaneNormal>& exact1 = std::nullopt,
+                                  const std::optional<ExactPlaneNormal>& exact2 = std::nullopt);
+
+// The angle of the result as `number` writes it, with the significant digits (up to 18) that keep an
+// angle that is not exactly 90° or 180° from reading as one (179.9999999427 is not "180.000").
+QString PlaneAngleText(const PlaneIntersection& result, const std::function<QString(Extended)>& number);
 
 // A plane as normal n and constant k, n · p = k, as the calculation takes it.
 struct PlaneEquation {
   Vector3 n{};
   Extended k = 0;
+  std::optional<ExactPlaneNormal> exact;  // n of typed numbers, exactly
 };
 // a·x + b·y + c·z = d: n = (a, b, c), k = d.
 PlaneEquation CoordinateFormEquation(const std::array<Extended, 4>& abcd);

@@ -35,6 +35,7 @@ TwoPlaneRow PointDirectionCoordinateTwoPlaneRow() {
     const PlaneEquation second = CoordinateFormEquation(e);
     p.normal = {first.n, second.n};
     p.k = {first.k, second.k};
+    p.exact[0] = first.exact;
     p.clipNormal[0] = first.n;
     p.clipPoint[0] = r1;
     if (const auto clip = CoordinatePlaneForClipping(e)) p.clipNormal[1] = (*clip)[0], p.clipPoint[1] = (*clip)[1];

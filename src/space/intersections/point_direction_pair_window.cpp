@@ -53,7 +53,7 @@ TwoPlaneRow PointDirectionTwoPlaneRow() {
   row.boxes = {VectorBox(1, 1), VectorBox(2, 10)};
   for (std::size_t i = 0; i < 2; ++i)
     row.planeDefined[i] = [i](const TwoPlaneValues& v) {
-      return !NearlyParallel(TwoPlaneVector(v, FirstField(i) + 3), TwoPlaneVector(v, FirstField(i) + 6));
+      return DirectionsDefined(v, FirstField(i) + 3);
     };
   row.planes = [](const TwoPlaneValues& v) {
     TwoPlanes p;
@@ -63,6 +63,7 @@ TwoPlaneRow PointDirectionTwoPlaneRow() {
       const PlaneEquation nk = PointDirectionEquation(r, TwoPlaneVector(v, first + 3), TwoPlaneVector(v, first + 6));
       p.normal[i] = p.clipNormal[i] = nk.n;
       p.k[i] = nk.k;
+      p.exact[i] = nk.exact;
       p.clipPoint[i] = r;
     }
     return p;

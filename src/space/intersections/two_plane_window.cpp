@@ -239,7 +239,7 @@ std::optional<TwoPlaneValues> TwoPlaneWindow::ReadPlanes(std::array<bool, 2> pla
 
 void TwoPlaneWindow::Calculate(const TwoPlaneValues& values, bool showResult) {
   const TwoPlanes planes = row_.planes(values);
-  result_ = IntersectPlanes(planes.normal[0], planes.k[0], planes.normal[1], planes.k[1]);
+  result_ = IntersectPlanes(planes.normal[0], planes.k[0], planes.normal[1], planes.k[1], planes.exact[0], planes.exact[1]);
   // Planes parallel to one coordinate plane leave the point at the origin; other parallel planes keep it.
   const bool originKept =
       ZeroCoordinate(ZeroPatternOf(planes.normal[0]), ZeroPatternOf(planes.normal[1])) == kNoCoordinate;
@@ -284,7 +284,7 @@ void TwoPlaneWindow::Btn_GraphClick() {
     // The line r1 + λ·a is one equation: its six numbers are written one way.
     const QStringList t = EquationNumberTexts({p[0], p[1], p[2], d[0], d[1], d[2]},
                                               [](Extended x) { return FormatResultNumber(true, x); });
-    Form66->ShowResult({t[0], t[1], t[2]}, {t[3], t[4], t[5]}, SpaceResultText(result_.angle) + QStringLiteral(" °"));
+    Form66->ShowResult({t[0], t[1], t[2]}, {t[3], t[4], t[5]}, PlaneAngleText(result_, SpaceResultText) + QStringLiteral(" °"));
   }
   for (std::size_t i = 0; i < 3; ++i) {
     LineEndPoints[i] = double(p[i]);

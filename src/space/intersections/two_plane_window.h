@@ -30,6 +30,8 @@ struct TwoPlanes {
   std::array<Vector3, 2> normal{};
   std::array<Extended, 2> k{};
   std::array<Vector3, 2> clipNormal{}, clipPoint{};
+  // The normal of a plane given by typed directions, exactly (typed normals are their own).
+  std::array<std::optional<ExactPlaneNormal>, 2> exact{};
 };
 
 // The box of one plane: vector columns (head and three fields x, y, z each) or one equation row.

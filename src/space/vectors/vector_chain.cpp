@@ -15,8 +15,11 @@ namespace {
 QString ChainNumberText(Extended x) { return WithFourDigits(CoordinateNumberText(x), x); }
 
 QString AngleText(Extended c, Extended a, Extended b) {
-  const Extended degrees = std::atan2(c, std::sqrt(a * a + b * b)) * 180 / std::numbers::pi_v<Extended>;
-  return ChainNumberText(degrees) + QStringLiteral(" °");
+  // ±90° only for a vector along the axis: any other angle keeps the digits that tell it (89.9999994°).
+  const Extended across = std::sqrt(a * a + b * b);
+  const Extended degrees = across == 0 ? Extended(90) : std::atan2(std::fabs(c), across) * 180 / std::numbers::pi_v<Extended>;
+  const QString text = c == 0 ? ChainNumberText(0) : DistinctAngleText(degrees, ChainNumberText);
+  return (c < 0 ? QStringLiteral("-") : QString()) + text + QStringLiteral(" °");
 }
 
 // The fields take three decimals, so a sum of typed components is a whole number of thousandths: rounded

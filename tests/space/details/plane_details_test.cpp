@@ -263,6 +263,46 @@ TEST_F(PlaneDetails, ThreePoints) {
   EXPECT_FALSE(ThreePointDetails({"0", "0", "0", "1", "1", "1", "2", "2", "2"}, D));
 }
 
+// The normal of typed points far out is the exact cross product of their differences (fractions): (0; 0; 0),
+// (999999.999; 999999.998; 0), (999999.998; 999999.997; 0) span z = 0 with n = (0; 0; -0.000001), which
+// holds the x and the y axis; moved to z = 5, d = -0.000005. Points exactly on one line define no plane.
+TEST_F(PlaneDetails, TheNormalOfTypedPointsFarOutIsExact) {
+  const auto z = ThreePointDetails({"0", "0", "0", "999999.999", "999999.998", "0", "999999.998", "999999.997", "0"}, D);
+  ASSERT_TRUE(z);
+  EXPECT_EQ(Of(*z, {"Lbl_NX", "Lbl_NY", "Lbl_NZ", "Lbl_Ursprung", "Lbl_Formel", "Lbl_SX", "Lbl_SY", "Lbl_SZ"}),
+            QStringList({"0.000", "0.000", "-1E-006", "d = 0.000", "0.000 * X + 0.000 * Y -1E-006 * Z = 0.000",
+                         "The x-axis lies in the plane", "The y-axis lies in the plane", "(0.000/0.000/0.000)"}));
+  const auto five = ThreePointDetails({"5", "5", "5", "999999.999", "999999.998", "5", "999999.998", "999999.997", "5"}, D);
+  ASSERT_TRUE(five);
+  EXPECT_EQ(Of(*five, {"Lbl_NZ", "Lbl_Ursprung", "Lbl_Formel", "Lbl_SX", "Lbl_SZ"}),
+            QStringList({"-1E-006", "d = 5.000", "0.000 * X + 0.000 * Y -1E-006 * Z = -5E-006", NoAxisPointText(0),
+                         "(0.000/0.000/5.000)"}));
+  EXPECT_FALSE(ThreePointDetails({"0", "0", "0", "0.1", "0.2", "0.3", "0.3", "0.6", "0.9"}, D));
+  EXPECT_FALSE(ThreePointDetails({"1", "1", "1", "999999.999", "999999.998", "999999.997", "-999997.999", "-999997.998", "-999997.997"}, D));
+}
+
+// An axis whose coefficient is 0 lies in the plane when d is 0 too, also where the products of the typed
+// numbers leave a remainder in binary (0.3·0.7 − 0.1·2.1 is -4.2E-17 so); with d ≠ 0 it meets no point.
+TEST_F(PlaneDetails, AnAxisInThePlaneIsSaidToLieInIt) {
+  const auto normal = NormalFormDetails({"0", "0.7", "-2.1", "0", "0.3", "0.1"}, D);
+  ASSERT_TRUE(normal);
+  EXPECT_EQ(Of(*normal, {"Lbl_SX", "Lbl_SY", "Lbl_SZ", "Lbl_Formel", "Lbl_Ursprung"}),
+            QStringList({"The x-axis lies in the plane", "(0.000/0.000/0.000)", "(0.000/0.000/0.000)",
+                         "0.000 * X + 0.300 * Y + 0.100 * Z = 0.000", "d = 0.000"}));
+  const auto directions = PointDirectionDetails({"1", "1", "0", "1", "0", "0", "0", "1", "0"}, L);
+  ASSERT_TRUE(directions);
+  EXPECT_EQ(Of(*directions, {"Lbl_SX", "Lbl_SY", "Lbl_SZ"}),
+            QStringList({"The x-axis lies in the plane", "The y-axis lies in the plane", "(0/0/0)"}));
+  const auto coordinate = CoordinateFormDetails(std::array<Extended, 4>{0, 0, 1, 0}, D);
+  ASSERT_TRUE(coordinate);
+  EXPECT_EQ(Of(*coordinate, {"Lbl_SX", "Lbl_SY", "Lbl_SZ"}),
+            QStringList({"The x-axis lies in the plane", "The y-axis lies in the plane", "(0.000/0.000/0.000)"}));
+  const auto off = CoordinateFormDetails(std::array<Extended, 4>{0, 1, 0, 2}, D);
+  ASSERT_TRUE(off);
+  EXPECT_EQ(Of(*off, {"Lbl_SX", "Lbl_SY", "Lbl_SZ"}),
+            QStringList({NoAxisPointText(0), "(0.000/2.000/0.000)", NoAxisPointText(2)}));
+}
+
 // A coefficient that should be 0 and keeps a rounding remainder (the plane of two spheres, the cross product
 // of typed directions or points) counts as 0: the plane meets no axis it is parallel to, and its point and
 // directions come from the other coefficients.
@@ -376,7 +416,7 @@ TEST_F(PlaneDetails, RandomPlanesAreConsistent) {
     for (int k = 0; k < 3; ++k) {
       const QString text = s->texts[axes[k]];
       if (coeff[k] == 0) {
-        EXPECT_EQ(text, NoAxisPointText(k));
+        EXPECT_EQ(text, d == 0 ? AxisInPlaneText(k) : NoAxisPointText(k));
         continue;
       }
       EXPECT_NEAR(NumberFromText(text.mid(1).section(u'/', k, k).remove(u')')).value_or(NAN), d / coeff[k], 1e-5) << i;

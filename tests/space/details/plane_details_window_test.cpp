@@ -197,6 +197,35 @@ TEST_F(PlaneDetailsWindowTest, TypedDirectionsFarOutSpanTheirPlane) {
   EXPECT_EQ(messages.Texts().size(), 1);
 }
 
+// Typed points far out span the plane z = 5 (their exact normal is (0; 0; -0.000001)): Details shows it and
+// says the z axis meets it at (0/0/5); they were refused as on one line. The plane z = 0 of such points holds
+// the x and the y axis. Points exactly on one line are refused with the message and open nothing.
+TEST_F(PlaneDetailsWindowTest, TypedPointsFarOutSpanTheirPlane) {
+  TForm48* w = OpenExposed(Form48);
+  MessageRecorder messages;
+  QStringList seen;
+  ScopedModalHook hook([&](QWidget* form) {
+    if (form != Form65.data()) return;
+    for (const char* label : {"Lbl_NormZ", "Lbl_Formel", "Lbl_Ursprung", "Lbl_SX", "Lbl_SZ"}) seen << Shown(label);
+    Form65->close();
+  });
+  Type(w, {"5", "5", "5", "999999.999", "999999.998", "5", "999999.998", "999999.997", "5"});
+  ClickThroughWindow(w->Btn_Sonstiges);
+  EXPECT_EQ(seen, QStringList({"-1E-006", "0.000 * X + 0.000 * Y -1E-006 * Z = -5E-006", "d = 5.000",
+                               "No intersection point with x-axis", "(0.000/0.000/5.000)"}));
+  Type(w, {"0", "0", "0", "999999.999", "999999.998", "0", "999999.998", "999999.997", "0"});
+  seen.clear();
+  ClickThroughWindow(w->Btn_Sonstiges);
+  EXPECT_EQ(seen, QStringList({"-1E-006", "0.000 * X + 0.000 * Y -1E-006 * Z = 0.000", "d = 0.000",
+                               "The x-axis lies in the plane", "(0.000/0.000/0.000)"}));
+  EXPECT_TRUE(messages.Texts().isEmpty());
+  Type(w, {"0", "0", "0", "0.1", "0.2", "0.3", "0.3", "0.6", "0.9"});
+  seen.clear();
+  ClickThroughWindow(w->Btn_Sonstiges);
+  EXPECT_TRUE(seen.isEmpty());
+  EXPECT_EQ(messages.Texts().size(), 1);
+}
+
 TEST_F(PlaneDetailsWindowTest, GraphKeepsTheWindowHiddenWhileTheViewerRuns) {
   TForm64* w = OpenExposed(Form64);
   Type(w, {"3", "1", "1", "1"});

@@ -6,6 +6,7 @@
 #include "core/decimal_separator.h"
 #include "core/numerics/numeric.h"
 #include "space/intersections/plane_intersection.h"
+#include "space/space_number_text.h"
 
 namespace kv {
 namespace {
@@ -93,6 +94,42 @@ TEST(PlaneIntersectionTest, PlanesAtASmallAngleMeet) {
   // 3.0000001 as a 64-bit number is 4E-16 off: the angle to eight digits.
   EXPECT_NEAR(double(tiny.angle), 9.15123250498e-7, 1e-14);
   EXPECT_FALSE(NearlyParallel(V(1, 2, 3), V(-1, -2, -3.001)));
+}
+
+// Angles within rounding of 180° or 90° keep the digits that tell them (mpmath: 180 − 5.7295780E-8°,
+// 90 − 5.7295780E-8°); right and straight are decided on the typed numbers: (0.1; 0.3; 0) · (0.9; -0.3; 0)
+// is 0, in binary 1.4E-17; the normal of typed directions counts exactly.
+TEST(PlaneIntersectionTest, AnAngleNearARightOrStraightAngleDoesNotReadAsOne) {
+  DecimalComma = false;
+  const struct {
+    Vector3 n1, n2;
+    const char* shown;
+    const char* result;
+  } cases[] = {
+      {V(1, 0, 0), V(-999999.999, 0.001, 0), "179.9999999 °", "179.9999999"},
+      {V(1, 0, 0), V(0.001, 999999.999, 0), "89.9999999 °", "89.9999999"},
+      {V(0, 0, 1), V(0, -0.001, -999999.999), "179.9999999 °", "179.9999999"},
+      {V(0.1, 0.3, 0), V(0.9, -0.3, 0), "90.000 °", "90"},
+      {V(1, 0, 0), V(0, 1, 0), "90.000 °", "90"},
+      {V(-4, 0, 1), V(2, -4, 1), "111.745 °", "111.74518"},
+  };
+  for (const auto& c : cases) {
+    const PlaneIntersection r = IntersectPlanes(c.n1, 0, c.n2, 0);
+    ASSERT_FALSE(r.parallel) << c.shown;
+    EXPECT_EQ(CutTexts(r)[6], QString::fromUtf8(c.shown));
+    EXPECT_EQ(PlaneAngleText(r, SpaceResultText), c.result);
+  }
+  // Typed directions (0; 0; 1) × (0.3; -0.1; 0) = (0.1; 0.3; 0), (0; 0; 1) × (-0.3; -0.9; 0) = (0.9; -0.3; 0).
+  const PlaneEquation first = PointDirectionEquation({0, 0, 0}, V(0, 0, 1), V(0.3, -0.1, 0));
+  const PlaneEquation second = PointDirectionEquation({0, 0, 0}, V(0, 0, 1), V(-0.3, -0.9, 0));
+  ASSERT_TRUE(first.exact && second.exact);
+  const PlaneIntersection right = IntersectPlanes(first.n, 0, second.n, 0, first.exact, second.exact);
+  EXPECT_TRUE(right.right);
+  EXPECT_EQ(CutTexts(right)[6], QString::fromUtf8("90.000 °"));
+  // Typed directions far out: (1; 0; 0) × (0; -999999.999; 0.001) = (0; -0.001; -999999.999).
+  const PlaneEquation far = PointDirectionEquation({0, 0, 0}, V(1, 0, 0), V(0, -999999.999, 0.001));
+  const PlaneIntersection straight = IntersectPlanes(V(0, 0, 1), 0, far.n, 0, std::nullopt, far.exact);
+  EXPECT_EQ(CutTexts(straight)[6], QString::fromUtf8("179.9999999 °"));
 }
 
 TEST(PlaneIntersectionTest, ZeroTableIsSymmetricAndItsCellsSolve) {

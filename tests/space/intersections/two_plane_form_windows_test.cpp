@@ -179,12 +179,13 @@ TEST_F(TwoPlaneFormWindowsTest, NearlyParallelPlanesMeetWhicheverWayTheirNormals
     EXPECT_EQ(ResultOf(w, "Btn_Berechnen", &messages), c.shown) << c.texts.join(' ').toStdString();
     EXPECT_TRUE(messages.isEmpty());
   }
-  // 5.72957795E-7° apart either way (mpmath): they meet in the line x = 0, y = ∓1000 (were called parallel).
+  // 5.72957795E-7° apart either way (mpmath): they meet in the line x = 0, y = ∓1000 (were called parallel);
+  // 179.999999427036°, not 180.
   const Case far[] = {
       {{"1", "0", "0", "0", "99999", "0.001", "0", "1"},
        Formatted({"0.000", "1000.000", "0.000", "0.000", "0.000", "0.001", "5.73E-007 °"})},
       {{"1", "0", "0", "0", "-99999", "0.001", "0", "1"},
-       Formatted({"0.000", "1000.000", "0.000", "0.000", "0.000", "0.001", "180.000 °"})},
+       Formatted({"0.000", "1000.000", "0.000", "0.000", "0.000", "0.001", "179.999999 °"})},
   };
   for (const Case& c : far) {
     Type(w, c.texts);
@@ -228,6 +229,50 @@ TEST_F(TwoPlaneFormWindowsTest, PointDirectionExamplesAndUndefinedPlanes) {
     EXPECT_EQ(w->focusWidget()->objectName(), QString::fromLatin1(c.selected));
     EXPECT_TRUE(w->Field(QString::fromLatin1(c.selected))->hasSelectedText());
   }
+}
+
+// z = 0 and the plane of the directions (1; 0; 0) and (0; -999999.999; 0.001) meet at 180 − 5.7295780E-8°
+// (mpmath), which read 180.000 °; the planes of (0; 0; 1) with (0.3; -0.1; 0) and with (-0.3; -0.9; 0) are
+// exactly at right angles, though not in binary. Calculate and Graph show the angle so.
+TEST_F(TwoPlaneFormWindowsTest, AnAngleNearAStraightAngleKeepsTheDigitsThatTellIt) {
+  TForm60* w = Open(Form60);
+  const struct {
+    QStringList texts;
+    const char* shown;
+    const char* graph;
+  } cases[] = {
+      {{"0", "0", "0", "1", "0", "0", "0", "1", "0", "0", "0", "0", "1", "0", "0", "0", "-999999.999", "0.001"},
+       "179.9999999 °", "179.9999999 °"},
+      {{"0", "0", "0", "0", "0", "1", "0.3", "-0.1", "0", "0", "0", "0", "0", "0", "1", "-0.3", "-0.9", "0"},
+       "90.000 °", "90 °"},
+  };
+  for (const auto& c : cases) {
+    Type(w, c.texts);
+    QList<int> messages;
+    const QStringList shown = ResultOf(w, "Btn_Berechnen", &messages);
+    ASSERT_EQ(shown.size(), 7) << c.shown;
+    EXPECT_EQ(shown[6], QString::fromUtf8(c.shown));
+    EXPECT_TRUE(messages.isEmpty());
+    QString graph;
+    ScopedModalHook hook([&](QWidget* form) {
+      if (form == Form42.data() && Form66) graph = Form66->Lbl_Winkel->text();
+    });
+    ClickThroughWindow(w->Btn_Graph);
+    EXPECT_EQ(graph, QString::fromUtf8(c.graph));
+  }
+}
+
+// The largest directions the fields take, (999999.999; 999999.998; 0) and (999999.998; 999999.997; 0), span
+// the plane z = 0 with the exact normal (0; 0; -0.000001) (fractions; they were refused as parallel): it
+// meets x = 0 at right angles in the line through the origin along (0; -0.000001; 0).
+TEST_F(TwoPlaneFormWindowsTest, TypedDirectionsFarOutSpanTheirPlane) {
+  TForm60* w = Open(Form60);
+  Type(w, {"0", "0", "0", "999999.999", "999999.998", "0", "999999.998", "999999.997", "0", "0", "0", "0", "0", "1",
+           "0", "0", "0", "1"});
+  QList<int> messages;
+  EXPECT_EQ(ResultOf(w, "Btn_Berechnen", &messages),
+            Formatted({"0.000", "0.000", "0.000", "0.000", "-1E-006", "0.000", "90.000 °"}));
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(TwoPlaneFormWindowsTest, AFieldThatIsNoNumberIsNamedAndSelected) {

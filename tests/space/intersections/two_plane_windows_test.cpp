@@ -378,11 +378,11 @@ TEST_F(TwoPlaneWindowsTest, DetailsFillBothLegendSetsFromTheWindow) {
   DetailsFirstPlane = 0;
   ASSERT_TRUE(CreatePlaneDetails());
   EXPECT_EQ(shown({"Lbl_NXGraph", "Lbl_RXGraph", "Lbl_NXGraph2", "Lbl_RXGraph2"}), (QStringList{"1", "X - 3", "1", "X - 3"}));
-  // P1 through (3, 0, 0) with n (1, 0, 0); P2 parallel to the x axis.
+  // P1 through (3, 0, 0) with n (1, 0, 0); P2, z = 0, holds the x axis.
   Type(w, {"1", "0", "0", "3", "0", "0", "0", "0", "1", "0", "0", "0"});
   DetailsFirstPlane = 1;
   ASSERT_TRUE(CreatePlaneDetails());
-  EXPECT_EQ(shown({"Lbl_SXGraph", "Lbl_SXGraph2"}), (QStringList{"(3/0/0)", "No intersection point with x-axis"}));
+  EXPECT_EQ(shown({"Lbl_SXGraph", "Lbl_SXGraph2"}), (QStringList{"(3/0/0)", "The x-axis lies in the plane"}));
   ReleasePlaneDetails();
 }
 
