@@ -228,37 +228,107 @@ void BuildSurfaceGrid(int N, int FirstLength, const QString& Caption, const Expl
     const std::size_t n = v.size();
     std::vector<double> vs(n);
     for (std::size_t j = 0; j < n; ++j) vs[j] = double(v[j] * k);
-    // The columns halfway between the grid's columns.
-    std::vector<Extended> vm(n);
-    for (std::size_t j = 0; j < n; ++j) vm[j] = v[j] + dv / 2;
     std::vector<Extended> heights(n);
-    std::vector<double> rowA(n), rowB(n), acrossA(n), along(n);
-    std::vector<std::uint8_t> undefA(n), undefB(n), undefMid(n);
-    // One row of heights, scaled as the records store them (NaN where undefined with `midway`).
-    const auto evaluateRow = [&](Extended u, std::span<const Extended> columns, std::vector<double>& h,
-                                 std::vector<std::uint8_t>& undef, bool midway) {
-      EvaluateFormulaMany(term, RowValueAsEntered(u), columns, heights, undef);
-      for (std::size_t j = 0; j < n; ++j) h[j] = midway && undef[j] ? NAN : double(heights[j]) * kd;
+    // Four rows of heights, scaled as the records store them: the one before, the row, the next and the
+    // one after it.
+    std::vector<double> rowP(n), rowA(n), rowB(n), rowC(n), acrossA(n), along(n);
+    std::vector<std::uint8_t> undefP(n), undefA(n), undefB(n), undefC(n);
+    const auto evaluateRow = [&](Extended u, std::vector<double>& h, std::vector<std::uint8_t>& undef) {
+      EvaluateFormulaMany(term, RowValueAsEntered(u), v, heights, undef);
+      for (std::size_t j = 0; j < n; ++j) h[j] = double(heights[j]) * kd;
+    };
+    // A pole or a gap between two grid points shows in the heights around them: a chord between
+    // heights that rise (or fall) before, along and after it crosses none. Only the other chords have
+    // the surface's height halfway along them evaluated, which decides (see SegmentWriter::Write).
+    std::vector<Extended> midColumns;
+    std::vector<std::size_t> midIndex;
+    std::vector<Extended> midHeights;
+    std::vector<std::uint8_t> midUndef, acrossChecked(n), alongChecked(n);
+    // The signs of the steps: across the row, and from the row before to the row, to the next, to the one after.
+    std::vector<signed char> acrossSign(n), stepPA(n), stepAB(n), stepBC(n);
+    const auto sign = [](double d) { return static_cast<signed char>((d > 0) - (d < 0)); };
+    const auto steps = [&](const std::vector<double>& from, const std::vector<double>& to, std::vector<signed char>& out) {
+      for (std::size_t j = 0; j < n; ++j) out[j] = sign(to[j] - from[j]);
+    };
+    const auto evaluateMiddles = [&](Extended row, std::vector<double>& middle, std::vector<std::uint8_t>& checked) {
+      if (midColumns.empty()) return;
+      midHeights.resize(midColumns.size());
+      midUndef.resize(midColumns.size());
+      EvaluateFormulaMany(term, RowValueAsEntered(row), midColumns, midHeights, midUndef);
+      for (std::size_t c = 0; c < midColumns.size(); ++c) {
+        middle[midIndex[c]] = midUndef[c] ? NAN : double(midHeights[c]) * kd;
+        checked[midIndex[c]] = 1;
+      }
     };
     SegmentWriter writer(Segs.data(), SegmentCursor, segmentMode, bound, bottom, top);
     Extended u = u0;
-    evaluateRow(u, v, rowA, undefA, false);
+    evaluateRow(u, rowA, undefA);
+    if (N >= 1) {
+      evaluateRow(u + du, rowB, undefB);
+      steps(rowA, rowB, stepAB);
+    }
+    if (N >= 2) {
+      evaluateRow(u + du + du, rowC, undefC);
+      steps(rowB, rowC, stepBC);
+    }
     for (int i = 0; i <= N; ++i) {
       const Extended next = u + du;
-      if (i < N) {
-        evaluateRow(next, v, rowB, undefB, false);
-        evaluateRow(u + du / 2, v, along, undefMid, true);
+      // Across the row: the chords from column j to j + 1.
+      midColumns.clear();
+      midIndex.clear();
+      std::fill(acrossChecked.begin(), acrossChecked.end(), 0);
+      for (std::size_t j = 0; j + 1 < n; ++j) acrossSign[j] = sign(rowA[j + 1] - rowA[j]);
+      for (std::size_t j = 0; j + 1 < n; ++j) {
+        if (undefA[j] || undefA[j + 1]) continue;
+        const bool inner = j >= 1 && j + 2 < n && !undefA[j - 1] && !undefA[j + 2];
+        if (inner && acrossSign[j] != 0 && acrossSign[j - 1] == acrossSign[j] && acrossSign[j + 1] == acrossSign[j])
+          continue;
+        midColumns.push_back(v[j] + dv / 2);
+        midIndex.push_back(j);
       }
-      evaluateRow(u, vm, acrossA, undefMid, true);
+      evaluateMiddles(u, acrossA, acrossChecked);
+      // Along the columns: the chords from this row to the next.
+      midColumns.clear();
+      midIndex.clear();
+      std::fill(alongChecked.begin(), alongChecked.end(), 0);
+      if (i < N) {
+        const bool innerRow = i >= 1 && i + 2 <= N;
+        for (std::size_t j = 0; j < n; ++j) {
+          if (undefA[j] || undefB[j]) continue;
+          const bool inner = innerRow && !undefP[j] && !undefC[j];
+          if (inner && stepAB[j] != 0 && stepPA[j] == stepAB[j] && stepBC[j] == stepAB[j]) continue;
+          midColumns.push_back(v[j]);
+          midIndex.push_back(j);
+        }
+        evaluateMiddles(u + du / 2, along, alongChecked);
+      }
       const double us = double(u * k), nexts = double(next * k);
       for (std::size_t j = 0; j < n; ++j) {
         if (undefA[j]) continue;
         const Node a{us, vs[j], rowA[j]};
-        if (j + 1 < n && !undefA[j + 1]) writer.Write(a, {us, vs[j + 1], rowA[j + 1]}, acrossA[j]);
-        if (i < N && !undefB[j]) writer.Write(a, {nexts, vs[j], rowB[j]}, along[j]);
+        if (j + 1 < n && !undefA[j + 1]) {
+          const Node b{us, vs[j + 1], rowA[j + 1]};
+          if (acrossChecked[j]) writer.Write(a, b, acrossA[j]);
+          else writer.Write(a, b);
+        }
+        if (i < N && !undefB[j]) {
+          const Node b{nexts, vs[j], rowB[j]};
+          if (alongChecked[j]) writer.Write(a, b, along[j]);
+          else writer.Write(a, b);
+        }
       }
+      std::swap(rowP, rowA);
+      std::swap(undefP, undefA);
       std::swap(rowA, rowB);
       std::swap(undefA, undefB);
+      std::swap(rowB, rowC);
+      std::swap(undefB, undefC);
+      std::swap(stepPA, stepAB);
+      std::swap(stepAB, stepBC);
+      if (i + 3 <= N) {
+        evaluateRow(next + du + du, rowC, undefC);
+        steps(rowB, rowC, stepBC);
+      }
       u = next;
     }
     SegmentCursor = writer.Cursor();
