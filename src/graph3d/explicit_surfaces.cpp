@@ -163,6 +163,18 @@ QString PrepareSurfaceTerm(const QString& Formula, bool ParameterMode, int Param
   return result;
 }
 
+namespace {
+
+// The grid's heights and the chords' halfway heights of one build.
+struct GridBuffers {
+  std::vector<Extended> heights, u, rowK, midK, midX, midHeights;
+  std::vector<double> h, middle;
+  std::vector<std::uint8_t> undef, checked, midUndef;
+  std::vector<std::size_t> midChord;
+};
+
+}  // namespace
+
 void BuildSurfaceGrid(int N, int FirstLength, const QString& Caption, const ExplicitSurfaceInput& Input,
                       SegmentArray& Segs, PaintBox& Box) {
   BeginSceneBuild();
@@ -228,108 +240,101 @@ void BuildSurfaceGrid(int N, int FirstLength, const QString& Caption, const Expl
     const std::size_t n = v.size();
     std::vector<double> vs(n);
     for (std::size_t j = 0; j < n; ++j) vs[j] = double(v[j] * k);
-    std::vector<Extended> heights(n);
-    // Four rows of heights, scaled as the records store them: the one before, the row, the next and the
-    // one after it.
-    std::vector<double> rowP(n), rowA(n), rowB(n), rowC(n), acrossA(n), along(n);
-    std::vector<std::uint8_t> undefP(n), undefA(n), undefB(n), undefC(n);
-    const auto evaluateRow = [&](Extended u, std::vector<double>& h, std::vector<std::uint8_t>& undef) {
-      EvaluateFormulaMany(term, RowValueAsEntered(u), v, heights, undef);
-      for (std::size_t j = 0; j < n; ++j) h[j] = double(heights[j]) * kd;
-    };
+    const std::size_t rows = std::size_t(N) + 1;
+    // Every row of heights, scaled as the records store them. The buffers stay between builds: fresh
+    // pages for them cost as much as the grid's evaluation.
+    static thread_local GridBuffers buffers;
+    GridBuffers& g = buffers;
+    g.heights.resize(n);
+    g.u.resize(rows);
+    g.rowK.resize(rows);
+    g.h.resize(rows * n);
+    g.undef.resize(rows * n);
+    std::vector<Extended>& heights = g.heights;
+    std::vector<Extended>& u = g.u;
+    std::vector<Extended>& rowK = g.rowK;
+    std::vector<double>& h = g.h;
+    std::vector<std::uint8_t>& undef = g.undef;
+    u[0] = u0;
+    for (std::size_t i = 0; i < rows; ++i) {
+      if (i > 0) u[i] = u[i - 1] + du;
+      rowK[i] = RowValueAsEntered(u[i]);
+      EvaluateFormulaMany(term, rowK[i], v, heights, std::span(undef).subspan(i * n, n));
+      for (std::size_t j = 0; j < n; ++j) h[i * n + j] = double(heights[j]) * kd;
+    }
+    const auto at = [&](std::size_t i, std::size_t j) { return h[i * n + j]; };
+    const auto bad = [&](std::size_t i, std::size_t j) { return undef[i * n + j] != 0; };
     // A pole or a gap between two grid points shows in the heights around them: a chord between
     // heights that rise (or fall) before, along and after it crosses none. Only the other chords have
-    // the surface's height halfway along them evaluated, which decides (see SegmentWriter::Write).
-    std::vector<Extended> midColumns;
-    std::vector<std::size_t> midIndex;
-    std::vector<Extended> midHeights;
-    std::vector<std::uint8_t> midUndef, acrossChecked(n), alongChecked(n);
-    // The signs of the steps: across the row, and from the row before to the row, to the next, to the one after.
-    std::vector<signed char> acrossSign(n), stepPA(n), stepAB(n), stepBC(n);
-    const auto sign = [](double d) { return static_cast<signed char>((d > 0) - (d < 0)); };
-    const auto steps = [&](const std::vector<double>& from, const std::vector<double>& to, std::vector<signed char>& out) {
-      for (std::size_t j = 0; j < n; ++j) out[j] = sign(to[j] - from[j]);
+    // the surface's height halfway along them evaluated (all in one pass), which decides (see
+    // SegmentWriter::Write). Chord c of node (i, j): c = 0 across to (i, j + 1), c = 1 along to (i + 1, j).
+    const auto monotone = [](double h0, double h1, double h2, double h3) {
+      const double d0 = h1 - h0, d1 = h2 - h1, d2 = h3 - h2;
+      return (d0 > 0 && d1 > 0 && d2 > 0) || (d0 < 0 && d1 < 0 && d2 < 0);
     };
-    const auto evaluateMiddles = [&](Extended row, std::vector<double>& middle, std::vector<std::uint8_t>& checked) {
-      if (midColumns.empty()) return;
-      midHeights.resize(midColumns.size());
-      midUndef.resize(midColumns.size());
-      EvaluateFormulaMany(term, RowValueAsEntered(row), midColumns, midHeights, midUndef);
-      for (std::size_t c = 0; c < midColumns.size(); ++c) {
-        middle[midIndex[c]] = midUndef[c] ? NAN : double(midHeights[c]) * kd;
-        checked[midIndex[c]] = 1;
-      }
-    };
-    SegmentWriter writer(Segs.data(), SegmentCursor, segmentMode, bound, bottom, top);
-    Extended u = u0;
-    evaluateRow(u, rowA, undefA);
-    if (N >= 1) {
-      evaluateRow(u + du, rowB, undefB);
-      steps(rowA, rowB, stepAB);
-    }
-    if (N >= 2) {
-      evaluateRow(u + du + du, rowC, undefC);
-      steps(rowB, rowC, stepBC);
-    }
-    for (int i = 0; i <= N; ++i) {
-      const Extended next = u + du;
-      // Across the row: the chords from column j to j + 1.
-      midColumns.clear();
-      midIndex.clear();
-      std::fill(acrossChecked.begin(), acrossChecked.end(), 0);
-      for (std::size_t j = 0; j + 1 < n; ++j) acrossSign[j] = sign(rowA[j + 1] - rowA[j]);
-      for (std::size_t j = 0; j + 1 < n; ++j) {
-        if (undefA[j] || undefA[j + 1]) continue;
-        const bool inner = j >= 1 && j + 2 < n && !undefA[j - 1] && !undefA[j + 2];
-        if (inner && acrossSign[j] != 0 && acrossSign[j - 1] == acrossSign[j] && acrossSign[j + 1] == acrossSign[j])
-          continue;
-        midColumns.push_back(v[j] + dv / 2);
-        midIndex.push_back(j);
-      }
-      evaluateMiddles(u, acrossA, acrossChecked);
-      // Along the columns: the chords from this row to the next.
-      midColumns.clear();
-      midIndex.clear();
-      std::fill(alongChecked.begin(), alongChecked.end(), 0);
-      if (i < N) {
-        const bool innerRow = i >= 1 && i + 2 <= N;
-        for (std::size_t j = 0; j < n; ++j) {
-          if (undefA[j] || undefB[j]) continue;
-          const bool inner = innerRow && !undefP[j] && !undefC[j];
-          if (inner && stepAB[j] != 0 && stepPA[j] == stepAB[j] && stepBC[j] == stepAB[j]) continue;
-          midColumns.push_back(v[j]);
-          midIndex.push_back(j);
-        }
-        evaluateMiddles(u + du / 2, along, alongChecked);
-      }
-      const double us = double(u * k), nexts = double(next * k);
+    std::vector<Extended>& midK = g.midK;
+    std::vector<Extended>& midX = g.midX;
+    std::vector<std::size_t>& midChord = g.midChord;
+    midK.clear();
+    midX.clear();
+    midChord.clear();
+    for (std::size_t i = 0; i < rows; ++i) {
+      // The halfway rows need no decimal of their own: their heights only decide whether a chord is drawn.
+      const Extended alongK = u[i] + du / 2;
       for (std::size_t j = 0; j < n; ++j) {
-        if (undefA[j]) continue;
-        const Node a{us, vs[j], rowA[j]};
-        if (j + 1 < n && !undefA[j + 1]) {
-          const Node b{us, vs[j + 1], rowA[j + 1]};
-          if (acrossChecked[j]) writer.Write(a, b, acrossA[j]);
+        if (bad(i, j)) continue;
+        if (j + 1 < n && !bad(i, j + 1)) {
+          const bool inner = j >= 1 && j + 2 < n && !bad(i, j - 1) && !bad(i, j + 2);
+          if (!inner || !monotone(at(i, j - 1), at(i, j), at(i, j + 1), at(i, j + 2))) {
+            midK.push_back(rowK[i]);
+            midX.push_back(v[j] + dv / 2);
+            midChord.push_back((i * n + j) * 2);
+          }
+        }
+        if (i + 1 < rows && !bad(i + 1, j)) {
+          const bool inner = i >= 1 && i + 2 < rows && !bad(i - 1, j) && !bad(i + 2, j);
+          if (!inner || !monotone(at(i - 1, j), at(i, j), at(i + 1, j), at(i + 2, j))) {
+            midK.push_back(alongK);
+            midX.push_back(v[j]);
+            midChord.push_back((i * n + j) * 2 + 1);
+          }
+        }
+      }
+    }
+    // The halfway heights by chord (NaN where undefined); `checked` marks the chords that have one.
+    std::vector<double>& middle = g.middle;
+    std::vector<std::uint8_t>& checked = g.checked;
+    middle.resize(rows * n * 2);
+    checked.assign(rows * n * 2, 0);
+    if (!midK.empty()) {
+      std::vector<Extended>& midHeights = g.midHeights;
+      std::vector<std::uint8_t>& midUndef = g.midUndef;
+      midHeights.resize(midK.size());
+      midUndef.resize(midK.size());
+      EvaluateFormulaManyAt(term, midK, midX, midHeights, midUndef);
+      for (std::size_t c = 0; c < midK.size(); ++c) {
+        middle[midChord[c]] = midUndef[c] ? NAN : double(midHeights[c]) * kd;
+        checked[midChord[c]] = 1;
+      }
+    }
+    SegmentWriter writer(Segs.data(), SegmentCursor, segmentMode, bound, bottom, top);
+    for (std::size_t i = 0; i < rows; ++i) {
+      const double us = double(u[i] * k), nexts = double((u[i] + du) * k);
+      for (std::size_t j = 0; j < n; ++j) {
+        if (bad(i, j)) continue;
+        const Node a{us, vs[j], at(i, j)};
+        const std::size_t chord = (i * n + j) * 2;
+        if (j + 1 < n && !bad(i, j + 1)) {
+          const Node b{us, vs[j + 1], at(i, j + 1)};
+          if (checked[chord]) writer.Write(a, b, middle[chord]);
           else writer.Write(a, b);
         }
-        if (i < N && !undefB[j]) {
-          const Node b{nexts, vs[j], rowB[j]};
-          if (alongChecked[j]) writer.Write(a, b, along[j]);
+        if (i + 1 < rows && !bad(i + 1, j)) {
+          const Node b{nexts, vs[j], at(i + 1, j)};
+          if (checked[chord + 1]) writer.Write(a, b, middle[chord + 1]);
           else writer.Write(a, b);
         }
       }
-      std::swap(rowP, rowA);
-      std::swap(undefP, undefA);
-      std::swap(rowA, rowB);
-      std::swap(undefA, undefB);
-      std::swap(rowB, rowC);
-      std::swap(undefB, undefC);
-      std::swap(stepPA, stepAB);
-      std::swap(stepAB, stepBC);
-      if (i + 3 <= N) {
-        evaluateRow(next + du + du, rowC, undefC);
-        steps(rowB, rowC, stepBC);
-      }
-      u = next;
     }
     SegmentCursor = writer.Cursor();
   }

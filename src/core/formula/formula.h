@@ -88,6 +88,11 @@ void CurveFormulaErrorBounds(const QString& Formula, std::span<const Extended> P
 bool EvaluateFormulaMany(const QString& Formula, Extended K, std::span<const Extended> X, std::span<Extended> Values,
                          std::span<std::uint8_t> Undefined, FormulaVariant Variant = FormulaVariant::Standard);
 
+// The same with a K of its own for each point: Values[i] is the formula at K = K[i], X = X[i].
+bool EvaluateFormulaManyAt(const QString& Formula, std::span<const Extended> K, std::span<const Extended> X,
+                           std::span<Extended> Values, std::span<std::uint8_t> Undefined,
+                           FormulaVariant Variant = FormulaVariant::Standard);
+
 // The same for a curve term, where K and X both take the parameter: Values[i] is the formula at
 // K = X = Parameter[i].
 bool EvaluateCurveFormulaMany(const QString& Formula, std::span<const Extended> Parameter, std::span<Extended> Values,

@@ -1977,6 +1977,11 @@ bool EvaluateFormulaMany(const QString& Formula, Extended K, std::span<const Ext
   return EvaluateMany(Formula, &K, 0, X, Values, Undefined, Variant);
 }
 
+bool EvaluateFormulaManyAt(const QString& Formula, std::span<const Extended> K, std::span<const Extended> X,
+                           std::span<Extended> Values, std::span<std::uint8_t> Undefined, FormulaVariant Variant) {
+  return EvaluateMany(Formula, K.data(), 1, X.first(std::min(K.size(), X.size())), Values, Undefined, Variant);
+}
+
 bool EvaluateCurveFormulaMany(const QString& Formula, std::span<const Extended> Parameter, std::span<Extended> Values,
                               std::span<std::uint8_t> Undefined, FormulaVariant Variant) {
   return EvaluateMany(Formula, Parameter.data(), 1, Parameter, Values, Undefined, Variant);
