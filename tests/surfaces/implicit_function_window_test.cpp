@@ -143,7 +143,9 @@ TEST_F(ImplicitWindowTest, AnEmptyRegionIsNamedInBothDisplays) {
       for (int x = band.left(); x <= band.right(); ++x) n += image.pixel(x, y) == qRgb(255, 255, 255);
     return n;
   };
-  for (const auto& [formula, empty] : {std::pair{"-1-X^2-Y^2", true}, std::pair{"1-X^2-Y^2", false}}) {
+  for (const auto& c : {std::pair{"-1-X^2-Y^2", true}, std::pair{"1-X^2-Y^2", false}}) {
+    const char* const formula = c.first;
+    const bool empty = c.second;
     testing_support::ClearAndType(w->Ed_Formel, formula);
     ClickImplicitBox(w->RadioButton1);
     int note = -1;
