@@ -201,6 +201,7 @@ SolidMeasureResult SolidMeasures(CurvedSolid solid, const std::array<double, 4>&
     case CurvedSolid::Frustum: {
       // r2 > r1 is the same frustum standing on its smaller circle; the formulas hold for either order.
       const Extended r1 = x1, h = x2, r2 = x3;
+      if (r1 == 0 && r2 == 0) return Refused("With both radii 0 there is no solid.");
       if (r1 == r2) return Refused("With r1 = r2 the solid is a cylinder, not a frustum of a cone.");
       v[kVolume] = Stored(kPiThirds * h * (r1 * r1 + r1 * r2 + r2 * r2));
       const Extended s = Stored(g.Root(h * h + (r1 - r2) * (r1 - r2)));

@@ -723,11 +723,13 @@ void TForm72::RunExamplesII(int item) {
   if (layout == 6) ShowValues = 0;
 }
 
-// A section radius of the slice (a cap has one of 0) and the smallest height of the cut cylinder (cut
-// down to the base) keep a typed 0; in the other fields 0 reads as no value.
+// A section radius of the slice (a cap has one of 0), a radius of the frustum (one of 0 is a cone) and
+// the smallest height of the cut cylinder (cut down to the base) keep a typed 0; in the other fields 0
+// reads as no value.
 bool TForm72::TakesZero(const MaskEdit* field) const {
   const int item = KoerperIndex();
   if (item == int(CurvedSolid::SphereSlice)) return field == Ed[2] || field == Ed[3];
+  if (item == int(CurvedSolid::Frustum)) return field == Ed[0] || field == Ed[2];
   if (item == int(CurvedSolid::EllipticalCylinder)) return field == Ed[2];
   return false;
 }

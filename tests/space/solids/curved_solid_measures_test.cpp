@@ -120,6 +120,18 @@ TEST(CurvedSolidMeasures, AFrustumTakesItsRadiiInEitherOrder) {
   for (const auto& [label, text] : want) EXPECT_EQ(Shown(r, label), QString::fromLatin1(text)) << int(label);
 }
 
+// A frustum with one radius 0 is the cone: mpmath, r1 2, h 4, r2 0 (and the same upside down).
+TEST(CurvedSolidMeasures, AFrustumWithARadiusOfZeroIsTheCone) {
+  for (const std::array<double, 4> in : {std::array<double, 4>{2, 4, 0}, std::array<double, 4>{0, 4, 2}}) {
+    const SolidMeasureResult r = SolidMeasures(CurvedSolid::Frustum, in);
+    ASSERT_EQ(r.refusal, 0);
+    const std::pair<SolidResult, const char*> want[] = {
+        {kVolume, "16.75516"}, {kCircleOrSide, "4.47214"}, {kSurface, "40.66563"}, {kLateral, "28.09926"}};
+    for (const auto& [label, text] : want) EXPECT_EQ(Shown(r, label), QString::fromLatin1(text)) << int(label);
+  }
+  EXPECT_EQ(SolidMeasures(CurvedSolid::Frustum, {0, 4, 0}).refusal, 104);
+}
+
 // A slice whose lengths fit a sphere within the third decimal the fields hold; mpmath for each.
 TEST(CurvedSolidMeasures, ASliceWhoseLengthsFitIsShown) {
   const struct {

@@ -502,6 +502,15 @@ TEST_F(SolidsWindowTest, AZeroThatDescribesTheSolidIsTaken) {
   EXPECT_EQ(Result(kVolume), "54.45427");  // the segment of r 5, h 2
   EXPECT_EQ(Result(kSurface), "113.09734");
   EXPECT_EQ(Result(kRight3), "0");
+  // A frustum with r2 0 is the cone (mpmath: V 16π/3, s √20); it said "All input values are necessary".
+  Choose(7);
+  TypeInto(w->Ed[0], "2");
+  TypeInto(w->Ed[1], "4");
+  TypeInto(w->Ed[2], "0");
+  Calculate();
+  EXPECT_TRUE(messages.Requests().isEmpty()) << messages.Texts().join(u'|').toStdString();
+  EXPECT_EQ(Result(kVolume), "16.75516");
+  EXPECT_EQ(Result(kCircleOrSide), "4.47214");
   // The radius of the cut cylinder typed 0 is no value.
   Choose(9);
   TypeInto(w->Ed[0], "0");
