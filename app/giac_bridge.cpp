@@ -225,9 +225,14 @@ class Bridge {
         return TaylorByDerivatives(command, own);
       }
     }
+    return Translated(r);
+  }
+
+  // An answer in the formula language, or OutsideLanguage where it has no such text.
+  SymbolicResult Translated(const gen& answer) {
     SymbolicResult result;
     try {
-      result.answer = FromGiac(r);
+      result.answer = FromGiac(answer);
       result.status = SymbolicStatus::Ok;
     } catch (const Refused&) {
       result.status = SymbolicStatus::OutsideLanguage;
@@ -271,14 +276,7 @@ class Bridge {
       }
       polynomial = polynomial + sides[0] / factorial * giac::pow(x_ - x0, gen(k), &ct_);
     }
-    SymbolicResult result;
-    try {
-      result.answer = FromGiac(polynomial);
-      result.status = SymbolicStatus::Ok;
-    } catch (const Refused&) {
-      result.status = SymbolicStatus::OutsideLanguage;
-    }
-    return result;
+    return Translated(polynomial);
   }
 
   // Whether the argument of an ABS, a SIGN or a root (a power with a broken exponent) is 0 at the point.
